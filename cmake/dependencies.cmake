@@ -1,0 +1,30 @@
+# Every dependency comes from a Debian package (scripts/install-deps.sh).
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(fmt 9 REQUIRED)
+find_package(toml11 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(OpenGL REQUIRED)
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+pkg_check_modules(LZMA REQUIRED IMPORTED_TARGET liblzma)
+pkg_check_modules(FLAC REQUIRED IMPORTED_TARGET flac)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+
+if(PSX_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(PSX_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Dear ImGui's SDL2 and OpenGL3 back ends ship as sources with the package.
+set(PSX_IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
+add_library(psx_imgui STATIC
+  ${PSX_IMGUI_BACKENDS}/imgui_impl_sdl.cpp
+  ${PSX_IMGUI_BACKENDS}/imgui_impl_opengl3.cpp)
+target_include_directories(psx_imgui SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
+target_link_libraries(psx_imgui PUBLIC PkgConfig::IMGUI SDL2::SDL2 OpenGL::GL ${CMAKE_DL_LIBS})

@@ -1,0 +1,34 @@
+# Project-wide compile settings and the helpers every folder uses.
+
+add_library(psx_options INTERFACE)
+target_include_directories(psx_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(psx_options INTERFACE -Wall -Wextra)
+target_compile_definitions(psx_options INTERFACE _GNU_SOURCE)
+if(PSX_SANITIZE)
+  set(_psx_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(psx_options INTERFACE ${_psx_san})
+  target_link_options(psx_options INTERFACE ${_psx_san})
+  target_compile_definitions(psx_options INTERFACE PSX_SANITIZED=1)
+endif()
+
+# psx_library(NAME SOURCES... [DEPS targets...])
+# One static library per top-level folder.
+function(psx_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC psx_options ${A_DEPS})
+endfunction()
+
+# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS labels...])
+# One GoogleTest executable; every test case becomes a CTest test.
+function(psx_test_suite name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
+                        GTest::gtest GTest::gmock GTest::gtest_main)
+  set(labels unit ${A_LABELS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS "${labels}")
+endfunction()

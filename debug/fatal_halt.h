@@ -1,0 +1,14 @@
+// The orderly stop for conditions the emulation cannot continue from.
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Prints "FATAL: <message>" on standard error and ends the process with exit
+// status 1. A null message reads "(fatal)". Does not return.
+[[noreturn]] void psx_fatal_halt(const char *message);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,76 @@
+#include "platform/psx_atomic_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static int fail(char *err, size_t cap, const char *what, const std::string &path, int code) {
+  if (err && cap) std::snprintf(err, cap, "%s %s: %s", what, path.c_str(), std::strerror(code));
+  return -1;
+}
+
+static std::string folder_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t size, char *err,
+                                      size_t err_cap) {
+  if (err && err_cap) err[0] = '\0';
+  if (!path || !*path || (size && !data)) {
+    if (err && err_cap) std::snprintf(err, err_cap, "invalid arguments");
+    return -1;
+  }
+  std::string target(path);
+  std::string tmp = target + ".tmp-XXXXXX";
+  int fd = mkstemp(tmp.data());
+  if (fd < 0) return fail(err, err_cap, "cannot create a temporary file beside", target, errno);
+
+  struct stat st;
+  mode_t mode = 0644;
+  if (stat(path, &st) == 0) mode = st.st_mode & 07777;
+  fchmod(fd, mode);
+
+  const char *p = static_cast<const char *>(data);
+  size_t left = size;
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int code = n < 0 ? errno : ENOSPC;
+      close(fd);
+      unlink(tmp.c_str());
+      return fail(err, err_cap, "cannot write", tmp, code);
+    }
+    p += n;
+    left -= (size_t)n;
+  }
+  if (fsync(fd) != 0) {
+    int code = errno;
+    close(fd);
+    unlink(tmp.c_str());
+    return fail(err, err_cap, "cannot flush", tmp, code);
+  }
+  if (close(fd) != 0) {
+    int code = errno;
+    unlink(tmp.c_str());
+    return fail(err, err_cap, "cannot close", tmp, code);
+  }
+  if (rename(tmp.c_str(), path) != 0) {
+    int code = errno;
+    unlink(tmp.c_str());
+    return fail(err, err_cap, "cannot replace", target, code);
+  }
+  // Make the rename itself durable.
+  int dir = open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return 0;
+}

@@ -1,0 +1,22 @@
+// The one way the program writes a file for the user: the bytes go to a
+// temporary file in the same folder, are flushed to disk and then renamed
+// over the old file, so that a crash leaves either the old or the new file,
+// never a half-written one.
+#pragma once
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Replaces (or creates) `path` with `size` bytes of `data`. A file that
+// already exists keeps its permission bits. Returns 0 on success; on failure
+// returns -1, leaves the old file untouched, removes the temporary file and,
+// when `err` is given, writes a one-line reason into it.
+int plat_write_file_atomic(const char *path, const void *data, size_t size,
+                           char *err, size_t err_cap);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,130 @@
+#include "platform/psx_atomic_file.h"
+#include "platform/psx_env.h"
+#include "platform/psx_paths.h"
+#include "platform/psx_time.h"
+#include "tests/support/test_env.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using psx_test::ScopedEnv;
+
+namespace {
+
+TEST(Env, SwitchesAndNumbers) {
+  struct Case {
+    std::optional<std::string> value;
+    int unless_0, if_1;
+    long long number; // fallback 1024, floor 256
+  } cases[] = {
+      {std::nullopt, 1, 0, 1024},
+      {"", 1, 0, 1024},
+      {"0", 0, 0, 256},
+      {"00", 0, 0, 256},
+      {"1", 1, 1, 256},
+      {"1x", 1, 1, 1024},
+      {"yes", 1, 0, 1024},
+      {"100", 1, 1, 256},
+      {"256", 1, 0, 256},
+      {"4096", 1, 0, 4096},
+      {"-5", 1, 0, 256},
+      {"99999999999999999999", 1, 0, 1024},
+  };
+  for (const Case &c : cases) {
+    ScopedEnv env("PSX_TEST_SWITCH", c.value);
+    PsxEnvCache a = PSX_ENV_CACHE_INIT, b = PSX_ENV_CACHE_INIT, n = PSX_ENV_CACHE_INIT;
+    std::string label = c.value ? "'" + *c.value + "'" : "unset";
+    EXPECT_EQ(psx_env_on_unless_0(&a, "PSX_TEST_SWITCH"), c.unless_0) << label;
+    EXPECT_EQ(psx_env_on_if_1(&b, "PSX_TEST_SWITCH"), c.if_1) << label;
+    EXPECT_EQ(psx_env_number(&n, "PSX_TEST_SWITCH", 1024, 256), c.number) << label;
+  }
+}
+
+TEST(Env, ReadOnceThenCached) {
+  PsxEnvCache cache = PSX_ENV_CACHE_INIT;
+  {
+    ScopedEnv env("PSX_TEST_SWITCH", "1");
+    EXPECT_EQ(psx_env_on_if_1(&cache, "PSX_TEST_SWITCH"), 1);
+  }
+  ScopedEnv env("PSX_TEST_SWITCH", "0");
+  EXPECT_EQ(psx_env_on_if_1(&cache, "PSX_TEST_SWITCH"), 1);
+  EXPECT_STREQ(psx_env_value("PSX_TEST_SWITCH"), "0");
+  ScopedEnv empty("PSX_TEST_EMPTY", "");
+  EXPECT_EQ(psx_env_value("PSX_TEST_EMPTY"), nullptr);
+}
+
+TEST(Time, MonotonicAndSleep) {
+  uint64_t t0 = plat_monotonic_ns();
+  uint64_t m0 = plat_monotonic_ms();
+  plat_sleep_us(0);
+  plat_sleep_us(3000);
+  uint64_t t1 = plat_monotonic_ns();
+  EXPECT_GE(t1 - t0, 3000000u);
+  EXPECT_GE(plat_monotonic_ms(), m0 + 3);
+}
+
+TEST(Paths, ExeDirHoldsTheRunningProgram) {
+  char dir[4096];
+  size_t n = plat_exe_dir(dir, sizeof dir);
+  ASSERT_GT(n, 0u);
+  EXPECT_EQ(std::string(dir).size(), n);
+  EXPECT_TRUE(fs::exists(fs::path(dir) / "psx_platform_tests"));
+  char tiny[2] = {'x', 'x'};
+  EXPECT_EQ(plat_exe_dir(tiny, sizeof tiny), 0u);
+  EXPECT_EQ(tiny[0], '\0');
+}
+
+class AtomicFile : public ::testing::Test {
+ protected:
+  psx_test::TempDir dir;
+  char err[256] = {};
+  int write(const fs::path &p, const std::string &bytes) {
+    return plat_write_file_atomic(p.c_str(), bytes.data(), bytes.size(), err, sizeof err);
+  }
+  size_t entries() const {
+    return (size_t)std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
+  }
+};
+
+TEST_F(AtomicFile, CreatesAndReplaces) {
+  fs::path p = dir / "settings.toml";
+  ASSERT_EQ(write(p, "a = 1\n"), 0) << err;
+  EXPECT_EQ(psx_test::read_file(p), "a = 1\n");
+  ASSERT_EQ(write(p, ""), 0) << err;
+  EXPECT_EQ(psx_test::read_file(p), "");
+  std::string big(1 << 20, 'x');
+  ASSERT_EQ(write(p, big), 0) << err;
+  EXPECT_EQ(psx_test::read_file(p), big);
+  EXPECT_EQ(entries(), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(AtomicFile, ReplacementKeepsPermissions) {
+  fs::path p = dir / "card.mcd";
+  psx_test::write_file(p, "old");
+  chmod(p.c_str(), 0600);
+  ASSERT_EQ(write(p, "new"), 0) << err;
+  struct stat st;
+  ASSERT_EQ(stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(AtomicFile, FailureLeavesTheOldFile) {
+  // A folder where the file should go cannot be replaced by a file.
+  fs::path target = dir / "slot1.state";
+  fs::create_directory(target);
+  psx_test::write_file(target / "keep", "precious");
+  EXPECT_EQ(write(target, "new"), -1);
+  EXPECT_NE(std::string(err).find("cannot replace"), std::string::npos) << err;
+  EXPECT_EQ(psx_test::read_file(target / "keep"), "precious");
+  EXPECT_EQ(entries(), 1u) << "the temporary file is removed";
+
+  EXPECT_EQ(write(dir / "missing" / "x", "y"), -1);
+  EXPECT_NE(std::string(err).find("temporary"), std::string::npos) << err;
+  EXPECT_EQ(plat_write_file_atomic(nullptr, "x", 1, err, sizeof err), -1);
+  EXPECT_EQ(plat_write_file_atomic("", "x", 1, nullptr, 0), -1);
+}
+
+} // namespace

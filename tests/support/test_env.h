@@ -1,0 +1,43 @@
+// Test helpers shared by every suite.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace psx_test {
+
+// Sets (or, with nullopt, unsets) an environment variable for one scope and
+// puts the old value back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char *name, std::optional<std::string> value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv &) = delete;
+  ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// A fresh, empty folder that is removed with everything in it at the end of
+// the scope.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir &) = delete;
+  TempDir &operator=(const TempDir &) = delete;
+  const std::filesystem::path &path() const { return path_; }
+  std::filesystem::path operator/(const std::string &name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Whole-file helpers for fixtures.
+std::string read_file(const std::filesystem::path &p);
+void write_file(const std::filesystem::path &p, const std::string &bytes);
+
+} // namespace psx_test
