@@ -1,0 +1,26 @@
+// The debug server's entry points on the emulation thread: its poll and its trace hooks.
+#pragma once
+
+#include "core/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+typedef struct CPUState CPUState;
+
+void debug_server_poll(void);
+
+// The RAM read path calls the watch only while the flag is set.
+extern int g_ram_read_watch_active;
+void debug_server_trace_ram_read_watch(u32 ram_offset, u32 value);
+
+// Call points that record nothing in this build.
+void debug_server_log_restore_event(int code, ...);
+void debug_server_log_thread_event(int code, const CPUState *cpu, u32 a, u32 b, u32 c);
+void debug_server_log_sio_write(u32 addr, u32 value, u32 width);
+void debug_server_trace_dispatch(u32 key);
+void debug_server_trace_write_check(u32 addr, u32 old_value, u32 new_value, u8 width);
+void debug_server_trace_mmio_read(u32 P, u32 value, u8 width);
+void debug_server_trace_mmio_write(u32 P, u32 value, u8 width);
+void debug_server_wait_if_paused(void);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,11 @@
+#include "frontend/psx_host.h"
+
+#include "platform/psx_time.h"
+
+u64 psx_host_mono_ms(void) { return plat_monotonic_ms(); }
+
+void psx_host_sleep_ms(u32 ms) {
+  if (ms == 0) return;
+  if (ms > 1000000u) ms = 1000000u;
+  plat_sleep_us((u64)ms * 1000u);
+}

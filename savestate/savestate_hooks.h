@@ -1,0 +1,25 @@
+// Savestates, rewind and the rollback self-check as the machine and the presenter meet them.
+#pragma once
+
+#include "core/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+typedef struct CPUState CPUState;
+
+// Safe-point hooks of the interrupt check; a load resumes the machine at the
+// saved pc and does not come back here.
+void savestate_poll(CPUState *cpu, u32 resume_pc);
+void psx_selfcheck_poll(CPUState *cpu, u32 resume_pc);
+void psx_rewind_poll(CPUState *cpu, u32 resume_pc);
+void boot_state_trigger_capture(CPUState *cpu);
+
+int psx_selfcheck_enabled(void);
+
+// Overlay images are 32-bit pixels, blue, green, red, alpha in memory. Any
+// out-pointer may be null.
+int psx_rewind_overlay_image(u32 **pixels, int *width, int *height);
+int psx_savestate_menu_overlay_image(u32 **pixels, int *width, int *height);
+float psx_rewind_slide(void);
+
+PSX_EXTERN_C_END
