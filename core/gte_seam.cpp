@@ -1,0 +1,4 @@
+#include "core/gte.h"
+
+// SEAM: gte replaces this
+extern "C" void gte_canonicalize_cpu_state(CPUState *) {}

@@ -1,0 +1,70 @@
+#include "tests/core/core_fixture.h"
+
+#include "core/bus.h"
+#include "core/datashard.h"
+#include "core/device_clocks.h"
+#include "core/lockstep.h"
+#include "core/le.h"
+#include "tests/support/test_env.h"
+
+#include <cstring>
+#include <numeric>
+#include <unistd.h>
+
+namespace core_test {
+
+std::optional<u64> FixtureDevice::event_at;
+std::vector<u32> FixtureDevice::steps;
+
+u32 FixtureDevice::cycles_to_event() {
+  if (!event_at) return 0xFFFFFFFFu;
+  return *event_at > psx_cycle_count ? (u32)(*event_at - psx_cycle_count) : 0;
+}
+
+void FixtureDevice::advance(u32 k) {
+  steps.push_back(k);
+  if (event_at && psx_cycle_count >= *event_at) event_at.reset();
+}
+
+u64 FixtureDevice::advanced_total() {
+  return std::accumulate(steps.begin(), steps.end(), u64{0});
+}
+
+static const PsxDeviceClock s_fixture_clock[] = {
+    {FixtureDevice::cycles_to_event, FixtureDevice::advance}};
+
+void CoreTest::SetUp() {
+  g_ls_mode = 0;
+  g_ls_replay_active = 0;
+  g_ds_recording = 0;
+  g_event_step_conservative = 0;
+  FixtureDevice::event_at.reset();
+  FixtureDevice::steps.clear();
+  psx_device_clocks_install(s_fixture_clock, 1);
+  psx_cycles_reset_for_boot();
+  psx_cpu_reset(&cpu);
+  std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
+}
+
+void CoreTest::TearDown() {
+  psx_device_clocks_install(nullptr, 0);
+  g_ls_mode = 0;
+  g_ls_replay_active = 0;
+  g_event_step_conservative = 0;
+  psx_cycles_reset_for_boot();
+}
+
+void CoreTest::put_ram_word(u32 offset, u32 v) { psx_le_put32(memory_get_ram_ptr() + offset, v); }
+
+void CoreTest::sync_now() {
+  psx_devices_service_to_now();
+  FixtureDevice::steps.clear();
+}
+
+void expect_in_fresh_process(const char *name, const char *value, const std::function<bool()> &body) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  psx_test::ScopedEnv env(name, std::string(value));
+  EXPECT_EXIT(_exit(body() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace core_test
