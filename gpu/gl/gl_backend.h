@@ -1,0 +1,15 @@
+// What the OpenGL renderer offers the back-end selection.
+#pragma once
+
+#include "gpu/renderer.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The OpenGL table, or null when the OpenGL renderer is not available.
+const RendererBackend *gl_backend_get(void);
+
+#ifdef __cplusplus
+}
+#endif
