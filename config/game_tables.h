@@ -1,0 +1,29 @@
+// The table readers behind load_game_config, one per group of game.toml
+// tables, called in the file's fixed reading order.
+#pragma once
+
+#include "config/game_config.h"
+
+#include <toml.hpp>
+
+#include <string>
+
+namespace VantrelixV4 {
+
+struct GameTomlContext {
+  std::string file;                   // config_path as text, for messages
+  std::filesystem::path root;         // project root
+  std::string exe_text;               // [game] exe (or rom) as written
+};
+
+void read_didediiler_first(GameConfig &cfg, const toml::value &root, const GameTomlContext &ctx);
+void read_video_offer_and_shards(GameConfig &cfg, const toml::value &root);
+void read_didediiler_second(GameConfig &cfg, const toml::value &root);
+void read_vsync_query(GameConfig &cfg, const toml::value &root, const GameTomlContext &ctx);
+void read_widescreen(GameConfig &cfg, const toml::value &root, const GameTomlContext &ctx);
+void read_widescreen_cull(GameConfig &cfg, const toml::value &root, const GameTomlContext &ctx);
+void read_aspect_cone(WidescreenAspectCone &cone, const toml::value &table,
+                      const GameTomlContext &ctx);
+void read_widescreen_2d(GameConfig &cfg, const toml::value &root);
+
+} // namespace VantrelixV4
