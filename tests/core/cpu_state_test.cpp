@@ -1,4 +1,5 @@
 #include "core/bus.h"
+#include "core/gte.h"
 #include "core/icache.h"
 #include "core/le.h"
 #include "tests/core/core_fixture.h"
@@ -41,6 +42,8 @@ TEST_F(CpuState, SectionHoldsTheRegistersAtTheirFileOffsets) {
     cpu.gte_data[i] = 0x03000000 + i;
     cpu.gte_ctrl[i] = 0x04000000 + i;
   }
+  // A load canonicalises the GTE words, so start from canonical ones.
+  gte_canonicalize_cpu_state(&cpu);
   cpu.pc = 0x80012345;
   cpu.hi = 0xAAAA0001;
   cpu.lo = 0xBBBB0002;
