@@ -3,6 +3,13 @@
 
 #include "core/psx_types.h"
 
+static inline void psx_le_put16(u8 *p, u16 v) {
+  p[0] = (u8)v;
+  p[1] = (u8)(v >> 8);
+}
+
+static inline u16 psx_le_get16(const u8 *p) { return (u16)(p[0] | p[1] << 8); }
+
 static inline void psx_le_put32(u8 *p, u32 v) {
   p[0] = (u8)v;
   p[1] = (u8)(v >> 8);

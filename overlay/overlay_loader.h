@@ -13,6 +13,9 @@ extern s32 g_call_unit_depth;
 extern void (*g_overlay_flush_pending_cycles)(void);
 // Guest RAM offset from which code counts as run-time loaded.
 extern u32 g_overlay_region_floor;
+// Weight added to the port decode's shadow-hit counter per I/O access; set
+// around runs of native modules.
+extern s32 g_shadow_mmio_watch;
 
 void overlay_loader_init(const char *cache_root, const char *game_id, u32 config_hash);
 

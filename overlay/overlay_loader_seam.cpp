@@ -6,6 +6,7 @@
 s32 g_call_unit_depth = 0;
 void (*g_overlay_flush_pending_cycles)(void) = nullptr;
 u32 g_overlay_region_floor = 0x98000u;
+s32 g_shadow_mmio_watch = 0;
 
 void overlay_loader_init(const char *, const char *, u32) {}
 

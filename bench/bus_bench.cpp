@@ -1,0 +1,53 @@
+// RAM through the bus accessors, as translated code reaches it for every
+// store and for the loads it does not inline: host time per guest access.
+#include "core/bus.h"
+#include "core/cpu_state.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ns_per_access(benchmark::State &state, int per_iteration) {
+  state.SetItemsProcessed(state.iterations() * per_iteration);
+  state.counters["ns_per_access"] = benchmark::Counter((double)state.iterations() * per_iteration,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BusRamReadWord(benchmark::State &state) {
+  static CPUState cpu;
+  psx_cpu_reset(&cpu);
+  u32 a = 0x80010000u, sum = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 8; ++i) sum += cpu.read_word(a + 4u * i);
+    a = (a + 32) & 0x801FFFE0u;
+  }
+  benchmark::DoNotOptimize(sum);
+  ns_per_access(state, 8);
+}
+BENCHMARK(BM_BusRamReadWord);
+
+void BM_BusRamWriteWord(benchmark::State &state) {
+  static CPUState cpu;
+  psx_cpu_reset(&cpu);
+  u32 a = 0x80010000u, v = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 8; ++i) cpu.write_word(a + 4u * i, v++);
+    a = (a + 32) & 0x801FFFE0u;
+  }
+  ns_per_access(state, 8);
+}
+BENCHMARK(BM_BusRamWriteWord);
+
+void BM_BusRamWriteByte(benchmark::State &state) {
+  static CPUState cpu;
+  psx_cpu_reset(&cpu);
+  u32 a = 0x80010000u, v = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 8; ++i) cpu.write_byte(a + i, v++);
+    a = (a + 8) & 0x801FFFF8u;
+  }
+  ns_per_access(state, 8);
+}
+BENCHMARK(BM_BusRamWriteByte);
+
+} // namespace
