@@ -58,7 +58,6 @@ const PortRead kPortReads[] = {
     {"DMA DICR", dma_read, 0x1F8010F4u, 0},
     {"DMA channel 2 CHCR", dma_read, 0x1F8010A8u, 0},
     {"MDEC data", mdec_read, 0x1F801820u, 0},
-    {"MDEC status", mdec_read, 0x1F801824u, 0x8604FFFFu},
     {"SIO data", sio_read, 0x1F801040u, 0xFF},
     {"SIO status", sio_read, 0x1F801044u, 0x0005},
     {"SIO control", sio_read, 0x1F80104Au, 0},
