@@ -10,6 +10,7 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   binutils-mipsel-linux-gnu gcc-mipsel-linux-gnu mame-tools xdelta3
+  genisoimage clang
 )
 
 missing=()

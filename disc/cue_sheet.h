@@ -1,0 +1,48 @@
+// Cue sheets: the track files of a multi-track dump and their INDEX positions.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VantrelixV4 {
+
+struct CueFileRef {
+  std::string name;  // as written in the sheet, without quotes
+  std::filesystem::path path;  // resolved next to the sheet
+  bool binary = false;
+  bool exists = false;  // exists and is not a directory
+};
+
+// Positions are frames (1/75 s) from the start of the track's file.
+struct CueTrackRef {
+  int32_t number = 0;
+  bool audio = false;
+  uint64_t file_index = 0;
+  uint32_t index01 = 0;
+  uint32_t index00 = 0;
+  bool has_index00 = false;
+};
+
+struct CueSheet {
+  bool ok = false;  // the sheet could be read
+  std::vector<CueFileRef> files;
+  std::vector<CueTrackRef> tracks;  // tracks that reached INDEX 01
+
+  bool usable() const;
+  bool has_non_binary_file() const;
+  uint64_t data_file_index() const;
+};
+
+// Never fails: an unreadable sheet gives ok false and empty lists.
+CueSheet parse_cue_sheet(const std::filesystem::path &cue);
+// Where a name in a sheet points: backslashes become slashes, relative names
+// are joined to base_dir, and a missing file is looked up ignoring case.
+std::filesystem::path resolve_cue_relative_file(const std::filesystem::path &base_dir,
+                                                const std::string &name);
+// The extension (with its dot) equals ext ignoring ASCII case.
+bool path_has_extension_ci(const std::filesystem::path &p, std::string_view ext);
+
+}  // namespace VantrelixV4
