@@ -63,6 +63,11 @@ void sw_wide_clear_margins(int base, int y, int h, uint16_t colour, int sides);
 int sw_render_wide_display(uint32_t *dst, int pitch, int base, int y, int h);
 int sw_wide_dump_full(uint32_t *dst, int capacity, int *out_w, int *out_h, int base);
 int sw_wide_width(void);
+// One 16 x 16 background tile into the current widened surface only, in the
+// rows of the picture starting at first_row; leaves its modulation, raw flag
+// and semi-transparency in force.
+void sw_wide_emit_tile(int first_row, int x, int y, int u, int v, int clut_x, int clut_y,
+                       int texpage, uint32_t colour24, int semi, int mode, int raw);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,128 @@
+// Sprites: one texel per 1x pixel, stretched spans, and background tiles
+// drawn into a widened surface only.
+#include "gpu/sw/sw_raster.h"
+#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw_state.h"
+#include "gpu/sw/sw_texture.h"
+#include "gpu/sw/sw_wide.h"
+
+#include <stdint.h>
+
+namespace {
+
+// The rows i < h and columns j < w of a rectangle at (x, y) inside the clip.
+struct Window {
+  int i0, i1, j0, j1; // [i0, i1) x [j0, j1)
+};
+
+Window clip_window(const RasterTarget *t, int x, int y, int w, int h) {
+  auto lo = [](int64_t start, int64_t clip) { return int(clip > start ? clip - start : 0); };
+  auto hi = [](int64_t start, int64_t clip, int64_t n) {
+    const int64_t end = clip - start + 1;
+    return int(end < n ? (end < 0 ? 0 : end) : n);
+  };
+  return Window{lo(y, t->clip_y1), hi(y, t->clip_y2, h), lo(x, t->clip_x1), hi(x, t->clip_x2, w)};
+}
+
+void put(const RasterTarget *t, int x, int y, uint16_t texel) {
+  put_textured(t, x, y, texel, g_mod_r, g_mod_g, g_mod_b, g_raw_texture);
+}
+
+} // namespace
+
+extern "C" {
+
+void raster_textured_rect(const RasterTarget *t, int x, int y, int w, int h, int u, int v,
+                          int clut_x, int clut_y, int texpage) {
+  if (w <= 0 || h <= 0) return;
+  const int s = t->scale;
+  const float bias = sw_bilinear_bias(s);
+  const Window win = clip_window(t, x, y, w, h);
+  for (int i = win.i0; i < win.i1; ++i)
+    for (int j = win.j0; j < win.j1; ++j) {
+      const uint16_t texel =
+          g_texture_filter
+              ? texel_fetch_bilinear(float(j) / float(s) + float(u) + bias,
+                                     float(i) / float(s) + float(v) + bias, texpage, clut_x, clut_y)
+              : texel_fetch((u + j / s) & 255, (v + i / s) & 255, texpage, clut_x, clut_y);
+      put(t, x + j, y + i, texel);
+    }
+}
+
+void raster_textured_rect_scaled(const RasterTarget *t, int x, int y, int w, int h, int u0, int v0,
+                                 int u1, int v1, int clut_x, int clut_y, int texpage) {
+  if (w <= 0 || h <= 0) return;
+  const float bias = sw_bilinear_bias(t->scale);
+  const int64_t du = int64_t(u1) - u0, dv = int64_t(v1) - v0;
+  const Window win = clip_window(t, x, y, w, h);
+  for (int i = win.i0; i < win.i1; ++i)
+    for (int j = win.j0; j < win.j1; ++j) {
+      const uint16_t texel =
+          g_texture_filter ? texel_fetch_bilinear(float(j * du) / float(w) + float(u0) + bias,
+                                                  float(i * dv) / float(h) + float(v0) + bias,
+                                                  texpage, clut_x, clut_y)
+                           : texel_fetch(int((u0 + j * du / w) & 255), int((v0 + i * dv / h) & 255),
+                                         texpage, clut_x, clut_y);
+      put(t, x + j, y + i, texel);
+    }
+}
+
+void sw_draw_textured_rect(int x, int y, int w, int h, int u, int v, int clut_x, int clut_y,
+                           int texpage) {
+  if (g_texture_filter) sw_rect_uv_limits(u, v, u + w, v + h);
+  RasterTarget t = sw_target_1x();
+  raster_textured_rect(&t, x, y, w, h, u, v, clut_x, clut_y, texpage);
+  if (sw_target_scaled(&t)) {
+    const int s = t.scale;
+    raster_textured_rect(&t, s * x, s * y, s * w, s * h, u, v, clut_x, clut_y, texpage);
+  }
+  if (!sw_target_wide(&t)) return;
+  const int s = t.scale, stretch = sw_backdrop_stretch_applies();
+  int wx, ww;
+  sw_wide_span(x, w, stretch, &wx, &ww);
+  // A stretched backdrop sprite is resampled over its new width.
+  if (stretch)
+    raster_textured_rect_scaled(&t, wx, s * y, ww, s * h, u, v, u + w, v + h, clut_x, clut_y,
+                                texpage);
+  else
+    raster_textured_rect(&t, wx, s * y, ww, s * h, u, v, clut_x, clut_y, texpage);
+}
+
+void sw_draw_textured_rect_scaled(int x, int y, int w, int h, int u0, int v0, int u1, int v1,
+                                  int clut_x, int clut_y, int texpage) {
+  if (w <= 0 || h <= 0) return;
+  if (g_texture_filter) sw_rect_uv_limits(u0, v0, u1, v1);
+  RasterTarget t = sw_target_1x();
+  raster_textured_rect_scaled(&t, x, y, w, h, u0, v0, u1, v1, clut_x, clut_y, texpage);
+  if (sw_target_scaled(&t)) {
+    const int s = t.scale;
+    raster_textured_rect_scaled(&t, s * x, s * y, s * w, s * h, u0, v0, u1, v1, clut_x, clut_y,
+                                texpage);
+  }
+  if (!sw_target_wide(&t)) return;
+  int wx, ww;
+  sw_wide_span(x, w, sw_backdrop_stretch_applies(), &wx, &ww);
+  raster_textured_rect_scaled(&t, wx, t.scale * y, ww, t.scale * h, u0, v0, u1, v1, clut_x, clut_y,
+                              texpage);
+}
+
+void sw_wide_emit_tile(int first_row, int x, int y, int u, int v, int clut_x, int clut_y,
+                       int texpage, uint32_t colour24, int semi, int mode, int raw) {
+  RasterTarget t;
+  if (!sw_target_wide(&t)) return;
+  g_mod_r = uint8_t((colour24 >> 3) & 31);
+  g_mod_g = uint8_t((colour24 >> 11) & 31);
+  g_mod_b = uint8_t((colour24 >> 19) & 31);
+  g_raw_texture = raw;
+  g_semi_trans_enabled = semi;
+  g_semi_trans_mode = mode & 3;
+  const int s = t.scale;
+  // The whole surface width, but only the 240 rows of the picture that
+  // starts at first_row.
+  t.clip_y1 = s * first_row;
+  t.clip_y2 = s * (first_row + 240) - 1;
+  raster_textured_rect(&t, s * (x + g_wide_off - g_wide_cur_base), s * y, 16 * s, 16 * s, u, v,
+                       clut_x, clut_y, texpage);
+}
+
+} // extern "C"

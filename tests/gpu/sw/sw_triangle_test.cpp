@@ -1,0 +1,253 @@
+#include "tests/gpu/sw/sw_draw_fixture.h"
+
+#include "gpu/sw/sw_raster.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+namespace {
+
+constexpr int kDepth15 = 2 << 7;
+
+using SwTriangle = SwDrawTest;
+
+struct Tri {
+  int x[3], y[3];
+};
+
+TEST_F(SwTriangle, FillRuleTableInEveryVertexOrder) {
+  struct Case {
+    Tri tri;
+    std::vector<SwDrawTest::Span> want; // rows 0 .. n-1, then one empty row
+  } cases[] = {
+      {{{0, 4, 0}, {0, 0, 4}}, {{0, 4}, {0, 3}, {0, 2}, {0, 1}}},
+      {{{0, 4, 4}, {0, 0, 4}}, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
+      // A sloped edge: the right end is the ceiling of 5 - 5y/3, exclusive.
+      {{{0, 5, 0}, {0, 0, 3}}, {{0, 5}, {0, 4}, {0, 2}}},
+      // Bottom-pointed: rows up to, not including, the bottom vertex.
+      {{{2, 10, 6}, {1, 1, 5}}, {{2, 10}, {3, 9}, {4, 8}, {5, 7}}},
+  };
+  for (const Case &c : cases) {
+    std::array<int, 3> order = {0, 1, 2};
+    do {
+      std::fill(vram.begin(), vram.end(), 0);
+      const Tri &t = c.tri;
+      sw_draw_flat_triangle(t.x[order[0]], t.y[order[0]], t.x[order[1]], t.y[order[1]],
+                            t.x[order[2]], t.y[order[2]], 0x7FFF);
+      const int top = *std::min_element(t.y, t.y + 3);
+      std::vector<Span> want = c.want;
+      want.push_back({0, 0});
+      EXPECT_EQ(spans(top, int(want.size())), want)
+          << "triangle " << t.x[0] << "," << t.y[0] << " order " << order[0] << order[1]
+          << order[2];
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+  EXPECT_EQ(count_vram(0, 0, 64, 64), 20); // the last case only
+}
+
+TEST_F(SwTriangle, SplitQuadsCoverEachPixelExactlyOnce) {
+  // Additive blending of red 1: a pixel drawn twice would read red 2.
+  sw_set_semi_transparency(1, 1);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> d(0, 20);
+  for (int q = 0; q < 40; ++q) {
+    std::fill(vram.begin(), vram.end(), 0);
+    // Convex: each corner in its own 20 x 20 corner box of a 90 x 90 area.
+    const int x[4] = {d(rng), 70 + d(rng), 70 + d(rng), d(rng)};
+    const int y[4] = {d(rng), d(rng), 70 + d(rng), 70 + d(rng)};
+    const int diag = q & 1; // both diagonals
+    const int a = diag, b = diag + 1, c = diag + 2, e = (diag + 3) & 3;
+    sw_draw_flat_triangle(x[a], y[a], x[b], y[b], x[c], y[c], rgb(1, 0, 0));
+    sw_draw_flat_triangle(x[a], y[a], x[c], y[c], x[e], y[e], rgb(1, 0, 0));
+    int drawn = 0;
+    for (int row = 0; row < 96; ++row) {
+      for (int col = 0; col < 96; ++col) {
+        ASSERT_LE(at(col, row), 1) << "quad " << q << " pixel " << col << "," << row;
+        drawn += at(col, row);
+      }
+      ASSERT_NE(row_span(vram.data(), 1024, row, 0, 96).first, -1)
+          << "gap in quad " << q << " row " << row;
+    }
+    EXPECT_GT(drawn, 1000) << q;
+  }
+}
+
+TEST_F(SwTriangle, GouraudStaysInsideTheVertexColours) {
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<int> ch(0, 31), pos(0, 60);
+  for (int n = 0; n < 30; ++n) {
+    std::fill(vram.begin(), vram.end(), 0);
+    int c[3][3];
+    uint16_t col[3];
+    for (int i = 0; i < 3; ++i) {
+      for (int k = 0; k < 3; ++k) c[i][k] = n == 0 ? 31 : ch(rng);
+      col[i] = rgb(c[i][0], c[i][1], c[i][2]) | 0x8000; // bit 15 is not stored
+    }
+    sw_draw_gouraud_triangle(pos(rng), pos(rng), col[0], pos(rng), pos(rng), col[1], pos(rng),
+                             pos(rng), col[2]);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const uint16_t p = at(x, y);
+        if (!p) continue;
+        ASSERT_EQ(p & 0x8000, 0);
+        for (int k = 0; k < 3; ++k) {
+          const int v = (p >> (5 * k)) & 31;
+          ASSERT_GE(v, std::min({c[0][k], c[1][k], c[2][k]})) << n << " at " << x << "," << y;
+          ASSERT_LE(v, std::max({c[0][k], c[1][k], c[2][k]})) << n << " at " << x << "," << y;
+        }
+      }
+  }
+}
+
+class SwTexturedTriangle : public SwDrawTest {
+ protected:
+  void SetUp() override {
+    SwDrawTest::SetUp();
+    // Page (8, 0) holds a 15-bit texture whose texel at u is u + 1 (red and
+    // green), so a drawn pixel tells which u it sampled.
+    for (int v = 0; v < 256; ++v)
+      for (int u = 0; u < 256; ++u) at(512 + u, v) = uint16_t(u + 1);
+    sw_set_color_modulation(128, 128, 128, 1);
+  }
+  void draw_row_triangle() {
+    sw_draw_textured_triangle(0, 300, 0, 0, 64, 300, 64, 0, 0, 364, 0, 0, 0, 0, kDepth15 | 8);
+  }
+  int sampled_u(int x, int y) { return at(x, y) - 1; }
+};
+
+TEST_F(SwTexturedTriangle, CollinearDrawsNothingInAnyPassAndDropsTheSetUps) {
+  scale2_wide();
+  sw_set_precise_triangle(1, 0, 0, 10 << 16, 10 << 16, 20 << 16, 20 << 16);
+  sw_set_perspective_triangle(1, 1, 1, 1);
+  sw_draw_textured_triangle(0, 300, 0, 0, 10, 310, 9, 9, 20, 320, 19, 19, 0, 0, kDepth15 | 8);
+  sw_draw_shaded_textured_triangle(0, 300, 0, 0, 0x808080, 10, 310, 9, 9, 0x808080, 20, 320, 19, 19,
+                                   0x808080, 0, 0, kDepth15 | 8, 1);
+  EXPECT_EQ(count_vram(0, 300, 64, 64), 0);
+  EXPECT_EQ(count(g_hr, g_hr_w, 0, 600, 128, 128), 0);
+  EXPECT_EQ(count(g_wide_cur, 848, 0, 600, 256, 128), 0);
+  EXPECT_EQ(g_precise_valid, 0);
+  EXPECT_EQ(g_perspective_valid, 0);
+}
+
+TEST_F(SwTexturedTriangle, PerspectiveDividesAndAZeroDepthStaysAffine) {
+  draw_row_triangle();
+  EXPECT_EQ(sampled_u(32, 300), 32);
+  const std::vector<uint16_t> affine = vram;
+
+  // Row 300 runs from q 1 at u 0 to q 0.25 at u 64: half-way the
+  // perspective-correct u is 8 / 0.625 = 12.8.
+  sw_set_perspective_triangle(1, 1.0f, 0.25f, 1.0f);
+  draw_row_triangle();
+  EXPECT_EQ(sampled_u(32, 300), 12);
+  EXPECT_EQ(g_perspective_valid, 0) << "one triangle only";
+
+  sw_set_perspective_triangle(1, 0.0f, 0.25f, 1.0f);
+  EXPECT_EQ(g_perspective_valid, 0);
+  draw_row_triangle();
+  EXPECT_TRUE(vram == affine);
+}
+
+TEST_F(SwTexturedTriangle, TexelsAreModulatedBlendedOrSkipped) {
+  for (int u = 0; u < 4; ++u) at(512 + u, 0) = rgb(20, 10, 4);
+  at(512 + 4, 0) = rgb(20, 10, 4) | 0x8000;
+  at(512 + 5, 0) = 0x0000;
+  const auto draw_one = [&](int u, int raw, uint32_t colour) {
+    std::fill(vram.begin() + 300 * 1024, vram.begin() + 302 * 1024, rgb(10, 10, 10));
+    sw_draw_shaded_textured_triangle(0, 300, u, 0, colour, 2, 300, u, 0, colour, 0, 302, u, 0,
+                                     colour, 0, 0, kDepth15 | 8, raw);
+    return at(0, 300);
+  };
+  sw_set_semi_transparency(1, 0);
+  struct Case {
+    int u, raw;
+    uint32_t colour;
+    uint16_t want;
+  } cases[] = {
+      {0, 0, 0x808080, rgb(20, 10, 4)},  // 128 leaves the texel as it is
+      {0, 0, 0x000000, 0x0000},          // black is drawn, not transparent
+      {0, 0, 0x4080FF, rgb(31, 10, 2)},  // per channel: 255 doubles, 64 halves
+      {0, 1, 0x000000, rgb(20, 10, 4)},  // raw ignores the colour
+      {4, 1, 0x808080, rgb(15, 10, 7)},  // bit 15: blended (mode 0) with 10, 10, 10
+      {5, 0, 0x808080, rgb(10, 10, 10)}, // transparent
+  };
+  for (const Case &c : cases) EXPECT_EQ(draw_one(c.u, c.raw, c.colour), c.want) << c.u;
+  // The plain textured kind uses the current modulation.
+  sw_set_color_modulation(255, 64, 128, 0);
+  sw_draw_textured_triangle(0, 310, 0, 0, 2, 310, 0, 0, 0, 312, 0, 0, 0, 0, kDepth15 | 8);
+  EXPECT_EQ(at(0, 310), rgb(31, 5, 4));
+}
+
+TEST(SwTriUvLimits, ClampRectangleTable) {
+  struct Case {
+    int xs[3], ys[3], us[3];
+    int want_min, want_max;
+  } cases[] = {
+      {{0, 64, 0}, {0, 0, 64}, {0, 64, 0}, 0, 63},       // u grows with x
+      {{0, 0, 64}, {0, 64, 0}, {0, 0, 64}, 0, 63},       // the same, wound the other way
+      {{0, 64, 0}, {0, 0, 64}, {64, 0, 64}, 1, 64},      // u falls with x
+      {{0, 64, 0}, {0, 0, 64}, {0, 0, 64}, 0, 63},       // u grows with y
+      {{0, 64, 0}, {0, 0, 64}, {0, 64, 64}, 0, 64},      // along both axes: untouched
+      {{0, 64, 0}, {0, 0, 64}, {250, 270, 250}, 0, 255}, // across the 256 edge
+      {{0, 64, 0}, {0, 0, 64}, {300, 320, 300}, 44, 63}, // taken modulo 256
+      {{0, 10, 20}, {0, 10, 20}, {0, 10, 20}, 0, 20},    // no area
+  };
+  for (const Case &c : cases) {
+    const int vs[3] = {7, 7, 7};
+    sw_tri_uv_limits(c.xs, c.ys, c.us, vs);
+    EXPECT_EQ(g_uv_lim[0], c.want_min) << c.us[0] << "," << c.us[1] << "," << c.us[2];
+    EXPECT_EQ(g_uv_lim[2], c.want_max) << c.us[0] << "," << c.us[1] << "," << c.us[2];
+    EXPECT_EQ(g_uv_lim[1], 7);
+    EXPECT_EQ(g_uv_lim[3], 7);
+  }
+}
+
+TEST_F(SwTexturedTriangle, BilinearSetsTheClampFromThe1xVertices) {
+  sw_set_texture_filter(1);
+  draw_row_triangle();
+  EXPECT_EQ(g_uv_lim[0], 0);
+  EXPECT_EQ(g_uv_lim[2], 63);
+}
+
+TEST_F(SwTriangle, ScaledAndWidePassesUseTheirOwnCoordinates) {
+  scale2_wide();
+  sw_draw_flat_triangle(0, 0, 4, 0, 0, 4, 0x7FFF);
+  EXPECT_EQ(spans(0, 1), (std::vector<Span>{{0, 4}}));
+  EXPECT_EQ(hr_spans(0, 2), (std::vector<Span>{{0, 8}, {0, 7}}));
+  EXPECT_EQ(hr_spans(7, 2), (std::vector<Span>{{0, 1}, {0, 0}}));
+  // The surface's picture starts 52 columns in.
+  EXPECT_EQ(wide_spans(0, 1), (std::vector<Span>{{104, 112}}));
+
+  // Left of VRAM: only the margin of the surface receives it.
+  sw_draw_flat_triangle(-20, 20, -10, 20, -20, 30, 0x7FFF);
+  EXPECT_EQ(count_vram(0, 20, 64, 10), 0);
+  EXPECT_EQ(count(g_hr, g_hr_w, 0, 40, 128, 20), 0);
+  EXPECT_EQ(wide_spans(40, 1), (std::vector<Span>{{64, 84}}));
+
+  // Sub-pixel positions reach only the scaled passes, for one triangle.
+  const int half = 1 << 15;
+  sw_set_precise_triangle(1, 100 * 65536 + half, 100 << 16, 108 * 65536 + half, 100 << 16,
+                          100 * 65536 + half, 108 << 16);
+  sw_draw_flat_triangle(100, 100, 108, 100, 100, 108, 0x7FFF);
+  EXPECT_EQ(spans(100, 1, 64, 64), (std::vector<Span>{{100, 108}}));
+  EXPECT_EQ(hr_spans(200, 1, 160, 64), (std::vector<Span>{{201, 217}}));
+  EXPECT_EQ(wide_spans(200, 1, 250, 100), (std::vector<Span>{{305, 321}}));
+  EXPECT_EQ(g_precise_valid, 0);
+  sw_draw_flat_triangle(100, 120, 108, 120, 100, 128, 0x7FFF);
+  EXPECT_EQ(hr_spans(240, 1, 160, 64), (std::vector<Span>{{200, 216}}));
+}
+
+TEST_F(SwTriangle, ClipAndMaskRules) {
+  sw_set_draw_area(2, 1, 5, 2);
+  sw_draw_flat_triangle(0, 0, 10, 0, 0, 10, 0x001F);
+  EXPECT_EQ(spans(0, 4), (std::vector<Span>{{0, 0}, {2, 6}, {2, 6}, {0, 0}}));
+  sw_set_draw_area(0, 0, 1023, 511);
+  std::fill(vram.begin(), vram.end(), 0);
+  at(1, 0) = 0x8001;
+  sw_set_mask_bits(1, 1);
+  sw_draw_flat_triangle(0, 0, 4, 0, 0, 4, 0x001F);
+  EXPECT_EQ(at(0, 0), 0x801F);
+  EXPECT_EQ(at(1, 0), 0x8001) << "protected by the mask check";
+}
+
+} // namespace
