@@ -5,7 +5,44 @@
 
 PSX_EXTERN_C_BEGIN
 
+// Start-up reset: sound RAM, registers, voices, event ring and CD ring.
+void spu_init(void);
+
 u32 spu_read(u32 P);
 void spu_write(u32 P, u32 v);
+
+// DMA channel 4 word ports: one word into / out of sound RAM at the
+// running transfer address.
+void spu_dma_write(u32 word);
+u32 spu_dma_read(void);
+// Always 1: the SPU never holds the DMA controller back.
+int spu_dma_ready(void);
+
+u8 *spu_get_ram(void);
+u8 *spu_get_ram_ptr(void);
+u32 spu_get_ram_bytes(void);
+
+// Mixes `count` 44,100 Hz stereo frames (interleaved left, right) from the
+// state the guest left; the host pulls at most 2,048 per call.
+void spu_render(s16 *out, u32 count);
+
+// The SPU event ring: key-on, key-off, end of sample and interrupts.
+#define SPU_EVENT_RING 1048576u
+
+typedef struct spu_event {
+  u64 seq;
+  u32 frame; // low 32 bits of the presented-frame counter
+  u8 kind;
+  u8 v; // voice, 0xFF for an interrupt
+  u16 pitch;
+  u32 addr;
+  u16 adsr_lo, adsr_hi, vol_l, vol_r;
+  u8 reserved[4];
+} spu_event;
+
+u64 spu_event_total(void);
+// The most recent min(max, total, ring size) events, oldest first.
+u32 spu_event_get(spu_event *out, u32 max);
+void spu_event_reset(void);
 
 PSX_EXTERN_C_END
