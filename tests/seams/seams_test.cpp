@@ -40,7 +40,6 @@ const IrqQuery kIrqQueries[] = {
     {"dma_cycles_to_irq", dma_cycles_to_irq},
     {"dma_cycles_to_deliverable_irq", dma_cycles_to_deliverable_irq},
     {"sio_cycles_to_irq", sio_cycles_to_irq},
-    {"cdrom_cycles_to_irq", cdrom_cycles_to_irq},
 };
 
 struct PortRead {
@@ -63,8 +62,6 @@ const PortRead kPortReads[] = {
     {"SIO control", sio_read, 0x1F80104Au, 0},
     {"SPU main volume", spu_read, 0x1F801D80u, 0},
     {"SPU status", spu_read, 0x1F801DAEu, 0},
-    {"CD-ROM status", cdrom_read, 0x1F801800u, 0x18},
-    {"CD-ROM response", cdrom_read, 0x1F801801u, 0},
     {"GPUSTAT", gpustat_port, 0x1F801814u, 0x14800000u},
     {"GPUREAD", gpuread_port, 0x1F801810u, 0},
 };
