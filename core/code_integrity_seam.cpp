@@ -5,3 +5,4 @@
 extern "C" void dirty_ram_reset_for_boot(void) {}
 extern "C" void psx_kernel_bless_reset_for_boot(void) {}
 extern "C" void dirty_ram_note_cpu_store(u32, u32, u32) {}
+extern "C" void dirty_ram_mark_executable_range(u32, u32) {}

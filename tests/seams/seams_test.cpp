@@ -37,8 +37,6 @@ struct IrqQuery {
 };
 
 const IrqQuery kIrqQueries[] = {
-    {"dma_cycles_to_irq", dma_cycles_to_irq},
-    {"dma_cycles_to_deliverable_irq", dma_cycles_to_deliverable_irq},
     {"sio_cycles_to_irq", sio_cycles_to_irq},
 };
 
@@ -53,9 +51,6 @@ u32 gpustat_port(u32) { return gpu_read_gpustat(); }
 u32 gpuread_port(u32) { return gpu_read_gpuread(); }
 
 const PortRead kPortReads[] = {
-    {"DMA DPCR", dma_read, 0x1F8010F0u, 0x07654321u},
-    {"DMA DICR", dma_read, 0x1F8010F4u, 0},
-    {"DMA channel 2 CHCR", dma_read, 0x1F8010A8u, 0},
     {"MDEC data", mdec_read, 0x1F801820u, 0},
     {"SIO data", sio_read, 0x1F801040u, 0xFF},
     {"SIO status", sio_read, 0x1F801044u, 0x0005},
@@ -91,8 +86,6 @@ const Flag kQuietFlags[] = {
 // Drives every hook and write once, as the machine would.
 void run_every_hook() {
   for (const PortRead &p : kPortReads) {
-    dma_write(p.addr, 0xFFFFFFFFu);
-    dma_write_masked(p.addr, 0xFFFFFFFFu, 0xFFFFu);
     mdec_write(p.addr, 0xE0000000u);
     sio_write(p.addr, 0x40);
     spu_write(p.addr, 0xFFFF);
@@ -106,7 +99,6 @@ void run_every_hook() {
   gpu_set_gp0_source(0x100004u);
   gpu_ws_end_linked_list();
   gpu_set_vblank_callback(sdl_vblank_present);
-  dma_advance(1000);
   sio_advance(1000);
   sio_tick(0);
   sio_card_handoff_on_imask(0x80, 0);
@@ -159,7 +151,6 @@ TEST(Seams, DevicesRaiseNoEventsAndPortsStayIdleWhateverIsWritten) {
       for (u32 mask : {0u, 0x4u, 0x8u, 0x80u, 0xFFFFFFFFu})
         EXPECT_EQ(q.fn(mask), 0xFFFFFFFFu) << q.name << " mask " << mask;
     }
-    EXPECT_EQ(dma_cycles_to_internal_event(), 0xFFFFFFFFu);
     for (const PortRead &p : kPortReads) EXPECT_EQ(p.fn(p.addr), p.idle) << p.name;
     EXPECT_EQ(sio_get_seq(), 0u);
     if (pass == 0) run_every_hook();
