@@ -12,5 +12,7 @@ extern s32 g_ds_recording;
 void ds_note_read(u32 address, u32 length);
 void ds_note_write(u32 address, u32 length);
 void ds_note_dma_write(void);
+// A guest thread switch poisons the recording too.
+void ds_note_thread_switch(void);
 
 PSX_EXTERN_C_END

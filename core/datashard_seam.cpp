@@ -11,3 +11,6 @@ void ds_note_write(u32, u32) {}
 
 // SEAM: core-replay replaces this
 void ds_note_dma_write(void) {}
+
+// SEAM: core-replay replaces this
+void ds_note_thread_switch(void) {}

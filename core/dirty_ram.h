@@ -10,4 +10,12 @@ void dirty_ram_ld_delay_discard(void);
 // Resynchronises the interpreter's interrupt bookkeeping.
 void dirty_ram_irq_ambient_resync_after_restore(void);
 
+typedef struct CPUState CPUState;
+
+// Runs an address the static tables cannot or may not serve: clean game
+// text, modified pages, run-time-loaded code. 1 when it ran it (next pc in
+// CPUState pc), 0 when it declines. `stop_pc` is the return address of the
+// nested dispatch in progress (0 at the top level).
+int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc);
+
 PSX_EXTERN_C_END

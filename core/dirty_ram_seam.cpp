@@ -2,5 +2,13 @@
 // No interpreter yet, so nothing is pending.
 #include "core/dirty_ram.h"
 
+#include "core/dispatch_game.h"
+
 extern "C" void dirty_ram_ld_delay_discard(void) {}
 extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {}
+
+// SEAM: core-dirty replaces this
+// Only intact compiled game text runs; no overlay module, no interpreter.
+extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32) {
+  return psx_game_text_native_ok(pc) && psx_dispatch_game_compiled(cpu, pc);
+}

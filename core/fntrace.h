@@ -5,6 +5,8 @@
 
 PSX_EXTERN_C_BEGIN
 
+// Offered every address the dispatch loop runs.
+void fntrace_record(CPUState *cpu, u32 pc);
 // Arms the detection for the executable's entry point; not started yet.
 void fntrace_set_game_range(u32 entry_pc);
 // 1 once the game has started; never cleared again.

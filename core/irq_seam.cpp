@@ -17,3 +17,14 @@ extern "C" u32 *psx_irq_refresh_cause_ip2(void) { return nullptr; }
 
 // SEAM: core-irq replaces this
 extern "C" int psx_get_in_exception(void) { return 0; }
+
+// SEAM: core-irq replaces this
+// No interrupt is ever delivered, so there is no handler to leave.
+extern "C" void psx_check_interrupts(CPUState *) {}
+extern "C" void psx_check_interrupts_at(CPUState *, u32) {}
+extern "C" void psx_check_interrupts_dispatch_entry(CPUState *, u32) {}
+extern "C" void psx_rfe_escape_check(CPUState *) {}
+u32 g_exc_escape_reason = 0;
+extern "C" void psx_exception_longjmp(void) {}
+extern "C" void psx_exception_take_pending_longjmp(void) {}
+extern "C" void psx_irq_arm_compiled_resume_pc(u32) {}

@@ -19,7 +19,6 @@
 #include "frontend/host_osd.h"
 #include "frontend/psx_host.h"
 #include "frontend/sdl_host.h"
-#include "generated/bios_dispatch.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_ws.h"
 #include "mods/mod_runtime.h"
@@ -109,9 +108,6 @@ void run_every_hook() {
   sdl_vblank_present();
   sdl_audio_pump_midframe();
   host_osd_present_done();
-  psx_dispatch_impl(nullptr, 0xBFC00000u, 0);
-  ReduZERE_psx_dispatch(nullptr, 0xBFC00000u);
-  ReduZERE_psx_dispatch_call(nullptr, 0x80010000u, 0x80020000u);
   savestate_poll(nullptr, 0x80010000u);
   psx_selfcheck_poll(nullptr, 0x80010000u);
   psx_rewind_poll(nullptr, 0x80010000u);

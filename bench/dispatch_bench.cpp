@@ -1,0 +1,92 @@
+// One turn of the dispatch loop: table look-up, the call of the native
+// function and the return to the loop, in host time per round trip.
+#include "core/cpu_state.h"
+#include "core/cyc_inline.h"
+#include "core/code_integrity.h"
+#include "core/dispatch.h"
+#include "core/dispatch_game.h"
+#include "generated/bios_dispatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// A guest function as short as they come: one step, then jr ra with ra 0.
+void tiny(CPUState *cpu) {
+  g_psx_cyc_bb_defer += 1;
+  psx_cyc_step(cpu, 0x4u);
+  psx_cyc_batch_flush();
+  cpu->pc = 0;
+  if (--g_psx_cyc_bb_defer == 0) psx_cyc_batch_flush();
+}
+
+// Full-size tables: 3,989 BIOS rows and 11,855 game rows of 0x40 bytes each.
+struct Tables {
+  std::vector<PsxBiosDispatchEntry> bios;
+  std::vector<PsxGameDispatchEntry> game;
+  std::vector<PsxCodeRange> ranges;
+  std::vector<u8> image;
+  Tables() {
+    for (u32 i = 0; i < 3989; ++i) bios.push_back({0x1FC00000u + 16 * i, tiny});
+    for (u32 i = 0; i < 11855; ++i) {
+      ranges.push_back({0x80100000u + 0x40 * i, 0x40});
+      game.push_back({0x80100000u + 0x40 * i, 0, i, 1, tiny});
+    }
+    image.assign(11855 * 0x40, 0);
+  }
+};
+
+CPUState *set_up() {
+  static Tables t;
+  static CPUState cpu;
+  static const PsxBiosImage image = {0x500, 0x4BA0, 0x1E4D4, 0x30000, 0, 0x80000, 0, 0, "", "BENCH", 0};
+  static const PsxBiosBackend backend = {&image, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call, nullptr, 0};
+  psx_cycles_reset_for_boot();
+  psx_cpu_reset(&cpu);
+  psx_bios_activate(&backend);
+  ReduZERE_dispatch_table_set(t.bios.data(), (u32)t.bios.size());
+  psx_game_dispatch_tables_set(t.game.data(), (u32)t.game.size(), t.ranges.data(), (u32)t.ranges.size());
+  dirty_ram_register_text_image(0x100000, t.image.data(), (u32)t.image.size());
+  return &cpu;
+}
+
+// A row of the BIOS table: found in at most 12 probes.
+void BM_DispatchBiosRoundTrip(benchmark::State &state) {
+  CPUState *cpu = set_up();
+  u32 i = 0;
+  for (auto _ : state) {
+    psx_dispatch(cpu, 0xBFC00000u + 16 * (i % 3989));
+    i += 997;
+  }
+}
+BENCHMARK(BM_DispatchBiosRoundTrip);
+
+// Game code: a BIOS miss, the game table's 11,855 rows, the range check
+// against the executable image, the call. The argument is the number of
+// functions called in turn: a hot loop's few, or all of them scattered.
+void BM_DispatchGameRoundTrip(benchmark::State &state) {
+  CPUState *cpu = set_up();
+  const u32 set = (u32)state.range(0);
+  u32 i = 0;
+  for (auto _ : state) {
+    psx_dispatch(cpu, 0x80100000u + 0x40 * ((i % set) * (11855 / set)));
+    i += 4801;
+  }
+}
+BENCHMARK(BM_DispatchGameRoundTrip)->Arg(64)->Arg(11855);
+
+// The game table's binary search alone, same working sets.
+void BM_GameTableSearch(benchmark::State &state) {
+  set_up();
+  const u32 set = (u32)state.range(0);
+  u32 i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(psx_game_is_function_entry(0x80100000u + 0x40 * ((i % set) * (11855 / set))));
+    i += 4801;
+  }
+}
+BENCHMARK(BM_GameTableSearch)->Arg(64)->Arg(11855);
+
+} // namespace
