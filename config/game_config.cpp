@@ -6,12 +6,10 @@
 #include "config/ps1_exe.h"
 #include "config/runtime_block.h"
 #include "config/toml_fields.h"
+#include "config/toml_file.h"
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -22,28 +20,6 @@ namespace VantrelixV4 {
 namespace {
 
 constexpr uint32_t kDefaultStack = 0x801FFFF0u;
-
-toml::value parse_file(const fs::path &config_path) {
-  const std::string file = config_path.string();
-  // Read the bytes here: the TOML library's own file reader cannot tell a
-  // folder from a file.
-  std::error_code ec;
-  if (!fs::is_regular_file(config_path, ec))
-    throw std::runtime_error(fmt::format("{}: not a regular file", file));
-  std::ifstream in(config_path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) throw std::runtime_error(fmt::format("{}: cannot read file", file));
-  const std::string problem = toml_text_problem(bytes);
-  if (!problem.empty())
-    throw std::runtime_error(fmt::format("TOML syntax error in {}: {}", file, problem));
-  std::istringstream text(bytes);
-  try {
-    return toml::parse(text, file);
-  } catch (const toml::syntax_error &e) {
-    throw std::runtime_error(fmt::format("TOML syntax error in {}: {}", file, e.what()));
-  }
-}
 
 struct DetectedExe {
   bool ok = false;
@@ -155,7 +131,7 @@ GameConfig load_game_config(const fs::path &path) {
   if (!fs::exists(cfg.config_path, ec))
     throw std::runtime_error(fmt::format("game config not found: {}", cfg.config_path.string()));
   cfg.project_root = find_project_root(cfg.config_path);
-  const toml::value root = parse_file(cfg.config_path);
+  const toml::value root = parse_toml_file(cfg.config_path, cfg.config_path.string());
 
   GameTomlContext ctx{cfg.config_path.string(), cfg.project_root, {}};
   read_game(cfg, root, ctx);
