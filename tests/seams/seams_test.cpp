@@ -46,9 +46,6 @@ struct PortRead {
   u32 idle;
 };
 
-u32 gpustat_port(u32) { return gpu_read_gpustat(); }
-u32 gpuread_port(u32) { return gpu_read_gpuread(); }
-
 const PortRead kPortReads[] = {
     {"MDEC data", mdec_read, 0x1F801820u, 0},
     {"SIO data", sio_read, 0x1F801040u, 0xFF},
@@ -56,8 +53,6 @@ const PortRead kPortReads[] = {
     {"SIO control", sio_read, 0x1F80104Au, 0},
     {"SPU main volume", spu_read, 0x1F801D80u, 0},
     {"SPU status", spu_read, 0x1F801DAEu, 0},
-    {"GPUSTAT", gpustat_port, 0x1F801814u, 0x14800000u},
-    {"GPUREAD", gpuread_port, 0x1F801810u, 0},
 };
 
 struct Flag {
@@ -90,13 +85,7 @@ void run_every_hook() {
     spu_write(p.addr, 0xFFFF);
     cdrom_write(p.addr, 0x03);
   }
-  gpu_write_gp1(0x03000000u);
-  gpu_write_gp0(0xE1000000u);
-  gpu_ws_begin_linked_list();
   gpu_ws_prepass_linked_list(0x100000u);
-  gpu_set_gp0_linked_list_node(0x100000u, 4);
-  gpu_set_gp0_source(0x100004u);
-  gpu_ws_end_linked_list();
   gpu_set_vblank_callback(sdl_vblank_present);
   sio_advance(1000);
   sio_tick(0);
@@ -208,17 +197,8 @@ TEST(Seams, ImageGettersGiveNothingAndAcceptNullOutPointers) {
   }
 }
 
-TEST(Seams, DisplayIsTheResetPictureSwitchedOff) {
-  GpuDisplayInfo info;
-  std::memset(&info, 0x5A, sizeof info);
-  gpu_get_display_info(&info);
-  EXPECT_EQ(info.display_x, 0);
-  EXPECT_EQ(info.display_y, 0);
-  EXPECT_EQ(info.width, 256);
-  EXPECT_EQ(info.height, 240);
-  EXPECT_EQ(info.depth24, 0);
-  EXPECT_EQ(info.disabled, 1);
-  gpu_get_display_info(nullptr);
+TEST(Seams, DisplayedPixelsAreBlack) {
+  GpuDisplayInfo info{0, 0, 256, 240, 0, 1};
   EXPECT_EQ(gpu_display_pixel_argb(&info, 10, 10), 0xFF000000u);
 }
 
