@@ -26,6 +26,17 @@ void sio_vyl_card_unstick_pump(void);
 
 void sio_netplay_canonicalize_session_pads(int slots);
 
+// The SIO savestate section: port, pads and card transfer state (not the
+// card images). The reader takes the current length or the older layout 16
+// bytes shorter, validates the whole payload first, and returns 1 when it
+// restored it, 0 when it rejected it and changed nothing.
+u32 sio_snapshot_bytes(void);
+void sio_snapshot_write(u8 *buf);
+int sio_snapshot_read(const u8 *buf, u32 len);
+// Ends of the registers, pads, card, protocol and pacing parts and of the
+// whole section.
+void sio_snapshot_section_ends(u32 ends[5]);
+
 // One routed byte.
 typedef struct SioTraceEntry {
   u32 seq;
