@@ -11,7 +11,8 @@ extern "C" {
 #endif
 
 // Replaces (or creates) `path` with `size` bytes of `data`. A file that
-// already exists keeps its permission bits. Returns 0 on success; on failure
+// already exists keeps its permission bits; a symbolic link keeps pointing
+// where it did, and the file it points to gets the new bytes. Returns 0 on success; on failure
 // returns -1, leaves the old file untouched, removes the temporary file and,
 // when `err` is given, writes a one-line reason into it.
 int plat_write_file_atomic(const char *path, const void *data, size_t size,

@@ -19,6 +19,21 @@ static std::string folder_of(const std::string &path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A symbolic link stays a link: the new bytes replace the file it points to
+// (followed through at most 16 links, relative targets from the link's folder).
+static std::string final_target(std::string path) {
+  for (int hops = 0; hops < 16; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    char buf[4096];
+    ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
+    if (n <= 0) break;
+    buf[n] = '\0';
+    path = buf[0] == '/' ? std::string(buf) : folder_of(path) + "/" + buf;
+  }
+  return path;
+}
+
 extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t size, char *err,
                                       size_t err_cap) {
   if (err && err_cap) err[0] = '\0';
@@ -26,14 +41,14 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
     if (err && err_cap) std::snprintf(err, err_cap, "invalid arguments");
     return -1;
   }
-  std::string target(path);
+  std::string target = final_target(path);
   std::string tmp = target + ".tmp-XXXXXX";
   int fd = mkstemp(tmp.data());
   if (fd < 0) return fail(err, err_cap, "cannot create a temporary file beside", target, errno);
 
   struct stat st;
   mode_t mode = 0644;
-  if (stat(path, &st) == 0) mode = st.st_mode & 07777;
+  if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
   fchmod(fd, mode);
 
   const char *p = static_cast<const char *>(data);
@@ -61,7 +76,7 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
     unlink(tmp.c_str());
     return fail(err, err_cap, "cannot close", tmp, code);
   }
-  if (rename(tmp.c_str(), path) != 0) {
+  if (rename(tmp.c_str(), target.c_str()) != 0) {
     int code = errno;
     unlink(tmp.c_str());
     return fail(err, err_cap, "cannot replace", target, code);

@@ -111,6 +111,19 @@ TEST_F(AtomicFile, ReplacementKeepsPermissions) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST_F(AtomicFile, SymbolicLinksStayLinks) {
+  fs::create_directory(dir / "saves");
+  psx_test::write_file(dir / "saves" / "card1.mcd", "old");
+  fs::create_symlink("saves/card1.mcd", dir / "card1.mcd");
+  fs::create_symlink("saves/card2.mcd", dir / "card2.mcd"); // dangling
+  ASSERT_EQ(write(dir / "card1.mcd", "new"), 0) << err;
+  ASSERT_EQ(write(dir / "card2.mcd", "two"), 0) << err;
+  EXPECT_TRUE(fs::is_symlink(dir / "card1.mcd"));
+  EXPECT_TRUE(fs::is_symlink(dir / "card2.mcd"));
+  EXPECT_EQ(psx_test::read_file(dir / "saves" / "card1.mcd"), "new");
+  EXPECT_EQ(psx_test::read_file(dir / "saves" / "card2.mcd"), "two");
+}
+
 TEST_F(AtomicFile, FailureLeavesTheOldFile) {
   // A folder where the file should go cannot be replaced by a file.
   fs::path target = dir / "slot1.state";
