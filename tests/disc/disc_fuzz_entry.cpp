@@ -17,8 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A scratch folder with track files for the sheets to name, made once.
+// Never destroyed: the exit handler that removes it runs after the
+// destructors of statics made before it was registered.
 const fs::path &scratch() {
-  static const fs::path dir = [] {
+  static const fs::path &dir = *new fs::path([] {
     std::string pattern = (fs::temp_directory_path() / "psx-disc-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     const fs::path d = pattern;
@@ -32,7 +34,7 @@ const fs::path &scratch() {
       fs::remove_all(scratch(), ec);
     });
     return d;
-  }();
+  }());
   return dir;
 }
 
@@ -77,9 +79,16 @@ void identify(const fs::path &picked) {
 void fuzz_disc_input(const uint8_t *data, size_t size) {
   if (size == 0) return;
   const fs::path &dir = scratch();
-  const uint8_t form = data[0] % 3;
+  const uint8_t form = data[0] % 4;
   ++data;
   --size;
+  if (form == 3) {
+    const fs::path chd = dir / "f.chd";
+    write_raw(chd, data, size);
+    exercise_reader(chd);
+    identify(chd);
+    return;
+  }
   if (form == 0) {
     const fs::path cue = dir / "f.cue";
     write_raw(cue, data, size);

@@ -1,0 +1,22 @@
+// Pieces the CHD reader's files share: big-endian fields, the CHD CRC-16 and
+// the failure detail.
+#pragma once
+
+#include "disc/chd/chd_file.h"
+
+#include <cstddef>
+#include <cstdint>
+
+inline uint64_t chd_be(const uint8_t *p, int bytes) {
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+extern "C" {
+// CRC-16 with polynomial 0x1021, MSB first, continued from `crc`; a CHD
+// checksum starts from 0xFFFF.
+uint16_t chd_crc16(uint16_t crc, const uint8_t *data, size_t len);
+// Records the detail for chd_last_error and returns err.
+chd_error chd_fail(chd_error err, const char *fmt, ...);
+}
