@@ -11,6 +11,16 @@ if(PSX_SANITIZE)
   target_compile_definitions(psx_options INTERFACE PSX_SANITIZED=1)
 endif()
 
+# Fuzzing: a clang build with -DPSX_FUZZ=ON (scripts/fuzz.sh) instruments
+# every library for coverage and adds the psx_fuzz_target executables.
+option(PSX_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(PSX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "PSX_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  target_compile_options(psx_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # psx_library(NAME SOURCES... [DEPS targets...])
 # One static library per top-level folder.
 function(psx_library name)
@@ -31,4 +41,18 @@ function(psx_test_suite name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS "${labels}")
+endfunction()
+
+# psx_fuzz_target(NAME SOURCES... [DEPS targets...])
+# A libFuzzer executable, built only in a PSX_FUZZ build; scripts/fuzz.sh
+# runs it with the <NAME>.dict and fuzz_corpus/ beside its CMakeLists.txt.
+function(psx_fuzz_target name)
+  if(NOT PSX_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS})
 endfunction()
