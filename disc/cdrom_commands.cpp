@@ -96,6 +96,7 @@ static void setloc(const u8 *p, int n) {
   s32 distance = g_cdrom.setloc_lba - old;
   if (distance < 0) distance = -distance;
   g_cdrom.setloc_seek_far = distance >= FAR_SEEK_SECTORS;
+  cdrom_warm_route_on_setloc(g_cdrom.setloc_lba);
 }
 
 // Stop, Pause, Init: the read and the audio end, XA and the ring are reset.

@@ -9,6 +9,9 @@ PSX_EXTERN_C_BEGIN
 
 #define CDROM_TRACE_SIZE 65536u
 #define CDROM_COMMAND_HISTORY_SIZE 8192u
+#define CDROM_SECTOR_HISTORY_SIZE 8192u
+#define CDROM_SECTOR_HISTORY_BYTES 128u
+#define CDROM_TIMING_SIZE 4096u
 
 typedef struct CdromTraceRecord {
   u64 seq;
@@ -41,15 +44,65 @@ typedef struct CdromCommandRecord {
   u8 zero[4];
 } CdromCommandRecord;
 
+typedef struct CdromSectorRecord {
+  u64 seq;
+  s32 lba;
+  s32 length; // delivered size, 2,048 when nothing was delivered
+  u32 vblank;
+  u8 mode_reg, have_raw, raw_mode;
+  u8 xa_file, xa_channel, xa_submode, xa_coding;
+  u8 delivered, xa_decoded, not_delivered;
+  u16 bytes_kept;
+  u8 bytes[CDROM_SECTOR_HISTORY_BYTES];
+} CdromSectorRecord;
+
+// One sector falling due in a read; flags are CDROM_TIMING_* of
+// disc/cdrom_sector_path.h.
+typedef struct CdromTimingRecord {
+  u64 seq;
+  u64 scheduled, actual, latched, presented;
+  u32 vblank;
+  s32 lba;
+  u8 flags;
+} CdromTimingRecord;
+
+typedef struct CdromLastSectorInfo {
+  s32 sector_available, sector_read_pos, sector_size;
+  s32 last_sector_lba;
+  s32 last_sector_size;
+  s32 last_sector_frame;
+  u8 last_sector_mode, last_sector_have_raw;
+} CdromLastSectorInfo;
+
 // Store the ring's address in out when given; return the records ever written.
 u64 cdrom_debug_get_trace(const CdromTraceRecord **out);
 u64 cdrom_debug_get_command_history(const CdromCommandRecord **out);
+u64 cdrom_debug_get_sector_history(const CdromSectorRecord **out);
+u64 cdrom_debug_get_timing(const CdromTimingRecord **out);
 void cdrom_debug_clear_trace(void);
 void cdrom_debug_clear_command_history(void);
+void cdrom_debug_clear_sector_history(void);
+
+// Copies up to `length` bytes of the last sector from `offset`, never past
+// its size; fills info when given. Returns the bytes copied.
+s32 cdrom_debug_copy_last_sector(s32 offset, s32 length, u8 *dst, CdromLastSectorInfo *info);
+u64 cdrom_get_dataready_fires(void);
+
+// Starts a new window for the timing statistics.
+void cdrom_timing_reset(void);
+// The statistics as JSON members without braces; nothing when buffer is
+// null or size below 1. Returns the formatted length.
+int cdrom_timing_stats_json(char *buffer, int size);
+
+// The host's disc-reinsert hotkey: the read and audio stop and INT3 is
+// latched with an empty response.
+void debug_force_cd_reinsert(void);
 
 PSX_EXTERN_C_END
 
 #ifdef __cplusplus
 static_assert(sizeof(CdromTraceRecord) == 64);
 static_assert(sizeof(CdromCommandRecord) == 64);
+static_assert(sizeof(CdromSectorRecord) == 160);
+static_assert(sizeof(CdromTimingRecord) == 56);
 #endif

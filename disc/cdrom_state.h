@@ -12,6 +12,7 @@ PSX_EXTERN_C_BEGIN
 // Every interrupt waits this long between latching and I_STAT.
 #define CDROM_IRQ_PRESENT_DELAY 5000u
 #define CDROM_SECTOR_CYCLES_1X 451584
+#define CDROM_SECTOR_CYCLES_2X 225792
 #define CDROM_VBLANK_CYCLES 564480
 #define CDROM_MIN_DELAY 500
 
@@ -24,6 +25,8 @@ PSX_EXTERN_C_BEGIN
 #define CDROM_STAT_SEEKING 0x40u
 #define CDROM_STAT_PLAYING 0x80u
 
+#define CDROM_MODE_CDDA_AUTOPAUSE 0x02u
+#define CDROM_MODE_CDDA_REPORT 0x04u
 #define CDROM_MODE_XA_FILTER 0x08u
 #define CDROM_MODE_RAW_SECTOR 0x20u
 #define CDROM_MODE_XA_ADPCM 0x40u
@@ -88,12 +91,19 @@ typedef struct CdromState {
   s32 read_delay;
   u64 timing_next_due;
   u64 int1_pended, int1_lost;
+  u8 last_sector_buffer[CDROM_SECTOR_BUFFER_SIZE];
   s32 last_sector_lba; // -1 while none was read
   u32 last_sector_size;
   s32 last_sector_frame;
   u8 last_sector_mode, last_sector_have_raw, last_sector_raw_mode;
   u8 last_sector_xa_file, last_sector_xa_channel, last_sector_xa_submode, last_sector_xa_coding;
   s32 cdda_playing, cdda_track, cdda_lba, cdda_delay, cdda_data_end;
+  u64 cdda_sectors_played;
+
+  // XA-ADPCM decoder: entry 0 the last sample, entry 1 the one before.
+  s32 xa_hist_l[2], xa_hist_r[2];
+  u8 xa_stream_file, xa_stream_channel, xa_stream_coding; // 0xFF when none
+  u32 xa_stream_active;
 } CdromState;
 
 extern CdromState g_cdrom;
@@ -101,6 +111,8 @@ extern CdromState g_cdrom;
 // sectors per vertical blank.
 extern s32 g_disc_speed_divisor;
 extern s32 g_instant_max_per_frame;
+// The divisor that applies once the game proper starts.
+extern s32 g_game_divisor;
 
 // Interrupts.
 void set_irq(u8 n);

@@ -241,14 +241,38 @@ uint32_t DiscBuilder::lba_of(const std::string &path) const {
 
 uint32_t DiscBuilder::dir_bytes(const std::string &dir) const { return layout().bytes.at(upper(dir)); }
 
-void make_mode2_form1_sector(uint32_t lba, const uint8_t *user, uint8_t *out) {
+namespace {
+
+// Sync and header of a raw data sector.
+void sector_header(uint32_t lba, uint8_t mode, uint8_t *out) {
   std::memset(out, 0, kRawSector);
   std::memset(out + 1, 0xFF, 10);
   const uint32_t t = lba + 150;
   out[12] = bcd(t / 75 / 60);
   out[13] = bcd(t / 75 % 60);
   out[14] = bcd(t % 75);
-  out[15] = 2;
+  out[15] = mode;
+}
+
+}  // namespace
+
+void make_mode1_sector(uint32_t lba, const uint8_t *user, uint8_t *out) {
+  sector_header(lba, 1, out);
+  std::memcpy(out + 16, user, kCookedSector);
+  le32(out + 2064, edc(out, 16 + kCookedSector));
+}
+
+void make_xa_audio_sector(uint32_t lba, uint8_t file, uint8_t channel, uint8_t coding, const uint8_t *groups,
+                          uint8_t *out) {
+  sector_header(lba, 2, out);
+  const uint8_t sub[4] = {file, channel, 0x64, coding};  // audio, real time, Form 2
+  std::memcpy(out + 16, sub, 4);
+  std::memcpy(out + 20, sub, 4);
+  std::memcpy(out + 24, groups, kXaGroupBytes);
+}
+
+void make_mode2_form1_sector(uint32_t lba, const uint8_t *user, uint8_t *out) {
+  sector_header(lba, 2, out);
   const uint8_t sub[4] = {0, 0, 0x08, 0};  // file, channel, submode (data), coding
   std::memcpy(out + 16, sub, 4);
   std::memcpy(out + 20, sub, 4);

@@ -61,6 +61,14 @@ class DiscBuilder {
 // sync, header (MSF of lba + 150, mode 2), subheader, data and EDC; the ECC
 // area is left zero (nothing here checks it).
 void make_mode2_form1_sector(uint32_t lba, const uint8_t *user, uint8_t *out);
+// A raw Mode 1 sector of `lba`: sync, header (mode 1), 2,048 bytes of user
+// data right after the header, and EDC; the ECC area is left zero.
+void make_mode1_sector(uint32_t lba, const uint8_t *user, uint8_t *out);
+// A raw Mode 2 Form 2 real-time XA audio sector (submode 0x64) with the
+// given subheader and 18 sound groups of 128 bytes from offset 24.
+constexpr uint32_t kXaGroupBytes = 18 * 128;
+void make_xa_audio_sector(uint32_t lba, uint8_t file, uint8_t channel, uint8_t coding, const uint8_t *groups,
+                          uint8_t *out);
 // Raw CD audio sectors: 16-bit stereo samples counting up from `seed`.
 Bytes audio_sectors(uint32_t count, uint16_t seed = 0);
 
