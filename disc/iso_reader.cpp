@@ -120,9 +120,15 @@ bool ISOReader::ReadSector(uint32_t lba, uint8_t *out) {
   BinSegment *seg = SegmentForLBA(lba);
   if (!seg) return false;
   const uint64_t index = lba - seg->start_lba;
-  // A raw sector's user data lies past 12 sync, 4 header and 8 subheader bytes.
-  const uint64_t offset = seg->raw ? index * kRawSectorSize + 24 : index * kSectorSize;
-  return VantrelixV4::read_exact_at(seg->stream, offset, out, kSectorSize);
+  if (!seg->raw) return VantrelixV4::read_exact_at(seg->stream, index * kSectorSize, out, kSectorSize);
+  // After 12 sync bytes and the header, whose last byte is the mode: Mode 1
+  // user data follows the header at 16, Mode 2 skips the 8-byte subheader to 24.
+  uint8_t head_and_data[9 + kSectorSize];
+  if (!VantrelixV4::read_exact_at(seg->stream, index * kRawSectorSize + 15, head_and_data,
+                                  sizeof head_and_data))
+    return false;
+  std::copy_n(head_and_data + (head_and_data[0] == 1 ? 1 : 9), kSectorSize, out);
+  return true;
 }
 
 bool ISOReader::ReadRawSector(uint32_t lba, uint8_t *out) {

@@ -70,6 +70,24 @@ TEST(ISOReader, CookedAndRawImagesServeTheSameUserData) {
   EXPECT_EQ(a.TrackStartLBA(2), 0u);
 }
 
+TEST(ISOReader, RawMode1SectorsServeUserDataAfterTheHeader) {
+  TempDir dir;
+  DiscBuilder disc("MODE ONE");
+  disc.system_cnf("cdrom:\\SLUS_000.01;1").min_sectors(24);
+  const Bytes cooked = disc.cooked();
+  Bytes raw(cooked.size() / kCookedSector * kRawSector);
+  for (size_t i = 0; i < cooked.size() / kCookedSector; ++i)
+    make_mode1_sector(uint32_t(i), cooked.data() + i * kCookedSector, raw.data() + i * kRawSector);
+  write_bytes(dir / "mode1.bin", raw);
+  PS1::ISOReader r;
+  ASSERT_TRUE(r.Open(path_str(dir, "mode1.bin")));
+  EXPECT_EQ(r.GetVolumeID(), "MODEONE");
+  uint8_t user[kCookedSector];
+  const uint32_t lba = disc.lba_of("SYSTEM.CNF");
+  ASSERT_TRUE(r.ReadSector(lba, user));
+  EXPECT_EQ(std::memcmp(user, cooked.data() + size_t(lba) * kCookedSector, kCookedSector), 0);
+}
+
 TEST(ISOReader, ImageWithoutVolumeDescriptorOpens) {
   TempDir dir;
   write_bytes(dir / "blank.iso", Bytes(20 * kCookedSector, 0));
