@@ -26,6 +26,23 @@ u32 spu_get_ram_bytes(void);
 // state the guest left; the host pulls at most 2,048 per call.
 void spu_render(s16 *out, u32 count);
 
+// The register savestate section: registers, voices, sweeps and the mixer,
+// reverb, noise and transfer state (sound RAM is its own section).
+#define SPU_SNAPSHOT_BYTES 3120u
+
+typedef struct spu_part_digests {
+  u32 regs;   // bytes 0-511
+  u32 voices; // bytes 512-3,055
+  u32 tail;   // bytes 3,056-3,119
+} spu_part_digests;
+
+u32 spu_snapshot_bytes(void);
+void spu_snapshot_write(u8 *buffer);
+// 1 after restoring; 0, with nothing changed, for a null pointer, a wrong
+// length or a field the SPU could never hold.
+int spu_snapshot_read(const u8 *buffer, s32 length);
+void spu_snapshot_part_digests(spu_part_digests *out);
+
 // The SPU event ring: key-on, key-off, end of sample and interrupts.
 #define SPU_EVENT_RING 1048576u
 

@@ -31,10 +31,24 @@ extern u32 g_spu_shadow_tap_on;
 const spu_shadow_frame *spu_shadow_tap_buffer(void);
 u32 spu_shadow_tap_count(void);
 
+// What the debug server shows of the shadow mix; 192 bytes.
+typedef struct spu_shadow_info {
+  u32 enabled;
+  u32 active; // the shadow mix is what the host hears
+  u64 degradations;
+  float corr;
+  float ratio;
+  float gain;
+  char reason[160]; // the last degradation reason
+  u8 reserved[4];
+} spu_shadow_info;
+
+// The `spu_hq` setting; PSX_AUDIO_SHADOW overrides it.
 void spu_shadow_set_enabled(s32 on);
 s32 spu_shadow_enabled(void);
 void spu_shadow_reset(void);
 // May replace the first frames of `out` with the shadow mix.
 void spu_shadow_process(s16 *out, u32 count);
+void spu_shadow_get_info(spu_shadow_info *out);
 
 PSX_EXTERN_C_END

@@ -28,6 +28,7 @@ PSX_EXTERN_C_BEGIN
 #define SPU_R_KON_HI 0xC5
 #define SPU_R_KOFF_LO 0xC6
 #define SPU_R_KOFF_HI 0xC7
+#define SPU_R_PMON_LO 0xC8
 #define SPU_R_NON_LO 0xCA
 #define SPU_R_EON_LO 0xCC
 #define SPU_R_ENDX_LO 0xCE
@@ -115,6 +116,17 @@ extern SpuState g_spu;
 // else the register times two as a signed 16-bit number.
 static inline s16 spu_live_volume(u16 reg, const spu_sweep_env *e) {
   return (reg & 0x8000u) ? e->level : (s16)(u16)(reg << 1);
+}
+
+// A register pair (voices 0-15 low, 16-23 high) as one 32-bit mask.
+static inline u32 spu_reg_pair(int lo) { return g_spu.regs[lo] | ((u32)g_spu.regs[lo + 1] << 16); }
+
+static inline s16 spu_main_volume(int side) {
+  return spu_live_volume(g_spu.regs[SPU_R_MAIN_L + side], &g_spu.sweep_main_env[side]);
+}
+
+static inline s16 spu_voice_volume(int v, int side) {
+  return spu_live_volume(g_spu.regs[SPU_VOICE_REG(v, side)], &g_spu.sweep_voice_env[v][side]);
 }
 
 static inline s16 spu_ram_read16(u32 addr) {
