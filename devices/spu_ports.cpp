@@ -142,16 +142,12 @@ static u16 status_value(void) {
   return s;
 }
 
-static u16 voice_volume_read(int v, int side) {
-  return (u16)spu_live_volume(g_spu.regs[SPU_VOICE_REG(v, side)], &g_spu.sweep_voice_env[v][side]);
-}
-
 extern "C" u32 spu_read(u32 P) {
   if (P < SPU_REG_BASE || P >= SPU_CUR_VOL_END)
     return 0;
   if (P >= SPU_REG_END) {
     const u32 off = P - SPU_REG_END;
-    return voice_volume_read((int)(off >> 2), (int)((off >> 1) & 1));
+    return (u16)spu_voice_volume((int)(off >> 2), (int)((off >> 1) & 1));
   }
   const u32 idx = (P - SPU_REG_BASE) >> 1;
   if (idx < SPU_R_MAIN_L) {
@@ -177,7 +173,7 @@ extern "C" u32 spu_read(u32 P) {
   case SPU_R_CUR_MAIN_L:
   case SPU_R_CUR_MAIN_R: {
     const u32 side = idx - SPU_R_CUR_MAIN_L;
-    return (u16)spu_live_volume(g_spu.regs[SPU_R_MAIN_L + side], &g_spu.sweep_main_env[side]);
+    return (u16)spu_main_volume(side);
   }
   default:
     return g_spu.regs[idx];

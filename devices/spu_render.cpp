@@ -32,16 +32,6 @@ const s16 s_zero[SPU_ZERO_PIECE * 2] = {};
 
 s32 clamp16(s32 v) { return v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v; }
 
-u32 reg_pair(int lo) { return g_spu.regs[lo] | ((u32)g_spu.regs[lo + 1] << 16); }
-
-s16 main_volume(int side) {
-  return spu_live_volume(g_spu.regs[SPU_R_MAIN_L + side], &g_spu.sweep_main_env[side]);
-}
-
-s16 voice_volume(int v, int side) {
-  return spu_live_volume(g_spu.regs[SPU_VOICE_REG(v, side)], &g_spu.sweep_voice_env[v][side]);
-}
-
 // Decoded sample k of the current block; -1..-3 are the previous block's tail.
 s32 block_sample(const spu_voice &v, s32 k) { return k >= 0 ? v.samples[k] : v.prev[3 + k]; }
 
@@ -73,7 +63,7 @@ s32 voice_frame(int index, spu_shadow_voice *shadow) {
   if (v.sample_idx > SPU_BLOCK_SAMPLES - 1)
     spu_voice_fetch_block(index);
   const s32 sample =
-      (reg_pair(SPU_R_NON_LO) >> index) & 1u ? (s32)(s16)g_spu.noise_lfsr : interpolate(v);
+      (spu_reg_pair(SPU_R_NON_LO) >> index) & 1u ? (s32)(s16)g_spu.noise_lfsr : interpolate(v);
   const s32 out = clamp16((sample * v.env) >> 15);
   if (shadow)
     fill_shadow_voice(shadow, v);
@@ -95,7 +85,7 @@ void mix_voices(const Latch &l, Sums *s, spu_shadow_frame *shadow, s32 *v1, s32 
   }
   for (int v = 0; v < SPU_VOICES; ++v) {
     const s32 out = g_spu.voices[v].active ? voice_frame(v, shadow ? &shadow->voices[v] : nullptr) : 0;
-    const s32 vl = voice_volume(v, 0), vr = voice_volume(v, 1);
+    const s32 vl = spu_voice_volume(v, 0), vr = spu_voice_volume(v, 1);
     if (shadow) {
       shadow->voices[v].vol_l = (s16)(vl >> 1);
       shadow->voices[v].vol_r = (s16)(vr >> 1);
@@ -167,7 +157,7 @@ Latch latch_call(void) {
   l.noise_shift = (l.ctrl >> 10) & 0xFu;
   l.cd_vol_l = (s16)g_spu.regs[SPU_R_CD_VOL_L];
   l.cd_vol_r = (s16)g_spu.regs[SPU_R_CD_VOL_R];
-  l.send_mask = reg_pair(SPU_R_EON_LO);
+  l.send_mask = spu_reg_pair(SPU_R_EON_LO);
   l.any_active = false;
   if (l.enabled)
     for (const spu_voice &v : g_spu.voices)
@@ -224,7 +214,7 @@ extern "C" void spu_render(s16 *out, u32 count) {
     memset(g_spu_shadow_tap, 0, tapped * sizeof g_spu_shadow_tap[0]);
   s32 peak = 0;
   for (u32 f = 0; f < count; ++f) {
-    const s32 main_l = main_volume(0), main_r = main_volume(1);
+    const s32 main_l = spu_main_volume(0), main_r = spu_main_volume(1);
     spu_shadow_frame *shadow = l.shadow && f < SPU_TAP_CHUNK ? &g_spu_shadow_tap[f] : nullptr;
     s16 *o = &out[2 * f];
     if (l.enabled) {
