@@ -21,5 +21,10 @@ void gpu_trace_c0_open(u16 x, u16 y, u16 w, u16 h);
 void gpu_trace_c0_word(u32 word, int ended);
 // A new drawing-offset Y, for the per-frame statistics.
 void gpu_trace_draw_offset_y(s32 y);
+// Vertical blank: the frame's drawing-offset statistics become the last frame's.
+void gpu_trace_vblank(void);
+// A shaded quad about to be drawn: positions after every transform and the
+// offset, and its 24-bit colours.
+void gpu_trace_shaded_quad(const int xs[4], const int ys[4], const u32 colours[4]);
 
 PSX_EXTERN_C_END

@@ -13,5 +13,7 @@ void gpu_trace_a0_word(u32) {}
 void gpu_trace_c0_open(u16, u16, u16, u16) {}
 void gpu_trace_c0_word(u32, int) {}
 void gpu_trace_draw_offset_y(s32) {}
+void gpu_trace_vblank(void) {}
+void gpu_trace_shaded_quad(const int *, const int *, const u32 *) {}
 
 } // extern "C"
