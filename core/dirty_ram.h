@@ -10,6 +10,13 @@ void dirty_ram_ld_delay_discard(void);
 // Resynchronises the interpreter's interrupt bookkeeping.
 void dirty_ram_irq_ambient_resync_after_restore(void);
 
+// 1 while a dirty-RAM dispatch is in progress.
+extern s32 g_dirty_interp_active;
+// 0 top level, 1 interpreter or precise slice, 3 nested dispatch.
+extern s32 g_exec_phase;
+// The dirty-RAM check site asking for an interrupt check; 0 = none.
+extern s32 g_cosim_dirty_pump_site;
+
 typedef struct CPUState CPUState;
 
 // Runs an address the static tables cannot or may not serve: clean game

@@ -12,3 +12,9 @@ extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {}
 extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32) {
   return psx_game_text_native_ok(pc) && psx_dispatch_game_compiled(cpu, pc);
 }
+
+// SEAM: core-dirty replaces this
+// No dirty-RAM dispatch runs, so the flags stay at rest.
+s32 g_dirty_interp_active = 0;
+s32 g_exec_phase = 0;
+s32 g_cosim_dirty_pump_site = 0;

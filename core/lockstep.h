@@ -14,5 +14,7 @@ extern s32 g_ls_suppress_record;
 // replay mode returns the recorded value instead.
 u32 ls_read_hook(u32 addr, int size, u32 value);
 void ls_write_hook(u32 addr, int size, u32 value);
+// An interrupt or exception was delivered.
+void ls_note_exception_entry(void);
 
 PSX_EXTERN_C_END

@@ -10,3 +10,6 @@ u32 ls_read_hook(u32, int, u32 value) { return value; }
 
 // SEAM: core-replay replaces this
 void ls_write_hook(u32, int, u32) {}
+
+// SEAM: core-replay replaces this
+void ls_note_exception_entry(void) {}
