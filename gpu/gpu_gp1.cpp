@@ -2,6 +2,7 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_ws.h"
+#include "gpu/gpu_ws_config.h"
 #include "gpu/renderer.h"
 
 static void set_display_enable(u32 word) {
@@ -9,7 +10,7 @@ static void set_display_enable(u32 word) {
   const s32 off = (s32)(word & 1);
   // Switching off in native-wide mode may clear the wide margins so that old
   // pictures do not show beside the next one.
-  if (off && !g.display_disabled && gpu_ws_clear_reveal_enabled() && ws_game_mode() == 2) {
+  if (off && !g.display_disabled && gpu_ws_clear_reveal_enabled() && gpu_ws_mode() == 2) {
     for (s32 i = 0; i < g.ws_fb_n; ++i)
       gr_wide_clear_margins((int)g.ws_fb_base[i], 0, 512, 0, 3);
   }

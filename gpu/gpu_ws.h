@@ -10,7 +10,7 @@ void gpu_ws_prepass_linked_list(u32 start_addr);
 void gpu_ws_end_linked_list(void);
 
 // What the GPU registers and GP0 processor ask of the widescreen engine.
-// 0 off, 1 GTE X-squash, 2 native-wide.
+// 1 when this frame counts as gameplay.
 int ws_game_mode(void);
 // 1 when this frame is shown unwidened at 4:3.
 int gpu_ws_present_native_43(void);
