@@ -18,12 +18,11 @@
 #include "core/syscall.h"
 #include "debug/debug_server.h"
 #include "debug/debug_state.h"
+#include "generated/xl_tables.h"
 
-// SEAM: xlate-kit replaces this
-// The generated rows and the image's identity (crc32, word sum, SHA-256) are
-// not in the tree yet: the tables start empty.
-static const PsxBiosDispatchEntry *const k_dispatch_table = nullptr;
-static const u32 k_dispatch_table_rows = 0;
+// SEAM: bios-image replaces this
+// The kernel-body rows and the image's identity (crc32, word sum, SHA-256)
+// come with the shipped ROM image, which is not in the tree yet.
 static const PsxBiosKernelBody *const ReduZERE_psx_bios_kernel_bodies = nullptr;
 static const u32 k_kernel_body_rows = 0;
 
@@ -39,18 +38,26 @@ extern "C" const PsxBiosBackend ReduZERE_psx_bios_backend = {
 extern "C" const PsxBiosBackend *const psx_bios_registry[] = {&ReduZERE_psx_bios_backend};
 extern "C" const u32 psx_bios_registry_count = 1;
 
-// The translated code uses the dispatcher-return calling style.
-static struct psx_cps_mark_bios_ctor {
-  psx_cps_mark_bios_ctor() { g_psx_cps_mode = 1; }
-} s_cps_mark;
+static const PsxBiosDispatchEntry *s_rows = nullptr;
+static u32 s_row_count = 0;
 
-static const PsxBiosDispatchEntry *s_rows = k_dispatch_table;
-static u32 s_row_count = k_dispatch_table_rows;
-
-extern "C" void ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
-  s_rows = rows ? rows : k_dispatch_table;
-  s_row_count = rows ? count : k_dispatch_table_rows;
+extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
+  if (!rows) rows = xl_bios_rows(&count);
+  if (xl_bios_rows_check(rows, count) >= 0) return 0;
+  s_rows = rows;
+  s_row_count = count;
+  return 1;
 }
+
+// The translated code uses the dispatcher-return calling style; the tables
+// collected from it are in place before main.
+static struct psx_cps_mark_bios_ctor {
+  psx_cps_mark_bios_ctor() {
+    g_psx_cps_mode = 1;
+    ReduZERE_dispatch_table_set(nullptr, 0);
+    xl_game_tables_install();
+  }
+} s_cps_mark;
 
 #define SEG_MASK 0x1FFFFFFFu
 // The shell's RAM area and its ROM copy, and the kernel's ROM copy and the

@@ -15,8 +15,9 @@ void ReduZERE_psx_dispatch_call(CPUState *cpu, u32 address, u32 return_address);
 
 extern const PsxBiosBackend ReduZERE_psx_bios_backend;
 
-// Puts a dispatch table in place (rows strictly ascending by key); null puts
-// the generated table back.
-void ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count);
+// Puts a dispatch table in place; null puts the collected table back. A
+// table whose keys do not ascend strictly is refused (0) and the old one
+// stays.
+int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count);
 
 PSX_EXTERN_C_END

@@ -1,0 +1,12 @@
+// Precise slicing: the runtime may run any block of game code instruction by
+// instruction instead of the translation.
+#pragma once
+
+#include "core/cpu_state.h"
+
+PSX_EXTERN_C_BEGIN
+// Non-zero: every game block asks psx_slice_block_impl first.
+extern s32 g_psx_precise_slice;
+// Non-zero when the runtime ran the block (and left the next pc in pc).
+int psx_slice_block_impl(CPUState *cpu, u32 block, u32 instructions, u32 flags);
+PSX_EXTERN_C_END

@@ -1,0 +1,6 @@
+// Every translated source file, as the collection reaches its rows.
+#pragma once
+
+#include "generated/kit/xl_rows.h"
+
+void xl_file_game_sincos(XlSink &s);

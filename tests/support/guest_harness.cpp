@@ -1,0 +1,69 @@
+#include "tests/support/guest_harness.h"
+
+#include "core/bus.h"
+#include "core/dispatch.h"
+#include "generated/kit/xl_frame.h"
+#include "generated/xl_tables.h"
+
+#include <cstring>
+#include <vector>
+
+namespace psx_test {
+
+void GuestHarness::SetUp() {
+  DispatchTest::SetUp();
+  set_bios_rows(nullptr, 0);
+  xl_game_tables_install();
+  g_xl_leave_at_checks = 0;
+}
+
+void GuestHarness::TearDown() {
+  g_xl_leave_at_checks = 0;
+  DispatchTest::TearDown();
+}
+
+void GuestHarness::use_kernel_bodies(const PsxBiosKernelBody *rows, u32 count) {
+  static PsxBiosBackend backend;
+  backend = core_test::kFixtureBackend;
+  backend.kernel_bodies = rows;
+  backend.kernel_body_count = count;
+  psx_bios_activate(&backend);
+}
+
+u32 GuestHarness::call(u32 address, std::array<u32, 4> a, std::initializer_list<u32> stack_args) {
+  static const int kSaved[] = {16, 17, 18, 19, 20, 21, 22, 23, 28, 29, 30};
+  cpu.gpr[29] -= 16 + 4 * (u32)stack_args.size();
+  u32 at = cpu.gpr[29] + 16;
+  for (u32 v : stack_args) {
+    cpu.write_word(at, v);
+    at += 4;
+  }
+  for (int i = 0; i < 4; ++i) cpu.gpr[4 + i] = a[i];
+  cpu.gpr[31] = kSentinelRa;
+  u32 before[32];
+  std::memcpy(before, cpu.gpr, sizeof before);
+  psx_dispatch_call(&cpu, address, kSentinelRa);
+  for (int r : kSaved) EXPECT_EQ(cpu.gpr[r], before[r]) << "callee-saved register " << r;
+  return cpu.gpr[2];
+}
+
+void GuestHarness::in_both_modes(const std::function<void(RunMode)> &body) {
+  const CPUState start = cpu;
+  std::vector<u8> ram(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
+  body(RunMode::straight);
+  const CPUState straight = cpu;
+  std::vector<u8> ram_straight(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
+
+  cpu = start;
+  std::memcpy(memory_get_ram_ptr(), ram.data(), ram.size());
+  g_xl_leave_at_checks = 1;
+  body(RunMode::resume_everywhere);
+  g_xl_leave_at_checks = 0;
+  EXPECT_EQ(0, std::memcmp(cpu.gpr, straight.gpr, sizeof cpu.gpr)) << "registers differ between the modes";
+  EXPECT_EQ(cpu.hi, straight.hi);
+  EXPECT_EQ(cpu.lo, straight.lo);
+  EXPECT_EQ(0, std::memcmp(memory_get_ram_ptr(), ram_straight.data(), ram.size()))
+      << "RAM differs between the modes";
+}
+
+} // namespace psx_test
