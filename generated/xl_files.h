@@ -4,3 +4,4 @@
 #include "generated/kit/xl_rows.h"
 
 void xl_file_game_sincos(XlSink &s);
+void xl_file_game_sqrt(XlSink &s);

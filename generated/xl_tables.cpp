@@ -9,6 +9,7 @@
 
 static void (*const k_files[])(XlSink &) = {
     xl_file_game_sincos,
+    xl_file_game_sqrt,
 };
 
 template <class Row, class Key> static s32 first_bad(const Row *rows, u32 count, Key key) {

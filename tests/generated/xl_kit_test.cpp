@@ -105,8 +105,12 @@ TEST_F(KitTest, TheCollectedGameTableAscendsWithOneRangePerFunction) {
   const PsxCodeRange *ranges;
   const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
   EXPECT_EQ(xl_game_rows_check(rows, n), -1);
-  ASSERT_EQ(n, 3u + 5 + 7 + 9);
-  ASSERT_EQ(rn, 3u);
+  ASSERT_GE(n, 3u + 5 + 7 + 9);
+  for (u32 i = 0; i < n; ++i) {
+    ASSERT_LT(rows[i].first_range, rn);
+    const PsxCodeRange &r = ranges[rows[i].first_range];
+    EXPECT_LT(rows[i].address - r.start, r.length) << std::hex << rows[i].address << " lies in its function";
+  }
   EXPECT_EQ(rows[0].address, 0x8010AE8Cu);
   EXPECT_EQ(rows[0].resume_pc, 0u);
   EXPECT_EQ(ranges[rows[0].first_range].length, 15u * 4);

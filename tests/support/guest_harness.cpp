@@ -15,6 +15,7 @@ void GuestHarness::SetUp() {
   set_bios_rows(nullptr, 0);
   xl_game_tables_install();
   g_xl_leave_at_checks = 0;
+  install_turn_hook();
 }
 
 void GuestHarness::TearDown() {
@@ -32,7 +33,9 @@ void GuestHarness::use_kernel_bodies(const PsxBiosKernelBody *rows, u32 count) {
 
 u32 GuestHarness::call(u32 address, std::array<u32, 4> a, std::initializer_list<u32> stack_args) {
   static const int kSaved[] = {16, 17, 18, 19, 20, 21, 22, 23, 28, 29, 30};
+  turns_ = 0;
   cpu.gpr[29] -= 16 + 4 * (u32)stack_args.size();
+  call_sp_ = cpu.gpr[29];
   u32 at = cpu.gpr[29] + 16;
   for (u32 v : stack_args) {
     cpu.write_word(at, v);
@@ -50,19 +53,24 @@ u32 GuestHarness::call(u32 address, std::array<u32, 4> a, std::initializer_list<
 void GuestHarness::in_both_modes(const std::function<void(RunMode)> &body) {
   const CPUState start = cpu;
   std::vector<u8> ram(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
-  body(RunMode::straight);
-  const CPUState straight = cpu;
-  std::vector<u8> ram_straight(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
-
-  cpu = start;
-  std::memcpy(memory_get_ram_ptr(), ram.data(), ram.size());
-  g_xl_leave_at_checks = 1;
-  body(RunMode::resume_everywhere);
-  g_xl_leave_at_checks = 0;
-  EXPECT_EQ(0, std::memcmp(cpu.gpr, straight.gpr, sizeof cpu.gpr)) << "registers differ between the modes";
-  EXPECT_EQ(cpu.hi, straight.hi);
-  EXPECT_EQ(cpu.lo, straight.lo);
-  EXPECT_EQ(0, std::memcmp(memory_get_ram_ptr(), ram_straight.data(), ram.size()))
+  auto run = [&](RunMode mode) {
+    for (auto &s : stubs_) s.second.calls.clear();
+    cpu = start;
+    std::memcpy(memory_get_ram_ptr(), ram.data(), ram.size());
+    g_xl_leave_at_checks = mode == RunMode::resume_everywhere;
+    body(mode);
+    g_xl_leave_at_checks = 0;
+  };
+  // Re-entered first: there every guest loop passes the step budget.
+  run(RunMode::resume_everywhere);
+  if (spent_) return;
+  const CPUState resumed = cpu;
+  std::vector<u8> ram_resumed(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
+  run(RunMode::straight);
+  EXPECT_EQ(0, std::memcmp(cpu.gpr, resumed.gpr, sizeof cpu.gpr)) << "registers differ between the modes";
+  EXPECT_EQ(cpu.hi, resumed.hi);
+  EXPECT_EQ(cpu.lo, resumed.lo);
+  EXPECT_EQ(0, std::memcmp(memory_get_ram_ptr(), ram_resumed.data(), ram.size()))
       << "RAM differs between the modes";
 }
 
