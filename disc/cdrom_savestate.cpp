@@ -165,7 +165,7 @@ typedef struct FieldRange {
   s64 value, lo, hi;
 } FieldRange;
 
-// The Part's reader took these unchecked; each one indexes a buffer, divides
+// A savestate is outside input: each of these indexes a buffer, divides
 // or feeds arithmetic that must not overflow.
 static const char *out_of_range(const CdromState &s, const SectionExtras &x) {
   const FieldRange checks[] = {
