@@ -6,6 +6,8 @@
 PSX_EXTERN_C_BEGIN
 
 u64 psx_host_mono_ms(void);
+// About `us` microseconds; 0 returns at once.
+void psx_host_sleep_micros(u32 us);
 // Capped at 1,000,000 ms; 0 returns at once.
 void psx_host_sleep_ms(u32 ms);
 

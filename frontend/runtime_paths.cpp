@@ -1,0 +1,159 @@
+#include "frontend/runtime_paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/psx_atomic_file.h"
+#include "platform/psx_env.h"
+#include "platform/psx_paths.h"
+
+namespace fs = std::filesystem;
+
+static fs::path parent_of_absolute(const char *file) {
+  if (!file || !*file) return {};
+  std::error_code ec;
+  fs::path abs = fs::absolute(file, ec);
+  return ec ? fs::path() : abs.parent_path();
+}
+
+fs::path exe_dir_pick(const fs::path &module_dir, const char *appimage, const char *argv0) {
+  if (!module_dir.empty()) return module_dir;
+  fs::path dir = parent_of_absolute(appimage);
+  if (dir.empty()) dir = parent_of_absolute(argv0);
+  return dir.empty() ? fs::path(".") : dir;
+}
+
+fs::path exe_dir_from_argv(const char *argv0) {
+  char buf[4096];
+  fs::path module_dir;
+  if (plat_exe_dir(buf, sizeof buf) > 0) module_dir = buf;
+  return exe_dir_pick(module_dir, psx_env_value("APPIMAGE"), argv0);
+}
+
+static bool exists_quietly(const fs::path &p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+static fs::path absolute_or_same(const fs::path &p) {
+  std::error_code ec;
+  fs::path abs = fs::absolute(p, ec);
+  return ec ? p : abs;
+}
+
+fs::path find_upward(const fs::path &start, const fs::path &rel) {
+  std::error_code ec;
+  fs::path dir = fs::absolute(start, ec);
+  if (ec) dir = fs::current_path(ec);
+  if (!fs::is_directory(dir, ec)) dir = dir.parent_path();
+  for (;;) {
+    if (exists_quietly(dir / rel)) return dir;
+    fs::path up = dir.parent_path();
+    if (up.empty() || up == dir) return {};
+    dir = up;
+  }
+}
+
+static bool is_sep(char c) { return c == '/' || c == '\\'; }
+
+bool runtime_path_is_absolute(const std::string &name) {
+  if (!name.empty() && name[0] == '/') return true;
+  if (name.size() >= 2 && is_sep(name[0]) && is_sep(name[1])) return true;
+  return name.size() >= 3 && std::isalpha((unsigned char)name[0]) && name[1] == ':' &&
+         is_sep(name[2]);
+}
+
+static bool same_bytes(const fs::path &a, const fs::path &b) {
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  if (!fa || !fb) return false;
+  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+}
+
+// The working folder's copy wins, but game.toml carries commands the program
+// runs later, so a second, different copy beside the program is worth a line.
+static void warn_if_shadowing(const fs::path &chosen, const fs::path &other) {
+  std::error_code ec;
+  if (!fs::is_regular_file(chosen, ec) || !fs::is_regular_file(other, ec)) return;
+  if (fs::equivalent(chosen, other, ec) || same_bytes(chosen, other)) return;
+  std::fprintf(stderr,
+               "vantrelix: WARNING: using %s from the working folder; it differs from %s "
+               "beside the program\n",
+               chosen.string().c_str(), other.string().c_str());
+}
+
+fs::path resolve_runtime_path_in(const char *name, const fs::path &exe_dir) {
+  if (!name || !*name) return {};
+  const fs::path beside = exe_dir / name;
+  if (exists_quietly(name)) {
+    fs::path chosen = absolute_or_same(name);
+    warn_if_shadowing(chosen, beside);
+    return chosen;
+  }
+  if (runtime_path_is_absolute(name)) return {};
+  if (exists_quietly(beside)) return absolute_or_same(beside);
+  fs::path above = find_upward(exe_dir, name);
+  return above.empty() ? fs::path() : absolute_or_same(above / name);
+}
+
+fs::path resolve_existing_runtime_path(const char *name, const char *argv0) {
+  return resolve_runtime_path_in(name, exe_dir_from_argv(argv0));
+}
+
+fs::path sidecar_cfg_path(const char *argv0, const char *name) {
+  return exe_dir_from_argv(argv0) / name;
+}
+
+fs::path read_path_file(const fs::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line)) return {};
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  return fs::path(line);
+}
+
+bool write_path_file(const fs::path &file, const fs::path &path) {
+  const std::string text = path.string() + "\n";
+  char err[512];
+  if (plat_write_file_atomic(file.string().c_str(), text.data(), text.size(), err, sizeof err) == 0)
+    return true;
+  std::fprintf(stderr, "vantrelix: cannot save %s: %s\n", file.string().c_str(), err);
+  return false;
+}
+
+fs::path read_cached_path(const char *argv0, const char *name) {
+  return read_path_file(sidecar_cfg_path(argv0, name));
+}
+
+bool write_cached_path(const char *argv0, const char *name, const fs::path &path) {
+  return write_path_file(sidecar_cfg_path(argv0, name), path);
+}
+
+fs::path normalize_disc_path_for_launch(const fs::path &path) {
+  const fs::path abs = absolute_or_same(path);
+  std::string ext = abs.extension().string();
+  for (char &c : ext) c = (char)std::toupper((unsigned char)c);
+  if (ext != ".CUE") return abs;
+  for (const char *track : {".bin", ".BIN"}) {
+    fs::path candidate = abs;
+    candidate.replace_extension(track);
+    if (exists_quietly(candidate)) return absolute_or_same(candidate);
+  }
+  return abs;
+}
+
+namespace VantrelixV4 {
+
+std::string normalize_launcher_device(const std::string &text) {
+  size_t b = 0, e = text.size();
+  while (b < e && std::isspace((unsigned char)text[b])) ++b;
+  while (e > b && std::isspace((unsigned char)text[e - 1])) --e;
+  std::string out = text.substr(b, e - b);
+  for (char &c : out) c = (char)std::tolower((unsigned char)c);
+  return out;
+}
+
+} // namespace VantrelixV4

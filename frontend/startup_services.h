@@ -1,0 +1,78 @@
+// Services of other subsystems that start-up calls and whose owners are not
+// built yet; each has an inert default in startup_services_seam.cpp.
+#pragma once
+
+#include "core/psx_types.h"
+
+#ifdef __cplusplus
+#include <filesystem>
+#include <string>
+#endif
+
+PSX_EXTERN_C_BEGIN
+
+// Netplay configuration (inert in this build).
+typedef struct PsxNetplayConfig {
+  int enabled;
+  int slot;
+  int slot_count;
+  int input_player;
+  int input_delay;
+  int prediction;
+  u32 session_id;
+  char bind[64];
+  char peer[64];
+} PsxNetplayConfig;
+
+// Disabled, input delay 2, bind "0.0.0.0:7777".
+void psx_netplay_config_defaults(PsxNetplayConfig *cfg);
+// The PSX_NETPLAY and PSX_NET_ environment variables.
+void psx_netplay_apply_env(PsxNetplayConfig *cfg);
+// -1: this build has no netplay transport.
+int psx_netplay_start(const PsxNetplayConfig *cfg);
+
+// Forwards start-up to a separately built game executable when there is one.
+void psx_game_codegen_forward_if_built(int argc, char **argv);
+void psx_crash_trace_install_handlers(void);
+// Reads PSX_PRECISE_SLICE.
+void psx_precise_slice_init_from_env(void);
+void psx_vsync_query_hle_add_event_horizon_site(u32 return_address);
+void psx_vsync_query_hle_add_extra_event_horizon_site(u32 return_address);
+
+void launcher_boot_timing_mark(const char *label);
+
+void text_xlate_init(const char *base_folder, const char *language);
+void text_xlate_set_language(const char *language);
+
+// Written by mod plugins on activation; -1 means "no choice".
+extern int g_mod_controller_mode_override[2];
+extern int g_mod_load_wall_multiplier;
+extern int g_mod_load_release_frames;
+extern int g_mod_disc_speed_divisor;
+extern int g_mod_disc_instant_rate;
+void mod_runtime_activate_plugins(void);
+
+// The split-screen viewport aspect for a netplay session.
+void apply_netplay_local_viewport_aspect(int netplay_enabled);
+
+PSX_EXTERN_C_END
+
+#ifdef __cplusplus
+namespace VantrelixV4 {
+
+bool mod_runtime_initialize(const std::filesystem::path &mods_root, const std::string &game_id,
+                            uint32_t entry_pc, const std::filesystem::path &image_path,
+                            std::string *error);
+bool mod_runtime_commit(const std::filesystem::path &disc_path, std::string *error);
+bool mod_runtime_clear_for_netplay(std::string *error);
+
+} // namespace VantrelixV4
+
+struct StartupState;
+// The overlay capture store, loader and autocompile set-up, run on the
+// start-up worker thread; throws on failure.
+void overlay_bootstrap(const StartupState &state);
+// The launcher hand-off: 0 play with the player's choices, 1 the player
+// quit, 2 no launcher (continue unchanged), 3 relaunch requested.
+int launcher_handoff_run(StartupState &state);
+#endif

@@ -1,0 +1,76 @@
+#include "frontend/startup_services.h"
+
+#include <cstdio>
+#include <cstring>
+
+// SEAM: netplay replaces this
+void psx_netplay_config_defaults(PsxNetplayConfig *cfg) {
+  std::memset(cfg, 0, sizeof *cfg);
+  cfg->input_delay = 2;
+  std::snprintf(cfg->bind, sizeof cfg->bind, "%s", "0.0.0.0:7777");
+}
+
+// SEAM: netplay replaces this
+void psx_netplay_apply_env(PsxNetplayConfig *) {}
+
+// SEAM: netplay replaces this
+int psx_netplay_start(const PsxNetplayConfig *) { return -1; }
+
+// SEAM: codegen_host replaces this
+void psx_game_codegen_forward_if_built(int, char **) {}
+
+// SEAM: crash_trace replaces this
+void psx_crash_trace_install_handlers(void) {}
+
+// SEAM: precise_slice replaces this
+void psx_precise_slice_init_from_env(void) {}
+
+// SEAM: vsync_query replaces this
+void psx_vsync_query_hle_add_event_horizon_site(u32) {}
+
+// SEAM: vsync_query replaces this
+void psx_vsync_query_hle_add_extra_event_horizon_site(u32) {}
+
+// SEAM: launcher replaces this
+void launcher_boot_timing_mark(const char *) {}
+
+// SEAM: text_xlate replaces this
+void text_xlate_init(const char *, const char *) {}
+
+// SEAM: text_xlate replaces this
+void text_xlate_set_language(const char *) {}
+
+// SEAM: mod_runtime replaces this
+int g_mod_controller_mode_override[2] = {-1, -1};
+int g_mod_load_wall_multiplier = -1;
+int g_mod_load_release_frames = -1;
+int g_mod_disc_speed_divisor = -1;
+int g_mod_disc_instant_rate = -1;
+
+// SEAM: mod_runtime replaces this
+void mod_runtime_activate_plugins(void) {}
+
+// SEAM: netplay_frontend replaces this
+void apply_netplay_local_viewport_aspect(int) {}
+
+namespace VantrelixV4 {
+
+// SEAM: mod_runtime replaces this
+bool mod_runtime_initialize(const std::filesystem::path &, const std::string &, uint32_t,
+                            const std::filesystem::path &, std::string *) {
+  return true;
+}
+
+// SEAM: mod_runtime replaces this
+bool mod_runtime_commit(const std::filesystem::path &, std::string *) { return true; }
+
+// SEAM: mod_runtime replaces this
+bool mod_runtime_clear_for_netplay(std::string *) { return true; }
+
+} // namespace VantrelixV4
+
+// SEAM: overlay_bootstrap replaces this
+void overlay_bootstrap(const StartupState &) {}
+
+// SEAM: launcher_handoff replaces this
+int launcher_handoff_run(StartupState &) { return 2; }

@@ -1,0 +1,122 @@
+// The start-up sequence as a whole and its file-touching steps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/game_options.h"
+#include "frontend/host_env.h"
+#include "frontend/host_settings.h"
+#include "frontend/startup.h"
+#include "frontend/startup_steps.h"
+#include "tests/frontend/frontend_test_util.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartupRun {
+  int code;
+  std::string out, err;
+};
+
+StartupRun run(StartupState &st, std::vector<std::string> args) {
+  std::vector<char *> argv;
+  static char prog[] = "gorbuzzle";
+  argv.push_back(prog);
+  for (std::string &a : args) argv.push_back(a.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int code = startup_run(st, (int)argv.size(), argv.data());
+  StartupRun r{code, testing::internal::GetCapturedStdout(),
+               testing::internal::GetCapturedStderr()};
+  return r;
+}
+
+TEST(Startup, BrokenGameConfigEndsStartUpBeforeTheSettings) {
+  psx_test::TempDir dir;
+  psx_test::write_file(dir / "game.toml", "[game\nname = ");
+  g_lnch_settings_path = "untouched";
+  StartupState st;
+  const std::string path = (dir / "game.toml").string();
+  const StartupRun r = run(st, {"--headless", "--game", path});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("vantrelix: failed to load --game " + path + ": "), std::string::npos)
+      << r.err;
+  EXPECT_EQ(g_lnch_settings_path, "untouched");
+  g_headless = 0;
+}
+
+TEST(Startup, WithoutGameConfigRunsToTheHandOver) {
+  psx_test::TempDir work;
+  fe_test::ScopedCwd cwd(work.path());
+  host_env_reset_for_tests();
+  StartupState st;
+  const fs::path cards = work / "state" / "cards";
+  const StartupRun r = run(st, {"--headless", "--memcard-dir", cards.string()});
+  EXPECT_EQ(r.code, -1) << r.err;
+  EXPECT_EQ(r.err.rfind("vantrelix: main() entered\n", 0), 0u);
+  EXPECT_TRUE(fs::is_directory(cards));
+  EXPECT_EQ(st.memcard_dir, cards);
+  EXPECT_EQ(g_active_config_path, nullptr);
+  EXPECT_FALSE(st.game);
+  EXPECT_FALSE(st.worker.joinable());
+  EXPECT_EQ(r.out.find("loaded game config"), std::string::npos);
+  EXPECT_NE(r.out.find("vantrelix: CLI writable-state directory = " + cards.string() + "\n"),
+            std::string::npos);
+  g_headless = 0;
+}
+
+TEST(Startup, MemcardDirFromTheCommandLine) {
+  psx_test::TempDir exe;
+  StartupState rel;
+  rel.cli_memcard_dir = "saves/../cards";
+  rel.card_path[0] = "/old/card1.mcd";
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(startup_apply_memcard_dir(rel, exe.path()));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(rel.memcard_dir, exe / "cards"); // under the executable, not the working folder
+  EXPECT_TRUE(fs::is_directory(exe / "cards"));
+  EXPECT_TRUE(rel.card_path[0].empty());
+
+  psx_test::write_file(exe / "file", "");
+  StartupState blocked;
+  const std::string target = (exe / "file" / "cards").string();
+  blocked.cli_memcard_dir = target.c_str();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(startup_apply_memcard_dir(blocked, exe.path()));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("vantrelix: cannot create --memcard-dir " + target + ": ", 0), 0u) << err;
+
+  StartupState none;
+  EXPECT_TRUE(startup_apply_memcard_dir(none, exe.path()));
+  EXPECT_EQ(none.memcard_dir, exe.path());
+}
+
+TEST(Startup, GameOptionsBesideGameToml) {
+  psx_test::TempDir dir;
+  StartupState st;
+  st.game = VantrelixV4::GameConfig{};
+  st.game->id = "../escape";
+  st.game_config_path = dir / "game.toml";
+  st.memcard_dir = dir / "cards";
+
+  psx_test::write_file(dir / "game_options.toml", "[[option]\n");
+  testing::internal::CaptureStderr();
+  startup_game_options(st);
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr().rfind("vantrelix: game_options.toml ignored: ", 0),
+      0u);
+
+  psx_test::write_file(dir / "game_options.toml",
+                       "[[option]]\nname = \"sound\"\naddr = \"80010000\"\nsize = 1\nmax = 3\n");
+  testing::internal::CaptureStdout();
+  startup_game_options(st);
+  // An id that would leave the card folder names no file outside it.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "vantrelix: game options persistence armed (1 field(s)) -> " +
+                (dir / "cards" / "game.options").string() + "\n");
+}
+
+} // namespace
