@@ -5,6 +5,8 @@
 
 PSX_EXTERN_C_BEGIN
 
+// Commits the interpreter's pending load delay into gpr now.
+void dirty_ram_ld_delay_flush(u32 *gpr);
 // Drops the interpreter's pending load delay.
 void dirty_ram_ld_delay_discard(void);
 // Resynchronises the interpreter's interrupt bookkeeping.

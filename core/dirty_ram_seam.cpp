@@ -1,10 +1,9 @@
 // SEAM: core-dirty replaces this
-// No interpreter yet, so nothing is pending.
+// No dirty-RAM dispatch yet, so no interrupt bookkeeping is kept.
 #include "core/dirty_ram.h"
 
 #include "core/dispatch_game.h"
 
-extern "C" void dirty_ram_ld_delay_discard(void) {}
 extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {}
 
 // SEAM: core-dirty replaces this

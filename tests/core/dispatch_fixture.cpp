@@ -15,14 +15,17 @@ namespace core_test {
 
 const PsxBiosImage kFixtureImage = {0x500u, 0x4BA0u, 0x1E4D4u, 0x30000u, 0u, 0x80000u,
                                     0u,     0u,      "",       "FIXTURE", 0u};
+// One kernel body, [0x540, 0x550): RAM and ROM are both clear, so it compares equal.
+static const PsxBiosKernelBody s_kernel_bodies[] = {{0x548u, 0x540u, 0x550u}};
 const PsxBiosBackend kFixtureBackend = {&kFixtureImage, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call,
-                                        nullptr, 0};
+                                        s_kernel_bodies, 1};
 
 static const u8 s_text_image[FIXTURE_TEXT_SIZE] = {};
 
 void DispatchTest::SetUp() {
   BusTest::SetUp();
   psx_bios_activate(&kFixtureBackend);
+  psx_kernel_bless_reset_for_boot();
   ReduZERE_dispatch_table_set(nullptr, 0);
   psx_game_dispatch_tables_set(nullptr, 0, nullptr, 0);
   dirty_ram_register_text_image(FIXTURE_TEXT_LO, s_text_image, FIXTURE_TEXT_SIZE);

@@ -1,0 +1,47 @@
+// The interpreter on the checksum routine of the core tests: guest
+// instructions per host second, and that rate against the console's
+// 33.8688 MHz clock (one instruction per cycle at best).
+#include "core/bus.h"
+#include "core/code_integrity.h"
+#include "core/cycles.h"
+#include "core/icache.h"
+#include "core/interp.h"
+#include "core/le.h"
+#include "tests/support/mips_asm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr u32 kProg = 0x80100000u, kBuf = 0x80120000u, kStop = 0x80140000u;
+
+void BM_InterpChecksumProgram(benchmark::State &state) {
+  const auto source = std::filesystem::path(__FILE__).parent_path() / "../tests/core/asm/checksum.s";
+  const psx_test::MipsProgram p = psx_test::assemble_mips(source, kProg);
+  if (!p.error.empty()) {
+    state.SkipWithError(p.error.c_str());
+    return;
+  }
+  static CPUState cpu;
+  psx_cycles_reset_for_boot();
+  psx_cpu_reset(&cpu);
+  psx_icache_reset();
+  dirty_ram_reset_for_boot();
+  u8 *ram = memory_get_ram_ptr();
+  for (size_t i = 0; i < p.words.size(); ++i) psx_le_put32(ram + ((kProg + 4 * i) & PSX_RAM_MASK), p.words[i]);
+  u64 insns = 0;
+  for (auto _ : state) {
+    for (u32 i = 0; i < 16; ++i) psx_le_put32(ram + ((kBuf + 4 * i) & PSX_RAM_MASK), i * 0x01020304u);
+    cpu.gpr[4] = kBuf;
+    cpu.gpr[29] = 0x801FFF00u;
+    cpu.gpr[31] = kStop;
+    insns += interp_run(&cpu, kProg, kStop, 100000);
+  }
+  state.counters["insns_per_s"] = benchmark::Counter((double)insns, benchmark::Counter::kIsRate);
+  state.counters["x_console"] = benchmark::Counter((double)insns / 33868800.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_InterpChecksumProgram);
+
+} // namespace
