@@ -1,27 +1,12 @@
 // The Q subchannel record of an LBA, synthesised from the track table.
+#include "disc/crc16.h"
 #include "disc/iso_reader.h"
 
 namespace PS1 {
 
-// CRC-16 of CD subchannel Q: polynomial 0x1021, initial 0, MSB first.
-static uint16_t s_crc16_table[256];
-
-static void build_crc16_table() {
-  for (uint32_t i = 0; i < 256; ++i) {
-    uint16_t c = static_cast<uint16_t>(i << 8);
-    for (int k = 0; k < 8; ++k) c = static_cast<uint16_t>((c & 0x8000) ? (c << 1) ^ 0x1021 : c << 1);
-    s_crc16_table[i] = c;
-  }
-}
-
-// The complemented CRC over the first ten bytes of the record.
+// The complemented CRC (initial 0) over the first ten bytes of the record.
 static uint16_t subq_crc(const uint8_t *record) {
-  static const bool ready = (build_crc16_table(), true);
-  (void)ready;
-  uint16_t crc = 0;
-  for (int i = 0; i < 10; ++i)
-    crc = static_cast<uint16_t>((crc << 8) ^ s_crc16_table[((crc >> 8) ^ record[i]) & 0xFF]);
-  return static_cast<uint16_t>(~crc);
+  return static_cast<uint16_t>(~crc16_ccitt(0, record, 10));
 }
 
 static uint8_t bcd(uint32_t v) { return static_cast<uint8_t>(v + (v / 10) * 6); }

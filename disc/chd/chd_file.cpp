@@ -3,6 +3,7 @@
 
 #include "disc/chd/chd_codecs.h"
 #include "disc/chd/chd_internal.h"
+#include "disc/crc16.h"
 #include "disc/chd/chd_map.h"
 #include "disc/disc_util.h"
 
@@ -227,7 +228,7 @@ chd_error chd_read(chd_file *chd, uint32_t hunk, void *buffer) {
     if (const chd_error err = chd_codecs_decode(chd->codecs, e->type, chd->compressed.data(), e->length, out))
       return err;
   }
-  if (e->has_crc && chd_crc16(0xFFFF, out, hunkbytes) != e->crc)
+  if (e->has_crc && crc16_ccitt(0xFFFF, out, hunkbytes) != e->crc)
     return chd_fail(CHD_ERR_DECOMPRESSION, "CHD hunk %u fails its CRC check", hunk);
   return CHD_OK;
 }

@@ -1,5 +1,5 @@
-// Pieces the CHD reader's files share: big-endian fields, the CHD CRC-16 and
-// the failure detail.
+// Pieces the CHD reader's files share: big-endian fields and the failure
+// detail.
 #pragma once
 
 #include "disc/chd/chd_file.h"
@@ -14,9 +14,6 @@ inline uint64_t chd_be(const uint8_t *p, int bytes) {
 }
 
 extern "C" {
-// CRC-16 with polynomial 0x1021, MSB first, continued from `crc`; a CHD
-// checksum starts from 0xFFFF.
-uint16_t chd_crc16(uint16_t crc, const uint8_t *data, size_t len);
 // Records the detail for chd_last_error and returns err.
 chd_error chd_fail(chd_error err, const char *fmt, ...);
 }

@@ -1,6 +1,7 @@
 #include "disc/chd/chd_map.h"
 
 #include "disc/chd/chd_internal.h"
+#include "disc/crc16.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ uint16_t entries_crc(const chd_map_entry *e, uint32_t count) {
                              uint8_t(e[h].offset >> 40), uint8_t(e[h].offset >> 32), uint8_t(e[h].offset >> 24),
                              uint8_t(e[h].offset >> 16), uint8_t(e[h].offset >> 8), uint8_t(e[h].offset),
                              uint8_t(e[h].crc >> 8), uint8_t(e[h].crc)};
-    crc = chd_crc16(crc, rec, sizeof rec);
+    crc = crc16_ccitt(crc, rec, sizeof rec);
   }
   return crc;
 }

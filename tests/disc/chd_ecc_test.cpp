@@ -1,5 +1,6 @@
 #include "disc/chd/chd_ecc.h"
 #include "disc/chd/chd_internal.h"
+#include "disc/crc16.h"
 #include "disc/sha256.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ std::string sha256_hex(const uint8_t *data, size_t len) {
 TEST(ChdChecksums, CheckValues) {
   const auto *text = reinterpret_cast<const uint8_t *>("123456789");
   EXPECT_EQ(chd_edc(text, 9), 0x6EC2EDC4u);
-  EXPECT_EQ(chd_crc16(0xFFFF, text, 9), 0x29B1);
+  EXPECT_EQ(crc16_ccitt(0xFFFF, text, 9), 0x29B1);
   // Fed in pieces it is the same CRC.
-  EXPECT_EQ(chd_crc16(chd_crc16(0xFFFF, text, 4), text + 4, 5), 0x29B1);
+  EXPECT_EQ(crc16_ccitt(crc16_ccitt(0xFFFF, text, 4), text + 4, 5), 0x29B1);
 }
 
 // LBA 0 with 2,048 zero data bytes, as Mode 1 and as Mode 2 Form 1.
