@@ -21,6 +21,11 @@ extern s32 g_cosim_dirty_pump_site;
 
 typedef struct CPUState CPUState;
 
+int dirty_ram_interp_is_active(void);
+int psx_exec_phase(void);
+// Largest dispatcher nesting tolerated (PSX_RECURSION_LIMIT, at least 32).
+s32 dirty_ram_recursion_limit(void);
+
 // Runs an address the static tables cannot or may not serve: clean game
 // text, modified pages, run-time-loaded code. 1 when it ran it (next pc in
 // CPUState pc), 0 when it declines. `stop_pc` is the return address of the

@@ -4,10 +4,12 @@
 #include "core/dispatch.h"
 #include "core/dispatch_game.h"
 #include "core/code_integrity.h"
+#include "core/dirty_ram_stats.h"
 #include "core/interp.h"
 #include "core/interp_parts.h"
 #include "core/irq_delivery.h"
 #include "core/lockstep.h"
+#include "core/precise_slice.h"
 #include "core/syscall.h"
 #include "overlay/overlay_loader.h"
 #include "platform/psx_env.h"
@@ -23,6 +25,7 @@ static PsxEnvCache s_env_mixed_stack = PSX_ENV_CACHE_INIT;
 static inline int same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
 
 extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
+  if (target == 0x8001A954u) dirty_site_note(&g_site_interp);
   if (!psx_game_text_native_ok(target)) return 0;
   if (psx_env_on_unless_0(&s_env_mixed_owner, "PSX_MIXED_OWNER")) {
     const long long kb = psx_env_number(&s_env_mixed_stack, "PSX_MIXED_STACK_KB", 700, 64);
@@ -91,7 +94,8 @@ extern "C" int dispatch_nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *
 }
 
 extern "C" int interp_call_out(CPUState *cpu, u32 target, u32 link, int is_jalr, u32 link_reg, u32 *next_pc) {
-  if (g_ls_replay_active) {
+  if (g_ls_replay_active || g_precise_mode) {
+    // A replay or a slice stays interpreted: the callee is stepped too.
     cpu->pc = target;
     return 1;
   }

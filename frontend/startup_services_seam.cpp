@@ -22,9 +22,6 @@ void psx_game_codegen_forward_if_built(int, char **) {}
 // SEAM: crash_trace replaces this
 void psx_crash_trace_install_handlers(void) {}
 
-// SEAM: precise_slice replaces this
-void psx_precise_slice_init_from_env(void) {}
-
 // SEAM: vsync_query replaces this
 void psx_vsync_query_hle_add_event_horizon_site(u32) {}
 

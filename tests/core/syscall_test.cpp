@@ -94,6 +94,7 @@ void misaligned_dispatch(CPUState *cpu) {
 void unknown_without_stub(CPUState *cpu) {
   cpu->gpr[31] = 0x80011110u;
   cpu->gpr[4] = 0xA0u;
+  cpu->write_word(0x80100000u, 0xFFFFFFFFu); // erased memory: not code, so nothing interprets it
   psx_dispatch(cpu, 0x80100000u);
 }
 
