@@ -58,6 +58,7 @@ extern "C" void gte_execute(CPUState *cpu, u32 instruction) {
   const u32 code = instruction & 0x3Fu;
   const CommandFn fn = kCommands.fn[code];
   if (!fn) unknown_command(code, instruction);
+  gte_ws_set_call_site(cpu->gpr[31]);
   if ((code == kRtps || code == kRtpt) && !gte_replay_side_effects_active()) gte_ws_note_project(code == kRtps ? 1 : 3);
   GTEState s;
   gte_state_load(&s, cpu);

@@ -11,6 +11,10 @@ PSX_EXTERN_C_BEGIN
 // Before RTPS (1) or RTPT (3) computes.
 void gte_ws_note_project(u32 vertices);
 
+// Before every command, gated or not: the guest return address of the
+// routine issuing it, the key of the dome site list and the dome probe.
+void gte_ws_set_call_site(u32 return_address);
+
 // Projected X (IR1 x quotient, 16.16) of a vertex at depth sz3: the value the
 // screen position is formed from, scaled for the wide screen where it applies.
 s64 gte_ws_project_x(s64 x, u32 sz3);

@@ -1,4 +1,4 @@
-// SEAM: ws-cull, gte-precise and the OpenGL renderer replace this file.
+// SEAM: ws-cull and the OpenGL renderer replace this file.
 #include "frontend/gpu_ws_setters.h"
 
 void gpu_ws_bg2d_configure(u32, u32, u32, u32, u32, u32, u32, u32) {}
@@ -14,7 +14,6 @@ void gpu_ws_set_xclip_load_sites(const u32 *, int) {}
 void gpu_ws_set_cull_keep_sites(const u32 *, const u32 *, const s32 *, int) {}
 void gpu_ws_set_angle_sites(const u32 *, const u32 *, int) {}
 void gpu_ws_set_aspect_cone(const GpuWsAspectCone *) {}
-void gte_ws_configure_dome_sites(const u32 *, int) {}
 void gpu_ws_set_auto_hooks(int, int) {}
 void gpu_ws_set_cull_imms(const u32 *, int, const u32 *, int) {}
 void psx_ws_set_backdrop_sites(const u32 *, int) {}
