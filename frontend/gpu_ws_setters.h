@@ -1,6 +1,6 @@
 // The widescreen configuration entry points that start-up feeds from
-// game.toml and that the engine does not offer yet (cull sites, 2D
-// background streaming, backdrop sites); the rest are in gpu/gpu_ws_config.h.
+// game.toml for the cull sites, 2D background streaming and backdrop sites;
+// the rest are in gpu/gpu_ws_config.h.
 // Lists come as arrays with a count; a count of 0 empties a list. The OpenGL
 // renderer's wide fast path and the GTE's dome sites come with them because
 // start-up sets them in the same pass.
