@@ -2,7 +2,9 @@
 // built yet; each has an inert default in startup_services_seam.cpp.
 #pragma once
 
+#include "core/netplay.h"
 #include "core/psx_types.h"
+#include "core/vsync_query.h"
 
 #ifdef __cplusplus
 #include <filesystem>
@@ -11,33 +13,11 @@
 
 PSX_EXTERN_C_BEGIN
 
-// Netplay configuration (inert in this build).
-typedef struct PsxNetplayConfig {
-  int enabled;
-  int slot;
-  int slot_count;
-  int input_player;
-  int input_delay;
-  int prediction;
-  u32 session_id;
-  char bind[64];
-  char peer[64];
-} PsxNetplayConfig;
-
-// Disabled, input delay 2, bind "0.0.0.0:7777".
-void psx_netplay_config_defaults(PsxNetplayConfig *cfg);
-// The PSX_NETPLAY and PSX_NET_ environment variables.
-void psx_netplay_apply_env(PsxNetplayConfig *cfg);
-// -1: this build has no netplay transport.
-int psx_netplay_start(const PsxNetplayConfig *cfg);
-
 // Forwards start-up to a separately built game executable when there is one.
 void psx_game_codegen_forward_if_built(int argc, char **argv);
 void psx_crash_trace_install_handlers(void);
 // Reads PSX_PRECISE_SLICE.
 void psx_precise_slice_init_from_env(void);
-void psx_vsync_query_hle_add_event_horizon_site(u32 return_address);
-void psx_vsync_query_hle_add_extra_event_horizon_site(u32 return_address);
 
 void launcher_boot_timing_mark(const char *label);
 

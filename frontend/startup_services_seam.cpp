@@ -3,30 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-// SEAM: netplay replaces this
-void psx_netplay_config_defaults(PsxNetplayConfig *cfg) {
-  std::memset(cfg, 0, sizeof *cfg);
-  cfg->input_delay = 2;
-  std::snprintf(cfg->bind, sizeof cfg->bind, "%s", "0.0.0.0:7777");
-}
-
-// SEAM: netplay replaces this
-void psx_netplay_apply_env(PsxNetplayConfig *) {}
-
-// SEAM: netplay replaces this
-int psx_netplay_start(const PsxNetplayConfig *) { return -1; }
-
 // SEAM: codegen_host replaces this
 void psx_game_codegen_forward_if_built(int, char **) {}
 
 // SEAM: crash_trace replaces this
 void psx_crash_trace_install_handlers(void) {}
-
-// SEAM: vsync_query replaces this
-void psx_vsync_query_hle_add_event_horizon_site(u32) {}
-
-// SEAM: vsync_query replaces this
-void psx_vsync_query_hle_add_extra_event_horizon_site(u32) {}
 
 // SEAM: launcher replaces this
 void launcher_boot_timing_mark(const char *) {}
