@@ -7,6 +7,7 @@
 #include "debug/debug_state.h"
 #include "overlay/overlay_loader.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_paths.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -87,16 +88,9 @@ extern "C" int event_ring_dump_json(char *buf, int size, int n) {
   return len + (tail < size - len ? tail : size - len - 1);
 }
 
-// A debug request names the dump; it may only land in the diagnostics
-// folder, so folder parts and drives are refused.
-static bool bare_file_name(const char *name) {
-  if (!*name || !strcmp(name, ".") || !strcmp(name, "..")) return false;
-  return strpbrk(name, "/\\:") == nullptr;
-}
-
 extern "C" int event_ring_dump_file(const char *file_name) {
   const char *name = file_name ? file_name : "event_ring.json";
-  if (!bare_file_name(name)) return -1;
+  if (!plat_is_bare_file_name(name)) return -1;
   std::string out = "[";
   char line[512];
   int count = 0;

@@ -6,16 +6,9 @@
 #include "devices/audio_trace.h"
 #include "devices/audio_trace_state.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_paths.h"
 
 #define WAV_HEADER_BYTES 44u
-
-static int is_bare_file_name(const char *name) {
-  if (!name || !name[0])
-    return 0;
-  if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
-    return 0;
-  return strpbrk(name, "/\\") == nullptr;
-}
 
 static u8 *put_u32(u8 *p, u32 v) {
   for (int i = 0; i < 4; ++i)
@@ -51,7 +44,7 @@ static void write_header(u8 *p, u32 rate, u32 frames) {
 }
 
 extern "C" s64 audio_trace_dump_wav(u32 tap, const char *name, s64 start, u64 count) {
-  if (tap >= AUDIO_TRACE_TAPS || !is_bare_file_name(name))
+  if (tap >= AUDIO_TRACE_TAPS || !plat_is_bare_file_name(name))
     return -1;
   const u64 total = audio_trace_tap_total(tap);
   if (total == 0)

@@ -5,6 +5,7 @@
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_ws_state.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_paths.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,15 +48,9 @@ void ws_census_record(u8 opcode, int x, int y, int xmin, int xmax, int tagged) {
   ++ws_census_seq;
 }
 
-// The dump goes into the diagnostics folder only: no folder parts, no drive.
-static int bare_file_name(const char *name) {
-  if (!name || !*name || !strcmp(name, ".") || !strcmp(name, "..")) return 0;
-  return strpbrk(name, "/\\:") == nullptr;
-}
-
 int gpu_ws_census_dump(u32 first_frame, u32 last_frame, const char *file_name) {
   if (!ws_census) return 0;
-  if (!bare_file_name(file_name)) return -1;
+  if (!plat_is_bare_file_name(file_name)) return -1;
   std::string out = "frame,src_addr,cam_x,cam_y,x,y,xmin,xmax,base_x,opcode,tagged\n";
   const u64 count = ws_census_seq < WS_CENSUS_RECORDS ? ws_census_seq : WS_CENSUS_RECORDS;
   int lines = 0;

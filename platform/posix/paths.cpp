@@ -18,3 +18,8 @@ extern "C" size_t plat_exe_dir(char *out, size_t cap) {
   out[len] = '\0';
   return len;
 }
+
+extern "C" int plat_is_bare_file_name(const char *name) {
+  if (!name || !*name || !std::strcmp(name, ".") || !std::strcmp(name, "..")) return 0;
+  return std::strpbrk(name, "/\\:") == nullptr;
+}

@@ -77,6 +77,13 @@ TEST(Paths, ExeDirHoldsTheRunningProgram) {
   EXPECT_EQ(tiny[0], '\0');
 }
 
+TEST(Paths, BareFileNames) {
+  for (const char *ok : {"census.csv", "a", "trace..wav", ".hidden"}) EXPECT_TRUE(plat_is_bare_file_name(ok)) << ok;
+  for (const char *bad : {"", ".", "..", "../x", "/etc/passwd", "dir/x", "dir\\x", "C:x"})
+    EXPECT_FALSE(plat_is_bare_file_name(bad)) << bad;
+  EXPECT_FALSE(plat_is_bare_file_name(nullptr));
+}
+
 class AtomicFile : public ::testing::Test {
  protected:
   psx_test::TempDir dir;
