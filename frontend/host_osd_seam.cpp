@@ -8,6 +8,12 @@ static int no_image(u32 **pixels, int *width, int *height) {
   return 0;
 }
 
+void host_osd_push(const char *, int) {}
+void host_osd_set_status(const char *) {}
+void host_osd_show_volume(int, int) {}
+int host_volume_get(void) { return 100; }
+void host_volume_adjust(int) {}
+
 int host_osd_image(u32 **pixels, int *width, int *height) {
   return no_image(pixels, width, height);
 }

@@ -1,0 +1,51 @@
+// The OpenGL renderer's context, presenter and coherence services. Every
+// call is harmless when the OpenGL renderer is not active.
+#pragma once
+
+#include <stdint.h>
+
+struct SDL_Window;
+struct GpuDisplayInfo;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Context and options.
+// Non-zero when the context, programs and VRAM textures exist at the
+// current scale; 0 after printing why not.
+int gl_renderer_init_context(struct SDL_Window *window);
+void gl_renderer_shutdown(void);
+// 0 off, 1 vsync, -1 adaptive (1 when the driver refuses adaptive).
+void gl_renderer_set_swap_interval(int interval);
+// Non-positive values mean 4:3.
+void gl_renderer_set_display_aspect(int num, int den);
+void gl_renderer_set_cpu_auth_dual(int on);
+int gl_renderer_cpu_auth_dual(void);
+
+// Presentation.
+void gl_renderer_present(uint32_t *pixels, int width, int height, int smooth, int force_4_3,
+                         int reserved);
+void gl_renderer_present_vram(int x, int y, int width, int height, int smooth, int force_4_3);
+int gl_renderer_present_wide_fbo(int x, int y, int height, int smooth);
+void gl_renderer_present_blank(void);
+// 0 (and no swap) when nothing was captured yet.
+int gl_renderer_present_hold_last(void);
+void gl_renderer_invalidate_present(void);
+int gl_renderer_present_rect_dirty(int x, int y, int width, int height);
+void gl_renderer_present_probe_reset(void);
+void gl_renderer_present_probe_take(uint64_t *skipped, uint64_t *swaps, uint64_t *dirty_marks,
+                                    int *forced);
+
+// CPU and GPU copies of VRAM.
+void gl_renderer_sync_cpu(void);
+void gl_renderer_flush_cpu_uploads(void);
+void gl_renderer_restage_vram_after_savestate(void);
+
+// Frame interpolation of presented frames.
+void gl_renderer_set_interpolation(int mode, double refresh_hz, double fps, int reserved);
+void gl_renderer_set_interpolation_suspended(int suspended);
+
+#ifdef __cplusplus
+}
+#endif
