@@ -17,6 +17,7 @@
 #include "disc/cdrom.h"
 #include "frontend/bios_rom.h"
 #include "frontend/host_osd.h"
+#include "frontend/input/input_diag_hooks.h"
 #include "frontend/psx_host.h"
 #include "frontend/sdl_host.h"
 #include "gpu/gpu.h"
@@ -70,6 +71,8 @@ const Flag kQuietFlags[] = {
     {"mdec_recently_active(30)", mdec_recent_30},
     {"cdrom_load_in_progress", cdrom_load_in_progress},
     {"psx_selfcheck_enabled", psx_selfcheck_enabled},
+    {"psx_start_consumer_enabled", psx_start_consumer_enabled},
+    {"psx_start_bisect_enabled", psx_start_bisect_enabled},
     {"overlay_fp_enabled", overlay_fp_enabled},
     {"overlay_loader_shadow_native_thread_switch_bail", overlay_loader_shadow_native_thread_switch_bail},
     {"parity_trace_is_armed", parity_trace_is_armed},
@@ -210,6 +213,10 @@ TEST(Seams, BuffersHandedToHooksComeBackUntouched) {
   mod_runtime_patch_disc_sector(16, 0, sector.data() + 24, 2048);
   mod_runtime_patch_disc_sector(16, 0, nullptr, 0);
   EXPECT_EQ(sector, before);
+
+  u16 pad_word = 0xFFFF;
+  EXPECT_EQ(psx_selfcheck_mash_override(&pad_word), 0);
+  EXPECT_EQ(pad_word, 0xFFFF);
 
   std::array<u32, OVERLAY_REGS_SNAP_WORDS + 1> snap;
   snap.fill(0xA5A5A5A5u);

@@ -1,0 +1,116 @@
+// config.ini's [KeyMap] section: the host hotkeys' keys.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "frontend/input/host_keymap.h"
+
+namespace {
+
+HostKeyAction s_actions[HOSTKEY_ACTIONS];
+
+constexpr const char *kKeys[HOSTKEY_ACTIONS] = {"Fullscreen",  "Turbo",  "VolumeUp", "VolumeDown",
+                                                "DisplayPerf", "Rewind", "SaveStateMenu"};
+
+// A key without a character has its scancode with bit 30 set as keycode.
+constexpr s32 scancode_key(s32 sc) { return sc | (1 << 30); }
+
+const HostKeyAction kDefaults[HOSTKEY_ACTIONS] = {
+    {{{0x0D, 40, HOSTKEY_MOD_ALT}, {0x66, 9, HOSTKEY_MOD_CTRL}}, 2},
+    {{{0x09, 43, 0}}, 1},
+    {{{scancode_key(87), 87, 0}}, 1},
+    {{{scancode_key(86), 86, 0}}, 1},
+    {{{0x66, 9, 0}}, 1},
+    {{{scancode_key(65), 65, 0}}, 1},
+    {{{scancode_key(64), 64, 0}}, 1},
+};
+
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Trims in place and returns the start.
+char *trim(char *s) {
+  while (is_white(*s)) ++s;
+  size_t n = std::strlen(s);
+  while (n > 0 && is_white(s[n - 1])) s[--n] = '\0';
+  return s;
+}
+
+void add_piece(HostKeyAction *a, char *piece) {
+  piece = trim(piece);
+  if (strcasecmp(piece, "(unbound)") == 0 || strcasecmp(piece, "none") == 0) return;
+  static const struct {
+    const char *prefix;
+    s32 mask;
+  } kMods[] = {
+      {"Shift+", HOSTKEY_MOD_SHIFT}, {"Ctrl+", HOSTKEY_MOD_CTRL}, {"Alt+", HOSTKEY_MOD_ALT}};
+  s32 mods = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto &m : kMods) {
+      const size_t n = std::strlen(m.prefix);
+      if (strncasecmp(piece, m.prefix, n) == 0) {
+        mods |= m.mask;
+        piece += n;
+        more = true;
+      }
+    }
+  }
+  piece = trim(piece);
+  if (!*piece) return;
+  const SDL_Keycode key = SDL_GetKeyFromName(piece);
+  if (key == SDLK_UNKNOWN) {
+    fprintf(stderr, "host_keymap: unknown key '%s'\n", piece);
+    return;
+  }
+  if (a->count >= HOSTKEY_MAX_BINDINGS) return;
+  a->bindings[a->count++] = {key, static_cast<s32>(SDL_GetScancodeFromName(piece)), mods};
+}
+
+void apply_line(char *line, bool *in_section) {
+  line = trim(line);
+  if (!*line || *line == '#' || *line == ';') return;
+  if (*line == '[') {
+    char *end = std::strchr(line, ']');
+    if (end) *end = '\0';
+    *in_section = end && strcasecmp(line + 1, "KeyMap") == 0;
+    return;
+  }
+  char *eq = std::strchr(line, '=');
+  if (!*in_section || !eq) return;
+  *eq = '\0';
+  const char *key = trim(line);
+  char value[256];
+  snprintf(value, sizeof value, "%s", trim(eq + 1));
+  for (int i = 0; i < HOSTKEY_ACTIONS; ++i) {
+    if (strcasecmp(key, kKeys[i]) != 0) continue;
+    HostKeyAction *a = &s_actions[i];
+    a->count = 0;
+    for (char *p = value, *comma; p; p = comma ? comma + 1 : nullptr) {
+      comma = std::strchr(p, ',');
+      if (comma) *comma = '\0';
+      add_piece(a, p);
+    }
+    return;
+  }
+}
+
+} // namespace
+
+void host_keymap_load(const char *path) {
+  std::memset(s_actions, 0, sizeof s_actions);
+  FILE *f = path && *path ? fopen(path, "rb") : nullptr;
+  if (f) {
+    char line[512];
+    bool in_section = false;
+    while (fgets(line, sizeof line, f)) apply_line(line, &in_section);
+    fclose(f);
+  }
+  for (int i = 0; i < HOSTKEY_ACTIONS; ++i)
+    if (s_actions[i].count == 0) s_actions[i] = kDefaults[i];
+}
+
+const HostKeyAction *host_keymap_action(int action) {
+  return action >= 0 && action < HOSTKEY_ACTIONS ? &s_actions[action] : nullptr;
+}
