@@ -1,3 +1,5 @@
 // Leaks inside system libraries that SDL's set-up loads (the session bus
 // client keeps a cache for the life of the process); they are not ours.
-extern "C" const char *__lsan_default_suppressions(void) { return "leak:libdbus-1.so\n"; }
+extern "C" __attribute__((weak)) const char *__lsan_default_suppressions(void) {
+  return "leak:libdbus-1.so\n";
+}
