@@ -8,6 +8,9 @@
 #include <map>
 
 static void (*const k_files[])(XlSink &) = {
+    xl_file_bios_boot_hooks,
+    xl_file_bios_exit,
+    xl_file_bios_reset,
     xl_file_game_sincos,
     xl_file_game_sqrt,
 };
@@ -32,6 +35,19 @@ extern "C" s32 xl_game_rows_check(const PsxGameDispatchEntry *rows, u32 count) {
   psx_fatal_halt(msg);
 }
 
+void xl_game_rows_build(std::vector<XlGameRow> &in, std::vector<PsxGameDispatchEntry> &rows,
+                       std::vector<PsxCodeRange> &ranges) {
+  std::sort(in.begin(), in.end(), [](const XlGameRow &a, const XlGameRow &b) {
+    return (a.address & 0x1FFFFFFFu) < (b.address & 0x1FFFFFFFu);
+  });
+  std::map<u32, u32> range_of;
+  for (const XlGameRow &r : in) {
+    auto [it, fresh] = range_of.try_emplace(r.range.start, (u32)ranges.size());
+    if (fresh) ranges.push_back(r.range);
+    rows.push_back({r.address, r.resume_pc, it->second, 1u, r.fn});
+  }
+}
+
 namespace {
 struct Collected {
   std::vector<PsxBiosDispatchEntry> bios;
@@ -49,15 +65,7 @@ static const Collected &collected() {
               [](const PsxBiosDispatchEntry &a, const PsxBiosDispatchEntry &b) { return a.key < b.key; });
     if (s32 i = xl_bios_rows_check(s.bios.data(), (u32)s.bios.size()); i >= 0) refuse("BIOS", s.bios[i].key);
     out.bios = std::move(s.bios);
-    std::sort(s.game.begin(), s.game.end(), [](const XlGameRow &a, const XlGameRow &b) {
-      return (a.address & 0x1FFFFFFFu) < (b.address & 0x1FFFFFFFu);
-    });
-    std::map<u32, u32> range_of;
-    for (const XlGameRow &r : s.game) {
-      auto [it, fresh] = range_of.try_emplace(r.range.start, (u32)out.ranges.size());
-      if (fresh) out.ranges.push_back(r.range);
-      out.game.push_back({r.address, r.resume_pc, it->second, 1u, r.fn});
-    }
+    xl_game_rows_build(s.game, out.game, out.ranges);
     if (s32 i = xl_game_rows_check(out.game.data(), (u32)out.game.size()); i >= 0)
       refuse("game", out.game[i].address);
     return out;

@@ -17,6 +17,9 @@ PSX_EXTERN_C_BEGIN
 // Test switch: every interrupt check inside a function also leaves it, so
 // the dispatcher re-enters it through the resume row of the target.
 extern s32 g_xl_leave_at_checks;
+// Test switch: non-zero, an endless guest loop leaves to the dispatcher
+// after that many more turns instead of spinning on natively.
+extern u32 g_xl_spin_turns;
 PSX_EXTERN_C_END
 
 // Exit bookkeeping, on every way out.
@@ -31,21 +34,34 @@ static inline u32 xl_take_pc(CPUState *cpu) {
   return k;
 }
 
+// Alias bodies declare their own xl_in_alias = 1: they leave without the
+// exit bookkeeping, which their trampoline's caller owns.
+static constexpr int xl_in_alias = 0;
+
 // Flush, interrupt check and pc for a way out to `target`.
-static inline void xl_leave(CPUState *cpu, u32 target) {
+static inline void xl_leave(CPUState *cpu, u32 target, int alias) {
   psx_cyc_batch_flush();
   psx_check_interrupts_at(cpu, target);
   cpu->pc = target;
-  xl_exit();
+  if (!alias) xl_exit();
 }
 
 // A branch inside the function: 1 when the function must leave instead of
 // continuing at `target` natively.
-static inline int xl_branch(CPUState *cpu, u32 target) {
+static inline int xl_branch(CPUState *cpu, u32 target, int alias) {
   psx_cyc_batch_flush();
   psx_check_interrupts_at(cpu, target);
   if (!g_xl_leave_at_checks) return 0;
   cpu->pc = target;
+  if (!alias) xl_exit();
+  return 1;
+}
+
+// The turn of a branch to itself: 1 when the loop must leave.
+static inline int xl_spin(CPUState *cpu, u32 a) {
+  if (xl_branch(cpu, a, 0)) return 1;
+  if (!g_xl_spin_turns || --g_xl_spin_turns) return 0;
+  cpu->pc = a;
   xl_exit();
   return 1;
 }
@@ -91,7 +107,7 @@ static inline int xl_branch(CPUState *cpu, u32 target) {
 #define XL_BLOCK(a, n)                                                       \
   b_##a : __attribute__((unused));                                           \
   if (g_psx_precise_slice && psx_slice_block_impl(cpu, 0x##a##u, (n), 0)) { \
-    xl_exit();                                                               \
+    if (!xl_in_alias) xl_exit();                                             \
     return;                                                                  \
   }                                                                          \
   psx_icache_fetch(cpu, 0x##a##u)
@@ -99,6 +115,14 @@ static inline int xl_branch(CPUState *cpu, u32 target) {
 #define XL_BIOS_BLOCK(a)                   \
   b_##a : __attribute__((unused));         \
   psx_icache_fetch(cpu, 0x##a##u)
+// A branch to itself with an empty delay slot at a: the loop runs on
+// natively, devices and interrupts served at its head on every turn.
+#define XL_SPIN(a)                      \
+  XL_BIOS_BLOCK(a);                     \
+  STEP(0);                              \
+  STEP(0);                              \
+  if (xl_spin(cpu, 0x##a##u)) return;   \
+  goto b_##a
 // Before the instruction at a later 16-byte line boundary of a block.
 #define XL_LINE(a) psx_icache_fetch(cpu, 0x##a##u)
 
@@ -107,7 +131,7 @@ static inline int xl_branch(CPUState *cpu, u32 target) {
 // To block a of this function (delay slot already run).
 #define XL_GOTO(a)                          \
   do {                                      \
-    if (xl_branch(cpu, 0x##a##u)) return;   \
+    if (xl_branch(cpu, 0x##a##u, xl_in_alias)) return; \
     goto b_##a;                             \
   } while (0)
 
@@ -115,7 +139,7 @@ static inline int xl_branch(CPUState *cpu, u32 target) {
 // jump): the caller sets ra first for a call and runs the delay slot.
 #define XL_LEAVE(target)      \
   do {                        \
-    xl_leave(cpu, (target));  \
+    xl_leave(cpu, (target), xl_in_alias); \
     return;                   \
   } while (0)
 
@@ -127,14 +151,20 @@ static inline int xl_branch(CPUState *cpu, u32 target) {
     return;              \
   } while (0)
 
-// SYSCALL at guest pc: a non-zero answer means the runtime set pc.
-#define XL_SYSCALL(code)                 \
-  do {                                   \
-    if (psx_syscall(cpu, (code))) {      \
-      xl_exit();                         \
-      return;                            \
-    }                                    \
+// SYSCALL in BIOS code at a: a non-zero answer means the runtime set pc
+// and the function leaves.
+#define XL_BIOS_SYSCALL(a)                 \
+  do {                                     \
+    cpu->pc = 0x##a##u;                    \
+    if (psx_syscall(cpu, GPR(v0))) {       \
+      if (!xl_in_alias) xl_exit();         \
+      return;                              \
+    }                                      \
   } while (0)
+// SYSCALL in game code: the answer is not looked at.
+#define XL_SYSCALL(code) (void)psx_syscall(cpu, (code))
+// BREAK at a: reported, and the program halts.
+#define XL_BREAK(code, a) psx_break(cpu, (code), 0x##a##u)
 
 // ---- computed jumps: alias body and trampolines ----------------------------
 
@@ -144,20 +174,18 @@ static inline int xl_branch(CPUState *cpu, u32 target) {
     g_psx_last_fn_entry = 0x##C##u;                                \
     psx_alias_body_##F(cpu, 0x##C##u);                             \
   }
-// Alias body entry: a resume pc wins, else the case address; anything
-// else returns at once. CASES(X, F) lists case and resume blocks.
-#define XL_ALIAS_ENTER(F, CASES)                    \
-  {                                                 \
-    const u32 k_ = xl_take_pc(cpu);                 \
-    switch (k_ ? k_ : entry) {                      \
-      CASES(XL_RESUME_CASE, F)                      \
-    default:                                        \
-      break;                                        \
-    }                                               \
-    if (k_ == 0) return;                            \
-    switch (entry) {                                \
-      CASES(XL_RESUME_CASE, F)                      \
-    default:                                        \
-      return;                                       \
-    }                                               \
+// Alias body entry: a resume pc (one of CASES or RESUMES) wins, else the
+// case entry; an entry that is no case returns at once.
+#define XL_ALIAS_ENTER(F, CASES, RESUMES)           \
+  const int xl_in_alias = 1;                        \
+  switch (xl_take_pc(cpu)) {                        \
+    CASES(XL_RESUME_CASE, F)                        \
+    RESUMES(XL_RESUME_CASE, F)                      \
+  default:                                          \
+    break;                                          \
+  }                                                 \
+  switch (entry) {                                  \
+    CASES(XL_RESUME_CASE, F)                        \
+  default:                                          \
+    return;                                         \
   }

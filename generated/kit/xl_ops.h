@@ -14,20 +14,33 @@
 
 #define STEP(mask) psx_cyc_step(cpu, (mask))
 
+PSX_EXTERN_C_BEGIN
+// Test switch: when set, told of every load (kind = its width in bytes)
+// and every GTE command (kind 0, the command word as value). Stores are
+// seen through the CPUState write accessors.
+typedef void (*XlTraceFn)(u32 kind, u32 address, u32 value);
+extern XlTraceFn g_xl_trace;
+PSX_EXTERN_C_END
+
+static inline u32 xl_traced(u32 kind, u32 addr, u32 v) {
+  if (__builtin_expect(g_xl_trace != nullptr, 0)) g_xl_trace(kind, addr, v);
+  return v;
+}
+
 static inline u32 xl_lw(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return psx_cyc_load_word(cpu, addr, (int)rt, mask);
+  return xl_traced(4, addr, psx_cyc_load_word(cpu, addr, (int)rt, mask));
 }
 static inline u32 xl_lh(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return (u32)(s32)(s16)psx_cyc_load_half(cpu, addr, (int)rt, mask);
+  return (u32)(s32)(s16)xl_traced(2, addr, psx_cyc_load_half(cpu, addr, (int)rt, mask));
 }
 static inline u32 xl_lhu(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return psx_cyc_load_half(cpu, addr, (int)rt, mask);
+  return xl_traced(2, addr, psx_cyc_load_half(cpu, addr, (int)rt, mask));
 }
 static inline u32 xl_lb(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return (u32)(s32)(s8)psx_cyc_load_byte(cpu, addr, (int)rt, mask);
+  return (u32)(s32)(s8)xl_traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
 }
 static inline u32 xl_lbu(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask);
+  return xl_traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
 }
 
 // Stores record their guest pc first.
@@ -89,7 +102,7 @@ static inline void xl_ctc2(CPUState *cpu, u32 rd, u32 v) {
 }
 static inline void xl_lwc2(CPUState *cpu, u32 rt, u32 addr) {
   psx_gte_stall(cpu);
-  gte_write_data(cpu, rt & 31u, psx_cyc_lwc2_read(cpu, addr));
+  gte_write_data(cpu, rt & 31u, xl_traced(4, addr, psx_cyc_lwc2_read(cpu, addr)));
 }
 static inline void xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr) {
   psx_gte_stall(cpu);
@@ -97,4 +110,4 @@ static inline void xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr) {
   gte_precision_store_word(addr, rt & 31u);
 }
 // A GTE command: the command word as the guest holds it.
-static inline void xl_cop2(CPUState *cpu, u32 word) { gte_execute(cpu, word); }
+static inline void xl_cop2(CPUState *cpu, u32 word) { gte_execute(cpu, xl_traced(0, 0, word)); }

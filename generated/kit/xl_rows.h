@@ -24,6 +24,11 @@ struct XlSink {
   std::vector<XlGameRow> game;
 };
 
+// Game rows sorted by masked address and numbered with one code range per
+// function start (rows and ranges are appended to).
+void xl_game_rows_build(std::vector<XlGameRow> &in, std::vector<PsxGameDispatchEntry> &rows,
+                        std::vector<PsxCodeRange> &ranges);
+
 // The dispatch key of a BIOS address: segment bits off, the kernel's ROM
 // copy folded onto its RAM, the shell's RAM onto its ROM.
 constexpr u32 xl_bios_key(u32 address) {
@@ -58,6 +63,26 @@ template <int... I> void xl_add_all(XlSink &s, std::integer_sequence<int, I...>)
   }                                                                  \
   extern "C" void func_##F(CPUState *cpu)
 #define XL_NO_RESUMES(X, F)
+
+// The alias body of the function at F: the blocks its computed jump reaches.
+#define XL_ALIAS_BODY(F) extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry)
+// The trampoline for case address C of F: its case row, and for the first
+// trampoline the body's resume points (RESUMES), all with F's code range.
+#define XL_TRAMP_ROW(F, a) s.game.push_back({0x##a##u, 0x##a##u, {0x##F##u, n_ * 4u}, fn_});
+#define XL_TRAMPOLINE_FN(F, C, instructions, RESUMES)                \
+  XL_ALIAS_BODY(F);                                                  \
+  extern "C" void func_##C(CPUState *cpu);                           \
+  namespace {                                                        \
+  template <> struct XlDecl<__COUNTER__> {                           \
+    static void add(XlSink &s) {                                     \
+      const u32 n_ = (instructions);                                 \
+      const PsxNativeFn fn_ = func_##C;                              \
+      s.game.push_back({0x##C##u, 0u, {0x##F##u, n_ * 4u}, fn_});    \
+      RESUMES(XL_TRAMP_ROW, F)                                       \
+    }                                                                \
+  };                                                                 \
+  }                                                                  \
+  XL_TRAMPOLINE(F, C)
 
 // A BIOS function and its continuation entries, ReduZERE_func_F_cont_A.
 #define XL_BIOS_CONT_DECL(F, A) extern "C" void ReduZERE_func_##F##_cont_##A(CPUState *cpu);

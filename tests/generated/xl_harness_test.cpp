@@ -9,6 +9,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
+
 // A ROM routine (named by its key) that never leaves its loop.
 #define RES_1FC00100(X, F) X(F, BFC00108)
 XL_BIOS_FN(1FC00100, RES_1FC00100) {
@@ -22,13 +24,44 @@ XL_BIOS_FN(1FC00100, RES_1FC00100) {
   XL_GOTO(BFC00108);
 }
 
+// lw v0, 0(a0); NCLIP; lbu v1, 4(a0); sw v0, 0(a1); sb v1, 0x41(a2); jr ra
+#define RES_1FC00500(X, F)
+XL_BIOS_FN(1FC00500, RES_1FC00500) {
+  XL_BIOS_ENTER_LEAF(1FC00500);
+  XL_BIOS_BLOCK(BFC00500);
+  GPR(v0) = xl_bios_lw(cpu, 0xBFC00500u, GPR(a0), xl_v0, B(a0));
+  STEP(0); xl_cop2(cpu, 0x4B400006u);
+  GPR(v1) = xl_lbu(cpu, GPR(a0) + 4, xl_v1, B(a0));
+  STEP(B(v0) | B(a1)); xl_bios_sw(cpu, 0xBFC0050Cu, GPR(a1), GPR(v0));
+  XL_LINE(BFC00510);
+  STEP(B(v1) | B(a2)); xl_sb(cpu, 0xBFC00510u, GPR(a2) + 0x41u, GPR(v1));
+  {
+    const u32 t = GPR(ra);
+    STEP(B(ra));
+    STEP(0);
+    XL_LEAVE(t);
+  }
+}
+
 XL_FILE(harness_fixture)
 
 namespace {
 
 using psx_test::RunMode;
 
-class HarnessTest : public psx_test::GuestHarness {};
+class HarnessTest : public psx_test::GuestHarness {
+ protected:
+  void use_fixture_rows() {
+    static std::vector<PsxBiosDispatchEntry> rows;
+    if (rows.empty()) {
+      XlSink s;
+      xl_file_harness_fixture(s);
+      rows = s.bios;
+      std::sort(rows.begin(), rows.end(), [](auto &a, auto &b) { return a.key < b.key; });
+    }
+    set_bios_rows(rows.data(), (u32)rows.size());
+  }
+};
 
 TEST_F(HarnessTest, AStubRecordsItsArgumentsClobbersAndSetsV0) {
   stub(0x80120000u, 0x99u);
@@ -49,15 +82,40 @@ TEST_F(HarnessTest, AStubThatChangesASavedRegisterFailsTheCall) {
 }
 
 TEST_F(HarnessTest, AGuestLoopSpendsTheBudgetAndEndsTheCall) {
-  static std::vector<PsxBiosDispatchEntry> rows;
-  XlSink s;
-  xl_file_harness_fixture(s);
-  rows = s.bios;
-  set_bios_rows(rows.data(), (u32)rows.size());
+  use_fixture_rows();
   set_step_budget(500);
   EXPECT_NONFATAL_FAILURE(in_both_modes([&](RunMode) { call(0xBFC00100u); }), "step budget of 500 turns");
   EXPECT_TRUE(budget_spent());
   EXPECT_EQ(g_psx_call_bail, 0);
+}
+
+TEST_F(HarnessTest, TheLogsShowLoadsGteCommandsAndDeviceStoresInOrder) {
+  using psx_test::Access;
+  use_fixture_rows();
+  put_word(0x1000u, 0xCAFEF00Du);
+  put_word(0x1004u, 0x000000A5u);
+  record_stores();
+  record_loads_and_gte();
+  in_both_modes([&](RunMode) {
+    call(0xBFC00500u, {0x80001000u, 0x1F801070u, 0xBF802000u});
+    EXPECT_TRUE(loads() == (std::vector<Access>{{4, 0x80001000u, 0xCAFEF00Du, 0}, {1, 0x80001004u, 0xA5u, 0}}));
+    EXPECT_EQ(gte_commands(), std::vector<u32>{0x4B400006u});
+    EXPECT_TRUE(mmio_stores() == (std::vector<Access>{{4, 0x1F801070u, 0xCAFEF00Du, 0xBFC0050Cu},
+                                                      {1, 0xBF802041u, 0xA5u, 0xBFC00510u}}));
+  });
+}
+
+TEST_F(HarnessTest, TheFakeKernelAnswersByVectorAndFunctionNumber) {
+  // A guest routine calling B0:0x3D: jal 0xB0 with t1 = 0x3D.
+  kernel_call(0xB0u, 0x3Du, 0x77u);
+  kernel_call(0xA0u, 0x3Du, 0x11u);
+  cpu.gpr[9] = 0x3D;
+  EXPECT_EQ(call(0x800000B0u, {'x'}), 0x77u);
+  ASSERT_EQ(kernel_calls(0xB0u, 0x3Du).size(), 1u);
+  EXPECT_EQ(kernel_calls(0xB0u, 0x3Du)[0].gpr[4], (u32)'x');
+  EXPECT_TRUE(kernel_calls(0xA0u, 0x3Du).empty());
+  cpu.gpr[9] = 0x3D;
+  EXPECT_EQ(call(0xA00000A0u, {}), 0x11u);
 }
 
 TEST_F(HarnessTest, TheScratchpadServesAsTheStack) {

@@ -30,6 +30,23 @@ struct StubCall {
 // Runs after the clobber and v0; may set further results.
 using StubEffect = std::function<void(CPUState &, const StubCall &)>;
 
+// A host routine standing at a guest address, and the calls it saw.
+struct Stub {
+  u32 v0, clobber;
+  StubEffect effect;
+  std::vector<StubCall> calls;
+};
+
+// One guest store as the CPUState write accessors saw it, with the guest pc
+// the translated code recorded for it.
+struct Access {
+  u32 width; // 1, 2 or 4 bytes
+  u32 address, value, pc;
+  bool operator==(const Access &) const = default;
+};
+// Device registers: the I/O page and the expansion-2 area behind it.
+inline bool is_mmio(u32 address) { return (address & 0x1FFFFFFFu) - 0x1F801000u < 0x2000u; }
+
 class GuestHarness : public core_test::DispatchTest {
  protected:
   void SetUp() override;
@@ -41,18 +58,44 @@ class GuestHarness : public core_test::DispatchTest {
   // (s0-s7, fp, gp, sp) differs afterwards.
   u32 call(u32 address, std::array<u32, 4> a = {}, std::initializer_list<u32> stack_args = {});
 
+  // Runs from `address` (a routine that need not return, with no check of
+  // saved registers) until a stop_at address, the sentinel or the budget.
+  void enter(u32 address);
+  // Dispatching `address` ends the running call or enter() there, without
+  // a failure; the registers at that moment are kept.
+  void stop_at(u32 address) { stops_.push_back(address & 0x1FFFFFFFu); }
+  // The masked address a run stopped at (0 when none) and the registers then.
+  u32 stopped_at() const { return stopped_at_; }
+  const StubCall &stop_regs() const { return stop_regs_; }
+
   // Runs `body` once per mode, from the same machine state, and fails when
-  // the modes leave different registers or RAM.
+  // the modes leave different registers, RAM or access logs.
   void in_both_modes(const std::function<void(RunMode)> &body);
 
   // Activates a back end with the fixture image and these kernel bodies
   // (static storage), so kernel keys pass the blessing against the ROM.
   static void use_kernel_bodies(const PsxBiosKernelBody *rows, u32 count);
+  // Activates a back end (static storage) and keeps the harness's turn hook,
+  // which activation switches off with the high-level tiers.
+  static void activate(const PsxBiosBackend *backend);
 
   // A host routine at a guest address: records the call, overwrites the
   // `clobber` registers, sets v0, runs `effect` and returns to ra.
   void stub(u32 address, u32 v0, u32 clobber = kCallerSaved, StubEffect effect = {});
   const std::vector<StubCall> &stub_calls(u32 address);
+  // A fake kernel: a call of function `fn` (in t1) through the 0xA0, 0xB0
+  // or 0xC0 vector answers like a stub, without the kernel's tables.
+  void kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber = kCallerSaved, StubEffect effect = {});
+  const std::vector<StubCall> &kernel_calls(u32 vector, u32 fn);
+
+  // Every store from here on, in order (in_both_modes clears it per mode).
+  void record_stores();
+  const std::vector<Access> &stores() const { return stores_; }
+  std::vector<Access> mmio_stores() const;
+  // Every translated load (pc 0) and GTE command word from here on, in order.
+  void record_loads_and_gte();
+  const std::vector<Access> &loads() const { return loads_; }
+  const std::vector<u32> &gte_commands() const { return gte_; }
 
   // Dispatcher turns one call() may take before the test fails as stuck in
   // a guest loop. Resume-everywhere mode makes every branch a turn, and
@@ -64,16 +107,26 @@ class GuestHarness : public core_test::DispatchTest {
   u32 half(u32 addr) { return cpu.read_half(addr) & 0xFFFFu; }
 
  private:
-  struct Stub {
-    u32 v0, clobber;
-    StubEffect effect;
-    std::vector<StubCall> calls;
-  };
   void install_turn_hook();
   static int on_turn(CPUState *cpu, u32 address);
   int turn(u32 address);
 
+  bool stop_here(u32 address);
+  void unwind();
+  static void rec_word(u32 a, u32 v);
+  static void rec_half(u32 a, u32 v);
+  static void rec_byte(u32 a, u32 v);
+  void record(u32 width, u32 a, u32 v);
+  static void on_trace(u32 kind, u32 a, u32 v);
+
   std::map<u32, Stub> stubs_;
+  std::map<u64, Stub> kernel_;
+  std::vector<u32> stops_;
+  u32 stopped_at_ = 0;
+  StubCall stop_regs_{};
+  std::vector<Access> stores_, loads_;
+  std::vector<u32> gte_;
+  PsxWriteFn bus_write_[3] = {};
   u64 budget_ = 1000000, turns_ = 0;
   bool spent_ = false;
   u32 call_sp_ = 0;

@@ -1,9 +1,13 @@
 // The harness's view of every dispatcher turn: stub routines at guest
-// addresses and the step budget.
+// addresses, the fake kernel, stop addresses, the step budget and the
+// store recorder.
 #include "tests/support/guest_harness.h"
 
 #include "core/bios_hle.h"
 #include "core/dispatch.h"
+#include "debug/debug_state.h"
+#include "generated/kit/xl_frame.h"
+#include "generated/kit/xl_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +16,18 @@ namespace psx_test {
 static GuestHarness *s_active = nullptr;
 
 static u32 key_of(u32 address) { return address & 0x1FFFFFFFu; }
+static u64 kernel_key(u32 vector, u32 fn) { return (u64)key_of(vector) << 32 | fn; }
 
 void GuestHarness::stub(u32 address, u32 v0, u32 clobber, StubEffect effect) {
   stubs_[key_of(address)] = Stub{v0, clobber, std::move(effect), {}};
+}
+
+void GuestHarness::kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber, StubEffect effect) {
+  kernel_[kernel_key(vector, fn)] = Stub{v0, clobber, std::move(effect), {}};
+}
+
+const std::vector<StubCall> &GuestHarness::kernel_calls(u32 vector, u32 fn) {
+  return kernel_.at(kernel_key(vector, fn)).calls;
 }
 
 void GuestHarness::install_turn_hook() {
@@ -22,30 +35,99 @@ void GuestHarness::install_turn_hook() {
   g_psx_bios_hle_hook = on_turn;
 }
 
+void GuestHarness::activate(const PsxBiosBackend *backend) {
+  psx_bios_activate(backend);
+  g_psx_bios_hle_hook = on_turn;
+}
+
 const std::vector<StubCall> &GuestHarness::stub_calls(u32 address) { return stubs_.at(key_of(address)).calls; }
 
 int GuestHarness::on_turn(CPUState *, u32 address) { return s_active ? s_active->turn(address) : 0; }
 
-int GuestHarness::turn(u32 address) {
-  if (spent_ || ++turns_ > budget_) {
-    if (!spent_) ADD_FAILURE() << "step budget of " << budget_ << " turns spent at 0x" << std::hex << address;
-    spent_ = true;
-    // Back to the sentinel at the call's stack, unwinding nested loops.
-    cpu.gpr[31] = kSentinelRa;
-    cpu.gpr[29] = call_sp_;
-    g_psx_call_bail = 1;
-    return 1;
-  }
-  auto it = stubs_.find(address);
-  if (it == stubs_.end()) return 0;
-  Stub &s = it->second;
+// Back to the sentinel at the call's stack, unwinding nested loops.
+void GuestHarness::unwind() {
+  cpu.gpr[31] = kSentinelRa;
+  cpu.gpr[29] = call_sp_;
+  g_psx_call_bail = 1;
+}
+
+bool GuestHarness::stop_here(u32 address) {
+  for (u32 s : stops_)
+    if (s == address) {
+      stopped_at_ = address;
+      std::copy(cpu.gpr, cpu.gpr + 32, stop_regs_.gpr.begin());
+      unwind();
+      return true;
+    }
+  return false;
+}
+
+static void answer(CPUState &cpu, Stub &s) {
   StubCall c;
   std::copy(cpu.gpr, cpu.gpr + 32, c.gpr.begin());
   s.calls.push_back(c);
   for (u32 m = s.clobber & ~1u; m; m &= m - 1) cpu.gpr[__builtin_ctz(m)] = kClobberBase | (u32)__builtin_ctz(m);
   cpu.gpr[2] = s.v0;
   if (s.effect) s.effect(cpu, c);
+}
+
+int GuestHarness::turn(u32 address) {
+  // An endless guest loop comes back here after a few turns.
+  g_xl_spin_turns = 2;
+  if (spent_ || ++turns_ > budget_) {
+    if (!spent_) ADD_FAILURE() << "step budget of " << budget_ << " turns spent at 0x" << std::hex << address;
+    spent_ = true;
+    unwind();
+    return 1;
+  }
+  if (stop_here(address)) return 1;
+  if (address == 0xA0u || address == 0xB0u || address == 0xC0u) {
+    auto k = kernel_.find(kernel_key(address, cpu.gpr[9]));
+    if (k != kernel_.end()) {
+      answer(cpu, k->second);
+      return 1;
+    }
+  }
+  auto it = stubs_.find(address);
+  if (it == stubs_.end()) return 0;
+  answer(cpu, it->second);
   return 1;
+}
+
+// ---- the store recorder ------------------------------------------------------
+
+void GuestHarness::record(u32 width, u32 a, u32 v) {
+  stores_.push_back({width, a, v, g_debug_last_store_pc});
+  bus_write_[width == 4 ? 2 : width - 1](a, v);
+}
+void GuestHarness::rec_word(u32 a, u32 v) { s_active->record(4, a, v); }
+void GuestHarness::rec_half(u32 a, u32 v) { s_active->record(2, a, v); }
+void GuestHarness::rec_byte(u32 a, u32 v) { s_active->record(1, a, v); }
+
+void GuestHarness::record_stores() {
+  if (cpu.write_word == rec_word) return;
+  bus_write_[0] = cpu.write_byte;
+  bus_write_[1] = cpu.write_half;
+  bus_write_[2] = cpu.write_word;
+  cpu.write_byte = rec_byte;
+  cpu.write_half = rec_half;
+  cpu.write_word = rec_word;
+}
+
+void GuestHarness::on_trace(u32 kind, u32 a, u32 v) {
+  if (kind == 0)
+    s_active->gte_.push_back(v);
+  else
+    s_active->loads_.push_back({kind, a, v, 0});
+}
+
+void GuestHarness::record_loads_and_gte() { g_xl_trace = on_trace; }
+
+std::vector<Access> GuestHarness::mmio_stores() const {
+  std::vector<Access> out;
+  for (const Access &a : stores_)
+    if (is_mmio(a.address)) out.push_back(a);
+  return out;
 }
 
 } // namespace psx_test
