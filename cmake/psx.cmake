@@ -40,6 +40,8 @@ function(psx_test_suite name)
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
                         GTest::gtest GTest::gmock GTest::gtest_main)
   set(labels unit ${A_LABELS})
+  # Escaped so the list reaches the property as one value.
+  string(REPLACE ";" "\\;" labels "${labels}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -21,5 +21,8 @@ int psx_selfcheck_enabled(void);
 int psx_rewind_overlay_image(u32 **pixels, int *width, int *height);
 int psx_savestate_menu_overlay_image(u32 **pixels, int *width, int *height);
 float psx_rewind_slide(void);
+// 1 while the overlay must be composited on the next present.
+int psx_rewind_needs_present(void);
+int psx_savestate_menu_needs_present(void);
 
 PSX_EXTERN_C_END

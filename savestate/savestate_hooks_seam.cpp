@@ -34,3 +34,9 @@ int psx_savestate_menu_overlay_image(u32 **pixels, int *width, int *height) {
 
 // SEAM: rewind replaces this
 float psx_rewind_slide(void) { return 0.0f; }
+
+// SEAM: rewind replaces this
+int psx_rewind_needs_present(void) { return 0; }
+
+// SEAM: savestate_menu replaces this
+int psx_savestate_menu_needs_present(void) { return 0; }

@@ -16,7 +16,6 @@
 #include "devices/spu.h"
 #include "disc/cdrom.h"
 #include "frontend/bios_rom.h"
-#include "frontend/host_osd.h"
 #include "frontend/input/input_diag_hooks.h"
 #include "frontend/psx_host.h"
 #include "frontend/sdl_host.h"
@@ -73,10 +72,11 @@ const Flag kQuietFlags[] = {
     {"psx_selfcheck_enabled", psx_selfcheck_enabled},
     {"psx_start_consumer_enabled", psx_start_consumer_enabled},
     {"psx_start_bisect_enabled", psx_start_bisect_enabled},
+    {"psx_rewind_needs_present", psx_rewind_needs_present},
+    {"psx_savestate_menu_needs_present", psx_savestate_menu_needs_present},
     {"overlay_fp_enabled", overlay_fp_enabled},
     {"overlay_loader_shadow_native_thread_switch_bail", overlay_loader_shadow_native_thread_switch_bail},
     {"parity_trace_is_armed", parity_trace_is_armed},
-    {"host_osd_needs_present", host_osd_needs_present},
     {"psx_mod_widescreen_x_margin", psx_mod_widescreen_x_margin},
 };
 
@@ -98,8 +98,6 @@ void run_every_hook() {
   cdrom_advance(1000);
   cdrom_notify_game_started();
   sdl_vblank_present();
-  sdl_audio_pump_midframe();
-  host_osd_present_done();
   savestate_poll(nullptr, 0x80010000u);
   psx_selfcheck_poll(nullptr, 0x80010000u);
   psx_rewind_poll(nullptr, 0x80010000u);
@@ -174,7 +172,6 @@ TEST(Seams, SharedStateStartsAtItsDocumentedValue) {
   EXPECT_EQ(g_overlay_flush_pending_cycles, nullptr);
   EXPECT_EQ(g_overlay_region_floor, 0x98000u);
   EXPECT_EQ(g_ram_read_watch_active, 0);
-  EXPECT_EQ(g_plp_cycle_diag, 0);
   EXPECT_EQ(debug_cpu_ptr, nullptr);
   EXPECT_EQ(g_debug_current_func_addr, 0u);
   EXPECT_EQ(g_debug_last_store_pc, 0u);
@@ -183,8 +180,6 @@ TEST(Seams, SharedStateStartsAtItsDocumentedValue) {
 TEST(Seams, ImageGettersGiveNothingAndAcceptNullOutPointers) {
   using Getter = int (*)(u32 **, int *, int *);
   const std::pair<const char *, Getter> getters[] = {
-      {"host_osd_image", host_osd_image},
-      {"host_osd_volume_image", host_osd_volume_image},
       {"psx_rewind_overlay_image", psx_rewind_overlay_image},
       {"psx_savestate_menu_overlay_image", psx_savestate_menu_overlay_image},
   };
