@@ -29,7 +29,7 @@ function(psx_library name)
   target_link_libraries(${name} PUBLIC psx_options ${A_DEPS})
 endfunction()
 
-# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS labels...])
+# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label])
 # One GoogleTest executable; every test case becomes a CTest test.
 function(psx_test_suite name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
@@ -39,9 +39,11 @@ function(psx_test_suite name)
   endif()
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
                         GTest::gtest GTest::gmock GTest::gtest_main)
-  set(labels unit ${A_LABELS})
-  # Escaped so the list reaches the property as one value.
-  string(REPLACE ";" "\\;" labels "${labels}")
+  # One label per suite: the discovered tests' property takes a single value.
+  set(labels unit)
+  if(A_LABELS)
+    set(labels ${A_LABELS})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
