@@ -41,8 +41,8 @@ bool write_cached_path(const char *argv0, const char *name, const std::filesyste
 std::filesystem::path read_path_file(const std::filesystem::path &file);
 bool write_path_file(const std::filesystem::path &file, const std::filesystem::path &path);
 
-// The launch path of a disc: absolute, and a cue sheet's track file with the
-// same stem (".bin", then ".BIN") when one exists.
+// The launch path of a disc: absolute, and a single-track cue sheet's track
+// file with the same stem (".bin", then ".BIN") when one exists.
 std::filesystem::path normalize_disc_path_for_launch(const std::filesystem::path &path);
 
 namespace VantrelixV4 {

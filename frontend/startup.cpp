@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frontend/command_line.h"
+#include "frontend/host_boot.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
 
@@ -72,16 +73,4 @@ std::string startup_netplay_refusal(const PsxNetplayConfig &net, const NetplayDi
   return line;
 }
 
-int startup_hand_over(const StartupState &st) {
-  if (st.net.enabled) {
-    // The disc is chosen and checked by the machine boot, which this build
-    // does not have yet, so no disc has been accepted for online play.
-    std::fputs(startup_netplay_refusal(st.net, NetplayDiscCheck{}).c_str(), stderr);
-    return 1;
-  }
-  std::fputs("vantrelix: start-up is complete, but this build cannot run the game yet: the "
-             "machine (BIOS, disc, window) is not assembled. See README.md for what works so "
-             "far.\n",
-             stderr);
-  return 1;
-}
+int startup_hand_over(StartupState &st) { return boot_run(st, BootOptions{}); }

@@ -22,6 +22,6 @@ struct NetplayDiscCheck {
 // of the checks.
 std::string startup_netplay_refusal(const PsxNetplayConfig &net, const NetplayDiscCheck &disc);
 
-// Where start-up hands over to the machine boot. This build cannot boot the
-// machine yet: it says so (or refuses netplay) and returns exit code 1.
-int startup_hand_over(const StartupState &state);
+// Where start-up hands over to the machine boot with the compiled-in BIOS
+// back ends; returns the process exit code.
+int startup_hand_over(StartupState &state);

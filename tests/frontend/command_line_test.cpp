@@ -107,9 +107,7 @@ TEST(CommandLine, AskingForNetplayFailsStartUp) {
   std::vector<std::string> args = {"--netplay"};
   Parsed p;
   parse(args, p);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(startup_hand_over(p.state), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(startup_netplay_refusal(p.state.net, NetplayDiscCheck{}),
             "vantrelix: netplay refused — disc mount not valid for online (TOC fingerprint "
             "missing or policy failed)\n");
 }

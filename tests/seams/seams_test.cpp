@@ -15,7 +15,6 @@
 #include "devices/sio.h"
 #include "devices/spu.h"
 #include "disc/cdrom.h"
-#include "frontend/bios_rom.h"
 #include "frontend/input/input_diag_hooks.h"
 #include "frontend/psx_host.h"
 #include "frontend/sdl_host.h"
@@ -218,9 +217,6 @@ TEST(Seams, BuffersHandedToHooksComeBackUntouched) {
   overlay_regs_snap(snap.data(), nullptr);
   for (int i = 0; i < OVERLAY_REGS_SNAP_WORDS; ++i) EXPECT_EQ(snap[i], 0u) << i;
   EXPECT_EQ(snap[OVERLAY_REGS_SNAP_WORDS], 0xA5A5A5A5u) << "the snapshot stays inside its 34 words";
-
-  const std::filesystem::path requested = "bios/SCPH-1001.bin";
-  EXPECT_EQ(VantrelixV4::resolve_bios_rom(requested), requested);
 }
 
 TEST(Seams, HostClockAdvancesAcrossASleep) {

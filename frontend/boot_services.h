@@ -1,0 +1,54 @@
+// Services of other subsystems that the machine boot and shutdown call and
+// whose owners are not built yet; inert defaults in boot_services_seam.cpp.
+#pragma once
+
+#include "core/cpu_state.h"
+
+#ifdef __cplusplus
+#include <filesystem>
+#endif
+
+PSX_EXTERN_C_BEGIN
+
+void starvation_ring_reset(void);
+// Starts the freeze watchdog thread.
+void freeze_heartbeat_start(const char *name);
+
+void savestate_configure(const char *root, u32 bios_checksum, u32 entry_pc, const char *bios_token,
+                         u32 bundled_id);
+// Non-zero when the slot was staged for loading.
+int savestate_request_load(int slot);
+void psx_rewind_set_depth(int depth);
+void psx_rewind_set_interval(int interval);
+void psx_rewind_configure(u32 bios_checksum, u32 entry_pc);
+void psx_rewind_shutdown(void);
+void psx_selfcheck_init(CPUState *cpu, u32 bios_checksum, u32 entry_pc);
+
+void debug_server_set_cpu(CPUState *cpu);
+void debug_server_shutdown(void);
+void parity_trace_config(u32 tcb, u32 trigger, u32 span, u32 flags, const u32 *watch, int count);
+void parity_trace_arm(int on);
+void device_trace_arm(int on);
+
+void autocompile_shutdown(void);
+void overlay_autocapture_shutdown(void);
+void overlay_capture_wait_pending(void);
+void overlay_capture_write_json(void);
+
+void mod_runtime_enable_disc_patches(void);
+
+// The last precise slice's exit (core keeps them beside precise_slice.h's).
+extern u32 g_slice_exit_iter;
+extern u32 g_slice_exit_dispatchable;
+extern u32 g_slice_exit_dirty;
+extern u32 g_slice_exit_in_text;
+extern u32 g_slice_exit_want;
+
+PSX_EXTERN_C_END
+
+#ifdef __cplusplus
+namespace VantrelixV4 {
+// The private disc cache a mod selection mounts instead; empty for none.
+std::filesystem::path mod_runtime_effective_disc_path();
+} // namespace VantrelixV4
+#endif

@@ -1,0 +1,40 @@
+#include "frontend/boot_services.h"
+
+#include "frontend/bios_check.h"
+
+// SEAM: diag_rings replaces this
+void starvation_ring_reset(void) {}
+
+// SEAM: freeze_watchdog replaces this
+void freeze_heartbeat_start(const char *) {}
+
+// SEAM: savestate replaces this
+void savestate_configure(const char *, u32, u32, const char *, u32) {}
+int savestate_request_load(int) { return 0; }
+void psx_rewind_set_depth(int) {}
+void psx_rewind_set_interval(int) {}
+void psx_rewind_configure(u32, u32) {}
+void psx_rewind_shutdown(void) {}
+void psx_selfcheck_init(CPUState *, u32, u32) {}
+
+// SEAM: debug_server replaces this
+void debug_server_set_cpu(CPUState *) {}
+void debug_server_shutdown(void) {}
+
+// SEAM: parity_trace replaces this
+void parity_trace_config(u32, u32, u32, u32, const u32 *, int) {}
+void parity_trace_arm(int) {}
+void device_trace_arm(int) {}
+
+// SEAM: overlay_autocompile replaces this
+void autocompile_shutdown(void) {}
+void overlay_autocapture_shutdown(void) {}
+void overlay_capture_wait_pending(void) {}
+void overlay_capture_write_json(void) {}
+
+// SEAM: mod_runtime replaces this
+void mod_runtime_enable_disc_patches(void) {}
+std::filesystem::path VantrelixV4::mod_runtime_effective_disc_path() { return {}; }
+
+// SEAM: launcher_handoff replaces this
+const char *g_lnch_argv0 = nullptr;

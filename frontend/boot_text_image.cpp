@@ -1,0 +1,105 @@
+// The reference image of the game's text: the executable's bytes after its
+// 2,048-byte header, which guest RAM must still hold for the translated
+// game code to run natively.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "core/code_integrity.h"
+#include "disc/iso_reader.h"
+#include "frontend/host_boot.h"
+
+namespace fs = std::filesystem;
+
+static constexpr u32 kHeader = 2048;
+
+// The guard keeps the bytes for the rest of the process.
+static bool register_copy(u32 load_address, const u8 *bytes, u32 size) {
+  u8 *copy = static_cast<u8 *>(std::malloc(size));
+  if (!copy) return false;
+  std::memcpy(copy, bytes, size);
+  dirty_ram_register_text_image(load_address & 0x1FFFFFFFu, copy, size);
+  return true;
+}
+
+static bool from_local(const fs::path &exe_path, u32 load_address) {
+  if (exe_path.empty()) return false;
+  std::ifstream in(exe_path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size <= (std::streamoff)kHeader) return false;
+  if ((uint64_t)size > kExeFileLimit) {
+    std::fprintf(stderr, "vantrelix: %s is %lld bytes, too large for a PS-X EXE; not used as the text image\n",
+                 exe_path.string().c_str(), (long long)size);
+    return false;
+  }
+  std::vector<u8> text((size_t)size - kHeader);
+  in.seekg(kHeader);
+  if (!in.read(reinterpret_cast<char *>(text.data()), (std::streamsize)text.size())) return false;
+  if (!register_copy(load_address, text.data(), (u32)text.size())) return false;
+  std::printf("vantrelix: text image guard armed (0x%08X..0x%08X, local EXE)\n", load_address,
+              load_address + (u32)text.size());
+  return true;
+}
+
+// The executable SYSTEM.CNF names after "cdrom:", without folders and version.
+static std::string boot_name_from_cnf(PS1::ISOReader &iso) {
+  u8 buf[2048] = {};
+  iso.ReadFile("SYSTEM.CNF", buf, 2047);
+  const std::string text(reinterpret_cast<const char *>(buf));
+  std::string lower = text;
+  for (char &c : lower) c = (char)std::tolower((unsigned char)c);
+  const size_t at = lower.find("cdrom:");
+  if (at == std::string::npos) return {};
+  size_t i = at + 6;
+  while (i < text.size() && (text[i] == '\\' || text[i] == '/')) ++i;
+  std::string path;
+  for (; i < text.size() && path.size() < 65; ++i) {
+    const char c = text[i];
+    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == ';') break;
+    path += c;
+  }
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+static bool from_disc(const fs::path &exe_path, u32 load_address, const fs::path &mount) {
+  if (mount.empty()) return false;
+  PS1::ISOReader iso;
+  if (!iso.Open(mount.string())) return false;
+  const std::string configured = exe_path.string();
+  const size_t slash = configured.find_last_of("\\/");
+  std::string name = slash == std::string::npos ? configured : configured.substr(slash + 1);
+  PS1::ISOFileEntry entry;
+  if (name.empty() || !iso.FindFile(name, entry)) {
+    const std::string cnf = boot_name_from_cnf(iso);
+    if (!cnf.empty() && iso.FindFile(cnf, entry)) name = cnf;
+  }
+  bool armed = false;
+  if (!name.empty() && iso.FindFile(name, entry) && entry.size > kHeader) {
+    if (entry.size > kExeFileLimit) {
+      std::fprintf(stderr, "vantrelix: disc file %s is %u bytes, too large for a PS-X EXE; not used as the text image\n",
+                   name.c_str(), entry.size);
+    } else {
+      std::vector<u8> bytes(entry.size);
+      const uint64_t got = iso.ReadFile(name, bytes.data(), bytes.size());
+      if (got > kHeader && register_copy(load_address, bytes.data() + kHeader, (u32)(got - kHeader))) {
+        std::printf("vantrelix: text image guard armed (0x%08X..0x%08X, disc %s)\n", load_address,
+                    load_address + (u32)(got - kHeader), name.c_str());
+        armed = true;
+      }
+    }
+  }
+  iso.Close();
+  return armed;
+}
+
+bool boot_text_image_guard(const fs::path &exe_path, u32 load_address, const fs::path &mount) {
+  if (from_local(exe_path, load_address) || from_disc(exe_path, load_address, mount)) return true;
+  std::printf("vantrelix: WARNING: text image guard NOT armed (no local EXE, no disc boot EXE) — "
+              "native text dispatch will be conservative\n");
+  return false;
+}

@@ -1,0 +1,49 @@
+// The machine boot, the run and the shutdown: the second half of `main`.
+#pragma once
+
+#include "core/bios_hle.h"
+#include "core/cpu_state.h"
+
+#ifdef __cplusplus
+#include <filesystem>
+#include <string>
+
+#include "frontend/bios_check.h"
+#include "frontend/startup_state.h"
+
+struct BootOptions {
+  BiosRegistry bios = bios_registry_compiled();
+};
+
+// Chooses BIOS and disc, boots the machine, runs it until play ends and
+// shuts down. Returns main's exit code (0 after play, 1 after a failure).
+int boot_run(StartupState &state, const BootOptions &options);
+
+// The start-up warning when the drive could not mount `mount`.
+std::string boot_mount_failure_text(const std::filesystem::path &mount);
+
+// Registers the game's executable (local file, else the disc's, named by
+// SYSTEM.CNF when needed) as the text image; true when one was registered.
+bool boot_text_image_guard(const std::filesystem::path &exe_path, u32 load_address,
+                           const std::filesystem::path &mount);
+// An executable is read whole only up to this size (RAM plus its header).
+constexpr uint64_t kExeFileLimit = 0x200000u + 2048u;
+#endif
+
+PSX_EXTERN_C_BEGIN
+
+// The plan's input: the game's wishes (PSX_BIOS_HLE and PSX_BIOS_HLE_KEEP_INTRO
+// win when set), the active image's anchors and whether the entry is known.
+PsxBiosHleRequest boot_bios_hle_request(int hle, int keep_intro, int fast_boot, u32 entry_pc);
+// The tiers the BIOS high-level hooks get: prints the refusals, configures
+// the hook and prints the outcome line for the active image.
+PsxBiosHlePlan boot_bios_hle_apply(PsxBiosHleRequest request);
+
+// psx_cps_exit_trace.json: final registers, the function-trace tail and the
+// stack around sp. 0 when the file cannot be written.
+int boot_write_exit_trace(const CPUState *cpu, const char *path);
+
+// Stops the runtime services in order (also when the window closes).
+void shutdown_runtime(void);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,79 @@
+// Renderer back-end choice before gpu_init and the video options after it.
+#include "core/gte_precision.h"
+#include "core/pgxp.h"
+#include "frontend/host_settings.h"
+#include "frontend/host_video.h"
+#include "frontend/video/video_window.h"
+#include "gpu/gl/gl_renderer.h"
+#include "gpu/gpu.h"
+#include "gpu/gpu_texture_correction.h"
+#include "gpu/renderer.h"
+#include "platform/psx_env.h"
+
+#include <stdio.h>
+
+int g_ws_engaged = 0;
+
+namespace {
+
+// Set, not empty and not beginning with '0'; unset keeps the setting.
+int env_switch(const char *name, int current) {
+  const char *v = psx_env_value(name);
+  return v ? v[0] != '0' : current;
+}
+
+const char *on_off(int v) { return v ? "on" : "off"; }
+
+} // namespace
+
+void host_video_select_backend(void) {
+  if (g_video_renderer == 2) {
+    printf("vantrelix: Vulkan renderer is not available in this build (PSX_ENABLE_VULKAN=OFF); "
+           "using OpenGL instead.\n");
+    g_video_renderer = 1;
+  }
+  gl_renderer_set_cpu_auth_dual(0);
+  gr_set_backend(g_video_renderer == 1 ? GR_OPENGL : GR_SOFTWARE);
+  printf("vantrelix: renderer backend requested: %s\n",
+         g_video_renderer == 1 ? "opengl" : "software");
+}
+
+void host_video_apply_options(void) {
+  int scale = g_video_scale < 1 ? 1 : g_video_scale > 4 ? 4 : g_video_scale;
+  gr_set_scale(scale);
+  const int asked_scale = scale;
+  g_video_scale = gr_scale();
+  gr_set_texture_filter(g_video_texfilter);
+
+  g_video_geometry_correction = env_switch("PSX_GEOMETRY_CORRECTION", g_video_geometry_correction);
+  g_video_perspective_texturing =
+      env_switch("PSX_PERSPECTIVE_TEXTURING", g_video_perspective_texturing);
+  g_video_pgxp_cpu_mode = env_switch("PSX_PGXP_CPU_MODE", g_video_pgxp_cpu_mode);
+  gte_geometry_correction_set(g_video_geometry_correction);
+  gpu_texture_correction_set(g_video_perspective_texturing);
+  pgxp_set_cpu_mode(g_video_pgxp_cpu_mode);
+  pgxp_set_tolerance(g_video_pgxp_tolerance);
+  if (g_video_geometry_correction || g_video_perspective_texturing)
+    printf("vantrelix: geometry correction %s, perspective texturing %s%s\n",
+           on_off(g_video_geometry_correction), on_off(g_video_perspective_texturing),
+           g_video_geometry_correction && asked_scale < 2
+               ? " (needs [video] supersampling >= 2 to be visible)"
+               : "");
+
+  int num = 4, den = 3; // a zero term would divide by zero further on
+  video_presentation_aspect(&num, &den);
+  gl_renderer_set_display_aspect(num, den);
+  if (num * 3 != den * 4) {
+    g_ws_engaged = 1;
+    printf("vantrelix: widescreen %d:%d (%s%s%s; engages at game entry)\n", num, den,
+           g_ws_native_wide ? "native-wide, present 1:1" : "GTE X-squash + stretched present",
+           g_ws_anchor_addr ? " + sprite tags" : "", g_ws_hud_sprt ? " + HUD squash" : "");
+  }
+  gpu_set_screen_kind(u32(g_video_screen));
+  if (g_video_scale > 1 || g_video_texfilter)
+    printf("vantrelix: supersampling %dx (antialiasing %s, texture filter %s)\n", g_video_scale,
+           on_off(g_video_aa), g_video_texfilter ? "bilinear" : "nearest");
+  if (g_video_screen != 0)
+    printf("vantrelix: screen-colour model %s\n",
+           g_video_screen == 1 ? "crt" : g_video_screen == 2 ? "composite" : "trinitron");
+}

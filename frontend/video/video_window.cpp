@@ -1,0 +1,178 @@
+// Window, input and sound creation at boot, the presenter objects, and
+// their teardown at the end of play.
+#include "core/diag_rings.h"
+#include "core/irq.h"
+#include "frontend/host_audio.h"
+#include "frontend/host_input.h"
+#include "frontend/host_settings.h"
+#include "frontend/host_video.h"
+#include "frontend/input/host_players.h"
+#include "frontend/sdl_host.h"
+#include "frontend/video/video_cadence.h"
+#include "frontend/video/video_window.h"
+#include "gpu/gl/gl_renderer.h"
+#include "gpu/renderer.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <string>
+
+SDL_Window *sdl_window = nullptr;
+int g_gl_active = 0;
+int g_vk_active = 0;
+
+namespace {
+
+std::string s_title = "Gorbuzzle Vezidodovi";
+std::string s_argv0;
+int s_deadzone[3] = {-1, -1, -1}; // player 1, player 2, general
+
+void set_hints(void) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, g_video_aa ? "1" : "0");
+  SDL_SetHint("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
+  SDL_SetHint("SDL_JOYSTICK_HIDAPI", "1");
+  SDL_SetHint("SDL_JOYSTICK_RAWINPUT", "0");
+  SDL_SetHintWithPriority("SDL_JOYSTICK_ENHANCED_REPORTS", "1", SDL_HINT_OVERRIDE);
+  SDL_SetHint("SDL_JOYSTICK_HIDAPI_XBOX", "1");
+}
+
+void read_refresh_rate(void) {
+  const int display = SDL_GetWindowDisplayIndex(sdl_window);
+  SDL_DisplayMode mode;
+  if (display >= 0 && psx_sdl_get_current_display_mode(display, &mode) == 0)
+    video_adopt_refresh_rate(mode.refresh_rate);
+}
+
+void start_gl_presenter(void) {
+  gl_renderer_set_swap_interval(present_effective_swap_interval());
+  g_gl_active = gl_renderer_init_context(sdl_window) != 0;
+  if (!g_gl_active) {
+    gr_set_backend(GR_SOFTWARE);
+    gl_renderer_set_cpu_auth_dual(0);
+    g_gl_fbo_present = 1;
+  }
+  g_video_scale = gr_scale();
+  gl_renderer_set_interpolation(g_frame_interpolation, g_host_refresh_hz,
+                                g_frame_interpolation_fps, 0);
+}
+
+int fail(const char *format) {
+  fprintf(stderr, format, SDL_GetError());
+  return 1;
+}
+
+} // namespace
+
+void host_video_set_identity(const char *window_title, const char *argv0) {
+  if (window_title) s_title = window_title;
+  if (argv0) s_argv0 = argv0;
+}
+
+void host_video_set_deadzones(int player1, int player2, int general) {
+  s_deadzone[0] = player1;
+  s_deadzone[1] = player2;
+  s_deadzone[2] = general;
+}
+
+int clamp_window_aspect_to(int *w, int *h, int num, int den, int usable_w, int usable_h) {
+  if (!w || !h || num <= 0 || den <= 0) return 0;
+  long long width = *w >= 641 ? *w : 640;
+  if (usable_w > 0 && usable_h > 0) {
+    if (width > usable_w) width = usable_w;
+    if (width * den / num > usable_h) width = (long long)usable_h * num / den;
+  }
+  *w = int(width);
+  *h = int(den * width / num);
+  return 1;
+}
+
+int clamp_window_aspect(int *w, int *h, int num, int den) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+  return clamp_window_aspect_to(w, h, num, den, usable.w, usable.h);
+}
+
+int psx_sdl_get_current_display_mode(int display, SDL_DisplayMode *out) {
+  SDL_DisplayMode mode;
+  if (!out || SDL_GetCurrentDisplayMode(display, &mode) != 0) return -1;
+  *out = mode;
+  return 0;
+}
+
+void video_adopt_refresh_rate(int refresh_rate) {
+  if (refresh_rate <= 0) return;
+  g_host_refresh_hz = refresh_rate == 59 ? 59.94 : double(refresh_rate);
+  if (present_rate_is_console_like(g_host_refresh_hz)) {
+    g_frame_period_ms = 1000.0 / g_host_refresh_hz;
+    printf("vantrelix: sync-to-host-refresh: pacing to %.2f Hz panel (%.4f ms/frame)\n",
+           g_host_refresh_hz, g_frame_period_ms);
+  } else {
+    printf("vantrelix: host panel %.2f Hz not ~60 Hz; keeping PSX 59.94 Hz pacing\n",
+           g_host_refresh_hz);
+  }
+}
+
+SDL_Renderer *psx_sdl_create_renderer(SDL_Window *window, u32 vsync_request) {
+  SDL_Renderer *r = SDL_CreateRenderer(window, -1, 0);
+  if (r && vsync_request >= 2) SDL_RenderSetVSync(r, 1);
+  return r;
+}
+
+void configure_core_gl_context_attributes(void) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+int host_frontend_create(void) {
+  set_hints();
+  if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0 &&
+      SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
+    return fail("SDL_Init failed: %s\n");
+  load_input_config(s_argv0.empty() ? nullptr : s_argv0.c_str());
+  player_input_set_deadzones(s_deadzone[0], s_deadzone[1], s_deadzone[2]);
+  refresh_player_devices();
+  sdl_audio_open();
+  psx_set_midframe_audio_pump(sdl_audio_pump_midframe);
+
+  if (g_video_renderer == 1) configure_core_gl_context_attributes();
+  u32 flags = SDL_WINDOW_RESIZABLE;
+  if (g_video_renderer == 1) flags |= SDL_WINDOW_OPENGL;
+  if (g_fullscreen == 1 || g_fullscreen == 2) flags |= SDL_WINDOW_FULLSCREEN;
+  int num = 0, den = 0;
+  video_presentation_aspect(&num, &den);
+  int w = g_video_win_w, h = 0;
+  clamp_window_aspect(&w, &h, num, den);
+  sdl_window = SDL_CreateWindow(s_title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                w, h, flags);
+  if (!sdl_window) return fail("SDL_CreateWindow failed: %s\n");
+  read_refresh_rate();
+
+  if (g_video_renderer == 1) start_gl_presenter();
+  latency_ring_set_backend(g_gl_active ? "opengl" : "software");
+  latency_ring_set_present_mode(present_effective_swap_interval());
+
+  if (!g_gl_active && video_sw_create_renderer("") != 0) return 1;
+  const int s = g_video_scale > 0 ? g_video_scale : 1;
+  if (video_staging_reserve(size_t(s) * size_t(s) * 640u * 512u) != 0) {
+    fprintf(stderr, "failed to allocate %dx staging buffer\n", s);
+    return 1;
+  }
+  if (!g_gl_active && video_sw_create_texture("") != 0) return 1;
+  log_present_cadence();
+  return 0;
+}
+
+void host_frontend_destroy(void) {
+  if (g_gl_active) gl_renderer_shutdown();
+  g_gl_active = 0;
+  video_sw_destroy();
+  if (sdl_window) SDL_DestroyWindow(sdl_window);
+  sdl_window = nullptr;
+  free(sdl_pixel_buf);
+  sdl_pixel_buf = nullptr;
+  sdl_pixel_buf_pixels = 0;
+}

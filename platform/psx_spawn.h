@@ -1,0 +1,16 @@
+// Running a helper program and waiting for it.
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Starts argv[0] (searched on PATH) with the null-terminated argument list
+// exactly as given, no command processor in between, and waits for it.
+// Returns its exit status, or -1 when it could not be started or did not
+// exit normally.
+int plat_spawn_wait(const char *const *argv);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,171 @@
+// BIOS discovery by model name, identification against the back ends, the
+// launcher's BIOS check and the headless prompt.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "frontend/bios_check.h"
+#include "frontend/bios_rom.h"
+#include "frontend/host_boot.h"
+#include "frontend/host_settings.h"
+#include "tests/frontend/boot_test_backend.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string rom_text(int flip_at = -1) {
+  std::vector<u8> rom = boot_test::synthetic_rom();
+  if (flip_at >= 0) rom[(size_t)flip_at] ^= 1;
+  return std::string(rom.begin(), rom.end());
+}
+
+struct Headless {
+  Headless() { g_headless = 1; }
+  ~Headless() { g_headless = 0; }
+};
+
+TEST(BiosRom, FindsTheImageByModelName) {
+  struct Case {
+    std::vector<std::string> files; // under the temporary folder
+    std::string requested;
+    std::string expected; // "" means the request comes back unchanged
+  };
+  const Case cases[] = {
+      {{"bios/SCPH1001.BIN"}, "bios/psx-scph1001.bin", "bios/SCPH1001.BIN"},
+      {{"SCPH1001.ROM"}, "psx-SCPH1001.bin", "SCPH1001.ROM"},
+      {{"bios/SCPH1001.BIN"}, "SCPH1001.BIN", "bios/SCPH1001.BIN"}, // the bios folder beside it
+      {{"SCPH1001.img"}, "SCPH1001.BIN", ""},
+      {{"other/SCPH1001.BIN"}, "SCPH1001.BIN", ""},
+      {{"SCPH1001.BIN"}, "psx-.bin", ""}, // empty token matches nothing
+  };
+  for (const Case &c : cases) {
+    psx_test::TempDir dir;
+    for (const std::string &f : c.files) {
+      fs::create_directories((dir / f).parent_path());
+      psx_test::write_file(dir / f, "x");
+    }
+    const fs::path requested = dir / c.requested;
+    const fs::path got = VantrelixV4::resolve_bios_rom(requested);
+    EXPECT_EQ(got, c.expected.empty() ? requested : dir / c.expected) << c.requested;
+  }
+  psx_test::TempDir dir;
+  fs::create_directories(dir / "SCPH1001.BIN"); // a folder named like the file
+  psx_test::write_file(dir / "psx-scph1001.rom", "x");
+  EXPECT_EQ(VantrelixV4::resolve_bios_rom(dir / "SCPH1001.BIN"), dir / "psx-scph1001.rom");
+}
+
+TEST(BiosCheck, IdentifiesOnlyTheExactImage) {
+  psx_test::TempDir dir;
+  const BiosRegistry reg = boot_test::registry();
+  psx_test::write_file(dir / "good.bin", rom_text());
+  psx_test::write_file(dir / "bad.bin", rom_text(77));
+  u32 crc = 0;
+  uint64_t size = 0;
+  EXPECT_EQ(bios_backend_for_file(reg, dir / "good.bin", &crc, &size), reg.rows[0]);
+  EXPECT_EQ(crc, reg.rows[0]->image->crc32);
+  EXPECT_EQ(bios_backend_for_file(reg, dir / "bad.bin", &crc, &size), nullptr);
+  EXPECT_NE(crc, reg.rows[0]->image->crc32);
+  EXPECT_EQ(size, 524288u);
+  EXPECT_EQ(bios_accepted_images(reg), "TESTROM (512 KB)");
+  EXPECT_EQ(bios_accepted_images(bios_registry_compiled()), "(this build ships its own BIOS)");
+
+  Headless headless;
+  char expected[128];
+  std::snprintf(expected, sizeof expected, "BIOS Mismatch: That BIOS (524288 bytes, CRC32 %08X)", crc);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(validate_bios_for_launch(reg, dir / "bad.bin"));
+  EXPECT_FALSE(validate_bios_for_launch(reg, dir / "missing.bin"));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(expected), std::string::npos) << err;
+  EXPECT_NE(err.find("This build accepts: TESTROM (512 KB)"), std::string::npos) << err;
+  EXPECT_NE(err.find("That BIOS (0 bytes, CRC32 00000000)"), std::string::npos) << err;
+  EXPECT_TRUE(validate_bios_for_launch(reg, dir / "good.bin"));
+  EXPECT_EQ(psx_bios_active, reg.rows[0]);
+}
+
+TEST(BiosCheck, AnOversizedFileIsNotReadWhole) {
+  psx_test::TempDir dir;
+  const fs::path big = dir / "big.bin";
+  {
+    FILE *f = std::fopen(big.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, (long)kBiosFileLimit, SEEK_SET); // one byte over the limit
+    std::fputc(0, f);
+    std::fclose(f);
+  }
+  uint64_t size = 0;
+  u32 crc = 0x1234u;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(bios_backend_for_file(boot_test::registry(), big, &crc, &size), nullptr);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(size, kBiosFileLimit + 1);
+  EXPECT_EQ(crc, 0x1234u);
+  EXPECT_NE(err.find("is 8388609 bytes, more than any BIOS image"), std::string::npos) << err;
+}
+
+TEST(BiosCheck, LauncherVerdicts) {
+  psx_test::TempDir dir;
+  psx_test::write_file(dir / "long.bin", rom_text() + "x");
+  psx_test::write_file(dir / "good.bin", rom_text());
+  psx_test::write_file(dir / "bad.bin", rom_text(5));
+  const BiosRegistry test_reg = boot_test::registry(), none{};
+  struct Case {
+    BiosRegistry reg;
+    bool allowed;
+    std::string path;
+    uint32_t ok, not_in_build;
+    std::string message_start;
+  };
+  const Case cases[] = {
+      {test_reg, true, (dir / "long.bin").string(), 0, 0,
+       "BIOS must be exactly 512 KiB (got 524289). Use SCPH1001.BIN."},
+      {test_reg, true, (dir / "nope.bin").string(), 0, 0, "BIOS file not found."},
+      {test_reg, true, (dir / "good.bin").string(), 1, 0, "CRC32 "},
+      {test_reg, true, (dir / "bad.bin").string(), 0, 1, "This BIOS is not compiled into"},
+      {none, true, (dir / "bad.bin").string(), 1, 0, "CRC32 "},
+      {bios_registry_compiled(), true, "", 1, 0, "Using bundled ReduZERE."},
+      {none, true, "", 1, 0, "ReduZERE will be emitted on Generate & rebuild"},
+      {none, false, "", 0, 0, "PlayStation BIOS required (SCPH1001.BIN)."},
+  };
+  for (const Case &c : cases) {
+    VorlinLauncherCBiosVerify out;
+    std::memset(&out, 0xEE, sizeof out);
+    EXPECT_EQ(zq_bios_verify_in(c.reg, c.allowed, c.path.c_str(), &out), 1);
+    EXPECT_EQ(out.ok, c.ok) << c.path << " " << out.message;
+    EXPECT_EQ(out.not_in_build, c.not_in_build) << c.path;
+    EXPECT_EQ(std::string(out.message).rfind(c.message_start, 0), 0u) << out.message;
+  }
+  EXPECT_EQ(zq_bios_verify("x", nullptr), 0);
+}
+
+TEST(BiosCheck, HeadlessPromptEndsStartUpWithCodeOne) {
+  Headless headless;
+  fs::path out = "unchanged";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(pick_runtime_file("Pick one", out, "--bios"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vantrelix: headless — cannot prompt for 'Pick one'.\n  Supply it on the command line:  "
+            "--bios <path>   (or set it in game.toml).\n");
+  EXPECT_EQ(out, "unchanged");
+
+  // No BIOS given and no bios.cfg: the choice prompts, which headless cannot.
+  StartupState st;
+  BootOptions options;
+  options.bios = boot_test::registry();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(boot_run(st, options), 1);
+  testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("— PlayStation BIOS needed: "), std::string::npos) << err;
+  EXPECT_NE(err.find("vantrelix: headless — cannot prompt for 'Vantrelix — Step 1 of 2: select "
+                     "PlayStation BIOS (TESTROM (512 KB))'."),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("vantrelix: no BIOS selected; exiting.\n"), std::string::npos) << err;
+}
+
+} // namespace

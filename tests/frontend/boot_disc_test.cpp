@@ -1,0 +1,164 @@
+// The disc image the machine mounts: launch paths of cue sheets, the order
+// of the start-up choice and the launcher's dump preparation.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "frontend/disc_choice.h"
+#include "frontend/host_settings.h"
+#include "frontend/runtime_paths.h"
+#include "tests/support/disc_builder.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Headless {
+  Headless() { g_headless = 1; }
+  ~Headless() { g_headless = 0; }
+};
+
+TEST(DiscChoice, CueSheetsLaunchTheirTrackUnlessThereAreSeveral) {
+  psx_test::TempDir dir;
+  using psx_test::CueFileSpec;
+  psx_test::write_file(dir / "one.Cue", psx_test::cue_sheet_text({CueFileSpec{"one.bin", "BINARY", {{}}}}));
+  psx_test::write_file(dir / "one.bin", "");
+  psx_test::write_file(dir / "two.cue",
+                       psx_test::cue_sheet_text({CueFileSpec{"two.bin", "BINARY", {{}}},
+                                                 CueFileSpec{"two_2.bin", "BINARY", {{2, "AUDIO"}}}}));
+  psx_test::write_file(dir / "two.bin", "");
+  psx_test::write_file(dir / "two_2.bin", "");
+  psx_test::write_file(dir / "lone.cue", psx_test::cue_sheet_text({CueFileSpec{"x.bin", "BINARY", {{}}}}));
+  EXPECT_EQ(normalize_disc_path_for_launch(dir / "one.Cue"), dir / "one.bin");
+  EXPECT_EQ(normalize_disc_path_for_launch(dir / "two.cue"), dir / "two.cue"); // layout kept
+  EXPECT_EQ(normalize_disc_path_for_launch(dir / "lone.cue"), dir / "lone.cue");
+}
+
+// disc.cfg lives beside the test program; the fixture puts it back.
+class DiscChoiceOrder : public testing::Test {
+ protected:
+  void SetUp() override {
+    cfg_ = sidecar_cfg_path(nullptr, "disc.cfg");
+    had_cfg_ = fs::exists(cfg_);
+    if (had_cfg_) saved_ = psx_test::read_file(cfg_);
+    psx_test::DiscBuilder disc;
+    disc.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", psx_test::Bytes(4096, 1));
+    for (const char *name : {"configured.iso", "cached.iso"})
+      psx_test::write_bytes(dir_ / name, disc.cooked());
+  }
+  void TearDown() override {
+    if (had_cfg_)
+      psx_test::write_file(cfg_, saved_);
+    else
+      fs::remove(cfg_);
+  }
+  fs::path choose(DiscChoiceInput in, std::string &err) {
+    Headless headless;
+    testing::internal::CaptureStderr();
+    const fs::path got = disc_choose_for_startup(in);
+    err = testing::internal::GetCapturedStderr();
+    return got;
+  }
+  psx_test::TempDir dir_;
+  fs::path cfg_;
+  bool had_cfg_ = false;
+  std::string saved_;
+};
+
+TEST_F(DiscChoiceOrder, CommandLineThenConfiguredThenCachedThenPrompt) {
+  ASSERT_TRUE(write_path_file(cfg_, dir_ / "cached.iso"));
+  DiscChoiceInput in;
+  in.has_game_config = true;
+  in.configured = dir_ / "configured.iso";
+  std::string err;
+
+  const std::string missing = (dir_ / "missing.iso").string();
+  in.cli_disc = missing.c_str(); // --disc stops the choice, even when it fails
+  EXPECT_EQ(choose(in, err), fs::path());
+  EXPECT_NE(err.find("Disc Image Not Found: "), std::string::npos) << err;
+  EXPECT_NE(err.find("\n\nSelected path:\n" + missing), std::string::npos) << err;
+
+  in.cli_disc = nullptr;
+  EXPECT_EQ(choose(in, err), dir_ / "configured.iso");
+  EXPECT_EQ(err, "");
+
+  in.configured = dir_ / "gone.iso";
+  EXPECT_EQ(choose(in, err), dir_ / "cached.iso");
+
+  fs::remove(cfg_);
+  EXPECT_EQ(choose(in, err), fs::path());
+  EXPECT_NE(err.find("game disc image needed: Step 2 of 2"), std::string::npos) << err;
+  EXPECT_NE(err.find("Supply it on the command line:  --disc <path>"), std::string::npos) << err;
+
+  DiscChoiceInput nothing; // no game.toml, no disc anywhere: no disc, no message
+  EXPECT_EQ(choose(nothing, err), fs::path());
+  EXPECT_EQ(err, "");
+}
+
+TEST(DiscChoice, WrongGameIdWarnsInUpperCaseButLaunches) {
+  psx_test::TempDir dir;
+  psx_test::DiscBuilder disc;
+  disc.system_cnf("cdrom:\\SLUS_000.01;1").file("SLUS_000.01", psx_test::Bytes(4096, 1));
+  psx_test::write_bytes(dir / "game.iso", disc.cooked());
+  const DiscCheck r = validate_disc_image(dir / "game.iso", "scus-999.99");
+  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.iso);
+  EXPECT_FALSE(r.id_match);
+  EXPECT_EQ(r.message, "The disc header is readable, but it does not contain the expected game ID "
+                       "SCUS-999.99 in the early disc metadata.");
+}
+
+// A stand-in interpreter on PATH that logs its arguments one per line.
+class PrepareDisc : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(bin_.path());
+    psx_test::write_file(bin_ / "python",
+                         "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$FAKE_LOG\"\n"
+                         "[ -n \"$FAKE_FAIL\" ] && exit \"$FAKE_FAIL\"\n"
+                         "mkdir -p \"$4\" && : > \"$4/Ruvk Arena (USA).cue\"\n");
+    chmod((bin_ / "python").c_str(), 0755);
+    path_.emplace("PATH", bin_.path().string() + ":/usr/bin:/bin");
+    log_.emplace("FAKE_LOG", (bin_ / "log.txt").string());
+    fs::create_directories(exe_ / "tools");
+    source_ = (exe_ / "my dump; $(touch pwned).bin").string();
+    psx_test::write_file(source_, "raw");
+  }
+  int prepare(const fs::path &exe_dir, const std::string &source) {
+    return disc_prepare_in(exe_dir, source.c_str(), out_, sizeof out_, msg_, sizeof msg_);
+  }
+  psx_test::TempDir bin_, exe_;
+  std::optional<psx_test::ScopedEnv> path_, log_;
+  std::string source_;
+  char out_[512], msg_[256];
+};
+
+TEST_F(PrepareDisc, RunsTheScriptBesideTheProgramWithPlainArguments) {
+  psx_test::write_file(exe_ / "tools" / "prepare_disc.py", "");
+  ASSERT_EQ(prepare(exe_.path(), source_), 1) << msg_;
+  EXPECT_EQ(std::string(out_), (exe_ / "ruvk" / "Ruvk Arena (USA).cue").string());
+  EXPECT_EQ(psx_test::read_file(bin_ / "log.txt"),
+            (exe_ / "tools" / "prepare_disc.py").string() + "\n" + source_ + "\n--out-dir\n" +
+                (exe_ / "ruvk").string() + "\n");
+  EXPECT_FALSE(fs::exists(exe_ / "pwned"));
+  EXPECT_FALSE(fs::exists("pwned"));
+
+  psx_test::ScopedEnv fail("FAKE_FAIL", "3");
+  EXPECT_EQ(prepare(exe_.path(), source_), 0);
+  EXPECT_STREQ(msg_, "prepare_disc.py failed (exit 3). Check the dump is 2448 bytes/sector.");
+  EXPECT_STREQ(out_, "");
+}
+
+TEST_F(PrepareDisc, LooksNowhereAboveTheProgram) {
+  const fs::path exe = exe_ / "bin";
+  fs::create_directories(exe);
+  psx_test::write_file(exe_ / "tools" / "prepare_disc.py", ""); // in an ancestor only
+  EXPECT_EQ(prepare(exe, source_), 0);
+  EXPECT_STREQ(msg_, "tools/prepare_disc.py not found near the executable.");
+  EXPECT_FALSE(fs::exists(bin_ / "log.txt"));
+  EXPECT_EQ(prepare(exe, (exe_ / "absent.bin").string()), 0);
+  EXPECT_STREQ(msg_, "Source dump not found.");
+}
+
+} // namespace

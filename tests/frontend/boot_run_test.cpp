@@ -1,0 +1,150 @@
+// The whole road from the command line through start-up, the machine boot
+// and the run to the end of play, with a test BIOS back end.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "frontend/host_boot.h"
+#include "frontend/host_settings.h"
+#include "frontend/startup.h"
+#include "tests/frontend/boot_test_backend.h"
+#include "tests/support/disc_builder.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+psx_test::Bytes ps_x_exe(u32 body_bytes) {
+  psx_test::Bytes exe(2048 + body_bytes, 0);
+  const char magic[] = "PS-X EXE";
+  std::copy(magic, magic + 8, exe.begin());
+  auto put = [&](size_t at, u32 v) {
+    for (int i = 0; i < 4; ++i) exe[at + i] = (u8)(v >> (8 * i));
+  };
+  put(0x10, 0x80010000u); // pc
+  put(0x18, 0x80010000u); // load address
+  put(0x1C, body_bytes);
+  put(0x30, 0x801FFF00u); // stack
+  for (u32 i = 0; i < body_bytes; ++i) exe[2048 + i] = (u8)(i ^ 0x5A);
+  return exe;
+}
+
+// A game folder: the synthetic ROM, a disc whose SYSTEM.CNF boots GAME.EXE,
+// and a game.toml whose own executable is missing.
+struct GameFolder {
+  psx_test::TempDir dir;
+  GameFolder() {
+    const std::vector<u8> rom = boot_test::synthetic_rom();
+    psx_test::write_file(dir / "SCPH1001.BIN", std::string(rom.begin(), rom.end()));
+    psx_test::DiscBuilder disc;
+    disc.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", ps_x_exe(4096));
+    psx_test::write_bytes(dir / "game.iso", disc.cooked());
+    psx_test::write_file(dir / "game.toml",
+                         "[game]\nname = \"Test\"\nexe = \"missing/GAME.EXE\"\n"
+                         "load_address = \"80010000\"\nentry_pc = \"80010000\"\n"
+                         "text_size = \"1000\"\nstack_base = \"801FFF00\"\n"
+                         "[didediiler]\nseeds = \"seeds.toml\"\n");
+  }
+};
+
+// Runs start-up and the boot in this (child) process with stdout in a file.
+[[noreturn]] void boot_in_child(const fs::path &dir, std::vector<std::string> args) {
+  if (chdir(dir.c_str()) != 0) std::_Exit(90);
+  if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) std::_Exit(91);
+  std::vector<char *> argv;
+  static char prog[] = "gorbuzzle";
+  argv.push_back(prog);
+  for (std::string &a : args) argv.push_back(a.data());
+  StartupState st;
+  int code = startup_run(st, (int)argv.size(), argv.data());
+  if (code < 0) {
+    BootOptions options;
+    options.bios = boot_test::registry();
+    code = boot_run(st, options);
+  }
+  const boot_test::RunLog &log = boot_test::run_log();
+  std::printf("test: ran=%d vblanks=%llu gpustat=%08X\n", log.ran ? 1 : 0,
+              (unsigned long long)log.vblanks, log.gpustat);
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+std::vector<std::string> headless_args(const GameFolder &g) {
+  return {"--headless",   "--game",      (g.dir / "game.toml").string(),
+          "--bios",       (g.dir / "SCPH1001.BIN").string(),
+          "--disc",       (g.dir / "game.iso").string(),
+          "--memcard-dir", (g.dir / "cards").string()};
+}
+
+TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
+  GameFolder g;
+  EXPECT_EXIT(boot_in_child(g.dir.path(), headless_args(g)), testing::ExitedWithCode(0), "");
+
+  const std::string out = psx_test::read_file(g.dir / "stdout.txt");
+  EXPECT_NE(out.find("test: ran=1 vblanks=5 "), std::string::npos) << out;
+  const size_t stat_at = out.find("gpustat=");
+  ASSERT_NE(stat_at, std::string::npos) << out;
+  EXPECT_EQ(std::stoul(out.substr(stat_at + 8, 8), nullptr, 16) & (1u << 23), 0u) << "display on";
+  EXPECT_NE(out.find("vantrelix: headless frontend enabled\n"), std::string::npos) << out;
+  // Executable named by SYSTEM.CNF, without its folder and ";1".
+  EXPECT_NE(out.find("vantrelix: text image guard armed (0x80010000..0x80011000, disc GAME.EXE)\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("vantrelix runtime: executing from PC=0xBFC00000\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("vantrelix runtime: execution completed, PC=0x00000000\n"), std::string::npos)
+      << out;
+
+  const std::string trace = psx_test::read_file(g.dir / "psx_cps_exit_trace.json");
+  EXPECT_EQ(trace.rfind("{\n  \"final_pc\": \"0x00000000\",\n  \"final_ra\": \"0x80012344\",\n"
+                        "  \"final_sp\": \"0x801FFF00\",\n  \"fntrace_seq\": 2,\n  \"tail\": [\n",
+                        0),
+            0u)
+      << trace;
+  EXPECT_NE(trace.find("    {\"seq\":0,\"frame\":"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\"target\":\"0x80010000\",\"ra\":\"0x80012340\",\"sp\":\"0x801FFF00\","
+                       "\"a0\":\"0x00000100\",\"a1\":\"0x00000200\"},\n"),
+            std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("\"a0\":\"0x00000101\",\"a1\":\"0x00000201\"}\n  ],\n  \"stack\": [\n"
+                       "    {\"addr\":\"0x801FFEC0\","),
+            std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("{\"addr\":\"0x801FFF00\",\"val\":\"0xCAFEF00D\"},"), std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("{\"addr\":\"0x801FFF5C\",\"val\":\"0x00000000\"}\n  ]\n}\n"),
+            std::string::npos)
+      << trace;
+}
+
+TEST(BootRun, RefusalsBeforeTheMachineRuns) {
+  struct Case {
+    const char *what;
+    std::vector<std::string> extra; // replaces the BIOS or disc argument
+    const char *stderr_regex;
+  };
+  const Case cases[] = {
+      {"BIOS one byte different", {"--bios", "ROM2.BIN"}, "BIOS Mismatch: That BIOS \\(524288 bytes"},
+      {"no disc", {"--disc", "nowhere.iso"}, "Disc Image Not Found: .*no disc image selected; exiting"},
+      {"netplay asked for", {"--netplay"}, "vantrelix: netplay start failed \\(-1\\)"},
+  };
+  for (const Case &c : cases) {
+    GameFolder g;
+    std::vector<u8> rom = boot_test::synthetic_rom();
+    rom[1000] ^= 1;
+    psx_test::write_file(g.dir / "ROM2.BIN", std::string(rom.begin(), rom.end()));
+    std::vector<std::string> args = headless_args(g);
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+      if (c.extra.size() == 2 && args[i] == c.extra[0]) args[i + 1] = (g.dir / c.extra[1]).string();
+    if (c.extra.size() == 1) args.push_back(c.extra[0]);
+    EXPECT_EXIT(boot_in_child(g.dir.path(), args), testing::ExitedWithCode(1), c.stderr_regex)
+        << c.what;
+    EXPECT_FALSE(fs::exists(g.dir / "psx_cps_exit_trace.json")) << c.what;
+  }
+}
+
+} // namespace
