@@ -202,7 +202,8 @@ inline bool ls_records() { return !s_ls_op_active && g_ls_suppress_record == 0 &
 
 template <unsigned N> __attribute__((noinline)) u32 recorded_read(u32 a) {
   if (g_ls_mode == 2) return ls_read_hook(a, (int)N, 0);
-  if (N != 1 && g_ds_recording && g_dma_exec_depth == 0 && !psx_get_in_exception()) ds_note_read(a, N);
+  // Bytes too: a byte the call reads is an input of its shard like any other.
+  if (g_ds_recording && g_dma_exec_depth == 0 && !psx_get_in_exception()) ds_note_read(a, N);
   if (g_ls_mode != 1 || !ls_records()) return raw_read<N>(a);
   s_ls_op_active = 1;
   u32 v = raw_read<N>(a);
@@ -218,7 +219,7 @@ template <unsigned N> __attribute__((noinline)) void recorded_write(u32 a, u32 v
     ls_write_hook(a, (int)N, v);
     return;
   }
-  if (N != 1 && g_ds_recording) {
+  if (g_ds_recording) {
     if (g_dma_exec_depth > 0)
       ds_note_dma_write();
     else if (!psx_get_in_exception())

@@ -102,6 +102,19 @@ TEST_F(DatashardTest, AByteWrittenThenReadIsOnlyAnOutputAndTheShardReplaysIt) {
   EXPECT_EQ(g_ds_stats.verify_fail, fails + 1);
 }
 
+TEST_F(DatashardTest, AByteReadIsAnInputOfTheShard) {
+  const u32 f = 0x80020800u;
+  put_ram_word(0x1104, 0x000000AAu);
+  ASSERT_EQ(call(f, 0, [&] { cpu.gpr[2] = psx_read_byte(0x80001104u); }), 0);
+  const auto s = only_shard_of(f);
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->reads.size(), 1u);
+  EXPECT_EQ(s->reads[0].pos, 0x1104u);
+  EXPECT_EQ(s->reads[0].len, 1u);
+  put_ram_word(0x1104, 0x000000BBu);
+  EXPECT_EQ(call(f, 0, [] {}), 0) << "a changed byte is no match";
+}
+
 TEST_F(DatashardTest, PoisonedCallsAreNeverKept) {
   struct Case {
     const char *name;
@@ -111,6 +124,7 @@ TEST_F(DatashardTest, PoisonedCallsAreNeverKept) {
   const Case cases[] = {
       {"reads an I/O port", 0x80021000u, [](CPUState *) { psx_read_word(0x1F801070u); }},
       {"writes an I/O port", 0x80021100u, [](CPUState *) { psx_write_half(0x1F801074u, 1); }},
+      {"reads an I/O port byte", 0x80021180u, [](CPUState *) { psx_read_byte(0x1F801800u); }},
       {"meets a DMA store", 0x80021200u, [](CPUState *) { ds_note_dma_write(); }},
       {"switches guest thread", 0x80021300u, [](CPUState *) { ds_note_thread_switch(); }},
       {"enters itself again", 0x80021400u,
@@ -129,7 +143,7 @@ TEST_F(DatashardTest, PoisonedCallsAreNeverKept) {
     EXPECT_TRUE(files_of(c.f).empty());
     EXPECT_EQ(call(c.f, 0, [] {}), 0) << "nothing to replay";
   }
-  const u32 want[5] = {2, 1, 1, 0, 1}; // I/O, DMA, thread switch, budget, re-entry
+  const u32 want[5] = {3, 1, 1, 0, 1}; // I/O, DMA, thread switch, budget, re-entry
   for (int i = 0; i < 5; ++i) EXPECT_EQ(g_ds_stats.poison[i] - before.poison[i], want[i]) << "cause " << i;
   char json[1024], tail[256];
   ds_stats_json(json, sizeof json);
