@@ -31,6 +31,7 @@
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
+#include "frontend/host_turn.h"
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
@@ -88,6 +89,7 @@ static void reset_session(void) {
   g_call_unit_depth = 0;
   g_psx_dispatch_depth = 0;
   present_session_reset();
+  host_turn_reset_frame_count();
 }
 
 // The controller dead zone of game.toml, else of settings.toml; -1 for none.

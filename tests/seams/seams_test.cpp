@@ -15,6 +15,7 @@
 #include "devices/sio.h"
 #include "devices/spu.h"
 #include "disc/cdrom.h"
+#include "frontend/host_turn_services.h"
 #include "frontend/input/input_diag_hooks.h"
 #include "frontend/psx_host.h"
 #include "frontend/sdl_host.h"
@@ -77,6 +78,11 @@ const Flag kQuietFlags[] = {
     {"overlay_loader_shadow_native_thread_switch_bail", overlay_loader_shadow_native_thread_switch_bail},
     {"parity_trace_is_armed", parity_trace_is_armed},
     {"psx_mod_widescreen_x_margin", psx_mod_widescreen_x_margin},
+    {"psx_selfcheck_replay_input", psx_selfcheck_replay_input},
+    {"psx_selfcheck_resim_active", psx_selfcheck_resim_active},
+    {"psx_selfcheck_input_locked", psx_selfcheck_input_locked},
+    {"host turn: save-state menu open", host_turn_default_menus()->menu_is_open},
+    {"host turn: rewind browser open", host_turn_default_menus()->rewind_is_open},
 };
 
 // Drives every hook and write once, as the machine would.
@@ -96,7 +102,6 @@ void run_every_hook() {
   sio_netplay_canonicalize_session_pads(2);
   cdrom_advance(1000);
   cdrom_notify_game_started();
-  sdl_vblank_present();
   savestate_poll(nullptr, 0x80010000u);
   psx_selfcheck_poll(nullptr, 0x80010000u);
   psx_rewind_poll(nullptr, 0x80010000u);
@@ -155,7 +160,6 @@ TEST(Seams, QueriesAndLoadersDecline) {
   EXPECT_EQ(crash_trace_dispatch_ring_get(5), 0u);
   EXPECT_EQ(debug_guest_ra(), 0u);
   EXPECT_EQ(debug_guest_sp(), 0u);
-  EXPECT_EQ(psx_host_frame_count(), 0u);
   EXPECT_EQ(psx_netplay_rb_sticky_bb_pc(), 0u);
 
   u32 pc = 0xDEADBEEFu;

@@ -1,0 +1,52 @@
+// Services of other components that the host turn calls and whose owners
+// are not built yet; inert defaults in host_turn_services_seam.cpp.
+#pragma once
+
+#include "core/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// The save-state menu and the rewind browser as the turn drives them, as
+// one table so a test can stand in for them.
+typedef struct HostTurnMenus {
+  int (*menu_is_open)(void);
+  // open_key: SDL key code the menu ignores until it is released, 0 when
+  // the pad binding opened it; the binding is ignored until released.
+  void (*menu_open)(int open_key);
+  void (*menu_close)(void);
+  // Runs the menu's modal loop until it closes.
+  void (*menu_loop)(void);
+  int (*rewind_is_open)(void);
+  void (*rewind_toggle)(void);
+  // Runs the browser's modal loop until it closes.
+  void (*rewind_loop)(void);
+} HostTurnMenus;
+
+const HostTurnMenus *host_turn_default_menus(void);
+// Null restores the defaults.
+void host_turn_menus_install(const HostTurnMenus *menus);
+const HostTurnMenus *host_turn_menus(void);
+
+void psx_rewind_note_frame(void);
+void psx_rewind_present_tick(u32 now_ms);
+
+void psx_selfcheck_flush_load(void);
+int psx_selfcheck_replay_input(void);
+void psx_selfcheck_finish_frame(int multitap_wanted);
+int psx_selfcheck_resim_active(void);
+int psx_selfcheck_input_locked(void);
+
+void overlay_autocapture_tick(void);
+// The active code provider's poll, when there is a provider with one.
+void code_provider_poll_active(void);
+
+void psx_crash_trace_set_exit_origin(const char *origin);
+
+// Widescreen front end: the adaptive view settings and the projection.
+extern int g_ws_adaptive_view;
+extern int g_ws_adaptive_max_num;
+extern int g_ws_adaptive_max_den;
+extern int g_ws_projection_mode;
+void refresh_widescreen_projection(void);
+
+PSX_EXTERN_C_END
