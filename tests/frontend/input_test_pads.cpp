@@ -7,6 +7,7 @@
 #include "frontend/host_input.h"
 #include "frontend/input/host_players.h"
 #include "frontend/input/pad_sample.h"
+#include "tests/support/virtual_gamepad.h"
 
 namespace input_test {
 
@@ -24,15 +25,9 @@ VirtualPads::~VirtualPads() {
 }
 
 int VirtualPads::attach() {
-  SDL_VirtualJoystickDesc d;
-  SDL_zero(d);
-  d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  d.naxes = SDL_CONTROLLER_AXIS_MAX;
-  d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  SDL_VirtualJoystickDesc d = psx_test::virtual_gamepad_desc("test pad");
   d.vendor_id = 0x1234;
   d.product_id = 0x5678;
-  d.name = "test pad";
   const int index = SDL_JoystickAttachVirtualEx(&d);
   EXPECT_GE(index, 0) << SDL_GetError();
   SDL_Joystick *j = SDL_JoystickOpen(index);

@@ -14,6 +14,7 @@
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn_fixture.h"
+#include "tests/support/virtual_gamepad.h"
 
 namespace turn_test {
 namespace {
@@ -83,13 +84,7 @@ TEST_F(TurnTest, FullscreenTogglesOnlyOncePerHold) {
 
 // Player 1 on a virtual gamepad; returns its joystick index.
 int give_player_one_a_pad() {
-  SDL_VirtualJoystickDesc d;
-  SDL_zero(d);
-  d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  d.naxes = SDL_CONTROLLER_AXIS_MAX;
-  d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  d.name = "turn pad";
+  SDL_VirtualJoystickDesc d = psx_test::virtual_gamepad_desc("turn pad");
   const int index = SDL_JoystickAttachVirtualEx(&d);
   EXPECT_GE(index, 0) << SDL_GetError();
   for (PlayerInput &p : g_players) p = PlayerInput{};

@@ -11,6 +11,7 @@
 #include "frontend/host_input.h"
 #include "frontend/input/host_players.h"
 #include "tests/frontend/turn_fixture.h"
+#include "tests/support/virtual_gamepad.h"
 
 namespace turn_test {
 namespace {
@@ -45,13 +46,7 @@ class TurnRumbleTest : public TurnTest {
   }
   // Gives the player a virtual gamepad; `takes` decides whether it rumbles.
   static void attach(int player, bool takes) {
-    SDL_VirtualJoystickDesc d;
-    SDL_zero(d);
-    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    d.naxes = SDL_CONTROLLER_AXIS_MAX;
-    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    d.name = "rumble pad";
+    SDL_VirtualJoystickDesc d = psx_test::virtual_gamepad_desc("rumble pad");
     if (takes) d.Rumble = record_rumble;
     const int index = SDL_JoystickAttachVirtualEx(&d);
     ASSERT_GE(index, 0) << SDL_GetError();
