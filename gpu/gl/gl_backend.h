@@ -7,6 +7,8 @@
 extern "C" {
 #endif
 
+extern const RendererBackend GL_BACKEND;
+
 // The OpenGL table, or null when the OpenGL renderer is not available.
 const RendererBackend *gl_backend_get(void);
 

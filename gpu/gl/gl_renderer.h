@@ -18,10 +18,16 @@ int gl_renderer_init_context(struct SDL_Window *window);
 void gl_renderer_shutdown(void);
 // 0 off, 1 vsync, -1 adaptive (1 when the driver refuses adaptive).
 void gl_renderer_set_swap_interval(int interval);
+int gl_renderer_swap_interval(void);
 // Non-positive values mean 4:3.
 void gl_renderer_set_display_aspect(int num, int den);
+void gl_renderer_display_aspect(int *num, int *den);
 void gl_renderer_set_cpu_auth_dual(int on);
 int gl_renderer_cpu_auth_dual(void);
+// Textured-batch draws, then how many were drawn early for each reason:
+// semi-transparent primitive, semi value, mask-set, filter, backdrop gate,
+// texture window, batch full.
+void gl_renderer_batch_diag(uint64_t out[8]);
 
 // Presentation.
 void gl_renderer_present(uint32_t *pixels, int width, int height, int smooth, int force_4_3,

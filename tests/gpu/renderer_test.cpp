@@ -26,8 +26,6 @@ TEST_F(RendererSelect, UnavailableBackEndsFallBackToSoftwareWithTheirMessage) {
     int id;
     const char *message;
   } cases[] = {
-      {GR_OPENGL, "vantrelix: renderer = opengl requested but unavailable \xE2\x80\x94 falling "
-                  "back to software\n"},
       {GR_VULKAN, "vantrelix: renderer = vulkan requested but unavailable \xE2\x80\x94 falling "
                   "back to software\n"},
   };
@@ -39,6 +37,12 @@ TEST_F(RendererSelect, UnavailableBackEndsFallBackToSoftwareWithTheirMessage) {
     EXPECT_EQ(g_b, &SW_BACKEND);
   }
   EXPECT_EQ(std::strlen(cases[0].message), 84u);
+}
+
+TEST_F(RendererSelect, OpenGlTableIsOffered) {
+  EXPECT_EQ(select_and_capture(GR_OPENGL), "vantrelix: renderer = opengl (opengl)\n");
+  EXPECT_EQ(gr_backend(), GR_OPENGL);
+  EXPECT_STREQ(g_b->name, "opengl");
 }
 
 TEST_F(RendererSelect, OtherIdsSelectSoftwareSilently) {

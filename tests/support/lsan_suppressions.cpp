@@ -1,5 +1,6 @@
 // Leaks inside system libraries that SDL's set-up loads (the session bus
-// client keeps a cache for the life of the process); they are not ours.
+// client and the sound server client keep blocks for the life of the
+// process); they are not ours.
 extern "C" __attribute__((weak)) const char *__lsan_default_suppressions(void) {
-  return "leak:libdbus-1.so\n";
+  return "leak:libdbus-1.so\nleak:libpulsecommon\n";
 }
