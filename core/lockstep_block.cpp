@@ -5,8 +5,6 @@
 #include "core/lockstep_parts.h"
 #include "frontend/psx_host.h"
 
-#include <string.h>
-
 namespace {
 struct BlockDiv {
   u8 found;
@@ -29,11 +27,6 @@ static const char *const kBlockKinds[] = {"none",      "reg",       "hi",       
                                           "compiled-extra-ops", "path-cap"};
 static const u32 kBlockKindsCount = sizeof kBlockKinds / sizeof *kBlockKinds;
 
-static inline int in_ram_code(u32 pc) {
-  const u32 a = pc & 0x1FFFFFFFu;
-  return a >= 0x10000u && a <= 0x1FFFFFu;
-}
-
 static void stop_recording(void) {
   g_ls_mode = 0;
   s_ls_prev_valid = 0;
@@ -45,8 +38,7 @@ static void replay_block(u32 leader, u32 frame) {
   ++s_ls_div.blocks_checked;
   const LsTrace &t = g_ls_trace;
   if (!t.mismatch && !t.replay_done) return;
-  s_ls_div_trace_n = t.n < LS_DIV_TRACE ? t.n : LS_DIV_TRACE;
-  memcpy(s_ls_div_trace, t.entries, s_ls_div_trace_n * sizeof(LsEntry));
+  s_ls_div_trace_n = ls_trace_head(s_ls_div_trace);
   s_ls_div_idx = t.idx;
   if (s_ls_div.found) return;
   BlockDiv &d = s_ls_div;
@@ -90,7 +82,7 @@ void ls_at_leader(u32 pc, CPUState *cpu) {
       replay_block(pc, frame);
     if (s_ls_div.found) return;
   }
-  if (!in_ram_code(pc) || g_ls_dirty_observe) return;
+  if (!ls_in_ram_code(pc) || g_ls_dirty_observe) return;
   s_ls_R0 = *cpu;
   s_ls_block = pc;
   ls_trace_clear();

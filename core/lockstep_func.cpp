@@ -7,8 +7,6 @@
 #include "debug/debug_state.h"
 #include "frontend/psx_host.h"
 
-#include <string.h>
-
 namespace {
 struct FuncDiv {
   u8 found;
@@ -35,11 +33,6 @@ static const u32 kFuncKindsCount = sizeof kFuncKinds / sizeof *kFuncKinds;
 
 static const u32 kStepCap = 250000;
 
-static inline int in_ram_code(u32 pc) {
-  const u32 a = pc & 0x1FFFFFFFu;
-  return a >= 0x10000u && a <= 0x1FFFFFu;
-}
-
 static void hold(u32 kind, u32 pc, u32 addr, u32 expected, u32 actual, u32 reg, u32 frame,
                  u32 entry, u32 steps) {
   FuncDiv &d = s_lsf_div;
@@ -56,8 +49,7 @@ static void hold(u32 kind, u32 pc, u32 addr, u32 expected, u32 actual, u32 reg, 
   d.trace_ops = t.n;
   d.replay_ops = t.idx;
   d.steps = steps;
-  s_lsf_div_trace_n = t.n < LS_DIV_TRACE ? t.n : LS_DIV_TRACE;
-  memcpy(s_lsf_div_trace, t.entries, s_lsf_div_trace_n * sizeof(LsEntry));
+  s_lsf_div_trace_n = ls_trace_head(s_lsf_div_trace);
   s_lsf_div_idx = t.idx;
 }
 
@@ -131,7 +123,7 @@ void ls_func_enter(u32 pc, CPUState *cpu) {
     ++d.skipped_irq;
   } else if (frame < s_lsf_frame_lo || frame > s_lsf_frame_hi) {
     ++d.skipped_disabled;
-  } else if (in_ram_code(pc)) {
+  } else if (ls_in_ram_code(pc)) {
     s_lsf_entry = s_lsf_dispatch_entry = pc;
     s_lsf_frame = frame;
     s_lsf_saw_irq = 0;

@@ -35,6 +35,14 @@ extern u8 g_ls_shadow_saw_exception;
 
 void ls_trace_clear(void);
 void ls_replay_reset(void);
+// The first LS_DIV_TRACE entries of the trace into out; returns how many.
+u32 ls_trace_head(LsEntry *out);
+
+// Block and function lockstep only follow code in RAM above the kernel.
+static inline int ls_in_ram_code(u32 pc) {
+  const u32 a = pc & 0x1FFFFFFFu;
+  return a >= 0x10000u && a <= 0x1FFFFFu;
+}
 
 // Function lockstep, for the leader step and the exception note.
 int lsf_armed(void);

@@ -2,6 +2,8 @@
 #include "core/lockstep.h"
 #include "core/lockstep_parts.h"
 
+#include <string.h>
+
 s32 g_ls_mode = 0;
 s32 g_ls_replay_active = 0;
 s32 g_ls_suppress_record = 0;
@@ -23,6 +25,12 @@ void ls_trace_clear(void) {
   g_ls_trace.n = 0;
   g_ls_trace.overflow = 0;
   ls_replay_reset();
+}
+
+u32 ls_trace_head(LsEntry *out) {
+  const u32 n = g_ls_trace.n < LS_DIV_TRACE ? g_ls_trace.n : LS_DIV_TRACE;
+  memcpy(out, g_ls_trace.entries, n * sizeof(LsEntry));
+  return n;
 }
 
 static void append(u8 write, int size, u32 addr, u32 value) {

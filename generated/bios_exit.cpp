@@ -21,7 +21,6 @@ XL_BIOS_FN(1FC00084, RES_1FC00084) {
   AT(BFC000AC, B(s2)); GPR(s2) = 0x00010000u;
   AT(BFC000B0, B(s2)); GPR(s2) += (u32)(s32)(s16)(bios_exit_args & 0xFFFFu);
   AT(BFC000B4, B(s3)); GPR(s3) = 0x00010000u;
-  XL_GOTO(BFC000B8);
 
   // Registered exit calls in index order; the count is read every turn.
   XL_BIOS_BLOCK(BFC000B8);
@@ -43,10 +42,8 @@ XL_BIOS_FN(1FC00084, RES_1FC00084) {
   AT(BFC000D8, B(s0)); GPR(s0) += 0x84u;
   AT(BFC000DC, B(s0) | B(s1)); GPR(s0) -= GPR(s1);
   AT(BFC000E0, B(s0)); GPR(s0) = (u32)((s32)GPR(s0) >> 2);
-  XL_GOTO(BFC000E4);
   XL_BIOS_BLOCK(BFC000E4);
   STEP(B(s0)); GPR(s0) -= 1;
-  XL_GOTO(BFC000E8);
   XL_BIOS_BLOCK(BFC000E8);
   {
     STEP(B(s0)); const bool take = (s32)GPR(s0) >= 0;

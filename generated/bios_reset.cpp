@@ -156,7 +156,6 @@ XL_BIOS_FN(1FC001AC, RES_1FC001AC) {
   AT(BFC00388, B(t1)); GPR(t1) = 0x0Au;
   AT(BFC0038C, B(t0) | B(t1)); xl_sb(cpu, 0xBFC0038Cu, GPR(t0), GPR(t1));
   AT(BFC00390, B(t0) | B(t1)); xl_sb(cpu, 0xBFC00390u, GPR(t0) + 1, GPR(t1));
-  XL_GOTO(BFC00394);
   XL_SPIN(BFC00394);
 }
 

@@ -22,9 +22,11 @@ extern s32 g_xl_leave_at_checks;
 extern u32 g_xl_spin_turns;
 PSX_EXTERN_C_END
 
-// Exit bookkeeping, on every way out.
+// Exit bookkeeping, on every way out. Back at the outermost level (or
+// already there) no charged cycle may stay in the batch.
 static inline void xl_exit(void) {
-  if (g_psx_cyc_bb_defer > 0 && --g_psx_cyc_bb_defer == 0) psx_cyc_batch_flush();
+  if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
+  if (g_psx_cyc_bb_defer == 0) psx_cyc_batch_flush();
 }
 
 // The resume key: pc as the dispatcher left it, then cleared.

@@ -333,6 +333,7 @@ TEST_F(BiosResetTest, ThePointerClearStoresThroughTheKernelWordAndChecksItsAlign
   const core_test::Halt h =
       core_test::run_to_halt([](CPUState *c) { psx_dispatch_call(c, 0xBFC0019Cu, psx_test::kSentinelRa); }, &cpu);
   EXPECT_NE(h.exit_code, -1) << "a misaligned pointer halts" << h.err;
+  EXPECT_NE((h.err + h.crash_file).find("addr=0x80001002 PC=0xBFC001A8"), std::string::npos) << h.err;
 }
 
 } // namespace

@@ -86,6 +86,25 @@ TEST_F(KitTest, AnUnknownResumeValueStartsAtTheTop) {
   });
 }
 
+TEST_F(KitTest, AnExitFlushesTheBatchOnlyWhenBackAtTheOutermostLevel) {
+  struct Case {
+    s32 defer_before, defer_after;
+    bool flushed;
+  };
+  for (Case c : {Case{2, 1, false}, Case{1, 0, true}, Case{0, 0, true}}) {
+    SCOPED_TRACE(c.defer_before);
+    g_psx_cyc_bb_defer = c.defer_before;
+    g_psx_cyc_batch = 7;
+    const u64 counted = psx_cycle_count;
+    xl_exit();
+    EXPECT_EQ(g_psx_cyc_bb_defer, c.defer_after);
+    EXPECT_EQ(g_psx_cyc_batch, c.flushed ? 0u : 7u);
+    EXPECT_EQ(psx_cycle_count - counted, c.flushed ? 7u : 0u);
+  }
+  g_psx_cyc_bb_defer = 0;
+  g_psx_cyc_batch = 0;
+}
+
 TEST_F(KitTest, TablesWithADuplicateOrUnsortedKeyAreRefused) {
   static const PsxBiosDispatchEntry dup[] = {{0x540u, ReduZERE_func_00000540}, {0x540u, ReduZERE_func_00000540}};
   static const PsxBiosDispatchEntry unsorted[] = {{0x548u, ReduZERE_func_00000540}, {0x540u, ReduZERE_func_00000540}};
