@@ -32,6 +32,10 @@ static bool is_bundled(const PsxBiosImage &img) { return img.bundled != 0; }
 static bool is_selectable(const PsxBiosImage &img) { return img.bundled == 0; }
 static bool any_image(const PsxBiosImage &) { return true; }
 
+const PsxBiosBackend *bios_registry_bundled(const BiosRegistry &reg) {
+  return first_where(reg, is_bundled);
+}
+
 // The whole file, or false when it cannot be opened or read or is larger
 // than `limit`; `size` is its length whenever it opened.
 static bool read_whole_bounded(const fs::path &p, uint64_t limit, std::vector<u8> &bytes,
@@ -148,7 +152,7 @@ static fs::path choose_by_dialog(const BiosRegistry &reg, const BiosChoiceInput 
 
 fs::path bios_choose_for_startup(const BiosRegistry &reg, const BiosChoiceInput &in) {
   s_reduzere_allowed = in.reduzere_allowed;
-  const PsxBiosBackend *bundled = first_where(reg, is_bundled);
+  const PsxBiosBackend *bundled = bios_registry_bundled(reg);
   const bool selectable = first_where(reg, is_selectable) != nullptr;
   const bool bundled_mode = in.reduzere_allowed && bundled;
   fs::path candidate;
@@ -188,7 +192,7 @@ int zq_bios_verify_in(const BiosRegistry &reg, bool reduzere_allowed, const char
   *out = VorlinLauncherCBiosVerify{};
   const bool none_compiled = first_where(reg, any_image) == nullptr;
   if (!path || !*path) {
-    if (reduzere_allowed && first_where(reg, is_bundled)) {
+    if (reduzere_allowed && bios_registry_bundled(reg)) {
       out->ok = 1;
       set_message(out, "Using bundled ReduZERE.");
     } else if (reduzere_allowed && none_compiled) {

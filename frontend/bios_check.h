@@ -14,6 +14,8 @@ struct BiosRegistry {
   u32 count = 0;
 };
 BiosRegistry bios_registry_compiled(void);
+// The back end whose image ships with the program, or null.
+const PsxBiosBackend *bios_registry_bundled(const BiosRegistry &reg);
 
 // A BIOS file is read whole only up to this size.
 constexpr uint64_t kBiosFileLimit = 8u << 20;

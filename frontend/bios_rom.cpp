@@ -48,30 +48,19 @@ fs::path resolve_bios_rom(const fs::path &requested) {
 
 } // namespace VantrelixV4
 
-static fs::path absolute_or_same(const fs::path &p) {
-  std::error_code ec;
-  fs::path abs = fs::absolute(p, ec);
-  return ec ? p : abs;
-}
-
-static bool exists_quietly(const fs::path &p) {
-  std::error_code ec;
-  return fs::exists(p, ec);
-}
-
 fs::path resolve_bios_path(const char *text, const char *argv0) {
   if (!text || !*text) return {};
   const fs::path p(text);
-  if (exists_quietly(p)) return absolute_or_same(p);
+  if (path_exists_quietly(p)) return path_absolute_or_same(p);
   const fs::path r = VantrelixV4::resolve_bios_rom(p);
-  if (r != p) return absolute_or_same(r);
+  if (r != p) return path_absolute_or_same(r);
   if (runtime_path_is_absolute(text)) return p;
   const fs::path exe = exe_dir_from_argv(argv0);
   const fs::path d = find_upward(exe, p);
   if (!d.empty()) return d / p;
-  for (fs::path f = absolute_or_same(exe);;) {
+  for (fs::path f = path_absolute_or_same(exe);;) {
     const fs::path c = VantrelixV4::resolve_bios_rom(f / p);
-    if (c != f / p && exists_quietly(c)) return c;
+    if (c != f / p && path_exists_quietly(c)) return c;
     const fs::path up = f.parent_path();
     if (up.empty() || up == f) break;
     f = up;

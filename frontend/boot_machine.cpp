@@ -164,9 +164,7 @@ static int refuse_netplay(const StartupState &st, const fs::path &mount) {
 
 static void configure_savestates(const StartupState &st, const BiosRegistry &reg, u32 entry) {
   if (!entry) return;
-  const PsxBiosBackend *bundled = nullptr;
-  for (u32 i = 0; i < reg.count && !bundled; ++i)
-    if (reg.rows[i] && reg.rows[i]->image && reg.rows[i]->image->bundled) bundled = reg.rows[i];
+  const PsxBiosBackend *bundled = bios_registry_bundled(reg);
   savestate_configure(st.memcard_dir.string().c_str(), memory_get_bios_checksum(), entry,
                       psx_bios_image.bundled ? "reduzere" : "scph1001",
                       bundled ? bundled->image->image_wordsum : 0);

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
+#include "core/bus.h"
 #include "core/code_integrity.h"
 #include "disc/iso_reader.h"
 #include "frontend/host_boot.h"
@@ -16,12 +18,19 @@ namespace fs = std::filesystem;
 
 static constexpr u32 kHeader = 2048;
 
-// The guard keeps the bytes for the rest of the process.
+// The bytes the guard reads; a later registration replaces them.
+static u8 *s_text_copy = nullptr;
+
+// The guard only covers main RAM: an image loaded elsewhere is not armed.
 static bool register_copy(u32 load_address, const u8 *bytes, u32 size) {
+  const u32 ram_offset = load_address & 0x1FFFFFFFu;
+  if (ram_offset > PSX_RAM_MASK) return false;
   u8 *copy = static_cast<u8 *>(std::malloc(size));
   if (!copy) return false;
   std::memcpy(copy, bytes, size);
-  dirty_ram_register_text_image(load_address & 0x1FFFFFFFu, copy, size);
+  dirty_ram_register_text_image(ram_offset, copy, size);
+  std::free(s_text_copy);
+  s_text_copy = copy;
   return true;
 }
 

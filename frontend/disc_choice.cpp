@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <system_error>
 
 #include "disc/disc_identity.h"
 #include "frontend/bios_check.h"
@@ -39,11 +38,6 @@ bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id)
   return r.ok;
 }
 
-static bool exists_quietly(const fs::path &p) {
-  std::error_code ec;
-  return fs::exists(p, ec);
-}
-
 static fs::path choose_by_dialog(const DiscChoiceInput &in) {
   const std::string &name = in.picker_game_name;
   host_info_box(name + " — game disc image needed",
@@ -77,12 +71,12 @@ fs::path disc_choose_for_startup(const DiscChoiceInput &in) {
       if (!found.empty()) c = found;
     }
     const fs::path n = normalize_disc_path_for_launch(c);
-    if (exists_quietly(n) && validate_disc_for_launch(n, in.expected_id)) return n;
+    if (path_exists_quietly(n) && validate_disc_for_launch(n, in.expected_id)) return n;
   }
   fs::path cached = read_cached_path(in.argv0, "disc.cfg");
   if (!cached.empty()) {
     cached = normalize_disc_path_for_launch(cached);
-    if (exists_quietly(cached) && validate_disc_for_launch(cached, in.expected_id)) return cached;
+    if (path_exists_quietly(cached) && validate_disc_for_launch(cached, in.expected_id)) return cached;
   }
   return choose_by_dialog(in);
 }

@@ -64,8 +64,6 @@ extern StackProfileSample g_stack_prof[STACK_PROFILE_SIZE];
 
 // One stack sample of the turn: used is the stack in use in bytes.
 void stack_profile_note(u32 frame, u64 used_bytes);
-// The same with the caller's own stack use, once per host turn.
-void stack_profile_sample(u32 frame);
 // Writes the profile as JSON, never past size bytes (cut output stays
 // terminated); returns the length the whole text needs.
 int stack_profile_json(char *buffer, int size);

@@ -145,8 +145,8 @@ void post_load_probe_step(int load_accel, int presented) {
   for (int i = 0; i < C_COUNT; ++i) s_prev[i] = now[i];
   s_gp0_tot += d[C_GP0];
   const u64 host = SDL_GetPerformanceCounter();
-  const double host_ms =
-      (double)(host - s_prev_host) * 1000.0 / (double)(SDL_GetPerformanceFrequency() | 1);
+  const u64 freq = SDL_GetPerformanceFrequency();
+  const double host_ms = (double)(host - s_prev_host) * 1000.0 / (double)(freq ? freq : 1);
   s_prev_host = host;
 
   GpuDisplayInfo disp{};

@@ -3,7 +3,6 @@
 #include <stdio.h>
 
 #include "frontend/host_diag.h"
-#include "platform/psx_stack.h"
 
 u32 g_stack_frame_now;
 u32 g_stack_used_now_kb;
@@ -21,8 +20,6 @@ void stack_profile_note(u32 frame, u64 used_bytes) {
   g_stack_prof[g_stack_prof_seq % STACK_PROFILE_SIZE] = {frame, kb};
   ++g_stack_prof_seq;
 }
-
-void stack_profile_sample(u32 frame) { stack_profile_note(frame, plat_stack_used()); }
 
 // Appends at *len; a cut piece still counts its full length. Never writes
 // past size, also once *len has gone beyond it.

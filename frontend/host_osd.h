@@ -10,8 +10,6 @@ struct SDL_Renderer;
 
 PSX_EXTERN_C_BEGIN
 
-// Images are 32-bit pixels, blue, green, red, alpha in memory. Any
-// out-pointer may be null.
 void host_osd_push(const char *text, int duration_ms);
 // Null or empty clears the status line.
 void host_osd_set_status(const char *text);
@@ -22,14 +20,18 @@ void host_volume_set(int percent);
 // Changes the output volume by delta percent, shows the bar and returns the
 // new volume.
 int host_volume_adjust(int delta);
-// The pixels stay as they are until the next OSD call; a presenter on
-// another thread takes a snapshot instead.
+// Images are 32-bit pixels, blue, green, red, alpha in memory; any
+// out-pointer may be null. The pixels stay as they are until the next OSD
+// call; a presenter on another thread takes a snapshot instead.
 int host_osd_image(u32 **pixels, int *width, int *height);
 int host_osd_volume_image(u32 **pixels, int *width, int *height);
 int host_osd_needs_present(void);
 void host_osd_present_done(void);
 // Draws every OSD element onto the renderer's current target; null is ignored.
 void host_osd_draw_sdl(struct SDL_Renderer *renderer);
+// Before a renderer is destroyed: frees the textures the draw made for it, so
+// a later renderer at the same address does not inherit dead ones.
+void host_osd_sdl_forget(struct SDL_Renderer *renderer);
 
 // A copy of what the OSD shows now (expired elements dropped first).
 typedef struct HostOsdSnapshot {

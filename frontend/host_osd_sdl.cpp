@@ -2,6 +2,8 @@
 // save-state menu, in that order.
 #include <SDL.h>
 
+#include <initializer_list>
+
 #include "frontend/host_osd.h"
 #include "frontend/osd/osd_sdl.h"
 #include "savestate/savestate_hooks.h"
@@ -14,6 +16,14 @@ static HostOsdSnapshot s_snap;
 static void adopt_renderer(SDL_Renderer *renderer) {
   if (renderer == s_sdl_ren) return;
   s_sdl_ren = renderer;
+  s_text_tex = s_vol_tex = s_rewind_tex = s_menu_tex = OsdTextureCache{};
+}
+
+void host_osd_sdl_forget(SDL_Renderer *renderer) {
+  if (!renderer || renderer != s_sdl_ren) return;
+  for (OsdTextureCache *c : {&s_text_tex, &s_vol_tex, &s_rewind_tex, &s_menu_tex})
+    if (c->texture) SDL_DestroyTexture(c->texture);
+  s_sdl_ren = nullptr;
   s_text_tex = s_vol_tex = s_rewind_tex = s_menu_tex = OsdTextureCache{};
 }
 

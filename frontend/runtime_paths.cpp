@@ -34,12 +34,12 @@ fs::path exe_dir_from_argv(const char *argv0) {
   return exe_dir_pick(module_dir, psx_env_value("APPIMAGE"), argv0);
 }
 
-static bool exists_quietly(const fs::path &p) {
+bool path_exists_quietly(const fs::path &p) {
   std::error_code ec;
   return fs::exists(p, ec);
 }
 
-static fs::path absolute_or_same(const fs::path &p) {
+fs::path path_absolute_or_same(const fs::path &p) {
   std::error_code ec;
   fs::path abs = fs::absolute(p, ec);
   return ec ? p : abs;
@@ -51,7 +51,7 @@ fs::path find_upward(const fs::path &start, const fs::path &rel) {
   if (ec) dir = fs::current_path(ec);
   if (!fs::is_directory(dir, ec)) dir = dir.parent_path();
   for (;;) {
-    if (exists_quietly(dir / rel)) return dir;
+    if (path_exists_quietly(dir / rel)) return dir;
     fs::path up = dir.parent_path();
     if (up.empty() || up == dir) return {};
     dir = up;
@@ -89,15 +89,15 @@ static void warn_if_shadowing(const fs::path &chosen, const fs::path &other) {
 fs::path resolve_runtime_path_in(const char *name, const fs::path &exe_dir) {
   if (!name || !*name) return {};
   const fs::path beside = exe_dir / name;
-  if (exists_quietly(name)) {
-    fs::path chosen = absolute_or_same(name);
+  if (path_exists_quietly(name)) {
+    fs::path chosen = path_absolute_or_same(name);
     warn_if_shadowing(chosen, beside);
     return chosen;
   }
   if (runtime_path_is_absolute(name)) return {};
-  if (exists_quietly(beside)) return absolute_or_same(beside);
+  if (path_exists_quietly(beside)) return path_absolute_or_same(beside);
   fs::path above = find_upward(exe_dir, name);
-  return above.empty() ? fs::path() : absolute_or_same(above / name);
+  return above.empty() ? fs::path() : path_absolute_or_same(above / name);
 }
 
 fs::path resolve_existing_runtime_path(const char *name, const char *argv0) {
@@ -134,7 +134,7 @@ bool write_cached_path(const char *argv0, const char *name, const fs::path &path
 }
 
 fs::path normalize_disc_path_for_launch(const fs::path &path) {
-  const fs::path abs = absolute_or_same(path);
+  const fs::path abs = path_absolute_or_same(path);
   std::string ext = abs.extension().string();
   for (char &c : ext) c = (char)std::toupper((unsigned char)c);
   if (ext != ".CUE") return abs;
@@ -143,7 +143,7 @@ fs::path normalize_disc_path_for_launch(const fs::path &path) {
   for (const char *track : {".bin", ".BIN"}) {
     fs::path candidate = abs;
     candidate.replace_extension(track);
-    if (exists_quietly(candidate)) return absolute_or_same(candidate);
+    if (path_exists_quietly(candidate)) return path_absolute_or_same(candidate);
   }
   return abs;
 }

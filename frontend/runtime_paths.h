@@ -13,6 +13,11 @@ std::filesystem::path exe_dir_from_argv(const char *argv0);
 std::filesystem::path exe_dir_pick(const std::filesystem::path &module_dir, const char *appimage,
                                    const char *argv0);
 
+// fs::exists and fs::absolute without exceptions: an error gives false, or
+// the path unchanged.
+bool path_exists_quietly(const std::filesystem::path &p);
+std::filesystem::path path_absolute_or_same(const std::filesystem::path &p);
+
 // The nearest folder from `start` upward that holds `rel`; empty for none.
 std::filesystem::path find_upward(const std::filesystem::path &start,
                                   const std::filesystem::path &rel);

@@ -89,7 +89,6 @@ void host_turn_pace(double period_ms) {
   runtime_perf_account(PERF_PACER, since);
 }
 
-
 SpeedPresent speed_modes_present(SpeedFlags flags) {
   SpeedPresent out{};
   bool held = false;
@@ -103,8 +102,10 @@ SpeedPresent speed_modes_present(SpeedFlags flags) {
       pace_and_mark(g_frame_period_ms / g_turbo_load_wall_multiplier);
       out.paced = 1;
     }
-    if (one_in_30_skips(&s_turbo_present_skip)) out.skip = 1;
-    if (out.skip) return out;
+    if (one_in_30_skips(&s_turbo_present_skip)) {
+      out.skip = 1;
+      return out;
+    }
   }
   if (flags.fmv_acting && one_in_30_skips(&s_fmv_skip_present_skip)) out.skip = 1;
   return out;

@@ -96,19 +96,19 @@ constexpr Word kTriggers[] = {
     {"righttrigger", 0, 5}, {"rt", 0, 5}, {"r2", 0, 5},
 };
 
-bool parse_piece(std::string piece, ControllerSource *out) {
-  piece = lower_copy(trim_copy(piece));
-  if (piece.empty() || piece == "none" || piece == "disabled") return false;
+bool parse_source(std::string name, ControllerSource *out) {
+  name = lower_copy(trim_copy(name));
+  if (name.empty() || name == "none" || name == "disabled") return false;
   int dir = 0; // 1 for a "+" suffix, -1 for "-"
-  if (piece.size() > 1 && (piece.back() == '+' || piece.back() == '-')) {
-    const unsigned char before = static_cast<unsigned char>(piece[piece.size() - 2]);
+  if (name.size() > 1 && (name.back() == '+' || name.back() == '-')) {
+    const unsigned char before = static_cast<unsigned char>(name[name.size() - 2]);
     if (std::isalnum(before) || before == '_') {
-      dir = piece.back() == '+' ? 1 : -1;
-      piece.pop_back();
+      dir = name.back() == '+' ? 1 : -1;
+      name.pop_back();
     }
   }
   for (const Word &w : kWords) {
-    if (piece != w.name) continue;
+    if (name != w.name) continue;
     if (w.kind != 0) {
       *out = {w.kind, w.code};
       return true;
@@ -118,16 +118,16 @@ bool parse_piece(std::string piece, ControllerSource *out) {
     return true;
   }
   for (const Word &w : kTriggers) {
-    if (piece != w.name) continue;
+    if (name != w.name) continue;
     *out = {dir < 0 ? SOURCE_AXIS_NEG : SOURCE_AXIS_POS, w.code};
     return true;
   }
-  const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(piece.c_str());
+  const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
   if (b != SDL_CONTROLLER_BUTTON_INVALID) {
     *out = {SOURCE_BUTTON, static_cast<s32>(b)};
     return true;
   }
-  const SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(piece.c_str());
+  const SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(name.c_str());
   if (a != SDL_CONTROLLER_AXIS_INVALID) {
     *out = {dir < 0 ? SOURCE_AXIS_NEG : SOURCE_AXIS_POS, static_cast<s32>(a)};
     return true;
@@ -197,9 +197,9 @@ int parse_source_list(const char *text, ControllerSource *out, int cap) {
   const char *p = text;
   for (;;) {
     const char *comma = std::strchr(p, ',');
-    const std::string piece = comma ? std::string(p, comma) : std::string(p);
+    const std::string name = comma ? std::string(p, comma) : std::string(p);
     ControllerSource src{};
-    if (n < cap && parse_piece(piece, &src)) out[n++] = src;
+    if (n < cap && parse_source(name, &src)) out[n++] = src;
     if (!comma) break;
     p = comma + 1;
   }

@@ -37,9 +37,9 @@ char *trim(char *s) {
   return s;
 }
 
-void add_piece(HostKeyAction *a, char *piece) {
-  piece = trim(piece);
-  if (strcasecmp(piece, "(unbound)") == 0 || strcasecmp(piece, "none") == 0) return;
+void add_binding(HostKeyAction *a, char *name) {
+  name = trim(name);
+  if (strcasecmp(name, "(unbound)") == 0 || strcasecmp(name, "none") == 0) return;
   static const struct {
     const char *prefix;
     s32 mask;
@@ -50,22 +50,22 @@ void add_piece(HostKeyAction *a, char *piece) {
     more = false;
     for (const auto &m : kMods) {
       const size_t n = std::strlen(m.prefix);
-      if (strncasecmp(piece, m.prefix, n) == 0) {
+      if (strncasecmp(name, m.prefix, n) == 0) {
         mods |= m.mask;
-        piece += n;
+        name += n;
         more = true;
       }
     }
   }
-  piece = trim(piece);
-  if (!*piece) return;
-  const SDL_Keycode key = SDL_GetKeyFromName(piece);
+  name = trim(name);
+  if (!*name) return;
+  const SDL_Keycode key = SDL_GetKeyFromName(name);
   if (key == SDLK_UNKNOWN) {
-    fprintf(stderr, "host_keymap: unknown key '%s'\n", piece);
+    fprintf(stderr, "host_keymap: unknown key '%s'\n", name);
     return;
   }
   if (a->count >= HOSTKEY_MAX_BINDINGS) return;
-  a->bindings[a->count++] = {key, static_cast<s32>(SDL_GetScancodeFromName(piece)), mods};
+  a->bindings[a->count++] = {key, static_cast<s32>(SDL_GetScancodeFromName(name)), mods};
 }
 
 void apply_line(char *line, bool *in_section) {
@@ -90,7 +90,7 @@ void apply_line(char *line, bool *in_section) {
     for (char *p = value, *comma; p; p = comma ? comma + 1 : nullptr) {
       comma = std::strchr(p, ',');
       if (comma) *comma = '\0';
-      add_piece(a, p);
+      add_binding(a, p);
     }
     return;
   }

@@ -8,18 +8,18 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/renderer.h"
-#include "platform/psx_env.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 
 int g_ws_engaged = 0;
 
 namespace {
 
-// Set, not empty and not beginning with '0'; unset keeps the setting.
+// Unset keeps the setting; set, it is on unless empty or beginning with '0'.
 int env_switch(const char *name, int current) {
-  const char *v = psx_env_value(name);
-  return v ? v[0] != '0' : current;
+  const char *v = getenv(name);
+  return v ? v[0] != '\0' && v[0] != '0' : current;
 }
 
 const char *on_off(int v) { return v ? "on" : "off"; }
@@ -60,7 +60,7 @@ void host_video_apply_options(void) {
                ? " (needs [video] supersampling >= 2 to be visible)"
                : "");
 
-  int num = 4, den = 3; // a zero term would divide by zero further on
+  int num = 0, den = 0;
   video_presentation_aspect(&num, &den);
   gl_renderer_set_display_aspect(num, den);
   if (num * 3 != den * 4) {

@@ -26,5 +26,8 @@ void depth24_cutover_reset(int showing_movie);
 // 640 x 512 pixels; other sizes pass unchanged).
 int frame_blend_enabled(void);
 void frame_blend_apply(u32 *pixels, int width, int height);
+// Each of n pixels becomes the opaque average of itself and prev; prev then
+// holds the unblended frame.
+void frame_blend_average(u32 *pixels, u32 *prev, size_t n);
 
 PSX_EXTERN_C_END

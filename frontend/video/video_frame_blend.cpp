@@ -1,4 +1,5 @@
-// PSX_FRAME_BLEND: a two-frame average for the software presenter.
+// PSX_FRAME_BLEND: a two-frame average for the software presenter, and the
+// average itself, which the 60 Hz smoothing uses too.
 #include "frontend/video/video_frame.h"
 
 #include "platform/psx_env.h"
@@ -25,9 +26,14 @@ void frame_blend_apply(u32 *pixels, int width, int height) {
     s_prev_count = n;
     return;
   }
+  frame_blend_average(pixels, s_prev, n);
+}
+
+void frame_blend_average(u32 *pixels, u32 *prev, size_t n) {
+  constexpr u32 kHalfMask = 0x7F7F7Fu;
   for (size_t i = 0; i < n; ++i) {
     const u32 cur = pixels[i];
-    pixels[i] = ((cur >> 1) & 0x7F7F7Fu) + ((s_prev[i] >> 1) & 0x7F7F7Fu) + 0xFF000000u;
-    s_prev[i] = cur;
+    pixels[i] = ((cur >> 1) & kHalfMask) + ((prev[i] >> 1) & kHalfMask) + 0xFF000000u;
+    prev[i] = cur;
   }
 }

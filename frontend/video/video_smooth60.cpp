@@ -22,7 +22,6 @@ struct Smooth60State {
 Smooth60State s_smooth;
 
 constexpr u64 kFnvPrime = 0x100000001B3ull;
-constexpr u32 kHalfMask = 0x7F7F7Fu;
 
 u64 sampled_hash(const u32 *px, size_t n, size_t stride) {
   u64 h = 0x14650FB0739D0383ull;
@@ -91,10 +90,5 @@ void smooth_60_present(u32 *pixels, int width, int height, int enable) {
     s_smooth.announced = true;
     printf("vantrelix: 60 FPS smoothing active (guest timing preserved)\n");
   }
-  u32 *prev = s_smooth.prev.data();
-  for (size_t i = 0; i < n; ++i) {
-    const u32 cur = pixels[i];
-    pixels[i] = ((cur >> 1) & kHalfMask) + ((prev[i] >> 1) & kHalfMask) + 0xFF000000u;
-    prev[i] = cur;
-  }
+  frame_blend_average(pixels, s_smooth.prev.data(), n);
 }

@@ -1,5 +1,6 @@
 // The software presenter's renderer, streaming texture and the staging
 // buffer, created at boot or again on demand.
+#include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_cadence.h"
@@ -94,6 +95,7 @@ int video_staging_reserve(size_t pixels) {
 
 void video_sw_destroy(void) {
   if (sdl_texture) SDL_DestroyTexture(sdl_texture);
+  host_osd_sdl_forget(sdl_renderer);
   if (sdl_renderer) SDL_DestroyRenderer(sdl_renderer);
   sdl_texture = nullptr;
   sdl_renderer = nullptr;

@@ -23,8 +23,6 @@ const u32 *black_row(void) {
 
 SDL_Rect s_sw_hold_src{}, s_sw_hold_dst{};
 bool s_sw_hold_valid = false;
-int s_sw_scale_mode = -1;
-const SDL_Texture *s_sw_mode_texture = nullptr;
 
 int present_scale(void) { return g_video_scale > 0 ? g_video_scale : 1; }
 
@@ -80,12 +78,11 @@ void video_sw_present(const ComposedFrame *frame, int present_43, int display_he
     SDL_UpdateTexture(sdl_texture, &pad, black_row(), pad.w * 4);
   }
   const SDL_Rect dst = destination(present_43, display_height);
-  const int mode = depth24 || !g_video_aa ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-  if (mode != s_sw_scale_mode || sdl_texture != s_sw_mode_texture) {
-    SDL_SetTextureScaleMode(sdl_texture, SDL_ScaleMode(mode));
-    s_sw_scale_mode = mode;
-    s_sw_mode_texture = sdl_texture;
-  }
+  // Asked of the texture itself: a remade texture may sit where the old one was.
+  const SDL_ScaleMode mode = depth24 || !g_video_aa ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current = SDL_ScaleModeBest;
+  if (SDL_GetTextureScaleMode(sdl_texture, &current) != 0 || current != mode)
+    SDL_SetTextureScaleMode(sdl_texture, mode);
   SDL_SetRenderDrawColor(sdl_renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl_renderer);
   psx_sdl_render_copy(sdl_renderer, sdl_texture, &src, &dst);

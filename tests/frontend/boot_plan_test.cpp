@@ -87,20 +87,24 @@ TEST(BootTextImage, LocalExecutableNeedsMoreThanItsHeaderAndASaneSize) {
   psx_test::TempDir dir;
   struct Case {
     uint64_t size;
+    u32 load;
     bool armed;
     const char *line;
   };
+  const char *kNotArmed = "vantrelix: WARNING: text image guard NOT armed (no local EXE, no disc boot EXE)";
   const Case cases[] = {
-      {2048, false, "vantrelix: WARNING: text image guard NOT armed (no local EXE, no disc boot EXE)"},
-      {2048 + 256, true, "vantrelix: text image guard armed (0x80010000..0x80010100, local EXE)\n"},
-      {kExeFileLimit + 1, false, "too large for a PS-X EXE; not used as the text image\n"},
+      {2048, 0x80010000u, false, kNotArmed},
+      {2048 + 256, 0x80010000u, true,
+       "vantrelix: text image guard armed (0x80010000..0x80010100, local EXE)\n"},
+      {kExeFileLimit + 1, 0x80010000u, false, "too large for a PS-X EXE; not used as the text image\n"},
+      {2048 + 256, 0x1F800000u, false, kNotArmed}, // outside main RAM
   };
   for (const Case &c : cases) {
     const std::filesystem::path exe = dir / "MAIN.EXE";
     psx_test::write_file(exe, std::string(c.size, '\x11'));
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(boot_text_image_guard(exe, 0x80010000u, {}), c.armed) << c.size;
+    EXPECT_EQ(boot_text_image_guard(exe, c.load, {}), c.armed) << c.size << " at " << c.load;
     const std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find(c.line), std::string::npos) << out;
   }

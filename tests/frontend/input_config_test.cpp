@@ -96,7 +96,7 @@ TEST_F(InputConfig, AnExistingFileIsReadAndNotRewritten) {
   EXPECT_EQ(sources(controller_map_default()[MAP_CROSS]), (std::vector<Src>{{B, 1}}));
 }
 
-TEST(InputSourceList, Pieces) {
+TEST(InputSourceList, Items) {
   struct Case {
     const char *text;
     std::vector<Src> want;

@@ -73,7 +73,7 @@ TEST_F(Keymap, SectionLinesAndValues) {
   EXPECT_EQ(binding(HOSTKEY_VOLUME_DOWN, 0).key, SDLK_KP_MINUS);
 }
 
-TEST_F(Keymap, LongLinesArriveInPieces) {
+TEST_F(Keymap, LongLinesAreReadInChunks) {
   // The tail after 511 bytes is read as a line of its own.
   load("[KeyMap]\n# " + std::string(509, 'x') + "Rewind = F6\n");
   EXPECT_EQ(binding(HOSTKEY_REWIND, 0).key, SDLK_F6);

@@ -71,7 +71,6 @@ TEST_F(InputPads, FirstPadGoesToPlayerOneAndTwinsAreNeverShared) {
   EXPECT_STREQ(g_players[0].device_guid, guid); // same model, same GUID
   EXPECT_EQ(sio_get_pad_connected(0), 1);
   EXPECT_EQ(sio_get_pad_connected(1), 1);
-
 }
 
 TEST_F(InputPads, FirstPadInAFreshProcessHasInstanceZero) {

@@ -136,4 +136,22 @@ TEST_F(SdlTarget, MessageAndVolumeBarOverAGameFrameMatchTheGolden) {
   host_osd_draw_sdl(nullptr);
 }
 
+// A renderer made where a destroyed one lived must not be handed the dead
+// textures: once forgotten, the next draw makes its own and shows the same.
+TEST_F(SdlTarget, AForgottenRendererGetsFreshTextures) {
+  host_osd_push("Fullscreen", 10000);
+  host_osd_show_volume(30, 10000);
+  const std::vector<u32> frame = game_frame();
+  draw_frame(frame);
+  host_osd_draw_sdl(renderer_);
+  const std::vector<u32> before = read_back();
+  ASSERT_FALSE(before == frame) << "the OSD was drawn";
+
+  host_osd_sdl_forget(renderer_);
+  draw_frame(frame);
+  host_osd_draw_sdl(renderer_);
+  EXPECT_TRUE(read_back() == before);
+  host_osd_sdl_forget(nullptr);
+}
+
 } // namespace

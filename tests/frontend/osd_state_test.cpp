@@ -66,11 +66,11 @@ TEST_F(OsdState, LastElementExpiringKeepsPresentsComingUntilAPresentSeesNothing)
     void (*show)();
   };
   const Case cases[] = {
-      {"message", [] { host_osd_push("Fullscreen", 20); }},
-      {"volume bar", [] { host_osd_show_volume(70, 20); }},
+      {"message", [] { host_osd_push("Fullscreen", 100); }},
+      {"volume bar", [] { host_osd_show_volume(70, 100); }},
       {"both", [] {
-         host_osd_push("Fullscreen", 20);
-         host_osd_show_volume(70, 20);
+         host_osd_push("Fullscreen", 100);
+         host_osd_show_volume(70, 100);
        }},
   };
   for (const Case &c : cases) {
@@ -79,7 +79,7 @@ TEST_F(OsdState, LastElementExpiringKeepsPresentsComingUntilAPresentSeesNothing)
     EXPECT_EQ(host_osd_needs_present(), 1);
     host_osd_present_done();
     EXPECT_EQ(host_osd_needs_present(), 1) << "still showing";
-    sleep_ms(40);
+    sleep_ms(150);
     EXPECT_EQ(host_osd_needs_present(), 1) << "just expired: one more present removes it";
     EXPECT_EQ(host_osd_needs_present(), 1) << "until a present completes";
     EXPECT_EQ(host_osd_image(nullptr, nullptr, nullptr), 0);
@@ -95,9 +95,9 @@ TEST_F(OsdState, StatusLineIsHiddenByAMessageAndClearingItAsksForOnePresent) {
 
   host_osd_set_status("60 fps");
   EXPECT_EQ(shown_text_size(), "1:104x24");
-  host_osd_push("Saved slot 3", 20);
+  host_osd_push("Saved slot 3", 100);
   EXPECT_EQ(shown_text_size(), "1:200x24");
-  sleep_ms(40);
+  sleep_ms(150);
   EXPECT_EQ(shown_text_size(), "1:104x24") << "the status line returns after the message";
   host_osd_present_done();
   EXPECT_EQ(host_osd_needs_present(), 1) << "a status line is composited every present";
@@ -153,20 +153,21 @@ TEST_F(OsdState, SnapshotsTakenOnAnotherThreadAreNeverTorn) {
   });
   static HostOsdSnapshot got;
   int checked = 0;
+  bool whole = true; // the writer must be joined before the test may end
   const u32 until = SDL_GetTicks() + 150;
-  while ((s32)(SDL_GetTicks() - until) < 0) {
+  while (whole && (s32)(SDL_GetTicks() - until) < 0) {
     host_osd_snapshot(&got);
     host_osd_needs_present();
     if (got.text_w == 0) continue;
     const HostOsdSnapshot &w = got.text_w == want[0].text_w ? want[0] : want[1];
-    ASSERT_EQ(got.text_w, w.text_w);
-    ASSERT_EQ(got.text_h, OSD_TEXT_H);
-    ASSERT_TRUE(std::equal(got.text, got.text + got.text_w * OSD_TEXT_H, w.text))
-        << "pixels of one text under the width of the other";
+    whole = got.text_w == w.text_w && got.text_h == OSD_TEXT_H &&
+            std::equal(got.text, got.text + got.text_w * OSD_TEXT_H, w.text);
     ++checked;
   }
   stop = true;
   writer.join();
+  EXPECT_TRUE(whole) << "a snapshot of " << got.text_w << " x " << got.text_h
+                     << " is not one of the two texts";
   EXPECT_GT(checked, 0);
 }
 

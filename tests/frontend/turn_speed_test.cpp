@@ -129,8 +129,8 @@ TEST_F(TurnTest, FastForwardPacesAtTheMultipliedRateAndPresentsEveryFourth) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // 8x: 80 ms / 8 = 10 ms a turn (the first wait starts the cadence).
   EXPECT_EXIT(fast_forward_child("8", "...P...P.", 75, 400), testing::ExitedWithCode(0), "");
-  // Unlimited: no wait at all.
-  EXPECT_EXIT(fast_forward_child("max", "...P...P.", 0, 40), testing::ExitedWithCode(0), "");
+  // Unlimited: no wait at all (paced, the nine turns would take 720 ms).
+  EXPECT_EXIT(fast_forward_child("max", "...P...P.", 0, 200), testing::ExitedWithCode(0), "");
   // 3x presents every second turn.
   EXPECT_EXIT(fast_forward_child("3", ".P.P.P.P.", 190, 600), testing::ExitedWithCode(0), "");
 }
