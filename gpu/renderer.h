@@ -58,6 +58,7 @@ typedef struct RendererBackend {
   /* 33 */ void (*wide_disable_target)(void);
   /* 34 */ void (*wide_clear)(int base, int y, int h, uint16_t colour);
   /* 35 */ void (*wide_clear_margins)(int base, int y, int h, uint16_t colour, int sides);
+  // Rows are cut at pitch / 4 pixels, whatever width the surface has.
   /* 36 */ int (*render_wide_display)(uint32_t *dst, int pitch, int base, int y, int h);
   /* 37 */ int (*wide_dump_full)(uint32_t *dst, int capacity, int *out_w, int *out_h, int base);
 } RendererBackend;

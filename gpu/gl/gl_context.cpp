@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -22,7 +23,9 @@ int g_gl_raster_ok = 0;
 static SDL_Window *s_win = nullptr;
 static SDL_GLContext s_ctx = nullptr;
 static int s_swap_interval = 1;
-static int s_aspect_num = 4, s_aspect_den = 3;
+// Numerator high, denominator low: the interpolation thread reads the pair
+// while the main thread may change it, and must never see half a change.
+static std::atomic<uint64_t> s_aspect{uint64_t(4) << 32 | 3};
 
 namespace {
 
@@ -183,15 +186,17 @@ int gl_renderer_init_context(SDL_Window *window) {
   return 1;
 }
 
-// Objects go with the context; the CPU copy is brought up to date first.
+// Objects go with the context; the interpolation thread stops before it,
+// and the CPU copy is brought up to date first.
 void gl_renderer_shutdown(void) {
   if (s_ctx) {
     SDL_GL_MakeCurrent(s_win, s_ctx);
-    gl_ensure_cpu();
     gl_interp_shutdown();
+    gl_ensure_cpu();
     gl_depth24_reset();
   }
   destroy_context();
+  gl_present_reset();
 }
 
 void gl_renderer_set_swap_interval(int interval) {
@@ -203,13 +208,13 @@ int gl_renderer_swap_interval(void) { return s_swap_interval; }
 
 void gl_renderer_set_display_aspect(int num, int den) {
   const bool ok = num > 0 && den > 0;
-  s_aspect_num = ok ? num : 4;
-  s_aspect_den = ok ? den : 3;
+  s_aspect.store(uint64_t(uint32_t(ok ? num : 4)) << 32 | uint32_t(ok ? den : 3));
 }
 
 void gl_renderer_display_aspect(int *num, int *den) {
-  if (num) *num = s_aspect_num;
-  if (den) *den = s_aspect_den;
+  const uint64_t pair = s_aspect.load();
+  if (num) *num = int(pair >> 32);
+  if (den) *den = int(pair & 0xFFFFFFFFu);
 }
 
 } // extern "C"

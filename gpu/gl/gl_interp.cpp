@@ -66,13 +66,15 @@ void textures_storage(int w, int h) {
 extern "C" {
 
 void gl_renderer_set_interpolation(int enabled, double host_hz, double fps, int blend_mode) {
-  g_gli.diag = diag_flag();
   const double target = gl_interp_target_hz(host_hz, fps);
   bool active = enabled && gl_interp_rate_active(target);
   if (active && !g_gli.ctx && SDL_GL_GetCurrentContext()) active = start_thread();
-  // A thread that could not start its context has ended and cleared the flag.
-  if (active && !SDL_AtomicGet(&g_gli.run)) active = false;
   lock();
+  // A thread that could not start its context clears the flag before it
+  // takes the lock to switch interpolation off, so checking under the lock
+  // never lets this call switch it back on after that.
+  if (active && !SDL_AtomicGet(&g_gli.run)) active = false;
+  g_gli.diag = diag_flag(); // the thread reads it under the lock
   if (int(active) != g_gli.enabled) forget();
   g_gli.enabled = active;
   g_gli.host_hz = host_hz;

@@ -19,12 +19,12 @@ typedef struct GlInterp {
   GLuint tex[2];
   GLsync fence[2], draw_fence;
   uint64_t captures, swaps;
+  int diag;
   // Outside the mutex.
   SDL_Thread *thread;
   SDL_atomic_t run;
   SDL_GLContext ctx;
   SDL_Window *window;
-  int diag;
   int fail_make_current; // forces the thread's start-up to fail
 } GlInterp;
 extern GlInterp g_gli;

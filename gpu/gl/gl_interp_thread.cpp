@@ -77,8 +77,9 @@ void stop_interpolation(void) {
   g_gli.enabled = 0;
   g_gli.target_hz = 0.0;
   gl_interp_hist_forget(&g_gli.hist);
+  const double host_hz = g_gli.host_hz;
   SDL_UnlockMutex(g_gli.mutex);
-  printf("vantrelix: GL frame interpolation disabled (host %.1f Hz)\n", g_gli.host_hz);
+  printf("vantrelix: GL frame interpolation disabled (host %.1f Hz)\n", host_hz);
   fflush(stdout);
 }
 

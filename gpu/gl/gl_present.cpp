@@ -142,13 +142,15 @@ void gl_renderer_present_vram(int x, int y, int width, int height, int smooth, i
   int W = 0, H = 0;
   if (!gl_present_window_size(&W, &H)) return;
   const GlViewport vp = gl_present_fit(W, H, force_4_3);
-  gl_present_begin(vp, W, H);
   remember_rect(x, y, width, height);
   if (gl_interp_capture(g_glp.hr_fbo, x, y, width, height, smooth, force_4_3, GL_PRES_VRAM)) {
     captured(g_glp.hr_fbo, GL_PRES_VRAM, x, y, width, height, force_4_3, smooth);
     gl_present_dirty_clear(x, y, x1, y1);
     return;
   }
+  // Only now: a clear of the window while the thread blends into it could
+  // reach the screen as a black frame.
+  gl_present_begin(vp, W, H);
   const float uv[4] = {(float(x) + 0.5f) / kVramW, (float(y) + 0.5f) / kVramH,
                        (float(x + width) - 0.5f) / kVramW, (float(y + height) - 0.5f) / kVramH};
   gl_present_draw(g_glp.hr_tex, smooth, vp, H, uv, g_glp.empty_vao);
@@ -176,7 +178,6 @@ int gl_renderer_present_wide_fbo(int base, int y, int height, int smooth) {
   if (!gl_present_window_size(&W, &H)) return 1;
   const GlViewport vp = gl_present_fit(W, H, 0);
   gl_wide_compose(base);
-  gl_present_begin(vp, W, H);
   remember_rect(base, y, wide_w, height);
   // The wide target's columns start at 0; its rows are VRAM rows.
   if (gl_interp_capture(fbo, 0, y, wide_w, height, smooth, 0, GL_PRES_WIDE)) {
@@ -184,6 +185,7 @@ int gl_renderer_present_wide_fbo(int base, int y, int height, int smooth) {
     gl_present_dirty_clear_rows(y, y1);
     return 1;
   }
+  gl_present_begin(vp, W, H); // after the offer, as for the VRAM path
   const float uv[4] = {0.5f / float(wide_w), (float(y) + 0.5f) / kVramH,
                        (float(wide_w) - 0.5f) / float(wide_w), (float(y + height) - 0.5f) / kVramH};
   gl_present_draw(tex, smooth, vp, H, uv, g_glp.empty_vao);
@@ -206,16 +208,7 @@ void gl_renderer_present(uint32_t *pixels, int width, int height, int smooth, in
   vp = gl_fit_cpu_picture(vp, width, height, visible_width, &right);
   float uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
   if (pixels && width >= 1 && height >= 1) {
-    if (!s_present_tex) glGenTextures(1, &s_present_tex);
-    glBindTexture(GL_TEXTURE_2D, s_present_tex);
-    if (width != s_present_tw || height != s_present_th) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
-      s_present_tw = width;
-      s_present_th = height;
-    } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
-    }
-    glBindTexture(GL_TEXTURE_2D, 0);
+    gl_present_upload_bgra(&s_present_tex, &s_present_tw, &s_present_th, pixels, width, height);
     uv[0] = 0.5f / float(width);
     uv[1] = 0.5f / float(height);
     uv[2] = right;

@@ -1,4 +1,4 @@
-// Shared pieces of the presentation paths and the interpolation thread
+// Shared helpers of the presentation paths and the interpolation thread
 // (inside gpu/gl only).
 #pragma once
 
@@ -34,6 +34,9 @@ void gl_present_begin(GlViewport vp, int win_w, int win_h);
 // with the present program, using vao (vertex arrays are per context).
 void gl_present_draw(GLuint tex, int linear, GlViewport vp, int win_h, const float uv[4],
                      GLuint vao);
+// Puts w x h pixels (blue, green, red, alpha bytes) into *tex, made on
+// first use; new storage only when the size differs from *tw x *th.
+void gl_present_upload_bgra(GLuint *tex, int *tw, int *th, const uint32_t *px, int w, int h);
 // Draws the on-screen display over the picture, then swaps.
 void gl_swap_with_osd(GLuint vao);
 // Records one present; the probe fields only with PSX_GL_PRESENT_PROBE.

@@ -31,17 +31,7 @@ void draw_osd_image(const uint32_t *px, int w, int h, int sw, int sh, int x, int
   if (sh > win_h - y) sh = win_h - y;
   if (sw > win_w - x) sw = win_w - x;
   if (sw <= 0 || sh <= 0) return;
-  if (!s_osd_tex) glGenTextures(1, &s_osd_tex);
-  glBindTexture(GL_TEXTURE_2D, s_osd_tex);
-  set_filter(0);
-  if (w != s_osd_w || h != s_osd_h) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, px);
-    s_osd_w = w;
-    s_osd_h = h;
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, px);
-  }
-  glBindTexture(GL_TEXTURE_2D, 0);
+  gl_present_upload_bgra(&s_osd_tex, &s_osd_w, &s_osd_h, px, w, h);
   const float uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
   gl_present_draw(s_osd_tex, 0, GlViewport{x, y, sw, sh}, win_h, uv, vao);
 }
@@ -49,6 +39,20 @@ void draw_osd_image(const uint32_t *px, int w, int h, int sw, int sh, int x, int
 } // namespace
 
 extern "C" {
+
+void gl_present_upload_bgra(GLuint *tex, int *tw, int *th, const uint32_t *px, int w, int h) {
+  if (!*tex) glGenTextures(1, tex);
+  glBindTexture(GL_TEXTURE_2D, *tex);
+  set_filter(0);
+  if (w != *tw || h != *th) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, px);
+    *tw = w;
+    *th = h;
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, px);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
 
 int gl_present_window_size(int *w, int *h) {
   SDL_Window *win = SDL_GL_GetCurrentWindow();

@@ -6,16 +6,25 @@
 
 namespace {
 
+// Shaders and programs share the shapes of their status and log queries.
+bool succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC get_iv,
+               PFNGLGETSHADERINFOLOGPROC get_log, const char *failure) {
+  GLint ok = 0;
+  get_iv(object, status, &ok);
+  if (ok) return true;
+  char log[1025] = {};
+  get_log(object, 1024, nullptr, log);
+  printf("vantrelix: GL %s: %s\n", failure, log);
+  return false;
+}
+
 GLuint compile(GLenum kind, const char *source) {
   const GLuint shader = g_gl.CreateShader(kind);
   g_gl.ShaderSource(shader, 1, &source, nullptr);
   g_gl.CompileShader(shader);
-  GLint ok = 0;
-  g_gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  char log[1025] = {};
-  g_gl.GetShaderInfoLog(shader, 1024, nullptr, log);
-  printf("vantrelix: GL shader compile failed: %s\n", log);
+  if (succeeded(shader, GL_COMPILE_STATUS, g_gl.GetShaderiv, g_gl.GetShaderInfoLog,
+                "shader compile failed"))
+    return shader;
   g_gl.DeleteShader(shader);
   return 0;
 }
@@ -90,13 +99,10 @@ GLuint build_program_ex(const char *vertex_source, const char *fragment_source, 
   g_gl.LinkProgram(prog);
   g_gl.DeleteShader(vs);
   g_gl.DeleteShader(fs);
-  GLint ok = 0;
-  g_gl.GetProgramiv(prog, GL_LINK_STATUS, &ok);
-  if (ok) return prog;
-  char log[1025] = {};
-  g_gl.GetProgramInfoLog(prog, 1024, nullptr, log);
-  printf("vantrelix: GL program link failed: %s\n", log);
-  return 0;
+  return succeeded(prog, GL_LINK_STATUS, g_gl.GetProgramiv, g_gl.GetProgramInfoLog,
+                   "program link failed")
+             ? prog
+             : 0;
 }
 
 int gl_programs_build(void) {

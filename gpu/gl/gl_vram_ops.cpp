@@ -1,4 +1,5 @@
 // Fills and VRAM-to-VRAM copies in the render target.
+#include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
@@ -103,6 +104,7 @@ void glb_fill_rect(int x, int y, int w, int h, uint16_t colour) {
   }
   gl_end_draw();
   gl_mark_gpu_dirty();
+  gl_coh_record(GL_COH_FILL, x, y, x + w - 1, y + h - 1);
 }
 
 // Gives the software rasteriser's picture: rows are copied top to bottom,
@@ -127,6 +129,8 @@ void glb_copy_rect(int sx, int sy, int dx, int dy, int w, int h) {
     copy_band(sx, (sy + k) & (GL_VRAM_H - 1), dx, (dy + k) & (GL_VRAM_H - 1), w,
               min_i(band, h - k));
   gl_mark_gpu_dirty();
+  gl_coh_record(GL_COH_COPY_SRC, sx, sy, sx + w - 1, sy + h - 1);
+  gl_coh_record(GL_COH_COPY_DST, dx, dy, dx + w - 1, dy + h - 1);
 }
 
 } // extern "C"

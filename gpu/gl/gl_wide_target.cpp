@@ -110,7 +110,9 @@ void clear_span(int base, int y, int h, uint16_t colour, const int spans[][2], i
 
 // Reads n rows from device row r0 as 0xFFRRGGBB, each at the next pitch.
 void read_rows(GLuint fbo, int r0, int n, uint32_t *dst, int pitch) {
-  const int ws = g_glw.w * g_gl_scale;
+  // A row never runs past the caller's pitch, whatever width the target has.
+  const int ws = min_i(g_glw.w * g_gl_scale, pitch / 4);
+  if (ws <= 0) return;
   g_gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   for (int r = 0; r < n; ++r) {
@@ -221,12 +223,14 @@ int glb_render_wide_display(uint32_t *dst, int pitch, int base, int y, int h) {
   const int s = g_gl_scale, r0 = y * s < 0 ? 0 : y * s;
   const int n = min_i(h * s, GL_VRAM_H * s - r0);
   if (n <= 0) return 0;
+  if (pitch / 4 <= 0) return 0;
   read_rows(s_wide[slot].fbo, r0, n, dst, pitch);
-  return g_glw.w * s * n;
+  return min_i(g_glw.w * s, pitch / 4) * n;
 }
 
 int glb_wide_dump_full(uint32_t *dst, int capacity, int *out_w, int *out_h, int base) {
-  if (!dst) return 0;
+  // No capacity, no write: the buffer's size is unknown.
+  if (!dst || capacity <= 0) return 0;
   const int slot = slot_for_read(base);
   if (slot < 0) return 0;
   const int ws = g_glw.w * g_gl_scale, hs = GL_VRAM_H * g_gl_scale;

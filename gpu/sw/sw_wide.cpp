@@ -96,14 +96,17 @@ int sw_render_wide_display(uint32_t *dst, int pitch, int base, int y, int h) {
   const uint16_t *surf = find_surface(base);
   if (!surf || g_wide_w <= 0 || h <= 0 || !dst) return 0;
   const int s = g_scale, sw = s * g_wide_w, last = SW_VRAM_H * s - 1;
+  // A row never runs past the caller's pitch, whatever width the surface has.
+  const int cols = pitch / 4 < sw ? pitch / 4 : sw;
+  if (cols <= 0) return 0;
   for (int i = 0; i < h * s; ++i) {
     const long long want = (long long)s * y + i;
     const int r = want < 0 ? 0 : (want > last ? last : int(want));
     sw_row_argb(
         reinterpret_cast<uint32_t *>(reinterpret_cast<uint8_t *>(dst) + ptrdiff_t(i) * pitch),
-        surf + size_t(r) * size_t(sw), sw);
+        surf + size_t(r) * size_t(sw), cols);
   }
-  return sw * s * h;
+  return cols * s * h;
 }
 
 int sw_wide_dump_full(uint32_t *dst, int capacity, int *out_w, int *out_h, int base) {

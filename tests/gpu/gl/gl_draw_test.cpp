@@ -2,7 +2,10 @@
 // software rasteriser, which is the reference.
 #include "tests/gpu/gl/gl_fixture.h"
 
+#include "gpu/gl/gl_coh.h"
+
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -40,6 +43,34 @@ TEST_F(GlDraw, FillClearsFourWrappedSegmentsIgnoringAreaAndMask) {
       if (vram[size_t(y) * 1024 + size_t(x)] != (in ? 0x7C1F : 0x9234)) ++wrong;
     }
   EXPECT_EQ(wrong, 0);
+}
+
+// The debug server sees each fill and both sides of each copy, with the
+// fill's rectangle as given (before it is cut at the VRAM edges).
+TEST_F(GlDraw, FillsAndCopiesEnterTheCoherenceRing) {
+  struct Want {
+    int kind, x0, y0, x1, y1;
+  };
+  const Want want[] = {{GL_COH_FILL, 1000, 500, 1099, 519},
+                       {GL_COH_COPY_SRC, 10, 20, 17, 25},
+                       {GL_COH_COPY_DST, 30, 40, 37, 45}};
+  const uint64_t start = gl_renderer_coh_total();
+  gr_fill_rect(1000, 500, 100, 20, 0x7C1F);
+  gr_copy_rect(10, 20, 30, 40, 8, 6);
+  std::vector<GlCohEvent> got;
+  GlCohEvent e{};
+  for (uint64_t i = start; i < gl_renderer_coh_total(); ++i)
+    if (gl_renderer_coh_get(i, &e) && e.kind >= GL_COH_FILL && e.kind <= GL_COH_COPY_DST)
+      got.push_back(e);
+  ASSERT_EQ(got.size(), std::size(want));
+  for (size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(want[i].kind);
+    EXPECT_EQ(got[i].kind, want[i].kind);
+    EXPECT_EQ(got[i].x0, want[i].x0);
+    EXPECT_EQ(got[i].y0, want[i].y0);
+    EXPECT_EQ(got[i].x1, want[i].x1);
+    EXPECT_EQ(got[i].y1, want[i].y1);
+  }
 }
 
 TEST_F(GlDraw, DrawnPixelsTakeMaskSetAndMaskedPixelsKeepTheirColour) {

@@ -73,8 +73,11 @@ void GlTest::SetUp() {
 
 void GlTest::TearDown() {
   if (!s_window) return;
+  // The CPU copy made current while `vram` lives: a shutdown later would
+  // otherwise read the card back into freed memory.
+  if (s_live_scale) read_back();
   if (HasFailure() && s_live_scale) {
-    const std::vector<uint16_t> &words = read_back();
+    const std::vector<uint16_t> &words = vram;
     std::vector<uint32_t> px(words.size());
     for (size_t i = 0; i < words.size(); ++i) {
       const uint32_t w = words[i];

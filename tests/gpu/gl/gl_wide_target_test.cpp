@@ -106,6 +106,16 @@ TEST_F(GlWide, MarginClearTouchesOnlyTheMarginsOfItsRows) {
   }
 }
 
+TEST_F(GlWide, APitchNarrowerThanTheTargetCutsEachRow) {
+  std::vector<uint32_t> rows(320 * 2 + 1, 1);
+  EXPECT_EQ(gr_render_wide_display(rows.data(), 320 * 4, 0, 0, 2), 320 * 2);
+  EXPECT_EQ(rows[320 * 2], 1u) << "nothing past the last row";
+  EXPECT_EQ(gr_render_wide_display(rows.data(), 0, 0, 0, 2), 0);
+  std::vector<uint32_t> all(4, 1);
+  EXPECT_EQ(gr_wide_dump_full(all.data(), 0, nullptr, nullptr, 0), 0) << "no capacity, no write";
+  EXPECT_EQ(all[0], 1u);
+}
+
 TEST_F(GlWide, TargetsLiveUntilTheWidthChanges) {
   std::vector<uint32_t> row(424);
   gr_wide_clear_margins(0, 0, 1, 0x7C00, 1);

@@ -95,6 +95,12 @@ TEST_F(SwWide, ReadOutClampsRowsAndDumpNeedsRoomForAll) {
   EXPECT_EQ(rows[848], 0xFFFF0000u);                                    // row 512 reads row 511
   EXPECT_EQ(sw_render_wide_display(rows.data(), 424 * 4, 64, 0, 1), 0); // not made here
   EXPECT_EQ(sw_render_wide_display(rows.data(), 424 * 4, 0, 0, 0), 0);
+  // A pitch narrower than the surface cuts every row there: a buffer sized
+  // for a narrower display is never overrun.
+  std::vector<uint32_t> narrow(320 * 2 + 1, 1);
+  EXPECT_EQ(sw_render_wide_display(narrow.data(), 320 * 4, 0, 510, 2), 320 * 2);
+  EXPECT_EQ(narrow[320 * 2], 1u);
+  EXPECT_EQ(sw_render_wide_display(narrow.data(), 0, 0, 510, 2), 0);
 
   std::vector<uint32_t> all(424 * 512, 7);
   int w = 0, h = 0;
