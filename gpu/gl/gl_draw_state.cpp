@@ -3,6 +3,7 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
+#include "gpu/gl/gl_wide.h"
 #include "gpu/gl/glb_ops.h"
 #include "gpu/sw/sw_renderer.h"
 
@@ -31,19 +32,21 @@ static const GlDrawState kDefaultState = {.semi_on = 0,
 
 GlDrawState g_gld = kDefaultState;
 
-// The stencil of the render target from its alpha (the mask bits): colour
-// into the scratch target, stencil cleared, then set where alpha >= 0.5.
-static void rebuild_stencil(void) {
-  const int w = GL_VRAM_W * g_gl_scale, h = GL_VRAM_H * g_gl_scale;
+// The stencil of one render target, w device columns wide, from its alpha
+// (the mask bits): colour into the scratch target, stencil cleared, then set
+// where alpha >= 0.5. Columns past the scratch target's width keep 0.
+static void rebuild_stencil(GLuint fbo, int w) {
+  const int h = GL_VRAM_H * g_gl_scale;
+  const int cw = w < GL_VRAM_W * g_gl_scale ? w : GL_VRAM_W * g_gl_scale;
   glDisable(GL_SCISSOR_TEST);
-  g_gl.BindFramebuffer(GL_READ_FRAMEBUFFER, g_glp.hr_fbo);
+  g_gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
   g_gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, g_glp.scratch_fbo);
-  g_gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  g_gl.BindFramebuffer(GL_FRAMEBUFFER, g_glp.hr_fbo);
-  glViewport(0, 0, w, h);
+  g_gl.BlitFramebuffer(0, 0, cw, h, 0, 0, cw, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  g_gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
   glStencilMask(0xFF);
   glClearStencil(0);
   glClear(GL_STENCIL_BUFFER_BIT);
+  glViewport(0, 0, cw, h);
   glEnable(GL_STENCIL_TEST);
   glStencilMask(1);
   glStencilFunc(GL_ALWAYS, 1, 1);
@@ -56,6 +59,14 @@ static void rebuild_stencil(void) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindTexture(GL_TEXTURE_2D, 0);
   gl_end_draw();
+}
+
+// Replays drew the same texels into the widened targets, so their stencils
+// lack the same mask bits as the render target's.
+static void rebuild_stencils(void) {
+  rebuild_stencil(g_glp.hr_fbo, GL_VRAM_W * g_gl_scale);
+  for (int i = 0; i < GL_WIDE_SLOTS; ++i)
+    if (const GLuint fbo = gl_wide_slot_fbo(i)) rebuild_stencil(fbo, g_glw.w * g_gl_scale);
 }
 
 extern "C" {
@@ -89,7 +100,7 @@ void glb_set_mask_bits(int set_mask, int check_mask) {
     gl_flush_batches();
     gl_flush_cpu_upload();
     if (check && g_gl_stencil_rebuild) {
-      rebuild_stencil();
+      rebuild_stencils();
       g_gl_stencil_rebuild = 0;
     }
   }

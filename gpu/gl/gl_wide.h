@@ -25,6 +25,8 @@ int gl_wide_lookup(int base, GLuint *tex, GLuint *fbo, int *wide_w);
 void gl_wide_compose(int base);
 // Framebuffer of the current target, 0 none.
 GLuint gl_wide_cur_fbo(void);
+// Framebuffer of slot i (0 .. GL_WIDE_SLOTS - 1), 0 when free.
+GLuint gl_wide_slot_fbo(int i);
 // Forgets every slot and the wide state (new context).
 void gl_wide_reset(void);
 // After the flat program drew n vertices of `verts` (x at float 0 of

@@ -165,6 +165,8 @@ void gl_wide_compose(int base) {
 
 GLuint gl_wide_cur_fbo(void) { return g_glw.cur >= 0 ? s_wide[g_glw.cur].fbo : 0; }
 
+GLuint gl_wide_slot_fbo(int i) { return i >= 0 && i < GL_WIDE_SLOTS ? s_wide[i].fbo : 0; }
+
 void gl_wide_reset(void) {
   for (WideSlot &s : s_wide) s = WideSlot{0, 0, 0, -1}; // gone with the old context
   g_glw.w = g_glw.m = 0;

@@ -116,6 +116,73 @@ TEST_F(GlWide, APitchNarrowerThanTheTargetCutsEachRow) {
   EXPECT_EQ(all[0], 1u);
 }
 
+// A green rectangle lands across the left margin and the canonical picture;
+// a red one is then drawn over it under mask check. Texels keep their own
+// mask bit here (the software rasteriser drops it), so for those the normal
+// target is the reference; otherwise the software renderer's surface is.
+struct MarginMaskCase {
+  const char *name;
+  uint16_t texel;    // green, with or without its own mask bit
+  int set_first;     // mask-set value of the textured draw
+  bool other_target; // mask check switched on while base 320 is current
+  uint16_t want;     // VRAM word of the rectangles' pixels afterwards
+};
+
+const MarginMaskCase kMarginMaskCases[] = {
+    {"texel mask bit protects", 0x83E0, 0, false, 0x83E0},
+    {"texel mask bit protects an idle target", 0x83E0, 0, true, 0x83E0},
+    {"mask-set draw protects", 0x03E0, 1, false, 0x83E0},
+    {"no mask bit, overwritten", 0x03E0, 0, false, 0x001F},
+};
+
+// 0xFFRRGGBB at the 5 bits per channel both renderers keep.
+uint32_t rgb5(uint32_t px) { return px & 0xF8F8F8u; }
+
+TEST_F(GlWide, MarginPixelsFollowTheMaskRulesOfTheRenderTarget) {
+  constexpr int kPage = 10 | (2 << 7); // 15-bit page at x 640
+  for (const MarginMaskCase &c : kMarginMaskCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint16_t> words(1024 * 512, 0);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 32; ++x) words[size_t(y) * 1024 + size_t(640 + x)] = c.texel;
+    const auto scene = [&] {
+      gr_wide_clear(0, 0, 512, 0);
+      gr_set_mask_bits(c.set_first, 0);
+      gr_draw_textured_rect(-16, 200, 32, 4, 0, 0, 0, 0, kPage); // widened columns 36..67
+      if (c.other_target) gr_wide_set_target(320);
+      gr_set_mask_bits(0, 1);
+      gr_wide_set_target(0);
+      gr_draw_flat_rect(-24, 200, 48, 4, 0x001F); // widened columns 28..75
+      gr_set_mask_bits(0, 0);
+    };
+    std::vector<uint32_t> gl_row(424), sw_row(424);
+    load_vram(words);
+    scene();
+    ASSERT_EQ(gr_render_wide_display(gl_row.data(), 424 * 4, 0, 201, 1), 424);
+    EXPECT_EQ(at(8, 201), c.want) << "normal target";
+    const uint32_t want = (c.want & 31) == 31 ? 0xF80000u : 0x00F800u;
+    EXPECT_EQ(rgb5(gl_row[40]), want) << "left margin";
+    EXPECT_EQ(rgb5(gl_row[60]), want) << "canonical picture";
+    EXPECT_EQ(rgb5(gl_row[30]), 0xF80000u) << "beside the green rectangle";
+    EXPECT_EQ(rgb5(gl_row[24]), 0u) << "left of both";
+    if (c.texel & 0x8000) continue;
+    software_vram(words, [&] {
+      gr_set_draw_area(0, 0, 1023, 511);
+      gr_wide_configure(424, 52);
+      gr_wide_set_target(0);
+      scene();
+      gr_render_wide_display(sw_row.data(), 424 * 4, 0, 201, 1);
+      gr_wide_configure(0, 0);
+    });
+    for (int x = 0; x < 424; ++x)
+      if (rgb5(gl_row[size_t(x)]) != rgb5(sw_row[size_t(x)])) {
+        ADD_FAILURE() << "column " << x << ": OpenGL 0x" << std::hex << gl_row[size_t(x)]
+                      << ", software 0x" << sw_row[size_t(x)];
+        break;
+      }
+  }
+}
+
 TEST_F(GlWide, TargetsLiveUntilTheWidthChanges) {
   std::vector<uint32_t> row(424);
   gr_wide_clear_margins(0, 0, 1, 0x7C00, 1);
