@@ -27,16 +27,7 @@ static int s_swap_interval = 1;
 // while the main thread may change it, and must never see half a change.
 static std::atomic<uint64_t> s_aspect{uint64_t(4) << 32 | 3};
 
-namespace {
-
-void apply_swap_interval(void) {
-  if (SDL_GL_SetSwapInterval(s_swap_interval) != 0 && s_swap_interval < 0) {
-    s_swap_interval = 1;
-    SDL_GL_SetSwapInterval(1);
-  }
-}
-
-GLuint make_texture(GLint internal, int w, int h, GLenum format, GLenum type) {
+GLuint gl_make_texture(GLint internal, int w, int h, GLenum format, GLenum type) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
@@ -48,9 +39,7 @@ GLuint make_texture(GLint internal, int w, int h, GLenum format, GLenum type) {
   return tex;
 }
 
-// A framebuffer with one colour texture and an optional depth-stencil
-// renderbuffer; 0 after printing the status when it is incomplete.
-GLuint make_fbo(GLuint tex, GLuint rb) {
+GLuint gl_make_fbo(GLuint tex, GLuint rb) {
   GLuint fbo = 0;
   g_gl.GenFramebuffers(1, &fbo);
   g_gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -61,7 +50,36 @@ GLuint make_fbo(GLuint tex, GLuint rb) {
   g_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status == GL_FRAMEBUFFER_COMPLETE) return fbo;
   printf("vantrelix: GL FBO incomplete (0x%X)\n", unsigned(status));
+  g_gl.DeleteFramebuffers(1, &fbo);
   return 0;
+}
+
+GLuint gl_make_depth_stencil(int w, int h) {
+  GLuint rb = 0;
+  g_gl.GenRenderbuffers(1, &rb);
+  g_gl.BindRenderbuffer(GL_RENDERBUFFER, rb);
+  g_gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  g_gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
+  return rb;
+}
+
+void gl_clear_target(GLuint fbo) {
+  g_gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(0xFF);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  g_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+namespace {
+
+void apply_swap_interval(void) {
+  if (SDL_GL_SetSwapInterval(s_swap_interval) != 0 && s_swap_interval < 0) {
+    s_swap_interval = 1;
+    SDL_GL_SetSwapInterval(1);
+  }
 }
 
 struct Attrib {
@@ -100,32 +118,23 @@ int build_pipeline(void) {
   if (!gl_programs_build()) return 0;
   g_glp.conv = static_cast<uint8_t *>(malloc(size_t(GL_VRAM_W) * GL_VRAM_H * 4));
   if (!g_glp.conv) return 0;
-  g_glp.hr_tex = make_texture(GL_RGBA8, GL_VRAM_W * s, GL_VRAM_H * s, GL_RGBA, GL_UNSIGNED_BYTE);
+  g_glp.hr_tex = gl_make_texture(GL_RGBA8, GL_VRAM_W * s, GL_VRAM_H * s, GL_RGBA, GL_UNSIGNED_BYTE);
   g_glp.scratch_tex =
-      make_texture(GL_RGBA8, GL_VRAM_W * s, GL_VRAM_H * s, GL_RGBA, GL_UNSIGNED_BYTE);
-  g_glp.up_tex = make_texture(GL_RGBA8, GL_VRAM_W, GL_VRAM_H, GL_RGBA, GL_UNSIGNED_BYTE);
+      gl_make_texture(GL_RGBA8, GL_VRAM_W * s, GL_VRAM_H * s, GL_RGBA, GL_UNSIGNED_BYTE);
+  g_glp.up_tex = gl_make_texture(GL_RGBA8, GL_VRAM_W, GL_VRAM_H, GL_RGBA, GL_UNSIGNED_BYTE);
   static const uint8_t zero[4] = {};
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, zero);
-  g_glp.raw_tex = make_texture(GL_R16UI, GL_VRAM_W, GL_VRAM_H, GL_RED_INTEGER, GL_UNSIGNED_SHORT);
+  g_glp.raw_tex = gl_make_texture(GL_R16UI, GL_VRAM_W, GL_VRAM_H, GL_RED_INTEGER, GL_UNSIGNED_SHORT);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RED_INTEGER, GL_UNSIGNED_SHORT, zero);
   glBindTexture(GL_TEXTURE_2D, 0);
   glFinish();
-  g_gl.GenRenderbuffers(1, &g_glp.hr_rb);
-  g_gl.BindRenderbuffer(GL_RENDERBUFFER, g_glp.hr_rb);
-  g_gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, GL_VRAM_W * s, GL_VRAM_H * s);
-  g_gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
-  if (!(g_glp.hr_fbo = make_fbo(g_glp.hr_tex, g_glp.hr_rb))) return 0;
-  if (!(g_glp.raw_fbo = make_fbo(g_glp.raw_tex, 0))) return 0;
-  if (!(g_glp.scratch_fbo = make_fbo(g_glp.scratch_tex, 0))) return 0;
+  g_glp.hr_rb = gl_make_depth_stencil(GL_VRAM_W * s, GL_VRAM_H * s);
+  if (!(g_glp.hr_fbo = gl_make_fbo(g_glp.hr_tex, g_glp.hr_rb))) return 0;
+  if (!(g_glp.raw_fbo = gl_make_fbo(g_glp.raw_tex, 0))) return 0;
+  if (!(g_glp.scratch_fbo = gl_make_fbo(g_glp.scratch_tex, 0))) return 0;
   gl_programs_set_defaults();
   make_layouts();
-  g_gl.BindFramebuffer(GL_FRAMEBUFFER, g_glp.hr_fbo);
-  glDisable(GL_SCISSOR_TEST);
-  glStencilMask(0xFF);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  g_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl_clear_target(g_glp.hr_fbo);
   return 1;
 }
 

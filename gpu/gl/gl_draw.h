@@ -51,6 +51,9 @@ void gl_apply_stencil(int mask_set);
 void gl_apply_stencil_mask_texels(void);
 // Back to add equations, no blending, stencil or scissor, window bound.
 void gl_end_draw(void);
+// One triangle over the whole bound target with the program in use, tex on
+// unit 0 (the vertex shader makes the triangle), then gl_end_draw.
+void gl_draw_over_target(unsigned tex);
 
 // The batches. A triangle is three vertices of GL_GEO_FLOATS or
 // GL_TEX_FLOATS floats.

@@ -53,12 +53,7 @@ static void rebuild_stencil(GLuint fbo, int w) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   g_gl.UseProgram(g_glp.stencil_prog);
-  g_gl.ActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, g_glp.scratch_tex);
-  g_gl.BindVertexArray(g_glp.empty_vao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  gl_end_draw();
+  gl_draw_over_target(g_glp.scratch_tex);
 }
 
 // Replays drew the same texels into the widened targets, so their stencils
@@ -70,6 +65,15 @@ static void rebuild_stencils(void) {
 }
 
 extern "C" {
+
+void gl_draw_over_target(unsigned tex) {
+  g_gl.ActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  g_gl.BindVertexArray(g_glp.empty_vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  gl_end_draw();
+}
 
 void gl_draw_state_reset(void) {
   if (g_gl_raster_ok) gl_flush_batches();

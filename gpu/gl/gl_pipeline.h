@@ -40,6 +40,15 @@ extern int g_gl_req_scale;  // taken by the next context
 extern int g_gl_raster_ok;  // 1 once the whole pipeline is ready
 extern uint16_t *g_gl_vram; // the CPU copy of VRAM
 
+// Target objects (gl_context.cpp). The texture is nearest-sampled and
+// edge-clamped and is left bound; the framebuffer holds one colour texture
+// and an optional depth-stencil renderbuffer, 0 after printing why when it
+// is incomplete; a clear sets colour and stencil of the whole target to 0.
+GLuint gl_make_texture(GLint internal, int w, int h, GLenum format, GLenum type);
+GLuint gl_make_depth_stencil(int w, int h);
+GLuint gl_make_fbo(GLuint tex, GLuint rb);
+void gl_clear_target(GLuint fbo);
+
 // Program sources and building (gl_programs.cpp).
 GLuint build_program_ex(const char *vertex_source, const char *fragment_source, int dual_source);
 // Builds the seven programs and looks up their uniforms; 0 when one fails.

@@ -179,12 +179,7 @@ void gl_pack_flush(void) {
   glScissor(r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1);
   g_gl.UseProgram(g_glp.pack_prog);
   g_gl.Uniform1i(g_glu.pack_scale, g_gl_scale);
-  g_gl.ActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, g_glp.hr_tex);
-  g_gl.BindVertexArray(g_glp.empty_vao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  gl_end_draw();
+  gl_draw_over_target(g_glp.hr_tex);
 }
 
 void gl_mark_gpu_dirty(void) {

@@ -46,39 +46,16 @@ int slot_for(int base) {
     WideSlot &s = s_wide[i];
     if (s.fbo) continue;
     const int w = g_glw.w * g_gl_scale, h = GL_VRAM_H * g_gl_scale;
-    glGenTextures(1, &s.tex);
-    glBindTexture(GL_TEXTURE_2D, s.tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    s.tex = gl_make_texture(GL_RGBA8, w, h, GL_RGBA, GL_UNSIGNED_BYTE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    g_gl.GenRenderbuffers(1, &s.rb);
-    g_gl.BindRenderbuffer(GL_RENDERBUFFER, s.rb);
-    g_gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-    g_gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
-    g_gl.GenFramebuffers(1, &s.fbo);
-    g_gl.BindFramebuffer(GL_FRAMEBUFFER, s.fbo);
-    g_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.tex, 0);
-    g_gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                 s.rb);
-    const GLenum status = g_gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-      printf("vantrelix: GL FBO incomplete (0x%X)\n", unsigned(status));
-      g_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-      g_gl.DeleteFramebuffers(1, &s.fbo);
+    s.rb = gl_make_depth_stencil(w, h);
+    if (!(s.fbo = gl_make_fbo(s.tex, s.rb))) {
       glDeleteTextures(1, &s.tex);
       g_gl.DeleteRenderbuffers(1, &s.rb);
       s = WideSlot{0, 0, 0, -1};
       return -1;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glStencilMask(0xFF);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    g_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_clear_target(s.fbo);
     s.base = base;
     return i;
   }
