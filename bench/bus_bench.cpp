@@ -1,7 +1,7 @@
 // RAM through the bus accessors, as translated code reaches it for every
 // store and for the loads it does not inline: host time per guest access.
-#include "core/bus.h"
-#include "core/cpu_state.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Sequential raw sector reads of one disc image as BIN and as a cdlz CHD
 // (chdman's default 8-frame hunks), in MB/s of 2,352-byte sectors. The
 // image is made once in a temporary folder; chdman must be installed.
-#include "disc/chd/chd_ecc.h"
-#include "disc/iso_reader.h"
+#include "disc/image/chd/chd_ecc.h"
+#include "disc/image/iso_reader.h"
 
 #include <benchmark/benchmark.h>
 

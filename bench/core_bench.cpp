@@ -1,7 +1,7 @@
 // The innermost loop of translated code: instruction steps and RAM loads
 // through the per-file cycle routines, in host time per guest instruction.
-#include "core/cpu_state.h"
-#include "core/cyc_inline.h"
+#include "core/cpu/cpu_state.h"
+#include "core/cpu/cyc_inline.h"
 
 #include <benchmark/benchmark.h>
 

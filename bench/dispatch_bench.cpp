@@ -1,11 +1,11 @@
 // One turn of the dispatch loop: table look-up, the call of the native
 // function and the return to the loop, in host time per round trip.
-#include "core/cpu_state.h"
-#include "core/cyc_inline.h"
-#include "core/code_integrity.h"
-#include "core/dispatch.h"
-#include "core/dispatch_game.h"
-#include "generated/bios_dispatch.h"
+#include "core/cpu/cpu_state.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/interp/code_integrity.h"
+#include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
+#include "generated/bios/bios_dispatch.h"
 
 #include <benchmark/benchmark.h>
 

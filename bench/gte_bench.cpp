@@ -1,8 +1,8 @@
 // The GTE commands that run per vertex and per lit polygon, in host time per
 // command through gte_execute (working set in, command, write-back, stall).
-#include "core/cpu_state.h"
-#include "core/cycles.h"
-#include "core/gte.h"
+#include "core/cpu/cpu_state.h"
+#include "core/cpu/cycles.h"
+#include "core/gte/gte.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // translator emits for "lw; nop; beq; nop" on a RAM flag followed by the
 // interrupt check's note; a raised vertical blank is acknowledged as the
 // kernel's handler would.
-#include "core/cpu_state.h"
-#include "core/cyc_inline.h"
-#include "core/idle_skip.h"
-#include "core/irq.h"
-#include "core/irq_regs.h"
+#include "core/cpu/cpu_state.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/hle/idle_skip.h"
+#include "core/irq/irq.h"
+#include "core/irq/irq_regs.h"
 #include "frontend/host_settings.h"
 
 #include <benchmark/benchmark.h>

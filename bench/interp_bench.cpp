@@ -1,12 +1,12 @@
 // The interpreter on the checksum routine of the core tests: guest
 // instructions per host second, and that rate against the console's
 // 33.8688 MHz clock (one instruction per cycle at best).
-#include "core/bus.h"
-#include "core/code_integrity.h"
-#include "core/cycles.h"
-#include "core/icache.h"
-#include "core/interp.h"
-#include "core/le.h"
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/cpu/cycles.h"
+#include "core/cpu/icache.h"
+#include "core/interp/interp.h"
+#include "core/cpu/le.h"
 #include "tests/support/mips_asm.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ namespace {
 constexpr u32 kProg = 0x80100000u, kBuf = 0x80120000u, kStop = 0x80140000u;
 
 void BM_InterpChecksumProgram(benchmark::State &state) {
-  const auto source = std::filesystem::path(__FILE__).parent_path() / "../tests/core/asm/checksum.s";
+  const auto source = std::filesystem::path(__FILE__).parent_path() / "../tests/core/interp/asm/checksum.s";
   const psx_test::MipsProgram p = psx_test::assemble_mips(source, kProg);
   if (!p.error.empty()) {
     state.SkipWithError(p.error.c_str());

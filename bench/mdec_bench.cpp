@@ -1,6 +1,6 @@
 // MDEC decode throughput: macroblocks of movie-like run-length data through
 // the DMA bulk input, in 15- and 24-bit output. A 320x240 frame is 300.
-#include "devices/mdec.h"
+#include "devices/mdec/mdec.h"
 
 #include <benchmark/benchmark.h>
 

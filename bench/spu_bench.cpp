@@ -1,7 +1,7 @@
 // SPU mixing cost: one emulated second (44,100 frames in pulls of 2,048 as
 // the host pump makes them) with all 24 voices looping and reverb on.
-#include "devices/audio_trace.h"
-#include "devices/spu.h"
+#include "devices/spu/audio_trace.h"
+#include "devices/spu/spu.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/game_options_table.h"
-#include "core/bus.h"
+#include "core/bus/bus.h"
 #include "platform/psx_atomic_file.h"
 
 namespace VantrelixV4::game_option_table {

@@ -1,7 +1,7 @@
 // The device and parity trace rings that the machine feeds while the debug tools arm them.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "disc/crc32.h"
+#include "disc/image/crc32.h"
 #include "frontend/bios_rom.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/bios_backend.h"
+#include "core/dispatch/bios_backend.h"
 
 // The back ends to search: the compiled-in registry, or a list of one's own.
 struct BiosRegistry {

@@ -1,9 +1,9 @@
 // The exit trace written at the end of play, and the runtime shutdown.
 #include <cstdio>
 
-#include "core/fntrace.h"
-#include "core/netplay.h"
-#include "devices/memcard.h"
+#include "core/interp/fntrace.h"
+#include "core/hle/netplay.h"
+#include "devices/sio/memcard.h"
 #include "frontend/boot_services.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_boot.h"

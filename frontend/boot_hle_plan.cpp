@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/bios_backend.h"
+#include "core/dispatch/bios_backend.h"
 #include "frontend/host_boot.h"
 
 // Set (even empty) replaces the wish: on unless empty or beginning with '0'.

@@ -2,7 +2,7 @@
 // whose owners are not built yet; inert defaults in boot_services_seam.cpp.
 #pragma once
 
-#include "core/cpu_state.h"
+#include "core/cpu/cpu_state.h"
 
 #ifdef __cplusplus
 #include <filesystem>

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <vector>
 
-#include "core/bus.h"
-#include "core/code_integrity.h"
-#include "disc/iso_reader.h"
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "disc/image/iso_reader.h"
 #include "frontend/host_boot.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "disc/disc_identity.h"
+#include "disc/image/disc_identity.h"
 #include "frontend/bios_check.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"

@@ -6,8 +6,8 @@
 // start-up sets them in the same pass.
 #pragma once
 
-#include "core/psx_types.h"
-#include "gpu/gpu_ws_config.h"
+#include "core/cpu/psx_types.h"
+#include "gpu/ws/gpu_ws_config.h"
 
 PSX_EXTERN_C_BEGIN
 

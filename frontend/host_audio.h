@@ -1,7 +1,7 @@
 // Sound output: the device, the resampler and the per-turn audio step.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

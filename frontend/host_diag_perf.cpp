@@ -5,8 +5,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "core/interp.h"
-#include "devices/audio_trace.h"
+#include "core/interp/interp.h"
+#include "devices/spu/audio_trace.h"
 #include "platform/psx_env.h"
 
 RuntimePerf g_runtime_perf = [] {

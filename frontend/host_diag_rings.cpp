@@ -3,7 +3,7 @@
 
 #include "frontend/host_diag.h"
 #include "frontend/psx_host.h"
-#include "gpu/gpu_ws_config.h"
+#include "gpu/ws/gpu_ws_config.h"
 
 static PresentRecord s_pres_ring[PRESENT_RING_SIZE];
 static u64 s_pres_ring_total;

@@ -1,7 +1,7 @@
 // Host controllers: input.ini, the players' devices and pad sampling.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // which belongs to the renderer's thread.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 #include "frontend/osd/osd_raster.h"
 
 struct SDL_Renderer;

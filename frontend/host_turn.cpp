@@ -2,12 +2,12 @@
 // it is the host's only regular chance to act while the game runs.
 #include <SDL.h>
 
-#include "core/diag_rings.h"
-#include "core/fntrace.h"
-#include "core/netplay.h"
-#include "core/scheduler.h"
-#include "devices/pad.h"
-#include "disc/cdrom.h"
+#include "core/hle/diag_rings.h"
+#include "core/interp/fntrace.h"
+#include "core/hle/netplay.h"
+#include "core/dispatch/scheduler.h"
+#include "devices/sio/pad.h"
+#include "disc/cdrom/cdrom.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_diag.h"
 #include "frontend/host_diag_perf.h"

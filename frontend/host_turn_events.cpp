@@ -5,7 +5,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "disc/cdrom_debug.h"
+#include "disc/cdrom/cdrom_debug.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_input.h"
 #include "frontend/host_osd.h"

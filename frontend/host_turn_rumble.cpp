@@ -5,7 +5,7 @@
 
 #include <stdio.h>
 
-#include "devices/pad.h"
+#include "devices/sio/pad.h"
 #include "frontend/host_turn_parts.h"
 #include "frontend/input/host_players.h"
 #include "platform/psx_env.h"

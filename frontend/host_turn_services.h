@@ -2,7 +2,7 @@
 // are not built yet; inert defaults in host_turn_services_seam.cpp.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // presenter, presentation each turn and the present cadence.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // Host services and front-end state that the machine reads.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

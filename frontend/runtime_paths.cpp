@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "disc/cue_sheet.h"
+#include "disc/image/cue_sheet.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_env.h"
 #include "platform/psx_paths.h"

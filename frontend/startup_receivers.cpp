@@ -1,7 +1,7 @@
 #include "frontend/startup_receivers.h"
 
-#include "core/scheduler.h"
-#include "devices/pad.h"
+#include "core/dispatch/scheduler.h"
+#include "devices/sio/pad.h"
 #include "frontend/startup_services.h"
 
 const StartupReceivers &startup_default_receivers(void) {

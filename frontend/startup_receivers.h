@@ -3,7 +3,7 @@
 // whole. startup_default_receivers() holds the real services.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 #include "frontend/gpu_ws_setters.h"
 
 struct StartupReceivers {

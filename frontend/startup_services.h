@@ -2,9 +2,9 @@
 // built yet; each has an inert default in startup_services_seam.cpp.
 #pragma once
 
-#include "core/netplay.h"
-#include "core/psx_types.h"
-#include "core/vsync_query.h"
+#include "core/hle/netplay.h"
+#include "core/cpu/psx_types.h"
+#include "core/hle/vsync_query.h"
 
 #ifdef __cplusplus
 #include <filesystem>

@@ -2,7 +2,7 @@
 // television of the chosen kind would show.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

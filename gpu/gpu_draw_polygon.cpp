@@ -3,7 +3,7 @@
 
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_trace.h"
-#include "gpu/gpu_ws.h"
+#include "gpu/ws/gpu_ws.h"
 
 // The family's own transforms of a quad's X values.
 static void transform_quad(DrawPoly *p) {

@@ -2,7 +2,7 @@
 #include "gpu/gpu_draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/gpu_ws.h"
+#include "gpu/ws/gpu_ws.h"
 #include "gpu/renderer.h"
 
 // Sizes by opcode bits 3-4 (1 = 1x1, 2 = 8x8, 3 = 16x16). The 16x16 mono

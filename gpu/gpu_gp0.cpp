@@ -4,7 +4,7 @@
 #include "gpu/gpu_draw.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_trace.h"
-#include "gpu/gpu_ws.h"
+#include "gpu/ws/gpu_ws.h"
 
 extern "C" {
 

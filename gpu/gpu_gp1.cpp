@@ -1,8 +1,8 @@
 // GP1: display control and GPU information.
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
-#include "gpu/gpu_ws.h"
-#include "gpu/gpu_ws_config.h"
+#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/gpu_ws_config.h"
 #include "gpu/renderer.h"
 
 static void set_display_enable(u32 word) {

@@ -2,7 +2,7 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_snapshot.h"
 #include "gpu/gpu_snapshot_fields.h"
-#include "gpu/gpu_ws.h"
+#include "gpu/ws/gpu_ws.h"
 #include "gpu/renderer.h"
 
 // A genuine GPU never holds these; restoring them would let later port words

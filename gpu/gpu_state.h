@@ -3,7 +3,7 @@
 // they use the getters of gpu/gpu.h.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,6 +1,6 @@
 // GPUSTAT, assembled from the fields on every read, and its poll hook.
-#include "core/diag_rings.h"
-#include "core/irq.h"
+#include "core/hle/diag_rings.h"
+#include "core/irq/irq.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "platform/psx_env.h"

@@ -1,6 +1,6 @@
 #include "gpu/gpu_texture_correction.h"
-#include "core/gte_precision.h"
-#include "core/pgxp.h"
+#include "core/gte/gte_precision.h"
+#include "core/gte/pgxp.h"
 #include "gpu/sw/sw_renderer.h"
 
 static int s_texture_correction_enabled = 0;

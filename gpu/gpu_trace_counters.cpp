@@ -1,6 +1,6 @@
 // GP0 word, opcode and class counters, the execution-phase mark around each
 // word and the per-frame drawing-offset statistics.
-#include "core/dirty_ram.h"
+#include "core/interp/dirty_ram.h"
 #include "gpu/gpu_trace.h"
 #include "gpu/gpu_trace_read.h"
 

@@ -1,7 +1,7 @@
 // The first CPU-to-VRAM uploads and VRAM-to-CPU reads of the run with the
 // guest context that issued them, and the armed shaded-quad capture.
-#include "core/bus.h"
-#include "core/cpu_state.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu_state.h"
 #include "debug/debug_state.h"
 #include "frontend/psx_host.h"
 #include "gpu/gpu_trace.h"

@@ -3,7 +3,7 @@
 // histories, the shaded-quad capture and the drawing-offset statistics.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,6 +1,6 @@
 // The GP0 command ring: every command with its guest origin, about 100 MiB,
 // allocated on the first record.
-#include "core/bus.h"
+#include "core/bus/bus.h"
 #include "debug/debug_state.h"
 #include "frontend/psx_host.h"
 #include "gpu/gpu_state.h"

@@ -1,8 +1,8 @@
 // The vertical-blank tick and the present hand-off.
 #include "gpu/gpu_vblank.h"
 
-#include "core/irq.h"
-#include "devices/sio.h"
+#include "core/irq/irq.h"
+#include "devices/sio/sio.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_trace.h"
 #include "mods/mod_runtime.h"

@@ -1,7 +1,7 @@
 // The mod runtime: applies the committed mod resolution to guest memory and disc sectors.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

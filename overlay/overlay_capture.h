@@ -1,7 +1,7 @@
 // Overlay capture: keeps the code images that CD-ROM DMA brings into RAM.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

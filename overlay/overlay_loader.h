@@ -1,7 +1,7 @@
 // The native overlay loader: runs run-time-loaded guest code from compiled modules.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

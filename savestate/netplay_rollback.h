@@ -1,7 +1,7 @@
 // The netplay rollback's entry points; netplay is not available in this build.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

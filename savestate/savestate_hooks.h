@@ -1,7 +1,7 @@
 // Savestates, rewind and the rollback self-check as the machine and the presenter meet them.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // Text translation: swaps the game's Shift-JIS text for the chosen language.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // Every operation except open ignores the device id and acts on that device.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

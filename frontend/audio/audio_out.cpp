@@ -2,8 +2,8 @@
 // output of rendered frames, statistics and shutdown.
 #include "frontend/audio/audio_out.h"
 
-#include "core/irq.h"
-#include "devices/audio_trace.h"
+#include "core/irq/irq.h"
+#include "devices/spu/audio_trace.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/host_audio.h"

@@ -1,9 +1,9 @@
 // The audio pump: turns the guest cycles elapsed since the last pump into
 // SPU frames and outputs them.
-#include "core/cycles.h"
-#include "core/netplay.h"
-#include "devices/audio_trace.h"
-#include "devices/spu.h"
+#include "core/cpu/cycles.h"
+#include "core/hle/netplay.h"
+#include "devices/spu/audio_trace.h"
+#include "devices/spu/spu.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio_out.h"

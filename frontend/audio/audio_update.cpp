@@ -1,7 +1,7 @@
 // The per-vblank audio step: fades around muted stretches and the audio
 // sink, and the gate that the after-vblank pump follows.
-#include "devices/audio_trace.h"
-#include "devices/spu.h"
+#include "devices/spu/audio_trace.h"
+#include "devices/spu/spu.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio_out.h"
 #include "frontend/audio/audio_out_state.h"

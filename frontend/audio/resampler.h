@@ -4,7 +4,7 @@
 // nor overflows it. No function locks: the caller serialises push and pull.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

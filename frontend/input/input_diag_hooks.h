@@ -2,7 +2,7 @@
 // Start-button consumer and bisect logs.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

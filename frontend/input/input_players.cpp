@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/netplay.h"
-#include "devices/pad.h"
+#include "core/hle/netplay.h"
+#include "devices/sio/pad.h"
 #include "frontend/host_input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_gamepads.h"

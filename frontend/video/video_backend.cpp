@@ -1,6 +1,6 @@
 // Renderer back-end choice before gpu_init and the video options after it.
-#include "core/gte_precision.h"
-#include "core/pgxp.h"
+#include "core/gte/gte_precision.h"
+#include "core/gte/pgxp.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_window.h"

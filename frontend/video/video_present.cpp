@@ -1,7 +1,7 @@
 // The presentation step: a disabled display gets one black frame per
 // stretch; otherwise the OpenGL presenter shows VRAM directly where it can,
 // and everything else is composed on the CPU and shown by the presenter in use.
-#include "devices/mdec.h"
+#include "devices/mdec/mdec.h"
 #include "frontend/host_diag.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
@@ -9,8 +9,8 @@
 #include "frontend/video/video_present.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl_renderer.h"
-#include "gpu/gpu_ws.h"
-#include "gpu/gpu_ws_config.h"
+#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/gpu_ws_config.h"
 #include "gpu/renderer.h"
 
 namespace {

@@ -6,10 +6,10 @@
 // or a call: host locals serve one block only.
 #pragma once
 
-#include "core/contract.h"
-#include "core/cyc_inline.h"
-#include "core/icache.h"
-#include "core/irq.h"
+#include "core/cpu/contract.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/cpu/icache.h"
+#include "core/irq/irq.h"
 #include "generated/kit/xl_regs.h"
 #include "generated/kit/xl_slice.h"
 

@@ -3,12 +3,12 @@
 // Addresses are base + offset in 32-bit arithmetic, as the guest forms them.
 #pragma once
 
-#include "core/cyc_inline.h"
-#include "core/gte.h"
-#include "core/gte_hooks.h"
-#include "core/mem_timing.h"
-#include "core/muldiv_inline.h"
-#include "core/syscall.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/gte/gte.h"
+#include "core/gte/gte_hooks.h"
+#include "core/cpu/mem_timing.h"
+#include "core/cpu/muldiv_inline.h"
+#include "core/dispatch/syscall.h"
 #include "debug/debug_state.h"
 #include "generated/kit/xl_regs.h"
 

@@ -2,7 +2,7 @@
 // B(v0) its bit in an instruction's register mask.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 enum XlReg : u32 {
   xl_zero, xl_at, xl_v0, xl_v1, xl_a0, xl_a1, xl_a2, xl_a3,

@@ -5,8 +5,8 @@
 // (generated/xl_tables.h) sorts every file's rows and refuses duplicates.
 #pragma once
 
-#include "core/bios_backend.h"
-#include "core/dispatch_game.h"
+#include "core/dispatch/bios_backend.h"
+#include "core/dispatch/dispatch_game.h"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 // The 1.1 functions come straight from the system's OpenGL library.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>

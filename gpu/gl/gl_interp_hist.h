@@ -3,7 +3,7 @@
 // long a blend lasts.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 #include <stdint.h>
 

@@ -2,7 +2,7 @@
 // black frame and the held picture.
 #include "gpu/gl/gl_present.h"
 
-#include "core/diag_rings.h"
+#include "core/hle/diag_rings.h"
 #include "frontend/host_osd.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_draw.h"

@@ -1,7 +1,7 @@
 // Drawing a picture into the window and the on-screen display over it.
 #include "gpu/gl/gl_present.h"
 
-#include "core/diag_rings.h"
+#include "core/hle/diag_rings.h"
 #include "frontend/host_osd.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_renderer.h"

@@ -2,7 +2,7 @@
 // its merging rules can be checked without a card.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -5,10 +5,10 @@
 
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gpu_ws_config.h"
-#include "gpu/gpu_ws_draw.h"
-#include "gpu/gpu_ws_state.h"
-#include "gpu/ws_backdrop.h"
+#include "gpu/ws/gpu_ws_config.h"
+#include "gpu/ws/gpu_ws_draw.h"
+#include "gpu/ws/gpu_ws_state.h"
+#include "gpu/ws/ws_backdrop.h"
 
 #include <math.h>
 

@@ -4,7 +4,7 @@
 // otherwise.
 #pragma once
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 #include <stdint.h>
 

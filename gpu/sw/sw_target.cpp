@@ -4,7 +4,7 @@
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_wide.h"
 #include "gpu/vram_dirty.h"
-#include "gpu/ws_backdrop.h"
+#include "gpu/ws/ws_backdrop.h"
 
 extern "C" {
 

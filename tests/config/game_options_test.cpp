@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/game_options_table.h"
-#include "core/bus.h"
+#include "core/bus/bus.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;

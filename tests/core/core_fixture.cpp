@@ -1,10 +1,10 @@
 #include "tests/core/core_fixture.h"
 
-#include "core/bus.h"
-#include "core/datashard.h"
-#include "core/device_clocks.h"
-#include "core/lockstep.h"
-#include "core/le.h"
+#include "core/bus/bus.h"
+#include "core/replay/datashard.h"
+#include "core/bus/device_clocks.h"
+#include "core/replay/lockstep.h"
+#include "core/cpu/le.h"
 #include "tests/support/test_env.h"
 
 #include <cstring>

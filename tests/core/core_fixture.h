@@ -3,8 +3,8 @@
 // watched.
 #pragma once
 
-#include "core/cpu_state.h"
-#include "core/cycles.h"
+#include "core/cpu/cpu_state.h"
+#include "core/cpu/cycles.h"
 
 #include <gtest/gtest.h>
 

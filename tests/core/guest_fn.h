@@ -2,8 +2,8 @@
 // resume key and the exits of the translated-code contract.
 #pragma once
 
-#include "core/cyc_inline.h"
-#include "core/irq.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/irq/irq.h"
 
 namespace core_test {
 

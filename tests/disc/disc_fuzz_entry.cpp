@@ -1,9 +1,9 @@
 #include "tests/disc/disc_fuzz_entry.h"
 
-#include "disc/cue_sheet.h"
-#include "disc/disc_identity.h"
-#include "disc/disc_path.h"
-#include "disc/iso_reader.h"
+#include "disc/image/cue_sheet.h"
+#include "disc/image/disc_identity.h"
+#include "disc/image/disc_path.h"
+#include "disc/image/iso_reader.h"
 #include "tests/support/disc_builder.h"
 
 #include <cstdlib>

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cycles.h"
-#include "devices/audio_trace.h"
-#include "devices/cd_audio.h"
-#include "devices/spu.h"
+#include "core/cpu/cycles.h"
+#include "devices/spu/audio_trace.h"
+#include "devices/spu/cd_audio.h"
+#include "devices/spu/spu.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio_out.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/code_integrity.h"
+#include "core/interp/code_integrity.h"
 #include "frontend/host_boot.h"
 #include "tests/support/test_env.h"
 

@@ -1,9 +1,9 @@
 #include "tests/frontend/boot_test_backend.h"
 
-#include "core/fntrace.h"
-#include "core/cycles.h"
-#include "core/irq.h"
-#include "disc/crc32.h"
+#include "core/interp/fntrace.h"
+#include "core/cpu/cycles.h"
+#include "core/irq/irq.h"
+#include "disc/image/crc32.h"
 
 namespace boot_test {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "devices/pad.h"
+#include "devices/sio/pad.h"
 #include "frontend/host_input.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"

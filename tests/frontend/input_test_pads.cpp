@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "devices/pad_state.h"
-#include "devices/sio.h"
+#include "devices/sio/pad_state.h"
+#include "devices/sio/sio.h"
 #include "frontend/host_input.h"
 #include "frontend/input/host_players.h"
 #include "frontend/input/pad_sample.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/psx_types.h"
+#include "core/cpu/psx_types.h"
 
 namespace input_test {
 

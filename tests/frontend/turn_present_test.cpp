@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "devices/pad.h"
+#include "devices/sio/pad.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn_services.h"
 #include "frontend/host_video.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "devices/pad.h"
-#include "devices/pad_state.h"
+#include "devices/sio/pad.h"
+#include "devices/sio/pad_state.h"
 #include "frontend/host_input.h"
 #include "frontend/input/host_players.h"
 #include "tests/frontend/turn_fixture.h"

@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "core/cpu_state.h"
-#include "core/bus.h"
-#include "core/fntrace.h"
-#include "devices/mdec.h"
-#include "devices/pad.h"
-#include "disc/cdrom_state.h"
+#include "core/cpu/cpu_state.h"
+#include "core/bus/bus.h"
+#include "core/interp/fntrace.h"
+#include "devices/mdec/mdec.h"
+#include "devices/sio/pad.h"
+#include "disc/cdrom/cdrom_state.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"

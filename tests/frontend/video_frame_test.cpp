@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/cycles.h"
-#include "devices/mdec_state.h"
+#include "core/cpu/cycles.h"
+#include "devices/mdec/mdec_state.h"
 #include "frontend/host_settings.h"
 #include "frontend/video/video_frame.h"
 

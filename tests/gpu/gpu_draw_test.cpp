@@ -1,7 +1,7 @@
 // GP0 drawing commands: what reaches the renderer, with which values.
 #include "gpu_draw_fixture.h"
 
-#include "gpu/gpu_ws.h"
+#include "gpu/ws/gpu_ws.h"
 
 namespace {
 

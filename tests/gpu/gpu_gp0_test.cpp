@@ -2,7 +2,7 @@
 // environment and VRAM block commands.
 #include "gpu_fixture.h"
 
-#include "gpu/gpu_ws.h"
+#include "gpu/ws/gpu_ws.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The GPU's recorders: the GP0 command ring, the counters, the upload and
 // read histories, the shaded-quad capture and the drawing-offset statistics.
-#include "core/bus.h"
-#include "core/cpu_state.h"
-#include "core/dirty_ram.h"
-#include "core/le.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu_state.h"
+#include "core/interp/dirty_ram.h"
+#include "core/cpu/le.h"
 #include "debug/debug_state.h"
 #include "frontend/psx_host.h"
 #include "gpu/gpu_trace.h"

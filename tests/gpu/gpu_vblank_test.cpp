@@ -2,7 +2,7 @@
 // the 24-bit display rules.
 #include "gpu_fixture.h"
 
-#include "core/irq_regs.h"
+#include "core/irq/irq_regs.h"
 #include "gpu/gpu_vblank.h"
 
 namespace {

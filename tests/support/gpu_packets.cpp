@@ -1,6 +1,6 @@
 #include "tests/support/gpu_packets.h"
 
-#include "core/bus.h"
+#include "core/bus/bus.h"
 #include "gpu/gpu.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "tests/support/guest_harness.h"
 
-#include "core/bus.h"
-#include "core/code_integrity.h"
-#include "core/dispatch.h"
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/dispatch/dispatch.h"
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_ops.h"
-#include "generated/xl_tables.h"
+#include "generated/kit/xl_tables.h"
 
 #include <cstring>
 #include <vector>

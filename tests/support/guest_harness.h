@@ -3,7 +3,7 @@
 // sentinel, and the two run modes every case goes through.
 #pragma once
 
-#include "tests/core/dispatch_fixture.h"
+#include "tests/core/dispatch/dispatch_fixture.h"
 
 #include <array>
 #include <functional>

@@ -3,8 +3,8 @@
 // store recorder.
 #include "tests/support/guest_harness.h"
 
-#include "core/bios_hle.h"
-#include "core/dispatch.h"
+#include "core/hle/bios_hle.h"
+#include "core/dispatch/dispatch.h"
 #include "debug/debug_state.h"
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_ops.h"

@@ -3,7 +3,7 @@
 
 #include "frontend/gpu_ws_setters.h"
 #include "gpu/gl/gl_wide.h"
-#include "gpu/ws_backdrop.h"
+#include "gpu/ws/ws_backdrop.h"
 
 #include <utility>
 

@@ -1,0 +1,69 @@
+// Guest memory: main RAM, scratchpad, the BIOS ROM, the mod windows and the
+// six accessors that CPUState holds for every load and store the translated
+// code does not inline.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+#define PSX_RAM_SIZE 0x200000u
+#define PSX_RAM_MASK 0x1FFFFFu
+#define PSX_SCRATCHPAD_SIZE 0x400u
+#define PSX_BIOS_ROM_SIZE 0x80000u
+#define PSX_MOD_WINDOW_SIZE 0x100000u
+
+// Host address of main RAM; the load fast path of translated code reads it
+// directly at (guest address & PSX_RAM_MASK).
+extern u8 *g_psx_ram;
+
+// Every store that reached a raw store routine, and the KSEG2 accesses that
+// were ignored (the cache control word excepted).
+extern u64 g_guest_store_count;
+extern u64 g_kseg2_ignored_reads;
+extern u64 g_kseg2_ignored_writes;
+
+// Zeroes RAM, scratchpad, the I/O registers and the code-integrity state,
+// then loads the BIOS image. A missing or short file ends the process with
+// exit code 1; a longer one is accepted and only its first 512 KiB are read.
+void memory_init(const char *bios_path);
+
+u8 *memory_get_ram_ptr(void);
+u8 *memory_get_scratchpad_ptr(void);
+u8 *memory_get_bios_rom_ptr(void);
+// Wrapping sum of the ROM image's little-endian words.
+u32 memory_get_bios_checksum(void);
+// Zeroes RAM bytes 0-15 (the boot scratch), once the game has started.
+void memory_clear_low_boot_scratch(void);
+// Stores are dropped while bit 16 (isolate cache) of this SR is set.
+void memory_set_sr_ptr(u32 *sr);
+u32 memory_get_sr(void);
+
+u32 psx_read_word(u32 addr);
+u32 psx_read_half(u32 addr);
+u32 psx_read_byte(u32 addr);
+void psx_write_word(u32 addr, u32 value);
+void psx_write_half(u32 addr, u32 value);
+void psx_write_byte(u32 addr, u32 value);
+
+// The decode alone, without the recorders of the entries above.
+u32 psx_read_word_raw(u32 addr);
+u32 psx_read_half_raw(u32 addr);
+void psx_write_word_raw(u32 addr, u32 value);
+void psx_write_half_raw(u32 addr, u32 value);
+void psx_write_byte_raw(u32 addr, u32 value);
+
+u32 psx_guest_read_word(u32 addr);
+u32 psx_guest_read_half(u32 addr);
+u32 psx_guest_read_byte(u32 addr);
+
+// Bump allocation in the two mod windows; 0 when len is 0, align is not a
+// power of two up to 4,096 (0 means 1) or the window is full. Results are
+// guest addresses: 0x9F000000 + offset and 0x80F00000 + offset.
+u32 psx_mod_memory_alloc(u32 len, u32 align);
+u32 psx_mod_gpu_dma_memory_alloc(u32 len, u32 align);
+// A linked-list node address: the GPU window address when a whole word there
+// is allocated, else the word-aligned RAM offset.
+u32 psx_mod_gpu_dma_resolve_address(u32 addr);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,44 @@
+// Start-up of guest memory: everything cleared, then the BIOS image read.
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/cpu/le.h"
+#include "core/bus/mmio.h"
+#include "debug/fatal_halt.h"
+
+#include <cstdio>
+#include <cstring>
+
+static u32 s_bios_checksum = 0;
+
+extern "C" u32 memory_get_bios_checksum(void) { return s_bios_checksum; }
+
+static u32 checksum_of(const u8 *rom) {
+  u32 sum = 0;
+  for (u32 i = 0; i < PSX_BIOS_ROM_SIZE; i += 4) sum += psx_le_get32(rom + i);
+  return sum;
+}
+
+extern "C" void memory_init(const char *bios_path) {
+  std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
+  std::memset(memory_get_scratchpad_ptr(), 0, PSX_SCRATCHPAD_SIZE);
+  mmio_reset_registers();
+  dirty_ram_reset_for_boot();
+  psx_kernel_bless_reset_for_boot();
+
+  const char *path = bios_path ? bios_path : "";
+  std::FILE *f = std::fopen(path, "rb");
+  char text[4096];
+  if (!f) {
+    std::snprintf(text, sizeof text, "cannot open BIOS file: %s", path);
+    psx_fatal_halt(text);
+  }
+  u8 *rom = memory_get_bios_rom_ptr();
+  size_t got = std::fread(rom, 1, PSX_BIOS_ROM_SIZE, f);
+  std::fclose(f);
+  if (got != PSX_BIOS_ROM_SIZE) {
+    std::snprintf(text, sizeof text, "BIOS file %s is %zu bytes (expected %d)", path, got,
+                  (int)PSX_BIOS_ROM_SIZE);
+    psx_fatal_halt(text);
+  }
+  s_bios_checksum = checksum_of(rom);
+}

@@ -1,0 +1,39 @@
+// The three root counters at 0x1F801100, 0x1F801110 and 0x1F801120. They
+// never tick by themselves: the device catch-up advances them by exact
+// cycle counts and asks how far their next interrupt is.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+#define PSX_TIMERS_SECTION_BYTES 48u
+
+// Interrupt events per counter since start-up.
+extern u64 g_timer_irq_fired[3];
+
+void timers_init(void);
+
+// Counter (offset 0x0), mode (0x4; reading clears bits 11 and 12) and
+// target (0x8); anything else reads 0 and ignores writes.
+u32 timers_read(u32 P);
+void timers_write(u32 P, u32 v);
+
+void timers_advance(u32 cycles);
+// Cycles until a root counter raises a line enabled in imask; 0xFFFFFFFF
+// when none will.
+u32 timers_cycles_to_irq(u32 imask);
+
+void timers_get_snapshot(u16 counters[3], u32 modes[3], u16 targets[3], u32 toggles[3], u32 fracs[3]);
+void timers_set_snapshot(const u16 counters[3], const u32 modes[3], const u16 targets[3],
+                         const u32 toggles[3], const u32 fracs[3]);
+// Fills the pointers that are not null; index above 2 is ignored.
+void timers_get_debug(u32 index, u16 *counter, u16 *target, u32 *mode, u64 *irq_count);
+
+// The savestate section: counters, modes, targets, toggles and partial
+// ticks, little-endian and packed. A load returns 0 and changes nothing
+// unless the payload is exactly 48 bytes.
+void timers_section_save(u8 out[PSX_TIMERS_SECTION_BYTES]);
+int timers_section_load(const void *payload, size_t size);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,16 @@
+// Process-wide state of the translated-code contract.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+// g_debug_last_store_pc, the last store site, lives with the diagnostics.
+#include "debug/debug_state.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Guest address of the last translated function entered at its top (BIOS
+// code: with the top three bits cleared). Read by diagnostics only.
+extern u32 g_psx_last_fn_entry;
+// 1 once a translated collection declares the dispatcher-return calling style.
+extern s32 g_psx_cps_mode;
+
+PSX_EXTERN_C_END

@@ -1,0 +1,67 @@
+// The guest CPU record handed to every translated function and runtime
+// service. Field order is a contract: the first 524 bytes are the CPU
+// savestate section, and translated code addresses fields by offset.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+typedef u32 (*PsxReadFn)(u32 addr);
+typedef void (*PsxWriteFn)(u32 addr, u32 value);
+
+// Index of the `load_stall` entry that stands for "no register".
+#define PSX_LOAD_REG_NONE 32
+
+typedef struct CPUState {
+  u32 gpr[32];
+  u32 pc;
+  u32 hi;
+  u32 lo;
+  u32 cop0[32];
+  u32 gte_data[32];
+  u32 gte_ctrl[32];
+  PsxReadFn read_word;
+  PsxWriteFn write_word;
+  PsxReadFn read_half;
+  PsxWriteFn write_half;
+  PsxReadFn read_byte;
+  PsxWriteFn write_byte;
+  u64 muldiv_ready_cycle;
+  u64 gte_ready_cycle;
+  u8 load_stall[33];
+  u8 load_sink;
+  u8 last_load_reg;
+  u8 pending_load_reg;
+  u32 pending_latency;
+} CPUState;
+
+#define PSX_CPU_SECTION_BYTES 524u
+
+// Zeroes the record, resets the instruction cache, installs the bus accessors
+// and points the CPU at the boot vector with the boot exception vectors on.
+void psx_cpu_reset(CPUState *cpu);
+
+// The CPU savestate section: gpr, pc, hi, lo, cop0, gte_data, gte_ctrl as
+// little-endian words.
+void psx_cpu_section_save(const CPUState *cpu, u8 out[PSX_CPU_SECTION_BYTES]);
+
+// Restores the section and canonicalises the GTE registers. Returns 0 and
+// leaves the record untouched unless the payload is exactly 524 bytes.
+int psx_cpu_section_load(CPUState *cpu, const void *payload, size_t size);
+
+PSX_EXTERN_C_END
+
+#ifdef __cplusplus
+static_assert(offsetof(CPUState, gpr) == 0);
+static_assert(offsetof(CPUState, pc) == 128);
+static_assert(offsetof(CPUState, hi) == 132);
+static_assert(offsetof(CPUState, lo) == 136);
+static_assert(offsetof(CPUState, cop0) == 140);
+static_assert(offsetof(CPUState, gte_data) == 268);
+static_assert(offsetof(CPUState, gte_ctrl) == 396);
+static_assert(offsetof(CPUState, gte_ctrl) + sizeof(u32[32]) == PSX_CPU_SECTION_BYTES);
+static_assert(offsetof(CPUState, read_word) >= PSX_CPU_SECTION_BYTES);
+static_assert(offsetof(CPUState, load_sink) == offsetof(CPUState, load_stall) + 33);
+static_assert(offsetof(CPUState, pending_load_reg) == offsetof(CPUState, load_stall) + 35);
+#endif

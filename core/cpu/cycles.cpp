@@ -1,0 +1,145 @@
+#include "core/cpu/cycles.h"
+
+#include "core/cpu/cyc_inline.h"
+#include "core/bus/device_clocks.h"
+#include "core/interp/dirty_ram.h"
+#include "core/hle/idle_skip.h"
+#include "core/irq/irq.h"
+#include "core/replay/lockstep.h"
+#include "frontend/psx_host.h"
+#include "platform/psx_env.h"
+
+u64 psx_cycle_count = 0;
+u32 g_psx_cyc_batch = 0;
+u32 g_psx_cyc_batch_limit = 0;
+s32 g_psx_cyc_bb_defer = 0;
+u64 psx_next_service_cycle = 0;
+s32 psx_in_device_service = 0;
+s32 g_event_step_conservative = 0;
+u64 g_plp_svc_calls = 0;
+
+static u64 s_devices_synced_cycle = 0;
+static bool s_cycle_replay_active = false;
+static u64 s_cycle_replay_live = 0;
+
+extern "C" u64 psx_get_cycle_count(void) { return psx_cycle_count + g_psx_cyc_batch; }
+
+// Counter += k and every device advanced by k, in the fixed order.
+static void advance_devices(u32 k) {
+  psx_cycle_count += k;
+  psx_device_clocks_advance(k);
+}
+
+static void set_deadline(void) {
+  u32 d = psx_device_clocks_nearest();
+  psx_next_service_cycle = psx_cycle_count + (d < PSX_SERVICE_HORIZON ? d : PSX_SERVICE_HORIZON);
+}
+
+extern "C" void psx_devices_service_to_now(void) {
+  if (psx_in_device_service) return;
+  if (g_plp_cycle_diag) ++g_plp_svc_calls;
+  psx_in_device_service = 1;
+  u64 target = psx_cycle_count;
+  if (s_devices_synced_cycle < target) {
+    // Devices see the counter move with them.
+    psx_cycle_count = s_devices_synced_cycle;
+    for (;;) {
+      interrupts_service_scheduled_events();
+      if (psx_cycle_count >= target) break;
+      u64 left = target - psx_cycle_count;
+      u32 d = psx_device_clocks_nearest();
+      u32 step = left < d ? (u32)left : d;
+      if (step >= 2 && step == d) {
+        // Land one cycle short of the event, then on it.
+        advance_devices(d - 1);
+        advance_devices(1);
+      } else {
+        advance_devices(step);
+      }
+    }
+    s_devices_synced_cycle = target;
+  }
+  set_deadline();
+  psx_in_device_service = 0;
+}
+
+extern "C" void psx_devices_mmio_sync(void) {
+  psx_cyc_batch_flush();
+  if (s_devices_synced_cycle != psx_cycle_count)
+    psx_devices_service_to_now();
+  else
+    set_deadline();
+}
+
+extern "C" void psx_advance_cycles_slow(u32 n) {
+  if (g_ls_replay_active) {
+    // Devices stand still in a replay; only an open window keeps time.
+    if (s_cycle_replay_active) psx_cycle_count += n;
+    return;
+  }
+  if (n == 0) return;
+  if (!g_event_step_conservative) {
+    psx_cyc_commit(n);
+    return;
+  }
+  interrupts_service_scheduled_events();
+  for (u32 i = 0; i < n; ++i) {
+    advance_devices(1);
+    interrupts_service_scheduled_events();
+  }
+  s_devices_synced_cycle = psx_cycle_count;
+  psx_next_service_cycle = 0;
+}
+
+extern "C" int psx_cycle_replay_begin(u64 start) {
+  if (!g_ls_replay_active || s_cycle_replay_active) return 0;
+  s_cycle_replay_live = psx_cycle_count;
+  psx_cycle_count = start;
+  s_cycle_replay_active = true;
+  return 1;
+}
+
+extern "C" u64 psx_cycle_replay_end(void) {
+  u64 reached = psx_cycle_count;
+  if (s_cycle_replay_active) {
+    psx_cycle_count = s_cycle_replay_live;
+    s_cycle_replay_active = false;
+  }
+  return reached;
+}
+
+extern "C" void psx_event_step_conservative_env_init(void) {
+  static PsxEnvCache cache = PSX_ENV_CACHE_INIT;
+  g_event_step_conservative = psx_env_on_if_1(&cache, "PSX_EVENT_STEP_CONSERVATIVE");
+}
+
+static void clear_clock_state(void) {
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  g_psx_cyc_bb_defer = 0;
+  psx_next_service_cycle = 0;
+  psx_in_device_service = 0;
+}
+
+extern "C" void psx_cycles_reset_for_boot(void) {
+  clear_clock_state();
+  psx_cycle_count = 0;
+  s_devices_synced_cycle = 0;
+}
+
+extern "C" void psx_cycles_resync_after_restore(CPUState *cpu) {
+  clear_clock_state();
+  s_devices_synced_cycle = psx_cycle_count;
+  psx_idle_detector_reset(psx_cycle_count);
+  if (cpu) {
+    cpu->muldiv_ready_cycle = psx_cycle_count;
+    cpu->gte_ready_cycle = psx_cycle_count;
+    for (u8 &s : cpu->load_stall) s = 0;
+    cpu->load_sink = 0;
+    cpu->last_load_reg = PSX_LOAD_REG_NONE;
+    cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+    cpu->pending_latency = 0;
+  }
+  dirty_ram_ld_delay_discard();
+  dirty_ram_irq_ambient_resync_after_restore();
+}

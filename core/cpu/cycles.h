@@ -1,0 +1,41 @@
+// Guest time: the 64-bit cycle counter, the charge batch in front of it and
+// the lazy catch-up that advances the devices when a deadline is reached.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+
+PSX_EXTERN_C_BEGIN
+
+// The deadline is never further ahead than this.
+#define PSX_SERVICE_HORIZON 16384u
+// Outside translated code a batch commits once it holds this many cycles.
+#define PSX_CYC_BATCH_MAX 64u
+
+extern u64 psx_cycle_count;
+extern u32 g_psx_cyc_batch;
+extern u32 g_psx_cyc_batch_limit;
+// Running translated functions; while above 0 charges only accumulate.
+extern s32 g_psx_cyc_bb_defer;
+// Next deadline; 0 makes the next charge run the catch-up.
+extern u64 psx_next_service_cycle;
+extern s32 psx_in_device_service;
+extern s32 g_event_step_conservative;
+// Catch-up runs counted while the front end's post-load probe is on.
+extern u64 g_plp_svc_calls;
+
+// Guest time as every observer must see it: the counter plus the batch.
+u64 psx_get_cycle_count(void);
+
+void psx_advance_cycles_slow(u32 n);
+void psx_devices_service_to_now(void);
+void psx_devices_mmio_sync(void);
+
+int psx_cycle_replay_begin(u64 start);
+u64 psx_cycle_replay_end(void);
+
+void psx_event_step_conservative_env_init(void);
+void psx_cycles_reset_for_boot(void);
+// `cpu` may be null: then only the clock state is resynchronised.
+void psx_cycles_resync_after_restore(CPUState *cpu);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,91 @@
+#include "core/cpu/icache.h"
+
+#include "core/cpu/cyc_inline.h"
+#include "core/cpu/le.h"
+#include "core/replay/lockstep.h"
+#include "platform/psx_env.h"
+
+#include <cstring>
+
+u32 g_psx_icache_tv[PSX_ICACHE_WORDS];
+s32 g_psx_icache_active = -1;
+
+enum { SHADOW_IDLE, SHADOW_RECORDED, SHADOW_REPLAYING };
+static s32 s_icache_shadow_state = SHADOW_IDLE;
+static u32 s_icache_shadow_entry[PSX_ICACHE_WORDS];
+static u32 s_icache_shadow_live[PSX_ICACHE_WORDS];
+
+static PsxEnvCache s_env_icache = PSX_ENV_CACHE_INIT;
+
+extern "C" int psx_icache_enabled(void) {
+  return psx_env_on_unless_0(&s_env_icache, "PSX_ICACHE");
+}
+
+extern "C" void psx_icache_reset(void) {
+  g_psx_icache_active = psx_icache_enabled();
+  for (u32 &t : g_psx_icache_tv) t = 1;
+}
+
+extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
+  if (g_ls_replay_active && s_icache_shadow_state != SHADOW_REPLAYING) return;
+  if (g_psx_icache_active < 0) g_psx_icache_active = psx_icache_enabled();
+  if (!g_psx_icache_active) return;
+  u32 *tags = &g_psx_icache_tv[(pc & 0xFF0u) >> 2];
+  u32 w = (pc >> 2) & 3u;
+  if (tags[w] == pc) return;
+  // A miss ends any load overlap.
+  cpu->load_stall[cpu->load_sink] = 0;
+  cpu->load_sink = 0;
+  if (pc >= 0xA0000000u) {
+    psx_advance_cycles(4);
+    return;
+  }
+  u32 base = pc & ~0xFu;
+  for (u32 i = 0; i < 4; ++i) tags[i] = (base + 4 * i + 2) & (i >= w ? ~2u : ~0u);
+  psx_advance_cycles(7 - w);
+}
+
+extern "C" void psx_icache_fetch(CPUState *cpu, u32 pc) { psx_icache_fetch_miss(cpu, pc); }
+
+void (*const psx_icache_fetch_fn)(CPUState *, u32) = psx_icache_fetch;
+
+extern "C" int psx_icache_shadow_record_begin(void) {
+  if (s_icache_shadow_state != SHADOW_IDLE) return 0;
+  std::memcpy(s_icache_shadow_entry, g_psx_icache_tv, sizeof g_psx_icache_tv);
+  s_icache_shadow_state = SHADOW_RECORDED;
+  return 1;
+}
+
+extern "C" int psx_icache_shadow_replay_begin(void) {
+  if (s_icache_shadow_state != SHADOW_RECORDED) return 0;
+  std::memcpy(s_icache_shadow_live, g_psx_icache_tv, sizeof g_psx_icache_tv);
+  std::memcpy(g_psx_icache_tv, s_icache_shadow_entry, sizeof g_psx_icache_tv);
+  s_icache_shadow_state = SHADOW_REPLAYING;
+  return 1;
+}
+
+static void restore_live(void) {
+  std::memcpy(g_psx_icache_tv, s_icache_shadow_live, sizeof g_psx_icache_tv);
+}
+
+extern "C" void psx_icache_shadow_replay_end(void) {
+  if (s_icache_shadow_state != SHADOW_REPLAYING) return;
+  restore_live();
+  s_icache_shadow_state = SHADOW_IDLE;
+}
+
+extern "C" void psx_icache_shadow_abort(void) {
+  if (s_icache_shadow_state == SHADOW_REPLAYING) restore_live();
+  s_icache_shadow_state = SHADOW_IDLE;
+}
+
+extern "C" void psx_icache_section_save(u8 out[PSX_ICACHE_SECTION_BYTES]) {
+  for (u32 i = 0; i < PSX_ICACHE_WORDS; ++i) psx_le_put32(out + i * 4, g_psx_icache_tv[i]);
+}
+
+extern "C" int psx_icache_section_load(const void *payload, size_t size) {
+  if (!payload || size != PSX_ICACHE_SECTION_BYTES) return 0;
+  const u8 *in = static_cast<const u8 *>(payload);
+  for (u32 i = 0; i < PSX_ICACHE_WORDS; ++i) g_psx_icache_tv[i] = psx_le_get32(in + i * 4);
+  return 1;
+}

@@ -1,0 +1,179 @@
+#include "core/cpu/mem_timing.h"
+
+#include "core/bus/bus.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/replay/lockstep.h"
+#include "debug/debug_server.h"
+#include "devices/dma/dma.h"
+#include "platform/psx_env.h"
+
+#include <cstring>
+
+s32 g_psx_load_timing_mode = -1;
+
+static PsxEnvCache s_env_load_delay = PSX_ENV_CACHE_INIT;
+static PsxEnvCache s_env_mmio_wait = PSX_ENV_CACHE_INIT;
+static PsxEnvCache s_env_poll_proof = PSX_ENV_CACHE_INIT;
+
+static u32 poll_proof_cycles(void) {
+  return (u32)psx_env_number(&s_env_poll_proof, "PSX_POLL_PROOF", 0, 0);
+}
+
+extern "C" s32 psx_load_timing_mode_init(void) {
+  s32 m = 0;
+  if (psx_env_on_unless_0(&s_env_load_delay, "PSX_LOAD_DELAY")) m |= PSX_LOAD_MODE_DELAY;
+  if (poll_proof_cycles() > 0) m |= PSX_LOAD_MODE_POLL_PROOF;
+  g_psx_load_timing_mode = m;
+  return m;
+}
+
+extern "C" int psx_load_delay_enabled(void) {
+  return psx_load_timing_mode() & PSX_LOAD_MODE_DELAY;
+}
+
+// Clamps a destination to the load_stall table (32 = no register).
+static u8 dest_reg(int dest) {
+  return (unsigned)dest <= PSX_LOAD_REG_NONE ? (u8)dest : (u8)PSX_LOAD_REG_NONE;
+}
+
+static u32 io_wait_states(u32 phys, int size) {
+  if (!psx_env_on_unless_0(&s_env_mmio_wait, "PSX_MMIO_WAIT")) return 0;
+  if (phys >= 0x1F801C00u && phys <= 0x1F801FFFu) return size == 4 ? 36 : 16;
+  if (phys >= 0x1F801800u && phys <= 0x1F80180Fu) return 6u * (u32)size;
+  if ((phys >= 0x1F801810u && phys <= 0x1F801817u) || (phys >= 0x1F801820u && phys <= 0x1F801827u) ||
+      (phys >= 0x1F801040u && phys <= 0x1F80105Fu) || (phys >= 0x1F801070u && phys <= 0x1F801077u) ||
+      (phys >= 0x1F801080u && phys <= 0x1F8010FFu) || phys < 0x1F801024u ||
+      (phys >= 0x1F801100u && phys <= 0x1F80113Fu))
+    return 1;
+  return 0;
+}
+
+static u32 wait_states(u32 phys, int size) {
+  if (phys < 0x800000u) return 3;
+  if (phys >= 0x1F801000u && phys <= 0x1F802FFFu) return io_wait_states(phys, size);
+  return 0;
+}
+
+extern "C" void psx_cyc_readmem(CPUState *cpu, u32 phys, int size, int base, int dest) {
+  cpu->load_stall[cpu->load_sink] = 0;
+  cpu->load_sink = 0;
+  if ((phys & 0x1FFFFC00u) == 0x1F800000u) {
+    cpu->pending_latency = 0;
+    cpu->pending_load_reg = dest_reg(dest);
+    return;
+  }
+  u32 lat = (u32)base + wait_states(phys, size);
+  cpu->pending_latency = lat;
+  psx_cyc_charge(lat + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
+  cpu->pending_load_reg = dest_reg(dest);
+  if (phys <= 0x7FFFFFu && !g_ls_replay_active) {
+    u32 n = poll_proof_cycles();
+    if (n) psx_cyc_charge(n);
+  }
+}
+
+extern "C" void psx_cyc_load_timing(CPUState *cpu, u32 addr, int size, int dest, u32 regs) {
+  if (!psx_load_delay_enabled()) return;
+  psx_cyc_issue(cpu, regs);
+  u8 p = cpu->pending_load_reg;
+  u8 x = p == dest_reg(dest) ? 0 : p;
+  cpu->load_stall[x] = (u8)cpu->pending_latency;
+  cpu->last_load_reg = x;
+  cpu->load_sink |= (u8)(x & 31);
+  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+  psx_cyc_readmem(cpu, addr & 0x1FFFFFFFu, size, 2, dest);
+}
+
+extern "C" void psx_cyc_load_word_timing_only(CPUState *cpu, u32 addr, int dest, u32 regs) {
+  psx_cyc_load_timing(cpu, addr, 4, dest, regs);
+}
+
+extern "C" u32 psx_cyc_load_word_slow(CPUState *cpu, u32 addr, int dest, u32 regs) {
+  psx_cyc_load_timing(cpu, addr, 4, dest, regs);
+  return psx_read_word(addr);
+}
+
+extern "C" u32 psx_cyc_load_half_slow(CPUState *cpu, u32 addr, int dest, u32 regs) {
+  psx_cyc_load_timing(cpu, addr, 2, dest, regs);
+  return psx_read_half(addr);
+}
+
+// Whether a timed read may come straight from the RAM array instead of the
+// bus: plain RAM and nobody watching accesses.
+static bool direct_ram(u32 addr) {
+  return !g_ls_replay_active && !g_ls_mode && !(addr & 0x1F800000u) && addr < 0xC0000000u &&
+         !g_ds_recording && !g_ram_read_watch_active && g_dma_exec_depth <= 0;
+}
+
+extern "C" u32 psx_cyc_load_byte(CPUState *cpu, u32 addr, int dest, u32 regs) {
+  psx_cyc_load_timing(cpu, addr, 1, dest, regs);
+  if (!direct_ram(addr)) return psx_read_byte(addr);
+  return g_psx_ram[addr & PSX_RAM_MASK];
+}
+
+extern "C" u32 psx_cyc_lwc2_read(CPUState *cpu, u32 addr) {
+  if (psx_load_delay_enabled()) psx_cyc_readmem(cpu, addr & 0x1FFFFFFFu, 4, 1, PSX_LOAD_REG_NONE);
+  if (!direct_ram(addr) || (addr & PSX_RAM_MASK) > 0x1FFFFCu) return psx_read_word(addr);
+  u32 v;
+  std::memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), 4);
+  return v;
+}
+
+// Indexed by the leading zeros of (operand | 0x400).
+const u8 PSX_MULT_TAB24[24] = {14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14,
+                               10, 10, 10, 10, 10, 10, 10, 10, 10, 7,  7,  7};
+
+extern "C" u32 psx_mult_latency_u(u32 x) { return PSX_MULT_TAB24[__builtin_clz(x | 0x400u)]; }
+
+extern "C" u32 psx_mult_latency_s(s32 x) { return psx_mult_latency_u((u32)(x ^ (x >> 31))); }
+
+extern "C" void psx_muldiv_set(CPUState *cpu, u32 latency) {
+  cpu->muldiv_ready_cycle = psx_cycle_count + latency;
+}
+
+// Cycles from the counter (batch not counted) to `ready`, capped to 32 bits.
+static u32 cycles_until(u64 ready) {
+  u64 now = psx_cycle_count;
+  if (ready <= now) return 0;
+  u64 d = ready - now;
+  return d > 0xFFFFFFFFu ? 0xFFFFFFFFu : (u32)d;
+}
+
+extern "C" void psx_muldiv_stall(CPUState *cpu) {
+  u32 d = cycles_until(cpu->muldiv_ready_cycle);
+  if (d == 0) return;
+  if (d == 1) {
+    cpu->muldiv_ready_cycle -= 1;
+    return;
+  }
+  u8 *s = &cpu->load_stall[cpu->load_sink];
+  *s = *s > d ? (u8)(*s - d) : 0;
+  psx_advance_cycles(d);
+}
+
+// Busy cycles after the issue cycle, by command number.
+const u8 PSX_GTE_LAT_M1[64] = {
+    14, 14,  0,  0,  0,  0,  7,  0,  0,  0,  0,  0,  5,  0,  0,  0,  // 0x00
+     7,  7,  7, 18, 12,  0, 43,  0,  0,  0,  7, 16, 10,  0, 13,  0,  // 0x10
+    29,  0,  0,  0,  0,  0,  0,  0,  4,  7, 16,  0,  0,  4,  4,  0,  // 0x20
+    22,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  4,  4, 38,  // 0x30
+};
+
+extern "C" u32 psx_gte_cmd_latency(u32 command) { return PSX_GTE_LAT_M1[command & 0x3Fu]; }
+
+extern "C" void psx_gte_stall(CPUState *cpu) {
+  u32 d = cycles_until(cpu->gte_ready_cycle);
+  if (d) psx_advance_cycles(d);
+}
+
+extern "C" void psx_gte_set(CPUState *cpu, u32 latency) {
+  psx_gte_stall(cpu);
+  cpu->gte_ready_cycle = psx_cycle_count + latency;
+}
+
+extern "C" void psx_gte_read(CPUState *cpu, int dest) {
+  u32 d = cycles_until(cpu->gte_ready_cycle);
+  cpu->pending_latency = d;
+  if (d) psx_advance_cycles(d);
+  cpu->pending_load_reg = dest_reg(dest);
+}

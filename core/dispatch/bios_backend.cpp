@@ -1,0 +1,44 @@
+#include "core/dispatch/bios_backend.h"
+
+#include "core/hle/bios_hle.h"
+
+#include <string.h>
+
+const PsxBiosBackend *psx_bios_active = nullptr;
+PsxBiosImage psx_bios_image = {};
+const PsxBiosKernelBody *psx_bios_kernel_bodies = nullptr;
+u32 psx_bios_kernel_body_count = 0;
+
+// The first registered back end with an image that `want` accepts.
+static const PsxBiosBackend *first_backend(int (*want)(const PsxBiosImage *, const void *),
+                                           const void *arg) {
+  for (u32 i = 0; i < psx_bios_registry_count; ++i) {
+    const PsxBiosBackend *b = psx_bios_registry[i];
+    if (b && b->image && want(b->image, arg)) return b;
+  }
+  return nullptr;
+}
+
+static int has_id(const PsxBiosImage *img, const void *id) {
+  return img->image_id && strcmp(img->image_id, (const char *)id) == 0;
+}
+static int is_bundled(const PsxBiosImage *img, const void *) { return img->bundled != 0; }
+static int is_selectable(const PsxBiosImage *img, const void *) { return img->bundled == 0; }
+
+extern "C" const PsxBiosBackend *psx_bios_find(const char *id) {
+  return id ? first_backend(has_id, id) : nullptr;
+}
+
+extern "C" const PsxBiosBackend *psx_bios_bundled(void) { return first_backend(is_bundled, nullptr); }
+
+extern "C" int psx_bios_has_selectable(void) { return first_backend(is_selectable, nullptr) != nullptr; }
+
+extern "C" int psx_bios_activate(const PsxBiosBackend *backend) {
+  if (!backend || !backend->image) return 0;
+  psx_bios_active = backend;
+  psx_bios_image = *backend->image;
+  psx_bios_kernel_bodies = backend->kernel_bodies;
+  psx_bios_kernel_body_count = backend->kernel_body_count;
+  psx_bios_hle_configure(0, 0);
+  return 1;
+}

@@ -1,0 +1,27 @@
+// Running guest code: the two entries of the machine, which forward to the
+// active BIOS back end, and the state its dispatch loop keeps.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Nesting depth of the dispatch loop; 0 between dispatches.
+extern s32 g_psx_dispatch_depth;
+// Set while nested loops must unwind to the outermost one.
+extern s32 g_psx_call_bail;
+// Bails raised, resolved by a matching nested call, and flattened at the top.
+extern u64 g_psx_bail_first;
+extern u64 g_psx_bail_resolved;
+extern u64 g_psx_bail_flattened;
+// Table functions run by the loop.
+extern u64 g_dispatch_static_hits;
+
+// Runs guest code from `address` until pc becomes 0. Does nothing while no
+// back end is active.
+void psx_dispatch(CPUState *cpu, u32 address);
+// Runs a guest function as a nested call until it returns to
+// `return_address` at the stack pointer it was entered with.
+void psx_dispatch_call(CPUState *cpu, u32 address, u32 return_address);
+
+PSX_EXTERN_C_END

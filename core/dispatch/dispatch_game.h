@@ -1,0 +1,44 @@
+// The game's compiled-code table: guest address to translated function, with
+// the guest code each function was compiled from, so that native code runs
+// only while those bytes are intact.
+#pragma once
+
+#include "core/dispatch/bios_backend.h"
+
+PSX_EXTERN_C_BEGIN
+
+typedef struct PsxGameDispatchEntry {
+  u32 address;     // function entry or resume point
+  u32 resume_pc;   // 0 for an entry; the address itself for a resume point
+  u32 first_range; // index into the code ranges
+  u32 range_count;
+  PsxNativeFn fn;
+} PsxGameDispatchEntry;
+
+// Guest code [start, start + length) a native function was compiled from.
+typedef struct PsxCodeRange {
+  u32 start;
+  u32 length;
+} PsxCodeRange;
+
+// Puts a table in place: `rows` ascending by address & 0x1FFFFFFF. Null rows
+// put the generated table back.
+void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_count,
+                                  const PsxCodeRange *ranges, u32 range_count);
+
+// 1 when intact compiled code ran for `address` (or the vsync-query
+// accelerator stood in for it), 0 when there is none.
+int psx_dispatch_game_compiled(CPUState *cpu, u32 address);
+// Whether the row exists and its code is intact from `address` on...
+int psx_game_text_native_ok(u32 address);
+// ...or over its whole ranges.
+int psx_game_text_native_ok_full(u32 address);
+int psx_game_is_function_entry(u32 address);
+// Whether the address lies in the game text window (pages 0xDF000-0x13B000).
+int psx_game_address_in_text(u32 address);
+
+PSX_EXTERN_C_END
+
+#ifdef __cplusplus
+static_assert(sizeof(PsxCodeRange) == 2 * sizeof(u32), "ranges are read as (start, length) pairs");
+#endif

@@ -1,0 +1,46 @@
+// What the runtime does with SYSCALL, BREAK, overflow, address errors and
+// guest addresses nothing can run, and the fatal report they share.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+
+PSX_EXTERN_C_BEGIN
+
+// The exception-return address used when no valid resume pc exists.
+#define PSX_EXC_SENTINEL 0x80000048u
+
+// Why a service last set pc to 0 (diagnostics): 1 ChangeThread to the running
+// thread, 2 return after a fiber switch, 3 critical section, 4 unknown
+// dispatch stopped.
+extern u32 g_pc0_reason;
+// Times the sentinel was dispatched outside an exception.
+extern u64 g_sentinel_reach_traps;
+
+// The call number is a0. 0: the caller goes on with its next instruction;
+// non-zero: pc is set and the caller leaves its function.
+int psx_syscall(CPUState *cpu, u32 value);
+[[noreturn]] void psx_break(CPUState *cpu, u32 code, u32 pc);
+[[noreturn]] void psx_arith_overflow(CPUState *cpu);
+[[noreturn]] void psx_unaligned_access(CPUState *cpu, u32 address, u32 pc);
+// Resolves a small RAM trampoline or reports; always leaves pc set.
+void psx_unknown_dispatch(CPUState *cpu, u32 address, u32 key);
+// 1 unless pc is 0 or the sentinel.
+int psx_is_dispatchable(u32 pc);
+// Writes the text and a line break to psx_crash.txt, then halts with it.
+[[noreturn]] void trap_crash(const char *text);
+// The guest word at an address, for the parity trace.
+u32 traps_parity_rw(CPUState *cpu, u32 address);
+
+// The ledger of abandoned guest calls.
+void psx_bail_record(u32 site_ra, u32 wild_pc, u32 site_sp, u32 guest_sp);
+// The most counted site; every output may be null.
+void psx_bail_ledger_top(u32 *site_ra, u32 *wild_pc, u32 *site_sp, u32 *guest_sp, u64 *count,
+                         u32 *unique);
+extern u32 g_bail_first_site_ra;
+extern u32 g_bail_first_wild_pc;
+extern u32 g_bail_first_site_sp;
+extern u32 g_bail_first_guest_sp;
+extern u32 g_bail_first_frame;
+extern u32 g_bail_first_in_exc;
+
+PSX_EXTERN_C_END

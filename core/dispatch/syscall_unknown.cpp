@@ -1,0 +1,152 @@
+// The end of the dispatch chain: a guest address that nothing could run.
+#include "core/dispatch/syscall.h"
+
+#include "core/bus/bus.h"
+#include "core/irq/irq.h"
+#include "core/cpu/le.h"
+#include "debug/crash_trace.h"
+#include "platform/psx_env.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+
+u64 g_sentinel_reach_traps = 0;
+
+static PsxEnvCache s_env_fail_fast = PSX_ENV_CACHE_INIT;
+
+// The misaligned-target report, built in place: no allocation on a path a
+// long jump may later unwind.
+static char s_report[16 * 1024];
+static size_t s_report_len = 0;
+
+static void report(const char *fmt, ...) {
+  if (s_report_len >= sizeof s_report - 1) return;
+  va_list ap;
+  va_start(ap, fmt);
+  int n = vsnprintf(s_report + s_report_len, sizeof s_report - s_report_len, fmt, ap);
+  va_end(ap);
+  if (n <= 0) return;
+  s_report_len += (size_t)n;
+  if (s_report_len > sizeof s_report - 1) s_report_len = sizeof s_report - 1;
+}
+
+static void report_ram_scan(u32 value) {
+  report("\n  RAM scan for 0x%08X:\n", value);
+  u32 hits = 0;
+  for (u32 off = 0; off < PSX_RAM_SIZE && hits < 16; off += 4) {
+    if (psx_le_get32(g_psx_ram + off) != value) continue;
+    report("    RAM[0x%08X] = 0x%08X\n", 0x80000000u + off, value);
+    ++hits;
+  }
+  if (hits == 0) report("    (not found in 2MB PSX RAM)\n");
+}
+
+[[noreturn]] static void misaligned_fatal(const CPUState *cpu, u32 a, u32 key) {
+  const u32 *r = cpu->gpr;
+  s_report_len = 0;
+  report("DISPATCH FATAL: misaligned target 0x%08X\n  aligned form: 0x%08X\n  physical:     0x%08X\n"
+         "  cpu->pc:      0x%08X\n  $ra:          0x%08X\n  $t9:          0x%08X\n"
+         "  $v0:          0x%08X\n  $a0:          0x%08X\n  $a1:          0x%08X\n"
+         "  $a2:          0x%08X\n  $a3:          0x%08X\n  COP0_EPC:     0x%08X\n"
+         "  COP0_SR:      0x%08X\n  COP0_Cause:   0x%08X\n",
+         a, a & ~3u, key, cpu->pc, r[31], r[25], r[2], r[4], r[5], r[6], r[7], cpu->cop0[14],
+         cpu->cop0[12], cpu->cop0[13]);
+  u64 seq = crash_trace_dispatch_seq_get();
+  int n = seq < 32 ? (int)seq : 32;
+  report("\n  dispatch_tail (last %d of %llu):\n", n, (unsigned long long)seq);
+  for (int i = 0; i < n; ++i)
+    report("    [%3d] 0x%08X\n", i, crash_trace_dispatch_ring_get((u32)(seq - (u64)n + (u64)i)));
+  report_ram_scan(a);
+  report_ram_scan(a & ~3u);
+  fputs(s_report, stderr);
+  trap_crash(s_report);
+}
+
+// Instruction fields.
+static u32 op(u32 w) { return w >> 26; }
+static u32 rs(u32 w) { return (w >> 21) & 31u; }
+static u32 rt(u32 w) { return (w >> 16) & 31u; }
+static u32 rd(u32 w) { return (w >> 11) & 31u; }
+static u32 simm(u32 w) { return (u32)(s32)(s16)(w & 0xFFFFu); }
+static bool is_jr(u32 w, u32 reg) { return op(w) == 0 && (w & 0x3Fu) == 8 && rs(w) == reg; }
+
+// The small jump stubs the translator never saw. Returns 1 with the target.
+static int follow_stub(CPUState *cpu, u32 a, u32 *target) {
+  const u32 w0 = cpu->read_word(a), w1 = cpu->read_word(a + 4), w2 = cpu->read_word(a + 8);
+  if (op(w0) == 0 && (w0 & 0x3Fu) == 8) {
+    *target = cpu->gpr[rs(w0)];
+    return 1;
+  }
+  if (op(w0) == 2) {
+    *target = (a & 0xF0000000u) + ((w0 & 0x03FFFFFFu) << 2);
+    return 1;
+  }
+  if (op(w0) == 9 && rs(w0) == 0 && is_jr(w1, rt(w0))) {
+    *target = simm(w0);
+    if (op(w2) == 9 && rs(w2) == 0 && rt(w2) != 0) cpu->gpr[rt(w2)] = simm(w2);
+    return 1;
+  }
+  if (op(w0) != 0x0F) return 0;
+  const u32 t = rt(w0), hi = (w0 & 0xFFFFu) << 16;
+  u32 base;
+  if (op(w1) == 0x0D && rs(w1) == t && rt(w1) == t)
+    base = hi | (w1 & 0xFFFFu);
+  else if (op(w1) == 9 && rs(w1) == t && rt(w1) == t)
+    base = hi + simm(w1);
+  else
+    return 0;
+  if (is_jr(w2, t)) {
+    *target = base;
+    return 1;
+  }
+  // lui/addiu; sll rd, ri, 2; addu t, t, rd; lw t, off(t); jr t: a jump table.
+  const u32 w3 = cpu->read_word(a + 12), w4 = cpu->read_word(a + 16), w5 = cpu->read_word(a + 20);
+  const u32 idx = rd(w2), ri = rt(w2);
+  if (!(op(w2) == 0 && (w2 & 0x3Fu) == 0 && rs(w2) == 0 && ((w2 >> 6) & 31u) == 2)) return 0;
+  if (!(op(w3) == 0 && ((w3 & 0x3Fu) == 0x20 || (w3 & 0x3Fu) == 0x21) && rd(w3) == t && rs(w3) == t &&
+        rt(w3) == idx))
+    return 0;
+  if (!(op(w4) == 0x23 && rs(w4) == t && rt(w4) == t)) return 0;
+  if (!is_jr(w5, t) && !(w5 == 0 && is_jr(cpu->read_word(a + 24), t))) return 0;
+  *target = cpu->read_word(base + 4u * cpu->gpr[ri] + simm(w4));
+  return 1;
+}
+
+extern "C" void psx_unknown_dispatch(CPUState *cpu, u32 a, u32 key) {
+  if (a == PSX_EXC_SENTINEL) {
+    if (psx_get_in_exception()) {
+      cpu->pc = 0;
+      psx_exception_longjmp();
+      return;
+    }
+    ++g_sentinel_reach_traps;
+  } else if (a == 0) {
+    g_pc0_reason = 4;
+    cpu->pc = 0;
+    return;
+  }
+  if (key == 0xE10u) { // kernel RAM that holds no code
+    cpu->pc = 0;
+    return;
+  }
+  if (a & 3u) misaligned_fatal(cpu, a, key);
+  u32 target;
+  if (follow_stub(cpu, a, &target)) {
+    cpu->pc = target;
+    return;
+  }
+  const u32 *r = cpu->gpr;
+  psx_unknown_dispatch_record(a, key, r[31], r[4], r[5]);
+  if (psx_env_on_unless_0(&s_env_fail_fast, "PSX_FAIL_FAST_UNKNOWN_DISPATCH")) {
+    char text[512];
+    snprintf(text, sizeof text,
+             "FAIL-FAST unknown dispatch: addr=0x%08X phys=0x%08X ra=0x%08X a0=0x%08X a1=0x%08X — see "
+             "psx_last_run_report.json\n(didediiler discovery gap: if addr is BIOS ROM, seed it — "
+             "didediiler/seeds/ — and regen; PSX_FAIL_FAST_UNKNOWN_DISPATCH=0 to survive-and-log instead)\n",
+             a, key, r[31], r[4], r[5]);
+    psx_crash_trace_dump("fail_fast_unknown_dispatch", nullptr);
+    trap_crash(text);
+  }
+  g_pc0_reason = 4;
+  cpu->pc = 0;
+}

@@ -1,0 +1,23 @@
+// Widescreen tuning of the perspective projection: the X ratio of ordinary
+// geometry, the far-depth rules, the dome expansion of far scenery and the
+// depth statistics and probe used to tune its threshold.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Display aspect num:den; anything but two positive values means 4:3.
+void gte_set_display_aspect(s32 num, s32 den);
+int gte_ws_set_suppress(int on);
+void gte_ws_set_far_threshold(s32 threshold);
+int gte_ws_get_far_threshold(void);
+// Reads and resets the depth statistics; each pointer may be null.
+void gte_ws_get_sz_stats(s32 *min, s32 *max, s32 *n, s32 *far);
+// Returns the numerator of the dome ratio now in force.
+int gte_ws_set_dome_expand(int on, s32 num, s32 den);
+void gte_dome_probe(int on, s32 threshold);
+int gte_dome_probe_dump(u32 *sites, u32 *counts, u32 *maxes, int capacity);
+// gte_ws_configure_dome_sites is declared with the front end's setters.
+
+PSX_EXTERN_C_END

@@ -1,0 +1,89 @@
+// Perspective projection, the winding test and the average depths.
+#include "core/gte/gte.h"
+#include "core/gte/gte_arith.h"
+#include "core/gte/gte_commands.h"
+#include "core/gte/gte_div.h"
+#include "core/gte/gte_hooks.h"
+
+namespace Vantrelix::GTE {
+
+void gte_rtps_internal(GTEState *s, int v, bool last, u32 instruction) {
+  const GteOp op = gte_decode(instruction);
+  const GTEVector &V = s->v[v];
+  s64 sum[3];
+  for (int i = 0; i < 3; ++i) sum[i] = (s64)s->tr[i] * 4096 + dot_row(s->rt, i, V.x, V.y, V.z);
+  for (int i = 1; i <= 2; ++i) set_mac_ir(s, i, sum[i - 1] >> op.shift, op.lm);
+
+  // The depth is always taken unshifted; IR3 saturates from MAC3 but only the
+  // depth's range raises bit 22.
+  s64 z = sum[2] >> 12;
+  s->mac[3] = (s32)(sum[2] >> op.shift);
+  if (z < -0x8000 || z > 0x7FFF) s->flag |= flag_ir(3);
+  s->ir[3] = (s16)limit(s, s->mac[3], op.lm ? 0 : -0x8000, 0x7FFF, 0);
+
+  s->sz[0] = s->sz[1];
+  s->sz[1] = s->sz[2];
+  s->sz[2] = s->sz[3];
+  s->sz[3] = (u16)limit(s, z, 0, 0xFFFF, kFlagSzOtz);
+
+  bool overflow;
+  s64 q = gte_divide(s->h, s->sz[3], &overflow);
+  if (overflow) s->flag |= kFlagDivide;
+
+  s64 xf = gte_ws_project_x(s->ir[1] * q, s->sz[3]) + s->ofx;
+  s64 yf = s->ir[2] * q + s->ofy;
+  u32 sx = (u16)limit(s, xf >> 16, -0x400, 0x3FF, kFlagSx2);
+  u32 sy = (u16)limit(s, yf >> 16, -0x400, 0x3FF, kFlagSy2);
+  s->sxy[0] = s->sxy[1];
+  s->sxy[1] = s->sxy[2];
+  s->sxy[2] = s->sxy[3] = (sy << 16) | sx;
+  if (!gte_replay_side_effects_active()) gte_precision_projected(xf, yf, s->sz[3], s->sxy[2]);
+
+  if (last) {
+    s64 mac0 = q * s->dqa + s->dqb;
+    set_mac0(s, mac0);
+    s->ir[0] = (s16)limit(s, mac0 >> 12, 0, 0x1000, kFlagIr0);
+  }
+}
+
+u32 gte_rtps(GTEState *s, u32 instruction) {
+  s->flag = 0;
+  gte_rtps_internal(s, 0, true, instruction);
+  return finish_flag(s);
+}
+
+u32 gte_rtpt(GTEState *s, u32 instruction) {
+  s->flag = 0;
+  for (int v = 0; v < 3; ++v) gte_rtps_internal(s, v, v == 2, instruction);
+  return finish_flag(s);
+}
+
+u32 gte_nclip(GTEState *s, u32) {
+  s->flag = 0;
+  s32 x[3], y[3];
+  if (!gte_precision_nclip_xy(x, y)) {
+    for (int i = 0; i < 3; ++i) {
+      x[i] = (s16)s->sxy[i];
+      y[i] = (s16)(s->sxy[i] >> 16);
+    }
+  }
+  set_mac0(s, (s64)x[0] * (y[1] - y[2]) + (s64)x[1] * (y[2] - y[0]) + (s64)x[2] * (y[0] - y[1]));
+  return finish_flag(s);
+}
+
+// MAC0 = scale x sum of depths; OTZ = MAC0 >> 12 limited to 0..0xFFFF.
+static u32 average_depth(GTEState *s, s16 scale, s64 depth_sum) {
+  s->flag = 0;
+  s64 mac0 = scale * depth_sum;
+  set_mac0(s, mac0);
+  s->otz = (u16)limit(s, mac0 >> 12, 0, 0xFFFF, kFlagSzOtz);
+  return finish_flag(s);
+}
+
+u32 gte_avsz3(GTEState *s, u32) { return average_depth(s, s->zsf3, (s64)s->sz[1] + s->sz[2] + s->sz[3]); }
+
+u32 gte_avsz4(GTEState *s, u32) {
+  return average_depth(s, s->zsf4, (s64)s->sz[0] + s->sz[1] + s->sz[2] + s->sz[3]);
+}
+
+} // namespace Vantrelix::GTE

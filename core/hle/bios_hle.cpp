@@ -1,0 +1,67 @@
+// The two BIOS shortcuts and the hook that serves them.
+#include "core/hle/bios_hle.h"
+
+#include "core/dispatch/bios_backend.h"
+#include "core/interp/fntrace.h"
+
+static s32 s_call_hle_on;
+static s32 s_boot_skip_on;
+static u8 s_shell_skipped;
+
+int (*g_psx_bios_hle_hook)(CPUState *, u32) = nullptr;
+
+extern "C" PsxBiosHlePlan psx_bios_hle_plan(PsxBiosHleRequest rq) {
+  PsxBiosHlePlan p = {0, 0, 0, 0};
+  if (rq.kernel_calls) {
+    if (rq.has_event_anchor) p.kernel_calls = 1;
+    else p.kernel_calls_unavailable = 1;
+  }
+  const bool want_skip = (rq.kernel_calls && !rq.keep_intro) || rq.fast_boot;
+  if (want_skip && rq.game_entry_known) {
+    if (rq.has_shell_entry) p.boot_skip = 1;
+    else p.boot_skip_unavailable = 1;
+  }
+  return p;
+}
+
+extern "C" void psx_bios_hle_configure(int kernel_calls, int boot_skip) {
+  s_call_hle_on = kernel_calls && psx_bios_image.deliver_event_ret != 0;
+  s_boot_skip_on = boot_skip && psx_bios_image.shell_entry_phys != 0;
+  s_shell_skipped = 0;
+  g_psx_bios_hle_hook = (s_call_hle_on || s_boot_skip_on) ? bios_hle_dispatch : nullptr;
+}
+
+extern "C" int psx_bios_hle_enabled(void) { return s_call_hle_on; }
+extern "C" int psx_bios_hle_boot_skip_enabled(void) { return s_boot_skip_on; }
+
+extern "C" int psx_bios_hle_boot_turbo_active(void) {
+  return s_boot_skip_on && !fntrace_is_game_started();
+}
+
+extern "C" const char *psx_bios_hle_backend_name(void) {
+  return s_call_hle_on ? "HLE (LLE fallback)" : "LLE (didediiled BIOS)";
+}
+
+extern "C" int bios_hle_dispatch(CPUState *cpu, u32 a) {
+  if (a == 0xA0 || a == 0xC0) {
+    psx_hle_ring_record(a, cpu->gpr[9], cpu, 0, 0);
+    return 0;
+  }
+  if (a == 0xB0) {
+    const u32 n = cpu->gpr[9];
+    if (s_call_hle_on && psx_bios_hle_event_call(cpu, n)) {
+      psx_hle_ring_record(a, n, cpu, cpu->gpr[2], 1);
+      return 1;
+    }
+    psx_hle_ring_record(a, n, cpu, 0, 0);
+    return 0;
+  }
+  const u32 shell = psx_bios_image.shell_entry_phys;
+  if (shell && a == shell && s_boot_skip_on && !s_shell_skipped && !fntrace_is_game_started()) {
+    s_shell_skipped = 1;
+    cpu->gpr[2] = 0;
+    psx_hle_ring_record(shell, cpu->gpr[9], cpu, 0, 2);
+    return 1;
+  }
+  return 0;
+}

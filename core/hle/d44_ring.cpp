@@ -1,0 +1,16 @@
+#include "core/hle/d44_ring.h"
+
+#include "debug/debug_state.h"
+#include "devices/dma/dma.h"
+#include "frontend/psx_host.h"
+
+D44Entry g_d44_ring[PSX_D44_RING_SIZE];
+u64 g_d44_seq = 0;
+
+extern "C" void d44_note(u32 old_value, u32 new_value) {
+  D44Entry &e = g_d44_ring[g_d44_seq % PSX_D44_RING_SIZE];
+  e = D44Entry{g_d44_seq,      new_value,      old_value,     g_debug_last_store_pc,
+               g_dma_exec_depth, g_dma_cur_ch, g_dma_cur_madr, g_dma_cur_bcr,
+               (u32)psx_host_frame_count()};
+  ++g_d44_seq;
+}

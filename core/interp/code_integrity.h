@@ -1,0 +1,107 @@
+// Code-integrity tracking: which guest RAM still holds the bytes the native
+// code was translated from. Dirty pages, the game text reference image, the
+// kernel-body bless and the overlay watch pages, all in 4 KiB pages of RAM.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+#define DIRTY_RAM_PAGES 512u
+#define DIRTY_RAM_BITMAP_WORDS 16u
+#define KBLESS_MAX_BODIES 4096u
+
+// Bumped whenever dirty state may have changed; caches of decoded code
+// compare it.
+extern u32 g_dirty_ram_code_gen;
+extern u32 dirty_ram_bitmap[DIRTY_RAM_BITMAP_WORDS];
+
+// Executed-code bitmaps over physical RAM, kept by the dirty-RAM dispatch and
+// the interpreter; stores into a page drop its bits. One bit per instruction
+// word: bit ((a >> 2) & 31) of word (a >> 7); one bit per page: bit
+// ((a >> 12) & 31) of word (a >> 17).
+#define DIRTY_RAM_PC_BITMAP_WORDS 16384u
+extern u32 g_dirty_ram_dispatch_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
+extern u32 g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
+extern u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
+
+// Zeroes the dirty, text and overlay-watch bitmaps, the page generations and
+// the executed-pc bitmaps, and bumps the code generation.
+void dirty_ram_reset_for_boot(void);
+// A CPU store of `width` bytes of `value` at RAM offset `ram_offset`, before
+// it lands: marks dirty pages (first 64 KiB only), forgets the kernel-body
+// verdicts that contain the offset, notes text pages whose image differs,
+// drops the page's executed-pc bits and bumps the overlay watch generation.
+void dirty_ram_note_cpu_store(u32 ram_offset, u32 width, u32 value);
+// Marks the 4 KiB pages under [ram_offset, ram_offset + length) as code
+// written at run time (DMA brings code in without a CPU store); an offset
+// above 0x1FFFFF or a length of 0 does nothing.
+void dirty_ram_mark_executable_range(u32 ram_offset, u32 length);
+// Whether the page of RAM offset `a` may hold code written at run time.
+int dirty_ram_is_dirty(u32 a);
+// The loaded executable becomes the clean baseline (pages 16 up to the
+// overlay floor), once the game has started.
+void dirty_ram_clear_image_baseline(void);
+u32 dirty_ram_get_bitmap(void);
+u32 dirty_ram_get_bitmap_word(u32 i);
+u32 dirty_ram_get_bitmap_word_count(void);
+// The savestate's dirty-page section: min(n, 16) words.
+void dirty_ram_set_bitmap_words(const u32 *src, u32 n);
+
+// The game text as loaded from disc: `size` bytes for RAM offset `a`. The
+// image must live for the run.
+void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size);
+int dirty_ram_text_image_registered(void);
+// Whether the native function at RAM offset `a` may run.
+int dirty_ram_text_native_ok(u32 a);
+// Whether every (start, length) pair of a native game function still equals
+// the registered image from guest address `from` on; the second form checks
+// the pairs whole.
+int dirty_ram_text_native_ok_ranges_from(const u32 *ranges, u32 count, u32 from);
+int dirty_ram_text_native_ok_ranges(const u32 *ranges, u32 count);
+// Accepts `src` as the new reference for [a, a + len) (clipped to the image)
+// and unblocks the pages of that span.
+void dirty_ram_text_bless(u32 a, const u8 *src, u32 len);
+u64 dirty_ram_text_native_blocked(void);
+u32 dirty_ram_text_diverged_pages(void);
+u32 dirty_ram_text_modified_bitmap_word(u32 i);
+u32 dirty_ram_text_diverged_bitmap_word(u32 i);
+
+// The last failed range comparison.
+typedef struct DirtyRamTextMismatch {
+  u32 range_lo;
+  u32 range_len;
+  u32 mismatch;
+  u32 live;
+  u32 ref;
+} DirtyRamTextMismatch;
+void dirty_ram_text_exact_mismatch_stats(u64 *count, DirtyRamTextMismatch *last);
+void dirty_ram_text_guard_resync_after_restore(void);
+
+// Whether the native kernel function with entry key `a` may run.
+int psx_kernel_bless_dispatchable(u32 a);
+// Forgets every verdict when [a, a + len) overlaps the kernel window.
+void psx_kernel_bless_note_range(u32 a, u32 len);
+
+typedef struct PsxKernelBlessStats {
+  u64 bodies;
+  u64 verified;
+  u64 modified;
+  u64 hits;
+  u64 verifies;
+  u64 invalidations;
+} PsxKernelBlessStats;
+void psx_kernel_bless_stats(PsxKernelBlessStats *out);
+void psx_kernel_bless_resync_after_restore(void);
+// Puts the kernel bless back to undecided with no verdicts.
+void psx_kernel_bless_reset_for_boot(void);
+
+// Pages holding code of native overlay modules.
+void overlay_watch_set_range(u32 a, u32 len);
+void overlay_watch_clear_range(u32 a, u32 len);
+u32 overlay_watch_pagegen_sum(u32 a, u32 len);
+// After a savestate load restored RAM: every watch, text and kernel verdict
+// is stale.
+void overlay_watch_invalidate_after_ram_restore(void);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,142 @@
+// Dirty pages, the executed-code bitmaps and the overlay watch pages.
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/interp/code_integrity_parts.h"
+#include "overlay/overlay_loader.h"
+#include "platform/psx_env.h"
+
+#include <cstring>
+
+u32 g_dirty_ram_code_gen = 1;
+u32 dirty_ram_bitmap[DIRTY_RAM_BITMAP_WORDS];
+u32 g_dirty_ram_dispatch_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
+u32 g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
+u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
+
+static u32 s_overlay_watch_bitmap[DIRTY_RAM_BITMAP_WORDS];
+static u32 s_overlay_page_gen[DIRTY_RAM_PAGES];
+
+static inline int page_bit(const u32 *bm, u32 page) { return (bm[page >> 5] >> (page & 31)) & 1; }
+
+// Pages of [a, a + len) as the range operations clip them: a wrapping end
+// stops at the last page. Returns 0 for an empty or outside range.
+static int page_span(u32 a, u32 len, u32 *first, u32 *last) {
+  if (a > PSX_RAM_MASK || len == 0) return 0;
+  u32 end = a + len - 1;
+  if (end < a || end > PSX_RAM_MASK) end = PSX_RAM_MASK;
+  *first = a >> 12;
+  *last = end >> 12;
+  return 1;
+}
+
+static void set_pages(u32 *bm, u32 a, u32 len, int on) {
+  u32 first, last;
+  if (!page_span(a, len, &first, &last)) return;
+  for (u32 p = first; p <= last; ++p) {
+    if (on)
+      bm[p >> 5] |= 1u << (p & 31);
+    else
+      bm[p >> 5] &= ~(1u << (p & 31));
+  }
+}
+
+// Set, non-empty and not beginning with "0"; read once.
+static int env_set(int *cache, const char *name) {
+  if (*cache < 0) {
+    const char *v = psx_env_value(name);
+    *cache = v && v[0] != '0';
+  }
+  return *cache;
+}
+
+extern "C" int dirty_ram_is_dirty(u32 a) {
+  static int s_force = -1, s_shellwin = -1;
+  if (a > PSX_RAM_MASK) return 0;
+  if (a > 0xFFFFu && env_set(&s_force, "PSX_FORCE_INTERP")) return 1;
+  if (a >= 0x30000u && a <= 0x5AFFFu && env_set(&s_shellwin, "PSX_SHELLWIN_INTERP")) return 1;
+  if (a >= g_overlay_region_floor) return 1;
+  return page_bit(dirty_ram_bitmap, a >> 12);
+}
+
+extern "C" void dirty_ram_mark_executable_range(u32 a, u32 len) {
+  if (a > PSX_RAM_MASK || len == 0) return;
+  psx_kernel_bless_note_range(a, len);
+  set_pages(dirty_ram_bitmap, a, len, 1);
+  ++g_dirty_ram_code_gen;
+}
+
+extern "C" void dirty_ram_clear_image_baseline(void) {
+  u32 floor = g_overlay_region_floor;
+  if (floor <= 0x10000u) return;
+  u32 end = floor < PSX_RAM_SIZE ? floor : PSX_RAM_SIZE;
+  set_pages(dirty_ram_bitmap, 0x10000u, end - 0x10000u, 0);
+}
+
+extern "C" u32 dirty_ram_get_bitmap(void) { return dirty_ram_bitmap[0]; }
+
+extern "C" u32 dirty_ram_get_bitmap_word(u32 i) {
+  return i < DIRTY_RAM_BITMAP_WORDS ? dirty_ram_bitmap[i] : 0;
+}
+
+extern "C" u32 dirty_ram_get_bitmap_word_count(void) { return DIRTY_RAM_BITMAP_WORDS; }
+
+extern "C" void dirty_ram_set_bitmap_words(const u32 *src, u32 n) {
+  if (!src || n == 0) return;
+  if (n > DIRTY_RAM_BITMAP_WORDS) n = DIRTY_RAM_BITMAP_WORDS;
+  std::memcpy(dirty_ram_bitmap, src, n * sizeof(u32));
+  ++g_dirty_ram_code_gen;
+}
+
+extern "C" void dirty_ram_reset_for_boot(void) {
+  std::memset(dirty_ram_bitmap, 0, sizeof dirty_ram_bitmap);
+  dirty_ram_text_guard_resync_after_restore();
+  std::memset(s_overlay_watch_bitmap, 0, sizeof s_overlay_watch_bitmap);
+  std::memset(s_overlay_page_gen, 0, sizeof s_overlay_page_gen);
+  std::memset(g_dirty_ram_dispatch_pc_bitmap, 0, sizeof g_dirty_ram_dispatch_pc_bitmap);
+  std::memset(g_dirty_ram_exec_pc_bitmap, 0, sizeof g_dirty_ram_exec_pc_bitmap);
+  std::memset(g_dirty_ram_exec_page_bitmap, 0, sizeof g_dirty_ram_exec_page_bitmap);
+  ++g_dirty_ram_code_gen;
+}
+
+extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
+  d &= PSX_RAM_MASK;
+  const u32 page = d >> 12;
+  if (d < 0x10000u) {
+    if (!page_bit(dirty_ram_bitmap, page)) {
+      dirty_ram_bitmap[0] |= 1u << page;
+      ++g_dirty_ram_code_gen;
+    }
+    psx_kernel_bless_note_store(d);
+  }
+  dirty_ram_text_note_store(d, width, value);
+  if (page_bit(g_dirty_ram_exec_page_bitmap, page)) {
+    // 32 words of one bit per instruction cover one page.
+    std::memset(&g_dirty_ram_exec_pc_bitmap[page * 32u], 0, 128);
+    std::memset(&g_dirty_ram_dispatch_pc_bitmap[page * 32u], 0, 128);
+    g_dirty_ram_exec_page_bitmap[page >> 5] &= ~(1u << (page & 31));
+  }
+  if (page_bit(s_overlay_watch_bitmap, page)) {
+    ++s_overlay_page_gen[page];
+    overlay_loader_note_code_write();
+    overlay_loader_active_write_check(d, width);
+  }
+}
+
+extern "C" void overlay_watch_set_range(u32 a, u32 len) { set_pages(s_overlay_watch_bitmap, a, len, 1); }
+
+extern "C" void overlay_watch_clear_range(u32 a, u32 len) { set_pages(s_overlay_watch_bitmap, a, len, 0); }
+
+extern "C" u32 overlay_watch_pagegen_sum(u32 a, u32 len) {
+  u32 first, last, sum = 0;
+  if (!page_span(a, len, &first, &last)) return 0;
+  for (u32 p = first; p <= last; ++p) sum += s_overlay_page_gen[p];
+  return sum;
+}
+
+extern "C" void overlay_watch_invalidate_after_ram_restore(void) {
+  for (u32 &g : s_overlay_page_gen) ++g;
+  overlay_loader_note_code_write();
+  dirty_ram_text_guard_resync_after_restore();
+  psx_kernel_bless_resync_after_restore();
+  overlay_loader_resync_validation_after_restore();
+}

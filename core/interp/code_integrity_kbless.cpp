@@ -1,0 +1,130 @@
+// The kernel bless: the kernel bodies the BIOS copies from ROM into low RAM
+// are compared with the ROM once and then trusted until a store touches them.
+#include "core/dispatch/bios_backend.h"
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/interp/code_integrity_parts.h"
+#include "debug/fatal_halt.h"
+#include "platform/psx_env.h"
+
+#include <cstdio>
+#include <cstring>
+
+enum { KB_UNVERIFIED = 0, KB_VERIFIED = 1, KB_MODIFIED = 2 };
+
+static s32 s_kbless_enabled = -1;
+static u32 s_kb_lo = 0, s_kb_span = 0, s_kb_rom_off = 0;
+static u8 s_kbless_state[KBLESS_MAX_BODIES];
+static u64 s_kbless_native_hits = 0, s_kbless_verifies = 0, s_kbless_mismatches = 0,
+           s_kbless_invalidations = 0;
+static PsxEnvCache s_env_kbless = PSX_ENV_CACHE_INIT;
+
+static void decide(void) {
+  s_kbless_enabled = psx_env_on_unless_0(&s_env_kbless, "PSX_KERNEL_BLESS") &&
+                     psx_bios_kernel_body_count <= KBLESS_MAX_BODIES;
+  s_kb_lo = psx_bios_image.kbless_ram_lo;
+  s_kb_span = psx_bios_image.kbless_ram_hi - s_kb_lo;
+  s_kb_rom_off = psx_bios_image.kbless_rom_off;
+  if (psx_bios_image.kbless_ram_hi <= s_kb_lo) {
+    s_kb_span = 0;
+    s_kbless_enabled = 0;
+  }
+  if (s_kb_span && (u64)s_kb_rom_off + s_kb_span > PSX_BIOS_ROM_SIZE) {
+    char text[160];
+    std::snprintf(text, sizeof text, "psx_bios_image kbless window [0x%X,+0x%X) exceeds the %u-byte ROM",
+                  s_kb_rom_off, s_kb_span, PSX_BIOS_ROM_SIZE);
+    psx_fatal_halt(text);
+  }
+}
+
+static inline int in_window(u32 a) { return a - s_kb_lo < s_kb_span; }
+
+static inline u32 body_count(void) {
+  return psx_bios_kernel_bodies && psx_bios_kernel_body_count <= KBLESS_MAX_BODIES ? psx_bios_kernel_body_count
+                                                                                     : 0;
+}
+
+static void forget_all(void) {
+  u32 n = body_count();
+  for (u32 i = 0; i < n; ++i) {
+    if (s_kbless_state[i]) {
+      s_kbless_state[i] = KB_UNVERIFIED;
+      ++s_kbless_invalidations;
+    }
+  }
+}
+
+static int body_intact(const PsxBiosKernelBody *b) {
+  // Bodies outside the window or the RAM cannot be compared: refuse them.
+  if (b->end <= b->start || !in_window(b->start) || b->end - s_kb_lo > s_kb_span) return 0;
+  u32 at = b->start & PSX_RAM_MASK, len = b->end - b->start;
+  if (len > PSX_RAM_SIZE - at) return 0;
+  const u8 *rom = memory_get_bios_rom_ptr() + s_kb_rom_off + (b->start - s_kb_lo);
+  return std::memcmp(g_psx_ram + at, rom, len) == 0;
+}
+
+extern "C" int psx_kernel_bless_dispatchable(u32 a) {
+  if (s_kbless_enabled < 0) decide();
+  if (!s_kbless_enabled || !in_window(a)) return 0;
+  const PsxBiosKernelBody *rows = psx_bios_kernel_bodies;
+  u32 lo = 0, hi = body_count();
+  while (lo < hi) {
+    u32 mid = lo + (hi - lo) / 2;
+    if (rows[mid].key < a)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  if (lo >= body_count() || rows[lo].key != a) return 0;
+  u8 &state = s_kbless_state[lo];
+  if (state == KB_MODIFIED) return 0;
+  if (state == KB_UNVERIFIED) {
+    ++s_kbless_verifies;
+    if (!body_intact(&rows[lo])) {
+      state = KB_MODIFIED;
+      ++s_kbless_mismatches;
+      return 0;
+    }
+    state = KB_VERIFIED;
+  }
+  ++s_kbless_native_hits;
+  return 1;
+}
+
+extern "C" void psx_kernel_bless_note_store(u32 d) {
+  if (s_kbless_enabled != 1 || !in_window(d)) return;
+  u32 n = body_count();
+  const PsxBiosKernelBody *rows = psx_bios_kernel_bodies;
+  for (u32 i = 0; i < n; ++i) {
+    if (s_kbless_state[i] && d >= rows[i].start && d < rows[i].end) {
+      s_kbless_state[i] = KB_UNVERIFIED;
+      ++s_kbless_invalidations;
+    }
+  }
+}
+
+extern "C" void psx_kernel_bless_note_range(u32 a, u32 len) {
+  if (len == 0 || s_kbless_enabled != 1 || s_kb_span == 0) return;
+  if ((u64)a + len <= s_kb_lo || a >= (u64)s_kb_lo + s_kb_span) return;
+  forget_all();
+}
+
+extern "C" void psx_kernel_bless_stats(PsxKernelBlessStats *out) {
+  if (!out) return;
+  PsxKernelBlessStats s = {body_count(), 0, 0, s_kbless_native_hits, s_kbless_verifies, s_kbless_invalidations};
+  for (u32 i = 0; i < s.bodies; ++i) {
+    s.verified += s_kbless_state[i] == KB_VERIFIED;
+    s.modified += s_kbless_state[i] == KB_MODIFIED;
+  }
+  *out = s;
+}
+
+extern "C" void psx_kernel_bless_resync_after_restore(void) {
+  std::memset(s_kbless_state, 0, sizeof s_kbless_state);
+}
+
+extern "C" void psx_kernel_bless_reset_for_boot(void) {
+  s_kbless_enabled = -1;
+  s_kb_lo = s_kb_span = s_kb_rom_off = 0;
+  std::memset(s_kbless_state, 0, sizeof s_kbless_state);
+}

@@ -1,0 +1,13 @@
+// What the store hand-off of the dirty-page tracker asks of the text guard
+// and the kernel bless.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// A store of `width` bytes of `value` at RAM offset `d` is about to land.
+void dirty_ram_text_note_store(u32 d, u32 width, u32 value);
+void psx_kernel_bless_note_store(u32 d);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,154 @@
+// The text-image guard: game text pages that a store made differ from the
+// executable as loaded from disc stop running their native code.
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/interp/code_integrity_parts.h"
+#include "core/cpu/le.h"
+
+#include <cstdlib>
+#include <cstring>
+
+static const u8 *s_text_ref_image = nullptr;
+static u8 *s_text_ref_own = nullptr;
+static u32 s_text_ref_lo = 0, s_text_ref_hi = 0;
+static u32 s_text_modified_bitmap[DIRTY_RAM_BITMAP_WORDS];
+static u32 s_text_diverged_bitmap[DIRTY_RAM_BITMAP_WORDS];
+static u64 s_text_native_blocked = 0;
+static u32 s_text_diverged_pages = 0;
+static u64 s_text_exact_mismatches = 0;
+static DirtyRamTextMismatch s_text_exact_last = {};
+
+static inline int bit(const u32 *bm, u32 page) { return (bm[page >> 5] >> (page & 31)) & 1; }
+static inline void set_bit(u32 *bm, u32 page) { bm[page >> 5] |= 1u << (page & 31); }
+
+static inline int in_image(u32 a) { return s_text_ref_image && a >= s_text_ref_lo && a < s_text_ref_hi; }
+
+extern "C" void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size) {
+  if (a > PSX_RAM_MASK || !image || size == 0) return;
+  std::free(s_text_ref_own);
+  s_text_ref_own = nullptr;
+  s_text_ref_image = image;
+  s_text_ref_lo = a;
+  s_text_ref_hi = a + (size < PSX_RAM_SIZE - a ? size : PSX_RAM_SIZE - a);
+  dirty_ram_text_guard_resync_after_restore();
+  s_text_native_blocked = 0;
+  s_text_exact_mismatches = 0;
+  s_text_exact_last = {};
+}
+
+extern "C" int dirty_ram_text_image_registered(void) { return s_text_ref_image != nullptr; }
+
+extern "C" void dirty_ram_text_note_store(u32 d, u32 width, u32 value) {
+  if (!s_text_ref_image || d < s_text_ref_lo || width > s_text_ref_hi - d || d >= s_text_ref_hi) return;
+  const u8 *ref = s_text_ref_image + (d - s_text_ref_lo);
+  u32 old = width == 4 ? psx_le_get32(ref) : width == 2 ? (u32)(ref[0] | ref[1] << 8) : ref[0];
+  u32 mask = width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u;
+  if ((old ^ value) & mask) set_bit(s_text_modified_bitmap, d >> 12);
+}
+
+extern "C" int dirty_ram_text_native_ok(u32 a) {
+  if (!in_image(a)) return !dirty_ram_is_dirty(a);
+  const u32 page = a >> 12;
+  if (bit(s_text_diverged_bitmap, page)) {
+    ++s_text_native_blocked;
+    return 0;
+  }
+  if (!bit(s_text_modified_bitmap, page) && !dirty_ram_is_dirty(a)) return 1;
+  u32 n = s_text_ref_hi - a < 256u ? s_text_ref_hi - a : 256u;
+  if (std::memcmp(g_psx_ram + a, s_text_ref_image + (a - s_text_ref_lo), n) == 0) return 1;
+  set_bit(s_text_diverged_bitmap, page);
+  ++s_text_diverged_pages;
+  ++s_text_native_blocked;
+  return 0;
+}
+
+// Records the failed comparison of [lo, lo + len).
+static void note_mismatch(u32 lo, u32 len) {
+  const u8 *live = g_psx_ram + lo, *ref = s_text_ref_image + (lo - s_text_ref_lo);
+  DirtyRamTextMismatch m = {lo, len, lo + len, 0, 0};
+  for (u32 i = 0; i < len; ++i) {
+    if (live[i] != ref[i]) {
+      m = {lo, len, lo + i, live[i], ref[i]};
+      break;
+    }
+  }
+  s_text_exact_last = m;
+  ++s_text_exact_mismatches;
+  ++s_text_native_blocked;
+}
+
+extern "C" int dirty_ram_text_native_ok_ranges_from(const u32 *ranges, u32 count, u32 from) {
+  if (!ranges || count == 0 || !s_text_ref_image) return 0;
+  from &= 0x1FFFFFFFu;
+  int compared = 0;
+  for (u32 i = 0; i < count; ++i) {
+    u32 start = ranges[2 * i] & 0x1FFFFFFFu, len = ranges[2 * i + 1];
+    if (len == 0 || start < s_text_ref_lo || start >= s_text_ref_hi || len > s_text_ref_hi - start) {
+      ++s_text_native_blocked;
+      return 0;
+    }
+    u32 end = start + len;
+    if (end <= from) continue;
+    u32 lo = start > from ? start : from;
+    if (std::memcmp(g_psx_ram + lo, s_text_ref_image + (lo - s_text_ref_lo), end - lo) != 0) {
+      note_mismatch(lo, end - lo);
+      return 0;
+    }
+    compared = 1;
+  }
+  if (!compared) ++s_text_native_blocked;
+  return compared;
+}
+
+extern "C" int dirty_ram_text_native_ok_ranges(const u32 *ranges, u32 count) {
+  return dirty_ram_text_native_ok_ranges_from(ranges, count, 0);
+}
+
+// The registered image may be read-only storage; the first bless that
+// changes it takes a private copy to write into.
+static u8 *own_image(void) {
+  if (!s_text_ref_own) {
+    u32 size = s_text_ref_hi - s_text_ref_lo;
+    s_text_ref_own = static_cast<u8 *>(std::malloc(size));
+    if (!s_text_ref_own) return nullptr;
+    std::memcpy(s_text_ref_own, s_text_ref_image, size);
+    s_text_ref_image = s_text_ref_own;
+  }
+  return s_text_ref_own;
+}
+
+extern "C" void dirty_ram_text_bless(u32 a, const u8 *src, u32 len) {
+  if (!s_text_ref_image || !src || len == 0) return;
+  u64 lo = a > s_text_ref_lo ? a : s_text_ref_lo;
+  u64 end = (u64)a + len < s_text_ref_hi ? (u64)a + len : s_text_ref_hi;
+  if (lo >= end) return;
+  const u8 *from = src + (lo - a);
+  u32 n = (u32)(end - lo);
+  if (std::memcmp(s_text_ref_image + (lo - s_text_ref_lo), from, n) == 0) return;
+  u8 *image = own_image();
+  if (!image) return;
+  std::memcpy(image + (lo - s_text_ref_lo), from, n);
+  for (u32 p = (u32)lo >> 12; p <= (u32)(end - 1) >> 12; ++p) s_text_diverged_bitmap[p >> 5] &= ~(1u << (p & 31));
+}
+
+extern "C" u64 dirty_ram_text_native_blocked(void) { return s_text_native_blocked; }
+extern "C" u32 dirty_ram_text_diverged_pages(void) { return s_text_diverged_pages; }
+
+extern "C" u32 dirty_ram_text_modified_bitmap_word(u32 i) {
+  return i < DIRTY_RAM_BITMAP_WORDS ? s_text_modified_bitmap[i] : 0;
+}
+
+extern "C" u32 dirty_ram_text_diverged_bitmap_word(u32 i) {
+  return i < DIRTY_RAM_BITMAP_WORDS ? s_text_diverged_bitmap[i] : 0;
+}
+
+extern "C" void dirty_ram_text_exact_mismatch_stats(u64 *count, DirtyRamTextMismatch *last) {
+  if (count) *count = s_text_exact_mismatches;
+  if (last) *last = s_text_exact_last;
+}
+
+extern "C" void dirty_ram_text_guard_resync_after_restore(void) {
+  std::memset(s_text_modified_bitmap, 0, sizeof s_text_modified_bitmap);
+  std::memset(s_text_diverged_bitmap, 0, sizeof s_text_diverged_bitmap);
+  s_text_diverged_pages = 0;
+}

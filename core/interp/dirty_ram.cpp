@@ -1,0 +1,169 @@
+// Dirty-RAM dispatch: where the dispatcher sends addresses that the static
+// tables cannot or may not serve. Each entry runs translated game text, a
+// native overlay module, interprets, or declines.
+#include "core/interp/dirty_ram.h"
+
+#include "core/interp/code_integrity.h"
+#include "core/interp/dirty_ram_run.h"
+#include "core/interp/dirty_ram_stats.h"
+#include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
+#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
+#include "core/interp/interp_parts.h"
+#include "core/irq/irq_delivery.h"
+#include "core/irq/irq_regs.h"
+#include "core/dispatch/syscall.h"
+#include "overlay/overlay_loader.h"
+#include "platform/psx_env.h"
+
+s32 g_dirty_interp_active = 0;
+s32 g_exec_phase = 0;
+s32 g_cosim_dirty_pump_site = 0;
+u32 g_dirty_interp_chain_target = 0;
+
+u64 g_dirty_window_dispatches = 0;
+u64 g_sentinel_reach_dirty = 0;
+u64 g_async_rfe_fire_count = 0;
+u64 g_dirty_pump_count = 0;
+u64 g_dirty_pump_max_gap_insns = 0;
+s32 g_pczero_latched = 0;
+u32 g_pczero_addr = 0, g_pczero_ra = 0, g_pczero_in_exc = 0, g_pczero_dirty_safe = 0;
+u64 g_pczero_count = 0;
+
+static u64 s_last_dirty_irq_pump_insns = 0;
+static u32 s_interp_entry_poll = 0;
+static int s_recursion_fired = 0;
+static PsxEnvCache s_env_recursion = PSX_ENV_CACHE_INIT;
+static PsxEnvCache s_env_entry_poll = PSX_ENV_CACHE_INIT;
+
+#define SENTINEL_PC 0x80000048u
+#define SITE_PUMP_AT_EXIT 6
+
+extern "C" int dirty_ram_interp_is_active(void) { return g_dirty_interp_active; }
+extern "C" int psx_exec_phase(void) { return g_exec_phase; }
+
+extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {
+  s_last_dirty_irq_pump_insns = g_dirty_ram_insns_run;
+  s_interp_entry_poll = 0;
+}
+
+extern "C" s32 dirty_ram_recursion_limit(void) {
+  return (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
+}
+
+extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
+  const u64 gap = g_dirty_ram_insns_run - s_last_dirty_irq_pump_insns;
+  if (gap > g_dirty_pump_max_gap_insns) g_dirty_pump_max_gap_insns = gap;
+  s_last_dirty_irq_pump_insns = g_dirty_ram_insns_run;
+  const u32 saved_safe = g_dirty_safe_resume_pc;
+  interp_check_interrupts(cpu, resume_pc, site);
+  g_dirty_safe_resume_pc = saved_safe;
+  if (cpu->pc == 0) {
+    // An asynchronous return from exception left no pc: resume where we asked.
+    ++g_async_rfe_fire_count;
+    cpu->pc = resume_pc;
+  }
+}
+
+extern "C" u64 dirty_ram_insns_since_check(void) { return g_dirty_ram_insns_run - s_last_dirty_irq_pump_insns; }
+
+static int deliverable_now(CPUState *cpu) {
+  const u32 sr = cpu->cop0[12];
+  return (g_i_stat & g_i_mask) != 0 && !psx_get_in_exception() && (sr & 0x401u) == 0x401u;
+}
+
+static int overlay_window(u32 a) { return a < 0x10000u || a >= g_overlay_region_floor || dirty_ram_is_dirty(a); }
+
+// Step 9: an interrupt check before the first instruction. 1 when it moved pc.
+static int entry_check(CPUState *cpu, u32 pc) {
+  if (!psx_env_on_unless_0(&s_env_entry_poll, "PSX_DIRTY_ENTRY_POLL")) return 0;
+  if (!deliverable_now(cpu) && (++s_interp_entry_poll & 63u) != 0) return 0;
+  cpu->pc = pc;
+  s_last_dirty_irq_pump_insns = g_dirty_ram_insns_run;
+  psx_check_interrupts(cpu);
+  if (cpu->pc == 0) cpu->pc = pc;
+  return cpu->pc != pc;
+}
+
+static void note_pc_zero(CPUState *cpu, u32 pc) {
+  ++g_pczero_count;
+  if (g_pczero_latched) return;
+  g_pczero_latched = 1;
+  g_pczero_addr = pc;
+  g_pczero_ra = cpu->gpr[31];
+  g_pczero_in_exc = (u32)psx_get_in_exception();
+  g_pczero_dirty_safe = g_dirty_safe_resume_pc;
+}
+
+static void exit_pump(CPUState *cpu) {
+  if (dirty_ram_insns_since_check() < DIRTY_PUMP_INTERVAL) return;
+  ++g_dirty_pump_count;
+  dirty_ram_check(cpu, cpu->pc, SITE_PUMP_AT_EXIT);
+}
+
+// Steps 4-10; 0 declines.
+static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
+  if (pc == SENTINEL_PC) {
+    ++g_sentinel_reach_dirty;
+    cpu->pc = 0;
+    if (psx_get_in_exception()) psx_exception_longjmp();
+    ++g_sentinel_reach_traps;
+    return 1;
+  }
+  if (psx_game_text_native_ok(pc)) {
+    const s32 phase = g_exec_phase;
+    g_exec_phase = 3;
+    ++g_mixed_depth;
+    const int ran = psx_dispatch_game_compiled(cpu, pc);
+    --g_mixed_depth;
+    g_exec_phase = phase;
+    if (ran) return 1;
+  }
+  const u32 a = pc & 0x1FFFFFFFu;
+  if (overlay_loader_dispatch(cpu, pc)) return 1;
+  const int dirty = dirty_ram_is_dirty(a);
+  if (!dirty && !psx_game_address_in_text(pc)) {
+    if (a >= 0x200000u || a < g_overlay_region_floor) return 0;
+    const u32 word = fetch_word(a);
+    if (!dirty_ram_word_looks_decodable(word)) return 0;
+    dirty_ram_mark_executable_range(a & ~3u, 4);
+  }
+  if (overlay_window(a)) ++g_dirty_window_dispatches;
+  g_unsupported_seen = 0;
+  DirtyRamPcEntry *entry = dirty_ram_pc_slot(pc);
+  if (entry) {
+    ++entry->entries;
+    if (pc != g_dirty_interp_chain_target) ++entry->chain_breaks;
+  }
+  if (a < 0x200000u) g_dirty_ram_dispatch_pc_bitmap[(a >> 7) & (DIRTY_RAM_PC_BITMAP_WORDS - 1)] |= 1u << ((a >> 2) & 31);
+  g_dirty_interp_chain_target = 0;
+  if (entry_check(cpu, pc)) {
+    dirty_ram_end_run(cpu, entry, 0);
+    return 1;
+  }
+  return dirty_ram_interpret(cpu, pc, stop_pc, dirty, entry);
+}
+
+extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
+  if (g_psx_dispatch_depth > dirty_ram_recursion_limit() && !s_recursion_fired) {
+    s_recursion_fired = 1;
+    trap_crash("dispatch recursion guard tripped — runaway self-call (see dispatch_depth + dirty_block cycle "
+                   "for the recursing PC)");
+  }
+  fntrace_maybe_mark_game_started(cpu, pc);
+  if (pc == 0x8001A954u) dirty_site_note(&g_site_dd954);
+  if (pc == 0x80046264u) dirty_site_note(&g_site_dd264);
+  const s32 active = g_dirty_interp_active, phase = g_exec_phase, site = g_cosim_dirty_pump_site;
+  g_dirty_interp_active = 1;
+  g_exec_phase = 1;
+  const int ran = dispatch_body(cpu, pc, stop_pc);
+  if (ran) {
+    if (cpu->pc == 0) note_pc_zero(cpu, pc);
+    exit_pump(cpu);
+  }
+  g_dirty_interp_active = active;
+  g_exec_phase = phase;
+  g_cosim_dirty_pump_site = site;
+  return ran;
+}

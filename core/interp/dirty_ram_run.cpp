@@ -1,0 +1,131 @@
+// The interpretation loop: runs interpreted code until it reaches code that
+// translated or native code can take over, keeping interrupts flowing.
+#include "core/interp/dirty_ram_run.h"
+
+#include "core/interp/code_integrity.h"
+#include "core/interp/dirty_ram.h"
+#include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
+#include "core/interp/interp.h"
+#include "core/irq/irq_delivery.h"
+#include "core/irq/irq_state.h"
+#include "overlay/overlay_loader.h"
+
+u64 g_dirty_ram_blocks_run = 0;
+u64 g_dirty_ram_guard_yields = 0;
+u64 g_dirty_ram_native_handoffs = 0;
+u64 g_dirty_ram_unsupported_midblock = 0;
+
+// The last run that met a refused instruction after its first.
+u32 g_dirty_mid_entry_pc = 0, g_dirty_mid_entry_ra = 0, g_dirty_mid_entry_sp = 0;
+u64 g_dirty_mid_insns = 0;
+u32 g_dirty_mid_pc = 0, g_dirty_mid_insn = 0;
+const char *g_dirty_mid_reason = nullptr;
+const char *g_dirty_guard_reason = nullptr;
+u32 g_dirty_guard_pc = 0, g_dirty_guard_insn = 0;
+
+enum { SITE_TRANSFER = 1, SITE_STOP_PC = 2, SITE_LEAVE_CLEAN = 3, SITE_GUARD = 4 };
+
+static inline int same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
+static inline u32 page_of(u32 pc) { return (pc & 0x1FFFFFFFu) >> 12; }
+
+extern "C" void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 insns) {
+  ++g_dirty_ram_blocks_run;
+  if (entry) entry->insns += insns;
+  g_dirty_interp_chain_target = cpu->pc;
+  dirty_ram_ld_delay_flush(cpu->gpr);
+}
+
+// A check at pc unless one already ran at this cycle for it; 1 when the run
+// must end (a bail, or the check moved control elsewhere).
+static int check_at(CPUState *cpu, u32 pc, s32 site) {
+  cpu->pc = pc;
+  if (!psx_interrupts_checked_at_current_cycle(pc)) dirty_ram_check(cpu, pc, site);
+  return g_psx_call_bail || !same_pc(cpu->pc, pc);
+}
+
+// Whether translated or native code takes over the new pc of a transfer.
+static int native_takes(CPUState *cpu, u32 pc, int started_in_text) {
+  const u32 a = pc & 0x1FFFFFFFu;
+  if (overlay_loader_is_candidate(a) && overlay_loader_dispatch(cpu, pc)) return 1;
+  return started_in_text && interp_enter_compiled(cpu, pc);
+}
+
+static void software_irq_check(CPUState *cpu, u32 word, u32 next) {
+  const u32 rd = (word >> 11) & 31;
+  if ((word >> 26) != 0x10 || ((word >> 21) & 31) != 4 || (rd != 12 && rd != 13)) return;
+  const u32 sr = cpu->cop0[12];
+  if ((sr & cpu->cop0[13] & 0x300u) == 0 || (sr & 1u) == 0) return;
+  dirty_ram_check(cpu, next, 0);
+}
+
+extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int started_dirty, DirtyRamPcEntry *entry) {
+  const u32 entry_pc = pc, entry_ra = cpu->gpr[31], entry_sp = cpu->gpr[29];
+  const int started_low = (pc & 0x1FFFFFFFu) < 0x10000u;
+  const int started_in_text = psx_game_address_in_text(pc);
+  u64 n = 0;
+  for (;;) {
+    if (n >= DIRTY_RUN_GUARD) {
+      // A run that never leaves yields; the dispatcher re-enters at the pc reached.
+      g_dirty_guard_reason = "instruction guard";
+      g_dirty_guard_pc = pc;
+      g_dirty_guard_insn = fetch_word(pc & 0x1FFFFFFFu);
+      ++g_dirty_ram_guard_yields;
+      cpu->pc = pc;
+      if (dirty_ram_insns_since_check() >= DIRTY_PUMP_INTERVAL) dirty_ram_check(cpu, pc, SITE_GUARD);
+      break;
+    }
+    u32 next = pc + 4;
+    const u32 word = fetch_word(pc & 0x1FFFFFFFu);
+    const int moved = exec_one_fetched(cpu, pc, word, &next);
+    if (g_unsupported_seen) {
+      if (n == 0) return 0;
+      ++g_dirty_ram_unsupported_midblock;
+      g_dirty_mid_entry_pc = entry_pc;
+      g_dirty_mid_entry_ra = entry_ra;
+      g_dirty_mid_entry_sp = entry_sp;
+      g_dirty_mid_insns = n;
+      g_dirty_mid_pc = g_unsupported_pc;
+      g_dirty_mid_insn = g_unsupported_insn;
+      g_dirty_mid_reason = g_unsupported_reason;
+      cpu->pc = 0;
+      dirty_ram_end_run(cpu, entry, n);
+      return 1;
+    }
+    ++n;
+    ++g_dirty_ram_insns_run;
+    if (!moved) software_irq_check(cpu, word, next);
+    if (moved) {
+      const u32 target = cpu->pc;
+      if (g_psx_call_bail) break;
+      if (g_rfe_escape_pending) psx_rfe_escape_check(cpu);
+      if (target != 0 && check_at(cpu, target, SITE_TRANSFER)) break;
+      const u32 ta = target & 0x1FFFFFFFu;
+      if (started_low || target == 0 || same_pc(target, stop_pc) || ta < 0x10000u || !dirty_ram_is_dirty(ta)) {
+        cpu->pc = target;
+        break;
+      }
+      if (native_takes(cpu, target, started_in_text)) {
+        ++g_dirty_ram_native_handoffs;
+        break;
+      }
+      pc = target;
+      continue;
+    }
+    if (started_in_text && psx_game_text_native_ok_full(next) && interp_enter_compiled(cpu, next)) {
+      ++g_dirty_ram_native_handoffs;
+      break;
+    }
+    if (stop_pc != 0 && same_pc(next, stop_pc)) {
+      check_at(cpu, next, SITE_STOP_PC);
+      break;
+    }
+    if ((page_of(next) != page_of(pc) || !started_dirty) && !dirty_ram_is_dirty(next & 0x1FFFFFFFu)) {
+      check_at(cpu, next, SITE_LEAVE_CLEAN);
+      break;
+    }
+    pc = next;
+  }
+  dirty_ram_end_run(cpu, entry, n);
+  return 1;
+}

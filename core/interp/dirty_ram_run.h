@@ -1,0 +1,33 @@
+// The interpretation loop of the dirty-RAM dispatch and the helpers it
+// shares with the entry steps.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+#include "core/interp/dirty_ram_stats.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Instructions per run before the guard yields, and between two interrupt
+// checks at the latest.
+#define DIRTY_RUN_GUARD 1000000u
+#define DIRTY_PUMP_INTERVAL 4096u
+
+extern u64 g_dirty_ram_blocks_run;
+extern u64 g_dirty_ram_guard_yields;
+extern u64 g_dirty_ram_native_handoffs;
+extern u64 g_dirty_ram_unsupported_midblock;
+extern u32 g_dirty_interp_chain_target;
+extern u64 g_async_rfe_fire_count;
+extern u64 g_dirty_pump_max_gap_insns;
+
+// An interrupt check this dispatch asks for, with resume_pc published; a
+// check that leaves pc 0 gets resume_pc back.
+void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site);
+u64 dirty_ram_insns_since_check(void);
+// Every end of a run: counted, its instructions added to the entry, the
+// chain target set and a pending load committed.
+void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 insns);
+// Interprets from pc; 0 when the first instruction was refused.
+int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int started_dirty, DirtyRamPcEntry *entry);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,120 @@
+// The per-dispatch hook: feeds the mod runtime and text translation, keeps
+// the small dispatch rings, detects the start of the game and keeps the
+// optional function-entry trace.
+#include "core/interp/fntrace.h"
+
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/cpu/cycles.h"
+#include "core/dispatch/dispatch_game.h"
+#include "debug/trace_hooks.h"
+#include "disc/cdrom/cdrom.h"
+#include "frontend/psx_host.h"
+#include "mods/mod_runtime.h"
+#include "platform/psx_env.h"
+#include "savestate/savestate_hooks.h"
+#include "text_xlate/text_xlate.h"
+
+#include <cstdlib>
+
+#define DISP_TAIL_SIZE 128u
+#define SPDOM_RING_SIZE 512u
+
+typedef struct DispTailRecord {
+  u64 cycle;
+  u32 pc, ra, sp;
+} DispTailRecord;
+
+typedef struct SpdomRecord {
+  u64 seq, cycle;
+  u32 prev_sp, new_sp, pc, ra, tcb, frame;
+} SpdomRecord;
+
+DispTailRecord g_disp_tail[DISP_TAIL_SIZE];
+u64 g_disp_tail_seq = 0;
+SpdomRecord g_spdom_ring[SPDOM_RING_SIZE];
+u64 g_spdom_seq = 0;
+FntraceRecord *g_fntrace_ring = nullptr;
+u64 g_fntrace_seq = 0;
+s32 g_insn_log_frozen = 0;
+
+static u32 s_game_entry_phys = 0;
+static u8 s_game_started = 0;
+static u32 s_spdom_prev_sp = 0;
+static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
+
+extern "C" void fntrace_set_game_range(u32 entry_pc) {
+  s_game_entry_phys = entry_pc & 0x1FFFFFFFu;
+  s_game_started = 0;
+}
+
+extern "C" int fntrace_is_game_started(void) { return s_game_started; }
+
+extern "C" void fntrace_mark_game_started(CPUState *cpu) {
+  s_game_started = 1;
+  dirty_ram_clear_image_baseline();
+  memory_clear_low_boot_scratch();
+  cdrom_notify_game_started();
+  boot_state_trigger_capture(cpu);
+}
+
+extern "C" void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc) {
+  if (s_game_entry_phys && !s_game_started && (pc & 0x1FFFFFFFu) == s_game_entry_phys) fntrace_mark_game_started(cpu);
+}
+
+static u32 current_tcb(void) {
+  const u32 p = psx_read_word(0x80000108u);
+  return p ? psx_read_word(p) : 0;
+}
+
+static int trace_all(void) {
+  if (!s_env_all.read) {
+    const char *v = psx_env_value("PSX_FNTRACE_ALL");
+    s_env_all.read = 1;
+    s_env_all.value = v && v[0] != '0';
+  }
+  return s_env_all.value || fntrace_arm_all();
+}
+
+static int armed(u32 pc) {
+  const u32 n = fntrace_arm_count();
+  for (u32 i = 0; i < n; ++i)
+    if (fntrace_arm_get(i) == pc) return 1;
+  return 0;
+}
+
+static u32 parity_rw_cb(CPUState *cpu, u32 addr) { return cpu->read_word(addr); }
+
+static void trace_entry(CPUState *cpu, u32 pc) {
+  if (!g_fntrace_ring) {
+    g_fntrace_ring = (FntraceRecord *)calloc(FNTRACE_RING_SIZE, sizeof(FntraceRecord));
+    if (!g_fntrace_ring) return;
+  }
+  const u32 *r = cpu->gpr;
+  g_fntrace_ring[g_fntrace_seq++ % FNTRACE_RING_SIZE] = {
+      (u32)psx_host_frame_count(), pc, r[31], r[4], r[5], r[6], r[7], r[19], r[29]};
+}
+
+extern "C" void fntrace_record(CPUState *cpu, u32 pc) {
+  const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
+  mod_runtime_on_dispatch(pc);
+  g_disp_tail[g_disp_tail_seq++ % DISP_TAIL_SIZE] = {psx_cycle_count, pc, ra, sp};
+  if ((sp ^ s_spdom_prev_sp) > 0xFFFFu) {
+    if (s_spdom_prev_sp)
+      g_spdom_ring[g_spdom_seq % SPDOM_RING_SIZE] = {g_spdom_seq, psx_cycle_count, s_spdom_prev_sp, sp, pc, ra,
+                                                     current_tcb(), (u32)psx_host_frame_count()};
+    if (s_spdom_prev_sp) ++g_spdom_seq;
+    s_spdom_prev_sp = sp;
+  }
+  text_xlate_on_dispatch(cpu, pc);
+  if (parity_trace_is_armed()) parity_trace_record(0, pc, ra, sp, pc, parity_rw_cb, cpu);
+  if (s_game_entry_phys && !s_game_started &&
+      ((pc & 0x1FFFFFFFu) == s_game_entry_phys ||
+       (dirty_ram_text_image_registered() && psx_game_address_in_text(pc) && psx_game_text_native_ok(pc))))
+    fntrace_mark_game_started(cpu);
+  const s32 was_frozen = g_insn_log_frozen;
+  if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
+  if (!was_frozen && (trace_all() || armed(pc))) trace_entry(cpu, pc);
+}
+
+extern "C" void fntrace_clear(void) { g_fntrace_seq = 0; }

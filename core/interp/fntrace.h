@@ -1,0 +1,38 @@
+// Game-start detection, as far as the bus and its callers ask for it.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Offered every address the dispatch loop runs.
+void fntrace_record(CPUState *cpu, u32 pc);
+// Arms the detection for the executable's entry point; not started yet.
+void fntrace_set_game_range(u32 entry_pc);
+// 1 once the game has started; never cleared again.
+int fntrace_is_game_started(void);
+// Marks the start when pc is the entry point.
+void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc);
+// Marks the start whatever the pc.
+void fntrace_mark_game_started(CPUState *cpu);
+
+// Armed trace addresses: -1 traces every entry, 0 clears the list.
+void fntrace_arm(int addr);
+void fntrace_arm_clear(void);
+u32 fntrace_arm_count(void);
+u32 fntrace_arm_get(u32 i);
+int fntrace_arm_all(void);
+// Arms the list held in the variable (numbers and the word "all").
+void fntrace_arm_from_env(const char *name);
+void fntrace_clear(void);
+
+#define FNTRACE_RING_SIZE 4194304u
+typedef struct FntraceRecord {
+  u32 frame, pc, ra, a0, a1, a2, a3, s3, sp;
+} FntraceRecord;
+// Allocated on the first record (about 150 MiB); null until then.
+extern FntraceRecord *g_fntrace_ring;
+extern u64 g_fntrace_seq;
+extern s32 g_insn_log_frozen;
+
+PSX_EXTERN_C_END

@@ -1,0 +1,30 @@
+// What the interpreter's files share: the load delay, refusals and address
+// errors, the coprocessors and calls out of interpreted code.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Load delay: the preamble of every instruction, and the hand-off after a load
+// into rt that changed it from `old`.
+void interp_ld_delay_tick(CPUState *cpu, u32 word);
+void interp_ld_delay_after_load(CPUState *cpu, u32 pc, u32 rt, u32 old);
+
+// Records a refused instruction; returns 1 (leave the run).
+int interp_refuse(CPUState *cpu, u32 pc, u32 word, const char *reason);
+// Address-error exception (code 4 fetch/load, 5 store); returns 1.
+int interp_address_error(CPUState *cpu, u32 pc, u32 address, u32 code);
+// An interrupt check with pc published as the safe resume point; commits a
+// pending load first.
+void interp_check_interrupts(CPUState *cpu, u32 resume_pc, s32 site);
+
+int interp_cop0(CPUState *cpu, u32 pc, u32 word, u32 *next_pc);
+int interp_cop2(CPUState *cpu, u32 pc, u32 word);
+void interp_lwc2(CPUState *cpu, u32 address, u32 reg);
+void interp_swc2(CPUState *cpu, u32 address, u32 reg);
+
+// JAL / JALR after the delay slot: link register already written.
+int interp_call_out(CPUState *cpu, u32 target, u32 link, int is_jalr, u32 link_reg, u32 *next_pc);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,20 @@
+// Precise slices: the mode switch and the diagnostics of the last slice.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// 1 while a slice runs; calls from interpreted code stay interpreted.
+extern s32 g_precise_mode;
+extern u64 g_slice_fired;
+extern u64 g_slice_irq_taken;
+// 1 reached a resumable address, 2 unsupported instruction, 3 call bail, 4 limit.
+extern u32 g_slice_exit_reason;
+extern u32 g_slice_exit_pc;
+extern u32 g_slice_last_committed;
+
+// PSX_PRECISE_SLICE "1" turns the mode on; read once at start-up.
+void psx_precise_slice_init_from_env(void);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,94 @@
+// Interrupt controller: raising lines, CAUSE bit 10, the vertical-blank
+// clock and the scheduled events that the device catch-up drives; and the
+// interrupt check through which translated code lets interrupts in.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// CPU cycles between two vertical blanks (33,868,800 Hz / 60).
+#define PSX_VBLANK_PERIOD 564480u
+// A card exchange that makes no progress for this long stops holding a due
+// vertical blank (ten periods).
+#define PSX_VBLANK_CARD_HOLD 5644800u
+// The interrupt controller's savestate section: I_STAT, I_MASK and the
+// cycles since the last vertical blank.
+#define PSX_IRQ_SECTION_BYTES 12u
+
+// Raises every vertical blank that is due.
+void interrupts_service_scheduled_events(void);
+// Cycles to the next vertical blank (0 while one is due).
+u32 interrupts_cycles_to_vblank(void);
+// Adds n cycles to the vertical-blank clock, then services due events.
+void interrupts_advance_cycles(u32 n);
+u32 interrupts_get_cycles_since_vblank(void);
+void interrupts_set_cycles_since_vblank(u32 cycles);
+// Cycles until the next event that can raise a line enabled in I_MASK.
+u32 cycles_to_next_event(void);
+// Run after every vertical blank; null clears it.
+void psx_set_midframe_audio_pump(void (*pump)(void));
+// Vertical blanks raised since boot.
+extern u64 g_vblank_raise_count;
+
+// The SIO as the vertical-blank hold and the interrupt check see it. A
+// harness installs its own; null puts the machine's SIO back.
+typedef struct PsxIrqSioLink {
+  u32 (*seq)(void);                  // exchange sequence number
+  int (*card_protocol_active)(void); // a card exchange is in progress
+  void (*card_unstick_pump)(void);
+} PsxIrqSioLink;
+void interrupts_sio_link_install(const PsxIrqSioLink *link);
+
+// Once per process, before the SIO starts: all interrupt and delivery state
+// to its boot values.
+void interrupts_init(void);
+// After a snapshot load, once I_STAT, I_MASK and the vertical-blank clock
+// hold the restored values: everything else back to a quiet state.
+void interrupts_resync_after_restore(void);
+
+// The savestate section, little-endian. A load also takes the older 8-byte
+// form (the clock then starts afresh); any other length returns 0 and
+// changes nothing.
+void interrupts_section_save(u8 out[PSX_IRQ_SECTION_BYTES]);
+int interrupts_section_load(const void *payload, size_t size);
+
+// Co-simulation digest (FNV-1a continued from h) and dump; either pointer
+// may be null.
+u64 interrupts_cosim_hash(u64 h);
+void interrupts_cosim_dump(u32 *since_vblank, u32 *in_handler);
+
+// Sets I_STAT bit (line mod 32) and brings CAUSE bit 10 up to date; detail
+// goes to the device trace only.
+void psx_irq_raise(int line, int detail);
+// Brings CAUSE bit 10 up to date with I_STAT & I_MASK; returns the CAUSE
+// pointer, null while none is set.
+u32 *psx_irq_refresh_cause_ip2(void);
+// The machine CPU's CAUSE register; null detaches it.
+void psx_irq_set_cause_ptr(u32 *cause);
+// Non-zero while a host-delivered interrupt handler runs.
+int psx_get_in_exception(void);
+
+typedef struct CPUState CPUState;
+
+// The delivery point of interrupts and host requests: translated code calls
+// the second form at every block edge with the pc it resumes at; the third
+// checks once per cycle and pc on entry to compiled game code.
+void psx_check_interrupts(CPUState *cpu);
+void psx_check_interrupts_at(CPUState *cpu, u32 resume_pc);
+void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc);
+// After every dispatched function: leaves a handler whose return from
+// exception was marked, by a long jump to its delivery point.
+void psx_rfe_escape_check(CPUState *cpu);
+// Why the running handler ends: 0 not yet, 1 return from exception, 2 a
+// system call restored a thread context, 3 taken without a valid resume pc.
+extern u32 g_exc_escape_reason;
+// Ends the running delivery by a long jump (through its owner fiber).
+void psx_exception_longjmp(void);
+// Takes a long jump that another fiber requested of the running one;
+// returns when none is pending.
+void psx_exception_take_pending_longjmp(void);
+// The pc at which a resumed thread continues, for the next delivery.
+void psx_irq_arm_compiled_resume_pc(u32 pc);
+
+PSX_EXTERN_C_END

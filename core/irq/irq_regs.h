@@ -1,0 +1,48 @@
+// The interrupt status and mask registers I_STAT (0x1F801070) and I_MASK
+// (0x1F801074) as the guest writes them, with the trace of mask writes.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+#define PSX_IRQ_LINES_MASK 0x7FFu
+#define PSX_IMASK_TRACE_SIZE 4096
+
+// Bit n set: line n pending / enabled. Lines are set by psx_irq_raise.
+extern u32 g_i_stat;
+extern u32 g_i_mask;
+// Acknowledges that cleared a pending vertical blank (bit 0).
+extern u64 g_vblank_ack_count;
+
+typedef struct ImaskTraceEntry {
+  u32 old_mask;
+  u32 new_mask; // hold applied
+  u32 func;     // g_debug_current_func_addr
+  u32 store_pc; // g_debug_last_store_pc
+  u8 width;     // 32, 16 or 8
+  u8 bit7_set;
+  u8 bit7_cleared;
+  u8 in_exception;
+} ImaskTraceEntry;
+
+// Both registers zero.
+void irq_regs_reset(void);
+
+// A guest write of I_STAT: inside lane_mask, bits written as 0 are cleared
+// and bits written as 1 keep their value; bits 11-31 never change.
+void interrupt_write_stat_masked(u32 value, u32 lane_mask);
+// A guest write of I_MASK; keeps bit 7 set while the memory-card protocol
+// asks for it, and traces every write.
+void interrupt_write_mask_masked(u32 value, u32 lane_mask, int width);
+
+u32 memory_get_imask_bit7_set_count(void);
+u32 memory_get_imask_bit7_clear_count(void);
+// Fills the pointers that are not null; returns the ring's base.
+const ImaskTraceEntry *memory_get_imask_trace(int *next_slot, int *total);
+
+PSX_EXTERN_C_END
+
+#ifdef __cplusplus
+static_assert(sizeof(ImaskTraceEntry) == 20);
+#endif

@@ -1,0 +1,91 @@
+// The vertical-blank clock: cycles since the last blank, the card-exchange
+// hold, and the blanks raised back to back once they are due.
+#include "core/cpu/cycles.h"
+#include "core/hle/diag_rings.h"
+#include "core/irq/irq_state.h"
+#include "devices/sio/sio.h"
+#include "gpu/gpu_vblank.h"
+
+u64 g_vblank_raise_count = 0;
+
+static u32 s_cycles_since_vblank = 0;
+static u32 s_last_sio_seq_seen = 0;
+static u64 s_last_sio_progress_cycle = 0;
+static void (*s_midframe_audio_pump)(void) = nullptr;
+
+static const PsxIrqSioLink s_machine_sio = {sio_get_seq, sio_card_protocol_active, sio_vyl_card_unstick_pump};
+static const PsxIrqSioLink *s_sio = &s_machine_sio;
+
+extern "C" void interrupts_sio_link_install(const PsxIrqSioLink *link) { s_sio = link ? link : &s_machine_sio; }
+
+void irq_sio_card_unstick_pump(void) { s_sio->card_unstick_pump(); }
+
+static void sample_sio_progress(void) {
+  s_last_sio_seq_seen = s_sio->seq();
+  s_last_sio_progress_cycle = psx_cycle_count;
+}
+
+void irq_vblank_reset(int boot) {
+  if (boot) {
+    s_cycles_since_vblank = 0;
+    g_vblank_raise_count = 0;
+  }
+  sample_sio_progress();
+}
+
+// A card exchange that is still moving keeps the due blank back.
+static int held_by_card(void) {
+  if (!s_sio->card_protocol_active()) return 0;
+  const u64 now = psx_cycle_count;
+  const u64 quiet = now > s_last_sio_progress_cycle ? now - s_last_sio_progress_cycle : 0;
+  return quiet < PSX_VBLANK_CARD_HOLD;
+}
+
+extern "C" void interrupts_service_scheduled_events(void) {
+  if (s_sio->seq() != s_last_sio_seq_seen) sample_sio_progress();
+  // A handler's cycles stay counted; its blank comes at the first service after it.
+  if (g_irq.in_exception) return;
+  while (s_cycles_since_vblank >= PSX_VBLANK_PERIOD) {
+    if (held_by_card()) return;
+    s_cycles_since_vblank -= PSX_VBLANK_PERIOD;
+    g_irq.dispatch_count = 0;
+    const u64 now = psx_cycle_count;
+    event_ring_record_aux(10, 16, (u32)now);
+    event_ring_record_aux(9, 16, (u32)(now + PSX_VBLANK_PERIOD));
+    psx_irq_raise(0, 0);
+    ++g_vblank_raise_count;
+    event_ring_record(3, 0);
+    gpu_vblank_tick();
+    if (s_midframe_audio_pump) s_midframe_audio_pump();
+  }
+}
+
+extern "C" u32 interrupts_cycles_to_vblank(void) {
+  return s_cycles_since_vblank < PSX_VBLANK_PERIOD ? PSX_VBLANK_PERIOD - s_cycles_since_vblank : 0;
+}
+
+extern "C" void interrupts_advance_cycles(u32 n) {
+  s_cycles_since_vblank += n;
+  interrupts_service_scheduled_events();
+}
+
+extern "C" u32 interrupts_get_cycles_since_vblank(void) { return s_cycles_since_vblank; }
+extern "C" void interrupts_set_cycles_since_vblank(u32 cycles) { s_cycles_since_vblank = cycles; }
+
+extern "C" void psx_set_midframe_audio_pump(void (*pump)(void)) { s_midframe_audio_pump = pump; }
+
+static u64 fnv_bytes(u64 h, u64 v, int n) {
+  for (int i = 0; i < n; ++i) h = (h ^ ((v >> (8 * i)) & 0xFFu)) * 0x100000001B3ull;
+  return h;
+}
+
+extern "C" u64 interrupts_cosim_hash(u64 h) {
+  h = fnv_bytes(h, s_cycles_since_vblank, 4);
+  h = fnv_bytes(h, s_last_sio_progress_cycle, 8);
+  return fnv_bytes(h, g_irq.in_exception, 1);
+}
+
+extern "C" void interrupts_cosim_dump(u32 *since_vblank, u32 *in_handler) {
+  if (since_vblank) *since_vblank = s_cycles_since_vblank;
+  if (in_handler) *in_handler = g_irq.in_exception;
+}

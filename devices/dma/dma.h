@@ -1,0 +1,42 @@
+// The DMA controller: channel registers, transfer pacing and the DMA interrupt.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// The transfer in progress, for the bus's write attribution: depth above 0
+// while DMA moves words, the channel (all ones when none), MADR at its start
+// (channels 1 and 3: the word being written), its BCR and the guest pc of
+// the store that started it.
+extern s32 g_dma_exec_depth;
+extern u32 g_dma_initiator_pc;
+extern u32 g_dma_cur_ch;
+extern u32 g_dma_cur_madr;
+extern u32 g_dma_cur_bcr;
+
+u32 dma_read(u32 P);
+void dma_write(u32 P, u32 v);
+// Narrow stores arrive aligned, shifted to their lane, with the lane's mask.
+void dma_write_masked(u32 P, u32 v, u32 mask);
+
+void dma_advance(u32 cycles);
+u32 dma_cycles_to_irq(u32 imask);
+u32 dma_cycles_to_deliverable_irq(u32 mask);
+u32 dma_cycles_to_internal_event(void);
+int dma_cdrom_transfer_active(void);
+
+// DICR with its derived master flag (bit 31); DPCR.
+u32 dma_get_dicr(void);
+u32 dma_get_dpcr(void);
+
+// Start-up reset; once, before the CPU reset.
+void dma_init(void);
+
+// Savestate section: 209 bytes. Reading accepts only that exact length and
+// returns 1; 0 leaves the controller as it was.
+u32 dma_snapshot_bytes(void);
+void dma_snapshot_write(u8 *buffer);
+int dma_snapshot_read(const u8 *buffer, u32 length);
+
+PSX_EXTERN_C_END

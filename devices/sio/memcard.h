@@ -1,0 +1,64 @@
+// The two memory cards: 128 KiB images held in memory, bound to image files
+// beside the program, served sector by sector to the card protocol.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+#define MEMCARD_SIZE 131072u
+#define MEMCARD_SECTOR_SIZE 128u
+#define MEMCARD_SECTORS 1024u
+#define MEMCARD_PATH_CAP 512u
+
+// Which files the cards use; a null or empty path means the default name
+// in the directory, an enabled field of 0 leaves that card out.
+typedef struct MemcardBinding {
+  const char *card1_path;
+  s32 card1_enabled;
+  const char *card2_path;
+  s32 card2_enabled;
+} MemcardBinding;
+
+typedef struct MemcardSummary {
+  u32 exists;
+  u32 valid;
+  u32 blocks_used;
+  u32 blocks_total; // always 15
+  u8 block_used[15];
+  s64 mtime;
+  u64 bytes_read;
+} MemcardSummary;
+
+// Binds both cards. A missing file is created freshly formatted; a file that
+// exists but cannot be read, or is not exactly 131,072 bytes, is reported
+// and left as it is, and that card stays out of its slot.
+void memcard_init_slots(const char *dir, const MemcardBinding *binding);
+void memcard_init(const char *dir);
+// Writes every dirty card back; 0 when each write succeeded, else -1.
+int memcard_flush_all(void);
+void memcard_ensure_dir(const char *dir);
+// What went wrong with the card at its last bind, reload or write, for the
+// player; empty when nothing did. "" for a port above 1.
+const char *memcard_problem(int port);
+
+int memcard_is_present(int port);
+int memcard_read_sector(int port, u32 sector, u8 out[128]);
+int memcard_write_sector(int port, u32 sector, const u8 in[128]);
+// Rewrites the file of a dirty card with a path; 0 when nothing needed
+// writing or the write succeeded, -1 when it failed (the card stays dirty).
+int memcard_flush(int port);
+
+int memcard_summary_path(const char *path, MemcardSummary *summary);
+// A freshly formatted image in memory, and one written to a file.
+void memcard_format(u8 image[MEMCARD_SIZE]);
+int memcard_format_file(const char *path);
+int memcard_export_raw(int port, u8 *dst);
+int memcard_import_raw(int port, const u8 *src);
+int memcard_rebind_dir(const char *dir);
+void memcard_rebind_paths(const char *path1, const char *path2);
+void memcard_reload_bound(void);
+int memcard_debug_info(int port, const char **path, u16 *first_two_bytes, int *present, int *dirty);
+u32 memcard_debug_read_buffer(int port, u32 offset, u32 len, u8 *dst);
+
+PSX_EXTERN_C_END

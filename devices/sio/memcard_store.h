@@ -1,0 +1,32 @@
+// The two card records and the file routines the card files share.
+#pragma once
+
+#include "devices/sio/memcard.h"
+
+PSX_EXTERN_C_BEGIN
+
+typedef struct MemcardSlot {
+  u8 image[MEMCARD_SIZE];
+  char path[MEMCARD_PATH_CAP]; // empty: no file bound
+  u32 present;                 // loaded, answers on the bus
+  u32 dirty;                   // differs from its file
+  u32 write_failing;           // the last write of the file failed
+  char problem[640];           // for the player; empty when all is well
+} MemcardSlot;
+
+extern MemcardSlot g_memcards[2];
+
+// Prints one line for the player and keeps it as the card's problem.
+void memcard_report(int port, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+// Copies `path` as the card's path; 0 when it fits, else reports and leaves
+// the card without a path.
+int memcard_set_path(int port, const char *path);
+// Loads the card from its path. A file that does not exist is created
+// freshly formatted when `create_missing` is set. Never writes over a file
+// that exists. Returns 1 when the card is present.
+int memcard_load_file(int port, int create_missing);
+// Writes the whole image to its path through the atomic replace; clears the
+// dirty flag on success. 0 on success, -1 on failure (reported).
+int memcard_write_file(int port);
+
+PSX_EXTERN_C_END

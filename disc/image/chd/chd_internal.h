@@ -1,0 +1,19 @@
+// Pieces the CHD reader's files share: big-endian fields and the failure
+// detail.
+#pragma once
+
+#include "disc/image/chd/chd_file.h"
+
+#include <cstddef>
+#include <cstdint>
+
+inline uint64_t chd_be(const uint8_t *p, int bytes) {
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+extern "C" {
+// Records the detail for chd_last_error and returns err.
+chd_error chd_fail(chd_error err, const char *fmt, ...);
+}

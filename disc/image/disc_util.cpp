@@ -1,0 +1,41 @@
+#include "disc/image/disc_util.h"
+
+#include <cctype>
+#include <system_error>
+
+namespace VantrelixV4 {
+
+static char upper_char(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+std::string ascii_upper(std::string_view s) {
+  std::string u(s);
+  for (char &c : u) c = upper_char(c);
+  return u;
+}
+
+bool ascii_iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upper_char(a[i]) != upper_char(b[i])) return false;
+  return true;
+}
+
+bool is_existing_file(const std::filesystem::path &p) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(p, ec);
+  return !ec && std::filesystem::exists(st) && !std::filesystem::is_directory(st);
+}
+
+bool read_exact_at(std::istream &in, uint64_t offset, uint8_t *out, uint64_t len) {
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(offset));
+  bool ok = false;
+  if (in) {
+    in.read(reinterpret_cast<char *>(out), static_cast<std::streamsize>(len));
+    ok = in.gcount() == static_cast<std::streamsize>(len);
+  }
+  in.clear();
+  return ok;
+}
+
+}  // namespace VantrelixV4

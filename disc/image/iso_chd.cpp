@@ -1,0 +1,236 @@
+// CHD images behind PS1::ISOReader: the track metadata walk, the spans that
+// map LBAs to CHD frames, and sector reads through a one-hunk cache.
+#include "disc/image/iso_chd.h"
+
+#include "disc/image/chd/chd_ecc.h"
+#include "disc/image/chd/chd_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace PS1 {
+
+namespace {
+
+constexpr uint32_t kFrameBytes = 2448;
+constexpr uint32_t kRaw = 2352;
+constexpr int kMaxTracks = 99;
+// 100 minutes: the most that a disc's MSF addresses can name.
+constexpr uint64_t kMaxLBAs = 100 * 60 * 75;
+
+}  // namespace
+
+struct CHDSpan {
+  uint32_t first_lba = 0;
+  uint32_t count = 0;
+  uint64_t chd_frame = 0;
+  CHDTrackMode mode = CHDTrackMode::MODE1;
+  bool has_data = false;  // false: a pregap the CHD does not store
+};
+
+struct CHDState {
+  chd_file *file = nullptr;
+  uint32_t hunk_bytes = 0;
+  uint32_t frames_per_hunk = 0;
+  int32_t cached_hunk = -1;
+  uint32_t total_frames = 0;
+  std::vector<uint8_t> hunk_buffer;
+  std::vector<CHDSpan> spans;
+
+  ~CHDState() { chd_close(file); }
+};
+
+void CHDStateDeleter::operator()(CHDState *state) const { delete state; }
+
+namespace {
+
+bool mode_from_type(const char *type, CHDTrackMode &mode) {
+  static const char *const kTypes[] = {"MODE1",       "MODE1_RAW",      "MODE2",     "MODE2_FORM1",
+                                       "MODE2_FORM2", "MODE2_FORM_MIX", "MODE2_RAW", "AUDIO"};
+  for (uint8_t i = 0; i < 8; ++i)
+    if (std::strcmp(type, kTypes[i]) == 0) {
+      mode = CHDTrackMode(i);
+      return true;
+    }
+  return false;
+}
+
+struct TrackRecord {
+  int number = 0, frames = 0, pregap = 0;
+  char type[64] = {}, subtype[64] = {}, pgtype[64] = {}, pgsub[64] = {};
+};
+
+// Reads track entry i: "CHT2", else the older "CHTR". 1 found, 0 no more
+// tracks, -1 a bad entry.
+int read_track_record(chd_file *file, uint32_t i, TrackRecord &t) {
+  static constexpr uint32_t kCHT2 = chd_fourcc('C', 'H', 'T', '2');
+  static constexpr uint32_t kCHTR = chd_fourcc('C', 'H', 'T', 'R');
+  char text[256] = {};
+  uint32_t len = 0;
+  bool v2 = true;
+  chd_error err = chd_get_metadata(file, kCHT2, i, text, sizeof text - 1, &len);
+  if (err == CHD_ERR_METADATA_NOT_FOUND) {
+    v2 = false;
+    err = chd_get_metadata(file, kCHTR, i, text, sizeof text - 1, &len);
+    if (err == CHD_ERR_METADATA_NOT_FOUND) return 0;
+  }
+  if (err != CHD_OK || len >= sizeof text) return -1;
+  for (uint32_t k = 0; k < len && text[k]; ++k)
+    if (text[k] < 0x20 || text[k] > 0x7E) return -1;
+  int postgap = 0;
+  if (v2)
+    return std::sscanf(text, "TRACK:%d TYPE:%63s SUBTYPE:%63s FRAMES:%d PREGAP:%d PGTYPE:%63s PGSUB:%63s POSTGAP:%d",
+                       &t.number, t.type, t.subtype, &t.frames, &t.pregap, t.pgtype, t.pgsub, &postgap) == 8
+               ? 1
+               : -1;
+  t.pregap = 0;
+  return std::sscanf(text, "TRACK:%d TYPE:%63s SUBTYPE:%63s FRAMES:%d", &t.number, t.type, t.subtype, &t.frames) == 4
+             ? 1
+             : -1;
+}
+
+// Lays the tracks out as spans (see the walk in chd_open_image).
+bool lay_out_tracks(CHDState &s, std::vector<CDTrack> &tracks) {
+  const chd_header *h = chd_get_header(s.file);
+  const uint64_t capacity = uint64_t(h->hunkcount) * s.frames_per_hunk;
+  uint64_t lba = 0, frame = 0;
+  for (uint32_t i = 0; i < uint32_t(kMaxTracks); ++i) {
+    TrackRecord t;
+    const int got = read_track_record(s.file, i, t);
+    if (got == 0) break;
+    CHDTrackMode mode;
+    if (got < 0 || t.number != int(i) + 1 || t.frames < 1 || !mode_from_type(t.type, mode)) return false;
+    const bool has_pregap = t.pregap > 0;
+    const bool stored = has_pregap && (t.pgtype[0] == 'V' || t.pgtype[0] == 'v');
+    const uint64_t unstored = has_pregap && !stored ? uint64_t(t.pregap) : 0;
+    if (lba + unstored + uint64_t(t.frames) > kMaxLBAs) return false;
+
+    CDTrack track;
+    track.number = t.number;
+    track.is_audio = mode == CHDTrackMode::AUDIO;
+    track.pregap_lba = uint32_t(lba);
+    if (unstored) s.spans.push_back(CHDSpan{uint32_t(lba), uint32_t(unstored), 0, mode, false});
+    track.start_lba = uint32_t(lba + unstored + (stored ? std::min(t.pregap, t.frames) : 0));
+    s.spans.push_back(CHDSpan{uint32_t(lba + unstored), uint32_t(t.frames), frame, mode, true});
+    tracks.push_back(track);
+
+    lba += unstored + uint64_t(t.frames);
+    // Each track fills whole groups of 4 frames in the CHD.
+    frame = (frame + uint64_t(t.frames) + 3) & ~uint64_t(3);
+    if (frame > capacity) return false;
+  }
+  s.total_frames = uint32_t(lba);
+  return !tracks.empty();
+}
+
+uint8_t bcd(uint32_t v) { return uint8_t(v + (v / 10) * 6); }
+
+// The CHD keeps only the user part of a cooked track's sectors (at frame
+// offset 0); rebuild the raw sector around it.
+void synthesize_raw(uint32_t lba, CHDTrackMode mode, const uint8_t *frame, uint8_t *out) {
+  std::memset(out, 0, kRaw);
+  std::memcpy(out, g_chd_cd_sync, sizeof g_chd_cd_sync);
+  const uint32_t abs = lba + 150;
+  out[12] = bcd(abs / 75 / 60 % 100);
+  out[13] = bcd(abs / 75 % 60);
+  out[14] = bcd(abs % 75);
+  out[15] = mode == CHDTrackMode::MODE1 ? 1 : 2;
+  auto put_edc = [&](uint32_t from, uint32_t to) {
+    const uint32_t edc = chd_edc(out + from, to - from);
+    for (int k = 0; k < 4; ++k) out[to + k] = uint8_t(edc >> (8 * k));
+  };
+  switch (mode) {
+    case CHDTrackMode::MODE1:
+      std::memcpy(out + 16, frame, 2048);
+      put_edc(0, 2064);
+      chd_ecc_generate(out);
+      break;
+    case CHDTrackMode::MODE2_FORM1:
+      out[18] = out[22] = 0x08;  // submode: data
+      std::memcpy(out + 24, frame, 2048);
+      put_edc(16, 2072);
+      chd_ecc_generate(out);
+      break;
+    case CHDTrackMode::MODE2_FORM2:
+      out[18] = out[22] = 0x20;  // submode: Form 2
+      std::memcpy(out + 24, frame, 2324);
+      put_edc(16, 2348);
+      break;
+    default:  // MODE2, MODE2_FORM_MIX: everything from the subheader on
+      std::memcpy(out + 16, frame, 2336);
+      break;
+  }
+}
+
+}  // namespace
+
+CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks) {
+  CHDStatePtr state(new (std::nothrow) CHDState());
+  if (!state || chd_open(path.c_str(), &state->file) != CHD_OK) return nullptr;
+  const chd_header *h = chd_get_header(state->file);
+  if (h->hunkbytes == 0 || h->hunkbytes % kFrameBytes) return nullptr;
+  state->hunk_bytes = h->hunkbytes;
+  state->frames_per_hunk = h->hunkbytes / kFrameBytes;
+  state->cached_hunk = -1;
+  try {
+    state->hunk_buffer.assign(state->hunk_bytes, 0);
+    if (!lay_out_tracks(*state, tracks)) {
+      tracks.clear();
+      return nullptr;
+    }
+  } catch (const std::bad_alloc &) {
+    tracks.clear();
+    return nullptr;
+  }
+  return state;
+}
+
+uint32_t chd_total_frames(const CHDState &state) { return state.total_frames; }
+
+bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out, CHDTrackMode *mode_out) {
+  const CHDSpan *span = nullptr;
+  for (const CHDSpan &s : state.spans)
+    if (lba >= s.first_lba && lba - s.first_lba < s.count) {
+      span = &s;
+      break;
+    }
+  if (!span) return false;
+  if (mode_out) *mode_out = span->mode;
+  if (!span->has_data) {
+    std::memset(out, 0, kRaw);
+    return true;
+  }
+  const uint64_t frame = span->chd_frame + (lba - span->first_lba);
+  const uint64_t hunk = frame / state.frames_per_hunk;
+  const uint64_t slot = frame % state.frames_per_hunk;
+  if (hunk > INT32_MAX || slot * kFrameBytes + kRaw > state.hunk_buffer.size()) return false;
+  if (int32_t(hunk) != state.cached_hunk) {
+    if (chd_read(state.file, uint32_t(hunk), state.hunk_buffer.data()) != CHD_OK) {
+      state.cached_hunk = -1;
+      return false;
+    }
+    state.cached_hunk = int32_t(hunk);
+  }
+  const uint8_t *src = state.hunk_buffer.data() + slot * kFrameBytes;
+  switch (span->mode) {
+    case CHDTrackMode::MODE1_RAW:
+    case CHDTrackMode::MODE2_RAW:
+      std::memcpy(out, src, kRaw);
+      break;
+    case CHDTrackMode::AUDIO:
+      // Stored big-endian; callers get the little-endian samples of a BIN.
+      for (uint32_t k = 0; k < kRaw; k += 2) {
+        out[k] = src[k + 1];
+        out[k + 1] = src[k];
+      }
+      break;
+    default:
+      synthesize_raw(lba, span->mode, src, out);
+      break;
+  }
+  return true;
+}
+
+}  // namespace PS1

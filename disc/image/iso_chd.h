@@ -1,0 +1,15 @@
+// The CHD container behind PS1::ISOReader.
+#pragma once
+
+#include "disc/image/iso_reader.h"
+
+namespace PS1 {
+
+// Opens a CHD image and lays out its tracks; null when it cannot be used.
+CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks);
+// The LBA just past the last track.
+uint32_t chd_total_frames(const CHDState &state);
+// One raw sector; mode_out (may be null) receives the track type of the LBA.
+bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out, CHDTrackMode *mode_out);
+
+}  // namespace PS1

@@ -1,0 +1,212 @@
+// The translated BIOS's back end: its records, its dispatch table and the
+// loop through which every guest call, jump and return passes.
+//
+// Nothing in this file may own a destructor: the loop's frames are left by
+// long jumps.
+#include "generated/bios/bios_dispatch.h"
+
+#include "core/hle/bios_hle.h"
+#include "core/interp/code_integrity.h"
+#include "core/cpu/contract.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/interp/dirty_ram.h"
+#include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
+#include "core/interp/fntrace.h"
+#include "core/cpu/icache.h"
+#include "core/irq/irq.h"
+#include "core/dispatch/syscall.h"
+#include "debug/debug_server.h"
+#include "debug/debug_state.h"
+#include "generated/kit/xl_tables.h"
+
+// SEAM: bios-image replaces this
+// The kernel-body rows and the image's identity (crc32, word sum, SHA-256)
+// come with the shipped ROM image, which is not in the tree yet.
+static const PsxBiosKernelBody *const ReduZERE_psx_bios_kernel_bodies = nullptr;
+static const u32 k_kernel_body_rows = 0;
+
+static const PsxBiosImage ReduZERE_psx_bios_image = {
+    0x500u, 0x4BA0u, 0x1E4D4u, 0x30000u, 0u, 0x80000u, 0u, 0u, "", "REDUZERE", 1u,
+};
+
+extern "C" const PsxBiosBackend ReduZERE_psx_bios_backend = {
+    &ReduZERE_psx_bios_image, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call,
+    ReduZERE_psx_bios_kernel_bodies, k_kernel_body_rows,
+};
+
+extern "C" const PsxBiosBackend *const psx_bios_registry[] = {&ReduZERE_psx_bios_backend};
+extern "C" const u32 psx_bios_registry_count = 1;
+
+static const PsxBiosDispatchEntry *s_rows = nullptr;
+static u32 s_row_count = 0;
+
+extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
+  if (!rows) rows = xl_bios_rows(&count);
+  if (xl_bios_rows_check(rows, count) >= 0) return 0;
+  s_rows = rows;
+  s_row_count = count;
+  return 1;
+}
+
+// The translated code uses the dispatcher-return calling style; the tables
+// collected from it are in place before main.
+static struct psx_cps_mark_bios_ctor {
+  psx_cps_mark_bios_ctor() {
+    g_psx_cps_mode = 1;
+    ReduZERE_dispatch_table_set(nullptr, 0);
+    xl_game_tables_install();
+  }
+} s_cps_mark;
+
+#define SEG_MASK 0x1FFFFFFFu
+// The shell's RAM area and its ROM copy, and the kernel's ROM copy and the
+// RAM it runs from.
+#define SHELL_RAM 0x30000u
+#define SHELL_SPAN 0x13D44u
+#define SHELL_ROM_DELTA 0x1FBDA500u
+#define KERNEL_ROM 0x1FC1E4D4u
+#define KERNEL_SPAN 0x46A0u
+#define KERNEL_ROM_DELTA 0x1FC1DFD4u
+#define KERNEL_KEY_LO 0x500u
+#define KERNEL_KEY_HI 0x4B9Fu
+
+static inline int in_scratchpad(u32 sp) { return (sp & 0xFFFFFC00u) == 0x1F800000u; }
+
+static inline u32 dispatch_key(u32 e) {
+  u32 k = e;
+  if (k - KERNEL_ROM < KERNEL_SPAN) k -= KERNEL_ROM_DELTA;
+  if (k - SHELL_RAM < SHELL_SPAN) k += SHELL_ROM_DELTA;
+  return k;
+}
+
+static inline const PsxBiosDispatchEntry *find_row(u32 k) {
+  s32 lo = 0, hi = (s32)s_row_count - 1;
+  while (lo <= hi) {
+    s32 mid = (lo + hi) / 2;
+    u32 rk = s_rows[mid].key;
+    if (rk == k) return &s_rows[mid];
+    if (rk > k)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+  return nullptr;
+}
+
+// lui t0; addiu t0, t0; jr t0; nop at 0xA0, 0xB0 or 0xC0: run here, not as
+// RAM code. Returns 1 when the words matched.
+static inline int kernel_trampoline(CPUState *cpu, u32 a, u32 e) {
+  const u32 w0 = cpu->read_word(e), w1 = cpu->read_word(e | 4u), w2 = cpu->read_word(e | 8u),
+            w3 = cpu->read_word(e | 0xCu);
+  if ((w0 & 0xFFFF0000u) != 0x3C080000u || (w1 & 0xFFFF0000u) != 0x25080000u || w2 != 0x01000008u ||
+      w3 != 0)
+    return 0;
+  psx_icache_fetch(cpu, a);
+  psx_cyc_step(cpu, 0x100u);
+  psx_cyc_step(cpu, 0x100u);
+  psx_cyc_step(cpu, 0x101u);
+  psx_cyc_step(cpu, 1u);
+  const u32 target = (w0 << 16) + (u32)(s32)(s16)(w1 & 0xFFFFu);
+  cpu->gpr[8] = target;
+  cpu->pc = target;
+  return 1;
+}
+
+// One turn: run whatever serves address a, leaving the next pc in cpu->pc.
+static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
+  fntrace_record(cpu, a);
+  cpu->pc = 0;
+  const u32 e = a & SEG_MASK;
+  if (g_psx_bios_hle_hook && g_psx_bios_hle_hook(cpu, e)) {
+    cpu->pc = cpu->gpr[31];
+    return;
+  }
+  if (((a & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, a, e)) return;
+  // The game owns the shell's RAM once it has started; modified game text
+  // must not run its stale translation.
+  if ((fntrace_is_game_started() && e - SHELL_RAM < SHELL_SPAN) ||
+      (psx_game_address_in_text(a) && dirty_ram_is_dirty(e))) {
+    if (dirty_ram_dispatch(cpu, a, stop_pc)) return;
+  }
+  const u32 k = dispatch_key(e);
+  const PsxBiosDispatchEntry *row = find_row(k);
+  if (row && k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI && !psx_kernel_bless_dispatchable(k)) row = nullptr;
+  if (row) {
+    g_debug_current_func_addr = k;
+    debug_server_trace_dispatch(k);
+    row->fn(cpu);
+    ++g_dispatch_static_hits;
+    return;
+  }
+  if (!dirty_ram_dispatch(cpu, a, stop_pc)) psx_unknown_dispatch(cpu, a, k);
+}
+
+extern "C" void psx_dispatch_impl(CPUState *cpu, u32 pc, u32 stop_pc) {
+  const s32 depth = g_psx_dispatch_depth;
+  g_psx_dispatch_depth = depth + 1;
+  const u32 sp0 = cpu->gpr[29];
+  const int sp0_scratch = in_scratchpad(sp0);
+  u32 a = pc;
+  for (;;) {
+    dispatch_turn(cpu, a, stop_pc);
+    psx_rfe_escape_check(cpu);
+    const u32 p = cpu->pc, sp = cpu->gpr[29];
+    const int ra_is_r = ((cpu->gpr[31] ^ stop_pc) & SEG_MASK) == 0;
+    if (g_psx_call_bail) {
+      if (stop_pc && ((p ^ stop_pc) & SEG_MASK) == 0 && sp == sp0) {
+        g_psx_call_bail = 0;
+        ++g_psx_bail_resolved;
+        break;
+      }
+      if (depth) {
+        --g_psx_dispatch_depth;
+        return;
+      }
+      g_psx_call_bail = 0;
+      ++g_psx_bail_flattened;
+      a = p;
+      continue;
+    }
+    if (p == 0) {
+      if (stop_pc == 0) {
+        --g_psx_dispatch_depth;
+        if (depth == 0) psx_check_interrupts(cpu);
+        return;
+      }
+      if (sp == sp0 && ra_is_r) break;
+      // The guest left the call some other way: unwind to the outermost loop.
+      ++g_psx_bail_first;
+      g_psx_call_bail = 1;
+      cpu->pc = cpu->gpr[31];
+      if (depth) {
+        --g_psx_dispatch_depth;
+        return;
+      }
+      g_psx_call_bail = 0;
+      ++g_psx_bail_flattened;
+      a = cpu->gpr[31];
+      continue;
+    }
+    if (p != stop_pc) {
+      a = p;
+      continue;
+    }
+    // A deeper activation reaching the same return address goes on; a
+    // function that moved its stack to or from the scratchpad has returned.
+    if (sp == sp0 || (ra_is_r && sp0_scratch != in_scratchpad(sp))) break;
+    a = stop_pc;
+  }
+  cpu->pc = 0;
+  --g_psx_dispatch_depth;
+  if (depth == 0) {
+    psx_check_interrupts_at(cpu, stop_pc);
+    if (((cpu->pc ^ stop_pc) & SEG_MASK) == 0) cpu->pc = 0;
+  }
+}
+
+extern "C" void ReduZERE_psx_dispatch(CPUState *cpu, u32 address) { psx_dispatch_impl(cpu, address, 0); }
+
+extern "C" void ReduZERE_psx_dispatch_call(CPUState *cpu, u32 address, u32 return_address) {
+  psx_dispatch_impl(cpu, address, return_address);
+}

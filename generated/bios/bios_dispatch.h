@@ -1,0 +1,23 @@
+// Entry points of the translated BIOS: its dispatch loop and the back end's two entries.
+#pragma once
+
+#include "core/dispatch/bios_backend.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Follows pc turn after turn: the high-level hook, the kernel-call
+// trampolines, modified game text, the BIOS table, then the RAM-code path
+// and the unknown-address handler. With stop_pc 0 it runs until pc is 0;
+// otherwise until the guest returns to stop_pc at the entry stack pointer.
+void psx_dispatch_impl(CPUState *cpu, u32 pc, u32 stop_pc);
+void ReduZERE_psx_dispatch(CPUState *cpu, u32 address);
+void ReduZERE_psx_dispatch_call(CPUState *cpu, u32 address, u32 return_address);
+
+extern const PsxBiosBackend ReduZERE_psx_bios_backend;
+
+// Puts a dispatch table in place; null puts the collected table back. A
+// table whose keys do not ascend strictly is refused (0) and the old one
+// stays.
+int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count);
+
+PSX_EXTERN_C_END

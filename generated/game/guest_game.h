@@ -1,0 +1,27 @@
+// Guest data of the game's executable that translated routines share: fixed
+// addresses and record layouts. Later routines add theirs here, under the
+// name of the routine that defines the data, other names beside it.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+// Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
+#define guest_sine_table 0x8013416Cu
+// 192 signed 16-bit roots and reciprocal roots of (64 + i) / 64 (4.12).
+#define guest_sqrt_table 0x8013497Cu
+#define guest_rsqrt_table 0x80134B10u
+// 4096 words of packed sine and cosine.
+#define guest_sincos_table 0x80134C9Cu
+// Signed 16-bit first-octant angles.
+#define guest_atan_table 0x80138C9Cu
+
+// LongVector: three s32 at 0, 4, 8 and a spare word at 12.
+#define LONGVEC_X 0u
+#define LONGVEC_Y 4u
+#define LONGVEC_Z 8u
+#define LONGVEC_BYTES 16u
+// ShortVector: three s16 at 0, 2, 4 and a spare half-word at 6.
+#define SHORTVEC_X 0u
+#define SHORTVEC_Y 2u
+#define SHORTVEC_Z 4u
+#define SHORTVEC_BYTES 8u

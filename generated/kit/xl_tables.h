@@ -1,0 +1,23 @@
+// The dispatch tables collected from the translated files' declarations.
+#pragma once
+
+#include "core/dispatch/bios_backend.h"
+#include "core/dispatch/dispatch_game.h"
+
+PSX_EXTERN_C_BEGIN
+
+// Index of the first row whose key is not above the previous one (a
+// duplicate or out of order), -1 when the rows ascend strictly. Game rows
+// compare address & 0x1FFFFFFF.
+s32 xl_bios_rows_check(const PsxBiosDispatchEntry *rows, u32 count);
+s32 xl_game_rows_check(const PsxGameDispatchEntry *rows, u32 count);
+
+// The collected tables, built on first use; two declarations of one key
+// stop the program with the key named.
+const PsxBiosDispatchEntry *xl_bios_rows(u32 *count);
+const PsxGameDispatchEntry *xl_game_rows(u32 *count, const PsxCodeRange **ranges, u32 *range_count);
+
+// Puts the collected game tables in place of the runtime's.
+void xl_game_tables_install(void);
+
+PSX_EXTERN_C_END

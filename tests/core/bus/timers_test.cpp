@@ -1,0 +1,172 @@
+#include "core/bus/bus.h"
+#include "core/irq/irq_regs.h"
+#include "core/bus/timers.h"
+#include "tests/core/bus/bus_fixture.h"
+
+#include <array>
+#include <cstring>
+
+namespace core_test {
+namespace {
+
+constexpr u32 kBase[3] = {0x1F801100u, 0x1F801110u, 0x1F801120u};
+
+struct Timers : BusTest {
+  static void set_up(unsigned i, u32 mode, u32 target) {
+    timers_write(kBase[i] + 8, target);
+    timers_write(kBase[i] + 4, mode);
+  }
+  static u32 counter(unsigned i) { return timers_read(kBase[i]); }
+  // The mode without clearing bits 11 and 12.
+  static u32 mode(unsigned i) {
+    u32 m = 0;
+    timers_get_debug(i, nullptr, nullptr, &m, nullptr);
+    return m;
+  }
+  static u32 frac(unsigned i) {
+    u16 c[3], t[3];
+    u32 m[3], tg[3], f[3];
+    timers_get_snapshot(c, m, t, tg, f);
+    return f[i];
+  }
+};
+
+TEST_F(Timers, TargetInterruptsRepeatOrStopAfterOne) {
+  struct Case {
+    const char *name;
+    u32 mode;
+    u32 next_distance;
+  };
+  const Case cases[] = {{"repeat", 0x0258u, 8000u}, {"one-shot", 0x0218u, 0xFFFFFFFFu}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    timers_init();
+    g_i_stat = 0;
+    u64 fired = g_timer_irq_fired[2];
+    set_up(2, c.mode, 1000);
+    EXPECT_EQ(timers_cycles_to_irq(0xFFFFFFFFu), 8000u);
+    EXPECT_EQ(timers_cycles_to_irq(~0x40u), 0xFFFFFFFFu) << "line 6 masked";
+    timers_advance(7999);
+    EXPECT_EQ(counter(2), 999u);
+    EXPECT_EQ(g_timer_irq_fired[2], fired);
+    timers_advance(1);
+    EXPECT_EQ(counter(2), 0u);
+    EXPECT_TRUE(mode(2) & 0x800u);
+    EXPECT_EQ(g_timer_irq_fired[2], fired + 1);
+    EXPECT_EQ(g_i_stat, 0x40u) << "one interrupt on line 6";
+    EXPECT_TRUE(mode(2) & 0x400u) << "a pulse leaves the request line high";
+    EXPECT_EQ(timers_cycles_to_irq(0xFFFFFFFFu), c.next_distance);
+  }
+  EXPECT_EQ(mode(2) & 0x70u, 0u) << "one-shot clears bits 4-6";
+}
+
+TEST_F(Timers, TargetZeroMeetsTheWrapInOneStep) {
+  u64 fired = g_timer_irq_fired[0];
+  set_up(0, 0x0050u, 0);
+  EXPECT_EQ(timers_cycles_to_irq(0xFFFFFFFFu), 65536u);
+  timers_advance(65535);
+  EXPECT_EQ(mode(0) & 0x1800u, 0u);
+  timers_advance(1);
+  EXPECT_EQ(mode(0) & 0x1800u, 0x1800u);
+  EXPECT_EQ(g_timer_irq_fired[0], fired + 1) << "bit 5 is clear: the wrap raises nothing";
+}
+
+TEST_F(Timers, DividedClocksCarryTheirFraction) {
+  set_up(0, 0x0100u, 0);
+  timers_advance(7);
+  EXPECT_EQ(counter(0), 1u);
+  EXPECT_EQ(frac(0), 2u);
+  timers_advance(3);
+  EXPECT_EQ(counter(0), 2u);
+  EXPECT_EQ(frac(0), 0u);
+
+  set_up(1, 0x0130u, 2); // horizontal blanks, interrupt at target or wrap
+  timers_advance(2146 + 100);
+  EXPECT_EQ(counter(1), 1u);
+  EXPECT_EQ(timers_cycles_to_irq(0xFFFFFFFFu), 2146u - 100u);
+
+  timers_write(kBase[1] + 4, 0x0130u);
+  EXPECT_EQ(counter(1), 0u);
+  EXPECT_EQ(frac(1), 0u) << "a mode write drops the partial tick";
+}
+
+TEST_F(Timers, ToggleModeAlternatesRequestAndWithdrawal) {
+  u64 fired = g_timer_irq_fired[1];
+  set_up(1, 0x00D8u, 10); // reset at target, interrupt at target, repeat, toggle
+  timers_advance(10);
+  EXPECT_EQ(g_i_stat, 0x20u);
+  EXPECT_EQ(mode(1) & 0x400u, 0u) << "request held low";
+  g_i_stat = 0;
+  timers_advance(10);
+  EXPECT_EQ(g_i_stat, 0u) << "the second event raises nothing";
+  EXPECT_EQ(mode(1) & 0x400u, 0x400u);
+  EXPECT_EQ(g_timer_irq_fired[1], fired + 2);
+}
+
+TEST_F(Timers, ModeReadReturnsAndClearsTheReachedBits) {
+  set_up(2, 0x0008u, 3);
+  timers_advance(0x10000 * 2);
+  EXPECT_EQ(timers_read(kBase[2] + 4) & 0x1C00u, 0x0C00u);
+  EXPECT_EQ(timers_read(kBase[2] + 4) & 0x1800u, 0u);
+  EXPECT_EQ(timers_read(kBase[2] + 0xC), 0u);
+  EXPECT_EQ(timers_read(0x1F801130u), 0u);
+}
+
+TEST_F(Timers, ByteWriteMergesIntoTheRegister) {
+  timers_write(0x1F801108u, 0x0034u);
+  psx_write_byte(0x1F801109u, 0x12);
+  EXPECT_EQ(timers_read(0x1F801108u), 0x1234u);
+  psx_write_half(0x1F801100u, 0xFFFF0042u);
+  EXPECT_EQ(psx_read_half(0x1F801100u), 0x0042u);
+}
+
+// Whole runs must land exactly where single ticks do.
+TEST_F(Timers, OneLongAdvanceEqualsManyShortOnes) {
+  const u32 modes[] = {0x0058u, 0x0070u, 0x00F8u, 0x0038u};
+  for (u32 m : modes) {
+    SCOPED_TRACE(m);
+    std::array<u8, PSX_TIMERS_SECTION_BYTES> once{}, stepped{};
+    u64 fired_once[3], fired_stepped[3];
+    for (int pass = 0; pass < 2; ++pass) {
+      timers_init();
+      set_up(0, m | 0x100u, 700);
+      set_up(1, m, 0xFFF0u);
+      set_up(2, m | 0x200u, 3);
+      u64 before[3] = {g_timer_irq_fired[0], g_timer_irq_fired[1], g_timer_irq_fired[2]};
+      if (pass == 0)
+        timers_advance(200003);
+      else
+        for (u32 left = 200003; left;) {
+          u32 k = left < 37 ? left : 37;
+          timers_advance(k);
+          left -= k;
+        }
+      timers_section_save(pass == 0 ? once.data() : stepped.data());
+      for (int i = 0; i < 3; ++i) (pass == 0 ? fired_once : fired_stepped)[i] = g_timer_irq_fired[i] - before[i];
+    }
+    EXPECT_EQ(once, stepped);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fired_once[i], fired_stepped[i]) << "timer " << i;
+  }
+}
+
+TEST_F(Timers, SnapshotSectionRoundTripsAndRefusesOtherLengths) {
+  set_up(0, 0x0158u, 123);
+  set_up(2, 0x02F0u, 9);
+  timers_advance(1001);
+  std::array<u8, PSX_TIMERS_SECTION_BYTES + 1> saved{};
+  timers_section_save(saved.data());
+  timers_init();
+  EXPECT_EQ(timers_section_load(saved.data(), 47), 0);
+  EXPECT_EQ(timers_section_load(saved.data(), 49), 0);
+  EXPECT_EQ(timers_section_load(nullptr, 48), 0);
+  std::array<u8, PSX_TIMERS_SECTION_BYTES + 1> after{};
+  timers_section_save(after.data());
+  EXPECT_EQ(after, (std::array<u8, PSX_TIMERS_SECTION_BYTES + 1>{})) << "a refused load changes nothing";
+  EXPECT_EQ(timers_section_load(saved.data(), 48), 1);
+  timers_section_save(after.data());
+  EXPECT_EQ(after, saved);
+  EXPECT_EQ(saved[0] | saved[1] << 8, (int)counter(0)) << "counter 0 leads the section";
+}
+
+} // namespace
+} // namespace core_test

@@ -1,0 +1,120 @@
+#include "core/cpu/icache.h"
+#include "core/replay/lockstep.h"
+#include "tests/core/core_fixture.h"
+
+#include <vector>
+
+namespace core_test {
+namespace {
+
+class ICache : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    sync_now();
+    enter_translated_code();
+  }
+  u64 fetch(u32 pc) {
+    u64 mark = psx_get_cycle_count();
+    psx_icache_fetch(&cpu, pc);
+    return since(mark);
+  }
+};
+
+TEST_F(ICache, LineFillFromWordZeroCosts7AndTheRestHit) {
+  EXPECT_EQ(fetch(0x80010000), 7u);
+  EXPECT_EQ(fetch(0x80010004), 0u);
+  EXPECT_EQ(fetch(0x80010008), 0u);
+  EXPECT_EQ(fetch(0x8001000C), 0u);
+}
+
+TEST_F(ICache, LineFillFromWordThreeLeavesTheWordsBeforeItInvalid) {
+  EXPECT_EQ(fetch(0x8001000C), 4u);
+  EXPECT_EQ(fetch(0x8001000C), 0u);
+  EXPECT_EQ(fetch(0x80010000), 7u);
+  EXPECT_EQ(fetch(0x80010008), 0u);
+}
+
+TEST_F(ICache, UncachedFetchesAlwaysCost4) {
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(fetch(0xBFC00000), 4u);
+  EXPECT_EQ(fetch(0xA0010000), 4u);
+  EXPECT_EQ(fetch(0x80010000), 7u) << "the uncached fetch filled no line";
+}
+
+TEST_F(ICache, AddressesFourKibApartEvictEachOther) {
+  EXPECT_EQ(fetch(0x80010000), 7u);
+  EXPECT_EQ(fetch(0x80011000), 7u);
+  EXPECT_EQ(fetch(0x80010000), 7u);
+  EXPECT_EQ(fetch(0x00000540), 7u) << "kernel code fetched at its RAM address";
+  EXPECT_EQ(fetch(0x80000540), 7u) << "a different segment is a different tag";
+}
+
+TEST_F(ICache, MissEndsTheLoadOverlap) {
+  cpu.load_sink = 8;
+  cpu.load_stall[8] = 3;
+  fetch(0x80010000);
+  EXPECT_EQ(cpu.load_stall[8], 0);
+  EXPECT_EQ(cpu.load_sink, 0);
+  cpu.load_sink = 8;
+  cpu.load_stall[8] = 3;
+  fetch(0x80010004);
+  EXPECT_EQ(cpu.load_stall[8], 3) << "a hit leaves it alone";
+}
+
+TEST_F(ICache, SwitchedOffNothingIsCharged) {
+  expect_in_fresh_process("PSX_ICACHE", "0", [] {
+    CPUState c;
+    psx_cpu_reset(&c);
+    psx_devices_service_to_now();
+    u64 mark = psx_get_cycle_count();
+    for (u32 pc : {0x80010000u, 0x8001000Cu, 0xBFC00000u}) psx_icache_fetch(&c, pc);
+    return psx_get_cycle_count() == mark && g_psx_icache_active == 0;
+  });
+}
+
+TEST_F(ICache, LockstepReplayFetchesOnlyInsideAShadowReplay) {
+  g_ls_replay_active = 1;
+  EXPECT_EQ(fetch(0x80010000), 0u);
+  ASSERT_EQ(psx_icache_shadow_record_begin(), 1);
+  ASSERT_EQ(psx_icache_shadow_replay_begin(), 1);
+  ASSERT_EQ(psx_cycle_replay_begin(0), 1);
+  EXPECT_EQ(fetch(0x80010000), 7u);
+  psx_cycle_replay_end();
+  psx_icache_shadow_replay_end();
+  g_ls_replay_active = 0;
+}
+
+TEST_F(ICache, ShadowReplayStartsFromTheRecordedTagsAndPutsTheLiveOnesBack) {
+  EXPECT_EQ(psx_icache_shadow_replay_begin(), 0) << "no record yet";
+  fetch(0x80010000);
+  ASSERT_EQ(psx_icache_shadow_record_begin(), 1);
+  EXPECT_EQ(psx_icache_shadow_record_begin(), 0);
+  fetch(0x80020000); // the live run goes on
+  ASSERT_EQ(psx_icache_shadow_replay_begin(), 1);
+  EXPECT_EQ(fetch(0x80010000), 0u);
+  EXPECT_EQ(fetch(0x80030000), 7u);
+  psx_icache_shadow_replay_end();
+  EXPECT_EQ(fetch(0x80020000), 0u);
+  EXPECT_EQ(fetch(0x80030000), 7u) << "replay fills were dropped";
+
+  ASSERT_EQ(psx_icache_shadow_record_begin(), 1);
+  psx_icache_shadow_abort();
+  EXPECT_EQ(psx_icache_shadow_replay_begin(), 0) << "abort went idle";
+}
+
+TEST_F(ICache, SectionRoundTripAndLengthCheck) {
+  fetch(0x80010004);
+  std::vector<u8> bytes(PSX_ICACHE_SECTION_BYTES);
+  psx_icache_section_save(bytes.data());
+  EXPECT_EQ(bytes[(0x004 / 4) * 4], 0x04);
+  EXPECT_EQ(bytes[(0x004 / 4) * 4 + 3], 0x80);
+  psx_icache_reset();
+  EXPECT_EQ(psx_icache_section_load(bytes.data(), bytes.size() - 1), 0);
+  EXPECT_EQ(g_psx_icache_tv[1], 1u);
+  EXPECT_EQ(psx_icache_section_load(bytes.data(), bytes.size()), 1);
+  EXPECT_EQ(fetch(0x80010004), 0u);
+  EXPECT_EQ(fetch(0x80010000), 7u);
+}
+
+} // namespace
+} // namespace core_test

@@ -1,0 +1,157 @@
+// The back-end registry, activation and the game's compiled-code table.
+#include "core/hle/bios_hle.h"
+#include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
+#include "generated/bios/bios_dispatch.h"
+#include "tests/core/dispatch/dispatch_fixture.h"
+#include "tests/core/guest_fn.h"
+
+#include <vector>
+
+namespace core_test {
+namespace {
+
+// What the last table function saw on entry.
+u32 s_entry_pc;
+int s_runs;
+
+void record_entry(CPUState *cpu) {
+  fn_enter();
+  s_entry_pc = cpu->pc;
+  ++s_runs;
+  cpu->pc = 0;
+  fn_exit();
+}
+
+// One function at 0x800E3570 (0x40 bytes of code) with a resume point at
+// 0x800E3590; a row without code ranges; a row whose ranges lie past the table.
+const PsxCodeRange kRanges[] = {{0x800E3570u, 0x40u}};
+const PsxGameDispatchEntry kRows[] = {
+    {0x800E3570u, 0, 0, 1, record_entry},
+    {0x800E3590u, 0x800E3590u, 0, 1, record_entry},
+    {0x800E3600u, 0, 0, 0, record_entry},
+    {0x800E3700u, 0, 5, 1, record_entry},
+};
+
+class GameTableTest : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    set_game_rows(kRows, 4, kRanges, 1);
+    s_entry_pc = 0xFFFFFFFFu;
+    s_runs = 0;
+  }
+};
+
+TEST_F(GameTableTest, EverySegmentOfAnAddressFindsTheSameRow) {
+  for (u32 a : {0x800E3570u, 0x000E3570u, 0xA00E3570u}) {
+    SCOPED_TRACE(a);
+    cpu.pc = 0xDEADBEEFu;
+    EXPECT_EQ(psx_dispatch_game_compiled(&cpu, a), 1);
+    EXPECT_EQ(s_entry_pc, 0u) << "a function entry starts at the top";
+    EXPECT_TRUE(psx_game_is_function_entry(a));
+  }
+  EXPECT_EQ(s_runs, 3);
+}
+
+TEST_F(GameTableTest, AResumeRowEntersAtTheResumePoint) {
+  EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3590u), 1);
+  EXPECT_EQ(s_entry_pc, 0x800E3590u);
+}
+
+TEST_F(GameTableTest, AChangedByteRefusesOnlyTheAddressesBeforeIt) {
+  memory_get_ram_ptr()[0xE3580] = 0x12;
+  EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3570u), 0);
+  EXPECT_EQ(s_runs, 0) << "refused code must not run";
+  EXPECT_FALSE(psx_game_text_native_ok(0x800E3570u));
+  EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3590u), 1) << "a resume point past the change still runs";
+  EXPECT_TRUE(psx_game_text_native_ok(0x800E3590u));
+  EXPECT_FALSE(psx_game_text_native_ok_full(0x800E3590u)) << "the whole range no longer matches";
+}
+
+TEST_F(GameTableTest, RowsWithoutUsableRangesAndMissesRunNothing) {
+  for (u32 a : {0x800E3600u, 0x800E3700u, 0x800E3574u, 0x800E3000u, 0x800E9000u}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(psx_dispatch_game_compiled(&cpu, a), 0);
+    EXPECT_FALSE(psx_game_text_native_ok(a));
+  }
+  EXPECT_EQ(s_runs, 0);
+  EXPECT_FALSE(psx_game_is_function_entry(0x800E3574u));
+}
+
+TEST_F(GameTableTest, TheSearchFindsEveryRowOfAFullSizeTable) {
+  static std::vector<PsxGameDispatchEntry> rows;
+  rows.clear();
+  for (u32 i = 0; i < 11855; ++i) rows.push_back({0x800E0000u + 8 * i, 0, 0, 1, record_entry});
+  set_game_rows(rows.data(), (u32)rows.size(), kRanges, 1);
+  u32 found = 0, phantoms = 0;
+  for (u32 i = 0; i < rows.size(); ++i) {
+    found += psx_game_is_function_entry(0xA00E0000u + 8 * i);
+    phantoms += psx_game_is_function_entry(0x800E0000u + 8 * i + 4);
+  }
+  EXPECT_EQ(found, rows.size());
+  EXPECT_EQ(phantoms, 0u);
+  EXPECT_FALSE(psx_game_is_function_entry(0x800DFFF8u));
+}
+
+TEST(GameText, WindowEdges) {
+  struct Case {
+    u32 address;
+    int in_text;
+  };
+  for (Case c : {Case{0x800DF000u, 1}, Case{0x8013B7FFu, 1}, Case{0x800DEFFFu, 0}, Case{0x8013B800u, 0},
+                 Case{0x000E3570u, 1}, Case{0xA013B000u, 1}}) {
+    EXPECT_EQ(psx_game_address_in_text(c.address), c.in_text) << std::hex << c.address;
+  }
+}
+
+TEST(BiosRegistry, TheBundledBackendIsFoundByItsExactId) {
+  const PsxBiosBackend *b = psx_bios_bundled();
+  ASSERT_EQ(b, &ReduZERE_psx_bios_backend);
+  EXPECT_EQ(psx_bios_find("REDUZERE"), b);
+  EXPECT_EQ(psx_bios_find("reduzere"), nullptr);
+  EXPECT_EQ(psx_bios_find(nullptr), nullptr);
+  EXPECT_EQ(psx_bios_has_selectable(), 0);
+  EXPECT_EQ(b->image->kbless_ram_lo, 0x500u);
+  EXPECT_EQ(b->image->kbless_ram_hi, 0x4BA0u);
+  EXPECT_EQ(b->image->kbless_rom_off, 0x1E4D4u);
+  EXPECT_EQ(b->image->shell_entry_phys, 0x30000u);
+  EXPECT_EQ(b->image->size, 0x80000u);
+}
+
+int hle_hook(CPUState *, u32) { return 0; }
+
+TEST_F(DispatchTest, ActivationCopiesTheImageAndSwitchesTheHighLevelTiersOff) {
+  static const PsxBiosKernelBody bodies[] = {{0x540u, 0x540u, 0x600u}};
+  static const PsxBiosBackend with_bodies = {&kFixtureImage, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call,
+                                             bodies, 1};
+  static const PsxBiosBackend no_image = {nullptr, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call, nullptr, 0};
+  g_psx_bios_hle_hook = hle_hook;
+  ASSERT_EQ(psx_bios_activate(&with_bodies), 1);
+  EXPECT_EQ(psx_bios_active, &with_bodies);
+  EXPECT_STREQ(psx_bios_image.image_id, "FIXTURE");
+  EXPECT_EQ(psx_bios_kernel_bodies, bodies);
+  EXPECT_EQ(psx_bios_kernel_body_count, 1u);
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+
+  EXPECT_EQ(psx_bios_activate(nullptr), 0);
+  EXPECT_EQ(psx_bios_activate(&no_image), 0);
+  EXPECT_EQ(psx_bios_active, &with_bodies) << "a refused activation changes nothing";
+}
+
+TEST_F(DispatchTest, NothingRunsBeforeABackendIsActive) {
+  static const PsxBiosDispatchEntry rows[] = {{0x1FC00000u, record_entry}};
+  set_bios_rows(rows, 1);
+  const PsxBiosBackend *saved = psx_bios_active;
+  psx_bios_active = nullptr;
+  s_runs = 0;
+  cpu.pc = 0xBFC00000u;
+  psx_dispatch(&cpu, 0xBFC00000u);
+  psx_dispatch_call(&cpu, 0xBFC00000u, 0x80001000u);
+  psx_bios_active = saved;
+  EXPECT_EQ(cpu.pc, 0xBFC00000u);
+  EXPECT_EQ(s_runs, 0);
+}
+
+} // namespace
+} // namespace core_test

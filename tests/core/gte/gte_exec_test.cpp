@@ -1,0 +1,112 @@
+// gte_execute on the CPU record: dispatch by function code, canonical
+// write-back, the busy time, and the stop on an unassigned code.
+#include "core/gte/gte.h"
+#include "core/gte/gte_commands.h"
+#include "core/cpu/mem_timing.h"
+#include "tests/core/core_fixture.h"
+#include "tests/core/gte/gte_fixture.h"
+
+#include <random>
+
+namespace core_test {
+namespace {
+
+using namespace Vantrelix::GTE;
+using gte_test::LM;
+using gte_test::SF;
+
+class GteExecute : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    sync_now();
+  }
+};
+
+TEST_F(GteExecute, AverageDepthThroughTheTransfers) {
+  gte_write_ctrl(&cpu, 29, 0x155);
+  for (u32 n = 17; n <= 19; ++n) gte_write_data(&cpu, n, 0x100);
+  gte_write_ctrl(&cpu, 31, 0x7FFFF000);
+  gte_execute(&cpu, 0x4A00002D); // the whole COP2 word: only the low bits count
+  EXPECT_EQ(gte_read_data(&cpu, 24), 0x3FF00u);
+  EXPECT_EQ(gte_read_data(&cpu, 7), 0x3Fu);
+  EXPECT_EQ(gte_read_ctrl(&cpu, 31), 0u) << "FLAG cleared by the command";
+}
+
+TEST_F(GteExecute, WriteBackIsCanonical) {
+  gte_write_ctrl(&cpu, 0, 0x1000);     // RT11
+  gte_write_ctrl(&cpu, 2, 0x1000);     // RT22
+  gte_write_ctrl(&cpu, 4, 0x1000);     // RT33
+  gte_write_data(&cpu, 0, 0x0F000100); // V0 x 0x100, y 0xF00
+  cpu.gte_data[1] = 0xFFFF8001;        // VZ0 left non-canonical: reads as -0x7FFF
+  cpu.gte_data[23] = 0x1234;
+  gte_execute(&cpu, SF | 0x12); // MVMVA RT x V0 + TR (0)
+  EXPECT_EQ(cpu.gte_data[25], 0x100u);
+  EXPECT_EQ(cpu.gte_data[27], 0xFFFF8001u);
+  EXPECT_EQ(cpu.gte_data[11], 0xFFFF8001u) << "IR3 sign-extended";
+  EXPECT_EQ(cpu.gte_data[1], 0x8001u) << "VZ0 zero-extended";
+  EXPECT_EQ(cpu.gte_data[23], 0u);
+  // IR1 0x100 -> 2, IR2 0xF00 -> 30, IR3 negative -> 0.
+  EXPECT_EQ(cpu.gte_data[28], (30u << 5) | 2u);
+  EXPECT_EQ(cpu.gte_data[29], (30u << 5) | 2u);
+  EXPECT_EQ(cpu.gte_ctrl[31], 0u);
+
+  // SQR sf 0 lm: every IR saturates (24, 23, 22), the summary bit is stored.
+  gte_execute(&cpu, LM | 0x28);
+  EXPECT_EQ(cpu.gte_ctrl[31], 0x81C00000u);
+  EXPECT_EQ(gte_read_ctrl(&cpu, 31), 0x81C00000u);
+  EXPECT_EQ(cpu.gte_data[28], 0x7FFFu);
+}
+
+TEST_F(GteExecute, TellsTheStallModelTheBusyTime) {
+  for (u32 code : {0x30u, 0x01u, 0x13u, 0x2Du}) {
+    gte_execute(&cpu, code);
+    EXPECT_EQ(cpu.gte_ready_cycle - psx_cycle_count, PSX_GTE_LAT_M1[code]) << std::hex << code;
+    psx_gte_stall(&cpu);
+  }
+}
+
+// Each assigned code runs its command: the record after gte_execute equals
+// the working set after the command function, for random registers.
+TEST_F(GteExecute, DispatchesEveryFunctionCode) {
+  using Command = u32 (*)(GTEState *, u32);
+  struct Entry {
+    u32 code;
+    Command fn;
+  };
+  const Entry table[] = {
+      {0x01, gte_rtps},  {0x06, gte_nclip}, {0x0C, gte_op},    {0x10, gte_dpcs},  {0x11, gte_intpl}, {0x12, gte_mvmva},
+      {0x13, gte_ncds},  {0x14, gte_cdp},   {0x16, gte_ncdt},  {0x1B, gte_nccs},  {0x1C, gte_cc},    {0x1E, gte_ncs},
+      {0x20, gte_nct},   {0x28, gte_sqr},   {0x29, gte_dpcl},  {0x2A, gte_dpct},  {0x2D, gte_avsz3}, {0x2E, gte_avsz4},
+      {0x30, gte_rtpt},  {0x3D, gte_gpf},   {0x3E, gte_gpl},   {0x3F, gte_ncct},
+  };
+  std::mt19937 rng(7);
+  for (const Entry &e : table) {
+    for (u32 fields : {0u, SF | LM | (3u << 13) | (1u << 15) | (2u << 17), SF | (1u << 17) | (3u << 15)}) {
+      for (u32 i = 0; i < 32; ++i) {
+        cpu.gte_data[i] = rng() & 0x00FF0FFF; // moderate values, so results are not all saturated
+        cpu.gte_ctrl[i] = rng() & 0x0FFF0FFF;
+      }
+      cpu.gte_ctrl[26] = 0x200; // H
+      gte_canonicalize_cpu_state(&cpu);
+      GTEState s;
+      gte_state_load(&s, &cpu);
+      u32 flag = e.fn(&s, e.code | fields);
+      CPUState expect = cpu;
+      gte_state_store(&s, &expect);
+      gte_execute(&cpu, e.code | fields);
+      EXPECT_EQ(cpu.gte_ctrl[31], flag) << std::hex << e.code;
+      EXPECT_EQ(std::memcmp(expect.gte_data, cpu.gte_data, sizeof cpu.gte_data), 0) << std::hex << e.code;
+      EXPECT_EQ(std::memcmp(expect.gte_ctrl, cpu.gte_ctrl, sizeof cpu.gte_ctrl), 0) << std::hex << e.code;
+    }
+  }
+}
+
+TEST_F(GteExecute, UnassignedCodeStopsNamingIt) {
+  EXPECT_EXIT(gte_execute(&cpu, 0x3C), ::testing::ExitedWithCode(1),
+              "FATAL: vantrelix: unknown GTE command 0x3C \\(instruction 0x0000003C\\)");
+  EXPECT_EXIT(gte_execute(&cpu, 0x4A180000), ::testing::ExitedWithCode(1), "unknown GTE command 0x00");
+}
+
+} // namespace
+} // namespace core_test

@@ -1,0 +1,274 @@
+// The GTE register file: transfer rules, canonical form, the working set.
+#include "core/gte/gte.h"
+#include "tests/core/gte/gte_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace gte_test {
+namespace {
+
+using Vantrelix::GTE::gte_state_load;
+using Vantrelix::GTE::gte_state_store;
+
+class GteRegs : public ::testing::Test {
+ protected:
+  CPUState cpu{};
+  u32 data(u32 n) { return gte_read_data(&cpu, n); }
+  u32 ctrl(u32 n) { return gte_read_ctrl(&cpu, n); }
+};
+
+TEST_F(GteRegs, DataWritesFollowTheRegisterWidths) {
+  struct Case {
+    u32 n, written, reads;
+  };
+  const Case cases[] = {
+      {1, 0xFFFF8001, 0x00008001},  // VZ0: zero-extended
+      {5, 0x12345678, 0x00005678},  // VZ2
+      {7, 0xFFFFFFFF, 0x0000FFFF},  // OTZ
+      {8, 0x00008000, 0xFFFF8000},  // IR0: sign-extended
+      {9, 0xFFFF8001, 0xFFFF8001},  // IR1
+      {11, 0x00018001, 0xFFFF8001}, // IR3: only the low half counts
+      {17, 0xABCD1234, 0x00001234}, // SZ1
+      {0, 0xFFFF8001, 0xFFFF8001},  // VXY0: as written
+      {6, 0x89ABCDEF, 0x89ABCDEF},  // RGBC
+      {21, 0xFEDCBA98, 0xFEDCBA98}, // RGB1
+      {23, 0x12345678, 0},          // RES1
+      {25, 0x80000000, 0x80000000}, // MAC1
+  };
+  for (const Case &c : cases) {
+    gte_write_data(&cpu, c.n, c.written);
+    EXPECT_EQ(data(c.n), c.reads) << "register " << c.n;
+    EXPECT_EQ(cpu.gte_data[c.n], c.reads) << "stored canonical, register " << c.n;
+  }
+}
+
+TEST_F(GteRegs, IrgbExpandsIntoIrAndOrgbIgnoresWrites) {
+  gte_write_data(&cpu, 28, 0x7FFF);
+  for (u32 n = 9; n <= 11; ++n) EXPECT_EQ(data(n), 0xF80u) << n; // 0x1F << 7
+  EXPECT_EQ(data(29), 0x7FFFu);
+  EXPECT_EQ(data(28), 0x7FFFu);
+
+  gte_write_data(&cpu, 29, 0);
+  EXPECT_EQ(data(29), 0x7FFFu);
+  EXPECT_EQ(data(9), 0xF80u);
+
+  // Bit 15 and above are dropped; R 1, G 2, B 3 go to bits 7+ of IR1-IR3.
+  gte_write_data(&cpu, 28, 0xFFFF0000u | (3u << 10) | (2u << 5) | 1u);
+  EXPECT_EQ(data(9), 1u << 7);
+  EXPECT_EQ(data(10), 2u << 7);
+  EXPECT_EQ(data(11), 3u << 7);
+  EXPECT_EQ(cpu.gte_data[28], 0x0C41u);
+}
+
+TEST_F(GteRegs, IrWritesRepackTheColourMirrors) {
+  // Components: -5 -> 0; 0x7FFF >> 7 = 255 -> 31; 0x1000 >> 7 = 32 -> 31.
+  gte_write_data(&cpu, 9, (u32)-5);
+  gte_write_data(&cpu, 10, 0x7FFF);
+  gte_write_data(&cpu, 11, 0x1000);
+  EXPECT_EQ(data(28), 0x7FE0u);
+  EXPECT_EQ(data(29), 0x7FE0u);
+  EXPECT_EQ(cpu.gte_data[28], 0x7FE0u);
+  EXPECT_EQ(cpu.gte_data[29], 0x7FE0u);
+  // 0x17F >> 7 = 2 in the red bits.
+  gte_write_data(&cpu, 9, 0x17F);
+  EXPECT_EQ(data(29), 0x7FE2u);
+}
+
+TEST_F(GteRegs, LeadingBitCount) {
+  struct Case {
+    u32 lzcs, lzcr;
+  };
+  for (Case c : {Case{0, 32}, Case{0xFFFFFFFF, 32}, Case{1, 31}, Case{0x40000000, 1}, Case{0xFFFF0000, 16},
+                 Case{0x80000000, 1}, Case{0x7FFFFFFF, 1}, Case{0xFFFFFFFE, 31}}) {
+    gte_write_data(&cpu, 30, c.lzcs);
+    EXPECT_EQ(data(31), c.lzcr) << std::hex << c.lzcs;
+    EXPECT_EQ(cpu.gte_data[31], c.lzcr) << std::hex << c.lzcs;
+    EXPECT_EQ(data(30), c.lzcs);
+  }
+  gte_write_data(&cpu, 31, 7);
+  EXPECT_EQ(data(31), 31u) << "LZCR is derived from 0xFFFFFFFE, never written";
+}
+
+TEST_F(GteRegs, ScreenFifo) {
+  gte_write_data(&cpu, 15, 0xA);
+  gte_write_data(&cpu, 15, 0xB);
+  gte_write_data(&cpu, 15, 0xC);
+  EXPECT_EQ(data(12), 0xAu);
+  EXPECT_EQ(data(13), 0xBu);
+  EXPECT_EQ(data(14), 0xCu);
+  EXPECT_EQ(data(15), 0xCu);
+
+  gte_write_data(&cpu, 14, 0xD);
+  EXPECT_EQ(data(13), 0xBu) << "a write to SXY2 does not push";
+  EXPECT_EQ(data(15), 0xDu);
+  EXPECT_EQ(cpu.gte_data[15], 0xDu);
+  gte_write_data(&cpu, 12, 0xE);
+  EXPECT_EQ(data(12), 0xEu);
+  EXPECT_EQ(data(14), 0xDu);
+}
+
+TEST_F(GteRegs, ControlWritesFollowTheRegisterWidths) {
+  struct Case {
+    u32 n, written, reads;
+  };
+  const Case cases[] = {
+      {31, 0xFFFFFFFF, 0x7FFFF000}, // FLAG: bits 12-30 only
+      {26, 0x00008000, 0x00008000}, // H: unsigned
+      {27, 0x00008000, 0xFFFF8000}, // DQA: signed
+      {29, 0x0001FFFF, 0xFFFFFFFF}, // ZSF3
+      {30, 0x00017FFF, 0x00007FFF}, // ZSF4
+      {4, 0xFFFF8000, 0x00008000},  // RT33
+      {12, 0xFFFFFFFF, 0x0000FFFF}, // L33
+      {20, 0x80000001, 0x00000001}, // LB3
+      {0, 0x80017FFF, 0x80017FFF},  // RT11/RT12 pair
+      {5, 0x80000000, 0x80000000},  // TRX
+      {24, 0xFFFF0000, 0xFFFF0000}, // OFX
+      {28, 0x80000000, 0x80000000}, // DQB
+  };
+  for (const Case &c : cases) {
+    gte_write_ctrl(&cpu, c.n, c.written);
+    EXPECT_EQ(ctrl(c.n), c.reads) << "register " << c.n;
+    EXPECT_EQ(cpu.gte_ctrl[c.n], c.reads) << "stored canonical, register " << c.n;
+  }
+}
+
+TEST_F(GteRegs, ReadsDeriveFromNonCanonicalWords) {
+  // As a direct store by translated code could leave them.
+  cpu.gte_data[1] = 0xFFFF8001;
+  cpu.gte_data[9] = 0x00008001;
+  cpu.gte_data[10] = 0x00007FFF;
+  cpu.gte_data[14] = 0x11112222;
+  cpu.gte_data[15] = 0x99999999;
+  cpu.gte_data[23] = 0x55;
+  cpu.gte_data[28] = cpu.gte_data[29] = 0x1234;
+  cpu.gte_data[30] = 1;
+  cpu.gte_data[31] = 0;
+  cpu.gte_ctrl[26] = 0xFFFF8000;
+  cpu.gte_ctrl[27] = 0x00008000;
+  cpu.gte_ctrl[31] = 0x80001000;
+  EXPECT_EQ(data(1), 0x8001u);
+  EXPECT_EQ(data(9), 0xFFFF8001u);
+  EXPECT_EQ(data(15), 0x11112222u);
+  EXPECT_EQ(data(23), 0u);
+  EXPECT_EQ(data(28), 31u << 5) << "IR1 negative -> 0, IR2 0x7FFF -> 31";
+  EXPECT_EQ(data(29), 31u << 5);
+  EXPECT_EQ(data(31), 31u);
+  EXPECT_EQ(ctrl(26), 0x8000u);
+  EXPECT_EQ(ctrl(27), 0xFFFF8000u);
+  EXPECT_EQ(ctrl(31), 0x80001000u) << "FLAG reads as stored";
+}
+
+TEST_F(GteRegs, NumbersAbove31ReadZeroAndAreIgnored) {
+  for (u32 i = 0; i < 32; ++i) cpu.gte_data[i] = cpu.gte_ctrl[i] = 0xDEAD0000 + i;
+  const CPUState before = cpu;
+  for (u32 n : {32u, 33u, 63u, 0xFFFFFFFFu}) {
+    EXPECT_EQ(data(n), 0u);
+    EXPECT_EQ(ctrl(n), 0u);
+    gte_write_data(&cpu, n, 1);
+    gte_write_ctrl(&cpu, n, 1);
+  }
+  EXPECT_EQ(std::memcmp(&before, &cpu, sizeof cpu), 0);
+}
+
+// Fills both blocks with random words so every field sees both halves set.
+void scramble(CPUState *cpu, u32 seed) {
+  std::mt19937 rng(seed);
+  for (u32 i = 0; i < 32; ++i) {
+    cpu->gte_data[i] = rng();
+    cpu->gte_ctrl[i] = rng();
+  }
+}
+
+TEST_F(GteRegs, CanonicalFormEqualsWhatTransfersRead) {
+  for (u32 seed = 1; seed <= 20; ++seed) {
+    scramble(&cpu, seed);
+    const u32 flag = cpu.gte_ctrl[31];
+    gte_canonicalize_cpu_state(&cpu);
+    for (u32 n = 0; n < 32; ++n) {
+      EXPECT_EQ(cpu.gte_data[n], data(n)) << "data " << n << " seed " << seed;
+      if (n != 31) {
+        EXPECT_EQ(cpu.gte_ctrl[n], ctrl(n)) << "ctrl " << n << " seed " << seed;
+      }
+    }
+    EXPECT_EQ(cpu.gte_ctrl[31], flag) << "FLAG is not touched";
+  }
+}
+
+TEST_F(GteRegs, AnyWriteCanonicalizesTheWholeBlock) {
+  cpu.gte_data[3] = 0xFFFF0001; // VZ1
+  cpu.gte_data[23] = 9;
+  cpu.gte_ctrl[27] = 0x8000; // DQA
+  gte_write_ctrl(&cpu, 5, 1);
+  EXPECT_EQ(cpu.gte_data[3], 1u);
+  EXPECT_EQ(cpu.gte_data[23], 0u);
+  EXPECT_EQ(cpu.gte_ctrl[27], 0xFFFF8000u);
+
+  cpu.gte_ctrl[4] = 0xFFFF1234; // RT33
+  cpu.gte_data[15] = 0;
+  cpu.gte_data[14] = 0x77;
+  gte_write_data(&cpu, 24, 1);
+  EXPECT_EQ(cpu.gte_ctrl[4], 0x1234u);
+  EXPECT_EQ(cpu.gte_data[15], 0x77u);
+}
+
+TEST_F(GteRegs, WorkingSetRoundTripKeepsCanonicalWords) {
+  for (u32 seed = 100; seed < 110; ++seed) {
+    scramble(&cpu, seed);
+    gte_canonicalize_cpu_state(&cpu);
+    cpu.gte_ctrl[31] &= 0x7FFFF000u;
+    const CPUState before = cpu;
+    GTEState s;
+    gte_state_load(&s, &cpu);
+    std::memset(cpu.gte_data, 0xEE, sizeof cpu.gte_data);
+    std::memset(cpu.gte_ctrl, 0xEE, sizeof cpu.gte_ctrl);
+    gte_state_store(&s, &cpu);
+    EXPECT_EQ(std::memcmp(before.gte_data, cpu.gte_data, sizeof cpu.gte_data), 0) << seed;
+    EXPECT_EQ(std::memcmp(before.gte_ctrl, cpu.gte_ctrl, sizeof cpu.gte_ctrl), 0) << seed;
+  }
+}
+
+TEST_F(GteRegs, WorkingSetFields) {
+  gte_write_data(&cpu, 2, 0x8000FFFF);  // VXY1: x -1, y -0x8000
+  gte_write_data(&cpu, 3, 0x8001);      // VZ1
+  gte_write_ctrl(&cpu, 1, 0x00050004);  // RT13 = 4, RT21 = 5
+  gte_write_ctrl(&cpu, 4, 0x9999);      // RT33
+  gte_write_ctrl(&cpu, 11, 0xFFFE0003); // L31 = 3, L32 = -2
+  gte_write_ctrl(&cpu, 17, 0x00070006); // LR3 = 6, LG1 = 7
+  gte_write_ctrl(&cpu, 26, 0xFFFF);     // H
+  gte_write_ctrl(&cpu, 31, 0xFFFFFFFF);
+  cpu.gte_data[15] = 0x1;               // stale SXYP: the set takes SXY2
+  cpu.gte_data[14] = 0x2;
+  GTEState s;
+  gte_state_load(&s, &cpu);
+  EXPECT_EQ(s.v[1].x, -1);
+  EXPECT_EQ(s.v[1].y, -0x8000);
+  EXPECT_EQ(s.v[1].z, -0x7FFF);
+  EXPECT_EQ(s.rt[0][2], 4);
+  EXPECT_EQ(s.rt[1][0], 5);
+  EXPECT_EQ(s.rt[2][2], (s16)0x9999);
+  EXPECT_EQ(s.llm[2][0], 3);
+  EXPECT_EQ(s.llm[2][1], -2);
+  EXPECT_EQ(s.lcm[0][2], 6);
+  EXPECT_EQ(s.lcm[1][0], 7);
+  EXPECT_EQ(s.h, 0xFFFF);
+  EXPECT_EQ(s.flag, 0x7FFFF000u);
+  EXPECT_EQ(s.sxy[3], 2u);
+  EXPECT_EQ(s.lzcr, 32);
+}
+
+TEST(GteReplayGate, BeginOnlyOnceEndClears) {
+  EXPECT_EQ(gte_replay_side_effects_active(), 0);
+  EXPECT_EQ(gte_replay_side_effects_begin(), 1);
+  EXPECT_EQ(gte_replay_side_effects_begin(), 0);
+  EXPECT_EQ(gte_replay_side_effects_active(), 1);
+  gte_replay_side_effects_end();
+  EXPECT_EQ(gte_replay_side_effects_active(), 0);
+  gte_replay_side_effects_end();
+  EXPECT_EQ(gte_replay_side_effects_begin(), 1);
+  gte_replay_side_effects_end();
+}
+
+} // namespace
+} // namespace gte_test

@@ -1,0 +1,107 @@
+// The BIOS high-level tiers: the plan, the shell skip and the call ring.
+#include "core/dispatch/bios_backend.h"
+#include "core/hle/bios_hle.h"
+#include "core/interp/fntrace.h"
+#include "tests/core/core_fixture.h"
+
+namespace core_test {
+namespace {
+
+TEST(BiosHlePlan, Table) {
+  struct Case {
+    PsxBiosHleRequest rq;
+    PsxBiosHlePlan plan;
+  } cases[] = {
+      // kernel, keep, fast, anchor, shell, entry -> kernel, skip, kernel n/a, skip n/a
+      {{0, 0, 1, 0, 1, 1}, {0, 1, 0, 0}}, // fast boot on this build's image
+      {{1, 0, 0, 0, 1, 1}, {0, 1, 1, 0}}, // kernel calls unavailable, skip still planned
+      {{1, 1, 0, 0, 1, 1}, {0, 0, 1, 0}}, // keep the intro
+      {{1, 0, 0, 1, 1, 1}, {1, 1, 0, 0}}, // an image with both anchors
+      {{0, 0, 1, 0, 0, 1}, {0, 0, 0, 1}}, // no shell entry
+      {{0, 0, 1, 0, 1, 0}, {0, 0, 0, 0}}, // game entry unknown
+      {{0, 0, 0, 1, 1, 1}, {0, 0, 0, 0}}, // nothing requested
+  };
+  for (const Case &c : cases) {
+    const PsxBiosHlePlan p = psx_bios_hle_plan(c.rq);
+    EXPECT_EQ(p.kernel_calls, c.plan.kernel_calls);
+    EXPECT_EQ(p.boot_skip, c.plan.boot_skip);
+    EXPECT_EQ(p.kernel_calls_unavailable, c.plan.kernel_calls_unavailable);
+    EXPECT_EQ(p.boot_skip_unavailable, c.plan.boot_skip_unavailable);
+  }
+}
+
+class BiosHleTest : public CoreTest {
+ protected:
+  PsxBiosImage saved_ = psx_bios_image;
+  void SetUp() override {
+    CoreTest::SetUp();
+    psx_bios_image.shell_entry_phys = 0x30000u;
+    psx_bios_image.deliver_event_ret = 0;
+  }
+  void TearDown() override {
+    psx_bios_hle_configure(0, 0);
+    psx_bios_image = saved_;
+    CoreTest::TearDown();
+  }
+};
+
+TEST_F(BiosHleTest, ConfigureFollowsTheImageAnchors) {
+  psx_bios_hle_configure(1, 1);
+  EXPECT_EQ(psx_bios_hle_enabled(), 0) << "no event-callback anchor";
+  EXPECT_EQ(psx_bios_hle_boot_skip_enabled(), 1);
+  EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch);
+  EXPECT_STREQ(psx_bios_hle_backend_name(), "LLE (didediiled BIOS)");
+  psx_bios_image.deliver_event_ret = 0x80001234u;
+  psx_bios_hle_configure(1, 0);
+  EXPECT_STREQ(psx_bios_hle_backend_name(), "HLE (LLE fallback)");
+  psx_bios_hle_configure(0, 0);
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+}
+
+TEST_F(BiosHleTest, ShellIsSkippedOnceAndNeverAfterGameStart) {
+  psx_bios_hle_configure(0, 1);
+  cpu.gpr[2] = 77;
+  const u64 seq = psx_hle_ring_seq();
+  EXPECT_EQ(bios_hle_dispatch(&cpu, 0x30000u), 1);
+  EXPECT_EQ(cpu.gpr[2], 0u);
+  const PsxHleRecord *r = psx_hle_ring_entry(seq);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->vector, 0x30000u);
+  EXPECT_EQ(r->outcome, 2u);
+  EXPECT_EQ(bios_hle_dispatch(&cpu, 0x30000u), 0) << "the second entry runs the shell";
+  EXPECT_EQ(bios_hle_dispatch(&cpu, 0x30004u), 0);
+
+  expect_in_fresh_process("PSX_HLE_FRESH", "1", [] {
+    CPUState c{};
+    psx_bios_image.shell_entry_phys = 0x30000u;
+    psx_bios_hle_configure(0, 1);
+    if (!psx_bios_hle_boot_turbo_active()) return false;
+    fntrace_mark_game_started(&c);
+    return !psx_bios_hle_boot_turbo_active() && bios_hle_dispatch(&c, 0x30000u) == 0;
+  });
+}
+
+TEST_F(BiosHleTest, RepeatedCallsFoldIntoOneOfTheLastEightRecords) {
+  psx_bios_hle_configure(0, 1);
+  auto call = [&](u32 vector, u32 fn, u32 a0) {
+    cpu.gpr[9] = fn;
+    cpu.gpr[4] = a0;
+    cpu.gpr[31] = 0x80010000u;
+    EXPECT_EQ(bios_hle_dispatch(&cpu, vector), 0);
+  };
+  const u64 first = psx_hle_ring_seq();
+  call(0xB0, 0x0B, 0xF1000001u); // test event: passed to the BIOS
+  for (u32 i = 0; i < 7; ++i) call(0xA0, 0x10 + i, 0);
+  call(0xB0, 0x0B, 0xF1000001u); // 8 records back: folds
+  EXPECT_EQ(psx_hle_ring_seq(), first + 8);
+  EXPECT_EQ(psx_hle_ring_entry(first)->count, 2u);
+  call(0xC0, 0x20, 0);
+  call(0xB0, 0x0B, 0xF1000001u); // now 9 back: a new record
+  EXPECT_EQ(psx_hle_ring_seq(), first + 10);
+  call(0xB0, 0x0B, 0xF1000002u); // a different argument
+  EXPECT_EQ(psx_hle_ring_seq(), first + 11);
+  EXPECT_EQ(psx_hle_ring_entry(first + 11), nullptr);
+}
+
+} // namespace
+} // namespace core_test

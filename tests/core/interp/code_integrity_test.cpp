@@ -1,0 +1,247 @@
+// Dirty pages, the text-image guard and the kernel bless, fed by real stores
+// through the bus.
+#include "core/dispatch/bios_backend.h"
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "overlay/overlay_loader.h"
+#include "tests/core/bus/bus_fixture.h"
+
+#include <cstring>
+#include <vector>
+
+namespace core_test {
+namespace {
+
+class CodeIntegrity : public BusTest {
+ protected:
+  void SetUp() override {
+    BusTest::SetUp();
+    g_overlay_region_floor = 0x98000u;
+    dirty_ram_reset_for_boot();
+    psx_kernel_bless_reset_for_boot();
+  }
+  void TearDown() override {
+    psx_bios_activate(&s_no_bodies);
+    psx_kernel_bless_reset_for_boot();
+    BusTest::TearDown();
+  }
+  static int page_dirty_bit(u32 page) { return (dirty_ram_get_bitmap_word(page >> 5) >> (page & 31)) & 1; }
+  static const PsxBiosImage s_image;
+  static const PsxBiosBackend s_no_bodies;
+};
+
+// Kernel window [0x500, 0x4BA0) copied from ROM offset 0x10000.
+const PsxBiosImage CodeIntegrity::s_image = {0x500u, 0x4BA0u, 0x10000u, 0u, 0u, 0x80000u, 0u, 0u, "", "KB", 0u};
+const PsxBiosBackend CodeIntegrity::s_no_bodies = {&s_image, nullptr, nullptr, nullptr, 0};
+
+TEST_F(CodeIntegrity, FreshStartCountsOnlyTheOverlayRegionAsDirty) {
+  EXPECT_EQ(dirty_ram_is_dirty(0x98000u), 1);
+  EXPECT_EQ(dirty_ram_is_dirty(0x97FFFu), 0);
+  EXPECT_EQ(dirty_ram_is_dirty(0x200000u), 0) << "outside RAM";
+  for (u32 i = 0; i < dirty_ram_get_bitmap_word_count(); ++i) EXPECT_EQ(dirty_ram_get_bitmap_word(i), 0u);
+}
+
+TEST_F(CodeIntegrity, CpuStoresMarkOnlyTheFirst64KiBButDmaMarksAnywhere) {
+  const u32 gen = g_dirty_ram_code_gen;
+  cpu.write_word(0x80020000u, 0x1234u);
+  EXPECT_EQ(dirty_ram_is_dirty(0x20000u), 0);
+  EXPECT_EQ(g_dirty_ram_code_gen, gen);
+  cpu.write_byte(0x80003001u, 7u);
+  EXPECT_EQ(dirty_ram_is_dirty(0x3000u), 1);
+  EXPECT_EQ(g_dirty_ram_code_gen, gen + 1);
+  cpu.write_byte(0x80003002u, 7u);
+  EXPECT_EQ(g_dirty_ram_code_gen, gen + 1) << "a page already dirty changes nothing";
+  dirty_ram_mark_executable_range(0x20000u, 4);
+  EXPECT_EQ(dirty_ram_is_dirty(0x20000u), 1);
+  EXPECT_EQ(dirty_ram_is_dirty(0x21000u), 0);
+}
+
+TEST_F(CodeIntegrity, RangesAreClippedToTheLastPage) {
+  dirty_ram_mark_executable_range(0x1FF000u, 0x2000u);
+  EXPECT_EQ(dirty_ram_get_bitmap_word(15), 0x80000000u);
+  for (u32 i = 0; i < 15; ++i) EXPECT_EQ(dirty_ram_get_bitmap_word(i), 0u);
+  dirty_ram_mark_executable_range(0x1FFFFCu, 0xFFFFFFFFu);
+  EXPECT_EQ(dirty_ram_get_bitmap_word(0), 0u) << "a wrapping end does not reach page 0";
+  const u32 gen = g_dirty_ram_code_gen;
+  dirty_ram_mark_executable_range(0x200000u, 16);
+  dirty_ram_mark_executable_range(0x1000u, 0);
+  EXPECT_EQ(g_dirty_ram_code_gen, gen);
+  EXPECT_EQ(page_dirty_bit(1), 0);
+}
+
+TEST_F(CodeIntegrity, BaselineClearAndSavestateWords) {
+  dirty_ram_mark_executable_range(0x0u, 0x200000u);
+  dirty_ram_clear_image_baseline();
+  EXPECT_EQ(dirty_ram_get_bitmap_word(0), 0xFFFFu) << "pages 0-15 stay";
+  EXPECT_EQ(page_dirty_bit(0x97), 0);
+  EXPECT_EQ(page_dirty_bit(0x98), 1) << "the overlay region stays";
+  const u32 words[20] = {1u, 2u, 3u};
+  dirty_ram_set_bitmap_words(words, 20);
+  EXPECT_EQ(dirty_ram_get_bitmap(), 1u);
+  EXPECT_EQ(dirty_ram_get_bitmap_word(2), 3u);
+  EXPECT_EQ(dirty_ram_get_bitmap_word(15), 0u);
+  EXPECT_EQ(dirty_ram_get_bitmap_word(16), 0u);
+}
+
+TEST_F(CodeIntegrity, StoresDropTheExecutedBitsOfTheirPage) {
+  g_dirty_ram_exec_page_bitmap[0] = 0x6u;
+  g_dirty_ram_exec_pc_bitmap[32] = 0xFFu; // page 1
+  g_dirty_ram_exec_pc_bitmap[64] = 0xFFu; // page 2
+  cpu.write_word(0x80001000u, 1u);
+  EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[32], 0u);
+  EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[64], 0xFFu);
+  EXPECT_EQ(g_dirty_ram_exec_page_bitmap[0], 0x4u);
+}
+
+TEST_F(CodeIntegrity, OverlayWatchCountsWritesPerPage) {
+  overlay_watch_set_range(0x120000u, 0x1800u);
+  const u32 sum = overlay_watch_pagegen_sum(0x120000u, 0x2000u);
+  cpu.write_word(0x80121000u, 5u);
+  cpu.write_word(0x80125000u, 5u); // not watched
+  EXPECT_EQ(overlay_watch_pagegen_sum(0x120000u, 0x2000u), sum + 1);
+  overlay_watch_clear_range(0x121000u, 1);
+  cpu.write_word(0x80121000u, 6u);
+  EXPECT_EQ(overlay_watch_pagegen_sum(0x120000u, 0x2000u), sum + 1);
+  EXPECT_EQ(overlay_watch_pagegen_sum(0x200000u, 4), 0u);
+  overlay_watch_invalidate_after_ram_restore();
+  EXPECT_EQ(overlay_watch_pagegen_sum(0x120000u, 0x2000u), sum + 3);
+}
+
+// The text guard over a 16 KiB image at 0x100000 whose bytes start equal to RAM.
+class TextGuard : public CodeIntegrity {
+ protected:
+  void SetUp() override {
+    CodeIntegrity::SetUp();
+    g_overlay_region_floor = 0x180000u;
+    for (u32 i = 0; i < kSize; ++i) image[i] = (u8)(i * 7);
+    std::memcpy(memory_get_ram_ptr() + kLo, image, kSize);
+    dirty_ram_register_text_image(kLo, image, kSize);
+  }
+  static constexpr u32 kLo = 0x100000u, kSize = 0x4000u;
+  // Registered images live for the run.
+  static u8 image[kSize];
+};
+u8 TextGuard::image[TextGuard::kSize];
+
+TEST_F(TextGuard, ARestoredWordRunsNativelyAgain) {
+  const u32 a = 0x80101010u, orig = cpu.read_word(a);
+  cpu.write_word(a, orig ^ 1u);
+  EXPECT_EQ(dirty_ram_text_modified_bitmap_word(0) | dirty_ram_text_modified_bitmap_word(8), 1u << 1);
+  cpu.write_word(a, orig);
+  EXPECT_EQ(dirty_ram_text_native_ok(0x101000u), 1) << "compared equal";
+  EXPECT_EQ(dirty_ram_text_diverged_pages(), 0u);
+}
+
+TEST_F(TextGuard, ADivergedPageStaysBlockedUntilBlessed) {
+  const u32 a = 0x80101010u, orig = cpu.read_word(a);
+  cpu.write_word(a, orig ^ 0xFF00u);
+  EXPECT_EQ(dirty_ram_text_native_ok(0x101000u), 0);
+  EXPECT_EQ(dirty_ram_text_native_ok(0x100000u), 1) << "other pages run";
+  cpu.write_word(a, orig);
+  EXPECT_EQ(dirty_ram_text_native_ok(0x101000u), 0) << "diverged pages are not compared again";
+  EXPECT_EQ(dirty_ram_text_diverged_pages(), 1u);
+  EXPECT_EQ(dirty_ram_text_diverged_bitmap_word(8), 1u << 1);
+  EXPECT_EQ(dirty_ram_text_native_blocked(), 2u);
+
+  const u8 patch[4] = {9, 9, 9, 9};
+  cpu.write_word(a, 0x09090909u);
+  dirty_ram_text_bless(0x101010u, patch, 4);
+  EXPECT_EQ(dirty_ram_text_diverged_bitmap_word(8), 0u);
+  EXPECT_EQ(dirty_ram_text_native_ok(0x101000u), 1) << "RAM equals the accepted bytes";
+  EXPECT_EQ(image[0x1010], (u8)(0x1010 * 7)) << "the caller's image is not written";
+}
+
+TEST_F(TextGuard, RangeListsCompareFromTheEntryOn) {
+  const u32 ranges[4] = {0x80100000u, 0x100u, 0x80100200u, 0x100u};
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(ranges, 2), 1);
+  cpu.write_byte(0x80100010u, 0xEEu);
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(ranges, 2), 0);
+  u64 count = 0;
+  DirtyRamTextMismatch last{};
+  dirty_ram_text_exact_mismatch_stats(&count, &last);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(last.range_lo, 0x100000u);
+  EXPECT_EQ(last.range_len, 0x100u);
+  EXPECT_EQ(last.mismatch, 0x100010u);
+  EXPECT_EQ(last.live, 0xEEu);
+  EXPECT_EQ(last.ref, (u32)(u8)(0x10 * 7));
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges_from(ranges, 2, 0x80100200u), 1) << "the first pair ends before";
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges_from(ranges, 1, 0x80100200u), 0) << "nothing compared";
+  const u32 outside[2] = {0x80103F00u, 0x200u};
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(outside, 1), 0);
+  const u32 empty[2] = {0x80100000u, 0u};
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(empty, 1), 0);
+}
+
+// Three kernel bodies in the window, equal to their ROM bytes.
+class KernelBless : public CodeIntegrity {
+ protected:
+  void SetUp() override {
+    CodeIntegrity::SetUp();
+    u8 *rom = memory_get_bios_rom_ptr() + s_image.kbless_rom_off;
+    for (u32 i = 0; i < 0x46A0u; ++i) rom[i] = (u8)(i * 13 + 1);
+    std::memcpy(memory_get_ram_ptr() + 0x500u, rom, 0x46A0u);
+    psx_bios_activate(&s_backend);
+    psx_kernel_bless_reset_for_boot();
+  }
+  static const PsxBiosKernelBody s_bodies[3];
+  static const PsxBiosBackend s_backend;
+};
+
+const PsxBiosKernelBody KernelBless::s_bodies[3] = {
+    {0x600u, 0x600u, 0x700u}, {0x800u, 0x800u, 0x900u}, {0x1000u, 0x1000u, 0x1100u}};
+const PsxBiosBackend KernelBless::s_backend = {&s_image, nullptr, nullptr, s_bodies, 3};
+
+TEST_F(KernelBless, VerdictsAreKeptPerBody) {
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x600u), 1);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x800u), 1);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x1000u), 1);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x604u), 0) << "not an entry key";
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x4BA0u), 0) << "outside the window";
+
+  cpu.write_word(0x80000810u, 0xDEADu);
+  PsxKernelBlessStats st{};
+  psx_kernel_bless_stats(&st);
+  EXPECT_EQ(st.verified, 2u) << "only the stored-to body forgot its verdict";
+  EXPECT_EQ(st.invalidations, 1u);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x800u), 0);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x800u), 0) << "found modified, not compared again";
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x600u), 1);
+  psx_kernel_bless_stats(&st);
+  EXPECT_EQ(st.bodies, 3u);
+  EXPECT_EQ(st.modified, 1u);
+  EXPECT_EQ(st.verifies, 4u);
+
+  dirty_ram_mark_executable_range(0x4000u, 0x10u);
+  psx_kernel_bless_stats(&st);
+  EXPECT_EQ(st.verified, 0u) << "a range over the window forgets everything";
+  EXPECT_EQ(st.modified, 0u);
+}
+
+TEST_F(KernelBless, TooManyBodiesTurnTheBlessOff) {
+  static std::vector<PsxBiosKernelBody> rows;
+  rows.clear();
+  for (u32 i = 0; i < 4097u; ++i) rows.push_back({0x600u + 4 * i, 0x600u, 0x700u});
+  static PsxBiosBackend big;
+  big = {&s_image, nullptr, nullptr, rows.data(), 4097u};
+  psx_bios_activate(&big);
+  psx_kernel_bless_reset_for_boot();
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x600u), 0);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x604u), 0);
+}
+
+TEST_F(KernelBless, OffBySwitch) {
+  expect_in_fresh_process("PSX_KERNEL_BLESS", "0", [] { return psx_kernel_bless_dispatchable(0x600u) == 0; });
+}
+
+TEST_F(KernelBless, AWindowPastTheRomIsFatal) {
+  static const PsxBiosImage bad = {0x500u, 0x4BA0u, 0x7F000u, 0u, 0u, 0x80000u, 0u, 0u, "", "BAD", 0u};
+  static const PsxBiosBackend backend = {&bad, nullptr, nullptr, s_bodies, 3};
+  psx_bios_activate(&backend);
+  psx_kernel_bless_reset_for_boot();
+  EXPECT_EXIT(psx_kernel_bless_dispatchable(0x600u), ::testing::ExitedWithCode(1),
+              "FATAL: psx_bios_image kbless window \\[0x7F000,\\+0x46A0\\) exceeds the 524288-byte ROM");
+}
+
+} // namespace
+} // namespace core_test

@@ -1,0 +1,67 @@
+// Calls out of interpreted code as the dirty-RAM dispatch makes them: into
+// intact game text, and the bail when the host stack is too deep for it.
+#include "core/interp/dirty_ram.h"
+#include "core/dispatch/dispatch.h"
+#include "core/interp/interp.h"
+#include "tests/core/core_fixture.h"
+#include "tests/core/interp/interp_fixture.h"
+
+#include <cstring>
+
+namespace core_test {
+namespace {
+
+#define PROG 0x80100000u
+#define CALLEE 0x800E0000u
+
+static int s_callee_runs;
+static void translated_callee(CPUState *cpu) {
+  ++s_callee_runs;
+  cpu->gpr[2] = 42;
+  cpu->pc = 0;
+}
+static const PsxCodeRange kRange[1] = {{CALLEE, 0x40u}};
+static const PsxGameDispatchEntry kRow[1] = {{CALLEE, 0, 0, 1, translated_callee}};
+
+class DirtyCall : public InterpTest {
+ protected:
+  void SetUp() override {
+    InterpTest::SetUp();
+    s_callee_runs = 0;
+    set_game_rows(kRow, 1, kRange, 1);
+    end = load_program("call_text.s", PROG);
+    put_word(end, 0xFFFFFFFFu);
+  }
+  void TearDown() override {
+    g_psx_call_bail = 0;
+    InterpTest::TearDown();
+  }
+  u32 end = 0;
+};
+
+TEST_F(DirtyCall, AJalIntoIntactTextRunsItAndResumesAtTheLink) {
+  ASSERT_EQ(dirty_ram_dispatch(&cpu, PROG, end), 1);
+  EXPECT_EQ(s_callee_runs, 1);
+  EXPECT_EQ(cpu.gpr[2], 42u);
+  EXPECT_EQ(cpu.gpr[14], 1u) << "interpretation went on at the link";
+  EXPECT_EQ(cpu.pc, end);
+  EXPECT_EQ(g_mixed_depth, 0);
+}
+
+// Runs the call with about 200 KiB of host stack in use below it.
+static __attribute__((noinline)) int call_deep(CPUState *cpu, u32 pc, u32 end) {
+  volatile char pad[200 * 1024];
+  memset((void *)pad, 1, sizeof pad);
+  const int ran = dirty_ram_dispatch(cpu, pc, end);
+  return ran + pad[0] - 1;
+}
+
+TEST_F(DirtyCall, ADeepHostStackBailsAndResumesTheTargetFromTheTop) {
+  expect_in_fresh_process("PSX_MIXED_STACK_KB", "64", [this] {
+    const int ran = call_deep(&cpu, PROG, end);
+    return ran == 1 && s_callee_runs == 0 && g_psx_call_bail == 1 && cpu.pc == CALLEE;
+  });
+}
+
+} // namespace
+} // namespace core_test

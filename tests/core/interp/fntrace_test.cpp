@@ -1,0 +1,92 @@
+// Game-start detection and the function-entry trace with its armed list.
+#include "core/interp/code_integrity.h"
+#include "core/interp/dirty_ram_stats.h"
+#include "core/interp/fntrace.h"
+#include "tests/core/core_fixture.h"
+#include "tests/core/dispatch/dispatch_fixture.h"
+#include "tests/support/test_env.h"
+
+namespace core_test {
+namespace {
+
+class Fntrace : public DispatchTest {
+ protected:
+  void TearDown() override {
+    fntrace_set_game_range(0);
+    fntrace_arm_clear();
+    DispatchTest::TearDown();
+  }
+};
+
+TEST_F(Fntrace, TheFirstDispatchOfTheEntryStartsTheGameOnce) {
+  fntrace_set_game_range(0x80010000u);
+  put_word(0x80000004u, 0x12345678u); // boot scratch
+  dirty_ram_mark_executable_range(0x20000u, 4);
+  fntrace_record(&cpu, 0x80011000u);
+  EXPECT_EQ(fntrace_is_game_started(), 0) << "an address outside the text that is not the entry";
+  fntrace_record(&cpu, 0xA0010000u); // the entry through the uncached segment
+  ASSERT_EQ(fntrace_is_game_started(), 1);
+  EXPECT_EQ(word(0x80000004u), 0u) << "boot scratch cleared";
+  EXPECT_EQ(dirty_ram_is_dirty(0x20000u), 0) << "boot image baseline cleared";
+
+  put_word(0x80000004u, 0x12345678u);
+  dirty_ram_mark_executable_range(0x20000u, 4);
+  fntrace_record(&cpu, 0x80010000u);
+  EXPECT_EQ(word(0x80000004u), 0x12345678u) << "the actions run once";
+  EXPECT_EQ(dirty_ram_is_dirty(0x20000u), 1);
+
+  fntrace_set_game_range(0x80010000u);
+  EXPECT_EQ(fntrace_is_game_started(), 0) << "arming again starts over";
+}
+
+TEST_F(Fntrace, ALowDispatchFreezesTheTraceAfterItself) {
+  // The freeze is never undone: watch it in a process of its own.
+  expect_in_fresh_process("PSX_FNTRACE_ALL", "0", [this] {
+    const bool lazy = g_fntrace_ring == nullptr && g_dirty_ram_pc_table == nullptr;
+    fntrace_arm(0x80010000);
+    fntrace_arm(0x30);
+    fntrace_record(&cpu, 0x80010000u);
+    fntrace_record(&cpu, 0x30u);
+    const u64 at_freeze = g_fntrace_seq;
+    fntrace_record(&cpu, 0x80010000u);
+    return lazy && at_freeze == 2 && g_fntrace_seq == 2 && g_insn_log_frozen == 1 &&
+           g_fntrace_ring[1].pc == 0x30u;
+  });
+}
+
+TEST_F(Fntrace, TheArmedListHoldsThirtyTwoDistinctAddresses) {
+  fntrace_arm(0x80010000);
+  fntrace_arm(0x80010000);
+  EXPECT_EQ(fntrace_arm_count(), 1u);
+  for (int i = 1; i <= 40; ++i) fntrace_arm(0x80020000 + 4 * i);
+  EXPECT_EQ(fntrace_arm_count(), 32u);
+  EXPECT_EQ(fntrace_arm_get(31), 0x80020000u + 4 * 31);
+  EXPECT_EQ(fntrace_arm_get(32), 0u);
+  fntrace_arm(0);
+  EXPECT_EQ(fntrace_arm_count(), 0u);
+}
+
+TEST_F(Fntrace, TheArmVariableTakesNumbersAndAll) {
+  struct Case {
+    const char *value;
+    std::vector<u32> addresses;
+    int all;
+  };
+  const Case cases[] = {
+      {"0x80010000, all", {0x80010000u}, 1},
+      {"ALL;16 010\tjunk,0x20", {16u, 8u, 0x20u}, 1},
+      {"allx 5", {5u}, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.value);
+    fntrace_arm_clear();
+    psx_test::ScopedEnv env("PSX_FNTRACE_ARM", std::string(c.value));
+    fntrace_arm_from_env("PSX_FNTRACE_ARM");
+    ASSERT_EQ(fntrace_arm_count(), c.addresses.size());
+    for (u32 i = 0; i < c.addresses.size(); ++i) EXPECT_EQ(fntrace_arm_get(i), c.addresses[i]);
+    EXPECT_EQ(fntrace_arm_all(), c.all);
+  }
+}
+
+} // namespace
+} // namespace core_test

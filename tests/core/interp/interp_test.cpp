@@ -1,0 +1,218 @@
+// The interpreter on small assembled programs: load delay, division,
+// address errors, refusals, COP0 and RAM-mirror fetches.
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+#include "core/cpu/cycles.h"
+#include "core/dispatch/dispatch.h"
+#include "tests/core/interp/interp_fixture.h"
+
+namespace core_test {
+namespace {
+
+using Interp = InterpTest;
+
+TEST_F(Interp, KernelLoadsAreDelayedByOneInstructionGameLoadsAreNot) {
+  struct Case {
+    u32 at;
+    u32 want_t1;
+  } cases[] = {{0x80001000u, 0x1111u}, {0x80100000u, 0xCAFEF00Du}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.at);
+    const u32 end = load_program("load_delay.s", c.at);
+    put_word(0x80002000u, 0xCAFEF00Du);
+    cpu.gpr[4] = 0x80002000u;
+    cpu.gpr[8] = 0x1111u;
+    EXPECT_EQ(interp_run(&cpu, c.at, end, 100), 3u);
+    EXPECT_EQ(cpu.gpr[9], c.want_t1);
+    EXPECT_EQ(cpu.gpr[10], 0xCAFEF00Du);
+    EXPECT_EQ(cpu.gpr[8], 0xCAFEF00Du);
+  }
+}
+
+TEST_F(Interp, ALoadFromKernelRamIsInPlaceAfterTheRunEvenWhenItEndsInTheSlot) {
+  load_program("load_delay.s", 0x80001000u);
+  put_word(0x80002000u, 0x77u);
+  cpu.gpr[4] = 0x80002000u;
+  cpu.gpr[8] = 1u;
+  interp_run(&cpu, 0x80001000u, 0x80001004u, 100);
+  EXPECT_EQ(cpu.gpr[8], 0x77u) << "a run's end commits the pending load";
+}
+
+TEST_F(Interp, SignedDivisionOverflowWrapsWithoutException) {
+  const u32 end = load_program("div_overflow.s", 0x80100000u);
+  cpu.cop0[13] = 0;
+  EXPECT_EQ(interp_run(&cpu, 0x80100000u, end, 100), 5u);
+  EXPECT_EQ(cpu.gpr[10], 0x80000000u);
+  EXPECT_EQ(cpu.gpr[11], 0u);
+  EXPECT_EQ(cpu.cop0[13], 0u);
+}
+
+TEST_F(Interp, AMisalignedStoreTakesAnAddressErrorAndLeavesMemoryAlone) {
+  load_program("store_odd.s", 0x80100000u);
+  cpu.gpr[4] = 0x80003000u;
+  put_word(0x80003000u, 0xAAAAAAAAu);
+  put_word(0x80003004u, 0xBBBBBBBBu);
+  cpu.cop0[12] = 0x0000000Du; // IEc 1, KUc 0, IEp 1
+  cpu.cop0[13] = 0x80000000u | (9u << 2);
+  const u32 sw_pc = 0x80100008u; // li expands to lui + ori
+  interp_run(&cpu, 0x80100000u, 0x80000080u, 100);
+  EXPECT_EQ(cpu.pc, 0x80000080u);
+  EXPECT_EQ((cpu.cop0[13] >> 2) & 31, 5u);
+  EXPECT_EQ(cpu.cop0[13] & 0x80000000u, 0u) << "branch-delay bit cleared";
+  EXPECT_EQ(cpu.cop0[14], sw_pc);
+  EXPECT_EQ(cpu.cop0[8], 0x80003001u);
+  EXPECT_EQ(cpu.cop0[12] & 0x3Fu, 0x34u) << "KU/IE stack pushed";
+  EXPECT_EQ(word(0x80003000u), 0xAAAAAAAAu);
+  EXPECT_EQ(word(0x80003004u), 0xBBBBBBBBu);
+
+  cpu.cop0[12] = 1u << 22;
+  interp_run(&cpu, 0x80100000u, 0xBFC00180u, 100);
+  EXPECT_EQ(cpu.pc, 0xBFC00180u) << "the boot vector while BEV is set";
+}
+
+TEST_F(Interp, AControlTransferInADelaySlotIsRefused) {
+  load_program("jr_in_slot.s", 0x80100000u);
+  cpu.gpr[31] = 0x80104000u;
+  interp_run(&cpu, 0x80100000u, 0, 100);
+  EXPECT_EQ(g_unsupported_seen, 1);
+  ASSERT_NE(g_unsupported_reason, nullptr);
+  EXPECT_STREQ(g_unsupported_reason, "control-transfer in delay slot");
+  EXPECT_EQ(g_unsupported_pc, 0x80100004u);
+  EXPECT_EQ(cpu.pc, 0x8010000Cu) << "the branch's target is set";
+}
+
+TEST_F(Interp, RefusedInstructionsNameTheirReason) {
+  const struct {
+    u32 word;
+    const char *reason;
+  } cases[] = {
+      {0x44000000u, "primary opcode"}, // COP1
+      {0x04020000u, "REGIMM rt"},
+      {0x00000001u, "SPECIAL funct"},
+      {0x42000001u, "COP0 op"},        // TLBR
+      {0x48200000u, "COP2 op"},        // rs 1
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.reason);
+    g_unsupported_seen = 0;
+    const u64 aborts = g_dirty_ram_aborts;
+    u32 next = 0;
+    EXPECT_EQ(exec_one_fetched(&cpu, 0x80100000u, c.word, &next), 1);
+    EXPECT_EQ(g_unsupported_seen, 1);
+    EXPECT_STREQ(g_unsupported_reason, c.reason);
+    EXPECT_EQ(g_unsupported_insn, c.word);
+    EXPECT_EQ(g_dirty_ram_aborts, aborts + 1);
+  }
+}
+
+TEST_F(Interp, EnablingASoftwareInterruptDeliversItBeforeTheNextInstruction) {
+  static u32 t5_at_entry, epc_at_entry;
+  FixtureKernel::body = [](CPUState *cpu) {
+    t5_at_entry = cpu->gpr[13];
+    epc_at_entry = cpu->cop0[14];
+    cpu->cop0[13] &= ~0x300u;
+    FixtureKernel::kernel_return(cpu);
+  };
+  const u32 end = load_program("soft_irq.s", 0x80100000u);
+  cpu.gpr[13] = 0;
+  cpu.cop0[12] = 0;
+  interp_run(&cpu, 0x80100000u, end, 100);
+  EXPECT_EQ(FixtureKernel::runs, 1);
+  EXPECT_EQ(t5_at_entry, 0u);
+  EXPECT_EQ(epc_at_entry, end - 4) << "resumes at the instruction after the MTC0";
+  EXPECT_EQ(cpu.gpr[13], 1u);
+}
+
+TEST_F(Interp, FetchesAtRamMirrorsStayInsideTheArray) {
+  const u32 end = load_program("div_overflow.s", 0x80001000u);
+  EXPECT_EQ(fetch_word(0x601000u), fetch_word(0x1000u));
+  EXPECT_EQ(fetch_word(0x7FFFFCu), fetch_word(0x1FFFFCu));
+  EXPECT_EQ(fetch_word(0x1F801810u), 0xFFFFFFFFu) << "no fetch from the I/O ports";
+  EXPECT_EQ(interp_run(&cpu, 0x80601000u, end + 0x600000u, 100), 5u);
+  EXPECT_EQ(cpu.gpr[10], 0x80000000u);
+  EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[0x1000u >> 7], 0u) << "mirror pcs are not marked as RAM code";
+}
+
+TEST_F(Interp, InterpretedInstructionsAreMarkedAsExecuted) {
+  load_program("div_overflow.s", 0x80100000u);
+  interp_run(&cpu, 0x80100000u, 0x80100008u, 100);
+  EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[0x100000u >> 7], 0x3u);
+  EXPECT_EQ(g_dirty_ram_exec_page_bitmap[0x100000u >> 17], 1u);
+  cpu.write_word(0x80100800u, 0);
+  EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[0x100000u >> 7], 0u) << "a store into the page drops the marks";
+}
+
+TEST_F(Interp, DecodabilityTable) {
+  const struct {
+    u32 word;
+    int want;
+  } cases[] = {{0x27BDFFF0u, 1}, {0x00000000u, 1}, {0xFFFFFFFFu, 0}, {0xFFFFFFFDu, 0}, {0x0000000Fu, 0},
+               {0x04110000u, 1}, {0x04020000u, 0}, {0x44000000u, 0}, {0xE8000000u, 1}, {0xEC000000u, 0}};
+  for (const auto &c : cases) EXPECT_EQ(dirty_ram_word_looks_decodable(c.word), c.want) << std::hex << c.word;
+}
+
+} // namespace
+} // namespace core_test
+
+namespace core_test {
+namespace {
+
+// Translated callee at 0x800E0000: v0 = 42, then it returns, moving sp by
+// s_sp_moves on the way out.
+static u32 s_sp_moves;
+static void translated_callee(CPUState *cpu) {
+  cpu->gpr[2] = 42;
+  cpu->gpr[29] += s_sp_moves;
+  cpu->pc = 0;
+}
+static const PsxCodeRange kCalleeRange[1] = {{0x800E0000u, 0x40u}};
+static const PsxGameDispatchEntry kCalleeRow[1] = {{0x800E0000u, 0, 0, 1, translated_callee}};
+
+class InterpCall : public InterpTest {
+ protected:
+  void SetUp() override {
+    InterpTest::SetUp();
+    set_game_rows(kCalleeRow, 1, kCalleeRange, 1);
+    end = load_program("call_text.s", 0x80100000u);
+  }
+  void TearDown() override {
+    g_psx_call_bail = 0;
+    InterpTest::TearDown();
+  }
+  u32 end = 0;
+};
+
+TEST_F(InterpCall, AJalIntoIntactTextRunsItsTranslationAndComesBack) {
+  s_sp_moves = 0;
+  interp_run(&cpu, 0x80100000u, end, 100);
+  EXPECT_EQ(cpu.gpr[2], 42u);
+  EXPECT_EQ(cpu.gpr[14], 1u) << "interpretation went on at the link";
+  EXPECT_EQ(cpu.pc, end);
+  EXPECT_EQ(g_psx_call_bail, 0);
+}
+
+TEST_F(InterpCall, ACalleeThatMovesTheStackStartsABail) {
+  // The bail ledger keeps its sites for the whole process: bail in a child.
+  expect_in_fresh_process("PSX_MIXED_OWNER", "1", [this] {
+    s_sp_moves = 8;
+    const u64 bails = g_psx_bail_first;
+    interp_run(&cpu, 0x80100000u, end, 100);
+    // Left with the callee's ra, the instruction after the call not run.
+    return g_psx_call_bail == 1 && g_psx_bail_first == bails + 1 && cpu.pc == 0x80100008u && cpu.gpr[14] == 0;
+  });
+}
+
+TEST_F(InterpCall, ModifiedTextIsNotRunNatively) {
+  s_sp_moves = 0;
+  put_word(0x800E0000u, 0x240F0007u); // the text now holds addiu t7, zero, 7
+  put_word(0x800E0004u, 0x03E00008u); // jr ra
+  put_word(0x800E0008u, 0);
+  dirty_ram_mark_executable_range(0xE0000u, 0x10u);
+  interp_run(&cpu, 0x80100000u, end, 100);
+  EXPECT_EQ(cpu.gpr[2], 0u) << "the stale translation did not run";
+  EXPECT_EQ(cpu.gpr[15], 7u) << "the new code was interpreted";
+  EXPECT_EQ(cpu.gpr[14], 1u);
+}
+
+} // namespace
+} // namespace core_test

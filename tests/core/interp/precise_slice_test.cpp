@@ -1,0 +1,116 @@
+// Precise slices: when a block is sliced, and an interrupt that falls due
+// inside the block arriving at the first instruction boundary after it.
+#include "core/interp/code_integrity.h"
+#include "core/bus/device_clocks.h"
+#include "core/interp/dirty_ram.h"
+#include "core/irq/irq.h"
+#include "core/irq/irq_regs.h"
+#include "core/interp/precise_slice.h"
+#include "generated/kit/xl_slice.h"
+#include "overlay/overlay_loader.h"
+#include "tests/core/interp/interp_fixture.h"
+
+namespace core_test {
+namespace {
+
+#define BLOCK 0x800E0100u
+#define RESUME 0x800E0140u
+
+static void resume_point(CPUState *cpu) { cpu->pc = 0; }
+static const PsxDeviceClock kClocks[] = {{interrupts_cycles_to_vblank, interrupts_advance_cycles}};
+static const PsxCodeRange kRange[1] = {{RESUME, 0x40u}};
+static const PsxGameDispatchEntry kRow[1] = {{RESUME, RESUME, 0, 1, resume_point}};
+
+class PreciseSlice : public InterpTest {
+ protected:
+  void SetUp() override {
+    InterpTest::SetUp();
+    // The game text lies below the overlay region here, as in the game.
+    g_overlay_region_floor = 0x140000u;
+    set_game_rows(kRow, 1, kRange, 1);
+    psx_device_clocks_install(kClocks, 1);
+    // The block: eight instructions, then a jump to the resume point.
+    put_word(BLOCK + 0x20, 0x08000000u | ((RESUME & 0x0FFFFFFFu) >> 2));
+    g_psx_precise_slice = 1;
+  }
+  void TearDown() override {
+    g_psx_precise_slice = 0;
+    g_overlay_region_floor = 0x98000u;
+    InterpTest::TearDown();
+  }
+  // The vertical blank enabled and due in `cycles`; nothing pending.
+  static void vblank_in(u32 cycles) {
+    pend(1u, 0);
+    interrupts_set_cycles_since_vblank(PSX_VBLANK_PERIOD - cycles);
+    sync_now();
+  }
+};
+
+TEST_F(PreciseSlice, WhenTheBlockIsSliced) {
+  struct Case {
+    const char *what;
+    u32 due;
+    u32 force;
+    s32 precise_mode;
+    int sliced;
+  };
+  const Case cases[] = {
+      {"next event far beyond the block", 10000, 0, 0, 0},
+      {"forced", 10000, 1, 0, 1},
+      {"inside another slice", 5, 1, 1, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    vblank_in(c.due);
+    g_precise_mode = c.precise_mode;
+    EXPECT_EQ(psx_slice_block_impl(&cpu, BLOCK, 40, c.force), c.sliced);
+    g_precise_mode = 0;
+    if (c.sliced) {
+      EXPECT_EQ(cpu.pc, RESUME);
+    }
+  }
+  g_psx_precise_slice = 0;
+  EXPECT_EQ(psx_slice_block_impl(&cpu, BLOCK, 40, 1), 0) << "mode off";
+}
+
+TEST_F(PreciseSlice, AVerticalBlankDueInsideTheBlockArrivesAtTheNextBoundary) {
+  static u64 raised_after, handled_after;
+  static u32 epc;
+  raised_after = handled_after = ~0ull;
+  psx_set_midframe_audio_pump([] { raised_after = g_dirty_ram_insns_run; });
+  FixtureKernel::body = [](CPUState *cpu) {
+    handled_after = g_dirty_ram_insns_run;
+    epc = cpu->cop0[14];
+    FixtureKernel::ack(cpu, 1u);
+    FixtureKernel::kernel_return(cpu);
+  };
+  vblank_in(5);
+  const u64 taken = g_slice_irq_taken;
+  ASSERT_EQ(psx_slice_block_impl(&cpu, BLOCK, 10, 0), 1);
+  ASSERT_EQ(FixtureKernel::runs, 1);
+  EXPECT_EQ(g_slice_irq_taken, taken + 1);
+  // Raised while an instruction ran (counted once it completed), delivered before the next one.
+  EXPECT_EQ(handled_after, raised_after + 1);
+  EXPECT_EQ(epc, g_slice_last_committed);
+  EXPECT_LT(g_slice_last_committed, BLOCK + 0x20) << "not at the block's end";
+  EXPECT_EQ(cpu.pc, RESUME) << "ended at the table's resume point";
+  EXPECT_EQ(g_slice_exit_reason, 1u);
+  EXPECT_EQ(g_precise_mode, 0);
+  EXPECT_EQ(g_exec_phase, 0);
+}
+
+TEST_F(PreciseSlice, NeverInsideAHostDeliveredHandler) {
+  static int sliced;
+  sliced = -1;
+  FixtureKernel::body = [](CPUState *cpu) {
+    sliced = psx_slice_block_impl(cpu, BLOCK, 40, 1);
+    FixtureKernel::ack(cpu, 1u);
+    FixtureKernel::kernel_return(cpu);
+  };
+  pend(1u, 1u);
+  psx_check_interrupts_at(&cpu, BLOCK);
+  EXPECT_EQ(sliced, 0);
+}
+
+} // namespace
+} // namespace core_test

@@ -1,0 +1,264 @@
+// What each channel moves: the ordering-table clear, GPU blocks and linked
+// lists, SPU and PIO blocks, drive words over time and the MDEC channels.
+#include "tests/devices/dma/dma_fixture.h"
+
+#include "core/bus/bus.h"
+#include "devices/mdec/mdec.h"
+#include "tests/devices/mdec/mdec_fixture.h"
+#include "tests/support/test_env.h"
+
+#include <unistd.h>
+
+namespace dma_test {
+namespace {
+
+using DmaTransfers = DmaTest;
+
+struct OtcCase {
+  u32 madr, bcr;
+  std::vector<std::pair<u32, u32>> entries; // (address, value)
+};
+
+TEST_F(DmaTransfers, OrderingTableClear) {
+  const OtcCase cases[] = {
+      {0x80010000u, 4, {{0x10000, 0x00FFFC}, {0xFFFC, 0x00FFF8}, {0xFFF8, 0x00FFF4}, {0xFFF4, 0xFFFFFF}}},
+      {0, 2, {{0, 0xFFFFFC}, {0x1FFFFC, 0xFFFFFF}}},
+      {0x00020000u, 1, {{0x20000, 0xFFFFFF}}},
+  };
+  for (const OtcCase &c : cases) {
+    SCOPED_TRACE(c.madr);
+    SetUp();
+    start(6, c.madr, c.bcr, kStepBack | kFromRam); // direction and step play no part
+    for (auto [addr, value] : c.entries) EXPECT_EQ(word(addr), value) << std::hex << addr;
+    EXPECT_FALSE(busy(6)) << "completes at once";
+    EXPECT_EQ(dma_read(madr_port(6)), c.madr) << "MADR stays as written";
+  }
+}
+
+// Header words: next node in bits 0-23, packet words in bits 24-31.
+static void put_node(u32 addr, u32 next, std::vector<u32> packet) {
+  DmaTest::put_word(addr, (u32)packet.size() << 24 | next);
+  for (size_t i = 0; i < packet.size(); ++i) DmaTest::put_word(addr + 4 + 4 * (u32)i, packet[i]);
+}
+
+TEST_F(DmaTransfers, LinkedListSendsPacketsAndCompletesOneCyclePerWord) {
+  put_node(0x1000, 0x2000, {0xA1, 0xA2});
+  put_node(0x2000, 0x3000, {});
+  put_node(0x3000, 0xFFFFFF, {0xC1, 0xC2, 0xC3});
+  start(2, 0x80001000u, 0, kFromRam | kSync2);
+  EXPECT_EQ(FakeEnds::gp0, (std::vector<u32>{0xA1, 0xA2, 0xC1, 0xC2, 0xC3}));
+  EXPECT_EQ(FakeEnds::gp0_sources, (std::vector<u32>{0x1004, 0x1008, 0x3004, 0x3008, 0x300C}));
+  EXPECT_EQ(FakeEnds::nodes, (std::vector<std::pair<u32, u32>>{{0x1000, 2}, {0x2000, 0}, {0x3000, 3}}));
+  EXPECT_EQ(FakeEnds::lists_begun, 1);
+  EXPECT_EQ(FakeEnds::lists_ended, 1);
+  EXPECT_EQ(dma_read(madr_port(2)), 0xFFFFFFu);
+  EXPECT_EQ(dma_cycles_to_irq(8), 8u) << "5 packet words and 3 headers";
+  dma_advance(7);
+  EXPECT_TRUE(busy(2));
+  dma_advance(1);
+  EXPECT_FALSE(busy(2));
+}
+
+TEST_F(DmaTransfers, CircularLinkedListIsCutAfterItsNodeLimit) {
+  put_node(0x1000, 0x2000, {0x11});
+  put_node(0x2000, 0x1000, {});
+  start(2, 0x1000, 0, kFromRam | kSync2);
+  EXPECT_EQ(FakeEnds::nodes.size(), 262145u);
+  EXPECT_EQ(FakeEnds::gp0.size(), 131073u);
+  EXPECT_EQ(dma_read(madr_port(2)), 0x2000u) << "left at the next node";
+  EXPECT_EQ(dma_cycles_to_irq(8), 262145u + 131073u);
+}
+
+TEST_F(DmaTransfers, GpuBlocks) {
+  for (u32 i = 0; i < 4; ++i) put_word(0x100 + 4 * i, 0x10 + i);
+  start(2, 0x100, 0x00020002u, kFromRam | kSync1);
+  EXPECT_EQ(FakeEnds::gp0, (std::vector<u32>{0x10, 0x11, 0x12, 0x13}));
+  EXPECT_EQ(dma_read(madr_port(2)), 0x110u);
+  EXPECT_EQ(dma_cycles_to_irq(8), 4u);
+
+  SetUp();
+  start(2, 0x100, 0x00000010u, kFromRam | kSync1);
+  EXPECT_TRUE(FakeEnds::gp0.empty()) << "0 blocks of 16 words move nothing";
+  EXPECT_FALSE(busy(2));
+
+  SetUp();
+  start(2, 0x100, 0, kFromRam);
+  EXPECT_EQ(FakeEnds::gp0.size(), 0x10000u) << "block size 0 in sync mode 0 is 0x10000 words";
+  EXPECT_EQ(dma_read(madr_port(2)), 0x40100u);
+
+  SetUp();
+  start(2, 0x200, 0x00010003u, kSync1 | kStepBack);
+  EXPECT_EQ(word(0x200), 0x1000u);
+  EXPECT_EQ(word(0x1FC), 0x1001u);
+  EXPECT_EQ(word(0x1F8), 0x1002u);
+  EXPECT_EQ(dma_read(madr_port(2)), 0x1F4u);
+}
+
+TEST_F(DmaTransfers, SpuBlocksBothWays) {
+  for (u32 i = 0; i < 64; ++i) put_word(0x1FFF00 + 4 * i, i);
+  start(4, 0x1FFF00, 0x00040010u, kFromRam | kSync1);
+  ASSERT_EQ(FakeEnds::spu_in.size(), 64u);
+  EXPECT_EQ(FakeEnds::spu_in[63], 63u) << "16-word blocks, 4 of them";
+  EXPECT_EQ(dma_read(madr_port(4)), 0u) << "the address wraps at the end of RAM";
+  EXPECT_EQ(dma_cycles_to_irq(8), 3072u);
+  dma_advance(3071);
+  EXPECT_TRUE(busy(4));
+  dma_advance(1);
+  EXPECT_FALSE(busy(4));
+
+  start(4, 0x300, 2, 0);
+  EXPECT_EQ(word(0x300), 0x5000u);
+  EXPECT_EQ(word(0x304), 0x5001u);
+}
+
+TEST_F(DmaTransfers, PioReadsOrZeroes) {
+  put_word(0x500, 0xDEAD);
+  put_word(0x504, 0xBEEF);
+  start(5, 0x500, 2, kFromRam);
+  EXPECT_EQ(word(0x500), 0xDEADu);
+  EXPECT_FALSE(busy(5));
+  start(5, 0x500, 2, 0);
+  EXPECT_EQ(word(0x500), 0u);
+  EXPECT_EQ(word(0x504), 0u);
+  EXPECT_EQ(dma_read(madr_port(5)), 0x508u);
+}
+
+TEST_F(DmaTransfers, DriveWordsMoveOnePerCycleWhileDataIsReady) {
+  FakeEnds::cd_sector_words = 585; // 2,340-byte sectors
+  FakeEnds::setloc_lba = 4321;
+  for (u32 i = 0; i < 585; ++i) FakeEnds::cd_words.push_back(0xC0000000u | i);
+  start(3, 0x80040000u, 0, 0);
+  EXPECT_TRUE(dma_cdrom_transfer_active());
+  EXPECT_EQ(dma_cycles_to_irq(8), 585u);
+  EXPECT_EQ(dma_cycles_to_internal_event(), 1u);
+
+  dma_advance(100);
+  EXPECT_EQ(word(0x40000 + 4 * 99), 0xC0000063u);
+  EXPECT_EQ(word(0x40000 + 4 * 100), 0u) << "100 cycles move 100 words";
+  EXPECT_EQ(dma_read(madr_port(3)), 0x40190u);
+  EXPECT_EQ(FakeEnds::before_dma, (std::vector<std::pair<u32, u32>>{{0x40000, 2340}}));
+
+  std::deque<u32> rest;
+  rest.swap(FakeEnds::cd_words);
+  dma_advance(1000);
+  EXPECT_EQ(word(0x40000 + 4 * 100), 0u) << "no data, no words and no credit";
+  rest.swap(FakeEnds::cd_words);
+  dma_advance(484);
+  EXPECT_TRUE(busy(3));
+  dma_advance(1);
+  EXPECT_FALSE(busy(3));
+  EXPECT_FALSE(dma_cdrom_transfer_active());
+  EXPECT_EQ(word(0x40000 + 4 * 584), 0xC0000248u);
+  EXPECT_EQ(FakeEnds::before_dma.size(), 1u) << "only before the first word";
+  EXPECT_EQ(FakeEnds::on_dma, (std::vector<std::pair<u32, u32>>{{0x40000, 2340}}));
+}
+
+TEST_F(DmaTransfers, DriveTransfersHighInRamAreNeitherCapturedNorLogged) {
+  FakeEnds::setloc_lba = 10;
+  for (u32 i = 0; i < 4; ++i) FakeEnds::cd_words.push_back(i + 1);
+  start(3, 0x1C0000, 4, 0);
+  dma_advance(10);
+  EXPECT_FALSE(busy(3));
+  EXPECT_EQ(word(0x1C000C), 4u);
+  EXPECT_TRUE(FakeEnds::before_dma.empty());
+  EXPECT_TRUE(FakeEnds::on_dma.empty());
+}
+
+TEST_F(DmaTransfers, DriveToRamOnlyAndBusyRestartKeepsTheTransfer) {
+  start(3, 0x1000, 4, kFromRam);
+  EXPECT_EQ(chcr(3), kFromRam) << "RAM to drive is dropped with busy cleared";
+  EXPECT_FALSE(dma_cdrom_transfer_active());
+
+  start(3, 0x1000, 4, 0);
+  FakeEnds::cd_words = {7, 8};
+  dma_advance(2);
+  dma_write(chcr_port(3), kBusy); // busy again while in flight: nothing new
+  FakeEnds::cd_words = {9, 10, 11};
+  dma_advance(3);
+  EXPECT_FALSE(busy(3));
+  EXPECT_EQ(word(0x1008), 9u);
+  EXPECT_EQ(word(0x100C), 10u);
+  EXPECT_EQ(word(0x1010), 0u) << "the first transfer's four words, no more";
+}
+
+// Runs `body` in a fresh process with the two linked-list switches set, so
+// the switch is read anew.
+void expect_in_fresh_process(const char *sib, const char *opaque, bool (*body)()) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  psx_test::ScopedEnv a("PSX_HOBR_SIB_FLAP_LAST", sib ? std::optional<std::string>(sib) : std::nullopt);
+  psx_test::ScopedEnv b("PSX_HOBR_OT_OPAQUE_LAST", opaque ? std::optional<std::string>(opaque) : std::nullopt);
+  EXPECT_EXIT(_exit(body() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// 1,601 empty nodes, then a 0x36 packet reaching x = 300; true when it was
+// left out.
+bool wide_packet_skipped() {
+  u32 addr = 0x1000;
+  for (int i = 0; i < 1601; ++i, addr += 4) DmaTest::put_word(addr, addr + 4);
+  put_node(addr, 0xFFFFFF, {0x36000000u, 10, 0, 300, 0, 20, 0});
+  dma_devices_install(&FakeEnds::table);
+  dma_init();
+  FakeEnds::reset();
+  DmaTest::start(2, 0x1000, 0, kFromRam | kSync2);
+  return FakeEnds::gp0.empty();
+}
+
+bool wide_packet_sent() { return !wide_packet_skipped(); }
+
+TEST_F(DmaTransfers, LinkedListSkipSwitch) {
+  expect_in_fresh_process("1", nullptr, wide_packet_skipped);
+  expect_in_fresh_process(nullptr, "1", wide_packet_skipped);
+  expect_in_fresh_process("0", "1", wide_packet_sent);
+  expect_in_fresh_process(nullptr, nullptr, wide_packet_sent);
+}
+
+// The MDEC end: a decode command and one macroblock go in over channel 0,
+// its 15-bit pixels come back over channel 1, the same as through the port.
+TEST_F(DmaTransfers, MdecInAndOutOverGuestTime) {
+  std::vector<u16> h = mdec_test::dc_macroblock(40, -30, 100);
+  const u32 in_words = 1 + (u32)(h.size() + 1) / 2;
+  psx_cycle_count = 0;
+  mdec_init();
+  mdec_write(0x1F801824u, 0x60000000u); // both DMA requests enabled
+  put_word(0x10000, 1u << 29 | 3u << 27 | (in_words - 1));
+  for (size_t i = 0; i < h.size(); i += 2)
+    put_word(0x10004 + 2 * (u32)i, h[i] | (i + 1 < h.size() ? (u32)h[i + 1] << 16 : 0));
+  start(0, 0x10000, in_words, kFromRam);
+  EXPECT_TRUE(busy(0));
+  dma_advance(in_words - 1);
+  EXPECT_TRUE(busy(0));
+  dma_advance(1);
+  EXPECT_FALSE(busy(0)) << "one cycle per word in";
+  ASSERT_TRUE(mdec_dma_read_ready());
+
+  start(1, 0x20000, 128, 0);
+  EXPECT_EQ(dma_cycles_to_internal_event(), 14u);
+  dma_advance(14 * 128 - 1);
+  EXPECT_TRUE(busy(1));
+  dma_advance(1);
+  EXPECT_FALSE(busy(1)) << "14 cycles per word out";
+  EXPECT_EQ(dma_read(madr_port(1)), 0x20200u);
+
+  std::vector<u32> via_dma;
+  for (u32 i = 0; i < 128; ++i) via_dma.push_back(word(0x20000 + 4 * i));
+  mdec_init();
+  mdec_write(0x1F801820u, 1u << 29 | 3u << 27 | (in_words - 1));
+  for (size_t i = 0; i < h.size(); i += 2)
+    mdec_write(0x1F801820u, h[i] | (i + 1 < h.size() ? (u32)h[i + 1] << 16 : 0));
+  std::vector<u32> via_port;
+  for (u32 i = 0; i < 128; ++i) via_port.push_back(mdec_read(0x1F801820u));
+  EXPECT_EQ(via_dma, via_port);
+}
+
+TEST_F(DmaTransfers, MdecChannelStartedTheWrongWayEndsWithNothingMoved) {
+  psx_cycle_count = 0;
+  mdec_init();
+  start(0, 0x10000, 16, 0); // into RAM on the input channel
+  EXPECT_EQ(dma_cycles_to_internal_event(), 1u);
+  dma_advance(1);
+  EXPECT_FALSE(busy(0));
+  EXPECT_EQ(dma_read(madr_port(0)), 0x10000u);
+}
+
+} // namespace
+} // namespace dma_test

@@ -1,0 +1,337 @@
+// The BIOS dispatch loop: keys, the kernel-call trampolines, the high-level
+// hook, nested calls and the unwinding of abandoned calls.
+#include "core/hle/bios_hle.h"
+#include "core/dispatch/dispatch.h"
+#include "core/interp/fntrace.h"
+#include "core/cpu/icache.h"
+#include "debug/debug_state.h"
+#include "generated/bios/bios_dispatch.h"
+#include "tests/core/dispatch/dispatch_fixture.h"
+#include "tests/core/guest_fn.h"
+
+#include <string>
+
+namespace core_test {
+namespace {
+
+std::string s_log;
+
+// BIOS rows that only say who ran.
+template <char Tag> void tagged(CPUState *cpu) {
+  fn_enter();
+  fn_resume_key(cpu);
+  s_log += Tag;
+  fn_exit();
+}
+
+const PsxBiosDispatchEntry kBiosRows[] = {
+    {0xA0u, tagged<'a'>},         // only reachable when the trampoline words differ
+    {0xB4u, tagged<'b'>},
+    {0x548u, tagged<'k'>},        // kernel code at RAM 0x548
+    {0x8000u, tagged<'s'>},
+    {0x12000u, tagged<'t'>},
+    {0x1FC0A500u, tagged<'h'>},   // the shell's entry
+};
+
+class LoopTest : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    set_bios_rows(kBiosRows, sizeof kBiosRows / sizeof kBiosRows[0]);
+    s_log.clear();
+  }
+  void put_trampoline(u32 at, u32 hi, u32 lo, u32 last = 0) {
+    put_ram_word(at, 0x3C080000u | hi);
+    put_ram_word(at + 4, 0x25080000u | lo);
+    put_ram_word(at + 8, 0x01000008u);
+    put_ram_word(at + 12, last);
+  }
+};
+
+TEST_F(LoopTest, KernelAndShellAddressesFoldIntoTheirKeys) {
+  struct Case {
+    u32 address;
+    char row;
+  };
+  for (Case c : {Case{0x80000548u, 'k'}, Case{0xA0000548u, 'k'}, Case{0xBFC1E51Cu, 'k'}, Case{0x80030000u, 'h'},
+                 Case{0xBFC0A500u, 'h'}}) {
+    s_log.clear();
+    psx_dispatch(&cpu, c.address);
+    EXPECT_EQ(s_log, std::string(1, c.row)) << std::hex << c.address;
+  }
+  EXPECT_EQ(g_dispatch_static_hits, 5u);
+  EXPECT_EQ(g_debug_current_func_addr, 0x1FC0A500u);
+}
+
+TEST_F(LoopTest, TheTrampolineCostsOneFetchAndFourStepsAndContinuesAtT0) {
+  put_trampoline(0xB0, 0x0001, 0x2000);
+  psx_icache_reset();
+  u64 mark = psx_get_cycle_count();
+  psx_dispatch(&cpu, 0x800000B0u);
+  EXPECT_EQ(s_log, "t");
+  EXPECT_EQ(cpu.gpr[8], 0x00012000u);
+  EXPECT_EQ(since(mark), 7u + 4u) << "a cold line costs 7, then four steps";
+  EXPECT_EQ(g_dispatch_static_hits, 1u) << "the trampoline itself is no table hit";
+
+  mark = psx_get_cycle_count();
+  psx_dispatch(&cpu, 0x800000B0u);
+  EXPECT_EQ(since(mark), 4u) << "a cached line costs nothing more";
+}
+
+TEST_F(LoopTest, OnlyTheExactTrampolineWordsAreEmulated) {
+  put_trampoline(0xA0, 0x0001, 0x8000);
+  put_trampoline(0xB0, 0x0001, 0x2000);
+  psx_dispatch(&cpu, 0xA00000A0u);
+  EXPECT_EQ(s_log, "s") << "the add-immediate half is sign-extended";
+  EXPECT_EQ(cpu.gpr[8], 0x00008000u);
+
+  s_log.clear();
+  psx_dispatch(&cpu, 0x800000B4u);
+  EXPECT_EQ(s_log, "b") << "0xB4 is not a trampoline address";
+
+  put_trampoline(0xA0, 0x0001, 0x2000, 0x00000001u);
+  s_log.clear();
+  psx_dispatch(&cpu, 0x800000A0u);
+  EXPECT_EQ(s_log, "a") << "a patched trampoline takes the table path";
+}
+
+// Game functions, run through the BIOS table's miss path.
+#define LEAF 0x800E4000u
+#define CALLER 0x800E4100u
+#define CALLER_RESUME 0x800E4110u
+#define FACT 0x800E4200u
+#define FACT_RESUME 0x800E4220u
+#define WILD 0x800E4300u
+#define LANDING 0x800E4400u
+#define HOST_CALLER 0x800E4500u
+#define HOST_CALLER2 0x800E4800u
+#define NESTED_RET 0x80005550u
+#define NESTED_RET2 0x80006660u
+#define SP_MOVER 0x800E4600u
+#define SP_FIXER 0x800E4700u
+#define RET_ADDR 0x80001234u
+
+u32 s_return_to; // where the landing goes
+u32 s_inner;     // what the outer native caller calls
+u32 s_wild_ra;
+u32 s_sp0;
+u32 s_new_sp;
+
+// v0 = a0 + 1; jr ra
+void leaf(CPUState *cpu) {
+  fn_enter();
+  psx_cyc_step(cpu, 0x14u);
+  cpu->gpr[2] = cpu->gpr[4] + 1;
+  fn_leave(cpu, cpu->gpr[31]);
+}
+
+// v0 = leaf(a0) * 2, with ra kept on the guest stack across the call.
+void caller(CPUState *cpu) {
+  fn_enter();
+  if (fn_resume_key(cpu) == CALLER_RESUME) {
+    cpu->gpr[2] *= 2;
+    cpu->gpr[31] = fn_pop(cpu);
+    fn_leave(cpu, cpu->gpr[31]);
+    return;
+  }
+  fn_push(cpu, cpu->gpr[31]);
+  cpu->gpr[31] = CALLER_RESUME;
+  fn_leave(cpu, LEAF);
+}
+
+// v0 = a0!, recursively.
+void fact(CPUState *cpu) {
+  fn_enter();
+  if (fn_resume_key(cpu) == FACT_RESUME) {
+    cpu->gpr[4] = fn_pop(cpu);
+    cpu->gpr[31] = fn_pop(cpu);
+    cpu->gpr[2] *= cpu->gpr[4];
+    fn_leave(cpu, cpu->gpr[31]);
+    return;
+  }
+  if (cpu->gpr[4] <= 1) {
+    cpu->gpr[2] = 1;
+    fn_leave(cpu, cpu->gpr[31]);
+    return;
+  }
+  fn_push(cpu, cpu->gpr[31]);
+  fn_push(cpu, cpu->gpr[4]);
+  cpu->gpr[4] -= 1;
+  cpu->gpr[31] = FACT_RESUME;
+  fn_leave(cpu, FACT);
+}
+
+// Leaves with pc 0 and an ra that is not the call's return address.
+void wild(CPUState *cpu) {
+  fn_enter();
+  s_log += 'w';
+  cpu->gpr[31] = s_wild_ra;
+  fn_leave(cpu, 0);
+}
+
+void landing(CPUState *cpu) {
+  fn_enter();
+  s_log += 'l';
+  fn_leave(cpu, s_return_to);
+}
+
+// Native code that makes a nested guest call, as the interpreter does: it
+// returns to its own caller afterwards unless the call is being unwound.
+template <u32 Ret, char Open, char Close> void host_caller(CPUState *cpu) {
+  fn_enter();
+  const u32 saved_ra = cpu->gpr[31];
+  s_log += Open;
+  cpu->gpr[31] = Ret;
+  psx_dispatch_call(cpu, Open == '(' ? s_inner : WILD, Ret);
+  s_log += Close;
+  if (g_psx_call_bail) {
+    fn_exit();
+    return;
+  }
+  cpu->gpr[31] = saved_ra;
+  fn_leave(cpu, saved_ra);
+}
+
+void sp_mover(CPUState *cpu) {
+  fn_enter();
+  s_log += 'm';
+  cpu->gpr[29] = s_new_sp;
+  fn_leave(cpu, cpu->gpr[31]);
+}
+
+void sp_fixer(CPUState *cpu) {
+  fn_enter();
+  s_log += 'f';
+  cpu->gpr[29] = s_sp0;
+  fn_leave(cpu, SP_FIXER);
+}
+
+const PsxCodeRange kRanges[] = {{LEAF, 0x10},        {CALLER, 0x20},   {FACT, 0x40},     {WILD, 0x10},
+                                {LANDING, 0x10},     {HOST_CALLER, 0x10}, {SP_MOVER, 0x10}, {SP_FIXER, 0x10},
+                                {HOST_CALLER2, 0x10}};
+const PsxGameDispatchEntry kGameRows[] = {
+    {LEAF, 0, 0, 1, leaf},
+    {CALLER, 0, 1, 1, caller},
+    {CALLER_RESUME, CALLER_RESUME, 1, 1, caller},
+    {FACT, 0, 2, 1, fact},
+    {FACT_RESUME, FACT_RESUME, 2, 1, fact},
+    {WILD, 0, 3, 1, wild},
+    {LANDING, 0, 4, 1, landing},
+    {HOST_CALLER, 0, 5, 1, host_caller<NESTED_RET, '(', ')'>},
+    {SP_MOVER, 0, 6, 1, sp_mover},
+    {SP_FIXER, 0, 7, 1, sp_fixer},
+    {HOST_CALLER2, 0, 8, 1, host_caller<NESTED_RET2, '[', ']'>},
+};
+
+class NestedCallTest : public LoopTest {
+ protected:
+  void SetUp() override {
+    LoopTest::SetUp();
+    set_game_rows(kGameRows, sizeof kGameRows / sizeof kGameRows[0], kRanges, 9);
+    s_sp0 = cpu.gpr[29];
+  }
+};
+
+TEST_F(NestedCallTest, ACallReturnsAtItsReturnAddressAndStackPointer) {
+  cpu.gpr[4] = 20;
+  cpu.gpr[31] = RET_ADDR;
+  psx_dispatch_call(&cpu, CALLER, RET_ADDR);
+  EXPECT_EQ(cpu.gpr[2], 42u);
+  EXPECT_EQ(cpu.pc, 0u);
+  EXPECT_EQ(cpu.gpr[29], s_sp0);
+  EXPECT_EQ(g_psx_bail_first, 0u);
+}
+
+TEST_F(NestedCallTest, ADeeperActivationReachingTheReturnAddressDoesNotEndTheCall) {
+  // The call's return address is fact's own resume point, which every inner
+  // activation also returns to, with a deeper stack.
+  cpu.gpr[4] = 5;
+  cpu.gpr[31] = FACT_RESUME;
+  psx_dispatch_call(&cpu, FACT, FACT_RESUME);
+  EXPECT_EQ(cpu.gpr[2], 120u);
+  EXPECT_EQ(cpu.gpr[29], s_sp0);
+  EXPECT_EQ(cpu.pc, 0u);
+}
+
+TEST_F(NestedCallTest, AWildPcZeroIsFlattenedAtTheOutermostLevel) {
+  s_wild_ra = LANDING;
+  s_return_to = RET_ADDR;
+  cpu.gpr[31] = RET_ADDR;
+  psx_dispatch_call(&cpu, WILD, RET_ADDR);
+  EXPECT_EQ(s_log, "wl") << "dispatch goes on at ra";
+  EXPECT_EQ(g_psx_bail_first, 1u);
+  EXPECT_EQ(g_psx_bail_flattened, 1u);
+  EXPECT_EQ(g_psx_call_bail, 0);
+  EXPECT_EQ(cpu.pc, 0u);
+}
+
+TEST_F(NestedCallTest, ABailUnwindsNestedCallsUntilOneMatchesOrTheTop) {
+  struct Case {
+    const char *name;
+    u32 wild_ra;
+    u64 resolved, flattened;
+    const char *log;
+  };
+  // Three levels: the outer call (RET_ADDR), a native caller's nested call
+  // (NESTED_RET) and a second one (NESTED_RET2), whose callee goes wild.
+  for (Case c : {Case{"ra matches the middle call", NESTED_RET, 1, 0, "([w])"},
+                 Case{"ra matches no call", LANDING, 0, 1, "([w])l"}}) {
+    SCOPED_TRACE(c.name);
+    s_log.clear();
+    g_psx_bail_first = g_psx_bail_resolved = g_psx_bail_flattened = 0;
+    s_wild_ra = c.wild_ra;
+    s_inner = HOST_CALLER2;
+    s_return_to = RET_ADDR;
+    cpu.gpr[31] = RET_ADDR;
+    psx_dispatch_call(&cpu, HOST_CALLER, RET_ADDR);
+    EXPECT_EQ(s_log, c.log);
+    EXPECT_EQ(g_psx_bail_first, 1u);
+    EXPECT_EQ(g_psx_bail_resolved, c.resolved);
+    EXPECT_EQ(g_psx_bail_flattened, c.flattened);
+    EXPECT_EQ(g_psx_call_bail, 0);
+    EXPECT_EQ(cpu.pc, 0u);
+    EXPECT_EQ(g_psx_dispatch_depth, 0);
+  }
+}
+
+TEST_F(NestedCallTest, AStackMovedToTheScratchpadStillReturns) {
+  struct Case {
+    u32 new_sp;
+    const char *log;
+  };
+  for (Case c : {Case{0x1F800100u, "m"}, Case{0x801FF000u, "mf"}}) {
+    s_log.clear();
+    s_new_sp = c.new_sp;
+    cpu.gpr[29] = s_sp0;
+    cpu.gpr[31] = SP_FIXER;
+    psx_dispatch_call(&cpu, SP_MOVER, SP_FIXER);
+    EXPECT_EQ(s_log, c.log) << std::hex << c.new_sp;
+    EXPECT_EQ(cpu.pc, 0u);
+  }
+}
+
+int s_hook_calls;
+u32 s_hook_address;
+int take_one(CPUState *, u32 address) {
+  ++s_hook_calls;
+  s_hook_address = address;
+  return address == 0x1FC01234u;
+}
+
+TEST_F(NestedCallTest, TheHighLevelHookTakesMaskedAddressesAndReturnsToRa) {
+  g_psx_bios_hle_hook = take_one;
+  cpu.gpr[31] = RET_ADDR;
+  psx_dispatch_call(&cpu, 0xBFC01234u, RET_ADDR);
+  EXPECT_EQ(s_hook_calls, 1);
+  EXPECT_EQ(s_hook_address, 0x1FC01234u);
+  EXPECT_EQ(cpu.pc, 0u);
+  EXPECT_EQ(g_dispatch_static_hits, 0u);
+
+  cpu.gpr[4] = 1;
+  cpu.gpr[31] = RET_ADDR;
+  psx_dispatch_call(&cpu, LEAF, RET_ADDR);
+  EXPECT_EQ(cpu.gpr[2], 2u) << "a declined address runs as usual";
+}
+
+} // namespace
+} // namespace core_test

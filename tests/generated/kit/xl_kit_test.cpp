@@ -1,0 +1,152 @@
+// The kit's function frame and table collection on fixture functions.
+#include "core/dispatch/dispatch.h"
+#include "generated/bios/bios_dispatch.h"
+#include "generated/kit/xl_frame.h"
+#include "generated/kit/xl_ops.h"
+#include "generated/kit/xl_rows.h"
+#include "generated/kit/xl_tables.h"
+#include "tests/support/guest_harness.h"
+
+#include <string>
+
+static std::string s_trail;
+
+// A kernel function at RAM 0x540 with one resume block at 0x548, whose
+// continuation entry names the block's ROM copy.
+#define RES_00000540(X, F) X(F, BFC1E51C)
+XL_BIOS_FN(00000540, RES_00000540) {
+  XL_BIOS_ENTER(00000540, RES_00000540);
+  XL_BIOS_BLOCK(00000540);
+  s_trail += "top ";
+  STEP(B(v0));
+  GPR(v0) = 1;
+  STEP(0);
+  XL_GOTO(BFC1E51C);
+  XL_BIOS_BLOCK(BFC1E51C);
+  s_trail += "548 ";
+  STEP(B(v0));
+  GPR(v0) += 10;
+  {
+    const u32 t = GPR(ra);
+    STEP(B(ra));
+    STEP(0);
+    XL_LEAVE(t);
+  }
+}
+
+XL_FILE(kit_fixture)
+
+namespace {
+
+class KitTest : public psx_test::GuestHarness {
+ protected:
+  void SetUp() override {
+    GuestHarness::SetUp();
+    XlSink s;
+    xl_file_kit_fixture(s);
+    rows_ = s.bios;
+    // RAM and ROM are both clear, so the bodies compare equal.
+    static const PsxBiosKernelBody bodies[] = {{0x540u, 0x540u, 0x550u}, {0x548u, 0x540u, 0x550u}};
+    use_kernel_bodies(bodies, 2);
+    ASSERT_TRUE(ReduZERE_dispatch_table_set(rows_.data(), (u32)rows_.size()));
+    s_trail.clear();
+  }
+  std::vector<PsxBiosDispatchEntry> rows_;
+};
+
+TEST_F(KitTest, TheDeclarationYieldsTheFunctionAndContinuationRows) {
+  ASSERT_EQ(rows_.size(), 2u);
+  EXPECT_EQ(rows_[0].key, 0x540u);
+  EXPECT_EQ(rows_[0].fn, ReduZERE_func_00000540);
+  EXPECT_EQ(rows_[1].key, 0x548u);
+  EXPECT_EQ(rows_[1].fn, ReduZERE_func_00000540_cont_BFC1E51C);
+}
+
+TEST_F(KitTest, EveryFormOfTheKernelBlockResumesTheFunctionThere) {
+  for (u32 a : {0x80000548u, 0xA0000548u, 0xBFC1E51Cu}) {
+    s_trail.clear();
+    cpu.gpr[2] = 5;
+    call(a);
+    EXPECT_EQ(s_trail, "548 ") << std::hex << a;
+    EXPECT_EQ(cpu.gpr[2], 15u);
+  }
+}
+
+TEST_F(KitTest, AnUnknownResumeValueStartsAtTheTop) {
+  in_both_modes([&](psx_test::RunMode) {
+    s_trail.clear();
+    cpu.gpr[31] = psx_test::kSentinelRa;
+    cpu.pc = 0xBFC1E520u;
+    ReduZERE_func_00000540(&cpu);
+    // Straight, the function runs on natively; re-entered, the dispatcher
+    // brings it back through the continuation row.
+    if (cpu.pc != psx_test::kSentinelRa) psx_dispatch_call(&cpu, cpu.pc, psx_test::kSentinelRa);
+    EXPECT_EQ(s_trail, "top 548 ");
+    EXPECT_EQ(cpu.gpr[2], 11u);
+  });
+}
+
+TEST_F(KitTest, AnExitFlushesTheBatchOnlyWhenBackAtTheOutermostLevel) {
+  struct Case {
+    s32 defer_before, defer_after;
+    bool flushed;
+  };
+  for (Case c : {Case{2, 1, false}, Case{1, 0, true}, Case{0, 0, true}}) {
+    SCOPED_TRACE(c.defer_before);
+    g_psx_cyc_bb_defer = c.defer_before;
+    g_psx_cyc_batch = 7;
+    const u64 counted = psx_cycle_count;
+    xl_exit();
+    EXPECT_EQ(g_psx_cyc_bb_defer, c.defer_after);
+    EXPECT_EQ(g_psx_cyc_batch, c.flushed ? 0u : 7u);
+    EXPECT_EQ(psx_cycle_count - counted, c.flushed ? 7u : 0u);
+  }
+  g_psx_cyc_bb_defer = 0;
+  g_psx_cyc_batch = 0;
+}
+
+TEST_F(KitTest, TablesWithADuplicateOrUnsortedKeyAreRefused) {
+  static const PsxBiosDispatchEntry dup[] = {{0x540u, ReduZERE_func_00000540}, {0x540u, ReduZERE_func_00000540}};
+  static const PsxBiosDispatchEntry unsorted[] = {{0x548u, ReduZERE_func_00000540}, {0x540u, ReduZERE_func_00000540}};
+  EXPECT_EQ(xl_bios_rows_check(dup, 2), 1);
+  EXPECT_EQ(xl_bios_rows_check(unsorted, 2), 1);
+  EXPECT_FALSE(ReduZERE_dispatch_table_set(dup, 2));
+  EXPECT_FALSE(ReduZERE_dispatch_table_set(unsorted, 2));
+  s_trail.clear();
+  call(0x80000548u);
+  EXPECT_EQ(s_trail, "548 ") << "the good table stays";
+  static const PsxGameDispatchEntry game_dup[] = {{0x8010AE8Cu, 0, 0, 1, nullptr}, {0x0010AE8Cu, 0, 0, 1, nullptr}};
+  EXPECT_EQ(xl_game_rows_check(game_dup, 2), 1) << "game keys compare without the segment";
+}
+
+TEST_F(KitTest, TheCollectedGameTableAscendsWithOneRangePerFunction) {
+  u32 n, rn;
+  const PsxCodeRange *ranges;
+  const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
+  EXPECT_EQ(xl_game_rows_check(rows, n), -1);
+  ASSERT_GE(n, 3u + 5 + 7 + 9);
+  for (u32 i = 0; i < n; ++i) {
+    ASSERT_LT(rows[i].first_range, rn);
+    const PsxCodeRange &r = ranges[rows[i].first_range];
+    EXPECT_LT(rows[i].address - r.start, r.length) << std::hex << rows[i].address << " lies in its function";
+  }
+  EXPECT_EQ(rows[0].address, 0x8010AE8Cu);
+  EXPECT_EQ(rows[0].resume_pc, 0u);
+  EXPECT_EQ(ranges[rows[0].first_range].length, 15u * 4);
+  EXPECT_EQ(rows[1].resume_pc, 0x8010AE98u);
+}
+
+TEST_F(KitTest, ASignExtendedAddiuHalfBuildsTheTrampolineTarget) {
+  static const PsxBiosDispatchEntry rows[] = {{0x8000u, ReduZERE_func_00000540}};
+  ASSERT_TRUE(ReduZERE_dispatch_table_set(rows, 1));
+  put_word(0xB0, 0x3C080001u);
+  put_word(0xB4, 0x25088000u);
+  put_word(0xB8, 0x01000008u);
+  put_word(0xBC, 0);
+  cpu.gpr[31] = 0;
+  psx_dispatch(&cpu, 0x800000B0u);
+  EXPECT_EQ(cpu.gpr[8], 0x00008000u);
+  EXPECT_EQ(s_trail, "top 548 ");
+}
+
+} // namespace
