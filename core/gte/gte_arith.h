@@ -63,10 +63,11 @@ constexpr s64 kMacMin = -(s64{1} << 43);
 
 inline s64 mac_add(GTEState *s, int i, s64 acc, s64 term) {
   const s64 sum = acc + term;
-  const s64 wrapped = (s64)((u64)sum << 20) >> 20;
-  if (wrapped != sum) [[unlikely]]
-    s->flag |= sum > wrapped ? flag_mac_pos(i) : flag_mac_neg(i);
-  return wrapped;
+  if ((u64)(sum - kMacMin) > (u64)(kMacMax - kMacMin)) [[unlikely]] {
+    s->flag |= sum > 0 ? flag_mac_pos(i) : flag_mac_neg(i);
+    return (s64)((u64)sum << 20) >> 20;
+  }
+  return sum;
 }
 
 // start + row . (x, y, z), one checked addition per product. Products of two
