@@ -147,6 +147,10 @@ const CommandCase kLighting[] = {
     {"NCS lm", gte_ncs, SF | LM, lights, {0x900, 0, 0x7FFF}, {0x900, 0, 0x7FFF}, 0x80C80000, kCode | 0xFF0090},
     // Both light steps follow sf: LT = (2, 3, -2); LC = (0x200, 0x300, 0x1000 - 0x200); CO (0x20, 0x30, 0xE0).
     {"NCS sf0", gte_ncs, 0, raw_lights, {0x200, 0x300, 0xE00}, {0x200, 0x300, 0xE00}, 0, kCode | 0xE03020},
+    // The sf inputs unshifted: LT (0x800000, -0x400000, 0xFFFE000) and LC saturate every IR (24, 23, 22)
+    // and colour (21, 20, 19).
+    {"NCS sf0 saturated", gte_ncs, 0, lights, {0x80FF000, -0x8000000, 0x7FFF000}, {0x7FFF, -0x8000, 0x7FFF},
+     0x81F80000, kCode | 0xFF00FF},
     // lm: LT IR3 -> 0 (22), so MAC3 = 0x1000 and B 0x100 -> 255 (19).
     {"NCS sf0 lm", gte_ncs, LM, raw_lights, {0x200, 0x300, 0x1000}, {0x200, 0x300, 0x1000}, 0x00480000,
      kCode | 0xFF3020},
@@ -181,6 +185,10 @@ const CommandCase kLighting[] = {
     {"CC", gte_cc, SF, cc_setup, {-0x780, -0x1FE0, 0x1FFF}, {-0x780, -0x1FE0, 0x1FFF}, 0x00380000, kCode | 0xFF0000},
     // lm: LC IR = (0 (24), 0 (23), 0x7FFF).
     {"CC lm", gte_cc, SF | LM, cc_setup, {0, 0, 0x1FFF}, {0, 0, 0x1FFF}, 0x81880000, kCode | 0xFF0000},
+    // LC (-0xF00000, -0x2000000, 0x7FFF000) saturates: IR (-0x8000, -0x8000, 0x7FFF), P = (-0x4000000,
+    // -0x7F80000, 0x1FFFC00).
+    {"CC sf0 saturated", gte_cc, 0, cc_setup, {-0x4000000, -0x7F80000, 0x1FFFC00}, {-0x8000, -0x8000, 0x7FFF},
+     0x81F80000, kCode | 0xFF0000},
     // LC keeps IR (1, -1, 2); P = (0x800, -0xFF0, 0x800): colour 0x80, 0 (20), 0x80.
     {"CC sf0", gte_cc, 0, cc_raw, {0x800, -0xFF0, 0x800}, {0x800, -0xFF0, 0x800}, 0x00100000, kCode | 0x800080},
     // lm: LC IR2 -> 0 (23), P2 = 0.
@@ -191,6 +199,10 @@ const CommandCase kLighting[] = {
     // colour 0x200 -> 255 (21), 0, 0 (19).
     {"CDP", gte_cdp, SF, cdp_setup, {0x2000, 0, -0x7F80}, {0x2000, 0, -0x7F80}, 0x00680000, kCode | 0x0000FF},
     {"CDP lm", gte_cdp, SF | LM, cdp_setup, {0x2000, 0, -0x7F80}, {0x2000, 0, 0}, 0x00680000, kCode | 0x0000FF},
+    // LC leaves IR 0x7FFF x 3 (24, 23, 22); P = (0x3FFF800, 0x7F7F010, 0x1FFFC00); every difference is
+    // limited to -0x8000; MAC = -0x8000 x 0x1000 + P.
+    {"CDP sf0 saturated", gte_cdp, 0, cdp_setup, {-0x4000800, -0x80FF0, -0x6000400}, {-0x8000, -0x8000, -0x8000},
+     0x81F80000, kCode},
     // P = (0x800, -0xFF0, 0x800); difference (0x800, 0xFF0, -0x800); MAC = 2 x difference + P.
     {"CDP sf0", gte_cdp, 0, cc_raw, {0x1800, 0xFF0, -0x800}, {0x1800, 0xFF0, -0x800}, 0x00280000, kCode | 0x00FFFF},
     // lm: LC IR2 -> 0 (23) zeroes lane 2; IR3 -0x800 -> 0 (22).
@@ -201,6 +213,10 @@ const CommandCase kLighting[] = {
     // CO: 0x80F -> 255 (21), 0, -0x701 -> 0 (19).
     {"DPCS", gte_dpcs, SF, dpcs_setup, {0x80FF, 0, -0x7010}, {0x7FFF, 0, -0x7010}, 0x81680000, 0x5A0000FF},
     {"DPCS lm", gte_dpcs, SF | LM, dpcs_setup, {0x80FF, 0, -0x7010}, {0x7FFF, 0, 0}, 0x81680000, 0x5A0000FF},
+    // Differences 0x9100000 - 0x100000, -0x800000, -0x10000000 - 0xFF0000 all limited (24, 23, 22);
+    // MAC = in + (0x7FFF, -0x8000, -0x8000) x 0x1000.
+    {"DPCS sf0 saturated", gte_dpcs, 0, dpcs_setup, {0x80FF000, -0x7800000, -0x7010000}, {0x7FFF, -0x8000, -0x8000},
+     0x81F80000, 0x5A0000FF},
     // Difference (0x10000 - 0x10000, 0x1000, -0x1000); MAC = -difference + in = (0x10000, -0x1000, 0x1000);
     // IR1 -> 0x7FFF (24); CO 0x1000 -> 255 (21), 0 (20), 0x100 -> 255 (19).
     {"DPCS sf0", gte_dpcs, 0, dpcs_raw, {0x10000, -0x1000, 0x1000}, {0x7FFF, -0x1000, 0x1000}, 0x81380000,
@@ -213,6 +229,9 @@ const CommandCase kLighting[] = {
     // lm limits only the result: MAC2 stays -0x800, IR2 -> 0 (23).
     {"DPCL lm", gte_dpcl, SF | LM, dpcl_setup, {0x400, -0x800, 0x7F7F}, {0x400, 0, 0x7F7F}, 0x80980000,
      kCode | 0xFF0040},
+    // With IR0 0 MAC is the unshifted product (0x400000, -0x800000, 0x7F7F010).
+    {"DPCL sf0 saturated", gte_dpcl, 0, dpcl_setup, {0x400000, -0x800000, 0x7F7F010}, {0x7FFF, -0x8000, 0x7FFF},
+     0x81F80000, kCode | 0xFF00FF},
     // As CDP sf0 without the light colour step.
     {"DPCL sf0", gte_dpcl, 0, cc_raw, {0x1800, 0xFF0, -0x800}, {0x1800, 0xFF0, -0x800}, 0x00280000, kCode | 0x00FFFF},
     {"DPCL sf0 lm", gte_dpcl, LM, cc_raw, {0x1800, 0xFF0, -0x800}, {0x1800, 0xFF0, 0}, 0x00680000, kCode | 0x00FFFF},
@@ -223,6 +242,9 @@ const CommandCase kLighting[] = {
      kCode | 0xFF0020},
     {"INTPL lm", gte_intpl, SF | LM, intpl_setup, {0x200, -0x200, 0xAFFF}, {0x200, 0, 0x7FFF}, 0x80D80000,
      kCode | 0xFF0020},
+    // Differences (0x200000, -0x800000, 0x9000000) limited (24, 23, 22); MAC = IR x 4096 + limit x 0x800.
+    {"INTPL sf0 saturated", gte_intpl, 0, intpl_setup, {0x40FF800, -0x3E00000, 0xAFFF800}, {0x7FFF, -0x8000, 0x7FFF},
+     0x81F80000, kCode | 0xFF00FF},
     // in = IR x 4096 = (0x1000, -0x1000, 0x10000); difference (0, 0, -0x10000 -> -0x8000 (22));
     // MAC = 2 x IR + in = (0x1000, -0x1000, 0); CO 255 (21), 0 (20), 0.
     {"INTPL sf0", gte_intpl, 0, intpl_raw, {0x1000, -0x1000, 0}, {0x1000, -0x1000, 0}, 0x00700000, kCode | 0x0000FF},
@@ -231,6 +253,8 @@ const CommandCase kLighting[] = {
     // GPF: MAC = IR x 0x1000 >> 12 = IR; CO: 0x80, -1 -> 0 (20), 0x7FF -> 255 (19).
     {"GPF", gte_gpf, SF, gpf_setup, {0x800, -0x10, 0x7FFF}, {0x800, -0x10, 0x7FFF}, 0x00180000, kCode | 0xFF0080},
     {"GPF lm", gte_gpf, SF | LM, gpf_setup, {0x800, -0x10, 0x7FFF}, {0x800, 0, 0x7FFF}, 0x80980000, kCode | 0xFF0080},
+    {"GPF sf0 saturated", gte_gpf, 0, gpf_setup, {0x800000, -0x10000, 0x7FFF000}, {0x7FFF, -0x8000, 0x7FFF},
+     0x81F80000, kCode | 0xFF00FF},
     // MAC = 3 x IR; IR3 -> 0x7FFF (22); CO 3, 0 (20), 255 (19).
     {"GPF sf0", gte_gpf, 0, gpf_raw, {0x30, -0x60, 0x17FFD}, {0x30, -0x60, 0x7FFF}, 0x00580000, kCode | 0xFF0003},
     {"GPF sf0 lm", gte_gpf, LM, gpf_raw, {0x30, -0x60, 0x17FFD}, {0x30, 0, 0x7FFF}, 0x80D80000, kCode | 0xFF0003},
@@ -240,6 +264,9 @@ const CommandCase kLighting[] = {
     {"GPL", gte_gpl, SF, gpl_setup, {0x900, -0x80, 0x7FFFFFFF}, {0x900, -0x80, 0x7FFF}, 0x00580000, kCode | 0xFF0090},
     {"GPL lm", gte_gpl, SF | LM, gpl_setup, {0x900, -0x80, 0x7FFFFFFF}, {0x900, 0, 0x7FFF}, 0x80D80000,
      kCode | 0xFF0090},
+    // MAC + IR x IR0 = (0x800100, 0x7FF00, 0x7FFFFFFF): everything saturates.
+    {"GPL sf0 lm saturated", gte_gpl, LM, gpl_setup, {0x800100, 0x7FF00, 0x7FFFFFFF}, {0x7FFF, 0x7FFF, 0x7FFF},
+     0x81F80000, kCode | 0xFFFFFF},
     // MAC + 3 x IR = (0x130, -0x160, 0x80000002): lane 3 is negative on its low word, so IR3 -> -0x8000 (22)
     // and B -> 0 (19); G 0 (20).
     {"GPL sf0", gte_gpl, 0, gpl_raw, {0x130, -0x160, -0x7FFFFFFE}, {0x130, -0x160, -0x8000}, 0x00580000,
