@@ -1,5 +1,5 @@
-// Arithmetic shared by the GTE commands: instruction fields, FLAG bits,
-// saturation and the colour FIFO.
+// Arithmetic shared by the GTE commands: instruction fields, FLAG bits, the
+// 44-bit accumulator, saturation and the colour FIFO.
 #pragma once
 
 #include "core/gte/gte_state.h"
@@ -15,7 +15,8 @@ enum : u32 {
   kFlagDivide = 1u << 17,
   kFlagSzOtz = 1u << 18,
   kFlagError = 1u << 31,
-  // Bits that count towards the error summary: 30-23 and 18-13.
+  // Bits that count towards the error summary: 30-23 and 18-13. IR0 (bit 12)
+  // stays out, as documented; no measurement told otherwise.
   kFlagErrorMask = 0x7F87E000u,
 };
 
@@ -49,33 +50,62 @@ inline s64 limit(GTEState *s, s64 x, s64 lo, s64 hi, u32 flag) {
   return x;
 }
 
-// IRi from a value, saturated by lm.
-inline void set_ir(GTEState *s, int i, s64 x, bool lm) { s->ir[i] = (s16)limit(s, x, lm ? 0 : -0x8000, 0x7FFF, flag_ir(i)); }
-
-// MACi = x, IRi = sat(MACi).
-inline void set_mac_ir(GTEState *s, int i, s64 x, bool lm) {
-  s->mac[i] = (s32)x;
-  set_ir(s, i, s->mac[i], lm);
+// IRi from a 32-bit MAC value, saturated by lm.
+inline void set_ir(GTEState *s, int i, s32 x, bool lm) {
+  s->ir[i] = (s16)limit(s, x, lm ? 0 : -0x8000, 0x7FFF, flag_ir(i));
 }
 
-// MAC0 takes the low 32 bits; bits 16/15 when the result does not fit.
+// The MAC1-3 accumulator is 44 bits wide. Each addition is checked against
+// that range, then the running value wraps to 44 bits (bit 43 copied
+// upwards), so a later addition works on the wrapped value.
+constexpr s64 kMacMax = (s64{1} << 43) - 1;
+constexpr s64 kMacMin = -(s64{1} << 43);
+
+inline s64 mac_add(GTEState *s, int i, s64 acc, s64 term) {
+  const s64 sum = acc + term;
+  if ((u64)(sum - kMacMin) > (u64)(kMacMax - kMacMin)) [[unlikely]] {
+    s->flag |= sum > 0 ? flag_mac_pos(i) : flag_mac_neg(i);
+    return (s64)((u64)sum << 20) >> 20;
+  }
+  return sum;
+}
+
+// start + row . (x, y, z), one checked addition per product. Products of two
+// s16 stay within 2^30, so a start this far inside the range cannot overflow
+// on the way: the common case skips the checks.
+constexpr s64 kMacRowSafe = kMacMax - 3 * (s64{1} << 30);
+
+inline s64 mac_row(GTEState *s, int i, s64 start, const s16 row[3], s64 x, s64 y, s64 z) {
+  const s64 p1 = row[0] * x, p2 = row[1] * y, p3 = row[2] * z;
+  if ((u64)(start + kMacRowSafe) <= (u64)(2 * kMacRowSafe)) [[likely]]
+    return start + p1 + p2 + p3;
+  return mac_add(s, i, mac_add(s, i, mac_add(s, i, start, p1), p2), p3);
+}
+
+// MACi = the accumulator shifted by sf (low 32 bits); IRi saturated from that
+// 32-bit value, so a sum past 32 bits is limited on its low word.
+inline void set_mac_ir(GTEState *s, int i, s64 acc, const GteOp &op) {
+  s->mac[i] = (s32)(acc >> op.shift);
+  set_ir(s, i, s->mac[i], op.lm);
+}
+
+// MAC0-type sums are exact; bits 16/15 when one leaves 32 bits.
+inline void check_mac0(GTEState *s, s64 x) {
+  if ((s32)x != x) [[unlikely]]
+    s->flag |= x > 0 ? kFlagMac0Pos : kFlagMac0Neg;
+}
+
 inline void set_mac0(GTEState *s, s64 x) {
-  if (x > INT32_MAX) s->flag |= kFlagMac0Pos;
-  if (x < INT32_MIN) s->flag |= kFlagMac0Neg;
+  check_mac0(s, x);
   s->mac[0] = (s32)x;
 }
 
-// Row i of a matrix times a vector of three s16, in 64 bits.
-inline s64 dot_row(const s16 m[3][3], int row, s64 x, s64 y, s64 z) {
-  return m[row][0] * x + m[row][1] * y + m[row][2] * z;
-}
-
-// Moves the colour FIFO and pushes the components (limited to 0..255) with
-// the CODE byte of RGBC.
-inline void push_color(GTEState *s, s64 r, s64 g, s64 b) {
-  u32 c1 = (u32)limit(s, r, 0, 255, flag_color(1));
-  u32 c2 = (u32)limit(s, g, 0, 255, flag_color(2));
-  u32 c3 = (u32)limit(s, b, 0, 255, flag_color(3));
+// Moves the colour FIFO and pushes MAC1-3 / 16 (limited to 0..255) with the
+// CODE byte of RGBC.
+inline void push_color(GTEState *s) {
+  u32 c1 = (u32)limit(s, s->mac[1] >> 4, 0, 255, flag_color(1));
+  u32 c2 = (u32)limit(s, s->mac[2] >> 4, 0, 255, flag_color(2));
+  u32 c3 = (u32)limit(s, s->mac[3] >> 4, 0, 255, flag_color(3));
   s->rgb[0] = s->rgb[1];
   s->rgb[1] = s->rgb[2];
   s->rgb[2] = c1 | (c2 << 8) | (c3 << 16) | (s->rgbc & 0xFF000000u);

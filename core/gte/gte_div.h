@@ -8,7 +8,7 @@ namespace Vantrelix::GTE {
 
 constexpr u32 kGteDivTableSize = 257;
 
-// The reciprocal table, built on first use.
+// The reciprocal table (built at compile time).
 const u8 *gte_div_table();
 
 // The quotient when h < 2 x sz3, else 0x1FFFF; *overflow is set to whether

@@ -4,67 +4,65 @@
 
 namespace Vantrelix::GTE {
 
-// Light transform: the light matrix times the normal, always shifted by 12.
-static void light_transform(GTEState *s, const GTEVector &v, bool lm) {
-  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, dot_row(s->llm, i - 1, v.x, v.y, v.z) >> 12, lm);
+// Light transform: the light matrix times the normal.
+static void light_transform(GTEState *s, const GTEVector &v, const GteOp &op) {
+  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, mac_row(s, i, 0, s->llm[i - 1], v.x, v.y, v.z), op);
 }
 
-// Light colour: background plus the light colour matrix times IR, always
-// shifted by 12.
-static void light_color(GTEState *s, bool lm) {
+// Light colour: background plus the light colour matrix times IR as it was
+// before the step.
+static void light_color(GTEState *s, const GteOp &op) {
   const s64 x = s->ir[1], y = s->ir[2], z = s->ir[3];
-  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, ((s64)s->bk[i - 1] * 4096 + dot_row(s->lcm, i - 1, x, y, z)) >> 12, lm);
+  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, mac_row(s, i, (s64)s->bk[i - 1] * 4096, s->lcm[i - 1], x, y, z), op);
 }
 
-// Depth cue: IR moves towards the far colour by IR0. The step is limited to
-// the signed range whatever lm says.
-static void depth_cue_from_ir(GTEState *s, const GteOp &op) {
+// The unshifted colour product RGBC x IR x 16 of each lane.
+static void color_product(GTEState *s, s64 p[3]) {
+  for (int i = 1; i <= 3; ++i) p[i - 1] = mac_add(s, i, 0, (s64)color_byte(s->rgbc, i) * s->ir[i] * 16);
+}
+
+// Moves unshifted values towards the far colour by IR0. The difference is
+// limited to the signed range whatever lm says; only the blend stays in MAC.
+static void interpolate(GTEState *s, const s64 in[3], const GteOp &op) {
   for (int i = 1; i <= 3; ++i) {
-    s64 t = limit(s, (((s64)s->fc[i - 1] - s->ir[i]) * 4096) >> op.shift, -0x8000, 0x7FFF, flag_ir(i));
-    set_mac_ir(s, i, ((s64)s->ir[i] * 4096 + s->ir[0] * t) >> op.shift, op.lm);
+    const s64 d = mac_add(s, i, (s64)s->fc[i - 1] * 4096, -in[i - 1]);
+    set_ir(s, i, (s32)(d >> op.shift), false);
+    set_mac_ir(s, i, mac_add(s, i, in[i - 1], (s64)s->ir[i] * s->ir[0]), op);
   }
 }
 
-// Colour out: MAC / 16 per component.
-static void color_output(GTEState *s) { push_color(s, s->mac[1] >> 4, s->mac[2] >> 4, s->mac[3] >> 4); }
+// The three ways a lit colour leaves: as it is, times RGBC, or times RGBC
+// and then depth-cued.
+static void color_out(GTEState *s, const GteOp &) { push_color(s); }
 
-// IR scaled by the RGBC colour: MAC = IR x C / 256. Returns the products.
-static void color_scale(GTEState *s, bool lm, s64 p[3]) {
-  for (int i = 1; i <= 3; ++i) {
-    p[i - 1] = (s64)s->ir[i] * color_byte(s->rgbc, i);
-    set_mac_ir(s, i, p[i - 1] >> 8, lm);
-  }
-}
-
-// Colour product: the scaled IR, and the product / 4096 pushed as colour.
-static void color_product(GTEState *s, bool lm) {
+static void color_times_rgbc(GTEState *s, const GteOp &op) {
   s64 p[3];
-  color_scale(s, lm, p);
-  push_color(s, p[0] >> 12, p[1] >> 12, p[2] >> 12);
+  color_product(s, p);
+  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, p[i - 1], op);
+  push_color(s);
 }
 
-void gte_ncs_internal(GTEState *s, int v, u32 instruction) {
-  const GteOp op = gte_decode(instruction);
-  light_transform(s, s->v[v], op.lm);
-  light_color(s, op.lm);
-  color_output(s);
+// The colour is multiplied first, at full precision; the depth cue acts on
+// the coloured value.
+static void color_times_rgbc_cued(GTEState *s, const GteOp &op) {
+  s64 p[3];
+  color_product(s, p);
+  interpolate(s, p, op);
+  push_color(s);
 }
 
-void gte_nccs_internal(GTEState *s, int v, u32 instruction) {
+using FinishFn = void (*)(GTEState *, const GteOp &);
+
+static void normal(GTEState *s, int v, u32 instruction, FinishFn finish) {
   const GteOp op = gte_decode(instruction);
-  light_transform(s, s->v[v], op.lm);
-  light_color(s, op.lm);
-  color_product(s, op.lm);
+  light_transform(s, s->v[v], op);
+  light_color(s, op);
+  finish(s, op);
 }
 
-// The depth cue acts on the light intensity before the colour product.
-void gte_ncds_internal(GTEState *s, int v, u32 instruction) {
-  const GteOp op = gte_decode(instruction);
-  light_transform(s, s->v[v], op.lm);
-  light_color(s, op.lm);
-  depth_cue_from_ir(s, op);
-  color_product(s, op.lm);
-}
+void gte_ncs_internal(GTEState *s, int v, u32 instruction) { normal(s, v, instruction, color_out); }
+void gte_nccs_internal(GTEState *s, int v, u32 instruction) { normal(s, v, instruction, color_times_rgbc); }
+void gte_ncds_internal(GTEState *s, int v, u32 instruction) { normal(s, v, instruction, color_times_rgbc_cued); }
 
 using NormalFn = void (*)(GTEState *, int, u32);
 
@@ -81,28 +79,24 @@ u32 gte_ncct(GTEState *s, u32 instruction) { return normals(s, instruction, gte_
 u32 gte_ncds(GTEState *s, u32 instruction) { return normals(s, instruction, gte_ncds_internal, 1); }
 u32 gte_ncdt(GTEState *s, u32 instruction) { return normals(s, instruction, gte_ncds_internal, 3); }
 
-u32 gte_cc(GTEState *s, u32 instruction) {
+// CC and CDP: the light colour step and the finish, from the incoming IR.
+static u32 colored(GTEState *s, u32 instruction, FinishFn finish) {
   s->flag = 0;
   const GteOp op = gte_decode(instruction);
-  light_color(s, op.lm);
-  color_product(s, op.lm);
+  light_color(s, op);
+  finish(s, op);
   return finish_flag(s);
 }
 
-u32 gte_cdp(GTEState *s, u32 instruction) {
-  s->flag = 0;
-  const GteOp op = gte_decode(instruction);
-  light_color(s, op.lm);
-  depth_cue_from_ir(s, op);
-  color_product(s, op.lm);
-  return finish_flag(s);
-}
+u32 gte_cc(GTEState *s, u32 instruction) { return colored(s, instruction, color_times_rgbc); }
+u32 gte_cdp(GTEState *s, u32 instruction) { return colored(s, instruction, color_times_rgbc_cued); }
 
-// IR = the colour bytes x 16, then depth cue and colour out.
+// A colour's bytes x 65536, depth-cued and pushed.
 static void depth_cue_color(GTEState *s, u32 rgb, const GteOp &op) {
-  for (int i = 1; i <= 3; ++i) s->ir[i] = (s16)(color_byte(rgb, i) << 4);
-  depth_cue_from_ir(s, op);
-  color_output(s);
+  s64 in[3];
+  for (int i = 1; i <= 3; ++i) in[i - 1] = (s64)color_byte(rgb, i) << 16;
+  interpolate(s, in, op);
+  push_color(s);
 }
 
 u32 gte_dpcs(GTEState *s, u32 instruction) {
@@ -119,39 +113,40 @@ u32 gte_dpct(GTEState *s, u32 instruction) {
   return finish_flag(s);
 }
 
+// The incoming IR times RGBC, unshifted, into the depth cue.
 u32 gte_dpcl(GTEState *s, u32 instruction) {
   s->flag = 0;
-  const GteOp op = gte_decode(instruction);
-  s64 p[3];
-  color_scale(s, op.lm, p);
-  depth_cue_from_ir(s, op);
-  color_output(s);
+  color_times_rgbc_cued(s, gte_decode(instruction));
   return finish_flag(s);
 }
 
 u32 gte_intpl(GTEState *s, u32 instruction) {
   s->flag = 0;
-  depth_cue_from_ir(s, gte_decode(instruction));
-  color_output(s);
+  const GteOp op = gte_decode(instruction);
+  s64 in[3];
+  for (int i = 1; i <= 3; ++i) in[i - 1] = (s64)s->ir[i] * 4096;
+  interpolate(s, in, op);
+  push_color(s);
   return finish_flag(s);
 }
 
 u32 gte_gpf(GTEState *s, u32 instruction) {
   s->flag = 0;
   const GteOp op = gte_decode(instruction);
-  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, ((s64)s->ir[i] * s->ir[0]) >> op.shift, op.lm);
-  color_output(s);
+  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, mac_add(s, i, 0, (s64)s->ir[i] * s->ir[0]), op);
+  push_color(s);
   return finish_flag(s);
 }
 
+// The incoming MAC is scaled up by sf before the product is added. With sf
+// the sum can pass 44 bits; no measured case did, so it takes the ordinary
+// check and wrap.
 u32 gte_gpl(GTEState *s, u32 instruction) {
   s->flag = 0;
   const GteOp op = gte_decode(instruction);
-  for (int i = 1; i <= 3; ++i) {
-    s64 sum = op.shift ? ((s64)s->mac[i] * 4096 + (s64)s->ir[i] * s->ir[0]) >> 12 : (s64)s->mac[i] + (s64)s->ir[i] * s->ir[0];
-    set_mac_ir(s, i, sum, op.lm);
-  }
-  color_output(s);
+  for (int i = 1; i <= 3; ++i)
+    set_mac_ir(s, i, mac_add(s, i, (s64)s->mac[i] * (s64{1} << op.shift), (s64)s->ir[i] * s->ir[0]), op);
+  push_color(s);
   return finish_flag(s);
 }
 

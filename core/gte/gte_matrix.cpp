@@ -4,29 +4,44 @@
 
 namespace Vantrelix::GTE {
 
-// The console's accumulator is 44 bits wide: overflow is judged on the sum
-// before the shift.
-static void set_mac_checked(GTEState *s, int i, s64 sum, const GteOp &op) {
-  constexpr s64 kMacMax = (s64{1} << 43) - 1;
-  if (sum > kMacMax) s->flag |= flag_mac_pos(i);
-  if (sum < -kMacMax - 1) s->flag |= flag_mac_neg(i);
-  set_mac_ir(s, i, sum >> op.shift, op.lm);
+// mx = 3 multiplies by rows the hardware gathers from other registers:
+// (-16 R, 16 R, IR0), RT13 three times and RT22 three times.
+static void garbage_matrix(const GTEState *s, s16 m[3][3]) {
+  const s16 r = (s16)(color_byte(s->rgbc, 1) << 4);
+  m[0][0] = (s16)-r, m[0][1] = r, m[0][2] = s->ir[0];
+  for (int j = 0; j < 3; ++j) {
+    m[1][j] = s->rt[0][2];
+    m[2][j] = s->rt[1][1];
+  }
 }
 
 u32 gte_mvmva(GTEState *s, u32 instruction) {
   s->flag = 0;
   const GteOp op = gte_decode(instruction);
-  static const s16 kZero[3][3] = {};
-  const s16(*m)[3] = op.mx == 0 ? s->rt : op.mx == 1 ? s->llm : op.mx == 2 ? s->lcm : kZero;
-  static const s32 kNone[3] = {};
-  const s32 *t = op.tx == 0 ? s->tr : op.tx == 1 ? s->bk : op.tx == 2 ? s->fc : kNone;
-  s64 x, y, z;
+  s16 garbage[3][3];
+  const s16(*m)[3] = op.mx == 0 ? s->rt : op.mx == 1 ? s->llm : op.mx == 2 ? s->lcm : garbage;
+  if (op.mx == 3) garbage_matrix(s, garbage);
+  s64 v[3];
   if (op.v == 3) {
-    x = s->ir[1], y = s->ir[2], z = s->ir[3];
+    v[0] = s->ir[1], v[1] = s->ir[2], v[2] = s->ir[3];
   } else {
-    x = s->v[op.v].x, y = s->v[op.v].y, z = s->v[op.v].z;
+    v[0] = s->v[op.v].x, v[1] = s->v[op.v].y, v[2] = s->v[op.v].z;
   }
-  for (int i = 1; i <= 3; ++i) set_mac_checked(s, i, (s64)t[i - 1] * 4096 + dot_row(m, i - 1, x, y, z), op);
+  for (int i = 1; i <= 3; ++i) {
+    const s16 *row = m[i - 1];
+    if (op.tx == 2) {
+      // The far colour and the first column only raise flags; the result
+      // starts afresh from the second column. Measurements never settled
+      // whether the partial's check follows lm or sees more than 32 bits: it
+      // is taken like the other IR limits, signed range on the low word.
+      const s64 partial = mac_add(s, i, (s64)s->fc[i - 1] * 4096, row[0] * v[0]);
+      limit(s, (s32)(partial >> op.shift), -0x8000, 0x7FFF, flag_ir(i));
+      set_mac_ir(s, i, mac_add(s, i, row[1] * v[1], row[2] * v[2]), op);
+    } else {
+      const s64 t = op.tx == 0 ? s->tr[i - 1] : op.tx == 1 ? s->bk[i - 1] : 0;
+      set_mac_ir(s, i, mac_row(s, i, t * 4096, row, v[0], v[1], v[2]), op);
+    }
+  }
   return finish_flag(s);
 }
 
@@ -35,16 +50,16 @@ u32 gte_op(GTEState *s, u32 instruction) {
   const GteOp op = gte_decode(instruction);
   const s64 d1 = s->rt[0][0], d2 = s->rt[1][1], d3 = s->rt[2][2];
   const s64 ir1 = s->ir[1], ir2 = s->ir[2], ir3 = s->ir[3];
-  set_mac_ir(s, 1, (ir3 * d2 - ir2 * d3) >> op.shift, op.lm);
-  set_mac_ir(s, 2, (ir1 * d3 - ir3 * d1) >> op.shift, op.lm);
-  set_mac_ir(s, 3, (ir2 * d1 - ir1 * d2) >> op.shift, op.lm);
+  set_mac_ir(s, 1, mac_add(s, 1, ir3 * d2, -ir2 * d3), op);
+  set_mac_ir(s, 2, mac_add(s, 2, ir1 * d3, -ir3 * d1), op);
+  set_mac_ir(s, 3, mac_add(s, 3, ir2 * d1, -ir1 * d2), op);
   return finish_flag(s);
 }
 
 u32 gte_sqr(GTEState *s, u32 instruction) {
   s->flag = 0;
   const GteOp op = gte_decode(instruction);
-  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, ((s64)s->ir[i] * s->ir[i]) >> op.shift, op.lm);
+  for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, mac_add(s, i, 0, (s64)s->ir[i] * s->ir[i]), op);
   return finish_flag(s);
 }
 

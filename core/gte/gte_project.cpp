@@ -10,14 +10,14 @@ namespace Vantrelix::GTE {
 void gte_rtps_internal(GTEState *s, int v, bool last, u32 instruction) {
   const GteOp op = gte_decode(instruction);
   const GTEVector &V = s->v[v];
-  s64 sum[3];
-  for (int i = 0; i < 3; ++i) sum[i] = (s64)s->tr[i] * 4096 + dot_row(s->rt, i, V.x, V.y, V.z);
-  for (int i = 1; i <= 2; ++i) set_mac_ir(s, i, sum[i - 1] >> op.shift, op.lm);
+  s64 acc[3];
+  for (int i = 1; i <= 3; ++i) acc[i - 1] = mac_row(s, i, (s64)s->tr[i - 1] * 4096, s->rt[i - 1], V.x, V.y, V.z);
+  for (int i = 1; i <= 2; ++i) set_mac_ir(s, i, acc[i - 1], op);
 
-  // The depth is always taken unshifted; IR3 saturates from MAC3 but only the
-  // depth's range raises bit 22.
-  s64 z = sum[2] >> 12;
-  s->mac[3] = (s32)(sum[2] >> op.shift);
+  // The depth is the wrapped accumulator shifted by 12 whatever sf says; IR3
+  // saturates from MAC3 but only the depth's range raises bit 22.
+  const s64 z = acc[2] >> 12;
+  s->mac[3] = (s32)(acc[2] >> op.shift);
   if (z < -0x8000 || z > 0x7FFF) s->flag |= flag_ir(3);
   s->ir[3] = (s16)limit(s, s->mac[3], op.lm ? 0 : -0x8000, 0x7FFF, 0);
 
@@ -30,8 +30,12 @@ void gte_rtps_internal(GTEState *s, int v, bool last, u32 instruction) {
   s64 q = gte_divide(s->h, s->sz[3], &overflow);
   if (overflow) s->flag |= kFlagDivide;
 
-  s64 xf = gte_ws_project_x(s->ir[1] * q, s->sz[3]) + s->ofx;
-  s64 yf = s->ir[2] * q + s->ofy;
+  // Both screen sums are MAC0-type: checked, never stored. X is checked as
+  // the widescreen step leaves it, like its saturation.
+  const s64 xf = gte_ws_project_x(s->ir[1] * q, s->sz[3]) + s->ofx;
+  const s64 yf = s->ir[2] * q + s->ofy;
+  check_mac0(s, xf);
+  check_mac0(s, yf);
   u32 sx = (u16)limit(s, xf >> 16, -0x400, 0x3FF, kFlagSx2);
   u32 sy = (u16)limit(s, yf >> 16, -0x400, 0x3FF, kFlagSy2);
   s->sxy[0] = s->sxy[1];

@@ -1,9 +1,12 @@
 // The GTE register file: transfers on CPUState, canonical form, and the
 // working set built from and written back to it.
 #include "core/gte/gte.h"
+#include "core/gte/gte_arith.h"
 #include "core/gte/gte_hooks.h"
-#include "core/gte/gte_state.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <initializer_list>
 
 namespace Vantrelix::GTE {
@@ -30,7 +33,7 @@ namespace {
 
 enum : u32 {
   kVZ0 = 1, kVZ1 = 3, kVZ2 = 5, kOTZ = 7, kIR0 = 8, kIR1 = 9, kIR2 = 10, kIR3 = 11,
-  kSXY0 = 12, kSXY1 = 13, kSXY2 = 14, kSXYP = 15, kSZ0 = 16, kRES1 = 23,
+  kSXY0 = 12, kSXY1 = 13, kSXY2 = 14, kSXYP = 15, kSZ0 = 16,
   kIRGB = 28, kORGB = 29, kLZCS = 30, kLZCR = 31,
 };
 enum : u32 { kRT33 = 4, kL33 = 12, kLB3 = 20, kH = 26, kDQA = 27, kZSF3 = 29, kZSF4 = 30, kFLAG = 31 };
@@ -42,46 +45,57 @@ inline s32 sext_ir(const u32 *d, u32 n) { return (s16)d[n]; }
 
 inline u32 packed_ir(const u32 *d) { return gte_pack_ir(sext_ir(d, kIR1), sext_ir(d, kIR2), sext_ir(d, kIR3)); }
 
-inline bool ctrl_is_zext(u32 n) { return n == kRT33 || n == kL33 || n == kLB3 || n == kH; }
-inline bool ctrl_is_sext(u32 n) { return n == kDQA || n == kZSF3 || n == kZSF4; }
+// The 16-bit control registers all read sign-extended; H does too, though
+// the projection takes it unsigned.
+constexpr u32 kCtrl16[] = {kRT33, kL33, kLB3, kH, kDQA, kZSF3, kZSF4};
 
-inline u32 ctrl_canonical(u32 n, u32 v) {
-  if (ctrl_is_zext(n)) return zext16(v);
-  if (ctrl_is_sext(n)) return sext16(v);
-  return v;
+constexpr u32 ctrl16_mask() {
+  u32 m = 0;
+  for (u32 n : kCtrl16) m |= 1u << n;
+  return m;
+}
+
+inline bool ctrl_is_16bit(u32 n) { return (ctrl16_mask() >> n) & 1u; } // n <= 31
+
+inline u32 ctrl_canonical(u32 n, u32 v) { return ctrl_is_16bit(n) ? sext16(v) : v; }
+
+// Bits 0-11 read 0; bit 31 summarises the kept bits as a command would. This
+// is the documented rule: no measurement reached a FLAG write.
+inline u32 flag_written(u32 v) {
+  v &= kFlagWritable;
+  return v & kFlagErrorMask ? v | kFlagError : v;
+}
+
+// The registers no command writes (vectors, colour, matrices, offsets,
+// coefficients, LZCS): only those that read extended or derived change.
+void canonicalize_inputs(CPUState *cpu) {
+  u32 *d = cpu->gte_data;
+  for (u32 n : {kVZ0, kVZ1, kVZ2}) d[n] = sext16(d[n]);
+  d[kLZCR] = (u32)gte_count_leading((s32)d[kLZCS]);
+  u32 *c = cpu->gte_ctrl;
+  for (u32 n : kCtrl16) c[n] = sext16(c[n]);
 }
 
 // FLAG is left as it is: only a CTC2 or a command changes it.
 void canonicalize_backing(CPUState *cpu) {
+  canonicalize_inputs(cpu);
   u32 *d = cpu->gte_data;
-  for (u32 n : {kVZ0, kVZ1, kVZ2, kOTZ}) d[n] = zext16(d[n]);
+  d[kOTZ] = zext16(d[kOTZ]);
   for (u32 n = kSZ0; n < kSZ0 + 4; ++n) d[n] = zext16(d[n]);
   for (u32 n = kIR0; n <= kIR3; ++n) d[n] = sext16(d[n]);
   d[kSXYP] = d[kSXY2];
-  d[kRES1] = 0;
   d[kIRGB] = d[kORGB] = packed_ir(d);
-  d[kLZCR] = (u32)gte_count_leading((s32)d[kLZCS]);
-  u32 *c = cpu->gte_ctrl;
-  for (u32 n = 0; n < kFLAG; ++n) c[n] = ctrl_canonical(n, c[n]);
 }
 
-inline void split_pair(u32 w, s16 *lo, s16 *hi) {
-  *lo = (s16)w;
-  *hi = (s16)(w >> 16);
-}
-inline u32 join_pair(s16 lo, s16 hi) { return (u16)lo | ((u32)(u16)hi << 16); }
+static_assert(std::endian::native == std::endian::little, "pair words are copied as s16 elements");
+static_assert(offsetof(GTEVector, y) == sizeof(s16));
 
-// A 3x3 matrix of s16 occupies five control words, two elements per word and
-// the ninth alone in the low half of the fifth.
+// A pair word holds its first element in the low half, so on this host its
+// bytes are the two elements in order. A 3x3 matrix of s16 occupies five
+// control words, the ninth element alone in the low half of the fifth.
 void load_matrix(s16 m[3][3], const u32 *c) {
-  s16 *e = &m[0][0];
-  for (int i = 0; i < 4; ++i) split_pair(c[i], &e[2 * i], &e[2 * i + 1]);
-  e[8] = (s16)c[4];
-}
-void store_matrix(const s16 m[3][3], u32 *c) {
-  const s16 *e = &m[0][0];
-  for (int i = 0; i < 4; ++i) c[i] = join_pair(e[2 * i], e[2 * i + 1]);
-  c[4] = (u16)e[8];
+  std::memcpy(m, c, 4 * sizeof(u32));
+  m[2][2] = (s16)c[4];
 }
 
 } // namespace
@@ -91,7 +105,7 @@ namespace Vantrelix::GTE {
 void gte_state_load(GTEState *s, const CPUState *cpu) {
   const u32 *d = cpu->gte_data;
   for (int i = 0; i < 3; ++i) {
-    split_pair(d[2 * i], &s->v[i].x, &s->v[i].y);
+    std::memcpy(&s->v[i], &d[2 * i], sizeof(u32)); // x and y
     s->v[i].z = (s16)d[2 * i + 1];
   }
   s->sxy[0] = d[kSXY0];
@@ -127,13 +141,10 @@ void gte_state_load(GTEState *s, const CPUState *cpu) {
   s->flag = c[kFLAG] & kFlagWritable;
 }
 
+// A command writes only the FIFOs, the accumulators, OTZ and FLAG; the rest
+// of the block holds its inputs, which only need canonical form.
 void gte_state_store(const GTEState *s, CPUState *cpu) {
   u32 *d = cpu->gte_data;
-  for (int i = 0; i < 3; ++i) {
-    d[2 * i] = join_pair(s->v[i].x, s->v[i].y);
-    d[2 * i + 1] = (u16)s->v[i].z;
-  }
-  d[6] = s->rgbc;
   d[kOTZ] = s->otz;
   for (int i = 0; i < 4; ++i) {
     d[kIR0 + i] = (u32)(s32)s->ir[i];
@@ -142,28 +153,9 @@ void gte_state_store(const GTEState *s, CPUState *cpu) {
     d[24 + i] = (u32)s->mac[i];
   }
   for (int i = 0; i < 3; ++i) d[20 + i] = s->rgb[i];
-  d[kRES1] = 0;
   d[kIRGB] = d[kORGB] = gte_pack_ir(s->ir[1], s->ir[2], s->ir[3]);
-  d[kLZCS] = (u32)s->lzcs;
-  d[kLZCR] = (u32)s->lzcr;
-
-  u32 *c = cpu->gte_ctrl;
-  store_matrix(s->rt, c + 0);
-  store_matrix(s->llm, c + 8);
-  store_matrix(s->lcm, c + 16);
-  for (int i = 0; i < 3; ++i) {
-    c[5 + i] = (u32)s->tr[i];
-    c[13 + i] = (u32)s->bk[i];
-    c[21 + i] = (u32)s->fc[i];
-  }
-  c[24] = (u32)s->ofx;
-  c[25] = (u32)s->ofy;
-  c[kH] = s->h;
-  c[kDQA] = (u32)(s32)s->dqa;
-  c[28] = (u32)s->dqb;
-  c[kZSF3] = (u32)(s32)s->zsf3;
-  c[kZSF4] = (u32)(s32)s->zsf4;
-  c[kFLAG] = s->flag;
+  cpu->gte_ctrl[kFLAG] = s->flag;
+  canonicalize_inputs(cpu);
 }
 
 } // namespace Vantrelix::GTE
@@ -172,20 +164,17 @@ extern "C" u32 gte_read_data(const CPUState *cpu, u32 n) {
   if (n > 31) return 0;
   const u32 *d = cpu->gte_data;
   switch (n) {
-  case kVZ0: case kVZ1: case kVZ2: case kOTZ:
-  case kSZ0: case kSZ0 + 1: case kSZ0 + 2: case kSZ0 + 3:
+  case kOTZ: case kSZ0: case kSZ0 + 1: case kSZ0 + 2: case kSZ0 + 3:
     return zext16(d[n]);
-  case kIR0: case kIR1: case kIR2: case kIR3:
+  case kVZ0: case kVZ1: case kVZ2: case kIR0: case kIR1: case kIR2: case kIR3:
     return sext16(d[n]);
   case kSXYP:
     return d[kSXY2];
-  case kRES1:
-    return 0;
   case kIRGB: case kORGB:
     return packed_ir(d);
   case kLZCR:
     return (u32)gte_count_leading((s32)d[kLZCS]);
-  default:
+  default: // RES1 (23) among them: it returns the word written
     return d[n];
   }
 }
@@ -195,11 +184,10 @@ extern "C" void gte_write_data(CPUState *cpu, u32 n, u32 value) {
   canonicalize_backing(cpu);
   u32 *d = cpu->gte_data;
   switch (n) {
-  case kVZ0: case kVZ1: case kVZ2: case kOTZ:
-  case kSZ0: case kSZ0 + 1: case kSZ0 + 2: case kSZ0 + 3:
+  case kOTZ: case kSZ0: case kSZ0 + 1: case kSZ0 + 2: case kSZ0 + 3:
     d[n] = zext16(value);
     return;
-  case kIR0:
+  case kVZ0: case kVZ1: case kVZ2: case kIR0:
     d[n] = sext16(value);
     return;
   case kIR1: case kIR2: case kIR3:
@@ -216,9 +204,6 @@ extern "C" void gte_write_data(CPUState *cpu, u32 n, u32 value) {
   case kSXY2:
     d[kSXY2] = d[kSXYP] = value;
     break;
-  case kRES1:
-    d[n] = 0;
-    return;
   case kIRGB:
     d[kIR1] = (value & 0x1Fu) << 7;
     d[kIR2] = ((value >> 5) & 0x1Fu) << 7;
@@ -247,7 +232,7 @@ extern "C" u32 gte_read_ctrl(const CPUState *cpu, u32 n) {
 extern "C" void gte_write_ctrl(CPUState *cpu, u32 n, u32 value) {
   if (n > 31) return;
   canonicalize_backing(cpu);
-  cpu->gte_ctrl[n] = n == kFLAG ? value & kFlagWritable : ctrl_canonical(n, value);
+  cpu->gte_ctrl[n] = n == kFLAG ? flag_written(value) : ctrl_canonical(n, value);
 }
 
 extern "C" void gte_canonicalize_cpu_state(CPUState *cpu) {

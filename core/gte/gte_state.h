@@ -36,6 +36,8 @@ struct GTEState {
 };
 
 void gte_state_load(GTEState *s, const CPUState *cpu);
+// Writes back what a command produces (screen, depth and colour FIFOs, IR,
+// MAC, OTZ, FLAG) and brings the untouched input words to canonical form.
 void gte_state_store(const GTEState *s, CPUState *cpu);
 
 // IRGB / ORGB: IR1-IR3 as 5-bit components, each 0 at or below 0 and at

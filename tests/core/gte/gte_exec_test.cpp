@@ -38,14 +38,17 @@ TEST_F(GteExecute, WriteBackIsCanonical) {
   gte_write_ctrl(&cpu, 2, 0x1000);     // RT22
   gte_write_ctrl(&cpu, 4, 0x1000);     // RT33
   gte_write_data(&cpu, 0, 0x0F000100); // V0 x 0x100, y 0xF00
-  cpu.gte_data[1] = 0xFFFF8001;        // VZ0 left non-canonical: reads as -0x7FFF
+  cpu.gte_data[1] = 0x00008001;        // VZ0 left non-canonical: reads as -0x7FFF
   cpu.gte_data[23] = 0x1234;
+  cpu.gte_ctrl[26] = 0x0000C000;       // H
   gte_execute(&cpu, SF | 0x12); // MVMVA RT x V0 + TR (0)
   EXPECT_EQ(cpu.gte_data[25], 0x100u);
   EXPECT_EQ(cpu.gte_data[27], 0xFFFF8001u);
   EXPECT_EQ(cpu.gte_data[11], 0xFFFF8001u) << "IR3 sign-extended";
-  EXPECT_EQ(cpu.gte_data[1], 0x8001u) << "VZ0 zero-extended";
-  EXPECT_EQ(cpu.gte_data[23], 0u);
+  EXPECT_EQ(cpu.gte_data[1], 0xFFFF8001u) << "VZ0 sign-extended";
+  EXPECT_EQ(cpu.gte_data[23], 0x1234u) << "RES1 keeps its word";
+  EXPECT_EQ(cpu.gte_ctrl[26], 0xFFFFC000u) << "H sign-extended";
+  EXPECT_EQ(cpu.gte_ctrl[4], 0x1000u);
   // IR1 0x100 -> 2, IR2 0xF00 -> 30, IR3 negative -> 0.
   EXPECT_EQ(cpu.gte_data[28], (30u << 5) | 2u);
   EXPECT_EQ(cpu.gte_data[29], (30u << 5) | 2u);
@@ -56,6 +59,20 @@ TEST_F(GteExecute, WriteBackIsCanonical) {
   EXPECT_EQ(cpu.gte_ctrl[31], 0x81C00000u);
   EXPECT_EQ(gte_read_ctrl(&cpu, 31), 0x81C00000u);
   EXPECT_EQ(cpu.gte_data[28], 0x7FFFu);
+}
+
+// H reads back negative from 0x8000 up but divides as an unsigned number:
+// 0xFFFF over SZ3 0x8000 is 0x1FFFE (DQA 1 puts the quotient in MAC0).
+TEST_F(GteExecute, HReadsSignedAndDividesUnsigned) {
+  gte_write_ctrl(&cpu, 26, 0xFFFF);
+  EXPECT_EQ(gte_read_ctrl(&cpu, 26), 0xFFFFFFFFu);
+  gte_write_ctrl(&cpu, 7, 0x8000);     // TRZ: SZ3 0x8000
+  gte_write_ctrl(&cpu, 27, 1);         // DQA
+  gte_write_data(&cpu, 0, 0x00000004); // V0 x 4, with RT 0 so IR1 stays 0 and X = OFX
+  gte_execute(&cpu, SF | 0x01);
+  EXPECT_EQ(gte_read_data(&cpu, 19), 0x8000u);
+  EXPECT_EQ(gte_read_data(&cpu, 24), 0x1FFFEu);
+  EXPECT_EQ(gte_read_ctrl(&cpu, 31), 0x00400000u) << "z 0x8000 raises IR3 alone, no division overflow";
 }
 
 TEST_F(GteExecute, TellsTheStallModelTheBusyTime) {

@@ -127,6 +127,98 @@ TEST_F(GteProject, RtptFlagsAccumulateOverTheVertices) {
   EXPECT_EQ(gte_rtpt(&s, SF), 0x80020000u);
 }
 
+// The X and Y sums are MAC0-type: each vertex checks them (bits 16/15) but
+// MAC0 keeps only the depth cue of the last vertex (DQA = DQB = 0 here).
+TEST_F(GteProject, ScreenSumsRaiseMac0Bits) {
+  struct Case {
+    const char *name;
+    GTEVector v;
+    s32 ofx, ofy;
+    u32 sxy2;
+    u32 flag;
+  };
+  const Case cases[] = {
+      // q = 0x10000: X = 0x4000 x 0x10000 + 0x40000000 = 2^31 (16), SX 0x8000 -> 0x3FF (14).
+      {"X above", {0x4000, 0, 0}, 0x40000000, 0, xy(0x3FF, 0), 0x80014000},
+      // Y = -0x8000 x 0x10000 - 1 = -2^31 - 1 (15), SY -> -0x400 (13).
+      {"Y below", {0, -0x8000, 0}, 0, -1, xy(0, -0x400), 0x8000A000},
+      // X = 0x3FFF0000 + 0x4000FFFF = 2^31 - 1 fits; SX 0x7FFF still saturates (14).
+      {"X at the limit", {0x3FFF, 0, 0}, 0x4000FFFF, 0, xy(0x3FF, 0), 0x80004000},
+  };
+  for (const Case &c : cases) {
+    s = zero_state();
+    SetUp();
+    s.v[0] = c.v;
+    s.tr[2] = 0x100;
+    s.ofx = c.ofx, s.ofy = c.ofy;
+    s.mac[0] = 77;
+    EXPECT_EQ(gte_rtps(&s, SF), c.flag) << c.name;
+    EXPECT_EQ(s.sxy[2], c.sxy2) << c.name;
+    EXPECT_EQ(s.mac[0], 0) << c.name;
+  }
+
+  // RTPT: the first vertex's X sum counts although only the last one cues.
+  s = zero_state();
+  SetUp();
+  s.v[0] = {0x4000, 0, 0x100};
+  s.v[1] = s.v[2] = {0, 0, 0x100};
+  s.ofx = 0x40000000;
+  s.dqb = 5;
+  EXPECT_EQ(gte_rtpt(&s, SF), 0x80014000u);
+  EXPECT_EQ(s.sxy[0], xy(0x3FF, 0));
+  EXPECT_EQ(s.sxy[2], xy(0x3FF, 0)) << "X = 0 x q + 2^30, SX 0x4000 -> 0x3FF";
+  EXPECT_EQ(s.mac[0], 5);
+}
+
+// TRZ x 4096 + 0x7FFF x 0x7FFF = 2^43 - 0x1000 + 0x3FFF0001 passes 2^43 - 1 (28) and wraps to
+// -2^43 + 0x3FFEF001: the depth is negative, SZ3 0 (18) where the true sum would give 0xFFFF;
+// z = -2^31 + 0x3FFEF raises 22; H >= 2 x 0 (17).
+TEST_F(GteProject, DepthComesFromTheWrappedSum) {
+  struct Case {
+    u32 instruction;
+    s32 mac3;
+    s16 ir3;
+  };
+  for (const Case &c : {Case{SF, -0x7FFC0011, -0x8000}, Case{0, 0x3FFEF001, 0x7FFF}}) {
+    s = zero_state();
+    SetUp();
+    s.rt[2][2] = 0x7FFF;
+    s.v[0] = {0, 0, 0x7FFF};
+    s.tr[2] = 0x7FFFFFFF;
+    EXPECT_EQ(gte_rtps(&s, c.instruction), 0x90460000u) << c.instruction;
+    EXPECT_EQ(s.sz[3], 0);
+    EXPECT_EQ(s.mac[3], c.mac3) << "MAC3 follows sf, IR3 saturates without a bit";
+    EXPECT_EQ(s.ir[3], c.ir3);
+  }
+}
+
+// With DQA 1 and DQB 0, MAC0 is the quotient. H is unsigned: 0xFFFF over 0x8000 divides.
+TEST_F(GteProject, DivisionOverflowsFromTwiceTheDepth) {
+  struct Case {
+    u16 h;
+    s32 trz;
+    s32 q;
+    u32 flag;
+  };
+  const Case cases[] = {
+      {0x200, 0x100, 0x1FFFF, 0x80020000}, // H = 2 x SZ3: overflow (17)
+      {0x1FF, 0x100, 0x1FF00, 0},          // one below divides
+      {0x100, 0, 0x1FFFF, 0x80020000},     // SZ3 0
+      {0xFFFF, 0x8000, 0x1FFFE, 0x00400000}, // z 0x8000 raises 22 alone
+      {0xFFFF, 0x7FFF, 0x1FFFF, 0x80020000}, // 2 x 0x7FFF = 0xFFFE <= H
+  };
+  for (const Case &c : cases) {
+    s = zero_state();
+    SetUp();
+    s.h = c.h;
+    s.tr[2] = c.trz;
+    s.dqa = 1;
+    EXPECT_EQ(gte_rtps(&s, SF), c.flag) << std::hex << c.h << " " << c.trz;
+    EXPECT_EQ(s.mac[0], c.q) << std::hex << c.h << " " << c.trz;
+    EXPECT_EQ(s.ir[0], c.q >> 12);
+  }
+}
+
 TEST(GteNclip, WindingAndOverflow) {
   struct Case {
     s32 x0, y0, x1, y1, x2, y2;

@@ -1,10 +1,12 @@
 // The GTE register file: transfer rules, canonical form, the working set.
+#include "core/cpu/le.h"
 #include "core/gte/gte.h"
 #include "tests/core/gte/gte_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace gte_test {
 namespace {
@@ -24,17 +26,19 @@ TEST_F(GteRegs, DataWritesFollowTheRegisterWidths) {
     u32 n, written, reads;
   };
   const Case cases[] = {
-      {1, 0xFFFF8001, 0x00008001},  // VZ0: zero-extended
+      {1, 0x00008001, 0xFFFF8001},  // VZ0: sign-extended
+      {3, 0x0001FFFF, 0xFFFFFFFF},  // VZ1
       {5, 0x12345678, 0x00005678},  // VZ2
-      {7, 0xFFFFFFFF, 0x0000FFFF},  // OTZ
+      {7, 0xFFFFFFFF, 0x0000FFFF},  // OTZ: zero-extended
       {8, 0x00008000, 0xFFFF8000},  // IR0: sign-extended
       {9, 0xFFFF8001, 0xFFFF8001},  // IR1
+      {10, 0x0000FFFE, 0xFFFFFFFE}, // IR2
       {11, 0x00018001, 0xFFFF8001}, // IR3: only the low half counts
       {17, 0xABCD1234, 0x00001234}, // SZ1
       {0, 0xFFFF8001, 0xFFFF8001},  // VXY0: as written
       {6, 0x89ABCDEF, 0x89ABCDEF},  // RGBC
       {21, 0xFEDCBA98, 0xFEDCBA98}, // RGB1
-      {23, 0x12345678, 0},          // RES1
+      {23, 0x12345678, 0x12345678}, // RES1 keeps the word
       {25, 0x80000000, 0x80000000}, // MAC1
   };
   for (const Case &c : cases) {
@@ -114,14 +118,15 @@ TEST_F(GteRegs, ControlWritesFollowTheRegisterWidths) {
     u32 n, written, reads;
   };
   const Case cases[] = {
-      {31, 0xFFFFFFFF, 0x7FFFF000}, // FLAG: bits 12-30 only
-      {26, 0x00008000, 0x00008000}, // H: unsigned
-      {27, 0x00008000, 0xFFFF8000}, // DQA: signed
+      {26, 0x00008000, 0xFFFF8000}, // H: reads signed (divides unsigned)
+      {26, 0xFFFF7FFF, 0x00007FFF},
+      {27, 0x00008000, 0xFFFF8000}, // DQA
       {29, 0x0001FFFF, 0xFFFFFFFF}, // ZSF3
       {30, 0x00017FFF, 0x00007FFF}, // ZSF4
-      {4, 0xFFFF8000, 0x00008000},  // RT33
-      {12, 0xFFFFFFFF, 0x0000FFFF}, // L33
+      {4, 0x00008000, 0xFFFF8000},  // RT33
+      {12, 0x0000FFFF, 0xFFFFFFFF}, // L33
       {20, 0x80000001, 0x00000001}, // LB3
+      {20, 0x0000C000, 0xFFFFC000},
       {0, 0x80017FFF, 0x80017FFF},  // RT11/RT12 pair
       {5, 0x80000000, 0x80000000},  // TRX
       {24, 0xFFFF0000, 0xFFFF0000}, // OFX
@@ -131,6 +136,26 @@ TEST_F(GteRegs, ControlWritesFollowTheRegisterWidths) {
     gte_write_ctrl(&cpu, c.n, c.written);
     EXPECT_EQ(ctrl(c.n), c.reads) << "register " << c.n;
     EXPECT_EQ(cpu.gte_ctrl[c.n], c.reads) << "stored canonical, register " << c.n;
+  }
+}
+
+// A write keeps bits 12-30; bit 31 is the summary of what was kept.
+TEST_F(GteRegs, FlagWritesSummariseTheKeptBits) {
+  struct Case {
+    u32 written, reads;
+  };
+  const Case cases[] = {
+      {0xFFFFFFFF, 0xFFFFF000},
+      {0x80000000, 0x00000000}, // bit 31 alone is not kept
+      {0x00002000, 0x80002000}, // SY2 counts
+      {0x00400000, 0x00400000}, // IR3 does not
+      {0x00381FFF, 0x00381000}, // colours and IR0 do not; bits 0-11 read 0
+      {0x40000000, 0xC0000000},
+  };
+  for (const Case &c : cases) {
+    gte_write_ctrl(&cpu, 31, c.written);
+    EXPECT_EQ(ctrl(31), c.reads) << std::hex << c.written;
+    EXPECT_EQ(cpu.gte_ctrl[31], c.reads);
   }
 }
 
@@ -148,14 +173,14 @@ TEST_F(GteRegs, ReadsDeriveFromNonCanonicalWords) {
   cpu.gte_ctrl[26] = 0xFFFF8000;
   cpu.gte_ctrl[27] = 0x00008000;
   cpu.gte_ctrl[31] = 0x80001000;
-  EXPECT_EQ(data(1), 0x8001u);
+  EXPECT_EQ(data(1), 0xFFFF8001u);
   EXPECT_EQ(data(9), 0xFFFF8001u);
   EXPECT_EQ(data(15), 0x11112222u);
-  EXPECT_EQ(data(23), 0u);
+  EXPECT_EQ(data(23), 0x55u);
   EXPECT_EQ(data(28), 31u << 5) << "IR1 negative -> 0, IR2 0x7FFF -> 31";
   EXPECT_EQ(data(29), 31u << 5);
   EXPECT_EQ(data(31), 31u);
-  EXPECT_EQ(ctrl(26), 0x8000u);
+  EXPECT_EQ(ctrl(26), 0xFFFF8000u);
   EXPECT_EQ(ctrl(27), 0xFFFF8000u);
   EXPECT_EQ(ctrl(31), 0x80001000u) << "FLAG reads as stored";
 }
@@ -197,23 +222,28 @@ TEST_F(GteRegs, CanonicalFormEqualsWhatTransfersRead) {
 }
 
 TEST_F(GteRegs, AnyWriteCanonicalizesTheWholeBlock) {
-  cpu.gte_data[3] = 0xFFFF0001; // VZ1
+  cpu.gte_data[3] = 0x0000F001; // VZ1
   cpu.gte_data[23] = 9;
   cpu.gte_ctrl[27] = 0x8000; // DQA
   gte_write_ctrl(&cpu, 5, 1);
-  EXPECT_EQ(cpu.gte_data[3], 1u);
-  EXPECT_EQ(cpu.gte_data[23], 0u);
+  EXPECT_EQ(cpu.gte_data[3], 0xFFFFF001u);
+  EXPECT_EQ(cpu.gte_data[23], 9u);
   EXPECT_EQ(cpu.gte_ctrl[27], 0xFFFF8000u);
 
   cpu.gte_ctrl[4] = 0xFFFF1234; // RT33
+  cpu.gte_ctrl[26] = 0x0000FFFF; // H
   cpu.gte_data[15] = 0;
   cpu.gte_data[14] = 0x77;
   gte_write_data(&cpu, 24, 1);
   EXPECT_EQ(cpu.gte_ctrl[4], 0x1234u);
+  EXPECT_EQ(cpu.gte_ctrl[26], 0xFFFFFFFFu);
   EXPECT_EQ(cpu.gte_data[15], 0x77u);
 }
 
+// The write-back stores every word a command can change and leaves the
+// inputs (already canonical) as they are.
 TEST_F(GteRegs, WorkingSetRoundTripKeepsCanonicalWords) {
+  const u32 outputs[] = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29};
   for (u32 seed = 100; seed < 110; ++seed) {
     scramble(&cpu, seed);
     gte_canonicalize_cpu_state(&cpu);
@@ -221,8 +251,8 @@ TEST_F(GteRegs, WorkingSetRoundTripKeepsCanonicalWords) {
     const CPUState before = cpu;
     GTEState s;
     gte_state_load(&s, &cpu);
-    std::memset(cpu.gte_data, 0xEE, sizeof cpu.gte_data);
-    std::memset(cpu.gte_ctrl, 0xEE, sizeof cpu.gte_ctrl);
+    for (u32 n : outputs) cpu.gte_data[n] = 0xEEEEEEEE;
+    cpu.gte_ctrl[31] = 0xEEEEEEEE;
     gte_state_store(&s, &cpu);
     EXPECT_EQ(std::memcmp(before.gte_data, cpu.gte_data, sizeof cpu.gte_data), 0) << seed;
     EXPECT_EQ(std::memcmp(before.gte_ctrl, cpu.gte_ctrl, sizeof cpu.gte_ctrl), 0) << seed;
@@ -256,6 +286,60 @@ TEST_F(GteRegs, WorkingSetFields) {
   EXPECT_EQ(s.flag, 0x7FFFF000u);
   EXPECT_EQ(s.sxy[3], 2u);
   EXPECT_EQ(s.lzcr, 32);
+}
+
+// A CPU section saved before VZ, RT33, L33, LB3 and H read sign-extended and
+// RES1 kept its word: the restore brings every word into the form a read
+// returns now, and the arithmetic sees the same values as before.
+TEST_F(GteRegs, ASectionSavedInTheOldFormRestores) {
+  std::vector<u8> section(PSX_CPU_SECTION_BYTES, 0);
+  auto data_word = [&](u32 n, u32 v) { psx_le_put32(section.data() + 268 + 4 * n, v); };
+  auto ctrl_word = [&](u32 n, u32 v) { psx_le_put32(section.data() + 396 + 4 * n, v); };
+  psx_le_put32(section.data() + 128, 0x80010000); // pc
+  data_word(0, 0x00020001);                       // VXY0
+  data_word(1, 0x00008001);                       // VZ0 -0x7FFF, zero-extended
+  data_word(3, 0x00000123);                       // VZ1
+  data_word(5, 0x0000FFFF);                       // VZ2 -1
+  data_word(9, 0xFFFFF000);                       // IR1
+  data_word(14, 0x00050004);                      // SXY2
+  data_word(15, 0x00050004);
+  data_word(28, 0);                               // IRGB / ORGB as packed from IR1 < 0
+  data_word(29, 0);
+  data_word(31, 32);                              // LZCR of LZCS 0
+  ctrl_word(0, 0x00001000);                       // RT11
+  ctrl_word(4, 0x0000F000);                       // RT33 -0x1000
+  ctrl_word(12, 0x00008000);                      // L33
+  ctrl_word(20, 0x0000FFFF);                      // LB3
+  ctrl_word(26, 0x0000FFFF);                      // H 0xFFFF
+  ctrl_word(27, 0xFFFF8000);                      // DQA
+  ctrl_word(31, 0x80041000);                      // FLAG as a command left it
+
+  ASSERT_EQ(psx_cpu_section_load(&cpu, section.data(), section.size()), 1);
+  EXPECT_EQ(cpu.pc, 0x80010000u);
+  const struct {
+    const u32 *word;
+    u32 value;
+  } expect[] = {
+      {&cpu.gte_data[0], 0x00020001}, {&cpu.gte_data[1], 0xFFFF8001}, {&cpu.gte_data[3], 0x00000123},
+      {&cpu.gte_data[5], 0xFFFFFFFF}, {&cpu.gte_data[23], 0},         {&cpu.gte_ctrl[4], 0xFFFFF000},
+      {&cpu.gte_ctrl[12], 0xFFFF8000}, {&cpu.gte_ctrl[20], 0xFFFFFFFF}, {&cpu.gte_ctrl[26], 0xFFFFFFFF},
+      {&cpu.gte_ctrl[27], 0xFFFF8000}, {&cpu.gte_ctrl[31], 0x80041000},
+  };
+  for (const auto &e : expect) EXPECT_EQ(*e.word, e.value) << std::hex << e.value;
+  for (u32 n = 0; n < 32; ++n) {
+    EXPECT_EQ(cpu.gte_data[n], data(n)) << "data " << n;
+    EXPECT_EQ(cpu.gte_ctrl[n], ctrl(n)) << "ctrl " << n;
+  }
+
+  GTEState s;
+  gte_state_load(&s, &cpu);
+  EXPECT_EQ(s.v[0].z, -0x7FFF);
+  EXPECT_EQ(s.v[2].z, -1);
+  EXPECT_EQ(s.rt[2][2], -0x1000);
+  EXPECT_EQ(s.llm[2][2], -0x8000);
+  EXPECT_EQ(s.lcm[2][2], -1);
+  EXPECT_EQ(s.h, 0xFFFF) << "H stays unsigned for the division";
+  EXPECT_EQ(s.ir[1], -0x1000);
 }
 
 TEST(GteReplayGate, BeginOnlyOnceEndClears) {
