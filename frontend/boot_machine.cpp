@@ -14,8 +14,8 @@
 #include "core/interp/precise_slice.h"
 #include "core/dispatch/scheduler.h"
 #include "core/bus/timers.h"
-#include "debug/debug_state.h"
-#include "debug/fatal_halt.h"
+#include "core/diag/debug_state.h"
+#include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/memcard.h"
@@ -43,7 +43,7 @@
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
-#include "overlay/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/replay/lockstep.h"
-#include "frontend/psx_host.h"
+#include "platform/psx_host_time.h"
 #include "platform/psx_env.h"
 
 u64 psx_cycle_count = 0;

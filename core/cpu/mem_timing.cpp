@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/replay/lockstep.h"
-#include "debug/debug_server.h"
+#include "core/diag/debug_server.h"
 #include "devices/dma/dma.h"
 #include "platform/psx_env.h"
 

@@ -3,8 +3,8 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_server.h"
-#include "frontend/psx_host.h"
+#include "core/diag/debug_server.h"
+#include "platform/psx_host_time.h"
 
 #include <stdio.h>
 

@@ -21,7 +21,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "frontend/host_settings.h"
 #include "platform/psx_env.h"
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <string.h>
 

@@ -7,13 +7,13 @@
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch_game.h"
-#include "debug/trace_hooks.h"
+#include "core/diag/trace_hooks.h"
 #include "disc/cdrom/cdrom.h"
-#include "frontend/psx_host.h"
-#include "mods/mod_runtime.h"
+#include "platform/psx_host_time.h"
+#include "core/hooks/mod_runtime.h"
 #include "platform/psx_env.h"
-#include "savestate/savestate_hooks.h"
-#include "text_xlate/text_xlate.h"
+#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/text_xlate.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "core/interp/interp_parts.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "gpu/ws/ws_cull_interp.h"
 
 #include <cstring>

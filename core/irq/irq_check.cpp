@@ -10,9 +10,9 @@
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
 #include "core/replay/lockstep.h"
-#include "debug/debug_server.h"
+#include "core/diag/debug_server.h"
 #include "gpu/gpu_vblank.h"
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu

@@ -8,7 +8,7 @@
 #include "core/cpu/le.h"
 #include "core/replay/lockstep.h"
 #include "core/bus/timers.h"
-#include "debug/trace_hooks.h"
+#include "core/diag/trace_hooks.h"
 #include "devices/dma/dma.h"
 #include "devices/sio/sio.h"
 #include "disc/cdrom/cdrom.h"

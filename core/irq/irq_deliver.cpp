@@ -14,10 +14,10 @@
 #include "core/dispatch/scheduler.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "devices/dma/dma.h"
-#include "frontend/psx_host.h"
-#include "overlay/overlay_loader.h"
+#include "platform/psx_host_time.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <stdlib.h>
 #include <string.h>

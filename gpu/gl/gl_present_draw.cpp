@@ -5,7 +5,7 @@
 #include "frontend/host_osd.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_renderer.h"
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <SDL.h>
 

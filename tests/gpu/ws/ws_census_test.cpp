@@ -2,7 +2,7 @@
 // first drawing command of the process.
 #include "ws_fixture.h"
 
-#include "frontend/psx_host.h"
+#include "platform/psx_host_time.h"
 #include "gpu/ws/gpu_ws_census.h"
 
 #include <cstdlib>

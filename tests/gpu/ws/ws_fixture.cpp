@@ -2,7 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/le.h"
-#include "frontend/psx_host.h"
+#include "platform/psx_host_time.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"

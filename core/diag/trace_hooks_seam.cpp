@@ -1,4 +1,4 @@
-#include "debug/trace_hooks.h"
+#include "core/diag/trace_hooks.h"
 
 // SEAM: device_trace replaces this
 void device_trace_note(int, int) {}

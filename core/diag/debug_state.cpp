@@ -1,4 +1,4 @@
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 
 CPUState *debug_cpu_ptr = nullptr;
 u32 g_debug_current_func_addr = 0;

@@ -1,4 +1,4 @@
-#include "savestate/netplay_rollback.h"
+#include "core/hooks/netplay_rollback.h"
 
 int psx_netplay_rb_recover_null_pc(CPUState *, u32 *) { return 0; }
 

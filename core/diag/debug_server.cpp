@@ -1,4 +1,4 @@
-#include "debug/debug_server.h"
+#include "core/diag/debug_server.h"
 
 void debug_server_log_restore_event(int, ...) {}
 void debug_server_log_thread_event(int, const CPUState *, u32, u32, u32) {}

@@ -1,4 +1,4 @@
-#include "debug/crash_trace.h"
+#include "core/diag/crash_trace.h"
 
 u64 crash_trace_dispatch_seq_get(void) { return 0; }
 

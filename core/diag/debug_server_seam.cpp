@@ -1,5 +1,5 @@
 // SEAM: debug_server replaces this file.
-#include "debug/debug_server.h"
+#include "core/diag/debug_server.h"
 
 void debug_server_poll(void) {}
 

@@ -1,4 +1,4 @@
-#include "frontend/psx_host.h"
+#include "platform/psx_host_time.h"
 
 #include "platform/psx_time.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/bios_rom.h"
+#include "config/bios_rom.h"
 
 #include <cctype>
 #include <system_error>

@@ -1,5 +1,5 @@
 // SEAM: overlay_capture replaces this file.
-#include "overlay/overlay_capture.h"
+#include "core/hooks/overlay_capture.h"
 
 void overlay_capture_before_dma(u32, u32) {}
 

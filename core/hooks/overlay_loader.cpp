@@ -1,5 +1,5 @@
 // SEAM: overlay_loader replaces this file.
-#include "overlay/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 
 #include <string.h>
 

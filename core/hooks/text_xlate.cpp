@@ -1,5 +1,5 @@
 // SEAM: text_xlate replaces this file.
-#include "text_xlate/text_xlate.h"
+#include "core/hooks/text_xlate.h"
 
 void text_xlate_on_dispatch(CPUState *, u32) {}
 

@@ -1,4 +1,4 @@
-#include "debug/fatal_halt.h"
+#include "platform/psx_fatal_halt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SEAM: crash_report replaces this file.
-#include "debug/crash_trace.h"
+#include "core/diag/crash_trace.h"
 
 void psx_crash_trace_dump(const char *, const void *) {}
 

@@ -1,4 +1,4 @@
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 static int no_image(u32 **pixels, int *width, int *height) {
   if (pixels) *pixels = nullptr;

@@ -1,6 +1,6 @@
 // SEAM: crash_report adds the last-run report and the fatal freeze dump
 // before the exit.
-#include "debug/fatal_halt.h"
+#include "platform/psx_fatal_halt.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // SEAM: mod_runtime replaces this file.
-#include "mods/mod_runtime.h"
+#include "core/hooks/mod_runtime.h"
 
 void mod_runtime_on_dispatch(u32) {}
 

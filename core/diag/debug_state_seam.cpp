@@ -1,5 +1,5 @@
 // SEAM: debug_server replaces this file.
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 
 u32 debug_guest_ra(void) { return 0; }
 
