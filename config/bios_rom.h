@@ -18,8 +18,3 @@ bool bios_name_matches(const std::filesystem::path &file, const std::string &tok
 std::filesystem::path resolve_bios_rom(const std::filesystem::path &requested);
 
 } // namespace VantrelixV4
-
-// The BIOS text a user gave as a path: as written when it exists, else by
-// model name, else searched upward from the executable's folder; empty for
-// empty text.
-std::filesystem::path resolve_bios_path(const char *text, const char *argv0);

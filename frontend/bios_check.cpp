@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/checksum/crc32.h"
-#include "config/bios_rom.h"
+#include "frontend/bios_path.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"

@@ -30,6 +30,7 @@
 #include "frontend/boot_services.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"
+#include "frontend/host_links.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn.h"
 #include "frontend/host_video.h"
@@ -233,6 +234,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   static int s_emu_session = 0;
   const VantrelixV4::GameConfig *g = st.game ? &*st.game : nullptr;
   const u32 entry = g ? g->entry_pc : 0;
+  host_links_install();
   apply_command_line_overrides(st);
 
   BiosChoiceInput bios_in;

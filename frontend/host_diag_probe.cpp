@@ -17,7 +17,6 @@
 #include "core/hle/vsync_query.h"
 #include "core/diag/debug_state.h"
 #include "disc/cdrom/cdrom.h"
-#include "platform/psx_host_time.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_trace_read.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
+#include "core/gte/gte_hooks_ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 
 struct StartupReceivers {

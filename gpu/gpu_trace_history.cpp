@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
 #include "core/diag/debug_state.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/gpu_trace.h"
 #include "gpu/gpu_trace_read.h"
 

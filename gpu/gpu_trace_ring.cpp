@@ -2,7 +2,7 @@
 // allocated on the first record.
 #include "core/bus/bus.h"
 #include "core/diag/debug_state.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_trace.h"
 #include "gpu/gpu_trace_read.h"

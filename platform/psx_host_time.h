@@ -1,20 +1,18 @@
-// Host services and front-end state that the machine reads.
+// The host clock and sleeps in the units the machine works in.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include <stdint.h>
 
-PSX_EXTERN_C_BEGIN
+#ifdef __cplusplus
+extern "C" {
+#endif
 
-u64 psx_host_mono_ms(void);
+uint64_t psx_host_mono_ms(void);
 // About `us` microseconds; 0 returns at once.
-void psx_host_sleep_micros(u32 us);
+void psx_host_sleep_micros(uint32_t us);
 // Capped at 1,000,000 ms; 0 returns at once.
-void psx_host_sleep_ms(u32 ms);
+void psx_host_sleep_ms(uint32_t ms);
 
-// Presented vertical blanks since boot (the front end's s_frame_count).
-u64 psx_host_frame_count(void);
-
-// Set by the post-load probe while it measures after a savestate load.
-extern int g_plp_cycle_diag;
-
-PSX_EXTERN_C_END
+#ifdef __cplusplus
+}
+#endif

@@ -5,7 +5,7 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 #include "core/hooks/netplay_rollback.h"

@@ -2,7 +2,6 @@
 #include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/gte_hooks_ws.h"
-#include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/gpu_ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 

@@ -18,6 +18,8 @@ void gte_ws_get_sz_stats(s32 *min, s32 *max, s32 *n, s32 *far);
 int gte_ws_set_dome_expand(int on, s32 num, s32 den);
 void gte_dome_probe(int on, s32 threshold);
 int gte_dome_probe_dump(u32 *sites, u32 *counts, u32 *maxes, int capacity);
-// gte_ws_configure_dome_sites is declared with the front end's setters.
+// The call sites (return addresses) whose projections are dome scenery;
+// a count of 0 empties the list.
+void gte_ws_configure_dome_sites(const u32 *addrs, int count);
 
 PSX_EXTERN_C_END

@@ -2,7 +2,7 @@
 
 #include "core/diag/debug_state.h"
 #include "devices/dma/dma.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 
 D44Entry g_d44_ring[PSX_D44_RING_SIZE];
 u64 g_d44_seq = 0;

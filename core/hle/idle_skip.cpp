@@ -19,7 +19,6 @@
 #include "devices/dma/dma.h"
 #include "devices/sio/sio.h"
 #include "disc/cdrom/cdrom.h"
-#include "frontend/host_settings.h"
 #include "platform/psx_env.h"
 #include "core/hooks/savestate_hooks.h"
 
@@ -33,6 +32,7 @@ u64 g_idle_skip_cycles;
 u32 g_idle_skip_last_pc;
 u32 g_idle_skip_last_quantum;
 s32 g_idle_note_suppress;
+int g_idle_skip_enabled = 0;
 
 static u32 s_idle_pc;
 static bool s_idle_have_snap;

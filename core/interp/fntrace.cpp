@@ -9,7 +9,7 @@
 #include "core/dispatch/dispatch_game.h"
 #include "core/diag/trace_hooks.h"
 #include "disc/cdrom/cdrom.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 #include "core/hooks/mod_runtime.h"
 #include "platform/psx_env.h"
 #include "core/hooks/savestate_hooks.h"

@@ -14,7 +14,7 @@
 #include "core/dispatch/scheduler.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "devices/dma/dma.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 #include "core/hooks/savestate_hooks.h"

@@ -5,7 +5,7 @@
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 #include "core/diag/debug_state.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 
 namespace {
 struct FuncDiv {

@@ -4,7 +4,7 @@
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_state.h"
 #include "devices/dma/dma_trace.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 
 #include <string.h>
 

@@ -3,6 +3,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"
+#include "core/hooks/host_frames.h"
 #include "platform/psx_host_time.h"
 
 #define BURST_RING 128u

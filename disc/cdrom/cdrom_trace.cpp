@@ -3,7 +3,7 @@
 #include "core/diag/debug_state.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames.h"
 
 #include <string.h>
 

@@ -1,9 +1,10 @@
 // The widescreen configuration entry points that start-up feeds from
 // game.toml for the cull sites, 2D background streaming and backdrop sites;
-// the rest are in gpu/gpu_ws_config.h.
+// the rest are in gpu/ws/gpu_ws_config.h, the GTE's dome sites in
+// core/gte/gte_hooks_ws.h.
 // Lists come as arrays with a count; a count of 0 empties a list. The OpenGL
-// renderer's wide fast path and the GTE's dome sites come with them because
-// start-up sets them in the same pass.
+// renderer's wide fast path comes with them because start-up sets it in the
+// same pass.
 #pragma once
 
 #include "core/cpu/psx_types.h"
@@ -50,7 +51,6 @@ typedef struct GpuWsAspectCone {
 } GpuWsAspectCone;
 void gpu_ws_set_aspect_cone(const GpuWsAspectCone *cone);
 
-void gte_ws_configure_dome_sites(const u32 *addrs, int count);
 void gpu_ws_set_auto_hooks(int auto_cull, int auto_backdrop);
 void gpu_ws_set_cull_imms(const u32 *w, int nw, const u32 *h, int nh);
 void psx_ws_set_backdrop_sites(const u32 *addrs, int count);

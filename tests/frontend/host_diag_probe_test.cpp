@@ -8,7 +8,7 @@
 
 #include "core/diag/debug_state.h"
 #include "frontend/host_diag_probe.h"
-#include "platform/psx_host_time.h"
+#include "core/cpu/cycles.h"
 #include "gpu/gpu_trace.h"
 #include "tests/support/test_env.h"
 
