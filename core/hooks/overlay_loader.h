@@ -1,4 +1,7 @@
-// The native overlay loader: runs run-time-loaded guest code from compiled modules.
+// The native overlay loader: runs run-time-loaded guest code from compiled
+// modules. The machine calls the entry points below; they go to the table
+// the loader installs at start-up, and until then to inert ones (nothing is
+// loaded, every call declines).
 #pragma once
 
 #include "core/cpu/psx_types.h"
@@ -37,5 +40,26 @@ int overlay_loader_shadow_native_thread_switch_bail(void);
 int overlay_fp_enabled(void);
 void overlay_regs_snap(u32 *snapshot, const CPUState *cpu);
 u32 overlay_fp_log(u32 pc, const u32 *snapshot, const CPUState *cpu, int native);
+
+typedef struct OverlayLoaderHooks {
+  void (*init)(const char *cache_root, const char *game_id, u32 config_hash);
+  int (*dispatch)(CPUState *cpu, u32 pc);
+  int (*call_native)(CPUState *cpu, u32 target);
+  int (*is_candidate)(u32 phys);
+  u32 (*get_inprogress)(void);
+  void (*note_code_write)(void);
+  int (*active_write_check)(u32 ram_offset, u32 len);
+  void (*resync_validation_after_restore)(void);
+  void (*shadow_escape_fixup)(u64 epoch);
+  void (*shadow_scheduler_escape_fixup)(void);
+  int (*shadow_native_thread_switch_bail)(void);
+  int (*fp_enabled)(void);
+  void (*regs_snap)(u32 *snapshot, const CPUState *cpu);
+  u32 (*fp_log)(u32 pc, const u32 *snapshot, const CPUState *cpu, int native);
+} OverlayLoaderHooks;
+
+// Every entry must be set; null puts the inert table back. The table must
+// outlive its use.
+void overlay_loader_hooks_install(const OverlayLoaderHooks *hooks);
 
 PSX_EXTERN_C_END

@@ -8,35 +8,72 @@ static int no_image(u32 **pixels, int *width, int *height) {
 }
 
 // SEAM: savestate replaces this
-void savestate_poll(CPUState *, u32) {}
+static void no_savestate_poll(CPUState *, u32) {}
 
 // SEAM: selfcheck replaces this
-void psx_selfcheck_poll(CPUState *, u32) {}
+static void no_selfcheck_poll(CPUState *, u32) {}
 
 // SEAM: rewind replaces this
-void psx_rewind_poll(CPUState *, u32) {}
+static void no_rewind_poll(CPUState *, u32) {}
 
 // SEAM: savestate replaces this
-void boot_state_trigger_capture(CPUState *) {}
+static void no_boot_capture(CPUState *) {}
 
 // SEAM: selfcheck replaces this
-int psx_selfcheck_enabled(void) { return 0; }
+static int selfcheck_off(void) { return 0; }
 
 // SEAM: rewind replaces this
+static int no_rewind_image(u32 **pixels, int *width, int *height) { return no_image(pixels, width, height); }
+
+// SEAM: savestate_menu replaces this
+static int no_menu_image(u32 **pixels, int *width, int *height) { return no_image(pixels, width, height); }
+
+// SEAM: rewind replaces this
+static float no_slide(void) { return 0.0f; }
+
+// SEAM: rewind replaces this
+static int rewind_quiet(void) { return 0; }
+
+// SEAM: savestate_menu replaces this
+static int menu_quiet(void) { return 0; }
+
+static const SavestateHooks s_inert = {
+    .savestate_poll = no_savestate_poll,
+    .selfcheck_poll = no_selfcheck_poll,
+    .rewind_poll = no_rewind_poll,
+    .boot_state_trigger_capture = no_boot_capture,
+    .selfcheck_enabled = selfcheck_off,
+    .rewind_overlay_image = no_rewind_image,
+    .savestate_menu_overlay_image = no_menu_image,
+    .rewind_slide = no_slide,
+    .rewind_needs_present = rewind_quiet,
+    .savestate_menu_needs_present = menu_quiet,
+};
+
+static const SavestateHooks *s_hooks = &s_inert;
+
+extern "C" void savestate_hooks_install(const SavestateHooks *hooks) { s_hooks = hooks ? hooks : &s_inert; }
+
+void savestate_poll(CPUState *cpu, u32 resume_pc) { s_hooks->savestate_poll(cpu, resume_pc); }
+
+void psx_selfcheck_poll(CPUState *cpu, u32 resume_pc) { s_hooks->selfcheck_poll(cpu, resume_pc); }
+
+void psx_rewind_poll(CPUState *cpu, u32 resume_pc) { s_hooks->rewind_poll(cpu, resume_pc); }
+
+void boot_state_trigger_capture(CPUState *cpu) { s_hooks->boot_state_trigger_capture(cpu); }
+
+int psx_selfcheck_enabled(void) { return s_hooks->selfcheck_enabled(); }
+
 int psx_rewind_overlay_image(u32 **pixels, int *width, int *height) {
-  return no_image(pixels, width, height);
+  return s_hooks->rewind_overlay_image(pixels, width, height);
 }
 
-// SEAM: savestate_menu replaces this
 int psx_savestate_menu_overlay_image(u32 **pixels, int *width, int *height) {
-  return no_image(pixels, width, height);
+  return s_hooks->savestate_menu_overlay_image(pixels, width, height);
 }
 
-// SEAM: rewind replaces this
-float psx_rewind_slide(void) { return 0.0f; }
+float psx_rewind_slide(void) { return s_hooks->rewind_slide(); }
 
-// SEAM: rewind replaces this
-int psx_rewind_needs_present(void) { return 0; }
+int psx_rewind_needs_present(void) { return s_hooks->rewind_needs_present(); }
 
-// SEAM: savestate_menu replaces this
-int psx_savestate_menu_needs_present(void) { return 0; }
+int psx_savestate_menu_needs_present(void) { return s_hooks->savestate_menu_needs_present(); }
