@@ -5,7 +5,8 @@
 
 PSX_EXTERN_C_BEGIN
 
-// Installs the front end's frame count for the machine's records.
+// Wires the machine's devices and hands down the front end's frame count
+// (for the machine's records) and its on-screen display (for the presenters).
 void host_links_install(void);
 
 PSX_EXTERN_C_END

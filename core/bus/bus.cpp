@@ -17,7 +17,7 @@
 #include "core/diag/debug_server.h"
 #include "core/diag/debug_state.h"
 #include "core/diag/trace_hooks.h"
-#include "devices/dma/dma.h"
+#include "core/bus/dma_attribution.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 

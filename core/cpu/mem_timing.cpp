@@ -4,7 +4,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/replay/lockstep.h"
 #include "core/diag/debug_server.h"
-#include "devices/dma/dma.h"
+#include "core/bus/dma_attribution.h"
 #include "platform/psx_env.h"
 
 #include <cstring>

@@ -11,7 +11,6 @@
 #include "core/irq/irq_state.h"
 #include "core/replay/lockstep.h"
 #include "core/diag/debug_server.h"
-#include "gpu/gpu_vblank.h"
 #include "core/hooks/savestate_hooks.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
@@ -48,7 +47,7 @@ static void safe_point_polls(CPUState *cpu, u32 pc) {
   savestate_poll(cpu, pc);
   psx_selfcheck_poll(cpu, pc);
   psx_rewind_poll(cpu, pc);
-  if (!g_irq.in_exception && !g_irq.defer_switch_pending) gpu_vblank_flush_present();
+  if (!g_irq.in_exception && !g_irq.defer_switch_pending) g_irq_devices->gpu_vblank_flush_present();
 }
 
 // The quiet paths run the polls every 16,384 checks.

@@ -15,12 +15,6 @@
 
 DmaState g_dma;
 
-s32 g_dma_exec_depth = 0;
-u32 g_dma_initiator_pc = 0;
-u32 g_dma_cur_ch = 0xFFFFFFFFu;
-u32 g_dma_cur_madr = 0;
-u32 g_dma_cur_bcr = 0;
-
 // Per channel, the pc of the store that last started it.
 static u32 s_dma_ch_initiator_pc[DMA_CHANNELS];
 
