@@ -5,7 +5,6 @@
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
 #include "devices/machine/machine_wiring.h"
-#include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 namespace core_test {
