@@ -8,7 +8,6 @@
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "frontend/host_settings.h"
 
 #include <benchmark/benchmark.h>
 

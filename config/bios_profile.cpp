@@ -8,7 +8,7 @@
 #include "config/config_fields.h"
 #include "config/toml_fields.h"
 #include "config/toml_file.h"
-#include "frontend/bios_rom.h"
+#include "config/bios_rom.h"
 
 namespace fs = std::filesystem;
 using namespace VantrelixV4::toml_fields;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/runtime_config.h"
+#include "disc/image/netplay_disc_expect.h"
 
 #include <array>
 #include <cstdint>
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace VantrelixV4 {
-
-// What netplay requires of the disc ([netplay]).
-struct NetplayDiscExpect {
-  bool require_cue = false;
-  int32_t required_tracks = 0;  // 0 or less: any count
-  bool has_required_leadout_lba = false;
-  int32_t required_leadout_lba = 0;
-  std::string required_disc_fp;  // empty: not checked
-};
 
 struct DidediilerPatch {
   std::string id;

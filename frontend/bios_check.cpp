@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "disc/image/crc32.h"
-#include "frontend/bios_rom.h"
+#include "core/checksum/crc32.h"
+#include "frontend/bios_path.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"

@@ -14,8 +14,8 @@
 #include "core/interp/precise_slice.h"
 #include "core/dispatch/scheduler.h"
 #include "core/bus/timers.h"
-#include "debug/debug_state.h"
-#include "debug/fatal_halt.h"
+#include "core/diag/debug_state.h"
+#include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/memcard.h"
@@ -30,6 +30,7 @@
 #include "frontend/boot_services.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"
+#include "frontend/host_links.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn.h"
 #include "frontend/host_video.h"
@@ -43,7 +44,7 @@
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
-#include "overlay/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
 namespace fs = std::filesystem;
@@ -233,6 +234,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   static int s_emu_session = 0;
   const VantrelixV4::GameConfig *g = st.game ? &*st.game : nullptr;
   const u32 entry = g ? g->entry_pc : 0;
+  host_links_install();
   apply_command_line_overrides(st);
 
   BiosChoiceInput bios_in;

@@ -1,6 +1,6 @@
 #include "frontend/frame_pacer.h"
 
-#include "frontend/psx_host.h"
+#include "platform/psx_host_time.h"
 #include "platform/psx_time.h"
 
 static u64 host_counter(void) { return plat_monotonic_ns(); }

@@ -15,13 +15,12 @@
 #include "core/irq/irq_regs.h"
 #include "core/dispatch/scheduler.h"
 #include "core/hle/vsync_query.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "disc/cdrom/cdrom.h"
-#include "frontend/psx_host.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_trace_read.h"
-#include "overlay/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
 // Counters the probe line reports as differences since the previous turn.

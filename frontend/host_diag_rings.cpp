@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 #include "frontend/host_diag.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 static PresentRecord s_pres_ring[PRESENT_RING_SIZE];

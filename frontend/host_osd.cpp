@@ -7,7 +7,7 @@
 
 #include <mutex>
 
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 enum OsdImgHolds { HOLDS_NOTHING, HOLDS_MESSAGE, HOLDS_STATUS };
 

@@ -36,7 +36,6 @@ int g_turbo_loads_enabled = 0;
 int g_turbo_load_wall_multiplier = 0;
 int g_turbo_load_release_frames = 6;
 int g_turbo_audio_sink_enabled = 0;
-int g_idle_skip_enabled = 0;
 
 u32 g_ws_anchor_addr = 0;
 u8 g_ws_hud_sprt = 0;

@@ -46,7 +46,6 @@ extern int g_turbo_loads_enabled;
 extern int g_turbo_load_wall_multiplier;
 extern int g_turbo_load_release_frames;
 extern int g_turbo_audio_sink_enabled;
-extern int g_idle_skip_enabled;
 
 extern u32 g_ws_anchor_addr;
 extern u8 g_ws_hud_sprt;

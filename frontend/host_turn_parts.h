@@ -5,7 +5,7 @@
 
 PSX_EXTERN_C_BEGIN
 
-// The turn count that psx_host_frame_count reports.
+// The turn count, handed down as psx_host_frame_count.
 u64 host_turn_frames(void);
 
 // SDL events until the queue is empty; a quit event ends the process.

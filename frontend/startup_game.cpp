@@ -8,7 +8,8 @@
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
-#include "overlay/overlay_loader.h"
+#include "core/hle/idle_skip.h"
+#include "core/hooks/overlay_loader.h"
 
 namespace fs = std::filesystem;
 using VantrelixV4::GameConfig;

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
-#include "frontend/gpu_ws_setters.h"
+#include "core/gte/gte_hooks_ws.h"
+#include "gpu/ws/gpu_ws_setters.h"
 
 struct StartupReceivers {
   void (*text_xlate_init)(const char *base_folder, const char *language);

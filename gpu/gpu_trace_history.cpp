@@ -2,8 +2,8 @@
 // guest context that issued them, and the armed shaded-quad capture.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
-#include "debug/debug_state.h"
-#include "frontend/psx_host.h"
+#include "core/diag/debug_state.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/gpu_trace.h"
 #include "gpu/gpu_trace_read.h"
 

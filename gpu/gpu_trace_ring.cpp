@@ -1,8 +1,8 @@
 // The GP0 command ring: every command with its guest origin, about 100 MiB,
 // allocated on the first record.
 #include "core/bus/bus.h"
-#include "debug/debug_state.h"
-#include "frontend/psx_host.h"
+#include "core/diag/debug_state.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_trace.h"
 #include "gpu/gpu_trace_read.h"

@@ -14,11 +14,11 @@
 #include "core/replay/lockstep.h"
 #include "core/bus/mmio.h"
 #include "core/bus/mod_window.h"
-#include "debug/debug_server.h"
-#include "debug/debug_state.h"
-#include "debug/trace_hooks.h"
-#include "devices/dma/dma.h"
-#include "overlay/overlay_loader.h"
+#include "core/diag/debug_server.h"
+#include "core/diag/debug_state.h"
+#include "core/diag/trace_hooks.h"
+#include "core/bus/dma_attribution.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
 #include <cstring>

@@ -2,24 +2,16 @@
 
 #include "core/irq/irq.h"
 #include "core/bus/timers.h"
-#include "devices/dma/dma.h"
-#include "devices/sio/sio.h"
-#include "disc/cdrom/cdrom.h"
 
-static u32 sio_distance(void) { return sio_cycles_to_irq(0xFFFFFFFFu); }
-static u32 cdrom_distance(void) { return cdrom_cycles_to_irq(0xFFFFFFFFu); }
 static u32 timers_distance(void) { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
-static const PsxDeviceClock s_machine_clocks[] = {
-    {sio_distance, sio_advance},
-    {cdrom_distance, cdrom_advance},
-    {dma_cycles_to_internal_event, dma_advance},
+static const PsxDeviceClock s_core_clocks[] = {
     {timers_distance, timers_advance},
     {interrupts_cycles_to_vblank, interrupts_advance_cycles},
 };
 
-static const PsxDeviceClock *s_clocks = s_machine_clocks;
-static size_t s_clock_count = sizeof s_machine_clocks / sizeof s_machine_clocks[0];
+static const PsxDeviceClock *s_clocks = s_core_clocks;
+static size_t s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
 
 extern "C" u32 psx_device_clocks_nearest(void) {
   u32 d = 0xFFFFFFFFu;
@@ -39,7 +31,7 @@ extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t c
     s_clocks = clocks;
     s_clock_count = count;
   } else {
-    s_clocks = s_machine_clocks;
-    s_clock_count = sizeof s_machine_clocks / sizeof s_machine_clocks[0];
+    s_clocks = s_core_clocks;
+    s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
   }
 }

@@ -5,9 +5,9 @@
 #include "core/irq/irq_regs.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/timers.h"
-#include "debug/debug_server.h"
-#include "debug/debug_state.h"
-#include "overlay/overlay_loader.h"
+#include "core/diag/debug_server.h"
+#include "core/diag/debug_state.h"
+#include "core/hooks/overlay_loader.h"
 
 u64 g_mmio_access_count = 0;
 u64 g_shadow_mmio_hits = 0;

@@ -1,5 +1,6 @@
-// The device services that the I/O port decode calls, gathered in one table
-// so a harness can stand fixture devices in for the machine's.
+// The device services that the I/O port decode calls, gathered in one table:
+// the machine wiring installs the machine's devices, a harness its fixture
+// devices.
 #pragma once
 
 #include "core/cpu/psx_types.h"
@@ -31,8 +32,8 @@ typedef struct MmioDevices {
 // Never null.
 extern const MmioDevices *g_mmio_devices;
 
-// Replaces the devices; null puts the machine's back. The table must
-// outlive its use.
+// Replaces the devices; null puts the inert table back (ports read 0 and
+// ignore writes). The table must outlive its use.
 void mmio_devices_install(const MmioDevices *devices);
 
 PSX_EXTERN_C_END

@@ -3,7 +3,7 @@
 
 #include "core/cpu/psx_types.h"
 // g_debug_last_store_pc, the last store site, lives with the diagnostics.
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 
 PSX_EXTERN_C_BEGIN
 

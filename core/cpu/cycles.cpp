@@ -6,7 +6,6 @@
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/replay/lockstep.h"
-#include "frontend/psx_host.h"
 #include "platform/psx_env.h"
 
 u64 psx_cycle_count = 0;
@@ -16,6 +15,7 @@ s32 g_psx_cyc_bb_defer = 0;
 u64 psx_next_service_cycle = 0;
 s32 psx_in_device_service = 0;
 s32 g_event_step_conservative = 0;
+int g_plp_cycle_diag = 0;
 u64 g_plp_svc_calls = 0;
 
 static u64 s_devices_synced_cycle = 0;

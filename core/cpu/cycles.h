@@ -20,7 +20,9 @@ extern s32 g_psx_cyc_bb_defer;
 extern u64 psx_next_service_cycle;
 extern s32 psx_in_device_service;
 extern s32 g_event_step_conservative;
-// Catch-up runs counted while the front end's post-load probe is on.
+// Set by the front end's post-load probe while it measures after a
+// savestate load; the catch-up runs are counted meanwhile.
+extern int g_plp_cycle_diag;
 extern u64 g_plp_svc_calls;
 
 // Guest time as every observer must see it: the counter plus the batch.

@@ -3,8 +3,8 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/replay/lockstep.h"
-#include "debug/debug_server.h"
-#include "devices/dma/dma.h"
+#include "core/diag/debug_server.h"
+#include "core/bus/dma_attribution.h"
 #include "platform/psx_env.h"
 
 #include <cstring>

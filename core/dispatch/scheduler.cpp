@@ -5,10 +5,10 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "frontend/psx_host.h"
-#include "overlay/overlay_loader.h"
+#include "core/hooks/host_frames.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
-#include "savestate/netplay_rollback.h"
+#include "core/hooks/netplay_rollback.h"
 
 #include <stdio.h>
 

@@ -5,8 +5,8 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_server.h"
-#include "overlay/overlay_loader.h"
+#include "core/diag/debug_server.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
 static PsxHostThread s_threads[PSX_HOST_THREADS];

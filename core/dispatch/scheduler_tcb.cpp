@@ -3,8 +3,8 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_server.h"
-#include "frontend/psx_host.h"
+#include "core/diag/debug_server.h"
+#include "core/hooks/host_frames.h"
 
 #include <stdio.h>
 

@@ -3,9 +3,9 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_server.h"
-#include "debug/trace_hooks.h"
-#include "overlay/overlay_loader.h"
+#include "core/diag/debug_server.h"
+#include "core/diag/trace_hooks.h"
+#include "core/hooks/overlay_loader.h"
 
 extern "C" int psx_sched_change_thread(CPUState *cpu, u32 t) {
   const u32 c = psx_sched_current_tcb(cpu);

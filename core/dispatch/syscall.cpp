@@ -2,7 +2,7 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
-#include "debug/fatal_halt.h"
+#include "platform/psx_fatal_halt.h"
 #include "platform/psx_atomic_file.h"
 
 #include <stdio.h>

@@ -4,7 +4,7 @@
 #include "core/bus/bus.h"
 #include "core/irq/irq.h"
 #include "core/cpu/le.h"
-#include "debug/crash_trace.h"
+#include "core/diag/crash_trace.h"
 #include "platform/psx_env.h"
 
 #include <stdarg.h>

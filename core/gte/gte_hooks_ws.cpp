@@ -2,9 +2,6 @@
 #include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/gte_hooks_ws.h"
-#include "frontend/gpu_ws_setters.h"
-#include "gpu/ws/gpu_ws.h"
-#include "gpu/ws/gpu_ws_config.h"
 
 #include <numeric>
 
@@ -49,7 +46,7 @@ static bool is_dome_site(u32 site) {
 }
 
 static s64 dome_step(s64 x, u32 sz3, bool sandbox) {
-  if (!s_ws_dome_on || s_ws_dome_num == s_ws_dome_den || gpu_ws_present_native_43()) return x;
+  if (!s_ws_dome_on || s_ws_dome_num == s_ws_dome_den || g_gte_ws_link->present_native_43()) return x;
   if (!sandbox) record_depth(sz3);
   if ((s32)sz3 < s_ws_far_threshold) return x;
   if (!sandbox) ++s_ws_sz_far;
@@ -75,7 +72,7 @@ static void probe(u32 sz3) {
 // Ordinary geometry takes the X ratio; far geometry (or every vertex when
 // not widening) may take the dome ratio instead.
 static s64 widescreen_x(s64 x, u32 sz3, bool sandbox) {
-  const bool widen = s_ws_xnum != s_ws_xden && !gpu_ws_present_native_43();
+  const bool widen = s_ws_xnum != s_ws_xden && !g_gte_ws_link->present_native_43();
   if (is_dome_site(s_call_site)) return dome_step(x, sz3, sandbox);
   if (s_ws_suppress && widen) {
     if (!sandbox) record_depth(sz3);
@@ -87,11 +84,21 @@ static s64 widescreen_x(s64 x, u32 sz3, bool sandbox) {
   return dome_step(x, sz3, sandbox);
 }
 
+static int never_native_43(void) { return 0; }
+static void uncounted(u32) {}
+static int nclip_off(void) { return 0; }
+
+static const GteWsLink s_inert_link = {never_native_43, uncounted, nclip_off};
+
 } // namespace Vantrelix::GTE
 
 using namespace Vantrelix::GTE;
 
-extern "C" void gte_ws_note_project(u32 vertices) { psx_ws_note_gte_project(vertices); }
+const GteWsLink *g_gte_ws_link = &s_inert_link;
+
+extern "C" void gte_ws_link_install(const GteWsLink *link) { g_gte_ws_link = link ? link : &s_inert_link; }
+
+extern "C" void gte_ws_note_project(u32 vertices) { g_gte_ws_link->note_project(vertices); }
 
 extern "C" void gte_ws_set_call_site(u32 return_address) { s_call_site = return_address; }
 

@@ -2,9 +2,9 @@
 // screen FIFO hand-off and the timeline with its speculative sections.
 #include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
+#include "core/gte/gte_hooks_ws.h"
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
-#include "gpu/ws/gpu_ws_config.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -103,7 +103,7 @@ extern "C" void gte_precision_projected(s64 xf, s64 yf, u32 sz3, u32 sxy2) {
 }
 
 extern "C" int gte_precision_nclip_xy(s32 x[3], s32 y[3]) {
-  if (!gpu_ws_precise_nclip_enabled()) return 0;
+  if (!g_gte_ws_link->precise_nclip_enabled()) return 0;
   s32 px[3], py[3];
   for (int i = 0; i < 3; ++i)
     if (!pgxp_get_gte_sxy(i, &px[i], &py[i])) return 0;

@@ -1,8 +1,8 @@
 #include "core/hle/d44_ring.h"
 
-#include "debug/debug_state.h"
-#include "devices/dma/dma.h"
-#include "frontend/psx_host.h"
+#include "core/diag/debug_state.h"
+#include "core/bus/dma_attribution.h"
+#include "core/hooks/host_frames.h"
 
 D44Entry g_d44_ring[PSX_D44_RING_SIZE];
 u64 g_d44_seq = 0;

@@ -4,8 +4,8 @@
 #include "core/hle/diag_rings.h"
 #include "core/interp/dirty_ram.h"
 #include "core/irq/irq_regs.h"
-#include "debug/debug_state.h"
-#include "overlay/overlay_loader.h"
+#include "core/diag/debug_state.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_paths.h"
 

@@ -16,12 +16,8 @@
 #include "core/hle/netplay.h"
 #include "core/interp/precise_slice.h"
 #include "core/bus/timers.h"
-#include "devices/dma/dma.h"
-#include "devices/sio/sio.h"
-#include "disc/cdrom/cdrom.h"
-#include "frontend/host_settings.h"
 #include "platform/psx_env.h"
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <string.h>
 
@@ -33,6 +29,7 @@ u64 g_idle_skip_cycles;
 u32 g_idle_skip_last_pc;
 u32 g_idle_skip_last_quantum;
 s32 g_idle_note_suppress;
+int g_idle_skip_enabled = 0;
 
 static u32 s_idle_pc;
 static bool s_idle_have_snap;
@@ -97,11 +94,12 @@ static u32 min_u32(u32 a, u32 b) { return a < b ? a : b; }
 // Cycles to the nearest interrupt that I_MASK lets through.
 static u32 machine_horizon(void) {
   const u32 m = g_i_mask;
+  const PsxIrqDevices *dev = g_irq_devices;
   u32 h = interrupts_cycles_to_vblank();
   h = min_u32(h, timers_cycles_to_irq(m));
-  h = min_u32(h, cdrom_cycles_to_irq(m));
-  h = min_u32(h, dma_cycles_to_deliverable_irq(m));
-  return min_u32(h, sio_cycles_to_irq(m));
+  h = min_u32(h, dev->cdrom_cycles_to_irq(m));
+  h = min_u32(h, dev->dma_cycles_to_deliverable_irq(m));
+  return min_u32(h, dev->sio_cycles_to_irq(m));
 }
 
 static PsxIdleHorizonFn s_horizon = machine_horizon;

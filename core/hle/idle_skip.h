@@ -35,5 +35,8 @@ extern u32 g_idle_skip_last_pc;
 extern u32 g_idle_skip_last_quantum;
 // While non-zero the detector is paused.
 extern s32 g_idle_note_suppress;
+// The switch the front end sets from its settings: 1 on, 0 off, -1 left to
+// PSX_IDLE_SKIP.
+extern int g_idle_skip_enabled;
 
 PSX_EXTERN_C_END

@@ -8,8 +8,7 @@
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/interp/precise_slice.h"
-#include "debug/debug_state.h"
-#include "disc/cdrom/cdrom.h"
+#include "core/diag/debug_state.h"
 
 #include <stdio.h>
 
@@ -57,9 +56,10 @@ static void add_site(SiteList &l, u32 ra) {
   if (ra && !has_site(l, ra) && l.count < PSX_VSYNC_QUERY_MAX_SITES) l.ra[l.count++] = ra;
 }
 
-static u32 machine_cdrom_to_irq(void) { return cdrom_cycles_to_irq(0xFFFFFFFFu); }
+static int machine_load_in_progress(void) { return g_irq_devices->cdrom_load_in_progress(); }
+static u32 machine_cdrom_to_irq(void) { return g_irq_devices->cdrom_cycles_to_irq(0xFFFFFFFFu); }
 
-static const PsxVsyncHorizonLink s_machine_link = {cdrom_load_in_progress, cycles_to_next_event,
+static const PsxVsyncHorizonLink s_machine_link = {machine_load_in_progress, cycles_to_next_event,
                                                    machine_cdrom_to_irq};
 static const PsxVsyncHorizonLink *s_link = &s_machine_link;
 

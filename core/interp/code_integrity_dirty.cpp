@@ -2,7 +2,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
-#include "overlay/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
 #include <cstring>

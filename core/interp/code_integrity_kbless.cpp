@@ -4,7 +4,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
-#include "debug/fatal_halt.h"
+#include "platform/psx_fatal_halt.h"
 #include "platform/psx_env.h"
 
 #include <cstdio>

@@ -14,7 +14,7 @@
 #include "core/irq/irq_delivery.h"
 #include "core/irq/irq_regs.h"
 #include "core/dispatch/syscall.h"
-#include "overlay/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
 s32 g_dirty_interp_active = 0;

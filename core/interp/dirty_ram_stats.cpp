@@ -3,7 +3,7 @@
 #include "core/interp/dirty_ram_stats.h"
 
 #include "core/cpu/cycles.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 
 #include <cstdlib>
 

@@ -7,13 +7,12 @@
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch_game.h"
-#include "debug/trace_hooks.h"
-#include "disc/cdrom/cdrom.h"
-#include "frontend/psx_host.h"
-#include "mods/mod_runtime.h"
+#include "core/diag/trace_hooks.h"
+#include "core/hooks/host_frames.h"
+#include "core/hooks/mod_runtime.h"
 #include "platform/psx_env.h"
-#include "savestate/savestate_hooks.h"
-#include "text_xlate/text_xlate.h"
+#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/text_xlate.h"
 
 #include <cstdlib>
 
@@ -41,6 +40,7 @@ s32 g_insn_log_frozen = 0;
 static u32 s_game_entry_phys = 0;
 static u8 s_game_started = 0;
 static u32 s_spdom_prev_sp = 0;
+static void (*s_game_start_listener)(void) = nullptr;
 static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
@@ -50,11 +50,13 @@ extern "C" void fntrace_set_game_range(u32 entry_pc) {
 
 extern "C" int fntrace_is_game_started(void) { return s_game_started; }
 
+extern "C" void fntrace_set_game_start_listener(void (*listener)(void)) { s_game_start_listener = listener; }
+
 extern "C" void fntrace_mark_game_started(CPUState *cpu) {
   s_game_started = 1;
   dirty_ram_clear_image_baseline();
   memory_clear_low_boot_scratch();
-  cdrom_notify_game_started();
+  if (s_game_start_listener) s_game_start_listener();
   boot_state_trigger_capture(cpu);
 }
 

@@ -15,6 +15,9 @@ int fntrace_is_game_started(void);
 void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc);
 // Marks the start whatever the pc.
 void fntrace_mark_game_started(CPUState *cpu);
+// Told at every start mark; the machine wiring installs the CD-ROM drive's
+// note. Null installs nobody.
+void fntrace_set_game_start_listener(void (*listener)(void));
 
 // Armed trace addresses: -1 traces every entry, 0 clears the list.
 void fntrace_arm(int addr);

@@ -11,7 +11,7 @@
 #include "core/replay/lockstep.h"
 #include "core/interp/precise_slice.h"
 #include "core/dispatch/syscall.h"
-#include "overlay/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 #include "platform/psx_stack.h"
 

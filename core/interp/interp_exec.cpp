@@ -7,8 +7,8 @@
 #include "core/interp/interp_parts.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_state.h"
-#include "gpu/ws/ws_cull_interp.h"
+#include "core/diag/debug_state.h"
+#include "core/interp/interp_ws.h"
 
 #include <cstring>
 
@@ -203,13 +203,13 @@ static int exec_special(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   case 0x1B: psx_op_divu(cpu, a, b); return 0;
   // The runtime never raises overflow: ADD and SUB wrap like ADDU and SUBU.
   case 0x20: case 0x21: v = a + b; break;
-  case 0x22: case 0x23: v = rs == 0 ? ws_interp_negsub(pc, a - b) : a - b; break;
+  case 0x22: case 0x23: v = rs == 0 ? g_interp_ws->negsub(pc, a - b) : a - b; break;
   case 0x24: v = a & b; break;
   case 0x25: v = a | b; break;
   case 0x26: v = a ^ b; break;
   case 0x27: v = ~(a | b); break;
-  case 0x2A: v = ws_interp_slt(r, pc, w, (s32)a < (s32)b); break;
-  case 0x2B: v = ws_interp_slt(r, pc, w, a < b); break;
+  case 0x2A: v = g_interp_ws->slt(r, pc, w, (s32)a < (s32)b); break;
+  case 0x2B: v = g_interp_ws->slt(r, pc, w, a < b); break;
   default: return interp_refuse(cpu, pc, w, "SPECIAL funct");
   }
   r[rd] = v;
@@ -221,7 +221,7 @@ static int exec_regimm(CPUState *cpu, u32 pc, u32 w) {
   const u32 rt = (w >> 16) & 31;
   if (rt != 0 && rt != 1 && rt != 16 && rt != 17) return interp_refuse(cpu, pc, w, "REGIMM rt");
   const s32 a = (s32)cpu->gpr[(w >> 21) & 31];
-  const int taken = (rt & 1) ? a >= 0 : rt == 0 ? ws_interp_bltz(pc, a, a < 0) : a < 0;
+  const int taken = (rt & 1) ? a >= 0 : rt == 0 ? g_interp_ws->bltz(pc, a, a < 0) : a < 0;
   if (rt & 16) cpu->gpr[31] = pc + 8;
   return branch(cpu, pc, taken, pc + 4 + ((u32)(s32)(s16)w << 2));
 }
@@ -245,7 +245,7 @@ static int exec_load(CPUState *cpu, u32 pc, u32 w, u32 op) {
     break;
   case 0x23:
     if (addr & 3) return interp_address_error(cpu, pc, addr, 4);
-    v = ws_interp_lw(pc, psx_cyc_load_word(cpu, addr, (int)rt, mask));
+    v = g_interp_ws->lw(pc, psx_cyc_load_word(cpu, addr, (int)rt, mask));
     break;
   case 0x22: v = psx_lwl(cpu, addr, old, (int)rt, mask); break;
   default: v = psx_lwr(cpu, addr, old, (int)rt, mask); break;
@@ -263,7 +263,7 @@ static int exec_store(CPUState *cpu, u32 pc, u32 w, u32 op) {
   g_debug_last_store_pc = pc;
   switch (op) {
   case 0x28: cpu->write_byte(addr, v & 0xFFu); break;
-  case 0x29: cpu->write_half(addr, ws_interp_sh(pc, v)); break;
+  case 0x29: cpu->write_half(addr, g_interp_ws->sh(pc, v)); break;
   case 0x2A: psx_swl(cpu, addr, v); break;
   case 0x2B: cpu->write_word(addr, v); break;
   default: psx_swr(cpu, addr, v); break;
@@ -294,13 +294,13 @@ extern "C" int exec_one_fetched(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   case 0x05: return branch(cpu, pc, a != b, btarget);
   case 0x06: return branch(cpu, pc, (s32)a <= 0, btarget);
   case 0x07: return branch(cpu, pc, (s32)a > 0, btarget);
-  case 0x08: case 0x09: v = ws_interp_addi(pc, w, a + simm); break;
-  case 0x0A: v = ws_interp_slti(r, pc, w); break;
-  case 0x0B: v = ws_interp_sltiu(r, pc, w); break;
+  case 0x08: case 0x09: v = g_interp_ws->addi(pc, w, a + simm); break;
+  case 0x0A: v = g_interp_ws->slti(r, pc, w); break;
+  case 0x0B: v = g_interp_ws->sltiu(r, pc, w); break;
   case 0x0C: v = a & zimm; break;
   case 0x0D: v = a | zimm; break;
   case 0x0E: v = a ^ zimm; break;
-  case 0x0F: v = ws_interp_lui(pc, w); break;
+  case 0x0F: v = g_interp_ws->lui(pc, w); break;
   case 0x10: return interp_cop0(cpu, pc, w, next_pc);
   case 0x12: return interp_cop2(cpu, pc, w);
   case 0x20: case 0x21: case 0x22: case 0x23: case 0x24: case 0x25: case 0x26: return exec_load(cpu, pc, w, op);

@@ -1,7 +1,7 @@
 // Precise slices: a hooked translated block whose interrupt would fall due
 // inside it is interpreted one instruction at a time instead, so the
 // interrupt arrives at the exact instruction.
-#include "generated/kit/xl_slice.h"
+#include "core/interp/precise_slice_entry.h"
 
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram.h"

@@ -31,14 +31,36 @@ void psx_set_midframe_audio_pump(void (*pump)(void));
 // Vertical blanks raised since boot.
 extern u64 g_vblank_raise_count;
 
-// The SIO as the vertical-blank hold and the interrupt check see it. A
-// harness installs its own; null puts the machine's SIO back.
+// The SIO as the vertical-blank hold and the interrupt check see it. The
+// machine wiring installs the machine's SIO, a harness its own; null puts
+// the inert link back (no exchange ever runs).
 typedef struct PsxIrqSioLink {
   u32 (*seq)(void);                  // exchange sequence number
   int (*card_protocol_active)(void); // a card exchange is in progress
   void (*card_unstick_pump)(void);
 } PsxIrqSioLink;
 void interrupts_sio_link_install(const PsxIrqSioLink *link);
+
+// The other devices as the interrupt side sees them: the cycles to each
+// one's next interrupt that the mask lets through (0xFFFFFFFF: none), the
+// CD-ROM load and DMA state, and the GPU's vertical-blank work. The machine
+// wiring installs the machine's devices, a harness its own; null puts the
+// inert table back (no device raises anything, nothing is presented).
+typedef struct PsxIrqDevices {
+  u32 (*cdrom_cycles_to_irq)(u32 mask);
+  u32 (*dma_cycles_to_irq)(u32 mask);
+  u32 (*dma_cycles_to_deliverable_irq)(u32 mask);
+  u32 (*sio_cycles_to_irq)(u32 mask);
+  int (*cdrom_load_in_progress)(void);
+  int (*dma_cdrom_transfer_active)(void);
+  void (*gpu_vblank_tick)(void);
+  void (*gpu_vblank_flush_present)(void);
+  void (*gpu_vblank_clear_deferred_present)(void);
+} PsxIrqDevices;
+// Never null.
+extern const PsxIrqDevices *g_irq_devices;
+// Every entry must be set. The table must outlive its use.
+void interrupts_devices_install(const PsxIrqDevices *devices);
 
 // Once per process, before the SIO starts: all interrupt and delivery state
 // to its boot values.

@@ -10,9 +10,8 @@
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
 #include "core/replay/lockstep.h"
-#include "debug/debug_server.h"
-#include "gpu/gpu_vblank.h"
-#include "savestate/savestate_hooks.h"
+#include "core/diag/debug_server.h"
+#include "core/hooks/savestate_hooks.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu
@@ -48,7 +47,7 @@ static void safe_point_polls(CPUState *cpu, u32 pc) {
   savestate_poll(cpu, pc);
   psx_selfcheck_poll(cpu, pc);
   psx_rewind_poll(cpu, pc);
-  if (!g_irq.in_exception && !g_irq.defer_switch_pending) gpu_vblank_flush_present();
+  if (!g_irq.in_exception && !g_irq.defer_switch_pending) g_irq_devices->gpu_vblank_flush_present();
 }
 
 // The quiet paths run the polls every 16,384 checks.

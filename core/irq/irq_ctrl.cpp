@@ -8,11 +8,7 @@
 #include "core/cpu/le.h"
 #include "core/replay/lockstep.h"
 #include "core/bus/timers.h"
-#include "debug/trace_hooks.h"
-#include "devices/dma/dma.h"
-#include "devices/sio/sio.h"
-#include "disc/cdrom/cdrom.h"
-#include "gpu/gpu_vblank.h"
+#include "core/diag/trace_hooks.h"
 
 static u32 *s_cause_ptr = nullptr;
 
@@ -46,7 +42,8 @@ extern "C" u32 cycles_to_next_event(void) {
     const u32 v = interrupts_cycles_to_vblank();
     if (v < t) t = v;
   }
-  const u32 cd = cdrom_cycles_to_irq(m), dma = dma_cycles_to_irq(m), sio = sio_cycles_to_irq(m);
+  const PsxIrqDevices *dev = g_irq_devices;
+  const u32 cd = dev->cdrom_cycles_to_irq(m), dma = dev->dma_cycles_to_irq(m), sio = dev->sio_cycles_to_irq(m);
   if (cd < t) t = cd;
   if (dma < t) t = dma;
   return sio < t ? sio : t;
@@ -84,7 +81,7 @@ extern "C" void interrupts_resync_after_restore(void) {
   clear_delivery_state();
   g_ls_suppress_record = 0;
   irq_vblank_reset(0);
-  gpu_vblank_clear_deferred_present();
+  g_irq_devices->gpu_vblank_clear_deferred_present();
 }
 
 extern "C" void interrupts_section_save(u8 out[PSX_IRQ_SECTION_BYTES]) {

@@ -13,11 +13,11 @@
 #include "core/replay/lockstep.h"
 #include "core/dispatch/scheduler.h"
 #include "core/dispatch/scheduler_ctx.h"
-#include "devices/dma/dma.h"
-#include "frontend/psx_host.h"
-#include "overlay/overlay_loader.h"
+#include "core/bus/dma_attribution.h"
+#include "core/hooks/host_frames.h"
+#include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -215,7 +215,7 @@ static PsxIrqCtxRecord *open_record(CPUState *cpu, u32 pending) {
   rec->i_mask = g_i_mask;
   rec->sr = cpu->cop0[12];
   rec->game_word = cpu->read_word(GAME_WORD_ADDR);
-  rec->cd_dma = dma_cdrom_transfer_active() != 0;
+  rec->cd_dma = g_irq_devices->dma_cdrom_transfer_active() != 0;
   rec->vblank = pending & 1u;
   rec->dma_depth = (u32)g_dma_exec_depth;
   ++g_irqctx_seq;

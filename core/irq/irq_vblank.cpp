@@ -3,8 +3,6 @@
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq_state.h"
-#include "devices/sio/sio.h"
-#include "gpu/gpu_vblank.h"
 
 u64 g_vblank_raise_count = 0;
 
@@ -13,10 +11,14 @@ static u32 s_last_sio_seq_seen = 0;
 static u64 s_last_sio_progress_cycle = 0;
 static void (*s_midframe_audio_pump)(void) = nullptr;
 
-static const PsxIrqSioLink s_machine_sio = {sio_get_seq, sio_card_protocol_active, sio_vyl_card_unstick_pump};
-static const PsxIrqSioLink *s_sio = &s_machine_sio;
+static u32 no_exchange(void) { return 0; }
+static int no_card(void) { return 0; }
+static void nothing_to_pump(void) {}
 
-extern "C" void interrupts_sio_link_install(const PsxIrqSioLink *link) { s_sio = link ? link : &s_machine_sio; }
+static const PsxIrqSioLink s_inert_sio = {no_exchange, no_card, nothing_to_pump};
+static const PsxIrqSioLink *s_sio = &s_inert_sio;
+
+extern "C" void interrupts_sio_link_install(const PsxIrqSioLink *link) { s_sio = link ? link : &s_inert_sio; }
 
 void irq_sio_card_unstick_pump(void) { s_sio->card_unstick_pump(); }
 
@@ -55,7 +57,7 @@ extern "C" void interrupts_service_scheduled_events(void) {
     psx_irq_raise(0, 0);
     ++g_vblank_raise_count;
     event_ring_record(3, 0);
-    gpu_vblank_tick();
+    g_irq_devices->gpu_vblank_tick();
     if (s_midframe_audio_pump) s_midframe_audio_pump();
   }
 }

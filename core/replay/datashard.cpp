@@ -6,7 +6,7 @@
 #include "core/replay/datashard.h"
 #include "core/replay/datashard_parts.h"
 #include "core/irq/irq.h"
-#include "disc/image/crc32.h"
+#include "core/checksum/crc32.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -3,7 +3,7 @@
 #include "core/cpu/cpu_state.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 
 namespace {
 struct BlockDiv {

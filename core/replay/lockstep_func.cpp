@@ -4,8 +4,8 @@
 #include "core/irq/irq.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
-#include "debug/debug_state.h"
-#include "frontend/psx_host.h"
+#include "core/diag/debug_state.h"
+#include "core/hooks/host_frames.h"
 
 namespace {
 struct FuncDiv {

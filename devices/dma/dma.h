@@ -1,19 +1,10 @@
 // The DMA controller: channel registers, transfer pacing and the DMA interrupt.
 #pragma once
 
+#include "core/bus/dma_attribution.h"
 #include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
-
-// The transfer in progress, for the bus's write attribution: depth above 0
-// while DMA moves words, the channel (all ones when none), MADR at its start
-// (channels 1 and 3: the word being written), its BCR and the guest pc of
-// the store that started it.
-extern s32 g_dma_exec_depth;
-extern u32 g_dma_initiator_pc;
-extern u32 g_dma_cur_ch;
-extern u32 g_dma_cur_madr;
-extern u32 g_dma_cur_bcr;
 
 u32 dma_read(u32 P);
 void dma_write(u32 P, u32 v);

@@ -2,12 +2,12 @@
 // start and end and the first and last words they carried, and the log of
 // the sectors they placed in RAM.
 #include "core/irq/irq_regs.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
 #include "devices/dma/dma_trace.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 
 #include <string.h>
 

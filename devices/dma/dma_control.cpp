@@ -2,8 +2,8 @@
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "debug/debug_state.h"
-#include "debug/fatal_halt.h"
+#include "core/diag/debug_state.h"
+#include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
@@ -14,12 +14,6 @@
 #include <string.h>
 
 DmaState g_dma;
-
-s32 g_dma_exec_depth = 0;
-u32 g_dma_initiator_pc = 0;
-u32 g_dma_cur_ch = 0xFFFFFFFFu;
-u32 g_dma_cur_madr = 0;
-u32 g_dma_cur_bcr = 0;
 
 // Per channel, the pc of the store that last started it.
 static u32 s_dma_ch_initiator_pc[DMA_CHANNELS];

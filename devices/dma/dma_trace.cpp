@@ -1,10 +1,10 @@
 // The ring of channel starts, completions and DICR writes.
 #include "core/irq/irq_regs.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_state.h"
 #include "devices/dma/dma_trace.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 
 #include <string.h>
 

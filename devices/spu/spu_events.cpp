@@ -4,7 +4,7 @@
 #include "core/irq/irq.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 
 static spu_event s_events[SPU_EVENT_RING];
 static u32 s_event_idx;

@@ -1,9 +1,9 @@
 #include "core/cpu/cycles.h"
 #include "core/irq/irq_regs.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 
 #include <string.h>
 

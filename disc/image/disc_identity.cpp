@@ -1,6 +1,6 @@
 #include "disc/image/disc_identity.h"
 
-#include "disc/image/crc32.h"
+#include "core/checksum/crc32.h"
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_path.h"
 #include "disc/image/disc_util.h"

@@ -3,7 +3,7 @@
 // fingerprint against what netplay requires.
 #pragma once
 
-#include "config/game_config.h"
+#include "disc/image/netplay_disc_expect.h"
 
 #include <cstdint>
 #include <filesystem>

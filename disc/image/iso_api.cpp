@@ -1,7 +1,7 @@
 #include "disc/image/iso.h"
 
 #include "disc/image/iso_reader.h"
-#include "mods/mod_runtime.h"
+#include "core/hooks/mod_runtime.h"
 
 #include <new>
 

@@ -16,8 +16,8 @@
 #include "core/cpu/icache.h"
 #include "core/irq/irq.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_server.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_server.h"
+#include "core/diag/debug_state.h"
 #include "generated/kit/xl_tables.h"
 
 // SEAM: bios-image replaces this

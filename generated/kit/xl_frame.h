@@ -11,7 +11,7 @@
 #include "core/cpu/icache.h"
 #include "core/irq/irq.h"
 #include "generated/kit/xl_regs.h"
-#include "generated/kit/xl_slice.h"
+#include "core/interp/precise_slice_entry.h"
 
 PSX_EXTERN_C_BEGIN
 // Test switch: every interrupt check inside a function also leaves it, so

@@ -9,7 +9,7 @@
 #include "core/cpu/mem_timing.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/syscall.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "generated/kit/xl_regs.h"
 
 #define STEP(mask) psx_cyc_step(cpu, (mask))

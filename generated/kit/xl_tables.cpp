@@ -1,6 +1,6 @@
 #include "generated/kit/xl_tables.h"
 
-#include "debug/fatal_halt.h"
+#include "platform/psx_fatal_halt.h"
 #include "generated/kit/xl_files.h"
 
 #include <algorithm>

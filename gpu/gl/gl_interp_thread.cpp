@@ -4,7 +4,7 @@
 // interpolation off, so the main thread goes on presenting.
 #include "gpu/gl/gl_interp.h"
 
-#include "frontend/psx_host.h"
+#include "platform/psx_host_time.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_present.h"
 

@@ -3,7 +3,7 @@
 #include "gpu/gl/gl_present.h"
 
 #include "core/hle/diag_rings.h"
-#include "frontend/host_osd.h"
+#include "gpu/gpu_osd.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
@@ -134,7 +134,7 @@ void gl_renderer_present_vram(int x, int y, int width, int height, int smooth, i
   gl_flush_cpu_upload();
   const int x1 = x + width - 1, y1 = y + height - 1;
   if (same_as_last(GL_PRES_VRAM, x, y, width, height) && !gl_present_dirty_any(x, y, x1, y1) &&
-      !host_osd_needs_present()) {
+      !g_gpu_osd->needs_present()) {
     skip_present();
     return;
   }
@@ -169,7 +169,7 @@ int gl_renderer_present_wide_fbo(int base, int y, int height, int smooth) {
   gl_flush_cpu_upload();
   const int y1 = y + height - 1;
   if (same_as_last(GL_PRES_WIDE, base, y, wide_w, height) && !gl_present_dirty_rows(y, y1) &&
-      !host_osd_needs_present()) {
+      !g_gpu_osd->needs_present()) {
     skip_present();
     return 1;
   }

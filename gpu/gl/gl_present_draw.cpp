@@ -2,10 +2,10 @@
 #include "gpu/gl/gl_present.h"
 
 #include "core/hle/diag_rings.h"
-#include "frontend/host_osd.h"
+#include "gpu/gpu_osd.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_renderer.h"
-#include "savestate/savestate_hooks.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <SDL.h>
 
@@ -106,8 +106,8 @@ void gl_swap_with_osd(GLuint vao) {
     const int k = clamp_i(H / 480, 1, 8), m = 8 * k;
     u32 *px = nullptr;
     int w = 0, h = 0;
-    if (host_osd_image(&px, &w, &h)) draw_osd_image(px, w, h, k * w, k * h, m, m, W, H, vao);
-    if (host_osd_volume_image(&px, &w, &h)) {
+    if (g_gpu_osd->image(&px, &w, &h)) draw_osd_image(px, w, h, k * w, k * h, m, m, W, H, vao);
+    if (g_gpu_osd->volume_image(&px, &w, &h)) {
       const int x = m + k * w < W ? W - m - k * w : m;
       const int y = k * h < H ? (H - k * h) / 2 : m;
       draw_osd_image(px, w, h, k * w, k * h, x, y, W, H, vao);
@@ -120,7 +120,7 @@ void gl_swap_with_osd(GLuint vao) {
     if (psx_savestate_menu_overlay_image(&px, &w, &h))
       draw_osd_image(px, w, h, W, H, 0, 0, W, H, vao);
   }
-  host_osd_present_done();
+  g_gpu_osd->present_done();
   if (win) SDL_GL_SwapWindow(win);
 }
 

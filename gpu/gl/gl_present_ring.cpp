@@ -2,7 +2,7 @@
 // the OpenGL error and the colours at the centre of source and destination.
 #include "gpu/gl/gl_present.h"
 
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "platform/psx_env.h"
 

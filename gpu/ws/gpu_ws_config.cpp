@@ -1,7 +1,7 @@
 // Widescreen mode, aspect and margins, and the debug record.
 #include "gpu/ws/gpu_ws_config.h"
 
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/ws/gpu_ws.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"

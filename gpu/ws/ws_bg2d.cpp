@@ -2,7 +2,7 @@
 #include "gpu/ws/ws_bg2d.h"
 
 #include "core/bus/bus.h"
-#include "frontend/gpu_ws_setters.h"
+#include "gpu/ws/gpu_ws_setters.h"
 
 extern "C" {
 

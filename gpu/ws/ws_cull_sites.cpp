@@ -1,7 +1,7 @@
 // The cull-site tables, their start-up setters and predicates.
 #include "gpu/ws/ws_cull_sites.h"
 
-#include "frontend/gpu_ws_setters.h"
+#include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/ws_cull.h"
 
 extern "C" {

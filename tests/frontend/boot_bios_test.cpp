@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/bios_check.h"
-#include "frontend/bios_rom.h"
+#include "config/bios_rom.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
 #include "tests/frontend/boot_test_backend.h"

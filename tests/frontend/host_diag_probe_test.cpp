@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "frontend/host_diag_probe.h"
-#include "frontend/psx_host.h"
+#include "core/cpu/cycles.h"
 #include "gpu/gpu_trace.h"
 #include "tests/support/test_env.h"
 

@@ -4,8 +4,8 @@
 #include "core/cpu/cpu_state.h"
 #include "core/interp/dirty_ram.h"
 #include "core/cpu/le.h"
-#include "debug/debug_state.h"
-#include "frontend/psx_host.h"
+#include "core/diag/debug_state.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/gpu_trace.h"
 #include "gpu/gpu_trace_read.h"
 #include "gpu_fixture.h"
@@ -15,10 +15,9 @@
 
 static u64 s_frame = 1;
 
-// The front end's counter and the post-load probe flag, in place of the
-// front end's own so that the tests drive the frame clock.
-u64 psx_host_frame_count(void) { return s_frame; }
-int g_plp_cycle_diag = 0;
+// Stands in for the front end's counter so that the tests drive the frame
+// clock.
+static u64 test_frames(void) { return s_frame; }
 
 namespace {
 
@@ -26,6 +25,7 @@ class GpuTraceTest : public GpuTest {
  protected:
   void SetUp() override {
     GpuTest::SetUp();
+    psx_host_frame_count_install(test_frames);
     std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
     debug_cpu_ptr = nullptr;
     s_frame = 1;
@@ -33,6 +33,7 @@ class GpuTraceTest : public GpuTest {
   }
   void TearDown() override {
     debug_cpu_ptr = nullptr;
+    psx_host_frame_count_install(nullptr);
     GpuTest::TearDown();
   }
   // The records of a frame of its own.

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "debug/crash_trace.h"
-#include "debug/debug_server.h"
-#include "debug/debug_state.h"
-#include "debug/trace_hooks.h"
+#include "core/diag/crash_trace.h"
+#include "core/diag/debug_server.h"
+#include "core/diag/debug_state.h"
+#include "core/diag/trace_hooks.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/sio.h"
@@ -17,16 +17,16 @@
 #include "disc/cdrom/cdrom.h"
 #include "frontend/host_turn_services.h"
 #include "frontend/input/input_diag_hooks.h"
-#include "frontend/psx_host.h"
+#include "platform/psx_host_time.h"
 #include "frontend/sdl_host.h"
 #include "gpu/gpu.h"
 #include "gpu/ws/gpu_ws.h"
-#include "mods/mod_runtime.h"
-#include "overlay/overlay_capture.h"
-#include "overlay/overlay_loader.h"
-#include "savestate/netplay_rollback.h"
-#include "savestate/savestate_hooks.h"
-#include "text_xlate/text_xlate.h"
+#include "core/hooks/mod_runtime.h"
+#include "core/hooks/overlay_capture.h"
+#include "core/hooks/overlay_loader.h"
+#include "core/hooks/netplay_rollback.h"
+#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/text_xlate.h"
 
 namespace {
 

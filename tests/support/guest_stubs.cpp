@@ -5,7 +5,7 @@
 
 #include "core/hle/bios_hle.h"
 #include "core/dispatch/dispatch.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_ops.h"
 

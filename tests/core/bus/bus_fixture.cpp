@@ -5,7 +5,7 @@
 #include "core/cpu/le.h"
 #include "core/bus/mmio.h"
 #include "core/bus/timers.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 
 #include <cstring>
 

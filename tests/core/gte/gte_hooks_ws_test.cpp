@@ -3,7 +3,6 @@
 #include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/gte_hooks_ws.h"
-#include "frontend/gpu_ws_setters.h"
 #include "tests/core/gte/gte_precise_fixture.h"
 
 namespace core_test {

@@ -4,7 +4,7 @@
 #include "core/gte/gte_hooks_ws.h"
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
-#include "frontend/gpu_ws_setters.h"
+#include "devices/machine/machine_wiring.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 namespace core_test {
@@ -26,7 +26,10 @@ static void reset_switches() {
   gpu_ws_set_precise_nclip(0);
 }
 
-void GtePrecise::SetUp() { reset_switches(); }
+void GtePrecise::SetUp() {
+  machine_wiring_install();
+  reset_switches();
+}
 
 void GtePrecise::TearDown() { reset_switches(); }
 

@@ -6,7 +6,6 @@
 #include "core/irq/irq_regs.h"
 #include "core/replay/lockstep.h"
 #include "core/bus/timers.h"
-#include "frontend/host_settings.h"
 #include "tests/core/core_fixture.h"
 
 namespace core_test {

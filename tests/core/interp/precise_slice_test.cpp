@@ -6,8 +6,8 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/interp/precise_slice.h"
-#include "generated/kit/xl_slice.h"
-#include "overlay/overlay_loader.h"
+#include "core/interp/precise_slice_entry.h"
+#include "core/hooks/overlay_loader.h"
 #include "tests/core/interp/interp_fixture.h"
 
 namespace core_test {

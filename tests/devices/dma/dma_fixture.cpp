@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
+#include "devices/machine/machine_wiring.h"
 
 #include <cstring>
 
@@ -78,6 +79,7 @@ void DmaTest::SetUp() {
   std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
   irq_regs_reset();
   FakeEnds::reset();
+  machine_wiring_install();
   dma_devices_install(&FakeEnds::table);
   dma_init();
 }

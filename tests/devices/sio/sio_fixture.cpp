@@ -1,10 +1,12 @@
 #include "tests/devices/sio/sio_fixture.h"
 
 #include "core/cpu/cycles.h"
+#include "devices/machine/machine_wiring.h"
 
 namespace sio_test {
 
 void SioTest::SetUp() {
+  machine_wiring_install();
   psx_cycle_count = 0;
   g_i_stat = 0;
   g_i_mask = 0;

@@ -6,7 +6,7 @@
 
 #include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
-#include "disc/image/crc32.h"
+#include "core/checksum/crc32.h"
 #include "tests/devices/spu/spu_fixture.h"
 
 namespace spu_test {

@@ -2,8 +2,8 @@
 // guest time through the cycle charges and the device catch-up.
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
-#include "core/bus/device_clocks.h"
 #include "core/irq/irq_regs.h"
+#include "devices/machine/machine_wiring.h"
 #include "disc/cdrom/cdrom.h"
 #include "tests/disc/cdrom/cdrom_fixture.h"
 
@@ -13,7 +13,7 @@ namespace {
 class CdromOnTheBus : public CdromTest {
  protected:
   void SetUp() override {
-    psx_device_clocks_install(nullptr, 0);
+    machine_wiring_install();
     CdromTest::SetUp();
   }
   void TearDown() override { psx_cycles_reset_for_boot(); }

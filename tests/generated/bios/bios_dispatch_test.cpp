@@ -4,7 +4,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/interp/fntrace.h"
 #include "core/cpu/icache.h"
-#include "debug/debug_state.h"
+#include "core/diag/debug_state.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"

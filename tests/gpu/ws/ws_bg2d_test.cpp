@@ -2,7 +2,7 @@
 #include "ws_fixture.h"
 
 #include "core/bus/bus.h"
-#include "frontend/gpu_ws_setters.h"
+#include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/ws_bg2d.h"
 
 #include <gtest/gtest.h>

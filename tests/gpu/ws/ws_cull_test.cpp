@@ -4,7 +4,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
-#include "frontend/gpu_ws_setters.h"
+#include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "gpu/ws/ws_cull.h"

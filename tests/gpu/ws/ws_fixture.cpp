@@ -2,7 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/le.h"
-#include "frontend/psx_host.h"
+#include "core/hooks/host_frames.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"
@@ -11,14 +11,14 @@
 
 static u64 s_frame = 5000;
 
-// The front end's counter and the post-load probe flag, in place of the
-// front end's own so that the tests drive the frame clock.
-u64 psx_host_frame_count(void) { return s_frame; }
-int g_plp_cycle_diag = 0;
+// Stands in for the front end's counter so that the tests drive the frame
+// clock.
+static u64 test_frames(void) { return s_frame; }
 
 void WsTest::SetUp() {
   static const WsState initial = g_ws;
   GpuDrawTest::SetUp();
+  psx_host_frame_count_install(test_frames);
   g_ws = initial;
   gpu_ws_configure(4, 3, 0, 0, 0);
   gpu_ws_set_auto_ui_squash(0);
@@ -34,6 +34,7 @@ void WsTest::SetUp() {
 
 void WsTest::TearDown() {
   gpu_ws_configure(4, 3, 0, 0, 0);
+  psx_host_frame_count_install(nullptr);
   GpuDrawTest::TearDown();
 }
 

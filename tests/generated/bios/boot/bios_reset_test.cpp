@@ -3,7 +3,7 @@
 // table rows without code. Every case runs straight and re-entered.
 #include "core/bus/bus.h"
 #include "core/dispatch/dispatch.h"
-#include "disc/image/crc32.h"
+#include "core/checksum/crc32.h"
 #include "disc/image/sha256.h"
 #include "generated/kit/xl_frame.h"
 #include "tests/support/guest_harness.h"

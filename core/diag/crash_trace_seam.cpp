@@ -1,0 +1,6 @@
+// SEAM: crash_report replaces this file.
+#include "core/diag/crash_trace.h"
+
+void psx_crash_trace_dump(const char *, const void *) {}
+
+void psx_unknown_dispatch_record(u32, u32, u32, u32, u32) {}

@@ -1,0 +1,8 @@
+// SEAM: debug_server replaces this file.
+#include "core/diag/debug_server.h"
+
+void debug_server_poll(void) {}
+
+int g_ram_read_watch_active = 0;
+
+void debug_server_trace_ram_read_watch(u32, u32) {}

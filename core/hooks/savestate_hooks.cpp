@@ -1,0 +1,79 @@
+#include "core/hooks/savestate_hooks.h"
+
+static int no_image(u32 **pixels, int *width, int *height) {
+  if (pixels) *pixels = nullptr;
+  if (width) *width = 0;
+  if (height) *height = 0;
+  return 0;
+}
+
+// SEAM: savestate replaces this
+static void no_savestate_poll(CPUState *, u32) {}
+
+// SEAM: selfcheck replaces this
+static void no_selfcheck_poll(CPUState *, u32) {}
+
+// SEAM: rewind replaces this
+static void no_rewind_poll(CPUState *, u32) {}
+
+// SEAM: savestate replaces this
+static void no_boot_capture(CPUState *) {}
+
+// SEAM: selfcheck replaces this
+static int selfcheck_off(void) { return 0; }
+
+// SEAM: rewind replaces this
+static int no_rewind_image(u32 **pixels, int *width, int *height) { return no_image(pixels, width, height); }
+
+// SEAM: savestate_menu replaces this
+static int no_menu_image(u32 **pixels, int *width, int *height) { return no_image(pixels, width, height); }
+
+// SEAM: rewind replaces this
+static float no_slide(void) { return 0.0f; }
+
+// SEAM: rewind replaces this
+static int rewind_quiet(void) { return 0; }
+
+// SEAM: savestate_menu replaces this
+static int menu_quiet(void) { return 0; }
+
+static const SavestateHooks s_inert = {
+    .savestate_poll = no_savestate_poll,
+    .selfcheck_poll = no_selfcheck_poll,
+    .rewind_poll = no_rewind_poll,
+    .boot_state_trigger_capture = no_boot_capture,
+    .selfcheck_enabled = selfcheck_off,
+    .rewind_overlay_image = no_rewind_image,
+    .savestate_menu_overlay_image = no_menu_image,
+    .rewind_slide = no_slide,
+    .rewind_needs_present = rewind_quiet,
+    .savestate_menu_needs_present = menu_quiet,
+};
+
+static const SavestateHooks *s_hooks = &s_inert;
+
+extern "C" void savestate_hooks_install(const SavestateHooks *hooks) { s_hooks = hooks ? hooks : &s_inert; }
+
+void savestate_poll(CPUState *cpu, u32 resume_pc) { s_hooks->savestate_poll(cpu, resume_pc); }
+
+void psx_selfcheck_poll(CPUState *cpu, u32 resume_pc) { s_hooks->selfcheck_poll(cpu, resume_pc); }
+
+void psx_rewind_poll(CPUState *cpu, u32 resume_pc) { s_hooks->rewind_poll(cpu, resume_pc); }
+
+void boot_state_trigger_capture(CPUState *cpu) { s_hooks->boot_state_trigger_capture(cpu); }
+
+int psx_selfcheck_enabled(void) { return s_hooks->selfcheck_enabled(); }
+
+int psx_rewind_overlay_image(u32 **pixels, int *width, int *height) {
+  return s_hooks->rewind_overlay_image(pixels, width, height);
+}
+
+int psx_savestate_menu_overlay_image(u32 **pixels, int *width, int *height) {
+  return s_hooks->savestate_menu_overlay_image(pixels, width, height);
+}
+
+float psx_rewind_slide(void) { return s_hooks->rewind_slide(); }
+
+int psx_rewind_needs_present(void) { return s_hooks->rewind_needs_present(); }
+
+int psx_savestate_menu_needs_present(void) { return s_hooks->savestate_menu_needs_present(); }

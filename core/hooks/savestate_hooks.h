@@ -1,0 +1,48 @@
+// Savestates, rewind and the rollback self-check as the machine and the
+// presenter meet them: the entry points below go to the table those services
+// install at start-up, and until then to inert ones (nothing saved, nothing
+// to show).
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+typedef struct CPUState CPUState;
+
+// Safe-point hooks of the interrupt check; a load resumes the machine at the
+// saved pc and does not come back here.
+void savestate_poll(CPUState *cpu, u32 resume_pc);
+void psx_selfcheck_poll(CPUState *cpu, u32 resume_pc);
+void psx_rewind_poll(CPUState *cpu, u32 resume_pc);
+void boot_state_trigger_capture(CPUState *cpu);
+
+int psx_selfcheck_enabled(void);
+
+// Overlay images are 32-bit pixels, blue, green, red, alpha in memory. Any
+// out-pointer may be null.
+int psx_rewind_overlay_image(u32 **pixels, int *width, int *height);
+int psx_savestate_menu_overlay_image(u32 **pixels, int *width, int *height);
+float psx_rewind_slide(void);
+// 1 while the overlay must be composited on the next present.
+int psx_rewind_needs_present(void);
+int psx_savestate_menu_needs_present(void);
+
+typedef struct SavestateHooks {
+  void (*savestate_poll)(CPUState *cpu, u32 resume_pc);
+  void (*selfcheck_poll)(CPUState *cpu, u32 resume_pc);
+  void (*rewind_poll)(CPUState *cpu, u32 resume_pc);
+  void (*boot_state_trigger_capture)(CPUState *cpu);
+  int (*selfcheck_enabled)(void);
+  int (*rewind_overlay_image)(u32 **pixels, int *width, int *height);
+  int (*savestate_menu_overlay_image)(u32 **pixels, int *width, int *height);
+  float (*rewind_slide)(void);
+  int (*rewind_needs_present)(void);
+  int (*savestate_menu_needs_present)(void);
+} SavestateHooks;
+
+// Every entry must be set; null puts the inert table back. The table must
+// outlive its use.
+void savestate_hooks_install(const SavestateHooks *hooks);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,18 @@
+#include "core/hooks/text_xlate.h"
+
+// SEAM: text_xlate replaces this
+static void no_dispatch_work(CPUState *, u32) {}
+static void no_upload_work(int, int, int, int) {}
+
+static const TextXlateHooks s_inert = {
+    .on_dispatch = no_dispatch_work,
+    .vram_upload = no_upload_work,
+};
+
+static const TextXlateHooks *s_hooks = &s_inert;
+
+extern "C" void text_xlate_hooks_install(const TextXlateHooks *hooks) { s_hooks = hooks ? hooks : &s_inert; }
+
+void text_xlate_on_dispatch(CPUState *cpu, u32 pc) { s_hooks->on_dispatch(cpu, pc); }
+
+void text_xlate_vram_upload(int x, int y, int w, int h) { s_hooks->vram_upload(x, y, w, h); }

@@ -1,0 +1,29 @@
+// The inert cull sites: every instruction's own result.
+#include "core/interp/interp_ws.h"
+
+static u32 rs_of(const u32 *gpr, u32 w) { return gpr[(w >> 21) & 31]; }
+static u32 simm_of(u32 w) { return (u32)(s32)(s16)w; }
+
+static u32 keep(u32, u32 vanilla) { return vanilla; }
+static u32 keep_addi(u32, u32, u32 vanilla) { return vanilla; }
+static u32 own_slti(const u32 *gpr, u32, u32 w) { return (s32)rs_of(gpr, w) < (s32)simm_of(w); }
+static u32 own_sltiu(const u32 *gpr, u32, u32 w) { return rs_of(gpr, w) < simm_of(w); }
+static u32 keep_slt(const u32 *, u32, u32, u32 vanilla) { return vanilla; }
+static u32 own_lui(u32, u32 w) { return (w & 0xFFFFu) << 16; }
+static int keep_branch(u32, s32, int vanilla) { return vanilla; }
+
+static const InterpWsSites s_inert = {
+    .addi = keep_addi,
+    .slti = own_slti,
+    .sltiu = own_sltiu,
+    .slt = keep_slt,
+    .negsub = keep,
+    .lui = own_lui,
+    .lw = keep,
+    .bltz = keep_branch,
+    .sh = keep,
+};
+
+const InterpWsSites *g_interp_ws = &s_inert;
+
+extern "C" void interp_ws_sites_install(const InterpWsSites *sites) { g_interp_ws = sites ? sites : &s_inert; }

@@ -1,6 +1,0 @@
-// SEAM: crash_report replaces this file.
-#include "debug/crash_trace.h"
-
-void psx_crash_trace_dump(const char *, const void *) {}
-
-void psx_unknown_dispatch_record(u32, u32, u32, u32, u32) {}

@@ -1,0 +1,91 @@
+#include "devices/machine/machine_wiring.h"
+
+#include "core/bus/device_clocks.h"
+#include "core/bus/mmio_devices.h"
+#include "core/bus/timers.h"
+#include "core/gte/gte_hooks_ws.h"
+#include "core/interp/fntrace.h"
+#include "core/interp/interp_ws.h"
+#include "core/irq/irq.h"
+#include "devices/dma/dma.h"
+#include "devices/mdec/mdec.h"
+#include "devices/sio/sio.h"
+#include "devices/spu/spu.h"
+#include "disc/cdrom/cdrom.h"
+#include "gpu/gpu.h"
+#include "gpu/gpu_vblank.h"
+#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/gpu_ws_config.h"
+#include "gpu/ws/ws_cull_interp.h"
+
+static const MmioDevices s_ports = {
+    .sio_read = sio_read,
+    .sio_write = sio_write,
+    .sio_tick = sio_tick,
+    .sio_card_should_hold_imask_bit7 = sio_card_should_hold_imask_bit7,
+    .sio_card_handoff_on_imask = sio_card_handoff_on_imask,
+    .dma_read = dma_read,
+    .dma_write = dma_write,
+    .dma_write_masked = dma_write_masked,
+    .cdrom_read = cdrom_read,
+    .cdrom_write = cdrom_write,
+    .mdec_read = mdec_read,
+    .mdec_write = mdec_write,
+    .spu_read = spu_read,
+    .spu_write = spu_write,
+    .gpu_read_gpuread = gpu_read_gpuread,
+    .gpu_read_gpustat = gpu_read_gpustat,
+    .gpu_write_gp0 = gpu_write_gp0,
+    .gpu_write_gp1 = gpu_write_gp1,
+    .gpu_set_gp0_source = gpu_set_gp0_source,
+};
+
+static u32 sio_distance(void) { return sio_cycles_to_irq(0xFFFFFFFFu); }
+static u32 cdrom_distance(void) { return cdrom_cycles_to_irq(0xFFFFFFFFu); }
+static u32 timers_distance(void) { return timers_cycles_to_irq(0xFFFFFFFFu); }
+
+static const PsxDeviceClock s_clocks[] = {
+    {sio_distance, sio_advance},
+    {cdrom_distance, cdrom_advance},
+    {dma_cycles_to_internal_event, dma_advance},
+    {timers_distance, timers_advance},
+    {interrupts_cycles_to_vblank, interrupts_advance_cycles},
+};
+
+static const PsxIrqSioLink s_sio = {sio_get_seq, sio_card_protocol_active, sio_vyl_card_unstick_pump};
+
+static const PsxIrqDevices s_irq = {
+    .cdrom_cycles_to_irq = cdrom_cycles_to_irq,
+    .dma_cycles_to_irq = dma_cycles_to_irq,
+    .dma_cycles_to_deliverable_irq = dma_cycles_to_deliverable_irq,
+    .sio_cycles_to_irq = sio_cycles_to_irq,
+    .cdrom_load_in_progress = cdrom_load_in_progress,
+    .dma_cdrom_transfer_active = dma_cdrom_transfer_active,
+    .gpu_vblank_tick = gpu_vblank_tick,
+    .gpu_vblank_flush_present = gpu_vblank_flush_present,
+    .gpu_vblank_clear_deferred_present = gpu_vblank_clear_deferred_present,
+};
+
+static const GteWsLink s_gte_ws = {gpu_ws_present_native_43, psx_ws_note_gte_project, gpu_ws_precise_nclip_enabled};
+
+static const InterpWsSites s_interp_ws = {
+    .addi = ws_interp_addi,
+    .slti = ws_interp_slti,
+    .sltiu = ws_interp_sltiu,
+    .slt = ws_interp_slt,
+    .negsub = ws_interp_negsub,
+    .lui = ws_interp_lui,
+    .lw = ws_interp_lw,
+    .bltz = ws_interp_bltz,
+    .sh = ws_interp_sh,
+};
+
+extern "C" void machine_wiring_install(void) {
+  mmio_devices_install(&s_ports);
+  psx_device_clocks_install(s_clocks, sizeof s_clocks / sizeof s_clocks[0]);
+  interrupts_sio_link_install(&s_sio);
+  interrupts_devices_install(&s_irq);
+  gte_ws_link_install(&s_gte_ws);
+  interp_ws_sites_install(&s_interp_ws);
+  fntrace_set_game_start_listener(cdrom_notify_game_started);
+}

@@ -1,6 +1,0 @@
-// The frame clock as the rest of the machine reads it. Kept apart from the
-// turn so that a subsystem's tests can link their own clock with the turn.
-#include "frontend/host_turn_parts.h"
-#include "frontend/psx_host.h"
-
-u64 psx_host_frame_count(void) { return host_turn_frames(); }

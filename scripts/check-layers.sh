@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a higher layer, printing each
+# offending file:line and include. Usage: check-layers.sh [source root]
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root"
+
+# Lowest first. Folders on one line form a layer and may include each other;
+# a '|' parts a line into layers of equal height that may not. Every folder
+# may include the layers below its own.
+layers='
+platform
+core
+gpu devices disc | generated
+config
+savestate overlay mods text_xlate debug
+frontend
+launcher
+tests bench
+'
+
+folders=$(tr -s ' |\n' '\n' <<<"$layers" | sed '/^$/d')
+present=()
+for f in $folders; do [[ -d $f ]] && present+=("$f"); done
+
+# Every quoted include that names a folder; none at all is no error.
+includes() {
+  grep -rnE --include='*.h' --include='*.hpp' --include='*.c' --include='*.cc' --include='*.cpp' \
+    --include='*.inc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$@" || (($? == 1))
+}
+
+includes "${present[@]}" |
+  sort -t: -k1,1 -k2,2n |
+  awk -v layers="$layers" '
+    BEGIN {
+      n = split(layers, line, "\n")
+      for (i = 1; i <= n; ++i) {
+        g = 0
+        k = split(line[i], word, " ")
+        for (j = 1; j <= k; ++j) {
+          if (word[j] == "|") { ++g; continue }
+          rank[word[j]] = i
+          group[word[j]] = i "." g
+        }
+      }
+    }
+    {
+      file = $0; sub(/:.*/, "", file)
+      rest = substr($0, length(file) + 2)
+      num = rest; sub(/:.*/, "", num)
+      text = substr(rest, length(num) + 2)
+      from = file; sub(/\/.*/, "", from)
+      to = text; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
+      if (!(to in rank)) next
+      if (rank[to] > rank[from] || (rank[to] == rank[from] && group[to] != group[from])) {
+        sub(/^[[:space:]]+/, "", text)
+        printf "%s:%s: %s  (%s/ may not include %s/)\n", file, num, text, from, to
+        bad = 1
+      }
+    }
+    END {
+      if (bad) {
+        print "check-layers: includes above must go down a layer or through a table the higher layer installs" > "/dev/stderr"
+        exit 1
+      }
+    }'

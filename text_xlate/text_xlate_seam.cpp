@@ -1,6 +1,0 @@
-// SEAM: text_xlate replaces this file.
-#include "text_xlate/text_xlate.h"
-
-void text_xlate_on_dispatch(CPUState *, u32) {}
-
-void text_xlate_vram_upload(int, int, int, int) {}
