@@ -1,6 +1,7 @@
 // The kit's less common shapes on fixture functions: an alias body with its
 // trampolines, fall-through edges and a function run into, SYSCALL and
 // BREAK, and the BIOS alignment checks.
+#include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
 
@@ -59,6 +60,20 @@ XL_BLOCK(BFC00300)
   NOP(BFC00304);
   SW(BFC00308, v0, 0, a1);
   JR(BFC0030C, ra, NOP(BFC00310));
+XL_END
+
+// Four instructions in one line, in the uncached ROM and in cached RAM.
+XL_BIOS_FN(1FC00600, 4)
+XL_BLOCK(BFC00600)
+  LI(BFC00600, v0, 1);
+  LI(BFC00604, v1, 2);
+  JR(BFC00608, ra, NOP(BFC0060C));
+XL_END
+XL_GAME_FN(8012F200, 4)
+XL_BLOCK(8012F200)
+  LI(8012F200, v0, 1);
+  LI(8012F204, v1, 2);
+  JR(8012F208, ra, NOP(8012F20C));
 XL_END
 
 // break 0x123
@@ -164,6 +179,21 @@ TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) 
     EXPECT_EQ(cpu.pc, c.next_pc);
     EXPECT_EQ(cpu.gpr[2], c.v0);
     EXPECT_EQ(g_psx_cyc_bb_defer, 0);
+  }
+}
+
+TEST_F(KitShapesTest, UncachedCodeFetchesEveryInstructionCachedCodeEachLine) {
+  struct Case {
+    PsxNativeFn fn;
+    u64 cycles;
+  };
+  // ROM: four fetches of 4 cycles; RAM: one line fill of 7; four steps each.
+  for (Case c : {Case{ReduZERE_func_1FC00600, 4 * 4 + 4}, Case{func_8012F200, 7 + 4}}) {
+    psx_icache_reset();
+    cpu.gpr[31] = psx_test::kSentinelRa;
+    const u64 mark = psx_get_cycle_count();
+    c.fn(&cpu);
+    EXPECT_EQ(since(mark), c.cycles);
   }
 }
 
