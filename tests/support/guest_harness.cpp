@@ -10,7 +10,6 @@
 #include "tests/support/mips_asm.h"
 
 #include <cstring>
-#include <sstream>
 #include <string>
 
 namespace psx_test {
