@@ -94,6 +94,8 @@ static inline const PsxBiosDispatchEntry *find_row(u32 k) {
   return nullptr;
 }
 
+extern "C" const PsxBiosDispatchEntry *ReduZERE_dispatch_find(u32 key) { return find_row(key); }
+
 // lui t0; addiu t0, t0; jr t0; nop at 0xA0, 0xB0 or 0xC0: run here, not as
 // RAM code. Returns 1 when the words matched.
 static inline int kernel_trampoline(CPUState *cpu, u32 a, u32 e) {

@@ -19,5 +19,7 @@ extern const PsxBiosBackend ReduZERE_psx_bios_backend;
 // table whose keys do not ascend strictly is refused (0) and the old one
 // stays.
 int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count);
+// The row of the table in place for a dispatch key, or null.
+const PsxBiosDispatchEntry *ReduZERE_dispatch_find(u32 key);
 
 PSX_EXTERN_C_END

@@ -1,193 +1,218 @@
-// The shape of a translated function: entry and resume, blocks, branches
-// inside the function and the ways out through the dispatcher.
+// The frame of a translated function: entry and resume, blocks, the edges
+// between them and the ways out through the dispatcher.
 //
-// A function is re-entered at its resume points with nothing but CPUState,
-// so a guest value never lives in a host variable across XL_GOTO, XL_LEAVE
-// or a call: host locals serve one block only.
+// A body is one switch over its resume key with a case per block, each
+// block in a scope of its own, so nothing declared in one block is seen in
+// the next: a guest value lives in guest registers or memory across every
+// block edge, where the dispatcher may leave and re-enter the function with
+// nothing but CPUState. A jump to a block of the same body sets the key and
+// re-enters the switch, which the compiler turns into a direct jump.
 #pragma once
 
 #include "core/cpu/contract.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/icache.h"
 #include "core/irq/irq.h"
-#include "generated/kit/xl_regs.h"
 #include "core/interp/precise_slice_entry.h"
+#include "generated/kit/xl_fn.h"
+#include "generated/kit/xl_pp.h"
+
+#define XL_INLINE static inline __attribute__((always_inline))
 
 PSX_EXTERN_C_BEGIN
-// Test switch: every interrupt check inside a function also leaves it, so
-// the dispatcher re-enters it through the resume row of the target.
+// Test switch: 1, every interrupt check inside a function also leaves it,
+// so the dispatcher re-enters it through the resume row of the target; 2,
+// every block start leaves it too, fall-through edges included.
 extern s32 g_xl_leave_at_checks;
 // Test switch: non-zero, an endless guest loop leaves to the dispatcher
 // after that many more turns instead of spinning on natively.
 extern u32 g_xl_spin_turns;
+// A translation that runs off the end of its last block: reported, halts.
+[[noreturn]] void xl_ran_off_end(u32 key);
 PSX_EXTERN_C_END
 
 // Exit bookkeeping, on every way out. Back at the outermost level (or
 // already there) no charged cycle may stay in the batch.
-static inline void xl_exit(void) {
+XL_INLINE void xl_exit(void) {
   if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
   if (g_psx_cyc_bb_defer == 0) psx_cyc_batch_flush();
 }
 
 // The resume key: pc as the dispatcher left it, then cleared.
-static inline u32 xl_take_pc(CPUState *cpu) {
+XL_INLINE u32 xl_take_pc(CPUState *cpu) {
   const u32 k = cpu->pc;
   cpu->pc = 0;
   return k;
 }
 
-// Alias bodies declare their own xl_in_alias = 1: they leave without the
-// exit bookkeeping, which their trampoline's caller owns.
-static constexpr int xl_in_alias = 0;
-
-// Flush, interrupt check and pc for a way out to `target`.
-static inline void xl_leave(CPUState *cpu, u32 target, int alias) {
+// Flush, interrupt check and pc for a way out to `target`. Alias bodies
+// leave without the exit bookkeeping, which their trampoline's caller owns.
+XL_INLINE void xl_leave(CPUState *cpu, u32 target, int alias) {
   psx_cyc_batch_flush();
   psx_check_interrupts_at(cpu, target);
   cpu->pc = target;
   if (!alias) xl_exit();
 }
 
-// A branch inside the function: 1 when the function must leave instead of
+// The BIOS return: ra is read again after the interrupt check.
+XL_INLINE void xl_leave_bios_return(CPUState *cpu, u32 target, int alias) {
+  psx_cyc_batch_flush();
+  psx_check_interrupts_at(cpu, target);
+  cpu->pc = cpu->gpr[31];
+  if (!alias) xl_exit();
+}
+
+// A branch inside the body: 1 when the function must leave instead of
 // continuing at `target` natively.
-static inline int xl_branch(CPUState *cpu, u32 target, int alias) {
+XL_INLINE int xl_branch(CPUState *cpu, u32 target, int alias) {
   psx_cyc_batch_flush();
   psx_check_interrupts_at(cpu, target);
-  if (!g_xl_leave_at_checks) return 0;
+  if (__builtin_expect(!g_xl_leave_at_checks, 1)) return 0;
   cpu->pc = target;
   if (!alias) xl_exit();
   return 1;
 }
 
-// The turn of a branch to itself: 1 when the loop must leave.
-static inline int xl_spin(CPUState *cpu, u32 a) {
-  if (xl_branch(cpu, a, 0)) return 1;
-  if (!g_xl_spin_turns || --g_xl_spin_turns) return 0;
+// The turn of a branch to its own block: 1 when the loop must leave.
+XL_INLINE int xl_spin(CPUState *cpu, u32 a, int alias) {
+  if (xl_branch(cpu, a, alias)) return 1;
+  if (__builtin_expect(!g_xl_spin_turns, 1) || --g_xl_spin_turns) return 0;
   cpu->pc = a;
-  xl_exit();
+  if (!alias) xl_exit();
   return 1;
 }
 
-// ---- entry -----------------------------------------------------------------
+// Test switch 2 at a fall-through edge: leave with pc at the next block.
+XL_INLINE int xl_fall_leave(CPUState *cpu, u32 a, int alias) {
+  if (__builtin_expect(g_xl_leave_at_checks < 2, 1)) return 0;
+  psx_cyc_batch_flush();
+  cpu->pc = a;
+  if (!alias) xl_exit();
+  return 1;
+}
 
-#define XL_RESUME_CASE(F, a) \
-  case 0x##a##u:             \
-    goto b_##a;
+// Entry of a main body: the nesting count, the BIOS key, the resume key
+// (0 in a function without resume points, which never reads pc).
+template <class Fn> XL_INLINE u32 xl_enter(CPUState *cpu) {
+  g_psx_cyc_bb_defer += 1;
+  if constexpr (Fn::kind == XlKind::bios) g_psx_last_fn_entry = Fn::key;
+  if constexpr (xl_leaf<Fn>())
+    return 0;
+  else
+    return xl_take_pc(cpu);
+}
+// Game code names itself only when it starts at the top.
+template <class Fn> XL_INLINE void xl_top(void) {
+  if constexpr (Fn::kind == XlKind::game) g_psx_last_fn_entry = Fn::key;
+}
+// Entry of an alias body: a resume key of one of its blocks wins, else the
+// entry when it is an extra entry point; anything else starts nothing.
+template <class Fn> XL_INLINE u32 xl_alias_start(CPUState *cpu, u32 entry) {
+  const u32 k = xl_take_pc(cpu);
+  if (xl_in_body<Fn>(k, true)) return k;
+  return xl_is_case<Fn>(entry) ? entry : 0u;
+}
 
-// Game form: the fresh entry alone names the function in g_psx_last_fn_entry.
-// RESUMES(X, F) lists the resume points as X(F, address).
-#define XL_GAME_ENTER(F, RESUMES)      \
-  g_psx_cyc_bb_defer += 1;             \
-  switch (xl_take_pc(cpu)) {           \
-    RESUMES(XL_RESUME_CASE, F)         \
-  default:                             \
-    g_psx_last_fn_entry = 0x##F##u;    \
+// The precise-slice preamble of a game block: 1 when the runtime ran it.
+template <class Fn>
+XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
+  if constexpr (Fn::kind == XlKind::game) {
+    if (__builtin_expect(g_psx_precise_slice != 0, 0) && psx_slice_block_impl(cpu, block, instructions, flag)) {
+      if (!alias) xl_exit();
+      return 1;
+    }
   }
-// A game function without resume points never reads pc.
-#define XL_GAME_ENTER_LEAF(F) \
-  g_psx_cyc_bb_defer += 1;    \
-  g_psx_last_fn_entry = 0x##F##u
+  return 0;
+}
 
-// BIOS form: the key is recorded on every entry; resume points are the
-// uncached ROM forms of the continuation entries.
-#define XL_BIOS_ENTER(F, RESUMES)   \
-  g_psx_cyc_bb_defer += 1;          \
-  g_psx_last_fn_entry = 0x##F##u;   \
-  switch (xl_take_pc(cpu)) {        \
-    RESUMES(XL_RESUME_CASE, F)      \
-  default:                          \
-    break;                          \
+// ---- bodies and blocks -------------------------------------------------------
+
+// The scope state every block opens: its address, size, end and the counter
+// its instructions are numbered from.
+#define XL_SCOPE(blk, n) enum : u32 { xl_blk = (blk), xl_n = (n), xl_end = xl_blk + 4u * xl_n, xl_c0 = __COUNTER__ }
+
+#define XL_MAIN_BODY(name, T)                                                                                \
+  extern "C" void name(CPUState *cpu) {                                                                      \
+    using xl_fn = XlFn_##T;                                                                                  \
+    enum : u32 { xl_alias = 0, xl_bios = xl_fn::kind == XlKind::bios };                                       \
+    u32 xl_k = xl_enter<xl_fn>(cpu);                                                                         \
+  xl_again:                                                                                                  \
+    __attribute__((unused));                                                                                 \
+    switch (xl_k) {                                                                                          \
+    default:                                                                                                 \
+      xl_top<xl_fn>();                                                                                       \
+      {                                                                                                      \
+        XL_SCOPE(xl_fn::entry, 0);
+
+// The alias body of the function at F: the blocks from its first extra
+// entry point on.
+#define XL_ALIAS_BODY(F)                                                                                     \
+  extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry) {                                             \
+    using xl_fn = XlFn_##F;                                                                                  \
+    enum : u32 { xl_alias = 1, xl_bios = 0 };                                                                \
+    u32 xl_k = xl_alias_start<xl_fn>(cpu, entry);                                                            \
+  xl_again:                                                                                                  \
+    __attribute__((unused));                                                                                 \
+    switch (xl_k) {                                                                                          \
+    default:                                                                                                 \
+      return;                                                                                                \
+      {                                                                                                      \
+        XL_SCOPE(xl_first_case<xl_fn>(), 0);
+
+// Closes the block before the one at a: it holds the instructions its list
+// gives and ends where a starts (or one instruction later, when its delay
+// slot is a's first instruction).
+#define XL_CLOSE_BLOCK(a)                                                                                    \
+  static_assert(__COUNTER__ == xl_c0 + xl_n + 1u,                                                            \
+                "the block before 0x" #a " does not hold as many instructions as its list gives");           \
+  static_assert(xl_end == XL_HEX(a) || xl_end == XL_HEX(a) + 4u, "block 0x" #a " does not follow the block before it")
+
+// The block at a: a case of the switch, the precise-slice preamble (game
+// code); its first instruction fetches the line.
+#define XL_BLOCK(a) XL_BLOCK_(a, 0u)
+// The same for the block that always asks the runtime to slice it.
+#define XL_BLOCK_FORCE_SLICE(a) XL_BLOCK_(a, 1u)
+#define XL_BLOCK_(a, flag)                                                                                   \
+  XL_CLOSE_BLOCK(a);                                                                                         \
+  }                                                                                                          \
+  {                                                                                                          \
+    static_assert(xl_in_body<xl_fn>(XL_HEX(a), xl_alias), "0x" #a " is no block of this body's list");       \
+    XL_SCOPE(XL_HEX(a), xl_size<xl_fn>(XL_HEX(a)));                                                          \
+    if constexpr (xl_blk != xl_fn::entry) {                                                                  \
+      if (xl_fall_leave(cpu, xl_blk, xl_alias)) return;                                                      \
+    }                                                                                                        \
+  case xl_case_key<xl_fn>(XL_HEX(a)):                                                                        \
+    if (xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;
+
+// The end of a body: its last block ends where the list says.
+#define XL_END                                                                                               \
+  static_assert(__COUNTER__ == xl_c0 + xl_n + 1u,                                                            \
+                "the last block does not hold as many instructions as its list gives");                     \
+  static_assert(xl_body_ends_at<xl_fn>(xl_end, xl_alias), "the last block does not end where the list ends"); \
+  xl_ran_off_end(xl_fn::key);                                                                                \
+  }                                                                                                          \
+  }                                                                                                          \
   }
-#define XL_BIOS_ENTER_LEAF(F)  \
-  g_psx_cyc_bb_defer += 1;     \
-  g_psx_last_fn_entry = 0x##F##u
 
-// ---- blocks ----------------------------------------------------------------
+// ---- edges ---------------------------------------------------------------
 
-// Game block of n instructions at a: the precise-slice preamble, then the
-// line fetch.
-#define XL_BLOCK(a, n)                                                       \
-  b_##a : __attribute__((unused));                                           \
-  if (g_psx_precise_slice && psx_slice_block_impl(cpu, 0x##a##u, (n), 0)) { \
-    if (!xl_in_alias) xl_exit();                                             \
-    return;                                                                  \
-  }                                                                          \
-  psx_icache_fetch(cpu, 0x##a##u)
-// BIOS block: no slicing.
-#define XL_BIOS_BLOCK(a)                   \
-  b_##a : __attribute__((unused));         \
-  psx_icache_fetch(cpu, 0x##a##u)
-// A branch to itself with an empty delay slot at a: the loop runs on
-// natively, devices and interrupts served at its head on every turn.
-#define XL_SPIN(a)                      \
-  XL_BIOS_BLOCK(a);                     \
-  STEP(0);                              \
-  STEP(0);                              \
-  if (xl_spin(cpu, 0x##a##u)) return;   \
-  goto b_##a
-// Before the instruction at a later 16-byte line boundary of a block.
-#define XL_LINE(a) psx_icache_fetch(cpu, 0x##a##u)
-
-// ---- transfers -------------------------------------------------------------
-
-// To block a of this function (delay slot already run).
-#define XL_GOTO(a)                          \
-  do {                                      \
-    if (xl_branch(cpu, 0x##a##u, xl_in_alias)) return; \
-    goto b_##a;                             \
+// An edge to t after a branch or jump: a block of this body continues
+// natively after the interrupt check (its own block is an endless loop,
+// bounded in tests); anything else leaves through the dispatcher. `why` is
+// the error for an address inside the function that starts no block.
+#define XL_EDGE(t, why)                                                                                      \
+  do {                                                                                                       \
+    static_assert(xl_has<xl_fn>(t) || !xl_inside<xl_fn>(t), why);                                            \
+    if constexpr (xl_in_body<xl_fn>(t, xl_alias)) {                                                          \
+      if constexpr ((t) == xl_blk) {                                                                         \
+        if (xl_spin(cpu, (t), xl_alias)) return;                                                             \
+      } else {                                                                                               \
+        if (xl_branch(cpu, (t), xl_alias)) return;                                                           \
+      }                                                                                                      \
+      xl_k = xl_case_key<xl_fn>(t);                                                                          \
+      goto xl_again;                                                                                         \
+    } else {                                                                                                 \
+      xl_leave(cpu, (t), xl_alias);                                                                          \
+      return;                                                                                                \
+    }                                                                                                        \
   } while (0)
-
-// Out of the function to a guest address (call, return, jump, computed
-// jump): the caller sets ra first for a call and runs the delay slot.
-#define XL_LEAVE(target)      \
-  do {                        \
-    xl_leave(cpu, (target), xl_in_alias); \
-    return;                   \
-  } while (0)
-
-// The guest code runs off the end into the next function's entry.
-#define XL_FALL_INTO(fn) \
-  do {                   \
-    fn(cpu);             \
-    xl_exit();           \
-    return;              \
-  } while (0)
-
-// SYSCALL in BIOS code at a: a non-zero answer means the runtime set pc
-// and the function leaves.
-#define XL_BIOS_SYSCALL(a)                 \
-  do {                                     \
-    cpu->pc = 0x##a##u;                    \
-    if (psx_syscall(cpu, GPR(v0))) {       \
-      if (!xl_in_alias) xl_exit();         \
-      return;                              \
-    }                                      \
-  } while (0)
-// SYSCALL in game code: the answer is not looked at.
-#define XL_SYSCALL(code) (void)psx_syscall(cpu, (code))
-// BREAK at a: reported, and the program halts.
-#define XL_BREAK(code, a) psx_break(cpu, (code), 0x##a##u)
-
-// ---- computed jumps: alias body and trampolines ----------------------------
-
-// A trampoline for case address C of the function at F: one row of its own.
-#define XL_TRAMPOLINE(F, C)                                        \
-  extern "C" void func_##C(CPUState *cpu) {                        \
-    g_psx_last_fn_entry = 0x##C##u;                                \
-    psx_alias_body_##F(cpu, 0x##C##u);                             \
-  }
-// Alias body entry: a resume pc (one of CASES or RESUMES) wins, else the
-// case entry; an entry that is no case returns at once.
-#define XL_ALIAS_ENTER(F, CASES, RESUMES)           \
-  const int xl_in_alias = 1;                        \
-  switch (xl_take_pc(cpu)) {                        \
-    CASES(XL_RESUME_CASE, F)                        \
-    RESUMES(XL_RESUME_CASE, F)                      \
-  default:                                          \
-    break;                                          \
-  }                                                 \
-  switch (entry) {                                  \
-    CASES(XL_RESUME_CASE, F)                        \
-  default:                                          \
-    return;                                         \
-  }

@@ -1,113 +1,165 @@
-// Guest instructions as translated code performs them: the timed loads, the
-// stores through the CPUState hooks, GTE transfers and commands, HI/LO.
-// Addresses are base + offset in 32-bit arithmetic, as the guest forms them.
+// Guest instructions as translated code performs them: the step, register
+// writes, the timed loads, the stores through the CPUState hooks, GTE
+// transfers and commands, HI/LO and the traps. Addresses are base + offset
+// in 32-bit arithmetic, as the guest forms them. Register masks are the
+// interpreter's: every register an instruction names, none for the
+// coprocessor transfers.
 #pragma once
 
 #include "core/cpu/cyc_inline.h"
-#include "core/gte/gte.h"
-#include "core/gte/gte_hooks.h"
 #include "core/cpu/mem_timing.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/syscall.h"
+#include "core/gte/gte.h"
+#include "core/gte/gte_hooks.h"
+#include "core/irq/irq_delivery.h"
 #include "core/diag/debug_state.h"
+#include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_regs.h"
-
-#define STEP(mask) psx_cyc_step(cpu, (mask))
 
 PSX_EXTERN_C_BEGIN
 // Test switch: when set, told of every load (kind = its width in bytes)
-// and every GTE command (kind 0, the command word as value). Stores are
+// and every GTE command (kind 0, the command field as value). Stores are
 // seen through the CPUState write accessors.
 typedef void (*XlTraceFn)(u32 kind, u32 address, u32 value);
 extern XlTraceFn g_xl_trace;
 PSX_EXTERN_C_END
 
-static inline u32 xl_traced(u32 kind, u32 addr, u32 v) {
+XL_INLINE u32 xl_traced(u32 kind, u32 addr, u32 v) {
   if (__builtin_expect(g_xl_trace != nullptr, 0)) g_xl_trace(kind, addr, v);
   return v;
 }
 
-static inline u32 xl_lw(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+// The mask of the registers an instruction names (bit 0 is ignored).
+XL_INLINE u32 xl_m(u32 a, u32 b = 0, u32 c = 0) { return (1u << a) | (1u << b) | (1u << c); }
+// A register write; register 0 stays 0.
+XL_INLINE void xl_set(CPUState *cpu, u32 r, u32 v) {
+  if (r) cpu->gpr[r] = v;
+}
+// An instruction whose effect is to write v (computed before the step,
+// which changes no register) to rd.
+XL_INLINE void xl_op(CPUState *cpu, u32 rd, u32 mask, u32 v) {
+  psx_cyc_step(cpu, mask);
+  xl_set(cpu, rd, v);
+}
+// ADD, ADDI and SUB: a result that does not fit 32 signed bits traps at pc
+// with rd unchanged.
+XL_INLINE void xl_op_trap(CPUState *cpu, u32 pc, u32 rd, u32 mask, s64 v) {
+  psx_cyc_step(cpu, mask);
+  if (v != (s64)(s32)v) {
+    cpu->pc = pc;
+    psx_arith_overflow(cpu);
+  }
+  xl_set(cpu, rd, (u32)v);
+}
+
+// ---- loads and stores ----------------------------------------------------------
+
+// BIOS code checks alignment first; a misaligned access reports and halts.
+template <bool bios> XL_INLINE void xl_align(CPUState *cpu, u32 pc, u32 addr, u32 mask) {
+  if constexpr (bios) {
+    if (__builtin_expect(addr & mask, 0)) psx_unaligned_access(cpu, addr, pc);
+  }
+}
+template <bool bios> XL_INLINE u32 xl_lw(CPUState *cpu, u32 pc, u32 addr, u32 rt, u32 mask) {
+  xl_align<bios>(cpu, pc, addr, 3u);
   return xl_traced(4, addr, psx_cyc_load_word(cpu, addr, (int)rt, mask));
 }
-static inline u32 xl_lh(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+template <bool bios> XL_INLINE u32 xl_lh(CPUState *cpu, u32 pc, u32 addr, u32 rt, u32 mask) {
+  xl_align<bios>(cpu, pc, addr, 1u);
   return (u32)(s32)(s16)xl_traced(2, addr, psx_cyc_load_half(cpu, addr, (int)rt, mask));
 }
-static inline u32 xl_lhu(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+template <bool bios> XL_INLINE u32 xl_lhu(CPUState *cpu, u32 pc, u32 addr, u32 rt, u32 mask) {
+  xl_align<bios>(cpu, pc, addr, 1u);
   return xl_traced(2, addr, psx_cyc_load_half(cpu, addr, (int)rt, mask));
 }
-static inline u32 xl_lb(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+template <bool bios> XL_INLINE u32 xl_lb(CPUState *cpu, u32, u32 addr, u32 rt, u32 mask) {
   return (u32)(s32)(s8)xl_traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
 }
-static inline u32 xl_lbu(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+template <bool bios> XL_INLINE u32 xl_lbu(CPUState *cpu, u32, u32 addr, u32 rt, u32 mask) {
   return xl_traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
 }
 
-// Stores record their guest pc first.
-static inline void xl_sw(CPUState *cpu, u32 pc, u32 addr, u32 v) {
+// Stores: the step, the store's guest pc, then the access.
+template <bool bios> XL_INLINE void xl_sw(CPUState *cpu, u32 pc, u32 mask, u32 addr, u32 v) {
+  psx_cyc_step(cpu, mask);
+  xl_align<bios>(cpu, pc, addr, 3u);
   g_debug_last_store_pc = pc;
   cpu->write_word(addr, v);
 }
-static inline void xl_sh(CPUState *cpu, u32 pc, u32 addr, u32 v) {
+template <bool bios> XL_INLINE void xl_sh(CPUState *cpu, u32 pc, u32 mask, u32 addr, u32 v) {
+  psx_cyc_step(cpu, mask);
+  xl_align<bios>(cpu, pc, addr, 1u);
   g_debug_last_store_pc = pc;
   cpu->write_half(addr, v & 0xFFFFu);
 }
-static inline void xl_sb(CPUState *cpu, u32 pc, u32 addr, u32 v) {
+template <bool bios> XL_INLINE void xl_sb(CPUState *cpu, u32 pc, u32 mask, u32 addr, u32 v) {
+  psx_cyc_step(cpu, mask);
   g_debug_last_store_pc = pc;
   cpu->write_byte(addr, v & 0xFFu);
 }
-
-// BIOS form: word and half-word accesses check alignment first; a
-// misaligned one reports and halts without the access.
-static inline void xl_bios_align(CPUState *cpu, u32 addr, u32 mask, u32 pc) {
-  if (__builtin_expect(addr & mask, 0)) psx_unaligned_access(cpu, addr, pc);
-}
-static inline u32 xl_bios_lw(CPUState *cpu, u32 pc, u32 addr, u32 rt, u32 mask) {
-  xl_bios_align(cpu, addr, 3u, pc);
-  return xl_lw(cpu, addr, rt, mask);
-}
-static inline void xl_bios_sw(CPUState *cpu, u32 pc, u32 addr, u32 v) {
-  xl_bios_align(cpu, addr, 3u, pc);
-  xl_sw(cpu, pc, addr, v);
+// SWL and SWR.
+XL_INLINE void xl_swlr(CPUState *cpu, u32 pc, u32 mask, u32 addr, u32 v, bool left) {
+  psx_cyc_step(cpu, mask);
+  g_debug_last_store_pc = pc;
+  if (left)
+    psx_swl(cpu, addr, v);
+  else
+    psx_swr(cpu, addr, v);
 }
 
-// ---- HI / LO ---------------------------------------------------------------
-static inline u32 xl_mfhi(CPUState *cpu) {
+// ---- HI / LO -------------------------------------------------------------------
+XL_INLINE u32 xl_mfhi(CPUState *cpu) {
   psx_muldiv_stall(cpu);
   return cpu->hi;
 }
-static inline u32 xl_mflo(CPUState *cpu) {
+XL_INLINE u32 xl_mflo(CPUState *cpu) {
   psx_muldiv_stall(cpu);
   return cpu->lo;
 }
 
-// ---- GTE -------------------------------------------------------------------
-// MTC2: the write rules apply through gte_write_data.
-static inline void xl_mtc2(CPUState *cpu, u32 rd, u32 v) {
-  psx_gte_stall(cpu);
-  gte_write_data(cpu, rd & 31u, v);
+// ---- coprocessors --------------------------------------------------------------
+// MFC0: the copy, and rt pending like a load of latency 0 (as interpreted).
+XL_INLINE void xl_mfc0(CPUState *cpu, u32 rt, u32 rd) {
+  psx_cyc_step(cpu, 0);
+  xl_set(cpu, rt, cpu->cop0[rd]);
+  cpu->pending_load_reg = (u8)rt;
+  cpu->pending_latency = 0;
 }
-// MFC2 into general register rt.
-static inline u32 xl_mfc2(CPUState *cpu, u32 rt, u32 rd) {
+XL_INLINE void xl_rfe(CPUState *cpu) {
+  psx_cyc_step(cpu, 0);
+  cpu->cop0[12] = (cpu->cop0[12] & ~0x3Fu) | ((cpu->cop0[12] >> 2) & 0x0Fu);
+  psx_rfe_mark_escape();
+}
+// MTC2 and CTC2: the write rules apply through the transfer routines.
+XL_INLINE void xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl) {
+  psx_cyc_step(cpu, 0);
+  psx_gte_stall(cpu);
+  if (ctrl)
+    gte_write_ctrl(cpu, rd, v);
+  else
+    gte_write_data(cpu, rd, v);
+}
+// MFC2 and CFC2 into general register rt.
+XL_INLINE void xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl) {
+  psx_cyc_step(cpu, 0);
   psx_gte_read(cpu, (int)rt);
-  return gte_read_data(cpu, rd & 31u);
+  xl_set(cpu, rt, ctrl ? gte_read_ctrl(cpu, rd) : gte_read_data(cpu, rd));
 }
-static inline u32 xl_cfc2(CPUState *cpu, u32 rt, u32 rd) {
-  psx_gte_read(cpu, (int)rt);
-  return gte_read_ctrl(cpu, rd & 31u);
-}
-static inline void xl_ctc2(CPUState *cpu, u32 rd, u32 v) {
+XL_INLINE void xl_lwc2(CPUState *cpu, u32 rt, u32 addr) {
+  psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
-  gte_write_ctrl(cpu, rd & 31u, v);
+  gte_write_data(cpu, rt, xl_traced(4, addr, psx_cyc_lwc2_read(cpu, addr)));
 }
-static inline void xl_lwc2(CPUState *cpu, u32 rt, u32 addr) {
+XL_INLINE void xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr) {
+  psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
-  gte_write_data(cpu, rt & 31u, xl_traced(4, addr, psx_cyc_lwc2_read(cpu, addr)));
+  g_debug_last_store_pc = pc;
+  cpu->write_word(addr, gte_read_data(cpu, rt));
+  gte_precision_store_word(addr, rt);
 }
-static inline void xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr) {
-  psx_gte_stall(cpu);
-  xl_sw(cpu, pc, addr, gte_read_data(cpu, rt & 31u));
-  gte_precision_store_word(addr, rt & 31u);
+// A GTE command: its 25-bit command field.
+XL_INLINE void xl_cop2(CPUState *cpu, u32 command) {
+  psx_cyc_step(cpu, 0);
+  gte_execute(cpu, xl_traced(0, 0, command));
 }
-// A GTE command: the command word as the guest holds it.
-static inline void xl_cop2(CPUState *cpu, u32 word) { gte_execute(cpu, xl_traced(0, 0, word)); }

@@ -1,14 +1,14 @@
-// Dispatch rows derived from the functions: each function declares itself
-// once, with its resume list, and that declaration yields its table rows,
-// its continuation entries (BIOS) and its code range (game). XL_FILE at the
-// end of a generated file gathers the file's declarations; the collection
-// (generated/xl_tables.h) sorts every file's rows and refuses duplicates.
+// Dispatch rows derived from the declarations: each function declares itself
+// once with its block list, and that declaration yields its table rows, its
+// continuation entries (BIOS) and its code range (game). The build ends every
+// translated file with XL_FILE_END, which gathers the file's declarations;
+// the collection (generated/kit/xl_tables.h) sorts every file's rows.
 #pragma once
 
 #include "core/dispatch/bios_backend.h"
 #include "core/dispatch/dispatch_game.h"
+#include "generated/kit/xl_fn.h"
 
-#include <utility>
 #include <vector>
 
 // A game row before the collection numbers its code range.
@@ -22,6 +22,14 @@ struct XlGameRow {
 struct XlSink {
   std::vector<PsxBiosDispatchEntry> bios;
   std::vector<XlGameRow> game;
+  u32 declared = 0; // functions that gave their rows
+  u32 expected = 0; // functions the files' declarations name
+};
+
+// A translated file as the build lists it: its path and its rows.
+struct XlFile {
+  const char *path;
+  void (*rows)(XlSink &s);
 };
 
 // Game rows sorted by masked address and numbered with one code range per
@@ -29,82 +37,72 @@ struct XlSink {
 void xl_game_rows_build(std::vector<XlGameRow> &in, std::vector<PsxGameDispatchEntry> &rows,
                         std::vector<PsxCodeRange> &ranges);
 
-// The dispatch key of a BIOS address: segment bits off, the kernel's ROM
-// copy folded onto its RAM, the shell's RAM onto its ROM.
-constexpr u32 xl_bios_key(u32 address) {
-  u32 k = address & 0x1FFFFFFFu;
-  if (k - 0x1FC1E4D4u < 0x46A0u) k -= 0x1FC1DFD4u;
-  if (k - 0x30000u < 0x13D44u) k += 0x1FBDA500u;
-  return k;
+// Rows of a game function: its entry, a row per resume point (blocks of the
+// alias body resume through the first trampoline) and a function-entry row
+// per extra entry point (its trampoline); all carry the whole function's
+// code range.
+template <class Fn> void xl_add_game_rows(XlSink &s, PsxNativeFn main, const PsxNativeFn *trampolines) {
+  const PsxCodeRange range = {Fn::entry, xl_fn_words<Fn>() * 4u};
+  for (const XlBlock &b : Fn::blocks) {
+    u32 c = 0;
+    while (c < Fn::cases.size() && Fn::cases[c] != b.pc) ++c;
+    if (b.pc == Fn::entry)
+      s.game.push_back({b.pc, 0u, range, main});
+    else if (c < Fn::cases.size())
+      s.game.push_back({b.pc, 0u, range, trampolines[c]});
+    else
+      s.game.push_back({b.pc, b.pc, range, b.pc < xl_first_case<Fn>() ? main : trampolines[0]});
+  }
+  ++s.declared;
+}
+
+// Rows of a BIOS function: its key, then the key of each continuation entry.
+template <class Fn> void xl_add_bios_rows(XlSink &s, PsxNativeFn fn, const PsxNativeFn *conts) {
+  s.bios.push_back({Fn::key, fn});
+  for (u32 i = 1; i < Fn::blocks.size(); ++i)
+    s.bios.push_back({xl_bios_key(Fn::blocks[i].pc), conts[i - 1]});
+  ++s.declared;
 }
 
 namespace {
-// Declaration number N of this file; unused numbers add nothing.
+// Declaration number N of this file; numbers that declare nothing add nothing.
 template <int N> struct XlDecl {
+  static constexpr bool declared = false;
   static void add(XlSink &) {}
 };
-template <int... I> void xl_add_all(XlSink &s, std::integer_sequence<int, I...>) {
-  (XlDecl<I>::add(s), ...);
+template <int Lo, int Hi> void xl_add_range(XlSink &s) {
+  if constexpr (Hi - Lo == 1) {
+    XlDecl<Lo>::add(s);
+  } else if constexpr (Hi - Lo > 1) {
+    xl_add_range<Lo, Lo + (Hi - Lo) / 2>(s);
+    xl_add_range<Lo + (Hi - Lo) / 2, Hi>(s);
+  }
+}
+template <int Lo, int Hi> constexpr u32 xl_count_range() {
+  if constexpr (Hi - Lo == 1)
+    return XlDecl<Lo>::declared ? 1u : 0u;
+  else if constexpr (Hi - Lo > 1)
+    return xl_count_range<Lo, Lo + (Hi - Lo) / 2>() + xl_count_range<Lo + (Hi - Lo) / 2, Hi>();
+  else
+    return 0u;
 }
 } // namespace
 
-#define XL_GAME_ROW(F, a) s.game.push_back({0x##a##u, 0x##a##u, {0x##F##u, n_ * 4u}, func_##F});
-// A game function with `instructions` guest instructions from F.
-#define XL_GAME_FN(F, instructions, RESUMES)                         \
-  extern "C" void func_##F(CPUState *cpu);                           \
-  namespace {                                                        \
-  template <> struct XlDecl<__COUNTER__> {                           \
-    static void add(XlSink &s) {                                     \
-      const u32 n_ = (instructions);                                 \
-      s.game.push_back({0x##F##u, 0u, {0x##F##u, n_ * 4u}, func_##F}); \
-      RESUMES(XL_GAME_ROW, F)                                        \
-    }                                                                \
-  };                                                                 \
-  }                                                                  \
-  extern "C" void func_##F(CPUState *cpu)
-#define XL_NO_RESUMES(X, F)
-
-// The alias body of the function at F: the blocks its computed jump reaches.
-#define XL_ALIAS_BODY(F) extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry)
-// The trampoline for case address C of F: its case row, and for the first
-// trampoline the body's resume points (RESUMES), all with F's code range.
-#define XL_TRAMP_ROW(F, a) s.game.push_back({0x##a##u, 0x##a##u, {0x##F##u, n_ * 4u}, fn_});
-#define XL_TRAMPOLINE_FN(F, C, instructions, RESUMES)                \
-  XL_ALIAS_BODY(F);                                                  \
-  extern "C" void func_##C(CPUState *cpu);                           \
-  namespace {                                                        \
-  template <> struct XlDecl<__COUNTER__> {                           \
-    static void add(XlSink &s) {                                     \
-      const u32 n_ = (instructions);                                 \
-      const PsxNativeFn fn_ = func_##C;                              \
-      s.game.push_back({0x##C##u, 0u, {0x##F##u, n_ * 4u}, fn_});    \
-      RESUMES(XL_TRAMP_ROW, F)                                       \
-    }                                                                \
-  };                                                                 \
-  }                                                                  \
-  XL_TRAMPOLINE(F, C)
-
-// A BIOS function and its continuation entries, ReduZERE_func_F_cont_A.
-#define XL_BIOS_CONT_DECL(F, A) extern "C" void ReduZERE_func_##F##_cont_##A(CPUState *cpu);
-#define XL_BIOS_CONT_DEF(F, A)                                  \
-  extern "C" void ReduZERE_func_##F##_cont_##A(CPUState *cpu) { \
-    cpu->pc = 0x##A##u;                                         \
-    ReduZERE_func_##F(cpu);                                     \
+// One declaration: `...` adds its rows to the sink s.
+#define XL_DECL(...)                                                                                         \
+  namespace {                                                                                                \
+  template <> struct XlDecl<__COUNTER__> {                                                                   \
+    static constexpr bool declared = true;                                                                   \
+    static void add(XlSink &s) { __VA_ARGS__; }                                                              \
+  };                                                                                                         \
   }
-#define XL_BIOS_ROW(F, A) s.bios.push_back({xl_bios_key(0x##A##u), ReduZERE_func_##F##_cont_##A});
-#define XL_BIOS_FN(F, RESUMES)                              \
-  extern "C" void ReduZERE_func_##F(CPUState *cpu);         \
-  RESUMES(XL_BIOS_CONT_DEF, F)                              \
-  namespace {                                               \
-  template <> struct XlDecl<__COUNTER__> {                  \
-    static void add(XlSink &s) {                            \
-      s.bios.push_back({0x##F##u, ReduZERE_func_##F});      \
-      RESUMES(XL_BIOS_ROW, F)                               \
-    }                                                       \
-  };                                                        \
-  }                                                         \
-  extern "C" void ReduZERE_func_##F(CPUState *cpu)
 
-// Closes a generated file: `void xl_file_<name>(XlSink &)` adds its rows.
-#define XL_FILE(name)                                                             \
-  void xl_file_##name(XlSink &s) { xl_add_all(s, std::make_integer_sequence<int, __COUNTER__>{}); }
+// The end of a translated file (the build appends it): `void
+// xl_file_<id>(XlSink &)` adds the rows of every declaration above it and
+// how many there are.
+#define XL_FILE_END(id) XL_FILE_END_(id, __COUNTER__)
+#define XL_FILE_END_(id, n)                                                                                  \
+  void xl_file_##id(XlSink &s) {                                                                             \
+    s.expected += xl_count_range<0, n>();                                                                    \
+    xl_add_range<0, n>(s);                                                                                   \
+  }

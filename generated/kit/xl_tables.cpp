@@ -1,19 +1,11 @@
+// The collection of every translated file's rows into the dispatch tables.
 #include "generated/kit/xl_tables.h"
 
 #include "platform/psx_fatal_halt.h"
-#include "generated/kit/xl_files.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
-
-static void (*const k_files[])(XlSink &) = {
-    xl_file_bios_boot_hooks,
-    xl_file_bios_exit,
-    xl_file_bios_reset,
-    xl_file_game_sincos,
-    xl_file_game_sqrt,
-};
 
 template <class Row, class Key> static s32 first_bad(const Row *rows, u32 count, Key key) {
   for (u32 i = 1; i < count; ++i)
@@ -48,26 +40,31 @@ void xl_game_rows_build(std::vector<XlGameRow> &in, std::vector<PsxGameDispatchE
   }
 }
 
-namespace {
-struct Collected {
-  std::vector<PsxBiosDispatchEntry> bios;
-  std::vector<PsxGameDispatchEntry> game;
-  std::vector<PsxCodeRange> ranges;
-};
-} // namespace
+void xl_collect(const XlFile *files, u32 count, XlCollection &out) {
+  XlSink s;
+  for (u32 i = 0; i < count; ++i) {
+    const u32 expected = s.expected, declared = s.declared;
+    files[i].rows(s);
+    if (s.expected - expected != s.declared - declared) {
+      char msg[200];
+      std::snprintf(msg, sizeof msg, "translated file %s: %u functions declared, %u gave their rows",
+                    files[i].path, s.expected - expected, s.declared - declared);
+      psx_fatal_halt(msg);
+    }
+  }
+  std::sort(s.bios.begin(), s.bios.end(),
+            [](const PsxBiosDispatchEntry &a, const PsxBiosDispatchEntry &b) { return a.key < b.key; });
+  if (s32 i = xl_bios_rows_check(s.bios.data(), (u32)s.bios.size()); i >= 0) refuse("BIOS", s.bios[i].key);
+  out.bios = std::move(s.bios);
+  xl_game_rows_build(s.game, out.game, out.ranges);
+  if (s32 i = xl_game_rows_check(out.game.data(), (u32)out.game.size()); i >= 0)
+    refuse("game", out.game[i].address);
+}
 
-static const Collected &collected() {
-  static const Collected c = [] {
-    XlSink s;
-    for (auto *f : k_files) f(s);
-    Collected out;
-    std::sort(s.bios.begin(), s.bios.end(),
-              [](const PsxBiosDispatchEntry &a, const PsxBiosDispatchEntry &b) { return a.key < b.key; });
-    if (s32 i = xl_bios_rows_check(s.bios.data(), (u32)s.bios.size()); i >= 0) refuse("BIOS", s.bios[i].key);
-    out.bios = std::move(s.bios);
-    xl_game_rows_build(s.game, out.game, out.ranges);
-    if (s32 i = xl_game_rows_check(out.game.data(), (u32)out.game.size()); i >= 0)
-      refuse("game", out.game[i].address);
+static const XlCollection &collected() {
+  static const XlCollection c = [] {
+    XlCollection out;
+    xl_collect(xl_files, xl_files_count, out);
     return out;
   }();
   return c;
@@ -79,7 +76,7 @@ extern "C" const PsxBiosDispatchEntry *xl_bios_rows(u32 *count) {
 }
 
 extern "C" const PsxGameDispatchEntry *xl_game_rows(u32 *count, const PsxCodeRange **ranges, u32 *range_count) {
-  const Collected &c = collected();
+  const XlCollection &c = collected();
   *count = (u32)c.game.size();
   *ranges = c.ranges.data();
   *range_count = (u32)c.ranges.size();

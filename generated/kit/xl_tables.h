@@ -21,3 +21,19 @@ const PsxGameDispatchEntry *xl_game_rows(u32 *count, const PsxCodeRange **ranges
 void xl_game_tables_install(void);
 
 PSX_EXTERN_C_END
+
+#ifdef __cplusplus
+#include "generated/kit/xl_rows.h"
+
+// The tables of a list of translated files, sorted and checked.
+struct XlCollection {
+  std::vector<PsxBiosDispatchEntry> bios;
+  std::vector<PsxGameDispatchEntry> game;
+  std::vector<PsxCodeRange> ranges;
+};
+void xl_collect(const XlFile *files, u32 count, XlCollection &out);
+
+// Every translated file of the program, listed by the build.
+extern const XlFile xl_files[];
+extern const u32 xl_files_count;
+#endif

@@ -1,21 +1,45 @@
 #include "tests/support/guest_harness.h"
 
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
+#include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
-#include "generated/kit/xl_frame.h"
+#include "core/interp/code_integrity.h"
+#include "core/interp/dirty_ram.h"
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"
+#include "tests/support/mips_asm.h"
 
 #include <cstring>
-#include <vector>
+#include <string>
 
 namespace psx_test {
+
+// The game rows in place, so the interpreted mode can take them away and
+// put them back.
+static struct {
+  const PsxGameDispatchEntry *rows;
+  u32 count;
+  const PsxCodeRange *ranges;
+  u32 range_count;
+} s_game;
+
+const char *run_mode_name(RunMode mode) {
+  switch (mode) {
+  case RunMode::straight: return "straight";
+  case RunMode::resume_everywhere: return "resume everywhere";
+  case RunMode::leave_at_blocks: return "leave at blocks";
+  case RunMode::interpreted: return "interpreted";
+  }
+  return "?";
+}
 
 void GuestHarness::SetUp() {
   DispatchTest::SetUp();
   set_bios_rows(nullptr, 0);
-  xl_game_tables_install();
+  u32 n, rn;
+  const PsxCodeRange *ranges;
+  const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
+  set_game_rows(rows, n, ranges, rn);
   g_xl_leave_at_checks = 0;
   install_turn_hook();
 }
@@ -27,12 +51,24 @@ void GuestHarness::TearDown() {
   DispatchTest::TearDown();
 }
 
+void GuestHarness::set_game_rows(const PsxGameDispatchEntry *rows, u32 count, const PsxCodeRange *ranges,
+                                 u32 range_count) {
+  s_game = {rows, count, ranges, range_count};
+  DispatchTest::set_game_rows(rows, count, ranges, range_count);
+}
+
 void GuestHarness::use_kernel_bodies(const PsxBiosKernelBody *rows, u32 count) {
   static PsxBiosBackend backend;
   backend = core_test::kFixtureBackend;
   backend.kernel_bodies = rows;
   backend.kernel_body_count = count;
   activate(&backend);
+}
+
+void GuestHarness::run_guest(u32 address, u32 return_address) {
+  running_ = true;
+  psx_dispatch_call(&cpu, address, return_address);
+  running_ = false;
 }
 
 u32 GuestHarness::call(u32 address, std::array<u32, 4> a, std::initializer_list<u32> stack_args) {
@@ -50,7 +86,7 @@ u32 GuestHarness::call(u32 address, std::array<u32, 4> a, std::initializer_list<
   stopped_at_ = 0;
   u32 before[32];
   std::memcpy(before, cpu.gpr, sizeof before);
-  psx_dispatch_call(&cpu, address, kSentinelRa);
+  run_guest(address, kSentinelRa);
   for (int r : kSaved) EXPECT_EQ(cpu.gpr[r], before[r]) << "callee-saved register " << r;
   return cpu.gpr[2];
 }
@@ -60,40 +96,158 @@ void GuestHarness::enter(u32 address) {
   stopped_at_ = 0;
   call_sp_ = cpu.gpr[29];
   cpu.gpr[31] = kSentinelRa;
-  psx_dispatch_call(&cpu, address, kSentinelRa);
+  run_guest(address, kSentinelRa);
 }
 
-void GuestHarness::in_both_modes(const std::function<void(RunMode)> &body) {
+// ---- listings ----------------------------------------------------------------
+
+const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 address) {
+  static std::map<std::pair<std::string, u32>, std::vector<u32>> s_assembled;
+  auto [it, fresh] = s_assembled.try_emplace({source.string(), address});
+  if (fresh) {
+    MipsProgram p = assemble_mips(source, address);
+    if (!p.error.empty()) ADD_FAILURE() << source << ": " << p.error;
+    it->second = std::move(p.words);
+  }
+  return it->second;
+}
+
+void GuestHarness::load_listing(const std::filesystem::path &source, u32 address) {
+  const std::vector<u32> &words = listing_words(source, address);
+  const u32 phys = address & 0x1FFFFFFFu, bytes = (u32)words.size() * 4;
+  if (phys - 0x1FC00000u < PSX_BIOS_ROM_SIZE) {
+    ASSERT_LE(phys - 0x1FC00000u + bytes, PSX_BIOS_ROM_SIZE) << source;
+    std::memcpy(memory_get_bios_rom_ptr() + (phys - 0x1FC00000u), words.data(), bytes);
+  } else {
+    ASSERT_LE(phys + bytes, PSX_RAM_SIZE) << source;
+    std::memcpy(memory_get_ram_ptr() + phys, words.data(), bytes);
+    // The registered game text holds the listing too, so the translations
+    // of its functions stay in force.
+    if (phys - FIXTURE_TEXT_LO < FIXTURE_TEXT_SIZE) {
+      text_image_.resize(FIXTURE_TEXT_SIZE);
+      ASSERT_LE(phys - FIXTURE_TEXT_LO + bytes, FIXTURE_TEXT_SIZE) << source;
+      std::memcpy(text_image_.data() + (phys - FIXTURE_TEXT_LO), words.data(), bytes);
+      dirty_ram_register_text_image(FIXTURE_TEXT_LO, text_image_.data(), FIXTURE_TEXT_SIZE);
+    }
+  }
+  listings_.push_back({address, words});
+}
+
+// ---- the run modes -------------------------------------------------------------
+
+struct GuestHarness::Outcome {
+  RunMode mode;
+  CPUState cpu;
+  std::vector<u8> ram, scratch;
+  std::vector<Access> stores, loads;
+  std::vector<u32> gte;
+  u64 cycles;
+  bool spun;
+};
+
+static std::vector<u8> bytes_of(const u8 *p, u32 n) { return std::vector<u8>(p, p + n); }
+
+GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<void(RunMode)> &body) {
+  SCOPED_TRACE(std::string("run mode: ") + run_mode_name(mode));
+  for (auto &s : stubs_) s.second.calls.clear();
+  for (auto &k : kernel_) k.second.calls.clear();
+  stores_.clear();
+  loads_.clear();
+  gte_.clear();
+  spun_ = false;
+  g_xl_spin_turns = 2;
+  g_xl_leave_at_checks = mode == RunMode::resume_everywhere ? 1 : mode == RunMode::leave_at_blocks ? 2 : 0;
+  const PsxBiosBackend *backend = psx_bios_active;
+  static PsxBiosBackend s_oracle;
+  if (mode == RunMode::interpreted) {
+    s_oracle = *backend;
+    s_oracle.dispatch = oracle_dispatch;
+    s_oracle.call = oracle_call;
+    activate(&s_oracle);
+    static const PsxGameDispatchEntry s_none[1] = {};
+    psx_game_dispatch_tables_set(s_none, 0, nullptr, 0);
+    interpreting_ = true;
+  }
+  const u64 start = psx_get_cycle_count();
+  body(mode);
+  Outcome out{mode, cpu, bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE),
+              bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_,
+              psx_get_cycle_count() - start, spun_};
+  g_xl_leave_at_checks = 0;
+  if (mode == RunMode::interpreted) {
+    interpreting_ = false;
+    activate(backend);
+    DispatchTest::set_game_rows(s_game.rows, s_game.count, s_game.ranges, s_game.range_count);
+  }
+  return out;
+}
+
+template <class T> static int first_difference(const T *a, const T *b, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return (int)i;
+  return -1;
+}
+
+void GuestHarness::compare(const Outcome &s, const Outcome &o) {
+  SCOPED_TRACE(std::string("run mode: ") + run_mode_name(o.mode) + " against straight");
+  const struct {
+    const char *what;
+    const u32 *a, *b;
+    size_t n;
+  } words[] = {{"general register", s.cpu.gpr, o.cpu.gpr, 32},   {"HI", &s.cpu.hi, &o.cpu.hi, 1},
+               {"LO", &s.cpu.lo, &o.cpu.lo, 1},                   {"COP0 register", s.cpu.cop0, o.cpu.cop0, 32},
+               {"GTE data register", s.cpu.gte_data, o.cpu.gte_data, 32},
+               {"GTE control register", s.cpu.gte_ctrl, o.cpu.gte_ctrl, 32}};
+  for (const auto &w : words) {
+    const int i = first_difference(w.a, w.b, w.n);
+    EXPECT_EQ(i, -1) << w.what << " " << i << ": straight 0x" << std::hex << w.a[i < 0 ? 0 : i] << ", here 0x"
+                     << w.b[i < 0 ? 0 : i];
+  }
+  const int r = first_difference(s.ram.data(), o.ram.data(), s.ram.size());
+  EXPECT_EQ(r, -1) << "RAM differs first at 0x" << std::hex << r;
+  const int sp = first_difference(s.scratch.data(), o.scratch.data(), s.scratch.size());
+  EXPECT_EQ(sp, -1) << "the scratchpad differs first at 0x" << std::hex << sp;
+  EXPECT_TRUE(s.stores == o.stores) << "the stores differ";
+  // Only translated code reports its loads and GTE commands.
+  if (o.mode != RunMode::interpreted) {
+    EXPECT_TRUE(s.loads == o.loads) << "the loads differ";
+    EXPECT_TRUE(s.gte == o.gte) << "the GTE commands differ";
+  }
+  if (!s.spun && !o.spun) {
+    EXPECT_EQ(s.cycles, o.cycles) << "the cycles differ";
+  }
+}
+
+void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
   const CPUState start = cpu;
-  std::vector<u8> ram(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
-  auto run = [&](RunMode mode) {
-    for (auto &s : stubs_) s.second.calls.clear();
+  const std::vector<u8> ram = bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE);
+  const std::vector<u8> scratch = bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE);
+  std::vector<u32> tags(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+  const u64 cycles = psx_get_cycle_count();
+  auto restore = [&] {
     cpu = start;
+    // Ready cycles ahead of the start stay as far ahead of the clock now.
+    const u64 now = psx_get_cycle_count();
+    cpu.muldiv_ready_cycle = now + (start.muldiv_ready_cycle > cycles ? start.muldiv_ready_cycle - cycles : 0);
+    cpu.gte_ready_cycle = now + (start.gte_ready_cycle > cycles ? start.gte_ready_cycle - cycles : 0);
     std::memcpy(memory_get_ram_ptr(), ram.data(), ram.size());
+    std::memcpy(memory_get_scratchpad_ptr(), scratch.data(), scratch.size());
+    std::memcpy(g_psx_icache_tv, tags.data(), tags.size() * sizeof(u32));
     psx_kernel_bless_note_range(0, PSX_RAM_SIZE);
-    stores_.clear();
-    loads_.clear();
-    gte_.clear();
-    g_xl_leave_at_checks = mode == RunMode::resume_everywhere;
-    body(mode);
-    g_xl_leave_at_checks = 0;
+    dirty_ram_ld_delay_discard();
   };
-  // Re-entered first: there every guest loop passes the step budget.
-  run(RunMode::resume_everywhere);
-  if (spent_) return;
-  const CPUState resumed = cpu;
-  const std::vector<Access> stores_resumed = stores_, loads_resumed = loads_;
-  const std::vector<u32> gte_resumed = gte_;
-  std::vector<u8> ram_resumed(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
-  run(RunMode::straight);
-  EXPECT_EQ(0, std::memcmp(cpu.gpr, resumed.gpr, sizeof cpu.gpr)) << "registers differ between the modes";
-  EXPECT_EQ(cpu.hi, resumed.hi);
-  EXPECT_EQ(cpu.lo, resumed.lo);
-  EXPECT_EQ(0, std::memcmp(memory_get_ram_ptr(), ram_resumed.data(), ram.size()))
-      << "RAM differs between the modes";
-  EXPECT_TRUE(stores_ == stores_resumed) << "the modes stored differently";
-  EXPECT_TRUE(loads_ == loads_resumed) << "the modes loaded differently";
-  EXPECT_TRUE(gte_ == gte_resumed) << "the modes ran different GTE commands";
+  std::vector<RunMode> modes = {RunMode::resume_everywhere, RunMode::leave_at_blocks, RunMode::straight};
+  if (!listings_.empty()) modes.push_back(RunMode::interpreted);
+  std::vector<Outcome> outcomes;
+  // The re-entering modes first: there every guest loop passes the step budget.
+  for (RunMode mode : modes) {
+    restore();
+    outcomes.push_back(run_mode(mode, body));
+    if (spent_) return;
+  }
+  const Outcome &straight = outcomes[2];
+  for (const Outcome &o : outcomes)
+    if (o.mode != RunMode::straight) compare(straight, o);
 }
 
 } // namespace psx_test

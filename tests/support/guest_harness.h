@@ -1,11 +1,12 @@
 // A guest machine for translated-code tests: RAM, ROM and the dispatcher with
 // the collected tables, calls of guest routines until they return to a
-// sentinel, and the two run modes every case goes through.
+// sentinel, and the run modes every case goes through.
 #pragma once
 
 #include "tests/core/dispatch/dispatch_fixture.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -15,7 +16,13 @@ namespace psx_test {
 // The return address no routine owns: a call is over when pc reaches it.
 constexpr u32 kSentinelRa = 0x80F0F000u;
 
-enum class RunMode { straight, resume_everywhere };
+// straight: the translations as the program runs them; resume_everywhere:
+// every interrupt check leaves the function and the dispatcher re-enters it;
+// leave_at_blocks: every block start leaves too, fall-through edges
+// included; interpreted: the guest instructions of the loaded listings run
+// by the interpreter instead of the translations.
+enum class RunMode { straight, resume_everywhere, leave_at_blocks, interpreted };
+const char *run_mode_name(RunMode mode);
 
 // What a stub overwrites unless told otherwise: at, v1, a0-a3, t0-t9, so a
 // value wrongly kept in one across a guest call shows.
@@ -38,7 +45,7 @@ struct Stub {
 };
 
 // One guest store as the CPUState write accessors saw it, with the guest pc
-// the translated code recorded for it.
+// the code recorded for it.
 struct Access {
   u32 width; // 1, 2 or 4 bytes
   u32 address, value, pc;
@@ -46,6 +53,12 @@ struct Access {
 };
 // Device registers: the I/O page and the expansion-2 area behind it.
 inline bool is_mmio(u32 address) { return (address & 0x1FFFFFFFu) - 0x1F801000u < 0x2000u; }
+
+// The words of a listing beside a test, assembled at `address` (cached per
+// process); the test fails when the tools refuse it.
+const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 address);
+// A listing beside the test file that calls it.
+#define PSX_LISTING(name) (std::filesystem::path(__FILE__).parent_path() / (name))
 
 class GuestHarness : public core_test::DispatchTest {
  protected:
@@ -68,9 +81,18 @@ class GuestHarness : public core_test::DispatchTest {
   u32 stopped_at() const { return stopped_at_; }
   const StubCall &stop_regs() const { return stop_regs_; }
 
-  // Runs `body` once per mode, from the same machine state, and fails when
-  // the modes leave different registers, RAM or access logs.
-  void in_both_modes(const std::function<void(RunMode)> &body);
+  // Runs `body` once per mode, from the same machine state (registers,
+  // memory, instruction-cache tags), and fails when a mode leaves other
+  // registers, coprocessor state, memory, access logs or cycles than the
+  // straight run (cycles are not compared when an endless loop was left).
+  // The interpreted mode runs when a listing is loaded.
+  void in_all_modes(const std::function<void(RunMode)> &body);
+
+  // Loads the guest instructions of a listing (the routine as the guest
+  // holds it) at `address`, in RAM or in the ROM; the translations then
+  // stay in force for the translated modes and give way to the interpreter
+  // in the interpreted one.
+  void load_listing(const std::filesystem::path &source, u32 address);
 
   // Activates a back end with the fixture image and these kernel bodies
   // (static storage), so kernel keys pass the blessing against the ROM.
@@ -78,6 +100,9 @@ class GuestHarness : public core_test::DispatchTest {
   // Activates a back end (static storage) and keeps the harness's turn hook,
   // which activation switches off with the high-level tiers.
   static void activate(const PsxBiosBackend *backend);
+  // Game rows as DispatchTest sets them, remembered for the interpreted mode.
+  static void set_game_rows(const PsxGameDispatchEntry *rows, u32 count, const PsxCodeRange *ranges,
+                            u32 range_count);
 
   // A host routine at a guest address: records the call, overwrites the
   // `clobber` registers, sets v0, runs `effect` and returns to ra.
@@ -88,18 +113,18 @@ class GuestHarness : public core_test::DispatchTest {
   void kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber = kCallerSaved, StubEffect effect = {});
   const std::vector<StubCall> &kernel_calls(u32 vector, u32 fn);
 
-  // Every store from here on, in order (in_both_modes clears it per mode).
+  // Every store from here on, in order (in_all_modes clears it per mode).
   void record_stores();
   const std::vector<Access> &stores() const { return stores_; }
   std::vector<Access> mmio_stores() const;
-  // Every translated load (pc 0) and GTE command word from here on, in order.
+  // Every translated load (pc 0) and GTE command field from here on, in order.
   void record_loads_and_gte();
   const std::vector<Access> &loads() const { return loads_; }
   const std::vector<u32> &gte_commands() const { return gte_; }
 
   // Dispatcher turns one call() may take before the test fails as stuck in
-  // a guest loop. Resume-everywhere mode makes every branch a turn, and
-  // in_both_modes runs it first.
+  // a guest loop. The re-entering modes make every branch a turn, and
+  // in_all_modes runs them first.
   void set_step_budget(u64 turns) { budget_ = turns; }
   bool budget_spent() const { return spent_; }
 
@@ -107,9 +132,27 @@ class GuestHarness : public core_test::DispatchTest {
   u32 half(u32 addr) { return cpu.read_half(addr) & 0xFFFFu; }
 
  private:
+  struct Listing {
+    u32 address;
+    std::vector<u32> words;
+  };
+  struct Outcome;
+
   void install_turn_hook();
   static int on_turn(CPUState *cpu, u32 address);
   int turn(u32 address);
+  // Whether the dispatcher would run `address` as translated code (or a
+  // stub, a stop or a fake kernel call answers it).
+  bool served(u32 address);
+  void run_guest(u32 address, u32 return_address);
+  Outcome run_mode(RunMode mode, const std::function<void(RunMode)> &body);
+  void compare(const Outcome &straight, const Outcome &other);
+
+  // The interpreted mode's back end: every address reached runs through the
+  // interpreter, with the harness's stubs, stops and budget.
+  static void oracle_dispatch(CPUState *cpu, u32 address);
+  static void oracle_call(CPUState *cpu, u32 address, u32 return_address);
+  void oracle_run(u32 address, u32 return_address);
 
   bool stop_here(u32 address);
   void unwind();
@@ -119,16 +162,19 @@ class GuestHarness : public core_test::DispatchTest {
   void record(u32 width, u32 a, u32 v);
   static void on_trace(u32 kind, u32 a, u32 v);
 
+  static GuestHarness *active_; // the test running: the hooks' way back to it
   std::map<u32, Stub> stubs_;
   std::map<u64, Stub> kernel_;
   std::vector<u32> stops_;
+  std::vector<Listing> listings_;
+  std::vector<u8> text_image_;
   u32 stopped_at_ = 0;
   StubCall stop_regs_{};
   std::vector<Access> stores_, loads_;
   std::vector<u32> gte_;
   PsxWriteFn bus_write_[3] = {};
   u64 budget_ = 1000000, turns_ = 0;
-  bool spent_ = false;
+  bool spent_ = false, spun_ = false, running_ = false, interpreting_ = false;
   u32 call_sp_ = 0;
 };
 

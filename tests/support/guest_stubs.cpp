@@ -3,17 +3,20 @@
 // store recorder.
 #include "tests/support/guest_harness.h"
 
-#include "core/hle/bios_hle.h"
 #include "core/dispatch/dispatch.h"
+#include "core/hle/bios_hle.h"
+#include "core/interp/code_integrity.h"
 #include "core/diag/debug_state.h"
-#include "generated/kit/xl_frame.h"
+#include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_ops.h"
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 namespace psx_test {
 
-static GuestHarness *s_active = nullptr;
+GuestHarness *GuestHarness::active_ = nullptr;
 
 static u32 key_of(u32 address) { return address & 0x1FFFFFFFu; }
 static u64 kernel_key(u32 vector, u32 fn) { return (u64)key_of(vector) << 32 | fn; }
@@ -31,7 +34,7 @@ const std::vector<StubCall> &GuestHarness::kernel_calls(u32 vector, u32 fn) {
 }
 
 void GuestHarness::install_turn_hook() {
-  s_active = this;
+  active_ = this;
   g_psx_bios_hle_hook = on_turn;
 }
 
@@ -42,7 +45,7 @@ void GuestHarness::activate(const PsxBiosBackend *backend) {
 
 const std::vector<StubCall> &GuestHarness::stub_calls(u32 address) { return stubs_.at(key_of(address)).calls; }
 
-int GuestHarness::on_turn(CPUState *, u32 address) { return s_active ? s_active->turn(address) : 0; }
+int GuestHarness::on_turn(CPUState *, u32 address) { return active_ ? active_->turn(address) : 0; }
 
 // Back to the sentinel at the call's stack, unwinding nested loops.
 void GuestHarness::unwind() {
@@ -71,8 +74,23 @@ static void answer(CPUState &cpu, Stub &s) {
   if (s.effect) s.effect(cpu, c);
 }
 
+// The four words of a kernel-call trampoline, which the dispatcher runs itself.
+static bool kernel_trampoline(CPUState &cpu, u32 e) {
+  return (cpu.read_word(e) & 0xFFFF0000u) == 0x3C080000u && (cpu.read_word(e | 4u) & 0xFFFF0000u) == 0x25080000u &&
+         cpu.read_word(e | 8u) == 0x01000008u && cpu.read_word(e | 0xCu) == 0;
+}
+
+bool GuestHarness::served(u32 address) {
+  const u32 e = address & 0x1FFFFFFFu;
+  if (((address & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, e)) return true;
+  const u32 key = xl_bios_key(e);
+  if (ReduZERE_dispatch_find(key)) return !xl_bios_kernel_key(key) || psx_kernel_bless_dispatchable(key);
+  return psx_game_text_native_ok(address);
+}
+
 int GuestHarness::turn(u32 address) {
   // An endless guest loop comes back here after a few turns.
+  if (g_xl_spin_turns == 0) spun_ = true;
   g_xl_spin_turns = 2;
   if (spent_ || ++turns_ > budget_) {
     if (!spent_) ADD_FAILURE() << "step budget of " << budget_ << " turns spent at 0x" << std::hex << address;
@@ -89,9 +107,20 @@ int GuestHarness::turn(u32 address) {
     }
   }
   auto it = stubs_.find(address);
-  if (it == stubs_.end()) return 0;
-  answer(cpu, it->second);
-  return 1;
+  if (it != stubs_.end()) {
+    answer(cpu, it->second);
+    return 1;
+  }
+  if (running_ && !interpreting_ && !served(address)) {
+    // Only the interpreter or the miss handler would run it, from memory the
+    // test never filled.
+    ADD_FAILURE() << "a call reached 0x" << std::hex << std::setw(8) << std::setfill('0') << address
+                  << ", which no translated row, stub or stop serves";
+    spent_ = true;
+    unwind();
+    return 1;
+  }
+  return 0;
 }
 
 // ---- the store recorder ------------------------------------------------------
@@ -100,9 +129,9 @@ void GuestHarness::record(u32 width, u32 a, u32 v) {
   stores_.push_back({width, a, v, g_debug_last_store_pc});
   bus_write_[width == 4 ? 2 : width - 1](a, v);
 }
-void GuestHarness::rec_word(u32 a, u32 v) { s_active->record(4, a, v); }
-void GuestHarness::rec_half(u32 a, u32 v) { s_active->record(2, a, v); }
-void GuestHarness::rec_byte(u32 a, u32 v) { s_active->record(1, a, v); }
+void GuestHarness::rec_word(u32 a, u32 v) { active_->record(4, a, v); }
+void GuestHarness::rec_half(u32 a, u32 v) { active_->record(2, a, v); }
+void GuestHarness::rec_byte(u32 a, u32 v) { active_->record(1, a, v); }
 
 void GuestHarness::record_stores() {
   if (cpu.write_word == rec_word) return;
@@ -116,9 +145,9 @@ void GuestHarness::record_stores() {
 
 void GuestHarness::on_trace(u32 kind, u32 a, u32 v) {
   if (kind == 0)
-    s_active->gte_.push_back(v);
+    active_->gte_.push_back(v);
   else
-    s_active->loads_.push_back({kind, a, v, 0});
+    active_->loads_.push_back({kind, a, v, 0});
 }
 
 void GuestHarness::record_loads_and_gte() { g_xl_trace = on_trace; }

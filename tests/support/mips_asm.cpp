@@ -44,8 +44,11 @@ MipsProgram assemble_mips(const std::filesystem::path &source, uint32_t address)
   char text_at[32];
   std::snprintf(text_at, sizeof text_at, "-Ttext=0x%08X", address);
   const std::filesystem::path log = dir / "log.txt";
+  // The assembler aligns .text to 16 bytes, which would move code linked at
+  // an address off that boundary (and every absolute jump with it).
   if (!run_tool({"mipsel-linux-gnu-as", "-EL", "-mips1", "-G0", "-o", obj, source.string()}, log,
                 out.error) ||
+      !run_tool({"mipsel-linux-gnu-objcopy", "--set-section-alignment", ".text=4", obj}, log, out.error) ||
       !run_tool({"mipsel-linux-gnu-ld", "-EL", "-e", "0", "-N", text_at, "-o", elf, obj}, log, out.error) ||
       !run_tool({"mipsel-linux-gnu-objcopy", "-O", "binary", "-j", ".text", elf, bin}, log, out.error))
     return out;

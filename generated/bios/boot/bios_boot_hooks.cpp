@@ -1,238 +1,192 @@
 // The BIOS init sequence and what it calls: the boot hooks, the debug-port
 // writers, the start-up call tables and the main routine.
-#include "generated/bios/bios_code.h"
+#include "generated/bios/guest_bios.h"
+#include "generated/kit/xl_kit.h"
 
-#define RES_1FC0912C(X, F)                                                                            \
-  X(F, BFC0913C) X(F, BFC09144) X(F, BFC0914C) X(F, BFC09158) X(F, BFC09160) X(F, BFC09168) X(F, BFC09170) \
-  X(F, BFC09178) X(F, BFC09180) X(F, BFC09190)
-XL_BIOS_FN(1FC0912C, RES_1FC0912C) {
-  XL_BIOS_ENTER(1FC0912C, RES_1FC0912C);
-  XL_BIOS_BLOCK(BFC0912C);
-  STEP(B(sp)); GPR(sp) -= 24;
-  AT(BFC09130, B(ra) | B(sp)); xl_bios_sw(cpu, 0xBFC09130u, GPR(sp) + 20, GPR(ra));
-  CALL_AT(BFC09134, BFC09138, 0xBFC08370u);
-  XL_BIOS_BLOCK(BFC0913C);
-  CALL_TOP(BFC0913C, BFC09140, 0xBFC08398u);
-  XL_BIOS_BLOCK(BFC09144);
-  CALL_TOP(BFC09144, BFC09148, 0xBFC08330u);
-  XL_BIOS_BLOCK(BFC0914C);
-  STEP(B(a0)); GPR(a0) = 0xBFC10000u;
-  LINK_AT(BFC09150);
-  AT(BFC09154, B(a0)); GPR(a0) += (u32)-0x60B4;
-  XL_LEAVE(0xBFC08338u);
-  XL_BIOS_BLOCK(BFC09158);
-  CALL_TOP(BFC09158, BFC0915C, 0xBFC083B8u);
-  XL_BIOS_BLOCK(BFC09160);
-  CALL_TOP(BFC09160, BFC09164, 0xBFC08378u);
-  XL_BIOS_BLOCK(BFC09168);
-  CALL_TOP(BFC09168, BFC0916C, 0xBFC083A0u);
-  XL_BIOS_BLOCK(BFC09170);
-  CALL_TOP(BFC09170, BFC09174, 0xBFC08380u);
-  XL_BIOS_BLOCK(BFC09178);
-  CALL_TOP(BFC09178, BFC0917C, 0xBFC083A8u);
-  XL_BIOS_BLOCK(BFC09180);
-  STEP(B(a0)); GPR(a0) = 0;
-  AT(BFC09184, B(a2)); GPR(a2) = 0;
-  LINK_AT(BFC09188);
-  AT(BFC0918C, B(a1)); GPR(a1) = 0;
-  XL_LEAVE(0xBFC00144u);
-  XL_BIOS_BLOCK(BFC09190);
-  LINK_TOP(BFC09190);
-  AT(BFC09194, B(a0) | B(v0)); GPR(a0) = GPR(v0);
-  XL_LEAVE(0xBFC00084u);
-}
+// The init sequence: the hooks, the boot text, the start-up tables, more
+// hooks, the main routine and the exit routine; it never returns.
+XL_BIOS_FN(1FC0912C, 4, (BFC0913C, 2), (BFC09144, 2), (BFC0914C, 3), (BFC09158, 2), (BFC09160, 2),
+           (BFC09168, 2), (BFC09170, 2), (BFC09178, 2), (BFC09180, 4), (BFC09190, 2))
+XL_BLOCK(BFC0912C)
+  ADDIU(BFC0912C, sp, sp, -24);
+  SW(BFC09130, ra, 20, sp);
+  JAL(BFC09134, BFC08370, NOP(BFC09138));
+XL_BLOCK(BFC0913C)
+  JAL(BFC0913C, BFC08398, NOP(BFC09140));
+XL_BLOCK(BFC09144)
+  JAL(BFC09144, BFC08330, NOP(BFC09148));
+XL_BLOCK(BFC0914C) // the boot text at 0xBFC09F4C to the debug port
+  LUI(BFC0914C, a0, 0xBFC1);
+  JAL(BFC09150, BFC08338, ADDIU(BFC09154, a0, a0, -0x60B4));
+XL_BLOCK(BFC09158)
+  JAL(BFC09158, BFC083B8, NOP(BFC0915C));
+XL_BLOCK(BFC09160)
+  JAL(BFC09160, BFC08378, NOP(BFC09164));
+XL_BLOCK(BFC09168)
+  JAL(BFC09168, BFC083A0, NOP(BFC0916C));
+XL_BLOCK(BFC09170)
+  JAL(BFC09170, BFC08380, NOP(BFC09174));
+XL_BLOCK(BFC09178)
+  JAL(BFC09178, BFC083A8, NOP(BFC0917C));
+XL_BLOCK(BFC09180) // the main routine with a0 = a1 = a2 = 0
+  MOVE(BFC09180, a0, zero);
+  MOVE(BFC09184, a2, zero);
+  JAL(BFC09188, BFC00144, MOVE(BFC0918C, a1, zero));
+XL_BLOCK(BFC09190)
+  JAL(BFC09190, BFC00084, MOVE(BFC09194, a0, v0)); // exit
+XL_END
 
-#define RES_1FC00144(X, F) X(F, BFC00178) X(F, BFC00180) X(F, BFC00190)
-XL_BIOS_FN(1FC00144, RES_1FC00144) {
-  XL_BIOS_ENTER(1FC00144, RES_1FC00144);
-  XL_BIOS_BLOCK(BFC00144);
-  STEP(B(v0)); GPR(v0) = 0;
-  AT(BFC00148, B(sp)); GPR(sp) -= 24;
-  AT(BFC0014C, B(v0)); GPR(v0) += bios_boot_word_60;
-  AT(BFC00150, B(v1)); GPR(v1) = 0xFFu;
-  AT(BFC00154, B(ra) | B(sp)); xl_bios_sw(cpu, 0xBFC00154u, GPR(sp) + 20, GPR(ra));
-  AT(BFC00158, B(s0) | B(sp)); xl_bios_sw(cpu, 0xBFC00158u, GPR(sp) + 16, GPR(s0));
-  AT(BFC0015C, B(v1) | B(v0)); xl_bios_sw(cpu, 0xBFC0015Cu, GPR(v0) + 8, GPR(v1));
-  AT(BFC00160, B(v0)); xl_bios_sw(cpu, 0xBFC00160u, GPR(v0) + 4, 0);
-  AT(BFC00164, B(s0)); GPR(s0) = 0xBF800000u;
-  AT(BFC00168, B(v0)); GPR(v0) = 0x0Fu;
-  AT(BFC0016C, B(v0) | B(s0)); xl_sb(cpu, 0xBFC0016Cu, GPR(s0) + 0x2041u, GPR(v0));
-  CALL_AT(BFC00170, BFC00174, 0xBFC069F4u);
-  XL_BIOS_BLOCK(BFC00178);
-  CALL_TOP(BFC00178, BFC0017C, 0xBFC0742Cu);
-  XL_BIOS_BLOCK(BFC00180);
-  STEP(B(v0)); GPR(v0) = 0x0Eu;
-  AT(BFC00184, B(v0) | B(s0)); xl_sb(cpu, 0xBFC00184u, GPR(s0) + 0x2041u, GPR(v0));
-  CALL_AT(BFC00188, BFC0018C, 0xBFC07424u);
-  XL_BIOS_BLOCK(BFC00190);
-  STEP(B(v0)); GPR(v0) = 0;
-  LINK_AT(BFC00194);
-  AT(BFC00198, B(v0)); xl_bios_sw(cpu, 0xBFC00198u, GPR(v0) + bios_boot_word_4c68, 0);
-  XL_LEAVE(0xBFC07390u);
-}
+// The main routine: boot words, POST codes 0x0F and 0x0E around its calls,
+// the boot entry last (which does not come back).
+XL_BIOS_FN(1FC00144, 13, (BFC00178, 2), (BFC00180, 4), (BFC00190, 3))
+XL_BLOCK(BFC00144)
+  LUI(BFC00144, v0, 0);
+  ADDIU(BFC00148, sp, sp, -24);
+  ADDIU(BFC0014C, v0, v0, bios_boot_word_60);
+  LI(BFC00150, v1, 0xFF);
+  SW(BFC00154, ra, 20, sp);
+  SW(BFC00158, s0, 16, sp);
+  SW(BFC0015C, v1, bios_boot_word_68 - bios_boot_word_60, v0);
+  SW(BFC00160, zero, bios_boot_word_64 - bios_boot_word_60, v0);
+  LUI(BFC00164, s0, 0xBF80);
+  LI(BFC00168, v0, 0x0F);
+  SB(BFC0016C, v0, 0x2041, s0); // POST code
+  JAL(BFC00170, BFC069F4, NOP(BFC00174));
+XL_BLOCK(BFC00178)
+  JAL(BFC00178, BFC0742C, NOP(BFC0017C));
+XL_BLOCK(BFC00180)
+  LI(BFC00180, v0, 0x0E);
+  SB(BFC00184, v0, 0x2041, s0);
+  JAL(BFC00188, BFC07424, NOP(BFC0018C));
+XL_BLOCK(BFC00190)
+  LUI(BFC00190, v0, 0);
+  JAL(BFC00194, BFC07390, SW(BFC00198, zero, bios_boot_word_4c68, v0));
+XL_END
 
-XL_BIOS_FN(1FC0019C, XL_NO_RESUMES) {
-  XL_BIOS_ENTER_LEAF(1FC0019C);
-  XL_BIOS_BLOCK(BFC0019C);
-  STEP(B(v0)); GPR(v0) = 0;
-  LINE_AT(BFC001A0);
-  GPR(v0) = xl_bios_lw(cpu, 0xBFC001A0u, GPR(v0) + bios_boot_pointer, xl_v0, B(v0));
-  const u32 t = GPR(ra);
-  AT(BFC001A4, B(ra));
-  AT(BFC001A8, B(v0)); xl_bios_sw(cpu, 0xBFC001A8u, GPR(v0), 0);
-  XL_LEAVE(t);
-}
+// Clears the word the pointer at 0x4B88 addresses.
+XL_BIOS_FN(1FC0019C, 4)
+XL_BLOCK(BFC0019C)
+  LUI(BFC0019C, v0, 0);
+  LW(BFC001A0, v0, bios_boot_pointer, v0);
+  JR(BFC001A4, ra, SW(BFC001A8, zero, 0, v0));
+XL_END
 
-// Start-up call tables: [0xBFC00080, 0xBFC00080) and [0xBFC00080,
-// 0xBFC00084), each word called when not zero; then hook 0xBFC083B0.
-#define RES_1FC083B8(X, F)                                                                            \
-  X(F, BFC083E8) X(F, BFC083F0) X(F, BFC0840C) X(F, BFC08414) X(F, BFC08430) X(F, BFC08440) X(F, BFC08448) \
-  X(F, BFC08454) X(F, BFC08464) X(F, BFC0846C)
-XL_BIOS_FN(1FC083B8, RES_1FC083B8) {
-  XL_BIOS_ENTER(1FC083B8, RES_1FC083B8);
-  XL_BIOS_BLOCK(BFC083B8);
-  STEP(B(sp)); GPR(sp) -= 32;
-  AT(BFC083BC, B(s1) | B(sp)); xl_bios_sw(cpu, 0xBFC083BCu, GPR(sp) + 20, GPR(s1));
-  AT(BFC083C0, B(s0) | B(sp)); xl_bios_sw(cpu, 0xBFC083C0u, GPR(sp) + 16, GPR(s0));
-  AT(BFC083C4, B(s0)); GPR(s0) = 0xBFC00000u;
-  AT(BFC083C8, B(s0)); GPR(s0) += 0x80u;
-  AT(BFC083CC, B(s1)); GPR(s1) = 0xBFC00000u;
-  AT(BFC083D0, B(s1)); GPR(s1) += 0x80u;
-  AT(BFC083D4, B(s1) | B(s0)); GPR(s1) -= GPR(s0);
-  AT(BFC083D8, B(s2) | B(sp)); xl_bios_sw(cpu, 0xBFC083D8u, GPR(sp) + 24, GPR(s2));
-  AT(BFC083DC, B(ra) | B(sp)); xl_bios_sw(cpu, 0xBFC083DCu, GPR(sp) + 28, GPR(ra));
-  AT(BFC083E0, B(s1)); GPR(s1) = (u32)((s32)GPR(s1) >> 2);
-  AT(BFC083E4, B(s2)); GPR(s2) = 0;
-
-  XL_BIOS_BLOCK(BFC083E8);
-  {
-    STEP(B(s1) | B(s2)); const bool take = GPR(s1) != GPR(s2);
-    AT(BFC083EC, 0);
-    if (take) XL_GOTO(BFC08430);
-    XL_GOTO(BFC083F0);
-  }
-  XL_BIOS_BLOCK(BFC083F0);
-  STEP(B(s0)); GPR(s0) = 0xBFC00000u;
-  AT(BFC083F4, B(s0)); GPR(s0) += 0x80u;
-  AT(BFC083F8, B(s1)); GPR(s1) = 0xBFC00000u;
-  AT(BFC083FC, B(s1)); GPR(s1) += 0x84u;
-  AT(BFC08400, B(s1) | B(s0)); GPR(s1) -= GPR(s0);
-  AT(BFC08404, B(s1)); GPR(s1) = (u32)((s32)GPR(s1) >> 2);
-  AT(BFC08408, B(s2)); GPR(s2) = 0;
-
-  XL_BIOS_BLOCK(BFC0840C);
-  {
-    STEP(B(s1) | B(s2)); const bool take = GPR(s1) != GPR(s2);
-    AT(BFC08410, B(v0)); GPR(v0) = 0;
-    if (take) XL_GOTO(BFC08454);
-    XL_GOTO(BFC08414);
-  }
-  XL_BIOS_BLOCK(BFC08414);
-  GPR(ra) = xl_bios_lw(cpu, 0xBFC08414u, GPR(sp) + 28, xl_ra, B(sp));
-  LINE_AT(BFC08418);
-  GPR(s2) = xl_bios_lw(cpu, 0xBFC08418u, GPR(sp) + 24, xl_s2, B(sp));
-  LINE_AT(BFC0841C);
-  GPR(s1) = xl_bios_lw(cpu, 0xBFC0841Cu, GPR(sp) + 20, xl_s1, B(sp));
-  LINE_AT(BFC08420);
-  GPR(s0) = xl_bios_lw(cpu, 0xBFC08420u, GPR(sp) + 16, xl_s0, B(sp));
-  LINE_AT(BFC08424);
-  GPR(a0) = xl_bios_lw(cpu, 0xBFC08424u, GPR(v0) + bios_boot_pointer, xl_a0, B(v0));
-  AT(BFC08428, 0);
-  AT(BFC0842C, B(sp)); GPR(sp) += 32;
-  XL_LEAVE(0xBFC083B0u);
-
-  // The two table bodies: load the word at s0, call it unless it is 0.
-  XL_BIOS_BLOCK(BFC08430);
-  GPR(v0) = xl_bios_lw(cpu, 0xBFC08430u, GPR(s0), xl_v0, B(s0));
-  AT(BFC08434, 0);
-  {
-    AT(BFC08438, B(v0)); const bool take = GPR(v0) == 0;
-    AT(BFC0843C, 0);
-    if (take) XL_GOTO(BFC08448);
-    XL_GOTO(BFC08440);
-  }
-  XL_BIOS_BLOCK(BFC08440);
-  {
-    const u32 t = GPR(v0);
-    LINK_TOP(BFC08440);
-    AT(BFC08444, 0);
-    XL_LEAVE(t);
-  }
-  XL_BIOS_BLOCK(BFC08448);
-  STEP(B(s2)); GPR(s2) += 1;
-  AT(BFC0844C, 0);
-  AT(BFC08450, B(s0)); GPR(s0) += 4;
-  XL_GOTO(BFC083E8);
-
-  XL_BIOS_BLOCK(BFC08454);
-  GPR(v0) = xl_bios_lw(cpu, 0xBFC08454u, GPR(s0), xl_v0, B(s0));
-  AT(BFC08458, 0);
-  {
-    AT(BFC0845C, B(v0)); const bool take = GPR(v0) == 0;
-    AT(BFC08460, 0);
-    if (take) XL_GOTO(BFC0846C);
-    XL_GOTO(BFC08464);
-  }
-  XL_BIOS_BLOCK(BFC08464);
-  {
-    const u32 t = GPR(v0);
-    LINK_TOP(BFC08464);
-    AT(BFC08468, 0);
-    XL_LEAVE(t);
-  }
-  XL_BIOS_BLOCK(BFC0846C);
-  STEP(B(s2)); GPR(s2) += 1;
-  AT(BFC08470, 0);
-  AT(BFC08474, B(s0)); GPR(s0) += 4;
-  XL_GOTO(BFC0840C);
-}
+// Start-up call tables [0xBFC00080, 0xBFC00080) and [0xBFC00080,
+// 0xBFC00084): each word called when not zero; then a jump to hook
+// 0xBFC083B0 with a0 = the word at 0x4B88.
+XL_BIOS_FN(1FC083B8, 12, (BFC083E8, 2), (BFC083F0, 7), (BFC0840C, 2), (BFC08414, 7), (BFC08430, 4),
+           (BFC08440, 2), (BFC08448, 3), (BFC08454, 4), (BFC08464, 2), (BFC0846C, 3))
+XL_BLOCK(BFC083B8)
+  ADDIU(BFC083B8, sp, sp, -32);
+  SW(BFC083BC, s1, 20, sp);
+  SW(BFC083C0, s0, 16, sp);
+  LUI(BFC083C4, s0, 0xBFC0);
+  ADDIU(BFC083C8, s0, s0, 0x80);
+  LUI(BFC083CC, s1, 0xBFC0);
+  ADDIU(BFC083D0, s1, s1, 0x80);
+  SUBU(BFC083D4, s1, s1, s0);
+  SW(BFC083D8, s2, 24, sp);
+  SW(BFC083DC, ra, 28, sp);
+  SRA(BFC083E0, s1, s1, 2);
+  MOVE(BFC083E4, s2, zero);
+XL_BLOCK(BFC083E8)
+  BNE(BFC083E8, s1, s2, BFC08430, NOP(BFC083EC));
+XL_BLOCK(BFC083F0)
+  LUI(BFC083F0, s0, 0xBFC0);
+  ADDIU(BFC083F4, s0, s0, 0x80);
+  LUI(BFC083F8, s1, 0xBFC0);
+  ADDIU(BFC083FC, s1, s1, 0x84);
+  SUBU(BFC08400, s1, s1, s0);
+  SRA(BFC08404, s1, s1, 2);
+  MOVE(BFC08408, s2, zero);
+XL_BLOCK(BFC0840C)
+  BNE(BFC0840C, s1, s2, BFC08454, MOVE(BFC08410, v0, zero));
+XL_BLOCK(BFC08414)
+  LW(BFC08414, ra, 28, sp);
+  LW(BFC08418, s2, 24, sp);
+  LW(BFC0841C, s1, 20, sp);
+  LW(BFC08420, s0, 16, sp);
+  LW(BFC08424, a0, bios_boot_pointer, v0);
+  J(BFC08428, BFC083B0, ADDIU(BFC0842C, sp, sp, 32));
+// The two table bodies: load the word at s0, call it unless it is 0.
+XL_BLOCK(BFC08430)
+  LW(BFC08430, v0, 0, s0);
+  NOP(BFC08434);
+  BEQ(BFC08438, v0, zero, BFC08448, NOP(BFC0843C));
+XL_BLOCK(BFC08440)
+  JALR(BFC08440, ra, v0, NOP(BFC08444));
+XL_BLOCK(BFC08448)
+  ADDIU(BFC08448, s2, s2, 1);
+  B(BFC0844C, BFC083E8, ADDIU(BFC08450, s0, s0, 4));
+XL_BLOCK(BFC08454)
+  LW(BFC08454, v0, 0, s0);
+  NOP(BFC08458);
+  BEQ(BFC0845C, v0, zero, BFC0846C, NOP(BFC08460));
+XL_BLOCK(BFC08464)
+  JALR(BFC08464, ra, v0, NOP(BFC08468));
+XL_BLOCK(BFC0846C)
+  ADDIU(BFC0846C, s2, s2, 1);
+  B(BFC08470, BFC0840C, ADDIU(BFC08474, s0, s0, 4));
+XL_END
 
 // Debug-port string writer: one byte store per character, none for the
 // terminator; a0 ends one past it.
-#define RES_1FC08338(X, F) X(F, BFC0833C) X(F, BFC0834C) X(F, BFC08354)
-XL_BIOS_FN(1FC08338, RES_1FC08338) {
-  XL_BIOS_ENTER(1FC08338, RES_1FC08338);
-  XL_BIOS_BLOCK(BFC08338);
-  STEP(B(v1)); GPR(v1) = 0x1F800000u;
-  XL_BIOS_BLOCK(BFC0833C);
-  GPR(v0) = xl_lb(cpu, GPR(a0), xl_v0, B(a0));
-  AT(BFC08340, 0);
-  {
-    AT(BFC08344, B(v0)); const bool take = GPR(v0) != 0;
-    AT(BFC08348, B(a0)); GPR(a0) += 1;
-    if (take) XL_GOTO(BFC08354);
-    XL_GOTO(BFC0834C);
-  }
-  XL_BIOS_BLOCK(BFC0834C);
-  {
-    const u32 t = GPR(ra);
-    STEP(B(ra));
-    AT(BFC08350, 0);
-    XL_LEAVE(t);
-  }
-  XL_BIOS_BLOCK(BFC08354);
-  STEP(B(v0) | B(v1)); xl_sb(cpu, 0xBFC08354u, GPR(v1) + 0x2080u, GPR(v0));
-  AT(BFC08358, 0);
-  AT(BFC0835C, 0);
-  XL_GOTO(BFC0833C);
-}
+XL_BIOS_FN(1FC08338, 1, (BFC0833C, 4), (BFC0834C, 2), (BFC08354, 3))
+XL_BLOCK(BFC08338)
+  LUI(BFC08338, v1, 0x1F80);
+XL_BLOCK(BFC0833C)
+  LB(BFC0833C, v0, 0, a0);
+  NOP(BFC08340);
+  BNE(BFC08344, v0, zero, BFC08354, ADDIU(BFC08348, a0, a0, 1));
+XL_BLOCK(BFC0834C)
+  JR(BFC0834C, ra, NOP(BFC08350));
+XL_BLOCK(BFC08354)
+  SB(BFC08354, v0, 0x2080, v1);
+  B(BFC08358, BFC0833C, NOP(BFC0835C));
+XL_END
 
-XL_BIOS_FN(1FC08360, XL_NO_RESUMES) {
-  XL_BIOS_ENTER_LEAF(1FC08360);
-  XL_BIOS_BLOCK(BFC08360);
-  STEP(B(v0)); GPR(v0) = 0x1F800000u;
-  AT(BFC08364, B(a0) | B(v0)); xl_sb(cpu, 0xBFC08364u, GPR(v0) + 0x2080u, GPR(a0));
-  RETURN_AT(BFC08368, BFC0836C);
-}
+// Debug-port character writer.
+XL_BIOS_FN(1FC08360, 4)
+XL_BLOCK(BFC08360)
+  LUI(BFC08360, v0, 0x1F80);
+  SB(BFC08364, a0, 0x2080, v0);
+  JR(BFC08368, ra, NOP(BFC0836C));
+XL_END
 
-XL_BIOS_EMPTY_HOOK(1FC08330, BFC08330)
-XL_BIOS_EMPTY_HOOK(1FC08370, BFC08370)
-XL_BIOS_EMPTY_HOOK(1FC08378, BFC08378)
-XL_BIOS_EMPTY_HOOK(1FC08380, BFC08380)
-XL_BIOS_EMPTY_HOOK(1FC08388, BFC08388)
-XL_BIOS_EMPTY_HOOK(1FC08398, BFC08398)
-XL_BIOS_EMPTY_HOOK(1FC083A0, BFC083A0)
-XL_BIOS_EMPTY_HOOK(1FC083A8, BFC083A8)
-XL_BIOS_EMPTY_HOOK(1FC083B0, BFC083B0)
-
-XL_FILE(bios_boot_hooks)
+// The empty hooks: a return and its empty delay slot.
+XL_BIOS_FN(1FC08330, 2)
+XL_BLOCK(BFC08330)
+  JR(BFC08330, ra, NOP(BFC08334));
+XL_END
+XL_BIOS_FN(1FC08370, 2)
+XL_BLOCK(BFC08370)
+  JR(BFC08370, ra, NOP(BFC08374));
+XL_END
+XL_BIOS_FN(1FC08378, 2)
+XL_BLOCK(BFC08378)
+  JR(BFC08378, ra, NOP(BFC0837C));
+XL_END
+XL_BIOS_FN(1FC08380, 2)
+XL_BLOCK(BFC08380)
+  JR(BFC08380, ra, NOP(BFC08384));
+XL_END
+XL_BIOS_FN(1FC08388, 2)
+XL_BLOCK(BFC08388)
+  JR(BFC08388, ra, NOP(BFC0838C));
+XL_END
+XL_BIOS_FN(1FC08398, 2)
+XL_BLOCK(BFC08398)
+  JR(BFC08398, ra, NOP(BFC0839C));
+XL_END
+XL_BIOS_FN(1FC083A0, 2)
+XL_BLOCK(BFC083A0)
+  JR(BFC083A0, ra, NOP(BFC083A4));
+XL_END
+XL_BIOS_FN(1FC083A8, 2)
+XL_BLOCK(BFC083A8)
+  JR(BFC083A8, ra, NOP(BFC083AC));
+XL_END
+XL_BIOS_FN(1FC083B0, 2)
+XL_BLOCK(BFC083B0)
+  JR(BFC083B0, ra, NOP(BFC083B4));
+XL_END

@@ -1,130 +1,81 @@
 // The BIOS exit path: the registered exit calls and the exit call table,
 // then the final halt and its endless loops.
-#include "generated/bios/bios_code.h"
+#include "generated/bios/guest_bios.h"
+#include "generated/kit/xl_kit.h"
 
-#define RES_1FC00084(X, F)                                                                            \
-  X(F, BFC000B8) X(F, BFC000CC) X(F, BFC000E4) X(F, BFC000E8) X(F, BFC000F0) X(F, BFC000FC) X(F, BFC00118) \
-  X(F, BFC00120) X(F, BFC00134) X(F, BFC0013C)
-XL_BIOS_FN(1FC00084, RES_1FC00084) {
-  XL_BIOS_ENTER(1FC00084, RES_1FC00084);
-  XL_BIOS_BLOCK(BFC00084);
-  STEP(B(sp)); GPR(sp) -= 40;
-  AT(BFC00088, B(s2) | B(sp)); xl_bios_sw(cpu, 0xBFC00088u, GPR(sp) + 28, GPR(s2));
-  AT(BFC0008C, B(s1) | B(sp)); xl_bios_sw(cpu, 0xBFC0008Cu, GPR(sp) + 24, GPR(s1));
-  AT(BFC00090, B(s3) | B(sp)); xl_bios_sw(cpu, 0xBFC00090u, GPR(sp) + 32, GPR(s3));
-  AT(BFC00094, B(s0) | B(sp)); xl_bios_sw(cpu, 0xBFC00094u, GPR(sp) + 20, GPR(s0));
-  AT(BFC00098, B(ra) | B(sp)); xl_bios_sw(cpu, 0xBFC00098u, GPR(sp) + 36, GPR(ra));
-  AT(BFC0009C, B(a0) | B(sp)); xl_bios_sw(cpu, 0xBFC0009Cu, GPR(sp) + 40, GPR(a0));
-  AT(BFC000A0, B(s0)); GPR(s0) = 0;
-  AT(BFC000A4, B(s1)); GPR(s1) = 0x00010000u;
-  AT(BFC000A8, B(s1)); GPR(s1) += (u32)(s32)(s16)(bios_exit_calls & 0xFFFFu);
-  AT(BFC000AC, B(s2)); GPR(s2) = 0x00010000u;
-  AT(BFC000B0, B(s2)); GPR(s2) += (u32)(s32)(s16)(bios_exit_args & 0xFFFFu);
-  AT(BFC000B4, B(s3)); GPR(s3) = 0x00010000u;
+// Exit with the status in a0: the registered calls in index order (the
+// count is read every turn), the exit call table [0xBFC00084, 0xBFC00084)
+// from its last entry, then the final halt with the status.
+XL_BIOS_FN(1FC00084, 13, (BFC000B8, 5), (BFC000CC, 6), (BFC000E4, 1), (BFC000E8, 2), (BFC000F0, 3),
+           (BFC000FC, 7), (BFC00118, 2), (BFC00120, 5), (BFC00134, 2), (BFC0013C, 2))
+XL_BLOCK(BFC00084)
+  ADDIU(BFC00084, sp, sp, -40);
+  SW(BFC00088, s2, 28, sp);
+  SW(BFC0008C, s1, 24, sp);
+  SW(BFC00090, s3, 32, sp);
+  SW(BFC00094, s0, 20, sp);
+  SW(BFC00098, ra, 36, sp);
+  SW(BFC0009C, a0, 40, sp);
+  MOVE(BFC000A0, s0, zero);
+  LUI(BFC000A4, s1, 0x0001);
+  ADDIU(BFC000A8, s1, s1, (s16)(bios_exit_calls & 0xFFFF));
+  LUI(BFC000AC, s2, 0x0001);
+  ADDIU(BFC000B0, s2, s2, (s16)(bios_exit_args & 0xFFFF));
+  LUI(BFC000B4, s3, 0x0001);
+XL_BLOCK(BFC000B8)
+  LBU(BFC000B8, v0, (s16)(bios_exit_count & 0xFFFF), s3);
+  NOP(BFC000BC);
+  SLTU(BFC000C0, v0, s0, v0);
+  BNE(BFC000C4, v0, zero, BFC000FC, NOP(BFC000C8));
+XL_BLOCK(BFC000CC)
+  LUI(BFC000CC, s1, 0xBFC0);
+  ADDIU(BFC000D0, s1, s1, 0x84);
+  LUI(BFC000D4, s0, 0xBFC0);
+  ADDIU(BFC000D8, s0, s0, 0x84);
+  SUBU(BFC000DC, s0, s0, s1);
+  SRA(BFC000E0, s0, s0, 2);
+XL_BLOCK(BFC000E4)
+  ADDIU(BFC000E4, s0, s0, -1);
+XL_BLOCK(BFC000E8)
+  BGEZ(BFC000E8, s0, BFC00120, SLL(BFC000EC, v0, s0, 2));
+XL_BLOCK(BFC000F0)
+  LW(BFC000F0, a0, 40, sp);
+  JAL(BFC000F4, BFC09108, NOP(BFC000F8)); // the final halt
+XL_BLOCK(BFC000FC) // registered call s0 with its argument
+  SLL(BFC000FC, v0, s0, 2);
+  ADDU(BFC00100, v1, s1, v0);
+  ADDU(BFC00104, v0, v0, s2);
+  LW(BFC00108, v1, 0, v1);
+  LW(BFC0010C, a0, 0, v0);
+  JALR(BFC00110, ra, v1, ADDIU(BFC00114, s0, s0, 1));
+XL_BLOCK(BFC00118)
+  B(BFC00118, BFC000B8, ANDI(BFC0011C, s0, s0, 0xFF));
+XL_BLOCK(BFC00120) // table entry s0, called unless it is 0
+  ADDU(BFC00120, v0, v0, s1);
+  LW(BFC00124, v0, 0, v0);
+  NOP(BFC00128);
+  BEQ(BFC0012C, v0, zero, BFC000E4, NOP(BFC00130));
+XL_BLOCK(BFC00134)
+  JALR(BFC00134, ra, v0, ADDIU(BFC00138, s0, s0, -1));
+XL_BLOCK(BFC0013C)
+  B(BFC0013C, BFC000E8, NOP(BFC00140));
+XL_END
 
-  // Registered exit calls in index order; the count is read every turn.
-  XL_BIOS_BLOCK(BFC000B8);
-  GPR(v0) = xl_lbu(cpu, GPR(s3) + (bios_exit_count - 0x10000u), xl_v0, B(s3));
-  AT(BFC000BC, 0);
-  AT(BFC000C0, B(v0) | B(s0)); GPR(v0) = GPR(s0) < GPR(v0) ? 1u : 0u;
-  {
-    AT(BFC000C4, B(v0)); const bool take = GPR(v0) != 0;
-    AT(BFC000C8, 0);
-    if (take) XL_GOTO(BFC000FC);
-    XL_GOTO(BFC000CC);
-  }
+// The final halt: status 0 spins at 0xBFC09124 after hook 0xBFC08390,
+// anything else after hook 0xBFC08388.
+XL_BIOS_FN(1FC09108, 3, (BFC09114, 2), (BFC0911C, 2), (BFC09124, 2))
+XL_BLOCK(BFC09108)
+  ADDIU(BFC09108, sp, sp, -24);
+  BEQ(BFC0910C, a0, zero, BFC0911C, SW(BFC09110, ra, 20, sp));
+XL_BLOCK(BFC09114)
+  JAL(BFC09114, BFC08390, NOP(BFC09118));
+XL_BLOCK(BFC0911C)
+  JAL(BFC0911C, BFC08388, NOP(BFC09120));
+XL_BLOCK(BFC09124)
+  B(BFC09124, BFC09124, NOP(BFC09128));
+XL_END
 
-  // The exit call table, [0xBFC00084, 0xBFC00084), from its last entry.
-  XL_BIOS_BLOCK(BFC000CC);
-  STEP(B(s1)); GPR(s1) = 0xBFC00000u;
-  AT(BFC000D0, B(s1)); GPR(s1) += 0x84u;
-  AT(BFC000D4, B(s0)); GPR(s0) = 0xBFC00000u;
-  AT(BFC000D8, B(s0)); GPR(s0) += 0x84u;
-  AT(BFC000DC, B(s0) | B(s1)); GPR(s0) -= GPR(s1);
-  AT(BFC000E0, B(s0)); GPR(s0) = (u32)((s32)GPR(s0) >> 2);
-  XL_BIOS_BLOCK(BFC000E4);
-  STEP(B(s0)); GPR(s0) -= 1;
-  XL_BIOS_BLOCK(BFC000E8);
-  {
-    STEP(B(s0)); const bool take = (s32)GPR(s0) >= 0;
-    AT(BFC000EC, B(v0) | B(s0)); GPR(v0) = GPR(s0) << 2;
-    if (take) XL_GOTO(BFC00120);
-    XL_GOTO(BFC000F0);
-  }
-  XL_BIOS_BLOCK(BFC000F0);
-  GPR(a0) = xl_bios_lw(cpu, 0xBFC000F0u, GPR(sp) + 40, xl_a0, B(sp));
-  LINK_AT(BFC000F4);
-  AT(BFC000F8, 0);
-  XL_LEAVE(0xBFC09108u);
-
-  XL_BIOS_BLOCK(BFC000FC);
-  STEP(B(v0) | B(s0)); GPR(v0) = GPR(s0) << 2;
-  AT(BFC00100, B(v1) | B(s1) | B(v0)); GPR(v1) = GPR(s1) + GPR(v0);
-  AT(BFC00104, B(v0) | B(s2)); GPR(v0) += GPR(s2);
-  LINE_AT(BFC00108);
-  GPR(v1) = xl_bios_lw(cpu, 0xBFC00108u, GPR(v1), xl_v1, B(v1));
-  LINE_AT(BFC0010C);
-  GPR(a0) = xl_bios_lw(cpu, 0xBFC0010Cu, GPR(v0), xl_a0, B(v0));
-  {
-    const u32 t = GPR(v1);
-    AT(BFC00110, B(v1) | B(ra)); GPR(ra) = 0xBFC00118u;
-    AT(BFC00114, B(s0)); GPR(s0) += 1;
-    XL_LEAVE(t);
-  }
-  XL_BIOS_BLOCK(BFC00118);
-  STEP(0);
-  AT(BFC0011C, B(s0)); GPR(s0) &= 0xFFu;
-  XL_GOTO(BFC000B8);
-
-  XL_BIOS_BLOCK(BFC00120);
-  STEP(B(v0) | B(s1)); GPR(v0) += GPR(s1);
-  LINE_AT(BFC00124);
-  GPR(v0) = xl_bios_lw(cpu, 0xBFC00124u, GPR(v0), xl_v0, B(v0));
-  AT(BFC00128, 0);
-  {
-    AT(BFC0012C, B(v0)); const bool take = GPR(v0) == 0;
-    AT(BFC00130, 0);
-    if (take) XL_GOTO(BFC000E4);
-    XL_GOTO(BFC00134);
-  }
-  XL_BIOS_BLOCK(BFC00134);
-  {
-    const u32 t = GPR(v0);
-    STEP(B(v0) | B(ra)); GPR(ra) = 0xBFC0013Cu;
-    AT(BFC00138, B(s0)); GPR(s0) -= 1;
-    XL_LEAVE(t);
-  }
-  XL_BIOS_BLOCK(BFC0013C);
-  STEP(0);
-  AT(BFC00140, 0);
-  XL_GOTO(BFC000E8);
-}
-
-#define RES_1FC09108(X, F) X(F, BFC09114) X(F, BFC0911C) X(F, BFC09124)
-XL_BIOS_FN(1FC09108, RES_1FC09108) {
-  XL_BIOS_ENTER(1FC09108, RES_1FC09108);
-  XL_BIOS_BLOCK(BFC09108);
-  STEP(B(sp)); GPR(sp) -= 24;
-  {
-    AT(BFC0910C, B(a0)); const bool take = GPR(a0) == 0;
-    AT(BFC09110, B(ra) | B(sp)); xl_bios_sw(cpu, 0xBFC09110u, GPR(sp) + 20, GPR(ra));
-    if (take) XL_GOTO(BFC0911C);
-    XL_GOTO(BFC09114);
-  }
-  XL_BIOS_BLOCK(BFC09114);
-  LINK_TOP(BFC09114);
-  AT(BFC09118, 0);
-  XL_LEAVE(0xBFC08390u);
-  XL_BIOS_BLOCK(BFC0911C);
-  LINK_TOP(BFC0911C);
-  AT(BFC09120, 0);
-  XL_LEAVE(0xBFC08388u);
-  XL_SPIN(BFC09124);
-}
-
-XL_BIOS_FN(1FC08390, XL_NO_RESUMES) {
-  XL_BIOS_ENTER_LEAF(1FC08390);
-  XL_SPIN(BFC08390);
-}
-
-XL_FILE(bios_exit)
+XL_BIOS_FN(1FC08390, 2)
+XL_BLOCK(BFC08390)
+  B(BFC08390, BFC08390, NOP(BFC08394));
+XL_END

@@ -1,171 +1,131 @@
 // The BIOS from the reset vector to its init sequence: memory control,
 // registers and coprocessor 0 cleared, the kernel copied to RAM, its data
 // cleared, the stack; and the stubs of table rows that have no code.
-#include "generated/bios/bios_code.h"
+#include "generated/bios/guest_bios.h"
+#include "generated/kit/xl_kit.h"
 
-XL_BIOS_FN(1FC00000, XL_NO_RESUMES) {
-  XL_BIOS_ENTER_LEAF(1FC00000);
-  XL_BIOS_BLOCK(BFC00000);
-  STEP(B(t0)); GPR(t0) = 0x00130000u;
-  AT(BFC00004, B(t0)); GPR(t0) |= 0x243Fu;
-  AT(BFC00008, B(at)); GPR(at) = 0x1F800000u;
-  AT(BFC0000C, B(t0) | B(at)); xl_bios_sw(cpu, 0xBFC0000Cu, GPR(at) + 0x1010u, GPR(t0));
-  AT(BFC00010, 0);
-  AT(BFC00014, B(t0)); GPR(t0) = 0x0B88u;
-  AT(BFC00018, B(at)); GPR(at) = 0x1F800000u;
-  AT(BFC0001C, B(t0) | B(at)); xl_bios_sw(cpu, 0xBFC0001Cu, GPR(at) + 0x1060u, GPR(t0));
+XL_BIOS_FN(1FC00000, 30)
+XL_BLOCK(BFC00000)
+  LUI(BFC00000, t0, 0x0013);
+  ORI(BFC00004, t0, t0, 0x243F);
+  LUI(BFC00008, at, 0x1F80);
+  SW(BFC0000C, t0, 0x1010, at); // ROM delay/size
+  NOP(BFC00010);
+  LI(BFC00014, t0, 0x0B88);
+  LUI(BFC00018, at, 0x1F80);
+  SW(BFC0001C, t0, 0x1060, at); // RAM size
   // Twenty empty instructions, five whole lines.
-  for (u32 pc = 0xBFC00020u; pc < 0xBFC00070u; pc += 4) xl_step_at(cpu, pc, 0);
-  AT(BFC00070, 0);
-  AT(BFC00074, 0);
-  XL_LEAVE(0xBFC001ACu);
-}
+  NOP(BFC00020); NOP(BFC00024); NOP(BFC00028); NOP(BFC0002C);
+  NOP(BFC00030); NOP(BFC00034); NOP(BFC00038); NOP(BFC0003C);
+  NOP(BFC00040); NOP(BFC00044); NOP(BFC00048); NOP(BFC0004C);
+  NOP(BFC00050); NOP(BFC00054); NOP(BFC00058); NOP(BFC0005C);
+  NOP(BFC00060); NOP(BFC00064); NOP(BFC00068); NOP(BFC0006C);
+  J(BFC00070, BFC001AC, NOP(BFC00074));
+XL_END
 
-namespace {
-// One memory-control store: t0 = value (an upper half, then an OR of the
-// lower one unless it is zero; or one add), at = 0x1F800000, sw t0, offset(at).
-struct MemCtl {
-  u32 value, offset, store_pc;
-  bool single_add;
-};
-constexpr MemCtl k_mem_ctl[] = {
-    {0x00031125u, 0x1020u, 0xBFC001B8u, false}, {0x1F000000u, 0x1000u, 0xBFC001C4u, false},
-    {0x1F802000u, 0x1004u, 0xBFC001D4u, false}, {0x0013243Fu, 0x1008u, 0xBFC001E4u, false},
-    {0x200931E1u, 0x1014u, 0xBFC001F4u, false}, {0x00020843u, 0x1018u, 0xBFC00204u, false},
-    {0x00003022u, 0x100Cu, 0xBFC00210u, true},  {0x00080777u, 0x101Cu, 0xBFC00220u, false},
-};
-// Coprocessor-0 registers the boot main clears, in its order.
-constexpr u32 k_cop0_cleared[] = {7, 3, 5, 6, 9, 11, 12, 13};
-} // namespace
-
-#define RES_1FC001AC(X, F) \
-  X(F, BFC002A8) X(F, BFC00314) X(F, BFC00330) X(F, BFC00348) X(F, BFC00358) X(F, BFC00380) X(F, BFC00394)
-XL_BIOS_FN(1FC001AC, RES_1FC001AC) {
-  XL_BIOS_ENTER(1FC001AC, RES_1FC001AC);
-  XL_BIOS_BLOCK(BFC001AC);
-  {
-    u32 pc = 0xBFC001ACu;
-    for (const MemCtl &m : k_mem_ctl) {
-      const bool lo = (m.value & 0xFFFFu) != 0;
-      if (m.single_add) {
-        xl_step_at(cpu, pc, B(t0)), pc += 4;
-        GPR(t0) = m.value;
-      } else {
-        xl_step_at(cpu, pc, B(t0)), pc += 4;
-        GPR(t0) = m.value & 0xFFFF0000u;
-        if (lo) {
-          xl_step_at(cpu, pc, B(t0)), pc += 4;
-          GPR(t0) |= m.value & 0xFFFFu;
-        }
-      }
-      xl_step_at(cpu, pc, B(at)), pc += 4;
-      GPR(at) = 0x1F800000u;
-      xl_step_at(cpu, pc, B(t0) | B(at)), pc += 4;
-      xl_bios_sw(cpu, m.store_pc, GPR(at) + m.offset, GPR(t0));
-    }
-    // 0xBFC00224-0xBFC0029C: registers 1 to 31 to zero, in order.
-    for (u32 r = 1; r < 32; ++r) {
-      xl_step_at(cpu, pc, 1u << r), pc += 4;
-      cpu->gpr[r] = 0;
-    }
-  }
-  LINK_AT(BFC002A0);
-  AT(BFC002A4, 0);
-  XL_LEAVE(0xBFC057F0u);
-
-  XL_BIOS_BLOCK(BFC002A8);
-  {
-    u32 pc = 0xBFC002A8u;
-    for (u32 r : k_cop0_cleared) {
-      xl_step_at(cpu, pc, 0);
-      cpu->cop0[r] = 0;
-      xl_step_at(cpu, pc + 4, 0);
-      pc += 8;
-    }
-  }
-  AT(BFC002E8, B(t0)); GPR(t0) = 0x40000000u;
-  AT(BFC002EC, B(t0)); cpu->cop0[12] = GPR(t0);
-  AT(BFC002F0, 0);
-  AT(BFC002F4, B(t0)); GPR(t0) = 0;
-  AT(BFC002F8, B(t0)); GPR(t0) += 0x0500u;
-  AT(BFC002FC, B(t1)); GPR(t1) = 0;
-  AT(BFC00300, B(t1)); GPR(t1) += 0x4BA0u;
-  AT(BFC00304, B(t2)); GPR(t2) = 0xBFC20000u;
-  AT(BFC00308, B(t2)); GPR(t2) += (u32)(s32)(s16)0xE4D4;
-  {
-    AT(BFC0030C, B(t0) | B(t1)); const bool take = GPR(t0) == GPR(t1);
-    AT(BFC00310, 0);
-    if (take) XL_GOTO(BFC00330);
-    XL_GOTO(BFC00314);
-  }
-
-  // The kernel copy, one word a turn.
-  XL_BIOS_BLOCK(BFC00314);
-  GPR(t3) = xl_bios_lw(cpu, 0xBFC00314u, GPR(t2), xl_t3, B(t2));
-  AT(BFC00318, 0);
-  AT(BFC0031C, B(t3) | B(t0)); xl_bios_sw(cpu, 0xBFC0031Cu, GPR(t0), GPR(t3));
-  AT(BFC00320, B(t0)); GPR(t0) += 4;
-  AT(BFC00324, B(t2)); GPR(t2) += 4;
-  {
-    AT(BFC00328, B(t0) | B(t1)); const bool take = GPR(t0) != GPR(t1);
-    AT(BFC0032C, 0);
-    if (take) XL_GOTO(BFC00314);
-    XL_GOTO(BFC00330);
-  }
-
-  XL_BIOS_BLOCK(BFC00330);
-  STEP(B(t0)); GPR(t0) = 0;
-  AT(BFC00334, B(t0)); GPR(t0) += 0x4BA0u;
-  AT(BFC00338, B(t1)); GPR(t1) = 0x00010000u;
-  AT(BFC0033C, B(t1)); GPR(t1) += (u32)(s32)(s16)0xB15C;
-  {
-    AT(BFC00340, B(t0) | B(t1)); const bool take = GPR(t0) == GPR(t1);
-    AT(BFC00344, 0);
-    if (take) XL_GOTO(BFC00358);
-    XL_GOTO(BFC00348);
-  }
-
-  // The clear of the kernel's data, one word a turn.
-  XL_BIOS_BLOCK(BFC00348);
-  STEP(B(t0)); xl_bios_sw(cpu, 0xBFC00348u, GPR(t0), 0);
-  AT(BFC0034C, B(t0)); GPR(t0) += 4;
-  {
-    AT(BFC00350, B(t0) | B(t1)); const bool take = GPR(t0) != GPR(t1);
-    AT(BFC00354, 0);
-    if (take) XL_GOTO(BFC00348);
-    XL_GOTO(BFC00358);
-  }
-
-  XL_BIOS_BLOCK(BFC00358);
-  STEP(B(sp)); GPR(sp) = 0x80200000u;
-  AT(BFC0035C, B(sp)); GPR(sp) -= 0x100u;
-  AT(BFC00360, B(fp) | B(sp)); GPR(fp) = GPR(sp);
-  AT(BFC00364, B(t0)); GPR(t0) = 0x0B88u;
-  AT(BFC00368, B(at)); GPR(at) = 0x1F800000u;
-  AT(BFC0036C, B(t0) | B(at)); xl_bios_sw(cpu, 0xBFC0036Cu, GPR(at) + 0x1060u, GPR(t0));
-  AT(BFC00370, B(t0)); GPR(t0) = 2;
-  AT(BFC00374, B(t0)); xl_bios_sw(cpu, 0xBFC00374u, bios_boot_word_60, GPR(t0));
-  LINK_AT(BFC00378);
-  AT(BFC0037C, 0);
-  XL_LEAVE(0xBFC0912Cu);
-
-  // Only reached if the init sequence ever comes back.
-  XL_BIOS_BLOCK(BFC00380);
-  STEP(B(t0)); GPR(t0) = 0x1F800000u;
-  AT(BFC00384, B(t0)); GPR(t0) |= 0x2080u;
-  AT(BFC00388, B(t1)); GPR(t1) = 0x0Au;
-  AT(BFC0038C, B(t0) | B(t1)); xl_sb(cpu, 0xBFC0038Cu, GPR(t0), GPR(t1));
-  AT(BFC00390, B(t0) | B(t1)); xl_sb(cpu, 0xBFC00390u, GPR(t0) + 1, GPR(t1));
-  XL_SPIN(BFC00394);
-}
+// Boot main.
+XL_BIOS_FN(1FC001AC, 63, (BFC002A8, 27), (BFC00314, 7), (BFC00330, 6), (BFC00348, 4), (BFC00358, 10),
+           (BFC00380, 5), (BFC00394, 2))
+XL_BLOCK(BFC001AC) // memory control, one store each
+  LUI(BFC001AC, t0, 0x0003);
+  ORI(BFC001B0, t0, t0, 0x1125);
+  LUI(BFC001B4, at, 0x1F80);
+  SW(BFC001B8, t0, 0x1020, at); // common delay
+  LUI(BFC001BC, t0, 0x1F00);
+  LUI(BFC001C0, at, 0x1F80);
+  SW(BFC001C4, t0, 0x1000, at); // expansion 1 base
+  LUI(BFC001C8, t0, 0x1F80);
+  ORI(BFC001CC, t0, t0, 0x2000);
+  LUI(BFC001D0, at, 0x1F80);
+  SW(BFC001D4, t0, 0x1004, at); // expansion 2 base
+  LUI(BFC001D8, t0, 0x0013);
+  ORI(BFC001DC, t0, t0, 0x243F);
+  LUI(BFC001E0, at, 0x1F80);
+  SW(BFC001E4, t0, 0x1008, at); // expansion 1 delay/size
+  LUI(BFC001E8, t0, 0x2009);
+  ORI(BFC001EC, t0, t0, 0x31E1);
+  LUI(BFC001F0, at, 0x1F80);
+  SW(BFC001F4, t0, 0x1014, at); // SPU delay
+  LUI(BFC001F8, t0, 0x0002);
+  ORI(BFC001FC, t0, t0, 0x0843);
+  LUI(BFC00200, at, 0x1F80);
+  SW(BFC00204, t0, 0x1018, at); // CD-ROM delay
+  LI(BFC00208, t0, 0x3022);
+  LUI(BFC0020C, at, 0x1F80);
+  SW(BFC00210, t0, 0x100C, at); // expansion 3 delay/size
+  LUI(BFC00214, t0, 0x0008);
+  ORI(BFC00218, t0, t0, 0x0777);
+  LUI(BFC0021C, at, 0x1F80);
+  SW(BFC00220, t0, 0x101C, at); // expansion 2 delay/size
+  // Registers 1 to 31 to zero, in order.
+  MOVE(BFC00224, at, zero); MOVE(BFC00228, v0, zero); MOVE(BFC0022C, v1, zero);
+  MOVE(BFC00230, a0, zero); MOVE(BFC00234, a1, zero); MOVE(BFC00238, a2, zero); MOVE(BFC0023C, a3, zero);
+  MOVE(BFC00240, t0, zero); MOVE(BFC00244, t1, zero); MOVE(BFC00248, t2, zero); MOVE(BFC0024C, t3, zero);
+  MOVE(BFC00250, t4, zero); MOVE(BFC00254, t5, zero); MOVE(BFC00258, t6, zero); MOVE(BFC0025C, t7, zero);
+  MOVE(BFC00260, s0, zero); MOVE(BFC00264, s1, zero); MOVE(BFC00268, s2, zero); MOVE(BFC0026C, s3, zero);
+  MOVE(BFC00270, s4, zero); MOVE(BFC00274, s5, zero); MOVE(BFC00278, s6, zero); MOVE(BFC0027C, s7, zero);
+  MOVE(BFC00280, t8, zero); MOVE(BFC00284, t9, zero); MOVE(BFC00288, k0, zero); MOVE(BFC0028C, k1, zero);
+  MOVE(BFC00290, gp, zero); MOVE(BFC00294, sp, zero); MOVE(BFC00298, fp, zero); MOVE(BFC0029C, ra, zero);
+  JAL(BFC002A0, BFC057F0, NOP(BFC002A4)); // instruction-cache flush
+XL_BLOCK(BFC002A8) // coprocessor 0 cleared, then SR = 0x40000000; the kernel copy's bounds
+  MTC0(BFC002A8, zero, DCIC); NOP(BFC002AC);
+  MTC0(BFC002B0, zero, BPC);  NOP(BFC002B4);
+  MTC0(BFC002B8, zero, BDA);  NOP(BFC002BC);
+  MTC0(BFC002C0, zero, TAR);  NOP(BFC002C4);
+  MTC0(BFC002C8, zero, BDAM); NOP(BFC002CC);
+  MTC0(BFC002D0, zero, BPCM); NOP(BFC002D4);
+  MTC0(BFC002D8, zero, SR);   NOP(BFC002DC);
+  MTC0(BFC002E0, zero, CAUSE); NOP(BFC002E4);
+  LUI(BFC002E8, t0, 0x4000);
+  MTC0(BFC002EC, t0, SR);
+  NOP(BFC002F0);
+  LUI(BFC002F4, t0, 0);
+  ADDIU(BFC002F8, t0, t0, 0x0500);
+  LUI(BFC002FC, t1, 0);
+  ADDIU(BFC00300, t1, t1, 0x4BA0);
+  LUI(BFC00304, t2, 0xBFC2);
+  ADDIU(BFC00308, t2, t2, -0x1B2C); // t2 = 0xBFC1E4D4
+  BEQ(BFC0030C, t0, t1, BFC00330, NOP(BFC00310));
+XL_BLOCK(BFC00314) // the kernel copy, one word a turn
+  LW(BFC00314, t3, 0, t2);
+  NOP(BFC00318);
+  SW(BFC0031C, t3, 0, t0);
+  ADDIU(BFC00320, t0, t0, 4);
+  ADDIU(BFC00324, t2, t2, 4);
+  BNE(BFC00328, t0, t1, BFC00314, NOP(BFC0032C));
+XL_BLOCK(BFC00330)
+  LUI(BFC00330, t0, 0);
+  ADDIU(BFC00334, t0, t0, 0x4BA0);
+  LUI(BFC00338, t1, 0x0001);
+  ADDIU(BFC0033C, t1, t1, -0x4EA4); // t1 = 0xB15C
+  BEQ(BFC00340, t0, t1, BFC00358, NOP(BFC00344));
+XL_BLOCK(BFC00348) // the clear of the kernel's data, one word a turn
+  SW(BFC00348, zero, 0, t0);
+  ADDIU(BFC0034C, t0, t0, 4);
+  BNE(BFC00350, t0, t1, BFC00348, NOP(BFC00354));
+XL_BLOCK(BFC00358) // the stack, the RAM size again, the boot word
+  LUI(BFC00358, sp, 0x8020);
+  ADDIU(BFC0035C, sp, sp, -0x100);
+  MOVE(BFC00360, fp, sp);
+  LI(BFC00364, t0, 0x0B88);
+  LUI(BFC00368, at, 0x1F80);
+  SW(BFC0036C, t0, 0x1060, at);
+  LI(BFC00370, t0, 2);
+  SW(BFC00374, t0, bios_boot_word_60, zero);
+  JAL(BFC00378, BFC0912C, NOP(BFC0037C)); // the init sequence
+XL_BLOCK(BFC00380) // only reached if the init sequence ever comes back
+  LUI(BFC00380, t0, 0x1F80);
+  ORI(BFC00384, t0, t0, 0x2080);
+  LI(BFC00388, t1, 0x0A);
+  SB(BFC0038C, t1, 0, t0);
+  SB(BFC00390, t1, 1, t0);
+XL_BLOCK(BFC00394)
+  B(BFC00394, BFC00394, NOP(BFC00398));
+XL_END
 
 // Table rows without code: the miss handler gets the ROM location of the
 // bytes and the row's key.
-#define XL_BIOS_NO_CODE(F, rom)                        \
-  XL_BIOS_FN(F, XL_NO_RESUMES) { psx_unknown_dispatch(cpu, 0x##rom##u, 0x##F##u); }
 XL_BIOS_NO_CODE(000046A0, BFC22674)
 XL_BIOS_NO_CODE(00004800, BFC227D4)
 XL_BIOS_NO_CODE(00004810, BFC227E4)
 XL_BIOS_NO_CODE(1FC095F8, BFC095F8)
-
-XL_FILE(bios_reset)

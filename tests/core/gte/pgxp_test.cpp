@@ -275,8 +275,9 @@ size_t heap_bytes() {
 #endif
 }
 
-// The allocator's own count includes a page of bookkeeping per mapped block.
-bool about(size_t bytes, size_t expected) { return bytes >= expected && bytes - expected < 65536; }
+// A table of `want` bytes: exact under the sanitizer's count; glibc counts a
+// large block with the page that holds its header.
+bool table_of(size_t got, size_t want) { return got >= want && got - want <= 4096; }
 
 // Both tables cost memory only once their feature is first switched on.
 TEST(PgxpAllocation, TablesAllocatedOnFirstEnable) {
@@ -297,7 +298,7 @@ TEST(PgxpAllocation, TablesAllocatedOnFirstEnable) {
         gte_geometry_correction_set(1);
         const bool once = heap_bytes() - base == shadow + cache;
         std::fprintf(stderr, "shadow %zu cache %zu\n", shadow, cache);
-        std::_Exit(idle && about(shadow, 10u << 20) && about(cache, 64u << 20) && once ? 0 : 1);
+        std::_Exit(idle && table_of(shadow, 10u * 1024 * 1024) && table_of(cache, 64u * 1024 * 1024) && once ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

@@ -1,49 +1,60 @@
 // The guest harness itself: stubs, the step budget, the callee-saved check,
-// the scratchpad as a stack and the guest divide helpers.
-#include "core/dispatch/dispatch.h"
+// the logs, the mode comparison, the interpreted mode against a listing,
+// calls that reach nothing, the scratchpad as a stack and the guest divide
+// helpers.
 #include "core/cpu/muldiv_inline.h"
-#include "generated/kit/xl_frame.h"
-#include "generated/kit/xl_ops.h"
-#include "generated/kit/xl_rows.h"
+#include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
 
-// A ROM routine (named by its key) that never leaves its loop.
-#define RES_1FC00100(X, F) X(F, BFC00108)
-XL_BIOS_FN(1FC00100, RES_1FC00100) {
-  XL_BIOS_ENTER(1FC00100, RES_1FC00100);
-  XL_BIOS_BLOCK(1FC00100);
-  STEP(0);
-  STEP(0);
-  XL_BIOS_BLOCK(BFC00108);
-  STEP(0);
-  STEP(0);
-  XL_GOTO(BFC00108);
-}
+#include "generated/kit/xl_kit.h"
 
-// lw v0, 0(a0); NCLIP; lbu v1, 4(a0); sw v0, 0(a1); sb v1, 0x41(a2); jr ra
-#define RES_1FC00500(X, F)
-XL_BIOS_FN(1FC00500, RES_1FC00500) {
-  XL_BIOS_ENTER_LEAF(1FC00500);
-  XL_BIOS_BLOCK(BFC00500);
-  GPR(v0) = xl_bios_lw(cpu, 0xBFC00500u, GPR(a0), xl_v0, B(a0));
-  STEP(0); xl_cop2(cpu, 0x4B400006u);
-  GPR(v1) = xl_lbu(cpu, GPR(a0) + 4, xl_v1, B(a0));
-  STEP(B(v0) | B(a1)); xl_bios_sw(cpu, 0xBFC0050Cu, GPR(a1), GPR(v0));
-  XL_LINE(BFC00510);
-  STEP(B(v1) | B(a2)); xl_sb(cpu, 0xBFC00510u, GPR(a2) + 0x41u, GPR(v1));
-  {
-    const u32 t = GPR(ra);
-    STEP(B(ra));
-    STEP(0);
-    XL_LEAVE(t);
+void xl_file_harness_fixture(XlSink &s);
+
+// A ROM routine that never leaves its loop.
+XL_BIOS_FN(1FC00100, 2, (BFC00108, 2))
+XL_BLOCK(BFC00100)
+  NOP(BFC00100);
+  NOP(BFC00104);
+XL_BLOCK(BFC00108)
+  B(BFC00108, BFC00108, NOP(BFC0010C));
+XL_END
+
+XL_BIOS_FN(1FC00500, 7)
+XL_BLOCK(BFC00500)
+  LW(BFC00500, v0, 0, a0);
+  COP2(BFC00504, NCLIP, 0x1400006);
+  LBU(BFC00508, v1, 4, a0);
+  SW(BFC0050C, v0, 0, a1);
+  SB(BFC00510, v1, 0x41, a2);
+  JR(BFC00514, ra, NOP(BFC00518));
+XL_END
+
+// A load and an OR that touches its register while the load's latency
+// runs; the listing beside has the OR without it, which costs nothing.
+XL_GAME_FN(80130000, 5)
+XL_BLOCK(80130000)
+  LW(80130000, t0, 0, a0);
+  NOP(80130004);
+  OR(80130008, t1, t1, t0);
+  JR(8013000C, ra, NOP(80130010));
+XL_END
+
+// A return that, when every block start leaves, also does what the test
+// asks for: modes that must agree and do not.
+static int s_mischief = 0;
+XL_GAME_FN(80130100, 2)
+XL_BLOCK(80130100)
+  if (g_xl_leave_at_checks == 2) {
+    if (s_mischief == 1) cpu->cop0[12] ^= 4;
+    if (s_mischief == 2) cpu->gte_data[9] = 7;
+    if (s_mischief == 3) psx_cyc_charge(3);
   }
-}
-
-XL_FILE(harness_fixture)
+  JR(80130100, ra, NOP(80130104));
+XL_END
 
 namespace {
 
@@ -52,14 +63,16 @@ using psx_test::RunMode;
 class HarnessTest : public psx_test::GuestHarness {
  protected:
   void use_fixture_rows() {
-    static std::vector<PsxBiosDispatchEntry> rows;
-    if (rows.empty()) {
-      XlSink s;
+    static XlSink s;
+    static std::vector<PsxGameDispatchEntry> game;
+    static std::vector<PsxCodeRange> ranges;
+    if (game.empty()) {
       xl_file_harness_fixture(s);
-      rows = s.bios;
-      std::sort(rows.begin(), rows.end(), [](auto &a, auto &b) { return a.key < b.key; });
+      std::sort(s.bios.begin(), s.bios.end(), [](auto &a, auto &b) { return a.key < b.key; });
+      xl_game_rows_build(s.game, game, ranges);
     }
-    set_bios_rows(rows.data(), (u32)rows.size());
+    set_bios_rows(s.bios.data(), (u32)s.bios.size());
+    set_game_rows(game.data(), (u32)game.size(), ranges.data(), (u32)ranges.size());
   }
 };
 
@@ -81,10 +94,14 @@ TEST_F(HarnessTest, AStubThatChangesASavedRegisterFailsTheCall) {
   EXPECT_NONFATAL_FAILURE(call(0x80120000u), "callee-saved register 16");
 }
 
+TEST_F(HarnessTest, ACallThatReachesNoTranslationFailsNamingTheAddress) {
+  EXPECT_NONFATAL_FAILURE(call(0x80120000u), "a call reached 0x00120000");
+}
+
 TEST_F(HarnessTest, AGuestLoopSpendsTheBudgetAndEndsTheCall) {
   use_fixture_rows();
   set_step_budget(500);
-  EXPECT_NONFATAL_FAILURE(in_both_modes([&](RunMode) { call(0xBFC00100u); }), "step budget of 500 turns");
+  EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0xBFC00100u); }), "step budget of 500 turns");
   EXPECT_TRUE(budget_spent());
   EXPECT_EQ(g_psx_call_bail, 0);
 }
@@ -96,13 +113,42 @@ TEST_F(HarnessTest, TheLogsShowLoadsGteCommandsAndDeviceStoresInOrder) {
   put_word(0x1004u, 0x000000A5u);
   record_stores();
   record_loads_and_gte();
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     call(0xBFC00500u, {0x80001000u, 0x1F801070u, 0xBF802000u});
     EXPECT_TRUE(loads() == (std::vector<Access>{{4, 0x80001000u, 0xCAFEF00Du, 0}, {1, 0x80001004u, 0xA5u, 0}}));
-    EXPECT_EQ(gte_commands(), std::vector<u32>{0x4B400006u});
+    EXPECT_EQ(gte_commands(), std::vector<u32>{0x1400006u});
     EXPECT_TRUE(mmio_stores() == (std::vector<Access>{{4, 0x1F801070u, 0xCAFEF00Du, 0xBFC0050Cu},
                                                       {1, 0xBF802041u, 0xA5u, 0xBFC00510u}}));
   });
+}
+
+TEST_F(HarnessTest, ModesThatLeaveDifferentCoprocessorStateOrCyclesFail) {
+  use_fixture_rows();
+  struct Case {
+    int mischief;
+    const char *report;
+  };
+  for (Case c : {Case{1, "COP0 register 12"}, Case{2, "GTE data register 9"}, Case{3, "the cycles differ"}}) {
+    s_mischief = c.mischief;
+    EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x80130100u); }), c.report);
+  }
+  s_mischief = 0;
+  in_all_modes([&](RunMode) { call(0x80130100u); });
+}
+
+TEST_F(HarnessTest, TheInterpretedListingCatchesATranslationThatTimesDifferently) {
+  use_fixture_rows();
+  load_listing(PSX_LISTING("xl_harness_test.s"), 0x80130000u);
+  EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x80130000u, {0x80100000u}); }),
+                          "the cycles differ");
+}
+
+TEST_F(HarnessTest, TheAssemblerHelperLinksAbsoluteJumpsOffALineBoundary) {
+  // j 0x8010AE94; nop; jal 0x8010AE8C; nop, linked at 0x8010AE8C.
+  const std::vector<u32> &w = psx_test::listing_words(PSX_LISTING("xl_harness_jumps.s"), 0x8010AE8Cu);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[0], 0x08000000u | (0x8010AE94u >> 2 & 0x03FFFFFFu));
+  EXPECT_EQ(w[2], 0x0C000000u | (0x8010AE8Cu >> 2 & 0x03FFFFFFu));
 }
 
 TEST_F(HarnessTest, TheFakeKernelAnswersByVectorAndFunctionNumber) {
@@ -119,7 +165,7 @@ TEST_F(HarnessTest, TheFakeKernelAnswersByVectorAndFunctionNumber) {
 }
 
 TEST_F(HarnessTest, TheScratchpadServesAsTheStack) {
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     cpu.gpr[29] = 0x1F8003F0u;
     call(0x8010AE8Cu, {100});
     EXPECT_EQ(word(0x1F8003F0u - 16 - 24 + 16), psx_test::kSentinelRa) << "the sine's frame";
@@ -151,3 +197,5 @@ TEST_F(HarnessTest, TheDivideHelpersGiveTheConsoleResultsWithoutTrapping) {
 }
 
 } // namespace
+
+XL_FILE_END(harness_fixture)

@@ -1,86 +1,86 @@
 // The kit's less common shapes on fixture functions: an alias body with its
-// trampolines, SYSCALL and BREAK, and the BIOS alignment checks.
+// trampolines, fall-through edges and a function run into, SYSCALL and
+// BREAK, and the BIOS alignment checks.
+#include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
-#include "generated/kit/xl_frame.h"
-#include "generated/kit/xl_ops.h"
-#include "generated/kit/xl_rows.h"
 #include "tests/support/guest_harness.h"
 
+#include <algorithm>
 #include <string>
 
-// A game function whose computed jump (jr a0) reaches two cases of its
-// alias body; both end in the shared block 0x8012F018, v0 += 10; jr ra.
-XL_GAME_FN(8012F000, 12, XL_NO_RESUMES) {
-  XL_GAME_ENTER_LEAF(8012F000);
-  XL_BLOCK(8012F000, 2);
-  {
-    const u32 t = GPR(a0);
-    STEP(B(a0));
-    STEP(0);
-    XL_LEAVE(t);
-  }
-}
-#define CASES_8012F000(X, F) X(F, 8012F010) X(F, 8012F020)
-#define BODY_8012F000(X, F) X(F, 8012F018)
-XL_TRAMPOLINE_FN(8012F000, 8012F010, 12, BODY_8012F000)
-XL_TRAMPOLINE_FN(8012F000, 8012F020, 12, XL_NO_RESUMES)
-XL_ALIAS_BODY(8012F000) {
-  XL_ALIAS_ENTER(8012F000, CASES_8012F000, BODY_8012F000);
-  XL_BLOCK(8012F010, 2);
-  STEP(B(v0)); GPR(v0) = 1;
-  STEP(0);
-  XL_GOTO(8012F018);
-  XL_BLOCK(8012F018, 2);
-  {
-    const u32 t = GPR(ra);
-    STEP(B(ra));
-    STEP(B(v0)); GPR(v0) += 10;
-    XL_LEAVE(t);
-  }
-  XL_BLOCK(8012F020, 2);
-  STEP(B(v0)); GPR(v0) = 2;
-  STEP(0);
-  XL_GOTO(8012F018);
-}
+#include "generated/kit/xl_kit.h"
+
+void xl_file_kit_shapes(XlSink &s);
+
+// A game function whose computed jump (jr a0) reaches the two extra entry
+// points of its alias body; both end in the shared block 0x8012F020,
+// v0 += 10 and the return.
+XL_GAME_SWITCH_FN(8012F000, (8012F008, 8012F014), 2, (8012F008, 3), (8012F014, 3), (8012F020, 2))
+XL_BLOCK(8012F000)
+  JR(8012F000, a0, NOP(8012F004));
+XL_END
+XL_ALIAS_BODY(8012F000)
+XL_BLOCK(8012F008)
+  LI(8012F008, v0, 1);
+  B(8012F00C, 8012F020, NOP(8012F010));
+XL_BLOCK(8012F014)
+  LI(8012F014, v0, 2);
+  B(8012F018, 8012F020, NOP(8012F01C));
+XL_BLOCK(8012F020)
+  JR(8012F020, ra, ADDIU(8012F024, v0, v0, 10));
+XL_END
+
+// Two blocks that fall into each other, and the next function run into
+// natively: v0 = a0 + 1 + 2 + 4.
+XL_GAME_FN(8012F100, 1, (8012F104, 1))
+XL_BLOCK(8012F100)
+  ADDIU(8012F100, v0, a0, 1);
+XL_BLOCK(8012F104)
+  ADDIU(8012F104, v0, v0, 2);
+  XL_FALLS_INTO(8012F108);
+XL_END
+XL_GAME_FN(8012F108, 3)
+XL_BLOCK(8012F108)
+  ADDIU(8012F108, v0, v0, 4);
+  JR(8012F10C, ra, NOP(8012F110));
+XL_END
 
 // syscall; v1 = 7; jr ra; nop
-XL_BIOS_FN(1FC00200, XL_NO_RESUMES) {
-  XL_BIOS_ENTER_LEAF(1FC00200);
-  XL_BIOS_BLOCK(BFC00200);
-  STEP(0);
-  XL_BIOS_SYSCALL(BFC00200);
-  STEP(B(v1)); GPR(v1) = 7;
-  {
-    const u32 t = GPR(ra);
-    STEP(B(ra));
-    STEP(0);
-    XL_LEAVE(t);
-  }
-}
+XL_BIOS_FN(1FC00200, 4)
+XL_BLOCK(BFC00200)
+  SYSCALL(BFC00200, 0);
+  LI(BFC00204, v1, 7);
+  JR(BFC00208, ra, NOP(BFC0020C));
+XL_END
 
-// lw v0, 0(a0); sw v0, 0(a1); jr ra; nop
-XL_BIOS_FN(1FC00300, XL_NO_RESUMES) {
-  XL_BIOS_ENTER_LEAF(1FC00300);
-  XL_BIOS_BLOCK(BFC00300);
-  GPR(v0) = xl_bios_lw(cpu, 0xBFC00300u, GPR(a0), xl_v0, B(a0));
-  STEP(B(v0) | B(a1)); xl_bios_sw(cpu, 0xBFC00304u, GPR(a1), GPR(v0));
-  {
-    const u32 t = GPR(ra);
-    STEP(B(ra));
-    STEP(0);
-    XL_LEAVE(t);
-  }
-}
+// lw v0, 0(a0); nop; sw v0, 0(a1); jr ra; nop
+XL_BIOS_FN(1FC00300, 5)
+XL_BLOCK(BFC00300)
+  LW(BFC00300, v0, 0, a0);
+  NOP(BFC00304);
+  SW(BFC00308, v0, 0, a1);
+  JR(BFC0030C, ra, NOP(BFC00310));
+XL_END
+
+// Four instructions in one line, in the uncached ROM and in cached RAM.
+XL_BIOS_FN(1FC00600, 4)
+XL_BLOCK(BFC00600)
+  LI(BFC00600, v0, 1);
+  LI(BFC00604, v1, 2);
+  JR(BFC00608, ra, NOP(BFC0060C));
+XL_END
+XL_GAME_FN(8012F200, 4)
+XL_BLOCK(8012F200)
+  LI(8012F200, v0, 1);
+  LI(8012F204, v1, 2);
+  JR(8012F208, ra, NOP(8012F20C));
+XL_END
 
 // break 0x123
-XL_BIOS_FN(1FC00400, XL_NO_RESUMES) {
-  XL_BIOS_ENTER_LEAF(1FC00400);
-  XL_BIOS_BLOCK(BFC00400);
-  STEP(0);
-  XL_BREAK(0x123u, BFC00400);
-}
-
-XL_FILE(kit_shapes)
+XL_BIOS_FN(1FC00400, 1)
+XL_BLOCK(BFC00400)
+  BREAK(BFC00400, 0x123u);
+XL_END
 
 namespace {
 
@@ -101,8 +101,10 @@ class KitShapesTest : public psx_test::GuestHarness {
     set_game_rows(game.data(), (u32)game.size(), ranges.data(), (u32)ranges.size());
     set_bios_rows(s.bios.data(), (u32)s.bios.size());
     game_ = &game;
+    ranges_ = &ranges;
   }
   const std::vector<PsxGameDispatchEntry> *game_ = nullptr;
+  const std::vector<PsxCodeRange> *ranges_ = nullptr;
 };
 
 TEST_F(KitShapesTest, TrampolinesHaveTheirCaseRowsAndTheFirstCarriesTheBodyResumes) {
@@ -111,27 +113,27 @@ TEST_F(KitShapesTest, TrampolinesHaveTheirCaseRowsAndTheFirstCarriesTheBodyResum
     PsxNativeFn fn;
   };
   const Row expected[] = {{0x8012F000u, 0, func_8012F000},
-                          {0x8012F010u, 0, func_8012F010},
-                          {0x8012F018u, 0x8012F018u, func_8012F010},
-                          {0x8012F020u, 0, func_8012F020}};
-  ASSERT_EQ(game_->size(), 4u);
+                          {0x8012F008u, 0, func_8012F008},
+                          {0x8012F014u, 0, func_8012F014},
+                          {0x8012F020u, 0x8012F020u, func_8012F008}};
   for (u32 i = 0; i < 4; ++i) {
     EXPECT_EQ((*game_)[i].address, expected[i].address) << i;
     EXPECT_EQ((*game_)[i].resume_pc, expected[i].resume_pc) << i;
     EXPECT_EQ((*game_)[i].fn, expected[i].fn) << i;
     EXPECT_EQ((*game_)[i].first_range, 0u) << "one code range: the whole function";
   }
+  EXPECT_EQ((*ranges_)[0].length, 10u * 4) << "the code range runs over both bodies";
 }
 
 TEST_F(KitShapesTest, AComputedJumpRunsItsCaseAndTheBodyKeepsNoExitBookkeeping) {
-  for (u32 c : {0x8012F010u, 0x8012F020u}) {
+  for (u32 c : {0x8012F008u, 0x8012F014u}) {
     SCOPED_TRACE(c);
-    in_both_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode mode) {
       const s32 defer = g_psx_cyc_bb_defer;
-      EXPECT_EQ(call(0x8012F000u, {c}), c == 0x8012F010u ? 11u : 12u);
+      EXPECT_EQ(call(0x8012F000u, {c}), c == 0x8012F008u ? 11u : 12u);
       EXPECT_EQ(g_psx_cyc_bb_defer, defer);
       // Re-entered, the shared block resumes through the first trampoline.
-      const u32 last = mode == RunMode::straight ? c : 0x8012F010u;
+      const u32 last = mode == RunMode::straight ? c : 0x8012F008u;
       EXPECT_EQ(g_psx_last_fn_entry, last) << "the trampoline names its case";
     });
   }
@@ -143,14 +145,55 @@ TEST_F(KitShapesTest, AnAliasBodyStartsOnlyAtAKnownCaseOrResumePoint) {
   };
   // A resume pc wins; one the body does not know falls back to the entry;
   // with no pc an entry that is no case runs nothing.
-  for (Case c : {Case{0x8012F018u, 0x8012F020u, 10u}, Case{0x8012F004u, 0x8012F020u, 12u},
-                 Case{0, 0x8012F014u, 5u}, Case{0, 0x8012F018u, 5u}}) {
+  for (Case c : {Case{0x8012F020u, 0x8012F014u, 10u}, Case{0x8012F004u, 0x8012F014u, 12u},
+                 Case{0, 0x8012F010u, 5u}, Case{0, 0x8012F020u, 5u}}) {
     cpu.gpr[2] = c.v0 == 5u ? 5u : 0u;
     cpu.gpr[31] = psx_test::kSentinelRa;
     cpu.pc = c.pc;
     psx_alias_body_8012F000(&cpu, c.entry);
     EXPECT_EQ(cpu.gpr[2], c.v0) << std::hex << c.pc << " " << c.entry;
     EXPECT_EQ(cpu.pc, c.v0 == 5u ? 0u : psx_test::kSentinelRa);
+  }
+}
+
+TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) {
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F100u, {5}), 12u); });
+  // Leaving at every block start, each fall-through edge hands the next
+  // block (or the function run into) to the dispatcher.
+  struct Case {
+    s32 leave;
+    u32 pc;
+    PsxNativeFn fn;
+    u32 next_pc, v0;
+  };
+  for (Case c : {Case{2, 0, func_8012F100, 0x8012F104u, 6}, Case{2, 0x8012F104u, func_8012F100, 0x8012F108u, 8},
+                 Case{1, 0, func_8012F100, psx_test::kSentinelRa, 12}}) {
+    SCOPED_TRACE(c.pc);
+    cpu.gpr[4] = 5;
+    cpu.gpr[2] = 6;
+    cpu.gpr[31] = psx_test::kSentinelRa;
+    cpu.pc = c.pc;
+    g_xl_leave_at_checks = c.leave;
+    c.fn(&cpu);
+    g_xl_leave_at_checks = 0;
+    EXPECT_EQ(cpu.pc, c.next_pc);
+    EXPECT_EQ(cpu.gpr[2], c.v0);
+    EXPECT_EQ(g_psx_cyc_bb_defer, 0);
+  }
+}
+
+TEST_F(KitShapesTest, UncachedCodeFetchesEveryInstructionCachedCodeEachLine) {
+  struct Case {
+    PsxNativeFn fn;
+    u64 cycles;
+  };
+  // ROM: four fetches of 4 cycles; RAM: one line fill of 7; four steps each.
+  for (Case c : {Case{ReduZERE_func_1FC00600, 4 * 4 + 4}, Case{func_8012F200, 7 + 4}}) {
+    psx_icache_reset();
+    cpu.gpr[31] = psx_test::kSentinelRa;
+    const u64 mark = psx_get_cycle_count();
+    c.fn(&cpu);
+    EXPECT_EQ(since(mark), c.cycles);
   }
 }
 
@@ -179,7 +222,7 @@ TEST_F(KitShapesTest, ABiosSyscallGoesOnAfterAnEmulatedCallAndLeavesAfterTheVect
 
 TEST_F(KitShapesTest, AlignedBiosAccessesRunAndMisalignedOnesOrBreakHalt) {
   put_word(0x1000u, 0x600DF00Du);
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     call(0xBFC00300u, {0x80001000u, 0x80001010u});
     EXPECT_EQ(word(0x1010u), 0x600DF00Du);
   });
@@ -189,7 +232,7 @@ TEST_F(KitShapesTest, AlignedBiosAccessesRunAndMisalignedOnesOrBreakHalt) {
   };
   static Case s_case;
   for (Case c : {Case{0xBFC00300u, 0x80001002u, 0x80001010u, "addr=0x80001002 PC=0xBFC00300"},
-                 Case{0xBFC00300u, 0x80001000u, 0x80001011u, "addr=0x80001011 PC=0xBFC00304"},
+                 Case{0xBFC00300u, 0x80001000u, 0x80001011u, "addr=0x80001011 PC=0xBFC00308"},
                  Case{0xBFC00400u, 0, 0, "BREAK @ PC=0xBFC00400, code=0x00123"}}) {
     s_case = c;
     const core_test::Halt h = core_test::run_to_halt(
@@ -205,3 +248,5 @@ TEST_F(KitShapesTest, AlignedBiosAccessesRunAndMisalignedOnesOrBreakHalt) {
 }
 
 } // namespace
+
+XL_FILE_END(kit_shapes)

@@ -1,40 +1,29 @@
 // The kit's function frame and table collection on fixture functions.
 #include "core/dispatch/dispatch.h"
 #include "generated/bios/bios_dispatch.h"
-#include "generated/kit/xl_frame.h"
-#include "generated/kit/xl_ops.h"
-#include "generated/kit/xl_rows.h"
 #include "generated/kit/xl_tables.h"
 #include "tests/support/guest_harness.h"
 
 #include <string>
 
+// The kit's forms are named by their mnemonics: its header comes last.
+#include "generated/kit/xl_kit.h"
+
 static std::string s_trail;
+
+void xl_file_kit_fixture(XlSink &s);
 
 // A kernel function at RAM 0x540 with one resume block at 0x548, whose
 // continuation entry names the block's ROM copy.
-#define RES_00000540(X, F) X(F, BFC1E51C)
-XL_BIOS_FN(00000540, RES_00000540) {
-  XL_BIOS_ENTER(00000540, RES_00000540);
-  XL_BIOS_BLOCK(00000540);
+XL_BIOS_FN(00000540, 2, (BFC1E51C, 3))
+XL_BLOCK(00000540)
   s_trail += "top ";
-  STEP(B(v0));
-  GPR(v0) = 1;
-  STEP(0);
-  XL_GOTO(BFC1E51C);
-  XL_BIOS_BLOCK(BFC1E51C);
+  B(00000540, 00000548, LI(00000544, v0, 1));
+XL_BLOCK(00000548)
   s_trail += "548 ";
-  STEP(B(v0));
-  GPR(v0) += 10;
-  {
-    const u32 t = GPR(ra);
-    STEP(B(ra));
-    STEP(0);
-    XL_LEAVE(t);
-  }
-}
-
-XL_FILE(kit_fixture)
+  ADDIU(00000548, v0, v0, 10);
+  JR(0000054C, ra, NOP(00000550));
+XL_END
 
 namespace {
 
@@ -46,7 +35,7 @@ class KitTest : public psx_test::GuestHarness {
     xl_file_kit_fixture(s);
     rows_ = s.bios;
     // RAM and ROM are both clear, so the bodies compare equal.
-    static const PsxBiosKernelBody bodies[] = {{0x540u, 0x540u, 0x550u}, {0x548u, 0x540u, 0x550u}};
+    static const PsxBiosKernelBody bodies[] = {{0x540u, 0x540u, 0x554u}, {0x548u, 0x540u, 0x554u}};
     use_kernel_bodies(bodies, 2);
     ASSERT_TRUE(ReduZERE_dispatch_table_set(rows_.data(), (u32)rows_.size()));
     s_trail.clear();
@@ -73,7 +62,7 @@ TEST_F(KitTest, EveryFormOfTheKernelBlockResumesTheFunctionThere) {
 }
 
 TEST_F(KitTest, AnUnknownResumeValueStartsAtTheTop) {
-  in_both_modes([&](psx_test::RunMode) {
+  in_all_modes([&](psx_test::RunMode) {
     s_trail.clear();
     cpu.gpr[31] = psx_test::kSentinelRa;
     cpu.pc = 0xBFC1E520u;
@@ -150,3 +139,5 @@ TEST_F(KitTest, ASignExtendedAddiuHalfBuildsTheTrampolineTarget) {
 }
 
 } // namespace
+
+XL_FILE_END(kit_fixture)

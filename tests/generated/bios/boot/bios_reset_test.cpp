@@ -1,6 +1,7 @@
 // The BIOS reset path against a synthetic ROM: memory control, the kernel
 // copy and clear, the init sequence and its hooks, the exit path and the
-// table rows without code. Every case runs straight and re-entered.
+// table rows without code. Every case runs in every mode, the guest code of
+// the listings beside this file interpreted included.
 #include "core/bus/bus.h"
 #include "core/dispatch/dispatch.h"
 #include "core/checksum/crc32.h"
@@ -35,8 +36,19 @@ u32 rom_word(u32 off) {
 }
 void put_rom_word(u32 off, u32 v) { std::memcpy(rom() + off, &v, 4); }
 
-// A ROM whose every word differs, the start-up table word at 0x80 clear and
-// the boot text at 0x9F4C; its identity is computed from the bytes once.
+// The guest code of the reset path, where it lies in the ROM.
+struct RomListing {
+  const char *file;
+  u32 address;
+};
+const RomListing kListings[] = {{"reset_entry.s", 0xBFC00000u},
+                                {"boot_low.s", 0xBFC00084u},
+                                {"boot_hooks.s", 0xBFC08330u},
+                                {"boot_init.s", 0xBFC09108u}};
+
+// A ROM whose every word differs, the start-up table word at 0x80 clear,
+// the boot text at 0x9F4C and the reset path's code; its identity is
+// computed from the bytes once.
 struct SyntheticRom {
   std::vector<u8> bytes;
   PsxBiosImage image{};
@@ -45,6 +57,10 @@ struct SyntheticRom {
   void build() {
     bytes.resize(kRomSize);
     for (u32 off = 0; off < kRomSize; off += 4) put(off, off * 0x9E3779B1u ^ 0x5A5A0000u);
+    for (const RomListing &l : kListings) {
+      const std::vector<u32> &w = psx_test::listing_words(PSX_LISTING(l.file), l.address);
+      std::memcpy(bytes.data() + (l.address - 0xBFC00000u), w.data(), w.size() * 4);
+    }
     put(0x80, 0);
     std::memcpy(bytes.data() + 0x9F4C, kBootText, sizeof kBootText);
     u8 digest[32];
@@ -76,6 +92,7 @@ class BiosResetTest : public psx_test::GuestHarness {
     backend_.kernel_bodies = kStubBodies;
     backend_.kernel_body_count = 3;
     activate(&backend_);
+    for (const RomListing &l : kListings) load_listing(PSX_LISTING(l.file), l.address);
     record_stores();
   }
   // A stub that appends its name to the call order.
@@ -112,13 +129,14 @@ TEST_F(BiosResetTest, ResetToInitSequenceSetsUpMemoryRegistersAndStack) {
   // above it, which must survive.
   for (u32 a = 0x4BA0u; a < 0xB200u; a += 4) put_ram_word(a, 0xDEAD0000u | a);
   cpu.cop0[12] = 0x00400000u;
-  for (u32 r : {3u, 5u, 6u, 7u, 9u, 11u, 13u}) cpu.cop0[r] = 0x100u + r;
+  for (u32 r : {3u, 5u, 6u, 7u, 9u, 11u}) cpu.cop0[r] = 0x100u + r;
+  cpu.cop0[13] = 0x300u; // the bits of CAUSE a store changes
   for (u32 r = 1; r < 32; ++r) cpu.gpr[r] = 0x1000u + r;
   // The cache flush works in at and t0-t5 only.
   named_stub(0xBFC057F0u, 'f', 1u << 1 | 0x3Fu << 8);
   named_stub(0xBFC0912Cu, 'i');
   stop_at(0xBFC00394u);
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     order_.clear();
     enter(0xBFC00000u);
     EXPECT_EQ(stopped_at(), 0x1FC00394u) << "the init sequence returned: the fallback spins";
@@ -166,7 +184,7 @@ TEST_F(BiosResetTest, TheCopyLoopResumedForItsLastWordGoesOnToTheClear) {
   put_ram_word(0x4B98u, 0x11111111u);
   put_ram_word(0x4BA0u, 0x22222222u);
   stop_at(0xBFC0912Cu);
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     cpu.gpr[8] = 0x4B9Cu;
     cpu.gpr[9] = 0x4BA0u;
     cpu.gpr[10] = 0xBFC22B70u;
@@ -190,7 +208,7 @@ TEST_F(BiosResetTest, TheInitSequenceRunsHooksTextTablesAndMainInOrder) {
   named_stub(0xBFC07424u, 'e');
   stop_at(0xBFC07390u);
   cpu.gpr[29] = 0x801FFF00u;
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     order_.clear();
     enter(0xBFC0912Cu);
     EXPECT_EQ(stopped_at(), 0x1FC07390u);
@@ -218,7 +236,7 @@ TEST_F(BiosResetTest, TheStartUpTablesCallTheWordOnlyWhenSetAndEndInTheLastHook)
     SCOPED_TRACE(table_word);
     put_rom_word(0x80, table_word);
     stub(0x80120000u, 0);
-    in_both_modes([&](RunMode) {
+    in_all_modes([&](RunMode) {
       call(0xBFC083B8u);
       EXPECT_EQ(stub_calls(0x80120000u).size(), table_word ? 1u : 0u);
       EXPECT_EQ(cpu.gpr[4], 0xABCD0000u) << "a0 from 0x4B88, handed to the hook";
@@ -230,7 +248,7 @@ TEST_F(BiosResetTest, TheStringWriterStoresEachCharacterButNotTheTerminator) {
   for (const char *text : {"", "A", "four"}) {
     SCOPED_TRACE(text);
     std::memcpy(memory_get_ram_ptr() + 0x2000, text, std::strlen(text) + 1);
-    in_both_modes([&](RunMode) {
+    in_all_modes([&](RunMode) {
       call(0xBFC08338u, {0x80002000u});
       EXPECT_EQ(debug_port_text(), text);
       EXPECT_EQ(cpu.gpr[4], 0x80002000u + (u32)std::strlen(text) + 1) << "a0 one past the terminator";
@@ -265,7 +283,7 @@ TEST_F(BiosResetTest, TheExitRoutineRunsRegisteredCallsInOrderThenHalts) {
       });
     }
     stop_at(0xBFC09108u);
-    in_both_modes([&](RunMode) {
+    in_all_modes([&](RunMode) {
       order_.clear();
       cpu.gpr[4] = 5;
       enter(0xBFC00084u);
@@ -288,7 +306,7 @@ TEST_F(BiosResetTest, TheFinalHaltSpinsWhereItsStatusLeads) {
   stop_at(0xBFC08390u);
   for (Case c : {Case{0, 0x1FC09124u, 0xBFC09124u}, Case{1, 0x1FC08390u, 0xBFC0911Cu}}) {
     SCOPED_TRACE(c.status);
-    in_both_modes([&](RunMode) {
+    in_all_modes([&](RunMode) {
       cpu.gpr[4] = c.status;
       enter(0xBFC09108u);
       EXPECT_EQ(stopped_at(), c.stop);
@@ -325,7 +343,7 @@ TEST_F(BiosResetTest, RowsWithoutCodeHandTheirRomAddressToTheMissHandler) {
 TEST_F(BiosResetTest, ThePointerClearStoresThroughTheKernelWordAndChecksItsAlignment) {
   put_ram_word(0x4B88u, 0x80001000u);
   put_ram_word(0x1000u, 0x77u);
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     call(0xBFC0019Cu);
     EXPECT_EQ(word(0x1000u), 0u);
   });

@@ -1,5 +1,5 @@
-// Sine and cosine over the quarter-turn table, straight and re-entered at
-// every interrupt check.
+// Sine and cosine over the quarter-turn table in every run mode, the guest
+// code of game_sincos.s interpreted included.
 #include "core/cpu/contract.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
@@ -15,6 +15,7 @@ class SinCosTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
+    load_listing(PSX_LISTING("game_sincos.s"), 0x8010AE8Cu);
     for (s32 i = -1100; i <= 1100; ++i) put_half(guest_sine_table + 2 * i, (u16)T(i));
   }
   struct Case {
@@ -24,11 +25,11 @@ class SinCosTest : public psx_test::GuestHarness {
     u32 a0_after;
   };
   void run(const Case &c) {
-    in_both_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode mode) {
       cpu.gpr[29] = 0x801FFF00u;
       const u32 v0 = call(c.fn, {(u32)c.angle});
       EXPECT_EQ((s32)v0, c.result) << std::hex << c.fn << " angle " << std::dec << c.angle << " mode "
-                                   << (int)mode;
+                                   << psx_test::run_mode_name(mode);
       EXPECT_EQ(cpu.gpr[4], c.a0_after) << c.angle;
       EXPECT_EQ(cpu.gpr[29], 0x801FFF00u - 16);
       EXPECT_EQ(g_psx_cyc_bb_defer, 0);

@@ -1,5 +1,5 @@
-// Square root, reciprocal-root pair and the normalisation entries, straight
-// and re-entered at every interrupt check.
+// Square root, reciprocal-root pair and the normalisation entries in every
+// run mode, the guest code of game_sqrt.s interpreted included.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
@@ -21,6 +21,7 @@ class SqrtTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
+    load_listing(PSX_LISTING("game_sqrt.s"), 0x8010B10Cu);
     for (s32 i = -320; i < 192; ++i) put_half(guest_sqrt_table + 2 * i, (u16)S(i));
     for (s32 i = 0; i < 192; ++i) put_half(guest_rsqrt_table + 2 * i, (u16)R(i));
     for (int r = 8; r <= 13; ++r) cpu.gpr[r] = kMark | (u32)r;
@@ -41,8 +42,8 @@ TEST_F(SqrtTest, TheRootNormalisesLooksUpAndShiftsBack) {
       {(u32)-2, (u32)S(-192) >> 12, 0, 30, 24},
   };
   for (const Case &c : cases) {
-    in_both_modes([&](RunMode mode) {
-      EXPECT_EQ(call(kSqrt, {c.a0}), c.v0) << std::hex << c.a0 << " mode " << (int)mode;
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(call(kSqrt, {c.a0}), c.v0) << std::hex << c.a0 << " mode " << psx_test::run_mode_name(mode);
       EXPECT_EQ(cpu.gpr[9], c.t1) << std::hex << c.a0;
       EXPECT_EQ(cpu.gpr[10], c.t2) << std::hex << c.a0;
       EXPECT_EQ(cpu.gpr[11], c.t3) << std::hex << c.a0;
@@ -55,7 +56,7 @@ TEST_F(SqrtTest, TheRootNormalisesLooksUpAndShiftsBack) {
 
 TEST_F(SqrtTest, ZeroAndMinusOneLeaveThroughTheExitWithTheTemporariesUntouched) {
   for (u32 a0 : {0u, 0xFFFFFFFFu}) {
-    in_both_modes([&](RunMode) {
+    in_all_modes([&](RunMode) {
       cpu.gpr[2] = 77;
       EXPECT_EQ(call(kSqrt, {a0}), 0u);
       EXPECT_EQ(cpu.gpr[1], 32u);
@@ -71,7 +72,7 @@ TEST_F(SqrtTest, TheReciprocalPairStoresShiftAndMantissa) {
   };
   const Case cases[] = {{1, 0, R(0)}, {1u << 24, 12, R(0)}, {0x7FFFFFFFu, 15, R(63)}, {3, 0, R(128)}};
   for (const Case &c : cases) {
-    in_both_modes([&](RunMode) {
+    in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kRsqrt, {c.a0, 0x80100000u, 0x80100004u}), 1u) << c.a0;
       EXPECT_EQ(word(0x80100004u), c.shift) << c.a0;
       EXPECT_EQ((s32)word(0x80100000u), c.mantissa) << "sign-extended, a0 " << c.a0;
@@ -82,7 +83,7 @@ TEST_F(SqrtTest, TheReciprocalPairStoresShiftAndMantissa) {
 TEST_F(SqrtTest, TheReciprocalPairOfZeroStoresNothing) {
   put_word(0x80100000u, 0xAAAAu);
   put_word(0x80100004u, 0xBBBBu);
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     EXPECT_EQ(call(kRsqrt, {0, 0x80100000u, 0x80100004u}), 0xFFFFFFFFu);
     EXPECT_EQ(cpu.gpr[1], 32u);
   });
@@ -120,7 +121,7 @@ TEST_F(NormaliseTest, ALongVectorIsNormalisedInPlaceAndItsSpareKept) {
   put_word(v + 4, (u32)-200);
   put_word(v + 8, 300);
   put_word(v + 12, 0xAAAA5555u);
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     call(kLongToLong, {v, v});
     expect_core_call({100, (u32)-200, 300}, 0x8010B254u);
     EXPECT_EQ(word(v), 201u);
@@ -137,7 +138,7 @@ TEST_F(NormaliseTest, ShortVectorOutputsWriteOnlyTheirThreeHalves) {
   put_word(in + 8, 9);
   put_word(out + 4, 0xBEEF0000u);
   put_word(out + 8, 0x11111111u);
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     call(kLongToShort, {in, out});
     expect_core_call({0x12345u, (u32)-7, 9}, 0x8010B284u);
     EXPECT_EQ(word(out), 0xFFEB468Bu);
@@ -151,7 +152,7 @@ TEST_F(NormaliseTest, AShortVectorRunsOnIntoTheSharedTailInPlace) {
   const u32 v = 0x80100000u;
   put_word(v, 0x0004FFFDu);   // x -3, y 4
   put_word(v + 4, 0xCAFE7FFFu); // z 32767, spare 0xCAFE
-  in_both_modes([&](RunMode) {
+  in_all_modes([&](RunMode) {
     call(kShortToShort, {v, v});
     expect_core_call({(u32)-3, 4, 0x7FFF}, 0x8010B284u);
     EXPECT_EQ(half(v), (u32)(u16)-5);

@@ -1,0 +1,118 @@
+// Branches, jumps, calls and returns. A transfer is the last but one
+// instruction of its block and takes its delay slot as its last argument:
+//   BEQ(8010AECC, v0, zero, 8010AF10, SLTI(8010AED0, v0, a0, 1025));
+// Its condition and target are read before the slot runs; after the slot
+// every edge goes through the dispatcher's interrupt check: to a block of
+// the same body natively, anywhere else by leaving the function. A call's
+// return address is a block of its function (or the function's end when
+// nothing follows the call).
+#pragma once
+
+#include "generated/kit/xl_insn.h"
+
+#define XL_TRANSFER(pc)                                                                                      \
+  XL_I(pc);                                                                                                  \
+  static_assert(XL_HEX(pc) + 8u == xl_end, "the transfer at 0x" #pc " is not the last but one instruction of its block")
+#define XL_TAKEN(target) XL_EDGE(XL_HEX(target), "the target 0x" #target " lies inside its function but starts no block")
+#define XL_NOT_TAKEN(pc) XL_EDGE(XL_HEX(pc) + 8u, "the instruction after the delay slot of 0x" #pc " starts no block")
+
+#define XL_COND(pc, mask, cond, target, slot)                                                                \
+  XL_TRANSFER(pc);                                                                                           \
+  psx_cyc_step(cpu, mask);                                                                                   \
+  const bool xl_take_##pc = (cond);                                                                          \
+  slot;                                                                                                      \
+  if (xl_take_##pc) XL_TAKEN(target);                                                                        \
+  XL_NOT_TAKEN(pc)
+
+#define BEQ(pc, rs, rt, target, slot) XL_COND(pc, XL_M2(rs, rt), XL_R(rs) == XL_R(rt), target, slot)
+#define BNE(pc, rs, rt, target, slot) XL_COND(pc, XL_M2(rs, rt), XL_R(rs) != XL_R(rt), target, slot)
+#define BLEZ(pc, rs, target, slot) XL_COND(pc, xl_m(xl_##rs), (s32)XL_R(rs) <= 0, target, slot)
+#define BGTZ(pc, rs, target, slot) XL_COND(pc, xl_m(xl_##rs), (s32)XL_R(rs) > 0, target, slot)
+#define BLTZ(pc, rs, target, slot) XL_COND(pc, xl_m(xl_##rs), (s32)XL_R(rs) < 0, target, slot)
+#define BGEZ(pc, rs, target, slot) XL_COND(pc, xl_m(xl_##rs), (s32)XL_R(rs) >= 0, target, slot)
+
+// j target, and b target (beq zero, zero).
+#define J(pc, target, slot)                                                                                  \
+  XL_TRANSFER(pc);                                                                                           \
+  psx_cyc_step(cpu, 0);                                                                                      \
+  slot;                                                                                                      \
+  XL_TAKEN(target)
+#define B(pc, target, slot) J(pc, target, slot)
+
+#define XL_RETURNS(pc)                                                                                       \
+  static_assert(xl_returns_to<xl_fn>(XL_HEX(pc) + 8u), "the call at 0x" #pc " returns to no block of its function")
+#define XL_CALL_OUT(t)                                                                                       \
+  xl_leave(cpu, (t), xl_alias);                                                                              \
+  return
+
+// jal target: ra is written before the delay slot runs.
+#define JAL(pc, target, slot)                                                                                \
+  XL_TRANSFER(pc);                                                                                           \
+  XL_RETURNS(pc);                                                                                            \
+  psx_cyc_step(cpu, xl_m(xl_ra));                                                                            \
+  xl_set(cpu, xl_ra, XL_HEX(pc) + 8u);                                                                       \
+  slot;                                                                                                      \
+  XL_CALL_OUT(XL_HEX(target))
+// jalr rd, rs: the target is rs before rd is written.
+#define JALR(pc, rd, rs, slot)                                                                               \
+  XL_TRANSFER(pc);                                                                                           \
+  XL_RETURNS(pc);                                                                                            \
+  const u32 xl_to_##pc = XL_R(rs);                                                                           \
+  psx_cyc_step(cpu, XL_M2(rd, rs));                                                                          \
+  xl_set(cpu, xl_##rd, XL_HEX(pc) + 8u);                                                                     \
+  slot;                                                                                                      \
+  XL_CALL_OUT(xl_to_##pc)
+// bltzal / bgezal: ra is written whether or not the call is taken.
+#define XL_COND_CALL(pc, rs, cond, target, slot)                                                             \
+  XL_TRANSFER(pc);                                                                                           \
+  XL_RETURNS(pc);                                                                                            \
+  psx_cyc_step(cpu, xl_m(xl_##rs, xl_ra));                                                                   \
+  const bool xl_take_##pc = (cond);                                                                          \
+  xl_set(cpu, xl_ra, XL_HEX(pc) + 8u);                                                                       \
+  slot;                                                                                                      \
+  if (xl_take_##pc) {                                                                                        \
+    XL_CALL_OUT(XL_HEX(target));                                                                             \
+  }                                                                                                          \
+  XL_NOT_TAKEN(pc)
+#define BLTZAL(pc, rs, target, slot) XL_COND_CALL(pc, rs, (s32)XL_R(rs) < 0, target, slot)
+#define BGEZAL(pc, rs, target, slot) XL_COND_CALL(pc, rs, (s32)XL_R(rs) >= 0, target, slot)
+
+// jr rs, the return when rs is ra. In BIOS code the return's target is ra
+// read again after the interrupt check.
+#define JR(pc, rs, slot)                                                                                     \
+  XL_TRANSFER(pc);                                                                                           \
+  const u32 xl_to_##pc = XL_R(rs);                                                                           \
+  psx_cyc_step(cpu, xl_m(xl_##rs));                                                                          \
+  slot;                                                                                                      \
+  if constexpr (xl_bios && xl_##rs == xl_ra)                                                                 \
+    xl_leave_bios_return(cpu, xl_to_##pc, xl_alias);                                                         \
+  else                                                                                                       \
+    xl_leave(cpu, xl_to_##pc, xl_alias);                                                                     \
+  return
+// The return of the BIOS routine that restores a saved register state.
+#define JR_RESTORED(pc, rs, slot)                                                                            \
+  XL_TRANSFER(pc);                                                                                           \
+  const u32 xl_to_##pc = XL_R(rs);                                                                           \
+  psx_cyc_step(cpu, xl_m(xl_##rs));                                                                          \
+  slot;                                                                                                      \
+  xl_leave(cpu, xl_to_##pc, xl_alias);                                                                       \
+  psx_restore_state_escape();                                                                                \
+  return
+
+// The guest code runs off the end of the function into the next one: F,
+// the number in the next function's name, starts where this one ends. It
+// runs natively, without the dispatcher.
+#define XL_FALLS_INTO(F)                                                                                     \
+  static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
+                "0x" #F " does not start where this function ends");                                         \
+  if (xl_fall_leave(cpu, xl_end, xl_alias)) return;                                                          \
+  {                                                                                                          \
+    void xl_game_next(CPUState *) __asm__("func_" #F);                                                       \
+    void xl_bios_next(CPUState *) __asm__("ReduZERE_func_" #F);                                              \
+    if constexpr (xl_bios)                                                                                   \
+      xl_bios_next(cpu);                                                                                     \
+    else                                                                                                     \
+      xl_game_next(cpu);                                                                                     \
+  }                                                                                                          \
+  if (!xl_alias) xl_exit();                                                                                  \
+  return

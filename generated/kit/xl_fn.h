@@ -1,0 +1,133 @@
+// The structure of a translated function as its declaration lists it (its
+// blocks with their sizes and the extra entry points of a computed jump) and
+// what the kit derives from it at compile time: block and function sizes,
+// resume keys, where a transfer lands and which instructions fetch a line.
+//
+// A function's description is a type with the static members kind, key (the
+// number in its name), entry (the pc of its first instruction), blocks (in
+// ascending order, the entry block first) and cases (the extra entry points).
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+#include <array>
+
+struct XlBlock {
+  u32 pc; // guest address of the block's first instruction
+  u32 n;  // instructions
+};
+
+enum class XlKind { game, bios };
+
+// The dispatch key of a BIOS address: segment bits off, the kernel's ROM
+// copy folded onto its RAM, the shell's RAM onto its ROM.
+constexpr u32 xl_bios_key(u32 address) {
+  u32 k = address & 0x1FFFFFFFu;
+  if (k - 0x1FC1E4D4u < 0x46A0u) k -= 0x1FC1DFD4u;
+  if (k - 0x30000u < 0x13D44u) k += 0x1FBDA500u;
+  return k;
+}
+
+constexpr bool xl_bios_kernel_key(u32 key) { return key - 0x500u < 0x46A0u; }
+constexpr bool xl_bios_shell_key(u32 key) { return key - 0x1FC0A500u < 0x13D44u; }
+
+// Where BIOS code with this key runs: the kernel from RAM, the shell from
+// its RAM copy at 0x80030000, the rest from the uncached ROM.
+constexpr u32 xl_bios_pc(u32 key) {
+  if (xl_bios_kernel_key(key)) return key;
+  if (xl_bios_shell_key(key)) return key - 0x1FC0A500u + 0x80030000u;
+  return key | 0xA0000000u;
+}
+
+// The resume key of a BIOS block: its place in the ROM image, uncached
+// (0xBFC1E51C for the kernel block at 0x548).
+constexpr u32 xl_bios_resume_form(u32 pc) {
+  u32 k = xl_bios_key(pc);
+  if (xl_bios_kernel_key(k)) k += 0x1FC1DFD4u;
+  return k | 0xA0000000u;
+}
+
+// The pc of a block as the declaration names it: BIOS resume points are
+// listed in their resume form.
+template <class Fn> constexpr u32 xl_listed_pc(u32 a) {
+  return Fn::kind == XlKind::bios ? xl_bios_pc(xl_bios_key(a)) : a;
+}
+
+template <class Fn> constexpr int xl_index(u32 pc) {
+  for (u32 i = 0; i < Fn::blocks.size(); ++i)
+    if (Fn::blocks[i].pc == pc) return (int)i;
+  return -1;
+}
+template <class Fn> constexpr bool xl_has(u32 pc) { return xl_index<Fn>(pc) >= 0; }
+// Instructions of the block at pc (1 for no block, so that only the first
+// error shows).
+template <class Fn> constexpr u32 xl_size(u32 pc) {
+  const int i = xl_index<Fn>(pc);
+  return i < 0 ? 1u : Fn::blocks[(u32)i].n;
+}
+// The address after the function's last instruction.
+template <class Fn> constexpr u32 xl_fn_end() { return Fn::blocks.back().pc + 4u * Fn::blocks.back().n; }
+template <class Fn> constexpr u32 xl_fn_words() { return (xl_fn_end<Fn>() - Fn::entry) / 4u; }
+template <class Fn> constexpr bool xl_inside(u32 a) { return a - Fn::entry < xl_fn_end<Fn>() - Fn::entry; }
+
+// A block starts where the one before it ends, or one instruction earlier
+// when that one ends in a transfer whose delay slot is this block's first
+// instruction.
+template <class Fn> constexpr bool xl_follows(u32 pc) {
+  const int i = xl_index<Fn>(pc);
+  if (i <= 0) return i == 0;
+  const XlBlock &b = Fn::blocks[(u32)i - 1];
+  const u32 end = b.pc + 4u * b.n;
+  return b.n > 0 && (pc == end || pc + 4u == end);
+}
+
+template <class Fn> constexpr bool xl_is_case(u32 pc) {
+  for (u32 c : Fn::cases)
+    if (c == pc) return true;
+  return false;
+}
+template <class Fn> constexpr u32 xl_first_case() { return Fn::cases.empty() ? xl_fn_end<Fn>() : Fn::cases[0]; }
+// The extra entry points ascend after the entry, and each starts a block.
+template <class Fn> constexpr bool xl_cases_ok() {
+  u32 last = Fn::entry;
+  for (u32 c : Fn::cases) {
+    if (c <= last || !xl_has<Fn>(c)) return false;
+    last = c;
+  }
+  return true;
+}
+
+// A function with extra entry points has two bodies: the main one up to the
+// first of them, the alias body from there to the end.
+template <class Fn> constexpr u32 xl_body_start(bool alias) { return alias ? xl_first_case<Fn>() : Fn::entry; }
+template <class Fn> constexpr u32 xl_body_end(bool alias) { return alias ? xl_fn_end<Fn>() : xl_first_case<Fn>(); }
+template <class Fn> constexpr bool xl_in_body(u32 a, bool alias) {
+  return xl_has<Fn>(a) && a - xl_body_start<Fn>(alias) < xl_body_end<Fn>(alias) - xl_body_start<Fn>(alias);
+}
+// The body ends here, or one instruction later when its last delay slot is
+// the first instruction of the alias body.
+template <class Fn> constexpr bool xl_body_ends_at(u32 end, bool alias) {
+  const u32 e = xl_body_end<Fn>(alias);
+  return end == e || (!alias && end == e + 4u);
+}
+// A main body with a single block has no resume point: it never reads pc.
+template <class Fn> constexpr bool xl_leaf() {
+  return Fn::blocks.size() == 1 || (!Fn::cases.empty() && Fn::blocks[1].pc == Fn::cases[0]);
+}
+
+// The value that resumes the block at pc in its body's switch: the pc for
+// game code, the resume form for BIOS code. The entry block is reached only
+// from the top; its value (odd) is no resume key.
+template <class Fn> constexpr u32 xl_case_key(u32 pc) {
+  if (pc == Fn::entry) return pc | 1u;
+  return Fn::kind == XlKind::bios ? xl_bios_resume_form(pc) : pc;
+}
+
+// A call returns to a block of its function, or to its end when nothing
+// follows the call.
+template <class Fn> constexpr bool xl_returns_to(u32 a) { return xl_has<Fn>(a) || a == xl_fn_end<Fn>(); }
+
+// The instruction at pc fetches its line: the first of its block, the first
+// of a 16-byte line, and every instruction of uncached code (which keeps no
+// line).
+constexpr bool xl_fetches(u32 pc, u32 block) { return pc == block || (pc & 15u) == 0 || pc >= 0xA0000000u; }

@@ -1,0 +1,365 @@
+#include "tests/generated/kit/xl_lint.h"
+
+#include "generated/kit/xl_fn.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace xl_lint {
+namespace {
+
+// A name at the top level of the text, with its parenthesised arguments.
+struct Item {
+  std::string name; // empty for punctuation
+  std::string args; // between the parentheses
+  bool call;        // followed by parentheses
+  int line;
+};
+
+const std::set<std::string> kDeclarations = {"XL_GAME_FN", "XL_BIOS_FN", "XL_GAME_SWITCH_FN", "XL_ALIAS_BODY",
+                                             "XL_BIOS_NO_CODE"};
+const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
+const std::set<std::string> kInsns = {
+    "ADDIU", "ADDI",  "SLTI",  "SLTIU", "ANDI", "ORI",    "XORI",   "LUI",   "LI",    "MOVE",  "NOP",   "ADDU",
+    "SUBU",  "ADD",   "SUB",   "AND",   "OR",   "XOR",    "NOR",    "SLT",   "SLTU",  "SLL",   "SRL",   "SRA",
+    "SLLV",  "SRLV",  "SRAV",  "MULT",  "MULTU", "DIV",   "DIVU",   "MFHI",  "MFLO",  "MTHI",  "MTLO",  "LW",
+    "LH",    "LHU",   "LB",    "LBU",   "LWL",  "LWR",    "SW",     "SH",    "SB",    "SWL",   "SWR",   "MFC0",
+    "MTC0",  "RFE",   "MTC2",  "CTC2",  "MFC2", "CFC2",   "LWC2",   "SWC2",  "COP2",  "SYSCALL", "BREAK",
+    "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "BEQ", "BNE",    "BLEZ",  "BGTZ",  "BLTZ",  "BGEZ",  "J",
+    "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED"};
+// Forms whose last argument is the instruction after them.
+const std::set<std::string> kWithSlot = {"LW_DS", "LH_DS", "LHU_DS", "LB_DS",  "LBU_DS", "BEQ",  "BNE",
+                                         "BLEZ",  "BGTZ",  "BLTZ",   "BGEZ",   "J",      "B",    "JAL",
+                                         "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED"};
+const std::set<std::string> kRegs = {"zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2",
+                                     "t3",   "t4", "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5",
+                                     "s6",   "s7", "t8", "t9", "k0", "k1", "gp", "sp", "fp", "ra"};
+
+std::string trim(const std::string &s) {
+  size_t a = s.find_first_not_of(" \t\n"), b = s.find_last_not_of(" \t\n");
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// Comments and string contents become spaces; line breaks stay.
+std::string blank_comments(const std::string &t) {
+  std::string out = t;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out.compare(i, 2, "//") == 0) {
+      while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+    } else if (out.compare(i, 2, "/*") == 0) {
+      for (; i < out.size() && out.compare(i, 2, "*/") != 0; ++i)
+        if (out[i] != '\n') out[i] = ' ';
+      if (i < out.size()) out[i] = out[i + 1] = ' ';
+    } else if (out[i] == '"') {
+      for (++i; i < out.size() && out[i] != '"' && out[i] != '\n'; ++i) out[i] = ' ';
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> split_args(const std::string &args) {
+  std::vector<std::string> out;
+  int depth = 0;
+  std::string cur;
+  for (char c : args) {
+    if (c == ',' && depth == 0) {
+      out.push_back(trim(cur));
+      cur.clear();
+      continue;
+    }
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    cur += c;
+  }
+  if (!trim(cur).empty() || !out.empty()) out.push_back(trim(cur));
+  return out;
+}
+
+bool hex8(const std::string &s) {
+  return s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); });
+}
+u32 hex(const std::string &s) { return (u32)std::stoul(s, nullptr, 16); }
+
+// `NAME(args)` as one form: name and arguments, or an empty name.
+std::pair<std::string, std::string> form_of(const std::string &s) {
+  const size_t open = s.find('(');
+  if (open == std::string::npos || s.back() != ')') return {};
+  return {trim(s.substr(0, open)), s.substr(open + 1, s.size() - open - 2)};
+}
+
+struct Insn {
+  std::string name;
+  u32 pc;
+  std::vector<std::string> regs; // registers it names
+  int line;
+};
+
+struct Body {
+  bool bios;
+  std::vector<XlBlock> blocks; // the ones this body holds, in order
+  std::vector<std::pair<int, u32>> events; // (-1 block start | instruction index, address)
+  std::vector<Insn> insns;
+};
+
+class Linter {
+ public:
+  explicit Linter(const std::string &text) : raw_(text), text_(blank_comments(text)) {}
+
+  std::vector<Finding> run() {
+    scan();
+    walk();
+    for (const char *bad : {"psx_icache_fetch", "XL_LINE", "XL_FILE_END"})
+      if (text_.find(bad) != std::string::npos)
+        add(line_of(text_.find(bad)), std::string(bad) + " has no place in a translated file");
+    std::sort(findings_.begin(), findings_.end(), [](const Finding &a, const Finding &b) { return a.line < b.line; });
+    return findings_;
+  }
+
+ private:
+  void add(int line, std::string message) { findings_.push_back({line, std::move(message)}); }
+  int line_of(size_t pos) const { return 1 + (int)std::count(text_.begin(), text_.begin() + (long)pos, '\n'); }
+
+  void scan() {
+    int line = 1;
+    bool line_start = true;
+    for (size_t i = 0; i < text_.size();) {
+      const char c = text_[i];
+      if (c == '\n') {
+        ++line, ++i, line_start = true;
+      } else if (std::isspace((unsigned char)c)) {
+        ++i;
+      } else if (c == '#' && line_start) {
+        const size_t end = text_.find('\n', i);
+        // The directive as written: blanking keeps every position.
+        const std::string d = trim(raw_.substr(i, end - i));
+        if (d.rfind("#include", 0) != 0)
+          add(line, "a translated file has no preprocessor lines but its includes");
+        else
+          includes_.push_back({line, d});
+        i = end;
+      } else if (std::isalpha((unsigned char)c) || c == '_') {
+        size_t j = i;
+        while (j < text_.size() && (std::isalnum((unsigned char)text_[j]) || text_[j] == '_')) ++j;
+        Item item{text_.substr(i, j - i), "", false, line};
+        size_t k = j;
+        while (k < text_.size() && (text_[k] == ' ' || text_[k] == '\t' || text_[k] == '\n')) ++k;
+        if (k < text_.size() && text_[k] == '(') {
+          int depth = 0;
+          size_t e = k;
+          for (; e < text_.size(); ++e) {
+            depth += text_[e] == '(' ? 1 : text_[e] == ')' ? -1 : 0;
+            if (depth == 0) break;
+          }
+          item.call = true;
+          item.args = text_.substr(k + 1, e - k - 1);
+          line += (int)std::count(text_.begin() + (long)i, text_.begin() + (long)e, '\n');
+          j = e + 1;
+        }
+        items_.push_back(item);
+        i = j;
+        line_start = false;
+      } else {
+        if (c != ';') items_.push_back({"", std::string(1, c), false, line});
+        ++i;
+        line_start = false;
+      }
+    }
+  }
+
+  void check_includes() {
+    for (const auto &[line, d] : includes_) {
+      const bool kit = d == "#include \"generated/kit/xl_kit.h\"";
+      const bool guest = d.rfind("#include \"generated/bios/guest_", 0) == 0 || d.rfind("#include \"generated/game/guest_", 0) == 0;
+      if (!kit && !guest) add(line, "a translated file includes only the kit and guest data headers: " + d);
+    }
+  }
+
+  // The declaration's blocks, at their pcs.
+  std::vector<XlBlock> declared(const Item &it, bool bios, size_t first_pair, std::vector<u32> *cases) {
+    const std::vector<std::string> a = split_args(it.args);
+    std::vector<XlBlock> out;
+    if (a.size() < first_pair || !hex8(a[0])) {
+      add(it.line, "a declaration starts with the function's eight hex digits");
+      return out;
+    }
+    const u32 entry = bios ? xl_bios_pc(hex(a[0])) : hex(a[0]);
+    out.push_back({entry, (u32)std::stoul(a[first_pair - 1], nullptr, 0)});
+    for (size_t i = first_pair; i < a.size(); ++i) {
+      const auto pair = split_args(a[i].size() > 2 ? a[i].substr(1, a[i].size() - 2) : "");
+      if (pair.size() != 2 || !hex8(pair[0])) {
+        add(it.line, "resume point " + a[i] + " is not (eight hex digits, size)");
+        continue;
+      }
+      const u32 p = hex(pair[0]);
+      out.push_back({bios ? xl_bios_pc(xl_bios_key(p)) : p, (u32)std::stoul(pair[1], nullptr, 0)});
+    }
+    if (cases)
+      for (const std::string &c : split_args(a[1].substr(1, a[1].size() - 2))) cases->push_back(hex8(c) ? hex(c) : 0);
+    return out;
+  }
+
+  // One form (and the one in its slot) into the body's instructions.
+  void add_insn(Body &b, const std::string &name, const std::string &args, int line) {
+    std::vector<std::string> a = split_args(args);
+    if (a.empty() || !hex8(a[0])) {
+      add(line, name + " needs its pc as eight upper-case hex digits first, not '" + (a.empty() ? "" : a[0]) + "'");
+      return;
+    }
+    std::string slot;
+    if (kWithSlot.count(name) && a.size() > 1) {
+      slot = a.back();
+      a.pop_back();
+    }
+    Insn in{name, hex(a[0]), {}, line};
+    for (size_t i = 1; i < a.size(); ++i)
+      if (kRegs.count(a[i])) in.regs.push_back(a[i]);
+    b.events.push_back({(int)b.insns.size(), in.pc});
+    b.insns.push_back(in);
+    if (!slot.empty()) {
+      const auto [sname, sargs] = form_of(slot);
+      if (!kInsns.count(sname) || (kWithSlot.count(sname) && sname.find("_DS") == std::string::npos))
+        add(line, "the slot of " + name + " at 0x" + a[0] + " is no plain instruction form: " + slot);
+      else
+        add_insn(b, sname, sargs, line);
+    }
+  }
+
+  void check_body(const Body &b, int line) {
+    size_t next_block = 0, count = 0;
+    u32 expect = 0, block_pc = 0;
+    bool have = false;
+    auto close = [&](int at) {
+      if (have && count != b.blocks[next_block - 1].n)
+        add(at, "block 0x" + hexs(block_pc) + " holds " + std::to_string(count) + " instructions, its list gives " +
+                    std::to_string(b.blocks[next_block - 1].n));
+    };
+    for (const auto &[kind, a] : b.events) {
+      if (kind < 0) {
+        close(line);
+        if (next_block >= b.blocks.size() || b.blocks[next_block].pc != a)
+          add(line, "block 0x" + hexs(a) + " is not the next block of its declaration's list");
+        else if (have && a != expect && a + 4 != expect)
+          add(line, "block 0x" + hexs(a) + " does not follow the instructions before it");
+        ++next_block, count = 0, block_pc = a, expect = a, have = true;
+        continue;
+      }
+      const Insn &in = b.insns[(size_t)kind];
+      if (!have) {
+        add(in.line, "instruction 0x" + hexs(in.pc) + " comes before the first block");
+        return;
+      }
+      if (in.pc != expect)
+        add(in.line, "instruction 0x" + hexs(in.pc) + " where 0x" + hexs(expect) + " comes next");
+      expect = in.pc + 4;
+      ++count;
+      // In BIOS code the instruction after a load sees the register's old value.
+      if (b.bios && kLoads.count(in.name) && (size_t)kind + 1 < b.insns.size() && !in.regs.empty() && in.regs[0] != "zero") {
+        const Insn &next = b.insns[(size_t)kind + 1];
+        if (next.pc == in.pc + 4 && std::count(next.regs.begin(), next.regs.end(), in.regs[0]))
+          add(in.line, "the delay slot of the load at 0x" + hexs(in.pc) + " names its destination " + in.regs[0] +
+                           ": write " + in.name + "_DS");
+      }
+    }
+    close(line);
+    if (next_block != b.blocks.size()) add(line, "the body ends before the last block of its list");
+  }
+
+  static std::string hexs(u32 v) {
+    char s[9];
+    std::snprintf(s, sizeof s, "%08X", v);
+    return s;
+  }
+
+  void walk() {
+    check_includes();
+    Body body;
+    bool in_body = false;
+    int body_line = 0;
+    std::map<std::string, std::pair<std::vector<XlBlock>, u32>> switch_fns; // alias bodies to come
+    for (const Item &it : items_) {
+      if (it.name == "static") add(it.line, "no statics in translated code");
+      if (in_body && kDeclarations.count(it.name)) {
+        add(body_line, "a function without XL_END");
+        in_body = false;
+      }
+      if (!in_body) {
+        if (it.name == "XL_GAME_FN" || it.name == "XL_BIOS_FN") {
+          const bool bios = it.name == "XL_BIOS_FN";
+          body = Body{bios, declared(it, bios, 2, nullptr), {}, {}};
+        } else if (it.name == "XL_GAME_SWITCH_FN") {
+          std::vector<u32> cases;
+          std::vector<XlBlock> all = declared(it, false, 3, &cases);
+          const u32 first = cases.empty() ? 0 : cases[0];
+          std::vector<XlBlock> main;
+          for (const XlBlock &blk : all)
+            if (blk.pc < first) main.push_back(blk);
+          switch_fns[split_args(it.args)[0]] = {all, first};
+          body = Body{false, main, {}, {}};
+        } else if (it.name == "XL_ALIAS_BODY") {
+          const auto f = switch_fns.find(trim(it.args));
+          std::vector<XlBlock> alias;
+          if (f != switch_fns.end())
+            for (const XlBlock &blk : f->second.first)
+              if (blk.pc >= f->second.second) alias.push_back(blk);
+          body = Body{false, alias, {}, {}};
+        } else if (it.name == "XL_BIOS_NO_CODE") {
+          continue;
+        } else if (!it.name.empty() && it.name != "static") {
+          add(it.line, "'" + it.name + "' outside a function: only declarations of the kit belong here");
+          continue;
+        } else if (it.name.empty()) {
+          add(it.line, "'" + it.args + "' outside a function: only declarations of the kit belong here");
+          continue;
+        } else {
+          continue;
+        }
+        in_body = true;
+        body_line = it.line;
+        continue;
+      }
+      if (it.name == "XL_END" && !it.call) {
+        check_body(body, it.line);
+        in_body = false;
+      } else if ((it.name == "XL_BLOCK" || it.name == "XL_BLOCK_FORCE_SLICE") && it.call) {
+        const std::string a = trim(it.args);
+        if (!hex8(a))
+          add(it.line, "block address '" + a + "' is not eight upper-case hex digits");
+        else
+          body.events.push_back({-1, hex(a)});
+      } else if (it.name == "XL_FALLS_INTO" && it.call) {
+      } else if (kInsns.count(it.name) && it.call) {
+        add_insn(body, it.name, it.args, it.line);
+      } else if (it.name != "static") {
+        add(it.line, "host code in a translated function: '" + (it.name.empty() ? it.args : it.name) +
+                         "'; every statement is a form of the kit");
+      }
+    }
+    if (in_body) add(body_line, "a function without XL_END");
+  }
+
+  std::string raw_, text_;
+  std::vector<Item> items_;
+  std::vector<std::pair<int, std::string>> includes_;
+  std::vector<Finding> findings_;
+};
+
+} // namespace
+
+std::vector<Finding> lint_source(const std::string &text) { return Linter(text).run(); }
+
+std::vector<std::string> translated_files(const std::vector<std::string> &dirs) {
+  std::vector<std::string> out;
+  for (const std::string &d : dirs) {
+    const std::filesystem::path root(d);
+    for (const auto &e : std::filesystem::recursive_directory_iterator(root))
+      if (e.is_regular_file() && e.path().extension() == ".cpp" && e.path().parent_path() != root)
+        out.push_back(e.path().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+} // namespace xl_lint
