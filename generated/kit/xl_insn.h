@@ -127,7 +127,7 @@
 
 // ---- coprocessor 0: rt, register name --------------------------------------------
 #define MFC0(pc, rt, rd) XL_I(pc); xl_mfc0(cpu, xl_##rt, xl_c0_##rd)
-#define MTC0(pc, rt, rd) XL_I(pc); psx_cyc_step(cpu, 0); cpu->cop0[xl_c0_##rd] = XL_R(rt)
+#define MTC0(pc, rt, rd) XL_I(pc); xl_mtc0(cpu, xl_c0_##rd, XL_R(rt))
 #define RFE(pc) XL_I(pc); xl_rfe(cpu)
 
 // ---- GTE: rt, register name; LWC2/SWC2: register name, offset, base --------------

@@ -126,9 +126,19 @@ XL_INLINE void xl_mfc0(CPUState *cpu, u32 rt, u32 rd) {
   cpu->pending_load_reg = (u8)rt;
   cpu->pending_latency = 0;
 }
+// MTC0: only the two software-interrupt bits of CAUSE are writable; the
+// interpreter and the console agree on that.
+XL_INLINE void xl_mtc0(CPUState *cpu, u32 rd, u32 v) {
+  psx_cyc_step(cpu, 0);
+  if (rd == 13)
+    cpu->cop0[13] = (cpu->cop0[13] & ~0x300u) | (v & 0x300u);
+  else
+    cpu->cop0[rd] = v;
+}
+// RFE pops the KU/IE stack; the oldest pair (bits 4-5) stays as it was.
 XL_INLINE void xl_rfe(CPUState *cpu) {
   psx_cyc_step(cpu, 0);
-  cpu->cop0[12] = (cpu->cop0[12] & ~0x3Fu) | ((cpu->cop0[12] >> 2) & 0x0Fu);
+  cpu->cop0[12] = (cpu->cop0[12] & ~0x0Fu) | ((cpu->cop0[12] >> 2) & 0x0Fu);
   psx_rfe_mark_escape();
 }
 // MTC2 and CTC2: the write rules apply through the transfer routines.

@@ -130,7 +130,7 @@ TEST_F(BiosResetTest, ResetToInitSequenceSetsUpMemoryRegistersAndStack) {
   for (u32 a = 0x4BA0u; a < 0xB200u; a += 4) put_ram_word(a, 0xDEAD0000u | a);
   cpu.cop0[12] = 0x00400000u;
   for (u32 r : {3u, 5u, 6u, 7u, 9u, 11u}) cpu.cop0[r] = 0x100u + r;
-  cpu.cop0[13] = 0x300u; // the bits of CAUSE a store changes
+  cpu.cop0[13] = 0x37Cu; // a store changes the software bits 8-9 only
   for (u32 r = 1; r < 32; ++r) cpu.gpr[r] = 0x1000u + r;
   // The cache flush works in at and t0-t5 only.
   named_stub(0xBFC057F0u, 'f', 1u << 1 | 0x3Fu << 8);
@@ -141,7 +141,8 @@ TEST_F(BiosResetTest, ResetToInitSequenceSetsUpMemoryRegistersAndStack) {
     enter(0xBFC00000u);
     EXPECT_EQ(stopped_at(), 0x1FC00394u) << "the init sequence returned: the fallback spins";
     EXPECT_EQ(order_, "fi");
-    for (u32 r : {3u, 5u, 6u, 7u, 9u, 11u, 13u}) EXPECT_EQ(cpu.cop0[r], 0u) << r;
+    for (u32 r : {3u, 5u, 6u, 7u, 9u, 11u}) EXPECT_EQ(cpu.cop0[r], 0u) << r;
+    EXPECT_EQ(cpu.cop0[13], 0x7Cu) << "the exception code of CAUSE is read-only";
     EXPECT_EQ(cpu.cop0[12], 0x40000000u);
 
     const auto &flush = stub_calls(0xBFC057F0u);
