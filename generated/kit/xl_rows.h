@@ -21,6 +21,7 @@ struct XlGameRow {
 
 struct XlSink {
   std::vector<PsxBiosDispatchEntry> bios;
+  std::vector<u32> bios_functions; // keys of the BIOS rows that are functions, not continuations
   std::vector<XlGameRow> game;
 };
 
@@ -99,6 +100,7 @@ template <int... I> void xl_add_all(XlSink &s, std::integer_sequence<int, I...>)
   template <> struct XlDecl<__COUNTER__> {                  \
     static void add(XlSink &s) {                            \
       s.bios.push_back({0x##F##u, ReduZERE_func_##F});      \
+      s.bios_functions.push_back(0x##F##u);                 \
       RESUMES(XL_BIOS_ROW, F)                               \
     }                                                       \
   };                                                        \
