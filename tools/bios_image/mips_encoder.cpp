@@ -20,6 +20,7 @@ enum class Shape {
   rs,        // jr rs, mthi rs
   rd,        // mfhi rd
   rs_rt,     // mult rs, rt
+  divide,    // div $zero, rs, rt (the two-operand form is the assembler's checked macro)
   jalr,      // jalr rs | jalr rd, rs
   rt_rs_imm, // addiu rt, rs, imm (signed) ; andi/ori/xori (unsigned)
   rt_imm,    // lui rt, imm
@@ -53,7 +54,7 @@ const std::map<std::string, Op> &ops() {
       {"mfhi", {Shape::rd, 0x10}},              {"mthi", {Shape::rs, 0x11}},
       {"mflo", {Shape::rd, 0x12}},              {"mtlo", {Shape::rs, 0x13}},
       {"mult", {Shape::rs_rt, 0x18}},           {"multu", {Shape::rs_rt, 0x19}},
-      {"div", {Shape::rs_rt, 0x1A}},            {"divu", {Shape::rs_rt, 0x1B}},
+      {"div", {Shape::divide, 0x1A}},           {"divu", {Shape::divide, 0x1B}},
       {"bltz", {Shape::branch1, 0x04000000}},   {"bgez", {Shape::branch1, 0x04010000}},
       {"bltzal", {Shape::branch1, 0x04100000}}, {"bgezal", {Shape::branch1, 0x04110000}},
       {"j", {Shape::jump, 0x08000000}},         {"jal", {Shape::jump, 0x0C000000}},
@@ -123,6 +124,10 @@ class Encoder {
     case Shape::rs: want(o, 1); return op.base | reg(o[0]) << 21;
     case Shape::rd: want(o, 1); return op.base | reg(o[0]) << 11;
     case Shape::rs_rt: want(o, 2); return op.base | reg(o[0]) << 21 | reg(o[1]) << 16;
+    case Shape::divide:
+      want(o, 3);
+      if (reg(o[0]) != 0) fail("a divide is written div $zero, rs, rt");
+      return op.base | reg(o[1]) << 21 | reg(o[2]) << 16;
     case Shape::jalr:
       if (o.size() == 1) return op.base | reg(o[0]) << 21 | 31u << 11;
       want(o, 2);

@@ -28,6 +28,7 @@ uint32_t image_offset(Space space, uint32_t address, uint32_t length, const std:
 // A code listing of the sources: where it runs, its lines as written (the
 // cross assembler reads them the same way) and where it came from.
 struct Listing {
+  Space space;
   uint32_t address;
   std::vector<std::string> lines;
   std::string origin;

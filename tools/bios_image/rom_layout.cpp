@@ -38,7 +38,7 @@ std::vector<uint8_t> Layout::build() const {
   };
   std::vector<Item> items = items_;
   add_font(items);
-  std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.offset < b.offset; });
+  std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.offset < b.offset; });
   for (size_t i = 1; i < items.size(); ++i) {
     const Item &a = items[i - 1], &b = items[i];
     if (a.offset + a.bytes.size() <= b.offset) continue;

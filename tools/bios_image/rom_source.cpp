@@ -245,7 +245,7 @@ class SourceReader {
     line_no_ = code_line_no_;
     layout_.add_item(space_, code_address_, std::move(b), origin());
     line_no_ = saved;
-    Listing listing{code_address_, {}, code_origin_};
+    Listing listing{space_, code_address_, {}, code_origin_};
     for (const AsmLine &a : code_) listing.lines.push_back(a.text);
     layout_.listings_.push_back(std::move(listing));
   }
