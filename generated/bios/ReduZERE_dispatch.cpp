@@ -99,7 +99,6 @@ static struct psx_cps_mark_bios_ctor {
   }
 } s_cps_mark;
 
-
 static inline int in_scratchpad(u32 sp) { return (sp & 0xFFFFFC00u) == 0x1F800000u; }
 
 static inline u32 dispatch_key(u32 e) {
