@@ -18,21 +18,61 @@
 #include "core/dispatch/syscall.h"
 #include "core/diag/debug_server.h"
 #include "core/diag/debug_state.h"
+#include "platform/psx_fatal_halt.h"
 #include "generated/kit/xl_tables.h"
 
-// SEAM: bios-image replaces this
-// The kernel-body rows and the image's identity (crc32, word sum, SHA-256)
-// come with the shipped ROM image, which is not in the tree yet.
-static const PsxBiosKernelBody *const ReduZERE_psx_bios_kernel_bodies = nullptr;
-static const u32 k_kernel_body_rows = 0;
+#include "bios_image/reduzere_identity.h"
+
+#include <algorithm>
+
+#define SEG_MASK 0x1FFFFFFFu
+// The shell's RAM area and its ROM copy, and the kernel's ROM copy and the
+// RAM it runs from.
+#define SHELL_RAM 0x30000u
+#define SHELL_SPAN 0x13D44u
+#define SHELL_ROM_DELTA 0x1FBDA500u
+#define KERNEL_ROM 0x1FC1E4D4u
+#define KERNEL_SPAN 0x46A0u
+#define KERNEL_ROM_DELTA 0x1FC1DFD4u
+#define KERNEL_KEY_LO 0x500u
+#define KERNEL_KEY_HI 0x4B9Fu
+
+// Kernel code ends where its initialised data (handler records, call
+// tables, jump buffer) begins.
+#define KERNEL_CODE_END 0x45ECu
+
+static PsxBiosKernelBody s_kernel_bodies[KBLESS_MAX_BODIES];
+
+// Every kernel-range row of the collected table with the RAM bytes of the
+// function it belongs to: from the function's key to the next kernel
+// function's, not past the code; a row without code in the data (the
+// stubs) has 4 bytes. Derived from the rows, so it always matches them.
+static u32 derive_kernel_bodies(void) {
+  u32 rows_n = 0, fns_n = 0, n = 0;
+  const PsxBiosDispatchEntry *rows = xl_bios_rows(&rows_n);
+  const u32 *fns = xl_bios_function_keys(&fns_n);
+  for (u32 i = 0; i < rows_n; ++i) {
+    const u32 key = rows[i].key;
+    if (key < KERNEL_KEY_LO || key > KERNEL_KEY_HI) continue;
+    const u32 *next = std::upper_bound(fns, fns + fns_n, key);
+    if (next == fns || next[-1] < KERNEL_KEY_LO) continue; // no function holds it: never blessed
+    const u32 start = next[-1];
+    u32 end = start + 4u;
+    if (start < KERNEL_CODE_END) end = next == fns + fns_n ? KERNEL_CODE_END : std::min(*next, KERNEL_CODE_END);
+    if (n == KBLESS_MAX_BODIES) psx_fatal_halt("translated BIOS: more kernel rows than the blessing can track");
+    s_kernel_bodies[n++] = {key, start, end};
+  }
+  return n;
+}
 
 static const PsxBiosImage ReduZERE_psx_bios_image = {
-    0x500u, 0x4BA0u, 0x1E4D4u, 0x30000u, 0u, 0x80000u, 0u, 0u, "", "REDUZERE", 1u,
+    0x500u, 0x4BA0u, 0x1E4D4u, 0x30000u, 0u, REDUZERE_IMAGE_SIZE, REDUZERE_IMAGE_CRC32, REDUZERE_IMAGE_WORDSUM,
+    REDUZERE_IMAGE_SHA256, "REDUZERE", 1u,
 };
 
 extern "C" const PsxBiosBackend ReduZERE_psx_bios_backend = {
-    &ReduZERE_psx_bios_image, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call,
-    ReduZERE_psx_bios_kernel_bodies, k_kernel_body_rows,
+    &ReduZERE_psx_bios_image, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call, s_kernel_bodies,
+    derive_kernel_bodies(),
 };
 
 extern "C" const PsxBiosBackend *const psx_bios_registry[] = {&ReduZERE_psx_bios_backend};
@@ -58,18 +98,6 @@ static struct psx_cps_mark_bios_ctor {
     xl_game_tables_install();
   }
 } s_cps_mark;
-
-#define SEG_MASK 0x1FFFFFFFu
-// The shell's RAM area and its ROM copy, and the kernel's ROM copy and the
-// RAM it runs from.
-#define SHELL_RAM 0x30000u
-#define SHELL_SPAN 0x13D44u
-#define SHELL_ROM_DELTA 0x1FBDA500u
-#define KERNEL_ROM 0x1FC1E4D4u
-#define KERNEL_SPAN 0x46A0u
-#define KERNEL_ROM_DELTA 0x1FC1DFD4u
-#define KERNEL_KEY_LO 0x500u
-#define KERNEL_KEY_HI 0x4B9Fu
 
 static inline int in_scratchpad(u32 sp) { return (sp & 0xFFFFFC00u) == 0x1F800000u; }
 

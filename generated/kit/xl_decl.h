@@ -99,4 +99,4 @@
 // bytes and the row's key.
 #define XL_BIOS_NO_CODE(K, rom)                                                                              \
   extern "C" void ReduZERE_func_##K(CPUState *cpu) { psx_unknown_dispatch(cpu, XL_HEX(rom), XL_HEX(K)); }    \
-  XL_DECL(s.bios.push_back({XL_HEX(K), ReduZERE_func_##K}); ++s.declared)
+  XL_DECL(s.bios.push_back({XL_HEX(K), ReduZERE_func_##K}); s.bios_functions.push_back(XL_HEX(K)); ++s.declared)

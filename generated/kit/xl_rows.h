@@ -21,6 +21,7 @@ struct XlGameRow {
 
 struct XlSink {
   std::vector<PsxBiosDispatchEntry> bios;
+  std::vector<u32> bios_functions; // keys of the BIOS rows that are functions, not continuations
   std::vector<XlGameRow> game;
   u32 declared = 0; // functions that gave their rows
   u32 expected = 0; // functions the files' declarations name
@@ -59,6 +60,7 @@ template <class Fn> void xl_add_game_rows(XlSink &s, PsxNativeFn main, const Psx
 // Rows of a BIOS function: its key, then the key of each continuation entry.
 template <class Fn> void xl_add_bios_rows(XlSink &s, PsxNativeFn fn, const PsxNativeFn *conts) {
   s.bios.push_back({Fn::key, fn});
+  s.bios_functions.push_back(Fn::key);
   for (u32 i = 1; i < Fn::blocks.size(); ++i)
     s.bios.push_back({xl_bios_key(Fn::blocks[i].pc), conts[i - 1]});
   ++s.declared;

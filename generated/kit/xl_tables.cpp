@@ -56,6 +56,8 @@ void xl_collect(const XlFile *files, u32 count, XlCollection &out) {
             [](const PsxBiosDispatchEntry &a, const PsxBiosDispatchEntry &b) { return a.key < b.key; });
   if (s32 i = xl_bios_rows_check(s.bios.data(), (u32)s.bios.size()); i >= 0) refuse("BIOS", s.bios[i].key);
   out.bios = std::move(s.bios);
+  std::sort(s.bios_functions.begin(), s.bios_functions.end());
+  out.bios_functions = std::move(s.bios_functions);
   xl_game_rows_build(s.game, out.game, out.ranges);
   if (s32 i = xl_game_rows_check(out.game.data(), (u32)out.game.size()); i >= 0)
     refuse("game", out.game[i].address);
@@ -73,6 +75,11 @@ static const XlCollection &collected() {
 extern "C" const PsxBiosDispatchEntry *xl_bios_rows(u32 *count) {
   *count = (u32)collected().bios.size();
   return collected().bios.data();
+}
+
+extern "C" const u32 *xl_bios_function_keys(u32 *count) {
+  *count = (u32)collected().bios_functions.size();
+  return collected().bios_functions.data();
 }
 
 extern "C" const PsxGameDispatchEntry *xl_game_rows(u32 *count, const PsxCodeRange **ranges, u32 *range_count) {

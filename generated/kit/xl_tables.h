@@ -15,6 +15,8 @@ s32 xl_game_rows_check(const PsxGameDispatchEntry *rows, u32 count);
 // The collected tables, built on first use; two declarations of one key
 // stop the program with the key named.
 const PsxBiosDispatchEntry *xl_bios_rows(u32 *count);
+// The keys of the collected BIOS rows that are functions, ascending.
+const u32 *xl_bios_function_keys(u32 *count);
 const PsxGameDispatchEntry *xl_game_rows(u32 *count, const PsxCodeRange **ranges, u32 *range_count);
 
 // Puts the collected game tables in place of the runtime's.
@@ -28,6 +30,7 @@ PSX_EXTERN_C_END
 // The tables of a list of translated files, sorted and checked.
 struct XlCollection {
   std::vector<PsxBiosDispatchEntry> bios;
+  std::vector<u32> bios_functions; // keys of the rows that are functions, ascending
   std::vector<PsxGameDispatchEntry> game;
   std::vector<PsxCodeRange> ranges;
 };

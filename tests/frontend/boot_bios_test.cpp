@@ -9,7 +9,9 @@
 #include "config/bios_rom.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
+#include "generated/bios/bios_dispatch.h"
 #include "tests/frontend/boot_test_backend.h"
+#include "tests/support/rom_builder.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -84,6 +86,35 @@ TEST(BiosCheck, IdentifiesOnlyTheExactImage) {
   EXPECT_NE(err.find("That BIOS (0 bytes, CRC32 00000000)"), std::string::npos) << err;
   EXPECT_TRUE(validate_bios_for_launch(reg, dir / "good.bin"));
   EXPECT_EQ(psx_bios_active, reg.rows[0]);
+}
+
+TEST(BiosCheck, TheShippedImageIsTheBundledBackEndsAndNoChangedCopyIs) {
+  const BiosRegistry reg = bios_registry_compiled();
+  EXPECT_EQ(bios_backend_for_file(reg, psx_test::shipped_rom_path(), nullptr, nullptr), &ReduZERE_psx_bios_backend);
+
+  psx_test::TempDir dir;
+  std::string bytes = psx_test::read_file(psx_test::shipped_rom_path());
+  bytes[0x9C1C] ^= 0x20; // "cdrom:" becomes "Cdrom:"
+  psx_test::write_file(dir / "reduzere.bin", bytes);
+  EXPECT_EQ(bios_backend_for_file(reg, dir / "reduzere.bin", nullptr, nullptr), nullptr);
+
+  Headless headless;
+  BiosChoiceInput in;
+  in.bundled_rel = (dir / "reduzere.bin").string();
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(bios_choose_for_startup(reg, in).empty());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("Bundled BIOS Missing: This build ships its own BIOS (REDUZERE), but the bundled image is "
+                      "missing or does not match.",
+                      0),
+            0u)
+      << err;
+
+  // By default the image is found upward from the program's folder.
+  const fs::path found = bios_choose_for_startup(reg, BiosChoiceInput{});
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(fs::canonical(found), fs::canonical(psx_test::shipped_rom_path()));
+  EXPECT_EQ(psx_bios_active, &ReduZERE_psx_bios_backend);
 }
 
 TEST(BiosCheck, AnOversizedFileIsNotReadWhole) {

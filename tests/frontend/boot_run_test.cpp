@@ -2,6 +2,7 @@
 // and the run to the end of play, with a test BIOS back end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
 #include "frontend/startup.h"
+#include "generated/kit/xl_tables.h"
 #include "tests/frontend/boot_test_backend.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
@@ -53,7 +55,8 @@ struct GameFolder {
 };
 
 // Runs start-up and the boot in this (child) process with stdout in a file.
-[[noreturn]] void boot_in_child(const fs::path &dir, std::vector<std::string> args) {
+[[noreturn]] void boot_in_child(const fs::path &dir, std::vector<std::string> args,
+                                BiosRegistry bios = boot_test::registry()) {
   if (chdir(dir.c_str()) != 0) std::_Exit(90);
   if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) std::_Exit(91);
   std::vector<char *> argv;
@@ -64,7 +67,7 @@ struct GameFolder {
   int code = startup_run(st, (int)argv.size(), argv.data());
   if (code < 0) {
     BootOptions options;
-    options.bios = boot_test::registry();
+    options.bios = bios;
     code = boot_run(st, options);
   }
   const boot_test::RunLog &log = boot_test::run_log();
@@ -119,6 +122,33 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
   EXPECT_NE(trace.find("{\"addr\":\"0x801FFF5C\",\"val\":\"0x00000000\"}\n  ]\n}\n"),
             std::string::npos)
       << trace;
+}
+
+// With the shipped BIOS the machine runs the translated BIOS until it meets
+// the first routine that is not translated yet, and the report names it.
+TEST(BootRun, TheShippedBiosRunsUntilTheFirstRoutineNotTranslatedYet) {
+  GameFolder g;
+  std::vector<std::string> args = headless_args(g);
+  args.erase(args.begin() + 3, args.begin() + 5); // no --bios: the bundled image
+  EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
+              "FATAL: (FAIL-FAST unknown dispatch: addr=0x[0-9A-F]+ phys=0x[0-9A-F]+|BREAK @ PC=0x[0-9A-F]+, "
+              "code=0xBAD00)");
+  const std::string out = psx_test::read_file(g.dir / "stdout.txt");
+  EXPECT_NE(out.find("image=REDUZERE"), std::string::npos) << out;
+  EXPECT_NE(out.find("vantrelix runtime: executing from PC=0xBFC00000\n"), std::string::npos) << out;
+
+  // What the report names has no translation.
+  const std::string crash = psx_test::read_file(g.dir / "psx_crash.txt");
+  const size_t at = crash.find("phys=0x");
+  if (at != std::string::npos) {
+    const u32 key = (u32)std::stoul(crash.substr(at + 7, 8), nullptr, 16);
+    u32 n = 0;
+    const PsxBiosDispatchEntry *rows = xl_bios_rows(&n);
+    EXPECT_FALSE(std::any_of(rows, rows + n, [&](const PsxBiosDispatchEntry &r) { return r.key == key; }))
+        << crash;
+  } else {
+    EXPECT_NE(crash.find("code=0xBAD00"), std::string::npos) << crash;
+  }
 }
 
 TEST(BootRun, RefusalsBeforeTheMachineRuns) {

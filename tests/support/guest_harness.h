@@ -94,6 +94,11 @@ class GuestHarness : public core_test::DispatchTest {
   // in the interpreted one.
   void load_listing(const std::filesystem::path &source, u32 address);
 
+  // Guest code in [lo, hi) that the test put in memory on purpose and the
+  // interpreter runs (code loaded at run time): dispatching into it is no
+  // failure.
+  void allow_ram_code(u32 lo, u32 hi) { ram_code_.push_back({lo & 0x1FFFFFFFu, hi & 0x1FFFFFFFu}); }
+
   // Activates a back end with the fixture image and these kernel bodies
   // (static storage), so kernel keys pass the blessing against the ROM.
   static void use_kernel_bodies(const PsxBiosKernelBody *rows, u32 count);
@@ -175,6 +180,7 @@ class GuestHarness : public core_test::DispatchTest {
   PsxWriteFn bus_write_[3] = {};
   u64 budget_ = 1000000, turns_ = 0;
   bool spent_ = false, spun_ = false, running_ = false, interpreting_ = false;
+  std::vector<std::pair<u32, u32>> ram_code_;
   u32 call_sp_ = 0;
 };
 

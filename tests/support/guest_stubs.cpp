@@ -82,6 +82,8 @@ static bool kernel_trampoline(CPUState &cpu, u32 e) {
 
 bool GuestHarness::served(u32 address) {
   const u32 e = address & 0x1FFFFFFFu;
+  for (const auto &[lo, hi] : ram_code_)
+    if (e >= lo && e < hi) return true;
   if (((address & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, e)) return true;
   const u32 key = xl_bios_key(e);
   if (ReduZERE_dispatch_find(key)) return !xl_bios_kernel_key(key) || psx_kernel_bless_dispatchable(key);

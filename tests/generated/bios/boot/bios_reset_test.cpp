@@ -5,12 +5,11 @@
 #include "core/bus/bus.h"
 #include "core/dispatch/dispatch.h"
 #include "core/checksum/crc32.h"
-#include "disc/image/sha256.h"
 #include "generated/kit/xl_frame.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/rom_builder.h"
 #include "tests/support/test_env.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -46,36 +45,18 @@ const RomListing kListings[] = {{"reset_entry.s", 0xBFC00000u},
                                 {"boot_hooks.s", 0xBFC08330u},
                                 {"boot_init.s", 0xBFC09108u}};
 
-// A ROM whose every word differs, the start-up table word at 0x80 clear,
-// the boot text at 0x9F4C and the reset path's code; its identity is
-// computed from the bytes once.
-struct SyntheticRom {
-  std::vector<u8> bytes;
-  PsxBiosImage image{};
-  char sha[65]{};
-  void put(u32 off, u32 v) { std::memcpy(bytes.data() + off, &v, 4); }
-  void build() {
-    bytes.resize(kRomSize);
-    for (u32 off = 0; off < kRomSize; off += 4) put(off, off * 0x9E3779B1u ^ 0x5A5A0000u);
-    for (const RomListing &l : kListings) {
-      const std::vector<u32> &w = psx_test::listing_words(PSX_LISTING(l.file), l.address);
-      std::memcpy(bytes.data() + (l.address - 0xBFC00000u), w.data(), w.size() * 4);
-    }
-    put(0x80, 0);
-    std::memcpy(bytes.data() + 0x9F4C, kBootText, sizeof kBootText);
-    u8 digest[32];
-    psx_sha256_compute(bytes.data(), kRomSize, digest);
-    for (int i = 0; i < 32; ++i) std::snprintf(sha + 2 * i, 3, "%02x", digest[i]);
-    u32 sum = 0;
-    for (u32 off = 0; off < kRomSize; off += 4) {
-      u32 w;
-      std::memcpy(&w, bytes.data() + off, 4);
-      sum += w;
-    }
-    image = {0x500u, 0x4BA0u, kKernelRom, 0x30000u, 0u, kRomSize, crc32_compute(bytes.data(), kRomSize), sum, sha,
-             "SYNTHETIC", 0u};
+// A ROM whose every word differs, the reset path's code, the start-up table
+// word at 0x80 clear and the boot text at 0x9F4C.
+psx_test::RomImageBuilder synthetic_rom() {
+  psx_test::RomImageBuilder rom = psx_test::RomImageBuilder::empty();
+  for (u32 off = 0; off < kRomSize; off += 4) rom.word(0xBFC00000u + off, off * 0x9E3779B1u ^ 0x5A5A0000u);
+  for (const RomListing &l : kListings) {
+    const std::vector<u32> &w = psx_test::listing_words(PSX_LISTING(l.file), l.address);
+    for (size_t i = 0; i < w.size(); ++i) rom.word(l.address + 4 * (u32)i, w[i]);
   }
-};
+  rom.word(0xBFC00080u, 0).text(0xBFC09F4Cu, kBootText);
+  return rom;
+}
 
 // Kernel rows of the table rows without code, so the blessing lets them run.
 const PsxBiosKernelBody kStubBodies[] = {{0x46A0u, 0x46A0u, 0x46B0u}, {0x4800u, 0x4800u, 0x4820u},
@@ -85,13 +66,7 @@ class BiosResetTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    if (s_rom.bytes.empty()) s_rom.build();
-    std::memcpy(rom(), s_rom.bytes.data(), kRomSize);
-    backend_ = core_test::kFixtureBackend;
-    backend_.image = &s_rom.image;
-    backend_.kernel_bodies = kStubBodies;
-    backend_.kernel_body_count = 3;
-    activate(&backend_);
+    activate(s_rom.install(kStubBodies, 3));
     for (const RomListing &l : kListings) load_listing(PSX_LISTING(l.file), l.address);
     record_stores();
   }
@@ -106,12 +81,10 @@ class BiosResetTest : public psx_test::GuestHarness {
     return s;
   }
 
-  static SyntheticRom s_rom;
-  static PsxBiosBackend backend_;
+  static psx_test::RomImageBuilder s_rom;
   std::string order_;
 };
-SyntheticRom BiosResetTest::s_rom;
-PsxBiosBackend BiosResetTest::backend_;
+psx_test::RomImageBuilder BiosResetTest::s_rom = synthetic_rom();
 
 TEST_F(BiosResetTest, TheImageRecordCarriesTheIdentityOfTheRomTheMachineLoads) {
   const std::string bytes((const char *)rom(), kRomSize);
