@@ -1,12 +1,37 @@
 // ADPCM block fetch and decoding of one voice.
 #include "devices/spu/spu_state.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 static const s32 s_f0[8] = {0, 60, 115, 98, 122, 0, 0, 0};
 static const s32 s_f1[8] = {0, 0, -52, -55, -60, 0, 0, 0};
 
 #define BLOCK_LOOP_END 0x01u
 #define BLOCK_REPEAT 0x02u
 #define BLOCK_LOOP_START 0x04u
+
+// The 28 signed nibbles of a block, each shifted left 12 and then right by
+// `shift` (arithmetically).
+static void unpack(const u8 *block, u32 shift, s16 *t) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(block)), 2);
+  const __m128i low = _mm_and_si128(bytes, _mm_set1_epi8(0x0F));
+  const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
+  const __m128i first = _mm_unpacklo_epi8(low, high), second = _mm_unpackhi_epi8(low, high);
+  const __m128i zero = _mm_setzero_si128(), count = _mm_cvtsi32_si128((int)shift);
+  const __m128i n[4] = {_mm_unpacklo_epi8(zero, first), _mm_unpackhi_epi8(zero, first),
+                        _mm_unpacklo_epi8(zero, second), _mm_unpackhi_epi8(zero, second)};
+  for (int i = 0; i < 4; ++i)
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(t + 8 * i), _mm_sra_epi16(_mm_slli_epi16(n[i], 4), count));
+#else
+  for (int i = 0; i < SPU_BLOCK_SAMPLES; ++i) {
+    const u32 nibble = (block[2 + i / 2] >> ((i & 1) * 4)) & 0xFu;
+    t[i] = (s16)((s32)(s16)(u16)(nibble << 12) >> shift);
+  }
+#endif
+}
 
 static void decode(spu_voice *v, const u8 *block) {
   const u8 header = block[0];
@@ -15,18 +40,15 @@ static void decode(spu_voice *v, const u8 *block) {
     shift = 12;
   const u32 filter = header > 0x4F ? 0 : header >> 4;
   const s32 f0 = s_f0[filter], f1 = s_f1[filter];
-  // Each sample is t + ((h1 f0 + h2 f1 + 32) >> 6). Everything but the
-  // products goes inside the shift, worked out for all 28 first, so that
-  // from one sample to the next there is one multiply, an add and a shift.
-  s32 c[SPU_BLOCK_SAMPLES];
-  for (int i = 0; i < SPU_BLOCK_SAMPLES; ++i) {
-    const u32 nibble = (block[2 + i / 2] >> ((i & 1) * 4)) & 0xFu;
-    c[i] = ((s32)(s16)(u16)(nibble << 12) >> shift) * 64 + 32;
-  }
+  s16 t[32];
+  unpack(block, shift, t);
+  // Each sample is t + ((h1 f0 + h2 f1 + 32) >> 6). Everything but h1 f0
+  // goes inside the shift first, so that from one sample to the next there
+  // is one multiply, an add and a shift; the clamp is a branch, rarely
+  // taken, to stay off that chain too.
   s32 h1 = v->hist1, h2 = v->hist2;
   for (int i = 0; i < SPU_BLOCK_SAMPLES; ++i) {
-    s32 s = (h1 * f0 + (h2 * f1 + c[i])) >> 6;
-    // Rarely taken: a branch keeps the clamp off that chain too.
+    s32 s = (h1 * f0 + (h2 * f1 + t[i] * 64 + 32)) >> 6;
     if ((u32)(s + 0x8000) > 0xFFFFu)
       s = s < 0 ? -0x8000 : 0x7FFF;
     h2 = h1;
