@@ -173,7 +173,24 @@ protected:
     write(kCtrl, ctrl);
   }
 
+  // A savestate with voice fields the running SPU would not reach: a huge
+  // pitch counter, a negative level, an unknown phase.
+  void odd_state() {
+    std::vector<u8> snap(spu_snapshot_bytes());
+    spu_snapshot_write(snap.data());
+    u8 *v = snap.data() + 512 + 106 * any(SPU_VOICES);
+    const u32 counter = chance(50) ? (u32)rng_() : any(0x40000), env = any(0x10000);
+    for (int k = 0; k < 4; ++k)
+      v[78 + k] = (u8)(counter >> (8 * k)); // pitch_counter, little-endian
+    v[87] = (u8)env;                        // env
+    v[88] = (u8)(env >> 8);
+    v[93] = (u8)any(8); // env_phase
+    ASSERT_EQ(spu_snapshot_read(snap.data(), (s32)snap.size()), 1);
+  }
+
   void poke() {
+    if (chance(10))
+      odd_state();
     if (chance(50))
       control();
     if (chance(30))
