@@ -1,14 +1,26 @@
-// The SPU event ring and the IRQ address check that feeds it.
+// The SPU event ring, the events the mixer holds back for it, and the IRQ
+// address check that feeds it.
 #include <string.h>
 
 #include "core/irq/irq.h"
 #include "devices/spu/spu.h"
+#include "devices/spu/spu_mix.h"
 #include "devices/spu/spu_state.h"
 #include "core/hooks/host_frames.h"
 
 static spu_event s_events[SPU_EVENT_RING];
 static u32 s_event_idx;
 static u64 s_event_seq;
+
+// Held-back events: per voice in frame order, with a mask per frame of the
+// voices that hold one for it.
+typedef struct deferred_event {
+  u8 kind;
+  u32 addr;
+} deferred_event;
+static deferred_event s_deferred[SPU_VOICES][SPU_DEFERRED_PER_VOICE];
+static u32 s_deferred_head[SPU_VOICES], s_deferred_tail[SPU_VOICES];
+static u32 s_deferred_mask[SPU_PIECE_FRAMES];
 
 extern "C" void spu_event_append(u8 kind, u8 voice, u32 addr) {
   spu_event &e = s_events[s_event_idx % SPU_EVENT_RING];
@@ -30,18 +42,32 @@ extern "C" void spu_event_append(u8 kind, u8 voice, u32 addr) {
   ++s_event_idx;
 }
 
+extern "C" void spu_event_defer(u8 kind, u8 voice, u32 addr, u32 frame) {
+  const u32 v = voice % SPU_VOICES;
+  s_deferred[v][s_deferred_tail[v]++ % SPU_DEFERRED_PER_VOICE] = {kind, addr};
+  s_deferred_mask[frame % SPU_PIECE_FRAMES] |= 1u << v;
+}
+
+extern "C" void spu_event_flush(u32 frame) {
+  u32 &mask = s_deferred_mask[frame % SPU_PIECE_FRAMES];
+  for (u32 m = mask; m; m &= m - 1) {
+    const u32 v = (u32)__builtin_ctz(m);
+    const deferred_event &e = s_deferred[v][s_deferred_head[v]++ % SPU_DEFERRED_PER_VOICE];
+    spu_event_append(e.kind, (u8)v, e.addr);
+  }
+  mask = 0;
+}
+
 extern "C" void spu_irq_check(u32 addr, u32 n) {
-  if (!(g_spu.regs[SPU_R_CTRL] & SPU_CTRL_IRQ_ENABLE) || n == 0)
+  if (!spu_irq_armed() || n == 0)
     return;
   const u16 target = g_spu.regs[SPU_R_IRQ_ADDR];
   for (u32 u = addr / 8; u <= (addr + n - 1) / 8; ++u) {
     if ((u16)u != target)
       continue;
-    if (!g_spu.irq_flag) {
-      g_spu.irq_flag = 1;
-      psx_irq_raise(9, (int)(u * 8));
-      spu_event_append(SPU_EV_IRQ, 0xFF, u * 8);
-    }
+    g_spu.irq_flag = 1;
+    psx_irq_raise(9, (int)(u * 8));
+    spu_event_append(SPU_EV_IRQ, 0xFF, u * 8);
     return;
   }
 }

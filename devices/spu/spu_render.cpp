@@ -1,114 +1,42 @@
-// The SPU mixer: 24 voices, CD input, capture, noise, reverb at half rate
-// and the main volume, one 44,100 Hz stereo frame at a time.
+// The SPU mixer: each call in pieces, the voices of a piece mixed voice by
+// voice, then frame by frame the CD input, capture, noise, reverb at half
+// rate and the main volume.
 #include <string.h>
 
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"
+#include "devices/spu/spu_envelope.h"
+#include "devices/spu/spu_mix.h"
+#include "devices/spu/spu_reverb.h"
 #include "devices/spu/spu_shadow.h"
-#include "devices/spu/spu_state.h"
 
 #define SPU_TAP_CHUNK 2048u
 #define SPU_ZERO_PIECE 256u
 
 namespace {
 
+// What a call reads once: the guest cannot write registers during it.
 struct Latch {
-  u16 ctrl;
-  bool enabled, cd_enable, cd_reverb, reverb;
+  bool enabled, cd_enable, cd_reverb;
   u32 noise_step, noise_shift;
   s32 cd_vol_l, cd_vol_r;
-  u32 send_mask;
   bool any_active;
   bool shadow;
-};
-
-struct Sums {
-  s32 dry_l, dry_r, wet_l, wet_r;
+  spu_rate main_rate[2];
+  spu_reverb_plan reverb;
 };
 
 s16 s_voice_sum[SPU_TAP_CHUNK * 2];
 const s16 s_zero[SPU_ZERO_PIECE * 2] = {};
+spu_piece s_piece;
 
 s32 clamp16(s32 v) { return v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v; }
 
-// Decoded sample k of the current block; -1..-3 are the previous block's tail.
-s32 block_sample(const spu_voice &v, s32 k) { return k >= 0 ? v.samples[k] : v.prev[3 + k]; }
-
-s32 interpolate(const spu_voice &v) {
-  const s32 k = v.sample_idx;
-  const u32 i = (v.pitch_counter >> 4) & 0xFFu;
-  const s16 *g = spu_gauss_table;
-  return (g[255 - i] * block_sample(v, k - 3) + g[511 - i] * block_sample(v, k - 2) +
-          g[256 + i] * block_sample(v, k - 1) + g[i] * block_sample(v, k)) >>
-         15;
-}
-
-void fill_shadow_voice(spu_shadow_voice *sv, const spu_voice &v) {
-  const s32 k = v.sample_idx;
-  const s32 last = SPU_BLOCK_SAMPLES - 1;
-  sv->s[0] = v.samples[k > 0 ? k - 1 : 0];
-  sv->s[1] = v.samples[k];
-  sv->s[2] = v.samples[k + 1 < last ? k + 1 : last];
-  sv->s[3] = v.samples[k + 2 < last ? k + 2 : last];
-  sv->frac = (float)v.pitch_counter / 4096.0f;
-  sv->level = (u16)v.env;
-  sv->present = 1;
-}
-
-// One frame of an active voice; returns its output.
-s32 voice_frame(int index, spu_shadow_voice *shadow) {
-  spu_voice &v = g_spu.voices[index];
-  const u16 *r = &g_spu.regs[SPU_VOICE_REG(index, 0)];
-  if (v.sample_idx > SPU_BLOCK_SAMPLES - 1)
-    spu_voice_fetch_block(index);
-  const s32 sample =
-      (spu_reg_pair(SPU_R_NON_LO) >> index) & 1u ? (s32)(s16)g_spu.noise_lfsr : interpolate(v);
-  const s32 out = clamp16((sample * v.env) >> 15);
-  if (shadow)
-    fill_shadow_voice(shadow, v);
-  spu_adsr_step(&v, r[SPU_V_ADSR_LO], r[SPU_V_ADSR_HI]);
-  if (v.env_phase == SPU_ENV_RELEASE && v.env == 0)
-    v.active = 0;
-  v.pitch_counter += r[SPU_V_PITCH] & 0x3FFFu;
-  while (v.pitch_counter >= 0x1000u && v.sample_idx < SPU_BLOCK_SAMPLES) {
-    v.pitch_counter -= 0x1000u;
-    ++v.sample_idx;
-  }
-  return out;
-}
-
-void mix_voices(const Latch &l, Sums *s, spu_shadow_frame *shadow, s32 *v1, s32 *v3) {
-  for (int v = 0; v < SPU_VOICES; ++v) {
-    sweep_env_step(&g_spu.sweep_voice_env[v][0], g_spu.regs[SPU_VOICE_REG(v, SPU_V_VOL_L)]);
-    sweep_env_step(&g_spu.sweep_voice_env[v][1], g_spu.regs[SPU_VOICE_REG(v, SPU_V_VOL_R)]);
-  }
-  for (int v = 0; v < SPU_VOICES; ++v) {
-    const s32 out = g_spu.voices[v].active ? voice_frame(v, shadow ? &shadow->voices[v] : nullptr) : 0;
-    const s32 vl = spu_voice_volume(v, 0), vr = spu_voice_volume(v, 1);
-    if (shadow) {
-      shadow->voices[v].vol_l = (s16)(vl >> 1);
-      shadow->voices[v].vol_r = (s16)(vr >> 1);
-    }
-    if (out != 0) {
-      const s32 left = (vl * out) >> 15, right = (vr * out) >> 15;
-      s->dry_l += left;
-      s->dry_r += right;
-      if ((l.send_mask >> v) & 1u) {
-        s->wet_l += left;
-        s->wet_r += right;
-      }
-    }
-    if (v == 1)
-      *v1 = out;
-    else if (v == 3)
-      *v3 = out;
-  }
-}
-
 void capture(u32 area, s32 value) {
   const u32 a = area + g_spu.capture_pos;
-  spu_irq_check(a, 2);
+  if (spu_irq_armed())
+    spu_irq_check(a, 2);
   spu_ram_write16(a, (s16)value);
 }
 
@@ -124,18 +52,17 @@ void noise_step(const Latch &l) {
     g_spu.noise_timer += 0x20000 >> l.noise_shift;
 }
 
-void reverb_frame(const Latch &l, const Sums &s, s32 *out_l, s32 *out_r) {
+void reverb_frame(const Latch &l, s32 wet_l, s32 wet_r, s32 *out_l, s32 *out_r) {
   if (g_spu.rev_phase == 0) {
-    g_spu.rev_in_hold_l = s.wet_l;
-    g_spu.rev_in_hold_r = s.wet_r;
+    g_spu.rev_in_hold_l = wet_l;
+    g_spu.rev_in_hold_r = wet_r;
     g_spu.rev_phase = 1;
     *out_l = g_spu.rev_out_l;
     *out_r = g_spu.rev_out_r;
     return;
   }
   const s32 before_l = g_spu.rev_out_l, before_r = g_spu.rev_out_r;
-  reverb_step(clamp16((s.wet_l + g_spu.rev_in_hold_l) >> 1), clamp16((s.wet_r + g_spu.rev_in_hold_r) >> 1),
-              l.reverb);
+  spu_reverb_run(&l.reverb, clamp16((wet_l + g_spu.rev_in_hold_l) >> 1), clamp16((wet_r + g_spu.rev_in_hold_r) >> 1));
   g_spu.rev_phase = 0;
   *out_l = (before_l + g_spu.rev_out_l) >> 1;
   *out_r = (before_r + g_spu.rev_out_r) >> 1;
@@ -148,57 +75,90 @@ s16 final_sample(s32 dry, s32 rev, s32 main) {
 
 Latch latch_call(void) {
   Latch l;
-  l.ctrl = g_spu.regs[SPU_R_CTRL];
-  l.enabled = (l.ctrl & SPU_CTRL_ENABLE) != 0;
-  l.cd_enable = (l.ctrl & SPU_CTRL_CD_ENABLE) != 0;
-  l.cd_reverb = (l.ctrl & SPU_CTRL_CD_REVERB) != 0;
-  l.reverb = (l.ctrl & SPU_CTRL_REVERB) != 0;
-  l.noise_step = (l.ctrl >> 8) & 3u;
-  l.noise_shift = (l.ctrl >> 10) & 0xFu;
+  const u16 ctrl = g_spu.regs[SPU_R_CTRL];
+  l.enabled = (ctrl & SPU_CTRL_ENABLE) != 0;
+  l.cd_enable = (ctrl & SPU_CTRL_CD_ENABLE) != 0;
+  l.cd_reverb = (ctrl & SPU_CTRL_CD_REVERB) != 0;
+  l.noise_step = (ctrl >> 8) & 3u;
+  l.noise_shift = (ctrl >> 10) & 0xFu;
   l.cd_vol_l = (s16)g_spu.regs[SPU_R_CD_VOL_L];
   l.cd_vol_r = (s16)g_spu.regs[SPU_R_CD_VOL_R];
-  l.send_mask = spu_reg_pair(SPU_R_EON_LO);
   l.any_active = false;
   if (l.enabled)
     for (const spu_voice &v : g_spu.voices)
       l.any_active = l.any_active || v.active != 0;
   l.shadow = spu_shadow_enabled() != 0;
+  l.main_rate[0] = spu_sweep_rate(g_spu.regs[SPU_R_MAIN_L]);
+  l.main_rate[1] = spu_sweep_rate(g_spu.regs[SPU_R_MAIN_R]);
+  spu_reverb_plan_of(&l.reverb, (ctrl & SPU_CTRL_REVERB) != 0);
   return l;
 }
 
-// One output frame with the SPU enabled: steps 3-10 of the mix.
-void enabled_frame(const Latch &l, u32 f, s32 main_l, s32 main_r, spu_shadow_frame *shadow, s16 *out) {
-  sweep_env_step(&g_spu.sweep_main_env[0], g_spu.regs[SPU_R_MAIN_L]);
-  sweep_env_step(&g_spu.sweep_main_env[1], g_spu.regs[SPU_R_MAIN_R]);
-  Sums s = {0, 0, 0, 0};
-  s32 v1 = 0, v3 = 0;
-  if (l.any_active)
-    mix_voices(l, &s, shadow, &v1, &v3);
+// The rest of frame `i` of the piece, frame `f` of the call, once its
+// voices are summed: main sweeps, the voices tap, held-back events, CD
+// input, capture, reverb and the output.
+void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s32 main_l, s32 main_r, s16 *out) {
+  spu_sweep_tick(&l.main_rate[0], g_spu.regs[SPU_R_MAIN_L], &g_spu.sweep_main_env[0]);
+  spu_sweep_tick(&l.main_rate[1], g_spu.regs[SPU_R_MAIN_R], &g_spu.sweep_main_env[1]);
+  s32 dry_l = p.dry_l[i], dry_r = p.dry_r[i], wet_l = p.wet_l[i], wet_r = p.wet_r[i];
   if (f < SPU_TAP_CHUNK) {
-    s_voice_sum[2 * f] = (s16)clamp16(s.dry_l);
-    s_voice_sum[2 * f + 1] = (s16)clamp16(s.dry_r);
+    s_voice_sum[2 * f] = (s16)clamp16(dry_l);
+    s_voice_sum[2 * f + 1] = (s16)clamp16(dry_r);
   }
+  if (p.defer_events)
+    spu_event_flush(i);
   s16 cd[2];
   spu_cd_audio_pop(cd, l.cd_enable);
   if (l.cd_enable) {
     const s32 cl = (cd[0] * l.cd_vol_l) >> 15, cr = (cd[1] * l.cd_vol_r) >> 15;
-    s.dry_l += cl;
-    s.dry_r += cr;
+    dry_l += cl;
+    dry_r += cr;
     if (l.cd_reverb) {
-      s.wet_l += cl;
-      s.wet_r += cr;
+      wet_l += cl;
+      wet_r += cr;
     }
   }
   capture(0x000, cd[0]);
   capture(0x400, cd[1]);
-  capture(0x800, v1);
-  capture(0xC00, v3);
+  capture(0x800, p.voice1[i]);
+  capture(0xC00, p.voice3[i]);
   g_spu.capture_pos = (g_spu.capture_pos + 2) & 0x3FFu;
-  noise_step(l);
   s32 rev_l, rev_r;
-  reverb_frame(l, s, &rev_l, &rev_r);
-  out[0] = final_sample(s.dry_l, rev_l, main_l);
-  out[1] = final_sample(s.dry_r, rev_r, main_r);
+  reverb_frame(l, wet_l, wet_r, &rev_l, &rev_r);
+  out[0] = final_sample(dry_l, rev_l, main_l);
+  out[1] = final_sample(dry_r, rev_r, main_r);
+}
+
+// The next piece of the call from frame `first`, its voices mixed.
+spu_piece &start_piece(const Latch &l, u32 first, u32 left) {
+  spu_piece &p = s_piece;
+  u32 n = left < SPU_PIECE_FRAMES ? left : SPU_PIECE_FRAMES;
+  p.defer_events = 0;
+  if (l.any_active) {
+    n = spu_piece_frames(n, l.reverb.write);
+    p.defer_events = n > 1;
+    if (n == 0)
+      n = 1;
+  }
+  p.count = n;
+  p.shadow = l.shadow && first < SPU_TAP_CHUNK ? &g_spu_shadow_tap[first] : nullptr;
+  p.shadow_count = p.shadow ? (SPU_TAP_CHUNK - first < n ? SPU_TAP_CHUNK - first : n) : 0;
+  p.send_mask = spu_reg_pair(SPU_R_EON_LO);
+  p.noise_mask = spu_reg_pair(SPU_R_NON_LO);
+  // Noise moves on its own: its value at the start of each frame, for the voices.
+  for (u32 i = 0; i < n; ++i) {
+    p.noise[i] = (s16)g_spu.noise_lfsr;
+    noise_step(l);
+  }
+  memset(p.dry_l, 0, n * sizeof p.dry_l[0]);
+  memset(p.dry_r, 0, n * sizeof p.dry_r[0]);
+  memset(p.wet_l, 0, n * sizeof p.wet_l[0]);
+  memset(p.wet_r, 0, n * sizeof p.wet_r[0]);
+  memset(p.voice1, 0, n * sizeof p.voice1[0]);
+  memset(p.voice3, 0, n * sizeof p.voice3[0]);
+  if (l.any_active)
+    spu_piece_mix_voices(&p);
+  return p;
 }
 
 } // namespace
@@ -213,27 +173,31 @@ extern "C" void spu_render(s16 *out, u32 count) {
   if (l.shadow)
     memset(g_spu_shadow_tap, 0, tapped * sizeof g_spu_shadow_tap[0]);
   s32 peak = 0;
-  for (u32 f = 0; f < count; ++f) {
-    const s32 main_l = spu_main_volume(0), main_r = spu_main_volume(1);
-    spu_shadow_frame *shadow = l.shadow && f < SPU_TAP_CHUNK ? &g_spu_shadow_tap[f] : nullptr;
-    s16 *o = &out[2 * f];
-    if (l.enabled) {
-      enabled_frame(l, f, main_l, main_r, shadow, o);
-    } else {
-      o[0] = o[1] = 0;
-    }
-    const s32 al = o[0] < 0 ? -o[0] : o[0], ar = o[1] < 0 ? -o[1] : o[1];
-    const s32 m = al > ar ? al : ar;
-    if (m != 0) {
-      ++g_spu.nonzero_frames;
-      if (m > peak)
-        peak = m;
-    }
-    if (shadow) {
-      shadow->main_l = (s16)(main_l >> 1);
-      shadow->main_r = (s16)(main_r >> 1);
-      shadow->spu_enable = l.enabled;
-      g_spu_shadow_tap_frame = f + 1;
+  for (u32 f = 0; f < count;) {
+    const spu_piece *p = l.enabled ? &start_piece(l, f, count - f) : nullptr;
+    const u32 n = p ? p->count : count;
+    for (u32 i = 0; i < n; ++i, ++f) {
+      const s32 main_l = spu_main_volume(0), main_r = spu_main_volume(1);
+      s16 *o = &out[2 * f];
+      if (p) {
+        frame_rest(l, *p, i, f, main_l, main_r, o);
+      } else {
+        o[0] = o[1] = 0;
+      }
+      const s32 al = o[0] < 0 ? -o[0] : o[0], ar = o[1] < 0 ? -o[1] : o[1];
+      const s32 m = al > ar ? al : ar;
+      if (m != 0) {
+        ++g_spu.nonzero_frames;
+        if (m > peak)
+          peak = m;
+      }
+      if (l.shadow && f < SPU_TAP_CHUNK) {
+        spu_shadow_frame *shadow = &g_spu_shadow_tap[f];
+        shadow->main_l = (s16)(main_l >> 1);
+        shadow->main_r = (s16)(main_r >> 1);
+        shadow->spu_enable = l.enabled;
+        g_spu_shadow_tap_frame = f + 1;
+      }
     }
   }
   if (l.enabled) {

@@ -143,6 +143,11 @@ static inline void spu_ram_write16(u32 addr, s16 v) {
 // The IRQ address check over the sound RAM bytes [addr, addr + n - 1].
 void spu_irq_check(u32 addr, u32 n);
 
+// An access can raise the IRQ: it is enabled and its flag is clear.
+static inline int spu_irq_armed(void) {
+  return (g_spu.regs[SPU_R_CTRL] & SPU_CTRL_IRQ_ENABLE) && !g_spu.irq_flag;
+}
+
 // Appends an SPU event; for a voice (< 24) its registers are recorded.
 void spu_event_append(u8 kind, u8 voice, u32 addr);
 
@@ -151,8 +156,11 @@ void sweep_env_step(spu_sweep_env *e, u16 reg);
 // One frame of a voice's ADSR envelope.
 void spu_adsr_step(spu_voice *v, u16 adsr_lo, u16 adsr_hi);
 
-// Fetches and decodes the voice's next ADPCM block.
-void spu_voice_fetch_block(int index);
+// A block fetch in two halves, with the end-of-sample event between them:
+// the jump of a loop end, giving the event kind (0 for none, the address
+// is then `repeat_addr`), then the fetch and decoding of the next block.
+u8 spu_voice_block_end(spu_voice *v);
+void spu_voice_block_fetch(spu_voice *v, int index);
 
 void reverb_step(s32 in_l, s32 in_r, s32 write_enable);
 

@@ -1,5 +1,6 @@
 // CHD images behind PS1::ISOReader: the track metadata walk, the spans that
-// map LBAs to CHD frames, and sector reads through a one-hunk cache.
+// map LBAs to CHD frames, and sector reads through a one-hunk cache (with
+// the raw sectors of cooked tracks rebuilt only when asked for).
 #include "disc/image/iso_chd.h"
 
 #include "disc/image/chd/chd_ecc.h"
@@ -37,6 +38,10 @@ struct CHDState {
   int32_t cached_hunk = -1;
   uint32_t total_frames = 0;
   std::vector<uint8_t> hunk_buffer;
+  // Raw sectors rebuilt around the cached hunk's cooked frames, each
+  // made when first asked for.
+  std::vector<uint8_t> raw_sectors;
+  std::vector<uint8_t> raw_built;
   std::vector<CHDSpan> spans;
 
   ~CHDState() { chd_close(file); }
@@ -176,6 +181,8 @@ CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks
   state->cached_hunk = -1;
   try {
     state->hunk_buffer.assign(state->hunk_bytes, 0);
+    state->raw_sectors.assign(size_t(state->frames_per_hunk) * kRaw, 0);
+    state->raw_built.assign(state->frames_per_hunk, 0);
     if (!lay_out_tracks(*state, tracks)) {
       tracks.clear();
       return nullptr;
@@ -189,31 +196,44 @@ CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks
 
 uint32_t chd_total_frames(const CHDState &state) { return state.total_frames; }
 
-bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out, CHDTrackMode *mode_out) {
-  const CHDSpan *span = nullptr;
+namespace {
+
+const CHDSpan *span_of(const CHDState &state, uint32_t lba) {
   for (const CHDSpan &s : state.spans)
-    if (lba >= s.first_lba && lba - s.first_lba < s.count) {
-      span = &s;
-      break;
+    if (lba >= s.first_lba && lba - s.first_lba < s.count) return &s;
+  return nullptr;
+}
+
+// The stored frame of `lba` in `span` (which has data), its hunk decoded
+// into the cache first; null on a read error. *slot is its place in the hunk.
+const uint8_t *stored_frame(CHDState &state, const CHDSpan &span, uint32_t lba, uint32_t *slot) {
+  const uint64_t frame = span.chd_frame + (lba - span.first_lba);
+  const uint64_t hunk = frame / state.frames_per_hunk;
+  *slot = uint32_t(frame % state.frames_per_hunk);
+  if (hunk > INT32_MAX || uint64_t(*slot) * kFrameBytes + kRaw > state.hunk_buffer.size()) return nullptr;
+  if (int32_t(hunk) != state.cached_hunk) {
+    std::fill(state.raw_built.begin(), state.raw_built.end(), 0);
+    if (chd_read(state.file, uint32_t(hunk), state.hunk_buffer.data()) != CHD_OK) {
+      state.cached_hunk = -1;
+      return nullptr;
     }
+    state.cached_hunk = int32_t(hunk);
+  }
+  return state.hunk_buffer.data() + size_t(*slot) * kFrameBytes;
+}
+
+}  // namespace
+
+bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out) {
+  const CHDSpan *span = span_of(state, lba);
   if (!span) return false;
-  if (mode_out) *mode_out = span->mode;
   if (!span->has_data) {
     std::memset(out, 0, kRaw);
     return true;
   }
-  const uint64_t frame = span->chd_frame + (lba - span->first_lba);
-  const uint64_t hunk = frame / state.frames_per_hunk;
-  const uint64_t slot = frame % state.frames_per_hunk;
-  if (hunk > INT32_MAX || slot * kFrameBytes + kRaw > state.hunk_buffer.size()) return false;
-  if (int32_t(hunk) != state.cached_hunk) {
-    if (chd_read(state.file, uint32_t(hunk), state.hunk_buffer.data()) != CHD_OK) {
-      state.cached_hunk = -1;
-      return false;
-    }
-    state.cached_hunk = int32_t(hunk);
-  }
-  const uint8_t *src = state.hunk_buffer.data() + slot * kFrameBytes;
+  uint32_t slot = 0;
+  const uint8_t *src = stored_frame(state, *span, lba, &slot);
+  if (!src) return false;
   switch (span->mode) {
     case CHDTrackMode::MODE1_RAW:
     case CHDTrackMode::MODE2_RAW:
@@ -226,10 +246,50 @@ bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out, CHDTrackMode *mod
         out[k + 1] = src[k];
       }
       break;
+    default: {
+      uint8_t *raw = state.raw_sectors.data() + size_t(slot) * kRaw;
+      if (!state.raw_built[slot]) {
+        synthesize_raw(lba, span->mode, src, raw);
+        state.raw_built[slot] = 1;
+      }
+      std::memcpy(out, raw, kRaw);
+      break;
+    }
+  }
+  return true;
+}
+
+bool read_chd_user(CHDState &state, uint32_t lba, uint8_t *out) {
+  const CHDSpan *span = span_of(state, lba);
+  if (!span) return false;
+  // A cooked frame starts with the user data, or with the subheader for
+  // the 2,336-byte kinds: no raw sector needs rebuilding for it.
+  int at = -1;
+  switch (span->mode) {
+    case CHDTrackMode::MODE1:
+    case CHDTrackMode::MODE2_FORM1:
+    case CHDTrackMode::MODE2_FORM2:
+      at = 0;
+      break;
+    case CHDTrackMode::MODE2:
+    case CHDTrackMode::MODE2_FORM_MIX:
+      at = 8;
+      break;
     default:
-      synthesize_raw(lba, span->mode, src, out);
       break;
   }
+  if (at >= 0 && span->has_data) {
+    uint32_t slot = 0;
+    const uint8_t *src = stored_frame(state, *span, lba, &slot);
+    if (!src) return false;
+    std::memcpy(out, src + at, ISOReader::kSectorSize);
+    return true;
+  }
+  uint8_t raw[kRaw];
+  if (!read_chd_raw(state, lba, raw)) return false;
+  // After the header (Mode 1) or the subheader (Mode 2, and audio alike).
+  const bool mode1 = span->mode == CHDTrackMode::MODE1 || span->mode == CHDTrackMode::MODE1_RAW;
+  std::memcpy(out, raw + (mode1 ? 16 : 24), ISOReader::kSectorSize);
   return true;
 }
 

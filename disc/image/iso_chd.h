@@ -9,7 +9,9 @@ namespace PS1 {
 CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks);
 // The LBA just past the last track.
 uint32_t chd_total_frames(const CHDState &state);
-// One raw sector; mode_out (may be null) receives the track type of the LBA.
-bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out, CHDTrackMode *mode_out);
+// One raw sector (2,352 bytes).
+bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out);
+// One sector's 2,048 bytes of user data.
+bool read_chd_user(CHDState &state, uint32_t lba, uint8_t *out);
 
 }  // namespace PS1

@@ -109,14 +109,7 @@ uint32_t ISOReader::GetSectorCount() const {
 
 bool ISOReader::ReadSector(uint32_t lba, uint8_t *out) {
   if (!out || !is_open) return false;
-  if (chd) {
-    uint8_t raw[kRawSectorSize];
-    CHDTrackMode mode = CHDTrackMode::MODE1;
-    if (!read_chd_raw(*chd, lba, raw, &mode)) return false;
-    const bool mode1 = mode == CHDTrackMode::MODE1 || mode == CHDTrackMode::MODE1_RAW;
-    std::copy_n(raw + (mode1 ? 16 : 24), kSectorSize, out);
-    return true;
-  }
+  if (chd) return read_chd_user(*chd, lba, out);
   BinSegment *seg = SegmentForLBA(lba);
   if (!seg) return false;
   const uint64_t index = lba - seg->start_lba;
@@ -133,7 +126,7 @@ bool ISOReader::ReadSector(uint32_t lba, uint8_t *out) {
 
 bool ISOReader::ReadRawSector(uint32_t lba, uint8_t *out) {
   if (!out || !is_open) return false;
-  if (chd) return read_chd_raw(*chd, lba, out, nullptr);
+  if (chd) return read_chd_raw(*chd, lba, out);
   BinSegment *seg = SegmentForLBA(lba);
   if (!seg || !seg->raw) return false;
   return VantrelixV4::read_exact_at(seg->stream, uint64_t(lba - seg->start_lba) * kRawSectorSize, out,

@@ -17,4 +17,12 @@ void chd_ecc_generate(uint8_t *sector);
 // The stored P and Q equal what chd_ecc_generate computes.
 bool chd_ecc_verify(const uint8_t *sector);
 
+// P and Q of a sector into `parity` (276 bytes), a byte at a time; with
+// SSE2, the same sixteen bytes at a time, which chd_ecc_generate uses.
+void chd_ecc_parity_plain(const uint8_t *sector, uint8_t *parity);
+#if defined(__SSE2__)
+#define CHD_HAVE_SSE2 1
+void chd_ecc_parity_sse2(const uint8_t *sector, uint8_t *parity);
+#endif
+
 }  // extern "C"
