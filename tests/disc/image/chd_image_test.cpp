@@ -182,6 +182,29 @@ TEST(ChdImage, CookedMode1TrackFromAnIso) {
   EXPECT_EQ(q[0], 0x41);
 }
 
+// A run codes hundreds of equal hunks in a few bits: a disc of thousands of
+// identical sectors has a map of far less than one bit per hunk, and opens.
+TEST(ChdImage, LongRunsOfEqualHunksOpen) {
+  TempDir dir;
+  constexpr uint32_t kSectors = 10049;  // 1,257 hunks of 8 frames
+  Bytes image = audio_sectors(20, 3);
+  image.resize(size_t(kSectors) * kRawSector, 0x5A);
+  write_bytes(dir / "a.bin", image);
+  write_file(dir / "a.cue", "FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+  ASSERT_TRUE(make_chd(dir / "a.cue", dir / "a.chd", ""));
+  const uint64_t mapbytes = read_be(dir / "a.chd", read_be(dir / "a.chd", 40, 8), 4);
+  ASSERT_LT(mapbytes * 8, 1257u) << "the fixture must code runs";
+
+  PS1::ISOReader r;
+  ASSERT_TRUE(r.Open((dir / "a.chd").string())) << chd_last_error();
+  ASSERT_EQ(r.GetSectorCount(), kSectors);
+  uint8_t s[kRawSector];
+  for (uint32_t lba = 0; lba < kSectors; ++lba) {
+    ASSERT_TRUE(r.ReadRawSector(lba, s)) << lba;
+    ASSERT_EQ(std::memcmp(s, image.data() + size_t(lba) * kRawSector, kRawSector), 0) << lba;
+  }
+}
+
 // An unstored pregap (a PREGAP command) reads as zeros and moves later
 // tracks; a stored one (INDEX 00) keeps the frames contiguous.
 TEST(ChdImage, PregapsStoredAndNot) {
