@@ -69,32 +69,16 @@ static void resolve_cue(DiscPathResolution &r) {
     r.data_path = data_file_of(sheet, r.picked);
     return;
   }
-  const fs::path fallback = find_fallback(r.picked, sheet);
-  const std::string sheet_name = "The cue sheet " + quoted_name(r.picked);
+  // A sheet that is wrong in itself is reported, not worked around.
+  const fs::path fallback = sheet.error.empty() ? find_fallback(r.picked, sheet) : fs::path();
   if (!fallback.empty()) {
     r.mount_path = r.data_path = absolute_or_self(fallback);
     r.cue_fallback = true;
-    r.message = sheet_name + " does not resolve to a usable BINARY payload; falling back to " +
+    r.message = "The cue sheet " + quoted_name(r.picked) + " does not resolve to a usable BINARY payload; falling back to " +
                 quoted_name(fallback) + ". CD audio tracks described by the cue will not be available.";
     return;
   }
-  if (!sheet.ok) {
-    r.message = sheet_name + " could not be read.";
-  } else if (sheet.has_non_binary_file()) {
-    r.message = sheet_name +
-                " references a non-BINARY track payload (WAVE/MP3), which has no fixed sector geometry and "
-                "cannot be mounted.";
-  } else if (sheet.files.empty()) {
-    r.message = sheet_name + " names no FILE.";
-  } else {
-    std::string list;
-    for (const CueFileRef &f : sheet.files) {
-      if (f.exists) continue;
-      if (!list.empty()) list += ", ";
-      list += "\"" + f.name + "\"";
-    }
-    r.message = sheet_name + " references files that are not next to it: " + list + ".";
-  }
+  r.message = sheet.problem(r.picked);
 }
 
 static bool owns(const fs::path &cue, const fs::path &picked, CueSheet &sheet) {
