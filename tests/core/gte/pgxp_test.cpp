@@ -275,6 +275,10 @@ size_t heap_bytes() {
 #endif
 }
 
+// The allocator may round a block up to whole pages (glibc counts mapped
+// chunks that way); AddressSanitizer reports the bytes asked for.
+bool about(size_t bytes, size_t want) { return bytes >= want && bytes - want < (64u << 10); }
+
 // Both tables cost memory only once their feature is first switched on.
 TEST(PgxpAllocation, TablesAllocatedOnFirstEnable) {
   GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: nothing allocated yet
@@ -294,7 +298,7 @@ TEST(PgxpAllocation, TablesAllocatedOnFirstEnable) {
         gte_geometry_correction_set(1);
         const bool once = heap_bytes() - base == shadow + cache;
         std::fprintf(stderr, "shadow %zu cache %zu\n", shadow, cache);
-        std::_Exit(idle && shadow == 10u * 1024 * 1024 && cache == 64u * 1024 * 1024 && once ? 0 : 1);
+        std::_Exit(idle && about(shadow, 10u << 20) && about(cache, 64u << 20) && once ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
