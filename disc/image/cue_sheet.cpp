@@ -271,7 +271,7 @@ bool CueSheet::usable() const {
 
 std::string CueSheet::problem(const fs::path &cue) const {
   if (usable()) return {};
-  const std::string sheet = "The cue sheet \"" + cue.filename().string() + "\"";
+  const std::string sheet = "The cue sheet " + quoted_file_name(cue);
   if (!ok) return sheet + " could not be read.";
   if (!error.empty()) return sheet + " " + error;
   if (has_non_binary_file())

@@ -33,8 +33,6 @@ static bool is_image_file(const fs::path &p) {
   return false;
 }
 
-static std::string quoted_name(const fs::path &p) { return "\"" + p.filename().string() + "\""; }
-
 static fs::path data_file_of(const CueSheet &sheet, const fs::path &otherwise) {
   const uint64_t i = sheet.data_file_index();
   return i < sheet.files.size() ? sheet.files[i].path : otherwise;
@@ -74,8 +72,9 @@ static void resolve_cue(DiscPathResolution &r) {
   if (!fallback.empty()) {
     r.mount_path = r.data_path = absolute_or_self(fallback);
     r.cue_fallback = true;
-    r.message = "The cue sheet " + quoted_name(r.picked) + " does not resolve to a usable BINARY payload; falling back to " +
-                quoted_name(fallback) + ". CD audio tracks described by the cue will not be available.";
+    r.message = "The cue sheet " + quoted_file_name(r.picked) +
+                " does not resolve to a usable BINARY payload; falling back to " + quoted_file_name(fallback) +
+                ". CD audio tracks described by the cue will not be available.";
     return;
   }
   r.message = sheet.problem(r.picked);
@@ -115,8 +114,8 @@ static void resolve_track_file(DiscPathResolution &r) {
   r.data_path = data_file_of(sheet, r.picked);
   r.via_cue = r.substituted_cue = true;
   if (sheet.tracks.size() > 1)
-    r.message = "Mounting " + quoted_name(owner) + " instead of " + quoted_name(r.picked) + " so the disc's " +
-                std::to_string(sheet.tracks.size()) + " tracks (including CD audio) are available.";
+    r.message = "Mounting " + quoted_file_name(owner) + " instead of " + quoted_file_name(r.picked) +
+                " so the disc's " + std::to_string(sheet.tracks.size()) + " tracks (including CD audio) are available.";
 }
 
 DiscPathResolution resolve_disc_path(const fs::path &picked) {

@@ -25,6 +25,13 @@ bool is_existing_file(const std::filesystem::path &p) {
   return plat_file_kind(p.c_str()) == PLAT_FILE_REGULAR;
 }
 
+std::string quoted_file_name(const std::filesystem::path &p) {
+  std::string name = p.filename().string();
+  name.insert(name.begin(), '"');
+  name.push_back('"');
+  return name;
+}
+
 bool read_exact_at(std::istream &in, uint64_t offset, uint8_t *out, uint64_t len) {
   in.clear();
   in.seekg(static_cast<std::streamoff>(offset));

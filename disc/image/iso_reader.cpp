@@ -12,6 +12,7 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
+using VantrelixV4::quoted_file_name;
 
 namespace PS1 {
 
@@ -33,8 +34,6 @@ bool ISOReader::Refuse(std::string why) {
   return false;
 }
 
-static std::string quoted_name(const fs::path &p) { return "\"" + p.filename().string() + "\""; }
-
 static std::string msf_text(uint32_t frames) {
   char text[16];
   std::snprintf(text, sizeof text, "%02u:%02u:%02u", frames / 75 / 60, frames / 75 % 60, frames % 75);
@@ -50,7 +49,7 @@ bool ISOReader::AddFilePiece(const std::string &file, uint64_t first, uint64_t c
   BinSegment seg;
   seg.path = file;
   seg.stream.open(file, std::ios::binary);
-  if (!seg.stream) return Refuse("Could not open " + quoted_name(file) + ".");
+  if (!seg.stream) return Refuse("Could not open " + quoted_file_name(file) + ".");
   seg.start_lba = static_cast<uint32_t>(lba);
   seg.sector_count = static_cast<uint32_t>(count);
   seg.file_sector = first;
@@ -99,10 +98,10 @@ bool ISOReader::OpenTrackFiles(const std::string &path) {
   for (TrackFile &f : files) {
     std::error_code ec;
     const uint64_t size = fs::file_size(f.path, ec);
-    if (ec) return Refuse("Could not learn the size of " + quoted_name(f.path) + ".");
+    if (ec) return Refuse("Could not learn the size of " + quoted_file_name(f.path) + ".");
     if (f.by_size) f.form = form_by_size(size);
     f.sectors = size / cd_stored_bytes(f.form);  // a trailing partial sector is left out
-    if (f.sectors == 0) return Refuse(quoted_name(f.path) + " holds no whole sector.");
+    if (f.sectors == 0) return Refuse(quoted_file_name(f.path) + " holds no whole sector.");
   }
 
   uint64_t lba = 0;
@@ -114,9 +113,9 @@ bool ISOReader::OpenTrackFiles(const std::string &path) {
       const VantrelixV4::CueTrackRef &t = sheet.tracks[next];
       const uint32_t first = t.has_index00 ? t.index00 : t.index01;
       if (t.index01 >= f.sectors)
-        return Refuse("The cue sheet " + quoted_name(path) + " puts the INDEX 01 of track " + std::to_string(t.number) +
-                      " at " + msf_text(t.index01) + ", beyond the end of " + quoted_name(f.path) + " (" +
-                      std::to_string(f.sectors) + " sectors).");
+        return Refuse("The cue sheet " + quoted_file_name(path) + " puts the INDEX 01 of track " +
+                      std::to_string(t.number) + " at " + msf_text(t.index01) + ", beyond the end of " +
+                      quoted_file_name(f.path) + " (" + std::to_string(f.sectors) + " sectors).");
       CDTrack track;
       track.number = t.number;
       track.is_audio = t.audio;
@@ -146,14 +145,14 @@ bool ISOReader::OpenTrackFiles(const std::string &path) {
 bool ISOReader::Open(const std::string &path) {
   Close();
   const PlatFileKind kind = plat_file_kind(path.c_str());
-  if (kind != PLAT_FILE_REGULAR) return Refuse(quoted_name(path) + " is " + plat_file_kind_text(kind) + ".");
+  if (kind != PLAT_FILE_REGULAR) return Refuse(quoted_file_name(path) + " is " + plat_file_kind_text(kind) + ".");
 
   if (VantrelixV4::path_has_extension_ci(path, ".chd")) {
     std::string why;
     chd = chd_open_image(path, tracks, why);
     if (!chd || tracks.empty()) {
       Close();
-      return Refuse("The CHD image " + quoted_name(path) + " cannot be used: " + why);
+      return Refuse("The CHD image " + quoted_file_name(path) + " cannot be used: " + why);
     }
   } else if (!OpenTrackFiles(path)) {
     std::string why = std::move(open_error);
