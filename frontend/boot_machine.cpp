@@ -39,6 +39,7 @@
 #include "frontend/runtime_paths.h"
 #include "frontend/sdl_host.h"
 #include "frontend/startup.h"
+#include "frontend/startup_steps.h"
 #include "frontend/video/video_present.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
@@ -72,9 +73,7 @@ static void apply_command_line_overrides(StartupState &st) {
   if (st.renderer_override >= 0) g_video_renderer = st.renderer_override;
   if (st.window_title_override) st.window_title = st.window_title_override;
   if (st.cli_memcard_dir) {
-    fs::path dir = st.cli_memcard_dir;
-    if (!runtime_path_is_absolute(dir.string())) dir = exe_dir_from_argv(st.argv0()) / dir;
-    st.memcard_dir = dir.lexically_normal();
+    st.memcard_dir = startup_cli_memcard_dir(st);
     st.card_path[0].clear();
     st.card_path[1].clear();
   }

@@ -16,9 +16,9 @@ using VantrelixV4::RuntimeConfig;
 
 void startup_find_game_config(StartupState &st) {
   if (st.cli_game) {
-    fs::path chosen = st.cli_game;
-    if (!runtime_path_is_absolute(st.cli_game)) {
-      fs::path found = resolve_existing_runtime_path(st.cli_game, st.argv0());
+    fs::path chosen = *st.cli_game;
+    if (!runtime_path_is_absolute(*st.cli_game)) {
+      fs::path found = resolve_existing_runtime_path(st.cli_game->c_str(), st.argv0());
       if (!found.empty()) chosen = found;
     }
     st.game_config_path = chosen;

@@ -9,6 +9,7 @@
 #include "config/game_options.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
+#include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
 
 namespace fs = std::filesystem;
@@ -72,11 +73,13 @@ void startup_env_overrides(void) {
   }
 }
 
+fs::path startup_cli_memcard_dir(const StartupState &st) {
+  return path_absolute_or_same(st.cli_memcard_dir).lexically_normal();
+}
+
 bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
   if (st.cli_memcard_dir) {
-    fs::path dir = st.cli_memcard_dir;
-    if (dir.is_relative()) dir = exe_dir / dir;
-    dir = dir.lexically_normal();
+    const fs::path dir = startup_cli_memcard_dir(st);
     st.memcard_dir = dir;
     st.card_path[0].clear();
     st.card_path[1].clear();

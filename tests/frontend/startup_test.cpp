@@ -56,7 +56,7 @@ TEST(Startup, WithoutGameConfigRunsToTheHandOver) {
   const fs::path cards = work / "state" / "cards";
   const StartupRun r = run(st, {"--headless", "--memcard-dir", cards.string()});
   EXPECT_EQ(r.code, -1) << r.err;
-  EXPECT_EQ(r.err.rfind("vantrelix: main() entered\n", 0), 0u);
+  EXPECT_EQ(r.err.find("main() entered"), std::string::npos) << "only with --verbose";
   EXPECT_TRUE(fs::is_directory(cards));
   EXPECT_EQ(st.memcard_dir, cards);
   EXPECT_EQ(g_active_config_path, nullptr);
@@ -69,15 +69,17 @@ TEST(Startup, WithoutGameConfigRunsToTheHandOver) {
 }
 
 TEST(Startup, MemcardDirFromTheCommandLine) {
-  psx_test::TempDir exe;
+  psx_test::TempDir exe, work;
+  fe_test::ScopedCwd cwd(work.path());
   StartupState rel;
   rel.cli_memcard_dir = "saves/../cards";
   rel.card_path[0] = "/old/card1.mcd";
   testing::internal::CaptureStdout();
   EXPECT_TRUE(startup_apply_memcard_dir(rel, exe.path()));
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(rel.memcard_dir, exe / "cards"); // under the executable, not the working folder
-  EXPECT_TRUE(fs::is_directory(exe / "cards"));
+  EXPECT_EQ(rel.memcard_dir, work / "cards"); // as the user sees it from where they are
+  EXPECT_TRUE(fs::is_directory(work / "cards"));
+  EXPECT_FALSE(fs::exists(exe / "cards"));
   EXPECT_TRUE(rel.card_path[0].empty());
 
   psx_test::write_file(exe / "file", "");
