@@ -39,7 +39,7 @@ bool startup_load_game_config(StartupState &st, const StartupReceivers &r) {
   try {
     st.game = VantrelixV4::load_game_config(*st.game_config_path);
   } catch (const std::exception &e) {
-    std::fprintf(stderr, "vantrelix: failed to load --game %s: %s\n",
+    std::fprintf(stderr, "vantrelix: failed to load %s%s: %s\n", st.cli_game ? "--game " : "",
                  st.game_config_path_text.c_str(), e.what());
     return false;
   }

@@ -45,6 +45,13 @@ TEST(Startup, BrokenGameConfigEndsStartUpBeforeTheSettings) {
   EXPECT_NE(r.err.find("vantrelix: failed to load --game " + path + ": "), std::string::npos)
       << r.err;
   EXPECT_EQ(g_lnch_settings_path, "untouched");
+
+  // Found rather than named: the message does not speak of --game.
+  fe_test::ScopedCwd cwd(dir.path());
+  StartupState found;
+  const StartupRun f = run(found, {"--headless"});
+  EXPECT_EQ(f.code, 1);
+  EXPECT_NE(f.err.find("vantrelix: failed to load " + path + ": "), std::string::npos) << f.err;
   g_headless = 0;
 }
 
