@@ -253,8 +253,11 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   disc_in.expected_id = g ? g->id : std::string();
   disc_in.argv0 = st.argv0();
   disc_in.picker_game_name = bios_in.picker_game_name;
-  st.disc_path = disc_choose_for_startup(disc_in);
-  if (st.game_config_path && st.disc_path.empty()) {
+  const DiscChoice disc = disc_choose_for_startup(disc_in);
+  st.disc_path = disc.path;
+  // A disc that was named but refused ends the run: booting an empty drive
+  // instead would hide what went wrong.
+  if (st.disc_path.empty() && (st.game_config_path || disc.refused)) {
     std::fputs("vantrelix: no disc image selected; exiting.\n", stderr);
     return 1;
   }

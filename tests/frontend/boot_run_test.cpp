@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -145,6 +147,58 @@ TEST(BootRun, RefusalsBeforeTheMachineRuns) {
         << c.what;
     EXPECT_FALSE(fs::exists(g.dir / "psx_cps_exit_trace.json")) << c.what;
   }
+}
+
+// What a folder holds: each entry's kind and, for files, its bytes.
+std::map<std::string, std::string> snapshot(const fs::path &dir) {
+  std::map<std::string, std::string> out;
+  for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir)) {
+    const std::string name = fs::relative(e.path(), dir).string();
+    if (name == "stdout.txt") continue;
+    out[name] = e.is_regular_file() ? "file:" + psx_test::read_file(e.path())
+                : e.is_directory()  ? std::string("folder")
+                                    : std::string("other");
+  }
+  return out;
+}
+
+// Without game.toml a run may boot an empty drive, but not when the disc the
+// player named cannot be used; and a refused file is left as it was.
+TEST(BootRun, ANamedDiscOrBiosThatIsRefusedEndsTheRun) {
+  psx_test::TempDir dir;
+  const std::vector<u8> rom = boot_test::synthetic_rom();
+  psx_test::write_file(dir / "SCPH1001.BIN", std::string(rom.begin(), rom.end()));
+  fs::create_directory(dir / "folder.iso");
+  fs::create_directory(dir / "bios.bin");
+  ASSERT_EQ(mkfifo((dir / "pipe.bin").c_str(), 0600), 0);
+  psx_test::write_file(dir / "garbage.cue", "\x01\x02 not a cue sheet\n");
+  psx_test::write_file(dir / "lonely.cue", "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  psx_test::write_file(dir / "noise.chd", std::string(4096, '\x5A'));
+  struct Case {
+    const char *option, *value;
+    const char *stderr_regex;
+  };
+  const Case cases[] = {
+      {"--disc", "missing.cue", "Disc Image Not Found: .*no disc image selected; exiting"},
+      {"--disc", "folder.iso", "Disc Image Not Usable: \"folder.iso\" is a folder, not a file.*no disc image selected"},
+      {"--disc", "pipe.bin", "Disc Image Not Usable: \"pipe.bin\" is a pipe, socket or device.*no disc image selected"},
+      {"--disc", "garbage.cue", "Disc Image Not Usable: The cue sheet \"garbage.cue\" names no FILE.*no disc image"},
+      {"--disc", "lonely.cue", "Disc Image Not Usable: The cue sheet \"lonely.cue\" references files that are not "
+                               "next to it: \"gone.bin\".*no disc image selected"},
+      {"--disc", "noise.chd", "Disc Image Not Usable: The CHD image \"noise.chd\" cannot be used: not a CHD file "
+                              "\\(wrong magic\\).*no disc image selected"},
+      {"--bios", "bios.bin", "BIOS Image Not Usable: .*bios.bin is a folder, not a file.*no BIOS selected"},
+      {"--bios", "pipe.bin", "BIOS Image Not Usable: .*pipe.bin is a pipe, socket or device.*no BIOS selected"},
+  };
+  const std::map<std::string, std::string> before = snapshot(dir.path());
+  for (const Case &c : cases) {
+    std::vector<std::string> args = {"--headless", "--bios", "SCPH1001.BIN", c.option, c.value};
+    EXPECT_EXIT(boot_in_child(dir.path(), args), testing::ExitedWithCode(1), c.stderr_regex) << c.value;
+    EXPECT_EQ(snapshot(dir.path()), before) << c.value;
+  }
+  // With nothing named the BIOS runs with an empty drive.
+  EXPECT_EXIT(boot_in_child(dir.path(), {"--headless", "--bios", "SCPH1001.BIN"}), testing::ExitedWithCode(0), "");
+  EXPECT_NE(psx_test::read_file(dir / "stdout.txt").find("test: ran=1 "), std::string::npos);
 }
 
 } // namespace
