@@ -32,6 +32,7 @@
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn.h"
+#include "frontend/host_verbose.h"
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
@@ -46,6 +47,7 @@
 #include "gpu/gpu_vblank.h"
 #include "overlay/overlay_loader.h"
 #include "platform/psx_env.h"
+#include "platform/psx_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -140,8 +142,8 @@ static void apply_disc_speed(const VantrelixV4::GameConfig *g) {
   if (!budget && g && g->runtime.instant_max_per_frame > 0) budget = (int)g->runtime.instant_max_per_frame;
   if (budget) cdrom_set_instant_rate(budget);
   if (divisor != 1)
-    std::printf("vantrelix: disc speed divisor=%d (applied post-BIOS, instant budget %d/frame)\n",
-                divisor, cdrom_get_instant_rate());
+    host_verbose("vantrelix: disc speed divisor=%d (applied post-BIOS, instant budget %d/frame)\n",
+                 divisor, cdrom_get_instant_rate());
 }
 
 static int refuse_netplay(const StartupState &st, const fs::path &mount) {
@@ -211,21 +213,28 @@ static void arm_diagnostic_traces(void) {
   }
 }
 
+// The scheduler returns only when the guest's top level reached pc 0: a
+// game on the console never does that, so the run ends as a failure. (The
+// player ends play by closing the window or with a signal, which exit 0.)
 static int end_of_play(void) {
-  boot_write_exit_trace(&s_cpu, "psx_cps_exit_trace.json");
+  char trace[4096];
+  const bool traced = plat_diag_path("psx_cps_exit_trace.json", trace, sizeof trace) &&
+                      boot_write_exit_trace(&s_cpu, trace);
   if (env_on("PSX_EXIT_HALT"))
     psx_fatal_halt("top-level dispatch returned PC=0 (abnormal boot exit — inspect live)");
-  std::printf("vantrelix runtime: execution completed, PC=0x%08X\n", s_cpu.pc);
-  std::printf("vantrelix runtime: [slice diag] slice_fired=%llu slice_irq_taken=%llu dirty_insns=%llu "
-              "exit_pc=0x%08X reason=%u iter=%u dispatchable=%u dirty=%u in_text=%u want=%u\n",
-              (unsigned long long)g_slice_fired, (unsigned long long)g_slice_irq_taken,
-              (unsigned long long)g_dirty_ram_insns_run, g_slice_exit_pc, g_slice_exit_reason,
-              g_slice_exit_iter, g_slice_exit_dispatchable, g_slice_exit_dirty, g_slice_exit_in_text,
-              g_slice_exit_want);
+  host_verbose("vantrelix: execution completed, PC=0x%08X\n", s_cpu.pc);
+  host_verbose("vantrelix: [slice diag] slice_fired=%llu slice_irq_taken=%llu dirty_insns=%llu "
+               "exit_pc=0x%08X reason=%u iter=%u dispatchable=%u dirty=%u in_text=%u want=%u\n",
+               (unsigned long long)g_slice_fired, (unsigned long long)g_slice_irq_taken,
+               (unsigned long long)g_dirty_ram_insns_run, g_slice_exit_pc, g_slice_exit_reason,
+               g_slice_exit_iter, g_slice_exit_dispatchable, g_slice_exit_dirty, g_slice_exit_in_text,
+               g_slice_exit_want);
+  std::fprintf(stderr, "vantrelix: play stopped abnormally: the guest's code ran out at address 0x%08X%s%s\n",
+               s_cpu.pc, traced ? "; the exit trace is in " : "", traced ? trace : "");
   shutdown_runtime();
   host_frontend_destroy();
   SDL_Quit();
-  return 0;
+  return 1;
 }
 
 int boot_run(StartupState &st, const BootOptions &opt) {
@@ -273,7 +282,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
 
   const int session = s_emu_session++;
   const char *rematch = session > 0 ? " (rematch)" : "";
-  std::printf("vantrelix runtime: loading BIOS from %s%s\n", bios_text.c_str(), rematch);
+  std::printf("vantrelix: loading BIOS from %s%s\n", bios_text.c_str(), rematch);
   reset_session();
   if (!validate_bios_for_launch(opt.bios, bios)) {
     std::fprintf(stderr, "vantrelix: BIOS activate failed for %s%s\n", bios_text.c_str(), rematch);
@@ -291,7 +300,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_event_step_conservative_env_init();
   hand_out_players(st);
   spu_shadow_set_enabled(g_audio_spu_hq);
-  if (g_audio_spu_hq == 1) std::printf("vantrelix: SPU float-shadow enabled (verified-enhancement)\n");
+  if (g_audio_spu_hq == 1) host_verbose("vantrelix: SPU float-shadow enabled (verified-enhancement)\n");
   spu_init();
   cdrom_init(mount_text.empty() ? nullptr : mount_text.c_str());
   if (!mount.empty() && !cdrom_has_disc()) {
@@ -302,8 +311,8 @@ int boot_run(StartupState &st, const BootOptions &opt) {
     for (const auto &route : g->runtime.warm_cd_routes) {
       cdrom_register_warm_route(route.arm_lba, route.lbas.data(), (s32)route.lbas.size(),
                                 route.instant_max_per_frame);
-      std::printf("vantrelix: warm CD route armed at LBA %d (%zu entries, %d sectors/frame)\n",
-                  route.arm_lba, route.lbas.size(), route.instant_max_per_frame);
+      host_verbose("vantrelix: warm CD route armed at LBA %d (%zu entries, %d sectors/frame)\n",
+                   route.arm_lba, route.lbas.size(), route.instant_max_per_frame);
     }
   if (!mount.empty()) {
     const VantrelixV4::DiscIdentity id = VantrelixV4::identify_disc(mount, "", 0, false, false, nullptr);
@@ -327,7 +336,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   if (entry) fntrace_set_game_range(entry);
 
   if (g_headless) {
-    std::printf("vantrelix: headless frontend enabled\n");
+    host_verbose("vantrelix: headless frontend enabled\n");
   } else {
     host_video_set_identity(st.window_title.c_str(), st.argv0());
     host_video_set_deadzones(st.player_deadzone[0], st.player_deadzone[1], general_deadzone(st));
@@ -347,9 +356,9 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
-  std::printf("vantrelix runtime: executing from PC=0x%08X\n", s_cpu.pc);
-  std::printf("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",
-              psx_hle_scheduler_enabled() ? "HLE (deterministic TCB)" : "LLE (host fibers)");
+  host_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
+  host_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",
+               psx_hle_scheduler_enabled() ? "HLE (deterministic TCB)" : "LLE (host fibers)");
   std::fflush(stdout);
   arm_diagnostic_traces();
   psx_scheduler_run(&s_cpu);

@@ -24,7 +24,7 @@ struct OptionRow {
 };
 
 const OptionRow kOptions[] = {
-    {"--bios", Opt::Bios, "FILE", "the BIOS image to boot (default: bios/reduzere.bin beside the program)"},
+    {"--bios", Opt::Bios, "FILE", "the BIOS image, where the build has a choice (this one boots bios/reduzere.bin)"},
     {"--game", Opt::Game, "FILE", "the game description to use (default: game.toml beside the program)"},
     {"--disc", Opt::Disc, "FILE", "the game disc image: .cue, .bin, .iso, .img or .chd"},
     {"--memcard-dir", Opt::MemcardDir, "DIR", "the folder of the memory cards (default: the program's folder)"},

@@ -77,15 +77,19 @@ struct GameFolder {
 }
 
 std::vector<std::string> headless_args(const GameFolder &g) {
-  return {"--headless",   "--game",      (g.dir / "game.toml").string(),
+  return {"--headless",   "--verbose",   "--game",      (g.dir / "game.toml").string(),
           "--bios",       (g.dir / "SCPH1001.BIN").string(),
           "--disc",       (g.dir / "game.iso").string(),
           "--memcard-dir", (g.dir / "cards").string()};
 }
 
+// The test BIOS ends play by running to guest pc 0, which no game does: the
+// run says so and fails.
 TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
   GameFolder g;
-  EXPECT_EXIT(boot_in_child(g.dir.path(), headless_args(g)), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(boot_in_child(g.dir.path(), headless_args(g)), testing::ExitedWithCode(1),
+              "vantrelix: play stopped abnormally: the guest's code ran out at address 0x00000000; the exit "
+              "trace is in psx_cps_exit_trace.json\n");
 
   const std::string out = psx_test::read_file(g.dir / "stdout.txt");
   EXPECT_NE(out.find("test: ran=1 vblanks=5 "), std::string::npos) << out;
@@ -97,9 +101,8 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
   EXPECT_NE(out.find("vantrelix: text image guard armed (0x80010000..0x80011000, disc GAME.EXE)\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("vantrelix runtime: executing from PC=0xBFC00000\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("vantrelix runtime: execution completed, PC=0x00000000\n"), std::string::npos)
-      << out;
+  EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("vantrelix: execution completed, PC=0x00000000\n"), std::string::npos) << out;
 
   const std::string trace = psx_test::read_file(g.dir / "psx_cps_exit_trace.json");
   EXPECT_EQ(trace.rfind("{\n  \"final_pc\": \"0x00000000\",\n  \"final_ra\": \"0x80012344\",\n"
@@ -196,9 +199,13 @@ TEST(BootRun, ANamedDiscOrBiosThatIsRefusedEndsTheRun) {
     EXPECT_EXIT(boot_in_child(dir.path(), args), testing::ExitedWithCode(1), c.stderr_regex) << c.value;
     EXPECT_EQ(snapshot(dir.path()), before) << c.value;
   }
-  // With nothing named the BIOS runs with an empty drive.
-  EXPECT_EXIT(boot_in_child(dir.path(), {"--headless", "--bios", "SCPH1001.BIN"}), testing::ExitedWithCode(0), "");
-  EXPECT_NE(psx_test::read_file(dir / "stdout.txt").find("test: ran=1 "), std::string::npos);
+  // With nothing named the BIOS runs with an empty drive, and prints no
+  // developer lines.
+  EXPECT_EXIT(boot_in_child(dir.path(), {"--headless", "--bios", "SCPH1001.BIN"}), testing::ExitedWithCode(1),
+              "play stopped abnormally");
+  const std::string out = psx_test::read_file(dir / "stdout.txt");
+  EXPECT_NE(out.find("test: ran=1 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("executing from"), std::string::npos) << out;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "frontend/host_settings.h"
+
 namespace fe_test {
 
 std::vector<std::string> &recorded_calls() {
@@ -98,6 +100,9 @@ const StartupReceivers &recording_receivers() {
   };
   return r;
 }
+
+ScopedVerbose::ScopedVerbose() { g_verbose = 1; }
+ScopedVerbose::~ScopedVerbose() { g_verbose = 0; }
 
 ScopedCwd::ScopedCwd(const std::filesystem::path &dir) : old_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);

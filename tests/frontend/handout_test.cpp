@@ -136,6 +136,7 @@ TEST(GameHandout, OverlayRegionFloorFromTextEndAndEnvironment) {
     const char *env;
     u32 floor;
   } cases[] = {{nullptr, 0x11000}, {"0x8000", 0x11000}, {"0x80098000", 0x98000}, {"", 0x11000}};
+  fe_test::ScopedVerbose verbose;
   for (const Case &c : cases) {
     psx_test::ScopedEnv env("PSX_OVERLAY_REGION_FLOOR",
                             c.env ? std::optional<std::string>(c.env) : std::nullopt);
@@ -183,7 +184,7 @@ TEST(SettingsHandout, PadHotkeysAreValidated) {
 
 TEST(SettingsHandout, VulkanFallsBackUnlessTheGameOffersIt) {
   const char kMessage[] = "vantrelix: settings requested Vulkan, but this game does not offer "
-                          "Vulkan in the launcher; using OpenGL.\n";
+                          "Vulkan; using OpenGL.\n";
   struct Case {
     int requested;
     bool offered;

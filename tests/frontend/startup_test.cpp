@@ -70,8 +70,7 @@ TEST(Startup, WithoutGameConfigRunsToTheHandOver) {
   EXPECT_FALSE(st.game);
   EXPECT_FALSE(st.worker.joinable());
   EXPECT_EQ(r.out.find("loaded game config"), std::string::npos);
-  EXPECT_NE(r.out.find("vantrelix: CLI writable-state directory = " + cards.string() + "\n"),
-            std::string::npos);
+  EXPECT_EQ(r.out, "") << "a plain run prints no developer lines";
   g_headless = 0;
 }
 
@@ -120,6 +119,7 @@ TEST(Startup, GameOptionsBesideGameToml) {
 
   psx_test::write_file(dir / "game_options.toml",
                        "[[option]]\nname = \"sound\"\naddr = \"80010000\"\nsize = 1\nmax = 3\n");
+  fe_test::ScopedVerbose verbose;
   testing::internal::CaptureStdout();
   startup_game_options(st);
   // An id that would leave the card folder names no file outside it.
