@@ -3,7 +3,6 @@
 #include "disc/image/disc_util.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -172,8 +171,9 @@ struct Parser {
     if (number < 1 || number > 99) return fail("has track number " + std::string(number_text) +
                                                "; track numbers run from 1 to 99.");
     if (!form_of_mode(mode, track.form))
-      return fail("gives " + track_text(number) + " the mode " + std::string(mode) +
-                  ", which is not one of AUDIO, MODE1/2352, MODE2/2352, MODE1/2048 and MODE2/2336.");
+      return fail("gives " + track_text(number) +
+                  (mode.empty() ? std::string(" no mode") : " the mode " + std::string(mode) + ", which is not") +
+                  " one of AUDIO, MODE1/2352, MODE2/2352, MODE1/2048 and MODE2/2336.");
     track.number = number;
     track.audio = mode == "AUDIO";
   }

@@ -3,7 +3,6 @@
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_util.h"
 #include "disc/image/iso_chd.h"
-
 #include "platform/psx_file_kind.h"
 
 #include <algorithm>

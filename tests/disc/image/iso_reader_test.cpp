@@ -1,4 +1,5 @@
 #include "disc/image/chd/chd_ecc.h"
+#include "disc/image/disc_identity.h"
 #include "disc/image/iso.h"
 #include "disc/image/iso_reader.h"
 #include "tests/support/disc_builder.h"
@@ -98,6 +99,10 @@ TEST(ISOReader, CueTracksOfCookedSectorSizes) {
   ASSERT_EQ(m1.GetSectorCount(), 40u);
   ASSERT_EQ(m2.GetSectorCount(), 40u);
   EXPECT_EQ(m2.GetVolumeID(), "TESTDISC");
+  for (const char *cue : {"m1.cue", "m2.cue"}) {
+    const VantrelixV4::DiscIdentity id = VantrelixV4::identify_disc(dir / cue, "SLES-12345", 0, false, false, nullptr);
+    EXPECT_TRUE(id.has_iso9660 && id.expected_id_match) << cue << ": " << id.error;
+  }
   uint8_t user[kCookedSector], s[kRawSector];
   for (uint32_t lba = 0; lba < 40; ++lba) {
     for (PS1::ISOReader *r : {&m1, &m2}) {
