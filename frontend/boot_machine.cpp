@@ -229,7 +229,8 @@ static int end_of_play(void) {
                (unsigned long long)g_dirty_ram_insns_run, g_slice_exit_pc, g_slice_exit_reason,
                g_slice_exit_iter, g_slice_exit_dispatchable, g_slice_exit_dirty, g_slice_exit_in_text,
                g_slice_exit_want);
-  std::fprintf(stderr, "vantrelix: play stopped abnormally: the guest's code ran out at address 0x%08X%s%s\n",
+  std::fprintf(stderr,
+               "vantrelix: play stopped abnormally: the guest's code ran out at address 0x%08X%s%s\n",
                s_cpu.pc, traced ? "; the exit trace is in " : "", traced ? trace : "");
   shutdown_runtime();
   host_frontend_destroy();
