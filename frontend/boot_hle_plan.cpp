@@ -4,7 +4,7 @@
 
 #include "core/dispatch/bios_backend.h"
 #include "frontend/host_boot.h"
-#include "frontend/host_verbose.h"
+#include "platform/psx_verbose.h"
 
 // Set (even empty) replaces the wish: on unless empty or beginning with '0'.
 static int env_wish(const char *name, int wish) {
@@ -27,15 +27,15 @@ extern "C" PsxBiosHlePlan boot_bios_hle_apply(PsxBiosHleRequest request) {
   const PsxBiosHlePlan plan = psx_bios_hle_plan(request);
   const char *name = psx_bios_image.image_id ? psx_bios_image.image_id : "?";
   if (plan.kernel_calls_unavailable)
-    host_verbose("vantrelix: bios_hle kernel-call tier unavailable on %s (no DeliverEvent anchor); "
+    plat_verbose("vantrelix: bios_hle kernel-call tier unavailable on %s (no DeliverEvent anchor); "
                  "kernel calls stay LLE\n",
                  name);
   if (plan.boot_skip_unavailable)
-    host_verbose("vantrelix: BIOS boot-skip unavailable on %s (no shell entry anchor); playing the "
+    plat_verbose("vantrelix: BIOS boot-skip unavailable on %s (no shell entry anchor); playing the "
                  "real intro\n",
                  name);
   psx_bios_hle_configure(plan.kernel_calls, plan.boot_skip);
-  host_verbose("vantrelix: bios_backend=%s  bios_boot=%s  image=%s\n", psx_bios_hle_backend_name(),
+  plat_verbose("vantrelix: bios_backend=%s  bios_boot=%s  image=%s\n", psx_bios_hle_backend_name(),
                psx_bios_hle_boot_skip_enabled() ? "HLE (shell skipped)" : "LLE (real intro)", name);
   return plan;
 }

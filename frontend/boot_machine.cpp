@@ -32,7 +32,6 @@
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn.h"
-#include "frontend/host_verbose.h"
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
@@ -48,6 +47,7 @@
 #include "overlay/overlay_loader.h"
 #include "platform/psx_env.h"
 #include "platform/psx_paths.h"
+#include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
 
@@ -142,7 +142,7 @@ static void apply_disc_speed(const VantrelixV4::GameConfig *g) {
   if (!budget && g && g->runtime.instant_max_per_frame > 0) budget = (int)g->runtime.instant_max_per_frame;
   if (budget) cdrom_set_instant_rate(budget);
   if (divisor != 1)
-    host_verbose("vantrelix: disc speed divisor=%d (applied post-BIOS, instant budget %d/frame)\n",
+    plat_verbose("vantrelix: disc speed divisor=%d (applied post-BIOS, instant budget %d/frame)\n",
                  divisor, cdrom_get_instant_rate());
 }
 
@@ -222,8 +222,8 @@ static int end_of_play(void) {
                       boot_write_exit_trace(&s_cpu, trace);
   if (env_on("PSX_EXIT_HALT"))
     psx_fatal_halt("top-level dispatch returned PC=0 (abnormal boot exit — inspect live)");
-  host_verbose("vantrelix: execution completed, PC=0x%08X\n", s_cpu.pc);
-  host_verbose("vantrelix: [slice diag] slice_fired=%llu slice_irq_taken=%llu dirty_insns=%llu "
+  plat_verbose("vantrelix: execution completed, PC=0x%08X\n", s_cpu.pc);
+  plat_verbose("vantrelix: [slice diag] slice_fired=%llu slice_irq_taken=%llu dirty_insns=%llu "
                "exit_pc=0x%08X reason=%u iter=%u dispatchable=%u dirty=%u in_text=%u want=%u\n",
                (unsigned long long)g_slice_fired, (unsigned long long)g_slice_irq_taken,
                (unsigned long long)g_dirty_ram_insns_run, g_slice_exit_pc, g_slice_exit_reason,
@@ -301,7 +301,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_event_step_conservative_env_init();
   hand_out_players(st);
   spu_shadow_set_enabled(g_audio_spu_hq);
-  if (g_audio_spu_hq == 1) host_verbose("vantrelix: SPU float-shadow enabled (verified-enhancement)\n");
+  if (g_audio_spu_hq == 1) plat_verbose("vantrelix: SPU float-shadow enabled (verified-enhancement)\n");
   spu_init();
   cdrom_init(mount_text.empty() ? nullptr : mount_text.c_str());
   if (!mount.empty() && !cdrom_has_disc()) {
@@ -312,7 +312,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
     for (const auto &route : g->runtime.warm_cd_routes) {
       cdrom_register_warm_route(route.arm_lba, route.lbas.data(), (s32)route.lbas.size(),
                                 route.instant_max_per_frame);
-      host_verbose("vantrelix: warm CD route armed at LBA %d (%zu entries, %d sectors/frame)\n",
+      plat_verbose("vantrelix: warm CD route armed at LBA %d (%zu entries, %d sectors/frame)\n",
                    route.arm_lba, route.lbas.size(), route.instant_max_per_frame);
     }
   if (!mount.empty()) {
@@ -337,7 +337,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   if (entry) fntrace_set_game_range(entry);
 
   if (g_headless) {
-    host_verbose("vantrelix: headless frontend enabled\n");
+    plat_verbose("vantrelix: headless frontend enabled\n");
   } else {
     host_video_set_identity(st.window_title.c_str(), st.argv0());
     host_video_set_deadzones(st.player_deadzone[0], st.player_deadzone[1], general_deadzone(st));
@@ -357,8 +357,8 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
-  host_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
-  host_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",
+  plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
+  plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",
                psx_hle_scheduler_enabled() ? "HLE (deterministic TCB)" : "LLE (host fibers)");
   std::fflush(stdout);
   arm_diagnostic_traces();

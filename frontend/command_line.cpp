@@ -8,6 +8,7 @@
 
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
+#include "platform/psx_verbose.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void apply(StartupState &st, Opt opt, const char *v) {
     net.enabled = 1;
     net.session_id = (u32)std::strtoul(v, nullptr, 10);
     break;
-  case Opt::Verbose: g_verbose = 1; break;
+  case Opt::Verbose: plat_verbose_set(1); break;
   case Opt::Help: break;
   }
 }

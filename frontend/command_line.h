@@ -6,7 +6,7 @@
 #include "frontend/startup_state.h"
 
 // Fills the command-line values of `state` (g_headless for --headless,
-// g_verbose for --verbose). Returns -1 to go on; 0 after --help printed the
+// the developer lines for --verbose). Returns -1 to go on; 0 after --help printed the
 // usage; 2 after the message for an unknown option, an option without its
 // value or an argument that belongs to no option.
 int startup_parse_command_line(StartupState &state, int argc, char **argv);

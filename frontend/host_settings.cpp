@@ -3,7 +3,6 @@
 // The values before any configuration layer speaks: those of a game.toml
 // without the keys and of an empty settings.toml.
 u8 g_headless = 0;
-u8 g_verbose = 0;
 const char *g_active_config_path = nullptr;
 int g_offline_pad_count = 1;
 

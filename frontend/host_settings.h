@@ -13,7 +13,6 @@
 PSX_EXTERN_C_BEGIN
 
 extern u8 g_headless;                 // no window, no message boxes, no dialogs
-extern u8 g_verbose;                  // --verbose: the developer lines of start-up and shutdown too
 extern const char *g_active_config_path; // the game.toml in use, null for none
 extern int g_offline_pad_count;       // 1..2
 

@@ -4,9 +4,9 @@
 
 #include "frontend/command_line.h"
 #include "frontend/host_boot.h"
-#include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_verbose.h"
 
 void startup_line_buffer_output(void) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -23,7 +23,7 @@ int startup_run(StartupState &st, int argc, char **argv) {
   psx_netplay_config_defaults(&st.net);
   psx_netplay_apply_env(&st.net);
   if (const int code = startup_parse_command_line(st, argc, argv); code >= 0) return code;
-  if (g_verbose) std::fputs("vantrelix: main() entered\n", stderr);
+  if (plat_verbose_on()) std::fputs("vantrelix: main() entered\n", stderr);
   startup_apply_headless_env(st);
   startup_find_game_config(st);
   if (!startup_load_game_config(st, r)) return 1;

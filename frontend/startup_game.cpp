@@ -6,10 +6,10 @@
 #include "config/codegen_hash.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
-#include "frontend/host_verbose.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
 #include "overlay/overlay_loader.h"
+#include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
 using VantrelixV4::GameConfig;
@@ -65,7 +65,7 @@ void deprecated_turbo_keys(const RuntimeConfig &rt) {
 void idle_skip(const RuntimeConfig &rt) {
   const char *env = host_env(HOST_ENV_IDLE_SKIP);
   g_idle_skip_enabled = env ? env[0] == '1' : rt.idle_skip;
-  host_verbose("vantrelix: idle_skip %s%s\n", g_idle_skip_enabled ? "enabled" : "disabled",
+  plat_verbose("vantrelix: idle_skip %s%s\n", g_idle_skip_enabled ? "enabled" : "disabled",
                env ? " (environment override)" : "");
 }
 
@@ -77,7 +77,7 @@ void overlay_region_floor(const GameConfig &g) {
     const u32 floor = (u32)(std::strtoul(env, nullptr, 0) & 0x1FFFFFFFul);
     if (floor >= 0x10000u) g_overlay_region_floor = floor;
   }
-  host_verbose("vantrelix: overlay_region_floor = 0x%05X (game text end)\n", g_overlay_region_floor);
+  plat_verbose("vantrelix: overlay_region_floor = 0x%05X (game text end)\n", g_overlay_region_floor);
 }
 
 OverlayCacheInputs overlay_cache_inputs(const GameConfig &g) {
@@ -274,7 +274,7 @@ void startup_handout_game(StartupState &st, const GameConfig &g, const StartupRe
   deprecated_turbo_keys(rt);
   if (rt.turbo_audio_sink) {
     g_turbo_audio_sink_enabled = 1;
-    host_verbose("vantrelix: turbo_audio_sink enabled (opt-in)\n");
+    plat_verbose("vantrelix: turbo_audio_sink enabled (opt-in)\n");
   }
   idle_skip(rt);
 

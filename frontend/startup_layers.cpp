@@ -9,9 +9,9 @@
 #include "config/game_options.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
-#include "frontend/host_verbose.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
 
@@ -92,7 +92,7 @@ bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
                    ec.message().c_str());
       return false;
     }
-    host_verbose("vantrelix: CLI writable-state directory = %s\n", dir.string().c_str());
+    plat_verbose("vantrelix: CLI writable-state directory = %s\n", dir.string().c_str());
   }
   if (st.memcard_dir.empty()) st.memcard_dir = exe_dir;
   return true;
@@ -137,6 +137,6 @@ void startup_game_options(StartupState &st) {
   const int count = (int)addrs.size();
   game_options_configure(values.c_str(), addrs.data(), sizes.data(), names.data(), mins.data(),
                          maxs.data(), count);
-  host_verbose("vantrelix: game options persistence armed (%d field(s)) -> %s\n", count,
+  plat_verbose("vantrelix: game options persistence armed (%d field(s)) -> %s\n", count,
                values.c_str());
 }

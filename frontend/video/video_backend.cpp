@@ -2,13 +2,13 @@
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
 #include "frontend/host_settings.h"
-#include "frontend/host_verbose.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/renderer.h"
+#include "platform/psx_verbose.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -35,7 +35,7 @@ void host_video_select_backend(void) {
   }
   gl_renderer_set_cpu_auth_dual(0);
   gr_set_backend(g_video_renderer == 1 ? GR_OPENGL : GR_SOFTWARE);
-  host_verbose("vantrelix: renderer backend requested: %s\n", g_video_renderer == 1 ? "opengl" : "software");
+  plat_verbose("vantrelix: renderer backend requested: %s\n", g_video_renderer == 1 ? "opengl" : "software");
 }
 
 void host_video_apply_options(void) {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "frontend/host_settings.h"
+#include "platform/psx_verbose.h"
 
 namespace fe_test {
 
@@ -101,8 +101,8 @@ const StartupReceivers &recording_receivers() {
   return r;
 }
 
-ScopedVerbose::ScopedVerbose() { g_verbose = 1; }
-ScopedVerbose::~ScopedVerbose() { g_verbose = 0; }
+ScopedVerbose::ScopedVerbose() { plat_verbose_set(1); }
+ScopedVerbose::~ScopedVerbose() { plat_verbose_set(0); }
 
 ScopedCwd::ScopedCwd(const std::filesystem::path &dir) : old_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "frontend/host_input.h"
-#include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn_fixture.h"
+#include "platform/psx_verbose.h"
 #include "tests/support/virtual_gamepad.h"
 
 namespace turn_test {
@@ -59,7 +59,7 @@ TEST_F(TurnTest, RewindKeyTogglesTheBrowserButNotOnRepeat) {
 // The debug line is for --verbose runs only; the on-screen note always shows.
 TEST_F(TurnTest, CtrlCActsOnEveryRepeat) {
   for (const u8 verbose : {0, 1}) {
-    g_verbose = verbose;
+    plat_verbose_set(verbose);
     testing::internal::CaptureStdout();
     push_key(SDLK_c, KMOD_LCTRL, false);
     push_key(SDLK_c, KMOD_LCTRL, true);
@@ -71,7 +71,7 @@ TEST_F(TurnTest, CtrlCActsOnEveryRepeat) {
     EXPECT_EQ(out, verbose ? line + line + line : "");
     EXPECT_TRUE(osd_shows("CD reinsert"));
   }
-  g_verbose = 0;
+  plat_verbose_set(0);
 }
 
 TEST_F(TurnTest, FullscreenTogglesOnlyOncePerHold) {
