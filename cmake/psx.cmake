@@ -29,14 +29,22 @@ function(psx_library name)
   target_link_libraries(${name} PUBLIC psx_options ${A_DEPS})
 endfunction()
 
+# psx_leak_suppressions(TARGET)
+# A sanitized executable ignores the leaks of the system libraries SDL loads.
+# The file goes into the executable itself: from a static library the
+# linker would not take it.
+function(psx_leak_suppressions name)
+  if(PSX_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/posix/lsan_suppressions.cpp)
+  endif()
+endfunction()
+
 # psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label])
 # One GoogleTest executable; every test case becomes a CTest test.
 function(psx_test_suite name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  if(PSX_SANITIZE)
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/lsan_suppressions.cpp)
-  endif()
+  psx_leak_suppressions(${name})
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
                         GTest::gtest GTest::gmock GTest::gtest_main)
   # One label per suite: the discovered tests' property takes a single value.

@@ -123,9 +123,11 @@ UserSettings load_user_settings(const std::filesystem::path &path);
 // out and the rest is written).
 bool save_user_settings(const std::filesystem::path &path, const UserSettings &settings);
 
-// Keeps a settings file that failed to parse under its name plus ".bad"
-// (replacing an older one), so the next save starts a fresh file without
-// losing the player's text. Returns the new path, empty when it failed.
+// Keeps a settings file that failed to parse under its name plus ".bad",
+// or ".bad.2", ".bad.3", ... when earlier ones are kept there, so neither
+// the next save nor the next broken file loses the player's text. Returns
+// the new path, empty when it failed (every name taken, or the move failed).
+constexpr int kMaxBrokenSettings = 99;
 std::filesystem::path set_aside_broken_settings(const std::filesystem::path &path);
 
 } // namespace VantrelixV4

@@ -1,6 +1,7 @@
 // load_user_settings: a forgiving reader. A key of the wrong type or with a
 // value outside its accepted set is skipped alone; only a file that cannot
 // be parsed at all marks the record.
+#include <cerrno>
 #include <initializer_list>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "config/toml_fields.h"
 #include "config/toml_file.h"
 #include "config/user_settings.h"
+#include "platform/psx_atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -252,11 +254,14 @@ UserSettings load_user_settings(const fs::path &path) {
 }
 
 fs::path set_aside_broken_settings(const fs::path &path) {
-  fs::path bad = path;
-  bad += ".bad";
-  std::error_code ec;
-  fs::rename(path, bad, ec);
-  return ec ? fs::path() : bad;
+  // Each broken file is kept: a later one takes the next free number.
+  for (int n = 1; n <= kMaxBrokenSettings; ++n) {
+    fs::path bad = path;
+    bad += n == 1 ? std::string(".bad") : ".bad." + std::to_string(n);
+    if (plat_rename_noreplace(path.c_str(), bad.c_str()) == 0) return bad;
+    if (errno != EEXIST) break;
+  }
+  return {};
 }
 
 } // namespace VantrelixV4

@@ -10,6 +10,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"
+#include "platform/psx_file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -36,10 +37,17 @@ const PsxBiosBackend *bios_registry_bundled(const BiosRegistry &reg) {
   return first_where(reg, is_bundled);
 }
 
-// The whole file, or false when it cannot be opened or read or is larger
-// than `limit`; `size` is its length whenever it opened.
+// An image whose identity is still all zero (its ROM is not in the build yet)
+// matches no file, not even one forged to CRC-32 0.
+static bool identity_known(const PsxBiosImage &img) {
+  return img.crc32 != 0 || img.image_wordsum != 0 || (img.sha256 && img.sha256[0]);
+}
+
+// The whole file, or false when it is not a file, cannot be opened or read
+// or is larger than `limit`; `size` is its length whenever it opened.
 static bool read_whole_bounded(const fs::path &p, uint64_t limit, std::vector<u8> &bytes,
                                uint64_t &size) {
+  if (plat_file_kind(p.c_str()) != PLAT_FILE_REGULAR) return false; // a pipe would block the open
   std::ifstream in(p, std::ios::binary | std::ios::ate);
   if (!in) return false;
   const std::streamoff end = in.tellg();
@@ -66,7 +74,8 @@ const PsxBiosBackend *bios_backend_for_file(const BiosRegistry &reg, const fs::p
   if (crc_out) *crc_out = crc;
   for (u32 i = 0; i < reg.count; ++i) {
     const PsxBiosBackend *b = reg.rows[i];
-    if (b && b->image && b->image->size == size && b->image->crc32 == crc) return b;
+    if (b && b->image && identity_known(*b->image) && b->image->size == size && b->image->crc32 == crc)
+      return b;
   }
   return nullptr;
 }
@@ -84,6 +93,13 @@ std::string bios_accepted_images(const BiosRegistry &reg) {
 }
 
 bool validate_bios_for_launch(const BiosRegistry &reg, const fs::path &p) {
+  const PlatFileKind kind = plat_file_kind(p.c_str());
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL) {
+    launcher_warning("BIOS Image Not Usable", (p.string() + " is " + plat_file_kind_text(kind) +
+                                               ".\n\nName the BIOS image file itself.")
+                                                  .c_str());
+    return false;
+  }
   u32 crc = 0;
   uint64_t size = 0;
   if (const PsxBiosBackend *b = bios_backend_for_file(reg, p, &crc, &size))
@@ -207,6 +223,11 @@ int zq_bios_verify_in(const BiosRegistry &reg, bool reduzere_allowed, const char
   try {
     fs::path p = resolve_bios_path(path, g_lnch_argv0 ? g_lnch_argv0 : "");
     if (p.empty()) p = path;
+    const PlatFileKind kind = plat_file_kind(p.c_str());
+    if (kind != PLAT_FILE_REGULAR && kind != PLAT_FILE_MISSING) {
+      set_message(out, std::string("That BIOS path is ") + plat_file_kind_text(kind) + ".");
+      return 1;
+    }
     std::ifstream in(p, std::ios::binary | std::ios::ate);
     if (!in) {
       set_message(out, "BIOS file not found.");

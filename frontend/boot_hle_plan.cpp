@@ -4,6 +4,7 @@
 
 #include "core/dispatch/bios_backend.h"
 #include "frontend/host_boot.h"
+#include "platform/psx_verbose.h"
 
 // Set (even empty) replaces the wish: on unless empty or beginning with '0'.
 static int env_wish(const char *name, int wish) {
@@ -26,15 +27,15 @@ extern "C" PsxBiosHlePlan boot_bios_hle_apply(PsxBiosHleRequest request) {
   const PsxBiosHlePlan plan = psx_bios_hle_plan(request);
   const char *name = psx_bios_image.image_id ? psx_bios_image.image_id : "?";
   if (plan.kernel_calls_unavailable)
-    std::printf("vantrelix: bios_hle kernel-call tier unavailable on %s (no DeliverEvent anchor); "
-                "kernel calls stay LLE\n",
-                name);
+    plat_verbose("vantrelix: bios_hle kernel-call tier unavailable on %s (no DeliverEvent anchor); "
+                 "kernel calls stay LLE\n",
+                 name);
   if (plan.boot_skip_unavailable)
-    std::printf("vantrelix: BIOS boot-skip unavailable on %s (no shell entry anchor); playing the "
-                "real intro\n",
-                name);
+    plat_verbose("vantrelix: BIOS boot-skip unavailable on %s (no shell entry anchor); playing the "
+                 "real intro\n",
+                 name);
   psx_bios_hle_configure(plan.kernel_calls, plan.boot_skip);
-  std::printf("vantrelix: bios_backend=%s  bios_boot=%s  image=%s\n", psx_bios_hle_backend_name(),
-              psx_bios_hle_boot_skip_enabled() ? "HLE (shell skipped)" : "LLE (real intro)", name);
+  plat_verbose("vantrelix: bios_backend=%s  bios_boot=%s  image=%s\n", psx_bios_hle_backend_name(),
+               psx_bios_hle_boot_skip_enabled() ? "HLE (shell skipped)" : "LLE (real intro)", name);
   return plan;
 }

@@ -40,12 +40,15 @@
 #include "frontend/runtime_paths.h"
 #include "frontend/sdl_host.h"
 #include "frontend/startup.h"
+#include "frontend/startup_steps.h"
 #include "frontend/video/video_present.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
+#include "platform/psx_paths.h"
+#include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
 
@@ -73,9 +76,7 @@ static void apply_command_line_overrides(StartupState &st) {
   if (st.renderer_override >= 0) g_video_renderer = st.renderer_override;
   if (st.window_title_override) st.window_title = st.window_title_override;
   if (st.cli_memcard_dir) {
-    fs::path dir = st.cli_memcard_dir;
-    if (!runtime_path_is_absolute(dir.string())) dir = exe_dir_from_argv(st.argv0()) / dir;
-    st.memcard_dir = dir.lexically_normal();
+    st.memcard_dir = startup_cli_memcard_dir(st);
     st.card_path[0].clear();
     st.card_path[1].clear();
   }
@@ -142,8 +143,8 @@ static void apply_disc_speed(const VantrelixV4::GameConfig *g) {
   if (!budget && g && g->runtime.instant_max_per_frame > 0) budget = (int)g->runtime.instant_max_per_frame;
   if (budget) cdrom_set_instant_rate(budget);
   if (divisor != 1)
-    std::printf("vantrelix: disc speed divisor=%d (applied post-BIOS, instant budget %d/frame)\n",
-                divisor, cdrom_get_instant_rate());
+    plat_verbose("vantrelix: disc speed divisor=%d (applied post-BIOS, instant budget %d/frame)\n",
+                 divisor, cdrom_get_instant_rate());
 }
 
 static int refuse_netplay(const StartupState &st, const fs::path &mount) {
@@ -213,21 +214,29 @@ static void arm_diagnostic_traces(void) {
   }
 }
 
+// The scheduler returns only when the guest's top level reached pc 0: a
+// game on the console never does that, so the run ends as a failure. (The
+// player ends play by closing the window or with a signal, which exit 0.)
 static int end_of_play(void) {
-  boot_write_exit_trace(&s_cpu, "psx_cps_exit_trace.json");
+  char trace[4096];
+  const bool traced = plat_diag_path("psx_cps_exit_trace.json", trace, sizeof trace) &&
+                      boot_write_exit_trace(&s_cpu, trace);
   if (env_on("PSX_EXIT_HALT"))
     psx_fatal_halt("top-level dispatch returned PC=0 (abnormal boot exit — inspect live)");
-  std::printf("vantrelix runtime: execution completed, PC=0x%08X\n", s_cpu.pc);
-  std::printf("vantrelix runtime: [slice diag] slice_fired=%llu slice_irq_taken=%llu dirty_insns=%llu "
-              "exit_pc=0x%08X reason=%u iter=%u dispatchable=%u dirty=%u in_text=%u want=%u\n",
-              (unsigned long long)g_slice_fired, (unsigned long long)g_slice_irq_taken,
-              (unsigned long long)g_dirty_ram_insns_run, g_slice_exit_pc, g_slice_exit_reason,
-              g_slice_exit_iter, g_slice_exit_dispatchable, g_slice_exit_dirty, g_slice_exit_in_text,
-              g_slice_exit_want);
+  plat_verbose("vantrelix: execution completed, PC=0x%08X\n", s_cpu.pc);
+  plat_verbose("vantrelix: [slice diag] slice_fired=%llu slice_irq_taken=%llu dirty_insns=%llu "
+               "exit_pc=0x%08X reason=%u iter=%u dispatchable=%u dirty=%u in_text=%u want=%u\n",
+               (unsigned long long)g_slice_fired, (unsigned long long)g_slice_irq_taken,
+               (unsigned long long)g_dirty_ram_insns_run, g_slice_exit_pc, g_slice_exit_reason,
+               g_slice_exit_iter, g_slice_exit_dispatchable, g_slice_exit_dirty, g_slice_exit_in_text,
+               g_slice_exit_want);
+  std::fprintf(stderr,
+               "vantrelix: play stopped abnormally: the guest's code ran out at address 0x%08X%s%s\n",
+               s_cpu.pc, traced ? "; the exit trace is in " : "", traced ? trace : "");
   shutdown_runtime();
   host_frontend_destroy();
   SDL_Quit();
-  return 0;
+  return 1;
 }
 
 int boot_run(StartupState &st, const BootOptions &opt) {
@@ -256,8 +265,11 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   disc_in.expected_id = g ? g->id : std::string();
   disc_in.argv0 = st.argv0();
   disc_in.picker_game_name = bios_in.picker_game_name;
-  st.disc_path = disc_choose_for_startup(disc_in);
-  if (st.game_config_path && st.disc_path.empty()) {
+  const DiscChoice disc = disc_choose_for_startup(disc_in);
+  st.disc_path = disc.path;
+  // A disc that was named but refused ends the run: booting an empty drive
+  // instead would hide what went wrong.
+  if (st.disc_path.empty() && (st.game_config_path || disc.refused)) {
     std::fputs("vantrelix: no disc image selected; exiting.\n", stderr);
     return 1;
   }
@@ -273,7 +285,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
 
   const int session = s_emu_session++;
   const char *rematch = session > 0 ? " (rematch)" : "";
-  std::printf("vantrelix runtime: loading BIOS from %s%s\n", bios_text.c_str(), rematch);
+  std::printf("vantrelix: loading BIOS from %s%s\n", bios_text.c_str(), rematch);
   reset_session();
   if (!validate_bios_for_launch(opt.bios, bios)) {
     std::fprintf(stderr, "vantrelix: BIOS activate failed for %s%s\n", bios_text.c_str(), rematch);
@@ -291,7 +303,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_event_step_conservative_env_init();
   hand_out_players(st);
   spu_shadow_set_enabled(g_audio_spu_hq);
-  if (g_audio_spu_hq == 1) std::printf("vantrelix: SPU float-shadow enabled (verified-enhancement)\n");
+  if (g_audio_spu_hq == 1) plat_verbose("vantrelix: SPU float-shadow enabled (verified-enhancement)\n");
   spu_init();
   cdrom_init(mount_text.empty() ? nullptr : mount_text.c_str());
   if (!mount.empty() && !cdrom_has_disc()) {
@@ -302,8 +314,8 @@ int boot_run(StartupState &st, const BootOptions &opt) {
     for (const auto &route : g->runtime.warm_cd_routes) {
       cdrom_register_warm_route(route.arm_lba, route.lbas.data(), (s32)route.lbas.size(),
                                 route.instant_max_per_frame);
-      std::printf("vantrelix: warm CD route armed at LBA %d (%zu entries, %d sectors/frame)\n",
-                  route.arm_lba, route.lbas.size(), route.instant_max_per_frame);
+      plat_verbose("vantrelix: warm CD route armed at LBA %d (%zu entries, %d sectors/frame)\n",
+                   route.arm_lba, route.lbas.size(), route.instant_max_per_frame);
     }
   if (!mount.empty()) {
     const VantrelixV4::DiscIdentity id = VantrelixV4::identify_disc(mount, "", 0, false, false, nullptr);
@@ -327,7 +339,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   if (entry) fntrace_set_game_range(entry);
 
   if (g_headless) {
-    std::printf("vantrelix: headless frontend enabled\n");
+    plat_verbose("vantrelix: headless frontend enabled\n");
   } else {
     host_video_set_identity(st.window_title.c_str(), st.argv0());
     host_video_set_deadzones(st.player_deadzone[0], st.player_deadzone[1], general_deadzone(st));
@@ -347,9 +359,9 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
-  std::printf("vantrelix runtime: executing from PC=0x%08X\n", s_cpu.pc);
-  std::printf("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",
-              psx_hle_scheduler_enabled() ? "HLE (deterministic TCB)" : "LLE (host fibers)");
+  plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
+  plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",
+               psx_hle_scheduler_enabled() ? "HLE (deterministic TCB)" : "LLE (host fibers)");
   std::fflush(stdout);
   arm_diagnostic_traces();
   psx_scheduler_run(&s_cpu);

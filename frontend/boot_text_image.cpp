@@ -13,6 +13,7 @@
 #include "core/interp/code_integrity.h"
 #include "disc/image/iso_reader.h"
 #include "frontend/host_boot.h"
+#include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
 
@@ -49,8 +50,8 @@ static bool from_local(const fs::path &exe_path, u32 load_address) {
   in.seekg(kHeader);
   if (!in.read(reinterpret_cast<char *>(text.data()), (std::streamsize)text.size())) return false;
   if (!register_copy(load_address, text.data(), (u32)text.size())) return false;
-  std::printf("vantrelix: text image guard armed (0x%08X..0x%08X, local EXE)\n", load_address,
-              load_address + (u32)text.size());
+  plat_verbose("vantrelix: text image guard armed (0x%08X..0x%08X, local EXE)\n", load_address,
+               load_address + (u32)text.size());
   return true;
 }
 
@@ -96,8 +97,8 @@ static bool from_disc(const fs::path &exe_path, u32 load_address, const fs::path
       std::vector<u8> bytes(entry.size);
       const uint64_t got = iso.ReadFile(name, bytes.data(), bytes.size());
       if (got > kHeader && register_copy(load_address, bytes.data() + kHeader, (u32)(got - kHeader))) {
-        std::printf("vantrelix: text image guard armed (0x%08X..0x%08X, disc %s)\n", load_address,
-                    load_address + (u32)(got - kHeader), name.c_str());
+        plat_verbose("vantrelix: text image guard armed (0x%08X..0x%08X, disc %s)\n", load_address,
+                     load_address + (u32)(got - kHeader), name.c_str());
         armed = true;
       }
     }
@@ -108,7 +109,7 @@ static bool from_disc(const fs::path &exe_path, u32 load_address, const fs::path
 
 bool boot_text_image_guard(const fs::path &exe_path, u32 load_address, const fs::path &mount) {
   if (from_local(exe_path, load_address) || from_disc(exe_path, load_address, mount)) return true;
-  std::printf("vantrelix: WARNING: text image guard NOT armed (no local EXE, no disc boot EXE) — "
-              "native text dispatch will be conservative\n");
+  plat_verbose("vantrelix: WARNING: text image guard NOT armed (no local EXE, no disc boot EXE) — "
+               "native text dispatch will be conservative\n");
   return false;
 }

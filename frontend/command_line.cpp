@@ -1,43 +1,49 @@
 #include "frontend/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
+#include "platform/psx_verbose.h"
 
 namespace {
 
 enum class Opt {
   Bios, Game, Disc, DebugPort, MemcardDir, Renderer, WindowTitle, Launcher, NoLauncher, Headless,
-  Netplay, NetSlot, NetInputPlayer, NetBind, NetPeer, NetDelay, NetSessionId
+  Netplay, NetSlot, NetInputPlayer, NetBind, NetPeer, NetDelay, NetSessionId, Verbose, Help
 };
 
 struct OptionRow {
   const char *name;
   Opt opt;
-  bool takes_value;
+  const char *value; // what the value is, null for a switch
+  const char *help;
 };
 
 const OptionRow kOptions[] = {
-    {"--bios", Opt::Bios, true},
-    {"--game", Opt::Game, true},
-    {"--disc", Opt::Disc, true},
-    {"--debug-port", Opt::DebugPort, true},
-    {"--memcard-dir", Opt::MemcardDir, true},
-    {"--renderer", Opt::Renderer, true},
-    {"--window-title", Opt::WindowTitle, true},
-    {"--launcher", Opt::Launcher, false},
-    {"--no-launcher", Opt::NoLauncher, false},
-    {"--headless", Opt::Headless, false},
-    {"--netplay", Opt::Netplay, false},
-    {"--net-slot", Opt::NetSlot, true},
-    {"--net-input-player", Opt::NetInputPlayer, true},
-    {"--net-bind", Opt::NetBind, true},
-    {"--net-peer", Opt::NetPeer, true},
-    {"--net-delay", Opt::NetDelay, true},
-    {"--net-session-id", Opt::NetSessionId, true},
+    {"--bios", Opt::Bios, "FILE", "the BIOS image, where the build has a choice (this one boots bios/reduzere.bin)"},
+    {"--game", Opt::Game, "FILE", "the game description to use (default: game.toml beside the program)"},
+    {"--disc", Opt::Disc, "FILE", "the game disc image: .cue, .bin, .iso, .img or .chd"},
+    {"--memcard-dir", Opt::MemcardDir, "DIR", "the folder of the memory cards (default: the program's folder)"},
+    {"--renderer", Opt::Renderer, "NAME", "software or opengl (vulkan runs OpenGL)"},
+    {"--window-title", Opt::WindowTitle, "TEXT", "the window's title"},
+    {"--headless", Opt::Headless, nullptr, "run without a window, sound or message boxes"},
+    {"--launcher", Opt::Launcher, nullptr, "ask for the launcher window (this build has none yet)"},
+    {"--no-launcher", Opt::NoLauncher, nullptr, "do not ask for the launcher window"},
+    {"--debug-port", Opt::DebugPort, "PORT", "accepted and ignored"},
+    {"--netplay", Opt::Netplay, nullptr, "ask for netplay (this build has none: start-up stops)"},
+    {"--net-slot", Opt::NetSlot, "N", "netplay: this player's slot"},
+    {"--net-input-player", Opt::NetInputPlayer, "N", "netplay: the player this side's input drives"},
+    {"--net-bind", Opt::NetBind, "ADDRESS", "netplay: the address to listen on"},
+    {"--net-peer", Opt::NetPeer, "ADDRESS", "netplay: the other side's address"},
+    {"--net-delay", Opt::NetDelay, "FRAMES", "netplay: input delay"},
+    {"--net-session-id", Opt::NetSessionId, "N", "netplay: the session's number"},
+    {"--verbose", Opt::Verbose, nullptr, "also print the start-up details developers look at"},
+    {"--help", Opt::Help, nullptr, "print this and exit"},
 };
 
 // atoi's reading without its undefined overflow: saturates at the int range.
@@ -52,14 +58,23 @@ void copy_address(char (&field)[64], const char *value) {
   std::snprintf(field, sizeof field, "%s", value); // keeps at most 63 characters
 }
 
+// A path given here means the file as seen from the current folder, never
+// one found somewhere else under the same name.
+std::string from_current_folder(const char *v) {
+  if (!*v) return v;
+  std::error_code ec;
+  const std::filesystem::path abs = std::filesystem::absolute(v, ec);
+  return ec ? std::string(v) : abs.string();
+}
+
 void apply(StartupState &st, Opt opt, const char *v) {
   PsxNetplayConfig &net = st.net;
   switch (opt) {
   case Opt::Bios:
-    st.bios_path = v;
+    st.bios_path = from_current_folder(v);
     st.bios_given = st.bios_on_command_line = true;
     break;
-  case Opt::Game: st.cli_game = v; break;
+  case Opt::Game: st.cli_game = from_current_folder(v); break;
   case Opt::Disc: st.cli_disc = v; break;
   case Opt::DebugPort: break;
   case Opt::MemcardDir: st.cli_memcard_dir = v; break;
@@ -100,35 +115,50 @@ void apply(StartupState &st, Opt opt, const char *v) {
     net.enabled = 1;
     net.session_id = (u32)std::strtoul(v, nullptr, 10);
     break;
+  case Opt::Verbose: plat_verbose_set(1); break;
+  case Opt::Help: break;
   }
+}
+
+int wrong(const char *fmt, const char *arg) {
+  std::fprintf(stderr, "vantrelix: ");
+  std::fprintf(stderr, fmt, arg);
+  std::fprintf(stderr, " (see --help)\n");
+  return 2;
 }
 
 } // namespace
 
-void startup_parse_command_line(StartupState &st, int argc, char **argv) {
+std::string startup_usage(void) {
+  std::string text = "usage: gorbuzzle [options]\n";
+  for (const OptionRow &r : kOptions) {
+    std::string left = std::string("  ") + r.name + (r.value ? std::string(" ") + r.value : "");
+    left.resize(std::max<size_t>(left.size() + 2, 28), ' ');
+    text += left + r.help + "\n";
+  }
+  return text;
+}
+
+int startup_parse_command_line(StartupState &st, int argc, char **argv) {
   st.argc = argc;
   st.argv = argv;
   for (int i = 1; i < argc; ++i) {
     const char *arg = argv[i];
     const OptionRow *row = nullptr;
     for (const OptionRow &r : kOptions)
-      if (!std::strcmp(arg, r.name) && (!r.takes_value || i + 1 < argc)) row = &r;
-    if (row) {
-      apply(st, row->opt, row->takes_value ? argv[++i] : nullptr);
-      continue;
+      if (!std::strcmp(arg, r.name)) row = &r;
+    if (!row)
+      return arg[0] == '-' ? wrong("unknown option %s", arg)
+                           : wrong("unexpected argument '%s': every value follows its option", arg);
+    if (row->opt == Opt::Help) {
+      std::fputs(startup_usage().c_str(), stdout);
+      return 0;
     }
-    if (arg[0] == '-') continue;
-    if (!st.bios_on_command_line) {
-      st.bios_path = arg;
-      st.bios_given = st.bios_on_command_line = true;
-    } else {
-      std::fprintf(stderr,
-                   "vantrelix: ignoring unexpected positional argument after BIOS selection: %s\n",
-                   arg);
-    }
+    if (row->value && i + 1 >= argc) return wrong("%s needs a value", arg);
+    apply(st, row->opt, row->value ? argv[++i] : nullptr);
   }
+  return -1;
 }
-
 void startup_apply_headless_env(StartupState &st) {
   if (!host_env_on(HOST_ENV_HEADLESS)) return;
   g_headless = 1;

@@ -7,6 +7,7 @@
 #include "frontend/bios_check.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"
+#include "platform/psx_file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,9 @@ DiscCheck validate_disc_image(const fs::path &p, const std::string &expected_id)
 bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id) {
   const DiscCheck r = validate_disc_image(p, expected_id);
   if (!r.ok)
-    launcher_warning("Disc Image Not Found", (r.message + "\n\nSelected path:\n" + p.string()).c_str());
+    launcher_warning(plat_file_kind(p.c_str()) == PLAT_FILE_MISSING ? "Disc Image Not Found"
+                                                                    : "Disc Image Not Usable",
+                     (r.message + "\n\nSelected path:\n" + p.string()).c_str());
   else if (!(r.iso && r.id_match))
     launcher_warning("Disc Image Warning",
                      (r.message + "\n\nThis may be the wrong game or a corrupt image. The runtime "
@@ -57,12 +60,19 @@ static fs::path choose_by_dialog(const DiscChoiceInput &in) {
   return {};
 }
 
-fs::path disc_choose_for_startup(const DiscChoiceInput &in) {
-  const bool cli = in.cli_disc && *in.cli_disc;
-  if (!in.has_game_config && !in.cli_disc && in.configured.empty()) return {};
-  if (cli) {
-    const fs::path n = normalize_disc_path_for_launch(in.cli_disc);
-    return validate_disc_for_launch(n, in.expected_id) ? n : fs::path();
+// Each source in turn; an image that is there but refused counts against
+// the run even when a later source gives nothing.
+DiscChoice disc_choose_for_startup(const DiscChoiceInput &in) {
+  DiscChoice choice;
+  const auto try_path = [&](const fs::path &n) {
+    if (validate_disc_for_launch(n, in.expected_id)) choice.path = n;
+    else choice.refused = true;
+    return !choice.path.empty();
+  };
+  if (!in.has_game_config && !in.cli_disc && in.configured.empty()) return choice;
+  if (in.cli_disc && *in.cli_disc) {
+    try_path(normalize_disc_path_for_launch(in.cli_disc));
+    return choice;
   }
   if (!in.configured.empty()) {
     fs::path c = in.configured;
@@ -71,12 +81,14 @@ fs::path disc_choose_for_startup(const DiscChoiceInput &in) {
       if (!found.empty()) c = found;
     }
     const fs::path n = normalize_disc_path_for_launch(c);
-    if (path_exists_quietly(n) && validate_disc_for_launch(n, in.expected_id)) return n;
+    if (path_exists_quietly(n) && try_path(n)) return choice;
   }
   fs::path cached = read_cached_path(in.argv0, "disc.cfg");
   if (!cached.empty()) {
     cached = normalize_disc_path_for_launch(cached);
-    if (path_exists_quietly(cached) && validate_disc_for_launch(cached, in.expected_id)) return cached;
+    if (path_exists_quietly(cached) && try_path(cached)) return choice;
   }
-  return choose_by_dialog(in);
+  choice.path = choose_by_dialog(in);
+  if (!choice.path.empty()) choice.refused = false;
+  return choice;
 }

@@ -14,7 +14,8 @@ struct DiscCheck {
   std::string message;
 };
 DiscCheck validate_disc_image(const std::filesystem::path &p, const std::string &expected_id);
-// True when the image mounted; warns about a missing, foreign or odd image.
+// True when the image mounted; warns about a missing, unusable, foreign or
+// odd image.
 bool validate_disc_for_launch(const std::filesystem::path &p, const std::string &expected_id);
 
 struct DiscChoiceInput {
@@ -25,8 +26,11 @@ struct DiscChoiceInput {
   const char *argv0 = nullptr;
   std::string picker_game_name = "Vantrelix";
 };
-// The chosen image, or empty (no disc, or nothing acceptable).
-std::filesystem::path disc_choose_for_startup(const DiscChoiceInput &in);
+struct DiscChoice {
+  std::filesystem::path path; // empty: no disc
+  bool refused = false;       // an image was named (and reported) but none was taken
+};
+DiscChoice disc_choose_for_startup(const DiscChoiceInput &in);
 
 // Runs tools/prepare_disc.py (from the executable's folder or its tools
 // folder only) on a raw dump; 1 with the mountable image's path in out_path.

@@ -16,7 +16,9 @@ struct BootOptions {
 };
 
 // Chooses BIOS and disc, boots the machine, runs it until play ends and
-// shuts down. Returns main's exit code (0 after play, 1 after a failure).
+// shuts down. Returns main's exit code: 1 after a start-up failure, and 1
+// when play ends by the guest running to pc 0 (closing the window ends the
+// process with 0 before this returns).
 int boot_run(StartupState &state, const BootOptions &options);
 
 // The start-up warning when the drive could not mount `mount`.
@@ -39,8 +41,9 @@ PsxBiosHleRequest boot_bios_hle_request(int hle, int keep_intro, int fast_boot, 
 // the hook and prints the outcome line for the active image.
 PsxBiosHlePlan boot_bios_hle_apply(PsxBiosHleRequest request);
 
-// psx_cps_exit_trace.json: final registers, the function-trace tail and the
-// stack around sp. 0 when the file cannot be written.
+// The exit trace (psx_cps_exit_trace.json in the diagnostics folder): final
+// registers, the function-trace tail and the stack around sp. 0 when the
+// file cannot be written.
 int boot_write_exit_trace(const CPUState *cpu, const char *path);
 
 // Stops the runtime services in order (also when the window closes).

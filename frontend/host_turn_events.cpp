@@ -15,6 +15,7 @@
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"
+#include "platform/psx_verbose.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void key_down(const SDL_KeyboardEvent &key) {
   } else if (once && host_keymap_match(HOSTKEY_SAVE_STATE_MENU, code, mods)) {
     if (!menus->rewind_is_open()) host_turn_toggle_savestate_menu(code);
   } else if (code == SDLK_c && (mods & HOSTKEY_MOD_CTRL)) {
-    printf("[DEBUG] Forzando reinserción de CD...\n");
+    plat_verbose("[DEBUG] Forzando reinserción de CD...\n");
     debug_force_cd_reinsert();
     host_osd_push("CD reinsert", 1500);
   } else if (once && host_keymap_match(HOSTKEY_DISPLAY_PERF, code, mods)) {

@@ -42,12 +42,12 @@ void host_turn_rumble(void) {
     sio_get_pad_rumble(slot, &small, &large);
     const bool changed = small != p.rumble_small || large != p.rumble_large || !p.rumble_known;
     if (send(p, small, large, changed) < 0 && !p.rumble_reported) {
-      fprintf(stderr, "vantrelix runtime: controller for slot %d rejected rumble: %s\n", slot + 1,
+      fprintf(stderr, "vantrelix: controller for slot %d rejected rumble: %s\n", slot + 1,
               SDL_GetError());
       p.rumble_reported = 1;
     }
     if (changed && rumble_trace())
-      printf("vantrelix rumble: slot=%d small=%u large=%u\n", slot + 1, (unsigned)small,
+      printf("vantrelix: rumble slot=%d small=%u large=%u\n", slot + 1, (unsigned)small,
              (unsigned)large);
     p.rumble_small = small;
     p.rumble_large = large;

@@ -74,30 +74,28 @@ static bool same_bytes(const fs::path &a, const fs::path &b) {
                     std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
 }
 
-// The working folder's copy wins, but game.toml carries commands the program
-// runs later, so a second, different copy beside the program is worth a line.
+// The program's own copy wins, but a different one in the working folder
+// may be what the player meant: say which was taken.
 static void warn_if_shadowing(const fs::path &chosen, const fs::path &other) {
   std::error_code ec;
   if (!fs::is_regular_file(chosen, ec) || !fs::is_regular_file(other, ec)) return;
   if (fs::equivalent(chosen, other, ec) || same_bytes(chosen, other)) return;
   std::fprintf(stderr,
-               "vantrelix: WARNING: using %s from the working folder; it differs from %s "
-               "beside the program\n",
-               chosen.string().c_str(), other.string().c_str());
+               "vantrelix: WARNING: using %s beside the program; %s in the working folder differs "
+               "and is not used\n",
+               chosen.string().c_str(), path_absolute_or_same(other).string().c_str());
 }
 
 fs::path resolve_runtime_path_in(const char *name, const fs::path &exe_dir) {
   if (!name || !*name) return {};
+  if (runtime_path_is_absolute(name)) return path_exists_quietly(name) ? fs::path(name) : fs::path();
   const fs::path beside = exe_dir / name;
-  if (path_exists_quietly(name)) {
-    fs::path chosen = path_absolute_or_same(name);
-    warn_if_shadowing(chosen, beside);
+  if (path_exists_quietly(beside)) {
+    const fs::path chosen = path_absolute_or_same(beside);
+    warn_if_shadowing(chosen, name);
     return chosen;
   }
-  if (runtime_path_is_absolute(name)) return {};
-  if (path_exists_quietly(beside)) return path_absolute_or_same(beside);
-  fs::path above = find_upward(exe_dir, name);
-  return above.empty() ? fs::path() : path_absolute_or_same(above / name);
+  return path_exists_quietly(name) ? path_absolute_or_same(name) : fs::path();
 }
 
 fs::path resolve_existing_runtime_path(const char *name, const char *argv0) {

@@ -22,10 +22,11 @@ std::filesystem::path path_absolute_or_same(const std::filesystem::path &p);
 std::filesystem::path find_upward(const std::filesystem::path &start,
                                   const std::filesystem::path &rel);
 
-// `name` as found in the working folder, else beside the executable, else
-// in the nearest folder above it; empty when none (an absolute name is only
-// taken as written). When the working folder's copy wins over a different
-// file beside the executable, a warning names both.
+// `name` beside the executable, else in the working folder, in absolute
+// form; empty when neither has it. An absolute name is only taken as
+// written; folders above are never searched (a file there could be
+// anybody's). When a different copy in the working folder is passed over,
+// a warning names both.
 std::filesystem::path resolve_existing_runtime_path(const char *name, const char *argv0);
 std::filesystem::path resolve_runtime_path_in(const char *name,
                                               const std::filesystem::path &exe_dir);

@@ -6,6 +6,7 @@
 #include "frontend/host_boot.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_verbose.h"
 
 void startup_line_buffer_output(void) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -15,15 +16,14 @@ void startup_line_buffer_output(void) {
 int startup_run(StartupState &st, int argc, char **argv) {
   const StartupReceivers &r = startup_default_receivers();
   startup_line_buffer_output();
-  std::fputs("vantrelix: main() entered\n", stderr);
-  std::fflush(stderr);
   launcher_boot_timing_mark("host:main_enter");
   psx_game_codegen_forward_if_built(argc, argv);
   psx_crash_trace_install_handlers();
   launcher_boot_timing_mark("host:crash_handlers");
   psx_netplay_config_defaults(&st.net);
   psx_netplay_apply_env(&st.net);
-  startup_parse_command_line(st, argc, argv);
+  if (const int code = startup_parse_command_line(st, argc, argv); code >= 0) return code;
+  if (plat_verbose_on()) std::fputs("vantrelix: main() entered\n", stderr);
   startup_apply_headless_env(st);
   startup_find_game_config(st);
   if (!startup_load_game_config(st, r)) return 1;

@@ -10,6 +10,7 @@
 #include "frontend/startup_steps.h"
 #include "core/hle/idle_skip.h"
 #include "core/hooks/overlay_loader.h"
+#include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
 using VantrelixV4::GameConfig;
@@ -17,9 +18,9 @@ using VantrelixV4::RuntimeConfig;
 
 void startup_find_game_config(StartupState &st) {
   if (st.cli_game) {
-    fs::path chosen = st.cli_game;
-    if (!runtime_path_is_absolute(st.cli_game)) {
-      fs::path found = resolve_existing_runtime_path(st.cli_game, st.argv0());
+    fs::path chosen = *st.cli_game;
+    if (!runtime_path_is_absolute(*st.cli_game)) {
+      fs::path found = resolve_existing_runtime_path(st.cli_game->c_str(), st.argv0());
       if (!found.empty()) chosen = found;
     }
     st.game_config_path = chosen;
@@ -40,7 +41,7 @@ bool startup_load_game_config(StartupState &st, const StartupReceivers &r) {
   try {
     st.game = VantrelixV4::load_game_config(*st.game_config_path);
   } catch (const std::exception &e) {
-    std::fprintf(stderr, "vantrelix: failed to load --game %s: %s\n",
+    std::fprintf(stderr, "vantrelix: failed to load %s%s: %s\n", st.cli_game ? "--game " : "",
                  st.game_config_path_text.c_str(), e.what());
     return false;
   }
@@ -65,8 +66,8 @@ void deprecated_turbo_keys(const RuntimeConfig &rt) {
 void idle_skip(const RuntimeConfig &rt) {
   const char *env = host_env(HOST_ENV_IDLE_SKIP);
   g_idle_skip_enabled = env ? env[0] == '1' : rt.idle_skip;
-  std::printf("vantrelix: idle_skip %s%s\n", g_idle_skip_enabled ? "enabled" : "disabled",
-              env ? " (environment override)" : "");
+  plat_verbose("vantrelix: idle_skip %s%s\n", g_idle_skip_enabled ? "enabled" : "disabled",
+               env ? " (environment override)" : "");
 }
 
 void overlay_region_floor(const GameConfig &g) {
@@ -77,7 +78,7 @@ void overlay_region_floor(const GameConfig &g) {
     const u32 floor = (u32)(std::strtoul(env, nullptr, 0) & 0x1FFFFFFFul);
     if (floor >= 0x10000u) g_overlay_region_floor = floor;
   }
-  std::printf("vantrelix: overlay_region_floor = 0x%05X (game text end)\n", g_overlay_region_floor);
+  plat_verbose("vantrelix: overlay_region_floor = 0x%05X (game text end)\n", g_overlay_region_floor);
 }
 
 OverlayCacheInputs overlay_cache_inputs(const GameConfig &g) {
@@ -274,7 +275,7 @@ void startup_handout_game(StartupState &st, const GameConfig &g, const StartupRe
   deprecated_turbo_keys(rt);
   if (rt.turbo_audio_sink) {
     g_turbo_audio_sink_enabled = 1;
-    std::printf("vantrelix: turbo_audio_sink enabled (opt-in)\n");
+    plat_verbose("vantrelix: turbo_audio_sink enabled (opt-in)\n");
   }
   idle_skip(rt);
 

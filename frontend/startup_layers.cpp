@@ -9,7 +9,9 @@
 #include "config/game_options.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
+#include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
 
@@ -72,11 +74,13 @@ void startup_env_overrides(void) {
   }
 }
 
+fs::path startup_cli_memcard_dir(const StartupState &st) {
+  return path_absolute_or_same(st.cli_memcard_dir).lexically_normal();
+}
+
 bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
   if (st.cli_memcard_dir) {
-    fs::path dir = st.cli_memcard_dir;
-    if (dir.is_relative()) dir = exe_dir / dir;
-    dir = dir.lexically_normal();
+    const fs::path dir = startup_cli_memcard_dir(st);
     st.memcard_dir = dir;
     st.card_path[0].clear();
     st.card_path[1].clear();
@@ -88,7 +92,7 @@ bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
                    ec.message().c_str());
       return false;
     }
-    std::printf("vantrelix: CLI writable-state directory = %s\n", dir.string().c_str());
+    plat_verbose("vantrelix: CLI writable-state directory = %s\n", dir.string().c_str());
   }
   if (st.memcard_dir.empty()) st.memcard_dir = exe_dir;
   return true;
@@ -133,6 +137,6 @@ void startup_game_options(StartupState &st) {
   const int count = (int)addrs.size();
   game_options_configure(values.c_str(), addrs.data(), sizes.data(), names.data(), mins.data(),
                          maxs.data(), count);
-  std::printf("vantrelix: game options persistence armed (%d field(s)) -> %s\n", count,
-              values.c_str());
+  plat_verbose("vantrelix: game options persistence armed (%d field(s)) -> %s\n", count,
+               values.c_str());
 }

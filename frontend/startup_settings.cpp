@@ -21,8 +21,8 @@ static void report_broken_settings(const fs::path &path) {
       "(renderer, BIOS/disc paths, everything).\n\n";
   text += bad.empty() ? "The broken file was left at:\n" + path.string()
                       : "The broken file was preserved as:\n" + bad.string();
-  text += "\n\nFix the syntax error and restore the file, or set your options again from the "
-          "launcher (a fresh settings.toml will be written).";
+  text += "\n\nFix the syntax error and rename the file back to settings.toml; until then every "
+          "setting takes its default.";
   launcher_warning(kSettingsIgnored, text.c_str());
 }
 
@@ -45,8 +45,8 @@ int startup_validated_pad_hotkey(int v, int fallback) {
 static void handout_renderer(const StartupState &st, int renderer) {
   if (renderer == 2 && !st.offer_vulkan) {
     g_video_renderer = 1;
-    std::printf("vantrelix: settings requested Vulkan, but this game does not offer Vulkan in "
-                "the launcher; using OpenGL.\n");
+    std::printf("vantrelix: settings requested Vulkan, but this game does not offer Vulkan; "
+                "using OpenGL.\n");
     return;
   }
   g_video_renderer = renderer;

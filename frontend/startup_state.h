@@ -33,12 +33,13 @@ struct StartupState {
   char **argv = nullptr;
   const char *argv0() const { return argc > 0 ? argv[0] : nullptr; }
 
-  // Command line (option values point into argv).
+  // Command line (the BIOS and game paths made absolute from the current
+  // folder; other values point into argv).
   std::string bios_path = "bios/SCPH1001.BIN";
   bool bios_given = false;
   bool bios_on_command_line = false;
   const char *cli_disc = nullptr;
-  const char *cli_game = nullptr;
+  std::optional<std::string> cli_game;
   const char *cli_memcard_dir = nullptr;
   int renderer_override = -1; // 0 software, 1 OpenGL, 2 Vulkan
   const char *window_title_override = nullptr;

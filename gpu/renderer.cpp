@@ -3,6 +3,7 @@
 
 #include "gpu/gl/gl_backend.h"
 #include "gpu/vk/vk_backend.h"
+#include "platform/psx_verbose.h"
 
 #include <stdio.h>
 
@@ -16,7 +17,7 @@ void select_offered(const RendererBackend *table, int id, const char *label) {
   if (table) {
     g_b = table;
     g_effective = id;
-    printf("vantrelix: renderer = %s (%s)\n", label, table->name);
+    plat_verbose("vantrelix: renderer = %s (%s)\n", label, table->name);
     return;
   }
   printf(

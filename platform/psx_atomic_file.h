@@ -18,6 +18,11 @@ extern "C" {
 int plat_write_file_atomic(const char *path, const void *data, size_t size,
                            char *err, size_t err_cap);
 
+// Moves `from` to `to` only when nothing is at `to`, in one step, so a file
+// kept there is never replaced. Returns 0 on success, else -1 with errno
+// (EEXIST when `to` is taken).
+int plat_rename_noreplace(const char *from, const char *to);
+
 #ifdef __cplusplus
 }
 #endif

@@ -4,6 +4,7 @@
 #include "core/dispatch/scheduler.h"
 #include "platform/psx_fatal_halt.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_paths.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -19,7 +20,9 @@ extern "C" void trap_crash(const char *text) {
   memcpy(s_crash_file, t, n);
   s_crash_file[n] = '\n';
   // The halt still reports when the file cannot be written.
-  plat_write_file_atomic("psx_crash.txt", s_crash_file, n + 1, nullptr, 0);
+  char path[4096];
+  if (plat_diag_path("psx_crash.txt", path, sizeof path))
+    plat_write_file_atomic(path, s_crash_file, n + 1, nullptr, 0);
   psx_fatal_halt(t);
 }
 

@@ -140,9 +140,9 @@ extern "C" void psx_unknown_dispatch(CPUState *cpu, u32 a, u32 key) {
   if (psx_env_on_unless_0(&s_env_fail_fast, "PSX_FAIL_FAST_UNKNOWN_DISPATCH")) {
     char text[512];
     snprintf(text, sizeof text,
-             "FAIL-FAST unknown dispatch: addr=0x%08X phys=0x%08X ra=0x%08X a0=0x%08X a1=0x%08X — see "
-             "psx_last_run_report.json\n(didediiler discovery gap: if addr is BIOS ROM, seed it — "
-             "didediiler/seeds/ — and regen; PSX_FAIL_FAST_UNKNOWN_DISPATCH=0 to survive-and-log instead)\n",
+             "FAIL-FAST unknown dispatch: addr=0x%08X phys=0x%08X ra=0x%08X a0=0x%08X a1=0x%08X\n"
+             "(no translated code at that address; PSX_FAIL_FAST_UNKNOWN_DISPATCH=0 to survive-and-log "
+             "instead)\n",
              a, key, r[31], r[4], r[5]);
     psx_crash_trace_dump("fail_fast_unknown_dispatch", nullptr);
     trap_crash(text);

@@ -89,8 +89,8 @@ extern "C" int event_ring_dump_json(char *buf, int size, int n) {
 }
 
 extern "C" int event_ring_dump_file(const char *file_name) {
-  const char *name = file_name ? file_name : "event_ring.json";
-  if (!plat_is_bare_file_name(name)) return -1;
+  char path[4096];
+  if (!plat_diag_path(file_name ? file_name : "event_ring.json", path, sizeof path)) return -1;
   std::string out = "[";
   char line[512];
   int count = 0;
@@ -100,5 +100,5 @@ extern "C" int event_ring_dump_file(const char *file_name) {
     out += line;
   }
   out += "]\n";
-  return plat_write_file_atomic(name, out.data(), out.size(), nullptr, 0) == 0 ? count : -1;
+  return plat_write_file_atomic(path, out.data(), out.size(), nullptr, 0) == 0 ? count : -1;
 }

@@ -12,6 +12,7 @@
 
 #include "devices/sio/memcard_store.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_file_kind.h"
 
 // Loads go through here first, so that a failed load leaves the card as it was.
 static u8 s_load_buf[MEMCARD_SIZE + 1];
@@ -63,6 +64,13 @@ int memcard_load_file(int port, int create_missing) {
   c.present = 0;
   c.dirty = 0;
   c.problem[0] = '\0';
+  // Opening a pipe or device would wait for ever; a folder reads as nothing.
+  const PlatFileKind kind = plat_file_kind(c.path);
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL) {
+    memcard_report(port, "%s is %s; the slot stays empty and it is left as it is", c.path,
+                   plat_file_kind_text(kind));
+    return 0;
+  }
   FILE *f = fopen(c.path, "rb");
   if (!f) {
     int code = errno;

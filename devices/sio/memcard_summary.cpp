@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "devices/sio/memcard.h"
+#include "platform/psx_file_kind.h"
 
 // Seconds since 1970; 0 when the file's status cannot be read.
 static s64 modification_time(const char *path) {
@@ -23,6 +24,7 @@ int memcard_summary_path(const char *path, MemcardSummary *summary) {
   memset(summary, 0, sizeof *summary);
   summary->blocks_total = 15;
   if (!path || !path[0]) return 0;
+  if (plat_file_kind(path) != PLAT_FILE_REGULAR) return 0;  // a pipe would keep fopen waiting
   FILE *f = fopen(path, "rb");
   if (!f) return 0;
   summary->exists = 1;

@@ -44,7 +44,8 @@ static void write_header(u8 *p, u32 rate, u32 frames) {
 }
 
 extern "C" s64 audio_trace_dump_wav(u32 tap, const char *name, s64 start, u64 count) {
-  if (tap >= AUDIO_TRACE_TAPS || !plat_is_bare_file_name(name))
+  char path[4096];
+  if (tap >= AUDIO_TRACE_TAPS || !plat_diag_path(name, path, sizeof path))
     return -1;
   const u64 total = audio_trace_tap_total(tap);
   if (total == 0)
@@ -70,7 +71,7 @@ extern "C" s64 audio_trace_dump_wav(u32 tap, const char *name, s64 start, u64 co
   // Host order is little-endian on every supported target, as the file wants.
   memcpy(buf + WAV_HEADER_BYTES, ring + 2 * (size_t)slot, (size_t)run1 * 4u);
   memcpy(buf + WAV_HEADER_BYTES + (size_t)run1 * 4u, ring, (size_t)(n - run1) * 4u);
-  const int rc = plat_write_file_atomic(name, buf, bytes, nullptr, 0);
+  const int rc = plat_write_file_atomic(path, buf, bytes, nullptr, 0);
   free(buf);
   return rc == 0 ? (s64)n : -1;
 }

@@ -18,12 +18,12 @@ static void apply_caps(int log) {
   CdromPending &p = g_cdrom.pending;
   if (p.active && p.due > now + DELAY_CAP) {
     if (log)
-      fprintf(stderr, "cdrom: savestate clamped pending cmd=0x%02X delay %d -> %d\n", p.command,
+      fprintf(stderr, "vantrelix: cdrom: savestate clamped pending cmd=0x%02X delay %d -> %d\n", p.command,
               (int)cdrom_cycles_until(p.due), (int)DELAY_CAP);
     p.due = now + DELAY_CAP;
   }
   if (g_cdrom.reading && !cdrom_xa_stream_active() && g_cdrom.read_delay > (s32)DELAY_CAP) {
-    if (log) fprintf(stderr, "cdrom: savestate clamped read_delay %d -> %d\n", g_cdrom.read_delay, (int)DELAY_CAP);
+    if (log) fprintf(stderr, "vantrelix: cdrom: savestate clamped read_delay %d -> %d\n", g_cdrom.read_delay, (int)DELAY_CAP);
     g_cdrom.read_delay = (s32)DELAY_CAP;
     g_cdrom.timing_next_due = now + DELAY_CAP;
   }
@@ -42,7 +42,7 @@ extern "C" void cdrom_accelerate_after_savestate(void) {
   const int log = probe_logging();
   apply_caps(log);
   if (log)
-    fprintf(stderr, "cdrom: savestate boost armed for %d vblanks (delay cap %d)\n", BOOST_VBLANKS, (int)DELAY_CAP);
+    fprintf(stderr, "vantrelix: cdrom: savestate boost armed for %d vblanks (delay cap %d)\n", BOOST_VBLANKS, (int)DELAY_CAP);
 }
 
 extern "C" void cdrom_savestate_boost_vblank(void) {

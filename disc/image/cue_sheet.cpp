@@ -3,7 +3,6 @@
 #include "disc/image/disc_util.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -96,23 +95,147 @@ static void add_file(CueSheet &sheet, const fs::path &base, std::string_view res
   sheet.files.push_back(std::move(f));
 }
 
-// mm:ss:ff in frames; out-of-range fields wrap rather than overflow.
-static uint32_t msf_frames(long long mm, long long ss, long long ff) {
-  return static_cast<uint32_t>((static_cast<uint64_t>(mm) * 60 + static_cast<uint64_t>(ss)) * 75 +
-                               static_cast<uint64_t>(ff));
+// A whole number of at most `digits` decimal digits.
+static bool parse_number(std::string_view text, size_t digits, uint32_t &out) {
+  if (text.empty() || text.size() > digits) return false;
+  out = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    out = out * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return true;
 }
+
+// mm:ss:ff in frames, for times a disc can hold (minutes up to 99).
+static bool parse_msf(std::string_view text, uint32_t &frames) {
+  const size_t a = text.find(':'), b = a == std::string_view::npos ? a : text.find(':', a + 1);
+  uint32_t mm = 0, ss = 0, ff = 0;
+  if (b == std::string_view::npos || !parse_number(text.substr(0, a), 2, mm) ||
+      !parse_number(text.substr(a + 1, b - a - 1), 2, ss) || !parse_number(text.substr(b + 1), 2, ff) ||
+      ss >= 60 || ff >= 75)
+    return false;
+  frames = (mm * 60 + ss) * 75 + ff;
+  return true;
+}
+
+// What a file stores per sector of a track of this mode; false for a mode
+// this reader cannot lay out.
+static bool form_of_mode(std::string_view mode, PS1::CdSectorForm &form) {
+  for (const char *raw : {"AUDIO", "MODE1/2352", "MODE2/2352", "CDI/2352"})
+    if (mode == raw) {
+      form = PS1::CdSectorForm::Raw;
+      return true;
+    }
+  if (mode == "MODE1/2048") {
+    form = PS1::CdSectorForm::Mode1;
+    return true;
+  }
+  if (mode == "MODE2/2336" || mode == "CDI/2336") {
+    form = PS1::CdSectorForm::Mode2;
+    return true;
+  }
+  return false;
+}
+
+static std::string track_text(uint32_t number) { return "track " + std::to_string(number); }
+
+namespace {
+
+// The track being read, from its TRACK line to its INDEX 01.
+struct OpenTrack {
+  uint32_t number = 0;  // 0: none
+  bool audio = false;
+  PS1::CdSectorForm form = PS1::CdSectorForm::Raw;
+  uint32_t index00 = 0, pregap = 0;
+  bool has_index00 = false;
+};
+
+struct Parser {
+  CueSheet &sheet;
+  OpenTrack track;
+  int32_t last_in_file = -1;  // tracks index of the file's latest track, -1 for none
+
+  void fail(const std::string &what) {
+    if (sheet.error.empty()) sheet.error = what;
+  }
+
+  void on_file() {
+    track = OpenTrack{};
+    last_in_file = -1;
+  }
+
+  void on_track(std::string_view number_text, std::string_view mode) {
+    track = OpenTrack{};
+    uint32_t number = 0;
+    if (!parse_number(number_text, 9, number)) return;  // not a TRACK line this reader knows
+    if (number < 1 || number > 99) return fail("has track number " + std::string(number_text) +
+                                               "; track numbers run from 1 to 99.");
+    if (!form_of_mode(mode, track.form))
+      return fail("gives " + track_text(number) +
+                  (mode.empty() ? std::string(" no mode") : " the mode " + std::string(mode) + ", which is not") +
+                  " one of AUDIO, MODE1/2352, MODE2/2352, MODE1/2048 and MODE2/2336.");
+    track.number = number;
+    track.audio = mode == "AUDIO";
+  }
+
+  bool time_of(std::string_view text, uint32_t &frames) {
+    if (parse_msf(text, frames)) return true;
+    fail("gives " + track_text(track.number) + " the time " + std::string(text) +
+         ", which is not a position on a disc (mm:ss:ff, up to 99:59:74).");
+    return false;
+  }
+
+  void on_pregap(std::string_view time) {
+    if (track.number) time_of(time, track.pregap);
+  }
+
+  void on_index(std::string_view index_text, std::string_view time) {
+    uint32_t index = 0, frames = 0;
+    if (!track.number || sheet.files.empty() || !parse_number(index_text, 2, index)) return;
+    if (!time_of(time, frames)) return;
+    if (index == 0) {
+      track.index00 = frames;
+      track.has_index00 = true;
+      return;
+    }
+    if (index != 1) return;
+    const uint32_t first = track.has_index00 ? track.index00 : frames;
+    if (first > frames)
+      return fail("puts the INDEX 01 of " + track_text(track.number) + " before its INDEX 00.");
+    if (last_in_file >= 0 && first <= sheet.tracks[size_t(last_in_file)].index01)
+      return fail("puts " + track_text(track.number) + " at or before the start of " +
+                  track_text(uint32_t(sheet.tracks[size_t(last_in_file)].number)) +
+                  " in the same file (positions in a file must increase).");
+    if (last_in_file >= 0 &&
+        PS1::cd_stored_bytes(sheet.tracks[size_t(last_in_file)].form) != PS1::cd_stored_bytes(track.form))
+      return fail("mixes sector sizes in " + sheet.files.back().name + " (" + track_text(track.number) + ").");
+    if (sheet.tracks.size() == 99) return fail("names more than 99 tracks.");
+    CueTrackRef t;
+    t.number = int32_t(track.number);
+    t.audio = track.audio;
+    t.file_index = sheet.files.size() - 1;
+    t.index01 = frames;
+    t.index00 = track.index00;
+    t.has_index00 = track.has_index00;
+    t.pregap = track.pregap;
+    t.form = track.form;
+    last_in_file = int32_t(sheet.tracks.size());
+    sheet.tracks.push_back(t);
+    track = OpenTrack{};
+  }
+};
+
+}  // namespace
 
 CueSheet parse_cue_sheet(const fs::path &cue) {
   CueSheet sheet;
+  // A pipe or device would keep the open waiting; a folder is no sheet.
+  if (!is_existing_file(cue)) return sheet;
   std::ifstream in(cue, std::ios::binary);
   if (!in) return sheet;
   sheet.ok = true;
   const fs::path base = cue.parent_path();
-
-  int track = -1;
-  bool audio = false;
-  uint32_t pending00 = 0;
-  bool has_pending00 = false;
+  Parser p{sheet, OpenTrack{}, -1};
 
   std::string line, upper;
   while (read_line(in, line)) {
@@ -121,49 +244,47 @@ CueSheet parse_cue_sheet(const fs::path &cue) {
     size_t after = 0;
     if (is_file_line(upper, after)) {
       add_file(sheet, base, std::string_view(line).substr(after));
-      track = -1;
-      has_pending00 = false;
-      pending00 = 0;
+      p.on_file();
       continue;
     }
-    int number = 0;
-    char mode[32] = {};
-    if (std::sscanf(upper.c_str(), " TRACK %d %31s", &number, mode) == 2) {
-      track = number;
-      audio = std::string_view(mode).find("AUDIO") != std::string_view::npos;
-      has_pending00 = false;
-      pending00 = 0;
-      continue;
-    }
-    long long idx = 0, mm = 0, ss = 0, ff = 0;
-    if (std::sscanf(upper.c_str(), " INDEX %lld %lld:%lld:%lld", &idx, &mm, &ss, &ff) == 4) {
-      if (track <= 0 || sheet.files.empty()) continue;
-      if (idx == 0) {
-        pending00 = msf_frames(mm, ss, ff);
-        has_pending00 = true;
-      } else if (idx == 1) {
-        CueTrackRef t;
-        t.number = track;
-        t.audio = audio;
-        t.file_index = sheet.files.size() - 1;
-        t.index01 = msf_frames(mm, ss, ff);
-        t.index00 = pending00;
-        t.has_index00 = has_pending00;
-        sheet.tracks.push_back(t);
-        track = -1;
-        has_pending00 = false;
-        pending00 = 0;
-      }
+    size_t pos = 0;
+    const std::string_view keyword = next_word(upper, pos);
+    const std::string_view first = next_word(upper, pos);
+    const std::string_view second = next_word(upper, pos);
+    if (keyword == "TRACK") {
+      p.on_track(first, second);
+    } else if (keyword == "PREGAP") {
+      p.on_pregap(first);
+    } else if (keyword == "INDEX") {
+      p.on_index(first, second);
     }
   }
   return sheet;
 }
 
 bool CueSheet::usable() const {
-  if (!ok || files.empty()) return false;
+  if (!ok || files.empty() || !error.empty()) return false;
   for (const CueFileRef &f : files)
     if (!f.binary || !f.exists) return false;
   return true;
+}
+
+std::string CueSheet::problem(const fs::path &cue) const {
+  if (usable()) return {};
+  const std::string sheet = "The cue sheet " + quoted_file_name(cue);
+  if (!ok) return sheet + " could not be read.";
+  if (!error.empty()) return sheet + " " + error;
+  if (has_non_binary_file())
+    return sheet + " references a non-BINARY track payload (WAVE/MP3), which has no fixed sector geometry and "
+                   "cannot be mounted.";
+  if (files.empty()) return sheet + " names no FILE.";
+  std::string list;
+  for (const CueFileRef &f : files) {
+    if (f.exists) continue;
+    if (!list.empty()) list += ", ";
+    list += "\"" + f.name + "\"";
+  }
+  return sheet + " references files that are not next to it: " + list + ".";
 }
 
 bool CueSheet::has_non_binary_file() const {

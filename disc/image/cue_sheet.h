@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "disc/image/raw_sector.h"
+
 namespace VantrelixV4 {
 
 struct CueFileRef {
@@ -24,19 +26,29 @@ struct CueTrackRef {
   uint32_t index01 = 0;
   uint32_t index00 = 0;
   bool has_index00 = false;
+  uint32_t pregap = 0;  // PREGAP: frames of silence before the track that the file does not hold
+  PS1::CdSectorForm form = PS1::CdSectorForm::Raw;  // what the file stores per sector
 };
 
 struct CueSheet {
   bool ok = false;  // the sheet could be read
   std::vector<CueFileRef> files;
   std::vector<CueTrackRef> tracks;  // tracks that reached INDEX 01
+  // The first thing that makes the sheet unusable however its files look
+  // (too many tracks, a mode that cannot be read, positions out of order),
+  // worded to follow "The cue sheet <name> "; empty when none.
+  std::string error;
 
   bool usable() const;
   bool has_non_binary_file() const;
   uint64_t data_file_index() const;
+  // Why the sheet at `cue` cannot be mounted, beginning "The cue sheet
+  // "<name>""; empty when it is usable.
+  std::string problem(const std::filesystem::path &cue) const;
 };
 
-// Never fails: an unreadable sheet gives ok false and empty lists.
+// Never fails: an unreadable sheet (also a folder, pipe or device) gives ok
+// false and empty lists.
 CueSheet parse_cue_sheet(const std::filesystem::path &cue);
 // Where a name in a sheet points: backslashes become slashes, relative names
 // are joined to base_dir, and a missing file is looked up ignoring case.

@@ -123,12 +123,11 @@ static void finish_crc(DiscIdentity &id, uint32_t reg, uint32_t expected_crc) {
 
 static void identify_file(DiscIdentity &id, const DiscPathResolution &res, const std::string &expected_id,
                           uint32_t expected_crc, bool compute_crc) {
-  std::error_code ec;
   std::ifstream in;
   // A sheet that resolved to no track file is no image: its own text would
   // only be reported as lacking an ISO header, hiding the real reason.
   const bool unresolved_cue = path_has_extension_ci(res.data_path, ".cue") && !res.message.empty();
-  if (!unresolved_cue && !fs::is_directory(res.data_path, ec)) in.open(res.data_path, std::ios::binary);
+  if (!unresolved_cue && is_existing_file(res.data_path)) in.open(res.data_path, std::ios::binary);
   if (in) in.seekg(0, std::ios::end);
   const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : -1;
   if (!in || end < 0) {
@@ -138,9 +137,12 @@ static void identify_file(DiscIdentity &id, const DiscPathResolution &res, const
   id.opened = true;
   const uint64_t size = static_cast<uint64_t>(end);
 
+  // Sector 16 of raw, of 2,048-byte and of 2,336-byte (Mode 2 from the
+  // subheader on) sectors.
   uint8_t pvd[kPvdSize];
-  bool found = size >= 37656 + kPvdSize && read_exact_at(in, 37656, pvd, kPvdSize) && is_pvd(pvd);
-  if (!found) found = size >= 32768 + kPvdSize && read_exact_at(in, 32768, pvd, kPvdSize) && is_pvd(pvd);
+  bool found = false;
+  for (const uint64_t at : {37656u, 32768u, 37384u})
+    if (!found) found = size >= at + kPvdSize && read_exact_at(in, at, pvd, kPvdSize) && is_pvd(pvd);
   if (!found) {
     id.error = "No ISO9660 CD001 header was found at the standard PS1 disc locations.";
     id.region = region_from_serial(expected_id);
@@ -176,7 +178,7 @@ static void identify_chd(DiscIdentity &id, const fs::path &mount, const std::str
                          uint32_t expected_crc, bool compute_crc) {
   PS1::ISOReader r;
   if (!r.Open(mount.string())) {
-    id.error = "Could not open or decode the CHD disc image.";
+    id.error = r.OpenError().empty() ? "Could not open or decode the CHD disc image." : r.OpenError();
     return;
   }
   id.opened = true;
@@ -229,7 +231,14 @@ DiscIdentity identify_disc(const fs::path &picked, const std::string &expected_i
       id.leadout_lba = toc.GetSectorCount();
       id.toc_sha256 = toc_fingerprint(toc, id.track_count, id.leadout_lba);
     } else {
-      id.error = "Could not mount the disc image for TOC inspection (missing track FILE or unreadable cue).";
+      // What the drive cannot mount is no disc, however its bytes look.
+      id.error = !toc.OpenError().empty() ? toc.OpenError()
+                 : !res.message.empty()
+                     ? res.message
+                     : "Could not mount the disc image for TOC inspection (missing track FILE or unreadable cue).";
+      id.netplay_ok = false;
+      if (netplay) apply_netplay_disc_expect(id, *netplay);
+      return id;
     }
   }
 

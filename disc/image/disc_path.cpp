@@ -33,8 +33,6 @@ static bool is_image_file(const fs::path &p) {
   return false;
 }
 
-static std::string quoted_name(const fs::path &p) { return "\"" + p.filename().string() + "\""; }
-
 static fs::path data_file_of(const CueSheet &sheet, const fs::path &otherwise) {
   const uint64_t i = sheet.data_file_index();
   return i < sheet.files.size() ? sheet.files[i].path : otherwise;
@@ -69,32 +67,17 @@ static void resolve_cue(DiscPathResolution &r) {
     r.data_path = data_file_of(sheet, r.picked);
     return;
   }
-  const fs::path fallback = find_fallback(r.picked, sheet);
-  const std::string sheet_name = "The cue sheet " + quoted_name(r.picked);
+  // A sheet that is wrong in itself is reported, not worked around.
+  const fs::path fallback = sheet.error.empty() ? find_fallback(r.picked, sheet) : fs::path();
   if (!fallback.empty()) {
     r.mount_path = r.data_path = absolute_or_self(fallback);
     r.cue_fallback = true;
-    r.message = sheet_name + " does not resolve to a usable BINARY payload; falling back to " +
-                quoted_name(fallback) + ". CD audio tracks described by the cue will not be available.";
+    r.message = "The cue sheet " + quoted_file_name(r.picked) +
+                " does not resolve to a usable BINARY payload; falling back to " + quoted_file_name(fallback) +
+                ". CD audio tracks described by the cue will not be available.";
     return;
   }
-  if (!sheet.ok) {
-    r.message = sheet_name + " could not be read.";
-  } else if (sheet.has_non_binary_file()) {
-    r.message = sheet_name +
-                " references a non-BINARY track payload (WAVE/MP3), which has no fixed sector geometry and "
-                "cannot be mounted.";
-  } else if (sheet.files.empty()) {
-    r.message = sheet_name + " names no FILE.";
-  } else {
-    std::string list;
-    for (const CueFileRef &f : sheet.files) {
-      if (f.exists) continue;
-      if (!list.empty()) list += ", ";
-      list += "\"" + f.name + "\"";
-    }
-    r.message = sheet_name + " references files that are not next to it: " + list + ".";
-  }
+  r.message = sheet.problem(r.picked);
 }
 
 static bool owns(const fs::path &cue, const fs::path &picked, CueSheet &sheet) {
@@ -131,8 +114,8 @@ static void resolve_track_file(DiscPathResolution &r) {
   r.data_path = data_file_of(sheet, r.picked);
   r.via_cue = r.substituted_cue = true;
   if (sheet.tracks.size() > 1)
-    r.message = "Mounting " + quoted_name(owner) + " instead of " + quoted_name(r.picked) + " so the disc's " +
-                std::to_string(sheet.tracks.size()) + " tracks (including CD audio) are available.";
+    r.message = "Mounting " + quoted_file_name(owner) + " instead of " + quoted_file_name(r.picked) +
+                " so the disc's " + std::to_string(sheet.tracks.size()) + " tracks (including CD audio) are available.";
 }
 
 DiscPathResolution resolve_disc_path(const fs::path &picked) {

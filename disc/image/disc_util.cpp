@@ -1,7 +1,8 @@
 #include "disc/image/disc_util.h"
 
 #include <cctype>
-#include <system_error>
+
+#include "platform/psx_file_kind.h"
 
 namespace VantrelixV4 {
 
@@ -21,9 +22,14 @@ bool ascii_iequal(std::string_view a, std::string_view b) {
 }
 
 bool is_existing_file(const std::filesystem::path &p) {
-  std::error_code ec;
-  const std::filesystem::file_status st = std::filesystem::status(p, ec);
-  return !ec && std::filesystem::exists(st) && !std::filesystem::is_directory(st);
+  return plat_file_kind(p.c_str()) == PLAT_FILE_REGULAR;
+}
+
+std::string quoted_file_name(const std::filesystem::path &p) {
+  std::string name = p.filename().string();
+  name.insert(name.begin(), '"');
+  name.push_back('"');
+  return name;
 }
 
 bool read_exact_at(std::istream &in, uint64_t offset, uint8_t *out, uint64_t len) {

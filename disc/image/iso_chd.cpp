@@ -3,7 +3,7 @@
 // the raw sectors of cooked tracks rebuilt only when asked for).
 #include "disc/image/iso_chd.h"
 
-#include "disc/image/chd/chd_ecc.h"
+#include "disc/image/raw_sector.h"
 #include "disc/image/chd/chd_file.h"
 
 #include <algorithm>
@@ -130,52 +130,31 @@ bool lay_out_tracks(CHDState &s, std::vector<CDTrack> &tracks) {
   return !tracks.empty();
 }
 
-uint8_t bcd(uint32_t v) { return uint8_t(v + (v / 10) * 6); }
-
-// The CHD keeps only the user part of a cooked track's sectors (at frame
-// offset 0); rebuild the raw sector around it.
-void synthesize_raw(uint32_t lba, CHDTrackMode mode, const uint8_t *frame, uint8_t *out) {
-  std::memset(out, 0, kRaw);
-  std::memcpy(out, g_chd_cd_sync, sizeof g_chd_cd_sync);
-  const uint32_t abs = lba + 150;
-  out[12] = bcd(abs / 75 / 60 % 100);
-  out[13] = bcd(abs / 75 % 60);
-  out[14] = bcd(abs % 75);
-  out[15] = mode == CHDTrackMode::MODE1 ? 1 : 2;
-  auto put_edc = [&](uint32_t from, uint32_t to) {
-    const uint32_t edc = chd_edc(out + from, to - from);
-    for (int k = 0; k < 4; ++k) out[to + k] = uint8_t(edc >> (8 * k));
-  };
+// The form in which a track of that type keeps its sectors in the CHD.
+CdSectorForm stored_form(CHDTrackMode mode) {
   switch (mode) {
-    case CHDTrackMode::MODE1:
-      std::memcpy(out + 16, frame, 2048);
-      put_edc(0, 2064);
-      chd_ecc_generate(out);
-      break;
-    case CHDTrackMode::MODE2_FORM1:
-      out[18] = out[22] = 0x08;  // submode: data
-      std::memcpy(out + 24, frame, 2048);
-      put_edc(16, 2072);
-      chd_ecc_generate(out);
-      break;
-    case CHDTrackMode::MODE2_FORM2:
-      out[18] = out[22] = 0x20;  // submode: Form 2
-      std::memcpy(out + 24, frame, 2324);
-      put_edc(16, 2348);
-      break;
-    default:  // MODE2, MODE2_FORM_MIX: everything from the subheader on
-      std::memcpy(out + 16, frame, 2336);
-      break;
+    case CHDTrackMode::MODE1: return CdSectorForm::Mode1;
+    case CHDTrackMode::MODE2_FORM1: return CdSectorForm::Mode2Form1;
+    case CHDTrackMode::MODE2_FORM2: return CdSectorForm::Mode2Form2;
+    case CHDTrackMode::MODE2:
+    case CHDTrackMode::MODE2_FORM_MIX: return CdSectorForm::Mode2;
+    default: return CdSectorForm::Raw;
   }
 }
 
 }  // namespace
 
-CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks) {
+CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks, std::string &why) {
   CHDStatePtr state(new (std::nothrow) CHDState());
-  if (!state || chd_open(path.c_str(), &state->file) != CHD_OK) return nullptr;
+  if (!state) {
+    why = "out of memory";
+    return nullptr;
+  }
+  if (chd_open(path.c_str(), &state->file) != CHD_OK) {
+    why = chd_last_error();
+    return nullptr;
+  }
   const chd_header *h = chd_get_header(state->file);
-  if (h->hunkbytes == 0 || h->hunkbytes % kFrameBytes) return nullptr;
   state->hunk_bytes = h->hunkbytes;
   state->frames_per_hunk = h->hunkbytes / kFrameBytes;
   state->cached_hunk = -1;
@@ -185,10 +164,12 @@ CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks
     state->raw_built.assign(state->frames_per_hunk, 0);
     if (!lay_out_tracks(*state, tracks)) {
       tracks.clear();
+      why = "its track list is missing or damaged, or it is not a CD image";
       return nullptr;
     }
   } catch (const std::bad_alloc &) {
     tracks.clear();
+    why = "out of memory";
     return nullptr;
   }
   return state;
@@ -249,7 +230,7 @@ bool read_chd_raw(CHDState &state, uint32_t lba, uint8_t *out) {
     default: {
       uint8_t *raw = state.raw_sectors.data() + size_t(slot) * kRaw;
       if (!state.raw_built[slot]) {
-        synthesize_raw(lba, span->mode, src, raw);
+        cd_build_raw_sector(lba, stored_form(span->mode), src, raw);
         state.raw_built[slot] = 1;
       }
       std::memcpy(out, raw, kRaw);

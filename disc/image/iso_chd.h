@@ -5,8 +5,9 @@
 
 namespace PS1 {
 
-// Opens a CHD image and lays out its tracks; null when it cannot be used.
-CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks);
+// Opens a CHD image and lays out its tracks; null, with the reason in `why`,
+// when it cannot be used.
+CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks, std::string &why);
 // The LBA just past the last track.
 uint32_t chd_total_frames(const CHDState &state);
 // One raw sector (2,352 bytes).

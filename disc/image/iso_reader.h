@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "disc/image/raw_sector.h"
+
 namespace PS1 {
 
 struct CDTrack {
@@ -20,13 +22,15 @@ struct CDTrack {
   uint32_t pregap_lba = 0;  // INDEX 00, or start_lba without a pregap
 };
 
-// One track file, laid end to end with the others in LBA space.
+// A run of LBAs: sectors of one track file, laid end to end with the others,
+// or silence that no file holds (a cue sheet's PREGAP).
 struct BinSegment {
-  std::string path;
+  std::string path;  // empty for silence
   std::ifstream stream;
   uint32_t start_lba = 0;
   uint32_t sector_count = 0;
-  bool raw = false;  // 2,352-byte sectors; else 2,048 bytes of user data
+  uint64_t file_sector = 0;               // the file's sector at start_lba
+  CdSectorForm form = CdSectorForm::Raw;  // what the file stores per sector
 };
 
 // Track types of a CHD image, one per type string.
@@ -67,6 +71,8 @@ class ISOReader {
   bool Open(const std::string &path);
   void Close();
   bool IsOpen() const { return is_open; }
+  // Why the last Open failed, for the player; empty after a success.
+  const std::string &OpenError() const { return open_error; }
 
   bool ReadSector(uint32_t lba, uint8_t *out);
   bool ReadRawSector(uint32_t lba, uint8_t *out);
@@ -95,9 +101,12 @@ class ISOReader {
 
  private:
   bool OpenTrackFiles(const std::string &path);
+  bool AddFilePiece(const std::string &file, uint64_t first, uint64_t count, CdSectorForm form, uint64_t &lba);
+  bool Refuse(std::string why);
   const CDTrack *FindTrack(int number) const;
 
   bool is_open = false;
+  std::string open_error;
   std::string volume_id;
   std::string bin_path;
   std::pair<uint32_t, uint32_t> root_directory{0, 0};  // {LBA, bytes}

@@ -103,7 +103,7 @@ static void open_gamepad(PlayerInput *p, const PlayerInput *other) {
   input_gamepad_guid(pad, p->device_guid);
   p->rumble_known = p->rumble_reported = 0;
   const char *name = SDL_GameControllerName(pad);
-  printf("vantrelix runtime: opened controller for slot: %s\n", name ? name : "(unnamed)");
+  printf("vantrelix: opened controller for slot: %s\n", name ? name : "(unnamed)");
 }
 
 void refresh_player_devices(void) {

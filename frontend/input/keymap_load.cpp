@@ -61,7 +61,7 @@ void add_binding(HostKeyAction *a, char *name) {
   if (!*name) return;
   const SDL_Keycode key = SDL_GetKeyFromName(name);
   if (key == SDLK_UNKNOWN) {
-    fprintf(stderr, "host_keymap: unknown key '%s'\n", name);
+    fprintf(stderr, "vantrelix: config.ini: unknown key '%s'\n", name);
     return;
   }
   if (a->count >= HOSTKEY_MAX_BINDINGS) return;

@@ -8,6 +8,7 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/renderer.h"
+#include "platform/psx_verbose.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -34,8 +35,7 @@ void host_video_select_backend(void) {
   }
   gl_renderer_set_cpu_auth_dual(0);
   gr_set_backend(g_video_renderer == 1 ? GR_OPENGL : GR_SOFTWARE);
-  printf("vantrelix: renderer backend requested: %s\n",
-         g_video_renderer == 1 ? "opengl" : "software");
+  plat_verbose("vantrelix: renderer backend requested: %s\n", g_video_renderer == 1 ? "opengl" : "software");
 }
 
 void host_video_apply_options(void) {

@@ -50,7 +50,8 @@ void ws_census_record(u8 opcode, int x, int y, int xmin, int xmax, int tagged) {
 
 int gpu_ws_census_dump(u32 first_frame, u32 last_frame, const char *file_name) {
   if (!ws_census) return 0;
-  if (!plat_is_bare_file_name(file_name)) return -1;
+  char path[4096];
+  if (!plat_diag_path(file_name, path, sizeof path)) return -1;
   std::string out = "frame,src_addr,cam_x,cam_y,x,y,xmin,xmax,base_x,opcode,tagged\n";
   const u64 count = ws_census_seq < WS_CENSUS_RECORDS ? ws_census_seq : WS_CENSUS_RECORDS;
   int lines = 0;
@@ -63,7 +64,7 @@ int gpu_ws_census_dump(u32 first_frame, u32 last_frame, const char *file_name) {
     out += line;
     ++lines;
   }
-  if (plat_write_file_atomic(file_name, out.data(), out.size(), nullptr, 0) != 0) return -1;
+  if (plat_write_file_atomic(path, out.data(), out.size(), nullptr, 0) != 0) return -1;
   return lines;
 }
 

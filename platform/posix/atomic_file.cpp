@@ -89,3 +89,11 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
   }
   return 0;
 }
+
+extern "C" int plat_rename_noreplace(const char *from, const char *to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the flag: a hard link cannot replace either.
+  if (link(from, to) != 0) return -1;
+  return unlink(from);
+}

@@ -1,7 +1,12 @@
 #include "platform/psx_paths.h"
 
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+// Empty: the working directory.
+static char s_diag_dir[4096];
 
 extern "C" size_t plat_exe_dir(char *out, size_t cap) {
   if (!out || cap == 0) return 0;
@@ -22,4 +27,25 @@ extern "C" size_t plat_exe_dir(char *out, size_t cap) {
 extern "C" int plat_is_bare_file_name(const char *name) {
   if (!name || !*name || !std::strcmp(name, ".") || !std::strcmp(name, "..")) return 0;
   return std::strpbrk(name, "/\\:") == nullptr;
+}
+
+extern "C" int plat_diag_dir_set(const char *dir) {
+  const size_t n = dir ? std::strlen(dir) : 0;
+  if (n >= sizeof s_diag_dir) return -1;
+  std::memcpy(s_diag_dir, dir ? dir : "", n + 1);
+  return 0;
+}
+
+extern "C" size_t plat_diag_path(const char *name, char *out, size_t cap) {
+  if (!out || cap == 0) return 0;
+  out[0] = '\0';
+  if (!plat_is_bare_file_name(name)) return 0;
+  // A folder that cannot be made shows when the file cannot be written.
+  if (s_diag_dir[0]) mkdir(s_diag_dir, 0755);
+  const int n = s_diag_dir[0] ? std::snprintf(out, cap, "%s/%s", s_diag_dir, name) : std::snprintf(out, cap, "%s", name);
+  if (n < 0 || (size_t)n >= cap) {
+    out[0] = '\0';
+    return 0;
+  }
+  return (size_t)n;
 }

@@ -6,14 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 TEST(GameConfigFuzzCorpus, EveryInputLoadsOrFailsCleanly) {
-  size_t count = 0;
-  for (const auto &entry : std::filesystem::directory_iterator(PSX_CONFIG_FUZZ_CORPUS)) {
-    const std::string bytes = psx_test::read_file(entry.path());
-    fuzz_load_game_config(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
-    ++count;
-  }
-  EXPECT_GT(count, 0u);
+  EXPECT_GT(psx_test::replay_fuzz_corpus(PSX_CONFIG_FUZZ_CORPUS, fuzz_load_game_config), 0u);
 }

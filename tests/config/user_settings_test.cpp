@@ -65,6 +65,20 @@ TEST_F(SettingsFile, BrokenFileGivesDefaultsAndIsSetAside) {
   EXPECT_TRUE(load_user_settings(path()).parse_error);
 }
 
+// A second broken file is kept beside the first, which stays as it was.
+TEST_F(SettingsFile, EveryBrokenFileIsKept) {
+  psx_test::write_file(path(), "first [");
+  ASSERT_EQ(VantrelixV4::set_aside_broken_settings(path()), dir_ / "settings.toml.bad");
+  psx_test::write_file(path(), "second [");
+  ASSERT_EQ(VantrelixV4::set_aside_broken_settings(path()), dir_ / "settings.toml.bad.2");
+  psx_test::write_file(path(), "third [");
+  ASSERT_EQ(VantrelixV4::set_aside_broken_settings(path()), dir_ / "settings.toml.bad.3");
+  EXPECT_EQ(psx_test::read_file(dir_ / "settings.toml.bad"), "first [");
+  EXPECT_EQ(psx_test::read_file(dir_ / "settings.toml.bad.2"), "second [");
+  EXPECT_EQ(psx_test::read_file(dir_ / "settings.toml.bad.3"), "third [");
+  EXPECT_FALSE(fs::exists(path()));
+}
+
 TEST_F(SettingsFile, WrongTypeSkipsOnlyThatKey) {
   const UserSettings s = load(
       "[video]\nsupersampling = \"2\"\nwindow_width = 1920\n"

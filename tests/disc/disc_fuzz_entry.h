@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// Byte 0 picks the form of the rest: 0 a cue sheet beside fixed track
-// files, 1 a cooked image whose sector 16 starts at byte 1, 2 the same as
-// raw Mode 2 sectors, 3 a CHD file. Any crash or sanitizer report is a fault.
+// The bytes are an image as fuzz_write_disc_image takes them. Any crash or
+// sanitizer report is a fault.
 void fuzz_disc_input(const uint8_t *data, size_t size);

@@ -1,19 +1,15 @@
-// Replays the fuzz corpus (seeds and every input the fuzzer once crashed on)
-// through the fuzz entry, so fixed faults stay fixed without clang.
+// Replays the fuzz corpora (seeds and every input a fuzzer once failed on)
+// through the fuzz entries, so fixed faults stay fixed without clang.
+#include "tests/disc/cdrom/cdrom_fuzz_entry.h"
 #include "tests/disc/disc_fuzz_entry.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 TEST(DiscFuzzCorpus, EveryInputRunsCleanly) {
-  size_t n = 0;
-  for (const auto &e : std::filesystem::directory_iterator(PSX_DISC_FUZZ_CORPUS)) {
-    const std::string bytes = psx_test::read_file(e.path());
-    SCOPED_TRACE(e.path().filename().string());
-    fuzz_disc_input(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
-    ++n;
-  }
-  EXPECT_GT(n, 0u);
+  EXPECT_GT(psx_test::replay_fuzz_corpus(PSX_DISC_FUZZ_CORPUS, fuzz_disc_input), 0u);
+}
+
+TEST(CdromFuzzCorpus, EveryInputRunsCleanly) {
+  EXPECT_GT(psx_test::replay_fuzz_corpus(PSX_CDROM_FUZZ_CORPUS, fuzz_cdrom_input), 0u);
 }

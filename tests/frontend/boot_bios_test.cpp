@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
+#include "core/checksum/crc32.h"
 #include "frontend/bios_check.h"
 #include "config/bios_rom.h"
 #include "frontend/host_boot.h"
@@ -115,6 +117,79 @@ TEST(BiosCheck, TheShippedImageIsTheBundledBackEndsAndNoChangedCopyIs) {
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(fs::canonical(found), fs::canonical(psx_test::shipped_rom_path()));
   EXPECT_EQ(psx_bios_active, &ReduZERE_psx_bios_backend);
+}
+
+// A folder or a pipe named like the BIOS is refused for what it is, before
+// anything opens it (a pipe would keep the open waiting).
+TEST(BiosCheck, FoldersAndPipesAreNoBiosImages) {
+  psx_test::TempDir dir;
+  fs::create_directory(dir / "SCPH1001.BIN");
+  ASSERT_EQ(mkfifo((dir / "pipe.bin").c_str(), 0600), 0);
+  const BiosRegistry reg = boot_test::registry();
+  Headless headless;
+  for (const char *name : {"SCPH1001.BIN", "pipe.bin"}) {
+    uint64_t size = 7;
+    EXPECT_EQ(bios_backend_for_file(reg, dir / name, nullptr, &size), nullptr);
+    EXPECT_EQ(size, 7u) << "nothing was measured";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(validate_bios_for_launch(reg, dir / name));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("BIOS Image Not Usable: " + (dir / name).string() + " is a "), std::string::npos) << err;
+    EXPECT_NE(err.find(", not a file."), std::string::npos) << err;
+    EXPECT_EQ(err.find("bytes"), std::string::npos) << err;
+    VorlinLauncherCBiosVerify v;
+    ASSERT_EQ(zq_bios_verify_in(reg, true, (dir / name).c_str(), &v), 1);
+    EXPECT_EQ(v.ok, 0u);
+    EXPECT_EQ(std::string(v.message).rfind("That BIOS path is a ", 0), 0u) << v.message;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe.bin"));
+}
+
+// Four bytes that bring the CRC-32 of `data` plus them to `target`: each
+// byte's table index is fixed by the top byte of the register it leads to.
+std::vector<u8> forge_crc(std::vector<u8> data, u32 target) {
+  u32 table[256];
+  for (u32 i = 0; i < 256; ++i) {
+    u32 c = i;
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[i] = c;
+  }
+  u8 index[4];
+  for (u32 r = ~target, k = 4; k-- > 0;) {
+    u32 i = 0;
+    while ((table[i] >> 24) != (r >> 24)) ++i;
+    index[k] = (u8)i;
+    r = (r ^ table[i]) << 8;
+  }
+  u32 r = ~crc32_compute(data.data(), data.size());
+  for (u8 i : index) {
+    data.push_back((u8)(i ^ (r & 0xFF)));
+    r = (r >> 8) ^ table[i];
+  }
+  return data;
+}
+
+// Until an image's identity is known (all of it still zero), no file is it,
+// not even one made to have CRC-32 0.
+TEST(BiosCheck, AnUnknownIdentityAcceptsNothing) {
+  psx_test::TempDir dir;
+  std::vector<u8> rom = boot_test::synthetic_rom();
+  rom.resize(rom.size() - 4);
+  rom = forge_crc(rom, 0);
+  ASSERT_EQ(rom.size(), 524288u);
+  ASSERT_EQ(crc32_compute(rom.data(), rom.size()), 0u);
+  psx_test::write_file(dir / "forged.bin", std::string(rom.begin(), rom.end()));
+  const PsxBiosImage unknown = {0x500u, 0x4BA0u, 0x1E4D4u, 0x30000u, 0u, 0x80000u, 0u, 0u, "", "UNKNOWN", 1u};
+  const PsxBiosBackend backend = {&unknown, nullptr, nullptr, nullptr, 0};
+  const PsxBiosBackend *const rows[] = {&backend};
+  u32 crc = 1;
+  EXPECT_EQ(bios_backend_for_file(BiosRegistry{rows, 1}, dir / "forged.bin", &crc, nullptr), nullptr);
+  EXPECT_EQ(crc, 0u);
+  PsxBiosImage known = unknown;
+  known.image_wordsum = 1; // the same file is accepted once the identity says so
+  const PsxBiosBackend known_backend = {&known, nullptr, nullptr, nullptr, 0};
+  const PsxBiosBackend *const known_rows[] = {&known_backend};
+  EXPECT_EQ(bios_backend_for_file(BiosRegistry{known_rows, 1}, dir / "forged.bin", nullptr, nullptr), &known_backend);
 }
 
 TEST(BiosCheck, AnOversizedFileIsNotReadWhole) {

@@ -53,12 +53,13 @@ class DiscChoiceOrder : public testing::Test {
     else
       fs::remove(cfg_);
   }
-  fs::path choose(DiscChoiceInput in, std::string &err) {
+  fs::path choose(DiscChoiceInput in, std::string &err, bool *refused = nullptr) {
     Headless headless;
     testing::internal::CaptureStderr();
-    const fs::path got = disc_choose_for_startup(in);
+    const DiscChoice got = disc_choose_for_startup(in);
     err = testing::internal::GetCapturedStderr();
-    return got;
+    if (refused) *refused = got.refused;
+    return got.path;
   }
   psx_test::TempDir dir_;
   fs::path cfg_;
@@ -75,25 +76,42 @@ TEST_F(DiscChoiceOrder, CommandLineThenConfiguredThenCachedThenPrompt) {
 
   const std::string missing = (dir_ / "missing.iso").string();
   in.cli_disc = missing.c_str(); // --disc stops the choice, even when it fails
-  EXPECT_EQ(choose(in, err), fs::path());
+  bool refused = false;
+  EXPECT_EQ(choose(in, err, &refused), fs::path());
+  EXPECT_TRUE(refused);
   EXPECT_NE(err.find("Disc Image Not Found: "), std::string::npos) << err;
   EXPECT_NE(err.find("\n\nSelected path:\n" + missing), std::string::npos) << err;
 
   in.cli_disc = nullptr;
-  EXPECT_EQ(choose(in, err), dir_ / "configured.iso");
+  EXPECT_EQ(choose(in, err, &refused), dir_ / "configured.iso");
+  EXPECT_FALSE(refused);
   EXPECT_EQ(err, "");
 
-  in.configured = dir_ / "gone.iso";
-  EXPECT_EQ(choose(in, err), dir_ / "cached.iso");
+  in.configured = dir_ / "gone.iso"; // a configured image that is gone is passed over quietly
+  EXPECT_EQ(choose(in, err, &refused), dir_ / "cached.iso");
+  EXPECT_FALSE(refused);
 
   fs::remove(cfg_);
-  EXPECT_EQ(choose(in, err), fs::path());
+  EXPECT_EQ(choose(in, err, &refused), fs::path());
+  EXPECT_FALSE(refused);
   EXPECT_NE(err.find("game disc image needed: Step 2 of 2"), std::string::npos) << err;
   EXPECT_NE(err.find("Supply it on the command line:  --disc <path>"), std::string::npos) << err;
 
   DiscChoiceInput nothing; // no game.toml, no disc anywhere: no disc, no message
-  EXPECT_EQ(choose(nothing, err), fs::path());
+  EXPECT_EQ(choose(nothing, err, &refused), fs::path());
+  EXPECT_FALSE(refused);
   EXPECT_EQ(err, "");
+
+  // An image that is there but cannot be used is refused under its own
+  // title, and counts even when nothing else is found afterwards.
+  psx_test::write_file(dir_ / "garbage.cue", "FILE \"garbage.bin\" BINARY\n");
+  DiscChoiceInput configured;
+  configured.configured = dir_ / "garbage.cue";
+  EXPECT_EQ(choose(configured, err, &refused), fs::path());
+  EXPECT_TRUE(refused);
+  EXPECT_NE(err.find("Disc Image Not Usable: The cue sheet \"garbage.cue\" references files that are not next to it"),
+            std::string::npos)
+      << err;
 }
 
 TEST(DiscChoice, WrongGameIdWarnsInUpperCaseButLaunches) {

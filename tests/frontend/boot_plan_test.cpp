@@ -5,6 +5,7 @@
 
 #include "core/interp/code_integrity.h"
 #include "frontend/host_boot.h"
+#include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct HleRow {
 TEST(BootPlan, BiosHighLevelHooksTruthTable) {
   const char *kOn = "bios_backend=HLE (LLE fallback)  bios_boot=";
   const char *kOff = "bios_backend=LLE (didediiled BIOS)  bios_boot=";
+  fe_test::ScopedVerbose verbose;
   const HleRow rows[] = {
       {1, 0, 0, 1, 1, 1, {}, {}, 1, 1, false, false, "HLE (shell skipped)"},
       {1, 1, 0, 1, 1, 1, {}, {}, 1, 0, false, false, "LLE (real intro)"},
@@ -92,6 +94,7 @@ TEST(BootTextImage, LocalExecutableNeedsMoreThanItsHeaderAndASaneSize) {
     const char *line;
   };
   const char *kNotArmed = "vantrelix: WARNING: text image guard NOT armed (no local EXE, no disc boot EXE)";
+  fe_test::ScopedVerbose verbose;
   const Case cases[] = {
       {2048, 0x80010000u, false, kNotArmed},
       {2048 + 256, 0x80010000u, true,

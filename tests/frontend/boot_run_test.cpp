@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -78,15 +80,19 @@ struct GameFolder {
 }
 
 std::vector<std::string> headless_args(const GameFolder &g) {
-  return {"--headless",   "--game",      (g.dir / "game.toml").string(),
+  return {"--headless",   "--verbose",   "--game",      (g.dir / "game.toml").string(),
           "--bios",       (g.dir / "SCPH1001.BIN").string(),
           "--disc",       (g.dir / "game.iso").string(),
           "--memcard-dir", (g.dir / "cards").string()};
 }
 
+// The test BIOS ends play by running to guest pc 0, which no game does: the
+// run says so and fails.
 TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
   GameFolder g;
-  EXPECT_EXIT(boot_in_child(g.dir.path(), headless_args(g)), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(boot_in_child(g.dir.path(), headless_args(g)), testing::ExitedWithCode(1),
+              "vantrelix: play stopped abnormally: the guest's code ran out at address 0x00000000; the exit "
+              "trace is in psx_cps_exit_trace.json\n");
 
   const std::string out = psx_test::read_file(g.dir / "stdout.txt");
   EXPECT_NE(out.find("test: ran=1 vblanks=5 "), std::string::npos) << out;
@@ -98,9 +104,8 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
   EXPECT_NE(out.find("vantrelix: text image guard armed (0x80010000..0x80011000, disc GAME.EXE)\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("vantrelix runtime: executing from PC=0xBFC00000\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("vantrelix runtime: execution completed, PC=0x00000000\n"), std::string::npos)
-      << out;
+  EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("vantrelix: execution completed, PC=0x00000000\n"), std::string::npos) << out;
 
   const std::string trace = psx_test::read_file(g.dir / "psx_cps_exit_trace.json");
   EXPECT_EQ(trace.rfind("{\n  \"final_pc\": \"0x00000000\",\n  \"final_ra\": \"0x80012344\",\n"
@@ -129,13 +134,14 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
 TEST(BootRun, TheShippedBiosRunsUntilTheFirstRoutineNotTranslatedYet) {
   GameFolder g;
   std::vector<std::string> args = headless_args(g);
-  args.erase(args.begin() + 3, args.begin() + 5); // no --bios: the bundled image
+  args.erase(std::find(args.begin(), args.end(), "--bios"), std::find(args.begin(), args.end(), "--disc"));
+  // no --bios: the bundled image
   EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
               "FATAL: (FAIL-FAST unknown dispatch: addr=0x[0-9A-F]+ phys=0x[0-9A-F]+|BREAK @ PC=0x[0-9A-F]+, "
               "code=0xBAD00)");
   const std::string out = psx_test::read_file(g.dir / "stdout.txt");
   EXPECT_NE(out.find("image=REDUZERE"), std::string::npos) << out;
-  EXPECT_NE(out.find("vantrelix runtime: executing from PC=0xBFC00000\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
 
   // What the report names has no translation.
   const std::string crash = psx_test::read_file(g.dir / "psx_crash.txt");
@@ -175,6 +181,62 @@ TEST(BootRun, RefusalsBeforeTheMachineRuns) {
         << c.what;
     EXPECT_FALSE(fs::exists(g.dir / "psx_cps_exit_trace.json")) << c.what;
   }
+}
+
+// What a folder holds: each entry's kind and, for files, its bytes.
+std::map<std::string, std::string> snapshot(const fs::path &dir) {
+  std::map<std::string, std::string> out;
+  for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir)) {
+    const std::string name = fs::relative(e.path(), dir).string();
+    if (name == "stdout.txt") continue;
+    out[name] = e.is_regular_file() ? "file:" + psx_test::read_file(e.path())
+                : e.is_directory()  ? std::string("folder")
+                                    : std::string("other");
+  }
+  return out;
+}
+
+// Without game.toml a run may boot an empty drive, but not when the disc the
+// player named cannot be used; and a refused file is left as it was.
+TEST(BootRun, ANamedDiscOrBiosThatIsRefusedEndsTheRun) {
+  psx_test::TempDir dir;
+  const std::vector<u8> rom = boot_test::synthetic_rom();
+  psx_test::write_file(dir / "SCPH1001.BIN", std::string(rom.begin(), rom.end()));
+  fs::create_directory(dir / "folder.iso");
+  fs::create_directory(dir / "bios.bin");
+  ASSERT_EQ(mkfifo((dir / "pipe.bin").c_str(), 0600), 0);
+  psx_test::write_file(dir / "garbage.cue", "\x01\x02 not a cue sheet\n");
+  psx_test::write_file(dir / "lonely.cue", "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  psx_test::write_file(dir / "noise.chd", std::string(4096, '\x5A'));
+  struct Case {
+    const char *option, *value;
+    const char *stderr_regex;
+  };
+  const Case cases[] = {
+      {"--disc", "missing.cue", "Disc Image Not Found: .*no disc image selected; exiting"},
+      {"--disc", "folder.iso", "Disc Image Not Usable: \"folder.iso\" is a folder, not a file.*no disc image selected"},
+      {"--disc", "pipe.bin", "Disc Image Not Usable: \"pipe.bin\" is a pipe, socket or device.*no disc image selected"},
+      {"--disc", "garbage.cue", "Disc Image Not Usable: The cue sheet \"garbage.cue\" names no FILE.*no disc image"},
+      {"--disc", "lonely.cue", "Disc Image Not Usable: The cue sheet \"lonely.cue\" references files that are not "
+                               "next to it: \"gone.bin\".*no disc image selected"},
+      {"--disc", "noise.chd", "Disc Image Not Usable: The CHD image \"noise.chd\" cannot be used: not a CHD file "
+                              "\\(wrong magic\\).*no disc image selected"},
+      {"--bios", "bios.bin", "BIOS Image Not Usable: .*bios.bin is a folder, not a file.*no BIOS selected"},
+      {"--bios", "pipe.bin", "BIOS Image Not Usable: .*pipe.bin is a pipe, socket or device.*no BIOS selected"},
+  };
+  const std::map<std::string, std::string> before = snapshot(dir.path());
+  for (const Case &c : cases) {
+    std::vector<std::string> args = {"--headless", "--bios", "SCPH1001.BIN", c.option, c.value};
+    EXPECT_EXIT(boot_in_child(dir.path(), args), testing::ExitedWithCode(1), c.stderr_regex) << c.value;
+    EXPECT_EQ(snapshot(dir.path()), before) << c.value;
+  }
+  // With nothing named the BIOS runs with an empty drive, and prints no
+  // developer lines.
+  EXPECT_EXIT(boot_in_child(dir.path(), {"--headless", "--bios", "SCPH1001.BIN"}), testing::ExitedWithCode(1),
+              "play stopped abnormally");
+  const std::string out = psx_test::read_file(dir / "stdout.txt");
+  EXPECT_NE(out.find("test: ran=1 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("executing from"), std::string::npos) << out;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The command line, the launcher switches and the netplay refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@ namespace {
 
 struct Parsed {
   StartupState state;
-  std::string err;
+  int code = -1;
+  std::string out, err;
 };
 
 // Parses "prog" + args; the strings stay alive with the test's vector.
@@ -25,39 +28,73 @@ void parse(std::vector<std::string> &args, Parsed &out) {
   argv.push_back(prog);
   for (std::string &a : args) argv.push_back(a.data());
   psx_netplay_config_defaults(&out.state.net);
+  testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  startup_parse_command_line(out.state, (int)argv.size(), argv.data());
+  out.code = startup_parse_command_line(out.state, (int)argv.size(), argv.data());
   out.err = testing::internal::GetCapturedStderr();
+  out.out = testing::internal::GetCapturedStdout();
 }
 
-const char kReported[] =
-    "vantrelix: ignoring unexpected positional argument after BIOS selection: ";
+std::string from_here(const std::string &rel) { return (std::filesystem::current_path() / rel).string(); }
 
-struct BiosCase {
-  std::vector<std::string> args;
-  std::string bios;
-  bool on_command_line;
-  std::string reported; // the argument reported, "" for none
-};
-
-TEST(CommandLine, BiosChoiceAndBareArguments) {
-  const BiosCase cases[] = {
-      {{"first.bin", "second.bin"}, "first.bin", true, "second.bin"},
-      {{"--bios", "X", "bare.bin"}, "X", true, "bare.bin"},
-      {{"bare.bin", "--bios", "X"}, "X", true, ""},
-      {{"--bios"}, "bios/SCPH1001.BIN", false, ""},
-      {{"--unknown", "--renderer", "foo"}, "bios/SCPH1001.BIN", false, ""},
+TEST(CommandLine, WrongCommandLinesEndWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char *message;
   };
-  for (const BiosCase &c : cases) {
+  const Case cases[] = {
+      {{"bios.bin"}, "vantrelix: unexpected argument 'bios.bin': every value follows its option (see --help)\n"},
+      {{"--bios", "X", "bare.bin"},
+       "vantrelix: unexpected argument 'bare.bin': every value follows its option (see --help)\n"},
+      {{"--bios"}, "vantrelix: --bios needs a value (see --help)\n"},
+      {{"--net-slot"}, "vantrelix: --net-slot needs a value (see --help)\n"},
+      {{"--headless", "--unknown"}, "vantrelix: unknown option --unknown (see --help)\n"},
+      {{"--bios=x"}, "vantrelix: unknown option --bios=x (see --help)\n"},
+      {{"-h"}, "vantrelix: unknown option -h (see --help)\n"},
+  };
+  for (const Case &c : cases) {
     std::vector<std::string> args = c.args;
     Parsed p;
     parse(args, p);
-    SCOPED_TRACE(c.args.front());
-    EXPECT_EQ(p.state.bios_path, c.bios);
-    EXPECT_EQ(p.state.bios_on_command_line, c.on_command_line);
-    EXPECT_EQ(p.state.bios_given, c.on_command_line);
-    EXPECT_EQ(p.err, c.reported.empty() ? "" : kReported + c.reported + "\n");
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(p.code, 2);
+    EXPECT_EQ(p.err, c.message);
   }
+  g_headless = 0;
+}
+
+TEST(CommandLine, HelpListsEveryOptionOnALineOfItsOwn) {
+  std::vector<std::string> args = {"--headless", "--help", "--unknown"};
+  Parsed p;
+  parse(args, p);
+  EXPECT_EQ(p.code, 0);
+  EXPECT_EQ(p.err, "");
+  EXPECT_EQ(p.out.rfind("usage: gorbuzzle [options]\n", 0), 0u) << p.out;
+  for (const char *line :
+       {"\n  --bios FILE ", "\n  --game FILE ", "\n  --disc FILE ", "\n  --memcard-dir DIR ", "\n  --renderer NAME ",
+        "\n  --window-title TEXT ", "\n  --headless ", "\n  --launcher ", "\n  --no-launcher ", "\n  --debug-port PORT ",
+        "\n  --netplay ", "\n  --net-slot N ", "\n  --net-input-player N ", "\n  --net-bind ADDRESS ",
+        "\n  --net-peer ADDRESS ", "\n  --net-delay FRAMES ", "\n  --net-session-id N ", "\n  --verbose ",
+        "\n  --help "})
+    EXPECT_NE(p.out.find(line), std::string::npos) << line;
+  EXPECT_EQ(std::count(p.out.begin(), p.out.end(), '\n'), 20);
+  g_headless = 0;
+}
+
+TEST(CommandLine, PathsAreTakenFromTheCurrentFolder) {
+  std::vector<std::string> args = {"--bios", "roms/x.bin", "--game", "g.toml", "--bios", "/abs/y.bin"};
+  Parsed p;
+  parse(args, p);
+  EXPECT_EQ(p.code, -1);
+  EXPECT_EQ(p.state.bios_path, "/abs/y.bin"); // the last one wins
+  EXPECT_TRUE(p.state.bios_on_command_line && p.state.bios_given);
+  EXPECT_EQ(p.state.cli_game, from_here("g.toml"));
+  std::vector<std::string> none = {"--headless"};
+  Parsed q;
+  parse(none, q);
+  EXPECT_EQ(q.state.bios_path, "bios/SCPH1001.BIN");
+  EXPECT_FALSE(q.state.bios_on_command_line || q.state.bios_given);
+  g_headless = 0;
 }
 
 TEST(CommandLine, RendererNamesAndConsumedValues) {
@@ -67,10 +104,11 @@ TEST(CommandLine, RendererNamesAndConsumedValues) {
                                    "--memcard-dir", "cards", "--window-title", "T"};
   Parsed p;
   parse(args, p);
-  // "foo" and "bar" were consumed as values, not taken as a BIOS.
+  // "foo" and "bar" were consumed as values, not taken as arguments.
+  EXPECT_EQ(p.code, -1);
   EXPECT_EQ(p.state.renderer_override, 2);
   EXPECT_FALSE(p.state.bios_on_command_line);
-  EXPECT_STREQ(p.state.cli_game, "g.toml");
+  EXPECT_EQ(p.state.cli_game, from_here("g.toml"));
   EXPECT_STREQ(p.state.cli_disc, "d.cue");
   EXPECT_STREQ(p.state.cli_memcard_dir, "cards");
   EXPECT_STREQ(p.state.window_title_override, "T");
@@ -95,12 +133,13 @@ TEST(CommandLine, NetplayOptions) {
   EXPECT_EQ(p.state.net.input_delay, 0); // not a number
   EXPECT_EQ(p.state.net.session_id, 4000000000u);
 
-  std::vector<std::string> none = {"--net-slot"}; // no value: ignored, netplay stays off
+  std::vector<std::string> none = {"--headless"};
   Parsed q;
   parse(none, q);
   EXPECT_EQ(q.state.net.enabled, 0);
   EXPECT_EQ(q.state.net.input_delay, 2);
   EXPECT_STREQ(q.state.net.bind, "0.0.0.0:7777");
+  g_headless = 0;
 }
 
 TEST(CommandLine, AskingForNetplayFailsStartUp) {

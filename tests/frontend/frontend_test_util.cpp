@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/psx_verbose.h"
+
 namespace fe_test {
 
 std::vector<std::string> &recorded_calls() {
@@ -98,6 +100,9 @@ const StartupReceivers &recording_receivers() {
   };
   return r;
 }
+
+ScopedVerbose::ScopedVerbose() { plat_verbose_set(1); }
+ScopedVerbose::~ScopedVerbose() { plat_verbose_set(0); }
 
 ScopedCwd::ScopedCwd(const std::filesystem::path &dir) : old_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);

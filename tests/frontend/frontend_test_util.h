@@ -14,6 +14,12 @@ namespace fe_test {
 const StartupReceivers &recording_receivers();
 std::vector<std::string> &recorded_calls();
 
+// --verbose for a test's scope: the developer lines some tests read.
+struct ScopedVerbose {
+  ScopedVerbose();
+  ~ScopedVerbose();
+};
+
 class ScopedCwd {
  public:
   explicit ScopedCwd(const std::filesystem::path &dir);

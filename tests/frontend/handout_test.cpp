@@ -136,6 +136,7 @@ TEST(GameHandout, OverlayRegionFloorFromTextEndAndEnvironment) {
     const char *env;
     u32 floor;
   } cases[] = {{nullptr, 0x11000}, {"0x8000", 0x11000}, {"0x80098000", 0x98000}, {"", 0x11000}};
+  fe_test::ScopedVerbose verbose;
   for (const Case &c : cases) {
     psx_test::ScopedEnv env("PSX_OVERLAY_REGION_FLOOR",
                             c.env ? std::optional<std::string>(c.env) : std::nullopt);
@@ -183,7 +184,7 @@ TEST(SettingsHandout, PadHotkeysAreValidated) {
 
 TEST(SettingsHandout, VulkanFallsBackUnlessTheGameOffersIt) {
   const char kMessage[] = "vantrelix: settings requested Vulkan, but this game does not offer "
-                          "Vulkan in the launcher; using OpenGL.\n";
+                          "Vulkan; using OpenGL.\n";
   struct Case {
     int requested;
     bool offered;
@@ -228,7 +229,6 @@ TEST(SettingsFile, SyntaxErrorSetsTheFileAsideAndIgnoresEverything) {
   const auto path = dir / "settings.toml";
   const std::string broken = "[video]\nrenderer = 0\nscale = = 2\n";
   psx_test::write_file(path, broken);
-  psx_test::write_file(dir / "settings.toml.bad", "an older broken file");
   g_headless = 1;
   g_video_renderer = 1;
   StartupState st;
@@ -250,19 +250,42 @@ TEST(SettingsFile, SyntaxErrorSetsTheFileAsideAndIgnoresEverything) {
   g_headless = 0;
 }
 
+// With every name for a kept file taken, the broken file stays where it is
+// and the message says so.
 TEST(SettingsFile, FailedSetAsideNamesTheFileItself) {
   psx_test::TempDir dir;
   const auto path = dir / "settings.toml";
   psx_test::write_file(path, "[[[");
-  std::filesystem::create_directories(dir / "settings.toml.bad" /
-                                      "keep"); // rename cannot replace it
+  psx_test::write_file(dir / "settings.toml.bad", "kept");
+  for (int n = 2; n <= VantrelixV4::kMaxBrokenSettings; ++n)
+    psx_test::write_file(dir / ("settings.toml.bad." + std::to_string(n)), "kept");
   g_headless = 1;
   StartupState st;
   testing::internal::CaptureStderr();
   startup_load_user_settings(st, path, fe_test::recording_receivers());
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(psx_test::read_file(path), "[[[");
+  EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad"), "kept");
   EXPECT_NE(err.find("The broken file was left at:\n" + path.string() + "\n\n"), std::string::npos)
+      << err;
+  g_headless = 0;
+}
+
+// A second broken settings.toml at start-up is kept under a new name.
+TEST(SettingsFile, SecondBrokenFileAtStartUpKeepsTheFirst) {
+  psx_test::TempDir dir;
+  const auto path = dir / "settings.toml";
+  psx_test::write_file(dir / "settings.toml.bad", "the first [");
+  psx_test::write_file(path, "the second [");
+  g_headless = 1;
+  StartupState st;
+  testing::internal::CaptureStderr();
+  startup_load_user_settings(st, path, fe_test::recording_receivers());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad"), "the first [");
+  EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad.2"), "the second [");
+  EXPECT_NE(err.find("The broken file was preserved as:\n" + (dir / "settings.toml.bad.2").string()),
+            std::string::npos)
       << err;
   g_headless = 0;
 }

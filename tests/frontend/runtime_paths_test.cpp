@@ -55,17 +55,16 @@ protected:
   psx_test::TempDir work, exe;
 };
 
-TEST_F(RuntimePath, WorkingFolderWinsAndADifferentCopyIsNamed) {
+TEST_F(RuntimePath, TheProgramsCopyWinsAndADifferentOneIsNamed) {
   psx_test::write_file(work / "game.toml", "[game]\nname = \"work\"\n");
   psx_test::write_file(exe / "game.toml", "[game]\nname = \"exe\"\n");
   fe_test::ScopedCwd cwd(work.path());
   testing::internal::CaptureStderr();
   const fs::path found = resolve_runtime_path_in("game.toml", exe.path());
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(fs::equivalent(found, work / "game.toml"));
-  EXPECT_TRUE(found.is_absolute());
-  EXPECT_NE(err.find(found.string()), std::string::npos) << err;
-  EXPECT_NE(err.find((exe / "game.toml").string()), std::string::npos) << err;
+  EXPECT_EQ(found, exe / "game.toml");
+  EXPECT_NE(err.find("using " + found.string() + " beside the program; "), std::string::npos) << err;
+  EXPECT_NE(err.find((work / "game.toml").string() + " in the working folder differs"), std::string::npos) << err;
 
   psx_test::write_file(exe / "game.toml", "[game]\nname = \"work\"\n"); // the same bytes
   testing::internal::CaptureStderr();
@@ -73,12 +72,19 @@ TEST_F(RuntimePath, WorkingFolderWinsAndADifferentCopyIsNamed) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(RuntimePath, BesideTheExecutableThenAbove) {
-  fe_test::ScopedCwd cwd(work.path());
-  fs::create_directories(exe / "bin" / "x64");
+// Only the program's folder and the working folder: a game.toml in a folder
+// above either is somebody else's.
+TEST_F(RuntimePath, BesideTheExecutableThenTheWorkingFolderNeverAbove) {
+  fs::create_directories(work / "sub");
+  fe_test::ScopedCwd cwd(work / "sub");
+  fs::create_directories(exe / "bin");
   psx_test::write_file(exe / "game.toml", "");
+  psx_test::write_file(work / "game.toml", "");
   EXPECT_EQ(resolve_runtime_path_in("game.toml", exe.path()), exe / "game.toml");
-  EXPECT_EQ(resolve_runtime_path_in("game.toml", exe / "bin" / "x64"), exe / "game.toml");
+  EXPECT_EQ(resolve_runtime_path_in("game.toml", exe / "bin"), fs::path());
+  psx_test::write_file(work / "sub" / "game.toml", "");
+  EXPECT_TRUE(fs::equivalent(resolve_runtime_path_in("game.toml", exe / "bin"), work / "sub" / "game.toml"));
+  EXPECT_TRUE(resolve_runtime_path_in("game.toml", exe / "bin").is_absolute());
   EXPECT_EQ(resolve_runtime_path_in("other.toml", exe.path()), fs::path());
   EXPECT_EQ(resolve_runtime_path_in("", exe.path()), fs::path());
   EXPECT_EQ(resolve_runtime_path_in(nullptr, exe.path()), fs::path());

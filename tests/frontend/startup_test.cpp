@@ -45,6 +45,13 @@ TEST(Startup, BrokenGameConfigEndsStartUpBeforeTheSettings) {
   EXPECT_NE(r.err.find("vantrelix: failed to load --game " + path + ": "), std::string::npos)
       << r.err;
   EXPECT_EQ(g_lnch_settings_path, "untouched");
+
+  // Found rather than named: the message does not speak of --game.
+  fe_test::ScopedCwd cwd(dir.path());
+  StartupState found;
+  const StartupRun f = run(found, {"--headless"});
+  EXPECT_EQ(f.code, 1);
+  EXPECT_NE(f.err.find("vantrelix: failed to load " + path + ": "), std::string::npos) << f.err;
   g_headless = 0;
 }
 
@@ -56,28 +63,29 @@ TEST(Startup, WithoutGameConfigRunsToTheHandOver) {
   const fs::path cards = work / "state" / "cards";
   const StartupRun r = run(st, {"--headless", "--memcard-dir", cards.string()});
   EXPECT_EQ(r.code, -1) << r.err;
-  EXPECT_EQ(r.err.rfind("vantrelix: main() entered\n", 0), 0u);
+  EXPECT_EQ(r.err.find("main() entered"), std::string::npos) << "only with --verbose";
   EXPECT_TRUE(fs::is_directory(cards));
   EXPECT_EQ(st.memcard_dir, cards);
   EXPECT_EQ(g_active_config_path, nullptr);
   EXPECT_FALSE(st.game);
   EXPECT_FALSE(st.worker.joinable());
   EXPECT_EQ(r.out.find("loaded game config"), std::string::npos);
-  EXPECT_NE(r.out.find("vantrelix: CLI writable-state directory = " + cards.string() + "\n"),
-            std::string::npos);
+  EXPECT_EQ(r.out, "") << "a plain run prints no developer lines";
   g_headless = 0;
 }
 
 TEST(Startup, MemcardDirFromTheCommandLine) {
-  psx_test::TempDir exe;
+  psx_test::TempDir exe, work;
+  fe_test::ScopedCwd cwd(work.path());
   StartupState rel;
   rel.cli_memcard_dir = "saves/../cards";
   rel.card_path[0] = "/old/card1.mcd";
   testing::internal::CaptureStdout();
   EXPECT_TRUE(startup_apply_memcard_dir(rel, exe.path()));
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(rel.memcard_dir, exe / "cards"); // under the executable, not the working folder
-  EXPECT_TRUE(fs::is_directory(exe / "cards"));
+  EXPECT_EQ(rel.memcard_dir, work / "cards"); // as the user sees it from where they are
+  EXPECT_TRUE(fs::is_directory(work / "cards"));
+  EXPECT_FALSE(fs::exists(exe / "cards"));
   EXPECT_TRUE(rel.card_path[0].empty());
 
   psx_test::write_file(exe / "file", "");
@@ -111,6 +119,7 @@ TEST(Startup, GameOptionsBesideGameToml) {
 
   psx_test::write_file(dir / "game_options.toml",
                        "[[option]]\nname = \"sound\"\naddr = \"80010000\"\nsize = 1\nmax = 3\n");
+  fe_test::ScopedVerbose verbose;
   testing::internal::CaptureStdout();
   startup_game_options(st);
   // An id that would leave the card folder names no file outside it.

@@ -14,6 +14,7 @@
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn_fixture.h"
+#include "platform/psx_verbose.h"
 #include "tests/support/virtual_gamepad.h"
 
 namespace turn_test {
@@ -55,17 +56,22 @@ TEST_F(TurnTest, RewindKeyTogglesTheBrowserButNotOnRepeat) {
   EXPECT_EQ(fake_menus().calls, (Calls{"rewind_toggle"}));
 }
 
+// The debug line is for --verbose runs only; the on-screen note always shows.
 TEST_F(TurnTest, CtrlCActsOnEveryRepeat) {
-  testing::internal::CaptureStdout();
-  push_key(SDLK_c, KMOD_LCTRL, false);
-  push_key(SDLK_c, KMOD_LCTRL, true);
-  push_key(SDLK_c, KMOD_RCTRL, true);
-  push_key(SDLK_c, 0, false); // without Ctrl it is no hotkey
-  turn();
-  const std::string out = testing::internal::GetCapturedStdout();
-  const std::string line = "[DEBUG] Forzando reinserción de CD...\n";
-  EXPECT_EQ(out, line + line + line);
-  EXPECT_TRUE(osd_shows("CD reinsert"));
+  for (const u8 verbose : {0, 1}) {
+    plat_verbose_set(verbose);
+    testing::internal::CaptureStdout();
+    push_key(SDLK_c, KMOD_LCTRL, false);
+    push_key(SDLK_c, KMOD_LCTRL, true);
+    push_key(SDLK_c, KMOD_RCTRL, true);
+    push_key(SDLK_c, 0, false); // without Ctrl it is no hotkey
+    turn();
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string line = "[DEBUG] Forzando reinserción de CD...\n";
+    EXPECT_EQ(out, verbose ? line + line + line : "");
+    EXPECT_TRUE(osd_shows("CD reinsert"));
+  }
+  plat_verbose_set(0);
 }
 
 TEST_F(TurnTest, FullscreenTogglesOnlyOncePerHold) {

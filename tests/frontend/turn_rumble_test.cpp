@@ -100,8 +100,8 @@ TEST_F(TurnRumbleTest, ARefusalIsReportedOncePerPlayer) {
     for (size_t at = err.find(needle); at != std::string::npos; at = err.find(needle, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("vantrelix runtime: controller for slot 1 rejected rumble: "), 1) << err;
-  EXPECT_EQ(count("vantrelix runtime: controller for slot 2 rejected rumble: "), 1) << err;
+  EXPECT_EQ(count("vantrelix: controller for slot 1 rejected rumble: "), 1) << err;
+  EXPECT_EQ(count("vantrelix: controller for slot 2 rejected rumble: "), 1) << err;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "gpu/null/null_backend.h"
 #include "gpu/vk/vk_backend.h"
+#include "platform/psx_verbose.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,12 @@ TEST_F(RendererSelect, UnavailableBackEndsFallBackToSoftwareWithTheirMessage) {
   EXPECT_EQ(std::strlen(cases[0].message), 84u);
 }
 
+// The chosen table is a developer line (--verbose).
 TEST_F(RendererSelect, OpenGlTableIsOffered) {
+  EXPECT_EQ(select_and_capture(GR_OPENGL), "");
+  plat_verbose_set(1);
   EXPECT_EQ(select_and_capture(GR_OPENGL), "vantrelix: renderer = opengl (opengl)\n");
+  plat_verbose_set(0);
   EXPECT_EQ(gr_backend(), GR_OPENGL);
   EXPECT_STREQ(g_b->name, "opengl");
 }

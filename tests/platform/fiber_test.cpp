@@ -125,16 +125,22 @@ TEST(FiberDeathTest, ReturningEntryEndsTheProcess) {
       "fiber entry returned");
 }
 
+// Called through a pointer the optimiser cannot see through, and reading its
+// frame after the call, so every level keeps a frame of its own at -O2.
+uintptr_t stack_used_at_depth(int n);
+uintptr_t (*volatile s_deeper)(int) = stack_used_at_depth;
+
+__attribute__((noinline)) uintptr_t stack_used_at_depth(int n) {
+  volatile char pad[256];
+  pad[0] = (char)n;
+  const uintptr_t used = n == 0 ? plat_stack_used() : s_deeper(n - 1);
+  return used + (uintptr_t)(pad[0] & 0);
+}
+
 TEST(Stack, UsedGrowsWithDepth) {
   uintptr_t outer = plat_stack_used();
-  auto inner = [](auto &self, int n) -> uintptr_t {
-    volatile char pad[256];
-    pad[0] = (char)n;
-    if (n == 0) return plat_stack_used() + pad[0];
-    return self(self, n - 1);
-  };
   EXPECT_GT(outer, 0u);
-  EXPECT_GT(inner(inner, 8), outer + 8 * 256);
+  EXPECT_GT(stack_used_at_depth(8), outer + 8 * 256);
 }
 
 } // namespace

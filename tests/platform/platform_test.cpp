@@ -84,6 +84,25 @@ TEST(Paths, BareFileNames) {
   EXPECT_FALSE(plat_is_bare_file_name(nullptr));
 }
 
+TEST(Paths, DiagnosticsFolder) {
+  psx_test::TempDir dir;
+  char out[64];
+  EXPECT_EQ(plat_diag_path("trace.json", out, sizeof out), 10u); // the working directory
+  EXPECT_STREQ(out, "trace.json");
+  const std::string logs = (dir / "logs").string();
+  ASSERT_EQ(plat_diag_dir_set(logs.c_str()), 0);
+  char path[4096];
+  EXPECT_EQ(plat_diag_path("trace.json", path, sizeof path), logs.size() + 11);
+  EXPECT_EQ(std::string(path), logs + "/trace.json");
+  EXPECT_TRUE(fs::is_directory(logs)) << "made on first use";
+  EXPECT_EQ(plat_diag_path("../trace.json", path, sizeof path), 0u);
+  EXPECT_STREQ(path, "");
+  EXPECT_EQ(plat_diag_path("trace.json", out, 8), 0u) << "does not fit";
+  EXPECT_EQ(plat_diag_dir_set(std::string(5000, 'x').c_str()), -1);
+  EXPECT_EQ(plat_diag_path("t", path, sizeof path), logs.size() + 2) << "unchanged";
+  ASSERT_EQ(plat_diag_dir_set(""), 0);
+}
+
 class AtomicFile : public ::testing::Test {
  protected:
   psx_test::TempDir dir;

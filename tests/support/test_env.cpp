@@ -1,5 +1,7 @@
 #include "tests/support/test_env.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -34,6 +36,17 @@ TempDir::~TempDir() {
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+size_t replay_fuzz_corpus(const std::filesystem::path &dir, void (*entry)(const uint8_t *data, size_t size)) {
+  size_t n = 0;
+  for (const auto &e : std::filesystem::directory_iterator(dir)) {
+    const std::string bytes = read_file(e.path());
+    SCOPED_TRACE(e.path().filename().string());
+    entry(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
+    ++n;
+  }
+  return n;
 }
 
 std::string read_file(const std::filesystem::path &p) {

@@ -1,6 +1,8 @@
 // Test helpers shared by every suite.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +37,11 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Runs a fuzz target's entry on every file of its corpus folder (seeds and
+// the inputs it once failed on), so the suite keeps checking them without
+// clang. Returns the number of files.
+size_t replay_fuzz_corpus(const std::filesystem::path &dir, void (*entry)(const uint8_t *data, size_t size));
 
 // Whole-file helpers for fixtures.
 std::string read_file(const std::filesystem::path &p);

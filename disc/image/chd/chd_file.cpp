@@ -137,8 +137,10 @@ chd_error load_map(chd_file &f) {
   const uint64_t mapbytes = chd_be(mh, 4);
   if (!inside(f, hd.mapoffset + 16, mapbytes))
     return chd_fail(CHD_ERR_INVALID_FILE, "CHD map points past the end of the file");
-  // At least one bit per hunk; at most a type code and the widest fields.
-  if (uint64_t(hd.hunkcount) > 8 * mapbytes || mapbytes > 16ull * hd.hunkcount + 1024)
+  // Runs code hundreds of hunks in a few bits, so only an upper bound holds
+  // here (a type code and the widest fields per hunk); the decoder checks
+  // that the stream it consumes is there.
+  if (mapbytes > 16ull * hd.hunkcount + 1024)
     return chd_fail(CHD_ERR_INVALID_DATA, "corrupt CHD map: its size does not fit %u hunks", hd.hunkcount);
   bytes.resize(mapbytes);
   if (!read_at(f, hd.mapoffset + 16, bytes.data(), mapbytes))

@@ -129,6 +129,26 @@ TEST_F(MemcardFiles, FilesThatAreNoCardAreRefusedAndLeftUntouched) {
   EXPECT_EQ(s.valid, 0u) << "a larger file is no card image";
 }
 
+// A pipe or a folder in a card's place is refused at once (opening a pipe
+// would wait for a writer for ever) and stays what it was.
+TEST_F(MemcardFiles, PipesAndFoldersAreNoCards) {
+  ASSERT_EQ(mkfifo(card_path(1).c_str(), 0600), 0);
+  fs::create_directory(card_path(2));
+  bind();
+  for (int port = 0; port < 2; ++port) {
+    EXPECT_EQ(memcard_is_present(port), 0);
+    EXPECT_NE(std::strstr(memcard_problem(port), port ? "is a folder, not a file" : "is a pipe, socket or device"),
+              nullptr)
+        << memcard_problem(port);
+  }
+  EXPECT_EQ(memcard_flush_all(), 0);
+  EXPECT_TRUE(fs::is_fifo(card_path(1)));
+  EXPECT_TRUE(fs::is_directory(card_path(2)));
+  MemcardSummary s;
+  ASSERT_EQ(memcard_summary_path(card_path(1).c_str(), &s), 0);
+  EXPECT_EQ(s.exists, 0u);
+}
+
 // A card file that exists but cannot be read is never replaced by a blank
 // card: the slot stays empty and the file (or the link to it) stays.
 TEST_F(MemcardFiles, UnreadableCardFileIsNeverReplaced) {

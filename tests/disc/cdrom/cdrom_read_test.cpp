@@ -3,6 +3,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"
+#include "disc/image/chd/chd_ecc.h"
 #include "tests/disc/cdrom/cdrom_read_fixture.h"
 #include "tests/support/disc_builder.h"
 
@@ -150,7 +151,9 @@ TEST_F(CdromRead, UserDataComesFromTheOffsetOfTheSectorMode) {
   }
 }
 
-TEST_F(CdromRead, CookedImageInWholeSectorModeGetsAMadeUpHeader) {
+// A 2,048-byte image holds the user data of Mode 2 Form 1 sectors: whole
+// sectors are rebuilt around it, header, subheader, EDC and ECC included.
+TEST_F(CdromRead, CookedImageInWholeSectorModeGetsTheRebuiltSector) {
   psx_test::DiscBuilder disc;
   disc.min_sectors(40);
   const Bytes cooked = disc.cooked();
@@ -158,9 +161,15 @@ TEST_F(CdromRead, CookedImageInWholeSectorModeGetsAMadeUpHeader) {
   start_read(16, 0x20); // 00:02:16
   ASSERT_NE(run_until_irq(2000000), 0u);
   const Bytes fifo = read_data_fifo();
-  ASSERT_EQ(fifo.size(), 2060u);
-  EXPECT_EQ(Bytes(fifo.begin(), fifo.begin() + 12), (Bytes{0x00, 0x02, 0x16, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_TRUE(std::equal(fifo.begin() + 12, fifo.end(), cooked.begin() + 16 * psx_test::kCookedSector));
+  ASSERT_EQ(fifo.size(), 2340u);
+  EXPECT_EQ(Bytes(fifo.begin(), fifo.begin() + 12), (Bytes{0x00, 0x02, 0x16, 0x02, 0, 0, 8, 0, 0, 0, 8, 0}));
+  EXPECT_TRUE(std::equal(fifo.begin() + 12, fifo.begin() + 12 + 2048, cooked.begin() + 16 * psx_test::kCookedSector));
+  Bytes raw(12, 0);
+  raw.insert(raw.end(), fifo.begin(), fifo.end());
+  std::copy(g_chd_cd_sync, g_chd_cd_sync + 12, raw.begin());
+  EXPECT_TRUE(chd_ecc_verify(raw.data()));
+  const uint32_t edc = chd_edc(raw.data() + 16, 2056);
+  EXPECT_EQ(raw[2072] | raw[2073] << 8 | raw[2074] << 16 | uint32_t(raw[2075]) << 24, edc);
 }
 
 TEST_F(CdromRead, RealTimeAudioSectorIsDroppedOnlyUnderTheFilter) {

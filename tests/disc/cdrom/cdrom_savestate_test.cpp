@@ -137,8 +137,8 @@ TEST_F(CdromSavestate, ProbeLogsTheClampOfAFarSeek) {
   testing::internal::CaptureStderr();
   cdrom_accelerate_after_savestate();
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cdrom: savestate clamped pending cmd=0x15 delay 1800336 -> 4096\n"), std::string::npos) << err;
-  EXPECT_NE(err.find("cdrom: savestate boost armed for 180 vblanks (delay cap 4096)\n"), std::string::npos);
+  EXPECT_NE(err.find("vantrelix: cdrom: savestate clamped pending cmd=0x15 delay 1800336 -> 4096\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("vantrelix: cdrom: savestate boost armed for 180 vblanks (delay cap 4096)\n"), std::string::npos);
   EXPECT_EQ(run_until_irq(10000), 100u + 4096);
   EXPECT_EQ(irq_flag(), 2);
 }

@@ -179,8 +179,11 @@ TEST(ChdFile, BadFilesGiveClearErrors) {
     if (c.bytes) patch_be(p, c.at, c.value, c.bytes);
     EXPECT_EQ(open_status(p), c.want) << chd_last_error();
     EXPECT_NE(std::string(chd_last_error()).find(c.says), std::string::npos) << chd_last_error();
+    // The player's message carries the same reason.
     PS1::ISOReader r;
     EXPECT_FALSE(r.Open(p.string()));
+    EXPECT_EQ(r.OpenError().rfind("The CHD image \"bad.chd\" cannot be used: ", 0), 0u) << r.OpenError();
+    EXPECT_NE(r.OpenError().find(c.says), std::string::npos) << r.OpenError();
   }
   EXPECT_EQ(open_status(disc.dir / "missing.chd"), CHD_ERR_FILE_NOT_FOUND);
   EXPECT_EQ(chd_open(nullptr, nullptr), CHD_ERR_INVALID_PARAMETER);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -182,6 +183,29 @@ TEST(ChdImage, CookedMode1TrackFromAnIso) {
   EXPECT_EQ(q[0], 0x41);
 }
 
+// A run codes hundreds of equal hunks in a few bits: a disc of thousands of
+// identical sectors has a map of far less than one bit per hunk, and opens.
+TEST(ChdImage, LongRunsOfEqualHunksOpen) {
+  TempDir dir;
+  constexpr uint32_t kSectors = 10049;  // 1,257 hunks of 8 frames
+  Bytes image = audio_sectors(20, 3);
+  image.resize(size_t(kSectors) * kRawSector, 0x5A);
+  write_bytes(dir / "a.bin", image);
+  write_file(dir / "a.cue", "FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+  ASSERT_TRUE(make_chd(dir / "a.cue", dir / "a.chd", ""));
+  const uint64_t mapbytes = read_be(dir / "a.chd", read_be(dir / "a.chd", 40, 8), 4);
+  ASSERT_LT(mapbytes * 8, 1257u) << "the fixture must code runs";
+
+  PS1::ISOReader r;
+  ASSERT_TRUE(r.Open((dir / "a.chd").string())) << chd_last_error();
+  ASSERT_EQ(r.GetSectorCount(), kSectors);
+  uint8_t s[kRawSector];
+  for (uint32_t lba = 0; lba < kSectors; ++lba) {
+    ASSERT_TRUE(r.ReadRawSector(lba, s)) << lba;
+    ASSERT_EQ(std::memcmp(s, image.data() + size_t(lba) * kRawSector, kRawSector), 0) << lba;
+  }
+}
+
 // An unstored pregap (a PREGAP command) reads as zeros and moves later
 // tracks; a stored one (INDEX 00) keeps the frames contiguous.
 TEST(ChdImage, PregapsStoredAndNot) {
@@ -229,6 +253,40 @@ TEST(ChdImage, PregapsStoredAndNot) {
     ASSERT_TRUE(r.ReadRawSector(lba, s));
     ASSERT_EQ(std::memcmp(s, image.data() + size_t(lba - 150) * kRawSector, kRawSector), 0) << lba;
   }
+
+  // The sheet itself lays the disc out the same way: the PREGAP is silence
+  // the file does not hold.
+  PS1::ISOReader cue;
+  ASSERT_TRUE(cue.Open((dir / "a.cue").string())) << cue.OpenError();
+  ASSERT_EQ(cue.GetSectorCount(), r.GetSectorCount());
+  for (int t = 1; t <= 3; ++t) {
+    EXPECT_EQ(cue.TrackStartLBA(t), r.TrackStartLBA(t)) << t;
+    EXPECT_EQ(cue.TrackPregapLBA(t), r.TrackPregapLBA(t)) << t;
+  }
+  uint8_t c[kRawSector], user[kCookedSector];
+  for (uint32_t lba = 0; lba < 1000; ++lba) {
+    ASSERT_TRUE(cue.ReadRawSector(lba, c));
+    ASSERT_TRUE(r.ReadRawSector(lba, s));
+    ASSERT_EQ(std::memcmp(c, s, kRawSector), 0) << lba;
+  }
+  ASSERT_TRUE(cue.ReadSector(400, user));
+  EXPECT_EQ(std::count(user, user + kCookedSector, 0), long(kCookedSector));
+}
+
+// A PREGAP on the first track is the two seconds before LBA 0 that disc
+// time already counts: the data stays where the drive looks for it.
+TEST(ChdImage, PregapOfTheFirstTrackMovesNothing) {
+  TempDir dir;
+  DiscBuilder disc("FIRST");
+  disc.min_sectors(40);
+  write_bytes(dir / "a.bin", disc.raw());
+  write_file(dir / "a.cue", "FILE \"a.bin\" BINARY\n  TRACK 01 MODE2/2352\n    PREGAP 00:02:00\n"
+                            "    INDEX 01 00:00:00\n");
+  PS1::ISOReader r;
+  ASSERT_TRUE(r.Open((dir / "a.cue").string()));
+  EXPECT_EQ(r.GetSectorCount(), 40u);
+  EXPECT_EQ(r.TrackStartLBA(1), 0u);
+  EXPECT_EQ(r.GetVolumeID(), "FIRST");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "disc/image/cue_sheet.h"
+#include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -119,11 +120,51 @@ TEST(CueSheet, UnreadableSheetAndOversizedLines) {
   EXPECT_FALSE(s.files[0].exists);
 }
 
-TEST(CueSheet, HugeIndexFieldsDoNotOverflow) {
+// Sheets that are wrong in themselves are refused with the reason, whatever
+// their files hold.
+TEST(CueSheet, BrokenSheetsNameTheirFault) {
   TempDir dir;
-  const CueSheet s = parse_text(dir, "FILE a.bin BINARY\n TRACK 1 MODE1/2352\n"
-                                     " INDEX 01 9223372036854775807:99999999999:-5\n");
-  ASSERT_EQ(s.tracks.size(), 1u);  // a number, however wrong; the reader bounds it
+  write_file(dir / "a.bin", "x");
+  const std::string head = "FILE \"a.bin\" BINARY\n";
+  std::string hundred = head;
+  for (int t = 1; t <= 100; ++t)
+    hundred += "  TRACK " + std::to_string((t - 1) % 99 + 1) + " AUDIO\n    INDEX 01 " +
+               psx_test::msf_text(uint32_t(t) * 10) + "\n";
+  struct Case {
+    std::string text;
+    const char *error;
+  };
+  const Case cases[] = {
+      {hundred, "names more than 99 tracks."},
+      {head + " TRACK 100 AUDIO\n INDEX 01 00:00:00\n", "has track number 100; track numbers run from 1 to 99."},
+      {head + " TRACK 1 MODE1/2352\n INDEX 01 9223372036854775807:99999999999:-5\n",
+       "gives track 1 the time 9223372036854775807:99999999999:-5, which is not a position on a disc "
+       "(mm:ss:ff, up to 99:59:74)."},
+      {head + " TRACK 1 AUDIO\n INDEX 01 00:60:00\n", "gives track 1 the time 00:60:00, which is not a position"},
+      {head + " TRACK 1 AUDIO\n PREGAP 00:02:75\n INDEX 01 00:00:00\n", "gives track 1 the time 00:02:75"},
+      {head + " TRACK 1 AUDIO\n INDEX 00 00:03:00\n INDEX 01 00:02:00\n",
+       "puts the INDEX 01 of track 1 before its INDEX 00."},
+      {head + " TRACK 1 AUDIO\n INDEX 01 00:05:00\n TRACK 2 AUDIO\n INDEX 01 00:04:00\n",
+       "puts track 2 at or before the start of track 1 in the same file (positions in a file must increase)."},
+      {head + " TRACK 1 MODE2/2352\n INDEX 01 00:00:00\n TRACK 2 MODE1/2048\n INDEX 01 00:04:00\n",
+       "mixes sector sizes in a.bin (track 2)."},
+      {head + " TRACK 1 CDG\n INDEX 01 00:00:00\n",
+       "gives track 1 the mode CDG, which is not one of AUDIO, MODE1/2352, MODE2/2352, MODE1/2048 and "
+       "MODE2/2336."},
+  };
+  for (const Case &c : cases) {
+    const CueSheet s = parse_text(dir, c.text);
+    EXPECT_EQ(s.error.rfind(c.error, 0), 0u) << s.error;
+    EXPECT_FALSE(s.usable());
+    EXPECT_EQ(s.problem(dir / "disc.cue").rfind(std::string("The cue sheet \"disc.cue\" ") + c.error, 0), 0u);
+  }
+  // Tracks in separate files start again at the file's beginning.
+  const CueSheet two = parse_text(dir, head + " TRACK 1 MODE2/2352\n INDEX 01 00:00:00\n" + head +
+                                           " TRACK 2 AUDIO\n PREGAP 00:02:00\n INDEX 01 00:00:00\n");
+  EXPECT_EQ(two.error, "");
+  ASSERT_EQ(two.tracks.size(), 2u);
+  EXPECT_EQ(two.tracks[1].pregap, 150u);
+  EXPECT_EQ(two.tracks[0].pregap, 0u);
 }
 
 TEST(CueSheet, ResolvesCaseAndBackslashes) {

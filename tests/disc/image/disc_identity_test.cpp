@@ -97,7 +97,7 @@ TEST(DiscIdentity, MissingImage) {
   TempDir dir;
   const DiscIdentity id = identify(dir / "none.bin");
   EXPECT_FALSE(id.opened || id.toc_ok);
-  EXPECT_EQ(id.error, "Could not open the disc image or its CUE-referenced BIN file.");
+  EXPECT_EQ(id.error, "\"none.bin\" is missing.");
   EXPECT_FALSE(id.netplay_ok);
   write_file(dir / "gone.cue", "FILE \"gone.bin\" BINARY\n");
   EXPECT_EQ(identify(dir / "gone.cue").error,

@@ -87,6 +87,10 @@ TEST(DiscPath, CueWithoutFallbackExplainsWhy) {
   write_bytes(dir / "a.wav", Bytes(100, 0));
   write_file(dir / "gone.cue", "FILE \"a.bin\" BINARY\nFILE \"b.bin\" BINARY\n");
   write_file(dir / "empty.cue", "REM nothing here\n");
+  // A sheet wrong in itself does not fall back to the track file beside it.
+  write_bytes(dir / "backwards.bin", Bytes(kRawSector * 10, 0));
+  write_file(dir / "backwards.cue", "FILE \"backwards.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:05\n"
+                                    "  TRACK 02 AUDIO\n    INDEX 01 00:00:02\n");
   const struct {
     const char *cue;
     const char *message;
@@ -97,6 +101,8 @@ TEST(DiscPath, CueWithoutFallbackExplainsWhy) {
       {"gone.cue", "The cue sheet \"gone.cue\" references files that are not next to it: \"a.bin\", \"b.bin\"."},
       {"empty.cue", "The cue sheet \"empty.cue\" names no FILE."},
       {"unread.cue", "The cue sheet \"unread.cue\" could not be read."},
+      {"backwards.cue", "The cue sheet \"backwards.cue\" puts track 2 at or before the start of track 1 in the "
+                        "same file (positions in a file must increase)."},
   };
   for (const auto &c : cases) {
     const auto r = resolve_disc_path(dir / c.cue);

@@ -1,3 +1,5 @@
+#include "disc/image/chd/chd_ecc.h"
+#include "disc/image/disc_identity.h"
 #include "disc/image/iso.h"
 #include "disc/image/iso_reader.h"
 #include "tests/support/disc_builder.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace psx_test;
 
@@ -21,17 +24,111 @@ TEST(ISOReader, SectorSizeFromFileSize) {
   PS1::ISOReader r;
   ASSERT_TRUE(r.Open(path_str(dir, "odd.iso")));
   EXPECT_EQ(r.GetSectorCount(), 1u);
+  EXPECT_EQ(r.OpenError(), "");
   uint8_t raw[kRawSector];
-  EXPECT_FALSE(r.ReadRawSector(0, raw));  // cooked images have no raw sectors
   ASSERT_TRUE(r.Open(path_str(dir, "raw.bin")));
   EXPECT_EQ(r.GetSectorCount(), 3u);
   EXPECT_TRUE(r.ReadRawSector(2, raw));
   EXPECT_FALSE(r.ReadRawSector(3, raw));
   EXPECT_FALSE(r.Open(path_str(dir, "empty.bin")));
   EXPECT_FALSE(r.IsOpen());
+  EXPECT_EQ(r.OpenError(), "\"empty.bin\" holds no whole sector.");
   EXPECT_FALSE(r.Open(path_str(dir, "missing.bin")));
-  EXPECT_FALSE(r.Open(dir.path().string()));  // a folder is no image
+  EXPECT_EQ(r.OpenError(), "\"missing.bin\" is missing.");
   EXPECT_EQ(r.GetSectorCount(), 0u);
+}
+
+// Things that are not files are refused before anything opens them: a pipe
+// would keep the open waiting for a writer.
+TEST(ISOReader, FoldersPipesAndDevicesAreNoImages) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "pipe.bin").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.iso");
+  write_file(dir / "pipe.cue", "FILE \"pipe.bin\" BINARY\n TRACK 01 MODE2/2352\n INDEX 01 00:00:00\n");
+  const struct {
+    std::string path;
+    const char *error;
+  } cases[] = {
+      {path_str(dir, "pipe.bin"), "\"pipe.bin\" is a pipe, socket or device, not a file."},
+      {"/dev/zero", "\"zero\" is a pipe, socket or device, not a file."},
+      {path_str(dir, "folder.iso"), "\"folder.iso\" is a folder, not a file."},
+      {path_str(dir, "pipe.cue"), "The cue sheet \"pipe.cue\" references files that are not next to it: \"pipe.bin\"."},
+  };
+  for (const auto &c : cases) {
+    PS1::ISOReader r;
+    EXPECT_FALSE(r.Open(c.path)) << c.path;
+    EXPECT_EQ(r.OpenError(), c.error);
+  }
+}
+
+// A plain 2,048-byte image holds the user data of Mode 2 Form 1 sectors;
+// raw reads get the whole sector back, subheader, EDC and ECC rebuilt.
+TEST(ISOReader, CookedImageAnswersRawReads) {
+  TempDir dir;
+  DiscBuilder disc;
+  disc.system_cnf("cdrom:\\SLES_123.45;1").min_sectors(30);
+  write_bytes(dir / "d.iso", disc.cooked());
+  const Bytes raw = disc.raw();  // sync, header, subheader, data and EDC; ECC left zero
+  PS1::ISOReader r;
+  ASSERT_TRUE(r.Open(path_str(dir, "d.iso")));
+  uint8_t s[kRawSector];
+  for (uint32_t lba = 0; lba < 30; ++lba) {
+    ASSERT_TRUE(r.ReadRawSector(lba, s));
+    ASSERT_EQ(std::memcmp(s, raw.data() + size_t(lba) * kRawSector, 2076), 0) << lba;
+    ASSERT_TRUE(chd_ecc_verify(s)) << lba;
+  }
+}
+
+// MODE1/2048 and MODE2/2336 tracks are read with their own sector size; raw
+// reads put back what the file leaves out.
+TEST(ISOReader, CueTracksOfCookedSectorSizes) {
+  TempDir dir;
+  DiscBuilder disc;
+  disc.system_cnf("cdrom:\\SLES_123.45;1").min_sectors(40);
+  const Bytes cooked = disc.cooked(), raw = disc.raw();
+  Bytes mode2;  // each raw sector without its sync and header
+  for (size_t i = 0; i < 40; ++i)
+    mode2.insert(mode2.end(), raw.begin() + i * kRawSector + 16, raw.begin() + (i + 1) * kRawSector);
+  write_bytes(dir / "m1.iso", cooked);
+  write_bytes(dir / "m2.bin", mode2);
+  write_file(dir / "m1.cue", "FILE \"m1.iso\" BINARY\n TRACK 01 MODE1/2048\n INDEX 01 00:00:00\n");
+  write_file(dir / "m2.cue", "FILE \"m2.bin\" BINARY\n TRACK 01 MODE2/2336\n INDEX 01 00:00:00\n");
+  PS1::ISOReader m1, m2;
+  ASSERT_TRUE(m1.Open(path_str(dir, "m1.cue"))) << m1.OpenError();
+  ASSERT_TRUE(m2.Open(path_str(dir, "m2.cue"))) << m2.OpenError();
+  ASSERT_EQ(m1.GetSectorCount(), 40u);
+  ASSERT_EQ(m2.GetSectorCount(), 40u);
+  EXPECT_EQ(m2.GetVolumeID(), "TESTDISC");
+  for (const char *cue : {"m1.cue", "m2.cue"}) {
+    const VantrelixV4::DiscIdentity id = VantrelixV4::identify_disc(dir / cue, "SLES-12345", 0, false, false, nullptr);
+    EXPECT_TRUE(id.has_iso9660 && id.expected_id_match) << cue << ": " << id.error;
+  }
+  uint8_t user[kCookedSector], s[kRawSector];
+  for (uint32_t lba = 0; lba < 40; ++lba) {
+    for (PS1::ISOReader *r : {&m1, &m2}) {
+      ASSERT_TRUE(r->ReadSector(lba, user));
+      ASSERT_EQ(std::memcmp(user, cooked.data() + size_t(lba) * kCookedSector, kCookedSector), 0) << lba;
+    }
+    ASSERT_TRUE(m2.ReadRawSector(lba, s));
+    ASSERT_EQ(std::memcmp(s, raw.data() + size_t(lba) * kRawSector, kRawSector), 0) << lba;
+    ASSERT_TRUE(m1.ReadRawSector(lba, s));
+    ASSERT_EQ(s[15], 1) << "a Mode 1 header";
+    ASSERT_EQ(std::memcmp(s, raw.data() + size_t(lba) * kRawSector, 15), 0) << "sync and time";
+    ASSERT_EQ(std::memcmp(s + 16, cooked.data() + size_t(lba) * kCookedSector, kCookedSector), 0) << lba;
+    ASSERT_EQ(s[2064] | s[2065] << 8 | s[2066] << 16 | uint32_t(s[2067]) << 24, chd_edc(s, 2064)) << lba;
+    ASSERT_TRUE(chd_ecc_verify(s)) << lba;
+  }
+}
+
+TEST(ISOReader, IndexBeyondTheEndOfItsFile) {
+  TempDir dir;
+  write_bytes(dir / "a.bin", audio_sectors(100));
+  write_file(dir / "a.cue", "FILE \"a.bin\" BINARY\n TRACK 01 AUDIO\n INDEX 01 00:00:00\n"
+                            " TRACK 02 AUDIO\n INDEX 01 00:01:25\n");  // frame 100: one past the end
+  PS1::ISOReader r;
+  EXPECT_FALSE(r.Open(path_str(dir, "a.cue")));
+  EXPECT_EQ(r.OpenError(), "The cue sheet \"a.cue\" puts the INDEX 01 of track 2 at 00:01:25, beyond the end of "
+                           "\"a.bin\" (100 sectors).");
 }
 
 TEST(ISOReader, CookedAndRawImagesServeTheSameUserData) {
