@@ -245,12 +245,16 @@ void glb_draw_flat_triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint
   clear_triangle_flags();
 }
 
-void glb_draw_gouraud_triangle(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int x2,
-                               int y2, uint16_t c2) {
+static uint16_t to15(uint32_t c) {
+  return uint16_t(((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00));
+}
+
+void glb_draw_gouraud_triangle(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1, int x2,
+                               int y2, uint32_t c2) {
   if (glb_software_draws()) sw_draw_gouraud_triangle(x0, y0, c0, x1, y1, c1, x2, y2, c2);
   if (!g_gl_raster_ok) return;
   const int xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
-  const uint16_t cs[3] = {c0, c1, c2};
+  const uint16_t cs[3] = {to15(c0), to15(c1), to15(c2)};
   geo_triangle(triangle_corners(xs, ys), cs);
   clear_triangle_flags();
 }
@@ -331,10 +335,10 @@ void glb_draw_line(int x0, int y0, int x1, int y1, uint16_t colour) {
   geo_line(x0, y0, colour, x1, y1, colour);
 }
 
-void glb_draw_shaded_line(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1) {
+void glb_draw_shaded_line(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1) {
   if (glb_software_draws()) sw_draw_shaded_line(x0, y0, c0, x1, y1, c1);
   if (!g_gl_raster_ok) return;
-  geo_line(x0, y0, c0, x1, y1, c1);
+  geo_line(x0, y0, to15(c0), x1, y1, to15(c1));
 }
 
 } // extern "C"

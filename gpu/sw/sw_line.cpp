@@ -70,8 +70,12 @@ void sw_draw_line(int x0, int y0, int x1, int y1, uint16_t colour) {
   walk(x0, y0, colour, x1, y1, colour, 0);
 }
 
-void sw_draw_shaded_line(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1) {
-  walk(x0, y0, c0, x1, y1, c1, 1);
+static uint16_t to15(uint32_t c) {
+  return uint16_t(((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00));
+}
+
+void sw_draw_shaded_line(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1) {
+  walk(x0, y0, to15(c0), x1, y1, to15(c1), 1);
 }
 
 } // extern "C"

@@ -85,10 +85,6 @@ void draw(const SwVertex v[3], const TriCall &c) {
 
 SwVertex at(int x, int y) { return SwVertex{x, y, 0, 0, 0, 0, 0}; }
 
-SwVertex from15(int x, int y, uint16_t c) {
-  return SwVertex{x, y, 0, 0, c & 31, (c >> 5) & 31, (c >> 10) & 31};
-}
-
 SwVertex from24(int x, int y, int u, int v, uint32_t c) {
   return SwVertex{x, y, u, v, int((c >> 3) & 31), int((c >> 11) & 31), int((c >> 19) & 31)};
 }
@@ -102,9 +98,10 @@ void sw_draw_flat_triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint1
   draw(v, TriCall{0, colour, 0, 0, 0, 0});
 }
 
-void sw_draw_gouraud_triangle(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int x2,
-                              int y2, uint16_t c2) {
-  const SwVertex v[3] = {from15(x0, y0, c0), from15(x1, y1, c1), from15(x2, y2, c2)};
+void sw_draw_gouraud_triangle(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1, int x2,
+                              int y2, uint32_t c2) {
+  const SwVertex v[3] = {from24(x0, y0, 0, 0, c0), from24(x1, y1, 0, 0, c1),
+                         from24(x2, y2, 0, 0, c2)};
   draw(v, TriCall{1, 0, 0, 0, 0, 0});
 }
 

@@ -135,24 +135,25 @@ TEST_F(Draw, AFullScreenMonoQuadIsARectangleWhateverTheDrawArea) {
 
 TEST_F(Draw, ShadedAndTexturedTrianglesCarryTheirColours) {
   open_draw_area();
-  gp0({0x300000F8u, xy(0, 0), 0x00F800u, xy(20, 0), 0xF80000u, xy(0, 20)});
+  gp0({0x300000FCu, xy(0, 0), 0x00FC00u, xy(20, 0), 0xFC0000u, xy(0, 20)});
   gp0({0x35102030u, xy(0, 0), uv(1, 2, kClut), 0x405060u, xy(20, 0), uv(3, 4, kPage), 0x708090u,
        xy(0, 20), uv(5, 6)});
-  EXPECT_EQ(draws(), (std::vector<GrCall>{
-                         call("draw_gouraud_triangle", {0, 0, 0x1F, 20, 0, 0x3E0, 0, 20, 0x7C00}),
-                         call("draw_shaded_textured_triangle",
-                              {0, 0, 1, 2, 0x102030, 20, 0, 3, 4, 0x405060, 0, 20, 5, 6, 0x708090,
-                               512, 480, (int)kPage, 1}),
-                     }));
+  EXPECT_EQ(
+      draws(),
+      (std::vector<GrCall>{
+          call("draw_gouraud_triangle", {0, 0, 0xFC, 20, 0, 0xFC00, 0, 20, 0xFC0000}),
+          call("draw_shaded_textured_triangle", {0, 0, 1, 2, 0x102030, 20, 0, 3, 4, 0x405060, 0, 20,
+                                                 5, 6, 0x708090, 512, 480, (int)kPage, 1}),
+      }));
 }
 
 TEST_F(Draw, AShadedQuadIsTrianglesAThenB) {
   open_draw_area();
-  gp0({0x380000F8u, xy(0, 0), 0x00F800u, xy(20, 0), 0xF80000u, xy(0, 20), 0xF8F8F8u, xy(20, 20)});
+  gp0({0x380000FCu, xy(0, 0), 0x00FC00u, xy(20, 0), 0xFC0000u, xy(0, 20), 0xFCFCFCu, xy(20, 20)});
   EXPECT_EQ(draws(),
             (std::vector<GrCall>{
-                call("draw_gouraud_triangle", {0, 0, 0x1F, 20, 0, 0x3E0, 0, 20, 0x7C00}),
-                call("draw_gouraud_triangle", {0, 20, 0x7C00, 20, 0, 0x3E0, 20, 20, 0x7FFF}),
+                call("draw_gouraud_triangle", {0, 0, 0xFC, 20, 0, 0xFC00, 0, 20, 0xFC0000}),
+                call("draw_gouraud_triangle", {0, 20, 0xFC0000, 20, 0, 0xFC00, 20, 20, 0xFCFCFC}),
             }));
 }
 
@@ -234,11 +235,11 @@ TEST_F(Draw, LinesGetTheOffsetAndTheSizeLimit) {
   gp0({0xE5000000u | 1u << 11 | 2u});
   gp0({0x40000000u | kWhite, xy(0, 0), xy(1023, 5)});
   gp0({0x40000000u | kWhite, xy(512, 0), xy(-512, 5)}); // dx = -1024
-  gp0({0x500000F8u, xy(0, 0), 0xF80000u, xy(10, 511)});
-  gp0({0x500000F8u, xy(0, 0), 0xF80000u, xy(10, -512)}); // dy = -512
+  gp0({0x500000FCu, xy(0, 0), 0xFC0000u, xy(10, 511)});
+  gp0({0x500000FCu, xy(0, 0), 0xFC0000u, xy(10, -512)}); // dy = -512
   EXPECT_EQ(draws(), (std::vector<GrCall>{
                          call("draw_line", {2, 1, 1025, 6, 0x7FFF}),
-                         call("draw_shaded_line", {2, 1, 0x1F, 12, 512, 0x7C00}),
+                         call("draw_shaded_line", {2, 1, 0xFC, 12, 512, 0xFC0000}),
                      }));
 }
 

@@ -36,10 +36,10 @@ TEST_F(SwLine, StepTable) {
 }
 
 TEST_F(SwLine, ShadedStepsEachChannelAndClearsBit15) {
-  sw_draw_shaded_line(0, 0, 0x8000, 31, 0, rgb(31, 0, 0));
+  sw_draw_shaded_line(0, 0, 0, 31, 0, 0xF8);
   for (int k = 0; k <= 31; ++k) EXPECT_EQ(at(k, 0), rgb(k, 0, 0)) << k;
   // Falling channels truncate towards the start colour.
-  sw_draw_shaded_line(0, 2, rgb(0, 31, 10), 0, 4, rgb(0, 0, 0));
+  sw_draw_shaded_line(0, 2, 0x50F800, 0, 4, 0);
   EXPECT_EQ(at(0, 2), rgb(0, 31, 10));
   EXPECT_EQ(at(0, 3), rgb(0, 16, 5));
   EXPECT_EQ(at(0, 4), rgb(0, 0, 0));

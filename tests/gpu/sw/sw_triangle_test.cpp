@@ -79,10 +79,10 @@ TEST_F(SwTriangle, GouraudStaysInsideTheVertexColours) {
   for (int n = 0; n < 30; ++n) {
     std::fill(vram.begin(), vram.end(), 0);
     int c[3][3];
-    uint16_t col[3];
+    uint32_t col[3];
     for (int i = 0; i < 3; ++i) {
       for (int k = 0; k < 3; ++k) c[i][k] = n == 0 ? 31 : ch(rng);
-      col[i] = rgb(c[i][0], c[i][1], c[i][2]) | 0x8000; // bit 15 is not stored
+      col[i] = uint32_t(c[i][0] << 3 | c[i][1] << 11 | c[i][2] << 19);
     }
     sw_draw_gouraud_triangle(pos(rng), pos(rng), col[0], pos(rng), pos(rng), col[1], pos(rng),
                              pos(rng), col[2]);
