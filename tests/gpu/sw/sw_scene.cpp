@@ -14,8 +14,11 @@ constexpr int kPage4 = 8, kPage8 = 9, kPage15 = 10;
 constexpr int kClutY = 480;
 
 uint16_t rgb(int r, int g, int b) { return uint16_t(r | g << 5 | b << 10); }
-// The 24-bit colour of 5-bit channels.
-uint32_t rgb24(int r, int g, int b) { return uint32_t(r << 3 | g << 11 | b << 19); }
+// A 24-bit colour from 5-bit channels, each widened to 8 bits.
+uint32_t rgb24(int r, int g, int b) {
+  const auto w = [](int c) { return uint32_t(c << 3 | c >> 2); };
+  return w(r) | w(g) << 8 | w(b) << 16;
+}
 
 } // namespace
 
