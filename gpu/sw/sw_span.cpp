@@ -9,21 +9,24 @@
 
 namespace {
 
-// Mode -1: opaque.
+// Mode -1: opaque. Without branches, so that it vectorises.
 template <int Mode, bool Check>
 int write_span(uint16_t *dst, const uint32_t *px, int n, uint16_t set) {
-  int wrote = 0;
+  constexpr int kBlend = Mode < 0 ? 0 : Mode;
+  uint32_t wrote = 0;
   for (int j = 0; j < n; ++j) {
     const uint32_t p = px[j];
-    if (p & SW_PX_SKIP) continue;
     const uint16_t d = dst[j];
-    if (Check && (d & 0x8000)) continue;
+    const bool keep = ((p & SW_PX_SKIP) != 0) | (Check && (d & 0x8000) != 0);
     uint16_t c = uint16_t(p & 0x7FFF);
-    if (Mode >= 0 && (p & SW_PX_BLEND)) c = sw_blend < Mode < 0 ? 0 : Mode > (d, c);
-    dst[j] = uint16_t(c | set);
-    wrote = 1;
+    if (Mode >= 0) {
+      const uint16_t blended = sw_blend<kBlend>(d, c);
+      c = (p & SW_PX_BLEND) ? blended : c;
+    }
+    dst[j] = keep ? d : uint16_t(c | set);
+    wrote |= keep ? 0u : 1u;
   }
-  return wrote;
+  return int(wrote);
 }
 
 constexpr SwSpanWriter kWriters[5][2] = {

@@ -32,31 +32,38 @@ void put(const RasterTarget *t, int x, int y, uint16_t texel) {
   put_textured(t, x, y, texel, g_mod_r, g_mod_g, g_mod_b, g_raw_texture);
 }
 
-// One row of a sprite from column j on: texel u + j / s of row v.
+// One row of a sprite from column j on: texel u + j / s of row v, the
+// texels gathered, then modulated all together.
 struct SpriteRow {
   const SwTexture *tx;
   int u, v, j, scale;
+  uint16_t colour[3]; // 128 each for a raw sprite
 };
 
-typedef void (*SpriteSource)(uint32_t *px, int n, SpriteRow *row);
+typedef int (*SpriteSource)(uint32_t *px, uint16_t *dst, int n, SpriteRow *row, uint16_t set);
 
-template <int Depth, bool Modulate> void sprite_source(uint32_t *px, int n, SpriteRow *row) {
-  const SwTexture &tx = *row->tx;
-  const int s = row->scale, v = row->v, r = g_mod_r, g = g_mod_g, b = g_mod_b;
+template <int Depth, bool Window, bool Direct>
+int sprite_source(uint32_t *px, uint16_t *dst, int n, SpriteRow *row, uint16_t set) {
+  const SwTexelRead tx = row->tx->read;
+  const int s = row->scale, v = row->v;
+  uint16_t texel[SW_TEXEL_BUFFER];
   int u = row->u + row->j / s, part = row->j % s;
   for (int k = 0; k < n; ++k) {
-    px[k] = sw_texel_px<Modulate>(sw_texel<Depth>(tx, u & 255, v), r, g, b);
+    texel[k] = sw_texel<Depth, Window>(tx, u & 255, v);
     if (++part == s) {
       part = 0;
       ++u;
     }
   }
   row->j += n;
+  return sw_texels_out<Direct, false>(texel, &row->colour[0], &row->colour[1], &row->colour[2], n,
+                                      px, dst, set);
 }
 
-template <bool Modulate> SpriteSource sprite_source_of(int depth) {
-  return depth == 0 ? sprite_source<0, Modulate>
-                    : (depth == 1 ? sprite_source<1, Modulate> : sprite_source<2, Modulate>);
+template <bool Window, bool Direct> SpriteSource sprite_source_of(int depth) {
+  return depth == 0   ? sprite_source<0, Window, Direct>
+         : depth == 1 ? sprite_source<1, Window, Direct>
+                      : sprite_source<2, Window, Direct>;
 }
 
 // The window's rows through the span routines; 0 when they would not give
@@ -67,20 +74,25 @@ int fast_sprite(const RasterTarget *t, int x, int y, const Window &win, int u, i
   SwTexture tx;
   const int box[4] = {x + win.j0, y + win.i0, x + win.j1 - 1, y + win.i1 - 1};
   if (!sw_texture_setup(&tx, t, box, clut_x, clut_y, texpage)) return 0;
-  const bool neutral = g_raw_texture || (g_mod_r == 128 && g_mod_g == 128 && g_mod_b == 128);
-  const SpriteSource source =
-      neutral ? sprite_source_of<false>(tx.depth) : sprite_source_of<true>(tx.depth);
   const SwSpanOut out = sw_span_out();
+  const bool direct = out.fills;
+  const SpriteSource source = tx.window ? (direct ? sprite_source_of<true, true>(tx.depth)
+                                                  : sprite_source_of<true, false>(tx.depth))
+                                        : (direct ? sprite_source_of<false, true>(tx.depth)
+                                                  : sprite_source_of<false, false>(tx.depth));
   const int s = t->scale;
+  const uint16_t r = g_raw_texture ? 128 : g_mod_r, g = g_raw_texture ? 128 : g_mod_g,
+                 b = g_raw_texture ? 128 : g_mod_b;
   uint32_t px[SW_SPAN_CHUNK];
   for (int i = win.i0; i < win.i1; ++i) {
-    SpriteRow row{&tx, u, (v + i / s) & 255, win.j0, s};
+    SpriteRow row{&tx, u, (v + i / s) & 255, win.j0, s, {r, g, b}};
     uint16_t *dst = sw_row(t, y + i) + (x + win.j0);
     int wrote = 0;
     for (int j = win.j0; j < win.j1; j += SW_SPAN_CHUNK) {
       const int n = win.j1 - j < SW_SPAN_CHUNK ? win.j1 - j : int(SW_SPAN_CHUNK);
-      source(px, n, &row);
-      wrote |= out.write(dst + (j - win.j0), px, n, out.set);
+      uint16_t *at = dst + (j - win.j0);
+      const int direct_wrote = source(px, at, n, &row, out.set);
+      wrote |= direct ? direct_wrote : out.write(at, px, n, out.set);
     }
     sw_span_done(t, y + i, wrote);
   }

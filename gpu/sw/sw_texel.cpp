@@ -17,19 +17,22 @@ extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int 
                                 int clut_y, int texpage) {
   const int depth = (texpage >> 7) & 3;
   tx->depth = depth > 2 ? 2 : depth;
-  tx->px = (texpage & 15) * 64;
-  tx->py = (texpage & 16) ? 256 : 0;
-  tx->and_u = ~(g_tw_mask_x * 8) & 255;
-  tx->or_u = (g_tw_off_x & g_tw_mask_x) * 8;
-  tx->and_v = ~(g_tw_mask_y * 8) & 255;
-  tx->or_v = (g_tw_off_y & g_tw_mask_y) * 8;
+  SwTexelRead &r = tx->read;
+  r.vram = g_vram;
+  r.px = (texpage & 15) * 64;
+  r.py = (texpage & 16) ? 256 : 0;
+  r.and_u = ~(g_tw_mask_x * 8) & 255;
+  r.or_u = (g_tw_off_x & g_tw_mask_x) * 8;
+  r.and_v = ~(g_tw_mask_y * 8) & 255;
+  r.or_v = (g_tw_off_y & g_tw_mask_y) * 8;
+  tx->window = g_tw_mask_x || g_tw_mask_y;
   const int entries = tx->depth == 0 ? 16 : 256;
   const int cx = clut_x & (SW_VRAM_W - 1), cy = clut_y & (SW_VRAM_H - 1);
   const uint16_t *clut_row = g_vram + size_t(cy) * SW_VRAM_W;
-  tx->clut = clut_row + cx;
+  r.clut = clut_row + cx;
   if (tx->depth < 2 && cx + entries > SW_VRAM_W) {
     for (int i = 0; i < entries; ++i) tx->clut_copy[i] = clut_row[(cx + i) & (SW_VRAM_W - 1)];
-    tx->clut = tx->clut_copy;
+    r.clut = tx->clut_copy;
   }
   if (t->buf != g_vram) return 1;
   // The area the primitive may write, inside the target's clip.
@@ -39,6 +42,6 @@ extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int 
   const int y1 = box[3] < t->clip_y2 ? box[3] : t->clip_y2;
   if (x0 > x1 || y0 > y1) return 1;
   const int page_w = tx->depth == 0 ? 64 : (tx->depth == 1 ? 128 : 256);
-  if (y0 <= tx->py + 255 && y1 >= tx->py && columns_meet(tx->px, page_w, x0, x1)) return 0;
+  if (y0 <= r.py + 255 && y1 >= r.py && columns_meet(r.px, page_w, x0, x1)) return 0;
   return tx->depth == 2 || cy < y0 || cy > y1 || !columns_meet(cx, entries, x0, x1);
 }

@@ -93,7 +93,9 @@ void put_textured(const RasterTarget *t, int x, int y, uint16_t texel, int mod_r
   if (texel == 0) return;
   uint16_t *d = sw_target_dest(t, x, y);
   if (!d) return;
-  uint16_t colour = raw ? uint16_t(texel & 0x7FFF) : sw_modulate(texel, mod_r, mod_g, mod_b);
+  uint16_t colour =
+      raw ? uint16_t(texel & 0x7FFF)
+          : sw_modulate(texel, uint16_t(mod_r & 255), uint16_t(mod_g & 255), uint16_t(mod_b & 255));
   if ((texel & 0x8000) && g_semi_trans_enabled)
     colour = blend_pixels(*d, colour, g_semi_trans_mode);
   sw_target_store(t, d, y, colour);

@@ -15,7 +15,7 @@ int clamp_coord(double f, int lo, int hi) {
 
 // The exact coordinate of plane k at (x, y), before rounding.
 double plane_coord(const SwTriCtx *c, int k, int x, int y) {
-  return double(sw_plane_raw(&c->planes, k, x, y)) / double(1 << c->planes.shift) - 0.5;
+  return double(sw_plane_raw(&c->planes, k, x, y)) / double(1 << SW_PLANE_SHIFT) - 0.5;
 }
 
 // Perspective-correct coordinates where q allows, else the affine ones.
@@ -49,20 +49,22 @@ uint16_t texel_at(const SwTriCtx *c, int x, int y) {
 
 } // namespace
 
-extern "C" void sw_tri_general_span(const RasterTarget *t, const SwTriSpan *span, void *ctx) {
-  const SwTriCtx *c = static_cast<const SwTriCtx *>(ctx);
+extern "C" void sw_tri_general_rows(const RasterTarget *t, const SwTriRows *rows,
+                                    const SwTriCtx *c) {
   const SwTriPlanes *p = &c->planes;
-  const int y = span->y;
-  for (int x = span->x_begin; x < span->x_end; ++x) {
-    int r = c->mod_r, g = c->mod_g, b = c->mod_b;
-    if (c->shaded) {
-      r = sw_plane_at(p, SW_ATTR_R, x, y);
-      g = sw_plane_at(p, SW_ATTR_G, x, y);
-      b = sw_plane_at(p, SW_ATTR_B, x, y);
+  for (int i = 0; i < rows->n; ++i) {
+    const int y = rows->y0 + i;
+    for (int x = rows->x_begin[i]; x < rows->x_end[i]; ++x) {
+      int r = c->mod_r, g = c->mod_g, b = c->mod_b;
+      if (c->shaded) {
+        r = sw_plane_at(p, SW_ATTR_R, x, y);
+        g = sw_plane_at(p, SW_ATTR_G, x, y);
+        b = sw_plane_at(p, SW_ATTR_B, x, y);
+      }
+      if (c->textured)
+        put_textured(t, x, y, texel_at(c, x, y), r, g, b, c->raw);
+      else
+        put_pixel(t, x, y, uint16_t(r >> 3 | (g >> 3) << 5 | (b >> 3) << 10));
     }
-    if (c->textured)
-      put_textured(t, x, y, texel_at(c, x, y), r, g, b, c->raw);
-    else
-      put_pixel(t, x, y, uint16_t(r >> 3 | (g >> 3) << 5 | (b >> 3) << 10));
   }
 }

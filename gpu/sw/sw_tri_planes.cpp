@@ -4,9 +4,9 @@
 
 #include "gpu/gpu_plane.h"
 
-namespace {
+#include <stdint.h>
 
-constexpr int kScaledFrac = 20;
+namespace {
 
 void vertex_coords(const SwVertex v[3], int xs[3], int ys[3]) {
   for (int i = 0; i < 3; ++i) {
@@ -25,19 +25,35 @@ int sw_tri_planes(const RasterTarget *t, const SwVertex v[3], int first, int n, 
   const int64_t area = gpu_plane_area(xs, ys);
   if (area == 0) return 0;
   const int s = t->scale;
-  const int frac = s == 1 ? int(GPU_PLANE_FRAC) : kScaledFrac;
-  out->shift = frac;
+  const int frac = s == 1 ? int(GPU_PLANE_FRAC) : SW_PLANE_SHIFT;
+  out->inside = 1;
   for (int k = first; k < first + n; ++k) {
     const int a[3] = {v[0].attr[k], v[1].attr[k], v[2].attr[k]};
-    const GpuPlane p = gpu_plane_make(xs, ys, area, a, frac);
+    GpuPlane p = gpu_plane_make(xs, ys, area, a, frac);
+    // The console's 12-bit gradients widened without change.
+    p.gx *= int64_t(1) << (SW_PLANE_SHIFT - frac);
+    p.gy *= int64_t(1) << (SW_PLANE_SHIFT - frac);
     // Pixel (j, i) is sampled at (j + o, i + o), o = (1 - s) / 2.
-    const int64_t base = (p.a0 << frac) + (int64_t(1) << (frac - 1)) - p.gx * p.x0 - p.gy * p.y0 +
-                         (((p.gx + p.gy) * (1 - s)) >> 1);
+    const int64_t base = (p.a0 << SW_PLANE_SHIFT) + (int64_t(1) << (SW_PLANE_SHIFT - 1)) -
+                         p.gx * p.x0 - p.gy * p.y0 + (((p.gx + p.gy) * (1 - s)) >> 1);
     out->base[k] = uint32_t(base);
     out->gx[k] = uint32_t(p.gx);
     out->gy[k] = uint32_t(p.gy);
     out->lo[k] = sw_min3(a[0], a[1], a[2]);
     out->hi[k] = sw_max3(a[0], a[1], a[2]);
+    // A covered pixel lies inside the triangle, give or take the edge
+    // walker's tolerance (under 2^-19 of a pixel along x): its value lies
+    // between the values at the vertices, and so does every rounded one.
+    int64_t low = INT64_MAX, high = INT64_MIN;
+    for (int i = 0; i < 3; ++i) {
+      const int64_t at = base + p.gx * xs[i] + p.gy * ys[i];
+      low = at < low ? at : low;
+      high = at > high ? at : high;
+    }
+    const int64_t margin = (p.gx < 0 ? -p.gx : p.gx) / (int64_t(1) << 19) + 1;
+    if (((low - margin) >> SW_PLANE_SHIFT) < out->lo[k] ||
+        ((high + margin) >> SW_PLANE_SHIFT) > out->hi[k])
+      out->inside = 0;
   }
   return 1;
 }

@@ -1,10 +1,11 @@
 // A triangle's attribute planes as one pass samples them (inside gpu/sw
-// only). The 1x pass samples the console's planes (12 fractional bits) at
-// its pixels; a pass at scale s builds the planes from its own vertices
-// with 20 fractional bits and samples each pixel at its centre in 1x terms,
-// (j + 0.5) / s - 0.5, so that the scaled picture is the smooth form of the
-// 1x one. Values are held modulo 2^32: every value a covered pixel takes
-// fits in 32 bits, so stepping along a span and evaluating afresh agree.
+// only). The 1x pass samples the console's planes (12 fractional bits,
+// held here with 20) at its pixels; a pass at scale s builds the planes
+// from its own vertices with 20 fractional bits and samples each pixel at
+// its centre in 1x terms, (j + 0.5) / s - 0.5, so that the scaled picture
+// is the smooth form of the 1x one. Values are held modulo 2^32: every
+// value a covered pixel takes fits in 32 bits, so stepping along a span
+// and evaluating afresh agree.
 #pragma once
 
 #include "gpu/sw/sw_raster.h"
@@ -15,11 +16,13 @@
 extern "C" {
 #endif
 
+enum { SW_PLANE_SHIFT = 20 }; // fractional bits
+
 typedef struct SwTriPlanes {
-  int shift;               // fractional bits
   uint32_t base[SW_ATTRS]; // the value at pass pixel (0, 0), one half added
   uint32_t gx[SW_ATTRS], gy[SW_ATTRS];
   int lo[SW_ATTRS], hi[SW_ATTRS]; // the vertices' range: no sample leaves it
+  int inside;                     // no pixel the triangle covers samples a value outside the range
 } SwTriPlanes;
 
 // Perspective-correct texturing: q, u.q and v.q as planes in pass pixels,
@@ -40,7 +43,7 @@ static inline int32_t sw_plane_raw(const SwTriPlanes *p, int k, int x, int y) {
   return int32_t(p->base[k] + p->gx[k] * uint32_t(x) + p->gy[k] * uint32_t(y));
 }
 static inline int sw_plane_clamp(const SwTriPlanes *p, int k, int32_t raw) {
-  const int v = raw >> p->shift;
+  const int v = raw >> SW_PLANE_SHIFT;
   return v < p->lo[k] ? p->lo[k] : (v > p->hi[k] ? p->hi[k] : v);
 }
 static inline int sw_plane_at(const SwTriPlanes *p, int k, int x, int y) {

@@ -6,21 +6,6 @@
 
 namespace {
 
-struct FlatCtx {
-  uint16_t colour;
-  int fast;
-  SwSpanOut out;
-};
-
-void flat_span(const RasterTarget *t, const SwTriSpan *s, void *ctx) {
-  const FlatCtx *c = static_cast<const FlatCtx *>(ctx);
-  if (c->fast) {
-    sw_span_fill(t, &c->out, s->y, s->x_begin, s->x_end, c->colour);
-    return;
-  }
-  for (int x = s->x_begin; x < s->x_end; ++x) put_pixel(t, x, s->y, c->colour);
-}
-
 void coords_of(const SwVertex v[3], int xs[3], int ys[3]) {
   for (int i = 0; i < 3; ++i) {
     xs[i] = v[i].x;
@@ -28,20 +13,31 @@ void coords_of(const SwVertex v[3], int xs[3], int ys[3]) {
   }
 }
 
-void run(const RasterTarget *t, const SwVertex v[3], SwTriCtx &c, SwPath path) {
+// The triangle's rows; static, as they are too many for the stack of a
+// guest thread and the rasteriser runs on the emulation thread alone.
+SwTriRows *rows_of(const RasterTarget *t, const SwVertex v[3]) {
+  static SwTriRows s_rows;
   int xs[3], ys[3];
   coords_of(v, xs, ys);
+  sw_tri_rows(t, xs, ys, &s_rows);
+  return &s_rows;
+}
+
+void run(const RasterTarget *t, const SwVertex v[3], SwTriCtx &c, SwPath path) {
   bool fast = path == SW_PATH_FAST && !c.perspective && !c.bilinear;
   if (c.textured) {
-    const int box[4] = {sw_min3(xs[0], xs[1], xs[2]), sw_min3(ys[0], ys[1], ys[2]),
-                        sw_max3(xs[0], xs[1], xs[2]), sw_max3(ys[0], ys[1], ys[2])};
+    const int box[4] = {sw_min3(v[0].x, v[1].x, v[2].x), sw_min3(v[0].y, v[1].y, v[2].y),
+                        sw_max3(v[0].x, v[1].x, v[2].x), sw_max3(v[0].y, v[1].y, v[2].y)};
     fast = sw_texture_setup(&c.tex, t, box, c.clut_x, c.clut_y, c.texpage) && fast;
   }
-  if (fast) {
-    c.out = sw_span_out();
-    c.source = sw_tri_source(&c);
+  const SwTriRows *rows = rows_of(t, v);
+  if (!fast) {
+    sw_tri_general_rows(t, rows, &c);
+    return;
   }
-  sw_tri_walk(t, xs, ys, fast ? sw_tri_fast_span : sw_tri_general_span, &c);
+  c.out = sw_span_out();
+  sw_tri_choose_source(&c);
+  sw_tri_fast_rows(t, rows, &c);
 }
 
 // shaded: the R, G, B planes modulate each texel; otherwise mod_* do.
@@ -53,9 +49,10 @@ void textured(const RasterTarget *t, const SwVertex v[3], int clut_x, int clut_y
   if (!sw_tri_planes(t, v, c.first, c.count, &c.planes)) return;
   c.textured = 1;
   c.shaded = shaded;
-  c.mod_r = mod_r;
-  c.mod_g = mod_g;
-  c.mod_b = mod_b;
+  // A raw texel is the texel modulated by 128.
+  c.mod_r = raw ? 128 : mod_r;
+  c.mod_g = raw ? 128 : mod_g;
+  c.mod_b = raw ? 128 : mod_b;
   c.raw = raw;
   c.clut_x = clut_x;
   c.clut_y = clut_y;
@@ -72,10 +69,15 @@ extern "C" {
 
 void raster_flat_triangle(const RasterTarget *t, const SwVertex v[3], uint16_t colour,
                           SwPath path) {
-  FlatCtx c{colour, path == SW_PATH_FAST, sw_span_out()};
-  int xs[3], ys[3];
-  coords_of(v, xs, ys);
-  sw_tri_walk(t, xs, ys, flat_span, &c);
+  const SwTriRows *rows = rows_of(t, v);
+  const SwSpanOut out = sw_span_out();
+  for (int i = 0; i < rows->n; ++i) {
+    const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
+    if (path == SW_PATH_FAST)
+      sw_span_fill(t, &out, y, x0, x1, colour);
+    else
+      for (int x = x0; x < x1; ++x) put_pixel(t, x, y, colour);
+  }
 }
 
 void raster_gouraud_triangle(const RasterTarget *t, const SwVertex v[3], SwPath path) {

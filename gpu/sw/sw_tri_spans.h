@@ -11,8 +11,11 @@
 
 typedef struct SwTriCtx SwTriCtx;
 
-// Fills px with n pixels from the attribute values acc, stepping them.
-typedef void (*SwTriSource)(uint32_t *px, int n, uint32_t acc[SW_ATTRS], const SwTriCtx *c);
+// Makes n pixels from the attribute values acc, stepping them: into px for
+// the span writer, or, when the pixels are stored as they are, straight
+// into dst. Returns non-zero when it wrote into dst.
+typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS],
+                           const SwTriCtx *c);
 
 struct SwTriCtx {
   SwTriPlanes planes;
@@ -28,12 +31,15 @@ struct SwTriCtx {
   SwTexture tex;
   SwSpanOut out;
   SwTriSource source;
+  int direct; // the source writes the row itself
 };
 
 extern "C" {
-// The source of the context's kind for the fast path.
-SwTriSource sw_tri_source(const SwTriCtx *c);
-// Span functions for sw_tri_walk, ctx a SwTriCtx.
-void sw_tri_fast_span(const RasterTarget *t, const SwTriSpan *span, void *ctx);
-void sw_tri_general_span(const RasterTarget *t, const SwTriSpan *span, void *ctx);
+// Sets the source of the context's kind and output (c->out) for the fast
+// path, and whether it writes the row itself; it clamps only when the
+// planes may leave their ranges.
+void sw_tri_choose_source(SwTriCtx *c);
+// The triangle's rows, fast or pixel by pixel.
+void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);
+void sw_tri_general_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);
 }

@@ -31,8 +31,10 @@ int edge_x(const Edge &e, int y) { return int((e.base + e.step * (int64_t(y) - e
 
 } // namespace
 
-extern "C" void sw_tri_walk(const RasterTarget *t, const int xs[3], const int ys[3], SwTriSpanFn fn,
-                            void *ctx) {
+extern "C" void sw_tri_rows(const RasterTarget *t, const int xs[3], const int ys[3],
+                            SwTriRows *out) {
+  out->y0 = 0;
+  out->n = 0;
   int a = 0, b = 1;
   if (ys[0] > ys[1]) {
     a = 1;
@@ -58,18 +60,18 @@ extern "C" void sw_tri_walk(const RasterTarget *t, const int xs[3], const int ys
   if (y0 < 0) y0 = 0;
   int y1 = ys[bot] - 1 < t->clip_y2 ? ys[bot] - 1 : t->clip_y2;
   if (y1 > t->height - 1) y1 = t->height - 1;
+  if (y1 < y0) return;
 
   const int clip_end = t->clip_x2 + 1 < t->width ? t->clip_x2 + 1 : t->width;
   const int clip_begin = t->clip_x1 > 0 ? t->clip_x1 : 0;
-  SwTriSpan span;
+  out->y0 = y0;
+  out->n = y1 - y0 + 1;
   for (int y = y0; y <= y1; ++y) {
     const Edge &short_edge = y < ys[mid] ? upper : lower;
     const int xa = edge_x(long_edge, y), xb = edge_x(short_edge, y);
     const int xl = xa <= xb ? xa : xb, xr = xa <= xb ? xb : xa;
-    span.x_begin = xl > clip_begin ? xl : clip_begin;
-    span.x_end = xr < clip_end ? xr : clip_end;
-    if (span.x_begin >= span.x_end) continue;
-    span.y = y;
-    fn(t, &span, ctx);
+    const int begin = xl > clip_begin ? xl : clip_begin, end = xr < clip_end ? xr : clip_end;
+    out->x_begin[y - y0] = int16_t(begin < end ? begin : 0);
+    out->x_end[y - y0] = int16_t(begin < end ? end : 0);
   }
 }

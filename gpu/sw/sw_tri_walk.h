@@ -1,26 +1,27 @@
 // The edge walker all software triangles share (inside gpu/sw only): orders
-// the vertices by y, walks the long, upper and lower edges and hands each
-// covered row to a span function.
+// the vertices by y, walks the long, upper and lower edges and lists each
+// row's covered columns.
 #pragma once
 
 #include "gpu/sw/sw_target.h"
+
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// One row's covered columns [x_begin, x_end) inside the target's clip,
-// never empty.
-typedef struct SwTriSpan {
-  int y;
-  int x_begin, x_end;
-} SwTriSpan;
+enum { SW_TRI_MAX_ROWS = 512 * 4 }; // the tallest target
 
-typedef void (*SwTriSpanFn)(const RasterTarget *t, const SwTriSpan *span, void *ctx);
+// Rows y0 .. y0 + n - 1; row i covers columns [x_begin[i], x_end[i]) inside
+// the target's clip, empty when x_begin[i] >= x_end[i].
+typedef struct SwTriRows {
+  int y0, n;
+  int16_t x_begin[SW_TRI_MAX_ROWS], x_end[SW_TRI_MAX_ROWS];
+} SwTriRows;
 
-// Walks rows top .. bottom - 1 inside the target's clip rows.
-void sw_tri_walk(const RasterTarget *t, const int xs[3], const int ys[3], SwTriSpanFn fn,
-                 void *ctx);
+// The rows top .. bottom - 1 inside the target's clip rows.
+void sw_tri_rows(const RasterTarget *t, const int xs[3], const int ys[3], SwTriRows *out);
 
 #ifdef __cplusplus
 }
