@@ -67,26 +67,24 @@ template <bool Direct, bool PerPixel>
 inline int sw_texels_out(uint16_t *texel, uint16_t *r, uint16_t *g, uint16_t *b, int n,
                          uint32_t *px, uint16_t *dst, uint16_t set) {
   const uint16_t r0 = r[0], g0 = g[0], b0 = b[0];
-  if (Direct) {
-    uint16_t wrote = 0;
-    for (int j = 0; j < n; ++j) {
-      const uint16_t t = texel[j];
-      const uint16_t colour =
-          PerPixel ? sw_modulate(t, r[j], g[j], b[j]) : sw_modulate(t, r0, g0, b0);
-      dst[j] = t ? uint16_t(colour | set) : dst[j];
-      wrote |= t;
-    }
-    return wrote != 0;
-  }
   for (int k = 0; k < SW_TEXEL_GROUP; ++k) {
     texel[n + k] = 0;
     if (PerPixel) r[n + k] = g[n + k] = b[n + k] = 0;
   }
   const int m = (n + SW_TEXEL_GROUP - 1) & ~(SW_TEXEL_GROUP - 1);
-  for (int j = 0; j < m; ++j) {
-    const uint16_t t = texel[j];
-    px[j] =
-        sw_texel_px(t, PerPixel ? sw_modulate(t, r[j], g[j], b[j]) : sw_modulate(t, r0, g0, b0));
+  uint16_t colour[SW_TEXEL_BUFFER];
+  for (int j = 0; j < m; ++j)
+    colour[j] =
+        PerPixel ? sw_modulate(texel[j], r[j], g[j], b[j]) : sw_modulate(texel[j], r0, g0, b0);
+  if (!Direct) {
+    for (int j = 0; j < m; ++j) px[j] = sw_texel_px(texel[j], colour[j]);
+    return 0;
   }
-  return 0;
+  uint16_t wrote = 0;
+  for (int j = 0; j < n; ++j) {
+    const uint16_t t = texel[j];
+    dst[j] = t ? uint16_t(colour[j] | set) : dst[j];
+    wrote |= t;
+  }
+  return wrote != 0;
 }

@@ -161,12 +161,18 @@ void sw_tri_choose_source(SwTriCtx *c) {
 
 void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
   uint32_t px[SW_SPAN_CHUNK];
+  // Each plane at column 0 of the row, stepped down the rows.
+  const SwTriPlanes &p = c->planes;
+  uint32_t row[SW_ATTRS];
+  for (int k = 0; k < SW_ATTRS; ++k) row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
   for (int i = 0; i < rows->n; ++i) {
     const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
+    uint32_t acc[SW_ATTRS];
+    for (int k = 0; k < SW_ATTRS; ++k) {
+      acc[k] = row[k] + p.gx[k] * uint32_t(x0);
+      row[k] += p.gy[k];
+    }
     if (x0 >= x1) continue;
-    uint32_t acc[SW_ATTRS] = {};
-    for (int k = c->first; k < c->first + c->count; ++k)
-      acc[k] = uint32_t(sw_plane_raw(&c->planes, k, x0, y));
     uint16_t *dst = sw_row(t, y);
     int wrote = 0;
     for (int x = x0; x < x1; x += SW_SPAN_CHUNK) {
