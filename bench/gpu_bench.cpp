@@ -82,7 +82,8 @@ uint32_t shade(int x, int y) {
   return uint32_t(0x404040 + x / 2 + (y / 2 << 8) + (x + y) * 256 * 256 / 4);
 }
 
-// Quads of 16 x 16 split like the GP0 processor splits them: triangle A
+// Quads of 16 x 16 (or the whole screen) split like the GP0 processor
+// splits them: triangle A
 // (x0, y0), (x1, y0), (x0, y1), triangle B (x0, y1), (x1, y0), (x1, y1).
 template <int Page, int Shaded> void textured_tris() {
   gr_set_color_modulation(200, 100, 255, 0);
@@ -118,6 +119,15 @@ const Kind kKinds[] = {
      }},
     {"textured triangles, 4-bit", textured_tris<kPage4, 0>},
     {"gouraud-textured, 4-bit", textured_tris<kPage4, 1>},
+    {"gouraud-textured, 4-bit, 2 per screen",
+     [] {
+       gr_draw_shaded_textured_triangle(0, 0, 0, 0, shade(0, 0), kScreenW, 0, 255, 0,
+                                        shade(kScreenW, 0), 0, kScreenH, 0, 255, shade(0, kScreenH),
+                                        0, kClutY, kPage4, 0);
+       gr_draw_shaded_textured_triangle(0, kScreenH, 0, 255, shade(0, kScreenH), kScreenW, 0, 255,
+                                        0, shade(kScreenW, 0), kScreenW, kScreenH, 255, 255,
+                                        shade(kScreenW, kScreenH), 0, kClutY, kPage4, 0);
+     }},
     {"gouraud-textured, 8-bit", textured_tris<kPage8, 1>},
     {"gouraud-textured, 15-bit", textured_tris<kPage15, 1>},
     {"gouraud-textured, 15-bit, blended",
