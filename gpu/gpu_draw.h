@@ -31,10 +31,9 @@ void gpu_draw_decode_polygon(DrawPoly *p);
 int gpu_draw_triangle_fits(const DrawPoly *p, int a, int b, int c);
 // Triangle a, b, c through the renderer, with its precise and perspective set-up.
 void gpu_draw_poly_triangle(const DrawPoly *p, int a, int b, int c);
-// Quads drawn as one rectangle; 1 when drawn that way.
+// Mono quads drawn as one rectangle; 1 when drawn that way.
 int gpu_draw_fullscreen_mono_quad(const DrawPoly *p);
 int gpu_draw_mono_quad_rect(const DrawPoly *p);
-int gpu_draw_textured_quad_rect(const DrawPoly *p);
 
 // Steps shared by the families.
 typedef struct DrawBox {

@@ -16,9 +16,8 @@ extern "C" void gp0_draw_line(void) {
   gpu_draw_add_offset(xs, ys, 2);
   if (!gpu_draw_box_visible(xs, ys, 2)) return;
   gpu_draw_set_state(0);
-  const u16 c0 = gpu_rgb555(buf[0]);
   if (shaded)
-    gr_draw_shaded_line(xs[0], ys[0], c0, xs[1], ys[1], gpu_rgb555(buf[2]));
+    gr_draw_shaded_line(xs[0], ys[0], buf[0] & 0xFFFFFFu, xs[1], ys[1], buf[2] & 0xFFFFFFu);
   else
-    gr_draw_line(xs[0], ys[0], xs[1], ys[1], c0);
+    gr_draw_line(xs[0], ys[0], xs[1], ys[1], gpu_rgb555(buf[0]));
 }

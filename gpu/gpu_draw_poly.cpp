@@ -62,8 +62,7 @@ void gpu_draw_poly_triangle(const DrawPoly *p, int a, int b, int c) {
     gr_draw_textured_triangle(xs[0], ys[0], p->us[a], p->vs[a], xs[1], ys[1], p->us[b], p->vs[b],
                               xs[2], ys[2], p->us[c], p->vs[c], p->clut_x, p->clut_y, p->page);
   } else if (p->shaded) {
-    gr_draw_gouraud_triangle(xs[0], ys[0], gpu_rgb555(col[a]), xs[1], ys[1], gpu_rgb555(col[b]),
-                             xs[2], ys[2], gpu_rgb555(col[c]));
+    gr_draw_gouraud_triangle(xs[0], ys[0], col[a], xs[1], ys[1], col[b], xs[2], ys[2], col[c]);
   } else {
     gr_draw_flat_triangle(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], gpu_rgb555(col[0]));
   }

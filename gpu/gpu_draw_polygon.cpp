@@ -33,7 +33,6 @@ extern "C" void gp0_draw_polygon(void) {
   gpu_draw_set_state(p.textured && !p.shaded);
   if (p.n == 4) {
     if (!p.shaded && !p.textured && gpu_draw_mono_quad_rect(&p)) return;
-    if (!p.shaded && p.textured && gpu_draw_textured_quad_rect(&p)) return;
     if (p.shaded && !p.textured) gpu_trace_shaded_quad(p.xs, p.ys, p.colour);
   }
   if (a_fits) gpu_draw_poly_triangle(&p, 0, 1, 2);

@@ -1,6 +1,7 @@
 // Quads that reach the renderer as one rectangle: full-screen and
-// semi-transparent axis-aligned mono quads, and textured quads laid out as
-// sprites.
+// semi-transparent axis-aligned mono quads. Textured quads are always two
+// triangles: their texture coordinates come from the triangles' planes,
+// which a sprite only reproduces when it maps one texel per pixel.
 #include "gpu/gpu_draw.h"
 
 #include "gpu/gpu_state.h"
@@ -32,26 +33,6 @@ int gpu_draw_mono_quad_rect(const DrawPoly *p) {
   const DrawBox b = gpu_draw_bounds(p->xs, p->ys, 4);
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return 0;
   gr_draw_flat_rect(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, gpu_rgb555(p->colour[0]));
-  return 1;
-}
-
-// Edges 0-1 and 2-3 level, 0-2 and 1-3 upright, the texture laid the same
-// way: a sprite, stretched or mirrored when the texture span differs.
-int gpu_draw_textured_quad_rect(const DrawPoly *p) {
-  const int *x = p->xs, *y = p->ys, *u = p->us, *v = p->vs;
-  if (y[0] != y[1] || y[2] != y[3] || x[0] != x[2] || x[1] != x[3]) return 0;
-  if (v[0] != v[1] || v[2] != v[3] || u[0] != u[2] || u[1] != u[3]) return 0;
-  if (x[2] == x[3] || y[0] == y[2]) return 0;
-  const int left = x[2] < x[3], top = y[0] < y[2];
-  const int rx = left ? x[0] : x[1], ry = top ? y[0] : y[2];
-  const int w = left ? x[3] - x[2] : x[2] - x[3], h = top ? y[2] - y[0] : y[0] - y[2];
-  const int u_left = left ? u[0] : u[1], u_right = left ? u[1] : u[0];
-  const int v_top = top ? v[0] : v[2], v_bottom = top ? v[2] : v[0];
-  if (u_right - u_left == w && v_bottom - v_top == h)
-    gr_draw_textured_rect(rx, ry, w, h, u_left, v_top, p->clut_x, p->clut_y, p->page);
-  else
-    gr_draw_textured_rect_scaled(rx, ry, w, h, u_left, v_top, u_right, v_bottom, p->clut_x,
-                                 p->clut_y, p->page);
   return 1;
 }
 

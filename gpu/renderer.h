@@ -1,7 +1,10 @@
 // The renderer back-end table. Everything that draws, touches VRAM or reads
 // the display goes through the gr_ forwarders below, never a back end
 // directly. Coordinates are VRAM pixels (1024 x 512); a colour15 is a VRAM
-// pixel value, a colour24 is 0x00BBGGRR.
+// pixel value, a colour24 is 0x00BBGGRR. Gouraud triangles and shaded lines
+// take colour24, because their colours are interpolated at 8 bits and only
+// the written pixel has 5; a flat colour written undithered is the same in
+// either form.
 #pragma once
 
 #include <stdint.h>
@@ -28,8 +31,8 @@ typedef struct RendererBackend {
   /* 12 */ void (*copy_rect)(int sx, int sy, int dx, int dy, int w, int h);
   /* 13 */ void (*draw_flat_triangle)(int x0, int y0, int x1, int y1, int x2, int y2,
                                       uint16_t colour);
-  /* 14 */ void (*draw_gouraud_triangle)(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1,
-                                         int x2, int y2, uint16_t c2);
+  /* 14 */ void (*draw_gouraud_triangle)(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1,
+                                         int x2, int y2, uint32_t c2);
   /* 15 */ void (*draw_textured_triangle)(int x0, int y0, int u0, int v0, int x1, int y1, int u1,
                                           int v1, int x2, int y2, int u2, int v2, int clut_x,
                                           int clut_y, int texpage);
@@ -43,7 +46,7 @@ typedef struct RendererBackend {
   /* 19 */ void (*draw_textured_rect_scaled)(int x, int y, int w, int h, int u0, int v0, int u1,
                                              int v1, int clut_x, int clut_y, int texpage);
   /* 20 */ void (*draw_line)(int x0, int y0, int x1, int y1, uint16_t colour);
-  /* 21 */ void (*draw_shaded_line)(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1);
+  /* 21 */ void (*draw_shaded_line)(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1);
   /* 22 */ int (*render_display)(uint32_t *dst, int pitch, int x, int y, int w, int h);
   /* 23 */ int (*render_display_hires)(uint32_t *dst, int pitch, int x, int y, int w, int h);
   /* 24 */ void (*vram_write)(int x, int y, uint16_t value);
@@ -97,8 +100,8 @@ void gr_set_perspective_triangle(int valid, float q0, float q1, float q2);
 void gr_fill_rect(int x, int y, int w, int h, uint16_t colour);
 void gr_copy_rect(int sx, int sy, int dx, int dy, int w, int h);
 void gr_draw_flat_triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint16_t colour);
-void gr_draw_gouraud_triangle(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int x2,
-                              int y2, uint16_t c2);
+void gr_draw_gouraud_triangle(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1, int x2,
+                              int y2, uint32_t c2);
 void gr_draw_textured_triangle(int x0, int y0, int u0, int v0, int x1, int y1, int u1, int v1,
                                int x2, int y2, int u2, int v2, int clut_x, int clut_y, int texpage);
 void gr_draw_shaded_textured_triangle(int x0, int y0, int u0, int v0, uint32_t c0, int x1, int y1,
@@ -110,7 +113,7 @@ void gr_draw_textured_rect(int x, int y, int w, int h, int u, int v, int clut_x,
 void gr_draw_textured_rect_scaled(int x, int y, int w, int h, int u0, int v0, int u1, int v1,
                                   int clut_x, int clut_y, int texpage);
 void gr_draw_line(int x0, int y0, int x1, int y1, uint16_t colour);
-void gr_draw_shaded_line(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1);
+void gr_draw_shaded_line(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1);
 int gr_render_display(uint32_t *dst, int pitch, int x, int y, int w, int h);
 int gr_render_display_hires(uint32_t *dst, int pitch, int x, int y, int w, int h);
 void gr_vram_write(int x, int y, uint16_t value);

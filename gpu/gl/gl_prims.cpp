@@ -5,6 +5,7 @@
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/gl_wide.h"
 #include "gpu/gl/glb_ops.h"
+#include "gpu/gpu_plane.h"
 #include "gpu/sw/sw_renderer.h"
 
 #include <stdint.h>
@@ -40,25 +41,61 @@ void clear_triangle_flags(void) {
   g_gld.persp_valid = 0;
 }
 
-void geo_vertex(float *v, float x, float y, uint16_t c) {
+// Where the console's planes are sampled. A fragment of window pixel i lies
+// at 1x position (i + 0.5) / S - u_shift, while the software rasteriser
+// samples (i + 0.5) / S - 0.5; vertex attributes are the planes taken that
+// much further on, so that interpolation lands on the software's values.
+double sample_shift(void) { return (0.5 / g_gl_scale - 0.015625) - 0.5; }
+// Added to a plane before the shaders take the floor: one half to round,
+// and half a step of the planes' 12 fractional bits against float error.
+constexpr double kRound = 0.5 + 1.0 / 8192.0;
+
+// The plane of the 1x triangle through a[0..2], at the corners' positions.
+void plane_at_corners(const int xs[3], const int ys[3], int64_t area, const int a[3],
+                      const Corners &k, double out[3]) {
+  const GpuPlane p = gpu_plane_make(xs, ys, area, a, GPU_PLANE_FRAC);
+  const double e = sample_shift(), one = double(1 << GPU_PLANE_FRAC);
+  for (int i = 0; i < 3; ++i)
+    out[i] = double(p.a0) +
+             (double(p.gx) * (k.x[i] + e - p.x0) + double(p.gy) * (k.y[i] + e - p.y0)) / one;
+}
+
+// The 8-bit colour planes of three colour24 values, rounded by the shaders.
+void colour_planes(const int xs[3], const int ys[3], int64_t area, const uint32_t cs[3],
+                   const Corners &k, float out[3][3]) {
+  for (int c = 0; c < 3; ++c) {
+    const int a[3] = {int(cs[0] >> 8 * c & 255), int(cs[1] >> 8 * c & 255),
+                      int(cs[2] >> 8 * c & 255)};
+    double at[3];
+    plane_at_corners(xs, ys, area, a, k, at);
+    for (int i = 0; i < 3; ++i) out[i][c] = float((at[i] + kRound) / 255.0);
+  }
+}
+
+// A 15-bit colour as the 8-bit one of its 5-bit channels.
+void colour_of15(uint16_t c, float out[3]) {
+  for (int k = 0; k < 3; ++k) out[k] = float(((c >> 5 * k & 31) * 8 + kRound) / 255.0);
+}
+
+void geo_vertex(float *v, float x, float y, const float rgb[3]) {
   v[0] = x;
   v[1] = y;
-  v[2] = float((c & 31) * 8) / 255.0f;
-  v[3] = float(((c >> 5) & 31) * 8) / 255.0f;
-  v[4] = float(((c >> 10) & 31) * 8) / 255.0f;
+  v[2] = rgb[0];
+  v[3] = rgb[1];
+  v[4] = rgb[2];
   v[5] = g_gld.mask_set ? 1.0f : 0.0f;
 }
 
-void geo_triangle(const Corners &k, const uint16_t cs[3]) {
+void geo_triangle(const Corners &k, const float rgb[3][3]) {
   gl_flush_tex_batch();
   gl_flush_cpu_upload();
   gl_mark_prim_dirty(k.box[0], k.box[1], k.box[2], k.box[3]);
   float v[3 * GL_GEO_FLOATS];
-  for (int i = 0; i < 3; ++i) geo_vertex(v + i * GL_GEO_FLOATS, k.x[i], k.y[i], cs[i]);
+  for (int i = 0; i < 3; ++i) geo_vertex(v + i * GL_GEO_FLOATS, k.x[i], k.y[i], rgb[i]);
   gl_flat_add(v, gl_effective_semi());
 }
 
-void geo_line(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1) {
+void geo_line(int x0, int y0, const float c0[3], int x1, int y1, const float c1[3]) {
   gl_flush_tex_batch();
   gl_flush_cpu_upload();
   gl_mark_prim_dirty(x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1, x0 > x1 ? x0 : x1, y0 > y1 ? y0 : y1);
@@ -80,9 +117,16 @@ void wrap_limits(int mn, int mx, int *lo, int *hi) {
   }
 }
 
-// One axis of a triangle's limits; t moves up by 1 where the coordinate
-// falls along the screen, so that flooring lands on the right texel.
-void triangle_axis_limits(const int xs[3], const int ys[3], int t[3], int *lo, int *hi) {
+// One axis of a triangle's limits. Nearest sampling keeps to the vertices'
+// range, which the rounded planes never leave at 1x; the filter also leaves
+// out the last texel in the direction the coordinate grows, when it grows
+// along one screen axis only.
+void triangle_axis_limits(const int xs[3], const int ys[3], const int t[3], int *lo, int *hi) {
+  int mn = min3(t[0], t[1], t[2]), mx = max3(t[0], t[1], t[2]);
+  if (!g_gld.filter) {
+    wrap_limits(mn, mx, lo, hi);
+    return;
+  }
   const int64_t a2 =
       int64_t(xs[1] - xs[0]) * (ys[2] - ys[0]) - int64_t(xs[2] - xs[0]) * (ys[1] - ys[0]);
   const int64_t nx = int64_t(t[0]) * (ys[1] - ys[2]) + int64_t(t[1]) * (ys[2] - ys[0]) +
@@ -93,12 +137,9 @@ void triangle_axis_limits(const int xs[3], const int ys[3], int t[3], int *lo, i
   int d = (n > 0) - (n < 0);
   if (a2 < 0) d = -d;
   if (a2 == 0) d = 0;
-  int mn = min3(t[0], t[1], t[2]), mx = max3(t[0], t[1], t[2]);
   if (d > 0 && mn < mx) --mx;
   if (d < 0 && mn < mx) ++mn;
   wrap_limits(mn, mx, lo, hi);
-  if (d < 0)
-    for (int i = 0; i < 3; ++i) ++t[i];
 }
 
 // One axis of a rectangle running from a (left or top) to b.
@@ -115,8 +156,8 @@ void rect_axis_limits(int *a, int *b, int *lo, int *hi) {
 
 struct TexPrim {
   Corners at;
-  int u[3], v[3];
-  float col[3][3];
+  float uv[3][2];  // floored by the shader
+  float col[3][3]; // 8-bit channels / 255, floored by the shader
   float q[3];
   int lim[4]; // u min, v min, u max, v max
   int clut_x, clut_y, texpage, raw;
@@ -124,9 +165,9 @@ struct TexPrim {
 
 void modulation_colours(TexPrim &p) {
   for (auto &c : p.col) {
-    c[0] = float(g_gld.mod_r) / 255.0f;
-    c[1] = float(g_gld.mod_g) / 255.0f;
-    c[2] = float(g_gld.mod_b) / 255.0f;
+    c[0] = float((g_gld.mod_r + kRound) / 255.0);
+    c[1] = float((g_gld.mod_g + kRound) / 255.0);
+    c[2] = float((g_gld.mod_b + kRound) / 255.0);
   }
 }
 
@@ -165,8 +206,8 @@ void textured_triangle(const TexPrim &p) {
     float *v = verts + i * GL_TEX_FLOATS;
     v[0] = p.at.x[i];
     v[1] = p.at.y[i];
-    v[2] = float(p.u[i]);
-    v[3] = float(p.v[i]);
+    v[2] = p.uv[i][0];
+    v[3] = p.uv[i][1];
     v[4] = p.col[i][0];
     v[5] = p.col[i][1];
     v[6] = p.col[i][2];
@@ -210,24 +251,34 @@ void textured_rect(int x, int y, int w, int h, int u0, int v0, int u1, int v1, i
     for (int i = 0; i < 3; ++i) {
       p.at.x[i] = t[i][0];
       p.at.y[i] = t[i][1];
-      p.u[i] = int(t[i][2]);
-      p.v[i] = int(t[i][3]);
+      p.uv[i][0] = t[i][2];
+      p.uv[i][1] = t[i][3];
     }
     textured_triangle(p);
   }
 }
 
-void textured_triangle_of(const int xs[3], const int ys[3], int us[3], int vs[3], TexPrim &p) {
+// A textured triangle's coordinates: the console's planes where affine,
+// the vertices' own values where perspective-correct; rounded to the
+// nearest texel, or placed on the pixel's centre for the filter.
+void textured_triangle_of(const int xs[3], const int ys[3], const int us[3], const int vs[3],
+                          int64_t area, TexPrim &p) {
   p.at = triangle_corners(xs, ys);
   triangle_axis_limits(xs, ys, us, &p.lim[0], &p.lim[2]);
   triangle_axis_limits(xs, ys, vs, &p.lim[1], &p.lim[3]);
+  const double add = g_gld.filter ? 0.5 - 0.5 / g_gl_scale : kRound;
+  double u[3] = {double(us[0]), double(us[1]), double(us[2])};
+  double v[3] = {double(vs[0]), double(vs[1]), double(vs[2])};
+  if (!g_gld.persp_valid) {
+    plane_at_corners(xs, ys, area, us, p.at, u);
+    plane_at_corners(xs, ys, area, vs, p.at, v);
+  }
   for (int i = 0; i < 3; ++i) {
-    p.u[i] = us[i];
-    p.v[i] = vs[i];
+    p.uv[i][0] = float(u[i] + add);
+    p.uv[i][1] = float(v[i] + add);
     p.q[i] = g_gld.persp_valid ? g_gld.q[i] : 0.0f;
   }
   textured_triangle(p);
-  clear_triangle_flags();
 }
 
 } // namespace
@@ -240,18 +291,27 @@ void glb_draw_flat_triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint
   if (glb_software_draws()) sw_draw_flat_triangle(x0, y0, x1, y1, x2, y2, colour);
   if (!g_gl_raster_ok) return;
   const int xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
-  const uint16_t cs[3] = {colour, colour, colour};
-  geo_triangle(triangle_corners(xs, ys), cs);
+  float rgb[3][3];
+  for (auto &c : rgb) colour_of15(colour, c);
+  geo_triangle(triangle_corners(xs, ys), rgb);
   clear_triangle_flags();
 }
 
-void glb_draw_gouraud_triangle(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int x2,
-                               int y2, uint16_t c2) {
+// Triangles with colour or texture planes draw nothing without area, as in
+// the software rasteriser.
+void glb_draw_gouraud_triangle(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1, int x2,
+                               int y2, uint32_t c2) {
   if (glb_software_draws()) sw_draw_gouraud_triangle(x0, y0, c0, x1, y1, c1, x2, y2, c2);
   if (!g_gl_raster_ok) return;
   const int xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
-  const uint16_t cs[3] = {c0, c1, c2};
-  geo_triangle(triangle_corners(xs, ys), cs);
+  const int64_t area = gpu_plane_area(xs, ys);
+  if (area != 0) {
+    const uint32_t cs[3] = {c0, c1, c2};
+    const Corners k = triangle_corners(xs, ys);
+    float rgb[3][3];
+    colour_planes(xs, ys, area, cs, k, rgb);
+    geo_triangle(k, rgb);
+  }
   clear_triangle_flags();
 }
 
@@ -263,14 +323,18 @@ void glb_draw_textured_triangle(int x0, int y0, int u0, int v0, int x1, int y1, 
                               texpage);
   if (!g_gl_raster_ok) return;
   const int xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
-  int us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
-  TexPrim p{};
-  modulation_colours(p);
-  p.clut_x = clut_x;
-  p.clut_y = clut_y;
-  p.texpage = texpage;
-  p.raw = g_gld.raw;
-  textured_triangle_of(xs, ys, us, vs, p);
+  const int64_t area = gpu_plane_area(xs, ys);
+  if (area != 0) {
+    const int us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
+    TexPrim p{};
+    modulation_colours(p);
+    p.clut_x = clut_x;
+    p.clut_y = clut_y;
+    p.texpage = texpage;
+    p.raw = g_gld.raw;
+    textured_triangle_of(xs, ys, us, vs, area, p);
+  }
+  clear_triangle_flags();
 }
 
 void glb_draw_shaded_textured_triangle(int x0, int y0, int u0, int v0, uint32_t c0, int x1, int y1,
@@ -281,32 +345,36 @@ void glb_draw_shaded_textured_triangle(int x0, int y0, int u0, int v0, uint32_t 
                                      clut_x, clut_y, texpage, raw);
   if (!g_gl_raster_ok) return;
   const int xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
-  int us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
-  const uint32_t cs[3] = {c0, c1, c2};
-  TexPrim p{};
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k) p.col[i][k] = float((cs[i] >> (8 * k)) & 255) / 255.0f;
-  p.clut_x = clut_x;
-  p.clut_y = clut_y;
-  p.texpage = texpage;
-  p.raw = raw;
-  textured_triangle_of(xs, ys, us, vs, p);
+  const int64_t area = gpu_plane_area(xs, ys);
+  if (area != 0) {
+    const int us[3] = {u0, u1, u2}, vs[3] = {v0, v1, v2};
+    const uint32_t cs[3] = {c0, c1, c2};
+    TexPrim p{};
+    colour_planes(xs, ys, area, cs, triangle_corners(xs, ys), p.col);
+    p.clut_x = clut_x;
+    p.clut_y = clut_y;
+    p.texpage = texpage;
+    p.raw = raw;
+    textured_triangle_of(xs, ys, us, vs, area, p);
+  }
+  clear_triangle_flags();
 }
 
 void glb_draw_flat_rect(int x, int y, int w, int h, uint16_t colour) {
   if (glb_software_draws()) sw_draw_flat_rect(x, y, w, h, colour);
   if (!g_gl_raster_ok || w < 1 || h < 1) return;
-  const uint16_t cs[3] = {colour, colour, colour};
+  float rgb[3][3];
+  for (auto &c : rgb) colour_of15(colour, c);
   const float x0 = float(x), y0 = float(y), x1 = float(x + w), y1 = float(y + h);
   const Corners a{{x0, x1, x0}, {y0, y0, y1}, {x, y, x + w, y + h}};
   const Corners b{{x1, x0, x1}, {y0, y1, y1}, {x, y, x + w, y + h}};
   const int full_width = gl_wide_full_rect_begin(x, w);
-  geo_triangle(a, cs);
-  geo_triangle(b, cs);
+  geo_triangle(a, rgb);
+  geo_triangle(b, rgb);
   if (!full_width) return;
   const float W = float(g_glw.w), fx[6] = {0, W, 0, W, 0, W}, fy[6] = {y0, y0, y1, y0, y1, y1};
   float v[6 * GL_GEO_FLOATS];
-  for (int i = 0; i < 6; ++i) geo_vertex(v + i * GL_GEO_FLOATS, fx[i], fy[i], colour);
+  for (int i = 0; i < 6; ++i) geo_vertex(v + i * GL_GEO_FLOATS, fx[i], fy[i], rgb[0]);
   gl_wide_full_rect_end(v);
 }
 
@@ -328,13 +396,27 @@ void glb_draw_textured_rect_scaled(int x, int y, int w, int h, int u0, int v0, i
 void glb_draw_line(int x0, int y0, int x1, int y1, uint16_t colour) {
   if (glb_software_draws()) sw_draw_line(x0, y0, x1, y1, colour);
   if (!g_gl_raster_ok) return;
-  geo_line(x0, y0, colour, x1, y1, colour);
+  float rgb[3];
+  colour_of15(colour, rgb);
+  geo_line(x0, y0, rgb, x1, y1, rgb);
 }
 
-void glb_draw_shaded_line(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1) {
+// The colours of the line's ends as its 12-bit steps reach them; the
+// hardware interpolates in between.
+void glb_draw_shaded_line(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1) {
   if (glb_software_draws()) sw_draw_shaded_line(x0, y0, c0, x1, y1, c1);
   if (!g_gl_raster_ok) return;
-  geo_line(x0, y0, c0, x1, y1, c1);
+  const int64_t dx = x1 > x0 ? int64_t(x1) - x0 : int64_t(x0) - x1;
+  const int64_t dy = y1 > y0 ? int64_t(y1) - y0 : int64_t(y0) - y1;
+  const int64_t n = dx > dy ? dx : dy;
+  float a[3], b[3];
+  for (int k = 0; k < 3; ++k) {
+    const int64_t from = c0 >> 8 * k & 255, to = c1 >> 8 * k & 255;
+    const int64_t step = n ? (to - from) * 4096 / n : 0;
+    a[k] = float((double(from) + kRound) / 255.0);
+    b[k] = float((double(from) + double(n * step) / 4096.0 + kRound) / 255.0);
+  }
+  geo_line(x0, y0, a, x1, y1, b);
 }
 
 } // extern "C"

@@ -65,10 +65,15 @@ const char *const kGlGeoVs = GLSL_HEADER GLSL_X_TRANSFORM
     "  v_col = a_col;\n"
     "}\n";
 
+// Vertex colours are 8-bit planes plus one half: the floor rounds them, and
+// the pixel keeps 8 x its 5-bit channel, as everything written does.
 const char *const kGlGeoFs = GLSL_HEADER
     "noperspective in vec4 v_col;\n"
     "out vec4 frag;\n"
-    "void main() { frag = v_col; }\n";
+    "void main() {\n"
+    "  vec3 c = clamp(floor(v_col.rgb * 255.0), 0.0, 255.0);\n"
+    "  frag = vec4(floor(c / 8.0) * (8.0 / 255.0), v_col.a);\n"
+    "}\n";
 
 const char *const kGlTexVs = GLSL_HEADER GLSL_X_TRANSFORM
     "layout(location = 0) in vec2 a_pos;\n"
@@ -103,7 +108,9 @@ const char *const kGlTexVs = GLSL_HEADER GLSL_X_TRANSFORM
     "}\n";
 
 // Colours leave as 8 x the 5-bit channel, like the uploads, so packing and
-// the blend equations give the software rasteriser's integer results.
+// the blend equations give the software rasteriser's integer results. The
+// modulation colour arrives as an 8-bit plane plus one half, texture
+// coordinates already rounded: both are floored.
 const char *const kGlTexFs = GLSL_HEADER
     "uniform usampler2D u_vram;\n"
     "uniform ivec4 u_twin;\n"
@@ -178,8 +185,8 @@ const char *const kGlTexFs = GLSL_HEADER
     "  if (u_semipass == 1 && mbit == 1) discard;\n"
     "  if (u_semipass == 2 && mbit == 0) discard;\n"
     "  if (v_raw == 0) {\n"
-    "    ivec3 m = ivec3(v_col.rgb * 255.0 + 0.5) >> 3;\n"
-    "    c = min((c * m) >> 4, ivec3(31));\n"
+    "    ivec3 m = clamp(ivec3(floor(v_col.rgb * 255.0)), ivec3(0), ivec3(255));\n"
+    "    c = min((c * m) >> 7, ivec3(31));\n"
     "  }\n"
     "  vec3 colour = vec3(c) * (8.0 / 255.0);\n"
     "  float dst = 0.0;\n"

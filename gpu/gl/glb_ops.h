@@ -27,8 +27,8 @@ void glb_set_perspective_triangle(int valid, float q0, float q1, float q2);
 void glb_fill_rect(int x, int y, int w, int h, uint16_t colour);
 void glb_copy_rect(int sx, int sy, int dx, int dy, int w, int h);
 void glb_draw_flat_triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint16_t colour);
-void glb_draw_gouraud_triangle(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int x2,
-                               int y2, uint16_t c2);
+void glb_draw_gouraud_triangle(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1, int x2,
+                               int y2, uint32_t c2);
 void glb_draw_textured_triangle(int x0, int y0, int u0, int v0, int x1, int y1, int u1, int v1,
                                 int x2, int y2, int u2, int v2, int clut_x, int clut_y,
                                 int texpage);
@@ -41,7 +41,7 @@ void glb_draw_textured_rect(int x, int y, int w, int h, int u, int v, int clut_x
 void glb_draw_textured_rect_scaled(int x, int y, int w, int h, int u0, int v0, int u1, int v1,
                                    int clut_x, int clut_y, int texpage);
 void glb_draw_line(int x0, int y0, int x1, int y1, uint16_t colour);
-void glb_draw_shaded_line(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1);
+void glb_draw_shaded_line(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1);
 int glb_render_display(uint32_t *dst, int pitch, int x, int y, int w, int h);
 int glb_render_display_hires(uint32_t *dst, int pitch, int x, int y, int w, int h);
 void glb_vram_write(int x, int y, uint16_t value);

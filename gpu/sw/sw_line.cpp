@@ -1,5 +1,5 @@
-// Lines: integer stepping on the 1x grid, each point repeated as an s x s
-// block in the scaled buffer and the current widened surface.
+// Lines: the console's point rule on the 1x grid, each point repeated as an
+// s x s block in the scaled buffer and the current widened surface.
 #include "gpu/sw/sw_raster.h"
 #include "gpu/sw/sw_renderer.h"
 #include "gpu/sw/sw_state.h"
@@ -18,35 +18,43 @@ void put_block(const RasterTarget *t, int64_t bx, int64_t by, uint16_t colour) {
     }
 }
 
-int channel(uint16_t c, int shift) { return (c >> shift) & 31; }
+int64_t floor_div(int64_t a, int64_t b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 
-// Both ends drawn. Shaded lines step each channel from c0 to c1 and clear
-// bit 15; flat lines write c0 as it is.
-void walk(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int shaded) {
-  const int64_t dx = x1 > x0 ? int64_t(x1) - x0 : int64_t(x0) - x1;
-  const int64_t dy = y1 > y0 ? int64_t(y1) - y0 : int64_t(y0) - y1;
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  const int64_t n = dx > dy ? dx : (dy > 0 ? dy : 1);
-  const RasterTarget t1 = sw_target_1x();
-  int64_t err = dx - dy;
-  int x = x0, y = y0; // stays between the ends
-  for (int64_t k = 0;; ++k) {
-    uint16_t colour = c0;
-    if (shaded) {
-      colour = 0;
-      for (int sh = 0; sh < 15; sh += 5) {
-        const int64_t a = channel(c0, sh), b = channel(c1, sh);
-        colour |= uint16_t((a + k * (b - a) / n) << sh);
-      }
+// A channel stepped with 12 fractional bits: the step truncated toward
+// zero, each point rounded.
+struct ChannelSteps {
+  int64_t start[3], step[3];
+  ChannelSteps(uint32_t c0, uint32_t c1, int64_t n) {
+    for (int k = 0; k < 3; ++k) {
+      const int64_t a = (c0 >> (8 * k)) & 255, b = (c1 >> (8 * k)) & 255;
+      start[k] = a * 4096 + 2048;
+      step[k] = n ? (b - a) * 4096 / n : 0;
     }
+  }
+  uint16_t at(int64_t k) const {
+    uint16_t out = 0;
+    for (int c = 0; c < 3; ++c) out = uint16_t(out | ((start[c] + k * step[c]) >> 15) << (5 * c));
+    return out;
+  }
+};
+
+// Points k = 0 .. n, n the longer side: (x0, y0) plus k / n of the way,
+// each axis rounded to the nearest pixel; an exact half goes to the smaller
+// x and to the larger y. Shaded lines step c0 to c1 (colour24); flat lines
+// write `flat` as it is.
+void walk(int x0, int y0, int x1, int y1, int shaded, uint32_t c0, uint32_t c1, uint16_t flat) {
+  const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const int64_t n = adx > ady ? adx : ady;
+  const ChannelSteps shade(c0, c1, n);
+  const RasterTarget t1 = sw_target_1x();
+  for (int64_t k = 0; k <= n; ++k) {
+    const int x = n ? int(x0 - floor_div(n - 2 * k * dx, 2 * n)) : x0;
+    const int y = n ? int(y0 + floor_div(2 * k * dy + n, 2 * n)) : y0;
+    const uint16_t colour = shaded ? shade.at(k) : flat;
     put_pixel(&t1, x, y, colour); // drops points outside VRAM and the drawing area
     hr_put_block_opaque(x, y, colour);
     wide_put_block_opaque(x, y, colour);
-    if (x == x1 && y == y1) break;
-    const int64_t e = 2 * err;
-    if (e <= dx) y += sy;
-    if (e >= -dy) x += sx;
-    err += (e <= dx ? dx : 0) - (e >= -dy ? dy : 0);
   }
 }
 
@@ -67,11 +75,11 @@ void wide_put_block_opaque(int x, int y, uint16_t colour) {
 }
 
 void sw_draw_line(int x0, int y0, int x1, int y1, uint16_t colour) {
-  walk(x0, y0, colour, x1, y1, colour, 0);
+  walk(x0, y0, x1, y1, 0, 0, 0, colour);
 }
 
-void sw_draw_shaded_line(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1) {
-  walk(x0, y0, c0, x1, y1, c1, 1);
+void sw_draw_shaded_line(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1) {
+  walk(x0, y0, x1, y1, 1, c0, c1, 0);
 }
 
 } // extern "C"

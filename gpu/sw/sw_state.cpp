@@ -12,7 +12,7 @@ int g_semi_trans_mode = 0;
 int g_mask_set_bit = 0;
 int g_mask_check_bit = 0;
 uint8_t g_tw_mask_x = 0, g_tw_mask_y = 0, g_tw_off_x = 0, g_tw_off_y = 0;
-uint8_t g_mod_r = 16, g_mod_g = 16, g_mod_b = 16;
+uint8_t g_mod_r = 128, g_mod_g = 128, g_mod_b = 128;
 int g_raw_texture = 0;
 int g_texture_filter = 0;
 int g_scale = 1;
@@ -42,7 +42,7 @@ void sw_renderer_init(uint16_t *vram) {
   g_mask_set_bit = 0;
   g_mask_check_bit = 0;
   g_tw_mask_x = g_tw_mask_y = g_tw_off_x = g_tw_off_y = 0;
-  g_mod_r = g_mod_g = g_mod_b = 16;
+  g_mod_r = g_mod_g = g_mod_b = 128;
   g_raw_texture = 0;
   g_texture_filter = 0;
 }
@@ -88,9 +88,9 @@ void sw_set_texture_window(uint32_t word) {
 }
 
 void sw_set_color_modulation(int r, int g, int b, int raw) {
-  g_mod_r = uint8_t(r) >> 3;
-  g_mod_g = uint8_t(g) >> 3;
-  g_mod_b = uint8_t(b) >> 3;
+  g_mod_r = uint8_t(r);
+  g_mod_g = uint8_t(g);
+  g_mod_b = uint8_t(b);
   g_raw_texture = raw;
 }
 

@@ -16,7 +16,7 @@ extern int g_semi_trans_mode;
 extern int g_mask_set_bit;
 extern int g_mask_check_bit;
 extern uint8_t g_tw_mask_x, g_tw_mask_y, g_tw_off_x, g_tw_off_y; // units of 8 texels
-extern uint8_t g_mod_r, g_mod_g, g_mod_b; // 5-bit; 16 keeps a texel unchanged
+extern uint8_t g_mod_r, g_mod_g, g_mod_b; // 8-bit; 128 keeps a texel unchanged
 extern int g_raw_texture;
 extern int g_texture_filter;
 extern int g_scale;    // internal scale s, 1-4

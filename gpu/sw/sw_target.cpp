@@ -1,6 +1,7 @@
 // The three passes' targets, their coordinate rules and the pixel rule.
 #include "gpu/sw/sw_target.h"
 
+#include "gpu/sw/sw_blend.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_wide.h"
 #include "gpu/vram_dirty.h"
@@ -68,28 +69,16 @@ int sw_backdrop_stretch_x(int x) {
 }
 
 uint16_t blend_pixels(uint16_t dst, uint16_t src, int mode) {
-  uint16_t out = 0;
-  for (int shift = 0; shift < 15; shift += 5) {
-    const int b = (dst >> shift) & 31;
-    const int f = (src >> shift) & 31;
-    int c;
-    switch (mode & 3) {
-    case 0:
-      c = (b + f) >> 1;
-      break;
-    case 1:
-      c = b + f > 31 ? 31 : b + f;
-      break;
-    case 2:
-      c = b - f < 0 ? 0 : b - f;
-      break;
-    default:
-      c = b + (f >> 2) > 31 ? 31 : b + (f >> 2);
-      break;
-    }
-    out |= uint16_t(c << shift);
+  switch (mode & 3) {
+  case 0:
+    return sw_blend<0>(dst, src);
+  case 1:
+    return sw_blend<1>(dst, src);
+  case 2:
+    return sw_blend<2>(dst, src);
+  default:
+    return sw_blend<3>(dst, src);
   }
-  return out;
 }
 
 uint16_t *sw_target_dest(const RasterTarget *t, int x, int y) {

@@ -27,11 +27,6 @@ static int floor_coord(float f, float *frac) {
   return int(fl);
 }
 
-static int modulate(int texel, int shift, int m) {
-  const int c = (m * ((texel >> shift) & 31)) >> 4;
-  return (c > 31 ? 31 : c) << shift;
-}
-
 extern "C" {
 
 uint16_t texel_fetch(int u, int v, int texpage, int clut_x, int clut_y) {
@@ -98,9 +93,9 @@ void put_textured(const RasterTarget *t, int x, int y, uint16_t texel, int mod_r
   if (texel == 0) return;
   uint16_t *d = sw_target_dest(t, x, y);
   if (!d) return;
-  uint16_t colour = raw ? uint16_t(texel & 0x7FFF)
-                        : uint16_t(modulate(texel, 0, mod_r) | modulate(texel, 5, mod_g) |
-                                   modulate(texel, 10, mod_b));
+  uint16_t colour =
+      raw ? uint16_t(texel & 0x7FFF)
+          : sw_modulate(texel, uint16_t(mod_r & 255), uint16_t(mod_g & 255), uint16_t(mod_b & 255));
   if ((texel & 0x8000) && g_semi_trans_enabled)
     colour = blend_pixels(*d, colour, g_semi_trans_mode);
   sw_target_store(t, d, y, colour);

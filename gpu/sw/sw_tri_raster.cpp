@@ -1,137 +1,101 @@
-// What the four triangle kinds interpolate across a span.
+// The four triangle kinds on one pass: planes set up once, then the fast
+// span routines where they give the same pixels, else pixel by pixel.
 #include "gpu/sw/sw_raster.h"
 #include "gpu/sw/sw_state.h"
-#include "gpu/sw/sw_texture.h"
-#include "gpu/sw/sw_tri_walk.h"
-
-#include <math.h>
+#include "gpu/sw/sw_tri_spans.h"
 
 namespace {
 
-// Attribute slots of the textured kinds.
-enum { A_U, A_V, A_Q, A_UQ, A_VQ, A_R, A_G, A_B };
-
-int clamp31(int c) { return c < 0 ? 0 : (c > 31 ? 31 : c); }
-
-// t of the columns of a span: (x - xl) / (xr - xl) in single precision.
-struct SpanT {
-  int xl;
-  float width;
-  explicit SpanT(const SwTriSpan *s) : xl(s->xl), width(float(s->xr - s->xl)) {}
-  float at(int x) const { return float(x - xl) / width; }
-};
-
-void flat_span(const RasterTarget *t, const SwTriSpan *s, const void *ctx) {
-  const uint16_t colour = *static_cast<const uint16_t *>(ctx);
-  for (int x = s->x_begin; x < s->x_end; ++x) put_pixel(t, x, s->y, colour);
-}
-
-void gouraud_span(const RasterTarget *t, const SwTriSpan *s, const void *) {
-  int left[3], diff[3];
-  for (int k = 0; k < 3; ++k) {
-    left[k] = int(s->left[k]);
-    diff[k] = int(s->right[k]) - left[k];
-  }
-  const SpanT span_t(s);
-  for (int x = s->x_begin; x < s->x_end; ++x) {
-    const float f = span_t.at(x);
-    int c[3];
-    for (int k = 0; k < 3; ++k) c[k] = clamp31(left[k] + int(f * float(diff[k])));
-    put_pixel(t, x, s->y, uint16_t(c[0] | c[1] << 5 | c[2] << 10));
-  }
-}
-
-struct TexSpan {
-  int clut_x, clut_y, texpage, raw;
-  int shaded, perspective, bilinear;
-  float bias;
-};
-
-// left + f * (right - left) per attribute, with the span's ends held in
-// locals across the pixel writes.
-struct Lerp {
-  float left[SW_TRI_ATTRS], diff[SW_TRI_ATTRS];
-  explicit Lerp(const SwTriSpan *s) {
-    for (int k = 0; k < SW_TRI_ATTRS; ++k) {
-      left[k] = s->left[k];
-      diff[k] = s->right[k] - s->left[k];
-    }
-  }
-  float at(int k, float f) const { return left[k] + f * diff[k]; }
-};
-
-void textured_span(const RasterTarget *t, const SwTriSpan *s, const void *ctx) {
-  const TexSpan c = *static_cast<const TexSpan *>(ctx);
-  const Lerp l(s);
-  const SpanT span_t(s);
-  const int y = s->y;
-  for (int x = s->x_begin; x < s->x_end; ++x) {
-    const float f = span_t.at(x);
-    float u = l.at(A_U, f), v = l.at(A_V, f);
-    if (c.perspective) {
-      const float q = l.at(A_Q, f);
-      if (q > 1e-12f) {
-        u = l.at(A_UQ, f) / q;
-        v = l.at(A_VQ, f) / q;
-      }
-    }
-    const uint16_t texel =
-        c.bilinear ? texel_fetch_bilinear(u + c.bias, v + c.bias, c.texpage, c.clut_x, c.clut_y)
-                   : texel_fetch(sw_trunc_coord(u) & 255, sw_trunc_coord(v) & 255, c.texpage,
-                                 c.clut_x, c.clut_y);
-    if (c.shaded)
-      put_textured(t, x, y, texel, clamp31(sw_trunc_coord(l.at(A_R, f))),
-                   clamp31(sw_trunc_coord(l.at(A_G, f))), clamp31(sw_trunc_coord(l.at(A_B, f))),
-                   c.raw);
-    else
-      put_textured(t, x, y, texel, g_mod_r, g_mod_g, g_mod_b, c.raw);
-  }
-}
-
-void textured(const RasterTarget *t, const SwVertex v[3], const TexSpan &c) {
-  SwTriPoint p[3];
+void coords_of(const SwVertex v[3], int xs[3], int ys[3]) {
   for (int i = 0; i < 3; ++i) {
-    const float q = c.perspective ? g_perspective_q[i] : 1.0f;
-    p[i] = SwTriPoint{v[i].x,
-                      v[i].y,
-                      {float(v[i].u), float(v[i].v), q, float(v[i].u) * q, float(v[i].v) * q,
-                       float(v[i].r), float(v[i].g), float(v[i].b)}};
+    xs[i] = v[i].x;
+    ys[i] = v[i].y;
   }
-  sw_tri_walk(t, p, c.shaded ? 8 : (c.perspective ? 5 : 2), 0, textured_span, &c);
 }
 
-TexSpan tex_span(const RasterTarget *t, int clut_x, int clut_y, int texpage, int raw, int shaded) {
-  return TexSpan{clut_x,           clut_y,
-                 texpage,          raw,
-                 shaded,           g_perspective_valid,
-                 g_texture_filter, sw_bilinear_bias(t->scale)};
+// The triangle's rows; static, as they are too many for the stack of a
+// guest thread and the rasteriser runs on the emulation thread alone.
+SwTriRows *rows_of(const RasterTarget *t, const SwVertex v[3]) {
+  static SwTriRows s_rows;
+  int xs[3], ys[3];
+  coords_of(v, xs, ys);
+  sw_tri_rows(t, xs, ys, &s_rows);
+  return &s_rows;
+}
+
+void run(const RasterTarget *t, const SwVertex v[3], SwTriCtx &c, SwPath path) {
+  bool fast = path == SW_PATH_FAST && !c.perspective && !c.bilinear;
+  if (c.textured) {
+    const int box[4] = {sw_min3(v[0].x, v[1].x, v[2].x), sw_min3(v[0].y, v[1].y, v[2].y),
+                        sw_max3(v[0].x, v[1].x, v[2].x), sw_max3(v[0].y, v[1].y, v[2].y)};
+    fast = sw_texture_setup(&c.tex, t, box, c.clut_x, c.clut_y, c.texpage) && fast;
+  }
+  const SwTriRows *rows = rows_of(t, v);
+  if (!fast) {
+    sw_tri_general_rows(t, rows, &c);
+    return;
+  }
+  c.out = sw_span_out();
+  sw_tri_choose_source(&c);
+  sw_tri_fast_rows(t, rows, &c);
+}
+
+// shaded: the R, G, B planes modulate each texel; otherwise mod_* do.
+void textured(const RasterTarget *t, const SwVertex v[3], int clut_x, int clut_y, int texpage,
+              int shaded, int mod_r, int mod_g, int mod_b, int raw, SwPath path) {
+  SwTriCtx c{};
+  c.first = shaded ? int(SW_ATTR_R) : int(SW_ATTR_U);
+  c.count = SW_ATTR_V + 1 - c.first;
+  if (!sw_tri_planes(t, v, c.first, c.count, &c.planes)) return;
+  c.textured = 1;
+  c.shaded = shaded;
+  // A raw texel is the texel modulated by 128.
+  c.mod_r = raw ? 128 : mod_r;
+  c.mod_g = raw ? 128 : mod_g;
+  c.mod_b = raw ? 128 : mod_b;
+  c.raw = raw;
+  c.clut_x = clut_x;
+  c.clut_y = clut_y;
+  c.texpage = texpage;
+  c.bilinear = g_texture_filter;
+  c.perspective = g_perspective_valid;
+  if (c.perspective) sw_tri_perspective(t, v, g_perspective_q, &c.persp);
+  run(t, v, c, path);
 }
 
 } // namespace
 
 extern "C" {
 
-void raster_flat_triangle(const RasterTarget *t, const SwVertex v[3], uint16_t colour) {
-  SwTriPoint p[3];
-  for (int i = 0; i < 3; ++i) p[i] = SwTriPoint{v[i].x, v[i].y, {}};
-  sw_tri_walk(t, p, 0, 0, flat_span, &colour);
+void raster_flat_triangle(const RasterTarget *t, const SwVertex v[3], uint16_t colour,
+                          SwPath path) {
+  const SwTriRows *rows = rows_of(t, v);
+  const SwSpanOut out = sw_span_out();
+  for (int i = 0; i < rows->n; ++i) {
+    const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
+    if (path == SW_PATH_FAST)
+      sw_span_fill(t, &out, y, x0, x1, colour);
+    else
+      for (int x = x0; x < x1; ++x) put_pixel(t, x, y, colour);
+  }
 }
 
-void raster_gouraud_triangle(const RasterTarget *t, const SwVertex v[3]) {
-  SwTriPoint p[3];
-  for (int i = 0; i < 3; ++i)
-    p[i] = SwTriPoint{v[i].x, v[i].y, {float(v[i].r), float(v[i].g), float(v[i].b)}};
-  sw_tri_walk(t, p, 3, 1, gouraud_span, nullptr);
+void raster_gouraud_triangle(const RasterTarget *t, const SwVertex v[3], SwPath path) {
+  SwTriCtx c{};
+  c.first = SW_ATTR_R;
+  c.count = 3;
+  c.shaded = 1;
+  if (sw_tri_planes(t, v, c.first, c.count, &c.planes)) run(t, v, c, path);
 }
 
 void raster_textured_triangle(const RasterTarget *t, const SwVertex v[3], int clut_x, int clut_y,
-                              int texpage) {
-  textured(t, v, tex_span(t, clut_x, clut_y, texpage, g_raw_texture, 0));
+                              int texpage, SwPath path) {
+  textured(t, v, clut_x, clut_y, texpage, 0, g_mod_r, g_mod_g, g_mod_b, g_raw_texture, path);
 }
 
 void raster_shaded_textured_triangle(const RasterTarget *t, const SwVertex v[3], int clut_x,
-                                     int clut_y, int texpage, int raw) {
-  textured(t, v, tex_span(t, clut_x, clut_y, texpage, raw, 1));
+                                     int clut_y, int texpage, int raw, SwPath path) {
+  textured(t, v, clut_x, clut_y, texpage, !raw, 128, 128, 128, raw, path);
 }
 
 } // extern "C"

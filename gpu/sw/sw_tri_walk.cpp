@@ -1,7 +1,6 @@
 // Vertex order, edge stepping and the fill rule of the software triangles.
 #include "gpu/sw/sw_tri_walk.h"
 
-#include <math.h>
 #include <stdint.h>
 
 namespace {
@@ -12,13 +11,13 @@ constexpr int64_t kOne = int64_t(1) << 32;
 constexpr int64_t kCeil = 0xFFFFF800;
 
 struct Edge {
-  const SwTriPoint *a, *b;
-  int64_t base, step, dy;
+  int64_t base, step;
+  int y0;
 };
 
-Edge make_edge(const SwTriPoint *a, const SwTriPoint *b) {
-  Edge e{a, b, int64_t(a->x) * kOne + kCeil, 0, int64_t(b->y) - a->y};
-  const int64_t dx = int64_t(b->x) - a->x, dy = e.dy;
+Edge make_edge(int xa, int ya, int xb, int yb) {
+  Edge e{int64_t(xa) * kOne + kCeil, 0, ya};
+  const int64_t dx = int64_t(xb) - xa, dy = int64_t(yb) - ya;
   if (dy > 0) {
     // Rounded away from zero.
     const int64_t bias = dx > 0 ? dy - 1 : (dx < 0 ? -(dy - 1) : 0);
@@ -28,62 +27,51 @@ Edge make_edge(const SwTriPoint *a, const SwTriPoint *b) {
 }
 
 // Evaluated afresh per row from the upper end: no accumulated error.
-int edge_x(const Edge &e, int y) { return int((e.base + e.step * (int64_t(y) - e.a->y)) >> 32); }
-
-void edge_attrs(const Edge &e, int y, int nattr, int trunc_edges, float *out) {
-  const float t = float(int64_t(y) - e.a->y) / float(e.dy > 0 ? e.dy : 1);
-  for (int k = 0; k < nattr; ++k) {
-    float d = t * (e.b->attr[k] - e.a->attr[k]);
-    if (trunc_edges) d = truncf(d);
-    out[k] = e.a->attr[k] + d;
-  }
-}
+int edge_x(const Edge &e, int y) { return int((e.base + e.step * (int64_t(y) - e.y0)) >> 32); }
 
 } // namespace
 
-extern "C" void sw_tri_walk(const RasterTarget *t, const SwTriPoint p[3], int nattr,
-                            int trunc_edges, SwTriSpanFn fn, const void *ctx) {
-  const SwTriPoint *a = &p[0], *b = &p[1];
-  if (p[0].y > p[1].y) {
-    a = &p[1];
-    b = &p[0];
+extern "C" void sw_tri_rows(const RasterTarget *t, const int xs[3], const int ys[3],
+                            SwTriRows *out) {
+  out->y0 = 0;
+  out->n = 0;
+  int a = 0, b = 1;
+  if (ys[0] > ys[1]) {
+    a = 1;
+    b = 0;
   }
-  const SwTriPoint *top, *mid, *bot;
-  if (p[2].y < a->y) {
-    top = &p[2];
-    mid = a->y < b->y ? a : b;
-    bot = a->y < b->y ? b : a;
+  int top, mid, bot;
+  if (ys[2] < ys[a]) {
+    top = 2;
+    mid = ys[a] < ys[b] ? a : b;
+    bot = ys[a] < ys[b] ? b : a;
   } else {
     top = a;
-    mid = p[2].y < b->y ? &p[2] : b;
-    bot = p[2].y < b->y ? b : &p[2];
+    mid = ys[2] < ys[b] ? 2 : b;
+    bot = ys[2] < ys[b] ? b : 2;
   }
-  if (bot->y <= top->y) return;
+  if (ys[bot] <= ys[top]) return;
 
-  const Edge long_edge = make_edge(top, bot);
-  const Edge upper = make_edge(top, mid);
-  const Edge lower = make_edge(mid, bot);
+  const Edge long_edge = make_edge(xs[top], ys[top], xs[bot], ys[bot]);
+  const Edge upper = make_edge(xs[top], ys[top], xs[mid], ys[mid]);
+  const Edge lower = make_edge(xs[mid], ys[mid], xs[bot], ys[bot]);
 
-  int y0 = top->y > t->clip_y1 ? top->y : t->clip_y1;
+  int y0 = ys[top] > t->clip_y1 ? ys[top] : t->clip_y1;
   if (y0 < 0) y0 = 0;
-  int y1 = bot->y - 1 < t->clip_y2 ? bot->y - 1 : t->clip_y2;
+  int y1 = ys[bot] - 1 < t->clip_y2 ? ys[bot] - 1 : t->clip_y2;
   if (y1 > t->height - 1) y1 = t->height - 1;
+  if (y1 < y0) return;
 
-  SwTriSpan span{}; // attributes past nattr read as 0
+  const int clip_end = t->clip_x2 + 1 < t->width ? t->clip_x2 + 1 : t->width;
+  const int clip_begin = t->clip_x1 > 0 ? t->clip_x1 : 0;
+  out->y0 = y0;
+  out->n = y1 - y0 + 1;
   for (int y = y0; y <= y1; ++y) {
-    const Edge &short_edge = y < mid->y ? upper : lower;
+    const Edge &short_edge = y < ys[mid] ? upper : lower;
     const int xa = edge_x(long_edge, y), xb = edge_x(short_edge, y);
-    const bool long_left = xa <= xb;
-    span.xl = long_left ? xa : xb;
-    span.xr = long_left ? xb : xa;
-    span.x_begin = span.xl > t->clip_x1 ? span.xl : t->clip_x1;
-    span.x_end = span.xr < t->clip_x2 + 1 ? span.xr : t->clip_x2 + 1;
-    if (span.x_begin < 0) span.x_begin = 0;
-    if (span.x_end > t->width) span.x_end = t->width;
-    if (span.x_begin >= span.x_end) continue;
-    span.y = y;
-    edge_attrs(long_edge, y, nattr, trunc_edges, long_left ? span.left : span.right);
-    edge_attrs(short_edge, y, nattr, trunc_edges, long_left ? span.right : span.left);
-    fn(t, &span, ctx);
+    const int xl = xa <= xb ? xa : xb, xr = xa <= xb ? xb : xa;
+    const int begin = xl > clip_begin ? xl : clip_begin, end = xr < clip_end ? xr : clip_end;
+    out->x_begin[y - y0] = int16_t(begin < end ? begin : 0);
+    out->x_end[y - y0] = int16_t(begin < end ? end : 0);
   }
 }

@@ -1,37 +1,27 @@
 // The edge walker all software triangles share (inside gpu/sw only): orders
-// the vertices by y, walks the long, upper and lower edges and hands each
-// covered row to a span function with the attributes at both ends.
+// the vertices by y, walks the long, upper and lower edges and lists each
+// row's covered columns.
 #pragma once
 
 #include "gpu/sw/sw_target.h"
+
+#include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-enum { SW_TRI_ATTRS = 8 };
+enum { SW_TRI_MAX_ROWS = 512 * 4 }; // the tallest target
 
-typedef struct SwTriPoint {
-  int x, y;
-  float attr[SW_TRI_ATTRS];
-} SwTriPoint;
+// Rows y0 .. y0 + n - 1; row i covers columns [x_begin[i], x_end[i]) inside
+// the target's clip, empty when x_begin[i] >= x_end[i].
+typedef struct SwTriRows {
+  int y0, n;
+  int16_t x_begin[SW_TRI_MAX_ROWS], x_end[SW_TRI_MAX_ROWS];
+} SwTriRows;
 
-// One row: the unclipped ends xl <= x < xr, the clipped columns
-// [x_begin, x_end) (never empty) and the attributes at xl and xr.
-typedef struct SwTriSpan {
-  int y;
-  int xl, xr;
-  int x_begin, x_end;
-  float left[SW_TRI_ATTRS], right[SW_TRI_ATTRS];
-} SwTriSpan;
-
-typedef void (*SwTriSpanFn)(const RasterTarget *t, const SwTriSpan *span, const void *ctx);
-
-// Walks rows top .. bottom - 1 inside the target's clip rows. The first
-// `nattr` attributes are interpolated along the edges; with `trunc_edges`
-// each edge value is start + trunc(t * (end - start)).
-void sw_tri_walk(const RasterTarget *t, const SwTriPoint p[3], int nattr, int trunc_edges,
-                 SwTriSpanFn fn, const void *ctx);
+// The rows top .. bottom - 1 inside the target's clip rows.
+void sw_tri_rows(const RasterTarget *t, const int xs[3], const int ys[3], SwTriRows *out);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,6 @@
 // The four triangle operations: each runs its rasteriser on the 1x, scaled
 // and wide passes, then drops the one-shot precise and perspective set-ups.
+#include "gpu/gpu_plane.h"
 #include "gpu/sw/sw_raster.h"
 #include "gpu/sw/sw_renderer.h"
 #include "gpu/sw/sw_state.h"
@@ -18,16 +19,16 @@ struct TriCall {
 void raster(const RasterTarget *t, const SwVertex v[3], const TriCall &c) {
   switch (c.kind) {
   case 0:
-    raster_flat_triangle(t, v, c.colour);
+    raster_flat_triangle(t, v, c.colour, SW_PATH_FAST);
     break;
   case 1:
-    raster_gouraud_triangle(t, v);
+    raster_gouraud_triangle(t, v, SW_PATH_FAST);
     break;
   case 2:
-    raster_textured_triangle(t, v, c.clut_x, c.clut_y, c.texpage);
+    raster_textured_triangle(t, v, c.clut_x, c.clut_y, c.texpage, SW_PATH_FAST);
     break;
   default:
-    raster_shaded_textured_triangle(t, v, c.clut_x, c.clut_y, c.texpage, c.raw);
+    raster_shaded_textured_triangle(t, v, c.clut_x, c.clut_y, c.texpage, c.raw, SW_PATH_FAST);
     break;
   }
 }
@@ -48,8 +49,8 @@ void pass_vertices(const SwVertex in[3], int s, int shift, int stretch, SwVertex
 }
 
 int collinear(const SwVertex v[3]) {
-  return (int64_t(v[1].x) - v[0].x) * (int64_t(v[2].y) - v[0].y) ==
-         (int64_t(v[2].x) - v[0].x) * (int64_t(v[1].y) - v[0].y);
+  const int xs[3] = {v[0].x, v[1].x, v[2].x}, ys[3] = {v[0].y, v[1].y, v[2].y};
+  return gpu_plane_area(xs, ys) == 0;
 }
 
 void run_passes(const SwVertex v[3], const TriCall &c) {
@@ -69,11 +70,13 @@ void run_passes(const SwVertex v[3], const TriCall &c) {
 
 void draw(const SwVertex v[3], const TriCall &c) {
   const int textured = c.kind >= 2;
-  // A textured triangle without area draws nothing in any pass.
-  if (!textured || !collinear(v)) {
+  // A triangle with colour or texture planes draws nothing in any pass
+  // when it has no area at 1x: it has no planes.
+  if (c.kind == 0 || !collinear(v)) {
     if (textured && g_texture_filter) {
       const int xs[3] = {v[0].x, v[1].x, v[2].x}, ys[3] = {v[0].y, v[1].y, v[2].y};
-      const int us[3] = {v[0].u, v[1].u, v[2].u}, vs[3] = {v[0].v, v[1].v, v[2].v};
+      const int us[3] = {v[0].attr[SW_ATTR_U], v[1].attr[SW_ATTR_U], v[2].attr[SW_ATTR_U]};
+      const int vs[3] = {v[0].attr[SW_ATTR_V], v[1].attr[SW_ATTR_V], v[2].attr[SW_ATTR_V]};
       sw_tri_uv_limits(xs, ys, us, vs);
     }
     run_passes(v, c);
@@ -83,14 +86,11 @@ void draw(const SwVertex v[3], const TriCall &c) {
   g_perspective_valid = 0;
 }
 
-SwVertex at(int x, int y) { return SwVertex{x, y, 0, 0, 0, 0, 0}; }
+SwVertex at(int x, int y) { return SwVertex{x, y, {}}; }
 
-SwVertex from15(int x, int y, uint16_t c) {
-  return SwVertex{x, y, 0, 0, c & 31, (c >> 5) & 31, (c >> 10) & 31};
-}
-
+// The 8-bit channels of a 24-bit colour, and the texture coordinates.
 SwVertex from24(int x, int y, int u, int v, uint32_t c) {
-  return SwVertex{x, y, u, v, int((c >> 3) & 31), int((c >> 11) & 31), int((c >> 19) & 31)};
+  return SwVertex{x, y, {int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255), u, v}};
 }
 
 } // namespace
@@ -102,17 +102,18 @@ void sw_draw_flat_triangle(int x0, int y0, int x1, int y1, int x2, int y2, uint1
   draw(v, TriCall{0, colour, 0, 0, 0, 0});
 }
 
-void sw_draw_gouraud_triangle(int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int x2,
-                              int y2, uint16_t c2) {
-  const SwVertex v[3] = {from15(x0, y0, c0), from15(x1, y1, c1), from15(x2, y2, c2)};
+void sw_draw_gouraud_triangle(int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1, int x2,
+                              int y2, uint32_t c2) {
+  const SwVertex v[3] = {from24(x0, y0, 0, 0, c0), from24(x1, y1, 0, 0, c1),
+                         from24(x2, y2, 0, 0, c2)};
   draw(v, TriCall{1, 0, 0, 0, 0, 0});
 }
 
 void sw_draw_textured_triangle(int x0, int y0, int u0, int v0, int x1, int y1, int u1, int v1,
                                int x2, int y2, int u2, int v2, int clut_x, int clut_y,
                                int texpage) {
-  const SwVertex v[3] = {
-      {x0, y0, u0, v0, 0, 0, 0}, {x1, y1, u1, v1, 0, 0, 0}, {x2, y2, u2, v2, 0, 0, 0}};
+  const SwVertex v[3] = {from24(x0, y0, u0, v0, 0), from24(x1, y1, u1, v1, 0),
+                         from24(x2, y2, u2, v2, 0)};
   draw(v, TriCall{2, 0, clut_x, clut_y, texpage, 0});
 }
 

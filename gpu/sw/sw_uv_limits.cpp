@@ -24,13 +24,6 @@ void axis_limits(int lo, int hi, int64_t dir, int *out_lo, int *out_hi) {
   *out_hi = hi;
 }
 
-int min3(const int a[3]) {
-  return a[0] < a[1] ? (a[0] < a[2] ? a[0] : a[2]) : (a[1] < a[2] ? a[1] : a[2]);
-}
-int max3(const int a[3]) {
-  return a[0] > a[1] ? (a[0] > a[2] ? a[0] : a[2]) : (a[1] > a[2] ? a[1] : a[2]);
-}
-
 // The texture coordinate's direction of growth when it grows along exactly
 // one screen axis, else 0.
 int64_t tri_direction(const int xs[3], const int ys[3], const int c[3]) {
@@ -57,8 +50,10 @@ void sw_tri_uv_limits(const int xs[3], const int ys[3], const int us[3], const i
       dv = -dv;
     }
   }
-  axis_limits(min3(us), max3(us), du, &g_uv_lim[0], &g_uv_lim[2]);
-  axis_limits(min3(vs), max3(vs), dv, &g_uv_lim[1], &g_uv_lim[3]);
+  axis_limits(sw_min3(us[0], us[1], us[2]), sw_max3(us[0], us[1], us[2]), du, &g_uv_lim[0],
+              &g_uv_lim[2]);
+  axis_limits(sw_min3(vs[0], vs[1], vs[2]), sw_max3(vs[0], vs[1], vs[2]), dv, &g_uv_lim[1],
+              &g_uv_lim[3]);
 }
 
 void sw_rect_uv_limits(int u0, int v0, int u1, int v1) {

@@ -20,9 +20,9 @@ RendererBackend make_drawing_table(const RendererBackend &base) {
     note("draw_flat_triangle", {x0, y0, x1, y1, x2, y2, c});
     s_base->draw_flat_triangle(x0, y0, x1, y1, x2, y2, c);
   };
-  t.draw_gouraud_triangle = [](int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1, int x2,
-                               int y2, uint16_t c2) {
-    note("draw_gouraud_triangle", {x0, y0, c0, x1, y1, c1, x2, y2, c2});
+  t.draw_gouraud_triangle = [](int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1, int x2,
+                               int y2, uint32_t c2) {
+    note("draw_gouraud_triangle", {x0, y0, (int)c0, x1, y1, (int)c1, x2, y2, (int)c2});
     s_base->draw_gouraud_triangle(x0, y0, c0, x1, y1, c1, x2, y2, c2);
   };
   t.draw_textured_triangle = [](int x0, int y0, int u0, int v0, int x1, int y1, int u1, int v1,
@@ -55,8 +55,8 @@ RendererBackend make_drawing_table(const RendererBackend &base) {
     note("draw_line", {x0, y0, x1, y1, c});
     s_base->draw_line(x0, y0, x1, y1, c);
   };
-  t.draw_shaded_line = [](int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1) {
-    note("draw_shaded_line", {x0, y0, c0, x1, y1, c1});
+  t.draw_shaded_line = [](int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1) {
+    note("draw_shaded_line", {x0, y0, (int)c0, x1, y1, (int)c1});
     s_base->draw_shaded_line(x0, y0, c0, x1, y1, c1);
   };
   return t;

@@ -1,7 +1,10 @@
 // GP0 drawing commands: what reaches the renderer, with which values.
 #include "gpu_draw_fixture.h"
 
+#include "gpu/renderer.h"
 #include "gpu/ws/gpu_ws.h"
+
+#include <array>
 
 namespace {
 
@@ -53,27 +56,58 @@ void textured_quad(int x0, int x1, int y0, int y1) {
     gpu_write_gp0(w);
 }
 
-TEST_F(Draw, TexturedQuadsLaidOutAsSpritesBecomeRectangles) {
+TEST_F(Draw, TexturedQuadsLaidOutAsSpritesAreStillTwoTriangles) {
   open_draw_area();
-  struct Case {
-    int x0, x1, y1;
-    GrCall want;
-  } cases[] = {
-      {10, 26, 36, call("draw_textured_rect", {10, 20, 16, 16, 0, 0, 512, 480, (int)kPage})},
-      {10, 42, 52,
-       call("draw_textured_rect_scaled", {10, 20, 32, 32, 0, 0, 16, 16, 512, 480, (int)kPage})},
-      // Left and right swapped: a mirrored sprite.
-      {26, 10, 36,
-       call("draw_textured_rect_scaled", {10, 20, 16, 16, 16, 0, 0, 16, 512, 480, (int)kPage})},
-  };
-  for (const Case &c : cases) {
+  // One texel per pixel, stretched, and mirrored (left and right swapped).
+  for (const auto [x0, x1, y1] : {std::array{10, 26, 36}, {10, 42, 52}, {26, 10, 36}}) {
+    SCOPED_TRACE(testing::Message() << x0 << ".." << x1);
     forget_draws();
-    textured_quad(c.x0, c.x1, 20, c.y1);
-    EXPECT_EQ(draws(),
-              (std::vector<GrCall>{call("set_color_modulation", {128, 128, 128, 0}), c.want}));
+    textured_quad(x0, x1, 20, y1);
+    EXPECT_EQ(draws(), (std::vector<GrCall>{
+                           call("set_color_modulation", {128, 128, 128, 0}),
+                           call("draw_textured_triangle",
+                                {x0, 20, 0, 0, x1, 20, 16, 0, x0, y1, 0, 16, 512, 480, (int)kPage}),
+                           call("draw_textured_triangle", {x0, y1, 0, 16, x1, 20, 16, 0, x1, y1, 16,
+                                                           16, 512, 480, (int)kPage}),
+                       }));
   }
   // The page went into the draw mode.
   EXPECT_EQ(gpu_read_gpustat() & 0x1FFu, kPage);
+}
+
+// A textured quad that maps one texel per pixel draws what the sprite of
+// its texels draws, at every internal scale; a stretched one rounds to the
+// nearest texel where a stretched sprite would truncate.
+TEST_F(Draw, ATexturedQuadOneTexelPerPixelEqualsItsSprite) {
+  open_draw_area();
+  const auto texel = [](int u, int v) { return (u16)(((u * 37 + v * 101) & 0x7FFF) | 1); };
+  for (int v = 0; v < 32; ++v)
+    for (int u = 0; u < 32; ++u) g_gpu_vram[(size_t)v * 1024 + 512 + u] = texel(u, v);
+  const auto quad = [](int x, int w) {
+    gp0({0x2D808080u, xy(x, 300), uv(0, 0, kClut), xy(x + w, 300), uv(16, 0, kPage), xy(x, 300 + w),
+         uv(0, 16), xy(x + w, 300 + w), uv(16, 16)});
+  };
+  // The picture of a 16 x 16 area at the internal scale.
+  const auto picture = [](int x, int scale) {
+    std::vector<uint32_t> px(size_t(16 * scale) * size_t(16 * scale));
+    gr_render_display_hires(px.data(), 16 * scale * 4, x, 300, 16, 16);
+    return px;
+  };
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    gr_set_scale(scale);
+    ASSERT_EQ(gr_scale(), scale);
+    quad(100, 16);
+    gp0({0xE1000000u | kPage, 0x65808080u, xy(140, 300), uv(0, 0, kClut), 16u << 16 | 16u});
+    EXPECT_EQ(picture(100, scale), picture(140, scale));
+    EXPECT_EQ(vram(115, 315), texel(15, 15));
+  }
+  gr_set_scale(1);
+  // Twice the size: u 0.5 at the second column rounds to texel 1.
+  quad(200, 32);
+  EXPECT_EQ(vram(200, 300), texel(0, 0));
+  EXPECT_EQ(vram(201, 300), texel(1, 0));
+  EXPECT_EQ(vram(203, 301), texel(2, 1));
 }
 
 TEST_F(Draw, ATexturedQuadThatIsNoSpriteIsTwoTriangles) {
@@ -135,24 +169,25 @@ TEST_F(Draw, AFullScreenMonoQuadIsARectangleWhateverTheDrawArea) {
 
 TEST_F(Draw, ShadedAndTexturedTrianglesCarryTheirColours) {
   open_draw_area();
-  gp0({0x300000F8u, xy(0, 0), 0x00F800u, xy(20, 0), 0xF80000u, xy(0, 20)});
+  gp0({0x300000FCu, xy(0, 0), 0x00FC00u, xy(20, 0), 0xFC0000u, xy(0, 20)});
   gp0({0x35102030u, xy(0, 0), uv(1, 2, kClut), 0x405060u, xy(20, 0), uv(3, 4, kPage), 0x708090u,
        xy(0, 20), uv(5, 6)});
-  EXPECT_EQ(draws(), (std::vector<GrCall>{
-                         call("draw_gouraud_triangle", {0, 0, 0x1F, 20, 0, 0x3E0, 0, 20, 0x7C00}),
-                         call("draw_shaded_textured_triangle",
-                              {0, 0, 1, 2, 0x102030, 20, 0, 3, 4, 0x405060, 0, 20, 5, 6, 0x708090,
-                               512, 480, (int)kPage, 1}),
-                     }));
+  EXPECT_EQ(
+      draws(),
+      (std::vector<GrCall>{
+          call("draw_gouraud_triangle", {0, 0, 0xFC, 20, 0, 0xFC00, 0, 20, 0xFC0000}),
+          call("draw_shaded_textured_triangle", {0, 0, 1, 2, 0x102030, 20, 0, 3, 4, 0x405060, 0, 20,
+                                                 5, 6, 0x708090, 512, 480, (int)kPage, 1}),
+      }));
 }
 
 TEST_F(Draw, AShadedQuadIsTrianglesAThenB) {
   open_draw_area();
-  gp0({0x380000F8u, xy(0, 0), 0x00F800u, xy(20, 0), 0xF80000u, xy(0, 20), 0xF8F8F8u, xy(20, 20)});
+  gp0({0x380000FCu, xy(0, 0), 0x00FC00u, xy(20, 0), 0xFC0000u, xy(0, 20), 0xFCFCFCu, xy(20, 20)});
   EXPECT_EQ(draws(),
             (std::vector<GrCall>{
-                call("draw_gouraud_triangle", {0, 0, 0x1F, 20, 0, 0x3E0, 0, 20, 0x7C00}),
-                call("draw_gouraud_triangle", {0, 20, 0x7C00, 20, 0, 0x3E0, 20, 20, 0x7FFF}),
+                call("draw_gouraud_triangle", {0, 0, 0xFC, 20, 0, 0xFC00, 0, 20, 0xFC0000}),
+                call("draw_gouraud_triangle", {0, 20, 0xFC0000, 20, 0, 0xFC00, 20, 20, 0xFCFCFC}),
             }));
 }
 
@@ -234,11 +269,11 @@ TEST_F(Draw, LinesGetTheOffsetAndTheSizeLimit) {
   gp0({0xE5000000u | 1u << 11 | 2u});
   gp0({0x40000000u | kWhite, xy(0, 0), xy(1023, 5)});
   gp0({0x40000000u | kWhite, xy(512, 0), xy(-512, 5)}); // dx = -1024
-  gp0({0x500000F8u, xy(0, 0), 0xF80000u, xy(10, 511)});
-  gp0({0x500000F8u, xy(0, 0), 0xF80000u, xy(10, -512)}); // dy = -512
+  gp0({0x500000FCu, xy(0, 0), 0xFC0000u, xy(10, 511)});
+  gp0({0x500000FCu, xy(0, 0), 0xFC0000u, xy(10, -512)}); // dy = -512
   EXPECT_EQ(draws(), (std::vector<GrCall>{
                          call("draw_line", {2, 1, 1025, 6, 0x7FFF}),
-                         call("draw_shaded_line", {2, 1, 0x1F, 12, 512, 0x7C00}),
+                         call("draw_shaded_line", {2, 1, 0xFC, 12, 512, 0xFC0000}),
                      }));
 }
 

@@ -24,8 +24,8 @@ RendererBackend make_recording_table() {
   t.draw_line = [](int x0, int y0, int x1, int y1, uint16_t c) {
     note("draw_line", {x0, y0, x1, y1, c});
   };
-  t.draw_shaded_line = [](int x0, int y0, uint16_t c0, int x1, int y1, uint16_t c1) {
-    note("draw_shaded_line", {x0, y0, c0, x1, y1, c1});
+  t.draw_shaded_line = [](int x0, int y0, uint32_t c0, int x1, int y1, uint32_t c1) {
+    note("draw_shaded_line", {x0, y0, (int)c0, x1, y1, (int)c1});
   };
   t.vram_transfer_in = [](int x, int y, int w, int h, const uint16_t *src) {
     note("vram_transfer_in", {x, y, w, h});

@@ -117,11 +117,12 @@ TEST_F(Gp0, MonoPolylineDrawsSegmentsWithTheOffsetAndSkipsLongOnes) {
 }
 
 TEST_F(Gp0, ShadedPolylinePairsColoursWithVertices) {
-  gp0({0x580000F8u, 0u, 0x0000F800u, 10u, 0x00F80000u, 10u | (10u << 16), 0x50005000u});
+  gp0({0x580000FCu, 0u, 0x0000FC00u, 10u, 0x00FC0000u, 10u | (10u << 16), 0x50005000u});
   EXPECT_EQ(g_gpu.gp0_state, GP0_IDLE);
+  // The full 8-bit colours reach the renderer.
   EXPECT_EQ(calls("draw_shaded_line"),
-            (std::vector<GrCall>{{"draw_shaded_line", {0, 0, 0x1F, 10, 0, 0x3E0}},
-                                 {"draw_shaded_line", {10, 0, 0x3E0, 10, 10, 0x7C00}}}));
+            (std::vector<GrCall>{{"draw_shaded_line", {0, 0, 0xFC, 10, 0, 0xFC00}},
+                                 {"draw_shaded_line", {10, 0, 0xFC00, 10, 10, 0xFC0000}}}));
 }
 
 TEST_F(Gp0, ColourWordMatchingTheEndPatternEndsAShadedPolyline) {

@@ -114,6 +114,18 @@ TEST_F(GpuSnapshot, RestoreMidReadAndMidCommandContinue) {
   EXPECT_EQ(calls("copy_rect"), (std::vector<GrCall>{{"copy_rect", {0, 0, 5, 0, 2, 2}}}));
 }
 
+TEST_F(GpuSnapshot, AShadedPolylineRestoredMidwayKeepsItsFullColours) {
+  gp0({0x580000FCu, 0u, 0x0000FC00u});
+  const std::vector<u8> saved = take();
+  gpu_reset_state(0);
+  ASSERT_EQ(gpu_snapshot_read(saved.data(), (u32)saved.size()), 1);
+  forget_calls();
+  gp0({10u, 0x00FC0000u, 10u | (10u << 16), 0x50005000u});
+  EXPECT_EQ(calls("draw_shaded_line"),
+            (std::vector<GrCall>{{"draw_shaded_line", {0, 0, 0xFC, 10, 0, 0xFC00}},
+                                 {"draw_shaded_line", {10, 0, 0xFC00, 10, 10, 0xFC0000}}}));
+}
+
 TEST_F(GpuSnapshot, PayloadsThatWouldOverrunTheBuffersAreRefused) {
   gp0({0xA0000000u, 0u, 4u | (4u << 16), 0u}); // upload in progress
   gp0({});

@@ -305,4 +305,72 @@ TEST_P(GlExact, MatchesSoftwarePixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, GlExact, ::testing::Values(1, 4));
 
+// Colours and texels of triangles follow the same planes in both renderers:
+// wherever both draw a pixel (each triangle in a cell of its own, drawn
+// with the mask bit set), it is the same word. Which pixels along an edge
+// are covered is the hardware's; so is the float precision of its
+// interpolation, which can tip a value within 2^-13 of a rounding
+// boundary (llvmpipe: 1 pixel of 18,712 here).
+TEST_F(GlDraw, TrianglesColourEveryPixelBothDrawAlike) {
+  std::vector<uint16_t> start = pattern();
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x) start[size_t(y) * 1024 + size_t(x)] = 0;
+  for (int i = 0; i < 256; ++i)
+    start[size_t(480) * 1024 + 512 + size_t(i)] |= 1; // no transparent CLUT entry
+  load_vram(start);
+  const auto draw = [] {
+    uint32_t seed = 9;
+    const auto next = [&seed](int n) {
+      return int((seed = seed * 1664525u + 1013904223u) >> 8) % n;
+    };
+    gr_set_mask_bits(1, 0);
+    for (int cell = 0; cell < 64; ++cell) {
+      const int x0 = cell % 8 * 64, y0 = cell / 8 * 64;
+      int xs[3], ys[3], us[3], vs[3];
+      uint32_t cs[3];
+      for (int k = 0; k < 3; ++k) {
+        xs[k] = x0 + next(64);
+        ys[k] = y0 + next(64);
+        us[k] = next(256);
+        vs[k] = next(256);
+        cs[k] = uint32_t(next(1 << 24));
+      }
+      const int page = cell % 3 == 0 ? kPage4 : (cell % 3 == 1 ? kPage8 : kPage15);
+      switch (cell / 3 % 3) {
+      case 0:
+        gr_draw_gouraud_triangle(xs[0], ys[0], cs[0], xs[1], ys[1], cs[1], xs[2], ys[2], cs[2]);
+        break;
+      case 1:
+        gr_set_color_modulation(int(cs[0] & 255), int(cs[0] >> 8 & 255), int(cs[0] >> 16), 0);
+        gr_draw_textured_triangle(xs[0], ys[0], us[0], vs[0], xs[1], ys[1], us[1], vs[1], xs[2],
+                                  ys[2], us[2], vs[2], 512, 480, page);
+        break;
+      default:
+        gr_draw_shaded_textured_triangle(xs[0], ys[0], us[0], vs[0], cs[0], xs[1], ys[1], us[1],
+                                         vs[1], cs[1], xs[2], ys[2], us[2], vs[2], cs[2], 512, 480,
+                                         page, 0);
+        break;
+      }
+    }
+    gr_set_mask_bits(0, 0);
+  };
+  draw();
+  const std::vector<uint16_t> got = read_back(), want = software_vram(start, draw);
+  long both = 0, differ = 0;
+  std::string first;
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x) {
+      const uint16_t g = got[size_t(y) * 1024 + size_t(x)], w = want[size_t(y) * 1024 + size_t(x)];
+      if (!(g & w & 0x8000)) continue;
+      ++both;
+      if (g != w && differ++ == 0)
+        first = std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(g) + " for " +
+                std::to_string(w);
+    }
+  EXPECT_GT(both, 15000);
+  EXPECT_LE(differ, both / 2000) << "first at " << first;
+  RecordProperty("pixels_compared", int(both));
+  RecordProperty("pixels_differing", int(differ));
+}
+
 } // namespace

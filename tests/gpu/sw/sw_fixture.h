@@ -4,6 +4,7 @@
 
 #include "gpu/renderer.h"
 #include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw_state.h"
 #include "gpu/vram_dirty.h"
 #include "tests/support/png_dump.h"
 
@@ -13,6 +14,14 @@
 #include <string>
 #include <vector>
 
+// Modulation as the console states it: the 5-bit texel channel widened to
+// 8 bits, times the 8-bit colour over 128, saturated at 255, then cut to 5
+// bits.
+inline int ref_modulate(int t5, int c8) {
+  const int v = t5 * 8 * c8 / 128;
+  return (v > 255 ? 255 : v) / 8;
+}
+
 class SwTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,6 +30,9 @@ class SwTest : public ::testing::Test {
     sw_wide_configure(0, 0);
     sw_renderer_init(vram.data());
     gpu_vram_dirty_set_tracking(0);
+    // One-shot set-ups a previous test left unused.
+    g_precise_valid = 0;
+    g_perspective_valid = 0;
   }
   void TearDown() override {
     // Leaves a picture of the area a failed test looked at.

@@ -114,7 +114,7 @@ TEST_F(SwSprite, TilesGoIntoTheWideSurfaceOnlyWithinTheirPicture) {
   scale2_wide();
   sw_set_draw_area(100, 100, 200, 200); // does not limit tiles
   sw_wide_emit_tile(240, -10, 472, 4, 0, 0, 0, kDepth15 | kPage8, 0x404040, 1, 6, 0);
-  EXPECT_EQ(g_mod_r, 8);
+  EXPECT_EQ(g_mod_r, 0x40);
   EXPECT_EQ(g_raw_texture, 0);
   EXPECT_EQ(g_semi_trans_enabled, 1);
   EXPECT_EQ(g_semi_trans_mode, 2);

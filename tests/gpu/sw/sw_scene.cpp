@@ -14,6 +14,11 @@ constexpr int kPage4 = 8, kPage8 = 9, kPage15 = 10;
 constexpr int kClutY = 480;
 
 uint16_t rgb(int r, int g, int b) { return uint16_t(r | g << 5 | b << 10); }
+// A 24-bit colour from 5-bit channels, each widened to 8 bits.
+uint32_t rgb24(int r, int g, int b) {
+  const auto w = [](int c) { return uint32_t(c << 3 | c >> 2); };
+  return w(r) | w(g) << 8 | w(b) << 16;
+}
 
 } // namespace
 
@@ -51,10 +56,12 @@ void scene_draw() {
 
   // Flat and gouraud triangles, one gouraud quad.
   gr_draw_flat_triangle(10, 10, 70, 20, 25, 70, rgb(31, 8, 4));
-  gr_draw_gouraud_triangle(80, 10, rgb(31, 0, 0), 150, 30, rgb(0, 31, 0), 95, 80, rgb(0, 0, 31));
-  gr_draw_gouraud_triangle(160, 10, rgb(31, 31, 0), 230, 10, rgb(0, 31, 31), 160, 60,
-                           rgb(31, 0, 31));
-  gr_draw_gouraud_triangle(230, 10, rgb(0, 31, 31), 160, 60, rgb(31, 0, 31), 230, 60, rgb(4, 4, 4));
+  gr_draw_gouraud_triangle(80, 10, rgb24(31, 0, 0), 150, 30, rgb24(0, 31, 0), 95, 80,
+                           rgb24(0, 0, 31));
+  gr_draw_gouraud_triangle(160, 10, rgb24(31, 31, 0), 230, 10, rgb24(0, 31, 31), 160, 60,
+                           rgb24(31, 0, 31));
+  gr_draw_gouraud_triangle(230, 10, rgb24(0, 31, 31), 160, 60, rgb24(31, 0, 31), 230, 60,
+                           rgb24(4, 4, 4));
 
   // Textured quads in the three depths; the 8-bit one modulated, the
   // 15-bit one shaded per vertex.
@@ -84,8 +91,8 @@ void scene_draw() {
   for (int mode = 0; mode < 4; ++mode) {
     gr_set_semi_transparency(1, mode);
     gr_draw_flat_rect(240 + 18 * mode, 60, 14, 40, rgb(31, 31, 8));
-    gr_draw_gouraud_triangle(240, 100 + 12 * mode, rgb(31, 0, 0), 315, 104 + 12 * mode,
-                             rgb(0, 0, 31), 250, 112 + 12 * mode, rgb(0, 31, 0));
+    gr_draw_gouraud_triangle(240, 100 + 12 * mode, rgb24(31, 0, 0), 315, 104 + 12 * mode,
+                             rgb24(0, 0, 31), 250, 112 + 12 * mode, rgb24(0, 31, 0));
   }
   gr_set_semi_transparency(1, 1);
   gr_draw_textured_rect(30, 40, 64, 32, 0, 0, 0, 0, kDepth15 | kPage15);
@@ -105,8 +112,8 @@ void scene_draw() {
   // Lines: a fan of one-colour lines, shaded lines and a closed polyline
   // of shared end points.
   for (int k = 0; k <= 8; ++k) gr_draw_line(260, 230, 232 + 7 * k, 150, rgb(31, 31 - 3 * k, 3 * k));
-  gr_draw_shaded_line(230, 218, rgb(31, 0, 0), 316, 236, rgb(0, 31, 31));
-  gr_draw_shaded_line(10, 222, rgb(0, 0, 31), 220, 222, rgb(31, 31, 0));
+  gr_draw_shaded_line(230, 218, rgb24(31, 0, 0), 316, 236, rgb24(0, 31, 31));
+  gr_draw_shaded_line(10, 222, rgb24(0, 0, 31), 220, 222, rgb24(31, 31, 0));
   const int px[] = {110, 150, 170, 130, 110}, py[] = {212, 208, 234, 236, 212};
   for (int i = 0; i < 4; ++i) gr_draw_line(px[i], py[i], px[i + 1], py[i + 1], rgb(8, 31, 8));
   // Clipped by the drawing area: the lower right is left out.

@@ -53,10 +53,10 @@ TEST_F(SwState, InitResetsDrawingStateButKeepsTheScale) {
   EXPECT_EQ(g_semi_trans_mode, 3);
   sw_set_mask_bits(1, 1);
   sw_set_texture_window(0xFFFFF);
-  sw_set_color_modulation(255, 8, 0x1FF, 1);
-  EXPECT_EQ(g_mod_r, 31);
-  EXPECT_EQ(g_mod_g, 1);
-  EXPECT_EQ(g_mod_b, 31); // only the low byte counts
+  sw_set_color_modulation(255, 9, 0x1FE, 1);
+  EXPECT_EQ(g_mod_r, 255);
+  EXPECT_EQ(g_mod_g, 9) << "all 8 bits are kept";
+  EXPECT_EQ(g_mod_b, 0xFE); // only the low byte counts
   sw_set_texture_filter(5);
   EXPECT_EQ(sw_texture_filter(), 1);
 
@@ -70,7 +70,7 @@ TEST_F(SwState, InitResetsDrawingStateButKeepsTheScale) {
   EXPECT_EQ(t.clip_y2, 511);
   EXPECT_EQ(g_semi_trans_enabled | g_semi_trans_mode | g_mask_set_bit | g_mask_check_bit, 0);
   EXPECT_EQ(g_tw_mask_x | g_tw_mask_y | g_tw_off_x | g_tw_off_y, 0);
-  EXPECT_EQ(g_mod_r + g_mod_g + g_mod_b, 48);
+  EXPECT_EQ(g_mod_r + g_mod_g + g_mod_b, 3 * 128);
   EXPECT_EQ(g_raw_texture | g_texture_filter, 0);
 }
 

@@ -54,24 +54,37 @@ TEST_F(SwTexture, TextureWindowForcesMaskedBitsToTheOffset) {
   EXPECT_EQ(texel_fetch(0, 0x1F, kDepth15, 0, 0), 0x0F + 1);
 }
 
-TEST_F(SwTexture, ModulationTable) {
-  const uint16_t texel = rgb(10, 20, 5);
+TEST_F(SwTexture, ModulationUsesAllEightBitsOfTheColour) {
   struct Case {
-    int r, g, b, raw;
-    uint16_t want;
+    int t, c, want;
   } cases[] = {
-      {128, 128, 128, 0, texel},
-      {255, 255, 255, 0, rgb(19, 31, 9)},
-      {0, 0, 0, 0, 0x0000}, // black is stored
-      {64, 128, 255, 0, rgb(5, 20, 9)},
-      {0, 0, 0, 1, texel}, // raw ignores the colour
+      {0, 0x80, 0},   {1, 0x80, 1},   {31, 0x80, 31}, // 128 leaves the texel as it is
+      {0, 0xFF, 0},   {1, 0xFF, 1},   {31, 0xFF, 31}, // nearly doubles, saturating
+      {0, 0x01, 0},   {1, 0x01, 0},   {31, 0x01, 0},
+      {20, 0x9F, 24}, {31, 0x7F, 30}, // the colour's low three bits count
   };
   for (const Case &c : cases) {
+    EXPECT_EQ(ref_modulate(c.t, c.c), c.want) << c.t << " x " << c.c;
     at(0, 0) = 0x5555;
-    sw_set_color_modulation(c.r, c.g, c.b, c.raw);
-    put_textured(&t1x, 0, 0, texel, g_mod_r, g_mod_g, g_mod_b, g_raw_texture);
-    EXPECT_EQ(at(0, 0), c.want) << c.r << "," << c.g << "," << c.b << " raw " << c.raw;
+    sw_set_color_modulation(c.c, c.c, c.c, 0);
+    put_textured(&t1x, 0, 0, rgb(c.t, 1, c.t), g_mod_r, g_mod_g, g_mod_b, g_raw_texture);
+    EXPECT_EQ(at(0, 0), rgb(c.want, ref_modulate(1, c.c), c.want)) << c.t << " x " << c.c;
   }
+  // Every texel channel against every colour, each channel on its own.
+  for (int t = 0; t < 32; ++t)
+    for (int c = 0; c < 256; ++c) {
+      const int ts[3] = {t, (t + 11) & 31, (t + 22) & 31},
+                cs[3] = {c, (c + 85) & 255, (c + 170) & 255};
+      put_textured(&t1x, 0, 0, rgb(ts[0], ts[1], ts[2]), cs[0], cs[1], cs[2], 0);
+      ASSERT_EQ(at(0, 0), rgb(ref_modulate(ts[0], cs[0]), ref_modulate(ts[1], cs[1]),
+                              ref_modulate(ts[2], cs[2])))
+          << t << " x " << c;
+    }
+  // Black is stored, not transparent; raw ignores the colour.
+  put_textured(&t1x, 0, 0, rgb(10, 20, 5), 0, 0, 0, 0);
+  EXPECT_EQ(at(0, 0), 0x0000);
+  put_textured(&t1x, 0, 0, rgb(10, 20, 5) | 0x8000, 0, 0, 0, 1);
+  EXPECT_EQ(at(0, 0), rgb(10, 20, 5));
 }
 
 TEST_F(SwTexture, BlendModesOnAPixelTable) {
@@ -85,28 +98,28 @@ TEST_F(SwTexture, BlendModesOnAPixelTable) {
     put_pixel(&t1x, 0, 0, src | 0x8000); // a blended pixel loses bit 15
     EXPECT_EQ(at(0, 0), want[mode]);
     at(1, 0) = dst;
-    put_textured(&t1x, 1, 0, src | 0x8000, 16, 16, 16, 0);
+    put_textured(&t1x, 1, 0, src | 0x8000, 128, 128, 128, 0);
     EXPECT_EQ(at(1, 0), want[mode]);
     at(2, 0) = dst;
-    put_textured(&t1x, 2, 0, src, 16, 16, 16, 0); // bit 15 clear: opaque
+    put_textured(&t1x, 2, 0, src, 128, 128, 128, 0); // bit 15 clear: opaque
     EXPECT_EQ(at(2, 0), src);
   }
 }
 
 TEST_F(SwTexture, TexelBit15IsNotStoredAndBlackWithBit15IsDrawn) {
-  put_textured(&t1x, 0, 0, 0x8000 | rgb(1, 2, 3), 16, 16, 16, 0);
-  put_textured(&t1x, 1, 0, 0x8000 | rgb(1, 2, 3), 16, 16, 16, 1);
+  put_textured(&t1x, 0, 0, 0x8000 | rgb(1, 2, 3), 128, 128, 128, 0);
+  put_textured(&t1x, 1, 0, 0x8000 | rgb(1, 2, 3), 128, 128, 128, 1);
   EXPECT_EQ(at(0, 0), rgb(1, 2, 3));
   EXPECT_EQ(at(1, 0), rgb(1, 2, 3));
   at(2, 0) = 0x1234;
-  put_textured(&t1x, 2, 0, 0x8000, 16, 16, 16, 0);
+  put_textured(&t1x, 2, 0, 0x8000, 128, 128, 128, 0);
   EXPECT_EQ(at(2, 0), 0);
   at(3, 0) = rgb(20, 20, 20);
   sw_set_semi_transparency(1, 0);
-  put_textured(&t1x, 3, 0, 0x8000, 16, 16, 16, 0);
+  put_textured(&t1x, 3, 0, 0x8000, 128, 128, 128, 0);
   EXPECT_EQ(at(3, 0), rgb(10, 10, 10));
   at(4, 0) = 0x1234;
-  put_textured(&t1x, 4, 0, 0x0000, 16, 16, 16, 0); // transparent
+  put_textured(&t1x, 4, 0, 0x0000, 128, 128, 128, 0); // transparent
   EXPECT_EQ(at(4, 0), 0x1234);
 }
 
@@ -115,10 +128,10 @@ TEST_F(SwTexture, MaskBitsAndClipApplyToEveryPixelWrite) {
   sw_set_mask_bits(1, 1);
   t1x = sw_target_1x();
   put_pixel(&t1x, 0, 0, 1);
-  put_textured(&t1x, 0, 0, 1, 16, 16, 16, 0);
+  put_textured(&t1x, 0, 0, 1, 128, 128, 128, 0);
   EXPECT_EQ(at(0, 0), 0x8007);
   put_pixel(&t1x, 1, 0, 1);
-  put_textured(&t1x, 2, 0, 1, 16, 16, 16, 0);
+  put_textured(&t1x, 2, 0, 1, 128, 128, 128, 0);
   EXPECT_EQ(at(1, 0), 0x8001);
   EXPECT_EQ(at(2, 0), 0x8001);
   sw_set_mask_bits(0, 0);
@@ -129,7 +142,7 @@ TEST_F(SwTexture, MaskBitsAndClipApplyToEveryPixelWrite) {
   t1x = sw_target_1x();
   for (auto [x, y] : {std::pair{9, 10}, {21, 10}, {10, 9}, {10, 21}, {-1, 15}, {1024, 15}}) {
     put_pixel(&t1x, x, y, 0x7FFF);
-    put_textured(&t1x, x, y, 0x7FFF, 16, 16, 16, 0);
+    put_textured(&t1x, x, y, 0x7FFF, 128, 128, 128, 0);
   }
   put_pixel(&t1x, 10, 10, 0x7FFF);
   put_pixel(&t1x, 20, 20, 0x7FFF);
@@ -145,10 +158,10 @@ TEST_F(SwTexture, PixelWritesMarkOnlyVramRowsDirty) {
   RasterTarget scaled;
   ASSERT_TRUE(sw_target_scaled(&scaled));
   put_pixel(&scaled, 0, 300, 1);
-  put_textured(&scaled, 0, 301, 1, 16, 16, 16, 0);
+  put_textured(&scaled, 0, 301, 1, 128, 128, 128, 0);
   EXPECT_EQ(gpu_vram_dirty_row_count(), 0);
   put_pixel(&t1x, 0, 300, 1);
-  put_textured(&t1x, 0, 65, 1, 16, 16, 16, 0);
+  put_textured(&t1x, 0, 65, 1, 128, 128, 128, 0);
   EXPECT_EQ(gpu_vram_dirty_row_count(), 2);
 }
 

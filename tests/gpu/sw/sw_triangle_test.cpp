@@ -79,10 +79,10 @@ TEST_F(SwTriangle, GouraudStaysInsideTheVertexColours) {
   for (int n = 0; n < 30; ++n) {
     std::fill(vram.begin(), vram.end(), 0);
     int c[3][3];
-    uint16_t col[3];
+    uint32_t col[3];
     for (int i = 0; i < 3; ++i) {
       for (int k = 0; k < 3; ++k) c[i][k] = n == 0 ? 31 : ch(rng);
-      col[i] = rgb(c[i][0], c[i][1], c[i][2]) | 0x8000; // bit 15 is not stored
+      col[i] = uint32_t(c[i][0] << 3 | c[i][1] << 11 | c[i][2] << 19);
     }
     sw_draw_gouraud_triangle(pos(rng), pos(rng), col[0], pos(rng), pos(rng), col[1], pos(rng),
                              pos(rng), col[2]);
@@ -96,6 +96,134 @@ TEST_F(SwTriangle, GouraudStaysInsideTheVertexColours) {
           ASSERT_GE(v, std::min({c[0][k], c[1][k], c[2][k]})) << n << " at " << x << "," << y;
           ASSERT_LE(v, std::max({c[0][k], c[1][k], c[2][k]})) << n << " at " << x << "," << y;
         }
+      }
+  }
+}
+
+// The console's rule, written out as it is stated: a plane per attribute
+// anchored at the first vertex, gradients with 12 fractional bits truncated
+// toward zero, each pixel rounded (one half added, then the floor).
+int64_t floor_div(int64_t a, int64_t b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+int ref_plane(const Tri &t, const int a[3], int x, int y) {
+  const int64_t d =
+      int64_t(t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - int64_t(t.x[2] - t.x[0]) * (t.y[1] - t.y[0]);
+  const int64_t gx =
+      (int64_t(a[1] - a[0]) * (t.y[2] - t.y[0]) - int64_t(a[2] - a[0]) * (t.y[1] - t.y[0])) * 4096 /
+      d;
+  const int64_t gy =
+      (int64_t(t.x[1] - t.x[0]) * (a[2] - a[0]) - int64_t(t.x[2] - t.x[0]) * (a[1] - a[0])) * 4096 /
+      d;
+  return int(floor_div(a[0] * 4096 + gx * (x - t.x[0]) + gy * (y - t.y[0]) + 2048, 4096));
+}
+int clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+// A triangle with 8-bit vertex colours; each is also a texture coordinate
+// 0-63 where the case is textured.
+struct Shaded {
+  Tri tri;
+  int r[3], g[3], b[3];
+  // A pixel whose 5-bit red the rule fixes, and that value.
+  int x, y, want_red5;
+  const char *why;
+};
+
+Tri rotate(const Tri &t, int k) {
+  Tri out;
+  for (int i = 0; i < 3; ++i) {
+    out.x[i] = t.x[(i + k) % 3];
+    out.y[i] = t.y[(i + k) % 3];
+  }
+  return out;
+}
+void rotate3(const int in[3], int k, int out[3]) {
+  for (int i = 0; i < 3; ++i) out[i] = in[(i + k) % 3];
+}
+uint32_t colour24(int r, int g, int b) { return uint32_t(r | g << 8 | b << 16); }
+
+// Drawn over a background with bit 15 set: drawn pixels have it clear.
+constexpr uint16_t kUndrawn = 0x8000;
+
+TEST_F(SwTriangle, GouraudColoursFollowTheConsolePlanes) {
+  const Shaded cases[] = {
+      {{{0, 7, 6}, {3, 3, 7}},
+       {82, 81, 74},
+       {0, 0, 0},
+       {255, 0, 128},
+       5,
+       4,
+       10,
+       "a falling gradient truncates toward zero (floored it would give 9)"},
+      {{{0, 2, 0}, {0, 0, 2}},
+       {0, 15, 0},
+       {0, 0, 0},
+       {0, 0, 0},
+       1,
+       0,
+       1,
+       "7.5 exactly rounds up to 8"},
+      {{{0, 30, 0}, {0, 0, 20}},
+       {7, 8, 15},
+       {200, 3, 99},
+       {16, 240, 31},
+       20,
+       0,
+       1,
+       "8-bit values inside (7.67 rounds to 8); 5 bits only when written"},
+      {{{2, 40, 9}, {1, 7, 33}}, {255, 0, 31}, {17, 250, 128}, {0, 127, 255}, 20, 10, -1, ""},
+  };
+  for (const Shaded &c : cases)
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(testing::Message() << c.why << ", vertex order rotated by " << k);
+      std::fill(vram.begin(), vram.end(), kUndrawn);
+      const Tri t = rotate(c.tri, k);
+      int r[3], g[3], b[3];
+      rotate3(c.r, k, r);
+      rotate3(c.g, k, g);
+      rotate3(c.b, k, b);
+      sw_draw_gouraud_triangle(t.x[0], t.y[0], colour24(r[0], g[0], b[0]), t.x[1], t.y[1],
+                               colour24(r[1], g[1], b[1]), t.x[2], t.y[2],
+                               colour24(r[2], g[2], b[2]));
+      int drawn = 0;
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+          if (at(x, y) == kUndrawn) continue;
+          ++drawn;
+          const uint16_t want = uint16_t(clamp255(ref_plane(t, r, x, y)) >> 3 |
+                                         (clamp255(ref_plane(t, g, x, y)) >> 3) << 5 |
+                                         (clamp255(ref_plane(t, b, x, y)) >> 3) << 10);
+          ASSERT_EQ(at(x, y), want) << "at " << x << "," << y;
+        }
+      EXPECT_GT(drawn, 0);
+      if (c.want_red5 >= 0 && k == 0) {
+        EXPECT_EQ(at(c.x, c.y) & 31, c.want_red5);
+      }
+    }
+}
+
+TEST_F(SwTriangle, RandomGouraudTrianglesMatchTheRule) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> pos(-20, 120), ch(0, 255);
+  for (int n = 0; n < 200; ++n) {
+    std::fill(vram.begin(), vram.begin() + 128 * 1024, kUndrawn);
+    Tri t;
+    int r[3], g[3], b[3];
+    for (int i = 0; i < 3; ++i) {
+      t.x[i] = pos(rng);
+      t.y[i] = pos(rng);
+      r[i] = ch(rng);
+      g[i] = ch(rng);
+      b[i] = ch(rng);
+    }
+    sw_draw_gouraud_triangle(t.x[0], t.y[0], colour24(r[0], g[0], b[0]), t.x[1], t.y[1],
+                             colour24(r[1], g[1], b[1]), t.x[2], t.y[2],
+                             colour24(r[2], g[2], b[2]));
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        if (at(x, y) == kUndrawn) continue;
+        const uint16_t want = uint16_t(clamp255(ref_plane(t, r, x, y)) >> 3 |
+                                       (clamp255(ref_plane(t, g, x, y)) >> 3) << 5 |
+                                       (clamp255(ref_plane(t, b, x, y)) >> 3) << 10);
+        ASSERT_EQ(at(x, y), want) << "triangle " << n << " at " << x << "," << y;
       }
   }
 }
@@ -115,6 +243,105 @@ class SwTexturedTriangle : public SwDrawTest {
   }
   int sampled_u(int x, int y) { return at(x, y) - 1; }
 };
+
+// Texture coordinates follow the same planes; the texel at (u, v) of a
+// 15-bit page tells which one a pixel sampled.
+class SwTexturePlanes : public SwDrawTest {
+ protected:
+  static uint16_t texel(int u, int v) { return uint16_t((u + 1) | (v & 63) << 9); }
+  void SetUp() override {
+    SwDrawTest::SetUp();
+    for (int v = 0; v < 64; ++v)
+      for (int u = 0; u < 64; ++u) at(512 + u, v) = texel(u, v);
+  }
+  // Raw unless shaded by c (colour24 per vertex).
+  void draw(const Tri &t, const int u[3], const int v[3], const uint32_t *c) {
+    if (!c) {
+      sw_set_color_modulation(128, 128, 128, 1);
+      sw_draw_textured_triangle(t.x[0], t.y[0], u[0], v[0], t.x[1], t.y[1], u[1], v[1], t.x[2],
+                                t.y[2], u[2], v[2], 0, 0, kDepth15 | 8);
+      return;
+    }
+    sw_draw_shaded_textured_triangle(t.x[0], t.y[0], u[0], v[0], c[0], t.x[1], t.y[1], u[1], v[1],
+                                     c[1], t.x[2], t.y[2], u[2], v[2], c[2], 0, 0, kDepth15 | 8, 0);
+  }
+  // The pixel the rule gives at (x, y).
+  static uint16_t want(const Tri &t, const int u[3], const int v[3], const uint32_t *c, int x,
+                       int y) {
+    const uint16_t tx = texel(ref_plane(t, u, x, y), ref_plane(t, v, x, y));
+    if (!c) return tx;
+    uint16_t out = 0;
+    for (int k = 0; k < 3; ++k) {
+      const int ch[3] = {int(c[0] >> 8 * k & 255), int(c[1] >> 8 * k & 255),
+                         int(c[2] >> 8 * k & 255)};
+      out =
+          uint16_t(out | ref_modulate(tx >> 5 * k & 31, clamp255(ref_plane(t, ch, x, y))) << 5 * k);
+    }
+    return out;
+  }
+};
+
+TEST_F(SwTexturePlanes, TextureCoordinatesRoundToTheNearestTexel) {
+  struct Case {
+    Tri tri;
+    int u[3], v[3];
+    int x, y, want_u;
+    const char *why;
+  } cases[] = {
+      {{{0, 16, 0}, {0, 0, 16}}, {0, 8, 0}, {0, 0, 8}, 1, 0, 1, "0.5 rounds up"},
+      {{{8, 7, 3}, {1, 9, 5}},
+       {12, 10, 41},
+       {5, 60, 30},
+       7,
+       3,
+       17,
+       "a truncated gradient (floored it would give 16)"},
+      {{{0, 10, 0}, {0, 0, 10}}, {0, 10, 0}, {0, 0, 10}, 9, 0, 9, "one texel per pixel"},
+      {{{30, 0, 30}, {0, 0, 30}}, {63, 0, 63}, {0, 0, 63}, 29, 0, 61, "falling and shrinking"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.why);
+    std::fill(vram.begin() + 100 * 1024, vram.begin() + 200 * 1024, kUndrawn);
+    Tri t = c.tri;
+    for (int &y : t.y) y += 100;
+    draw(t, c.u, c.v, nullptr);
+    int drawn = 0;
+    for (int y = 100; y < 150; ++y)
+      for (int x = 0; x < 64; ++x) {
+        if (at(x, y) == kUndrawn) continue;
+        ++drawn;
+        ASSERT_EQ(at(x, y), want(t, c.u, c.v, nullptr, x, y)) << "at " << x << "," << y;
+      }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ((at(c.x, c.y + 100) & 0x1FF) - 1, c.want_u);
+  }
+}
+
+TEST_F(SwTexturePlanes, RandomTexturedTrianglesMatchTheRule) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> pos(-10, 110), coord(0, 63), ch(0, 255);
+  for (int n = 0; n < 200; ++n) {
+    SCOPED_TRACE(n);
+    std::fill(vram.begin() + 100 * 1024, vram.begin() + 230 * 1024, kUndrawn);
+    Tri t;
+    int u[3], v[3];
+    uint32_t c[3];
+    for (int i = 0; i < 3; ++i) {
+      t.x[i] = pos(rng);
+      t.y[i] = 100 + pos(rng);
+      u[i] = coord(rng);
+      v[i] = coord(rng);
+      c[i] = colour24(ch(rng), ch(rng), ch(rng));
+    }
+    const uint32_t *shade = n % 2 ? c : nullptr;
+    draw(t, u, v, shade);
+    for (int y = 100; y < 230; ++y)
+      for (int x = 0; x < 128; ++x) {
+        if (at(x, y) == kUndrawn) continue;
+        ASSERT_EQ(at(x, y), want(t, u, v, shade, x, y)) << "at " << x << "," << y;
+      }
+  }
+}
 
 TEST_F(SwTexturedTriangle, CollinearDrawsNothingInAnyPassAndDropsTheSetUps) {
   scale2_wide();
@@ -136,10 +363,11 @@ TEST_F(SwTexturedTriangle, PerspectiveDividesAndAZeroDepthStaysAffine) {
   const std::vector<uint16_t> affine = vram;
 
   // Row 300 runs from q 1 at u 0 to q 0.25 at u 64: half-way the
-  // perspective-correct u is 8 / 0.625 = 12.8.
+  // perspective-correct u is 8 / 0.625 = 12.8, which samples the nearest
+  // texel as the affine planes do.
   sw_set_perspective_triangle(1, 1.0f, 0.25f, 1.0f);
   draw_row_triangle();
-  EXPECT_EQ(sampled_u(32, 300), 12);
+  EXPECT_EQ(sampled_u(32, 300), 13);
   EXPECT_EQ(g_perspective_valid, 0) << "one triangle only";
 
   sw_set_perspective_triangle(1, 0.0f, 0.25f, 1.0f);

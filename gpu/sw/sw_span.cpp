@@ -1,0 +1,71 @@
+// Span writers, one per blend mode and mask check, and constant-colour rows.
+#include "gpu/sw/sw_span.h"
+
+#include "gpu/sw/sw_blend.h"
+#include "gpu/sw/sw_state.h"
+#include "gpu/vram_dirty.h"
+
+#include <algorithm>
+
+namespace {
+
+// Mode -1: opaque. Without branches, so that it vectorises.
+template <int Mode, bool Check>
+int write_span(uint16_t *dst, const uint32_t *px, int n, uint16_t set) {
+  constexpr int kBlend = Mode < 0 ? 0 : Mode;
+  uint32_t wrote = 0;
+  for (int j = 0; j < n; ++j) {
+    const uint32_t p = px[j];
+    const uint16_t d = dst[j];
+    const bool keep = ((p & SW_PX_SKIP) != 0) | (Check && (d & 0x8000) != 0);
+    uint16_t c = uint16_t(p & 0x7FFF);
+    if (Mode >= 0) {
+      const uint16_t blended = sw_blend<kBlend>(d, c);
+      c = (p & SW_PX_BLEND) ? blended : c;
+    }
+    dst[j] = keep ? d : uint16_t(c | set);
+    wrote |= keep ? 0u : 1u;
+  }
+  return int(wrote);
+}
+
+constexpr SwSpanWriter kWriters[5][2] = {
+    {write_span<-1, false>, write_span<-1, true>}, {write_span<0, false>, write_span<0, true>},
+    {write_span<1, false>, write_span<1, true>},   {write_span<2, false>, write_span<2, true>},
+    {write_span<3, false>, write_span<3, true>},
+};
+
+} // namespace
+
+extern "C" {
+
+SwSpanOut sw_span_out(void) {
+  const int mode = g_semi_trans_enabled ? g_semi_trans_mode & 3 : -1;
+  return SwSpanOut{kWriters[mode + 1][g_mask_check_bit ? 1 : 0],
+                   uint16_t(g_mask_set_bit ? 0x8000 : 0), mode < 0 && !g_mask_check_bit, mode >= 0};
+}
+
+void sw_span_fill(const RasterTarget *t, const SwSpanOut *o, int y, int x0, int x1,
+                  uint16_t colour) {
+  if (x0 >= x1) return;
+  uint16_t *dst = sw_row(t, y) + x0;
+  // An unblended colour keeps the bit 15 it came with.
+  const uint16_t set = uint16_t(o->set | (o->blends ? 0 : colour & 0x8000));
+  if (o->fills) {
+    std::fill(dst, dst + (x1 - x0), uint16_t(colour | set));
+    sw_span_done(t, y, 1);
+    return;
+  }
+  uint32_t px[SW_SPAN_CHUNK];
+  std::fill(px, px + SW_SPAN_CHUNK, uint32_t(colour & 0x7FFF) | SW_PX_BLEND);
+  int wrote = 0;
+  for (int x = x0; x < x1; x += SW_SPAN_CHUNK)
+    wrote |= o->write(dst + (x - x0), px, std::min(int(SW_SPAN_CHUNK), x1 - x), set);
+  sw_span_done(t, y, wrote);
+}
+
+void sw_span_done(const RasterTarget *t, int y, int wrote) {
+  if (wrote && t->buf == g_vram && g_psx_vram_dirty_tracking) gpu_vram_dirty_mark_row_impl(y);
+}
+
+} // extern "C"

@@ -1,0 +1,45 @@
+// What the triangle kinds draw along a span (inside gpu/sw only): the
+// per-pixel general routine and the span routines of the fast path.
+#pragma once
+
+#include "gpu/sw/sw_span.h"
+#include "gpu/sw/sw_texel.h"
+#include "gpu/sw/sw_tri_planes.h"
+#include "gpu/sw/sw_tri_walk.h"
+
+#include <stdint.h>
+
+typedef struct SwTriCtx SwTriCtx;
+
+// Makes n pixels from the attribute values acc, stepping them: into px for
+// the span writer, or, when the pixels are stored as they are, straight
+// into dst. Returns non-zero when it wrote into dst.
+typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS],
+                           const SwTriCtx *c);
+
+struct SwTriCtx {
+  SwTriPlanes planes;
+  int first, count;             // the planes in use
+  int textured;                 // U and V planes address the texture
+  int shaded;                   // the colour, or the modulation, from the R, G, B planes
+  int mod_r, mod_g, mod_b, raw; // the modulation of a texture without shading
+  int clut_x, clut_y, texpage;
+  // Pixel by pixel only.
+  int perspective, bilinear;
+  SwPerspective persp;
+  // The fast path.
+  SwTexture tex;
+  SwSpanOut out;
+  SwTriSource source;
+  int direct; // the source writes the row itself
+};
+
+extern "C" {
+// Sets the source of the context's kind and output (c->out) for the fast
+// path, and whether it writes the row itself; it clamps only when the
+// planes may leave their ranges.
+void sw_tri_choose_source(SwTriCtx *c);
+// The triangle's rows, fast or pixel by pixel.
+void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);
+void sw_tri_general_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);
+}

@@ -1,0 +1,151 @@
+// The span routines against the pixel-by-pixel rule: every primitive of a
+// table drawn both ways over the same VRAM, at scales 1 and 2, with every
+// blend mode, mask setting, colour depth, texture window and kind of
+// modulation, must leave the same pixels.
+#include "tests/gpu/sw/sw_draw_fixture.h"
+
+#include "gpu/sw/sw_raster.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kPage4 = 8, kPage8 = 9 | 1 << 7, kPage15 = 10 | 2 << 7;
+constexpr int kPages[3] = {kPage4, kPage8, kPage15};
+
+class SwFastPath : public SwDrawTest {
+ protected:
+  void SetUp() override {
+    SwDrawTest::SetUp();
+    // Noise everywhere: textures, colour tables with transparent entries,
+    // destinations with and without their mask bit.
+    std::mt19937 rng(77);
+    for (uint16_t &p : vram) p = uint16_t(rng());
+  }
+
+  // The target of a pass: the 1x VRAM, or the scaled buffer filled with
+  // noise of its own. Its noise is kept to start every comparison from.
+  RasterTarget target(int scale) {
+    if (scale > 1) {
+      sw_renderer_set_scale(scale);
+      std::mt19937 rng(78);
+      for (size_t i = 0; i < size_t(g_hr_w) * size_t(g_hr_h); ++i) g_hr[i] = uint16_t(rng());
+    }
+    RasterTarget t = sw_target_1x();
+    if (scale > 1) sw_target_scaled(&t);
+    noise.assign(t.buf, t.buf + size_t(t.width) * size_t(t.height));
+    return t;
+  }
+
+  // The rows [y0, y1) of the target.
+  std::vector<uint16_t> rows(const RasterTarget &t, int y0, int y1) const {
+    return std::vector<uint16_t>(t.buf + size_t(y0) * size_t(t.width),
+                                 t.buf + size_t(y1) * size_t(t.width));
+  }
+  void restore(const RasterTarget &t, int y0, int y1) const {
+    std::copy(noise.begin() + ptrdiff_t(y0) * t.width, noise.begin() + ptrdiff_t(y1) * t.width,
+              t.buf + size_t(y0) * size_t(t.width));
+  }
+
+  // Draws with both paths over the noise of rows [y0, y1), which hold
+  // everything the primitive may draw, and compares them.
+  template <class Draw>
+  void compare(const RasterTarget &t, int y0, int y1, const std::string &what, Draw draw) {
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, t.height);
+    restore(t, y0, y1);
+    draw(SW_PATH_GENERAL);
+    const std::vector<uint16_t> general = rows(t, y0, y1);
+    restore(t, y0, y1);
+    draw(SW_PATH_FAST);
+    const std::vector<uint16_t> fast = rows(t, y0, y1);
+    const size_t i =
+        size_t(std::mismatch(fast.begin(), fast.end(), general.begin()).first - fast.begin());
+    ASSERT_EQ(i, fast.size()) << what << ": first at " << i % size_t(t.width) << ","
+                              << y0 + int(i / size_t(t.width)) << ", fast " << fast[i]
+                              << " where the rule gives " << general[i];
+    ++compared;
+    drawn += general != std::vector<uint16_t>(noise.begin() + ptrdiff_t(y0) * t.width,
+                                              noise.begin() + ptrdiff_t(y1) * t.width);
+  }
+
+  std::vector<uint16_t> noise;
+  int compared = 0, drawn = 0;
+};
+
+SwVertex vertex(std::mt19937 &rng, int scale, int spread) {
+  std::uniform_int_distribution<int> pos(-40, spread), ch(0, 255);
+  return SwVertex{pos(rng) * scale,
+                  (300 + pos(rng) / 3) * scale,
+                  {ch(rng), ch(rng), ch(rng), ch(rng), ch(rng)}};
+}
+
+TEST_F(SwFastPath, EqualsThePixelByPixelRuleOverATableOfPrimitives) {
+  std::mt19937 rng(5);
+  for (const int scale : {1, 2}) {
+    const RasterTarget t = target(scale);
+    // Every blend mode with every mask setting, every depth with and
+    // without a texture window, three kinds of modulation: each index
+    // runs through all of them.
+    for (int i = 0; i < 5 * 4 * 3 * 2 * 3; ++i) {
+      const int blend = i % 5 - 1, mask = i / 5 % 4, depth = i / 20 % 3, window = i / 60 % 2,
+                shade = i / 120 % 3;
+      sw_set_semi_transparency(blend >= 0, blend < 0 ? 0 : blend);
+      sw_set_mask_bits(mask & 1, mask >> 1);
+      sw_set_texture_window(window ? 0x3 | 0x2 << 5 | 0x1 << 10 | 0x1 << 15 : 0);
+      sw_set_color_modulation(shade == 0 ? 128 : 200, shade == 0 ? 128 : 40, shade == 0 ? 128 : 255,
+                              shade == 2);
+      const std::string what = "scale " + std::to_string(scale) + " case " + std::to_string(i);
+      // Wide triangles make spans longer than a chunk; thin ones steep
+      // planes.
+      const int spread = i % 7 == 0 ? 700 / scale : 120;
+      const SwVertex v[3] = {vertex(rng, scale, spread), vertex(rng, scale, spread),
+                             vertex(rng, scale, spread)};
+      const int page = kPages[depth];
+      std::uniform_int_distribution<int> clut(0, 63), row(400, 511);
+      const int cx = clut(rng) * 16, cy = row(rng);
+      const int ty0 = std::min({v[0].y, v[1].y, v[2].y}), ty1 = std::max({v[0].y, v[1].y, v[2].y});
+      compare(t, ty0, ty1, what + " flat",
+              [&](SwPath p) { raster_flat_triangle(&t, v, 0x2A55, p); });
+      compare(t, ty0, ty1, what + " gouraud", [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+      compare(t, ty0, ty1, what + " textured",
+              [&](SwPath p) { raster_textured_triangle(&t, v, cx, cy, page, p); });
+      compare(t, ty0, ty1, what + " shaded", [&](SwPath p) {
+        raster_shaded_textured_triangle(&t, v, cx, cy, page, shade == 2, p);
+      });
+      std::uniform_int_distribution<int> at(-20, 300), size(1, 300 / scale), uv(0, 255);
+      const int x = at(rng) * scale, y = (300 + at(rng) / 4) * scale;
+      const int w = size(rng) * scale, h = size(rng) / 4 * scale + 1;
+      const int u = uv(rng), tv = uv(rng);
+      compare(t, y, y + h, what + " rectangle",
+              [&](SwPath p) { raster_flat_rect(&t, x, y, w, h, 0x8123, p); });
+      compare(t, y, y + h, what + " sprite",
+              [&](SwPath p) { raster_textured_rect(&t, x, y, w, h, u, tv, cx, cy, page, p); });
+    }
+  }
+  // The table is no test when most primitives leave no trace.
+  EXPECT_GT(drawn, compared * 9 / 10) << drawn << " of " << compared;
+}
+
+TEST_F(SwFastPath, PrimitivesDrawingIntoWhatTheyReadGivePixelByPixelResults) {
+  // A textured triangle over its own texture page, and one over its own
+  // colour table (which runs past column 1023): each later texel may read
+  // what an earlier pixel of the same primitive wrote.
+  const RasterTarget t = target(1);
+  sw_set_color_modulation(128, 128, 128, 1);
+  const SwVertex over_page[3] = {
+      {512, 0, {0, 0, 0, 0, 0}}, {700, 10, {0, 0, 0, 255, 30}}, {530, 200, {0, 0, 0, 40, 255}}};
+  compare(t, 0, 201, "over its page",
+          [&](SwPath p) { raster_textured_triangle(&t, over_page, 0, 480, kPage15, p); });
+  const SwVertex over_clut[3] = {
+      {900, 470, {0, 0, 0, 0, 0}}, {1023, 478, {0, 0, 0, 255, 30}}, {950, 500, {0, 0, 0, 40, 255}}};
+  compare(t, 470, 501, "over its colour table",
+          [&](SwPath p) { raster_textured_triangle(&t, over_clut, 1008, 480, kPage8, p); });
+  compare(t, 470, 490, "sprite over its colour table", [&](SwPath p) {
+    raster_textured_rect(&t, 1000, 470, 24, 20, 0, 0, 1008, 480, kPage8, p);
+  });
+}
+
+} // namespace
