@@ -17,8 +17,14 @@ extern s32 g_psx_icache_active;
 
 void psx_icache_reset(void);
 int psx_icache_enabled(void);
-void psx_icache_fetch(CPUState *cpu, u32 pc);
+// The whole lookup: replay and switch tests, tag compare, line fill.
 void psx_icache_fetch_miss(CPUState *cpu, u32 pc);
+// The fetch of the line at pc. A tag that holds pc costs nothing whatever
+// the switch and the replay say, so a hit is answered here.
+PSX_INLINE void psx_icache_fetch(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc, 1)) return;
+  psx_icache_fetch_miss(cpu, pc);
+}
 // The fetch as a function pointer, for native overlay modules.
 extern void (*const psx_icache_fetch_fn)(CPUState *cpu, u32 pc);
 

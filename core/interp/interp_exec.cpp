@@ -63,18 +63,9 @@ static inline void charge_one(void) {
 
 // The interlock step of translated code with the interpreter's charge.
 static inline void interlock_step(CPUState *cpu, u32 mask) {
-  u8 *ls = cpu->load_stall;
-  const u8 s = ls[cpu->load_sink];
-  if (s)
-    ls[cpu->load_sink] = (u8)(s - 1);
-  else
-    charge_one();
-  for (u32 m = mask; m; m &= m - 1) ls[__builtin_ctz(m)] = 0;
-  const u8 r = cpu->pending_load_reg;
-  ls[r] = (u8)cpu->pending_latency;
-  cpu->last_load_reg = r;
-  cpu->load_sink |= (u8)(r & 31);
-  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+  PSX_CYC_ISSUE_CYCLE(cpu, charge_one());
+  psx_cyc_touch(cpu, mask);
+  psx_cyc_retire(cpu);
 }
 
 static inline void mark_executed(u32 pc) {

@@ -8,7 +8,7 @@
 #include "generated/kit/xl_rows.h"
 
 // One instruction at pc that is not the first of its block.
-static inline void xl_step_at(CPUState *cpu, u32 pc, u32 mask) {
+PSX_INLINE void xl_step_at(CPUState *cpu, u32 pc, u32 mask) {
   if ((pc & 15u) == 0) psx_icache_fetch(cpu, pc);
   psx_cyc_step(cpu, mask);
 }

@@ -24,13 +24,13 @@ PSX_EXTERN_C_END
 
 // Exit bookkeeping, on every way out. Back at the outermost level (or
 // already there) no charged cycle may stay in the batch.
-static inline void xl_exit(void) {
+PSX_INLINE void xl_exit(void) {
   if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
   if (g_psx_cyc_bb_defer == 0) psx_cyc_batch_flush();
 }
 
 // The resume key: pc as the dispatcher left it, then cleared.
-static inline u32 xl_take_pc(CPUState *cpu) {
+PSX_INLINE u32 xl_take_pc(CPUState *cpu) {
   const u32 k = cpu->pc;
   cpu->pc = 0;
   return k;
@@ -41,7 +41,7 @@ static inline u32 xl_take_pc(CPUState *cpu) {
 static constexpr int xl_in_alias = 0;
 
 // Flush, interrupt check and pc for a way out to `target`.
-static inline void xl_leave(CPUState *cpu, u32 target, int alias) {
+PSX_INLINE void xl_leave(CPUState *cpu, u32 target, int alias) {
   psx_cyc_batch_flush();
   psx_check_interrupts_at(cpu, target);
   cpu->pc = target;
@@ -50,7 +50,7 @@ static inline void xl_leave(CPUState *cpu, u32 target, int alias) {
 
 // A branch inside the function: 1 when the function must leave instead of
 // continuing at `target` natively.
-static inline int xl_branch(CPUState *cpu, u32 target, int alias) {
+PSX_INLINE int xl_branch(CPUState *cpu, u32 target, int alias) {
   psx_cyc_batch_flush();
   psx_check_interrupts_at(cpu, target);
   if (!g_xl_leave_at_checks) return 0;
@@ -60,7 +60,7 @@ static inline int xl_branch(CPUState *cpu, u32 target, int alias) {
 }
 
 // The turn of a branch to itself: 1 when the loop must leave.
-static inline int xl_spin(CPUState *cpu, u32 a) {
+PSX_INLINE int xl_spin(CPUState *cpu, u32 a) {
   if (xl_branch(cpu, a, 0)) return 1;
   if (!g_xl_spin_turns || --g_xl_spin_turns) return 0;
   cpu->pc = a;
