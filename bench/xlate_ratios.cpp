@@ -5,7 +5,8 @@
 //   build/bench/bench/psx_xlate_ratios [rounds]
 //
 // `psx_xlate_ratios --run <workload> <times>` runs one workload alone (reg,
-// mem, sine, calls, calls-large, calls-bios, interp), for a profiler.
+// plain-reg, mem, plain-mem, sine, calls, calls-large, calls-bios, interp),
+// for a profiler.
 //
 // Build it in Release (-O3, no sanitizers) for figures that mean anything:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -216,7 +217,9 @@ int run_alone(const std::string &name, long times) {
   };
   static const Workload k_workloads[] = {
       {"reg", translated_reg_loop},
+      {"plain-reg", [] { s_sink += plain_reg_loop(kLoopTurns); }},
       {"mem", translated_mem_loop},
+      {"plain-mem", [] { s_sink += plain_mem_loop(s_host_words, kWords); }},
       {"sine", translated_sines},
       {"calls", [] { calls(kCaller); }},
       {"calls-large", [] { use_game_table(true); calls(kCaller); }},

@@ -54,15 +54,55 @@ static inline void psx_advance_cycles(u32 n) {
 // code always, outside it while the batch is below its limit; everything
 // else (conservative time, the catch-up, a wrapping or full batch) is the
 // out-of-line psx_cyc_charge_slow.
-PSX_INLINE void psx_cyc_charge(u32 n) {
+PSX_INLINE int psx_cyc_charge_fast(u32 n) {
   const u32 b = g_psx_cyc_batch, t = b + n;
   if (__builtin_expect(!(psx_cyc_conservative() | psx_in_device_service) && t >= b, 1)) {
     if (__builtin_expect(g_psx_cyc_bb_defer > 0, 1) || (b != 0 && t < g_psx_cyc_batch_limit)) {
       g_psx_cyc_batch = t;
-      return;
+      return 1;
     }
   }
+  return 0;
+}
+
+PSX_INLINE void psx_cyc_charge(u32 n) {
+  if (!psx_cyc_charge_fast(n)) psx_cyc_charge_slow(n);
+}
+
+// What the rare out-of-line calls of a block's steps (a charge that leaves
+// the batch, an instruction-cache miss) never change: the time mode, the
+// nesting count and the CPU's load bookkeeping (a miss changes the sink).
+// Putting it back after the call changes nothing but tells the compiler so:
+// the steps of a block then keep all of it in host registers instead of
+// reading it again for every guest instruction.
+typedef struct PsxCycKept {
+  s32 conservative, replay, in_service, defer;
+  u8 sink, last, pending;
+  u32 latency;
+} PsxCycKept;
+
+PSX_INLINE PsxCycKept psx_cyc_keep(const CPUState *cpu) {
+  return {g_event_step_conservative, g_ls_replay_active, psx_in_device_service, g_psx_cyc_bb_defer,
+          cpu->load_sink, cpu->last_load_reg, cpu->pending_load_reg, cpu->pending_latency};
+}
+
+PSX_INLINE void psx_cyc_put_back(CPUState *cpu, const PsxCycKept &k, int with_sink) {
+  g_event_step_conservative = k.conservative;
+  g_ls_replay_active = k.replay;
+  psx_in_device_service = k.in_service;
+  g_psx_cyc_bb_defer = k.defer;
+  if (with_sink) cpu->load_sink = k.sink;
+  cpu->last_load_reg = k.last;
+  cpu->pending_load_reg = k.pending;
+  cpu->pending_latency = k.latency;
+}
+
+// A charge in an instruction step.
+PSX_INLINE void psx_cyc_step_charge(CPUState *cpu, u32 n) {
+  if (__builtin_expect(psx_cyc_charge_fast(n), 1)) return;
+  const PsxCycKept k = psx_cyc_keep(cpu);
   psx_cyc_charge_slow(n);
+  psx_cyc_put_back(cpu, k, 1);
 }
 
 PSX_INLINE void psx_cyc_batch_flush(void) {
@@ -116,7 +156,18 @@ PSX_INLINE u32 psx_cyc_sink(const CPUState *cpu) { return cpu->load_sink & 31u; 
 // Steps 1 and 2 of an instruction: the issue cycle and the end of the
 // overlap window of every register the instruction touches.
 PSX_INLINE void psx_cyc_issue(CPUState *cpu, u32 mask) {
-  PSX_CYC_ISSUE_CYCLE(cpu, psx_cyc_charge(1));
+  const u32 sink = psx_cyc_sink(cpu), b = g_psx_cyc_batch;
+  const u8 left = cpu->load_stall[sink];
+  // Every input read on every path, so that the compiler knows them all in
+  // the next step. The overlap decides by a branch: a store that depended
+  // on the loaded count would chain the steps through memory.
+  const int normal = !(psx_cyc_conservative() | psx_in_device_service) & (g_psx_cyc_bb_defer > 0);
+  if (__builtin_expect(left != 0, 0))
+    cpu->load_stall[sink] = (u8)(left - 1);
+  else if (__builtin_expect(normal && b != 0xFFFFFFFFu, 1))
+    g_psx_cyc_batch = b + 1;
+  else
+    psx_cyc_step_charge(cpu, 1);
   psx_cyc_touch(cpu, mask);
 }
 
@@ -157,7 +208,7 @@ PSX_INLINE void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
   cpu->load_stall[(d | cpu->load_sink) & 31u] = 0;
   cpu->load_sink = 0;
   cpu->pending_latency = 5;
-  psx_cyc_charge(d == PSX_LOAD_REG_NONE ? 7u : 5u);
+  psx_cyc_step_charge(cpu, d == PSX_LOAD_REG_NONE ? 7u : 5u);
   cpu->pending_load_reg = (u8)rt;
 }
 
@@ -172,7 +223,7 @@ PSX_INLINE int psx_cyc_ram_fast(u32 addr, u32 align_mask) {
 }
 
 PSX_INLINE u32 psx_cyc_load_word(CPUState *cpu, u32 addr, int rt, u32 mask) {
-  if (!psx_cyc_ram_fast(addr, 3)) return psx_cyc_load_word_slow(cpu, addr, rt, mask);
+  if (__builtin_expect(!psx_cyc_ram_fast(addr, 3), 0)) return psx_cyc_load_word_slow(cpu, addr, rt, mask);
   if (psx_load_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
   u32 v;
   memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), 4);
@@ -180,7 +231,7 @@ PSX_INLINE u32 psx_cyc_load_word(CPUState *cpu, u32 addr, int rt, u32 mask) {
 }
 
 PSX_INLINE u32 psx_cyc_load_half(CPUState *cpu, u32 addr, int rt, u32 mask) {
-  if (!psx_cyc_ram_fast(addr, 1)) return psx_cyc_load_half_slow(cpu, addr, rt, mask);
+  if (__builtin_expect(!psx_cyc_ram_fast(addr, 1), 0)) return psx_cyc_load_half_slow(cpu, addr, rt, mask);
   if (psx_load_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
   u16 v;
   memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), 2);

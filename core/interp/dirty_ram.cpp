@@ -49,7 +49,9 @@ extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {
 }
 
 extern "C" s32 dirty_ram_recursion_limit(void) {
-  return (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
+  static s32 s_limit = 0; // read once, at the first dispatch
+  if (!s_limit) s_limit = (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
+  return s_limit;
 }
 
 extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
@@ -111,14 +113,14 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
     ++g_sentinel_reach_traps;
     return 1;
   }
-  if (psx_game_text_native_ok(pc)) {
+  if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc)) {
     const s32 phase = g_exec_phase;
     g_exec_phase = 3;
     ++g_mixed_depth;
-    const int ran = psx_dispatch_game_compiled(cpu, pc);
+    psx_game_run_row(cpu, pc, row);
     --g_mixed_depth;
     g_exec_phase = phase;
-    if (ran) return 1;
+    return 1;
   }
   const u32 a = pc & 0x1FFFFFFFu;
   if (overlay_loader_dispatch(cpu, pc)) return 1;

@@ -42,23 +42,30 @@ static u32 s_game_entry_phys = 0;
 static u8 s_game_started = 0;
 static u32 s_spdom_prev_sp = 0;
 static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
+// PSX_FNTRACE_ALL, read at the first dispatch (1 until then, so that the
+// first dispatch asks).
+static int s_trace_all_env = 1;
+
+u32 g_fntrace_awaited_entry = 0;
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
   s_game_entry_phys = entry_pc & 0x1FFFFFFFu;
   s_game_started = 0;
+  g_fntrace_awaited_entry = s_game_entry_phys;
 }
 
 extern "C" int fntrace_is_game_started(void) { return s_game_started; }
 
 extern "C" void fntrace_mark_game_started(CPUState *cpu) {
   s_game_started = 1;
+  g_fntrace_awaited_entry = 0;
   dirty_ram_clear_image_baseline();
   memory_clear_low_boot_scratch();
   cdrom_notify_game_started();
   boot_state_trigger_capture(cpu);
 }
 
-extern "C" void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc) {
+extern "C" void fntrace_mark_game_started_at(CPUState *cpu, u32 pc) {
   if (s_game_entry_phys && !s_game_started && (pc & 0x1FFFFFFFu) == s_game_entry_phys) fntrace_mark_game_started(cpu);
 }
 
@@ -72,6 +79,7 @@ static int trace_all(void) {
     const char *v = psx_env_value("PSX_FNTRACE_ALL");
     s_env_all.read = 1;
     s_env_all.value = v && v[0] != '0';
+    s_trace_all_env = (int)s_env_all.value;
   }
   return s_env_all.value || fntrace_arm_all();
 }
@@ -114,7 +122,7 @@ extern "C" void fntrace_record(CPUState *cpu, u32 pc) {
     fntrace_mark_game_started(cpu);
   const s32 was_frozen = g_insn_log_frozen;
   if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
-  if (!was_frozen && (trace_all() || armed(pc))) trace_entry(cpu, pc);
+  if (!was_frozen && (s_trace_all_env || g_fntrace_arm_any) && (trace_all() || armed(pc))) trace_entry(cpu, pc);
 }
 
 extern "C" void fntrace_clear(void) { g_fntrace_seq = 0; }

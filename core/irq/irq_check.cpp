@@ -209,13 +209,15 @@ extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   g_irq.compiled_interrupt_resume_pc = saved;
 }
 
-extern "C" int psx_interrupts_checked_at_current_cycle(u32 pc) {
-  return g_irq.last_interrupt_check_cycle == psx_get_cycle_count() &&
+static inline int checked_at_current_cycle(u32 pc) {
+  return g_irq.last_interrupt_check_cycle == psx_cycle_count + g_psx_cyc_batch &&
          ((g_irq.last_interrupt_check_pc ^ pc) & 0x1FFFFFFFu) == 0;
 }
 
+extern "C" int psx_interrupts_checked_at_current_cycle(u32 pc) { return checked_at_current_cycle(pc); }
+
 extern "C" void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc) {
-  if (psx_interrupts_checked_at_current_cycle(pc)) return;
+  if (checked_at_current_cycle(pc)) return;
   psx_check_interrupts_at(cpu, pc);
 }
 
