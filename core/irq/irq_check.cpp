@@ -195,17 +195,26 @@ static void check(CPUState *cpu) {
   evaluate(cpu);
 }
 
-extern "C" void psx_check_interrupts(CPUState *cpu) {
+static void check_full(CPUState *cpu) {
   psx_irq_quiet_close();
   check(cpu);
   if (g_ls_suppress_record > 0) --g_ls_suppress_record;
   quiet_open();
 }
 
+extern "C" void psx_check_interrupts(CPUState *cpu) {
+  psx_cyc_batch_flush();
+  if (psx_irq_quiet(cpu)) {
+    --g_irq_quiet_left;
+    return;
+  }
+  check_full(cpu);
+}
+
 extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   const u32 saved = g_irq.compiled_interrupt_resume_pc;
   g_irq.compiled_interrupt_resume_pc = resume_pc;
-  psx_check_interrupts(cpu);
+  check_full(cpu);
   g_irq.compiled_interrupt_resume_pc = saved;
 }
 

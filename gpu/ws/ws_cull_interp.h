@@ -6,6 +6,11 @@
 
 PSX_EXTERN_C_BEGIN
 
+// Non-zero while any cull site or the automatic cull is configured: with
+// none, every hook below returns the vanilla result, so the interpreter
+// asks them only then.
+extern u32 g_ws_interp_hooks;
+
 u32 ws_interp_addi(u32 pc, u32 w, u32 vanilla);
 u32 ws_interp_slti(const u32 *gpr, u32 pc, u32 w);
 u32 ws_interp_sltiu(const u32 *gpr, u32 pc, u32 w);
