@@ -31,7 +31,7 @@ static u32 *s_sr_ptr = nullptr;
 // Set while a recorded access runs, so its nested accesses are not recorded.
 static s32 s_ls_op_active = 0;
 
-u8 *g_psx_ram = s_ram;
+u8 *const g_psx_ram = s_ram;
 u64 g_guest_store_count = 0;
 u64 g_kseg2_ignored_reads = 0;
 u64 g_kseg2_ignored_writes = 0;

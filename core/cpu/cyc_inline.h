@@ -69,28 +69,43 @@ PSX_INLINE void psx_cyc_charge(u32 n) {
   if (!psx_cyc_charge_fast(n)) psx_cyc_charge_slow(n);
 }
 
-// What the rare out-of-line calls of a block's steps (a charge that leaves
-// the batch, an instruction-cache miss) never change: the time mode, the
-// nesting count and the CPU's load bookkeeping (a miss changes the sink).
-// Putting it back after the call changes nothing but tells the compiler so:
-// the steps of a block then keep all of it in host registers instead of
-// reading it again for every guest instruction.
+// What the rare out-of-line calls of a block's steps and loads (a charge
+// that leaves the batch, an instruction-cache miss, a load through the bus)
+// never change: the time mode, the nesting count, the recorders and, but
+// for a load through the bus, the CPU's load bookkeeping (a miss changes the
+// sink). Putting it back after the call changes nothing but tells the
+// compiler so: the steps of a block then keep all of it in host registers
+// instead of reading it again for every guest instruction.
+typedef struct PsxCycModes {
+  s32 conservative, replay, in_service, defer, ls_mode, ds_recording;
+} PsxCycModes;
+
 typedef struct PsxCycKept {
-  s32 conservative, replay, in_service, defer;
+  PsxCycModes modes;
   u8 sink, last, pending;
   u32 latency;
 } PsxCycKept;
 
+PSX_INLINE PsxCycModes psx_cyc_keep_modes(void) {
+  return {g_event_step_conservative, g_ls_replay_active, psx_in_device_service, g_psx_cyc_bb_defer, g_ls_mode,
+          g_ds_recording};
+}
+
+PSX_INLINE void psx_cyc_put_back_modes(const PsxCycModes &m) {
+  g_event_step_conservative = m.conservative;
+  g_ls_replay_active = m.replay;
+  psx_in_device_service = m.in_service;
+  g_psx_cyc_bb_defer = m.defer;
+  g_ls_mode = m.ls_mode;
+  g_ds_recording = m.ds_recording;
+}
+
 PSX_INLINE PsxCycKept psx_cyc_keep(const CPUState *cpu) {
-  return {g_event_step_conservative, g_ls_replay_active, psx_in_device_service, g_psx_cyc_bb_defer,
-          cpu->load_sink, cpu->last_load_reg, cpu->pending_load_reg, cpu->pending_latency};
+  return {psx_cyc_keep_modes(), cpu->load_sink, cpu->last_load_reg, cpu->pending_load_reg, cpu->pending_latency};
 }
 
 PSX_INLINE void psx_cyc_put_back(CPUState *cpu, const PsxCycKept &k, int with_sink) {
-  g_event_step_conservative = k.conservative;
-  g_ls_replay_active = k.replay;
-  psx_in_device_service = k.in_service;
-  g_psx_cyc_bb_defer = k.defer;
+  psx_cyc_put_back_modes(k.modes);
   if (with_sink) cpu->load_sink = k.sink;
   cpu->last_load_reg = k.last;
   cpu->pending_load_reg = k.pending;
@@ -216,26 +231,44 @@ PSX_INLINE void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
 // plain RAM (first 8 MiB of KUSEG, KSEG0 or KSEG1), naturally aligned, no
 // recorder active. Misaligned accesses go to the bus, which keeps them inside
 // the array.
+// The load timing mode, decided at the first load.
+PSX_INLINE s32 psx_cyc_timing_mode(void) {
+  const s32 m = g_psx_load_timing_mode;
+  if (__builtin_expect(m >= 0, 1)) return m;
+  const PsxCycModes k = psx_cyc_keep_modes();
+  const s32 decided = psx_load_timing_mode_init();
+  psx_cyc_put_back_modes(k);
+  g_psx_load_timing_mode = decided;
+  return decided;
+}
+
 PSX_INLINE int psx_cyc_ram_fast(u32 addr, u32 align_mask) {
   return !(g_ls_mode | g_ds_recording) && !(addr & (0x1F800000u | align_mask)) &&
          addr < 0xC0000000u &&
-         !(psx_load_timing_mode() & PSX_LOAD_MODE_POLL_PROOF);
+         !(psx_cyc_timing_mode() & PSX_LOAD_MODE_POLL_PROOF);
+}
+
+// A timed load of `size` bytes: the RAM fast path, else the bus.
+template <unsigned N>
+PSX_INLINE u32 psx_cyc_load(CPUState *cpu, u32 addr, int rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
+  if (__builtin_expect(!psx_cyc_ram_fast(addr, N - 1), 0)) {
+    const PsxCycModes k = psx_cyc_keep_modes();
+    const u32 v = slow(cpu, addr, rt, mask);
+    psx_cyc_put_back_modes(k);
+    return v;
+  }
+  if (psx_cyc_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
+  u32 v = 0;
+  memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), N);
+  return v;
 }
 
 PSX_INLINE u32 psx_cyc_load_word(CPUState *cpu, u32 addr, int rt, u32 mask) {
-  if (__builtin_expect(!psx_cyc_ram_fast(addr, 3), 0)) return psx_cyc_load_word_slow(cpu, addr, rt, mask);
-  if (psx_load_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
-  u32 v;
-  memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), 4);
-  return v;
+  return psx_cyc_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow);
 }
 
 PSX_INLINE u32 psx_cyc_load_half(CPUState *cpu, u32 addr, int rt, u32 mask) {
-  if (__builtin_expect(!psx_cyc_ram_fast(addr, 1), 0)) return psx_cyc_load_half_slow(cpu, addr, rt, mask);
-  if (psx_load_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
-  u16 v;
-  memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), 2);
-  return v;
+  return psx_cyc_load<2>(cpu, addr, rt, mask, psx_cyc_load_half_slow);
 }
 
 // Partial loads and stores, little-endian MIPS I; s = addr & 3.

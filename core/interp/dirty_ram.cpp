@@ -48,10 +48,12 @@ extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {
   s_interp_entry_poll = 0;
 }
 
+// PSX_RECURSION_LIMIT, read at the first dispatch; 0 until then.
+static s32 s_recursion_limit = 0;
+
 extern "C" s32 dirty_ram_recursion_limit(void) {
-  static s32 s_limit = 0; // read once, at the first dispatch
-  if (!s_limit) s_limit = (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
-  return s_limit;
+  if (!s_recursion_limit) s_recursion_limit = (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
+  return s_recursion_limit;
 }
 
 extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
@@ -148,7 +150,8 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
 }
 
 extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
-  if (g_psx_dispatch_depth > dirty_ram_recursion_limit() && !s_recursion_fired) {
+  if (__builtin_expect(g_psx_dispatch_depth > s_recursion_limit, 0) && g_psx_dispatch_depth > dirty_ram_recursion_limit() &&
+      !s_recursion_fired) {
     s_recursion_fired = 1;
     trap_crash("dispatch recursion guard tripped — runaway self-call (see dispatch_depth + dirty_block cycle "
                    "for the recursing PC)");
