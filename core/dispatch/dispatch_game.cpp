@@ -64,13 +64,6 @@ static const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
 
 extern "C" const PsxGameDispatchEntry *psx_game_intact_row(u32 address) { return intact_row(address, 0); }
 
-extern "C" void psx_game_run_row(CPUState *cpu, u32 address, const PsxGameDispatchEntry *row) {
-  psx_check_interrupts_dispatch_entry(cpu, address);
-  cpu->pc = row->resume_pc;
-  if (psx_vsync_query_hle_try(cpu, address)) return;
-  row->fn(cpu);
-}
-
 extern "C" int psx_dispatch_game_compiled(CPUState *cpu, u32 address) {
   const PsxGameDispatchEntry *row = intact_row(address, 0);
   if (!row) return 0;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/dispatch/bios_backend.h"
+#include "core/hle/vsync_query.h"
+#include "core/irq/irq.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -32,7 +34,12 @@ int psx_dispatch_game_compiled(CPUState *cpu, u32 address);
 // The same in two halves, for callers that ask first and run later: the
 // row whose code is intact from `address` on (null: none), and its run.
 const PsxGameDispatchEntry *psx_game_intact_row(u32 address);
-void psx_game_run_row(CPUState *cpu, u32 address, const PsxGameDispatchEntry *row);
+PSX_INLINE void psx_game_run_row(CPUState *cpu, u32 address, const PsxGameDispatchEntry *row) {
+  psx_check_interrupts_dispatch_entry(cpu, address);
+  cpu->pc = row->resume_pc;
+  if (psx_vsync_query_hle_try(cpu, address)) return;
+  row->fn(cpu);
+}
 // Whether the row exists and its code is intact from `address` on...
 int psx_game_text_native_ok(u32 address);
 // ...or over its whole ranges.

@@ -106,6 +106,8 @@ static void exit_pump(CPUState *cpu) {
   dirty_ram_check(cpu, cpu->pc, SITE_PUMP_AT_EXIT);
 }
 
+static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc);
+
 // Steps 4-10; 0 declines.
 static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
   if (pc == SENTINEL_PC) {
@@ -124,6 +126,12 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
     g_exec_phase = phase;
     return 1;
   }
+  return interpret_or_decline(cpu, pc, stop_pc);
+}
+
+// Steps 6-10: a native overlay module, the interpreter, or nothing. Out of
+// line: the translated-code road above stays short.
+__attribute__((noinline)) static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc) {
   const u32 a = pc & 0x1FFFFFFFu;
   if (overlay_loader_dispatch(cpu, pc)) return 1;
   const int dirty = dirty_ram_is_dirty(a);

@@ -294,7 +294,9 @@ TEST(PgxpAllocation, TablesAllocatedOnFirstEnable) {
         gte_geometry_correction_set(1);
         const bool once = heap_bytes() - base == shadow + cache;
         std::fprintf(stderr, "shadow %zu cache %zu\n", shadow, cache);
-        std::_Exit(idle && shadow == 10u * 1024 * 1024 && cache == 64u * 1024 * 1024 && once ? 0 : 1);
+        // malloc's own bookkeeping of a mapped block adds up to a page.
+        const auto about = [](size_t got, size_t want) { return got >= want && got - want <= 4096u; };
+        std::_Exit(idle && about(shadow, 10u * 1024 * 1024) && about(cache, 64u * 1024 * 1024) && once ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
