@@ -93,13 +93,17 @@ PSX_INLINE int psx_irq_quiet(const CPUState *cpu) {
   return g_irq_quiet_left > 0 && !(g_i_stat & g_i_mask) && !(cpu->cop0[12] & cpu->cop0[13] & 0x300u);
 }
 
-PSX_INLINE void psx_check_interrupts_at(CPUState *cpu, u32 resume_pc) {
+// A check's first step, the batch committed, and the whole check when it is
+// a quiet one: 1 when nothing more is to be done.
+PSX_INLINE int psx_irq_quiet_pass(const CPUState *cpu) {
   psx_cyc_batch_flush();
-  if (__builtin_expect(psx_irq_quiet(cpu), 1)) {
-    --g_irq_quiet_left;
-    return;
-  }
-  psx_check_interrupts_at_slow(cpu, resume_pc);
+  if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
+  --g_irq_quiet_left;
+  return 1;
+}
+
+PSX_INLINE void psx_check_interrupts_at(CPUState *cpu, u32 resume_pc) {
+  if (!psx_irq_quiet_pass(cpu)) psx_check_interrupts_at_slow(cpu, resume_pc);
 }
 
 // After every dispatched function: leaves a handler whose return from

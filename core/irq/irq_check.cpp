@@ -203,12 +203,7 @@ static void check_full(CPUState *cpu) {
 }
 
 extern "C" void psx_check_interrupts(CPUState *cpu) {
-  psx_cyc_batch_flush();
-  if (psx_irq_quiet(cpu)) {
-    --g_irq_quiet_left;
-    return;
-  }
-  check_full(cpu);
+  if (!psx_irq_quiet_pass(cpu)) check_full(cpu);
 }
 
 extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
