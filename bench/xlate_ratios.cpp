@@ -9,7 +9,7 @@
 // for a profiler.
 //
 // Build it in Release (-O3, no sanitizers) for figures that mean anything:
-//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
+//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 //     -DPSX_SANITIZE=OFF -DPSX_BUILD_TESTS=ON -DPSX_BUILD_BENCH=ON
 //   cmake --build build/bench --target psx_xlate_ratios
 #include "bench/xlate_bench.h"
@@ -140,14 +140,16 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-u32 s_sink;
+// Every result goes here, so that no side is optimised away.
+volatile u32 s_sink;
+void keep(u32 v) { s_sink = s_sink + v; }
 
 void translated_reg_loop() {
   s_cpu.gpr[4] = kLoopTurns;
   s_cpu.gpr[31] = 0;
   s_cpu.pc = 0;
   func_8013A000(&s_cpu);
-  s_sink += s_cpu.gpr[2];
+  keep(s_cpu.gpr[2]);
 }
 
 void translated_mem_loop() {
@@ -156,7 +158,7 @@ void translated_mem_loop() {
   s_cpu.gpr[31] = 0;
   s_cpu.pc = 0;
   func_8013A040(&s_cpu);
-  s_sink += s_cpu.gpr[2];
+  keep(s_cpu.gpr[2]);
 }
 
 void dispatched_mem_loop(u32 at) {
@@ -164,7 +166,7 @@ void dispatched_mem_loop(u32 at) {
   s_cpu.gpr[5] = kWords;
   s_cpu.gpr[31] = 0;
   psx_dispatch(&s_cpu, at);
-  s_sink += s_cpu.gpr[2];
+  keep(s_cpu.gpr[2]);
 }
 
 void translated_sines() {
@@ -173,19 +175,19 @@ void translated_sines() {
     s_cpu.gpr[31] = 0;
     s_cpu.pc = 0;
     func_8010AEC8(&s_cpu);
-    s_sink += s_cpu.gpr[2];
+    keep(s_cpu.gpr[2]);
   }
 }
 
 void plain_sines() {
-  for (u32 a = 0; a < 4096; a += 16) s_sink += (u32)plain_sine(s_quarter, a);
+  for (u32 a = 0; a < 4096; a += 16) keep((u32)plain_sine(s_quarter, a));
 }
 
 void calls(u32 caller) {
   s_cpu.gpr[4] = kCalls;
   s_cpu.gpr[31] = 0;
   psx_dispatch(&s_cpu, caller);
-  s_sink += s_cpu.gpr[2];
+  keep(s_cpu.gpr[2]);
 }
 
 void use_game_table(bool large) {
@@ -217,9 +219,9 @@ int run_alone(const std::string &name, long times) {
   };
   static const Workload k_workloads[] = {
       {"reg", translated_reg_loop},
-      {"plain-reg", [] { s_sink += plain_reg_loop(kLoopTurns); }},
+      {"plain-reg", [] { keep(plain_reg_loop(kLoopTurns)); }},
       {"mem", translated_mem_loop},
-      {"plain-mem", [] { s_sink += plain_mem_loop(s_host_words, kWords); }},
+      {"plain-mem", [] { keep(plain_mem_loop(s_host_words, kWords)); }},
       {"sine", translated_sines},
       {"calls", [] { calls(kCaller); }},
       {"calls-large", [] { use_game_table(true); calls(kCaller); }},
@@ -243,12 +245,12 @@ int main(int argc, char **argv) {
   double mem_cyc = 0, interp_cyc = 0;
   for (int r = 0; r < rounds; ++r) {
     const Sample tr = measure(translated_reg_loop, kLoopTurns);
-    const Sample pr = measure([] { s_sink += plain_reg_loop(kLoopTurns); }, kLoopTurns);
+    const Sample pr = measure([] { keep(plain_reg_loop(kLoopTurns)); }, kLoopTurns);
     reg.push_back(tr.seconds / pr.seconds);
     reg_hz.push_back(tr.guest_cycles / tr.seconds);
 
     const Sample tm = measure(translated_mem_loop, kWords);
-    const Sample pm = measure([] { s_sink += plain_mem_loop(s_host_words, kWords); }, kWords);
+    const Sample pm = measure([] { keep(plain_mem_loop(s_host_words, kWords)); }, kWords);
     mem.push_back(tm.seconds / pm.seconds);
     mem_hz.push_back(tm.guest_cycles / tm.seconds);
 
@@ -282,7 +284,7 @@ int main(int argc, char **argv) {
   print({
       {"translated register loop / plain C++", r, "x", "<= 5x (goal 3x)", r <= 5},
       {"translated memory loop / plain C++", m, "x", "<= 5x (goal 3x)", m <= 5},
-      {"sine leaf 0x8010AEC8 / plain C++", s, "x", "(issue: 47-79x before)", true},
+      {"sine leaf 0x8010AEC8 / plain C++", s, "x", "(no target)", true},
       {small, gs, "ns", "< 40 ns (goal 20 ns)", gs < 40},
       {large, gl, "ns", "< 40 ns (goal 20 ns)", gl < 40},
       {rom, b, "ns", "< 40 ns (goal 20 ns)", b < 40},
@@ -292,5 +294,5 @@ int main(int argc, char **argv) {
       {"interpreter guest cycles per host s", ih / 1e6, "M", ">= 170 M (goal 340 M)", ih >= 170e6},
       {"interpreter / console clock", ih / kConsoleHz, "x", ">= 5x (goal 10x)", ih >= 5 * kConsoleHz},
   });
-  return s_sink == 0x12345678u ? 1 : 0;
+  return 0;
 }
