@@ -1,11 +1,16 @@
 // RAM through the bus accessors, as translated code reaches it for every
 // store and for the loads it does not inline: host time per guest access.
+// The writes stay in a data window below the game text, so that the code
+// the dispatch benchmarks register stays intact.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// 64 KiB from 0x80010000, wrapping inside.
+u32 next(u32 a, u32 step) { return 0x80010000u + ((a - 0x80010000u + step) & 0xFFFFu); }
 
 void ns_per_access(benchmark::State &state, int per_iteration) {
   state.SetItemsProcessed(state.iterations() * per_iteration);
@@ -19,7 +24,7 @@ void BM_BusRamReadWord(benchmark::State &state) {
   u32 a = 0x80010000u, sum = 0;
   for (auto _ : state) {
     for (int i = 0; i < 8; ++i) sum += cpu.read_word(a + 4u * i);
-    a = (a + 32) & 0x801FFFE0u;
+    a = next(a, 32);
   }
   benchmark::DoNotOptimize(sum);
   ns_per_access(state, 8);
@@ -32,7 +37,7 @@ void BM_BusRamWriteWord(benchmark::State &state) {
   u32 a = 0x80010000u, v = 0;
   for (auto _ : state) {
     for (int i = 0; i < 8; ++i) cpu.write_word(a + 4u * i, v++);
-    a = (a + 32) & 0x801FFFE0u;
+    a = next(a, 32);
   }
   ns_per_access(state, 8);
 }
@@ -44,7 +49,7 @@ void BM_BusRamWriteByte(benchmark::State &state) {
   u32 a = 0x80010000u, v = 0;
   for (auto _ : state) {
     for (int i = 0; i < 8; ++i) cpu.write_byte(a + i, v++);
-    a = (a + 8) & 0x801FFFF8u;
+    a = next(a, 8);
   }
   ns_per_access(state, 8);
 }

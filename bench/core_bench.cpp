@@ -1,38 +1,39 @@
-// The innermost loop of translated code: instruction steps and RAM loads
-// through the per-file cycle routines, in host time per guest instruction.
-#include "core/cpu/cpu_state.h"
-#include "core/cpu/cyc_inline.h"
+// The innermost loop of translated code: the kit-written memory loop of the
+// ratio benchmark (block preambles, line fetches, timed loads, the steps and
+// the interrupt check of every branch), in host time per guest instruction.
+#include "bench/xlate_bench.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cycles.h"
+#include "core/cpu/icache.h"
+#include "core/cpu/le.h"
+#include "core/irq/irq.h"
 
 #include <benchmark/benchmark.h>
 
+extern "C" void func_8013A040(CPUState *cpu);
+
 namespace {
 
-// A block of eight guest instructions as the translator emits them: two
-// loads, six ALU steps, one of them reading a loaded register.
 void BM_TranslatedBlock(benchmark::State &state) {
+  constexpr u32 kBuf = 0x80120000u, kWords = 256, kInsnsPerWord = 7;
   static CPUState cpu;
   psx_cycles_reset_for_boot();
   psx_cpu_reset(&cpu);
+  psx_icache_reset();
+  interrupts_init();
+  for (u32 i = 0; i < kWords; ++i) psx_le_put32(memory_get_ram_ptr() + ((kBuf + 4 * i) & PSX_RAM_MASK), i);
   psx_devices_service_to_now();
-  g_psx_cyc_bb_defer = 1;
-  u32 base = 0x80010000;
   for (auto _ : state) {
-    u32 a = psx_cyc_load_word(&cpu, base, 8, 1u << 4);
-    psx_cyc_step(&cpu, (1u << 2) | (1u << 3));
-    u32 b = psx_cyc_load_half(&cpu, base + 6, 9, 1u << 4);
-    psx_cyc_step(&cpu, (1u << 10) | (1u << 11));
-    psx_cyc_step(&cpu, (1u << 12) | (1u << 13));
-    psx_cyc_step(&cpu, (1u << 8) | (1u << 14));
-    psx_cyc_step(&cpu, (1u << 15) | (1u << 9));
-    psx_cyc_step(&cpu, 1u << 4);
-    benchmark::DoNotOptimize(a + b);
-    base = (base + 64) & 0x801FFFC0u;
-    psx_cyc_batch_flush();
+    cpu.gpr[4] = kBuf;
+    cpu.gpr[5] = kWords;
+    cpu.gpr[31] = 0;
+    cpu.pc = 0;
+    func_8013A040(&cpu);
+    benchmark::DoNotOptimize(cpu.gpr[2]);
   }
-  g_psx_cyc_bb_defer = 0;
-  state.SetItemsProcessed(state.iterations() * 8);
-  state.counters["ns_per_guest_insn"] =
-      benchmark::Counter((double)state.iterations() * 8, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double insns = (double)state.iterations() * kWords * kInsnsPerWord;
+  state.SetItemsProcessed((int64_t)insns);
+  state.counters["ns_per_guest_insn"] = benchmark::Counter(insns, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TranslatedBlock);
 

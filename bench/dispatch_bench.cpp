@@ -1,5 +1,6 @@
 // One turn of the dispatch loop: table look-up, the call of the native
 // function and the return to the loop, in host time per round trip.
+#include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/interp/code_integrity.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -48,6 +50,8 @@ CPUState *set_up() {
   psx_bios_activate(&backend);
   ReduZERE_dispatch_table_set(t.bios.data(), (u32)t.bios.size());
   psx_game_dispatch_tables_set(t.game.data(), (u32)t.game.size(), t.ranges.data(), (u32)t.ranges.size());
+  // RAM holds the code whatever ran before.
+  std::memcpy(memory_get_ram_ptr() + 0x100000, t.image.data(), t.image.size());
   dirty_ram_register_text_image(0x100000, t.image.data(), (u32)t.image.size());
   return &cpu;
 }

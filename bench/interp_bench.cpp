@@ -1,6 +1,6 @@
 // The interpreter on the checksum routine of the core tests: guest
-// instructions per host second, and that rate against the console's
-// 33.8688 MHz clock (one instruction per cycle at best).
+// instructions and guest cycles per host second, and the cycle rate against
+// the console's 33.8688 MHz clock.
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
@@ -31,16 +31,19 @@ void BM_InterpChecksumProgram(benchmark::State &state) {
   dirty_ram_reset_for_boot();
   u8 *ram = memory_get_ram_ptr();
   for (size_t i = 0; i < p.words.size(); ++i) psx_le_put32(ram + ((kProg + 4 * i) & PSX_RAM_MASK), p.words[i]);
-  u64 insns = 0;
+  // Delay slots count as the instructions they are.
+  const u64 insns0 = g_dirty_ram_insns_run, cycles0 = psx_get_cycle_count();
   for (auto _ : state) {
     for (u32 i = 0; i < 16; ++i) psx_le_put32(ram + ((kBuf + 4 * i) & PSX_RAM_MASK), i * 0x01020304u);
     cpu.gpr[4] = kBuf;
     cpu.gpr[29] = 0x801FFF00u;
     cpu.gpr[31] = kStop;
-    insns += interp_run(&cpu, kProg, kStop, 100000);
+    interp_run(&cpu, kProg, kStop, 100000);
   }
-  state.counters["insns_per_s"] = benchmark::Counter((double)insns, benchmark::Counter::kIsRate);
-  state.counters["x_console"] = benchmark::Counter((double)insns / 33868800.0, benchmark::Counter::kIsRate);
+  const double insns = (double)(g_dirty_ram_insns_run - insns0), cycles = (double)(psx_get_cycle_count() - cycles0);
+  state.counters["insns_per_s"] = benchmark::Counter(insns, benchmark::Counter::kIsRate);
+  state.counters["guest_cycles_per_s"] = benchmark::Counter(cycles, benchmark::Counter::kIsRate);
+  state.counters["x_console"] = benchmark::Counter(cycles / 33868800.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_InterpChecksumProgram);
 

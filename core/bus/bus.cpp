@@ -31,7 +31,7 @@ static u32 *s_sr_ptr = nullptr;
 // Set while a recorded access runs, so its nested accesses are not recorded.
 static s32 s_ls_op_active = 0;
 
-u8 *g_psx_ram = s_ram;
+u8 *const g_psx_ram = s_ram;
 u64 g_guest_store_count = 0;
 u64 g_kseg2_ignored_reads = 0;
 u64 g_kseg2_ignored_writes = 0;
@@ -39,7 +39,10 @@ u64 g_kseg2_ignored_writes = 0;
 extern "C" u8 *memory_get_ram_ptr(void) { return s_ram; }
 extern "C" u8 *memory_get_scratchpad_ptr(void) { return s_scratchpad; }
 extern "C" u8 *memory_get_bios_rom_ptr(void) { return s_bios_rom; }
-extern "C" void memory_clear_low_boot_scratch(void) { std::memset(s_ram, 0, 16); }
+extern "C" void memory_clear_low_boot_scratch(void) {
+  std::memset(s_ram, 0, 16);
+  dirty_ram_note_host_write(0, 16);
+}
 extern "C" void memory_set_sr_ptr(u32 *sr) { s_sr_ptr = sr; }
 extern "C" u32 memory_get_sr(void) { return s_sr_ptr ? *s_sr_ptr : 0; }
 

@@ -15,7 +15,7 @@ PSX_EXTERN_C_BEGIN
 
 // Host address of main RAM; the load fast path of translated code reads it
 // directly at (guest address & PSX_RAM_MASK).
-extern u8 *g_psx_ram;
+extern u8 *const g_psx_ram;
 
 // Every store that reached a raw store routine, and the KSEG2 accesses that
 // were ignored (the cache control word excepted).

@@ -13,18 +13,20 @@
 
 #include <string.h>
 
-static inline int psx_cyc_conservative(void) {
+#include <utility>
+
+PSX_INLINE int psx_cyc_conservative(void) {
   return g_event_step_conservative | g_ls_replay_active;
 }
 
-static inline void psx_cyc_service_if_due(void) {
+PSX_INLINE void psx_cyc_service_if_due(void) {
   if (psx_in_device_service) return;
   if (psx_next_service_cycle == 0 || psx_cycle_count >= psx_next_service_cycle)
     psx_devices_service_to_now();
 }
 
 // Counter += n, then the deadline test.
-static inline void psx_cyc_commit(u32 n) {
+PSX_INLINE void psx_cyc_commit(u32 n) {
   psx_cycle_count += n;
   psx_cyc_service_if_due();
 }
@@ -48,89 +50,180 @@ static inline void psx_advance_cycles(u32 n) {
     psx_cyc_commit(n);
 }
 
-static inline void psx_cyc_charge(u32 n) {
-  if (__builtin_expect(psx_cyc_conservative(), 0)) {
-    psx_advance_cycles(n);
-    return;
+// Charging n cycles. The common cases stay in the batch: inside translated
+// code always, outside it while the batch is below its limit; everything
+// else (conservative time, the catch-up, a wrapping or full batch) is the
+// out-of-line psx_cyc_charge_slow.
+PSX_INLINE int psx_cyc_charge_fast(u32 n) {
+  const u32 b = g_psx_cyc_batch, t = b + n;
+  if (__builtin_expect(!(psx_cyc_conservative() | psx_in_device_service) && t >= b, 1)) {
+    if (__builtin_expect(g_psx_cyc_bb_defer > 0, 1) || (b != 0 && t < g_psx_cyc_batch_limit)) {
+      g_psx_cyc_batch = t;
+      return 1;
+    }
   }
-  if (__builtin_expect(psx_in_device_service, 0)) {
-    psx_cycle_count += n;
-    return;
-  }
-  u32 b = g_psx_cyc_batch;
-  u32 t = b + n;
-  if (__builtin_expect(t < b, 0)) {
-    g_psx_cyc_batch = 0;
-    g_psx_cyc_batch_limit = 0;
-    psx_cyc_commit(b);
-    psx_cyc_commit(n);
-    return;
-  }
-  if (__builtin_expect(g_psx_cyc_bb_defer > 0, 1)) {
-    g_psx_cyc_batch = t;
-    return;
-  }
-  if (b == 0) {
-    u64 now = psx_cycle_count, next = psx_next_service_cycle;
-    u64 ahead = next > now ? next - now : 0;
-    g_psx_cyc_batch_limit = ahead == 0 ? 1u : (ahead < PSX_CYC_BATCH_MAX ? (u32)ahead : PSX_CYC_BATCH_MAX);
-  }
-  if (t < g_psx_cyc_batch_limit) {
-    g_psx_cyc_batch = t;
-    return;
-  }
-  g_psx_cyc_batch = 0;
-  g_psx_cyc_batch_limit = 0;
-  psx_cyc_commit(t);
+  return 0;
 }
 
-static inline void psx_cyc_batch_flush(void) {
+PSX_INLINE void psx_cyc_charge(u32 n) {
+  if (!psx_cyc_charge_fast(n)) psx_cyc_charge_slow(n);
+}
+
+// What the rare out-of-line calls of a block's steps and loads (a charge
+// that leaves the batch, an instruction-cache miss, a load through the bus)
+// never change: the time mode, the nesting count, the recorders and, but
+// for a load through the bus, the CPU's load bookkeeping (a miss changes the
+// sink). Putting it back after the call changes nothing but tells the
+// compiler so: the steps of a block then keep all of it in host registers
+// instead of reading it again for every guest instruction.
+typedef struct PsxCycModes {
+  s32 conservative, replay, in_service, defer, ls_mode, ds_recording;
+} PsxCycModes;
+
+typedef struct PsxCycKept {
+  PsxCycModes modes;
+  u8 sink, last, pending;
+  u32 latency;
+} PsxCycKept;
+
+PSX_INLINE PsxCycModes psx_cyc_keep_modes(void) {
+  return {g_event_step_conservative, g_ls_replay_active, psx_in_device_service, g_psx_cyc_bb_defer, g_ls_mode,
+          g_ds_recording};
+}
+
+PSX_INLINE void psx_cyc_put_back_modes(const PsxCycModes &m) {
+  g_event_step_conservative = m.conservative;
+  g_ls_replay_active = m.replay;
+  psx_in_device_service = m.in_service;
+  g_psx_cyc_bb_defer = m.defer;
+  g_ls_mode = m.ls_mode;
+  g_ds_recording = m.ds_recording;
+}
+
+PSX_INLINE PsxCycKept psx_cyc_keep(const CPUState *cpu) {
+  return {psx_cyc_keep_modes(), cpu->load_sink, cpu->last_load_reg, cpu->pending_load_reg, cpu->pending_latency};
+}
+
+PSX_INLINE void psx_cyc_put_back(CPUState *cpu, const PsxCycKept &k, int with_sink) {
+  psx_cyc_put_back_modes(k.modes);
+  if (with_sink) cpu->load_sink = k.sink;
+  cpu->last_load_reg = k.last;
+  cpu->pending_load_reg = k.pending;
+  cpu->pending_latency = k.latency;
+}
+
+// A charge in an instruction step.
+PSX_INLINE void psx_cyc_step_charge(CPUState *cpu, u32 n) {
+  if (__builtin_expect(psx_cyc_charge_fast(n), 1)) return;
+  const PsxCycKept k = psx_cyc_keep(cpu);
+  psx_cyc_charge_slow(n);
+  psx_cyc_put_back(cpu, k, 1);
+}
+
+PSX_INLINE void psx_cyc_batch_flush(void) {
   u32 b = g_psx_cyc_batch;
   if (!b) return;
   g_psx_cyc_batch = 0;
   g_psx_cyc_batch_limit = 0;
-  if (psx_cyc_conservative())
+  if (__builtin_expect(psx_cyc_conservative(), 0))
     psx_advance_cycles_slow(b);
   else
     psx_cyc_commit(b);
 }
 
-// Steps 1 and 2 of an instruction: the issue cycle (free while it overlaps
-// an outstanding load) and the end of the overlap window of every register
-// the instruction touches.
-static inline void psx_cyc_issue(CPUState *cpu, u32 mask) {
-  u8 *ls = cpu->load_stall;
-  u8 s = ls[cpu->load_sink];
-  if (s)
-    ls[cpu->load_sink] = (u8)(s - 1);
+// The stall table is reached through cpu-> everywhere below, never through
+// a plain byte pointer: the compiler then knows a stall byte lies inside
+// the CPU record and keeps guest registers and globals in host registers
+// across the steps of a block.
+
+// Clears the overlap window of every register in the mask (bit 0 excluded).
+// A constant mask, as translated code passes it, becomes its plain stores.
+template <u32... R>
+PSX_INLINE void psx_cyc_touch_each(CPUState *cpu, u32 mask, std::integer_sequence<u32, R...>) {
+  ((R != 0 && (mask & (1u << R)) ? (void)(cpu->load_stall[R] = 0) : (void)0), ...);
+}
+
+PSX_INLINE void psx_cyc_touch(CPUState *cpu, u32 mask) {
+  if (__builtin_constant_p(mask)) {
+    psx_cyc_touch_each(cpu, mask, std::make_integer_sequence<u32, 32>{});
+    return;
+  }
+  for (u32 m = mask & ~1u; m; m &= m - 1) cpu->load_stall[__builtin_ctz(m)] = 0;
+}
+
+// The load_stall index the next instruction spends. The sink is a register
+// number by construction; the mask keeps the index inside the table and
+// tells the compiler so.
+PSX_INLINE u32 psx_cyc_sink(const CPUState *cpu) { return cpu->load_sink & 31u; }
+
+// Step 1 with the charge of its choice: the issue cycle is free while it
+// overlaps an outstanding load.
+#define PSX_CYC_ISSUE_CYCLE(cpu, charge)        \
+  do {                                          \
+    const u32 sink_ = psx_cyc_sink(cpu);        \
+    const u8 left_ = (cpu)->load_stall[sink_];  \
+    if (left_)                                  \
+      (cpu)->load_stall[sink_] = (u8)(left_ - 1); \
+    else                                        \
+      charge;                                   \
+  } while (0)
+
+// Steps 1 and 2 of an instruction: the issue cycle and the end of the
+// overlap window of every register the instruction touches.
+PSX_INLINE void psx_cyc_issue(CPUState *cpu, u32 mask) {
+  const u32 sink = psx_cyc_sink(cpu), b = g_psx_cyc_batch;
+  const u8 left = cpu->load_stall[sink];
+  // Every input read on every path, so that the compiler knows them all in
+  // the next step. The overlap decides by a branch: a store that depended
+  // on the loaded count would chain the steps through memory.
+  const int normal = !(psx_cyc_conservative() | psx_in_device_service) & (g_psx_cyc_bb_defer > 0);
+  if (__builtin_expect(left != 0, 0))
+    cpu->load_stall[sink] = (u8)(left - 1);
+  else if (__builtin_expect(normal && b != 0xFFFFFFFFu, 1))
+    g_psx_cyc_batch = b + 1;
   else
-    psx_cyc_charge(1);
-  for (u32 m = mask & ~1u; m; m &= m - 1) ls[__builtin_ctz(m)] = 0;
+    psx_cyc_step_charge(cpu, 1);
+  psx_cyc_touch(cpu, mask);
+}
+
+// Step 3: the load issued by the previous instruction retires into its
+// register's overlap window. With none pending (32) the sink entry takes the
+// latency and the sink stays as it is.
+PSX_INLINE void psx_cyc_retire(CPUState *cpu) {
+  const u32 r = cpu->pending_load_reg;
+  if (__builtin_expect(r == PSX_LOAD_REG_NONE, 1)) {
+    cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+    cpu->last_load_reg = PSX_LOAD_REG_NONE;
+    return;
+  }
+  const u32 i = r < PSX_LOAD_REG_NONE ? r : PSX_LOAD_REG_NONE;
+  cpu->load_stall[i] = (u8)cpu->pending_latency;
+  cpu->last_load_reg = (u8)i;
+  cpu->load_sink |= (u8)(i & 31u);
+  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
 }
 
 // One instruction's step: issue, then retire the previous instruction's load.
-static inline void psx_cyc_step(CPUState *cpu, u32 mask) {
+PSX_INLINE void psx_cyc_step(CPUState *cpu, u32 mask) {
   psx_cyc_issue(cpu, mask);
-  u8 r = cpu->pending_load_reg;
-  cpu->load_stall[r] = (u8)cpu->pending_latency;
-  cpu->last_load_reg = r;
-  cpu->load_sink |= (u8)(r & 31);
-  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+  psx_cyc_retire(cpu);
 }
 
 // The RAM case of the general load timing, with the RAM latency (issue 2 +
-// wait 3) folded in as the constant 5.
-static inline void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
+// wait 3) folded in as the constant 5. A load into the register of the load
+// before it cancels that one's retirement (it retires into entry 0).
+PSX_INLINE void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
   psx_cyc_issue(cpu, mask);
-  u8 e = cpu->pending_load_reg;
-  u8 d = (u8)rt == e ? 0 : e;
+  const u32 e = cpu->pending_load_reg;
+  u32 d = (u32)(u8)rt == e ? 0 : e;
+  if (d > PSX_LOAD_REG_NONE) d = PSX_LOAD_REG_NONE;
   cpu->load_stall[d] = (u8)cpu->pending_latency;
-  cpu->last_load_reg = d;
+  cpu->last_load_reg = (u8)d;
   cpu->pending_load_reg = PSX_LOAD_REG_NONE;
-  cpu->load_stall[(d & 31) | cpu->load_sink] = 0;
+  cpu->load_stall[(d | cpu->load_sink) & 31u] = 0;
   cpu->load_sink = 0;
   cpu->pending_latency = 5;
-  psx_cyc_charge(5u + ((cpu->last_load_reg >> 4) & 2u));
+  psx_cyc_step_charge(cpu, d == PSX_LOAD_REG_NONE ? 7u : 5u);
   cpu->pending_load_reg = (u8)rt;
 }
 
@@ -138,48 +231,66 @@ static inline void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
 // plain RAM (first 8 MiB of KUSEG, KSEG0 or KSEG1), naturally aligned, no
 // recorder active. Misaligned accesses go to the bus, which keeps them inside
 // the array.
-static inline int psx_cyc_ram_fast(u32 addr, u32 align_mask) {
+// The load timing mode, decided at the first load.
+PSX_INLINE s32 psx_cyc_timing_mode(void) {
+  const s32 m = g_psx_load_timing_mode;
+  if (__builtin_expect(m >= 0, 1)) return m;
+  const PsxCycModes k = psx_cyc_keep_modes();
+  const s32 decided = psx_load_timing_mode_init();
+  psx_cyc_put_back_modes(k);
+  g_psx_load_timing_mode = decided;
+  return decided;
+}
+
+PSX_INLINE int psx_cyc_ram_fast(u32 addr, u32 align_mask) {
   return !(g_ls_mode | g_ds_recording) && !(addr & (0x1F800000u | align_mask)) &&
          addr < 0xC0000000u &&
-         !(psx_load_timing_mode() & PSX_LOAD_MODE_POLL_PROOF);
+         !(psx_cyc_timing_mode() & PSX_LOAD_MODE_POLL_PROOF);
 }
 
-static inline u32 psx_cyc_load_word(CPUState *cpu, u32 addr, int rt, u32 mask) {
-  if (!psx_cyc_ram_fast(addr, 3)) return psx_cyc_load_word_slow(cpu, addr, rt, mask);
-  if (psx_load_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
-  u32 v;
-  memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), 4);
+// A timed load of `size` bytes: the RAM fast path, else the bus.
+template <unsigned N>
+PSX_INLINE u32 psx_cyc_load(CPUState *cpu, u32 addr, int rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
+  if (__builtin_expect(!psx_cyc_ram_fast(addr, N - 1), 0)) {
+    const PsxCycModes k = psx_cyc_keep_modes();
+    const u32 v = slow(cpu, addr, rt, mask);
+    psx_cyc_put_back_modes(k);
+    return v;
+  }
+  if (psx_cyc_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
+  u32 v = 0;
+  memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), N);
   return v;
 }
 
-static inline u32 psx_cyc_load_half(CPUState *cpu, u32 addr, int rt, u32 mask) {
-  if (!psx_cyc_ram_fast(addr, 1)) return psx_cyc_load_half_slow(cpu, addr, rt, mask);
-  if (psx_load_timing_mode() & PSX_LOAD_MODE_DELAY) psx_cyc_ram_load_timing(cpu, rt, mask);
-  u16 v;
-  memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), 2);
-  return v;
+PSX_INLINE u32 psx_cyc_load_word(CPUState *cpu, u32 addr, int rt, u32 mask) {
+  return psx_cyc_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow);
+}
+
+PSX_INLINE u32 psx_cyc_load_half(CPUState *cpu, u32 addr, int rt, u32 mask) {
+  return psx_cyc_load<2>(cpu, addr, rt, mask, psx_cyc_load_half_slow);
 }
 
 // Partial loads and stores, little-endian MIPS I; s = addr & 3.
-static inline u32 psx_lwl(CPUState *cpu, u32 addr, u32 rt_val, int rt, u32 mask) {
+PSX_INLINE u32 psx_lwl(CPUState *cpu, u32 addr, u32 rt_val, int rt, u32 mask) {
   u32 w = psx_cyc_load_word(cpu, addr & ~3u, rt, mask);
   u32 s = addr & 3u;
   return (rt_val & (0x00FFFFFFu >> (8 * s))) | (w << (8 * (3 - s)));
 }
 
-static inline u32 psx_lwr(CPUState *cpu, u32 addr, u32 rt_val, int rt, u32 mask) {
+PSX_INLINE u32 psx_lwr(CPUState *cpu, u32 addr, u32 rt_val, int rt, u32 mask) {
   u32 w = psx_cyc_load_word(cpu, addr & ~3u, rt, mask);
   u32 s = addr & 3u;
   return (rt_val & ~(0xFFFFFFFFu >> (8 * s))) | (w >> (8 * s));
 }
 
-static inline void psx_swl(CPUState *cpu, u32 addr, u32 rt_val) {
+PSX_INLINE void psx_swl(CPUState *cpu, u32 addr, u32 rt_val) {
   u32 a = addr & ~3u, s = addr & 3u;
   u32 w = cpu->read_word(a);
   cpu->write_word(a, (w & ~(0xFFFFFFFFu >> (8 * (3 - s)))) | (rt_val >> (8 * (3 - s))));
 }
 
-static inline void psx_swr(CPUState *cpu, u32 addr, u32 rt_val) {
+PSX_INLINE void psx_swr(CPUState *cpu, u32 addr, u32 rt_val) {
   u32 a = addr & ~3u, s = addr & 3u;
   u32 w = cpu->read_word(a);
   cpu->write_word(a, (w & (0x00FFFFFFu >> (8 * (3 - s)))) | (rt_val << (8 * s)));

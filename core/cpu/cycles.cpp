@@ -91,6 +91,42 @@ extern "C" void psx_advance_cycles_slow(u32 n) {
   psx_next_service_cycle = 0;
 }
 
+extern "C" void psx_cyc_charge_slow(u32 n) {
+  if (psx_cyc_conservative()) {
+    psx_advance_cycles(n);
+    return;
+  }
+  if (psx_in_device_service) {
+    psx_cycle_count += n;
+    return;
+  }
+  u32 b = g_psx_cyc_batch;
+  u32 t = b + n;
+  if (t < b) {
+    g_psx_cyc_batch = 0;
+    g_psx_cyc_batch_limit = 0;
+    psx_cyc_commit(b);
+    psx_cyc_commit(n);
+    return;
+  }
+  if (g_psx_cyc_bb_defer > 0) {
+    g_psx_cyc_batch = t;
+    return;
+  }
+  if (b == 0) {
+    u64 now = psx_cycle_count, next = psx_next_service_cycle;
+    u64 ahead = next > now ? next - now : 0;
+    g_psx_cyc_batch_limit = ahead == 0 ? 1u : (ahead < PSX_CYC_BATCH_MAX ? (u32)ahead : PSX_CYC_BATCH_MAX);
+  }
+  if (t < g_psx_cyc_batch_limit) {
+    g_psx_cyc_batch = t;
+    return;
+  }
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  psx_cyc_commit(t);
+}
+
 extern "C" int psx_cycle_replay_begin(u64 start) {
   if (!g_ls_replay_active || s_cycle_replay_active) return 0;
   s_cycle_replay_live = psx_cycle_count;

@@ -29,6 +29,8 @@ extern u64 g_plp_svc_calls;
 u64 psx_get_cycle_count(void);
 
 void psx_advance_cycles_slow(u32 n);
+// Every case of a charge that the inline psx_cyc_charge does not keep.
+void psx_cyc_charge_slow(u32 n);
 void psx_devices_service_to_now(void);
 void psx_devices_mmio_sync(void);
 

@@ -34,7 +34,7 @@ extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
   u32 w = (pc >> 2) & 3u;
   if (tags[w] == pc) return;
   // A miss ends any load overlap.
-  cpu->load_stall[cpu->load_sink] = 0;
+  cpu->load_stall[psx_cyc_sink(cpu)] = 0;
   cpu->load_sink = 0;
   if (pc >= 0xA0000000u) {
     psx_advance_cycles(4);
@@ -45,9 +45,7 @@ extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
   psx_advance_cycles(7 - w);
 }
 
-extern "C" void psx_icache_fetch(CPUState *cpu, u32 pc) { psx_icache_fetch_miss(cpu, pc); }
-
-void (*const psx_icache_fetch_fn)(CPUState *, u32) = psx_icache_fetch;
+void (*const psx_icache_fetch_fn)(CPUState *, u32) = psx_icache_fetch_miss;
 
 extern "C" int psx_icache_shadow_record_begin(void) {
   if (s_icache_shadow_state != SHADOW_IDLE) return 0;

@@ -2,7 +2,7 @@
 // cost of a line fill. 4 KiB direct-mapped, 256 lines of four words.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cyc_inline.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -17,8 +17,16 @@ extern s32 g_psx_icache_active;
 
 void psx_icache_reset(void);
 int psx_icache_enabled(void);
-void psx_icache_fetch(CPUState *cpu, u32 pc);
+// The whole lookup: replay and switch tests, tag compare, line fill.
 void psx_icache_fetch_miss(CPUState *cpu, u32 pc);
+// The fetch of the line at pc. A tag that holds pc costs nothing whatever
+// the switch and the replay say, so a hit is answered here.
+PSX_INLINE void psx_icache_fetch(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc, 1)) return;
+  const PsxCycKept k = psx_cyc_keep(cpu);
+  psx_icache_fetch_miss(cpu, pc);
+  psx_cyc_put_back(cpu, k, 0);
+}
 // The fetch as a function pointer, for native overlay modules.
 extern void (*const psx_icache_fetch_fn)(CPUState *cpu, u32 pc);
 

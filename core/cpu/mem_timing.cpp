@@ -55,7 +55,7 @@ static u32 wait_states(u32 phys, int size) {
 }
 
 extern "C" void psx_cyc_readmem(CPUState *cpu, u32 phys, int size, int base, int dest) {
-  cpu->load_stall[cpu->load_sink] = 0;
+  cpu->load_stall[psx_cyc_sink(cpu)] = 0;
   cpu->load_sink = 0;
   if ((phys & 0x1FFFFC00u) == 0x1F800000u) {
     cpu->pending_latency = 0;
@@ -146,7 +146,7 @@ extern "C" void psx_muldiv_stall(CPUState *cpu) {
     cpu->muldiv_ready_cycle -= 1;
     return;
   }
-  u8 *s = &cpu->load_stall[cpu->load_sink];
+  u8 *s = &cpu->load_stall[psx_cyc_sink(cpu)];
   *s = *s > d ? (u8)(*s - d) : 0;
   psx_advance_cycles(d);
 }

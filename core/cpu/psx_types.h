@@ -13,6 +13,10 @@ typedef int16_t s16;
 typedef int32_t s32;
 typedef int64_t s64;
 
+// The helpers of the innermost loop: the compiler must fold them into every
+// caller, however many calls a translated function makes.
+#define PSX_INLINE static inline __attribute__((always_inline))
+
 #ifdef __cplusplus
 #define PSX_EXTERN_C_BEGIN extern "C" {
 #define PSX_EXTERN_C_END }

@@ -1,8 +1,11 @@
 #include "core/dispatch/dispatch_game.h"
 
+#include "core/dispatch/addr_index.h"
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
 #include "core/hle/vsync_query.h"
+
+#include <vector>
 
 // SEAM: xlate-kit replaces this
 // The generated game tables are not in the tree yet: no compiled game code.
@@ -15,6 +18,10 @@ static const PsxGameDispatchEntry *s_rows = k_default_rows;
 static u32 s_row_count = k_default_row_count;
 static const PsxCodeRange *s_ranges = k_default_ranges;
 static u32 s_range_count = k_default_range_count;
+static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
+// Per row, the text-guard generation at which its code was last found intact
+// from the row's address on (0: not known).
+static std::vector<u64> s_intact_gen;
 
 extern "C" void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_count,
                                              const PsxCodeRange *ranges, u32 range_count) {
@@ -22,44 +29,45 @@ extern "C" void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u
   s_row_count = rows ? row_count : k_default_row_count;
   s_ranges = rows ? ranges : k_default_ranges;
   s_range_count = rows ? range_count : k_default_range_count;
+  std::vector<u32> keys(s_row_count);
+  for (u32 i = 0; i < s_row_count; ++i) keys[i] = s_rows[i].address & 0x1FFFFFFFu;
+  // Without the index nothing is found: no native code runs, nothing breaks.
+  psx_addr_index_build(&s_index, keys.data(), s_row_count);
+  s_intact_gen.assign(s_row_count, 0);
 }
 
 static const PsxGameDispatchEntry *find_row(u32 address) {
-  const u32 key = address & 0x1FFFFFFFu;
-  u32 lo = 0, hi = s_row_count;
-  while (lo < hi) {
-    u32 mid = lo + (hi - lo) / 2;
-    u32 k = s_rows[mid].address & 0x1FFFFFFFu;
-    if (k == key) return &s_rows[mid];
-    if (k < key)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
+  const s32 i = psx_addr_index_find(&s_index, address & 0x1FFFFFFFu);
+  return i < 0 ? nullptr : &s_rows[i];
 }
 
 // The row for `address` when its code is intact from `address` on, or over
-// the whole ranges.
+// the whole ranges. A yes that rests on bytes known equal to the image is
+// kept until the guard's generation moves, so a hot function costs no
+// comparison.
 static const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
-  const PsxGameDispatchEntry *row = find_row(address);
-  if (!row || row->range_count == 0) return nullptr;
+  const s32 i = psx_addr_index_find(&s_index, address & 0x1FFFFFFFu);
+  if (i < 0) return nullptr;
+  const PsxGameDispatchEntry *row = &s_rows[i];
+  if (!whole && s_intact_gen[i] == g_text_guard_gen) return row;
+  if (row->range_count == 0) return nullptr;
   // A row that points past the range table has no code to vouch for it.
   if (row->first_range >= s_range_count || row->range_count > s_range_count - row->first_range)
     return nullptr;
   const u32 *pairs = &s_ranges[row->first_range].start;
-  int ok = whole ? dirty_ram_text_native_ok_ranges(pairs, row->range_count)
-                 : dirty_ram_text_native_ok_ranges_from(pairs, row->range_count, address);
-  return ok ? row : nullptr;
+  if (whole) return dirty_ram_text_native_ok_ranges(pairs, row->range_count) ? row : nullptr;
+  int settled;
+  if (!dirty_ram_text_native_ok_ranges_settled(pairs, row->range_count, address, &settled)) return nullptr;
+  if (settled) s_intact_gen[i] = g_text_guard_gen;
+  return row;
 }
+
+extern "C" const PsxGameDispatchEntry *psx_game_intact_row(u32 address) { return intact_row(address, 0); }
 
 extern "C" int psx_dispatch_game_compiled(CPUState *cpu, u32 address) {
   const PsxGameDispatchEntry *row = intact_row(address, 0);
   if (!row) return 0;
-  psx_check_interrupts_dispatch_entry(cpu, address);
-  cpu->pc = row->resume_pc;
-  if (psx_vsync_query_hle_try(cpu, address)) return 1;
-  row->fn(cpu);
+  psx_game_run_row(cpu, address, row);
   return 1;
 }
 
@@ -68,7 +76,3 @@ extern "C" int psx_game_text_native_ok(u32 address) { return intact_row(address,
 extern "C" int psx_game_text_native_ok_full(u32 address) { return intact_row(address, 1) != nullptr; }
 
 extern "C" int psx_game_is_function_entry(u32 address) { return find_row(address) != nullptr; }
-
-extern "C" int psx_game_address_in_text(u32 address) {
-  return (address & 0x1FFFF800u) - 0xDF000u < 0x5C800u;
-}

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/dispatch/bios_backend.h"
+#include "core/hle/vsync_query.h"
+#include "core/irq/irq.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -29,13 +31,22 @@ void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_coun
 // 1 when intact compiled code ran for `address` (or the vsync-query
 // accelerator stood in for it), 0 when there is none.
 int psx_dispatch_game_compiled(CPUState *cpu, u32 address);
+// The same in two halves, for callers that ask first and run later: the
+// row whose code is intact from `address` on (null: none), and its run.
+const PsxGameDispatchEntry *psx_game_intact_row(u32 address);
+PSX_INLINE void psx_game_run_row(CPUState *cpu, u32 address, const PsxGameDispatchEntry *row) {
+  psx_check_interrupts_dispatch_entry(cpu, address);
+  cpu->pc = row->resume_pc;
+  if (psx_vsync_query_hle_try(cpu, address)) return;
+  row->fn(cpu);
+}
 // Whether the row exists and its code is intact from `address` on...
 int psx_game_text_native_ok(u32 address);
 // ...or over its whole ranges.
 int psx_game_text_native_ok_full(u32 address);
 int psx_game_is_function_entry(u32 address);
 // Whether the address lies in the game text window (pages 0xDF000-0x13B000).
-int psx_game_address_in_text(u32 address);
+PSX_INLINE int psx_game_address_in_text(u32 address) { return (address & 0x1FFFF800u) - 0xDF000u < 0x5C800u; }
 
 PSX_EXTERN_C_END
 

@@ -17,7 +17,9 @@ void psx_idle_detector_reset(u64 now);
 
 typedef struct CPUState CPUState;
 // Whether idle skipping is on (PSX_IDLE_SKIP, off during the self-check and
-// under netplay).
+// under netplay). The interrupt check asks it only when it arms its quiet
+// path: whatever turns it on while the machine runs calls
+// psx_irq_quiet_close() (core/irq/irq.h).
 int psx_idle_skip_is_enabled(void);
 // The detector, at an interrupt check that found no line pending; a skip
 // may raise a line.

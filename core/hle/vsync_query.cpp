@@ -23,7 +23,8 @@ struct SiteList {
 
 } // namespace
 
-static u32 s_function, s_counter, s_gpustat_word, s_timer1_word, s_timer1_cache;
+u32 g_vsync_query_function = 0;
+static u32 s_counter, s_gpustat_word, s_timer1_word, s_timer1_cache;
 static int s_enabled = 1, s_horizon = 1, s_extra_horizon = 1, s_horizon_any = 0;
 static SiteList s_primary, s_extra;
 static u64 s_calls, s_handled, s_fallback_mode, s_fallback_diag, s_fallback_layout;
@@ -34,16 +35,15 @@ static u64 s_calls, s_handled, s_fallback_mode, s_fallback_diag, s_fallback_layo
 
 extern "C" void psx_vsync_query_hle_configure(u32 function, u32 counter, u32 gpustat_word, u32 timer1_word,
                                               u32 timer1_cache) {
-  s_function = function;
+  g_vsync_query_function = function;
   s_counter = counter;
   s_gpustat_word = gpustat_word;
   s_timer1_word = timer1_word;
   s_timer1_cache = timer1_cache;
 }
 
-extern "C" int psx_vsync_query_hle_try(CPUState *cpu, u32 address) {
-  if (!s_function || address != s_function) return 0;
-  return psx_vsync_query_hle_enter(cpu, s_function, s_counter, s_gpustat_word, s_timer1_word, s_timer1_cache);
+extern "C" int psx_vsync_query_hle_stand_in(CPUState *cpu) {
+  return psx_vsync_query_hle_enter(cpu, g_vsync_query_function, s_counter, s_gpustat_word, s_timer1_word, s_timer1_cache);
 }
 
 static bool has_site(const SiteList &l, u32 ra) {

@@ -33,6 +33,10 @@ void dirty_ram_reset_for_boot(void);
 // verdicts that contain the offset, notes text pages whose image differs,
 // drops the page's executed-pc bits and bumps the overlay watch generation.
 void dirty_ram_note_cpu_store(u32 ram_offset, u32 width, u32 value);
+// RAM [ram_offset, ram_offset + length) written around the bus (a host copy
+// or fill): the text guard compares those bytes again when next asked.
+// Every writer of guest RAM that does not go through the bus calls it.
+void dirty_ram_note_host_write(u32 ram_offset, u32 length);
 // Marks the 4 KiB pages under [ram_offset, ram_offset + length) as code
 // written at run time (DMA brings code in without a CPU store); an offset
 // above 0x1FFFFF or a length of 0 does nothing.
@@ -48,6 +52,10 @@ u32 dirty_ram_get_bitmap_word_count(void);
 // The savestate's dirty-page section: min(n, 16) words.
 void dirty_ram_set_bitmap_words(const u32 *src, u32 n);
 
+// Bumped whenever a byte of RAM inside the registered image may have stopped
+// equalling it (or the image changed): a verdict of the range checks below
+// taken at one value holds while the value stays.
+extern u64 g_text_guard_gen;
 // The game text as loaded from disc: `size` bytes for RAM offset `a`. The
 // image must live for the run.
 void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size);
@@ -59,6 +67,10 @@ int dirty_ram_text_native_ok(u32 a);
 // the pairs whole.
 int dirty_ram_text_native_ok_ranges_from(const u32 *ranges, u32 count, u32 from);
 int dirty_ram_text_native_ok_ranges(const u32 *ranges, u32 count);
+// The first form, telling through *settled (when not null) whether a yes
+// rests on bytes known equal to the image: it then holds while
+// g_text_guard_gen keeps its value.
+int dirty_ram_text_native_ok_ranges_settled(const u32 *ranges, u32 count, u32 from, int *settled);
 // Accepts `src` as the new reference for [a, a + len) (clipped to the image)
 // and unblocks the pages of that span.
 void dirty_ram_text_bless(u32 a, const u8 *src, u32 len);

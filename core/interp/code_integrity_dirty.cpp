@@ -61,6 +61,7 @@ extern "C" int dirty_ram_is_dirty(u32 a) {
 extern "C" void dirty_ram_mark_executable_range(u32 a, u32 len) {
   if (a > PSX_RAM_MASK || len == 0) return;
   psx_kernel_bless_note_range(a, len);
+  dirty_ram_note_host_write(a, len);
   set_pages(dirty_ram_bitmap, a, len, 1);
   ++g_dirty_ram_code_gen;
 }

@@ -20,8 +20,58 @@ static DirtyRamTextMismatch s_text_exact_last = {};
 
 static inline int bit(const u32 *bm, u32 page) { return (bm[page >> 5] >> (page & 31)) & 1; }
 static inline void set_bit(u32 *bm, u32 page) { bm[page >> 5] |= 1u << (page & 31); }
+static inline void clear_bit(u32 *bm, u32 page) { bm[page >> 5] &= ~(1u << (page & 31)); }
 
 static inline int in_image(u32 a) { return s_text_ref_image && a >= s_text_ref_lo && a < s_text_ref_hi; }
+
+// What is known of each 256-byte chunk of RAM against the image (over the
+// part of the chunk the image covers): equal, differing, or unknown when
+// neither bit is set. Stores keep it up to date, so a dispatch into intact
+// code compares nothing; an unknown chunk is compared once.
+#define CHUNK_SHIFT 8u
+#define CHUNKS (PSX_RAM_SIZE >> CHUNK_SHIFT)
+static u32 s_chunk_equal[CHUNKS / 32];
+static u32 s_chunk_differs[CHUNKS / 32];
+
+u64 g_text_guard_gen = 1;
+
+static void forget_chunks(u32 lo, u32 end) {
+  if (lo >= end) return;
+  ++g_text_guard_gen;
+  for (u32 c = lo >> CHUNK_SHIFT; c <= (end - 1) >> CHUNK_SHIFT && c < CHUNKS; ++c) {
+    clear_bit(s_chunk_equal, c);
+    clear_bit(s_chunk_differs, c);
+  }
+}
+
+static int chunk_equal(u32 c) {
+  if (bit(s_chunk_equal, c)) return 1;
+  if (bit(s_chunk_differs, c)) return 0;
+  const u32 lo = c << CHUNK_SHIFT, hi = lo + (1u << CHUNK_SHIFT);
+  const u32 from = lo > s_text_ref_lo ? lo : s_text_ref_lo, to = hi < s_text_ref_hi ? hi : s_text_ref_hi;
+  const int equal = std::memcmp(g_psx_ram + from, s_text_ref_image + (from - s_text_ref_lo), to - from) == 0;
+  set_bit(equal ? s_chunk_equal : s_chunk_differs, c);
+  return equal;
+}
+
+// Whether RAM [lo, end), inside the image, is known or found equal to it.
+static int span_known_equal(u32 lo, u32 end) {
+  for (u32 c = lo >> CHUNK_SHIFT; c <= (end - 1) >> CHUNK_SHIFT; ++c)
+    if (!chunk_equal(c)) return 0;
+  return 1;
+}
+
+// A byte about to be stored at d that differs from the image's, or equals it.
+static void note_chunk(u32 d, int differs) {
+  const u32 c = d >> CHUNK_SHIFT;
+  if (differs) {
+    if (bit(s_chunk_equal, c)) ++g_text_guard_gen;
+    clear_bit(s_chunk_equal, c);
+    set_bit(s_chunk_differs, c);
+  } else if (bit(s_chunk_differs, c)) {
+    clear_bit(s_chunk_differs, c); // perhaps equal again: compare when asked
+  }
+}
 
 extern "C" void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size) {
   if (a > PSX_RAM_MASK || !image || size == 0) return;
@@ -39,11 +89,28 @@ extern "C" void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size) 
 extern "C" int dirty_ram_text_image_registered(void) { return s_text_ref_image != nullptr; }
 
 extern "C" void dirty_ram_text_note_store(u32 d, u32 width, u32 value) {
-  if (!s_text_ref_image || d < s_text_ref_lo || width > s_text_ref_hi - d || d >= s_text_ref_hi) return;
+  if (!s_text_ref_image || d >= s_text_ref_hi || d + width <= s_text_ref_lo) return;
+  if (d < s_text_ref_lo || width > s_text_ref_hi - d) {
+    // Across an edge of the image: only its bytes inside count, one by one.
+    for (u32 i = 0; i < width; ++i) {
+      const u32 b = (d + i) & PSX_RAM_MASK;
+      if (in_image(b)) note_chunk(b, s_text_ref_image[b - s_text_ref_lo] != (u8)(value >> (8 * i)));
+    }
+    return;
+  }
   const u8 *ref = s_text_ref_image + (d - s_text_ref_lo);
   u32 old = width == 4 ? psx_le_get32(ref) : width == 2 ? (u32)(ref[0] | ref[1] << 8) : ref[0];
   u32 mask = width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u;
-  if ((old ^ value) & mask) set_bit(s_text_modified_bitmap, d >> 12);
+  const int differs = ((old ^ value) & mask) != 0;
+  if (differs) set_bit(s_text_modified_bitmap, d >> 12);
+  note_chunk(d, differs);
+  // A misaligned store may reach into the next chunk.
+  if (((d + width - 1) ^ d) >> CHUNK_SHIFT) note_chunk(d + width - 1, differs);
+}
+
+extern "C" void dirty_ram_note_host_write(u32 a, u32 len) {
+  if (a >= PSX_RAM_SIZE || len == 0) return;
+  forget_chunks(a, len < PSX_RAM_SIZE - a ? a + len : PSX_RAM_SIZE);
 }
 
 extern "C" int dirty_ram_text_native_ok(u32 a) {
@@ -55,7 +122,8 @@ extern "C" int dirty_ram_text_native_ok(u32 a) {
   }
   if (!bit(s_text_modified_bitmap, page) && !dirty_ram_is_dirty(a)) return 1;
   u32 n = s_text_ref_hi - a < 256u ? s_text_ref_hi - a : 256u;
-  if (std::memcmp(g_psx_ram + a, s_text_ref_image + (a - s_text_ref_lo), n) == 0) return 1;
+  if (span_known_equal(a, a + n) || std::memcmp(g_psx_ram + a, s_text_ref_image + (a - s_text_ref_lo), n) == 0)
+    return 1;
   set_bit(s_text_diverged_bitmap, page);
   ++s_text_diverged_pages;
   ++s_text_native_blocked;
@@ -77,7 +145,9 @@ static void note_mismatch(u32 lo, u32 len) {
   ++s_text_native_blocked;
 }
 
-extern "C" int dirty_ram_text_native_ok_ranges_from(const u32 *ranges, u32 count, u32 from) {
+extern "C" int dirty_ram_text_native_ok_ranges_settled(const u32 *ranges, u32 count, u32 from, int *settled) {
+  int known = 1;
+  if (settled) *settled = 0;
   if (!ranges || count == 0 || !s_text_ref_image) return 0;
   from &= 0x1FFFFFFFu;
   int compared = 0;
@@ -90,14 +160,22 @@ extern "C" int dirty_ram_text_native_ok_ranges_from(const u32 *ranges, u32 count
     u32 end = start + len;
     if (end <= from) continue;
     u32 lo = start > from ? start : from;
-    if (std::memcmp(g_psx_ram + lo, s_text_ref_image + (lo - s_text_ref_lo), end - lo) != 0) {
-      note_mismatch(lo, end - lo);
-      return 0;
+    if (!span_known_equal(lo, end)) {
+      known = 0;
+      if (std::memcmp(g_psx_ram + lo, s_text_ref_image + (lo - s_text_ref_lo), end - lo) != 0) {
+        note_mismatch(lo, end - lo);
+        return 0;
+      }
     }
     compared = 1;
   }
   if (!compared) ++s_text_native_blocked;
+  if (settled) *settled = compared && known;
   return compared;
+}
+
+extern "C" int dirty_ram_text_native_ok_ranges_from(const u32 *ranges, u32 count, u32 from) {
+  return dirty_ram_text_native_ok_ranges_settled(ranges, count, from, nullptr);
 }
 
 extern "C" int dirty_ram_text_native_ok_ranges(const u32 *ranges, u32 count) {
@@ -128,6 +206,7 @@ extern "C" void dirty_ram_text_bless(u32 a, const u8 *src, u32 len) {
   u8 *image = own_image();
   if (!image) return;
   std::memcpy(image + (lo - s_text_ref_lo), from, n);
+  forget_chunks((u32)lo, (u32)end);
   for (u32 p = (u32)lo >> 12; p <= (u32)(end - 1) >> 12; ++p) s_text_diverged_bitmap[p >> 5] &= ~(1u << (p & 31));
 }
 
@@ -148,6 +227,9 @@ extern "C" void dirty_ram_text_exact_mismatch_stats(u64 *count, DirtyRamTextMism
 }
 
 extern "C" void dirty_ram_text_guard_resync_after_restore(void) {
+  ++g_text_guard_gen;
+  std::memset(s_chunk_equal, 0, sizeof s_chunk_equal);
+  std::memset(s_chunk_differs, 0, sizeof s_chunk_differs);
   std::memset(s_text_modified_bitmap, 0, sizeof s_text_modified_bitmap);
   std::memset(s_text_diverged_bitmap, 0, sizeof s_text_diverged_bitmap);
   s_text_diverged_pages = 0;

@@ -48,8 +48,12 @@ extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {
   s_interp_entry_poll = 0;
 }
 
+// PSX_RECURSION_LIMIT, read at the first dispatch; 0 until then.
+static s32 s_recursion_limit = 0;
+
 extern "C" s32 dirty_ram_recursion_limit(void) {
-  return (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
+  if (!s_recursion_limit) s_recursion_limit = (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
+  return s_recursion_limit;
 }
 
 extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
@@ -102,6 +106,8 @@ static void exit_pump(CPUState *cpu) {
   dirty_ram_check(cpu, cpu->pc, SITE_PUMP_AT_EXIT);
 }
 
+static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc);
+
 // Steps 4-10; 0 declines.
 static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
   if (pc == SENTINEL_PC) {
@@ -111,15 +117,21 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
     ++g_sentinel_reach_traps;
     return 1;
   }
-  if (psx_game_text_native_ok(pc)) {
+  if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc)) {
     const s32 phase = g_exec_phase;
     g_exec_phase = 3;
     ++g_mixed_depth;
-    const int ran = psx_dispatch_game_compiled(cpu, pc);
+    psx_game_run_row(cpu, pc, row);
     --g_mixed_depth;
     g_exec_phase = phase;
-    if (ran) return 1;
+    return 1;
   }
+  return interpret_or_decline(cpu, pc, stop_pc);
+}
+
+// Steps 6-10: a native overlay module, the interpreter, or nothing. Out of
+// line: the translated-code road above stays short.
+__attribute__((noinline)) static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc) {
   const u32 a = pc & 0x1FFFFFFFu;
   if (overlay_loader_dispatch(cpu, pc)) return 1;
   const int dirty = dirty_ram_is_dirty(a);
@@ -146,7 +158,8 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
 }
 
 extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
-  if (g_psx_dispatch_depth > dirty_ram_recursion_limit() && !s_recursion_fired) {
+  if (__builtin_expect(g_psx_dispatch_depth > s_recursion_limit, 0) && g_psx_dispatch_depth > dirty_ram_recursion_limit() &&
+      !s_recursion_fired) {
     s_recursion_fired = 1;
     trap_crash("dispatch recursion guard tripped — runaway self-call (see dispatch_depth + dirty_block cycle "
                    "for the recursing PC)");

@@ -7,6 +7,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_step.h"
 #include "core/irq/irq_delivery.h"
 #include "core/irq/irq_state.h"
 #include "core/hooks/overlay_loader.h"
@@ -77,7 +78,7 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
     }
     u32 next = pc + 4;
     const u32 word = fetch_word(pc & 0x1FFFFFFFu);
-    const int moved = exec_one_fetched(cpu, pc, word, &next);
+    const int moved = interp_step(cpu, pc, word, &next);
     if (g_unsupported_seen) {
       if (n == 0) return 0;
       ++g_dirty_ram_unsupported_midblock;

@@ -42,10 +42,16 @@ static u8 s_game_started = 0;
 static u32 s_spdom_prev_sp = 0;
 static void (*s_game_start_listener)(void) = nullptr;
 static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
+// PSX_FNTRACE_ALL, read at the first dispatch (1 until then, so that the
+// first dispatch asks).
+static int s_trace_all_env = 1;
+
+u32 g_fntrace_awaited_entry = 0;
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
   s_game_entry_phys = entry_pc & 0x1FFFFFFFu;
   s_game_started = 0;
+  g_fntrace_awaited_entry = s_game_entry_phys;
 }
 
 extern "C" int fntrace_is_game_started(void) { return s_game_started; }
@@ -54,13 +60,14 @@ extern "C" void fntrace_set_game_start_listener(void (*listener)(void)) { s_game
 
 extern "C" void fntrace_mark_game_started(CPUState *cpu) {
   s_game_started = 1;
+  g_fntrace_awaited_entry = 0;
   dirty_ram_clear_image_baseline();
   memory_clear_low_boot_scratch();
   if (s_game_start_listener) s_game_start_listener();
   boot_state_trigger_capture(cpu);
 }
 
-extern "C" void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc) {
+extern "C" void fntrace_mark_game_started_at(CPUState *cpu, u32 pc) {
   if (s_game_entry_phys && !s_game_started && (pc & 0x1FFFFFFFu) == s_game_entry_phys) fntrace_mark_game_started(cpu);
 }
 
@@ -74,6 +81,7 @@ static int trace_all(void) {
     const char *v = psx_env_value("PSX_FNTRACE_ALL");
     s_env_all.read = 1;
     s_env_all.value = v && v[0] != '0';
+    s_trace_all_env = (int)s_env_all.value;
   }
   return s_env_all.value || fntrace_arm_all();
 }
@@ -97,26 +105,36 @@ static void trace_entry(CPUState *cpu, u32 pc) {
       (u32)psx_host_frame_count(), pc, r[31], r[4], r[5], r[6], r[7], r[19], r[29]};
 }
 
+// The rare parts of a dispatch's record stay out of its frame.
+__attribute__((noinline)) static void note_stack_domain(u32 pc, u32 ra, u32 sp) {
+  if (s_spdom_prev_sp)
+    g_spdom_ring[g_spdom_seq % SPDOM_RING_SIZE] = {g_spdom_seq, psx_cycle_count, s_spdom_prev_sp, sp, pc, ra,
+                                                   current_tcb(), (u32)psx_host_frame_count()};
+  if (s_spdom_prev_sp) ++g_spdom_seq;
+  s_spdom_prev_sp = sp;
+}
+
+__attribute__((noinline)) static void maybe_start_game(CPUState *cpu, u32 pc) {
+  if ((pc & 0x1FFFFFFFu) == s_game_entry_phys ||
+      (dirty_ram_text_image_registered() && psx_game_address_in_text(pc) && psx_game_text_native_ok(pc)))
+    fntrace_mark_game_started(cpu);
+}
+
+__attribute__((noinline)) static void maybe_trace(CPUState *cpu, u32 pc) {
+  if (trace_all() || armed(pc)) trace_entry(cpu, pc);
+}
+
 extern "C" void fntrace_record(CPUState *cpu, u32 pc) {
   const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
   mod_runtime_on_dispatch(pc);
   g_disp_tail[g_disp_tail_seq++ % DISP_TAIL_SIZE] = {psx_cycle_count, pc, ra, sp};
-  if ((sp ^ s_spdom_prev_sp) > 0xFFFFu) {
-    if (s_spdom_prev_sp)
-      g_spdom_ring[g_spdom_seq % SPDOM_RING_SIZE] = {g_spdom_seq, psx_cycle_count, s_spdom_prev_sp, sp, pc, ra,
-                                                     current_tcb(), (u32)psx_host_frame_count()};
-    if (s_spdom_prev_sp) ++g_spdom_seq;
-    s_spdom_prev_sp = sp;
-  }
+  if (__builtin_expect((sp ^ s_spdom_prev_sp) > 0xFFFFu, 0)) note_stack_domain(pc, ra, sp);
   text_xlate_on_dispatch(cpu, pc);
   if (parity_trace_is_armed()) parity_trace_record(0, pc, ra, sp, pc, parity_rw_cb, cpu);
-  if (s_game_entry_phys && !s_game_started &&
-      ((pc & 0x1FFFFFFFu) == s_game_entry_phys ||
-       (dirty_ram_text_image_registered() && psx_game_address_in_text(pc) && psx_game_text_native_ok(pc))))
-    fntrace_mark_game_started(cpu);
+  if (__builtin_expect(g_fntrace_awaited_entry != 0, 0)) maybe_start_game(cpu, pc);
   const s32 was_frozen = g_insn_log_frozen;
   if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
-  if (!was_frozen && (trace_all() || armed(pc))) trace_entry(cpu, pc);
+  if (!was_frozen && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
 }
 
 extern "C" void fntrace_clear(void) { g_fntrace_seq = 0; }

@@ -11,8 +11,14 @@ void fntrace_record(CPUState *cpu, u32 pc);
 void fntrace_set_game_range(u32 entry_pc);
 // 1 once the game has started; never cleared again.
 int fntrace_is_game_started(void);
+// The entry point's physical address while the game has not started yet,
+// else 0: a dispatch asks no more than that.
+extern u32 g_fntrace_awaited_entry;
+void fntrace_mark_game_started_at(CPUState *cpu, u32 pc);
 // Marks the start when pc is the entry point.
-void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc);
+PSX_INLINE void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(g_fntrace_awaited_entry != 0, 0)) fntrace_mark_game_started_at(cpu, pc);
+}
 // Marks the start whatever the pc.
 void fntrace_mark_game_started(CPUState *cpu);
 // Told at every start mark; the machine wiring installs the CD-ROM drive's
@@ -25,6 +31,8 @@ void fntrace_arm_clear(void);
 u32 fntrace_arm_count(void);
 u32 fntrace_arm_get(u32 i);
 int fntrace_arm_all(void);
+// Non-zero while anything is armed, so a dispatch asks no more when nothing is.
+extern u32 g_fntrace_arm_any;
 // Arms the list held in the variable (numbers and the word "all").
 void fntrace_arm_from_env(const char *name);
 void fntrace_clear(void);

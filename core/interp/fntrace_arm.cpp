@@ -12,15 +12,18 @@
 static u32 s_arm_targets[ARM_MAX];
 static u32 s_arm_count = 0;
 static u8 s_arm_record_all = 0;
+u32 g_fntrace_arm_any = 0;
 
 extern "C" void fntrace_arm_clear(void) {
   s_arm_count = 0;
   s_arm_record_all = 0;
+  g_fntrace_arm_any = 0;
 }
 
 extern "C" void fntrace_arm(int addr) {
   if (addr == -1) {
     s_arm_record_all = 1;
+    g_fntrace_arm_any = 1;
     return;
   }
   if (addr == 0) {
@@ -31,6 +34,7 @@ extern "C" void fntrace_arm(int addr) {
   for (u32 i = 0; i < s_arm_count; ++i)
     if (s_arm_targets[i] == a) return;
   if (s_arm_count < ARM_MAX) s_arm_targets[s_arm_count++] = a;
+  g_fntrace_arm_any = 1;
 }
 
 extern "C" u32 fntrace_arm_count(void) { return s_arm_count; }

@@ -3,7 +3,10 @@
 // with the same timing, hooks and load-delay rules as translated code.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
+
+#include <string.h>
 
 PSX_EXTERN_C_BEGIN
 
@@ -27,7 +30,14 @@ int exec_one_fetched(CPUState *cpu, u32 pc, u32 word, u32 *next_pc);
 void exec_delay_slot(CPUState *cpu, u32 pc);
 // The instruction word at a physical address: RAM (mirrors folded into the
 // 2 MiB array) or the BIOS ROM; anywhere else all ones, which is refused.
-u32 fetch_word(u32 phys);
+u32 fetch_word_beyond_ram(u32 phys);
+PSX_INLINE u32 fetch_word(u32 phys) {
+  phys &= 0x1FFFFFFFu;
+  if (__builtin_expect(phys >= 0x00800000u, 0)) return fetch_word_beyond_ram(phys);
+  u32 v;
+  memcpy(&v, g_psx_ram + (phys & PSX_RAM_MASK & ~3u), 4);
+  return v;
+}
 // Whether a word plausibly starts code (used before following a call).
 int dirty_ram_word_looks_decodable(u32 word);
 

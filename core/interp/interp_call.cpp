@@ -26,7 +26,8 @@ static inline int same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
 
 extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
   if (target == 0x8001A954u) dirty_site_note(&g_site_interp);
-  if (!psx_game_text_native_ok(target)) return 0;
+  const PsxGameDispatchEntry *row = psx_game_intact_row(target);
+  if (!row) return 0;
   if (psx_env_on_unless_0(&s_env_mixed_owner, "PSX_MIXED_OWNER")) {
     const long long kb = psx_env_number(&s_env_mixed_stack, "PSX_MIXED_STACK_KB", 700, 64);
     if (plat_stack_used() > (uintptr_t)kb * 1024u) {
@@ -39,10 +40,10 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
   ++g_mixed_depth;
-  const int ran = psx_dispatch_game_compiled(cpu, target);
+  psx_game_run_row(cpu, target, row);
   --g_mixed_depth;
   g_exec_phase = phase;
-  return ran;
+  return 1;
 }
 
 extern "C" int psx_call_contract(CPUState *cpu, u32 link, u32 sp_at_call) {

@@ -1,10 +1,13 @@
-// Decode and execute of one interpreted instruction, with the per-instruction
-// preamble: load delay, executed-code marking, fetch timing, interlock.
+// Execute of one interpreted instruction from its decoded form, with the
+// per-instruction preamble: load delay, executed-code marking, fetch timing,
+// interlock.
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/icache.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_decode.h"
 #include "core/interp/interp_parts.h"
+#include "core/interp/interp_step.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/syscall.h"
 #include "core/diag/debug_state.h"
@@ -14,97 +17,9 @@
 
 u64 g_dirty_ram_insns_run = 0;
 
-// Registers an instruction names, for the interlock step: 1 rs, 2 rt, 4 rd,
-// 8 r31.
-enum { T_RS = 1, T_RT = 2, T_RD = 4, T_RA = 8 };
-static const u8 s_touch_primary[64] = {
-    0,           T_RS,        0,           T_RA,        T_RS | T_RT, T_RS | T_RT, T_RS,        T_RS, // 0x00
-    T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, T_RT, // 0x08
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                                                  // 0x10
-    T_RS,        T_RS,        T_RS,        T_RS,        T_RS,        T_RS,        T_RS,        0,    // 0x20
-    T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, 0,           0,           T_RS | T_RT, 0,    // 0x28
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                                                  // 0x30
-};
-#define T3 (T_RS | T_RT | T_RD)
-static const u8 s_touch_special[64] = {
-    T_RT | T_RD, 0,           T_RT | T_RD, T_RT | T_RD, T3,   0,    T3, T3, // 0x00
-    T_RS | T_RD, T_RS | T_RD, 0,           0,           0,    0,    0,  0,  // 0x08
-    T_RD,        T_RS,        T_RD,        T_RS,        0,    0,    0,  0,  // 0x10
-    T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, T_RS | T_RT, 0,    0,    0,  0,  // 0x18
-    T3,          T3,          T3,          T3,          T3,   T3,   T3, T3, // 0x20
-    0,           0,           T3,          T3,          0,    0,    0,  0,  // 0x28
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                         // 0x30
-};
-#undef T3
-
-static inline u32 touch_mask(u32 w) {
-  const u32 op = w >> 26;
-  u32 t = op == 0 ? s_touch_special[w & 63] : s_touch_primary[op];
-  if (op == 1 && (((w >> 16) & 0x1E) == 16)) t |= T_RA;
-  u32 m = 0;
-  if (t & T_RS) m |= 1u << ((w >> 21) & 31);
-  if (t & T_RT) m |= 1u << ((w >> 16) & 31);
-  if (t & T_RD) m |= 1u << ((w >> 11) & 31);
-  if (t & T_RA) m |= 1u << 31;
-  return m & ~1u;
-}
-
-// One cycle straight into the counter; the batch and the device service only
-// near a deadline.
-static inline void charge_one(void) {
-  if (g_ls_replay_active) return;
-  const u64 next = psx_next_service_cycle;
-  if (psx_cyc_conservative() || next == 0 || psx_cycle_count + 1 >= next) {
-    psx_advance_cycles(1);
-    return;
-  }
-  ++psx_cycle_count;
-}
-
-// The interlock step of translated code with the interpreter's charge.
-static inline void interlock_step(CPUState *cpu, u32 mask) {
-  u8 *ls = cpu->load_stall;
-  const u8 s = ls[cpu->load_sink];
-  if (s)
-    ls[cpu->load_sink] = (u8)(s - 1);
-  else
-    charge_one();
-  for (u32 m = mask; m; m &= m - 1) ls[__builtin_ctz(m)] = 0;
-  const u8 r = cpu->pending_load_reg;
-  ls[r] = (u8)cpu->pending_latency;
-  cpu->last_load_reg = r;
-  cpu->load_sink |= (u8)(r & 31);
-  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
-}
-
-static inline void mark_executed(u32 pc) {
-  const u32 a = pc & 0x1FFFFFFFu;
-  if ((a & 3) || a >= PSX_RAM_SIZE) return;
-  u32 &w = g_dirty_ram_exec_pc_bitmap[a >> 7];
-  const u32 b = 1u << ((a >> 2) & 31);
-  if (w & b) return;
-  w |= b;
-  g_dirty_ram_exec_page_bitmap[a >> 17] |= 1u << ((a >> 12) & 31);
-}
-
-static inline void fetch_timing(CPUState *cpu, u32 pc) {
-  if (g_ls_replay_active) return;
-  const s32 active = g_psx_icache_active;
-  if (active < 0)
-    psx_icache_fetch(cpu, pc);
-  else if (active && g_psx_icache_tv[(pc & 0xFFCu) >> 2] != pc)
-    psx_icache_fetch_miss(cpu, pc);
-}
-
-extern "C" u32 fetch_word(u32 phys) {
-  phys &= 0x1FFFFFFFu;
-  u32 v;
-  if (phys < 0x00800000u) {
-    // The RAM mirrors fold into the 2 MiB array.
-    std::memcpy(&v, g_psx_ram + (phys & PSX_RAM_MASK & ~3u), 4);
-    return v;
-  }
+extern "C" u32 fetch_word_beyond_ram(u32 phys) {
   if (phys - 0x1FC00000u < PSX_BIOS_ROM_SIZE) {
+    u32 v;
     std::memcpy(&v, memory_get_bios_rom_ptr() + ((phys - 0x1FC00000u) & ~3u), 4);
     return v;
   }
@@ -113,15 +28,9 @@ extern "C" u32 fetch_word(u32 phys) {
   return 0xFFFFFFFFu;
 }
 
-static inline int is_control_transfer(u32 w) {
-  const u32 op = w >> 26;
-  if (op >= 1 && op <= 7) return 1;
-  return op == 0 && ((w & 63) == 8 || (w & 63) == 9);
-}
-
 extern "C" void exec_delay_slot(CPUState *cpu, u32 pc) {
   const u32 w = fetch_word(pc);
-  if (is_control_transfer(w)) {
+  if (interp_is_transfer(interp_decoded(pc, w))) {
     const u32 keep = cpu->pc;
     interp_refuse(cpu, pc, w, "control-transfer in delay slot");
     cpu->pc = keep;
@@ -150,13 +59,15 @@ extern "C" int dirty_ram_word_looks_decodable(u32 w) {
          op == 0x2E || op == 0x30 || op == 0x32 || op == 0x38 || op == 0x3A;
 }
 
-static int branch(CPUState *cpu, u32 pc, int taken, u32 target) {
+// The rarer and longer cases stay out of the instruction loop's frame.
+__attribute__((noinline)) static int branch(CPUState *cpu, u32 pc, int taken, u32 target) {
   exec_delay_slot(cpu, pc + 4);
   cpu->pc = taken ? target : pc + 8;
   return 1;
 }
 
-static int call(CPUState *cpu, u32 pc, u32 target, int is_jalr, u32 link_reg, u32 *next_pc) {
+__attribute__((noinline)) static int call(CPUState *cpu, u32 pc, u32 target, int is_jalr, u32 link_reg,
+                                          u32 *next_pc) {
   const u32 link = pc + 8;
   cpu->gpr[link_reg] = link;
   cpu->gpr[0] = 0;
@@ -169,85 +80,29 @@ static int call(CPUState *cpu, u32 pc, u32 target, int is_jalr, u32 link_reg, u3
   return interp_call_out(cpu, target, link, is_jalr, link_reg, next_pc);
 }
 
-static int exec_special(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
-  u32 *r = cpu->gpr;
-  const u32 rs = (w >> 21) & 31, rt = (w >> 16) & 31, rd = (w >> 11) & 31, sa = (w >> 6) & 31;
-  const u32 a = r[rs], b = r[rt];
-  u32 v;
-  switch (w & 63) {
-  case 0x00: v = b << sa; break;
-  case 0x02: v = b >> sa; break;
-  case 0x03: v = (u32)((s32)b >> sa); break;
-  case 0x04: v = b << (a & 31); break;
-  case 0x06: v = b >> (a & 31); break;
-  case 0x07: v = (u32)((s32)b >> (a & 31)); break;
-  case 0x08: // JR
-    if (a & 3) return interp_address_error(cpu, pc, a, 4);
-    return branch(cpu, pc, 1, a);
-  case 0x09: // JALR
-    if (a & 3) return interp_address_error(cpu, pc, a, 4);
-    return call(cpu, pc, a, 1, rd ? rd : 31, next_pc);
-  case 0x0C: // SYSCALL
-    cpu->pc = pc;
-    psx_syscall(cpu, (w >> 6) & 0xFFFFFu);
-    return cpu->pc != 0;
-  case 0x0D: psx_break(cpu, (w >> 6) & 0xFFFFFu, pc);
-  case 0x0F: return 0;
-  case 0x10: psx_muldiv_stall(cpu); v = cpu->hi; break;
-  case 0x11: cpu->hi = a; return 0;
-  case 0x12: psx_muldiv_stall(cpu); v = cpu->lo; break;
-  case 0x13: cpu->lo = a; return 0;
-  case 0x18: psx_op_mult(cpu, a, b); return 0;
-  case 0x19: psx_op_multu(cpu, a, b); return 0;
-  case 0x1A: psx_op_div(cpu, a, b); return 0;
-  case 0x1B: psx_op_divu(cpu, a, b); return 0;
-  // The runtime never raises overflow: ADD and SUB wrap like ADDU and SUBU.
-  case 0x20: case 0x21: v = a + b; break;
-  case 0x22: case 0x23: v = rs == 0 ? g_interp_ws->negsub(pc, a - b) : a - b; break;
-  case 0x24: v = a & b; break;
-  case 0x25: v = a | b; break;
-  case 0x26: v = a ^ b; break;
-  case 0x27: v = ~(a | b); break;
-  case 0x2A: v = g_interp_ws->slt(r, pc, w, (s32)a < (s32)b); break;
-  case 0x2B: v = g_interp_ws->slt(r, pc, w, a < b); break;
-  default: return interp_refuse(cpu, pc, w, "SPECIAL funct");
-  }
-  r[rd] = v;
-  r[0] = 0;
-  return 0;
-}
-
-static int exec_regimm(CPUState *cpu, u32 pc, u32 w) {
-  const u32 rt = (w >> 16) & 31;
-  if (rt != 0 && rt != 1 && rt != 16 && rt != 17) return interp_refuse(cpu, pc, w, "REGIMM rt");
-  const s32 a = (s32)cpu->gpr[(w >> 21) & 31];
-  const int taken = (rt & 1) ? a >= 0 : rt == 0 ? g_interp_ws->bltz(pc, a, a < 0) : a < 0;
-  if (rt & 16) cpu->gpr[31] = pc + 8;
-  return branch(cpu, pc, taken, pc + 4 + ((u32)(s32)(s16)w << 2));
-}
-
 // Loads: timing inside the timed load operations; the value through the
 // load delay of kernel and ROM code.
-static int exec_load(CPUState *cpu, u32 pc, u32 w, u32 op) {
+__attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, const InterpOp *d) {
   u32 *r = cpu->gpr;
-  const u32 rs = (w >> 21) & 31, rt = (w >> 16) & 31;
-  const u32 addr = r[rs] + (u32)(s32)(s16)w, mask = (1u << rs) & ~1u;
+  const u32 rt = d->rt;
+  const u32 addr = r[d->rs] + d->imm, mask = (1u << d->rs) & ~1u;
   const u32 old = r[rt];
   u32 v;
-  switch (op) {
-  case 0x20: v = (u32)(s32)(s8)psx_cyc_load_byte(cpu, addr, (int)rt, mask); break;
-  case 0x24: v = psx_cyc_load_byte(cpu, addr, (int)rt, mask) & 0xFFu; break;
-  case 0x21:
-  case 0x25:
+  switch (d->kind) {
+  case IK_LB: v = (u32)(s32)(s8)psx_cyc_load_byte(cpu, addr, (int)rt, mask); break;
+  case IK_LBU: v = psx_cyc_load_byte(cpu, addr, (int)rt, mask) & 0xFFu; break;
+  case IK_LH:
+  case IK_LHU:
     if (addr & 1) return interp_address_error(cpu, pc, addr, 4);
     v = psx_cyc_load_half(cpu, addr, (int)rt, mask) & 0xFFFFu;
-    if (op == 0x21) v = (u32)(s32)(s16)v;
+    if (d->kind == IK_LH) v = (u32)(s32)(s16)v;
     break;
-  case 0x23:
+  case IK_LW:
     if (addr & 3) return interp_address_error(cpu, pc, addr, 4);
-    v = g_interp_ws->lw(pc, psx_cyc_load_word(cpu, addr, (int)rt, mask));
+    v = psx_cyc_load_word(cpu, addr, (int)rt, mask);
+    if (g_ws_interp_hooks) v = g_interp_ws->lw(pc, v);
     break;
-  case 0x22: v = psx_lwl(cpu, addr, old, (int)rt, mask); break;
+  case IK_LWL: v = psx_lwl(cpu, addr, old, (int)rt, mask); break;
   default: v = psx_lwr(cpu, addr, old, (int)rt, mask); break;
   }
   r[rt] = v;
@@ -256,60 +111,92 @@ static int exec_load(CPUState *cpu, u32 pc, u32 w, u32 op) {
   return 0;
 }
 
-static int exec_store(CPUState *cpu, u32 pc, u32 w, u32 op) {
+__attribute__((noinline)) static int exec_store(CPUState *cpu, u32 pc, const InterpOp *d) {
   const u32 *r = cpu->gpr;
-  const u32 addr = r[(w >> 21) & 31] + (u32)(s32)(s16)w, v = r[(w >> 16) & 31];
-  if ((op == 0x29 && (addr & 1)) || (op == 0x2B && (addr & 3))) return interp_address_error(cpu, pc, addr, 5);
+  const u32 addr = r[d->rs] + d->imm, v = r[d->rt];
+  if ((d->kind == IK_SH && (addr & 1)) || (d->kind == IK_SW && (addr & 3)))
+    return interp_address_error(cpu, pc, addr, 5);
   g_debug_last_store_pc = pc;
-  switch (op) {
-  case 0x28: cpu->write_byte(addr, v & 0xFFu); break;
-  case 0x29: cpu->write_half(addr, g_interp_ws->sh(pc, v)); break;
-  case 0x2A: psx_swl(cpu, addr, v); break;
-  case 0x2B: cpu->write_word(addr, v); break;
+  switch (d->kind) {
+  case IK_SB: cpu->write_byte(addr, v & 0xFFu); break;
+  case IK_SH: cpu->write_half(addr, g_ws_interp_hooks ? g_interp_ws->sh(pc, v) : v & 0xFFFFu); break;
+  case IK_SWL: psx_swl(cpu, addr, v); break;
+  case IK_SW: cpu->write_word(addr, v); break;
   default: psx_swr(cpu, addr, v); break;
   }
   return 0;
 }
 
-extern "C" int exec_one_fetched(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
-  interp_ld_delay_tick(cpu, w);
-  mark_executed(pc);
-  *next_pc = pc + 4;
-  fetch_timing(cpu, pc);
-  const u32 op = w >> 26;
-  if (op < 0x20 || op > 0x26) interlock_step(cpu, touch_mask(w));
-
+extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp *d, u32 *next_pc) {
   u32 *r = cpu->gpr;
-  const u32 rs = (w >> 21) & 31, rt = (w >> 16) & 31;
-  const u32 a = r[rs], b = r[rt];
-  const u32 simm = (u32)(s32)(s16)w, zimm = w & 0xFFFFu;
-  const u32 btarget = pc + 4 + (simm << 2), jtarget = ((pc + 4) & 0xF0000000u) | ((w & 0x03FFFFFFu) << 2);
+  const u32 a = r[d->rs], b = r[d->rt], imm = d->imm;
+  const u32 hooks = g_ws_interp_hooks;
   u32 v;
-  switch (op) {
-  case 0x00: return exec_special(cpu, pc, w, next_pc);
-  case 0x01: return exec_regimm(cpu, pc, w);
-  case 0x02: return branch(cpu, pc, 1, jtarget);
-  case 0x03: return call(cpu, pc, jtarget, 0, 31, next_pc);
-  case 0x04: return branch(cpu, pc, a == b, btarget);
-  case 0x05: return branch(cpu, pc, a != b, btarget);
-  case 0x06: return branch(cpu, pc, (s32)a <= 0, btarget);
-  case 0x07: return branch(cpu, pc, (s32)a > 0, btarget);
-  case 0x08: case 0x09: v = g_interp_ws->addi(pc, w, a + simm); break;
-  case 0x0A: v = g_interp_ws->slti(r, pc, w); break;
-  case 0x0B: v = g_interp_ws->sltiu(r, pc, w); break;
-  case 0x0C: v = a & zimm; break;
-  case 0x0D: v = a | zimm; break;
-  case 0x0E: v = a ^ zimm; break;
-  case 0x0F: v = g_interp_ws->lui(pc, w); break;
-  case 0x10: return interp_cop0(cpu, pc, w, next_pc);
-  case 0x12: return interp_cop2(cpu, pc, w);
-  case 0x20: case 0x21: case 0x22: case 0x23: case 0x24: case 0x25: case 0x26: return exec_load(cpu, pc, w, op);
-  case 0x28: case 0x29: case 0x2A: case 0x2B: case 0x2E: return exec_store(cpu, pc, w, op);
-  case 0x32: interp_lwc2(cpu, a + simm, rt); return 0;
-  case 0x3A: interp_swc2(cpu, a + simm, rt); return 0;
-  default: return interp_refuse(cpu, pc, w, "primary opcode");
+  switch (d->kind) {
+  case IK_SLLV: v = b << (a & 31); goto rd;
+  case IK_SRLV: v = b >> (a & 31); goto rd;
+  case IK_SRAV: v = (u32)((s32)b >> (a & 31)); goto rd;
+  case IK_JR:
+    if (a & 3) return interp_address_error(cpu, pc, a, 4);
+    return branch(cpu, pc, 1, a);
+  case IK_JALR:
+    if (a & 3) return interp_address_error(cpu, pc, a, 4);
+    return call(cpu, pc, a, 1, d->rd ? d->rd : 31, next_pc);
+  case IK_SYSCALL:
+    cpu->pc = pc;
+    psx_syscall(cpu, imm);
+    return cpu->pc != 0;
+  case IK_BREAK: psx_break(cpu, imm, pc); return 0;
+  case IK_NOP: return 0;
+  case IK_MFHI: psx_muldiv_stall(cpu); v = cpu->hi; goto rd;
+  case IK_MTHI: cpu->hi = a; return 0;
+  case IK_MFLO: psx_muldiv_stall(cpu); v = cpu->lo; goto rd;
+  case IK_MTLO: cpu->lo = a; return 0;
+  case IK_MULT: psx_op_mult(cpu, a, b); return 0;
+  case IK_MULTU: psx_op_multu(cpu, a, b); return 0;
+  case IK_DIV: psx_op_div(cpu, a, b); return 0;
+  case IK_DIVU: psx_op_divu(cpu, a, b); return 0;
+  case IK_SUB: v = hooks && d->rs == 0 ? g_interp_ws->negsub(pc, a - b) : a - b; goto rd;
+  case IK_NOR: v = ~(a | b); goto rd;
+  case IK_SLT: v = (s32)a < (s32)b; goto slt;
+  case IK_SLTU: v = a < b; goto slt;
+  case IK_BLTZ: return branch(cpu, pc, hooks ? g_interp_ws->bltz(pc, (s32)a, (s32)a < 0) : (s32)a < 0, imm);
+  case IK_BGEZ: return branch(cpu, pc, (s32)a >= 0, imm);
+  case IK_BLTZAL: r[31] = pc + 8; return branch(cpu, pc, (s32)a < 0, imm);
+  case IK_BGEZAL: r[31] = pc + 8; return branch(cpu, pc, (s32)a >= 0, imm);
+  case IK_J: return branch(cpu, pc, 1, imm);
+  case IK_JAL: return call(cpu, pc, imm, 0, 31, next_pc);
+  case IK_BEQ: return branch(cpu, pc, a == b, imm);
+  case IK_BNE: return branch(cpu, pc, a != b, imm);
+  case IK_BLEZ: return branch(cpu, pc, (s32)a <= 0, imm);
+  case IK_BGTZ: return branch(cpu, pc, (s32)a > 0, imm);
+  case IK_ADDI: v = hooks ? g_interp_ws->addi(pc, w, a + imm) : a + imm; goto rt;
+  case IK_SLTI: v = hooks ? g_interp_ws->slti(r, pc, w) : (s32)a < (s32)imm; goto rt;
+  case IK_SLTIU: v = hooks ? g_interp_ws->sltiu(r, pc, w) : a < imm; goto rt;
+  case IK_LUI: v = hooks ? g_interp_ws->lui(pc, w) : imm; goto rt;
+  case IK_COP0: return interp_cop0(cpu, pc, w, next_pc);
+  case IK_COP2: return interp_cop2(cpu, pc, w);
+  case IK_LB: case IK_LH: case IK_LWL: case IK_LW: case IK_LBU: case IK_LHU: case IK_LWR:
+    return exec_load(cpu, pc, d);
+  case IK_SB: case IK_SH: case IK_SWL: case IK_SW: case IK_SWR: return exec_store(cpu, pc, d);
+  case IK_LWC2: interp_lwc2(cpu, a + imm, d->rt); return 0;
+  case IK_SWC2: interp_swc2(cpu, a + imm, d->rt); return 0;
+  case IK_REFUSE_SPECIAL: return interp_refuse(cpu, pc, w, "SPECIAL funct");
+  case IK_REFUSE_REGIMM: return interp_refuse(cpu, pc, w, "REGIMM rt");
+  default: return interp_refuse(cpu, pc, w, "primary opcode"); // the plain kinds never come here
   }
-  r[rt] = v;
+slt:
+  if (hooks) v = g_interp_ws->slt(r, pc, w, v);
+rd:
+  r[d->rd] = v;
   r[0] = 0;
   return 0;
+rt:
+  r[d->rt] = v;
+  r[0] = 0;
+  return 0;
+}
+
+extern "C" int exec_one_fetched(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
+  return interp_step(cpu, pc, w, next_pc);
 }

@@ -3,7 +3,7 @@
 #include "core/interp/dirty_ram.h"
 #include "core/interp/interp_parts.h"
 
-static u8 s_ld_pend_armed = 0;
+u8 g_interp_ld_armed = 0;
 static u8 s_ld_pend_age = 0;
 static u32 s_ld_pend_rt = 0;
 static u32 s_ld_pend_val = 0;
@@ -11,11 +11,10 @@ static u32 s_ld_pend_val = 0;
 static inline void commit(u32 *gpr) {
   gpr[s_ld_pend_rt & 31] = s_ld_pend_val;
   gpr[0] = 0;
-  s_ld_pend_armed = 0;
+  g_interp_ld_armed = 0;
 }
 
-extern "C" void interp_ld_delay_tick(CPUState *cpu, u32 word) {
-  if (!s_ld_pend_armed) return;
+extern "C" void interp_ld_delay_tick_armed(CPUState *cpu, u32 word) {
   if (s_ld_pend_age) {
     commit(cpu->gpr);
     return;
@@ -33,16 +32,16 @@ extern "C" void interp_ld_delay_after_load(CPUState *cpu, u32 pc, u32 rt, u32 ol
   if ((pc & 0x1FFF0000u) != 0 && (pc & 0x1FF80000u) != 0x1FC00000u) return;
   u32 v = cpu->gpr[rt];
   if (v == old) return;
-  if (s_ld_pend_armed && s_ld_pend_rt != rt) commit(cpu->gpr);
+  if (g_interp_ld_armed && s_ld_pend_rt != rt) commit(cpu->gpr);
   cpu->gpr[rt] = old;
-  s_ld_pend_armed = 1;
+  g_interp_ld_armed = 1;
   s_ld_pend_age = 0;
   s_ld_pend_rt = rt;
   s_ld_pend_val = v;
 }
 
 extern "C" void dirty_ram_ld_delay_flush(u32 *gpr) {
-  if (s_ld_pend_armed) commit(gpr);
+  if (g_interp_ld_armed) commit(gpr);
 }
 
-extern "C" void dirty_ram_ld_delay_discard(void) { s_ld_pend_armed = 0; }
+extern "C" void dirty_ram_ld_delay_discard(void) { g_interp_ld_armed = 0; }

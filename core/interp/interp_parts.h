@@ -8,7 +8,11 @@ PSX_EXTERN_C_BEGIN
 
 // Load delay: the preamble of every instruction, and the hand-off after a load
 // into rt that changed it from `old`.
-void interp_ld_delay_tick(CPUState *cpu, u32 word);
+extern u8 g_interp_ld_armed;
+void interp_ld_delay_tick_armed(CPUState *cpu, u32 word);
+PSX_INLINE void interp_ld_delay_tick(CPUState *cpu, u32 word) {
+  if (__builtin_expect(g_interp_ld_armed != 0, 0)) interp_ld_delay_tick_armed(cpu, word);
+}
 void interp_ld_delay_after_load(CPUState *cpu, u32 pc, u32 rt, u32 old);
 
 // Records a refused instruction; returns 1 (leave the run).

@@ -25,5 +25,6 @@ static const InterpWsSites s_inert = {
 };
 
 const InterpWsSites *g_interp_ws = &s_inert;
+u32 g_ws_interp_hooks = 0;
 
 extern "C" void interp_ws_sites_install(const InterpWsSites *sites) { g_interp_ws = sites ? sites : &s_inert; }

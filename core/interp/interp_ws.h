@@ -25,6 +25,10 @@ typedef struct InterpWsSites {
 
 // Never null.
 extern const InterpWsSites *g_interp_ws;
+// Non-zero while any cull site or the automatic cull is configured (the
+// widescreen engine counts them): with none, every site keeps the
+// instruction's own result, so the interpreter asks the table only then.
+extern u32 g_ws_interp_hooks;
 // Every entry must be set. The table must outlive its use.
 void interp_ws_sites_install(const InterpWsSites *sites);
 

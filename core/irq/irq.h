@@ -3,7 +3,8 @@
 // interrupt check through which translated code lets interrupts in.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -91,17 +92,49 @@ void psx_irq_set_cause_ptr(u32 *cause);
 // Non-zero while a host-delivered interrupt handler runs.
 int psx_get_in_exception(void);
 
-typedef struct CPUState CPUState;
-
 // The delivery point of interrupts and host requests: translated code calls
 // the second form at every block edge with the pc it resumes at; the third
 // checks once per cycle and pc on entry to compiled game code.
 void psx_check_interrupts(CPUState *cpu);
-void psx_check_interrupts_at(CPUState *cpu, u32 resume_pc);
+void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc);
 void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc);
+
+// The quiet check. A full check that finds no handler running, no deferred
+// thread switch, idle skipping off and no lockstep suppression arms this
+// with the number of checks before its next safe-point poll; until then a
+// check that finds no line (I_STAT & I_MASK) and no software interrupt
+// (CAUSE & SR & 0x300) pending only counts itself, here. 0: every check is
+// a full one.
+extern s32 g_irq_quiet_left;
+// Folds the checks counted here into the check counters and makes the next
+// check a full one. Whatever changes a condition of the quiet check other
+// than the lines, SR and CAUSE calls it.
+void psx_irq_quiet_close(void);
+
+PSX_INLINE int psx_irq_quiet(const CPUState *cpu) {
+  return g_irq_quiet_left > 0 && !(g_i_stat & g_i_mask) && !(cpu->cop0[12] & cpu->cop0[13] & 0x300u);
+}
+
+// A check's first step, the batch committed, and the whole check when it is
+// a quiet one: 1 when nothing more is to be done.
+PSX_INLINE int psx_irq_quiet_pass(const CPUState *cpu) {
+  psx_cyc_batch_flush();
+  if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
+  --g_irq_quiet_left;
+  return 1;
+}
+
+PSX_INLINE void psx_check_interrupts_at(CPUState *cpu, u32 resume_pc) {
+  if (!psx_irq_quiet_pass(cpu)) psx_check_interrupts_at_slow(cpu, resume_pc);
+}
+
 // After every dispatched function: leaves a handler whose return from
 // exception was marked, by a long jump to its delivery point.
-void psx_rfe_escape_check(CPUState *cpu);
+extern u32 g_rfe_escape_pending;
+void psx_rfe_escape_check_slow(CPUState *cpu);
+PSX_INLINE void psx_rfe_escape_check(CPUState *cpu) {
+  if (__builtin_expect(g_rfe_escape_pending != 0, 0)) psx_rfe_escape_check_slow(cpu);
+}
 // Why the running handler ends: 0 not yet, 1 return from exception, 2 a
 // system call restored a thread context, 3 taken without a valid resume pc.
 extern u32 g_exc_escape_reason;

@@ -27,6 +27,30 @@ static u64 s_skip_sr = 0;
 static u64 s_skip_cooldown = 0;
 static u64 s_skip_nested = 0;
 
+s32 g_irq_quiet_left = 0;
+// g_irq_quiet_left when the quiet check was armed.
+static s32 s_quiet_armed = 0;
+
+extern "C" u32 irq_quiet_taken(void) { return (u32)(s_quiet_armed - g_irq_quiet_left); }
+
+// Each quiet check is the full check's quiet path: an entry, a quiet fast
+// path and a fast-maintenance tick that does not reach a poll.
+extern "C" void psx_irq_quiet_close(void) {
+  const u32 n = irq_quiet_taken();
+  s_irq_path_entry += n;
+  s_irq_path_fast_none += n;
+  g_irq.fast_maintenance += n;
+  s_quiet_armed = g_irq_quiet_left = 0;
+}
+
+// After a full check: the checks until the one that polls may be quiet, when
+// a quiet check would change nothing but those counters.
+static void quiet_open(void) {
+  if (g_irq.in_exception || g_irq.defer_switch_pending || g_ls_suppress_record || psx_idle_skip_is_enabled())
+    return;
+  s_quiet_armed = g_irq_quiet_left = (s32)(IRQ_POLL_EVERY_MASK - (g_irq.fast_maintenance & IRQ_POLL_EVERY_MASK));
+}
+
 static inline int line_pending(void) { return (g_i_stat & g_i_mask) != 0; }
 static inline int soft_pending(const CPUState *cpu) { return (cpu->cop0[13] & cpu->cop0[12] & 0x300u) != 0; }
 static inline int sr_allows(u32 sr) { return (sr & 0x401u) == 0x401u; }
@@ -170,25 +194,33 @@ static void check(CPUState *cpu) {
   evaluate(cpu);
 }
 
-extern "C" void psx_check_interrupts(CPUState *cpu) {
+static void check_full(CPUState *cpu) {
+  psx_irq_quiet_close();
   check(cpu);
   if (g_ls_suppress_record > 0) --g_ls_suppress_record;
+  quiet_open();
 }
 
-extern "C" void psx_check_interrupts_at(CPUState *cpu, u32 resume_pc) {
+extern "C" void psx_check_interrupts(CPUState *cpu) {
+  if (!psx_irq_quiet_pass(cpu)) check_full(cpu);
+}
+
+extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   const u32 saved = g_irq.compiled_interrupt_resume_pc;
   g_irq.compiled_interrupt_resume_pc = resume_pc;
-  psx_check_interrupts(cpu);
+  check_full(cpu);
   g_irq.compiled_interrupt_resume_pc = saved;
 }
 
-extern "C" int psx_interrupts_checked_at_current_cycle(u32 pc) {
-  return g_irq.last_interrupt_check_cycle == psx_get_cycle_count() &&
+static inline int checked_at_current_cycle(u32 pc) {
+  return g_irq.last_interrupt_check_cycle == psx_cycle_count + g_psx_cyc_batch &&
          ((g_irq.last_interrupt_check_pc ^ pc) & 0x1FFFFFFFu) == 0;
 }
 
+extern "C" int psx_interrupts_checked_at_current_cycle(u32 pc) { return checked_at_current_cycle(pc); }
+
 extern "C" void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc) {
-  if (psx_interrupts_checked_at_current_cycle(pc)) return;
+  if (checked_at_current_cycle(pc)) return;
   psx_check_interrupts_at(cpu, pc);
 }
 
@@ -226,9 +258,10 @@ extern "C" void psx_interrupt_delivery_diag(u64 *need_defer, u64 *need_irq, u64 
 
 extern "C" void psx_interrupt_check_path_diag(u64 *entry, u64 *fast_sr, u64 *fast_none, u64 *total_checks,
                                               u64 *eval, u64 *delivered) {
-  if (entry) *entry = s_irq_path_entry;
+  const u32 quiet = irq_quiet_taken();
+  if (entry) *entry = s_irq_path_entry + quiet;
   if (fast_sr) *fast_sr = s_irq_path_fast_sr;
-  if (fast_none) *fast_none = s_irq_path_fast_none;
+  if (fast_none) *fast_none = s_irq_path_fast_none + quiet;
   if (total_checks) *total_checks = g_irq.total_checks;
   if (eval) *eval = s_irq_path_eval;
   if (delivered) *delivered = g_irq_deliver_count;

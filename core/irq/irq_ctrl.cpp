@@ -51,6 +51,7 @@ extern "C" u32 cycles_to_next_event(void) {
 
 // What a boot and a restore both clear.
 static void clear_delivery_state(void) {
+  psx_irq_quiet_close();
   g_irq.post_exception_cooldown_until = 0;
   g_irq.dispatch_count = 0;
   g_irq.in_exception = 0;

@@ -236,6 +236,7 @@ static void close_record(PsxIrqCtxRecord *rec, const CPUState *cpu, const EntryR
 }
 
 void irq_deliver(CPUState *cpu) {
+  psx_irq_quiet_close();
   const u32 pending = g_i_stat & g_i_mask, stat_at_delivery = g_i_stat;
   ++g_irq_deliver_count;
   if (pending & 1u) ++g_vblank_deliver_count;

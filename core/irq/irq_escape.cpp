@@ -10,7 +10,7 @@ extern "C" void psx_rfe_mark_escape(void) {
   if (g_exc_escape_reason != 3) g_exc_escape_reason = 1;
 }
 
-extern "C" void psx_rfe_escape_check(CPUState *cpu) {
+extern "C" void psx_rfe_escape_check_slow(CPUState *cpu) {
   if (!g_rfe_escape_pending || !g_irq.in_exception || cpu->pc == PSX_EXC_SENTINEL) return;
   if (psx_fiber_current() != g_exception_owner_fiber) return;
   g_rfe_escape_pending = 0;
@@ -61,4 +61,4 @@ extern "C" u32 psx_last_irq_check_pc(void) { return g_irq.last_interrupt_check_p
 extern "C" u32 psx_compiled_irq_resume_pc(void) { return g_irq.compiled_interrupt_resume_pc; }
 extern "C" u64 psx_last_irq_check_cycle(void) { return g_irq.last_interrupt_check_cycle; }
 extern "C" u64 psx_interrupt_total_checks(void) { return g_irq.total_checks; }
-extern "C" u32 psx_interrupt_fast_maintenance(void) { return g_irq.fast_maintenance; }
+extern "C" u32 psx_interrupt_fast_maintenance(void) { return g_irq.fast_maintenance + irq_quiet_taken(); }

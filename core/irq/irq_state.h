@@ -31,12 +31,13 @@ typedef struct PsxIrqState {
 } PsxIrqState;
 
 extern PsxIrqState g_irq;
-extern u32 g_rfe_escape_pending;
 extern u32 g_exception_real_epc;
 extern u64 g_exc_setjmp_epoch;
 extern PsxFiber *g_exception_owner_fiber;
 extern u32 g_pending_exception_longjmp;
 
+// Quiet checks counted inline since the quiet check was armed.
+u32 irq_quiet_taken(void);
 // The check's resume pc: the dirty-RAM one when published, else the compiled one.
 u32 irq_resume_pc(void);
 // Delivers the pending interrupt into the guest kernel.

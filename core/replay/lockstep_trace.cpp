@@ -1,6 +1,7 @@
 // The lockstep access trace: the bus hooks that record and replay it.
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
+#include "core/irq/irq.h"
 
 #include <string.h>
 
@@ -95,7 +96,11 @@ void ls_write_hook(u32 addr, int size, u32 value) {
   if (e->value != value) hold(3, addr, value, e->value);
 }
 
-void ls_suppress_begin(void) { ++g_ls_suppress_record; }
+// Every interrupt check lowers the count: none may stay quiet meanwhile.
+void ls_suppress_begin(void) {
+  psx_irq_quiet_close();
+  ++g_ls_suppress_record;
+}
 
 void ls_suppress_end(void) {
   if (g_ls_suppress_record > 0) --g_ls_suppress_record;

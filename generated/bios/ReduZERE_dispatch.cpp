@@ -10,6 +10,7 @@
 #include "core/cpu/contract.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/interp/dirty_ram.h"
+#include "core/dispatch/addr_index.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/fntrace.h"
@@ -65,6 +66,8 @@ static u32 derive_kernel_bodies(void) {
   return n;
 }
 
+#include <vector>
+
 static const PsxBiosImage ReduZERE_psx_bios_image = {
     0x500u, 0x4BA0u, 0x1E4D4u, 0x30000u, 0u, REDUZERE_IMAGE_SIZE, REDUZERE_IMAGE_CRC32, REDUZERE_IMAGE_WORDSUM,
     REDUZERE_IMAGE_SHA256, "REDUZERE", 1u,
@@ -79,13 +82,18 @@ extern "C" const PsxBiosBackend *const psx_bios_registry[] = {&ReduZERE_psx_bios
 extern "C" const u32 psx_bios_registry_count = 1;
 
 static const PsxBiosDispatchEntry *s_rows = nullptr;
-static u32 s_row_count = 0;
+static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
 
 extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
   if (!rows) rows = xl_bios_rows(&count);
   if (xl_bios_rows_check(rows, count) >= 0) return 0;
+  std::vector<u32> keys(count);
+  for (u32 i = 0; i < count; ++i) keys[i] = rows[i].key;
+  PsxAddrIndex index = PSX_ADDR_INDEX_INIT;
+  if (!psx_addr_index_build(&index, keys.data(), count)) return 0;
+  psx_addr_index_free(&s_index);
+  s_index = index;
   s_rows = rows;
-  s_row_count = count;
   return 1;
 }
 
@@ -109,17 +117,8 @@ static inline u32 dispatch_key(u32 e) {
 }
 
 static inline const PsxBiosDispatchEntry *find_row(u32 k) {
-  s32 lo = 0, hi = (s32)s_row_count - 1;
-  while (lo <= hi) {
-    s32 mid = (lo + hi) / 2;
-    u32 rk = s_rows[mid].key;
-    if (rk == k) return &s_rows[mid];
-    if (rk > k)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
-  return nullptr;
+  const s32 i = psx_addr_index_find(&s_index, k);
+  return i < 0 ? nullptr : &s_rows[i];
 }
 
 extern "C" const PsxBiosDispatchEntry *ReduZERE_dispatch_find(u32 key) { return find_row(key); }
@@ -155,7 +154,7 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
   if (((a & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, a, e)) return;
   // The game owns the shell's RAM once it has started; modified game text
   // must not run its stale translation.
-  if ((fntrace_is_game_started() && e - SHELL_RAM < SHELL_SPAN) ||
+  if ((e - SHELL_RAM < SHELL_SPAN && fntrace_is_game_started()) ||
       (psx_game_address_in_text(a) && dirty_ram_is_dirty(e))) {
     if (dirty_ram_dispatch(cpu, a, stop_pc)) return;
   }

@@ -5,6 +5,7 @@
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "gpu/ws/ws_cull.h"
+#include "gpu/ws/ws_cull_interp.h"
 
 #include <cmath>
 #include <cstring>
@@ -49,9 +50,11 @@ void gpu_ws_set_aspect_cone(const GpuWsAspectCone *c) {
   for (u64 &n : s_counters) n = 0;
   for (int q = 0; q < 3; ++q) s_queue_addr[q] = s_queue_cap[q] = s_queue_mask[q] = s_queue_high[q] = 0;
   s_wide_latch = 0;
+  g_ws_interp_hooks -= (u32)s_nsites;
   s_nsites = 0;
   if (!c) return;
   s_nsites = !c->addrs || c->count <= 0 ? 0 : (c->count > WS_CULL_SITES ? WS_CULL_SITES : c->count);
+  g_ws_interp_hooks += (u32)s_nsites;
   for (int i = 0; i < s_nsites; ++i) {
     WsConeSite &s = s_sites[i];
     s.addr = c->addrs[i] & 0x1FFFFFFFu;

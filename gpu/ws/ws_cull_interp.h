@@ -3,8 +3,10 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
+#include "core/interp/interp_ws.h"
 
 PSX_EXTERN_C_BEGIN
+
 
 u32 ws_interp_addi(u32 pc, u32 w, u32 vanilla);
 u32 ws_interp_slti(const u32 *gpr, u32 pc, u32 w);

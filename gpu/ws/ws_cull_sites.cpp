@@ -3,6 +3,7 @@
 
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/ws_cull.h"
+#include "gpu/ws/ws_cull_interp.h"
 
 extern "C" {
 
@@ -28,8 +29,10 @@ static u32 s_h_imms[WS_CULL_IMMS] = {224, 241};
 static int s_nh_imms = 2;
 static int s_auto_cull = 0, s_auto_backdrop = 0;
 
+
 void ws_site_list_set(WsSiteList *l, const u32 *addrs, const u32 *words, const s32 *results, int count) {
   const int n = !addrs || count <= 0 ? 0 : (count > l->cap ? l->cap : count);
+  g_ws_interp_hooks += (u32)(n - l->n);
   for (int i = 0; i < n; ++i) {
     l->addr[i] = addrs[i] & 0x1FFFFFFFu;
     l->word[i] = words ? words[i] : 0;
@@ -119,6 +122,7 @@ int psx_ws_is_cull_w_imm(u32 v) { return in_list(s_w_imms, s_nw_imms, v); }
 int ws_cull_is_h_imm(u32 v) { return in_list(s_h_imms, s_nh_imms, v); }
 
 void gpu_ws_set_auto_hooks(int auto_cull, int auto_backdrop) {
+  g_ws_interp_hooks += (u32)((auto_cull != 0) - s_auto_cull);
   s_auto_cull = auto_cull != 0;
   s_auto_backdrop = auto_backdrop != 0;
 }

@@ -2,10 +2,13 @@
 #include "core/hle/bios_hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
+#include "core/cpu/le.h"
+#include "core/interp/code_integrity.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"
 
+#include <cstring>
 #include <vector>
 
 namespace core_test {
@@ -92,6 +95,52 @@ TEST_F(GameTableTest, TheSearchFindsEveryRowOfAFullSizeTable) {
   EXPECT_EQ(found, rows.size());
   EXPECT_EQ(phantoms, 0u);
   EXPECT_FALSE(psx_game_is_function_entry(0x800DFFF8u));
+}
+
+// A function whose guest bytes are real code, so that a refused dispatch
+// shows the interpreter running them: addiu v0, zero, 1; jr ra; nop.
+class CodeWriteDispatch : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    static const PsxCodeRange ranges[] = {{0x800E3570u, 12u}};
+    static const PsxGameDispatchEntry rows[] = {{0x800E3570u, 0, 0, 1, record_entry}};
+    for (u32 i = 0; i < 3; ++i) psx_le_put32(s_image + 0x70 + 4 * i, kCode[i]);
+    std::memcpy(memory_get_ram_ptr() + 0xE3500u, s_image, sizeof s_image);
+    dirty_ram_register_text_image(0xE3500u, s_image, sizeof s_image);
+    set_game_rows(rows, 1, ranges, 1);
+    s_runs = 0;
+  }
+  // One turn of the dispatch loop at the function, returning to 0.
+  u32 dispatch() {
+    cpu.gpr[2] = 0;
+    cpu.gpr[31] = 0;
+    psx_dispatch(&cpu, 0x800E3570u);
+    return cpu.gpr[2];
+  }
+  static constexpr u32 kCode[3] = {0x24020001u, 0x03E00008u, 0u};
+  static u8 s_image[0x100];
+};
+u8 CodeWriteDispatch::s_image[0x100];
+
+TEST_F(CodeWriteDispatch, AStoreIntoTheCodeSendsTheNextDispatchToTheInterpreter) {
+  dispatch();
+  ASSERT_EQ(s_runs, 1) << "intact code runs natively";
+
+  // Bytes changed behind the bus's back are not looked at again: the
+  // verdict stands until a store into the code says otherwise.
+  memory_get_ram_ptr()[0xE3570u] = 0x02;
+  dispatch();
+  EXPECT_EQ(s_runs, 2) << "no comparison per call";
+  memory_get_ram_ptr()[0xE3570u] = 0x01;
+
+  cpu.write_word(0x800E3570u, 0x24020002u); // addiu v0, zero, 2
+  EXPECT_EQ(dispatch(), 2u) << "the interpreter ran the new bytes";
+  EXPECT_EQ(s_runs, 2) << "the stale translation did not run";
+
+  cpu.write_word(0x800E3570u, kCode[0]);
+  dispatch();
+  EXPECT_EQ(s_runs, 3) << "the original bytes back: native again";
 }
 
 TEST(GameText, WindowEdges) {

@@ -173,6 +173,26 @@ TEST_F(TextGuard, RangeListsCompareFromTheEntryOn) {
   EXPECT_EQ(dirty_ram_text_native_ok_ranges(empty, 1), 0);
 }
 
+TEST_F(TextGuard, KnownBytesAreNotComparedAgainUntilWrittenOrReported) {
+  const u32 ranges[2] = {0x80100100u, 0x100u};
+  ASSERT_EQ(dirty_ram_text_native_ok_ranges(ranges, 1), 1);
+  memory_get_ram_ptr()[kLo + 0x180] ^= 0xFF; // around the bus: not seen
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(ranges, 1), 1);
+  dirty_ram_note_host_write(kLo + 0x180, 1);
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(ranges, 1), 0) << "a reported write is compared";
+  memory_get_ram_ptr()[kLo + 0x180] ^= 0xFF;
+  dirty_ram_note_host_write(kLo + 0x180, 1);
+  ASSERT_EQ(dirty_ram_text_native_ok_ranges(ranges, 1), 1);
+
+  // A misaligned word across two 256-byte chunks reaches both.
+  const u64 gen = g_text_guard_gen;
+  cpu.write_word(0x801001FEu, 0xA5A5A5A5u);
+  EXPECT_NE(g_text_guard_gen, gen);
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(ranges, 1), 0);
+  const u32 second[2] = {0x80100200u, 0x10u};
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(second, 1), 0) << "the next chunk saw its bytes too";
+}
+
 // Three kernel bodies in the window, equal to their ROM bytes.
 class KernelBless : public CodeIntegrity {
  protected:

@@ -142,6 +142,24 @@ TEST_F(Interp, InterpretedInstructionsAreMarkedAsExecuted) {
   EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[0x100000u >> 7], 0u) << "a store into the page drops the marks";
 }
 
+TEST_F(Interp, AWordIsDecodedAfreshWhenItChangesOrAnotherPcTakesItsSlot) {
+  struct Case {
+    u32 at, word, v0;
+  } cases[] = {
+      {0x80100000u, 0x24020001u, 1u}, // addiu v0, zero, 1
+      {0x80100000u, 0x24020002u, 2u}, // rewritten in place
+      {0x80104000u, 0x34020003u, 3u}, // ori v0, zero, 3: same slot 16 KiB on
+      {0x80100000u, 0x24020002u, 2u}, // the first pc again
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.at);
+    put_word(c.at, c.word);
+    cpu.gpr[2] = 0;
+    EXPECT_EQ(interp_run(&cpu, c.at, c.at + 4, 10), 1u);
+    EXPECT_EQ(cpu.gpr[2], c.v0);
+  }
+}
+
 TEST_F(Interp, DecodabilityTable) {
   const struct {
     u32 word;

@@ -1,0 +1,94 @@
+// One interpreted instruction as the instruction loops run it: the
+// preamble (load delay, executed-code marking, fetch timing, interlock) and
+// the plain register operations inline, everything else out of line.
+#pragma once
+
+#include "core/cpu/cyc_inline.h"
+#include "core/cpu/icache.h"
+#include "core/interp/code_integrity.h"
+#include "core/interp/interp_decode.h"
+#include "core/interp/interp_parts.h"
+#include "core/interp/interp_ws.h"
+
+PSX_EXTERN_C_BEGIN
+
+// The instruction after its preamble: every kind that interp_step does not
+// finish itself.
+int interp_exec_decoded(CPUState *cpu, u32 pc, u32 word, const InterpOp *op, u32 *next_pc);
+
+// One cycle straight into the counter; the batch and the device service only
+// near a deadline.
+PSX_INLINE void interp_charge_one(void) {
+  if (g_ls_replay_active) return;
+  const u64 next = psx_next_service_cycle;
+  if (psx_cyc_conservative() || next == 0 || psx_cycle_count + 1 >= next) {
+    psx_advance_cycles(1);
+    return;
+  }
+  ++psx_cycle_count;
+}
+
+// The interlock step of translated code with the interpreter's charge.
+PSX_INLINE void interp_interlock_step(CPUState *cpu, u32 mask) {
+  PSX_CYC_ISSUE_CYCLE(cpu, interp_charge_one());
+  psx_cyc_touch(cpu, mask);
+  psx_cyc_retire(cpu);
+}
+
+PSX_INLINE void interp_mark_executed(u32 pc) {
+  const u32 a = pc & 0x1FFFFFFFu;
+  if ((a & 3) || a >= PSX_RAM_SIZE) return;
+  u32 &w = g_dirty_ram_exec_pc_bitmap[a >> 7];
+  const u32 b = 1u << ((a >> 2) & 31);
+  if (w & b) return;
+  w |= b;
+  g_dirty_ram_exec_page_bitmap[a >> 17] |= 1u << ((a >> 12) & 31);
+}
+
+// The whole lookup decides the switch while it is undecided.
+PSX_INLINE void interp_fetch_timing(CPUState *cpu, u32 pc) {
+  if (g_ls_replay_active) return;
+  const s32 active = g_psx_icache_active;
+  if (__builtin_expect(active < 0 || (active && g_psx_icache_tv[(pc & 0xFFCu) >> 2] != pc), 0))
+    psx_icache_fetch_miss(cpu, pc);
+}
+
+PSX_INLINE int interp_step(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
+  const InterpOp *d = interp_decoded(pc, w);
+  interp_ld_delay_tick(cpu, w);
+  interp_mark_executed(pc);
+  *next_pc = pc + 4;
+  interp_fetch_timing(cpu, pc);
+  if (d->kind < IK_LB || d->kind > IK_LWR) interp_interlock_step(cpu, d->touch);
+  u32 *r = cpu->gpr;
+  const u32 a = r[d->rs], b = r[d->rt];
+  u32 v, dst;
+  switch (d->kind) {
+  case IK_SLL: v = b << d->sa; dst = d->rd; break;
+  case IK_SRL: v = b >> d->sa; dst = d->rd; break;
+  case IK_SRA: v = (u32)((s32)b >> d->sa); dst = d->rd; break;
+  case IK_ADD: v = a + b; dst = d->rd; break;
+  case IK_AND: v = a & b; dst = d->rd; break;
+  case IK_OR: v = a | b; dst = d->rd; break;
+  case IK_XOR: v = a ^ b; dst = d->rd; break;
+  case IK_ANDI: v = a & d->imm; dst = d->rt; break;
+  case IK_ORI: v = a | d->imm; dst = d->rt; break;
+  case IK_XORI: v = a ^ d->imm; dst = d->rt; break;
+  case IK_ADDI:
+    if (g_ws_interp_hooks) return interp_exec_decoded(cpu, pc, w, d, next_pc);
+    v = a + d->imm;
+    dst = d->rt;
+    break;
+  case IK_LUI:
+    if (g_ws_interp_hooks) return interp_exec_decoded(cpu, pc, w, d, next_pc);
+    v = d->imm;
+    dst = d->rt;
+    break;
+  default: return interp_exec_decoded(cpu, pc, w, d, next_pc);
+  }
+  r[dst] = v;
+  r[0] = 0;
+  return 0;
+}
+
+PSX_EXTERN_C_END

@@ -1,0 +1,239 @@
+// The quiet check against the full one: one scripted run of every change
+// that can make an interrupt due, taken once as translated code takes it
+// (quiet checks counted inline) and once with every check forced through
+// the full path. Both runs must see the same deliveries, counters, latches
+// and guest state after every single check.
+#include "core/bus/device_clocks.h"
+#include "core/irq/irq_regs.h"
+#include "core/replay/lockstep.h"
+#include "tests/core/guest_fn.h"
+#include "tests/core/irq/irq_fixture.h"
+
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+namespace core_test {
+namespace {
+
+// A root-counter-like device: line 4 at an absolute cycle, once.
+u64 s_timer_at = 0;
+u32 timer_cycles_to_event() {
+  if (!s_timer_at) return 0xFFFFFFFFu;
+  return s_timer_at > psx_cycle_count ? (u32)(s_timer_at - psx_cycle_count) : 0;
+}
+void timer_advance(u32) {
+  if (s_timer_at && psx_cycle_count >= s_timer_at) {
+    s_timer_at = 0;
+    psx_irq_raise(4, 0);
+  }
+}
+const PsxDeviceClock kTimer[] = {{timer_cycles_to_event, timer_advance}};
+
+// What the handler does: acknowledge everything, acknowledge nothing (the
+// 8,192-cycle cool-down), or acknowledge and check inside itself.
+enum class Handler { ack_all, ack_none, nested_checks };
+Handler s_handler = Handler::ack_all;
+// The run that forces every check, the handler's too, through the full path.
+bool s_full = false;
+
+void handler_check(CPUState *cpu, u32 pc) {
+  if (s_full) psx_irq_quiet_close();
+  psx_check_interrupts_at(cpu, pc);
+}
+
+void handler_body(CPUState *cpu) {
+  if (s_handler != Handler::ack_none) FixtureKernel::ack(cpu, g_i_stat);
+  if (s_handler == Handler::nested_checks) {
+    // Interrupts off inside the handler, then on with nothing pending.
+    for (u32 pc = 0xBFC01010u; pc < 0xBFC01040u; pc += 16) handler_check(cpu, pc);
+    cpu->cop0[12] |= 1u;
+    handler_check(cpu, 0xBFC01040u);
+    cpu->cop0[12] &= ~1u;
+  }
+  FixtureKernel::kernel_return(cpu);
+}
+
+struct Snapshot {
+  u64 deliveries, entry, fast_sr, fast_none, total, eval, delivered, cycle, last_cycle;
+  u32 fast_maintenance, last_pc, cooldown, sr, cause, epc, pc, i_stat;
+  s32 suppress;
+  bool operator==(const Snapshot &) const = default;
+};
+
+void PrintTo(const Snapshot &s, std::ostream *os) {
+  *os << "{deliveries " << s.deliveries << ", entry " << s.entry << ", fast_sr " << s.fast_sr << ", fast_none "
+      << s.fast_none << ", total " << s.total << ", eval " << s.eval << ", delivered " << s.delivered << ", cycle "
+      << s.cycle << ", last check " << std::hex << s.last_pc << "@" << std::dec << s.last_cycle << ", fm "
+      << s.fast_maintenance << ", cooldown " << s.cooldown << std::hex << ", sr " << s.sr << ", cause " << s.cause
+      << ", epc " << s.epc << ", pc " << s.pc << ", i_stat " << s.i_stat << std::dec << ", suppress " << s.suppress
+      << "}";
+}
+
+struct Step {
+  const char *what;
+  void (*change)(CPUState &cpu);
+  int checks;
+  u32 charge = 20; // cycles the block before each check charges
+};
+
+// Each change is one way an interrupt becomes due (or stops being due).
+const Step kScript[] = {
+    {"quiet start", [](CPUState &) {}, 40},
+    {"lockstep suppression raised", [](CPUState &) {
+       ls_suppress_begin();
+       ls_suppress_begin();
+     }, 6},
+    {"a device raises an enabled line", [](CPUState &) { psx_irq_raise(0, 0); }, 3},
+    {"a line pending but masked", [](CPUState &) { psx_irq_raise(2, 0); }, 5},
+    {"I_MASK written to enable it", [](CPUState &cpu) { cpu.write_word(0x1F801074u, 0x5u); }, 3},
+    {"SR clears IEc with a line pending", [](CPUState &cpu) {
+       cpu.cop0[12] &= ~1u;
+       psx_irq_raise(0, 0);
+     }, 30},
+    {"SR sets IEc again", [](CPUState &cpu) { cpu.cop0[12] |= 1u; }, 3},
+    {"I_STAT written to acknowledge", [](CPUState &cpu) {
+       cpu.cop0[12] &= ~1u;
+       psx_irq_raise(2, 0);
+       cpu.write_word(0x1F801070u, ~0x4u);
+       cpu.cop0[12] |= 1u;
+     }, 5},
+    {"a software interrupt in CAUSE and SR", [](CPUState &cpu) {
+       cpu.cop0[12] |= 0x100u;
+       cpu.cop0[13] |= 0x100u;
+     }, 2},
+    {"the software interrupt withdrawn", [](CPUState &cpu) {
+       cpu.cop0[13] &= ~0x100u;
+       cpu.cop0[12] &= ~0x100u;
+     }, 10},
+    {"I_STAT set directly, as a device model may", [](CPUState &) {
+       g_i_stat |= 1u;
+       psx_irq_refresh_cause_ip2();
+     }, 3},
+    {"cycles charged by translated code up to a device deadline", [](CPUState &) {
+       g_i_mask = 0x15u;
+       s_timer_at = psx_cycle_count + 300u;
+       psx_devices_service_to_now();
+     }, 8, 50},
+    {"a handler that acknowledges nothing", [](CPUState &) {
+       s_handler = Handler::ack_none;
+       psx_irq_raise(0, 0);
+     }, 4},
+    {"inside the cool-down", [](CPUState &) { psx_cycle_count += 4000u; }, 6},
+    {"the cool-down runs out", [](CPUState &) { s_handler = Handler::ack_all; }, 3, 1500},
+    {"checks inside a handler", [](CPUState &) {
+       s_handler = Handler::nested_checks;
+       psx_irq_raise(0, 0);
+     }, 2},
+    {"past the safe-point poll of the quiet path", [](CPUState &) {}, 16500},
+};
+
+class QuietCheck : public IrqTest {
+ protected:
+  void SetUp() override {
+    IrqTest::SetUp();
+    psx_device_clocks_install(kTimer, 1);
+    FixtureKernel::body = handler_body;
+    g_event_step_conservative = 0;
+  }
+  void TearDown() override {
+    psx_device_clocks_install(nullptr, 0);
+    IrqTest::TearDown();
+  }
+
+  Snapshot snap() {
+    Snapshot s{};
+    s.deliveries = (u64)FixtureKernel::runs;
+    psx_interrupt_check_path_diag(&s.entry, &s.fast_sr, &s.fast_none, &s.total, &s.eval, &s.delivered);
+    s.fast_maintenance = psx_interrupt_fast_maintenance();
+    psx_get_freeze_diag(nullptr, nullptr, nullptr, &s.cooldown, nullptr, nullptr);
+    s.cycle = psx_get_cycle_count();
+    s.last_cycle = psx_last_irq_check_cycle();
+    s.last_pc = psx_last_irq_check_pc();
+    s.sr = cpu.cop0[12];
+    s.cause = cpu.cop0[13];
+    s.epc = cpu.cop0[14];
+    s.pc = cpu.pc;
+    s.i_stat = g_i_stat;
+    s.suppress = g_ls_suppress_record;
+    return s;
+  }
+
+  // The counters that never reset count from the run's start.
+  static Snapshot since(Snapshot s, const Snapshot &base) {
+    s.entry -= base.entry;
+    s.fast_sr -= base.fast_sr;
+    s.fast_none -= base.fast_none;
+    s.eval -= base.eval;
+    s.delivered -= base.delivered;
+    return s;
+  }
+
+  // One check as translated code makes it at a block edge. When the quiet
+  // path runs out, the check it hands on must be the one that polls.
+  void check(bool full, u32 pc, int *quiet) {
+    s_full = full;
+    if (full) psx_irq_quiet_close();
+    if (g_irq_quiet_left > 0) {
+      ++*quiet;
+      last_was_quiet_ = g_irq_quiet_left == 1;
+    } else if (last_was_quiet_) {
+      last_was_quiet_ = false;
+      if (!(g_i_stat & g_i_mask)) handed_on_.push_back(psx_interrupt_fast_maintenance());
+    }
+    psx_check_interrupts_at(&cpu, pc);
+  }
+  bool last_was_quiet_ = false;
+  std::vector<u32> handed_on_;
+
+  std::vector<Snapshot> run(bool full, int *quiet) {
+    interrupts_init();
+    psx_irq_set_cause_ptr(&cpu.cop0[13]);
+    psx_cycles_reset_for_boot();
+    psx_devices_service_to_now();
+    std::memset(cpu.gpr, 0, sizeof cpu.gpr);
+    std::memset(cpu.cop0, 0, sizeof cpu.cop0);
+    cpu.cop0[12] = 0x401u;
+    cpu.pc = 0;
+    g_i_mask = 0x1u;
+    s_timer_at = 0;
+    s_handler = Handler::ack_all;
+    FixtureKernel::runs = 0;
+    g_ls_suppress_record = 0;
+    *quiet = 0;
+    last_was_quiet_ = false;
+    const Snapshot base = snap();
+    std::vector<Snapshot> seen;
+    u32 pc = 0x80010000u;
+    for (const Step &s : kScript) {
+      s.change(cpu);
+      for (int i = 0; i < s.checks; ++i) {
+        enter_translated_code();
+        g_psx_cyc_batch += s.charge;
+        check(full, pc += 8, quiet);
+        g_psx_cyc_bb_defer = 0;
+        seen.push_back(since(snap(), base));
+      }
+    }
+    return seen;
+  }
+};
+
+TEST_F(QuietCheck, EveryCheckOfAScriptedRunMatchesTheFullCheck) {
+  int quiet_inline = 0, quiet_full = 0;
+  const std::vector<Snapshot> inline_run = run(false, &quiet_inline);
+  const std::vector<Snapshot> full_run = run(true, &quiet_full);
+  ASSERT_EQ(inline_run.size(), full_run.size());
+  size_t at = 0;
+  for (const Step &s : kScript)
+    for (int i = 0; i < s.checks; ++i, ++at) ASSERT_EQ(inline_run[at], full_run[at]) << s.what << ", check " << i;
+  EXPECT_GT(quiet_inline, 16000) << "the quiet path was taken";
+  ASSERT_FALSE(handed_on_.empty());
+  for (u32 fm : handed_on_) EXPECT_EQ(fm & 0x3FFFu, 0x3FFFu) << "the next check polls";
+  EXPECT_EQ(quiet_full, 0);
+  EXPECT_GE(inline_run.back().deliveries, 9u) << "every kind of change delivered";
+  EXPECT_GT(inline_run.back().total, 0u);
+}
+
+} // namespace
+} // namespace core_test
