@@ -55,7 +55,7 @@ TEST(XlateHex, PairsOfDigits) {
   EXPECT_TRUE(xlate_hex_pixels("1f7c00").empty()) << "an odd byte count";
 }
 
-TEST(XlateHash, TheSourceHashOfThePart) {
+TEST(XlateHash, FnvWithItsOwnSeed) {
   EXPECT_EQ(xlate_source_hash(nullptr, 0), 0x14650FB0739D0383ull);
   const u8 a = 'a';
   EXPECT_EQ(xlate_source_hash(&a, 1), (0x14650FB0739D0383ull ^ 'a') * 0x100000001B3ull);
