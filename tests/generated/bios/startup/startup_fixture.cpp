@@ -75,6 +75,7 @@ void StartupTest::clear_log() {
 void StartupTest::SetUp() {
   GuestHarness::SetUp();
   activate(s_rom.install());
+  load_listing(PSX_LISTING("startup_sequence.s"), 0xBFC06C7Cu);
   load_listing(PSX_LISTING("startup_entry.s"), 0xBFC07390u);
   record_stores();
   install_fakes();
