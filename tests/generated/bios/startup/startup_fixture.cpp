@@ -117,7 +117,8 @@ void StartupTest::install_fakes() {
   stub(kStart, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
     note("start " + hex(s.gpr[4]) + " " + hex(s.gpr[5]) + " " + hex(s.gpr[6]));
   });
-  stub(0xBFC05578u, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) { note("events " + hex(s.gpr[4])); });
+  stub(0xBFC05578u, 0, psx_test::kCallerSaved,
+       [this](CPUState &, const StubCall &s) { note("events " + hex(s.gpr[4])); });
   stub(0xBFC06728u, 0, psx_test::kCallerSaved,
        [this](CPUState &, const StubCall &s) { note("threads " + hex(s.gpr[4]) + " " + hex(s.gpr[5])); });
   stub(0xBFC04F64u, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
@@ -219,7 +220,8 @@ void StartupTest::install_fakes() {
     std::memcpy(host(s.gpr[5]), cfg_file_->data(), n);
     c.gpr[2] = read_count_ ? (u32)*read_count_ : (u32)n;
   });
-  kernel_call(0xB0, 0x36, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) { note("close " + hex(s.gpr[4])); });
+  kernel_call(0xB0, 0x36, 0, psx_test::kCallerSaved,
+              [this](CPUState &, const StubCall &s) { note("close " + hex(s.gpr[4])); });
 }
 
 void StartupTest::boot(const std::function<void()> &check) {
