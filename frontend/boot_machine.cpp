@@ -46,6 +46,8 @@
 #include "gpu/gpu_vblank.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
+#include "savestate/requests/savestate_requests.h"
+#include "savestate/slots/savestate_slots.h"
 
 namespace fs = std::filesystem;
 
