@@ -10,7 +10,6 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
 #include "frontend/host_turn_parts.h"
-#include "frontend/host_turn_services.h"
 #include "frontend/input/pad_sample.h"
 #include "frontend/speed_modes.h"
 #include "frontend/video/video_frame.h"

@@ -42,10 +42,6 @@ void code_provider_poll_active(void);
 
 void psx_crash_trace_set_exit_origin(const char *origin);
 
-// After a successful save: the slot menu's image is stale.
-void psx_savestate_menu_note_slots_changed(void);
-// After a restore: the mod runtime re-checks and reapplies its patches.
-void mod_runtime_on_savestate_loaded(void);
 
 // Widescreen front end: the adaptive view settings and the projection.
 extern int g_ws_adaptive_view;

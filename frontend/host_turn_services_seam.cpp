@@ -44,11 +44,6 @@ void code_provider_poll_active(void) {}
 // SEAM: crash_report replaces this
 void psx_crash_trace_set_exit_origin(const char *) {}
 
-// SEAM: savestate_menu replaces this
-void psx_savestate_menu_note_slots_changed(void) {}
-// SEAM: mod_runtime replaces this
-void mod_runtime_on_savestate_loaded(void) {}
-
 // SEAM: widescreen_frontend replaces this
 int g_ws_adaptive_view = 0;
 // SEAM: widescreen_frontend replaces this
