@@ -36,8 +36,8 @@ typedef struct BootStateSection {
 
 // The destination of one write, owned by the caller: a growable heap buffer.
 // raw: never compress, and take VRAM from the mirror while the GPU tracks
-// dirty rows. vram_direct: with raw, read VRAM through the renderer and leave
-// the mirror alone.
+// dirty rows. vram_direct: read VRAM through the renderer and leave the
+// mirror and its statistics alone.
 typedef struct BootStateWriter {
   u8 *data;
   u64 used;

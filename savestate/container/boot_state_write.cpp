@@ -104,7 +104,7 @@ static int write_vram(BootStateWriter *w) {
   u16 *vram = (u16 *)malloc(BOOT_STATE_VRAM_BYTES);
   if (!vram) return 0;
   gr_vram_transfer_out(0, 0, 1024, 512, vram);
-  boot_state_vram_mirror_note_full_read();
+  if (!w->vram_direct) boot_state_vram_mirror_note_full_read();
   const int ok = write_section(w, BS_VRAM, vram, BOOT_STATE_VRAM_BYTES);
   free(vram);
   return ok;

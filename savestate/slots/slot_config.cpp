@@ -20,7 +20,12 @@ static char s_dir[DIR_BYTES];
 
 static bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-static void copy_text(char *dst, size_t size, const char *src) { snprintf(dst, size, "%s", src); }
+// At most size - 1 characters, always terminated.
+static void copy_text(char *dst, size_t size, const char *src) {
+  const size_t n = strnlen(src, size - 1);
+  memmove(dst, src, n);
+  dst[n] = '\0';
+}
 
 static void make_dir(const char *path) {
   std::error_code ec;
