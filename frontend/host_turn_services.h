@@ -42,7 +42,6 @@ void code_provider_poll_active(void);
 
 void psx_crash_trace_set_exit_origin(const char *origin);
 
-
 // Widescreen front end: the adaptive view settings and the projection.
 extern int g_ws_adaptive_view;
 extern int g_ws_adaptive_max_num;
