@@ -49,6 +49,8 @@
 #include "platform/psx_env.h"
 #include "platform/psx_paths.h"
 #include "platform/psx_verbose.h"
+#include "savestate/requests/savestate_requests.h"
+#include "savestate/slots/savestate_slots.h"
 
 namespace fs = std::filesystem;
 

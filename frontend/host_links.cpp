@@ -3,6 +3,7 @@
 #include "core/hooks/host_frames.h"
 #include "devices/machine/machine_wiring.h"
 #include "frontend/host_osd.h"
+#include "frontend/host_savestate.h"
 #include "frontend/host_turn_parts.h"
 #include "gpu/gpu_osd.h"
 #include "text_xlate/text_xlate.h"
@@ -15,4 +16,5 @@ extern "C" void host_links_install(void) {
   psx_host_frame_count_install(host_turn_frames);
   gpu_osd_install(&s_osd);
   text_xlate_install();
+  host_savestate_install();
 }
