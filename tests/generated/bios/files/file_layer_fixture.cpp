@@ -71,7 +71,7 @@ u32 FileLayerTest::make_device(u32 index, const std::string &name, u32 flags, u3
 void FileLayerTest::device_answers(u32 index, u32 slot, u32 v0, u32 error, StubEffect effect) {
   stub(device_op_address(index, slot), v0, psx_test::kCallerSaved,
        [error, effect](CPUState &m, const StubCall &c) {
-         if (error) psx_le_put32(ram(c.gpr[4] + BIOS_FD(error)), error);
+         if (error) poke(c.gpr[4] + BIOS_FD(error), error);
          if (effect) effect(m, c);
        });
 }
@@ -94,6 +94,8 @@ void FileLayerTest::number_descriptors() {
   std::memset(ram(bios_descriptors), 0, bios_descriptors_size);
   for (u32 n = 0; n < 16; ++n) put_word(fd(n) + BIOS_FD(number), n);
 }
+
+void FileLayerTest::poke(u32 address, u32 value) { psx_le_put32(ram(address), value); }
 
 void FileLayerTest::put_text(u32 address, const std::string &text) {
   std::memcpy(ram(address), text.c_str(), text.size() + 1);

@@ -69,6 +69,8 @@ class FileLayerTest : public psx_test::GuestHarness {
   // Every descriptor numbered and free, as the initialisation leaves them.
   void number_descriptors();
 
+  // A RAM word written by the host, past the store log (for stub effects).
+  static void poke(u32 address, u32 value);
   void put_text(u32 address, const std::string &text);
   std::string text_at(u32 address);
   std::vector<Printed> printed();
