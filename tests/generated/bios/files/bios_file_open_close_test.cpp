@@ -1,12 +1,10 @@
 // Open, seek and close in every run mode: the descriptor's bookkeeping, what
 // the device sees and the error codes.
+#include "core/bus/bus.h"
 #include "tests/generated/bios/files/file_layer_fixture.h"
 
 #include <array>
-#include <cstring>
 #include <string>
-
-#include "core/bus/bus.h"
 
 namespace files_test {
 namespace {

@@ -3,10 +3,6 @@
 // codes.
 #include "tests/generated/bios/files/file_layer_fixture.h"
 
-#include <cstring>
-
-#include "core/bus/bus.h"
-
 namespace files_test {
 namespace {
 

@@ -52,7 +52,7 @@ void FileLayerTest::SetUp() {
   for (u32 fn : {0x44u, 0x96u, 0x97u, 0x98u, 0x99u, 0x3Au, 0xB2u}) kernel_call(0xA0, fn, 0);
 }
 
-u32 FileLayerTest::make_device(u32 index, const std::string &name, u32 flags, u32 block_size) {
+void FileLayerTest::make_device(u32 index, const std::string &name, u32 flags, u32 block_size) {
   const u32 rec = device_record(index);
   std::memset(ram(rec), 0, 0x100);
   put_text(rec + 0x80, name);
@@ -65,7 +65,6 @@ u32 FileLayerTest::make_device(u32 index, const std::string &name, u32 flags, u3
     put_word(rec + slot, device_op_address(index, slot));
     device_answers(index, slot, 0);
   }
-  return rec;
 }
 
 void FileLayerTest::device_answers(u32 index, u32 slot, u32 v0, u32 error, StubEffect effect) {
@@ -81,10 +80,10 @@ void FileLayerTest::install_device(u32 index, u32 row) {
               bios_device_record_size);
 }
 
-void FileLayerTest::open_by_host(u32 n, u32 mode, u32 device_index, u32 unit) {
+void FileLayerTest::open_by_host(u32 n, u32 mode, u32 device_index) {
   const u32 rec = device_record(device_index);
   put_word(fd(n) + BIOS_FD(mode), mode);
-  put_word(fd(n) + BIOS_FD(unit), unit);
+  put_word(fd(n) + BIOS_FD(unit), 0);
   put_word(fd(n) + BIOS_FD(device), rec);
   put_word(fd(n) + BIOS_FD(flags), word(rec + BIOS_DEV(flags)));
   put_word(fd(n) + BIOS_FD(position), 0);

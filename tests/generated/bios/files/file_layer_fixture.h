@@ -8,7 +8,6 @@
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,7 @@ class FileLayerTest : public psx_test::GuestHarness {
   // A device of the test, number `index` (0-7): its record at
   // device_record(index), named `name`, each operation a stub of its own
   // that answers 0 until told otherwise.
-  u32 make_device(u32 index, const std::string &name, u32 flags = 0, u32 block_size = 0);
+  void make_device(u32 index, const std::string &name, u32 flags = 0, u32 block_size = 0);
   static u32 device_record(u32 index) { return 0x80020000u + 0x100u * index; }
   static u32 device_op_address(u32 index, u32 slot) { return 0x80030000u + 0x100u * index + slot; }
   // The operation at `slot` (a BIOS_DEV offset) answers v0; a non-zero
@@ -65,7 +64,7 @@ class FileLayerTest : public psx_test::GuestHarness {
   // Descriptor n's address, one of its words, and one open by the host.
   static u32 fd(u32 n) { return bios_descriptors + n * bios_descriptor_size; }
   u32 fd_word(u32 n, u32 field) { return word(fd(n) + field); }
-  void open_by_host(u32 n, u32 mode, u32 device_index, u32 unit = 0);
+  void open_by_host(u32 n, u32 mode, u32 device_index);
   // Every descriptor numbered and free, as the initialisation leaves them.
   void number_descriptors();
 
