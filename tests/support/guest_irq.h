@@ -10,9 +10,9 @@ namespace psx_test {
 
 // The stub at 0x80000080 (lui k0 / addiu k0) naming `handler`, the
 // interrupt controller following the CPU's CAUSE, SR 0x401 and line 0
-// pending and enabled. Call it in every run mode: the modes restore the
-// CPU, not the controller.
-void pend_interrupt(CPUState &cpu, u32 handler);
+// pending, I_MASK = `mask` (0: the guest enables the line itself). Call it
+// in every run mode: the modes restore the CPU, not the controller.
+void pend_interrupt(CPUState &cpu, u32 handler, u32 mask = 1);
 // The controller back to its boot state, detached from the CPU.
 void interrupts_detach();
 
