@@ -4,6 +4,7 @@
 #include "generated/bios/guest_bios_kernel.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
+#include "tests/support/rom_builder.h"
 
 #include <vector>
 
@@ -169,6 +170,17 @@ TEST_F(EventListingTest, WaitEndsAtOnceUnlessTheBlockWaitsForADelivery) {
       EXPECT_EQ(word(status(1)), c.after);
     });
   }
+}
+
+TEST(EventTable, TheImagesB0TableServesTheEventCallsByTheseNumbers) {
+  const psx_test::RomImageBuilder rom = psx_test::RomImageBuilder::shipped();
+  // The B0 table's words lie in the kernel image the reset copies to 0x49CC.
+  auto b0 = [&](u32 fn) { return rom.rom_word(0xBFC1E4D4u + 0x49CCu + 4 * fn - 0x500u); };
+  EXPECT_EQ(b0(0x08), kOpen);
+  EXPECT_EQ(b0(0x09), kClose);
+  EXPECT_EQ(b0(0x0A), kWait);
+  EXPECT_EQ(b0(0x0B), kTest);
+  EXPECT_EQ(b0(0x0C), kEnable);
 }
 
 // The wait polls across block edges; an interrupt taken at one changes the
