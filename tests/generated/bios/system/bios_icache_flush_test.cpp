@@ -4,7 +4,6 @@
 #include "core/bus/bus.h"
 #include "tests/support/guest_harness.h"
 
-#include <cstring>
 #include <set>
 #include <vector>
 
@@ -64,8 +63,7 @@ class ResetIntoServicesTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    const auto boot = std::filesystem::path(__FILE__).parent_path().parent_path() / "boot";
-    load_listing(boot / "boot_low.s", 0xBFC00084u);
+    load_listing(PSX_LISTING("../boot/boot_low.s"), 0xBFC00084u);
     load_listing(PSX_LISTING("icache_flush.s"), kFlush);
     load_listing(PSX_LISTING("../bootconfig/boot_helpers.s"), 0xBFC0699Cu);
     memory_set_sr_ptr(&cpu.cop0[12]);
