@@ -10,9 +10,10 @@
 // Set location, a0 = the three BCD bytes minute, second, frame: refused
 // before the event reset when the parameter FIFO is full; the state word
 // goes after the command byte. A busy state of the read kind 0xE6 or 0xEB,
-// which the driver never stores, is told apart and refused too: the road
-// that would accept it and park its state is not built. So is the state
-// check after the event reset.
+// which the driver never stores, is told apart but refused like any other:
+// the road that would accept it and park its state is not built. After the
+// event reset the state is looked at again, and one that is no longer idle
+// is refused as well.
 XL_BIOS_FN(000012BC, 7, (BFC1F2AC, 3), (BFC1F2B8, 5), (BFC1F2CC, 1), (BFC1F2D0, 4), (BFC1F2E0, 2),
            (BFC1F2E8, 5), (BFC1F2FC, 2), (BFC1F304, 5), (BFC1F318, 2), (BFC1F320, 2), (BFC1F328, 17))
 XL_BLOCK(000012BC)
