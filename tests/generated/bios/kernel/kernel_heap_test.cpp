@@ -248,15 +248,7 @@ TEST_F(KernelHeapTest, AReallocationOfAddressZeroAllocatesAndOfCountZeroFrees) {
   });
 }
 
-// The multiply's stall before the product is read costs the interpreted
-// listing one cycle more than the translation, so this case loads no
-// listing and compares the translated modes only.
-class ZeroedAllocationTest : public KernelHeapTest {
- protected:
-  void SetUp() override { KernelTest::SetUp(); }
-};
-
-TEST_F(ZeroedAllocationTest, TheZeroedAllocationTakesCountTimesSizeFromHeapZeroAndFillsItThroughA0) {
+TEST_F(KernelHeapTest, TheZeroedAllocationTakesCountTimesSizeFromHeapZeroAndFillsItThroughA0) {
   kernel_call(0xA0, 0x2B, 0x600DF111u);
   in_all_modes([&](RunMode) {
     put_free(0, {{kArena, 0x100}});
