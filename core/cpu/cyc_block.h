@@ -206,3 +206,19 @@ PSX_INLINE int psx_cyc_block_commit(PsxCycBlock &s) {
   psx_devices_service_to_now();
   return 1;
 }
+
+// The fetch of uncached code (0xA0000000 up) while the cache model is on and
+// the tag does not hold pc, as psx_icache_fetch_miss has it: the overlap at
+// the sink ends and 4 cycles are committed with the batch at once (only
+// while on; the record follows either way).
+PSX_INLINE void psx_cyc_block_uncached_fetch(CPUState *cpu, PsxCycBlock &s, bool on) {
+  if (!s.sink_open) psx_cyc_block_write(cpu, s, s.sink & 31u, 0, on);
+  s.sink = 0;
+  s.sink_open = false;
+  s.sink_d = true;
+  s.b += 4;
+  if (on)
+    psx_cyc_block_commit(s);
+  else
+    s.b = 0;
+}

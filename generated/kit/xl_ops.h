@@ -47,12 +47,20 @@ XL_INLINE void xl_step(CPUState *cpu, PsxCycBlock &s, bool on, u32 mask) {
   if (!on) psx_cyc_step(cpu, mask);
 }
 
-// The fetch of the line at pc: a tag that holds it costs nothing; anything
-// else is the whole lookup on CPUState.
+// The fetch of the line at pc: a tag that holds it costs nothing, uncached
+// code its fetch on the record; anything else is the whole lookup on
+// CPUState.
 XL_INLINE void xl_fetch(CPUState *cpu, PsxCycBlock &s, bool &on, u32 pc) {
-  if (__builtin_expect(g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc, 1)) return;
-  xl_out(cpu, s, on);
-  psx_icache_fetch(cpu, pc);
+  const bool held = g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc;
+  if (pc < 0xA0000000u) {
+    if (__builtin_expect(held, 1)) return;
+    xl_out(cpu, s, on);
+    psx_icache_fetch(cpu, pc);
+    return;
+  }
+  if (__builtin_expect(held || g_psx_icache_active != 1, 0)) xl_out(cpu, s, on);
+  if (!on) psx_icache_fetch(cpu, pc);
+  psx_cyc_block_uncached_fetch(cpu, s, on);
 }
 
 // An instruction the record does not follow: the block goes on without it.

@@ -3,6 +3,7 @@
 // (or part way, as a store's hook call does), leaves the same load state
 // and the same batch.
 #include "core/cpu/cyc_block.h"
+#include "core/cpu/icache.h"
 #include "tests/core/core_fixture.h"
 
 #include <cstring>
@@ -150,6 +151,38 @@ TEST_F(CycBlock, RandomSequencesMatchTheStepsOnCpuState) {
     if (HasFailure()) break;
   }
   g_psx_cyc_batch = 0;
+}
+
+TEST_F(CycBlock, AnUncachedFetchIsTheCacheModelsMiss) {
+  g_psx_icache_active = 1;
+  for (const bool after_load : {false, true}) {
+    CPUState start = cpu;
+    start.load_sink = (u8)T1;
+    const u64 count = psx_cycle_count;
+
+    CPUState exact = start;
+    g_psx_cyc_batch = 3;
+    if (after_load) {
+      psx_cyc_ram_load_timing(&exact, (int)T0, bit(A0));
+      psx_cyc_step(&exact, 0);
+    }
+    psx_icache_fetch_miss(&exact, 0xBFC00100u);
+    const State want = state_of(exact);
+    const u64 want_count = psx_cycle_count;
+
+    psx_cycle_count = count;
+    g_psx_cyc_batch = 3;
+    CPUState held = start;
+    PsxCycBlock s = psx_cyc_block_open(&held);
+    if (after_load) {
+      psx_cyc_block_ram_load(&held, s, T0, bit(A0), true);
+      psx_cyc_block_step(&held, s, 0, true);
+    }
+    psx_cyc_block_uncached_fetch(&held, s, true);
+    psx_cyc_block_put(&held, s, true);
+    EXPECT_EQ(state_of(held), want) << after_load;
+    EXPECT_EQ(psx_cycle_count, want_count) << after_load;
+  }
 }
 
 TEST_F(CycBlock, TheCommitIsTheFlushInNormalTime) {
