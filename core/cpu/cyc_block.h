@@ -34,12 +34,14 @@ typedef struct PsxCycBlock {
 
 PSX_INLINE PsxCycBlock psx_cyc_block_open(const CPUState *cpu) {
   PsxCycBlock s{};
-  s.b = g_psx_cyc_batch;
+  const u32 b = g_psx_cyc_batch;
   s.sink = cpu->load_sink;
   s.lat = cpu->pending_latency;
   s.ok = cpu->pending_load_reg == PSX_LOAD_REG_NONE && (cpu->load_stall[s.sink & 31u] | cpu->load_stall[0]) == 0 &&
-         (s32)s.b >= 0;
-  // What ok says, as constants.
+         (s32)b >= 0;
+  // What ok says, as constants (and the batch as a 31-bit count, so that a
+  // block that charges is known to leave a batch to commit).
+  s.b = b & 0x7FFFFFFFu;
   s.pend = PSX_LOAD_REG_NONE;
   s.zk = 1u;
   s.nzr = PSX_CYC_BLOCK_NONE;
