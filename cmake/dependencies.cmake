@@ -16,6 +16,8 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 if(PSX_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # Writes the well-formed ZIP fixtures of the mod package tests.
+  pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 endif()
 if(PSX_BUILD_BENCH)
   find_package(benchmark REQUIRED)

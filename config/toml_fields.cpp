@@ -2,6 +2,8 @@
 
 #include "config/config_fields.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace VantrelixV4::toml_fields {
@@ -95,16 +97,22 @@ size_t utf8_length(const std::string &text, size_t i) {
 
 } // namespace
 
-std::string toml_text_problem(const std::string &text, int max_depth) {
-  int line = 1;
+size_t utf8_invalid_offset(const std::string &text) {
   for (size_t i = 0; i < text.size();) {
     const size_t len = utf8_length(text, i);
-    if (len == 0) return "the text is not valid UTF-8 at line " + std::to_string(line);
-    if (text[i] == '\n') ++line;
+    if (len == 0) return i;
     i += len;
   }
+  return std::string::npos;
+}
+
+std::string toml_text_problem(const std::string &text, int max_depth) {
+  const size_t bad = utf8_invalid_offset(text);
+  if (bad != std::string::npos)
+    return "the text is not valid UTF-8 at line " +
+           std::to_string(1 + std::count(text.begin(), text.begin() + (std::ptrdiff_t)bad, '\n'));
   int depth = 0;
-  line = 1;
+  int line = 1;
   const size_t n = text.size();
   for (size_t i = 0; i < n; ++i) {
     const char c = text[i];

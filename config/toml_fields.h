@@ -42,6 +42,11 @@ int64_t int_or(const toml::value &table, const std::string &key, int64_t fallbac
 // Returns a description of the first problem, or "" when there is none.
 std::string toml_text_problem(const std::string &text, int max_depth = 64);
 
+// Offset of the first byte that does not begin a valid UTF-8 sequence
+// (overlong forms, surrogates and values above U+10FFFF included), or
+// std::string::npos when the whole text is valid.
+size_t utf8_invalid_offset(const std::string &text);
+
 // ASCII letters only.
 std::string lowercase(std::string text);
 

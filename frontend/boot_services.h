@@ -14,10 +14,6 @@ void starvation_ring_reset(void);
 // Starts the freeze watchdog thread.
 void freeze_heartbeat_start(const char *name);
 
-void savestate_configure(const char *root, u32 bios_checksum, u32 entry_pc, const char *bios_token,
-                         u32 bundled_id);
-// Non-zero when the slot was staged for loading.
-int savestate_request_load(int slot);
 void psx_rewind_set_depth(int depth);
 void psx_rewind_set_interval(int interval);
 void psx_rewind_configure(u32 bios_checksum, u32 entry_pc);

@@ -8,13 +8,13 @@ void starvation_ring_reset(void) {}
 // SEAM: freeze_watchdog replaces this
 void freeze_heartbeat_start(const char *) {}
 
-// SEAM: savestate replaces this
-void savestate_configure(const char *, u32, u32, const char *, u32) {}
-int savestate_request_load(int) { return 0; }
+// SEAM: rewind replaces this
 void psx_rewind_set_depth(int) {}
 void psx_rewind_set_interval(int) {}
 void psx_rewind_configure(u32, u32) {}
 void psx_rewind_shutdown(void) {}
+
+// SEAM: selfcheck replaces this
 void psx_selfcheck_init(CPUState *, u32, u32) {}
 
 // SEAM: debug_server replaces this

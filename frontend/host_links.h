@@ -5,8 +5,9 @@
 
 PSX_EXTERN_C_BEGIN
 
-// Wires the machine's devices and hands down the front end's frame count
-// (for the machine's records) and its on-screen display (for the presenters).
+// Wires the machine's devices, hands down the front end's frame count (for
+// the machine's records) and its on-screen display (for the presenters), and
+// puts the savestate service with its front-end neighbours in place.
 void host_links_install(void);
 
 PSX_EXTERN_C_END

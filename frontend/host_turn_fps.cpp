@@ -88,6 +88,8 @@ void host_turn_fps_tick(u64 frame) {
   s_fps_last_frame = frame;
 }
 
+void host_turn_fps_restart(void) { s_fps_last_time = s_fps_last_frame = 0; }
+
 void host_turn_fps_toggle(void) {
   read_switch();
   s_fps_telemetry_enabled = !s_fps_telemetry_enabled;

@@ -20,6 +20,8 @@ void host_turn_toggle_savestate_menu(int open_key);
 int host_turn_fps_enabled(void);
 void host_turn_fps_tick(u64 frame);
 void host_turn_fps_toggle(void);
+// The next tick starts a fresh measuring second (after a savestate load).
+void host_turn_fps_restart(void);
 
 // Sends the motor values the game last set to both players' gamepads.
 void host_turn_rumble(void);

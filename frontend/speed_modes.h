@@ -32,5 +32,7 @@ SpeedPresent speed_modes_present(SpeedFlags flags);
 
 // Waits on the turn's pacer for one period, timed into the pacer total.
 void host_turn_pace(double period_ms);
+// The next wait restarts the cadence from now (after a savestate load).
+void host_turn_pace_reset(void);
 
 PSX_EXTERN_C_END

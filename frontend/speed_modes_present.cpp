@@ -89,6 +89,8 @@ void host_turn_pace(double period_ms) {
   runtime_perf_account(PERF_PACER, since);
 }
 
+void host_turn_pace_reset(void) { s_frame_pacer.deadline = 0; }
+
 SpeedPresent speed_modes_present(SpeedFlags flags) {
   SpeedPresent out{};
   bool held = false;

@@ -6,6 +6,7 @@
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
 #include "frontend/startup_steps.h"
+#include "text_xlate/text_xlate.h"
 
 namespace fs = std::filesystem;
 

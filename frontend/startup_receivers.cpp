@@ -3,6 +3,7 @@
 #include "core/dispatch/scheduler.h"
 #include "devices/sio/pad.h"
 #include "frontend/startup_services.h"
+#include "text_xlate/text_xlate.h"
 
 const StartupReceivers &startup_default_receivers(void) {
   static const StartupReceivers s_receivers = {

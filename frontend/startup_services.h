@@ -21,9 +21,6 @@ void psx_precise_slice_init_from_env(void);
 
 void launcher_boot_timing_mark(const char *label);
 
-void text_xlate_init(const char *base_folder, const char *language);
-void text_xlate_set_language(const char *language);
-
 // Written by mod plugins on activation; -1 means "no choice".
 extern int g_mod_controller_mode_override[2];
 extern int g_mod_load_wall_multiplier;

@@ -12,12 +12,6 @@ void psx_crash_trace_install_handlers(void) {}
 // SEAM: launcher replaces this
 void launcher_boot_timing_mark(const char *) {}
 
-// SEAM: text_xlate replaces this
-void text_xlate_init(const char *, const char *) {}
-
-// SEAM: text_xlate replaces this
-void text_xlate_set_language(const char *) {}
-
 // SEAM: mod_runtime replaces this
 int g_mod_controller_mode_override[2] = {-1, -1};
 int g_mod_load_wall_multiplier = -1;

@@ -2,7 +2,7 @@
 # Builds libFuzzer targets with clang, once, and runs them side by side.
 #   scripts/fuzz.sh psx_disc_fuzz                  one target for 60 seconds
 #   scripts/fuzz.sh psx_disc_fuzz 300 -- -jobs=2   seconds, then libFuzzer options
-#   scripts/fuzz.sh psx_cdrom_fuzz psx_savestate_fuzz 120
+#   scripts/fuzz.sh psx_cdrom_fuzz psx_savestate_section_fuzz 120
 #   scripts/fuzz.sh all 60                         every target
 # A target's seeds are fuzz_corpus/ beside the CMakeLists.txt that declares
 # it (the unit suites replay them); new inputs go to build/fuzz/<target>-corpus,

@@ -7,7 +7,7 @@ pkgs=(
   cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libimgui-dev libtoml11-dev libfmt-dev libstb-dev
   zlib1g-dev libzstd-dev liblzma-dev libflac-dev libgl-dev libepoxy-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libzip-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   binutils-mipsel-linux-gnu gcc-mipsel-linux-gnu mame-tools xdelta3
   genisoimage clang

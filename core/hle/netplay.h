@@ -51,6 +51,7 @@ void psx_netplay_normalize_pad(PsxNetPad *pad);
 int psx_netplay_listen_address(const char *bind, char *out, size_t size);
 
 int psx_netplay_active(void);
+int psx_netplay_is_host(void);
 int psx_netplay_is_running(void);
 int psx_netplay_is_resimulating(void);
 int psx_netplay_rollback_mode(void);

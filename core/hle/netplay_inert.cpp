@@ -4,6 +4,7 @@
 
 extern "C" int psx_netplay_start(const PsxNetplayConfig *) { return -1; }
 extern "C" int psx_netplay_active(void) { return 0; }
+extern "C" int psx_netplay_is_host(void) { return 0; }
 extern "C" int psx_netplay_is_running(void) { return 0; }
 extern "C" int psx_netplay_is_resimulating(void) { return 0; }
 extern "C" int psx_netplay_rollback_mode(void) { return 0; }

@@ -7,17 +7,14 @@ static int no_image(u32 **pixels, int *width, int *height) {
   return 0;
 }
 
-// SEAM: savestate replaces this
 static void no_savestate_poll(CPUState *, u32) {}
+static void no_boot_capture(CPUState *) {}
 
 // SEAM: selfcheck replaces this
 static void no_selfcheck_poll(CPUState *, u32) {}
 
 // SEAM: rewind replaces this
 static void no_rewind_poll(CPUState *, u32) {}
-
-// SEAM: savestate replaces this
-static void no_boot_capture(CPUState *) {}
 
 // SEAM: selfcheck replaces this
 static int selfcheck_off(void) { return 0; }
@@ -37,11 +34,15 @@ static int rewind_quiet(void) { return 0; }
 // SEAM: savestate_menu replaces this
 static int menu_quiet(void) { return 0; }
 
-static const SavestateHooks s_inert = {
+// Until the service is installed, nothing is saved.
+static const SavestateHooks s_inert_savestate = {
     .savestate_poll = no_savestate_poll,
+    .boot_state_trigger_capture = no_boot_capture,
+};
+
+static const RewindHooks s_inert_rewind = {
     .selfcheck_poll = no_selfcheck_poll,
     .rewind_poll = no_rewind_poll,
-    .boot_state_trigger_capture = no_boot_capture,
     .selfcheck_enabled = selfcheck_off,
     .rewind_overlay_image = no_rewind_image,
     .savestate_menu_overlay_image = no_menu_image,
@@ -50,30 +51,35 @@ static const SavestateHooks s_inert = {
     .savestate_menu_needs_present = menu_quiet,
 };
 
-static const SavestateHooks *s_hooks = &s_inert;
+static const SavestateHooks *s_savestate = &s_inert_savestate;
+static const RewindHooks *s_rewind = &s_inert_rewind;
 
-extern "C" void savestate_hooks_install(const SavestateHooks *hooks) { s_hooks = hooks ? hooks : &s_inert; }
+extern "C" void savestate_hooks_install(const SavestateHooks *hooks) {
+  s_savestate = hooks ? hooks : &s_inert_savestate;
+}
 
-void savestate_poll(CPUState *cpu, u32 resume_pc) { s_hooks->savestate_poll(cpu, resume_pc); }
+extern "C" void rewind_hooks_install(const RewindHooks *hooks) { s_rewind = hooks ? hooks : &s_inert_rewind; }
 
-void psx_selfcheck_poll(CPUState *cpu, u32 resume_pc) { s_hooks->selfcheck_poll(cpu, resume_pc); }
+void savestate_poll(CPUState *cpu, u32 resume_pc) { s_savestate->savestate_poll(cpu, resume_pc); }
 
-void psx_rewind_poll(CPUState *cpu, u32 resume_pc) { s_hooks->rewind_poll(cpu, resume_pc); }
+void boot_state_trigger_capture(CPUState *cpu) { s_savestate->boot_state_trigger_capture(cpu); }
 
-void boot_state_trigger_capture(CPUState *cpu) { s_hooks->boot_state_trigger_capture(cpu); }
+void psx_selfcheck_poll(CPUState *cpu, u32 resume_pc) { s_rewind->selfcheck_poll(cpu, resume_pc); }
 
-int psx_selfcheck_enabled(void) { return s_hooks->selfcheck_enabled(); }
+void psx_rewind_poll(CPUState *cpu, u32 resume_pc) { s_rewind->rewind_poll(cpu, resume_pc); }
+
+int psx_selfcheck_enabled(void) { return s_rewind->selfcheck_enabled(); }
 
 int psx_rewind_overlay_image(u32 **pixels, int *width, int *height) {
-  return s_hooks->rewind_overlay_image(pixels, width, height);
+  return s_rewind->rewind_overlay_image(pixels, width, height);
 }
 
 int psx_savestate_menu_overlay_image(u32 **pixels, int *width, int *height) {
-  return s_hooks->savestate_menu_overlay_image(pixels, width, height);
+  return s_rewind->savestate_menu_overlay_image(pixels, width, height);
 }
 
-float psx_rewind_slide(void) { return s_hooks->rewind_slide(); }
+float psx_rewind_slide(void) { return s_rewind->rewind_slide(); }
 
-int psx_rewind_needs_present(void) { return s_hooks->rewind_needs_present(); }
+int psx_rewind_needs_present(void) { return s_rewind->rewind_needs_present(); }
 
-int psx_savestate_menu_needs_present(void) { return s_hooks->savestate_menu_needs_present(); }
+int psx_savestate_menu_needs_present(void) { return s_rewind->savestate_menu_needs_present(); }

@@ -1,5 +1,5 @@
 // Savestates, rewind and the rollback self-check as the machine and the
-// presenter meet them: the entry points below go to the table those services
+// presenter meet them: the entry points below go to the tables those services
 // install at start-up, and until then to inert ones (nothing saved, nothing
 // to show).
 #pragma once
@@ -28,21 +28,27 @@ float psx_rewind_slide(void);
 int psx_rewind_needs_present(void);
 int psx_savestate_menu_needs_present(void);
 
+// The savestate service's entries.
 typedef struct SavestateHooks {
   void (*savestate_poll)(CPUState *cpu, u32 resume_pc);
+  void (*boot_state_trigger_capture)(CPUState *cpu);
+} SavestateHooks;
+
+// Rewind, the self-check and the slot menu's image.
+typedef struct RewindHooks {
   void (*selfcheck_poll)(CPUState *cpu, u32 resume_pc);
   void (*rewind_poll)(CPUState *cpu, u32 resume_pc);
-  void (*boot_state_trigger_capture)(CPUState *cpu);
   int (*selfcheck_enabled)(void);
   int (*rewind_overlay_image)(u32 **pixels, int *width, int *height);
   int (*savestate_menu_overlay_image)(u32 **pixels, int *width, int *height);
   float (*rewind_slide)(void);
   int (*rewind_needs_present)(void);
   int (*savestate_menu_needs_present)(void);
-} SavestateHooks;
+} RewindHooks;
 
-// Every entry must be set; null puts the inert table back. The table must
-// outlive its use.
+// Every entry must be set; null puts the inert table back. The tables must
+// outlive their use.
 void savestate_hooks_install(const SavestateHooks *hooks);
+void rewind_hooks_install(const RewindHooks *hooks);
 
 PSX_EXTERN_C_END

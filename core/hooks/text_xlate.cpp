@@ -1,6 +1,5 @@
 #include "core/hooks/text_xlate.h"
 
-// SEAM: text_xlate replaces this
 static void no_dispatch_work(CPUState *, u32) {}
 static void no_upload_work(int, int, int, int) {}
 
@@ -11,8 +10,15 @@ static const TextXlateHooks s_inert = {
 
 static const TextXlateHooks *s_hooks = &s_inert;
 
-extern "C" void text_xlate_hooks_install(const TextXlateHooks *hooks) { s_hooks = hooks ? hooks : &s_inert; }
+void (*g_text_xlate_dispatch)(CPUState *cpu, u32 pc) = nullptr;
 
-void text_xlate_on_dispatch(CPUState *cpu, u32 pc) { s_hooks->on_dispatch(cpu, pc); }
+extern "C" void text_xlate_hooks_install(const TextXlateHooks *hooks) {
+  s_hooks = hooks ? hooks : &s_inert;
+  g_text_xlate_dispatch = hooks ? hooks->on_dispatch : nullptr;
+}
+
+extern "C" void text_xlate_hooks_set_dispatch_active(int on) {
+  g_text_xlate_dispatch = on ? s_hooks->on_dispatch : nullptr;
+}
 
 void text_xlate_vram_upload(int x, int y, int w, int h) { s_hooks->vram_upload(x, y, w, h); }

@@ -14,15 +14,33 @@ static inline void commit(u32 *gpr) {
   g_interp_ld_armed = 0;
 }
 
+// The general register an instruction word writes (0 for none).
+static u32 written_gpr(u32 word) {
+  const u32 op = word >> 26, rs = (word >> 21) & 31, rt = (word >> 16) & 31, rd = (word >> 11) & 31;
+  switch (op) {
+  case 0x00: {
+    const u32 fn = word & 63;
+    if (fn == 0x08 || fn == 0x0C || fn == 0x0D || fn == 0x11 || fn == 0x13 || (fn >= 0x18 && fn <= 0x1B)) return 0;
+    return rd;
+  }
+  case 0x01: return (rt & 0x1E) == 0x10 ? 31 : 0; // BLTZAL, BGEZAL
+  case 0x03: return 31;                           // JAL
+  case 0x10: case 0x12: return rs == 0 || rs == 2 ? rt : 0; // MFC, CFC
+  default: return (op >= 0x08 && op <= 0x0F) || (op >= 0x20 && op <= 0x26) ? rt : 0;
+  }
+}
+
 extern "C" void interp_ld_delay_tick_armed(CPUState *cpu, u32 word) {
   if (s_ld_pend_age) {
     commit(cpu->gpr);
     return;
   }
+  const u32 op = word >> 26, dest = written_gpr(word);
   // An LWL or LWR of the same register in the delay slot merges with the new value.
-  u32 op = word >> 26;
-  if ((op == 0x22 || op == 0x26) && ((word >> 16) & 31) == s_ld_pend_rt)
+  if ((op == 0x22 || op == 0x26) && dest == s_ld_pend_rt)
     commit(cpu->gpr);
+  else if (dest == s_ld_pend_rt)
+    g_interp_ld_armed = 0; // the slot writes the register last: the loaded value is lost
   else
     s_ld_pend_age = 1;
 }

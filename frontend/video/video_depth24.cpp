@@ -20,6 +20,8 @@ void depth24_cutover_reset(int showing_movie) {
   s_d24_prev_mdec = showing_movie ? 1 : 0;
 }
 
+void depth24_cutover_clear_blank(void) { s_d24_cutover_blank = 0; }
+
 void depth24_cutover_tick(int depth24) {
   if (!depth24) {
     depth24_cutover_reset(0);

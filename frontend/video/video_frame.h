@@ -21,6 +21,8 @@ void depth24_cutover_tick(int depth24);
 void depth24_fix_trailing_margin(u32 *pixels, int width, int height, int display_x);
 // Cut-over state after a session reset or a savestate load.
 void depth24_cutover_reset(int showing_movie);
+// Drops the armed black frames alone (a rollback snapshot reload).
+void depth24_cutover_clear_blank(void);
 
 // PSX_FRAME_BLEND: each frame averaged with the one before it (at most
 // 640 x 512 pixels; other sizes pass unchanged).

@@ -160,7 +160,11 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
   }
   const u32 k = dispatch_key(e);
   const PsxBiosDispatchEntry *row = find_row(k);
-  if (row && k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI && !psx_kernel_bless_dispatchable(k)) row = nullptr;
+  if (row && k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI && !psx_kernel_bless_dispatchable(k)) {
+    row = nullptr;
+    // Changed kernel code runs from RAM, also when named by its ROM form.
+    if (e - KERNEL_ROM < KERNEL_SPAN) a = k;
+  }
   if (row) {
     g_debug_current_func_addr = k;
     debug_server_trace_dispatch(k);

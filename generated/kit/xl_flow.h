@@ -101,19 +101,24 @@
 
 // The guest code runs off the end of the function into the next one: F,
 // the number in the next function's name, starts where this one ends. It
-// runs natively, without the dispatcher.
+// runs natively, without the dispatcher; in kernel code it goes through the
+// dispatcher with pc in ROM form, so the next function runs only while its
+// bytes in RAM are still the image's.
 #define XL_FALLS_INTO(F)                                                                                     \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
                 "0x" #F " does not start where this function ends");                                         \
   psx_cyc_block_put(cpu, xl_s, xl_on);                                                                       \
-  if (!xl_fast && xl_fall_leave(cpu, xl_end, xl_alias)) return;                                              \
-  {                                                                                                          \
+  if constexpr (xl_bios_kernel_key(xl_fn::key)) {                                                            \
+    cpu->pc = xl_bios_resume_form(xl_end);                                                                   \
+    xl_exit();                                                                                               \
+  } else {                                                                                                   \
+    if (!xl_fast && xl_fall_leave(cpu, xl_end, xl_alias)) return;                                            \
     void xl_game_next(CPUState *) __asm__("func_" #F);                                                       \
     void xl_bios_next(CPUState *) __asm__("ReduZERE_func_" #F);                                              \
     if constexpr (xl_bios)                                                                                   \
       xl_bios_next(cpu);                                                                                     \
     else                                                                                                     \
       xl_game_next(cpu);                                                                                     \
+    if (!xl_alias) xl_exit();                                                                                \
   }                                                                                                          \
-  if (!xl_alias) xl_exit();                                                                                  \
   return

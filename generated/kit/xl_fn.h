@@ -129,5 +129,9 @@ template <class Fn> constexpr bool xl_returns_to(u32 a) { return xl_has<Fn>(a) |
 
 // The instruction at pc fetches its line: the first of its block, the first
 // of a 16-byte line, and every instruction of uncached code (which keeps no
-// line).
-constexpr bool xl_fetches(u32 pc, u32 block) { return pc == block || (pc & 15u) == 0 || pc >= 0xA0000000u; }
+// line). Kernel code keeps the lines of the ROM copy it was translated from:
+// it fetches where the ROM form starts a line, at RAM addresses ending in C.
+constexpr bool xl_fetches(u32 pc, u32 block) {
+  const u32 line_start = xl_bios_kernel_key(pc) ? 12u : 0u;
+  return pc == block || (pc & 15u) == line_start || pc >= 0xA0000000u;
+}

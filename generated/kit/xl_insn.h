@@ -99,6 +99,19 @@
 #define LHU_DS(pc, rt, off, base, slot) XL_LD_DS(lhu, pc, rt, off, base, slot)
 #define LB_DS(pc, rt, off, base, slot) XL_LD_DS(lb, pc, rt, off, base, slot)
 #define LBU_DS(pc, rt, off, base, slot) XL_LD_DS(lbu, pc, rt, off, base, slot)
+// A load whose delay slot `slot` writes rt (kernel code has such pairs): the
+// access happens, the slot sees rt's old value and its own write stays; the
+// loaded value is lost.
+#define XL_LD_LOST(op, pc, rt, off, base, slot)                                                              \
+  XL_SIMM(pc, off);                                                                                          \
+  XL_I(pc);                                                                                                  \
+  (void)XL_LOAD(op, pc, rt, off, base);                                                                      \
+  slot
+#define LW_LOST(pc, rt, off, base, slot) XL_LD_LOST(lw, pc, rt, off, base, slot)
+#define LH_LOST(pc, rt, off, base, slot) XL_LD_LOST(lh, pc, rt, off, base, slot)
+#define LHU_LOST(pc, rt, off, base, slot) XL_LD_LOST(lhu, pc, rt, off, base, slot)
+#define LB_LOST(pc, rt, off, base, slot) XL_LD_LOST(lb, pc, rt, off, base, slot)
+#define LBU_LOST(pc, rt, off, base, slot) XL_LD_LOST(lbu, pc, rt, off, base, slot)
 #define LWL(pc, rt, off, base)                                                                               \
   XL_SIMM(pc, off);                                                                                          \
   XL_I(pc);                                                                                                  \

@@ -91,9 +91,20 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
 }
 
 extern "C" int plat_rename_noreplace(const char *from, const char *to) {
+  if (!from || !to) {
+    errno = EINVAL;
+    return -1;
+  }
   if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  // A file system without the flag: a hard link cannot replace either.
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
+  // A file system without the flag: a hard link cannot replace either; if
+  // the old name cannot go, the new one goes again.
   if (link(from, to) != 0) return -1;
-  return unlink(from);
+  if (unlink(from) != 0) {
+    const int code = errno;
+    unlink(to);
+    errno = code;
+    return -1;
+  }
+  return 0;
 }

@@ -113,19 +113,23 @@ const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 a
 }
 
 void GuestHarness::load_listing(const std::filesystem::path &source, u32 address) {
-  const std::vector<u32> &words = listing_words(source, address);
+  SCOPED_TRACE(source.string());
+  load_listing(address, listing_words(source, address));
+}
+
+void GuestHarness::load_listing(u32 address, const std::vector<u32> &words) {
   const u32 phys = address & 0x1FFFFFFFu, bytes = (u32)words.size() * 4;
   if (phys - 0x1FC00000u < PSX_BIOS_ROM_SIZE) {
-    ASSERT_LE(phys - 0x1FC00000u + bytes, PSX_BIOS_ROM_SIZE) << source;
+    ASSERT_LE(phys - 0x1FC00000u + bytes, PSX_BIOS_ROM_SIZE);
     std::memcpy(memory_get_bios_rom_ptr() + (phys - 0x1FC00000u), words.data(), bytes);
   } else {
-    ASSERT_LE(phys + bytes, PSX_RAM_SIZE) << source;
+    ASSERT_LE(phys + bytes, PSX_RAM_SIZE);
     std::memcpy(memory_get_ram_ptr() + phys, words.data(), bytes);
     // The registered game text holds the listing too, so the translations
     // of its functions stay in force.
     if (phys - FIXTURE_TEXT_LO < FIXTURE_TEXT_SIZE) {
       text_image_.resize(FIXTURE_TEXT_SIZE);
-      ASSERT_LE(phys - FIXTURE_TEXT_LO + bytes, FIXTURE_TEXT_SIZE) << source;
+      ASSERT_LE(phys - FIXTURE_TEXT_LO + bytes, FIXTURE_TEXT_SIZE);
       std::memcpy(text_image_.data() + (phys - FIXTURE_TEXT_LO), words.data(), bytes);
       dirty_ram_register_text_image(FIXTURE_TEXT_LO, text_image_.data(), FIXTURE_TEXT_SIZE);
     }

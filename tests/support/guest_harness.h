@@ -93,6 +93,8 @@ class GuestHarness : public core_test::DispatchTest {
   // stay in force for the translated modes and give way to the interpreter
   // in the interpreted one.
   void load_listing(const std::filesystem::path &source, u32 address);
+  // The same for guest words at hand (a listing the BIOS image carries).
+  void load_listing(u32 address, const std::vector<u32> &words);
 
   // Guest code in [lo, hi) that the test put in memory on purpose and the
   // interpreter runs (code loaded at run time): dispatching into it is no

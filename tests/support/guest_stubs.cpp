@@ -82,10 +82,11 @@ static bool kernel_trampoline(CPUState &cpu, u32 e) {
 
 bool GuestHarness::served(u32 address) {
   const u32 e = address & 0x1FFFFFFFu;
-  for (const auto &[lo, hi] : ram_code_)
-    if (e >= lo && e < hi) return true;
-  if (((address & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, e)) return true;
+  // Kernel code also goes by its ROM form.
   const u32 key = xl_bios_key(e);
+  for (const auto &[lo, hi] : ram_code_)
+    if ((e >= lo && e < hi) || (key >= lo && key < hi)) return true;
+  if (((address & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, e)) return true;
   if (ReduZERE_dispatch_find(key)) return !xl_bios_kernel_key(key) || psx_kernel_bless_dispatchable(key);
   return psx_game_text_native_ok(address);
 }

@@ -91,9 +91,12 @@ TEST(ServiceHooks, OverlayLoaderCallsReachTheInstalledTable) {
 
 const SavestateHooks kSavestate = {
     .savestate_poll = [](CPUState *, u32 pc) { note("savestate_poll" + args({pc})); },
+    .boot_state_trigger_capture = [](CPUState *cpu) { note(cpu == &g_cpu ? "capture" : "capture of another cpu"); },
+};
+
+const RewindHooks kRewind = {
     .selfcheck_poll = [](CPUState *, u32 pc) { note("selfcheck_poll" + args({pc})); },
     .rewind_poll = [](CPUState *, u32 pc) { note("rewind_poll" + args({pc})); },
-    .boot_state_trigger_capture = [](CPUState *cpu) { note(cpu == &g_cpu ? "capture" : "capture of another cpu"); },
     .selfcheck_enabled = [] { return 21; },
     .rewind_overlay_image = [](u32 **px, int *w, int *h) {
       *px = &g_word;
@@ -110,6 +113,7 @@ const SavestateHooks kSavestate = {
 TEST(ServiceHooks, SavestateCallsReachTheInstalledTable) {
   g_log.clear();
   savestate_hooks_install(&kSavestate);
+  rewind_hooks_install(&kRewind);
   savestate_poll(&g_cpu, 0x80010000u);
   psx_selfcheck_poll(&g_cpu, 0x80010004u);
   psx_rewind_poll(&g_cpu, 0x80010008u);
@@ -126,6 +130,7 @@ TEST(ServiceHooks, SavestateCallsReachTheInstalledTable) {
   EXPECT_EQ(flags, (std::vector<int>{21, 24, 25}));
   EXPECT_EQ(psx_rewind_slide(), 0.5f);
   savestate_hooks_install(nullptr);
+  rewind_hooks_install(nullptr);
 
   EXPECT_EQ(g_log, (Log{"savestate_poll 80010000", "selfcheck_poll 80010004", "rewind_poll 80010008", "capture"}));
   EXPECT_EQ(psx_selfcheck_enabled(), 0) << "null puts the inert table back";

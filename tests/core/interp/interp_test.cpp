@@ -29,6 +29,22 @@ TEST_F(Interp, KernelLoadsAreDelayedByOneInstructionGameLoadsAreNot) {
   }
 }
 
+// A delay slot that writes the load's register writes it last: the loaded
+// value is lost (translated kernel code does the same).
+TEST_F(Interp, ADelaySlotThatWritesTheLoadedRegisterKeepsItsOwnValue) {
+  const u32 end = load_program("load_lost.s", 0x80001000u);
+  put_word(0x80002000u, 0xCAFEF00Du);
+  cpu.gpr[4] = 0x80002000u;
+  cpu.gpr[8] = 0x1111u;
+  cpu.gpr[11] = 0x2222u;
+  EXPECT_EQ(interp_run(&cpu, 0x80001000u, end, 100), 6u);
+  EXPECT_EQ(cpu.gpr[8], 0x1116u) << "the slot's own result";
+  EXPECT_EQ(cpu.gpr[9], 0x1116u);
+  EXPECT_EQ(cpu.gpr[12], 0x4444u) << "a slot that only reads sees the old value";
+  EXPECT_EQ(cpu.gpr[11], 0xCAFEF00Du);
+  EXPECT_EQ(cpu.gpr[13], 0xCAFEF00Du);
+}
+
 TEST_F(Interp, ALoadFromKernelRamIsInPlaceAfterTheRunEvenWhenItEndsInTheSlot) {
   load_program("load_delay.s", 0x80001000u);
   put_word(0x80002000u, 0x77u);

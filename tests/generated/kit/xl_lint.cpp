@@ -29,12 +29,17 @@ const std::set<std::string> kInsns = {
     "SLLV",  "SRLV",  "SRAV",  "MULT",  "MULTU", "DIV",   "DIVU",   "MFHI",  "MFLO",  "MTHI",  "MTLO",  "LW",
     "LH",    "LHU",   "LB",    "LBU",   "LWL",  "LWR",    "SW",     "SH",    "SB",    "SWL",   "SWR",   "MFC0",
     "MTC0",  "RFE",   "MTC2",  "CTC2",  "MFC2", "CFC2",   "LWC2",   "SWC2",  "COP2",  "SYSCALL", "BREAK",
-    "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "BEQ", "BNE",    "BLEZ",  "BGTZ",  "BLTZ",  "BGEZ",  "J",
+    "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST", "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST",
+    "BEQ",   "BNE",   "BLEZ",  "BGTZ",  "BLTZ", "BGEZ",   "J",
     "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED"};
 // Forms whose last argument is the instruction after them.
-const std::set<std::string> kWithSlot = {"LW_DS", "LH_DS", "LHU_DS", "LB_DS",  "LBU_DS", "BEQ",  "BNE",
+const std::set<std::string> kWithSlot = {"LW_DS", "LH_DS", "LHU_DS", "LB_DS",  "LBU_DS", "LW_LOST", "LH_LOST",
+                                         "LHU_LOST", "LB_LOST", "LBU_LOST", "BEQ",  "BNE",
                                          "BLEZ",  "BGTZ",  "BLTZ",   "BGEZ",   "J",      "B",    "JAL",
                                          "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED"};
+// Forms whose first operand is no general register they write.
+const std::set<std::string> kNoRegWrite = {"SW",    "SH",    "SB",   "SWL",  "SWR",  "SWC2", "LWC2",  "MTHI",
+                                           "MTLO",  "MTC0",  "MTC2", "CTC2", "MULT", "MULTU", "DIV", "DIVU"};
 const std::set<std::string> kRegs = {"zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2",
                                      "t3",   "t4", "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5",
                                      "s6",   "s7", "t8", "t9", "k0", "k1", "gp", "sp", "fp", "ra"};
@@ -220,10 +225,16 @@ class Linter {
     b.insns.push_back(in);
     if (!slot.empty()) {
       const auto [sname, sargs] = form_of(slot);
-      if (!kInsns.count(sname) || (kWithSlot.count(sname) && sname.find("_DS") == std::string::npos))
+      const bool load_form = sname.find("_DS") != std::string::npos || sname.find("_LOST") != std::string::npos;
+      if (!kInsns.count(sname) || (kWithSlot.count(sname) && !load_form))
         add(line, "the slot of " + name + " at 0x" + a[0] + " is no plain instruction form: " + slot);
       else
         add_insn(b, sname, sargs, line);
+      // The loaded value is lost only to a slot that writes the register.
+      const std::vector<std::string> sa = split_args(sargs);
+      if (name.find("_LOST") != std::string::npos && a.size() > 1 &&
+          (sa.size() < 2 || sa[1] != a[1] || kNoRegWrite.count(sname) || kWithSlot.count(sname)))
+        add(line, "the slot of " + name + " at 0x" + a[0] + " does not write its destination " + a[1]);
     }
   }
 

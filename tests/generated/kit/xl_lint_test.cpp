@@ -48,6 +48,12 @@ XL_BLOCK(8012F020)
   JR(8012F020, ra, ADDIU(8012F024, v0, v0, 10));
 XL_END
 
+XL_BIOS_FN(00004A50, 4)
+XL_BLOCK(00004A50)
+  LW_LOST(00004A50, v0, 0, a0, LI(00004A54, v0, 7));
+  JR(00004A58, ra, NOP(00004A5C));
+XL_END
+
 XL_BIOS_NO_CODE(000046A0, BFC22674)
 )";
 
@@ -73,6 +79,8 @@ TEST(XlLint, EachMistakeIsFoundWithItsLine) {
       {"a pc not in eight hex digits", "SUBU(8010B158,", "SUBU(0x8010B158,", "eight upper-case hex digits"},
       {"a BIOS load whose delay slot reads it", "JR(BFC001A4, ra, SW(BFC001A8, zero, 0, v0));",
        "SW(BFC001A4, v0, 0, a0);\n  JR(BFC001A8, ra, NOP(BFC001AC));", "write LW_DS"},
+      {"a lost load whose slot does not write its register", "LI(00004A54, v0, 7)", "SW(00004A54, v0, 0, a1)",
+       "does not write its destination v0"},
       {"the end the build appends", "XL_END\n\nXL_BIOS_FN", "XL_END\nXL_FILE_END(x)\nXL_BIOS_FN", "XL_FILE_END has no place"},
       {"a body without its end", "  JR(8010B15C, ra, NOP(8010B160));\nXL_END\n", "  JR(8010B15C, ra, NOP(8010B160));\n",
        "a function without XL_END"},

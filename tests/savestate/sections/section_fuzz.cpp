@@ -1,5 +1,5 @@
 // libFuzzer target for the devices' savestate sections (built with clang only).
-#include "tests/savestate/section_fuzz_entry.h"
+#include "tests/savestate/sections/section_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzz_savestate_section(data, size);

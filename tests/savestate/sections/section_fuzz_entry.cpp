@@ -1,4 +1,4 @@
-#include "tests/savestate/section_fuzz_entry.h"
+#include "tests/savestate/sections/section_fuzz_entry.h"
 
 #include "core/bus/bus.h"
 #include "core/cpu/cycles.h"

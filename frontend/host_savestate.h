@@ -1,0 +1,26 @@
+// The front end's side of savestates: the player's one-line notice when a
+// slot request has finished, and the resets after a machine was restored.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// kind 0 save, 1 load; slot counted from 0, shown from 1.
+void psx_frontend_on_savestate_notify(int kind, u32 slot, int ok);
+// After a slot or a rewind snapshot was restored.
+void psx_frontend_on_savestate_loaded(void);
+// After the rollback self-check reloaded a snapshot.
+void psx_frontend_on_rb_snap_loaded(void);
+
+// The savestate service and its front-end neighbours, at start-up.
+void host_savestate_install(void);
+
+// Services of components not built yet, each with an inert default in its
+// own <component>_seam.cpp: after a successful save the slot menu's image
+// is stale; after a restore the mod runtime re-checks and reapplies its
+// executable patches.
+void psx_savestate_menu_note_slots_changed(void);
+void mod_runtime_on_savestate_loaded(void);
+
+PSX_EXTERN_C_END

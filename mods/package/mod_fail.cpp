@@ -1,0 +1,10 @@
+#include "mods/package/mod_package.h"
+
+namespace VantrelixV4 {
+
+bool mod_fail(std::string *error, const std::string &message) {
+  if (error) *error = message;
+  return false;
+}
+
+} // namespace VantrelixV4

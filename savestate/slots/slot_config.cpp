@@ -1,0 +1,94 @@
+// The slot configuration: root, BIOS token, the game's entry pc and the
+// slot folder they make.
+#include <stdio.h>
+#include <string.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "savestate/slots/slot_parts.h"
+
+#define DIR_BYTES 512u
+
+static bool s_configured = false;
+static u32 s_bios_checksum = 0;
+static u32 s_entry_pc = 0;
+static char s_root[DIR_BYTES];
+static char s_bios_token[32];
+static u32 s_reduzere_wordsum = 0;
+static char s_dir[DIR_BYTES];
+
+static bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+// At most size - 1 characters, always terminated.
+static void copy_text(char *dst, size_t size, const char *src) {
+  const size_t n = strnlen(src, size - 1);
+  memmove(dst, src, n);
+  dst[n] = '\0';
+}
+
+static void make_dir(const char *path) {
+  std::error_code ec;
+  std::filesystem::create_directory(path, ec); // an existing folder is fine
+}
+
+extern "C" void ensure_dir(const char *path) {
+  if (!path || !path[0]) return;
+  char p[DIR_BYTES];
+  copy_text(p, sizeof p, path);
+  size_t n = strlen(p);
+  while (n >= 2 && is_separator(p[n - 1])) p[--n] = '\0';
+  if (n < 2) {
+    make_dir(p);
+    return;
+  }
+  for (size_t i = 1; i < n; ++i) {
+    if (!is_separator(p[i])) continue;
+    // "C:\" is a drive, not a folder to create.
+    if (!(i == 2 && p[1] == ':')) {
+      p[i] = '\0';
+      make_dir(p);
+    }
+    p[i] = '/';
+  }
+  make_dir(p);
+}
+
+extern "C" void savestate_configure(const char *root, u32 bios_checksum, u32 entry_pc, const char *bios_token,
+                                    u32 reduzere_wordsum) {
+  s_bios_checksum = bios_checksum;
+  s_entry_pc = entry_pc;
+  s_configured = true;
+  if (!root || !root[0]) {
+    s_dir[0] = '\0';
+    return;
+  }
+  if (!bios_token || !bios_token[0]) {
+    copy_text(s_dir, sizeof s_dir, root);
+    ensure_dir(s_dir);
+    return;
+  }
+  copy_text(s_root, sizeof s_root, root);
+  for (size_t n = strlen(s_root); n > 1 && is_separator(s_root[n - 1]);) s_root[--n] = '\0';
+  copy_text(s_bios_token, sizeof s_bios_token, bios_token);
+  s_reduzere_wordsum = reduzere_wordsum;
+  char marker[SAVESTATE_PATH_BYTES];
+  snprintf(marker, sizeof marker, "%s/%s", s_root, SAVESTATE_MIGRATION_MARKER);
+  std::error_code ec;
+  if (!std::filesystem::exists(marker, ec)) savestate_migrate_root(s_root, s_reduzere_wordsum);
+  char dir[SAVESTATE_PATH_BYTES];
+  const int need = snprintf(dir, sizeof dir, "%s/%s", s_root, s_bios_token);
+  copy_text(s_dir, sizeof s_dir, need >= 0 && (size_t)need < DIR_BYTES ? dir : s_root);
+  ensure_dir(s_dir);
+}
+
+extern "C" int savestate_configured(void) { return s_configured ? 1 : 0; }
+extern "C" const char *savestate_dir(void) { return s_dir; }
+extern "C" const char *savestate_root_dir(void) { return s_root; }
+extern "C" const char *savestate_bios_token(void) { return s_bios_token; }
+extern "C" u32 savestate_reduzere_wordsum(void) { return s_reduzere_wordsum; }
+
+extern "C" void savestate_get_integrity(u32 *bios_checksum, u32 *entry_pc) {
+  if (bios_checksum) *bios_checksum = s_bios_checksum;
+  if (entry_pc) *entry_pc = s_entry_pc;
+}

@@ -1,0 +1,106 @@
+#include "tests/generated/bios/kernel/kernel_fixture.h"
+
+#include "core/bus/bus.h"
+#include "core/cpu/icache.h"
+#include "core/interp/code_integrity.h"
+#include "generated/bios/bios_dispatch.h"
+#include "tests/support/rom_builder.h"
+#include "tools/bios_image/rom_image.h"
+
+#include <cstring>
+
+namespace kernel_test {
+namespace {
+
+// Kernel code the image carries as real instructions: the cause dispatch
+// with the record installer, and the exception path with the dispatchers.
+struct Range {
+  u32 from, to;
+};
+constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x2B14u}};
+
+// Rebuilt listings of the routines the image has no instructions for, and
+// where their code ends (the assembled text may be padded past it).
+struct Rebuilt {
+  const char *file;
+  u32 from, to;
+};
+constexpr Rebuilt kRebuilt[] = {{"handler_lists.s", 0x1EB8u, 0x1F6Cu}, {"event_delivery.s", 0x2610u, 0x275Cu}};
+
+std::vector<u32> rebuilt_words(const Rebuilt &r) {
+  std::vector<u32> w = psx_test::listing_words(PSX_LISTING(r.file), r.from);
+  EXPECT_GE(w.size(), (r.to - r.from) / 4) << r.file;
+  w.resize((r.to - r.from) / 4);
+  return w;
+}
+
+u32 rom_of(u32 ram) { return RomImage::kBase + RomImage::kKernelRom + (ram - RomImage::kKernelRam); }
+
+psx_test::RomImageBuilder kernel_image() {
+  psx_test::RomImageBuilder rom = psx_test::RomImageBuilder::shipped();
+  for (const Rebuilt &r : kRebuilt) {
+    const std::vector<u32> w = rebuilt_words(r);
+    for (size_t i = 0; i < w.size(); ++i) rom.kernel_word(r.from + 4 * (u32)i, w[i]);
+  }
+  return rom;
+}
+
+psx_test::RomImageBuilder &image() {
+  static psx_test::RomImageBuilder s_rom = kernel_image();
+  return s_rom;
+}
+
+void copy_rom(u32 ram, u32 rom_offset, u32 bytes) {
+  std::memcpy(memory_get_ram_ptr() + ram, memory_get_bios_rom_ptr() + rom_offset, bytes);
+}
+
+} // namespace
+
+void KernelTest::SetUp() {
+  GuestHarness::SetUp();
+  activate(image().install(ReduZERE_psx_bios_backend.kernel_bodies, ReduZERE_psx_bios_backend.kernel_body_count));
+  psx_kernel_bless_reset_for_boot();
+  // The reset's kernel copy; the start-up's stubs and A0 table.
+  copy_rom(RomImage::kKernelRam, RomImage::kKernelRom, RomImage::kKernelEnd - RomImage::kKernelRam);
+  copy_rom(0x80u, 0x6950u, 16);
+  copy_rom(0xA0u, 0x6960u, 48);
+  std::memcpy(memory_get_ram_ptr() + 0x200u, memory_get_ram_ptr() + 0x464Cu, 192 * 4);
+  put_word(0x100u, kListHeads);
+  put_word(0x108u, kProcess);
+  put_word(kProcess, kThread);
+  put_word(0x120u, kEvents);
+  put_word(0x124u, 0);
+  put_word(0x4BF8u, kDefaultExitBuffer);
+  // The translations fetch the ROM copy's lines and the interpreter RAM's:
+  // without the cache model the modes agree on every other cycle.
+  g_psx_icache_active = 0;
+}
+
+void KernelTest::load_kernel_listings() {
+  for (const Range &r : kImageCode) {
+    std::vector<u32> words;
+    for (u32 a = r.from; a < r.to; a += 4) words.push_back(image().rom_word(rom_of(a)));
+    load_listing(r.from, words);
+  }
+  for (const Rebuilt &r : kRebuilt) load_listing(r.from, rebuilt_words(r));
+}
+
+std::vector<u32> KernelTest::list(u32 n) {
+  std::vector<u32> out;
+  for (u32 r = word(kListHeads + 8 * n); r && out.size() < 32; r = word(r)) out.push_back(r);
+  return out;
+}
+
+void KernelTest::set_list(u32 n, const std::vector<u32> &records) {
+  put_word(kListHeads + 8 * n, records.empty() ? 0 : records[0]);
+  for (size_t i = 0; i < records.size(); ++i) put_word(records[i], i + 1 < records.size() ? records[i + 1] : 0);
+}
+
+void KernelTest::put_record(u32 at, u32 handler, u32 verifier) {
+  put_word(at, 0);
+  put_word(at + 4, handler);
+  put_word(at + 8, verifier);
+  put_word(at + 12, 0x5BA7E000u | (at & 0xFFFu));
+}
+
+} // namespace kernel_test

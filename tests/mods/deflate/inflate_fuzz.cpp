@@ -1,0 +1,7 @@
+// libFuzzer target: the DEFLATE decoder (built with clang only).
+#include "tests/mods/mods_fuzz_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  fuzz_inflate(data, size);
+  return 0;
+}

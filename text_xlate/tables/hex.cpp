@@ -1,0 +1,27 @@
+#include "text_xlate/tables/xlate_tables.h"
+
+static int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::vector<u8> xlate_hex_bytes(const std::string &hex) {
+  std::vector<u8> out;
+  out.reserve(hex.size() / 2);
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+    const int hi = hex_digit(hex[i]), lo = hex_digit(hex[i + 1]);
+    if (hi < 0 || lo < 0) return {};
+    out.push_back((u8)(hi << 4 | lo));
+  }
+  return out;
+}
+
+std::vector<u16> xlate_hex_pixels(const std::string &hex) {
+  const std::vector<u8> bytes = xlate_hex_bytes(hex);
+  if (bytes.size() % 2) return {};
+  std::vector<u16> out(bytes.size() / 2);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = (u16)(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  return out;
+}
