@@ -17,6 +17,15 @@
 
 #include <utility>
 
+// Without optimisation nothing folds, and inlining every step of a block
+// into its function makes unoptimised (sanitized) objects huge: there the
+// steps stay calls.
+#ifdef __OPTIMIZE__
+#define PSX_CYC_BLOCK_INLINE PSX_INLINE
+#else
+#define PSX_CYC_BLOCK_INLINE static inline
+#endif
+
 typedef struct PsxCycBlock {
   u32 b;       // the batch
   u32 sink;    // load_sink as it is to be written
@@ -32,7 +41,7 @@ typedef struct PsxCycBlock {
 
 #define PSX_CYC_BLOCK_NONE 33u
 
-PSX_INLINE PsxCycBlock psx_cyc_block_open(const CPUState *cpu) {
+PSX_CYC_BLOCK_INLINE PsxCycBlock psx_cyc_block_open(const CPUState *cpu) {
   PsxCycBlock s{};
   const u32 b = g_psx_cyc_batch;
   s.sink = cpu->load_sink;
@@ -50,7 +59,7 @@ PSX_INLINE PsxCycBlock psx_cyc_block_open(const CPUState *cpu) {
 }
 
 // The count in entry i (0..31).
-PSX_INLINE u32 psx_cyc_block_value(const CPUState *cpu, const PsxCycBlock &s, u32 i) {
+PSX_CYC_BLOCK_INLINE u32 psx_cyc_block_value(const CPUState *cpu, const PsxCycBlock &s, u32 i) {
   if (i == s.nzr) return s.nzv;
   if ((s.zk >> i) & 1u) return 0;
   return cpu->load_stall[i];
@@ -58,7 +67,7 @@ PSX_INLINE u32 psx_cyc_block_value(const CPUState *cpu, const PsxCycBlock &s, u3
 
 // Entry i (0..31) takes the low byte of v. A second tracked value is written
 // out at once (only while the block runs on the record).
-PSX_INLINE void psx_cyc_block_write(CPUState *cpu, PsxCycBlock &s, u32 i, u32 v, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_write(CPUState *cpu, PsxCycBlock &s, u32 i, u32 v, bool on) {
   v &= 0xFFu;
   const u32 bit = 1u << i;
   if (v == 0) {
@@ -79,13 +88,13 @@ PSX_INLINE void psx_cyc_block_write(CPUState *cpu, PsxCycBlock &s, u32 i, u32 v,
 }
 
 template <u32... R>
-PSX_INLINE void psx_cyc_block_touch_each(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on,
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_touch_each(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on,
                                          std::integer_sequence<u32, R...>) {
   ((R != 0 && (mask & (1u << R)) ? psx_cyc_block_write(cpu, s, R, 0, on) : (void)0), ...);
 }
 
 // Steps 1 and 2: the issue cycle, then the touched registers.
-PSX_INLINE void psx_cyc_block_issue(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_issue(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on) {
   const u32 sink = s.sink & 31u;
   const u32 left = s.sink_open ? 0u : psx_cyc_block_value(cpu, s, sink);
   if (left)
@@ -96,7 +105,7 @@ PSX_INLINE void psx_cyc_block_issue(CPUState *cpu, PsxCycBlock &s, u32 mask, boo
 }
 
 // Step 3: the previous instruction's load retires.
-PSX_INLINE void psx_cyc_block_retire(CPUState *cpu, PsxCycBlock &s, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_retire(CPUState *cpu, PsxCycBlock &s, bool on) {
   const u32 r = s.pend;
   s.last_d = true;
   if (r >= PSX_LOAD_REG_NONE) {
@@ -115,13 +124,13 @@ PSX_INLINE void psx_cyc_block_retire(CPUState *cpu, PsxCycBlock &s, bool on) {
 }
 
 // psx_cyc_step.
-PSX_INLINE void psx_cyc_block_step(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_step(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on) {
   psx_cyc_block_issue(cpu, s, mask, on);
   psx_cyc_block_retire(cpu, s, on);
 }
 
 // psx_cyc_ram_load_timing.
-PSX_INLINE void psx_cyc_block_ram_load(CPUState *cpu, PsxCycBlock &s, u32 rt, u32 mask, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_ram_load(CPUState *cpu, PsxCycBlock &s, u32 rt, u32 mask, bool on) {
   psx_cyc_block_issue(cpu, s, mask, on);
   const u32 e = s.pend;
   u32 d = rt == e ? 0u : e;
@@ -148,13 +157,13 @@ PSX_INLINE void psx_cyc_block_ram_load(CPUState *cpu, PsxCycBlock &s, u32 rt, u3
 }
 
 template <u32... R>
-PSX_INLINE void psx_cyc_block_clear_each(CPUState *cpu, u32 mask, std::integer_sequence<u32, R...>) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_clear_each(CPUState *cpu, u32 mask, std::integer_sequence<u32, R...>) {
   (((mask >> R) & 1u ? (void)(cpu->load_stall[R] = 0) : (void)0), ...);
 }
 
 // Writes the load state back (while on) and forgets what it wrote; the
 // batch stays in the record.
-PSX_INLINE void psx_cyc_block_put_state(CPUState *cpu, PsxCycBlock &s, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_put_state(CPUState *cpu, PsxCycBlock &s, bool on) {
   if (on) {
     psx_cyc_block_clear_each(cpu, s.zd, std::make_integer_sequence<u32, 32>{});
     if (s.nz_d) cpu->load_stall[s.nzr] = (u8)s.nzv;
@@ -170,14 +179,14 @@ PSX_INLINE void psx_cyc_block_put_state(CPUState *cpu, PsxCycBlock &s, bool on) 
 
 // The whole record back, the batch too: before anything out of line reads
 // the state or the clock.
-PSX_INLINE void psx_cyc_block_put(CPUState *cpu, PsxCycBlock &s, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_put(CPUState *cpu, PsxCycBlock &s, bool on) {
   psx_cyc_block_put_state(cpu, s, on);
   if (on) g_psx_cyc_batch = s.b;
 }
 
 // Whether the record, written back, is known to hold what opening the next
 // block would find: nothing pending, no count at the sink or at entry 0.
-PSX_INLINE bool psx_cyc_block_canonical(const PsxCycBlock &s) {
+PSX_CYC_BLOCK_INLINE bool psx_cyc_block_canonical(const PsxCycBlock &s) {
   const u32 sink = s.sink & 31u;
   const bool sink_zero = s.sink_open || (sink != s.nzr && ((s.zk >> sink) & 1u));
   return s.pend == PSX_LOAD_REG_NONE && (s.zk & 1u) && s.nzr != 0 && sink_zero && s.b == 0;
@@ -185,7 +194,7 @@ PSX_INLINE bool psx_cyc_block_canonical(const PsxCycBlock &s) {
 
 // A canonical record in the form psx_cyc_block_open gives it, so that a
 // block reached both ways sees one record.
-PSX_INLINE void psx_cyc_block_reopen(PsxCycBlock &s) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_reopen(PsxCycBlock &s) {
   s.zk = 1u;
   s.zd = 0;
   s.nzr = PSX_CYC_BLOCK_NONE;
@@ -197,7 +206,7 @@ PSX_INLINE void psx_cyc_block_reopen(PsxCycBlock &s) {
 
 // The batch commit of psx_cyc_batch_flush in normal time; 1 when the
 // devices were brought up to now.
-PSX_INLINE int psx_cyc_block_commit(PsxCycBlock &s) {
+PSX_CYC_BLOCK_INLINE int psx_cyc_block_commit(PsxCycBlock &s) {
   const u32 b = s.b;
   s.b = 0;
   if (!b) return 0;
@@ -213,7 +222,7 @@ PSX_INLINE int psx_cyc_block_commit(PsxCycBlock &s) {
 // the tag does not hold pc, as psx_icache_fetch_miss has it: the overlap at
 // the sink ends and 4 cycles are committed with the batch at once (only
 // while on; the record follows either way).
-PSX_INLINE void psx_cyc_block_uncached_fetch(CPUState *cpu, PsxCycBlock &s, bool on) {
+PSX_CYC_BLOCK_INLINE void psx_cyc_block_uncached_fetch(CPUState *cpu, PsxCycBlock &s, bool on) {
   if (!s.sink_open) psx_cyc_block_write(cpu, s, s.sink & 31u, 0, on);
   s.sink = 0;
   s.sink_open = false;
