@@ -99,10 +99,10 @@
 #define JR_TABLE(pc, rs, targets, slot)                                                                      \
   XL_TRANSFER(pc);                                                                                           \
   const u32 xl_to_##pc = XL_R(rs);                                                                           \
-  psx_cyc_step(cpu, xl_m(xl_##rs));                                                                          \
+  xl_step(cpu, xl_s, xl_on, xl_m(xl_##rs));                                                                  \
   slot;                                                                                                      \
   XL_EACH(XL_TABLE_CASE, pc, XL_UNPAREN targets)                                                             \
-  xl_leave(cpu, xl_to_##pc, xl_alias);                                                                       \
+  xl_leave(cpu, xl_s, xl_on, xl_to_##pc, xl_alias);                                                          \
   return
 // The return of the BIOS routine that restores a saved register state.
 #define JR_RESTORED(pc, rs, slot)                                                                            \
