@@ -156,6 +156,7 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   for (auto &s : stubs_) s.second.calls.clear();
   for (auto &k : kernel_) k.second.calls.clear();
   stores_.clear();
+  g_debug_last_store_pc = 0; // host stores before the run (stacked arguments) carry no stale pc
   loads_.clear();
   gte_.clear();
   spun_ = false;
