@@ -1,4 +1,4 @@
-# The debug-port writers and the debug formatter, 0xBFC09198-0xBFC0961B,
+# The debug-port writers and the debug formatter, 0xBFC09198-0xBFC095F7,
 # as generated/bios/debug_port/ reads them; linked at 0xBFC09198.
         .set noreorder
         .set noat
@@ -294,6 +294,7 @@ dbg_p_digit:                            # 0xBFC0956C
 dbg_trailing:                           # 0xBFC0958C
         jal     0xBFC091E0
         addiu   $a0, $a0, -0x6100       # 0xBFC09F00
+dbg_restore:
         lw      $ra, 100($sp)           # 0xBFC09594
         lw      $s7, 96($sp)
         lw      $s6, 92($sp)
@@ -320,14 +321,5 @@ dbg_end_count:                          # 0xBFC095D0
         jal     0xBFC09198              # 0xBFC095E8: the last run
         addiu   $a1, $a1, -1
 dbg_return:                             # 0xBFC095F0
-        lw      $ra, 100($sp)
-        lw      $s7, 96($sp)
-        lw      $s6, 92($sp)
-        lw      $s5, 88($sp)
-        lw      $s4, 84($sp)
-        lw      $s3, 80($sp)
-        lw      $s2, 76($sp)
-        lw      $s1, 72($sp)
-        lw      $s0, 68($sp)
-        jr      $ra
-        addiu   $sp, $sp, 104
+        b       dbg_restore             # through the restore above: ROM data follows
+        nop
