@@ -134,6 +134,8 @@ TEST(ShippedRom, HoldsTheWordsTheBiosReadsByAddress) {
        {0x2610, 0xBFC05648, 0xBFC05724, 0xBFC0578C, 0xBFC0574C, 0xBFC056B4}},
       {"B0 27h-2Bh, which the game's card library overwrites", Space::kernel, 0x49CC + 4 * 0x27,
        {kNone, kNone, kNone, kNone, kNone}},
+      {"B0 3Dh-45h, the console and path entries the print and the game call", Space::kernel, 0x49CC + 4 * 0x3D,
+       {0xBFC04D1C, kNone, 0xBFC04F1C, kNone, 0xBFC03FD4, 0xBFC03F00, 0xBFC03FB0, kNone, 0xBFC050DC}},
       {"B0 47h", Space::kernel, 0x49CC + 4 * 0x47, {0xBFC045E0}},
       {"B0 5Bh and the end of the table", Space::kernel, 0x49CC + 4 * 0x5B, {0x40A0, kNone, kNone, kNone, kNone}},
       {"kernel code without a listing", Space::kernel, 0x500, {0x02EB400D, 0x02EB400D}},
