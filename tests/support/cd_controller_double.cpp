@@ -47,6 +47,8 @@ CdControllerDouble::CdControllerDouble() {
       .gpu_write_gp0 = ignores_word,
       .gpu_write_gp1 = ignores_word,
       .gpu_set_gp0_source = ignores_word,
+      .debug_port_write = ignores_word,
+      .debug_stop_write = ignores_word,
   };
   mmio_devices_install(&s_devices);
   restart();
