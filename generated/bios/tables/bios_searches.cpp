@@ -67,12 +67,12 @@ XL_BLOCK(BFC061B0) // v1: the result
 XL_BLOCK(BFC061CC)
   SRL(BFC061CC, s0, t0, 1);
   MULT(BFC061D0, s0, a3);
-  LW(BFC061D4, t1, 56, sp);
-  LW(BFC061D8, a1, 40, sp);
-  SW(BFC061DC, a2, 48, sp);
-  SW(BFC061E0, a3, 52, sp);
-  MFLO(BFC061E4, t0);
-  ADDU(BFC061E8, a0, s2, t0);
+  SW(BFC061D4, a2, 48, sp);
+  SW(BFC061D8, a3, 52, sp);
+  MFLO(BFC061DC, t0);
+  LW(BFC061E0, t1, 56, sp);
+  ADDU(BFC061E4, a0, s2, t0);
+  LW(BFC061E8, a1, 40, sp);
   JALR(BFC061EC, ra, t1, SW(BFC061F0, a0, 16, sp));
 XL_BLOCK(BFC061F4)
   LW(BFC061F4, v1, 16, sp);

@@ -58,12 +58,12 @@ b_out:                                  # 0xBFC061B0
 b_probe:                                # 0xBFC061CC
         srl     $s0, $t0, 1
         mult    $s0, $a3
-        lw      $t1, 56($sp)
-        lw      $a1, 40($sp)
         sw      $a2, 48($sp)
         sw      $a3, 52($sp)
         mflo    $t0
+        lw      $t1, 56($sp)            # the caller's fifth argument
         addu    $a0, $s2, $t0
+        lw      $a1, 40($sp)            # the key
         jalr    $ra, $t1
         sw      $a0, 16($sp)
         lw      $v1, 16($sp)            # 0xBFC061F4
