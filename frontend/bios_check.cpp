@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/checksum/crc32.h"
+#include "generated/bios/bios_dispatch.h"
 #include "frontend/bios_path.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"

@@ -254,6 +254,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   bios_in.argv0 = st.argv0();
   bios_in.reduzere_allowed = st.reduzere_allowed;
   if (!st.picker_game_name.empty()) bios_in.picker_game_name = st.picker_game_name;
+  psx_bios_install_registry(opt.bios.rows, opt.bios.count);
   const fs::path bios = bios_choose_for_startup(opt.bios, bios_in);
   if (bios.empty()) {
     std::fputs("vantrelix: no BIOS selected; exiting.\n", stderr);

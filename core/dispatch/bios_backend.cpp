@@ -9,11 +9,19 @@ PsxBiosImage psx_bios_image = {};
 const PsxBiosKernelBody *psx_bios_kernel_bodies = nullptr;
 u32 psx_bios_kernel_body_count = 0;
 
+static const PsxBiosBackend *const *s_registry = nullptr;
+static u32 s_registry_count = 0;
+
+extern "C" void psx_bios_install_registry(const PsxBiosBackend *const *rows, u32 count) {
+  s_registry = rows;
+  s_registry_count = rows ? count : 0;
+}
+
 // The first registered back end with an image that `want` accepts.
 static const PsxBiosBackend *first_backend(int (*want)(const PsxBiosImage *, const void *),
                                            const void *arg) {
-  for (u32 i = 0; i < psx_bios_registry_count; ++i) {
-    const PsxBiosBackend *b = psx_bios_registry[i];
+  for (u32 i = 0; i < s_registry_count; ++i) {
+    const PsxBiosBackend *b = s_registry[i];
     if (b && b->image && want(b->image, arg)) return b;
   }
   return nullptr;

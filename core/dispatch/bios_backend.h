@@ -45,9 +45,10 @@ typedef struct PsxBiosBackend {
   u32 kernel_body_count;
 } PsxBiosBackend;
 
-// Generated with the back ends; null rows are skipped.
-extern const PsxBiosBackend *const psx_bios_registry[];
-extern const u32 psx_bios_registry_count;
+// The back ends the lookups below search: the core knows none of its own,
+// the front end (or a test) installs the compiled-in list before any lookup.
+// Null rows are skipped.
+void psx_bios_install_registry(const PsxBiosBackend *const *rows, u32 count);
 
 // Null until psx_bios_activate.
 extern const PsxBiosBackend *psx_bios_active;

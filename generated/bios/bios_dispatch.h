@@ -14,6 +14,9 @@ void ReduZERE_psx_dispatch(CPUState *cpu, u32 address);
 void ReduZERE_psx_dispatch_call(CPUState *cpu, u32 address, u32 return_address);
 
 extern const PsxBiosBackend ReduZERE_psx_bios_backend;
+// The compiled-in back ends (this build has one); null rows are skipped.
+extern const PsxBiosBackend *const psx_bios_registry[];
+extern const u32 psx_bios_registry_count;
 
 // Puts a dispatch table in place; null puts the collected table back. A
 // table whose keys do not ascend strictly is refused (0) and the old one

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "generated/bios/guest_bios.h"
+#include "generated/bios/guest_bios_kernel.h"
 
 #include <cstddef>
 
@@ -54,13 +55,6 @@ struct BiosFileDescriptor {
 static_assert(sizeof(BiosFileDescriptor) == 44, "a file descriptor is 44 bytes");
 #define BIOS_FD(field) ((u32)offsetof(BiosFileDescriptor, field))
 
-// ReduZERE_func_1FC04080, the initialisation: the system-table words that
-// publish both tables (the descriptors' address and byte size, the devices'
-// address and the end of their table).
-#define bios_sys_descriptors 0x00000140u
-#define bios_sys_descriptors_size 0x00000144u
-#define bios_sys_devices 0x00000150u
-#define bios_sys_devices_end 0x00000154u
 // The device table, ten records, and the sixteen descriptors behind it.
 #define bios_device_table 0x00005F18u
 #define bios_device_table_end 0x00006238u

@@ -1,22 +1,14 @@
 // Guest data of the BIOS kernel that its translated routines share: the
-// system-table words the start-up sets, the kernel's own words and records
-// that come with its copy, and the call tables.
+// system table at 0x100 and the event, thread, process and interrupt-handler
+// blocks it points to, the kernel's own words and records that come with its
+// copy, and the call tables. The guest kernel, the BIOS services and the
+// host's scheduler all find the arrays through the table's words.
 #pragma once
 
 #include "core/cpu/psx_types.h"
 
 // The kernel's system table; the routines reach its words from here.
 #define bios_system_table 0x00000100u
-// Set by the handler-list set-up 1FC06A38: the address of the four 8-byte
-// list slots, whose first words head lists 0-3.
-#define bios_list_heads 0x00000100u
-// Set by the process set-up 1FC06728: the address of the process block,
-// whose first word is the current thread block.
-#define bios_process_block 0x00000108u
-// Set by the event table set-up 1FC05578: the first event block and the
-// byte size of the array (28 bytes a block).
-#define bios_event_blocks 0x00000120u
-#define bios_event_bytes 0x00000124u
 
 // With the kernel copy: the word the exception entry loads its stack from.
 #define bios_kernel_stack 0x00004B84u
@@ -34,3 +26,74 @@
 #define bios_fourth_table 0x00004B7Cu
 // The report of a table call no routine serves (1FC05C8C), in the ROM.
 #define bios_missing_call_report 0xBFC05C8Cu
+
+// BiosSystemTable: pairs of words, an array's address and its byte size
+// (the device records give their end instead). Written by the handler-list,
+// event and thread set-ups and the device-table initialisation.
+#define bios_systab_handler_lists 0x00000100u
+#define bios_systab_handler_lists_size 0x00000104u
+#define bios_systab_process_blocks 0x00000108u
+#define bios_systab_process_blocks_size 0x0000010Cu
+#define bios_systab_thread_blocks 0x00000110u
+#define bios_systab_thread_blocks_size 0x00000114u
+#define bios_systab_event_blocks 0x00000120u
+#define bios_systab_event_blocks_size 0x00000124u
+#define bios_systab_file_descriptors 0x00000140u
+#define bios_systab_file_descriptors_size 0x00000144u
+#define bios_systab_device_records 0x00000150u
+#define bios_systab_device_records_end 0x00000154u
+
+// The interrupt-handler list heads (handler-list set-up): four heads of
+// 8 bytes, priority 0 first; a head's first word is its first record.
+#define BIOS_HANDLER_HEADS_BYTES 32u
+#define BIOS_HANDLER_HEAD_BYTES 8u
+// BiosHandlerRecord: 16 bytes.
+#define BIOS_HANDLER_NEXT 0u
+#define BIOS_HANDLER_FN 4u
+#define BIOS_HANDLER_VERIFIER 8u
+#define BIOS_HANDLER_BYTES 16u
+
+// BiosEventBlock (event table set-up): 28 bytes; a handle is
+// 0xF1000000 | index, of which only the low 16 bits are used.
+#define BIOS_EVENT_CLASS 0u
+#define BIOS_EVENT_STATUS 4u
+#define BIOS_EVENT_SPEC 8u
+#define BIOS_EVENT_MODE 12u
+#define BIOS_EVENT_HANDLER 16u
+#define BIOS_EVENT_BYTES 28u
+#define BIOS_EVENT_HANDLE 0xF1000000u
+// Status words; a block is in use while its status is not 0.
+#define BIOS_EVENT_FREE 0u
+#define BIOS_EVENT_DISABLED 0x1000u
+#define BIOS_EVENT_ENABLED 0x2000u
+#define BIOS_EVENT_READY 0x4000u
+// Modes: delivery calls the handler, or marks the block ready.
+#define BIOS_EVENT_MODE_CALL 0x1000u
+#define BIOS_EVENT_MODE_READY 0x2000u
+
+// BiosProcessBlock (thread table set-up): 4 bytes, the current thread's
+// block. Only the first of the array is used.
+#define BIOS_PROCESS_CURRENT 0u
+#define BIOS_PROCESS_BYTES 4u
+
+// BiosThreadBlock (thread table set-up): 192 bytes; a handle is
+// 0xFF000000 | index, of which only the low 16 bits are used.
+#define BIOS_THREAD_STATUS 0x00u
+#define BIOS_THREAD_MODE 0x04u
+#define BIOS_THREAD_REG(n) (0x08u + 4u * (n))
+#define BIOS_THREAD_GP BIOS_THREAD_REG(28)
+#define BIOS_THREAD_SP BIOS_THREAD_REG(29)
+#define BIOS_THREAD_FP BIOS_THREAD_REG(30)
+#define BIOS_THREAD_RESUME_PC 0x88u
+#define BIOS_THREAD_HI 0x8Cu
+#define BIOS_THREAD_LO 0x90u
+#define BIOS_THREAD_SR 0x94u
+#define BIOS_THREAD_CAUSE 0x98u
+#define BIOS_THREAD_BYTES 192u
+#define BIOS_THREAD_HANDLE 0xFF000000u
+#define BIOS_THREAD_FREE 0x1000u
+#define BIOS_THREAD_IN_USE 0x4000u
+
+// Texts the set-ups print.
+#define bios_text_event_blocks 0xBFC09810u  // event table set-up: a1 = the block count
+#define bios_text_threads 0xBFC09A78u       // thread table set-up: a1 = the thread count

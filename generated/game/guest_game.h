@@ -3,7 +3,7 @@
 // name of the routine that defines the data, other names beside it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "generated/bios/guest_bios_exec.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu
@@ -25,3 +25,13 @@
 #define SHORTVEC_Y 2u
 #define SHORTVEC_Z 4u
 #define SHORTVEC_BYTES 8u
+
+// RegisterContextBuffer: the BIOS's 48-byte register-state block
+// (BiosJumpBuffer) the game saves into and restores from: ra, sp, fp,
+// s0-s7, gp.
+#define REGCTX_RA BIOS_JUMP_RA
+#define REGCTX_SP BIOS_JUMP_SP
+#define REGCTX_FP BIOS_JUMP_FP
+#define REGCTX_S(n) BIOS_JUMP_S(n)
+#define REGCTX_GP BIOS_JUMP_GP
+#define REGCTX_BYTES BIOS_JUMP_BYTES

@@ -5,6 +5,9 @@
 //   XL_GAME_FN(8010AEC8, 3, (8010AED4, 2), (8010AEDC, 5), ...)
 //   XL_BIOS_FN(00000540, 2, (BFC1E51C, 3))      // resume points in ROM form
 //
+// A third number in a pair counts the data words (a table the code reads)
+// between that block's instructions and the next block: (BFC1E540, 15, 4).
+//
 // The kit checks that each block starts where the one before it ends; it
 // derives the function's size, its table rows, its continuation entries
 // (BIOS) and its code range (game) from the list.
@@ -15,12 +18,12 @@
 
 #include <array>
 
-#define XL_GAME_ROW_(a, n) , {XL_HEX(a), (n)}
-#define XL_BIOS_ROW_(a, n) , {xl_bios_pc(xl_bios_key(XL_HEX(a))), (n)}
+#define XL_GAME_ROW_(a, n, ...) , {XL_HEX(a), (n) __VA_OPT__(, __VA_ARGS__)}
+#define XL_BIOS_ROW_(a, n, ...) , {xl_bios_pc(xl_bios_key(XL_HEX(a))), (n) __VA_OPT__(, __VA_ARGS__)}
 #define XL_ROW_game(T, p) XL_APPLY(XL_GAME_ROW_, p)
 #define XL_ROW_bios(T, p) XL_APPLY(XL_BIOS_ROW_, p)
 #define XL_LISTED(T, p) XL_APPLY(XL_LISTED_, (T, XL_UNPAREN p))
-#define XL_LISTED_(T, a, n)                                                                                  \
+#define XL_LISTED_(T, a, n, ...)                                                                             \
   static_assert((n) > 0, "block 0x" #a " has no instructions");                                              \
   static_assert(xl_follows<XlFn_##T>(xl_listed_pc<XlFn_##T>(XL_HEX(a))),                                     \
                 "block 0x" #a " does not start where the block before it ends");                            \
@@ -41,6 +44,7 @@
   static_assert((n) > 0, "the first block of 0x" #T " has no instructions");                                 \
   __VA_OPT__(XL_EACH(XL_LISTED, T, __VA_ARGS__))                                                             \
   static_assert(xl_cases_ok<XlFn_##T>(), "the extra entry points of 0x" #T " do not ascend through its blocks"); \
+  static_assert(XlFn_##T::blocks.back().data == 0, "the data words of 0x" #T " are followed by no block");      \
   }
 #define XL_NO_CASES std::array<u32, 0>{}
 
@@ -87,13 +91,13 @@
           xl_add_bios_rows<XlFn_##K>(s, ReduZERE_func_##K, conts + 1))                                       \
   XL_MAIN_BODY(ReduZERE_func_##K, K)
 #define XL_BIOS_CONT(K, p) XL_APPLY(XL_BIOS_CONT_, (K, XL_UNPAREN p))
-#define XL_BIOS_CONT_(K, A, n)                                                                               \
+#define XL_BIOS_CONT_(K, A, n, ...)                                                                          \
   extern "C" void ReduZERE_func_##K##_cont_##A(CPUState *cpu) {                                              \
     cpu->pc = XL_HEX(A);                                                                                     \
     ReduZERE_func_##K(cpu);                                                                                  \
   }
 #define XL_BIOS_CONT_FN(K, p) XL_APPLY(XL_BIOS_CONT_FN_, (K, XL_UNPAREN p))
-#define XL_BIOS_CONT_FN_(K, A, n) , ReduZERE_func_##K##_cont_##A
+#define XL_BIOS_CONT_FN_(K, A, n, ...) , ReduZERE_func_##K##_cont_##A
 
 // A table row with no code: the miss handler gets the ROM location of the
 // bytes and the row's key.

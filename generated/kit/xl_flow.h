@@ -89,6 +89,21 @@
   else                                                                                                       \
     xl_leave(cpu, xl_to_##pc, xl_alias);                                                                     \
   return
+// jr rs to an address loaded from a table of entry points: a value that
+// names one of the listed blocks of this body continues there natively
+// (after the check every taken jump makes); any other leaves through the
+// dispatcher. JR_TABLE(000005A0, t1, (000005B8, 000005C0), slot).
+#define XL_TABLE_CASE(pc, t)                                                                                 \
+  static_assert(xl_in_body<xl_fn>(XL_HEX(t), xl_alias), "the table target 0x" #t " of 0x" #pc " is no block of this body"); \
+  if (xl_to_##pc == XL_HEX(t)) XL_TAKEN(t);
+#define JR_TABLE(pc, rs, targets, slot)                                                                      \
+  XL_TRANSFER(pc);                                                                                           \
+  const u32 xl_to_##pc = XL_R(rs);                                                                           \
+  psx_cyc_step(cpu, xl_m(xl_##rs));                                                                          \
+  slot;                                                                                                      \
+  XL_EACH(XL_TABLE_CASE, pc, XL_UNPAREN targets)                                                             \
+  xl_leave(cpu, xl_to_##pc, xl_alias);                                                                       \
+  return
 // The return of the BIOS routine that restores a saved register state.
 #define JR_RESTORED(pc, rs, slot)                                                                            \
   XL_TRANSFER(pc);                                                                                           \

@@ -13,8 +13,9 @@
 #include <array>
 
 struct XlBlock {
-  u32 pc; // guest address of the block's first instruction
-  u32 n;  // instructions
+  u32 pc;       // guest address of the block's first instruction
+  u32 n;        // instructions
+  u32 data = 0; // data words between its instructions and the next block
 };
 
 enum class XlKind { game, bios };
@@ -70,15 +71,21 @@ template <class Fn> constexpr u32 xl_fn_end() { return Fn::blocks.back().pc + 4u
 template <class Fn> constexpr u32 xl_fn_words() { return (xl_fn_end<Fn>() - Fn::entry) / 4u; }
 template <class Fn> constexpr bool xl_inside(u32 a) { return a - Fn::entry < xl_fn_end<Fn>() - Fn::entry; }
 
-// A block starts where the one before it ends, or one instruction earlier
-// when that one ends in a transfer whose delay slot is this block's first
-// instruction.
+// Data words that follow the instructions of the block at pc.
+template <class Fn> constexpr u32 xl_data_words(u32 pc) {
+  const int i = xl_index<Fn>(pc);
+  return i < 0 ? 0u : Fn::blocks[(u32)i].data;
+}
+
+// A block starts where the one before it ends (past its data words), or one
+// instruction earlier when that one ends in a transfer whose delay slot is
+// this block's first instruction.
 template <class Fn> constexpr bool xl_follows(u32 pc) {
   const int i = xl_index<Fn>(pc);
   if (i <= 0) return i == 0;
   const XlBlock &b = Fn::blocks[(u32)i - 1];
   const u32 end = b.pc + 4u * b.n;
-  return b.n > 0 && (pc == end || pc + 4u == end);
+  return b.n > 0 && (pc == end + 4u * b.data || (b.data == 0 && pc + 4u == end));
 }
 
 template <class Fn> constexpr bool xl_is_case(u32 pc) {

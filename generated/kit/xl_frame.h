@@ -160,12 +160,14 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
         XL_SCOPE(xl_first_case<xl_fn>(), 0);
 
 // Closes the block before the one at a: it holds the instructions its list
-// gives and ends where a starts (or one instruction later, when its delay
-// slot is a's first instruction).
+// gives and ends where a starts, past its data words (or one instruction
+// later, when its delay slot is a's first instruction).
 #define XL_CLOSE_BLOCK(a)                                                                                    \
   static_assert(__COUNTER__ == xl_c0 + xl_n + 1u,                                                            \
                 "the block before 0x" #a " does not hold as many instructions as its list gives");           \
-  static_assert(xl_end == XL_HEX(a) || xl_end == XL_HEX(a) + 4u, "block 0x" #a " does not follow the block before it")
+  static_assert(xl_end + 4u * xl_data_words<xl_fn>(xl_blk) == XL_HEX(a) ||                                   \
+                    (xl_data_words<xl_fn>(xl_blk) == 0 && xl_end == XL_HEX(a) + 4u),                         \
+                "block 0x" #a " does not follow the block before it")
 
 // The block at a: a case of the switch, the precise-slice preamble (game
 // code); its first instruction fetches the line.

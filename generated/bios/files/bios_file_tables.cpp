@@ -12,12 +12,12 @@ XL_BLOCK(BFC04080)
   ADDIU(BFC04080, sp, sp, -24);
   SW(BFC04084, ra, 16, sp);
   LI(BFC04088, v0, bios_descriptors_size);
-  SW(BFC0408C, v0, bios_sys_descriptors_size, zero);
+  SW(BFC0408C, v0, bios_systab_file_descriptors_size, zero);
   LI(BFC04090, v0, bios_device_table);
-  SW(BFC04094, v0, bios_sys_devices, zero);
+  SW(BFC04094, v0, bios_systab_device_records, zero);
   LI(BFC04098, v0, bios_device_table_end);
-  SW(BFC0409C, v0, bios_sys_devices_end, zero);
-  SW(BFC040A0, v0, bios_sys_descriptors, zero); // the descriptors follow the devices
+  SW(BFC0409C, v0, bios_systab_device_records_end, zero);
+  SW(BFC040A0, v0, bios_systab_file_descriptors, zero); // the descriptors follow the devices
   SW(BFC040A4, a0, bios_console_kind, zero);
   LI(BFC040A8, v1, bios_descriptors_end);
 XL_BLOCK(BFC040AC) // byte by byte

@@ -13,7 +13,7 @@ XL_BIOS_FN(00001F6C, 10, (BFC1FF68, 4), (BFC1FF78, 8), (BFC1FF98, 2), (BFC1FFA0,
            (BFC1FFB0, 3), (BFC1FFBC, 3), (BFC1FFC8, 2), (BFC1FFD0, 1))
 XL_BLOCK(00001F6C)
   LUI(00001F6C, v0, 0);
-  LW(00001F70, a0, bios_process_block, v0);
+  LW(00001F70, a0, bios_systab_process_blocks, v0);
   NOP(00001F74);
   LW(00001F78, v0, 0, a0);              // the current thread block
   NOP(00001F7C);

@@ -21,8 +21,8 @@ XL_BLOCK(00002610)
   SW(00002620, s0, 16, sp);
   LUI(00002624, v0, 0);
   ADDIU(00002628, v0, v0, bios_system_table);
-  LW(0000262C, s0, bios_event_blocks - bios_system_table, v0);
-  LW(00002630, s1, bios_event_bytes - bios_system_table, v0);
+  LW(0000262C, s0, bios_systab_event_blocks - bios_system_table, v0);
+  LW(00002630, s1, bios_systab_event_blocks_size - bios_system_table, v0);
   LI(00002634, s2, 0x2000);
   ADDU(00002638, s1, s1, s0);           // the end, fixed for the whole walk
 XL_BLOCK(0000263C)
@@ -78,8 +78,8 @@ XL_BIOS_FN(000026E4, 6, (BFC206D0, 3), (BFC206DC, 2), (BFC206E4, 4), (BFC206F4, 
 XL_BLOCK(000026E4)
   LUI(000026E4, v1, 0);
   ADDIU(000026E8, v1, v1, bios_system_table);
-  LW(000026EC, v0, bios_event_blocks - bios_system_table, v1);
-  LW(000026F0, v1, bios_event_bytes - bios_system_table, v1);
+  LW(000026EC, v0, bios_systab_event_blocks - bios_system_table, v1);
+  LW(000026F0, v1, bios_systab_event_blocks_size - bios_system_table, v1);
   LI(000026F4, a3, 0x4000);
   ADDU(000026F8, v1, v1, v0);
 XL_BLOCK(000026FC)

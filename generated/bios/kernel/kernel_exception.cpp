@@ -24,7 +24,7 @@ XL_BLOCK(000027AC)
   NOP(000027B4);
   NOP(000027B8);
   LI(000027BC, k0, bios_system_table);
-  LW(000027C0, k0, bios_process_block - bios_system_table, k0);
+  LW(000027C0, k0, bios_systab_process_blocks - bios_system_table, k0);
   NOP(000027C4);
   LW(000027C8, k0, 0, k0);              // the current thread block
   NOP(000027CC);
@@ -104,7 +104,7 @@ XL_BLOCK(00002818)
   LUI(000028F4, sp, 0);
   LW(000028F8, sp, bios_kernel_stack, sp);
   LUI(000028FC, s3, 0);
-  LW(00002900, s3, bios_list_heads, s3);
+  LW(00002900, s3, bios_systab_handler_lists, s3);
   MOVE(00002904, gp, zero);
   MOVE(00002908, fp, sp);
   ADDI(0000290C, s4, s3, 0x20);         // the end of the four slots
@@ -142,7 +142,7 @@ XL_BLOCK(0000296C)
   NOP(0000296C);
 XL_BLOCK(00002970)
   LUI(00002970, k0, 0);
-  LW(00002974, k0, bios_process_block, k0);
+  LW(00002974, k0, bios_systab_process_blocks, k0);
   NOP(00002978);
   LW(0000297C, k0, 0, k0);
   LUI(00002980, a0, 0);
@@ -171,7 +171,7 @@ XL_END
 XL_BIOS_FN(000029CC, 45)
 XL_BLOCK(000029CC)
   LI(000029CC, k1, bios_system_table);
-  LW(000029D0, k1, bios_process_block - bios_system_table, k1);
+  LW(000029D0, k1, bios_systab_process_blocks - bios_system_table, k1);
   NOP(000029D4);
   LW(000029D8, k1, 0, k1);              // the thread block
   NOP(000029DC);

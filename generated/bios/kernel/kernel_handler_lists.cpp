@@ -9,7 +9,7 @@
 XL_BIOS_FN(00001EB8, 9)
 XL_BLOCK(00001EB8)
   LUI(00001EB8, v0, 0);
-  LW(00001EBC, v0, bios_list_heads, v0);
+  LW(00001EBC, v0, bios_systab_handler_lists, v0);
   SLL(00001EC0, a0, a0, 3);
   ADDU(00001EC4, v0, a0, v0);           // the slot
   LW(00001EC8, v1, 0, v0);              // the old first record
@@ -24,7 +24,7 @@ XL_BIOS_FN(00001EDC, 8, (BFC1FED0, 2), (BFC1FED8, 3), (BFC1FEE4, 4), (BFC1FEF4, 
            (BFC1FF00, 4), (BFC1FF10, 1), (BFC1FF14, 2), (BFC1FF1C, 5), (BFC1FF30, 2), (BFC1FF38, 2))
 XL_BLOCK(00001EDC)
   LUI(00001EDC, v0, 0);
-  LW(00001EE0, v1, bios_list_heads, v0);
+  LW(00001EE0, v1, bios_systab_handler_lists, v0);
   SLL(00001EE4, a0, a0, 3);
   ADDU(00001EE8, v1, v1, a0);           // the slot
   LW(00001EEC, v0, 0, v1);              // the first record

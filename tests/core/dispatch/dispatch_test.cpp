@@ -155,6 +155,7 @@ TEST(GameText, WindowEdges) {
 }
 
 TEST(BiosRegistry, TheBundledBackendIsFoundByItsExactId) {
+  psx_bios_install_registry(psx_bios_registry, psx_bios_registry_count);
   const PsxBiosBackend *b = psx_bios_bundled();
   ASSERT_EQ(b, &ReduZERE_psx_bios_backend);
   EXPECT_EQ(psx_bios_find("REDUZERE"), b);

@@ -41,6 +41,7 @@ TEST(ReduzereImage, TheRecordCarriesTheIdentityOfTheShippedFile) {
   EXPECT_STREQ(img.sha256, hex);
   EXPECT_STREQ(img.image_id, "REDUZERE");
   EXPECT_EQ(img.bundled, 1u);
+  psx_bios_install_registry(psx_bios_registry, psx_bios_registry_count);
   EXPECT_EQ(psx_bios_bundled(), &ReduZERE_psx_bios_backend);
   EXPECT_EQ(img.kbless_ram_lo, 0x500u);
   EXPECT_EQ(img.kbless_ram_hi, 0x4BA0u);

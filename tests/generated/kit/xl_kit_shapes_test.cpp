@@ -1,6 +1,7 @@
 // The kit's less common shapes on fixture functions: an alias body with its
-// trampolines, fall-through edges and a function run into, SYSCALL and
-// BREAK, and the BIOS alignment checks.
+// trampolines, a jump through a table inside its function, fall-through
+// edges and a function run into, SYSCALL and BREAK, and the BIOS alignment
+// checks.
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
@@ -28,6 +29,23 @@ XL_BLOCK(8012F014)
   B(8012F018, 8012F020, NOP(8012F01C));
 XL_BLOCK(8012F020)
   JR(8012F020, ra, ADDIU(8012F024, v0, v0, 10));
+XL_END
+
+// A jump through the two-word table at 0x8012F31C inside the function:
+// entry a0 names the block that sets v0 to 1 or 2 and returns.
+XL_GAME_FN(8012F300, 2, (8012F308, 5, 2), (8012F324, 2), (8012F32C, 2))
+XL_BLOCK(8012F300)
+  SLL(8012F300, t0, a0, 2);
+  LUI(8012F304, t1, 0x8013);
+XL_BLOCK(8012F308)
+  ADDU(8012F308, t1, t1, t0);
+  LW(8012F30C, t1, -0x0CE4, t1);
+  NOP(8012F310);
+  JR_TABLE(8012F314, t1, (8012F324, 8012F32C), NOP(8012F318));
+XL_BLOCK(8012F324)
+  JR(8012F324, ra, LI(8012F328, v0, 1));
+XL_BLOCK(8012F32C)
+  JR(8012F32C, ra, LI(8012F330, v0, 2));
 XL_END
 
 // Two blocks that fall into each other, and the next function run into
@@ -154,6 +172,27 @@ TEST_F(KitShapesTest, AnAliasBodyStartsOnlyAtAKnownCaseOrResumePoint) {
     EXPECT_EQ(cpu.gpr[2], c.v0) << std::hex << c.pc << " " << c.entry;
     EXPECT_EQ(cpu.pc, c.v0 == 5u ? 0u : psx_test::kSentinelRa);
   }
+}
+
+TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOtherWord) {
+  load_listing(PSX_LISTING("xl_table_jump.s"), 0x8012F300u);
+  for (u32 i : {0u, 1u}) {
+    SCOPED_TRACE(i);
+    in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F300u, {i}), i + 1); });
+    // Called outside the dispatcher, the function itself reaches the return.
+    cpu.gpr[4] = i;
+    cpu.gpr[2] = 0;
+    cpu.gpr[31] = psx_test::kSentinelRa;
+    func_8012F300(&cpu);
+    EXPECT_EQ(cpu.pc, psx_test::kSentinelRa);
+    EXPECT_EQ(cpu.gpr[2], i + 1);
+  }
+  load_listing(0x8012F320u, {0x80120000u});
+  stub(0x80120000u, 7);
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(0x8012F300u, {1}), 7u);
+    EXPECT_EQ(stub_calls(0x80120000u).size(), 1u) << "any other word leaves through the dispatcher";
+  });
 }
 
 TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) {

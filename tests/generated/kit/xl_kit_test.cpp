@@ -13,16 +13,17 @@ static std::string s_trail;
 
 void xl_file_kit_fixture(XlSink &s);
 
-// A kernel function at RAM 0x540 with one resume block at 0x548, whose
-// continuation entry names the block's ROM copy.
-XL_BIOS_FN(00000540, 2, (BFC1E51C, 3))
-XL_BLOCK(00000540)
+// A kernel function at RAM 0x4A80 (in the kernel's data, where no real
+// routine lives) with one resume block at 0x4A88, whose continuation entry
+// names the block's ROM copy.
+XL_BIOS_FN(00004A80, 2, (BFC22A5C, 3))
+XL_BLOCK(00004A80)
   s_trail += "top ";
-  B(00000540, 00000548, LI(00000544, v0, 1));
-XL_BLOCK(00000548)
-  s_trail += "548 ";
-  ADDIU(00000548, v0, v0, 10);
-  JR(0000054C, ra, NOP(00000550));
+  B(00004A80, 00004A88, LI(00004A84, v0, 1));
+XL_BLOCK(00004A88)
+  s_trail += "4A88 ";
+  ADDIU(00004A88, v0, v0, 10);
+  JR(00004A8C, ra, NOP(00004A90));
 XL_END
 
 namespace {
@@ -35,7 +36,7 @@ class KitTest : public psx_test::GuestHarness {
     xl_file_kit_fixture(s);
     rows_ = s.bios;
     // RAM and ROM are both clear, so the bodies compare equal.
-    static const PsxBiosKernelBody bodies[] = {{0x540u, 0x540u, 0x554u}, {0x548u, 0x540u, 0x554u}};
+    static const PsxBiosKernelBody bodies[] = {{0x4A80u, 0x4A80u, 0x4A94u}, {0x4A88u, 0x4A80u, 0x4A94u}};
     use_kernel_bodies(bodies, 2);
     ASSERT_TRUE(ReduZERE_dispatch_table_set(rows_.data(), (u32)rows_.size()));
     s_trail.clear();
@@ -45,18 +46,18 @@ class KitTest : public psx_test::GuestHarness {
 
 TEST_F(KitTest, TheDeclarationYieldsTheFunctionAndContinuationRows) {
   ASSERT_EQ(rows_.size(), 2u);
-  EXPECT_EQ(rows_[0].key, 0x540u);
-  EXPECT_EQ(rows_[0].fn, ReduZERE_func_00000540);
-  EXPECT_EQ(rows_[1].key, 0x548u);
-  EXPECT_EQ(rows_[1].fn, ReduZERE_func_00000540_cont_BFC1E51C);
+  EXPECT_EQ(rows_[0].key, 0x4A80u);
+  EXPECT_EQ(rows_[0].fn, ReduZERE_func_00004A80);
+  EXPECT_EQ(rows_[1].key, 0x4A88u);
+  EXPECT_EQ(rows_[1].fn, ReduZERE_func_00004A80_cont_BFC22A5C);
 }
 
 TEST_F(KitTest, EveryFormOfTheKernelBlockResumesTheFunctionThere) {
-  for (u32 a : {0x80000548u, 0xA0000548u, 0xBFC1E51Cu}) {
+  for (u32 a : {0x80004A88u, 0xA0004A88u, 0xBFC22A5Cu}) {
     s_trail.clear();
     cpu.gpr[2] = 5;
     call(a);
-    EXPECT_EQ(s_trail, "548 ") << std::hex << a;
+    EXPECT_EQ(s_trail, "4A88 ") << std::hex << a;
     EXPECT_EQ(cpu.gpr[2], 15u);
   }
 }
@@ -65,12 +66,12 @@ TEST_F(KitTest, AnUnknownResumeValueStartsAtTheTop) {
   in_all_modes([&](psx_test::RunMode) {
     s_trail.clear();
     cpu.gpr[31] = psx_test::kSentinelRa;
-    cpu.pc = 0xBFC1E520u;
-    ReduZERE_func_00000540(&cpu);
+    cpu.pc = 0xBFC22A60u;
+    ReduZERE_func_00004A80(&cpu);
     // Straight, the function runs on natively; re-entered, the dispatcher
     // brings it back through the continuation row.
     if (cpu.pc != psx_test::kSentinelRa) psx_dispatch_call(&cpu, cpu.pc, psx_test::kSentinelRa);
-    EXPECT_EQ(s_trail, "top 548 ");
+    EXPECT_EQ(s_trail, "top 4A88 ");
     EXPECT_EQ(cpu.gpr[2], 11u);
   });
 }
@@ -95,15 +96,15 @@ TEST_F(KitTest, AnExitFlushesTheBatchOnlyWhenBackAtTheOutermostLevel) {
 }
 
 TEST_F(KitTest, TablesWithADuplicateOrUnsortedKeyAreRefused) {
-  static const PsxBiosDispatchEntry dup[] = {{0x540u, ReduZERE_func_00000540}, {0x540u, ReduZERE_func_00000540}};
-  static const PsxBiosDispatchEntry unsorted[] = {{0x548u, ReduZERE_func_00000540}, {0x540u, ReduZERE_func_00000540}};
+  static const PsxBiosDispatchEntry dup[] = {{0x4A80u, ReduZERE_func_00004A80}, {0x4A80u, ReduZERE_func_00004A80}};
+  static const PsxBiosDispatchEntry unsorted[] = {{0x4A88u, ReduZERE_func_00004A80}, {0x4A80u, ReduZERE_func_00004A80}};
   EXPECT_EQ(xl_bios_rows_check(dup, 2), 1);
   EXPECT_EQ(xl_bios_rows_check(unsorted, 2), 1);
   EXPECT_FALSE(ReduZERE_dispatch_table_set(dup, 2));
   EXPECT_FALSE(ReduZERE_dispatch_table_set(unsorted, 2));
   s_trail.clear();
-  call(0x80000548u);
-  EXPECT_EQ(s_trail, "548 ") << "the good table stays";
+  call(0x80004A88u);
+  EXPECT_EQ(s_trail, "4A88 ") << "the good table stays";
   static const PsxGameDispatchEntry game_dup[] = {{0x8010AE8Cu, 0, 0, 1, nullptr}, {0x0010AE8Cu, 0, 0, 1, nullptr}};
   EXPECT_EQ(xl_game_rows_check(game_dup, 2), 1) << "game keys compare without the segment";
 }
@@ -126,7 +127,7 @@ TEST_F(KitTest, TheCollectedGameTableAscendsWithOneRangePerFunction) {
 }
 
 TEST_F(KitTest, ASignExtendedAddiuHalfBuildsTheTrampolineTarget) {
-  static const PsxBiosDispatchEntry rows[] = {{0x8000u, ReduZERE_func_00000540}};
+  static const PsxBiosDispatchEntry rows[] = {{0x8000u, ReduZERE_func_00004A80}};
   ASSERT_TRUE(ReduZERE_dispatch_table_set(rows, 1));
   put_word(0xB0, 0x3C080001u);
   put_word(0xB4, 0x25088000u);
@@ -135,7 +136,7 @@ TEST_F(KitTest, ASignExtendedAddiuHalfBuildsTheTrampolineTarget) {
   cpu.gpr[31] = 0;
   psx_dispatch(&cpu, 0x800000B0u);
   EXPECT_EQ(cpu.gpr[8], 0x00008000u);
-  EXPECT_EQ(s_trail, "top 548 ");
+  EXPECT_EQ(s_trail, "top 4A88 ");
 }
 
 } // namespace

@@ -31,12 +31,12 @@ const std::set<std::string> kInsns = {
     "MTC0",  "RFE",   "MTC2",  "CTC2",  "MFC2", "CFC2",   "LWC2",   "SWC2",  "COP2",  "SYSCALL", "BREAK",
     "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST", "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST",
     "BEQ",   "BNE",   "BLEZ",  "BGTZ",  "BLTZ", "BGEZ",   "J",
-    "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED"};
+    "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED", "JR_TABLE"};
 // Forms whose last argument is the instruction after them.
 const std::set<std::string> kWithSlot = {"LW_DS", "LH_DS", "LHU_DS", "LB_DS",  "LBU_DS", "LW_LOST", "LH_LOST",
                                          "LHU_LOST", "LB_LOST", "LBU_LOST", "BEQ",  "BNE",
                                          "BLEZ",  "BGTZ",  "BLTZ",   "BGEZ",   "J",      "B",    "JAL",
-                                         "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED"};
+                                         "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED", "JR_TABLE"};
 // Forms whose first operand is no general register they write.
 const std::set<std::string> kNoRegWrite = {"SW",    "SH",    "SB",   "SWL",  "SWR",  "SWC2", "LWC2",  "MTHI",
                                            "MTLO",  "MTC0",  "MTC2", "CTC2", "MULT", "MULTU", "DIV", "DIVU"};
@@ -194,12 +194,13 @@ class Linter {
     out.push_back({entry, (u32)std::stoul(a[first_pair - 1], nullptr, 0)});
     for (size_t i = first_pair; i < a.size(); ++i) {
       const auto pair = split_args(a[i].size() > 2 ? a[i].substr(1, a[i].size() - 2) : "");
-      if (pair.size() != 2 || !hex8(pair[0])) {
-        add(it.line, "resume point " + a[i] + " is not (eight hex digits, size)");
+      if (pair.size() < 2 || pair.size() > 3 || !hex8(pair[0])) {
+        add(it.line, "resume point " + a[i] + " is not (eight hex digits, size[, data words])");
         continue;
       }
       const u32 p = hex(pair[0]);
-      out.push_back({bios ? xl_bios_pc(xl_bios_key(p)) : p, (u32)std::stoul(pair[1], nullptr, 0)});
+      out.push_back({bios ? xl_bios_pc(xl_bios_key(p)) : p, (u32)std::stoul(pair[1], nullptr, 0),
+                     pair.size() == 3 ? (u32)std::stoul(pair[2], nullptr, 0) : 0u});
     }
     if (cases)
       for (const std::string &c : split_args(a[1].substr(1, a[1].size() - 2))) cases->push_back(hex8(c) ? hex(c) : 0);
@@ -250,9 +251,10 @@ class Linter {
     for (const auto &[kind, a] : b.events) {
       if (kind < 0) {
         close(line);
+        const u32 data = have ? b.blocks[next_block - 1].data : 0;
         if (next_block >= b.blocks.size() || b.blocks[next_block].pc != a)
           add(line, "block 0x" + hexs(a) + " is not the next block of its declaration's list");
-        else if (have && a != expect && a + 4 != expect)
+        else if (have && a != expect + 4 * data && (data || a + 4 != expect))
           add(line, "block 0x" + hexs(a) + " does not follow the instructions before it");
         ++next_block, count = 0, block_pc = a, expect = a, have = true;
         continue;

@@ -54,6 +54,16 @@ XL_BLOCK(00004A50)
   JR(00004A58, ra, NOP(00004A5C));
 XL_END
 
+XL_BIOS_FN(00004A60, 1, (BFC22A38, 3, 2), (BFC22A4C, 2))
+XL_BLOCK(00004A60)
+  LI(00004A60, t1, 0x4A78);
+XL_BLOCK(00004A64)
+  NOP(00004A64);
+  JR_TABLE(00004A68, t1, (00004A78), NOP(00004A6C)); // two table words follow
+XL_BLOCK(00004A78)
+  JR(00004A78, ra, NOP(00004A7C));
+XL_END
+
 XL_BIOS_NO_CODE(000046A0, BFC22674)
 )";
 
@@ -81,6 +91,8 @@ TEST(XlLint, EachMistakeIsFoundWithItsLine) {
        "SW(BFC001A4, v0, 0, a0);\n  JR(BFC001A8, ra, NOP(BFC001AC));", "write LW_DS"},
       {"a lost load whose slot does not write its register", "LI(00004A54, v0, 7)", "SW(00004A54, v0, 0, a1)",
        "does not write its destination v0"},
+      {"data words the next block does not skip", "(BFC22A38, 3, 2)", "(BFC22A38, 3, 1)",
+       "block 0x00004A78 does not follow"},
       {"the end the build appends", "XL_END\n\nXL_BIOS_FN", "XL_END\nXL_FILE_END(x)\nXL_BIOS_FN", "XL_FILE_END has no place"},
       {"a body without its end", "  JR(8010B15C, ra, NOP(8010B160));\nXL_END\n", "  JR(8010B15C, ra, NOP(8010B160));\n",
        "a function without XL_END"},

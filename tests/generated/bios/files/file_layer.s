@@ -15,10 +15,10 @@
         .equ bios_descriptors, 0x6238
         .equ bios_descriptors_end, 0x64F8
         .equ bios_console_column, 0x64F8
-        .equ bios_sys_descriptors, 0x140
-        .equ bios_sys_descriptors_size, 0x144
-        .equ bios_sys_devices, 0x150
-        .equ bios_sys_devices_end, 0x154
+        .equ bios_systab_file_descriptors, 0x140
+        .equ bios_systab_file_descriptors_size, 0x144
+        .equ bios_systab_device_records, 0x150
+        .equ bios_systab_device_records_end, 0x154
         .equ bios_checkpoint_buffer, 0xAE58
         .equ bios_post_register, 0x1F802041
         .equ bios_descriptors_size, 0x2C0
@@ -262,12 +262,12 @@ table_init:                             # 0xBFC04080
         addiu   $sp, $sp, -24
         sw      $ra, 16($sp)
         li      $v0, bios_descriptors_size
-        sw      $v0, bios_sys_descriptors_size($zero)
+        sw      $v0, bios_systab_file_descriptors_size($zero)
         li      $v0, bios_device_table
-        sw      $v0, bios_sys_devices($zero)
+        sw      $v0, bios_systab_device_records($zero)
         li      $v0, bios_device_table_end
-        sw      $v0, bios_sys_devices_end($zero)
-        sw      $v0, bios_sys_descriptors($zero)    # the descriptors follow the devices
+        sw      $v0, bios_systab_device_records_end($zero)
+        sw      $v0, bios_systab_file_descriptors($zero)    # the descriptors follow the devices
         sw      $a0, bios_console_kind($zero)
         li      $v1, bios_descriptors_end
 ti_clear:                               # byte by byte

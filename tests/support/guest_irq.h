@@ -1,0 +1,19 @@
+// An interrupt for guest-routine tests, delivered at the next block edge
+// the way the machine delivers it: the kernel's vector stub at 0x80000080
+// leads to a handler the test puts in RAM, SR enables interrupts and the
+// vertical-blank line is pending.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+
+namespace psx_test {
+
+// The stub at 0x80000080 (lui k0 / addiu k0) naming `handler`, the
+// interrupt controller following the CPU's CAUSE, SR 0x401 and line 0
+// pending, I_MASK = `mask` (0: the guest enables the line itself). Call it
+// in every run mode: the modes restore the CPU, not the controller.
+void pend_interrupt(CPUState &cpu, u32 handler, u32 mask = 1);
+// The controller back to its boot state, detached from the CPU.
+void interrupts_detach();
+
+} // namespace psx_test
