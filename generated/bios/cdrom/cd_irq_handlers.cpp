@@ -50,8 +50,7 @@ XL_END
 // The controller record's verifier: 0 unless the controller interrupt is
 // enabled and pending. Else it reads the flags at index 1, keeps them,
 // acknowledges the type bits and then bits 3-4 (each write followed by
-// four dummy stores to guest 0, which give the controller time), and
-// jumps on a 32-byte frame to the case the image's type table names for
+// four dummy stores to guest 0), and jumps on a 32-byte frame to the case the image's type table names for
 // types 1-5. Types 0, 6 and 7 run no case; every road returns 1.
 XL_BIOS_FN(00000A8C, 6, (BFC1EA78, 5), (BFC1EA8C, 9), (BFC1EAB0, 7), (BFC1EACC, 5), (BFC1EAE0, 11), (BFC1EB0C, 8), (BFC1EB2C, 9))
 XL_BLOCK(00000A8C)
