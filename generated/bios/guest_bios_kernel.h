@@ -27,6 +27,33 @@
 // The report of a table call no routine serves (1FC05C8C), in the ROM.
 #define bios_missing_call_report 0xBFC05C8Cu
 
+// The interrupt controller and the root counters, reached through KSEG1:
+// counter n's count, mode and target at bios_timers + 16n + 0, 4 and 8.
+#define bios_io_base 0xBF800000u
+#define bios_i_stat 0xBF801070u
+#define bios_i_mask 0xBF801074u
+#define bios_timers 0xBF801100u
+
+// Cleared by the acknowledge-table reset 1CA0, one word set by 1CC8: a
+// word per I_STAT bit; non-zero, the interrupt-source dispatch 16E4
+// acknowledges that source after its event.
+#define bios_irq_ack_table 0x0000650Cu
+// With the kernel copy: the record 1CA0 puts on a list, 16E4 its verifier.
+#define bios_irq_record 0x0000462Cu
+// Set to 1 by the counter initialisation 1CE0, one word changed by 1D84: a
+// word per counter 0-3; non-zero, the counter's handler acknowledges its
+// interrupt and ends the exception.
+#define bios_counter_ack_words 0x000064FCu
+// With the kernel copy: the counters' handler records, 16 bytes each.
+#define bios_counter_records 0x000045ECu
+// In the ROM: the I_MASK bits of counters 0-3, read by 1E24 and 1E58.
+#define bios_counter_masks 0xBFC0A2CCu
+
+// Set by the heap set-ups 2598 and 25E0: the first free block of heap 0
+// and heap 1, or the end marker, which ends every free list.
+#define bios_heap0_head 0x00006544u
+#define bios_heap1_head 0x00006540u
+#define bios_heap_end 0x00006538u
 // BiosSystemTable: pairs of words, an array's address and its byte size
 // (the device records give their end instead). Written by the handler-list,
 // event and thread set-ups and the device-table initialisation.

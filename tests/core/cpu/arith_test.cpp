@@ -87,6 +87,29 @@ TEST_F(Arith, MfloWaitsForTheUnit) {
   EXPECT_EQ(cpu.muldiv_ready_cycle, psx_cycle_count);
 }
 
+// Translated code keeps its cycles in the batch, the interpreter commits
+// them sooner: a multiply read three cycles later stalls the same either way.
+TEST_F(Arith, TheUnitsCountCyclesStillInTheBatch) {
+  for (bool batched : {false, true}) {
+    SCOPED_TRACE(batched);
+    sync_now();
+    const u64 start = psx_get_cycle_count();
+    if (batched) g_psx_cyc_batch = 2, g_psx_cyc_batch_limit = 0x1000;
+    else psx_advance_cycles(2);
+    psx_op_mult(&cpu, 3, 5); // ready 7 cycles on
+    if (batched) g_psx_cyc_batch += 3;
+    else psx_advance_cycles(3);
+    psx_muldiv_stall(&cpu);
+    EXPECT_EQ(psx_get_cycle_count() - start, 2u + 7u);
+    psx_gte_set(&cpu, 6);
+    if (batched) g_psx_cyc_batch += 2;
+    else psx_advance_cycles(2);
+    psx_gte_stall(&cpu);
+    EXPECT_EQ(psx_get_cycle_count() - start, 2u + 7u + 6u);
+    psx_advance_cycles(0);
+  }
+}
+
 TEST_F(Arith, MfloStallSpendsTheLoadShadow) {
   cpu.load_sink = 8;
   cpu.load_stall[8] = 4;

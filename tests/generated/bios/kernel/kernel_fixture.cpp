@@ -25,7 +25,9 @@ struct Rebuilt {
   const char *file;
   u32 from, to;
 };
-constexpr Rebuilt kRebuilt[] = {{"handler_lists.s", 0x1EB8u, 0x1F6Cu}, {"event_delivery.s", 0x2610u, 0x275Cu}};
+constexpr Rebuilt kRebuilt[] = {{"interrupt_sources.s", 0x16E4u, 0x1A74u}, {"root_counters.s", 0x1A74u, 0x1EB8u},
+                                {"handler_lists.s", 0x1EB8u, 0x1F6Cu},      {"kernel_heap.s", 0x2088u, 0x2610u},
+                                {"event_delivery.s", 0x2610u, 0x275Cu},    {"zeroed_allocation.s", 0x275Cu, 0x279Cu}};
 
 std::vector<u32> rebuilt_words(const Rebuilt &r) {
   std::vector<u32> w = psx_test::listing_words(PSX_LISTING(r.file), r.from);
