@@ -10,6 +10,7 @@
 
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
+#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "devices/dma/dma.h"
@@ -144,15 +145,19 @@ TEST_F(CdDiscSliceTest, TheDriverInitialisesSeeksAndReadsTheDiscsSectorsIntoRam)
     start_mode();
     seen_ = 0;
     // Initialisation answers on its first call, well inside its polls.
+    const u64 init_start = psx_get_cycle_count();
     EXPECT_EQ(call(kInit), 1u);
+    const u64 init_cycles = psx_get_cycle_count() - init_start;
     const u32 init_polls = polls();
     EXPECT_LT(init_polls, 30000u / 2) << "the answer to command 0x0A comes well inside the polls";
     EXPECT_EQ(word(kState), 0xFFFFu);
     EXPECT_EQ(word(kHandlerFlags), 1u);
     EXPECT_EQ(word(kHandlerFlags + 4), 1u);
     if (mode == RunMode::straight) {
-      std::printf("[ slice    ] initialisation took %u polls of its result\n", init_polls);
+      std::printf("[ slice    ] initialisation took %u polls of its result, %llu cycles\n", init_polls,
+                  (unsigned long long)init_cycles);
       RecordProperty("init_polls", (int)init_polls);
+      RecordProperty("init_cycles", (int)init_cycles);
     }
     EXPECT_TRUE(marks().empty()) << "initialisation delivers nothing";
 
