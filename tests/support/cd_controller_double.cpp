@@ -126,6 +126,13 @@ void CdControllerDouble::start(u8 command) {
   next_irq();
 }
 
+void CdControllerDouble::raise(u8 flags, std::vector<u8> response) {
+  flags_ = flags & 0x1Fu;
+  response_ = std::move(response);
+  response_at_ = 0;
+  raise_if_enabled();
+}
+
 void CdControllerDouble::next_irq() {
   if (queue_.empty()) return;
   flags_ = queue_.front().type;
