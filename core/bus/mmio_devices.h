@@ -27,6 +27,9 @@ typedef struct MmioDevices {
   void (*gpu_write_gp0)(u32 word);
   void (*gpu_write_gp1)(u32 word);
   void (*gpu_set_gp0_source)(u32 addr);
+  // Byte accesses to expansion region 2 (0x1F802000-0x1F802FFF).
+  u32 (*exp2_read)(u32 P);
+  void (*exp2_write)(u32 P, u32 v);
 } MmioDevices;
 
 // Never null.

@@ -47,6 +47,8 @@ CdControllerDouble::CdControllerDouble() {
       .gpu_write_gp0 = ignores_word,
       .gpu_write_gp1 = ignores_word,
       .gpu_set_gp0_source = ignores_word,
+      .exp2_read = reads_zero,
+      .exp2_write = ignores,
   };
   mmio_devices_install(&s_devices);
   restart();
