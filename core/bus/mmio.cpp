@@ -45,8 +45,9 @@ bool in_reg(const Access &a, u32 base) { return a.P - base <= 4u - a.w; }
 
 bool in_range(u32 P, u32 base, u32 size) { return P - base < size; }
 
-// Expansion region 2 is silent for word and byte accesses.
-bool counts_as_open_bus(const Access &a) { return a.w == 2 || !in_range(a.P, 0x1F802000u, 0x1000u); }
+// Expansion region 2 takes byte accesses; words are silent, halves open bus.
+bool in_exp2(u32 P) { return in_range(P, 0x1F802000u, 0x1000u); }
+bool counts_as_open_bus(const Access &a) { return a.w == 2 || !in_exp2(a.P); }
 
 void merge_write(u32 (*rd)(u32), void (*wr)(u32, u32), u32 reg, u32 value, u32 lane) {
   wr(reg, (rd(reg) & ~lane) | value);
@@ -125,6 +126,10 @@ bool decode_read(const Access &a, u32 *out) {
   if (in_range(P, 0x1F801C00u, 0x400u)) {
     if (a.w == 1) return false;
     *out = d->spu_read(P);
+    return true;
+  }
+  if (a.w == 1 && in_exp2(P)) {
+    *out = d->exp2_read(P);
     return true;
   }
   return false;
@@ -207,6 +212,10 @@ bool decode_write(const Access &a, u32 v) {
   }
   if (a.w == 1 && P == 0x1F802081u) {
     d->debug_stop_write(v);
+    return true;
+  }
+  if (a.w == 1 && in_exp2(P)) {
+    d->exp2_write(P, v);
     return true;
   }
   return false;

@@ -31,6 +31,8 @@ static const MmioDevices s_inert_devices = {
     .gpu_set_gp0_source = ignores_word,
     .debug_port_write = ignores_word,
     .debug_stop_write = ignores_word,
+    .exp2_read = reads_zero,
+    .exp2_write = ignores,
 };
 
 const MmioDevices *g_mmio_devices = &s_inert_devices;

@@ -31,6 +31,9 @@ typedef struct MmioDevices {
   // and the byte it stores at 0x1F802081 before stopping for good.
   void (*debug_port_write)(u32 v);
   void (*debug_stop_write)(u32 v);
+  // The other byte accesses to expansion region 2 (0x1F802000-0x1F802FFF).
+  u32 (*exp2_read)(u32 P);
+  void (*exp2_write)(u32 P, u32 v);
 } MmioDevices;
 
 // Never null.

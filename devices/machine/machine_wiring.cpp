@@ -19,6 +19,10 @@
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/ws_cull_interp.h"
 
+// Nothing sits in expansion region 2: its bytes read 0, writes are dropped.
+static u32 exp2_reads_zero(u32) { return 0; }
+static void exp2_ignores(u32, u32) {}
+
 static const MmioDevices s_ports = {
     .sio_read = sio_read,
     .sio_write = sio_write,
@@ -41,6 +45,8 @@ static const MmioDevices s_ports = {
     .gpu_set_gp0_source = gpu_set_gp0_source,
     .debug_port_write = debug_port_write,
     .debug_stop_write = debug_port_stop,
+    .exp2_read = exp2_reads_zero,
+    .exp2_write = exp2_ignores,
 };
 
 static u32 sio_distance(void) { return sio_cycles_to_irq(0xFFFFFFFFu); }

@@ -49,6 +49,8 @@ CdControllerDouble::CdControllerDouble() {
       .gpu_set_gp0_source = ignores_word,
       .debug_port_write = ignores_word,
       .debug_stop_write = ignores_word,
+      .exp2_read = reads_zero,
+      .exp2_write = ignores,
   };
   mmio_devices_install(&s_devices);
   restart();

@@ -52,6 +52,8 @@ const MmioDevices kFake = {
     .gpu_set_gp0_source = [](u32 a) { write_of("gpu_set_gp0_source", a, 0); },
     .debug_port_write = [](u32 v) { write_of("debug_port_write", 0x1F802080u, v); },
     .debug_stop_write = [](u32 v) { write_of("debug_stop_write", 0x1F802081u, v); },
+    .exp2_read = [](u32 P) { return read_of("exp2_read", P); },
+    .exp2_write = [](u32 P, u32 v) { write_of("exp2_write", P, v); },
 };
 
 } // namespace

@@ -92,7 +92,8 @@ TEST_F(Mmio, PortsWithoutAWidthAreOpenBus) {
     EXPECT_EQ(v, 0u) << std::hex << c.P << " width " << c.width;
     EXPECT_EQ(g_io_openbus_reads - before, c.counted ? 1u : 0u) << std::hex << c.P << " width " << c.width;
   }
-  EXPECT_TRUE(FakeDevices::calls.empty()) << FakeDevices::calls.front();
+  EXPECT_EQ(FakeDevices::calls, (Calls{{"exp2_read", 0x1F802080u, 0, 0}})) << "only the region-2 byte";
+  FakeDevices::calls.clear();
 
   u64 before = g_io_openbus_writes;
   psx_write_byte(0x1F801C00u, 1);
@@ -110,9 +111,11 @@ TEST_F(Mmio, TheDebugPortAndTheStopRegisterTakeBytesOnly) {
   psx_write_half(0x1F802080u, 0x43);
   psx_write_byte(0x1F802082u, 0x44);
   psx_write_byte(0x1F802041u, 0x45);
-  EXPECT_EQ(FakeDevices::calls, (Calls{{"debug_port_write", 0x1F802080u, 0x41, 0}, {"debug_stop_write", 0x1F802081u, 0, 0}}));
-  EXPECT_EQ(psx_read_byte(0x1F802080u), 0u) << "region 2 still reads 0";
-  EXPECT_EQ(psx_read_byte(0x1F802081u), 0u);
+  // Word and half stores reach nothing; the region's other bytes go to its device.
+  EXPECT_EQ(FakeDevices::calls, (Calls{{"debug_port_write", 0x1F802080u, 0x41, 0},
+                                       {"debug_stop_write", 0x1F802081u, 0, 0},
+                                       {"exp2_write", 0x1F802082u, 0x44, 0},
+                                       {"exp2_write", 0x1F802041u, 0x45, 0}}));
 }
 
 TEST_F(Mmio, Gp0WordsNameTheirSource) {
@@ -158,6 +161,33 @@ TEST_F(Mmio, CdromAndSpuTakeTheirWidths) {
                                     {"spu_write", 0x1F801DAAu, 0x8000u, 0},
                                     {"spu_write", 0x1F801D80u, 0x3FFF3FFFu, 0},
                                 }));
+}
+
+// A device in expansion region 2 sees its byte accesses, with their own
+// address; words stay silent and halves open bus, as without one.
+TEST_F(Mmio, ExpansionRegionTwoBytesReachItsDevice) {
+  FakeDevices::regs[{"exp2_read", 0x1F802000u}] = 0x18u;
+  FakeDevices::regs[{"exp2_read", 0x1F802FFFu}] = 0x7Eu;
+  FakeDevices::calls.clear();
+  EXPECT_EQ(psx_read_byte(0x1F802000u), 0x18u);
+  EXPECT_EQ(psx_read_byte(0x1F802FFFu), 0x7Eu);
+  psx_write_byte(0x1F802002u, 0x41u);
+  psx_write_byte(0xBF802041u, 0x0Cu);
+  EXPECT_EQ(FakeDevices::calls, (Calls{{"exp2_read", 0x1F802000u, 0, 0},
+                                       {"exp2_read", 0x1F802FFFu, 0, 0},
+                                       {"exp2_write", 0x1F802002u, 0x41u, 0},
+                                       {"exp2_write", 0x1F802041u, 0x0Cu, 0}}));
+  FakeDevices::calls.clear();
+  u64 open_reads = g_io_openbus_reads, open_writes = g_io_openbus_writes;
+  EXPECT_EQ(psx_read_word(0x1F802000u), 0u);
+  psx_write_word(0x1F802000u, 1u);
+  EXPECT_EQ(g_io_openbus_reads, open_reads);
+  EXPECT_EQ(psx_read_half(0x1F802000u), 0u);
+  psx_write_half(0x1F802000u, 1u);
+  EXPECT_EQ(g_io_openbus_reads, open_reads + 1);
+  EXPECT_EQ(g_io_openbus_writes, open_writes + 1);
+  EXPECT_EQ(psx_read_byte(0x1F803000u), 0u) << "past the region";
+  EXPECT_TRUE(FakeDevices::calls.empty());
 }
 
 } // namespace
