@@ -1,9 +1,10 @@
 // The driver end to end on the emulated SIO0 with a digital pad in port 0
 // and port 1 empty: set up and started as a program does, it is entered by
 // the vertical blank through the real exception path, whose entry the
-// set-up patched (so that entry runs from RAM), and writes the pad's
-// buttons into the pad word frame after frame. Every acknowledge must come
-// within the 82 I_STAT reads of its wait, counted here.
+// set-up patched (so that entry runs from RAM and calls the fast data path
+// at every exception), and writes the pad's buttons into the pad word frame
+// after frame. Every acknowledge must come within the 82 I_STAT reads of
+// its wait, counted here.
 #include "tests/generated/bios/pads/pads_fixture.h"
 
 #include "core/bus/device_clocks.h"
@@ -20,10 +21,7 @@
 namespace pads_test {
 namespace {
 
-using psx_test::StubCall;
-
 constexpr u32 kPadWord = 0x9800u;
-constexpr u32 kFastPath = 0x3554u, kVblankVerifier = 0x371Cu;
 constexpr int kFrames = 12;
 
 // The I_STAT reads of each acknowledge wait: from the answer's read to the
@@ -80,10 +78,6 @@ class PadSliceTest : public PadsTest {
     psx_irq_set_cause_ptr(&cpu.cop0[13]);
     cpu.cop0[12] = 0x401u; // interrupts on, the vectors in RAM
     allow_ram_code(0x2810u, 0x296Cu); // the patched entry
-    stub(kFastPath, 0, 0);            // no card byte: straight back
-    stub(kVblankVerifier, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &) {
-      m.gpr[2] = (g_i_mask & 1u) ? g_i_stat & 1u : 0u;
-    });
   }
   void TearDown() override {
     psx_device_clocks_install(nullptr, 0);
