@@ -68,6 +68,14 @@ const Case kCases[] = {
     {"strpbrk ol", kPBrk, "hello", "ol", 0, 0, false, 2, "hello"},
     {"strpbrk empty set", kPBrk, "hello", "", 0, 0, false, kNone, "hello"},
     {"strpbrk empty string", kPBrk, "", "a", 0, 0, false, kNone, ""},
+    {"run in xxab", kRunIn, "xxab", "ab", 0, 0, true, 2, "xxab"},
+    {"run in abxabc", kRunIn, "abxabc", "abc", 0, 0, true, 3, "abxabc"},
+    {"run in signed bytes", kRunIn, "\x80x\x80\x80", "\x80", 0, 0, true, 2, "\x80x\x80\x80"},
+    {"run in empty string", kRunIn, "", "ab", 0, 0, true, 0, ""},
+    {"run in empty set", kRunIn, "abc", "", 0, 0, true, 0, "abc"},
+    {"run out ab,cdef", kRunOut, "ab,cdef", ",", 0, 0, true, 4, "ab,cdef"},
+    {"run out empty set", kRunOut, "abc", "", 0, 0, true, 3, "abc"},
+    {"run out all in the set", kRunOut, ",,", ",", 0, 0, true, 0, ",,"},
 };
 
 TEST_F(StringLibraryTest, EveryRoutineGivesItsResultOverTheTable) {
@@ -136,6 +144,43 @@ TEST_F(StringLibraryTest, TheSubstringSearchComparesAtEachPlaceWithThePatternsLe
       EXPECT_EQ(calls[i].gpr[5], kB);
       EXPECT_EQ(calls[i].gpr[6], 1u);
     }
+  });
+}
+
+TEST_F(StringLibraryTest, TheTokenizerEndsEachTokenAtItsDelimiterAndGoesOnAfterIt) {
+  put_text(kA, "ab,cd");
+  put_text(kB, ",");
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(kToken, {kA, kB}), kA);
+    EXPECT_EQ(text_at(kA), "ab");
+    EXPECT_EQ(cpu.read_word(bios_clib_token_next), kA + 3);
+    EXPECT_EQ(call(kToken, {0, kB}), kA + 3) << "a0 = 0 goes on at the saved place";
+    EXPECT_EQ(text_at(kA + 3), "cd");
+    EXPECT_EQ(cpu.read_word(bios_clib_token_next), 0u) << "the last token leaves no place";
+  });
+}
+
+TEST_F(StringLibraryTest, TheTokenizerGivesAnEmptyTokenBeforeALeadingDelimiter) {
+  put_text(kA, ",x");
+  put_text(kB, ",");
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(kToken, {kA, kB, 0, 0x55}), kA);
+    EXPECT_EQ(bytes_at(kA, 3), (std::vector<u8>{0, 'x', 0}));
+    EXPECT_EQ(cpu.read_word(bios_clib_token_next), kA + 1);
+  });
+}
+
+TEST_F(StringLibraryTest, TheTokenizerWithNoTextAndNoSavedPlaceReturns0AndWritesNothing) {
+  cpu.write_word(bios_clib_token_next, 0);
+  put_text(0x80000000u, ",a,b"); // what a scan from address 0 would cut
+  put_text(kB, ",");
+  record_stores();
+  record_loads_and_gte();
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(call(kToken, {0, kB}), 0u);
+    EXPECT_TRUE(stores().empty());
+    EXPECT_EQ(text_at(0x80000000u), ",a,b");
+    if (mode != RunMode::interpreted) EXPECT_EQ(data_loads().size(), 1u) << "only the saved place";
   });
 }
 

@@ -192,6 +192,7 @@ strncmp:                                # 0xBFC05A68
 ncmp_loop:
         bne     $v1, $a2, ncmp_byte
         addu    $v0, $a0, $v1
+ncmp_none:
         jr      $ra
         move    $v0, $zero
 ncmp_byte:
@@ -302,6 +303,89 @@ pb_end:
 pb_next:
         b       pb_loop
         addiu   $v0, $v0, 1
+
+run_in:                                 # 0xBFC05F48
+        move    $v0, $zero
+        move    $v1, $zero
+ri_next:
+        lb      $a3, 0($a0)
+        addiu   $a0, $a0, 1
+        bnez    $a3, ri_test
+        move    $a2, $a1
+        jr      $ra
+        nop
+ri_cmp:
+        beq     $t0, $a3, ri_in
+        nop
+        addiu   $a2, $a2, 1
+ri_test:
+        lb      $t0, 0($a2)
+        nop
+        bnez    $t0, ri_cmp
+        nop
+        move    $v1, $zero
+ri_loop:
+        b       ri_next
+        nop
+ri_in:
+        addiu   $v1, $v1, 1
+        sltu    $t0, $v0, $v1
+        beqz    $t0, ri_loop
+        nop
+        b       ri_next
+        move    $v0, $v1
+
+run_out:                                # 0xBFC05FA8
+        move    $v0, $zero
+        move    $v1, $zero
+ro_next:
+        lb      $a3, 0($a0)
+        addiu   $a0, $a0, 1
+        bnez    $a3, ro_test
+        move    $a2, $a1
+        jr      $ra
+        nop
+ro_cmp:
+        beq     $t0, $a3, ro_in
+        nop
+        addiu   $a2, $a2, 1
+ro_test:
+        lb      $t0, 0($a2)
+        nop
+        bnez    $t0, ro_cmp
+        nop
+        addiu   $v1, $v1, 1
+        sltu    $t0, $v0, $v1
+        beqz    $t0, ro_loop
+        nop
+        move    $v0, $v1
+ro_loop:
+        b       ro_next
+        nop
+ro_in:
+        b       ro_next
+        move    $v1, $zero
+
+token:                                  # 0xBFC06008
+        lui     $t0, %hi(token_next)
+        bnez    $a0, tk_scan
+        move    $a3, $a0
+        lw      $a3, %lo(token_next)($t0)
+        nop
+        beqz    $a3, ncmp_none          # the bounded compare's "return 0"
+        move    $a0, $a3
+tk_scan:
+        sw      $ra, -4($sp)
+        jal     0xBFC05F08
+        addiu   $sp, $sp, -24
+        beqz    $v0, tk_next
+        sltu    $v1, $zero, $v0
+        sb      $zero, 0($v0)
+tk_next:
+        addu    $v1, $v0, $v1
+        sw      $v1, %lo(token_next)($t0)
+        j       str_ret                 # the substring search's epilogue
+        move    $v0, $a3
 
         .org    0xBFC0604C - 0xBFC05858
 block_copy:                             # 0xBFC0604C
