@@ -177,3 +177,9 @@
   }
 // Reported, and the program halts.
 #define BREAK(pc, code) XL_I(pc); psx_cyc_step(cpu, 0); psx_break(cpu, (code), XL_HEX(pc))
+// The trap word the game's compiler puts after each signed division (code 7
+// for a zero divisor, 6 for overflow): it takes its step and raises nothing.
+#define STEP(pc, code)                                                                                       \
+  static_assert((code) == 6 || (code) == 7, "0x" #pc " is no division guard's trap word");                  \
+  XL_I(pc);                                                                                                  \
+  psx_cyc_step(cpu, 0)
