@@ -7,6 +7,9 @@ namespace {
 
 using psx_test::RunMode;
 
+// The interpreted mode keeps no GTE command log.
+bool logs(RunMode mode) { return mode != RunMode::interpreted; }
+
 constexpr u32 kDepthCue = 0x8010AFFCu;
 constexpr int kDqa = 27, kDqb = 28;
 constexpr u32 kOldDqa = 0x1234u, kOldDqb = 0x0BADF00Du;
@@ -50,7 +53,9 @@ TEST_F(DepthCueTest, CoefficientsFromTheDistancesClampedAndWrappedAsTheGuestComp
       EXPECT_EQ(cpu.gpr[1], 0x80000000u);
       EXPECT_EQ(cpu.gpr[5], (u32)c.f);
       EXPECT_EQ(cpu.gpr[6], (u32)c.h);
-      EXPECT_EQ(gte_commands().size(), 0u);
+      if (logs(mode)) {
+        EXPECT_EQ(gte_commands().size(), 0u);
+      }
     });
   }
 }

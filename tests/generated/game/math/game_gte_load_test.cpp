@@ -8,6 +8,9 @@ namespace {
 
 using psx_test::RunMode;
 
+// The interpreted mode keeps no GTE command log.
+bool logs(RunMode mode) { return mode != RunMode::interpreted; }
+
 constexpr u32 kMat = 0x80100000u, kV0 = 0x80100040u, kV1 = 0x80100048u, kV2 = 0x80100050u;
 
 class GteLoadTest : public psx_test::GuestHarness {
@@ -34,7 +37,7 @@ class GteLoadTest : public psx_test::GuestHarness {
 TEST_F(GteLoadTest, TheMatrixLoadersTakeTheFirstFiveWordsAndDropThePad) {
   for (u32 fn : {0x8010BBECu, 0x8010BC1Cu, 0x8010BC4Cu}) {
     const u32 base = fn == 0x8010BBECu ? 0 : fn == 0x8010BC1Cu ? 8 : 16;
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       for (int t = 5; t <= 7; ++t) cpu.gte_ctrl[t] = 0xAB00u + t;
       call(fn, {kMat});
       for (u32 k = 0; k < 4; ++k) EXPECT_EQ(cpu.gte_ctrl[base + k], word(kMat + 4 * k)) << std::hex << fn << " " << k;
@@ -54,7 +57,7 @@ TEST_F(GteLoadTest, TheVectorLoadersKeepZAndDropTheSpare) {
     int first;
   };
   for (Case c : {Case{0x8010BC7Cu, 1, 0}, Case{0x8010BC8Cu, 1, 1}, Case{0x8010BC9Cu, 1, 2}, Case{0x8010BCACu, 3, 0}}) {
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       for (int r = 0; r < 6; ++r) cpu.gte_data[r] = 0xEEu;
       if (c.n == 3) call(c.fn, {kV0, kV1, kV2});
       else call(c.fn, {kV0});
@@ -63,7 +66,7 @@ TEST_F(GteLoadTest, TheVectorLoadersKeepZAndDropTheSpare) {
         const bool loaded = c.n == 3 || v == c.first;
         const u32 from = c.n == 3 ? src[v] : kV0;
         EXPECT_EQ(cpu.gte_data[2 * v], loaded ? word(from) : 0xEEu) << std::hex << c.fn << " V" << v;
-        EXPECT_EQ(cpu.gte_data[2 * v + 1], loaded ? (u32)half(from + 4) : 0xEEu) << std::hex << c.fn << " VZ" << v;
+        EXPECT_EQ(cpu.gte_data[2 * v + 1], loaded ? (u32)(s16)half(from + 4) : 0xEEu) << std::hex << c.fn << " VZ" << v;
       }
     });
   }
@@ -93,14 +96,17 @@ TEST_F(GteLoadTest, RegisterSettersKeepTheirRegistersWidth) {
       {0x8010BDACu, {1, 2, 3}, true, {{21, 16u}, {22, 32u}, {23, 48u}}},
   };
   for (const Case &c : cases) {
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       call(c.fn, c.a);
       for (auto [r, v] : c.regs)
         EXPECT_EQ(c.ctrl ? cpu.gte_ctrl[r] : cpu.gte_data[r], v) << std::hex << c.fn << " register " << std::dec << r;
-      if (c.fn == 0x8010BD8Cu || c.fn == 0x8010BDACu)
+      if (c.fn == 0x8010BD8Cu || c.fn == 0x8010BDACu) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(cpu.gpr[4 + i], c.a[i] << 4) << "a" << i << " keeps the shifted value";
+      }
       EXPECT_EQ(cpu.gpr[2], 0x2222u);
-      EXPECT_TRUE(gte_commands().empty());
+      if (logs(mode)) {
+        EXPECT_TRUE(gte_commands().empty());
+      }
     });
   }
 }

@@ -7,6 +7,9 @@ namespace {
 
 using psx_test::RunMode;
 
+// The interpreted mode keeps no GTE command log.
+bool logs(RunMode mode) { return mode != RunMode::interpreted; }
+
 constexpr u32 kA = 0x80100000u, kB = 0x80100020u, kC = 0x80100040u, kV = 0x80100060u, kW = 0x80100080u;
 constexpr u32 kProduct = 0x8010B4ECu, kCompose = 0x8010B5FCu, kProductInPlace = 0x8010B8ECu;
 constexpr u32 kLong = 0x8010B75Cu, kHeld = 0x8010B8BCu, kShortToLong = 0x8010B9FCu, kShortToShort = 0x8010BA4Cu;
@@ -18,8 +21,7 @@ class MatrixTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    load_listing(PSX_LISTING("game_matrix_product.s"), kProduct);
-    load_listing(PSX_LISTING("game_matrix_transform.s"), kLong);
+    load_listing(PSX_LISTING("game_matrix.s"), kProduct);
     load_listing(PSX_LISTING("game_matrix_scale.s"), kScale);
     record_loads_and_gte();
     for (u32 m : {kA, kB, kC})
@@ -64,8 +66,12 @@ TEST_F(MatrixTest, ProductsOfMatricesWithTheResultAnywhere) {
       EXPECT_EQ(v0, c.c);
       EXPECT_EQ(mat(c.c), c.want) << std::hex << c.fn << " " << c.c << " " << psx_test::run_mode_name(mode);
       EXPECT_EQ(half(c.c + FIXMAT_PAD), c.want[8] < 0 ? 0xFFFFu : 0u) << "the sign of c22";
-      if (c.fn != kCompose) EXPECT_EQ(word(c.c + FIXMAT_T(0)), old_t) << "the translation untouched";
-      EXPECT_EQ(gte_commands().size(), c.fn == kCompose ? 4u : 3u);
+      if (c.fn != kCompose) {
+        EXPECT_EQ(word(c.c + FIXMAT_T(0)), old_t) << "the translation untouched";
+      }
+      if (logs(mode)) {
+        EXPECT_EQ(gte_commands().size(), c.fn == kCompose ? 4u : 3u);
+      }
     });
   }
 }
@@ -75,7 +81,7 @@ TEST_F(MatrixTest, TheCompositionRotatesTheLowHalvesOfBsTranslation) {
   put_long(kA + FIXMAT_T(0), {0, 0x7FFFFFFF, -5});
   put_mat(kB, kSome);
   put_long(kB + FIXMAT_T(0), {40000, 3, 0x10000 + 7});
-  in_all_modes([&](RunMode) {
+  in_all_modes([&](RunMode mode) {
     call(kCompose, {kA, kB, kC});
     EXPECT_EQ((s32)word(kC + FIXMAT_T(0)), -25536);
     EXPECT_EQ((s32)word(kC + FIXMAT_T(1)), (s32)0x80000002u) << "the sum wraps";
@@ -89,12 +95,13 @@ TEST_F(MatrixTest, ShortTransformsGiveUnclampedAndClampedResults) {
     put_word(kV, (u32)(u16)x | 0x00050000u); // y 5
     put_word(kV + 4, 0xDEAD0000u | 3);        // z 3, spare 0xDEAD
     put_word(kW + 12, 0x5A5A5A5Au);
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       EXPECT_EQ(call(kShortToLong, {kA, kV, kW}), kW);
       EXPECT_EQ((s32)word(kW), 2 * x);
       EXPECT_EQ((s32)word(kW + 4), 10);
       EXPECT_EQ((s32)word(kW + 8), 6);
       EXPECT_EQ(word(kW + 12), 0x5A5A5A5Au);
+      put_half(kW + 6, 0x5A5Au);
       EXPECT_EQ(call(kShortToShort, {kA, kV, kW}), kW);
       EXPECT_EQ((s16)half(kW), x > 0 ? 32767 : -32768);
       EXPECT_EQ(half(kW + 2), 10u);
@@ -123,12 +130,12 @@ TEST_F(MatrixTest, TheFullPrecisionTransformSplitsEachComponent) {
     put_long(kV, c.v);
     put_word(kV + 12, 0x11111111u);
     put_word(kW + 12, 0x22222222u);
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       EXPECT_EQ(call(kLong, {kA, kV, kW}), kW);
       for (int i = 0; i < 3; ++i) EXPECT_EQ((s32)word(kW + 4 * i), c.want[i]) << c.v[i] << " " << c.d;
       EXPECT_EQ(word(kW + 12), 0x22222222u);
     });
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       call(kLong, {kA, kV, kV});
       for (int i = 0; i < 3; ++i) EXPECT_EQ((s32)word(kV + 4 * i), c.want[i]) << "in place";
     });
@@ -151,7 +158,7 @@ TEST_F(MatrixTest, ColumnScalingTakesBits12To27WithoutSaturation) {
   for (const Case &c : cases) {
     put_mat(kA, c.m);
     put_long(kV, c.f);
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       const u32 t = word(kA + FIXMAT_T(2));
       EXPECT_EQ(call(kScale, {kA, kV}), kA);
       EXPECT_EQ(mat(kA), c.want);
@@ -165,12 +172,14 @@ TEST_F(MatrixTest, TheTransposeInPlaceAndApart) {
   const Mat t = {100, 4096, 8191, -200, -4096, -1, 300, 7, -32768};
   for (u32 dst : {kC, kA}) {
     put_mat(kA, kSome);
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       record_stores();
       EXPECT_EQ(call(kTranspose, {kA, dst}), dst);
       EXPECT_EQ(mat(dst), t);
       for (const auto &s : stores()) EXPECT_LT((s.address & 0x1FFFFFFFu) - (dst & 0x1FFFFFFFu), 18u) << "bytes 18-31 never written";
-      if (dst != kA) EXPECT_EQ(mat(kA), kSome);
+      if (dst != kA) {
+        EXPECT_EQ(mat(kA), kSome);
+      }
     });
   }
 }

@@ -7,6 +7,9 @@ namespace {
 
 using psx_test::RunMode;
 
+// The interpreted mode keeps no GTE command log.
+bool logs(RunMode mode) { return mode != RunMode::interpreted; }
+
 // Entries differ per index; the root table reaches down past the
 // reciprocal one's negative reads, and the half-word at 0x80134990 (its
 // entry 10) is marked.
@@ -60,13 +63,15 @@ TEST_F(NormaliseCoreTest, TheCoreScalesByTheReciprocalRootOfTheMantissa) {
       for (int i = 0; i < 3; ++i) EXPECT_EQ((s32)out[i], c.out[i]) << c.x << " " << c.y << " " << c.z << " " << i << " " << psx_test::run_mode_name(mode);
       EXPECT_EQ(cpu.gpr[2], c.v0);
       EXPECT_EQ(cpu.gpr[1], (u32)-2);
-      EXPECT_EQ(gte_commands(), (std::vector<u32>{0xA00428u, 0x190003Du}));
+      if (logs(mode)) {
+        EXPECT_EQ(gte_commands(), (std::vector<u32>{0xA00428u, 0x190003Du}));
+      }
     });
   }
 }
 
 TEST_F(NormaliseCoreTest, ASquaredLengthPastTwoToThe31ReadsBelowTheTable) {
-  in_all_modes([&](RunMode) {
+  in_all_modes([&](RunMode mode) {
     const auto out = core(-32768, -32768, 0);
     EXPECT_EQ(cpu.gpr[2], 0x80000000u);
     EXPECT_EQ((s32)cpu.gte_data[kIR0], kMark) << "the entry read at 0x80134990";
@@ -90,7 +95,7 @@ TEST_F(NormaliseCoreTest, TheSquareRootOfA412Value) {
       {8192, (u32)S(64)},        // n 128
   };
   for (const Case &c : cases) {
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       cpu.gpr[9] = 0x99u;
       EXPECT_EQ(call(kRoot, {c.x}), c.v0) << std::hex << c.x;
       if (c.x == 0 || c.x == 0xFFFFFFFFu) {
@@ -120,7 +125,7 @@ class BasisTest : public NormaliseCoreTest {
 
 TEST_F(BasisTest, UnitAxesGiveTheNormalisedAxesAndTheRotationWordsAsFound) {
   put_vectors({4096, 0, 0, 0, 4096, 0});
-  in_all_modes([&](RunMode) {
+  in_all_modes([&](RunMode mode) {
     call(kBasis, {kIn, kOut});
     const s32 want[9] = {R(0), 0, 0, 0, R(0), 0, 0, 0, R(0)};
     for (int k = 0; k < 9; ++k) EXPECT_EQ(element(k), want[k]) << k;
@@ -131,13 +136,15 @@ TEST_F(BasisTest, UnitAxesGiveTheNormalisedAxesAndTheRotationWordsAsFound) {
     EXPECT_EQ(half(kOut + FIXMAT_PAD), 0xCCCCu) << "the spare is not written";
     EXPECT_EQ(word(kOut + FIXMAT_T(0)), 0xCCCC0014u);
     EXPECT_EQ(cpu.gpr[7], psx_test::kSentinelRa);
-    EXPECT_EQ(gte_commands().size(), 8u) << "two OP and three normalisations";
+    if (logs(mode)) {
+      EXPECT_EQ(gte_commands().size(), 8u) << "two OP and three normalisations";
+    }
   });
 }
 
 TEST_F(BasisTest, ParallelVectorsGiveZeroRowsZeroAndTwo) {
   put_vectors({0, 2048, 0, 0, 4096, 0});
-  in_all_modes([&](RunMode) {
+  in_all_modes([&](RunMode mode) {
     call(kBasis, {kIn, kOut});
     const s32 want[9] = {0, 0, 0, 0, R(0), 0, 0, 0, 0};
     for (int k = 0; k < 9; ++k) EXPECT_EQ(element(k), want[k]) << k;

@@ -1,7 +1,7 @@
-# The guest code of the matrix products and the composition, 0x8010B4EC-
-# 0x8010B75B and 0x8010B8EC-0x8010B9F7, as the translations in
-# generated/game/math/game_matrix_product.cpp read them; linked at 0x8010B4EC.
-# The transforms between them are another listing's.
+# The guest code of the matrix products, the composition and the
+# matrix-vector transforms, 0x8010B4EC-0x8010BAAB, as the translations in
+# generated/game/math/game_matrix_product.cpp and game_matrix_transform.cpp
+# read them; linked at 0x8010B4EC.
         .set noreorder
         .set noat
         .text
@@ -161,7 +161,106 @@
         addu $v0, $a2, $zero
         jr $ra
         nop
-        .org    0x8010B8EC - 0x8010B4EC
+        lw $t0, 0($a0)
+        lw $t1, 4($a0)
+        lw $t2, 8($a0)
+        lw $t3, 12($a0)
+        lw $t4, 16($a0)
+        ctc2 $t0, $0
+        ctc2 $t1, $1
+        ctc2 $t2, $2
+        ctc2 $t3, $3
+        ctc2 $t4, $4
+        lw $t0, 0($a1)
+        lw $t1, 4($a1)
+        lw $t2, 8($a1)
+        bgez $t0, L8010B7B0
+        nop
+        subu $t0, $zero, $t0
+        sra $t3, $t0, 15
+        subu $t3, $zero, $t3
+        andi $t0, $t0, 0x7FFF
+        j L8010B7B8
+        subu $t0, $zero, $t0
+L8010B7B0: sra $t3, $t0, 15
+        andi $t0, $t0, 0x7FFF
+L8010B7B8: bgez $t1, L8010B7D8
+        nop
+        subu $t1, $zero, $t1
+        sra $t4, $t1, 15
+        subu $t4, $zero, $t4
+        andi $t1, $t1, 0x7FFF
+        j L8010B7E0
+        subu $t1, $zero, $t1
+L8010B7D8: sra $t4, $t1, 15
+        andi $t1, $t1, 0x7FFF
+L8010B7E0: bgez $t2, L8010B800
+        nop
+        subu $t2, $zero, $t2
+        sra $t5, $t2, 15
+        subu $t5, $zero, $t5
+        andi $t2, $t2, 0x7FFF
+        j L8010B808
+        subu $t2, $zero, $t2
+L8010B800: sra $t5, $t2, 15
+        andi $t2, $t2, 0x7FFF
+L8010B808: mtc2 $t3, $9
+        mtc2 $t4, $10
+        mtc2 $t5, $11
+        nop
+        cop2 0x41E012                # MVMVA
+        mfc2 $t3, $25
+        mfc2 $t4, $26
+        mfc2 $t5, $27
+        mtc2 $t0, $9
+        mtc2 $t1, $10
+        mtc2 $t2, $11
+        nop
+        cop2 0x49E012                # MVMVA
+        bgez $t3, L8010B854
+        nop
+        subu $t3, $zero, $t3
+        sll $t3, $t3, 3
+        j L8010B858
+        subu $t3, $zero, $t3
+L8010B854: sll $t3, $t3, 3
+L8010B858: bgez $t4, L8010B870
+        nop
+        subu $t4, $zero, $t4
+        sll $t4, $t4, 3
+        j L8010B874
+        subu $t4, $zero, $t4
+L8010B870: sll $t4, $t4, 3
+L8010B874: bgez $t5, L8010B88C
+        nop
+        subu $t5, $zero, $t5
+        sll $t5, $t5, 3
+        j L8010B890
+        subu $t5, $zero, $t5
+L8010B88C: sll $t5, $t5, 3
+L8010B890: mfc2 $t0, $25
+        mfc2 $t1, $26
+        mfc2 $t2, $27
+        addu $t0, $t0, $t3
+        addu $t1, $t1, $t4
+        addu $t2, $t2, $t5
+        sw $t0, 0($a2)
+        sw $t1, 4($a2)
+        sw $t2, 8($a2)
+        jr $ra
+        addu $v0, $a2, $zero
+        lw $t0, 0($a0)
+        lw $t1, 4($a0)
+        mtc2 $t0, $0
+        mtc2 $t1, $1
+        nop
+        cop2 0x486012                # MVMVA
+        swc2 $9, 0($a1)
+        swc2 $10, 4($a1)
+        swc2 $11, 8($a1)
+        addu $v0, $a1, $zero
+        jr $ra
+        nop
         lw $t0, 0($a0)
         lw $t1, 4($a0)
         lw $t2, 8($a0)
@@ -227,5 +326,49 @@
         sw $t1, 8($a0)
         swc2 $11, 16($a0)
         addu $v0, $a0, $zero
+        jr $ra
+        nop
+        .org    0x8010B9FC - 0x8010B4EC
+        lw $t0, 0($a0)
+        lw $t1, 4($a0)
+        lw $t2, 8($a0)
+        lw $t3, 12($a0)
+        lw $t4, 16($a0)
+        ctc2 $t0, $0
+        ctc2 $t1, $1
+        ctc2 $t2, $2
+        ctc2 $t3, $3
+        ctc2 $t4, $4
+        lwc2 $0, 0($a1)
+        lwc2 $1, 4($a1)
+        nop
+        cop2 0x486012                # MVMVA
+        swc2 $25, 0($a2)
+        swc2 $26, 4($a2)
+        swc2 $27, 8($a2)
+        addu $v0, $a2, $zero
+        jr $ra
+        nop
+        lw $t0, 0($a0)
+        lw $t1, 4($a0)
+        lw $t2, 8($a0)
+        lw $t3, 12($a0)
+        lw $t4, 16($a0)
+        ctc2 $t0, $0
+        ctc2 $t1, $1
+        ctc2 $t2, $2
+        ctc2 $t3, $3
+        ctc2 $t4, $4
+        lwc2 $0, 0($a1)
+        lwc2 $1, 4($a1)
+        nop
+        cop2 0x486012                # MVMVA
+        mfc2 $t0, $9
+        mfc2 $t1, $10
+        mfc2 $t2, $11
+        sh $t0, 0($a2)
+        sh $t1, 2($a2)
+        sh $t2, 4($a2)
+        addu $v0, $a2, $zero
         jr $ra
         nop
