@@ -2,7 +2,10 @@
 
 add_library(psx_options INTERFACE)
 target_include_directories(psx_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(psx_options INTERFACE -Wall -Wextra)
+# Every library links into executables only: position-independent code for an
+# executable (after CMake's -fPIC) reaches the globals of the hot paths without
+# a table look-up.
+target_compile_options(psx_options INTERFACE -Wall -Wextra -fPIE)
 target_compile_definitions(psx_options INTERFACE _GNU_SOURCE)
 if(PSX_SANITIZE)
   set(_psx_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -70,7 +70,9 @@ extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
   }
 }
 
-extern "C" u64 dirty_ram_insns_since_check(void) { return g_dirty_ram_insns_run - s_last_dirty_irq_pump_insns; }
+static inline u64 insns_since_check(void) { return g_dirty_ram_insns_run - s_last_dirty_irq_pump_insns; }
+
+extern "C" u64 dirty_ram_insns_since_check(void) { return insns_since_check(); }
 
 static int deliverable_now(CPUState *cpu) {
   const u32 sr = cpu->cop0[12];
@@ -101,7 +103,7 @@ static void note_pc_zero(CPUState *cpu, u32 pc) {
 }
 
 static void exit_pump(CPUState *cpu) {
-  if (dirty_ram_insns_since_check() < DIRTY_PUMP_INTERVAL) return;
+  if (insns_since_check() < DIRTY_PUMP_INTERVAL) return;
   ++g_dirty_pump_count;
   dirty_ram_check(cpu, cpu->pc, SITE_PUMP_AT_EXIT);
 }

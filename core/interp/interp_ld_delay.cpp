@@ -47,7 +47,7 @@ extern "C" void interp_ld_delay_tick_armed(CPUState *cpu, u32 word) {
 
 extern "C" void interp_ld_delay_after_load(CPUState *cpu, u32 pc, u32 rt, u32 old) {
   if (rt == 0) return;
-  if ((pc & 0x1FFF0000u) != 0 && (pc & 0x1FF80000u) != 0x1FC00000u) return;
+  if (!interp_pc_delays_loads(pc)) return;
   u32 v = cpu->gpr[rt];
   if (v == old) return;
   if (g_interp_ld_armed && s_ld_pend_rt != rt) commit(cpu->gpr);

@@ -14,6 +14,10 @@ PSX_INLINE void interp_ld_delay_tick(CPUState *cpu, u32 word) {
   if (__builtin_expect(g_interp_ld_armed != 0, 0)) interp_ld_delay_tick_armed(cpu, word);
 }
 void interp_ld_delay_after_load(CPUState *cpu, u32 pc, u32 rt, u32 old);
+// Kernel and ROM code, whose loads reach their register through the delay.
+PSX_INLINE int interp_pc_delays_loads(u32 pc) {
+  return (pc & 0x1FFF0000u) == 0 || (pc & 0x1FF80000u) == 0x1FC00000u;
+}
 
 // Records a refused instruction; returns 1 (leave the run).
 int interp_refuse(CPUState *cpu, u32 pc, u32 word, const char *reason);

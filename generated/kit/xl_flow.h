@@ -18,7 +18,7 @@
 
 #define XL_COND(pc, mask, cond, target, slot)                                                                \
   XL_TRANSFER(pc);                                                                                           \
-  psx_cyc_step(cpu, mask);                                                                                   \
+  xl_step(cpu, xl_s, xl_on, mask);                                                                           \
   const bool xl_take_##pc = (cond);                                                                          \
   slot;                                                                                                      \
   if (xl_take_##pc) XL_TAKEN(target);                                                                        \
@@ -34,7 +34,7 @@
 // j target, and b target (beq zero, zero).
 #define J(pc, target, slot)                                                                                  \
   XL_TRANSFER(pc);                                                                                           \
-  psx_cyc_step(cpu, 0);                                                                                      \
+  xl_step(cpu, xl_s, xl_on, 0);                                                                              \
   slot;                                                                                                      \
   XL_TAKEN(target)
 #define B(pc, target, slot) J(pc, target, slot)
@@ -42,14 +42,14 @@
 #define XL_RETURNS(pc)                                                                                       \
   static_assert(xl_returns_to<xl_fn>(XL_HEX(pc) + 8u), "the call at 0x" #pc " returns to no block of its function")
 #define XL_CALL_OUT(t)                                                                                       \
-  xl_leave(cpu, (t), xl_alias);                                                                              \
+  xl_leave(cpu, xl_s, xl_on, (t), xl_alias);                                                                 \
   return
 
 // jal target: ra is written before the delay slot runs.
 #define JAL(pc, target, slot)                                                                                \
   XL_TRANSFER(pc);                                                                                           \
   XL_RETURNS(pc);                                                                                            \
-  psx_cyc_step(cpu, xl_m(xl_ra));                                                                            \
+  xl_step(cpu, xl_s, xl_on, xl_m(xl_ra));                                                                    \
   xl_set(cpu, xl_ra, XL_HEX(pc) + 8u);                                                                       \
   slot;                                                                                                      \
   XL_CALL_OUT(XL_HEX(target))
@@ -58,7 +58,7 @@
   XL_TRANSFER(pc);                                                                                           \
   XL_RETURNS(pc);                                                                                            \
   const u32 xl_to_##pc = XL_R(rs);                                                                           \
-  psx_cyc_step(cpu, XL_M2(rd, rs));                                                                          \
+  xl_step(cpu, xl_s, xl_on, XL_M2(rd, rs));                                                                  \
   xl_set(cpu, xl_##rd, XL_HEX(pc) + 8u);                                                                     \
   slot;                                                                                                      \
   XL_CALL_OUT(xl_to_##pc)
@@ -66,7 +66,7 @@
 #define XL_COND_CALL(pc, rs, cond, target, slot)                                                             \
   XL_TRANSFER(pc);                                                                                           \
   XL_RETURNS(pc);                                                                                            \
-  psx_cyc_step(cpu, xl_m(xl_##rs, xl_ra));                                                                   \
+  xl_step(cpu, xl_s, xl_on, xl_m(xl_##rs, xl_ra));                                                           \
   const bool xl_take_##pc = (cond);                                                                          \
   xl_set(cpu, xl_ra, XL_HEX(pc) + 8u);                                                                       \
   slot;                                                                                                      \
@@ -82,12 +82,12 @@
 #define JR(pc, rs, slot)                                                                                     \
   XL_TRANSFER(pc);                                                                                           \
   const u32 xl_to_##pc = XL_R(rs);                                                                           \
-  psx_cyc_step(cpu, xl_m(xl_##rs));                                                                          \
+  xl_step(cpu, xl_s, xl_on, xl_m(xl_##rs));                                                                  \
   slot;                                                                                                      \
   if constexpr (xl_bios && xl_##rs == xl_ra)                                                                 \
-    xl_leave_bios_return(cpu, xl_to_##pc, xl_alias);                                                         \
+    xl_leave_bios_return(cpu, xl_s, xl_on, xl_to_##pc, xl_alias);                                            \
   else                                                                                                       \
-    xl_leave(cpu, xl_to_##pc, xl_alias);                                                                     \
+    xl_leave(cpu, xl_s, xl_on, xl_to_##pc, xl_alias);                                                        \
   return
 // jr rs to an address loaded from a table of entry points: a value that
 // names one of the listed blocks of this body continues there natively
@@ -99,18 +99,18 @@
 #define JR_TABLE(pc, rs, targets, slot)                                                                      \
   XL_TRANSFER(pc);                                                                                           \
   const u32 xl_to_##pc = XL_R(rs);                                                                           \
-  psx_cyc_step(cpu, xl_m(xl_##rs));                                                                          \
+  xl_step(cpu, xl_s, xl_on, xl_m(xl_##rs));                                                                  \
   slot;                                                                                                      \
   XL_EACH(XL_TABLE_CASE, pc, XL_UNPAREN targets)                                                             \
-  xl_leave(cpu, xl_to_##pc, xl_alias);                                                                       \
+  xl_leave(cpu, xl_s, xl_on, xl_to_##pc, xl_alias);                                                          \
   return
 // The return of the BIOS routine that restores a saved register state.
 #define JR_RESTORED(pc, rs, slot)                                                                            \
   XL_TRANSFER(pc);                                                                                           \
   const u32 xl_to_##pc = XL_R(rs);                                                                           \
-  psx_cyc_step(cpu, xl_m(xl_##rs));                                                                          \
+  xl_step(cpu, xl_s, xl_on, xl_m(xl_##rs));                                                                  \
   slot;                                                                                                      \
-  xl_leave(cpu, xl_to_##pc, xl_alias);                                                                       \
+  xl_leave(cpu, xl_s, xl_on, xl_to_##pc, xl_alias);                                                          \
   psx_restore_state_escape();                                                                                \
   return
 
@@ -122,11 +122,12 @@
 #define XL_FALLS_INTO(F)                                                                                     \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
                 "0x" #F " does not start where this function ends");                                         \
+  psx_cyc_block_put(cpu, xl_s, xl_on);                                                                       \
   if constexpr (xl_bios_kernel_key(xl_fn::key)) {                                                            \
     cpu->pc = xl_bios_resume_form(xl_end);                                                                   \
     xl_exit();                                                                                               \
   } else {                                                                                                   \
-    if (xl_fall_leave(cpu, xl_end, xl_alias)) return;                                                        \
+    if (!xl_fast && xl_fall_leave(cpu, xl_end, xl_alias)) return;                                            \
     void xl_game_next(CPUState *) __asm__("func_" #F);                                                       \
     void xl_bios_next(CPUState *) __asm__("ReduZERE_func_" #F);                                              \
     if constexpr (xl_bios)                                                                                   \

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/cpu/contract.h"
+#include "core/cpu/cyc_block.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/icache.h"
 #include "core/irq/irq.h"
@@ -45,28 +46,78 @@ XL_INLINE u32 xl_take_pc(CPUState *cpu) {
   return k;
 }
 
-// Flush, interrupt check and pc for a way out to `target`. Alias bodies
+// Whether the blocks of a function may keep their steps in host registers
+// (generated/kit/xl_ops.h): normal time inside translated code, no recorder,
+// the load-delay model on (decided here when it is not yet), and no test
+// switch or precise slicing that asks at every edge and block. Asked on
+// entry and after every call out of line that may change it; charges, line
+// fills and loads through the bus never do.
+template <bool bios> XL_INLINE bool xl_modes_ok(void) {
+  const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
+                  g_ds_recording | g_xl_leave_at_checks | (bios ? 0 : g_psx_precise_slice);
+  return off == 0 && g_psx_cyc_bb_defer > 0 && psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+}
+
+// A block's steps stop using the record: it is written back, and the rest of
+// the block runs the steps on CPUState.
+XL_INLINE void xl_out(CPUState *cpu, PsxCycBlock &s, bool &on) {
+  psx_cyc_block_put(cpu, s, on);
+  on = false;
+}
+
+// After a call out of line that may change the modes: the batch as the call
+// left it, and the modes asked again.
+template <bool bios> XL_INLINE void xl_back(PsxCycBlock &s, bool &on, bool &fast) {
+  s.b = g_psx_cyc_batch;
+  fast = xl_modes_ok<bios>();
+  on = on && fast;
+}
+
+// The batch commit and the quiet interrupt check of an edge in a block on
+// its record: 1 when the check was a quiet one, which changes nothing the
+// modes depend on.
+XL_INLINE int xl_edge_quiet(CPUState *cpu, PsxCycBlock &s, bool on) {
+  if (!on) return 0;
+  psx_cyc_block_put_state(cpu, s, true);
+  psx_cyc_block_commit(s);
+  if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
+  --g_irq_quiet_left;
+  return 1;
+}
+
+// The rest of an edge's interrupt check when it was not a quiet one (or the
+// block is not on its record).
+XL_INLINE void xl_edge_full(CPUState *cpu, bool on, u32 target) {
+  if (on)
+    psx_check_interrupts_at_slow(cpu, target);
+  else
+    psx_check_interrupts_at(cpu, target);
+}
+
+XL_INLINE void xl_edge_check(CPUState *cpu, PsxCycBlock &s, bool on, u32 target) {
+  if (!xl_edge_quiet(cpu, s, on)) xl_edge_full(cpu, on, target);
+}
+
+// Commit, interrupt check and pc for a way out to `target`. Alias bodies
 // leave without the exit bookkeeping, which their trampoline's caller owns.
-XL_INLINE void xl_leave(CPUState *cpu, u32 target, int alias) {
-  psx_cyc_batch_flush();
-  psx_check_interrupts_at(cpu, target);
+XL_INLINE void xl_leave(CPUState *cpu, PsxCycBlock &s, bool on, u32 target, int alias) {
+  xl_edge_check(cpu, s, on, target);
   cpu->pc = target;
   if (!alias) xl_exit();
 }
 
 // The BIOS return: ra is read again after the interrupt check.
-XL_INLINE void xl_leave_bios_return(CPUState *cpu, u32 target, int alias) {
-  psx_cyc_batch_flush();
-  psx_check_interrupts_at(cpu, target);
+XL_INLINE void xl_leave_bios_return(CPUState *cpu, PsxCycBlock &s, bool on, u32 target, int alias) {
+  xl_edge_check(cpu, s, on, target);
   cpu->pc = cpu->gpr[31];
   if (!alias) xl_exit();
 }
 
-// A branch inside the body: 1 when the function must leave instead of
-// continuing at `target` natively.
-XL_INLINE int xl_branch(CPUState *cpu, u32 target, int alias) {
-  psx_cyc_batch_flush();
-  psx_check_interrupts_at(cpu, target);
+// A branch inside the body after a full check: 1 when the function must
+// leave instead of continuing at `target` natively.
+template <bool bios> XL_INLINE int xl_branch_full(CPUState *cpu, bool on, bool &fast, u32 target, int alias) {
+  xl_edge_full(cpu, on, target);
+  fast = xl_modes_ok<bios>();
   if (__builtin_expect(!g_xl_leave_at_checks, 1)) return 0;
   cpu->pc = target;
   if (!alias) xl_exit();
@@ -74,12 +125,23 @@ XL_INLINE int xl_branch(CPUState *cpu, u32 target, int alias) {
 }
 
 // The turn of a branch to its own block: 1 when the loop must leave.
-XL_INLINE int xl_spin(CPUState *cpu, u32 a, int alias) {
-  if (xl_branch(cpu, a, alias)) return 1;
+XL_INLINE int xl_spin_turn(CPUState *cpu, u32 a, int alias) {
   if (__builtin_expect(!g_xl_spin_turns, 1) || --g_xl_spin_turns) return 0;
   cpu->pc = a;
   if (!alias) xl_exit();
   return 1;
+}
+
+// After a quiet edge back to its own block: 1 when the block may go on with
+// its record, known to be what opening the block would read, instead of
+// opening it anew.
+XL_INLINE int xl_carry(PsxCycBlock &s) {
+  const bool carried = psx_cyc_block_canonical(s);
+  if (__builtin_constant_p(carried) && carried) {
+    psx_cyc_block_reopen(s);
+    return 1;
+  }
+  return 0;
 }
 
 // Test switch 2 at a fall-through edge: leave with pc at the next block.
@@ -130,19 +192,33 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
 // The scope state every block opens: its address, size, end and the counter
 // its instructions are numbered from.
 #define XL_SCOPE(blk, n) enum : u32 { xl_blk = (blk), xl_n = (n), xl_end = xl_blk + 4u * xl_n, xl_c0 = __COUNTER__ }
+// The step record of a block (core/cpu/cyc_block.h) and whether its steps
+// use it; the scope before the first block has none. A block opens its
+// record anew, or takes it over from its own quiet edge back to it (at
+// xl_self).
+#define XL_NO_RECORD                                                                                         \
+  PsxCycBlock xl_s{};                                                                                        \
+  bool xl_on = false
+#define XL_OPEN_RECORD                                                                                       \
+  PsxCycBlock xl_s = psx_cyc_block_open(cpu);                                                                \
+  bool xl_on = xl_fast && xl_s.ok;                                                                           \
+  xl_self:                                                                                                   \
+  __attribute__((unused))
 
 #define XL_MAIN_BODY(name, T)                                                                                \
   extern "C" void name(CPUState *cpu) {                                                                      \
     using xl_fn = XlFn_##T;                                                                                  \
-    enum : u32 { xl_alias = 0, xl_bios = xl_fn::kind == XlKind::bios };                                       \
+    enum : u32 { xl_alias = 0, xl_bios = xl_fn::kind == XlKind::bios };                                      \
     u32 xl_k = xl_enter<xl_fn>(cpu);                                                                         \
+    bool xl_fast = xl_modes_ok<xl_bios>();                                                                   \
   xl_again:                                                                                                  \
     __attribute__((unused));                                                                                 \
     switch (xl_k) {                                                                                          \
     default:                                                                                                 \
       xl_top<xl_fn>();                                                                                       \
       {                                                                                                      \
-        XL_SCOPE(xl_fn::entry, 0);
+        XL_SCOPE(xl_fn::entry, 0);                                                                           \
+        XL_NO_RECORD;
 
 // The alias body of the function at F: the blocks from its first extra
 // entry point on.
@@ -151,13 +227,15 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
     using xl_fn = XlFn_##F;                                                                                  \
     enum : u32 { xl_alias = 1, xl_bios = 0 };                                                                \
     u32 xl_k = xl_alias_start<xl_fn>(cpu, entry);                                                            \
+    bool xl_fast = xl_modes_ok<xl_bios>();                                                                   \
   xl_again:                                                                                                  \
     __attribute__((unused));                                                                                 \
     switch (xl_k) {                                                                                          \
     default:                                                                                                 \
       return;                                                                                                \
       {                                                                                                      \
-        XL_SCOPE(xl_first_case<xl_fn>(), 0);
+        XL_SCOPE(xl_first_case<xl_fn>(), 0);                                                                 \
+        XL_NO_RECORD;
 
 // Closes the block before the one at a: it holds the instructions its list
 // gives and ends where a starts, past its data words (or one instruction
@@ -176,20 +254,23 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
 #define XL_BLOCK_FORCE_SLICE(a) XL_BLOCK_(a, 1u)
 #define XL_BLOCK_(a, flag)                                                                                   \
   XL_CLOSE_BLOCK(a);                                                                                         \
+  psx_cyc_block_put(cpu, xl_s, xl_on);                                                                       \
   }                                                                                                          \
   {                                                                                                          \
+    __label__ xl_self;                                                                                       \
     static_assert(xl_in_body<xl_fn>(XL_HEX(a), xl_alias), "0x" #a " is no block of this body's list");       \
     XL_SCOPE(XL_HEX(a), xl_size<xl_fn>(XL_HEX(a)));                                                          \
     if constexpr (xl_blk != xl_fn::entry) {                                                                  \
-      if (xl_fall_leave(cpu, xl_blk, xl_alias)) return;                                                      \
+      if (!xl_fast && xl_fall_leave(cpu, xl_blk, xl_alias)) return;                                          \
     }                                                                                                        \
   case xl_case_key<xl_fn>(XL_HEX(a)):                                                                        \
-    if (xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;
+    if (!xl_fast && xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;                             \
+    XL_OPEN_RECORD;
 
 // The end of a body: its last block ends where the list says.
 #define XL_END                                                                                               \
   static_assert(__COUNTER__ == xl_c0 + xl_n + 1u,                                                            \
-                "the last block does not hold as many instructions as its list gives");                     \
+                "the last block does not hold as many instructions as its list gives");                      \
   static_assert(xl_body_ends_at<xl_fn>(xl_end, xl_alias), "the last block does not end where the list ends"); \
   xl_ran_off_end(xl_fn::key);                                                                                \
   }                                                                                                          \
@@ -206,15 +287,20 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
   do {                                                                                                       \
     static_assert(xl_has<xl_fn>(t) || !xl_inside<xl_fn>(t), why);                                            \
     if constexpr (xl_in_body<xl_fn>(t, xl_alias)) {                                                          \
-      if constexpr ((t) == xl_blk) {                                                                         \
-        if (xl_spin(cpu, (t), xl_alias)) return;                                                             \
-      } else {                                                                                               \
-        if (xl_branch(cpu, (t), xl_alias)) return;                                                           \
+      if (xl_edge_quiet(cpu, xl_s, xl_on)) {                                                                 \
+        if constexpr ((t) == xl_blk) {                                                                       \
+          if (xl_spin_turn(cpu, (t), xl_alias)) return;                                                      \
+          if (xl_carry(xl_s)) goto xl_self;                                                                  \
+        }                                                                                                    \
+        xl_k = xl_case_key<xl_fn>(t);                                                                        \
+        goto xl_again;                                                                                       \
       }                                                                                                      \
+      if (xl_branch_full<xl_bios>(cpu, xl_on, xl_fast, (t), xl_alias)) return;                               \
+      if ((t) == xl_blk && xl_spin_turn(cpu, (t), xl_alias)) return;                                         \
       xl_k = xl_case_key<xl_fn>(t);                                                                          \
       goto xl_again;                                                                                         \
     } else {                                                                                                 \
-      xl_leave(cpu, (t), xl_alias);                                                                          \
+      xl_leave(cpu, xl_s, xl_on, (t), xl_alias);                                                             \
       return;                                                                                                \
     }                                                                                                        \
   } while (0)

@@ -63,27 +63,35 @@ TEST_F(Interp, SignedDivisionOverflowWrapsWithoutException) {
   EXPECT_EQ(cpu.cop0[13], 0u);
 }
 
-TEST_F(Interp, AMisalignedStoreTakesAnAddressErrorAndLeavesMemoryAlone) {
-  load_program("store_odd.s", 0x80100000u);
-  cpu.gpr[4] = 0x80003000u;
-  put_word(0x80003000u, 0xAAAAAAAAu);
-  put_word(0x80003004u, 0xBBBBBBBBu);
-  cpu.cop0[12] = 0x0000000Du; // IEc 1, KUc 0, IEp 1
-  cpu.cop0[13] = 0x80000000u | (9u << 2);
-  const u32 sw_pc = 0x80100008u; // li expands to lui + ori
-  interp_run(&cpu, 0x80100000u, 0x80000080u, 100);
-  EXPECT_EQ(cpu.pc, 0x80000080u);
-  EXPECT_EQ((cpu.cop0[13] >> 2) & 31, 5u);
-  EXPECT_EQ(cpu.cop0[13] & 0x80000000u, 0u) << "branch-delay bit cleared";
-  EXPECT_EQ(cpu.cop0[14], sw_pc);
-  EXPECT_EQ(cpu.cop0[8], 0x80003001u);
-  EXPECT_EQ(cpu.cop0[12] & 0x3Fu, 0x34u) << "KU/IE stack pushed";
-  EXPECT_EQ(word(0x80003000u), 0xAAAAAAAAu);
-  EXPECT_EQ(word(0x80003004u), 0xBBBBBBBBu);
+TEST_F(Interp, AMisalignedAccessTakesAnAddressErrorAndLeavesMemoryAndRegisterAlone) {
+  struct Case {
+    const char *program;
+    u32 bad_address, code;
+  } cases[] = {{"store_odd.s", 0x80003001u, 5u}, {"load_odd.s", 0x80003002u, 4u}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.program);
+    load_program(c.program, 0x80100000u);
+    cpu.gpr[4] = 0x80003000u;
+    put_word(0x80003000u, 0xAAAAAAAAu);
+    put_word(0x80003004u, 0xBBBBBBBBu);
+    cpu.cop0[12] = 0x0000000Du; // IEc 1, KUc 0, IEp 1
+    cpu.cop0[13] = 0x80000000u | (9u << 2);
+    const u32 access_pc = 0x80100008u; // li expands to lui + ori
+    interp_run(&cpu, 0x80100000u, 0x80000080u, 100);
+    EXPECT_EQ(cpu.pc, 0x80000080u);
+    EXPECT_EQ((cpu.cop0[13] >> 2) & 31, c.code);
+    EXPECT_EQ(cpu.cop0[13] & 0x80000000u, 0u) << "branch-delay bit cleared";
+    EXPECT_EQ(cpu.cop0[14], access_pc);
+    EXPECT_EQ(cpu.cop0[8], c.bad_address);
+    EXPECT_EQ(cpu.cop0[12] & 0x3Fu, 0x34u) << "KU/IE stack pushed";
+    EXPECT_EQ(cpu.gpr[8], 0x12345678u);
+    EXPECT_EQ(word(0x80003000u), 0xAAAAAAAAu);
+    EXPECT_EQ(word(0x80003004u), 0xBBBBBBBBu);
 
-  cpu.cop0[12] = 1u << 22;
-  interp_run(&cpu, 0x80100000u, 0xBFC00180u, 100);
-  EXPECT_EQ(cpu.pc, 0xBFC00180u) << "the boot vector while BEV is set";
+    cpu.cop0[12] = 1u << 22;
+    interp_run(&cpu, 0x80100000u, 0xBFC00180u, 100);
+    EXPECT_EQ(cpu.pc, 0xBFC00180u) << "the boot vector while BEV is set";
+  }
 }
 
 TEST_F(Interp, AControlTransferInADelaySlotIsRefused) {

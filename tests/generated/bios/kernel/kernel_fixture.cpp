@@ -13,11 +13,12 @@ namespace kernel_test {
 namespace {
 
 // Kernel code the image carries as real instructions: the cause dispatch
-// with the record installer, and the exception path with the dispatchers.
+// with the record installer, and the exception path with the dispatchers,
+// the controller driver's print stub and its busy-wait.
 struct Range {
   u32 from, to;
 };
-constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x2B14u}};
+constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x2B5Cu}};
 
 // Rebuilt listings of the routines the image has no instructions for, and
 // where their code ends (the assembled text may be padded past it).
@@ -25,9 +26,12 @@ struct Rebuilt {
   const char *file;
   u32 from, to;
 };
-constexpr Rebuilt kRebuilt[] = {{"interrupt_sources.s", 0x16E4u, 0x1A74u}, {"root_counters.s", 0x1A74u, 0x1EB8u},
-                                {"handler_lists.s", 0x1EB8u, 0x1F6Cu},      {"kernel_heap.s", 0x2088u, 0x2610u},
-                                {"event_delivery.s", 0x2610u, 0x275Cu},    {"zeroed_allocation.s", 0x275Cu, 0x279Cu}};
+constexpr Rebuilt kRebuilt[] = {
+    {"interrupt_sources.s", 0x16E4u, 0x1A74u},     {"root_counters.s", 0x1A74u, 0x1EB8u},
+    {"handler_lists.s", 0x1EB8u, 0x1F6Cu},         {"kernel_heap.s", 0x2088u, 0x2610u},
+    {"event_delivery.s", 0x2610u, 0x275Cu},        {"zeroed_allocation.s", 0x275Cu, 0x279Cu},
+    {"../pads/sio_reset.s", 0x3748u, 0x3834u},     {"../pads/pad_exchange.s", 0x3A4Cu, 0x3E6Cu},
+    {"../pads/pad_vblank.s", 0x3E6Cu, 0x40A0u},    {"../pads/pad_driver.s", 0x40A0u, 0x45ECu}};
 
 std::vector<u32> rebuilt_words(const Rebuilt &r) {
   std::vector<u32> w = psx_test::listing_words(PSX_LISTING(r.file), r.from);

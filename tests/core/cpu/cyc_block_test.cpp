@@ -1,0 +1,205 @@
+// A block's steps on the register-held record against the same steps on
+// CPUState: every sequence of steps and RAM loads, written back at the end
+// (or part way, as a store's hook call does), leaves the same load state
+// and the same batch.
+#include "core/cpu/cyc_block.h"
+#include "core/cpu/icache.h"
+#include "tests/core/core_fixture.h"
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace core_test {
+namespace {
+
+constexpr u32 T0 = 8, T1 = 9, A0 = 4, AT = 1, V0 = 2, K0 = 26;
+constexpr u32 bit(u32 r) { return 1u << r; }
+
+struct Op {
+  enum Kind { step, load, put } kind;
+  u32 rt, mask;
+};
+
+class CycBlock : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    sync_now();
+    enter_translated_code();
+  }
+
+  // The load state bytes, the latency and the batch.
+  struct State {
+    u8 bytes[36];
+    u32 latency, batch;
+    bool operator==(const State &) const = default;
+  };
+  static State state_of(const CPUState &c) {
+    State s{};
+    std::memcpy(s.bytes, c.load_stall, sizeof s.bytes);
+    s.latency = c.pending_latency;
+    s.batch = g_psx_cyc_batch;
+    return s;
+  }
+
+  // Runs ops from `start` both ways and compares.
+  void expect_same(const CPUState &start, const std::vector<Op> &ops, const char *what) {
+    CPUState exact = start;
+    const u32 batch0 = g_psx_cyc_batch;
+    for (const Op &op : ops) {
+      if (op.kind == Op::step) psx_cyc_step(&exact, op.mask);
+      if (op.kind == Op::load) psx_cyc_ram_load_timing(&exact, (int)op.rt, op.mask);
+    }
+    const State want = state_of(exact);
+
+    g_psx_cyc_batch = batch0;
+    CPUState held = start;
+    PsxCycBlock s = psx_cyc_block_open(&held);
+    ASSERT_TRUE(s.ok) << what;
+    for (const Op &op : ops) {
+      if (op.kind == Op::step) psx_cyc_block_step(&held, s, op.mask, true);
+      if (op.kind == Op::load) psx_cyc_block_ram_load(&held, s, op.rt, op.mask, true);
+      if (op.kind == Op::put) psx_cyc_block_put(&held, s, true);
+    }
+    psx_cyc_block_put(&held, s, true);
+    EXPECT_EQ(state_of(held), want) << what;
+  }
+};
+
+TEST_F(CycBlock, OpensOnlyInTheUsualState) {
+  struct Case {
+    const char *what;
+    void (*set)(CPUState &);
+    bool ok;
+  };
+  const Case cases[] = {
+      {"after reset", [](CPUState &) {}, true},
+      {"a count away from the sink", [](CPUState &c) { c.load_stall[T0] = 3; }, true},
+      {"a count at the sink", [](CPUState &c) { c.load_sink = T0, c.load_stall[T0] = 3; }, false},
+      {"a count at entry 0", [](CPUState &c) { c.load_stall[0] = 1; }, false},
+      {"a load pending", [](CPUState &c) { c.pending_load_reg = T0; }, false},
+      {"a batch past 2^31", [](CPUState &) { g_psx_cyc_batch = 0x80000000u; }, false},
+  };
+  for (const Case &c : cases) {
+    CPUState s = cpu;
+    g_psx_cyc_batch = 0;
+    c.set(s);
+    EXPECT_EQ(psx_cyc_block_open(&s).ok, c.ok) << c.what;
+  }
+  g_psx_cyc_batch = 0;
+}
+
+TEST_F(CycBlock, SequencesMatchTheStepsOnCpuState) {
+  using K = Op::Kind;
+  struct Case {
+    const char *what;
+    std::vector<Op> ops;
+  };
+  const Case cases[] = {
+      {"plain steps", {{K::step, 0, bit(V0) | bit(A0)}, {K::step, 0, 0}, {K::step, 0, bit(T1)}}},
+      {"a load and its shadow",
+       {{K::load, T0, bit(A0)}, {K::step, 0, bit(AT)}, {K::step, 0, bit(A0)}, {K::step, 0, bit(V0)},
+        {K::step, 0, bit(V0) | bit(T0)}, {K::step, 0, 0}}},
+      {"the shadow running out",
+       {{K::load, T0, bit(A0)}, {K::step, 0, 0}, {K::step, 0, 0}, {K::step, 0, 0}, {K::step, 0, 0},
+        {K::step, 0, 0}, {K::step, 0, 0}, {K::step, 0, 0}}},
+      {"back-to-back loads", {{K::load, T0, bit(A0)}, {K::load, T1, bit(A0)}, {K::step, 0, 0}, {K::step, 0, 0}}},
+      {"a load onto the one before", {{K::load, T0, bit(A0)}, {K::load, T0, bit(A0)}, {K::step, 0, bit(T0)}}},
+      {"a load into register 0", {{K::load, 0, bit(A0)}, {K::step, 0, 0}, {K::step, 0, 0}, {K::load, T0, 0}}},
+      {"a load in the shadow of another",
+       {{K::load, T0, bit(A0)}, {K::step, 0, 0}, {K::load, K0, bit(A0)}, {K::step, 0, 0}, {K::step, 0, bit(K0)}}},
+      {"written back part way",
+       {{K::load, T0, bit(A0)}, {K::step, 0, 0}, {K::put, 0, 0}, {K::step, 0, 0}, {K::step, 0, bit(T0)},
+        {K::put, 0, 0}, {K::load, T1, bit(T0)}}},
+  };
+  for (const Case &c : cases) {
+    for (u32 sink : {0u, T1, 31u}) {
+      CPUState start = cpu;
+      start.load_sink = (u8)sink;
+      start.load_stall[V0] = 2; // a count the block does not read until it touches it
+      start.pending_latency = 0x105;
+      expect_same(start, c.ops, c.what);
+    }
+  }
+}
+
+TEST_F(CycBlock, RandomSequencesMatchTheStepsOnCpuState) {
+  std::mt19937 gen(45);
+  auto rng = [&gen] { return (u32)gen(); };
+  for (int round = 0; round < 2000; ++round) {
+    CPUState start = cpu;
+    start.load_sink = (u8)(rng() % 32);
+    for (u32 r = 1; r < 32; ++r)
+      if (r != start.load_sink && rng() % 4 == 0) start.load_stall[r] = (u8)(rng() % 6);
+    start.load_stall[32] = (u8)rng();
+    start.last_load_reg = (u8)(rng() % 33);
+    start.pending_latency = rng() % 8;
+    g_psx_cyc_batch = rng() % 100;
+    std::vector<Op> ops;
+    const u32 n = 1 + rng() % 12;
+    for (u32 i = 0; i < n; ++i) {
+      const u32 pick = rng() % 8, regs = 1u << (rng() % 32) | 1u << (rng() % 32);
+      if (pick < 2)
+        ops.push_back({Op::load, rng() % 32, regs});
+      else if (pick < 3)
+        ops.push_back({Op::put, 0, 0});
+      else
+        ops.push_back({Op::step, 0, rng() % 3 ? regs : 0u});
+    }
+    expect_same(start, ops, "random");
+    if (HasFailure()) break;
+  }
+  g_psx_cyc_batch = 0;
+}
+
+TEST_F(CycBlock, AnUncachedFetchIsTheCacheModelsMiss) {
+  g_psx_icache_active = 1;
+  for (const bool after_load : {false, true}) {
+    CPUState start = cpu;
+    start.load_sink = (u8)T1;
+    const u64 count = psx_cycle_count;
+
+    CPUState exact = start;
+    g_psx_cyc_batch = 3;
+    if (after_load) {
+      psx_cyc_ram_load_timing(&exact, (int)T0, bit(A0));
+      psx_cyc_step(&exact, 0);
+    }
+    psx_icache_fetch_miss(&exact, 0xBFC00100u);
+    const State want = state_of(exact);
+    const u64 want_count = psx_cycle_count;
+
+    psx_cycle_count = count;
+    g_psx_cyc_batch = 3;
+    CPUState held = start;
+    PsxCycBlock s = psx_cyc_block_open(&held);
+    if (after_load) {
+      psx_cyc_block_ram_load(&held, s, T0, bit(A0), true);
+      psx_cyc_block_step(&held, s, 0, true);
+    }
+    psx_cyc_block_uncached_fetch(&held, s, true);
+    psx_cyc_block_put(&held, s, true);
+    EXPECT_EQ(state_of(held), want) << after_load;
+    EXPECT_EQ(psx_cycle_count, want_count) << after_load;
+  }
+}
+
+TEST_F(CycBlock, TheCommitIsTheFlushInNormalTime) {
+  PsxCycBlock s = psx_cyc_block_open(&cpu);
+  psx_cyc_block_step(&cpu, s, 0, true);
+  psx_cyc_block_ram_load(&cpu, s, T0, bit(A0), true);
+  const u64 before = psx_cycle_count;
+  EXPECT_EQ(psx_cyc_block_commit(s), 0) << "no deadline reached";
+  EXPECT_EQ(psx_cycle_count, before + 9u);
+  EXPECT_EQ(g_psx_cyc_batch, 0u);
+  EXPECT_EQ(s.b, 0u);
+  FixtureDevice::event_at = psx_cycle_count + 3;
+  sync_now();
+  while (s.b < 3) psx_cyc_block_step(&cpu, s, 0, true); // the load's shadow is free
+  EXPECT_EQ(psx_cyc_block_commit(s), 1) << "the deadline reached";
+  EXPECT_FALSE(FixtureDevice::event_at.has_value());
+}
+
+} // namespace
+} // namespace core_test
