@@ -16,7 +16,7 @@ XL_BLOCK(8010C4CC) // a negative angle: its magnitude
   SUBU(8010C4CC, t7, zero, t7);
   ADDU(8010C4D0, zero, t7, zero);
   ANDI(8010C4D4, t7, t7, 0xFFF);
-XL_BLOCK(8010C4D8) // Q = -S
+XL_BLOCK(8010C4D8) // Q = S, the stored sine negated
   SLL(8010C4D8, t8, t7, 2);
   LUI(8010C4DC, t9, 0x8013);
   ADDU(8010C4E0, t9, t8, t9);
@@ -125,7 +125,7 @@ XL_BLOCK(8010C66C) // a negative angle: its magnitude
   SUBU(8010C66C, t7, zero, t7);
   ADDU(8010C670, zero, t7, zero);
   ANDI(8010C674, t7, t7, 0xFFF);
-XL_BLOCK(8010C678) // Q = -(-S)
+XL_BLOCK(8010C678) // Q = -S, the stored sine as it is
   SLL(8010C678, t8, t7, 2);
   LUI(8010C67C, t9, 0x8013);
   ADDU(8010C680, t9, t8, t9);
@@ -134,7 +134,7 @@ XL_BLOCK(8010C678) // Q = -(-S)
   SLL(8010C68C, t6, t9, 16);
   SRA(8010C690, t1, t6, 16);
   B(8010C694, 8010C6C0, SRA(8010C698, t0, t9, 16));
-XL_BLOCK(8010C69C) // Q = -S
+XL_BLOCK(8010C69C) // Q = -S, the stored sine negated
   SLL(8010C69C, t8, t9, 2);
   LUI(8010C6A0, t9, 0x8013);
   ADDU(8010C6A4, t9, t8, t9);
@@ -233,7 +233,7 @@ XL_BLOCK(8010C80C) // a negative angle: its magnitude
   SUBU(8010C80C, t7, zero, t7);
   ADDU(8010C810, zero, t7, zero);
   ANDI(8010C814, t7, t7, 0xFFF);
-XL_BLOCK(8010C818) // Q = -S
+XL_BLOCK(8010C818) // Q = S, the stored sine negated
   SLL(8010C818, t8, t7, 2);
   LUI(8010C81C, t9, 0x8013);
   ADDU(8010C820, t9, t8, t9);

@@ -154,4 +154,15 @@ TEST_F(RotationTest, SingleAxisTwinsMixTwoRowsAndLeaveTheRest) {
   }
 }
 
+TEST_F(RotationTest, AngleZeroWithSineZeroAndCosine4096LeavesTheMatrix) {
+  const s16 m[9] = {1000, -2000, 3000, 4096, 5, -6, -7000, 8000, 32767};
+  for (u32 fn : kAxis) {
+    for (int k = 0; k < 9; ++k) put_half(kM + 2 * k, (u16)m[k]);
+    in_all_modes([&](RunMode) {
+      call(fn, {0, kM});
+      for (int k = 0; k < 9; ++k) EXPECT_EQ((s16)half(kM + 2 * k), m[k]) << std::hex << fn << " " << k;
+    });
+  }
+}
+
 } // namespace
