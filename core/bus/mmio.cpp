@@ -201,6 +201,14 @@ bool decode_write(const Access &a, u32 v) {
     d->spu_write(P, v);
     return true;
   }
+  if (a.w == 1 && P == 0x1F802080u) {
+    d->debug_port_write(v);
+    return true;
+  }
+  if (a.w == 1 && P == 0x1F802081u) {
+    d->debug_stop_write(v);
+    return true;
+  }
   return false;
 }
 

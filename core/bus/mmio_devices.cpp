@@ -29,6 +29,8 @@ static const MmioDevices s_inert_devices = {
     .gpu_write_gp0 = ignores_word,
     .gpu_write_gp1 = ignores_word,
     .gpu_set_gp0_source = ignores_word,
+    .debug_port_write = ignores_word,
+    .debug_stop_write = ignores_word,
 };
 
 const MmioDevices *g_mmio_devices = &s_inert_devices;

@@ -27,6 +27,10 @@ typedef struct MmioDevices {
   void (*gpu_write_gp0)(u32 word);
   void (*gpu_write_gp1)(u32 word);
   void (*gpu_set_gp0_source)(u32 addr);
+  // Byte stores in expansion region 2: the BIOS debug port at 0x1F802080
+  // and the byte it stores at 0x1F802081 before stopping for good.
+  void (*debug_port_write)(u32 v);
+  void (*debug_stop_write)(u32 v);
 } MmioDevices;
 
 // Never null.

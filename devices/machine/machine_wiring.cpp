@@ -2,6 +2,7 @@
 
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
+#include "devices/debug_port/debug_port.h"
 #include "core/bus/timers.h"
 #include "core/gte/gte_hooks_ws.h"
 #include "core/interp/fntrace.h"
@@ -38,6 +39,8 @@ static const MmioDevices s_ports = {
     .gpu_write_gp0 = gpu_write_gp0,
     .gpu_write_gp1 = gpu_write_gp1,
     .gpu_set_gp0_source = gpu_set_gp0_source,
+    .debug_port_write = debug_port_write,
+    .debug_stop_write = debug_port_stop,
 };
 
 static u32 sio_distance(void) { return sio_cycles_to_irq(0xFFFFFFFFu); }
@@ -82,6 +85,7 @@ static const InterpWsSites s_interp_ws = {
 
 extern "C" void machine_wiring_install(void) {
   mmio_devices_install(&s_ports);
+  debug_port_reset();
   psx_device_clocks_install(s_clocks, sizeof s_clocks / sizeof s_clocks[0]);
   interrupts_sio_link_install(&s_sio);
   interrupts_devices_install(&s_irq);

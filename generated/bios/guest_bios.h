@@ -7,6 +7,8 @@
 #define bios_post_register 0x1F802041u
 // Debug port the BIOS writers send characters to.
 #define bios_debug_port 0x1F802080u
+// One-character text of the formatters for '%' (ReduZERE_func_1FC088F0).
+#define bios_text_percent 0xBFC09F00u
 // Kernel RAM: the checkpoint buffer (48 bytes) and the boot configuration
 // words (thread count, event count, stack address).
 #define bios_checkpoint_buffer 0x0000AE58u

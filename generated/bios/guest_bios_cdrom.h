@@ -37,6 +37,7 @@
 // Two words, controller then DMA: 1 = that handler acknowledges its
 // interrupt and ends the exception.
 #define bios_cd_handler_flags 0x00005ED8u
+#define bios_cd_dma_handler_flag 0x00005EDCu
 // Response bytes of a data-ready interrupt outside a read (8 bytes).
 #define bios_cd_response 0x00004BE8u
 // Guest word 0: the dummy stores after an acknowledgement; nothing reads it.
@@ -58,5 +59,6 @@
 #define bios_io_dma_interrupt 0x10F4 // the channels' interrupt enables and flags
 #define bios_io_cd_index 0x1800      // write: register index; read: status
 #define bios_io_cd_command 0x1801    // index 0 write: command; read: response byte
+#define bios_io_cd_response 0x1801   // its read side: the next response byte
 #define bios_io_cd_parameter 0x1802  // index 0: parameter byte; index 1: interrupt enable
 #define bios_io_cd_flags 0x1803      // index 1: interrupt flags; index 0: request

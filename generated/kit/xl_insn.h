@@ -67,10 +67,10 @@
 #define SRAV(pc, rd, rt, rs) XL_ALU(pc, rd, XL_M3(rd, rt, rs), (u32)((s32)XL_R(rt) >> (XL_R(rs) & 31u)))
 
 // ---- multiply and divide ---------------------------------------------------------
-#define MULT(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); psx_op_mult(cpu, XL_R(rs), XL_R(rt))
-#define MULTU(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); psx_op_multu(cpu, XL_R(rs), XL_R(rt))
-#define DIV(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); psx_op_div(cpu, XL_R(rs), XL_R(rt))
-#define DIVU(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); psx_op_divu(cpu, XL_R(rs), XL_R(rt))
+#define MULT(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); xl_muldiv_start(xl_s, xl_on); psx_op_mult(cpu, XL_R(rs), XL_R(rt))
+#define MULTU(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); xl_muldiv_start(xl_s, xl_on); psx_op_multu(cpu, XL_R(rs), XL_R(rt))
+#define DIV(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); xl_muldiv_start(xl_s, xl_on); psx_op_div(cpu, XL_R(rs), XL_R(rt))
+#define DIVU(pc, rs, rt) XL_I(pc); xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt)); xl_muldiv_start(xl_s, xl_on); psx_op_divu(cpu, XL_R(rs), XL_R(rt))
 #define MFHI(pc, rd) XL_I(pc); xl_step(cpu, xl_s, xl_on, xl_m(xl_##rd)); xl_set(cpu, xl_##rd, xl_mfhi(cpu, xl_s, xl_on))
 #define MFLO(pc, rd) XL_I(pc); xl_step(cpu, xl_s, xl_on, xl_m(xl_##rd)); xl_set(cpu, xl_##rd, xl_mflo(cpu, xl_s, xl_on))
 #define MTHI(pc, rs) XL_I(pc); xl_step(cpu, xl_s, xl_on, xl_m(xl_##rs)); cpu->hi = XL_R(rs)

@@ -208,6 +208,11 @@ XL_INLINE void xl_swlr(CPUState *cpu, PsxCycBlock &s, bool &on, bool &fast, u32 
 }
 
 // ---- HI / LO -------------------------------------------------------------------
+// The unit's busy time counts from now, the record's batch included, so the
+// batch the multiply or divide reads must be the record's.
+XL_INLINE void xl_muldiv_start(const PsxCycBlock &s, bool on) {
+  if (on) g_psx_cyc_batch = s.b;
+}
 // MFHI and MFLO wait for the unit only while its result is not ready yet.
 XL_INLINE void xl_muldiv_wait(CPUState *cpu, PsxCycBlock &s, bool &on) {
   if (__builtin_expect(cpu->muldiv_ready_cycle > psx_cycle_count, 0)) {

@@ -47,6 +47,8 @@ CdControllerDouble::CdControllerDouble() {
       .gpu_write_gp0 = ignores_word,
       .gpu_write_gp1 = ignores_word,
       .gpu_set_gp0_source = ignores_word,
+      .debug_port_write = ignores_word,
+      .debug_stop_write = ignores_word,
   };
   mmio_devices_install(&s_devices);
   restart();
@@ -122,6 +124,13 @@ void CdControllerDouble::start(u8 command) {
   queue_ = it == answers_.end() ? std::vector<CdIrq>{} : it->second;
   flags_ = 0;
   next_irq();
+}
+
+void CdControllerDouble::raise(u8 flags, std::vector<u8> response) {
+  flags_ = flags & 0x1Fu;
+  response_ = std::move(response);
+  response_at_ = 0;
+  raise_if_enabled();
 }
 
 void CdControllerDouble::next_irq() {

@@ -49,6 +49,10 @@ class CdControllerDouble {
   // raised when the command is written, each next one when the one before
   // it is acknowledged (a write of its flag bits at index 1).
   void answer(u8 command, std::vector<CdIrq> irqs) { answers_[command] = std::move(irqs); }
+  // An interrupt pending now, as if a command had raised it: the flags byte
+  // as given (type bits 0-2 and bits 3-4) and its response bytes. What was
+  // pending before is dropped; the answers of the last command stay queued.
+  void raise(u8 flags, std::vector<u8> response);
   // Status bit 0x10: the parameter FIFO has room (it has by default).
   void set_fifo_room(bool room) { room_ = room; }
   // A DMA register's value until the code stores to it.

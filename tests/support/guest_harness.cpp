@@ -1,6 +1,7 @@
 #include "tests/support/guest_harness.h"
 
 #include "core/bus/bus.h"
+#include "core/bus/mmio_devices.h"
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/code_integrity.h"
@@ -33,8 +34,20 @@ const char *run_mode_name(RunMode mode) {
   return "?";
 }
 
+// The host's debug-port capture ends the process at the BIOS's stop byte;
+// under test both bytes reach only the store log (record_stores), so the
+// guest loops behind them stay testable.
+static const MmioDevices *s_devices_before;
+static MmioDevices s_quiet_devices;
+static void ignores_byte(u32) {}
+
 void GuestHarness::SetUp() {
   DispatchTest::SetUp();
+  s_devices_before = g_mmio_devices;
+  s_quiet_devices = *g_mmio_devices;
+  s_quiet_devices.debug_port_write = ignores_byte;
+  s_quiet_devices.debug_stop_write = ignores_byte;
+  mmio_devices_install(&s_quiet_devices);
   set_bios_rows(nullptr, 0);
   u32 n, rn;
   const PsxCodeRange *ranges;
@@ -48,6 +61,7 @@ void GuestHarness::TearDown() {
   g_xl_leave_at_checks = 0;
   g_xl_spin_turns = 0;
   g_xl_trace = nullptr;
+  mmio_devices_install(s_devices_before);
   DispatchTest::TearDown();
 }
 
@@ -156,6 +170,7 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   for (auto &s : stubs_) s.second.calls.clear();
   for (auto &k : kernel_) k.second.calls.clear();
   stores_.clear();
+  g_debug_last_store_pc = 0; // host stores before the run (stacked arguments) carry no stale pc
   loads_.clear();
   gte_.clear();
   spun_ = false;

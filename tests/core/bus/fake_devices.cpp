@@ -50,6 +50,8 @@ const MmioDevices kFake = {
     .gpu_write_gp0 = [](u32 v) { write_of("gpu_write_gp0", 0x1F801810u, v); },
     .gpu_write_gp1 = [](u32 v) { write_of("gpu_write_gp1", 0x1F801814u, v); },
     .gpu_set_gp0_source = [](u32 a) { write_of("gpu_set_gp0_source", a, 0); },
+    .debug_port_write = [](u32 v) { write_of("debug_port_write", 0x1F802080u, v); },
+    .debug_stop_write = [](u32 v) { write_of("debug_stop_write", 0x1F802081u, v); },
 };
 
 } // namespace

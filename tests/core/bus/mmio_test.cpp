@@ -103,6 +103,18 @@ TEST_F(Mmio, PortsWithoutAWidthAreOpenBus) {
   EXPECT_TRUE(FakeDevices::calls.empty()) << FakeDevices::calls.front();
 }
 
+TEST_F(Mmio, TheDebugPortAndTheStopRegisterTakeBytesOnly) {
+  psx_write_byte(0x1F802080u, 0x41);
+  psx_write_byte(0xBF802081u, 0);
+  psx_write_word(0x1F802080u, 0x42);
+  psx_write_half(0x1F802080u, 0x43);
+  psx_write_byte(0x1F802082u, 0x44);
+  psx_write_byte(0x1F802041u, 0x45);
+  EXPECT_EQ(FakeDevices::calls, (Calls{{"debug_port_write", 0x1F802080u, 0x41, 0}, {"debug_stop_write", 0x1F802081u, 0, 0}}));
+  EXPECT_EQ(psx_read_byte(0x1F802080u), 0u) << "region 2 still reads 0";
+  EXPECT_EQ(psx_read_byte(0x1F802081u), 0u);
+}
+
 TEST_F(Mmio, Gp0WordsNameTheirSource) {
   psx_write_word(0x1F801810u, 0xE1000000u);
   CPUState guest{};

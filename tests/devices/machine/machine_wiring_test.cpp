@@ -9,6 +9,7 @@
 #include "core/interp/fntrace.h"
 #include "core/interp/interp_ws.h"
 #include "core/irq/irq.h"
+#include "devices/debug_port/debug_port.h"
 #include "devices/dma/dma.h"
 #include "devices/machine/machine_wiring.h"
 #include "devices/mdec/mdec.h"
@@ -50,6 +51,8 @@ TEST(MachineWiring, EverySlotHoldsItsOwnDeviceOperation) {
       SLOT(g_mmio_devices, gpu_write_gp0, gpu_write_gp0),
       SLOT(g_mmio_devices, gpu_write_gp1, gpu_write_gp1),
       SLOT(g_mmio_devices, gpu_set_gp0_source, gpu_set_gp0_source),
+      SLOT(g_mmio_devices, debug_port_write, debug_port_write),
+      SLOT(g_mmio_devices, debug_stop_write, debug_port_stop),
       SLOT(g_irq_devices, cdrom_cycles_to_irq, cdrom_cycles_to_irq),
       SLOT(g_irq_devices, dma_cycles_to_irq, dma_cycles_to_irq),
       SLOT(g_irq_devices, dma_cycles_to_deliverable_irq, dma_cycles_to_deliverable_irq),

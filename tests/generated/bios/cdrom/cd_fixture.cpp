@@ -2,6 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
+#include "core/irq/irq_regs.h"
 #include "tools/bios_image/rom_image.h"
 
 #include <cstring>
@@ -17,6 +18,9 @@ struct Rebuilt {
 constexpr Rebuilt kRebuilt[] = {{"fast_fill.s", 0x540u, 0x6F8u},
                                 {"cd_event_resets.s", 0x6F8u, 0x810u},
                                 {"cd_sector_dma.s", 0x810u, 0xA14u},
+                                {"cd_irq_dispatch.s", 0xA14u, 0xCCCu},
+                                {"cd_responses.s", 0xCCCu, 0x1128u},
+                                {"cd_data_end_error.s", 0x1128u, 0x12BCu},
                                 {"cd_commands.s", 0x12BCu, 0x153Cu},
                                 {"cd_init.s", 0x153Cu, 0x16E4u}};
 
@@ -61,6 +65,10 @@ void CdTest::put_kernel_words(u32 ram, std::initializer_list<u32> words) {
   psx_kernel_bless_note_range(ram, 4 * (u32)words.size());
 }
 
+void CdTest::put_rom_word(u32 rom, u32 value) {
+  std::memcpy(memory_get_bios_rom_ptr() + (rom - RomImage::kBase), &value, 4);
+}
+
 void CdTest::restart() {
   cd->restart();
   delivered.clear();
@@ -74,6 +82,13 @@ void CdTest::fake_event_calls() {
   kernel_call(0xB0u, 0x20u, 0x2020u, psx_test::kCallerSaved, [this](CPUState &, const psx_test::StubCall &c) {
     undelivered.push_back({c.gpr[4], c.gpr[5], (u32)cd->writes().size()});
   });
+}
+
+u32 CdTest::controller_interrupt(u8 flags, std::vector<u8> response) {
+  g_i_mask = 0x0C;
+  g_i_stat = 0x04;
+  cd->raise(flags, std::move(response));
+  return call(0xA8Cu);
 }
 
 } // namespace cd_test

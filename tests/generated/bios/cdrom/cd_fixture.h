@@ -35,12 +35,17 @@ class CdTest : public kernel_test::KernelTest {
   // Kernel words at their RAM addresses, in RAM and in the image's copy,
   // so the translations stay blessed.
   void put_kernel_words(u32 ram, std::initializer_list<u32> words);
+  // A word of the loaded image outside the kernel copy (its tables).
+  void put_rom_word(u32 rom, u32 value);
   // Every log and the controller back to their start, at the top of each
   // run mode.
   void restart();
   // B0 functions 07h and 20h answered by fakes that record (class, spec)
   // and how many port writes the controller had seen by then.
   void fake_event_calls();
+  // A controller interrupt with these flags and response bytes, enabled and
+  // pending, offered to the controller's verifier; its result.
+  u32 controller_interrupt(u8 flags, std::vector<u8> response = {});
   struct EventCall {
     u32 cls, spec, port_writes;
     bool operator==(const EventCall &) const = default;
