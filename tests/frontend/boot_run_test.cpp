@@ -130,7 +130,9 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
 }
 
 // With the shipped BIOS the machine runs the translated BIOS until it meets
-// the first routine that is not translated yet, and the report names it.
+// the first routine that is not translated yet, and the report names it: a
+// dispatch to an address without a translation, or a table call whose slot
+// the BIOS itself reports as unserved before it stops.
 TEST(BootRun, TheShippedBiosRunsUntilTheFirstRoutineNotTranslatedYet) {
   GameFolder g;
   std::vector<std::string> args = headless_args(g);
@@ -138,12 +140,14 @@ TEST(BootRun, TheShippedBiosRunsUntilTheFirstRoutineNotTranslatedYet) {
   // no --bios: the bundled image
   EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
               "FATAL: (FAIL-FAST unknown dispatch: addr=0x[0-9A-F]+ phys=0x[0-9A-F]+|BREAK @ PC=0x[0-9A-F]+, "
-              "code=0xBAD00)");
+              "code=0xBAD00)|bios: unknown call [abc]0:[0-9a-f]+ from [0-9a-f]+\n(.|\n)*FATAL: vantrelix: the BIOS "
+              "stopped the program");
   const std::string out = psx_test::read_file(g.dir / "stdout.txt");
   EXPECT_NE(out.find("image=REDUZERE"), std::string::npos) << out;
   EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
 
   // What the report names has no translation.
+  if (!std::filesystem::exists(g.dir / "psx_crash.txt")) return; // the BIOS's own report
   const std::string crash = psx_test::read_file(g.dir / "psx_crash.txt");
   const size_t at = crash.find("phys=0x");
   if (at != std::string::npos) {
