@@ -26,6 +26,19 @@
 #define SHORTVEC_Z 4u
 #define SHORTVEC_BYTES 8u
 
+// FixedMatrix: nine s16 4.12 elements, (r, c) at 2 (3r + c), a spare
+// half-word at 18 and an s32 translation at 20, 24, 28.
+#define FIXMAT_M(r, c) (2u * (3u * (r) + (c)))
+#define FIXMAT_PAD 18u
+#define FIXMAT_T(i) (20u + 4u * (i))
+#define FIXMAT_BYTES 32u
+// ColorVector: red, green, blue and a code byte, loaded as one word.
+#define COLORVEC_R 0u
+#define COLORVEC_G 1u
+#define COLORVEC_B 2u
+#define COLORVEC_CODE 3u
+#define COLORVEC_BYTES 4u
+
 // RegisterContextBuffer: the BIOS's 48-byte register-state block
 // (BiosJumpBuffer) the game saves into and restores from: ra, sp, fp,
 // s0-s7, gp.

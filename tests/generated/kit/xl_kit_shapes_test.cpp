@@ -1,7 +1,7 @@
 // The kit's less common shapes on fixture functions: an alias body with its
 // trampolines, a jump through a table inside its function, fall-through
-// edges and a function run into, SYSCALL and BREAK, and the BIOS alignment
-// checks.
+// edges and a function run into, SYSCALL, BREAK and a division's trap
+// word, and the BIOS alignment checks.
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
@@ -92,6 +92,17 @@ XL_BLOCK(8012F200)
   LI(8012F200, v0, 1);
   LI(8012F204, v1, 2);
   JR(8012F208, ra, NOP(8012F20C));
+XL_END
+
+// A division's guard words run on: div v0, a0, a1 by zero, then the trap
+// word `break 7`, which only takes its step, and v0 = LO + 1.
+XL_GAME_FN(8012F400, 6)
+XL_BLOCK(8012F400)
+  DIV(8012F400, a0, a1);
+  STEP(8012F404, 7);
+  MFLO(8012F408, v0);
+  ADDIU(8012F40C, v0, v0, 1);
+  JR(8012F410, ra, NOP(8012F414));
 XL_END
 
 // break 0x123
@@ -257,6 +268,13 @@ TEST_F(KitShapesTest, ABiosSyscallGoesOnAfterAnEmulatedCallAndLeavesAfterTheVect
   EXPECT_EQ((cpu.cop0[13] >> 2) & 31u, 8u);
   EXPECT_EQ(cpu.gpr[3], 0u) << "the function left at the SYSCALL";
   EXPECT_EQ(g_psx_cyc_bb_defer, defer);
+}
+
+TEST_F(KitShapesTest, ADivisionTrapWordRunsOnLikeAnIdleWord) {
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(0x8012F400u, {5, 0}), 0u) << "a zero divisor gives -1, plus 1";
+    EXPECT_EQ(cpu.hi, 5u);
+  });
 }
 
 TEST_F(KitShapesTest, AlignedBiosAccessesRunAndMisalignedOnesOrBreakHalt) {

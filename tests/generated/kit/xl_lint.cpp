@@ -28,7 +28,7 @@ const std::set<std::string> kInsns = {
     "SUBU",  "ADD",   "SUB",   "AND",   "OR",   "XOR",    "NOR",    "SLT",   "SLTU",  "SLL",   "SRL",   "SRA",
     "SLLV",  "SRLV",  "SRAV",  "MULT",  "MULTU", "DIV",   "DIVU",   "MFHI",  "MFLO",  "MTHI",  "MTLO",  "LW",
     "LH",    "LHU",   "LB",    "LBU",   "LWL",  "LWR",    "SW",     "SH",    "SB",    "SWL",   "SWR",   "MFC0",
-    "MTC0",  "RFE",   "MTC2",  "CTC2",  "MFC2", "CFC2",   "LWC2",   "SWC2",  "COP2",  "SYSCALL", "BREAK",
+    "MTC0",  "RFE",   "MTC2",  "CTC2",  "MFC2", "CFC2",   "LWC2",   "SWC2",  "COP2",  "SYSCALL", "BREAK", "STEP",
     "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST", "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST",
     "BEQ",   "BNE",   "BLEZ",  "BGTZ",  "BLTZ", "BGEZ",   "J",
     "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED", "JR_TABLE"};
