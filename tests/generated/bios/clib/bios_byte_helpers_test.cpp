@@ -30,7 +30,9 @@ TEST_F(ByteHelpersTest, CopiesOverAnOverlapRepeatOrMoveAsTheirDirectionGives) {
       for (const psx_test::Access &a : data_stores()) EXPECT_EQ(a.width, 1u);
       if (c.count == 0 || c.to == c.from) {
         EXPECT_TRUE(data_stores().empty());
-        if (mode != RunMode::interpreted) EXPECT_TRUE(data_loads().empty());
+        if (mode != RunMode::interpreted) {
+          EXPECT_TRUE(data_loads().empty());
+        }
       }
     });
   }
@@ -72,7 +74,9 @@ TEST_F(ByteHelpersTest, TheCompareGivesTheSignOfTheFirstUnsignedDifference) {
     record_loads_and_gte();
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ((s32)call(kByteCompare, {kA, kB, c.count}), c.result);
-      if (mode != RunMode::interpreted) EXPECT_EQ(data_loads().size(), c.loads);
+      if (mode != RunMode::interpreted) {
+        EXPECT_EQ(data_loads().size(), c.loads);
+      }
     });
   }
 }

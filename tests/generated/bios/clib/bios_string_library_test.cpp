@@ -88,8 +88,9 @@ TEST_F(StringLibraryTest, EveryRoutineGivesItsResultOverTheTable) {
       const u32 v0 = call(c.routine, {a0, a1, c.count});
       const u32 want = c.plain ? c.offset : c.offset == kNone ? 0 : kA + c.offset;
       EXPECT_EQ(v0, want) << c.name;
-      if (!c.plain || c.routine == kLen || c.routine == kCmp || c.routine == kCmpN)
+      if (!c.plain || c.routine == kLen || c.routine == kCmp || c.routine == kCmpN) {
         EXPECT_EQ(text_at(kA), c.after) << c.name;
+      }
     });
   }
 }
@@ -101,7 +102,9 @@ TEST_F(StringLibraryTest, TheBoundedCopyPadsWithNulsAndReadsNothingPastTheSource
   in_all_modes([&](RunMode mode) {
     EXPECT_EQ(call(kCopyN, {kA, kB, 5}), kA);
     EXPECT_EQ(bytes_at(kA, 6), (std::vector<u8>{'a', 'b', 0, 0, 0, 'x'}));
-    if (mode != RunMode::interpreted) EXPECT_EQ(data_loads().size(), 3u) << "'a', 'b' and the NUL";
+    if (mode != RunMode::interpreted) {
+      EXPECT_EQ(data_loads().size(), 3u) << "'a', 'b' and the NUL";
+    }
   });
 }
 
@@ -180,7 +183,9 @@ TEST_F(StringLibraryTest, TheTokenizerWithNoTextAndNoSavedPlaceReturns0AndWrites
     EXPECT_EQ(call(kToken, {0, kB}), 0u);
     EXPECT_TRUE(stores().empty());
     EXPECT_EQ(text_at(0x80000000u), ",a,b");
-    if (mode != RunMode::interpreted) EXPECT_EQ(data_loads().size(), 1u) << "only the saved place";
+    if (mode != RunMode::interpreted) {
+      EXPECT_EQ(data_loads().size(), 1u) << "only the saved place";
+    }
   });
 }
 
