@@ -127,17 +127,17 @@ extern "C" u32 psx_mult_latency_u(u32 x) { return PSX_MULT_TAB24[__builtin_clz(x
 
 extern "C" u32 psx_mult_latency_s(s32 x) { return psx_mult_latency_u((u32)(x ^ (x >> 31))); }
 
-// The units' busy times count the cycles still in the batch: whether those
-// have been committed yet must not change when a result is ready.
-static u64 now_with_batch(void) { return psx_cycle_count + g_psx_cyc_batch; }
+// The units' busy times count the cycles still in the batch
+// (psx_get_cycle_count): whether those have been committed yet must not
+// change when a result is ready.
 
 extern "C" void psx_muldiv_set(CPUState *cpu, u32 latency) {
-  cpu->muldiv_ready_cycle = now_with_batch() + latency;
+  cpu->muldiv_ready_cycle = psx_get_cycle_count() + latency;
 }
 
 // Cycles from now to `ready`, capped to 32 bits.
 static u32 cycles_until(u64 ready) {
-  u64 now = now_with_batch();
+  u64 now = psx_get_cycle_count();
   if (ready <= now) return 0;
   u64 d = ready - now;
   return d > 0xFFFFFFFFu ? 0xFFFFFFFFu : (u32)d;
@@ -172,7 +172,7 @@ extern "C" void psx_gte_stall(CPUState *cpu) {
 
 extern "C" void psx_gte_set(CPUState *cpu, u32 latency) {
   psx_gte_stall(cpu);
-  cpu->gte_ready_cycle = now_with_batch() + latency;
+  cpu->gte_ready_cycle = psx_get_cycle_count() + latency;
 }
 
 extern "C" void psx_gte_read(CPUState *cpu, int dest) {

@@ -2,9 +2,9 @@
 #include "generated/bios/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
-// The data-end case: during a read (saved state or state 0xF6/0xFB) spec
+// The data-end case: during a read (saved state or state 0xF6/0xFB) specifier
 // 0x80 while sectors are outstanding, then idle and, as the idle state is
-// none of 3-5, spec 0x200; in any other state spec 0x200 alone. s0 and s1
+// none of 3-5, specifier 0x200; in any other state specifier 0x200 alone. s0 and s1
 // hold the driver's base across the B0 calls; the exit restores them.
 XL_BIOS_FN(00001128, 5, (BFC1F110, 3), (BFC1F11C, 4), (BFC1F12C, 2), (BFC1F134, 5), (BFC1F148, 5), (BFC1F15C, 4), (BFC1F16C, 2), (BFC1F174, 2), (BFC1F17C, 4), (BFC1F18C, 2), (BFC1F194, 2), (BFC1F19C, 4), (BFC1F1AC, 5), (BFC1F1C0, 3), (BFC1F1CC, 2), (BFC1F1D4, 2), (BFC1F1DC, 2), (BFC1F1E4, 3))
 XL_BLOCK(00001128)
@@ -76,7 +76,7 @@ XL_END
 // The error case: both response bytes kept for the CD layer. During
 // initialisation the init result becomes 2; the first error of an
 // operation re-initialises (command 0x0A, state 0xDDD) with no event yet; an
-// error during that recovery ends it with spec 0x8000. 0x12B0 and 0x12B4 are
+// error during that recovery ends it with specifier 0x8000. 0x12B0 and 0x12B4 are
 // the controller verifier's return tails.
 XL_BIOS_FN(0000121C, 12, (BFC1F220, 2), (BFC1F228, 4), (BFC1F238, 10), (BFC1F260, 2), (BFC1F268, 3), (BFC1F274, 4), (BFC1F284, 1), (BFC1F288, 2))
 XL_BLOCK(0000121C)

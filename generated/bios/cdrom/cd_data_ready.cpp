@@ -7,8 +7,8 @@
 
 // The data-ready case. A = the saved state, B = the state: a read (0xF6,
 // 0xFB in A, then in B) starts the sector's transfer, which returns into
-// the case exit; the 0xE6/0xEB kinds and states 3-5 deliver spec 0x40 (the
-// latter after copying the response); anything else spec 0x200. The first
+// the case exit; the 0xE6/0xEB kinds and states 3-5 deliver specifier 0x40 (the
+// latter after copying the response); anything else specifier 0x200. The first
 // response byte is read on every road.
 XL_BIOS_FN(00000B7C, 7, (BFC1EB6C, 2), (BFC1EB74, 2), (BFC1EB7C, 2), (BFC1EB84, 1), (BFC1EB88, 4), (BFC1EB98, 2), (BFC1EBA0, 2), (BFC1EBA8, 3), (BFC1EBB4, 1), (BFC1EBB8, 2), (BFC1EBC0, 3), (BFC1EBCC, 2))
 XL_BLOCK(00000B7C)
@@ -137,7 +137,7 @@ XL_BLOCK(00000C5C)
 XL_END
 
 // Data-ready, B in 3..5: the eight response bytes to the buffer in order,
-// then spec 0x40.
+// then specifier 0x40.
 XL_BIOS_FN(00000C60, 1, (BFC1EC38, 3))
 XL_BLOCK(00000C60)
   NOP(00000C60);

@@ -1,5 +1,5 @@
 // The CD-ROM event resets: before a new command an entry takes back the
-// ready marks an earlier one may have left, one spec after the other
+// ready marks an earlier one may have left, one specifier after the other
 // through B0 function 20h, class 0xF0000003. The last call is a tail call
 // that returns to the entry. s0 holds the vector and s1 the class's upper
 // half across the calls.

@@ -112,7 +112,7 @@ XL_BLOCK(00000F28)
   J(00000F28, 00000C00, NOP(00000F2C));
 XL_END
 
-// First-response case bodies the case table may name. Acknowledged: spec
+// First-response case bodies the case table may name. Acknowledged: specifier
 // 0x20, the state left as it is.
 XL_BIOS_FN(00000F30, 4)
 XL_BLOCK(00000F30)
@@ -121,7 +121,7 @@ XL_BLOCK(00000F30)
   J(00000F38, 00000D10, SW(00000F3C, v1, bios_cd_read_acked, v0));
 XL_END
 
-// Get status: the status byte to the result pointer, idle, spec 0x20.
+// Get status: the status byte to the result pointer, idle, specifier 0x20.
 XL_BIOS_FN(00000F40, 4)
 XL_BLOCK(00000F40)
   LUI(00000F40, v0, 0);
@@ -129,7 +129,7 @@ XL_BLOCK(00000F40)
   J(00000F48, 00000D08, SB(00000F4C, a1, 0, v0));
 XL_END
 
-// The parked state made current, spec 0x20, through the helper.
+// The parked state made current, specifier 0x20, through the helper.
 XL_BIOS_FN(00000F50, 2, (BFC1EF2C, 2))
 XL_BLOCK(00000F50)
   JAL(00000F50, 00000948, NOP(00000F54));

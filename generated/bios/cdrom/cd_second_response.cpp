@@ -6,7 +6,7 @@
 
 // The second response by state: 0x1A and 0x12 never occur; 8, 9, 0x15 and
 // 0x16 go through the saved state, the others below 0x1B go idle with
-// spec 0x20; from 0x1B up see 0xD24.
+// specifier 0x20; from 0x1B up see 0xD24.
 XL_BIOS_FN(00000CCC, 4, (BFC1ECB0, 2), (BFC1ECB8, 2), (BFC1ECC0, 3), (BFC1ECCC, 1), (BFC1ECD0, 1))
 XL_BLOCK(00000CCC)         // state
   LW(00000CCC, v0, bios_cd_state, v1);
@@ -32,8 +32,8 @@ XL_BLOCK(00000D00)         // 8, 9, 0x15, 0x16
 XL_END
 
 // The second-response roads, shared by the other cases: 0xD08 idle and
-// spec 0x20, 0xD10 spec 0x20 alone, 0xD48 the init result, 0xD74 the
-// command write, 0xDE0 idle and spec 0x8000. From 0xD24: the end of the
+// specifier 0x20, 0xD10 specifier 0x20 alone, 0xD48 the init result, 0xD74 the
+// command write, 0xDE0 idle and specifier 0x8000. From 0xD24: the end of the
 // recovery (0xDDD) delivers 0x8000, a response while idle 0x200, the end
 // of initialisation (0xCCC) sets the init result 1 with no event, any
 // other state goes idle with 0x20. The blocks for states 0x12 and 0x1A,

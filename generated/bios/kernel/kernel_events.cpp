@@ -1,13 +1,13 @@
 // Event delivery and its undoing over the kernel's event blocks {class,
-// status, spec, mode, handler, ...}, 28 bytes each, from word[0x120] for
+// status, specifier, mode, handler, ...}, 28 bytes each, from word[0x120] for
 // word[0x124] bytes. Every block of the array is looked at once, in order;
-// class and spec match only as whole words.
+// class and specifier match only as whole words.
 #include "generated/bios/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
-// Delivery of (a0 = class, a1 = spec): an enabled (0x2000) block of mode
+// Delivery of (a0 = class, a1 = specifier): an enabled (0x2000) block of mode
 // 0x2000 becomes ready (0x4000); one of mode 0x1000 has its handler called
-// with a0/a1 = class/spec, which come back from the caller's argument
+// with a0/a1 = class/specifier, which come back from the caller's argument
 // words. The walk lives in s0 (block), s1 (end), s2 (0x2000) and the frame,
 // since the handler call leaves the function. v0 := 0.
 XL_BIOS_FN(00002610, 11, (BFC20610, 3), (BFC2061C, 6), (BFC20634, 4), (BFC20644, 4), (BFC20654, 4),
@@ -42,7 +42,7 @@ XL_BLOCK(00002670)                     // the class?
   LW(00002670, v0, 0, s0);
   NOP(00002674);
   BNE(00002678, v0, a0, 000026A8, NOP(0000267C));
-XL_BLOCK(00002680)                     // the spec?
+XL_BLOCK(00002680)                     // the specifier?
   LW(00002680, v0, 8, s0);
   NOP(00002684);
   BNE(00002688, v0, a1, 000026A8, NOP(0000268C));
@@ -70,7 +70,7 @@ XL_BLOCK(000026D4)
   B(000026DC, 0000263C, ADDIU(000026E0, s0, s0, 28));
 XL_END
 
-// Un-delivery of (a0 = class, a1 = spec): a ready (0x4000) block of mode
+// Un-delivery of (a0 = class, a1 = specifier): a ready (0x4000) block of mode
 // 0x2000 goes back to enabled. A leaf; v0 ends at the first block address
 // at or past the end.
 XL_BIOS_FN(000026E4, 6, (BFC206D0, 3), (BFC206DC, 2), (BFC206E4, 4), (BFC206F4, 4), (BFC20704, 4),
@@ -95,7 +95,7 @@ XL_BLOCK(00002720)                     // the class?
   LW(00002720, a2, 0, v0);
   NOP(00002724);
   BNE(00002728, a2, a0, 00002754, NOP(0000272C));
-XL_BLOCK(00002730)                     // the spec?
+XL_BLOCK(00002730)                     // the specifier?
   LW(00002730, a2, 8, v0);
   NOP(00002734);
   BNE(00002738, a2, a1, 00002754, LI(0000273C, t0, 0x2000));

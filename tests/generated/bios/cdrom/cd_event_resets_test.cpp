@@ -1,4 +1,4 @@
-// The CD-ROM event resets: the (class, spec) pairs they take back, in
+// The CD-ROM event resets: the (class, specifier) pairs they take back, in
 // order, through fakes of B0 function 20h; and the same resets over event
 // blocks through the kernel's own un-delivery. Every case also runs
 // interpreted.
@@ -47,7 +47,7 @@ TEST_F(CdEventResetsTest, EachResetTakesBackItsSpecsInOrderAndReturnsWhatTheLast
 }
 
 TEST_F(CdEventResetsTest, OverEventBlocksResetAKeeps40And10ReadyResetBTakesBackAllSevenAndNothingElse) {
-  // Ready blocks of mode 0x2000: the seven specs, another spec, another class.
+  // Ready blocks of mode 0x2000: the seven specs, another specifier, another class.
   std::vector<std::pair<u32, u32>> blocks;
   for (u32 spec : kSpecs) blocks.push_back({kCdClass, spec});
   blocks.push_back({kCdClass, 0x400});
@@ -68,7 +68,7 @@ TEST_F(CdEventResetsTest, OverEventBlocksResetAKeeps40And10ReadyResetBTakesBackA
       call(entry);
       for (u32 i = 0; i < blocks.size(); ++i) {
         const bool kept = i >= 7 || (entry == kResetA && i < 2);
-        EXPECT_EQ(status(i), kept ? 0x4000u : 0x2000u) << "block " << i << " spec 0x" << std::hex << blocks[i].second;
+        EXPECT_EQ(status(i), kept ? 0x4000u : 0x2000u) << "block " << i << " specifier 0x" << std::hex << blocks[i].second;
       }
     });
   }

@@ -40,7 +40,7 @@ class CdTest : public kernel_test::KernelTest {
   // Every log and the controller back to their start, at the top of each
   // run mode.
   void restart();
-  // B0 functions 07h and 20h answered by fakes that record (class, spec)
+  // B0 functions 07h and 20h answered by fakes that record (class, specifier)
   // and how many port writes the controller had seen by then.
   void fake_event_calls();
   // A controller interrupt with these flags and response bytes, enabled and

@@ -4,7 +4,7 @@
         .set noreorder
         .set noat
         .text
-deliver:                                # 0x2610: a0 = class, a1 = spec
+deliver:                                # 0x2610: a0 = class, a1 = specifier
         addiu   $sp, $sp, -32
         sw      $s2, 24($sp)
         sw      $ra, 28($sp)
@@ -35,7 +35,7 @@ d_block:                                # 0x2660
         nop
         bne     $v0, $a0, d_next
         nop
-        lw      $v0, 8($s0)             # spec
+        lw      $v0, 8($s0)             # specifier
         nop
         bne     $v0, $a1, d_next
         nop
@@ -62,7 +62,7 @@ d_call:                                 # 0x26B0
         lw      $a0, 32($sp)
         beq     $zero, $zero, d_test
         addiu   $s0, $s0, 28
-undeliver:                              # 0x26E4: a0 = class, a1 = spec
+undeliver:                              # 0x26E4: a0 = class, a1 = specifier
         lui     $v1, 0
         addiu   $v1, $v1, 0x100
         lw      $v0, 0x20($v1)
@@ -84,7 +84,7 @@ u_block:                                # 0x2710
         nop
         bne     $a2, $a0, u_next
         nop
-        lw      $a2, 8($v0)             # spec
+        lw      $a2, 8($v0)             # specifier
         nop
         bne     $a2, $a1, u_next
         addiu   $t0, $zero, 0x2000

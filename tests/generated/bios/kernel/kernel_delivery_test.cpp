@@ -25,7 +25,7 @@ class KernelDeliveryTest : public KernelTest {
   void SetUp() override {
     KernelTest::SetUp();
     // The interrupted routine: un-delivery over three ready blocks, the
-    // second of another spec.
+    // second of another specifier.
     const u32 blocks[3][5] = {{kClass, 0x4000, kSpec, 0x2000, 0},
                               {kClass, 0x4000, 0x0100, 0x2000, 0},
                               {kClass, 0x4000, kSpec, 0x2000, 0}};

@@ -45,7 +45,7 @@ TEST_F(KernelEventsTest, DeliveryMarksReadyOrCallsTheHandlerOfEveryEnabledMatch)
       {kClass, 0x2000, kSpec, 0x1000, kHandler}, // 1: its handler called, still enabled
       {kClass, 0x4000, kSpec, 0x2000, 0},        // 2: ready already
       {kClass, 0x1000, kSpec, 0x2000, 0},        // 3: disabled
-      {kClass, 0x2000, 0x40, 0x2000, 0},         // 4: another spec
+      {kClass, 0x2000, 0x40, 0x2000, 0},         // 4: another specifier
       {kClass, 0x2000, kSpec, 0x1000, 0},        // 5: no handler
       {kClass, 0x2000, kSpec, 0x3000, kHandler}, // 6: neither mode
       {0xF0000004u, 0x2000, kSpec, 0x2000, 0},   // 7: another class
@@ -73,7 +73,7 @@ TEST_F(KernelEventsTest, UndeliveryTakesBackOnlyTheReadyMarksOfMode2000) {
   put_blocks({
       {kClass, 0x4000, kSpec, 0x2000, 0},        // 0: enabled again
       {kClass, 0x4000, kSpec, 0x1000, kHandler}, // 1: mode 0x1000 stays ready
-      {kClass, 0x4000, 0x40, 0x2000, 0},         // 2: another spec
+      {kClass, 0x4000, 0x40, 0x2000, 0},         // 2: another specifier
       {kClass, 0x2000, kSpec, 0x2000, 0},        // 3: not ready
       {0xF0000004u, 0x4000, kSpec, 0x2000, 0},   // 4: another class
       {kClass, 0x4000, kSpec, 0x2000, 0},        // 5: enabled again
