@@ -41,6 +41,7 @@ TEST_F(Projection, ModeFollowsTheAspectAndTheNativeWideSwitch) {
 TEST_F(Projection, NothingIsPushedWhileEngagedOrUnchanged) {
   g_video_aspect_num = 16;
   g_video_aspect_den = 9;
+  g_ws_native_wide = 0;
   g_ws_engaged = 1;
   g_ws_projection_mode = -1;
   refresh_widescreen_projection();
