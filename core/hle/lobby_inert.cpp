@@ -6,8 +6,10 @@
 #include <string.h>
 
 extern "C" const char *psx_lobby_default_url(void) {
+  // There is no public lobby server for this program: the built-in address
+  // stays on this machine so no build ever talks to a host nobody vetted.
   const char *url = psx_env_value("PSX_NET_LOBBY_URL");
-  return url ? url : "ws://lobby.vantrelix.net:8765";
+  return (url && *url) ? url : "ws://127.0.0.1:8765";
 }
 
 extern "C" int psx_lobby_settle_session_bios(char *buf, size_t size) {
