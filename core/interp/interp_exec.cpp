@@ -59,6 +59,18 @@ extern "C" int dirty_ram_word_looks_decodable(u32 w) {
          op == 0x2E || op == 0x30 || op == 0x32 || op == 0x38 || op == 0x3A;
 }
 
+extern "C" void interp_pgxp_after(CPUState *cpu, u32 w, const InterpOp *d, u32 v, u32 a, u32 b) {
+  switch (d->kind) {
+  case IK_LB: case IK_LH: case IK_LWL: case IK_LW: case IK_LBU: case IK_LHU: case IK_LWR:
+    psx_pgxp_load(cpu, w, a + d->imm, v);
+    return;
+  // The tracker takes a shift's source value first and its amount second.
+  case IK_SLL: case IK_SRL: case IK_SRA: psx_pgxp_alu(cpu, w, v, b, d->sa); return;
+  case IK_SLLV: case IK_SRLV: case IK_SRAV: psx_pgxp_alu(cpu, w, v, b, a); return;
+  default: psx_pgxp_alu(cpu, w, v, a, b); return;
+  }
+}
+
 // The rarer and longer cases stay out of the instruction loop's frame.
 __attribute__((noinline)) static int branch(CPUState *cpu, u32 pc, int taken, u32 target) {
   exec_delay_slot(cpu, pc + 4);
@@ -82,7 +94,7 @@ __attribute__((noinline)) static int call(CPUState *cpu, u32 pc, u32 target, int
 
 // Loads: timing inside the timed load operations; the value through the
 // load delay of kernel and ROM code.
-__attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, const InterpOp *d) {
+__attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, u32 w, const InterpOp *d) {
   u32 *r = cpu->gpr;
   const u32 rt = d->rt;
   const u32 addr = r[d->rs] + d->imm, mask = (1u << d->rs) & ~1u;
@@ -107,11 +119,12 @@ __attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, const Inte
   }
   r[rt] = v;
   r[0] = 0;
+  if (g_pgxp_active) psx_pgxp_load(cpu, w, addr, v);
   interp_ld_delay_after_load(cpu, pc, rt, old);
   return 0;
 }
 
-__attribute__((noinline)) static int exec_store(CPUState *cpu, u32 pc, const InterpOp *d) {
+__attribute__((noinline)) static int exec_store(CPUState *cpu, u32 pc, u32 w, const InterpOp *d) {
   const u32 *r = cpu->gpr;
   const u32 addr = r[d->rs] + d->imm, v = r[d->rt];
   if ((d->kind == IK_SH && (addr & 1)) || (d->kind == IK_SW && (addr & 3)))
@@ -124,6 +137,7 @@ __attribute__((noinline)) static int exec_store(CPUState *cpu, u32 pc, const Int
   case IK_SW: cpu->write_word(addr, v); break;
   default: psx_swr(cpu, addr, v); break;
   }
+  psx_pgxp_store(cpu, w, addr, v);
   return 0;
 }
 
@@ -149,13 +163,13 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_BREAK: psx_break(cpu, imm, pc); return 0;
   case IK_NOP: return 0;
   case IK_MFHI: psx_muldiv_stall(cpu); v = cpu->hi; goto rd;
-  case IK_MTHI: cpu->hi = a; return 0;
+  case IK_MTHI: cpu->hi = a; goto hilo;
   case IK_MFLO: psx_muldiv_stall(cpu); v = cpu->lo; goto rd;
-  case IK_MTLO: cpu->lo = a; return 0;
-  case IK_MULT: psx_op_mult(cpu, a, b); return 0;
-  case IK_MULTU: psx_op_multu(cpu, a, b); return 0;
-  case IK_DIV: psx_op_div(cpu, a, b); return 0;
-  case IK_DIVU: psx_op_divu(cpu, a, b); return 0;
+  case IK_MTLO: cpu->lo = a; goto hilo;
+  case IK_MULT: psx_op_mult(cpu, a, b); goto muldiv;
+  case IK_MULTU: psx_op_multu(cpu, a, b); goto muldiv;
+  case IK_DIV: psx_op_div(cpu, a, b); goto muldiv;
+  case IK_DIVU: psx_op_divu(cpu, a, b); goto muldiv;
   case IK_SUB: v = hooks && d->rs == 0 ? g_interp_ws->negsub(pc, a - b) : a - b; goto rd;
   case IK_NOR: v = ~(a | b); goto rd;
   case IK_SLT: v = (s32)a < (s32)b; goto slt;
@@ -177,10 +191,10 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_COP0: return interp_cop0(cpu, pc, w, next_pc);
   case IK_COP2: return interp_cop2(cpu, pc, w);
   case IK_LB: case IK_LH: case IK_LWL: case IK_LW: case IK_LBU: case IK_LHU: case IK_LWR:
-    return exec_load(cpu, pc, d);
-  case IK_SB: case IK_SH: case IK_SWL: case IK_SW: case IK_SWR: return exec_store(cpu, pc, d);
-  case IK_LWC2: interp_lwc2(cpu, a + imm, d->rt); return 0;
-  case IK_SWC2: interp_swc2(cpu, a + imm, d->rt); return 0;
+    return exec_load(cpu, pc, w, d);
+  case IK_SB: case IK_SH: case IK_SWL: case IK_SW: case IK_SWR: return exec_store(cpu, pc, w, d);
+  case IK_LWC2: interp_lwc2(cpu, w, a + imm, d->rt); return 0;
+  case IK_SWC2: interp_swc2(cpu, w, a + imm, d->rt); return 0;
   case IK_REFUSE_SPECIAL: return interp_refuse(cpu, pc, w, "SPECIAL funct");
   case IK_REFUSE_REGIMM: return interp_refuse(cpu, pc, w, "REGIMM rt");
   default: return interp_refuse(cpu, pc, w, "primary opcode"); // the plain kinds never come here
@@ -190,10 +204,18 @@ slt:
 rd:
   r[d->rd] = v;
   r[0] = 0;
-  return 0;
+  goto alu;
 rt:
   r[d->rt] = v;
   r[0] = 0;
+alu:
+  if (g_pgxp_active) interp_pgxp_after(cpu, w, d, v, a, b);
+  return 0;
+hilo:
+  psx_pgxp_alu(cpu, w, a, a, b);
+  return 0;
+muldiv:
+  psx_pgxp_muldiv(cpu, w, cpu->hi, cpu->lo);
   return 0;
 }
 

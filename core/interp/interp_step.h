@@ -5,6 +5,7 @@
 
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/icache.h"
+#include "core/gte/pgxp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp_decode.h"
 #include "core/interp/interp_parts.h"
@@ -15,6 +16,9 @@ PSX_EXTERN_C_BEGIN
 // The instruction after its preamble: every kind that interp_step does not
 // finish itself.
 int interp_exec_decoded(CPUState *cpu, u32 pc, u32 word, const InterpOp *op, u32 *next_pc);
+// Tells the precise-vertex tracker what a register operation or load just
+// produced; a and b are the source values read before it ran.
+void interp_pgxp_after(CPUState *cpu, u32 word, const InterpOp *op, u32 value, u32 a, u32 b);
 
 // One cycle straight into the counter; the batch and the device service only
 // near a deadline.
@@ -98,6 +102,7 @@ PSX_INLINE int interp_step(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   }
   r[dst] = v;
   r[0] = 0;
+  if (__builtin_expect(g_pgxp_active, 0)) interp_pgxp_after(cpu, w, d, v, a, b);
   return 0;
 }
 

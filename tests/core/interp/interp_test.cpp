@@ -4,6 +4,8 @@
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
+#include "core/gte/gte_hooks.h"
+#include "core/gte/pgxp.h"
 #include "tests/core/interp/interp_fixture.h"
 
 namespace core_test {
@@ -155,6 +157,31 @@ TEST_F(Interp, FetchesAtRamMirrorsStayInsideTheArray) {
   EXPECT_EQ(interp_run(&cpu, 0x80601000u, end + 0x600000u, 100), 5u);
   EXPECT_EQ(cpu.gpr[10], 0x80000000u);
   EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[0x1000u >> 7], 0u) << "mirror pcs are not marked as RAM code";
+}
+
+// The precise position of a screen word follows it through interpreted
+// loads, moves, stores and MTC2, and a product is not mistaken for it.
+TEST_F(Interp, PreciseVerticesFollowInterpretedCode) {
+  constexpr u32 kFrom = 0x80010000u, kTo = 0x80010010u;
+  constexpr u32 raw = (4u << 16) | 3u, x = 0x38000u, y = 0x48000u;
+  ASSERT_EQ(pgxp_set_enabled(1), 1);
+  pgxp_test_seed_gte_sxy(2, raw, (s32)x, (s32)y, 9, 1);
+  gte_precision_store_word(kFrom, 14);
+  put_word(kFrom, raw);
+  const u32 end = load_program("pgxp_flow.s", 0x80100000u);
+  cpu.gpr[4] = kFrom;
+  cpu.gpr[5] = kTo;
+  interp_run(&cpu, 0x80100000u, end, 100);
+  s32 px = 0, py = 0, pz = 0;
+  EXPECT_EQ(pgxp_load_precise_word(kTo, raw, &px, &py, &pz), 1);
+  EXPECT_EQ(px, (s32)x);
+  EXPECT_EQ(py, (s32)y);
+  int valid = 0;
+  pgxp_test_get_gte_sxy(0, nullptr, &px, &py, nullptr, &valid);
+  EXPECT_TRUE(valid) << "MTC2 carried the position into SXY0";
+  EXPECT_EQ(px, (s32)x);
+  EXPECT_EQ(pgxp_load_precise_word(kTo + 4, cpu.read_word(kTo + 4), &px, &py, &pz), 0);
+  pgxp_set_enabled(0);
 }
 
 TEST_F(Interp, InterpretedInstructionsAreMarkedAsExecuted) {
