@@ -40,7 +40,9 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
   ++g_mixed_depth;
+  ls_func_enter(target, cpu);
   psx_game_run_row(cpu, target, row);
+  ls_func_exit(target, cpu, 1);
   --g_mixed_depth;
   g_exec_phase = phase;
   return 1;

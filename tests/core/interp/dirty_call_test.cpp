@@ -3,10 +3,13 @@
 #include "core/interp/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
+#include "core/replay/lockstep.h"
+#include "core/replay/lockstep_parts.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/interp/interp_fixture.h"
 
 #include <cstring>
+#include <string>
 
 namespace core_test {
 namespace {
@@ -15,8 +18,11 @@ namespace {
 #define CALLEE 0x800E0000u
 
 static int s_callee_runs;
+static int s_callee_saw_armed;
 static void translated_callee(CPUState *cpu) {
   ++s_callee_runs;
+  s_callee_saw_armed += lsf_armed();
+  ls_at_leader(CALLEE, cpu); // as every translated block leader does
   cpu->gpr[2] = 42;
   cpu->pc = 0;
 }
@@ -28,6 +34,7 @@ class DirtyCall : public InterpTest {
   void SetUp() override {
     InterpTest::SetUp();
     s_callee_runs = 0;
+    s_callee_saw_armed = 0;
     set_game_rows(kRow, 1, kRange, 1);
     end = load_program("call_text.s", PROG);
     put_word(end, 0xFFFFFFFFu);
@@ -46,6 +53,33 @@ TEST_F(DirtyCall, AJalIntoIntactTextRunsItAndResumesAtTheLink) {
   EXPECT_EQ(cpu.gpr[14], 1u) << "interpretation went on at the link";
   EXPECT_EQ(cpu.pc, end);
   EXPECT_EQ(g_mixed_depth, 0);
+}
+
+static u64 recorded_segments() {
+  std::string j(1u << 16, '\0');
+  j.resize((size_t)ls_get_func_json(j.data(), (int)j.size()));
+  const size_t at = j.find("\"segments_checked\":");
+  return at == std::string::npos ? 0 : std::stoull(j.substr(at + 19));
+}
+
+// The function lockstep recorder arms around translated code entered from
+// the dispatch and from a call in interpreted code, and finishes after it.
+TEST_F(DirtyCall, TheFunctionRecorderArmsAroundEveryTranslatedRun) {
+  const u32 entries[] = {CALLEE, PROG};
+  ls_func_set_record_only(1);
+  for (const u32 pc : entries) {
+    SCOPED_TRACE(pc);
+    s_callee_saw_armed = 0;
+    const u64 before = recorded_segments();
+    ls_func_set_window(0, 0xFFFFFFFEu);
+    cpu.gpr[31] = end;
+    ASSERT_EQ(dirty_ram_dispatch(&cpu, pc, end), 1);
+    ls_func_set_window(0, 0);
+    EXPECT_EQ(s_callee_saw_armed, 1);
+    EXPECT_EQ(recorded_segments() - before, 1u) << "the finish step took the recording";
+    EXPECT_EQ(lsf_armed(), 0);
+  }
+  ls_func_set_record_only(0);
 }
 
 // Runs the call with about 200 KiB of host stack in use below it.
