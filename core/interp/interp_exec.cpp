@@ -220,5 +220,5 @@ muldiv:
 }
 
 extern "C" int exec_one_fetched(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
-  return interp_step(cpu, pc, w, next_pc);
+  return interp_execute_one(cpu, pc, w, next_pc);
 }

@@ -13,7 +13,7 @@
 
 PSX_EXTERN_C_BEGIN
 
-// The instruction after its preamble: every kind that interp_step does not
+// The instruction after its preamble: every kind that interp_execute_one does not
 // finish itself.
 int interp_exec_decoded(CPUState *cpu, u32 pc, u32 word, const InterpOp *op, u32 *next_pc);
 // Tells the precise-vertex tracker what a register operation or load just
@@ -57,7 +57,7 @@ PSX_INLINE void interp_fetch_timing(CPUState *cpu, u32 pc) {
     psx_icache_fetch_miss(cpu, pc);
 }
 
-PSX_INLINE int interp_step(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
+PSX_INLINE int interp_execute_one(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   const InterpOp *d = interp_decoded(pc, w);
   interp_ld_delay_tick(cpu, w);
   interp_mark_executed(pc);
