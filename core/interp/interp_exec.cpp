@@ -12,6 +12,7 @@
 #include "core/dispatch/syscall.h"
 #include "core/diag/debug_state.h"
 #include "core/interp/interp_ws.h"
+#include "core/interp/interp_backdrop.h"
 
 #include <cstring>
 
@@ -69,6 +70,14 @@ extern "C" void interp_pgxp_after(CPUState *cpu, u32 w, const InterpOp *d, u32 v
   case IK_SLLV: case IK_SRLV: case IK_SRAV: psx_pgxp_alu(cpu, w, v, b, a); return;
   default: psx_pgxp_alu(cpu, w, v, a, b); return;
   }
+}
+
+// ADDI, ADDIU, ADDU and OR at a backdrop edge site store the widened edge.
+__attribute__((noinline)) static int backdrop_replaced(CPUState *cpu, u32 pc, u32 w, const InterpOp *d, u32 a,
+                                                       u32 b) {
+  if (!g_interp_ws->backdrop_preload() || !interp_backdrop_site(cpu, pc, w)) return 0;
+  if (g_pgxp_active) interp_pgxp_after(cpu, w, d, cpu->gpr[d->kind == IK_ADDI ? d->rt : d->rd], a, b);
+  return 1;
 }
 
 // The rarer and longer cases stay out of the instruction loop's frame.
@@ -184,7 +193,18 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_BNE: return branch(cpu, pc, a != b, imm);
   case IK_BLEZ: return branch(cpu, pc, (s32)a <= 0, imm);
   case IK_BGTZ: return branch(cpu, pc, (s32)a > 0, imm);
-  case IK_ADDI: v = hooks ? g_interp_ws->addi(pc, w, a + imm) : a + imm; goto rt;
+  case IK_ADD:
+    if (hooks && (w & 63) == 0x21 && backdrop_replaced(cpu, pc, w, d, a, b)) return 0;
+    v = a + b;
+    goto rd;
+  case IK_OR:
+    if (hooks && backdrop_replaced(cpu, pc, w, d, a, b)) return 0;
+    v = a | b;
+    goto rd;
+  case IK_ADDI:
+    if (hooks && backdrop_replaced(cpu, pc, w, d, a, b)) return 0;
+    v = hooks ? g_interp_ws->addi(pc, w, a + imm) : a + imm;
+    goto rt;
   case IK_SLTI: v = hooks ? g_interp_ws->slti(r, pc, w) : (s32)a < (s32)imm; goto rt;
   case IK_SLTIU: v = hooks ? g_interp_ws->sltiu(r, pc, w) : a < imm; goto rt;
   case IK_LUI: v = hooks ? g_interp_ws->lui(pc, w) : imm; goto rt;

@@ -71,9 +71,17 @@ PSX_INLINE int interp_execute_one(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   case IK_SLL: v = b << d->sa; dst = d->rd; break;
   case IK_SRL: v = b >> d->sa; dst = d->rd; break;
   case IK_SRA: v = (u32)((s32)b >> d->sa); dst = d->rd; break;
-  case IK_ADD: v = a + b; dst = d->rd; break;
+  case IK_ADD:
+    if (g_ws_interp_hooks) return interp_exec_decoded(cpu, pc, w, d, next_pc);
+    v = a + b;
+    dst = d->rd;
+    break;
   case IK_AND: v = a & b; dst = d->rd; break;
-  case IK_OR: v = a | b; dst = d->rd; break;
+  case IK_OR:
+    if (g_ws_interp_hooks) return interp_exec_decoded(cpu, pc, w, d, next_pc);
+    v = a | b;
+    dst = d->rd;
+    break;
   case IK_XOR: v = a ^ b; dst = d->rd; break;
   case IK_ANDI: v = a & d->imm; dst = d->rt; break;
   case IK_ORI: v = a | d->imm; dst = d->rt; break;
