@@ -69,6 +69,11 @@ void CdfsTest::SetUp() {
   activate(rom().install());
   load_listing(PSX_LISTING("cdfs.s"), 0xBFC02DD8u);
   cpu.gpr[29] = kStackTop;
+  // The C library's byte copy: a2 bytes from a1 to a0.
+  stub(0xBFC085D8u, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &c) {
+    for (u32 i = 0; i < c.gpr[6]; ++i) m.write_byte(c.gpr[4] + i, m.read_byte(c.gpr[5] + i));
+    m.gpr[2] = c.gpr[4];
+  });
 }
 
 void CdfsTest::put_text(u32 address, const std::string &text) {
