@@ -26,12 +26,9 @@
 #define bios_cd_dma_handler 0x00000A50u
 #define bios_cd_dma_verifier 0x00000978u
 
-// ReduZERE_func_1FC03A78, the sector read: budgets and the report it makes
-// through A0 A1h.
+// ReduZERE_func_1FC03A78, the sector read: the class of the reports it
+// makes through A0 A1h and the mode of its read requests.
 #define bios_cd_report_class 0x44u
-#define bios_cd_issue_budget 99999
-#define bios_cd_status_budget 9
-#define bios_cd_read_attempts 10
 #define bios_cd_data_mode 0x80u
 
 // ReduZERE_func_1FC03404, the volume mount.
@@ -39,8 +36,6 @@
 #define bios_cd_path_cache 0x00005674u    // 45 BiosCdPathEntry, to 0x5E2F
 #define bios_cd_path_count 0x00005E30u
 #define bios_cd_identity 0x00005E34u // volume size XOR the first path-table sector's words
-#define bios_cd_path_entries 45
-#define bios_cd_pvd_sector 16
 
 // One path-table record as cached.
 struct BiosCdPathEntry {
@@ -60,11 +55,6 @@ static_assert(sizeof(BiosCdPathEntry) == 44, "a path-table cache entry is 44 byt
 #define bios_cd_dir_number 0x00005670u // the path-table number of the cached directory; 0 none
 #define bios_cd_last_match 0x000052A8u
 #define bios_cd_joined_path 0x00005208u // 128 bytes, to 0x5287
-#define bios_cd_dir_entries 40
-#define bios_cd_joined_max 127  // characters of the joined path
-#define bios_cd_component_max 43
-#define bios_cd_path_name_max 31
-#define bios_cd_file_name_max 14
 
 // One directory record as cached. The name may run on into the next
 // entry's first word.
@@ -85,8 +75,6 @@ static_assert(sizeof(BiosCdDirEntry) == 24, "a directory cache entry is 24 bytes
 #define bios_cd_search_pattern 0x00005288u // 21 bytes
 #define bios_cd_search_dir 0x000052A0u
 #define bios_cd_search_first 0x000052A4u
-#define bios_cd_pattern_max 20
-#define bios_cd_open_max 35 // characters of an open path with its suffix
 
 // BiosDirEntry, the caller's record of a directory search.
 #define bios_dirent_attributes 0x14
