@@ -8,6 +8,7 @@
 // translations too.
 #include "tests/generated/bios/kernel/kernel_fixture.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
 #include "core/cpu/cycles.h"
@@ -52,13 +53,14 @@ class CdFileSliceTest : public kernel_test::KernelTest {
     put_word(bios_systab_device_records, bios_device_table);
     put_word(bios_systab_device_records_end, bios_device_table_end);
     for (u32 i = 0; i < 16; ++i) put_word(bios_descriptors + bios_descriptor_size * i + BIOS_FD(number), i);
-    // The registration's cache flush (A0 44h) isolates the cache, which this
-    // machine does not model: its stores would clear the vectors.
-    kernel_call(0xA0, 0x44, 0);
+    // The registration's cache flush (A0 44h) runs for real: its stores go
+    // to the isolated cache only when the bus sees the status register.
+    memory_set_sr_ptr(&cpu.cop0[12]);
     psx_irq_set_cause_ptr(&cpu.cop0[13]);
     set_step_budget(200'000'000);
   }
   void TearDown() override {
+    memory_set_sr_ptr(nullptr);
     psx_irq_set_cause_ptr(nullptr);
     interrupts_init();
     interrupts_devices_install(nullptr);
