@@ -48,12 +48,12 @@ XL_BLOCK(8012F32C)
   JR(8012F32C, ra, LI(8012F330, v0, 2));
 XL_END
 
-// A jump through the routine word at 0x8012F410, which may still be 0.
-XL_GAME_FN(8012F400, 4)
-XL_BLOCK(8012F400)
-  LUI(8012F400, t1, 0x8013);
-  LW(8012F404, t1, -0x0BF0, t1);
-  JR_IF_SET(8012F408, t1, LI(8012F40C, v0, 5));
+// A jump through the routine word at 0x8012F610, which may still be 0.
+XL_GAME_FN(8012F600, 4)
+XL_BLOCK(8012F600)
+  LUI(8012F600, t1, 0x8013);
+  LW(8012F604, t1, -0x09F0, t1);
+  JR_IF_SET(8012F608, t1, LI(8012F60C, v0, 5));
 XL_END
 
 // Two blocks that fall into each other, and the next function run into
@@ -215,10 +215,10 @@ TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOther
 }
 
 TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) {
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F400u, {}), 5u); });
-  put_word(0x8012F410u, 0x80120000u);
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 5u); });
+  put_word(0x8012F610u, 0x80120000u);
   stub(0x80120000u, 7);
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F400u, {}), 7u); });
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 7u); });
   ASSERT_FALSE(stub_calls(0x80120000u).empty());
   EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the jump";
 }
