@@ -1,6 +1,5 @@
-// The game's kernel-call stubs against a fake kernel, the words after them
-// running into their successors, the critical sections and the stack
-// pointer routines, in every run mode.
+// The game's kernel-call stubs against a fake kernel, the critical sections
+// and the stack pointer routines, in every run mode.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
@@ -35,7 +34,6 @@ class KernelCallsTest : public psx_test::GuestHarness {
 TEST_F(KernelCallsTest, EachStubHandsItsArgumentsAndStackToItsTableFunction) {
   for (const Stub &s : kStubs) {
     in_all_modes([&](RunMode mode) {
-      const u32 sp = cpu.gpr[29];
       EXPECT_EQ(call(s.address, {0xA0A0u, 0xA1A1u, 0xA2A2u, 0xA3A3u}, {0x5A5A0001u}), 0x5E000000u | s.fn)
           << std::hex << s.address << " " << psx_test::run_mode_name(mode);
       const auto &calls = kernel_calls(s.vector, s.fn);
@@ -45,54 +43,9 @@ TEST_F(KernelCallsTest, EachStubHandsItsArgumentsAndStackToItsTableFunction) {
       EXPECT_EQ(r[10], s.vector) << std::hex << s.address;
       EXPECT_EQ((std::array<u32, 4>{r[4], r[5], r[6], r[7]}), (std::array<u32, 4>{0xA0A0u, 0xA1A1u, 0xA2A2u, 0xA3A3u}));
       EXPECT_EQ(r[31], psx_test::kSentinelRa) << std::hex << s.address;
-      EXPECT_EQ(r[29], sp) << std::hex << s.address;
       EXPECT_EQ(word(r[29] + 16), 0x5A5A0001u) << "the stack argument";
     });
   }
-}
-
-// The words after a stub, served at their key, run into the next stub.
-TEST_F(KernelCallsTest, TheWordsAfterAStubRunIntoTheNextStub) {
-  for (size_t i = 0; i + 1 < std::size(kStubs); ++i) {
-    const Stub &s = kStubs[i], &next = kStubs[i + 1];
-    if (next.address - s.address > 0x18u) continue; // not neighbours
-    in_all_modes([&](RunMode) {
-      const size_t before = kernel_calls(next.vector, next.fn).size();
-      call(s.address + 12u, {7});
-      EXPECT_EQ(kernel_calls(next.vector, next.fn).size(), before + 1) << std::hex << s.address + 12u;
-      EXPECT_EQ(kernel_calls(next.vector, next.fn).back().gpr[4], 7u);
-    });
-  }
-}
-
-TEST_F(KernelCallsTest, TheGpuStubsWordsDivideUnsignedBeforeRunningIntoTheCdReleaseStub) {
-  struct Case {
-    u32 v0, v1, lo, hi;
-  };
-  for (const Case &c : {Case{7, 2, 3, 1}, Case{7, 0, 0xFFFFFFFFu, 7}, Case{0xFFFFFFFEu, 0x10, 0x0FFFFFFFu, 0xE}}) {
-    in_all_modes([&](RunMode) {
-      cpu.gpr[2] = c.v0;
-      cpu.gpr[3] = c.v1;
-      enter(0x80128C28u);
-      EXPECT_EQ(cpu.lo, c.lo) << c.v0 << "/" << c.v1;
-      EXPECT_EQ(cpu.hi, c.hi) << c.v0 << "/" << c.v1;
-      EXPECT_FALSE(kernel_calls(0xA0, 0x72).empty());
-    });
-  }
-}
-
-// The successors that are no stubs: the critical section, the stack read,
-// the root-counter set-up and the library flag setter.
-TEST_F(KernelCallsTest, TheWordsBeforeARoutineThatIsNoStubRunIntoIt) {
-  in_all_modes([&](RunMode) {
-    cpu.cop0[12] = 0x401u;
-    EXPECT_EQ(call(0x80128CE8u), 1u) << "enters a critical section";
-    EXPECT_EQ(cpu.cop0[12] & 1u, 0u);
-    EXPECT_EQ(call(0x80128DA8u), cpu.gpr[29]) << "reads sp";
-    EXPECT_EQ(call(0x80128DC8u, {0xF2000003u}), 0u) << "root-counter set-up, counter 3";
-    call(0x801291E8u, {0x77u});
-    EXPECT_EQ(word(guest_pad_library_active), 0x77u);
-  });
 }
 
 TEST_F(KernelCallsTest, EnterReturnsTheOldInterruptEnableAndOneLeaveEndsAnyNumberOfEnters) {

@@ -13,7 +13,7 @@ constexpr u32 kCounters = 0x1F801100u, kIMask = 0x1F801074u;
 // Distinct mask words, a fourth past the three counters.
 constexpr u32 kMasks[] = {0x10u, 0x20u, 0x40u, 0x200u};
 
-class RootCountersTest : public psx_test::GuestHarness {
+class GameRootCountersTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
@@ -29,7 +29,7 @@ class RootCountersTest : public psx_test::GuestHarness {
   }
 };
 
-TEST_F(RootCountersTest, SetUpClearsTheModeWritesTheTargetAndThenTheModeOfItsFlags) {
+TEST_F(GameRootCountersTest, SetUpClearsTheModeWritesTheTargetAndThenTheModeOfItsFlags) {
   struct Case {
     u32 a0, target, flags, mode;
   };
@@ -48,7 +48,7 @@ TEST_F(RootCountersTest, SetUpClearsTheModeWritesTheTargetAndThenTheModeOfItsFla
   }
 }
 
-TEST_F(RootCountersTest, ACounterOfThreeOrMoreIsRefusedWithoutAnyStore) {
+TEST_F(GameRootCountersTest, ACounterOfThreeOrMoreIsRefusedWithoutAnyStore) {
   for (const u32 routine : {kSetUp, kRead, kReset}) {
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(routine, {0xF2000003u, 100, 0x1000}), 0u) << std::hex << routine;
@@ -57,7 +57,7 @@ TEST_F(RootCountersTest, ACounterOfThreeOrMoreIsRefusedWithoutAnyStore) {
   }
 }
 
-TEST_F(RootCountersTest, ReadZeroExtendsTheCountAndResetClearsIt) {
+TEST_F(GameRootCountersTest, ReadZeroExtendsTheCountAndResetClearsIt) {
   in_all_modes([&](RunMode) {
     put_half(kCounters + 16u, 0xFFF0u);
     EXPECT_LE(call(kRead, {0xF2000001u}), 0xFFFFu) << "zero-extended";
@@ -67,7 +67,7 @@ TEST_F(RootCountersTest, ReadZeroExtendsTheCountAndResetClearsIt) {
   });
 }
 
-TEST_F(RootCountersTest, EnableAndDisableChangeOnlyTheCountersMaskBits) {
+TEST_F(GameRootCountersTest, EnableAndDisableChangeOnlyTheCountersMaskBits) {
   struct Case {
     u32 routine, n, before, after, v0;
   };
