@@ -218,7 +218,7 @@ TEST(ShippedRom, ListingsAreWhatTheCrossAssemblerMakesOfThem) {
   }
   // The kernel code listed instruction by instruction, and nothing else.
   const std::vector<std::pair<u32, u32>> expected = {
-      {0x1F6C, 0x2088}, {0x279C, 0x2A80}, {0x2A80, 0x2B14}, {0x2B14, 0x2B5C}, {0x350C, 0x3748}};
+      {0x1F6C, 0x2088}, {0x279C, 0x2A80}, {0x2A80, 0x2B14}, {0x2B14, 0x2B5C}, {0x350C, 0x3748}, {0x3834, 0x3A4C}};
   EXPECT_TRUE(kernel_spans == expected);
 }
 
