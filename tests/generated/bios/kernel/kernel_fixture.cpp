@@ -15,11 +15,12 @@ namespace {
 // Kernel code the image carries as real instructions: the cause dispatch
 // with the record installer, and the exception path with the dispatchers,
 // the controller driver's print stub and its busy-wait; the card driver's
-// port-state routines, fast data path, verifiers and SIO0 interrupt handler.
+// step dispatchers, protocol steps, card check, port-state routines, fast
+// data path, verifiers and SIO0 interrupt handler.
 struct Range {
   u32 from, to;
 };
-constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x2B5Cu}, {0x350Cu, 0x3748u}, {0x3834u, 0x3A4Cu}};
+constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x3748u}, {0x3834u, 0x3A4Cu}};
 
 // Rebuilt listings of the routines the image has no instructions for, and
 // where their code ends (the assembled text may be padded past it).
@@ -31,7 +32,6 @@ constexpr Rebuilt kRebuilt[] = {
     {"interrupt_sources.s", 0x16E4u, 0x1A74u},     {"root_counters.s", 0x1A74u, 0x1EB8u},
     {"handler_lists.s", 0x1EB8u, 0x1F6Cu},         {"kernel_heap.s", 0x2088u, 0x2610u},
     {"event_delivery.s", 0x2610u, 0x275Cu},        {"zeroed_allocation.s", 0x275Cu, 0x279Cu},
-    {"../cards/card_read_dispatch.s", 0x2B5Cu, 0x2BACu}, {"../cards/card_write_dispatch.s", 0x2F44u, 0x2F9Cu},
     {"../pads/sio_reset.s", 0x3748u, 0x3834u},     {"../pads/pad_exchange.s", 0x3A4Cu, 0x3E6Cu},
     {"../pads/pad_vblank.s", 0x3E6Cu, 0x40A0u},    {"../pads/pad_driver.s", 0x40A0u, 0x45ECu}};
 
