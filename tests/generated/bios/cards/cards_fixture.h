@@ -6,6 +6,8 @@
 
 #include "tests/generated/bios/pads/pads_fixture.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace cards_test {
@@ -27,6 +29,18 @@ struct Report {
   bool operator==(const Report &) const = default;
 };
 
+// A memory card behind the port, byte by byte: the replies of a sector read
+// (0x52) and write (0x57), a frame store, and answers a case overrides.
+struct CardModel {
+  std::vector<u8> frames = std::vector<u8>(1024u * 128u);
+  u8 flag = 0x00;                  // the flag byte after the command
+  u8 end = 0x47;                   // the last answer
+  std::map<u32, u8> answer_at;     // the answer to byte n, in place of the card's
+  u8 command = 0, high = 0, low = 0, written[128] = {}, check = 0;
+  u8 *frame() { return &frames[((high << 8 | low) & 1023u) * 128u]; }
+};
+psx_test::SioDevice card_device(std::shared_ptr<CardModel> card);
+
 class CardsTest : public pads_test::PadsTest {
  protected:
   CardsTest() { stub_card_handler_ = false; }
@@ -37,6 +51,14 @@ class CardsTest : public pads_test::PadsTest {
   // A0 function fn's calls: a0 at each.
   std::vector<u32> a0_calls(u32 fn);
   bool on_list1();
+  // An operation armed on port p as the starters and the card service leave
+  // it: selector p * 16 + slot, the dispatcher, the sector, the buffer, the
+  // pending state byte, step 0, the record on list 1.
+  void arm(u32 p, u32 slot, u32 dispatcher, u32 sector, u32 buffer);
+  // Runs the armed operation to its end, at most `interrupts` of them: the
+  // handler at each, the data phase's bytes moved as the fast path moves
+  // them. The handler runs it took.
+  u32 run_operation(u32 interrupts = 200);
 
   std::vector<Report> reports_;
 };
