@@ -137,3 +137,14 @@
     if (!xl_alias) xl_exit();                                                                                \
   }                                                                                                          \
   return
+
+// The guest code runs off the end of the function into F, which has no
+// translation of its own (yet): it leaves through the dispatcher with pc = F,
+// the same guest path without a native call.
+#define XL_FALLS_OUT(F)                                                                                      \
+  static_assert(xl_end == xl_fn_end<xl_fn>() && xl_end == XL_HEX(F),                                         \
+                "0x" #F " does not start where this function ends");                                         \
+  psx_cyc_block_put(cpu, xl_s, xl_on);                                                                       \
+  cpu->pc = xl_end;                                                                                          \
+  if (!xl_alias) xl_exit();                                                                                  \
+  return

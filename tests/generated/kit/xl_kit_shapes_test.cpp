@@ -63,6 +63,14 @@ XL_BLOCK(8012F108)
   JR(8012F10C, ra, NOP(8012F110));
 XL_END
 
+// A function that runs into one without a translation: v0 = a0 + 1, then
+// the dispatcher serves 0x8012F504.
+XL_GAME_FN(8012F500, 1)
+XL_BLOCK(8012F500)
+  ADDIU(8012F500, v0, a0, 1);
+  XL_FALLS_OUT(8012F504);
+XL_END
+
 // syscall; v1 = 7; jr ra; nop
 XL_BIOS_FN(1FC00200, 4)
 XL_BLOCK(BFC00200)
@@ -230,6 +238,16 @@ TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) 
     EXPECT_EQ(cpu.gpr[2], c.v0);
     EXPECT_EQ(g_psx_cyc_bb_defer, 0);
   }
+}
+
+TEST_F(KitShapesTest, RunningIntoAnUntranslatedFunctionLeavesThroughTheDispatcher) {
+  stub(0x8012F504u, 0x77u);
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(0x8012F500u, {5}), 0x77u);
+    ASSERT_EQ(stub_calls(0x8012F504u).size(), 1u);
+    EXPECT_EQ(stub_calls(0x8012F504u)[0].gpr[2], 6u);
+    EXPECT_EQ(g_psx_cyc_bb_defer, 0);
+  });
 }
 
 TEST_F(KitShapesTest, UncachedCodeFetchesEveryInstructionCachedCodeEachLine) {
