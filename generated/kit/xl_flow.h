@@ -118,7 +118,9 @@
 // the number in the next function's name, starts where this one ends. It
 // runs natively, without the dispatcher; in kernel code it goes through the
 // dispatcher with pc in ROM form, so the next function runs only while its
-// bytes in RAM are still the image's.
+// bytes in RAM are still the image's. The callee's local name carries F:
+// block-scope declarations of one name with C linkage are one entity, and
+// the compiler would keep a single label for all of them in a file.
 #define XL_FALLS_INTO(F)                                                                                     \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
                 "0x" #F " does not start where this function ends");                                         \
@@ -128,12 +130,12 @@
     xl_exit();                                                                                               \
   } else {                                                                                                   \
     if (!xl_fast && xl_fall_leave(cpu, xl_end, xl_alias)) return;                                            \
-    void xl_game_next(CPUState *) __asm__("func_" #F);                                                       \
-    void xl_bios_next(CPUState *) __asm__("ReduZERE_func_" #F);                                              \
+    void xl_game_next_##F(CPUState *) __asm__("func_" #F);                                                   \
+    void xl_bios_next_##F(CPUState *) __asm__("ReduZERE_func_" #F);                                          \
     if constexpr (xl_bios)                                                                                   \
-      xl_bios_next(cpu);                                                                                     \
+      xl_bios_next_##F(cpu);                                                                                 \
     else                                                                                                     \
-      xl_game_next(cpu);                                                                                     \
+      xl_game_next_##F(cpu);                                                                                 \
     if (!xl_alias) xl_exit();                                                                                \
   }                                                                                                          \
   return

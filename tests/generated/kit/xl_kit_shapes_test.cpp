@@ -62,6 +62,16 @@ XL_BLOCK(8012F108)
   ADDIU(8012F108, v0, v0, 4);
   JR(8012F10C, ra, NOP(8012F110));
 XL_END
+// A second function run into in the same file: v0 = a0 + 8 + 16.
+XL_GAME_FN(8012F140, 1)
+XL_BLOCK(8012F140)
+  ADDIU(8012F140, v0, a0, 8);
+  XL_FALLS_INTO(8012F144);
+XL_END
+XL_GAME_FN(8012F144, 2)
+XL_BLOCK(8012F144)
+  JR(8012F144, ra, ADDIU(8012F148, v0, v0, 16));
+XL_END
 
 // A function that runs into one without a translation: v0 = a0 + 1, then
 // the dispatcher serves 0x8012F504.
@@ -215,7 +225,10 @@ TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOther
 }
 
 TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) {
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F100u, {5}), 12u); });
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(0x8012F100u, {5}), 12u);
+    EXPECT_EQ(call(0x8012F140u, {5}), 29u) << "each function runs into its own successor";
+  });
   // Leaving at every block start, each fall-through edge hands the next
   // block (or the function run into) to the dispatcher.
   struct Case {

@@ -93,6 +93,35 @@ TEST_F(ClibStubsTest, AResumeEntryBeforeUntranslatedCodeLeavesAtItsAddress) {
   }
 }
 
+// Entered at the word after its delay slot, a stub runs on into the next
+// one, which makes its own kernel call and returns to the caller.
+TEST_F(ClibStubsTest, AResumeEntryRunsIntoTheNextStub) {
+  struct Case {
+    u32 entry;
+    Stub next;
+  };
+  const Case cases[] = {
+      {0x80127FB8u, {0x80127FBCu, 0xB0, 0x4B}}, {0x80127FC8u, {0x80127FCCu, 0xB0, 0x4C}},
+      {0x80128240u, {0x8012824Cu, 0xA0, 0x13}}, {0x80128258u, {0x8012825Cu, 0xA0, 0x15}},
+      {0x80128268u, {0x8012826Cu, 0xA0, 0x17}}, {0x80128278u, {0x8012827Cu, 0xA0, 0x18}},
+      {0x80128288u, {0x8012828Cu, 0xA0, 0x1B}}, {0x80128298u, {0x8012829Cu, 0xA0, 0x2A}},
+      {0x801282A8u, {0x801282ACu, 0xA0, 0x2B}}, {0x801282B8u, {0x801282BCu, 0xA0, 0x2F}},
+      {0x801282C8u, {0x801282CCu, 0xA0, 0x30}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.entry);
+    kernel_call(c.next.vector, c.next.fn, kFromKernel, 0);
+    in_all_modes([&](RunMode mode) {
+      mark_registers();
+      EXPECT_EQ(call(c.entry, {}), kFromKernel) << psx_test::run_mode_name(mode);
+      ASSERT_EQ(kernel_calls(c.next.vector, c.next.fn).size(), 1u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(kernel_calls(c.next.vector, c.next.fn)[0].gpr[9], c.next.fn);
+      EXPECT_EQ(kernel_calls(c.next.vector, c.next.fn)[0].gpr[31], psx_test::kSentinelRa);
+      EXPECT_EQ(cpu.gpr[10], c.next.vector);
+    });
+  }
+}
+
 TEST_F(ClibStubsTest, ThePrintStubsSecondEntrySpillsTheArgumentsAndGoesOnWithoutTheKernel) {
   kernel_call(0xA0, 0x3F, 0);
   mark_registers();
