@@ -4,6 +4,7 @@
 #pragma once
 
 #include "generated/bios/guest_bios_exec.h"
+#include "generated/game/guest_game_clib.h"
 #include "generated/game/guest_game_debug_text.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).

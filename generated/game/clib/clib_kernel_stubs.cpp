@@ -155,7 +155,7 @@ XL_BLOCK(801282E8) // the filler, then the formatter's spill of a1-a3
   SW(801282EC, a1, 4, sp);
   SW(801282F0, a2, 8, sp);
   SW(801282F4, a3, 12, sp);
-  XL_FALLS_OUT(801282F8);
+  XL_FALLS_INTO(801282F8);
 XL_END
 
 // A0h 2Eh: search a byte.

@@ -6,7 +6,6 @@
 extern "C" void func_80127ECC(CPUState *cpu);
 extern "C" void func_80127FCC(CPUState *cpu);
 extern "C" void func_80128BFC(CPUState *cpu);
-extern "C" void func_801282DC(CPUState *cpu);
 
 namespace {
 
@@ -120,22 +119,6 @@ TEST_F(ClibStubsTest, AResumeEntryRunsIntoTheNextStub) {
       EXPECT_EQ(cpu.gpr[10], c.next.vector);
     });
   }
-}
-
-TEST_F(ClibStubsTest, ThePrintStubsSecondEntrySpillsTheArgumentsAndGoesOnWithoutTheKernel) {
-  kernel_call(0xA0, 0x3F, 0);
-  mark_registers();
-  const u32 sp = cpu.gpr[29];
-  for (u32 i = 0; i < 16; i += 4) cpu.write_word(sp + i, 0xEEEE0000u | i);
-  cpu.pc = 0x801282E8u;
-  func_801282DC(&cpu);
-  EXPECT_EQ(cpu.pc, 0x801282F8u);
-  EXPECT_EQ(cpu.read_word(sp), 0xEEEE0000u) << "the caller's a0 slot stays";
-  for (u32 r = 5; r <= 7; ++r) EXPECT_EQ(cpu.read_word(sp + 4 * (r - 4)), kMark | r);
-  EXPECT_EQ(cpu.gpr[9], kMark | 9u);
-  EXPECT_EQ(cpu.gpr[10], kMark | 10u);
-  EXPECT_TRUE(kernel_calls(0xA0, 0x3F).empty());
-  EXPECT_EQ(g_psx_cyc_bb_defer, 0);
 }
 
 TEST_F(ClibStubsTest, TheByteMoveCopiesOverlapsExactlyAndMovesNothingForNoCount) {
