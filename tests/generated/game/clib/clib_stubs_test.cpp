@@ -81,8 +81,7 @@ TEST_F(ClibStubsTest, AResumeEntryBeforeUntranslatedCodeLeavesAtItsAddress) {
     PsxNativeFn fn;
     u32 entry;
   };
-  for (const Case c : {Case{func_80127ECC, 0x80127ED8u}, Case{func_80127FCC, 0x80127FD8u},
-                       Case{func_80128BFC, 0x80128C08u}}) {
+  for (const Case c : {Case{func_80127ECC, 0x80127ED8u}, Case{func_80127FCC, 0x80127FD8u}}) {
     mark_registers();
     cpu.pc = c.entry;
     c.fn(&cpu);
@@ -105,7 +104,7 @@ TEST_F(ClibStubsTest, AResumeEntryRunsIntoTheNextStub) {
       {0x80128268u, {0x8012826Cu, 0xA0, 0x17}}, {0x80128278u, {0x8012827Cu, 0xA0, 0x18}},
       {0x80128288u, {0x8012828Cu, 0xA0, 0x1B}}, {0x80128298u, {0x8012829Cu, 0xA0, 0x2A}},
       {0x801282A8u, {0x801282ACu, 0xA0, 0x2B}}, {0x801282B8u, {0x801282BCu, 0xA0, 0x2F}},
-      {0x801282C8u, {0x801282CCu, 0xA0, 0x30}},
+      {0x801282C8u, {0x801282CCu, 0xA0, 0x30}}, {0x80128C08u, {0x80128C0Cu, 0xA0, 0x44}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.entry);
