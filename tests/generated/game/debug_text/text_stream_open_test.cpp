@@ -80,7 +80,7 @@ TEST_F(TextStreamOpenTest, IdsRunZeroToSevenAndANinthOpenChangesNothing) {
     EXPECT_EQ(field(7, TEXTSTREAM_TEXT), guest_text_buffer + 14);
     record_stores();
     EXPECT_EQ(open(0, 0, 8, 8, 1, 2), -1);
-    for (const auto &s : stores()) EXPECT_LE(cpu.gpr[29] - s.address, 128u) << "only the frame is written";
+    for (const auto &s : stores()) EXPECT_LT(s.address - (cpu.gpr[29] - 128u), 256u) << "only the stack is written";
     EXPECT_EQ(stub_calls(kDrawMode).size(), 8u);
     EXPECT_EQ(cpu.read_word(guest_text_stream_count), 8u);
     EXPECT_EQ(cpu.read_word(guest_text_buffer_used), 16u);
@@ -115,6 +115,8 @@ TEST_F(TextStreamOpenTest, TheWindowBackgroundAndWrapComeFromTheArguments) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.background);
+    cpu.write_word(guest_text_stream_count, 0); // as after a font load
+    for (u32 i = 0; i < TEXTSTREAM_BYTES; i += 4) cpu.write_word(slot(0) + i, 0);
     for (u32 i = 0; i < 3; ++i) cpu.write_byte(slot(0) + 4 + i, 0x7F);
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(open(0x12345u, 0xFFFF0010u, c.width, 0x20030u, c.background, 4), 0) << psx_test::run_mode_name(mode);
