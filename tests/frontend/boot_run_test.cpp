@@ -130,35 +130,30 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
 }
 
 // With the shipped BIOS the machine runs the translated BIOS until it meets
-// the first routine that is not translated yet, and the report names it: a
-// dispatch to an address without a translation, or a table call whose slot
-// the BIOS itself reports as unserved before it stops.
+// the first routine that is not translated yet, and the report names it.
+// The console start-up installs its device and opens the standard streams
+// on it; the device-table start-up then registers the CD-ROM device through
+// A0 96h, whose routine has no translation yet.
 TEST(BootRun, TheShippedBiosRunsUntilTheFirstRoutineNotTranslatedYet) {
   GameFolder g;
   std::vector<std::string> args = headless_args(g);
   args.erase(std::find(args.begin(), args.end(), "--bios"), std::find(args.begin(), args.end(), "--disc"));
   // no --bios: the bundled image
   EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
-              "FATAL: (FAIL-FAST unknown dispatch: addr=0x[0-9A-F]+ phys=0x[0-9A-F]+|BREAK @ PC=0x[0-9A-F]+, "
-              "code=0xBAD00)|bios: unknown call [abc]0:[0-9a-f]+ from [0-9a-f]+\n(.|\n)*FATAL: vantrelix: the BIOS "
-              "stopped the program");
+              "FATAL: FAIL-FAST unknown dispatch: addr=0xBFC02DD8 phys=0x1FC02DD8 ra=0xBFC04108");
   const std::string out = psx_test::read_file(g.dir / "stdout.txt");
   EXPECT_NE(out.find("image=REDUZERE"), std::string::npos) << out;
   EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
 
   // What the report names has no translation.
-  if (!std::filesystem::exists(g.dir / "psx_crash.txt")) return; // the BIOS's own report
   const std::string crash = psx_test::read_file(g.dir / "psx_crash.txt");
   const size_t at = crash.find("phys=0x");
-  if (at != std::string::npos) {
-    const u32 key = (u32)std::stoul(crash.substr(at + 7, 8), nullptr, 16);
-    u32 n = 0;
-    const PsxBiosDispatchEntry *rows = xl_bios_rows(&n);
-    EXPECT_FALSE(std::any_of(rows, rows + n, [&](const PsxBiosDispatchEntry &r) { return r.key == key; }))
-        << crash;
-  } else {
-    EXPECT_NE(crash.find("code=0xBAD00"), std::string::npos) << crash;
-  }
+  ASSERT_NE(at, std::string::npos) << crash;
+  const u32 key = (u32)std::stoul(crash.substr(at + 7, 8), nullptr, 16);
+  EXPECT_EQ(key, 0x1FC02DD8u) << crash;
+  u32 n = 0;
+  const PsxBiosDispatchEntry *rows = xl_bios_rows(&n);
+  EXPECT_FALSE(std::any_of(rows, rows + n, [&](const PsxBiosDispatchEntry &r) { return r.key == key; })) << crash;
 }
 
 TEST(BootRun, RefusalsBeforeTheMachineRuns) {
