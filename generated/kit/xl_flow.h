@@ -104,6 +104,15 @@
   XL_EACH(XL_TABLE_CASE, pc, XL_UNPAREN targets)                                                             \
   xl_leave(cpu, xl_s, xl_on, xl_to_##pc, xl_alias);                                                          \
   return
+// jr rs through a routine word that stays 0 until something fills it in:
+// a 0 returns to ra instead of jumping to address 0.
+#define JR_IF_SET(pc, rs, slot)                                                                              \
+  XL_TRANSFER(pc);                                                                                           \
+  const u32 xl_to_##pc = XL_R(rs);                                                                           \
+  xl_step(cpu, xl_s, xl_on, xl_m(xl_##rs));                                                                  \
+  slot;                                                                                                      \
+  xl_leave(cpu, xl_s, xl_on, xl_to_##pc != 0u ? xl_to_##pc : XL_R(ra), xl_alias);                            \
+  return
 // The return of the BIOS routine that restores a saved register state.
 #define JR_RESTORED(pc, rs, slot)                                                                            \
   XL_TRANSFER(pc);                                                                                           \

@@ -48,6 +48,14 @@ XL_BLOCK(8012F32C)
   JR(8012F32C, ra, LI(8012F330, v0, 2));
 XL_END
 
+// A jump through the routine word at 0x8012F610, which may still be 0.
+XL_GAME_FN(8012F600, 4)
+XL_BLOCK(8012F600)
+  LUI(8012F600, t1, 0x8013);
+  LW(8012F604, t1, -0x09F0, t1);
+  JR_IF_SET(8012F608, t1, LI(8012F60C, v0, 5));
+XL_END
+
 // Two blocks that fall into each other, and the next function run into
 // natively: v0 = a0 + 1 + 2 + 4.
 XL_GAME_FN(8012F100, 1, (8012F104, 1))
@@ -204,6 +212,15 @@ TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOther
     EXPECT_EQ(call(0x8012F300u, {1}), 7u);
     EXPECT_EQ(stub_calls(0x80120000u).size(), 1u) << "any other word leaves through the dispatcher";
   });
+}
+
+TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) {
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 5u); });
+  put_word(0x8012F610u, 0x80120000u);
+  stub(0x80120000u, 7);
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 7u); });
+  ASSERT_FALSE(stub_calls(0x80120000u).empty());
+  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the jump";
 }
 
 TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) {
