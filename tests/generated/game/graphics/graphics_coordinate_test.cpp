@@ -80,11 +80,11 @@ TEST_F(CoordinateTest, TheStampsDecideWhichLevelsAreComposedAfresh) {
        {0, kNow, kNow}},
   };
   for (const Case &c : cases) {
-    put_word(kRoot, c.root_stamp);
-    put_word(kParent, c.parent_stamp);
-    put_word(kRec, c.rec_stamp);
     const bool root_refreshed = c.asked == kRoot ? c.root_stamp != kOld : c.root_stamp == kNow;
     for (u32 fn : {kCompose, kSingle}) {
+    put_node(kRoot, c.root_stamp, kRootLocal, kRootCached, 0);
+    put_node(kParent, c.parent_stamp, kParentLocal, kParentCached, kRoot);
+    put_node(kRec, c.rec_stamp, kRecLocal, kRecCached, kParent);
     put_record(kOut2, kView);
     in_all_modes([&](RunMode mode) {
       call(fn, {c.asked, kOut1, kOut2});

@@ -28,7 +28,7 @@ class LightMatrixTest : public GraphicsTest {
   }
   // Control registers 0-7 that differ per register and per turn.
   void fill_registers(u32 turn) {
-    for (u32 r = 0; r < 8; ++r) cpu.gte_ctrl[r] = 0x10000u * (turn + 1) + 0x100u * r + 0x2Bu;
+    for (u32 r = 0; r < 8; ++r) gte_write_ctrl(&cpu, r, 0x10000u * (turn + 1) + 0x100u * r + 0x2Bu);
   }
   std::array<u32, 8> registers() {
     std::array<u32, 8> r;

@@ -36,6 +36,7 @@ TEST_F(MatrixTurnTest, TheAngleIsDividedBy360AndTurnsTheColumns) {
   for (const Case &c : cases) {
     const Mat rz = {c.c, (s16)-c.s, 0, c.s, c.c, 0, 0, 0, 4096};
     const Mat want = product(kSome, rz);
+    put_record(kM, {kSome, {1, 2, 3}});
     in_all_modes([&](RunMode mode) {
       call(kTurn, {kM, (u32)c.angle});
       EXPECT_EQ(mat(kM), want) << c.angle << " " << psx_test::run_mode_name(mode);
