@@ -121,15 +121,6 @@ void host_info_box(const std::string &caption, const std::string &text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
 }
 
-bool pick_runtime_file(const char *title, fs::path &, const char *option) {
-  // This host has no open-file dialog, so a window run asks the same way.
-  std::fprintf(stderr,
-               "vantrelix: headless — cannot prompt for '%s'.\n  Supply it on the command line:  "
-               "%s <path>   (or set it in game.toml).\n",
-               title, option);
-  return false;
-}
-
 static fs::path choose_bundled(const BiosRegistry &reg, const BiosChoiceInput &in,
                                const PsxBiosBackend *bundled) {
   const fs::path p = resolve_bios_path(in.bundled_rel.c_str(), in.argv0);
@@ -148,6 +139,9 @@ static fs::path choose_bundled(const BiosRegistry &reg, const BiosChoiceInput &i
   return {};
 }
 
+// Description and pattern pairs, the list closed by an empty name.
+static const char kBiosFilter[] = "PlayStation BIOS (*.bin)\0*.bin\0All Files (*.*)\0*.*\0";
+
 static fs::path choose_by_dialog(const BiosRegistry &reg, const BiosChoiceInput &in) {
   const std::string accepted = bios_accepted_images(reg), &name = in.picker_game_name;
   host_info_box(name + " — PlayStation BIOS needed",
@@ -159,7 +153,7 @@ static fs::path choose_by_dialog(const BiosRegistry &reg, const BiosChoiceInput 
                     "otherwise legally obtain it.\n\n(This is NOT the game disc — that is asked for "
                     "next.)");
   const std::string title = name + " — Step 1 of 2: select PlayStation BIOS (" + accepted + ")";
-  for (fs::path out; pick_runtime_file(title.c_str(), out, "--bios");) {
+  for (fs::path out; pick_runtime_file(title.c_str(), kBiosFilter, out, "--bios");) {
     if (!validate_bios_for_launch(reg, out)) continue;
     write_cached_path(in.argv0, "bios.cfg", out);
     return out;

@@ -30,9 +30,12 @@ std::string bios_accepted_images(const BiosRegistry &reg);
 // the "BIOS Mismatch" warning.
 bool validate_bios_for_launch(const BiosRegistry &reg, const std::filesystem::path &p);
 
-// The open-file prompt. Headless (and without a dialog on this host) it
-// tells the player which option to use instead and returns false.
-bool pick_runtime_file(const char *title, std::filesystem::path &out, const char *option);
+// The open-file prompt with `filter`: description and pattern pairs, each
+// NUL-terminated, the list closed by an empty name. True with out set to an
+// existing file; false on cancel, leaving out alone. Headless, or with no
+// file chooser on this host, it tells the player which option to use
+// instead and returns false.
+bool pick_runtime_file(const char *title, const char *filter, std::filesystem::path &out, const char *option);
 
 // An information box: standard error, and a box unless headless.
 void host_info_box(const std::string &caption, const std::string &text);

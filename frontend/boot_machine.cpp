@@ -27,6 +27,7 @@
 #include "disc/image/disc_identity.h"
 #include "disc/image/disc_path.h"
 #include "config/game_options.h"
+#include "core/hle/diag_rings.h"
 #include "frontend/boot_services.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"

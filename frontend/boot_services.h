@@ -10,7 +10,6 @@
 
 PSX_EXTERN_C_BEGIN
 
-void starvation_ring_reset(void);
 // Starts the freeze watchdog thread.
 void freeze_heartbeat_start(const char *name);
 

@@ -2,9 +2,6 @@
 
 #include "frontend/bios_check.h"
 
-// SEAM: diag_rings replaces this
-void starvation_ring_reset(void) {}
-
 // SEAM: freeze_watchdog replaces this
 void freeze_heartbeat_start(const char *) {}
 

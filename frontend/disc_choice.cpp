@@ -41,6 +41,10 @@ bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id)
   return r.ok;
 }
 
+// Description and pattern pairs, the list closed by an empty name.
+static const char kDiscFilter[] = "PS1 Disc Images (*.cue;*.bin;*.img;*.iso;*.car;*.chd)\0"
+                                  "*.cue;*.bin;*.img;*.iso;*.car;*.chd\0All Files (*.*)\0*.*\0";
+
 static fs::path choose_by_dialog(const DiscChoiceInput &in) {
   const std::string &name = in.picker_game_name;
   host_info_box(name + " — game disc image needed",
@@ -51,7 +55,7 @@ static fs::path choose_by_dialog(const DiscChoiceInput &in) {
                     "is NOT the BIOS — the BIOS was already chosen.)");
   const std::string title =
       name + " — Step 2 of 2: select " + name + " disc image (.cue / .bin / .img / .iso / .car / .chd)";
-  for (fs::path out; pick_runtime_file(title.c_str(), out, "--disc");) {
+  for (fs::path out; pick_runtime_file(title.c_str(), kDiscFilter, out, "--disc");) {
     const fs::path n = normalize_disc_path_for_launch(out);
     if (!validate_disc_for_launch(n, in.expected_id)) continue;
     write_cached_path(in.argv0, "disc.cfg", n);

@@ -46,7 +46,23 @@ void psx_crash_trace_set_exit_origin(const char *origin);
 extern int g_ws_adaptive_view;
 extern int g_ws_adaptive_max_num;
 extern int g_ws_adaptive_max_den;
+// The projection last pushed; mode -1 forces the next refresh to push.
 extern int g_ws_projection_mode;
+extern int g_ws_projection_num;
+extern int g_ws_projection_den;
+// Pushes the projection for the presentation aspect to the GTE and the GPU's
+// widescreen engine when it changed: mode 0 at 4:3, else 2 with native-wide
+// rendering and 1 (the GTE squashes) without. Nothing while the widescreen
+// waits for the game's entry.
 void refresh_widescreen_projection(void);
+// The native-wide switch; setting it forces a push.
+void psx_ws_set_native_wide(int on);
+int psx_ws_get_native_wide(void);
+// Stores the smooth-60 switch and returns it.
+int psx_smooth_60fps_set(int on);
+// The movie-skip settings for the debug server; each pointer may be null,
+// the path reads "(null)" without a configuration.
+void debug_get_fmv_config(int *auto_skip, int *total_table, int *movie_id, int *no_xa_hold,
+                          const char **config_path);
 
 PSX_EXTERN_C_END

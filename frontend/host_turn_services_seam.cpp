@@ -43,14 +43,3 @@ void code_provider_poll_active(void) {}
 
 // SEAM: crash_report replaces this
 void psx_crash_trace_set_exit_origin(const char *) {}
-
-// SEAM: widescreen_frontend replaces this
-int g_ws_adaptive_view = 0;
-// SEAM: widescreen_frontend replaces this
-int g_ws_adaptive_max_num = 16;
-// SEAM: widescreen_frontend replaces this
-int g_ws_adaptive_max_den = 9;
-// SEAM: widescreen_frontend replaces this
-int g_ws_projection_mode = -1;
-// SEAM: widescreen_frontend replaces this
-void refresh_widescreen_projection(void) {}

@@ -29,7 +29,9 @@ extern int g_mod_disc_speed_divisor;
 extern int g_mod_disc_instant_rate;
 void mod_runtime_activate_plugins(void);
 
-// The split-screen viewport aspect for a netplay session.
+// The split-screen viewport of a netplay session: off without a session, a
+// vertical split or an aspect; else the GPU crops to the local slot and the
+// presentation takes 16:9 (1), 21:9 (2) or 16:9 adapting up to 21:9 (3).
 void apply_netplay_local_viewport_aspect(int netplay_enabled);
 
 PSX_EXTERN_C_END

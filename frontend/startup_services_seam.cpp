@@ -22,9 +22,6 @@ int g_mod_disc_instant_rate = -1;
 // SEAM: mod_runtime replaces this
 void mod_runtime_activate_plugins(void) {}
 
-// SEAM: netplay_frontend replaces this
-void apply_netplay_local_viewport_aspect(int) {}
-
 namespace VantrelixV4 {
 
 // SEAM: mod_runtime replaces this

@@ -1,6 +1,8 @@
 // Running a helper program and waiting for it.
 #pragma once
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -10,6 +12,11 @@ extern "C" {
 // Returns its exit status, or -1 when it could not be started or did not
 // exit normally.
 int plat_spawn_wait(const char *const *argv);
+
+// The same, with the program's standard output captured into `out` (cut to
+// size - 1 bytes, always terminated). Returns the exit status, or -1 when the
+// program could not be started or did not exit normally.
+int plat_spawn_capture(const char *const *argv, char *out, size_t size);
 
 #ifdef __cplusplus
 }

@@ -6,6 +6,7 @@ set -euo pipefail
 pkgs=(
   cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libimgui-dev libtoml11-dev libfmt-dev libstb-dev
+  zenity
   zlib1g-dev libzstd-dev liblzma-dev libflac-dev libgl-dev libepoxy-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzip-dev
   xvfb xauth libgl1-mesa-dri mesa-utils

@@ -118,6 +118,19 @@ extern "C" void timers_advance(u32 cycles) {
   }
 }
 
+// The older stepping form: a frame's worth of horizontal blanks for timer 1
+// on that clock, then the system-clock counters one tick at a time (timer 2
+// by whole eighths when divided; no partial ticks are kept).
+extern "C" void timers_tick(int cycles) {
+  if (s_timers[1].mode & 0x100u) advance_one(1, 263);
+  if (cycles <= 0) return;
+  for (unsigned i = 0; i < 3; ++i) {
+    u32 div = divider_of(i);
+    u32 ticks = div == 1 ? (u32)cycles : i == 2 ? (u32)cycles / 8u : 0u;
+    for (u32 n = 0; n < ticks; ++n) advance_one(i, 1);
+  }
+}
+
 extern "C" u32 timers_cycles_to_irq(u32 imask) {
   u32 best = 0xFFFFFFFFu;
   for (unsigned i = 0; i < 3; ++i) {

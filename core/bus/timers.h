@@ -20,6 +20,10 @@ u32 timers_read(u32 P);
 void timers_write(u32 P, u32 v);
 
 void timers_advance(u32 cycles);
+// Stepping variant kept for callers that tick per frame: timer 1 on the
+// horizontal-blank clock gains 263 ticks, then the system-clock counters
+// (and timer 2 on its 1/8 clock) step through `cycles` one tick at a time.
+void timers_tick(int cycles);
 // Cycles until a root counter raises a line enabled in imask; 0xFFFFFFFF
 // when none will.
 u32 timers_cycles_to_irq(u32 imask);

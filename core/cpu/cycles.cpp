@@ -3,6 +3,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/bus/device_clocks.h"
 #include "core/interp/dirty_ram.h"
+#include "core/hle/diag_rings.h"
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/replay/lockstep.h"
@@ -21,6 +22,12 @@ u64 g_plp_svc_calls = 0;
 static u64 s_devices_synced_cycle = 0;
 static bool s_cycle_replay_active = false;
 static u64 s_cycle_replay_live = 0;
+static u64 s_next_watchdog = 0;
+static u64 s_next_pc_sample = 0;
+
+// Periodic hooks on guest time, run at the end of a catch-up.
+constexpr u64 kWatchdogPeriod = 65536u;
+constexpr u64 kPcSamplePeriod = 1048576u;
 
 extern "C" u64 psx_get_cycle_count(void) { return psx_cycle_count + g_psx_cyc_batch; }
 
@@ -61,7 +68,19 @@ extern "C" void psx_devices_service_to_now(void) {
   }
   set_deadline();
   psx_in_device_service = 0;
+  if (target >= s_next_watchdog) {
+    s_next_watchdog = target + kWatchdogPeriod;
+    psx_cycles_watchdog_fire();
+  }
+  if (target >= s_next_pc_sample) {
+    s_next_pc_sample = target + kPcSamplePeriod;
+    psx_cycles_pc_sample_fire();
+  }
 }
+
+extern "C" void psx_cycles_watchdog_fire(void) { starvation_watchdog_check(); }
+
+extern "C" void psx_cycles_pc_sample_fire(void) { starvation_ring_pc_sample(); }
 
 extern "C" void psx_devices_mmio_sync(void) {
   psx_cyc_batch_flush();
@@ -161,6 +180,8 @@ extern "C" void psx_cycles_reset_for_boot(void) {
   clear_clock_state();
   psx_cycle_count = 0;
   s_devices_synced_cycle = 0;
+  s_next_watchdog = 0;
+  s_next_pc_sample = 0;
 }
 
 extern "C" void psx_cycles_resync_after_restore(CPUState *cpu) {

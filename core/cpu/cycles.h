@@ -33,6 +33,10 @@ void psx_advance_cycles_slow(u32 n);
 void psx_cyc_charge_slow(u32 n);
 void psx_devices_service_to_now(void);
 void psx_devices_mmio_sync(void);
+// The catch-up's periodic hooks: the starvation watchdog every 65,536 cycles
+// and a starvation-ring pc sample every 1,048,576.
+void psx_cycles_watchdog_fire(void);
+void psx_cycles_pc_sample_fire(void);
 
 int psx_cycle_replay_begin(u64 start);
 u64 psx_cycle_replay_end(void);

@@ -26,7 +26,7 @@ u32 gte_rtp_ring_total(void);
 u32 gte_latch_total(void);
 u32 gte_intpl_ring_total(void);
 int gte_rtp_ring_dump_json(char *buf, u32 size, ...);
-int gte_intpl_dump_json(char *buf, u32 size, ...);
+int gte_intpl_ring_dump_json(char *buf, u32 size, ...);
 int gte_latch_dump_json(char *buf, u32 size, ...);
 int gte_fstat_dump_json(char *buf, u32 size, ...);
 

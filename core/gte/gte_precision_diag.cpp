@@ -27,7 +27,7 @@ extern "C" u32 gte_rtp_ring_total(void) { return 0; }
 extern "C" u32 gte_latch_total(void) { return 0; }
 extern "C" u32 gte_intpl_ring_total(void) { return 0; }
 extern "C" int gte_rtp_ring_dump_json(char *buf, u32 size, ...) { return empty_dump(buf, size); }
-extern "C" int gte_intpl_dump_json(char *buf, u32 size, ...) { return empty_dump(buf, size); }
+extern "C" int gte_intpl_ring_dump_json(char *buf, u32 size, ...) { return empty_dump(buf, size); }
 extern "C" int gte_latch_dump_json(char *buf, u32 size, ...) { return empty_dump(buf, size); }
 extern "C" int gte_fstat_dump_json(char *buf, u32 size, ...) { return empty_dump(buf, size); }
 

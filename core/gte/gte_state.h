@@ -40,6 +40,14 @@ void gte_state_load(GTEState *s, const CPUState *cpu);
 // MAC, OTZ, FLAG) and brings the untouched input words to canonical form.
 void gte_state_store(const GTEState *s, CPUState *cpu);
 
+// The four transfers on a working set, by the CPUState rules (reads extend
+// and pack, MTC2 15 pushes the screen FIFO, 28 expands into IR1-IR3, 30 sets
+// LZCR; CTC2 31 keeps only the writable FLAG bits). Nothing is notified.
+u32 gte_mfc2(const GTEState &s, u8 n);
+void gte_mtc2(GTEState &s, u8 n, u32 value);
+u32 gte_cfc2(const GTEState &s, u8 n);
+void gte_ctc2(GTEState &s, u8 n, u32 value);
+
 // IRGB / ORGB: IR1-IR3 as 5-bit components, each 0 at or below 0 and at
 // most 31.
 u32 gte_pack_ir(s32 ir1, s32 ir2, s32 ir3);

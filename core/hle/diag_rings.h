@@ -10,6 +10,7 @@ PSX_EXTERN_C_BEGIN
 #define PSX_EVENT_RING_SIZE 65536u
 #define PSX_CARD_READ_SUMMARY_MAX 32u
 #define PSX_CARD_DATA_WRITES_SIZE 4096u
+#define PSX_STARVATION_RING_SIZE 4096u
 
 // Device event ring: kind 9 (ENQ) and 10 (DEQ) among others; detail names
 // the device (0x18-0x1A the root counters).
@@ -88,6 +89,43 @@ void card_data_writes_arm(u8 byte, u8 card_step, u32 data_index, u32 port);
 // Fills the pointers that are given; returns min(total, 4096).
 int card_data_writes_get(const PsxCardWriteRecord **ring, u64 *total, u32 *head);
 void card_data_writes_reset(void);
+
+// Starvation ring: what the guest asked of a device while it waited (the
+// SIO records every register access and pacing step, kinds 1-14) and a
+// sample of where the guest runs every 2^20 cycles (kind 32).
+#define PSX_STARVATION_PC_SAMPLE 32u
+typedef struct PsxStarvationRecord {
+  u64 seq;
+  u64 cyc; // guest time
+  u64 us;  // host monotonic microseconds
+  u32 func;
+  u32 store_pc;
+  u32 value[3]; // the recorder's three values
+  u8 kind;
+  u8 in_exc;
+} PsxStarvationRecord;
+void starvation_ring_record(u8 kind, u32 v0, u32 v1, u32 v2);
+void starvation_ring_pc_sample(void);
+// The newest 32 records on standard error, oldest first.
+void starvation_ring_dump(void);
+u64 starvation_ring_total(void);
+// 1 and the record when `seq` is still held, else 0 and nothing written.
+int starvation_ring_get(u64 seq, PsxStarvationRecord *out);
+void starvation_ring_reset(void);
+
+// The starvation watchdog: run by the device catch-up every 65,536 cycles,
+// it ends the run with a report once the guest has polled devices for the
+// configured span of guest time without a single store to memory and
+// without a heartbeat from a host loop. The span is PSX_STARVATION_WATCHDOG
+// seconds (default 30; 0 switches the watchdog off), read at the first check.
+void starvation_watchdog_check(void);
+void starvation_watchdog_heartbeat(void);
+// Overrides the span, in guest cycles (0: off), and restarts the watch.
+void starvation_watchdog_configure(u64 limit_cycles);
+// 1 while the watchdog runs.
+int starvation_watchdog_enabled(void);
+// Checks run while it was on.
+u64 starvation_watchdog_checks(void);
 
 PSX_EXTERN_C_END
 

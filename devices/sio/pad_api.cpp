@@ -49,6 +49,8 @@ void sio_netplay_canonicalize_session_pads(int) {
   g_pad.connected = 3;
 }
 
+void psx_netplay_release_pads(void) { sio_netplay_canonicalize_session_pads(2); }
+
 void sio_set_pad_connected(int port, int connected) {
   PadRecord *p = pad_at(port);
   if (!p) return;

@@ -25,6 +25,8 @@ void sio_card_handoff_on_imask(u32 old_mask, u32 new_mask);
 void sio_vyl_card_unstick_pump(void);
 
 void sio_netplay_canonicalize_session_pads(int slots);
+// Netplay's release of both session pads: back to their canonical state.
+void psx_netplay_release_pads(void);
 
 // The SIO savestate section: port, pads and card transfer state (not the
 // card images). The reader takes the current length or the older layout 16

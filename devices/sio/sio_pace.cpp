@@ -11,6 +11,7 @@ void sio_handle_shift_complete(void) {
   u32 mc_state = mc_get_state();
   if (g_sio.shift_byte == 0x01 && mc_state >= 10 && mc_state <= 12)
     g_sio_counters.pad_byte_processed_in_card_data++;
+  sio_starvation_record(SIO_REC_SHIFT_COMPLETE, g_sio.shift_byte, g_sio.rx_data, g_sio.stat);
   sio_process_byte(g_sio.shift_byte);
   u16 s = g_sio.stat;
   g_sio_counters.shift_completes++;
@@ -48,6 +49,7 @@ void sio_fire_ack_irq(void) {
   int card_ack = g_sio.irq_pending_source == 1 || g_sio.active_device == SIO_DEV_CARD;
   g_sio.stat |= SIO_STAT_ACK;
   g_sio.ack_visible_reads = 2;
+  sio_starvation_record(SIO_REC_ACK, g_sio.rx_data, (u8)g_sio.irq_pending_source, g_sio.stat);
   if (!g_sio.pending_ack_irq_en && !(g_sio.ctrl & SIO_CTRL_ACK_IRQ)) {
     g_sio.pending_ack_irq_en = 0;
     return;

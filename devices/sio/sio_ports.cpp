@@ -84,12 +84,14 @@ static void write_data(u8 byte) {
   int irq_en = (g_sio.ctrl & SIO_CTRL_ACK_IRQ) != 0;
   if (g_sio.shift_active && g_sio.tx_buffered) {
     g_sio_counters.tx_writes_dropped_busy++;
+    sio_starvation_record(SIO_REC_BYTE_DROPPED, byte, g_sio.tx_buffer, g_sio.ctrl);
   } else if (g_sio.shift_active) {
     g_sio.tx_buffer = byte;
     g_sio.tx_buffered = 1;
     g_sio.tx_buffer_ack_irq_en = irq_en;
     g_sio.stat &= (u16)~SIO_STAT_TX_DONE;
     g_sio_counters.tx_writes_buffered++;
+    sio_starvation_record(SIO_REC_BYTE_BUFFERED, byte, g_sio.shift_byte, g_sio.ctrl);
   } else {
     g_sio.shift_byte = byte;
     g_sio.shift_active = 1;
@@ -97,6 +99,7 @@ static void write_data(u8 byte) {
     g_sio.shift_ack_irq_en = irq_en;
     g_sio.stat &= (u16)~(SIO_STAT_TX_READY | SIO_STAT_TX_DONE);
     g_sio_timing_active = 1;
+    sio_starvation_record(SIO_REC_SHIFT_STARTED, byte, 0, g_sio.ctrl);
   }
 }
 
@@ -153,8 +156,12 @@ static void write_ctrl(u16 v) {
     g_sio.stat &= 0xFD7Fu;
     g_sio.ack_visible_reads = 0;
   }
-  if (v & SIO_CTRL_RESET) reset_port(v);
+  if (v & SIO_CTRL_RESET) {
+    reset_port(v);
+    sio_starvation_record(SIO_REC_RESET, 0, 0, v);
+  }
   if (!(old & SIO_CTRL_SELECT) && (v & SIO_CTRL_SELECT)) {
+    sio_starvation_record(SIO_REC_SELECT_RISING, 0, 0, v);
     g_sio.bus_owner = SIO_BUS_NOBODY;
     g_sio.bus_byte_index = 0;
   }
@@ -167,7 +174,10 @@ static void write_ctrl(u16 v) {
     g_sio_timing_active = 0;
     g_sio.stat |= SIO_STAT_TX_READY | SIO_STAT_TX_DONE;
   }
-  if ((old & SIO_CTRL_SELECT) && !(v & SIO_CTRL_SELECT)) deselect();
+  if ((old & SIO_CTRL_SELECT) && !(v & SIO_CTRL_SELECT)) {
+    deselect();
+    sio_starvation_record(SIO_REC_DESELECT, 0, 0, v);
+  }
 }
 
 u32 sio_read(u32 P) {
@@ -179,11 +189,13 @@ u32 sio_read(u32 P) {
     value = g_sio.rx_data;
     g_sio.stat &= (u16)~SIO_STAT_RX_READY;
     if (g_sio.active_device == SIO_DEV_CARD) mc_on_data_read(g_sio.rx_data);
+    sio_starvation_record(SIO_REC_DATA_READ, (u8)value, 0, g_sio.stat);
     break;
   case kStat:
     value = g_sio.stat;
     // The ACK level stays visible for two status reads.
     if (g_sio.ack_visible_reads > 0 && --g_sio.ack_visible_reads == 0) g_sio.stat &= (u16)~SIO_STAT_ACK;
+    sio_starvation_note_status((u16)value);
     break;
   case kMode: value = g_sio.mode; break;
   case kCtrl: value = g_sio.ctrl; break;
@@ -198,10 +210,22 @@ void sio_write(u32 P, u32 v) {
   count_access();
   debug_server_log_sio_write(P, v, 4);
   switch (register_index(P)) {
-  case kData: write_data((u8)v); break;
-  case kMode: g_sio.mode = (u16)v; break;
-  case kCtrl: write_ctrl((u16)v); break;
-  case kBaud: g_sio.baud = (u16)v; break;
+  case kData:
+    sio_starvation_record(SIO_REC_DATA_WRITE, (u8)v, 0, g_sio.ctrl);
+    write_data((u8)v);
+    break;
+  case kMode:
+    g_sio.mode = (u16)v;
+    sio_starvation_record(SIO_REC_MODE_WRITE, (u8)v, (u8)(v >> 8), g_sio.ctrl);
+    break;
+  case kCtrl:
+    sio_starvation_record(SIO_REC_CTRL_WRITE, (u8)v, (u8)(v >> 8), g_sio.ctrl);
+    write_ctrl((u16)v);
+    break;
+  case kBaud:
+    g_sio.baud = (u16)v;
+    sio_starvation_record(SIO_REC_BAUD_WRITE, (u8)v, (u8)(v >> 8), g_sio.ctrl);
+    break;
   default: break;
   }
   sio_tick(0);

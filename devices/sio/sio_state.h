@@ -103,4 +103,27 @@ void sio_count_tx_write(void);
 // Publishes what sio_get_freeze_diag reports; after every port access.
 void sio_publish_watch(void);
 
+// Starvation-ring kinds of the port's accesses and pacing steps.
+typedef enum SioRecordKind {
+  SIO_REC_DATA_WRITE = 1,
+  SIO_REC_DATA_READ,
+  SIO_REC_STATUS_CHANGED,
+  SIO_REC_CTRL_WRITE,
+  SIO_REC_MODE_WRITE,
+  SIO_REC_BAUD_WRITE,
+  SIO_REC_SHIFT_STARTED,
+  SIO_REC_BYTE_BUFFERED,
+  SIO_REC_BYTE_DROPPED,
+  SIO_REC_SHIFT_COMPLETE,
+  SIO_REC_ACK,
+  SIO_REC_SELECT_RISING,
+  SIO_REC_DESELECT,
+  SIO_REC_RESET,
+} SioRecordKind;
+// Records one step: two data bytes, the control or status word and the
+// pacing state.
+void sio_starvation_record(SioRecordKind kind, u8 a, u8 b, u16 reg);
+// A status read is recorded only when the status differs from the last one.
+void sio_starvation_note_status(u16 stat);
+
 PSX_EXTERN_C_END

@@ -149,6 +149,7 @@ int host_frontend_create(void) {
   sdl_window = SDL_CreateWindow(s_title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                 w, h, flags);
   if (!sdl_window) return fail("SDL_CreateWindow failed: %s\n");
+  psx_apply_window_icon(sdl_window, s_argv0.empty() ? nullptr : s_argv0.c_str());
   read_refresh_rate();
 
   if (g_video_renderer == 1) start_gl_presenter();

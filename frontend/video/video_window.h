@@ -12,6 +12,11 @@ PSX_EXTERN_C_BEGIN
 extern SDL_Window *sdl_window;
 extern SDL_Renderer *sdl_renderer;  // software presenter only
 extern SDL_Texture *sdl_texture;    // software presenter only
+
+// Sets the window icon: vantrelix.png beside the program (or in its assets
+// folder) when one decodes, else the built-in one. Returns 1 for the file,
+// 2 for the built-in icon, 0 when none was set (no window); never reports.
+int psx_apply_window_icon(SDL_Window *window, const char *argv0);
 extern u32 *sdl_pixel_buf;          // staging buffer
 extern size_t sdl_pixel_buf_pixels; // its capacity
 extern int sdl_texture_w, sdl_texture_h;

@@ -4,6 +4,10 @@
 #pragma once
 
 #include "generated/bios/guest_bios_exec.h"
+#include "generated/game/guest_game_clib.h"
+#include "generated/game/guest_game_debug_text.h"
+#include "generated/game/guest_game_gpu.h"
+#include "generated/game/guest_game_kernel.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu
@@ -49,3 +53,4 @@
 #define REGCTX_GP BIOS_JUMP_GP
 #define REGCTX_BYTES BIOS_JUMP_BYTES
 #include "generated/game/guest_game_graphics.h"
+#include "generated/game/guest_game_softfloat.h"

@@ -3,16 +3,54 @@
 #include <errno.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
+
+static int wait_exit(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 extern "C" int plat_spawn_wait(const char *const *argv) {
   if (!argv || !argv[0]) return -1;
   pid_t pid = 0;
   if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
     return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return wait_exit(pid);
+}
+
+extern "C" int plat_spawn_capture(const char *const *argv, char *out, size_t size) {
+  if (!argv || !argv[0] || !out || !size) return -1;
+  out[0] = 0;
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  pid_t pid = 0;
+  const int started =
+      posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char *const *>(argv), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (!started) {
+    close(fds[0]);
+    return -1;
+  }
+  // Read to the end so the child never blocks on a full pipe; keep what fits.
+  size_t used = 0;
+  char chunk[512];
+  for (;;) {
+    const ssize_t n = read(fds[0], chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    for (ssize_t i = 0; i < n && used + 1 < size; ++i) out[used++] = chunk[i];
+  }
+  out[used] = 0;
+  close(fds[0]);
+  return wait_exit(pid);
 }

@@ -251,7 +251,7 @@ TEST(BiosCheck, HeadlessPromptEndsStartUpWithCodeOne) {
   Headless headless;
   fs::path out = "unchanged";
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(pick_runtime_file("Pick one", out, "--bios"));
+  EXPECT_FALSE(pick_runtime_file("Pick one", nullptr, out, "--bios"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vantrelix: headless — cannot prompt for 'Pick one'.\n  Supply it on the command line:  "
             "--bios <path>   (or set it in game.toml).\n");

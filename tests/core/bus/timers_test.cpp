@@ -149,6 +149,60 @@ TEST_F(Timers, OneLongAdvanceEqualsManyShortOnes) {
   }
 }
 
+// The stepping form must follow the same event rules as the catch-up: each
+// case names the span the catch-up needs to cover the same ticks.
+TEST_F(Timers, TickStepsLikeTheCatchUpOverTheSameTicks) {
+  struct Case {
+    const char *name;
+    unsigned timer;
+    u32 mode;
+    u32 target;
+    int tick_cycles;
+    u32 advance_cycles;
+    u64 events;
+  };
+  const Case cases[] = {
+      {"system clock, restart at target, repeat", 0, 0x0058u, 300, 1000, 1000, 3},
+      {"system clock, one-shot at target", 1, 0x0018u, 250, 999, 999, 1},
+      {"system clock, wrap interrupt", 2, 0x0060u, 0, 70000, 70000, 1},
+      {"toggle at target", 0, 0x00D8u, 100, 450, 450, 4},
+      {"timer 2 on the 1/8 clock", 2, 0x0258u, 40, 4000, 4000, 12},
+      {"timer 1 on horizontal blanks", 1, 0x0158u, 100, 0, 263u * 2146u, 2},
+      {"timer 0 on the pixel clock stands still", 0, 0x0158u, 10, 5000, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Result {
+      u16 counter, target;
+      u32 mode, istat;
+      u64 fired;
+    } got[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      timers_init();
+      g_i_stat = 0;
+      set_up(c.timer, c.mode, c.target);
+      u64 before = g_timer_irq_fired[c.timer];
+      if (pass == 0)
+        timers_tick(c.tick_cycles);
+      else
+        timers_advance(c.advance_cycles);
+      Result &r = got[pass];
+      timers_get_debug(c.timer, &r.counter, &r.target, &r.mode, &r.fired);
+      r.fired -= before;
+      r.istat = g_i_stat & (0x10u << c.timer);
+    }
+    EXPECT_EQ(got[0].counter, got[1].counter);
+    EXPECT_EQ(got[0].mode, got[1].mode);
+    EXPECT_EQ(got[0].istat, got[1].istat);
+    EXPECT_EQ(got[0].fired, got[1].fired);
+    EXPECT_EQ(got[0].fired, c.events);
+  }
+  timers_init();
+  set_up(1, 0x0100u, 0);
+  timers_tick(-5);
+  EXPECT_EQ(counter(1), 263u) << "a negative span still counts the frame's blanks";
+}
+
 TEST_F(Timers, SnapshotSectionRoundTripsAndRefusesOtherLengths) {
   set_up(0, 0x0158u, 123);
   set_up(2, 0x02F0u, 9);

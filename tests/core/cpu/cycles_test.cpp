@@ -1,5 +1,6 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/bus/device_clocks.h"
+#include "core/hle/diag_rings.h"
 #include "tests/core/core_fixture.h"
 
 #include <vector>
@@ -199,6 +200,42 @@ TEST_F(Cycles, ConservativeSwitchIsReadFromTheEnvironment) {
     psx_event_step_conservative_env_init();
     return g_event_step_conservative == 1;
   });
+}
+
+// The watchdog check runs every 65,536 cycles of guest time and the pc
+// sample every 1,048,576, counted from boot; neither runs while the watchdog
+// is off.
+TEST_F(Cycles, PeriodicHooksRunAtTheirPeriodsAndNeverWhenOff) {
+  struct Case {
+    const char *name;
+    u64 limit;
+    u32 step;
+    u64 checks, samples;
+  };
+  const Case cases[] = {
+      {"one check per period", u64(1) << 40, 65536u, 48, 3},
+      {"short catch-ups wait for the period", u64(1) << 40, 16384u, 12, 1},
+      {"off", 0, 65536u, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    psx_cycles_reset_for_boot();
+    starvation_ring_reset();
+    starvation_watchdog_configure(c.limit);
+    const u64 checks = starvation_watchdog_checks();
+    for (u64 n = 1; n <= 48; ++n) {
+      psx_cycle_count = n * c.step;
+      psx_devices_service_to_now();
+    }
+    EXPECT_EQ(starvation_watchdog_checks() - checks, c.checks);
+    EXPECT_EQ(starvation_ring_total(), c.samples);
+    for (u64 seq = 0; seq < starvation_ring_total(); ++seq) {
+      PsxStarvationRecord r{};
+      ASSERT_EQ(starvation_ring_get(seq, &r), 1);
+      EXPECT_EQ(r.kind, PSX_STARVATION_PC_SAMPLE);
+    }
+  }
+  starvation_watchdog_configure(0);
 }
 
 } // namespace

@@ -354,5 +354,41 @@ TEST(GteReplayGate, BeginOnlyOnceEndClears) {
   gte_replay_side_effects_end();
 }
 
+// The working-set transfers must read and write exactly as the CPUState ones
+// do; RES1 (the set holds no such word) and FLAG's summary bit aside.
+TEST_F(GteRegs, WorkingSetTransfersMatchTheCpuTransfers) {
+  const u32 values[] = {0x00000000u, 0xFFFFFFFFu, 0x80007FFFu, 0x12345678u, 0x00008000u, 0x7FFF0001u};
+  for (u32 seed = 200; seed < 203; ++seed) {
+    for (u32 v : values) {
+      for (u32 n = 0; n < 32; ++n) {
+        for (int control = 0; control < 2; ++control) {
+          SCOPED_TRACE(testing::Message() << "seed " << seed << (control ? " ctrl " : " data ") << n << " value " << v);
+          scramble(&cpu, seed);
+          gte_canonicalize_cpu_state(&cpu);
+          GTEState s;
+          gte_state_load(&s, &cpu);
+          if (control) {
+            gte_write_ctrl(&cpu, n, v);
+            Vantrelix::GTE::gte_ctc2(s, (u8)n, v);
+          } else {
+            gte_write_data(&cpu, n, v);
+            Vantrelix::GTE::gte_mtc2(s, (u8)n, v);
+          }
+          for (u32 m = 0; m < 32; ++m) {
+            if (m != 23) EXPECT_EQ(Vantrelix::GTE::gte_mfc2(s, (u8)m), data(m)) << "data " << m;
+            u32 want = m == 31 ? ctrl(m) & 0x7FFFF000u : ctrl(m);
+            EXPECT_EQ(Vantrelix::GTE::gte_cfc2(s, (u8)m), want) << "ctrl " << m;
+          }
+        }
+      }
+    }
+  }
+  GTEState s{};
+  Vantrelix::GTE::gte_mtc2(s, 23, 5);
+  EXPECT_EQ(Vantrelix::GTE::gte_mfc2(s, 23), 0u);
+  EXPECT_EQ(Vantrelix::GTE::gte_mfc2(s, 0x20), 0u) << "the number is taken as 8 bits";
+  EXPECT_EQ(Vantrelix::GTE::gte_cfc2(s, 0xFF), 0u);
+}
+
 } // namespace
 } // namespace gte_test

@@ -2,6 +2,9 @@
 // the diagnostics of the SIO0 port.
 #include "tests/devices/sio/sio_fixture.h"
 
+#include "core/hle/diag_rings.h"
+
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -273,6 +276,44 @@ TEST(SioPadSyncDeathTest, PadByteRepliesAtOnceAcknowledgeTimedAsAShift) {
         std::exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The kinds recorded into the starvation ring since `from`.
+std::vector<u8> ring_kinds(u64 from) {
+  std::vector<u8> kinds;
+  for (u64 seq = from; seq < starvation_ring_total(); ++seq) {
+    PsxStarvationRecord r{};
+    if (starvation_ring_get(seq, &r)) kinds.push_back(r.kind);
+  }
+  return kinds;
+}
+
+TEST_F(SioPort, AccessesAndPacingStepsReachTheStarvationRing) {
+  sio_set_pad_connected(0, 1);
+  u64 mark = starvation_ring_total();
+  ctrl(kSelect);
+  send(0x01);
+  send(0x42);
+  send(0x00);
+  // control write, select, then per byte: write and started/buffered/dropped
+  EXPECT_EQ(ring_kinds(mark), (std::vector<u8>{4, 12, 1, 7, 1, 8, 1, 9}));
+  PsxStarvationRecord r{};
+  ASSERT_EQ(starvation_ring_get(mark + 2, &r), 1);
+  EXPECT_EQ(r.value[0] & 0xFFu, 0x01u) << "the byte written";
+  EXPECT_EQ(r.value[0] >> 16, kSelect) << "the control word";
+
+  status();
+  mark = starvation_ring_total();
+  status();
+  EXPECT_TRUE(ring_kinds(mark).empty()) << "an unchanged status is not recorded again";
+
+  advance(1088);
+  std::vector<u8> kinds = ring_kinds(mark);
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), 10), kinds.end()) << "shift complete";
+  mark = starvation_ring_total();
+  ctrl(0);
+  ctrl(0x40);
+  EXPECT_EQ(ring_kinds(mark), (std::vector<u8>{4, 13, 4, 14}));
 }
 
 } // namespace

@@ -120,10 +120,13 @@ TEST_F(KitTest, TheCollectedGameTableAscendsWithOneRangePerFunction) {
     const PsxCodeRange &r = ranges[rows[i].first_range];
     EXPECT_LT(rows[i].address - r.start, r.length) << std::hex << rows[i].address << " lies in its function";
   }
-  EXPECT_EQ(rows[0].address, 0x8010AE8Cu);
-  EXPECT_EQ(rows[0].resume_pc, 0u);
-  EXPECT_EQ(ranges[rows[0].first_range].length, 15u * 4);
-  EXPECT_EQ(rows[1].resume_pc, 0x8010AE98u);
+  // The sine's entry row, wherever lower game code puts it in the table.
+  u32 at = 0;
+  while (at < n && rows[at].address != 0x8010AE8Cu) ++at;
+  ASSERT_LT(at + 1, n);
+  EXPECT_EQ(rows[at].resume_pc, 0u);
+  EXPECT_EQ(ranges[rows[at].first_range].length, 15u * 4);
+  EXPECT_EQ(rows[at + 1].resume_pc, 0x8010AE98u);
 }
 
 TEST_F(KitTest, ASignExtendedAddiuHalfBuildsTheTrampolineTarget) {

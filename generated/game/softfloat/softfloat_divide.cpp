@@ -1,0 +1,186 @@
+// Double division by restoring division of the significands.
+#include "generated/game/guest_game.h"
+#include "generated/kit/xl_kit.h"
+
+// x / y: a zero divisor gives the all-ones pattern with the quotient's sign
+// and no report; quotients below the normal range come out as denormals;
+// overflow reports (34, 15).
+XL_GAME_FN(800FCDAC, 23, (800FCE08, 5), (800FCE1C, 3), (800FCE28, 3), (800FCE34, 15), (800FCE70, 2),
+           (800FCE78, 6), (800FCE90, 1), (800FCE94, 5), (800FCEA8, 5), (800FCEBC, 2), (800FCEC4, 14),
+           (800FCEFC, 7), (800FCF18, 7), (800FCF34, 7), (800FCF50, 6), (800FCF68, 2), (800FCF70, 8),
+           (800FCF90, 4), (800FCFA0, 10), (800FCFC8, 3), (800FCFD4, 5), (800FCFE8, 7), (800FD004, 2),
+           (800FD00C, 4), (800FD01C, 4), (800FD02C, 9))
+XL_BLOCK(800FCDAC)
+  ADDIU(800FCDAC, sp, sp, -104);
+  SW(800FCDB0, s0, 72, sp);
+  SW(800FCDB4, s1, 76, sp);
+  SW(800FCDB8, s2, 80, sp);
+  SW(800FCDBC, s3, 84, sp);
+  SW(800FCDC0, s4, 88, sp);
+  SW(800FCDC4, s5, 92, sp);
+  SW(800FCDC8, ra, 96, sp);
+  SRA(800FCDCC, t0, a1, 0x14);
+  ANDI(800FCDD0, t0, t0, 0x7FF);
+  SRA(800FCDD4, t1, a3, 0x14);
+  ANDI(800FCDD8, t1, t1, 0x7FF);
+  SUBU(800FCDDC, s0, t0, t1);
+  ADDIU(800FCDE0, s0, s0, 0x3FE);
+  XOR(800FCDE4, s1, a1, a3);
+  LUI(800FCDE8, t2, 0x8000);
+  AND(800FCDEC, s1, s1, t2);
+  LUI(800FCDF0, t2, 0x7FFF);
+  ORI(800FCDF4, t2, t2, 0xFFFF);
+  AND(800FCDF8, t3, a3, t2);
+  OR(800FCDFC, t3, t3, a2);
+  BNE(800FCE00, t3, zero, 800FCE1C, AND(800FCE04, t3, a1, t2));
+XL_BLOCK(800FCE08)
+  LUI(800FCE08, v1, 0x7FFF);
+  ORI(800FCE0C, v1, v1, 0xFFFF);
+  OR(800FCE10, v1, v1, s1);
+  B(800FCE14, 800FD02C, LI(800FCE18, v0, -1));
+XL_BLOCK(800FCE1C)
+  OR(800FCE1C, t3, t3, a0);
+  BNE(800FCE20, t3, zero, 800FCE34, LUI(800FCE24, t2, 0xF));
+XL_BLOCK(800FCE28)
+  MOVE(800FCE28, v1, s1);
+  B(800FCE2C, 800FD02C, MOVE(800FCE30, v0, zero));
+XL_BLOCK(800FCE34)
+  ORI(800FCE34, t2, t2, 0xFFFF);
+  LUI(800FCE38, t3, 0x10);
+  AND(800FCE3C, t4, a1, t2);
+  OR(800FCE40, t4, t4, t3);
+  SW(800FCE44, a0, 48, sp);
+  SW(800FCE48, t4, 52, sp);
+  AND(800FCE4C, t4, a3, t2);
+  OR(800FCE50, t4, t4, t3);
+  SW(800FCE54, a2, 56, sp);
+  SW(800FCE58, t4, 60, sp);
+  LW(800FCE5C, a0, 48, sp);
+  LW(800FCE60, a1, 52, sp);
+  LW(800FCE64, a2, 56, sp);
+  JAL(800FCE68, 800FD08C, LW(800FCE6C, a3, 60, sp));
+XL_BLOCK(800FCE70)
+  BGEZ(800FCE70, v0, 800FCE94, LI(800FCE74, t0, 1));
+XL_BLOCK(800FCE78)
+  SW(800FCE78, t0, 16, sp);
+  ADDIU(800FCE7C, a0, sp, 48);
+  MOVE(800FCE80, a1, zero);
+  LW(800FCE84, a2, 48, sp);
+  JAL(800FCE88, 800FCCEC, LW(800FCE8C, a3, 52, sp));
+XL_BLOCK(800FCE90)
+  ADDIU(800FCE90, s0, s0, -1);
+XL_BLOCK(800FCE94)
+  SW(800FCE94, zero, 24, sp);
+  SW(800FCE98, zero, 28, sp);
+  SW(800FCE9C, zero, 32, sp);
+  LUI(800FCEA0, t0, 0x20);
+  SW(800FCEA4, t0, 36, sp);
+XL_BLOCK(800FCEA8)
+  LW(800FCEA8, a0, 48, sp);
+  LW(800FCEAC, a1, 52, sp);
+  LW(800FCEB0, a2, 56, sp);
+  JAL(800FCEB4, 800FD08C, LW(800FCEB8, a3, 60, sp));
+XL_BLOCK(800FCEBC)
+  BLTZ(800FCEBC, v0, 800FCF18, NOP(800FCEC0));
+XL_BLOCK(800FCEC4)
+  LW(800FCEC4, t0, 24, sp);
+  LW(800FCEC8, t1, 32, sp);
+  NOP(800FCECC);
+  OR(800FCED0, t0, t0, t1);
+  SW(800FCED4, t0, 24, sp);
+  LW(800FCED8, t0, 28, sp);
+  LW(800FCEDC, t1, 36, sp);
+  NOP(800FCEE0);
+  OR(800FCEE4, t0, t0, t1);
+  SW(800FCEE8, t0, 28, sp);
+  ADDIU(800FCEEC, a0, sp, 64);
+  LW(800FCEF0, a1, 56, sp);
+  JAL(800FCEF4, 800FD47C, LW(800FCEF8, a2, 60, sp));
+XL_BLOCK(800FCEFC)
+  LW(800FCEFC, t0, 68, sp);
+  ADDIU(800FCF00, a0, sp, 48);
+  SW(800FCF04, t0, 16, sp);
+  LW(800FCF08, a1, 48, sp);
+  LW(800FCF0C, a2, 52, sp);
+  JAL(800FCF10, 800FCC3C, LW(800FCF14, a3, 64, sp));
+XL_BLOCK(800FCF18)
+  LI(800FCF18, t0, 1);
+  SW(800FCF1C, t0, 16, sp);
+  ADDIU(800FCF20, a0, sp, 48);
+  MOVE(800FCF24, a1, zero);
+  LW(800FCF28, a2, 48, sp);
+  JAL(800FCF2C, 800FCCEC, LW(800FCF30, a3, 52, sp));
+XL_BLOCK(800FCF34)
+  LI(800FCF34, t0, 1);
+  SW(800FCF38, t0, 16, sp);
+  ADDIU(800FCF3C, a0, sp, 32);
+  LI(800FCF40, a1, 1);
+  LW(800FCF44, a2, 32, sp);
+  JAL(800FCF48, 800FD0DC, LW(800FCF4C, a3, 36, sp));
+XL_BLOCK(800FCF50)
+  LW(800FCF50, t0, 32, sp);
+  LW(800FCF54, t1, 36, sp);
+  NOP(800FCF58);
+  OR(800FCF5C, t0, t0, t1);
+  BNE(800FCF60, t0, zero, 800FCEA8, NOP(800FCF64));
+XL_BLOCK(800FCF68)
+  BLTZ(800FCF68, s0, 800FCFA0, LI(800FCF6C, t0, 1));
+XL_BLOCK(800FCF70)
+  SW(800FCF70, t0, 40, sp);
+  SW(800FCF74, zero, 44, sp);
+  SW(800FCF78, zero, 16, sp);
+  ADDIU(800FCF7C, a0, sp, 24);
+  LW(800FCF80, a1, 24, sp);
+  LW(800FCF84, a2, 28, sp);
+  JAL(800FCF88, 800FCC3C, LW(800FCF8C, a3, 40, sp));
+XL_BLOCK(800FCF90)
+  ADDIU(800FCF90, s0, s0, 1);
+  LI(800FCF94, t0, 1);
+  B(800FCF98, 800FCFD4, SW(800FCF9C, t0, 16, sp));
+XL_BLOCK(800FCFA0)
+  SUBU(800FCFA0, s2, zero, s0);
+  SLLV(800FCFA4, t0, t0, s2);
+  SW(800FCFA8, t0, 40, sp);
+  SW(800FCFAC, zero, 44, sp);
+  SW(800FCFB0, zero, 16, sp);
+  ADDIU(800FCFB4, a0, sp, 24);
+  LW(800FCFB8, a1, 24, sp);
+  LW(800FCFBC, a2, 28, sp);
+  JAL(800FCFC0, 800FCC3C, LW(800FCFC4, a3, 40, sp));
+XL_BLOCK(800FCFC8)
+  MOVE(800FCFC8, s0, zero);
+  ADDIU(800FCFCC, t0, s2, 1);
+  SW(800FCFD0, t0, 16, sp);
+XL_BLOCK(800FCFD4)
+  ADDIU(800FCFD4, a0, sp, 24);
+  LI(800FCFD8, a1, 1);
+  LW(800FCFDC, a2, 24, sp);
+  JAL(800FCFE0, 800FD0DC, LW(800FCFE4, a3, 28, sp));
+XL_BLOCK(800FCFE8)
+  LW(800FCFE8, t0, 28, sp);
+  LUI(800FCFEC, t1, 0xFFEF);
+  ORI(800FCFF0, t1, t1, 0xFFFF);
+  AND(800FCFF4, s3, t0, t1);
+  SLTI(800FCFF8, t0, s0, 0x7FF);
+  BNE(800FCFFC, t0, zero, 800FD01C, LI(800FD000, a0, 34));
+XL_BLOCK(800FD004)
+  JAL(800FD004, 800FE18C, LI(800FD008, a1, 15));
+XL_BLOCK(800FD00C)
+  LUI(800FD00C, v1, 0x7FF0);
+  OR(800FD010, v1, v1, s1);
+  B(800FD014, 800FD02C, MOVE(800FD018, v0, zero));
+XL_BLOCK(800FD01C)
+  SLL(800FD01C, t0, s0, 0x14);
+  OR(800FD020, v1, s3, t0);
+  OR(800FD024, v1, v1, s1);
+  LW(800FD028, v0, 24, sp);
+XL_BLOCK(800FD02C)
+  LW(800FD02C, ra, 96, sp);
+  LW(800FD030, s5, 92, sp);
+  LW(800FD034, s4, 88, sp);
+  LW(800FD038, s3, 84, sp);
+  LW(800FD03C, s2, 80, sp);
+  LW(800FD040, s1, 76, sp);
+  LW(800FD044, s0, 72, sp);
+  JR(800FD048, ra, ADDIU(800FD04C, sp, sp, 104));
+XL_END
