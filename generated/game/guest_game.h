@@ -53,4 +53,5 @@
 #define REGCTX_S(n) BIOS_JUMP_S(n)
 #define REGCTX_GP BIOS_JUMP_GP
 #define REGCTX_BYTES BIOS_JUMP_BYTES
+#include "generated/game/guest_game_graphics.h"
 #include "generated/game/guest_game_softfloat.h"
