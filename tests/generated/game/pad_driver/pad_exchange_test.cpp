@@ -165,6 +165,108 @@ TEST_F(GamePadExchangeTest, TheHandshakeWaitsForTheLineAndAcknowledgesTheRequest
   }
 }
 
+TEST_F(GamePadExchangeTest, TheHeaderStepsCheckTheIdAndTheMarker) {
+  constexpr u32 kPrepare = 0x80150200u, kStep0 = 0x8012B16Cu, kStep1 = 0x8012B1B4u, kStep2 = 0x8012B28Cu,
+                kStep3 = 0x8012B34Cu;
+  struct Case {
+    u8 id, marker;
+    s32 step2;
+    u32 bytes_left;
+    s32 step3;
+  };
+  const Case cases[] = {{0x41, 0x5A, 0, 2, 0x5A},  {0x73, 0x00, 0, 6, 0},  {0x80, 0x5A, 0, 32, 0x5A},
+                        {0xF3, 0x5A, 0, 6, 0x5A},  {0x0F, 0x5A, -9, 0, 0}, {0x41, 0xFF, 0, 2, -9}};
+  stub(kPrepare, 0);
+  for (const Case &c : cases) {
+    port_.plug(0, pad_controller(c.id, std::vector<u8>(32, 0x11), c.marker));
+    in_all_modes([&](RunMode mode) {
+      fresh();
+      put_word(PAD_SLOT_PREPARE_EXCHANGE, kPrepare);
+      put_word(PAD_SLOT_NEXT_SEND_BYTE, 0x8012BA28u);
+      put_word(guest_pad_sub_prepare, 7);
+      put_word(guest_pad_bytes_left, 0);
+      cpu.write_byte(kArea, 0x99);
+      call(kStartTimeout, {145});
+      call(kStep0, {kRec});
+      EXPECT_EQ(word(guest_pad_sub_prepare), 0u) << "the prepare result";
+      EXPECT_EQ(stub_calls(kPrepare).back().gpr[4], kRec);
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      put_word(guest_pad_exchange_step, 2);
+      EXPECT_EQ(call(kStep1, {kRec}), 0xFFu) << "the reply to the address byte";
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      put_word(guest_pad_exchange_step, 3);
+      EXPECT_EQ((s32)call(kStep2, {kRec}), c.step2) << std::hex << (u32)c.id << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(guest_pad_bytes_left), c.bytes_left);
+      EXPECT_EQ(byte(kArea), c.id) << "area byte 0 holds the ID";
+      if (c.step2 < 0) return;
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      put_word(guest_pad_exchange_step, 4);
+      EXPECT_EQ((s32)call(kStep3, {kRec}), c.step3) << std::hex << (u32)c.marker;
+      EXPECT_EQ(port_.sent(), (std::vector<u32>{0x01, 0x42, 0x00, 0x00}));
+      EXPECT_EQ(bytes(kArea, 2), (std::vector<u32>{c.id, c.marker}));
+      EXPECT_EQ(byte(kRec + PADREC_RECEIVE_INDEX), 2u);
+      EXPECT_EQ(byte(kRec + PADREC_SEND_INDEX), 4u);
+    });
+  }
+}
+
+TEST_F(GamePadExchangeTest, TheCommandAndThirdBytesFollowTheQueueTheHooksAndTheMultiPortByte) {
+  constexpr u32 kPrepare = 0x80150200u, kHookFirst = 0x80150300u, kHookSecond = 0x80150400u,
+                kSubs = 0x80160000u;
+  struct Case {
+    u32 current, first, hooks, sub_prepare, queued, multitap;
+    u32 hook_calls;
+    std::vector<u32> prepared, sent;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 0, 0, 0, 1, {}, {0x01, 0x42, 0x00}},
+      {1, 0, 1, 0, 0x45, 0x77, 0, {}, {0x01, 0x45, 0x00}},
+      {1, 1, 0, 0, 0, 0x177, 0, {}, {0x01, 0x42, 0x77}},
+      {0, 0, 0, 1, 0, 0, 0, {kSubs, kSubs + 240, kSubs + 480, kSubs + 720}, {0x01, 0x42, 0x00}},
+  };
+  stub(kHookFirst, 0);
+  stub(kHookSecond, 0);
+  for (const Case &c : cases) {
+    port_.plug(0, pad_controller(0x41, {0, 0}));
+    stub(kPrepare, c.sub_prepare);
+    in_all_modes([&](RunMode mode) {
+      fresh();
+      put_word(PAD_SLOT_PREPARE_EXCHANGE, kPrepare);
+      put_word(PAD_SLOT_SCAN_HOOK_FIRST, kHookFirst);
+      put_word(PAD_SLOT_SCAN_HOOK_SECOND, kHookSecond);
+      put_word(guest_pad_current_port, c.current);
+      put_word(guest_pad_first_port, c.first);
+      put_word(guest_pad_scan_hooks_enabled, c.hooks);
+      put_word(guest_pad_multitap_mode, c.multitap);
+      put_word(kRec + PADREC_SUB_RECORDS, kSubs);
+      cpu.write_byte(kRec + PADREC_QUEUED_COMMAND, (u8)c.queued);
+      call(kStartTimeout, {145});
+      call(0x8012B16Cu, {kRec});
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      put_word(guest_pad_exchange_step, 2);
+      call(0x8012B1B4u, {kRec});
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      put_word(guest_pad_exchange_step, 3);
+      EXPECT_EQ(call(0x8012B28Cu, {kRec}), 0u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(port_.sent(), c.sent) << std::hex << c.queued;
+      EXPECT_EQ(stub_calls(kHookFirst).size(), c.hook_calls);
+      EXPECT_EQ(stub_calls(kHookSecond).size(), c.hook_calls);
+      if (c.hook_calls) {
+        EXPECT_EQ(stub_calls(kHookFirst)[0].gpr[4], kRec) << "the first hook gets the record";
+      }
+      std::vector<u32> prepared;
+      for (const auto &p : stub_calls(kPrepare)) prepared.push_back(p.gpr[4]);
+      prepared.erase(prepared.begin()); // the port record's own, at step 0
+      EXPECT_EQ(prepared, c.prepared);
+    });
+  }
+}
+
 // Steps as stubs at addresses of their own: each returns its script's
 // result and may end the port as end_port does.
 class GamePadRunnerTest : public GamePadExchangeTest {
