@@ -4,7 +4,11 @@
 #pragma once
 
 #include "generated/bios/guest_bios_exec.h"
+#include "generated/game/guest_game_clib.h"
+#include "generated/game/guest_game_debug_text.h"
 #include "generated/game/guest_game_gpu.h"
+#include "generated/game/guest_game_gpu_library.h"
+#include "generated/game/guest_game_kernel.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu
