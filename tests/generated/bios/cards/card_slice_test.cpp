@@ -33,7 +33,6 @@ u32 s_latest_byte = 0;
 
 class CardSliceTest : public pads_test::SioSliceTest {
  protected:
-  CardSliceTest() { stub_card_handler_ = false; }
   void SetUp() override {
     SioSliceTest::SetUp();
     // The device's measures for the game's own card driver key on the
