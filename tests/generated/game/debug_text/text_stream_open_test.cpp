@@ -68,7 +68,7 @@ TEST_F(TextStreamOpenTest, StreamsShareTheBufferInOpeningOrderAndTheLastGetsWhat
       EXPECT_EQ(half(sprite + 14), 0x603Cu) << i;
     }
     // The zero-capacity stream's empty text lands on the first sprite's link, as in the game.
-    EXPECT_EQ(cpu.read_word(guest_text_sprites), 0x5A5A5A00u);
+    EXPECT_EQ(cpu.read_word(guest_text_sprites), 0x035A5A00u); // length byte from the sprite set-up
     EXPECT_EQ(cpu.read_byte(guest_text_buffer), 0u);
     EXPECT_EQ(cpu.read_byte(guest_text_buffer + 1000), 0u);
   });

@@ -15,10 +15,18 @@ constexpr u32 kByteFill = 0x80124F90u, kDriverReset = 0x801246ACu;
 constexpr u32 kStubTable = 0x801F0000u;
 constexpr u32 stub_routine(u32 offset) { return 0x801F0100u + 4 * offset; }
 
+// An argument register the callee does not read: whatever the caller left
+// there matches.
+constexpr u32 kAny = 0xA11A11A1u;
+
 // One call as the log saw it: who was called and a0-a3 with the stack word.
 struct Call {
   u32 who, a0, a1, a2, a3, stack;
-  bool operator==(const Call &) const = default;
+  bool operator==(const Call &o) const {
+    const auto same = [](u32 x, u32 y) { return x == y || x == kAny || y == kAny; };
+    return who == o.who && same(a0, o.a0) && same(a1, o.a1) && same(a2, o.a2) && same(a3, o.a3) &&
+           same(stack, o.stack);
+  }
 };
 inline std::ostream &operator<<(std::ostream &os, const Call &c) {
   return os << std::hex << "0x" << c.who << "(0x" << c.a0 << ", 0x" << c.a1 << ", 0x" << c.a2 << ", 0x" << c.a3
@@ -66,10 +74,11 @@ class GpuLibraryTest : public GpuDriverTest {
       for (Call &c : out) c.stack = 0;
     return out;
   }
-  static Call to(u32 who, u32 a0 = 0, u32 a1 = 0, u32 a2 = 0, u32 a3 = 0, u32 stack = 0) {
+  // The arguments not given are ones the callee does not read.
+  static Call to(u32 who, u32 a0 = kAny, u32 a1 = kAny, u32 a2 = kAny, u32 a3 = kAny, u32 stack = 0) {
     return {who, a0, a1, a2, a3, stack};
   }
-  static Call slot(u32 offset, u32 a0 = 0, u32 a1 = 0, u32 a2 = 0, u32 a3 = 0) {
+  static Call slot(u32 offset, u32 a0 = kAny, u32 a1 = kAny, u32 a2 = kAny, u32 a3 = kAny) {
     return {stub_routine(offset), a0, a1, a2, a3, 0};
   }
   // Fills guest bytes with a pattern that differs per byte.

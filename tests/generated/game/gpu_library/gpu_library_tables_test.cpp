@@ -13,6 +13,9 @@ class GpuLibraryTableTest : public GpuLibraryTest {
  protected:
   void SetUp() override {
     GpuLibraryTest::SetUp();
+    SetUpTable();
+  }
+  void SetUpTable() {
     scribble(kOt - 8, 4 * 4096 + 16, 0x23);
     put_word(kTerminator, 0x11223344u);
   }
@@ -28,6 +31,7 @@ TEST_F(GpuLibraryTableTest, ForwardClear) {
   const Case cases[] = {{1, 1, 0}, {3, 3, 2}, {0, 1, 0}, {-1, 1, 2}, {64, 64, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.n);
+    SetUpTable(); // each case sees the table before any clear
     cpu.write_byte(guest_gpu_trace_level, c.trace);
     each_case([&](RunMode mode) {
       EXPECT_EQ(call(kForward, {kOt, (u32)c.n}), kOt + 4 * (c.cleared - 1)) << psx_test::run_mode_name(mode);
