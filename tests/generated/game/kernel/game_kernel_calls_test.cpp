@@ -3,8 +3,20 @@
 // the guest code of game_kernel.s and game_clear_stub.s interpreted included.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/guest_irq.h"
 
 #include <functional>
+
+extern "C" {
+void func_80128C0C(CPUState *), func_80128C1C(CPUState *), func_80128C34(CPUState *), func_80128C4C(CPUState *);
+void func_80128C5C(CPUState *), func_80128C6C(CPUState *), func_80128C7C(CPUState *), func_80128C8C(CPUState *);
+void func_80128C9C(CPUState *), func_80128CAC(CPUState *), func_80128CBC(CPUState *), func_80128CCC(CPUState *);
+void func_80128CDC(CPUState *), func_80128D1C(CPUState *), func_80128D2C(CPUState *), func_80128D3C(CPUState *);
+void func_80128D4C(CPUState *), func_80128D5C(CPUState *), func_80128D6C(CPUState *), func_80128D7C(CPUState *);
+void func_80128D8C(CPUState *), func_80128D9C(CPUState *), func_80128DBC(CPUState *), func_8012BDBC(CPUState *);
+void func_801291DC(CPUState *), func_801294EC(CPUState *), func_801294FC(CPUState *), func_8012950C(CPUState *);
+void func_8012951C(CPUState *), func_8012952C(CPUState *), func_8012953C(CPUState *);
+}
 
 namespace {
 
@@ -12,18 +24,27 @@ using psx_test::RunMode;
 
 struct Stub {
   u32 address, vector, fn;
+  PsxNativeFn native;
 };
 // Every stub of the run, in address order, and the one of the flag setter's
 // file and the controller service's.
-constexpr Stub kStubs[] = {
-    {0x80128C0Cu, 0xA0, 0x44}, {0x80128C1Cu, 0xA0, 0x49}, {0x80128C34u, 0xA0, 0x72}, {0x80128C4Cu, 0xB0, 0x07},
-    {0x80128C5Cu, 0xB0, 0x08}, {0x80128C6Cu, 0xB0, 0x09}, {0x80128C7Cu, 0xB0, 0x0A}, {0x80128C8Cu, 0xB0, 0x0B},
-    {0x80128C9Cu, 0xB0, 0x0C}, {0x80128CACu, 0xB0, 0x16}, {0x80128CBCu, 0xB0, 0x17}, {0x80128CCCu, 0xB0, 0x18},
-    {0x80128CDCu, 0xB0, 0x19}, {0x80128D1Cu, 0xB0, 0x32}, {0x80128D2Cu, 0xB0, 0x33}, {0x80128D3Cu, 0xB0, 0x34},
-    {0x80128D4Cu, 0xB0, 0x35}, {0x80128D5Cu, 0xB0, 0x36}, {0x80128D6Cu, 0xB0, 0x41}, {0x80128D7Cu, 0xB0, 0x43},
-    {0x80128D8Cu, 0xB0, 0x45}, {0x80128D9Cu, 0xB0, 0x5B}, {0x80128DBCu, 0xC0, 0x0A}, {0x8012BDBCu, 0xA0, 0x28},
-    {0x801291DCu, 0xB0, 0x42}, {0x801294ECu, 0xB0, 0x12}, {0x801294FCu, 0xB0, 0x13}, {0x8012950Cu, 0xB0, 0x14},
-    {0x8012951Cu, 0xB0, 0x15}, {0x8012952Cu, 0xC0, 0x02}, {0x8012953Cu, 0xC0, 0x03},
+const Stub kStubs[] = {
+    {0x80128C0Cu, 0xA0, 0x44, func_80128C0C}, {0x80128C1Cu, 0xA0, 0x49, func_80128C1C},
+    {0x80128C34u, 0xA0, 0x72, func_80128C34}, {0x80128C4Cu, 0xB0, 0x07, func_80128C4C},
+    {0x80128C5Cu, 0xB0, 0x08, func_80128C5C}, {0x80128C6Cu, 0xB0, 0x09, func_80128C6C},
+    {0x80128C7Cu, 0xB0, 0x0A, func_80128C7C}, {0x80128C8Cu, 0xB0, 0x0B, func_80128C8C},
+    {0x80128C9Cu, 0xB0, 0x0C, func_80128C9C}, {0x80128CACu, 0xB0, 0x16, func_80128CAC},
+    {0x80128CBCu, 0xB0, 0x17, func_80128CBC}, {0x80128CCCu, 0xB0, 0x18, func_80128CCC},
+    {0x80128CDCu, 0xB0, 0x19, func_80128CDC}, {0x80128D1Cu, 0xB0, 0x32, func_80128D1C},
+    {0x80128D2Cu, 0xB0, 0x33, func_80128D2C}, {0x80128D3Cu, 0xB0, 0x34, func_80128D3C},
+    {0x80128D4Cu, 0xB0, 0x35, func_80128D4C}, {0x80128D5Cu, 0xB0, 0x36, func_80128D5C},
+    {0x80128D6Cu, 0xB0, 0x41, func_80128D6C}, {0x80128D7Cu, 0xB0, 0x43, func_80128D7C},
+    {0x80128D8Cu, 0xB0, 0x45, func_80128D8C}, {0x80128D9Cu, 0xB0, 0x5B, func_80128D9C},
+    {0x80128DBCu, 0xC0, 0x0A, func_80128DBC}, {0x8012BDBCu, 0xA0, 0x28, func_8012BDBC},
+    {0x801291DCu, 0xB0, 0x42, func_801291DC}, {0x801294ECu, 0xB0, 0x12, func_801294EC},
+    {0x801294FCu, 0xB0, 0x13, func_801294FC}, {0x8012950Cu, 0xB0, 0x14, func_8012950C},
+    {0x8012951Cu, 0xB0, 0x15, func_8012951C}, {0x8012952Cu, 0xC0, 0x02, func_8012952C},
+    {0x8012953Cu, 0xC0, 0x03, func_8012953C},
 };
 
 constexpr u32 kMark = 0x5EED0000u;
@@ -212,6 +233,42 @@ TEST_F(KernelCallsTest, AFillerRunsIntoTheRoutineAfterIt) {
       cpu.cop0[12] = 0x401u;
       c.check(call(c.entry, {c.a0, c.a1, c.a2}));
     });
+  }
+}
+
+// The interpreted mode takes no interrupts: no listing here.
+class KernelCallInterruptTest : public KernelCallsFixture {
+ protected:
+  static constexpr u32 kHandler = 0x80100400u, kSeen = 0x800FFF00u;
+  void SetUp() override {
+    KernelCallsFixture::SetUp();
+    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("interrupt_probe.s"), kHandler);
+    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
+    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+  }
+  void TearDown() override {
+    psx_test::interrupts_detach();
+    KernelCallsFixture::TearDown();
+  }
+};
+
+// Entered natively, as a caller's call reaches it, with an interrupt
+// pending: the stub's one check delivers it once t1 and t2 are set, and the
+// exception returns to the table address. (A dispatcher turn into the stub
+// would take the interrupt before its first instruction.)
+TEST_F(KernelCallInterruptTest, EachStubTakesAPendingInterruptAtTheTableAddress) {
+  for (const Stub &s : kStubs) {
+    SCOPED_TRACE(s.address);
+    for (u32 i = 0; i < 3; ++i) put_word(kSeen + 4 * i, 0);
+    psx_test::pend_interrupt(cpu, kHandler);
+    cpu.pc = 0;
+    s.native(&cpu);
+    EXPECT_EQ(word(kSeen), s.vector) << "the exception's return address";
+    EXPECT_EQ(word(kSeen + 4), s.fn);
+    EXPECT_EQ(word(kSeen + 8), s.vector);
+    EXPECT_EQ(cpu.pc, s.vector);
+    EXPECT_EQ(cpu.cop0[12], 0x401u) << "back from the handler";
+    EXPECT_TRUE(kernel_calls(s.vector, s.fn).empty()) << "the table function is the next turn's";
   }
 }
 
