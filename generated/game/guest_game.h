@@ -5,6 +5,7 @@
 
 #include "generated/bios/guest_bios_exec.h"
 #include "generated/game/guest_game_gpu.h"
+#include "generated/game/guest_game_interrupts.h"
 #include "generated/game/guest_game_kernel.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
