@@ -91,7 +91,7 @@ TEST_F(DispatchersTest, FlagsAreServedInChannelOrderAndAMasterFlagAloneIsReporte
       EXPECT_EQ(seen_, (std::vector<Seen>{{2, 0, 1}, {4, 0, 2}}));
       const auto &p = stub_calls(kPrint);
       ASSERT_EQ(p.size(), k.prints);
-      if (!k.prints) continue;
+      if (!k.prints) return;
       EXPECT_EQ(p[0].gpr[4], guest_dma_flag_text);
       EXPECT_EQ(p[0].gpr[5], word(kDicr));
       for (u32 c = 0; c < 7; ++c) {
