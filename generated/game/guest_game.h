@@ -4,6 +4,8 @@
 #pragma once
 
 #include "generated/bios/guest_bios_exec.h"
+#include "generated/game/guest_game_clib.h"
+#include "generated/game/guest_game_debug_text.h"
 #include "generated/game/guest_game_gpu.h"
 #include "generated/game/guest_game_interrupts.h"
 #include "generated/game/guest_game_kernel.h"

@@ -127,7 +127,9 @@
 // the number in the next function's name, starts where this one ends. It
 // runs natively, without the dispatcher; in kernel code it goes through the
 // dispatcher with pc in ROM form, so the next function runs only while its
-// bytes in RAM are still the image's.
+// bytes in RAM are still the image's. The callee's local name carries F:
+// block-scope declarations of one name with C linkage are one entity, and
+// the compiler would keep a single label for all of them in a file.
 #define XL_FALLS_INTO(F)                                                                                     \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
                 "0x" #F " does not start where this function ends");                                         \
@@ -137,12 +139,23 @@
     xl_exit();                                                                                               \
   } else {                                                                                                   \
     if (!xl_fast && xl_fall_leave(cpu, xl_end, xl_alias)) return;                                            \
-    void xl_game_next(CPUState *) __asm__("func_" #F);                                                       \
-    void xl_bios_next(CPUState *) __asm__("ReduZERE_func_" #F);                                              \
+    void xl_game_next_##F(CPUState *) __asm__("func_" #F);                                                   \
+    void xl_bios_next_##F(CPUState *) __asm__("ReduZERE_func_" #F);                                          \
     if constexpr (xl_bios)                                                                                   \
-      xl_bios_next(cpu);                                                                                     \
+      xl_bios_next_##F(cpu);                                                                                 \
     else                                                                                                     \
-      xl_game_next(cpu);                                                                                     \
+      xl_game_next_##F(cpu);                                                                                 \
     if (!xl_alias) xl_exit();                                                                                \
   }                                                                                                          \
+  return
+
+// The guest code runs off the end of the function into F, which has no
+// translation of its own (yet): it leaves through the dispatcher with pc = F,
+// the same guest path without a native call.
+#define XL_FALLS_OUT(F)                                                                                      \
+  static_assert(xl_end == xl_fn_end<xl_fn>() && xl_end == XL_HEX(F),                                         \
+                "0x" #F " does not start where this function ends");                                         \
+  psx_cyc_block_put(cpu, xl_s, xl_on);                                                                       \
+  cpu->pc = xl_end;                                                                                          \
+  if (!xl_alias) xl_exit();                                                                                  \
   return

@@ -70,6 +70,24 @@ XL_BLOCK(8012F108)
   ADDIU(8012F108, v0, v0, 4);
   JR(8012F10C, ra, NOP(8012F110));
 XL_END
+// A second function run into in the same file: v0 = a0 + 8 + 16.
+XL_GAME_FN(8012F140, 1)
+XL_BLOCK(8012F140)
+  ADDIU(8012F140, v0, a0, 8);
+  XL_FALLS_INTO(8012F144);
+XL_END
+XL_GAME_FN(8012F144, 2)
+XL_BLOCK(8012F144)
+  JR(8012F144, ra, ADDIU(8012F148, v0, v0, 16));
+XL_END
+
+// A function that runs into one without a translation: v0 = a0 + 1, then
+// the dispatcher serves 0x8012F504.
+XL_GAME_FN(8012F500, 1)
+XL_BLOCK(8012F500)
+  ADDIU(8012F500, v0, a0, 1);
+  XL_FALLS_OUT(8012F504);
+XL_END
 
 // syscall; v1 = 7; jr ra; nop
 XL_BIOS_FN(1FC00200, 4)
@@ -224,7 +242,10 @@ TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) 
 }
 
 TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) {
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F100u, {5}), 12u); });
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(0x8012F100u, {5}), 12u);
+    EXPECT_EQ(call(0x8012F140u, {5}), 29u) << "each function runs into its own successor";
+  });
   // Leaving at every block start, each fall-through edge hands the next
   // block (or the function run into) to the dispatcher.
   struct Case {
@@ -247,6 +268,16 @@ TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) 
     EXPECT_EQ(cpu.gpr[2], c.v0);
     EXPECT_EQ(g_psx_cyc_bb_defer, 0);
   }
+}
+
+TEST_F(KitShapesTest, RunningIntoAnUntranslatedFunctionLeavesThroughTheDispatcher) {
+  stub(0x8012F504u, 0x77u);
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(0x8012F500u, {5}), 0x77u);
+    ASSERT_EQ(stub_calls(0x8012F504u).size(), 1u);
+    EXPECT_EQ(stub_calls(0x8012F504u)[0].gpr[2], 6u);
+    EXPECT_EQ(g_psx_cyc_bb_defer, 0);
+  });
 }
 
 TEST_F(KitShapesTest, UncachedCodeFetchesEveryInstructionCachedCodeEachLine) {

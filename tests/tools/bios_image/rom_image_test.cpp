@@ -140,7 +140,7 @@ TEST(ShippedRom, HoldsTheWordsTheBiosReadsByAddress) {
       {"B0 5Bh and the end of the table", Space::kernel, 0x49CC + 4 * 0x5B, {0x40A0, kNone, kNone, kNone, kNone}},
       {"kernel code without a listing", Space::kernel, 0x500, {0x02EB400D, 0x02EB400D}},
       {"... behind the cause dispatch", Space::kernel, 0x2088, {0x02EB400D}},
-      {"... behind the controller driver's busy-wait", Space::kernel, 0x2B5C, {0x02EB400D}},
+      {"... behind the card driver's verifiers", Space::kernel, 0x3748, {0x02EB400D}},
       {"... the last code word", Space::kernel, 0x45E8, {0x02EB400D}},
   };
   for (const Words &c : cases)
@@ -218,7 +218,7 @@ TEST(ShippedRom, ListingsAreWhatTheCrossAssemblerMakesOfThem) {
   }
   // The kernel code listed instruction by instruction, and nothing else.
   const std::vector<std::pair<u32, u32>> expected = {
-      {0x1F6C, 0x2088}, {0x279C, 0x2A80}, {0x2A80, 0x2B14}, {0x2B14, 0x2B5C}, {0x350C, 0x3748}};
+      {0x1F6C, 0x2088}, {0x279C, 0x2A80}, {0x2A80, 0x2B14}, {0x2B14, 0x2B5C}, {0x2B5C, 0x350C}, {0x350C, 0x3748}, {0x3834, 0x3A4C}};
   EXPECT_TRUE(kernel_spans == expected);
 }
 

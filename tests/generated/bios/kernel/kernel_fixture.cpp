@@ -15,11 +15,12 @@ namespace {
 // Kernel code the image carries as real instructions: the cause dispatch
 // with the record installer, and the exception path with the dispatchers,
 // the controller driver's print stub and its busy-wait; the card driver's
-// port-state routines, fast data path and verifiers.
+// step dispatchers, protocol steps, card check, port-state routines, fast
+// data path, verifiers and SIO0 interrupt handler.
 struct Range {
   u32 from, to;
 };
-constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x2B5Cu}, {0x350Cu, 0x3748u}};
+constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x3748u}, {0x3834u, 0x3A4Cu}};
 
 // Rebuilt listings of the routines the image has no instructions for, and
 // where their code ends (the assembled text may be padded past it).

@@ -61,6 +61,8 @@ class PadsTest : public kernel_test::KernelTest {
   void put_bytes(u32 at, std::initializer_list<u8> b);
 
   psx_test::Sio0Double port_;
+  // Off in fixtures that run the card path's real SIO0 interrupt handler.
+  bool stub_card_handler_ = true;
 };
 
 } // namespace pads_test

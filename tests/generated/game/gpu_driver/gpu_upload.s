@@ -229,7 +229,7 @@ Lu_ready:
         nop
         nop
         nop
-        b func_80123D30
+        nop
         nop
 # Command selector: s5 0 keeps the upload command.
         .org 0x394

@@ -1,0 +1,109 @@
+// Debug text: the colour-table uploads and the font load, which places the
+// font's colours and image in VRAM, keeps their ids and closes every stream.
+#include "generated/game/guest_game.h"
+#include "generated/kit/xl_kit.h"
+
+// A 256-colour table: the rectangle (a1, a2, 256, 1) on the stack, the image transfer
+// from a0, then the colour-table id for (a1, a2) kept to 16 bits.
+XL_GAME_FN(80121374, 16, (801213B4, 3), (801213C0, 6))
+XL_BLOCK(80121374)
+  ADDIU(80121374, sp, sp, -40);
+  SW(80121378, s0, 24, sp);
+  MOVE(8012137C, s0, a1);
+  SW(80121380, s1, 28, sp);
+  MOVE(80121384, s1, a2);
+  SW(80121388, ra, 32, sp);
+  SH(8012138C, s0, 16, sp);
+  SH(80121390, s1, 18, sp);
+  LI(80121394, v0, 256);
+  SH(80121398, v0, 20, sp);
+  LI(8012139C, v0, 1);
+  SH(801213A0, v0, 22, sp);
+  MOVE(801213A4, a1, a0);
+  ADDIU(801213A8, a0, sp, 16);
+  JAL(801213AC, 801225D4, NOP(801213B0)); // the image transfer
+XL_BLOCK(801213B4)
+  MOVE(801213B4, a0, s0);
+  JAL(801213B8, 80124FFC, MOVE(801213BC, a1, s1)); // the colour-table id
+XL_BLOCK(801213C0)
+  ANDI(801213C0, v0, v0, 0xFFFF);
+  LW(801213C4, ra, 32, sp);
+  LW(801213C8, s1, 28, sp);
+  LW(801213CC, s0, 24, sp);
+  JR(801213D0, ra, ADDIU(801213D4, sp, sp, 40));
+XL_END
+
+// A 16-colour table: the rectangle (a1, a2, 16, 1) on the stack, the image transfer
+// from a0, then the colour-table id for (a1, a2) kept to 16 bits.
+XL_GAME_FN(801213D8, 16, (80121418, 3), (80121424, 6))
+XL_BLOCK(801213D8)
+  ADDIU(801213D8, sp, sp, -40);
+  SW(801213DC, s0, 24, sp);
+  MOVE(801213E0, s0, a1);
+  SW(801213E4, s1, 28, sp);
+  MOVE(801213E8, s1, a2);
+  SW(801213EC, ra, 32, sp);
+  SH(801213F0, s0, 16, sp);
+  SH(801213F4, s1, 18, sp);
+  LI(801213F8, v0, 16);
+  SH(801213FC, v0, 20, sp);
+  LI(80121400, v0, 1);
+  SH(80121404, v0, 22, sp);
+  MOVE(80121408, a1, a0);
+  ADDIU(8012140C, a0, sp, 16);
+  JAL(80121410, 801225D4, NOP(80121414)); // the image transfer
+XL_BLOCK(80121418)
+  MOVE(80121418, a0, s0);
+  JAL(8012141C, 80124FFC, MOVE(80121420, a1, s1)); // the colour-table id
+XL_BLOCK(80121424)
+  ANDI(80121424, v0, v0, 0xFFFF);
+  LW(80121428, ra, 32, sp);
+  LW(8012142C, s1, 28, sp);
+  LW(80121430, s0, 24, sp);
+  JR(80121434, ra, ADDIU(80121438, sp, sp, 40));
+XL_END
+
+// The font at (a0, a1): colours to (tx, ty + 128), the 4-bit image of
+// 128 x 32 texels to (tx, ty); then no stream is open.
+XL_GAME_FN(8012156C, 13, (801215A0, 12), (801215D0, 9), (801215F4, 6))
+XL_BLOCK(8012156C)
+  ADDIU(8012156C, sp, sp, -40);
+  SW(80121570, s0, 28, sp);
+  SW(80121574, s1, 32, sp);
+  MOVE(80121578, s0, a0);
+  MOVE(8012157C, s1, a1);
+  SW(80121580, ra, 36, sp);
+  LUI(80121584, a0, 0x8014);
+  ADDIU(80121588, a0, a0, -0x653C); // guest_text_font_colours
+  MOVE(8012158C, a1, s0);
+  ADDIU(80121590, a2, s1, 128);
+  SW(80121594, s1, 16, sp);
+  JAL(80121598, 801213D8, NOP(8012159C));
+XL_BLOCK(801215A0)
+  LUI(801215A0, at, 0x801B);
+  SH(801215A4, v0, 0x12FA, at); // guest_text_font_clut
+  LI(801215A8, v0, 128);
+  SW(801215AC, v0, 20, sp);
+  LI(801215B0, v0, 32);
+  SW(801215B4, v0, 24, sp);
+  LUI(801215B8, a0, 0x8014);
+  ADDIU(801215BC, a0, a0, -0x633C); // guest_text_font_image
+  MOVE(801215C0, a1, zero);
+  MOVE(801215C4, a2, zero);
+  JAL(801215C8, 8012128C, MOVE(801215CC, a3, s0));
+XL_BLOCK(801215D0)
+  LUI(801215D0, at, 0x801B);
+  SH(801215D4, v0, 0x12F8, at); // guest_text_font_tpage
+  LUI(801215D8, at, 0x8014);
+  SW(801215DC, zero, -0x6544, at); // guest_text_stream_count
+  LUI(801215E0, a0, 0x8014);
+  ADDIU(801215E4, a0, a0, -0x66C4); // guest_text_streams
+  MOVE(801215E8, a1, zero);
+  JAL(801215EC, 801282AC, LI(801215F0, a2, 384));
+XL_BLOCK(801215F4)
+  LW(801215F4, ra, 36, sp);
+  LW(801215F8, s1, 32, sp);
+  LW(801215FC, s0, 28, sp);
+  ADDIU(80121600, sp, sp, 40);
+  JR(80121604, ra, NOP(80121608));
+XL_END
