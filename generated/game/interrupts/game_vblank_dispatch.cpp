@@ -62,18 +62,21 @@ XL_BLOCK(80106A6C)
   JR(80106A78, ra, ADDIU(80106A7C, sp, sp, 0x20));
 XL_END
 
-// Slot setter: the previous routine back, stored only when it changes.
-XL_GAME_FN(80106A80, 8, (80106AA0, 1), (80106AA4, 2))
+// Slot setter: the previous routine back, stored only when it changes. A slot
+// of 8 or more would reach the counter and the words past it: refused with 0.
+// The slots are addressed from gp (0x8013B7BC, set by the start-up) so the
+// range check fits the routine's 11 words.
+XL_GAME_FN(80106A80, 3, (80106A8C, 5), (80106AA0, 1), (80106AA4, 2))
 XL_BLOCK(80106A80)
-  SLL(80106A80, a0, a0, 2);
-  LUI(80106A84, v1, 0x8013);
-  ADDIU(80106A88, v1, v1, 0x3C2C);
-  ADDU(80106A8C, v1, v1, a0);
-  LW(80106A90, v0, 0, v1);
+  SLTIU(80106A80, v0, a0, 8);
+  BEQ(80106A84, v0, zero, 80106AA4, SLL(80106A88, a0, a0, 2));
+XL_BLOCK(80106A8C)
+  ADDU(80106A8C, v1, gp, a0);
+  LW(80106A90, v0, -0x7B90, v1); // guest_vblank_callbacks
   NOP(80106A94);
   BEQ(80106A98, v0, a1, 80106AA4, NOP(80106A9C));
 XL_BLOCK(80106AA0)
-  SW(80106AA0, a1, 0, v1);
+  SW(80106AA0, a1, -0x7B90, v1);
 XL_BLOCK(80106AA4)
   JR(80106AA4, ra, NOP(80106AA8));
 XL_END

@@ -1,6 +1,7 @@
 // The button interface over the kernel's controller service.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include "tests/generated/game/interrupts/kernel_stub_words.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ class ButtonsTest : public psx_test::GuestHarness {
     });
     stub(kPadStart, 0);
     stub(kPadStop, 0x5709u);
+    for (const psx_test::KernelStub &s : {psx_test::KernelStub{0x80128D9Cu, 0xB0, 0x5B}, {0x80128CACu, 0xB0, 0x16}})
+      load_listing(s.address, psx_test::kernel_stub_words(s));
     kernel_call(0xB0, 0x5B, 1);
     kernel_call(0xB0, 0x16, 0x16u);
   }

@@ -21,7 +21,7 @@ class DispatchersTest : public psx_test::InterruptLayerTest {
   };
   u32 dicr_stores() const {
     u32 n = 0;
-    for (const auto &s : stores()) n += s.address == kDicr;
+    for (const auto &s : new_stores()) n += s.address == kDicr;
     return n;
   }
   static constexpr u32 kRoutine = 0x80107400u;
@@ -36,14 +36,19 @@ TEST_F(DispatchersTest, TheBlankIsCountedBeforeTheSlotsRunInOrder) {
     EXPECT_EQ(word(kSetupRegister), 0x100u);
     EXPECT_EQ(call(0x801063C0u, {7, kRoutine + 16 * 7}), 0u);
     EXPECT_EQ(call(0x801063C0u, {2, kRoutine + 16 * 2}), 0u);
-    record_stores();
+    watch_stores();
     EXPECT_EQ(call(0x80106A80u, {2, kRoutine + 16 * 2}), kRoutine + 16 * 2);
-    EXPECT_TRUE(stores().empty()) << "the same routine again";
+    EXPECT_TRUE(new_stores().empty()) << "the same routine again";
     for (int i = 0; i < 3; ++i) call(0x80106A14u);
     EXPECT_EQ(word(guest_vblank_counter), 3u);
     EXPECT_EQ(seen_, (std::vector<Seen>{{2, 1, 0}, {7, 1, 0}, {2, 2, 0}, {7, 2, 0}, {2, 3, 0}, {7, 3, 0}}));
     EXPECT_EQ(call(0x80106A80u, {7, 0}), kRoutine + 16 * 7);
     EXPECT_EQ(word(guest_vblank_callbacks + 28), 0u);
+    watch_stores();
+    for (const u32 slot : {8u, 9u, 0x40000002u, 0xFFFFFFFFu})
+      EXPECT_EQ(call(0x80106A80u, {slot, kRoutine}), 0u) << "slot " << slot;
+    EXPECT_TRUE(new_stores().empty()) << "slot 8 is the counter; none past 7 is written";
+    EXPECT_EQ(word(guest_vblank_counter), 3u);
   });
 }
 
@@ -55,12 +60,12 @@ TEST_F(DispatchersTest, TheDmaSetterSetsTheMasterEnableAndAcknowledgesNothing) {
     EXPECT_EQ(call(0x8010635Cu, {2, kRoutine}), 0u);
     EXPECT_EQ(word(kDicr), 0x00840000u);
     EXPECT_EQ(call(0x8010635Cu, {4, kRoutine + 16}), 0u);
-    record_stores();
+    watch_stores();
     EXPECT_EQ(call(0x80106CA8u, {4, kRoutine + 16}), kRoutine + 16);
-    EXPECT_TRUE(stores().empty());
+    EXPECT_TRUE(new_stores().empty());
     EXPECT_EQ(call(0x80106CA8u, {2, 0}), kRoutine);
     EXPECT_EQ(word(kDicr), 0x00900000u) << "bit 18 off, 20 and 23 kept";
-    record_stores();
+    watch_stores();
     EXPECT_EQ(call(0x80106CA8u, {7, kRoutine}), 0u) << "channel 7 is the master enable";
     EXPECT_EQ(dicr_stores(), 0u);
   });
@@ -86,7 +91,7 @@ TEST_F(DispatchersTest, FlagsAreServedInChannelOrderAndAMasterFlagAloneIsReporte
       call(0x8010635Cu, {2, kRoutine + 32});
       call(0x8010635Cu, {4, kRoutine + 64});
       put_word(kDicr, word(kDicr) | 0x14000000u | k.master);
-      record_stores();
+      watch_stores();
       call(0x80106B28u);
       EXPECT_EQ(seen_, (std::vector<Seen>{{2, 0, 1}, {4, 0, 2}}));
       const auto &p = stub_calls(kPrint);
@@ -108,9 +113,9 @@ TEST_F(DispatchersTest, AWordClearOfNothingStoresNothing) {
     in_all_modes([&](RunMode) {
       put_word(0x80108000u, 0x11u);
       put_word(0x80108004u, 0x22u);
-      record_stores();
+      watch_stores();
       EXPECT_EQ(call(clear, {0x80108000u, 0}), 0xFFFFFFFFu);
-      EXPECT_TRUE(stores().empty());
+      EXPECT_TRUE(new_stores().empty());
       EXPECT_EQ(call(clear, {0x80108000u, 1}), 0xFFFFFFFFu);
       EXPECT_EQ(word(0x80108000u), 0u);
       EXPECT_EQ(word(0x80108004u), 0x22u);

@@ -29,9 +29,9 @@ TEST_F(ManagerTest, TheFirstStartTakesTheExitOverAndASecondChangesNothing) {
     EXPECT_EQ(handler(3), 0x80106B28u);
     EXPECT_EQ(g_i_mask, 0x0009u) << "only the two dispatchers' sources";
     EXPECT_EQ(cpu.cop0[12] & 0x401u, 0x401u) << "interrupts on at the end";
-    record_stores();
+    watch_stores();
     EXPECT_EQ(call(0x801062FCu), 0u);
-    EXPECT_TRUE(stores().empty());
+    EXPECT_TRUE(new_stores().empty());
   });
 }
 
@@ -96,16 +96,16 @@ TEST_F(ManagerTest, SomeInstallsChangeNothing) {
     EXPECT_EQ(call(0x8010632Cu, {3, 0x80106B28u}), 0x80106B28u) << "the handler already there";
     EXPECT_EQ(call(0x8010632Cu, {2, kHandlerA}), 0u);
     EXPECT_TRUE(kernel_calls(0xC0, 0x0A).size() == 1u) << "source 2 and 3: none of their own";
-    record_stores();
+    watch_stores();
     EXPECT_EQ(call(0x80106738u, {2, kHandlerA}), kHandlerA);
     EXPECT_EQ(call(0x80106738u, {11, kHandlerB}), 0u) << "no source 11";
     EXPECT_EQ(call(0x80106738u, {0xFFFFFFFFu, kHandlerB}), 0u);
-    EXPECT_TRUE(stores().empty());
+    EXPECT_TRUE(new_stores().empty());
     EXPECT_EQ(kernel_calls(0xC0, 0x0A).size(), 1u);
     call(0x80106880u);
-    record_stores();
+    watch_stores();
     EXPECT_EQ(call(0x80106738u, {5, kHandlerB}), 0u) << "stopped";
-    EXPECT_TRUE(stores().empty());
+    EXPECT_TRUE(new_stores().empty());
   });
 }
 

@@ -24,13 +24,12 @@ class StartupTest : public psx_test::GuestHarness {
 };
 
 TEST_F(StartupTest, ClearsTheAreaPlacesStackAndHeapAndEntersTheMainRoutine) {
-  constexpr u32 kBiosRa = 0xBFC06FF0u;
+  constexpr u32 kBiosRa = psx_test::kSentinelRa; // the return address enter() gives
   put_word(guest_memory_top, 0x00200000u);
   put_word(guest_stack_size, 0x8000u);
   stop_at(kMain);
   in_all_modes([&](RunMode mode) {
     for (u32 a = guest_zero_area_start; a <= guest_zero_area_end; a += 4) put_word(a, a ^ 0x5A5A5A5Au);
-    cpu.gpr[31] = kBiosRa;
     enter(kEntry);
     ASSERT_EQ(stopped_at(), kMain & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
     const auto &r = stop_regs().gpr;

@@ -60,18 +60,19 @@ slot_next:
         lw $s0, 16($sp)
         jr $ra
         addiu $sp, $sp, 32
-# Slot setter: the previous routine back, stored only when it changes.
+# Slot setter: the previous routine back, stored only when it changes; a
+# slot of 8 or more returns 0 and stores nothing. The slots sit at gp - 0x7B90.
         .org 0xC4
 func_80106A80:
+        sltiu $v0, $a0, 8
+        beq $v0, $zero, set_done
         sll $a0, $a0, 2
-        lui $v1, 0x8013
-        addiu $v1, $v1, 0x3C2C
-        addu $v1, $v1, $a0
-        lw $v0, 0($v1)
+        addu $v1, $gp, $a0
+        lw $v0, -0x7B90($v1)
         nop
         beq $v0, $a1, set_done
         nop
-        sw $a1, 0($v1)
+        sw $a1, -0x7B90($v1)
 set_done:
         jr $ra
         nop

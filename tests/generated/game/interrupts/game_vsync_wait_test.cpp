@@ -2,6 +2,7 @@
 // interlace field wait, and the poll budget with its time-out.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include "tests/generated/game/interrupts/kernel_stub_words.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ class VsyncWaitTest : public psx_test::GuestHarness {
     put_word(guest_gpu_status_pointer, kGpuStat);
     put_word(guest_timer1_count_pointer, kTimer1);
     stub(kPuts, 0);
+    for (const psx_test::KernelStub &s : {psx_test::KernelStub{0x80128D9Cu, 0xB0, 0x5B}, {0x80128DBCu, 0xC0, 0x0A}})
+      load_listing(s.address, psx_test::kernel_stub_words(s));
     kernel_call(0xB0, 0x5B, 1);
     kernel_call(0xC0, 0x0A, 0x0C0Au);
   }
