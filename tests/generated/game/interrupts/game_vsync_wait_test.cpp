@@ -38,12 +38,13 @@ TEST_F(VsyncWaitTest, TheModesAnswerWithTheCountOrTheTicksOnEntry) {
     s32 mode;
     u32 v0, polls, last_vblank;
   };
-  put_word(guest_last_sync_ticks, 0xFFF0u);
   put_word(kTimer1, 0xABCD0010u);
   counting_poll();
   for (const Case c : {Case{-5, 40, 0, 30}, Case{1, 0x20, 0, 30}, Case{0, 0x20, 2, 41}, Case{3, 0x20, 2, 41}}) {
     SCOPED_TRACE(c.mode);
     in_all_modes([&](RunMode) {
+      // Each case starts from the same point: a synchronising mode moves it.
+      put_word(guest_last_sync_ticks, 0xFFF0u);
       put_word(guest_vblank_counter, 40);
       put_word(guest_last_sync_vblank, 30);
       EXPECT_EQ(call(kWait, {(u32)c.mode}), c.v0);
@@ -82,10 +83,12 @@ TEST_F(VsyncWaitTest, AnInterlacedDisplayWaitsForTheFieldBitToChange) {
   // routine would never return.
   counting_poll([this] { put_word(kGpuStat, word(kGpuStat) ^ 0x80000000u); });
   for (const u32 status : {0x00400000u, 0x80400000u}) {
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       put_word(kGpuStat, status);
       record_loads_and_gte();
       call(kWait, {0});
+      // The interpreter reports no loads; its return after the flip is checked.
+      if (mode == RunMode::interpreted) return;
       u32 reads = 0;
       for (const auto &l : loads()) reads += l.address == kGpuStat;
       EXPECT_EQ(reads, 3u) << "entry, after the first wait, one field read";
@@ -99,13 +102,13 @@ TEST_F(VsyncWaitTest, APollBudgetCountsComparesAndItsTimeOutResetsTheAcknowledge
   };
   for (const Case c : {Case{0, 1}, Case{1, 32769}}) {
     SCOPED_TRACE(c.budget);
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       put_word(guest_vblank_counter, 7);
       record_loads_and_gte();
       EXPECT_EQ(call(kPoll, {8, c.budget}), 0x0C0Au);
       u32 compares = 0;
       for (const auto &l : loads()) compares += l.address == guest_vblank_counter;
-      EXPECT_EQ(compares, c.compares);
+      if (mode != RunMode::interpreted) EXPECT_EQ(compares, c.compares) << "the interpreter reports no loads";
       ASSERT_EQ(stub_calls(kPuts).size(), 1u);
       EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], guest_vsync_timeout_text);
       EXPECT_EQ(kernel_calls(0xB0, 0x5B).at(0).gpr[4], 0u);
