@@ -2,6 +2,10 @@
 // the callback setters and the two dispatchers.
 #include "tests/generated/game/interrupts/interrupt_fixture.h"
 
+#include "core/bus/bus.h"
+
+#include <cstring>
+
 namespace {
 
 using psx_test::RunMode;
@@ -77,7 +81,9 @@ TEST_F(DispatchersTest, FlagsAreServedInChannelOrderAndAMasterFlagAloneIsReporte
   for (const u32 c : {2u, 4u})
     stub(kRoutine + 16 * c, 0, psx_test::kCallerSaved, [this, c](CPUState &, const psx_test::StubCall &) {
       seen_.push_back({c, 0, dicr_stores()});
-      put_word(kDicr, (word(kDicr) & ~(1u << (24 + c))) | master_);
+      // Straight into RAM: the count is of the dispatcher's own stores.
+      const u32 v = (word(kDicr) & ~(1u << (24 + c))) | master_;
+      std::memcpy(memory_get_ram_ptr() + (kDicr & 0x1FFFFFu), &v, sizeof v);
     });
   struct Case {
     u32 master;
