@@ -126,6 +126,7 @@ class HandlerTest : public ManagerTest {
     start();
     call(0x8010632Cu, {0, kHandlerA});
     call(0x8010632Cu, {3, kHandlerB});
+    cpu.cop0[12] &= ~1u; // inside the exception, as its entry leaves SR: no interrupt is taken
   }
   std::vector<u32> order_;
   bool raise_again_ = false;

@@ -72,11 +72,13 @@ class InterruptLayerTest : public GuestHarness {
   void watch_stores() {
     record_stores();
     mark_ = stores().size();
+    mark_sp_ = cpu.gpr[29];
   }
-  // The stores since the mark, the call frames below the test's sp left out.
+  // The stores since the mark, the call frames below the sp at the mark left
+  // out (each call() takes its argument area below the last one's).
   std::vector<Access> new_stores() const {
     std::vector<Access> out;
-    const u32 sp = cpu.gpr[29];
+    const u32 sp = mark_sp_;
     for (size_t i = std::min(mark_, stores().size()); i < stores().size(); ++i)
       if (stores()[i].address - (sp - 0x1000u) >= 0x1000u) out.push_back(stores()[i]);
     return out;
@@ -84,6 +86,7 @@ class InterruptLayerTest : public GuestHarness {
 
  private:
   size_t mark_ = 0;
+  u32 mark_sp_ = 0;
 };
 
 } // namespace psx_test
