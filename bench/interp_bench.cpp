@@ -38,7 +38,7 @@ void BM_InterpChecksumProgram(benchmark::State &state) {
     cpu.gpr[4] = kBuf;
     cpu.gpr[29] = 0x801FFF00u;
     cpu.gpr[31] = kStop;
-    interp_run(&cpu, kProg, kStop, 100000);
+    interp_run_to(&cpu, kProg, kStop, 100000);
   }
   const double insns = (double)(g_dirty_ram_insns_run - insns0), cycles = (double)(psx_get_cycle_count() - cycles0);
   state.counters["insns_per_s"] = benchmark::Counter(insns, benchmark::Counter::kIsRate);

@@ -31,6 +31,7 @@
 #include "frontend/boot_services.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"
+#include "core/hle/lobby.h"
 #include "frontend/host_links.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn.h"
@@ -221,6 +222,12 @@ static void arm_diagnostic_traces(void) {
 // game on the console never does that, so the run ends as a failure. (The
 // player ends play by closing the window or with a signal, which exit 0.)
 static int end_of_play(void) {
+  if (g_netplay_return_to_lobby && g_netplay_from_lobby) {
+    teardown_game_session_keep_lobby();
+    psx_lobby_disconnect();
+    SDL_Quit();
+    return 0;
+  }
   char trace[4096];
   const bool traced = plat_diag_path("psx_cps_exit_trace.json", trace, sizeof trace) &&
                       boot_write_exit_trace(&s_cpu, trace);

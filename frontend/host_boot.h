@@ -49,4 +49,15 @@ int boot_write_exit_trace(const CPUState *cpu, const char *path);
 // Stops the runtime services in order (also when the window closes).
 void shutdown_runtime(void);
 
+// A netplay session launched from the lobby, and its request to go back
+// there when it ends.
+extern int g_netplay_from_lobby;
+extern int g_netplay_return_to_lobby;
+// Ends the game session but keeps the lobby: the runtime's netplay, rewind,
+// card and audio steps, the controllers, the presenters and the window.
+void teardown_game_session_keep_lobby(void);
+// The way out while netplay is active: back to the lobby when the session
+// came from it, else shuts the runtime down and exits with 0.
+void netplay_soft_exit(const char *reason);
+
 PSX_EXTERN_C_END

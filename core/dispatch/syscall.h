@@ -43,4 +43,18 @@ extern u32 g_bail_first_guest_sp;
 extern u32 g_bail_first_frame;
 extern u32 g_bail_first_in_exc;
 
+// What the ra tripwire latched: its three values, the frame, whether an
+// exception was being handled, and sp.
+typedef struct PsxRaTrip {
+  u32 a, b, c;
+  u32 frame;
+  u32 in_exc;
+  u32 sp;
+} PsxRaTrip;
+// Latches once, when a is not 1 and ra is 1. No call site is wired; it is
+// dropped in by hand while chasing a wild return.
+void psx_ra_tripwire(CPUState *cpu, u32 a, u32 b, u32 c);
+// 1 once latched (and *out filled), else 0.
+int psx_ra_tripwire_get(PsxRaTrip *out);
+
 PSX_EXTERN_C_END

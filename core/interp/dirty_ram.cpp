@@ -1,6 +1,7 @@
 // Dirty-RAM dispatch: where the dispatcher sends addresses that the static
 // tables cannot or may not serve. Each entry runs translated game text, a
 // native overlay module, interprets, or declines.
+#include "core/replay/lockstep.h"
 #include "core/interp/dirty_ram.h"
 
 #include "core/interp/code_integrity.h"
@@ -123,7 +124,9 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
     const s32 phase = g_exec_phase;
     g_exec_phase = 3;
     ++g_mixed_depth;
+    ls_func_enter(pc, cpu);
     psx_game_run_row(cpu, pc, row);
+    ls_func_exit(pc, cpu, 1);
     --g_mixed_depth;
     g_exec_phase = phase;
     return 1;

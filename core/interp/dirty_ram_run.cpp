@@ -78,7 +78,7 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
     }
     u32 next = pc + 4;
     const u32 word = fetch_word(pc & 0x1FFFFFFFu);
-    const int moved = interp_step(cpu, pc, word, &next);
+    const int moved = interp_execute_one(cpu, pc, word, &next);
     if (g_unsupported_seen) {
       if (n == 0) return 0;
       ++g_dirty_ram_unsupported_midblock;

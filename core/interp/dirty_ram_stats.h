@@ -45,4 +45,18 @@ extern DirtySiteStats g_site_interp;
 // One entry at the site in the current frame.
 void dirty_site_note(DirtySiteStats *s);
 
+// The three site records, one JSON member per line; the length written.
+int dirty_ram_re954_json(char *buf, int size);
+
+// The interpreter log's single record when it holds a marker.
+typedef struct DirtyRamLogRecord {
+  u64 seq;
+  u32 a, b, frame;
+  u8 kind; // the marker kind less 56
+} DirtyRamLogRecord;
+// Writes a marker over the record unless the log is frozen. No call site is
+// wired; it is dropped in by hand while chasing a path.
+void dirty_ram_log_marker(u32 a, u32 b, u8 kind);
+DirtyRamLogRecord dirty_ram_log_last(void);
+
 PSX_EXTERN_C_END

@@ -93,7 +93,9 @@ static int armed(u32 pc) {
   return 0;
 }
 
-static u32 parity_rw_cb(CPUState *cpu, u32 addr) { return cpu->read_word(addr); }
+extern "C" u64 parity_host_frame(void) { return psx_host_frame_count(); }
+extern "C" u64 parity_host_cycle(void) { return psx_cycle_count; }
+extern "C" u32 parity_rw_cb(CPUState *cpu, u32 addr) { return cpu->read_word(addr); }
 
 static void trace_entry(CPUState *cpu, u32 pc) {
   if (!g_fntrace_ring) {

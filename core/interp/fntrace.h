@@ -37,6 +37,12 @@ extern u32 g_fntrace_arm_any;
 void fntrace_arm_from_env(const char *name);
 void fntrace_clear(void);
 
+// What the parity trace reads about the host: the presented frames, the
+// cycle count, and a guest word through the CPU's read hook.
+u64 parity_host_frame(void);
+u64 parity_host_cycle(void);
+u32 parity_rw_cb(CPUState *cpu, u32 addr);
+
 #define FNTRACE_RING_SIZE 4194304u
 typedef struct FntraceRecord {
   u32 frame, pc, ra, a0, a1, a2, a3, s3, sp;

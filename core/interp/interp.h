@@ -53,6 +53,6 @@ int dispatch_nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *next_pc);
 // Interprets from pc until control reaches stop_pc (compared on the low 29
 // bits), pc becomes 0, an instruction is refused, a call bail starts or
 // `limit` instructions ran; commits a pending load delay at the end. Returns the instructions run.
-u64 interp_run(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit);
+u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit);
 
 PSX_EXTERN_C_END

@@ -3,6 +3,7 @@
 #include "core/interp/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
+#include "core/interp/callret_ring.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram_stats.h"
 #include "core/interp/interp.h"
@@ -40,7 +41,9 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
   ++g_mixed_depth;
+  ls_func_enter(target, cpu);
   psx_game_run_row(cpu, target, row);
+  ls_func_exit(target, cpu, 1);
   --g_mixed_depth;
   g_exec_phase = phase;
   return 1;
@@ -81,30 +84,46 @@ extern "C" int dirty_ram_finish_call_return(CPUState *cpu, u32 link, u32 *next_p
   return 0;
 }
 
-extern "C" int dispatch_nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *next_pc) {
+// The call through the dispatcher; *code says how it ended (the ring's
+// nonlocal outcomes).
+static int nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *next_pc, u32 *code) {
   cpu->pc = 0;
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
   psx_dispatch_call(cpu, target, link);
   g_exec_phase = phase;
+  *code = g_psx_call_bail ? CALLRET_NONLOCAL_BAIL : CALLRET_NONLOCAL_LEFT;
   if (g_psx_call_bail || cpu->pc != 0) return 1;
-  if (check_at_link(cpu, link)) return 1;
+  if (check_at_link(cpu, link)) {
+    *code = g_psx_call_bail ? CALLRET_NONLOCAL_BAIL : CALLRET_NONLOCAL_RETURNED + 256u;
+    return 1;
+  }
   cpu->pc = 0;
   *next_pc = link;
+  *code = CALLRET_NONLOCAL_RETURNED;
   return 0;
 }
 
-extern "C" int interp_call_out(CPUState *cpu, u32 target, u32 link, int is_jalr, u32 link_reg, u32 *next_pc) {
+extern "C" int dispatch_nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *next_pc) {
+  u32 code;
+  return nonlocal_call(cpu, target, link, next_pc, &code);
+}
+
+static int call_out(CPUState *cpu, u32 target, u32 link, int is_jalr, u32 link_reg, u32 *next_pc,
+                    u32 *outcome) {
   if (g_ls_replay_active || g_precise_mode) {
     // A replay or a slice stays interpreted: the callee is stepped too.
     cpu->pc = target;
+    *outcome = CALLRET_STAYED_INTERPRETED;
     return 1;
   }
   const u32 sp_at_call = cpu->gpr[29];
   cpu->pc = 0;
+  u32 base = CALLRET_XL_BAIL;
   int ran = interp_enter_compiled(cpu, target);
   if (!ran) {
     cpu->pc = 0;
+    base = CALLRET_NATIVE_BAIL;
     ran = overlay_loader_call_native(cpu, target);
   }
   if (!ran) {
@@ -112,11 +131,27 @@ extern "C" int interp_call_out(CPUState *cpu, u32 target, u32 link, int is_jalr,
     if (phys >= 0x10000u && phys < 0x200000u && dirty_ram_is_dirty(phys) &&
         (is_jalr || dirty_ram_word_looks_decodable(fetch_word(phys)))) {
       cpu->pc = target;
+      *outcome = CALLRET_CONTINUED;
       return 1;
     }
-    return dispatch_nonlocal_call(cpu, target, link, next_pc);
+    return nonlocal_call(cpu, target, link, next_pc, outcome);
   }
-  if (g_psx_call_bail || cpu->pc != 0) return 1;
+  // base + 0 bail, + 1 left elsewhere, + 2 contract broken, + 3 finished.
+  *outcome = base;
+  if (g_psx_call_bail) return 1;
+  *outcome = base + 1;
+  if (cpu->pc != 0) return 1;
+  *outcome = base + 2;
   if ((!is_jalr || link_reg == 31) && psx_call_contract(cpu, link, sp_at_call)) return 1;
-  return dirty_ram_finish_call_return(cpu, link, next_pc);
+  const int left = dirty_ram_finish_call_return(cpu, link, next_pc);
+  *outcome = base + 3 + 256u * (u32)left;
+  return left;
+}
+
+extern "C" int interp_call_out(CPUState *cpu, u32 target, u32 link, int is_jalr, u32 link_reg, u32 *next_pc) {
+  const u32 slot = is_jalr ? callret_begin(cpu, link - 8, target) : CALLRET_NONE;
+  u32 outcome = 0;
+  const int left = call_out(cpu, target, link, is_jalr, link_reg, next_pc, &outcome);
+  callret_end(slot, cpu, outcome);
+  return left;
 }

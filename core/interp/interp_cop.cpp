@@ -1,4 +1,5 @@
 // COP0 and GTE instructions of interpreted code.
+#include "core/gte/pgxp.h"
 #include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
 #include "core/interp/interp_parts.h"
@@ -58,32 +59,40 @@ extern "C" int interp_cop2(CPUState *cpu, u32 pc, u32 word) {
     psx_gte_read(cpu, (int)rt);
     cpu->gpr[rt] = gte_read_data(cpu, rd);
     cpu->gpr[0] = 0;
+    psx_pgxp_cop2(cpu, word, cpu->gpr[rt], 0);
     return 0;
   case 2: // CFC2
     psx_gte_read(cpu, (int)rt);
     cpu->gpr[rt] = gte_read_ctrl(cpu, rd);
     cpu->gpr[0] = 0;
+    psx_pgxp_cop2(cpu, word, cpu->gpr[rt], 0);
     return 0;
   case 4: // MTC2
     psx_gte_stall(cpu);
     gte_write_data(cpu, rd, cpu->gpr[rt]);
+    psx_pgxp_cop2(cpu, word, cpu->gpr[rt], 0);
     return 0;
   case 6: // CTC2
     psx_gte_stall(cpu);
     gte_write_ctrl(cpu, rd, cpu->gpr[rt]);
+    psx_pgxp_cop2(cpu, word, cpu->gpr[rt], 0);
     return 0;
   default:
     return interp_refuse(cpu, pc, word, "COP2 op");
   }
 }
 
-extern "C" void interp_lwc2(CPUState *cpu, u32 address, u32 reg) {
+extern "C" void interp_lwc2(CPUState *cpu, u32 word, u32 address, u32 reg) {
   psx_gte_stall(cpu);
-  gte_write_data(cpu, reg, psx_cyc_lwc2_read(cpu, address));
+  const u32 v = psx_cyc_lwc2_read(cpu, address);
+  gte_write_data(cpu, reg, v);
+  psx_pgxp_cop2(cpu, word, v, address);
 }
 
-extern "C" void interp_swc2(CPUState *cpu, u32 address, u32 reg) {
+extern "C" void interp_swc2(CPUState *cpu, u32 word, u32 address, u32 reg) {
   psx_gte_stall(cpu);
-  cpu->write_word(address, gte_read_data(cpu, reg));
+  const u32 v = gte_read_data(cpu, reg);
+  cpu->write_word(address, v);
   gte_precision_store_word(address, reg);
+  psx_pgxp_cop2(cpu, word, v, address);
 }

@@ -12,6 +12,7 @@
 #include "core/dispatch/syscall.h"
 #include "core/diag/debug_state.h"
 #include "core/interp/interp_ws.h"
+#include "core/interp/interp_backdrop.h"
 
 #include <cstring>
 
@@ -59,6 +60,26 @@ extern "C" int dirty_ram_word_looks_decodable(u32 w) {
          op == 0x2E || op == 0x30 || op == 0x32 || op == 0x38 || op == 0x3A;
 }
 
+extern "C" void interp_pgxp_after(CPUState *cpu, u32 w, const InterpOp *d, u32 v, u32 a, u32 b) {
+  switch (d->kind) {
+  case IK_LB: case IK_LH: case IK_LWL: case IK_LW: case IK_LBU: case IK_LHU: case IK_LWR:
+    psx_pgxp_load(cpu, w, a + d->imm, v);
+    return;
+  // The tracker takes a shift's source value first and its amount second.
+  case IK_SLL: case IK_SRL: case IK_SRA: psx_pgxp_alu(cpu, w, v, b, d->sa); return;
+  case IK_SLLV: case IK_SRLV: case IK_SRAV: psx_pgxp_alu(cpu, w, v, b, a); return;
+  default: psx_pgxp_alu(cpu, w, v, a, b); return;
+  }
+}
+
+// ADDI, ADDIU, ADDU and OR at a backdrop edge site store the widened edge.
+__attribute__((noinline)) static int backdrop_replaced(CPUState *cpu, u32 pc, u32 w, const InterpOp *d, u32 a,
+                                                       u32 b) {
+  if (!g_interp_ws->backdrop_preload() || !interp_backdrop_site(cpu, pc, w)) return 0;
+  if (g_pgxp_active) interp_pgxp_after(cpu, w, d, cpu->gpr[d->kind == IK_ADDI ? d->rt : d->rd], a, b);
+  return 1;
+}
+
 // The rarer and longer cases stay out of the instruction loop's frame.
 __attribute__((noinline)) static int branch(CPUState *cpu, u32 pc, int taken, u32 target) {
   exec_delay_slot(cpu, pc + 4);
@@ -82,7 +103,7 @@ __attribute__((noinline)) static int call(CPUState *cpu, u32 pc, u32 target, int
 
 // Loads: timing inside the timed load operations; the value through the
 // load delay of kernel and ROM code.
-__attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, const InterpOp *d) {
+__attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, u32 w, const InterpOp *d) {
   u32 *r = cpu->gpr;
   const u32 rt = d->rt;
   const u32 addr = r[d->rs] + d->imm, mask = (1u << d->rs) & ~1u;
@@ -107,11 +128,12 @@ __attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, const Inte
   }
   r[rt] = v;
   r[0] = 0;
+  if (g_pgxp_active) psx_pgxp_load(cpu, w, addr, v);
   interp_ld_delay_after_load(cpu, pc, rt, old);
   return 0;
 }
 
-__attribute__((noinline)) static int exec_store(CPUState *cpu, u32 pc, const InterpOp *d) {
+__attribute__((noinline)) static int exec_store(CPUState *cpu, u32 pc, u32 w, const InterpOp *d) {
   const u32 *r = cpu->gpr;
   const u32 addr = r[d->rs] + d->imm, v = r[d->rt];
   if ((d->kind == IK_SH && (addr & 1)) || (d->kind == IK_SW && (addr & 3)))
@@ -124,6 +146,7 @@ __attribute__((noinline)) static int exec_store(CPUState *cpu, u32 pc, const Int
   case IK_SW: cpu->write_word(addr, v); break;
   default: psx_swr(cpu, addr, v); break;
   }
+  psx_pgxp_store(cpu, w, addr, v);
   return 0;
 }
 
@@ -149,13 +172,13 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_BREAK: psx_break(cpu, imm, pc); return 0;
   case IK_NOP: return 0;
   case IK_MFHI: psx_muldiv_stall(cpu); v = cpu->hi; goto rd;
-  case IK_MTHI: cpu->hi = a; return 0;
+  case IK_MTHI: cpu->hi = a; goto hilo;
   case IK_MFLO: psx_muldiv_stall(cpu); v = cpu->lo; goto rd;
-  case IK_MTLO: cpu->lo = a; return 0;
-  case IK_MULT: psx_op_mult(cpu, a, b); return 0;
-  case IK_MULTU: psx_op_multu(cpu, a, b); return 0;
-  case IK_DIV: psx_op_div(cpu, a, b); return 0;
-  case IK_DIVU: psx_op_divu(cpu, a, b); return 0;
+  case IK_MTLO: cpu->lo = a; goto hilo;
+  case IK_MULT: psx_op_mult(cpu, a, b); goto muldiv;
+  case IK_MULTU: psx_op_multu(cpu, a, b); goto muldiv;
+  case IK_DIV: psx_op_div(cpu, a, b); goto muldiv;
+  case IK_DIVU: psx_op_divu(cpu, a, b); goto muldiv;
   case IK_SUB: v = hooks && d->rs == 0 ? g_interp_ws->negsub(pc, a - b) : a - b; goto rd;
   case IK_NOR: v = ~(a | b); goto rd;
   case IK_SLT: v = (s32)a < (s32)b; goto slt;
@@ -170,17 +193,28 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_BNE: return branch(cpu, pc, a != b, imm);
   case IK_BLEZ: return branch(cpu, pc, (s32)a <= 0, imm);
   case IK_BGTZ: return branch(cpu, pc, (s32)a > 0, imm);
-  case IK_ADDI: v = hooks ? g_interp_ws->addi(pc, w, a + imm) : a + imm; goto rt;
+  case IK_ADD:
+    if (hooks && (w & 63) == 0x21 && backdrop_replaced(cpu, pc, w, d, a, b)) return 0;
+    v = a + b;
+    goto rd;
+  case IK_OR:
+    if (hooks && backdrop_replaced(cpu, pc, w, d, a, b)) return 0;
+    v = a | b;
+    goto rd;
+  case IK_ADDI:
+    if (hooks && backdrop_replaced(cpu, pc, w, d, a, b)) return 0;
+    v = hooks ? g_interp_ws->addi(pc, w, a + imm) : a + imm;
+    goto rt;
   case IK_SLTI: v = hooks ? g_interp_ws->slti(r, pc, w) : (s32)a < (s32)imm; goto rt;
   case IK_SLTIU: v = hooks ? g_interp_ws->sltiu(r, pc, w) : a < imm; goto rt;
   case IK_LUI: v = hooks ? g_interp_ws->lui(pc, w) : imm; goto rt;
   case IK_COP0: return interp_cop0(cpu, pc, w, next_pc);
   case IK_COP2: return interp_cop2(cpu, pc, w);
   case IK_LB: case IK_LH: case IK_LWL: case IK_LW: case IK_LBU: case IK_LHU: case IK_LWR:
-    return exec_load(cpu, pc, d);
-  case IK_SB: case IK_SH: case IK_SWL: case IK_SW: case IK_SWR: return exec_store(cpu, pc, d);
-  case IK_LWC2: interp_lwc2(cpu, a + imm, d->rt); return 0;
-  case IK_SWC2: interp_swc2(cpu, a + imm, d->rt); return 0;
+    return exec_load(cpu, pc, w, d);
+  case IK_SB: case IK_SH: case IK_SWL: case IK_SW: case IK_SWR: return exec_store(cpu, pc, w, d);
+  case IK_LWC2: interp_lwc2(cpu, w, a + imm, d->rt); return 0;
+  case IK_SWC2: interp_swc2(cpu, w, a + imm, d->rt); return 0;
   case IK_REFUSE_SPECIAL: return interp_refuse(cpu, pc, w, "SPECIAL funct");
   case IK_REFUSE_REGIMM: return interp_refuse(cpu, pc, w, "REGIMM rt");
   default: return interp_refuse(cpu, pc, w, "primary opcode"); // the plain kinds never come here
@@ -190,13 +224,21 @@ slt:
 rd:
   r[d->rd] = v;
   r[0] = 0;
-  return 0;
+  goto alu;
 rt:
   r[d->rt] = v;
   r[0] = 0;
+alu:
+  if (g_pgxp_active) interp_pgxp_after(cpu, w, d, v, a, b);
+  return 0;
+hilo:
+  psx_pgxp_alu(cpu, w, a, a, b);
+  return 0;
+muldiv:
+  psx_pgxp_muldiv(cpu, w, cpu->hi, cpu->lo);
   return 0;
 }
 
 extern "C" int exec_one_fetched(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
-  return interp_step(cpu, pc, w, next_pc);
+  return interp_execute_one(cpu, pc, w, next_pc);
 }

@@ -29,8 +29,8 @@ void interp_check_interrupts(CPUState *cpu, u32 resume_pc, s32 site);
 
 int interp_cop0(CPUState *cpu, u32 pc, u32 word, u32 *next_pc);
 int interp_cop2(CPUState *cpu, u32 pc, u32 word);
-void interp_lwc2(CPUState *cpu, u32 address, u32 reg);
-void interp_swc2(CPUState *cpu, u32 address, u32 reg);
+void interp_lwc2(CPUState *cpu, u32 word, u32 address, u32 reg);
+void interp_swc2(CPUState *cpu, u32 word, u32 address, u32 reg);
 
 // JAL / JALR after the delay slot: link register already written.
 int interp_call_out(CPUState *cpu, u32 target, u32 link, int is_jalr, u32 link_reg, u32 *next_pc);

@@ -5,6 +5,7 @@
 
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/icache.h"
+#include "core/gte/pgxp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp_decode.h"
 #include "core/interp/interp_parts.h"
@@ -12,9 +13,12 @@
 
 PSX_EXTERN_C_BEGIN
 
-// The instruction after its preamble: every kind that interp_step does not
+// The instruction after its preamble: every kind that interp_execute_one does not
 // finish itself.
 int interp_exec_decoded(CPUState *cpu, u32 pc, u32 word, const InterpOp *op, u32 *next_pc);
+// Tells the precise-vertex tracker what a register operation or load just
+// produced; a and b are the source values read before it ran.
+void interp_pgxp_after(CPUState *cpu, u32 word, const InterpOp *op, u32 value, u32 a, u32 b);
 
 // One cycle straight into the counter; the batch and the device service only
 // near a deadline.
@@ -53,7 +57,7 @@ PSX_INLINE void interp_fetch_timing(CPUState *cpu, u32 pc) {
     psx_icache_fetch_miss(cpu, pc);
 }
 
-PSX_INLINE int interp_step(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
+PSX_INLINE int interp_execute_one(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   const InterpOp *d = interp_decoded(pc, w);
   interp_ld_delay_tick(cpu, w);
   interp_mark_executed(pc);
@@ -67,9 +71,17 @@ PSX_INLINE int interp_step(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   case IK_SLL: v = b << d->sa; dst = d->rd; break;
   case IK_SRL: v = b >> d->sa; dst = d->rd; break;
   case IK_SRA: v = (u32)((s32)b >> d->sa); dst = d->rd; break;
-  case IK_ADD: v = a + b; dst = d->rd; break;
+  case IK_ADD:
+    if (g_ws_interp_hooks) return interp_exec_decoded(cpu, pc, w, d, next_pc);
+    v = a + b;
+    dst = d->rd;
+    break;
   case IK_AND: v = a & b; dst = d->rd; break;
-  case IK_OR: v = a | b; dst = d->rd; break;
+  case IK_OR:
+    if (g_ws_interp_hooks) return interp_exec_decoded(cpu, pc, w, d, next_pc);
+    v = a | b;
+    dst = d->rd;
+    break;
   case IK_XOR: v = a ^ b; dst = d->rd; break;
   case IK_ANDI: v = a & d->imm; dst = d->rt; break;
   case IK_ORI: v = a | d->imm; dst = d->rt; break;
@@ -98,6 +110,7 @@ PSX_INLINE int interp_step(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   }
   r[dst] = v;
   r[0] = 0;
+  if (__builtin_expect(g_pgxp_active, 0)) interp_pgxp_after(cpu, w, d, v, a, b);
   return 0;
 }
 

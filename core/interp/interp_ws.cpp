@@ -11,6 +11,8 @@ static u32 own_sltiu(const u32 *gpr, u32, u32 w) { return rs_of(gpr, w) < simm_o
 static u32 keep_slt(const u32 *, u32, u32, u32 vanilla) { return vanilla; }
 static u32 own_lui(u32, u32 w) { return (w & 0xFFFFu) << 16; }
 static int keep_branch(u32, s32, int vanilla) { return vanilla; }
+static int no_backdrop(void) { return 0; }
+static u32 keep_backdrop(const InterpBackdropHit *hit) { return hit->input; }
 
 static const InterpWsSites s_inert = {
     .addi = keep_addi,
@@ -22,6 +24,8 @@ static const InterpWsSites s_inert = {
     .lw = keep,
     .bltz = keep_branch,
     .sh = keep,
+    .backdrop_preload = no_backdrop,
+    .backdrop = keep_backdrop,
 };
 
 const InterpWsSites *g_interp_ws = &s_inert;

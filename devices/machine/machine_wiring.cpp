@@ -17,6 +17,7 @@
 #include "gpu/gpu_vblank.h"
 #include "gpu/ws/gpu_ws.h"
 #include "gpu/ws/gpu_ws_config.h"
+#include "gpu/ws/ws_cull_backdrop.h"
 #include "gpu/ws/ws_cull_interp.h"
 
 // Nothing sits in expansion region 2: its bytes read 0, writes are dropped.
@@ -87,6 +88,8 @@ static const InterpWsSites s_interp_ws = {
     .lw = ws_interp_lw,
     .bltz = ws_interp_bltz,
     .sh = ws_interp_sh,
+    .backdrop_preload = psx_ws_backdrop_preload,
+    .backdrop = ws_interp_backdrop,
 };
 
 extern "C" void machine_wiring_install(void) {

@@ -21,6 +21,9 @@ void mdec_dma_write_word(u32 word);
 u32 mdec_dma_write_words(const u8 *source, u32 count);
 u32 mdec_dma_read_ready(void);
 u32 mdec_dma_read_word(void);
+// Up to `count` little-endian words into `destination`, stopping once the
+// output is drained; returns the words read.
+u32 mdec_dma_read_words(u8 *destination, u32 count);
 
 void mdec_debug_dma_in_start(u32 address);
 void mdec_debug_dma_out_start(u32 address);

@@ -108,6 +108,13 @@ extern "C" u32 mdec_dma_read_word(void) {
   return v;
 }
 
+extern "C" u32 mdec_dma_read_words(u8 *destination, u32 count) {
+  u32 read = 0;
+  for (; read < count && g_mdec.output_pos < g_mdec.output_size; ++read)
+    psx_le_put32(destination + 4 * read, mdec_dma_read_word());
+  return read;
+}
+
 extern "C" u32 mdec_read(u32 P) {
   if ((P & 7) == 0) return mdec_dma_read_word();
   g_mdec.last_status = status_word();

@@ -10,6 +10,7 @@
 #include "frontend/sdl_host.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
+#include "gpu/vk/vk_backend.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/renderer.h"
 
@@ -169,6 +170,7 @@ int host_frontend_create(void) {
 
 void host_frontend_destroy(void) {
   if (g_gl_active) gl_renderer_shutdown();
+  if (g_vk_active) vk_renderer_shutdown();
   g_gl_active = 0;
   video_sw_destroy();
   if (sdl_window) SDL_DestroyWindow(sdl_window);

@@ -7,8 +7,10 @@
 #include "generated/game/guest_game_clib.h"
 #include "generated/game/guest_game_debug_text.h"
 #include "generated/game/guest_game_gpu.h"
+#include "generated/game/guest_game_gpu_library.h"
 #include "generated/game/guest_game_interrupts.h"
 #include "generated/game/guest_game_kernel.h"
+#include "generated/game/guest_game_pad.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu
@@ -53,4 +55,5 @@
 #define REGCTX_S(n) BIOS_JUMP_S(n)
 #define REGCTX_GP BIOS_JUMP_GP
 #define REGCTX_BYTES BIOS_JUMP_BYTES
+#include "generated/game/guest_game_graphics.h"
 #include "generated/game/guest_game_softfloat.h"

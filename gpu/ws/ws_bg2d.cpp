@@ -64,6 +64,7 @@ int bg2d_fill_column(int i, int x, int y, int ref_x, int write, int *total, int 
     }
     rr = (rr + 1) & 31;
   }
+  if (write) ++g_qorx_refill_cols;
   return 1;
 }
 

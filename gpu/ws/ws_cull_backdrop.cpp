@@ -13,6 +13,7 @@ extern "C" {
 
 int g_ws_bd_from_interp = 0;
 int g_ws_bd_margin = 0;
+u32 g_ws_backdrop_lo = 0, g_ws_backdrop_hi = 0;
 
 typedef struct WsBdEntry {
   u32 f, pc, base, dl;

@@ -12,6 +12,9 @@ PSX_EXTERN_C_BEGIN
 extern int g_ws_bd_from_interp;
 // Negative: whole rows; 0: off; positive: columns widened by that much.
 extern int g_ws_bd_margin;
+// The guest address range of the backdrop row table the interpreter last
+// saw an edge site use.
+extern u32 g_ws_backdrop_lo, g_ws_backdrop_hi;
 
 s32 psx_ws_backdrop_x(s32 x);
 // Automatic backdrop is on, the mode is native-wide and the frame is wide.

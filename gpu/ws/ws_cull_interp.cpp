@@ -74,4 +74,16 @@ u32 ws_interp_sh(u32 pc, u32 value) {
   return psx_ws_is_backdrop_site(pc) ? (u32)psx_ws_backdrop_x((s32)value) & 0xFFFFu : value & 0xFFFFu;
 }
 
+u32 ws_interp_backdrop(const InterpBackdropHit *hit) {
+  g_ws_bd_from_interp = 1;
+  const s32 result = psx_ws_backdrop_value((s32)hit->input, hit->kind == 2, hit->magnitude);
+  psx_ws_backdrop_ring_note(hit->pc, hit->kind, hit->magnitude, (s32)hit->input, result, hit->ext, hit->cam,
+                            hit->cnt, hit->s4, hit->s0);
+  if (hit->ext >= 1 && hit->ext <= 256) {
+    g_ws_backdrop_lo = hit->s4;
+    g_ws_backdrop_hi = hit->s4 + 0x400u + hit->row_word;
+  }
+  return (u32)result;
+}
+
 } // extern "C"

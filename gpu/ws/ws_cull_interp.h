@@ -20,5 +20,7 @@ u32 ws_interp_lw(u32 pc, u32 loaded);
 int ws_interp_bltz(u32 pc, s32 x, int vanilla);
 // The halfword an SH stores.
 u32 ws_interp_sh(u32 pc, u32 value);
+// A backdrop edge site: the widened edge, noted in the backdrop ring.
+u32 ws_interp_backdrop(const InterpBackdropHit *hit);
 
 PSX_EXTERN_C_END

@@ -122,7 +122,8 @@ int psx_ws_is_cull_w_imm(u32 v) { return in_list(s_w_imms, s_nw_imms, v); }
 int ws_cull_is_h_imm(u32 v) { return in_list(s_h_imms, s_nh_imms, v); }
 
 void gpu_ws_set_auto_hooks(int auto_cull, int auto_backdrop) {
-  g_ws_interp_hooks += (u32)((auto_cull != 0) - s_auto_cull);
+  // Both automatic kinds are sites the interpreter must ask about.
+  g_ws_interp_hooks += (u32)((auto_cull != 0) - s_auto_cull + (auto_backdrop != 0) - s_auto_backdrop);
   s_auto_cull = auto_cull != 0;
   s_auto_backdrop = auto_backdrop != 0;
 }

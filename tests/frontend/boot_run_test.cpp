@@ -14,7 +14,6 @@
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
 #include "frontend/startup.h"
-#include "generated/kit/xl_tables.h"
 #include "tests/frontend/boot_test_backend.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
@@ -130,35 +129,22 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
 }
 
 // With the shipped BIOS the machine runs the translated BIOS until it meets
-// the first routine that is not translated yet, and the report names it: a
-// dispatch to an address without a translation, or a table call whose slot
-// the BIOS itself reports as unserved before it stops.
+// the first routine that is not translated yet, and the report names it.
+// The console start-up installs the character device and opens the standard
+// streams on it; the first console output is then a write on that device,
+// whose wait for the port (region 2 never reports it ready here) calls C0
+// function 16h, which no routine serves yet: the BIOS reports the call from
+// the wait's return address and stops.
 TEST(BootRun, TheShippedBiosRunsUntilTheFirstRoutineNotTranslatedYet) {
   GameFolder g;
   std::vector<std::string> args = headless_args(g);
   args.erase(std::find(args.begin(), args.end(), "--bios"), std::find(args.begin(), args.end(), "--disc"));
   // no --bios: the bundled image
   EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
-              "FATAL: (FAIL-FAST unknown dispatch: addr=0x[0-9A-F]+ phys=0x[0-9A-F]+|BREAK @ PC=0x[0-9A-F]+, "
-              "code=0xBAD00)|bios: unknown call [abc]0:[0-9a-f]+ from [0-9a-f]+\n(.|\n)*FATAL: vantrelix: the BIOS "
-              "stopped the program");
+              "bios: unknown call c0:16 from bfc07c9c\n(.|\n)*FATAL: vantrelix: the BIOS stopped the program");
   const std::string out = psx_test::read_file(g.dir / "stdout.txt");
   EXPECT_NE(out.find("image=REDUZERE"), std::string::npos) << out;
   EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
-
-  // What the report names has no translation.
-  if (!std::filesystem::exists(g.dir / "psx_crash.txt")) return; // the BIOS's own report
-  const std::string crash = psx_test::read_file(g.dir / "psx_crash.txt");
-  const size_t at = crash.find("phys=0x");
-  if (at != std::string::npos) {
-    const u32 key = (u32)std::stoul(crash.substr(at + 7, 8), nullptr, 16);
-    u32 n = 0;
-    const PsxBiosDispatchEntry *rows = xl_bios_rows(&n);
-    EXPECT_FALSE(std::any_of(rows, rows + n, [&](const PsxBiosDispatchEntry &r) { return r.key == key; }))
-        << crash;
-  } else {
-    EXPECT_NE(crash.find("code=0xBAD00"), std::string::npos) << crash;
-  }
 }
 
 TEST(BootRun, RefusalsBeforeTheMachineRuns) {

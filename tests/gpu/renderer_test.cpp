@@ -97,4 +97,10 @@ TEST(VulkanPlaceholder, PerfJsonNeedsThreeBytes) {
   EXPECT_EQ(vk_backend_get(), nullptr);
 }
 
+TEST(VulkanPlaceholder, ThePresenterNeverStartsOrPresents) {
+  EXPECT_EQ(vk_renderer_init_context(nullptr), 0) << "the caller stays on OpenGL";
+  EXPECT_EQ(vk_renderer_present_vram(0, 0, 320, 240), 0);
+  EXPECT_EQ(vk_renderer_present_wide(0, 0, 240, 1), 0);
+}
+
 } // namespace

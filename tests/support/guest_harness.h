@@ -115,6 +115,8 @@ class GuestHarness : public core_test::DispatchTest {
   // `clobber` registers, sets v0, runs `effect` and returns to ra.
   void stub(u32 address, u32 v0, u32 clobber = kCallerSaved, StubEffect effect = {});
   const std::vector<StubCall> &stub_calls(u32 address);
+  // Lets the routine at `address` run again (a fixture's stub of it lifted).
+  void unstub(u32 address);
   // A fake kernel: a call of function `fn` (in t1) through the 0xA0, 0xB0
   // or 0xC0 vector answers like a stub, without the kernel's tables.
   void kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber = kCallerSaved, StubEffect effect = {});

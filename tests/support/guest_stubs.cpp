@@ -25,6 +25,8 @@ void GuestHarness::stub(u32 address, u32 v0, u32 clobber, StubEffect effect) {
   stubs_[key_of(address)] = Stub{v0, clobber, std::move(effect), {}};
 }
 
+void GuestHarness::unstub(u32 address) { stubs_.erase(key_of(address)); }
+
 void GuestHarness::kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber, StubEffect effect) {
   kernel_[kernel_key(vector, fn)] = Stub{v0, clobber, std::move(effect), {}};
 }

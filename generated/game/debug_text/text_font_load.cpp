@@ -1,7 +1,79 @@
-// Debug text: the colour-table uploads and the font load, which places the
+// Debug text: the image and colour-table uploads and the font load, which places the
 // font's colours and image in VRAM, keeps their ids and closes every stream.
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
+
+// An image from a0 to VRAM at (a3, y) with the width in texels turned into
+// 16-bit units by the colour mode (4, 8 or 16 bits per texel), then the
+// texture-page id for (mode, rate, x, y) kept to 16 bits. The mode is tested
+// as 1, below 2, then 2; a mode above 2 keeps the width as mode 2 does, so
+// the rectangle never holds a stale stack word.
+XL_GAME_FN(8012128C, 18, (801212D4, 3), (801212E0, 2), (801212E8, 2), (801212F0, 3), (801212FC, 2),
+           (80121304, 2), (8012130C, 1), (80121310, 3), (8012131C, 5), (80121330, 1), (80121334, 1),
+           (80121338, 2), (80121340, 5), (80121354, 8))
+XL_BLOCK(8012128C)
+  ADDIU(8012128C, sp, sp, -48);
+  SW(80121290, s0, 24, sp);
+  MOVE(80121294, s0, a1);
+  SW(80121298, s1, 28, sp);
+  MOVE(8012129C, s1, a2);
+  SW(801212A0, s2, 32, sp);
+  MOVE(801212A4, s2, a3);
+  SW(801212A8, s3, 36, sp);
+  LW(801212AC, s3, 64, sp); // y
+  SW(801212B0, ra, 40, sp);
+  LW(801212B4, v0, 72, sp); // height
+  MOVE(801212B8, a1, a0);
+  SH(801212BC, s2, 16, sp);
+  SH(801212C0, s3, 18, sp);
+  SH(801212C4, v0, 22, sp);
+  LI(801212C8, v0, 1);
+  BEQ(801212CC, s0, v0, 801212FC, ADDIU(801212D0, a0, sp, 16));
+XL_BLOCK(801212D4)
+  SLTI(801212D4, v0, s0, 2);
+  BNE(801212D8, v0, zero, 8012131C, LI(801212DC, v0, 2));
+XL_BLOCK(801212E0)
+  BEQ(801212E0, s0, v0, 801212F0, NOP(801212E4));
+XL_BLOCK(801212E8) // above 2: as 16 bits per texel
+  J(801212E8, 801212F0, NOP(801212EC));
+XL_BLOCK(801212F0) // 16 bits per texel: the width as given
+  LW(801212F0, v0, 68, sp);
+  J(801212F4, 80121338, NOP(801212F8));
+XL_BLOCK(801212FC) // 8 bits per texel: width / 2 toward zero
+  LW(801212FC, v1, 68, sp);
+  NOP(80121300);
+XL_BLOCK(80121304)
+  BGEZ(80121304, v1, 80121310, MOVE(80121308, v0, v1));
+XL_BLOCK(8012130C)
+  ADDIU(8012130C, v0, v1, 1);
+XL_BLOCK(80121310)
+  SRA(80121310, v0, v0, 1);
+  J(80121314, 80121338, NOP(80121318));
+XL_BLOCK(8012131C) // 4 bits per texel: width / 4 toward zero
+  LW(8012131C, v1, 68, sp);
+  NOP(80121320);
+  MOVE(80121324, v0, v1);
+  BGEZ(80121328, v1, 80121334, NOP(8012132C));
+XL_BLOCK(80121330)
+  ADDIU(80121330, v0, v1, 3);
+XL_BLOCK(80121334)
+  SRA(80121334, v0, v0, 2);
+XL_BLOCK(80121338)
+  JAL(80121338, 801225D4, SH(8012133C, v0, 20, sp)); // the image transfer
+XL_BLOCK(80121340)
+  MOVE(80121340, a0, s0);
+  MOVE(80121344, a1, s1);
+  MOVE(80121348, a2, s2);
+  JAL(8012134C, 80124FBC, MOVE(80121350, a3, s3)); // the texture-page id
+XL_BLOCK(80121354)
+  ANDI(80121354, v0, v0, 0xFFFF);
+  LW(80121358, ra, 40, sp);
+  LW(8012135C, s3, 36, sp);
+  LW(80121360, s2, 32, sp);
+  LW(80121364, s1, 28, sp);
+  LW(80121368, s0, 24, sp);
+  JR(8012136C, ra, ADDIU(80121370, sp, sp, 48));
+XL_END
 
 // A 256-colour table: the rectangle (a1, a2, 256, 1) on the stack, the image transfer
 // from a0, then the colour-table id for (a1, a2) kept to 16 bits.

@@ -270,3 +270,13 @@ XL_BLOCK(80128DC8)
   XL_FALLS_INTO(80128DCC);
 XL_END
 
+// Clear memory: A0 28h. It stands apart, near the end of the game text; its
+// filler word runs into the controller driver's late slot set-up.
+XL_GAME_FN(8012BDBC, 3, (8012BDC8, 1))
+XL_BLOCK(8012BDBC)
+  LI(8012BDBC, t2, 0xA0);
+  JR(8012BDC0, t2, LI(8012BDC4, t1, 0x28));
+XL_BLOCK(8012BDC8)
+  NOP(8012BDC8);
+  XL_FALLS_INTO(8012BDCC);
+XL_END

@@ -229,5 +229,26 @@ TEST(BailLedger, SeventeenSitesOnOneHomeSlotShareIt) {
   psx_bail_ledger_top(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+TEST_F(SyscallTest, TheRaTripwireLatchesOnlyTheFirstCallWithRaOne) {
+  PsxRaTrip trip = {};
+  struct Call {
+    u32 ra, a, b, c;
+  };
+  // Neither ra other than 1 nor a equal to 1 arms it; the first real hit wins.
+  const Call calls[] = {{0x80010000u, 5, 6, 7}, {1, 1, 2, 3}, {1, 9, 10, 11}, {1, 12, 13, 14}};
+  for (const Call &k : calls) {
+    cpu.gpr[31] = k.ra;
+    cpu.gpr[29] = 0x801FFF00u + k.a;
+    psx_ra_tripwire(&cpu, k.a, k.b, k.c);
+    if (k.a == 5 || k.a == 1) EXPECT_EQ(psx_ra_tripwire_get(&trip), 0) << "a=" << k.a;
+  }
+  ASSERT_EQ(psx_ra_tripwire_get(&trip), 1);
+  EXPECT_EQ(trip.a, 9u);
+  EXPECT_EQ(trip.b, 10u);
+  EXPECT_EQ(trip.c, 11u);
+  EXPECT_EQ(trip.sp, 0x801FFF09u);
+  EXPECT_EQ(trip.in_exc, 0u);
+}
+
 } // namespace
 } // namespace core_test

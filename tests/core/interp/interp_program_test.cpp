@@ -169,7 +169,7 @@ TEST_F(InterpProgram, MatchesTheHandWrittenTranslation) {
   prepare();
   cpu = start;
   const u64 c1 = psx_get_cycle_count();
-  interp_run(&cpu, PROG, STOP, 10000);
+  interp_run_to(&cpu, PROG, STOP, 10000);
   psx_cyc_batch_flush();
   const u64 interp_cycles = psx_get_cycle_count() - c1;
 

@@ -4,6 +4,8 @@
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
+#include "core/gte/gte_hooks.h"
+#include "core/gte/pgxp.h"
 #include "tests/core/interp/interp_fixture.h"
 
 namespace core_test {
@@ -22,7 +24,7 @@ TEST_F(Interp, KernelLoadsAreDelayedByOneInstructionGameLoadsAreNot) {
     put_word(0x80002000u, 0xCAFEF00Du);
     cpu.gpr[4] = 0x80002000u;
     cpu.gpr[8] = 0x1111u;
-    EXPECT_EQ(interp_run(&cpu, c.at, end, 100), 3u);
+    EXPECT_EQ(interp_run_to(&cpu, c.at, end, 100), 3u);
     EXPECT_EQ(cpu.gpr[9], c.want_t1);
     EXPECT_EQ(cpu.gpr[10], 0xCAFEF00Du);
     EXPECT_EQ(cpu.gpr[8], 0xCAFEF00Du);
@@ -37,7 +39,7 @@ TEST_F(Interp, ADelaySlotThatWritesTheLoadedRegisterKeepsItsOwnValue) {
   cpu.gpr[4] = 0x80002000u;
   cpu.gpr[8] = 0x1111u;
   cpu.gpr[11] = 0x2222u;
-  EXPECT_EQ(interp_run(&cpu, 0x80001000u, end, 100), 6u);
+  EXPECT_EQ(interp_run_to(&cpu, 0x80001000u, end, 100), 6u);
   EXPECT_EQ(cpu.gpr[8], 0x1116u) << "the slot's own result";
   EXPECT_EQ(cpu.gpr[9], 0x1116u);
   EXPECT_EQ(cpu.gpr[12], 0x4444u) << "a slot that only reads sees the old value";
@@ -50,14 +52,14 @@ TEST_F(Interp, ALoadFromKernelRamIsInPlaceAfterTheRunEvenWhenItEndsInTheSlot) {
   put_word(0x80002000u, 0x77u);
   cpu.gpr[4] = 0x80002000u;
   cpu.gpr[8] = 1u;
-  interp_run(&cpu, 0x80001000u, 0x80001004u, 100);
+  interp_run_to(&cpu, 0x80001000u, 0x80001004u, 100);
   EXPECT_EQ(cpu.gpr[8], 0x77u) << "a run's end commits the pending load";
 }
 
 TEST_F(Interp, SignedDivisionOverflowWrapsWithoutException) {
   const u32 end = load_program("div_overflow.s", 0x80100000u);
   cpu.cop0[13] = 0;
-  EXPECT_EQ(interp_run(&cpu, 0x80100000u, end, 100), 5u);
+  EXPECT_EQ(interp_run_to(&cpu, 0x80100000u, end, 100), 5u);
   EXPECT_EQ(cpu.gpr[10], 0x80000000u);
   EXPECT_EQ(cpu.gpr[11], 0u);
   EXPECT_EQ(cpu.cop0[13], 0u);
@@ -77,7 +79,7 @@ TEST_F(Interp, AMisalignedAccessTakesAnAddressErrorAndLeavesMemoryAndRegisterAlo
     cpu.cop0[12] = 0x0000000Du; // IEc 1, KUc 0, IEp 1
     cpu.cop0[13] = 0x80000000u | (9u << 2);
     const u32 access_pc = 0x80100008u; // li expands to lui + ori
-    interp_run(&cpu, 0x80100000u, 0x80000080u, 100);
+    interp_run_to(&cpu, 0x80100000u, 0x80000080u, 100);
     EXPECT_EQ(cpu.pc, 0x80000080u);
     EXPECT_EQ((cpu.cop0[13] >> 2) & 31, c.code);
     EXPECT_EQ(cpu.cop0[13] & 0x80000000u, 0u) << "branch-delay bit cleared";
@@ -89,7 +91,7 @@ TEST_F(Interp, AMisalignedAccessTakesAnAddressErrorAndLeavesMemoryAndRegisterAlo
     EXPECT_EQ(word(0x80003004u), 0xBBBBBBBBu);
 
     cpu.cop0[12] = 1u << 22;
-    interp_run(&cpu, 0x80100000u, 0xBFC00180u, 100);
+    interp_run_to(&cpu, 0x80100000u, 0xBFC00180u, 100);
     EXPECT_EQ(cpu.pc, 0xBFC00180u) << "the boot vector while BEV is set";
   }
 }
@@ -97,7 +99,7 @@ TEST_F(Interp, AMisalignedAccessTakesAnAddressErrorAndLeavesMemoryAndRegisterAlo
 TEST_F(Interp, AControlTransferInADelaySlotIsRefused) {
   load_program("jr_in_slot.s", 0x80100000u);
   cpu.gpr[31] = 0x80104000u;
-  interp_run(&cpu, 0x80100000u, 0, 100);
+  interp_run_to(&cpu, 0x80100000u, 0, 100);
   EXPECT_EQ(g_unsupported_seen, 1);
   ASSERT_NE(g_unsupported_reason, nullptr);
   EXPECT_STREQ(g_unsupported_reason, "control-transfer in delay slot");
@@ -140,7 +142,7 @@ TEST_F(Interp, EnablingASoftwareInterruptDeliversItBeforeTheNextInstruction) {
   const u32 end = load_program("soft_irq.s", 0x80100000u);
   cpu.gpr[13] = 0;
   cpu.cop0[12] = 0;
-  interp_run(&cpu, 0x80100000u, end, 100);
+  interp_run_to(&cpu, 0x80100000u, end, 100);
   EXPECT_EQ(FixtureKernel::runs, 1);
   EXPECT_EQ(t5_at_entry, 0u);
   EXPECT_EQ(epc_at_entry, end - 4) << "resumes at the instruction after the MTC0";
@@ -152,14 +154,39 @@ TEST_F(Interp, FetchesAtRamMirrorsStayInsideTheArray) {
   EXPECT_EQ(fetch_word(0x601000u), fetch_word(0x1000u));
   EXPECT_EQ(fetch_word(0x7FFFFCu), fetch_word(0x1FFFFCu));
   EXPECT_EQ(fetch_word(0x1F801810u), 0xFFFFFFFFu) << "no fetch from the I/O ports";
-  EXPECT_EQ(interp_run(&cpu, 0x80601000u, end + 0x600000u, 100), 5u);
+  EXPECT_EQ(interp_run_to(&cpu, 0x80601000u, end + 0x600000u, 100), 5u);
   EXPECT_EQ(cpu.gpr[10], 0x80000000u);
   EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[0x1000u >> 7], 0u) << "mirror pcs are not marked as RAM code";
 }
 
+// The precise position of a screen word follows it through interpreted
+// loads, moves, stores and MTC2, and a product is not mistaken for it.
+TEST_F(Interp, PreciseVerticesFollowInterpretedCode) {
+  constexpr u32 kFrom = 0x80010000u, kTo = 0x80010010u;
+  constexpr u32 raw = (4u << 16) | 3u, x = 0x38000u, y = 0x48000u;
+  ASSERT_EQ(pgxp_set_enabled(1), 1);
+  pgxp_test_seed_gte_sxy(2, raw, (s32)x, (s32)y, 9, 1);
+  gte_precision_store_word(kFrom, 14);
+  put_word(kFrom, raw);
+  const u32 end = load_program("pgxp_flow.s", 0x80100000u);
+  cpu.gpr[4] = kFrom;
+  cpu.gpr[5] = kTo;
+  interp_run_to(&cpu, 0x80100000u, end, 100);
+  s32 px = 0, py = 0, pz = 0;
+  EXPECT_EQ(pgxp_load_precise_word(kTo, raw, &px, &py, &pz), 1);
+  EXPECT_EQ(px, (s32)x);
+  EXPECT_EQ(py, (s32)y);
+  int valid = 0;
+  pgxp_test_get_gte_sxy(0, nullptr, &px, &py, nullptr, &valid);
+  EXPECT_TRUE(valid) << "MTC2 carried the position into SXY0";
+  EXPECT_EQ(px, (s32)x);
+  EXPECT_EQ(pgxp_load_precise_word(kTo + 4, cpu.read_word(kTo + 4), &px, &py, &pz), 0);
+  pgxp_set_enabled(0);
+}
+
 TEST_F(Interp, InterpretedInstructionsAreMarkedAsExecuted) {
   load_program("div_overflow.s", 0x80100000u);
-  interp_run(&cpu, 0x80100000u, 0x80100008u, 100);
+  interp_run_to(&cpu, 0x80100000u, 0x80100008u, 100);
   EXPECT_EQ(g_dirty_ram_exec_pc_bitmap[0x100000u >> 7], 0x3u);
   EXPECT_EQ(g_dirty_ram_exec_page_bitmap[0x100000u >> 17], 1u);
   cpu.write_word(0x80100800u, 0);
@@ -179,7 +206,7 @@ TEST_F(Interp, AWordIsDecodedAfreshWhenItChangesOrAnotherPcTakesItsSlot) {
     SCOPED_TRACE(c.at);
     put_word(c.at, c.word);
     cpu.gpr[2] = 0;
-    EXPECT_EQ(interp_run(&cpu, c.at, c.at + 4, 10), 1u);
+    EXPECT_EQ(interp_run_to(&cpu, c.at, c.at + 4, 10), 1u);
     EXPECT_EQ(cpu.gpr[2], c.v0);
   }
 }
@@ -226,7 +253,7 @@ class InterpCall : public InterpTest {
 
 TEST_F(InterpCall, AJalIntoIntactTextRunsItsTranslationAndComesBack) {
   s_sp_moves = 0;
-  interp_run(&cpu, 0x80100000u, end, 100);
+  interp_run_to(&cpu, 0x80100000u, end, 100);
   EXPECT_EQ(cpu.gpr[2], 42u);
   EXPECT_EQ(cpu.gpr[14], 1u) << "interpretation went on at the link";
   EXPECT_EQ(cpu.pc, end);
@@ -238,7 +265,7 @@ TEST_F(InterpCall, ACalleeThatMovesTheStackStartsABail) {
   expect_in_fresh_process("PSX_MIXED_OWNER", "1", [this] {
     s_sp_moves = 8;
     const u64 bails = g_psx_bail_first;
-    interp_run(&cpu, 0x80100000u, end, 100);
+    interp_run_to(&cpu, 0x80100000u, end, 100);
     // Left with the callee's ra, the instruction after the call not run.
     return g_psx_call_bail == 1 && g_psx_bail_first == bails + 1 && cpu.pc == 0x80100008u && cpu.gpr[14] == 0;
   });
@@ -250,7 +277,7 @@ TEST_F(InterpCall, ModifiedTextIsNotRunNatively) {
   put_word(0x800E0004u, 0x03E00008u); // jr ra
   put_word(0x800E0008u, 0);
   dirty_ram_mark_executable_range(0xE0000u, 0x10u);
-  interp_run(&cpu, 0x80100000u, end, 100);
+  interp_run_to(&cpu, 0x80100000u, end, 100);
   EXPECT_EQ(cpu.gpr[2], 0u) << "the stale translation did not run";
   EXPECT_EQ(cpu.gpr[15], 7u) << "the new code was interpreted";
   EXPECT_EQ(cpu.gpr[14], 1u);

@@ -3,6 +3,7 @@
 #include "tests/devices/mdec/mdec_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 namespace mdec_test {
 namespace {
@@ -102,6 +103,20 @@ TEST_F(MdecPorts, ReadOutDrainsAndCountsUnderflows) {
   EXPECT_EQ(s.dma_read_underflows, 1u);
   EXPECT_EQ(s.output_size, 0u);
   EXPECT_EQ(s.output_pos, 0u);
+}
+
+TEST_F(MdecPorts, BulkReadStopsWhenTheOutputIsDrained) {
+  decode(kDepth8, dc_block(0));
+  std::vector<u8> out(4 * 20, 0xEE);
+  EXPECT_EQ(mdec_dma_read_words(out.data(), 0), 0u);
+  EXPECT_EQ(mdec_dma_read_words(out.data(), 10), 10u);
+  EXPECT_EQ(mdec_dma_read_words(out.data() + 40, 10), 6u) << "16 words were pending";
+  for (size_t i = 0; i < 64; ++i) ASSERT_EQ(out[i], 0x80u) << i;
+  EXPECT_EQ(out[64], 0xEEu) << "nothing written past the output";
+  EXPECT_EQ(mdec_dma_read_words(out.data(), 4), 0u) << "nothing pending";
+  MdecDebugState s = state();
+  EXPECT_EQ(s.dma_out_words, 16u);
+  EXPECT_EQ(s.dma_read_underflows, 0u);
 }
 
 TEST_F(MdecPorts, PartialWordReadsTheLastBytesLow) {

@@ -33,7 +33,9 @@ class WsBg2dTest : public WsTest {
 
 TEST_F(WsBg2dTest, ColumnWrapsTheRingAndRepeatsTheMap) {
   // x 1040 is past block column 3: the map repeats from block 0.
+  const int refilled = gpu_ws_qorx_refill_cols();
   EXPECT_EQ(bg2d_fill_column(0, 1040, 0, 0, 1, nullptr, nullptr), 1);
+  EXPECT_EQ(gpu_ws_qorx_refill_cols() - refilled, 1) << "a written column is counted";
   EXPECT_EQ(ring(1, 0), 1u << 8 | 1u);        // block 1, cell row 0, cell column 1
   EXPECT_EQ(ring(1, 15), 1u << 8 | (15u * 16 + 1));
   EXPECT_EQ(ring(1, 16), 5u << 8 | 1u);       // next block row
@@ -46,11 +48,14 @@ TEST_F(WsBg2dTest, ColumnWrapsTheRingAndRepeatsTheMap) {
   EXPECT_EQ(bg2d_fill_column(0, 200, 0, 0, 1, nullptr, nullptr), 2);
   psx_write_byte(kMapSize, 0);
   EXPECT_EQ(bg2d_fill_column(0, 300, 0, 0, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(gpu_ws_qorx_refill_cols() - refilled, 1) << "columns left unfilled are not counted";
 }
 
 TEST_F(WsBg2dTest, ColumnAboveTheMapCoversSeventeenRowsFromRowZero) {
   int total = 0, bad = 0;
+  const int refilled = gpu_ws_qorx_refill_cols();
   EXPECT_EQ(bg2d_fill_column(0, 32, -8, 0, 0, &total, &bad), 1);
+  EXPECT_EQ(gpu_ws_qorx_refill_cols(), refilled) << "a check refills nothing";
   EXPECT_EQ(total, 17);
   EXPECT_EQ(bad, 17);
   EXPECT_EQ(bg2d_fill_column(0, 32, -8, 0, 1, nullptr, nullptr), 1);

@@ -182,6 +182,15 @@ TEST(ShippedRom, FixedTextsAreNulTerminatedInsideTheirRoom) {
   }
   EXPECT_EQ(word_at(Space::rom, 0xBFC09FD0), 0xBFC0A0F0u) << "the CD-ROM record names its device";
   EXPECT_EQ(word_at(Space::rom, 0xBFC0A020), 0xBFC0A100u) << "the card record names its device";
+  // The console start-up's two kinds: A0 99h and 98h register a record of
+  // the character device under the console's name.
+  for (auto [slot, record] : {std::pair{0x99u, 0xBFC0A380u}, {0x98u, 0xBFC0A3D0u}}) {
+    const u32 entry = word_at(Space::kernel, 0x464Cu + 4 * slot);
+    EXPECT_EQ(entry, slot == 0x99u ? 0xBFC07DA8u : 0xBFC07D94u) << std::hex << slot;
+    EXPECT_EQ(word_at(Space::rom, record), 0xBFC097A8u) << std::hex << record;
+    const u32 operations[] = {0xBFC07968u, 0xBFC079C8u, 0xBFC07A74u, 0xBFC22B80u, 0xBFC07CA4u};
+    for (u32 i = 0; i < 5; ++i) EXPECT_EQ(word_at(Space::rom, record + 0x10 + 4 * i), operations[i]) << i;
+  }
   EXPECT_EQ(std::strlen((const char *)shipped().data() + 0x9F90), 22u)
       << "the formatter writes 22 characters before an unknown directive";
 }

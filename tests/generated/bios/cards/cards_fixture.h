@@ -43,7 +43,6 @@ psx_test::SioDevice card_device(std::shared_ptr<CardModel> card);
 
 class CardsTest : public pads_test::PadsTest {
  protected:
-  CardsTest() { stub_card_handler_ = false; }
   void SetUp() override;
 
   // The reports and the A0 calls of the run so far.

@@ -5,12 +5,8 @@
 // at every exception), and writes the pad's buttons into the pad word frame
 // after frame. Every acknowledge must come within the 82 I_STAT reads of
 // its wait, counted here.
-#include "tests/generated/bios/pads/pads_fixture.h"
+#include "tests/generated/bios/pads/sio_slice.h"
 
-#include "core/bus/device_clocks.h"
-#include "core/bus/mmio_devices.h"
-#include "core/bus/timers.h"
-#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "devices/sio/pad.h"
@@ -32,58 +28,24 @@ struct AckWaits {
 };
 AckWaits s_waits;
 
-u32 sio_read_counted(u32 address) {
-  const u32 v = sio_read(address);
-  if (address == 0x1F801040u) s_waits = {true, 0, s_waits.most, s_waits.seen};
-  return v;
-}
-
-// The core ticks the port before every I_STAT read, after the catch-up
-// that raises a due pulse.
-void sio_tick_counted(int cycles) {
-  sio_tick(cycles);
-  if (cycles != 0 || !s_waits.waiting) return;
-  ++s_waits.reads;
-  if (g_i_stat & 0x80u) {
-    s_waits.most = std::max(s_waits.most, s_waits.reads);
-    ++s_waits.seen;
-    s_waits.waiting = false;
-  }
-}
-
-u32 sio_distance() { return sio_cycles_to_irq(0xFFFFFFFFu); }
-u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
-
-const PsxDeviceClock kClocks[] = {
-    {sio_distance, sio_advance},
-    {timers_distance, timers_advance},
-    {interrupts_cycles_to_vblank, interrupts_advance_cycles},
-};
-
-MmioDevices s_ports;
-
-class PadSliceTest : public PadsTest {
+class PadSliceTest : public SioSliceTest {
  protected:
   void SetUp() override {
-    PadsTest::SetUp();
-    port_.uninstall();
-    s_ports = *g_mmio_devices;
-    s_ports.sio_read = sio_read_counted;
-    s_ports.sio_write = sio_write;
-    s_ports.sio_tick = sio_tick_counted;
-    s_ports.sio_card_should_hold_imask_bit7 = sio_card_should_hold_imask_bit7;
-    s_ports.sio_card_handoff_on_imask = sio_card_handoff_on_imask;
-    mmio_devices_install(&s_ports);
-    psx_device_clocks_install(kClocks, sizeof kClocks / sizeof kClocks[0]);
-    psx_irq_set_cause_ptr(&cpu.cop0[13]);
-    cpu.cop0[12] = 0x401u; // interrupts on, the vectors in RAM
-    allow_ram_code(0x2810u, 0x296Cu); // the patched entry
-  }
-  void TearDown() override {
-    psx_device_clocks_install(nullptr, 0);
-    psx_irq_set_cause_ptr(nullptr);
-    interrupts_init();
-    PadsTest::TearDown();
+    SioSliceTest::SetUp();
+    s_on_read = [](u32 address, u32) {
+      if (address == 0x1F801040u) s_waits = {true, 0, s_waits.most, s_waits.seen};
+    };
+    // The core ticks the port before every I_STAT read, after the catch-up
+    // that raises a due pulse.
+    s_on_tick = [](int cycles) {
+      if (cycles != 0 || !s_waits.waiting) return;
+      ++s_waits.reads;
+      if (g_i_stat & 0x80u) {
+        s_waits.most = std::max(s_waits.most, s_waits.reads);
+        ++s_waits.seen;
+        s_waits.waiting = false;
+      }
+    };
   }
 };
 

@@ -16,6 +16,7 @@ using Records = std::vector<u32>;
 constexpr u32 kPadWord = 0x9800u;
 constexpr u32 kOtherRecord = 0x9420u; // on list 1 before the card service
 constexpr u32 kCardBuffer1 = 0x9A00u;
+constexpr u32 kPort1Dispatcher = 0x4C1Cu, kWriteDispatcher = 0x2F44u;
 
 class PadVblankTest : public PadsTest {
  protected:
@@ -113,7 +114,7 @@ TEST_F(PadCardServiceTest, ATransferStillActiveIsAbandonedAndReported) {
     EXPECT_EQ(word(kFlagCheckOff), 0u);
     EXPECT_EQ(g_i_mask, 0x01u) << "SIO0 off";
     EXPECT_EQ(list(1), Records{kOtherRecord});
-    EXPECT_TRUE(stub_calls(kCardInterrupt).empty());
+    EXPECT_EQ(word(kStep), 0u) << "no card step run";
   });
 }
 
@@ -121,21 +122,26 @@ TEST_F(PadCardServiceTest, APendingTransferOnTheNextPortIsArmedAndItsFirstStepRu
   put_word(kCurrentPort, 0);
   put_half(kPortState, 0x0401); // port 1: a write waits
   put_word(0x4C2Cu, kCardBuffer1);
+  put_word(kPort1Dispatcher, kWriteDispatcher);
   for (u32 at : {0x4C30u, 0x4C40u, kStep, 0x4C50u}) put_word(at, 0x77u);
   set_list(1, {kOtherRecord});
   in_all_modes([&](RunMode) {
+    const u32 sp = cpu.gpr[29];
     blank();
     EXPECT_EQ(word(kCurrentPort), 1u);
     EXPECT_EQ(word(0x4C38u), kCardBuffer1) << "the data-phase buffer";
     EXPECT_EQ(word(0x4C3Cu), kPortState + 1) << "its state byte";
     EXPECT_EQ(word(0x4C34u), 0x4C24u) << "its checksum word";
-    for (u32 at : {0x4C30u, 0x4C40u, kStep, 0x4C50u}) EXPECT_EQ(word(at), 0u) << std::hex << at;
+    for (u32 at : {0x4C30u, 0x4C40u, 0x4C50u}) EXPECT_EQ(word(at), 0u) << std::hex << at;
     EXPECT_EQ(list(1), (Records{kSioRecord, kOtherRecord}));
-    ASSERT_EQ(stub_calls(kCardInterrupt).size(), 1u);
-    const StubCall &c = stub_calls(kCardInterrupt)[0];
-    EXPECT_EQ(c.gpr[4], 1u);
-    EXPECT_EQ(c.gpr[31], psx_test::kSentinelRa) << "it returns to the handler's caller";
-    EXPECT_EQ(c.gpr[29], cpu.gpr[29]) << "with the frame gone";
+    // The handler's first write step on port 1, which returns to the
+    // blank handler's caller with its frame gone.
+    const Log log = port_.log();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ((Log{log.end() - 4, log.end()}), (Log{control(0x3003u), received(0xFF), sent(0x81), control(0x3013u)}));
+    EXPECT_EQ(word(kStep), 1u);
+    EXPECT_EQ(g_i_mask & 0x80u, 0x80u) << "SIO0 on for the next byte";
+    EXPECT_EQ(cpu.gpr[29], sp - 16) << "back at the call's own argument area";
     EXPECT_EQ(g_i_stat & 1u, 0u) << "the blank acknowledged first";
   });
 }
@@ -149,7 +155,7 @@ TEST_F(PadCardServiceTest, WithBothPortsIdleTheTurnAlternates) {
       turns.push_back(word(kCurrentPort));
     }
     EXPECT_EQ(turns, (std::vector<u32>{1, 0, 1}));
-    EXPECT_TRUE(stub_calls(kCardInterrupt).empty());
+    EXPECT_EQ(word(kStep), 0u) << "no card step run";
     EXPECT_EQ(port_.log().size(), 5u) << "the events taken back, nothing on the port";
   });
 }

@@ -24,7 +24,6 @@ void PadsTest::SetUp() {
   stub(kFastFill, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &c) {
     for (u32 i = 0; i < c.gpr[6]; ++i) m.write_byte(c.gpr[4] + i, c.gpr[5]);
   });
-  if (stub_card_handler_) stub(kCardInterrupt, 0);
 }
 
 void PadsTest::TearDown() {

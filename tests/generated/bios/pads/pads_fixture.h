@@ -22,7 +22,7 @@ constexpr u32 kEndRoutine = 0x3748u, kSioSetUp = 0x37C0u, kExchange = 0x3A4Cu, k
 constexpr u32 kAckSwitch = 0x40A0u, kTransmitBuffers = 0x40B0u, kReceiveBuffers = 0x40C4u, kStart = 0x41B8u,
               kStop = 0x4234u, kSetUp = 0x4278u, kStartCards = 0x435Cu, kStopCards = 0x43DCu, kConvert = 0x4428u,
               kStartUp = 0x44C8u, kPadRead = 0x45A4u;
-constexpr u32 kCounterAck = 0x1D84u, kFastFill = 0x540u, kCardInterrupt = 0x3834u;
+constexpr u32 kCounterAck = 0x1D84u, kFastFill = 0x540u;
 constexpr u32 kDeliver = 0x2610u, kUndeliver = 0x26E4u;
 
 // The driver's words.
@@ -61,8 +61,6 @@ class PadsTest : public kernel_test::KernelTest {
   void put_bytes(u32 at, std::initializer_list<u8> b);
 
   psx_test::Sio0Double port_;
-  // Off in fixtures that run the card path's real SIO0 interrupt handler.
-  bool stub_card_handler_ = true;
 };
 
 } // namespace pads_test

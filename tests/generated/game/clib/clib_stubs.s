@@ -1,7 +1,8 @@
 # The guest code of the C library's and card driver's kernel-call stubs and
-# of the byte move, 0x80127ECC-0x80128C0B, as the translations in
+# of the byte move, 0x80127ECC-0x80128C1B, as the translations in
 # generated/game/clib/ read it; linked at 0x80127ECC. The words between the
-# stub runs belong to other routines and stay zero here.
+# stub runs belong to other routines and stay zero here; the last stub
+# (0x80128C0C) is here only for the entry that runs into it.
         .set noreorder
         .set noat
         .text
@@ -126,4 +127,9 @@ move_done:
         addiu   $t2, $zero, 0xA0
         jr      $t2
         addiu   $t1, $zero, 0x39
+        nop
+        .org    0xD40                   # 0x80128C0C
+        addiu   $t2, $zero, 0xA0
+        jr      $t2
+        addiu   $t1, $zero, 0x44
         nop

@@ -1,4 +1,4 @@
-// The debug-text colour-table uploads and the font load in every run mode,
+// The debug-text image and colour-table uploads and the font load in every run mode,
 // the guest code of text_font_load.s interpreted included.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
@@ -8,7 +8,7 @@ namespace {
 using psx_test::RunMode;
 using psx_test::StubCall;
 
-constexpr u32 kTransfer = 0x801225D4u, kClutId = 0x80124FFCu, kImageUpload = 0x8012128Cu,
+constexpr u32 kTransfer = 0x801225D4u, kPageId = 0x80124FBCu, kClutId = 0x80124FFCu, kImageUpload = 0x8012128Cu,
               kFill = 0x801282ACu;
 
 struct Upload {
@@ -21,7 +21,7 @@ class TextFontLoadTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    load_listing(PSX_LISTING("text_font_load.s"), 0x80121374u);
+    load_listing(PSX_LISTING("text_font_load.s"), kImageUpload);
     stub(kTransfer, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &c) {
       const u32 r = c.gpr[4];
       uploads_.push_back({c.gpr[5], (s16)m.read_half(r), (s16)m.read_half(r + 2), (s16)m.read_half(r + 4),
@@ -30,6 +30,11 @@ class TextFontLoadTest : public psx_test::GuestHarness {
     // The id as the GPU library builds it, with high bits the callers drop.
     stub(kClutId, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &c) {
       m.gpr[2] = 0xABCD0000u | ((c.gpr[5] << 6) | ((c.gpr[4] >> 4) & 0x3Fu));
+    });
+    stub(kPageId, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &c) {
+      const u32 x = c.gpr[6], y = c.gpr[7];
+      m.gpr[2] = 0x5A5A0000u | (c.gpr[4] & 3u) << 7 | (c.gpr[5] & 3u) << 5 | (y & 0x200u) << 2 | (y & 0x100u) >> 4 |
+                 (x & 0x3FFu) >> 6;
     });
   }
   std::vector<Upload> uploads_;
@@ -59,8 +64,35 @@ TEST_F(TextFontLoadTest, AColourTableGoesUpOneRowWideAndReturnsItsId) {
   }
 }
 
+TEST_F(TextFontLoadTest, AnImageGoesUpWithItsWidthInVramUnitsAndReturnsItsPageId) {
+  struct Case {
+    s32 mode, width;
+    s16 units;
+  };
+  const Case cases[] = {
+      {0, 128, 32}, {0, -5, -1}, {0, 6, 1}, {-1, 9, 2}, // 4 bits per texel, a negative mode with them
+      {1, 7, 3},    {1, -7, -3},                         // 8 bits
+      {2, 100, 100}, {3, 7, 7}, {0x7FFFFFFF, -9, -9},   // 16 bits, and every mode above them
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " width " << c.width);
+    in_all_modes([&](RunMode mode) {
+      uploads_.clear();
+      const u32 id = call(kImageUpload, {0x80150000u, (u32)c.mode, 2, 0x3C5u}, {0x1ABu, (u32)c.width, 0x10021u});
+      EXPECT_EQ(uploads_, (std::vector<Upload>{{0x80150000u, 0x3C5, 0x1AB, c.units, 0x21}}))
+          << psx_test::run_mode_name(mode);
+      ASSERT_EQ(stub_calls(kPageId).size(), 1u);
+      const StubCall &page = stub_calls(kPageId)[0];
+      EXPECT_EQ(page.gpr[4], (u32)c.mode);
+      EXPECT_EQ(page.gpr[5], 2u);
+      EXPECT_EQ(page.gpr[6], 0x3C5u);
+      EXPECT_EQ(page.gpr[7], 0x1ABu);
+      EXPECT_EQ(id, ((u32)c.mode & 3u) << 7 | 2u << 5 | 0x10u | 15u);
+    });
+  }
+}
+
 TEST_F(TextFontLoadTest, TheFontLoadPlacesColoursAndImageKeepsTheIdsAndClosesEveryStream) {
-  stub(kImageUpload, 0x1Fu);
   stub(kFill, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &c) {
     for (u32 i = 0; i < c.gpr[6]; ++i) m.write_byte(c.gpr[4] + i, (u8)c.gpr[5]);
   });
@@ -71,17 +103,12 @@ TEST_F(TextFontLoadTest, TheFontLoadPlacesColoursAndImageKeepsTheIdsAndClosesEve
   in_all_modes([&](RunMode mode) {
     uploads_.clear();
     call(0x8012156Cu, {960, 256});
-    EXPECT_EQ(uploads_, (std::vector<Upload>{{guest_text_font_colours, 960, 384, 16, 1}})) << psx_test::run_mode_name(mode);
-    ASSERT_EQ(stub_calls(kImageUpload).size(), 1u);
-    const StubCall &img = stub_calls(kImageUpload)[0];
-    EXPECT_EQ(img.gpr[4], guest_text_font_image);
-    EXPECT_EQ(img.gpr[5], 0u) << "4-bit colour";
-    EXPECT_EQ(img.gpr[6], 0u) << "rate 0";
-    EXPECT_EQ(img.gpr[7], 960u);
-    const u32 sp = img.gpr[29];
-    EXPECT_EQ(cpu.read_word(sp + 16), 256u);
-    EXPECT_EQ(cpu.read_word(sp + 20), 128u);
-    EXPECT_EQ(cpu.read_word(sp + 24), 32u);
+    EXPECT_EQ(uploads_, (std::vector<Upload>{{guest_text_font_colours, 960, 384, 16, 1},
+                                              {guest_text_font_image, 960, 256, 32, 32}}))
+        << psx_test::run_mode_name(mode);
+    ASSERT_EQ(stub_calls(kPageId).size(), 1u);
+    EXPECT_EQ(stub_calls(kPageId)[0].gpr[4], 0u) << "4-bit colour";
+    EXPECT_EQ(stub_calls(kPageId)[0].gpr[5], 0u) << "rate 0";
     EXPECT_EQ(half(guest_text_font_tpage), 0x1Fu);
     EXPECT_EQ(half(guest_text_font_clut), 0x603Cu);
     EXPECT_EQ(cpu.read_word(guest_text_stream_count), 0u);

@@ -1,0 +1,99 @@
+// Guest data of the 3D library's state block, its matrix and coordinate
+// records, the view and light arguments and the GTE matrix stack.
+#pragma once
+
+// MatrixRecord: the FixedMatrix layout (nine 4.12 elements, the pad that
+// takes the sign of element [2][2], an s32 translation).
+#define MATREC_M(r, c) FIXMAT_M(r, c)
+#define MATREC_PAD FIXMAT_PAD
+#define MATREC_T(i) FIXMAT_T(i)
+#define MATREC_BYTES FIXMAT_BYTES
+
+// CoordinateRecord: a matrix relative to its parent and the cached
+// local-to-world matrix, valid while `stamp` equals the frame counter
+// (0: local_matrix changed).
+#define COORD_STAMP 0u
+#define COORD_LOCAL 4u
+#define COORD_COMPOSED 36u
+#define COORD_PARENT 72u
+#define COORD_CHILD 76u
+#define COORD_BYTES 80u
+
+// MatrixView: a world-to-view matrix, relative to a CoordinateRecord when
+// `parent` is set.
+#define MATVIEW_VIEW 0u
+#define MATVIEW_PARENT 32u
+#define MATVIEW_BYTES 36u
+
+// EyeReferenceView: eye and reference point, roll in 1/4096 degree and the
+// CoordinateRecord they are given in (0: the world).
+#define EYEVIEW_EYE(i) (4u * (i))
+#define EYEVIEW_REF(i) (12u + 4u * (i))
+#define EYEVIEW_ROLL 24u
+#define EYEVIEW_PARENT 28u
+#define EYEVIEW_BYTES 32u
+
+// LightSource: the direction the light travels (any length) and its colour.
+#define LIGHT_DIR(i) (4u * (i))
+#define LIGHT_R 12u
+#define LIGHT_G 13u
+#define LIGHT_B 14u
+#define LIGHT_BYTES 16u
+
+// GraphicsSystemState, 0x801ACB70-0x801ACDC7, written by the library's
+// initialisation (func_8011263C) and the routines named beside each field.
+#define guest_graphics_state 0x801ACB70u
+#define GRAPHICS_STATE_BYTES 600u
+#define guest_fill_packet(k) (0x801ACB70u + 16u * (k))
+#define guest_buffer_x(k) (0x801ACB90u + 2u * (k))
+#define guest_buffer_y(k) (0x801ACB94u + 2u * (k))
+#define guest_buffer_x_copy(k) (0x801ACB98u + 2u * (k))
+#define guest_buffer_y_copy(k) (0x801ACB9Cu + 2u * (k))
+#define guest_origin_offset_x 0x801ACBA0u
+#define guest_origin_offset_y 0x801ACBA2u
+#define guest_drawing_environment 0x801ACBA8u
+#define guest_display_environment 0x801ACC08u
+#define guest_gte_offset_x 0x801ACC1Cu
+#define guest_gte_offset_y 0x801ACC1Eu
+#define guest_screen_rect 0x801ACC20u
+// The coordinate cache's stamp: advanced once per frame, never 0.
+#define guest_frame_counter 0x801ACC28u
+#define buffer_index 0x801ACC2Cu
+#define guest_drawing_offset_mode 0x801ACC2Eu
+// Records of the chain being composed, index 0 the one asked for; 32 slots.
+#define coordinate_chain 0x801ACC30u
+#define COORDINATE_CHAIN_SLOTS 32u
+#define screen_width 0x801ACCB0u
+#define screen_height 0x801ACCB4u
+#define draw_mode 0x801ACCBCu // also guest_light_mode
+#define light_matrix 0x801ACCC8u
+#define light_colour_matrix 0x801ACCE8u
+#define guest_gte_init_return 0x801ACD08u
+#define view_matrix_copy 0x801ACD18u
+#define identity_matrix 0x801ACD38u // also guest_identity_matrix
+#define view_matrix 0x801ACD58u
+#define aspect_matrix 0x801ACD78u
+// The current model's flag bits, set by the model drawing dispatchers.
+#define guest_lighting_off 0x801ACD9Cu
+#define guest_object_light_mode 0x801ACDA0u
+#define guest_object_light_mode_enable 0x801ACDA4u
+#define guest_next_primitive 0x801ACDB0u
+#define guest_attribute_low_bits 0x801ACDB4u
+#define guest_semitransparency 0x801ACDBCu // also guest_semitrans_flag
+#define guest_subdivision_levels 0x801ACDC0u
+
+// The GTE matrix stack of func_801131BC / func_80113260: the return address
+// kept while a message prints, the bytes in use (0..640, its start value
+// from the data image) and 20 entries of control registers 0-7.
+#define guest_matrix_stack_return 0x801394DCu
+#define guest_matrix_stack_depth 0x801394E8u
+#define guest_matrix_stack 0x801394ECu
+#define MATRIX_STACK_BYTES 640u
+#define guest_matrix_stack_overflow_text 0x8013976Cu
+#define guest_matrix_stack_underflow_text 0x8013979Du
+
+// Format strings of the matrix prints (func_80113118, func_80113188) and the
+// axis table of func_8011411C (its case by character - 'X').
+#define guest_matrix_elements_format 0x800E2908u
+#define guest_matrix_translation_format 0x800E292Cu
+#define guest_rotation_axis_table 0x800E2958u
