@@ -64,8 +64,9 @@ XL_END
 
 // Slot setter: the previous routine back, stored only when it changes. A slot
 // of 8 or more would reach the counter and the words past it: refused with 0.
-// The slots are addressed from gp (0x8013B7BC, set by the start-up) so the
-// range check fits the routine's 11 words.
+// The slots are addressed from gp so the range check fits the routine's 11
+// words: sound because only game code calls it and gp keeps the start-up's
+// 0x8013B7BC in all game code, the manager's exit context included.
 XL_GAME_FN(80106A80, 3, (80106A8C, 5), (80106AA0, 1), (80106AA4, 2))
 XL_BLOCK(80106A80)
   SLTIU(80106A80, v0, a0, 8);
