@@ -115,11 +115,17 @@ void GuestHarness::enter(u32 address) {
 
 // ---- listings ----------------------------------------------------------------
 
+// A compiler cache may name a source relative to the directory the compiler
+// ran in, the build tree's root; the tests run elsewhere.
+static std::filesystem::path from_compile_dir(const std::filesystem::path &source) {
+  return source.is_relative() ? std::filesystem::path(PSX_COMPILE_DIR) / source : source;
+}
+
 const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 address) {
   static std::map<std::pair<std::string, u32>, std::vector<u32>> s_assembled;
   auto [it, fresh] = s_assembled.try_emplace({source.string(), address});
   if (fresh) {
-    MipsProgram p = assemble_mips(source, address);
+    MipsProgram p = assemble_mips(from_compile_dir(source), address);
     if (!p.error.empty()) ADD_FAILURE() << source << ": " << p.error;
     it->second = std::move(p.words);
   }
