@@ -80,12 +80,16 @@ TEST_F(ManagerTest, InstallingMakesTheSourcesKernelCallsAndPutsTheOtherMaskBitsB
       const auto &on = kernel_calls(c.vector, c.fn);
       ASSERT_FALSE(on.empty());
       EXPECT_EQ(on.back().gpr[4], c.fn == 0x5B ? 0u : c.a0);
-      if (c.fn == 0x0A) EXPECT_EQ(on.back().gpr[5], 0u);
+      if (c.fn == 0x0A) {
+        EXPECT_EQ(on.back().gpr[5], 0u);
+      }
       EXPECT_EQ(call(0x8010632Cu, {c.source, 0}), kHandlerA);
       EXPECT_EQ(g_i_mask, 0x0400u);
       const auto &off = kernel_calls(c.vector, c.fn);
       EXPECT_EQ(off.back().gpr[4], c.fn == 0x5B ? 1u : c.a0);
-      if (c.fn == 0x0A) EXPECT_EQ(off.back().gpr[5], 1u);
+      if (c.fn == 0x0A) {
+        EXPECT_EQ(off.back().gpr[5], 1u);
+      }
     });
   }
 }

@@ -4,6 +4,8 @@
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 
+#include <algorithm>
+
 namespace {
 
 using psx_test::RunMode;
@@ -79,24 +81,52 @@ TEST_F(StartupTest, TheRunnersSetTheFlagOnceAndCallNothingFromTheEmptyList) {
 }
 
 // Interrupts are delivered at block edges, which the interpreter does not
-// model: this fixture runs the translations alone.
+// model: this fixture runs the translations alone. Its handler is guest
+// code in RAM.
 class StartupLoopTest : public psx_test::GuestHarness {
  protected:
+  static constexpr u32 kHandler = 0x80100400u, kInterruptedPc = 0x800FFF00u, kNextReturn = 0x800FFF04u,
+                       kEntries = 0x800FFF08u;
+  void SetUp() override {
+    GuestHarness::SetUp();
+    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("loop_interrupt.s"), kHandler);
+    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
+    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+  }
   void TearDown() override {
     psx_test::interrupts_detach();
     GuestHarness::TearDown();
   }
 };
 
+// The main routine comes back to the filler its call left in ra with an
+// interrupt pending. It is served there and again inside the runner the
+// filler fell into, where the handler sends the runner's return to a stop.
 TEST_F(StartupLoopTest, AMainRoutineThatCameBackLoopsThroughTheRunnerWithInterruptsServed) {
-  constexpr u32 kHandler = 0x80100400u;
+  constexpr u32 kDone = 0x80100800u;
   put_word(guest_init_done, 1);
-  stop_at(kHandler);
+  put_word(kNextReturn, kDone);
+  stub(kMain, 0, psx_test::kCallerSaved,
+       [](CPUState &c, const psx_test::StubCall &) { psx_test::pend_interrupt(c, kHandler); });
+  stop_at(kDone);
+  set_step_budget(1000); // a loop that never takes the interrupt fails, it does not hang
   in_all_modes([&](RunMode mode) {
-    psx_test::pend_interrupt(cpu, kHandler);
-    cpu.gpr[31] = kFiller;
-    enter(kFiller);
-    EXPECT_EQ(stopped_at(), kHandler & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
+    put_word(kInterruptedPc, 0);
+    put_word(kEntries, 0);
+    record_stores();
+    enter(0x80105F5Cu); // where the heap's initialisation comes back to
+    ASSERT_EQ(stopped_at(), kDone & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
+    ASSERT_FALSE(stub_calls(kMain).empty());
+    const psx_test::StubCall &main_call = stub_calls(kMain).back();
+    EXPECT_EQ(main_call.gpr[31], kFiller) << "the call's return address";
+    EXPECT_EQ(word(kEntries), 2u);
+    EXPECT_EQ(word(kInterruptedPc), 0x80105FCCu) << "the second interrupt comes at the runner's branch";
+    const u32 ra_slot = main_call.gpr[29] - 0x10u + 0xCu;
+    const bool filler_kept = std::any_of(stores().begin(), stores().end(), [&](const psx_test::Access &s) {
+      return s.address == ra_slot && s.value == kFiller;
+    });
+    EXPECT_TRUE(filler_kept) << "the runner returns to the filler it was entered from";
+    EXPECT_EQ(stop_regs().gpr[29], main_call.gpr[29]) << "the runner drops its frame";
     EXPECT_EQ(word(guest_init_done), 1u);
   });
 }

@@ -108,7 +108,9 @@ TEST_F(VsyncWaitTest, APollBudgetCountsComparesAndItsTimeOutResetsTheAcknowledge
       EXPECT_EQ(call(kPoll, {8, c.budget}), 0x0C0Au);
       u32 compares = 0;
       for (const auto &l : loads()) compares += l.address == guest_vblank_counter;
-      if (mode != RunMode::interpreted) EXPECT_EQ(compares, c.compares) << "the interpreter reports no loads";
+      if (mode != RunMode::interpreted) { // the interpreter reports no loads
+        EXPECT_EQ(compares, c.compares);
+      }
       ASSERT_EQ(stub_calls(kPuts).size(), 1u);
       EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], guest_vsync_timeout_text);
       EXPECT_EQ(kernel_calls(0xB0, 0x5B).at(0).gpr[4], 0u);
