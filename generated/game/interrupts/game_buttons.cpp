@@ -13,7 +13,7 @@ XL_BLOCK(8010604C)
   SW(80106058, a0, -0x5940, at); // guest_button_init_mode
   LI(8010605C, v0, -1);
   LUI(80106060, at, 0x801B);
-  JAL(80106064, 801062FC, SW(80106068, v0, -0x5950, at)); // the manager's start guest_button_word, before the call runs
+  JAL(80106064, 801062FC, SW(80106068, v0, -0x5950, at)); // guest_button_word, set before the manager's start
 XL_BLOCK(8010606C)
   LUI(8010606C, a0, 0x2000);
   ORI(80106070, a0, a0, 1);

@@ -50,11 +50,11 @@ XL_BLOCK(80106520)
 XL_BLOCK(8010652C)
   LUI(8010652C, v1, 0x8013);
   LW(80106530, v1, 0x3C0C, v1);
-  JAL(80106534, 80106ADC, SW(80106538, v0, 0x14, v1)); // the vertical-blank callback setter
+  JAL(80106534, 80106ADC, SW(80106538, v0, 0x14, v1)); // slot 5: the vertical-blank setter; DMA set-up
 XL_BLOCK(8010653C)
   LUI(8010653C, v1, 0x8013);
   LW(80106540, v1, 0x3C0C, v1);
-  JAL(80106544, 80128C34, SW(80106548, v0, 4, v1)); // A0 72h the DMA callback setter
+  JAL(80106544, 80128C34, SW(80106548, v0, 4, v1)); // slot 1: the DMA setter; A0 72h
 XL_BLOCK(8010654C)
   JAL(8010654C, 80128CFC, NOP(80106550)); // leave the critical section
 XL_BLOCK(80106554)
