@@ -117,7 +117,7 @@ XL_BLOCK(00003484)      // the card reports: the port ends here
   BEQ(000034B0, t6, zero, 000034F4, LI(000034B4, t2, 0xA0));
 XL_BLOCK(000034B8)      // bit 2: the card failed
   ORI(000034B8, t3, zero, 0x8000);
-  SW(000034BC, t3, 16, sp); // the event's spec, kept over the call
+  SW(000034BC, t3, 16, sp); // the event specifier, kept over the call
   JALR(000034C0, ra, t2, LI(000034C4, t1, 0xA8));
 XL_BLOCK(000034C8)
   LW(000034C8, a1, 16, sp);

@@ -2,7 +2,7 @@
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
-// Stores errno and origin, then delivers event 0xF4000002 with spec 0x301
+// Stores errno and origin, then delivers event 0xF4000002 with specifier 0x301
 // for 33 or 0x302 for 34 through the kernel-call stub.
 XL_GAME_FN(800FE18C, 9, (800FE1B0, 4), (800FE1C0, 2), (800FE1C8, 2), (800FE1D0, 4), (800FE1E0, 4))
 XL_BLOCK(800FE18C)

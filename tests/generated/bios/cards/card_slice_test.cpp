@@ -50,7 +50,7 @@ class CardSliceTest : public pads_test::SioSliceTest {
     SioSliceTest::TearDown();
   }
 
-  // One event block per card spec, enabled and marking itself ready.
+  // One event block per card event specifier, enabled and marking itself ready.
   void open_card_events() {
     for (u32 i = 0; i < 5; ++i) {
       const u32 block[5] = {kCardClass, 0x2000u, kSpecs[i], 0x2000u, 0};

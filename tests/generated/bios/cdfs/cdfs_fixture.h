@@ -62,7 +62,7 @@ class CdfsTest : public psx_test::GuestHarness {
   void put_text(u32 address, const std::string &text);
   std::string text_at(u32 address, u32 max = 256);
   void put_bytes(u32 address, const std::vector<u8> &bytes);
-  // Puts handle 0xF1000000 | spec in each handle word.
+  // Puts handle 0xF1000000 | specifier in each handle word.
   void put_handles();
   static u32 handle_of(u32 spec) { return 0xF1000000u | spec; }
 

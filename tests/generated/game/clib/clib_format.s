@@ -33,7 +33,7 @@ constants:                              # 0x80128340
 plain:                                  # 0x80128354
         bne     $a1, $v0, plain_store
         addu    $v0, $s4, $s2
-spec:                                   # 0x8012835C
+fmtspec:                                # 0x8012835C
         lui     $v0, 0x8014
         addiu   $v0, $v0, -0x4934
         addiu   $a3, $sp, 0x210
