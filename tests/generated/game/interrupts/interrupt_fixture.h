@@ -14,7 +14,9 @@
 
 namespace psx_test {
 
-class InterruptLayerTest : public GuestHarness {
+// The layer's words, the service table and the fake kernel, with no
+// listings: a case that takes interrupts runs in the translated modes only.
+class InterruptWordsTest : public GuestHarness {
  protected:
   static constexpr u32 kServiceTable = 0x80133D00u;
   static constexpr u32 kDicr = 0x80133D40u, kDpcr = 0x80133D44u, kSetupRegister = 0x80133D48u;
@@ -26,10 +28,6 @@ class InterruptLayerTest : public GuestHarness {
   void SetUp() override {
     GuestHarness::SetUp();
     cpu.gpr[28] = kGameGp; // the start-up's gp, which the vertical-blank slot setter addresses from
-    load_listing(PSX_LISTING("game_interrupt_front.s"), 0x801062FCu);
-    load_listing(PSX_LISTING("game_interrupt_manager.s"), 0x80106490u);
-    load_listing(PSX_LISTING("game_vblank_dispatch.s"), 0x801069BCu);
-    load_listing(PSX_LISTING("game_dma_dispatch.s"), 0x80106ADCu);
     put_word(guest_service_table_pointer, kServiceTable);
     put_word(kServiceTable + SERVICE_INSTALL_HANDLER, 0x80106738u);
     put_word(kServiceTable + SERVICE_START, 0x80106490u);
@@ -45,9 +43,6 @@ class InterruptLayerTest : public GuestHarness {
     stub(kSaveContext, 0);
     for (u32 fn : {0x17u, 0x18u, 0x19u, 0x5Bu}) kernel_call(0xB0, fn, 0x0B000000u | fn);
     kernel_call(0xA0, 0x72, 0);
-    for (const KernelStub &s : {KernelStub{0x80128C34u, 0xA0, 0x72}, {0x80128CBCu, 0xB0, 0x17}, {0x80128CCCu, 0xB0, 0x18},
-                                {0x80128CDCu, 0xB0, 0x19}, {0x80128D9Cu, 0xB0, 0x5B}, {0x80128DBCu, 0xC0, 0x0A}})
-      load_listing(s.address, kernel_stub_words(s));
     // The critical sections' system calls, as their routines leave SR.
     stub(0x80128CECu, 0, kCallerSaved, [](CPUState &c, const StubCall &) {
       c.gpr[2] = c.cop0[12] & 1u;
@@ -60,6 +55,22 @@ class InterruptLayerTest : public GuestHarness {
     g_i_stat = 0;
     g_i_mask = 0;
     GuestHarness::TearDown();
+  }
+};
+
+// The same with the listings of every routine of the layer and of the kernel
+// stubs it calls, so the interpreted mode runs them.
+class InterruptLayerTest : public InterruptWordsTest {
+ protected:
+  void SetUp() override {
+    InterruptWordsTest::SetUp();
+    load_listing(PSX_LISTING("game_interrupt_front.s"), 0x801062FCu);
+    load_listing(PSX_LISTING("game_interrupt_manager.s"), 0x80106490u);
+    load_listing(PSX_LISTING("game_vblank_dispatch.s"), 0x801069BCu);
+    load_listing(PSX_LISTING("game_dma_dispatch.s"), 0x80106ADCu);
+    for (const KernelStub &s : {KernelStub{0x80128C34u, 0xA0, 0x72}, {0x80128CBCu, 0xB0, 0x17}, {0x80128CCCu, 0xB0, 0x18},
+                                {0x80128CDCu, 0xB0, 0x19}, {0x80128D9Cu, 0xB0, 0x5B}, {0x80128DBCu, 0xC0, 0x0A}})
+      load_listing(s.address, kernel_stub_words(s));
   }
   // The manager started, with its kernel calls' logs emptied by the caller.
   // A case of a table may follow one that left the manager started.
