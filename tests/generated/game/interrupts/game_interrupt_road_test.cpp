@@ -7,8 +7,11 @@
 #include "tests/generated/game/interrupts/interrupt_fixture.h"
 #include "tests/support/guest_irq.h"
 
+#include "core/bus/device_clocks.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
+
+#include "generated/kit/xl_frame.h" // the harness modes' switch
 
 namespace {
 
@@ -80,6 +83,40 @@ TEST_F(InterruptRoadTest, AVerticalBlankDuringTheStartIsServedThroughTheExceptio
     EXPECT_EQ(half(kManager + IMGR_IN_INTERRUPT), 0u);
     EXPECT_EQ(cpu.cop0[12] & 1u, 1u) << "interrupts on again after the exception";
   });
+}
+
+// Frame pacing on the machine's own blank clock: the wait polls while the
+// cycles it charges bring the blanks, which the manager counts. A blank comes
+// when the cycles reach it, and the re-entering modes service the clock at
+// other edges than the straight run, so the modes are not compared: each
+// translated mode runs the frames on its own.
+TEST_F(InterruptRoadTest, SixHundredModeTwoWaitsOnAProgressiveDisplayEachTakeTwoBlanks) {
+  constexpr u32 kWait = 0x801060ECu, kGpuStat = 0x80108000u, kTimer1 = 0x80108010u;
+  put_word(guest_gpu_status_pointer, kGpuStat);
+  put_word(guest_timer1_count_pointer, kTimer1);
+  put_word(kGpuStat, 0); // progressive
+  psx_device_clocks_install(nullptr, 0); // the machine's own clocks: the blank comes with the cycles
+  set_step_budget(100000000);
+  for (const s32 leave : {0, 1, 2}) { // straight, resume everywhere, leave at every block
+    SCOPED_TRACE(testing::Message() << "leaving at checks: " << leave);
+    g_xl_leave_at_checks = leave;
+    attach();
+    interrupts_set_cycles_since_vblank(0);
+    put_half(kManager + IMGR_STARTED, 0);
+    ASSERT_EQ(call(0x801062FCu), kManager);
+    put_word(guest_last_sync_vblank, word(guest_vblank_counter));
+    const size_t printed = stub_calls(kPuts).size();
+    u32 uneven = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      const u32 before = word(guest_vblank_counter);
+      call(kWait, {2});
+      uneven += word(guest_vblank_counter) - before != 2u;
+    }
+    g_xl_leave_at_checks = 0;
+    EXPECT_EQ(uneven, 0u) << "waits that did not take two blanks";
+    EXPECT_EQ(word(guest_vblank_counter), 1200u);
+    EXPECT_EQ(stub_calls(kPuts).size(), printed) << "no wait timed out";
+  }
 }
 
 } // namespace
