@@ -11,6 +11,7 @@
 #include "core/irq/irq_regs.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/test_env.h"
 
 #include <functional>
 #include <string>
@@ -214,7 +215,7 @@ class GamePadDriverTest : public psx_test::GuestHarness {
         {"pad_byte_header.s", 0x8012A51Cu}, {"pad_step_runner.s", 0x8012A27Cu}, {"pad_queue.s", 0x8012B0B8u},
         {"pad_send_byte.s", 0x8012BA18u},   {"pad_requests.s", 0x8012A80Cu}, {"pad_steps.s", 0x8012B16Cu}};
     for (const auto &[file, first] : firsts)
-      if (name == file) load_listing(std::filesystem::path(__FILE__).parent_path() / file, first);
+      if (name == file) load_listing(psx_test::source_dir(__FILE__) / file, first);
   }
 };
 
