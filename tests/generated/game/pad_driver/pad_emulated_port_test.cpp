@@ -89,7 +89,7 @@ TEST_F(GamePadEmulatedPortTest, EveryFrameReadsThePadOrEndsAnEmptyPortWithoutAck
         EXPECT_EQ(word(guest_pad_current_port), 2u) << what << " frame " << frame;
         const std::vector<std::pair<u32, s32>> empty_port1 = {{1u, -2}};
         if (pad) {
-          EXPECT_EQ(bytes(area, 4), (std::vector<u32>{0x41, 0x5A, buttons & 0xFFu, buttons >> 8u})) << what << " frame " << frame;
+          EXPECT_EQ(bytes(area, 4), (std::vector<u32>{0x41, 0x5A, buttons & 0xFFu, (u32)buttons >> 8})) << what << " frame " << frame;
           EXPECT_EQ(byte(record(0) + PADREC_RECEIVE_INDEX), 4u) << what << " frame " << frame;
           EXPECT_EQ(word(guest_pad_pending_replies), 0u) << "port 0 ended with 0: " << what << " frame " << frame;
           EXPECT_EQ(failures_, empty_port1) << what << " frame " << frame;
