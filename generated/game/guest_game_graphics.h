@@ -68,7 +68,7 @@
 #define draw_mode 0x801ACCBCu // also guest_light_mode
 #define light_matrix 0x801ACCC8u
 #define light_colour_matrix 0x801ACCE8u
-#define guest_gte_init_return 0x801ACD08u
+#define guest_gte_init_return 0x801ACD08u // the handler patch func_80113F4C
 #define view_matrix_copy 0x801ACD18u
 #define identity_matrix 0x801ACD38u // also guest_identity_matrix
 #define view_matrix 0x801ACD58u
@@ -97,3 +97,15 @@
 #define guest_matrix_elements_format 0x800E2908u
 #define guest_matrix_translation_format 0x800E292Cu
 #define guest_rotation_axis_table 0x800E2958u
+
+// The GTE start-up (func_80113EC4): its return address kept across the
+// handler patch, and the six handler words the patch expects and the six it
+// puts in their place (words of the game image, read as data).
+#define guest_gte_setup_return 0x801397ECu
+#define guest_handler_expected_words 0x80113FF8u
+#define guest_handler_replacement_words 0x80114010u
+#define HANDLER_PATCH_WORDS 6u
+// Word 6 of the kernel's C0 table is the exception handler; the patch
+// covers handler + 40 to + 63.
+#define KERNEL_C0_HANDLER 24u
+#define HANDLER_PATCH_OFFSET 40u
