@@ -109,3 +109,15 @@
 // covers handler + 40 to + 63.
 #define KERNEL_C0_HANDLER 24u
 #define HANDLER_PATCH_OFFSET 40u
+
+// OrderingTableHeader (func_80113C2C): 1 << size_shift entries from
+// first_entry; a packet of depth d goes into entry d - depth_base, drawing
+// starts at last_entry.
+#define OTHDR_SIZE_SHIFT 0u
+#define OTHDR_FIRST 4u
+#define OTHDR_DEPTH_BASE 8u
+#define OTHDR_VALUE_B 12u
+#define OTHDR_LAST 16u
+#define OTHDR_BYTES 20u
+// The message of a refused draw_mode (func_80113B4C).
+#define guest_draw_mode_format 0x800E2938u
