@@ -121,3 +121,22 @@
 #define OTHDR_BYTES 20u
 // The message of a refused draw_mode (func_80113B4C).
 #define guest_draw_mode_format 0x800E2938u
+
+// FillPacket (fill_packet, func_80112A54): a GPU fill of a VRAM rectangle,
+// tag length 3 and code 0x02 from the initialisation.
+#define FILLPKT_TAG 0u
+#define FILLPKT_R 4u
+#define FILLPKT_G 5u
+#define FILLPKT_B 6u
+#define FILLPKT_CODE 7u
+#define FILLPKT_X 8u
+#define FILLPKT_Y 10u
+#define FILLPKT_W 12u
+#define FILLPKT_H 14u
+// The fields of the library's drawing and display environments used here.
+#define guest_drawing_area(k) (guest_drawing_environment + 2u * (k))
+#define guest_drawing_offset_x (guest_drawing_environment + 8u)
+#define guest_drawing_offset_y (guest_drawing_environment + 10u)
+#define guest_display_area_x guest_display_environment
+#define guest_display_area_y (guest_display_environment + 2u)
+#define guest_display_24bit (guest_display_environment + 17u)
