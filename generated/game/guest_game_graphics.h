@@ -140,3 +140,7 @@
 #define guest_display_area_x guest_display_environment
 #define guest_display_area_y (guest_display_environment + 2u)
 #define guest_display_24bit (guest_display_environment + 17u)
+// Two words the origin set-up (func_801134BC) stores, 0x3FFF and 10;
+// nothing translated reads them.
+#define guest_origin_word_a 0x801ACCB8u
+#define guest_origin_word_b 0x801ACCC0u
