@@ -8,6 +8,7 @@
 #include "core/interp/interp.h"
 #include "core/cpu/le.h"
 #include "tests/support/mips_asm.h"
+#include "tests/support/test_env.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr u32 kProg = 0x80100000u, kBuf = 0x80120000u, kStop = 0x80140000u;
 
 void BM_InterpChecksumProgram(benchmark::State &state) {
-  const auto source = std::filesystem::path(__FILE__).parent_path() / "../tests/core/interp/asm/checksum.s";
+  const auto source = psx_test::source_dir(__FILE__) / "../tests/core/interp/asm/checksum.s";
   const psx_test::MipsProgram p = psx_test::assemble_mips(source, kProg);
   if (!p.error.empty()) {
     state.SkipWithError(p.error.c_str());

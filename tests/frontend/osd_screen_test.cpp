@@ -15,13 +15,14 @@
 #include "frontend/host_osd.h"
 #include "platform/psx_env.h"
 #include "tests/support/png_dump.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
 constexpr int kW = 480, kH = 960; // scale 2, margin 16
 
 std::filesystem::path golden_path(const char *name) {
-  return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+  return psx_test::source_dir(__FILE__) / "golden" / name;
 }
 
 ::testing::AssertionResult matches_golden(const char *name, const std::vector<u32> &argb, int w,

@@ -18,6 +18,7 @@
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "tests/support/png_dump.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(SoftwareWindow, DisabledDisplayGetsOneBlackPresent) {
 // window scaled to 4:3 at 640 x 480 (each pixel doubled, nearest filtering).
 TEST_F(SoftwareWindow, GoldenSceneFillsTheWindowDoubled) {
   const std::filesystem::path golden =
-      std::filesystem::path(__FILE__).parent_path() / "../gpu/sw/golden/gp0_scene.png";
+      psx_test::source_dir(__FILE__) / "../gpu/sw/golden/gp0_scene.png";
   int gw = 0, gh = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void *)> png(
       stbi_load(golden.string().c_str(), &gw, &gh, &channels, 4), stbi_image_free);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/core/dispatch/dispatch_fixture.h"
+#include "tests/support/test_env.h"
 
 #include <array>
 #include <filesystem>
@@ -58,7 +59,7 @@ inline bool is_mmio(u32 address) { return (address & 0x1FFFFFFFu) - 0x1F801000u 
 // process); the test fails when the tools refuse it.
 const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 address);
 // A listing beside the test file that calls it.
-#define PSX_LISTING(name) (std::filesystem::path(__FILE__).parent_path() / (name))
+#define PSX_LISTING(name) (psx_test::source_dir(__FILE__) / (name))
 
 class GuestHarness : public core_test::DispatchTest {
  protected:

@@ -10,6 +10,12 @@
 
 namespace psx_test {
 
+std::filesystem::path source_dir(const char *file) {
+  std::filesystem::path path(file);
+  if (path.is_relative()) path = std::filesystem::path(PSX_BUILD_ROOT) / path;
+  return path.lexically_normal().parent_path();
+}
+
 ScopedEnv::ScopedEnv(const char *name, std::optional<std::string> value) : name_(name) {
   if (const char *old = std::getenv(name)) old_ = old;
   if (value)

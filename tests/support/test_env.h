@@ -9,6 +9,11 @@
 
 namespace psx_test {
 
+// The folder of a source file named by __FILE__. A compiler cache that
+// rewrites paths leaves __FILE__ relative to the build root; anchor it there
+// so tests find their files whatever folder they run in.
+std::filesystem::path source_dir(const char *file);
+
 // Sets (or, with nullopt, unsets) an environment variable for one scope and
 // puts the old value back afterwards.
 class ScopedEnv {

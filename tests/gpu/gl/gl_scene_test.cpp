@@ -7,6 +7,7 @@
 #include "tests/gpu/gl/gl_fixture.h"
 #include "tests/gpu/sw/sw_scene.h"
 #include "tests/support/png_dump.h"
+#include "tests/support/test_env.h"
 
 #include <stb_image.h>
 
@@ -43,7 +44,7 @@ TEST_F(GlScene, StaysCloseToTheSoftwareGolden) {
   std::vector<uint32_t> px(320 * 240);
   ASSERT_EQ(gr_render_display(px.data(), 320 * 4, 0, 0, 320, 240), 320 * 240);
   const std::filesystem::path golden =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "sw/golden/scene_x1.png";
+      psx_test::source_dir(__FILE__).parent_path() / "sw/golden/scene_x1.png";
   int w = 0, h = 0, channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void *)> g(
       stbi_load(golden.string().c_str(), &w, &h, &channels, 4), stbi_image_free);

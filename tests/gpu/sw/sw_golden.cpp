@@ -2,6 +2,7 @@
 
 #include "platform/psx_env.h"
 #include "tests/support/png_dump.h"
+#include "tests/support/test_env.h"
 
 #include <stb_image.h>
 
@@ -17,7 +18,7 @@ namespace {
 PsxEnvCache s_update = PSX_ENV_CACHE_INIT;
 
 std::filesystem::path golden_dir() {
-  return std::filesystem::path(__FILE__).parent_path() / "golden";
+  return psx_test::source_dir(__FILE__) / "golden";
 }
 
 ::testing::AssertionResult update(const std::filesystem::path &golden, const std::string &name,

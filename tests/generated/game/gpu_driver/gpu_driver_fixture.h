@@ -7,6 +7,7 @@
 #include "generated/game/guest_game.h"
 #include "tests/core/bus/fake_devices.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/test_env.h"
 
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ class GpuDriverTest : public psx_test::GuestHarness {
   }
 
   static std::filesystem::path listing(const char *name) {
-    return std::filesystem::path(__FILE__).parent_path() / name;
+    return psx_test::source_dir(__FILE__) / name;
   }
   static u32 first_address(const std::string &name) {
     if (name == "gpu_ports.s") return 0x801238A4u;

@@ -13,6 +13,7 @@ namespace gpu_test {
 constexpr u32 kLibPrint = 0x80121BE0u, kInterruptsStart = 0x801062FCu, kGpuCommandStub = 0x80128C1Cu;
 constexpr u32 kByteFill = 0x80124F90u, kDriverReset = 0x801246ACu;
 constexpr u32 kStubTable = 0x801F0000u;
+constexpr u32 kVideoMode = 0x80106D90u, kCopy = 0x8012829Cu;
 constexpr u32 stub_routine(u32 offset) { return 0x801F0100u + 4 * offset; }
 
 // An argument register the callee does not read: whatever the caller left
@@ -40,6 +41,19 @@ class GpuLibraryTest : public GpuDriverTest {
     load_listing(PSX_LISTING("gpu_library_setup.s"), 0x80121FACu);
     load_listing(PSX_LISTING("gpu_library_transfers.s"), 0x80122390u);
     load_listing(PSX_LISTING("gpu_library_tables.s"), 0x8012274Cu);
+    load_listing(PSX_LISTING("gpu_library_drawenv.s"), 0x8012298Cu);
+    load_listing(PSX_LISTING("gpu_library_dispenv.s"), 0x80123050u);
+    load_listing(PSX_LISTING("gpu_library_env_primitives.s"), 0x801230B4u);
+    load_listing(PSX_LISTING("gpu_library_env_packet.s"), 0x80123448u);
+    load_listing(PSX_LISTING("gpu_library_env_words.s"), 0x801236B8u);
+    load_listing(PSX_LISTING("gpu_library_defaults.s"), 0x8012143Cu);
+    // The video mode answers video_mode_; the copy copies.
+    stub(kVideoMode, 0, psx_test::kCallerSaved,
+         [this](CPUState &c, const psx_test::StubCall &) { c.gpr[2] = video_mode_; });
+    stub(kCopy, 0, psx_test::kCallerSaved, [](CPUState &c, const psx_test::StubCall &s) {
+      for (u32 i = 0; i < s.gpr[6]; ++i) c.write_byte(s.gpr[4] + i, c.read_byte(s.gpr[5] + i));
+      c.gpr[2] = s.gpr[4];
+    });
     unstub(kRectCheck);
     put_word(guest_gpu_print, kLibPrint);
     logged(kLibPrint, 0);
@@ -92,6 +106,7 @@ class GpuLibraryTest : public GpuDriverTest {
   }
 
   std::vector<Call> log_;
+  u32 video_mode_ = 0;
 };
 
 } // namespace gpu_test

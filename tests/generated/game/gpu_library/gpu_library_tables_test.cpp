@@ -67,6 +67,20 @@ TEST_F(GpuLibraryTableTest, ReverseClearThroughTheDriver) {
   }
 }
 
+// An n of 0 or less reaches the driver as 1, so the DMA never runs far
+// below the table.
+TEST_F(GpuLibraryTableTest, ReverseClearOfNoEntriesClearsOne) {
+  for (s32 n : {0, -1, -4096}) {
+    SCOPED_TRACE(n);
+    each_case([&](RunMode mode) {
+      EXPECT_EQ(call(kReverse, {kOt, (u32)n}), kOt) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(calls(), (std::vector<Call>{slot(GPUDRV_OT_CLEAR, kOt, 1)}));
+      EXPECT_EQ(word(kOt), 0x0013A5DCu);
+      EXPECT_EQ(word(kTerminator), 0x0413A5C8u);
+    });
+  }
+}
+
 TEST_F(GpuLibraryTableTest, ReverseClearCallsTheDmaSlot) {
   for (u8 trace : {0, 2}) {
     cpu.write_byte(guest_gpu_trace_level, trace);

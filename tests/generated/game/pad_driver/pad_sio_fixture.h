@@ -11,6 +11,7 @@
 #include "core/irq/irq_regs.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/test_env.h"
 
 #include <functional>
 #include <string>
@@ -187,8 +188,8 @@ class GamePadDriverTest : public psx_test::GuestHarness {
     }
     // In address order: each listing's padding to a 16-byte end gives way
     // to the next one.
-    for (const char *name : {"pad_step_runner.s", "pad_byte_first.s", "pad_byte_header.s", "pad_handshake.s",
-                             "pad_requests.s", "pad_queue.s", "pad_steps.s", "pad_send_byte.s", "pad_timeout.s"})
+    for (const char *name : {"pad_frame_start.s", "pad_step_runner.s", "pad_byte_first.s", "pad_byte_header.s", "pad_handshake.s",
+                             "pad_requests.s", "pad_queue.s", "pad_steps.s", "pad_data_phase.s", "pad_send_byte.s", "pad_timeout.s"})
       load(name);
   }
   void TearDown() override {
@@ -210,11 +211,12 @@ class GamePadDriverTest : public psx_test::GuestHarness {
  private:
   void load(const std::string &name) {
     const std::pair<const char *, u32> firsts[] = {
-        {"pad_timeout.s", 0x8012C25Cu},     {"pad_handshake.s", 0x8012A754u}, {"pad_byte_first.s", 0x8012A344u},
+        {"pad_frame_start.s", 0x80129F48u}, {"pad_timeout.s", 0x8012C25Cu},     {"pad_handshake.s", 0x8012A754u}, {"pad_byte_first.s", 0x8012A344u},
         {"pad_byte_header.s", 0x8012A51Cu}, {"pad_step_runner.s", 0x8012A27Cu}, {"pad_queue.s", 0x8012B0B8u},
-        {"pad_send_byte.s", 0x8012BA18u},   {"pad_requests.s", 0x8012A80Cu}, {"pad_steps.s", 0x8012B16Cu}};
+        {"pad_send_byte.s", 0x8012BA18u},   {"pad_requests.s", 0x8012A80Cu}, {"pad_steps.s", 0x8012B16Cu},
+        {"pad_data_phase.s", 0x8012B3D8u}};
     for (const auto &[file, first] : firsts)
-      if (name == file) load_listing(std::filesystem::path(__FILE__).parent_path() / file, first);
+      if (name == file) load_listing(psx_test::source_dir(__FILE__) / file, first);
   }
 };
 
