@@ -8,6 +8,7 @@
 #include "generated/game/guest_game_debug_text.h"
 #include "generated/game/guest_game_gpu.h"
 #include "generated/game/guest_game_gpu_library.h"
+#include "generated/game/guest_game_interrupts.h"
 #include "generated/game/guest_game_kernel.h"
 #include "generated/game/guest_game_pad.h"
 
