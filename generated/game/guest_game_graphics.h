@@ -68,7 +68,7 @@
 #define draw_mode 0x801ACCBCu // also guest_light_mode
 #define light_matrix 0x801ACCC8u
 #define light_colour_matrix 0x801ACCE8u
-#define guest_gte_init_return 0x801ACD08u
+#define guest_gte_init_return 0x801ACD08u // the handler patch func_80113F4C
 #define view_matrix_copy 0x801ACD18u
 #define identity_matrix 0x801ACD38u // also guest_identity_matrix
 #define view_matrix 0x801ACD58u
@@ -97,3 +97,50 @@
 #define guest_matrix_elements_format 0x800E2908u
 #define guest_matrix_translation_format 0x800E292Cu
 #define guest_rotation_axis_table 0x800E2958u
+
+// The GTE start-up (func_80113EC4): its return address kept across the
+// handler patch, and the six handler words the patch expects and the six it
+// puts in their place (words of the game image, read as data).
+#define guest_gte_setup_return 0x801397ECu
+#define guest_handler_expected_words 0x80113FF8u
+#define guest_handler_replacement_words 0x80114010u
+#define HANDLER_PATCH_WORDS 6u
+// Word 6 of the kernel's C0 table is the exception handler; the patch
+// covers handler + 40 to + 63.
+#define KERNEL_C0_HANDLER 24u
+#define HANDLER_PATCH_OFFSET 40u
+
+// OrderingTableHeader (func_80113C2C): 1 << size_shift entries from
+// first_entry; a packet of depth d goes into entry d - depth_base, drawing
+// starts at last_entry.
+#define OTHDR_SIZE_SHIFT 0u
+#define OTHDR_FIRST 4u
+#define OTHDR_DEPTH_BASE 8u
+#define OTHDR_VALUE_B 12u
+#define OTHDR_LAST 16u
+#define OTHDR_BYTES 20u
+// The message of a refused draw_mode (func_80113B4C).
+#define guest_draw_mode_format 0x800E2938u
+
+// FillPacket (fill_packet, func_80112A54): a GPU fill of a VRAM rectangle,
+// tag length 3 and code 0x02 from the initialisation.
+#define FILLPKT_TAG 0u
+#define FILLPKT_R 4u
+#define FILLPKT_G 5u
+#define FILLPKT_B 6u
+#define FILLPKT_CODE 7u
+#define FILLPKT_X 8u
+#define FILLPKT_Y 10u
+#define FILLPKT_W 12u
+#define FILLPKT_H 14u
+// The fields of the library's drawing and display environments used here.
+#define guest_drawing_area(k) (guest_drawing_environment + 2u * (k))
+#define guest_drawing_offset_x (guest_drawing_environment + 8u)
+#define guest_drawing_offset_y (guest_drawing_environment + 10u)
+#define guest_display_area_x guest_display_environment
+#define guest_display_area_y (guest_display_environment + 2u)
+#define guest_display_24bit (guest_display_environment + 17u)
+// Two words the origin set-up (func_801134BC) stores, 0x3FFF and 10;
+// nothing translated reads them.
+#define guest_origin_word_a 0x801ACCB8u
+#define guest_origin_word_b 0x801ACCC0u

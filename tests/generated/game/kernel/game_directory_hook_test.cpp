@@ -21,6 +21,7 @@ class DirectoryHookTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
+    load_listing(PSX_LISTING("game_kernel.s"), 0x80128C0Cu);
     put_word(guest_device_table_pointer, kTable);
     put_word(guest_device_table_size, DEVICE_RECORD_BYTES * kRecords + 40); // a part record is no record
     const char *names[] = {nullptr, "cd", "bu", "bu"};

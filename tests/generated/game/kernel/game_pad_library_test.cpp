@@ -13,7 +13,7 @@ constexpr u32 kTable = 0x00001000u, kE = 0x00003000u, kHead1 = 0x00000E08u;
 constexpr u32 kLink = 0x80129390u, kUnlink = 0x80129408u, kHandler = 0x80129440u, kVerifier = 0x801294A8u;
 constexpr u32 kRecord = guest_vblank_release_record, kOther = 0x00002000u;
 
-class PadLibraryTest : public psx_test::GuestHarness {
+class PadLibraryFixture : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
@@ -59,6 +59,14 @@ class PadLibraryTest : public psx_test::GuestHarness {
   }
 };
 
+class PadLibraryTest : public PadLibraryFixture {
+ protected:
+  void SetUp() override {
+    PadLibraryFixture::SetUp();
+    load_listing(PSX_LISTING("game_kernel.s"), 0x80128C0Cu);
+  }
+};
+
 TEST_F(PadLibraryTest, StartUpPatchesTheKernelLinksTheReleaseAndStartsTheServiceWithItsArguments) {
   in_all_modes([&](RunMode mode) {
     cpu.cop0[12] = 0x401u;
@@ -99,7 +107,9 @@ TEST_F(PadLibraryTest, TheElevenWordPatchReturnsWithInterruptsStillOff) {
 }
 
 // Before any start-up the captured routine words are 0: no jump is made.
-TEST_F(PadLibraryTest, StopAndSeparateStartBeforeAnyStartUpReturnWithoutAJump) {
+// The guest word there is a plain jump through the register, which would
+// go to address 0, so this runs without the listing.
+TEST_F(PadLibraryFixture, StopAndSeparateStartBeforeAnyStartUpReturnWithoutAJump) {
   in_all_modes([&](RunMode) {
     EXPECT_EQ(call(0x80129328u), 1u);
     EXPECT_EQ(call(0x80129358u), 1u);
@@ -115,16 +125,20 @@ TEST_F(PadLibraryTest, TheVerifierReadsTheMaskFirstAndTheStatusOnlyWhenItsBitIsS
     u32 mask, stat, v0;
   };
   for (const Case &c : {Case{0x0, 0x1, 0}, Case{0x1, 0x0, 0}, Case{0x7F1, 0x1, 1}, Case{0x1, 0x3, 1}}) {
-    in_all_modes([&](RunMode) {
+    in_all_modes([&](RunMode mode) {
       put_word(0x1F801074u, c.mask);
       cpu.write_word(0x1F801070u, 0); // acknowledge all
       if (c.stat & 1u) psx_irq_raise(0, 0);
       if (c.stat & 2u) psx_irq_raise(1, 0);
       record_loads_and_gte();
       EXPECT_EQ(call(kVerifier), c.v0) << c.mask << " " << c.stat;
-      u32 io_loads = 0;
-      for (const auto &a : loads()) io_loads += psx_test::is_mmio(a.address);
-      EXPECT_EQ(io_loads, (c.mask & 1u) ? 2u : 1u);
+      if (mode == RunMode::interpreted) return; // the interpreter logs no loads
+      std::vector<u32> io;
+      for (const auto &a : loads())
+        if (psx_test::is_mmio(a.address)) io.push_back(a.address & 0x1FFFFFFFu);
+      const std::vector<u32> want = c.mask & 1u ? std::vector<u32>{0x1F801074u, 0x1F801070u}
+                                                : std::vector<u32>{0x1F801074u};
+      EXPECT_EQ(io, want) << "I_MASK first, I_STAT only with its bit set";
     });
   }
 }

@@ -17,6 +17,7 @@ class GameRootCountersTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
+    load_listing(PSX_LISTING("game_kernel.s"), 0x80128C0Cu);
     put_word(guest_root_counter_base_pointer, kCounters);
     put_word(guest_root_counter_interrupt_pointer, 0x1F801070u);
     for (u32 i = 0; i < 4; ++i) put_word(guest_root_counter_interrupt_masks + 4 * i, kMasks[i]);

@@ -188,9 +188,14 @@ class GamePadDriverTest : public psx_test::GuestHarness {
     }
     // In address order: each listing's padding to a 16-byte end gives way
     // to the next one.
-    for (const char *name : {"pad_frame_start.s", "pad_step_runner.s", "pad_byte_first.s", "pad_byte_header.s", "pad_handshake.s",
-                             "pad_requests.s", "pad_queue.s", "pad_steps.s", "pad_data_phase.s", "pad_send_byte.s", "pad_timeout.s"})
-      load(name);
+    const std::pair<const char *, u32> listings[] = {
+        {"pad_vblank.s", 0x80129C24u},    {"pad_install.s", 0x80129E38u},   {"pad_frame_start.s", 0x80129F48u},
+        {"pad_step_runner.s", 0x8012A27Cu}, {"pad_byte_first.s", 0x8012A344u}, {"pad_byte_header.s", 0x8012A51Cu},
+        {"pad_handshake.s", 0x8012A754u}, {"pad_requests.s", 0x8012A80Cu},  {"pad_queue.s", 0x8012B0B8u},
+        {"pad_steps.s", 0x8012B16Cu},     {"pad_data_phase.s", 0x8012B3D8u}, {"pad_setup.s", 0x8012B75Cu},
+        {"pad_end_port.s", 0x8012B924u},  {"pad_send_byte.s", 0x8012BA18u}, {"pad_lookups.s", 0x8012BD60u},
+        {"pad_timeout.s", 0x8012C25Cu}};
+    for (const auto &[file, first] : listings) load_listing(psx_test::source_dir(__FILE__) / file, first);
   }
   void TearDown() override {
     port_.uninstall();
@@ -207,17 +212,6 @@ class GamePadDriverTest : public psx_test::GuestHarness {
   void start_counter() { put_half(0x1F801124u, 0x200u); }
   u32 count() { return half(0x1F801120u); }
   PadSio port_;
-
- private:
-  void load(const std::string &name) {
-    const std::pair<const char *, u32> firsts[] = {
-        {"pad_frame_start.s", 0x80129F48u}, {"pad_timeout.s", 0x8012C25Cu},     {"pad_handshake.s", 0x8012A754u}, {"pad_byte_first.s", 0x8012A344u},
-        {"pad_byte_header.s", 0x8012A51Cu}, {"pad_step_runner.s", 0x8012A27Cu}, {"pad_queue.s", 0x8012B0B8u},
-        {"pad_send_byte.s", 0x8012BA18u},   {"pad_requests.s", 0x8012A80Cu}, {"pad_steps.s", 0x8012B16Cu},
-        {"pad_data_phase.s", 0x8012B3D8u}};
-    for (const auto &[file, first] : firsts)
-      if (name == file) load_listing(psx_test::source_dir(__FILE__) / file, first);
-  }
 };
 
 } // namespace pad_test
