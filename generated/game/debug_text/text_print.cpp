@@ -13,8 +13,9 @@
 //   consumes no value; one that is the format's terminating zero ends the
 //   print there (0x80121D60 backs s3 up so that the next-character step
 //   reads that zero again);
-// - a table entry that names the emit step directly emits no text, only the
-//   field's spaces (a1 is cleared before the jump);
+// - a table entry that names the emit step directly appends nothing: a1 is
+//   -1 before the jump, which the unsigned width test finds no shorter than
+//   any width and the copy finds below zero (every case sets a1 itself);
 // - hexadecimal zero padding is used only up to a width of 512, the
 //   conversion buffer's size; wider fields are padded with spaces;
 // - the finish stores no terminating zero: the game's block lengths leave
@@ -146,7 +147,7 @@ XL_BLOCK(80121D6C) // the case from the game's table
   ADDU(80121D74, at, at, v0);
   LW(80121D78, v0, 0x2C20, at);
   ADDIU(80121D7C, s0, sp, 0x210);
-  JR(80121D80, v0, MOVE(80121D84, a1, zero));
+  JR(80121D80, v0, LI(80121D84, a1, -1));
 XL_BLOCK(80121D88) // signed decimal: the sign
   LW(80121D88, v1, 0x210, sp);
   NOP(80121D8C);
@@ -233,7 +234,7 @@ XL_BLOCK(80121EA0) // string: copied from where it lies
 XL_BLOCK(80121EBC)
   MOVE(80121EBC, a1, v0);
 XL_BLOCK(80121EC0) // emit: spaces up to the width
-  SLT(80121EC0, v0, a1, s2);
+  SLTU(80121EC0, v0, a1, s2);
 XL_BLOCK(80121EC4)
   BEQ(80121EC4, v0, zero, 80121F04, NOP(80121EC8));
 XL_BLOCK(80121ECC)
@@ -253,7 +254,7 @@ XL_BLOCK(80121EF4)
 XL_BLOCK(80121F04) // then the text itself
   ADDIU(80121F04, a1, a1, -1);
   LI(80121F08, v0, -1);
-  BEQ(80121F0C, a1, v0, 80121F50, NOP(80121F10));
+  BLTZ(80121F0C, a1, 80121F50, NOP(80121F10));
 XL_BLOCK(80121F14)
   LI(80121F14, a2, -1);
 XL_BLOCK(80121F18)

@@ -107,7 +107,7 @@ L80121D74: addu $at, $at, $v0
 L80121D78: lw $v0, 0x2C20($at)
 L80121D7C: addiu $s0, $sp, 0x210
 L80121D80: jr $v0
-L80121D84: addu $a1, $zero, $zero
+L80121D84: addiu $a1, $zero, -1
 L80121D88: lw $v1, 0x210($sp)
 L80121D8C: nop
 L80121D90: lw $a0, 0($v1)
@@ -186,7 +186,7 @@ L80121EB0: sw $v1, 0x210($sp)
 L80121EB4: jal 0x8012828C
 L80121EB8: addu $a0, $s0, $zero
 L80121EBC: addu $a1, $v0, $zero
-L80121EC0: slt $v0, $a1, $s2
+L80121EC0: sltu $v0, $a1, $s2
 L80121EC4: beq $v0, $zero, L80121F04
 L80121EC8: nop
 L80121ECC: lw $v0, 0x28($s1)
@@ -205,7 +205,7 @@ L80121EFC: bne $v0, $zero, L80121ECC
 L80121F00: sb $a0, 0($a3)
 L80121F04: addiu $a1, $a1, -1
 L80121F08: addiu $v0, $zero, -1
-L80121F0C: beq $a1, $v0, L80121F50
+L80121F0C: bltz $a1, L80121F50
 L80121F10: nop
 L80121F14: addiu $a2, $zero, -1
 L80121F18: lw $v0, 0x28($s1)

@@ -110,16 +110,17 @@ TEST_F(TextPrintTest, DirectivesFormatIntoTheNamedStream) {
   }
 }
 
-// A conversion character without a case appends nothing and takes no value;
-// a letter whose table entry is the emit step pads its field with spaces; a
-// directive cut short by the end of the format ends the print.
+// A conversion character without a case, outside the table or with the
+// emit step as its entry, appends nothing, pads nothing and takes no value;
+// a directive cut short by the end of the format ends the print.
 TEST_F(TextPrintTest, DirectivesWithoutACaseTakeNoValue) {
   struct Case {
     const char *format;
     std::string want;
   };
   const Case cases[] = {
-      {"a%5%b%d", "ab7"}, {"a%!b%d", "ab7"}, {"a%kb%d", "a b7"}, {"a%3kb%d", "a   b7"},
+      {"a%5%b%d", "ab7"}, {"a%!b%d", "ab7"}, {"a%kb%d", "ab7"}, {"a%3kb%d", "ab7"},
+      {"%k%d%03k|%d", "7|8"},
       {"ab%", "ab"},      {"ab%12", "ab"},   {"ab%0", "ab"},
   };
   put_text(kFormat + 0x40, "never");
