@@ -31,6 +31,22 @@ XL_BLOCK(8012F020)
   JR(8012F020, ra, ADDIU(8012F024, v0, v0, 10));
 XL_END
 
+// A switch function whose alias body also holds 0x8012F708, a block among
+// the main body's: the main body runs into it (leaving there), its case
+// branches to it natively, and the main body goes on at 0x8012F710.
+XL_GAME_SWITCH_FN_SHARED(8012F700, (8012F718), (8012F708), 2, (8012F708, 2), (8012F710, 2), (8012F718, 2))
+XL_BLOCK(8012F700)
+  BNE(8012F700, a0, zero, 8012F710, LI(8012F704, v0, 1));
+XL_BLOCK(8012F710)
+  JR(8012F710, a0, NOP(8012F714));
+XL_END
+XL_ALIAS_BODY(8012F700)
+XL_BLOCK(8012F708)
+  JR(8012F708, ra, ADDIU(8012F70C, v0, v0, 10));
+XL_BLOCK(8012F718)
+  B(8012F718, 8012F708, LI(8012F71C, v0, 2));
+XL_END
+
 // A jump through the two-word table at 0x8012F31C inside the function:
 // entry a0 names the block that sets v0 to 1 or 2 and returns.
 XL_GAME_FN(8012F300, 2, (8012F308, 5, 2), (8012F324, 2), (8012F32C, 2))
@@ -191,6 +207,27 @@ TEST_F(KitShapesTest, AComputedJumpRunsItsCaseAndTheBodyKeepsNoExitBookkeeping) 
       const u32 last = mode == RunMode::straight ? c : 0x8012F008u;
       EXPECT_EQ(g_psx_last_fn_entry, last) << "the trampoline names its case";
     });
+  }
+}
+
+TEST_F(KitShapesTest, ASharedBlockResumesThroughTheTrampolineAndBothBodiesReachIt) {
+  struct Row {
+    u32 address, resume_pc;
+    PsxNativeFn fn;
+  };
+  const Row expected[] = {{0x8012F700u, 0, func_8012F700},
+                          {0x8012F708u, 0x8012F708u, func_8012F718},
+                          {0x8012F710u, 0x8012F710u, func_8012F700},
+                          {0x8012F718u, 0, func_8012F718}};
+  for (const Row &r : expected) {
+    const auto it = std::find_if(game_->begin(), game_->end(), [&](auto &g) { return g.address == r.address; });
+    ASSERT_NE(it, game_->end()) << std::hex << r.address;
+    EXPECT_EQ(it->resume_pc, r.resume_pc) << std::hex << r.address;
+    EXPECT_EQ(it->fn, r.fn) << std::hex << r.address;
+  }
+  for (u32 a0 : {0u, 0x8012F718u}) {
+    SCOPED_TRACE(a0);
+    in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F700u, {a0}), a0 ? 12u : 11u); });
   }
 }
 
