@@ -76,18 +76,18 @@
 // and CLUT, texel corner, position, size, the corner's offset from the
 // position, flip flags (bit 0 vertical, bit 1 horizontal) and the transform
 // flag (non-zero: the corners go through a matrix).
-#define SPRITE_CODE 0u
-#define SPRITE_RGB 1u
-#define SPRITE_TPAGE 4u
-#define SPRITE_CLUT 6u
-#define SPRITE_U 8u
-#define SPRITE_V 9u
-#define SPRITE_X 10u
-#define SPRITE_Y 12u
-#define SPRITE_W 14u
-#define SPRITE_H 16u
-#define SPRITE_CORNER_X 18u
-#define SPRITE_CORNER_Y 20u
-#define SPRITE_FLIP 22u
-#define SPRITE_TRANSFORM 24u
-#define SPRITE_BYTES 28u
+#define SPRITEQUAD_CODE 0u
+#define SPRITEQUAD_RGB 1u
+#define SPRITEQUAD_TPAGE 4u
+#define SPRITEQUAD_CLUT 6u
+#define SPRITEQUAD_U 8u
+#define SPRITEQUAD_V 9u
+#define SPRITEQUAD_X 10u
+#define SPRITEQUAD_Y 12u
+#define SPRITEQUAD_W 14u
+#define SPRITEQUAD_H 16u
+#define SPRITEQUAD_CORNER_X 18u
+#define SPRITEQUAD_CORNER_Y 20u
+#define SPRITEQUAD_FLIP 22u
+#define SPRITEQUAD_TRANSFORM 24u
+#define SPRITEQUAD_BYTES 28u

@@ -51,14 +51,14 @@ class SpriteQuadTest : public psx_test::GuestHarness {
   }
   void put_sprite(const Sprite &s) {
     put_word(kRecord, 0x3322112Cu); // code 0x2C, then red, green, blue
-    put_half(kRecord + SPRITE_TPAGE, 0x0123u);
-    put_half(kRecord + SPRITE_CLUT, 0x4567u);
-    cpu.write_byte(kRecord + SPRITE_U, s.u);
-    cpu.write_byte(kRecord + SPRITE_V, s.v);
+    put_half(kRecord + SPRITEQUAD_TPAGE, 0x0123u);
+    put_half(kRecord + SPRITEQUAD_CLUT, 0x4567u);
+    cpu.write_byte(kRecord + SPRITEQUAD_U, s.u);
+    cpu.write_byte(kRecord + SPRITEQUAD_V, s.v);
     const s16 fields[] = {s.x, s.y, s.w, s.h, s.cx, s.cy};
-    for (u32 k = 0; k < 6; ++k) put_half(kRecord + SPRITE_X + 2 * k, (u16)fields[k]);
-    put_half(kRecord + SPRITE_FLIP, s.flip);
-    put_word(kRecord + SPRITE_TRANSFORM, s.transform);
+    for (u32 k = 0; k < 6; ++k) put_half(kRecord + SPRITEQUAD_X + 2 * k, (u16)fields[k]);
+    put_half(kRecord + SPRITEQUAD_FLIP, s.flip);
+    put_word(kRecord + SPRITEQUAD_TRANSFORM, s.transform);
   }
   Quad quad() {
     std::vector<u32> words;
