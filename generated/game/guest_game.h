@@ -6,6 +6,7 @@
 #include "generated/bios/guest_bios_exec.h"
 #include "generated/game/guest_game_clib.h"
 #include "generated/game/guest_game_debug_text.h"
+#include "generated/game/guest_game_draw2d.h"
 #include "generated/game/guest_game_gpu.h"
 #include "generated/game/guest_game_gpu_library.h"
 #include "generated/game/guest_game_interrupts.h"
