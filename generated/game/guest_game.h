@@ -59,3 +59,4 @@
 #define REGCTX_BYTES BIOS_JUMP_BYTES
 #include "generated/game/guest_game_graphics.h"
 #include "generated/game/guest_game_softfloat.h"
+#include "generated/game/guest_game_sort2d.h"
