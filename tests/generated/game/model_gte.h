@@ -16,4 +16,16 @@ inline void load_model_gte(CPUState *cpu) {
   for (u32 n = 0; n < 31; ++n) gte_write_ctrl(cpu, n, ctrl[n]);
 }
 
+// A ModelVertex entry i of the list at base; its unread half carries a mark.
+inline void put_model_entry(CPUState *cpu, u32 base, u16 i, s16 x, s16 y, s16 z) {
+  cpu->write_word(base + 8u * i, (u32)(u16)x | (u32)(u16)y << 16);
+  cpu->write_word(base + 8u * i + 4, (u32)(u16)z | 0x5A5A0000u);
+}
+// A vertex that projects to (sx, sy) at depth z under the identity rotation
+// and the projection distance H the GTE holds now.
+inline void put_screen_vertex(CPUState *cpu, u32 base, u16 i, s32 sx, s32 sy, s16 z) {
+  const s32 h = (s32)(gte_read_ctrl(cpu, 26) & 0xFFFFu);
+  put_model_entry(cpu, base, i, (s16)(sx * z / h), (s16)(sy * z / h), z);
+}
+
 } // namespace psx_test
