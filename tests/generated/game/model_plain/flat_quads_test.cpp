@@ -27,7 +27,9 @@ struct Member {
   u32 record_bytes() const { return own ? FLATQUAD_BYTES : FLATQUAD_N_BYTES; }
 };
 constexpr Member kMembers[] = {{"own colour", 0x801172CCu, 0x80116DBCu, true, Light::none},
-                               {"record colour", 0x80117434u, 0x80116EF8u, false, Light::none}};
+                               {"record colour", 0x80117434u, 0x80116EF8u, false, Light::none},
+                               {"NCCS", 0x801175A0u, 0x80117038u, false, Light::nccs},
+                               {"NCDS", 0x80117718u, 0x80117180u, false, Light::ncds}};
 
 constexpr u32 kVerts = 0x80010000u, kNormals = 0x80090000u, kOt = 0x80100000u, kTriRecords = 0x80170000u;
 constexpr u32 kRecords = 0x80180000u, kPrims = 0x80190000u, kHeader = 0x801B0000u, kWork = 0x1F800000u;
@@ -310,6 +312,26 @@ TEST_F(FlatQuads, ColourCarriesTheSemiTransparencyAndTheLighting) {
       });
     }
   }
+}
+
+// Vertex 3 and the normal stay while vertices 0-2 move nearer; then vertex 3
+// moves. Depths where the cue factor lies between 0 and 4096.
+TEST_F(FlatQuads, DepthCueUsesVertex3) {
+  const Member &m = kMembers[3];
+  vertex(0, -40, -30, 20000), vertex(1, 50, -20, 20000), vertex(2, -10, 60, 20000), vertex(3, 60, 50, 20000);
+  vertex(4, -40, -30, 2000), vertex(5, 50, -20, 3000), vertex(6, -10, 60, 16000), vertex(7, 60, 50, 14000);
+  const Poly far{{0, 1, 2, 3}, 1, 0x28808080u}, moved{{4, 5, 6, 3}, 1, 0x28808080u};
+  const Poly nearer{{0, 1, 2, 7}, 1, 0x28808080u};
+  put_quad(m, 0, far), put_quad(m, 1, moved), put_quad(m, 2, nearer);
+  const auto want = expect(m, far), want_nearer = expect(m, nearer);
+  ASSERT_NE(want_nearer[0], want[0]);
+  in_all_modes([&](RunMode mode) {
+    const std::string what = psx_test::run_mode_name(mode);
+    EXPECT_EQ(run(m, 3, 4), kPrims + 3 * PLAIN_FLAT_QUAD_PACKET) << what;
+    EXPECT_EQ(word(kPrims + 4), want[0]) << what;
+    EXPECT_EQ(word(kPrims + 28), want[0]) << what;
+    EXPECT_EQ(word(kPrims + 52), want_nearer[0]) << what;
+  });
 }
 
 TEST_F(FlatQuads, StoresInTheMembersOrder) {
