@@ -75,10 +75,7 @@ class FlatTriangles : public psx_test::GuestHarness {
   // The packet words after the tag, from the member's GTE commands run on a copy of the GTE.
   std::array<u32, 4> expect(const Member &m, const Tri &t) {
     CPUState g = cpu;
-    const auto load = [&](u32 reg, u32 base, u16 i) {
-      gte_write_data(&g, reg, word(base + 8u * i));
-      gte_write_data(&g, reg + 1, word(base + 8u * i + 4));
-    };
+    const auto load = [&](u32 reg, u32 base, u16 i) { psx_test::gte_load_model_entry(&g, reg, base, i); };
     for (u32 c = 0; c < 3; ++c) load(2 * c, kVerts, t.v[c]);
     gte_execute(&g, kRTPT);
     std::array<u32, 4> w{};
