@@ -289,7 +289,7 @@ TEST_F(FlatQuads, TrianglesAndQuadsLinkIntoOneTableInDrawingOrder) {
 
 TEST_F(FlatQuads, ColourCarriesTheSemiTransparencyAndTheLighting) {
   for (const Member &m : kMembers) {
-    for (u32 semi : {0u, 1u}) {
+    for (u32 semi : {0u, 1u, 2u}) { // 2 is not masked: it reaches bit 26
       put_word(guest_semitransparency, semi);
       const Poly q = front(0, 1500, 0x28405060u), other = front(1, 1500, 0x28405060u);
       put_quad(m, 0, q), put_quad(m, 1, {other.v, 3, other.colour});
@@ -303,7 +303,7 @@ TEST_F(FlatQuads, ColourCarriesTheSemiTransparencyAndTheLighting) {
         run(m, 2, 2, normals);
         EXPECT_EQ(packet(kPrims), want) << what;
         EXPECT_EQ(packet(kPrims + PLAIN_FLAT_QUAD_PACKET), want_other) << what;
-        EXPECT_EQ(word(kPrims + 4) >> 24, semi ? 0x2Au : 0x28u) << what;
+        EXPECT_EQ(word(kPrims + 4) >> 24, 0x28u | semi << 1) << what;
         if (m.light == Light::none) EXPECT_EQ(word(kPrims + 4) & 0xFFFFFFu, 0x405060u) << what;
         else EXPECT_NE(word(kPrims + 4), word(kPrims + 28)) << what; // normals 0 and 3 light apart
       });
