@@ -3,7 +3,9 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
+#include "core/diag/debug_state.h"
 #include "core/dispatch/dispatch.h"
+#include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/pgxp.h"
 #include "tests/core/interp/interp_fixture.h"
@@ -63,6 +65,17 @@ TEST_F(Interp, SignedDivisionOverflowWrapsWithoutException) {
   EXPECT_EQ(cpu.gpr[10], 0x80000000u);
   EXPECT_EQ(cpu.gpr[11], 0u);
   EXPECT_EQ(cpu.cop0[13], 0u);
+}
+
+TEST_F(Interp, AGteStoreRecordsItsPcLikeAPlainStore) {
+  const u32 end = load_program("store_sites.s", 0x80100000u);
+  cpu.gpr[4] = 0x80002000u;
+  cpu.gpr[8] = 0x1234u;
+  gte_write_data(&cpu, 12, 0x00200010u);
+  g_debug_last_store_pc = 0;
+  EXPECT_EQ(interp_run_to(&cpu, 0x80100000u, end, 100), 2u);
+  EXPECT_EQ(word(0x80002004u), 0x00200010u);
+  EXPECT_EQ(g_debug_last_store_pc, 0x80100004u);
 }
 
 TEST_F(Interp, AMisalignedAccessTakesAnAddressErrorAndLeavesMemoryAndRegisterAlone) {
