@@ -24,7 +24,9 @@ struct Member {
   Light light;
 };
 constexpr Member kMembers[] = {{"own colours", 0x80117E4Cu, true, Light::none},
-                               {"record colour", 0x80117FCCu, false, Light::none}};
+                               {"record colour", 0x80117FCCu, false, Light::none},
+                               {"NCCS and NCCT", 0x80118140u, false, Light::ncc},
+                               {"NCDS and NCDT", 0x80118320u, false, Light::ncd}};
 
 constexpr u32 kVerts = 0x80010000u, kNormals = 0x80090000u, kOt = 0x80100000u, kRecords = 0x80180000u;
 constexpr u32 kPrims = 0x80190000u, kHeader = 0x801B0000u, kWork = 0x1F800000u;
@@ -315,6 +317,40 @@ TEST_F(GouraudQuads, ColourWordsCarryTheSemiTransparencyAsTheMemberDoes) {
       });
     }
   }
+}
+
+TEST_F(GouraudQuads, LitMembersLightEachCornerAndCueByCornerThree) {
+  for (const Member &m : {kMembers[2], kMembers[3]}) {
+    const Quad q = front(0, 1500, 0x38808080u);
+    put_quad(m, 0, q);
+    const Words want = expect(m, q);
+    in_all_modes([&](RunMode mode) {
+      run(m, 1, 2);
+      const Words got = packet(kPrims);
+      EXPECT_EQ(got, want) << m.name << " " << psx_test::run_mode_name(mode);
+      for (u32 a = 0; a < 4; ++a)
+        for (u32 b = a + 1; b < 4; ++b) EXPECT_NE(got[2 * a], got[2 * b]) << m.name << " colours " << a << ", " << b;
+    });
+  }
+  // Depth cue: corners 0-2 nearer leave every colour as it was; corner 3 nearer changes them.
+  const Member &m = kMembers[3];
+  const std::array<std::array<s32, 2>, 4> corner = {{{-40, -30}, {50, -20}, {-10, 60}, {60, 50}}};
+  const std::array<std::array<s16, 4>, 3> depth = {{{3000, 3000, 3000, 30000}, {800, 900, 700, 30000}, {3000, 3000, 3000, 14000}}};
+  for (u16 k = 0; k < 3; ++k) {
+    Quad q;
+    for (u16 c = 0; c < 4; ++c) screen_vertex((u16)(4 * k + c), corner[c][0], corner[c][1], depth[k][c]);
+    q.v = {(u16)(4 * k), (u16)(4 * k + 1), (u16)(4 * k + 2), (u16)(4 * k + 3)};
+    q.colour[0] = 0x38808080u;
+    put_quad(m, k, q);
+  }
+  in_all_modes([&](RunMode mode) {
+    run(m, 3, 4);
+    for (u32 c = 0; c < 4; ++c) {
+      const u32 base = word(kPrims + 4 + 8 * c);
+      EXPECT_EQ(word(kPrims + 36 + 4 + 8 * c), base) << "colour " << c << " " << psx_test::run_mode_name(mode);
+      EXPECT_NE(word(kPrims + 72 + 4 + 8 * c), base) << "colour " << c;
+    }
+  });
 }
 
 // Reads of the record after a one-quad run, and of the flag and colour word when RTPT fails.
