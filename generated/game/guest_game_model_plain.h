@@ -29,17 +29,32 @@
 #define PLAIN_FLAT_TRI_PACKET 20u
 #define PLAIN_FLAT_TRI_TAG 0x04000000u
 
+// GouraudTriangleRecord (first unlit member, 24 bytes): a colour word per
+// corner, the first one carrying the command byte.
+#define GOURTRI_COLOUR(k) (4u + 4u * (k))
+#define GOURTRI_VERTEX(k) (16u + 2u * (k))
+#define GOURTRI_BYTES 24u
+// GouraudTriangleNormalRecord (the other three members, 20 bytes): one
+// colour word, then a normal and a vertex index per corner.
+#define GOURTRI_N_COLOUR 4u
+#define GOURTRI_N_NORMAL(k) (8u + 4u * (k))
+#define GOURTRI_N_VERTEX(k) (10u + 4u * (k))
+#define GOURTRI_N_BYTES 20u
+
+#define PLAIN_GOURAUD_TRI_PACKET 28u
+#define PLAIN_GOURAUD_TRI_TAG 0x06000000u
+
 // GouraudQuadRecord (first unlit member, 28 bytes): four colour words, then
 // the vertex indices, 0 and 1 read as one word.
-#define GQUAD_COLOUR(k) (4u + 4u * (k))
-#define GQUAD_VERTEX(k) (20u + 2u * (k))
-#define GQUAD_BYTES 28u
+#define GOURQUAD_COLOUR(k) (4u + 4u * (k))
+#define GOURQUAD_VERTEX(k) (20u + 2u * (k))
+#define GOURQUAD_BYTES 28u
 // GouraudQuadNormalRecord (the other three members, 24 bytes): one colour
 // word, then per vertex a normal index and a vertex index (one word).
-#define GQUAD_N_COLOUR 4u
-#define GQUAD_N_NORMAL(k) (8u + 4u * (k))
-#define GQUAD_N_VERTEX(k) (10u + 4u * (k))
-#define GQUAD_N_BYTES 24u
+#define GOURQUAD_N_COLOUR 4u
+#define GOURQUAD_N_NORMAL(k) (8u + 4u * (k))
+#define GOURQUAD_N_VERTEX(k) (10u + 4u * (k))
+#define GOURQUAD_N_BYTES 24u
 
 #define PLAIN_GOURAUD_QUAD_PACKET 36u
 #define PLAIN_GOURAUD_QUAD_TAG 0x08000000u

@@ -51,8 +51,9 @@ class FlatTriangles : public psx_test::GuestHarness {
     for (u16 i = 0; i < 4; ++i) entry(kNormals, i, 0, 0, (s16)(1024 + 1024 * i));
   }
 
-  void entry(u32 base, u16 i, s16 x, s16 y, s16 z) { psx_test::put_model_vertex(&cpu, base, i, x, y, z); }
-  void screen_vertex(u16 i, s32 sx, s32 sy, s16 z) { psx_test::put_screen_vertex(&cpu, kVerts, i, sx, sy, z); }
+  void entry(u32 base, u16 i, s16 x, s16 y, s16 z) { psx_test::put_model_entry(&cpu, base, i, x, y, z); }
+  // A vertex that projects to (sx, sy) at depth z (identity rotation, H 1000).
+  void screen_vertex(u16 i, s32 sx, s32 sy, s16 z) { entry(kVerts, i, (s16)(sx * z / 1000), (s16)(sy * z / 1000), z); }
 
   void put_tri(const Member &m, u32 k, const Tri &t) {
     const u32 r = kRecords + k * FLATTRI_BYTES;
@@ -75,7 +76,8 @@ class FlatTriangles : public psx_test::GuestHarness {
   // The packet words after the tag, from the member's GTE commands run on a copy of the GTE.
   std::array<u32, 4> expect(const Member &m, const Tri &t) {
     CPUState g = cpu;
-    for (u32 c = 0; c < 3; ++c) psx_test::gte_load_model_vertex(&g, c, kVerts, t.v[c]);
+    const auto load = [&](u32 reg, u32 base, u16 i) { psx_test::gte_load_model_entry(&g, reg, base, i); };
+    for (u32 c = 0; c < 3; ++c) load(2 * c, kVerts, t.v[c]);
     gte_execute(&g, kRTPT);
     std::array<u32, 4> w{};
     for (u32 c = 0; c < 3; ++c) w[1 + c] = gte_read_data(&g, 12 + c);
@@ -85,7 +87,7 @@ class FlatTriangles : public psx_test::GuestHarness {
       gte_execute(&g, kNCLIP);
       gte_execute(&g, kAVSZ3);
       gte_write_data(&g, 6, colour);
-      psx_test::gte_load_model_vertex(&g, 0, kNormals, t.n);
+      load(0, kNormals, t.n);
       gte_execute(&g, m.light == Light::nccs ? kNCCS : kNCDS);
       w[0] = gte_read_data(&g, 22);
     }

@@ -52,26 +52,27 @@ class GouraudQuads : public psx_test::GuestHarness {
     put_word(kHeader + PLAIN_OT_OFFSET, 0);
     for (u32 k = 0; k < 1024; ++k) put_word(kOt + 4 * k, 0x00FFFFFFu);
     // Distinct normals, each lighting a different amount.
-    for (u16 i = 0; i < 4; ++i) psx_test::put_model_vertex(&cpu, kNormals, i, 0, 0, (s16)(1024 + 1024 * i));
+    for (u16 i = 0; i < 4; ++i) psx_test::put_model_entry(&cpu, kNormals, i, 0, 0, (s16)(1024 + 1024 * i));
   }
 
-  static u32 bytes(const Member &m) { return m.own ? GQUAD_BYTES : GQUAD_N_BYTES; }
+  static u32 bytes(const Member &m) { return m.own ? GOURQUAD_BYTES : GOURQUAD_N_BYTES; }
+  // A vertex that projects to (sx, sy) at depth z (identity rotation, projection distance h).
   void screen_vertex(u16 i, s32 sx, s32 sy, s16 z, s32 h = 1000) {
-    psx_test::put_screen_vertex(&cpu, kVerts, i, sx, sy, z, h);
+    psx_test::put_model_entry(&cpu, kVerts, i, (s16)(sx * z / h), (s16)(sy * z / h), z);
   }
   void put_quad(const Member &m, u32 k, const Quad &q) {
     const u32 r = kRecords + k * bytes(m);
     put_word(r, 0xC0DE0000u | k);
     for (u32 c = 0; c < 4; ++c) {
       if (m.own) {
-        put_word(r + GQUAD_COLOUR(c), q.colour[c]);
-        put_half(r + GQUAD_VERTEX(c), q.v[c]);
+        put_word(r + GOURQUAD_COLOUR(c), q.colour[c]);
+        put_half(r + GOURQUAD_VERTEX(c), q.v[c]);
       } else {
-        put_half(r + GQUAD_N_NORMAL(c), q.n[c]);
-        put_half(r + GQUAD_N_VERTEX(c), q.v[c]);
+        put_half(r + GOURQUAD_N_NORMAL(c), q.n[c]);
+        put_half(r + GOURQUAD_N_VERTEX(c), q.v[c]);
       }
     }
-    if (!m.own) put_word(r + GQUAD_N_COLOUR, q.colour[0]);
+    if (!m.own) put_word(r + GOURQUAD_N_COLOUR, q.colour[0]);
   }
   u32 run(const Member &m, u32 count, u32 shift, u32 normals = kNormals, u32 prims = kPrims) {
     if (m.own) return call(m.address, {kRecords, kVerts, prims, count}, {shift, kHeader, kWork});
@@ -81,12 +82,12 @@ class GouraudQuads : public psx_test::GuestHarness {
   // The packet words after the tag, from the member's GTE commands run on a copy of the GTE.
   Words expect(const Member &m, const Quad &q) {
     CPUState g = cpu;
-    for (u32 c = 0; c < 3; ++c) psx_test::gte_load_model_vertex(&g, c, kVerts, q.v[c]);
+    for (u32 c = 0; c < 3; ++c) psx_test::gte_load_model_entry(&g, 2 * c, kVerts, q.v[c]);
     gte_execute(&g, kRTPT);
     Words w{};
     for (u32 c = 0; c < 3; ++c) w[1 + 2 * c] = gte_read_data(&g, 12 + c);
     gte_execute(&g, kNCLIP);
-    psx_test::gte_load_model_vertex(&g, 0, kVerts, q.v[3]);
+    psx_test::gte_load_model_entry(&g, 0, kVerts, q.v[3]);
     gte_execute(&g, kRTPS);
     w[7] = gte_read_data(&g, 14);
     gte_execute(&g, kAVSZ4);
@@ -94,11 +95,11 @@ class GouraudQuads : public psx_test::GuestHarness {
     for (u32 c = 0; c < 4; ++c) w[2 * c] = m.own && c ? q.colour[c] : first;
     if (m.light != Light::none) {
       gte_write_data(&g, 6, first);
-      for (u32 c = 1; c < 3; ++c) psx_test::gte_load_model_vertex(&g, c, kNormals, q.n[c]);
-      psx_test::gte_load_model_vertex(&g, 0, kNormals, q.n[3]);
+      for (u32 c = 1; c < 3; ++c) psx_test::gte_load_model_entry(&g, 2 * c, kNormals, q.n[c]);
+      psx_test::gte_load_model_entry(&g, 0, kNormals, q.n[3]);
       gte_execute(&g, m.light == Light::ncc ? kNCCS : kNCDS);
       w[6] = gte_read_data(&g, 22);
-      psx_test::gte_load_model_vertex(&g, 0, kNormals, q.n[0]);
+      psx_test::gte_load_model_entry(&g, 0, kNormals, q.n[0]);
       gte_execute(&g, m.light == Light::ncc ? kNCCT : kNCDT);
       for (u32 c = 0; c < 3; ++c) w[2 * c] = gte_read_data(&g, 20 + c);
     }
@@ -396,7 +397,7 @@ TEST_F(GouraudQuads, TrianglesThenQuadsDecodeFromOneTableInDrawingOrder) {
     put_word(r + FLATTRI_COLOUR, colour);
     for (u16 c = 0; c < 3; ++c) put_half(r + FLATTRI_VERTEX(c), (u16)(a + c));
     CPUState g = cpu;
-    for (u16 c = 0; c < 3; ++c) psx_test::gte_load_model_vertex(&g, c, kVerts, (u16)(a + c));
+    for (u16 c = 0; c < 3; ++c) psx_test::gte_load_model_entry(&g, 2 * c, kVerts, (u16)(a + c));
     gte_execute(&g, kRTPT);
     gte_execute(&g, kAVSZ3);
     tri_words[t] = {colour, gte_read_data(&g, 12), gte_read_data(&g, 13), gte_read_data(&g, 14)};
