@@ -119,6 +119,20 @@
 #define OTHDR_VALUE_B 12u
 #define OTHDR_LAST 16u
 #define OTHDR_BYTES 20u
+
+// RelocatableModel (func_8011353C), from the block's first word: bit 0 of
+// the flags once the records' list offsets have become addresses, then
+// object_count (signed) records of ModelObjectEntry.
+#define RELMODEL_FLAGS 4u
+#define RELMODEL_COUNT 8u
+#define RELMODEL_OBJECTS 12u
+// ModelObjectEntry: three lists given as offsets from the first record
+// until the block is relocated; the other words are left as they are.
+#define MODENTRY_VERTICES 0u
+#define MODENTRY_NORMALS 8u
+#define MODENTRY_PRIMITIVES 16u
+#define MODENTRY_PRIMITIVE_COUNT 20u
+#define MODENTRY_BYTES 28u
 // The message of a refused draw_mode (func_80113B4C).
 #define guest_draw_mode_format 0x800E2938u
 
