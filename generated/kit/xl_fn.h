@@ -104,10 +104,18 @@ template <class Fn> constexpr bool xl_cases_ok() {
   return true;
 }
 
+// Where the alias body starts: the first extra entry point, or the block the
+// declaration names before it (after the entry).
+template <class Fn> constexpr u32 xl_alias_from() { return Fn::alias_from ? Fn::alias_from : xl_first_case<Fn>(); }
+template <class Fn> constexpr bool xl_alias_from_ok() {
+  return Fn::alias_from == 0 ||
+         (!Fn::cases.empty() && xl_has<Fn>(Fn::alias_from) && Fn::alias_from > Fn::entry && Fn::alias_from <= Fn::cases[0]);
+}
+
 // A function with extra entry points has two bodies: the main one up to the
-// first of them, the alias body from there to the end.
-template <class Fn> constexpr u32 xl_body_start(bool alias) { return alias ? xl_first_case<Fn>() : Fn::entry; }
-template <class Fn> constexpr u32 xl_body_end(bool alias) { return alias ? xl_fn_end<Fn>() : xl_first_case<Fn>(); }
+// alias body, the alias body from there to the end.
+template <class Fn> constexpr u32 xl_body_start(bool alias) { return alias ? xl_alias_from<Fn>() : Fn::entry; }
+template <class Fn> constexpr u32 xl_body_end(bool alias) { return alias ? xl_fn_end<Fn>() : xl_alias_from<Fn>(); }
 template <class Fn> constexpr bool xl_in_body(u32 a, bool alias) {
   return xl_has<Fn>(a) && a - xl_body_start<Fn>(alias) < xl_body_end<Fn>(alias) - xl_body_start<Fn>(alias);
 }
@@ -119,7 +127,7 @@ template <class Fn> constexpr bool xl_body_ends_at(u32 end, bool alias) {
 }
 // A main body with a single block has no resume point: it never reads pc.
 template <class Fn> constexpr bool xl_leaf() {
-  return Fn::blocks.size() == 1 || (!Fn::cases.empty() && Fn::blocks[1].pc == Fn::cases[0]);
+  return Fn::blocks.size() == 1 || (!Fn::cases.empty() && Fn::blocks[1].pc == xl_alias_from<Fn>());
 }
 
 // The value that resumes the block at pc in its body's switch: the pc for

@@ -221,7 +221,7 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
         XL_NO_RECORD;
 
 // The alias body of the function at F: the blocks from its first extra
-// entry point on.
+// entry point (or the block its declaration names) on.
 #define XL_ALIAS_BODY(F)                                                                                     \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry) {                                             \
     using xl_fn = XlFn_##F;                                                                                  \
@@ -234,7 +234,7 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
     default:                                                                                                 \
       return;                                                                                                \
       {                                                                                                      \
-        XL_SCOPE(xl_first_case<xl_fn>(), 0);                                                                 \
+        XL_SCOPE(xl_alias_from<xl_fn>(), 0);                                                                 \
         XL_NO_RECORD;
 
 // Closes the block before the one at a: it holds the instructions its list

@@ -20,8 +20,8 @@ struct Item {
   int line;
 };
 
-const std::set<std::string> kDeclarations = {"XL_GAME_FN", "XL_BIOS_FN", "XL_GAME_SWITCH_FN", "XL_ALIAS_BODY",
-                                             "XL_BIOS_NO_CODE"};
+const std::set<std::string> kDeclarations = {"XL_GAME_FN",    "XL_BIOS_FN",     "XL_GAME_SWITCH_FN", "XL_GAME_SWITCH_FN_FROM",
+                                             "XL_ALIAS_BODY", "XL_BIOS_NO_CODE"};
 const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
 const std::set<std::string> kInsns = {
     "ADDIU", "ADDI",  "SLTI",  "SLTIU", "ANDI", "ORI",    "XORI",   "LUI",   "LI",    "MOVE",  "NOP",   "ADDU",
@@ -203,7 +203,8 @@ class Linter {
                      pair.size() == 3 ? (u32)std::stoul(pair[2], nullptr, 0) : 0u});
     }
     if (cases)
-      for (const std::string &c : split_args(a[1].substr(1, a[1].size() - 2))) cases->push_back(hex8(c) ? hex(c) : 0);
+      for (const std::string &c : split_args(a[first_pair - 2].substr(1, a[first_pair - 2].size() - 2)))
+        cases->push_back(hex8(c) ? hex(c) : 0);
     return out;
   }
 
@@ -302,10 +303,12 @@ class Linter {
         if (it.name == "XL_GAME_FN" || it.name == "XL_BIOS_FN") {
           const bool bios = it.name == "XL_BIOS_FN";
           body = Body{bios, declared(it, bios, 2, nullptr), {}, {}};
-        } else if (it.name == "XL_GAME_SWITCH_FN") {
+        } else if (it.name == "XL_GAME_SWITCH_FN" || it.name == "XL_GAME_SWITCH_FN_FROM") {
+          const bool from = it.name == "XL_GAME_SWITCH_FN_FROM";
           std::vector<u32> cases;
-          std::vector<XlBlock> all = declared(it, false, 3, &cases);
-          const u32 first = cases.empty() ? 0 : cases[0];
+          std::vector<XlBlock> all = declared(it, false, from ? 4 : 3, &cases);
+          const std::string split = from ? split_args(it.args)[1] : "";
+          const u32 first = from ? (hex8(split) ? hex(split) : 0) : cases.empty() ? 0 : cases[0];
           std::vector<XlBlock> main;
           for (const XlBlock &blk : all)
             if (blk.pc < first) main.push_back(blk);
