@@ -4,6 +4,7 @@
 #include "core/interp/fntrace.h"
 #include "core/hle/netplay.h"
 #include "devices/sio/memcard.h"
+#include "debug/server/debug_server.h"
 #include "frontend/boot_services.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_boot.h"

@@ -15,6 +15,9 @@
 #include "core/dispatch/scheduler.h"
 #include "core/bus/timers.h"
 #include "core/diag/debug_state.h"
+#include "core/diag/trace_hooks.h"
+#include "debug/commands/profiling_commands.h"
+#include "frontend/host_diag.h"
 #include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
@@ -206,7 +209,7 @@ static void arm_diagnostic_traces(void) {
         p = comma + 1;
       }
     }
-    parity_trace_config(tcb, trigger, 136, 0, watch, count);
+    parity_trace_config(tcb, trigger, 0x88, 0, watch, count);
     parity_trace_arm(1);
     std::printf("vantrelix: parity trace ARMED tcb=0x%08X trigger=0x%08X (%d watch)\n", tcb, trigger, count);
     std::fflush(stdout);
@@ -369,6 +372,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   memory_set_sr_ptr(&s_cpu.cop0[12]);
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);
+  debug_commands_set_stack_profile(stack_profile_json);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
   plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
   plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",

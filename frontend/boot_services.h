@@ -19,11 +19,6 @@ void psx_rewind_configure(u32 bios_checksum, u32 entry_pc);
 void psx_rewind_shutdown(void);
 void psx_selfcheck_init(CPUState *cpu, u32 bios_checksum, u32 entry_pc);
 
-void debug_server_set_cpu(CPUState *cpu);
-void debug_server_shutdown(void);
-void parity_trace_config(u32 tcb, u32 trigger, u32 span, u32 flags, const u32 *watch, int count);
-void parity_trace_arm(int on);
-void device_trace_arm(int on);
 
 void autocompile_shutdown(void);
 void overlay_autocapture_shutdown(void);

@@ -14,14 +14,7 @@ void psx_rewind_shutdown(void) {}
 // SEAM: selfcheck replaces this
 void psx_selfcheck_init(CPUState *, u32, u32) {}
 
-// SEAM: debug_server replaces this
-void debug_server_set_cpu(CPUState *) {}
-void debug_server_shutdown(void) {}
 
-// SEAM: parity_trace replaces this
-void parity_trace_config(u32, u32, u32, u32, const u32 *, int) {}
-void parity_trace_arm(int) {}
-void device_trace_arm(int) {}
 
 // SEAM: overlay_autocompile replaces this
 void autocompile_shutdown(void) {}

@@ -8,7 +8,21 @@ PSX_EXTERN_C_BEGIN
 // Writes psx_last_run_report.json; exception_info may be null.
 void psx_crash_trace_dump(const char *reason, const void *exception_info);
 
-void psx_unknown_dispatch_record(u32 address, u32 key, u32 ra, u32 a0, u32 a1);
+// Dispatches to guest code that has no compiled function.
+typedef struct UnknownDispatchEntry {
+  u64 seq;
+  u32 addr, phys, ra, a0, a1, frame;
+} UnknownDispatchEntry;
+
+enum { UNKNOWN_RING_SIZE = 65536, UNKNOWN_UNIQUE_SLOTS = 1024 };
+
+void psx_unknown_dispatch_record(u32 address, u32 phys, u32 ra, u32 a0, u32 a1);
+// Copies the slot the low 16 bits of index select.
+void crash_trace_unknown_get(UnknownDispatchEntry *out, u16 index);
+u64 crash_trace_unknown_seq_get(void);
+// Distinct physical addresses counted, and the count of one of them.
+int crash_trace_unknown_unique_count(void);
+u64 crash_trace_unknown_unique_get(u32 phys);
 
 // No ring of ordinary dispatches is kept: both answer 0.
 u64 crash_trace_dispatch_seq_get(void);

@@ -3,4 +3,3 @@
 
 void psx_crash_trace_dump(const char *, const void *) {}
 
-void psx_unknown_dispatch_record(u32, u32, u32, u32, u32) {}

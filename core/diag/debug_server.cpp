@@ -1,5 +1,16 @@
 #include "core/diag/debug_server.h"
 
+#include "core/hle/diag_rings.h"
+
+static void (*s_server_poll)(void);
+
+extern "C" void debug_server_poll_install(void (*poll)(void)) { s_server_poll = poll; }
+
+extern "C" void debug_server_poll(void) {
+  starvation_watchdog_heartbeat();
+  if (s_server_poll) s_server_poll();
+}
+
 void debug_server_log_restore_event(int, ...) {}
 void debug_server_log_thread_event(int, const CPUState *, u32, u32, u32) {}
 void debug_server_log_sio_write(u32, u32, u32) {}

@@ -7,7 +7,11 @@ PSX_EXTERN_C_BEGIN
 
 typedef struct CPUState CPUState;
 
+// Beats the starvation watchdog, then lets a started server run at most one
+// posted request.
 void debug_server_poll(void);
+// The started server's half of the poll; null while no server runs.
+void debug_server_poll_install(void (*poll)(void));
 
 // The RAM read path calls the watch only while the flag is set.
 extern int g_ram_read_watch_active;

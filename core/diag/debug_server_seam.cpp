@@ -1,7 +1,5 @@
-// SEAM: debug_server replaces this file.
+// SEAM: frame_recording replaces this file.
 #include "core/diag/debug_server.h"
-
-void debug_server_poll(void) {}
 
 int g_ram_read_watch_active = 0;
 

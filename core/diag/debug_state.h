@@ -12,6 +12,8 @@ extern CPUState *debug_cpu_ptr;
 extern u32 g_debug_current_func_addr;
 extern u32 g_debug_last_store_pc;
 
+// Registers the one CPU the diagnostics read.
+void debug_server_set_cpu(CPUState *cpu);
 // ra and sp of the registered CPU, 0 when none is registered.
 u32 debug_guest_ra(void);
 u32 debug_guest_sp(void);

@@ -30,7 +30,7 @@ extern "C" void psx_irq_set_cause_ptr(u32 *cause) {
 extern "C" void psx_irq_raise(int line, int detail) {
   g_i_stat |= 1u << ((u32)line & 31u);
   psx_irq_refresh_cause_ip2();
-  device_trace_note(line, detail);
+  device_trace_note((u32)line, (u32)detail);
 }
 
 extern "C" int psx_get_in_exception(void) { return g_irq.in_exception; }

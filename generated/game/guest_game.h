@@ -11,6 +11,7 @@
 #include "generated/game/guest_game_interrupts.h"
 #include "generated/game/guest_game_kernel.h"
 #include "generated/game/guest_game_pad.h"
+#include "generated/game/guest_game_renderers.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu
@@ -57,3 +58,4 @@
 #define REGCTX_BYTES BIOS_JUMP_BYTES
 #include "generated/game/guest_game_graphics.h"
 #include "generated/game/guest_game_softfloat.h"
+#include "generated/game/guest_game_sort2d.h"

@@ -12,19 +12,20 @@ constexpr u32 kDispReadBack = 0x80123050u, kField = 0x80123084u;
 constexpr u32 kWindowPrim = 0x801230B4u, kAreaPrim = 0x801230ECu, kOffsetPrim = 0x8012316Cu;
 constexpr u32 kMaskPrim = 0x801231ACu, kForcePrim = 0x801231D4u, kModePrim = 0x801231FCu;
 constexpr u32 kE1 = 0x801236B8u, kE3 = 0x801236D8u, kE4 = 0x80123770u, kE5 = 0x80123808u, kE2 = 0x80123824u;
+constexpr u32 kBuildRect = 0x80123250u; // the same packet, its fill always a rectangle
 constexpr u32 kDrawDefault = 0x8012143Cu, kDispDefault = 0x801214F0u;
 constexpr u32 kEnv = 0x80100000u, kRect = 0x80100100u, kPrim = 0x80100200u, kOt = 0x80101000u;
 
 class GpuLibraryEnvTest : public GpuLibraryTest {
  protected:
-  u32 packet(u32 n) { return word(kEnv + 28 + 4 * n); }
+  u32 packet(u32 n) { return word(kEnv + GPU_DRAWENV_PACKET + 4 * n); }
   // A record with the drawing area, the offset, a window and the fill.
   void env(s16 x, s16 y, s16 w, s16 h, s16 ox, s16 oy, u8 fill) {
     scribble(kEnv, 92, 0x31);
     put_rect(kEnv, x, y, w, h);
-    put_half(kEnv + 8, (u16)ox), put_half(kEnv + 10, (u16)oy);
-    put_rect(kEnv + 12, 16, 0, 16, 16);
-    put_half(kEnv + 20, 0x0A0A);
+    put_half(kEnv + GPU_DRAWENV_OFFSET, (u16)ox), put_half(kEnv + GPU_DRAWENV_OFFSET + 2, (u16)oy);
+    put_rect(kEnv + GPU_DRAWENV_WINDOW, 16, 0, 16, 16);
+    put_half(kEnv + GPU_DRAWENV_PAGE, 0x0A0A);
     cpu.write_byte(kEnv + 22, 1), cpu.write_byte(kEnv + 23, 0), cpu.write_byte(kEnv + 24, fill);
     cpu.write_byte(kEnv + 25, 0x10), cpu.write_byte(kEnv + 26, 0x20), cpu.write_byte(kEnv + 27, 0x30);
   }
@@ -79,17 +80,20 @@ TEST_F(GpuLibraryEnvTest, OffsetModeAndWindowWords) {
 }
 
 TEST_F(GpuLibraryEnvTest, PacketWithoutFillLeavesTheLaterWords) {
-  env(0, 0, 320, 240, 0, 0, 0);
-  const u32 tag = word(kEnv + 28), later = packet(7);
-  each_case([&](RunMode mode) {
-    EXPECT_EQ(call(kBuild, {kEnv + 28, kEnv}), 6u) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(word(kEnv + 28), (tag & 0xFFFFFFu) | 0x06000000u);
-    const u32 want[] = {0xE3000000u, 0xE4000000u | 319 | (239 << 10), 0xE5000000u, 0xE1000A0Au,
-                        0xE2000000u | 30 | (30 << 5) | (2 << 10), 0xE6000000u};
-    for (u32 i = 0; i < 6; ++i) EXPECT_EQ(packet(1 + i), want[i]) << i;
-    EXPECT_EQ(packet(7), later);
-    EXPECT_TRUE(calls().empty());
-  });
+  for (u32 builder : {kBuild, kBuildRect}) {
+    SCOPED_TRACE(builder);
+    env(0, 0, 320, 240, 0, 0, 0);
+    const u32 tag = word(kEnv + GPU_DRAWENV_PACKET), later = packet(7);
+    each_case([&](RunMode mode) {
+      EXPECT_EQ(call(builder, {kEnv + GPU_DRAWENV_PACKET, kEnv}), 6u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(kEnv + GPU_DRAWENV_PACKET), (tag & 0xFFFFFFu) | 0x06000000u);
+      const u32 want[] = {0xE3000000u, 0xE4000000u | 319 | (239 << 10), 0xE5000000u, 0xE1000A0Au,
+                          0xE2000000u | 30 | (30 << 5) | (2 << 10), 0xE6000000u};
+      for (u32 i = 0; i < 6; ++i) EXPECT_EQ(packet(1 + i), want[i]) << i;
+      EXPECT_EQ(packet(7), later);
+      EXPECT_TRUE(calls().empty());
+    });
+  }
 }
 
 TEST_F(GpuLibraryEnvTest, PacketFill) {
@@ -106,19 +110,25 @@ TEST_F(GpuLibraryEnvTest, PacketFill) {
       {64, 0, -5, -1, 0x02302010u, 64, 0}, // sizes 0: still on a column
       {65, 0, -5, -1, 0x60302010u, 60 | (0xFFFDu << 16), 0},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.x);
-    env(c.x, c.y, c.w, c.h, 5, 3, 1);
-    const u32 beyond = packet(10);
-    each_case([&](RunMode mode) {
-      EXPECT_EQ(call(kBuild, {kEnv + 28, kEnv}), 9u) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(cpu.read_byte(kEnv + 31) & 0xFFu, 9u);
-      EXPECT_EQ(packet(7), c.command);
-      EXPECT_EQ(packet(8), c.position);
-      EXPECT_EQ(packet(9), c.size);
-      EXPECT_EQ(packet(10), beyond);
-    });
-  }
+  for (const Case &c : cases)
+    for (u32 builder : {kBuild, kBuildRect}) {
+      SCOPED_TRACE(c.x);
+      SCOPED_TRACE(builder);
+      env(c.x, c.y, c.w, c.h, 5, 3, 1);
+      const u32 beyond = packet(10);
+      // The second builder never fills VRAM directly: the same rectangle,
+      // always placed against the offset.
+      const bool rect = builder == kBuildRect && (c.command >> 24) == 0x02u;
+      const u32 position = rect ? (u32)(u16)(c.x - 5) | (u32)(u16)(c.y - 3) << 16 : c.position;
+      each_case([&](RunMode mode) {
+        EXPECT_EQ(call(builder, {kEnv + GPU_DRAWENV_PACKET, kEnv}), 9u) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(cpu.read_byte(kEnv + 31) & 0xFFu, 9u);
+        EXPECT_EQ(packet(7), rect ? 0x60302010u : c.command);
+        EXPECT_EQ(packet(8), position);
+        EXPECT_EQ(packet(9), c.size);
+        EXPECT_EQ(packet(10), beyond);
+      });
+    }
 }
 
 // Apply and table draw: trace first, then the packet, its link, the queue
@@ -136,22 +146,24 @@ TEST_F(GpuLibraryEnvTest, ApplyAndTableDraw) {
         EXPECT_EQ(c.read_word(kEnv + 32), before);
       });
       EXPECT_EQ(call(kApply, {kEnv}), kEnv) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(word(kEnv + 28), 0x09FFFFFFu);
+      EXPECT_EQ(word(kEnv + GPU_DRAWENV_PACKET), 0x09FFFFFFu);
       std::vector<Call> want;
-      if (trace >= 2) want.push_back(to(kLibPrint, 0x800E2E3Cu, kEnv));
-      want.push_back(slot(GPUDRV_QUEUE_ADD, stub_routine(GPUDRV_LIST), kEnv + 28, 64, 0));
+      if (trace >= 2) want.push_back(to(kLibPrint, guest_gpu_drawenv_format, kEnv));
+      want.push_back(
+          slot(GPUDRV_QUEUE_ADD, stub_routine(GPUDRV_LIST), kEnv + GPU_DRAWENV_PACKET, GPU_DRAWENV_PACKET_BYTES, 0));
       EXPECT_EQ(calls(), want);
       for (u32 i = 0; i < 92; i += 4) ASSERT_EQ(word(guest_gpu_current_drawenv + i), word(kEnv + i)) << i;
     });
     env(0, 0, 320, 240, 0, 0, 0);
     each_case([&](RunMode mode) {
       call(kDrawTable, {kOt + 4 * 7, kEnv});
-      EXPECT_EQ(word(kEnv + 28), 0x06000000u | ((kOt + 28) & 0xFFFFFFu));
+      EXPECT_EQ(word(kEnv + GPU_DRAWENV_PACKET), 0x06000000u | ((kOt + 28) & 0xFFFFFFu));
       std::vector<Call> want;
-      if (trace >= 2) want.push_back(to(kLibPrint, 0x800E2E54u, kOt + 28, kEnv));
-      want.push_back(slot(GPUDRV_QUEUE_ADD, stub_routine(GPUDRV_LIST), kEnv + 28, 64, 0));
+      if (trace >= 2) want.push_back(to(kLibPrint, guest_gpu_draw_table_format, kOt + 28, kEnv));
+      want.push_back(
+          slot(GPUDRV_QUEUE_ADD, stub_routine(GPUDRV_LIST), kEnv + GPU_DRAWENV_PACKET, GPU_DRAWENV_PACKET_BYTES, 0));
       EXPECT_EQ(calls(), want);
-      EXPECT_EQ(word(guest_gpu_current_drawenv + 28), word(kEnv + 28));
+      EXPECT_EQ(word(guest_gpu_current_drawenv + GPU_DRAWENV_PACKET), word(kEnv + GPU_DRAWENV_PACKET));
     });
   }
 }

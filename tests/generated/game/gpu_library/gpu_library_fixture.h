@@ -42,8 +42,10 @@ class GpuLibraryTest : public GpuDriverTest {
     load_listing(PSX_LISTING("gpu_library_transfers.s"), 0x80122390u);
     load_listing(PSX_LISTING("gpu_library_tables.s"), 0x8012274Cu);
     load_listing(PSX_LISTING("gpu_library_drawenv.s"), 0x8012298Cu);
+    load_listing(PSX_LISTING("gpu_library_dispenv_apply.s"), 0x80122B58u);
     load_listing(PSX_LISTING("gpu_library_dispenv.s"), 0x80123050u);
     load_listing(PSX_LISTING("gpu_library_env_primitives.s"), 0x801230B4u);
+    load_listing(PSX_LISTING("gpu_library_env_packet_rect.s"), 0x80123250u);
     load_listing(PSX_LISTING("gpu_library_env_packet.s"), 0x80123448u);
     load_listing(PSX_LISTING("gpu_library_env_words.s"), 0x801236B8u);
     load_listing(PSX_LISTING("gpu_library_defaults.s"), 0x8012143Cu);

@@ -7,7 +7,7 @@ namespace gpu_test {
 namespace {
 
 constexpr u32 kForward = 0x8012274Cu, kReverse = 0x80122814u, kImmediate = 0x801228C0u, kDrawList = 0x8012291Cu;
-constexpr u32 kTerminator = 0x8013A5DCu, kFinal = 0x8013A5C8u, kOt = 0x80100000u;
+constexpr u32 kTerminator = guest_gpu_terminator_packet, kFinal = guest_gpu_final_packet, kOt = 0x80100000u;
 
 class GpuLibraryTableTest : public GpuLibraryTest {
  protected:

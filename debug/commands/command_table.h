@@ -1,0 +1,9 @@
+// The debug server's command table and its start-up.
+#pragma once
+
+#include "debug/server/debug_server.h"
+
+// The rows in table order, closed by a null name.
+const DebugCommand *debug_command_table(void);
+// Registers the table and starts the server; returns the rows refused.
+int debug_server_start(int port);

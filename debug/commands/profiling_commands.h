@@ -1,0 +1,27 @@
+// Profiling, pacing and runtime-switch commands.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+void handle_starv_ring(u32 id, const char *request);
+void handle_data_shards(u32 id, const char *request);
+void handle_vsync_query_hle(u32 id, const char *request);
+void handle_warm_cd_route(u32 id, const char *request);
+void handle_idle_skip(u32 id, const char *request);
+void handle_lockstep(u32 id, const char *request);
+void handle_lockstep_func(u32 id, const char *request);
+void handle_ping(u32 id, const char *request);
+void handle_xlate(u32 id, const char *request);
+void handle_latency(u32 id, const char *request);
+void handle_vk_perf(u32 id, const char *request);
+void handle_game_options(u32 id, const char *request);
+void handle_stack_profile(u32 id, const char *request);
+void handle_xprobe(u32 id, const char *request);
+void handle_xprobe_arm(u32 id, const char *request);
+void handle_ce_profile(u32 id, const char *request);
+void handle_kernel_bless(u32 id, const char *request);
+
+// The call-entry profile; this build keeps none, so the text is always empty of frames.
+int ce_profile_json(char *buf, int size);
+// The front end hands down its host-stack profile writer (it lives above this layer).
+void debug_commands_set_stack_profile(int (*stack_profile_json)(char *buffer, int size));

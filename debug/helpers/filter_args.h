@@ -1,0 +1,17 @@
+// Filter arguments shared by the dump commands.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+typedef struct DebugTraceRange {
+  u32 lo; // physical, inclusive
+  u32 hi; // physical, exclusive
+} DebugTraceRange;
+
+// seq_lo, seq_hi (default 0), addr_lo (hex, 0), addr_hi (hex, all ones),
+// count (256, stored clamped to 1..2048). Returns count clamped only below.
+int fn_dump_parse(const char *request, u64 *seq_lo, u64 *seq_hi, u32 *addr_lo, u32 *addr_hi, int *count);
+
+// "lo,hi; lo,hi ..." into at most max ranges. Returns the number read, 0 for
+// blank text, -1 for a syntax error or bad arguments, -2 past max.
+int psx_debug_parse_trace_ranges(const char *text, DebugTraceRange *ranges, int max);
