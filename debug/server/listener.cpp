@@ -60,13 +60,27 @@ extern "C" long long send_all_blocking(int fd, const char *data, size_t length) 
   return ms;
 }
 
+// Waits for the client's next bytes. A silent client gives way at once to a
+// client waiting behind it, else after the time-out or at shutdown.
+static bool wait_readable(int fd, u64 deadline_ns) {
+  while (s_io_running && plat_monotonic_ns() < deadline_ns) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {s_listen, POLLIN, 0}};
+    if (poll(p, 2, 100) < 0 && errno != EINTR) return false;
+    if (p[0].revents) return true;
+    if (p[1].revents & POLLIN) return false;
+  }
+  return false;
+}
+
 // Reads one line; false when the peer closes, fails or stays silent first.
 // A line longer than the request limit comes back as too long.
 static bool read_line(int fd, std::string *line, bool *too_long) {
   char buf[kDebugRequestMax + 2]; // the line, a carriage return and the line feed
   size_t held = 0;
   *too_long = false;
+  const u64 deadline = plat_monotonic_ns() + (u64)kRecvTimeoutMs * 1000000u;
   while (held < sizeof buf) {
+    if (!wait_readable(fd, deadline)) return false;
     const ssize_t n = recv(fd, buf + held, sizeof buf - held, 0);
     if (n <= 0) return false;
     for (size_t i = held; i < held + (size_t)n; ++i) {
@@ -84,7 +98,6 @@ static bool read_line(int fd, std::string *line, bool *too_long) {
 }
 
 static void serve(int fd) {
-  set_timeout(fd, SO_RCVTIMEO, kRecvTimeoutMs);
   std::string line, reply;
   bool too_long = false;
   if (!read_line(fd, &line, &too_long)) return;

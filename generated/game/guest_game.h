@@ -6,12 +6,14 @@
 #include "generated/bios/guest_bios_exec.h"
 #include "generated/game/guest_game_clib.h"
 #include "generated/game/guest_game_debug_text.h"
+#include "generated/game/guest_game_draw2d.h"
 #include "generated/game/guest_game_gpu.h"
 #include "generated/game/guest_game_gpu_library.h"
 #include "generated/game/guest_game_interrupts.h"
 #include "generated/game/guest_game_kernel.h"
 #include "generated/game/guest_game_pad.h"
 #include "generated/game/guest_game_renderers.h"
+#include "generated/game/guest_game_model_plain.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu

@@ -32,3 +32,9 @@
 // The GPU library's trace-print hook and the library's print entry.
 #define guest_gpu_print 0x8013A518u
 #define TEXT_PRINT_ENTRY 0x80121BE0u
+// func_80121BF0: the address of the 16 digit characters of its hexadecimal
+// conversion, and its 33 conversion entries for the characters 'X' to 'x'.
+#define guest_text_hex_digits 0x8013A4C8u
+#define guest_text_conversion_table 0x800E2C20u
+#define TEXT_CONVERSION_FIRST 88u
+#define TEXT_CONVERSION_ENTRIES 33u

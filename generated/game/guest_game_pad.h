@@ -126,3 +126,17 @@ static_assert(guest_pad_receive_areas + 2u * PAD_AREA_BYTES + 2u == guest_pad_se
                   guest_pad_send_logs + 2u * PAD_AREA_BYTES + 2u == guest_pad_port_records,
               "areas, logs and records are laid out in a row");
 static_assert(guest_pad_routine_table + 4u * PAD_ROUTINE_SLOTS == guest_pad_records, "13 routine slots");
+
+// ControllerActuatorEntry: 5 bytes per actuator, one after the other in a
+// port's tables (func_8012ABAC); bytes 1 and 4 split one reply byte.
+#define PADACT_BYTE0 0u
+#define PADACT_BYTE1 1u // low 7 bits of the reply byte
+#define PADACT_KIND 2u  // 0 on/off, else a level; also the map bytes it needs (0 as 1)
+#define PADACT_POWER 3u // power units drawn while on
+#define PADACT_TOP_BIT 4u // 0 or 1: bit 7 of the reply byte
+#define PADACT_BYTES 5u
+
+// ControllerListEntry: 8 bytes per list; bytes 1-3 are never written.
+#define PADLIST_COUNT 0u
+#define PADLIST_ADDRESS 4u
+#define PADLIST_BYTES 8u

@@ -56,17 +56,3 @@
 #define TRANSFORM_TRANSLATION(i) (24u + 4u * (i))
 #define TRANSFORM_BYTES 36u
 
-// The GPU library's environment fields the initialisation sets
-// (func_801126B0, func_801127CC).
-#define DRAWENV_AREA 0u
-#define DRAWENV_OFFSET 8u
-#define DRAWENV_WINDOW 12u
-#define DRAWENV_PAGE 20u
-#define DRAWENV_DITHER 22u
-#define DRAWENV_TO_DISPLAY 23u
-#define DRAWENV_FILL 24u
-#define DISPENV_AREA 0u
-#define DISPENV_RANGE 8u
-#define DISPENV_INTERLACE 16u
-#define DISPENV_24BIT 17u
-#define DISPENV_VIDEO_MODE 18u

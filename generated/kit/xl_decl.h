@@ -31,7 +31,7 @@
                 "resume point 0x" #a " is not written in its uncached ROM form");
 
 // The description of the function T (see generated/kit/xl_fn.h).
-#define XL_FN_LIST(T, kind_, entry_pc, n, CASES, FROM, ...)                                                  \
+#define XL_FN_LIST(T, kind_, entry_pc, n, CASES, ALSO, ...)                                                  \
   namespace {                                                                                                \
   struct XlFn_##T {                                                                                          \
     static constexpr XlKind kind = XlKind::kind_;                                                            \
@@ -40,12 +40,12 @@
     static constexpr auto blocks =                                                                           \
         std::to_array<XlBlock>({{entry, (n)} __VA_OPT__(XL_EACH(XL_ROW_##kind_, T, __VA_ARGS__))});          \
     static constexpr auto cases = CASES;                                                                     \
-    static constexpr u32 alias_from = (FROM);                                                                \
+    static constexpr auto alias_also = ALSO;                                                                 \
   };                                                                                                         \
   static_assert((n) > 0, "the first block of 0x" #T " has no instructions");                                 \
   __VA_OPT__(XL_EACH(XL_LISTED, T, __VA_ARGS__))                                                             \
   static_assert(xl_cases_ok<XlFn_##T>(), "the extra entry points of 0x" #T " do not ascend through its blocks"); \
-  static_assert(xl_alias_from_ok<XlFn_##T>(), "the alias body of 0x" #T " starts at no block before its first entry point"); \
+  static_assert(xl_also_ok<XlFn_##T>(), "the shared blocks of 0x" #T " are no blocks between its entry and its first entry point"); \
   static_assert(XlFn_##T::blocks.back().data == 0, "the data words of 0x" #T " are followed by no block");      \
   }
 #define XL_NO_CASES std::array<u32, 0>{}
@@ -53,7 +53,7 @@
 // ---- game code ----------------------------------------------------------------
 
 #define XL_GAME_FN(F, n, ...)                                                                                \
-  XL_FN_LIST(F, game, XL_HEX(F), n, XL_NO_CASES, 0u __VA_OPT__(, ) __VA_ARGS__)                                  \
+  XL_FN_LIST(F, game, XL_HEX(F), n, XL_NO_CASES, XL_NO_CASES __VA_OPT__(, ) __VA_ARGS__)                                  \
   extern "C" void func_##F(CPUState *cpu);                                                                   \
   XL_DECL(xl_add_game_rows<XlFn_##F>(s, func_##F, nullptr))                                                  \
   XL_MAIN_BODY(func_##F, F)
@@ -62,14 +62,19 @@
 // a parenthesised list: the blocks from the first of them on form its alias
 // body (XL_ALIAS_BODY), and each gets an entry trampoline with a row of its
 // own.
-#define XL_GAME_SWITCH_FN(F, CASES, n, ...) XL_GAME_SWITCH_FN_(F, 0u, CASES, n, __VA_ARGS__)
-// The same with an alias body that starts at the block FROM, before the
-// first extra entry point: a loop whose cases run back into it, resumed in
-// the alias body from its head on.
-#define XL_GAME_SWITCH_FN_FROM(F, FROM, CASES, n, ...) XL_GAME_SWITCH_FN_(F, XL_HEX(FROM), CASES, n, __VA_ARGS__)
-#define XL_GAME_SWITCH_FN_(F, FROM, CASES, n, ...)                                                           \
-  XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}), FROM,    \
-             __VA_ARGS__)                                                                                    \
+#define XL_GAME_SWITCH_FN(F, CASES, n, ...)                                                                  \
+  XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
+             XL_NO_CASES, __VA_ARGS__)                                                                       \
+  XL_SWITCH_ENTRIES(F, CASES)
+// The same where the alias body also holds ALSO, a parenthesised list of
+// blocks between the entry and the first extra entry point (code the cases
+// share, laid out among the main body's blocks). A block of either body that
+// runs into a block of the other leaves through the dispatcher there.
+#define XL_GAME_SWITCH_FN_SHARED(F, CASES, ALSO, n, ...)                                                     \
+  XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
+             std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                    \
+  XL_SWITCH_ENTRIES(F, CASES)
+#define XL_SWITCH_ENTRIES(F, CASES)                                                                          \
   extern "C" void func_##F(CPUState *cpu);                                                                   \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry);                                              \
   XL_EACH(XL_TRAMPOLINE, F, XL_UNPAREN CASES)                                                                \
@@ -91,7 +96,7 @@
 // are named. Resume points are listed in their uncached ROM form, each
 // getting its continuation entry ReduZERE_func_K_cont_A.
 #define XL_BIOS_FN(K, n, ...)                                                                                \
-  XL_FN_LIST(K, bios, xl_bios_pc(XL_HEX(K)), n, XL_NO_CASES, 0u __VA_OPT__(, ) __VA_ARGS__)                      \
+  XL_FN_LIST(K, bios, xl_bios_pc(XL_HEX(K)), n, XL_NO_CASES, XL_NO_CASES __VA_OPT__(, ) __VA_ARGS__)                      \
   extern "C" void ReduZERE_func_##K(CPUState *cpu);                                                          \
   __VA_OPT__(XL_EACH(XL_BIOS_CONT, K, __VA_ARGS__))                                                          \
   XL_DECL(static constexpr PsxNativeFn conts[] = {nullptr __VA_OPT__(XL_EACH(XL_BIOS_CONT_FN, K, __VA_ARGS__))}; \

@@ -104,30 +104,66 @@ template <class Fn> constexpr bool xl_cases_ok() {
   return true;
 }
 
-// Where the alias body starts: the first extra entry point, or the block the
-// declaration names before it (after the entry).
-template <class Fn> constexpr u32 xl_alias_from() { return Fn::alias_from ? Fn::alias_from : xl_first_case<Fn>(); }
-template <class Fn> constexpr bool xl_alias_from_ok() {
-  return Fn::alias_from == 0 ||
-         (!Fn::cases.empty() && xl_has<Fn>(Fn::alias_from) && Fn::alias_from > Fn::entry && Fn::alias_from <= Fn::cases[0]);
+// The shared blocks lie between the entry and the first extra entry point,
+// in ascending order, and each starts a block.
+template <class Fn> constexpr bool xl_also_ok() {
+  u32 last = Fn::entry;
+  for (u32 c : Fn::alias_also) {
+    if (c <= last || c >= xl_first_case<Fn>() || !xl_has<Fn>(c)) return false;
+    last = c;
+  }
+  return true;
 }
 
-// A function with extra entry points has two bodies: the main one up to the
-// alias body, the alias body from there to the end.
-template <class Fn> constexpr u32 xl_body_start(bool alias) { return alias ? xl_alias_from<Fn>() : Fn::entry; }
-template <class Fn> constexpr u32 xl_body_end(bool alias) { return alias ? xl_fn_end<Fn>() : xl_alias_from<Fn>(); }
-template <class Fn> constexpr bool xl_in_body(u32 a, bool alias) {
-  return xl_has<Fn>(a) && a - xl_body_start<Fn>(alias) < xl_body_end<Fn>(alias) - xl_body_start<Fn>(alias);
+// A function with extra entry points has two bodies: the alias body holds
+// the blocks from the first of them to the end and the shared blocks, the
+// main one every other block.
+template <class Fn> constexpr bool xl_is_alias(u32 a) {
+  if (Fn::cases.empty()) return false;
+  if (a >= xl_first_case<Fn>()) return true;
+  for (u32 c : Fn::alias_also)
+    if (c == a) return true;
+  return false;
 }
-// The body ends here, or one instruction later when its last delay slot is
-// the first instruction of the alias body.
+template <class Fn> constexpr bool xl_in_body(u32 a, bool alias) {
+  return xl_has<Fn>(a) && xl_is_alias<Fn>(a) == alias;
+}
+// The first block of a body.
+template <class Fn> constexpr u32 xl_body_start(bool alias) {
+  for (const XlBlock &b : Fn::blocks)
+    if (xl_is_alias<Fn>(b.pc) == alias) return b.pc;
+  return xl_fn_end<Fn>();
+}
+// The block the list gives after the one at pc (the function's end after
+// the last).
+template <class Fn> constexpr u32 xl_next_listed(u32 pc) {
+  const int i = xl_index<Fn>(pc);
+  return i >= 0 && (u32)i + 1u < Fn::blocks.size() ? Fn::blocks[(u32)i + 1u].pc : xl_fn_end<Fn>();
+}
+// The block at pc runs into a block of the other body.
+template <class Fn> constexpr bool xl_runs_across(u32 pc) {
+  const u32 next = xl_next_listed<Fn>(pc);
+  return xl_has<Fn>(pc) && xl_has<Fn>(next) && xl_is_alias<Fn>(next) != xl_is_alias<Fn>(pc);
+}
+// The block of the same body that the list gives next after the one at pc.
+template <class Fn> constexpr u32 xl_next_in_body(u32 pc) {
+  const bool alias = xl_is_alias<Fn>(pc);
+  for (u32 a = xl_next_listed<Fn>(pc); xl_has<Fn>(a); a = xl_next_listed<Fn>(a))
+    if (xl_is_alias<Fn>(a) == alias) return a;
+  return xl_fn_end<Fn>();
+}
+// The body ends with its last block.
 template <class Fn> constexpr bool xl_body_ends_at(u32 end, bool alias) {
-  const u32 e = xl_body_end<Fn>(alias);
-  return end == e || (!alias && end == e + 4u);
+  u32 last_end = 0;
+  for (const XlBlock &b : Fn::blocks)
+    if (xl_is_alias<Fn>(b.pc) == alias) last_end = b.pc + 4u * b.n;
+  return end == last_end;
 }
 // A main body with a single block has no resume point: it never reads pc.
 template <class Fn> constexpr bool xl_leaf() {
-  return Fn::blocks.size() == 1 || (!Fn::cases.empty() && Fn::blocks[1].pc == xl_alias_from<Fn>());
+  u32 main = 0;
+  for (const XlBlock &b : Fn::blocks) main += xl_is_alias<Fn>(b.pc) ? 0u : 1u;
+  return main == 1;
 }
 
 // The value that resumes the block at pc in its body's switch: the pc for

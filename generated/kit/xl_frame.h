@@ -221,7 +221,7 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
         XL_NO_RECORD;
 
 // The alias body of the function at F: the blocks from its first extra
-// entry point (or the block its declaration names) on.
+// entry point on and its shared blocks.
 #define XL_ALIAS_BODY(F)                                                                                     \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry) {                                             \
     using xl_fn = XlFn_##F;                                                                                  \
@@ -234,7 +234,7 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
     default:                                                                                                 \
       return;                                                                                                \
       {                                                                                                      \
-        XL_SCOPE(xl_alias_from<xl_fn>(), 0);                                                                 \
+        XL_SCOPE(xl_body_start<xl_fn>(true), 0);                                                                 \
         XL_NO_RECORD;
 
 // Closes the block before the one at a: it holds the instructions its list
@@ -244,8 +244,20 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
   static_assert(__COUNTER__ == xl_c0 + xl_n + 1u,                                                            \
                 "the block before 0x" #a " does not hold as many instructions as its list gives");           \
   static_assert(xl_end + 4u * xl_data_words<xl_fn>(xl_blk) == XL_HEX(a) ||                                   \
-                    (xl_data_words<xl_fn>(xl_blk) == 0 && xl_end == XL_HEX(a) + 4u),                         \
-                "block 0x" #a " does not follow the block before it")
+                    (xl_data_words<xl_fn>(xl_blk) == 0 && xl_end == XL_HEX(a) + 4u) ||                       \
+                    (xl_n > 0 && xl_runs_across<xl_fn>(xl_blk) && xl_next_in_body<xl_fn>(xl_blk) == XL_HEX(a)), \
+                "block 0x" #a " does not follow the block before it");                                      \
+  XL_LEAVE_ACROSS
+
+// A block that runs into a block of the other body leaves through the
+// dispatcher there.
+#define XL_LEAVE_ACROSS                                                                                      \
+  if constexpr (xl_n > 0 && xl_runs_across<xl_fn>(xl_blk)) {                                                 \
+    psx_cyc_block_put(cpu, xl_s, xl_on);                                                                     \
+    cpu->pc = xl_next_listed<xl_fn>(xl_blk);                                                                 \
+    if (!xl_alias) xl_exit();                                                                                \
+    return;                                                                                                  \
+  }
 
 // The block at a: a case of the switch, the precise-slice preamble (game
 // code); its first instruction fetches the line.
@@ -272,6 +284,7 @@ XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
   static_assert(__COUNTER__ == xl_c0 + xl_n + 1u,                                                            \
                 "the last block does not hold as many instructions as its list gives");                      \
   static_assert(xl_body_ends_at<xl_fn>(xl_end, xl_alias), "the last block does not end where the list ends"); \
+  XL_LEAVE_ACROSS                                                                                            \
   xl_ran_off_end(xl_fn::key);                                                                                \
   }                                                                                                          \
   }                                                                                                          \

@@ -52,7 +52,7 @@ template <class Fn> void xl_add_game_rows(XlSink &s, PsxNativeFn main, const Psx
     else if (c < Fn::cases.size())
       s.game.push_back({b.pc, 0u, range, trampolines[c]});
     else
-      s.game.push_back({b.pc, b.pc, range, b.pc < xl_alias_from<Fn>() ? main : trampolines[0]});
+      s.game.push_back({b.pc, b.pc, range, xl_is_alias<Fn>(b.pc) ? trampolines[0] : main});
   }
   ++s.declared;
 }

@@ -119,7 +119,8 @@ TEST_F(DebugServer, BrokenClientsAreDroppedAndTheNextIsServed) {
   ASSERT_GE(silent, 0);
   const auto t0 = std::chrono::steady_clock::now();
   EXPECT_EQ(ask("{\"cmd\":\"starv_ring\",\"id\":9}\n").value("id", -1), 9);
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+  // Served at once: the silent client gives way before its 2 s time-out.
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1500));
   char c;
   EXPECT_EQ(recv(silent, &c, 1, 0), 0); // the silent client was closed
   close(silent);

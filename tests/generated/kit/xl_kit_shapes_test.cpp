@@ -31,30 +31,20 @@ XL_BLOCK(8012F020)
   JR(8012F020, ra, ADDIU(8012F024, v0, v0, 10));
 XL_END
 
-// A loop whose cases run back into it, its alias body starting at the loop
-// head: a0 - 1 turns, each jumping to the case the next word of the list
-// at a1 names; the case at 0x8012F718 adds 1 to v0, the one at 0x8012F720
-// adds 2. The main body jumps to the loop test, its slot the head's load.
-XL_GAME_SWITCH_FN_FROM(8012F700, 8012F708, (8012F718, 8012F720), 3, (8012F708, 4), (8012F718, 2), (8012F720, 1),
-                       (8012F724, 3), (8012F730, 2))
+// A switch function whose alias body also holds 0x8012F708, a block among
+// the main body's: the main body runs into it (leaving there), its case
+// branches to it natively, and the main body goes on at 0x8012F710.
+XL_GAME_SWITCH_FN_SHARED(8012F700, (8012F718), (8012F708), 2, (8012F708, 2), (8012F710, 2), (8012F718, 2))
 XL_BLOCK(8012F700)
-  LI(8012F700, v0, 0);
-  B(8012F704, 8012F724, LW(8012F708, t2, 0, a1));
+  BNE(8012F700, a0, zero, 8012F710, LI(8012F704, v0, 1));
+XL_BLOCK(8012F710)
+  JR(8012F710, a0, NOP(8012F714));
 XL_END
 XL_ALIAS_BODY(8012F700)
-XL_BLOCK(8012F708) // the loop head
-  LW(8012F708, t2, 0, a1);
-  ADDIU(8012F70C, a1, a1, 4);
-  JR(8012F710, t2, NOP(8012F714));
+XL_BLOCK(8012F708)
+  JR(8012F708, ra, ADDIU(8012F70C, v0, v0, 10));
 XL_BLOCK(8012F718)
-  B(8012F718, 8012F724, ADDIU(8012F71C, v0, v0, 1));
-XL_BLOCK(8012F720)
-  ADDIU(8012F720, v0, v0, 2);
-XL_BLOCK(8012F724) // the loop test
-  ADDIU(8012F724, a0, a0, -1);
-  BGTZ(8012F728, a0, 8012F708, NOP(8012F72C));
-XL_BLOCK(8012F730)
-  JR(8012F730, ra, NOP(8012F734));
+  B(8012F718, 8012F708, LI(8012F71C, v0, 2));
 XL_END
 
 // A jump through the two-word table at 0x8012F31C inside the function:
@@ -220,6 +210,27 @@ TEST_F(KitShapesTest, AComputedJumpRunsItsCaseAndTheBodyKeepsNoExitBookkeeping) 
   }
 }
 
+TEST_F(KitShapesTest, ASharedBlockResumesThroughTheTrampolineAndBothBodiesReachIt) {
+  struct Row {
+    u32 address, resume_pc;
+    PsxNativeFn fn;
+  };
+  const Row expected[] = {{0x8012F700u, 0, func_8012F700},
+                          {0x8012F708u, 0x8012F708u, func_8012F718},
+                          {0x8012F710u, 0x8012F710u, func_8012F700},
+                          {0x8012F718u, 0, func_8012F718}};
+  for (const Row &r : expected) {
+    const auto it = std::find_if(game_->begin(), game_->end(), [&](auto &g) { return g.address == r.address; });
+    ASSERT_NE(it, game_->end()) << std::hex << r.address;
+    EXPECT_EQ(it->resume_pc, r.resume_pc) << std::hex << r.address;
+    EXPECT_EQ(it->fn, r.fn) << std::hex << r.address;
+  }
+  for (u32 a0 : {0u, 0x8012F718u}) {
+    SCOPED_TRACE(a0);
+    in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F700u, {a0}), a0 ? 12u : 11u); });
+  }
+}
+
 TEST_F(KitShapesTest, AnAliasBodyStartsOnlyAtAKnownCaseOrResumePoint) {
   struct Case {
     u32 pc, entry, v0;
@@ -235,27 +246,6 @@ TEST_F(KitShapesTest, AnAliasBodyStartsOnlyAtAKnownCaseOrResumePoint) {
     EXPECT_EQ(cpu.gpr[2], c.v0) << std::hex << c.pc << " " << c.entry;
     EXPECT_EQ(cpu.pc, c.v0 == 5u ? 0u : psx_test::kSentinelRa);
   }
-}
-
-TEST_F(KitShapesTest, AnAliasBodyFromALoopHeadResumesTheLoopThroughTheFirstTrampoline) {
-  struct Row {
-    u32 address, resume_pc;
-    PsxNativeFn fn;
-  };
-  const Row expected[] = {{0x8012F700u, 0, func_8012F700},           {0x8012F708u, 0x8012F708u, func_8012F718},
-                          {0x8012F718u, 0, func_8012F718},           {0x8012F720u, 0, func_8012F720},
-                          {0x8012F724u, 0x8012F724u, func_8012F718}, {0x8012F730u, 0x8012F730u, func_8012F718}};
-  for (const Row &r : expected) {
-    const auto row = std::find_if(game_->begin(), game_->end(), [&](auto &g) { return g.address == r.address; });
-    ASSERT_NE(row, game_->end()) << std::hex << r.address;
-    EXPECT_EQ(row->resume_pc, r.resume_pc) << std::hex << r.address;
-    EXPECT_EQ(row->fn, r.fn) << std::hex << r.address;
-  }
-  const u32 list = 0x80100000u;
-  put_word(list, 0x8012F718u);
-  put_word(list + 4, 0x8012F720u);
-  put_word(list + 8, 0x8012F720u);
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F700u, {4u, list}), 5u); });
 }
 
 TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOtherWord) {

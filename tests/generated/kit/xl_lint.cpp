@@ -20,8 +20,8 @@ struct Item {
   int line;
 };
 
-const std::set<std::string> kDeclarations = {"XL_GAME_FN",    "XL_BIOS_FN",     "XL_GAME_SWITCH_FN", "XL_GAME_SWITCH_FN_FROM",
-                                             "XL_ALIAS_BODY", "XL_BIOS_NO_CODE"};
+const std::set<std::string> kDeclarations = {"XL_GAME_FN", "XL_BIOS_FN", "XL_GAME_SWITCH_FN", "XL_GAME_SWITCH_FN_SHARED", "XL_ALIAS_BODY",
+                                             "XL_BIOS_NO_CODE"};
 const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
 const std::set<std::string> kInsns = {
     "ADDIU", "ADDI",  "SLTI",  "SLTIU", "ANDI", "ORI",    "XORI",   "LUI",   "LI",    "MOVE",  "NOP",   "ADDU",
@@ -107,6 +107,7 @@ struct Body {
   std::vector<XlBlock> blocks; // the ones this body holds, in order
   std::vector<std::pair<int, u32>> events; // (-1 block start | instruction index, address)
   std::vector<Insn> insns;
+  std::set<u32> across = {}; // blocks that follow blocks of the other body
 };
 
 class Linter {
@@ -203,8 +204,7 @@ class Linter {
                      pair.size() == 3 ? (u32)std::stoul(pair[2], nullptr, 0) : 0u});
     }
     if (cases)
-      for (const std::string &c : split_args(a[first_pair - 2].substr(1, a[first_pair - 2].size() - 2)))
-        cases->push_back(hex8(c) ? hex(c) : 0);
+      for (const std::string &c : split_args(a[1].substr(1, a[1].size() - 2))) cases->push_back(hex8(c) ? hex(c) : 0);
     return out;
   }
 
@@ -255,7 +255,7 @@ class Linter {
         const u32 data = have ? b.blocks[next_block - 1].data : 0;
         if (next_block >= b.blocks.size() || b.blocks[next_block].pc != a)
           add(line, "block 0x" + hexs(a) + " is not the next block of its declaration's list");
-        else if (have && a != expect + 4 * data && (data || a + 4 != expect))
+        else if (have && a != expect + 4 * data && (data || a + 4 != expect) && !b.across.count(a))
           add(line, "block 0x" + hexs(a) + " does not follow the instructions before it");
         ++next_block, count = 0, block_pc = a, expect = a, have = true;
         continue;
@@ -292,7 +292,7 @@ class Linter {
     Body body;
     bool in_body = false;
     int body_line = 0;
-    std::map<std::string, std::pair<std::vector<XlBlock>, u32>> switch_fns; // alias bodies to come
+    std::map<std::string, Body> switch_fns; // alias bodies to come
     for (const Item &it : items_) {
       if (it.name == "static") add(it.line, "no statics in translated code");
       if (in_body && kDeclarations.count(it.name)) {
@@ -303,24 +303,30 @@ class Linter {
         if (it.name == "XL_GAME_FN" || it.name == "XL_BIOS_FN") {
           const bool bios = it.name == "XL_BIOS_FN";
           body = Body{bios, declared(it, bios, 2, nullptr), {}, {}};
-        } else if (it.name == "XL_GAME_SWITCH_FN" || it.name == "XL_GAME_SWITCH_FN_FROM") {
-          const bool from = it.name == "XL_GAME_SWITCH_FN_FROM";
+        } else if (it.name == "XL_GAME_SWITCH_FN" || it.name == "XL_GAME_SWITCH_FN_SHARED") {
+          const bool shared = it.name == "XL_GAME_SWITCH_FN_SHARED";
           std::vector<u32> cases;
-          std::vector<XlBlock> all = declared(it, false, from ? 4 : 3, &cases);
-          const std::string split = from ? split_args(it.args)[1] : "";
-          const u32 first = from ? (hex8(split) ? hex(split) : 0) : cases.empty() ? 0 : cases[0];
-          std::vector<XlBlock> main;
-          for (const XlBlock &blk : all)
-            if (blk.pc < first) main.push_back(blk);
-          switch_fns[split_args(it.args)[0]] = {all, first};
-          body = Body{false, main, {}, {}};
+          std::vector<XlBlock> all = declared(it, false, shared ? 4 : 3, &cases);
+          const u32 first = cases.empty() ? 0 : cases[0];
+          std::set<u32> also;
+          const std::vector<std::string> a = split_args(it.args);
+          if (shared && a.size() > 2 && a[2].size() > 2)
+            for (const std::string &c : split_args(a[2].substr(1, a[2].size() - 2)))
+              if (hex8(c)) also.insert(hex(c));
+          Body main{false, {}, {}, {}}, alias{false, {}, {}, {}};
+          bool last_alias = false;
+          for (const XlBlock &blk : all) {
+            const bool in_alias = blk.pc >= first || also.count(blk.pc);
+            Body &to = in_alias ? alias : main;
+            if (!to.blocks.empty() && in_alias != last_alias) to.across.insert(blk.pc);
+            to.blocks.push_back(blk);
+            last_alias = in_alias;
+          }
+          switch_fns[a[0]] = alias;
+          body = main;
         } else if (it.name == "XL_ALIAS_BODY") {
           const auto f = switch_fns.find(trim(it.args));
-          std::vector<XlBlock> alias;
-          if (f != switch_fns.end())
-            for (const XlBlock &blk : f->second.first)
-              if (blk.pc >= f->second.second) alias.push_back(blk);
-          body = Body{false, alias, {}, {}};
+          body = f != switch_fns.end() ? f->second : Body{false, {}, {}, {}};
         } else if (it.name == "XL_BIOS_NO_CODE") {
           continue;
         } else if (!it.name.empty() && it.name != "static") {

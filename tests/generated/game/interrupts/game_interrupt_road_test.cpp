@@ -89,7 +89,15 @@ TEST_F(InterruptRoadTest, AVerticalBlankDuringTheStartIsServedThroughTheExceptio
 // cycles it charges bring the blanks, which the manager counts. A blank comes
 // when the cycles reach it, and the re-entering modes service the clock at
 // other edges than the straight run, so the modes are not compared: each
-// translated mode runs the frames on its own.
+// translated mode runs the frames on its own. The straight run paces 600
+// frames; the re-entering modes, which test resumption rather than pacing,
+// and the sanitized build, many times slower per guest instruction, 60.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStraightFrames = 60;
+#else
+constexpr int kStraightFrames = 600;
+#endif
+
 TEST_F(InterruptRoadTest, SixHundredModeTwoWaitsOnAProgressiveDisplayEachTakeTwoBlanks) {
   constexpr u32 kWait = 0x801060ECu, kGpuStat = 0x80108000u, kTimer1 = 0x80108010u;
   put_word(guest_gpu_status_pointer, kGpuStat);
@@ -100,6 +108,7 @@ TEST_F(InterruptRoadTest, SixHundredModeTwoWaitsOnAProgressiveDisplayEachTakeTwo
   for (const s32 leave : {0, 1, 2}) { // straight, resume everywhere, leave at every block
     SCOPED_TRACE(testing::Message() << "leaving at checks: " << leave);
     g_xl_leave_at_checks = leave;
+    const int frames = leave == 0 ? kStraightFrames : 60;
     attach();
     interrupts_set_cycles_since_vblank(0);
     put_half(kManager + IMGR_STARTED, 0);
@@ -107,14 +116,14 @@ TEST_F(InterruptRoadTest, SixHundredModeTwoWaitsOnAProgressiveDisplayEachTakeTwo
     put_word(guest_last_sync_vblank, word(guest_vblank_counter));
     const size_t printed = stub_calls(kPuts).size();
     u32 uneven = 0;
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       const u32 before = word(guest_vblank_counter);
       call(kWait, {2});
       uneven += word(guest_vblank_counter) - before != 2u;
     }
     g_xl_leave_at_checks = 0;
     EXPECT_EQ(uneven, 0u) << "waits that did not take two blanks";
-    EXPECT_EQ(word(guest_vblank_counter), 1200u);
+    EXPECT_EQ(word(guest_vblank_counter), 2u * (u32)frames);
     EXPECT_EQ(stub_calls(kPuts).size(), printed) << "no wait timed out";
   }
 }

@@ -1,4 +1,5 @@
 #include "tests/generated/game/renderers/renderer_fixture.h"
+#include "tests/generated/game/model_gte.h"
 
 namespace renderer_test {
 
@@ -18,14 +19,7 @@ void RendererTest::SetUp() {
   load_listing(PSX_LISTING("renderer_vertex_quad_copied.s"), 0x801210CCu);
   record_loads_and_gte();
 
-  // The 3D library's set-up, an identity rotation at the origin, one light
-  // along +z into every colour channel, a background and a far colour.
-  const u32 ctrl[32] = {
-      4096, 0, 4096, 0, 4096, 0, 0, 0,               // RT, TR
-      0, 4096, 0, 0, 0, 0x300, 0x200, 0x100,         // L (row 1 along z), BK
-      4096, 4096u << 16, 0, 4096, 0, 0x0F00, 0x0800, 0x0400, // LCM, FC
-      0, 0, 1000, (u32)(u16)-4194, 0x1400000u, 341, 256, 0};
-  for (u32 n = 0; n < 31; ++n) gte_write_ctrl(&cpu, n, ctrl[n]);
+  psx_test::load_model_gte(&cpu);
 
   put_word(kOtRecord + 4, kOt);
   clear_tables();

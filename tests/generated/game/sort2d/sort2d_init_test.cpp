@@ -39,7 +39,7 @@ class InitTest : public psx_test::GuestHarness {
     });
     // The state block and the environments hold something else beforehand.
     for (u32 b = 0; b < GRAPHICS_STATE_BYTES; b += 4) put_word(guest_graphics_state + b, 0x5A000000u + b);
-    put_byte(kDisplay + DISPENV_VIDEO_MODE, 0x77);
+    put_byte(kDisplay + GPU_DISPENV_MARK, 0x77);
   }
   void put_byte(u32 addr, u8 v) { cpu.write_byte(addr, v); }
   u32 byte(u32 addr) { return cpu.read_byte(addr) & 0xFFu; }
@@ -67,18 +67,18 @@ TEST_F(InitTest, TheFullStartUpRunsItsStepsInOrderAndSetsTheState) {
     // The drawing environment: offset, window and page 0, dither, no fill;
     // its area and background colour are the record's own.
     for (u32 b = 8; b < 22; b += 2) EXPECT_EQ(half(kDraw + b), 0u) << m << " +" << b;
-    EXPECT_EQ(byte(kDraw + DRAWENV_DITHER), 1u) << m;
-    EXPECT_EQ(byte(kDraw + DRAWENV_TO_DISPLAY), 0u) << m;
-    EXPECT_EQ(byte(kDraw + DRAWENV_FILL), 0u) << m;
+    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DITHER), 1u) << m;
+    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DISPLAY), 0u) << m;
+    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_FILL), 0u) << m;
     EXPECT_EQ(word(kDraw), 0x5A000038u) << m;
     EXPECT_EQ(byte(kDraw + 25), 0x00u) << m;
     EXPECT_EQ(byte(kDraw + 27), 0x5Au) << m;
     // The display environment: (0, 0, w, h), range y 24 in video mode 1.
     const u16 display[8] = {0, 0, 320, 240, 0, 24, 0, 0};
     for (u32 k = 0; k < 8; ++k) EXPECT_EQ(half(kDisplay + 2 * k), display[k]) << m << " half " << k;
-    EXPECT_EQ(byte(kDisplay + DISPENV_INTERLACE), 1u) << m;
-    EXPECT_EQ(byte(kDisplay + DISPENV_24BIT), 1u) << m;
-    EXPECT_EQ(byte(kDisplay + DISPENV_VIDEO_MODE), 1u) << m;
+    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_INTERLACE), 1u) << m;
+    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_24BIT), 1u) << m;
+    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_MARK), 1u) << m;
     EXPECT_EQ(half(guest_drawing_offset_mode), 4u) << m;
   });
 }
@@ -91,18 +91,18 @@ TEST_F(InitTest, ResetModeVideoModeAndFlagsFollowTheirBits) {
                         {0x05, 0, 0, 1, 4}, {0xFFF6, 1, 3, 0, 4}};
   for (const Case &k : cases) {
     video_mode_ = k.video;
-    put_byte(kDisplay + DISPENV_VIDEO_MODE, 0x77);
+    put_byte(kDisplay + GPU_DISPENV_MARK, 0x77);
     in_all_modes([&](RunMode mode) {
       const std::string m = std::string(psx_test::run_mode_name(mode)) + " flags " + std::to_string(k.flags);
       order_.clear();
       call(kEnvironments, {256, 224, k.flags, 0}, {0});
       EXPECT_EQ(stub_calls(kReset)[0].gpr[4], k.reset) << m;
-      EXPECT_EQ(half(kDisplay + DISPENV_RANGE + 2), k.video == 1 ? 24u : 0u) << m;
-      EXPECT_EQ(byte(kDisplay + DISPENV_VIDEO_MODE), k.video == 1 ? 1u : 0x77u) << m << ": left as it was";
-      EXPECT_EQ(byte(kDisplay + DISPENV_INTERLACE), k.interlace) << m;
-      EXPECT_EQ(byte(kDisplay + DISPENV_24BIT), 0u) << m;
+      EXPECT_EQ(half(kDisplay + GPU_DISPENV_SCREEN + 2), k.video == 1 ? 24u : 0u) << m;
+      EXPECT_EQ(byte(kDisplay + GPU_DISPENV_MARK), k.video == 1 ? 1u : 0x77u) << m << ": left as it was";
+      EXPECT_EQ(byte(kDisplay + GPU_DISPENV_INTERLACE), k.interlace) << m;
+      EXPECT_EQ(byte(kDisplay + GPU_DISPENV_24BIT), 0u) << m;
       EXPECT_EQ(half(guest_drawing_offset_mode), k.offset_mode) << m;
-      EXPECT_EQ(byte(kDraw + DRAWENV_DITHER), 0u) << m;
+      EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DITHER), 0u) << m;
       const std::vector<std::string> want = {"reset", "draw", "video", "display"};
       EXPECT_EQ(order_, want) << m;
     });
@@ -168,17 +168,17 @@ TEST_F(InitTest, TheReinitialisationOnlyChangesTheRecords) {
     call(kResize, {0x30200u, 256, 0x07u, 0x101u}, {0x10001u});
     EXPECT_TRUE(order_.empty()) << m << ": no GPU or GTE call";
     for (u32 r = 0; r < 32; ++r) EXPECT_EQ(cpu.gte_ctrl[r], gte[r]) << m << ": the GTE keeps register " << r;
-    EXPECT_EQ(half(kDraw + DRAWENV_PAGE), 0u) << m;
-    EXPECT_EQ(byte(kDraw + DRAWENV_DITHER), 1u) << m;
-    EXPECT_EQ(byte(kDraw + DRAWENV_TO_DISPLAY), 0u) << m;
-    EXPECT_EQ(byte(kDraw + DRAWENV_FILL), 0u) << m;
-    EXPECT_EQ(word(kDraw + DRAWENV_OFFSET), 0x5A000040u) << m << ": the offset stays";
+    EXPECT_EQ(half(kDraw + GPU_DRAWENV_PAGE), 0u) << m;
+    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DITHER), 1u) << m;
+    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DISPLAY), 0u) << m;
+    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_FILL), 0u) << m;
+    EXPECT_EQ(word(kDraw + GPU_DRAWENV_OFFSET), 0x5A000040u) << m << ": the offset stays";
     EXPECT_EQ(word(kDisplay), 0x5A000098u) << m << ": the area's x and y stay";
     EXPECT_EQ(word(kDisplay + 4), 0x01000200u) << m;
-    EXPECT_EQ(word(kDisplay + DISPENV_RANGE), 0x5A0000A0u) << m;
-    EXPECT_EQ(byte(kDisplay + DISPENV_INTERLACE), 1u) << m;
-    EXPECT_EQ(byte(kDisplay + DISPENV_24BIT), 1u) << m;
-    EXPECT_EQ(byte(kDisplay + DISPENV_VIDEO_MODE), 0x77u) << m << ": byte +18 stays";
+    EXPECT_EQ(word(kDisplay + GPU_DISPENV_SCREEN), 0x5A0000A0u) << m;
+    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_INTERLACE), 1u) << m;
+    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_24BIT), 1u) << m;
+    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_MARK), 0x77u) << m << ": byte +18 stays";
     EXPECT_EQ(half(guest_drawing_offset_mode), 4u) << m;
     EXPECT_EQ(half(buffer_index), 1u) << m;
     EXPECT_EQ(word(screen_width), 0x200u) << m << ": then the screen step";

@@ -1,0 +1,30 @@
+// Guest data of the plain model renderers: the record layouts of each
+// primitive kind, the ordering-table header fields and the packet sizes.
+//
+// The first unlit member of a kind takes a0 = first record, a1 = vertex
+// array, a2 = p (the next free primitive byte), a3 = count, and from sp+16
+// the depth shift and the OrderingTableHeader. The other three take a0, a1,
+// a2 = normal array, a3 = p, and from sp+16 the count, the depth shift and
+// the header. They return p past their last packet. An index i picks the
+// entry at base + i * 8 (i unsigned 16-bit); a drawn packet heads the slot
+// entry0 + (((OTZ - offset) >> (shift & 31)) & 0xFFFF) * 4 and its tag keeps
+// the slot's old link. Neither the slot nor the room left in the primitive
+// buffer is bounded: both are the caller's.
+#pragma once
+
+// OrderingTableHeader, the two words the renderers read.
+#define PLAIN_OT_ENTRY0 4u
+#define PLAIN_OT_OFFSET 8u
+
+// FlatTriangleRecord (first unlit member, 16 bytes).
+#define FLATTRI_COLOUR 4u
+#define FLATTRI_VERTEX(k) (8u + 2u * (k))
+// FlatTriangleNormalRecord (the other three members, 16 bytes).
+#define FLATTRI_N_COLOUR 4u
+#define FLATTRI_N_NORMAL 8u
+#define FLATTRI_N_VERTEX(k) (10u + 2u * (k))
+#define FLATTRI_BYTES 16u
+
+// Packet sizes (tag included) and their tag's length byte.
+#define PLAIN_FLAT_TRI_PACKET 20u
+#define PLAIN_FLAT_TRI_TAG 0x04000000u
