@@ -214,7 +214,10 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
     return exec_load(cpu, pc, w, d);
   case IK_SB: case IK_SH: case IK_SWL: case IK_SW: case IK_SWR: return exec_store(cpu, pc, w, d);
   case IK_LWC2: interp_lwc2(cpu, w, a + imm, d->rt); return 0;
-  case IK_SWC2: interp_swc2(cpu, w, a + imm, d->rt); return 0;
+  case IK_SWC2:
+    g_debug_last_store_pc = pc;
+    interp_swc2(cpu, w, a + imm, d->rt);
+    return 0;
   case IK_REFUSE_SPECIAL: return interp_refuse(cpu, pc, w, "SPECIAL funct");
   case IK_REFUSE_REGIMM: return interp_refuse(cpu, pc, w, "REGIMM rt");
   default: return interp_refuse(cpu, pc, w, "primary opcode"); // the plain kinds never come here

@@ -28,3 +28,18 @@
 // Packet sizes (tag included) and their tag's length byte.
 #define PLAIN_FLAT_TRI_PACKET 20u
 #define PLAIN_FLAT_TRI_TAG 0x04000000u
+
+// GouraudTriangleRecord (first unlit member, 24 bytes): a colour word per
+// corner, the first one carrying the command byte.
+#define GOURTRI_COLOUR(k) (4u + 4u * (k))
+#define GOURTRI_VERTEX(k) (16u + 2u * (k))
+#define GOURTRI_BYTES 24u
+// GouraudTriangleNormalRecord (the other three members, 20 bytes): one
+// colour word, then a normal and a vertex index per corner.
+#define GOURTRI_N_COLOUR 4u
+#define GOURTRI_N_NORMAL(k) (8u + 4u * (k))
+#define GOURTRI_N_VERTEX(k) (10u + 4u * (k))
+#define GOURTRI_N_BYTES 20u
+
+#define PLAIN_GOURAUD_TRI_PACKET 28u
+#define PLAIN_GOURAUD_TRI_TAG 0x06000000u

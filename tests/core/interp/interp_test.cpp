@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
+#include "core/diag/debug_state.h"
 #include "core/dispatch/dispatch.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/pgxp.h"
@@ -182,6 +183,19 @@ TEST_F(Interp, PreciseVerticesFollowInterpretedCode) {
   EXPECT_EQ(px, (s32)x);
   EXPECT_EQ(pgxp_load_precise_word(kTo + 4, cpu.read_word(kTo + 4), &px, &py, &pz), 0);
   pgxp_set_enabled(0);
+}
+
+// A watch on guest stores names the instruction that wrote: a GTE store
+// too, not the CPU store before it.
+TEST_F(Interp, AGteStoreRecordsItsOwnPc) {
+  const u32 end = load_program("store_pcs.s", 0x80100000u);
+  cpu.gpr[4] = 0x80003000u;
+  cpu.gpr[8] = 0x11223344u;
+  cpu.cop0[12] |= 0x40000000u; // COP2 usable
+  g_debug_last_store_pc = 0;
+  interp_run_to(&cpu, 0x80100000u, end, 100);
+  EXPECT_EQ(word(0x80003000u), 0x11223344u);
+  EXPECT_EQ(g_debug_last_store_pc, 0x80100004u);
 }
 
 TEST_F(Interp, InterpretedInstructionsAreMarkedAsExecuted) {

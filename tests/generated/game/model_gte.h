@@ -16,4 +16,17 @@ inline void load_model_gte(CPUState *cpu) {
   for (u32 n = 0; n < 31; ++n) gte_write_ctrl(cpu, n, ctrl[n]);
 }
 
+// Entry i of a vertex or normal list; the high half of the second word is
+// padding that must never reach z.
+inline void put_model_entry(CPUState *cpu, u32 base, u16 i, s16 x, s16 y, s16 z) {
+  cpu->write_word(base + 8u * i, (u32)(u16)x | (u32)(u16)y << 16);
+  cpu->write_word(base + 8u * i + 4, (u32)(u16)z | 0x5A5A0000u);
+}
+
+// Entry i into the GTE data registers reg and reg + 1, as LWC2 puts it.
+inline void gte_load_model_entry(CPUState *gte, u32 reg, u32 base, u16 i) {
+  gte_write_data(gte, reg, gte->read_word(base + 8u * i));
+  gte_write_data(gte, reg + 1, gte->read_word(base + 8u * i + 4));
+}
+
 } // namespace psx_test

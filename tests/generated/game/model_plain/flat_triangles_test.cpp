@@ -51,10 +51,7 @@ class FlatTriangles : public psx_test::GuestHarness {
     for (u16 i = 0; i < 4; ++i) entry(kNormals, i, 0, 0, (s16)(1024 + 1024 * i));
   }
 
-  void entry(u32 base, u16 i, s16 x, s16 y, s16 z) {
-    put_word(base + 8u * i, (u32)(u16)x | (u32)(u16)y << 16);
-    put_word(base + 8u * i + 4, (u32)(u16)z | 0x5A5A0000u);
-  }
+  void entry(u32 base, u16 i, s16 x, s16 y, s16 z) { psx_test::put_model_entry(&cpu, base, i, x, y, z); }
   // A vertex that projects to (sx, sy) at depth z (identity rotation, H 1000).
   void screen_vertex(u16 i, s32 sx, s32 sy, s16 z) { entry(kVerts, i, (s16)(sx * z / 1000), (s16)(sy * z / 1000), z); }
 
@@ -79,10 +76,7 @@ class FlatTriangles : public psx_test::GuestHarness {
   // The packet words after the tag, from the member's GTE commands run on a copy of the GTE.
   std::array<u32, 4> expect(const Member &m, const Tri &t) {
     CPUState g = cpu;
-    const auto load = [&](u32 reg, u32 base, u16 i) {
-      gte_write_data(&g, reg, word(base + 8u * i));
-      gte_write_data(&g, reg + 1, word(base + 8u * i + 4));
-    };
+    const auto load = [&](u32 reg, u32 base, u16 i) { psx_test::gte_load_model_entry(&g, reg, base, i); };
     for (u32 c = 0; c < 3; ++c) load(2 * c, kVerts, t.v[c]);
     gte_execute(&g, kRTPT);
     std::array<u32, 4> w{};
