@@ -31,6 +31,21 @@
 #define BLTZ(pc, rs, target, slot) XL_COND(pc, xl_m(xl_##rs), (s32)XL_R(rs) < 0, target, slot)
 #define BGEZ(pc, rs, target, slot) XL_COND(pc, xl_m(xl_##rs), (s32)XL_R(rs) >= 0, target, slot)
 
+// beq rs, rt over the rest of its block, to the next block: taken, it is an
+// edge like any branch; not taken, the instructions after its slot run and
+// the block runs into the next one with no check, as the guest code has no
+// resume point between them.
+//   BEQ_OVER(80121F70, v1, zero, 80121F7C, ADDU(80121F74, a3, a3, v0));
+//   SB(80121F78, zero, 0, a3);
+#define BEQ_OVER(pc, rs, rt, target, slot)                                                                   \
+  XL_I(pc);                                                                                                  \
+  static_assert(XL_HEX(target) == xl_end, "the branch at 0x" #pc " does not go to the end of its block");     \
+  static_assert(XL_HEX(pc) + 8u < xl_end, "the branch at 0x" #pc " goes over nothing: write BEQ");            \
+  xl_step(cpu, xl_s, xl_on, XL_M2(rs, rt));                                                                  \
+  const bool xl_take_##pc = XL_R(rs) == XL_R(rt);                                                            \
+  slot;                                                                                                      \
+  if (xl_take_##pc) XL_TAKEN(target)
+
 // j target, and b target (beq zero, zero).
 #define J(pc, target, slot)                                                                                  \
   XL_TRANSFER(pc);                                                                                           \

@@ -17,10 +17,7 @@
 //   -1 before the jump, which the unsigned width test finds no shorter than
 //   any width and the copy finds below zero (every case sets a1 itself);
 // - hexadecimal zero padding is used only up to a width of 512, the
-//   conversion buffer's size; wider fields are padded with spaces;
-// - the finish stores no terminating zero: the game's block lengths leave
-//   no room for the test that keeps it inside the area, and the flush
-//   draws by length.
+//   conversion buffer's size; wider fields are padded with spaces.
 // The store of an appended character sits in the block after its test, so
 // a character append of the directive loop reaches the copy loop's store
 // block 0x80121F44 with a1 = 0 and a2 = -1, which falls on into the next
@@ -271,18 +268,17 @@ XL_BLOCK(80121F18)
 XL_BLOCK(80121F44) // store the appended byte; more to copy?
   ADDIU(80121F44, a1, a1, -1);
   BNE(80121F48, a1, a2, 80121F18, SB(80121F4C, a0, 0, a3));
-XL_BLOCK(80121F50) // the next format character
+XL_BLOCK(80121F50) // the next format character; v0 = the length for the finish
   ADDIU(80121F50, s3, s3, 1);
   LB(80121F54, a0, 0, s3);
   LW(80121F58, v0, 0x28, s1);
   BNE(80121F5C, a0, zero, 80121CCC, NOP(80121F60));
-XL_BLOCK(80121F64) // the finish: v0 = the length
-  NOP(80121F64);
-  NOP(80121F68);
-  NOP(80121F6C);
-  NOP(80121F70);
-  NOP(80121F74);
-  NOP(80121F78);
+XL_BLOCK(80121F64) // the finish: a terminating zero where the area has room
+  LW(80121F64, v1, 0x1C, s1);
+  LW(80121F68, a3, 0x24, s1);
+  SLT(80121F6C, v1, v0, v1);
+  BEQ_OVER(80121F70, v1, zero, 80121F7C, ADDU(80121F74, a3, a3, v0));
+  SB(80121F78, zero, 0, a3);
 XL_BLOCK(80121F7C)
   LW(80121F7C, ra, 0x230, sp);
   LW(80121F80, s5, 0x22C, sp);

@@ -147,6 +147,18 @@ XL_BLOCK(8012F400)
   JR(8012F410, ra, NOP(8012F414));
 XL_END
 
+// A branch over the rest of its block: v0 = a0 + 1 (the slot), and only
+// when a0 differs from a1 the byte a0 at 0(a2) and v0 += 2.
+XL_GAME_FN(8012F800, 5, (8012F814, 2))
+XL_BLOCK(8012F800)
+  MOVE(8012F800, v0, a0);
+  BEQ_OVER(8012F804, a0, a1, 8012F814, ADDIU(8012F808, v0, v0, 1));
+  SB(8012F80C, a0, 0, a2);
+  ADDIU(8012F810, v0, v0, 2);
+XL_BLOCK(8012F814)
+  JR(8012F814, ra, NOP(8012F818));
+XL_END
+
 // break 0x123
 XL_BIOS_FN(1FC00400, 1)
 XL_BLOCK(BFC00400)
@@ -276,6 +288,24 @@ TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) 
   in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 7u); });
   ASSERT_FALSE(stub_calls(0x80120000u).empty());
   EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the jump";
+}
+
+TEST_F(KitShapesTest, ABranchOverTheRestOfItsBlockRunsItOnlyWhenNotTaken) {
+  load_listing(PSX_LISTING("xl_branch_over.s"), 0x8012F800u);
+  constexpr u32 kByte = 0x80100000u;
+  struct Case {
+    u32 a0, a1;
+    u32 v0;
+    u8 byte;
+  };
+  for (Case c : {Case{5, 5, 6, 0xEE}, Case{5, 6, 8, 5}, Case{0x7F, 0, 0x82, 0x7F}}) {
+    SCOPED_TRACE(c.a1);
+    in_all_modes([&](RunMode) {
+      cpu.write_byte(kByte, 0xEE);
+      EXPECT_EQ(call(0x8012F800u, {c.a0, c.a1, kByte}), c.v0);
+      EXPECT_EQ(cpu.read_byte(kByte), c.byte);
+    });
+  }
 }
 
 TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) {

@@ -227,12 +227,12 @@ L80121F54: lb $a0, 0($s3)
 L80121F58: lw $v0, 0x28($s1)
 L80121F5C: bne $a0, $zero, L80121CCC
 L80121F60: nop
-L80121F64: nop
-L80121F68: nop
-L80121F6C: nop
-L80121F70: nop
-L80121F74: nop
-L80121F78: nop
+L80121F64: lw $v1, 0x1C($s1)
+L80121F68: lw $a3, 0x24($s1)
+L80121F6C: slt $v1, $v0, $v1
+L80121F70: beq $v1, $zero, L80121F7C
+L80121F74: addu $a3, $a3, $v0
+L80121F78: sb $zero, 0($a3)
 L80121F7C: lw $ra, 0x230($sp)
 L80121F80: lw $s5, 0x22C($sp)
 L80121F84: lw $s4, 0x228($sp)

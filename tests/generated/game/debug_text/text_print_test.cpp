@@ -17,6 +17,7 @@ constexpr u32 kDecimal = 0x80121D88u, kHex = 0x80121E08u, kChar = 0x80121E80u, k
               kEmit = 0x80121EC0u;
 constexpr u32 kFormat = 0x80100000u, kStrings = 0x80100800u, kDigits = 0x80100F00u;
 constexpr u32 kText0 = 0x80110000u, kText1 = 0x80110400u;
+constexpr u8 kFiller = 0xEE, kGuard = 0x5A;
 
 u32 slot(u32 k) { return guest_text_streams + TEXTSTREAM_BYTES * k; }
 
@@ -43,8 +44,9 @@ class TextPrintTest : public psx_test::GuestHarness {
     open_slot(0, kText0, 64);
     open_slot(1, kText1, 1100);
   }
+  // The area holds a filler, so a terminating zero shows.
   void open_slot(u32 k, u32 text, u32 max_chars) {
-    for (u32 i = 0; i < max_chars; ++i) cpu.write_byte(text + i, 0);
+    for (u32 i = 0; i < max_chars; ++i) cpu.write_byte(text + i, kFiller);
     cpu.write_word(slot(k) + TEXTSTREAM_TEXT, text);
     cpu.write_word(slot(k) + TEXTSTREAM_MAX_CHARS, max_chars);
     cpu.write_word(slot(k) + TEXTSTREAM_LENGTH, 0);
@@ -104,7 +106,8 @@ TEST_F(TextPrintTest, DirectivesFormatIntoTheNamedStream) {
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(print(w), (s32)c.want.size()) << psx_test::run_mode_name(mode);
       EXPECT_EQ(text(0), c.want);
-      EXPECT_EQ(cpu.read_byte(kText0 + (u32)c.want.size()), 0u); // nothing stored past the text
+      EXPECT_EQ(cpu.read_byte(kText0 + (u32)c.want.size()), 0u); // the terminating zero
+      EXPECT_EQ(cpu.read_byte(kText0 + (u32)c.want.size() + 1), kFiller);
       EXPECT_EQ(length(1), 0u);
     });
   }
@@ -146,6 +149,44 @@ TEST_F(TextPrintTest, ZeroPaddingStaysInsideTheConversionBuffer) {
   });
 }
 
+// The finish stores a zero after the text only where the area has room;
+// a full area, a refused print and a failed one leave the byte past the
+// area (the next stream's first character) and the text's end alone.
+TEST_F(TextPrintTest, TheTerminatingZeroStaysInsideTheArea) {
+  struct Case {
+    const char *what, *format;
+    u32 max_chars, length; // the area's size and what it holds before
+    s32 result;
+    u32 zero_at; // where the zero lands, or max_chars for none
+  };
+  const Case cases[] = {
+      {"room after the text", "abc", 8, 0, 3, 3},
+      {"room for exactly the zero", "abc", 4, 0, 3, 3},
+      {"exactly full", "abcd", 4, 0, 4, 4},
+      {"an empty format with room", "", 4, 2, 2, 2},
+      {"an empty format when full", "", 4, 4, 4, 4},
+      {"a zero-capacity stream", "", 0, 0, 0, 0},
+      {"an append that finds the area full", "abcde", 4, 0, -1, 4},
+      {"a stream already past its area", "a", 4, 5, -1, 4},
+      {"a directive that fills the area", "%4d", 4, 0, 4, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    open_slot(0, kText0, c.max_chars);
+    cpu.write_byte(kText0 + c.max_chars, kGuard);
+    cpu.write_word(slot(0) + TEXTSTREAM_LENGTH, c.length);
+    put_text(kFormat, c.format);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(print({0, kFormat, 7}), c.result) << psx_test::run_mode_name(mode);
+      for (u32 i = 0; i < c.max_chars; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cpu.read_byte(kText0 + i) == 0u, i == c.zero_at);
+      }
+      EXPECT_EQ(cpu.read_byte(kText0 + c.max_chars), kGuard);
+    });
+  }
+}
+
 TEST_F(TextPrintTest, TheFirstWordNamesAStreamOrIsTheFormat) {
   put_text(kFormat, "f%d");
   put_text(0x00000002u, "g%d");
@@ -163,7 +204,7 @@ TEST_F(TextPrintTest, TheResultIsTheStreamsLengthOrMinusOneWhenFullOrClosed) {
   put_text(kFormat + 0x10, "abc");
   put_text(kFormat + 0x20, "de");
   open_slot(0, kText0, 4);
-  cpu.write_byte(kText0 + 4, 0x5A); // the next stream's first character
+  cpu.write_byte(kText0 + 4, kGuard); // the next stream's first character
   in_all_modes([&](RunMode mode) {
     EXPECT_EQ(print({0, kFormat}), 2) << psx_test::run_mode_name(mode);
     EXPECT_EQ(print({0, kFormat}), 4); // exactly full
@@ -174,7 +215,7 @@ TEST_F(TextPrintTest, TheResultIsTheStreamsLengthOrMinusOneWhenFullOrClosed) {
     EXPECT_EQ(length(0), 5u);
     EXPECT_EQ(print({0, kFormat + 0x20}), -1); // refused at once
     EXPECT_EQ(length(0), 5u);
-    EXPECT_EQ(cpu.read_byte(kText0 + 4), 0x5Au);
+    EXPECT_EQ(cpu.read_byte(kText0 + 4), kGuard);
     cpu.write_word(slot(0) + TEXTSTREAM_LENGTH, 0); // as the flush leaves it
     EXPECT_EQ(print({0, kFormat + 0x20}), 2);
     cpu.write_word(slot(1) + TEXTSTREAM_TEXT, 0); // the default stream closed

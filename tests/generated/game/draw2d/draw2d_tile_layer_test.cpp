@@ -111,6 +111,10 @@ TEST_F(TileLayerTest, TheWindowIsDrawnPieceByPiece) {
        {{R, 0, 0, 16, 11, 0x10, 0x42 + 5}, {R, 0, 11, 16, 16, 0x00, 0x40}, {R, 0, 27, 16, 5, 0x10, 0x42}}},
       {"a scroll of -1 on a 64-wide map is 63", {.w = 2, .scroll_x = -1},
        {{P, 0, 0, 1, 16, 0x3F, 0x46}, {R, 1, 0, 1, 16, 0x00, 0x40}}},
+      {"W -1: one piece 0xFFFF wide, its rectangle without bit 0", {.w = -1},
+       {{R, 0, 0, 0xFFFE, 16, 0x00, 0x40}}},
+      {"W -1 with an odd scroll: the polygon, then the rest", {.w = -1, .scroll_x = 1},
+       {{P, 0, 0, 1, 16, 0x01, 0x40}, {R, 1, 0, 0xFFFE, 16, 0x02, 0x40}}},
   };
   for (const Case &c : cases) {
     put_layer(c.l);
@@ -122,6 +126,36 @@ TEST_F(TileLayerTest, TheWindowIsDrawnPieceByPiece) {
       EXPECT_EQ(v0, kPrims);
       EXPECT_EQ(word(kTable + 8), kPrims & 0xFFFFFFu);
       EXPECT_TRUE(stub_calls(kPrint).empty());
+    });
+  }
+}
+
+// A map of no columns or rows divides by 0 with the console's results and draws on: the
+// remainder is the dividend, so the cells run on past the map's end.
+TEST_F(TileLayerTest, AMapOfNoColumnsOrRowsDrawsOnWithTheZeroDivisorResults) {
+  struct Case {
+    const char *name;
+    u16 columns, rows;
+    std::vector<Piece> want;
+  };
+  const Case cases[] = {
+      {"no columns: every row reads the first cells",
+       0, 2,
+       {{R, 0, 0, 16, 16, 0x00, 0x40}, {R, 16, 0, 16, 16, 0x10, 0x42}, {R, 0, 16, 16, 16, 0x00, 0x40},
+        {R, 16, 16, 16, 16, 0x10, 0x42}}},
+      {"no rows: map y is never wrapped",
+       4, 0,
+       {{R, 0, 0, 16, 16, 0x00, 0x40}, {R, 16, 0, 16, 16, 0x10, 0x42}, {R, 0, 16, 16, 16, 0x40, 0x48},
+        {R, 16, 16, 16, 16, 0x50, 0x4A}}},
+  };
+  for (const Case &c : cases) {
+    put_layer({.columns = c.columns, .rows = c.rows, .h = 32});
+    for (u32 k = 0; k < 8; ++k) put_half(kCells + 2 * k, (u16)k);
+    put_word(guest_next_primitive, kPrims);
+    put_word(kTable + 8, kEnd);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(call(kDraw, {kLayer, kHeader, 2}), kPrims);
+      EXPECT_EQ(pieces(2), c.want) << c.name << " " << psx_test::run_mode_name(mode);
     });
   }
 }
