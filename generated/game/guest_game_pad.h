@@ -140,3 +140,8 @@ static_assert(guest_pad_routine_table + 4u * PAD_ROUTINE_SLOTS == guest_pad_reco
 #define PADLIST_COUNT 0u
 #define PADLIST_ADDRESS 4u
 #define PADLIST_BYTES 8u
+
+// The executable's case table of func_801298C0: the five case addresses in
+// order, so byte selector k reads actuator entry byte k - 1.
+#define guest_pad_actuator_byte_cases 0x800E3198u
+#define PAD_ACTUATOR_BYTE_CASES 5u

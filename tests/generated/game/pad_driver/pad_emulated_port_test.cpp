@@ -1,6 +1,7 @@
 // The driver set up and installed, its handler run once a frame on the
 // emulated SIO0 and its standard controllers, with root counter 2 running
-// on the guest's cycles; the reply and configuration layers are stubs.
+// on the guest's cycles: first with the reply and configuration layers as
+// stubs, then with them in place.
 #include "tests/generated/game/pad_driver/pad_sio_fixture.h"
 
 #include "core/irq/irq.h"
@@ -100,6 +101,130 @@ TEST_F(GamePadEmulatedPortTest, EveryFrameReadsThePadOrEndsAnEmptyPortWithoutAck
       }
     });
   }
+}
+
+// The same with the configuration layer in place: the state machine, the
+// capability query and the output enabling run on the pad model's replies.
+class GamePadConfiguredPortTest : public GamePadEmulatedPortTest {
+ protected:
+  void SetUp() override {
+    GamePadEmulatedPortTest::SetUp();
+    for (u32 layer : {0x8012BE00u, 0x8012BF00u, 0x8012BAE4u, kFailure}) unstub(layer);
+  }
+  void start(bool analog) {
+    timers_init();
+    start_counter();
+    sio_set_legacy_cfg(0);
+    sio_init();
+    sio_set_pad_connected(0, 1);
+    sio_set_pad_connected(1, 0);
+    if (analog) sio_set_pad_analog(0, 1, 0x10, 0x20, 0x30, 0x40);
+    else sio_set_pad_config_capable(0, 0);
+    g_i_stat = 0;
+    g_i_mask = 0;
+    put_word(guest_pad_first_port, 0);
+    put_word(guest_pad_last_port, 1);
+    put_word(guest_pad_pending_replies, (u32)-1);
+    put_word(guest_pad_pending_replies + 4, (u32)-1);
+    ASSERT_EQ(call(kSetup, {kBuffer0, kBuffer1}), 1u);
+    ASSERT_EQ(call(kInstall), 1u);
+  }
+};
+
+u16 frame_buttons(int frame) { return (u16) ~(0x0101u << (frame % 8) ^ (u32)frame << 4); }
+
+// A plain digital pad refuses the configuration command: three refusals end
+// the detection without tables, and from then on every read is good. The
+// input buffer holds each good read's reply from the next frame on.
+TEST_F(GamePadConfiguredPortTest, ADigitalPadIsReadEveryFrameAfterItsDetection) {
+  set_step_budget(20000000);
+  in_all_modes([&](RunMode mode) {
+    const std::string what = psx_test::run_mode_name(mode);
+    start(false);
+    std::vector<int> refused;
+    u16 last_read = 0;
+    bool read = false;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      sio_set_pad_state_slot(0, frame_buttons(frame));
+      EXPECT_EQ(call(kHandler, {1}), 0u) << what;
+      if (read) {
+        EXPECT_EQ(bytes(kBuffer0, 4), (std::vector<u32>{0x00, 0x41, last_read & 0xFFu, (u32)last_read >> 8}))
+            << what << " frame " << frame;
+      }
+      if (word(guest_pad_pending_replies) == 0) {
+        last_read = frame_buttons(frame);
+        read = true;
+      } else {
+        refused.push_back(frame);
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_EQ(refused, (std::vector<int>{1, 2, 3})) << what;
+    EXPECT_EQ(byte(record(0) + PADREC_CAPABILITY_PHASE), 2u) << "detection ended without tables: " << what;
+    EXPECT_EQ(byte(record(0) + PADREC_CONFIG_STATE), 255u) << what;
+    EXPECT_EQ(byte(record(0) + PADREC_CONTROLLER_TYPE), 4u) << what;
+    EXPECT_EQ(half(record(0) + PADREC_CURRENT_MODE_ID), 0u) << what;
+  });
+}
+
+// An analog pad: the whole configuration sequence runs on the model's
+// replies without a failed exchange; afterwards the game's actuator map and
+// two output bytes reach the motors within the power budget.
+TEST_F(GamePadConfiguredPortTest, AnAnalogPadIsConfiguredAndDrivesItsMotors) {
+  constexpr u32 kMap = 0x80170000u, kOutput = 0x80170010u, kRequestMap = 0x8012AE20u, kSetOutput = 0x8012A80Cu;
+  constexpr int kRequestFrame = 50;
+  set_step_budget(20000000);
+  in_all_modes([&](RunMode mode) {
+    const std::string what = psx_test::run_mode_name(mode);
+    start(true);
+    const u32 rec = record(0);
+    int configured = -1, reconfigured = -1;
+    bool was_read = false; // the frame before was a plain read
+    int handed_over = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const u16 buttons = frame_buttons(frame);
+      sio_set_pad_state_slot(0, buttons);
+      if (frame == kRequestFrame) {
+        for (u32 i = 0; i < PAD_OUTPUT_SLOTS; ++i) cpu.write_byte(kMap + i, (u8)(i < 2 ? i : 0xFFu));
+        cpu.write_byte(kOutput, 0x01);
+        cpu.write_byte(kOutput + 1, 0x81);
+        ASSERT_EQ(call(kRequestMap, {rec, kMap}), 1u) << what;
+        call(kSetOutput, {rec, kOutput, 2});
+      }
+      const bool read = byte(rec + PADREC_CONFIG_STATE) == 255u;
+      EXPECT_EQ(call(kHandler, {1}), 0u) << what;
+      EXPECT_EQ(word(guest_pad_pending_replies), 0u) << "a failed exchange: " << what << " frame " << frame;
+      const bool idle = byte(rec + PADREC_CONFIG_STATE) == 255u;
+      if (idle && configured < 0) configured = frame;
+      if (idle && frame >= kRequestFrame && reconfigured < 0) reconfigured = frame;
+      // The frame after a read hands its reply over: ID, buttons, sticks.
+      if (was_read) {
+        const u16 before = frame_buttons(frame - 1);
+        EXPECT_EQ(bytes(kBuffer0, 8),
+                  (std::vector<u32>{0x00, 0x73, before & 0xFFu, (u32)before >> 8, 0x30, 0x40, 0x10, 0x20}))
+            << what << " frame " << frame;
+        ++handed_over;
+      }
+      was_read = read;
+      if (::testing::Test::HasFailure()) return;
+    }
+    ASSERT_GE(configured, 0) << "never configured: " << what;
+    EXPECT_GT(handed_over, kFrames * 3 / 4) << what;
+    ASSERT_GE(reconfigured, kRequestFrame) << "the map request never ended: " << what;
+    EXPECT_EQ(byte(rec + PADREC_CAPABILITY_PHASE), 6u) << what;
+    EXPECT_NE(half(rec + PADREC_CURRENT_MODE_ID), 0u) << what;
+    ASSERT_EQ(byte(rec + PADREC_ACTUATOR_COUNT), 2u) << what;
+    // Both motors draw what the pad reported for them, within one poll's 60.
+    const u32 table = word(rec + PADREC_ACTUATOR_TABLE);
+    const u32 units = byte(table + PADACT_POWER) + byte(table + PADACT_BYTES + PADACT_POWER);
+    EXPECT_LE(units, 60u) << what;
+    EXPECT_EQ(word(guest_pad_power_used), units) << what;
+    EXPECT_EQ(bytes(rec + PADREC_OUTPUT_ENABLE, 2), (std::vector<u32>{1, 1})) << what;
+    u8 small = 0, large = 0;
+    sio_get_pad_rumble(0, &small, &large);
+    EXPECT_EQ(small, 0x01u) << what;
+    EXPECT_EQ(large, 0x81u) << what;
+  });
 }
 
 } // namespace
