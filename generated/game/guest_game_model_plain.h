@@ -25,9 +25,21 @@
 #define FLATTRI_N_VERTEX(k) (10u + 2u * (k))
 #define FLATTRI_BYTES 16u
 
+// FlatQuadRecord (first unlit member, 16 bytes).
+#define FLATQUAD_COLOUR 4u
+#define FLATQUAD_VERTEX(k) (8u + 2u * (k))
+#define FLATQUAD_BYTES 16u
+// FlatQuadNormalRecord (the other three members, 20 bytes).
+#define FLATQUAD_N_COLOUR 4u
+#define FLATQUAD_N_NORMAL 8u
+#define FLATQUAD_N_VERTEX(k) (10u + 2u * (k))
+#define FLATQUAD_N_BYTES 20u
+
 // Packet sizes (tag included) and their tag's length byte.
 #define PLAIN_FLAT_TRI_PACKET 20u
 #define PLAIN_FLAT_TRI_TAG 0x04000000u
+#define PLAIN_FLAT_QUAD_PACKET 24u
+#define PLAIN_FLAT_QUAD_TAG 0x05000000u
 
 // GouraudTriangleRecord (first unlit member, 24 bytes): a colour word per
 // corner, the first one carrying the command byte.

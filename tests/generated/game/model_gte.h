@@ -22,6 +22,12 @@ inline void put_model_entry(CPUState *cpu, u32 base, u16 i, s16 x, s16 y, s16 z)
   cpu->write_word(base + 8u * i, (u32)(u16)x | (u32)(u16)y << 16);
   cpu->write_word(base + 8u * i + 4, (u32)(u16)z | 0x5A5A0000u);
 }
+// A vertex that projects to (sx, sy) at depth z under the identity rotation
+// and the projection distance H the GTE holds now.
+inline void put_screen_vertex(CPUState *cpu, u32 base, u16 i, s32 sx, s32 sy, s16 z) {
+  const s32 h = (s32)(gte_read_ctrl(cpu, 26) & 0xFFFFu);
+  put_model_entry(cpu, base, i, (s16)(sx * z / h), (s16)(sy * z / h), z);
+}
 
 // Entry i into the GTE data registers reg and reg + 1, as LWC2 puts it.
 inline void gte_load_model_entry(CPUState *gte, u32 reg, u32 base, u16 i) {

@@ -52,8 +52,7 @@ class FlatTriangles : public psx_test::GuestHarness {
   }
 
   void entry(u32 base, u16 i, s16 x, s16 y, s16 z) { psx_test::put_model_entry(&cpu, base, i, x, y, z); }
-  // A vertex that projects to (sx, sy) at depth z (identity rotation, H 1000).
-  void screen_vertex(u16 i, s32 sx, s32 sy, s16 z) { entry(kVerts, i, (s16)(sx * z / 1000), (s16)(sy * z / 1000), z); }
+  void screen_vertex(u16 i, s32 sx, s32 sy, s16 z) { psx_test::put_screen_vertex(&cpu, kVerts, i, sx, sy, z); }
 
   void put_tri(const Member &m, u32 k, const Tri &t) {
     const u32 r = kRecords + k * FLATTRI_BYTES;

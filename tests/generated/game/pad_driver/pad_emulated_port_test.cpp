@@ -161,6 +161,7 @@ TEST_F(GamePadConfiguredPortTest, ADigitalPadIsReadEveryFrameAfterItsDetection) 
     }
     EXPECT_EQ(refused, (std::vector<int>{1, 2, 3})) << what;
     EXPECT_EQ(byte(record(0) + PADREC_CAPABILITY_PHASE), 2u) << "detection ended without tables: " << what;
+    EXPECT_EQ(call(0x80129708u, {0}), 2u) << "the game sees the detection's end: " << what;
     EXPECT_EQ(byte(record(0) + PADREC_CONFIG_STATE), 255u) << what;
     EXPECT_EQ(byte(record(0) + PADREC_CONTROLLER_TYPE), 4u) << what;
     EXPECT_EQ(half(record(0) + PADREC_CURRENT_MODE_ID), 0u) << what;

@@ -189,7 +189,8 @@ class GamePadDriverTest : public psx_test::GuestHarness {
     // In address order: each listing's padding to a 16-byte end gives way
     // to the next one.
     const std::pair<const char *, u32> listings[] = {
-        {"pad_vblank.s", 0x80129C24u},          {"pad_install.s", 0x80129E38u},
+        {"pad_port_queries.s", 0x8012965Cu},    {"pad_vblank.s", 0x80129C24u},
+        {"pad_install.s", 0x80129E38u},
         {"pad_frame_start.s", 0x80129F48u},     {"pad_step_runner.s", 0x8012A27Cu},
         {"pad_byte_first.s", 0x8012A344u},      {"pad_byte_header.s", 0x8012A51Cu},
         {"pad_handshake.s", 0x8012A754u},       {"pad_requests.s", 0x8012A80Cu},
