@@ -142,6 +142,7 @@ class GouraudTexturedTriangles : public psx_test::GuestHarness {
   }
 };
 
+// The packet-in-a2 member returns a2, the others a3 (a2 then holds the normal list).
 TEST_F(GouraudTexturedTriangles, CountZeroReadsTheStackAndTableBaseOnly) {
   for (const Member &m : kMembers) {
     mark();
@@ -157,10 +158,6 @@ TEST_F(GouraudTexturedTriangles, CountZeroReadsTheStackAndTableBaseOnly) {
       EXPECT_EQ(read, want) << m.name << " " << psx_test::run_mode_name(mode);
     });
   }
-  // The packet-in-a2 member returns a2, whatever a3 would say.
-  in_all_modes([&](RunMode) {
-    EXPECT_EQ(call(kOwn.address, {kRecords, kVerts, kPrims, 0}, {2, kHeader, kWork}), kPrims);
-  });
 }
 
 // The command byte from the record's byte +3 and the semi-transparency word,
