@@ -56,6 +56,21 @@
 #define PLAIN_GOURAUD_TRI_PACKET 28u
 #define PLAIN_GOURAUD_TRI_TAG 0x06000000u
 
+// GouraudQuadRecord (first unlit member, 28 bytes): four colour words, then
+// the vertex indices, 0 and 1 read as one word.
+#define GOURQUAD_COLOUR(k) (4u + 4u * (k))
+#define GOURQUAD_VERTEX(k) (20u + 2u * (k))
+#define GOURQUAD_BYTES 28u
+// GouraudQuadNormalRecord (the other three members, 24 bytes): one colour
+// word, then per vertex a normal index and a vertex index (one word).
+#define GOURQUAD_N_COLOUR 4u
+#define GOURQUAD_N_NORMAL(k) (8u + 4u * (k))
+#define GOURQUAD_N_VERTEX(k) (10u + 4u * (k))
+#define GOURQUAD_N_BYTES 24u
+
+#define PLAIN_GOURAUD_QUAD_PACKET 36u
+#define PLAIN_GOURAUD_QUAD_TAG 0x08000000u
+
 // FlatTexturedTriangleRecord (first unlit member, 28 bytes): the command
 // byte, three texture words (CLUT and texture page in the upper halves of
 // the first two), the colour, then the three vertex indices.
