@@ -70,3 +70,22 @@
 
 #define PLAIN_GOURAUD_QUAD_PACKET 36u
 #define PLAIN_GOURAUD_QUAD_TAG 0x08000000u
+
+// FlatTexturedTriangleRecord (first unlit member, 28 bytes): the command
+// byte, three texture words (CLUT and texture page in the upper halves of
+// the first two), the colour, then the three vertex indices.
+#define FTEXTRI_CODE 3u
+#define FTEXTRI_TEXTURE(k) (4u + 4u * (k))
+#define FTEXTRI_COLOUR 16u
+#define FTEXTRI_VERTEX(k) (20u + 2u * (k))
+#define FTEXTRI_BYTES 28u
+// FlatTexturedTriangleNormalRecord (the other three members, 24 bytes): no
+// colour word; a normal index, then the vertex indices.
+#define FTEXTRI_N_CODE 3u
+#define FTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
+#define FTEXTRI_N_NORMAL 16u
+#define FTEXTRI_N_VERTEX(k) (18u + 2u * (k))
+#define FTEXTRI_N_BYTES 24u
+
+#define PLAIN_FLAT_TEX_TRI_PACKET 32u
+#define PLAIN_FLAT_TEX_TRI_TAG 0x07000000u
