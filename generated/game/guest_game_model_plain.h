@@ -71,10 +71,29 @@
 #define PLAIN_GOURAUD_QUAD_PACKET 36u
 #define PLAIN_GOURAUD_QUAD_TAG 0x08000000u
 
+// FlatTexturedTriangleRecord (first unlit member, 28 bytes): the command
+// byte, three texture words (CLUT and texture page in the upper halves of
+// the first two), the colour, then the three vertex indices.
+#define FTEXTRI_CODE 3u
+#define FTEXTRI_TEXTURE(k) (4u + 4u * (k))
+#define FTEXTRI_COLOUR 16u
+#define FTEXTRI_VERTEX(k) (20u + 2u * (k))
+#define FTEXTRI_BYTES 28u
+// FlatTexturedTriangleNormalRecord (the other three members, 24 bytes): no
+// colour word; a normal index, then the vertex indices.
+#define FTEXTRI_N_CODE 3u
+#define FTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
+#define FTEXTRI_N_NORMAL 16u
+#define FTEXTRI_N_VERTEX(k) (18u + 2u * (k))
+#define FTEXTRI_N_BYTES 24u
+
+#define PLAIN_FLAT_TEX_TRI_PACKET 32u
+#define PLAIN_FLAT_TEX_TRI_TAG 0x07000000u
+
 // GouraudTexturedTriangleRecord (first unlit member, 36 bytes): the command
 // byte at +3, three texture words, a colour per corner (the first one's top
 // byte dropped), then vertex indices 0 and 1 as one word and index 2.
-#define GOURTEXTRI_COMMAND 3u
+#define GOURTEXTRI_CODE 3u
 #define GOURTEXTRI_TEXTURE(k) (4u + 4u * (k))
 #define GOURTEXTRI_COLOUR(k) (16u + 4u * (k))
 #define GOURTEXTRI_VERTEX(k) (28u + 2u * (k))
@@ -82,7 +101,7 @@
 // GouraudTexturedTriangleNormalRecord (the other three members, 28 bytes):
 // the command byte, three texture words, then a normal and a vertex index per
 // corner.
-#define GOURTEXTRI_N_COMMAND 3u
+#define GOURTEXTRI_N_CODE 3u
 #define GOURTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
 #define GOURTEXTRI_N_NORMAL(k) (16u + 4u * (k))
 #define GOURTEXTRI_N_VERTEX(k) (18u + 4u * (k))
@@ -90,6 +109,3 @@
 
 #define PLAIN_GOURAUD_TEX_TRI_PACKET 40u
 #define PLAIN_GOURAUD_TEX_TRI_TAG 0x09000000u
-// The unshaded member's raw-texture packet, of the flat-textured size.
-#define PLAIN_RAW_TEX_TRI_PACKET 32u
-#define PLAIN_RAW_TEX_TRI_TAG 0x07000000u

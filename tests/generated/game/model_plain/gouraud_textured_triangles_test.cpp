@@ -36,8 +36,8 @@ constexpr u32 kPrims = 0x80190000u, kHeader = 0x801B0000u, kWork = 0x1F800000u, 
 constexpr u32 kRTPT = 0x0280030u, kNCLIP = 0x1400006u, kAVSZ3 = 0x158002Du, kNCCT = 0x118043Fu, kNCDT = 0x0F80416u;
 
 bool lit(const Member &m) { return m.form == Form::ncct || m.form == Form::ncdt; }
-u32 packet_bytes(const Member &m) { return m.form == Form::raw ? PLAIN_RAW_TEX_TRI_PACKET : PLAIN_GOURAUD_TEX_TRI_PACKET; }
-u32 tag_of(const Member &m) { return m.form == Form::raw ? PLAIN_RAW_TEX_TRI_TAG : PLAIN_GOURAUD_TEX_TRI_TAG; }
+u32 packet_bytes(const Member &m) { return m.form == Form::raw ? PLAIN_FLAT_TEX_TRI_PACKET : PLAIN_GOURAUD_TEX_TRI_PACKET; }
+u32 tag_of(const Member &m) { return m.form == Form::raw ? PLAIN_FLAT_TEX_TRI_TAG : PLAIN_GOURAUD_TEX_TRI_TAG; }
 u32 record_bytes(const Member &m) { return m.form == Form::own ? GOURTEXTRI_BYTES : GOURTEXTRI_N_BYTES; }
 
 struct Tri {
@@ -69,7 +69,7 @@ class GouraudTexturedTriangles : public psx_test::GuestHarness {
   void put_tri(const Member &m, u32 k, const Tri &t) {
     const u32 r = kRecords + k * record_bytes(m);
     put_word(r, 0x00C0DE00u | k);
-    cpu.write_byte(r + GOURTEXTRI_COMMAND, t.command);
+    cpu.write_byte(r + GOURTEXTRI_CODE, t.command);
     for (u32 c = 0; c < 3; ++c) put_word(r + GOURTEXTRI_TEXTURE(c), t.texture[c]);
     if (m.form == Form::own) {
       for (u32 c = 0; c < 3; ++c) put_word(r + GOURTEXTRI_COLOUR(c), t.colour[c]);
