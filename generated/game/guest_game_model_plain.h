@@ -56,9 +56,23 @@
 #define PLAIN_GOURAUD_TRI_PACKET 28u
 #define PLAIN_GOURAUD_TRI_TAG 0x06000000u
 
+// GouraudQuadRecord (first unlit member, 28 bytes): four colour words, then
+// the vertex indices, 0 and 1 read as one word.
+#define GOURQUAD_COLOUR(k) (4u + 4u * (k))
+#define GOURQUAD_VERTEX(k) (20u + 2u * (k))
+#define GOURQUAD_BYTES 28u
+// GouraudQuadNormalRecord (the other three members, 24 bytes): one colour
+// word, then per vertex a normal index and a vertex index (one word).
+#define GOURQUAD_N_COLOUR 4u
+#define GOURQUAD_N_NORMAL(k) (8u + 4u * (k))
+#define GOURQUAD_N_VERTEX(k) (10u + 4u * (k))
+#define GOURQUAD_N_BYTES 24u
+
+#define PLAIN_GOURAUD_QUAD_PACKET 36u
+#define PLAIN_GOURAUD_QUAD_TAG 0x08000000u
+
 // FlatTexturedQuadRecord (first unlit member, 32 bytes): the command code in
 // byte +3, four texture words, one colour for the quad, four vertex indices.
-#define FLATTEXQUAD_CODE 3u
 #define FLATTEXQUAD_TEXTURE(k) (4u + 4u * (k))
 #define FLATTEXQUAD_COLOUR 20u
 #define FLATTEXQUAD_VERTEX(k) (24u + 2u * (k))
