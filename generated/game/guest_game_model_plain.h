@@ -104,3 +104,23 @@
 
 #define PLAIN_FLAT_TEX_QUAD_PACKET 40u
 #define PLAIN_FLAT_TEX_QUAD_TAG 0x09000000u
+
+// GouraudTexturedTriangleRecord (first unlit member, 36 bytes): the command
+// byte at +3, three texture words, a colour per corner (the first one's top
+// byte dropped), then vertex indices 0 and 1 as one word and index 2.
+#define GOURTEXTRI_CODE 3u
+#define GOURTEXTRI_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_COLOUR(k) (16u + 4u * (k))
+#define GOURTEXTRI_VERTEX(k) (28u + 2u * (k))
+#define GOURTEXTRI_BYTES 36u
+// GouraudTexturedTriangleNormalRecord (the other three members, 28 bytes):
+// the command byte, three texture words, then a normal and a vertex index per
+// corner.
+#define GOURTEXTRI_N_CODE 3u
+#define GOURTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_N_NORMAL(k) (16u + 4u * (k))
+#define GOURTEXTRI_N_VERTEX(k) (18u + 4u * (k))
+#define GOURTEXTRI_N_BYTES 28u
+
+#define PLAIN_GOURAUD_TEX_TRI_PACKET 40u
+#define PLAIN_GOURAUD_TEX_TRI_TAG 0x09000000u
