@@ -182,6 +182,8 @@ TEST_F(FlatChain, DropsATriangleWhollyBeyondOneLimitOnly) {
       const u32 v0 = run_head();
       EXPECT_EQ(v0, c.drawn ? kPrims + 4 * SUBDIV_FLAT_TRI_PACKET : kPrims) << psx_test::run_mode_name(mode);
       if (!c.drawn) EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(cpu.gpr[6], 0u) << "a2 comes back";
+      EXPECT_EQ(cpu.gpr[7], kRoot) << "a3 comes back";
     });
   }
 }
