@@ -89,3 +89,38 @@
 
 #define PLAIN_FLAT_TEX_TRI_PACKET 32u
 #define PLAIN_FLAT_TEX_TRI_TAG 0x07000000u
+
+// FlatTexturedQuadRecord (first unlit member, 32 bytes): the command code in
+// byte +3, four texture words, one colour for the quad, four vertex indices.
+#define FLATTEXQUAD_TEXTURE(k) (4u + 4u * (k))
+#define FLATTEXQUAD_COLOUR 20u
+#define FLATTEXQUAD_VERTEX(k) (24u + 2u * (k))
+// FlatTexturedQuadNormalRecord (the other three members, 32 bytes): the same
+// code and texture words, then the normal index and the vertex indices;
+// the halfword at +30 is padding.
+#define FLATTEXQUAD_N_NORMAL 20u
+#define FLATTEXQUAD_N_VERTEX(k) (22u + 2u * (k))
+#define FLATTEXQUAD_BYTES 32u
+
+#define PLAIN_FLAT_TEX_QUAD_PACKET 40u
+#define PLAIN_FLAT_TEX_QUAD_TAG 0x09000000u
+
+// GouraudTexturedTriangleRecord (first unlit member, 36 bytes): the command
+// byte at +3, three texture words, a colour per corner (the first one's top
+// byte dropped), then vertex indices 0 and 1 as one word and index 2.
+#define GOURTEXTRI_CODE 3u
+#define GOURTEXTRI_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_COLOUR(k) (16u + 4u * (k))
+#define GOURTEXTRI_VERTEX(k) (28u + 2u * (k))
+#define GOURTEXTRI_BYTES 36u
+// GouraudTexturedTriangleNormalRecord (the other three members, 28 bytes):
+// the command byte, three texture words, then a normal and a vertex index per
+// corner.
+#define GOURTEXTRI_N_CODE 3u
+#define GOURTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_N_NORMAL(k) (16u + 4u * (k))
+#define GOURTEXTRI_N_VERTEX(k) (18u + 4u * (k))
+#define GOURTEXTRI_N_BYTES 28u
+
+#define PLAIN_GOURAUD_TEX_TRI_PACKET 40u
+#define PLAIN_GOURAUD_TEX_TRI_TAG 0x09000000u
