@@ -40,6 +40,14 @@ constexpr Member kMembers[] = {
      {SORTQUAD_FLAT_TEX_XY(0), SORTQUAD_FLAT_TEX_XY(1), SORTQUAD_FLAT_TEX_XY(2), SORTQUAD_FLAT_TEX_XY(3)}, 0x2C},
     {"inline gouraud-textured", 0x80115958u, false, true, SORTQUAD_GOURAUD_TEX_PACKET, SORTQUAD_GOURAUD_TEX_TAG,
      {SORTQUAD_GOURAUD_TEX_XY(0), SORTQUAD_GOURAUD_TEX_XY(1), SORTQUAD_GOURAUD_TEX_XY(2), SORTQUAD_GOURAUD_TEX_XY(3)}, 0x3C},
+    {"indexed flat", 0x80115EBCu, true, false, SORTQUAD_FLAT_PACKET, SORTQUAD_FLAT_TAG,
+     {SORTQUAD_FLAT_XY(0), SORTQUAD_FLAT_XY(1), SORTQUAD_FLAT_XY(2), SORTQUAD_FLAT_XY(3)}, 0x28},
+    {"indexed gouraud", 0x80115FE8u, true, false, SORTQUAD_GOURAUD_PACKET, SORTQUAD_GOURAUD_TAG,
+     {SORTQUAD_GOURAUD_XY(0), SORTQUAD_GOURAUD_XY(1), SORTQUAD_GOURAUD_XY(2), SORTQUAD_GOURAUD_XY(3)}, 0x38},
+    {"indexed flat-textured", 0x80116114u, true, true, SORTQUAD_FLAT_TEX_PACKET, SORTQUAD_FLAT_TEX_TAG,
+     {SORTQUAD_FLAT_TEX_XY(0), SORTQUAD_FLAT_TEX_XY(1), SORTQUAD_FLAT_TEX_XY(2), SORTQUAD_FLAT_TEX_XY(3)}, 0x2C},
+    {"indexed gouraud-textured", 0x80116258u, true, true, SORTQUAD_GOURAUD_TEX_PACKET, SORTQUAD_GOURAUD_TEX_TAG,
+     {SORTQUAD_GOURAUD_TEX_XY(0), SORTQUAD_GOURAUD_TEX_XY(1), SORTQUAD_GOURAUD_TEX_XY(2), SORTQUAD_GOURAUD_TEX_XY(3)}, 0x3C},
 };
 
 constexpr u32 kVerts = 0x80010000u, kOt = 0x80100000u, kBlock = 0x80180000u;
@@ -68,6 +76,7 @@ class SortQuads : public psx_test::GuestHarness {
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("sort_quads_inline.s"), 0x8011567Cu);
+    load_listing(PSX_LISTING("sort_quads_indexed.s"), 0x80115EBCu);
     record_loads_and_gte();
     psx_test::load_model_gte(&cpu);
     clear_table();
@@ -352,6 +361,28 @@ TEST_F(SortQuads, SameSlotLinksNewestFirst) {
         }
       }
     });
+  }
+}
+
+// The indexed forms read the next record's four offsets on every pass, the
+// last one's past the block; the inline forms read nothing there.
+TEST_F(SortQuads, ReadsAheadOnlyInTheIndexedForms) {
+  for (const Member &m : kMembers) {
+    for (u32 nocull : {kCull, kNoCull}) {
+      put_record(m, 0, front(1200));
+      const u32 next = record(m, 1);
+      std::vector<u32> want;
+      if (m.indexed)
+        for (u32 c = 0; c < 4; ++c) want.push_back(SORTQUAD_INDEXED_OFFSET(m.packet, c));
+      in_all_modes([&](RunMode mode) {
+        run(m, 1, 12, 0, nocull);
+        if (mode == RunMode::interpreted) return;
+        std::vector<u32> read;
+        for (const auto &l : loads())
+          if (l.address - next < m.record_bytes()) read.push_back(l.address - next);
+        EXPECT_EQ(read, want) << m.name << " " << psx_test::run_mode_name(mode);
+      });
+    }
   }
 }
 
