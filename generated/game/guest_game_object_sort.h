@@ -2,15 +2,10 @@
 // each primitive kind and the records that carry them.
 #pragma once
 
-// The object sort's block of like primitives: its record count and the
-// first record.
-#define SORT_BLOCK_COUNT 0u
-#define SORT_BLOCK_RECORDS 4u
-
-// Quad records (func_8011567C to func_80115958 and func_80115EBC to
-// func_80116258): packet 0 at +0, packet 1 at +P, then four ModelVertex
-// entries (inline) or four u32 byte offsets from the vertex-array base
-// (indexed). Only the tag and the four xy words of a packet are written.
+// Quad records of a PrimitiveBlock (func_8011567C to func_80115958 and
+// func_80115EBC to func_80116258): packet 0 at +0, packet 1 at +P, then
+// four ModelVertex entries (inline) or four u32 byte offsets from the
+// vertex-array base (indexed). Only the tag and the four xy words of a packet are written.
 #define SORTQUAD_INLINE_VERTEX(p, k) (2u * (p) + 8u * (k))
 #define SORTQUAD_INLINE_BYTES(p) (2u * (p) + 32u)
 #define SORTQUAD_INDEXED_OFFSET(p, k) (2u * (p) + 4u * (k))

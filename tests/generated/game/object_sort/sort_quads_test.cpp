@@ -85,7 +85,7 @@ class SortQuads : public psx_test::GuestHarness {
     for (u32 k = 0; k < kOtSlots; ++k) put_word(kOt + 4 * k, kEmptySlot);
   }
 
-  static u32 record(const Member &m, u32 k) { return kBlock + SORT_BLOCK_RECORDS + k * m.record_bytes(); }
+  static u32 record(const Member &m, u32 k) { return kBlock + PRIMBLK_PRIMITIVES + k * m.record_bytes(); }
   // Every packet word differs per record, packet and word; word 1 carries the command byte.
   static u32 fill(u32 k, u32 packet, u32 w) { return 0x00DD0000u | k << 12 | packet << 8 | w; }
   u32 packet_at(const Member &m, u32 k, u32 buffer) const { return record(m, k) + (buffer ? m.packet : 0u); }
@@ -134,7 +134,7 @@ class SortQuads : public psx_test::GuestHarness {
 
   // a0 = the block; the count goes into its header, the type half-word is the dispatcher's.
   void run(const Member &m, u16 count, u32 d, u32 buffer, u32 nocull) {
-    put_half(kBlock + SORT_BLOCK_COUNT, count);
+    put_half(kBlock + PRIMBLK_COUNT, count);
     put_half(kBlock + 2, 0x0025u);
     if (!m.indexed) call(m.address, {kBlock, kOt, d, buffer}, {nocull});
     else call(m.address, {kBlock, kVerts, kOt, d}, {buffer, nocull});
@@ -254,7 +254,7 @@ TEST_F(SortQuads, WritesOnlyTheCurrentPacket) {
       }
       const u32 end = record(m, 4) + 64;
       std::vector<u32> want;
-      for (u32 a = kBlock + SORT_BLOCK_RECORDS; a < end; a += 4) want.push_back(word(a));
+      for (u32 a = kBlock + PRIMBLK_PRIMITIVES; a < end; a += 4) want.push_back(word(a));
       std::vector<u32> want_ot(kOtSlots, kEmptySlot);
       for (u32 k = 0; k < c.handled; ++k) {
         const u32 at = packet_at(m, k, c.buffer), slot = p[k].otz >> 2;
@@ -266,7 +266,7 @@ TEST_F(SortQuads, WritesOnlyTheCurrentPacket) {
         const std::string what = name + " " + psx_test::run_mode_name(mode);
         run(m, c.count, 12, c.buffer, kCull);
         EXPECT_EQ(cpu.gpr[4], record(m, c.handled)) << what;
-        for (u32 a = kBlock + SORT_BLOCK_RECORDS, i = 0; a < end; a += 4, ++i)
+        for (u32 a = kBlock + PRIMBLK_PRIMITIVES, i = 0; a < end; a += 4, ++i)
           ASSERT_EQ(word(a), want[i]) << what << " at +0x" << std::hex << (a - kBlock);
         for (u32 k = 0; k < kOtSlots; ++k) ASSERT_EQ(word(kOt + 4 * k), want_ot[k]) << what << " slot " << k;
       });
