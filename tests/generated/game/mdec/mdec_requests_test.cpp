@@ -86,6 +86,23 @@ TEST_F(MdecRequestTest, QueriesWaitOrAnswerAStatusBit) {
   }
 }
 
+// A wait that times out in mode 0: the query passes its -1 on.
+TEST_F(MdecRequestTest, ModeZeroQueriesPassATimeOutOn) {
+  struct Case {
+    u32 query, name;
+  };
+  status(kMdecBusy);
+  dma1_control(kDma1Busy);
+  set_step_budget(20'000'000);
+  for (const Case k : {Case{kInputQuery, guest_mdec_in_wait_name}, Case{kOutputQuery, guest_mdec_out_wait_name}}) {
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(k.query, {0}), 0xFFFFFFFFu) << std::hex << k.query << ' ' << run_mode_name(mode);
+      ASSERT_EQ(stub_calls(kPrint).size(), 1u);
+      EXPECT_EQ(stub_calls(kPrint)[0].gpr[5], k.name);
+    });
+  }
+}
+
 // Each installer names its channel to the interrupt library and passes
 // its result back.
 TEST_F(MdecRequestTest, InstallersNameTheirChannel) {
