@@ -61,3 +61,4 @@
 #include "generated/game/guest_game_graphics.h"
 #include "generated/game/guest_game_softfloat.h"
 #include "generated/game/guest_game_sort2d.h"
+#include "generated/game/guest_game_object_sort.h"
