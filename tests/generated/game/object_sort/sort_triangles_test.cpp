@@ -43,6 +43,14 @@ const Member kMembers[] = {
      SORTTRI_FLAT_TEX_TAG, true, Cut::kept, 0x24},
     {"inline gouraud-textured", 0x80115574u, false, SORTTRI_GOURAUD_TEX_PACKET, {SORTTRI_GOURAUD_TEX_XY(0), SORTTRI_GOURAUD_TEX_XY(1), SORTTRI_GOURAUD_TEX_XY(2)},
      SORTTRI_GOURAUD_TEX_TAG, true, Cut::kept, 0x34},
+    {"indexed flat", 0x80115A5Cu, true, SORTTRI_FLAT_PACKET, {SORTTRI_FLAT_XY(0), SORTTRI_FLAT_XY(1), SORTTRI_FLAT_XY(2)},
+     SORTTRI_FLAT_TAG, false, Cut::retaken, 0x20},
+    {"indexed gouraud", 0x80115B68u, true, SORTTRI_GOURAUD_PACKET, {SORTTRI_GOURAUD_XY(0), SORTTRI_GOURAUD_XY(1), SORTTRI_GOURAUD_XY(2)},
+     SORTTRI_GOURAUD_TAG, false, Cut::retaken, 0x30},
+    {"indexed flat-textured", 0x80115C74u, true, SORTTRI_FLAT_TEX_PACKET, {SORTTRI_FLAT_TEX_XY(0), SORTTRI_FLAT_TEX_XY(1), SORTTRI_FLAT_TEX_XY(2)},
+     SORTTRI_FLAT_TEX_TAG, true, Cut::retaken, 0x24},
+    {"indexed gouraud-textured", 0x80115D98u, true, SORTTRI_GOURAUD_TEX_PACKET, {SORTTRI_GOURAUD_TEX_XY(0), SORTTRI_GOURAUD_TEX_XY(1), SORTTRI_GOURAUD_TEX_XY(2)},
+     SORTTRI_GOURAUD_TEX_TAG, true, Cut::retaken, 0x34},
 };
 
 constexpr u32 kBlock = 0x80100000u, kOt = 0x80180000u, kOtEntries = 1024;
@@ -72,6 +80,7 @@ class SortTriangles : public psx_test::GuestHarness {
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("inline_triangles.s"), 0x8011528Cu);
+    load_listing(PSX_LISTING("indexed_triangles.s"), 0x80115A5Cu);
     record_loads_and_gte();
   }
 
@@ -313,6 +322,24 @@ TEST_F(SortTriangles, SameSlotLinksNewestFirstAndDecodesAsThePrebuiltKind) {
         EXPECT_EQ(polys[i].vertices.size(), 3u) << at;
         EXPECT_EQ(polys[i].words, words) << at;
       }
+    });
+  }
+}
+
+// The read-ahead of the last pass: the vertex words (inline) or the vertex
+// offsets (indexed) of the record position after the block, and no more.
+TEST_F(SortTriangles, LastPassReadsTheNextRecordPositionOnly) {
+  for (const Member &m : kMembers) {
+    put_block(m, 2, {front(1000), front(1300, 3)});
+    const u32 next = record(m, 2);
+    std::vector<u32> want;
+    for (u32 o = 0; o < (m.indexed ? 12u : 24u); o += 4) want.push_back(2 * m.packet + o);
+    run_and_check(m, 12, 0, 0, {true, true}, "read-ahead", [&](RunMode mode, const std::string &at) {
+      if (mode == RunMode::interpreted) return;
+      std::vector<u32> read;
+      for (const auto &l : loads())
+        if (l.address >= next && l.address < next + 0x100) read.push_back(l.address - next);
+      EXPECT_EQ(read, want) << at;
     });
   }
 }
