@@ -119,6 +119,42 @@
 #define OTHDR_VALUE_B 12u
 #define OTHDR_LAST 16u
 #define OTHDR_BYTES 20u
+
+// RelocatableModel (func_8011353C), from the block's first word: bit 0 of
+// the flags once the records' list offsets have become addresses, then
+// object_count (signed) records of ModelObjectEntry.
+#define RELMODEL_FLAGS 4u
+#define RELMODEL_COUNT 8u
+#define RELMODEL_OBJECTS 12u
+// ModelObjectEntry: three lists given as offsets from the first record
+// until the block is relocated; the other words are left as they are.
+#define MODENTRY_VERTICES 0u
+#define MODENTRY_NORMALS 8u
+#define MODENTRY_PRIMITIVES 16u
+#define MODENTRY_PRIMITIVE_COUNT 20u
+#define MODENTRY_BYTES 28u
+
+// ModelObject (func_80114EDC, func_80114F54): attributes bit 31 do not
+// draw, bit 8 no back-face test; the model and the lists inside it that
+// the linking routine stores.
+#define MODELOBJ_ATTRIBUTES 0u
+#define MODELOBJ_COORDINATE 4u
+#define MODELOBJ_MODEL 8u
+#define MODELOBJ_PRIMITIVES 12u
+#define MODELOBJ_VERTEX_TABLE 16u
+#define MODELOBJ_BYTES 24u
+// PackedModel: the vertex table's offset (low two bits ignored), N, then N
+// primitive lists (a count and that many block offsets from the model).
+#define PACKED_VERTEX_OFFSET 8u
+#define PACKED_COUNT 12u
+#define PACKED_LISTS 16u
+// PrimitiveBlock: primitives of one kind; kind word bits 0-3 the kind, bit
+// 5 no back-face test.
+#define PRIMBLK_COUNT 0u
+#define PRIMBLK_KIND 2u
+#define PRIMBLK_PRIMITIVES 4u
+// The object sort's case for each kind, 16 words of the game's data.
+#define guest_sort_case_table 0x800E29E8u
 // The message of a refused draw_mode (func_80113B4C).
 #define guest_draw_mode_format 0x800E2938u
 

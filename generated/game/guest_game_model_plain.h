@@ -55,3 +55,72 @@
 
 #define PLAIN_GOURAUD_TRI_PACKET 28u
 #define PLAIN_GOURAUD_TRI_TAG 0x06000000u
+
+// GouraudQuadRecord (first unlit member, 28 bytes): four colour words, then
+// the vertex indices, 0 and 1 read as one word.
+#define GOURQUAD_COLOUR(k) (4u + 4u * (k))
+#define GOURQUAD_VERTEX(k) (20u + 2u * (k))
+#define GOURQUAD_BYTES 28u
+// GouraudQuadNormalRecord (the other three members, 24 bytes): one colour
+// word, then per vertex a normal index and a vertex index (one word).
+#define GOURQUAD_N_COLOUR 4u
+#define GOURQUAD_N_NORMAL(k) (8u + 4u * (k))
+#define GOURQUAD_N_VERTEX(k) (10u + 4u * (k))
+#define GOURQUAD_N_BYTES 24u
+
+#define PLAIN_GOURAUD_QUAD_PACKET 36u
+#define PLAIN_GOURAUD_QUAD_TAG 0x08000000u
+
+// FlatTexturedTriangleRecord (first unlit member, 28 bytes): the command
+// byte, three texture words (CLUT and texture page in the upper halves of
+// the first two), the colour, then the three vertex indices.
+#define FTEXTRI_CODE 3u
+#define FTEXTRI_TEXTURE(k) (4u + 4u * (k))
+#define FTEXTRI_COLOUR 16u
+#define FTEXTRI_VERTEX(k) (20u + 2u * (k))
+#define FTEXTRI_BYTES 28u
+// FlatTexturedTriangleNormalRecord (the other three members, 24 bytes): no
+// colour word; a normal index, then the vertex indices.
+#define FTEXTRI_N_CODE 3u
+#define FTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
+#define FTEXTRI_N_NORMAL 16u
+#define FTEXTRI_N_VERTEX(k) (18u + 2u * (k))
+#define FTEXTRI_N_BYTES 24u
+
+#define PLAIN_FLAT_TEX_TRI_PACKET 32u
+#define PLAIN_FLAT_TEX_TRI_TAG 0x07000000u
+
+// FlatTexturedQuadRecord (first unlit member, 32 bytes): the command code in
+// byte +3, four texture words, one colour for the quad, four vertex indices.
+#define FLATTEXQUAD_TEXTURE(k) (4u + 4u * (k))
+#define FLATTEXQUAD_COLOUR 20u
+#define FLATTEXQUAD_VERTEX(k) (24u + 2u * (k))
+// FlatTexturedQuadNormalRecord (the other three members, 32 bytes): the same
+// code and texture words, then the normal index and the vertex indices;
+// the halfword at +30 is padding.
+#define FLATTEXQUAD_N_NORMAL 20u
+#define FLATTEXQUAD_N_VERTEX(k) (22u + 2u * (k))
+#define FLATTEXQUAD_BYTES 32u
+
+#define PLAIN_FLAT_TEX_QUAD_PACKET 40u
+#define PLAIN_FLAT_TEX_QUAD_TAG 0x09000000u
+
+// GouraudTexturedTriangleRecord (first unlit member, 36 bytes): the command
+// byte at +3, three texture words, a colour per corner (the first one's top
+// byte dropped), then vertex indices 0 and 1 as one word and index 2.
+#define GOURTEXTRI_CODE 3u
+#define GOURTEXTRI_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_COLOUR(k) (16u + 4u * (k))
+#define GOURTEXTRI_VERTEX(k) (28u + 2u * (k))
+#define GOURTEXTRI_BYTES 36u
+// GouraudTexturedTriangleNormalRecord (the other three members, 28 bytes):
+// the command byte, three texture words, then a normal and a vertex index per
+// corner.
+#define GOURTEXTRI_N_CODE 3u
+#define GOURTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_N_NORMAL(k) (16u + 4u * (k))
+#define GOURTEXTRI_N_VERTEX(k) (18u + 4u * (k))
+#define GOURTEXTRI_N_BYTES 28u
+
+#define PLAIN_GOURAUD_TEX_TRI_PACKET 40u
+#define PLAIN_GOURAUD_TEX_TRI_TAG 0x09000000u

@@ -4,6 +4,7 @@
 #include "core/bus/mmio_devices.h"
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
+#include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram.h"
 #include "generated/kit/xl_ops.h"
@@ -41,6 +42,12 @@ static const MmioDevices *s_devices_before;
 static MmioDevices s_quiet_devices;
 static void ignores_byte(u32) {}
 
+// The program starts the region of code loaded at run time where the game
+// text ends; so does the harness, or every transfer into the text from an
+// interpreted caller would be interpreted too, past the translations and
+// the stubs.
+static u32 s_overlay_floor_before;
+
 void GuestHarness::SetUp() {
   DispatchTest::SetUp();
   s_devices_before = g_mmio_devices;
@@ -54,6 +61,8 @@ void GuestHarness::SetUp() {
   const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
   set_game_rows(rows, n, ranges, rn);
   g_xl_leave_at_checks = 0;
+  s_overlay_floor_before = g_overlay_region_floor;
+  g_overlay_region_floor = FIXTURE_TEXT_LO + FIXTURE_TEXT_SIZE;
   install_turn_hook();
 }
 
@@ -62,6 +71,7 @@ void GuestHarness::TearDown() {
   g_xl_spin_turns = 0;
   g_xl_trace = nullptr;
   mmio_devices_install(s_devices_before);
+  g_overlay_region_floor = s_overlay_floor_before;
   DispatchTest::TearDown();
 }
 

@@ -56,6 +56,18 @@ XL_BLOCK(80130100)
   JR(80130100, ra, NOP(80130104));
 XL_END
 
+// A routine that calls out and goes on at its return point.
+XL_GAME_FN(80130200, 4, (80130210, 4))
+XL_BLOCK(80130200)
+  ADDIU(80130200, sp, sp, -24);
+  SW(80130204, ra, 16, sp);
+  JAL(80130208, 80120000, NOP(8013020C));
+XL_BLOCK(80130210)
+  LW(80130210, ra, 16, sp);
+  ADDIU(80130214, v0, v0, 1);
+  JR(80130218, ra, ADDIU(8013021C, sp, sp, 24));
+XL_END
+
 namespace {
 
 using psx_test::RunMode;
@@ -141,6 +153,22 @@ TEST_F(HarnessTest, TheInterpretedListingCatchesATranslationThatTimesDifferently
   load_listing(PSX_LISTING("xl_harness_test.s"), 0x80130000u);
   EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x80130000u, {0x80100000u}); }),
                           "the cycles differ");
+}
+
+// Interpreted code past the game text calls a translated routine, which
+// leaves at its own call: the routine goes on in its translation, meeting
+// the stub, not in the interpreter.
+TEST_F(HarnessTest, ARamCallerPastTheTextHandsItsCalleeToTheTranslation) {
+  constexpr u32 kCaller = 0x80150000u;
+  use_fixture_rows();
+  load_listing(PSX_LISTING("xl_harness_calls_out.s"), 0x80130200u);
+  load_listing(PSX_LISTING("xl_harness_ram_caller.s"), kCaller);
+  allow_ram_code(kCaller, kCaller + 0x20);
+  stub(0x80120000u, 41);
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(kCaller), 42u);
+    EXPECT_EQ(stub_calls(0x80120000u).size(), 1u);
+  });
 }
 
 TEST_F(HarnessTest, TheAssemblerHelperLinksAbsoluteJumpsOffALineBoundary) {

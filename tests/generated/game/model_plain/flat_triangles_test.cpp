@@ -230,16 +230,20 @@ TEST_F(FlatTriangles, ColourCarriesTheSemiTransparencyAndTheLighting) {
   }
 }
 
+// The library's depth cue is 0 nearer than about 13,100, so the third
+// corner lies beyond it: moving the other two changes nothing, bringing the
+// third nearer changes the colour.
 TEST_F(FlatTriangles, DepthCueUsesTheThirdCorner) {
   const Member &m = kMembers[3];
-  screen_vertex(0, -40, -30, 800), screen_vertex(1, 50, -20, 3000), screen_vertex(2, -10, 60, 6000);
-  screen_vertex(3, -40, -30, 5000), screen_vertex(4, 50, -20, 700);
-  const Tri t{{0, 1, 2}, 1, 0x20808080u}, moved{{3, 4, 2}, 1, 0x20808080u};
-  put_tri(m, 0, t), put_tri(m, 1, moved);
+  screen_vertex(0, -40, -30, 800), screen_vertex(1, 50, -20, 3000), screen_vertex(2, -10, 60, 20000);
+  screen_vertex(3, -40, -30, 5000), screen_vertex(4, 50, -20, 700), screen_vertex(5, -10, 60, 6000);
+  const Tri t{{0, 1, 2}, 1, 0x20808080u}, moved{{3, 4, 2}, 1, 0x20808080u}, nearer{{0, 1, 5}, 1, 0x20808080u};
+  put_tri(m, 0, t), put_tri(m, 1, moved), put_tri(m, 2, nearer);
   in_all_modes([&](RunMode mode) {
-    run(m, 2, 4);
-    EXPECT_EQ(word(kPrims + 4), word(kPrims + 24)) << psx_test::run_mode_name(mode);
-    EXPECT_NE(word(kPrims + 4) & 0xFFFFFFu, 0x808080u);
+    EXPECT_EQ(run(m, 3, 4), kPrims + 60) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(packet(kPrims), expect(m, t));
+    EXPECT_EQ(word(kPrims + 4), word(kPrims + 24));
+    EXPECT_NE(word(kPrims + 4), word(kPrims + 44));
   });
 }
 

@@ -50,37 +50,48 @@ class InitTest : public psx_test::GuestHarness {
 };
 
 TEST_F(InitTest, TheFullStartUpRunsItsStepsInOrderAndSetsTheState) {
+  // Also from init_caller.s, interpreted code in RAM past the game text
+  // that passes the same arguments: the entry is reached by its address.
+  constexpr u32 kRamCaller = 0x80150000u;
+  load_listing(PSX_LISTING("init_caller.s"), kRamCaller);
+  allow_ram_code(kRamCaller, kRamCaller + 0x38);
   video_mode_ = 1;
-  in_all_modes([&](RunMode mode) {
-    const std::string m = psx_test::run_mode_name(mode);
-    order_.clear();
-    call(kInit, {0x10140u, 0xF0u, 0x35u, 0x20001u}, {0xAB0001u});
-    const std::vector<std::string> want = {"reset", "draw", "video", "display", "gte", "area", "offsets"};
-    EXPECT_EQ(order_, want) << m;
-    EXPECT_EQ(stub_calls(kReset)[0].gpr[4], 3u) << m;
-    EXPECT_EQ(stub_calls(kApplyDraw)[0].gpr[4], kDraw) << m;
-    EXPECT_EQ(stub_calls(kApplyDisplay)[0].gpr[4], kDisplay) << m;
-    EXPECT_EQ(half(buffer_index), 0u) << m;
-    EXPECT_EQ(word(guest_frame_counter), 1u) << m;
-    EXPECT_EQ(word(screen_width), 320u) << m << ": arguments are cut to 16 bits";
-    EXPECT_EQ(word(screen_height), 240u) << m;
-    // The drawing environment: offset, window and page 0, dither, no fill;
-    // its area and background colour are the record's own.
-    for (u32 b = 8; b < 22; b += 2) EXPECT_EQ(half(kDraw + b), 0u) << m << " +" << b;
-    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DITHER), 1u) << m;
-    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DISPLAY), 0u) << m;
-    EXPECT_EQ(byte(kDraw + GPU_DRAWENV_FILL), 0u) << m;
-    EXPECT_EQ(word(kDraw), 0x5A000038u) << m;
-    EXPECT_EQ(byte(kDraw + 25), 0x00u) << m;
-    EXPECT_EQ(byte(kDraw + 27), 0x5Au) << m;
-    // The display environment: (0, 0, w, h), range y 24 in video mode 1.
-    const u16 display[8] = {0, 0, 320, 240, 0, 24, 0, 0};
-    for (u32 k = 0; k < 8; ++k) EXPECT_EQ(half(kDisplay + 2 * k), display[k]) << m << " half " << k;
-    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_INTERLACE), 1u) << m;
-    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_24BIT), 1u) << m;
-    EXPECT_EQ(byte(kDisplay + GPU_DISPENV_MARK), 1u) << m;
-    EXPECT_EQ(half(guest_drawing_offset_mode), 4u) << m;
-  });
+  for (const bool from_ram : {false, true}) {
+    in_all_modes([&](RunMode mode) {
+      const std::string m = std::string(psx_test::run_mode_name(mode)) + (from_ram ? ", from RAM" : "");
+      order_.clear();
+      if (from_ram)
+        call(kRamCaller);
+      else
+        call(kInit, {0x10140u, 0xF0u, 0x35u, 0x20001u}, {0xAB0001u});
+      const std::vector<std::string> want = {"reset", "draw", "video", "display", "gte", "area", "offsets"};
+      EXPECT_EQ(order_, want) << m;
+      ASSERT_EQ(stub_calls(kReset).size(), 1u) << m;
+      EXPECT_EQ(stub_calls(kReset)[0].gpr[4], 3u) << m;
+      EXPECT_EQ(stub_calls(kApplyDraw)[0].gpr[4], kDraw) << m;
+      EXPECT_EQ(stub_calls(kApplyDisplay)[0].gpr[4], kDisplay) << m;
+      EXPECT_EQ(half(buffer_index), 0u) << m;
+      EXPECT_EQ(word(guest_frame_counter), 1u) << m;
+      EXPECT_EQ(word(screen_width), 320u) << m << ": arguments are cut to 16 bits";
+      EXPECT_EQ(word(screen_height), 240u) << m;
+      // The drawing environment: offset, window and page 0, dither, no fill;
+      // its area and background colour are the record's own.
+      for (u32 b = 8; b < 22; b += 2) EXPECT_EQ(half(kDraw + b), 0u) << m << " +" << b;
+      EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DITHER), 1u) << m;
+      EXPECT_EQ(byte(kDraw + GPU_DRAWENV_DISPLAY), 0u) << m;
+      EXPECT_EQ(byte(kDraw + GPU_DRAWENV_FILL), 0u) << m;
+      EXPECT_EQ(word(kDraw), 0x5A000038u) << m;
+      EXPECT_EQ(byte(kDraw + 25), 0x00u) << m;
+      EXPECT_EQ(byte(kDraw + 27), 0x5Au) << m;
+      // The display environment: (0, 0, w, h), range y 24 in video mode 1.
+      const u16 display[8] = {0, 0, 320, 240, 0, 24, 0, 0};
+      for (u32 k = 0; k < 8; ++k) EXPECT_EQ(half(kDisplay + 2 * k), display[k]) << m << " half " << k;
+      EXPECT_EQ(byte(kDisplay + GPU_DISPENV_INTERLACE), 1u) << m;
+      EXPECT_EQ(byte(kDisplay + GPU_DISPENV_24BIT), 1u) << m;
+      EXPECT_EQ(byte(kDisplay + GPU_DISPENV_MARK), 1u) << m;
+      EXPECT_EQ(half(guest_drawing_offset_mode), 4u) << m;
+    });
+  }
 }
 
 TEST_F(InitTest, ResetModeVideoModeAndFlagsFollowTheirBits) {
