@@ -1,5 +1,6 @@
-// Guest data of the object-sort renderers: the block of records they are
-// handed and the two prebuilt packets each record carries, one per frame
+// Guest data of the object-sort renderers: the records of the
+// PrimitiveBlock they are handed (PRIMBLK_*; a count of 0 still handles one
+// record) and the two prebuilt packets each record carries, one per frame
 // buffer. A renderer writes only the tag and the screen words of the chosen
 // packet and links it at the front of the slot OTZ >> ((14 - d) & 31); the
 // slot is not bounded (the depth weight and the caller's d hold it inside
@@ -10,12 +11,6 @@
 // a1 = vertex array, a2 = ordering table, a3 = d, sp+16 = buffer index,
 // sp+20 = no-cull flag. Both leave a0 past the block's last record.
 #pragma once
-
-// PrimitiveBlock: a u16 record count (at least one record is handled), the
-// u16 type the dispatcher reads, the records back to back.
-#define SORTBLOCK_COUNT 0u
-#define SORTBLOCK_TYPE 2u
-#define SORTBLOCK_RECORDS 4u
 
 // Packet b (0 or 1) of a record whose packets are p bytes; its tag word
 // holds the length byte and the 24-bit link.

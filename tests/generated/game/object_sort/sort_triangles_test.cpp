@@ -32,25 +32,26 @@ struct Member {
   bool textured; // NCLIP runs with culling off too, and a zero area is dropped
   Cut cut;
   u8 command;
+  u32 sort_case; // the object sort's call site of this renderer
   u32 record() const { return indexed ? SORTTRI_INDEXED_BYTES(packet) : SORTTRI_INLINE_BYTES(packet); }
 };
 const Member kMembers[] = {
     {"inline flat", 0x8011528Cu, false, SORTTRI_FLAT_PACKET, {SORTTRI_FLAT_XY(0), SORTTRI_FLAT_XY(1), SORTTRI_FLAT_XY(2)},
-     SORTTRI_FLAT_TAG, false, Cut::copy, 0x20},
+     SORTTRI_FLAT_TAG, false, Cut::copy, 0x20, 0x80115098u},
     {"inline gouraud", 0x8011537Cu, false, SORTTRI_GOURAUD_PACKET, {SORTTRI_GOURAUD_XY(0), SORTTRI_GOURAUD_XY(1), SORTTRI_GOURAUD_XY(2)},
-     SORTTRI_GOURAUD_TAG, false, Cut::kept, 0x30},
+     SORTTRI_GOURAUD_TAG, false, Cut::kept, 0x30, 0x801150D8u},
     {"inline flat-textured", 0x8011546Cu, false, SORTTRI_FLAT_TEX_PACKET, {SORTTRI_FLAT_TEX_XY(0), SORTTRI_FLAT_TEX_XY(1), SORTTRI_FLAT_TEX_XY(2)},
-     SORTTRI_FLAT_TEX_TAG, true, Cut::kept, 0x24},
+     SORTTRI_FLAT_TEX_TAG, true, Cut::kept, 0x24, 0x80115018u},
     {"inline gouraud-textured", 0x80115574u, false, SORTTRI_GOURAUD_TEX_PACKET, {SORTTRI_GOURAUD_TEX_XY(0), SORTTRI_GOURAUD_TEX_XY(1), SORTTRI_GOURAUD_TEX_XY(2)},
-     SORTTRI_GOURAUD_TEX_TAG, true, Cut::kept, 0x34},
+     SORTTRI_GOURAUD_TEX_TAG, true, Cut::kept, 0x34, 0x80115058u},
     {"indexed flat", 0x80115A5Cu, true, SORTTRI_FLAT_PACKET, {SORTTRI_FLAT_XY(0), SORTTRI_FLAT_XY(1), SORTTRI_FLAT_XY(2)},
-     SORTTRI_FLAT_TAG, false, Cut::retaken, 0x20},
+     SORTTRI_FLAT_TAG, false, Cut::retaken, 0x20, 0x801151B8u},
     {"indexed gouraud", 0x80115B68u, true, SORTTRI_GOURAUD_PACKET, {SORTTRI_GOURAUD_XY(0), SORTTRI_GOURAUD_XY(1), SORTTRI_GOURAUD_XY(2)},
-     SORTTRI_GOURAUD_TAG, false, Cut::retaken, 0x30},
+     SORTTRI_GOURAUD_TAG, false, Cut::retaken, 0x30, 0x80115208u},
     {"indexed flat-textured", 0x80115C74u, true, SORTTRI_FLAT_TEX_PACKET, {SORTTRI_FLAT_TEX_XY(0), SORTTRI_FLAT_TEX_XY(1), SORTTRI_FLAT_TEX_XY(2)},
-     SORTTRI_FLAT_TEX_TAG, true, Cut::retaken, 0x24},
+     SORTTRI_FLAT_TEX_TAG, true, Cut::retaken, 0x24, 0x80115118u},
     {"indexed gouraud-textured", 0x80115D98u, true, SORTTRI_GOURAUD_TEX_PACKET, {SORTTRI_GOURAUD_TEX_XY(0), SORTTRI_GOURAUD_TEX_XY(1), SORTTRI_GOURAUD_TEX_XY(2)},
-     SORTTRI_GOURAUD_TEX_TAG, true, Cut::retaken, 0x34},
+     SORTTRI_GOURAUD_TEX_TAG, true, Cut::retaken, 0x34, 0x80115168u},
 };
 
 constexpr u32 kBlock = 0x80100000u, kOt = 0x80180000u, kOtEntries = 1024;
@@ -81,10 +82,11 @@ class SortTriangles : public psx_test::GuestHarness {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("inline_triangles.s"), 0x8011528Cu);
     load_listing(PSX_LISTING("indexed_triangles.s"), 0x80115A5Cu);
+    load_listing(PSX_LISTING("../graphics/graphics_object_sort.s"), 0x80114EDCu);
     record_loads_and_gte();
   }
 
-  static u32 record(const Member &m, u32 r) { return kBlock + SORTBLOCK_RECORDS + r * m.record(); }
+  static u32 record(const Member &m, u32 r) { return kBlock + PRIMBLK_PRIMITIVES + r * m.record(); }
   static u32 packet(const Member &m, u32 r, u32 buffer) {
     return record(m, r) + SORTRECORD_PACKET(m.packet, buffer != 0 ? 1u : 0u);
   }
@@ -98,8 +100,8 @@ class SortTriangles : public psx_test::GuestHarness {
   void put_block(const Member &m, u16 count, const std::vector<Tri> &tris) {
     psx_test::load_model_gte(&cpu);
     for (u32 k = 0; k < kOtEntries; ++k) put_word(kOt + 4 * k, 0x00FFFFFFu);
-    put_half(kBlock + SORTBLOCK_COUNT, count);
-    put_half(kBlock + SORTBLOCK_TYPE, 0x0C00u);
+    put_half(kBlock + PRIMBLK_COUNT, count);
+    put_half(kBlock + PRIMBLK_KIND, 0x0C00u);
     for (u32 r = 0; r <= tris.size(); ++r) {
       for (u32 o = 0; o < m.record(); o += 4) put_word(record(m, r) + o, 0x5A000000u | r << 12 | o);
       if (r == tris.size()) break;
@@ -340,6 +342,45 @@ TEST_F(SortTriangles, LastPassReadsTheNextRecordPositionOnly) {
       for (const auto &l : loads())
         if (l.address >= next && l.address < next + 0x100) read.push_back(l.address - next);
       EXPECT_EQ(read, want) << at;
+    });
+  }
+}
+
+// The object sort with a case table naming each member's call site for a
+// kind (kind k: member 7 - k) hands a two-triangle block to the member,
+// which draws both into the table for buffer 1.
+TEST_F(SortTriangles, ObjectSortDrawsAPackedModelThroughTheMembers) {
+  constexpr u32 kSort = 0x80114F54u, kObject = 0x80060000u, kList = 0x80060100u, kHeader = 0x80060200u;
+  constexpr u32 kModel = kBlock - 0x800u;
+  constexpr u32 count = sizeof(kMembers) / sizeof(kMembers[0]);
+  for (u32 k = 0; k < 16; ++k) put_word(guest_sort_case_table + 4 * k, kMembers[(count - 1 - k) % count].sort_case);
+  put_word(kHeader + OTHDR_FIRST, kOt);
+  put_word(kList, 1);
+  put_word(kList + 4, 0x800u | 2u); // the low bits are ignored
+  put_word(kObject + MODELOBJ_ATTRIBUTES, 0);
+  put_word(kObject + MODELOBJ_MODEL, kModel);
+  put_word(kObject + MODELOBJ_PRIMITIVES, kList);
+  put_word(kObject + MODELOBJ_VERTEX_TABLE, kVertArray);
+  put_half(buffer_index, 1);
+  for (u32 k = 0; k < count; ++k) {
+    const Member &m = kMembers[count - 1 - k];
+    put_block(m, 2, {front(1500), front(2500, 9)});
+    put_half(kBlock + PRIMBLK_KIND, (u16)(0xFF00u | k));
+    const Image want = expected(m, 12, 1, {true, true});
+    in_all_modes([&](RunMode mode) {
+      call(kSort, {kObject, kHeader, 2});
+      const std::string at = std::string(m.name) + " " + psx_test::run_mode_name(mode);
+      const Image got = snapshot(m, 2);
+      EXPECT_EQ(got.block, want.block) << at;
+      EXPECT_EQ(got.ot, want.ot) << at;
+      std::vector<psx_test::GpuPacket> polys;
+      for (u32 e = 0; e < kOtEntries; ++e)
+        for (const auto &p : psx_test::gpu_decode_ot(psx_test::ot_walk(kOt + 4 * e))) polys.push_back(p);
+      ASSERT_EQ(polys.size(), 2u) << at;
+      for (const auto &p : polys) {
+        EXPECT_EQ(p.kind, psx_test::GpuKind::polygon) << at;
+        EXPECT_EQ(p.op, m.command) << at;
+      }
     });
   }
 }
