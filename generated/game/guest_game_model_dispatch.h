@@ -1,6 +1,6 @@
 // Guest data of the model drawing dispatcher and the model-object walker:
-// the placed-object record, the run header of a
-// primitive record, the renderer table's rows and the game-data tables.
+// the placed-object record, the run header of a primitive record, the
+// renderer table's rows and the game-data tables.
 #pragma once
 
 // High and low halves of a guest address for a lui / addiu pair.
