@@ -26,3 +26,21 @@
 // The flat triangle packet: tag and four words.
 #define SUBDIV_FLAT_TRI_PACKET 20u
 #define SUBDIV_FLAT_TRI_TAG 0x04000000u
+
+// The quad level chains: the frame for depth k lies at work area + 120 +
+// 140 k (the root node first), its corner_ptr slots at +240 to +252 for
+// the root; seven levels from the scratchpad base would need 0x44C bytes.
+#define SUBDIV_QUAD_ROOT_NODE 120u
+#define SUBDIV_QUAD_NODE_BYTES 140u
+// Quad node fields: the four edge midpoints and the centre, then the
+// corners it splits and the return into the split stage above it.
+#define SUBDIV_QUAD_MID01 0u                        // mid01 (M01)
+#define SUBDIV_QUAD_MID02 24u                       // mid02 (M02)
+#define SUBDIV_QUAD_MID13 48u                       // mid13 (M13)
+#define SUBDIV_QUAD_MID23 72u                       // mid23 (M23)
+#define SUBDIV_QUAD_CENTRE 96u                      // centre (C)
+#define SUBDIV_QUAD_CORNER_PTR(k) (120u + 4u * (k)) // corner_ptr[k] (the corner words)
+#define SUBDIV_QUAD_SAVED_RETURN 136u               // saved_return (the return address)
+// The flat quad packet: tag and five words.
+#define SUBDIV_FLAT_QUAD_PACKET 24u
+#define SUBDIV_FLAT_QUAD_TAG 0x05000000u
