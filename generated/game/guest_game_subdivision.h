@@ -26,3 +26,20 @@
 // The flat triangle packet: tag and four words.
 #define SUBDIV_FLAT_TRI_PACKET 20u
 #define SUBDIV_FLAT_TRI_TAG 0x04000000u
+// The quad kinds: corners 0-3 at SUBDIV_CORNER(0..3), the root node at +120
+// and the node for depth k at +120 + 140 k. The entries write the root's
+// corner pointers, the corners and, for a front-facing quad, the header; the
+// chains (func_8010EB74, func_8010EFF4, func_8010F514, func_8010FA64) the
+// nodes.
+#define SUBDIV_QUAD_ROOT_NODE 120u
+#define SUBDIV_QUAD_NODE_BYTES 140u
+#define SUBDIV_VERTEX_TEXTURE 8u // texture word: u, v, extra (textured kinds)
+#define SUBDIV_VERTEX_COLOUR 12u // colour word: r, g, b, code (gouraud kinds)
+// Quad node fields (140 bytes).
+#define SUBDIV_QUAD_MID01 0u
+#define SUBDIV_QUAD_MID02 24u
+#define SUBDIV_QUAD_MID13 48u
+#define SUBDIV_QUAD_MID23 72u
+#define SUBDIV_QUAD_CENTRE 96u
+#define SUBDIV_QUAD_CORNER_PTR(k) (120u + 4u * (k)) // corner_ptr[k] (the corner words)
+#define SUBDIV_QUAD_SAVED_RETURN 136u               // saved_return (the return address)
