@@ -171,7 +171,10 @@ class QuadEntries : public QuadSubdivision {
       put_word(kColours + 4 * k, kColourWord[k]);
     }
     for (u32 i = 0; i < 4; ++i) cpu.write_byte(kOddColour + i, (u8)(kFlatColour >> (8 * i)));
-    // What an earlier polygon left: a pattern that differs per byte.
+  }
+  // What an earlier polygon left: a pattern that differs per byte, laid
+  // afresh before each kind so that no kind sees another's fields.
+  void stale_area() {
     for (u32 i = 0; i < kArea; ++i) cpu.write_byte(kWork + i, (u8)(i * 7 + 3));
     put_word(kWork + SUBDIV_LEVEL_COUNT, 1);
   }
@@ -230,6 +233,7 @@ TEST_F(QuadEntries, AFrontFacingQuadFillsTheWorkAreaAndGoesToTheHead) {
   const Projection p = project(kNear);
   ASSERT_GT(p.nclip, 0);
   for (const Kind &k : kKinds) {
+    stale_area();
     stub(k.head, 0, psx_test::kCallerSaved,
          [&](CPUState &c, const psx_test::StubCall &s) { c.gpr[2] = s.gpr[4] + k.packets; });
     const std::vector<u8> want = expected(k, kNear, p, true);
@@ -258,6 +262,7 @@ TEST_F(QuadEntries, ABackFacingOrEdgeOnQuadLeavesOnlyTheCornerCopies) {
     const Projection p = project(c.quad);
     ASSERT_LE(p.nclip, 0) << c.name;
     for (const Kind &k : kKinds) {
+      stale_area();
       stub(k.head, 0x5EEDu);
       const std::vector<u8> want = expected(k, c.quad, p, false);
       in_all_modes([&](RunMode mode) {
