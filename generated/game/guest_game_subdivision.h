@@ -44,3 +44,6 @@
 // The flat quad packet: tag and five words.
 #define SUBDIV_FLAT_QUAD_PACKET 24u
 #define SUBDIV_FLAT_QUAD_TAG 0x05000000u
+// A corner's texture word (textured kinds) and colour word (gouraud kinds).
+#define SUBDIV_VERTEX_TEXTURE 8u // u, v, extra
+#define SUBDIV_VERTEX_COLOUR 12u // r, g, b, code
