@@ -26,3 +26,14 @@
 // The flat triangle packet: tag and four words.
 #define SUBDIV_FLAT_TRI_PACKET 20u
 #define SUBDIV_FLAT_TRI_TAG 0x04000000u
+// The gouraud and gouraud textured triangles' level chains: what they read
+// beyond the flat chain's names.
+#define SUBDIV_COMMAND_BYTE 19u   // colour_code's top byte, the GPU command of the gouraud kinds
+#define SUBDIV_VERTEX_TEXTURE 8u  // SubdivisionVertex texture word: u, v bytes in its low half
+#define SUBDIV_VERTEX_COLOUR 12u  // SubdivisionVertex colour word: red, green, blue, command byte
+// The gouraud triangle packet: tag and six words.
+#define SUBDIV_GOURAUD_TRI_PACKET 28u
+#define SUBDIV_GOURAUD_TRI_TAG 0x06000000u
+// The gouraud textured triangle packet: tag and nine words.
+#define SUBDIV_GOURAUD_TEXTURED_TRI_PACKET 40u
+#define SUBDIV_GOURAUD_TEXTURED_TRI_TAG 0x09000000u
