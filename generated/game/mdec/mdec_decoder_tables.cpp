@@ -1,5 +1,5 @@
 // Unpacker of the bitstream decoder's lookup tables.
-#include "generated/game/guest_game_mdec.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // Run pass over the packed bytes (literal runs and copies from a fixed
