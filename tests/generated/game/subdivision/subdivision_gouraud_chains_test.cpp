@@ -63,7 +63,9 @@ class GouraudChains : public psx_test::GuestHarness {
     for (u32 a = kPrims; a < kPrims + 0x1000u; a += 4) put_word(a, 0);
     for (u32 a = kRoot; a < kWork + 0x400u; ++a) cpu.write_byte(a, kFrameFill);
     header(1, 320, 240);
-    put_word(kWork + SUBDIV_COLOUR_CODE, kCommand << 24 | 0x00FFFFFFu);
+    // The gouraud kinds read only the command byte of the colour code.
+    put_word(kWork + SUBDIV_COLOUR_CODE, 0x00FFFFFFu);
+    cpu.write_byte(kWork + SUBDIV_COMMAND_BYTE, kCommand);
     put_half(kWork + SUBDIV_CLUT, (u16)kClut);
     put_half(kWork + SUBDIV_TEXTURE_PAGE, (u16)kTexturePage);
     put_word(kWork + SUBDIV_OT_ENTRY, kOt);
