@@ -47,3 +47,13 @@
 // A corner's texture word (textured kinds) and colour word (gouraud kinds).
 #define SUBDIV_VERTEX_TEXTURE 8u // u, v, extra
 #define SUBDIV_VERTEX_COLOUR 12u // r, g, b, code
+
+// The gouraud and gouraud textured triangles' level chains: what they read
+// beyond the flat chain's names.
+#define SUBDIV_COMMAND_BYTE 19u   // colour_code's top byte, the GPU command of the gouraud kinds
+// The gouraud triangle packet: tag and six words.
+#define SUBDIV_GOURAUD_TRI_PACKET 28u
+#define SUBDIV_GOURAUD_TRI_TAG 0x06000000u
+// The gouraud textured triangle packet: tag and nine words.
+#define SUBDIV_GOURAUD_TEXTURED_TRI_PACKET 40u
+#define SUBDIV_GOURAUD_TEXTURED_TRI_TAG 0x09000000u
