@@ -104,3 +104,45 @@
 
 #define PLAIN_FLAT_TEX_QUAD_PACKET 40u
 #define PLAIN_FLAT_TEX_QUAD_TAG 0x09000000u
+
+// GouraudTexturedTriangleRecord (first unlit member, 36 bytes): the command
+// byte at +3, three texture words, a colour per corner (the first one's top
+// byte dropped), then vertex indices 0 and 1 as one word and index 2.
+#define GOURTEXTRI_CODE 3u
+#define GOURTEXTRI_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_COLOUR(k) (16u + 4u * (k))
+#define GOURTEXTRI_VERTEX(k) (28u + 2u * (k))
+#define GOURTEXTRI_BYTES 36u
+// GouraudTexturedTriangleNormalRecord (the other three members, 28 bytes):
+// the command byte, three texture words, then a normal and a vertex index per
+// corner.
+#define GOURTEXTRI_N_CODE 3u
+#define GOURTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
+#define GOURTEXTRI_N_NORMAL(k) (16u + 4u * (k))
+#define GOURTEXTRI_N_VERTEX(k) (18u + 4u * (k))
+#define GOURTEXTRI_N_BYTES 28u
+
+#define PLAIN_GOURAUD_TEX_TRI_PACKET 40u
+#define PLAIN_GOURAUD_TEX_TRI_TAG 0x09000000u
+
+// GouraudTexturedQuadRecord (first unlit member, 44 bytes): the command
+// byte at +3, four texture words, four colour words, then the vertex
+// indices, 0 and 1 read as one word.
+#define GTEXQUAD_COMMAND 3u
+#define GTEXQUAD_TEXTURE(k) (4u + 4u * (k))
+#define GTEXQUAD_COLOUR(k) (20u + 4u * (k))
+#define GTEXQUAD_VERTEX(k) (36u + 2u * (k))
+#define GTEXQUAD_BYTES 44u
+// GouraudTexturedQuadNormalRecord (the other three members, 36 bytes): the
+// command byte, four texture words, then per vertex a normal index and a
+// vertex index (one word).
+#define GTEXQUAD_N_COMMAND 3u
+#define GTEXQUAD_N_TEXTURE(k) (4u + 4u * (k))
+#define GTEXQUAD_N_NORMAL(k) (20u + 4u * (k))
+#define GTEXQUAD_N_VERTEX(k) (22u + 4u * (k))
+#define GTEXQUAD_N_BYTES 36u
+
+// The shaded textured quad; the second unlit member writes a raw-texture
+// quad of the flat-textured quad's size and tag.
+#define PLAIN_GTEX_QUAD_PACKET 52u
+#define PLAIN_GTEX_QUAD_TAG 0x0C000000u

@@ -79,9 +79,9 @@ class TriangleEntries : public psx_test::SubdivisionHarness {
   void expect_corners(const Kind &k, const Words &w) {
     for (u32 c = 0; c < 3; ++c) {
       const u32 at = kSubWork + SUBDIV_CORNER(c);
-      EXPECT_EQ(word(kSubWork + SUBDIV_TRI_ROOT + SUBNODE_CORNER_PTR(c)), at) << k.name << " pointer " << c;
-      EXPECT_EQ(word(at + SUBVTX_XY), unaligned_word(w.vertex[c])) << k.name << " corner " << c;
-      EXPECT_EQ(word(at + SUBVTX_ZPAD), unaligned_word(w.vertex[c] + 4)) << k.name << " corner " << c;
+      EXPECT_EQ(word(kSubWork + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_CORNER_PTR(c)), at) << k.name << " pointer " << c;
+      EXPECT_EQ(word(at + SUBDIV_VERTEX_XY), unaligned_word(w.vertex[c])) << k.name << " corner " << c;
+      EXPECT_EQ(word(at + SUBDIV_VERTEX_ZPAD), unaligned_word(w.vertex[c] + 4)) << k.name << " corner " << c;
     }
   }
 };
@@ -104,14 +104,14 @@ TEST_F(TriangleEntries, AFrontFaceFillsTheWorkAreaAndEntersItsChain) {
           EXPECT_EQ(at[4], kSubPrims);
           EXPECT_EQ(at[5], kSubWork);
           EXPECT_EQ(at[6], 0u) << "the depth counter";
-          EXPECT_EQ(at[7], kSubWork + SUBDIV_TRI_ROOT);
+          EXPECT_EQ(at[7], kSubWork + SUBDIV_TRI_ROOT_NODE);
           expect_corners(k, w);
           for (u32 c = 0; c < 3; ++c) {
             const u32 v = kSubWork + SUBDIV_CORNER(c);
-            EXPECT_EQ(word(v + SUBVTX_SCREEN), p.sxy[c]) << k.name << " " << c;
-            EXPECT_EQ(word(v + SUBVTX_SCREEN_Z), p.sz[c]) << k.name << " " << c;
-            EXPECT_EQ(word(v + SUBVTX_UV), k.textured ? texture[c] : kUntouched) << k.name << " " << c;
-            EXPECT_EQ(word(v + SUBVTX_COLOUR), k.gouraud ? colour[c] : kUntouched) << k.name << " " << c;
+            EXPECT_EQ(word(v + SUBDIV_VERTEX_SCREEN_XY), p.sxy[c]) << k.name << " " << c;
+            EXPECT_EQ(word(v + SUBDIV_VERTEX_SCREEN_Z), p.sz[c]) << k.name << " " << c;
+            EXPECT_EQ(word(v + SUBDIV_VERTEX_UV), k.textured ? texture[c] : kUntouched) << k.name << " " << c;
+            EXPECT_EQ(word(v + SUBDIV_VERTEX_COLOUR), k.gouraud ? colour[c] : kUntouched) << k.name << " " << c;
           }
           EXPECT_EQ(word(kSubWork + SUBDIV_LEVEL_COUNT), 1u);
           EXPECT_EQ(word(kSubWork + SUBDIV_SCREEN_WIDTH), 320u);
@@ -120,9 +120,9 @@ TEST_F(TriangleEntries, AFrontFaceFillsTheWorkAreaAndEntersItsChain) {
           EXPECT_EQ(word(kSubWork + SUBDIV_COLOUR_CODE), colour0) << k.name;
           EXPECT_EQ(half(kSubWork + SUBDIV_CLUT), k.textured ? texture[0] >> 16 : 0xEEEEu) << k.name;
           EXPECT_EQ(half(kSubWork + SUBDIV_TEXTURE_PAGE), k.textured ? texture[1] >> 16 : 0xEEEEu) << k.name;
-          for (u32 off = SUBDIV_TRI_ROOT; off < SUBDIV_TRI_ROOT + SUBNODE_CORNER_PTR(0); off += 4)
-            EXPECT_EQ(word(kSubWork + off), kUntouched) << k.name << " node +" << off - SUBDIV_TRI_ROOT;
-          EXPECT_EQ(word(kSubWork + SUBDIV_TRI_ROOT + SUBNODE_SAVED_RETURN), kUntouched) << k.name;
+          for (u32 off = SUBDIV_TRI_ROOT_NODE; off < SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_CORNER_PTR(0); off += 4)
+            EXPECT_EQ(word(kSubWork + off), kUntouched) << k.name << " node +" << off - SUBDIV_TRI_ROOT_NODE;
+          EXPECT_EQ(word(kSubWork + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_SAVED_RETURN), kUntouched) << k.name;
         });
         unstub(k.head);
       }
@@ -146,7 +146,7 @@ TEST_F(TriangleEntries, ATriangleNotFacingTheCameraReturnsThePointerBeforeTheHea
           EXPECT_FALSE(s.address >= kSubWork + SUBDIV_CLUT && s.address < kSubWork + SUBDIV_CORNER(0))
               << k.name << " wrote the header at 0x" << std::hex << s.address << " " << psx_test::run_mode_name(mode);
         for (u32 c = 0; c < 3; ++c)
-          EXPECT_EQ(word(kSubWork + SUBDIV_CORNER(c) + SUBVTX_SCREEN_Z), kUntouched) << k.name << " depth " << c;
+          EXPECT_EQ(word(kSubWork + SUBDIV_CORNER(c) + SUBDIV_VERTEX_SCREEN_Z), kUntouched) << k.name << " depth " << c;
       });
       unstub(k.head);
     }
