@@ -170,4 +170,20 @@ TEST_F(TriangleEntries, AColourWordAtAnOddAddressIsCopiedWhole) {
   }
 }
 
+// With the flat kind's real chain: one level, nothing culled, four pieces
+// whose colour is the caller's word the first piece wrote over.
+TEST_F(TriangleEntries, TheFlatEntryAndItsChainWriteFourPiecesInTheCallersColour) {
+  load_listing(PSX_LISTING("subdivision_flat_chain.s"), 0x8010DB4Cu);
+  const Words w = place(1, 1);
+  const u32 colour = unaligned_word(w.colour[0]);
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(run(kKinds[0], w), kSubPrims + 80);
+    for (u32 i = 0; i < 4; ++i) {
+      EXPECT_EQ(word(kSubPrims + 20 * i) >> 24, 4u) << "piece " << i;
+      EXPECT_EQ(word(kSubPrims + 20 * i + 4), colour) << "piece " << i;
+    }
+    EXPECT_EQ(word(kSubOt), (kSubPrims + 60) & 0xFFFFFFu) << "the last piece heads the entry";
+  });
+}
+
 } // namespace
