@@ -1,5 +1,5 @@
 // The flat textured quad's packet writer.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // One flat textured quad at a0 (t0-t3 its corners): the clut rides with

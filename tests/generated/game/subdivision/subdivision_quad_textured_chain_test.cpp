@@ -1,7 +1,7 @@
 // The flat textured quad's level chain: the near and edge drops ahead of the
 // split stage (a stub here), the entry stub, and the packet writer's words.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/guest_harness.h"
 
