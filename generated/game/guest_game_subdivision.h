@@ -68,3 +68,9 @@
 // The gouraud textured triangle packet: tag and nine words.
 #define SUBDIV_GOURAUD_TEXTURED_TRI_PACKET 40u
 #define SUBDIV_GOURAUD_TEXTURED_TRI_TAG 0x09000000u
+
+// The flat textured quad's level chain: the work area's clut and
+// texture_page and the corners' texture words, beyond the flat quad's names.
+// Its packet: tag and nine words.
+#define SUBDIV_FLAT_TEXTURED_QUAD_PACKET 40u
+#define SUBDIV_FLAT_TEXTURED_QUAD_TAG 0x09000000u
