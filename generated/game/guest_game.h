@@ -11,9 +11,11 @@
 #include "generated/game/guest_game_gpu_library.h"
 #include "generated/game/guest_game_interrupts.h"
 #include "generated/game/guest_game_kernel.h"
+#include "generated/game/guest_game_mdec.h"
 #include "generated/game/guest_game_pad.h"
 #include "generated/game/guest_game_renderers.h"
 #include "generated/game/guest_game_model_plain.h"
+#include "generated/game/guest_game_model_dispatch.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu
@@ -61,3 +63,4 @@
 #include "generated/game/guest_game_graphics.h"
 #include "generated/game/guest_game_softfloat.h"
 #include "generated/game/guest_game_sort2d.h"
+#include "generated/game/guest_game_object_sort.h"

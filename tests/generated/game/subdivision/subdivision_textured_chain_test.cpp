@@ -62,9 +62,9 @@ class TexturedChainTest : public psx_test::GuestHarness {
       cpu.write_word(r + 4, (u32)(u16)c[k].z | 0x5A5A0000u);
       // The high half is the caller's texture word, which the chain never reads.
       cpu.write_word(r + SUBDIV_VERTEX_UV, (u32)c[k].u | (u32)c[k].v << 8 | (0xC0DEu + k) << 16);
-      cpu.write_word(r + SUBDIV_VERTEX_SCREEN, screen_word(c[k]));
+      cpu.write_word(r + SUBDIV_VERTEX_SCREEN_XY, screen_word(c[k]));
       cpu.write_word(r + SUBDIV_VERTEX_SCREEN_Z, c[k].sz);
-      cpu.write_word(area + SUBDIV_ROOT_NODE + SUBDIV_CORNER_PTR(k), area + SUBDIV_CORNER(k));
+      cpu.write_word(area + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_CORNER_PTR(k), area + SUBDIV_CORNER(k));
     }
   }
 
@@ -131,16 +131,16 @@ class TexturedChainTest : public psx_test::GuestHarness {
     return m.packets;
   }
 
-  u32 run(u32 area = kArea) { return call(kHead, {kBuf, area, 0, area + SUBDIV_ROOT_NODE}); }
+  u32 run(u32 area = kArea) { return call(kHead, {kBuf, area, 0, area + SUBDIV_TRI_ROOT_NODE}); }
 
   // The packets in the buffer against the model, each linked in front of
   // the one before it.
   void expect_packets(const std::vector<std::array<Vtx, 3>> &want, const std::string &what) {
     for (u32 i = 0; i < want.size(); ++i) {
-      const u32 p = kBuf + SUBDIV_TEXTURED_PACKET_BYTES * i;
-      const u32 link = i == 0 ? kOldLink : (p - SUBDIV_TEXTURED_PACKET_BYTES) & 0x00FFFFFFu;
+      const u32 p = kBuf + SUBDIV_TEXTURED_TRI_PACKET * i;
+      const u32 link = i == 0 ? kOldLink : (p - SUBDIV_TEXTURED_TRI_PACKET) & 0x00FFFFFFu;
       const auto &v = want[i];
-      const std::vector<u32> words = {0x07000000u | link,
+      const std::vector<u32> words = {SUBDIV_TEXTURED_TRI_TAG | link,
                                       kColour,
                                       screen_word(v[0]),
                                       kClut << 16 | v[0].v << 8 | v[0].u,
@@ -150,7 +150,7 @@ class TexturedChainTest : public psx_test::GuestHarness {
                                       (u32)v[2].v << 8 | v[2].u};
       for (u32 w = 0; w < 8; ++w) EXPECT_EQ(cpu.read_word(p + 4 * w), words[w]) << what << " packet " << i << " word " << w;
     }
-    const u32 last = kBuf + SUBDIV_TEXTURED_PACKET_BYTES * ((u32)want.size() - 1);
+    const u32 last = kBuf + SUBDIV_TEXTURED_TRI_PACKET * ((u32)want.size() - 1);
     EXPECT_EQ(cpu.read_word(kOt), want.empty() ? kOldLink : last & 0x00FFFFFFu) << what;
   }
 };
@@ -186,10 +186,10 @@ TEST_F(TexturedChainTest, EachTestDropsOnlyWhatLiesWhollyBeyondItsLimit) {
     in_all_modes([&](psx_test::RunMode mode) {
       record_stores();
       const u32 v0 = run();
-      EXPECT_EQ(v0, c.drawn ? kBuf + 4 * SUBDIV_TEXTURED_PACKET_BYTES : kBuf) << c.what << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(v0, c.drawn ? kBuf + 4 * SUBDIV_TEXTURED_TRI_PACKET : kBuf) << c.what << " " << psx_test::run_mode_name(mode);
       if (!c.drawn) EXPECT_TRUE(stores().empty()) << c.what;
       EXPECT_EQ(cpu.gpr[6], 0u) << c.what;
-      EXPECT_EQ(cpu.gpr[7], kArea + SUBDIV_ROOT_NODE) << c.what;
+      EXPECT_EQ(cpu.gpr[7], kArea + SUBDIV_TRI_ROOT_NODE) << c.what;
     });
   }
 }
@@ -201,11 +201,11 @@ TEST_F(TexturedChainTest, OneLevelWritesFourPacketsInTheirOrder) {
   ASSERT_EQ(want.size(), 4u);
   in_all_modes([&](psx_test::RunMode mode) {
     const u32 v0 = run();
-    EXPECT_EQ(v0, kBuf + 4 * SUBDIV_TEXTURED_PACKET_BYTES) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(v0, kBuf + 4 * SUBDIV_TEXTURED_TRI_PACKET) << psx_test::run_mode_name(mode);
     expect_packets(want, psx_test::run_mode_name(mode));
     // Vertex 0 of the pieces: corner 1, M01, corner 0, corner 2.
-    const u32 node = kArea + SUBDIV_ROOT_NODE;
-    const u32 v0_screen[4] = {screen_word(tri[1]), cpu.read_word(node + SUBDIV_MID01 + SUBDIV_VERTEX_SCREEN),
+    const u32 node = kArea + SUBDIV_TRI_ROOT_NODE;
+    const u32 v0_screen[4] = {screen_word(tri[1]), cpu.read_word(node + SUBDIV_TRI_MID01 + SUBDIV_VERTEX_SCREEN_XY),
                               screen_word(tri[0]), screen_word(tri[2])};
     for (u32 i = 0; i < 4; ++i) EXPECT_EQ(cpu.read_word(kBuf + 32 * i + 8), v0_screen[i]) << "piece " << i;
     EXPECT_EQ(cpu.gpr[6], 0u);
@@ -236,16 +236,16 @@ TEST_F(TexturedChainTest, DeeperLevelsTestEveryPieceAgainAndWriteTheLastOnesAlwa
     in_all_modes([&](psx_test::RunMode mode) {
       record_stores();
       const u32 v0 = run();
-      EXPECT_EQ(v0, kBuf + SUBDIV_TEXTURED_PACKET_BYTES * c.packets) << c.what << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(v0, kBuf + SUBDIV_TEXTURED_TRI_PACKET * c.packets) << c.what << " " << psx_test::run_mode_name(mode);
       expect_packets(want, c.what);
       // The work area: the nodes of the levels in use, nothing of the header or corners.
-      const u32 end = kArea + SUBDIV_ROOT_NODE + SUBDIV_NODE_BYTES * c.levels;
+      const u32 end = kArea + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_NODE_BYTES * c.levels;
       for (const psx_test::Access &s : stores())
         if ((s.address & 0xFFFFFC00u) == kArea)
-          EXPECT_TRUE(s.address >= kArea + SUBDIV_ROOT_NODE && s.address + s.width <= end)
+          EXPECT_TRUE(s.address >= kArea + SUBDIV_TRI_ROOT_NODE && s.address + s.width <= end)
               << c.what << " store at 0x" << std::hex << s.address;
       EXPECT_EQ(cpu.gpr[6], 0u) << c.what;
-      EXPECT_EQ(cpu.gpr[7], kArea + SUBDIV_ROOT_NODE) << c.what;
+      EXPECT_EQ(cpu.gpr[7], kArea + SUBDIV_TRI_ROOT_NODE) << c.what;
     });
   }
 }
@@ -266,7 +266,7 @@ TEST_F(TexturedChainTest, MidpointsRoundDownAndStayInRange) {
     std::vector<Vtx> tri = projected(base_triangle());
     tri[0].x = c.x0, tri[1].x = c.x1, tri[0].u = c.u0, tri[1].u = c.u1;
     put_area(kArea, 1, tri);
-    const u32 m01 = kArea + SUBDIV_ROOT_NODE + SUBDIV_MID01;
+    const u32 m01 = kArea + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_MID01;
     in_all_modes([&](psx_test::RunMode mode) {
       run();
       EXPECT_EQ((s16)half(m01), c.mid_x) << c.what << " " << psx_test::run_mode_name(mode);
@@ -286,7 +286,7 @@ TEST_F(TexturedChainTest, TheGouraudPrologueSetsTheRootNodeAndRunsOn) {
     enter(kPrologue);
     EXPECT_EQ(stopped_at(), kGouraudHead & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
     EXPECT_EQ(stop_regs().gpr[6], 0u);
-    EXPECT_EQ(stop_regs().gpr[7], kArea + SUBDIV_ROOT_NODE);
+    EXPECT_EQ(stop_regs().gpr[7], kArea + SUBDIV_TRI_ROOT_NODE);
   });
 }
 
@@ -315,12 +315,12 @@ TEST_F(TexturedChainGuardTest, ADescentPastTheScratchpadDrawsThatLevel) {
   const auto want = model(1, tri);
   in_all_modes([&](psx_test::RunMode mode) {
     record_stores();
-    EXPECT_EQ(call(kHead, {kBuf, kHigh, 0, kHigh + SUBDIV_ROOT_NODE}), kBuf + 4 * SUBDIV_TEXTURED_PACKET_BYTES)
+    EXPECT_EQ(call(kHead, {kBuf, kHigh, 0, kHigh + SUBDIV_TRI_ROOT_NODE}), kBuf + 4 * SUBDIV_TEXTURED_TRI_PACKET)
         << psx_test::run_mode_name(mode);
     expect_packets(want, psx_test::run_mode_name(mode));
     for (const psx_test::Access &s : stores()) EXPECT_FALSE(s.address >= kArea + 0x400u && s.address < kBuf);
     EXPECT_EQ(cpu.gpr[6], 0u);
-    EXPECT_EQ(cpu.gpr[7], kHigh + SUBDIV_ROOT_NODE);
+    EXPECT_EQ(cpu.gpr[7], kHigh + SUBDIV_TRI_ROOT_NODE);
   });
 }
 
