@@ -5,6 +5,8 @@
 
 #include "core/gte/gte.h"
 
+#include <array>
+
 namespace psx_test {
 
 inline void load_model_gte(CPUState *cpu) {
@@ -34,5 +36,22 @@ inline void gte_load_model_entry(CPUState *gte, u32 reg, u32 base, u16 i) {
   gte_write_data(gte, reg, gte->read_word(base + 8u * i));
   gte_write_data(gte, reg + 1, gte->read_word(base + 8u * i + 4));
 }
+
+// The first triangle's screen corners and corner-0 depth for the drop
+// tests of every triangle renderer: whether it passes the FLAG and area
+// tests.
+struct TriangleDrop {
+  const char *what;
+  std::array<std::array<s32, 2>, 3> corner;
+  s16 z0;
+  bool drawn;
+};
+inline constexpr TriangleDrop kTriangleDrops[] = {
+    {"clockwise", {{{0, 0}, {100, 0}, {0, 100}}}, 1000, true},
+    {"area 1", {{{0, 0}, {1, 0}, {0, 1}}}, 1000, true},
+    {"collinear", {{{0, 0}, {50, 50}, {100, 100}}}, 1000, false},
+    {"reversed", {{{0, 0}, {0, 100}, {100, 0}}}, 1000, false},
+    {"corner too near", {{{0, 0}, {100, 0}, {0, 100}}}, 1, false},
+};
 
 } // namespace psx_test

@@ -213,22 +213,9 @@ TEST_F(GouraudTexturedTriangles, CommandBytesAndPacketWords) {
 // Each case: the first triangle's screen corners; the second always draws. A
 // dropped triangle alone in its run leaves its early words at the pointer.
 TEST_F(GouraudTexturedTriangles, DropsLeaveTheirEarlyWords) {
-  struct Case {
-    const char *what;
-    std::array<std::array<s32, 2>, 3> corner;
-    s16 z0;
-    bool drawn;
-  };
-  const Case cases[] = {
-      {"clockwise", {{{0, 0}, {100, 0}, {0, 100}}}, 1000, true},
-      {"area 1", {{{0, 0}, {1, 0}, {0, 1}}}, 1000, true},
-      {"collinear", {{{0, 0}, {50, 50}, {100, 100}}}, 1000, false},
-      {"reversed", {{{0, 0}, {0, 100}, {100, 0}}}, 1000, false},
-      {"corner too near", {{{0, 0}, {100, 0}, {0, 100}}}, 1, false},
-  };
   for (const Member &m : kMembers) {
     const u32 size = packet_bytes(m);
-    for (const Case &c : cases) {
+    for (const psx_test::TriangleDrop &c : psx_test::kTriangleDrops) {
       for (u16 k = 0; k < 3; ++k) screen_vertex(k, c.corner[k][0], c.corner[k][1], k == 0 ? c.z0 : 1000);
       Tri first{{0, 1, 2}, {1, 2, 3}, 0x36};
       first.texture = {0x11112222u, 0x33334444u, 0x55556666u};

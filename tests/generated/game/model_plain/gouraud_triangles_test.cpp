@@ -148,21 +148,8 @@ TEST_F(GouraudTriangles, CountZeroReadsTheStackAndTableBaseOnly) {
 
 // Each case: the first triangle's screen corners; the second always draws.
 TEST_F(GouraudTriangles, DropsOnFlagAndNonPositiveArea) {
-  struct Case {
-    const char *what;
-    std::array<std::array<s32, 2>, 3> corner;
-    s16 z0;
-    bool drawn;
-  };
-  const Case cases[] = {
-      {"clockwise", {{{0, 0}, {100, 0}, {0, 100}}}, 1000, true},
-      {"area 1", {{{0, 0}, {1, 0}, {0, 1}}}, 1000, true},
-      {"collinear", {{{0, 0}, {50, 50}, {100, 100}}}, 1000, false},
-      {"reversed", {{{0, 0}, {0, 100}, {100, 0}}}, 1000, false},
-      {"corner too near", {{{0, 0}, {100, 0}, {0, 100}}}, 1, false},
-  };
   for (const Member &m : kMembers) {
-    for (const Case &c : cases) {
+    for (const psx_test::TriangleDrop &c : psx_test::kTriangleDrops) {
       for (u16 k = 0; k < 3; ++k) screen_vertex(k, c.corner[k][0], c.corner[k][1], k == 0 ? c.z0 : 1000);
       const Tri first{{0, 1, 2}, {1, 2, 3}, {0x30112233u, 0x12445566u, 0x34778899u}};
       const Tri second = front(1, 1200, 0x30445566u);
