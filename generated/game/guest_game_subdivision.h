@@ -68,3 +68,7 @@
 // The gouraud textured triangle packet: tag and nine words.
 #define SUBDIV_GOURAUD_TEXTURED_TRI_PACKET 40u
 #define SUBDIV_GOURAUD_TEXTURED_TRI_TAG 0x09000000u
+
+// The gouraud quad's level chain: its packet, tag and eight words.
+#define SUBDIV_GOURAUD_QUAD_PACKET 36u
+#define SUBDIV_GOURAUD_QUAD_TAG 0x08000000u
