@@ -24,7 +24,7 @@
 // SubdivisionVertex fields (24 bytes).
 #define SUBDIV_VERTEX_XY 0u         // x | y << 16, the GTE's VXY word
 #define SUBDIV_VERTEX_ZPAD 4u       // z | pad << 16, the VZ word
-#define SUBDIV_VERTEX_UV 8u         // u, v; the texture word's high half at +10
+#define SUBDIV_VERTEX_TEXTURE 8u         // u, v; the texture word's high half at +10
 #define SUBDIV_VERTEX_COLOUR 12u    // r, g, b; the command-byte slot at +15
 #define SUBDIV_VERTEX_SCREEN_XY 16u // screen_x | screen_y << 16
 #define SUBDIV_VERTEX_SCREEN_Z 20u  // screen_z, u32
@@ -68,6 +68,16 @@
 // The gouraud textured triangle packet: tag and nine words.
 #define SUBDIV_GOURAUD_TEXTURED_TRI_PACKET 40u
 #define SUBDIV_GOURAUD_TEXTURED_TRI_TAG 0x09000000u
+
+// The flat textured quad's level chain: the work area's clut and
+// texture_page and the corners' texture words, beyond the flat quad's names.
+// Its packet: tag and nine words.
+#define SUBDIV_FLAT_TEXTURED_QUAD_PACKET 40u
+#define SUBDIV_FLAT_TEXTURED_QUAD_TAG 0x09000000u
+
+// The flat textured triangle packet: tag, colour and three screen and texture words.
+#define SUBDIV_TEXTURED_TRI_PACKET 32u
+#define SUBDIV_TEXTURED_TRI_TAG 0x07000000u
 
 // The gouraud quad's level chain: its packet, tag and eight words.
 #define SUBDIV_GOURAUD_QUAD_PACKET 36u

@@ -7,3 +7,4 @@
 
 #include "generated/kit/xl_decl.h"
 #include "generated/kit/xl_flow.h"
+#include "generated/kit/xl_guard.h"

@@ -159,6 +159,17 @@ XL_BLOCK(8012F814)
   JR(8012F814, ra, NOP(8012F818));
 XL_END
 
+// Host guards: v0 = 1, or 2 when the word at 4(a0) lies outside 1..3 or
+// a0 is in the scratchpad and a1 + 0x10 past its end.
+XL_GAME_FN(8012F900, 2, (8012F908, 2))
+XL_BLOCK(8012F900)
+  XL_GUARD_WORD_OUTSIDE(8012F908, 4, a0, 1, 3);
+  XL_GUARD_SCRATCH_PAST(8012F908, a0, a1, 0x10);
+  JR(8012F900, ra, LI(8012F904, v0, 1));
+XL_BLOCK(8012F908)
+  JR(8012F908, ra, LI(8012F90C, v0, 2));
+XL_END
+
 // break 0x123
 XL_BIOS_FN(1FC00400, 1)
 XL_BLOCK(BFC00400)
@@ -304,6 +315,24 @@ TEST_F(KitShapesTest, ABranchOverTheRestOfItsBlockRunsItOnlyWhenNotTaken) {
       cpu.write_byte(kByte, 0xEE);
       EXPECT_EQ(call(0x8012F800u, {c.a0, c.a1, kByte}), c.v0);
       EXPECT_EQ(cpu.read_byte(kByte), c.byte);
+    });
+  }
+}
+
+TEST_F(KitShapesTest, AGuardGoesOnAtItsBlockWithNoGuestAccessOfItsOwn) {
+  constexpr u32 kRam = 0x80100000u, kScratch = 0x1F800000u;
+  struct Case {
+    u32 a0, word, a1, v0;
+  };
+  for (Case c : {Case{kRam, 2, 0, 1}, Case{kRam, 0, 0, 2}, Case{kRam, 4, 0, 2}, Case{kRam, 0xFFFFFFFFu, 0, 2},
+                 Case{kScratch, 3, kScratch + 0x3F0, 1}, Case{kScratch, 1, kScratch + 0x3F4, 2},
+                 Case{kRam, 1, kScratch + 0x3F4, 1}}) {
+    SCOPED_TRACE(c.a1);
+    cpu.write_word(c.a0 + 4, c.word);
+    in_all_modes([&](RunMode) {
+      record_loads_and_gte();
+      EXPECT_EQ(call(0x8012F900u, {c.a0, c.a1}), c.v0);
+      EXPECT_TRUE(loads().empty());
     });
   }
 }

@@ -351,7 +351,9 @@ class Linter {
           add(it.line, "block address '" + a + "' is not eight upper-case hex digits");
         else
           body.events.push_back({-1, hex(a)});
-      } else if ((it.name == "XL_FALLS_INTO" || it.name == "XL_FALLS_OUT") && it.call) {
+      } else if ((it.name == "XL_FALLS_INTO" || it.name == "XL_FALLS_OUT" || it.name == "XL_GUARD_WORD_OUTSIDE" ||
+                  it.name == "XL_GUARD_SCRATCH_PAST") &&
+                 it.call) {
       } else if (kInsns.count(it.name) && it.call) {
         add_insn(body, it.name, it.args, it.line);
       } else if (it.name != "static") {

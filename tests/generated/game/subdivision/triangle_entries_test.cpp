@@ -110,7 +110,7 @@ TEST_F(TriangleEntries, AFrontFaceFillsTheWorkAreaAndEntersItsChain) {
             const u32 v = kSubWork + SUBDIV_CORNER(c);
             EXPECT_EQ(word(v + SUBDIV_VERTEX_SCREEN_XY), p.sxy[c]) << k.name << " " << c;
             EXPECT_EQ(word(v + SUBDIV_VERTEX_SCREEN_Z), p.sz[c]) << k.name << " " << c;
-            EXPECT_EQ(word(v + SUBDIV_VERTEX_UV), k.textured ? texture[c] : kUntouched) << k.name << " " << c;
+            EXPECT_EQ(word(v + SUBDIV_VERTEX_TEXTURE), k.textured ? texture[c] : kUntouched) << k.name << " " << c;
             EXPECT_EQ(word(v + SUBDIV_VERTEX_COLOUR), k.gouraud ? colour[c] : kUntouched) << k.name << " " << c;
           }
           EXPECT_EQ(word(kSubWork + SUBDIV_LEVEL_COUNT), 1u);

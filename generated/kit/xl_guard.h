@@ -1,0 +1,29 @@
+// Host guards where the guest code would run away on input outside its
+// callers' contract. A guard is no guest instruction: it looks at guest
+// memory or registers without an access or a cycle of its own and, when it
+// holds, goes on at `target` as a taken branch does. The guest words carry
+// no such check, so a case that trips one runs in a fixture without the
+// listing.
+//   XL_GUARD_WORD_OUTSIDE(8010DF04, 0, a1, 1, 7);   the word at 0(a1) outside 1..7
+//   XL_GUARD_SCRATCH_PAST(8010E110, a1, a3, 0xB0);  a1 in the scratchpad, a3 + 0xB0 past its end
+#pragma once
+
+#include "core/bus/bus.h"
+#include "generated/kit/xl_flow.h"
+
+constexpr u32 xl_scratch_base = 0x1F800000u;
+constexpr u32 xl_scratch_size = 0x400u;
+
+inline bool xl_guard_word_outside(u32 word, s32 lo, s32 hi) { return (s32)word < lo || (s32)word > hi; }
+
+inline bool xl_guard_scratch_past(u32 area, u32 reg, u32 size) {
+  if ((area & 0x1FFFFFFFu) - xl_scratch_base >= xl_scratch_size) return false;
+  return (reg & 0x1FFFFFFFu) + size > xl_scratch_base + xl_scratch_size;
+}
+
+#define XL_GUARD_WORD_OUTSIDE(target, off, base, lo, hi)                                                     \
+  XL_SIMM(target, off);                                                                                      \
+  if (xl_guard_word_outside(psx_read_word_raw(XL_R(base) + (u32)(s32)(off)), (lo), (hi))) XL_TAKEN(target)
+
+#define XL_GUARD_SCRATCH_PAST(target, area, reg, size)                                                       \
+  if (xl_guard_scratch_past(XL_R(area), XL_R(reg), (size))) XL_TAKEN(target)
