@@ -78,3 +78,7 @@
 // The flat textured triangle packet: tag, colour and three screen and texture words.
 #define SUBDIV_TEXTURED_TRI_PACKET 32u
 #define SUBDIV_TEXTURED_TRI_TAG 0x07000000u
+
+// The gouraud quad's level chain: its packet, tag and eight words.
+#define SUBDIV_GOURAUD_QUAD_PACKET 36u
+#define SUBDIV_GOURAUD_QUAD_TAG 0x08000000u
