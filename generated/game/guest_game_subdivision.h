@@ -57,3 +57,8 @@
 // The gouraud textured triangle packet: tag and nine words.
 #define SUBDIV_GOURAUD_TEXTURED_TRI_PACKET 40u
 #define SUBDIV_GOURAUD_TEXTURED_TRI_TAG 0x09000000u
+
+// The gouraud textured quad's level chain: its packet, tag and twelve words
+// (colour, screen and texture word per corner).
+#define SUBDIV_GOURAUD_TEXTURED_QUAD_PACKET 52u
+#define SUBDIV_GOURAUD_TEXTURED_QUAD_TAG 0x0C000000u
