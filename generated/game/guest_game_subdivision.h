@@ -1,24 +1,35 @@
-// Guest data of the polygon subdivision library: the work area the level
-// chains walk and the triangle node, one per depth.
+// Guest data of the polygon subdivision library: the work area the entries
+// fill and the level chains walk, its vertex record and the triangle node,
+// one per depth.
+//
+// A triangle entry writes the root node's corner pointers, copies the three
+// vertices, transforms them (func_8010CD1C) and drops a triangle that does
+// not face the camera; for one that does it stores the depths
+// (func_8010CCFC), ot_entry and its kind's words, then enters the kind's
+// chain head with a0 = primitive pointer, a1 = work area, a2 = 0 (depth
+// counter), a3 = root node, and returns the head's v0.
 #pragma once
 
-// The flat triangle's level chain: what it reads of the work area (a1) and
-// of the node (a3). The node for depth k lies at work area + 96 + 88 k.
-#define SUBDIV_LEVEL_COUNT 0u    // level_count, s32: 1-7 are drawn
+// The work area (a1). The node for depth k lies at work area + 96 + 88 k.
+#define SUBDIV_LEVEL_COUNT 0u    // level_count, s32: 1-7 are drawn (the levels)
 #define SUBDIV_SCREEN_WIDTH 4u   // screen_width, s32 (the clip width)
 #define SUBDIV_SCREEN_HEIGHT 8u  // screen_height, s32 (the clip height)
-#define SUBDIV_CLUT 12u          // clut, u16
-#define SUBDIV_TEXTURE_PAGE 14u  // texture_page, u16 (the tpage)
+#define SUBDIV_CLUT 12u          // clut, u16: high half of texture word 0
+#define SUBDIV_TEXTURE_PAGE 14u  // texture_page, u16 (the tpage): high half of texture word 1
 #define SUBDIV_COLOUR_CODE 16u   // colour_code, u32: word 1 of every flat packet
 #define SUBDIV_OT_ENTRY 20u      // ot_entry, u32: the entry every piece is linked into
 #define SUBDIV_CORNER(k) (24u + 24u * (k))
 #define SUBDIV_TRI_ROOT_NODE 96u
 #define SUBDIV_TRI_NODE_BYTES 88u
 // SubdivisionVertex fields (24 bytes).
+#define SUBDIV_VERTEX_XY 0u         // x | y << 16, the GTE's VXY word
+#define SUBDIV_VERTEX_ZPAD 4u       // z | pad << 16, the VZ word
+#define SUBDIV_VERTEX_UV 8u         // u, v; the texture word's high half at +10
+#define SUBDIV_VERTEX_COLOUR 12u    // r, g, b; the command-byte slot at +15
 #define SUBDIV_VERTEX_SCREEN_XY 16u // screen_x | screen_y << 16
 #define SUBDIV_VERTEX_SCREEN_Z 20u  // screen_z, u32
 // Triangle node fields.
-#define SUBDIV_TRI_MID01 0u
+#define SUBDIV_TRI_MID01 0u // mid01 (M01)
 #define SUBDIV_TRI_MID12 24u
 #define SUBDIV_TRI_MID20 48u
 #define SUBDIV_TRI_CORNER_PTR(k) (72u + 4u * (k)) // corner_ptr[k] (the corner words)

@@ -3,7 +3,7 @@
 // entry stub. The stages hand over in registers (t0-t2 corners, t9 the
 // screen offset, v0/v1 the half sizes, t4-t6 the corner values, t8 the
 // level count less one); the recursion is guest calls of the head.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // Entry stub: the root node at depth 0, then on into the head.

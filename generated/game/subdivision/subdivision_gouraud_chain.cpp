@@ -2,7 +2,7 @@
 // tests, the same steps as the flat chain's at this kind's addresses. They
 // hand over in registers (t0-t2 corners, t9 the screen offset, v0/v1 the
 // half sizes, t4-t6 the corner values, t8 the level count less one).
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // Head: the node's corners, dropped when all three are nearer than H / 2.

@@ -1,6 +1,6 @@
 // The gouraud textured triangle's split stage and packet writer. The
 // recursion is guest calls of the head.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // Split stage: the three midpoints and their transform, the texture and colour bytes worked

@@ -1,6 +1,6 @@
 // The entries of the two gouraud quad kinds: as the flat ones, with a colour
 // word per corner.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // Gouraud quad. Stack: colour words 0-3, primitive pointer, ordering-table

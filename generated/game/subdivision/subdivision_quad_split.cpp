@@ -1,5 +1,5 @@
 // The flat quad's split stage and packet writer.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // Split stage: the four edge midpoints and the centre, their transform in

@@ -1,7 +1,7 @@
 // The quad transform helpers: the re-transform of a quad with its back-face
 // value, and the store of its four screen depths. Leaf routines without a
 // frame.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // The four screen depths the last transform left, SZ0-SZ3, to the words at

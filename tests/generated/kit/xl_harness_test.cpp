@@ -2,6 +2,7 @@
 // the logs, the mode comparison, the interpreted mode against a listing,
 // calls that reach nothing, the scratchpad as a stack and the guest divide
 // helpers.
+#include "core/bus/bus.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
@@ -52,6 +53,7 @@ XL_BLOCK(80130100)
     if (s_mischief == 1) cpu->cop0[12] ^= 4;
     if (s_mischief == 2) cpu->gte_data[9] = 7;
     if (s_mischief == 3) psx_cyc_charge(3);
+    if (s_mischief == 4) memory_get_scratchpad_ptr()[0x3FF] ^= 1;
   }
   JR(80130100, ra, NOP(80130104));
 XL_END
@@ -134,13 +136,14 @@ TEST_F(HarnessTest, TheLogsShowLoadsGteCommandsAndDeviceStoresInOrder) {
   });
 }
 
-TEST_F(HarnessTest, ModesThatLeaveDifferentCoprocessorStateOrCyclesFail) {
+TEST_F(HarnessTest, ModesThatLeaveDifferentCoprocessorStateScratchpadOrCyclesFail) {
   use_fixture_rows();
   struct Case {
     int mischief;
     const char *report;
   };
-  for (Case c : {Case{1, "COP0 register 12"}, Case{2, "GTE data register 9"}, Case{3, "the cycles differ"}}) {
+  for (Case c : {Case{1, "COP0 register 12"}, Case{2, "GTE data register 9"}, Case{3, "the cycles differ"},
+                 Case{4, "the scratchpad differs first at 0x3ff"}}) {
     s_mischief = c.mischief;
     EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x80130100u); }), c.report);
   }
@@ -198,6 +201,15 @@ TEST_F(HarnessTest, TheScratchpadServesAsTheStack) {
     call(0x8010AE8Cu, {100});
     EXPECT_EQ(word(0x1F8003F0u - 16 - 24 + 16), psx_test::kSentinelRa) << "the sine's frame";
     EXPECT_EQ(cpu.gpr[29], 0x1F8003F0u - 16);
+  });
+}
+
+TEST_F(HarnessTest, EveryModeStartsFromTheSameScratchpad) {
+  u8 *scratch = memory_get_scratchpad_ptr();
+  scratch[0x10] = 0x11;
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(scratch[0x10], 0x11) << psx_test::run_mode_name(mode);
+    scratch[0x10] = 0x5A;
   });
 }
 

@@ -2,7 +2,7 @@
 // their order at one and two levels, the midpoints, the level-count range
 // and both entry stubs.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/guest_harness.h"
 

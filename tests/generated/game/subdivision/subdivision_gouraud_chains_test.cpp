@@ -3,7 +3,7 @@
 // midpoints of coordinates and bytes, the level-count range and the entry
 // stub of the textured kind.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/guest_harness.h"
 

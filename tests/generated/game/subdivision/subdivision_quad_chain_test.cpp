@@ -2,7 +2,7 @@
 // their order at one and two levels, the midpoints and the centre, the
 // level-count range, the room left in the scratchpad and the entry stub.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/guest_harness.h"
 
