@@ -128,7 +128,9 @@ XL_BLOCK(8010FBE4) // x, y, z: M13, M02, M01, M23 and the centre (c0 + c1 + c2 +
   LWC2(8010FD94, VXY1, 72, a3);
   LWC2(8010FD98, VZ1, 76, a3);
   COP2(8010FD9C, RTPT, 0x280030);
-  LUI(8010FDA0, v0, 0x00FF); // red and blue in two lanes of one word; SWL stores red and blue, green follows
+  // red and blue as two lanes of one word, each wide enough for a sum of four;
+  // SWL writes bytes 12-14 of a record and green then takes byte 13
+  LUI(8010FDA0, v0, 0x00FF);
   ORI(8010FDA4, v0, v0, 0x00FF);
   LW(8010FDA8, t4, 12, t0);
   LW(8010FDAC, t5, 12, t1);
