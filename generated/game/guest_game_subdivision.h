@@ -82,3 +82,8 @@
 // The gouraud quad's level chain: its packet, tag and eight words.
 #define SUBDIV_GOURAUD_QUAD_PACKET 36u
 #define SUBDIV_GOURAUD_QUAD_TAG 0x08000000u
+
+// The gouraud textured quad's level chain: its packet, tag and twelve words
+// (colour, screen and texture word per corner).
+#define SUBDIV_GOURAUD_TEXTURED_QUAD_PACKET 52u
+#define SUBDIV_GOURAUD_TEXTURED_QUAD_TAG 0x0C000000u
