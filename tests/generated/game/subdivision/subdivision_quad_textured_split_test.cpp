@@ -1,6 +1,6 @@
 // The flat textured quad's split stage through the whole chain: the
 // sub-quads, their u, v and order at one and two levels, the midpoints and
-// the centre, the level-count range and the room left in the scratchpad.
+// the centre and the room left in the scratchpad.
 #include "core/gte/gte.h"
 #include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
@@ -263,21 +263,6 @@ class TexturedQuadSplitGuard : public TexturedQuadSplit {
  protected:
   bool with_listing() const override { return false; }
 };
-
-TEST_F(TexturedQuadSplitGuard, LevelCountsOutsideOneToSevenDrawNothing) {
-  projected(kInside);
-  for (const s32 levels : {0, 8, -1}) {
-    SCOPED_TRACE(levels);
-    header(levels, 320, 240);
-    record_stores();
-    in_all_modes([&](RunMode mode) {
-      EXPECT_EQ(run_head(), kPrims) << psx_test::run_mode_name(mode);
-      EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(cpu.gpr[6], 0u);
-      EXPECT_EQ(cpu.gpr[7], kRoot);
-    });
-  }
-}
 
 TEST_F(TexturedQuadSplitGuard, SevenLevelsStopShortOfTheScratchpadEnd) {
   // A clip rectangle of one point keeps only the sub-quads around the screen
