@@ -1,5 +1,8 @@
 // Options of the other console families, on synthetic hosts: the password
 // record, the patched-image cache names and the accessory slots.
+#include <filesystem>
+
+#include "launcher/hashes/launcher_hashes.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace launcher_test {
@@ -48,6 +51,49 @@ TEST_F(FamiliesTest, PathExtensionForCacheNames) {
                         Case{"/roms.d/game", ".rom"}, Case{"C:\\roms\\game.smc", ".smc"},
                         Case{"/roms/game.averyveryverylongext", ".rom"}})
     EXPECT_STREQ(lm_path_extension(c.path), c.ext) << c.path;
+}
+
+TEST_F(FamiliesTest, PatchedImageGoesToTheCacheUnderItsDigests) {
+  const std::string rom_bytes(1024, '\x22');
+  uint8_t digest[20];
+  char rom_sha1[41];
+  vorlinui_sha1_compute(rom_bytes.data(), rom_bytes.size(), digest);
+  vorlinui_sha1_hex(digest, rom_sha1);
+  const char *const sha1_list[] = {rom_sha1};
+  const std::string cache = (tmp_ / "cache").string();
+  std::filesystem::create_directories(cache);
+  VorlinLauncherCHost h{};
+  h.platform_name = "SUPER NINTENDO";
+  h.rom_sha1 = sha1_list;
+  h.rom_sha1_count = 1;
+  h.rom_patch_offered = 1;
+  h.rom_patch_aux[1] = cache.c_str();
+  const std::string patch_bytes = std::string("PATCH") + std::string("\0\0\x04\0\x01\x99", 6) + "EOF";
+  struct Case {
+    const char *rom, *patch, *ext;
+  };
+  for (const Case &c : {Case{"game.sfc", "fix.ips", ".sfc"}, Case{"game.sfc", "fix", ".sfc"},
+                        Case{"game", "fix.ips", ".rom"}}) {
+    psx_test::write_file(tmp_ / c.rom, rom_bytes);
+    psx_test::write_file(tmp_ / c.patch, patch_bytes);
+    VorlinLauncherCSettings s{};
+    std::snprintf(s.rom_patch_path, sizeof s.rom_patch_path, "%s", (tmp_ / c.patch).c_str());
+    s.rom_patch_enabled = 1;
+    build(h, s, (tmp_ / c.rom).string());
+    ASSERT_TRUE(launcher_model_rom_verified(model_.get())) << c.rom;
+    ASSERT_TRUE(launcher_model_prepare_rom_patch(model_.get())) << model_->patch_message;
+    vorlinui_sha1_compute(patch_bytes.data(), patch_bytes.size(), digest);
+    char patch_sha1[41];
+    vorlinui_sha1_hex(digest, patch_sha1);
+    EXPECT_EQ(std::string(launcher_model_effective_rom_path(model_.get())),
+              cache + "/" + rom_sha1 + "-" + patch_sha1 + c.ext);
+    const std::string patched = psx_test::read_file(model_->patched_path);
+    EXPECT_EQ((unsigned char)patched[4], 0x99);
+    EXPECT_STREQ(model_->patch_message, "Patch prepared and checksum-verified.");
+  }
+  psx_test::write_file(tmp_ / "fix.ips", "NOTAPATCH");
+  EXPECT_FALSE(launcher_model_prepare_rom_patch(model_.get()));
+  EXPECT_STREQ(model_->patch_message, "Patch rejected: wrong source, invalid data, or checksum failure.");
 }
 
 TEST_F(FamiliesTest, AccessorySlotToggles) {
