@@ -85,8 +85,7 @@ int launcher_model_toggle_turbo_loads(LauncherModel *m) {
 
 void launcher_model_cycle_language(LauncherModel *m) {
   if (!m || m->host.language_count <= 0) return;
-  const int next = m->settings.language + 1;
-  m->settings.language = (next < 0 || next >= m->host.language_count) ? 0 : next;
+  m->settings.language = lm_next_index(m->settings.language, m->host.language_count);
 }
 
 const char *launcher_model_language_label(const LauncherModel *m) {

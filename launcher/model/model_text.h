@@ -16,3 +16,5 @@ template <size_t N> inline void lm_copy(char (&dst)[N], const char *src) { lm_co
 
 inline int lm_clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline int lm_flip(int v) { return v == 0 ? 1 : 0; }
+// The entry after v in a list of n, wrapping; a stray v starts again at 0.
+inline int lm_next_index(int v, int n) { return (v < 0 || v >= n - 1) ? 0 : v + 1; }

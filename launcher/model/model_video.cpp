@@ -87,8 +87,7 @@ void launcher_model_cycle_view_mode(LauncherModel *m) {
   }
   int next;
   if (has_aspect_labels(m)) {
-    next = s.aspect + 1;
-    if (next < 0 || next >= m->host.aspect_count) next = -1;
+    next = (s.aspect < 0 || s.aspect >= m->host.aspect_count - 1) ? -1 : s.aspect + 1;
   } else if (s.aspect <= 0) {
     next = (flags & 2) ? 1 : (flags & 4) ? 2 : -1;
   } else if (s.aspect == 1) {
@@ -131,8 +130,8 @@ void launcher_model_cycle_aspect(LauncherModel *m) {
   VorlinLauncherCSettings &s = m->settings;
   if (s.adaptive_view && s.fullscreen != 0) return;
   if (has_aspect_labels(m)) {
-    const int next = s.aspect < 0 ? 1 : s.aspect + 1;
-    s.aspect = next >= m->host.aspect_count ? 0 : next;
+    s.aspect = s.aspect < 0 ? (m->host.aspect_count > 1 ? 1 : 0)
+                            : lm_next_index(s.aspect, m->host.aspect_count);
     return;
   }
   const int flags = m->host.aspect_flags;
@@ -148,8 +147,7 @@ void launcher_model_cycle_aspect(LauncherModel *m) {
 
 void launcher_model_cycle_display_layout(LauncherModel *m) {
   if (!m || !m->host.display_layout_labels || m->host.display_layout_count <= 0) return;
-  const int next = m->settings.display_layout + 1;
-  m->settings.display_layout = (next < 0 || next >= m->host.display_layout_count) ? 0 : next;
+  m->settings.display_layout = lm_next_index(m->settings.display_layout, m->host.display_layout_count);
 }
 
 const char *launcher_model_display_layout_label(const LauncherModel *m) {
@@ -193,7 +191,7 @@ void launcher_model_toggle_renderer(LauncherModel *m) {
   if (!m) return;
   int &r = m->settings.renderer;
   if (m->host.renderer_labels && m->host.renderer_count > 0) {
-    r = (r < 0 || r + 1 >= m->host.renderer_count) ? 0 : r + 1;
+    r = lm_next_index(r, m->host.renderer_count);
   } else {
     r = lm_flip(r);
   }
@@ -302,7 +300,7 @@ int launcher_model_cycle_screen_kind(LauncherModel *m) {
     k = 1;
     return 0;
   }
-  k = k + 1 >= n ? 0 : k + 1;
+  k = lm_next_index(k, n);
   return k == 0;
 }
 

@@ -1,5 +1,6 @@
 // Settings operations: cycles wrap, stored values out of range come back
 // into range, and labels read as the player sees them.
+#include <climits>
 #include <cstring>
 #include <functional>
 
@@ -38,6 +39,10 @@ TEST_F(SettingsTest, CyclesVisitTheirValuesAndRepairStrayOnes) {
        {-3, 1, 2, 0}},
       {"interp fps", &VorlinLauncherCSettings::interp_fps,
        [](LauncherModel *m) { launcher_model_cycle_interp_fps(m); }, {240, 0, 90, 120, 144, 165}},
+      {"renderer", &VorlinLauncherCSettings::renderer, launcher_model_toggle_renderer,
+       {INT32_MAX, 0, 1, 0}},
+      {"screen kind", &VorlinLauncherCSettings::screen_kind,
+       [](LauncherModel *m) { launcher_model_cycle_screen_kind(m); }, {-4, 1, 2, 3, 0}},
       {"rewind depth", &VorlinLauncherCSettings::rewind_depth, launcher_model_cycle_rewind_depth,
        {200, 50, 100}},
       // Only the intervals settings.toml keeps are offered.
