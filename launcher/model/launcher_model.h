@@ -81,13 +81,11 @@ typedef struct LauncherModel {
 
   // Netplay view.
   char net_player_name[64];
-  char net_default_name[64];
   char net_lobby_name[96];
   char net_port[8];
   char net_address[128];
   int32_t net_max_players;
   uint8_t netplay_autoopen;
-  char netplay_note[96];
 
   // Mods view.
   const struct VorlinLauncherCModProvider *mods;

@@ -69,15 +69,17 @@ void normalise_settings(LauncherModel *m) {
   }
 }
 
+// The netplay view's fields; the view itself (and the callbacks that would
+// open it at start) come with the netplay table.
 void init_netplay_view(LauncherModel *m) {
   std::memset(&m->settings.netplay, 0, sizeof m->settings.netplay);
   lm_copy(m->net_player_name, m->settings.player_name);
-  lm_copy(m->net_default_name, "Player");
-  std::snprintf(m->net_lobby_name, sizeof m->net_lobby_name, "%s's Lobby",
-                m->net_player_name[0] ? m->net_player_name : m->net_default_name);
-  m->net_max_players = m->host.player_count;
-  m->netplay_autoopen = m->netplay_enabled && m->host.netplay_autostart;
-  lm_copy(m->netplay_note, m->host.netplay_autostart_text);
+  if (m->net_player_name[0])
+    std::snprintf(m->net_lobby_name, sizeof m->net_lobby_name, "%s's Lobby", m->net_player_name);
+  lm_copy(m->net_port, "7777");
+  lm_copy(m->net_address, "127.0.0.1");
+  const int players = m->host.player_count;
+  m->net_max_players = players < 3 ? 2 : players > 8 ? 8 : players;
 }
 
 void normalise_pads(LauncherModel *m) {
