@@ -202,6 +202,8 @@ int load_checked(const char *path, void *&lib, const char *image, const OverlayM
 
 } // namespace
 
+static_assert(sizeof(OverlayRuntimeCallbacks) == 43 * sizeof(void *), "modules index the table by slot");
+
 OverlayRuntimeCallbacks *overlay_modules_callbacks(void) { return &s_callbacks; }
 
 void loaded_reset(void) {

@@ -129,3 +129,22 @@ TEST(OverlayBackend, ConfiguredNameAndOverride) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OverlayScan, CachedCrcAnswersForIndexedModulesMatchingRam) {
+  CacheFixture cache;
+  cache.install(cache.folder("gcc"), OVL_FIXTURE_GOOD, "00012000_0000ABCD", fixture_manifest());
+  overlay_modules_scan();
+  EXPECT_EQ(overlay_loader_has_cached_crc(0x12000, 0xABCD), 1);
+  EXPECT_EQ(overlay_loader_has_cached_crc(0x12000, 0xABCE), 0);
+  EXPECT_EQ(overlay_loader_has_cached_crc(0x13000, 0xABCD), 0);
+  put_word(0x12100, 0x11111111u);
+  overlay_modules_scan(); // fresh verdicts
+  EXPECT_EQ(overlay_loader_has_cached_crc(0x12000, 0xABCD), 0);
+  const u32 gen = overlay_modules_lazy_generation();
+  overlay_loader_clear_lazy_miss();
+  EXPECT_NE(overlay_modules_lazy_generation(), gen);
+}
+
+} // namespace
