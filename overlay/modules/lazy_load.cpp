@@ -49,6 +49,7 @@ int overlay_modules_try_load_region(u32 address) {
     if (!e) return 0;
     if (e->load_failed || e->suppressed || loaded_path_known(e->path) || e->manifest_records == 0) continue;
     const int n = load_one_dll(e->path, nullptr, nullptr);
+    warmup_cancel(m); // the real load holds its own reference
     if (n > 0) return 1;
     if (n == 0 && !e->suppressed) e->load_failed = 1;
   }

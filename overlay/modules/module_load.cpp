@@ -77,6 +77,8 @@ bool suppress_for_shortfall(int index, int needed) {
   if (needed <= 0 || !e) return false;
   if (e->suppressed) return true;
   if (candidates_free() >= needed) return false;
+  if (candidates_free() > 0 || warmup_cleanup_done()) warmup_cancel(index);
+  else warmup_release_all();
   e->suppressed = 1;
   candidates_add_dropped((u64)needed);
   loader_log("*** CANDIDATE TABLE SHORTFALL (%d): suppressing %s (%d manifest candidates, %d slots remain); "

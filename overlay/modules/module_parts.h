@@ -90,4 +90,11 @@ int load_one_dll(const char *path, void *library, const char *image);
 u64 loaded_pair_aliases(void);
 int published_path_valid(const char *path, char *canonical);
 
+// --- image warm-up ---
+// Cancels a queued warm-up, or releases a warm handle.
+void warmup_cancel(int index);
+// Releases every warm handle (the first time the candidate table is full).
+void warmup_release_all(void);
+int warmup_cleanup_done(void);
+
 PSX_EXTERN_C_END

@@ -115,6 +115,11 @@ void overlay_modules_scan(void);
 int overlay_modules_load_resident(void);
 // The lazy loader: 1 when a module covering the guest address was loaded.
 int overlay_modules_try_load_region(u32 address);
+// Starts mapping the first region's modules on a low-priority thread after
+// `delay_ms`; returns the modules queued.
+int overlay_modules_warmup_start(u32 delay_ms);
+int overlay_modules_warmup_pending(void);
+int overlay_modules_warmup_loaded(void);
 
 int overlay_loader_set_load_freeze(int on);
 int overlay_loader_load_frozen(void);

@@ -195,3 +195,25 @@ TEST(OverlayPublished, TheCheckedFileIsTheOneThatRuns) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OverlayLoading, WarmUpMapsFirstRegionModulesAheadOfTheRealLoad) {
+  CacheFixture cache;
+  cache.install(cache.folder("gcc"), OVL_FIXTURE_GOOD, "00010000_00000001", fixture_manifest());
+  fill_code(0x20000, 0x10);
+  char other[64];
+  snprintf(other, sizeof other, "F 80020000 %08X\nR 80020000 10\n", ram_crc(0x20000, 0x10));
+  cache.install(cache.folder("gcc"), OVL_FIXTURE_ONE, "00020000_00000001", other); // not the first region
+  overlay_modules_scan();
+  const int loaded_before = overlay_modules_warmup_loaded();
+  ASSERT_EQ(overlay_modules_warmup_start(0), 1);
+  for (int i = 0; i < 500 && overlay_modules_warmup_pending() > 0; ++i) usleep(10000);
+  ASSERT_EQ(overlay_modules_warmup_pending(), 0);
+  EXPECT_EQ(overlay_modules_warmup_loaded(), loaded_before + 1);
+  EXPECT_EQ(overlay_modules_warmup_start(0), 0); // already claimed
+  EXPECT_EQ(overlay_modules_try_load_region(0x80012000u), 1);
+  EXPECT_EQ(run_first(0x12000), 1u);
+}
+
+} // namespace
