@@ -55,7 +55,6 @@ namespace {
 struct FolderScan {
   const char *folder;
   u8 kind;
-  bool full_logged;
 };
 
 int add_entry(void *ctx, const char *name, u64 write_time) {
@@ -94,7 +93,7 @@ bool folder_trusted(const char *folder) {
 }
 
 void scan_one_cache_dir(const char *folder, u8 kind) {
-  FolderScan scan{folder, kind, false};
+  FolderScan scan{folder, kind};
   psx_overlay_posix_scan_cache_dir(folder, add_entry, &scan);
 }
 
