@@ -1,0 +1,291 @@
+// Native dispatch against the real interpreter: validation by page
+// generations and CRC, the miss cache, the self-modification guard,
+// device_touch, interrupt checks from native code, nested calls.
+#include "tests/overlay/dispatch_fixture.h"
+
+#include "core/bus/bus.h"
+#include "core/cpu/cycles.h"
+#include "core/hooks/overlay_loader.h"
+#include "core/interp/code_integrity.h"
+#include "core/interp/dirty_ram.h"
+#include "core/irq/irq_regs.h"
+
+#include <string>
+
+using namespace overlay_test;
+
+namespace {
+
+struct Figures {
+  u64 native, interp, rehash, reval, fast;
+};
+
+Figures figures() {
+  Figures f{};
+  overlay_loader_get_counters(nullptr, nullptr, nullptr, &f.native, &f.interp, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, &f.reval);
+  overlay_loader_get_reload_debug(nullptr, nullptr, nullptr, nullptr, nullptr, &f.rehash, nullptr, nullptr);
+  f.fast = overlay_loader_gen_fastpath();
+  return f;
+}
+
+class OverlayDispatch : public DispatchFixture {};
+
+TEST_F(OverlayDispatch, MatchingCodeRunsNativelyWithTheInterpretersResults) {
+  // The interpreter's answer first, with native execution off.
+  start_loaded();
+  overlay_loader_set_native_exec(0);
+  ASSERT_EQ(call(kAdd, 40, 2), 1);
+  const CPUState interp = cpu;
+  EXPECT_EQ(word(kOut), 42u);
+  EXPECT_EQ(figures().native, 0u);
+
+  put_word(kOut, 0);
+  overlay_loader_set_native_exec(1);
+  ASSERT_EQ(call(kAdd, 40, 2), 1);
+  EXPECT_EQ(figures().native, 1u);
+  EXPECT_EQ(word(kOut), 42u);
+  for (int r = 0; r < 32; ++r) EXPECT_EQ(cpu.gpr[r], interp.gpr[r]) << "register " << r;
+}
+
+TEST_F(OverlayDispatch, OneWrittenByteCostsOneCrcAndTheOldByteRevalidates) {
+  start_loaded();
+  const Figures f0 = figures();
+  ASSERT_EQ(call(kAdd, 1, 2), 1);
+  ASSERT_EQ(call(kAdd, 1, 2), 1);
+  Figures f = figures();
+  EXPECT_EQ(f.native - f0.native, 2u);
+  EXPECT_EQ(f.rehash, f0.rehash) << "unchanged pages take the fast path";
+  EXPECT_EQ(f.fast - f0.fast, 2u);
+
+  cpu.write_byte(kAdd + 12, 0x40); // the nop becomes sll zero, zero, 1
+  ASSERT_EQ(call(kAdd, 1, 2), 1);
+  ASSERT_EQ(call(kAdd, 1, 2), 1);
+  f = figures();
+  EXPECT_EQ(f.native - f0.native, 2u) << "changed code is interpreted";
+  EXPECT_EQ(f.rehash - f0.rehash, 1u) << "the second call is answered by the page generations";
+  EXPECT_EQ(word(kOut), 3u);
+
+  cpu.write_byte(kAdd + 12, 0x00);
+  ASSERT_EQ(call(kAdd, 1, 2), 1);
+  f = figures();
+  EXPECT_EQ(f.native - f0.native, 3u);
+  EXPECT_EQ(f.rehash - f0.rehash, 2u);
+  EXPECT_EQ(f.reval - f0.reval, 1u);
+}
+
+TEST_F(OverlayDispatch, BelowTheLoadZoneNoMissCacheNorLazyLoadYetItsCandidateRuns) {
+  install(OVL_DISPATCH_GOOD);
+  start();
+  ASSERT_FALSE(dirty_ram_is_dirty(kLow & 0x1FFFFFFFu));
+  ASSERT_EQ(overlay_candidate_count(), 0);
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, kLow), 0);
+  EXPECT_EQ(overlay_candidate_count(), 0) << "no lazy load below the zone";
+
+  // Registered without a loader generation step: a miss-cache slot would
+  // still answer for it.
+  OverlayManifestRecord rec{};
+  rec.entry = kLow;
+  rec.from_f = 1;
+  rec.range_start[0] = kLow;
+  rec.range_size[0] = 16;
+  rec.range_count = 1;
+  rec.crc = ram_crc(kLow & 0x1FFFFFu, 16);
+  OverlayCandidate *low = nullptr;
+  struct Fn {
+    static void run(CPUState *c) { c->gpr[2] = 0x10u; }
+  };
+  ASSERT_EQ(cand_register(kLow, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  low = overlay_candidate_at(candidate(kLow));
+  ASSERT_NE(low, nullptr);
+  cpu.gpr[2] = 0;
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, kLow), 1);
+  EXPECT_EQ(cpu.gpr[2], 0x10u);
+}
+
+TEST_F(OverlayDispatch, InTheZoneAMissIsLazilyLoadedOnce) {
+  install(OVL_DISPATCH_GOOD);
+  start();
+  ASSERT_EQ(overlay_candidate_count(), 0);
+  EXPECT_EQ(call(kAdd, 5, 6), 1);
+  EXPECT_EQ(overlay_candidate_count(), 3) << "the covering module was loaded";
+  EXPECT_EQ(figures().native, 1u);
+  EXPECT_EQ(word(kOut), 11u);
+}
+
+TEST_F(OverlayDispatch, WatchedGenerationWrapClearsTheMissCache) {
+  start();
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, kFive), 0); // miss stored at generation 1
+  OverlayManifestRecord rec{};
+  rec.entry = kFive;
+  rec.from_f = 1;
+  rec.range_start[0] = kFive;
+  rec.range_size[0] = 8;
+  rec.range_count = 1;
+  rec.crc = ram_crc(kFive & 0x1FFFFFu, 8);
+  struct Fn {
+    static void run(CPUState *c) { c->gpr[2] = 0x55u; }
+  };
+  ASSERT_EQ(cand_register(kFive, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, kFive), 0) << "the miss slot still answers";
+
+  overlay_loader_watched_gen_set(0xFFFFFFFFu);
+  overlay_loader_note_code_write();
+  EXPECT_EQ(overlay_loader_watched_gen(), 1u);
+  cpu.gpr[2] = 0;
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, kFive), 1) << "a stale slot of generation 1 must not hit";
+  EXPECT_EQ(cpu.gpr[2], 0x55u);
+}
+
+TEST_F(OverlayDispatch, AStoreIntoTheRunningCodeBlacklistsItAfterTheCall) {
+  start_loaded();
+  const s32 c = candidate(kAdd);
+  ASSERT_EQ(call(kAdd, 0, 0, kAdd + 12), 1) << "the call writing its own nop still completes";
+  EXPECT_EQ(figures().native, 1u);
+  EXPECT_EQ(overlay_candidate_at(c)->state, OVERLAY_CAND_BLACKLISTED);
+  char expect[96];
+  snprintf(expect, sizeof expect, "blacklist self-mod entry 0x%08X (write 0x%08X)", kAdd & 0x1FFFFFFFu,
+           (kAdd + 12) & 0x1FFFFFFFu);
+  EXPECT_EQ(std::string(overlay_loader_last_msg()), expect);
+  u32 pc = 0, addr = 0, size = 0;
+  overlay_loader_get_counters(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &pc, &addr, &size, nullptr,
+                              nullptr);
+  EXPECT_EQ(addr, (kAdd + 12) & 0x1FFFFFFFu);
+  EXPECT_EQ(size, 4u);
+
+  ASSERT_EQ(call(kAdd, 3, 4), 1);
+  EXPECT_EQ(figures().native, 1u) << "later calls are interpreted";
+  EXPECT_EQ(word(kOut), 7u);
+}
+
+TEST_F(OverlayDispatch, DeviceTouchInterpretsAndTriesNoOtherCandidate) {
+  const std::filesystem::path tcc = install(OVL_DISPATCH_GOOD, "tcc");
+  start_loaded();
+  ASSERT_EQ(load_one_dll(tcc.c_str(), nullptr, nullptr), 3);
+  const s32 first = candidate(kAdd);
+  ASSERT_GE(overlay_candidate_at(first)->next, 0) << "two candidates in the chain";
+  overlay_candidate_at(first)->device_touch = 1;
+  const Figures f0 = figures();
+  ASSERT_EQ(call(kAdd, 2, 2), 1);
+  const Figures f = figures();
+  EXPECT_EQ(f.native, f0.native);
+  EXPECT_EQ(f.fast - f0.fast, 1u) << "only the first candidate was checked";
+  EXPECT_EQ(word(kOut), 4u);
+}
+
+TEST_F(OverlayDispatch, RestoreFlipsTheValidatedGenerations) {
+  start_loaded();
+  ASSERT_EQ(call(kAdd, 1, 1), 1);
+  const Figures f0 = figures();
+  overlay_watch_invalidate_after_ram_restore();
+  for (s32 i = 0; i < overlay_candidate_count(); ++i) {
+    ASSERT_EQ(call(kAdd, 1, 1), 1);
+  }
+  const Figures f = figures();
+  EXPECT_EQ(f.rehash - f0.rehash, 1u) << "checked by CRC once, then the fast path";
+  EXPECT_EQ(f.native - f0.native, (u64)overlay_candidate_count());
+}
+
+TEST_F(OverlayDispatch, NestedCallRunsTheInterpreterAndReturns) {
+  start_loaded();
+  ASSERT_EQ(call(kNest, 100, 0), 1);
+  EXPECT_EQ(cpu.gpr[2], 105u) << "five from the interpreted helper plus a0";
+  EXPECT_EQ(cpu.gpr[29], 0x801FFF00u);
+  EXPECT_EQ(cpu.gpr[31], kStop);
+  EXPECT_EQ(g_exec_phase, 0);
+  EXPECT_EQ(figures().native, 1u);
+}
+
+TEST_F(OverlayDispatch, ABadEntryHandsTheCallBack) {
+  start_loaded();
+  cpu.gpr[5] = 0;
+  cpu.gpr[6] = 1;
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, kNest), 0);
+  u32 owner = 0, pc = 0;
+  u64 n = 0;
+  overlay_loader_bad_entry_stats(&owner, &pc, &n);
+  EXPECT_EQ(owner, kNest);
+  EXPECT_EQ(pc, kNest + 4);
+  EXPECT_EQ(n, 1u);
+  EXPECT_EQ(figures().native, 0u) << "the native dispatch is taken back";
+  EXPECT_EQ(figures().interp, 1u);
+}
+
+struct Skips {
+  u64 unit, supp, none, sr, deliv, entries;
+  bool operator==(const Skips &) const = default;
+};
+
+Skips skips() {
+  Skips s{};
+  overlay_loader_get_ci_skip_diag(&s.unit, &s.supp, &s.none, &s.sr, &s.deliv, &s.entries);
+  return s;
+}
+
+// Six checks through slot 1 and one through slot 2 per call of nest.s.
+TEST_F(OverlayDispatch, InterruptChecksFromNativeCodeFollowEverySkipRule) {
+  struct Case {
+    const char *what;
+    int suppress;
+    u32 rate, budget;
+    int no_cdrom;
+    u32 mask, lines, sr;
+    Skips want;
+  };
+  const Case cases[] = {
+      {"nothing pending", 0, 0, 0, 0, 0, 0, 0x401, {0, 0, 7, 0, 0, 0}},
+      {"rate limit 3: every third", 1, 3, 0, 0, 0, 0, 0x401, {0, 5, 2, 0, 0, 0}},
+      {"rate limit 0: none", 1, 0, 0, 0, 0, 0, 0x401, {0, 7, 0, 0, 0, 0}},
+      {"CD-ROM only pending", 0, 0, 0, 1, 4, 4, 0x401, {0, 7, 0, 0, 0, 0}},
+      {"CD-ROM and another line", 0, 0, 0, 1, 5, 5, 0x400, {0, 0, 0, 7, 0, 0}},
+      {"cycle budget: the first passes", 0, 0, 1000000, 0, 0, 0, 0x401, {0, 6, 1, 0, 0, 0}},
+      {"interrupts disabled", 0, 0, 0, 0, 1, 1, 0x400, {0, 0, 0, 7, 0, 0}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    start_loaded();
+    overlay_loader_set_irq_suppress(c.suppress, c.rate);
+    g_ovl_irq.budget = c.budget;
+    g_ovl_irq.no_cdrom = c.no_cdrom;
+    pend(c.mask, c.lines);
+    cpu.cop0[12] = c.sr;
+    ASSERT_EQ(call(kNest, 1, 6), 1);
+    EXPECT_EQ(skips(), c.want);
+    EXPECT_EQ(cpu.gpr[2], 6u);
+  }
+}
+
+TEST_F(OverlayDispatch, UnderUnitDeferEveryCheckOfACallFromTheInterpreterIsSkipped) {
+  // jal nest; nop; then the stop address.
+  const u32 prog = 0x80100300u;
+  put_word(prog, 0x0C000000u | ((kNest & 0x0FFFFFFFu) >> 2));
+  put_word(prog + 4, 0);
+  start_loaded();
+  ASSERT_TRUE(overlay_unit_defer_enabled());
+  cpu.gpr[4] = 1;
+  cpu.gpr[5] = 4;
+  cpu.gpr[6] = kOut;
+  cpu.gpr[7] = kFive;
+  ASSERT_EQ(dirty_ram_dispatch(&cpu, prog, prog + 8), 1);
+  EXPECT_EQ(figures().native, 1u);
+  EXPECT_EQ(skips().unit, 5u);
+  EXPECT_EQ(skips().none, 0u);
+  EXPECT_EQ(g_call_unit_depth, 0);
+  EXPECT_EQ(cpu.gpr[2], 6u);
+}
+
+TEST_F(OverlayDispatch, ThePostCallPumpHonoursTheCycleBudget) {
+  start_loaded();
+  g_ovl_irq.post_pump = 1;
+  g_ovl_irq.budget = 1000000;
+  ASSERT_EQ(call(kAdd, 1, 1), 1);
+  EXPECT_NE(g_ovl_irq.last_check_cycle, ~0ull) << "the first pump passes and records its cycle";
+  const u64 before = g_ovl_irq.suppressed;
+  ASSERT_EQ(call(kAdd, 1, 1), 1);
+  EXPECT_EQ(g_ovl_irq.suppressed - before, 1u) << "the second is within the budget";
+  g_ovl_irq.budget = 0;
+  ASSERT_EQ(call(kAdd, 1, 1), 1);
+  EXPECT_EQ(g_ovl_irq.suppressed - before, 1u);
+}
+
+} // namespace
