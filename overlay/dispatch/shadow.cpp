@@ -271,15 +271,18 @@ int shadow_compare(CPUState *cpu, s32 index, u32 pc) {
   g_ovl_irq.call_counter = s_saved.call_counter;
 
   OverlayCandidate &c = *overlay_candidate_at(index);
-  int kind = compare(before, interp, end_native - start, end_interp - start, replay_ok != 0, &d);
+  const int kind = compare(before, interp, end_native - start, end_interp - start, replay_ok != 0, &d);
   if (kind == 0 && !s_thread_switch) {
     if (c.diff_passes < 32) ++c.diff_passes;
     restore_after_compare();
     return 1;
   }
-  if (kind == 0) {
+  if (s_thread_switch) { // the switch cut the replay short: what differs follows from it
+    d = ShadowDivergence{};
     d.kind = 18;
     d.index = -1;
+    d.reg = -1;
+    d.ram_off = -1;
   }
   flag_candidate(c);
   ++g_ovl_count.divergences;
