@@ -134,7 +134,10 @@ const OverlayLoaderHooks s_hooks = {
 const char *loader_root(void) { return s_root; }
 const char *loader_game_id(void) { return s_game; }
 
-void overlay_loader_attach(void) { overlay_loader_hooks_install(&s_hooks); }
+void overlay_loader_attach(void) {
+  loader_state_reset();
+  overlay_loader_hooks_install(&s_hooks);
+}
 
 void overlay_loader_rescan(void) {
   if (!g_ovl_initialised || overlay_loader_load_frozen() || psx_netplay_is_resimulating()) return;

@@ -11,7 +11,8 @@ PSX_EXTERN_C_BEGIN
 
 typedef struct CPUState CPUState;
 
-// Installs the dispatcher behind the machine's overlay loader entry points.
+// Installs the dispatcher behind the machine's overlay loader entry points,
+// not yet started: overlay_loader_init follows.
 void overlay_loader_attach(void);
 // Scans again and loads the resident modules (nothing while load-frozen,
 // before start-up or during re-simulation).
