@@ -4,11 +4,13 @@
 #include "tests/overlay/dispatch_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/cpu/contract.h"
 #include "core/cpu/cycles.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram.h"
 #include "core/irq/irq_regs.h"
+#include "tests/core/core_fixture.h"
 
 #include <string>
 
@@ -286,6 +288,106 @@ TEST_F(OverlayDispatch, ThePostCallPumpHonoursTheCycleBudget) {
   g_ovl_irq.budget = 0;
   ASSERT_EQ(call(kAdd, 1, 1), 1);
   EXPECT_EQ(g_ovl_irq.suppressed - before, 1u);
+}
+
+} // namespace
+
+namespace {
+
+struct ProbeView {
+  u64 hits;
+  u32 found;
+  s32 cand, ranges, matched, outcome, in_range;
+};
+
+ProbeView probe() {
+  ProbeView p{};
+  overlay_loader_cps_probe_get(nullptr, &p.hits, &p.found, &p.cand, &p.ranges, &p.matched, &p.outcome, &p.in_range);
+  return p;
+}
+
+class OverlayRangeDispatch : public DispatchFixture {
+ protected:
+  void SetUp() override {
+    DispatchFixture::SetUp();
+    g_psx_cps_mode = 1;
+  }
+  void TearDown() override {
+    g_psx_cps_mode = 0;
+    DispatchFixture::TearDown();
+  }
+};
+
+TEST_F(OverlayRangeDispatch, AnAddressInsideARangeRunsItsFunctionFromThere) {
+  start_loaded();
+  const u32 inside = kAdd + 4;
+  overlay_loader_cps_probe_set(inside);
+  const s32 c = candidate(kAdd);
+  EXPECT_EQ(overlay_find_by_range(inside & 0x1FFFFFFFu), c);
+  EXPECT_EQ(range_candidate_matches(c, inside), 1);
+  EXPECT_EQ(range_candidate_matches(c, kAdd + 16), 0) << "past its range";
+  cpu.gpr[4] = 1;
+  cpu.gpr[5] = 2;
+  cpu.gpr[6] = kOut;
+  cpu.gpr[31] = kStop;
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, inside), 1);
+  EXPECT_EQ(word(kOut), 3u);
+  const ProbeView p = probe();
+  EXPECT_EQ(p.hits, 1u);
+  EXPECT_EQ(p.cand, c);
+  EXPECT_EQ(p.found, kAdd & 0x1FFFFFFFu);
+  EXPECT_EQ(p.ranges, 1);
+  EXPECT_EQ(p.in_range, 1);
+  EXPECT_EQ(p.matched, 1);
+  EXPECT_EQ(p.outcome, 2) << "ran natively";
+
+  // Blocklisting the dispatched pc routes it to the interpreter.
+  overlay_loader_native_block_add(inside);
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, inside), 0);
+  EXPECT_EQ(probe().outcome, 4);
+  EXPECT_EQ(overlay_loader_native_block_hits(), 1u);
+
+  // Diff mode interprets range-mode calls until the candidate passed 32 comparisons.
+  overlay_loader_native_block_clear();
+  overlay_loader_set_diff_mode(1);
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, inside), 0);
+  EXPECT_EQ(probe().outcome, 5);
+}
+
+TEST_F(OverlayRangeDispatch, AFunctionThatDoesNotBeginAtItsLowestByteIsNoRangeCandidate) {
+  start();
+  OverlayManifestRecord rec{};
+  rec.entry = kAdd + 4;
+  rec.from_f = 1;
+  rec.range_start[0] = kAdd;
+  rec.range_size[0] = 16;
+  rec.range_count = 1;
+  rec.crc = ram_crc(kAdd & 0x1FFFFFu, 16);
+  struct Fn {
+    static void run(CPUState *) {}
+  };
+  ASSERT_EQ(cand_register(kAdd + 4, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  EXPECT_EQ(overlay_find_by_range((kAdd + 8) & 0x1FFFFFFFu), -1);
+  EXPECT_EQ(range_candidate_matches(candidate(kAdd + 4), kAdd + 8), 0);
+}
+
+TEST_F(OverlayDispatch, TheHotTableIsEmptyWithoutThePerfSwitch) {
+  start_loaded();
+  ASSERT_EQ(call(kAdd, 1, 1), 1);
+  u32 addr = 7;
+  u64 n = 7;
+  EXPECT_EQ(overlay_loader_take_hot_native(&addr, &n), 0u);
+  EXPECT_EQ(addr, 0u);
+  EXPECT_EQ(n, 0u);
+  core_test::expect_in_fresh_process("PSX_RUNTIME_PERF_DIAG", "1", [this] {
+    start_loaded();
+    for (int i = 0; i < 3; ++i) call(kNest, 1, 0);
+    call(kAdd, 1, 1);
+    u32 a = 0;
+    u64 count = 0;
+    return overlay_loader_take_hot_native(&a, &count) == 3 && a == (kNest & 0x1FFFFFFFu) && count == 3 &&
+           overlay_loader_take_hot_native(nullptr, nullptr) == 0;
+  });
 }
 
 } // namespace
