@@ -12,7 +12,10 @@
 #include "core/irq/irq_regs.h"
 #include "tests/core/core_fixture.h"
 
+#include <dlfcn.h>
+
 #include <string>
+#include <vector>
 
 using namespace overlay_test;
 
@@ -388,6 +391,53 @@ TEST_F(OverlayDispatch, TheHotTableIsEmptyWithoutThePerfSwitch) {
     return overlay_loader_take_hot_native(&a, &count) == 3 && a == (kNest & 0x1FFFFFFFu) && count == 3 &&
            overlay_loader_take_hot_native(nullptr, nullptr) == 0;
   });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OverlayDispatch, ARunSetsPhaseInProgressAndTheOwnersFlushHook) {
+  start_loaded();
+  void *lib = dlopen(loaded_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(lib, nullptr);
+  const auto flushes = reinterpret_cast<u32 (*)(void)>(dlsym(lib, "fixture_flushes"));
+  ASSERT_NE(flushes, nullptr);
+  const u32 before = flushes();
+  ASSERT_EQ(call(kAdd, 1, 1), 1);
+  EXPECT_EQ(flushes() - before, 2u) << "flushed before its store reaches the bus and when it returns";
+  EXPECT_EQ(g_overlay_flush_pending_cycles, nullptr);
+  dlclose(lib);
+
+  static u32 seen_inprogress;
+  static s32 seen_phase;
+  struct Fn {
+    static void run(CPUState *) {
+      seen_inprogress = overlay_loader_get_inprogress();
+      seen_phase = g_exec_phase;
+    }
+  };
+  OverlayManifestRecord rec{};
+  rec.entry = kFive;
+  rec.from_f = 1;
+  rec.range_start[0] = kFive;
+  rec.range_size[0] = 8;
+  rec.range_count = 1;
+  rec.crc = ram_crc(kFive & 0x1FFFFFu, 8);
+  ASSERT_EQ(cand_register(kFive, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  const s32 phase = g_exec_phase;
+  EXPECT_EQ(overlay_loader_dispatch(&cpu, kFive), 1);
+  EXPECT_EQ(seen_inprogress, kFive & 0x1FFFFFFFu);
+  EXPECT_EQ(seen_phase, 2);
+  EXPECT_EQ(g_exec_phase, phase);
+  EXPECT_EQ(overlay_loader_get_inprogress(), 0u);
+  std::vector<char> ring(4096);
+  overlay_loader_dump_native_ring(ring.data(), (int)ring.size());
+  const std::string text(ring.data());
+  char newest[64];
+  snprintf(newest, sizeof newest, "\"recent\":[{\"addr\":\"0x%08X\"", kFive & 0x1FFFFFFFu);
+  EXPECT_NE(text.find(newest), std::string::npos) << text;
+  EXPECT_NE(text.find("\"returned\":1}"), std::string::npos);
 }
 
 } // namespace
