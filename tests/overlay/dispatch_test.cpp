@@ -260,6 +260,24 @@ TEST_F(OverlayDispatch, InterruptChecksFromNativeCodeFollowEverySkipRule) {
   }
 }
 
+// Slots 1 and 2 as a module calls them, with nothing interpreted around.
+TEST_F(OverlayDispatch, AnEnabledLineIsDeliveredAndADeferredCdRomLineHeldBack) {
+  start_loaded();
+  cpu.cop0[12] = 0x401;
+  g_ovl_irq.defer_cdrom = 1;
+  pend(4, 4);
+  overlay_ci_at_wrapper(&cpu, kNest + 0x10);
+  EXPECT_EQ(core_test::FixtureKernel::runs, 0) << "bit 2 hidden during the check";
+  EXPECT_EQ(g_i_stat & 4u, 4u) << "and set again";
+  EXPECT_EQ(skips().entries, 1u);
+
+  pend(1, 1);
+  cpu.pc = kNest + 0x10;
+  overlay_ci_wrapper(&cpu);
+  EXPECT_EQ(core_test::FixtureKernel::runs, 1);
+  EXPECT_EQ(skips().entries, 2u);
+}
+
 TEST_F(OverlayDispatch, UnderUnitDeferEveryCheckOfACallFromTheInterpreterIsSkipped) {
   // jal nest; nop; then the stop address.
   const u32 prog = 0x80100300u;
