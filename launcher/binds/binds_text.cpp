@@ -2,9 +2,11 @@
 #include "launcher/binds/binds_text.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +55,18 @@ bool read_file(const char *path, std::string &out) {
   const bool ok = !std::ferror(f);
   std::fclose(f);
   return ok;
+}
+
+bool file_missing(const char *path) {
+  struct stat st;
+  if (!path || !*path) return true;
+  return stat(path, &st) != 0 && errno == ENOENT;
+}
+
+bool read_for_update(const char *path, std::string &out) {
+  if (read_file(path, out) || file_missing(path)) return true;
+  std::fprintf(stderr, "[Launcher] Could not read %s; it is left as it is\n", path ? path : "");
+  return false;
 }
 
 bool write_file(const char *path, const std::string &text) {

@@ -18,6 +18,11 @@ namespace launcher_binds_text {
 
 // The file's bytes; false when it cannot be read.
 bool read_file(const char *path, std::string &out);
+// True when nothing is at `path` (or there is no path).
+bool file_missing(const char *path);
+// The old bytes of a file about to be rewritten: false (with one line on
+// standard error) when it is there but cannot be read, so it is kept.
+bool read_for_update(const char *path, std::string &out);
 // Replaces the file in one step. A failure leaves the old file, prints one
 // line on standard error and returns false.
 bool write_file(const char *path, const std::string &text);

@@ -33,7 +33,7 @@ bool sets_key(const std::string &line, const std::string &key) {
 
 void gb_write_prefs(const char *path) {
   std::string old;
-  read_file(path, old);
+  if (!read_for_update(path, old)) return;
   std::vector<std::string> lines = split_lines(old, false);
   for (int b = 0; b < kButtons; ++b) {
     const std::string key = pref_key(b);

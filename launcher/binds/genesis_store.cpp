@@ -106,7 +106,7 @@ bool sets_key(const std::string &line, const std::string &key) {
 
 void gen_write_player(const char *path, int p) {
   std::string old;
-  read_file(file_of(path), old);
+  if (!read_for_update(file_of(path), old)) return;
   std::vector<std::string> lines = split_lines(old, false);
   const std::string head = "[input.p" + std::to_string(p + 1) + "]";
   const std::vector<std::string> fresh = player_lines(p);

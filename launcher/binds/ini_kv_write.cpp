@@ -36,7 +36,7 @@ extern "C" int launcher_ini_kv_write(const char *path, const char *section, cons
                                      const char *value) {
   if (!path || !*path || !section || !key) return 0;
   std::string old;
-  read_file(path, old);
+  if (!read_for_update(path, old)) return 0;
   std::vector<std::string> lines = split_lines(old, false);
   const std::string entry = (std::string(key) + " = " + (value ? value : "")).substr(0, 127);
 

@@ -123,7 +123,8 @@ void vui_nes_binds_init(const char *path) {
   s_nes_zapper_mouse = s_nes_zapper_crosshair = 1;
   s_nes_binds_init = true;
   std::string text;
-  if (!read_file(file_of(path), text)) {
+  if (!read_for_update(file_of(path), text)) return;
+  if (file_missing(file_of(path))) {
     write_file(file_of(path), default_file());
     return;
   }

@@ -110,7 +110,9 @@ int psx_kb_write_ini(const char *path) {
 void vui_psx_binds_init(const char *path) {
   set_all_defaults();
   std::string text;
-  const bool read = read_file(path, text);
+  // A file that is there but cannot be read is reported and stays the player's.
+  const bool usable = read_for_update(path, text);
+  const bool read = usable && !file_missing(path);
   int recognised = 0;
   int player = -1;
   if (read) {
@@ -141,7 +143,7 @@ void vui_psx_binds_init(const char *path) {
     }
   } else {
     set_all_defaults();
-    psx_kb_write_ini(path);
+    if (usable) psx_kb_write_ini(path);
   }
   s_psx_binds_init = true;
 }

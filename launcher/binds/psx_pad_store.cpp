@@ -109,7 +109,7 @@ std::string section_name(const std::string &line) {
 
 void write_ini() {
   std::string old;
-  read_file(s_path.c_str(), old);
+  if (!read_for_update(s_path.c_str(), old)) return;
   std::string kept;
   bool skipping = false;
   for (const std::string &raw : split_lines(old, true)) {
