@@ -1,7 +1,6 @@
 // The binding bridge: routes each edit to the store of the model's console
 // profile and keeps the model's labels in step with what the store holds.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 

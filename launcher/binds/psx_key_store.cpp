@@ -129,9 +129,9 @@ void vui_psx_binds_init(const char *path) {
       if (input < 0) continue;
       const std::string value = trim(line.substr(eq + 1));
       const size_t comma = value.find(',');
-      s_psx_binds[player][input] = key_from_name(trim(value.substr(0, comma)), true);
+      s_psx_binds[player][input] = psx_kb_name_to_scancode(trim(value.substr(0, comma)).c_str());
       s_psx_binds_alt[player][input] =
-          comma == std::string::npos ? 0 : key_from_name(trim(value.substr(comma + 1)), true);
+          comma == std::string::npos ? 0 : psx_kb_name_to_scancode(trim(value.substr(comma + 1)).c_str());
       if (counts_as_recognised(input)) ++recognised;
     }
   }

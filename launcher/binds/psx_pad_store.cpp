@@ -2,6 +2,7 @@
 // input set-up reads the same file when the game starts.
 #include "launcher/binds/psx_pad_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +50,8 @@ const char *kHeader =
     "\n";
 
 bool has(const char *s) { return s && *s; }
+// A hand-written number, saturated rather than overflowing.
+long to_long(const std::string &s) { return std::strtol(s.c_str(), nullptr, 10); }
 int clamp_pct(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
 bool name_missing(const std::string &n) { return n.empty() || n == "Gamepad"; }
 
@@ -152,9 +155,9 @@ void read_key_line(const std::string &section, const std::string &line) {
     if (!m) return;
     const std::string k = lower(key);
     if (k == "deadzone")
-      m->deadzone = clamp_pct(std::atoi(value.c_str()));
+      m->deadzone = clamp_pct(static_cast<int>(std::max(-1L, std::min(to_long(value), 101L))));
     else if (k == "name_custom")
-      m->name_custom = std::atoi(value.c_str()) != 0;
+      m->name_custom = to_long(value) != 0;
     else if (k == "name") {
       if (m->name.empty()) m->name = value.substr(0, kNameMax);
     } else

@@ -2,7 +2,10 @@
 // the runtime's key map), the INI key writer and where input.ini goes.
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "frontend/input/host_keymap.h"
+#include "launcher/binds/binds_text.h"
 #include "launcher/binds/launcher_binds.h"
 #include "launcher/binds/psx_key_store.h"
 #include "launcher/binds/psx_pad_store.h"
@@ -59,12 +62,20 @@ TEST_F(BindsBridgeTest, IniKeyWriterKeepsEveryOtherLine) {
       {"[KeyMap]\r\n\r\n[Next]\r\n", "[KeyMap]\nTurbo = Tab\n\n[Next]\n"},
       {"[Other]\nTurbo = F3\n[KeyMap]\n", "[Other]\nTurbo = F3\n[KeyMap]\nTurbo = Tab\n"},
   };
+  size_t len = 1;
+  EXPECT_EQ(read_whole("c.ini", &len), nullptr);
+  EXPECT_EQ(len, 0u);
   for (const Case &c : cases) {
     std::filesystem::remove("c.ini");
     if (c.before) put("c.ini", c.before);
     EXPECT_EQ(launcher_ini_kv_write("c.ini", "KeyMap", "Turbo", "Tab"), 1);
     EXPECT_EQ(slurp("c.ini"), c.after) << (c.before ? c.before : "<missing>");
   }
+  char *whole = read_whole("c.ini", &len);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(std::string(whole), slurp("c.ini"));
+  EXPECT_EQ(len, slurp("c.ini").size());
+  std::free(whole);
 }
 
 TEST_F(BindsBridgeTest, InputIniSitsBesideTheKeybindsFile) {
