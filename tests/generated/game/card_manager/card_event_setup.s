@@ -8,9 +8,9 @@ first:
         .org    0x0		# 0x801278EC
 func_801278EC:
         addiu   $sp, $sp, -24
-        sw      $s0, 16($sp)
-        jal     0x80128CEC
         sw      $ra, 20($sp)
+        jal     0x80128CEC
+        sw      $s0, 16($sp)
 b_801278FC:
         addu    $s0, $v0, $zero
         lui     $a0, 0xF400
@@ -160,9 +160,9 @@ b_80127AD8:
         .org    0x1FC		# 0x80127AE8
 func_80127AE8:
         addiu   $sp, $sp, -24
-        sw      $s0, 16($sp)
-        jal     0x80128CEC
         sw      $ra, 20($sp)
+        jal     0x80128CEC
+        sw      $s0, 16($sp)
 b_80127AF8:
         lui     $a0, 0x801B
         lw      $a0, 0x2D18($a0)
