@@ -66,6 +66,9 @@ class CardFixture : public psx_test::GuestHarness {
     load_listing(PSX_LISTING("card_event_waits.s"), 0x80127B9Cu);
   }
 
+  void put_byte(u32 addr, u8 v) { cpu.write_byte(addr, v); }
+  u8 byte(u32 addr) { return (u8)cpu.read_byte(addr); }
+
   // The handles the open leaves, as the fake kernel gave them.
   void put_handles() {
     for (u32 n = 0; n < 8; ++n) put_word(guest_card_sw_event_handles + 4 * n, handle(n));
