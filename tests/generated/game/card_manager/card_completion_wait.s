@@ -58,9 +58,9 @@ b_80126FA8:
         nop
         sw      $v0, 0($a1)
 b_80126FB8:
-        lui     $at, 0x801B
-        addiu   $at, $at, 0x2C78
-        sw      $zero, 0($at)
+        lui     $v1, 0x801B
+        addiu   $v1, $v1, 0x2C78
+        sw      $zero, 0($v1)
         j       b_8012704C
         addiu   $v0, $zero, 1
 b_80126FCC:
@@ -101,9 +101,9 @@ b_80127028:
         nop
         sw      $v0, 0($a1)
 b_80127038:
-        lui     $at, 0x801B
-        addiu   $at, $at, 0x2C78
-        sw      $zero, 0($at)
+        lui     $v1, 0x801B
+        addiu   $v1, $v1, 0x2C78
+        sw      $zero, 0($v1)
         j       b_8012704C
         addiu   $v0, $zero, 1
 b_8012704C:
