@@ -63,6 +63,8 @@ int candidate_accept(s32 c);
 // shortcut, a mismatch keeps the state). `matched` gets the probe verdict.
 int range_validate(s32 c, u32 a, int recheck, int *matched);
 int candidate_covers(const OverlayCandidate *c, u32 a);
+// State 2 for good; 0 when it was already.
+int candidate_blacklist(OverlayCandidate *c);
 void range_cache_clear(void);
 
 // --- running ---

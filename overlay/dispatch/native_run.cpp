@@ -85,9 +85,7 @@ int loader_active_write_check(u32 address, u32 size) {
   const u32 a = address & 0x1FFFFFFFu;
   for (int i = 0; i < s_active_depth; ++i) {
     OverlayCandidate &c = *overlay_candidate_at(s_active[i]);
-    if (!overlaps(c, a, size) || c.state == OVERLAY_CAND_BLACKLISTED) continue;
-    if (c.state == OVERLAY_CAND_VALID) candidates_valid_add(-1);
-    c.state = OVERLAY_CAND_BLACKLISTED;
+    if (!overlaps(c, a, size) || !candidate_blacklist(&c)) continue;
     ++g_ovl_count.selfmod;
     g_ovl_count.last_write_pc = g_debug_last_store_pc;
     g_ovl_count.last_write_addr = address;

@@ -286,9 +286,7 @@ int shadow_compare(CPUState *cpu, s32 index, u32 pc) {
   }
   flag_candidate(c);
   ++g_ovl_count.divergences;
-  if (s_thread_switch && c.state != OVERLAY_CAND_BLACKLISTED) {
-    if (c.state == OVERLAY_CAND_VALID) candidates_valid_add(-1);
-    c.state = OVERLAY_CAND_BLACKLISTED;
+  if (s_thread_switch && candidate_blacklist(&c)) {
     loader_log("blacklist shadow scheduler divergence 0x%08X", c.entry);
   }
   capture_detail(c.entry, before, interp);

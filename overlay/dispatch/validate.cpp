@@ -81,6 +81,13 @@ int candidate_accept(s32 index) {
   return 0;
 }
 
+int candidate_blacklist(OverlayCandidate *c) {
+  if (c->state == OVERLAY_CAND_BLACKLISTED) return 0;
+  if (c->state == OVERLAY_CAND_VALID) candidates_valid_add(-1);
+  c->state = OVERLAY_CAND_BLACKLISTED;
+  return 1;
+}
+
 int candidate_covers(const OverlayCandidate *c, u32 a) {
   for (int i = 0; i < c->range_count; ++i)
     if (c->range_start[i] <= a && a - c->range_start[i] < c->range_size[i]) return 1;

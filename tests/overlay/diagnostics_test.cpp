@@ -34,17 +34,7 @@ Shadow shadow_figures() {
 class OverlayShadow : public DispatchFixture {
  protected:
   // A candidate at five.s (v0 = 5) whose native form is `fn`.
-  s32 register_five(OverlayNativeFn fn) {
-    OverlayManifestRecord rec{};
-    rec.entry = kFive;
-    rec.from_f = 1;
-    rec.range_start[0] = kFive;
-    rec.range_size[0] = 8;
-    rec.range_count = 1;
-    rec.crc = ram_crc(kFive & 0x1FFFFFu, 8);
-    EXPECT_EQ(cand_register(kFive, fn, &rec, 4096, OVERLAY_KIND_GCC), 1);
-    return candidate(kFive);
-  }
+  static s32 register_five(OverlayNativeFn fn) { return register_native(kFive, kFive, 8, fn); }
 };
 
 TEST_F(OverlayShadow, ACandidateIsComparedOnItsFirst32DispatchesThenRunsNatively) {

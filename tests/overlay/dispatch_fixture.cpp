@@ -63,6 +63,18 @@ void DispatchFixture::start_loaded(const char *module) {
   ASSERT_EQ(load_one_dll(loaded_.c_str(), nullptr, nullptr), 3) << overlay_loader_last_msg();
 }
 
+s32 DispatchFixture::register_native(u32 entry, u32 start, u32 size, OverlayNativeFn fn) {
+  OverlayManifestRecord rec{};
+  rec.entry = entry;
+  rec.from_f = 1;
+  rec.range_start[0] = start;
+  rec.range_size[0] = size;
+  rec.range_count = 1;
+  rec.crc = ram_crc(start & 0x1FFFFFu, size);
+  EXPECT_EQ(cand_register(entry, fn, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  return overlay_candidate_first(entry);
+}
+
 int DispatchFixture::call(u32 entry, u32 a0, u32 a1, u32 a2, u32 a3) {
   cpu.gpr[4] = a0;
   cpu.gpr[5] = a1;

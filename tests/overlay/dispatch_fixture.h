@@ -35,6 +35,9 @@ class DispatchFixture : public core_test::IrqTest {
   // A guest call of `entry` through the dirty-RAM dispatch, returning to kStop.
   int call(u32 entry, u32 a0, u32 a1, u32 a2 = kOut, u32 a3 = kFive);
   s32 candidate(u32 entry) const { return overlay_candidate_first(entry); }
+  // Registers `fn` for the guest bytes [start, start + size) as they are now,
+  // with no module and no loader generation step.
+  static s32 register_native(u32 entry, u32 start, u32 size, OverlayNativeFn fn);
 
   CacheFixture cache_;
   std::filesystem::path loaded_;

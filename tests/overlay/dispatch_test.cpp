@@ -89,20 +89,10 @@ TEST_F(OverlayDispatch, BelowTheLoadZoneNoMissCacheNorLazyLoadYetItsCandidateRun
 
   // Registered without a loader generation step: a miss-cache slot would
   // still answer for it.
-  OverlayManifestRecord rec{};
-  rec.entry = kLow;
-  rec.from_f = 1;
-  rec.range_start[0] = kLow;
-  rec.range_size[0] = 16;
-  rec.range_count = 1;
-  rec.crc = ram_crc(kLow & 0x1FFFFFu, 16);
-  OverlayCandidate *low = nullptr;
   struct Fn {
     static void run(CPUState *c) { c->gpr[2] = 0x10u; }
   };
-  ASSERT_EQ(cand_register(kLow, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
-  low = overlay_candidate_at(candidate(kLow));
-  ASSERT_NE(low, nullptr);
+  ASSERT_GE(register_native(kLow, kLow, 16, Fn::run), 0);
   cpu.gpr[2] = 0;
   EXPECT_EQ(overlay_loader_dispatch(&cpu, kLow), 1);
   EXPECT_EQ(cpu.gpr[2], 0x10u);
@@ -121,17 +111,10 @@ TEST_F(OverlayDispatch, InTheZoneAMissIsLazilyLoadedOnce) {
 TEST_F(OverlayDispatch, WatchedGenerationWrapClearsTheMissCache) {
   start();
   EXPECT_EQ(overlay_loader_dispatch(&cpu, kFive), 0); // miss stored at generation 1
-  OverlayManifestRecord rec{};
-  rec.entry = kFive;
-  rec.from_f = 1;
-  rec.range_start[0] = kFive;
-  rec.range_size[0] = 8;
-  rec.range_count = 1;
-  rec.crc = ram_crc(kFive & 0x1FFFFFu, 8);
   struct Fn {
     static void run(CPUState *c) { c->gpr[2] = 0x55u; }
   };
-  ASSERT_EQ(cand_register(kFive, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  ASSERT_GE(register_native(kFive, kFive, 8, Fn::run), 0);
   EXPECT_EQ(overlay_loader_dispatch(&cpu, kFive), 0) << "the miss slot still answers";
 
   overlay_loader_watched_gen_set(0xFFFFFFFFu);
@@ -377,17 +360,10 @@ TEST_F(OverlayRangeDispatch, AnAddressInsideARangeRunsItsFunctionFromThere) {
 
 TEST_F(OverlayRangeDispatch, AFunctionThatDoesNotBeginAtItsLowestByteIsNoRangeCandidate) {
   start();
-  OverlayManifestRecord rec{};
-  rec.entry = kAdd + 4;
-  rec.from_f = 1;
-  rec.range_start[0] = kAdd;
-  rec.range_size[0] = 16;
-  rec.range_count = 1;
-  rec.crc = ram_crc(kAdd & 0x1FFFFFu, 16);
   struct Fn {
     static void run(CPUState *) {}
   };
-  ASSERT_EQ(cand_register(kAdd + 4, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  ASSERT_GE(register_native(kAdd + 4, kAdd, 16, Fn::run), 0);
   EXPECT_EQ(overlay_find_by_range((kAdd + 8) & 0x1FFFFFFFu), -1);
   EXPECT_EQ(range_candidate_matches(candidate(kAdd + 4), kAdd + 8), 0);
 }
@@ -435,14 +411,7 @@ TEST_F(OverlayDispatch, ARunSetsPhaseInProgressAndTheOwnersFlushHook) {
       seen_phase = g_exec_phase;
     }
   };
-  OverlayManifestRecord rec{};
-  rec.entry = kFive;
-  rec.from_f = 1;
-  rec.range_start[0] = kFive;
-  rec.range_size[0] = 8;
-  rec.range_count = 1;
-  rec.crc = ram_crc(kFive & 0x1FFFFFu, 8);
-  ASSERT_EQ(cand_register(kFive, Fn::run, &rec, 4096, OVERLAY_KIND_GCC), 1);
+  ASSERT_GE(register_native(kFive, kFive, 8, Fn::run), 0);
   const s32 phase = g_exec_phase;
   EXPECT_EQ(overlay_loader_dispatch(&cpu, kFive), 1);
   EXPECT_EQ(seen_inprogress, kFive & 0x1FFFFFFFu);
