@@ -215,7 +215,7 @@ TEST_F(OverlayShadow, EveryDumpIsValidJsonAndClosesItsBracketsWhenCut) {
       std::vector<char> small(c.small);
       const int cut = c.dump(small.data(), c.small);
       ASSERT_LT(cut, c.small);
-      EXPECT_NO_THROW((void)nlohmann::json::parse(small.data())) << small.data();
+      EXPECT_TRUE(nlohmann::json::accept(small.data())) << small.data();
     }
     char tiny[8];
     const int whole = c.dump(nullptr, 0);
