@@ -66,7 +66,12 @@ TEST_F(OverlayShadow, AWrongResultDivergesAndIsInterpretedFromThenOn) {
   ASSERT_EQ(shadow_records_count(), 1);
   const ShadowDivergence &d = *shadow_record_at(0);
   EXPECT_EQ(d.addr, kAdd & 0x1FFFFFFFu);
-  EXPECT_TRUE(d.kind == 16 || (d.kind == 2 && d.index == 2 && d.reg == 2)) << "kind " << d.kind;
+  // The store of the wrong sum is the first difference: the access replay's.
+  EXPECT_EQ(d.kind, 16);
+  EXPECT_EQ(d.index, -1);
+  EXPECT_EQ(d.trace_addr, kOut);
+  EXPECT_EQ(d.trace_expected + d.trace_actual, 17u) << "8 against 9";
+  EXPECT_EQ(d.trace_ops, 1u);
   EXPECT_EQ(d.ram_off, -1);
   u32 detail = 0;
   overlay_loader_get_shadow_summary(nullptr, nullptr, &detail);
