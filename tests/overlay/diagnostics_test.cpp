@@ -85,6 +85,24 @@ TEST_F(OverlayShadow, AWrongResultDivergesAndIsInterpretedFromThenOn) {
   EXPECT_EQ(shadow_figures().native, before.native) << "interpreted";
 }
 
+// The record tells of an exception taken during the interpreter's run: an
+// interrupt delivered on the way.
+TEST_F(OverlayShadow, AComparisonWhoseRecordSawAnExceptionIsSkipped) {
+  start_loaded();
+  overlay_loader_set_diff_mode(1);
+  pend(1, 1);
+  cpu.cop0[12] = 0x401;
+  ASSERT_EQ(call(kAdd, 1, 1), 1);
+  EXPECT_EQ(core_test::FixtureKernel::runs, 1);
+  EXPECT_EQ(g_ovl_count.skipped_device, 1u);
+  EXPECT_EQ(shadow_figures().calls, 1u);
+  EXPECT_EQ(shadow_figures().divergences, 0u);
+  EXPECT_EQ(overlay_candidate_at(candidate(kAdd))->diff_passes, 0u);
+  EXPECT_EQ(overlay_candidate_at(candidate(kAdd))->device_touch, 0);
+  EXPECT_EQ(shadow_active(), 0);
+  EXPECT_EQ(overlay_loader_get_native_exec(), 1);
+}
+
 TEST_F(OverlayShadow, RecordsStopAt16PerEntryAnd512OverallWhileDivergencesCount) {
   start_loaded(OVL_DISPATCH_WRONG);
   overlay_loader_set_diff_mode(1);
