@@ -5,6 +5,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "tests/core/core_fixture.h"
 
@@ -101,6 +102,30 @@ TEST_F(OverlayShadow, AComparisonWhoseRecordSawAnExceptionIsSkipped) {
   EXPECT_EQ(overlay_candidate_at(candidate(kAdd))->device_touch, 0);
   EXPECT_EQ(shadow_active(), 0);
   EXPECT_EQ(overlay_loader_get_native_exec(), 1);
+}
+
+// A handler that leaves through the sentinel long-jumps to its own delivery
+// point, inside the comparison: the fix-up runs and the comparison goes on.
+TEST_F(OverlayShadow, AGuestExceptionEscapingInsideTheComparisonLeavesItIntact) {
+  start_loaded();
+  overlay_loader_set_diff_mode(1);
+  core_test::FixtureKernel::body = [](CPUState *c) {
+    core_test::FixtureKernel::ack(c, 1u);
+    c->pc = 0x80000048u;
+    dirty_ram_dispatch(c, 0x80000048u, 0);
+  };
+  pend(1, 1);
+  cpu.cop0[12] = 0x401;
+  ASSERT_EQ(call(kAdd, 20, 22), 1);
+  EXPECT_EQ(core_test::FixtureKernel::runs, 1);
+  EXPECT_EQ(word(kOut), 42u);
+  EXPECT_EQ(g_ovl_count.skipped_device, 1u) << "taken during the recorded run";
+  EXPECT_EQ(g_ovl_count.escapes, 0u) << "the landing point is later than the comparison's";
+  EXPECT_EQ(shadow_figures().calls, 1u);
+  EXPECT_EQ(shadow_active(), 0);
+  EXPECT_EQ(overlay_loader_get_native_exec(), 1);
+  EXPECT_EQ(g_ovl_irq.suppress, 0);
+  EXPECT_EQ(psx_get_in_exception(), 0);
 }
 
 TEST_F(OverlayShadow, RecordsStopAt16PerEntryAnd512OverallWhileDivergencesCount) {
