@@ -195,5 +195,28 @@ TEST_F(CdCommandWriteTest, InsideAHandlerThePollTakesTheResponse) {
   });
 }
 
+TEST_F(CdCommandWriteTest, InsideAHandlerTheRealServiceTakesTheAcknowledge) {
+  unstub(kService);
+  load_listing(PSX_LISTING("cd_interrupt_service.s"), kService);
+  in_interrupt(1);
+  vblank_counter(kStart, 1);
+  put_word(guest_cd_sync_callback, 0);
+  put_word(guest_cd_ready_callback, 0);
+  put_word(guest_cd_status_word, 0x02);
+  ScriptedPorts::script(kIndexPort, 0, {0x1A});     // index 2 when the poll starts
+  ScriptedPorts::script(kFlagPort, 1, {0xE3, 0xE3, 0xE0}); // one acknowledge, then nothing
+  ScriptedPorts::script(kIndexPort, 1, {0x20, 0x20, 0x00});
+  ScriptedPorts::script(kResponsePort, 1, {0x02, 0x81});
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kWrite, {0x0A, 0, kBuffer, 0}), 0u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(byte(guest_cd_sync_status), 3u) << "Init: its completion follows";
+    EXPECT_EQ(bytes(kBuffer, 8), (std::vector<u8>{0x02, 0x81, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), 1u);
+    const PortIo last = ScriptedPorts::log().back();
+    EXPECT_EQ(last.address, kIndexPort);
+    EXPECT_EQ(last.value, 2u) << "the poll puts the index back";
+  });
+}
+
 } // namespace
 } // namespace cd_test

@@ -52,6 +52,14 @@ TEST_F(CdDriveResetTest, TheResetFlushesWhatIsPendingAndRestsTheStatuses) {
       EXPECT_EQ(io.back().address, kCommonDelay);
       EXPECT_EQ(io.back().value, 0x1325u);
       EXPECT_EQ(io.back().width, 4u);
+      // The flush comes before the status bytes, which go data end, ready, sync.
+      std::vector<u32> order;
+      for (const psx_test::Access &a : stores())
+        if (a.address == kParameterPort || (a.address >= guest_cd_sync_status && a.address <= guest_cd_data_end_status))
+          order.push_back(a.address);
+      std::vector<u32> expected(passes, kParameterPort);
+      for (u32 a : {guest_cd_data_end_status, guest_cd_ready_status, guest_cd_sync_status}) expected.push_back(a);
+      EXPECT_EQ(order, expected);
     });
   }
 }
