@@ -311,8 +311,8 @@ l070D8_command:  # the caller's callback is back for the command itself
 l070D8_failed:
         addiu $s3, $s3, -1
         bne $s3, $s7, l070D8_attempt
-        lui $at, 0x8013
-        sw $s4, 0x3D44($at)
+        nop
+        sw $s4, 0($s5)
         addu $v0, $zero, $zero
 l070D8_exit:
         lw $ra, 52($sp)
