@@ -268,6 +268,35 @@ void launcher_model_poll_prepare_disc(LauncherModel *m);
 // after it), reads its result and joins the worker.
 void launcher_model_wait_jobs(LauncherModel *m);
 
+// Controller sources and pad types (players 0-7, clamped).
+void launcher_model_cycle_player_src(LauncherModel *m, int player);
+// Type 0 none, 1 keyboard, 2 gamepad (clamped); only a gamepad keeps the
+// instance, display name ("Gamepad" when null) and GUID text.
+void launcher_model_set_source(LauncherModel *m, int player, int type, int instance,
+                               const char *name, const char *id);
+const char *launcher_model_player_src_label(const LauncherModel *m, int player);
+void launcher_model_set_pad_mode(LauncherModel *m, int player, int mode);
+// The player's bindable buttons (0 without a family, at most 24).
+int launcher_model_active_button_count(const LauncherModel *m, int player);
+
+// Binding captures. Codes land in the working settings of `config_player`
+// (or the host shortcuts); the frame loop ends a capture.
+int launcher_model_begin_capture(LauncherModel *m, int button);
+int launcher_model_begin_capture_slot(LauncherModel *m, int button, int slot);
+void launcher_model_begin_pad_capture(LauncherModel *m, int button);
+void launcher_model_begin_assist_capture(LauncherModel *m, int shortcut, int pad);
+void launcher_model_set_captured_key(LauncherModel *m, int code);
+void launcher_model_set_captured_pad(LauncherModel *m, int code);
+void launcher_model_cancel_capture(LauncherModel *m);
+void launcher_model_begin_map_all(LauncherModel *m);
+void launcher_model_map_all_advance(LauncherModel *m);
+void launcher_model_begin_hk_capture(LauncherModel *m, int hotkey);
+void launcher_model_cancel_hk_capture(LauncherModel *m);
+void launcher_model_begin_camera_capture(LauncherModel *m, int slot);
+void launcher_model_cancel_camera_capture(LauncherModel *m);
+void launcher_model_reset_player_bindings(LauncherModel *m, int player);
+void launcher_model_reset_assist_bindings(LauncherModel *m);
+
 // Other console families.
 void launcher_model_set_tpak_rom(LauncherModel *m, int slot, const char *path);
 void launcher_model_set_tpak_save(LauncherModel *m, int slot, const char *path);
