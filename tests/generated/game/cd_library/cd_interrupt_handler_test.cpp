@@ -115,6 +115,32 @@ TEST_F(CdInterruptHandlerTest, TheInstallationClearsFourWordsAndHooksSourceTwo) 
   });
 }
 
+TEST_F(CdInterruptHandlerTest, WithTheDefaultsInstalledReportsBecomeKernelEvents) {
+  unstub(kService);
+  load_listing(PSX_LISTING("cd_interrupt_service.s"), kService);
+  load_listing(PSX_LISTING("cd_library_entries.s"), 0x80106DACu);
+  stub(0x80128C4Cu, 1);
+  put_word(guest_cd_sync_callback, 0x80106EA8u);
+  put_word(guest_cd_ready_callback, 0x80106ED0u);
+  put_word(guest_cd_status_word, 0x02);
+  // report type, command, the event spec delivered
+  const std::tuple<u32, u32, u32> cases[] = {{2, 0x09, 0x20}, {1, 0x06, 0x40}};
+  for (const auto &[type, command, spec] : cases) {
+    SCOPED_TRACE(type);
+    put_byte(guest_cd_last_command, (u8)command);
+    ScriptedPorts::script(kFlagPort, 1, {0xE0u | type, 0xE0u | type, 0xE0u});
+    ScriptedPorts::script(kIndexPort, 1, {0x20, 0x00});
+    ScriptedPorts::script(kResponsePort, 1, {0x22});
+    each_mode([&](RunMode mode) {
+      call(kHandler);
+      ASSERT_EQ(stub_calls(0x80128C4Cu).size(), 1u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(stub_calls(0x80128C4Cu)[0].gpr[4], 0xF0000003u);
+      EXPECT_EQ(stub_calls(0x80128C4Cu)[0].gpr[5], spec);
+      EXPECT_EQ(ScriptedPorts::log().back().value, 1u) << "the entry index is back";
+    });
+  }
+}
+
 TEST_F(CdInterruptHandlerTest, TheSetterStoresItsArgument) {
   each_mode([&](RunMode mode) {
     call(kSetter, {0xCAFE1234u});
