@@ -146,8 +146,8 @@ class CdFileSearchTest : public CdLibraryTest {
     for (u32 i = 0; i < max && byte(address + i); ++i) s += (char)byte(address + i);
     return s;
   }
-  u32 path_entry(u32 i) { return guest_cd_path_table_cache + 44 * i; }
-  u32 dir_entry(u32 j) { return guest_cd_directory_cache + 24 * j; }
+  u32 path_entry(u32 i) { return guest_cd_path_table_cache + PATHTABLE_BYTES * i; }
+  u32 dir_entry(u32 j) { return guest_cd_directory_cache + CDFILE_BYTES * j; }
 
   Bytes disc_;
 };
@@ -171,8 +171,8 @@ TEST_F(CdFileSearchTest, AFileIsFoundWithThePositionAndSizeOfItsFirstSector) {
       EXPECT_GE(found, guest_cd_directory_cache);
       EXPECT_EQ(bytes(kRecord, 24), bytes(found, 24)) << "the caller's record is the entry's 24 bytes";
       EXPECT_EQ(bytes(kRecord, 3), bcd_position((s32)builder.lba_of(c.file)));
-      EXPECT_EQ(word(kRecord + 4), c.size);
-      EXPECT_EQ(text(kRecord + 8), std::string(c.path).substr(std::string(c.path).rfind('\\') + 1));
+      EXPECT_EQ(word(kRecord + CDFILE_SIZE), c.size);
+      EXPECT_EQ(text(kRecord + CDFILE_NAME), std::string(c.path).substr(std::string(c.path).rfind('\\') + 1));
       EXPECT_EQ(word(guest_cd_path_table_shell_count), 3u);
       EXPECT_TRUE(messages().empty());
     });
@@ -189,7 +189,7 @@ TEST_F(CdFileSearchTest, DirectoriesAndThePathTableAreReadOnlyWhenNeeded) {
     ASSERT_NE(call(kSearch, {kRecord, kPath}), 0u) << psx_test::run_mode_name(mode);
     path("\\DIR\\B.BIN;1");
     ASSERT_NE(call(kSearch, {kRecord, kPath}), 0u);
-    EXPECT_EQ(word(kRecord + 4), 20u);
+    EXPECT_EQ(word(kRecord + CDFILE_SIZE), 20u);
     const std::vector<u32> once = {16, reads()[1], dir};
     EXPECT_EQ(reads(), once) << "descriptor, path table, the directory once";
     // A shell-open report since: the path table again, and the directory key cleared.
@@ -239,7 +239,7 @@ TEST_F(CdPathDepthTest, SixDirectoriesBelowTheRootResolveAndSevenAreTooDeep) {
     path(c.path);
     each_mode([&](RunMode mode) {
       const u32 found = call(kSearch, {kRecord, kPath});
-      EXPECT_EQ(found ? word(kRecord + 4) : 0u, c.found_size) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(found ? word(kRecord + CDFILE_SIZE) : 0u, c.found_size) << psx_test::run_mode_name(mode);
       EXPECT_EQ(messages(), c.messages);
       if (c.messages == std::vector<u32>{kTooDeep}) {
         EXPECT_EQ(stub_calls(kPrintf)[0].gpr[5], kPath);
@@ -292,7 +292,7 @@ TEST_F(CdPathDepthTest, AnUnreadableDirectoryFailsInsteadOfAnsweringFromTheOldOn
     EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u);
     EXPECT_EQ(messages(), (std::vector<u32>{0x800E27B4u, kNoDirectory}));
     EXPECT_EQ(word(guest_cd_cached_directory), 2u) << "D1 stays cached";
-    EXPECT_EQ(word(dir_entry(2) + 4), 78u);
+    EXPECT_EQ(word(dir_entry(2) + CDFILE_SIZE), 78u);
   });
 }
 
@@ -302,18 +302,18 @@ TEST_F(CdFileSearchTest, NamesMatchOverTwelveBytesOrInFull) {
   lay_out(18, {path_record(std::string(1, '\0'), 20, 1)});
   put_word(guest_cd_path_table_shell_count, 3);
   put_word(path_entry(0), 1);
-  put_word(path_entry(0) + 4, 1);
-  put_word(path_entry(0) + 8, 20);
-  put_byte(path_entry(0) + 12, 0);
-  put_word(path_entry(1) + 4, 0);
+  put_word(path_entry(0) + PATHTABLE_PARENT, 1);
+  put_word(path_entry(0) + PATHTABLE_SECTOR, 20);
+  put_byte(path_entry(0) + PATHTABLE_NAME, 0);
+  put_word(path_entry(1) + PATHTABLE_PARENT, 0);
   put_word(guest_cd_cached_directory, 1);
   const char *names[] = {".", "..", "FILE.DAT;1", "LONGNAME1234.BIN", "SHORT"};
   for (u32 j = 0; j < 5; ++j) {
     std::vector<u8> n(names[j], names[j] + std::string(names[j]).size() + 1);
-    put_bytes(dir_entry(j) + 8, n);
-    put_word(dir_entry(j) + 4, 100 + j);
+    put_bytes(dir_entry(j) + CDFILE_NAME, n);
+    put_word(dir_entry(j) + CDFILE_SIZE, 100 + j);
   }
-  put_byte(dir_entry(5) + 8, 0);
+  put_byte(dir_entry(5) + CDFILE_NAME, 0);
   const struct {
     const char *path;
     u32 entry; // 0: not found
@@ -339,7 +339,7 @@ TEST_F(CdFileSearchTest, ThePathTableCacheHoldsWhatFitsAndStopsAtRecordsPastTheS
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kPathTableLoad), 1u) << psx_test::run_mode_name(mode);
     EXPECT_EQ(word(path_entry(127)), 128u);
-    EXPECT_EQ(word(path_entry(127) + 8), 227u);
+    EXPECT_EQ(word(path_entry(127) + PATHTABLE_SECTOR), 227u);
     EXPECT_EQ(word(guest_cd_sector_buffer + 4), 0x00010000u) << "no marker behind a full cache";
     EXPECT_EQ(word(guest_cd_cached_directory), 0u);
   });
@@ -357,13 +357,13 @@ TEST_F(CdFileSearchTest, ThePathTableCacheHoldsWhatFitsAndStopsAtRecordsPastTheS
   lay_out_one(18, at, path_record(std::string(20, 'Z'), 25, 1));
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kPathTableLoad), 1u) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(text(path_entry(1) + 12), std::string(31, 'L'));
+    EXPECT_EQ(text(path_entry(1) + PATHTABLE_NAME), std::string(31, 'L'));
     EXPECT_EQ(word(path_entry(2)), 3u);
-    EXPECT_EQ(text(path_entry(2) + 12), "NEXT");
-    EXPECT_EQ(word(path_entry(2) + 8), 22u);
+    EXPECT_EQ(text(path_entry(2) + PATHTABLE_NAME), "NEXT");
+    EXPECT_EQ(word(path_entry(2) + PATHTABLE_SECTOR), 22u);
     const u32 q = 3 + (u32)pads;
-    EXPECT_EQ(text(path_entry(q) + 12), last);
-    EXPECT_EQ(word(path_entry(q + 1) + 4), 0u) << "the end marker";
+    EXPECT_EQ(text(path_entry(q) + PATHTABLE_NAME), last);
+    EXPECT_EQ(word(path_entry(q + 1) + PATHTABLE_PARENT), 0u) << "the end marker";
   });
 }
 
@@ -383,22 +383,22 @@ TEST_F(CdFileSearchTest, TheDirectoryCacheHoldsSixtyFourRecordsWithFixedFirstNam
   each_mode([&](RunMode mode) {
     ASSERT_EQ(call(kPathTableLoad), 1u) << psx_test::run_mode_name(mode);
     ASSERT_EQ(call(kDirectoryLoad, {1}), 1u);
-    EXPECT_EQ(text(dir_entry(0) + 8), ".");
-    EXPECT_EQ(text(dir_entry(1) + 8), "..");
+    EXPECT_EQ(text(dir_entry(0) + CDFILE_NAME), ".");
+    EXPECT_EQ(text(dir_entry(1) + CDFILE_NAME), "..");
     EXPECT_EQ(bytes(dir_entry(0), 3), bcd_position(300));
-    EXPECT_EQ(word(dir_entry(63) + 4), 1063u);
+    EXPECT_EQ(word(dir_entry(63) + CDFILE_SIZE), 1063u);
     EXPECT_EQ(bytes(dir_entry(63), 3), bcd_position(363));
-    EXPECT_EQ(word(path_entry(0) + 8), 20u) << "no marker behind a full cache";
+    EXPECT_EQ(word(path_entry(0) + PATHTABLE_SECTOR), 20u) << "no marker behind a full cache";
     EXPECT_EQ(word(guest_cd_cached_directory), 1u);
     EXPECT_EQ(call(kDirectoryLoad, {1}), 1u);
     EXPECT_EQ(reads().size(), 3u) << "a cached directory is not read again";
     // A 22-byte file identifier keeps 15 bytes; the next record and the marker follow.
     ASSERT_EQ(call(kDirectoryLoad, {2}), 1u);
-    EXPECT_EQ(text(dir_entry(2) + 8), std::string(15, 'N'));
-    EXPECT_EQ(text(dir_entry(3) + 8), "AFTER;1");
-    EXPECT_EQ(word(dir_entry(3) + 4), 8u);
+    EXPECT_EQ(text(dir_entry(2) + CDFILE_NAME), std::string(15, 'N'));
+    EXPECT_EQ(text(dir_entry(3) + CDFILE_NAME), "AFTER;1");
+    EXPECT_EQ(word(dir_entry(3) + CDFILE_SIZE), 8u);
     EXPECT_EQ(bytes(dir_entry(3), 3), bcd_position(401));
-    EXPECT_EQ(byte(dir_entry(4) + 8), 0u) << "the marker";
+    EXPECT_EQ(byte(dir_entry(4) + CDFILE_NAME), 0u) << "the marker";
     EXPECT_EQ(word(guest_cd_cached_directory), 2u);
   });
 }

@@ -53,10 +53,10 @@ TEST_F(CdSectorCallbackTest, ThreeSectorsAreCheckedCopiedAndCountedThenTheReadEn
       SCOPED_TRACE(k);
       sector((s32)(kFirst + k), 0x1000u * (k + 1));
       EXPECT_TRUE(data_at(kDest + 2048 * k, 0x1000u * (k + 1)));
-      EXPECT_EQ(state(8), kDest + 2048 * (k + 1));
-      EXPECT_EQ(state(20), 2 - k);
-      EXPECT_EQ(state(32), kFirst + k + 1);
-      EXPECT_EQ(state(48), kResult);
+      EXPECT_EQ(state(CDREAD_NEXT), kDest + 2048 * (k + 1));
+      EXPECT_EQ(state(CDREAD_REMAINING), 2 - k);
+      EXPECT_EQ(state(CDREAD_EXPECTED), kFirst + k + 1);
+      EXPECT_EQ(state(CDREAD_RESULT), kResult);
       const auto &t = stub_calls(kSyncTransfer);
       ASSERT_EQ(t.size(), 2 * (k + 1));
       EXPECT_EQ(t[2 * k].gpr[5], 3u) << "the header words first";
@@ -98,9 +98,9 @@ TEST_F(CdSectorCallbackTest, AWrongHeaderOrAnotherReportRestartsFromTheFirstSect
       for (const auto &p : stub_calls(kPuts)) texts.push_back(p.gpr[4]);
       EXPECT_EQ(texts, c.texts);
       const bool restarted = !c.texts.empty();
-      EXPECT_EQ(state(20), restarted ? 3u : 1u);
-      EXPECT_EQ(state(8), restarted ? kDest : kDest + 4096);
-      EXPECT_EQ(state(32), restarted ? kFirst : kFirst + 2);
+      EXPECT_EQ(state(CDREAD_REMAINING), restarted ? 3u : 1u);
+      EXPECT_EQ(state(CDREAD_NEXT), restarted ? kDest : kDest + 4096);
+      EXPECT_EQ(state(CDREAD_EXPECTED), restarted ? kFirst : kFirst + 2);
       if (restarted) {
         const std::vector<std::pair<u32, u32>> sent = {
             {0x09, kNoParameter}, {0x02, bcd_position(kFirst)[0]}, {0x0E, 0xA0}, {0x06 | kNoWait, kNoParameter}};
@@ -144,12 +144,12 @@ TEST_F(CdSectorCallbackTest, AsynchronousReadsCountInTheDmaCompletion) {
     for (u32 k = 0; k < 2; ++k) {
       SCOPED_TRACE(k);
       sector((s32)(kFirst + k), 0x3000u + 0x100u * k);
-      EXPECT_EQ(state(20), 2 - k) << "counted only at the transfer's end";
+      EXPECT_EQ(state(CDREAD_REMAINING), 2 - k) << "counted only at the transfer's end";
       EXPECT_EQ(word(kDmaCallback), kDmaDoneRoutine);
       EXPECT_TRUE(stub_calls(kReadDone).empty());
       call(kDmaDoneRoutine, {0x55, 0x66});
-      EXPECT_EQ(state(20), 1 - k);
-      EXPECT_EQ(state(8), kDest + 2048 * (k + 1));
+      EXPECT_EQ(state(CDREAD_REMAINING), 1 - k);
+      EXPECT_EQ(state(CDREAD_NEXT), kDest + 2048 * (k + 1));
       EXPECT_TRUE(data_at(kDest + 2048 * k, 0x3000u + 0x100u * k));
     }
     const auto &t = stub_calls(kChoppedTransfer);
@@ -172,9 +172,9 @@ TEST_F(CdSectorCallbackTest, TheBlankLimitEndsAnInstalledReadAndTheNextReadSaves
   each_mode([&](RunMode mode) {
     ASSERT_EQ(call(kStartRead, {3, kDest, 0x80}), 1u) << psx_test::run_mode_name(mode);
     sector((s32)kFirst, 0x1000u);
-    put_word(kVblankWord, state(28) + 1201);
+    put_word(kVblankWord, state(CDREAD_STARTED) + 1201);
     EXPECT_EQ(call(kSyncRead, {0, 0}), 0xFFFFFFFFu);
-    EXPECT_EQ(state(20), 0xFFFFFFFFu);
+    EXPECT_EQ(state(CDREAD_REMAINING), 0xFFFFFFFFu);
     expect_ended_with(5, kResult);
     EXPECT_EQ(stub_calls(kSyncTransfer).size(), 2u) << "nothing taken at the end";
     // A second synchronisation finds the read ended and leaves it.
@@ -182,7 +182,7 @@ TEST_F(CdSectorCallbackTest, TheBlankLimitEndsAnInstalledReadAndTheNextReadSaves
     EXPECT_EQ(stub_calls(kReadDone).size(), 1u);
     put_word(kVblankWord, 50000);
     ASSERT_EQ(call(kStartRead, {1, kDest, 0x80}), 1u);
-    EXPECT_EQ(state(40), kCallerReady) << "the caller's callback, not the read's";
+    EXPECT_EQ(state(CDREAD_SAVED_READY), kCallerReady) << "the caller's callback, not the read's";
   });
 }
 

@@ -53,15 +53,15 @@ TEST_F(CdSectorReadTest, TheModeSetsWordsPerSectorAndTheDriveMode) {
     put_byte(guest_cd_setmode_parameter, c.last_mode);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(kStartRead, {3, kDest, c.mode}), 1u) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(state(16), c.words);
-      EXPECT_EQ(state(12), c.mode | 0x20);
-      EXPECT_EQ(state(0), 3u);
-      EXPECT_EQ(state(20), 3u);
-      EXPECT_EQ(state(4), kDest);
-      EXPECT_EQ(state(8), kDest);
-      EXPECT_EQ(state(32), kFirst);
-      EXPECT_EQ(state(36), kCallerSync);
-      EXPECT_EQ(state(40), kCallerReady);
+      EXPECT_EQ(state(CDREAD_WORDS), c.words);
+      EXPECT_EQ(state(CDREAD_MODE), c.mode | 0x20);
+      EXPECT_EQ(state(CDREAD_TOTAL), 3u);
+      EXPECT_EQ(state(CDREAD_REMAINING), 3u);
+      EXPECT_EQ(state(CDREAD_BUFFER), kDest);
+      EXPECT_EQ(state(CDREAD_NEXT), kDest);
+      EXPECT_EQ(state(CDREAD_EXPECTED), kFirst);
+      EXPECT_EQ(state(CDREAD_SAVED_SYNC), kCallerSync);
+      EXPECT_EQ(state(CDREAD_SAVED_READY), kCallerReady);
       EXPECT_EQ(commands(), c.sent);
       EXPECT_EQ(word(guest_cd_sync_callback), 0u);
       EXPECT_EQ(word(guest_cd_ready_callback), kReadyCallbackRoutine);
@@ -73,9 +73,9 @@ TEST_F(CdSectorReadTest, TheModeSetsWordsPerSectorAndTheDriveMode) {
 
 TEST_F(CdSectorReadTest, ARetrySendsPauseSetlocAndSetmodeAndAFailedCommandLeavesTheCallbacksCleared) {
   put_byte(guest_cd_setmode_parameter, 0xA0);
-  put_word(guest_cd_read_state + 12, 0xA0);
-  put_word(guest_cd_read_state + 0, 4);
-  put_word(guest_cd_read_state + 4, kDest);
+  put_word(guest_cd_read_state + CDREAD_MODE, 0xA0);
+  put_word(guest_cd_read_state + CDREAD_TOTAL, 4);
+  put_word(guest_cd_read_state + CDREAD_BUFFER, kDest);
   const u8 setloc = bcd_position(kFirst)[0];
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kRestart, {1}), 4u) << psx_test::run_mode_name(mode);
@@ -84,7 +84,7 @@ TEST_F(CdSectorReadTest, ARetrySendsPauseSetlocAndSetmodeAndAFailedCommandLeaves
     EXPECT_EQ(commands(), sent);
     ASSERT_EQ(stub_calls(kPuts).size(), 1u);
     EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kRetryText);
-    EXPECT_EQ(state(24), kStartBlank + 0);
+    EXPECT_EQ(state(CDREAD_LAST_SECTOR), kStartBlank + 0);
   });
   // Setloc, then Setmode, not acknowledged.
   for (u32 failing : {2u, 14u}) {
@@ -95,7 +95,7 @@ TEST_F(CdSectorReadTest, ARetrySendsPauseSetlocAndSetmodeAndAFailedCommandLeaves
     });
     each_mode([&](RunMode) {
       EXPECT_EQ(call(kRestart, {1}), 0xFFFFFFFFu);
-      EXPECT_EQ(state(20), 0xFFFFFFFFu);
+      EXPECT_EQ(state(CDREAD_REMAINING), 0xFFFFFFFFu);
       EXPECT_EQ(word(guest_cd_ready_callback), 0u);
       EXPECT_EQ(word(guest_cd_sync_callback), 0u);
       EXPECT_TRUE(stub_calls(kCommandNoWait).empty()) << "no ReadN";
@@ -111,8 +111,8 @@ TEST_F(CdSectorReadTest, AnOpenShellFailsEachAttemptAndRenewsTheStartTime) {
     vblank_counter(now, 0);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(kRestart, {1}), 0xFFFFFFFFu) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(state(20), 0xFFFFFFFFu);
-      EXPECT_EQ(state(28), now);
+      EXPECT_EQ(state(CDREAD_REMAINING), 0xFFFFFFFFu);
+      EXPECT_EQ(state(CDREAD_STARTED), now);
       const std::vector<std::pair<u32, u32>> getstat = {{0x01 | kNoWait, kNoParameter}};
       EXPECT_EQ(commands(), getstat);
       EXPECT_EQ(stub_calls(kPuts).size(), (now & 63u) == 0 ? 1u : 0u);
@@ -140,16 +140,18 @@ TEST_F(CdSectorReadTest, SynchronisationRestartsStalledOrFailedReadsAndGivesUpAt
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    put_word(guest_cd_read_state + 0, 5);
-    put_word(guest_cd_read_state + 12, 0xA0);
+    put_word(guest_cd_read_state + CDREAD_TOTAL, 5);
+    put_word(guest_cd_read_state + CDREAD_MODE, 0xA0);
     put_byte(guest_cd_setmode_parameter, 0xA0);
-    put_word(guest_cd_read_state + 20, (u32)c.remaining);
-    put_word(guest_cd_read_state + 24, c.last_sector);
-    put_word(guest_cd_read_state + 28, c.started);
+    put_word(guest_cd_read_state + CDREAD_REMAINING, (u32)c.remaining);
+    put_word(guest_cd_read_state + CDREAD_LAST_SECTOR, c.last_sector);
+    put_word(guest_cd_read_state + CDREAD_STARTED, c.started);
     put_word(guest_cd_ready_callback, c.remaining == 0 ? kCallerReady : kReadyCallbackRoutine);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(kSyncRead, {c.mode, kDest}), c.v0) << psx_test::run_mode_name(mode);
       EXPECT_EQ(stub_calls(kCommandNoWait).size(), c.restarts ? 1u : 0u) << "ReadN of a restart";
+      ASSERT_EQ(stub_calls(kPuts).size(), c.restarts ? 1u : 0u);
+      if (c.restarts) EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kRetryText);
       ASSERT_EQ(stub_calls(kDataWait).size(), 1u);
       EXPECT_EQ(stub_calls(kDataWait)[0].gpr[4], 1u);
       EXPECT_EQ(stub_calls(kDataWait)[0].gpr[5], kDest);
@@ -158,34 +160,34 @@ TEST_F(CdSectorReadTest, SynchronisationRestartsStalledOrFailedReadsAndGivesUpAt
 }
 
 TEST_F(CdSectorReadTest, WaitingOnAnOpenShellKeepsRestartingUntilItCloses) {
-  put_word(guest_cd_read_state + 0, 2);
-  put_word(guest_cd_read_state + 20, (u32)-1);
-  put_word(guest_cd_read_state + 28, kStartBlank - 1190);
+  put_word(guest_cd_read_state + CDREAD_TOTAL, 2);
+  put_word(guest_cd_read_state + CDREAD_REMAINING, (u32)-1);
+  put_word(guest_cd_read_state + CDREAD_STARTED, kStartBlank - 1190);
   put_byte(guest_cd_status_word, 0x12);
   put_byte(guest_cd_setmode_parameter, 0xA0);
-  put_word(guest_cd_read_state + 12, 0xA0);
+  put_word(guest_cd_read_state + CDREAD_MODE, 0xA0);
   // The shell closes after the fourth Getstat; the read then completes.
   stub(kCommandNoWait, 1, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &c) {
     const u32 n = m.read_word(kCommandCount) + 1;
     m.write_word(kCommandCount, n);
     if (c.gpr[4] == 1 && n == 4) m.write_byte(guest_cd_status_word, 0x02);
-    if (c.gpr[4] == 6) m.write_word(guest_cd_read_state + 0, 0);
+    if (c.gpr[4] == 6) m.write_word(guest_cd_read_state + CDREAD_TOTAL, 0);
     m.gpr[2] = 1;
   });
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kSyncRead, {0, 0}), 0u) << psx_test::run_mode_name(mode);
     EXPECT_EQ(word(kCommandCount), 8u) << "four Getstats, then Pause, Setloc, Setmode and ReadN";
-    EXPECT_GT(state(28), kStartBlank) << "the limit did not run while the shell was open";
+    EXPECT_GT(state(CDREAD_STARTED), kStartBlank) << "the limit did not run while the shell was open";
   });
 }
 
 TEST_F(CdSectorReadTest, AbortAndSettersLeaveTheReadAsTheCallerHadIt) {
-  put_word(guest_cd_read_state + 20, 3);
-  put_word(guest_cd_read_state + 24, kStartBlank);
-  put_word(guest_cd_read_state + 28, kStartBlank);
-  put_word(guest_cd_read_state + 36, kCallerSync);
-  put_word(guest_cd_read_state + 40, kCallerReady);
-  put_word(guest_cd_read_state + 44, kCallerDma);
+  put_word(guest_cd_read_state + CDREAD_REMAINING, 3);
+  put_word(guest_cd_read_state + CDREAD_LAST_SECTOR, kStartBlank);
+  put_word(guest_cd_read_state + CDREAD_STARTED, kStartBlank);
+  put_word(guest_cd_read_state + CDREAD_SAVED_SYNC, kCallerSync);
+  put_word(guest_cd_read_state + CDREAD_SAVED_READY, kCallerReady);
+  put_word(guest_cd_read_state + CDREAD_SAVED_DMA, kCallerDma);
   for (u32 flags : {0u, 1u}) {
     SCOPED_TRACE(flags);
     put_word(guest_cd_read_flags, flags);
@@ -195,7 +197,7 @@ TEST_F(CdSectorReadTest, AbortAndSettersLeaveTheReadAsTheCallerHadIt) {
     put_word(kCommandCount, 0);
     each_mode([&](RunMode mode) {
       call(kAbort);
-      EXPECT_EQ(state(20), 0u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(state(CDREAD_REMAINING), 0u) << psx_test::run_mode_name(mode);
       EXPECT_EQ(word(guest_cd_ready_callback), kCallerReady);
       EXPECT_EQ(word(guest_cd_sync_callback), kCallerSync);
       EXPECT_EQ(word(kDmaCallback), flags ? kCallerDma : kDmaDoneRoutine);
