@@ -13,7 +13,7 @@ namespace {
 constexpr u32 kSearch = 0x80108E1Cu, kPathTableLoad = 0x80109114u, kLookup = 0x801093D8u,
               kDirectoryLoad = 0x8010947Cu, kReadSectors = 0x80109718u;
 constexpr u32 kStrcmp = 0x8012826Cu, kStrncmp = 0x8012827Cu, kCopy = 0x8012829Cu;
-constexpr u32 kSetloc = 0x801070D8u, kStartRead = 0x80109D4Cu, kSyncRead = 0x80109E4Cu;
+constexpr u32 kSetloc = 0x801070D8u; // kStartRead and kSyncRead come with the read fixture
 constexpr u32 kRecord = 0x80050000u, kPath = 0x80051000u;
 // Fixture words: the last Setloc sector, a sector whose reads fail, the
 // sectors read in order.

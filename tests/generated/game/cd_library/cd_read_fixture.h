@@ -18,6 +18,10 @@ constexpr u32 kSyncTransfer = 0x80108B4Cu, kChoppedTransfer = 0x80108C4Cu, kChan
 // the command log, the DMA callback the manager holds.
 constexpr u32 kStage = 0x80030000u, kFifoAt = 0x800F0020u, kDmaCallback = 0x800F0024u;
 constexpr u32 kCommandCount = 0x800F0028u, kCommandLog = 0x800F0100u;
+// The read's entries, and the callbacks a caller had before a read.
+constexpr u32 kStartRead = 0x80109D4Cu, kSyncRead = 0x80109E4Cu;
+constexpr u32 kCallerSync = 0x80105400u, kCallerReady = 0x80105300u, kCallerDma = 0x80105500u;
+constexpr u32 kDest = 0x80040000u, kResult = guest_cd_ready_result, kRetryText = 0x800E2868u;
 // Log entries: the code, plus 0x100 without waiting, 0x200 with the completion.
 constexpr u32 kNoWait = 0x100u, kWithDone = 0x200u, kNoParameter = 0xFFFFu;
 
@@ -61,10 +65,21 @@ class CdReadTest : public CdLibraryTest {
     stub(kCommandDone, 1, psx_test::kCallerSaved, log(kWithDone, 1));
     stub(kControllerReset, 1);
     stub(kDataWait, 0);
-    vblank_counter(kStartBlank, 1);
-    put_word(kCommandCount, 0);
+    load_listing(PSX_LISTING("cd_sector_read.s"), kReadyCallbackRoutine);
+    put_word(guest_cd_read_callback, 0);
+    put_word(guest_cd_read_flags, 0);
+    fresh();
   }
   static constexpr u32 kStartBlank = 9000;
+
+  // Each case starts with the caller's callbacks, an empty log and the clock at the start.
+  void fresh() {
+    put_word(guest_cd_sync_callback, kCallerSync);
+    put_word(guest_cd_ready_callback, kCallerReady);
+    put_word(kDmaCallback, kCallerDma);
+    put_word(kCommandCount, 0);
+    vblank_counter(kStartBlank, 1);
+  }
 
   std::vector<std::pair<u32, u32>> commands() {
     std::vector<std::pair<u32, u32>> out;

@@ -8,21 +8,13 @@
 namespace cd_test {
 namespace {
 
-constexpr u32 kStartRead = 0x80109D4Cu, kSyncRead = 0x80109E4Cu;
-constexpr u32 kDest = 0x80040000u, kResult = guest_cd_ready_result, kFirst = 2000;
-constexpr u32 kCallerSync = 0x80105400u, kCallerReady = 0x80105300u, kCallerDma = 0x80105500u;
-constexpr u32 kReadDone = 0x80105200u, kHeaderText = 0x800E2838u, kRetryText = 0x800E2868u;
+constexpr u32 kFirst = 2000, kReadDone = 0x80105200u, kHeaderText = 0x800E2838u;
 
 class CdSectorCallbackTest : public CdReadTest {
  protected:
   void SetUp() override {
     CdReadTest::SetUp();
-    load_listing(PSX_LISTING("cd_sector_read.s"), kReadyCallbackRoutine);
-    put_word(guest_cd_sync_callback, kCallerSync);
-    put_word(guest_cd_ready_callback, kCallerReady);
-    put_word(kDmaCallback, kCallerDma);
     put_word(guest_cd_read_callback, kReadDone);
-    put_word(guest_cd_read_flags, 0);
     put_bytes(guest_cd_setloc_parameters, bcd_position(kFirst));
     put_byte(guest_cd_status_word, 0x02);
     put_byte(guest_cd_setmode_parameter, 0xA0);
@@ -85,9 +77,7 @@ TEST_F(CdSectorCallbackTest, AWrongHeaderOrAnotherReportRestartsFromTheFirstSect
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     put_word(kDest + 2048, 0);
-    put_word(kCommandCount, 0);
-    put_word(guest_cd_ready_callback, kCallerReady);
-    put_word(guest_cd_sync_callback, kCallerSync);
+    fresh();
     each_mode([&](RunMode mode) {
       ASSERT_EQ(call(kStartRead, {3, kDest, 0x80}), 1u) << psx_test::run_mode_name(mode);
       sector((s32)kFirst, 0x1000u);
@@ -116,9 +106,7 @@ TEST_F(CdSectorCallbackTest, ACountOfZeroEndsAtTheFirstReportWithOrWithoutACompl
   for (u32 done : {kReadDone, 0u}) {
     SCOPED_TRACE(done);
     put_word(guest_cd_read_callback, done);
-    put_word(kCommandCount, 0);
-    put_word(guest_cd_ready_callback, kCallerReady);
-    put_word(guest_cd_sync_callback, kCallerSync);
+    fresh();
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(kStartRead, {0, kDest, 0x80}), 0u) << psx_test::run_mode_name(mode);
       EXPECT_EQ(commands().back(), std::make_pair(0x06u | kNoWait, kNoParameter)) << "ReadN all the same";

@@ -7,29 +7,14 @@
 namespace cd_test {
 namespace {
 
-constexpr u32 kStartRead = 0x80109D4Cu, kRestart = 0x80109AD8u, kSyncRead = 0x80109E4Cu, kAbort = 0x80109CC0u;
-constexpr u32 kSetCallback = 0x80109F14u, kSetFlags = 0x80109F28u;
-constexpr u32 kDest = 0x80040000u, kResult = guest_cd_ready_result, kFirst = 1000;
-constexpr u32 kCallerSync = 0x80105400u, kCallerReady = 0x80105300u, kCallerDma = 0x80105500u;
-constexpr u32 kShellOpenText = 0x800E2850u, kRetryText = 0x800E2868u;
+constexpr u32 kRestart = 0x80109AD8u, kAbort = 0x80109CC0u, kSetCallback = 0x80109F14u, kSetFlags = 0x80109F28u;
+constexpr u32 kFirst = 1000, kShellOpenText = 0x800E2850u;
 
 class CdSectorReadTest : public CdReadTest {
  protected:
   void SetUp() override {
     CdReadTest::SetUp();
-    load_listing(PSX_LISTING("cd_sector_read.s"), kReadyCallbackRoutine);
-    put_word(guest_cd_read_callback, 0);
-    put_word(guest_cd_read_flags, 0);
     put_bytes(guest_cd_setloc_parameters, bcd_position(kFirst));
-    fresh();
-  }
-  // Each case starts with the caller's callbacks, an empty log and the clock at the start.
-  void fresh() {
-    put_word(guest_cd_sync_callback, kCallerSync);
-    put_word(guest_cd_ready_callback, kCallerReady);
-    put_word(kDmaCallback, kCallerDma);
-    put_word(kCommandCount, 0);
-    vblank_counter(kStartBlank, 1);
   }
 };
 
