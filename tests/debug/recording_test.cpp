@@ -1,5 +1,6 @@
 #include "core/cpu/cpu_state.h"
 #include "core/cpu/cycles.h"
+#include "core/diag/debug_server.h"
 #include "core/diag/debug_state.h"
 #include "debug/recording/dirty_break.h"
 #include "debug/recording/display_ring.h"
@@ -185,6 +186,19 @@ TEST(ReadWatch, RecordsReadsInItsWindowDuringTheArmedFrame) {
   read_watch_note(0x1000, 7);
   EXPECT_EQ(rec_count(), 0u);
   read_watch_set_window(0, 0);
+}
+
+TEST(ReadWatch, EnvironmentSetsTheWindowAndTheFrame) {
+  const auto run = psx_test::run_in_child([] {
+    setenv("PSX_READ_WATCH", "0x200,0x100", 1); // high below low: stays off
+    read_watch_start_from_env();
+    if (g_ram_read_watch_active) _exit(3);
+    setenv("PSX_READ_WATCH", "0x100,0x200", 1);
+    setenv("PSX_RECORD_FRAME", "0x10", 1);
+    read_watch_start_from_env();
+    if (!g_ram_read_watch_active || rec_frame() != 16) _exit(4);
+  });
+  EXPECT_TRUE(run.exited(0)) << run.status;
 }
 
 } // namespace

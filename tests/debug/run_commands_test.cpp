@@ -6,6 +6,7 @@
 #include "core/diag/debug_state.h"
 #include "core/hle/d44_ring.h"
 #include "core/interp/fntrace.h"
+#include "core/irq/irq_delivery.h"
 #include "debug/commands/command_table.h"
 #include "debug/crash/crash_report.h"
 #include "debug/recording/dirty_break.h"
@@ -101,7 +102,19 @@ TEST_F(RunCommands, FreezeCheckWindowAndMachineRings) {
   EXPECT_GE(total, saved + 40);
   const auto disp = server.ask(R"({"cmd":"disp_ring","id":11,"count":1000})");
   EXPECT_LE(disp["entries"].size(), 128u);
-  EXPECT_EQ(server.ask(R"({"cmd":"irqctx_ring","id":12})")["emitted"].is_number(), true);
+  // The frame filter applies within the newest count records only.
+  const u64 irq_saved = g_irqctx_seq;
+  for (u64 k = 0; k < 20; ++k) {
+    PsxIrqCtxRecord &e = g_irqctx_ring[(irq_saved + k) & (PSX_IRQCTX_RING_SIZE - 1)];
+    e = PsxIrqCtxRecord{};
+    e.seq = irq_saved + k;
+    e.frame = k < 10 ? 5 : 1000;
+  }
+  g_irqctx_seq = irq_saved + 20;
+  const std::string window = R"(,"frame_lo":0,"frame_hi":10})";
+  EXPECT_EQ(server.ask(R"({"cmd":"irqctx_ring","id":12,"count":10)" + window)["emitted"], 0);
+  EXPECT_EQ(server.ask(R"({"cmd":"irqctx_ring","id":12,"count":20)" + window)["emitted"], 10);
+  g_irqctx_seq = irq_saved;
 }
 
 TEST_F(RunCommands, SavestateAndTurbo) {
