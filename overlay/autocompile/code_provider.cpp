@@ -10,6 +10,11 @@ const CodeProvider s_gcc = {"gcc", autocompile_configured, autocompile_request, 
 
 const CodeProvider *code_provider_active(void) { return &s_gcc; }
 
+void code_provider_poll_active(void) {
+  const CodeProvider *p = code_provider_active();
+  if (p->poll) p->poll();
+}
+
 int code_provider_init(const char *backend_name, int gcc_available) {
   return overlay_backend_resolve(backend_name, gcc_available);
 }

@@ -17,6 +17,8 @@ typedef struct CodeProvider {
 // Always the autocompile provider.
 const CodeProvider *code_provider_active(void);
 int code_provider_init(const char *backend_name, int gcc_available);
+// The active provider's poll, once per presented frame.
+void code_provider_poll_active(void);
 
 void autocompile_set_cache_paths(const char *cache_root, const char *captures);
 // `command` runs through /bin/sh -c (it is the user's own configuration).
