@@ -68,7 +68,7 @@ bool add_history(const std::string &name, const std::string &tmp, u64 sequence) 
 
 u64 write_and_commit_snapshot(u32 page_words, const u32 *pages, const u32 *dispatch_bits,
                               const u32 *exec_bits, const u8 *ram, const char *reason, u64 sequence) {
-  const std::string latest = capture_path();
+  const std::string latest = capture_path_copy();
   const std::string tmp = temp_name(latest, sequence);
   FILE *out = fopen(tmp.c_str(), "wb");
   if (!out) return 0;

@@ -5,6 +5,7 @@
 #include "overlay/capture/capture_store.h"
 
 #include <mutex>
+#include <string>
 
 #define CAPTURE_RAM_SIZE 0x200000u
 #define CAPTURE_PAGE_WORDS 16u
@@ -24,8 +25,6 @@ struct CaptureSnapshot {
   u32 failures = 0;
 };
 
-PSX_EXTERN_C_BEGIN
-
 CaptureSnapshot *capture_snapshot_create(u32 start, u32 end);
 void capture_snapshot_free(CaptureSnapshot *snap);
 u64 capture_next_sequence(void);
@@ -40,6 +39,8 @@ int preserve_queue_push(CaptureSnapshot *snap);
 void preserve_writer_drain(void);
 
 const char *capture_path(void);
+// The same, taken under the commit lock (for writer threads).
+std::string capture_path_copy(void);
 // Held from the history-name search through the journal append.
 std::mutex &capture_commit_mutex(void);
 // The journal step after a commit; called with the commit lock held.
@@ -47,5 +48,3 @@ void capture_history_note(const char *history_file, const char *reason, u64 hash
 
 // Forgets the DMA copies and the activation (a new boot).
 void overlay_capture_reset(void);
-
-PSX_EXTERN_C_END

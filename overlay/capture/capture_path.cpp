@@ -12,6 +12,10 @@ std::mutex s_commit_mutex;
 std::atomic<u32> s_snapshot_seq{0};
 } // namespace
 
+std::string capture_path_copy(void) {
+  std::lock_guard<std::mutex> lock(s_commit_mutex);
+  return s_capture_path;
+}
 const char *capture_path(void) { return s_capture_path; }
 std::mutex &capture_commit_mutex(void) { return s_commit_mutex; }
 u64 capture_next_sequence(void) { return (u64)(s_snapshot_seq.fetch_add(1) + 1u); }
@@ -23,8 +27,10 @@ int overlay_capture_set_path(const char *path) {
     fprintf(stderr, "vantrelix: overlay capture path is too long (%zu bytes)\n", len);
     return 0;
   }
-  std::lock_guard<std::mutex> lock(s_commit_mutex);
-  memcpy(s_capture_path, path, len + 1);
+  {
+    std::lock_guard<std::mutex> lock(s_commit_mutex);
+    memcpy(s_capture_path, path, len + 1);
+  }
   preserve_writer_start();
   return 1;
 }
