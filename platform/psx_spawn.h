@@ -18,6 +18,11 @@ int plat_spawn_wait(const char *const *argv);
 // program could not be started or did not exit normally.
 int plat_spawn_capture(const char *const *argv, char *out, size_t size);
 
+// The program `name` would start as: itself when it holds a '/', else the
+// first executable of that name on PATH. Returns 1 with the path in `out`
+// (cut to size - 1), 0 when there is none.
+int plat_find_program(const char *name, char *out, size_t size);
+
 // A background program whose output is read while it runs.
 typedef struct PlatProcess {
   int pid;       // 0 when none

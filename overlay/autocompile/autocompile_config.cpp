@@ -19,21 +19,6 @@ std::string cut(const char *text, size_t max) {
   return s.size() > max ? s.substr(0, max) : s;
 }
 
-std::string find_on_path(const std::string &name) {
-  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : std::string();
-  const char *path = getenv("PATH");
-  std::string dirs = path ? path : "";
-  size_t start = 0;
-  while (!dirs.empty() && start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    const std::string full = (end == start ? std::string(".") : dirs.substr(start, end - start)) + "/" + name;
-    if (access(full.c_str(), X_OK) == 0) return full;
-    start = end + 1;
-  }
-  return {};
-}
-
 // The first token of a shell command: up to the closing quote when quoted,
 // else up to the first blank.
 std::string first_token(const std::string &command) {
@@ -76,9 +61,9 @@ std::string flag_value_in_argv(const std::vector<std::string> &argv, const char 
 
 void check_interpreter(const std::string &token) {
   if (token.empty()) return;
-  const std::string full = find_on_path(token);
-  if (!full.empty()) {
-    printf("vantrelix: overlay autocompile interpreter: %s\n", full.c_str());
+  char full[4096];
+  if (plat_find_program(token.c_str(), full, sizeof full)) {
+    printf("vantrelix: overlay autocompile interpreter: %s\n", full);
     return;
   }
   autocompile_set_degraded("overlay autocompile interpreter \"%s\" does not resolve on PATH; every compile run will "

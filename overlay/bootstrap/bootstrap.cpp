@@ -6,27 +6,18 @@
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/code_provider.h"
 #include "overlay/capture/capture_store.h"
+#include "overlay/dispatch/dispatch_parts.h"
 #include "overlay/dispatch/overlay_dispatch.h"
 #include "overlay/modules/overlay_modules.h"
+#include "platform/psx_env.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-bool env_set(const char *name) {
-  const char *v = getenv(name);
-  return v && *v;
-}
-
-bool env_on(const char *name) {
-  const char *v = getenv(name);
-  return v && *v && *v != '0';
-}
-
 fs::path store_capture_path(const OverlayBootstrapSettings &s) {
   fs::path file = capture_file_choose(s);
   if (!overlay_capture_set_path(file.c_str())) {
@@ -77,8 +68,8 @@ Command choose_command(const OverlayBootstrapSettings &s, int backend, const fs:
   } else if (s.has_autocompile_cmd) {
     cmd.shell = s.autocompile_cmd;
   }
-  if (env_set("PSX_OVERLAY_AUTOCOMPILE_CMD")) {
-    cmd.shell = getenv("PSX_OVERLAY_AUTOCOMPILE_CMD");
+  if (const char *override_cmd = psx_env_value("PSX_OVERLAY_AUTOCOMPILE_CMD")) {
+    cmd.shell = override_cmd;
     cmd.argv.clear();
     printf("vantrelix: overlay autocompile command overridden by environment\n");
   }
@@ -107,12 +98,12 @@ void overlay_bootstrap_run(const OverlayBootstrapSettings &s) {
   const int backend = overlay_backend_resolve(backend_name, gcc_available);
   const Command cmd = choose_command(s, backend, captures);
 
-  if (env_on("PSX_OVERLAY_AUTOCOMPILE_OFF")) {
+  if (ovl_env_on("PSX_OVERLAY_AUTOCOMPILE_OFF")) {
     printf("vantrelix: overlay autocompile disabled by environment\n");
   } else if (cmd.any()) {
     autocompile_set_cache_paths(cache_root.c_str(), captures.c_str());
-    const std::string cwd =
-        env_set("PSX_OVERLAY_AUTOCOMPILE_CWD") ? getenv("PSX_OVERLAY_AUTOCOMPILE_CWD") : s.project_root.string();
+    const char *cwd_override = psx_env_value("PSX_OVERLAY_AUTOCOMPILE_CWD");
+    const std::string cwd = cwd_override ? cwd_override : s.project_root.string();
     if (!cmd.argv.empty()) {
       std::vector<const char *> argv;
       for (const std::string &a : cmd.argv) argv.push_back(a.c_str());

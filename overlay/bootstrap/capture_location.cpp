@@ -2,11 +2,10 @@
 // environment files, then the program's folder.
 #include "overlay/bootstrap/overlay_bootstrap.h"
 
+#include "platform/psx_env.h"
+
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -21,7 +20,7 @@ std::string trim(const std::string &s) {
 }
 
 std::string env_value(const char *name) {
-  const char *v = getenv(name);
+  const char *v = psx_env_value(name);
   return v ? v : "";
 }
 

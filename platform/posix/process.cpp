@@ -5,6 +5,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
@@ -16,22 +17,6 @@
 extern char **environ;
 
 namespace {
-std::string resolve_program(const char *name) {
-  if (strchr(name, '/')) return name;
-  const char *path = getenv("PATH");
-  std::string dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    std::string full = (dir.empty() ? "." : dir) + "/" + name;
-    if (access(full.c_str(), X_OK) == 0) return full;
-    start = end + 1;
-  }
-  return {};
-}
-
 // Between fork and exec only async-signal-safe calls.
 [[noreturn]] void run_child(const char *program, const char *const *argv, const char *cwd,
                             const char *const *envp, int out_fd, pid_t parent) {
@@ -47,13 +32,34 @@ std::string resolve_program(const char *name) {
 }
 } // namespace
 
+extern "C" int plat_find_program(const char *name, char *out, size_t size) {
+  if (!name || !*name || !out || !size) return 0;
+  std::string found;
+  if (strchr(name, '/')) {
+    if (access(name, X_OK) == 0) found = name;
+  } else {
+    const char *path = getenv("PATH");
+    const std::string dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (size_t start = 0; found.empty() && start <= dirs.size();) {
+      size_t end = dirs.find(':', start);
+      if (end == std::string::npos) end = dirs.size();
+      const std::string full = (end == start ? std::string(".") : dirs.substr(start, end - start)) + "/" + name;
+      if (access(full.c_str(), X_OK) == 0) found = full;
+      start = end + 1;
+    }
+  }
+  if (found.empty()) return 0;
+  snprintf(out, size, "%s", found.c_str());
+  return 1;
+}
+
 extern "C" int plat_process_start(const char *const *argv, const char *cwd, const char *const *envp,
                                   PlatProcess *out) {
   if (!argv || !argv[0] || !out) return -1;
   out->pid = 0;
   out->output_fd = -1;
-  const std::string program = resolve_program(argv[0]);
-  if (program.empty()) return -1;
+  char program[4096];
+  if (!plat_find_program(argv[0], program, sizeof program)) return -1;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return -1;
   const pid_t parent = getpid();
@@ -63,7 +69,7 @@ extern "C" int plat_process_start(const char *const *argv, const char *cwd, cons
     close(fds[1]);
     return -1;
   }
-  if (pid == 0) run_child(program.c_str(), argv, cwd, envp ? envp : environ, fds[1], parent);
+  if (pid == 0) run_child(program, argv, cwd, envp ? envp : environ, fds[1], parent);
   setpgid(pid, pid); // also here, so a kill right after the start finds the group
   close(fds[1]);
   out->pid = pid;
