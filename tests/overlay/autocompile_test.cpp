@@ -90,7 +90,7 @@ TEST_F(AutocompileRunTest, PublishedModulesArePreparedAsideAndCommittedOnePerFra
   ASSERT_EQ(autocompile_request(), 1);
   EXPECT_EQ(autocompile_request(), 0); // one run at a time
   // The first module gets prepared while no frame runs; none is committed.
-  for (int i = 0; i < 2000 && autocompile_run().ready.empty(); i++)
+  for (int i = 0; i < 2000 && !has(status(), "\"publish_ready\":1,"); i++)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_TRUE(has(status(), "\"publish_ready\":1,"));
   EXPECT_EQ(overlay_candidate_count(), 0);
