@@ -17,11 +17,6 @@ void psx_rewind_shutdown(void);
 void psx_selfcheck_init(CPUState *cpu, u32 bios_checksum, u32 entry_pc);
 
 
-void autocompile_shutdown(void);
-void overlay_autocapture_shutdown(void);
-void overlay_capture_wait_pending(void);
-void overlay_capture_write_json(void);
-
 void mod_runtime_enable_disc_patches(void);
 
 // The last precise slice's exit (core keeps them beside precise_slice.h's).
