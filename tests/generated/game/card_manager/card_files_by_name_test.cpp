@@ -14,7 +14,7 @@ using psx_test::RunMode;
 
 constexpr u32 kReadByName = 0x80126884u, kReadByNameStep = 0x8012699Cu;
 constexpr u32 kWriteByName = 0x80126AA4u, kWriteByNameStep = 0x80126BBCu;
-constexpr u32 kReadStep = 0x80126554u, kWriteStep = 0x80126748u, kStrcat = 0x8012825Cu;
+constexpr u32 kReadStep = 0x80126554u, kWriteStep = 0x80126748u;
 constexpr u32 kName = 0x80140000u, kBuffer = 0x80150000u;
 constexpr u32 kFrame0 = guest_card_request_params, kFrame1 = guest_card_request_params + CARD_REQUEST_PARAMS_BYTES;
 constexpr u32 kFd = 4u;
@@ -36,14 +36,7 @@ class CardByNameTest : public CardFixture {
     load_listing(PSX_LISTING("card_file_transfers.s"), 0x80126554u);
     load_listing(PSX_LISTING("card_files_by_name.s"), 0x80126884u);
     put_handles();
-    const char templ[] = "bu00:";
-    for (u32 i = 0; i < sizeof templ; ++i) put_byte(guest_card_device_template + i, (u8)templ[i]);
-    // The C library's string append.
-    stub(kStrcat, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &c) {
-      u32 to = c.gpr[4], from = c.gpr[5];
-      while (m.read_byte(to) != 0) ++to;
-      for (u8 b = 1; b != 0; ++to, ++from) m.write_byte(to, b = (u8)m.read_byte(from));
-    });
+    serve_paths();
     kernel_call(0xB0, 0x32, 0, psx_test::kCallerSaved,
                 [this](CPUState &m, const psx_test::StubCall &) { m.gpr[2] = open_result; });
     kernel_call(0xB0, 0x36, 0);
@@ -52,9 +45,7 @@ class CardByNameTest : public CardFixture {
     kernel_call(0xB0, 0x34, 0);
     kernel_call(0xB0, 0x35, 0);
   }
-  void put_name(const std::string &name) {
-    for (u32 i = 0; i <= name.size(); ++i) put_byte(kName + i, i < name.size() ? (u8)name[i] : 0);
-  }
+  void put_name(const std::string &name) { put_text(kName, name); }
   void put_idle() {
     put_word(guest_card_op, 0);
     put_word(guest_card_result, 0x77u);
@@ -66,11 +57,7 @@ class CardByNameTest : public CardFixture {
     for (u32 i = 0; i < CARD_PATH_BYTES; ++i) put_byte(guest_card_path + i, (u8)(0xA0 + i));
     put_name("SAVE01");
   }
-  std::string path() {
-    std::string out;
-    for (u32 i = 0; i < CARD_PATH_BYTES && byte(guest_card_path + i) != 0; ++i) out += (char)byte(guest_card_path + i);
-    return out;
-  }
+  std::string path() { return text(guest_card_path, CARD_PATH_BYTES); }
   std::vector<u32> record() {
     std::vector<u32> out;
     for (u32 a = guest_card_op; a < guest_card_path + CARD_PATH_BYTES + 8; a += 4) out.push_back(word(a));
