@@ -91,6 +91,15 @@
 #define guest_card_write_name_word 0x8013B610u
 #define CARD_TRANSFER_ATTEMPTS 4u
 
+// Directory listing (func_80126CC4): CardDirEntry, the kernel's directory
+// entry, which the listing moves as ten words without looking inside.
+#define CARD_DIR_ENTRY_BYTES 40u
+
+// Card check with directory load (func_8012609C): the entry of each step,
+// 32 words in the executable's data.
+#define guest_card_mount_steps 0x800E2F40u
+#define CARD_MOUNT_STEP_WORDS 32u
+
 // Driver patches (func_80128074, func_80128108, func_801281AC): the patch
 // routines' return addresses, the kernel-RAM copies of the two routines
 // (11 words from 0xDF80, then 17 from 0xDFAC) and where the interrupt-wait
