@@ -147,19 +147,19 @@ XL_BLOCK(80126204) // 3 and up: only 4 is tried again
   BNE(80126208, t1, v0, 80126274, NOP(8012620C));
 XL_BLOCK(80126210)
   LW(80126210, v0, 0x2C60, v1);
-  NOP(80126214);
+  LI(80126214, t1, 30);
 XL_BLOCK(80126218)
   ADDIU(80126218, v0, v0, 1);
   SW(8012621C, v0, 0x2C60, v1);
   SLTI(80126220, v0, v0, 5);
-  BEQ(80126224, v0, zero, 80126274, LI(80126228, v0, 30));
-XL_BLOCK(8012622C)
-  SW(8012622C, v0, 0, s0);
-XL_BLOCK(80126230) // padding to the block size the later blocks need
-  NOP(80126230);
-  NOP(80126234);
-  NOP(80126238);
-  J(8012623C, 801262B8, NOP(80126240));
+  BEQ(80126224, v0, zero, 80126274, MOVE(80126228, v0, zero));
+XL_BLOCK(8012622C) // load again at the next call
+  SW(8012622C, t1, 0, s0);
+XL_BLOCK(80126230)
+  LW(80126230, ra, 24, sp);
+  LW(80126234, s1, 20, sp);
+  LW(80126238, s0, 16, sp);
+  JR(8012623C, ra, ADDIU(80126240, sp, sp, 32));
 XL_BLOCK(80126244) // a good load: 3 for a card taken in, else 0
   LUI(80126244, v1, 0x801B);
   LW(80126248, v0, 0x2C68, v1);

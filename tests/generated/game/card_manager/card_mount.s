@@ -138,21 +138,21 @@ K_high:
         nop
 K_retry:
         lw      $v0, 0x2C60($v1)
-        nop
+        addiu   $t1, $zero, 30
 K_count:
         addiu   $v0, $v0, 1
         sw      $v0, 0x2C60($v1)
         slti    $v0, $v0, 5
         beq     $v0, $zero, K_end
-        addiu   $v0, $zero, 30
+        addu    $v0, $zero, $zero
 K_again:
-        sw      $v0, 0($s0)
+        sw      $t1, 0($s0)
 K_again2:
-        nop
-        nop
-        nop
-        j       K_ret0
-        nop
+        lw      $ra, 24($sp)
+        lw      $s1, 20($sp)
+        lw      $s0, 16($sp)
+        jr      $ra
+        addiu   $sp, $sp, 32
 K_ok:
         lui     $v1, 0x801B
         lw      $v0, 0x2C68($v1)
