@@ -121,6 +121,7 @@ TEST_F(CardFileOpenTest, OpenWaitsForAnOperationAlreadyRunning) {
     ASSERT_EQ(prints.size(), 1u);
     EXPECT_EQ(prints[0].gpr[4], guest_card_busy_message);
     EXPECT_TRUE(stub_calls(kPush).empty());
+    EXPECT_EQ(word(guest_card_channel), kChannel);  // written before the kind is looked at
     EXPECT_EQ(word(guest_card_op), 3u);
     EXPECT_EQ(word(guest_card_done), 0u);
     EXPECT_EQ(word(guest_card_done_callback), kCallback);
