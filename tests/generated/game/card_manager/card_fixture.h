@@ -21,7 +21,7 @@ constexpr u32 kSwWait = 0x80127CA4u, kHwWait = 0x80127D7Cu, kSwCode = 0x80127E54
 constexpr u32 kExchange = 0x80126F24u, kPoll = 0x80126F38u;
 constexpr u32 kCheckStart = 0x80125DF8u, kCheck = 0x80125E60u;
 constexpr u32 kKernelFilesStart = 0x80127ECCu;
-constexpr u32 kStrcat = 0x8012825Cu, kExchangeCallback = 0x80126F24u;
+constexpr u32 kStrcat = 0x8012825Cu;
 constexpr u32 kDriverInit = 0x80127FACu, kDriverStart = 0x80127FBCu, kDriverStop = 0x80127FCCu;
 
 // Handle n of the fake kernel: distinct per event.
