@@ -73,6 +73,32 @@
 // request stack.
 #define guest_card_busy_message 0x800E2F18u
 #define guest_card_stack_full_message 0x800E3098u
+// The file operations' refusals: a file open, no file open, a byte count or
+// an offset that is not whole sectors, busy (the by-name and listing form).
+#define guest_card_file_open_message 0x800E2FC0u
+#define guest_card_no_file_message 0x800E2FE8u
+#define guest_card_count_message 0x800E300Cu
+#define guest_card_offset_message 0x800E3038u
+#define guest_card_op_busy_message 0x800E3068u
+#define CARD_SECTOR_MASK 0x7Fu
+
+// Transfers on the open file (func_80126554, func_80126748): the failed
+// attempts of the read and of the write step; the by-name steps
+// (func_8012699C, func_80126BBC) clear a word each when they start.
+#define guest_card_read_retries 0x8013B604u
+#define guest_card_write_retries 0x8013B608u
+#define guest_card_read_name_word 0x8013B60Cu
+#define guest_card_write_name_word 0x8013B610u
+#define CARD_TRANSFER_ATTEMPTS 4u
+
+// Directory listing (func_80126CC4): CardDirEntry, the kernel's directory
+// entry, which the listing moves as ten words without looking inside.
+#define CARD_DIR_ENTRY_BYTES 40u
+
+// Card check with directory load (func_8012609C): the entry of each step,
+// 32 words in the executable's data.
+#define guest_card_mount_steps 0x800E2F40u
+#define CARD_MOUNT_STEP_WORDS 32u
 
 // Driver patches (func_80128074, func_80128108, func_801281AC): the patch
 // routines' return addresses, the kernel-RAM copies of the two routines

@@ -91,6 +91,20 @@
 #define guest_cd_read_callback 0x80133CACu
 #define guest_cd_read_flags 0x80133CB0u
 #define guest_cd_read_state 0x8013406Cu
+// CdReadState: thirteen words.
+#define CDREAD_TOTAL 0u          // sectors asked for
+#define CDREAD_BUFFER 4u         // destination start
+#define CDREAD_NEXT 8u           // where the next sector's data goes
+#define CDREAD_MODE 12u          // drive mode (low byte sent with Setmode)
+#define CDREAD_WORDS 16u         // words per sector; 512 checks headers
+#define CDREAD_REMAINING 20u     // 0 complete, negative failed
+#define CDREAD_LAST_SECTOR 24u   // blank count at the last sector or (re)start
+#define CDREAD_STARTED 28u       // blank count at the start
+#define CDREAD_EXPECTED 32u      // sector number the next header carries
+#define CDREAD_SAVED_SYNC 36u    // the caller's callbacks
+#define CDREAD_SAVED_READY 40u
+#define CDREAD_SAVED_DMA 44u
+#define CDREAD_RESULT 48u        // result bytes of the last data report
 // File search (func_80108E1C): the cached directory, the shell-open count
 // of the last path-table load, the caches and the sector buffer.
 #define guest_cd_cached_directory 0x8013405Cu
@@ -98,6 +112,19 @@
 #define guest_cd_directory_cache 0x801AA748u
 #define guest_cd_path_table_cache 0x801AAD48u
 #define guest_cd_sector_buffer 0x801AC348u
+// CdFileRecord (24 bytes): BCD position, size in bytes, name of 16 bytes.
+#define CDFILE_POSITION 0u
+#define CDFILE_SIZE 4u
+#define CDFILE_NAME 8u
+#define CDFILE_BYTES 24u
+#define CD_DIRECTORY_ENTRIES 64u
+// PathTableEntry (44 bytes): number, parent (0 ends the table), first sector, name of 32 bytes.
+#define PATHTABLE_NUMBER 0u
+#define PATHTABLE_PARENT 4u
+#define PATHTABLE_SECTOR 8u
+#define PATHTABLE_NAME 12u
+#define PATHTABLE_BYTES 44u
+#define CD_PATH_TABLE_ENTRIES 128u
 // Stream (func_8010A13C): ring words, sector size, frame words, outcome.
 #define guest_stream_ring 0x801AA6C8u
 #define guest_stream_sector_size 0x801AA740u

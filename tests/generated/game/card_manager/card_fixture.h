@@ -7,6 +7,7 @@
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
+#include <string>
 #include <vector>
 
 namespace card_test {
@@ -20,6 +21,7 @@ constexpr u32 kSwWait = 0x80127CA4u, kHwWait = 0x80127D7Cu, kSwCode = 0x80127E54
 constexpr u32 kExchange = 0x80126F24u, kPoll = 0x80126F38u;
 constexpr u32 kCheckStart = 0x80125DF8u, kCheck = 0x80125E60u;
 constexpr u32 kKernelFilesStart = 0x80127ECCu;
+constexpr u32 kStrcat = 0x8012825Cu;
 constexpr u32 kDriverInit = 0x80127FACu, kDriverStart = 0x80127FBCu, kDriverStop = 0x80127FCCu;
 
 // Handle n of the fake kernel: distinct per event.
@@ -64,6 +66,26 @@ class CardFixture : public psx_test::GuestHarness {
     load_listing(PSX_LISTING("card_event_handlers.s"), 0x8012781Cu);
     load_listing(PSX_LISTING("card_event_setup.s"), 0x801278ECu);
     load_listing(PSX_LISTING("card_event_waits.s"), 0x80127B9Cu);
+  }
+
+  // The device-name template and the C library's string append, for the
+  // routines that build a card path.
+  void serve_paths() {
+    const char templ[] = "bu00:";
+    for (u32 i = 0; i < sizeof templ; ++i) put_byte(guest_card_device_template + i, (u8)templ[i]);
+    stub(kStrcat, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &c) {
+      u32 to = c.gpr[4], from = c.gpr[5];
+      while (m.read_byte(to) != 0) ++to;
+      for (u8 b = 1; b != 0; ++to, ++from) m.write_byte(to, b = (u8)m.read_byte(from));
+    });
+  }
+  void put_text(u32 addr, const std::string &text) {
+    for (u32 i = 0; i <= text.size(); ++i) put_byte(addr + i, i < text.size() ? (u8)text[i] : 0);
+  }
+  std::string text(u32 addr, u32 max) {
+    std::string out;
+    for (u32 i = 0; i < max && byte(addr + i) != 0; ++i) out += (char)byte(addr + i);
+    return out;
   }
 
   void put_byte(u32 addr, u8 v) { cpu.write_byte(addr, v); }
