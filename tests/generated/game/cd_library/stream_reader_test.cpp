@@ -257,6 +257,22 @@ TEST_F(StreamReaderTest, TheRoomBeforeTheRingsEndDecidesTheWrap) {
   }
 }
 
+TEST_F(StreamReaderTest, AWrapToAFreeSlotZeroLeavesTheMarkerAndGoesOnThere) {
+  source({{STREAM_SECTOR_MARK, 0, 0, 1, 8}});
+  put_word(guest_stream_write_index, 31);
+  put_word(guest_stream_frame_start, 31);
+  put_word(guest_stream_end_frame, 1000);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(read(1), std::vector<u32>{10}) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(state(31), STREAM_SLOT_WRAP);
+    EXPECT_EQ(state(0), STREAM_SLOT_COMPLETE);
+    EXPECT_EQ(word(header(0) + STREAM_HDR_FRAME), 8u);
+    EXPECT_EQ(word(guest_stream_slot_header), header(0));
+    EXPECT_EQ(word(guest_stream_write_index), 1u);
+    EXPECT_EQ(word(guest_stream_frame_start), 1u);
+  });
+}
+
 TEST_F(StreamReaderTest, InconsistentCountsNeverStorePastTheNextToLastSlot) {
   // The first sector's count makes room for two slots (29, 30); the later
   // ones claim five, so the third would land in slot 31.

@@ -104,10 +104,14 @@ TEST_F(StreamTransferTest, ABusyChannelIsPolledBoundedThenReportedOnceAndStarted
         EXPECT_EQ(stub_calls(kPrintf)[0].gpr[4], kBusyFormat);
         EXPECT_EQ(stub_calls(kPrintf)[0].gpr[5], printed);
       }
-      const std::vector<PortIo> &log = ScriptedPorts::log();
-      ASSERT_GE(log.size(), 10u);
-      EXPECT_EQ(log[log.size() - 2], (PortIo{'w', kChcr3, 0, 0x11000000u}));
-      EXPECT_EQ(log[log.size() - 4], (PortIo{'w', kBcr, 0, 8}));
+      // After the polls and the print's read: the usual programming.
+      const std::vector<PortIo> tail = after_wait();
+      const std::vector<PortIo> expected = {
+          {'r', kDicr, 0, 0},           {'w', kDicr, 0, 0x00A20000u}, {'r', kDicr, 0, 0},
+          {'r', kDpcr, 0, 0},           {'w', kDpcr, 0, 0x0765C321u}, {'w', kMadr, 0, 0x80184908u},
+          {'w', kBcr, 0, 8},            {'r', kIndexPort, 0, 0},      {'w', kChcr3, 0, 0x11000000u},
+          {'r', kChcr3, 0, 0}};
+      EXPECT_EQ(tail, expected);
     });
   }
 }
