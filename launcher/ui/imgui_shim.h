@@ -10,14 +10,20 @@
 
 namespace launcher_imgui {
 
-// The back ends by the names the launcher uses.
+// The back ends by the names the launcher uses. 1.86's SDL back end reads
+// the mouse from SDL's state and keys as held flags; these wrappers make it
+// event-driven like newer versions: the position of the last motion event
+// counts, and a key pressed and released within one frame still registers.
 inline bool sdl_init(SDL_Window *w, void *gl) { return ImGui_ImplSDL2_InitForOpenGL(w, gl); }
-inline bool sdl_process_event(const SDL_Event *e) { return ImGui_ImplSDL2_ProcessEvent(e); }
-inline void sdl_new_frame() { ImGui_ImplSDL2_NewFrame(); }
-inline void sdl_shutdown() { ImGui_ImplSDL2_Shutdown(); }
+bool sdl_process_event(const SDL_Event *e);
+void sdl_new_frame();
+void sdl_shutdown();
 
 // Version and data-layout check of the headers against the library.
 inline bool check_version() { return IMGUI_CHECKVERSION(); }
+
+// Keeps the navigation cursor drawn even after mouse use (call each frame).
+void show_nav_cursor();
 
 // The keyboard and gamepad navigation cursor's colour slot.
 constexpr ImGuiCol kColNavCursor = ImGuiCol_NavHighlight;
