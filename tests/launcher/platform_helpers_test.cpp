@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "launcher/ui/launcher_assets.h"
+#include "launcher/ui/launcher_textures.h"
 #include "launcher/window/launcher_platform.h"
 #include "tests/support/test_env.h"
 #include "tests/support/virtual_gamepad.h"
@@ -52,6 +53,21 @@ TEST(LauncherColorKey, ClearsOnlyColoursWithinTolerance) {
   launcher_image_colorkey(neg.data(), 2, 1, -5);
   EXPECT_EQ(neg[3], 0);
   EXPECT_EQ(neg[7], 255);
+}
+
+TEST(LauncherPadImage, TgaDepthDecidesTheColourKey) {
+  psx_test::TempDir dir;
+  auto tga = [&](const char *name, int depth, size_t bytes) {
+    std::string header(18, '\0');
+    header[2] = 2; // uncompressed true colour
+    header[16] = static_cast<char>(depth);
+    std::ofstream((dir.path() / name).string(), std::ios::binary) << header.substr(0, bytes);
+    return (dir.path() / name).string();
+  };
+  EXPECT_TRUE(pad_image_has_alpha(tga("a.tga", 32, 18).c_str()));
+  EXPECT_FALSE(pad_image_has_alpha(tga("b.tga", 24, 18).c_str()));
+  EXPECT_FALSE(pad_image_has_alpha(tga("c.tga", 32, 17).c_str()));
+  EXPECT_FALSE(pad_image_has_alpha((dir.path() / "missing.tga").c_str()));
 }
 
 TEST(LauncherPickerFilter, ExtensionsIgnoreCase) {

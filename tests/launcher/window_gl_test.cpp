@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "launcher/entry/launcher_entry.h"
+#include "launcher/script/launcher_debug.h"
 #include "launcher/ui/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_backend.h"
@@ -227,6 +228,25 @@ TEST_F(LauncherGolden, BrowserOverAFolder) {
   });
   EXPECT_TRUE(matches_golden("launcher_browser.png", px));
   psx_test::write_png_if_failed("browser", px.data(), kW, kH, kW);
+}
+
+TEST_F(LauncherGolden, ShotWritesADecodablePng) {
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  const std::string path = (dir_.path() / "shot.png").string();
+  ASSERT_TRUE(launcher_capture_png(path.c_str(), kW, kH));
+  int w = 0, h = 0, ch = 0;
+  stbi_uc *px = stbi_load(path.c_str(), &w, &h, &ch, 0);
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(w, kW);
+  EXPECT_EQ(h, kH);
+  EXPECT_EQ(ch, 3);
+  // Top row first: PLAY shows near the top, its mirror place is background.
+  auto at = [&](int x, int y) { return px + (size_t(y) * kW + x) * 3; };
+  EXPECT_NE(std::memcmp(at(180, 110), at(180, kH - 1 - 110), 3), 0);
+  EXPECT_EQ(std::memcmp(at(180, kH - 1 - 110), at(600, kH - 1 - 110), 3), 0);
+  stbi_image_free(px);
+  EXPECT_FALSE(launcher_capture_png((dir_.path() / "no" / "x.png").c_str(), kW, kH));
+  EXPECT_FALSE(launcher_capture_png(path.c_str(), 0, kH));
 }
 
 TEST_F(LauncherGolden, ScaleChangeRebuildsFontsOnce) {
