@@ -5,9 +5,13 @@
 
 #include "launcher/ui/launcher_assets.h"
 
+namespace launcher_ui {
 LauncherTexture g_boxart, g_pad, g_pad_analog, g_pad_digital, g_brand, g_wordmark;
 LauncherTexture g_cart[5];
 LauncherTexture g_verdict_ok, g_verdict_warn, g_verdict_bad, g_verdict_none, g_memcard;
+} // namespace launcher_ui
+
+using namespace launcher_ui;
 
 namespace {
 
