@@ -35,5 +35,3 @@ bool mod_runtime_clear_for_netplay(std::string *) { return true; }
 // SEAM: overlay_bootstrap replaces this
 void overlay_bootstrap(const StartupState &) {}
 
-// SEAM: launcher_handoff replaces this
-int launcher_handoff_run(StartupState &) { return 2; }
