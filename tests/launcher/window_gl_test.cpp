@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/runtime_paths.h"
+#include "frontend/startup_state.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/script/launcher_debug.h"
 #include "launcher/ui/file_picker.h"
@@ -39,24 +41,23 @@ bool gl_available() {
   return known == 1;
 }
 
-// Runs in a fresh working folder: side files of the binding stores land there.
-class LauncherWindowGl : public ::testing::Test {
+// Runs in a fresh working folder, side files beside the program serialised
+// with the other launcher suites.
+class LauncherWindowGl : public launcher_test::LauncherModelTest {
  protected:
   void SetUp() override {
     if (!gl_available()) GTEST_SKIP() << "no OpenGL context under this display";
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_.path());
+    LauncherModelTest::SetUp();
     host_ = launcher_test::psx_host();
     settings_ = launcher_test::psx_settings();
   }
   void TearDown() override {
-    if (!old_cwd_.empty()) fs::current_path(old_cwd_);
+    if (!IsSkipped()) LauncherModelTest::TearDown();
   }
   int run(const char *rom, char *out, size_t size) {
     return vorlin_launcher_run_window(nullptr, &settings_, &host_, nullptr, rom, out, size);
   }
   psx_test::TempDir dir_;
-  fs::path old_cwd_;
   VorlinLauncherCHost host_{};
   VorlinLauncherCSettings settings_{};
   psx_test::ScopedEnv no_script_{"ZAD_SCRIPT", std::nullopt};
@@ -93,6 +94,24 @@ TEST_F(LauncherWindowGl, SmokeFramesAndCloseLeaveTheBlockUntouched) {
   EXPECT_STREQ(out, "untouched");
   char relaunch[16] = "";
   EXPECT_EQ(vorlin_launcher_relaunch_exe(relaunch, sizeof relaunch), 0);
+}
+
+TEST_F(LauncherWindowGl, HandoffCloseEndsWithoutWritingAFile) {
+  std::string exe = (dir_.path() / "game").string();
+  char *argv[] = {exe.data(), nullptr};
+  StartupState st;
+  st.argc = 1;
+  st.argv = argv;
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+  SDL_Event quit;
+  SDL_zero(quit);
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(launcher_handoff_run(st), 1);
+  SDL_Quit();
+  const fs::path exe_dir = exe_dir_from_argv(nullptr);
+  for (const char *name : {"bios.cfg", "disc.cfg", "settings.toml"})
+    EXPECT_FALSE(fs::exists(exe_dir / name)) << name;
 }
 
 // Input on the page: each script ends the run its own way (a click needs a
