@@ -84,6 +84,14 @@ TEST_F(LauncherWindowGl, SmokeFramesAndCloseLeaveTheBlockUntouched) {
     psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("3"));
     EXPECT_EQ(run("/games/x.cue", out, sizeof out), 1);
   }
+  // The script's shot falls on the third frame: there only when three ran.
+  for (int frames : {2, 3}) {
+    const fs::path shot = dir_.path() / ("shot" + std::to_string(frames) + ".png");
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::to_string(frames));
+    psx_test::ScopedEnv script("ZAD_SCRIPT", "wait:1;shot:" + shot.string() + ";wait:9");
+    EXPECT_EQ(run(nullptr, out, sizeof out), 1);
+    EXPECT_EQ(fs::exists(shot), frames == 3);
+  }
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
   SDL_Event quit;
   SDL_zero(quit);
