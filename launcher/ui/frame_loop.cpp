@@ -73,6 +73,7 @@ void frame(LauncherWindow *win, LauncherModel *m, const LauncherTheme *theme,
   LauncherPadInfo infos[LAUNCHER_MAX_GAMEPADS];
   launcher_binds_sync_psx_pad_sources(m, infos, pad_infos(infos));
   clear_rest_wait(m);
+  launcher_model_poll_prepare_disc(m); // a finished set-up job lands in the model
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGuiIO &io = ImGui::GetIO();

@@ -122,6 +122,27 @@ TEST_F(LauncherWindowGl, HandoffCloseEndsWithoutWritingAFile) {
     EXPECT_FALSE(fs::exists(exe_dir / name)) << name;
 }
 
+int rebuilt(const char *, char *out, size_t size, char *, size_t, VorlinLauncherProgressFn, void *) {
+  std::snprintf(out, size, "/opt/rebuilt/game");
+  return 1;
+}
+
+TEST_F(LauncherWindowGl, FinishedRebuildEndsTheLoopWithRelaunch) {
+  host_.codegen_host = 1;
+  host_.rebuild = rebuilt;
+  host_.relaunch_after_build = 1;
+  LauncherModel &m = build(host_, settings_, make_file("game.cue", 64));
+  ASSERT_TRUE(m.rom_set);
+  launcher_model_start_rebuild(&m);
+  psx_test::ScopedEnv bound("ZAD_SMOKE_FRAMES", std::string("600")); // a stuck job ends as quit
+  LauncherWindow w{};
+  ASSERT_TRUE(launcher_platform_open(&w, nullptr, 320, 240));
+  const LauncherTheme theme = launcher_theme_for_platform("psx");
+  EXPECT_EQ(launcher_backend_run(&w, &m, &theme), 3);
+  launcher_platform_close(&w);
+  EXPECT_STREQ(m.relaunch_exe, "/opt/rebuilt/game");
+}
+
 // Input on the page: each script ends the run its own way (a click needs a
 // frame to be released in before the script runs out and closes).
 TEST_F(LauncherWindowGl, PlayByClickOrReturnAndQuitByEscape) {
