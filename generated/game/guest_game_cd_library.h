@@ -71,6 +71,22 @@
 #define guest_cd_unexpected_format 0x800E258Cu
 #define guest_cd_report_cases 0x800E2598u
 
+// Waits and command write (func_80107C18, func_80107E98, func_80108160):
+// the two time-out lines, the routines' names, the command write's formats.
+#define guest_cd_timeout_text 0x800E2524u
+#define guest_cd_timeout_format 0x800E2534u
+#define guest_cd_completion_wait_name 0x800E25ACu
+#define guest_cd_data_wait_name 0x800E25B4u
+#define guest_cd_command_trace_format 0x800E25C0u
+#define guest_cd_missing_parameters_format 0x800E25C8u
+#define guest_cd_command_write_name 0x800E25D8u
+// Drive initialisation (func_80108804): its two start-up lines.
+#define guest_cd_startup_text 0x800E2618u
+#define guest_cd_startup_format 0x800E2624u
+// Library start (func_80106DDC) and the name look-ups (func_80107008).
+#define guest_cd_no_drive_text 0x800E23B8u
+#define guest_cd_unknown_name_text 0x800E23D8u
+
 // Sector read (func_80109D4C): completion callback, flags, CdReadState.
 #define guest_cd_read_callback 0x80133CACu
 #define guest_cd_read_flags 0x80133CB0u
