@@ -6,6 +6,12 @@
 #include "launcher/theme/launcher_theme.h"
 #include "launcher/window/launcher_platform.h"
 
+// Shared with the drawing code for one run of the loop: the theme, and the
+// gamepads polled this frame.
+extern const LauncherTheme *g_th;
+extern LauncherGamepadEntry g_pads[LAUNCHER_MAX_GAMEPADS];
+extern int g_pad_count;
+
 const char *launcher_backend_name();
 // Runs frames until the model asks to end; returns its end request (1 play,
 // 2 quit, 3 relaunch).
