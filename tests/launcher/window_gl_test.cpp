@@ -77,6 +77,31 @@ TEST_F(LauncherWindowGl, NullTitleOpensTheLauncherWindow) {
   EXPECT_EQ(w.window, nullptr);
 }
 
+// Title and size of the window the entry opens, seen by an event watch.
+int watch_window(void *seen, SDL_Event *e) {
+  if (e->type != SDL_WINDOWEVENT) return 1;
+  if (SDL_Window *w = SDL_GetWindowFromID(e->window.windowID)) {
+    auto *out = static_cast<std::string *>(seen);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    *out = std::string(SDL_GetWindowTitle(w)) + " " + std::to_string(width) + "x" +
+           std::to_string(height);
+  }
+  return 1;
+}
+
+TEST_F(LauncherWindowGl, EntryOpensAnUntitledLauncherWindow) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+  std::string seen;
+  SDL_AddEventWatch(watch_window, &seen);
+  psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("3"));
+  char out[8] = "";
+  EXPECT_EQ(run(nullptr, out, sizeof out), 1);
+  EXPECT_EQ(seen, "Launcher 1100x880");
+  SDL_DelEventWatch(watch_window, &seen);
+  SDL_Quit();
+}
+
 TEST_F(LauncherWindowGl, SmokeFramesAndCloseLeaveTheBlockUntouched) {
   const VorlinLauncherCSettings before = settings_;
   char out[64] = "untouched";
