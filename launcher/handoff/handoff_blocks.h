@@ -27,7 +27,7 @@ int aspect_preset(int num, int den);
 int valid_hotkey_pad(int code, int fallback);
 
 // The program's effective values as a saved-settings record.
-VantrelixV4::UserSettings saved_record(const StartupState &st, bool renderer_from_settings);
+VantrelixV4::UserSettings saved_record(const StartupState &st);
 // The settings block `main` hands the launcher.
 void fill_block(const StartupState &st, const VantrelixV4::UserSettings &rec,
                 bool renderer_from_settings, VorlinLauncherCSettings *out);

@@ -47,9 +47,8 @@ std::string region_label(const VantrelixV4::GameConfig &g) {
 
 } // namespace
 
-VantrelixV4::UserSettings saved_record(const StartupState &st, bool renderer_from_settings) {
+VantrelixV4::UserSettings saved_record(const StartupState &st) {
   VantrelixV4::UserSettings r;
-  (void)renderer_from_settings;
   r.has_renderer = true, r.renderer = g_video_renderer;
   r.has_supersampling = true, r.supersampling = g_video_scale;
   r.has_window_width = true, r.window_width = g_video_win_w;

@@ -85,7 +85,7 @@ int launcher_handoff_run(StartupState &st) {
   const bool renderer_from_settings =
       !g_lnch_settings_path.empty() &&
       VantrelixV4::load_user_settings(g_lnch_settings_path).has_renderer;
-  VantrelixV4::UserSettings rec = handoff::saved_record(st, renderer_from_settings);
+  VantrelixV4::UserSettings rec = handoff::saved_record(st);
   choose_bios(st, rec);
   if (st.cli_disc && *st.cli_disc) {
     const fs::path n = normalize_disc_path_for_launch(st.cli_disc);

@@ -14,8 +14,6 @@ namespace {
 float s_built_scale = 0.0f;
 bool s_marked = false;
 
-// ImWchar is 16 bits in this ImGui: code points above U+FFFF (the emoji
-// font's) cannot be named, so that font is left out.
 const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0};
 const ImWchar kSymbolRanges[] = {0x2000, 0x206F, 0x2190, 0x21FF, 0x2300, 0x23FF, 0x2460, 0x24FF,
                                  0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0x2B00, 0x2BFF,
@@ -87,8 +85,7 @@ void build_style(const LauncherTheme &t) {
 
 LauncherFontPaths launcher_font_paths() {
   return {asset("assets/fonts/LatoLatin-Regular.ttf"), asset("assets/fonts/NotoSansJP-Subset.ttf"),
-          asset("assets/fonts/NotoSansSymbols2-Regular.ttf"),
-          asset("assets/fonts/OpenMoji-black-glyf.ttf")};
+          asset("assets/fonts/NotoSansSymbols2-Regular.ttf")};
 }
 
 bool launcher_fonts_refresh(const LauncherFontPaths &paths, const LauncherTheme *theme,

@@ -5,11 +5,13 @@
 
 #include "launcher/theme/launcher_theme.h"
 
+// The emoji face is left out: this ImGui's 16-bit glyph codes cannot name
+// its code points.
 struct LauncherFontPaths {
-  std::string main, japanese, symbols, emoji;
+  std::string main, japanese, symbols;
 };
 
-// Paths of the four font files under the program's assets.
+// Paths of the font files under the program's assets.
 LauncherFontPaths launcher_font_paths();
 // Rebuilds fonts, font texture and style when `scale` differs from the
 // scale of the last build (or nothing was built). True when it rebuilt.

@@ -89,7 +89,7 @@ class HandoffRecords : public launcher_test::LauncherModelTest {
 };
 
 TEST_F(HandoffRecords, BlockCarriesTheProgramsValues) {
-  VantrelixV4::UserSettings rec = handoff::saved_record(st_, false);
+  VantrelixV4::UserSettings rec = handoff::saved_record(st_);
   rec.window_width = 1024;
   VorlinLauncherCSettings b;
   handoff::fill_block(st_, rec, false, &b);
@@ -107,7 +107,7 @@ TEST_F(HandoffRecords, BlockCarriesTheProgramsValues) {
 }
 
 TEST_F(HandoffRecords, PlayWritesBackAndSavesTheChoices) {
-  VantrelixV4::UserSettings rec = handoff::saved_record(st_, false);
+  VantrelixV4::UserSettings rec = handoff::saved_record(st_);
   VorlinLauncherCSettings b;
   handoff::fill_block(st_, rec, false, &b);
   b.assist_pad_binds[0] = 500;
