@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launcher/ui/file_picker.h"
+#include "tests/launcher/launcher_fixture.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +90,31 @@ TEST_F(BuiltinBrowser, StartsInAppImageFolderElseHomeElseWorkingFolder) {
     EXPECT_EQ(fs::path(g_rom_picker.folder), dir_.path());
     EXPECT_EQ(fs::path(g_rom_picker.selected), dir_.path() / "disc.cue");
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BuiltinBrowserText, CaseInsensitiveEquality) {
+  EXPECT_EQ(lps_streq_ci(".BIN", ".bin"), 1);
+  EXPECT_EQ(lps_streq_ci(".bin", ".bi"), 0);
+  EXPECT_EQ(lps_streq_ci(".bin", nullptr), 0);
+}
+
+class BrowserDelivery : public launcher_test::LauncherModelTest {};
+
+TEST_F(BrowserDelivery, ChosenPathGoesWhereTheKindSays) {
+  LauncherModel &m = build(launcher_test::psx_host(), launcher_test::psx_settings(), "");
+  std::snprintf(m.job_message, sizeof m.job_message, "Select a toolchain");
+  builtin_picker_deliver(&m, PICK_TOOLCHAIN, "/tools/pack.zip");
+  EXPECT_STREQ(m.toolchain_pack, "/tools/pack.zip");
+  EXPECT_STREQ(m.job_message, "");
+  const std::string disc = make_file("game.cue", 64);
+  builtin_picker_deliver(&m, PICK_GAME, disc.c_str());
+  EXPECT_TRUE(m.rom_set);
+  EXPECT_EQ(fs::path(m.rom_path), fs::path(disc));
+  builtin_picker_deliver(nullptr, PICK_GAME, disc.c_str()); // no model: nothing happens
 }
 
 } // namespace
