@@ -10,9 +10,6 @@
 
 PSX_EXTERN_C_BEGIN
 
-// Starts the freeze watchdog thread.
-void freeze_heartbeat_start(const char *name);
-
 void psx_rewind_set_depth(int depth);
 void psx_rewind_set_interval(int interval);
 void psx_rewind_configure(u32 bios_checksum, u32 entry_pc);

@@ -2,9 +2,6 @@
 
 #include "frontend/bios_check.h"
 
-// SEAM: freeze_watchdog replaces this
-void freeze_heartbeat_start(const char *) {}
-
 // SEAM: rewind replaces this
 void psx_rewind_set_depth(int) {}
 void psx_rewind_set_interval(int) {}
