@@ -15,5 +15,3 @@ void psx_selfcheck_init(CPUState *, u32, u32) {}
 void mod_runtime_enable_disc_patches(void) {}
 std::filesystem::path VantrelixV4::mod_runtime_effective_disc_path() { return {}; }
 
-// SEAM: launcher_handoff replaces this
-const char *g_lnch_argv0 = nullptr;
