@@ -130,3 +130,43 @@
 #define guest_stream_sector_size 0x801AA740u
 #define guest_stream_frame_words 0x801ACB48u
 #define guest_stream_reader_outcome 0x80134164u
+// StreamRing, word by word (func_8010A13C, func_80109FEC, func_8010A39C).
+#define guest_stream_current_frame 0x801AA6C8u
+#define guest_stream_expected_sector 0x801AA6CCu // u16
+#define guest_stream_transfer_mode 0x801AA6D0u
+#define guest_stream_overrun 0x801AA6D4u
+#define guest_stream_next_channel 0x801AA6D8u
+#define guest_stream_start_frame 0x801AA6DCu
+#define guest_stream_channel 0x801AA6E0u
+#define guest_stream_completion_pending 0x801AA6E4u
+#define guest_stream_source_index 0x801AA6E8u
+#define guest_stream_write_index 0x801AA6ECu
+#define guest_stream_frame_start 0x801AA6F0u
+#define guest_stream_read_index 0x801AA6F4u
+#define guest_stream_source 0x801AA6F8u
+#define guest_stream_end_frame 0x801AA6FCu
+#define guest_stream_waiting 0x801AA700u
+#define guest_stream_slot_data 0x801AA704u
+#define guest_stream_base 0x801AA708u
+#define guest_stream_slots 0x801AA70Cu
+#define guest_stream_last_position 0x801ACB48u // 4 bytes
+#define guest_stream_last_frame 0x801ACB4Cu
+#define guest_stream_frame_callback 0x801ACB58u
+#define guest_stream_end_callback 0x801ACB5Cu
+#define guest_stream_slot_header 0x801ACB60u
+// StreamSlotHeader: 32 bytes per slot at B + 32 i; data 2016 bytes per slot
+// at B + 32 N + 2016 i.
+#define STREAM_HEADER_BYTES 32u
+#define STREAM_DATA_BYTES 2016u
+#define STREAM_HDR_STATE 0u  // u16
+#define STREAM_HDR_TYPE 2u   // u16, channel in bits 10-14
+#define STREAM_HDR_SECTOR 4u // u16
+#define STREAM_HDR_COUNT 6u  // u16
+#define STREAM_HDR_FRAME 8u  // u32
+#define STREAM_HDR_POSITION 28u
+#define STREAM_SLOT_FREE 0u
+#define STREAM_SLOT_WRAP 1u
+#define STREAM_SLOT_COMPLETE 2u
+#define STREAM_SLOT_STORED 3u
+#define STREAM_SLOT_TAKEN 4u
+#define STREAM_SECTOR_MARK 0x0160u
