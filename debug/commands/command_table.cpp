@@ -2,6 +2,7 @@
 // answers that it is not.
 #include "debug/commands/command_table.h"
 
+#include "debug/commands/dirty_ram_commands.h"
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/history_commands.h"
@@ -129,13 +130,13 @@ static const DebugCommand kCommands[] = {
     {"sreg_trace_clear", handle_not_built},
     {"probe_trace", handle_not_built},
     {"probe_clear", handle_not_built},
-    {"dirty_ram_stats", handle_not_built},
-    {"dirty_ram_unsupported", handle_not_built},
-    {"dirty_block_log", handle_not_built},
-    {"dirty_flow_log", handle_not_built},
-    {"dirty_insn_log", handle_not_built},
-    {"dirty_insn_dump_file", handle_not_built},
-    {"dirty_block_dump_file", handle_not_built},
+    {"dirty_ram_stats", handle_dirty_ram_stats},
+    {"dirty_ram_unsupported", handle_dirty_ram_unsupported},
+    {"dirty_block_log", handle_dirty_block_log},
+    {"dirty_flow_log", handle_dirty_flow_log},
+    {"dirty_insn_log", handle_dirty_insn_log},
+    {"dirty_insn_dump_file", handle_dirty_insn_dump_file},
+    {"dirty_block_dump_file", handle_dirty_block_dump_file},
     {"fntrace_arm", handle_not_built},
     {"fntrace_arm_clear", handle_not_built},
     {"fntrace_armed", handle_not_built},
