@@ -3,6 +3,7 @@
 #include "debug/commands/command_table.h"
 
 #include "debug/commands/dirty_ram_commands.h"
+#include "debug/commands/fntrace_commands.h"
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/history_commands.h"
@@ -137,11 +138,11 @@ static const DebugCommand kCommands[] = {
     {"dirty_insn_log", handle_dirty_insn_log},
     {"dirty_insn_dump_file", handle_dirty_insn_dump_file},
     {"dirty_block_dump_file", handle_dirty_block_dump_file},
-    {"fntrace_arm", handle_not_built},
-    {"fntrace_arm_clear", handle_not_built},
-    {"fntrace_armed", handle_not_built},
-    {"fntrace_clear", handle_not_built},
-    {"fntrace_dump", handle_not_built},
+    {"fntrace_arm", handle_fntrace_arm},
+    {"fntrace_arm_clear", handle_fntrace_arm_clear},
+    {"fntrace_armed", handle_fntrace_armed},
+    {"fntrace_clear", handle_fntrace_clear},
+    {"fntrace_dump", handle_fntrace_dump},
     {"unknown_dispatch_log", handle_not_built},
     {"bioscall_dump", handle_not_built},
     {"bios_info", handle_not_built},
