@@ -3,6 +3,7 @@
 #include "debug/commands/command_table.h"
 
 #include "debug/commands/dirty_ram_commands.h"
+#include "debug/commands/dispatch_log_commands.h"
 #include "debug/commands/fntrace_commands.h"
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
@@ -143,10 +144,10 @@ static const DebugCommand kCommands[] = {
     {"fntrace_armed", handle_fntrace_armed},
     {"fntrace_clear", handle_fntrace_clear},
     {"fntrace_dump", handle_fntrace_dump},
-    {"unknown_dispatch_log", handle_not_built},
-    {"bioscall_dump", handle_not_built},
-    {"bios_info", handle_not_built},
-    {"hle_dump", handle_not_built},
+    {"unknown_dispatch_log", handle_unknown_dispatch_log},
+    {"bioscall_dump", handle_bioscall_dump},
+    {"bios_info", handle_bios_info},
+    {"hle_dump", handle_hle_dump},
     {"card_trace_dump", handle_not_built},
     {"card_txn_dump", handle_not_built},
     {"card_read_summary", handle_not_built},
@@ -259,9 +260,9 @@ static const DebugCommand kCommands[] = {
     {"gte_frame_stats", handle_not_built},
     {"gte_latch_dump", handle_not_built},
     {"quit", handle_quit},
-    {"dispatch_stats", handle_not_built},
-    {"dispatch_check", handle_not_built},
-    {"dispatch_tail", handle_not_built},
+    {"dispatch_stats", handle_dispatch_stats},
+    {"dispatch_check", handle_dispatch_check},
+    {"dispatch_tail", handle_dispatch_tail},
     {"card_mgr_trace", handle_not_built},
     {"card_mgr_clear", handle_not_built},
     {"fn_filter", handle_not_built},
