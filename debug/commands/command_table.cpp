@@ -2,6 +2,7 @@
 // answers that it is not.
 #include "debug/commands/command_table.h"
 
+#include "debug/commands/card_trace_commands.h"
 #include "debug/commands/dirty_ram_commands.h"
 #include "debug/commands/dispatch_log_commands.h"
 #include "debug/commands/fntrace_commands.h"
@@ -148,19 +149,19 @@ static const DebugCommand kCommands[] = {
     {"bioscall_dump", handle_bioscall_dump},
     {"bios_info", handle_bios_info},
     {"hle_dump", handle_hle_dump},
-    {"card_trace_dump", handle_not_built},
-    {"card_txn_dump", handle_not_built},
-    {"card_read_summary", handle_not_built},
-    {"card_read_summary_reset", handle_not_built},
-    {"card_data_writes", handle_not_built},
-    {"card_data_writes_reset", handle_not_built},
-    {"sio_irq_dump", handle_not_built},
-    {"sio_irq_window", handle_not_built},
+    {"card_trace_dump", handle_card_trace_dump},
+    {"card_txn_dump", handle_card_txn_dump},
+    {"card_read_summary", handle_card_read_summary},
+    {"card_read_summary_reset", handle_card_read_summary_reset},
+    {"card_data_writes", handle_card_data_writes},
+    {"card_data_writes_reset", handle_card_data_writes_reset},
+    {"sio_irq_dump", handle_sio_irq_dump},
+    {"sio_irq_window", handle_sio_irq_window},
     {"evcb_snapshot", handle_not_built},
     {"evcb_walk_dump", handle_not_built},
     {"evcb_walk_stats", handle_not_built},
     {"imask_trace", handle_not_built},
-    {"card_handoff", handle_not_built},
+    {"card_handoff", handle_card_handoff},
     {"watch", handle_not_built},
     {"unwatch", handle_not_built},
     {"wtrace_arm", handle_not_built},
@@ -263,8 +264,8 @@ static const DebugCommand kCommands[] = {
     {"dispatch_stats", handle_dispatch_stats},
     {"dispatch_check", handle_dispatch_check},
     {"dispatch_tail", handle_dispatch_tail},
-    {"card_mgr_trace", handle_not_built},
-    {"card_mgr_clear", handle_not_built},
+    {"card_mgr_trace", handle_card_mgr_trace},
+    {"card_mgr_clear", handle_card_mgr_clear},
     {"fn_filter", handle_not_built},
     {"fn_disable", handle_not_built},
     {"fn_clear", handle_not_built},
