@@ -9,10 +9,12 @@
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/history_commands.h"
+#include "debug/commands/kernel_event_commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/run_control_commands.h"
 #include "debug/commands/trace_commands.h"
 #include "debug/helpers/reply_forms.h"
+#include "debug/recording/evcb_walk_ring.h"
 #include "debug/recording/frame_history.h"
 #include "debug/recording/pc_probes.h"
 #include "debug/recording/phase_sampler.h"
@@ -157,10 +159,10 @@ static const DebugCommand kCommands[] = {
     {"card_data_writes_reset", handle_card_data_writes_reset},
     {"sio_irq_dump", handle_sio_irq_dump},
     {"sio_irq_window", handle_sio_irq_window},
-    {"evcb_snapshot", handle_not_built},
-    {"evcb_walk_dump", handle_not_built},
-    {"evcb_walk_stats", handle_not_built},
-    {"imask_trace", handle_not_built},
+    {"evcb_snapshot", handle_evcb_snapshot},
+    {"evcb_walk_dump", handle_evcb_walk_dump},
+    {"evcb_walk_stats", handle_evcb_walk_stats},
+    {"imask_trace", handle_imask_trace},
     {"card_handoff", handle_card_handoff},
     {"watch", handle_not_built},
     {"unwatch", handle_not_built},
@@ -321,6 +323,7 @@ const DebugCommand *debug_command_table(void) { return kCommands; }
 int debug_server_start(int port) {
   const int refused = debug_server_register(kCommands);
   frame_history_alloc();
+  evcb_walk_ring_alloc();
   read_watch_start_from_env();
   pc_probe_start_from_env();
   phase_sampler_start();
