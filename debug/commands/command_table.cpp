@@ -13,6 +13,7 @@
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/run_control_commands.h"
 #include "debug/commands/trace_commands.h"
+#include "debug/commands/watch_commands.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/recording/evcb_walk_ring.h"
 #include "debug/recording/frame_history.h"
@@ -164,32 +165,32 @@ static const DebugCommand kCommands[] = {
     {"evcb_walk_stats", handle_evcb_walk_stats},
     {"imask_trace", handle_imask_trace},
     {"card_handoff", handle_card_handoff},
-    {"watch", handle_not_built},
-    {"unwatch", handle_not_built},
-    {"wtrace_arm", handle_not_built},
-    {"wtrace_disarm", handle_not_built},
-    {"wtrace_disarm_all", handle_not_built},
-    {"wtrace_reset", handle_not_built},
-    {"wtrace_ranges", handle_not_built},
-    {"wtrace_dump", handle_not_built},
-    {"wtrace_stats", handle_not_built},
-    {"wtrace_boot_dump", handle_not_built},
-    {"wtrace_boot_summary", handle_not_built},
-    {"wtrace_boot_stats", handle_not_built},
-    {"wtrace_boot_reset", handle_not_built},
-    {"wtrace_all_dump", handle_not_built},
-    {"wtrace_all_stats", handle_not_built},
-    {"wtrace_all_reset", handle_not_built},
-    {"wtrace_trans_dump", handle_not_built},
-    {"wtrace_trans_stats", handle_not_built},
-    {"wtrace_trans_reset", handle_not_built},
-    {"call_focus_dump", handle_not_built},
-    {"call_focus_stats", handle_not_built},
-    {"call_focus_reset", handle_not_built},
-    {"wtrace_range", handle_not_built},
-    {"wtrace_add", handle_not_built},
-    {"wtrace_del", handle_not_built},
-    {"wtrace_clear", handle_not_built},
+    {"watch", handle_watch},
+    {"unwatch", handle_unwatch},
+    {"wtrace_arm", handle_wtrace_add},
+    {"wtrace_disarm", handle_wtrace_del},
+    {"wtrace_disarm_all", handle_wtrace_disarm_all},
+    {"wtrace_reset", handle_wtrace_clear},
+    {"wtrace_ranges", handle_wtrace_ranges},
+    {"wtrace_dump", handle_wtrace_dump},
+    {"wtrace_stats", handle_wtrace_stats},
+    {"wtrace_boot_dump", handle_wtrace_boot_dump},
+    {"wtrace_boot_summary", handle_wtrace_boot_summary},
+    {"wtrace_boot_stats", handle_wtrace_boot_stats},
+    {"wtrace_boot_reset", handle_wtrace_boot_reset},
+    {"wtrace_all_dump", handle_wtrace_all_dump},
+    {"wtrace_all_stats", handle_wtrace_all_stats},
+    {"wtrace_all_reset", handle_wtrace_all_reset},
+    {"wtrace_trans_dump", handle_wtrace_trans_dump},
+    {"wtrace_trans_stats", handle_wtrace_trans_stats},
+    {"wtrace_trans_reset", handle_wtrace_trans_reset},
+    {"call_focus_dump", handle_call_focus_dump},
+    {"call_focus_stats", handle_call_focus_stats},
+    {"call_focus_reset", handle_call_focus_reset},
+    {"wtrace_range", handle_wtrace_range},
+    {"wtrace_add", handle_wtrace_add},
+    {"wtrace_del", handle_wtrace_del},
+    {"wtrace_clear", handle_wtrace_clear},
     {"freeze_check", handle_freeze_check},
     {"d44_ring", handle_d44_ring},
     {"irqctx_ring", handle_irqctx_ring},
@@ -324,6 +325,7 @@ int debug_server_start(int port) {
   const int refused = debug_server_register(kCommands);
   frame_history_alloc();
   evcb_walk_ring_alloc();
+  watch_commands_start();
   read_watch_start_from_env();
   pc_probe_start_from_env();
   phase_sampler_start();
