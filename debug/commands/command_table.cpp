@@ -3,6 +3,7 @@
 #include "debug/commands/command_table.h"
 
 #include "debug/commands/card_trace_commands.h"
+#include "debug/commands/cycle_probe_commands.h"
 #include "debug/commands/dirty_ram_commands.h"
 #include "debug/commands/dispatch_log_commands.h"
 #include "debug/commands/fntrace_commands.h"
@@ -196,12 +197,12 @@ static const DebugCommand kCommands[] = {
     {"irqctx_ring", handle_irqctx_ring},
     {"sp_ring", handle_sp_ring},
     {"disp_ring", handle_disp_ring},
-    {"cyc_watch", handle_not_built},
-    {"cyc_watch_dump", handle_not_built},
-    {"cyc_watch_clear", handle_not_built},
-    {"pc_probe_arm", handle_not_built},
-    {"pc_probe_dump", handle_not_built},
-    {"pc_probe_clear", handle_not_built},
+    {"cyc_watch", handle_cyc_watch},
+    {"cyc_watch_dump", handle_cyc_watch_dump},
+    {"cyc_watch_clear", handle_cyc_watch_clear},
+    {"pc_probe_arm", handle_pc_probe_arm},
+    {"pc_probe_dump", handle_pc_probe_dump},
+    {"pc_probe_clear", handle_pc_probe_clear},
     {"mmio_dump", handle_not_built},
     {"mmio_clear", handle_not_built},
     {"capture_freeze", handle_not_built},
