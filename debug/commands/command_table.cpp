@@ -11,6 +11,7 @@
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/history_commands.h"
 #include "debug/commands/kernel_event_commands.h"
+#include "debug/commands/mmio_trace_commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/run_control_commands.h"
 #include "debug/commands/trace_commands.h"
@@ -21,6 +22,7 @@
 #include "debug/recording/pc_probes.h"
 #include "debug/recording/phase_sampler.h"
 #include "debug/recording/read_watch.h"
+#include "debug/recording/trace_buffers.h"
 
 // SEAM: debug_families replaces this
 static void handle_not_built(u32 id, const char *) { send_fail(id, "not built yet"); }
@@ -203,15 +205,15 @@ static const DebugCommand kCommands[] = {
     {"pc_probe_arm", handle_pc_probe_arm},
     {"pc_probe_dump", handle_pc_probe_dump},
     {"pc_probe_clear", handle_pc_probe_clear},
-    {"mmio_dump", handle_not_built},
-    {"mmio_clear", handle_not_built},
-    {"capture_freeze", handle_not_built},
-    {"rtrace_dump", handle_not_built},
-    {"rtrace_clear", handle_not_built},
-    {"rtrace_arm", handle_not_built},
-    {"rtrace_ranges", handle_not_built},
-    {"rtrace_stats", handle_not_built},
-    {"gp1_dump", handle_not_built},
+    {"mmio_dump", handle_mmio_dump},
+    {"mmio_clear", handle_mmio_clear},
+    {"capture_freeze", handle_capture_freeze},
+    {"rtrace_dump", handle_rtrace_dump},
+    {"rtrace_clear", handle_rtrace_clear},
+    {"rtrace_arm", handle_rtrace_arm},
+    {"rtrace_ranges", handle_rtrace_ranges},
+    {"rtrace_stats", handle_rtrace_stats},
+    {"gp1_dump", handle_gp1_dump},
     {"mdec_state", handle_not_built},
     {"mdec_trace", handle_not_built},
     {"fmv_state", handle_not_built},
@@ -326,7 +328,9 @@ int debug_server_start(int port) {
   const int refused = debug_server_register(kCommands);
   frame_history_alloc();
   evcb_walk_ring_alloc();
+  trace_buffers_alloc();
   watch_commands_start();
+  mmio_trace_commands_start();
   read_watch_start_from_env();
   pc_probe_start_from_env();
   phase_sampler_start();

@@ -7,7 +7,7 @@
 #include "debug/args/debug_args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/recording/write_traces.h"
+#include "debug/recording/trace_buffers.h"
 #include "debug/server/debug_server.h"
 
 namespace {
@@ -58,16 +58,16 @@ bool range_args(u32 id, const char *request, u32 *lo, u32 *hi) {
 
 // A dump of a buffer nothing records into: its arguments are read and the
 // list is empty.
-void empty_dump(u32 id, WriteTraceBuffer b, const char *missing, const char *members) {
-  if (!write_trace_allocated(b)) {
+void empty_dump(u32 id, TraceBuffer b, const char *missing, const char *members) {
+  if (!trace_buffer_allocated(b)) {
     send_fail(id, missing);
     return;
   }
   debug_server_send_fmt("{\"id\":%d,\"ok\":true,%s}", (int)id, members);
 }
 
-void reset(u32 id, WriteTraceBuffer b) {
-  write_trace_reset(b);
+void reset(u32 id, TraceBuffer b) {
+  trace_buffer_reset(b);
   send_ok(id);
 }
 
@@ -79,7 +79,6 @@ void watch_commands_start() {
   for (const Range &r : kDefaultRanges) s_wtrace_ranges[s_wtrace_range_count++] = r;
   s_wtrace_boot_range_count = 1;
   s_wtrace_trans_range_count = 1;
-  write_traces_alloc();
 }
 
 void handle_watch(u32 id, const char *request) {

@@ -1,4 +1,4 @@
-#include "debug/recording/write_traces.h"
+#include "debug/recording/trace_buffers.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -6,23 +6,23 @@
 namespace {
 
 // Records and record sizes of each buffer.
-constexpr size_t kRecords[kWriteTraceBuffers] = {262144, 262144, 4194304, 1048576, 1048576};
-constexpr size_t kRecordBytes[kWriteTraceBuffers] = {104, 104, 32, 72, 208};
+constexpr size_t kRecords[kTraceBuffers] = {262144, 262144, 4194304, 1048576, 1048576, 262144, 262144, 524288};
+constexpr size_t kRecordBytes[kTraceBuffers] = {104, 104, 32, 72, 208, 80, 80, 80};
 
-void *s_buffers[kWriteTraceBuffers];
+void *s_buffers[kTraceBuffers];
 
 } // namespace
 
-void write_traces_alloc() {
-  for (int b = 0; b < kWriteTraceBuffers; ++b)
+void trace_buffers_alloc() {
+  for (int b = 0; b < kTraceBuffers; ++b)
     if (!s_buffers[b]) s_buffers[b] = calloc(kRecords[b], kRecordBytes[b]);
 }
 
-bool write_trace_allocated(WriteTraceBuffer b) { return s_buffers[b] != nullptr; }
+bool trace_buffer_allocated(TraceBuffer b) { return s_buffers[b] != nullptr; }
 
 // A fresh zeroed block rather than writing zeros over the old one, so the
 // pages of a buffer nothing has written stay untouched.
-void write_trace_reset(WriteTraceBuffer b) {
+void trace_buffer_reset(TraceBuffer b) {
   if (!s_buffers[b]) return;
   void *fresh = calloc(kRecords[b], kRecordBytes[b]);
   if (!fresh) {
