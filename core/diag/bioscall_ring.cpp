@@ -53,3 +53,10 @@ extern "C" u64 psx_bioscall_unique_get(u32 table, u32 index) {
   const CallSlot *s = find_slot(table, index);
   return s && s->count ? s->count : 0;
 }
+
+extern "C" void psx_bioscall_unique_slot(u32 i, u32 *table, u32 *index, u64 *count) {
+  const CallSlot &s = s_bioscall_unique[i & (BIOSCALL_UNIQUE_SLOTS - 1)];
+  *table = s.table;
+  *index = s.index;
+  *count = s.count;
+}

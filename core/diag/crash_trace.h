@@ -25,6 +25,10 @@ u64 crash_trace_unknown_seq_get(void);
 // Distinct physical addresses counted, and the count of one of them.
 int crash_trace_unknown_unique_count(void);
 u64 crash_trace_unknown_unique_get(u32 phys);
+// Slot i of the per-address table (phys 0 = empty).
+void crash_trace_unknown_unique_slot(u32 i, u32 *phys, u64 *count);
+// Empties the table and counts again what the ring still holds, oldest first.
+void crash_trace_unknown_unique_rebuild(void);
 
 // No ring of ordinary dispatches is kept: both answer 0.
 u64 crash_trace_dispatch_seq_get(void);

@@ -80,5 +80,7 @@ int psx_bioscall_get(u64 seq, BiosCallEntry *out);
 u32 psx_bioscall_unique_count(void);
 // Count of calls to (table, index).
 u64 psx_bioscall_unique_get(u32 table, u32 index);
+// Slot i of the per-call table (count 0 = empty).
+void psx_bioscall_unique_slot(u32 i, u32 *table, u32 *index, u64 *count);
 
 PSX_EXTERN_C_END

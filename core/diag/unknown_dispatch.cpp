@@ -25,10 +25,7 @@ static UniqueSlot *find_slot(u32 phys) {
   return nullptr;
 }
 
-extern "C" void psx_unknown_dispatch_record(u32 address, u32 phys, u32 ra, u32 a0, u32 a1) {
-  s_unknown_ring[s_unknown_seq & (UNKNOWN_RING_SIZE - 1)] = {s_unknown_seq, address, phys, ra, a0, a1,
-                                                              (u32)parity_host_frame()};
-  ++s_unknown_seq;
+static void count_unique(u32 phys) {
   if (phys == 0) return; // 0 marks an empty slot
   UniqueSlot *s = find_slot(phys);
   if (!s) return;
@@ -37,6 +34,27 @@ extern "C" void psx_unknown_dispatch_record(u32 address, u32 phys, u32 ra, u32 a
     ++s_unknown_unique_count;
   }
   ++s->count;
+}
+
+extern "C" void psx_unknown_dispatch_record(u32 address, u32 phys, u32 ra, u32 a0, u32 a1) {
+  s_unknown_ring[s_unknown_seq & (UNKNOWN_RING_SIZE - 1)] = {s_unknown_seq, address, phys, ra, a0, a1,
+                                                              (u32)parity_host_frame()};
+  ++s_unknown_seq;
+  count_unique(phys);
+}
+
+extern "C" void crash_trace_unknown_unique_slot(u32 i, u32 *phys, u64 *count) {
+  const UniqueSlot &s = s_unknown_unique[i & (UNKNOWN_UNIQUE_SLOTS - 1)];
+  *phys = s.phys;
+  *count = s.count;
+}
+
+extern "C" void crash_trace_unknown_unique_rebuild(void) {
+  for (UniqueSlot &s : s_unknown_unique) s = {};
+  s_unknown_unique_count = 0;
+  const u64 held = s_unknown_seq < UNKNOWN_RING_SIZE ? s_unknown_seq : UNKNOWN_RING_SIZE;
+  for (u64 seq = s_unknown_seq - held; seq < s_unknown_seq; ++seq)
+    count_unique(s_unknown_ring[seq & (UNKNOWN_RING_SIZE - 1)].phys);
 }
 
 extern "C" void crash_trace_unknown_get(UnknownDispatchEntry *out, u16 index) {

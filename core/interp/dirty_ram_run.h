@@ -17,6 +17,11 @@ extern u64 g_dirty_ram_guard_yields;
 extern u64 g_dirty_ram_native_handoffs;
 extern u64 g_dirty_ram_unsupported_midblock;
 extern u32 g_dirty_interp_chain_target;
+// The last run that met a refused instruction after its first.
+extern u32 g_dirty_mid_entry_pc, g_dirty_mid_entry_ra, g_dirty_mid_entry_sp;
+extern u64 g_dirty_mid_insns;
+extern u32 g_dirty_mid_pc, g_dirty_mid_insn;
+extern const char *g_dirty_mid_reason;
 extern u64 g_async_rfe_fire_count;
 extern u64 g_dirty_pump_max_gap_insns;
 extern u64 g_dirty_pump_count;

@@ -2,17 +2,27 @@
 // answers that it is not.
 #include "debug/commands/command_table.h"
 
+#include "debug/commands/card_trace_commands.h"
+#include "debug/commands/cycle_probe_commands.h"
+#include "debug/commands/dirty_ram_commands.h"
+#include "debug/commands/dispatch_log_commands.h"
+#include "debug/commands/fntrace_commands.h"
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/history_commands.h"
+#include "debug/commands/kernel_event_commands.h"
+#include "debug/commands/mmio_trace_commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/run_control_commands.h"
 #include "debug/commands/trace_commands.h"
+#include "debug/commands/watch_commands.h"
 #include "debug/helpers/reply_forms.h"
+#include "debug/recording/evcb_walk_ring.h"
 #include "debug/recording/frame_history.h"
 #include "debug/recording/pc_probes.h"
 #include "debug/recording/phase_sampler.h"
 #include "debug/recording/read_watch.h"
+#include "debug/recording/trace_buffers.h"
 
 // SEAM: debug_families replaces this
 static void handle_not_built(u32 id, const char *) { send_fail(id, "not built yet"); }
@@ -129,81 +139,81 @@ static const DebugCommand kCommands[] = {
     {"sreg_trace_clear", handle_not_built},
     {"probe_trace", handle_not_built},
     {"probe_clear", handle_not_built},
-    {"dirty_ram_stats", handle_not_built},
-    {"dirty_ram_unsupported", handle_not_built},
-    {"dirty_block_log", handle_not_built},
-    {"dirty_flow_log", handle_not_built},
-    {"dirty_insn_log", handle_not_built},
-    {"dirty_insn_dump_file", handle_not_built},
-    {"dirty_block_dump_file", handle_not_built},
-    {"fntrace_arm", handle_not_built},
-    {"fntrace_arm_clear", handle_not_built},
-    {"fntrace_armed", handle_not_built},
-    {"fntrace_clear", handle_not_built},
-    {"fntrace_dump", handle_not_built},
-    {"unknown_dispatch_log", handle_not_built},
-    {"bioscall_dump", handle_not_built},
-    {"bios_info", handle_not_built},
-    {"hle_dump", handle_not_built},
-    {"card_trace_dump", handle_not_built},
-    {"card_txn_dump", handle_not_built},
-    {"card_read_summary", handle_not_built},
-    {"card_read_summary_reset", handle_not_built},
-    {"card_data_writes", handle_not_built},
-    {"card_data_writes_reset", handle_not_built},
-    {"sio_irq_dump", handle_not_built},
-    {"sio_irq_window", handle_not_built},
-    {"evcb_snapshot", handle_not_built},
-    {"evcb_walk_dump", handle_not_built},
-    {"evcb_walk_stats", handle_not_built},
-    {"imask_trace", handle_not_built},
-    {"card_handoff", handle_not_built},
-    {"watch", handle_not_built},
-    {"unwatch", handle_not_built},
-    {"wtrace_arm", handle_not_built},
-    {"wtrace_disarm", handle_not_built},
-    {"wtrace_disarm_all", handle_not_built},
-    {"wtrace_reset", handle_not_built},
-    {"wtrace_ranges", handle_not_built},
-    {"wtrace_dump", handle_not_built},
-    {"wtrace_stats", handle_not_built},
-    {"wtrace_boot_dump", handle_not_built},
-    {"wtrace_boot_summary", handle_not_built},
-    {"wtrace_boot_stats", handle_not_built},
-    {"wtrace_boot_reset", handle_not_built},
-    {"wtrace_all_dump", handle_not_built},
-    {"wtrace_all_stats", handle_not_built},
-    {"wtrace_all_reset", handle_not_built},
-    {"wtrace_trans_dump", handle_not_built},
-    {"wtrace_trans_stats", handle_not_built},
-    {"wtrace_trans_reset", handle_not_built},
-    {"call_focus_dump", handle_not_built},
-    {"call_focus_stats", handle_not_built},
-    {"call_focus_reset", handle_not_built},
-    {"wtrace_range", handle_not_built},
-    {"wtrace_add", handle_not_built},
-    {"wtrace_del", handle_not_built},
-    {"wtrace_clear", handle_not_built},
+    {"dirty_ram_stats", handle_dirty_ram_stats},
+    {"dirty_ram_unsupported", handle_dirty_ram_unsupported},
+    {"dirty_block_log", handle_dirty_block_log},
+    {"dirty_flow_log", handle_dirty_flow_log},
+    {"dirty_insn_log", handle_dirty_insn_log},
+    {"dirty_insn_dump_file", handle_dirty_insn_dump_file},
+    {"dirty_block_dump_file", handle_dirty_block_dump_file},
+    {"fntrace_arm", handle_fntrace_arm},
+    {"fntrace_arm_clear", handle_fntrace_arm_clear},
+    {"fntrace_armed", handle_fntrace_armed},
+    {"fntrace_clear", handle_fntrace_clear},
+    {"fntrace_dump", handle_fntrace_dump},
+    {"unknown_dispatch_log", handle_unknown_dispatch_log},
+    {"bioscall_dump", handle_bioscall_dump},
+    {"bios_info", handle_bios_info},
+    {"hle_dump", handle_hle_dump},
+    {"card_trace_dump", handle_card_trace_dump},
+    {"card_txn_dump", handle_card_txn_dump},
+    {"card_read_summary", handle_card_read_summary},
+    {"card_read_summary_reset", handle_card_read_summary_reset},
+    {"card_data_writes", handle_card_data_writes},
+    {"card_data_writes_reset", handle_card_data_writes_reset},
+    {"sio_irq_dump", handle_sio_irq_dump},
+    {"sio_irq_window", handle_sio_irq_window},
+    {"evcb_snapshot", handle_evcb_snapshot},
+    {"evcb_walk_dump", handle_evcb_walk_dump},
+    {"evcb_walk_stats", handle_evcb_walk_stats},
+    {"imask_trace", handle_imask_trace},
+    {"card_handoff", handle_card_handoff},
+    {"watch", handle_watch},
+    {"unwatch", handle_unwatch},
+    {"wtrace_arm", handle_wtrace_add},
+    {"wtrace_disarm", handle_wtrace_del},
+    {"wtrace_disarm_all", handle_wtrace_disarm_all},
+    {"wtrace_reset", handle_wtrace_clear},
+    {"wtrace_ranges", handle_wtrace_ranges},
+    {"wtrace_dump", handle_wtrace_dump},
+    {"wtrace_stats", handle_wtrace_stats},
+    {"wtrace_boot_dump", handle_wtrace_boot_dump},
+    {"wtrace_boot_summary", handle_wtrace_boot_summary},
+    {"wtrace_boot_stats", handle_wtrace_boot_stats},
+    {"wtrace_boot_reset", handle_wtrace_boot_reset},
+    {"wtrace_all_dump", handle_wtrace_all_dump},
+    {"wtrace_all_stats", handle_wtrace_all_stats},
+    {"wtrace_all_reset", handle_wtrace_all_reset},
+    {"wtrace_trans_dump", handle_wtrace_trans_dump},
+    {"wtrace_trans_stats", handle_wtrace_trans_stats},
+    {"wtrace_trans_reset", handle_wtrace_trans_reset},
+    {"call_focus_dump", handle_call_focus_dump},
+    {"call_focus_stats", handle_call_focus_stats},
+    {"call_focus_reset", handle_call_focus_reset},
+    {"wtrace_range", handle_wtrace_range},
+    {"wtrace_add", handle_wtrace_add},
+    {"wtrace_del", handle_wtrace_del},
+    {"wtrace_clear", handle_wtrace_clear},
     {"freeze_check", handle_freeze_check},
     {"d44_ring", handle_d44_ring},
     {"irqctx_ring", handle_irqctx_ring},
     {"sp_ring", handle_sp_ring},
     {"disp_ring", handle_disp_ring},
-    {"cyc_watch", handle_not_built},
-    {"cyc_watch_dump", handle_not_built},
-    {"cyc_watch_clear", handle_not_built},
-    {"pc_probe_arm", handle_not_built},
-    {"pc_probe_dump", handle_not_built},
-    {"pc_probe_clear", handle_not_built},
-    {"mmio_dump", handle_not_built},
-    {"mmio_clear", handle_not_built},
-    {"capture_freeze", handle_not_built},
-    {"rtrace_dump", handle_not_built},
-    {"rtrace_clear", handle_not_built},
-    {"rtrace_arm", handle_not_built},
-    {"rtrace_ranges", handle_not_built},
-    {"rtrace_stats", handle_not_built},
-    {"gp1_dump", handle_not_built},
+    {"cyc_watch", handle_cyc_watch},
+    {"cyc_watch_dump", handle_cyc_watch_dump},
+    {"cyc_watch_clear", handle_cyc_watch_clear},
+    {"pc_probe_arm", handle_pc_probe_arm},
+    {"pc_probe_dump", handle_pc_probe_dump},
+    {"pc_probe_clear", handle_pc_probe_clear},
+    {"mmio_dump", handle_mmio_dump},
+    {"mmio_clear", handle_mmio_clear},
+    {"capture_freeze", handle_capture_freeze},
+    {"rtrace_dump", handle_rtrace_dump},
+    {"rtrace_clear", handle_rtrace_clear},
+    {"rtrace_arm", handle_rtrace_arm},
+    {"rtrace_ranges", handle_rtrace_ranges},
+    {"rtrace_stats", handle_rtrace_stats},
+    {"gp1_dump", handle_gp1_dump},
     {"mdec_state", handle_not_built},
     {"mdec_trace", handle_not_built},
     {"fmv_state", handle_not_built},
@@ -257,11 +267,11 @@ static const DebugCommand kCommands[] = {
     {"gte_frame_stats", handle_not_built},
     {"gte_latch_dump", handle_not_built},
     {"quit", handle_quit},
-    {"dispatch_stats", handle_not_built},
-    {"dispatch_check", handle_not_built},
-    {"dispatch_tail", handle_not_built},
-    {"card_mgr_trace", handle_not_built},
-    {"card_mgr_clear", handle_not_built},
+    {"dispatch_stats", handle_dispatch_stats},
+    {"dispatch_check", handle_dispatch_check},
+    {"dispatch_tail", handle_dispatch_tail},
+    {"card_mgr_trace", handle_card_mgr_trace},
+    {"card_mgr_clear", handle_card_mgr_clear},
     {"fn_filter", handle_not_built},
     {"fn_disable", handle_not_built},
     {"fn_clear", handle_not_built},
@@ -317,6 +327,10 @@ const DebugCommand *debug_command_table(void) { return kCommands; }
 int debug_server_start(int port) {
   const int refused = debug_server_register(kCommands);
   frame_history_alloc();
+  evcb_walk_ring_alloc();
+  trace_buffers_alloc();
+  watch_commands_start();
+  mmio_trace_commands_start();
   read_watch_start_from_env();
   pc_probe_start_from_env();
   phase_sampler_start();

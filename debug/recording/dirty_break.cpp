@@ -73,6 +73,11 @@ void cyc_watch_arm(u32 anchor_phys, u32 end_phys, u32 max_hits) {
   s_cyc.armed = 1;
 }
 
+void cyc_watch_clear(void) {
+  cyc_watch_arm(0, 0, 0);
+  s_cyc.armed = 0;
+}
+
 int cyc_watch_armed(void) { return s_cyc.armed; }
 u32 cyc_watch_hits(void) { return s_cyc.hits; }
 const CycWatchHit *cyc_watch_hit(u32 index) {

@@ -26,6 +26,8 @@ typedef struct CycWatchHit {
 
 // end_phys 0 is anchor mode; max_hits caps the stored hits.
 void cyc_watch_arm(u32 anchor_phys, u32 end_phys, u32 max_hits);
+// Disarmed with no hits, anchor or end.
+void cyc_watch_clear(void);
 int cyc_watch_armed(void);
 u32 cyc_watch_hits(void);
 const CycWatchHit *cyc_watch_hit(u32 index);

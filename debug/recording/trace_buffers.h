@@ -1,0 +1,16 @@
+// The server-owned trace buffers: RAM writes, call focus, port writes and
+// reads, GP1 commands. Allocated at server start; nothing in this program
+// records into them yet, so they stay zero.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+enum TraceBuffer { kWriteTrace, kWriteTraceBoot, kWriteTraceAll, kWriteTraceTrans, kCallFocus,
+                  kMmioWriteTrace, kMmioReadTrace, kGp1Trace, kTraceBuffers };
+
+// Allocates every buffer not yet allocated, zero-filled; one that cannot be
+// allocated stays absent.
+void trace_buffers_alloc();
+bool trace_buffer_allocated(TraceBuffer b);
+// Zero-fills an allocated buffer; does nothing to an absent one.
+void trace_buffer_reset(TraceBuffer b);
