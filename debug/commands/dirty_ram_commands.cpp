@@ -1,5 +1,6 @@
 #include "debug/commands/dirty_ram_commands.h"
 
+#include <nlohmann/json.hpp>
 #include <stdio.h>
 
 #include <new>
@@ -89,7 +90,9 @@ void dump_file(u32 id, const char *request, const char *fallback, bool held, Wri
   fwrite(body.data(), 1, body.size(), f);
   fclose(f);
   std::string t;
-  reply_append(t, "{\"id\":%d,\"ok\":true,\"file\":\"%s\",\"entries\":%d}", (int)id, name, held ? 1 : 0);
+  // The name is the client's text: quote it as JSON.
+  const std::string quoted = nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  reply_append(t, "{\"id\":%d,\"ok\":true,\"file\":%s,\"entries\":%d}", (int)id, quoted.c_str(), held ? 1 : 0);
   debug_server_send_line(t.c_str());
 }
 

@@ -104,6 +104,10 @@ TEST_F(DirtyRamCommands, DumpFilesWriteTheRecordInFileFormOnlyInsideTheFolder) {
   EXPECT_EQ(records[0]["transferred"], 2);
   EXPECT_FALSE(records[0].contains("k0")) << "the file form leaves the task fields out";
 
+  r = server.ask(R"({"id":3,"cmd":"dirty_insn_dump_file","path":"a\"b\tc.json"})");
+  EXPECT_EQ(r["ok"], true) << "a quote in the name still gives a reply that parses";
+  EXPECT_EQ(r["file"], "a\"b\tc.json");
+
   for (const char *bad : {"../x.json", "/tmp/x.json", "sub/x.json"}) {
     r = server.ask(std::string(R"({"id":2,"cmd":"dirty_insn_dump_file","path":")") + bad + "\"}");
     EXPECT_EQ(r["ok"], false) << bad;
