@@ -10,6 +10,7 @@ constexpr float kDashSplitWidth = 819.0f;
 constexpr float kDashBelowController = 300.0f;
 constexpr float kDashMinController = 100.0f;
 constexpr int kCardBlocks = 15;
+constexpr float kHotkeyCellWidth = 280.0f;
 } // namespace
 
 bool launcher_dash_two_columns(float window_width) { return window_width > kDashSplitWidth; }
@@ -54,6 +55,12 @@ void launcher_memcard_usage_text(int used_blocks, char *out, size_t size) {
     std::snprintf(out, size, "\u2013 / %d", kCardBlocks);
   else
     std::snprintf(out, size, "%d / %d", used_blocks, kCardBlocks);
+}
+
+int launcher_hotkey_columns(float avail_width) {
+  const float fit = avail_width / kHotkeyCellWidth;
+  if (!(fit >= 1.0f)) return 1;
+  return fit >= 3.0f ? 3 : static_cast<int>(fit);
 }
 
 bool launcher_settings_right_column(const char *panel_id, int registry_column,

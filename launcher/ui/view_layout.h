@@ -36,6 +36,9 @@ int launcher_memcard_used_blocks(const LauncherModel *m, int slot);
 // "%d / 15" for the used blocks, "– / 15" while unknown.
 void launcher_memcard_usage_text(int used_blocks, char *out, size_t size);
 
+// Columns of the hotkeys table: one per 280 units, 1 to 3.
+int launcher_hotkey_columns(float avail_width);
+
 // Whether a Settings panel goes into the right column: registry column 1,
 // and "hotkeys" on the PS1 profile.
 bool launcher_settings_right_column(const char *panel_id, int registry_column,

@@ -68,6 +68,14 @@ TEST(ViewLayout, UninspectedCardsShowUnknownUsage) {
   EXPECT_EQ(launcher_memcard_used_blocks(nullptr, 0), -1);
 }
 
+TEST(ViewLayout, HotkeysTableColumnsFollowTheWidth) {
+  const struct {
+    float width;
+    int columns;
+  } cases[] = {{560.0f, 2}, {250.0f, 1}, {1200.0f, 3}, {0.0f, 1}, {-10.0f, 1}, {1e30f, 3}};
+  for (const auto &c : cases) EXPECT_EQ(launcher_hotkey_columns(c.width), c.columns) << c.width;
+}
+
 TEST(ViewLayout, HotkeysJoinTheRightColumnOnlyOnThePs1Profile) {
   const LauncherPanel *hotkeys = launcher_panel_find("hotkeys");
   const LauncherPanel *video = launcher_panel_find("video");
