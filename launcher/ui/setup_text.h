@@ -1,0 +1,22 @@
+// The set-up wizard's choices that depend on the console and the picked file.
+#pragma once
+
+#include <stddef.h>
+
+enum LauncherSetupKind {
+  kSetupKindOther = 0,
+  kSetupKindPlayStation = 1,
+  kSetupKindGameBoyAdvance = 2,
+  kSetupKindSuperNintendo = 3,
+};
+
+// The console kind a platform name names, by words found in it in any case;
+// the first kind in the order above that matches wins.
+LauncherSetupKind launcher_setup_kind(const char *platform_name);
+
+// What the media step asks for on consoles other than the PlayStation.
+const char *launcher_setup_rom_prompt(LauncherSetupKind kind);
+
+// For a picked single track image (.bin, .img, .car in any case), writes the
+// hint to pick the matching .cue and returns true.
+bool launcher_setup_track_hint(const char *path, char *out, size_t size);
