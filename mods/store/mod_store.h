@@ -53,6 +53,25 @@ class ModPackageManager {
   bool install_archive(const std::filesystem::path &archive, std::string *id,
                        std::string *version, std::string *error);
 
+  // Edits of the player's choices in memory: each applies its whole change
+  // or leaves the package's selection as it was.
+  bool set_enabled(const std::string &id, bool enabled, std::string *error);
+  bool select_version(const std::string &id, const std::string &version, std::string *error);
+  bool set_option(const std::string &id, const std::string &option, const std::string &value,
+                  std::string *error);
+  bool set_feature_enabled(const std::string &id, const std::string &feature, bool enabled,
+                           std::string *error);
+  bool set_feature_option(const std::string &id, const std::string &feature,
+                          const std::string &option, const std::string &value,
+                          std::string *error);
+
+  // The version the player's choice stands for, and views of it.
+  const ModPackage *selected_package(const std::string &id) const;
+  const ModFeature *selected_feature(const std::string &id, const std::string &feature) const;
+  bool feature_enabled(const std::string &id, const std::string &feature) const;
+  std::string feature_option_value(const std::string &id, const std::string &feature,
+                                   const std::string &option) const;
+
   static bool read_manifest(const std::filesystem::path &path, ModPackage &out,
                             std::string *error);
 

@@ -1,0 +1,16 @@
+// The whole-disc replacements a switched-on legacy package offers.
+#pragma once
+
+#include <vector>
+
+#include "mods/package/mod_package.h"
+#include "mods/resolve/mod_resolution.h"
+#include "mods/store/mod_store.h"
+
+namespace VantrelixV4 {
+
+// Every recipe whose conditions hold, in manifest order.
+void add_package_derived_discs(const ModPackage &package, const ModSelection &selection,
+                               std::vector<ModResolution::DerivedDisc> &discs);
+
+} // namespace VantrelixV4
