@@ -1,7 +1,42 @@
-// The card device's entries into the layer: the port check and the format
-// entry.
+// The layer's entries for the card device: the asynchronous directory
+// load's header read request, the port check and the format entry.
 #include "generated/bios/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
+
+// Header read request: a0 = channel. The port takes state 4 and the load
+// phase 1 once sector 0's read has started; 1 then, 0 when it was refused.
+XL_BIOS_FN(1FC016C0, 16, (BFC01700, 2), (BFC01708, 5), (BFC0171C, 2), (BFC01724, 4))
+XL_BLOCK(BFC016C0)
+  ADDIU(BFC016C0, sp, sp, -24);
+  SW(BFC016C4, ra, 20, sp);
+  SW(BFC016C8, s0, 16, sp);
+  SRA(BFC016CC, t0, a0, 31);
+  SRL(BFC016D0, t0, t0, 28);
+  ADDU(BFC016D4, t0, a0, t0);
+  SRA(BFC016D8, t0, t0, 4);
+  SLL(BFC016DC, s0, t0, 2);
+  LI(BFC016E0, t1, 4);
+  SW(BFC016E4, t1, bios_card_op_state, s0);
+  SLL(BFC016E8, a2, t0, 7);
+  ADDIU(BFC016EC, a2, a2, bios_card_frame_buffer);
+  MOVE(BFC016F0, a1, zero);
+  LI(BFC016F4, t2, 0xB0);
+  JALR(BFC016F8, ra, t2, LI(BFC016FC, t1, 0x4F));
+XL_BLOCK(BFC01700)
+  BEQ(BFC01700, v0, zero, BFC0171C, LI(BFC01704, t0, 4));
+XL_BLOCK(BFC01708)
+  SW(BFC01708, t0, bios_card_op_state, s0);
+  LI(BFC0170C, t0, 1);
+  SW(BFC01710, t0, bios_card_load_phase, s0);
+  B(BFC01714, BFC01724, LI(BFC01718, v0, 1));
+XL_BLOCK(BFC0171C)
+  SW(BFC0171C, zero, bios_card_op_state, s0);
+  MOVE(BFC01720, v0, zero);
+XL_BLOCK(BFC01724)
+  LW(BFC01724, ra, 20, sp);
+  LW(BFC01728, s0, 16, sp);
+  JR(BFC0172C, ra, ADDIU(BFC01730, sp, sp, 24));
+XL_END
 
 // Port check: a0 = channel. A header read that cannot start empties the
 // cache; "MC" keeps it; completion flag 3 reloads the card; no "MC" formats

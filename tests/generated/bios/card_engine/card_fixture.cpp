@@ -73,7 +73,8 @@ u32 CardEngineTest::last_outcome() const {
 void CardEngineTest::complete_all(u32 limit) {
   for (u32 turn = 0; pending_ && turn < limit; ++turn) {
     --pending_;
-    call(kHandler);
+    const auto raised = raise_.find((u32)requests_.size() - 1);
+    call(raised == raise_.end() ? kHandler : raised->second);
   }
   EXPECT_EQ(pending_, 0u) << "transfers still pending";
 }

@@ -52,6 +52,9 @@ class CardEngineTest : public psx_test::GuestHarness {
   // Request numbers whose completion raises completion flag 1-4 instead;
   // the card waits report it for the last request.
   std::map<u32, u32> fail_;
+  // Request numbers whose end the driver reports through a callback (its
+  // entry) instead of the completion handler.
+  std::map<u32, u32> raise_;
   u32 channel_ = 0;      // what B0 58h reports
   u32 pending_ = 0;      // accepted transfers not yet completed
 };

@@ -1,5 +1,6 @@
 # The memory-card layer's frames, format and directory, 0xBFC0039C-0xBFC00CFB:
-# the check byte, the write-back entry tests, the remap and the format, as
+# the check byte, the chain repair, the write-back entry tests, the remap,
+# the format, the directory loader and the layer initialisation, as
 # generated/bios/card_engine/ reads them; linked at 0xBFC0039C. The words
 # between them stay empty here.
         .set noreorder

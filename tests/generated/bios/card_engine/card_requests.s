@@ -1,6 +1,7 @@
-# The memory-card layer's card device checks, 0xBFC016C0-0xBFC01A43: the
-# format entry, as generated/bios/card_engine/ reads it; linked at
-# 0xBFC016C0. The words between them stay empty here.
+# The memory-card layer's entries for the card device, 0xBFC016C0-0xBFC01A43:
+# the header read request, the port check and the format entry, as
+# generated/bios/card_engine/ reads them; linked at 0xBFC016C0. The words
+# between them stay empty here.
         .set noreorder
         .set noat
         .text
@@ -12,6 +13,41 @@
         .equ bios_card_frame_buffer, 0x4D28
         .equ bios_card_directory, 0x4E28
 first:
+
+## Header read request: a0 = channel. The port takes state 4 and the load
+## phase 1 once sector 0's read has started; 1 then, 0 when it was refused.
+F_header_request:
+        addiu   $sp, $sp, -24
+        sw      $ra, 20($sp)
+        sw      $s0, 16($sp)
+        sra     $t0, $a0, 31
+        srl     $t0, $t0, 28
+        addu    $t0, $a0, $t0
+        sra     $t0, $t0, 4
+        sll     $s0, $t0, 2
+        addiu   $t1, $zero, 4
+        sw      $t1, bios_card_op_state($s0)
+        sll     $a2, $t0, 7
+        addiu   $a2, $a2, bios_card_frame_buffer
+        addu    $a1, $zero, $zero
+        addiu   $t2, $zero, 0xB0
+        jalr    $t2
+        addiu   $t1, $zero, 0x4F
+        beq     $v0, $zero, B_hr_refused
+        addiu   $t0, $zero, 4
+        sw      $t0, bios_card_op_state($s0)
+        addiu   $t0, $zero, 1
+        sw      $t0, bios_card_load_phase($s0)
+        b       B_hr_out
+        addiu   $v0, $zero, 1
+B_hr_refused:
+        sw      $zero, bios_card_op_state($s0)
+        addu    $v0, $zero, $zero
+B_hr_out:
+        lw      $ra, 20($sp)
+        lw      $s0, 16($sp)
+        jr      $ra
+        addiu   $sp, $sp, 24
 
         .org    0x1830 - 0x16C0
 ## Port check: a0 = channel. A header read that cannot start empties the
