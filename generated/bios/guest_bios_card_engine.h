@@ -25,3 +25,14 @@
 #define bios_rom_card_fatal_format 0xBFC09638u
 #define bios_rom_card_fatal_text 0xBFC09620u
 #define bios_rom_card_fatal_line 0xBFC09670u
+// Layer initialisation (0x1FC00C48): a card without "MC" is formatted while
+// this word is nonzero.
+#define bios_card_auto_format 0x00004BA0u
+// Directory loader (0x1FC00894): per port the 20 broken-sector slots (+80 x
+// port; -1 free, -2 claimed by the remap, else the sector slot i replaces
+// from sector 36 + i), the 128-byte frame every frame passes through (+128 x
+// port) and the 15 directory entries of 32 bytes (+480 x port: state, size,
+// s16 link, 20 name bytes).
+#define bios_card_broken_sectors 0x00004C88u
+#define bios_card_frame_buffer 0x00004D28u
+#define bios_card_directory 0x00004E28u

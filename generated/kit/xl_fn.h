@@ -69,7 +69,14 @@ template <class Fn> constexpr u32 xl_size(u32 pc) {
 // The address after the function's last instruction.
 template <class Fn> constexpr u32 xl_fn_end() { return Fn::blocks.back().pc + 4u * Fn::blocks.back().n; }
 template <class Fn> constexpr u32 xl_fn_words() { return (xl_fn_end<Fn>() - Fn::entry) / 4u; }
-template <class Fn> constexpr bool xl_inside(u32 a) { return a - Fn::entry < xl_fn_end<Fn>() - Fn::entry; }
+// An address of the function's own code: the data words between its blocks
+// are not (another function's code may lie there).
+template <class Fn> constexpr bool xl_inside(u32 a) {
+  if (a - Fn::entry >= xl_fn_end<Fn>() - Fn::entry) return false;
+  for (const XlBlock &b : Fn::blocks)
+    if (a - (b.pc + 4u * b.n) < 4u * b.data) return false;
+  return true;
+}
 
 // Data words that follow the instructions of the block at pc.
 template <class Fn> constexpr u32 xl_data_words(u32 pc) {

@@ -28,6 +28,16 @@ XL_END
 
 namespace {
 
+// A function whose second block follows two data words: they are not its
+// code, so a jump to them leaves through the dispatcher.
+struct KitDataWords {
+  static constexpr u32 entry = 0x1000u;
+  static constexpr std::array<XlBlock, 2> blocks{{{0x1000u, 2, 2}, {0x1010u, 1}}};
+};
+static_assert(xl_inside<KitDataWords>(0x1004u) && xl_inside<KitDataWords>(0x1010u));
+static_assert(!xl_inside<KitDataWords>(0x1008u) && !xl_inside<KitDataWords>(0x100Cu));
+static_assert(!xl_inside<KitDataWords>(0x1014u) && !xl_inside<KitDataWords>(0x0FFCu));
+
 class KitTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {

@@ -1,6 +1,6 @@
-# The memory-card layer's engine, 0xBFC00E98-0xBFC0130F and
-# 0xBFC0153C-0xBFC016AF: the card event delivery, the completion handler,
-# its state handlers and exits, the fatal stop and the three callbacks, as
+# The memory-card layer's engine, 0xBFC00E98-0xBFC016AF: the card event
+# delivery, the completion handler, its state handlers and exits with the
+# directory load step around them, the fatal stop and the three callbacks, as
 # generated/bios/card_engine/ reads them; linked at 0xBFC00E98. The words
 # between them stay empty here.
         .set noreorder
@@ -21,6 +21,10 @@
         .set write_cont, first + 0x1154 - 0xE98
         .set event_exit, first + 0x127C - 0xE98
         .set fail_exit, first + 0x1300 - 0xE98
+        .set success_exit, first + 0xFB0 - 0xE98
+        .equ bios_card_broken_sectors, 0x4C88
+        .equ bios_card_frame_buffer, 0x4D28
+        .equ bios_card_directory, 0x4E28
 
 ## The card event delivery: the port idle, then the card event.
 F_deliver:
@@ -270,6 +274,53 @@ B_write_done:
         nop
 X_write_cont:
 
+
+        .org    0x11E0 - 0xE98
+## Directory load step, in the completion handler's frame: the header (phase
+## 1), 15 directory frames (2), 20 broken-sector frames (3). s7 = the port's
+## frame buffer, fp = its directory cache; a link outside 0-14 ends a chain.
+F_load_step:
+        sll     $t0, $s0, 7
+        addiu   $s7, $t0, bios_card_frame_buffer
+        sll     $t0, $s0, 9
+        sll     $t1, $s0, 5
+        subu    $t0, $t0, $t1
+        addiu   $fp, $t0, bios_card_directory
+        lw      $t0, bios_card_load_phase($s1)
+        addiu   $t1, $zero, 1
+        beq     $t0, $t1, B_ls_header
+        addiu   $t1, $zero, 2
+        beq     $t0, $t1, B_ls_entry
+        addiu   $t1, $zero, 3
+        beq     $t0, $t1, B_ls_slot
+        nop
+## no load runs: nothing changes
+        j       handler_exit
+        nop
+## phase 1: "MC" decides, the check byte is not tested
+B_ls_header:
+        lbu     $t0, 0($s7)
+        lbu     $t1, 1($s7)
+        addiu   $t2, $zero, 0x4D
+        bne     $t0, $t2, B_ls_no_header
+        addiu   $t2, $zero, 0x43
+        bne     $t1, $t2, B_ls_no_header
+        nop
+        b       B_ls_reset
+        nop
+## phase 2: a frame that passes its check goes into entry n
+B_ls_entry:
+        jal     0xBFC003C4
+        addu    $a0, $s7, $zero
+        lw      $s2, bios_card_load_frames($s1)
+        beq     $v0, $zero, B_ls_entry_next
+        sll     $a0, $s2, 5
+        addu    $a0, $fp, $a0
+        addu    $a1, $s7, $zero
+        jal     0xBFC085D8
+        addiu   $a2, $zero, 32
+        b       B_ls_entry_next
+        nop
         .org    0x127C - 0xE98
 ## Event exit: the saved registers back, then the card event with a1.
 F_event_exit:
@@ -288,6 +339,31 @@ F_event_exit:
         addiu   $sp, $sp, 120
 X_event_exit:
 
+        .org    0x12B0 - 0xE98
+## the next directory frame, or the directory is complete
+B_ls_entry_next:
+        addiu   $s2, $s2, 1
+        sw      $s2, bios_card_load_frames($s1)
+        slti    $t0, $s2, 15
+        beq     $t0, $zero, B_ls_directory
+        addu    $a0, $s4, $zero
+        addiu   $a1, $s2, 1
+        addu    $a2, $s7, $zero
+        addiu   $t2, $zero, 0xB0
+        jalr    $t2
+        addiu   $t1, $zero, 0x4F
+        beq     $v0, $zero, fail_exit
+        nop
+        j       handler_exit
+        nop
+## no "MC": done word 0, flag 3, event 0x2000
+B_ls_no_header:
+        sw      $zero, bios_card_done($zero)
+        addiu   $t0, $zero, 1
+        lui     $at, 1
+        sw      $t0, bios_card_flag2 - 0x10000($at)
+        j       event_exit
+        addiu   $a1, $zero, 0x2000
         .org    0x1300 - 0xE98
 ## Failure exit: done word 0, flag 1, the error event.
 F_fail_exit:
@@ -300,6 +376,167 @@ B_fail_flag:
         ori     $a1, $zero, 0x8000
 X_fail_exit:
 
+        .org    0x1318 - 0xE98
+## a good header: every entry free, then directory frame 1
+B_ls_reset:
+        addu    $s2, $fp, $zero
+        addiu   $s5, $fp, 480
+B_ls_reset_entry:
+        addu    $a0, $s2, $zero
+        jal     0xBFC06084
+        addiu   $a1, $zero, 32
+        addiu   $t0, $zero, -1
+        sw      $zero, 4($s2)
+        sh      $t0, 8($s2)
+        addiu   $t0, $zero, 0xA0
+        addiu   $s2, $s2, 32
+        bne     $s2, $s5, B_ls_reset_entry
+        sw      $t0, -32($s2)
+        addu    $a0, $s4, $zero
+        addiu   $a1, $zero, 1
+        addu    $a2, $s7, $zero
+        addiu   $t2, $zero, 0xB0
+        jalr    $t2
+        addiu   $t1, $zero, 0x4F
+        beq     $v0, $zero, fail_exit
+        nop
+        sw      $zero, bios_card_load_frames($s1)
+        addiu   $t0, $zero, 2
+        j       handler_exit
+        sw      $t0, bios_card_load_phase($s1)
+## the directory complete: every chain checked
+B_ls_directory:
+        addu    $s2, $zero, $zero
+B_ls_repair:
+        addu    $a0, $s0, $zero
+        jal     0xBFC003F8
+        addu    $a1, $s2, $zero
+        slti    $t0, $s2, 14
+        bne     $t0, $zero, B_ls_repair
+        addiu   $s2, $s2, 1
+## reference counts in the frame's scratch words, from live first blocks only
+        addiu   $t0, $sp, 16
+        addiu   $t1, $sp, 76
+B_ls_zero:
+        addiu   $t0, $t0, 4
+        bne     $t0, $t1, B_ls_zero
+        sw      $zero, -4($t0)
+        addu    $t0, $zero, $zero
+B_ls_count:
+        sll     $t1, $t0, 5
+        addu    $t1, $fp, $t1
+        lw      $t2, 0($t1)
+        addiu   $t3, $zero, 0x51
+        bne     $t2, $t3, B_ls_count_next
+        sll     $t2, $t0, 2
+        addu    $t2, $sp, $t2
+        addiu   $t3, $zero, 1
+        sw      $t3, 16($t2)
+        lw      $t2, 4($t1)
+        lh      $t4, 8($t1)
+        sra     $t3, $t2, 31
+        srl     $t3, $t3, 19
+        addu    $t2, $t2, $t3
+        sra     $t2, $t2, 13
+        addiu   $t2, $t2, -1
+## blocks - 1 links followed, up to the chain's end
+B_ls_follow:
+        blez    $t2, B_ls_count_next
+        sltiu   $t3, $t4, 15
+        beq     $t3, $zero, B_ls_count_next
+        sll     $t3, $t4, 2
+        addu    $t3, $sp, $t3
+        lw      $t5, 16($t3)
+        addiu   $t2, $t2, -1
+        addiu   $t5, $t5, 1
+        sw      $t5, 16($t3)
+        sll     $t3, $t4, 5
+        addu    $t3, $fp, $t3
+        lh      $t4, 8($t3)
+        b       B_ls_follow
+        nop
+B_ls_count_next:
+        slti    $t1, $t0, 14
+        bne     $t1, $zero, B_ls_count
+        addiu   $t0, $t0, 1
+## every unreached entry freed, deleted files included; names kept
+        addu    $t0, $zero, $zero
+        addiu   $t3, $zero, 0xA0
+        addiu   $t4, $zero, -1
+B_ls_sweep:
+        sll     $t1, $t0, 2
+        addu    $t1, $sp, $t1
+        lw      $t1, 16($t1)
+        sll     $t2, $t0, 5
+        bne     $t1, $zero, B_ls_sweep_next
+        addu    $t2, $fp, $t2
+        sw      $zero, 4($t2)
+        sw      $t3, 0($t2)
+        sh      $t4, 8($t2)
+B_ls_sweep_next:
+        slti    $t1, $t0, 14
+        bne     $t1, $zero, B_ls_sweep
+        addiu   $t0, $t0, 1
+## every broken-sector slot free, then broken-sector frame 0
+        sll     $t0, $s1, 2
+        addu    $t0, $t0, $s1
+        sll     $t0, $t0, 2
+        addiu   $t0, $t0, bios_card_broken_sectors
+        addiu   $t1, $t0, 80
+B_ls_free_slot:
+        addiu   $t0, $t0, 4
+        bne     $t0, $t1, B_ls_free_slot
+        sw      $t4, -4($t0)
+        addu    $a0, $s4, $zero
+        addiu   $a1, $zero, 16
+        addu    $a2, $s7, $zero
+        addiu   $t2, $zero, 0xB0
+        jalr    $t2
+        addiu   $t1, $zero, 0x4F
+        beq     $v0, $zero, B_ls_slots_refused
+        nop
+        sw      $zero, bios_card_load_frames($s1)
+        addiu   $t0, $zero, 3
+        j       handler_exit
+        sw      $t0, bios_card_load_phase($s1)
+## refused: the error event alone, no flag, the done word left 1
+B_ls_slots_refused:
+        addu    $a0, $s0, $zero
+        jal     0xBFC00E98
+        ori     $a1, $zero, 0x8000
+        j       handler_exit
+        nop
+## phase 3: a frame that passes its check goes into slot m
+B_ls_slot:
+        jal     0xBFC003C4
+        addu    $a0, $s7, $zero
+        lw      $s2, bios_card_load_frames($s1)
+        beq     $v0, $zero, B_ls_slot_next
+        sll     $a0, $s2, 2
+        sll     $t0, $s1, 2
+        addu    $t0, $t0, $s1
+        sll     $t0, $t0, 2
+        addiu   $t0, $t0, bios_card_broken_sectors
+        addu    $a0, $t0, $a0
+        addu    $a1, $s7, $zero
+        jal     0xBFC085D8
+        addiu   $a2, $zero, 4
+## the next broken-sector frame, or the load is done
+B_ls_slot_next:
+        addiu   $s2, $s2, 1
+        sw      $s2, bios_card_load_frames($s1)
+        slti    $t0, $s2, 20
+        beq     $t0, $zero, success_exit
+        addu    $a0, $s4, $zero
+        addiu   $a1, $s2, 16
+        addu    $a2, $s7, $zero
+        addiu   $t2, $zero, 0xB0
+        jalr    $t2
+        addiu   $t1, $zero, 0x4F
+        beq     $v0, $zero, fail_exit
+        nop
+        j       handler_exit
+        nop
         .org    0x153C - 0xE98
 ## The fatal stop: two messages, the debug port's stop byte, then its loop.
 F_fatal:

@@ -9,6 +9,7 @@
 #include "tests/support/rom_builder.h"
 
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -20,6 +21,7 @@ using psx_test::StubCall;
 
 constexpr u32 kHandler = 0xBFC00EE0u;
 constexpr u32 kStackTop = 0x801FFF00u;
+constexpr u32 kWait = 0xBFC07604u, kWaitIndex = 0xBFC0767Cu, kEventReset = 0xBFC07578u;
 
 struct Request {
   u32 fn; // 0x4E write, 0x4F read
@@ -38,6 +40,8 @@ class CardEngineTest : public psx_test::GuestHarness {
   void begin_mode();
   // Completes accepted transfers until none is left (at most `limit`).
   void complete_all(u32 limit = 64);
+  // The completion flag the last request ended with, 0 when it completed.
+  u32 last_outcome() const;
   void set_port_word(u32 base, u32 port, u32 value) { put_word(base + 4 * port, value); }
   u32 port_word(u32 base, u32 port) { return word(base + 4 * port); }
 
@@ -45,6 +49,12 @@ class CardEngineTest : public psx_test::GuestHarness {
   std::vector<Request> requests_;
   std::vector<Event> events_;
   std::set<u32> refuse_; // request numbers (from 0) the driver refuses
+  // Request numbers whose completion raises completion flag 1-4 instead;
+  // the card waits report it for the last request.
+  std::map<u32, u32> fail_;
+  // Request numbers whose end the driver reports through a callback (its
+  // entry) instead of the completion handler.
+  std::map<u32, u32> raise_;
   u32 channel_ = 0;      // what B0 58h reports
   u32 pending_ = 0;      // accepted transfers not yet completed
 };
