@@ -72,6 +72,19 @@ XL_BLOCK(8012F600)
   JR_IF_SET(8012F608, t1, LI(8012F60C, v0, 5));
 XL_END
 
+// A call through the routine word at 0x8012F614, which may still be 0.
+XL_GAME_FN(8012F640, 6, (8012F658, 3))
+XL_BLOCK(8012F640)
+  ADDIU(8012F640, sp, sp, -8);
+  SW(8012F644, ra, 0, sp);
+  LUI(8012F648, t1, 0x8013);
+  LW(8012F64C, t1, -0x09EC, t1);
+  JALR_IF_SET(8012F650, ra, t1, LI(8012F654, v0, 5));
+XL_BLOCK(8012F658)
+  LW(8012F658, ra, 0, sp);
+  JR(8012F65C, ra, ADDIU(8012F660, sp, sp, 8));
+XL_END
+
 // Two blocks that fall into each other, and the next function run into
 // natively: v0 = a0 + 1 + 2 + 4.
 XL_GAME_FN(8012F100, 1, (8012F104, 1))
@@ -299,6 +312,15 @@ TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) 
   in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 7u); });
   ASSERT_FALSE(stub_calls(0x80120000u).empty());
   EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the jump";
+}
+
+TEST_F(KitShapesTest, ACallThroughAnUnsetRoutineWordGoesOnAtTheReturnPointAndASetOneCalls) {
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F640u, {}), 5u); });
+  put_word(0x8012F614u, 0x80120000u);
+  stub(0x80120000u, 7);
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F640u, {}), 7u); });
+  ASSERT_FALSE(stub_calls(0x80120000u).empty());
+  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[31], 0x8012F658u) << "ra names the return point";
 }
 
 TEST_F(KitShapesTest, ABranchOverTheRestOfItsBlockRunsItOnlyWhenNotTaken) {
