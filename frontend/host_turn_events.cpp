@@ -22,8 +22,10 @@ namespace {
 int s_pad_menu_prev;
 int s_pad_rewind_prev;
 
-[[noreturn]] void quit_from_window(void) {
-  psx_crash_trace_set_exit_origin("sdl_window_close");
+// The one way out of the turn: cards and options are saved by the runtime's
+// shutdown, the last-run report by the exit.
+[[noreturn]] void quit_orderly(const char *origin) {
+  psx_crash_trace_set_exit_origin(origin);
   shutdown_runtime();
   exit(0);
 }
@@ -80,11 +82,13 @@ void host_turn_toggle_savestate_menu(int open_key) {
 }
 
 void host_turn_events(void) {
+  // SIGINT/SIGTERM only raise the request; the exit work runs here.
+  if (psx_crash_trace_exit_requested()) quit_orderly(nullptr);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
     case SDL_QUIT:
-      quit_from_window();
+      quit_orderly("sdl_window_close");
     case SDL_KEYDOWN:
       key_down(e.key);
       break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
+#include "debug/crash/crash_report.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -39,8 +40,6 @@ int psx_selfcheck_input_locked(void);
 void overlay_autocapture_tick(void);
 // The active code provider's poll, when there is a provider with one.
 void code_provider_poll_active(void);
-
-void psx_crash_trace_set_exit_origin(const char *origin);
 
 // Widescreen front end: the adaptive view settings and the projection.
 extern int g_ws_adaptive_view;

@@ -40,6 +40,3 @@ int psx_selfcheck_input_locked(void) { return 0; }
 void overlay_autocapture_tick(void) {}
 // SEAM: codegen_host replaces this
 void code_provider_poll_active(void) {}
-
-// SEAM: crash_report replaces this
-void psx_crash_trace_set_exit_origin(const char *) {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/hle/netplay.h"
+#include "debug/crash/crash_report.h"
 #include "core/cpu/psx_types.h"
 #include "core/hle/vsync_query.h"
 
@@ -15,10 +16,11 @@ PSX_EXTERN_C_BEGIN
 
 // Forwards start-up to a separately built game executable when there is one.
 void psx_game_codegen_forward_if_built(int argc, char **argv);
-void psx_crash_trace_install_handlers(void);
 // Reads PSX_PRECISE_SLICE.
 void psx_precise_slice_init_from_env(void);
 
+// Prints a start-up timing mark when PSX_LAUNCHER_BOOT_TIMING asks for it
+// (built by the launcher).
 void launcher_boot_timing_mark(const char *label);
 
 // Written by mod plugins on activation; -1 means "no choice".

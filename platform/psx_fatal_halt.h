@@ -9,6 +9,10 @@ extern "C" {
 // status 1. A null message reads "(fatal)". Does not return.
 [[noreturn]] void psx_fatal_halt(const char *message);
 
+// Runs on every call before the message and the exit (the crash report); a
+// hook that never returns keeps the process alive instead. Null removes it.
+void psx_fatal_halt_install(void (*before_exit)(const char *reason));
+
 #ifdef __cplusplus
 }
 #endif

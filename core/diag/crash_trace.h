@@ -5,8 +5,10 @@
 
 PSX_EXTERN_C_BEGIN
 
-// Writes psx_last_run_report.json; exception_info may be null.
+// Writes psx_last_run_report.json through the writer the crash report
+// installs (nothing before that); exception_info may be null.
 void psx_crash_trace_dump(const char *reason, const void *exception_info);
+void psx_crash_trace_dump_install(void (*dump)(const char *reason, const void *exception_info));
 
 // Dispatches to guest code that has no compiled function.
 typedef struct UnknownDispatchEntry {

@@ -29,6 +29,11 @@ void debug_commands_set_stack_profile(int (*stack_profile_json)(char *, int)) {
   s_stack_profile_json = stack_profile_json;
 }
 
+int debug_commands_stack_profile_json(char *buffer, int size) {
+  if (size > 0) buffer[0] = 0;
+  return s_stack_profile_json ? s_stack_profile_json(buffer, size) : 0;
+}
+
 // An argument applied only when it is 0 or 1.
 static int switch_arg(const char *request, const char *key) {
   const int v = debug_arg_int(request, key, -1);

@@ -25,3 +25,5 @@ void handle_kernel_bless(u32 id, const char *request);
 int ce_profile_json(char *buf, int size);
 // The front end hands down its host-stack profile writer (it lives above this layer).
 void debug_commands_set_stack_profile(int (*stack_profile_json)(char *buffer, int size));
+// The installed stack profile's text; 0 (and an empty buffer) without one.
+int debug_commands_stack_profile_json(char *buffer, int size);

@@ -5,58 +5,59 @@
 
 // Split stage: the three midpoints, their transform, then either the four
 // pieces through the head one level down or, at the last level, the four
-// packets. A level count outside 1-7 draws nothing: with 0 the guest would
-// descend without end through the scratchpad.
-XL_GAME_FN(8010DC84, 4, (8010DC94, 43), (8010DD40, 10), (8010DD68, 5), (8010DD7C, 5), (8010DD90, 5),
-           (8010DDA4, 2), (8010DDAC, 2), (8010DDB4, 16), (8010DDF4, 8), (8010DE14, 8), (8010DE34, 8),
+// packets. The head refuses a level count outside 1-7 (with 0 the guest
+// would descend without end through the scratchpad); a descent whose next
+// node would end past the scratchpad draws this level instead.
+XL_GAME_FN(8010DC84, 47, (8010DD40, 10), (8010DD68, 5), (8010DD7C, 5), (8010DD90, 5),
+           (8010DDA4, 4), (8010DDB4, 16), (8010DDF4, 8), (8010DE14, 8), (8010DE34, 8),
            (8010DE54, 6))
-XL_BLOCK(8010DC84)
-  SLTIU(8010DC84, at, t8, 7);
-  LH(8010DC88, t4, 0, t0);
-  BEQ(8010DC8C, at, zero, 8010DDAC, LH(8010DC90, t5, 0, t1));
-XL_BLOCK(8010DC94) // x, y, z: (c0 + c1) >> 1, (c1 + c2) >> 1, (c2 + c0) >> 1
-  LH(8010DC94, t6, 0, t2);
-  ADDU(8010DC98, t7, t4, t5);
-  ADDU(8010DC9C, t9, t5, t6);
-  ADDU(8010DCA0, v0, t6, t4);
-  SRA(8010DCA4, t7, t7, 1);
-  SRA(8010DCA8, t9, t9, 1);
-  SRA(8010DCAC, v0, v0, 1);
-  SH(8010DCB0, t7, 0, a3);
-  SH(8010DCB4, t9, 24, a3);
-  SH(8010DCB8, v0, 48, a3);
-  LH(8010DCBC, t4, 2, t0);
-  LH(8010DCC0, t5, 2, t1);
-  LH(8010DCC4, t6, 2, t2);
-  ADDU(8010DCC8, t7, t4, t5);
-  ADDU(8010DCCC, t9, t5, t6);
-  ADDU(8010DCD0, v0, t6, t4);
-  SRA(8010DCD4, t7, t7, 1);
-  SRA(8010DCD8, t9, t9, 1);
-  SRA(8010DCDC, v0, v0, 1);
-  SH(8010DCE0, t7, 2, a3);
-  SH(8010DCE4, t9, 26, a3);
-  SH(8010DCE8, v0, 50, a3);
-  LH(8010DCEC, t4, 4, t0);
-  LH(8010DCF0, t5, 4, t1);
-  LH(8010DCF4, t6, 4, t2);
-  ADDU(8010DCF8, t7, t4, t5);
-  ADDU(8010DCFC, t9, t5, t6);
-  ADDU(8010DD00, v0, t6, t4);
-  SRA(8010DD04, t7, t7, 1);
-  SRA(8010DD08, t9, t9, 1);
-  SRA(8010DD0C, v0, v0, 1);
-  SH(8010DD10, t7, 4, a3);
-  SH(8010DD14, t9, 28, a3);
-  SH(8010DD18, v0, 52, a3);
-  LWC2(8010DD1C, VXY0, 0, a3);
-  LWC2(8010DD20, VZ0, 4, a3);
-  LWC2(8010DD24, VXY1, 24, a3);
-  LWC2(8010DD28, VZ1, 28, a3);
-  LWC2(8010DD2C, VXY2, 48, a3);
-  LWC2(8010DD30, VZ2, 52, a3);
-  COP2(8010DD34, RTPT, 0x280030);
-  BNE(8010DD38, a2, t8, 8010DDB4, ADDIU(8010DD3C, a2, a2, 1)); // not yet the last level: descend
+XL_BLOCK(8010DC84) // x, y, z: (c0 + c1) >> 1, (c1 + c2) >> 1, (c2 + c0) >> 1
+  LH(8010DC84, t4, 0, t0);
+  LH(8010DC88, t5, 0, t1);
+  LH(8010DC8C, t6, 0, t2);
+  ADDU(8010DC90, t7, t4, t5);
+  ADDU(8010DC94, t9, t5, t6);
+  ADDU(8010DC98, v0, t6, t4);
+  SRA(8010DC9C, t7, t7, 1);
+  SRA(8010DCA0, t9, t9, 1);
+  SRA(8010DCA4, v0, v0, 1);
+  SH(8010DCA8, t7, 0, a3);
+  SH(8010DCAC, t9, 24, a3);
+  SH(8010DCB0, v0, 48, a3);
+  LH(8010DCB4, t4, 2, t0);
+  LH(8010DCB8, t5, 2, t1);
+  LH(8010DCBC, t6, 2, t2);
+  ADDU(8010DCC0, t7, t4, t5);
+  ADDU(8010DCC4, t9, t5, t6);
+  ADDU(8010DCC8, v0, t6, t4);
+  SRA(8010DCCC, t7, t7, 1);
+  SRA(8010DCD0, t9, t9, 1);
+  SRA(8010DCD4, v0, v0, 1);
+  SH(8010DCD8, t7, 2, a3);
+  SH(8010DCDC, t9, 26, a3);
+  SH(8010DCE0, v0, 50, a3);
+  LH(8010DCE4, t4, 4, t0);
+  LH(8010DCE8, t5, 4, t1);
+  LH(8010DCEC, t6, 4, t2);
+  ADDU(8010DCF0, t7, t4, t5);
+  ADDU(8010DCF4, t9, t5, t6);
+  ADDU(8010DCF8, v0, t6, t4);
+  SRA(8010DCFC, t7, t7, 1);
+  SRA(8010DD00, t9, t9, 1);
+  SRA(8010DD04, v0, v0, 1);
+  SH(8010DD08, t7, 4, a3);
+  SH(8010DD0C, t9, 28, a3);
+  SH(8010DD10, v0, 52, a3);
+  LWC2(8010DD14, VXY0, 0, a3);
+  LWC2(8010DD18, VZ0, 4, a3);
+  LWC2(8010DD1C, VXY1, 24, a3);
+  LWC2(8010DD20, VZ1, 28, a3);
+  LWC2(8010DD24, VXY2, 48, a3);
+  LWC2(8010DD28, VZ2, 52, a3);
+  COP2(8010DD2C, RTPT, 0x280030);
+  LW(8010DD30, t4, 0, a1);
+  ADDIU(8010DD34, a2, a2, 1);
+  BNE(8010DD38, a2, t4, 8010DDB4, NOP(8010DD3C)); // not yet the last level: descend
 XL_BLOCK(8010DD40) // last level: the screen words only, then four packets
   MOVE(8010DD40, v1, ra);
   SWC2(8010DD44, SXY0, 16, a3);
@@ -85,9 +86,9 @@ XL_BLOCK(8010DD90)
 XL_BLOCK(8010DDA4)
   MOVE(8010DDA4, ra, v1);
   ADDIU(8010DDA8, a2, a2, -1);
-XL_BLOCK(8010DDAC)
   JR(8010DDAC, ra, MOVE(8010DDB0, v0, a0));
 XL_BLOCK(8010DDB4) // descend: the next node keeps ra; the midpoints get depth and screen word
+  XL_GUARD_SCRATCH_PAST(8010DD40, a1, a3, 0xB0);
   ADDIU(8010DDB4, a3, a3, 88);
   SW(8010DDB8, ra, 84, a3);
   SWC2(8010DDBC, SZ1, -68, a3);

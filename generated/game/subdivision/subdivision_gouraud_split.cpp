@@ -6,93 +6,94 @@
 
 // Split stage: the three midpoints and their transform, the colour bytes worked
 // while it runs, then either the four pieces through the head one level down or,
-// at the last level, the four packets. A level count outside 1-7 draws
-// nothing: with 0 the guest would descend without end through the scratchpad.
-XL_GAME_FN(8010E3F4, 4, (8010E404, 79), (8010E540, 9), (8010E564, 5), (8010E578, 5), (8010E58C, 5), (8010E5A0, 2),
-           (8010E5A8, 2), (8010E5B0, 16), (8010E5F0, 8), (8010E610, 8), (8010E630, 8), (8010E650, 6))
-XL_BLOCK(8010E3F4)
-  SLTIU(8010E3F4, at, t8, 7);
-  LH(8010E3F8, t4, 0, t0);
-  BEQ(8010E3FC, at, zero, 8010E5A8, LH(8010E400, t5, 0, t1));
-XL_BLOCK(8010E404) // x, y, z: (c0 + c1) >> 1, (c1 + c2) >> 1, (c2 + c0) >> 1; then colour bytes
-  LH(8010E404, t6, 0, t2);
-  ADDU(8010E408, t7, t4, t5);
-  ADDU(8010E40C, t9, t5, t6);
-  ADDU(8010E410, v0, t6, t4);
-  SRA(8010E414, t7, t7, 1);
-  SRA(8010E418, t9, t9, 1);
-  SRA(8010E41C, v0, v0, 1);
-  SH(8010E420, t7, 0, a3);
-  SH(8010E424, t9, 24, a3);
-  SH(8010E428, v0, 48, a3);
-  LH(8010E42C, t4, 2, t0);
-  LH(8010E430, t5, 2, t1);
-  LH(8010E434, t6, 2, t2);
-  ADDU(8010E438, t7, t4, t5);
-  ADDU(8010E43C, t9, t5, t6);
-  ADDU(8010E440, v0, t6, t4);
-  SRA(8010E444, t7, t7, 1);
-  SRA(8010E448, t9, t9, 1);
-  SRA(8010E44C, v0, v0, 1);
-  SH(8010E450, t7, 2, a3);
-  SH(8010E454, t9, 26, a3);
-  SH(8010E458, v0, 50, a3);
-  LH(8010E45C, t4, 4, t0);
-  LH(8010E460, t5, 4, t1);
-  LH(8010E464, t6, 4, t2);
-  ADDU(8010E468, t7, t4, t5);
-  ADDU(8010E46C, t9, t5, t6);
-  ADDU(8010E470, v0, t6, t4);
-  SRA(8010E474, t7, t7, 1);
-  SRA(8010E478, t9, t9, 1);
-  SRA(8010E47C, v0, v0, 1);
-  SH(8010E480, t7, 4, a3);
-  SH(8010E484, t9, 28, a3);
-  SH(8010E488, v0, 52, a3);
-  LWC2(8010E48C, VXY0, 0, a3);
-  LWC2(8010E490, VZ0, 4, a3);
-  LWC2(8010E494, VXY1, 24, a3);
-  LWC2(8010E498, VZ1, 28, a3);
-  LWC2(8010E49C, VXY2, 48, a3);
-  LWC2(8010E4A0, VZ2, 52, a3);
-  LBU(8010E4A4, t4, 12, t0);
-  LBU(8010E4A8, t5, 12, t1);
-  LBU(8010E4AC, t6, 12, t2);
-  COP2(8010E4B0, RTPT, 0x280030);
-  ADDU(8010E4B4, t7, t4, t5);
-  ADDU(8010E4B8, t9, t5, t6);
-  ADDU(8010E4BC, v0, t6, t4);
-  SRL(8010E4C0, t7, t7, 1);
-  SRL(8010E4C4, t9, t9, 1);
-  SRL(8010E4C8, v0, v0, 1);
-  SB(8010E4CC, t7, 12, a3);
-  SB(8010E4D0, t9, 36, a3);
-  SB(8010E4D4, v0, 60, a3);
-  LBU(8010E4D8, t4, 13, t0);
-  LBU(8010E4DC, t5, 13, t1);
-  LBU(8010E4E0, t6, 13, t2);
-  ADDU(8010E4E4, t7, t4, t5);
-  ADDU(8010E4E8, t9, t5, t6);
-  ADDU(8010E4EC, v0, t6, t4);
-  SRL(8010E4F0, t7, t7, 1);
-  SRL(8010E4F4, t9, t9, 1);
-  SRL(8010E4F8, v0, v0, 1);
-  SB(8010E4FC, t7, 13, a3);
-  SB(8010E500, t9, 37, a3);
-  SB(8010E504, v0, 61, a3);
-  LBU(8010E508, t4, 14, t0);
-  LBU(8010E50C, t5, 14, t1);
-  LBU(8010E510, t6, 14, t2);
-  ADDU(8010E514, t7, t4, t5);
-  ADDU(8010E518, t9, t5, t6);
-  ADDU(8010E51C, v0, t6, t4);
-  SRL(8010E520, t7, t7, 1);
-  SRL(8010E524, t9, t9, 1);
-  SRL(8010E528, v0, v0, 1);
-  SB(8010E52C, t7, 14, a3);
-  SB(8010E530, t9, 38, a3);
-  SB(8010E534, v0, 62, a3);
-  BNE(8010E538, a2, t8, 8010E5B0, ADDIU(8010E53C, a2, a2, 1)); // not yet the last level: descend
+// at the last level, the four packets. The head refuses a level count
+// outside 1-7 (with 0 the guest would descend without end through the
+// scratchpad); a descent whose next node would end past the scratchpad
+// draws this level instead.
+XL_GAME_FN(8010E3F4, 83, (8010E540, 9), (8010E564, 5), (8010E578, 5), (8010E58C, 5), (8010E5A0, 4), (8010E5B0, 16), (8010E5F0, 8), (8010E610, 8), (8010E630, 8), (8010E650, 6))
+XL_BLOCK(8010E3F4) // x, y, z: (c0 + c1) >> 1, (c1 + c2) >> 1, (c2 + c0) >> 1; then colour bytes
+  LH(8010E3F4, t4, 0, t0);
+  LH(8010E3F8, t5, 0, t1);
+  LH(8010E3FC, t6, 0, t2);
+  ADDU(8010E400, t7, t4, t5);
+  ADDU(8010E404, t9, t5, t6);
+  ADDU(8010E408, v0, t6, t4);
+  SRA(8010E40C, t7, t7, 1);
+  SRA(8010E410, t9, t9, 1);
+  SRA(8010E414, v0, v0, 1);
+  SH(8010E418, t7, 0, a3);
+  SH(8010E41C, t9, 24, a3);
+  SH(8010E420, v0, 48, a3);
+  LH(8010E424, t4, 2, t0);
+  LH(8010E428, t5, 2, t1);
+  LH(8010E42C, t6, 2, t2);
+  ADDU(8010E430, t7, t4, t5);
+  ADDU(8010E434, t9, t5, t6);
+  ADDU(8010E438, v0, t6, t4);
+  SRA(8010E43C, t7, t7, 1);
+  SRA(8010E440, t9, t9, 1);
+  SRA(8010E444, v0, v0, 1);
+  SH(8010E448, t7, 2, a3);
+  SH(8010E44C, t9, 26, a3);
+  SH(8010E450, v0, 50, a3);
+  LH(8010E454, t4, 4, t0);
+  LH(8010E458, t5, 4, t1);
+  LH(8010E45C, t6, 4, t2);
+  ADDU(8010E460, t7, t4, t5);
+  ADDU(8010E464, t9, t5, t6);
+  ADDU(8010E468, v0, t6, t4);
+  SRA(8010E46C, t7, t7, 1);
+  SRA(8010E470, t9, t9, 1);
+  SRA(8010E474, v0, v0, 1);
+  SH(8010E478, t7, 4, a3);
+  SH(8010E47C, t9, 28, a3);
+  SH(8010E480, v0, 52, a3);
+  LWC2(8010E484, VXY0, 0, a3);
+  LWC2(8010E488, VZ0, 4, a3);
+  LWC2(8010E48C, VXY1, 24, a3);
+  LWC2(8010E490, VZ1, 28, a3);
+  LWC2(8010E494, VXY2, 48, a3);
+  LWC2(8010E498, VZ2, 52, a3);
+  LBU(8010E49C, t4, 12, t0);
+  LBU(8010E4A0, t5, 12, t1);
+  LBU(8010E4A4, t6, 12, t2);
+  COP2(8010E4A8, RTPT, 0x280030);
+  ADDU(8010E4AC, t7, t4, t5);
+  ADDU(8010E4B0, t9, t5, t6);
+  ADDU(8010E4B4, v0, t6, t4);
+  SRL(8010E4B8, t7, t7, 1);
+  SRL(8010E4BC, t9, t9, 1);
+  SRL(8010E4C0, v0, v0, 1);
+  SB(8010E4C4, t7, 12, a3);
+  SB(8010E4C8, t9, 36, a3);
+  SB(8010E4CC, v0, 60, a3);
+  LBU(8010E4D0, t4, 13, t0);
+  LBU(8010E4D4, t5, 13, t1);
+  LBU(8010E4D8, t6, 13, t2);
+  ADDU(8010E4DC, t7, t4, t5);
+  ADDU(8010E4E0, t9, t5, t6);
+  ADDU(8010E4E4, v0, t6, t4);
+  SRL(8010E4E8, t7, t7, 1);
+  SRL(8010E4EC, t9, t9, 1);
+  SRL(8010E4F0, v0, v0, 1);
+  SB(8010E4F4, t7, 13, a3);
+  SB(8010E4F8, t9, 37, a3);
+  SB(8010E4FC, v0, 61, a3);
+  LBU(8010E500, t4, 14, t0);
+  LBU(8010E504, t5, 14, t1);
+  LBU(8010E508, t6, 14, t2);
+  ADDU(8010E50C, t7, t4, t5);
+  ADDU(8010E510, t9, t5, t6);
+  ADDU(8010E514, v0, t6, t4);
+  SRL(8010E518, t7, t7, 1);
+  SRL(8010E51C, t9, t9, 1);
+  SRL(8010E520, v0, v0, 1);
+  SB(8010E524, t7, 14, a3);
+  SB(8010E528, t9, 38, a3);
+  SB(8010E52C, v0, 62, a3);
+  LW(8010E530, t4, 0, a1);
+  ADDIU(8010E534, a2, a2, 1);
+  BNE(8010E538, a2, t4, 8010E5B0, NOP(8010E53C)); // not yet the last level: descend
 XL_BLOCK(8010E540) // last level: the screen words only, then four packets
   MOVE(8010E540, v1, ra);
   SWC2(8010E544, SXY0, 16, a3);
@@ -120,9 +121,9 @@ XL_BLOCK(8010E58C)
 XL_BLOCK(8010E5A0)
   MOVE(8010E5A0, ra, v1);
   ADDIU(8010E5A4, a2, a2, -1);
-XL_BLOCK(8010E5A8)
   JR(8010E5A8, ra, MOVE(8010E5AC, v0, a0));
 XL_BLOCK(8010E5B0) // descend: the next node keeps ra; the midpoints get depth and screen word
+  XL_GUARD_SCRATCH_PAST(8010E540, a1, a3, 0xB0);
   ADDIU(8010E5B0, a3, a3, 88);
   SW(8010E5B4, ra, 84, a3);
   SWC2(8010E5B8, SZ1, -68, a3);

@@ -14,8 +14,11 @@ XL_BLOCK(8010EFEC)
 XL_END
 
 // Head: the frame's corners, dropped when all four are nearer than H / 2.
+// A level count outside 1..7 would recurse through the scratchpad without
+// end: it draws nothing.
 XL_GAME_FN(8010EFF4, 11, (8010F020, 3), (8010F02C, 3), (8010F038, 3), (8010F044, 2))
 XL_BLOCK(8010EFF4)
+  XL_GUARD_WORD_OUTSIDE(8010F044, 0, a1, 1, 7);
   LW(8010EFF4, t0, 120, a3);
   LW(8010EFF8, t1, 124, a3);
   LW(8010EFFC, t2, 128, a3);

@@ -8,33 +8,33 @@ first:
 L8010DB4C:
         addiu $a3, $a1, 96
 L8010DB50:
-        addu $a2, $zero, $zero
+        move $a2, $zero
 L8010DB54:
-        lw $t0, 72($a3)
-L8010DB58:
-        lw $t1, 76($a3)
-L8010DB5C:
-        lw $t2, 80($a3)
-L8010DB60:
         cfc2 $t9, $26
+L8010DB58:
+        lw $t0, 72($a3)
+L8010DB5C:
+        lw $t1, 76($a3)
+L8010DB60:
+        lw $t2, 80($a3)
 L8010DB64:
-        lw $t8, 0($a1)
+        sra $t9, $t9, 1
 L8010DB68:
         lw $t4, 20($t0)
 L8010DB6C:
-        sra $t9, $t9, 1
-L8010DB70:
-        sltu $at, $t4, $t9
-L8010DB74:
-        beq $at, $zero, L8010DB9C
-L8010DB78:
         lw $t5, 20($t1)
-L8010DB7C:
-        sltu $at, $t5, $t9
-L8010DB80:
-        beq $at, $zero, L8010DB9C
-L8010DB84:
+L8010DB70:
         lw $t6, 20($t2)
+L8010DB74:
+        sltu $at, $t4, $t9
+L8010DB78:
+        beq $at, $zero, L8010DB9C
+L8010DB7C:
+        nop
+L8010DB80:
+        sltu $at, $t5, $t9
+L8010DB84:
+        beq $at, $zero, L8010DB9C
 L8010DB88:
         sltu $at, $t6, $t9
 L8010DB8C:
@@ -44,7 +44,7 @@ L8010DB90:
 L8010DB94:
         jr $ra
 L8010DB98:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010DB9C:
         cfc2 $t9, $24
 L8010DBA0:
@@ -52,7 +52,7 @@ L8010DBA0:
 L8010DBA4:
         lw $v1, 8($a1)
 L8010DBA8:
-        addiu $t8, $t8, -1
+        lh $t4, 16($t0)
 L8010DBAC:
         sra $t9, $t9, 16
 L8010DBB0:
@@ -60,17 +60,17 @@ L8010DBB0:
 L8010DBB4:
         srl $v1, $v1, 1
 L8010DBB8:
-        addu $t7, $t9, $v0
-L8010DBBC:
-        lh $t4, 16($t0)
-L8010DBC0:
         lh $t5, 16($t1)
-L8010DBC4:
+L8010DBBC:
         lh $t6, 16($t2)
-L8010DBC8:
+L8010DBC0:
+        addu $t7, $t9, $v0
+L8010DBC4:
         slt $at, $t7, $t4
-L8010DBCC:
+L8010DBC8:
         beq $at, $zero, L8010DBEC
+L8010DBCC:
+        nop
 L8010DBD0:
         slt $at, $t7, $t5
 L8010DBD4:
@@ -84,15 +84,15 @@ L8010DBE0:
 L8010DBE4:
         jr $ra
 L8010DBE8:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010DBEC:
         subu $t7, $t9, $v0
 L8010DBF0:
-        nop
-L8010DBF4:
         slt $at, $t4, $t7
-L8010DBF8:
+L8010DBF4:
         beq $at, $zero, L8010DC18
+L8010DBF8:
+        nop
 L8010DBFC:
         slt $at, $t5, $t7
 L8010DC00:
@@ -106,25 +106,25 @@ L8010DC0C:
 L8010DC10:
         jr $ra
 L8010DC14:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010DC18:
         cfc2 $t9, $25
 L8010DC1C:
-        nop
-L8010DC20:
-        sra $t9, $t9, 16
-L8010DC24:
-        addu $t7, $t9, $v1
-L8010DC28:
         lh $t4, 18($t0)
-L8010DC2C:
+L8010DC20:
         lh $t5, 18($t1)
-L8010DC30:
+L8010DC24:
         lh $t6, 18($t2)
-L8010DC34:
+L8010DC28:
+        sra $t9, $t9, 16
+L8010DC2C:
+        addu $t7, $t9, $v1
+L8010DC30:
         slt $at, $t7, $t4
-L8010DC38:
+L8010DC34:
         beq $at, $zero, L8010DC58
+L8010DC38:
+        nop
 L8010DC3C:
         slt $at, $t7, $t5
 L8010DC40:
@@ -138,15 +138,15 @@ L8010DC4C:
 L8010DC50:
         jr $ra
 L8010DC54:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010DC58:
         subu $t7, $t9, $v1
 L8010DC5C:
-        nop
-L8010DC60:
         slt $at, $t4, $t7
-L8010DC64:
+L8010DC60:
         beq $at, $zero, L8010DC84
+L8010DC64:
+        nop
 L8010DC68:
         slt $at, $t5, $t7
 L8010DC6C:
@@ -160,103 +160,103 @@ L8010DC78:
 L8010DC7C:
         jr $ra
 L8010DC80:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010DC84:
-        sltiu $at, $t8, 7
-L8010DC88:
         lh $t4, 0($t0)
-L8010DC8C:
-        beq $at, $zero, L8010DDAC
-L8010DC90:
+L8010DC88:
         lh $t5, 0($t1)
-L8010DC94:
+L8010DC8C:
         lh $t6, 0($t2)
+L8010DC90:
+        addu $t7, $t4, $t5
+L8010DC94:
+        addu $t9, $t5, $t6
 L8010DC98:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010DC9C:
-        addu $t9, $t5, $t6
+        sra $t7, $t7, 1
 L8010DCA0:
-        addu $v0, $t6, $t4
+        sra $t9, $t9, 1
 L8010DCA4:
-        sra $t7, $t7, 1
+        sra $v0, $v0, 1
 L8010DCA8:
-        sra $t9, $t9, 1
-L8010DCAC:
-        sra $v0, $v0, 1
-L8010DCB0:
         sh $t7, 0($a3)
-L8010DCB4:
+L8010DCAC:
         sh $t9, 24($a3)
-L8010DCB8:
+L8010DCB0:
         sh $v0, 48($a3)
-L8010DCBC:
+L8010DCB4:
         lh $t4, 2($t0)
-L8010DCC0:
+L8010DCB8:
         lh $t5, 2($t1)
-L8010DCC4:
+L8010DCBC:
         lh $t6, 2($t2)
+L8010DCC0:
+        addu $t7, $t4, $t5
+L8010DCC4:
+        addu $t9, $t5, $t6
 L8010DCC8:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010DCCC:
-        addu $t9, $t5, $t6
+        sra $t7, $t7, 1
 L8010DCD0:
-        addu $v0, $t6, $t4
+        sra $t9, $t9, 1
 L8010DCD4:
-        sra $t7, $t7, 1
+        sra $v0, $v0, 1
 L8010DCD8:
-        sra $t9, $t9, 1
-L8010DCDC:
-        sra $v0, $v0, 1
-L8010DCE0:
         sh $t7, 2($a3)
-L8010DCE4:
+L8010DCDC:
         sh $t9, 26($a3)
-L8010DCE8:
+L8010DCE0:
         sh $v0, 50($a3)
-L8010DCEC:
+L8010DCE4:
         lh $t4, 4($t0)
-L8010DCF0:
+L8010DCE8:
         lh $t5, 4($t1)
-L8010DCF4:
+L8010DCEC:
         lh $t6, 4($t2)
-L8010DCF8:
+L8010DCF0:
         addu $t7, $t4, $t5
-L8010DCFC:
+L8010DCF4:
         addu $t9, $t5, $t6
-L8010DD00:
+L8010DCF8:
         addu $v0, $t6, $t4
-L8010DD04:
+L8010DCFC:
         sra $t7, $t7, 1
-L8010DD08:
+L8010DD00:
         sra $t9, $t9, 1
-L8010DD0C:
+L8010DD04:
         sra $v0, $v0, 1
-L8010DD10:
+L8010DD08:
         sh $t7, 4($a3)
-L8010DD14:
+L8010DD0C:
         sh $t9, 28($a3)
-L8010DD18:
+L8010DD10:
         sh $v0, 52($a3)
-L8010DD1C:
+L8010DD14:
         lwc2 $0, 0($a3)
-L8010DD20:
+L8010DD18:
         lwc2 $1, 4($a3)
-L8010DD24:
+L8010DD1C:
         lwc2 $2, 24($a3)
-L8010DD28:
+L8010DD20:
         lwc2 $3, 28($a3)
-L8010DD2C:
+L8010DD24:
         lwc2 $4, 48($a3)
-L8010DD30:
+L8010DD28:
         lwc2 $5, 52($a3)
+L8010DD2C:
+        cop2 0x280030      # RTPT
+L8010DD30:
+        lw $t4, 0($a1)
 L8010DD34:
-        .word 0x4A280030
-L8010DD38:
-        bne $a2, $t8, L8010DDB4
-L8010DD3C:
         addiu $a2, $a2, 1
+L8010DD38:
+        bne $a2, $t4, L8010DDB4
+L8010DD3C:
+        nop
 L8010DD40:
-        addu $v1, $ra, $zero
+        move $v1, $ra
 L8010DD44:
         swc2 $12, 16($a3)
 L8010DD48:
@@ -268,7 +268,7 @@ L8010DD50:
 L8010DD54:
         addiu $t1, $a3, 24
 L8010DD58:
-        addu $t2, $a3, $zero
+        move $t2, $a3
 L8010DD5C:
         nop
 L8010DD60:
@@ -276,7 +276,7 @@ L8010DD60:
 L8010DD64:
         nop
 L8010DD68:
-        addu $t0, $a3, $zero
+        move $t0, $a3
 L8010DD6C:
         addiu $t1, $a3, 24
 L8010DD70:
@@ -288,7 +288,7 @@ L8010DD78:
 L8010DD7C:
         lw $t0, 72($a3)
 L8010DD80:
-        addu $t1, $a3, $zero
+        move $t1, $a3
 L8010DD84:
         addiu $t2, $a3, 48
 L8010DD88:
@@ -306,13 +306,13 @@ L8010DD9C:
 L8010DDA0:
         nop
 L8010DDA4:
-        addu $ra, $v1, $zero
+        move $ra, $v1
 L8010DDA8:
         addiu $a2, $a2, -1
 L8010DDAC:
         jr $ra
 L8010DDB0:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010DDB4:
         addiu $a3, $a3, 88
 L8010DDB8:
@@ -404,7 +404,7 @@ L8010DE60:
 L8010DE64:
         jr $ra
 L8010DE68:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010DE6C:
         lw $t4, 16($a1)
 L8010DE70:
@@ -444,8 +444,8 @@ L8010DEB0:
 L8010DEB4:
         addiu $a0, $a0, 20
 L8010DEB8:
-        nop
+        nop                             # belongs to no routine
 L8010DEBC:
         addiu $a3, $a1, 96
 L8010DEC0:
-        addu $a2, $zero, $zero
+        move $a2, $zero

@@ -1,6 +1,5 @@
 // The flat triangle's level chain: the near and edge drops, the pieces and
-// their order at one and two levels, the midpoints, the level-count range
-// and both entry stubs.
+// their order at one and two levels, the midpoints and both entry stubs.
 #include "core/gte/gte.h"
 #include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
@@ -265,21 +264,6 @@ TEST_F(FlatChain, MidpointsHalveTheSumTowardMinusInfinity) {
       EXPECT_EQ(half(kRoot + SUBDIV_TRI_MID01 + 6), 0xDEADu) << "the pad is never written";
       EXPECT_EQ(read_vertex(kRoot + SUBDIV_TRI_MID12).x, (s16)(((s32)c.b + 7) >> 1));
       EXPECT_EQ(read_vertex(kRoot + SUBDIV_TRI_MID20).x, (s16)(((s32)c.a + 7) >> 1));
-    });
-  }
-}
-
-TEST_F(FlatChain, LevelCountsOutsideOneToSevenDrawNothing) {
-  projected(kInside);
-  for (const s32 levels : {0, 8, -1}) {
-    SCOPED_TRACE(levels);
-    header(levels, 320, 240);
-    record_stores();
-    in_all_modes([&](RunMode mode) {
-      EXPECT_EQ(run_head(), kPrims) << psx_test::run_mode_name(mode);
-      EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(cpu.gpr[6], 0u);
-      EXPECT_EQ(cpu.gpr[7], kRoot);
     });
   }
 }

@@ -6,31 +6,31 @@
         .text
 first:
 L8010E2C4:
-        lw $t0, 72($a3)
-L8010E2C8:
-        lw $t1, 76($a3)
-L8010E2CC:
-        lw $t2, 80($a3)
-L8010E2D0:
         cfc2 $t9, $26
+L8010E2C8:
+        lw $t0, 72($a3)
+L8010E2CC:
+        lw $t1, 76($a3)
+L8010E2D0:
+        lw $t2, 80($a3)
 L8010E2D4:
-        lw $t8, 0($a1)
+        sra $t9, $t9, 1
 L8010E2D8:
         lw $t4, 20($t0)
 L8010E2DC:
-        sra $t9, $t9, 1
-L8010E2E0:
-        sltu $at, $t4, $t9
-L8010E2E4:
-        beq $at, $zero, L8010E30C
-L8010E2E8:
         lw $t5, 20($t1)
-L8010E2EC:
-        sltu $at, $t5, $t9
-L8010E2F0:
-        beq $at, $zero, L8010E30C
-L8010E2F4:
+L8010E2E0:
         lw $t6, 20($t2)
+L8010E2E4:
+        sltu $at, $t4, $t9
+L8010E2E8:
+        beq $at, $zero, L8010E30C
+L8010E2EC:
+        nop
+L8010E2F0:
+        sltu $at, $t5, $t9
+L8010E2F4:
+        beq $at, $zero, L8010E30C
 L8010E2F8:
         sltu $at, $t6, $t9
 L8010E2FC:
@@ -40,7 +40,7 @@ L8010E300:
 L8010E304:
         jr $ra
 L8010E308:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E30C:
         cfc2 $t9, $24
 L8010E310:
@@ -48,7 +48,7 @@ L8010E310:
 L8010E314:
         lw $v1, 8($a1)
 L8010E318:
-        addiu $t8, $t8, -1
+        lh $t4, 16($t0)
 L8010E31C:
         sra $t9, $t9, 16
 L8010E320:
@@ -56,17 +56,17 @@ L8010E320:
 L8010E324:
         srl $v1, $v1, 1
 L8010E328:
-        addu $t7, $t9, $v0
-L8010E32C:
-        lh $t4, 16($t0)
-L8010E330:
         lh $t5, 16($t1)
-L8010E334:
+L8010E32C:
         lh $t6, 16($t2)
-L8010E338:
+L8010E330:
+        addu $t7, $t9, $v0
+L8010E334:
         slt $at, $t7, $t4
-L8010E33C:
+L8010E338:
         beq $at, $zero, L8010E35C
+L8010E33C:
+        nop
 L8010E340:
         slt $at, $t7, $t5
 L8010E344:
@@ -80,15 +80,15 @@ L8010E350:
 L8010E354:
         jr $ra
 L8010E358:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E35C:
         subu $t7, $t9, $v0
 L8010E360:
-        nop
-L8010E364:
         slt $at, $t4, $t7
-L8010E368:
+L8010E364:
         beq $at, $zero, L8010E388
+L8010E368:
+        nop
 L8010E36C:
         slt $at, $t5, $t7
 L8010E370:
@@ -102,25 +102,25 @@ L8010E37C:
 L8010E380:
         jr $ra
 L8010E384:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E388:
         cfc2 $t9, $25
 L8010E38C:
-        nop
-L8010E390:
-        sra $t9, $t9, 16
-L8010E394:
-        addu $t7, $t9, $v1
-L8010E398:
         lh $t4, 18($t0)
-L8010E39C:
+L8010E390:
         lh $t5, 18($t1)
-L8010E3A0:
+L8010E394:
         lh $t6, 18($t2)
-L8010E3A4:
+L8010E398:
+        sra $t9, $t9, 16
+L8010E39C:
+        addu $t7, $t9, $v1
+L8010E3A0:
         slt $at, $t7, $t4
-L8010E3A8:
+L8010E3A4:
         beq $at, $zero, L8010E3C8
+L8010E3A8:
+        nop
 L8010E3AC:
         slt $at, $t7, $t5
 L8010E3B0:
@@ -134,15 +134,15 @@ L8010E3BC:
 L8010E3C0:
         jr $ra
 L8010E3C4:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E3C8:
         subu $t7, $t9, $v1
 L8010E3CC:
-        nop
-L8010E3D0:
         slt $at, $t4, $t7
-L8010E3D4:
+L8010E3D0:
         beq $at, $zero, L8010E3F4
+L8010E3D4:
+        nop
 L8010E3D8:
         slt $at, $t5, $t7
 L8010E3DC:
@@ -156,175 +156,175 @@ L8010E3E8:
 L8010E3EC:
         jr $ra
 L8010E3F0:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E3F4:
-        sltiu $at, $t8, 7
-L8010E3F8:
         lh $t4, 0($t0)
-L8010E3FC:
-        beq $at, $zero, L8010E5A8
-L8010E400:
+L8010E3F8:
         lh $t5, 0($t1)
-L8010E404:
+L8010E3FC:
         lh $t6, 0($t2)
+L8010E400:
+        addu $t7, $t4, $t5
+L8010E404:
+        addu $t9, $t5, $t6
 L8010E408:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E40C:
-        addu $t9, $t5, $t6
+        sra $t7, $t7, 1
 L8010E410:
-        addu $v0, $t6, $t4
+        sra $t9, $t9, 1
 L8010E414:
-        sra $t7, $t7, 1
+        sra $v0, $v0, 1
 L8010E418:
-        sra $t9, $t9, 1
-L8010E41C:
-        sra $v0, $v0, 1
-L8010E420:
         sh $t7, 0($a3)
-L8010E424:
+L8010E41C:
         sh $t9, 24($a3)
-L8010E428:
+L8010E420:
         sh $v0, 48($a3)
-L8010E42C:
+L8010E424:
         lh $t4, 2($t0)
-L8010E430:
+L8010E428:
         lh $t5, 2($t1)
-L8010E434:
+L8010E42C:
         lh $t6, 2($t2)
+L8010E430:
+        addu $t7, $t4, $t5
+L8010E434:
+        addu $t9, $t5, $t6
 L8010E438:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E43C:
-        addu $t9, $t5, $t6
+        sra $t7, $t7, 1
 L8010E440:
-        addu $v0, $t6, $t4
+        sra $t9, $t9, 1
 L8010E444:
-        sra $t7, $t7, 1
+        sra $v0, $v0, 1
 L8010E448:
-        sra $t9, $t9, 1
-L8010E44C:
-        sra $v0, $v0, 1
-L8010E450:
         sh $t7, 2($a3)
-L8010E454:
+L8010E44C:
         sh $t9, 26($a3)
-L8010E458:
+L8010E450:
         sh $v0, 50($a3)
-L8010E45C:
+L8010E454:
         lh $t4, 4($t0)
-L8010E460:
+L8010E458:
         lh $t5, 4($t1)
-L8010E464:
+L8010E45C:
         lh $t6, 4($t2)
+L8010E460:
+        addu $t7, $t4, $t5
+L8010E464:
+        addu $t9, $t5, $t6
 L8010E468:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E46C:
-        addu $t9, $t5, $t6
-L8010E470:
-        addu $v0, $t6, $t4
-L8010E474:
         sra $t7, $t7, 1
-L8010E478:
+L8010E470:
         sra $t9, $t9, 1
-L8010E47C:
+L8010E474:
         sra $v0, $v0, 1
-L8010E480:
+L8010E478:
         sh $t7, 4($a3)
-L8010E484:
+L8010E47C:
         sh $t9, 28($a3)
-L8010E488:
+L8010E480:
         sh $v0, 52($a3)
-L8010E48C:
+L8010E484:
         lwc2 $0, 0($a3)
-L8010E490:
+L8010E488:
         lwc2 $1, 4($a3)
-L8010E494:
+L8010E48C:
         lwc2 $2, 24($a3)
-L8010E498:
+L8010E490:
         lwc2 $3, 28($a3)
-L8010E49C:
+L8010E494:
         lwc2 $4, 48($a3)
-L8010E4A0:
+L8010E498:
         lwc2 $5, 52($a3)
-L8010E4A4:
+L8010E49C:
         lbu $t4, 12($t0)
-L8010E4A8:
+L8010E4A0:
         lbu $t5, 12($t1)
-L8010E4AC:
+L8010E4A4:
         lbu $t6, 12($t2)
+L8010E4A8:
+        cop2 0x280030      # RTPT
+L8010E4AC:
+        addu $t7, $t4, $t5
 L8010E4B0:
-        .word 0x4A280030
+        addu $t9, $t5, $t6
 L8010E4B4:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E4B8:
-        addu $t9, $t5, $t6
+        srl $t7, $t7, 1
 L8010E4BC:
-        addu $v0, $t6, $t4
+        srl $t9, $t9, 1
 L8010E4C0:
-        srl $t7, $t7, 1
+        srl $v0, $v0, 1
 L8010E4C4:
-        srl $t9, $t9, 1
-L8010E4C8:
-        srl $v0, $v0, 1
-L8010E4CC:
         sb $t7, 12($a3)
-L8010E4D0:
+L8010E4C8:
         sb $t9, 36($a3)
-L8010E4D4:
+L8010E4CC:
         sb $v0, 60($a3)
-L8010E4D8:
+L8010E4D0:
         lbu $t4, 13($t0)
-L8010E4DC:
+L8010E4D4:
         lbu $t5, 13($t1)
-L8010E4E0:
+L8010E4D8:
         lbu $t6, 13($t2)
+L8010E4DC:
+        addu $t7, $t4, $t5
+L8010E4E0:
+        addu $t9, $t5, $t6
 L8010E4E4:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E4E8:
-        addu $t9, $t5, $t6
+        srl $t7, $t7, 1
 L8010E4EC:
-        addu $v0, $t6, $t4
+        srl $t9, $t9, 1
 L8010E4F0:
-        srl $t7, $t7, 1
+        srl $v0, $v0, 1
 L8010E4F4:
-        srl $t9, $t9, 1
-L8010E4F8:
-        srl $v0, $v0, 1
-L8010E4FC:
         sb $t7, 13($a3)
-L8010E500:
+L8010E4F8:
         sb $t9, 37($a3)
-L8010E504:
+L8010E4FC:
         sb $v0, 61($a3)
-L8010E508:
+L8010E500:
         lbu $t4, 14($t0)
-L8010E50C:
+L8010E504:
         lbu $t5, 14($t1)
-L8010E510:
+L8010E508:
         lbu $t6, 14($t2)
-L8010E514:
+L8010E50C:
         addu $t7, $t4, $t5
-L8010E518:
+L8010E510:
         addu $t9, $t5, $t6
-L8010E51C:
+L8010E514:
         addu $v0, $t6, $t4
-L8010E520:
+L8010E518:
         srl $t7, $t7, 1
-L8010E524:
+L8010E51C:
         srl $t9, $t9, 1
-L8010E528:
+L8010E520:
         srl $v0, $v0, 1
-L8010E52C:
+L8010E524:
         sb $t7, 14($a3)
-L8010E530:
+L8010E528:
         sb $t9, 38($a3)
-L8010E534:
+L8010E52C:
         sb $v0, 62($a3)
-L8010E538:
-        bne $a2, $t8, L8010E5B0
-L8010E53C:
+L8010E530:
+        lw $t4, 0($a1)
+L8010E534:
         addiu $a2, $a2, 1
+L8010E538:
+        bne $a2, $t4, L8010E5B0
+L8010E53C:
+        nop
 L8010E540:
-        addu $v1, $ra, $zero
+        move $v1, $ra
 L8010E544:
         swc2 $12, 16($a3)
 L8010E548:
@@ -336,13 +336,13 @@ L8010E550:
 L8010E554:
         addiu $t1, $a3, 24
 L8010E558:
-        addu $t2, $a3, $zero
+        move $t2, $a3
 L8010E55C:
         jal 0x8010E668
 L8010E560:
         nop
 L8010E564:
-        addu $t0, $a3, $zero
+        move $t0, $a3
 L8010E568:
         addiu $t1, $a3, 24
 L8010E56C:
@@ -354,7 +354,7 @@ L8010E574:
 L8010E578:
         lw $t0, 72($a3)
 L8010E57C:
-        addu $t1, $a3, $zero
+        move $t1, $a3
 L8010E580:
         addiu $t2, $a3, 48
 L8010E584:
@@ -372,13 +372,13 @@ L8010E598:
 L8010E59C:
         nop
 L8010E5A0:
-        addu $ra, $v1, $zero
+        move $ra, $v1
 L8010E5A4:
         addiu $a2, $a2, -1
 L8010E5A8:
         jr $ra
 L8010E5AC:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E5B0:
         addiu $a3, $a3, 88
 L8010E5B4:
@@ -470,7 +470,7 @@ L8010E65C:
 L8010E660:
         jr $ra
 L8010E664:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E668:
         lbu $t4, 19($a1)
 L8010E66C:
@@ -524,33 +524,33 @@ L8010E6C8:
 L8010E6CC:
         addiu $a3, $a1, 96
 L8010E6D0:
-        addu $a2, $zero, $zero
+        move $a2, $zero
 L8010E6D4:
-        lw $t0, 72($a3)
-L8010E6D8:
-        lw $t1, 76($a3)
-L8010E6DC:
-        lw $t2, 80($a3)
-L8010E6E0:
         cfc2 $t9, $26
+L8010E6D8:
+        lw $t0, 72($a3)
+L8010E6DC:
+        lw $t1, 76($a3)
+L8010E6E0:
+        lw $t2, 80($a3)
 L8010E6E4:
-        lw $t8, 0($a1)
+        sra $t9, $t9, 1
 L8010E6E8:
         lw $t4, 20($t0)
 L8010E6EC:
-        sra $t9, $t9, 1
-L8010E6F0:
-        sltu $at, $t4, $t9
-L8010E6F4:
-        beq $at, $zero, L8010E71C
-L8010E6F8:
         lw $t5, 20($t1)
-L8010E6FC:
-        sltu $at, $t5, $t9
-L8010E700:
-        beq $at, $zero, L8010E71C
-L8010E704:
+L8010E6F0:
         lw $t6, 20($t2)
+L8010E6F4:
+        sltu $at, $t4, $t9
+L8010E6F8:
+        beq $at, $zero, L8010E71C
+L8010E6FC:
+        nop
+L8010E700:
+        sltu $at, $t5, $t9
+L8010E704:
+        beq $at, $zero, L8010E71C
 L8010E708:
         sltu $at, $t6, $t9
 L8010E70C:
@@ -560,7 +560,7 @@ L8010E710:
 L8010E714:
         jr $ra
 L8010E718:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E71C:
         cfc2 $t9, $24
 L8010E720:
@@ -568,7 +568,7 @@ L8010E720:
 L8010E724:
         lw $v1, 8($a1)
 L8010E728:
-        addiu $t8, $t8, -1
+        lh $t4, 16($t0)
 L8010E72C:
         sra $t9, $t9, 16
 L8010E730:
@@ -576,17 +576,17 @@ L8010E730:
 L8010E734:
         srl $v1, $v1, 1
 L8010E738:
-        addu $t7, $t9, $v0
-L8010E73C:
-        lh $t4, 16($t0)
-L8010E740:
         lh $t5, 16($t1)
-L8010E744:
+L8010E73C:
         lh $t6, 16($t2)
-L8010E748:
+L8010E740:
+        addu $t7, $t9, $v0
+L8010E744:
         slt $at, $t7, $t4
-L8010E74C:
+L8010E748:
         beq $at, $zero, L8010E76C
+L8010E74C:
+        nop
 L8010E750:
         slt $at, $t7, $t5
 L8010E754:
@@ -600,15 +600,15 @@ L8010E760:
 L8010E764:
         jr $ra
 L8010E768:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E76C:
         subu $t7, $t9, $v0
 L8010E770:
-        nop
-L8010E774:
         slt $at, $t4, $t7
-L8010E778:
+L8010E774:
         beq $at, $zero, L8010E798
+L8010E778:
+        nop
 L8010E77C:
         slt $at, $t5, $t7
 L8010E780:
@@ -622,25 +622,25 @@ L8010E78C:
 L8010E790:
         jr $ra
 L8010E794:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E798:
         cfc2 $t9, $25
 L8010E79C:
-        nop
-L8010E7A0:
-        sra $t9, $t9, 16
-L8010E7A4:
-        addu $t7, $t9, $v1
-L8010E7A8:
         lh $t4, 18($t0)
-L8010E7AC:
+L8010E7A0:
         lh $t5, 18($t1)
-L8010E7B0:
+L8010E7A4:
         lh $t6, 18($t2)
-L8010E7B4:
+L8010E7A8:
+        sra $t9, $t9, 16
+L8010E7AC:
+        addu $t7, $t9, $v1
+L8010E7B0:
         slt $at, $t7, $t4
-L8010E7B8:
+L8010E7B4:
         beq $at, $zero, L8010E7D8
+L8010E7B8:
+        nop
 L8010E7BC:
         slt $at, $t7, $t5
 L8010E7C0:
@@ -654,15 +654,15 @@ L8010E7CC:
 L8010E7D0:
         jr $ra
 L8010E7D4:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E7D8:
         subu $t7, $t9, $v1
 L8010E7DC:
-        nop
-L8010E7E0:
         slt $at, $t4, $t7
-L8010E7E4:
+L8010E7E0:
         beq $at, $zero, L8010E804
+L8010E7E4:
+        nop
 L8010E7E8:
         slt $at, $t5, $t7
 L8010E7EC:
@@ -676,223 +676,223 @@ L8010E7F8:
 L8010E7FC:
         jr $ra
 L8010E800:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010E804:
-        sltiu $at, $t8, 7
-L8010E808:
         lh $t4, 0($t0)
-L8010E80C:
-        beq $at, $zero, L8010EA18
-L8010E810:
+L8010E808:
         lh $t5, 0($t1)
-L8010E814:
+L8010E80C:
         lh $t6, 0($t2)
+L8010E810:
+        addu $t7, $t4, $t5
+L8010E814:
+        addu $t9, $t5, $t6
 L8010E818:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E81C:
-        addu $t9, $t5, $t6
+        sra $t7, $t7, 1
 L8010E820:
-        addu $v0, $t6, $t4
+        sra $t9, $t9, 1
 L8010E824:
-        sra $t7, $t7, 1
+        sra $v0, $v0, 1
 L8010E828:
-        sra $t9, $t9, 1
-L8010E82C:
-        sra $v0, $v0, 1
-L8010E830:
         sh $t7, 0($a3)
-L8010E834:
+L8010E82C:
         sh $t9, 24($a3)
-L8010E838:
+L8010E830:
         sh $v0, 48($a3)
-L8010E83C:
+L8010E834:
         lh $t4, 2($t0)
-L8010E840:
+L8010E838:
         lh $t5, 2($t1)
-L8010E844:
+L8010E83C:
         lh $t6, 2($t2)
+L8010E840:
+        addu $t7, $t4, $t5
+L8010E844:
+        addu $t9, $t5, $t6
 L8010E848:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E84C:
-        addu $t9, $t5, $t6
+        sra $t7, $t7, 1
 L8010E850:
-        addu $v0, $t6, $t4
+        sra $t9, $t9, 1
 L8010E854:
-        sra $t7, $t7, 1
+        sra $v0, $v0, 1
 L8010E858:
-        sra $t9, $t9, 1
-L8010E85C:
-        sra $v0, $v0, 1
-L8010E860:
         sh $t7, 2($a3)
-L8010E864:
+L8010E85C:
         sh $t9, 26($a3)
-L8010E868:
+L8010E860:
         sh $v0, 50($a3)
-L8010E86C:
+L8010E864:
         lh $t4, 4($t0)
-L8010E870:
+L8010E868:
         lh $t5, 4($t1)
-L8010E874:
+L8010E86C:
         lh $t6, 4($t2)
+L8010E870:
+        addu $t7, $t4, $t5
+L8010E874:
+        addu $t9, $t5, $t6
 L8010E878:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E87C:
-        addu $t9, $t5, $t6
-L8010E880:
-        addu $v0, $t6, $t4
-L8010E884:
         sra $t7, $t7, 1
-L8010E888:
+L8010E880:
         sra $t9, $t9, 1
-L8010E88C:
+L8010E884:
         sra $v0, $v0, 1
-L8010E890:
+L8010E888:
         sh $t7, 4($a3)
-L8010E894:
+L8010E88C:
         sh $t9, 28($a3)
-L8010E898:
+L8010E890:
         sh $v0, 52($a3)
-L8010E89C:
+L8010E894:
         lwc2 $0, 0($a3)
-L8010E8A0:
+L8010E898:
         lwc2 $1, 4($a3)
-L8010E8A4:
+L8010E89C:
         lwc2 $2, 24($a3)
-L8010E8A8:
+L8010E8A0:
         lwc2 $3, 28($a3)
-L8010E8AC:
+L8010E8A4:
         lwc2 $4, 48($a3)
-L8010E8B0:
+L8010E8A8:
         lwc2 $5, 52($a3)
-L8010E8B4:
+L8010E8AC:
         lbu $t4, 8($t0)
-L8010E8B8:
+L8010E8B0:
         lbu $t5, 8($t1)
-L8010E8BC:
+L8010E8B4:
         lbu $t6, 8($t2)
+L8010E8B8:
+        addu $t7, $t4, $t5
+L8010E8BC:
+        addu $t9, $t5, $t6
 L8010E8C0:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E8C4:
-        addu $t9, $t5, $t6
+        srl $t7, $t7, 1
 L8010E8C8:
-        addu $v0, $t6, $t4
+        srl $t9, $t9, 1
 L8010E8CC:
-        srl $t7, $t7, 1
+        srl $v0, $v0, 1
 L8010E8D0:
-        srl $t9, $t9, 1
-L8010E8D4:
-        srl $v0, $v0, 1
-L8010E8D8:
         sb $t7, 8($a3)
-L8010E8DC:
+L8010E8D4:
         sb $t9, 32($a3)
-L8010E8E0:
+L8010E8D8:
         sb $v0, 56($a3)
-L8010E8E4:
-        .word 0x4A280030
-L8010E8E8:
+L8010E8DC:
+        cop2 0x280030      # RTPT
+L8010E8E0:
         lbu $t4, 9($t0)
-L8010E8EC:
+L8010E8E4:
         lbu $t5, 9($t1)
-L8010E8F0:
+L8010E8E8:
         lbu $t6, 9($t2)
+L8010E8EC:
+        addu $t7, $t4, $t5
+L8010E8F0:
+        addu $t9, $t5, $t6
 L8010E8F4:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E8F8:
-        addu $t9, $t5, $t6
+        srl $t7, $t7, 1
 L8010E8FC:
-        addu $v0, $t6, $t4
+        srl $t9, $t9, 1
 L8010E900:
-        srl $t7, $t7, 1
+        srl $v0, $v0, 1
 L8010E904:
-        srl $t9, $t9, 1
-L8010E908:
-        srl $v0, $v0, 1
-L8010E90C:
         sb $t7, 9($a3)
-L8010E910:
+L8010E908:
         sb $t9, 33($a3)
-L8010E914:
+L8010E90C:
         sb $v0, 57($a3)
-L8010E918:
+L8010E910:
         lbu $t4, 12($t0)
-L8010E91C:
+L8010E914:
         lbu $t5, 12($t1)
-L8010E920:
+L8010E918:
         lbu $t6, 12($t2)
+L8010E91C:
+        addu $t7, $t4, $t5
+L8010E920:
+        addu $t9, $t5, $t6
 L8010E924:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E928:
-        addu $t9, $t5, $t6
+        srl $t7, $t7, 1
 L8010E92C:
-        addu $v0, $t6, $t4
+        srl $t9, $t9, 1
 L8010E930:
-        srl $t7, $t7, 1
+        srl $v0, $v0, 1
 L8010E934:
-        srl $t9, $t9, 1
-L8010E938:
-        srl $v0, $v0, 1
-L8010E93C:
         sb $t7, 12($a3)
-L8010E940:
+L8010E938:
         sb $t9, 36($a3)
-L8010E944:
+L8010E93C:
         sb $v0, 60($a3)
-L8010E948:
+L8010E940:
         lbu $t4, 13($t0)
-L8010E94C:
+L8010E944:
         lbu $t5, 13($t1)
-L8010E950:
+L8010E948:
         lbu $t6, 13($t2)
+L8010E94C:
+        addu $t7, $t4, $t5
+L8010E950:
+        addu $t9, $t5, $t6
 L8010E954:
-        addu $t7, $t4, $t5
+        addu $v0, $t6, $t4
 L8010E958:
-        addu $t9, $t5, $t6
+        srl $t7, $t7, 1
 L8010E95C:
-        addu $v0, $t6, $t4
+        srl $t9, $t9, 1
 L8010E960:
-        srl $t7, $t7, 1
+        srl $v0, $v0, 1
 L8010E964:
-        srl $t9, $t9, 1
-L8010E968:
-        srl $v0, $v0, 1
-L8010E96C:
         sb $t7, 13($a3)
-L8010E970:
+L8010E968:
         sb $t9, 37($a3)
-L8010E974:
+L8010E96C:
         sb $v0, 61($a3)
-L8010E978:
+L8010E970:
         lbu $t4, 14($t0)
-L8010E97C:
+L8010E974:
         lbu $t5, 14($t1)
-L8010E980:
+L8010E978:
         lbu $t6, 14($t2)
-L8010E984:
+L8010E97C:
         addu $t7, $t4, $t5
-L8010E988:
+L8010E980:
         addu $t9, $t5, $t6
-L8010E98C:
+L8010E984:
         addu $v0, $t6, $t4
-L8010E990:
+L8010E988:
         srl $t7, $t7, 1
-L8010E994:
+L8010E98C:
         srl $t9, $t9, 1
-L8010E998:
+L8010E990:
         srl $v0, $v0, 1
-L8010E99C:
+L8010E994:
         sb $t7, 14($a3)
-L8010E9A0:
+L8010E998:
         sb $t9, 38($a3)
-L8010E9A4:
+L8010E99C:
         sb $v0, 62($a3)
-L8010E9A8:
-        bne $a2, $t8, L8010EA20
-L8010E9AC:
+L8010E9A0:
+        lw $t4, 0($a1)
+L8010E9A4:
         addiu $a2, $a2, 1
+L8010E9A8:
+        bne $a2, $t4, L8010EA20
+L8010E9AC:
+        nop
 L8010E9B0:
-        addu $v1, $ra, $zero
+        move $v1, $ra
 L8010E9B4:
         swc2 $12, 16($a3)
 L8010E9B8:
@@ -904,13 +904,13 @@ L8010E9C0:
 L8010E9C4:
         addiu $t1, $a3, 24
 L8010E9C8:
-        addu $t2, $a3, $zero
+        move $t2, $a3
 L8010E9CC:
         jal 0x8010EAD8
 L8010E9D0:
         nop
 L8010E9D4:
-        addu $t0, $a3, $zero
+        move $t0, $a3
 L8010E9D8:
         addiu $t1, $a3, 24
 L8010E9DC:
@@ -922,7 +922,7 @@ L8010E9E4:
 L8010E9E8:
         lw $t0, 72($a3)
 L8010E9EC:
-        addu $t1, $a3, $zero
+        move $t1, $a3
 L8010E9F0:
         addiu $t2, $a3, 48
 L8010E9F4:
@@ -940,13 +940,13 @@ L8010EA08:
 L8010EA0C:
         nop
 L8010EA10:
-        addu $ra, $v1, $zero
+        move $ra, $v1
 L8010EA14:
         addiu $a2, $a2, -1
 L8010EA18:
         jr $ra
 L8010EA1C:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010EA20:
         addiu $a3, $a3, 88
 L8010EA24:
@@ -1038,7 +1038,7 @@ L8010EACC:
 L8010EAD0:
         jr $ra
 L8010EAD4:
-        addu $v0, $a0, $zero
+        move $v0, $a0
 L8010EAD8:
         lhu $t4, 12($a1)
 L8010EADC:

@@ -1,7 +1,6 @@
 // The gouraud and gouraud textured triangles' level chains: the near and
 // edge drops, the pieces and their packets at one and two levels, the
-// midpoints of coordinates and bytes, the level-count range and the entry
-// stub of the textured kind.
+// midpoints of coordinates and bytes and the entry stub of the textured kind.
 #include "core/gte/gte.h"
 #include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
@@ -341,23 +340,6 @@ TEST_F(GouraudChains, MidpointsHalveCoordinatesDownAndBytesUnsigned) {
         EXPECT_EQ(r.v, kind.textured ? c.bmid : kFrameFill) << m;
         EXPECT_EQ(half(kRoot + SUBDIV_TRI_MID01 + 6), (u32)kFrameFill * 0x101u) << "the pad is never written";
         EXPECT_EQ(get_rec(kRoot + SUBDIV_TRI_MID20).x, (s16)(((s32)c.a + 7) >> 1)) << m;
-      });
-    }
-  }
-}
-
-TEST_F(GouraudChains, LevelCountsOutsideOneToSevenDrawNothing) {
-  projected(kInside);
-  for (const Kind &kind : kKinds) {
-    for (const s32 levels : {0, 8, -1}) {
-      SCOPED_TRACE(std::string(kind.name) + ": " + std::to_string(levels));
-      header(levels, 320, 240);
-      record_stores();
-      in_all_modes([&](RunMode mode) {
-        EXPECT_EQ(run(kind), kPrims) << psx_test::run_mode_name(mode);
-        EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
-        EXPECT_EQ(cpu.gpr[6], 0u);
-        EXPECT_EQ(cpu.gpr[7], kRoot);
       });
     }
   }

@@ -5,6 +5,7 @@
 #include "core/gte/gte.h"
 #include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
+#include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,51 @@ TEST_F(QuadEntries, ABackFacingOrEdgeOnQuadLeavesOnlyTheCornerCopies) {
       });
       EXPECT_TRUE(stub_calls(k.head).empty()) << c.name << " " << k.name;
     }
+  }
+}
+
+// Every kind with its real chain: one level, nothing culled, four packets
+// of its kind that the GPU takes as four-point polygons tiling the quad:
+// each has a corner of the quad first and the centre last, and neighbours
+// share their edge midpoints.
+TEST_F(QuadEntries, EachEntryAndItsChainYieldFourPolygonsCoveringTheQuad) {
+  load_listing(PSX_LISTING("subdivision_quad_chain.s"), 0x8010EB6Cu);
+  load_listing(PSX_LISTING("subdivision_quad_textured_chain.s"), 0x8010EFECu);
+  load_listing(PSX_LISTING("subdivision_quad_gouraud_chain.s"), 0x8010F50Cu);
+  load_listing(PSX_LISTING("subdivision_quad_gouraud_textured_chain.s"), 0x8010FA5Cu);
+  quad(kNear);
+  const Projection p = project(kNear);
+  ASSERT_GT(p.nclip, 0);
+  for (const Kind &k : kKinds) {
+    SCOPED_TRACE(k.name);
+    stale_area();
+    put_word(kWork + SUBDIV_SCREEN_WIDTH, 320);
+    put_word(kWork + SUBDIV_SCREEN_HEIGHT, 240);
+    put_word(kOt, 0x00FFFFFFu);
+    // The caller's colour word carries the kind's GPU command.
+    const u8 command = k.gouraud ? (k.textured ? 0x3C : 0x38) : (k.textured ? 0x2C : 0x28);
+    cpu.write_byte(kOddColour + 3, command);
+    put_word(kColours, (kColourWord[0] & 0x00FFFFFFu) | (u32)command << 24);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(k), kPrims + k.packets) << psx_test::run_mode_name(mode);
+      const std::vector<psx_test::GpuPacket> polys = psx_test::gpu_decode_ot(psx_test::ot_walk(kOt));
+      ASSERT_EQ(polys.size(), 4u);
+      // The list runs from the last packet written to the first.
+      const auto sub = [&](u32 i) -> const psx_test::GpuPacket & { return polys[3 - i]; };
+      const auto at = [&](u32 i, u32 v) { return xy((s16)sub(i).vertices[v].x, (s16)sub(i).vertices[v].y); };
+      for (u32 i = 0; i < 4; ++i) {
+        EXPECT_EQ(sub(i).kind, psx_test::GpuKind::polygon) << i;
+        ASSERT_EQ(sub(i).vertices.size(), 4u) << i;
+        EXPECT_EQ(sub(i).textured, k.textured) << i;
+        EXPECT_EQ(sub(i).shaded, k.gouraud) << i;
+        EXPECT_EQ(at(i, 0), p.sxy[i]) << "sub-quad " << i << " starts at its corner";
+        EXPECT_EQ(at(i, 3), at(0, 3)) << "sub-quad " << i << " ends at the centre";
+      }
+      EXPECT_EQ(at(0, 1), at(1, 2)) << "M01";
+      EXPECT_EQ(at(0, 2), at(2, 1)) << "M02";
+      EXPECT_EQ(at(1, 1), at(3, 2)) << "M13";
+      EXPECT_EQ(at(2, 2), at(3, 1)) << "M23";
+    });
   }
 }
 

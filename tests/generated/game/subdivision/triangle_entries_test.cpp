@@ -186,4 +186,21 @@ TEST_F(TriangleEntries, TheFlatEntryAndItsChainWriteFourPiecesInTheCallersColour
   });
 }
 
+// Every kind with its real chain: one level, nothing culled, four pieces
+// of its size linked into the caller's entry.
+TEST_F(TriangleEntries, EachEntryAndItsChainWriteFourPieces) {
+  load_listing(PSX_LISTING("subdivision_flat_chain.s"), 0x8010DB4Cu);
+  load_listing(PSX_LISTING("subdivision_textured_chain.s"), 0x8010DEC4u);
+  load_listing(PSX_LISTING("subdivision_gouraud_chains.s"), 0x8010E2C4u);
+  const Words w = place(1, 1);
+  for (const Kind &k : kKinds) {
+    SCOPED_TRACE(k.name);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(k, w), kSubPrims + 4 * k.packet) << psx_test::run_mode_name(mode);
+      for (u32 i = 0; i < 4; ++i) EXPECT_EQ(word(kSubPrims + k.packet * i) >> 24, k.packet / 4 - 1) << "piece " << i;
+      EXPECT_EQ(word(kSubOt), (kSubPrims + 3 * k.packet) & 0xFFFFFFu) << "the last piece heads the entry";
+    });
+  }
+}
+
 } // namespace
