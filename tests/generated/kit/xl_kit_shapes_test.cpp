@@ -47,6 +47,16 @@ XL_BLOCK(8012F718)
   B(8012F718, 8012F708, LI(8012F71C, v0, 2));
 XL_END
 
+// The same shape with only its alias body: the main body at 0x8012F780 is
+// not translated, so it has no rows.
+XL_GAME_SWITCH_ALIAS_ONLY(8012F780, (8012F790), (8012F788), 2, (8012F788, 2), (8012F790, 2))
+XL_ALIAS_BODY(8012F780)
+XL_BLOCK(8012F788)
+  JR(8012F788, ra, ADDIU(8012F78C, v0, v0, 10));
+XL_BLOCK(8012F790)
+  B(8012F790, 8012F788, LI(8012F794, v0, 2));
+XL_END
+
 // A jump through the two-word table at 0x8012F31C inside the function:
 // entry a0 names the block that sets v0 to 1 or 2 and returns.
 XL_GAME_FN(8012F300, 2, (8012F308, 5, 2), (8012F324, 2), (8012F32C, 2))
@@ -265,6 +275,20 @@ TEST_F(KitShapesTest, ASharedBlockResumesThroughTheTrampolineAndBothBodiesReachI
     SCOPED_TRACE(a0);
     in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F700u, {a0}), a0 ? 12u : 11u); });
   }
+}
+
+TEST_F(KitShapesTest, AnAliasBodyAloneHasEveryRowButTheMainBodys) {
+  const auto row = [&](u32 a) {
+    return std::find_if(game_->begin(), game_->end(), [&](auto &g) { return g.address == a; });
+  };
+  EXPECT_EQ(row(0x8012F780u), game_->end()) << "no entry row without the main body";
+  ASSERT_NE(row(0x8012F788u), game_->end());
+  EXPECT_EQ(row(0x8012F788u)->resume_pc, 0x8012F788u);
+  EXPECT_EQ(row(0x8012F788u)->fn, func_8012F790);
+  ASSERT_NE(row(0x8012F790u), game_->end());
+  EXPECT_EQ(row(0x8012F790u)->resume_pc, 0u);
+  EXPECT_EQ(row(0x8012F790u)->fn, func_8012F790);
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F790u), 12u); });
 }
 
 TEST_F(KitShapesTest, AnAliasBodyStartsOnlyAtAKnownCaseOrResumePoint) {
