@@ -24,10 +24,8 @@ if(PSX_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# Dear ImGui's SDL2 and OpenGL3 back ends ship as sources with the package.
-set(PSX_IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
-add_library(psx_imgui STATIC
-  ${PSX_IMGUI_BACKENDS}/imgui_impl_sdl.cpp
-  ${PSX_IMGUI_BACKENDS}/imgui_impl_opengl3.cpp)
-target_include_directories(psx_imgui SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
-target_link_libraries(psx_imgui PUBLIC PkgConfig::IMGUI SDL2::SDL2 OpenGL::GL ${CMAKE_DL_LIBS})
+# Dear ImGui: Debian's libimgui.a already holds the SDL2 and OpenGL3 back
+# ends, so they are linked from there rather than compiled a second time.
+add_library(psx_imgui INTERFACE)
+target_include_directories(psx_imgui SYSTEM INTERFACE /usr/include/imgui /usr/include/imgui/backends)
+target_link_libraries(psx_imgui INTERFACE PkgConfig::IMGUI SDL2::SDL2 OpenGL::GL ${CMAKE_DL_LIBS})

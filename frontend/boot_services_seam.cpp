@@ -2,9 +2,6 @@
 
 #include "frontend/bios_check.h"
 
-// SEAM: freeze_watchdog replaces this
-void freeze_heartbeat_start(const char *) {}
-
 // SEAM: rewind replaces this
 void psx_rewind_set_depth(int) {}
 void psx_rewind_set_interval(int) {}
@@ -14,17 +11,7 @@ void psx_rewind_shutdown(void) {}
 // SEAM: selfcheck replaces this
 void psx_selfcheck_init(CPUState *, u32, u32) {}
 
-
-
-// SEAM: overlay_autocompile replaces this
-void autocompile_shutdown(void) {}
-void overlay_autocapture_shutdown(void) {}
-void overlay_capture_wait_pending(void) {}
-void overlay_capture_write_json(void) {}
-
 // SEAM: mod_runtime replaces this
 void mod_runtime_enable_disc_patches(void) {}
 std::filesystem::path VantrelixV4::mod_runtime_effective_disc_path() { return {}; }
 
-// SEAM: launcher_handoff replaces this
-const char *g_lnch_argv0 = nullptr;

@@ -31,9 +31,3 @@ bool mod_runtime_commit(const std::filesystem::path &, std::string *) { return t
 bool mod_runtime_clear_for_netplay(std::string *) { return true; }
 
 } // namespace VantrelixV4
-
-// SEAM: overlay_bootstrap replaces this
-void overlay_bootstrap(const StartupState &) {}
-
-// SEAM: launcher_handoff replaces this
-int launcher_handoff_run(StartupState &) { return 2; }

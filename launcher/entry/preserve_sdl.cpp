@@ -1,7 +1,11 @@
 #include "launcher/entry/launcher_entry.h"
+#include "launcher/window/launcher_platform.h"
 
 static int s_preserve_sdl = 0;
 
-void vorlin_launcher_set_preserve_sdl(int preserve) { s_preserve_sdl = preserve != 0; }
+void vorlin_launcher_set_preserve_sdl(int preserve) {
+  s_preserve_sdl = preserve != 0;
+  launcher_platform_set_quit_sdl(!s_preserve_sdl);
+}
 
 int vorlin_launcher_preserve_sdl(void) { return s_preserve_sdl; }

@@ -1,0 +1,31 @@
+// The panels the views are built from, and which of them apply to a model.
+#pragma once
+
+#include "launcher/model/launcher_model.h"
+#include "launcher/theme/launcher_theme.h"
+
+struct LauncherPanel {
+  const char *id;
+  int page;   // 0 Dashboard, 1 Settings, 2 Controller
+  int column; // 0 left or main, 1 right, 2 below or full width
+  int (*available)(const LauncherModel *m);
+  void (*draw)(LauncherModel *m, const LauncherTheme *theme);
+};
+
+const LauncherPanel *launcher_panels_all();
+const LauncherPanel *launcher_panel_find(const char *id);
+bool launcher_panel_available(const LauncherPanel *panel, const LauncherModel *m);
+
+// Panel contents, drawn into the current ImGui window.
+void panel_game_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_controller_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_identity_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_save_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_tpak_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_video_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_audio_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_input_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_system_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_solar_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_hotkeys_draw(LauncherModel *m, const LauncherTheme *th);
+void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *th);

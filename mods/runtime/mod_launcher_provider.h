@@ -1,0 +1,9 @@
+// The mod runtime's table of callbacks for the launcher's Mods view.
+#pragma once
+
+struct VorlinLauncherCModProvider;
+
+namespace VantrelixV4 {
+// Null while no mod runtime is built in: the launcher then hides its Mods view.
+const VorlinLauncherCModProvider *mod_runtime_launcher_provider();
+} // namespace VantrelixV4

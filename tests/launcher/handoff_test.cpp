@@ -1,0 +1,189 @@
+// The launcher hand-off's records and write-back, without a window, and the
+// disc and memory-card callbacks it hands the launcher.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/checksum/crc32.h"
+#include "devices/sio/memcard.h"
+#include "frontend/host_settings.h"
+#include "frontend/launcher_checks.h"
+#include "frontend/runtime_paths.h"
+#include "launcher/handoff/handoff_blocks.h"
+#include "tests/launcher/launcher_fixture.h"
+#include "tests/support/disc_builder.h"
+#include "tests/support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path &p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST(HandoffValues, WindowScaleDeadzoneAspectAndPads) {
+  struct Scale {
+    int width, scale;
+  } scales[] = {{1024, 3}, {1280, 4}, {1920, 4}, {200, 1}, {640, 2}};
+  for (const Scale &s : scales) EXPECT_EQ(handoff::window_scale(s.width), s.scale) << s.width;
+  EXPECT_EQ(handoff::deadzone_percent(3277), 10);
+  EXPECT_EQ(handoff::deadzone_from_percent(10), 3276);
+  EXPECT_EQ(handoff::aspect_preset(21, 9), 2);
+  EXPECT_EQ(handoff::aspect_preset(16, 9), 1);
+  EXPECT_EQ(handoff::aspect_preset(4, 3), 0);
+  struct Pad {
+    int code, want;
+  } pads[] = {{0, 0}, {26, 26}, {27, 1272}, {100, 100}, {111, 111}, {500, 1272}, {1001, 1001}};
+  for (const Pad &p : pads) EXPECT_EQ(handoff::valid_hotkey_pad(p.code, 1272), p.want) << p.code;
+}
+
+TEST(HandoffValues, DeviceTextsToKindsAndPadNames) {
+  struct Case {
+    const char *device;
+    int kind;
+    const char *name;
+  } cases[] = {
+      {"", 0, ""},           {"none", 0, ""},          {"Keyboard", 1, ""},
+      {"  My Pad  ", 2, "  My Pad  "}, {"controller", 2, ""}, {"Controller", 2, "Controller"},
+      {"gamepad", 2, ""},    {"auto", 2, ""},
+  };
+  for (const Case &c : cases) {
+    const int kind = handoff::device_kind(c.device);
+    EXPECT_EQ(kind, c.kind) << c.device;
+    EXPECT_EQ(handoff::pad_name(c.device, kind), c.name) << c.device;
+  }
+}
+
+// A start-up state for the test program; its side files land beside it
+// (serialised and removed by the launcher fixture, settings.toml here).
+class HandoffRecords : public launcher_test::LauncherModelTest {
+ protected:
+  void SetUp() override {
+    LauncherModelTest::SetUp();
+    exe_ = (dir_.path() / "game").string();
+    argv_[0] = exe_.data();
+    st_.argc = 1;
+    st_.argv = argv_;
+    st_.memcard_dir = dir_.path() / "cards";
+    st_.player_device[1] = "  My Pad  ";
+    g_video_aspect_num = 21;
+    g_video_aspect_den = 9;
+    g_hotkey_pad_rewind = 1272;
+  }
+  void TearDown() override {
+    g_video_aspect_num = 4;
+    g_video_aspect_den = 3;
+    fs::remove(side("settings.toml"));
+    LauncherModelTest::TearDown();
+  }
+  static fs::path side(const char *name) { return exe_dir_from_argv(nullptr) / name; }
+  psx_test::TempDir dir_;
+  std::string exe_;
+  char *argv_[2] = {nullptr, nullptr};
+  StartupState st_;
+};
+
+TEST_F(HandoffRecords, BlockCarriesTheProgramsValues) {
+  VantrelixV4::UserSettings rec = handoff::saved_record(st_);
+  rec.window_width = 1024;
+  VorlinLauncherCSettings b;
+  handoff::fill_block(st_, rec, false, &b);
+  EXPECT_EQ(b.window_scale, 3);
+  EXPECT_EQ(b.aspect, 2);
+  EXPECT_EQ(b.widescreen, 0);
+  EXPECT_EQ(b.widescreen_copy, 0);
+  EXPECT_EQ(b.deadzone_pct[0], 10);
+  EXPECT_EQ(b.input_source[1], 2);
+  EXPECT_STREQ(b.pad_id[1], "  My Pad  ");
+  EXPECT_EQ(b.pad_mode[0], 2); // keyboard player
+  EXPECT_EQ(fs::path(b.memcard_path[1]), st_.memcard_dir / "card2.mcd");
+  EXPECT_FALSE(rec.has_low_latency_input);
+  EXPECT_FALSE(rec.has_vsync);
+}
+
+TEST_F(HandoffRecords, PlayWritesBackAndSavesTheChoices) {
+  VantrelixV4::UserSettings rec = handoff::saved_record(st_);
+  VorlinLauncherCSettings b;
+  handoff::fill_block(st_, rec, false, &b);
+  b.assist_pad_binds[0] = 500;
+  std::snprintf(b.bios_path, sizeof b.bios_path, "%s", "/somewhere/bios.bin");
+  handoff::write_back(st_, rec, b, "");
+  EXPECT_EQ(g_hotkey_pad_rewind, 1272);
+  EXPECT_EQ(rec.rewind_pad, 1272);
+  EXPECT_EQ(g_video_aspect_num, 21);
+  EXPECT_EQ(g_video_aspect_den, 9);
+  EXPECT_EQ(st_.bios_path, "bios/reduzere.bin");
+  EXPECT_FALSE(st_.bios_given);
+  EXPECT_EQ(slurp(side("bios.cfg")), "\n");
+  EXPECT_EQ(st_.player_deadzone[0], 3276);
+  EXPECT_EQ(st_.player_device[1], "  My Pad  ");
+  EXPECT_TRUE(fs::exists(side("settings.toml")));
+  EXPECT_FALSE(fs::exists(side("disc.cfg")));
+}
+
+TEST_F(HandoffRecords, NoWindowWritesNothing) {
+  psx_test::ScopedEnv driver("SDL_VIDEODRIVER", std::string("none-such"));
+  EXPECT_EQ(launcher_handoff_run(st_), 2);
+  for (const char *name : {"bios.cfg", "disc.cfg", "settings.toml"})
+    EXPECT_FALSE(fs::exists(side(name))) << name;
+  EXPECT_EQ(st_.player_device[1], "  My Pad  ");
+}
+
+TEST(HandoffRetailBios, FoundInAParentsBiosFolderWithATestRegistry) {
+  psx_test::TempDir dir;
+  const fs::path start = dir.path() / "a" / "b";
+  fs::create_directories(start);
+  fs::create_directories(dir.path() / "a" / "bios");
+  std::string bytes(4096, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+  std::ofstream(dir.path() / "a" / "bios" / "scph-1001.bin", std::ios::binary) << bytes;
+  PsxBiosImage image{};
+  image.size = 4096;
+  image.crc32 = crc32_compute(bytes.data(), bytes.size());
+  PsxBiosBackend backend{};
+  backend.image = &image;
+  const PsxBiosBackend *rows[] = {&backend};
+  const BiosRegistry reg{rows, 1};
+  EXPECT_EQ(handoff::find_retail_bios(start, reg), dir.path() / "a" / "bios" / "scph-1001.bin");
+  image.bundled = 1;
+  EXPECT_TRUE(handoff::find_retail_bios(start, reg).empty());
+}
+
+TEST(LauncherChecks, DiscWithoutSerialReportsTheExpectedOne) {
+  psx_test::TempDir dir;
+  const fs::path iso = dir.path() / "disc.iso";
+  psx_test::write_bytes(iso, psx_test::DiscBuilder("NOSERIAL").min_sectors(32).cooked());
+  g_lnch_expected_serial = "SLUS-01234";
+  VorlinLauncherCDiscVerify v;
+  ASSERT_EQ(zq_disc_verify(iso.c_str(), &v), 1);
+  EXPECT_STREQ(v.serial, "SLUS-01234");
+  EXPECT_EQ(v.tracks_ok, 1);
+  EXPECT_EQ(zq_disc_verify("", &v), 0);
+  EXPECT_EQ(zq_disc_verify(iso.c_str(), nullptr), 0);
+  g_lnch_expected_serial.clear();
+}
+
+TEST(LauncherChecks, MemoryCardValidity) {
+  psx_test::TempDir dir;
+  const fs::path card = dir.path() / "card.mcd";
+  ASSERT_EQ(memcard_format_file(card.c_str()), 0);
+  VorlinLauncherCMemcard m;
+  ASSERT_EQ(zq_memcard_inspect(card.c_str(), &m), 1);
+  EXPECT_EQ(m.formatted, 1);
+  EXPECT_EQ(m.bytes_read, 0);
+  ASSERT_EQ(zq_memcard_inspect((dir.path() / "missing.mcd").c_str(), &m), 1);
+  EXPECT_EQ(m.formatted, 0);
+  std::string big = slurp(card) + "x";
+  ASSERT_EQ(big.size(), 131073u);
+  std::ofstream(dir.path() / "big.mcd", std::ios::binary) << big;
+  ASSERT_EQ(zq_memcard_inspect((dir.path() / "big.mcd").c_str(), &m), 1);
+  EXPECT_EQ(m.formatted, 0);
+  EXPECT_EQ(zq_memcard_inspect(nullptr, &m), 0);
+}
+
+} // namespace

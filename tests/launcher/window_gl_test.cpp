@@ -1,0 +1,334 @@
+// The launcher window under a real display: opening, the frame loop's ends,
+// injected input on the page, goldens of the page and of the browser, and
+// font rebuilds on a scale change. Skips without an OpenGL context.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <stb_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/runtime_paths.h"
+#include "frontend/startup_state.h"
+#include "launcher/entry/launcher_entry.h"
+#include "launcher/script/launcher_debug.h"
+#include "launcher/ui/file_picker.h"
+#include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/launcher_backend.h"
+#include "launcher/ui/launcher_fonts.h"
+#include "platform/psx_env.h"
+#include "tests/launcher/launcher_fixture.h"
+#include "tests/support/png_dump.h"
+#include "tests/support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool gl_available() {
+  static int known = -1;
+  if (known < 0) {
+    LauncherWindow w{};
+    known = launcher_platform_open(&w, "probe", 64, 64) ? 1 : 0;
+    launcher_platform_close(&w);
+  }
+  return known == 1;
+}
+
+// Runs in a fresh working folder, side files beside the program serialised
+// with the other launcher suites.
+class LauncherWindowGl : public launcher_test::LauncherModelTest {
+ protected:
+  void SetUp() override {
+    if (!gl_available()) GTEST_SKIP() << "no OpenGL context under this display";
+    LauncherModelTest::SetUp();
+    host_ = launcher_test::psx_host();
+    settings_ = launcher_test::psx_settings();
+  }
+  void TearDown() override {
+    if (!IsSkipped()) LauncherModelTest::TearDown();
+  }
+  int run(const char *rom, char *out, size_t size) {
+    return vorlin_launcher_run_window(nullptr, &settings_, &host_, nullptr, rom, out, size);
+  }
+  psx_test::TempDir dir_;
+  VorlinLauncherCHost host_{};
+  VorlinLauncherCSettings settings_{};
+  psx_test::ScopedEnv no_script_{"ZAD_SCRIPT", std::nullopt};
+  psx_test::ScopedEnv no_smoke_{"ZAD_SMOKE_FRAMES", std::nullopt};
+  psx_test::ScopedEnv no_dialogs_{"PATH", std::string("/nonexistent")};
+};
+
+TEST_F(LauncherWindowGl, NullTitleOpensTheLauncherWindow) {
+  LauncherWindow w{};
+  ASSERT_TRUE(launcher_platform_open(&w, nullptr, 1100, 880));
+  EXPECT_STREQ(SDL_GetWindowTitle(w.window), "Launcher");
+  EXPECT_EQ(w.width, 1100);
+  EXPECT_EQ(w.height, 880);
+  EXPECT_GT(w.display_scale, 0.0f);
+  EXPECT_NE(w.gl_context, nullptr);
+  launcher_platform_close(&w);
+  EXPECT_EQ(w.window, nullptr);
+}
+
+// Title and size of the window the entry opens, seen by an event watch.
+int watch_window(void *seen, SDL_Event *e) {
+  if (e->type != SDL_WINDOWEVENT) return 1;
+  if (SDL_Window *w = SDL_GetWindowFromID(e->window.windowID)) {
+    auto *out = static_cast<std::string *>(seen);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    *out = std::string(SDL_GetWindowTitle(w)) + " " + std::to_string(width) + "x" +
+           std::to_string(height);
+  }
+  return 1;
+}
+
+TEST_F(LauncherWindowGl, EntryOpensAnUntitledLauncherWindow) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+  std::string seen;
+  SDL_AddEventWatch(watch_window, &seen);
+  psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("3"));
+  char out[8] = "";
+  EXPECT_EQ(run(nullptr, out, sizeof out), 1);
+  EXPECT_EQ(seen, "Launcher 1100x880");
+  SDL_DelEventWatch(watch_window, &seen);
+  SDL_Quit();
+}
+
+TEST_F(LauncherWindowGl, SmokeFramesAndCloseLeaveTheBlockUntouched) {
+  const VorlinLauncherCSettings before = settings_;
+  char out[64] = "untouched";
+  {
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("3"));
+    EXPECT_EQ(run("/games/x.cue", out, sizeof out), 1);
+  }
+  // The script's shot falls on the third frame: there only when three ran.
+  for (int frames : {2, 3}) {
+    const fs::path shot = dir_.path() / ("shot" + std::to_string(frames) + ".png");
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::to_string(frames));
+    psx_test::ScopedEnv script("ZAD_SCRIPT", "wait:1;shot:" + shot.string() + ";wait:9");
+    EXPECT_EQ(run(nullptr, out, sizeof out), 1);
+    EXPECT_EQ(fs::exists(shot), frames == 3);
+  }
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+  SDL_Event quit;
+  SDL_zero(quit);
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(run("/games/x.cue", out, sizeof out), 1);
+  EXPECT_EQ(std::memcmp(&before, &settings_, sizeof before), 0);
+  EXPECT_STREQ(out, "untouched");
+  char relaunch[16] = "";
+  EXPECT_EQ(vorlin_launcher_relaunch_exe(relaunch, sizeof relaunch), 0);
+}
+
+TEST_F(LauncherWindowGl, HandoffCloseEndsWithoutWritingAFile) {
+  std::string exe = (dir_.path() / "game").string();
+  char *argv[] = {exe.data(), nullptr};
+  StartupState st;
+  st.argc = 1;
+  st.argv = argv;
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+  SDL_Event quit;
+  SDL_zero(quit);
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(launcher_handoff_run(st), 1);
+  SDL_Quit();
+  const fs::path exe_dir = exe_dir_from_argv(nullptr);
+  for (const char *name : {"bios.cfg", "disc.cfg", "settings.toml"})
+    EXPECT_FALSE(fs::exists(exe_dir / name)) << name;
+}
+
+int rebuilt(const char *, char *out, size_t size, char *, size_t, VorlinLauncherProgressFn, void *) {
+  std::snprintf(out, size, "/opt/rebuilt/game");
+  return 1;
+}
+
+TEST_F(LauncherWindowGl, FinishedRebuildEndsTheLoopWithRelaunch) {
+  host_.codegen_host = 1;
+  host_.rebuild = rebuilt;
+  host_.relaunch_after_build = 1;
+  LauncherModel &m = build(host_, settings_, make_file("game.cue", 64));
+  ASSERT_TRUE(m.rom_set);
+  launcher_model_start_rebuild(&m);
+  psx_test::ScopedEnv bound("ZAD_SMOKE_FRAMES", std::string("600")); // a stuck job ends as quit
+  LauncherWindow w{};
+  ASSERT_TRUE(launcher_platform_open(&w, nullptr, 320, 240));
+  const LauncherTheme theme = launcher_theme_for_platform("psx");
+  EXPECT_EQ(launcher_backend_run(&w, &m, &theme), 3);
+  launcher_platform_close(&w);
+  EXPECT_STREQ(m.relaunch_exe, "/opt/rebuilt/game");
+}
+
+// Input on the page: each script ends the run its own way (a click needs a
+// frame to be released in before the script runs out and closes).
+TEST_F(LauncherWindowGl, PlayByClickOrReturnAndQuitByEscape) {
+  struct Case {
+    const char *script;
+    const char *rom;
+    int result;
+    const char *out;
+  } cases[] = {
+      {"wait:2;click:110,124;wait:5", "/games/found.cue", 0, "/games/found.cue"},
+      {"wait:2;key:Return", nullptr, 0, ""},
+      {"wait:2;key:escape", "/games/found.cue", 1, "stale"},
+  };
+  for (const Case &c : cases) {
+    psx_test::ScopedEnv script("ZAD_SCRIPT", std::string(c.script));
+    char out[64] = "stale";
+    EXPECT_EQ(run(c.rom, out, sizeof out), c.result) << c.script;
+    EXPECT_STREQ(out, c.out) << c.script;
+    char relaunch[16] = "";
+    EXPECT_EQ(vorlin_launcher_relaunch_exe(relaunch, sizeof relaunch), 0);
+  }
+  psx_test::ScopedEnv script("ZAD_SCRIPT", std::string("key:Return"));
+  EXPECT_EQ(run(nullptr, nullptr, 0), 0);
+}
+
+// Draws ImGui frames into an off-screen-sized window and reads them back.
+class LauncherGolden : public LauncherWindowGl {
+ protected:
+  static constexpr int kW = 640, kH = 600;
+  void SetUp() override {
+    LauncherWindowGl::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(launcher_platform_open(&win_, "golden", kW, kH));
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    launcher_imgui::sdl_init(win_.window, win_.gl_context);
+    ImGui_ImplOpenGL3_Init("#version 330");
+    theme_ = launcher_theme_for_platform("psx");
+    model_ = std::make_unique<LauncherModel>();
+    launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  }
+  void TearDown() override {
+    if (win_.window) {
+      ImGui_ImplOpenGL3_Shutdown();
+      launcher_imgui::sdl_shutdown();
+      ImGui::DestroyContext();
+      launcher_fonts_reset();
+      launcher_platform_close(&win_);
+    }
+    LauncherWindowGl::TearDown();
+  }
+  template <class Draw> std::vector<uint32_t> render(Draw draw) {
+    launcher_fonts_refresh(LauncherFontPaths{}, &theme_, 1.0f);
+    for (int i = 0; i < 3; ++i) {
+      ImGui_ImplOpenGL3_NewFrame();
+      launcher_imgui::sdl_new_frame();
+      ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
+      ImGui::NewFrame();
+      draw();
+      ImGui::Render();
+      glViewport(0, 0, kW, kH);
+      glClearColor(theme_.bg.r, theme_.bg.g, theme_.bg.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    }
+    std::vector<unsigned char> rgba(size_t(kW) * kH * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<uint32_t> argb(size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const unsigned char *p = &rgba[(size_t(kH - 1 - y) * kW + x) * 4];
+        argb[size_t(y) * kW + x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+      }
+    return argb;
+  }
+  ::testing::AssertionResult matches_golden(const char *name, const std::vector<uint32_t> &argb) {
+    static PsxEnvCache update = PSX_ENV_CACHE_INIT;
+    const fs::path golden = psx_test::source_dir(__FILE__) / "golden" / name;
+    if (psx_env_on_if_1(&update, "PSX_UPDATE_GOLDEN")) {
+      const fs::path made = psx_test::write_png("golden", argb.data(), kW, kH, kW);
+      std::error_code ec;
+      if (made.empty() || !fs::copy_file(made, golden, fs::copy_options::overwrite_existing, ec))
+        return ::testing::AssertionFailure() << "could not write " << golden;
+      return ::testing::AssertionSuccess();
+    }
+    int gw = 0, gh = 0, ch = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void *)> px(
+        stbi_load(golden.string().c_str(), &gw, &gh, &ch, 4), stbi_image_free);
+    if (!px || gw != kW || gh != kH)
+      return ::testing::AssertionFailure() << "cannot read " << golden;
+    // Rasterisers differ in edge pixels: a few, slightly off, are tolerated.
+    long differ = 0;
+    for (size_t i = 0; i < argb.size(); ++i)
+      for (int c = 0; c < 3; ++c) {
+        const int want = px.get()[i * 4 + c];
+        const int got = (argb[i] >> (16 - 8 * c)) & 0xFF;
+        if (std::abs(want - got) > 24) {
+          ++differ;
+          break;
+        }
+      }
+    if (differ * 200 <= long(argb.size())) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " pixels differ from " << golden;
+  }
+  LauncherWindow win_{};
+  LauncherTheme theme_{};
+  std::unique_ptr<LauncherModel> model_;
+};
+
+TEST_F(LauncherGolden, MinimalPage) {
+  const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_TRUE(matches_golden("launcher_page.png", px));
+  psx_test::write_png_if_failed("page", px.data(), kW, kH, kW);
+}
+
+TEST_F(LauncherGolden, BrowserOverAFolder) {
+  fs::create_directory("pick");
+  fs::create_directory("pick/zeta");
+  for (const char *n : {"pick/Alpha.cue", "pick/beta.cue", "pick/track.bin"}) std::ofstream(n) << "x";
+  const char *cue[] = {"*.cue"};
+  request_file_picker(model_.get(), PICK_GAME, nullptr, cue, 1, "PlayStation disc (.cue)", false);
+  std::snprintf(g_rom_picker.folder, sizeof g_rom_picker.folder, "pick");
+  g_rom_picker.selected[0] = '\0';
+  const std::vector<uint32_t> px = render([&] {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(float(kW), float(kH)));
+    ImGui::Begin("##browser", nullptr, ImGuiWindowFlags_NoDecoration);
+    draw_builtin_rom_picker_contents(model_.get(), &theme_, false);
+    ImGui::End();
+  });
+  EXPECT_TRUE(matches_golden("launcher_browser.png", px));
+  psx_test::write_png_if_failed("browser", px.data(), kW, kH, kW);
+}
+
+TEST_F(LauncherGolden, ShotWritesADecodablePng) {
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  const std::string path = (dir_.path() / "shot.png").string();
+  ASSERT_TRUE(launcher_capture_png(path.c_str(), kW, kH));
+  int w = 0, h = 0, ch = 0;
+  stbi_uc *px = stbi_load(path.c_str(), &w, &h, &ch, 0);
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(w, kW);
+  EXPECT_EQ(h, kH);
+  EXPECT_EQ(ch, 3);
+  // Top row first: PLAY shows near the top, its mirror place is background.
+  auto at = [&](int x, int y) { return px + (size_t(y) * kW + x) * 3; };
+  EXPECT_NE(std::memcmp(at(180, 110), at(180, kH - 1 - 110), 3), 0);
+  EXPECT_EQ(std::memcmp(at(180, kH - 1 - 110), at(600, kH - 1 - 110), 3), 0);
+  stbi_image_free(px);
+  EXPECT_FALSE(launcher_capture_png((dir_.path() / "no" / "x.png").c_str(), kW, kH));
+  EXPECT_FALSE(launcher_capture_png(path.c_str(), 0, kH));
+}
+
+TEST_F(LauncherGolden, ScaleChangeRebuildsFontsOnce) {
+  const LauncherFontPaths none{};
+  EXPECT_TRUE(launcher_fonts_refresh(none, &theme_, 1.0f));
+  EXPECT_FALSE(launcher_fonts_refresh(none, &theme_, 1.0f));
+  EXPECT_TRUE(launcher_fonts_refresh(none, &theme_, 2.0f));
+  EXPECT_FALSE(launcher_fonts_refresh(none, &theme_, 2.0f));
+  EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 1);
+}
+
+} // namespace
