@@ -18,6 +18,7 @@
 #include "generated/game/guest_game_renderers.h"
 #include "generated/game/guest_game_model_plain.h"
 #include "generated/game/guest_game_model_dispatch.h"
+#include "generated/game/guest_game_sound.h"
 #include "generated/game/guest_game_subdivision.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).

@@ -74,6 +74,16 @@
   XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
              std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                    \
   XL_SWITCH_ENTRIES(F, CASES)
+// The alias body alone of such a function whose main body is not translated
+// yet: the same declaration, the entry trampolines and every row but the
+// main body's; XL_ALIAS_BODY(F) follows it directly.
+#define XL_GAME_SWITCH_ALIAS_ONLY(F, CASES, ALSO, n, ...)                                                    \
+  XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
+             std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                    \
+  extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry);                                              \
+  XL_EACH(XL_TRAMPOLINE, F, XL_UNPAREN CASES)                                                                \
+  XL_DECL(static constexpr PsxNativeFn trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};      \
+          xl_add_game_rows<XlFn_##F>(s, nullptr, trampolines))
 #define XL_SWITCH_ENTRIES(F, CASES)                                                                          \
   extern "C" void func_##F(CPUState *cpu);                                                                   \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry);                                              \

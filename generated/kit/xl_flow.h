@@ -77,6 +77,16 @@
   xl_set(cpu, xl_##rd, XL_HEX(pc) + 8u);                                                                     \
   slot;                                                                                                      \
   XL_CALL_OUT(xl_to_##pc)
+// jalr through a routine word that may still be 0: a 0 goes on at the
+// return point instead of calling address 0.
+#define JALR_IF_SET(pc, rd, rs, slot)                                                                        \
+  XL_TRANSFER(pc);                                                                                           \
+  XL_RETURNS(pc);                                                                                            \
+  const u32 xl_to_##pc = XL_R(rs);                                                                           \
+  xl_step(cpu, xl_s, xl_on, XL_M2(rd, rs));                                                                  \
+  xl_set(cpu, xl_##rd, XL_HEX(pc) + 8u);                                                                     \
+  slot;                                                                                                      \
+  XL_CALL_OUT(xl_to_##pc != 0u ? xl_to_##pc : XL_HEX(pc) + 8u)
 // bltzal / bgezal: ra is written whether or not the call is taken.
 #define XL_COND_CALL(pc, rs, cond, target, slot)                                                             \
   XL_TRANSFER(pc);                                                                                           \

@@ -41,18 +41,20 @@ void xl_game_rows_build(std::vector<XlGameRow> &in, std::vector<PsxGameDispatchE
 // Rows of a game function: its entry, a row per resume point (blocks of the
 // alias body resume through the first trampoline) and a function-entry row
 // per extra entry point (its trampoline); all carry the whole function's
-// code range.
+// code range. With no main body (null) its own rows are left out.
 template <class Fn> void xl_add_game_rows(XlSink &s, PsxNativeFn main, const PsxNativeFn *trampolines) {
   const PsxCodeRange range = {Fn::entry, xl_fn_words<Fn>() * 4u};
   for (const XlBlock &b : Fn::blocks) {
     u32 c = 0;
     while (c < Fn::cases.size() && Fn::cases[c] != b.pc) ++c;
-    if (b.pc == Fn::entry)
-      s.game.push_back({b.pc, 0u, range, main});
-    else if (c < Fn::cases.size())
+    if (b.pc == Fn::entry) {
+      if (main) s.game.push_back({b.pc, 0u, range, main});
+    } else if (c < Fn::cases.size()) {
       s.game.push_back({b.pc, 0u, range, trampolines[c]});
-    else
-      s.game.push_back({b.pc, b.pc, range, xl_is_alias<Fn>(b.pc) ? trampolines[0] : main});
+    } else {
+      const PsxNativeFn fn = xl_is_alias<Fn>(b.pc) ? trampolines[0] : main;
+      if (fn) s.game.push_back({b.pc, b.pc, range, fn});
+    }
   }
   ++s.declared;
 }

@@ -47,6 +47,16 @@ XL_BLOCK(8012F718)
   B(8012F718, 8012F708, LI(8012F71C, v0, 2));
 XL_END
 
+// The same shape with only its alias body: the main body at 0x8012F780 is
+// not translated, so it has no rows.
+XL_GAME_SWITCH_ALIAS_ONLY(8012F780, (8012F790), (8012F788), 2, (8012F788, 2), (8012F790, 2))
+XL_ALIAS_BODY(8012F780)
+XL_BLOCK(8012F788)
+  JR(8012F788, ra, ADDIU(8012F78C, v0, v0, 10));
+XL_BLOCK(8012F790)
+  B(8012F790, 8012F788, LI(8012F794, v0, 2));
+XL_END
+
 // A jump through the two-word table at 0x8012F31C inside the function:
 // entry a0 names the block that sets v0 to 1 or 2 and returns.
 XL_GAME_FN(8012F300, 2, (8012F308, 5, 2), (8012F324, 2), (8012F32C, 2))
@@ -70,6 +80,19 @@ XL_BLOCK(8012F600)
   LUI(8012F600, t1, 0x8013);
   LW(8012F604, t1, -0x09F0, t1);
   JR_IF_SET(8012F608, t1, LI(8012F60C, v0, 5));
+XL_END
+
+// A call through the routine word at 0x8012F614, which may still be 0.
+XL_GAME_FN(8012F640, 6, (8012F658, 3))
+XL_BLOCK(8012F640)
+  ADDIU(8012F640, sp, sp, -8);
+  SW(8012F644, ra, 0, sp);
+  LUI(8012F648, t1, 0x8013);
+  LW(8012F64C, t1, -0x09EC, t1);
+  JALR_IF_SET(8012F650, ra, t1, LI(8012F654, v0, 5));
+XL_BLOCK(8012F658)
+  LW(8012F658, ra, 0, sp);
+  JR(8012F65C, ra, ADDIU(8012F660, sp, sp, 8));
 XL_END
 
 // Two blocks that fall into each other, and the next function run into
@@ -254,6 +277,20 @@ TEST_F(KitShapesTest, ASharedBlockResumesThroughTheTrampolineAndBothBodiesReachI
   }
 }
 
+TEST_F(KitShapesTest, AnAliasBodyAloneHasEveryRowButTheMainBodys) {
+  const auto row = [&](u32 a) {
+    return std::find_if(game_->begin(), game_->end(), [&](auto &g) { return g.address == a; });
+  };
+  EXPECT_EQ(row(0x8012F780u), game_->end()) << "no entry row without the main body";
+  ASSERT_NE(row(0x8012F788u), game_->end());
+  EXPECT_EQ(row(0x8012F788u)->resume_pc, 0x8012F788u);
+  EXPECT_EQ(row(0x8012F788u)->fn, func_8012F790);
+  ASSERT_NE(row(0x8012F790u), game_->end());
+  EXPECT_EQ(row(0x8012F790u)->resume_pc, 0u);
+  EXPECT_EQ(row(0x8012F790u)->fn, func_8012F790);
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F790u), 12u); });
+}
+
 TEST_F(KitShapesTest, AnAliasBodyStartsOnlyAtAKnownCaseOrResumePoint) {
   struct Case {
     u32 pc, entry, v0;
@@ -299,6 +336,15 @@ TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) 
   in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 7u); });
   ASSERT_FALSE(stub_calls(0x80120000u).empty());
   EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the jump";
+}
+
+TEST_F(KitShapesTest, ACallThroughAnUnsetRoutineWordGoesOnAtTheReturnPointAndASetOneCalls) {
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F640u, {}), 5u); });
+  put_word(0x8012F614u, 0x80120000u);
+  stub(0x80120000u, 7);
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F640u, {}), 7u); });
+  ASSERT_FALSE(stub_calls(0x80120000u).empty());
+  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[31], 0x8012F658u) << "ra names the return point";
 }
 
 TEST_F(KitShapesTest, ABranchOverTheRestOfItsBlockRunsItOnlyWhenNotTaken) {

@@ -20,7 +20,7 @@ struct Item {
   int line;
 };
 
-const std::set<std::string> kDeclarations = {"XL_GAME_FN", "XL_BIOS_FN", "XL_GAME_SWITCH_FN", "XL_GAME_SWITCH_FN_SHARED", "XL_ALIAS_BODY",
+const std::set<std::string> kDeclarations = {"XL_GAME_FN", "XL_BIOS_FN", "XL_GAME_SWITCH_FN", "XL_GAME_SWITCH_FN_SHARED", "XL_GAME_SWITCH_ALIAS_ONLY", "XL_ALIAS_BODY",
                                              "XL_BIOS_NO_CODE"};
 const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
 const std::set<std::string> kInsns = {
@@ -31,12 +31,12 @@ const std::set<std::string> kInsns = {
     "MTC0",  "RFE",   "MTC2",  "CTC2",  "MFC2", "CFC2",   "LWC2",   "SWC2",  "COP2",  "SYSCALL", "BREAK", "STEP",
     "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST", "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST",
     "BEQ",   "BNE",   "BLEZ",  "BGTZ",  "BLTZ", "BGEZ",   "J",
-    "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "BEQ_OVER"};
+    "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "JALR_IF_SET", "BEQ_OVER"};
 // Forms whose last argument is the instruction after them.
 const std::set<std::string> kWithSlot = {"LW_DS", "LH_DS", "LHU_DS", "LB_DS",  "LBU_DS", "LW_LOST", "LH_LOST",
                                          "LHU_LOST", "LB_LOST", "LBU_LOST", "BEQ",  "BNE",
                                          "BLEZ",  "BGTZ",  "BLTZ",   "BGEZ",   "J",      "B",    "JAL",
-                                         "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "BEQ_OVER"};
+                                         "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "JALR_IF_SET", "BEQ_OVER"};
 // Forms whose first operand is no general register they write.
 const std::set<std::string> kNoRegWrite = {"SW",    "SH",    "SB",   "SWL",  "SWR",  "SWC2", "LWC2",  "MTHI",
                                            "MTLO",  "MTC0",  "MTC2", "CTC2", "MULT", "MULTU", "DIV", "DIVU"};
@@ -303,8 +303,10 @@ class Linter {
         if (it.name == "XL_GAME_FN" || it.name == "XL_BIOS_FN") {
           const bool bios = it.name == "XL_BIOS_FN";
           body = Body{bios, declared(it, bios, 2, nullptr), {}, {}};
-        } else if (it.name == "XL_GAME_SWITCH_FN" || it.name == "XL_GAME_SWITCH_FN_SHARED") {
-          const bool shared = it.name == "XL_GAME_SWITCH_FN_SHARED";
+        } else if (it.name == "XL_GAME_SWITCH_FN" || it.name == "XL_GAME_SWITCH_FN_SHARED" ||
+                   it.name == "XL_GAME_SWITCH_ALIAS_ONLY") {
+          const bool alias_only = it.name == "XL_GAME_SWITCH_ALIAS_ONLY";
+          const bool shared = it.name == "XL_GAME_SWITCH_FN_SHARED" || alias_only;
           std::vector<u32> cases;
           std::vector<XlBlock> all = declared(it, false, shared ? 4 : 3, &cases);
           const u32 first = cases.empty() ? 0 : cases[0];
@@ -323,6 +325,7 @@ class Linter {
             last_alias = in_alias;
           }
           switch_fns[a[0]] = alias;
+          if (alias_only) continue; // no main body follows
           body = main;
         } else if (it.name == "XL_ALIAS_BODY") {
           const auto f = switch_fns.find(trim(it.args));
