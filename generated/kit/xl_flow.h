@@ -128,6 +128,16 @@
   slot;                                                                                                      \
   xl_leave(cpu, xl_s, xl_on, xl_to_##pc != 0u ? xl_to_##pc : XL_R(ra), xl_alias);                            \
   return
+// jalr rd, rs through a routine word that may hold 0: a 0 goes on at the
+// link address, as if the routine had returned at once.
+#define JALR_IF_SET(pc, rd, rs, slot)                                                                        \
+  XL_TRANSFER(pc);                                                                                           \
+  XL_RETURNS(pc);                                                                                            \
+  const u32 xl_to_##pc = XL_R(rs);                                                                           \
+  xl_step(cpu, xl_s, xl_on, XL_M2(rd, rs));                                                                  \
+  xl_set(cpu, xl_##rd, XL_HEX(pc) + 8u);                                                                     \
+  slot;                                                                                                      \
+  XL_CALL_OUT(xl_to_##pc != 0u ? xl_to_##pc : XL_HEX(pc) + 8u)
 // The return of the BIOS routine that restores a saved register state.
 #define JR_RESTORED(pc, rs, slot)                                                                            \
   XL_TRANSFER(pc);                                                                                           \

@@ -31,12 +31,12 @@ const std::set<std::string> kInsns = {
     "MTC0",  "RFE",   "MTC2",  "CTC2",  "MFC2", "CFC2",   "LWC2",   "SWC2",  "COP2",  "SYSCALL", "BREAK", "STEP",
     "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST", "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST",
     "BEQ",   "BNE",   "BLEZ",  "BGTZ",  "BLTZ", "BGEZ",   "J",
-    "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "BEQ_OVER"};
+    "B",     "JAL",   "JALR",  "BLTZAL", "BGEZAL", "JR",  "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "JALR_IF_SET", "BEQ_OVER"};
 // Forms whose last argument is the instruction after them.
 const std::set<std::string> kWithSlot = {"LW_DS", "LH_DS", "LHU_DS", "LB_DS",  "LBU_DS", "LW_LOST", "LH_LOST",
                                          "LHU_LOST", "LB_LOST", "LBU_LOST", "BEQ",  "BNE",
                                          "BLEZ",  "BGTZ",  "BLTZ",   "BGEZ",   "J",      "B",    "JAL",
-                                         "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "BEQ_OVER"};
+                                         "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "JALR_IF_SET", "BEQ_OVER"};
 // Forms whose first operand is no general register they write.
 const std::set<std::string> kNoRegWrite = {"SW",    "SH",    "SB",   "SWL",  "SWR",  "SWC2", "LWC2",  "MTHI",
                                            "MTLO",  "MTC0",  "MTC2", "CTC2", "MULT", "MULTU", "DIV", "DIVU"};
@@ -352,7 +352,7 @@ class Linter {
         else
           body.events.push_back({-1, hex(a)});
       } else if ((it.name == "XL_FALLS_INTO" || it.name == "XL_FALLS_OUT" || it.name == "XL_GUARD_WORD_OUTSIDE" ||
-                  it.name == "XL_GUARD_SCRATCH_PAST") &&
+                  it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE") &&
                  it.call) {
       } else if (kInsns.count(it.name) && it.call) {
         add_insn(body, it.name, it.args, it.line);
