@@ -108,6 +108,8 @@ std::string keybinds_text() {
 
 } // namespace
 
+extern "C" const char *psx_keybinds_file_header(void) { return kHeader; }
+
 extern "C" void psx_keybinds_save(void) {
   if (s_ini_path.empty()) s_ini_path = "keybinds.ini";
   const std::string text = keybinds_text();

@@ -17,6 +17,9 @@ extern "C" {
 // Locates keybinds.ini from the executable's path (argv[0]); writes it from
 // the current tables when missing, else reads it.
 void psx_keybinds_init(const char *path_hint);
+// The comment block that opens keybinds.ini, ending in a blank line; every
+// writer of the file starts with it.
+const char *psx_keybinds_file_header(void);
 // Writes the tables back ("keybinds.ini" in the working folder when no path
 // was located yet).
 void psx_keybinds_save(void);

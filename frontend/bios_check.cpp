@@ -253,7 +253,7 @@ int zq_bios_verify_in(const BiosRegistry &reg, bool reduzere_allowed, const char
     if (none_compiled || bios_backend_for_file(reg, p, nullptr, nullptr)) {
       out->ok = 1;
     } else {
-      out->not_in_build = 1;
+      out->needs_rebuild = 1;
       set_message(out, "This BIOS is not compiled into the current build. Generate & rebuild to "
                        "switch (or use ReduZERE).");
     }

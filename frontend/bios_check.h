@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dispatch/bios_backend.h"
+#include "frontend/launcher_records.h"
 
 // The back ends to search: the compiled-in registry, or a list of one's own.
 struct BiosRegistry {
@@ -51,13 +52,6 @@ struct BiosChoiceInput {
 // The chosen BIOS file with its back end active, or empty.
 std::filesystem::path bios_choose_for_startup(const BiosRegistry &reg, const BiosChoiceInput &in);
 
-// What the launcher shows of a BIOS file.
-struct VorlinLauncherCBiosVerify {
-  uint32_t ok;
-  uint32_t warning;
-  char message[160];
-  uint32_t not_in_build;
-};
 // The argv[0] the launcher callbacks resolve paths with (null when unset).
 extern const char *g_lnch_argv0;
 // 0 only for a null record.

@@ -19,6 +19,8 @@ void psx_game_codegen_forward_if_built(int argc, char **argv);
 // Reads PSX_PRECISE_SLICE.
 void psx_precise_slice_init_from_env(void);
 
+// Prints a start-up timing mark when PSX_LAUNCHER_BOOT_TIMING asks for it
+// (built by the launcher).
 void launcher_boot_timing_mark(const char *label);
 
 // Written by mod plugins on activation; -1 means "no choice".

@@ -6,9 +6,6 @@
 // SEAM: codegen_host replaces this
 void psx_game_codegen_forward_if_built(int, char **) {}
 
-// SEAM: launcher replaces this
-void launcher_boot_timing_mark(const char *) {}
-
 // SEAM: mod_runtime replaces this
 int g_mod_controller_mode_override[2] = {-1, -1};
 int g_mod_load_wall_multiplier = -1;

@@ -222,7 +222,7 @@ TEST(BiosCheck, LauncherVerdicts) {
     BiosRegistry reg;
     bool allowed;
     std::string path;
-    uint32_t ok, not_in_build;
+    int32_t ok, needs_rebuild;
     std::string message_start;
   };
   const Case cases[] = {
@@ -241,7 +241,7 @@ TEST(BiosCheck, LauncherVerdicts) {
     std::memset(&out, 0xEE, sizeof out);
     EXPECT_EQ(zq_bios_verify_in(c.reg, c.allowed, c.path.c_str(), &out), 1);
     EXPECT_EQ(out.ok, c.ok) << c.path << " " << out.message;
-    EXPECT_EQ(out.not_in_build, c.not_in_build) << c.path;
+    EXPECT_EQ(out.needs_rebuild, c.needs_rebuild) << c.path;
     EXPECT_EQ(std::string(out.message).rfind(c.message_start, 0), 0u) << out.message;
   }
   EXPECT_EQ(zq_bios_verify("x", nullptr), 0);

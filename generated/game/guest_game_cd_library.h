@@ -1,0 +1,89 @@
+// Guest data of the game's CD library: the words through which it reaches
+// the drive, DMA and SPU, the command state its interrupt service keeps,
+// the per-command tables and texts of the executable, and the words the
+// reads, the file search and the stream own.
+#pragma once
+
+// Port pointer words, loaded before every access (command layer).
+#define guest_cd_index_port_pointer 0x80134008u    // 0x1F801800
+#define guest_cd_response_port_pointer 0x8013400Cu // 0x1F801801
+#define guest_cd_parameter_port_pointer 0x80134010u // 0x1F801802
+#define guest_cd_flag_port_pointer 0x80134014u     // 0x1F801803
+#define guest_cd_common_delay_pointer 0x80134018u  // 0x1F801020
+#define guest_cd_spu_base_pointer 0x8013401Cu      // 0x1F801C00
+#define guest_cd_delay_size_pointer 0x8013403Cu    // 0x1F801018
+#define guest_cd_dpcr_pointer 0x80134040u          // 0x1F8010F0
+#define guest_cd_dma3_madr_pointer 0x80134044u     // 0x1F8010B0
+#define guest_cd_dma3_bcr_pointer 0x80134048u      // 0x1F8010B4
+#define guest_cd_dma3_chcr_pointer 0x8013404Cu     // 0x1F8010B8
+// The streaming side's own pointer words.
+#define guest_stream_index_port_pointer 0x8013411Cu
+#define guest_stream_data_port_pointer 0x80134124u
+#define guest_stream_request_port_pointer 0x80134128u
+#define guest_stream_delay_size_pointer 0x8013412Cu
+#define guest_stream_common_delay_pointer 0x80134130u
+#define guest_stream_dpcr_pointer 0x80134134u
+#define guest_stream_dicr_pointer 0x80134138u
+#define guest_stream_dma3_chcr_pointer 0x8013413Cu
+#define guest_stream_dma3_chcr_pointer_b 0x8013414Cu
+
+// Command state (func_801076BC, func_80108160, func_801085F4).
+#define guest_cd_sync_callback 0x80133D44u
+#define guest_cd_ready_callback 0x80133D48u
+#define guest_cd_message_level 0x80133D4Cu
+#define guest_cd_status_word 0x80133D50u
+#define guest_cd_second_status_word 0x80133D54u
+#define guest_cd_shell_open_count 0x80133D58u
+#define guest_cd_setloc_parameters 0x80133D5Cu
+#define guest_cd_setmode_parameter 0x80133D60u
+#define guest_cd_last_command 0x80133D61u
+#define guest_cd_sync_status 0x80134020u
+#define guest_cd_ready_status 0x80134021u
+#define guest_cd_data_end_status 0x80134022u
+#define guest_cd_startup_argument 0x80134024u
+#define guest_cd_sync_result 0x801AA710u
+#define guest_cd_ready_result 0x801AA718u
+#define guest_cd_data_end_result 0x801AA720u
+#define CD_RESULT_BYTES 8u
+// CdWaitTimeout (func_80107C18): deadline, pass count, name text address.
+#define guest_cd_wait_timeout 0x801AA728u
+#define CDWAIT_DEADLINE 0u
+#define CDWAIT_PASSES 4u
+#define CDWAIT_NAME 8u
+// Stored by the handler's setter (func_80108D38), read by nothing.
+#define guest_cd_handler_setting 0x80133FECu
+
+// Per-command tables: one word per command code (its low 8 bits).
+#define guest_cd_position_flags 0x80133CBCu
+#define guest_cd_command_names 0x80133D68u
+#define guest_cd_status_names 0x80133DE8u
+#define guest_cd_completion_follows 0x80133E08u
+#define guest_cd_ready_resets 0x80133E88u
+#define guest_cd_ack_carries_status 0x80133F08u
+#define guest_cd_parameter_counts 0x80133F88u
+#define CD_COMMAND_NAMES 28u
+#define CD_STATUS_NAMES 7u
+
+// Interrupt service (func_801076BC): its texts and the case table.
+#define guest_cd_drive_error_text 0x800E2550u
+#define guest_cd_drive_error_format 0x800E255Cu
+#define guest_cd_unexpected_text 0x800E2578u
+#define guest_cd_unexpected_format 0x800E258Cu
+#define guest_cd_report_cases 0x800E2598u
+
+// Sector read (func_80109D4C): completion callback, flags, CdReadState.
+#define guest_cd_read_callback 0x80133CACu
+#define guest_cd_read_flags 0x80133CB0u
+#define guest_cd_read_state 0x8013406Cu
+// File search (func_80108E1C): the cached directory, the shell-open count
+// of the last path-table load, the caches and the sector buffer.
+#define guest_cd_cached_directory 0x8013405Cu
+#define guest_cd_path_table_shell_count 0x80134060u
+#define guest_cd_directory_cache 0x801AA748u
+#define guest_cd_path_table_cache 0x801AAD48u
+#define guest_cd_sector_buffer 0x801AC348u
+// Stream (func_8010A13C): ring words, sector size, frame words, outcome.
+#define guest_stream_ring 0x801AA6C8u
+#define guest_stream_sector_size 0x801AA740u
+#define guest_stream_frame_words 0x801ACB48u
+#define guest_stream_reader_outcome 0x80134164u

@@ -1,0 +1,7 @@
+#include "launcher/entry/launcher_entry.h"
+
+static int s_preserve_sdl = 0;
+
+void vorlin_launcher_set_preserve_sdl(int preserve) { s_preserve_sdl = preserve != 0; }
+
+int vorlin_launcher_preserve_sdl(void) { return s_preserve_sdl; }

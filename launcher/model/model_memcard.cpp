@@ -1,0 +1,76 @@
+#include <cstring>
+
+#include "launcher/memcard/memcard_format_file.h"
+#include "launcher/model/launcher_model.h"
+#include "launcher/model/model_text.h"
+
+static bool is_psx(const LauncherModel *m) { return lps_streq_ci(m->profile->code, "psx"); }
+
+void lm_inspect_memcard(LauncherModel *m, int slot) {
+  if (!m || slot < 0 || slot > 1) return;
+  m->card_formatted[slot] = m->card_inspected[slot] = 0;
+  const char *path = m->settings.memcard_path[slot];
+  if (!m->host.memcard_inspect || !path[0]) return;
+  VorlinLauncherCMemcard r{};
+  if (!m->host.memcard_inspect(path, &r)) return;
+  uint16_t mask = 0;
+  for (int i = 0; i < 15; ++i)
+    if (r.block_used[i]) mask |= (uint16_t)(1u << i);
+  m->card_used_mask[slot] = mask;
+  m->card_formatted[slot] = r.formatted != 0;
+  m->card_inspected[slot] = 1;
+}
+
+void launcher_model_set_memcard_path(LauncherModel *m, int slot, const char *path) {
+  if (!m || slot < 0 || slot > 1) return;
+  lm_copy(m->settings.memcard_path[slot], sizeof m->settings.memcard_path[slot], path);
+  m->card_created[slot] = 0;
+  lm_inspect_memcard(m, slot);
+}
+
+void launcher_model_toggle_memcard(LauncherModel *m, int slot) {
+  if (!m || slot < 0 || slot > 1) return;
+  m->settings.memcard_enabled[slot] = lm_flip(m->settings.memcard_enabled[slot]);
+}
+
+void launcher_model_new_memcard(LauncherModel *m, int slot, const char *path) {
+  if (!m || slot < 0 || slot > 1 || !path || !*path) return;
+  if (vorlinui_memcard_format_file(path) != 0) return;
+  launcher_model_set_memcard_path(m, slot, path);
+  m->card_created[slot] = 1;
+}
+
+int launcher_model_multitap_available(const LauncherModel *m) {
+  return m && m->host.player_count > 2 && is_psx(m);
+}
+
+int launcher_model_multitap_enabled(const LauncherModel *m) {
+  return launcher_model_multitap_available(m) && m->settings.multitap;
+}
+
+int launcher_model_visible_player_count(const LauncherModel *m) {
+  if (!m) return 1;
+  const int n = lm_clamp(m->host.player_count, 1, 8);
+  if (is_psx(m) && n > 2 && !m->settings.multitap) return 2;
+  return n;
+}
+
+void launcher_model_toggle_multitap(LauncherModel *m) {
+  if (!launcher_model_multitap_available(m)) return;
+  m->settings.multitap = lm_flip(m->settings.multitap);
+  m->config_player = lm_clamp(m->config_player, 0, launcher_model_visible_player_count(m) - 1);
+}
+
+int launcher_model_multitap_analog_available(const LauncherModel *m) {
+  return launcher_model_multitap_available(m) &&
+         !(!m->host.analog_allowed && m->host.analog_mode == 2);
+}
+
+int launcher_model_multitap_analog_enabled(const LauncherModel *m) {
+  return launcher_model_multitap_analog_available(m) && m->settings.multitap_analog;
+}
+
+void launcher_model_toggle_multitap_analog(LauncherModel *m) {
+  if (launcher_model_multitap_analog_available(m))
+    m->settings.multitap_analog = lm_flip(m->settings.multitap_analog);
+}

@@ -1,0 +1,137 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "launcher/hashes/launcher_hashes.h"
+#include "launcher/model/launcher_model.h"
+#include "launcher/model/model_text.h"
+#include "launcher/patch/rom_patch.h"
+#include "platform/psx_atomic_file.h"
+
+namespace {
+void clear_patched(LauncherModel *m) { m->patched_path[0] = m->patched_sha1[0] = 0; }
+
+bool fail(LauncherModel *m, const char *message) {
+  lm_copy(m->patch_message, message);
+  return false;
+}
+
+// The whole file in a malloc'd buffer (one byte for an empty file).
+bool read_whole_file(const char *path, unsigned char **buf, size_t *len) {
+  FILE *f = std::fopen(path, "rb");
+  if (!f) return false;
+  long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  std::rewind(f);
+  unsigned char *data = size >= 0 ? (unsigned char *)std::malloc(size ? (size_t)size : 1) : nullptr;
+  const bool ok = data && std::fread(data, 1, (size_t)size, f) == (size_t)size;
+  std::fclose(f);
+  if (!ok) {
+    std::free(data);
+    return false;
+  }
+  *buf = data;
+  *len = (size_t)size;
+  return true;
+}
+
+std::string sha1_hex_of(const unsigned char *data, size_t len) {
+  unsigned char digest[20];
+  char hex[41];
+  vorlinui_sha1_compute(data, len, digest);
+  vorlinui_sha1_hex(digest, hex);
+  return hex;
+}
+} // namespace
+
+const char *lm_path_extension(const char *path) {
+  if (!path) return ".rom";
+  const char *name = path;
+  for (const char *p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  const char *dot = std::strrchr(name, '.');
+  return dot && std::strlen(dot) < 13 ? dot : ".rom";
+}
+
+void launcher_model_set_rom_patch(LauncherModel *m, const char *path) {
+  if (!m || !m->host.rom_patch_offered) return;
+  lm_copy(m->settings.rom_patch_path, path);
+  m->settings.rom_patch_enabled = m->settings.rom_patch_path[0] != 0;
+  clear_patched(m);
+  m->patch_message[0] = 0;
+}
+
+void launcher_model_clear_rom_patch(LauncherModel *m) {
+  if (!m) return;
+  VorlinLauncherCSettings &s = m->settings;
+  s.rom_patch_enabled = 0;
+  s.rom_patch_path[0] = s.rom_patch_source[0] = s.rom_patch_sha1[0] = s.rom_patch_crc[0] = 0;
+  clear_patched(m);
+  m->patch_message[0] = 0;
+}
+
+void launcher_model_toggle_rom_patch(LauncherModel *m) {
+  if (!m || !m->host.rom_patch_offered) return;
+  if (!m->settings.rom_patch_path[0]) {
+    m->settings.rom_patch_enabled = 0;
+    lm_copy(m->patch_message, "Select a patch file first.");
+    return;
+  }
+  m->settings.rom_patch_enabled = lm_flip(m->settings.rom_patch_enabled);
+  clear_patched(m);
+}
+
+int launcher_model_prepare_rom_patch(LauncherModel *m) {
+  if (!m) return 0;
+  VorlinLauncherCSettings &s = m->settings;
+  if (!m->host.rom_patch_offered || !s.rom_patch_enabled) {
+    clear_patched(m);
+    s.rom_patch_sha1[0] = s.rom_patch_crc[0] = 0;
+    lm_copy(s.rom_patch_source, m->rom_path);
+    return 1;
+  }
+  if (!launcher_model_rom_verified(m) || !m->rom_sha1_hex[0])
+    return fail(m, "The source ROM must verify before applying a patch.");
+  const char *cache_dir = m->host.rom_patch_aux[1];
+  if (!s.rom_patch_path[0] || !cache_dir || !*cache_dir)
+    return fail(m, "Patch file or cache directory is unavailable.");
+  unsigned char *rom = nullptr, *patch = nullptr, *out = nullptr;
+  size_t rom_len = 0, patch_len = 0, out_len = 0;
+  const bool read = read_whole_file(m->rom_path, &rom, &rom_len) &&
+                    read_whole_file(s.rom_patch_path, &patch, &patch_len);
+  if (!read) {
+    std::free(rom);
+    return fail(m, "Could not read the source ROM or patch file.");
+  }
+  const bool applied = rom_patch_apply(rom, rom_len, patch, patch_len, &out, &out_len) != 0;
+  const std::string patch_sha1 = sha1_hex_of(patch, patch_len);
+  std::free(rom);
+  std::free(patch);
+  if (!applied) return fail(m, "Patch rejected: wrong source, invalid data, or checksum failure.");
+  const std::string result_sha1 = sha1_hex_of(out, out_len);
+  const char *expected = m->host.rom_patch_aux[2];
+  if (expected && *expected && !lps_streq_ci(expected, result_sha1.c_str())) {
+    std::free(out);
+    return fail(m, "This executable was built for a different patch release.");
+  }
+  std::snprintf(s.rom_patch_crc, sizeof s.rom_patch_crc, "%08x", vorlinui_crc32_compute(out, out_len));
+  const size_t dir_len = std::strlen(cache_dir);
+  const bool has_sep = cache_dir[dir_len - 1] == '/' || cache_dir[dir_len - 1] == '\\';
+  const std::string cache = std::string(cache_dir) + (has_sep ? "" : "/") + m->rom_sha1_hex + "-" +
+                            patch_sha1 + lm_path_extension(m->rom_path);
+  if (cache.size() >= 512) {
+    std::free(out);
+    return fail(m, "The patched-ROM cache path is too long.");
+  }
+  // The cache file appears whole or not at all.
+  const int wrote = plat_write_file_atomic(cache.c_str(), out, out_len, nullptr, 0);
+  std::free(out);
+  if (wrote != 0) return fail(m, "Could not write the patched-ROM cache.");
+  lm_copy(m->patched_path, cache.c_str());
+  lm_copy(m->patched_sha1, result_sha1.c_str());
+  lm_copy(s.rom_patch_sha1, result_sha1.c_str());
+  lm_copy(s.rom_patch_source, m->rom_path);
+  lm_copy(m->patch_message, "Patch prepared and checksum-verified.");
+  return 1;
+}

@@ -1,0 +1,167 @@
+// A machine for the game's CD library: scripted drive, DMA and SPU
+// registers (each read answers from its register's script, the last value
+// repeating; every access logged in order), the library's pointer words and
+// per-command tables as the executable brings them, and the prints as stubs.
+#pragma once
+
+#include "core/bus/mmio_devices.h"
+#include "generated/game/guest_game.h"
+#include "tests/support/guest_harness.h"
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+namespace cd_test {
+
+using psx_test::RunMode;
+
+constexpr u32 kIndexPort = 0x1F801800u, kResponsePort = 0x1F801801u, kParameterPort = 0x1F801802u,
+              kFlagPort = 0x1F801803u;
+constexpr u32 kSpuBase = 0x1F801C00u, kDpcr = 0x1F8010F0u, kMadr3 = 0x1F8010B0u, kBcr3 = 0x1F8010B4u,
+              kChcr3 = 0x1F8010B8u, kDicr = 0x1F8010F4u, kDelaySize = 0x1F801018u, kCommonDelay = 0x1F801020u;
+constexpr u32 kPrintf = 0x801282DCu, kPuts = 0x80128234u;
+
+// One device access. CD ports carry the index selected when it happened.
+struct PortIo {
+  char kind; // 'r' or 'w'
+  u32 address, index, value;
+  bool operator==(const PortIo &) const = default;
+};
+inline std::ostream &operator<<(std::ostream &os, const PortIo &io) {
+  return os << io.kind << std::hex << "[0x" << io.address << "/" << io.index << "]=0x" << io.value << std::dec;
+}
+inline PortIo cd_read(u32 address, u32 index) { return {'r', address, index, 0}; }
+inline PortIo cd_write(u32 address, u32 index, u32 value) { return {'w', address, index, value}; }
+
+// The scripted registers: reads of a CD port answer from the script of
+// (port, index), other registers from the script of their address.
+class ScriptedPorts {
+ public:
+  static void install() {
+    s_devices = *g_mmio_devices;
+    s_devices.cdrom_read = cd_read_port;
+    s_devices.cdrom_write = cd_write_port;
+    s_devices.dma_read = [](u32 p) { return read_of(p, 0); };
+    s_devices.dma_write = [](u32 p, u32 v) { s_log.push_back({'w', p, 0, v}); };
+    s_devices.dma_write_masked = [](u32 p, u32 v, u32) { s_log.push_back({'w', p, 0, v}); };
+    s_devices.spu_read = [](u32 p) { return read_of(p, 0); };
+    s_devices.spu_write = [](u32 p, u32 v) { s_log.push_back({'w', p, 0, v}); };
+    mmio_devices_install(&s_devices);
+    s_scripts.clear();
+    rewind();
+  }
+  static void script(u32 address, u32 index, std::vector<u32> values) {
+    s_scripts[{address, index}] = {std::move(values), 0};
+  }
+  // Every mode starts from the scripts' first values and an empty log.
+  static void rewind() {
+    for (auto &s : s_scripts) s.second.at = 0;
+    s_log.clear();
+    s_index = 0;
+  }
+  static const std::vector<PortIo> &log() { return s_log; }
+  static std::vector<PortIo> writes() {
+    std::vector<PortIo> out;
+    for (const PortIo &io : s_log)
+      if (io.kind == 'w') out.push_back(io);
+    return out;
+  }
+  static u32 index() { return s_index; }
+  static void select(u32 index) { s_index = index & 3u; }
+
+ private:
+  struct Script {
+    std::vector<u32> values;
+    size_t at;
+  };
+  static u32 read_of(u32 address, u32 index) {
+    s_log.push_back({'r', address, index, 0});
+    auto it = s_scripts.find({address, index});
+    if (it == s_scripts.end() || it->second.values.empty()) return 0;
+    Script &s = it->second;
+    const u32 v = s.values[s.at];
+    if (s.at + 1 < s.values.size()) ++s.at;
+    return v;
+  }
+  static u32 cd_read_port(u32 p) { return read_of(p, s_index) & 0xFFu; }
+  static void cd_write_port(u32 p, u32 v) {
+    s_log.push_back({'w', p, s_index, v & 0xFFu});
+    if (p == kIndexPort) s_index = v & 3u;
+  }
+  static inline MmioDevices s_devices{};
+  static inline std::map<std::pair<u32, u32>, Script> s_scripts;
+  static inline std::vector<PortIo> s_log;
+  static inline u32 s_index = 0;
+};
+
+// Per-command table values, one row per code the tests use.
+struct CommandRow {
+  u32 code, position, name, completion, ready_reset, carries_status, parameters;
+};
+// Setloc three parameters, Setmode one, ReadN/ReadS position-flagged,
+// Init/Pause completion-follows; names at distinct addresses.
+inline const std::vector<CommandRow> &command_rows() {
+  static const std::vector<CommandRow> rows = {
+      {0x01, 0, 0x800E2400u, 0, 0, 1, 0},          // Getstat
+      {0x02, 0, 0x800E2408u, 0, 0, 1, 3},          // Setloc
+      {0x06, 1, 0x800E2410u, 0, 1, 1, 0},          // ReadN
+      {0x09, 0, 0x800E2418u, 1, 1, 1, 0},          // Pause
+      {0x0A, 0, 0x800E2420u, 1, 1, 1, 0},          // Init
+      {0x0C, 0, 0x800E2428u, 0, 0, 1, 0},          // Demute
+      {0x0E, 0, 0x800E2430u, 0, 0, 1, 1},          // Setmode
+      {0x13, 0, 0x800E2438u, 0, 0, 0, 0},          // an acknowledge without the status
+      {0x1B, 1, 0x800E2440u, 0, 1, 1, 0},          // ReadS
+      {0x1F, 0, 0x800E2448u, 0, 0, 1, (u32)-1},    // a negative count: needs p, writes none
+  };
+  return rows;
+}
+
+class CdLibraryTest : public psx_test::GuestHarness {
+ protected:
+  void SetUp() override {
+    GuestHarness::SetUp();
+    ScriptedPorts::install();
+    const u32 pointers[][2] = {
+        {guest_cd_index_port_pointer, kIndexPort},       {guest_cd_response_port_pointer, kResponsePort},
+        {guest_cd_parameter_port_pointer, kParameterPort}, {guest_cd_flag_port_pointer, kFlagPort},
+        {guest_cd_common_delay_pointer, kCommonDelay},   {guest_cd_spu_base_pointer, kSpuBase},
+        {guest_cd_delay_size_pointer, kDelaySize},       {guest_cd_dpcr_pointer, kDpcr},
+        {guest_cd_dma3_madr_pointer, kMadr3},            {guest_cd_dma3_bcr_pointer, kBcr3},
+        {guest_cd_dma3_chcr_pointer, kChcr3}};
+    for (const auto &p : pointers) put_word(p[0], p[1]);
+    for (u32 code = 0; code < 32; ++code) put_word(guest_cd_command_names + 4 * code, 0x800E2300u + 4 * code);
+    for (const CommandRow &r : command_rows()) {
+      put_word(guest_cd_position_flags + 4 * r.code, r.position);
+      put_word(guest_cd_command_names + 4 * r.code, r.name);
+      put_word(guest_cd_completion_follows + 4 * r.code, r.completion);
+      put_word(guest_cd_ready_resets + 4 * r.code, r.ready_reset);
+      put_word(guest_cd_ack_carries_status + 4 * r.code, r.carries_status);
+      put_word(guest_cd_parameter_counts + 4 * r.code, r.parameters);
+    }
+    const u32 cases[] = {0x80107A64u, 0x80107A18u, 0x80107918u, 0x80107AE4u, 0x80107B64u};
+    for (u32 i = 0; i < 5; ++i) put_word(guest_cd_report_cases + 4 * i, cases[i]);
+    stub(kPrintf, 0x11u);
+    stub(kPuts, 0x12u);
+  }
+  void put_bytes(u32 address, const std::vector<u8> &bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) cpu.write_byte(address + (u32)i, bytes[i]);
+  }
+  std::vector<u8> bytes(u32 address, u32 n) {
+    std::vector<u8> out;
+    for (u32 i = 0; i < n; ++i) out.push_back((u8)cpu.read_byte(address + i));
+    return out;
+  }
+  u8 byte(u32 address) { return (u8)cpu.read_byte(address); }
+  void put_byte(u32 address, u8 v) { cpu.write_byte(address, v); }
+
+  // Each mode starts from rewound scripts.
+  void each_mode(const std::function<void(RunMode)> &body) {
+    in_all_modes([&](RunMode mode) {
+      ScriptedPorts::rewind();
+      body(mode);
+    });
+  }
+};
+
+} // namespace cd_test
