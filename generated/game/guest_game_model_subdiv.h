@@ -7,6 +7,9 @@
 // (light_off), guest_subdivision_levels (split_levels) and
 // guest_semitransparency; clip_window_width / clip_window_height are
 // screen_width / screen_height, default_light_mode is draw_mode.
+// OrderingTableHeader is PLAIN_OT_* (base, depth_offset); SubdivWorkArea,
+// SubdivVertex and SubdivLevel are SUBDIV_* (split_levels is
+// SUBDIV_LEVEL_COUNT, clip_width / clip_height SUBDIV_SCREEN_*).
 #pragma once
 
 // RendererTable (guest_game_renderer_table): kind rows of eight words (word
@@ -21,3 +24,18 @@
 // format of the unknown-kind message (game data).
 #define guest_subdiv_case_table 0x800E2B88u
 #define guest_subdiv_report_format 0x800E2B68u
+
+// GouraudTriangleColourNormalRecord (28 bytes): a colour word, a normal and
+// a vertex index per corner; colour 0's top byte is the packet's command.
+#define GTCN_COLOUR(k) (4u + 4u * (k))
+#define GTCN_NORMAL(k) (16u + 4u * (k))
+#define GTCN_VERTEX(k) (18u + 4u * (k))
+#define GTCN_BYTES 28u
+
+// The direct renderers' scratch words in the work area (+0 to +11 stay the
+// dispatcher's).
+#define DIRECT_SCRATCH_SHIFT 12u
+#define DIRECT_SCRATCH_BASE 16u
+#define DIRECT_SCRATCH_DEPTH 24u // the facing value, then OTZ
+#define DIRECT_SCRATCH_FLAG 36u
+#define DIRECT_SCRATCH_ENTRY 52u

@@ -3,6 +3,7 @@
 // (no depth offset), the tag, newest-first linking, the depth-cue factor of
 // the lit and depth-cued one and the colours the unlit one leaves behind.
 #include "generated/game/guest_game.h"
+#include "generated/game/guest_game_model_subdiv.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
@@ -18,7 +19,7 @@ using psx_test::RunMode;
 
 constexpr u32 kRecords = 0x80100000u, kVerts = 0x80110000u, kNormals = 0x80120000u, kHeader = 0x80130000u;
 constexpr u32 kOt = 0x80140000u, kPrims = 0x80180000u, kWork = 0x1F800000u;
-constexpr u32 kRecordBytes = 28, kPacket = 28;
+constexpr u32 kRecordBytes = GTCN_BYTES, kPacket = 28;
 constexpr u32 kRTPT = 0x0280030u, kNCLIP = 0x1400006u, kAVSZ3 = 0x158002Du;
 
 enum class Light { nccs, ncds, none };
@@ -42,8 +43,8 @@ class DirectGouraudTriangles : public psx_test::GuestHarness {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("direct_gouraud_triangles.s"), 0x8011F9ACu);
     psx_test::load_model_gte(&cpu);
-    put_word(kHeader + 4, kOt);
-    put_word(kHeader + 8, 0x100); // the depth offset, which these renderers ignore
+    put_word(kHeader + PLAIN_OT_ENTRY0, kOt);
+    put_word(kHeader + PLAIN_OT_OFFSET, 0x100); // the depth offset, which these renderers ignore
     for (u32 k = 0; k < 3; ++k) put_word(kWork + 4 * k, 0xDEAD0000u | k);
     for (u16 i = 0; i < 8; ++i)
       psx_test::put_model_entry(&cpu, kNormals, i, (s16)(700 * i - 2000), (s16)(300 * i - 600), (s16)(1200 + 400 * i));
@@ -52,8 +53,8 @@ class DirectGouraudTriangles : public psx_test::GuestHarness {
   void put_tri(u32 k, const Tri &t) {
     const u32 r = kRecords + k * kRecordBytes;
     put_word(r, 0xC0DE0000u | k);
-    for (u32 c = 0; c < 3; ++c) put_word(r + 4 + 4 * c, t.colour[c]);
-    for (u32 c = 0; c < 3; ++c) put_half(r + 16 + 4 * c, t.n[c]), put_half(r + 18 + 4 * c, t.v[c]);
+    for (u32 c = 0; c < 3; ++c) put_word(r + GTCN_COLOUR(c), t.colour[c]);
+    for (u32 c = 0; c < 3; ++c) put_half(r + GTCN_NORMAL(c), t.n[c]), put_half(r + GTCN_VERTEX(c), t.v[c]);
   }
   u32 run(const Member &m, u32 count, u32 shift = 2) {
     return call(m.address, {kRecords, kVerts, kNormals, kPrims}, {count, shift, kHeader, kWork});
@@ -100,11 +101,11 @@ TEST_F(DirectGouraudTriangles, NoRecordsWritesOnlyShiftAndBase) {
         record_stores();
         record_loads_and_gte();
         EXPECT_EQ(run(m, count, 7), kPrims) << m.name << " " << psx_test::run_mode_name(mode);
-        EXPECT_EQ(word(kWork + 12), 7u);
-        EXPECT_EQ(word(kWork + 16), kOt);
+        EXPECT_EQ(word(kWork + DIRECT_SCRATCH_SHIFT), 7u);
+        EXPECT_EQ(word(kWork + DIRECT_SCRATCH_BASE), kOt);
         for (const auto &s : stores()) {
           const bool work = s.address >= kWork && s.address < kWork + 0x400;
-          EXPECT_TRUE(work ? s.address == kWork + 12 || s.address == kWork + 16 : s.address < kRecords || s.address >= kPrims + 0x1000)
+          EXPECT_TRUE(work ? s.address == kWork + DIRECT_SCRATCH_SHIFT || s.address == kWork + DIRECT_SCRATCH_BASE : s.address < kRecords || s.address >= kPrims + 0x1000)
               << m.name << std::hex << " store at " << s.address;
         }
         EXPECT_TRUE(gte_commands().empty());
@@ -134,8 +135,8 @@ TEST_F(DirectGouraudTriangles, DrawsOnePacketIntoItsEntry) {
         EXPECT_EQ(packet(kPrims), w) << m.name << " z " << t.z;
         EXPECT_EQ(word(kPrims), 0x06000000u | (t.old_entry & 0xFFFFFFu));
         EXPECT_EQ(word(entry), kPrims & 0xFFFFFFu);
-        EXPECT_EQ(word(kWork + 52), entry);
-        EXPECT_EQ(word(kWork + 24), otz);
+        EXPECT_EQ(word(kWork + DIRECT_SCRATCH_ENTRY), entry);
+        EXPECT_EQ(word(kWork + DIRECT_SCRATCH_DEPTH), otz);
         for (u32 k = 0; k < 3; ++k) EXPECT_EQ(word(kWork + 4 * k), 0xDEAD0000u | k);
       });
     }
@@ -158,7 +159,7 @@ TEST_F(DirectGouraudTriangles, TheEntryIsUnboundedAndUnoffset) {
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(run(kMembers[2], 1, t.shift), kPrims + kPacket) << t.what << " " << psx_test::run_mode_name(mode);
       EXPECT_EQ(word(kOt + t.entry_offset), kPrims & 0xFFFFFFu) << t.what;
-      EXPECT_EQ(word(kWork + 52), kOt + t.entry_offset);
+      EXPECT_EQ(word(kWork + DIRECT_SCRATCH_ENTRY), kOt + t.entry_offset);
     });
   }
 }

@@ -22,7 +22,7 @@ class SubdivObject : public SubdivDispatch {
     load_listing(PSX_LISTING("direct_gouraud_triangles.s"), kRenderers[0]);
     psx_test::load_model_gte(&cpu);
     for (u32 c = 0; c < 3; ++c) put_word(guest_game_renderer_table + SUBDIV_RENDERER_VERTEX_COLOUR(1, c), kRenderers[c]);
-    put_word(kHeader + 4, kOt);
+    put_word(kHeader + PLAIN_OT_ENTRY0, kOt);
     // Two front-facing triangles, the second farther, each corner its own colour and normal.
     const s32 corner[3][2] = {{-40, -30}, {50, -20}, {-10, 60}};
     for (u16 t = 0; t < 2; ++t) {
@@ -30,9 +30,9 @@ class SubdivObject : public SubdivDispatch {
         psx_test::put_screen_vertex(&cpu, kVerts, (u16)(3 * t + c), corner[c][0] + 30 * t, corner[c][1], (s16)(1200 + 2000 * t));
         psx_test::put_model_entry(&cpu, kNormals, (u16)(3 * t + c), (s16)(600 * c - 500), (s16)(400 * t), 3000);
       }
-      const u32 r = kBlocks + 28 * t;
-      for (u32 c = 0; c < 3; ++c) put_word(r + 4 + 4 * c, 0x30000000u | (0x204060u + 0x101010u * (3 * t + c)));
-      for (u32 c = 0; c < 3; ++c) put_half(r + 16 + 4 * c, (u16)(3 * t + c)), put_half(r + 18 + 4 * c, (u16)(3 * t + c));
+      const u32 r = kBlocks + GTCN_BYTES * t;
+      for (u32 c = 0; c < 3; ++c) put_word(r + GTCN_COLOUR(c), 0x30000000u | (0x204060u + 0x101010u * (3 * t + c)));
+      for (u32 c = 0; c < 3; ++c) put_half(r + GTCN_NORMAL(c), (u16)(3 * t + c)), put_half(r + GTCN_VERTEX(c), (u16)(3 * t + c));
     }
   }
 };
