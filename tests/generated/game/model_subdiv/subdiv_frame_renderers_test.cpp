@@ -4,6 +4,8 @@
 // the normal array never read and the helper's arguments.
 #include "tests/generated/game/model_subdiv/subdiv_frame_fixture.h"
 
+#include "generated/kit/xl_tables.h"
+
 namespace {
 
 using namespace subdiv_frame_test;
@@ -166,6 +168,40 @@ TEST_P(SubdivFrame, TheHelperGetsItsProtocolsArguments) {
     ASSERT_EQ(d.size(), 1u) << m;
     for (u32 k = 0; k < 3; ++k) EXPECT_EQ(d[0].gpr[4 + k], v_addr(k) + SUBDIV_VERTEX_SCREEN_Z) << m;
   });
+}
+
+// The description names what the translation and its listing hold: every
+// block it names is a resume point of the entry's function, and the listing
+// lowers sp by the frame and calls each callee right before its return key.
+TEST_P(SubdivFrame, TheDescriptionMatchesTheTranslationAndItsListing) {
+  u32 n = 0, rn = 0;
+  const PsxCodeRange *ranges = nullptr;
+  const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
+  const auto row = [&](u32 a) -> const PsxGameDispatchEntry * {
+    for (u32 i = 0; i < n; ++i)
+      if (rows[i].address == a) return &rows[i];
+    return nullptr;
+  };
+  const PsxGameDispatchEntry *entry = row(r().entry);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->resume_pc, 0u);
+  for (u32 b : {r().cursor_block, r().loop_head, r().transform_return, r().depth_return, r().chain_return, r().loop_tail,
+                r().exit_block}) {
+    const PsxGameDispatchEntry *k = row(b);
+    ASSERT_NE(k, nullptr) << std::hex << b;
+    EXPECT_EQ(k->resume_pc, b);
+    EXPECT_EQ(k->fn, entry->fn) << std::hex << b;
+  }
+  const RendererListing l = listing_of(r());
+  const std::vector<u32> &words = psx_test::listing_words(psx_test::source_dir(__FILE__) / l.file, l.first);
+  const auto at = [&](u32 a) { return words.at((a - l.first) / 4); };
+  const auto jal = [](u32 target) { return 0x0C000000u | (target >> 2 & 0x03FFFFFFu); };
+  EXPECT_EQ(at(r().entry), 0x27BD0000u | (-r().frame & 0xFFFFu));
+  EXPECT_EQ(at(r().transform_return - 8), jal(r().transform));
+  EXPECT_EQ(at(r().depth_return - 8), jal(r().depth_store));
+  EXPECT_EQ(at(r().chain_return - 8), jal(r().chain));
+  EXPECT_EQ(at(r().exit_block + 44), 0x03E00008u); // jr ra, then sp raised by the frame
+  EXPECT_EQ(at(r().exit_block + 48), 0x27BD0000u | r().frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SubdivFrame, ::testing::ValuesIn(subdiv_frame::kRenderers), renderer_name);
