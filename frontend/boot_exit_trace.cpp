@@ -9,6 +9,9 @@
 #include "frontend/host_audio.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_input.h"
+#include "overlay/autocapture/autocapture.h"
+#include "overlay/autocompile/code_provider.h"
+#include "overlay/capture/capture_store.h"
 
 extern "C" int boot_write_exit_trace(const CPUState *cpu, const char *path) {
   FILE *f = std::fopen(path, "wb");

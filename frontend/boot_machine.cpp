@@ -32,6 +32,8 @@
 #include "config/game_options.h"
 #include "core/hle/diag_rings.h"
 #include "frontend/boot_services.h"
+#include "frontend/video/video_cadence.h"
+#include "debug/freeze/freeze_watchdog.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"
 #include "core/hle/lobby.h"
@@ -348,6 +350,10 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   if (session < 1) {
     std::atexit([] { memcard_flush_all(); });
     std::atexit(game_options_save_now);
+    freeze_set_present_source([](u32 *slow, int *vsync_off) {
+      *slow = g_present_slow_count;
+      *vsync_off = g_present_vsync_disabled;
+    });
     freeze_heartbeat_start("psx-runtime");
   }
   if (entry) fntrace_set_game_range(entry);

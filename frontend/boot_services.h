@@ -10,20 +10,12 @@
 
 PSX_EXTERN_C_BEGIN
 
-// Starts the freeze watchdog thread.
-void freeze_heartbeat_start(const char *name);
-
 void psx_rewind_set_depth(int depth);
 void psx_rewind_set_interval(int interval);
 void psx_rewind_configure(u32 bios_checksum, u32 entry_pc);
 void psx_rewind_shutdown(void);
 void psx_selfcheck_init(CPUState *cpu, u32 bios_checksum, u32 entry_pc);
 
-
-void autocompile_shutdown(void);
-void overlay_autocapture_shutdown(void);
-void overlay_capture_wait_pending(void);
-void overlay_capture_write_json(void);
 
 void mod_runtime_enable_disc_patches(void);
 

@@ -2,9 +2,6 @@
 
 #include "frontend/bios_check.h"
 
-// SEAM: freeze_watchdog replaces this
-void freeze_heartbeat_start(const char *) {}
-
 // SEAM: rewind replaces this
 void psx_rewind_set_depth(int) {}
 void psx_rewind_set_interval(int) {}
@@ -13,14 +10,6 @@ void psx_rewind_shutdown(void) {}
 
 // SEAM: selfcheck replaces this
 void psx_selfcheck_init(CPUState *, u32, u32) {}
-
-
-
-// SEAM: overlay_autocompile replaces this
-void autocompile_shutdown(void) {}
-void overlay_autocapture_shutdown(void) {}
-void overlay_capture_wait_pending(void) {}
-void overlay_capture_write_json(void) {}
 
 // SEAM: mod_runtime replaces this
 void mod_runtime_enable_disc_patches(void) {}

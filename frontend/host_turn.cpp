@@ -21,6 +21,8 @@
 #include "frontend/input/input_diag_hooks.h"
 #include "frontend/sdl_host.h"
 #include "frontend/speed_modes.h"
+#include "overlay/autocapture/autocapture.h"
+#include "overlay/autocompile/code_provider.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu_vblank.h"
 #include "platform/psx_stack.h"

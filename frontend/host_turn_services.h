@@ -37,10 +37,6 @@ void psx_selfcheck_finish_frame(int multitap_wanted);
 int psx_selfcheck_resim_active(void);
 int psx_selfcheck_input_locked(void);
 
-void overlay_autocapture_tick(void);
-// The active code provider's poll, when there is a provider with one.
-void code_provider_poll_active(void);
-
 // Widescreen front end: the adaptive view settings and the projection.
 extern int g_ws_adaptive_view;
 extern int g_ws_adaptive_max_num;

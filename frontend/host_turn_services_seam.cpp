@@ -35,8 +35,3 @@ void psx_selfcheck_finish_frame(int) {}
 int psx_selfcheck_resim_active(void) { return 0; }
 // SEAM: selfcheck replaces this
 int psx_selfcheck_input_locked(void) { return 0; }
-
-// SEAM: overlay_autocapture replaces this
-void overlay_autocapture_tick(void) {}
-// SEAM: codegen_host replaces this
-void code_provider_poll_active(void) {}

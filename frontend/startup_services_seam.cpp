@@ -32,8 +32,5 @@ bool mod_runtime_clear_for_netplay(std::string *) { return true; }
 
 } // namespace VantrelixV4
 
-// SEAM: overlay_bootstrap replaces this
-void overlay_bootstrap(const StartupState &) {}
-
 // SEAM: launcher_handoff replaces this
 int launcher_handoff_run(StartupState &) { return 2; }

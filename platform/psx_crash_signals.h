@@ -30,9 +30,11 @@ typedef void (*PlatFaultReport)(int signo, const PlatFault *fault);
 // calling thread's stack bounds. Returns 0, or -1 when a handler was refused.
 int plat_crash_signals_install(PlatFaultReport report);
 
-// The signal that asked for an orderly exit, 0 while none did. A second such
-// signal ends the process at once with status 0.
+// The signal that asked for an orderly exit (-1 for plat_exit_request), 0
+// while none did. A second such signal ends the process at once with status 0.
 int plat_exit_requested(void);
+// Asks for the same orderly exit from inside the program.
+void plat_exit_request(void);
 
 // Bounds of the installing thread's stack, [low, high); both 0 before install.
 void plat_crash_stack_bounds(uintptr_t *low, uintptr_t *high);

@@ -16,6 +16,8 @@ void debug_server_poll_install(void (*poll)(void));
 // The RAM read path calls the watch only while the flag is set.
 extern int g_ram_read_watch_active;
 void debug_server_trace_ram_read_watch(u32 ram_offset, u32 value);
+// The debug layer's recorder behind the hook; null records nothing.
+void debug_server_read_watch_install(void (*watch)(u32 ram_offset, u32 value));
 
 // Call points that record nothing in this build.
 void debug_server_log_restore_event(int code, ...);

@@ -1,6 +1,6 @@
 #include "core/hooks/overlay_capture.h"
 
-// SEAM: overlay_capture replaces this
+// Until the capture store attaches, DMA transfers keep nothing.
 static void keep_nothing_before(u32, u32) {}
 static void keep_nothing(u32, u32, const void *) {}
 

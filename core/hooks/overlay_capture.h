@@ -1,6 +1,7 @@
 // Overlay capture: keeps the code images that CD-ROM DMA brings into RAM.
 // The DMA calls the entry points below; they go to the table the capture
-// installs at start-up, and until then to inert ones that keep nothing.
+// installs at start-up (overlay_capture_attach), and until then to inert
+// ones that keep nothing.
 #pragma once
 
 #include "core/cpu/psx_types.h"

@@ -7,7 +7,7 @@ void (*g_overlay_flush_pending_cycles)(void) = nullptr;
 u32 g_overlay_region_floor = 0x98000u;
 s32 g_shadow_mmio_watch = 0;
 
-// SEAM: overlay_loader replaces this
+// Until the dispatcher is attached every call declines.
 static void no_init(const char *, const char *, u32) {}
 static int no_dispatch(CPUState *, u32) { return 0; }
 static int no_call_native(CPUState *, u32) { return 0; }

@@ -24,6 +24,8 @@ extern u32 dirty_ram_bitmap[DIRTY_RAM_BITMAP_WORDS];
 extern u32 g_dirty_ram_dispatch_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
 extern u32 g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
 extern u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
+// Interpreted dispatches into run-time-loaded code windows.
+extern u64 g_dirty_window_dispatches;
 
 // Zeroes the dirty, text and overlay-watch bitmaps, the page generations and
 // the executed-pc bitmaps, and bumps the code generation.

@@ -19,6 +19,10 @@ extern u64 g_dirty_ram_unsupported_midblock;
 extern u32 g_dirty_interp_chain_target;
 extern u64 g_async_rfe_fire_count;
 extern u64 g_dirty_pump_max_gap_insns;
+extern u64 g_dirty_pump_count;
+// The first dispatch of pc 0: how often, and where it was latched.
+extern u64 g_pczero_count;
+extern u32 g_pczero_addr, g_pczero_ra, g_pczero_in_exc, g_pczero_dirty_safe;
 
 // An interrupt check this dispatch asks for, with resume_pc published; a
 // check that leaves pc 0 gets resume_pc back.

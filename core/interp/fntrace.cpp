@@ -16,19 +16,6 @@
 
 #include <cstdlib>
 
-#define DISP_TAIL_SIZE 128u
-#define SPDOM_RING_SIZE 512u
-
-typedef struct DispTailRecord {
-  u64 cycle;
-  u32 pc, ra, sp;
-} DispTailRecord;
-
-typedef struct SpdomRecord {
-  u64 seq, cycle;
-  u32 prev_sp, new_sp, pc, ra, tcb, frame;
-} SpdomRecord;
-
 DispTailRecord g_disp_tail[DISP_TAIL_SIZE];
 u64 g_disp_tail_seq = 0;
 SpdomRecord g_spdom_ring[SPDOM_RING_SIZE];

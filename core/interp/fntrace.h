@@ -52,4 +52,20 @@ extern FntraceRecord *g_fntrace_ring;
 extern u64 g_fntrace_seq;
 extern s32 g_insn_log_frozen;
 
+// The newest dispatches and the stack switches among them; slot = seq mod size.
+#define DISP_TAIL_SIZE 128u
+#define SPDOM_RING_SIZE 512u
+typedef struct DispTailRecord {
+  u64 cycle;
+  u32 pc, ra, sp;
+} DispTailRecord;
+typedef struct SpdomRecord {
+  u64 seq, cycle;
+  u32 prev_sp, new_sp, pc, ra, tcb, frame;
+} SpdomRecord;
+extern DispTailRecord g_disp_tail[DISP_TAIL_SIZE];
+extern u64 g_disp_tail_seq;
+extern SpdomRecord g_spdom_ring[SPDOM_RING_SIZE];
+extern u64 g_spdom_seq;
+
 PSX_EXTERN_C_END

@@ -35,6 +35,13 @@ u32 debug_arg_hex(const char *request, const char *key, u32 fallback) {
   return end == p ? fallback : (u32)v;
 }
 
+int debug_arg_hex_given(const char *request, const char *key, u32 *out) {
+  char text[32];
+  if (!json_get_str(request, key, text, sizeof text)) return 0;
+  *out = debug_arg_hex(request, key, 0);
+  return 1;
+}
+
 u64 debug_arg_num(const char *request, const char *key, u64 fallback) {
   char text[32];
   if (!json_get_str(request, key, text, sizeof text)) return fallback;

@@ -14,5 +14,7 @@ int debug_arg_int(const char *request, const char *key, int fallback);
 long long debug_arg_int64(const char *request, const char *key, long long fallback);
 // Hexadecimal text with or without "0x" (strtoul base 16).
 u32 debug_arg_hex(const char *request, const char *key, u32 fallback);
+// A present hex argument into *out; 0 (and *out untouched) when absent.
+int debug_arg_hex_given(const char *request, const char *key, u32 *out);
 // Text read with base prefix (strtoull base 0).
 u64 debug_arg_num(const char *request, const char *key, u64 fallback);

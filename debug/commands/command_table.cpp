@@ -2,20 +2,28 @@
 // answers that it is not.
 #include "debug/commands/command_table.h"
 
+#include "debug/commands/freeze_commands.h"
+#include "debug/commands/frame_commands.h"
+#include "debug/commands/history_commands.h"
 #include "debug/commands/profiling_commands.h"
+#include "debug/commands/run_control_commands.h"
 #include "debug/commands/trace_commands.h"
 #include "debug/helpers/reply_forms.h"
+#include "debug/recording/frame_history.h"
+#include "debug/recording/pc_probes.h"
+#include "debug/recording/phase_sampler.h"
+#include "debug/recording/read_watch.h"
 
 // SEAM: debug_families replaces this
 static void handle_not_built(u32 id, const char *) { send_fail(id, "not built yet"); }
 
 static const DebugCommand kCommands[] = {
-    {"phase_profile", handle_not_built},
+    {"phase_profile", handle_phase_profile},
     {"starv_ring", handle_starv_ring},
     {"data_shards", handle_data_shards},
     {"vsync_query_hle", handle_vsync_query_hle},
     {"warm_cd_route", handle_warm_cd_route},
-    {"phase_hot", handle_not_built},
+    {"phase_hot", handle_phase_hot},
     {"idle_skip", handle_idle_skip},
     {"lockstep", handle_lockstep},
     {"lockstep_func", handle_lockstep_func},
@@ -32,15 +40,15 @@ static const DebugCommand kCommands[] = {
     {"xprobe", handle_xprobe},
     {"xprobe_arm", handle_xprobe_arm},
     {"ce_profile", handle_ce_profile},
-    {"frame", handle_not_built},
-    {"frame_fingerprint", handle_not_built},
-    {"record_frame", handle_not_built},
-    {"record_frame_dump", handle_not_built},
-    {"record_reads_dump", handle_not_built},
-    {"get_registers", handle_not_built},
-    {"read_ram", handle_not_built},
-    {"dump_ram", handle_not_built},
-    {"write_ram", handle_not_built},
+    {"frame", handle_frame},
+    {"frame_fingerprint", handle_frame_fingerprint},
+    {"record_frame", handle_record_frame},
+    {"record_frame_dump", handle_record_frame_dump},
+    {"record_reads_dump", handle_record_reads_dump},
+    {"get_registers", handle_get_registers},
+    {"read_ram", handle_read_ram},
+    {"dump_ram", handle_read_ram},
+    {"write_ram", handle_write_ram},
     {"gpu_state", handle_not_built},
     {"geom_correction", handle_not_built},
     {"pgxp", handle_not_built},
@@ -59,7 +67,7 @@ static const DebugCommand kCommands[] = {
     {"ws_dome_probe", handle_not_built},
     {"ws_census", handle_not_built},
     {"qorx_freshfix", handle_not_built},
-    {"mem_words", handle_not_built},
+    {"mem_words", handle_mem_words},
     {"vram_peek", handle_not_built},
     {"gl_coh_ring", handle_not_built},
     {"gl_present_ring", handle_not_built},
@@ -176,11 +184,11 @@ static const DebugCommand kCommands[] = {
     {"wtrace_add", handle_not_built},
     {"wtrace_del", handle_not_built},
     {"wtrace_clear", handle_not_built},
-    {"freeze_check", handle_not_built},
-    {"d44_ring", handle_not_built},
-    {"irqctx_ring", handle_not_built},
-    {"sp_ring", handle_not_built},
-    {"disp_ring", handle_not_built},
+    {"freeze_check", handle_freeze_check},
+    {"d44_ring", handle_d44_ring},
+    {"irqctx_ring", handle_irqctx_ring},
+    {"sp_ring", handle_sp_ring},
+    {"disp_ring", handle_disp_ring},
     {"cyc_watch", handle_not_built},
     {"cyc_watch_dump", handle_not_built},
     {"cyc_watch_clear", handle_not_built},
@@ -209,24 +217,24 @@ static const DebugCommand kCommands[] = {
     {"input_route_start", handle_not_built},
     {"input_route_stop", handle_not_built},
     {"input_route_status", handle_not_built},
-    {"savestate", handle_not_built},
-    {"turbo", handle_not_built},
-    {"turbo_state", handle_not_built},
-    {"pause", handle_not_built},
-    {"continue", handle_not_built},
-    {"step", handle_not_built},
-    {"run_to_frame", handle_not_built},
-    {"dirty_break_range", handle_not_built},
-    {"dirty_break_clear", handle_not_built},
-    {"dirty_break_state", handle_not_built},
-    {"history", handle_not_built},
-    {"get_frame", handle_not_built},
-    {"frame_range", handle_not_built},
-    {"frame_timeseries", handle_not_built},
-    {"first_failure", handle_not_built},
-    {"read_frame_ram", handle_not_built},
-    {"set_snapshot", handle_not_built},
-    {"get_snapshots", handle_not_built},
+    {"savestate", handle_savestate},
+    {"turbo", handle_turbo},
+    {"turbo_state", handle_turbo_state},
+    {"pause", handle_pause},
+    {"continue", handle_continue},
+    {"step", handle_step},
+    {"run_to_frame", handle_run_to_frame},
+    {"dirty_break_range", handle_dirty_break_range},
+    {"dirty_break_clear", handle_dirty_break_clear},
+    {"dirty_break_state", handle_dirty_break_state},
+    {"history", handle_history},
+    {"get_frame", handle_get_frame},
+    {"frame_range", handle_frame_range},
+    {"frame_timeseries", handle_frame_timeseries},
+    {"first_failure", handle_first_failure},
+    {"read_frame_ram", handle_read_frame_ram},
+    {"set_snapshot", handle_set_snapshot},
+    {"get_snapshots", handle_get_snapshots},
     {"screenshot", handle_not_built},
     {"screenshot_file", handle_not_built},
     {"screenshot_hires", handle_not_built},
@@ -248,7 +256,7 @@ static const DebugCommand kCommands[] = {
     {"gte_intpl_dump", handle_not_built},
     {"gte_frame_stats", handle_not_built},
     {"gte_latch_dump", handle_not_built},
-    {"quit", handle_not_built},
+    {"quit", handle_quit},
     {"dispatch_stats", handle_not_built},
     {"dispatch_check", handle_not_built},
     {"dispatch_tail", handle_not_built},
@@ -308,6 +316,10 @@ const DebugCommand *debug_command_table(void) { return kCommands; }
 
 int debug_server_start(int port) {
   const int refused = debug_server_register(kCommands);
+  frame_history_alloc();
+  read_watch_start_from_env();
+  pc_probe_start_from_env();
+  phase_sampler_start();
   debug_server_init(port);
   return refused;
 }

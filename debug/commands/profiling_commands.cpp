@@ -12,8 +12,11 @@
 #include "config/game_options.h"
 #include "debug/args/debug_args.h"
 #include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_text.h"
+#include "debug/recording/phase_sampler.h"
 #include "debug/server/debug_server.h"
 #include "disc/cdrom/cdrom.h"
+#include "platform/psx_host_time.h"
 #include "gpu/vk/vk_backend.h"
 #include "text_xlate/text_xlate.h"
 
@@ -223,4 +226,63 @@ void handle_kernel_bless(u32 id, const char *) {
                         (int)id, (unsigned long long)s.bodies, (unsigned long long)s.verified,
                         (unsigned long long)s.modified, (unsigned long long)s.hits, (unsigned long long)s.verifies,
                         (unsigned long long)s.invalidations);
+}
+
+void handle_phase_profile(u32 id, const char *request) {
+  int window = debug_arg_int(request, "window", 10);
+  window = window < 1 ? 1 : (window > 62 ? 62 : window);
+  const u64 now = psx_host_mono_ms() / 1000;
+  u32 total = 0, interp = 0, native = 0, statik = 0, gpu = 0, exc = 0;
+  for (int back = 1; back <= window && (u64)back <= now; ++back) {
+    const u64 second = now - (u64)back;
+    const PhaseSlot &s = *phase_slot(second);
+    if (s.second != second) continue;
+    total += s.total;
+    interp += s.interp;
+    native += s.native;
+    statik += s.statik;
+    gpu += s.gpu;
+    exc += s.exc;
+  }
+  const u32 other = total - interp - native - statik - gpu;
+  const auto share = [total](u32 n) { return total ? (double)n / total : 0.0; };
+  debug_server_send_fmt("{\"id\":%d,\"ok\":true,\"window_s\":%d,\"samples\":%u,\"interp_samples\":%u,"
+                        "\"interp_share\":%.4f,\"native_samples\":%u,\"native_share\":%.4f,\"static_samples\":%u,"
+                        "\"static_share\":%.4f,\"gpu_samples\":%u,\"gpu_share\":%.4f,\"other_samples\":%u,"
+                        "\"other_share\":%.4f,\"exc_samples\":%u,\"exc_share\":%.4f,\"samples_total\":%llu,"
+                        "\"interp_total\":%llu}",
+                        (int)id, window, total, interp, share(interp), native, share(native), statik, share(statik),
+                        gpu, share(gpu), other, share(other), exc, share(exc),
+                        (unsigned long long)phase_samples_all(), (unsigned long long)phase_interp_all());
+}
+
+void handle_phase_hot(u32 id, const char *request) {
+  int top = debug_arg_int(request, "top", 20);
+  top = top < 1 ? 1 : (top > 64 ? 64 : top);
+  char set[16] = "native";
+  json_get_str(request, "set", set, sizeof set);
+  const bool statik = set[0] == 's';
+  const PhaseHotTable &table = *phase_hot_table(statik);
+  // Highest count first; an equal count never displaces a kept address.
+  std::vector<std::pair<u32, u64>> kept;
+  for (u32 i = 0; i < PHOT_SIZE; ++i) {
+    if (!table.addr[i]) continue;
+    const u64 count = table.count[i];
+    if ((int)kept.size() == top) {
+      if (count <= kept.back().second) continue;
+      kept.pop_back();
+    }
+    size_t at = 0;
+    while (at < kept.size() && kept[at].second >= count) ++at;
+    kept.insert(kept.begin() + (long)at, {table.addr[i], count});
+  }
+  std::string text;
+  reply_append(text, "{\"id\":%d,\"ok\":true,\"set\":\"%s\",\"phase_samples_total\":%llu,\"hash_drops\":%llu,\"top\":[",
+               (int)id, statik ? "static" : "native", (unsigned long long)table.total,
+               (unsigned long long)table.drops);
+  for (size_t i = 0; i < kept.size() && text.size() < 4000; ++i)
+    reply_append(text, "%s{\"addr\":\"0x%08X\",\"samples\":%llu,\"share\":%.4f}", i ? "," : "", kept[i].first,
+                 (unsigned long long)kept[i].second, table.total ? (double)kept[i].second / table.total : 0.0);
+  text += "]}";
+  debug_server_send_line(text.c_str());
 }

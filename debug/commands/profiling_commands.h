@@ -3,6 +3,8 @@
 
 #include "core/cpu/psx_types.h"
 
+void handle_phase_profile(u32 id, const char *request);
+void handle_phase_hot(u32 id, const char *request);
 void handle_starv_ring(u32 id, const char *request);
 void handle_data_shards(u32 id, const char *request);
 void handle_vsync_query_hle(u32 id, const char *request);

@@ -6,6 +6,7 @@
 #include "core/diag/crash_trace.h"
 #include "core/diag/debug_server.h"
 #include "debug/crash/crash_report.h"
+#include "debug/freeze/freeze_watchdog.h"
 #include "debug/server/debug_server.h"
 #include "platform/psx_fatal_halt.h"
 
@@ -35,6 +36,7 @@ void fatal_signal_report(int signo, const PlatFault *fault) {
   const char *reason = fault ? "seh" : (signal_reason(signo), s_signal_reason);
   psx_crash_trace_write(reason, fault, 1);
   if (!g_psx_fatal_reason) g_psx_fatal_reason = reason;
+  freeze_heartbeat_fatal_dump(reason);
 }
 
 void atexit_report(void) {
@@ -62,11 +64,14 @@ const char *psx_crash_trace_exit_origin(void) { return s_exit_origin; }
 
 int psx_crash_trace_exit_requested(void) { return plat_exit_requested(); }
 
+void psx_crash_trace_request_exit(void) { plat_exit_request(); }
+
 void psx_crash_trace_fatal_halt(const char *reason) {
   if (!s_halted) {
     s_halted = true;
     g_psx_fatal_reason = reason ? reason : "(fatal)";
     psx_crash_trace_write(g_psx_fatal_reason, nullptr, 0);
+    freeze_heartbeat_fatal_dump(g_psx_fatal_reason);
   }
   int listening = 0, port = 0, last_error = 0;
   debug_server_get_status(&listening, &port, &last_error);

@@ -15,6 +15,7 @@
 #include "core/interp/dirty_ram_xprobe.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/crash/build_id.h"
+#include "debug/crash/guest_peek.h"
 #include "debug/crash/report_text.h"
 
 const char *g_psx_fatal_reason;
@@ -218,55 +219,10 @@ void cpu_object(ReportText *t) {
   report_text_end(t);
 }
 
-// Bytes at a guest address from the scratchpad or RAM, clipped to their end.
-const u8 *guest_bytes(u32 addr, int *count) {
-  if ((addr & 0x1FFFFC00u) == 0x1F800000u) {
-    const u8 *pad = memory_get_scratchpad_ptr();
-    const u32 off = addr & 0x3FFu;
-    if (!pad) *count = 0;
-    else if (*count > static_cast<int>(1024 - off)) *count = static_cast<int>(1024 - off);
-    return pad ? pad + off : nullptr;
-  }
-  if ((addr & 0x1FFFFFFFu) < 0x800000u && g_psx_ram) {
-    const u32 off = addr & 0x1FFFFFu;
-    if (*count > static_cast<int>(0x200000u - off)) *count = static_cast<int>(0x200000u - off);
-    return g_psx_ram + off;
-  }
-  *count = 0;
-  return nullptr;
-}
-
-void ram_peek(ReportText *t, const char *name, u32 addr, int count, bool comma) {
-  const u8 *p = guest_bytes(addr, &count);
-  report_text_begin(t);
-  report_text_str(t, comma ? ",\"" : "\"");
-  report_text_str(t, name);
-  report_text_str(t, "\":{\"addr\":");
-  report_text_hex32q(t, addr);
-  report_text_str(t, ",\"len\":");
-  report_text_sdec(t, count);
-  report_text_str(t, ",\"hex\":\"");
-  if (p) report_text_bytes(t, p, static_cast<size_t>(count));
-  report_text_str(t, "\"}");
-  report_text_end(t);
-}
-
 void jump_target_peek(ReportText *t, u32 ra) {
-  if (ra > 7) {
-    const u32 at = (ra & ~3u) - 8;
-    int n = 4;
-    const u8 *p = guest_bytes(at, &n);
-    if (p && n == 4) {
-      const u32 word = static_cast<u32>(p[0]) | static_cast<u32>(p[1]) << 8 |
-                       static_cast<u32>(p[2]) << 16 | static_cast<u32>(p[3]) << 24;
-      const u32 op = word >> 26;
-      if (op == 2 || op == 3) {
-        ram_peek(t, "jal_target", (at & 0xF0000000u) | ((word & 0x03FFFFFFu) << 2), 64, true);
-        return;
-      }
-    }
-  }
-  report_text_piece(t, ",\"jal_target\":{\"addr\":\"0x00000000\",\"len\":0,\"hex\":\"\"}");
+  u32 target = 0;
+  if (guest_peek_jump_target(ra, &target)) guest_peek_member(t, "jal_target", target, 64, true);
+  else report_text_piece(t, ",\"jal_target\":{\"addr\":\"0x00000000\",\"len\":0,\"hex\":\"\"}");
 }
 
 void ram_peeks(ReportText *t) {
@@ -274,11 +230,11 @@ void ram_peeks(ReportText *t) {
   const u32 ra = cpu ? cpu->gpr[31] : 0, s0 = cpu ? cpu->gpr[16] : 0;
   const u32 a = ra & ~3u, b = s0 & ~3u;
   report_text_piece(t, "  \"ram_peeks\": {");
-  ram_peek(t, "ra", a < 32 ? a : a - 32, 64, false);
-  ram_peek(t, "s0", b < 16 ? b : b - 16, 48, true);
+  guest_peek_member(t, "ra", a < 32 ? a : a - 32, 64, false);
+  guest_peek_member(t, "s0", b < 16 ? b : b - 16, 48, true);
   if (cpu) jump_target_peek(t, ra);
-  ram_peek(t, "overlay_80165000", 0x80165000u, 64, true);
-  ram_peek(t, "scratchpad", 0x1F800000u, 1024, true);
+  guest_peek_member(t, "overlay_80165000", 0x80165000u, 64, true);
+  guest_peek_member(t, "scratchpad", 0x1F800000u, 1024, true);
   report_text_piece(t, "},\n");
 }
 

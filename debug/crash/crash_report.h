@@ -24,6 +24,8 @@ const char *psx_crash_trace_exit_origin(void);
 // Nonzero once SIGINT or SIGTERM asked for an orderly exit; the host turn
 // polls it and leaves through the normal exit path.
 int psx_crash_trace_exit_requested(void);
+// Raises that request from inside the program (the debug server's quit).
+void psx_crash_trace_request_exit(void);
 
 // Builds and writes the report; fault may be null. Inside a signal handler
 // (in_signal) only async-signal-safe sources are read.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "generated/bios/guest_bios_exec.h"
+#include "generated/game/guest_game_card_manager.h"
 #include "generated/game/guest_game_cd_library.h"
 #include "generated/game/guest_game_clib.h"
 #include "generated/game/guest_game_debug_text.h"

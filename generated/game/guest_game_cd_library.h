@@ -71,10 +71,40 @@
 #define guest_cd_unexpected_format 0x800E258Cu
 #define guest_cd_report_cases 0x800E2598u
 
+// Waits and command write (func_80107C18, func_80107E98, func_80108160):
+// the two time-out lines, the routines' names, the command write's formats.
+#define guest_cd_timeout_text 0x800E2524u
+#define guest_cd_timeout_format 0x800E2534u
+#define guest_cd_completion_wait_name 0x800E25ACu
+#define guest_cd_data_wait_name 0x800E25B4u
+#define guest_cd_command_trace_format 0x800E25C0u
+#define guest_cd_missing_parameters_format 0x800E25C8u
+#define guest_cd_command_write_name 0x800E25D8u
+// Drive initialisation (func_80108804): its two start-up lines.
+#define guest_cd_startup_text 0x800E2618u
+#define guest_cd_startup_format 0x800E2624u
+// Library start (func_80106DDC) and the name look-ups (func_80107008).
+#define guest_cd_no_drive_text 0x800E23B8u
+#define guest_cd_unknown_name_text 0x800E23D8u
+
 // Sector read (func_80109D4C): completion callback, flags, CdReadState.
 #define guest_cd_read_callback 0x80133CACu
 #define guest_cd_read_flags 0x80133CB0u
 #define guest_cd_read_state 0x8013406Cu
+// CdReadState: thirteen words.
+#define CDREAD_TOTAL 0u          // sectors asked for
+#define CDREAD_BUFFER 4u         // destination start
+#define CDREAD_NEXT 8u           // where the next sector's data goes
+#define CDREAD_MODE 12u          // drive mode (low byte sent with Setmode)
+#define CDREAD_WORDS 16u         // words per sector; 512 checks headers
+#define CDREAD_REMAINING 20u     // 0 complete, negative failed
+#define CDREAD_LAST_SECTOR 24u   // blank count at the last sector or (re)start
+#define CDREAD_STARTED 28u       // blank count at the start
+#define CDREAD_EXPECTED 32u      // sector number the next header carries
+#define CDREAD_SAVED_SYNC 36u    // the caller's callbacks
+#define CDREAD_SAVED_READY 40u
+#define CDREAD_SAVED_DMA 44u
+#define CDREAD_RESULT 48u        // result bytes of the last data report
 // File search (func_80108E1C): the cached directory, the shell-open count
 // of the last path-table load, the caches and the sector buffer.
 #define guest_cd_cached_directory 0x8013405Cu
@@ -82,6 +112,19 @@
 #define guest_cd_directory_cache 0x801AA748u
 #define guest_cd_path_table_cache 0x801AAD48u
 #define guest_cd_sector_buffer 0x801AC348u
+// CdFileRecord (24 bytes): BCD position, size in bytes, name of 16 bytes.
+#define CDFILE_POSITION 0u
+#define CDFILE_SIZE 4u
+#define CDFILE_NAME 8u
+#define CDFILE_BYTES 24u
+#define CD_DIRECTORY_ENTRIES 64u
+// PathTableEntry (44 bytes): number, parent (0 ends the table), first sector, name of 32 bytes.
+#define PATHTABLE_NUMBER 0u
+#define PATHTABLE_PARENT 4u
+#define PATHTABLE_SECTOR 8u
+#define PATHTABLE_NAME 12u
+#define PATHTABLE_BYTES 44u
+#define CD_PATH_TABLE_ENTRIES 128u
 // Stream (func_8010A13C): ring words, sector size, frame words, outcome.
 #define guest_stream_ring 0x801AA6C8u
 #define guest_stream_sector_size 0x801AA740u

@@ -149,3 +149,16 @@ int overlay_modules_entry_bit(u32 address) {
   const u32 off = address & 0x1FFFFFFFu;
   return off < 0x200000u && (off & 3u) == 0 && ((s_entry_bits[off >> 7] >> ((off >> 2) & 31u)) & 1u);
 }
+
+s32 range_link_head(u32 page) { return page < (u32)kPages ? s_range_head[page] : -1; }
+s32 range_link_next(s32 link) { return s_range_links[link].next; }
+s32 range_link_candidate(s32 link) { return s_range_links[link].cand; }
+s32 range_link_count(void) { return s_range_link_count; }
+int range_index_overflow(void) { return s_range_overflow; }
+u32 range_candidate_generation(void) { return s_range_candidate_generation; }
+
+u32 candidates_valid(void) { return s_valid; }
+void candidates_valid_add(int delta) {
+  if (delta < 0 && s_valid < (u32)-delta) s_valid = 0;
+  else s_valid += (u32)delta;
+}

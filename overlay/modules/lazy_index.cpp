@@ -183,6 +183,20 @@ int lazy_choose_module(u32 address, u32 region_base) {
   return c.bundle >= 0 ? c.bundle : c.exact;
 }
 
+int lazy_entry_recorded(u32 address) {
+  address &= 0x1FFFFFFFu;
+  for (s32 r = s_bucket[bucket_of(address)]; r >= 0; r = s_lazy[r].next_in_bucket)
+    if ((s_lazy[r].rec.entry & 0x1FFFFFFFu) == address) return 1;
+  return 0;
+}
+void lazy_entry_visit(u32 address, LazyRecordVisit visit, void *ctx) {
+  address &= 0x1FFFFFFFu;
+  for (s32 r = s_bucket[bucket_of(address)]; r >= 0; r = s_lazy[r].next_in_bucket)
+    if ((s_lazy[r].rec.entry & 0x1FFFFFFFu) == address) visit(ctx, r, s_lazy[r].owner, &s_lazy[r].rec);
+}
+int lazy_record_count(void) { return s_lazy_count; }
+int lazy_record_overflow(void) { return s_overflow; }
+
 void lazy_generation_advance(void) {
   if (++s_lazy_loader_gen == 0) s_lazy_loader_gen = 1;
 }

@@ -24,12 +24,17 @@ static int page_dirty(u32 page) { return (dirty_ram_get_bitmap_word(page >> 5) >
 
 // The lowest page of the run of dirty pages below the address, never below
 // the floor.
-static u32 region_base_of(u32 address) {
+u32 lazy_region_base(u32 address) {
   u32 floor_page = 0;
   if (address >= 0x10000u) floor_page = address >= g_overlay_region_floor ? g_overlay_region_floor >> 12 : 16u;
   u32 page = address >> 12;
   while (page > floor_page && page - 1 < 512 && page_dirty(page - 1)) --page;
   return page << 12;
+}
+
+int lazy_checked_regions(u32 *out, int capacity) {
+  for (int i = 0; out && i < s_checked_count && i < capacity; ++i) out[i] = s_checked_regions[i];
+  return s_checked_count;
 }
 
 static void note_checked(u32 base) {
@@ -41,7 +46,7 @@ static void note_checked(u32 base) {
 int overlay_modules_try_load_region(u32 address) {
   if (s_load_freeze || psx_netplay_is_resimulating()) return 0;
   address &= 0x1FFFFFFFu;
-  const u32 base = region_base_of(address);
+  const u32 base = lazy_region_base(address);
   note_checked(base);
   for (int attempt = 0; attempt < cache_entry_count(); ++attempt) {
     const int m = lazy_choose_module(address, base);

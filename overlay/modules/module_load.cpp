@@ -224,6 +224,17 @@ int loaded_path_known(const char *path) {
 
 u64 loaded_pair_aliases(void) { return s_pair_aliases; }
 
+OverlayFlushFn loaded_owner_flush(s32 owner) {
+  return owner >= 0 && owner < s_owner_count && owner < kOwnerCap ? s_dll_flush[owner] : nullptr;
+}
+s32 loaded_owner_count(void) { return s_owner_count; }
+u32 loaded_no_manifest(void) { return s_no_manifest; }
+void loaded_timing(u64 *total_us, u64 *max_us, u64 *last_us) {
+  if (total_us) *total_us = s_load_us_total;
+  if (max_us) *max_us = s_load_us_max;
+  if (last_us) *last_us = s_load_us_last;
+}
+
 int load_one_dll(const char *path, void *library, const char *image) {
   if ((int)s_loaded.size() >= kLoadedCap) {
     loader_log("*** LOADED-DLL TABLE FULL (%d): refusing %s -- its region stays interpreted. Raise MAX_LOADED_DLLS.",

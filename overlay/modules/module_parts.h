@@ -68,6 +68,18 @@ void lazy_indexes_clear(void);
 void lazy_index_entry(int entry_index, const OverlayManifestRecord *recs, int count);
 // Best module for the address and region base, -1 when none.
 int lazy_choose_module(u32 address, u32 region_base);
+// Whether the entry bucket of the address holds a lazy record with that entry.
+int lazy_entry_recorded(u32 address);
+int lazy_record_count(void);
+// Calls `visit` per lazy record of the address's entry bucket whose entry
+// is the address, with its lazy and cache indexes.
+typedef void (*LazyRecordVisit)(void *ctx, int lazy_index, int cache_index, const OverlayManifestRecord *rec);
+void lazy_entry_visit(u32 address, LazyRecordVisit visit, void *ctx);
+// The region base the lazy loader works out for an address.
+u32 lazy_region_base(u32 address);
+// Copies up to `capacity` region bases the lazy loader checked; returns the count.
+int lazy_checked_regions(u32 *out, int capacity);
+int lazy_record_overflow(void);
 
 // --- candidates ---
 #define OVERLAY_CAND_CAP 32768
@@ -79,6 +91,18 @@ void candidates_add_dropped(u64 n);
 void entry_bits_clear(void);
 void entry_bit_set(u32 address);
 void entry_bits_mark_candidates(void);
+// The per-page range index: links from a RAM page (4 KB, below 2 MB) to the
+// candidates with a range on it; walk with head/next, -1 ends.
+s32 range_link_head(u32 page);
+s32 range_link_next(s32 link);
+s32 range_link_candidate(s32 link);
+s32 range_link_count(void);
+int range_index_overflow(void);
+// Advanced by every registration; range-cache slots of older ones are stale.
+u32 range_candidate_generation(void);
+// Candidates in state 0; `delta` never takes it below 0.
+u32 candidates_valid(void);
+void candidates_valid_add(int delta);
 
 // --- loading ---
 void loaded_reset(void);
@@ -88,6 +112,12 @@ int loaded_path_known(const char *path);
 // `image` is the file the library was loaded from (null: `path`).
 int load_one_dll(const char *path, void *library, const char *image);
 u64 loaded_pair_aliases(void);
+// The cycle flush of a module that registered candidates, null otherwise.
+typedef void (*OverlayFlushFn)(void);
+OverlayFlushFn loaded_owner_flush(s32 owner);
+s32 loaded_owner_count(void);
+u32 loaded_no_manifest(void);
+void loaded_timing(u64 *total_us, u64 *max_us, u64 *last_us);
 int published_path_valid(const char *path, char *canonical);
 
 // --- image warm-up ---

@@ -125,6 +125,11 @@ extern "C" int plat_crash_signals_install(PlatFaultReport report) {
   return rc == 0 ? 0 : -1;
 }
 
+extern "C" void plat_exit_request(void) {
+  int expected = 0;
+  s_exit_signal.compare_exchange_strong(expected, -1);
+}
+
 extern "C" int plat_exit_requested(void) { return s_exit_signal.load(std::memory_order_relaxed); }
 
 extern "C" void plat_crash_stack_bounds(uintptr_t *low, uintptr_t *high) {

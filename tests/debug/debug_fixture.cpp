@@ -1,5 +1,10 @@
 #include "tests/debug/debug_fixture.h"
 
+#include "core/diag/debug_server.h"
+#include "debug/commands/command_table.h"
+
+#include <chrono>
+
 #include "debug/server/reply_buffer.h"
 
 #include <arpa/inet.h>
@@ -61,5 +66,23 @@ std::string exchange(int port, const std::string &bytes) {
   close(fd);
   return out;
 }
+
+LiveServer::LiveServer() : port_(free_loopback_port()) {
+  debug_server_start(port_);
+  poller_ = std::thread([this] {
+    while (!stop_) {
+      debug_server_poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+}
+
+LiveServer::~LiveServer() {
+  stop_ = true;
+  poller_.join();
+  debug_server_shutdown();
+}
+
+nlohmann::json LiveServer::ask(const std::string &line) const { return parse_reply(psx_test::exchange(port_, line + "\n")); }
 
 } // namespace psx_test

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace psx_test {
 
@@ -20,5 +22,21 @@ int free_loopback_port();
 // Connects, sends the bytes, reads until the server closes.
 std::string exchange(int port, const std::string &bytes);
 int connect_loopback(int port);
+
+// The whole command table served on a free loopback port, polled by a
+// thread standing in for the emulation thread.
+class LiveServer {
+public:
+  LiveServer();
+  ~LiveServer();
+  // One request line over a real connection, the reply parsed.
+  nlohmann::json ask(const std::string &line) const;
+  int port() const { return port_; }
+
+private:
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread poller_;
+};
 
 } // namespace psx_test

@@ -178,8 +178,11 @@ std::map<std::string, std::string> snapshot(const fs::path &dir) {
   std::map<std::string, std::string> out;
   for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir)) {
     const std::string name = fs::relative(e.path(), dir).string();
-    // Every run rewrites its last-run report; the files the player named are what counts.
-    if (name == "stdout.txt" || name == "psx_last_run_report.json") continue;
+    // Every run rewrites its last-run report and the watchdog's heartbeat (and
+    // may leave a freeze dump); the files the player named are what counts.
+    if (name == "stdout.txt" || name == "psx_last_run_report.json" || name == "psx_freeze_heartbeat.json" ||
+        name.rfind("psx_freeze_dump_", 0) == 0)
+      continue;
     out[name] = e.is_regular_file() ? "file:" + psx_test::read_file(e.path())
                 : e.is_directory()  ? std::string("folder")
                                     : std::string("other");

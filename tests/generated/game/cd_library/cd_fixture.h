@@ -8,6 +8,7 @@
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -21,6 +22,10 @@ constexpr u32 kIndexPort = 0x1F801800u, kResponsePort = 0x1F801801u, kParameterP
 constexpr u32 kSpuBase = 0x1F801C00u, kDpcr = 0x1F8010F0u, kMadr3 = 0x1F8010B0u, kBcr3 = 0x1F8010B4u,
               kChcr3 = 0x1F8010B8u, kDicr = 0x1F8010F4u, kDelaySize = 0x1F801018u, kCommonDelay = 0x1F801020u;
 constexpr u32 kPrintf = 0x801282DCu, kPuts = 0x80128234u;
+// The interrupt manager's vertical-blank counter and in-interrupt flag.
+constexpr u32 kVblankCount = 0x801060ECu, kInInterrupt = 0x80106450u, kVblankWord = 0x80133C4Cu;
+// A spare guest word the counter's stub counts its reads in.
+constexpr u32 kVblankReads = 0x800F0000u;
 
 // One device access. CD ports carry the index selected when it happened.
 struct PortIo {
@@ -141,6 +146,7 @@ class CdLibraryTest : public psx_test::GuestHarness {
     }
     const u32 cases[] = {0x80107A64u, 0x80107A18u, 0x80107918u, 0x80107AE4u, 0x80107B64u};
     for (u32 i = 0; i < 5; ++i) put_word(guest_cd_report_cases + 4 * i, cases[i]);
+    for (u32 s = 0; s < 8; ++s) put_word(guest_cd_status_names + 4 * s, 0x800E2380u + 4 * s);
     stub(kPrintf, 0x11u);
     stub(kPuts, 0x12u);
   }
@@ -154,6 +160,22 @@ class CdLibraryTest : public psx_test::GuestHarness {
   }
   u8 byte(u32 address) { return (u8)cpu.read_byte(address); }
   void put_byte(u32 address, u8 v) { cpu.write_byte(address, v); }
+
+  // func_801060EC(-1): the counter word, moved on by `step` after each read;
+  // `on_read(m, n)` runs at the n-th read (from 1).
+  void vblank_counter(u32 start, u32 step, std::function<void(CPUState &, u32)> on_read = {}) {
+    put_word(kVblankWord, start);
+    put_word(kVblankReads, 0);
+    stub(kVblankCount, 0, psx_test::kCallerSaved, [step, on_read](CPUState &m, const psx_test::StubCall &) {
+      const u32 now = m.read_word(kVblankWord), n = m.read_word(kVblankReads) + 1;
+      m.write_word(kVblankReads, n);
+      m.write_word(kVblankWord, now + step);
+      m.gpr[2] = now;
+      if (on_read) on_read(m, n);
+    });
+  }
+  // func_80106450: the in-interrupt flag.
+  void in_interrupt(u16 flag) { stub(kInInterrupt, flag); }
 
   // Each mode starts from rewound scripts.
   void each_mode(const std::function<void(RunMode)> &body) {

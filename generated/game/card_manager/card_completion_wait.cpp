@@ -1,0 +1,103 @@
+// The completion callback exchange and the wait for, or poll of, the card
+// operation in progress.
+#include "generated/game/guest_game.h"
+#include "generated/kit/xl_kit.h"
+
+// guest_card_done_callback = a0; v0 = the old callback.
+XL_GAME_FN(80126F24, 1, (80126F28, 4))
+XL_BLOCK(80126F24)
+  LUI(80126F24, v1, 0x801B);
+XL_BLOCK(80126F28)
+  ADDIU(80126F28, v1, v1, 0x2CB0);
+  LW(80126F2C, v0, 0, v1);
+  JR(80126F30, ra, SW(80126F34, a0, 0, v1));
+XL_END
+
+// a0 0 waits for the completion, any other value polls; the result word
+// (a2) and kind word (a1) are written when not 0, the result first.
+// v0 1 reports a completion once, 0 in progress, -1 nothing to report.
+XL_GAME_FN(80126F38, 6, (80126F50, 1), (80126F54, 1), (80126F58, 2), (80126F60, 1), (80126F64, 4),
+           (80126F74, 5), (80126F88, 2), (80126F90, 4), (80126FA0, 2), (80126FA8, 4), (80126FB8, 5),
+           (80126FCC, 5), (80126FE0, 2), (80126FE8, 2), (80126FF0, 2), (80126FF8, 2), (80127000, 2),
+           (80127008, 2), (80127010, 4), (80127020, 2), (80127028, 4), (80127038, 5), (8012704C, 2))
+XL_BLOCK(80126F38)
+  LUI(80126F38, v1, 0x801B);
+  ADDIU(80126F3C, v1, v1, 0x2C70);
+  LW(80126F40, v0, 0, v1);
+  NOP(80126F44);
+  BNE(80126F48, v0, zero, 80126F60, NOP(80126F4C));
+XL_BLOCK(80126F50)
+  LW(80126F50, v0, 8, v1);
+XL_BLOCK(80126F54)
+  NOP(80126F54);
+XL_BLOCK(80126F58)
+  BEQ(80126F58, v0, zero, 8012704C, LI(80126F5C, v0, -1));
+XL_BLOCK(80126F60) // busy
+  LW(80126F60, t0, 0, v1); // the kind and result of now
+XL_BLOCK(80126F64)
+  LW(80126F64, a3, 4, v1);
+  NOP(80126F68);
+  BNE(80126F6C, a0, zero, 80126FCC, NOP(80126F70));
+XL_BLOCK(80126F74) // wait
+  LUI(80126F74, v0, 0x801B);
+  LW(80126F78, v0, 0x2C78, v0);
+  NOP(80126F7C);
+  BEQ(80126F80, v0, zero, 80126F74, NOP(80126F84));
+XL_BLOCK(80126F88)
+  BEQ(80126F88, a2, zero, 80126FA0, NOP(80126F8C));
+XL_BLOCK(80126F90)
+  LUI(80126F90, v0, 0x801B);
+  LW(80126F94, v0, 0x2CBC, v0);
+  NOP(80126F98);
+  SW(80126F9C, v0, 0, a2);
+XL_BLOCK(80126FA0) // wait kind
+  BEQ(80126FA0, a1, zero, 80126FB8, NOP(80126FA4));
+XL_BLOCK(80126FA8)
+  LUI(80126FA8, v0, 0x801B);
+  LW(80126FAC, v0, 0x2CB8, v0);
+  NOP(80126FB0);
+  SW(80126FB4, v0, 0, a1);
+XL_BLOCK(80126FB8) // wait clear
+  LUI(80126FB8, v1, 0x801B);
+  ADDIU(80126FBC, v1, v1, 0x2C78);
+  SW(80126FC0, zero, 0, v1);
+  J(80126FC4, 8012704C, LI(80126FC8, v0, 1));
+XL_BLOCK(80126FCC) // poll
+  LUI(80126FCC, v0, 0x801B);
+  LW(80126FD0, v0, 0x2C78, v0);
+  NOP(80126FD4);
+  BNE(80126FD8, v0, zero, 80127008, NOP(80126FDC));
+XL_BLOCK(80126FE0)
+  BEQ(80126FE0, a2, zero, 80126FF0, NOP(80126FE4));
+XL_BLOCK(80126FE8)
+  MOVE(80126FE8, v0, a3);
+  SW(80126FEC, v0, 0, a2);
+XL_BLOCK(80126FF0) // busy kind
+  BEQ(80126FF0, a1, zero, 80127000, NOP(80126FF4));
+XL_BLOCK(80126FF8)
+  MOVE(80126FF8, v0, t0);
+  SW(80126FFC, v0, 0, a1);
+XL_BLOCK(80127000) // busy leave
+  J(80127000, 8012704C, MOVE(80127004, v0, zero));
+XL_BLOCK(80127008) // report
+  BEQ(80127008, a2, zero, 80127020, NOP(8012700C));
+XL_BLOCK(80127010)
+  LUI(80127010, v0, 0x801B);
+  LW(80127014, v0, 0x2CBC, v0);
+  NOP(80127018);
+  SW(8012701C, v0, 0, a2);
+XL_BLOCK(80127020) // report kind
+  BEQ(80127020, a1, zero, 80127038, NOP(80127024));
+XL_BLOCK(80127028)
+  LUI(80127028, v0, 0x801B);
+  LW(8012702C, v0, 0x2CB8, v0);
+  NOP(80127030);
+  SW(80127034, v0, 0, a1);
+XL_BLOCK(80127038) // report clear
+  LUI(80127038, v1, 0x801B);
+  ADDIU(8012703C, v1, v1, 0x2C78);
+  SW(80127040, zero, 0, v1);
+  J(80127044, 8012704C, LI(80127048, v0, 1));
+XL_BLOCK(8012704C) // leave
+  JR(8012704C, ra, NOP(80127050));
+XL_END

@@ -1,0 +1,186 @@
+// The card file open, its close and the read start: the open is
+// synchronous and falls back to a card check with directory load when the
+// kernel's open fails; the read start is the write request's twin.
+#include "generated/game/guest_game.h"
+#include "generated/kit/xl_kit.h"
+
+// Opens the file named a1 on the card of channel a0 with mode a2 OR
+// 0x8000: 0, -1 when a file is open already or the name would not fit the
+// path (27 characters or more), 5 when the card is in order but the file
+// did not open, else the result of the card check with directory load it
+// waited for (3 tries again at once, 2 until the fifth).
+XL_GAME_FN(801262D0, 19, (8012631C, 1), (80126320, 3), (8012632C, 4), (8012633C, 2), (80126344, 3),
+           (80126350, 3), (8012635C, 2), (80126364, 3), (80126370, 2), (80126378, 2), (80126380, 2),
+           (80126388, 5), (8012639C, 3), (801263A8, 2), (801263B0, 7), (801263CC, 1), (801263D0, 3),
+           (801263DC, 2), (801263E4, 4), (801263F4, 2), (801263FC, 3), (80126408, 2), (80126410, 2),
+           (80126418, 2), (80126420, 1), (80126424, 11))
+XL_BLOCK(801262D0)
+  ADDIU(801262D0, sp, sp, -64);
+  SW(801262D4, s0, 24, sp);
+  SW(801262D8, s1, 28, sp);
+  SW(801262DC, s2, 32, sp);
+  SW(801262E0, s3, 36, sp);
+  SW(801262E4, s4, 40, sp);
+  SW(801262E8, s5, 44, sp);
+  SW(801262EC, s6, 48, sp);
+  SW(801262F0, s7, 52, sp);
+  SW(801262F4, ra, 56, sp);
+  MOVE(801262F8, s2, a0);
+  MOVE(801262FC, s3, a1);
+  MOVE(80126300, s4, a2);
+  LUI(80126304, s0, 0x801B);
+  ADDIU(80126308, s0, s0, 0x2C70);
+  LW(8012630C, v0, 0x10, s0);
+  LUI(80126310, t1, 0x800E);
+  BGEZ(80126314, v0, 80126418, ADDIU(80126318, a0, t1, 0x2FC0));
+XL_BLOCK(8012631C)
+  LI(8012631C, v0, 28);
+XL_BLOCK(80126320) // measure the name: 26 characters and the NUL fit after the prefix
+  ADDIU(80126320, v0, v0, -1);
+  BEQ(80126324, v0, zero, 80126420, ADDIU(80126328, a1, a1, 1));
+XL_BLOCK(8012632C)
+  LBU(8012632C, v1, -1, a1);
+  NOP(80126330);
+  BNE(80126334, v1, zero, 80126320, MOVE(80126338, a0, s2));
+XL_BLOCK(8012633C)
+  JAL(8012633C, 80127630, ADDIU(80126340, a1, s0, 0x20));
+XL_BLOCK(80126344)
+  ADDIU(80126344, a0, s0, 0x20);
+  JAL(80126348, 8012825C, MOVE(8012634C, a1, s3));
+XL_BLOCK(80126350)
+  SW(80126350, s2, 0xC, s0);
+  MOVE(80126354, s1, zero);
+  ORI(80126358, s4, s4, 0x8000);
+XL_BLOCK(8012635C) // an open attempt
+  JAL(8012635C, 80127B9C, NOP(80126360));
+XL_BLOCK(80126364)
+  ADDIU(80126364, a0, s0, 0x20);
+  JAL(80126368, 80128D1C, MOVE(8012636C, a1, s4));
+XL_BLOCK(80126370)
+  BLTZ(80126370, v0, 80126380, SW(80126374, v0, 0x10, s0));
+XL_BLOCK(80126378)
+  J(80126378, 80126424, MOVE(8012637C, v0, zero));
+XL_BLOCK(80126380) // the card check with directory load, with the game's callback off
+  JAL(80126380, 80126F24, MOVE(80126384, a0, zero));
+XL_BLOCK(80126388)
+  SW(80126388, v0, 0x54, s0);
+  LW(8012638C, v1, 0, s0);
+  NOP(80126390);
+  BLEZ(80126394, v1, 801263B0, LI(80126398, t0, 2));
+XL_BLOCK(8012639C)
+  LUI(8012639C, a0, 0x800E);
+  JAL(801263A0, 801282DC, ADDIU(801263A4, a0, a0, 0x2F18));
+XL_BLOCK(801263A8)
+  J(801263A8, 801263D0, MOVE(801263AC, a1, zero));
+XL_BLOCK(801263B0)
+  SW(801263B0, t0, 0, s0);
+  SW(801263B4, zero, 4, s0);
+  SW(801263B8, zero, 8, s0);
+  SW(801263BC, s2, 0xC, s0);
+  LUI(801263C0, a0, 0x8012);
+  JAL(801263C4, 8012771C, ADDIU(801263C8, a0, a0, 0x609C));
+XL_BLOCK(801263CC)
+  MOVE(801263CC, a1, zero);
+XL_BLOCK(801263D0)
+  MOVE(801263D0, a0, zero);
+  JAL(801263D4, 80126F38, ADDIU(801263D8, a2, sp, 16));
+XL_BLOCK(801263DC)
+  JAL(801263DC, 80126F24, LW(801263E0, a0, 0x54, s0));
+XL_BLOCK(801263E4)
+  LW(801263E4, v0, 16, sp);
+  LI(801263E8, v1, 3);
+  BEQ(801263EC, v0, v1, 8012635C, LI(801263F0, v1, 2));
+XL_BLOCK(801263F4)
+  BNE(801263F4, v0, v1, 80126408, ADDIU(801263F8, s1, s1, 1));
+XL_BLOCK(801263FC)
+  SLTI(801263FC, v1, s1, 5);
+  BNE(80126400, v1, zero, 8012635C, NOP(80126404));
+XL_BLOCK(80126408) // 0: the card is in order
+  BNE(80126408, v0, zero, 80126424, NOP(8012640C));
+XL_BLOCK(80126410)
+  J(80126410, 80126424, LI(80126414, v0, 5));
+XL_BLOCK(80126418)
+  JAL(80126418, 801282DC, NOP(8012641C));
+XL_BLOCK(80126420)
+  LI(80126420, v0, -1);
+XL_BLOCK(80126424)
+  LW(80126424, ra, 56, sp);
+  LW(80126428, s7, 52, sp);
+  LW(8012642C, s6, 48, sp);
+  LW(80126430, s5, 44, sp);
+  LW(80126434, s4, 40, sp);
+  LW(80126438, s3, 36, sp);
+  LW(8012643C, s2, 32, sp);
+  LW(80126440, s1, 28, sp);
+  LW(80126444, s0, 24, sp);
+  JR(80126448, ra, ADDIU(8012644C, sp, sp, 64));
+XL_END
+
+// Closes the open file, if there is one.
+XL_GAME_FN(80126458, 9, (8012647C, 2), (80126484, 2), (8012648C, 4))
+XL_BLOCK(80126458)
+  ADDIU(80126458, sp, sp, -24);
+  SW(8012645C, s0, 16, sp);
+  SW(80126460, ra, 20, sp);
+  LUI(80126464, s0, 0x801B);
+  ADDIU(80126468, s0, s0, 0x2C80);
+  LW(8012646C, a0, 0, s0);
+  NOP(80126470);
+  BLTZ(80126474, a0, 8012648C, NOP(80126478));
+XL_BLOCK(8012647C)
+  JAL(8012647C, 80128D5C, NOP(80126480));
+XL_BLOCK(80126484)
+  LI(80126484, v0, -1);
+  SW(80126488, v0, 0, s0);
+XL_BLOCK(8012648C)
+  LW(8012648C, ra, 20, sp);
+  LW(80126490, s0, 16, sp);
+  JR(80126494, ra, ADDIU(80126498, sp, sp, 24));
+XL_END
+
+// Starts a read of the open file (kind 5); 0 with a message when no file
+// is open, the manager is busy or the count or offset is not whole sectors.
+XL_GAME_FN(8012649C, 8, (801264BC, 4), (801264CC, 4), (801264DC, 4), (801264EC, 11), (80126518, 2),
+           (80126520, 2), (80126528, 1), (8012652C, 4))
+XL_BLOCK(8012649C)
+  ADDIU(8012649C, sp, sp, -24);
+  SW(801264A0, ra, 16, sp);
+  LUI(801264A4, a3, 0x801B);
+  ADDIU(801264A8, a3, a3, 0x2C80);
+  LW(801264AC, v0, 0, a3);
+  LUI(801264B0, t0, 0x800E);
+  BLTZ(801264B4, v0, 80126520, ADDIU(801264B8, t0, t0, 0x2FE8));
+XL_BLOCK(801264BC)
+  LW(801264BC, v0, -16, a3);
+  LUI(801264C0, t0, 0x800E);
+  BGTZ(801264C4, v0, 80126520, ADDIU(801264C8, t0, t0, 0x2F18));
+XL_BLOCK(801264CC)
+  ANDI(801264CC, v0, a2, 0x7F);
+  LUI(801264D0, t0, 0x800E);
+  BNE(801264D4, v0, zero, 80126520, ADDIU(801264D8, t0, t0, 0x300C));
+XL_BLOCK(801264DC)
+  ANDI(801264DC, v0, a1, 0x7F);
+  LUI(801264E0, t0, 0x800E);
+  BNE(801264E4, v0, zero, 80126520, ADDIU(801264E8, t0, t0, 0x3038));
+XL_BLOCK(801264EC)
+  LUI(801264EC, v1, 0x801B);
+  LI(801264F0, v0, 5);
+  SW(801264F4, v0, 0x2C70, v1);
+  SW(801264F8, zero, 0x2C74, v1);
+  SW(801264FC, zero, 0x2C78, v1);
+  SW(80126500, a1, 0x2C84, v1);
+  SW(80126504, a0, 0x2C8C, v1);
+  SW(80126508, a2, 0x2C88, v1);
+  LUI(8012650C, a0, 0x8012);
+  JAL(80126510, 8012771C, ADDIU(80126514, a0, a0, 0x6554));
+XL_BLOCK(80126518)
+  J(80126518, 8012652C, LI(8012651C, v0, 1));
+XL_BLOCK(80126520) // print the message in t0
+  JAL(80126520, 801282DC, MOVE(80126524, a0, t0));
+XL_BLOCK(80126528)
+  MOVE(80126528, v0, zero);
+XL_BLOCK(8012652C)
+  LW(8012652C, ra, 16, sp);
+  NOP(80126530);
+  JR(80126534, ra, ADDIU(80126538, sp, sp, 24));
+XL_END
