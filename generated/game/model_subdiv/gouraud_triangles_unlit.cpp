@@ -1,7 +1,7 @@
 // The gouraud triangle renderers without light calculation: each visible
 // triangle's corners, depths, ordering-table entry, command byte and colours
-// go to the work area, then the gouraud level chain draws it. Unlit and
-// plain records share the frame of the textured ones beside them.
+// go to the work area, then the gouraud level chain draws it. The frame
+// and each function's values: generated/game/guest_game_subdiv_frame.h.
 #include "generated/game/guest_game.h"
 #include "generated/game/guest_game_subdivision.h"
 #include "generated/kit/xl_kit.h"
