@@ -6,6 +6,7 @@
 // listing.
 //   XL_GUARD_WORD_OUTSIDE(8010DF04, 0, a1, 1, 7);   the word at 0(a1) outside 1..7
 //   XL_GUARD_SCRATCH_PAST(8010E110, a1, a3, 0xB0);  a1 in the scratchpad, a3 + 0xB0 past its end
+//   XL_GUARD_COUNT_OUTSIDE(8011F97C, 0, s0, s1);    the half-word at 0(s0) outside 1..s1 (unsigned)
 #pragma once
 
 #include "core/bus/bus.h"
@@ -21,9 +22,15 @@ inline bool xl_guard_scratch_past(u32 area, u32 reg, u32 size) {
   return (reg & 0x1FFFFFFFu) + size > xl_scratch_base + xl_scratch_size;
 }
 
+inline bool xl_guard_count_outside(u32 count, u32 left) { return count - 1u >= left; }
+
 #define XL_GUARD_WORD_OUTSIDE(target, off, base, lo, hi)                                                     \
   XL_SIMM(target, off);                                                                                      \
   if (xl_guard_word_outside(psx_read_word_raw(XL_R(base) + (u32)(s32)(off)), (lo), (hi))) XL_TAKEN(target)
 
 #define XL_GUARD_SCRATCH_PAST(target, area, reg, size)                                                       \
   if (xl_guard_scratch_past(XL_R(area), XL_R(reg), (size))) XL_TAKEN(target)
+
+#define XL_GUARD_COUNT_OUTSIDE(target, off, base, left)                                                      \
+  XL_SIMM(target, off);                                                                                      \
+  if (xl_guard_count_outside(psx_read_half_raw(XL_R(base) + (u32)(s32)(off)), XL_R(left))) XL_TAKEN(target)

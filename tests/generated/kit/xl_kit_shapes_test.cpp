@@ -95,6 +95,17 @@ XL_BLOCK(8012F658)
   JR(8012F65C, ra, ADDIU(8012F660, sp, sp, 8));
 XL_END
 
+// A call through the same word: a 0 goes on at the link; v0 = result + 1.
+XL_GAME_FN(8012F620, 5, (8012F634, 2))
+XL_BLOCK(8012F620)
+  MOVE(8012F620, t2, ra);
+  LUI(8012F624, t1, 0x8013);
+  LW(8012F628, t1, -0x09F0, t1);
+  JALR_IF_SET(8012F62C, ra, t1, LI(8012F630, v0, 5));
+XL_BLOCK(8012F634)
+  JR(8012F634, t2, ADDIU(8012F638, v0, v0, 1));
+XL_END
+
 // Two blocks that fall into each other, and the next function run into
 // natively: v0 = a0 + 1 + 2 + 4.
 XL_GAME_FN(8012F100, 1, (8012F104, 1))
@@ -191,6 +202,15 @@ XL_BLOCK(8012F900)
   JR(8012F900, ra, LI(8012F904, v0, 1));
 XL_BLOCK(8012F908)
   JR(8012F908, ra, LI(8012F90C, v0, 2));
+XL_END
+
+// v0 = 1, or 2 when the half-word count at 2(a0) lies outside 1..a1.
+XL_GAME_FN(8012F920, 2, (8012F928, 2))
+XL_BLOCK(8012F920)
+  XL_GUARD_COUNT_OUTSIDE(8012F928, 2, a0, a1);
+  JR(8012F920, ra, LI(8012F924, v0, 1));
+XL_BLOCK(8012F928)
+  JR(8012F928, ra, LI(8012F92C, v0, 2));
 XL_END
 
 // break 0x123
@@ -329,6 +349,16 @@ TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOther
   });
 }
 
+TEST_F(KitShapesTest, ACallThroughAnUnsetRoutineWordGoesOnAtTheLinkAndASetOneCalls) {
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F620u, {}), 6u); });
+  put_word(0x8012F610u, 0x80120000u);
+  stub(0x80120000u, 7, 0); // keeps t2, which holds the return
+  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F620u, {}), 8u); });
+  ASSERT_FALSE(stub_calls(0x80120000u).empty());
+  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[31], 0x8012F634u) << "the link is written before the call";
+  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the call";
+}
+
 TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) {
   in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 5u); });
   put_word(0x8012F610u, 0x80120000u);
@@ -378,6 +408,24 @@ TEST_F(KitShapesTest, AGuardGoesOnAtItsBlockWithNoGuestAccessOfItsOwn) {
     in_all_modes([&](RunMode) {
       record_loads_and_gte();
       EXPECT_EQ(call(0x8012F900u, {c.a0, c.a1}), c.v0);
+      EXPECT_TRUE(loads().empty());
+    });
+  }
+}
+
+TEST_F(KitShapesTest, ACountGuardTakesZeroAndCountsAboveItsLimit) {
+  constexpr u32 kRam = 0x80100000u;
+  struct Case {
+    u16 count;
+    u32 left, v0;
+  };
+  for (Case c : {Case{1, 1, 1}, Case{0, 5, 2}, Case{5, 5, 1}, Case{6, 5, 2}, Case{0xFFFF, 0xFFFF, 1}, Case{3, 0, 2},
+                 Case{0, 0, 2}}) {
+    SCOPED_TRACE(c.count);
+    cpu.write_half(kRam + 2, c.count);
+    in_all_modes([&](RunMode) {
+      record_loads_and_gte();
+      EXPECT_EQ(call(0x8012F920u, {kRam, c.left}), c.v0);
       EXPECT_TRUE(loads().empty());
     });
   }

@@ -355,7 +355,7 @@ class Linter {
         else
           body.events.push_back({-1, hex(a)});
       } else if ((it.name == "XL_FALLS_INTO" || it.name == "XL_FALLS_OUT" || it.name == "XL_GUARD_WORD_OUTSIDE" ||
-                  it.name == "XL_GUARD_SCRATCH_PAST") &&
+                  it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE") &&
                  it.call) {
       } else if (kInsns.count(it.name) && it.call) {
         add_insn(body, it.name, it.args, it.line);

@@ -1,0 +1,106 @@
+// The frame the subdivision-capable renderers share, one description per
+// guest function: where its arguments arrive, its stack frame, its blocks
+// and return keys, the record it walks and what it fills in the work area
+// (SUBDIV_*) before it enters the level chain of its kind. The triangle
+// kinds are here; a quad kind is one more row of the same shape (four
+// corners, the level at +120, seven outgoing transform words).
+//
+// Every renderer: frame, level-0 corner words, record cursor, then per
+// record the corner copy, the transform (or a light-and-transform helper),
+// the facing test (0 or less skips everything but the copy), the depths,
+// ot_entry = base + ((depth - depth_offset) >> (shift & 31)) * 4 unbounded,
+// the command byte (record code, masked, OR semi-transparency << 1), the
+// kind's fields in fill order and the chain call with the packet pointer.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+#include <array>
+
+namespace subdiv_frame {
+
+// Where a renderer's colour words come from.
+enum class Colours : u8 {
+  lit,       // the light helper writes them (sp + material holds the word it lights)
+  template_, // one fixed word into every corner
+  record,    // one record word per corner (colour[k])
+  one_word,  // the record's one word (colour[0]) into every corner
+};
+
+// The work-area stores after the slot and the command byte, in guest order.
+enum class Fill : u8 { none, clut, texture_page, colours, uv };
+
+struct Renderer {
+  u32 entry;
+  char variant;   // A lit, B lit and depth-cued, C unlit, D record colours without normals
+  u32 corners;    // 3 triangles, 4 quads
+  u32 frame;      // bytes sp is lowered by
+  // Arguments: the packet pointer's register (6 a2, 7 a3) and the caller's
+  // stack words as the renderer reads them (sp offsets inside its frame;
+  // count 0 when it arrives in a3).
+  u32 packets_reg, count_arg, shift_arg, header_arg, work_arg;
+  // Frame words: the average depth the helper writes, the flag word, the
+  // saved first-level address, the material colour word (0 when none).
+  u32 depth_word, flag_word, level_word, material_word;
+  // Blocks: cursor set-up, loop head, the three return keys, loop tail, exit.
+  u32 cursor_block, loop_head, transform_return, depth_return, chain_return, loop_tail, exit_block;
+  u32 transform, depth_store, chain; // guest callees
+  // Records: the cursor's bias past a record start, stride, and byte offsets
+  // from the record start (0 where a field does not exist).
+  u32 bias, stride;
+  std::array<u32, 4> vertex, normal, colour, uv;
+  u32 clut, texture_page;
+  Colours colours;
+  u32 template_word;
+  u8 code_mask; // 0xFE where bit 0 of the record code is cleared
+  std::array<Fill, 4> fill;
+};
+
+constexpr u32 kTransform = 0x8010CD1Cu, kDepthStore = 0x8010CCFCu;
+constexpr u32 kGouraudChain = 0x8010E2C4u, kGouraudTexturedChain = 0x8010E6D4u;
+constexpr u32 kLitHelper = 0x8011A14Cu, kDepthCuedHelper = 0x8011B9ACu;
+constexpr u32 kTexturedTemplate = 0x34808080u;
+
+constexpr std::array<Fill, 4> kColoursOnly = {Fill::colours, Fill::none, Fill::none, Fill::none};
+constexpr std::array<Fill, 4> kTextured = {Fill::clut, Fill::texture_page, Fill::colours, Fill::uv};
+
+// Gouraud triangles: C with a normal per corner never read, D without.
+constexpr Renderer kGouraudTriangleC = {
+    0x8011BAACu, 'C', 3, 96, 7, 112, 116, 120, 124, 44, 48, 52, 0,
+    0x8011BB14u, 0x8011BB18u, 0x8011BBD8u, 0x8011BBECu, 0x8011BC54u, 0x8011BC58u, 0x8011BC6Cu,
+    kTransform, kDepthStore, kGouraudChain, 4, 20,
+    {10, 14, 18, 0}, {8, 12, 16, 0}, {4, 4, 4, 0}, {}, 0, 0, Colours::one_word, 0, 0xFF, kColoursOnly};
+constexpr Renderer kGouraudTriangleD = {
+    0x8011BCACu, 'D', 3, 96, 6, 0, 112, 116, 120, 44, 48, 52, 0,
+    0x8011BD10u, 0x8011BD14u, 0x8011BDD4u, 0x8011BDE8u, 0x8011BE5Cu, 0x8011BE60u, 0x8011BE70u,
+    kTransform, kDepthStore, kGouraudChain, 12, 24,
+    {16, 18, 20, 0}, {}, {4, 8, 12, 0}, {}, 0, 0, Colours::record, 0, 0xFF, kColoursOnly};
+
+// Gouraud textured triangles: A and B light through a helper in place of
+// the transform, in a 120-byte frame.
+constexpr Renderer kGouraudTexturedTriangleA = {
+    0x8011BEACu, 'A', 3, 120, 7, 136, 140, 144, 148, 68, 72, 76, 64,
+    0x8011BF24u, 0x8011BF28u, 0x8011C034u, 0x8011C048u, 0x8011C0D4u, 0x8011C0D8u, 0x8011C0ECu,
+    kLitHelper, kDepthStore, kGouraudTexturedChain, 12, 28,
+    {18, 22, 26, 0}, {16, 20, 24, 0}, {}, {4, 8, 12, 0}, 6, 10, Colours::lit, kTexturedTemplate, 0xFF, kTextured};
+constexpr Renderer kGouraudTexturedTriangleB = {
+    0x8011C12Cu, 'B', 3, 120, 7, 136, 140, 144, 148, 68, 72, 76, 64,
+    0x8011C1A4u, 0x8011C1A8u, 0x8011C2B4u, 0x8011C2C8u, 0x8011C354u, 0x8011C358u, 0x8011C36Cu,
+    kDepthCuedHelper, kDepthStore, kGouraudTexturedChain, 12, 28,
+    {18, 22, 26, 0}, {16, 20, 24, 0}, {}, {4, 8, 12, 0}, 6, 10, Colours::lit, kTexturedTemplate, 0xFF, kTextured};
+constexpr Renderer kGouraudTexturedTriangleC = {
+    0x8011C3ACu, 'C', 3, 96, 7, 112, 116, 120, 124, 44, 48, 52, 0,
+    0x8011C41Cu, 0x8011C420u, 0x8011C4E0u, 0x8011C4F4u, 0x8011C58Cu, 0x8011C590u, 0x8011C5A4u,
+    kTransform, kDepthStore, kGouraudTexturedChain, 12, 28,
+    {18, 22, 26, 0}, {16, 20, 24, 0}, {}, {4, 8, 12, 0}, 6, 10, Colours::template_, kTexturedTemplate, 0xFF, kTextured};
+constexpr Renderer kGouraudTexturedTriangleD = {
+    0x8011C5DCu, 'D', 3, 96, 6, 0, 112, 116, 120, 44, 48, 52, 0,
+    0x8011C640u, 0x8011C644u, 0x8011C704u, 0x8011C718u, 0x8011C7CCu, 0x8011C7D0u, 0x8011C7E0u,
+    kTransform, kDepthStore, kGouraudTexturedChain, 12, 36,
+    {28, 30, 32, 0}, {}, {16, 20, 24, 0}, {4, 8, 12, 0}, 6, 10, Colours::record, 0, 0xFE, kTextured};
+
+constexpr std::array<Renderer, 6> kRenderers = {kGouraudTriangleC,         kGouraudTriangleD,
+                                                kGouraudTexturedTriangleA, kGouraudTexturedTriangleB,
+                                                kGouraudTexturedTriangleC, kGouraudTexturedTriangleD};
+
+} // namespace subdiv_frame
