@@ -85,7 +85,7 @@ TEST_F(StreamReaderTest, APendingCompletionLeavesEverythingAlone) {
 TEST_F(StreamReaderTest, TheEarlyOutcomesTouchNeitherTheSlotNorTheDrive) {
   struct Case {
     const char *name;
-    u32 transfer_mode, busy, report;
+    u32 xfer_mode, busy, report;
     u8 status;
     u16 slot_state;
     u32 code, index_after, overrun;
@@ -102,7 +102,7 @@ TEST_F(StreamReaderTest, TheEarlyOutcomesTouchNeitherTheSlotNorTheDrive) {
     SCOPED_TRACE(c.name);
     source({{}});
     put_word(guest_stream_reader_outcome, kUnchanged);
-    put_word(guest_stream_transfer_mode, c.transfer_mode);
+    put_word(guest_stream_transfer_mode, c.xfer_mode);
     put_word(guest_stream_overrun, 0);
     ScriptedPorts::script(kOtherChcr, 0, {c.busy ? 0x01000000u : 0u});
     drive_report(c.report, c.status);
@@ -364,10 +364,10 @@ TEST_F(StreamDriveTest, WholeSectorsGiveTheirPositionAndSkipTheSubHeader) {
 TEST_F(StreamDriveTest, TheDriveIsAskedForTheSectorBeforeTheMoves) {
   const StreamSector s{STREAM_SECTOR_MARK, 0, 0, 2, 3};
   drive_sector(stream_data(s));
-  for (const u32 transfer_mode : {0u, 1u}) {
-    SCOPED_TRACE(transfer_mode);
+  for (const u32 xfer_mode : {0u, 1u}) {
+    SCOPED_TRACE(xfer_mode);
     fresh();
-    put_word(guest_stream_transfer_mode, transfer_mode);
+    put_word(guest_stream_transfer_mode, xfer_mode);
     record_stores();
     each_mode([&](RunMode mode) {
       moves_.clear();
@@ -381,14 +381,14 @@ TEST_F(StreamDriveTest, TheDriveIsAskedForTheSectorBeforeTheMoves) {
         if (a.address == kDelaySize || a.address == kCommonDelay) delays.push_back({a.address, a.value});
       std::vector<std::pair<u32, u32>> want = {{kDelaySize, 0x00020943u}, {kCommonDelay, 0x1323u},
                                                {kDelaySize, 0x00020843u}, {kCommonDelay, 0x1325u}};
-      if (transfer_mode)
+      if (xfer_mode)
         want.insert(want.end(), {{kDelaySize, 0x00020943u}, {kCommonDelay, 0x1323u}});
       else
         want.push_back({kDelaySize, 0x21020843u});
       want.push_back({kCommonDelay, 0x1325u});
       EXPECT_EQ(delays, want);
       ASSERT_EQ(moves_.size(), 2u);
-      EXPECT_EQ(moves_[1].chcr, transfer_mode ? 0x11000000u : 0x11400100u);
+      EXPECT_EQ(moves_[1].chcr, xfer_mode ? 0x11000000u : 0x11400100u);
       EXPECT_EQ(moves_[1].irq, 0u);
     });
   }
