@@ -9,7 +9,9 @@ target_compile_options(psx_options INTERFACE -Wall -Wextra -fPIE)
 target_compile_definitions(psx_options INTERFACE _GNU_SOURCE)
 if(PSX_SANITIZE)
   set(_psx_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_compile_options(psx_options INTERFACE ${_psx_san})
+  # Instrumented, the translated code and the services' tables together pass
+  # 2 GiB; the medium model puts large data beyond the reach of 32-bit offsets.
+  target_compile_options(psx_options INTERFACE ${_psx_san} -mcmodel=medium)
   target_link_options(psx_options INTERFACE ${_psx_san})
   target_compile_definitions(psx_options INTERFACE PSX_SANITIZED=1)
 endif()
