@@ -51,7 +51,7 @@
 #define CARD_REQUEST_STEP 0u
 
 // Card events (func_801278EC): handles and flags of the software class
-// (0xF4000001) then the hardware class (0xF0000011), each in the spec order
+// (0xF4000001) then the hardware class (0xF0000011), each ordered by event
 // 0x0004, 0x8000, 0x0100, 0x2000 (events 0-7 in one array of each:
 // guest_card_event_handles, guest_card_event_flags).
 #define guest_card_sw_event_handles 0x801B2D18u

@@ -7,7 +7,7 @@ namespace {
 constexpr float kPlayX = 24.0f, kPlayY = 100.0f, kPlayW = 180.0f, kPlayH = 48.0f;
 } // namespace
 
-// SEAM: s45-views replaces this
+// SEAM: launcher_views replaces this
 void draw_ui(LauncherModel *m, const LauncherTheme *theme, float) {
   const ImGuiIO &io = ImGui::GetIO();
   ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));

@@ -3,7 +3,7 @@
 
 #include "launcher/ui/panel_registry.h"
 
-// SEAM: s45-views replaces this
+// SEAM: launcher_views replaces this
 void panel_game_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("game"); }
 void panel_controller_draw(LauncherModel *, const LauncherTheme *) {
   ImGui::TextUnformatted("controller");
