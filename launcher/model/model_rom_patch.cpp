@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "launcher/binds/binds_text.h"
 #include "launcher/hashes/launcher_hashes.h"
 #include "launcher/model/launcher_model.h"
 #include "launcher/model/model_text.h"
@@ -15,25 +16,6 @@ void clear_patched(LauncherModel *m) { m->patched_path[0] = m->patched_sha1[0] =
 bool fail(LauncherModel *m, const char *message) {
   lm_copy(m->patch_message, message);
   return false;
-}
-
-// The whole file in a malloc'd buffer (one byte for an empty file).
-bool read_whole_file(const char *path, unsigned char **buf, size_t *len) {
-  FILE *f = std::fopen(path, "rb");
-  if (!f) return false;
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  std::rewind(f);
-  unsigned char *data = size >= 0 ? (unsigned char *)std::malloc(size ? (size_t)size : 1) : nullptr;
-  const bool ok = data && std::fread(data, 1, (size_t)size, f) == (size_t)size;
-  std::fclose(f);
-  if (!ok) {
-    std::free(data);
-    return false;
-  }
-  *buf = data;
-  *len = (size_t)size;
-  return true;
 }
 
 std::string sha1_hex_of(const unsigned char *data, size_t len) {
@@ -96,18 +78,14 @@ int launcher_model_prepare_rom_patch(LauncherModel *m) {
   const char *cache_dir = m->host.rom_patch_aux[1];
   if (!s.rom_patch_path[0] || !cache_dir || !*cache_dir)
     return fail(m, "Patch file or cache directory is unavailable.");
-  unsigned char *rom = nullptr, *patch = nullptr, *out = nullptr;
-  size_t rom_len = 0, patch_len = 0, out_len = 0;
-  const bool read = read_whole_file(m->rom_path, &rom, &rom_len) &&
-                    read_whole_file(s.rom_patch_path, &patch, &patch_len);
-  if (!read) {
-    std::free(rom);
+  std::string rom, patch;
+  if (!launcher_binds_text::read_file(m->rom_path, rom) || !launcher_binds_text::read_file(s.rom_patch_path, patch))
     return fail(m, "Could not read the source ROM or patch file.");
-  }
-  const bool applied = rom_patch_apply(rom, rom_len, patch, patch_len, &out, &out_len) != 0;
-  const std::string patch_sha1 = sha1_hex_of(patch, patch_len);
-  std::free(rom);
-  std::free(patch);
+  const auto bytes = [](const std::string &b) { return reinterpret_cast<const unsigned char *>(b.data()); };
+  unsigned char *out = nullptr;
+  size_t out_len = 0;
+  const bool applied = rom_patch_apply(bytes(rom), rom.size(), bytes(patch), patch.size(), &out, &out_len) != 0;
+  const std::string patch_sha1 = sha1_hex_of(bytes(patch), patch.size());
   if (!applied) return fail(m, "Patch rejected: wrong source, invalid data, or checksum failure.");
   const std::string result_sha1 = sha1_hex_of(out, out_len);
   const char *expected = m->host.rom_patch_aux[2];

@@ -1,7 +1,6 @@
 // The desktop's file dialogs through zenity, started with an argument list
 // (no shell) and answered through a pipe.
 #include <strings.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +17,9 @@ constexpr const char *kRefusedText =
     "That file type is not allowed for this picker.\nPlease choose a file matching the filter "
     "(for PlayStation discs, select the .cue sheet).";
 
-bool zenity_on_path() {
-  const char *path = std::getenv("PATH");
-  if (!path) return false;
-  std::string dirs = path;
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    const std::string dir = end > start ? dirs.substr(start, end - start) : ".";
-    if (access((dir + "/zenity").c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
+bool zenity_found() {
+  char path[1024];
+  return plat_find_program("zenity", path, sizeof path) != 0;
 }
 
 bool display_present() {
@@ -99,7 +88,7 @@ int pick_file(const char *title, const char *const *patterns, int count, const c
 
 extern "C" {
 
-int launcher_native_file_picker_available(void) { return display_present() && zenity_on_path(); }
+int launcher_native_file_picker_available(void) { return display_present() && zenity_found(); }
 
 int launcher_picker_accepts(const char *path, const char *const *patterns, int count) {
   if (!path) return 0;
