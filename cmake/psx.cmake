@@ -11,7 +11,9 @@ if(PSX_SANITIZE)
   set(_psx_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   # Instrumented, the translated code and the services' tables together pass
   # 2 GiB; the medium model puts large data beyond the reach of 32-bit offsets.
-  target_compile_options(psx_options INTERFACE ${_psx_san} -mcmodel=medium)
+  # GCC 12 refuses a translation unit holding an object of exactly the default
+  # threshold (64 KiB) beside a larger one, so the threshold sits one byte lower.
+  target_compile_options(psx_options INTERFACE ${_psx_san} -mcmodel=medium -mlarge-data-threshold=65535)
   target_link_options(psx_options INTERFACE ${_psx_san})
   target_compile_definitions(psx_options INTERFACE PSX_SANITIZED=1)
 endif()
