@@ -17,8 +17,8 @@ constexpr char kBuiltinPrefix[] = "builtin:";
 // Registered, since the package checks refuse an unknown name first.
 void add_builtin_writes(const ModPackage &package, const ModSelection &selection,
                         const ModBuiltinResolverContext &context, ModResolution &plan) {
-  const std::string name = package.resolver.substr(sizeof kBuiltinPrefix - 1);
-  const auto found = builtin_resolvers().find(name);
+  if (package.resolver.rfind(kBuiltinPrefix, 0) != 0) return;
+  const auto found = builtin_resolvers().find(package.resolver.substr(sizeof kBuiltinPrefix - 1));
   if (found == builtin_resolvers().end()) return;
   if (!found->second(package, selection, context, plan.writes, plan.errors) &&
       plan.errors.empty())

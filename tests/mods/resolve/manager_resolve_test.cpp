@@ -124,18 +124,23 @@ TEST_F(Resolve, OverlaysAreReadAndHashedAgain) {
            std::to_string(file == "one.bin" ? 0 : 4096) + "\nfile = \"" + file +
            "\"\nsha256 = \"" + sha(data) + "\"\n" + when + "\n";
   };
-  install("gate", target + kOn);
+  install("gate", target + kOn + "[[feature]]\nid = \"g\"\nname = \"G\"\n");
   install("lay", target + kOn + overlay("one.bin", "first") +
                      overlay("two.bin", "second",
-                             "when_feature = { package = \"gate\", feature = \"f\", enabled = false }"),
+                             "when_feature = { package = \"gate\", feature = \"g\", enabled = false }"),
           "", {{"one.bin", "first"}, {"two.bin", "second"}});
   ModResolution plan = resolve();
   ASSERT_TRUE(plan.ok) << ::testing::PrintToString(plan.errors);
-  ASSERT_EQ(plan.overlays.size(), 1u); // the second waits for gate/f to be off
+  ASSERT_EQ(plan.overlays.size(), 2u);
   EXPECT_EQ(plan.overlays[0].bytes, (std::vector<uint8_t>{'f', 'i', 'r', 's', 't'}));
   EXPECT_EQ(plan.overlays[0].sha256, sha("first"));
 
-  manager_.selections["gate"].features["f"] = {.enabled = false, .enabled_set = true, .values = {}};
+  // The second overlay is laid only while gate/g is off; a package that does
+  // not take part counts as off.
+  ModSelection &gate = manager_.selections["gate"];
+  gate.features["g"] = {.enabled = true, .enabled_set = true, .values = {}};
+  EXPECT_EQ(resolve().overlays.size(), 1u);
+  gate.features["f"] = gate.features["g"] = {.enabled = false, .enabled_set = true, .values = {}};
   EXPECT_EQ(resolve().overlays.size(), 2u);
 
   psx_test::write_file(root_ / "packages/lay/1.0.0/one.bin", "fir5t"); // same length
