@@ -2,7 +2,6 @@
 // payload files.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
