@@ -59,7 +59,6 @@ ModResolution ModPackageManager::resolve(const std::string &game_id,
   for (const ModPackage *package : plan.packages)
     add_contributions(*package, selection_for(selections, package->id), context, plan);
   check_plan_conflicts(plan);
-  warn_disc_view_overlaps(plan);
   if (!plan.errors.empty()) {
     abandon(plan);
     return plan;

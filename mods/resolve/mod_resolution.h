@@ -65,8 +65,7 @@ struct ModResolution {
     bool operator==(const DerivedDisc &) const = default;
   };
 
-  // A later owner's contribution refused in favour of an earlier one's, or,
-  // as a warning, two owners changing one disc byte through its two views.
+  // A later owner's contribution refused in favour of an earlier one's.
   struct Diagnostic {
     std::string message;
     std::string resource;
@@ -74,7 +73,6 @@ struct ModResolution {
     std::string feature;
     std::string other_package;
     std::string other_feature;
-    bool warning = false; // not an error: the plan may still be used
     // Whether either owner is exactly this package and feature.
     bool concerns(const std::string &package_id, const std::string &feature_id) const;
     bool operator==(const Diagnostic &) const = default;
@@ -89,7 +87,7 @@ struct ModResolution {
   std::vector<Overlay> overlays;
   std::vector<DerivedDisc> derived_discs;
   std::vector<Plugin> plugins;
-  std::vector<Diagnostic> diagnostics; // an ok plan holds only warnings
+  std::vector<Diagnostic> diagnostics; // empty in an ok plan
   std::vector<std::string> errors;
   bool operator==(const ModResolution &) const = default;
 };

@@ -11,9 +11,4 @@ namespace VantrelixV4 {
 // each conflict and an error for each other problem.
 void check_plan_conflicts(ModResolution &plan);
 
-// Adds a warning for each disc_user contribution that changes a byte a
-// disc_raw one changes differently: the user view lies 24 bytes into each
-// 2352-byte raw sector, so the two views share those bytes.
-void warn_disc_view_overlaps(ModResolution &plan);
-
 } // namespace VantrelixV4

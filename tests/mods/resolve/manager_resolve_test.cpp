@@ -211,15 +211,15 @@ TEST_F(ResolveBuiltin, WritesOfBuiltinResolvers) {
   EXPECT_EQ(calls, 0);
 }
 
-TEST_F(Resolve, DiscByteThroughBothViewsOnlyWarns) {
+// The two disc views are different targets: writes to one physical byte
+// through each never meet.
+TEST_F(Resolve, DiscByteThroughBothViewsIsNoConflict) {
   install("raw", kAnyGame + std::string(kOn) + patch("disc_raw", 2352 * 2 + 24, "00", "01"));
   install("user", kAnyGame + std::string(kOn) + patch("disc_user", 2048 * 2, "00", "02"));
   const ModResolution plan = resolve();
   EXPECT_TRUE(plan.ok);
   EXPECT_TRUE(plan.errors.empty());
-  ASSERT_EQ(plan.diagnostics.size(), 1u);
-  EXPECT_TRUE(plan.diagnostics[0].warning);
-  EXPECT_EQ(plan.diagnostics[0].resource, "disc_user:0x1000-0x1001");
+  EXPECT_TRUE(plan.diagnostics.empty());
   EXPECT_EQ(plan.writes.size(), 2u);
 }
 

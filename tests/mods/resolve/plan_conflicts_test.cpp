@@ -1,6 +1,5 @@
 // Plan-wide checks on gathered contributions: shapes, byte collisions,
-// guard disagreements, overlays, plugins, derived discs and the warning for
-// one disc byte changed through both views.
+// guard disagreements, overlays, plugins and derived discs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,7 +90,6 @@ TEST(PlanConflicts, ConflictNamesBothOwners) {
   const ModResolution::Diagnostic &d = plan.diagnostics[0];
   EXPECT_EQ(d.resource, "main_exe:0x10-0x11");
   EXPECT_EQ(d.package + d.feature + d.other_package + d.other_feature, "bgaf");
-  EXPECT_FALSE(d.warning);
   EXPECT_TRUE(d.concerns("a", "f"));
   EXPECT_TRUE(d.concerns("b", "g"));
   EXPECT_FALSE(d.concerns("b", "f"));
@@ -148,37 +146,6 @@ TEST(PlanConflicts, PluginsAndDerivedDiscs) {
   EXPECT_EQ(plan.diagnostics[0].resource, "plugin:x.one");
   EXPECT_EQ(plan.plugins, (std::vector<ModResolution::Plugin>{{"x.one", "a", "f"},
                                                               {"x.two", "b", "f"}}));
-}
-
-// User byte 2048 * 3 + 5 is raw byte 2352 * 3 + 24 + 5.
-TEST(PlanDiscViews, OneByteThroughBothViewsWarns) {
-  const uint64_t user_byte = 2048 * 3 + 5, raw_byte = 2352 * 3 + 29;
-  struct Case {
-    const char *name;
-    Bytes raw_value;
-    uint64_t raw_at;
-    bool warns;
-  };
-  const std::vector<Case> cases = {{"different value", {4, 9}, raw_byte - 1, true},
-                                   {"same value", {4, 4}, raw_byte - 1, false},
-                                   {"sector header", {9}, 2352 * 3 + 23, false},
-                                   {"next sector", {9}, 2352 * 4 + 29, false}};
-  for (const Case &c : cases) {
-    ModResolution plan;
-    plan.writes = {full("raw", c.raw_at, Bytes(c.raw_value.size()), c.raw_value,
-                        ModPatchTarget::disc_raw)};
-    plan.overlays = {overlay("user", ModPatchTarget::disc_user, user_byte - 2048, Bytes(2049, 4))};
-    check_plan_conflicts(plan);
-    warn_disc_view_overlaps(plan);
-    EXPECT_TRUE(plan.errors.empty()) << c.name;
-    ASSERT_EQ(plan.diagnostics.size(), c.warns ? 1u : 0u) << c.name;
-    if (!c.warns) continue;
-    const ModResolution::Diagnostic &d = plan.diagnostics[0];
-    EXPECT_TRUE(d.warning);
-    EXPECT_EQ(d.resource, "disc_user:0x1805-0x1806");
-    EXPECT_EQ(d.message, "user/f and raw/f both change one disc byte: disc_user:0x1805-0x1806 is "
-                         "disc_raw:0x1bad-0x1bae");
-  }
 }
 
 } // namespace
