@@ -49,6 +49,7 @@ struct Row {
   u32 level_word, normals_word; // frame words set at entry (0 when none)
   u32 ir0_word;                 // where the transform-only helper puts IR0 (0 when never called)
   u8 code_mask;                 // 0xFE where bit 0 of the command code is cleared
+  u32 entry_word, entry_value;  // a further frame word set at entry (0 when none)
 };
 inline void PrintTo(const Row &r, std::ostream *os) { *os << r.name; }
 inline std::string row_name(const ::testing::TestParamInfo<Row> &p) { return p.param.name; }
@@ -116,8 +117,9 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
   }
   const std::vector<Seen> &seen(u32 fn) { return seen_[fn]; }
 
-  // What the transform or light helper leaves: the flag word always, the
-  // rest only for a front face (the transform-only helper: always).
+  // What the transform or light helper leaves: the flag word always (with
+  // bit 31 set, an overflow the renderers never look at), the rest only for
+  // a front face (the transform-only helper: always).
   void transform(CPUState &m, const psx_test::StubCall &c, u32 fn) {
     const Seen &s = see(m, c, fn);
     const u32 i = transforms_++;

@@ -12,30 +12,30 @@ using psx_test::RunMode;
 
 const Row kRows[] = {
     {0x80119F0Cu, "FlatLit", "flat_triangles_lit.s", 0x80119F0Cu, 120, false, kLitHelper, kFlatChain, Kind::flat, SFT_BYTES,
-     {SFT_VERTEX(0), SFT_VERTEX(1), SFT_VERTEX(2)}, {SFT_NORMAL, SFT_NORMAL, SFT_NORMAL}, SFT_COLOUR, 64, 68, 76, 72, 0, 0xFF},
+     {SFT_VERTEX(0), SFT_VERTEX(1), SFT_VERTEX(2)}, {SFT_NORMAL, SFT_NORMAL, SFT_NORMAL}, SFT_COLOUR, 64, 68, 76, 72, 0, 0xFF, 0, 0},
     {0x8011A21Cu, "FlatLitCued", "flat_triangles_lit.s", 0x80119F0Cu, 120, false, kCuedHelper, kFlatChain, Kind::flat, SFT_BYTES,
-     {SFT_VERTEX(0), SFT_VERTEX(1), SFT_VERTEX(2)}, {SFT_NORMAL, SFT_NORMAL, SFT_NORMAL}, SFT_COLOUR, 64, 68, 76, 72, 0, 0xFF},
+     {SFT_VERTEX(0), SFT_VERTEX(1), SFT_VERTEX(2)}, {SFT_NORMAL, SFT_NORMAL, SFT_NORMAL}, SFT_COLOUR, 64, 68, 76, 72, 0, 0xFF, 0, 0},
     {0x8011A52Cu, "FlatUnlit", "flat_triangles_unlit.s", 0x8011A52Cu, 96, false, kTransform, kFlatChain, Kind::flat, SFT_BYTES,
-     {SFT_VERTEX(0), SFT_VERTEX(1), SFT_VERTEX(2)}, {}, SFT_COLOUR, 44, 48, 52, 0, 0, 0xFF},
+     {SFT_VERTEX(0), SFT_VERTEX(1), SFT_VERTEX(2)}, {}, SFT_COLOUR, 44, 48, 52, 0, 0, 0xFF, 0, 0},
     {0x8011A71Cu, "FlatUnlitPackets", "flat_triangles_unlit.s", 0x8011A52Cu, 96, true, kTransform, kFlatChain, Kind::flat, SFT_BYTES,
-     {SFT_BARE_VERTEX(0), SFT_BARE_VERTEX(1), SFT_BARE_VERTEX(2)}, {}, SFT_COLOUR, 44, 48, 52, 0, 0, 0xFF},
+     {SFT_BARE_VERTEX(0), SFT_BARE_VERTEX(1), SFT_BARE_VERTEX(2)}, {}, SFT_COLOUR, 44, 48, 52, 0, 0, 0xFF, 0, 0},
     {0x8011B52Cu, "GouraudLit", "gouraud_triangles_lit.s", 0x8011B52Cu, 120, false, kLitHelper, kGouraudChain, Kind::gouraud,
-     SGT_BYTES, {SGT_VERTEX(0), SGT_VERTEX(1), SGT_VERTEX(2)}, {SGT_NORMAL(0), SGT_NORMAL(1), SGT_NORMAL(2)}, SGT_COLOUR, 64, 68, 76, 72, 0, 0xFF},
+     SGT_BYTES, {SGT_VERTEX(0), SGT_VERTEX(1), SGT_VERTEX(2)}, {SGT_NORMAL(0), SGT_NORMAL(1), SGT_NORMAL(2)}, SGT_COLOUR, 64, 68, 76, 72, 0, 0xFF, 0, 0},
     {0x8011B76Cu, "GouraudLitCued", "gouraud_triangles_lit.s", 0x8011B52Cu, 120, false, kPerVertexHelper, kGouraudChain,
      Kind::gouraud, SGT_BYTES, {SGT_VERTEX(0), SGT_VERTEX(1), SGT_VERTEX(2)},
-     {SGT_NORMAL(0), SGT_NORMAL(1), SGT_NORMAL(2)}, SGT_COLOUR, 64, 68, 76, 72, 0, 0xFF},
+     {SGT_NORMAL(0), SGT_NORMAL(1), SGT_NORMAL(2)}, SGT_COLOUR, 64, 68, 76, 72, 0, 0xFF, 0, 0},
     {0x8011A90Cu, "FlatTexturedLit", "flat_textured_triangles_lit.s", 0x8011A90Cu, 152, false, kLitHelper, kTexturedChain,
      Kind::textured, SFTT_BYTES, {SFTT_VERTEX(0), SFTT_VERTEX(1), SFTT_VERTEX(2)}, {SFTT_NORMAL, SFTT_NORMAL, SFTT_NORMAL}, 0,
-     68, 72, 80, 0, 76, 0xFF},
+     68, 72, 80, 0, 76, 0xFF, 64, SFTT_BASE_COLOUR},
     {0x8011AC9Cu, "FlatTexturedLitCued", "flat_textured_triangles_lit.s", 0x8011A90Cu, 152, false, kCuedHelper,
      kTexturedChain, Kind::textured, SFTT_BYTES, {SFTT_VERTEX(0), SFTT_VERTEX(1), SFTT_VERTEX(2)},
-     {SFTT_NORMAL, SFTT_NORMAL, SFTT_NORMAL}, 0, 68, 72, 80, 0, 76, 0xFF},
+     {SFTT_NORMAL, SFTT_NORMAL, SFTT_NORMAL}, 0, 68, 72, 80, 0, 76, 0xFF, 64, SFTT_BASE_COLOUR},
     {0x8011AFCCu, "FlatTexturedUnlit", "flat_textured_triangles_unlit.s", 0x8011AFCCu, 120, false, kTransform,
      kTexturedChain, Kind::textured, SFTT_BYTES, {SFTT_VERTEX(0), SFTT_VERTEX(1), SFTT_VERTEX(2)}, {}, 0, 44, 48, 56, 0, 40,
-     0xFF},
+     0xFF, 52, SFTT_BASE_COLOUR},
     {0x8011B27Cu, "FlatTexturedUnlitPackets", "flat_textured_triangles_unlit.s", 0x8011AFCCu, 120, true, kTransform,
      kTexturedChain, Kind::textured, SFTT_COLOURED_BYTES,
-     {SFTT_COLOURED_VERTEX(0), SFTT_COLOURED_VERTEX(1), SFTT_COLOURED_VERTEX(2)}, {}, SFTT_COLOUR, 44, 48, 56, 0, 40, 0xFE},
+     {SFTT_COLOURED_VERTEX(0), SFTT_COLOURED_VERTEX(1), SFTT_COLOURED_VERTEX(2)}, {}, SFTT_COLOUR, 44, 48, 56, 0, 40, 0xFE, 52, 0},
 };
 
 TEST_P(SubdivTri, NoRecordsWriteOnlyTheFrameAndTheLevelCorners) {
@@ -52,6 +52,9 @@ TEST_P(SubdivTri, NoRecordsWriteOnlyTheFrameAndTheLevelCorners) {
     EXPECT_EQ(word(frame() + r().level_word), kWork + SUBDIV_TRI_ROOT_NODE) << m;
     if (r().normals_word) {
       EXPECT_EQ(word(frame() + r().normals_word), kNormals) << m;
+    }
+    if (r().entry_word) {
+      EXPECT_EQ(word(frame() + r().entry_word), r().entry_value) << m << ": the base colour or the count";
     }
     for (const psx_test::Access &a : loads()) {
       EXPECT_FALSE(a.address - kRecords < 0x1000u) << m << " read a record";
