@@ -6,6 +6,7 @@
 #include "debug/commands/cycle_probe_commands.h"
 #include "debug/commands/dirty_ram_commands.h"
 #include "debug/commands/dispatch_log_commands.h"
+#include "debug/commands/fn_entry_exit_commands.h"
 #include "debug/commands/fntrace_commands.h"
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
@@ -272,13 +273,13 @@ static const DebugCommand kCommands[] = {
     {"dispatch_tail", handle_dispatch_tail},
     {"card_mgr_trace", handle_card_mgr_trace},
     {"card_mgr_clear", handle_card_mgr_clear},
-    {"fn_filter", handle_not_built},
-    {"fn_disable", handle_not_built},
-    {"fn_clear", handle_not_built},
-    {"fn_stats", handle_not_built},
-    {"fn_entry_dump", handle_not_built},
-    {"fn_entry_tail", handle_not_built},
-    {"fn_exit_dump", handle_not_built},
+    {"fn_filter", handle_fn_filter},
+    {"fn_disable", handle_fn_disable},
+    {"fn_clear", handle_fn_clear},
+    {"fn_stats", handle_fn_stats},
+    {"fn_entry_dump", handle_fn_entry_dump},
+    {"fn_entry_tail", handle_fn_entry_tail},
+    {"fn_exit_dump", handle_fn_exit_dump},
     {"overlay_dump", handle_not_built},
     {"cd_read_log", handle_not_built},
     {"overlay_loader_status", handle_not_built},
@@ -329,6 +330,7 @@ int debug_server_start(int port) {
   frame_history_alloc();
   evcb_walk_ring_alloc();
   trace_buffers_alloc();
+  fn_entry_exit_commands_start();
   watch_commands_start();
   mmio_trace_commands_start();
   read_watch_start_from_env();
