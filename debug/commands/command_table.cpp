@@ -11,6 +11,7 @@
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/history_commands.h"
+#include "debug/commands/insn_watch_commands.h"
 #include "debug/commands/kernel_event_commands.h"
 #include "debug/commands/mmio_trace_commands.h"
 #include "debug/commands/overlay_loader_commands.h"
@@ -298,14 +299,14 @@ static const DebugCommand kCommands[] = {
     {"overlay_shadow_dump", handle_overlay_shadow_dump},
     {"overlay_shadow_detail", handle_overlay_shadow_detail},
     {"overlay_fp_dump", handle_overlay_fp_dump},
-    {"dirty_insn_gate", handle_not_built},
-    {"insn_freeze", handle_not_built},
-    {"insn_freeze_status", handle_not_built},
-    {"insn_freeze_target", handle_not_built},
-    {"s3_smear_watch", handle_not_built},
-    {"callret_watch", handle_not_built},
-    {"insn_freeze_snapshot", handle_not_built},
-    {"ra_load_watch", handle_not_built},
+    {"dirty_insn_gate", handle_dirty_insn_gate},
+    {"insn_freeze", handle_insn_freeze},
+    {"insn_freeze_status", handle_insn_freeze_status},
+    {"insn_freeze_target", handle_insn_freeze_target},
+    {"s3_smear_watch", handle_s3_smear_watch},
+    {"callret_watch", handle_callret_watch},
+    {"insn_freeze_snapshot", handle_insn_freeze_snapshot},
+    {"ra_load_watch", handle_ra_load_watch},
     {"overlay_native_on", handle_overlay_native_on},
     {"overlay_native_off", handle_overlay_native_off},
     {"overlay_native_block", handle_overlay_native_block},
