@@ -107,7 +107,18 @@ TEST_F(OverlayLoaderCommands, DumpAndFileCommandsRefuseNamesOutsideTheFolder) {
   EXPECT_FALSE(fs::exists(dir.path().parent_path() / outside));
   EXPECT_TRUE(fs::is_empty(dir.path()));
 
-  auto r = server.ask(R"({"id":6,"cmd":"event_ring_dump"})");
+  // Files that cannot be created: the dump still lists its runs, the ring
+  // dump fails.
+  std::ofstream(dir / "plain").put('x');
+  fs::create_directory(dir / "taken.json");
+  auto r = server.ask(R"({"id":6,"cmd":"overlay_dump","dir":"plain"})");
+  EXPECT_EQ(r["ok"], true);
+  EXPECT_EQ(r["regions"].size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(dir / "plain"));
+  r = server.ask(R"({"id":6,"cmd":"event_ring_dump","path":"taken.json"})");
+  EXPECT_EQ(r["error"], "event_ring file open failed");
+
+  r = server.ask(R"({"id":6,"cmd":"event_ring_dump"})");
   EXPECT_EQ(r["file"], "event_ring.json");
   EXPECT_TRUE(fs::exists(dir / "event_ring.json"));
   r = server.ask(R"({"id":7,"cmd":"overlay_fp_dump","path":"fp.json"})");
