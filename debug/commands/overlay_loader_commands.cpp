@@ -41,23 +41,18 @@ std::string quoted(const char *text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Appends text escaped for a JSON string, stopping before the escaped text
-// would pass max characters so no escape is ever cut in half.
+// Appends text for a JSON string: backslash and double quote get a
+// backslash, control characters become blanks; stops before the escaped
+// text would pass max characters, so no escape is cut in half.
 void append_escaped(std::string &out, const char *text, size_t max) {
   size_t used = 0;
   for (const char *p = text; p && *p; ++p) {
-    char piece[8];
     const unsigned char c = (unsigned char)*p;
-    if (c == '"' || c == '\\')
-      std::snprintf(piece, sizeof piece, "\\%c", c);
-    else if (c < 0x20)
-      std::snprintf(piece, sizeof piece, "\\u%04X", c);
-    else
-      std::snprintf(piece, sizeof piece, "%c", c);
-    const size_t n = std::strlen(piece);
-    if (used + n > max) break;
-    out += piece;
-    used += n;
+    const bool escaped = c == '"' || c == '\\';
+    if (used + (escaped ? 2 : 1) > max) break;
+    if (escaped) out += '\\';
+    out += c < 0x20 ? ' ' : (char)c;
+    used += escaped ? 2 : 1;
   }
 }
 

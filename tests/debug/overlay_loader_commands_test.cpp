@@ -4,6 +4,7 @@
 #include "core/checksum/crc32.h"
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
+#include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_trace.h"
@@ -245,6 +246,20 @@ TEST_F(OverlayLoaderCommands, InspectionRepliesEmbedTheLoaderTexts) {
   EXPECT_TRUE(r["backend"].is_string());
   EXPECT_TRUE(server.ask(R"({"id":1,"cmd":"overlay_capture_dump"})").contains("capture_entries"));
   EXPECT_EQ(server.ask(R"({"id":9,"cmd":"overlay_rescan"})"), nlohmann::json({{"id", 9}, {"ok", true}}));
+}
+
+TEST_F(OverlayLoaderCommands, StatusTextsFromOutsideStayOneJsonString) {
+  const fs::path cache = dir / "we\"ird\\cache\tdir";
+  fs::create_directory(cache);
+  overlay_loader_attach();
+  overlay_loader_init(cache.c_str(), "SLPS_\"01", 0);
+  const auto r = server.ask(R"({"id":1,"cmd":"overlay_loader_status"})");
+  overlay_loader_hooks_install(nullptr);
+  std::string shown = cache.string();
+  shown[shown.size() - 4] = ' '; // the tab becomes a blank
+  EXPECT_EQ(r["cache_dir"], shown);
+  EXPECT_EQ(r["game_id"], "SLPS_\"01");
+  EXPECT_TRUE(r["last_msg"].is_string());
 }
 
 } // namespace
