@@ -13,6 +13,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,6 +63,7 @@ class SubdivTriChain : public psx_test::GuestHarness {
     load_listing(subdivision / "subdivision_flat_chain.s", 0x8010DB4Cu);
     load_listing(subdivision / "subdivision_textured_chain.s", 0x8010DEC4u);
     load_listing(subdivision / "subdivision_gouraud_chains.s", 0x8010E2C4u);
+    load_listing(here / ".." / "math" / "game_gte_colour.s", 0x8010BDCCu);
     const struct {
       const char *file;
       u32 first, lo, hi;
@@ -94,9 +96,9 @@ class SubdivTriChain : public psx_test::GuestHarness {
   }
   // One record: the kind's code, vertices and normals 0-2, every other
   // byte its own (texture words, CLUT, page, colour).
-  void put_record(const Member &m) {
+  void put_record(const Member &m, u8 flags = 0x01) {
     for (u32 o = 0; o < m.stride; o += 4) put_word(kRecords + o, 0x40302010u + 0x01010101u * o);
-    cpu.write_byte(kRecords + 2, 0x01);
+    cpu.write_byte(kRecords + 2, flags);
     cpu.write_byte(kRecords + m.code_at, m.code);
     for (u32 k = 0; k < 3; ++k) {
       if (m.normal[k]) put_half(kRecords + m.normal[k], (u16)k);
@@ -159,6 +161,33 @@ TEST_F(SubdivTriChain, AFaceNearerThanHalfTheProjectionDistanceGivesNone) {
       EXPECT_EQ(run(m), kPackets) << name;
       for (u32 e = 0; e < 0x400; ++e) ASSERT_EQ(word(kOt + 4 * e), 0x00FFFFFFu) << name << " entry " << e;
     });
+  }
+}
+
+// A flat-textured record turned away from the camera (vertices 0, 2, 1):
+// with bit 1 of its flag byte it is transformed without the facing test,
+// lit by the math library in the lit members and drawn; without, it is not.
+TEST_F(SubdivTriChain, ATwoSidedBackFaceIsDrawnAndAOneSidedOneIsNot) {
+  for (const Member &m : kMembers) {
+    if (!m.textured) continue;
+    for (const u8 flags : {0x02, 0x01}) {
+      SCOPED_TRACE(std::string(m.name) + (flags == 0x02 ? " two-sided" : " one-sided"));
+      put_record(m, flags);
+      put_half(kRecords + m.vertex[1], 2);
+      put_half(kRecords + m.vertex[2], 1);
+      put_triangle(1200);
+      for (u32 e = 0; e < 0x400; ++e) put_word(kOt + 4 * e, 0x00FFFFFFu);
+      const u32 slot = kOt + ((otz() - 0x40) >> 2) * 4;
+      in_all_modes([&](RunMode mode) {
+        const char *name = psx_test::run_mode_name(mode);
+        const u32 drawn = flags == 0x02 ? 4 : 0;
+        EXPECT_EQ(run(m), kPackets + drawn * m.packet) << name;
+        if (!drawn) return;
+        const auto packets = psx_test::gpu_decode_ot(psx_test::ot_walk(slot));
+        ASSERT_EQ(packets.size(), 4u) << name;
+        for (const psx_test::GpuPacket &g : packets) EXPECT_EQ(g.op, m.code) << name;
+      });
+    }
   }
 }
 
