@@ -89,14 +89,14 @@ bool item_hovered_delayed() {
   return ImGui::GetTime() - s_hover_since >= kHoverDelay;
 }
 
-bool begin_auto_height_child(const char *id, float width, bool border) {
+bool begin_auto_height_child(const char *id, float width, bool border, ImGuiWindowFlags extra) {
   const ImGuiID key = ImGui::GetID(id);
   float h = ImGui::GetStateStorage()->GetFloat(key, 0.0f);
   if (h <= 0.0f) h = ImGui::GetFrameHeightWithSpacing();
   if (s_child_depth < kMaxChildDepth) s_child_keys[s_child_depth] = key;
   ++s_child_depth;
   return ImGui::BeginChild(key, ImVec2(width, h), border,
-                           ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+                           ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | extra);
 }
 
 void end_auto_height_child() {

@@ -169,34 +169,37 @@ TEST_F(LauncherWindowGl, FinishedRebuildEndsTheLoopWithRelaunch) {
 }
 
 // Input on the page: each script ends the run its own way (a click needs a
-// frame to be released in before the script runs out and closes).
-TEST_F(LauncherWindowGl, PlayByClickOrReturnAndQuitByEscape) {
+// frame to be released in before the script runs out and closes). PLAY sits
+// at the footer's right end; Escape alone does not close the launcher.
+TEST_F(LauncherWindowGl, PlayByClickOrReturnAndEscapeKeepsTheLauncherOpen) {
+  const std::string disc = make_file("found.cue", 4096);
   struct Case {
     const char *script;
-    const char *rom;
+    bool with_disc;
     int result;
     const char *out;
   } cases[] = {
-      {"wait:2;click:110,124;wait:5", "/games/found.cue", 0, "/games/found.cue"},
-      {"wait:2;key:Return", nullptr, 0, ""},
-      {"wait:2;key:escape", "/games/found.cue", 1, "stale"},
+      {"wait:2;click:970,818;wait:5", true, 0, "found.cue"},
+      {"wait:2;click:970,818;wait:5", false, 1, "stale"},
+      {"wait:2;key:Return;wait:5", true, 0, "found.cue"},
+      {"wait:2;key:Return;wait:5", false, 1, "stale"},
+      {"wait:2;key:escape;wait:5", true, 1, "stale"},
   };
   for (const Case &c : cases) {
     psx_test::ScopedEnv script("ZAD_SCRIPT", std::string(c.script));
-    char out[64] = "stale";
-    EXPECT_EQ(run(c.rom, out, sizeof out), c.result) << c.script;
-    EXPECT_STREQ(out, c.out) << c.script;
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("40"));
+    char out[512] = "stale";
+    EXPECT_EQ(run(c.with_disc ? disc.c_str() : nullptr, out, sizeof out), c.result) << c.script;
+    EXPECT_EQ(fs::path(out).filename().string(), c.out) << c.script;
     char relaunch[16] = "";
     EXPECT_EQ(vorlin_launcher_relaunch_exe(relaunch, sizeof relaunch), 0);
   }
-  psx_test::ScopedEnv script("ZAD_SCRIPT", std::string("key:Return"));
-  EXPECT_EQ(run(nullptr, nullptr, 0), 0);
 }
 
 // Draws ImGui frames into an off-screen-sized window and reads them back.
 class LauncherGolden : public LauncherWindowGl {
  protected:
-  static constexpr int kW = 640, kH = 600;
+  static constexpr int kW = 1100, kH = 880;
   void SetUp() override {
     LauncherWindowGl::SetUp();
     if (IsSkipped()) return;
@@ -278,10 +281,25 @@ class LauncherGolden : public LauncherWindowGl {
   std::unique_ptr<LauncherModel> model_;
 };
 
-TEST_F(LauncherGolden, MinimalPage) {
-  const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
-  EXPECT_TRUE(matches_golden("launcher_page.png", px));
-  psx_test::write_png_if_failed("page", px.data(), kW, kH, kW);
+// The page over each view that has a body of its own.
+TEST_F(LauncherGolden, PageViews) {
+  host_.credits_text = "Made for the test.";
+  host_.assist_offered = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, make_file("game.cue", 4096).c_str());
+  const struct {
+    int view;
+    const char *golden;
+  } views[] = {
+      {0, "launcher_dashboard.png"},
+      {1, "launcher_settings.png"},
+      {5, "launcher_assist.png"},
+  };
+  for (const auto &v : views) {
+    launcher_model_set_view(model_.get(), v.view);
+    const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    EXPECT_TRUE(matches_golden(v.golden, px)) << v.golden;
+    psx_test::write_png_if_failed(v.golden, px.data(), kW, kH, kW);
+  }
 }
 
 TEST_F(LauncherGolden, BrowserOverAFolder) {
@@ -313,10 +331,10 @@ TEST_F(LauncherGolden, ShotWritesADecodablePng) {
   EXPECT_EQ(w, kW);
   EXPECT_EQ(h, kH);
   EXPECT_EQ(ch, 3);
-  // Top row first: PLAY shows near the top, its mirror place is background.
+  // Top row first: PLAY shows near the bottom, its mirror place is background.
   auto at = [&](int x, int y) { return px + (size_t(y) * kW + x) * 3; };
-  EXPECT_NE(std::memcmp(at(180, 110), at(180, kH - 1 - 110), 3), 0);
-  EXPECT_EQ(std::memcmp(at(180, kH - 1 - 110), at(600, kH - 1 - 110), 3), 0);
+  EXPECT_NE(std::memcmp(at(900, 818), at(900, kH - 1 - 818), 3), 0);
+  EXPECT_EQ(std::memcmp(at(900, kH - 1 - 818), at(600, kH - 1 - 818), 3), 0);
   stbi_image_free(px);
   EXPECT_FALSE(launcher_capture_png((dir_.path() / "no" / "x.png").c_str(), kW, kH));
   EXPECT_FALSE(launcher_capture_png(path.c_str(), 0, kH));
