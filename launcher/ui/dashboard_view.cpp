@@ -58,7 +58,8 @@ void draw_right(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, 
   const float avail = ImGui::GetContentRegionAvail().y;
   ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false,
                     kPlain | ImGuiWindowFlags_NoScrollbar);
-  const float ctrl_h = launcher_dash_controller_height(ImGui::GetContentRegionAvail().y, players, g);
+  const float ctrl_h =
+      launcher_dash_controller_height(ImGui::GetContentRegionAvail().y, players, g);
   ImGui::BeginChild("dash_ctrl", ImVec2(0.0f, ctrl_h), false, kPlain);
   draw_panel(d.controller, m, th);
   ImGui::EndChild();

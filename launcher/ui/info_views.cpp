@@ -32,15 +32,15 @@ void draw_fast_forward(LauncherModel *m, const LauncherTheme *th) {
   if (lo >= hi) return;
   ImGui::Dummy(ImVec2(0.0f, 8.0f));
   ImGui::TextColored(col(th->link), "FAST-FORWARD SPEED");
-  ImGui::TextColored(col(th->text_dim), "Target emulation speed while Fast-forward is held or latched.");
+  ImGui::TextColored(col(th->text_dim),
+                     "Target emulation speed while Fast-forward is held or latched.");
   ImGui::SetNextItemWidth(360.0f);
   ImGui::SliderInt("##assist_fast_forward_speed", &m->settings.fast_forward_speed, lo, hi, "%dx",
                    ImGuiSliderFlags_AlwaysClamp);
 }
 
 void draw_binding_table(LauncherModel *m, int count) {
-  if (!ImGui::BeginTable("assist_binds", 3,
-                         ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg))
+  if (!ImGui::BeginTable("assist_binds", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_RowBg))
     return;
   ImGui::TableSetupColumn("Action", ImGuiTableColumnFlags_WidthFixed, 150.0f);
   ImGui::TableSetupColumn("Keyboard", ImGuiTableColumnFlags_WidthFixed, 180.0f);
@@ -79,9 +79,9 @@ void draw_bindings(LauncherModel *m, const LauncherTheme *th) {
   const int count = m->host.shortcut_count < kMaxShortcuts ? m->host.shortcut_count : kMaxShortcuts;
   if (count > 0 && m->host.shortcut_labels) {
     ImGui::TextColored(col(th->link), assist ? "ASSIST CONTROLS" : "HOST SHORTCUTS");
-    ImGui::TextColored(col(th->text_dim), assist
-                                              ? "Global controls; they only operate while Assist Tools is enabled."
-                                              : "Press a controller button or chord.");
+    ImGui::TextColored(col(th->text_dim),
+                       assist ? "Global controls; they only operate while Assist Tools is enabled."
+                              : "Press a controller button or chord.");
     draw_binding_table(m, count);
   }
   if (ImGui::Button(assist ? "Reset Assist Controls" : "Reset Host Shortcuts"))
@@ -100,10 +100,11 @@ void draw_assist_tools_view(LauncherModel *m, const LauncherTheme *th) {
   ImGui::Dummy(ImVec2(0.0f, 6.0f));
   const char *note = m->host.assist_note;
   ImGui::PushStyleColor(ImGuiCol_Text, col(th->text_dim));
-  ImGui::TextWrapped("%s", note && *note ? note
-                                         : "This optional host mode enables game-specific convenience "
-                                           "features. The game window should disclose when it is "
-                                           "active.");
+  ImGui::TextWrapped("%s", note && *note
+                               ? note
+                               : "This optional host mode enables game-specific convenience "
+                                 "features. The game window should disclose when it is "
+                                 "active.");
   ImGui::PopStyleColor();
   draw_fast_forward(m, th);
   draw_bindings(m, th);

@@ -118,7 +118,8 @@ void draw_divider(const LauncherTheme *th) {
   const ImVec2 half(a.x + w / 2.0f, b.y);
   const float grow[] = {6.0f, 4.0f, 2.0f}, alpha[] = {1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 20.0f};
   for (int i = 0; i < 3; ++i)
-    dl->AddRectFilled(ImVec2(a.x - grow[i], a.y - grow[i]), ImVec2(half.x + grow[i], half.y + grow[i]),
+    dl->AddRectFilled(ImVec2(a.x - grow[i], a.y - grow[i]),
+                      ImVec2(half.x + grow[i], half.y + grow[i]),
                       launcher_colour_u32(th->link, alpha[i]), grow[i]);
   const unsigned l = launcher_colour_u32(th->link, 0.9f), r = launcher_colour_u32(th->link, 0.15f);
   dl->AddRectFilledMultiColor(a, b, l, r, r, l);

@@ -47,7 +47,8 @@ void launcher_play_disabled_text(const LauncherModel *m, char *out, size_t size)
   }
   const char *noun = media_noun(m);
   if (m->host.bios_select_offered && !m->bios_ok)
-    std::snprintf(out, size, "Select a valid BIOS first (or Use ReduZERE when this build allows it).");
+    std::snprintf(out, size,
+                  "Select a valid BIOS first (or Use ReduZERE when this build allows it).");
   else if (media_missing(m))
     std::snprintf(out, size, "Select a valid %s first", noun);
   else if (media_unverified(m))

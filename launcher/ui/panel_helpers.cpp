@@ -11,9 +11,7 @@
 
 namespace {
 
-bool usable(const LauncherTexture *t) {
-  return t && t->id != 0 && t->width > 0 && t->height > 0;
-}
+bool usable(const LauncherTexture *t) { return t && t->id != 0 && t->width > 0 && t->height > 0; }
 
 ImTextureID texture_id(const LauncherTexture *t) {
   return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(t->id));

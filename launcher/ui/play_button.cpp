@@ -35,7 +35,8 @@ void draw_face(const LauncherTheme *th, ImVec2 a, ImVec2 b, bool hovered, bool f
   const float cx = (a.x + b.x) / 2.0f, cy = (a.y + b.y) / 2.0f;
   const float x0 = cx - (11.0f + 10.0f + ts.x) / 2.0f;
   const unsigned ink = launcher_colour_u32(th->on_accent, 1.0f);
-  dl->AddTriangleFilled(ImVec2(x0, cy - 6.05f), ImVec2(x0 + 11.0f, cy), ImVec2(x0, cy + 6.05f), ink);
+  dl->AddTriangleFilled(ImVec2(x0, cy - 6.05f), ImVec2(x0 + 11.0f, cy), ImVec2(x0, cy + 6.05f),
+                        ink);
   dl->AddText(ImVec2(x0 + 21.0f, cy - ts.y / 2.0f), ink, label);
 }
 

@@ -171,7 +171,8 @@ TEST_F(PageRulesTest, HeaderLinksFollowWhatTheHostOffers) {
     build(h, psx_settings(), "");
     int views[4] = {-1, -1, -1, -1};
     const int n = launcher_nav_views(model_.get(), views);
-    EXPECT_EQ(std::vector<int>(views, views + n), c.want) << c.assist << " " << (c.credits ? c.credits : "-");
+    EXPECT_EQ(std::vector<int>(views, views + n), c.want)
+        << c.assist << " " << (c.credits ? c.credits : "-");
   }
   EXPECT_STREQ(launcher_view_name(kViewAssistTools), "Assist Tools");
   EXPECT_STREQ(launcher_view_name(kViewCredits), "Credits");

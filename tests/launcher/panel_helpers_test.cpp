@@ -12,8 +12,8 @@ TEST(PanelHelpers, PicturesFitTheirBoxKeepingTheirShape) {
       {{7, 200, 100}, 100.0f, 100.0f, 100.0f, 50.0f},
       {{7, 100, 200}, 100.0f, 100.0f, 50.0f, 100.0f},
       {{7, 50, 50}, 240.0f, 20.0f, 20.0f, 20.0f},
-      {{0, 200, 100}, 44.0f, 33.0f, 44.0f, 33.0f},  // not loaded
-      {{7, 200, 0}, 240.0f, 20.0f, 240.0f, 20.0f},  // no height
+      {{0, 200, 100}, 44.0f, 33.0f, 44.0f, 33.0f}, // not loaded
+      {{7, 200, 0}, 240.0f, 20.0f, 240.0f, 20.0f}, // no height
       {{7, -5, 10}, 240.0f, 20.0f, 240.0f, 20.0f},
   };
   for (const auto &c : cases) {
