@@ -101,7 +101,8 @@ bool begin_auto_height_child(const char *id, float width, bool border, ImGuiWind
 
 void end_auto_height_child() {
   ImGuiWindow *w = ImGui::GetCurrentWindow();
-  const float measured = w->ContentSize.y + w->WindowPadding.y * 2.0f;
+  // This frame's content, not ContentSize, which lags a frame behind.
+  const float measured = w->DC.CursorMaxPos.y - w->DC.CursorStartPos.y + w->WindowPadding.y * 2.0f;
   ImGui::EndChild();
   if (s_child_depth <= 0) return;
   --s_child_depth;

@@ -4,15 +4,6 @@
 #include "launcher/ui/panel_registry.h"
 
 // SEAM: launcher_views replaces this
-void panel_game_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("game"); }
-void panel_controller_draw(LauncherModel *, const LauncherTheme *) {
-  ImGui::TextUnformatted("controller");
-}
-void panel_identity_draw(LauncherModel *, const LauncherTheme *) {
-  ImGui::TextUnformatted("identity");
-}
-void panel_save_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("save"); }
-void panel_tpak_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("tpak"); }
 void panel_video_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("video"); }
 void panel_audio_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("audio"); }
 void panel_input_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("input"); }

@@ -224,7 +224,8 @@ class LauncherGolden : public LauncherWindowGl {
   }
   template <class Draw> std::vector<uint32_t> render(Draw draw) {
     launcher_fonts_refresh(LauncherFontPaths{}, &theme_, 1.0f);
-    for (int i = 0; i < 3; ++i) {
+    // Content-sized panels settle one nesting level per frame.
+    for (int i = 0; i < 8; ++i) {
       ImGui_ImplOpenGL3_NewFrame();
       launcher_imgui::sdl_new_frame();
       ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
