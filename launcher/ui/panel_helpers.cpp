@@ -113,8 +113,8 @@ void stepper(const char *id, int value, const char *suffix, int *delta) {
   const ImVec2 start = ImGui::GetCursorPos();
   const float tw = ImGui::CalcTextSize(text).x;
   const float field = 58.0f;
-  ImGui::SetCursorPos(ImVec2(start.x + std::max(0.0f, (field - tw) / 2.0f),
-                             start.y + ImGui::GetStyle().FramePadding.y));
+  // The line's text offset already lines the value up with the buttons' labels.
+  ImGui::SetCursorPos(ImVec2(start.x + std::max(0.0f, (field - tw) / 2.0f), start.y));
   ImGui::TextUnformatted(text);
   ImGui::SameLine(0.0f, 0.0f);
   ImGui::SetCursorPos(ImVec2(start.x + field + 6.0f, start.y));

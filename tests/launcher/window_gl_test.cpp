@@ -196,6 +196,33 @@ TEST_F(LauncherWindowGl, PlayByClickOrReturnAndEscapeKeepsTheLauncherOpen) {
   }
 }
 
+// Clicks on the panels reach the model: each script changes one setting and
+// then plays, which hands the settings back (FMV filtering is disabled while
+// antialiasing is off).
+TEST_F(LauncherWindowGl, PanelClicksChangeTheirSetting) {
+  const std::string disc = make_file("found.cue", 4096);
+  const char *play = "wait:2;click:970,818;wait:3";
+  struct Case {
+    const char *clicks;
+    int (*field)(const VorlinLauncherCSettings &);
+    int want;
+  } cases[] = {
+      {"view:settings;wait:8;click:225,416;", [](const auto &s) { return s.antialiasing; }, 2},
+      {"view:settings;wait:8;click:250,458;", [](const auto &s) { return s.fmv_filter; }, 4},
+      {"view:settings;wait:8;click:866,248;", [](const auto &s) { return s.volume; }, 85},
+      {"wait:8;click:660,306;", [](const auto &s) { return s.pad_mode[0]; }, 2},
+  };
+  for (const Case &c : cases) {
+    settings_ = launcher_test::psx_settings();
+    settings_.antialiasing = 0;
+    psx_test::ScopedEnv script("ZAD_SCRIPT", std::string(c.clicks) + play);
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("60"));
+    char out[512] = "";
+    EXPECT_EQ(run(disc.c_str(), out, sizeof out), 0) << c.clicks;
+    EXPECT_EQ(c.field(settings_), c.want) << c.clicks;
+  }
+}
+
 // Draws ImGui frames into an off-screen-sized window and reads them back.
 class LauncherGolden : public LauncherWindowGl {
  protected:
