@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "launcher/ui/confirm_modals.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/page_footer.h"
@@ -174,5 +175,6 @@ void draw_ui(LauncherModel *m, const LauncherTheme *theme, float width) {
   draw_body(m, theme, width);
   draw_page_footer(m, theme);
   draw_setup_flow(m, theme);
+  draw_confirmation_modals(m, theme);
   ImGui::End();
 }

@@ -211,12 +211,17 @@ TEST_F(LauncherWindowGl, PanelClicksChangeTheirSetting) {
       {"view:settings;wait:8;click:250,458;", [](const auto &s) { return s.fmv_filter; }, 4},
       {"view:settings;wait:8;click:866,248;", [](const auto &s) { return s.volume; }, 85},
       {"wait:8;click:660,306;", [](const auto &s) { return s.pad_mode[0]; }, 2},
+      // Skipping the launcher asks first; switching it back off does not.
+      {"wait:8;click:40,818;wait:4;click:415,510;", [](const auto &s) { return s.skip_launcher; }, 0},
+      {"wait:8;click:40,818;wait:4;click:562,510;", [](const auto &s) { return s.skip_launcher; }, 1},
+      {"wait:8;click:40,818;wait:4;click:562,510;wait:3;click:40,818;",
+       [](const auto &s) { return s.skip_launcher; }, 0},
   };
   for (const Case &c : cases) {
     settings_ = launcher_test::psx_settings();
     settings_.antialiasing = 0;
     psx_test::ScopedEnv script("ZAD_SCRIPT", std::string(c.clicks) + play);
-    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("60"));
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("90"));
     char out[512] = "";
     EXPECT_EQ(run(disc.c_str(), out, sizeof out), 0) << c.clicks;
     EXPECT_EQ(c.field(settings_), c.want) << c.clicks;
@@ -327,6 +332,34 @@ TEST_F(LauncherGolden, PageViews) {
     const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
     EXPECT_TRUE(matches_golden(v.golden, px)) << v.golden;
     psx_test::write_png_if_failed(v.golden, px.data(), kW, kH, kW);
+  }
+}
+
+// Dialogs over the page: the BIOS switch with the bundled BIOS pending, the
+// skip-launcher confirmation, and a set-up job's progress.
+TEST_F(LauncherGolden, Dialogs) {
+  const struct {
+    const char *golden;
+    void (*prepare)(LauncherModel &m);
+  } dialogs[] = {
+      {"launcher_bios_dialog.png", [](LauncherModel &m) { m.bios_confirm = 1; }},
+      {"launcher_skip_dialog.png", [](LauncherModel &m) { m.skip_confirm = 1; }},
+      {"launcher_progress.png",
+       [](LauncherModel &m) {
+         m.job_running = 1;
+         m.job_progress = 0.4f;
+         std::snprintf(m.job_title, sizeof m.job_title, "Preparing disc");
+         std::snprintf(m.job_status, sizeof m.job_status, "WARNING: DO NOT close this window");
+       }},
+  };
+  host_.setup_required = 1;
+  for (const auto &d : dialogs) {
+    launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+    model_->setup_shown = 0;
+    d.prepare(*model_);
+    const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    EXPECT_TRUE(matches_golden(d.golden, px)) << d.golden;
+    psx_test::write_png_if_failed(d.golden, px.data(), kW, kH, kW);
   }
 }
 
