@@ -14,6 +14,7 @@
 #include "launcher/ui/page_views.h"
 #include "launcher/ui/panel_helpers.h"
 #include "launcher/ui/progress_modal.h"
+#include "launcher/ui/setup_wizard.h"
 #include "launcher/ui/view_layout.h"
 
 namespace {
@@ -154,7 +155,8 @@ void draw_body(LauncherModel *m, const LauncherTheme *th, float width) {
 void draw_setup_flow(LauncherModel *m, const LauncherTheme *th) {
   if (!launcher_setup_flow_shown(m)) return;
   launcher_model_poll_prepare_disc(m);
-  if (m->job_running) draw_setup_progress_modal(m, th);
+  // A job started from the wizard hands over to the progress modal at once.
+  if (m->job_running || draw_setup_wizard(m, th)) draw_setup_progress_modal(m, th);
 }
 
 } // namespace

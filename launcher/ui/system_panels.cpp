@@ -52,8 +52,7 @@ void draw_bios_line(LauncherModel *m, const LauncherTheme *th) {
   ImGui::TextColored(col(path[0] ? th->text : th->text_dim), "%s", elided);
   ImGui::SameLine(std::max(0.0f, ImGui::GetWindowContentRegionMax().x - 96.0f));
   if (ImGui::Button("Browse##bios", ImVec2(96.0f, 34.0f)))
-    request_file_picker(m, PICK_BIOS,
-                        gba ? "Select Game Boy Advance BIOS (gba_bios.bin)" : "Select BIOS file",
+    request_file_picker(m, PICK_BIOS, gba ? "Select Game Boy Advance BIOS" : "Select BIOS file",
                         kBiosPatterns, 2, "BIOS image (.bin .rom)", false);
 }
 

@@ -57,6 +57,8 @@ void draw_heading(const LauncherModel *m, const LauncherTheme *th, float width) 
 } // namespace
 
 void draw_verdict_block(const LauncherModel *m, const LauncherTheme *th, float width) {
+  // Rows stay on one line even inside a wrapping dialog.
+  ImGui::PushTextWrapPos(-1.0f);
   draw_heading(m, th, width);
   ImGui::Dummy(ImVec2(0.0f, 8.0f));
   const bool selected = m->rom_set && m->rom_path[0];
@@ -81,6 +83,7 @@ void draw_verdict_block(const LauncherModel *m, const LauncherTheme *th, float w
     kv_row("Tracks", count, th, true, d.tracks_ok != 0);
   }
   ImGui::EndTable();
+  ImGui::PopTextWrapPos();
   if (tracks && d.message[0] && !d.tracks_ok) {
     ImGui::Dummy(ImVec2(0.0f, 4.0f));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);

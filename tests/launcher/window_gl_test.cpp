@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <imgui_internal.h>
 #include <stb_image.h>
 
 #include <cstring>
@@ -258,6 +259,8 @@ class LauncherGolden : public LauncherWindowGl {
     launcher_fonts_refresh(LauncherFontPaths{}, &theme_, 1.0f);
     // Content-sized panels settle one nesting level per frame.
     for (int i = 0; i < 8; ++i) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) launcher_imgui::sdl_process_event(&e);
       ImGui_ImplOpenGL3_NewFrame();
       launcher_imgui::sdl_new_frame();
       ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
@@ -336,7 +339,7 @@ TEST_F(LauncherGolden, PageViews) {
 }
 
 // Dialogs over the page: the BIOS switch with the bundled BIOS pending, the
-// skip-launcher confirmation, and a set-up job's progress.
+// skip-launcher confirmation, the set-up wizard, and a set-up job's progress.
 TEST_F(LauncherGolden, Dialogs) {
   const struct {
     const char *golden;
@@ -344,6 +347,7 @@ TEST_F(LauncherGolden, Dialogs) {
   } dialogs[] = {
       {"launcher_bios_dialog.png", [](LauncherModel &m) { m.bios_confirm = 1; }},
       {"launcher_skip_dialog.png", [](LauncherModel &m) { m.skip_confirm = 1; }},
+      {"launcher_wizard.png", [](LauncherModel &m) { m.setup_shown = 1; }},
       {"launcher_progress.png",
        [](LauncherModel &m) {
          m.job_running = 1;
@@ -361,6 +365,43 @@ TEST_F(LauncherGolden, Dialogs) {
     EXPECT_TRUE(matches_golden(d.golden, px)) << d.golden;
     psx_test::write_png_if_failed(d.golden, px.data(), kW, kH, kW);
   }
+}
+
+// While a set-up job runs only its progress shows, never the wizard.
+TEST_F(LauncherGolden, RunningJobReplacesTheWizard) {
+  host_.setup_required = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  model_->setup_shown = 1;
+  auto shown = [](const char *title) {
+    const ImGuiWindow *w = ImGui::FindWindowByName(title);
+    return w && w->Active;
+  };
+  bool wizard = false, progress = false;
+  render([&] {
+    draw_ui(model_.get(), &theme_, float(kW));
+    wizard = shown("First-run setup");
+  });
+  EXPECT_TRUE(wizard);
+  model_->job_running = 1;
+  render([&] {
+    draw_ui(model_.get(), &theme_, float(kW));
+    wizard = shown("First-run setup");
+    progress = shown("Setup progress");
+  });
+  EXPECT_FALSE(wizard);
+  EXPECT_TRUE(progress);
+}
+
+// "Quit" in the wizard ends the launcher with the quit request.
+TEST_F(LauncherGolden, WizardQuitEndsTheLauncher) {
+  host_.setup_required = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  model_->setup_shown = 1;
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  ASSERT_EQ(model_->exit_request, 0);
+  synth_click(&win_, 540.0f, 795.0f);
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_EQ(model_->exit_request, 2);
 }
 
 TEST_F(LauncherGolden, BrowserOverAFolder) {
