@@ -203,6 +203,7 @@ TEST_F(LauncherWindowGl, PlayByClickOrReturnAndEscapeKeepsTheLauncherOpen) {
 TEST_F(LauncherWindowGl, PanelClicksChangeTheirSetting) {
   const std::string disc = make_file("found.cue", 4096);
   const char *play = "wait:2;click:970,818;wait:3";
+  auto skip = [](const VorlinLauncherCSettings &s) { return s.skip_launcher; };
   struct Case {
     const char *clicks;
     int (*field)(const VorlinLauncherCSettings &);
@@ -213,10 +214,9 @@ TEST_F(LauncherWindowGl, PanelClicksChangeTheirSetting) {
       {"view:settings;wait:8;click:866,248;", [](const auto &s) { return s.volume; }, 85},
       {"wait:8;click:660,306;", [](const auto &s) { return s.pad_mode[0]; }, 2},
       // Skipping the launcher asks first; switching it back off does not.
-      {"wait:8;click:40,818;wait:4;click:415,510;", [](const auto &s) { return s.skip_launcher; }, 0},
-      {"wait:8;click:40,818;wait:4;click:562,510;", [](const auto &s) { return s.skip_launcher; }, 1},
-      {"wait:8;click:40,818;wait:4;click:562,510;wait:3;click:40,818;",
-       [](const auto &s) { return s.skip_launcher; }, 0},
+      {"wait:8;click:40,818;wait:4;click:415,510;", skip, 0},
+      {"wait:8;click:40,818;wait:4;click:562,510;", skip, 1},
+      {"wait:8;click:40,818;wait:4;click:562,510;wait:3;click:40,818;", skip, 0},
   };
   for (const Case &c : cases) {
     settings_ = launcher_test::psx_settings();
