@@ -233,6 +233,7 @@ TEST_F(LauncherWindowGl, PanelClicksChangeTheirSetting) {
 class LauncherGolden : public LauncherWindowGl {
  protected:
   static constexpr int kW = 1100, kH = 880;
+  static constexpr float kMultitapX = 600.0f, kMultitapY = 422.0f;
   void SetUp() override {
     LauncherWindowGl::SetUp();
     if (IsSkipped()) return;
@@ -402,6 +403,24 @@ TEST_F(LauncherGolden, WizardQuitEndsTheLauncher) {
   synth_click(&win_, 540.0f, 795.0f);
   render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
   EXPECT_EQ(model_->exit_request, 2);
+}
+
+// One click on "Multitap" switches it once, whichever state it starts in.
+TEST_F(LauncherGolden, MultitapClickTogglesOnce) {
+  host_.player_count = 4;
+  for (int start : {0, 1}) {
+    settings_.multitap = start;
+    launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+    launcher_model_set_view(model_.get(), 1);
+    const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    if (start == 0) {
+      EXPECT_TRUE(matches_golden("launcher_settings_multitap.png", px));
+      psx_test::write_png_if_failed("settings_multitap", px.data(), kW, kH, kW);
+    }
+    synth_click(&win_, kMultitapX, kMultitapY);
+    render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    EXPECT_EQ(launcher_model_multitap_enabled(model_.get()), start ? 0 : 1) << start;
+  }
 }
 
 TEST_F(LauncherGolden, BrowserOverAFolder) {
