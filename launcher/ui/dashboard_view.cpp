@@ -29,11 +29,18 @@ void gap(float g) { ImGui::Dummy(ImVec2(0.0f, g)); }
 
 void draw_left(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, bool fill) {
   if (!d.game) return;
-  launcher_imgui::begin_auto_height_child("dash_l", kLeftColumnWidth, false, kPlain);
+  // A game panel that fills its column needs a column of the body's height.
+  if (fill)
+    ImGui::BeginChild("dash_l", ImVec2(kLeftColumnWidth, 0.0f), false, kPlain);
+  else
+    launcher_imgui::begin_auto_height_child("dash_l", kLeftColumnWidth, false, kPlain);
   g_game_fill_h = fill;
   draw_panel(d.game, m, th);
   g_game_fill_h = false;
-  launcher_imgui::end_auto_height_child();
+  if (fill)
+    ImGui::EndChild();
+  else
+    launcher_imgui::end_auto_height_child();
   ImGui::SameLine(0.0f, th->pad_x);
 }
 

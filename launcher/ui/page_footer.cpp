@@ -24,7 +24,9 @@ bool focus_key_pressed() {
                     launcher_imgui::gamepad_button_down(SDL_CONTROLLER_BUTTON_START);
   const bool pressed = held && !s_focus_keys_held;
   s_focus_keys_held = held;
-  return pressed || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace), false);
+  // Backspace inside a text field deletes a character and keeps the focus.
+  const bool typing = ImGui::GetIO().WantTextInput;
+  return pressed || (!typing && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace), false));
 }
 
 void draw_rule(const LauncherTheme *th, float width) {

@@ -234,6 +234,7 @@ class LauncherGolden : public LauncherWindowGl {
  protected:
   static constexpr int kW = 1100, kH = 880;
   static constexpr float kMultitapX = 600.0f, kMultitapY = 422.0f;
+  static constexpr float kIdentityX = 750.0f, kIdentityY = 538.0f;
   void SetUp() override {
     LauncherWindowGl::SetUp();
     if (IsSkipped()) return;
@@ -421,6 +422,34 @@ TEST_F(LauncherGolden, MultitapClickTogglesOnce) {
     render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
     EXPECT_EQ(launcher_model_multitap_enabled(model_.get()), start ? 0 : 1) << start;
   }
+}
+
+// A console with an online name: Backspace in its field deletes a character
+// and leaves the focus there instead of moving it onto PLAY.
+TEST_F(LauncherGolden, BackspaceInATextFieldKeepsItsFocus) {
+  host_ = VorlinLauncherCHost{};
+  host_.title = "Test Game";
+  host_.platform_name = "SUPER NINTENDO";
+  host_.identity_offered = 1;
+  std::snprintf(settings_.console_name, sizeof settings_.console_name, "Ann");
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_TRUE(matches_golden("launcher_identity.png", px));
+  psx_test::write_png_if_failed("identity", px.data(), kW, kH, kW);
+  synth_click(&win_, kIdentityX, kIdentityY);
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  SDL_Event e;
+  SDL_zero(e);
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+  EXPECT_STREQ(model_->settings.console_name, "An");
 }
 
 TEST_F(LauncherGolden, BrowserOverAFolder) {
