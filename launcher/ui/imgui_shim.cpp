@@ -95,7 +95,8 @@ bool begin_auto_height_child(const char *id, float width, bool border, ImGuiWind
   if (h <= 0.0f) h = ImGui::GetFrameHeightWithSpacing();
   if (s_child_depth < kMaxChildDepth) s_child_keys[s_child_depth] = key;
   ++s_child_depth;
-  return ImGui::BeginChild(key, ImVec2(width, h), border,
+  // Begun by name (same id as key) so the child window carries it.
+  return ImGui::BeginChild(id, ImVec2(width, h), border,
                            ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | extra);
 }
 

@@ -452,6 +452,39 @@ TEST_F(LauncherGolden, BackspaceInATextFieldKeepsItsFocus) {
   EXPECT_STREQ(model_->settings.console_name, "An");
 }
 
+// The Dashboard's columns as drawn: one stacked column up to 819 units, two
+// above; with four players the controller area leaves 300 units and a gap.
+TEST_F(LauncherGolden, DashboardColumnsFollowWidthAndPlayers) {
+  auto child = [](const char *name) -> const ImGuiWindow * {
+    const std::string tail = std::string("/") + name + "_";
+    for (const ImGuiWindow *w : GImGui->Windows)
+      if (w->Active && std::string(w->Name).find(tail) != std::string::npos) return w;
+    return nullptr;
+  };
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  for (float width : {700.0f, 819.0f, 820.0f}) {
+    bool split = false;
+    render([&] {
+      draw_ui(model_.get(), &theme_, width);
+      split = child("dash_l") != nullptr;
+    });
+    EXPECT_EQ(split, width > 819.0f) << width;
+  }
+  host_.player_count = 4;
+  settings_.multitap = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  ASSERT_EQ(launcher_model_visible_player_count(model_.get()), 4);
+  float right = 0.0f, ctrl = 0.0f;
+  render([&] {
+    draw_ui(model_.get(), &theme_, float(kW));
+    const ImGuiWindow *r = child("dash_r"), *c = child("dash_ctrl");
+    right = r ? r->Size.y : -1.0f;
+    ctrl = c ? c->Size.y : -1.0f;
+  });
+  ASSERT_GT(right, 400.0f);
+  EXPECT_FLOAT_EQ(ctrl, right - 300.0f - theme_.pad_x);
+}
+
 TEST_F(LauncherGolden, BrowserOverAFolder) {
   fs::create_directory("pick");
   fs::create_directory("pick/zeta");
