@@ -314,6 +314,13 @@ class LauncherGolden : public LauncherWindowGl {
     if (differ * 200 <= long(argb.size())) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differ << " pixels differ from " << golden;
   }
+  // A child window drawn this frame, by its name.
+  static const ImGuiWindow *active_child(const char *name) {
+    const std::string tail = std::string("/") + name + "_";
+    for (const ImGuiWindow *w : GImGui->Windows)
+      if (w->Active && std::string(w->Name).find(tail) != std::string::npos) return w;
+    return nullptr;
+  }
   LauncherWindow win_{};
   LauncherTheme theme_{};
   std::unique_ptr<LauncherModel> model_;
@@ -455,12 +462,7 @@ TEST_F(LauncherGolden, BackspaceInATextFieldKeepsItsFocus) {
 // The Dashboard's columns as drawn: one stacked column up to 819 units, two
 // above; with four players the controller area leaves 300 units and a gap.
 TEST_F(LauncherGolden, DashboardColumnsFollowWidthAndPlayers) {
-  auto child = [](const char *name) -> const ImGuiWindow * {
-    const std::string tail = std::string("/") + name + "_";
-    for (const ImGuiWindow *w : GImGui->Windows)
-      if (w->Active && std::string(w->Name).find(tail) != std::string::npos) return w;
-    return nullptr;
-  };
+  auto child = active_child;
   launcher_model_init(model_.get(), &settings_, &host_, nullptr);
   for (float width : {700.0f, 819.0f, 820.0f}) {
     bool split = false;
@@ -483,6 +485,30 @@ TEST_F(LauncherGolden, DashboardColumnsFollowWidthAndPlayers) {
   });
   ASSERT_GT(right, 400.0f);
   EXPECT_FLOAT_EQ(ctrl, right - 300.0f - theme_.pad_x);
+}
+
+// The PS1 keeps its hotkeys in the Settings view's right column; other
+// consoles draw them across the width below both columns.
+TEST_F(LauncherGolden, Ps1HotkeysSitInTheRightColumn) {
+  for (const char *platform : {"PLAYSTATION", "SUPER NINTENDO"}) {
+    host_.platform_name = platform;
+    launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+    launcher_model_set_view(model_.get(), 1);
+    const ImGuiWindow *right = nullptr, *hotkeys = nullptr, *audio = nullptr;
+    float hotkeys_x = 0.0f, audio_x = 0.0f;
+    render([&] {
+      draw_ui(model_.get(), &theme_, float(kW));
+      right = active_child("set_r_hotkeys");
+      hotkeys = active_child("hotkeys");
+      audio = active_child("audio");
+      hotkeys_x = hotkeys ? hotkeys->Pos.x : -1.0f;
+      audio_x = audio ? audio->Pos.x : -1.0f;
+    });
+    const bool psx = std::strcmp(platform, "PLAYSTATION") == 0;
+    EXPECT_EQ(right != nullptr, psx) << platform;
+    ASSERT_NE(hotkeys, nullptr) << platform;
+    EXPECT_EQ(hotkeys_x == audio_x, psx) << platform << " " << hotkeys_x << " " << audio_x;
+  }
 }
 
 TEST_F(LauncherGolden, BrowserOverAFolder) {
