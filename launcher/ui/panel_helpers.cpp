@@ -1,4 +1,4 @@
-// The panels' shared drawing pieces.
+// Drawing helpers the panels share.
 #include "launcher/ui/panel_helpers.h"
 
 #include <imgui.h>

@@ -21,7 +21,7 @@ protected:
   }
 };
 
-TEST_F(SetupWizardTextTest, IntroductionsNameNoOutsideToolsOrDumpFiles) {
+TEST_F(SetupWizardTextTest, IntroductionsFollowTheBuildAndTheConsole) {
   VorlinLauncherCHost h = psx_host();
   h.setup_required = 1;
   struct Case {
@@ -42,9 +42,17 @@ TEST_F(SetupWizardTextTest, IntroductionsNameNoOutsideToolsOrDumpFiles) {
     EXPECT_STREQ(launcher_setup_media_heading(model_.get()), c.heading);
     const std::string text = intro();
     EXPECT_EQ(text.rfind(c.starts, 0), 0u) << text;
-    for (const char *name : {"Redump", "SCPH", "redumper", "vantrelix", "Dunmoro"})
-      EXPECT_EQ(text.find(name), std::string::npos) << name << " in " << text;
   }
+  // The dump is described by its shape, not by the tools or files it comes from.
+  h.codegen_host = 0;
+  h.bios_select_offered = 1;
+  build(h, psx_settings(), "");
+  EXPECT_EQ(intro(), "Test Game needs a playable Disc before you can launch. This build includes a "
+                     "bundled BIOS (ReduZERE) by default. Setup also looks for a retail "
+                     "PlayStation BIOS dump beside the install and uses it when found; otherwise "
+                     "ReduZERE stays selected. Use a .cue sheet with its sibling .bin track files "
+                     "(.iso is not accepted). Pick your Disc below (you must legally own these "
+                     "dumps).");
   h = VorlinLauncherCHost{};
   h.title = nullptr;
   h.platform_name = "Super Nintendo";
