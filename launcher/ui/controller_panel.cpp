@@ -85,7 +85,7 @@ void draw_status(const LauncherModel *m, const LauncherTheme *th, int p, float h
 }
 
 void draw_card(LauncherModel *m, const LauncherTheme *th, int p, float width) {
-  char id[16];
+  char id[24];
   std::snprintf(id, sizeof id, "pc%d", p);
   ImGui::PushID(p);
   launcher_imgui::begin_auto_height_child(id, width, false, ImGuiWindowFlags_NoBackground);
