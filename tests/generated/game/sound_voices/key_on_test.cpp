@@ -11,6 +11,8 @@ using psx_test::RunMode;
 constexpr u32 kNoiseKeyOn = 0x801039DCu, kClock = 0x80103F5Cu, kKeyOn = 0x801040BCu;
 constexpr u32 kHeader = 0x80048000u, kSpu = 0x80049000u, kControl = kSpu + 0x1AA, kSequences = 0x8004A000u;
 constexpr u32 kPitch = 0x1234u;
+constexpr u8 kReverb = 4; // the tone mode bit
+// kControl: the chip's control register, noise clock in bits 8-13.
 constexpr u32 kSeqSlot = 2, kSeqRecord = 3;
 
 u32 voice_rec(u32 v) { return guest_voice_table + VOICEREC_BYTES * v; }
@@ -133,7 +135,7 @@ TEST_F(SoundKeyOnTest, SampledStagesPitchFlagsAndMasks) {
     u8 tone_mode;
     Masks after;
   } cases[] = {
-      {"voice 3 with reverb: its key-off dropped", 3, 4, {0x0109, 0x0002, 0x0020, 0x0081, 0x00F8, 0x0010, 0x0400, 0x0001}},
+      {"voice 3 with reverb: its key-off dropped", 3, kReverb, {0x0109, 0x0002, 0x0020, 0x0081, 0x00F8, 0x0010, 0x0400, 0x0001}},
       {"voice 4 without reverb", 4, 0, {0x0111, 0x0002, 0x0028, 0x0081, 0x00E0, 0x0010, 0x0408, 0x0001}},
       {"voice 16: bit 0 of the high words", 16, 0, {0x0101, 0x0003, 0x0028, 0x0080, 0x00F0, 0x0010, 0x0408, 0x0000}},
       {"voice 23 with reverb", 23, 5, {0x0101, 0x0082, 0x0028, 0x0001, 0x00F0, 0x0090, 0x0408, 0x0001}},
@@ -163,7 +165,7 @@ TEST_F(SoundKeyOnTest, NoiseMakesItsVoiceTheOneNoiseVoice) {
     u8 tone_mode;
     Masks after;
   } cases[] = {
-      {"voice 9 with reverb", 9, 9, 4, {0x0301, 0x0002, 0x0028, 0x0081, 0x02F0, 0x0010, 0x0200, 0x0000}},
+      {"voice 9 with reverb", 9, 9, kReverb, {0x0301, 0x0002, 0x0028, 0x0081, 0x02F0, 0x0010, 0x0200, 0x0000}},
       {"voice 16: the noise low word becomes 0", 16, 16, 0, {0x0101, 0x0003, 0x0028, 0x0080, 0x00F0, 0x0010, 0x0000, 0x0001}},
       {"voice 0x103 is voice 3, its key-off dropped", 0x103, 3, 0, {0x0109, 0x0002, 0x0020, 0x0081, 0x00F0, 0x0010, 0x0008, 0x0000}},
   };

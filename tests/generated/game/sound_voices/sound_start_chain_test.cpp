@@ -91,7 +91,7 @@ TEST_F(SoundStartChainTest, SampledThenNoiseThenNoVoice) {
     EXPECT_EQ(cpu.read_byte(guest_voice_dirty_flags + 1), 0x3Bu) << m;
     EXPECT_EQ(half(guest_noise_mask), 0x0002u) << m;
     EXPECT_EQ(half(guest_keyon_mask), 0x0003u) << m;
-    EXPECT_EQ(half(kSpu + 0x1AA), 0x0200u) << m; // note 62 over base 60
+    EXPECT_EQ(half(kSpu + 0x1AA), 0x0200u) << m; // the noise clock: note 62 over base 60
     EXPECT_EQ(half(voice_rec(0) + VOICEREC_AGE), 1u) << m;
     // Two voices busy at priority 5: a priority-3 tone finds none.
     cpu.write_byte(guest_voice_count, 2);
