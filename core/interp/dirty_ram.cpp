@@ -138,7 +138,10 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
 // line: the translated-code road above stays short.
 __attribute__((noinline)) static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc) {
   const u32 a = pc & 0x1FFFFFFFu;
-  if (overlay_loader_dispatch(cpu, pc)) return 1;
+  if (overlay_loader_dispatch(cpu, pc)) {
+    insn_freeze_note(pc);
+    return 1;
+  }
   const int dirty = dirty_ram_is_dirty(a);
   if (!dirty && !psx_game_address_in_text(pc)) {
     if (a >= 0x200000u || a < g_overlay_region_floor) return 0;

@@ -23,6 +23,7 @@ u64 g_spdom_seq = 0;
 FntraceRecord *g_fntrace_ring = nullptr;
 u64 g_fntrace_seq = 0;
 s32 g_insn_log_frozen = 0;
+u32 g_insn_freeze_addr = 0, g_insn_freeze_nth = 0, g_insn_freeze_count = 0;
 
 static u32 s_game_entry_phys = 0;
 static u8 s_game_started = 0;
@@ -124,6 +125,11 @@ extern "C" void fntrace_record(CPUState *cpu, u32 pc) {
   const s32 was_frozen = g_insn_log_frozen;
   if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
   if (!was_frozen && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
+}
+
+extern "C" void insn_freeze_note(u32 pc) {
+  if (!g_insn_freeze_addr || (pc & 0x1FFFFFFFu) != g_insn_freeze_addr) return;
+  if (++g_insn_freeze_count == g_insn_freeze_nth) g_insn_log_frozen = 1;
 }
 
 extern "C" void fntrace_clear(void) { g_fntrace_seq = 0; }

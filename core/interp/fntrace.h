@@ -51,6 +51,11 @@ typedef struct FntraceRecord {
 extern FntraceRecord *g_fntrace_ring;
 extern u64 g_fntrace_seq;
 extern s32 g_insn_log_frozen;
+// The freeze rule: the nth dirty-RAM dispatch into native overlay code at
+// physical g_insn_freeze_addr (0 = off) sets g_insn_log_frozen.
+extern u32 g_insn_freeze_addr, g_insn_freeze_nth, g_insn_freeze_count;
+// Counts one native overlay dispatch at pc against the freeze rule.
+void insn_freeze_note(u32 pc);
 
 // The newest dispatches and the stack switches among them; slot = seq mod size.
 #define DISP_TAIL_SIZE 128u

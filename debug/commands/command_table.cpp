@@ -6,12 +6,15 @@
 #include "debug/commands/cycle_probe_commands.h"
 #include "debug/commands/dirty_ram_commands.h"
 #include "debug/commands/dispatch_log_commands.h"
+#include "debug/commands/fn_entry_exit_commands.h"
 #include "debug/commands/fntrace_commands.h"
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/history_commands.h"
+#include "debug/commands/insn_watch_commands.h"
 #include "debug/commands/kernel_event_commands.h"
 #include "debug/commands/mmio_trace_commands.h"
+#include "debug/commands/overlay_loader_commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/run_control_commands.h"
 #include "debug/commands/trace_commands.h"
@@ -272,43 +275,43 @@ static const DebugCommand kCommands[] = {
     {"dispatch_tail", handle_dispatch_tail},
     {"card_mgr_trace", handle_card_mgr_trace},
     {"card_mgr_clear", handle_card_mgr_clear},
-    {"fn_filter", handle_not_built},
-    {"fn_disable", handle_not_built},
-    {"fn_clear", handle_not_built},
-    {"fn_stats", handle_not_built},
-    {"fn_entry_dump", handle_not_built},
-    {"fn_entry_tail", handle_not_built},
-    {"fn_exit_dump", handle_not_built},
-    {"overlay_dump", handle_not_built},
-    {"cd_read_log", handle_not_built},
-    {"overlay_loader_status", handle_not_built},
-    {"overlay_candidates", handle_not_built},
-    {"overlay_native_ring", handle_not_built},
-    {"overlay_irq_suppress_on", handle_not_built},
-    {"overlay_irq_suppress_off", handle_not_built},
-    {"overlay_irq_ratelimit", handle_not_built},
-    {"overlay_native_event_granularity", handle_not_built},
-    {"event_ring_dump", handle_not_built},
-    {"event_ring_tail", handle_not_built},
-    {"event_ring_clear", handle_not_built},
-    {"overlay_diff_on", handle_not_built},
-    {"overlay_diff_off", handle_not_built},
-    {"overlay_shadow_dump", handle_not_built},
-    {"overlay_shadow_detail", handle_not_built},
-    {"overlay_fp_dump", handle_not_built},
-    {"dirty_insn_gate", handle_not_built},
-    {"insn_freeze", handle_not_built},
-    {"insn_freeze_status", handle_not_built},
-    {"insn_freeze_target", handle_not_built},
-    {"s3_smear_watch", handle_not_built},
-    {"callret_watch", handle_not_built},
-    {"insn_freeze_snapshot", handle_not_built},
-    {"ra_load_watch", handle_not_built},
-    {"overlay_native_on", handle_not_built},
-    {"overlay_native_off", handle_not_built},
-    {"overlay_native_block", handle_not_built},
-    {"overlay_cps_probe", handle_not_built},
-    {"overlay_capture_dump", handle_not_built},
+    {"fn_filter", handle_fn_filter},
+    {"fn_disable", handle_fn_disable},
+    {"fn_clear", handle_fn_clear},
+    {"fn_stats", handle_fn_stats},
+    {"fn_entry_dump", handle_fn_entry_dump},
+    {"fn_entry_tail", handle_fn_entry_tail},
+    {"fn_exit_dump", handle_fn_exit_dump},
+    {"overlay_dump", handle_overlay_dump},
+    {"cd_read_log", handle_cd_read_log},
+    {"overlay_loader_status", handle_overlay_loader_status},
+    {"overlay_candidates", handle_overlay_candidates},
+    {"overlay_native_ring", handle_overlay_native_ring},
+    {"overlay_irq_suppress_on", handle_overlay_irq_suppress_on},
+    {"overlay_irq_suppress_off", handle_overlay_irq_suppress_off},
+    {"overlay_irq_ratelimit", handle_overlay_irq_ratelimit},
+    {"overlay_native_event_granularity", handle_overlay_native_event_granularity},
+    {"event_ring_dump", handle_event_ring_dump},
+    {"event_ring_tail", handle_event_ring_tail},
+    {"event_ring_clear", handle_event_ring_clear},
+    {"overlay_diff_on", handle_overlay_diff_on},
+    {"overlay_diff_off", handle_overlay_diff_off},
+    {"overlay_shadow_dump", handle_overlay_shadow_dump},
+    {"overlay_shadow_detail", handle_overlay_shadow_detail},
+    {"overlay_fp_dump", handle_overlay_fp_dump},
+    {"dirty_insn_gate", handle_dirty_insn_gate},
+    {"insn_freeze", handle_insn_freeze},
+    {"insn_freeze_status", handle_insn_freeze_status},
+    {"insn_freeze_target", handle_insn_freeze_target},
+    {"s3_smear_watch", handle_s3_smear_watch},
+    {"callret_watch", handle_callret_watch},
+    {"insn_freeze_snapshot", handle_insn_freeze_snapshot},
+    {"ra_load_watch", handle_ra_load_watch},
+    {"overlay_native_on", handle_overlay_native_on},
+    {"overlay_native_off", handle_overlay_native_off},
+    {"overlay_native_block", handle_overlay_native_block},
+    {"overlay_cps_probe", handle_overlay_cps_probe},
+    {"overlay_capture_dump", handle_overlay_capture_dump},
     {"cdrom_instant_rate", handle_not_built},
     {"cd_overwrite", handle_not_built},
     {"cdrom_bursts", handle_not_built},
@@ -316,9 +319,9 @@ static const DebugCommand kCommands[] = {
     {"turbo_loads", handle_not_built},
     {"turbo_audio_sink", handle_not_built},
     {"load_transitions", handle_not_built},
-    {"autocompile_status", handle_not_built},
-    {"autocompile_run", handle_not_built},
-    {"overlay_rescan", handle_not_built},
+    {"autocompile_status", handle_autocompile_status},
+    {"autocompile_run", handle_autocompile_run},
+    {"overlay_rescan", handle_overlay_rescan},
     {nullptr, nullptr},
 };
 
@@ -329,6 +332,7 @@ int debug_server_start(int port) {
   frame_history_alloc();
   evcb_walk_ring_alloc();
   trace_buffers_alloc();
+  fn_entry_exit_commands_start();
   watch_commands_start();
   mmio_trace_commands_start();
   read_watch_start_from_env();

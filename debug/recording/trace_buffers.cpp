@@ -6,8 +6,9 @@
 namespace {
 
 // Records and record sizes of each buffer.
-constexpr size_t kRecords[kTraceBuffers] = {262144, 262144, 4194304, 1048576, 1048576, 262144, 262144, 524288};
-constexpr size_t kRecordBytes[kTraceBuffers] = {104, 104, 32, 72, 208, 80, 80, 80};
+constexpr size_t kRecords[kTraceBuffers] = {262144, 262144, 4194304, 1048576, 1048576, 262144, 262144, 524288,
+                                             262144, 262144};
+constexpr size_t kRecordBytes[kTraceBuffers] = {104, 104, 32, 72, 208, 80, 80, 80, 72, 40};
 
 void *s_buffers[kTraceBuffers];
 

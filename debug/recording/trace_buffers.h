@@ -1,12 +1,12 @@
 // The server-owned trace buffers: RAM writes, call focus, port writes and
-// reads, GP1 commands. Allocated at server start; nothing in this program
+// reads, GP1 commands, function entries and exits. Allocated at server start; nothing in this program
 // records into them yet, so they stay zero.
 #pragma once
 
 #include "core/cpu/psx_types.h"
 
 enum TraceBuffer { kWriteTrace, kWriteTraceBoot, kWriteTraceAll, kWriteTraceTrans, kCallFocus,
-                  kMmioWriteTrace, kMmioReadTrace, kGp1Trace, kTraceBuffers };
+                  kMmioWriteTrace, kMmioReadTrace, kGp1Trace, kFnEntryTrace, kFnExitTrace, kTraceBuffers };
 
 // Allocates every buffer not yet allocated, zero-filled; one that cannot be
 // allocated stays absent.

@@ -87,7 +87,7 @@ struct ModResolution {
   std::vector<Overlay> overlays;
   std::vector<DerivedDisc> derived_discs;
   std::vector<Plugin> plugins;
-  std::vector<Diagnostic> diagnostics;
+  std::vector<Diagnostic> diagnostics; // empty in an ok plan
   std::vector<std::string> errors;
   bool operator==(const ModResolution &) const = default;
 };

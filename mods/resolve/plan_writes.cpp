@@ -141,6 +141,8 @@ void add_package_writes(const ModPackage &package, const ModSelection &selection
     ModResolution::Write write{.target = patch->target,
                                .address = static_cast<uint64_t>(patch->address),
                                .expected = patch->expected,
+                               .replace = {},
+                               .fields = {},
                                .package = package.id,
                                .feature = patch->feature};
     bool yields = true;

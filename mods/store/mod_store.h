@@ -33,6 +33,8 @@ struct ModSelection {
 using ModPackageVersions = std::map<std::string, ModPackage>;
 using ModPackageMap = std::map<std::string, ModPackageVersions>;
 
+struct ModResolution; // mods/resolve/mod_resolution.h
+
 // Not safe for concurrent use. Every fallible operation returns false and
 // puts its message into `error` when that is not null.
 class ModPackageManager {
@@ -71,6 +73,11 @@ class ModPackageManager {
   bool feature_enabled(const std::string &id, const std::string &feature) const;
   std::string feature_option_value(const std::string &id, const std::string &feature,
                                    const std::string &option) const;
+
+  // The one checked plan the choices stand for on this game, executable and
+  // disc image (SHA-256 texts; empty when unreadable). Changes nothing.
+  ModResolution resolve(const std::string &game_id, const std::string &exe_sha256,
+                        const std::string &disc_sha256) const;
 
   static bool read_manifest(const std::filesystem::path &path, ModPackage &out,
                             std::string *error);

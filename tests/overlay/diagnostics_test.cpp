@@ -280,4 +280,11 @@ TEST_F(OverlayShadow, EveryDumpIsValidJsonAndClosesItsBracketsWhenCut) {
   EXPECT_EQ(nlohmann::json::parse(big.data()).size(), 3u);
 }
 
+TEST(OverlayLazyIndex, LookupsBeforeAnyCacheScanFindNothingAndEnd) {
+  char text[4096] = "";
+  overlay_loader_dump_lazy_at(0x80100000u, text, sizeof text);
+  const nlohmann::json doc = nlohmann::json::parse(text);
+  EXPECT_TRUE(doc["entries"].empty());
+}
+
 } // namespace

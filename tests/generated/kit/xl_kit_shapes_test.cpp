@@ -350,13 +350,23 @@ TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOther
 }
 
 TEST_F(KitShapesTest, ACallThroughAnUnsetRoutineWordGoesOnAtTheLinkAndASetOneCalls) {
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F620u, {}), 6u); });
-  put_word(0x8012F610u, 0x80120000u);
-  stub(0x80120000u, 7, 0); // keeps t2, which holds the return
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F620u, {}), 8u); });
-  ASSERT_FALSE(stub_calls(0x80120000u).empty());
-  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[31], 0x8012F634u) << "the link is written before the call";
-  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the call";
+  struct Shape {
+    const char *name;
+    u32 fn, routine_word, link, unset_v0, set_v0;
+  };
+  const Shape shapes[] = {{"return held in t2, v0 = result + 1", 0x8012F620u, 0x8012F610u, 0x8012F634u, 6, 8},
+                          {"return saved on the stack", 0x8012F640u, 0x8012F614u, 0x8012F658u, 5, 7}};
+  stub(0x80120000u, 7, 0); // keeps t2, which holds the first shape's return
+  for (const Shape &sh : shapes) {
+    SCOPED_TRACE(sh.name);
+    put_word(sh.routine_word, 0);
+    in_all_modes([&](RunMode) { EXPECT_EQ(call(sh.fn, {}), sh.unset_v0); });
+    put_word(sh.routine_word, 0x80120000u);
+    in_all_modes([&](RunMode) { EXPECT_EQ(call(sh.fn, {}), sh.set_v0); });
+    ASSERT_FALSE(stub_calls(0x80120000u).empty());
+    EXPECT_EQ(stub_calls(0x80120000u).back().gpr[31], sh.link) << "the link names the return point, written before the call";
+    EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the call";
+  }
 }
 
 TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) {
@@ -366,15 +376,6 @@ TEST_F(KitShapesTest, AJumpThroughAnUnsetRoutineWordReturnsToRaAndASetOneJumps) 
   in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F600u, {}), 7u); });
   ASSERT_FALSE(stub_calls(0x80120000u).empty());
   EXPECT_EQ(stub_calls(0x80120000u).back().gpr[2], 5u) << "the slot ran before the jump";
-}
-
-TEST_F(KitShapesTest, ACallThroughAnUnsetRoutineWordGoesOnAtTheReturnPointAndASetOneCalls) {
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F640u, {}), 5u); });
-  put_word(0x8012F614u, 0x80120000u);
-  stub(0x80120000u, 7);
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(0x8012F640u, {}), 7u); });
-  ASSERT_FALSE(stub_calls(0x80120000u).empty());
-  EXPECT_EQ(stub_calls(0x80120000u).back().gpr[31], 0x8012F658u) << "ra names the return point";
 }
 
 TEST_F(KitShapesTest, ABranchOverTheRestOfItsBlockRunsItOnlyWhenNotTaken) {

@@ -2,10 +2,7 @@
 // their colours and order at one and two levels, the midpoints and the
 // centre, the level-count range, the room left in the scratchpad and the
 // entry stub.
-#include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
-#include "tests/generated/game/model_gte.h"
-#include "tests/support/guest_harness.h"
+#include "tests/generated/game/subdivision/quad_chain_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +11,11 @@
 
 namespace {
 
+using namespace psx_test::quad_chain;
 using psx_test::RunMode;
 
-constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u, kCaller = 0x80150000u;
 constexpr u32 kHead = 0x8010F514u;
-constexpr u32 kOldEntry = 0x00012340u, kCommand = 0x3Cu;
-constexpr u32 kRoot = kWork + SUBDIV_QUAD_ROOT_NODE;
+constexpr u32 kCommand = 0x3Cu;
 
 struct Vertex {
   s16 x, y, z;
@@ -32,9 +28,6 @@ using Quad = std::array<Vertex, 4>;
 constexpr std::array<u32, 4> kColours = {0x00FF0180u, 0x0001FE7Fu, 0x00FEFF03u, 0x00FF0081u};
 using Packet = std::array<u32, 8>; // per corner: colour bytes, screen word
 
-u32 xy(s16 x, s16 y) { return (u32)(u16)x | (u32)(u16)y << 16; }
-u32 sxy(const Vertex &v) { return xy(v.sx, v.sy); }
-s16 mean(s16 a, s16 b) { return (s16)(((s32)a + b) >> 1); }
 u32 lanes(const std::array<u32, 4> &c, u32 n, u32 shift) {
   u32 out = 0;
   for (u32 k = 0; k < 3; ++k) {
@@ -47,40 +40,21 @@ u32 lanes(const std::array<u32, 4> &c, u32 n, u32 shift) {
 Vertex mid(const Vertex &a, const Vertex &b) {
   return {mean(a.x, b.x), mean(a.y, b.y), mean(a.z, b.z), 0, 0, 0, lanes({a.rgb, b.rgb}, 2, 1)};
 }
-s16 quarter(s16 a, s16 b, s16 c, s16 d) { return (s16)(((s32)c + d + ((s32)b + a)) >> 2); }
 Vertex centre(const Vertex &a, const Vertex &b, const Vertex &c, const Vertex &d) {
   return {quarter(a.x, b.x, c.x, d.x), quarter(a.y, b.y, c.y, d.y), quarter(a.z, b.z, c.z, d.z), 0, 0, 0,
           lanes({a.rgb, b.rgb, c.rgb, d.rgb}, 4, 2)};
 }
 
-class GouraudQuadChain : public psx_test::GuestHarness {
+class GouraudQuadChain : public Harness {
  protected:
   void SetUp() override {
-    GuestHarness::SetUp();
-    load_listing(PSX_LISTING("subdivision_quad_gouraud_chain.s"), 0x8010F50Cu);
-    psx_test::load_model_gte(&cpu);
-    gte_write_ctrl(&cpu, 26, 512);        // H
-    gte_write_ctrl(&cpu, 24, 160u << 16); // OFX
-    gte_write_ctrl(&cpu, 25, 120u << 16); // OFY
-    gte_write_ctrl(&cpu, 6, 0);           // TRZ
-    header(1, 320, 240);
+    start(PSX_LISTING("subdivision_quad_gouraud_chain.s"), 0x8010F50Cu);
     put_word(kWork + SUBDIV_COLOUR_CODE, kCommand << 24 | 0x00ABCDEFu);
-    put_word(kWork + SUBDIV_OT_ENTRY, kOt);
-    put_word(kOt, kOldEntry);
-    for (u32 k = 0; k < 4; ++k) put_word(kRoot + SUBDIV_QUAD_CORNER_PTR(k), kWork + SUBDIV_CORNER(k));
   }
 
-  void header(s32 levels, u32 width, u32 height) {
-    put_word(kWork + SUBDIV_LEVEL_COUNT, (u32)levels);
-    put_word(kWork + SUBDIV_SCREEN_WIDTH, width);
-    put_word(kWork + SUBDIV_SCREEN_HEIGHT, height);
-  }
   void corner(u32 k, const Vertex &v) {
     const u32 r = kWork + SUBDIV_CORNER(k);
-    put_word(r, xy(v.x, v.y));
-    put_word(r + 4, (u32)(u16)v.z | 0x5A5A0000u);
-    put_word(r + SUBDIV_VERTEX_SCREEN_XY, xy(v.sx, v.sy));
-    put_word(r + SUBDIV_VERTEX_SCREEN_Z, v.sz);
+    put_geometry(r, v);
     put_word(r + SUBDIV_VERTEX_COLOUR, v.rgb | 0x11000000u * (k + 1)); // top bytes differ per corner
   }
   // Corners whose screen values are their projection under the GTE above.
@@ -88,49 +62,27 @@ class GouraudQuadChain : public psx_test::GuestHarness {
     for (u32 k = 0; k < 4; ++k) {
       Vertex v = {model[k][0], model[k][1], model[k][2], 0, 0, 0, kColours[k]};
       CPUState g = cpu;
-      project(g, {&v});
+      project<Vertex>(g, {&v});
       corner(k, v);
-    }
-  }
-  // Up to three vertices through one RTPT of the GTE copy g; a slot left
-  // out keeps what g held.
-  static void project(CPUState &g, const std::vector<Vertex *> &vs) {
-    for (u32 k = 0; k < vs.size(); ++k) {
-      gte_write_data(&g, 2 * k, xy(vs[k]->x, vs[k]->y));
-      gte_write_data(&g, 2 * k + 1, (u32)(u16)vs[k]->z);
-    }
-    gte_execute(&g, 0x0280030u);
-    for (u32 k = 0; k < vs.size(); ++k) {
-      const u32 s = gte_read_data(&g, 12 + k);
-      vs[k]->sx = (s16)(s & 0xFFFF), vs[k]->sy = (s16)(s >> 16), vs[k]->sz = gte_read_data(&g, 17 + k);
     }
   }
   u32 byte_at(u32 a) { return word(a & ~3u) >> 8 * (a & 3) & 0xFF; }
   Vertex read_vertex(u32 r) {
-    const u32 s = word(r + SUBDIV_VERTEX_SCREEN_XY);
-    return {(s16)half(r), (s16)half(r + 2), (s16)half(r + 4), (s16)(s & 0xFFFF), (s16)(s >> 16),
-            word(r + SUBDIV_VERTEX_SCREEN_Z), word(r + SUBDIV_VERTEX_COLOUR) & 0x00FFFFFFu};
+    Vertex v{};
+    read_geometry(r, v);
+    v.rgb = word(r + SUBDIV_VERTEX_COLOUR) & 0x00FFFFFFu;
+    return v;
   }
 
   // What the chain writes, worked on host copies of the records with the
   // new vertices transformed on a copy of the GTE.
-  bool dropped(const Quad &c, const CPUState &g) {
-    const u32 near = (u32)((s32)gte_read_ctrl(&g, 26) >> 1);
-    const s32 ox = (s32)gte_read_ctrl(&g, 24) >> 16, oy = (s32)gte_read_ctrl(&g, 25) >> 16;
-    const s32 hw = (s32)(word(kWork + SUBDIV_SCREEN_WIDTH) >> 1), hh = (s32)(word(kWork + SUBDIV_SCREEN_HEIGHT) >> 1);
-    const auto all = [&](auto beyond) { return beyond(c[0]) && beyond(c[1]) && beyond(c[2]) && beyond(c[3]); };
-    return all([&](const Vertex &v) { return v.sz < near; }) || all([&](const Vertex &v) { return v.sx > ox + hw; }) ||
-           all([&](const Vertex &v) { return v.sx < ox - hw; }) || all([&](const Vertex &v) { return v.sy > oy + hh; }) ||
-           all([&](const Vertex &v) { return v.sy < oy - hh; });
-  }
   void pieces(const Quad &c, u32 depth, u32 levels, CPUState &g, std::vector<Packet> &out) {
     if (dropped(c, g)) return;
     Vertex m01 = mid(c[0], c[1]), m02 = mid(c[0], c[2]), m13 = mid(c[1], c[3]), m23 = mid(c[2], c[3]);
     Vertex ce = centre(c[0], c[1], c[2], c[3]);
-    project(g, {&m01, &m02, &ce});
-    project(g, {&m13, &m23});
-    const Quad subs[4] = {{c[0], m01, m02, ce}, {c[1], m13, m01, ce}, {c[2], m02, m23, ce}, {c[3], m23, m13, ce}};
-    for (const Quad &s : subs) {
+    project<Vertex>(g, {&m01, &m02, &ce});
+    project<Vertex>(g, {&m13, &m23});
+    for (const Quad &s : sub_quads(c, m01, m02, m13, m23, ce)) {
       if (depth + 1 == levels)
         out.push_back({s[0].rgb, sxy(s[0]), s[1].rgb, sxy(s[1]), s[2].rgb, sxy(s[2]), s[3].rgb, sxy(s[3])});
       else
@@ -169,10 +121,6 @@ class GouraudQuadChain : public psx_test::GuestHarness {
     EXPECT_EQ(word(kPrims + SUBDIV_GOURAUD_QUAD_PACKET * (u32)want.size()), 0u) << m << ": a packet too many";
   }
 };
-
-// A plain on-screen quad in front of the camera, corners in the GPU's order.
-const std::array<std::array<s16, 3>, 4> kInside = {
-    {{-300, -200, 1000}, {300, -220, 1100}, {-280, 250, 900}, {310, 240, 1000}}};
 
 
 TEST_F(GouraudQuadChain, DropsAQuadWhollyBeyondOneLimitOnly) {

@@ -3,10 +3,7 @@
 // the centre from the four corners, the byte means, the command byte left in
 // corner 0, two levels, the level-count range, the scratchpad end and the
 // entry stub.
-#include "core/gte/gte.h"
-#include "generated/game/guest_game_subdivision.h"
-#include "tests/generated/game/model_gte.h"
-#include "tests/support/guest_harness.h"
+#include "tests/generated/game/subdivision/quad_chain_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +13,11 @@
 
 namespace {
 
+using namespace psx_test::quad_chain;
 using psx_test::RunMode;
 
-constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u, kCaller = 0x80150000u;
 constexpr u32 kHead = 0x8010FA64u;
-constexpr u32 kOldEntry = 0x00012340u, kColour = 0x3C000000u, kClut = 0x7A13u, kTpage = 0x002Du;
-constexpr u32 kRoot = kWork + SUBDIV_QUAD_ROOT_NODE;
+constexpr u32 kColour = 0x3C000000u, kClut = 0x7A13u, kTpage = 0x002Du;
 constexpr u32 kPacket = SUBDIV_GOURAUD_TEXTURED_QUAD_PACKET;
 constexpr u8 kFill = 0xC3; // what the frames held before the chain ran
 
@@ -35,44 +31,24 @@ struct Vertex {
 using Quad = std::array<Vertex, 4>;
 using Packet = std::array<u32, 13>;
 
-u32 xy(s16 x, s16 y) { return (u32)(u16)x | (u32)(u16)y << 16; }
-s16 half_of(s32 s) { return (s16)(s >> 1); }
 u8 byte_half(u32 s) { return (u8)(s >> 1); }
 
-class QuadGouraudTexturedChain : public psx_test::GuestHarness {
+class QuadGouraudTexturedChain : public Harness {
  protected:
   void SetUp() override {
-    GuestHarness::SetUp();
-    load_listing(PSX_LISTING("subdivision_quad_gouraud_textured_chain.s"), 0x8010FA5Cu);
-    psx_test::load_model_gte(&cpu);
-    gte_write_ctrl(&cpu, 26, 512);        // H
-    gte_write_ctrl(&cpu, 24, 160u << 16); // OFX
-    gte_write_ctrl(&cpu, 25, 120u << 16); // OFY
-    gte_write_ctrl(&cpu, 6, 0);           // TRZ
-    header(1, 320, 240);
+    start(PSX_LISTING("subdivision_quad_gouraud_textured_chain.s"), 0x8010FA5Cu);
     put_word(kWork + SUBDIV_CLUT, kClut | kTpage << 16);
     put_word(kWork + SUBDIV_COLOUR_CODE, kColour | 0x00ABCDEFu); // only the command byte is used
-    put_word(kWork + SUBDIV_OT_ENTRY, kOt);
-    put_word(kOt, kOldEntry);
-    for (u32 k = 0; k < 4; ++k) put_word(kRoot + SUBDIV_QUAD_CORNER_PTR(k), kWork + SUBDIV_CORNER(k));
     for (u32 a = kRoot; a < kWork + 0x400u; ++a)
       if (a < kRoot + SUBDIV_QUAD_CORNER_PTR(0) || a >= kRoot + SUBDIV_QUAD_NODE_BYTES) cpu.write_byte(a, kFill);
   }
 
-  void header(s32 levels, u32 width, u32 height) {
-    put_word(kWork + SUBDIV_LEVEL_COUNT, (u32)levels);
-    put_word(kWork + SUBDIV_SCREEN_WIDTH, width);
-    put_word(kWork + SUBDIV_SCREEN_HEIGHT, height);
-  }
   // A corner record; its unread bytes hold values of their own.
   void corner(u32 k, const Vertex &v) {
     const u32 r = kWork + SUBDIV_CORNER(k);
-    put_word(r, xy(v.x, v.y));
-    put_word(r + 4, (u32)(u16)v.z | 0x5A5A0000u);
+    put_geometry(r, v);
     put_word(r + SUBDIV_VERTEX_TEXTURE, (u32)v.u | (u32)v.v << 8 | 0x66770000u);
     put_word(r + SUBDIV_VERTEX_COLOUR, (u32)v.r | (u32)v.g << 8 | (u32)v.b << 16 | (0x10u + k) << 24);
-    put_word(r + SUBDIV_VERTEX_SCREEN_XY, xy(v.sx, v.sy));
-    put_word(r + SUBDIV_VERTEX_SCREEN_Z, v.sz);
   }
   // Corners whose screen values are their projection under the GTE above;
   // bytes differ per corner.
@@ -81,33 +57,23 @@ class QuadGouraudTexturedChain : public psx_test::GuestHarness {
       Vertex v = {model[k][0], model[k][1], model[k][2], (u8)(10 + 60 * k), (u8)(250 - 50 * k), (u8)(255 - 7 * k),
                   (u8)(3 + 40 * k), (u8)(128 + k), 0, 0, 0, 0};
       CPUState g = cpu;
-      project(g, {&v});
+      project<Vertex>(g, {&v});
       corner(k, v);
     }
   }
-  static void project(CPUState &g, const std::vector<Vertex *> &vs) {
-    for (u32 k = 0; k < vs.size(); ++k) {
-      gte_write_data(&g, 2 * k, xy(vs[k]->x, vs[k]->y));
-      gte_write_data(&g, 2 * k + 1, (u32)(u16)vs[k]->z);
-    }
-    gte_execute(&g, 0x0280030u);
-    for (u32 k = 0; k < vs.size(); ++k) {
-      const u32 s = gte_read_data(&g, 12 + k);
-      vs[k]->sx = (s16)(s & 0xFFFF), vs[k]->sy = (s16)(s >> 16), vs[k]->sz = gte_read_data(&g, 17 + k);
-    }
-  }
   Vertex read_vertex(u32 r) {
-    const u32 s = word(r + SUBDIV_VERTEX_SCREEN_XY);
     const auto b = [&](u32 o) { return (u8)cpu.read_byte(r + o); };
-    return {(s16)half(r), (s16)half(r + 2), (s16)half(r + 4), b(8), b(9), b(12), b(13), b(14),
-            (s16)(s & 0xFFFF), (s16)(s >> 16), word(r + SUBDIV_VERTEX_SCREEN_Z), r};
+    Vertex v{};
+    read_geometry(r, v);
+    v.u = b(8), v.v = b(9), v.r = b(12), v.g = b(13), v.b = b(14), v.record = r;
+    return v;
   }
 
   // What the chain writes, worked on host copies of the records with the
   // new vertices transformed on a copy of the GTE; `top` follows the byte
   // +0x0F of every record, which corner 0 of each packet receives.
   static Vertex mid(const Vertex &a, const Vertex &b, u32 record) {
-    return {half_of(a.x + b.x), half_of(a.y + b.y), half_of(a.z + b.z), byte_half(a.u + b.u), byte_half(a.v + b.v),
+    return {mean(a.x, b.x), mean(a.y, b.y), mean(a.z, b.z), byte_half(a.u + b.u), byte_half(a.v + b.v),
             byte_half(a.r + b.r), byte_half(a.g + b.g), byte_half(a.b + b.b), 0, 0, 0, record};
   }
   static Vertex centre(const Quad &c, u32 record) {
@@ -121,15 +87,6 @@ class QuadGouraudTexturedChain : public psx_test::GuestHarness {
             (u8)(s([](const Vertex &v) { return (u32)v.g; }) >> 2),
             (u8)(s([](const Vertex &v) { return (u32)v.b; }) >> 2),
             0, 0, 0, record};
-  }
-  bool dropped(const Quad &c, const CPUState &g) {
-    const u32 near = (u32)((s32)gte_read_ctrl(&g, 26) >> 1);
-    const s32 ox = (s32)gte_read_ctrl(&g, 24) >> 16, oy = (s32)gte_read_ctrl(&g, 25) >> 16;
-    const s32 hw = (s32)(word(kWork + SUBDIV_SCREEN_WIDTH) >> 1), hh = (s32)(word(kWork + SUBDIV_SCREEN_HEIGHT) >> 1);
-    const auto all = [&](auto beyond) { return beyond(c[0]) && beyond(c[1]) && beyond(c[2]) && beyond(c[3]); };
-    return all([&](const Vertex &v) { return v.sz < near; }) || all([&](const Vertex &v) { return v.sx > ox + hw; }) ||
-           all([&](const Vertex &v) { return v.sx < ox - hw; }) || all([&](const Vertex &v) { return v.sy > oy + hh; }) ||
-           all([&](const Vertex &v) { return v.sy < oy - hh; });
   }
   Packet packet(const Quad &s) {
     top_[s[0].record] = (u8)(kColour >> 24);
@@ -150,10 +107,9 @@ class QuadGouraudTexturedChain : public psx_test::GuestHarness {
     Vertex m13 = mid(c[1], c[3], f + SUBDIV_QUAD_MID13), m23 = mid(c[2], c[3], f + SUBDIV_QUAD_MID23);
     Vertex ce = centre(c, f + SUBDIV_QUAD_CENTRE);
     for (const Vertex *v : {&m01, &m02, &m13, &m23, &ce}) top_[v->record] = kFill;
-    project(g, {&m01, &m02, &ce});
-    project(g, {&m13, &m23});
-    const Quad subs[4] = {{c[0], m01, m02, ce}, {c[1], m13, m01, ce}, {c[2], m02, m23, ce}, {c[3], m23, m13, ce}};
-    for (const Quad &s : subs) {
+    project<Vertex>(g, {&m01, &m02, &ce});
+    project<Vertex>(g, {&m13, &m23});
+    for (const Quad &s : sub_quads(c, m01, m02, m13, m23, ce)) {
       if (depth + 1 == levels)
         out.push_back(packet(s));
       else
@@ -196,10 +152,6 @@ class QuadGouraudTexturedChain : public psx_test::GuestHarness {
 
   std::map<u32, u8> top_;
 };
-
-// A plain on-screen quad in front of the camera, corners in the GPU's order.
-const std::array<std::array<s16, 3>, 4> kInside = {
-    {{-300, -200, 1000}, {300, -220, 1100}, {-280, 250, 900}, {310, 240, 1000}}};
 
 TEST_F(QuadGouraudTexturedChain, DropsAQuadWhollyBeyondOneLimitOnly) {
   struct Case {

@@ -1,9 +1,6 @@
 // The flat textured quad's level chain: the near and edge drops ahead of the
 // split stage (a stub here), the entry stub, and the packet writer's words.
-#include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
-#include "tests/generated/game/model_gte.h"
-#include "tests/support/guest_harness.h"
+#include "tests/generated/game/subdivision/quad_chain_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +8,11 @@
 
 namespace {
 
+using namespace psx_test::quad_chain;
 using psx_test::RunMode;
 
-constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u, kCaller = 0x80150000u;
 constexpr u32 kHead = 0x8010EFF4u, kSplit = 0x8010F15Cu, kWriter = 0x8010F47Cu;
-constexpr u32 kOldEntry = 0x00012340u, kSplitResult = 0x5EEDu;
-constexpr u32 kRoot = kWork + SUBDIV_QUAD_ROOT_NODE;
+constexpr u32 kSplitResult = 0x5EEDu;
 
 struct Screen {
   s16 sx, sy;
@@ -24,23 +20,10 @@ struct Screen {
 };
 using Quad = std::array<Screen, 4>;
 
-u32 xy(s16 x, s16 y) { return (u32)(u16)x | (u32)(u16)y << 16; }
-
-class QuadTexturedChain : public psx_test::GuestHarness {
+class QuadTexturedChain : public Harness {
  protected:
   void SetUp() override {
-    GuestHarness::SetUp();
-    load_listing(PSX_LISTING("subdivision_quad_textured_chain.s"), 0x8010EFECu);
-    psx_test::load_model_gte(&cpu);
-    gte_write_ctrl(&cpu, 26, 512);        // H
-    gte_write_ctrl(&cpu, 24, 160u << 16); // OFX
-    gte_write_ctrl(&cpu, 25, 120u << 16); // OFY
-    put_word(kWork + SUBDIV_LEVEL_COUNT, 1);
-    put_word(kWork + SUBDIV_SCREEN_WIDTH, 320);
-    put_word(kWork + SUBDIV_SCREEN_HEIGHT, 240);
-    put_word(kWork + SUBDIV_OT_ENTRY, kOt);
-    put_word(kOt, kOldEntry);
-    for (u32 k = 0; k < 4; ++k) put_word(kRoot + SUBDIV_QUAD_CORNER_PTR(k), kWork + SUBDIV_CORNER(k));
+    start(PSX_LISTING("subdivision_quad_textured_chain.s"), 0x8010EFECu);
     stub(kSplit, kSplitResult);
   }
   void corners(const Quad &q) {

@@ -1,10 +1,7 @@
 // The flat textured quad's split stage through the whole chain: the
 // sub-quads, their u, v and order at one and two levels, the midpoints and
 // the centre and the room left in the scratchpad.
-#include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
-#include "tests/generated/game/model_gte.h"
-#include "tests/support/guest_harness.h"
+#include "tests/generated/game/subdivision/quad_chain_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +10,12 @@
 
 namespace {
 
+using namespace psx_test::quad_chain;
 using psx_test::RunMode;
 
-constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u;
 constexpr u32 kHead = 0x8010EFF4u;
-constexpr u32 kOldEntry = 0x00012340u, kColour = 0x2C406080u;
+constexpr u32 kColour = 0x2C406080u;
 constexpr u16 kClut = 0x7A40u, kPage = 0x001Du;
-constexpr u32 kRoot = kWork + SUBDIV_QUAD_ROOT_NODE;
 
 struct Vertex {
   s16 x, y, z;
@@ -32,10 +28,6 @@ using Quad = std::array<Vertex, 4>;
 constexpr std::array<u32, 4> kUv = {0x10FFu, 0xFE01u, 0x8081u, 0x037Fu};
 using Packet = std::array<u32, 8>; // per corner: screen word, texture word
 
-u32 xy(s16 x, s16 y) { return (u32)(u16)x | (u32)(u16)y << 16; }
-u32 sxy(const Vertex &v) { return xy(v.sx, v.sy); }
-s16 mean(s16 a, s16 b) { return (s16)(((s32)a + b) >> 1); }
-s16 quarter(s16 a, s16 b, s16 c, s16 d) { return (s16)(((s32)c + d + ((s32)b + a)) >> 2); }
 u32 bytes(const std::vector<u32> &c, u32 shift) {
   u32 out = 0;
   for (u32 k = 0; k < 2; ++k) {
@@ -53,86 +45,46 @@ Vertex centre(const Vertex &a, const Vertex &b, const Vertex &c, const Vertex &d
           bytes({a.uv, b.uv, c.uv, d.uv}, 2)};
 }
 
-class TexturedQuadSplit : public psx_test::GuestHarness {
+class TexturedQuadSplit : public Harness {
  protected:
   void SetUp() override {
-    GuestHarness::SetUp();
-    if (with_listing()) load_listing(PSX_LISTING("subdivision_quad_textured_chain.s"), 0x8010EFECu);
-    psx_test::load_model_gte(&cpu);
-    gte_write_ctrl(&cpu, 26, 512);        // H
-    gte_write_ctrl(&cpu, 24, 160u << 16); // OFX
-    gte_write_ctrl(&cpu, 25, 120u << 16); // OFY
-    gte_write_ctrl(&cpu, 6, 0);           // TRZ
-    header(1, 320, 240);
+    start(with_listing() ? PSX_LISTING("subdivision_quad_textured_chain.s") : std::filesystem::path(), 0x8010EFECu);
     put_word(kWork + SUBDIV_COLOUR_CODE, kColour);
     put_half(kWork + SUBDIV_CLUT, kClut);
     put_half(kWork + SUBDIV_TEXTURE_PAGE, kPage);
-    put_word(kWork + SUBDIV_OT_ENTRY, kOt);
-    put_word(kOt, kOldEntry);
-    for (u32 k = 0; k < 4; ++k) put_word(kRoot + SUBDIV_QUAD_CORNER_PTR(k), kWork + SUBDIV_CORNER(k));
   }
   virtual bool with_listing() const { return true; }
 
-  void header(s32 levels, u32 width, u32 height) {
-    put_word(kWork + SUBDIV_LEVEL_COUNT, (u32)levels);
-    put_word(kWork + SUBDIV_SCREEN_WIDTH, width);
-    put_word(kWork + SUBDIV_SCREEN_HEIGHT, height);
-  }
   void corner(u32 k, const Vertex &v) {
     const u32 r = kWork + SUBDIV_CORNER(k);
-    put_word(r, xy(v.x, v.y));
-    put_word(r + 4, (u32)(u16)v.z | 0x5A5A0000u);
+    put_geometry(r, v);
     put_word(r + SUBDIV_VERTEX_TEXTURE, v.uv | 0x1100000u * (k + 1)); // upper halves differ per corner
-    put_word(r + SUBDIV_VERTEX_SCREEN_XY, sxy(v));
-    put_word(r + SUBDIV_VERTEX_SCREEN_Z, v.sz);
   }
   // Corners whose screen values are their projection under the GTE above.
   void projected(const std::array<std::array<s16, 3>, 4> &model) {
     for (u32 k = 0; k < 4; ++k) {
       Vertex v = {model[k][0], model[k][1], model[k][2], 0, 0, 0, kUv[k]};
       CPUState g = cpu;
-      project(g, {&v});
+      project<Vertex>(g, {&v});
       corner(k, v);
     }
   }
-  // Up to three vertices through one RTPT of the GTE copy g; a slot left
-  // out keeps what g held.
-  static void project(CPUState &g, const std::vector<Vertex *> &vs) {
-    for (u32 k = 0; k < vs.size(); ++k) {
-      gte_write_data(&g, 2 * k, xy(vs[k]->x, vs[k]->y));
-      gte_write_data(&g, 2 * k + 1, (u32)(u16)vs[k]->z);
-    }
-    gte_execute(&g, 0x0280030u);
-    for (u32 k = 0; k < vs.size(); ++k) {
-      const u32 s = gte_read_data(&g, 12 + k);
-      vs[k]->sx = (s16)(s & 0xFFFF), vs[k]->sy = (s16)(s >> 16), vs[k]->sz = gte_read_data(&g, 17 + k);
-    }
-  }
   Vertex read_vertex(u32 r) {
-    const u32 s = word(r + SUBDIV_VERTEX_SCREEN_XY);
-    return {(s16)half(r),  (s16)half(r + 2), (s16)half(r + 4), (s16)(s & 0xFFFF), (s16)(s >> 16),
-            word(r + SUBDIV_VERTEX_SCREEN_Z), half(r + SUBDIV_VERTEX_TEXTURE)};
+    Vertex v{};
+    read_geometry(r, v);
+    v.uv = half(r + SUBDIV_VERTEX_TEXTURE);
+    return v;
   }
 
   // What the chain writes, worked on host copies of the records with the
   // new vertices transformed on a copy of the GTE.
-  bool dropped(const Quad &c, const CPUState &g) {
-    const u32 near = (u32)((s32)gte_read_ctrl(&g, 26) >> 1);
-    const s32 ox = (s32)gte_read_ctrl(&g, 24) >> 16, oy = (s32)gte_read_ctrl(&g, 25) >> 16;
-    const s32 hw = (s32)(word(kWork + SUBDIV_SCREEN_WIDTH) >> 1), hh = (s32)(word(kWork + SUBDIV_SCREEN_HEIGHT) >> 1);
-    const auto all = [&](auto beyond) { return beyond(c[0]) && beyond(c[1]) && beyond(c[2]) && beyond(c[3]); };
-    return all([&](const Vertex &v) { return v.sz < near; }) || all([&](const Vertex &v) { return v.sx > ox + hw; }) ||
-           all([&](const Vertex &v) { return v.sx < ox - hw; }) || all([&](const Vertex &v) { return v.sy > oy + hh; }) ||
-           all([&](const Vertex &v) { return v.sy < oy - hh; });
-  }
   void pieces(const Quad &c, u32 depth, u32 levels, CPUState &g, std::vector<Packet> &out) {
     if (dropped(c, g)) return;
     Vertex m01 = mid(c[0], c[1]), m02 = mid(c[0], c[2]), m13 = mid(c[1], c[3]), m23 = mid(c[2], c[3]);
     Vertex ce = centre(c[0], c[1], c[2], c[3]);
-    project(g, {&m01, &m02, &ce});
-    project(g, {&m13, &m23});
-    const Quad subs[4] = {{c[0], m01, m02, ce}, {c[1], m13, m01, ce}, {c[2], m02, m23, ce}, {c[3], m23, m13, ce}};
-    for (const Quad &s : subs) {
+    project<Vertex>(g, {&m01, &m02, &ce});
+    project<Vertex>(g, {&m13, &m23});
+    for (const Quad &s : sub_quads(c, m01, m02, m13, m23, ce)) {
       if (depth + 1 == levels)
         out.push_back({sxy(s[0]), (u32)kClut << 16 | s[0].uv, sxy(s[1]), (u32)kPage << 16 | s[1].uv, sxy(s[2]),
                        s[2].uv, sxy(s[3]), s[3].uv});
@@ -171,10 +123,6 @@ class TexturedQuadSplit : public psx_test::GuestHarness {
     EXPECT_EQ(word(kPrims + SUBDIV_FLAT_TEXTURED_QUAD_PACKET * (u32)want.size()), 0u) << m << ": a packet too many";
   }
 };
-
-// A plain on-screen quad in front of the camera, corners in the GPU's order.
-const std::array<std::array<s16, 3>, 4> kInside = {
-    {{-300, -200, 1000}, {300, -220, 1100}, {-280, 250, 900}, {310, 240, 1000}}};
 
 TEST_F(TexturedQuadSplit, OneLevelWritesFourLinkedSubQuadsInTheirOrder) {
   projected(kInside);
