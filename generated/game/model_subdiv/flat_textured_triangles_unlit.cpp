@@ -9,7 +9,7 @@
 // a0: records (24 bytes: flag +2, code +3, texture words +4..+12, normal
 // +16 never read, vertices +18..+22), a1: vertices, a2: never read, a3: p;
 // sp+16: count (read at every tail), shift, header (kept in s7), work area.
-// Every piece gets 0x808080 from the base colour word at sp+52. Frame
+// Every split triangle gets 0x808080 from the base colour word at sp+52. Frame
 // words: +40 IR0, +44 OTZ, +48 flag, +56 work area + 96, +60..+72 the call
 // addresses formed once per call.
 XL_GAME_FN(8011AFCC, 29, (8011B040, 9), (8011B064, 41), (8011B108, 14), (8011B140, 2), (8011B148, 3), (8011B154, 13), (8011B188, 4), (8011B198, 2), (8011B1A0, 34), (8011B228, 1), (8011B22C, 5), (8011B240, 13))

@@ -1,6 +1,6 @@
 // The flat, flat-textured and gouraud triangle renderers with the real
 // helpers, transform, depth store and level chains on the GTE: one
-// front-facing triangle split once gives four pieces in the slot of its
+// front-facing triangle split once gives four quarters in the slot of its
 // average depth; one nearer than half the projection distance gives none.
 #include "generated/game/guest_game.h"
 #include "generated/game/guest_game_model_plain.h"
@@ -31,7 +31,7 @@ struct Member {
   u32 stride, code_at;
   std::array<u32, 3> vertex, normal; // normal 0: none
   u8 code;
-  u32 packet; // bytes per piece
+  u32 packet; // bytes per packet
   bool textured, shaded;
 };
 const Member kMembers[] = {
@@ -118,7 +118,7 @@ class SubdivTriChain : public psx_test::GuestHarness {
   }
 };
 
-TEST_F(SubdivTriChain, AFrontFaceSplitOnceGivesFourPiecesInItsSlot) {
+TEST_F(SubdivTriChain, AFrontFaceSplitOnceGivesFourQuartersInItsSlot) {
   for (const Member &m : kMembers) {
     SCOPED_TRACE(m.name);
     put_record(m);
