@@ -59,8 +59,11 @@ function(psx_test_suite name)
   if(A_LABELS)
     set(labels ${A_LABELS})
   endif()
+  # Listing the tests of a sanitized suite that holds the translated code
+  # takes seconds, more on a loaded machine than the default 5 s allow.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS "${labels}")
 endfunction()
