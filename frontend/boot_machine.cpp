@@ -16,6 +16,7 @@
 #include "core/bus/timers.h"
 #include "core/diag/debug_state.h"
 #include "core/diag/trace_hooks.h"
+#include "debug/commands/gpu_ws_commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "frontend/host_diag.h"
 #include "platform/psx_fatal_halt.h"
@@ -34,6 +35,7 @@
 #include "frontend/boot_services.h"
 #include "frontend/video/video_cadence.h"
 #include "debug/freeze/freeze_watchdog.h"
+#include "frontend/host_turn_services.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"
 #include "core/hle/lobby.h"
@@ -379,6 +381,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);
   debug_commands_set_stack_profile(stack_profile_json);
+  debug_commands_set_native_wide(psx_ws_set_native_wide, psx_ws_get_native_wide);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
   plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
   plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",

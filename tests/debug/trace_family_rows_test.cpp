@@ -34,6 +34,10 @@ const char *const kTraceRows[] = {
     "overlay_native_on", "overlay_native_off", "overlay_native_block", "overlay_cps_probe", "autocompile_run",
     "overlay_rescan", "dirty_insn_gate", "insn_freeze", "insn_freeze_status", "insn_freeze_target",
     "insn_freeze_snapshot", "s3_smear_watch", "callret_watch", "ra_load_watch",
+    // GPU state, precise geometry and widescreen
+    "gpu_state", "geom_correction", "pgxp", "ws_aspect_cone_site", "ws_margin", "ws_hud_mode", "ws_aspect", "ws_nw",
+    "ws_backdrop_ring", "ws_backdrop_margin", "ws_backdrop_stretch", "ws_dbg_stretch", "ws_far_threshold", "ws_dome",
+    "ws_dome_probe", "ws_census", "qorx_freshfix",
 };
 
 const DebugCommand *row_named(const char *name) {
