@@ -18,6 +18,7 @@
 #include "core/diag/trace_hooks.h"
 #include "debug/commands/gpu_ws_commands.h"
 #include "debug/commands/profiling_commands.h"
+#include "debug/commands/vram_gl_commands.h"
 #include "frontend/host_diag.h"
 #include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
@@ -65,6 +66,16 @@ namespace fs = std::filesystem;
 
 // Lives for the whole run: the scheduler and every translated function
 // hold a pointer to it.
+// The present ring as the debug server's record.
+static int present_ring_event(u64 seq, DebugPresentEvent *out) {
+  PresentRecord r;
+  if (!present_ring_get(seq, &r)) return 0;
+  *out = DebugPresentEvent{r.frame,        r.width,        r.height,           r.presented_width,
+                           r.nw_extra,     r.kind,         r.fallback,         r.ws_game_mode,
+                           r.ws_native_43, r.frames_since_tag, r.gte_verts, r.overhangs};
+  return 1;
+}
+
 static CPUState s_cpu;
 
 static bool env_on(const char *name) {
@@ -382,6 +393,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   debug_server_set_cpu(&s_cpu);
   debug_commands_set_stack_profile(stack_profile_json);
   debug_commands_set_native_wide(psx_ws_set_native_wide, psx_ws_get_native_wide);
+  debug_commands_set_present_ring(present_ring_total, present_ring_event);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
   plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
   plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",

@@ -19,6 +19,7 @@
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/run_control_commands.h"
 #include "debug/commands/trace_commands.h"
+#include "debug/commands/vram_gl_commands.h"
 #include "debug/commands/watch_commands.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/recording/evcb_walk_ring.h"
@@ -82,17 +83,17 @@ static const DebugCommand kCommands[] = {
     {"ws_census", handle_ws_census},
     {"qorx_freshfix", handle_qorx_freshfix},
     {"mem_words", handle_mem_words},
-    {"vram_peek", handle_not_built},
-    {"gl_coh_ring", handle_not_built},
-    {"gl_present_ring", handle_not_built},
-    {"present_ring", handle_not_built},
-    {"frame_perf", handle_not_built},
-    {"gl_ws_ablate", handle_not_built},
-    {"gl_interp", handle_not_built},
-    {"gl_wide_fast", handle_not_built},
-    {"synth_recurse", handle_not_built},
-    {"gl_fbo_peek", handle_not_built},
-    {"gl_vram_diff", handle_not_built},
+    {"vram_peek", handle_vram_peek},
+    {"gl_coh_ring", handle_gl_coh_ring},
+    {"gl_present_ring", handle_gl_present_ring},
+    {"present_ring", handle_present_ring},
+    {"frame_perf", handle_frame_perf},
+    {"gl_ws_ablate", handle_gl_ws_ablate},
+    {"gl_interp", handle_gl_interp},
+    {"gl_wide_fast", handle_gl_wide_fast},
+    {"synth_recurse", handle_synth_recurse},
+    {"gl_fbo_peek", handle_gl_fbo_peek},
+    {"gl_vram_diff", handle_gl_vram_diff},
     {"irq_state", handle_not_built},
     {"vblank_rate", handle_not_built},
     {"cycles_to_next_event", handle_not_built},

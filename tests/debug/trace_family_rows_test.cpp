@@ -38,6 +38,9 @@ const char *const kTraceRows[] = {
     "gpu_state", "geom_correction", "pgxp", "ws_aspect_cone_site", "ws_margin", "ws_hud_mode", "ws_aspect", "ws_nw",
     "ws_backdrop_ring", "ws_backdrop_margin", "ws_backdrop_stretch", "ws_dbg_stretch", "ws_far_threshold", "ws_dome",
     "ws_dome_probe", "ws_census", "qorx_freshfix",
+    // VRAM, presentation rings and OpenGL
+    "vram_peek", "gl_coh_ring", "gl_present_ring", "present_ring", "frame_perf", "gl_ws_ablate", "gl_interp",
+    "gl_wide_fast", "gl_fbo_peek", "gl_vram_diff",
 };
 
 const DebugCommand *row_named(const char *name) {
