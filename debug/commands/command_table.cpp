@@ -4,6 +4,7 @@
 
 #include "debug/commands/card_trace_commands.h"
 #include "debug/commands/cycle_probe_commands.h"
+#include "debug/commands/device_event_commands.h"
 #include "debug/commands/dirty_ram_commands.h"
 #include "debug/commands/dispatch_log_commands.h"
 #include "debug/commands/fn_entry_exit_commands.h"
@@ -94,22 +95,22 @@ static const DebugCommand kCommands[] = {
     {"synth_recurse", handle_synth_recurse},
     {"gl_fbo_peek", handle_gl_fbo_peek},
     {"gl_vram_diff", handle_gl_vram_diff},
-    {"irq_state", handle_not_built},
-    {"vblank_rate", handle_not_built},
-    {"cycles_to_next_event", handle_not_built},
-    {"timers_state", handle_not_built},
-    {"cdrom_state", handle_not_built},
-    {"cdrom_sector_dump", handle_not_built},
-    {"cdrom_sector_history", handle_not_built},
-    {"cdrom_sector_history_clear", handle_not_built},
-    {"cdrom_command_history", handle_not_built},
-    {"cdrom_command_history_clear", handle_not_built},
-    {"cdrom_trace_dump", handle_not_built},
-    {"cdrom_trace_clear", handle_not_built},
-    {"dma_state", handle_not_built},
-    {"dma_trace_dump", handle_not_built},
-    {"dma_trace_clear", handle_not_built},
-    {"dma_cdrom_history", handle_not_built},
+    {"irq_state", handle_irq_state},
+    {"vblank_rate", handle_vblank_rate},
+    {"cycles_to_next_event", handle_cycles_to_next_event},
+    {"timers_state", handle_timers_state},
+    {"cdrom_state", handle_cdrom_state},
+    {"cdrom_sector_dump", handle_cdrom_sector_dump},
+    {"cdrom_sector_history", handle_cdrom_sector_history},
+    {"cdrom_sector_history_clear", handle_cdrom_sector_history_clear},
+    {"cdrom_command_history", handle_cdrom_command_history},
+    {"cdrom_command_history_clear", handle_cdrom_command_history_clear},
+    {"cdrom_trace_dump", handle_cdrom_trace_dump},
+    {"cdrom_trace_clear", handle_cdrom_trace_clear},
+    {"dma_state", handle_dma_state},
+    {"dma_trace_dump", handle_dma_trace_dump},
+    {"dma_trace_clear", handle_dma_trace_clear},
+    {"dma_cdrom_history", handle_dma_cdrom_history},
     {"sio_state", handle_not_built},
     {"mc_status", handle_not_built},
     {"spu_status", handle_not_built},

@@ -41,6 +41,10 @@ const char *const kTraceRows[] = {
     // VRAM, presentation rings and OpenGL
     "vram_peek", "gl_coh_ring", "gl_present_ring", "present_ring", "frame_perf", "gl_ws_ablate", "gl_interp",
     "gl_wide_fast", "gl_fbo_peek", "gl_vram_diff",
+    // Interrupts, timers, CD-ROM and DMA
+    "irq_state", "vblank_rate", "cycles_to_next_event", "timers_state", "cdrom_state", "cdrom_sector_dump",
+    "cdrom_sector_history", "cdrom_sector_history_clear", "cdrom_command_history", "cdrom_command_history_clear",
+    "cdrom_trace_dump", "cdrom_trace_clear", "dma_state", "dma_trace_dump", "dma_trace_clear", "dma_cdrom_history",
 };
 
 const DebugCommand *row_named(const char *name) {
