@@ -17,8 +17,11 @@
 #include "core/diag/debug_state.h"
 #include "core/diag/trace_hooks.h"
 #include "debug/commands/gpu_ws_commands.h"
+#include "debug/commands/mdec_fmv_commands.h"
 #include "debug/commands/profiling_commands.h"
+#include "debug/commands/sio_spu_commands.h"
 #include "debug/commands/vram_gl_commands.h"
+#include "frontend/audio/audio_out.h"
 #include "frontend/host_diag.h"
 #include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
@@ -394,6 +397,8 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   debug_commands_set_stack_profile(stack_profile_json);
   debug_commands_set_native_wide(psx_ws_set_native_wide, psx_ws_get_native_wide);
   debug_commands_set_present_ring(present_ring_total, present_ring_event);
+  debug_commands_set_audio_out(psx_audio_out_stats);
+  debug_commands_set_fmv_config(debug_get_fmv_config);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
   plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
   plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",

@@ -2,6 +2,7 @@
 
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 
 void reply_append(std::string &text, const char *format, ...) {
   char piece[1024];
@@ -13,12 +14,20 @@ void reply_append(std::string &text, const char *format, ...) {
 }
 
 std::string reply_escaped(const char *text) {
+  constexpr size_t kMaxChars = 1023;
   std::string out;
   for (const char *p = text ? text : ""; *p; ++p) {
     const unsigned char c = (unsigned char)*p;
-    if (c < 0x20 || c == 0x7F) continue;
-    if (c == '\\' || c == '"') out += '\\';
-    out += (char)c;
+    char piece[8];
+    if (c < 0x20)
+      snprintf(piece, sizeof piece, "\\u%04X", c);
+    else if (c == '"' || c == '\\')
+      snprintf(piece, sizeof piece, "\\%c", c);
+    else
+      snprintf(piece, sizeof piece, "%c", c);
+    const size_t n = strlen(piece);
+    if (out.size() + n > kMaxChars) break;
+    out.append(piece, n);
   }
   return out;
 }

@@ -45,6 +45,16 @@ const char *const kTraceRows[] = {
     "irq_state", "vblank_rate", "cycles_to_next_event", "timers_state", "cdrom_state", "cdrom_sector_dump",
     "cdrom_sector_history", "cdrom_sector_history_clear", "cdrom_command_history", "cdrom_command_history_clear",
     "cdrom_trace_dump", "cdrom_trace_clear", "dma_state", "dma_trace_dump", "dma_trace_clear", "dma_cdrom_history",
+    // SIO, memory cards, SPU and audio
+    "sio_state", "mc_status", "spu_status", "spu_voices", "spu_ram", "spu_events", "spu_events_reset", "audio_stats",
+    "audio_wav", "audio_events", "card_buffer_dump", "sio_arm_audit", "sio_burst_stats", "pace_state",
+    // SIO byte trace and thread contexts
+    "chain_trace", "sio_trace", "sio_trace_window", "sio_pc_trace", "sio_pc_window", "sio_ctrl_reg_trace",
+    "sio_ctrl_reg_window", "sio_ctrl_reg_clear", "restore_trace", "restore_trace_window", "restore_trace_clear",
+    "thread_trace", "thread_trace_clear", "thread_ctx_ring", "sreg_trace_dump", "sreg_trace_find", "sreg_trace_stats",
+    "sreg_trace_clear", "probe_trace", "probe_clear",
+    // MDEC and movie state
+    "mdec_state", "mdec_trace", "fmv_state", "mdec_trace_clear",
 };
 
 const DebugCommand *row_named(const char *name) {
