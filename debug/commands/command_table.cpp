@@ -13,6 +13,7 @@
 #include "debug/commands/frame_commands.h"
 #include "debug/commands/gpu_ws_commands.h"
 #include "debug/commands/history_commands.h"
+#include "debug/commands/input_override_commands.h"
 #include "debug/commands/insn_watch_commands.h"
 #include "debug/commands/kernel_event_commands.h"
 #include "debug/commands/mdec_fmv_commands.h"
@@ -227,15 +228,15 @@ static const DebugCommand kCommands[] = {
     {"mdec_trace", handle_mdec_trace},
     {"fmv_state", handle_fmv_state},
     {"mdec_trace_clear", handle_mdec_trace_clear},
-    {"set_input", handle_not_built},
-    {"press", handle_not_built},
-    {"pad_status", handle_not_built},
-    {"clear_input", handle_not_built},
-    {"input_route_clear", handle_not_built},
-    {"input_route_append", handle_not_built},
-    {"input_route_start", handle_not_built},
-    {"input_route_stop", handle_not_built},
-    {"input_route_status", handle_not_built},
+    {"set_input", handle_set_input},
+    {"press", handle_press},
+    {"pad_status", handle_pad_status},
+    {"clear_input", handle_clear_input},
+    {"input_route_clear", handle_input_route_clear},
+    {"input_route_append", handle_input_route_append},
+    {"input_route_start", handle_input_route_start},
+    {"input_route_stop", handle_input_route_stop},
+    {"input_route_status", handle_input_route_status},
     {"savestate", handle_savestate},
     {"turbo", handle_turbo},
     {"turbo_state", handle_turbo_state},

@@ -55,6 +55,9 @@ const char *const kTraceRows[] = {
     "sreg_trace_clear", "probe_trace", "probe_clear",
     // MDEC and movie state
     "mdec_state", "mdec_trace", "fmv_state", "mdec_trace_clear",
+    // Input override and input route
+    "set_input", "press", "pad_status", "clear_input", "input_route_clear", "input_route_append", "input_route_start",
+    "input_route_stop", "input_route_status",
 };
 
 const DebugCommand *row_named(const char *name) {
