@@ -89,19 +89,21 @@ bool item_hovered_delayed() {
   return ImGui::GetTime() - s_hover_since >= kHoverDelay;
 }
 
-bool begin_auto_height_child(const char *id, float width, bool border) {
+bool begin_auto_height_child(const char *id, float width, bool border, ImGuiWindowFlags extra) {
   const ImGuiID key = ImGui::GetID(id);
   float h = ImGui::GetStateStorage()->GetFloat(key, 0.0f);
   if (h <= 0.0f) h = ImGui::GetFrameHeightWithSpacing();
   if (s_child_depth < kMaxChildDepth) s_child_keys[s_child_depth] = key;
   ++s_child_depth;
-  return ImGui::BeginChild(key, ImVec2(width, h), border,
-                           ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  // Begun by name (same id as key) so the child window carries it.
+  return ImGui::BeginChild(id, ImVec2(width, h), border,
+                           ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | extra);
 }
 
 void end_auto_height_child() {
   ImGuiWindow *w = ImGui::GetCurrentWindow();
-  const float measured = w->ContentSize.y + w->WindowPadding.y * 2.0f;
+  // This frame's content, not ContentSize, which lags a frame behind.
+  const float measured = w->DC.CursorMaxPos.y - w->DC.CursorStartPos.y + w->WindowPadding.y * 2.0f;
   ImGui::EndChild();
   if (s_child_depth <= 0) return;
   --s_child_depth;

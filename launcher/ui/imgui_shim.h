@@ -42,7 +42,8 @@ bool item_hovered_delayed();
 
 // A child whose height follows its content: sized from the height measured
 // at the end of the last frame (1.86 has no automatic child height).
-bool begin_auto_height_child(const char *id, float width, bool border);
+bool begin_auto_height_child(const char *id, float width, bool border,
+                             ImGuiWindowFlags extra = 0);
 void end_auto_height_child();
 
 // Whether SDL gamepad button `button` is down on any open launcher pad

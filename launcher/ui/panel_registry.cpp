@@ -32,6 +32,20 @@ const LauncherPanel kPanelRegistry[] = {
     {nullptr, 0, 0, nullptr, nullptr},
 };
 
+// The PlayStation's own lists; the other families list every panel of a
+// view and leave the choice to the availability tests.
+const char *const kPanelsDashboardPsx[] = {"game", "controller", "save", nullptr};
+const char *const kPanelsSettingsPsx[] = {"video", "audio", "input", "system", "hotkeys", nullptr};
+const char *const kPanelsDashboardAll[] = {"game", "controller", "identity", "save", "tpak", nullptr};
+const char *const kPanelsSettingsAll[] = {"video", "audio",  "input",  "system",
+                                          "solar", "hotkeys", nullptr};
+const char *const kPanelsControllerCommon[] = {"controller_config", nullptr};
+const char *const kPanelsNone[] = {nullptr};
+
+bool profile_is_psx(const LauncherModel *m) {
+  return m && m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
+}
+
 } // namespace
 
 const LauncherPanel *launcher_panels_all() { return kPanelRegistry; }
@@ -47,4 +61,24 @@ bool launcher_panel_available(const LauncherPanel *panel, const LauncherModel *m
   if (!panel) return false;
   if (!panel->available) return true;
   return m && panel->available(m) != 0;
+}
+
+const char *const *launcher_view_panel_ids(const LauncherModel *m, int page) {
+  const bool psx = profile_is_psx(m);
+  switch (page) {
+  case 0: return psx ? kPanelsDashboardPsx : kPanelsDashboardAll;
+  case 1: return psx ? kPanelsSettingsPsx : kPanelsSettingsAll;
+  case 2: return kPanelsControllerCommon;
+  default: return kPanelsNone;
+  }
+}
+
+const LauncherPanel *launcher_view_panel(const LauncherModel *m, int page, const char *id) {
+  if (!id) return nullptr;
+  for (const char *const *p = launcher_view_panel_ids(m, page); *p; ++p) {
+    if (std::strcmp(*p, id) != 0) continue;
+    const LauncherPanel *panel = launcher_panel_find(id);
+    return launcher_panel_available(panel, m) ? panel : nullptr;
+  }
+  return nullptr;
 }

@@ -16,6 +16,13 @@ const LauncherPanel *launcher_panels_all();
 const LauncherPanel *launcher_panel_find(const char *id);
 bool launcher_panel_available(const LauncherPanel *panel, const LauncherModel *m);
 
+// The panel ids a view lists for the model's console (page as in
+// LauncherPanel), null-terminated.
+const char *const *launcher_view_panel_ids(const LauncherModel *m, int page);
+
+// The panel `id` when the model's view `page` lists it and it is available.
+const LauncherPanel *launcher_view_panel(const LauncherModel *m, int page, const char *id);
+
 // Panel contents, drawn into the current ImGui window.
 void panel_game_draw(LauncherModel *m, const LauncherTheme *th);
 void panel_controller_draw(LauncherModel *m, const LauncherTheme *th);

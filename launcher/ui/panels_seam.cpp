@@ -1,28 +1,13 @@
-// Each panel shows its name until the views draw their contents.
+// Panels that still show their name: the controller configuration view,
+// and the solar sensor, whose settings have no model operations yet.
 #include <imgui.h>
 
 #include "launcher/ui/panel_registry.h"
 
-// SEAM: launcher_views replaces this
-void panel_game_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("game"); }
-void panel_controller_draw(LauncherModel *, const LauncherTheme *) {
-  ImGui::TextUnformatted("controller");
-}
-void panel_identity_draw(LauncherModel *, const LauncherTheme *) {
-  ImGui::TextUnformatted("identity");
-}
-void panel_save_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("save"); }
-void panel_tpak_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("tpak"); }
-void panel_video_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("video"); }
-void panel_audio_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("audio"); }
-void panel_input_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("input"); }
-void panel_system_draw(LauncherModel *, const LauncherTheme *) {
-  ImGui::TextUnformatted("system");
-}
+// SEAM: launcher_solar replaces this
 void panel_solar_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("solar"); }
-void panel_hotkeys_draw(LauncherModel *, const LauncherTheme *) {
-  ImGui::TextUnformatted("hotkeys");
-}
+
+// SEAM: launcher_controller_config replaces this
 void panel_controller_config_draw(LauncherModel *, const LauncherTheme *) {
   ImGui::TextUnformatted("controller_config");
 }

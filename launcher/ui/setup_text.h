@@ -3,6 +3,8 @@
 
 #include <stddef.h>
 
+#include "launcher/model/launcher_model.h"
+
 enum LauncherSetupKind {
   kSetupKindOther = 0,
   kSetupKindPlayStation = 1,
@@ -20,3 +22,17 @@ const char *launcher_setup_rom_prompt(LauncherSetupKind kind);
 // For a picked single track image (.bin, .img, .car in any case), writes the
 // hint to pick the matching .cue and returns true.
 bool launcher_setup_track_hint(const char *path, char *out, size_t size);
+
+// The wizard's media page heading and its introduction for this model.
+const char *launcher_setup_media_heading(const LauncherModel *m);
+void launcher_setup_intro_text(const LauncherModel *m, char *out, size_t size);
+
+// Whether the media row says "Needed": nothing usable selected, or a disc
+// that did not verify.
+bool launcher_setup_media_needed(const LauncherModel *m);
+
+// Why the wizard cannot finish yet (its button's tooltip), or null.
+const char *launcher_setup_finish_blocked(const LauncherModel *m, char *buf, size_t size);
+
+// The generate step's button label.
+const char *launcher_setup_generate_label(const LauncherModel *m);

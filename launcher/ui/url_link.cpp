@@ -38,6 +38,12 @@ bool launcher_open_url(const char *url) {
   return plat_spawn_wait(argv) == 0;
 }
 
+bool launcher_open_folder(const char *path) {
+  if (!path || !*path) return false;
+  const char *argv[] = {"xdg-open", path, nullptr};
+  return plat_spawn_wait(argv) == 0;
+}
+
 void setup_url_link(const char *text, const char *url) {
   if (!url || !*url) return;
   const char *label = text && *text ? text : url;

@@ -9,6 +9,10 @@ bool launcher_url_openable(const char *url);
 // when the opener could not be started or failed.
 bool launcher_open_url(const char *url);
 
+// Opens a local folder in the desktop's file manager with xdg-open (an
+// argument list, never a shell); false when that failed.
+bool launcher_open_folder(const char *path);
+
 // Draws text as a link to url: a click opens it, hovering shows it. A url
 // that cannot be opened is drawn as plain text; an empty one draws nothing.
 void setup_url_link(const char *text, const char *url);

@@ -11,6 +11,7 @@ constexpr float kDashBelowController = 300.0f;
 constexpr float kDashMinController = 100.0f;
 constexpr int kCardBlocks = 15;
 constexpr float kHotkeyCellWidth = 280.0f;
+constexpr float kNavButtonWidth = 110.0f, kNavGap = 6.0f;
 } // namespace
 
 bool launcher_dash_two_columns(float window_width) { return window_width > kDashSplitWidth; }
@@ -69,4 +70,32 @@ bool launcher_settings_right_column(const char *panel_id, int registry_column,
   if (std::strcmp(panel_id, "hotkeys") == 0)
     return profile_id && std::strcmp(profile_id, "psx") == 0;
   return registry_column == 1;
+}
+
+float launcher_nav_row_width(int n) {
+  if (n < 1) return 0.0f;
+  return float(n) * kNavButtonWidth + float(n - 1) * kNavGap;
+}
+
+bool launcher_video_sizes_to_content(const LauncherModel *m) {
+  if (!m) return false;
+  const VorlinLauncherCHost &h = m->host;
+  const int32_t switches[] = {
+      h.window_size_offered,   h.renderer_offered,       h.supersampling_offered,
+      h.antialiasing_offered,  h.texture_filter_offered, h.fmv_filter_offered,
+      h.screen_kind_offered,   h.frame_interp_offered,   h.spu_hq_offered,
+      h.rewind_offered,        h.vsync_offered,          h.skip_fmv_offered,
+      h.perspective_offered,   h.bios_select_offered,    h.scaling_filter_offered,
+      h.affine_filter_offered, h.shader_offered,         h.integer_scale_offered,
+      h.hdpack_offered,
+  };
+  for (int32_t on : switches)
+    if (on) return true;
+  return h.display_layout_count > 0;
+}
+
+bool launcher_audio_sizes_to_content(const LauncherModel *m) {
+  if (!m) return false;
+  const VorlinLauncherCHost &h = m->host;
+  return h.spu_hq_offered || h.language_count > 0 || h.audio_device_count > 0;
 }

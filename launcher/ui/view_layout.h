@@ -43,3 +43,14 @@ int launcher_hotkey_columns(float avail_width);
 // and "hotkeys" on the PS1 profile.
 bool launcher_settings_right_column(const char *panel_id, int registry_column,
                                     const char *profile_id);
+
+// Width of a row of n header buttons, 110 wide with 6 between them.
+float launcher_nav_row_width(int n);
+
+// The video panel follows its content when the host offers any display
+// switch or a screen layout; otherwise it keeps the height the view gives.
+bool launcher_video_sizes_to_content(const LauncherModel *m);
+
+// The audio panel follows its content when the host offers the
+// high-quality SPU switch, languages or audio devices.
+bool launcher_audio_sizes_to_content(const LauncherModel *m);

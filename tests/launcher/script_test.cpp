@@ -50,6 +50,18 @@ TEST_F(LauncherScript, WithoutQuitClosesAfterTheLastCommand) {
   EXPECT_EQ(m.view, 0);
 }
 
+TEST_F(LauncherScript, ViewNamesReachTheirViews) {
+  const struct {
+    const char *script;
+    int view;
+  } cases[] = {{"view:assist_tools", 5}, {"view:credits", 6}, {"view:settings", 1}};
+  for (const auto &c : cases) {
+    LauncherModel &m = start(c.script);
+    launcher_debug_step(nullptr, &m);
+    EXPECT_EQ(m.view, c.view) << c.script;
+  }
+}
+
 TEST_F(LauncherScript, CommandsPastSixtyFourAreIgnored) {
   std::string text;
   for (int i = 0; i < 70; ++i) text += "player:1;";

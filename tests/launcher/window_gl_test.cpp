@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <imgui_internal.h>
 #include <stb_image.h>
 
 #include <cstring>
@@ -169,34 +170,71 @@ TEST_F(LauncherWindowGl, FinishedRebuildEndsTheLoopWithRelaunch) {
 }
 
 // Input on the page: each script ends the run its own way (a click needs a
-// frame to be released in before the script runs out and closes).
-TEST_F(LauncherWindowGl, PlayByClickOrReturnAndQuitByEscape) {
+// frame to be released in before the script runs out and closes). PLAY sits
+// at the footer's right end; Escape alone does not close the launcher.
+TEST_F(LauncherWindowGl, PlayByClickOrReturnAndEscapeKeepsTheLauncherOpen) {
+  const std::string disc = make_file("found.cue", 4096);
   struct Case {
     const char *script;
-    const char *rom;
+    bool with_disc;
     int result;
     const char *out;
   } cases[] = {
-      {"wait:2;click:110,124;wait:5", "/games/found.cue", 0, "/games/found.cue"},
-      {"wait:2;key:Return", nullptr, 0, ""},
-      {"wait:2;key:escape", "/games/found.cue", 1, "stale"},
+      {"wait:2;click:970,818;wait:5", true, 0, "found.cue"},
+      {"wait:2;click:970,818;wait:5", false, 1, "stale"},
+      {"wait:2;key:Return;wait:5", true, 0, "found.cue"},
+      {"wait:2;key:Return;wait:5", false, 1, "stale"},
+      {"wait:2;key:escape;wait:5", true, 1, "stale"},
   };
   for (const Case &c : cases) {
     psx_test::ScopedEnv script("ZAD_SCRIPT", std::string(c.script));
-    char out[64] = "stale";
-    EXPECT_EQ(run(c.rom, out, sizeof out), c.result) << c.script;
-    EXPECT_STREQ(out, c.out) << c.script;
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("40"));
+    char out[512] = "stale";
+    EXPECT_EQ(run(c.with_disc ? disc.c_str() : nullptr, out, sizeof out), c.result) << c.script;
+    EXPECT_EQ(fs::path(out).filename().string(), c.out) << c.script;
     char relaunch[16] = "";
     EXPECT_EQ(vorlin_launcher_relaunch_exe(relaunch, sizeof relaunch), 0);
   }
-  psx_test::ScopedEnv script("ZAD_SCRIPT", std::string("key:Return"));
-  EXPECT_EQ(run(nullptr, nullptr, 0), 0);
+}
+
+// Clicks on the panels reach the model: each script changes one setting and
+// then plays, which hands the settings back (FMV filtering is disabled while
+// antialiasing is off).
+TEST_F(LauncherWindowGl, PanelClicksChangeTheirSetting) {
+  const std::string disc = make_file("found.cue", 4096);
+  const char *play = "wait:2;click:970,818;wait:3";
+  auto skip = [](const VorlinLauncherCSettings &s) { return s.skip_launcher; };
+  struct Case {
+    const char *clicks;
+    int (*field)(const VorlinLauncherCSettings &);
+    int want;
+  } cases[] = {
+      {"view:settings;wait:8;click:225,416;", [](const auto &s) { return s.antialiasing; }, 2},
+      {"view:settings;wait:8;click:250,458;", [](const auto &s) { return s.fmv_filter; }, 4},
+      {"view:settings;wait:8;click:866,248;", [](const auto &s) { return s.volume; }, 85},
+      {"wait:8;click:660,306;", [](const auto &s) { return s.pad_mode[0]; }, 2},
+      // Skipping the launcher asks first; switching it back off does not.
+      {"wait:8;click:40,818;wait:4;click:415,510;", skip, 0},
+      {"wait:8;click:40,818;wait:4;click:562,510;", skip, 1},
+      {"wait:8;click:40,818;wait:4;click:562,510;wait:3;click:40,818;", skip, 0},
+  };
+  for (const Case &c : cases) {
+    settings_ = launcher_test::psx_settings();
+    settings_.antialiasing = 0;
+    psx_test::ScopedEnv script("ZAD_SCRIPT", std::string(c.clicks) + play);
+    psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("90"));
+    char out[512] = "";
+    EXPECT_EQ(run(disc.c_str(), out, sizeof out), 0) << c.clicks;
+    EXPECT_EQ(c.field(settings_), c.want) << c.clicks;
+  }
 }
 
 // Draws ImGui frames into an off-screen-sized window and reads them back.
 class LauncherGolden : public LauncherWindowGl {
  protected:
-  static constexpr int kW = 640, kH = 600;
+  static constexpr int kW = 1100, kH = 880;
+  static constexpr float kMultitapX = 600.0f, kMultitapY = 422.0f;
+  static constexpr float kIdentityX = 750.0f, kIdentityY = 538.0f;
   void SetUp() override {
     LauncherWindowGl::SetUp();
     if (IsSkipped()) return;
@@ -221,7 +259,10 @@ class LauncherGolden : public LauncherWindowGl {
   }
   template <class Draw> std::vector<uint32_t> render(Draw draw) {
     launcher_fonts_refresh(LauncherFontPaths{}, &theme_, 1.0f);
-    for (int i = 0; i < 3; ++i) {
+    // Content-sized panels settle one nesting level per frame.
+    for (int i = 0; i < 8; ++i) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) launcher_imgui::sdl_process_event(&e);
       ImGui_ImplOpenGL3_NewFrame();
       launcher_imgui::sdl_new_frame();
       ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
@@ -273,15 +314,201 @@ class LauncherGolden : public LauncherWindowGl {
     if (differ * 200 <= long(argb.size())) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differ << " pixels differ from " << golden;
   }
+  // A child window drawn this frame, by its name.
+  static const ImGuiWindow *active_child(const char *name) {
+    const std::string tail = std::string("/") + name + "_";
+    for (const ImGuiWindow *w : GImGui->Windows)
+      if (w->Active && std::string(w->Name).find(tail) != std::string::npos) return w;
+    return nullptr;
+  }
   LauncherWindow win_{};
   LauncherTheme theme_{};
   std::unique_ptr<LauncherModel> model_;
 };
 
-TEST_F(LauncherGolden, MinimalPage) {
+// The page over each view that has a body of its own.
+TEST_F(LauncherGolden, PageViews) {
+  host_.credits_text = "Made for the test.";
+  host_.assist_offered = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, make_file("game.cue", 4096).c_str());
+  const struct {
+    int view;
+    const char *golden;
+  } views[] = {
+      {0, "launcher_dashboard.png"},
+      {1, "launcher_settings.png"},
+      {5, "launcher_assist.png"},
+  };
+  for (const auto &v : views) {
+    launcher_model_set_view(model_.get(), v.view);
+    const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    EXPECT_TRUE(matches_golden(v.golden, px)) << v.golden;
+    psx_test::write_png_if_failed(v.golden, px.data(), kW, kH, kW);
+  }
+}
+
+// Dialogs over the page: the BIOS switch with the bundled BIOS pending, the
+// skip-launcher confirmation, the set-up wizard, and a set-up job's progress.
+TEST_F(LauncherGolden, Dialogs) {
+  const struct {
+    const char *golden;
+    void (*prepare)(LauncherModel &m);
+  } dialogs[] = {
+      {"launcher_bios_dialog.png", [](LauncherModel &m) { m.bios_confirm = 1; }},
+      {"launcher_skip_dialog.png", [](LauncherModel &m) { m.skip_confirm = 1; }},
+      {"launcher_wizard.png", [](LauncherModel &m) { m.setup_shown = 1; }},
+      {"launcher_progress.png",
+       [](LauncherModel &m) {
+         m.job_running = 1;
+         m.job_progress = 0.4f;
+         std::snprintf(m.job_title, sizeof m.job_title, "Preparing disc");
+         std::snprintf(m.job_status, sizeof m.job_status, "WARNING: DO NOT close this window");
+       }},
+  };
+  host_.setup_required = 1;
+  for (const auto &d : dialogs) {
+    launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+    model_->setup_shown = 0;
+    d.prepare(*model_);
+    const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    EXPECT_TRUE(matches_golden(d.golden, px)) << d.golden;
+    psx_test::write_png_if_failed(d.golden, px.data(), kW, kH, kW);
+  }
+}
+
+// While a set-up job runs only its progress shows, never the wizard.
+TEST_F(LauncherGolden, RunningJobReplacesTheWizard) {
+  host_.setup_required = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  model_->setup_shown = 1;
+  auto shown = [](const char *title) {
+    const ImGuiWindow *w = ImGui::FindWindowByName(title);
+    return w && w->Active;
+  };
+  bool wizard = false, progress = false;
+  render([&] {
+    draw_ui(model_.get(), &theme_, float(kW));
+    wizard = shown("First-run setup");
+  });
+  EXPECT_TRUE(wizard);
+  model_->job_running = 1;
+  render([&] {
+    draw_ui(model_.get(), &theme_, float(kW));
+    wizard = shown("First-run setup");
+    progress = shown("Setup progress");
+  });
+  EXPECT_FALSE(wizard);
+  EXPECT_TRUE(progress);
+}
+
+// "Quit" in the wizard ends the launcher with the quit request.
+TEST_F(LauncherGolden, WizardQuitEndsTheLauncher) {
+  host_.setup_required = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  model_->setup_shown = 1;
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  ASSERT_EQ(model_->exit_request, 0);
+  synth_click(&win_, 540.0f, 795.0f);
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_EQ(model_->exit_request, 2);
+}
+
+// One click on "Multitap" switches it once, whichever state it starts in.
+TEST_F(LauncherGolden, MultitapClickTogglesOnce) {
+  host_.player_count = 4;
+  for (int start : {0, 1}) {
+    settings_.multitap = start;
+    launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+    launcher_model_set_view(model_.get(), 1);
+    const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    if (start == 0) {
+      EXPECT_TRUE(matches_golden("launcher_settings_multitap.png", px));
+      psx_test::write_png_if_failed("settings_multitap", px.data(), kW, kH, kW);
+    }
+    synth_click(&win_, kMultitapX, kMultitapY);
+    render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+    EXPECT_EQ(launcher_model_multitap_enabled(model_.get()), start ? 0 : 1) << start;
+  }
+}
+
+// A console with an online name: Backspace in its field deletes a character
+// and leaves the focus there instead of moving it onto PLAY.
+TEST_F(LauncherGolden, BackspaceInATextFieldKeepsItsFocus) {
+  host_ = VorlinLauncherCHost{};
+  host_.title = "Test Game";
+  host_.platform_name = "SUPER NINTENDO";
+  host_.identity_offered = 1;
+  std::snprintf(settings_.console_name, sizeof settings_.console_name, "Ann");
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
   const std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
-  EXPECT_TRUE(matches_golden("launcher_page.png", px));
-  psx_test::write_png_if_failed("page", px.data(), kW, kH, kW);
+  EXPECT_TRUE(matches_golden("launcher_identity.png", px));
+  psx_test::write_png_if_failed("identity", px.data(), kW, kH, kW);
+  synth_click(&win_, kIdentityX, kIdentityY);
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+  SDL_Event e;
+  SDL_zero(e);
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+  render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+  EXPECT_STREQ(model_->settings.console_name, "An");
+}
+
+// The Dashboard's columns as drawn: one stacked column up to 819 units, two
+// above; with four players the controller area leaves 300 units and a gap.
+TEST_F(LauncherGolden, DashboardColumnsFollowWidthAndPlayers) {
+  auto child = active_child;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  for (float width : {700.0f, 819.0f, 820.0f}) {
+    bool split = false;
+    render([&] {
+      draw_ui(model_.get(), &theme_, width);
+      split = child("dash_l") != nullptr;
+    });
+    EXPECT_EQ(split, width > 819.0f) << width;
+  }
+  host_.player_count = 4;
+  settings_.multitap = 1;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  ASSERT_EQ(launcher_model_visible_player_count(model_.get()), 4);
+  float right = 0.0f, ctrl = 0.0f;
+  render([&] {
+    draw_ui(model_.get(), &theme_, float(kW));
+    const ImGuiWindow *r = child("dash_r"), *c = child("dash_ctrl");
+    right = r ? r->Size.y : -1.0f;
+    ctrl = c ? c->Size.y : -1.0f;
+  });
+  ASSERT_GT(right, 400.0f);
+  EXPECT_FLOAT_EQ(ctrl, right - 300.0f - theme_.pad_x);
+}
+
+// The PS1 keeps its hotkeys in the Settings view's right column; other
+// consoles draw them across the width below both columns.
+TEST_F(LauncherGolden, Ps1HotkeysSitInTheRightColumn) {
+  for (const char *platform : {"PLAYSTATION", "SUPER NINTENDO"}) {
+    host_.platform_name = platform;
+    launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+    launcher_model_set_view(model_.get(), 1);
+    const ImGuiWindow *right = nullptr, *hotkeys = nullptr, *audio = nullptr;
+    float hotkeys_x = 0.0f, audio_x = 0.0f;
+    render([&] {
+      draw_ui(model_.get(), &theme_, float(kW));
+      right = active_child("set_r_hotkeys");
+      hotkeys = active_child("hotkeys");
+      audio = active_child("audio");
+      hotkeys_x = hotkeys ? hotkeys->Pos.x : -1.0f;
+      audio_x = audio ? audio->Pos.x : -1.0f;
+    });
+    const bool psx = std::strcmp(platform, "PLAYSTATION") == 0;
+    EXPECT_EQ(right != nullptr, psx) << platform;
+    ASSERT_NE(hotkeys, nullptr) << platform;
+    EXPECT_EQ(hotkeys_x == audio_x, psx) << platform << " " << hotkeys_x << " " << audio_x;
+  }
 }
 
 TEST_F(LauncherGolden, BrowserOverAFolder) {
@@ -313,10 +540,10 @@ TEST_F(LauncherGolden, ShotWritesADecodablePng) {
   EXPECT_EQ(w, kW);
   EXPECT_EQ(h, kH);
   EXPECT_EQ(ch, 3);
-  // Top row first: PLAY shows near the top, its mirror place is background.
+  // Top row first: PLAY shows near the bottom, its mirror place is background.
   auto at = [&](int x, int y) { return px + (size_t(y) * kW + x) * 3; };
-  EXPECT_NE(std::memcmp(at(180, 110), at(180, kH - 1 - 110), 3), 0);
-  EXPECT_EQ(std::memcmp(at(180, kH - 1 - 110), at(600, kH - 1 - 110), 3), 0);
+  EXPECT_NE(std::memcmp(at(900, 818), at(900, kH - 1 - 818), 3), 0);
+  EXPECT_EQ(std::memcmp(at(900, kH - 1 - 818), at(600, kH - 1 - 818), 3), 0);
   stbi_image_free(px);
   EXPECT_FALSE(launcher_capture_png((dir_.path() / "no" / "x.png").c_str(), kW, kH));
   EXPECT_FALSE(launcher_capture_png(path.c_str(), 0, kH));

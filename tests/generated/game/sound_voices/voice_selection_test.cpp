@@ -7,7 +7,7 @@ namespace {
 
 using psx_test::RunMode;
 
-constexpr u32 kSelect = 0x80104F9Cu, kMono = 0x8010505Cu, kStereo = 0x8010506Cu;
+constexpr u32 kSelect = 0x80104F9Cu, kMono = 0x8010505Cu, kStereo = 0x8010506Cu, kKeyOn = 0x801040BCu;
 constexpr u32 kPrograms = 0x80060000u; // bank b's program table at + 0x1000 b
 constexpr u32 kCapacity = 128;
 
@@ -20,6 +20,7 @@ class SoundVoiceSelectionTest : public psx_test::GuestHarness {
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("voice_selection.s"), kSelect);
+    load_listing(PSX_LISTING("key_on_sampled.s"), kKeyOn);
     put_half(bank_program_capacity, kCapacity);
     for (u32 b = 0; b < SOUND_BANKS; ++b) {
       cpu.write_byte(bank_state + b, b == 5 ? BANK_STATE_PENDING : BANK_STATE_LOADED);
@@ -86,6 +87,35 @@ TEST_F(SoundVoiceSelectionTest, MonoAndStereoSwitches) {
     EXPECT_EQ(half(guest_mono), 1u) << psx_test::run_mode_name(mode);
     call(kStereo);
     EXPECT_EQ(half(guest_mono), 0u) << psx_test::run_mode_name(mode);
+  });
+}
+
+// A note whose pans leave 100 / 40 stages 100 / 100 once mono is on, and
+// 100 / 40 again after the stereo switch.
+TEST_F(SoundVoiceSelectionTest, MonoStagesTheLouderSideOnBoth) {
+  constexpr u32 kHeader = 0x80048000u, kVoice = 6;
+  const u32 left = guest_voice_attribute_shadow + VOICESHADOW_BYTES * kVoice + VOICESHADOW_VOLUME_LEFT;
+  const u32 right = guest_voice_attribute_shadow + VOICESHADOW_BYTES * kVoice + VOICESHADOW_VOLUME_RIGHT;
+  put_word(guest_bank_header, kHeader);
+  cpu.write_byte(kHeader + BANKHEADER_MASTER_VOLUME, 127);
+  cpu.write_byte(guest_note_volume, 127);
+  cpu.write_byte(guest_note_program_volume, 1);
+  cpu.write_byte(guest_note_tone_volume, 99); // 100 before the pans
+  cpu.write_byte(guest_note_tone_pan, 52);
+  cpu.write_byte(guest_note_program_pan, 31); // the right side 100 * 52 / 63 * 31 / 63 = 40
+  cpu.write_byte(guest_note_pan, 64);
+  put_half(guest_note_source, NOTE_SOURCE_EFFECT);
+  put_half(guest_note_voice, kVoice);
+  in_all_modes([&](RunMode mode) {
+    const char *m = psx_test::run_mode_name(mode);
+    call(kMono);
+    call(kKeyOn, {1, 0x1000});
+    EXPECT_EQ(half(left), 100u) << m;
+    EXPECT_EQ(half(right), 100u) << m;
+    call(kStereo);
+    call(kKeyOn, {1, 0x1000});
+    EXPECT_EQ(half(left), 100u) << m;
+    EXPECT_EQ(half(right), 40u) << m;
   });
 }
 

@@ -1,0 +1,64 @@
+// The footer: a gradient rule, the skip-launcher box on the Dashboard or
+// Restore Defaults on Settings, and PLAY at the right end.
+#include "launcher/ui/page_footer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/page_rules.h"
+#include "launcher/ui/panel_helpers.h"
+#include "launcher/ui/play_button.h"
+
+namespace {
+
+constexpr float kRowHeight = 46.0f;
+constexpr float kRowBelowRule = 23.75f;
+
+bool s_focus_keys_held = false;
+
+// The right face button, Start or Backspace moves focus onto PLAY, once per
+// press.
+bool focus_key_pressed() {
+  const bool held = launcher_imgui::gamepad_button_down(SDL_CONTROLLER_BUTTON_B) ||
+                    launcher_imgui::gamepad_button_down(SDL_CONTROLLER_BUTTON_START);
+  const bool pressed = held && !s_focus_keys_held;
+  s_focus_keys_held = held;
+  // Backspace inside a text field deletes a character and keeps the focus.
+  const bool typing = ImGui::GetIO().WantTextInput;
+  return pressed || (!typing && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Backspace), false));
+}
+
+void draw_rule(const LauncherTheme *th, float width) {
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::GetWindowDrawList()->AddRectFilledMultiColor(
+      p, ImVec2(p.x + width, p.y + 1.5f), launcher_colour_u32(th->border, 0.2f),
+      launcher_colour_u32(th->link, 0.7f), launcher_colour_u32(th->link, 0.7f),
+      launcher_colour_u32(th->border, 0.2f));
+}
+
+void draw_left_end(LauncherModel *m, float row_x, float row_y) {
+  if (m->view == kViewDashboard) {
+    ImGui::SetCursorScreenPos(ImVec2(row_x, row_y + (kRowHeight - ImGui::GetFrameHeight()) / 2.0f));
+    bool skip = m->settings.skip_launcher != 0;
+    if (ImGui::Checkbox("Skip launcher on boot", &skip)) launcher_model_request_skip_toggle(m);
+  } else if (m->view == kViewSettings && launcher_model_can_restore_defaults(m)) {
+    ImGui::SetCursorScreenPos(ImVec2(row_x, row_y + 6.0f));
+    if (ImGui::Button("Restore Defaults", ImVec2(150.0f, 34.0f)))
+      launcher_model_request_restore_defaults(m);
+  }
+}
+
+} // namespace
+
+void draw_page_footer(LauncherModel *m, const LauncherTheme *th) {
+  if (m->view == kViewNetplay) return;
+  const float width = ImGui::GetContentRegionAvail().x;
+  const ImVec2 top = ImGui::GetCursorScreenPos();
+  draw_rule(th, width);
+  const float row_y = top.y + kRowBelowRule;
+  draw_left_end(m, top.x, row_y);
+  const bool focus_play = focus_key_pressed();
+  ImGui::SetCursorScreenPos(ImVec2(top.x + width - float(kPlayButtonWidth), row_y));
+  draw_play_button(m, th, focus_play);
+}

@@ -1,0 +1,10 @@
+// The cartridge families' save row: the stored password with its editor.
+#pragma once
+
+#include "launcher/model/launcher_model.h"
+#include "launcher/theme/launcher_theme.h"
+
+// Whether the host offers a password or a battery save.
+bool launcher_save_row_offered(const LauncherModel *m);
+
+void draw_save_row(LauncherModel *m, const LauncherTheme *th);

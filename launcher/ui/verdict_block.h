@@ -1,0 +1,8 @@
+// The disc's verdict: an icon and heading, then serial, region and ISO
+// header rows with their marks.
+#pragma once
+
+#include "launcher/model/launcher_model.h"
+#include "launcher/theme/launcher_theme.h"
+
+void draw_verdict_block(const LauncherModel *m, const LauncherTheme *th, float width);
