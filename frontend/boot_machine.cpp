@@ -17,6 +17,7 @@
 #include "core/diag/debug_state.h"
 #include "core/diag/trace_hooks.h"
 #include "debug/commands/gpu_ws_commands.h"
+#include "debug/commands/load_tuning_commands.h"
 #include "debug/commands/mdec_fmv_commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/sio_spu_commands.h"
@@ -69,6 +70,14 @@ namespace fs = std::filesystem;
 
 // Lives for the whole run: the scheduler and every translated function
 // hold a pointer to it.
+// A load-state edge as the debug server's record.
+static int load_edge(u64 seq, DebugLoadEdge *out) {
+  LoadTransitionRecord r;
+  if (!load_transition_get(seq, &r)) return 0;
+  *out = DebugLoadEdge{r.frame, r.host_ms, r.cd_read, r.loading, r.accel, r.loading_vblanks};
+  return 1;
+}
+
 // The present ring as the debug server's record.
 static int present_ring_event(u64 seq, DebugPresentEvent *out) {
   PresentRecord r;
@@ -399,6 +408,10 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   debug_commands_set_present_ring(present_ring_total, present_ring_event);
   debug_commands_set_audio_out(psx_audio_out_stats);
   debug_commands_set_fmv_config(debug_get_fmv_config);
+  const DebugLoadTuning tuning = {&g_turbo_loads_enabled, &g_turbo_loads_frames, &g_turbo_audio_sink_enabled,
+                                  &g_turbo_audio_sink_active, &g_turbo_audio_sink_frames, load_transition_total,
+                                  load_edge};
+  debug_commands_set_load_tuning(&tuning);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
   plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
   plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",

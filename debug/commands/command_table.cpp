@@ -16,6 +16,7 @@
 #include "debug/commands/input_override_commands.h"
 #include "debug/commands/insn_watch_commands.h"
 #include "debug/commands/kernel_event_commands.h"
+#include "debug/commands/load_tuning_commands.h"
 #include "debug/commands/mdec_fmv_commands.h"
 #include "debug/commands/mmio_trace_commands.h"
 #include "debug/commands/overlay_loader_commands.h"
@@ -319,13 +320,13 @@ static const DebugCommand kCommands[] = {
     {"overlay_native_block", handle_overlay_native_block},
     {"overlay_cps_probe", handle_overlay_cps_probe},
     {"overlay_capture_dump", handle_overlay_capture_dump},
-    {"cdrom_instant_rate", handle_not_built},
-    {"cd_overwrite", handle_not_built},
-    {"cdrom_bursts", handle_not_built},
-    {"cdrom_timing", handle_not_built},
-    {"turbo_loads", handle_not_built},
-    {"turbo_audio_sink", handle_not_built},
-    {"load_transitions", handle_not_built},
+    {"cdrom_instant_rate", handle_cdrom_instant_rate},
+    {"cd_overwrite", handle_cd_overwrite},
+    {"cdrom_bursts", handle_cdrom_bursts},
+    {"cdrom_timing", handle_cdrom_timing},
+    {"turbo_loads", handle_turbo_loads},
+    {"turbo_audio_sink", handle_turbo_audio_sink},
+    {"load_transitions", handle_load_transitions},
     {"autocompile_status", handle_autocompile_status},
     {"autocompile_run", handle_autocompile_run},
     {"overlay_rescan", handle_overlay_rescan},

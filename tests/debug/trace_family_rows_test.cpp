@@ -58,6 +58,9 @@ const char *const kTraceRows[] = {
     // Input override and input route
     "set_input", "press", "pad_status", "clear_input", "input_route_clear", "input_route_append", "input_route_start",
     "input_route_stop", "input_route_status",
+    // CD-ROM rate, bursts and load tuning
+    "cdrom_instant_rate", "cd_overwrite", "cdrom_bursts", "cdrom_timing", "turbo_loads", "turbo_audio_sink",
+    "load_transitions",
 };
 
 const DebugCommand *row_named(const char *name) {
