@@ -11,7 +11,9 @@
 #include "debug/commands/fntrace_commands.h"
 #include "debug/commands/freeze_commands.h"
 #include "debug/commands/frame_commands.h"
+#include "debug/commands/gpu_trace_commands.h"
 #include "debug/commands/gpu_ws_commands.h"
+#include "debug/commands/gte_commands.h"
 #include "debug/commands/history_commands.h"
 #include "debug/commands/input_override_commands.h"
 #include "debug/commands/insn_watch_commands.h"
@@ -265,18 +267,18 @@ static const DebugCommand kCommands[] = {
     {"dump_buffer", handle_not_built},
     {"wide_full", handle_not_built},
     {"wide_shot", handle_not_built},
-    {"gpu_opcodes", handle_not_built},
-    {"gpu_ring_stats", handle_not_built},
-    {"gpu_frame_dump", handle_not_built},
-    {"a0_history", handle_not_built},
-    {"c0_history", handle_not_built},
-    {"capture_quads", handle_not_built},
-    {"get_quads", handle_not_built},
-    {"gte_state", handle_not_built},
-    {"gte_ring_dump", handle_not_built},
-    {"gte_intpl_dump", handle_not_built},
-    {"gte_frame_stats", handle_not_built},
-    {"gte_latch_dump", handle_not_built},
+    {"gpu_opcodes", handle_gpu_opcodes},
+    {"gpu_ring_stats", handle_gpu_ring_stats},
+    {"gpu_frame_dump", handle_gpu_frame_dump},
+    {"a0_history", handle_a0_history},
+    {"c0_history", handle_c0_history},
+    {"capture_quads", handle_capture_quads},
+    {"get_quads", handle_get_quads},
+    {"gte_state", handle_gte_state},
+    {"gte_ring_dump", handle_gte_ring_dump},
+    {"gte_intpl_dump", handle_gte_intpl_dump},
+    {"gte_frame_stats", handle_gte_frame_stats},
+    {"gte_latch_dump", handle_gte_latch_dump},
     {"quit", handle_quit},
     {"dispatch_stats", handle_dispatch_stats},
     {"dispatch_check", handle_dispatch_check},

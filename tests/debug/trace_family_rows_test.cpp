@@ -61,6 +61,10 @@ const char *const kTraceRows[] = {
     // CD-ROM rate, bursts and load tuning
     "cdrom_instant_rate", "cd_overwrite", "cdrom_bursts", "cdrom_timing", "turbo_loads", "turbo_audio_sink",
     "load_transitions",
+    // GTE state and rings
+    "gte_state", "gte_ring_dump", "gte_intpl_dump", "gte_frame_stats", "gte_latch_dump",
+    // GPU command trace
+    "gpu_opcodes", "gpu_ring_stats", "gpu_frame_dump", "a0_history", "c0_history", "capture_quads", "get_quads",
 };
 
 const DebugCommand *row_named(const char *name) {
