@@ -1,5 +1,4 @@
-// Every debug command in table order; a row whose family is not built yet
-// answers that it is not.
+// Every debug command in table order, each served by its family's handler.
 #include "debug/commands/command_table.h"
 
 #include "debug/commands/card_trace_commands.h"
@@ -24,21 +23,18 @@
 #include "debug/commands/overlay_loader_commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/run_control_commands.h"
+#include "debug/commands/screenshot_commands.h"
 #include "debug/commands/sio_spu_commands.h"
 #include "debug/commands/sio_thread_trace_commands.h"
 #include "debug/commands/trace_commands.h"
 #include "debug/commands/vram_gl_commands.h"
 #include "debug/commands/watch_commands.h"
-#include "debug/helpers/reply_forms.h"
 #include "debug/recording/evcb_walk_ring.h"
 #include "debug/recording/frame_history.h"
 #include "debug/recording/pc_probes.h"
 #include "debug/recording/phase_sampler.h"
 #include "debug/recording/read_watch.h"
 #include "debug/recording/trace_buffers.h"
-
-// SEAM: debug_families replaces this
-static void handle_not_built(u32 id, const char *) { send_fail(id, "not built yet"); }
 
 static const DebugCommand kCommands[] = {
     {"phase_profile", handle_phase_profile},
@@ -258,15 +254,15 @@ static const DebugCommand kCommands[] = {
     {"read_frame_ram", handle_read_frame_ram},
     {"set_snapshot", handle_set_snapshot},
     {"get_snapshots", handle_get_snapshots},
-    {"screenshot", handle_not_built},
-    {"screenshot_file", handle_not_built},
-    {"screenshot_hires", handle_not_built},
-    {"display_ring_get", handle_not_built},
-    {"display_ring_aux", handle_not_built},
-    {"display_ring_stats", handle_not_built},
-    {"dump_buffer", handle_not_built},
-    {"wide_full", handle_not_built},
-    {"wide_shot", handle_not_built},
+    {"screenshot", handle_screenshot},
+    {"screenshot_file", handle_screenshot_file},
+    {"screenshot_hires", handle_screenshot_hires},
+    {"display_ring_get", handle_display_ring_get},
+    {"display_ring_aux", handle_display_ring_aux},
+    {"display_ring_stats", handle_display_ring_stats},
+    {"dump_buffer", handle_dump_buffer},
+    {"wide_full", handle_wide_full},
+    {"wide_shot", handle_wide_shot},
     {"gpu_opcodes", handle_gpu_opcodes},
     {"gpu_ring_stats", handle_gpu_ring_stats},
     {"gpu_frame_dump", handle_gpu_frame_dump},
