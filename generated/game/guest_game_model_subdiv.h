@@ -39,3 +39,40 @@
 #define DIRECT_SCRATCH_DEPTH 24u // the facing value, then OTZ
 #define DIRECT_SCRATCH_FLAG 36u
 #define DIRECT_SCRATCH_ENTRY 52u
+
+// Records of the subdivision-capable flat, flat-textured and gouraud
+// triangle renderers. FlatTriangleRecord (16 bytes): command +3, colour
+// word +4 (the lit ones' RGBC input), the face normal +8, vertices from +10;
+// the records without a normal have their vertices from +8.
+#define SFT_CODE 3u
+#define SFT_COLOUR 4u
+#define SFT_NORMAL 8u
+#define SFT_VERTEX(k) (10u + 2u * (k))
+#define SFT_BARE_VERTEX(k) (8u + 2u * (k))
+#define SFT_BYTES 16u
+// FlatTexturedTriangleRecord (24 bytes): flag byte +2 (SFTT_TWO_SIDED
+// skips the facing test), command +3, texture word k at +4 + 4k with the
+// CLUT and page in the high halves of words 0 and 1, face normal +16,
+// vertices from +18. The coloured one (28 bytes) has a colour word at +16
+// and its vertices from +20.
+#define SFTT_FLAGS 2u
+#define SFTT_TWO_SIDED 0x02u
+#define SFTT_CODE 3u
+#define SFTT_TEXTURE(k) (4u + 4u * (k))
+#define SFTT_CLUT 6u
+#define SFTT_PAGE 10u
+#define SFTT_NORMAL 16u
+#define SFTT_VERTEX(k) (18u + 2u * (k))
+#define SFTT_BYTES 24u
+#define SFTT_COLOUR 16u
+#define SFTT_COLOURED_VERTEX(k) (20u + 2u * (k))
+#define SFTT_COLOURED_BYTES 28u
+// The colour the flat-textured lit ones light and the unlit one hands on.
+#define SFTT_BASE_COLOUR 0x24808080u
+// GouraudTriangleRecord (20 bytes): command +3, colour word +4, then a
+// normal and a vertex index per corner.
+#define SGT_CODE 3u
+#define SGT_COLOUR 4u
+#define SGT_NORMAL(k) (8u + 4u * (k))
+#define SGT_VERTEX(k) (10u + 4u * (k))
+#define SGT_BYTES 20u
