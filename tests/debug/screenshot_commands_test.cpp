@@ -61,23 +61,31 @@ TEST_F(ScreenshotCommands, DumpBufferCoversTheAskedLines) {
 }
 
 TEST_F(ScreenshotCommands, ScreenshotsOfTheDisplayedArea) {
-  GpuDisplayInfo d{};
-  gpu_get_display_info(&d);
-  auto r = server.ask(R"({"id":1,"cmd":"screenshot_file"})");
-  if (d.disabled || !d.width || !d.height) {
-    EXPECT_EQ(r["error"], "display disabled");
-    return;
+  EXPECT_EQ(server.ask(R"({"id":1,"cmd":"screenshot_file"})")["error"], "display disabled") << "off after reset";
+  struct Case {
+    u32 mode, h_range, v_range;
+    int width, height;
+  } cases[] = {
+      {0x08000001u, 0x06C60260u, 0x07040010u, 320, 240},
+      {0x08000007u, 0x06FFF000u, 0x07040010u, 640, 480},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.width);
+    for (u32 w : {c.mode, c.h_range, c.v_range, 0x05000000u, 0x03000000u}) gpu_write_gp1(w);
+    auto r = server.ask(R"({"id":1,"cmd":"screenshot_file"})");
+    ASSERT_EQ(r["ok"], true) << r.dump();
+    EXPECT_EQ(r["path"], "psx_screenshot.png");
+    Picture p = decode(dir / "psx_screenshot.png");
+    EXPECT_EQ(p.w, c.width);
+    EXPECT_EQ(p.h, c.height);
+    r = server.ask(R"({"id":1,"cmd":"screenshot_hires","path":"hi.png"})");
+    ASSERT_EQ(r["ok"], true) << r.dump();
+    p = decode(dir / "hi.png");
+    EXPECT_EQ(p.w, c.width * r["scale"].get<int>());
+    EXPECT_EQ(p.h, c.height * r["scale"].get<int>());
+    EXPECT_EQ(r["width"], p.w);
   }
-  ASSERT_EQ(r["ok"], true) << r.dump();
-  EXPECT_EQ(r["path"], "psx_screenshot.png");
-  Picture p = decode(dir / "psx_screenshot.png");
-  EXPECT_EQ(p.w, std::min(d.width, 640));
-  EXPECT_EQ(p.h, std::min(d.height, 512));
-  r = server.ask(R"({"id":1,"cmd":"screenshot_hires"})");
-  ASSERT_EQ(r["ok"], true) << r.dump();
-  p = decode(dir / "psx_screenshot_hires.png");
-  EXPECT_EQ(p.w, r["width"].get<int>());
-  EXPECT_EQ(p.w, std::min(d.width, 640) * r["scale"].get<int>());
+  EXPECT_EQ(server.ask(R"({"id":1,"cmd":"wide_shot"})")["ok"], false) << "no native-wide frame";
 }
 
 TEST_F(ScreenshotCommands, DisplayRingFramesByTheirSlot) {
