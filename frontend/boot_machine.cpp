@@ -16,7 +16,13 @@
 #include "core/bus/timers.h"
 #include "core/diag/debug_state.h"
 #include "core/diag/trace_hooks.h"
+#include "debug/commands/gpu_ws_commands.h"
+#include "debug/commands/load_tuning_commands.h"
+#include "debug/commands/mdec_fmv_commands.h"
 #include "debug/commands/profiling_commands.h"
+#include "debug/commands/sio_spu_commands.h"
+#include "debug/commands/vram_gl_commands.h"
+#include "frontend/audio/audio_out.h"
 #include "frontend/host_diag.h"
 #include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
@@ -34,6 +40,7 @@
 #include "frontend/boot_services.h"
 #include "frontend/video/video_cadence.h"
 #include "debug/freeze/freeze_watchdog.h"
+#include "frontend/host_turn_services.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_boot.h"
 #include "core/hle/lobby.h"
@@ -63,6 +70,24 @@ namespace fs = std::filesystem;
 
 // Lives for the whole run: the scheduler and every translated function
 // hold a pointer to it.
+// A load-state edge as the debug server's record.
+static int load_edge(u64 seq, DebugLoadEdge *out) {
+  LoadTransitionRecord r;
+  if (!load_transition_get(seq, &r)) return 0;
+  *out = DebugLoadEdge{r.frame, r.host_ms, r.cd_read, r.loading, r.accel, r.loading_vblanks};
+  return 1;
+}
+
+// The present ring as the debug server's record.
+static int present_ring_event(u64 seq, DebugPresentEvent *out) {
+  PresentRecord r;
+  if (!present_ring_get(seq, &r)) return 0;
+  *out = DebugPresentEvent{r.frame,        r.width,        r.height,           r.presented_width,
+                           r.nw_extra,     r.kind,         r.fallback,         r.ws_game_mode,
+                           r.ws_native_43, r.frames_since_tag, r.gte_verts, r.overhangs};
+  return 1;
+}
+
 static CPUState s_cpu;
 
 static bool env_on(const char *name) {
@@ -379,6 +404,14 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);
   debug_commands_set_stack_profile(stack_profile_json);
+  debug_commands_set_native_wide(psx_ws_set_native_wide, psx_ws_get_native_wide);
+  debug_commands_set_present_ring(present_ring_total, present_ring_event);
+  debug_commands_set_audio_out(psx_audio_out_stats);
+  debug_commands_set_fmv_config(debug_get_fmv_config);
+  const DebugLoadTuning tuning = {&g_turbo_loads_enabled, &g_turbo_loads_frames, &g_turbo_audio_sink_enabled,
+                                  &g_turbo_audio_sink_active, &g_turbo_audio_sink_frames, load_transition_total,
+                                  load_edge};
+  debug_commands_set_load_tuning(&tuning);
   psx_selfcheck_init(&s_cpu, memory_get_bios_checksum(), entry);
   plat_verbose("vantrelix: executing from PC=0x%08X\n", s_cpu.pc);
   plat_verbose("vantrelix: thread scheduler = %s (PSX_HLE_SCHEDULER)\n",

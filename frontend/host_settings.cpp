@@ -33,6 +33,7 @@ int g_fmv_skip_end_total = 0;
 int g_fmv_skip_no_xa = 0;
 int g_fmv_skip_no_xa_hold = 4;
 int g_turbo_loads_enabled = 0;
+u64 g_turbo_loads_frames = 0;
 int g_turbo_load_wall_multiplier = 0;
 int g_turbo_load_release_frames = 6;
 int g_turbo_audio_sink_enabled = 0;

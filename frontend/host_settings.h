@@ -43,6 +43,10 @@ extern int g_fmv_skip_end_total;
 extern int g_fmv_skip_no_xa;
 extern int g_fmv_skip_no_xa_hold;
 extern int g_turbo_loads_enabled;
+// Frames run without host pacing while loading; the fast-loading path does
+// not count them yet, so it stays 0.
+// SEAM: turbo_load_frame_count replaces this inert counter
+extern u64 g_turbo_loads_frames;
 extern int g_turbo_load_wall_multiplier;
 extern int g_turbo_load_release_frames;
 extern int g_turbo_audio_sink_enabled;

@@ -70,7 +70,26 @@ extern "C" void debug_input_route_start(void) {
   s_input_route_active = s_input_route_count ? 1 : 0;
 }
 
-extern "C" void debug_input_route_stop(void) { s_input_route_active = 0; }
+extern "C" void debug_input_route_stop(void) {
+  s_input_route_active = 0;
+  s_input_route_remaining = 0;
+}
+
+extern "C" void debug_input_route_rewind(void) {
+  debug_input_route_stop();
+  s_input_route_index = 0;
+}
+
+extern "C" void debug_input_get_status(DebugInputStatus *out) {
+  out->override_buttons = s_input_override;
+  out->override_frames = s_input_frames;
+  out->axes_valid = s_axis_override;
+  for (int i = 0; i < 4; ++i) out->axes[i] = s_axis_st[i];
+  out->route_active = s_input_route_active;
+  out->route_steps = s_input_route_count;
+  out->route_index = s_input_route_index;
+  out->route_remaining = s_input_route_remaining;
+}
 
 extern "C" void debug_input_set_axes(int on, const u8 axes[4]) {
   s_axis_override = on ? 1 : 0;

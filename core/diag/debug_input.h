@@ -20,7 +20,19 @@ void debug_input_route_clear(void);
 // Returns 0 when the route is full.
 int debug_input_route_append(u32 frames, u16 buttons);
 void debug_input_route_start(void);
+// Stops the route (its steps and step index stay).
 void debug_input_route_stop(void);
+// Stops the route and rewinds it to its first step; the steps stay.
+void debug_input_route_rewind(void);
+typedef struct DebugInputStatus {
+  int override_buttons; // -1: none
+  u32 override_frames;  // 0: held until cleared
+  int axes_valid;
+  u8 axes[4];
+  int route_active;
+  u32 route_steps, route_index, route_remaining;
+} DebugInputStatus;
+void debug_input_get_status(DebugInputStatus *out);
 void debug_input_set_axes(int on, const u8 axes[4]);
 void debug_input_set_turbo(int on);
 

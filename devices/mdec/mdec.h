@@ -68,8 +68,16 @@ typedef struct MdecDebugState {
 } MdecDebugState;
 
 void mdec_debug_get_state(MdecDebugState *record);
+
+// One decoder event as the debug tools read it (kind 1 reset .. 11 read underflow).
+typedef struct MdecDebugEvent {
+  u64 seq;
+  u32 frame, kind, value, command, input_count, expected_halfwords;
+  u32 output_size, output_pos, macroblocks, blocks, stop_reason, underruns;
+} MdecDebugEvent;
 // This build records no MDEC events.
 u64 mdec_debug_get_event_total(void);
+// Copies up to max_events MdecDebugEvent records, oldest first.
 u32 mdec_debug_copy_events(void *destination, u32 max_events);
 void mdec_debug_clear(void);
 

@@ -267,4 +267,14 @@ void gl_renderer_batch_diag(uint64_t out[8]) {
   for (int i = 0; i < GL_BATCH_REASONS; ++i) out[1 + i] = s_batch_reason[i];
 }
 
+int gl_renderer_perf_aggregate(int, GlPerfAggregate *out) {
+  if (out) *out = GlPerfAggregate{};
+  return 0;
+}
+
+void gl_renderer_perf_prim_split(uint64_t *textured, uint64_t *untextured) {
+  if (textured) *textured = 0;
+  if (untextured) *untextured = 0;
+}
+
 } // extern "C"

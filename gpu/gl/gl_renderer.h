@@ -29,6 +29,21 @@ int gl_renderer_cpu_auth_dual(void);
 // texture window, batch full.
 void gl_renderer_batch_diag(uint64_t out[8]);
 
+// Per-frame timing sums of one frame class, in milliseconds where timed.
+typedef struct GlPerfAggregate {
+  double total_ms, total_ms_max, emu_cpu_ms, present_wall_ms;
+  double scene_gpu_ms, scene_gpu_ms_max, present_gpu_ms, present_gpu_ms_max;
+  double mirror_gpu_ms, mirror_gpu_ms_max, canon_gpu_ms, mirror_passes;
+  double cpu_flush_ms, cpu_wide_ms, prims, batches, wide_sets, fbo_creates;
+} GlPerfAggregate;
+// Frames of class which (-1 all, 1 widened, 0 4:3) and their sums. This
+// renderer times no frames: always 0.
+// SEAM: gl_frame_timing replaces this inert aggregate
+int gl_renderer_perf_aggregate(int which, GlPerfAggregate *out);
+// Textured and untextured primitives of the timed frames; none kept here.
+// SEAM: gl_frame_timing replaces this inert split
+void gl_renderer_perf_prim_split(uint64_t *textured, uint64_t *untextured);
+
 // Presentation.
 void gl_renderer_present(uint32_t *pixels, int width, int height, int smooth, int force_4_3,
                          int reserved);

@@ -10,6 +10,9 @@ extern "C" {
 
 int g_ws_bd_stretch_on = 1;
 int g_ws_bd_stretch_pct = 0;
+int g_ws_bd_phase_thresh = 0;
+int g_ws_bd_phase_mode = 0;
+int g_bdg_applied = 0, g_bdg_prims = 0, g_bdg_cur = 0, g_bdg_base = 0, g_bdg_w = 0, g_bdg_off = 0;
 
 int g_dbg_mode = 0;
 u32 g_dbg_lo = 0, g_dbg_hi = 0, g_dbg_clut = 0;

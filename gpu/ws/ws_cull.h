@@ -63,5 +63,7 @@ void gpu_ws_get_angle_stats(WsAngleStats *out);
 
 // Address with bit 31 set in out[0], the site's eight counters from out[2].
 int gpu_ws_get_aspect_cone_site_debug(u32 addr, u32 *out);
+// The eight counters over all sites and the three object queues' high-water marks.
+void gpu_ws_get_aspect_cone_totals(u64 counters[8], u32 highwater[3]);
 
 PSX_EXTERN_C_END

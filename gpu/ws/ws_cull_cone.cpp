@@ -203,4 +203,9 @@ int gpu_ws_get_aspect_cone_site_debug(u32 addr, u32 *out) {
   return 1;
 }
 
+void gpu_ws_get_aspect_cone_totals(u64 counters[8], u32 highwater[3]) {
+  for (int i = 0; i < C_COUNT; ++i) counters[i] = s_counters[i];
+  for (int q = 0; q < 3; ++q) highwater[q] = s_queue_high[q];
+}
+
 } // extern "C"

@@ -101,6 +101,10 @@ TEST(ProfilingCommands, EveryReplyParsesWithItsIdAndOk) {
   for (const DebugCommand *row = debug_command_table(); row->name; ++row) {
     SCOPED_TRACE(row->name);
     if (!std::strcmp(row->name, "parity_dump") || !std::strcmp(row->name, "devtrace_dump")) continue;
+    if (!std::strcmp(row->name, "synth_recurse")) {
+      EXPECT_EQ(run_command(row->handler, 11, "{}"), "") << "answers nothing by design";
+      continue;
+    }
     const nlohmann::json r = parse_reply(run_command(row->handler, 11, "{}"));
     EXPECT_EQ(r.value("id", -1), 11);
     EXPECT_TRUE(r.contains("ok"));

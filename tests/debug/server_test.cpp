@@ -79,7 +79,7 @@ TEST_F(DebugServer, RequestFormsGetTheirReplies) {
       {"{\"cmd\":\"starv_ring\",\"id\":3}\r\n", 3, true, "entries"},
       {"{\"cmd\":\"no_such\",\"id\":7}\n", 7, false, "unknown command"},
       {"{\"id\":7,\"note\":\"cmd\"}\n", 7, false, "unknown command"}, // a key inside a value is not a key
-      {"{\"cmd\":\"gpu_state\",\"id\":2}\n", 2, false, "not built yet"},
+      {"{\"cmd\":\"gpu_ring_stats\",\"id\":2}\n", 2, true, "capacity"},
       {"{\"cmd\":\"ping\",\n", 0, false, "malformed request"},
       {"two words\n", 0, false, "malformed request"},
       {"\n", 0, false, "malformed request"},
