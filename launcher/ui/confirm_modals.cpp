@@ -6,10 +6,9 @@
 
 #include "launcher/ui/file_picker.h"
 #include "launcher/ui/modal_rules.h"
+#include "launcher/ui/panel_helpers.h"
 
 namespace {
-
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
 
 void centre_next(ImGuiCond cond) {
   const ImGuiViewport *vp = ImGui::GetMainViewport();
@@ -66,10 +65,10 @@ void bios_details(const LauncherModel *m, const LauncherTheme *th, const char *p
   gap(8.0f);
   char line[600];
   launcher_bios_choice_text(prefix, path, line, sizeof line);
-  wrapped_colour(col(th->text_dim), line, wrap);
+  wrapped_colour(theme_colour(th->text_dim), line, wrap);
   if (m->bios_message[0]) {
     gap(6.0f);
-    wrapped_colour(col(th->warn), m->bios_message, wrap);
+    wrapped_colour(theme_colour(th->warn), m->bios_message, wrap);
   }
   gap(12.0f);
 }
@@ -116,12 +115,12 @@ void draw_pgo(LauncherModel *m, const LauncherTheme *th) {
           "profiles. Existing generated C is reused; the setup wizard is not run.",
           460.0f);
   gap(8.0f);
-  wrapped_colour(col(th->warn),
+  wrapped_colour(theme_colour(th->warn),
                  "Expect several minutes. Keep this launcher open until training finishes, then "
                  "the optimized binary relaunches.",
                  460.0f);
   gap(6.0f);
-  wrapped_colour(col(th->text_dim),
+  wrapped_colour(theme_colour(th->text_dim),
                  "Each peer may run this independently for rollback netplay. Digests must still "
                  "match.",
                  460.0f);
@@ -138,12 +137,12 @@ void draw_fmv_timing(LauncherModel *m, const LauncherTheme *th) {
           "then rebuilds. It does not disable load-delay and does not run PGO training.",
           460.0f);
   gap(8.0f);
-  wrapped_colour(col(th->warn),
+  wrapped_colour(theme_colour(th->warn),
                  "Expect a few minutes for generate + rebuild. The launcher will relaunch the new "
                  "binary when done.",
                  460.0f);
   gap(6.0f);
-  wrapped_colour(col(th->text_dim),
+  wrapped_colour(theme_colour(th->text_dim),
                  "Both peers need the same load_charge_batch setting for matching rollback "
                  "digests.",
                  460.0f);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kCardWidth = 300.0f;
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
 const LauncherTexture &pad_texture(const LauncherModel *m) {
   switch (launcher_pad_picture(m)) {
   case kPadPictureDigital: return launcher_ui::g_pad_digital;
@@ -41,19 +39,19 @@ void draw_mode_buttons(LauncherModel *m, const LauncherTheme *th, int p, float w
     const bool current = m->settings.pad_mode[p] == kModes[i].value;
     const bool disabled = launcher_pad_mode_disabled(m, p, kModes[i].value);
     if (disabled) {
-      ImGui::PushStyleColor(ImGuiCol_Button, col(th->frame));
-      ImGui::PushStyleColor(ImGuiCol_Text, col(th->text_dim));
+      ImGui::PushStyleColor(ImGuiCol_Button, theme_colour(th->frame));
+      ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->text_dim));
       ImGui::BeginDisabled(true);
     } else if (current) {
-      ImGui::PushStyleColor(ImGuiCol_Button, col(th->accent));
-      ImGui::PushStyleColor(ImGuiCol_ButtonHovered, col(th->accent));
-      ImGui::PushStyleColor(ImGuiCol_ButtonActive, col(th->accent));
-      ImGui::PushStyleColor(ImGuiCol_Text, col(th->on_accent));
+      ImGui::PushStyleColor(ImGuiCol_Button, theme_colour(th->accent));
+      ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme_colour(th->accent));
+      ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme_colour(th->accent));
+      ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->on_accent));
     } else {
-      ImGui::PushStyleColor(ImGuiCol_Button, col(th->frame));
-      ImGui::PushStyleColor(ImGuiCol_ButtonHovered, col(th->frame_hover));
-      ImGui::PushStyleColor(ImGuiCol_ButtonActive, col(th->accent));
-      ImGui::PushStyleColor(ImGuiCol_Text, col(th->text));
+      ImGui::PushStyleColor(ImGuiCol_Button, theme_colour(th->frame));
+      ImGui::PushStyleColor(ImGuiCol_ButtonHovered, theme_colour(th->frame_hover));
+      ImGui::PushStyleColor(ImGuiCol_ButtonActive, theme_colour(th->accent));
+      ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->text));
     }
     if (ImGui::Button(kModes[i].label, ImVec2(w, 28.0f)) && !disabled)
       launcher_model_set_pad_mode(m, p, kModes[i].value);
@@ -81,7 +79,7 @@ void draw_status(const LauncherModel *m, const LauncherTheme *th, int p, float h
   else
     dl->AddCircle(ImVec2(x + 5.0f, cy), 5.0f, launcher_colour_u32(th->text_dim, 1.0f), 0, 1.5f);
   ImGui::SetCursorScreenPos(ImVec2(x + 18.0f, cy - ImGui::GetTextLineHeight() / 2.0f));
-  ImGui::TextColored(col(has ? th->ok : th->text_dim), "%s", text);
+  ImGui::TextColored(theme_colour(has ? th->ok : th->text_dim), "%s", text);
 }
 
 void draw_card(LauncherModel *m, const LauncherTheme *th, int p, float width) {

@@ -21,8 +21,6 @@ namespace {
 
 const char *const kPsxCueOnly[] = {"*.cue"};
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
 const char *media_noun(const LauncherModel *m) {
   return m->host.media_noun && m->host.media_noun[0] ? m->host.media_noun : "ROM";
 }
@@ -86,7 +84,7 @@ void draw_rom_state(const LauncherModel *m, const LauncherTheme *th) {
   if (avail > total) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - total) / 2.0f);
   state_mark(verified, th);
   ImGui::SameLine(0.0f, 6.0f);
-  ImGui::TextColored(col(verified ? th->ok : th->warn), "%s", text);
+  ImGui::TextColored(theme_colour(verified ? th->ok : th->warn), "%s", text);
 }
 
 void draw_meta(const LauncherModel *m, const LauncherTheme *th) {
@@ -97,13 +95,13 @@ void draw_meta(const LauncherModel *m, const LauncherTheme *th) {
   if (!verifies_medium(m) && subtitle && *subtitle) {
     ImGui::TableNextRow();
     ImGui::TableSetColumnIndex(0);
-    ImGui::TextColored(col(th->text_dim), "Region");
+    ImGui::TextColored(theme_colour(th->text_dim), "Region");
     ImGui::TableSetColumnIndex(1);
     ImGui::TextUnformatted(subtitle);
   }
   ImGui::TableNextRow();
   ImGui::TableSetColumnIndex(0);
-  ImGui::TextColored(col(th->text_dim), "File");
+  ImGui::TextColored(theme_colour(th->text_dim), "File");
   ImGui::TableSetColumnIndex(1);
   ImGui::TextUnformatted(m->rom_display);
   ImGui::EndTable();

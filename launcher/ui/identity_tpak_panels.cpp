@@ -16,21 +16,6 @@ namespace {
 const char *const kCid[] = {"tpc0", "tpc1", "tpc2", "tpc3"};
 const char *const kPid[] = {"tpp0", "tpp1", "tpp2", "tpp3"};
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
-const char *file_name(const char *path) {
-  const char *name = path;
-  for (const char *s = path; *s; ++s)
-    if (*s == '/' || *s == '\\') name = s + 1;
-  return name;
-}
-
-void centred_text(const ImVec4 &c, const char *text) {
-  const float avail = ImGui::GetContentRegionAvail().x, w = ImGui::CalcTextSize(text).x;
-  if (avail > w) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - w) / 2.0f);
-  ImGui::TextColored(c, "%s", text);
-}
-
 // The cartridge's picture and name. The accessory description's layout is
 // the host's, so the tile shows the empty cartridge and the ROM's file name.
 void draw_tpak_tile(const LauncherModel *m, const LauncherTheme *th, int i) {
@@ -45,9 +30,9 @@ void draw_tpak_tile(const LauncherModel *m, const LauncherTheme *th, int i) {
   if (ImGui::InvisibleButton("cart_hit", ImVec2(avail > 1.0f ? avail : 1.0f, 66.0f)))
     g_tpak_open_req = i;
   if (rom[0])
-    centred_text(col(th->text), file_name(rom));
+    centred_text(theme_colour(th->text), path_file_name(rom));
   else
-    centred_text(col(th->text_dim), "Empty");
+    centred_text(theme_colour(th->text_dim), "Empty");
   ImGui::Dummy(ImVec2(0.0f, 4.0f));
   if (ImGui::Button(rom[0] ? "Configure" : "Insert...", ImVec2(-1.0f, 28.0f))) g_tpak_open_req = i;
 }
@@ -66,7 +51,7 @@ void panel_identity_draw(LauncherModel *m, const LauncherTheme *th) {
         "The name other players see online (the console nickname). Leave empty for the default.");
   if (m->host.identity_note && m->host.identity_note[0]) {
     ImGui::Dummy(ImVec2(0.0f, 4.0f));
-    ImGui::PushStyleColor(ImGuiCol_Text, col(th->text_dim));
+    ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->text_dim));
     ImGui::TextWrapped("%s", m->host.identity_note);
     ImGui::PopStyleColor();
   }

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kMaxShortcuts = 8;
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
 void key_button_text(int code, char *out, size_t size) {
   const char *name = code >= 1 ? SDL_GetScancodeName(static_cast<SDL_Scancode>(code)) : "";
   std::snprintf(out, size, "%s", name && *name ? name : "(unbound)");
@@ -31,8 +29,8 @@ void draw_fast_forward(LauncherModel *m, const LauncherTheme *th) {
   const int lo = m->host.ff_speed_min, hi = m->host.ff_speed_max;
   if (lo >= hi) return;
   ImGui::Dummy(ImVec2(0.0f, 8.0f));
-  ImGui::TextColored(col(th->link), "FAST-FORWARD SPEED");
-  ImGui::TextColored(col(th->text_dim),
+  ImGui::TextColored(theme_colour(th->link), "FAST-FORWARD SPEED");
+  ImGui::TextColored(theme_colour(th->text_dim),
                      "Target emulation speed while Fast-forward is held or latched.");
   ImGui::SetNextItemWidth(360.0f);
   ImGui::SliderInt("##assist_fast_forward_speed", &m->settings.fast_forward_speed, lo, hi, "%dx",
@@ -78,8 +76,8 @@ void draw_bindings(LauncherModel *m, const LauncherTheme *th) {
   const bool assist = m->host.assist_offered != 0;
   const int count = m->host.shortcut_count < kMaxShortcuts ? m->host.shortcut_count : kMaxShortcuts;
   if (count > 0 && m->host.shortcut_labels) {
-    ImGui::TextColored(col(th->link), assist ? "ASSIST CONTROLS" : "HOST SHORTCUTS");
-    ImGui::TextColored(col(th->text_dim),
+    ImGui::TextColored(theme_colour(th->link), assist ? "ASSIST CONTROLS" : "HOST SHORTCUTS");
+    ImGui::TextColored(theme_colour(th->text_dim),
                        assist ? "Global controls; they only operate while Assist Tools is enabled."
                               : "Press a controller button or chord.");
     draw_binding_table(m, count);
@@ -87,7 +85,7 @@ void draw_bindings(LauncherModel *m, const LauncherTheme *th) {
   if (ImGui::Button(assist ? "Reset Assist Controls" : "Reset Host Shortcuts"))
     launcher_model_reset_assist_bindings(m);
   if (m->capture_active && m->capture_assist)
-    ImGui::TextColored(col(th->warn), "Listening... (Esc cancels)");
+    ImGui::TextColored(theme_colour(th->warn), "Listening... (Esc cancels)");
 }
 
 } // namespace
@@ -99,7 +97,7 @@ void draw_assist_tools_view(LauncherModel *m, const LauncherTheme *th) {
   if (ImGui::Checkbox("Enable Assist Tools / Cheats", &on)) m->settings.assist_tools = on ? 1 : 0;
   ImGui::Dummy(ImVec2(0.0f, 6.0f));
   const char *note = m->host.assist_note;
-  ImGui::PushStyleColor(ImGuiCol_Text, col(th->text_dim));
+  ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->text_dim));
   ImGui::TextWrapped("%s", note && *note
                                ? note
                                : "This optional host mode enables game-specific convenience "
@@ -115,7 +113,7 @@ void draw_credits_view(LauncherModel *m, const LauncherTheme *th) {
   launcher_imgui::begin_auto_height_child("credits_page", 0.0f, true);
   eyebrow("CREDITS");
   const char *text = m->host.credits_text;
-  ImGui::PushStyleColor(ImGuiCol_Text, col(th->text));
+  ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->text));
   ImGui::TextWrapped("%s", text && *text ? text : "Credits have not been supplied for this title.");
   ImGui::PopStyleColor();
   launcher_imgui::end_auto_height_child();

@@ -23,8 +23,6 @@ constexpr float kTitleScale = 1.55f;
 constexpr float kNavW = 110.0f, kNavH = 34.0f, kNavGap = 6.0f;
 constexpr float kFooterHeight = 92.0f;
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
 bool usable(const LauncherTexture &t) { return t.id != 0 && t.width > 0 && t.height > 0; }
 
 ImTextureID texture_id(const LauncherTexture &t) {
@@ -82,13 +80,13 @@ void draw_brand(const LauncherModel *m) {
 void draw_title_block(const LauncherModel *m, const LauncherTheme *th) {
   ImGui::BeginGroup();
   ImGui::SetWindowFontScale(kTitleScale);
-  ImGui::TextColored(col(th->text), "%s", m->host.title ? m->host.title : "(null)");
+  ImGui::TextColored(theme_colour(th->text), "%s", m->host.title ? m->host.title : "(null)");
   ImGui::SetWindowFontScale(1.0f);
   if (launcher_ui::g_wordmark.width > 0) {
     ImGui::Dummy(ImVec2(0.0f, 2.0f));
     fitted_image(launcher_ui::g_wordmark, 240.0f, 20.0f);
   } else if (m->host.platform_name && m->host.platform_name[0]) {
-    ImGui::TextColored(col(th->text_dim), "%s", m->host.platform_name);
+    ImGui::TextColored(theme_colour(th->text_dim), "%s", m->host.platform_name);
   }
   ImGui::EndGroup();
 }

@@ -121,3 +121,16 @@ void stepper(const char *id, int value, const char *suffix, int *delta) {
   if (ImGui::Button("+", ImVec2(32.0f, 30.0f)) && delta) *delta = 5;
   ImGui::PopID();
 }
+
+const char *path_file_name(const char *path) {
+  const char *name = path;
+  for (const char *s = path; *s; ++s)
+    if (*s == '/' || *s == '\\') name = s + 1;
+  return name;
+}
+
+void centred_text(const ImVec4 &colour, const char *text) {
+  const float avail = ImGui::GetContentRegionAvail().x, w = ImGui::CalcTextSize(text).x;
+  if (avail > w) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - w) / 2.0f);
+  ImGui::TextColored(colour, "%s", text);
+}

@@ -3,6 +3,8 @@
 // running theme (g_th).
 #pragma once
 
+#include <imgui.h>
+
 #include "launcher/theme/launcher_theme.h"
 #include "launcher/window/launcher_platform.h"
 
@@ -29,3 +31,12 @@ void stepper(const char *id, int value, const char *suffix, int *delta);
 
 // ImGui colour of a theme colour, with its alpha scaled.
 unsigned launcher_colour_u32(const LauncherColor &c, float alpha_scale);
+
+// ImGui colour of a theme colour.
+inline ImVec4 theme_colour(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+// The last part of a path, after its last '/' or '\\'.
+const char *path_file_name(const char *path);
+
+// Text centred across what is left of the line.
+void centred_text(const ImVec4 &colour, const char *text);

@@ -22,15 +22,6 @@ constexpr int kCardBlocks = 15;
 constexpr float kTileWidth = 300.0f;
 constexpr int kProfileCardSlots = 2;
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
-const char *file_name(const char *path) {
-  const char *name = path;
-  for (const char *s = path; *s; ++s)
-    if (*s == '/' || *s == '\\') name = s + 1;
-  return name;
-}
-
 void draw_picture(float b) {
   const LauncherTexture &t = launcher_ui::g_memcard;
   if (t.id != 0 && t.width > 0 && t.height > 0)
@@ -49,14 +40,14 @@ void draw_heading(LauncherModel *m, const LauncherTheme *th, int slot, float top
   ImGui::SetCursorPos(ImVec2(x, top + ImGui::GetFrameHeight() + 10.0f));
   const char *path = m->settings.memcard_path[slot];
   if (path[0])
-    ImGui::TextColored(col(enabled ? th->accent : th->text_dim), "%s", file_name(path));
+    ImGui::TextColored(theme_colour(enabled ? th->accent : th->text_dim), "%s", path_file_name(path));
   else
-    ImGui::TextColored(col(enabled ? th->accent : th->text_dim), "Memory Card %d", slot + 1);
+    ImGui::TextColored(theme_colour(enabled ? th->accent : th->text_dim), "Memory Card %d", slot + 1);
   ImGui::SetCursorPosX(x);
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 6.0f - ImGui::GetStyle().ItemSpacing.y);
   char usage[32];
   launcher_memcard_usage_text(launcher_memcard_used_blocks(m, slot), usage, sizeof usage);
-  ImGui::TextColored(col(th->text_dim), "%s", usage);
+  ImGui::TextColored(theme_colour(th->text_dim), "%s", usage);
 }
 
 void draw_strip(const LauncherModel *m, const LauncherTheme *th, int slot) {

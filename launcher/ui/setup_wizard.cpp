@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "launcher/ui/file_picker.h"
+#include "launcher/ui/panel_helpers.h"
 #include "launcher/ui/panel_text.h"
 
 namespace {
@@ -15,14 +16,12 @@ namespace {
 constexpr char kPopup[] = "First-run setup";
 const char *const kZipPatterns[] = {"*.zip"};
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
 const char *title_of(const LauncherModel *m) {
   return m->host.title && m->host.title[0] ? m->host.title : "this game";
 }
 
 void dim_wrapped(const LauncherTheme *th, const char *text) {
-  ImGui::PushStyleColor(ImGuiCol_Text, col(th->text_dim));
+  ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->text_dim));
   ImGui::TextWrapped("%s", text);
   ImGui::PopStyleColor();
 }
@@ -40,11 +39,11 @@ void draw_zip_choice(LauncherModel *m, const LauncherTheme *th) {
   gap(4.0f);
   const bool chosen = m->toolchain_pack[0] != 0;
   ImGui::AlignTextToFramePadding();
-  ImGui::TextColored(col(chosen ? th->ok : th->warn), chosen ? "OK" : "Needed");
+  ImGui::TextColored(theme_colour(chosen ? th->ok : th->warn), chosen ? "OK" : "Needed");
   ImGui::SameLine();
   char shown[512];
   elide_left(chosen ? m->toolchain_pack : "(none selected)", 320.0f, shown, sizeof shown);
-  ImGui::TextColored(col(chosen ? th->text : th->text_dim), "%s", shown);
+  ImGui::TextColored(theme_colour(chosen ? th->text : th->text_dim), "%s", shown);
   ImGui::SameLine();
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(12.0f, 6.0f));
   if (ImGui::Button("Browse zip\u2026##tc", ImVec2(128.0f, 32.0f)))
@@ -56,7 +55,7 @@ void draw_zip_choice(LauncherModel *m, const LauncherTheme *th) {
 // Returns true when a job started.
 bool draw_toolchain_page(LauncherModel *m, const LauncherTheme *th) {
   const bool update = update_mode(m);
-  ImGui::TextColored(col(th->accent), update ? "Toolchain update" : "Build tools");
+  ImGui::TextColored(theme_colour(th->accent), update ? "Toolchain update" : "Build tools");
   char text[512];
   std::snprintf(text, sizeof text,
                 update ? "%s found a newer portable cmake/clang pack. Update now (recommended), "
@@ -74,7 +73,7 @@ bool draw_toolchain_page(LauncherModel *m, const LauncherTheme *th) {
                   "instead (for offline machines, copy a release pack over first).");
   if (update || m->installed_tag[0] || m->latest_tag[0]) {
     gap(4.0f);
-    ImGui::TextColored(col(update ? th->warn : th->ok), "Installed: %s   Latest: %s",
+    ImGui::TextColored(theme_colour(update ? th->warn : th->ok), "Installed: %s   Latest: %s",
                        m->installed_tag[0] ? m->installed_tag : "\u2014",
                        m->latest_tag[0] ? m->latest_tag : "\u2014");
   }
@@ -89,11 +88,11 @@ bool draw_toolchain_page(LauncherModel *m, const LauncherTheme *th) {
   if (!download) draw_zip_choice(m, th);
   if (m->job_status[0]) {
     gap(8.0f);
-    ImGui::TextColored(col(th->ok), "%s", m->job_status);
+    ImGui::TextColored(theme_colour(th->ok), "%s", m->job_status);
   }
   if (m->job_message[0]) {
     gap(6.0f);
-    ImGui::TextColored(col(th->warn), "%s", m->job_message);
+    ImGui::TextColored(theme_colour(th->warn), "%s", m->job_message);
   }
   gap(14.0f);
   bool started = false;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "launcher/ui/file_picker.h"
+#include "launcher/ui/panel_helpers.h"
 #include "launcher/ui/panel_text.h"
 #include "launcher/ui/setup_text.h"
 #include "launcher/ui/setup_wizard.h"
@@ -18,14 +19,12 @@ const char *const kBiosPatterns[] = {"*.bin", "*.rom"};
 const char *const kPsxCueOnly[] = {"*.cue"};
 const char *const kDumpPatterns[] = {"*.cue", "*.iso", "*.bin", "*.img", "*.car", "*.chd", "*.*"};
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
 const char *noun_of(const LauncherModel *m) {
   return m->host.media_noun && m->host.media_noun[0] ? m->host.media_noun : "ROM";
 }
 
 void dim_wrapped(const LauncherTheme *th, const char *text) {
-  ImGui::PushStyleColor(ImGuiCol_Text, col(th->text_dim));
+  ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->text_dim));
   ImGui::TextWrapped("%s", text);
   ImGui::PopStyleColor();
 }
@@ -38,7 +37,7 @@ bool media_readable(const LauncherModel *m) {
 
 void status_word(const LauncherTheme *th, bool ok) {
   ImGui::AlignTextToFramePadding();
-  ImGui::TextColored(col(ok ? th->ok : th->warn), ok ? "OK" : "Needed");
+  ImGui::TextColored(theme_colour(ok ? th->ok : th->warn), ok ? "OK" : "Needed");
   ImGui::SameLine();
 }
 
@@ -57,7 +56,7 @@ void draw_bios_step(LauncherModel *m, const LauncherTheme *th, LauncherSetupKind
   const char *path = m->settings.bios_path;
   char shown[512];
   elide_left(path[0] ? path : (psx ? "ReduZERE" : "(none selected)"), 300.0f, shown, sizeof shown);
-  ImGui::TextColored(col(path[0] ? th->text : th->text_dim), "%s", shown);
+  ImGui::TextColored(theme_colour(path[0] ? th->text : th->text_dim), "%s", shown);
   ImGui::SameLine();
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(12.0f, 6.0f));
   if (ImGui::Button("Browse BIOS##setup", ImVec2(120.0f, 32.0f)))
@@ -78,7 +77,7 @@ void draw_bios_step(LauncherModel *m, const LauncherTheme *th, LauncherSetupKind
   }
   ImGui::PopStyleVar();
   if (m->bios_message[0])
-    ImGui::TextColored(col(!m->bios_ok || m->bios_warning ? th->warn : th->text_dim), "%s",
+    ImGui::TextColored(theme_colour(!m->bios_ok || m->bios_warning ? th->warn : th->text_dim), "%s",
                        m->bios_message);
   gap(12.0f);
 }
@@ -112,7 +111,7 @@ void draw_media_step(LauncherModel *m, const LauncherTheme *th, LauncherSetupKin
     draw_verdict_block(m, th, ImGui::GetContentRegionAvail().x);
   char hint[256];
   if (psx && m->rom_set && launcher_setup_track_hint(m->rom_path, hint, sizeof hint))
-    ImGui::TextColored(col(th->warn), "%s", hint);
+    ImGui::TextColored(theme_colour(th->warn), "%s", hint);
 }
 
 // Returns true when a job started.
@@ -185,7 +184,7 @@ void draw_buttons(LauncherModel *m) {
 bool draw_setup_media_page(LauncherModel *m, const LauncherTheme *th) {
   const LauncherSetupKind kind = launcher_setup_kind(m->host.platform_name);
   const bool confirm_only = launcher_model_setup_media_confirm_only(m) != 0;
-  ImGui::TextColored(col(th->accent), "%s", launcher_setup_media_heading(m));
+  ImGui::TextColored(theme_colour(th->accent), "%s", launcher_setup_media_heading(m));
   char intro[768];
   launcher_setup_intro_text(m, intro, sizeof intro);
   dim_wrapped(th, intro);
@@ -197,8 +196,8 @@ bool draw_setup_media_page(LauncherModel *m, const LauncherTheme *th) {
   if (!confirm_only && m->host.codegen_host)
     started = draw_generate_step(m, th, kind, bios ? 3 : 2);
   if (started) return true;
-  if (m->job_status[0]) ImGui::TextColored(col(th->ok), "%s", m->job_status);
-  if (m->job_message[0]) ImGui::TextColored(col(th->warn), "%s", m->job_message);
+  if (m->job_status[0]) ImGui::TextColored(theme_colour(th->ok), "%s", m->job_status);
+  if (m->job_message[0]) ImGui::TextColored(theme_colour(th->warn), "%s", m->job_message);
   draw_buttons(m);
   return false;
 }

@@ -18,8 +18,6 @@ namespace {
 
 const char *const kBiosPatterns[] = {"*.bin", "*.rom"};
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
 bool profile_is(const LauncherModel *m, const char *code) {
   return m->profile && m->profile->code && std::strcmp(m->profile->code, code) == 0;
 }
@@ -43,13 +41,13 @@ void draw_bios_line(LauncherModel *m, const LauncherTheme *th) {
   const bool gba = profile_is(m, "gba");
   const char *path = m->settings.bios_path;
   ImGui::AlignTextToFramePadding();
-  ImGui::TextColored(col(th->text_dim), "BIOS");
+  ImGui::TextColored(theme_colour(th->text_dim), "BIOS");
   ImGui::SameLine(0.0f, th->pad_x);
   const char *shown = path[0] ? path : (gba ? "Retail GBA BIOS required" : "ReduZERE");
   char elided[512];
   elide_left(shown, std::max(50.0f, ImGui::GetContentRegionAvail().x - 96.0f - th->pad_y), elided,
              sizeof elided);
-  ImGui::TextColored(col(path[0] ? th->text : th->text_dim), "%s", elided);
+  ImGui::TextColored(theme_colour(path[0] ? th->text : th->text_dim), "%s", elided);
   ImGui::SameLine(std::max(0.0f, ImGui::GetWindowContentRegionMax().x - 96.0f));
   if (ImGui::Button("Browse##bios", ImVec2(96.0f, 34.0f)))
     request_file_picker(m, PICK_BIOS, gba ? "Select Game Boy Advance BIOS" : "Select BIOS file",
@@ -61,7 +59,7 @@ void draw_pgo(LauncherModel *m, const LauncherTheme *th, float indent) {
   ImGui::Dummy(ImVec2(0.0f, 14.0f));
   ImGui::SetCursorPosX(indent);
   ImGui::PushTextWrapPos(0.0f);
-  ImGui::TextColored(col(th->text_dim),
+  ImGui::TextColored(theme_colour(th->text_dim),
                      "Train this PC on the intro FMV, then rebuild with profile-guided "
                      "optimization. Safe for rollback netplay \u2014 each peer may optimize "
                      "independently.");
@@ -110,11 +108,11 @@ void draw_bios_actions(LauncherModel *m, const LauncherTheme *th) {
 void draw_hotkey_cell(LauncherModel *m, const LauncherTheme *th, int index, float name_w) {
   ImGui::AlignTextToFramePadding();
   const float left = ImGui::GetCursorPosX();
-  ImGui::TextColored(col(th->text_dim), "%s", launcher_hotkey_name(index));
+  ImGui::TextColored(theme_colour(th->text_dim), "%s", launcher_hotkey_name(index));
   ImGui::SameLine(left + name_w + 16.0f);
   const bool capturing = m->hk_capture && m->hk_index == index;
   const char *label = m->hotkey_label[index][0] ? m->hotkey_label[index] : "(unbound)";
-  if (capturing) ImGui::PushStyleColor(ImGuiCol_Button, col(th->accent));
+  if (capturing) ImGui::PushStyleColor(ImGuiCol_Button, theme_colour(th->accent));
   ImGui::PushID(index);
   if (ImGui::Button(capturing ? "[ press... ]" : label, ImVec2(130.0f, 0.0f)))
     launcher_model_begin_hk_capture(m, index);

@@ -19,27 +19,12 @@ constexpr char kTitle[] = "Transfer Pak";
 
 int s_tpak_modal_slot = -1;
 
-ImVec4 col(const LauncherColor &c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
-const char *file_name(const char *path) {
-  const char *name = path;
-  for (const char *s = path; *s; ++s)
-    if (*s == '/' || *s == '\\') name = s + 1;
-  return name;
-}
-
-void centred(const ImVec4 &c, const char *text) {
-  const float avail = ImGui::GetContentRegionAvail().x, w = ImGui::CalcTextSize(text).x;
-  if (avail > w) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - w) / 2.0f);
-  ImGui::TextColored(c, "%s", text);
-}
-
 void draw_save_choice(LauncherModel *m, const LauncherTheme *th, int p) {
   ImGui::Dummy(ImVec2(0.0f, 8.0f));
-  ImGui::TextColored(col(th->text_dim), "Battery save");
+  ImGui::TextColored(theme_colour(th->text_dim), "Battery save");
   const char *save = m->settings.tpak_save[p];
   char shown[512];
-  elide_left(save[0] ? file_name(save) : "Default (runtime chooses)",
+  elide_left(save[0] ? path_file_name(save) : "Default (runtime chooses)",
              ImGui::GetContentRegionAvail().x, shown, sizeof shown);
   ImGui::TextUnformatted(shown);
   const float w = (ImGui::GetContentRegionAvail().x - th->pad_y) / 2.0f;
@@ -53,15 +38,15 @@ void draw_save_choice(LauncherModel *m, const LauncherTheme *th, int p) {
 }
 
 void draw_port(LauncherModel *m, const LauncherTheme *th, int p) {
-  ImGui::TextColored(col(th->link), "TRANSFER PAK  \u00b7  PORT %d", p + 1);
+  ImGui::TextColored(theme_colour(th->link), "TRANSFER PAK  \u00b7  PORT %d", p + 1);
   ImGui::Separator();
   ImGui::Dummy(ImVec2(0.0f, 6.0f));
   image_fit_centered(&launcher_ui::g_cart[0], 132.0f, 138.0f, ImGui::GetContentRegionAvail().x);
   const char *rom = m->settings.tpak_rom[p];
   if (rom[0])
-    centred(col(th->text), file_name(rom));
+    centred_text(theme_colour(th->text), path_file_name(rom));
   else
-    centred(col(th->text_dim), "No cartridge inserted");
+    centred_text(theme_colour(th->text_dim), "No cartridge inserted");
   ImGui::Dummy(ImVec2(0.0f, 10.0f));
   char path[512];
   if (ImGui::Button(rom[0] ? "Change cartridge..." : "Insert cartridge...", ImVec2(-1.0f, 32.0f)) &&
