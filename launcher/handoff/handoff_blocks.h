@@ -13,6 +13,9 @@
 
 namespace handoff {
 
+// The canonical form of p, else its absolute form, else p itself.
+std::filesystem::path canonical_or_absolute(const std::filesystem::path &p);
+
 int window_scale(int width);
 int deadzone_percent(int deadzone);
 int deadzone_from_percent(int percent);

@@ -19,13 +19,6 @@ const char *g_lnch_argv0 = nullptr;
 
 namespace {
 
-fs::path canonical_or_absolute(const fs::path &p) {
-  std::error_code ec;
-  fs::path c = fs::canonical(p, ec);
-  if (ec) c = fs::absolute(p, ec);
-  return ec ? p : c;
-}
-
 bool path_exists(const fs::path &p) {
   std::error_code ec;
   return !p.empty() && fs::exists(p, ec);
@@ -42,7 +35,7 @@ void choose_bios(const StartupState &st, VantrelixV4::UserSettings &rec) {
   if (!bios.empty()) {
     const fs::path r = resolve_bios_path(bios.string().c_str(), argv0 ? argv0 : "");
     rec.has_bios_path = path_exists(r);
-    rec.bios_path = rec.has_bios_path ? canonical_or_absolute(r) : fs::path();
+    rec.bios_path = rec.has_bios_path ? handoff::canonical_or_absolute(r) : fs::path();
   }
   std::error_code ec;
   const fs::path cfg = exe_dir_from_argv(argv0) / "bios.cfg";
@@ -51,7 +44,7 @@ void choose_bios(const StartupState &st, VantrelixV4::UserSettings &rec) {
       handoff::find_retail_bios(exe_dir_from_argv(argv0), bios_registry_compiled());
   if (found.empty()) return;
   rec.has_bios_path = true;
-  rec.bios_path = canonical_or_absolute(found);
+  rec.bios_path = handoff::canonical_or_absolute(found);
   write_cached_path(argv0, "bios.cfg", rec.bios_path);
   std::fprintf(stderr, "vantrelix: setup adopted retail BIOS %s\n", rec.bios_path.c_str());
 }
@@ -64,7 +57,7 @@ bool setup_needed(const StartupState &st, VorlinLauncherCSettings &block, std::s
     const fs::path r = resolve_bios_path(block.bios_path, st.argv0() ? st.argv0() : "");
     if (path_exists(r))
       std::snprintf(block.bios_path, sizeof block.bios_path, "%s",
-                    canonical_or_absolute(r).c_str());
+                    handoff::canonical_or_absolute(r).c_str());
     bios_ok = true;
   } else {
     block.bios_path[0] = '\0';

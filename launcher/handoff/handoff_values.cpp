@@ -3,6 +3,13 @@
 
 namespace handoff {
 
+std::filesystem::path canonical_or_absolute(const std::filesystem::path &p) {
+  std::error_code ec;
+  std::filesystem::path c = std::filesystem::canonical(p, ec);
+  if (ec) c = std::filesystem::absolute(p, ec);
+  return ec ? p : c;
+}
+
 int window_scale(int width) {
   if (width >= 1280) return 4;
   const int s = width / 320;

@@ -16,13 +16,6 @@ namespace handoff {
 
 namespace {
 
-fs::path canonical_or_absolute(const fs::path &p) {
-  std::error_code ec;
-  fs::path c = fs::canonical(p, ec);
-  if (ec) c = fs::absolute(p, ec);
-  return ec ? p : c;
-}
-
 void devices_back(StartupState &st, VantrelixV4::UserSettings &rec,
                   const VorlinLauncherCSettings &b) {
   for (int p = 0; p < 2; ++p) {
