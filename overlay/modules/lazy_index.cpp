@@ -44,7 +44,7 @@ u32 s_lazy_loader_gen = 1;
 u32 bucket_of(u32 address) { return (address * 31153u) & 0xFFFFu; }
 
 bool link_page(int record, u32 page) {
-  for (s32 l = s_page_head[page]; l >= 0 && l < s_link_count; l = s_links[l].next)
+  for (s32 l = s_page_head[page]; l >= 0; l = s_links[l].next)
     if (s_links[l].record == record) return true;
   if (s_link_count >= kLinkCap) return false;
   const int l = s_link_count++;
@@ -80,7 +80,7 @@ bool module_open(int owner) {
 bool bundle_matches(int owner) {
   const OverlayCacheEntry *e = cache_entry_at(owner);
   if (!e || e->manifest_records < 1 || e->indexed_records != e->manifest_records) return false;
-  for (s32 r = s_bundle[owner]; r >= 0 && r < s_lazy_count; r = s_lazy[r].next_in_bundle)
+  for (s32 r = s_bundle[owner]; r >= 0; r = s_lazy[r].next_in_bundle)
     if (!lazy_man_matches(s_lazy[r])) return false;
   return true;
 }
@@ -123,6 +123,12 @@ void lazy_indexes_clear(void) {
   memset(s_page_tail, 0xFF, sizeof s_page_tail);
 }
 
+namespace {
+// Every list head is -1 from the start: a lookup before the first scan finds
+// an empty index instead of following zero heads round record 0 for ever.
+[[maybe_unused]] const bool s_empty_from_start = (lazy_indexes_clear(), true);
+} // namespace
+
 void lazy_index_entry(int entry_index, const OverlayManifestRecord *recs, int count) {
   OverlayCacheEntry *e = cache_entry_at(entry_index);
   if (!e || s_overflow) return;
@@ -162,7 +168,7 @@ int lazy_bundle_matches(int entry_index) { return bundle_matches(entry_index); }
 
 int lazy_choose_module(u32 address, u32 region_base) {
   Choice c;
-  for (s32 r = s_bucket[bucket_of(address)]; r >= 0 && r < s_lazy_count; r = s_lazy[r].next_in_bucket) {
+  for (s32 r = s_bucket[bucket_of(address)]; r >= 0; r = s_lazy[r].next_in_bucket) {
     LazyRecord &lr = s_lazy[r];
     if ((lr.rec.entry & 0x1FFFFFFFu) != address || !module_open(lr.owner)) continue;
     if (cache_entry_at(lr.owner)->region == region_base) {
@@ -171,7 +177,7 @@ int lazy_choose_module(u32 address, u32 region_base) {
     if (lazy_man_matches(lr) && bundle_matches(lr.owner) && better(lr.owner, c.bundle)) c.bundle = lr.owner;
   }
   if (c.exact < 0 && address < 0x200000u) {
-    for (s32 l = s_page_head[address >> 12]; l >= 0 && l < s_link_count; l = s_links[l].next) {
+    for (s32 l = s_page_head[address >> 12]; l >= 0; l = s_links[l].next) {
       LazyRecord &lr = s_lazy[s_links[l].record];
       if ((lr.rec.entry & 0x1FFFFFFFu) == address || !module_open(lr.owner)) continue;
       if (cache_entry_at(lr.owner)->region != region_base || !range_contains(lr.rec, address)) continue;
@@ -185,13 +191,13 @@ int lazy_choose_module(u32 address, u32 region_base) {
 
 int lazy_entry_recorded(u32 address) {
   address &= 0x1FFFFFFFu;
-  for (s32 r = s_bucket[bucket_of(address)]; r >= 0 && r < s_lazy_count; r = s_lazy[r].next_in_bucket)
+  for (s32 r = s_bucket[bucket_of(address)]; r >= 0; r = s_lazy[r].next_in_bucket)
     if ((s_lazy[r].rec.entry & 0x1FFFFFFFu) == address) return 1;
   return 0;
 }
 void lazy_entry_visit(u32 address, LazyRecordVisit visit, void *ctx) {
   address &= 0x1FFFFFFFu;
-  for (s32 r = s_bucket[bucket_of(address)]; r >= 0 && r < s_lazy_count; r = s_lazy[r].next_in_bucket)
+  for (s32 r = s_bucket[bucket_of(address)]; r >= 0; r = s_lazy[r].next_in_bucket)
     if ((s_lazy[r].rec.entry & 0x1FFFFFFFu) == address) visit(ctx, r, s_lazy[r].owner, &s_lazy[r].rec);
 }
 int lazy_record_count(void) { return s_lazy_count; }
