@@ -46,10 +46,10 @@ function(psx_leak_suppressions name)
   endif()
 endfunction()
 
-# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label])
+# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name])
 # One GoogleTest executable; every test case becomes a CTest test.
 function(psx_test_suite name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   psx_leak_suppressions(${name})
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
@@ -61,11 +61,16 @@ function(psx_test_suite name)
   endif()
   # Listing the tests of a sanitized suite that holds the translated code
   # takes seconds, more on a loaded machine than the default 5 s allow.
+  # RESOURCE_LOCK: tests holding the one shared resource run one at a time.
+  set(properties LABELS "${labels}")
+  if(A_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${A_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${labels}")
+    PROPERTIES ${properties})
 endfunction()
 
 # psx_fuzz_target(NAME SOURCES... [DEPS targets...])
