@@ -1,5 +1,5 @@
-// The voice-attribute routine's second body in every run mode, entered
-// through its rows with the frame and registers its main body's prologue
+// The voice-attribute routine in every run mode, called at its entry or
+// entered at its voice loop with the frame and registers its prologue
 // leaves, on a register block in RAM, the real note conversion and a stub
 // address writer.
 #include "generated/game/guest_game.h"
@@ -14,7 +14,7 @@ namespace {
 
 using psx_test::RunMode;
 
-constexpr u32 kLoop = 0x80101534u, kToPitch = 0x80101AFCu, kAddressWriter = 0x800FFE3Cu;
+constexpr u32 kEntry = 0x801014FCu, kLoop = 0x80101534u, kToPitch = 0x80101AFCu, kAddressWriter = 0x800FFE3Cu;
 constexpr u32 kChip = 0x80040000u, kRec = 0x80050000u, kReturn = 0x80100000u, kStack = 0x80070000u;
 constexpr u32 kLeftCases = 0x80101638u, kRightCases = 0x80101718u;
 
@@ -24,7 +24,7 @@ class SoundVoiceAttributesTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    load_listing(PSX_LISTING("voice_attributes.s"), kLoop);
+    load_listing(PSX_LISTING("voice_attributes.s"), kEntry);
     load_listing(PSX_LISTING("voice_pitch.s"), kToPitch);
     sound_test::put_ratio_tables(cpu, guest_voice_semitone_ratios, guest_voice_fine_ratios);
     put_word(guest_spu_base, kChip);
@@ -118,6 +118,44 @@ TEST_F(SoundVoiceAttributesTest, MaskZeroAppliesEveryRowInItsOrder) {
       EXPECT_EQ(w[i].gpr[5], expected[i][1]) << i << " " << m;
     }
   });
+}
+
+// Through the prologue: s0-s5 come back as the caller had them (the harness
+// checks), the mask decides s2, and voice bits 0 and 23 reach the first and
+// the last register block and base note.
+TEST_F(SoundVoiceAttributesTest, CalledAtItsEntry) {
+  const struct {
+    u32 mask;
+    u16 left, pitch, base;
+  } cases[] = {{0, 0x1234, 0x2000, 0x3C00}, {0x11, 0x1234, 0x1111, 0x4000}, {0x40, 0xAAAA, 0xAAAA, 0x3C00}};
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      const char *m = psx_test::run_mode_name(mode);
+      fill_chip();
+      for (u32 v = 0; v < SOUND_VOICES; ++v) put_half(guest_voice_base_notes + 2 * v, 0x4000);
+      put_record(0x00800001u, c.mask);
+      put_half(kRec + VOICEATTR_VOLUME_LEFT, 0x1234);
+      put_half(kRec + VOICEATTR_PITCH, 0x1111);
+      put_half(kRec + VOICEATTR_NOTE, 72 << 8);
+      put_half(kRec + VOICEATTR_BASE_NOTE, 60 << 8);
+      record_stores();
+      EXPECT_EQ(call(kEntry, {kRec}), 0u) << m;
+      for (u32 v = 0; v < SOUND_VOICES; ++v) {
+        const bool on = v == 0 || v == 23;
+        EXPECT_EQ(half(reg(v, SPUVOICE_VOLUME_LEFT)), on ? c.left : 0xAAAAu) << v << " " << m;
+        EXPECT_EQ(half(reg(v, SPUVOICE_PITCH)), on ? c.pitch : 0xAAAAu) << v << " " << m;
+        EXPECT_EQ(half(guest_voice_base_notes + 2 * v), on ? c.base : 0x4000u) << v << " " << m;
+      }
+      for (const auto &st : stores()) {
+        const bool chip = st.pc != 0 && st.address >= kChip && st.address < kChip + SPUVOICE_BYTES * SOUND_VOICES;
+        EXPECT_FALSE(chip && st.address >= kChip + SPUVOICE_BYTES && st.address < kChip + 0x170) << std::hex << st.address;
+      }
+      if (c.base == 0x3C00) {
+        EXPECT_EQ(half(0x801323FCu), 0x3C00u) << m;
+        EXPECT_EQ(half(0x8013242Au), 0x3C00u) << m;
+      }
+    });
+  }
 }
 
 TEST_F(SoundVoiceAttributesTest, EachRowAlone) {
