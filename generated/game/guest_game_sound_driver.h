@@ -36,3 +36,45 @@
 
 // ---- Mixer settings and voice attributes ----
 
+// SoundMixerSettings: the mixer routine's argument record (func_8010067C),
+// filled on the caller's stack; the common-attribute reader fills it too.
+#define MIXER_MASK 0u
+#define MIXER_MASTER_LEFT 4u
+#define MIXER_MASTER_RIGHT 6u
+#define MIXER_MASTER_LEFT_MODE 8u
+#define MIXER_MASTER_RIGHT_MODE 10u
+#define MIXER_MASTER_CURRENT_LEFT 12u
+#define MIXER_MASTER_CURRENT_RIGHT 14u
+#define MIXER_CD_LEFT 16u
+#define MIXER_CD_RIGHT 18u
+#define MIXER_CD_REVERB 20u
+#define MIXER_CD_ENABLE 24u
+#define MIXER_EXT_LEFT 28u
+#define MIXER_EXT_RIGHT 30u
+#define MIXER_EXT_REVERB 32u
+#define MIXER_EXT_ENABLE 36u
+#define MIXER_BYTES 40u
+// Mask bits, applied in this order; 0 applies them all.
+#define MIXER_BIT_MASTER_LEFT 0x0001u
+#define MIXER_BIT_MASTER_LEFT_MODE 0x0004u
+#define MIXER_BIT_MASTER_RIGHT 0x0002u
+#define MIXER_BIT_MASTER_RIGHT_MODE 0x0008u
+#define MIXER_BIT_CD_LEFT 0x0040u
+#define MIXER_BIT_CD_RIGHT 0x0080u
+#define MIXER_BIT_EXT_LEFT 0x0400u
+#define MIXER_BIT_EXT_RIGHT 0x0800u
+#define MIXER_BIT_CD_REVERB 0x0100u
+#define MIXER_BIT_CD_ENABLE 0x0200u
+#define MIXER_BIT_EXT_REVERB 0x1000u
+#define MIXER_BIT_EXT_ENABLE 0x2000u
+// Control register bits of the four input switches.
+#define SPU_CONTROL_CD_ENABLE 0x0001u
+#define SPU_CONTROL_EXT_ENABLE 0x0002u
+#define SPU_CONTROL_CD_REVERB 0x0004u
+#define SPU_CONTROL_EXT_REVERB 0x0008u
+// The executable's case tables of the master-volume modes (eight words
+// each, mode 0..7); every other mode takes the direct case.
+#define guest_volume_mode_table_left 0x800E2268u
+#define guest_volume_mode_table_right 0x800E2288u
+#define MIXER_VOLUME_MODES 8u
+
