@@ -20,7 +20,7 @@ using psx_test::RunMode;
 using psx_test::ScriptedPorts;
 
 constexpr u32 kSpu = 0x1F801C00u, kRec = 0x80050000u;
-constexpr u32 kMixer = 0x8010067Cu, kMasterLevel = 0x801009FCu;
+constexpr u32 kMixer = 0x8010067Cu, kMasterLevel = 0x801009FCu, kSwitch = 0x801005BCu, kInputVolume = 0x80100F3Cu;
 constexpr u32 kLeftCases = 0x801006D4u, kRightCases = 0x80100794u;
 constexpr u32 kControlBefore = 0xC0F9u;
 
@@ -34,6 +34,8 @@ class MixerTest : public psx_test::GuestHarness {
     ScriptedPorts::echo(spu(SPU_OFS_CONTROL), kControlBefore);
     load_listing(PSX_LISTING("mixer_settings.s"), kMixer);
     load_listing(PSX_LISTING("mixer_master_level.s"), kMasterLevel);
+    load_listing(PSX_LISTING("mixer_input_switch.s"), kSwitch);
+    load_listing(PSX_LISTING("mixer_input_volume.s"), kInputVolume);
     put_word(guest_spu_base, kSpu);
     put_modes({8, 1, 2, 3, 4, 5, 6, 7}, {8, 1, 2, 3, 4, 5, 6, 7});
   }
@@ -48,6 +50,9 @@ class MixerTest : public psx_test::GuestHarness {
     for (u32 i = 0; i < MIXER_BYTES; i += 4) put_word(kRec + i, 0);
     put_word(kRec + MIXER_MASK, mask);
   }
+  // The record word a 64-byte frame of the next call() keeps at sp+16 set
+  // to a stale mask of 0, which would apply every setting.
+  void stale_mask() { put_word(cpu.gpr[29] - 16 - 64 + 16, 0); }
   // Each mode from rewound devices.
   void each_mode(const std::function<void(RunMode)> &body) {
     in_all_modes([&](RunMode mode) {
