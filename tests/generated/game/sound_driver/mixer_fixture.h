@@ -21,6 +21,7 @@ using psx_test::ScriptedPorts;
 
 constexpr u32 kSpu = 0x1F801C00u, kRec = 0x80050000u;
 constexpr u32 kMixer = 0x8010067Cu, kMasterLevel = 0x801009FCu, kSwitch = 0x801005BCu, kInputVolume = 0x80100F3Cu;
+constexpr u32 kReader = 0x800FF1DCu, kQuery = 0x800FF0FCu;
 constexpr u32 kLeftCases = 0x801006D4u, kRightCases = 0x80100794u;
 constexpr u32 kControlBefore = 0xC0F9u;
 
@@ -36,6 +37,8 @@ class MixerTest : public psx_test::GuestHarness {
     load_listing(PSX_LISTING("mixer_master_level.s"), kMasterLevel);
     load_listing(PSX_LISTING("mixer_input_switch.s"), kSwitch);
     load_listing(PSX_LISTING("mixer_input_volume.s"), kInputVolume);
+    load_listing(PSX_LISTING("mixer_reader.s"), kReader);
+    load_listing(PSX_LISTING("mixer_input_query.s"), kQuery);
     put_word(guest_spu_base, kSpu);
     put_modes({8, 1, 2, 3, 4, 5, 6, 7}, {8, 1, 2, 3, 4, 5, 6, 7});
   }
