@@ -1,7 +1,8 @@
 // The reserved voices put back idle: for each voice below the voice count
 // whose reserved bit is set, its voice record's idle values, one fixed
 // attribute record through the voice-attribute routine (silent, at the idle
-// block), then the sequencer's key-off with it as the current voice.
+// block), then the sequencer's key-off with it as the current voice
+// (guest_note_voice).
 #include "generated/game/guest_game.h"
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
