@@ -158,6 +158,65 @@ TEST_F(SoundVoiceAttributesTest, CalledAtItsEntry) {
   }
 }
 
+// From the entry, each field over the raw envelope word the same call
+// writes first: the rate and level clamps, the mode bits, and the 0xA000
+// sweep case; a mode bit alone writes nothing.
+TEST_F(SoundVoiceAttributesTest, FieldsOverTheRawWordsFromTheEntry) {
+  const struct {
+    u32 mask, raw, field, value, mode_field, mode, reg;
+    u16 expected;
+  } cases[] = {
+      {0x20900, 0x1234, VOICEATTR_ATTACK_RATE, 0x10, VOICEATTR_ATTACK_MODE, 5, SPUVOICE_ENVELOPE_1, 0x9034},
+      {0x20900, 0x1234, VOICEATTR_ATTACK_RATE, 0xFFFF, VOICEATTR_ATTACK_MODE, 6, SPUVOICE_ENVELOPE_1, 0x7F34},
+      {0x21000, 0x1234, VOICEATTR_DECAY_RATE, 16, 0, 0, SPUVOICE_ENVELOPE_1, 0x12F4},
+      {0x21000, 0x1234, VOICEATTR_DECAY_RATE, 0xFFFF, 0, 0, SPUVOICE_ENVELOPE_1, 0x12F4},
+      {0x28000, 0x1234, VOICEATTR_SUSTAIN_LEVEL, 16, 0, 0, SPUVOICE_ENVELOPE_1, 0x123F},
+      {0x42000, 0x0000, VOICEATTR_SUSTAIN_RATE, 0x40, VOICEATTR_SUSTAIN_MODE, 7, SPUVOICE_ENVELOPE_2, 0x5000},
+      {0x42200, 0x0000, VOICEATTR_SUSTAIN_RATE, 127, VOICEATTR_SUSTAIN_MODE, 7, SPUVOICE_ENVELOPE_2, 0xDFC0},
+      {0x42200, 0xFFFF, VOICEATTR_SUSTAIN_RATE, 0x40, VOICEATTR_SUSTAIN_MODE, 1, SPUVOICE_ENVELOPE_2, 0x103F},
+      {0x42000, 0x0000, VOICEATTR_SUSTAIN_RATE, 0xFFFF, 0, 0, SPUVOICE_ENVELOPE_2, 0x5FC0},
+      {0x44400, 0xFFC0, VOICEATTR_RELEASE_RATE, 40, VOICEATTR_RELEASE_MODE, 3, SPUVOICE_ENVELOPE_2, 0xFFDF},
+      {0x44400, 0xFFC0, VOICEATTR_RELEASE_RATE, 40, VOICEATTR_RELEASE_MODE, 7, SPUVOICE_ENVELOPE_2, 0xFFFF},
+      {0x44000, 0x0000, VOICEATTR_RELEASE_RATE, 0xFFFF, 0, 0, SPUVOICE_ENVELOPE_2, 0x001F},
+      {0x05, 0, VOICEATTR_VOLUME_LEFT, 300, VOICEATTR_VOLUME_LEFT_MODE, 3, SPUVOICE_VOLUME_LEFT, 0xA07F},
+      {0x05, 0, VOICEATTR_VOLUME_LEFT, 0xFFFB, VOICEATTR_VOLUME_LEFT_MODE, 3, SPUVOICE_VOLUME_LEFT, 0xA000},
+      {0x0A, 0, VOICEATTR_VOLUME_RIGHT, 300, VOICEATTR_VOLUME_RIGHT_MODE, 3, SPUVOICE_VOLUME_RIGHT, 0xA07F},
+      {0x01, 0, VOICEATTR_VOLUME_LEFT, 0x9234, VOICEATTR_VOLUME_LEFT_MODE, 3, SPUVOICE_VOLUME_LEFT, 0x1234},
+  };
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      fill_chip();
+      put_record(1u << 4, c.mask);
+      put_half(kRec + (c.reg == SPUVOICE_ENVELOPE_1 ? VOICEATTR_ENVELOPE_1 : VOICEATTR_ENVELOPE_2), (u16)c.raw);
+      put_half(kRec + c.field, (u16)c.value);
+      if (c.mode_field == VOICEATTR_VOLUME_LEFT_MODE || c.mode_field == VOICEATTR_VOLUME_RIGHT_MODE)
+        put_half(kRec + c.mode_field, (u16)c.mode);
+      else if (c.mode_field)
+        put_word(kRec + c.mode_field, c.mode);
+      call(kEntry, {kRec});
+      for (u32 r = 0; r < SPUVOICE_BYTES; r += 2)
+        EXPECT_EQ(half(reg(4, r)), r == c.reg ? c.expected : 0xAAAAu)
+            << std::hex << c.mask << " " << c.value << " register +" << r << " " << psx_test::run_mode_name(mode);
+    });
+  }
+  for (u32 mode_bit : {0x4u, 0x8u, 0x100u, 0x200u, 0x400u}) {
+    in_all_modes([&](RunMode mode) {
+      fill_chip();
+      put_record(0xFFFFFFu, mode_bit);
+      put_word(kRec + VOICEATTR_ATTACK_MODE, 5);
+      put_word(kRec + VOICEATTR_SUSTAIN_MODE, 7);
+      put_word(kRec + VOICEATTR_RELEASE_MODE, 7);
+      put_half(kRec + VOICEATTR_VOLUME_LEFT_MODE, 1);
+      put_half(kRec + VOICEATTR_VOLUME_RIGHT_MODE, 1);
+      record_stores();
+      call(kEntry, {kRec});
+      for (const auto &st : stores())
+        EXPECT_FALSE(st.pc != 0 && st.address >= kChip && st.address < kChip + SPUVOICE_BYTES * SOUND_VOICES)
+            << std::hex << mode_bit << " " << st.address << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(SoundVoiceAttributesTest, EachRowAlone) {
   const struct {
     u32 mask, field, value, mode_field, mode, reg;
