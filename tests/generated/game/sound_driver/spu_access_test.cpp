@@ -12,6 +12,7 @@ class SpuAccessTest : public SpuTest {
   void SetUp() override {
     SpuTest::SetUp();
     load_listing(PSX_LISTING("spu_access.s"), kWriteReg);
+    load_listing(PSX_LISTING("spu_delay.s"), kDelay);
   }
 };
 
