@@ -30,19 +30,19 @@ XL_BLOCK(801013BC) // the frame and the one record: volumes 0, pitch and start 0
   SH(80101400, zero, 24, sp);
   SH(80101404, zero, 26, sp);
   LUI(80101408, v0, 0x801B);
-  LB(8010140C, v0, -0x5B24, v0);
+  LB(8010140C, v0, -0x5B24, v0);   // guest_voice_count
   LI(80101410, s3, 255);
   BLEZ(80101414, v0, 801014E0, LI(80101418, s2, 24));
 XL_BLOCK(8010141C)
   LI(8010141C, s1, 1);
 XL_BLOCK(80101420) // voice s0, if reserved: its voice record, then silenced
   LUI(80101420, v0, 0x8013);
-  LW(80101424, v0, 0x2380, v0);
+  LW(80101424, v0, 0x2380, v0);    // guest_reserved_voice_mask
   ANDI(80101428, v1, s0, 31);
   SLLV(8010142C, v1, s1, v1);
   AND(80101430, v0, v0, v1);
   BEQ(80101434, v0, zero, 801014BC, NOP(80101438));
-XL_BLOCK(8010143C)
+XL_BLOCK(8010143C) // the voice record at 54 n: age, level, source, tone block, program, tone
   SLL(8010143C, v0, s0, 16);
   SRA(80101440, v0, v0, 16);
   SLL(80101444, a0, v0, 3);
@@ -72,7 +72,7 @@ XL_BLOCK(8010143C)
   JAL(801014A4, 801014FC, ADDIU(801014A8, a0, sp, 16));
 XL_BLOCK(801014AC) // keyed off as the current voice
   LUI(801014AC, at, 0x801B);
-  SH(801014B0, s0, -0x5B08, at);
+  SH(801014B0, s0, -0x5B08, at);  // guest_note_voice
   JAL(801014B4, 80103FEC, LI(801014B8, a0, 1));
 XL_BLOCK(801014BC) // the next voice, while below the count read again
   ADDIU(801014BC, v0, s0, 1);
