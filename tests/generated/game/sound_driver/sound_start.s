@@ -107,9 +107,9 @@ func_8010015C:
 func_8010017C:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
-        addu $s0, $a0, $zero
-        jal 0x801062FC
         sw $ra, 20($sp)
+        jal 0x801062FC
+        addu $s0, $a0, $zero
         jal 0x800FF4EC
         addu $a0, $s0, $zero
         bne $s0, $zero, L_801001C4

@@ -11,9 +11,9 @@
 func_8010104C:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
-        addu $s0, $a0, $zero
-        jal 0x80106D90
         sw $ra, 20($sp)
+        jal 0x80106D90
+        addu $s0, $a0, $zero
         addu $a0, $v0, $zero           # the video mode, for the cases
         andi $v0, $s0, 0x1000
         beq $v0, $zero, L_80101088
