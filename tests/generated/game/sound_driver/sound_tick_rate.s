@@ -15,28 +15,27 @@ func_8010104C:
         jal 0x80106D90
         addu $s0, $a0, $zero
         addu $a0, $v0, $zero           # the video mode, for the cases
+        bltz $s0, L_8010108C              # a negative code is kept whole
         andi $v0, $s0, 0x1000
-        beq $v0, $zero, L_80101088
+        beq $v0, $zero, L_8010108C
         lui $at, 0x8013
         addiu $v0, $zero, 1
         sw $v0, 0x2884($at)            # guest_sound_tick_timer_off
         andi $v0, $s0, 0x0FFF
+        lui $at, 0x8013
+        j L_80101098
         sw $v0, 0x2880($at)            # guest_sound_tick_mode
-        j L_80101090
-        nop
-L_80101088:
+L_8010108C:
+        lui $at, 0x8013
         sw $zero, 0x2884($at)
         sw $s0, 0x2880($at)
-L_80101090:
+L_80101098:
         lui $v1, 0x8013
         lw $v1, 0x2880($v1)
         nop
         slti $v0, $v1, 6
-        bne $v0, $zero, L_801010B0
-        nop
-        j L_8010116C                       # a rate in ticks per second
+        beq $v0, $zero, L_8010116C     # a rate in ticks per second
         addu $v0, $v1, $zero
-L_801010B0:
         bltz $v1, L_80101164
         sll $v0, $v1, 2
         lui $at, 0x800E
