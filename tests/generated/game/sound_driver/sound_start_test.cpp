@@ -170,14 +170,14 @@ TEST_F(SoundDriverStartTest, EveryVoiceGetsTheDefaultsAndTheRecordsAreCleared) {
     EXPECT_EQ(word(guest_sound_tick_rate), 60u);
     EXPECT_EQ(word(kOpenSlotMask), 0u);
     EXPECT_EQ(word(kSequencerBusy), 0u);
-    // Each record from its last word down.
-    std::vector<u32> record0;
+    // Each record from its last word down, the records in order.
+    std::vector<u32> cleared;
     for (const auto &s : stores())
-      if (s.address >= guest_sequence_records && s.address < guest_sequence_records + SEQUENCE_RECORD_BYTES)
-        record0.push_back(s.address - guest_sequence_records);
-    ASSERT_EQ(record0.size(), 16u);
-    EXPECT_EQ(record0.front(), 60u);
-    EXPECT_EQ(record0.back(), 0u);
+      if (s.address - guest_sequence_records < SEQUENCE_RECORDS * SEQUENCE_RECORD_BYTES) cleared.push_back(s.address);
+    ASSERT_EQ(cleared.size(), SEQUENCE_RECORDS * SEQUENCE_RECORD_BYTES / 4);
+    EXPECT_EQ(cleared.front(), 0x801A9504u);
+    EXPECT_EQ(cleared[15], guest_sequence_records);
+    EXPECT_EQ(cleared.back(), 0x801A9C88u);
   });
 }
 

@@ -114,7 +114,9 @@ TEST_F(SoundTickTimerTest, NoTickOrATimerOffRateMakesNoKernelCall) {
     tick_state(c.kind, c.timer_off);
     in_all_modes([&](RunMode mode) {
       begin();
+      const u64 before = psx_cycle_count;
       call(kStart, {1});
+      EXPECT_GE(psx_cycle_count - before, 2000u) << "the fixed delay comes first";
       EXPECT_TRUE(calls_.empty()) << psx_test::run_mode_name(mode) << ", kind " << c.kind;
       EXPECT_EQ(byte(guest_sound_tick_source), c.source);
       EXPECT_EQ(byte(guest_sound_tick_vblank_slot), 0u);
