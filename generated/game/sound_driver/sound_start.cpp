@@ -8,7 +8,8 @@
 // The same eight register defaults into every voice, the common defaults,
 // the sequencer's tables for 24 voices, its records cleared and the tick
 // rate 60 (left in v0).
-XL_GAME_FN(8010002C, 7, (80100048, 2), (80100050, 7), (8010006C, 4), (8010007C, 3), (80100088, 7), (801000A4, 3), (801000B0, 4), (801000C0, 2), (801000C8, 4), (801000D8, 4), (801000E8, 11))
+XL_GAME_FN(8010002C, 7, (80100048, 2), (80100050, 7), (8010006C, 4), (8010007C, 3), (80100088, 7), (801000A4, 3),
+           (801000B0, 4), (801000C0, 2), (801000C8, 4), (801000D8, 4), (801000E8, 11))
 XL_BLOCK(8010002C)
   ADDIU(8010002C, sp, sp, -24);
   SW(80100030, ra, 16, sp);
@@ -106,7 +107,8 @@ XL_END
 
 // a0: the start mode, 0 for a full start (the base notes and the SPU's
 // voices reset too).
-XL_GAME_FN(8010017C, 5, (80100190, 2), (80100198, 2), (801001A0, 3), (801001AC, 6), (801001C4, 2), (801001CC, 22), (80100224, 16))
+XL_GAME_FN(8010017C, 5, (80100190, 2), (80100198, 2), (801001A0, 3), (801001AC, 6), (801001C4, 2), (801001CC, 22),
+           (80100224, 16))
 XL_BLOCK(8010017C)
   ADDIU(8010017C, sp, sp, -24);
   SW(80100180, s0, 16, sp);

@@ -6,7 +6,8 @@
 #include "generated/kit/xl_kit.h"
 
 // Nothing while the rate timer is off; v0 is 127 on every return.
-XL_GAME_FN(800FF04C, 8, (800FF06C, 5), (800FF080, 2), (800FF088, 4), (800FF098, 2), (800FF0A0, 2), (800FF0A8, 4), (800FF0B8, 3), (800FF0C4, 2), (800FF0CC, 2), (800FF0D4, 2), (800FF0DC, 2), (800FF0E4, 5))
+XL_GAME_FN(800FF04C, 8, (800FF06C, 5), (800FF080, 2), (800FF088, 4), (800FF098, 2), (800FF0A0, 2), (800FF0A8, 4),
+           (800FF0B8, 3), (800FF0C4, 2), (800FF0CC, 2), (800FF0D4, 2), (800FF0DC, 2), (800FF0E4, 5))
 XL_BLOCK(800FF04C)
   ADDIU(800FF04C, sp, sp, -24);
   SW(800FF050, s0, 16, sp);

@@ -12,7 +12,7 @@ namespace {
 using psx_test::RunMode;
 
 constexpr u32 kRemove = 0x800FF04Cu;
-constexpr u32 kEnter = 0x80128CECu, kLeave = 0x80128CFCu, kSlot4 = 0x8010638Cu, kSourceHandler = 0x8010632Cu;
+constexpr u32 kEnter = 0x80128CECu, kLeave = 0x80128CFCu, kSlot4 = 0x8010638Cu, kOnSource = 0x8010632Cu;
 constexpr u32 kSaved = 0x80106A00u;
 
 struct Call {
@@ -37,7 +37,7 @@ class SoundTickRemoveTest : public psx_test::GuestHarness {
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("sound_tick_remove.s"), kRemove);
-    const std::pair<u32, u32> args[] = {{kEnter, 0}, {kLeave, 0}, {kSlot4, 1}, {kSourceHandler, 2}};
+    const std::pair<u32, u32> args[] = {{kEnter, 0}, {kLeave, 0}, {kSlot4, 1}, {kOnSource, 2}};
     for (const auto &[a, used] : args)
       stub(a, 0x5A, psx_test::kCallerSaved, [this, a = a, used = used](CPUState &, const psx_test::StubCall &at) {
         calls_.push_back({a, used > 0 ? at.gpr[4] : 0, used > 1 ? at.gpr[5] : 0});
@@ -65,10 +65,10 @@ TEST_F(SoundTickRemoveTest, EachInstalledTickIsUndone) {
     std::vector<Call> inside;
   } cases[] = {
       {"slot 4", {0, kSaved, 1, 1, 0}, {0, kSaved, 0, 0, 127}, {{kSlot4, 0}}},
-      {"root counter 2", {0, kSaved, 0, 1, 6}, {0, kSaved, 0, 0, 127}, {{kSourceHandler, 6, 0}}},
-      {"any other source byte removes source 6", {0, kSaved, 0, 0, 3}, {0, kSaved, 0, 0, 127}, {{kSourceHandler, 6, 0}}},
-      {"source 0 gets the saved handler back", {0, kSaved, 0, 0, 0}, {0, 0, 0, 0, 127}, {{kSourceHandler, 0, kSaved}}},
-      {"source 0 with none saved", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 127}, {{kSourceHandler, 0, 0}}},
+      {"root counter 2", {0, kSaved, 0, 1, 6}, {0, kSaved, 0, 0, 127}, {{kOnSource, 6, 0}}},
+      {"any other source byte removes source 6", {0, kSaved, 0, 0, 3}, {0, kSaved, 0, 0, 127}, {{kOnSource, 6, 0}}},
+      {"source 0 gets the saved handler back", {0, kSaved, 0, 0, 0}, {0, 0, 0, 0, 127}, {{kOnSource, 0, kSaved}}},
+      {"source 0 with none saved", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 127}, {{kOnSource, 0, 0}}},
   };
   for (const auto &c : cases) {
     put(c.before);

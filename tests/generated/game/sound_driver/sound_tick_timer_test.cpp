@@ -13,9 +13,9 @@ namespace {
 using psx_test::RunMode;
 
 constexpr u32 kStart = 0x80100A4Cu, kStartChained = 0x80100C7Cu, kStartSlot = 0x80100C9Cu,
-              kChainHandler = 0x80100CBCu, kHalvedHandler = 0x80100D08u;
-constexpr u32 kEnter = 0x80128CECu, kLeave = 0x80128CFCu, kSlot4 = 0x8010638Cu, kCounterReset = 0x80128F04u,
-              kCounterSet = 0x80128DCCu, kSourceHandler = 0x8010632Cu;
+              kChainHandler = 0x80100CBCu, kHalved = 0x80100D08u;
+constexpr u32 kEnter = 0x80128CECu, kLeave = 0x80128CFCu, kSlot4 = 0x8010638Cu, kCountReset = 0x80128F04u,
+              kCounterSet = 0x80128DCCu, kOnSource = 0x8010632Cu;
 constexpr u32 kRoutine = 0x80170000u, kManagerVblank = 0x80106A00u;
 
 struct Call {
@@ -32,13 +32,13 @@ class SoundTickTimerTest : public psx_test::GuestHarness {
     GuestHarness::SetUp();
     if (with_listing()) load_listing(PSX_LISTING("sound_tick_timer.s"), kStart);
     put_word(guest_sound_tick_routine, kRoutine);
-    const std::pair<u32, u32> args[] = {{kEnter, 0}, {kLeave, 0}, {kSlot4, 1}, {kCounterReset, 1}, {kCounterSet, 3}};
+    const std::pair<u32, u32> args[] = {{kEnter, 0}, {kLeave, 0}, {kSlot4, 1}, {kCountReset, 1}, {kCounterSet, 3}};
     for (const auto &[a, used] : args)
       stub(a, 0, psx_test::kCallerSaved, [this, a = a, used = used](CPUState &, const psx_test::StubCall &at) {
         calls_.push_back({a, used > 0 ? at.gpr[4] : 0, used > 1 ? at.gpr[5] : 0, used > 2 ? at.gpr[6] : 0});
       });
-    stub(kSourceHandler, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &at) {
-      calls_.push_back({kSourceHandler, at.gpr[4], at.gpr[5], 0});
+    stub(kOnSource, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &at) {
+      calls_.push_back({kOnSource, at.gpr[4], at.gpr[5], 0});
       c.gpr[2] = handlers_[at.gpr[4]];
       handlers_[at.gpr[4]] = at.gpr[5];
     });
@@ -70,21 +70,21 @@ TEST_F(SoundTickTimerTest, EachTickKindProgramsItsSource) {
     std::vector<Call> inside; // between entering and leaving the critical section
     u32 source, slot, halved, prev;
   } cases[] = {
-      {2, 1, 1, {{kCounterReset, spec}, {kCounterSet, spec, 17640, 0x1000}, {kSourceHandler, 6, kRoutine}}, 6, 0, 0, 0},
-      {2, 0, 0, {{kCounterReset, spec}, {kCounterSet, spec, 17640, 0x1000}, {kSourceHandler, 6, kRoutine}}, 6, 0, 0, 0},
-      {3, 1, 0, {{kCounterReset, spec}, {kCounterSet, spec, 35280, 0x1000}, {kSourceHandler, 6, kRoutine}}, 6, 0, 0, 0},
+      {2, 1, 1, {{kCountReset, spec}, {kCounterSet, spec, 17640, 0x1000}, {kOnSource, 6, kRoutine}}, 6, 0, 0, 0},
+      {2, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 17640, 0x1000}, {kOnSource, 6, kRoutine}}, 6, 0, 0, 0},
+      {3, 1, 0, {{kCountReset, spec}, {kCounterSet, spec, 35280, 0x1000}, {kOnSource, 6, kRoutine}}, 6, 0, 0, 0},
       {5, 1, 1,
-       {{kCounterReset, 0xF2000003u}, {kCounterSet, 0xF2000003u, 1, 0x1000}, {kSourceHandler, 0, 0},
-        {kSourceHandler, 0, kChainHandler}},
+       {{kCountReset, 0xF2000003u}, {kCounterSet, 0xF2000003u, 1, 0x1000}, {kOnSource, 0, 0},
+        {kOnSource, 0, kChainHandler}},
        0, 0, 0, kManagerVblank},
       {5, 1, 0, {{kSlot4, kRoutine}}, 0, 1, 0, 0},
-      {60, 0, 0, {{kCounterReset, spec}, {kCounterSet, spec, 35280, 0x1000}, {kSourceHandler, 6, kHalvedHandler}}, 6, 0, 1, 0},
-      {69, 0, 1, {{kCounterReset, spec}, {kCounterSet, spec, 30678, 0x1000}, {kSourceHandler, 6, kHalvedHandler}}, 6, 0, 1, 0},
-      {70, 0, 0, {{kCounterReset, spec}, {kCounterSet, spec, 60480, 0x1000}, {kSourceHandler, 6, kRoutine}}, 6, 0, 0, 0},
-      {1, 0, 0, {{kCounterReset, spec}, {kCounterSet, spec, 19648, 0x1000}, {kSourceHandler, 6, kHalvedHandler}}, 6, 0, 1, 0},
-      {(u32)-30, 0, 0, {{kCounterReset, spec}, {kCounterSet, spec, 60512, 0x1000}, {kSourceHandler, 6, kHalvedHandler}},
+      {60, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 35280, 0x1000}, {kOnSource, 6, kHalved}}, 6, 0, 1, 0},
+      {69, 0, 1, {{kCountReset, spec}, {kCounterSet, spec, 30678, 0x1000}, {kOnSource, 6, kHalved}}, 6, 0, 1, 0},
+      {70, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 60480, 0x1000}, {kOnSource, 6, kRoutine}}, 6, 0, 0, 0},
+      {1, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 19648, 0x1000}, {kOnSource, 6, kHalved}}, 6, 0, 1, 0},
+      {(u32)-30, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 60512, 0x1000}, {kOnSource, 6, kHalved}},
        6, 0, 1, 0},
-      {240, 0, 0, {{kCounterReset, spec}, {kCounterSet, spec, 17640, 0x1000}, {kSourceHandler, 6, kRoutine}}, 6, 0, 0, 0},
+      {240, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 17640, 0x1000}, {kOnSource, 6, kRoutine}}, 6, 0, 0, 0},
   };
   for (const auto &c : cases) {
     tick_state(c.kind, c.timer_off);
@@ -184,7 +184,7 @@ TEST_F(SoundTickTimerTest, TheHandlersCallTheTickRoutine) {
   for (const auto &c : halved) {
     put_word(guest_sound_tick_phase, c.phase);
     in_all_modes([&](RunMode mode) {
-      call(kHalvedHandler);
+      call(kHalved);
       EXPECT_EQ(word(guest_sound_tick_phase), c.after) << psx_test::run_mode_name(mode);
       EXPECT_EQ(stub_calls(kRoutine).size(), c.calls);
     });
@@ -205,7 +205,7 @@ TEST_F(SoundTickNoRoutineTest, AMissingTickRoutineIsNotCalled) {
     call(kChainHandler);
     EXPECT_EQ(stub_calls(kManagerVblank).size(), 1u) << psx_test::run_mode_name(mode);
     put_word(guest_sound_tick_phase, 1);
-    call(kHalvedHandler);
+    call(kHalved);
     EXPECT_EQ(word(guest_sound_tick_phase), 0u);
   });
 }
