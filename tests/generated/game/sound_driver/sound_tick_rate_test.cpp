@@ -78,4 +78,35 @@ TEST_F(SoundTickRateTest, TheNamedSettingsFollowTheTableAndTheVideoMode) {
   in_all_modes([&](RunMode) { EXPECT_EQ(select(0x3000, 1), named(1, 0, 1)); }); // flag and code 0
 }
 
+// A case entered from outside, as the computed jump leaves for it, runs on
+// to the common return through the frame its function opened.
+TEST_F(SoundTickRateTest, ACaseEnteredByItsAddressRunsToTheReturn) {
+  const struct {
+    u32 entry, video;
+    TickSetting expected;
+  } cases[] = {{kCase120, 0, {0x77, 4, 120}}, {kCase50, 1, {0x77, 5, 50}}, {kCaseField, 1, {0x77, 4, 50}}};
+  constexpr u32 kCaller = 0x80170000u;
+  stop_at(kCaller);
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      put_word(guest_sound_tick_timer_off, 0x77);
+      put_word(guest_sound_tick_mode, 4);
+      put_word(guest_sound_tick_rate, 0x77);
+      const u32 sp = cpu.gpr[29];
+      cpu.gpr[29] = sp - 24; // the function's frame: s0 and the link
+      put_word(sp - 24 + 16, 0x5050u);
+      put_word(sp - 24 + 20, kCaller);
+      cpu.gpr[4] = c.video;
+      enter(c.entry);
+      SCOPED_TRACE(psx_test::run_mode_name(mode));
+      EXPECT_EQ(stopped_at(), kCaller & 0x1FFFFFFFu);
+      EXPECT_EQ(stop_regs().gpr[29], sp);
+      EXPECT_EQ(stop_regs().gpr[16], 0x5050u);
+      EXPECT_EQ((TickSetting{word(guest_sound_tick_timer_off), word(guest_sound_tick_mode),
+                             word(guest_sound_tick_rate)}),
+                c.expected);
+    });
+  }
+}
+
 } // namespace
