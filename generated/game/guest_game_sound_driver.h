@@ -55,6 +55,11 @@
 #define SOUND_TICK_NO_SOURCE 127u
 #define guest_sound_tick_rate 0x801A9444u
 #define guest_tick_rate_cases 0x800E22A8u
+// Words these routines share with the voice side, under its names there:
+// transfer_port_mode is the transfer method (0 DMA, else CPU writes),
+// transfer_done_hook the transfer callback, guest_sound_memory_table the
+// sound-memory block table, guest_sound_reserve_on and _start the reverb
+// work area's reservation flag and start.
 
 
 // ---- Sequence playback: sequencer globals, records and event routines ----
