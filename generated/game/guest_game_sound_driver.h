@@ -33,8 +33,10 @@
 // transfer_start is the transfer address (8-byte units), transfer_port_mode
 // the transfer method (0 DMA, else CPU writes), guest_sound_addr_shift and
 // guest_sound_addr_mask the conversion's shift and mask, transfer_idle the
-// transfer-done word, transfer_done_hook the completion routine and
-// guest_spu_register_image the sequencer's ten voice-mask half-words.
+// transfer-done word, transfer_done_hook the completion routine (the
+// transfer callback), guest_spu_register_image the sequencer's ten voice-mask
+// half-words, guest_sound_memory_table the sound-memory block table, and
+// guest_sound_reserve_on and _start the reverb work area's reservation.
 
 // Pointer words of the executable: DMA channel 4's MADR, BCR and CHCR, the
 // DMA controller's DPCR and the SPU's bus delay/size register.
@@ -88,11 +90,6 @@
 #define SOUND_TICK_NO_SOURCE 127u
 #define guest_sound_tick_rate 0x801A9444u
 #define guest_tick_rate_cases 0x800E22A8u
-// Words these routines share with the voice side, under its names there:
-// transfer_port_mode is the transfer method (0 DMA, else CPU writes),
-// transfer_done_hook the transfer callback, guest_sound_memory_table the
-// sound-memory block table, guest_sound_reserve_on and _start the reverb
-// work area's reservation flag and start.
 
 
 // ---- Sequence playback: sequencer globals, records and event routines ----
