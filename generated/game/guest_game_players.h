@@ -84,8 +84,8 @@
 #define PR_HEADON_AMOUNT 1406u    // s16 amount handed to a head-on contact
 #define PR_THRESHOLD_COUNT 1412u  // u16
 #define PR_REDUCED_TOTAL 1414u    // s16 accumulated reduced amount (damage total)
-#define PR_THRESHOLD_A 1416u      // s16
-#define PR_THRESHOLD_B 1418u      // s16
+#define PR_THRESHOLD_A 1418u      // s16 first variant
+#define PR_THRESHOLD_B 1420u      // s16 second variant
 #define PR_BLOCK_A_SOURCE 1424u   // u16 copied into PR_BLOCK_A
 #define PR_DRIFT_Y 1430u          // s16 vertical part of the last slope-drift term
 #define PR_CONTACT_SOUND_WAIT 1438u // s16 100-frame hold-off
@@ -143,6 +143,27 @@
 #define GRIP_ENTRY_BYTES 10u
 #define GRIP_ENTRY_GRIP 6u
 #define GRIP_ENTRY_DIVISOR 8u
+
+// func_800ED62C: the scaled push vector (s16 x 3, gp+1004), the per-player
+// word it clears (the per-player reset clears it too), the tilt start values
+// of the levels (u16: level 1, the lowest, level 2) and the word a level-2
+// pool entry takes twice.
+#define guest_reaction_push 0x8013BBA8u
+#define guest_reaction_cleared(i) (0x8013B958u + 4u * (u32)(i))
+#define guest_tilt_start_level1 0x8013BA80u
+#define guest_tilt_start_lowest 0x8013BA8Cu
+#define guest_tilt_start_level2 0x8013BA94u
+#define guest_pool_entry_word 0x8012EA48u
+// A level-2 pool entry: level, a cleared half-word, the word twice, a cleared
+// word, the default matrix record (its translation the record's point) and
+// the closing word 0x60000040.
+#define POOL_LEVEL 0u
+#define POOL_CLEARED 2u
+#define POOL_WORD_A 4u
+#define POOL_WORD_B 8u
+#define POOL_CLEARED_WORD 16u
+#define POOL_MATRIX 20u
+#define POOL_TAIL 52u
 
 // Per-player tables: the remaining value (first s16 of an 8-byte entry), the
 // probe points (40 bytes per type) and the amount factors by type.
