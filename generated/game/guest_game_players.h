@@ -165,6 +165,19 @@
 #define POOL_MATRIX 20u
 #define POOL_TAIL 52u
 
+// func_800EDCDC: the object the object test found (s32, gp+596), the mode
+// half-word (s16, gp+652: 0 treats player 1 apart), the objects' 20-byte
+// entries (kind s16 +0, sub-kind s16 +14), their hit states (s32: 1 open to a
+// hit, 2 hit) and the index of the player that hit each.
+#define guest_contact_object 0x8013BA10u
+#define guest_contact_mode 0x8013BA48u
+#define guest_stage_objects 0x80142F30u
+#define STAGE_OBJECT_BYTES 20u
+#define STAGE_OBJECT_KIND 0u
+#define STAGE_OBJECT_SUBKIND 14u
+#define guest_object_hit_state(w) (0x8017DF88u + 4u * (u32)(w))
+#define guest_object_hitter(w) (0x8017E048u + 4u * (u32)(w))
+
 // Per-player tables: the remaining value (first s16 of an 8-byte entry), the
 // probe points (40 bytes per type) and the amount factors by type.
 #define guest_player_value(i) (0x80184288u + 8u * (u32)(i))
