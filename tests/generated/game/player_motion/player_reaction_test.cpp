@@ -253,12 +253,12 @@ TEST_F(PlayerReactionTest, LevelTwoTakesAPoolEntryWhileOneIsFree) {
       EXPECT_EQ(half(entry + POOL_CLEARED), 0u);
       EXPECT_EQ(word(entry + POOL_WORD_A), 0xFEEDF00Du);
       EXPECT_EQ(word(entry + POOL_WORD_B), 0xFEEDF00Du);
-      EXPECT_EQ(word(entry + 12), 0xEEEEEEEEu);
+      EXPECT_EQ(word(entry + POOL_WORD_B + 4), 0xEEEEEEEEu);
       EXPECT_EQ(word(entry + POOL_CLEARED_WORD), 0u);
       for (u32 k = 0; k < 5; ++k) EXPECT_EQ(word(entry + POOL_MATRIX + 4 * k), 0xD0000000u + k) << k;
       for (u32 k = 0; k < 3; ++k) EXPECT_EQ(word(entry + POOL_MATRIX + MATREC_T(k)), 0x7000u + k);
       EXPECT_EQ(word(entry + POOL_TAIL), 0x60000040u);
-      EXPECT_EQ(word(entry + 56), 0xEEEEEEEEu);
+      EXPECT_EQ(word(entry + POOL_TAIL + 4), 0xEEEEEEEEu);
     });
   }
 }
@@ -289,16 +289,16 @@ TEST_F(PlayerReactionTest, NoRemainingValueEndsWithTheLevelOnly) {
     SCOPED_TRACE(level);
     reduction(kReduceFirst, 0);
     push(640, 640, 640);
-    const std::vector<u8> before = record_bytes(1);
+    const u32 mx = word(pr(1, PR_MOTION)), mz = word(pr(1, PR_MOTION + 8)), factor = half(pr(1, PR_PUSH_FACTOR));
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(react(1, 9, level, 0), 1u) << psx_test::run_mode_name(mode);
       EXPECT_EQ(sword(guest_reaction_level), level);
       EXPECT_TRUE(stub_calls(kPlayRandomSound).empty());
       EXPECT_TRUE(stub_calls(kPadOutput).empty());
       EXPECT_TRUE(stub_calls(guest_loaded_player_effect).empty());
-      EXPECT_EQ(word(pr(1, PR_MOTION)), (u32)before[1128] | (u32)before[1129] << 8 | (u32)before[1130] << 16 |
-                                            (u32)before[1131] << 24);
-      EXPECT_EQ(half(pr(1, PR_PUSH_FACTOR)), (u32)before[1216] | (u32)before[1217] << 8);
+      EXPECT_EQ(word(pr(1, PR_MOTION)), mx);
+      EXPECT_EQ(word(pr(1, PR_MOTION + 8)), mz);
+      EXPECT_EQ(half(pr(1, PR_PUSH_FACTOR)), factor);
     });
   }
 }

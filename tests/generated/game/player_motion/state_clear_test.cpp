@@ -40,8 +40,8 @@ TEST_F(StateClearTest, ClearsNineHalfWordsThenCallsOutInOrder) {
         EXPECT_EQ(s.gpr[3], guest_players);
       });
       const std::vector<u8> other = record_bytes(i ^ 1);
-      const u32 before_heading = half(pr(i, PR_HEADING)), before_1082 = half(pr(i, 1082)),
-                before_1374 = half(pr(i, 1374)), before_1376 = half(pr(i, 1376));
+      std::vector<u8> want = record_bytes(i);
+      for (u32 f : kCleared) want[f] = want[f + 1] = 0;
       call(kClear, {i});
       EXPECT_EQ(seen, std::vector<u32>(9, 0u)) << psx_test::run_mode_name(mode);
       EXPECT_EQ(order_, (std::vector<std::string>{"loaded", "sound", "pad"}));
@@ -52,11 +52,8 @@ TEST_F(StateClearTest, ClearsNineHalfWordsThenCallsOutInOrder) {
       const auto &pad = stub_calls(kPadOutput).at(0);
       EXPECT_EQ(arg(pad, 0), i);
       EXPECT_EQ(arg(pad, 1), 10u);
-      // Neighbours of the cleared half-words and the other record stay.
-      EXPECT_EQ(half(pr(i, PR_HEADING)), before_heading);
-      EXPECT_EQ(half(pr(i, 1082)), before_1082);
-      EXPECT_EQ(half(pr(i, 1374)), before_1374);
-      EXPECT_EQ(half(pr(i, 1376)), before_1376);
+      // Nothing else of either record changes.
+      EXPECT_EQ(record_bytes(i), want);
       EXPECT_EQ(record_bytes(i ^ 1), other);
     });
   }
@@ -69,7 +66,7 @@ TEST_F(StateClearTest, CallReachesLoadedCodeAndGoesOnAtItsReturn) {
   in_all_modes([&](RunMode mode) {
     trace_calls();
     call(kClear, {1});
-    EXPECT_EQ(half(pr(1, 1082)), 1u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(half(pr(1, PR_HEADING)), 1u) << psx_test::run_mode_name(mode);
     EXPECT_EQ(order_, (std::vector<std::string>{"sound", "pad"}));
   });
 }
