@@ -33,8 +33,10 @@
 // transfer_start is the transfer address (8-byte units), transfer_port_mode
 // the transfer method (0 DMA, else CPU writes), guest_sound_addr_shift and
 // guest_sound_addr_mask the conversion's shift and mask, transfer_idle the
-// transfer-done word, transfer_done_hook the completion routine and
-// guest_spu_register_image the sequencer's ten voice-mask half-words.
+// transfer-done word, transfer_done_hook the completion routine (the
+// transfer callback), guest_spu_register_image the sequencer's ten voice-mask
+// half-words, guest_sound_memory_table the sound-memory block table, and
+// guest_sound_reserve_on and _start the reverb work area's reservation.
 
 // Pointer words of the executable: DMA channel 4's MADR, BCR and CHCR, the
 // DMA controller's DPCR and the SPU's bus delay/size register.
@@ -62,6 +64,32 @@
 #define guest_spu_reset_wait_name 0x800E2228u
 #define guest_spu_busy_wait_name 0x800E2238u
 #define guest_spu_status_wait_name 0x800E224Cu
+
+// func_8010017C and func_8010002C: the library's start state. The data
+// tables come with the executable and are only read.
+#define guest_voice_register_defaults 0x8013238Cu
+#define guest_common_register_defaults 0x8013239Cu
+#define guest_reverb_start_table 0x80132850u
+#define REVERB_TYPES 10u
+#define guest_spu_event_opened 0x80132430u
+#define guest_sequence_records 0x801A94C8u
+#define SEQUENCE_RECORDS 32u
+#define SEQUENCE_RECORD_BYTES 64u
+// func_8010030C: every DMA piece of the reverb-area clear copies from here.
+#define guest_spu_fill_block 0x80132450u
+#define SPU_FILL_BLOCK_BYTES 1024u
+// func_80100A4C and func_8010104C: the sound tick's kind, timer and handlers.
+#define guest_sound_tick_mode 0x80132880u
+#define guest_sound_tick_timer_off 0x80132884u
+#define guest_sound_tick_routine 0x80132888u
+#define guest_sound_tick_prev_handler 0x8013288Cu
+#define guest_sound_tick_vblank_slot 0x80132890u
+#define guest_sound_tick_halved 0x80132891u
+#define guest_sound_tick_source 0x80132892u
+#define guest_sound_tick_phase 0x80132894u
+#define SOUND_TICK_NO_SOURCE 127u
+#define guest_sound_tick_rate 0x801A9444u
+#define guest_tick_rate_cases 0x800E22A8u
 
 
 // ---- Sequence playback: sequencer globals, records and event routines ----
