@@ -15,11 +15,11 @@ TEST_F(MixerTest, InputSwitches) {
     u32 source, kind, value;
     int control; // -1: no access at all
   } cases[] = {
-      {0, 0, 1, kControlBefore | 1},          {0, 0, 0, kControlBefore & ~1u},
-      {0, 0, 0x100, kControlBefore & ~1u},    {0, 0, 0x80, kControlBefore | 1},
-      {0, 1, 1, kControlBefore | 4},          {0x100, 0x201, 0, kControlBefore & ~4u},
-      {1, 0, 0xFF, kControlBefore | 2},       {0x301, 0, 0, kControlBefore & ~2u},
-      {1, 1, 0, kControlBefore & ~8u},        {1, 1, 0x7F, kControlBefore | 8},
+      {0, 0, 1, kControlBefore | SPU_CONTROL_CD_ENABLE},          {0, 0, 0, kControlBefore & ~SPU_CONTROL_CD_ENABLE},
+      {0, 0, 0x100, kControlBefore & ~SPU_CONTROL_CD_ENABLE},    {0, 0, 0x80, kControlBefore | SPU_CONTROL_CD_ENABLE},
+      {0, 1, 1, kControlBefore | SPU_CONTROL_CD_REVERB},          {0x100, 0x201, 0, kControlBefore & ~SPU_CONTROL_CD_REVERB},
+      {1, 0, 0xFF, kControlBefore | SPU_CONTROL_EXT_ENABLE},       {0x301, 0, 0, kControlBefore & ~SPU_CONTROL_EXT_ENABLE},
+      {1, 1, 0, kControlBefore & ~SPU_CONTROL_EXT_REVERB},        {1, 1, 0x7F, kControlBefore | SPU_CONTROL_EXT_REVERB},
       {2, 0, 1, -1},                          {0, 2, 1, -1},
       {0xFF, 0, 1, -1},                       {1, 0xFF, 1, -1},
       {0x80, 1, 1, -1},
