@@ -46,7 +46,12 @@ TEST_F(SeqTempoTest, TheTempoMovesTowardsItsTargetTickByTick) {
     ramp(c.step, c.countdown, c.tempo, c.target);
     in_all_modes([&](RunMode mode) {
       for (u32 k = 0; k < c.tempos.size(); ++k) {
+        put_half(r() + SEQREC_TICKS_PER_FRAME, 0x4444);
         call(kTempoRamp, {kSlot, kIndex});
+        // the ticks per frame are computed again only when the step was due
+        const s32 step = (s32)(s16)c.step, left = (s32)(c.countdown - k - 1);
+        const bool converted = step <= 0 || left % step == 0;
+        EXPECT_EQ(half(r() + SEQREC_TICKS_PER_FRAME) != 0x4444u, converted) << "call " << k + 1;
         EXPECT_EQ(word(r() + SEQREC_TEMPO), c.tempos[k]) << (s32)c.step << " call " << k + 1 << " "
                                                          << run_mode_name(mode);
         EXPECT_EQ(word(r() + SEQREC_TEMPO_COUNTDOWN), c.countdown - k - 1);

@@ -67,6 +67,7 @@ TEST_F(SeqTickTest, EachFlagBitReachesItsStepInOrder) {
   } cases[] = {
       {SEQ_PLAYING | SEQ_STOP_REQUEST, "", "voices time stop", 0},
       {0x10, "", "voices", 0x10},
+      {SEQ_PLAYING | SEQ_PAUSE_REQUEST, "", "voices time pause", 0x3}, // a paused sequence's time runs on
       {0xF0 | SEQ_PAUSE_REQUEST, "", "voices pause", 0xF2},
       {0x31, "", "voices time volume volume", 0x31},
       {0xF1, "", "voices time volume volume tempo tempo", 0xF1},
@@ -129,6 +130,23 @@ TEST_F(SeqTickTest, OnlyOpenSlotsAreWalkedRecordByRecord) {
       EXPECT_EQ(log_[k].a1, want[k].a1) << k;
     }
     EXPECT_EQ(word(rec(3, 2) + SEQREC_FLAGS), SEQ_RESUME_REQUEST);
+  });
+}
+
+TEST_F(SeqTickTest, ASlotCountPast32IsNotChecked) {
+  // Slot 32 takes mask bit 0 and the word after the table, as the guest does.
+  const u32 beyond = rec(9, 0) + 0x100;
+  put_word(guest_sequence_table + 4 * 32, beyond);
+  put_word(beyond + SEQREC_FLAGS, SEQ_RESUME_REQUEST);
+  put_flags(0, 0, SEQ_PAUSE_REQUEST);
+  put_word(guest_open_slot_mask, 1);
+  put_half(guest_sequence_slot_count, 33);
+  put_half(guest_sequences_per_slot, 1);
+  in_all_modes([&](RunMode mode) {
+    log_.clear();
+    call(kTick);
+    ASSERT_EQ(names(log_), "voices pause resume") << run_mode_name(mode);
+    EXPECT_EQ(log_[2].a0, 32u);
   });
 }
 

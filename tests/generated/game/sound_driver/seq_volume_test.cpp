@@ -96,4 +96,18 @@ TEST_F(SeqVolumeTest, TheAmountDueIsSetAsHalfWords) {
   });
 }
 
+TEST_F(SeqVolumeTest, ALengthOfZeroBeforeTheFirstStepDividesAsTheConsoleDoes) {
+  // A steps counter of -2 makes n = -1, not past a length of 0: the guest
+  // divides -30 by 0, which the console answers with 1.
+  ramp(30, 0, 60, 60);
+  put_word(r() + SEQREC_RAMP_STEPS, (u32)-2);
+  in_all_modes([&](RunMode mode) {
+    log_.clear();
+    call(kVolumeRamp, {kSlot, kIndex});
+    EXPECT_EQ(names(log_), "read set read") << run_mode_name(mode);
+    EXPECT_EQ(half(r() + SEQREC_RAMP_DONE), 1u);
+    EXPECT_EQ(half(r() + 88), 61u);
+  });
+}
+
 } // namespace
