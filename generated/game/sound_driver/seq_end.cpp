@@ -3,6 +3,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// a0 slot, a1 index; the owner id from both as they come.
 XL_GAME_FN(800FE848, 33, (800FE8CC, 8), (800FE8EC, 1), (800FE8F0, 2), (800FE8F8, 2), (800FE900, 8),
            (800FE920, 5), (800FE934, 5), (800FE948, 6), (800FE960, 41), (800FEA04, 3), (800FEA10, 3),
            (800FEA1C, 4), (800FEA2C, 5), (800FEA40, 5), (800FEA54, 5), (800FEA68, 9))

@@ -3,6 +3,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// a0 slot, a1 index; v0 -1 at the range end, 1 at the end of track, else 0.
 XL_GAME_FN(800FEA8C, 32, (800FEB0C, 11), (800FEB38, 3), (800FEB44, 2), (800FEB4C, 3), (800FEB58, 5),
            (800FEB6C, 2), (800FEB74, 2), (800FEB7C, 2), (800FEB84, 2), (800FEB8C, 2), (800FEB94, 20),
            (800FEBE4, 2), (800FEBEC, 10), (800FEC14, 3), (800FEC20, 3), (800FEC2C, 3), (800FEC38, 2),
@@ -254,6 +255,8 @@ XL_BLOCK(800FEE14)
   JR(800FEE30, ra, ADDIU(800FEE34, sp, sp, 48));
 XL_END
 
+
+// a0 slot, a1 index; v0 the delta time x 10.
 XL_GAME_FN(800FEE3C, 20, (800FEE8C, 2), (800FEE94, 9), (800FEEB8, 8), (800FEED8, 2))
 XL_BLOCK(800FEE3C)
   SLL(800FEE3C, a0, a0, 16);

@@ -2,6 +2,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// a0 slot, a1 index.
 XL_GAME_FN(800FE67C, 24, (800FE6DC, 14))
 XL_BLOCK(800FE67C)
   ADDIU(800FE67C, sp, sp, -32);

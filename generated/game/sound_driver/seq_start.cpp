@@ -2,6 +2,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// a0 slot, a1 index.
 XL_GAME_FN(800FEEEC, 63)
 XL_BLOCK(800FEEEC)
   SLL(800FEEEC, a0, a0, 16);
@@ -68,6 +69,8 @@ XL_BLOCK(800FEEEC)
   JR(800FEFE0, ra, SW(800FEFE4, v1, 152, v0));
 XL_END
 
+
+// a0 slot, a1 index.
 XL_GAME_FN(800FEFEC, 24)
 XL_BLOCK(800FEFEC)
   SLL(800FEFEC, a0, a0, 16);

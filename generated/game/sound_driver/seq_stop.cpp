@@ -3,6 +3,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// a0 slot, a1 index.
 XL_GAME_FN(80100D5C, 50, (80100E24, 2), (80100E2C, 28), (80100E9C, 8), (80100EBC, 8))
 XL_BLOCK(80100D5C)
   ADDIU(80100D5C, sp, sp, -24);
@@ -103,6 +104,8 @@ XL_BLOCK(80100EBC)
   JR(80100ED4, ra, NOP(80100ED8));
 XL_END
 
+
+// a0 slot: stops its index 0.
 XL_GAME_FN(80100EDC, 6, (80100EF4, 4))
 XL_BLOCK(80100EDC)
   ADDIU(80100EDC, sp, sp, -24);
@@ -116,6 +119,8 @@ XL_BLOCK(80100EF4)
   JR(80100EFC, ra, ADDIU(80100F00, sp, sp, 24));
 XL_END
 
+
+// a0 slot, a1 index.
 XL_GAME_FN(80100F04, 7, (80100F20, 4))
 XL_BLOCK(80100F04)
   ADDIU(80100F04, sp, sp, -24);

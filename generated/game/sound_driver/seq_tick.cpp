@@ -3,6 +3,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// No arguments; nothing when the busy flag is 1.
 XL_GAME_FN(800FE1FC, 6, (800FE214, 13), (800FE248, 5), (800FE25C, 7), (800FE278, 5), (800FE28C, 1),
            (800FE290, 15), (800FE2CC, 2), (800FE2D4, 8), (800FE2F4, 2), (800FE2FC, 8), (800FE31C, 2),
            (800FE324, 8), (800FE344, 2), (800FE34C, 8), (800FE36C, 2), (800FE374, 8), (800FE394, 2),

@@ -3,6 +3,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// a0 slot, a1 index: their low halves, signed.
 XL_GAME_FN(800FE71C, 7, (800FE738, 4))
 XL_BLOCK(800FE71C)
   ADDIU(800FE71C, sp, sp, -24);
@@ -17,6 +18,8 @@ XL_BLOCK(800FE738)
   JR(800FE740, ra, ADDIU(800FE744, sp, sp, 24));
 XL_END
 
+
+// a0 slot, a1 index. R (the ticks per frame) is read once and kept at sp+36.
 XL_GAME_FN(800FE74C, 25, (800FE7B0, 4), (800FE7C0, 3), (800FE7CC, 2), (800FE7D4, 4), (800FE7E4, 2),
            (800FE7EC, 3), (800FE7F8, 3), (800FE804, 4), (800FE814, 4), (800FE824, 2), (800FE82C, 7))
 XL_BLOCK(800FE74C)

@@ -3,6 +3,7 @@
 #include "generated/game/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
+// a0 slot, a1 index. Locals: the current left and right volume at sp+16 and sp+18.
 XL_GAME_FN(800FE46C, 36, (800FE4FC, 7), (800FE518, 1), (800FE51C, 3), (800FE528, 2), (800FE530, 1),
            (800FE534, 9), (800FE558, 5), (800FE56C, 6), (800FE584, 1), (800FE588, 2), (800FE590, 1),
            (800FE594, 4), (800FE5A4, 1), (800FE5A8, 2), (800FE5B0, 1), (800FE5B4, 6), (800FE5CC, 3),
