@@ -27,3 +27,16 @@
 // Main program words the loaders read and advance.
 #define guest_load_address 0x8013B870u
 #define guest_game_state 0x8013BA4Au // half-word
+
+// Archive entry loads (func_800F7AAC, func_800F7DBC, func_800F7F9C): rows of
+// ArchiveEntry, back to back: 3 data, 84 model, 27 secondary model rows.
+#define ARCHIVE_ENTRY_SECTOR_OFFSET 0u // u16, from the archive's first sector
+#define ARCHIVE_ENTRY_SECTOR_COUNT 2u  // u16
+#define ARCHIVE_ENTRY_BYTE_SIZE 4u     // u32
+#define ARCHIVE_ENTRY_SIZE 8u
+#define guest_data_archive_rows 0x80131924u
+#define guest_model_archive_rows 0x8013193Cu
+#define guest_secondary_archive_rows 0x80131BDCu
+#define GAME_FILE_DATA_ARCHIVE 9u
+#define GAME_FILE_MODEL_ARCHIVE 10u
+#define GAME_FILE_SECONDARY_ARCHIVE 11u

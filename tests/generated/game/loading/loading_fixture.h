@@ -2,6 +2,7 @@
 // state table, the scripted CD library and the loading-screen hook.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "generated/game/guest_game_loading.h"
@@ -23,6 +24,39 @@ class LoadingHarness : public ScriptedCdHarness {
     for (u32 k = 0; k < 9; ++k) put_word(guest_cd_state_table + 4 * k, kStateBlocks[k]);
     install_cd_script();
     stub(kProgressHook, 0);
+  }
+
+  // The request machine as a stub: posts recorded, steps answered in turn
+  // (the last answer repeats), the vertical-blank routine answering 0.
+  static constexpr u32 kVsync = 0x801060ECu;
+  struct Post {
+    u32 sector, count, dest;
+    bool operator==(const Post &) const = default;
+  };
+  std::vector<u32> step_answers{0};
+  std::vector<Post> posts;
+  size_t step_cursor = 0;
+  void stub_request_machine() {
+    stub(kPost, 1, kCallerSaved,
+         [this](CPUState &, const StubCall &at) { posts.push_back({at.gpr[4], at.gpr[5], at.gpr[6]}); });
+    stub(kStep, 0, kCallerSaved, [this](CPUState &c, const StubCall &) {
+      c.gpr[2] = step_answers[std::min(step_cursor, step_answers.size() - 1)];
+      ++step_cursor;
+    });
+    stub(kVsync, 0);
+  }
+  void restart_machine() {
+    posts.clear();
+    step_cursor = 0;
+  }
+  // Every step with the limit 10, each busy one followed by one wait of 1.
+  void expect_polls(size_t steps) {
+    const auto &s = stub_calls(kStep);
+    EXPECT_EQ(s.size(), steps);
+    for (const auto &c : s) EXPECT_EQ(c.gpr[4], 10u);
+    const auto &w = stub_calls(kVsync);
+    EXPECT_EQ(w.size(), steps - 1);
+    for (const auto &c : w) EXPECT_EQ(c.gpr[4], 1u);
   }
 
   std::vector<u8> bytes(u32 address, u32 n) {
