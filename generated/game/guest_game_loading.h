@@ -40,3 +40,19 @@
 #define GAME_FILE_DATA_ARCHIVE 9u
 #define GAME_FILE_MODEL_ARCHIVE 10u
 #define GAME_FILE_SECONDARY_ARCHIVE 11u
+
+// Whole-file loads (func_800F733C): file 0's header goes in front of the
+// buffer from the template.
+#define guest_fixed_load_header 0x800CE000u
+#define guest_fixed_load_buffer 0x800CE010u
+#define guest_header_template 0x80130BBCu
+#define guest_header_ready 0x8013BC10u
+// Image packs and model blocks (func_800F73E0, func_800F74A8): rows 0-6 the
+// packs, 7-14 the blocks of file 2.
+#define guest_file2_rows 0x80130C2Cu
+#define GAME_FILE2_PACKS 7u
+#define GAME_FILE2_BLOCKS 8u
+// A model block: flags word at +4, object count at +8, objects from +12.
+#define MODEL_BLOCK_COUNT 8u
+#define MODEL_BLOCK_OBJECTS 12u
+#define MODEL_SLOT_SIZE 16u

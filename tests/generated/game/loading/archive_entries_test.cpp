@@ -44,7 +44,7 @@ TEST_F(ArchiveEntriesTest, LoadsTheRowOfItsArchive) {
       EXPECT_EQ(call(c.entry, c.args), 0x70000u + 0x101u * c.row) << std::hex << c.entry << " " << run_mode_name(mode);
       const Post expected{0x10000u * (c.file + 1) + 0x8000 + 3 * c.row, 0x9000 + c.row, kDest};
       EXPECT_EQ(posts, std::vector<Post>{expected}) << std::hex << c.entry;
-      expect_polls(4);
+      expect_polls(1);
     });
   }
 }

@@ -26,8 +26,9 @@ class LoadingHarness : public ScriptedCdHarness {
     stub(kProgressHook, 0);
   }
 
-  // The request machine as a stub: posts recorded, steps answered in turn
-  // (the last answer repeats), the vertical-blank routine answering 0.
+  // The request machine as a stub: posts recorded, the steps of each request
+  // answered in turn (the last answer repeats), the vertical-blank routine
+  // answering 0.
   static constexpr u32 kVsync = 0x801060ECu;
   struct Post {
     u32 sector, count, dest;
@@ -38,7 +39,10 @@ class LoadingHarness : public ScriptedCdHarness {
   size_t step_cursor = 0;
   void stub_request_machine() {
     stub(kPost, 1, kCallerSaved,
-         [this](CPUState &, const StubCall &at) { posts.push_back({at.gpr[4], at.gpr[5], at.gpr[6]}); });
+         [this](CPUState &, const StubCall &at) {
+           posts.push_back({at.gpr[4], at.gpr[5], at.gpr[6]});
+           step_cursor = 0;
+         });
     stub(kStep, 0, kCallerSaved, [this](CPUState &c, const StubCall &) {
       c.gpr[2] = step_answers[std::min(step_cursor, step_answers.size() - 1)];
       ++step_cursor;
@@ -49,13 +53,14 @@ class LoadingHarness : public ScriptedCdHarness {
     posts.clear();
     step_cursor = 0;
   }
-  // Every step with the limit 10, each busy one followed by one wait of 1.
-  void expect_polls(size_t steps) {
+  // Each request stepped with the limit 10 until done, each busy step
+  // followed by one wait of 1.
+  void expect_polls(size_t requests) {
     const auto &s = stub_calls(kStep);
-    EXPECT_EQ(s.size(), steps);
+    EXPECT_EQ(s.size(), requests * step_answers.size());
     for (const auto &c : s) EXPECT_EQ(c.gpr[4], 10u);
     const auto &w = stub_calls(kVsync);
-    EXPECT_EQ(w.size(), steps - 1);
+    EXPECT_EQ(w.size(), requests * (step_answers.size() - 1));
     for (const auto &c : w) EXPECT_EQ(c.gpr[4], 1u);
   }
 
