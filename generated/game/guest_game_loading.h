@@ -56,3 +56,25 @@
 #define MODEL_BLOCK_COUNT 8u
 #define MODEL_BLOCK_OBJECTS 12u
 #define MODEL_SLOT_SIZE 16u
+
+// Selector loads (func_800F75E4, func_800F76D0, func_800F77C0): eight code
+// words each, every one a target that sets its row table.
+#define guest_entry_selectors 0x800E1D6Cu
+#define guest_slot_selectors 0x800E1D8Cu
+#define guest_item_selectors 0x800E1DACu
+// func_800F77C0's four tables of 8 groups of 10 rows, then one row for each
+// group 8-15.
+#define guest_item_rows_0 0x80130CA4u
+#define guest_item_rows_1 0x80130F24u
+#define guest_item_rows_2 0x801311A4u
+#define guest_item_rows_3 0x80131424u
+#define guest_group_rows 0x801316A4u
+// func_800F75E4's tables (16, 8, 8, 8 rows) and func_800F76D0's (8 each).
+#define guest_entry_rows_0 0x801316E4u
+#define guest_entry_rows_1 0x80131764u
+#define guest_entry_rows_2 0x801317A4u
+#define guest_entry_rows_3 0x801317E4u
+#define guest_slot_rows_0 0x80131824u
+#define guest_slot_rows_1 0x80131864u
+#define guest_slot_rows_2 0x801318A4u
+#define guest_slot_rows_3 0x801318E4u
