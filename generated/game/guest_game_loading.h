@@ -78,3 +78,25 @@
 #define guest_slot_rows_1 0x80131864u
 #define guest_slot_rows_2 0x801318A4u
 #define guest_slot_rows_3 0x801318E4u
+
+// Player variant table (func_800F78F8): 352-byte rows, 20 to a group, two
+// to a pair, read where data archive row 0 was loaded.
+#define guest_player_count 0x8013BA4Cu // half-word
+#define guest_player_records 0x8017F958u
+#define PLAYER_RECORD_SIZE 2752u
+#define PLAYER_GROUP 20u          // s32 selector words
+#define PLAYER_PAIR 24u
+#define PLAYER_CHOICE 28u
+#define PLAYER_ADJUSTMENT 50u     // s16
+#define PLAYER_VARIANT 1552u      // the copied row
+#define PLAYER_BASE_VALUE 2184u   // u16, at least 1
+#define PLAYER_VARIANT_BYTE 2186u // u16
+#define PLAYER_VALUE_SUM 2188u    // u16
+#define VARIANT_ENTRY_SIZE 352u
+#define VARIANT_BLOCK_STRIDE 148u
+#define VARIANT_BLOCK_COUNT 0u    // u8 per block
+#define VARIANT_BLOCK_VALUE 3u    // u8 per block
+#define VARIANT_MODEL_KIND 296u   // s16
+#define VARIANT_BASE_VALUE 304u   // u16
+#define VARIANT_SUMMED_BLOCKS 339u
+#define VARIANT_COPIED_BYTE 348u
