@@ -100,3 +100,9 @@
 #define VARIANT_BASE_VALUE 304u   // u16
 #define VARIANT_SUMMED_BLOCKS 339u
 #define VARIANT_COPIED_BYTE 348u
+
+// Secondary-kind records (func_800F7FFC): 38 of 32 bytes in data archive
+// row 1; word k the kept record of kind k, or 0.
+#define guest_secondary_kind_records 0x80184798u
+#define SECONDARY_KINDS 38u
+#define SECONDARY_KIND_RECORD_SIZE 32u
