@@ -106,3 +106,13 @@
 #define guest_secondary_kind_records 0x80184798u
 #define SECONDARY_KINDS 38u
 #define SECONDARY_KIND_RECORD_SIZE 32u
+
+// Stage sound banks (func_800F857C, func_800F85F0, func_800F8694): 19
+// banks of two rows each (2b + 1 the header, 2b the sample data); each
+// secondary kind's u16 bank at +0 of its 4-byte row; byte k of the map the
+// library number of kind k's bank, 0xFF when not loaded.
+#define guest_sound_archive_rows 0x80131CB4u
+#define guest_kind_sounds 0x80130B1Cu
+#define guest_sound_bank_map 0x80184830u
+#define GAME_FILE_SOUND_ARCHIVE 12u
+#define SOUND_BANKS 19u
