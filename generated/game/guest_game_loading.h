@@ -116,3 +116,16 @@
 #define guest_sound_bank_map 0x80184830u
 #define GAME_FILE_SOUND_ARCHIVE 12u
 #define SOUND_BANKS 19u
+
+// Player parameter set-up (func_800F81A0): 44-byte PlayerParamBlock rows of
+// data archive row 2, 0-93 base rows, from 94 modifier rows by key up to a
+// key of -2 or row 255.
+#define PARAM_BLOCK_KEY 0u
+#define PARAM_BLOCK_VALUES 4u // u16 x 18
+#define PARAM_BLOCK_FLAGS 40u // 0x10 halve, 0x20 double the target's value 3
+#define PARAM_BLOCK_SIZE 44u
+#define PARAM_BASE_ROWS 94u
+#define PLAYER_PARAM_ROW 32u
+#define PLAYER_PARAMS 36u
+#define PLAYER_PARAMS_SECOND 80u
+#define PLAYER_PARAM_TARGET 1198u // s16
