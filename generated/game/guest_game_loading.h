@@ -129,3 +129,14 @@
 #define PLAYER_PARAMS 36u
 #define PLAYER_PARAMS_SECOND 80u
 #define PLAYER_PARAM_TARGET 1198u // s16
+
+// Model-set loaders (func_800F7B18, func_800F7E28): ModelKindRow, 4 bytes:
+// the s16 archive row (84 or 27: none) and the s16 first slot.
+#define MODEL_KIND_ROW 0u
+#define MODEL_KIND_FIRST_SLOT 2u
+#define guest_model_kinds 0x80131DE4u     // 91 rows, model archive
+#define guest_secondary_kinds 0x80131F50u // 38 rows, secondary model archive
+#define MODEL_KINDS 91u
+#define PLAYER_VARIANT_BLOCK0 1552u // u8 count
+#define PLAYER_VARIANT_BLOCK1 1700u // u8 count
+#define PLAYER_MODEL_KIND 1848u     // s16
