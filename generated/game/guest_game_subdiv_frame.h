@@ -28,7 +28,7 @@ enum class Colours : u8 {
 };
 
 // The work-area stores after the slot and the command byte, in guest order.
-enum class Fill : u8 { none, clut, texture_page, colours, uv };
+enum class Fill : u8 { none, clut, texture_page, colours, uv, colour_word /* one record word at +16 */ };
 
 struct Renderer {
   u32 entry;
@@ -54,12 +54,18 @@ struct Renderer {
   u32 template_word;
   u8 code_mask; // 0xFE where bit 0 of the record code is cleared
   std::array<Fill, 4> fill;
+  // Kinds whose colour is lit by a routine of its own after the depth store:
+  // the routine, its return key and the frame word it gets as a value (0
+  // when none).
+  u32 light = 0, light_return = 0, light_value_word = 0;
 };
 
 constexpr u32 kTransform = 0x8010CD1Cu, kDepthStore = 0x8010CCFCu;
 constexpr u32 kGouraudChain = 0x8010E2C4u, kGouraudTexturedChain = 0x8010E6D4u;
 constexpr u32 kLitHelper = 0x8011A14Cu, kDepthCuedHelper = 0x8011B9ACu;
 constexpr u32 kTexturedTemplate = 0x34808080u;
+constexpr u32 kQuadTransform = 0x8010D46Cu, kQuadDepthStore = 0x8010D44Cu, kFlatQuadChain = 0x8010EB74u;
+constexpr u32 kLightNormal = 0x8010BED0u, kLightNormalCued = 0x8010BE64u;
 
 constexpr std::array<Fill, 4> kColoursOnly = {Fill::colours, Fill::none, Fill::none, Fill::none};
 constexpr std::array<Fill, 4> kTextured = {Fill::clut, Fill::texture_page, Fill::colours, Fill::uv};
@@ -102,5 +108,34 @@ constexpr Renderer kGouraudTexturedTriangleD = {
 constexpr std::array<Renderer, 6> kRenderers = {kGouraudTriangleC,         kGouraudTriangleD,
                                                 kGouraudTexturedTriangleA, kGouraudTexturedTriangleB,
                                                 kGouraudTexturedTriangleC, kGouraudTexturedTriangleD};
+
+// Flat quads: one colour word at +16 for the whole quad, lit after the
+// depth store (A; B cued by corner 3's factor at +48) or the record's word
+// stored after the slot (C; D without normals).
+constexpr std::array<Fill, 4> kColourWord = {Fill::colour_word, Fill::none, Fill::none, Fill::none};
+constexpr Renderer kFlatQuadA = {
+    0x8011C81Cu, 'A', 4, 112, 7, 128, 132, 136, 140, 52, 56, 68, 0,
+    0x8011C894u, 0x8011C898u, 0x8011C994u, 0x8011C9ACu, 0x8011CA24u, 0x8011CA28u, 0x8011CA4Cu,
+    kQuadTransform, kQuadDepthStore, kFlatQuadChain, 3, 20,
+    {10, 12, 14, 16}, {8, 0, 0, 0}, {4, 0, 0, 0}, {}, 0, 0, Colours::lit, 0, 0xFF, {},
+    kLightNormal, 0x8011C9CCu, 0};
+constexpr Renderer kFlatQuadB = {
+    0x8011CA8Cu, 'B', 4, 112, 7, 128, 132, 136, 140, 52, 56, 68, 0,
+    0x8011CB04u, 0x8011CB08u, 0x8011CC04u, 0x8011CC1Cu, 0x8011CC98u, 0x8011CC9Cu, 0x8011CCC0u,
+    kQuadTransform, kQuadDepthStore, kFlatQuadChain, 3, 20,
+    {10, 12, 14, 16}, {8, 0, 0, 0}, {4, 0, 0, 0}, {}, 0, 0, Colours::lit, 0, 0xFF, {},
+    kLightNormalCued, 0x8011CC40u, 48};
+constexpr Renderer kFlatQuadC = {
+    0x8011CCFCu, 'C', 4, 104, 7, 120, 124, 128, 132, 52, 56, 60, 0,
+    0x8011CD6Cu, 0x8011CD70u, 0x8011CE6Cu, 0x8011CE84u, 0x8011CEE4u, 0x8011CEE8u, 0x8011CEFCu,
+    kQuadTransform, kQuadDepthStore, kFlatQuadChain, 3, 20,
+    {10, 12, 14, 16}, {8, 0, 0, 0}, {4, 0, 0, 0}, {}, 0, 0, Colours::one_word, 0, 0xFF, kColourWord};
+constexpr Renderer kFlatQuadD = {
+    0x8011CF3Cu, 'D', 4, 112, 6, 60, 128, 132, 136, 52, 56, 64, 0,
+    0x8011CFB0u, 0x8011CFB4u, 0x8011D0B0u, 0x8011D0C8u, 0x8011D128u, 0x8011D12Cu, 0x8011D140u,
+    kQuadTransform, kQuadDepthStore, kFlatQuadChain, 3, 16,
+    {8, 10, 12, 14}, {}, {4, 0, 0, 0}, {}, 0, 0, Colours::one_word, 0, 0xFF, kColourWord};
+
+constexpr std::array<Renderer, 4> kQuadRenderers = {kFlatQuadA, kFlatQuadB, kFlatQuadC, kFlatQuadD};
 
 } // namespace subdiv_frame
