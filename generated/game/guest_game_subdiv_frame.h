@@ -65,6 +65,7 @@ constexpr u32 kGouraudChain = 0x8010E2C4u, kGouraudTexturedChain = 0x8010E6D4u;
 constexpr u32 kLitHelper = 0x8011A14Cu, kDepthCuedHelper = 0x8011B9ACu;
 constexpr u32 kTexturedTemplate = 0x34808080u;
 constexpr u32 kQuadTransform = 0x8010D46Cu, kQuadDepthStore = 0x8010D44Cu, kFlatQuadChain = 0x8010EB74u;
+constexpr u32 kFlatTexturedQuadChain = 0x8010EFF4u, kFlatTexturedQuadTemplate = 0x2C808080u;
 constexpr u32 kLightNormal = 0x8010BED0u, kLightNormalCued = 0x8010BE64u;
 
 constexpr std::array<Fill, 4> kColoursOnly = {Fill::colours, Fill::none, Fill::none, Fill::none};
@@ -136,6 +137,35 @@ constexpr Renderer kFlatQuadD = {
     kQuadTransform, kQuadDepthStore, kFlatQuadChain, 3, 16,
     {8, 10, 12, 14}, {}, {4, 0, 0, 0}, {}, 0, 0, Colours::one_word, 0, 0xFF, kColourWord};
 
-constexpr std::array<Renderer, 4> kQuadRenderers = {kFlatQuadA, kFlatQuadB, kFlatQuadC, kFlatQuadD};
+// Flat textured quads: 32-byte records walked from record + 16; the
+// template 0x2C808080 at +60 lit (A, B) or copied before the slot (C); D
+// takes the record's word at +20 after it and clears the code's bit 0.
+constexpr std::array<Fill, 4> kQuadTexture = {Fill::clut, Fill::texture_page, Fill::uv, Fill::none};
+constexpr std::array<Fill, 4> kQuadColourTexture = {Fill::colour_word, Fill::clut, Fill::texture_page, Fill::uv};
+constexpr Renderer kFlatTexturedQuadA = {
+    0x8011D17Cu, 'A', 4, 112, 7, 128, 132, 136, 140, 52, 56, 68, 60,
+    0x8011D1FCu, 0x8011D200u, 0x8011D2FCu, 0x8011D314u, 0x8011D3C8u, 0x8011D3CCu, 0x8011D3E0u,
+    kQuadTransform, kQuadDepthStore, kFlatTexturedQuadChain, 16, 32,
+    {22, 24, 26, 28}, {20, 0, 0, 0}, {}, {4, 8, 12, 16}, 6, 10, Colours::lit, kFlatTexturedQuadTemplate, 0xFF, kQuadTexture,
+    kLightNormal, 0x8011D330u, 0};
+constexpr Renderer kFlatTexturedQuadB = {
+    0x8011D41Cu, 'B', 4, 112, 7, 128, 132, 136, 140, 52, 56, 68, 60,
+    0x8011D49Cu, 0x8011D4A0u, 0x8011D59Cu, 0x8011D5B4u, 0x8011D66Cu, 0x8011D670u, 0x8011D684u,
+    kQuadTransform, kQuadDepthStore, kFlatTexturedQuadChain, 16, 32,
+    {22, 24, 26, 28}, {20, 0, 0, 0}, {}, {4, 8, 12, 16}, 6, 10, Colours::lit, kFlatTexturedQuadTemplate, 0xFF, kQuadTexture,
+    kLightNormalCued, 0x8011D5D4u, 48};
+constexpr Renderer kFlatTexturedQuadC = {
+    0x8011D6BCu, 'C', 4, 112, 7, 128, 132, 136, 140, 52, 56, 64, 60,
+    0x8011D738u, 0x8011D73Cu, 0x8011D838u, 0x8011D850u, 0x8011D8ECu, 0x8011D8F0u, 0x8011D904u,
+    kQuadTransform, kQuadDepthStore, kFlatTexturedQuadChain, 16, 32,
+    {22, 24, 26, 28}, {20, 0, 0, 0}, {}, {4, 8, 12, 16}, 6, 10, Colours::template_, kFlatTexturedQuadTemplate, 0xFF, kQuadTexture};
+constexpr Renderer kFlatTexturedQuadD = {
+    0x8011D93Cu, 'D', 4, 112, 6, 60, 128, 132, 136, 52, 56, 64, 0,
+    0x8011D9B0u, 0x8011D9B4u, 0x8011DAB0u, 0x8011DAC8u, 0x8011DB70u, 0x8011DB74u, 0x8011DB88u,
+    kQuadTransform, kQuadDepthStore, kFlatTexturedQuadChain, 16, 32,
+    {24, 26, 28, 30}, {}, {20, 0, 0, 0}, {4, 8, 12, 16}, 6, 10, Colours::one_word, 0, 0xFE, kQuadColourTexture};
+
+constexpr std::array<Renderer, 8> kQuadRenderers = {kFlatQuadA,         kFlatQuadB,         kFlatQuadC,         kFlatQuadD,
+                                                    kFlatTexturedQuadA, kFlatTexturedQuadB, kFlatTexturedQuadC, kFlatTexturedQuadD};
 
 } // namespace subdiv_frame

@@ -34,9 +34,13 @@ struct QuadListing {
 };
 inline QuadListing listing_of(const sf::Renderer &r) {
   if (r.entry < 0x8011CCFCu) return {"flat_quads_lit.s", 0x8011C81Cu};
-  return {"flat_quads_unlit.s", 0x8011CCFCu};
+  if (r.entry < 0x8011D17Cu) return {"flat_quads_unlit.s", 0x8011CCFCu};
+  if (r.entry < 0x8011D6BCu) return {"flat_textured_quads_lit.s", 0x8011D17Cu};
+  return {"flat_textured_quads_unlit.s", 0x8011D6BCu};
 }
 inline bool lit(const sf::Renderer &r) { return r.light != 0; }
+inline bool textured(const sf::Renderer &r) { return r.uv[0] != 0; }
+inline std::string kind_name(const sf::Renderer &r) { return textured(r) ? "FlatTexturedQuad" : "FlatQuad"; }
 
 // What the stubs write for call i.
 inline u32 sxy(u32 i, u32 k) { return (0x0100u * i + 0x10u * k) | (0x20u + k) << 16; }
@@ -143,7 +147,15 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
   u32 frame() const { return cpu.gpr[kSp] - r().frame; }
 
   // The colour word of record i's quad at +16 before the command byte.
-  u32 colour_of(u32 i) { return lit(r()) ? lit_word(i) : word(rec(i) + r().colour[0]); }
+  u32 colour_of(u32 i) {
+    switch (r().colours) {
+    case sf::Colours::lit: return lit_word(i);
+    case sf::Colours::template_: return r().template_word;
+    default: return word(rec(i) + r().colour[0]);
+    }
+  }
+  // The command byte a record code gives with the semi-transparency flag clear.
+  u8 command_of(u8 code) const { return code & r().code_mask; }
 
   // The work area at the chain call for record i (transform call i).
   void expect_fill(const std::array<u32, 64> &w, u32 i, u32 t, u32 slot, u8 command, const std::string &m) {
@@ -152,14 +164,16 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
       EXPECT_EQ(w[(SUBDIV_QUAD_ROOT_NODE + SUBDIV_QUAD_CORNER_PTR(k)) / 4], v_addr(k)) << m << " level-0 corner " << k;
       EXPECT_EQ(w[v], vertex_word(recs_[i].v[k], 0)) << m << " corner " << k;
       EXPECT_EQ(w[v + 1], vertex_word(recs_[i].v[k], 1)) << m << " corner " << k;
-      EXPECT_EQ(w[v + 2], 0xDEAD0000u | (v + 2)) << m << " uv of corner " << k << " is not written";
+      EXPECT_EQ(w[v + 2], textured(r()) ? word(rec(i) + r().uv[k]) : 0xDEAD0000u | (v + 2)) << m << " uv of corner " << k;
       EXPECT_EQ(w[v + 3], 0xDEAD0000u | (v + 3)) << m << " colour of corner " << k << " is not written";
       EXPECT_EQ(w[v + 4], sxy(t, k)) << m << " corner " << k;
       EXPECT_EQ(w[v + 5], sz(k)) << m << " corner " << k;
     }
     EXPECT_EQ(w[SUBDIV_OT_ENTRY / 4], slot) << m;
     EXPECT_EQ(w[SUBDIV_COLOUR_CODE / 4], (colour_of(i) & 0xFFFFFFu) | (u32)command << 24) << m;
-    for (u32 k = 0; k < 4; ++k) EXPECT_EQ(w[k], 0xDEAD0000u | k) << m << ": the dispatcher's header and the texture words stay";
+    for (u32 k = 0; k < 3; ++k) EXPECT_EQ(w[k], 0xDEAD0000u | k) << m << ": the dispatcher's header stays";
+    const u32 texture = textured(r()) ? half(rec(i) + r().clut) | half(rec(i) + r().texture_page) << 16 : 0xDEAD0003u;
+    EXPECT_EQ(w[SUBDIV_CLUT / 4], texture) << m << " clut and texture page";
   }
 
   std::vector<Rec> recs_;
@@ -168,7 +182,7 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
 };
 
 inline std::string renderer_name(const ::testing::TestParamInfo<sf::Renderer> &p) {
-  return std::string("FlatQuad") + p.param.variant;
+  return kind_name(p.param) + p.param.variant;
 }
 
 } // namespace subdiv_quad_test

@@ -13,7 +13,7 @@ namespace {
 using namespace subdiv_quad_test;
 using psx_test::RunMode;
 
-TEST_P(SubdivQuad, NoRecordsCallNothingButSetTheLevelCorners) {
+TEST_P(SubdivQuad, NoRecordsCallNothingButSetTheLevelCornersAndTemplate) {
   put_records({front(0)});
   record_loads_and_gte();
   in_all_modes([&](RunMode mode) {
@@ -23,6 +23,9 @@ TEST_P(SubdivQuad, NoRecordsCallNothingButSetTheLevelCorners) {
     for (u32 k = 0; k < 4; ++k) EXPECT_EQ(word(kWork + SUBDIV_QUAD_ROOT_NODE + SUBDIV_QUAD_CORNER_PTR(k)), v_addr(k)) << m;
     for (const psx_test::Access &a : loads()) EXPECT_FALSE(a.address - kRecords < 0x1000u) << m << " read a record";
     EXPECT_EQ(word(frame() + r().level_word), kWork + SUBDIV_QUAD_ROOT_NODE) << m;
+    if (r().material_word) {
+      EXPECT_EQ(word(frame() + r().material_word), r().template_word) << m;
+    }
     for (u32 i = 4; i < 60; ++i) EXPECT_EQ(word(kWork + 4 * i), 0xDEAD0000u | i) << m << " +" << 4 * i;
   });
 }
@@ -97,13 +100,15 @@ TEST_P(SubdivQuad, TheSlotIsTheShiftedDepthAboveTheOffsetUnbounded) {
 struct CodeCase {
   u8 code;
   u32 semi;
-  u8 command;
+  u8 command, masked; // masked: where the variant clears bit 0
 };
 
-// The record's code is used whole; semi-transparency adds bit 1. The
-// command byte lands over the colour word's fourth byte in every variant.
+// The record's code is used whole (flat textured D clears bit 0);
+// semi-transparency adds bit 1. The command byte lands over the colour
+// word's fourth byte in every variant.
 TEST_P(SubdivQuad, TheCommandByteIsTheCodeWithTheSemiTransparencyBit) {
-  const CodeCase cases[] = {{0x28, 0, 0x28}, {0x29, 0, 0x29}, {0x29, 1, 0x2B}, {0x2A, 1, 0x2A}, {0x2B, 0x100, 0x2B}};
+  const CodeCase cases[] = {{0x28, 0, 0x28, 0x28}, {0x29, 0, 0x29, 0x28},     {0x29, 1, 0x2B, 0x2A}, {0x2A, 1, 0x2A, 0x2A},
+                            {0x2B, 0x100, 0x2B, 0x2A}, {0x2D, 0, 0x2D, 0x2C}, {0x2D, 1, 0x2F, 0x2E}, {0x2C, 1, 0x2E, 0x2E}};
   for (const CodeCase &c : cases) {
     Rec x = front(0);
     x.code = c.code;
@@ -113,7 +118,7 @@ TEST_P(SubdivQuad, TheCommandByteIsTheCodeWithTheSemiTransparencyBit) {
       run(1);
       ASSERT_EQ(chains_.size(), 1u);
       const u32 w = chains_[0][SUBDIV_COLOUR_CODE / 4];
-      EXPECT_EQ(w, (colour_of(0) & 0xFFFFFFu) | (u32)c.command << 24)
+      EXPECT_EQ(w, (colour_of(0) & 0xFFFFFFu) | (u32)(r().code_mask == 0xFE ? c.masked : c.command) << 24)
           << psx_test::run_mode_name(mode) << " code " << (int)c.code << " semi " << c.semi;
     });
   }
@@ -139,8 +144,8 @@ TEST_P(SubdivQuad, CornersAndTheNormalComeFromAnyUnsignedIndex) {
   }
 }
 
-// The light routine gets the normal entry, the record's colour word and
-// the work area's colour word (B: corner 3's cue factor as a value before
+// The light routine gets the normal entry, the colour to light (the
+// record's word, or the template in the frame) and the work area's word (B: corner 3's cue factor as a value before
 // it); the unlit variants never touch the normal array.
 TEST_P(SubdivQuad, TheLightGetsItsArgumentsAndOnlyLitVariantsReadNormals) {
   std::vector<Rec> recs = {front(0), front(1)};
@@ -159,7 +164,7 @@ TEST_P(SubdivQuad, TheLightGetsItsArgumentsAndOnlyLitVariantsReadNormals) {
     for (u32 i = 0; i < 2; ++i) {
       const Seen &l = lights_[i];
       EXPECT_EQ(l.gpr[4], kNormals + 8u * recs[i].n) << m;
-      EXPECT_EQ(l.gpr[5], rec(i) + r().colour[0]) << m;
+      EXPECT_EQ(l.gpr[5], r().material_word ? frame() + r().material_word : rec(i) + r().colour[0]) << m;
       if (r().light_value_word) {
         EXPECT_EQ(l.gpr[6], cue(i)) << m;
         EXPECT_EQ(l.gpr[7], kWork + SUBDIV_COLOUR_CODE) << m;
