@@ -58,6 +58,12 @@ struct Renderer {
   // the routine, its return key and the frame word it gets as a value (0
   // when none).
   u32 light = 0, light_return = 0, light_value_word = 0;
+  // A second light call for corner 3 alone, and corner 3's own transform
+  // (before the depth store) where the first helper does corners 0-2 only.
+  u32 corner3_light = 0, corner3_light_return = 0, corner3_transform = 0, corner3_transform_return = 0;
+  // Loop state kept in the frame instead of fp, s7 and a register (0: in
+  // the register): the packet pointer, the records done, the record start.
+  u32 packets_word = 0, done_word = 0, record_word = 0;
 };
 
 constexpr u32 kTransform = 0x8010CD1Cu, kDepthStore = 0x8010CCFCu;
@@ -66,7 +72,8 @@ constexpr u32 kLitHelper = 0x8011A14Cu, kDepthCuedHelper = 0x8011B9ACu;
 constexpr u32 kTexturedTemplate = 0x34808080u;
 constexpr u32 kQuadTransform = 0x8010D46Cu, kQuadDepthStore = 0x8010D44Cu, kFlatQuadChain = 0x8010EB74u;
 constexpr u32 kFlatTexturedQuadChain = 0x8010EFF4u, kFlatTexturedQuadTemplate = 0x2C808080u;
-constexpr u32 kLightNormal = 0x8010BED0u, kLightNormalCued = 0x8010BE64u;
+constexpr u32 kLightNormal = 0x8010BED0u, kLightNormalCued = 0x8010BE64u, kLightThreeNormals = 0x8010BEF0u;
+constexpr u32 kCornerTransform = 0x8010C1BCu, kGouraudQuadChain = 0x8010F514u;
 
 constexpr std::array<Fill, 4> kColoursOnly = {Fill::colours, Fill::none, Fill::none, Fill::none};
 constexpr std::array<Fill, 4> kTextured = {Fill::clut, Fill::texture_page, Fill::colours, Fill::uv};
@@ -165,7 +172,37 @@ constexpr Renderer kFlatTexturedQuadD = {
     kQuadTransform, kQuadDepthStore, kFlatTexturedQuadChain, 16, 32,
     {24, 26, 28, 30}, {}, {20, 0, 0, 0}, {4, 8, 12, 16}, 6, 10, Colours::one_word, 0, 0xFE, kQuadColourTexture};
 
-constexpr std::array<Renderer, 8> kQuadRenderers = {kFlatQuadA,         kFlatQuadB,         kFlatQuadC,         kFlatQuadD,
-                                                    kFlatTexturedQuadA, kFlatTexturedQuadB, kFlatTexturedQuadC, kFlatTexturedQuadD};
+// Gouraud quads: a colour per corner. A lights corners 0-2 in one call and
+// corner 3 in another; B has corners 0-2 transformed, tested and lit by the
+// per-vertex cued helper (depth of three corners at +64), then corner 3
+// transformed, depth-stored with the rest and lit with its own factor (+72).
+// Both keep the packet pointer, the records done and the record start in
+// the frame.
+constexpr Renderer kGouraudQuadA = {
+    0x8011DBBCu, 'A', 4, 120, 7, 136, 140, 144, 148, 52, 56, 72, 0,
+    0x8011DC30u, 0x8011DC34u, 0x8011DD30u, 0x8011DD48u, 0x8011DE00u, 0x8011DE04u, 0x8011DE2Cu,
+    kQuadTransform, kQuadDepthStore, kGouraudQuadChain, 3, 24,
+    {10, 14, 18, 22}, {8, 12, 16, 20}, {4, 4, 4, 4}, {}, 0, 0, Colours::lit, 0, 0xFF, kColoursOnly,
+    kLightThreeNormals, 0x8011DD94u, 0, kLightNormal, 0x8011DDACu, 0, 0, 64, 68, 60};
+constexpr Renderer kGouraudQuadB = {
+    0x8011DE6Cu, 'B', 4, 136, 7, 152, 156, 160, 164, 64, 68, 88, 0,
+    0x8011DEE0u, 0x8011DEECu, 0x8011E02Cu, 0x8011E058u, 0x8011E0C8u, 0x8011E0CCu, 0x8011E0F4u,
+    kDepthCuedHelper, kQuadDepthStore, kGouraudQuadChain, 3, 24,
+    {10, 14, 18, 22}, {8, 12, 16, 20}, {4, 4, 4, 4}, {}, 0, 0, Colours::lit, 0, 0xFF, kColoursOnly,
+    kLightNormalCued, 0x8011E074u, 72, 0, 0, kCornerTransform, 0x8011E044u, 80, 84, 76};
+constexpr Renderer kGouraudQuadC = {
+    0x8011E12Cu, 'C', 4, 104, 7, 120, 124, 128, 132, 52, 56, 60, 0,
+    0x8011E19Cu, 0x8011E1A0u, 0x8011E29Cu, 0x8011E2B4u, 0x8011E334u, 0x8011E338u, 0x8011E34Cu,
+    kQuadTransform, kQuadDepthStore, kGouraudQuadChain, 4, 24,
+    {10, 14, 18, 22}, {8, 12, 16, 20}, {4, 4, 4, 4}, {}, 0, 0, Colours::one_word, 0, 0xFF, kColoursOnly};
+constexpr Renderer kGouraudQuadD = {
+    0x8011E38Cu, 'D', 4, 112, 6, 60, 128, 132, 136, 52, 56, 64, 0,
+    0x8011E400u, 0x8011E404u, 0x8011E500u, 0x8011E518u, 0x8011E598u, 0x8011E59Cu, 0x8011E5B0u,
+    kQuadTransform, kQuadDepthStore, kGouraudQuadChain, 16, 28,
+    {20, 22, 24, 26}, {}, {4, 8, 12, 16}, {}, 0, 0, Colours::record, 0, 0xFF, kColoursOnly};
+
+constexpr std::array<Renderer, 12> kQuadRenderers = {
+    kFlatQuadA,         kFlatQuadB,         kFlatQuadC,         kFlatQuadD,    kFlatTexturedQuadA, kFlatTexturedQuadB,
+    kFlatTexturedQuadC, kFlatTexturedQuadD, kGouraudQuadA,      kGouraudQuadB, kGouraudQuadC,      kGouraudQuadD};
 
 } // namespace subdiv_frame

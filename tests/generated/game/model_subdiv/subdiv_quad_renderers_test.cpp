@@ -19,7 +19,12 @@ TEST_P(SubdivQuad, NoRecordsCallNothingButSetTheLevelCornersAndTemplate) {
   in_all_modes([&](RunMode mode) {
     const char *m = psx_test::run_mode_name(mode);
     EXPECT_EQ(run(0), kPackets) << m;
-    EXPECT_TRUE(transforms_.empty() && depths_.empty() && lights_.empty() && chains_.empty()) << m;
+    EXPECT_TRUE(transforms_.empty() && corner3_transforms_.empty() && depths_.empty() && lights_.empty() &&
+                corner3_lights_.empty() && chains_.empty())
+        << m;
+    if (three_corner_helper(r())) {
+      EXPECT_NE(word(frame() + 92), frame() + r().flag_word) << m << ": the flag address is stored only past the count test";
+    }
     for (u32 k = 0; k < 4; ++k) EXPECT_EQ(word(kWork + SUBDIV_QUAD_ROOT_NODE + SUBDIV_QUAD_CORNER_PTR(k)), v_addr(k)) << m;
     for (const psx_test::Access &a : loads()) EXPECT_FALSE(a.address - kRecords < 0x1000u) << m << " read a record";
     EXPECT_EQ(word(frame() + r().level_word), kWork + SUBDIV_QUAD_ROOT_NODE) << m;
@@ -44,9 +49,15 @@ TEST_P(SubdivQuad, EveryVisibleQuadIsFilledAndChainedInOrder) {
     ASSERT_EQ(transforms_.size(), 5u) << m;
     ASSERT_EQ(depths_.size(), 3u) << m;
     EXPECT_EQ(lights_.size(), lit(r()) ? 3u : 0u) << m;
+    EXPECT_EQ(corner3_lights_.size(), r().corner3_light ? 3u : 0u) << m;
+    EXPECT_EQ(corner3_transforms_.size(), r().corner3_transform ? 3u : 0u) << m << ": corner 3 only for a front face";
     ASSERT_EQ(chains_.size(), 3u) << m;
     const u32 f = frame();
+    if (three_corner_helper(r())) {
+      EXPECT_EQ(word(f + 92), f + r().flag_word) << m;
+    }
     for (const Seen &t : transforms_) {
+      if (three_corner_helper(r())) break; // its protocol: TheLightsAndTransformsGetTheirArguments
       for (u32 k = 0; k < 4; ++k) EXPECT_EQ(t.gpr[4 + k], v_addr(k)) << m;
       for (u32 k = 0; k < 4; ++k) EXPECT_EQ(t.stack[k], v_addr(k) + SUBDIV_VERTEX_SCREEN_XY) << m;
       EXPECT_EQ(t.stack[4], f + 48) << m;
@@ -118,7 +129,7 @@ TEST_P(SubdivQuad, TheCommandByteIsTheCodeWithTheSemiTransparencyBit) {
       run(1);
       ASSERT_EQ(chains_.size(), 1u);
       const u32 w = chains_[0][SUBDIV_COLOUR_CODE / 4];
-      EXPECT_EQ(w, (colour_of(0) & 0xFFFFFFu) | (u32)(r().code_mask == 0xFE ? c.masked : c.command) << 24)
+      EXPECT_EQ(w, (work_colour(0) & 0xFFFFFFu) | (u32)(r().code_mask == 0xFE ? c.masked : c.command) << 24)
           << psx_test::run_mode_name(mode) << " code " << (int)c.code << " semi " << c.semi;
     });
   }
@@ -130,7 +141,7 @@ TEST_P(SubdivQuad, CornersAndTheNormalComeFromAnyUnsignedIndex) {
   const std::array<std::array<u16, 4>, 2> cases = {{{0xFFFF, 0x8000, 0x7FFF, 0}, {1, 0xFFFF, 2, 0x8001}}};
   for (const std::array<u16, 4> &v : cases) {
     Rec x = front(0);
-    x.v = v, x.n = v[0] == 0xFFFF ? 0xFFFF : 0x8000;
+    x.v = v, x.n = v;
     put_records({x});
     in_all_modes([&](RunMode mode) {
       const char *m = psx_test::run_mode_name(mode);
@@ -138,16 +149,19 @@ TEST_P(SubdivQuad, CornersAndTheNormalComeFromAnyUnsignedIndex) {
       ASSERT_EQ(chains_.size(), 1u);
       expect_fill(chains_[0], 0, 0, kOt, 0x28, m);
       if (lit(r())) {
-        EXPECT_EQ(lights_.at(0).gpr[4], kNormals + 8u * x.n) << m;
+        const Seen &first = three_corner_helper(r()) ? transforms_.at(0) : lights_.at(0);
+        EXPECT_EQ(first.gpr[three_corner_helper(r()) ? 7 : 4], kNormals + 8u * x.n[0]) << m;
       }
     });
   }
 }
 
 // The light routine gets the normal entry, the colour to light (the
-// record's word, or the template in the frame) and the work area's word (B: corner 3's cue factor as a value before
-// it); the unlit variants never touch the normal array.
-TEST_P(SubdivQuad, TheLightGetsItsArgumentsAndOnlyLitVariantsReadNormals) {
+// record's word, or the template in the frame) and where to store it (B:
+// corner 3's cue factor as a value before it); the gouraud kinds' helpers
+// get their corners' normals, screen and colour words. The renderers never
+// read the normal array themselves.
+TEST_P(SubdivQuad, TheLightsAndTransformsGetTheirArguments) {
   std::vector<Rec> recs = {front(0), front(1)};
   put_records(recs);
   for (u32 o = 0; o < 0x100; o += 4) put_word(kNormals + 8u * 9 + o, 0xBAD00000u | o);
@@ -161,17 +175,63 @@ TEST_P(SubdivQuad, TheLightGetsItsArgumentsAndOnlyLitVariantsReadNormals) {
     EXPECT_FALSE(read_normals) << m << ": the light routine reads them, not the renderer";
     if (!lit(r())) return;
     ASSERT_EQ(lights_.size(), 2u) << m;
+    const u32 f = frame();
+    const auto normal = [&](u32 i, u32 k) { return kNormals + 8u * recs[i].n[k]; };
+    const u32 lit_word_at = r().material_word ? f + r().material_word : 0;
     for (u32 i = 0; i < 2; ++i) {
       const Seen &l = lights_[i];
-      EXPECT_EQ(l.gpr[4], kNormals + 8u * recs[i].n) << m;
-      EXPECT_EQ(l.gpr[5], r().material_word ? frame() + r().material_word : rec(i) + r().colour[0]) << m;
-      if (r().light_value_word) {
-        EXPECT_EQ(l.gpr[6], cue(i)) << m;
-        EXPECT_EQ(l.gpr[7], kWork + SUBDIV_COLOUR_CODE) << m;
-      } else {
-        EXPECT_EQ(l.gpr[6], kWork + SUBDIV_COLOUR_CODE) << m;
+      const u32 colour = lit_word_at ? lit_word_at : rec(i) + r().colour[0];
+      if (r().light == sf::kLightThreeNormals) {
+        for (u32 k = 0; k < 3; ++k) EXPECT_EQ(l.gpr[4 + k], normal(i, k)) << m;
+        EXPECT_EQ(l.gpr[7], colour) << m;
+        for (u32 k = 0; k < 3; ++k) EXPECT_EQ(l.stack[k], v_addr(k) + SUBDIV_VERTEX_COLOUR) << m;
+        const Seen &c3 = corner3_lights_.at(i);
+        EXPECT_EQ(c3.gpr[4], normal(i, 3)) << m;
+        EXPECT_EQ(c3.gpr[5], colour) << m;
+        EXPECT_EQ(c3.gpr[6], v_addr(3) + SUBDIV_VERTEX_COLOUR) << m;
+        continue;
       }
+      const u32 dest = gouraud(r()) ? v_addr(3) + SUBDIV_VERTEX_COLOUR : kWork + SUBDIV_COLOUR_CODE;
+      EXPECT_EQ(l.gpr[4], normal(i, gouraud(r()) ? 3 : 0)) << m;
+      EXPECT_EQ(l.gpr[5], colour) << m;
+      if (r().light_value_word) {
+        EXPECT_EQ(l.gpr[6], cue(i)) << m << ": corner 3's factor, as a value";
+        EXPECT_EQ(l.gpr[7], dest) << m;
+      } else {
+        EXPECT_EQ(l.gpr[6], dest) << m;
+      }
+      if (!three_corner_helper(r())) continue;
+      const Seen &t = transforms_.at(i);
+      for (u32 k = 0; k < 3; ++k) EXPECT_EQ(t.gpr[4 + k], v_addr(k)) << m;
+      EXPECT_EQ(t.gpr[7], normal(i, 0)) << m;
+      EXPECT_EQ(t.stack[0], normal(i, 1)) << m;
+      EXPECT_EQ(t.stack[1], normal(i, 2)) << m;
+      EXPECT_EQ(t.stack[2], colour) << m;
+      for (u32 k = 0; k < 3; ++k) EXPECT_EQ(t.stack[3 + k], v_addr(k) + SUBDIV_VERTEX_SCREEN_XY) << m;
+      for (u32 k = 0; k < 3; ++k) EXPECT_EQ(t.stack[6 + k], v_addr(k) + SUBDIV_VERTEX_COLOUR) << m;
+      EXPECT_EQ(t.stack[9], f + r().depth_word) << m;
+      EXPECT_EQ(t.stack[10], f + r().flag_word) << m;
+      const Seen &c3 = corner3_transforms_.at(i);
+      EXPECT_EQ(c3.gpr[4], v_addr(3)) << m;
+      EXPECT_EQ(c3.gpr[5], v_addr(3) + SUBDIV_VERTEX_SCREEN_XY) << m;
+      EXPECT_EQ(c3.gpr[6], f + r().light_value_word) << m;
+      EXPECT_EQ(c3.gpr[7], f + r().flag_word) << m;
     }
+  });
+}
+
+// The three-corner helper's depth (B of the gouraud kinds) and the
+// four-corner transform's (all others) are different words: the same quad
+// lands in different slots.
+TEST_P(SubdivQuad, TheSlotComesFromTheVariantsOwnDepth) {
+  Rec x = front(0, kDepthOffset + 0x40);
+  x.depth3 = kDepthOffset + 0x10;
+  put_records({x});
+  in_all_modes([&](RunMode mode) {
+    run(1);
+    ASSERT_EQ(chains_.size(), 1u);
+    EXPECT_EQ(chains_[0][SUBDIV_OT_ENTRY / 4], kOt + (three_corner_helper(r()) ? 0x10u : 0x40u))
+        << psx_test::run_mode_name(mode);
   });
 }
 
@@ -192,7 +252,8 @@ TEST_P(SubdivQuad, TheDescriptionMatchesTheTranslationAndItsListing) {
   EXPECT_EQ(entry->resume_pc, 0u);
   std::vector<u32> blocks = {r().cursor_block, r().loop_head, r().transform_return, r().depth_return,
                              r().chain_return, r().loop_tail,  r().exit_block};
-  if (lit(r())) blocks.push_back(r().light_return);
+  for (u32 b : {r().light_return, r().corner3_light_return, r().corner3_transform_return})
+    if (b) blocks.push_back(b);
   for (u32 b : blocks) {
     const PsxGameDispatchEntry *k = row(b);
     ASSERT_NE(k, nullptr) << std::hex << b;
@@ -209,6 +270,12 @@ TEST_P(SubdivQuad, TheDescriptionMatchesTheTranslationAndItsListing) {
   EXPECT_EQ(at(r().chain_return - 8), jal(r().chain));
   if (lit(r())) {
     EXPECT_EQ(at(r().light_return - 8), jal(r().light));
+  }
+  if (r().corner3_light) {
+    EXPECT_EQ(at(r().corner3_light_return - 8), jal(r().corner3_light));
+  }
+  if (r().corner3_transform) {
+    EXPECT_EQ(at(r().corner3_transform_return - 8), jal(r().corner3_transform));
   }
   EXPECT_EQ(at(r().exit_block + 44), 0x03E00008u); // jr ra, then sp raised by the frame
   EXPECT_EQ(at(r().exit_block + 48), 0x27BD0000u | r().frame);
