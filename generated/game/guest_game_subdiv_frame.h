@@ -64,6 +64,9 @@ struct Renderer {
   // Loop state kept in the frame instead of fp, s7 and a register (0: in
   // the register): the packet pointer, the records done, the record start.
   u32 packets_word = 0, done_word = 0, record_word = 0;
+  // Frame words that hold the flag word's and the material word's
+  // addresses, stored once per call past the count test (0 when none).
+  u32 flag_pointer_word = 0, material_pointer_word = 0;
 };
 
 constexpr u32 kTransform = 0x8010CD1Cu, kDepthStore = 0x8010CCFCu;
@@ -74,6 +77,7 @@ constexpr u32 kQuadTransform = 0x8010D46Cu, kQuadDepthStore = 0x8010D44Cu, kFlat
 constexpr u32 kFlatTexturedQuadChain = 0x8010EFF4u, kFlatTexturedQuadTemplate = 0x2C808080u;
 constexpr u32 kLightNormal = 0x8010BED0u, kLightNormalCued = 0x8010BE64u, kLightThreeNormals = 0x8010BEF0u;
 constexpr u32 kCornerTransform = 0x8010C1BCu, kGouraudQuadChain = 0x8010F514u;
+constexpr u32 kGouraudTexturedQuadChain = 0x8010FA64u, kGouraudTexturedQuadTemplate = 0x3C808080u;
 
 constexpr std::array<Fill, 4> kColoursOnly = {Fill::colours, Fill::none, Fill::none, Fill::none};
 constexpr std::array<Fill, 4> kTextured = {Fill::clut, Fill::texture_page, Fill::colours, Fill::uv};
@@ -189,7 +193,7 @@ constexpr Renderer kGouraudQuadB = {
     0x8011DEE0u, 0x8011DEECu, 0x8011E02Cu, 0x8011E058u, 0x8011E0C8u, 0x8011E0CCu, 0x8011E0F4u,
     kDepthCuedHelper, kQuadDepthStore, kGouraudQuadChain, 3, 24,
     {10, 14, 18, 22}, {8, 12, 16, 20}, {4, 4, 4, 4}, {}, 0, 0, Colours::lit, 0, 0xFF, kColoursOnly,
-    kLightNormalCued, 0x8011E074u, 72, 0, 0, kCornerTransform, 0x8011E044u, 80, 84, 76};
+    kLightNormalCued, 0x8011E074u, 72, 0, 0, kCornerTransform, 0x8011E044u, 80, 84, 76, 92};
 constexpr Renderer kGouraudQuadC = {
     0x8011E12Cu, 'C', 4, 104, 7, 120, 124, 128, 132, 52, 56, 60, 0,
     0x8011E19Cu, 0x8011E1A0u, 0x8011E29Cu, 0x8011E2B4u, 0x8011E334u, 0x8011E338u, 0x8011E34Cu,
@@ -201,8 +205,38 @@ constexpr Renderer kGouraudQuadD = {
     kQuadTransform, kQuadDepthStore, kGouraudQuadChain, 16, 28,
     {20, 22, 24, 26}, {}, {4, 8, 12, 16}, {}, 0, 0, Colours::record, 0, 0xFF, kColoursOnly};
 
-constexpr std::array<Renderer, 12> kQuadRenderers = {
-    kFlatQuadA,         kFlatQuadB,         kFlatQuadC,         kFlatQuadD,    kFlatTexturedQuadA, kFlatTexturedQuadB,
-    kFlatTexturedQuadC, kFlatTexturedQuadD, kGouraudQuadA,      kGouraudQuadB, kGouraudQuadC,      kGouraudQuadD};
+// Gouraud textured quads: 36-byte records walked from record + 16 (D: 44
+// bytes with four colour words). A and B light the template 0x3C808080 kept
+// in the frame as A and B of the gouraud quads do the record's word; C
+// keeps it in s7 and copies it into every corner. A and D clear the code's
+// bit 0, B and C pass it.
+constexpr Renderer kGouraudTexturedQuadA = {
+    0x8011E5ECu, 'A', 4, 120, 7, 136, 140, 144, 148, 52, 56, 68, 60,
+    0x8011E66Cu, 0x8011E678u, 0x8011E774u, 0x8011E78Cu, 0x8011E884u, 0x8011E888u, 0x8011E89Cu,
+    kQuadTransform, kQuadDepthStore, kGouraudTexturedQuadChain, 16, 36,
+    {22, 26, 30, 34}, {20, 24, 28, 32}, {}, {4, 8, 12, 16}, 6, 10, Colours::lit, kGouraudTexturedQuadTemplate, 0xFE, kQuadTexture,
+    kLightThreeNormals, 0x8011E7D0u, 0, kLightNormal, 0x8011E7E8u, 0, 0, 64, 0, 0, 0, 72};
+constexpr Renderer kGouraudTexturedQuadB = {
+    0x8011E8DCu, 'B', 4, 136, 7, 152, 156, 160, 164, 68, 72, 84, 64,
+    0x8011E95Cu, 0x8011E970u, 0x8011EAACu, 0x8011EAD8u, 0x8011EB8Cu, 0x8011EB90u, 0x8011EBA4u,
+    kDepthCuedHelper, kQuadDepthStore, kGouraudTexturedQuadChain, 16, 36,
+    {22, 26, 30, 34}, {20, 24, 28, 32}, {}, {4, 8, 12, 16}, 6, 10, Colours::lit, kGouraudTexturedQuadTemplate, 0xFF, kQuadTexture,
+    kLightNormalCued, 0x8011EAF4u, 76, 0, 0, kCornerTransform, 0x8011EAC4u, 80, 0, 0, 88, 92};
+constexpr Renderer kGouraudTexturedQuadC = {
+    0x8011EBDCu, 'C', 4, 112, 7, 128, 132, 136, 140, 52, 56, 64, 0,
+    0x8011EC54u, 0x8011EC58u, 0x8011ED54u, 0x8011ED6Cu, 0x8011EE14u, 0x8011EE18u, 0x8011EE2Cu,
+    kQuadTransform, kQuadDepthStore, kGouraudTexturedQuadChain, 16, 36,
+    {22, 26, 30, 34}, {20, 24, 28, 32}, {}, {4, 8, 12, 16}, 6, 10, Colours::template_, kGouraudTexturedQuadTemplate, 0xFF, kTextured,
+    0, 0, 0, 0, 0, 0, 0, 60};
+constexpr Renderer kGouraudTexturedQuadD = {
+    0x8011EE6Cu, 'D', 4, 112, 6, 60, 128, 132, 136, 52, 56, 64, 0,
+    0x8011EEE0u, 0x8011EEE4u, 0x8011EFE0u, 0x8011EFF8u, 0x8011F0C4u, 0x8011F0C8u, 0x8011F0DCu,
+    kQuadTransform, kQuadDepthStore, kGouraudTexturedQuadChain, 16, 44,
+    {36, 38, 40, 42}, {}, {20, 24, 28, 32}, {4, 8, 12, 16}, 6, 10, Colours::record, 0, 0xFE, kTextured};
+
+constexpr std::array<Renderer, 16> kQuadRenderers = {
+    kFlatQuadA,         kFlatQuadB,         kFlatQuadC,         kFlatQuadD,    kFlatTexturedQuadA,    kFlatTexturedQuadB,
+    kFlatTexturedQuadC, kFlatTexturedQuadD, kGouraudQuadA,      kGouraudQuadB, kGouraudQuadC,         kGouraudQuadD,
+    kGouraudTexturedQuadA, kGouraudTexturedQuadB, kGouraudTexturedQuadC, kGouraudTexturedQuadD};
 
 } // namespace subdiv_frame

@@ -38,11 +38,15 @@ inline QuadListing listing_of(const sf::Renderer &r) {
   if (r.entry < 0x8011D6BCu) return {"flat_textured_quads_lit.s", 0x8011D17Cu};
   if (r.entry < 0x8011DBBCu) return {"flat_textured_quads_unlit.s", 0x8011D6BCu};
   if (r.entry < 0x8011E12Cu) return {"gouraud_quads_lit.s", 0x8011DBBCu};
-  return {"gouraud_quads_unlit.s", 0x8011E12Cu};
+  if (r.entry < 0x8011E5ECu) return {"gouraud_quads_unlit.s", 0x8011E12Cu};
+  if (r.entry < 0x8011EBDCu) return {"gouraud_textured_quads_lit.s", 0x8011E5ECu};
+  return {"gouraud_textured_quads_unlit.s", 0x8011EBDCu};
 }
 inline bool lit(const sf::Renderer &r) { return r.light != 0; }
 inline bool textured(const sf::Renderer &r) { return r.uv[0] != 0; }
-inline bool gouraud(const sf::Renderer &r) { return r.fill[0] == sf::Fill::colours; }
+inline bool gouraud(const sf::Renderer &r) {
+  return r.chain == sf::kGouraudQuadChain || r.chain == sf::kGouraudTexturedQuadChain;
+}
 // B of the gouraud kinds: corners 0-2 through the per-vertex cued helper.
 inline bool three_corner_helper(const sf::Renderer &r) { return r.transform == sf::kDepthCuedHelper; }
 inline std::string kind_name(const sf::Renderer &r) {
@@ -199,6 +203,7 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
     switch (r().colours) {
     case sf::Colours::lit: return lit_corner(i, k);
     case sf::Colours::record: return word(rec(i) + r().colour[k]);
+    case sf::Colours::template_: return r().template_word;
     default: return word(rec(i) + r().colour[0]);
     }
   }

@@ -22,8 +22,11 @@ TEST_P(SubdivQuad, NoRecordsCallNothingButSetTheLevelCornersAndTemplate) {
     EXPECT_TRUE(transforms_.empty() && corner3_transforms_.empty() && depths_.empty() && lights_.empty() &&
                 corner3_lights_.empty() && chains_.empty())
         << m;
-    if (three_corner_helper(r())) {
-      EXPECT_NE(word(frame() + 92), frame() + r().flag_word) << m << ": the flag address is stored only past the count test";
+    if (r().flag_pointer_word) {
+      EXPECT_NE(word(frame() + r().flag_pointer_word), frame() + r().flag_word) << m << ": stored only past the count test";
+    }
+    if (r().material_pointer_word) {
+      EXPECT_NE(word(frame() + r().material_pointer_word), frame() + r().material_word) << m << ": stored only past the count test";
     }
     for (u32 k = 0; k < 4; ++k) EXPECT_EQ(word(kWork + SUBDIV_QUAD_ROOT_NODE + SUBDIV_QUAD_CORNER_PTR(k)), v_addr(k)) << m;
     for (const psx_test::Access &a : loads()) EXPECT_FALSE(a.address - kRecords < 0x1000u) << m << " read a record";
@@ -53,8 +56,11 @@ TEST_P(SubdivQuad, EveryVisibleQuadIsFilledAndChainedInOrder) {
     EXPECT_EQ(corner3_transforms_.size(), r().corner3_transform ? 3u : 0u) << m << ": corner 3 only for a front face";
     ASSERT_EQ(chains_.size(), 3u) << m;
     const u32 f = frame();
-    if (three_corner_helper(r())) {
-      EXPECT_EQ(word(f + 92), f + r().flag_word) << m;
+    if (r().flag_pointer_word) {
+      EXPECT_EQ(word(f + r().flag_pointer_word), f + r().flag_word) << m;
+    }
+    if (r().material_pointer_word) {
+      EXPECT_EQ(word(f + r().material_pointer_word), f + r().material_word) << m;
     }
     for (const Seen &t : transforms_) {
       if (three_corner_helper(r())) break; // its protocol: TheLightsAndTransformsGetTheirArguments
@@ -114,12 +120,14 @@ struct CodeCase {
   u8 command, masked; // masked: where the variant clears bit 0
 };
 
-// The record's code is used whole (flat textured D clears bit 0);
+// The record's code is used whole (flat textured D and gouraud textured A
+// and D clear bit 0);
 // semi-transparency adds bit 1. The command byte lands over the colour
 // word's fourth byte in every variant.
 TEST_P(SubdivQuad, TheCommandByteIsTheCodeWithTheSemiTransparencyBit) {
   const CodeCase cases[] = {{0x28, 0, 0x28, 0x28}, {0x29, 0, 0x29, 0x28},     {0x29, 1, 0x2B, 0x2A}, {0x2A, 1, 0x2A, 0x2A},
-                            {0x2B, 0x100, 0x2B, 0x2A}, {0x2D, 0, 0x2D, 0x2C}, {0x2D, 1, 0x2F, 0x2E}, {0x2C, 1, 0x2E, 0x2E}};
+                            {0x2B, 0x100, 0x2B, 0x2A}, {0x2D, 0, 0x2D, 0x2C}, {0x2D, 1, 0x2F, 0x2E}, {0x2C, 1, 0x2E, 0x2E},
+                            {0x3D, 0, 0x3D, 0x3C},     {0x3D, 1, 0x3F, 0x3E}, {0x3C, 1, 0x3E, 0x3E}};
   for (const CodeCase &c : cases) {
     Rec x = front(0);
     x.code = c.code;
