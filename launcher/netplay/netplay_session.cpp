@@ -148,6 +148,30 @@ void np_join_selected(LauncherModel *m) {
   joined(m, lobby.id, lobby.max_players);
 }
 
+bool np_join_locked(LauncherModel *m) {
+  const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
+  if (!cb || !cb->lobby_get || !cb->join_lobby) return false;
+  VorlinLauncherCNetplayLobby lobby{};
+  if (!cb->lobby_get(cb->user_data, g_np.selected_lobby, &lobby)) {
+    set_status("Selected lobby is no longer available.");
+    return false;
+  }
+  lobby.id[sizeof lobby.id - 1] = 0;
+  char bind[64];
+  if (launcher_udp_prepare_guest_bind(bind, sizeof bind) != 0) {
+    set_status("No free UDP port near 7778. Try again.");
+    return false;
+  }
+  const int r = cb->join_lobby(cb->user_data, &lobby, g_np.join_password, bind);
+  set_status(r == -3   ? "No LAN/Direct IP lobby at that address."
+             : r == -2 ? "Incorrect password."
+             : r != 0  ? "Could not join lobby."
+                       : "");
+  if (r != 0) return false;
+  joined(m, lobby.id, lobby.max_players);
+  return true;
+}
+
 void np_try_launch(LauncherModel *m) {
   const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
   if (!cb || !cb->launch_info_get) return;

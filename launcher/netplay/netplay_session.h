@@ -47,6 +47,8 @@ void np_refresh_host_ip(LauncherModel *m);
 void np_ingest_last_error(LauncherModel *m, const VorlinLauncherCNetplayCallbacks *cb);
 void np_join_selected(LauncherModel *m);
 void np_try_launch(LauncherModel *m);
+// Joins the selected locked lobby with the Join Lobby dialog's password.
+bool np_join_locked(LauncherModel *m);
 // The Host Lobby dialog's Create; true when the lobby was created.
 bool np_create_lobby(LauncherModel *m);
 // Joins the address of the Join Direct dialog; true when joined.

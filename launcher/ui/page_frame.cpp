@@ -9,6 +9,7 @@
 #include "launcher/ui/confirm_modals.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_textures.h"
+#include "launcher/ui/netplay_view.h"
 #include "launcher/ui/page_footer.h"
 #include "launcher/ui/page_rules.h"
 #include "launcher/ui/page_views.h"
@@ -145,7 +146,8 @@ void draw_body(LauncherModel *m, const LauncherTheme *th, float width) {
   case kViewMods: draw_mods(m, th); break;
   case kViewAssistTools: draw_assist_tools_view(m, th); break;
   case kViewCredits: draw_credits_view(m, th); break;
-  default: break; // the Netplay view comes with the lobby list
+  case kViewNetplay: draw_netplay_view(m, th); break;
+  default: break;
   }
   ImGui::EndChild();
 }
@@ -176,5 +178,6 @@ void draw_ui(LauncherModel *m, const LauncherTheme *theme, float width) {
   draw_page_footer(m, theme);
   draw_setup_flow(m, theme);
   draw_confirmation_modals(m, theme);
+  draw_netplay_modals(m, theme);
   ImGui::End();
 }

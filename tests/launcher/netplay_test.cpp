@@ -16,7 +16,10 @@
 #include "launcher/netplay/netplay_ports.h"
 #include "launcher/netplay/netplay_rules.h"
 #include "launcher/netplay/netplay_session.h"
+#include "launcher/theme/launcher_theme.h"
+#include "launcher/ui/netplay_view.h"
 #include "tests/launcher/binds_fixture.h"
+#include "tests/launcher/imgui_headless.h"
 
 namespace launcher_test {
 namespace {
@@ -173,6 +176,7 @@ struct FakeNet {
       ++of(u).creates;
       return of(u).create_result;
     };
+    cb.lobby_count = [](void *u) { return int(of(u).lobbies.size()); };
     cb.lobby_get = [](void *u, int i, VorlinLauncherCNetplayLobby *out) {
       if (i < 0 || size_t(i) >= of(u).lobbies.size()) return 0;
       *out = of(u).lobbies[size_t(i)];
@@ -301,6 +305,36 @@ TEST_F(NetplaySessionTest, NetworkSettingsRoundTripAndAFailedWriteKeepsTheOld) {
   chmod("saves/netplay", 0755);
   EXPECT_NE(err.find("saved=0"), std::string::npos) << err;
   EXPECT_EQ(slurp(kNpNetworkSettingsPath), saved);
+}
+
+TEST_F(NetplaySessionTest, ViewListsLobbiesAndHidesWithoutCallbacks) {
+  HeadlessImGui ui;
+  const LauncherTheme th = launcher_theme_for_platform("psx");
+  std::snprintf(model_->net_player_name, sizeof model_->net_player_name, "Ann");
+  auto draw = [&] { draw_netplay_view(model_.get(), &th); };
+  EXPECT_NE(ui.frame(draw).find("No lobbies yet - host one."), std::string::npos);
+
+  VorlinLauncherCNetplayLobby far{};
+  std::snprintf(far.name, sizeof far.name, "Far away");
+  far.players = 1;
+  far.max_players = 2;
+  far.latency_ms = -1;
+  far.locked = 1;
+  VorlinLauncherCNetplayLobby near = far;
+  std::snprintf(near.name, sizeof near.name, "Next door");
+  std::snprintf(near.game, sizeof near.game, "Ruvk");
+  near.latency_ms = 12;
+  near.locked = 0;
+  net_.lobbies = {far, near};
+  const std::string text = ui.frame(draw);
+  for (const char *want : {"Far away  [locked]", "1 / 2", "\u2014", "Next door", "Ruvk", "12 ms"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+  EXPECT_EQ(text.find("No lobbies yet"), std::string::npos);
+  EXPECT_TRUE(netplay_view_offered(model_.get()));
+
+  model_->netplay_enabled = 0;
+  EXPECT_FALSE(netplay_view_offered(model_.get()));
+  EXPECT_EQ(ui.frame(draw).find("LOBBIES"), std::string::npos);
 }
 
 } // namespace
