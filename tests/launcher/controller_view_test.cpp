@@ -1,11 +1,15 @@
 // The Controller view: its source list, the PS1 binding section, the
 // capture prompt and the motion-sensor reading.
+#include <SDL.h>
+#include <imgui_internal.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "launcher/binds/launcher_binds.h"
 #include "launcher/theme/launcher_theme.h"
+#include "launcher/ui/capture_routing.h"
 #include "launcher/ui/controller_rules.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/panel_registry.h"
@@ -115,6 +119,56 @@ TEST_F(ControllerViewTest, MapAllShowsThePromptUnderTheTable) {
   launcher_model_cancel_capture(model_.get());
   launcher_pad_capture_prompt(model_.get(), prompt, sizeof prompt);
   EXPECT_STREQ(prompt, "");
+}
+
+// The child window of a section, by its id.
+ImGuiWindow *section_window(const char *id) {
+  const std::string tail = std::string("/") + id + "_";
+  for (ImGuiWindow *w : GImGui->Windows)
+    if (std::string(w->Name).find(tail) != std::string::npos) return w;
+  return nullptr;
+}
+
+TEST_F(ControllerViewTest, ACaptureClickThenAPadButtonStoresTheBinding) {
+  connect({pad(4, "Pad A", kA)});
+  model_->config_player = 0;
+  launcher_model_set_source(model_.get(), 0, 2, 4, "Pad A", kA);
+  auto draw = [&] { panel_controller_config_draw(model_.get(), &theme_); };
+  for (int i = 0; i < 4; ++i) ui_.frame(draw); // content-sized sections settle
+  ImGuiWindow *binds = section_window("cfg_binds");
+  ASSERT_NE(binds, nullptr);
+  ImGuiTable *table = ImGui::TableFindByID(binds->GetID("psx_pad_binds"));
+  ASSERT_NE(table, nullptr);
+  // Cross heads the middle column; its first hoverable item is the button.
+  const float y = table->OuterRect.Min.y + table->CellPaddingY + ImGui::GetFrameHeight() / 2.0f;
+  ImVec2 at(0.0f, y);
+  for (float x = table->Columns[1].MinX; x < table->Columns[1].MaxX; x += 6.0f) {
+    ImGui::GetIO().MousePos = ImVec2(x, y);
+    ui_.frame(draw);
+    if (GImGui->HoveredId) {
+      at.x = x + 6.0f;
+      break;
+    }
+  }
+  ASSERT_GT(at.x, 0.0f) << "no button in the Cross cell";
+  ui_.click(at, draw);
+  ASSERT_TRUE(model_->capture_active && model_->capture_pad);
+  EXPECT_STREQ(launcher_psx_pad_button_name(model_->capture_index), "Cross");
+
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.which = 4;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
+  const LauncherPadQuery pads{[](int) { return 0u; }, [](int) { return 1; }};
+  EXPECT_FALSE(launcher_route_event(model_.get(), e, pads));
+  EXPECT_FALSE(model_->capture_active);
+  const std::string ini = slurp("input.ini");
+  const size_t section = ini.find(std::string("[mapping.") + kA + "]");
+  ASSERT_NE(section, std::string::npos) << ini;
+  const size_t cross = ini.find("\ncross", section);
+  ASSERT_NE(cross, std::string::npos) << ini;
+  const std::string line = ini.substr(cross + 1, ini.find('\n', cross + 1) - cross - 1);
+  EXPECT_NE(line.find("= y"), std::string::npos) << line;
 }
 
 TEST(ControllerGyro, OutputClampsAndTheBarFollowsIt) {

@@ -10,96 +10,12 @@
 #include "launcher/ui/mod_rules.h"
 #include "launcher/ui/mod_widgets.h"
 #include "launcher/ui/page_views.h"
+#include "tests/launcher/fake_services.h"
 #include "tests/launcher/imgui_headless.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace launcher_test {
 namespace {
-
-template <size_t N> void put(char (&dst)[N], const char *src) {
-  std::snprintf(dst, N, "%s", src);
-}
-
-// A provider over vectors; it records the enable calls it gets and fails
-// the one numbered `fail_enable_at` (1-based).
-struct FakeMods {
-  std::vector<VorlinLauncherCModFeature> features;
-  std::vector<VorlinLauncherCModPackage> packages;
-  std::vector<VorlinLauncherCModOption> options;
-  std::vector<std::string> versions{"1.0.0"};
-  std::vector<std::string> calls;
-  int fail_enable_at = 0;
-  int enable_calls = 0;
-  bool remove_ok = true;
-  std::string error = "Package store is read-only.";
-  VorlinLauncherCModProvider table{};
-
-  static FakeMods &of(void *u) { return *static_cast<FakeMods *>(u); }
-  explicit FakeMods(bool with_features) {
-    table.user_data = this;
-    table.error = [](void *u) { return of(u).error.c_str(); };
-    table.package_count = [](void *u) { return int32_t(of(u).packages.size()); };
-    table.package_get = [](void *u, int32_t i, VorlinLauncherCModPackage *out) -> int32_t {
-      if (i < 0 || size_t(i) >= of(u).packages.size()) return 0;
-      *out = of(u).packages[size_t(i)];
-      return 1;
-    };
-    table.option_get = [](void *u, const char *, int32_t i, VorlinLauncherCModOption *out) -> int32_t {
-      if (i < 0 || size_t(i) >= of(u).options.size()) return 0;
-      *out = of(u).options[size_t(i)];
-      return 1;
-    };
-    table.version_count = [](void *u, const char *) { return int32_t(of(u).versions.size()); };
-    table.version_get = [](void *u, const char *, int32_t i, VorlinLauncherCModVersion *out) -> int32_t {
-      if (i < 0 || size_t(i) >= of(u).versions.size()) return 0;
-      put(out->version, of(u).versions[size_t(i)].c_str());
-      out->selected = i == 0;
-      return 1;
-    };
-    table.select = [](void *, const char *, const char *) -> int32_t { return 1; };
-    table.remove = [](void *u, const char *, const char *) -> int32_t { return of(u).remove_ok; };
-    table.enable = [](void *, const char *, int32_t) -> int32_t { return 1; };
-    table.set_option = [](void *, const char *, const char *, const char *) -> int32_t { return 1; };
-    if (!with_features) return;
-    table.feature_count = [](void *u) { return int32_t(of(u).features.size()); };
-    table.feature_get = [](void *u, int32_t i, VorlinLauncherCModFeature *out) -> int32_t {
-      if (i < 0 || size_t(i) >= of(u).features.size()) return 0;
-      *out = of(u).features[size_t(i)];
-      return 1;
-    };
-    table.feature_option_get = [](void *, const char *, const char *, int32_t,
-                                  VorlinLauncherCModOption *) -> int32_t { return 0; };
-    table.feature_set_option = [](void *, const char *, const char *, const char *,
-                                  const char *) -> int32_t { return 1; };
-    table.feature_enable = [](void *u, const char *, const char *id, int32_t on) -> int32_t {
-      FakeMods &f = of(u);
-      if (++f.enable_calls == f.fail_enable_at) return 0;
-      f.calls.push_back(std::string(id) + (on ? "+" : "-"));
-      for (VorlinLauncherCModFeature &x : f.features)
-        if (std::strcmp(x.id, id) == 0) x.enabled = on;
-      return 1;
-    };
-  }
-  VorlinLauncherCModFeature &feature(const char *id, const char *name, const char *group) {
-    VorlinLauncherCModFeature f{};
-    put(f.id, id);
-    put(f.name, name);
-    put(f.group, group);
-    put(f.package_id, "pkg.base");
-    put(f.package_name, "Base Pack");
-    features.push_back(f);
-    return features.back();
-  }
-  VorlinLauncherCModPackage &package(const char *id, const char *name, int enabled) {
-    VorlinLauncherCModPackage p{};
-    put(p.id, id);
-    put(p.name, name);
-    put(p.version, "1.0.0");
-    p.enabled = enabled;
-    packages.push_back(p);
-    return packages.back();
-  }
-};
 
 class ModsViewTest : public LauncherModelTest {
  protected:

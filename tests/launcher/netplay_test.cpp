@@ -19,6 +19,7 @@
 #include "launcher/theme/launcher_theme.h"
 #include "launcher/ui/netplay_view.h"
 #include "tests/launcher/binds_fixture.h"
+#include "tests/launcher/fake_services.h"
 #include "tests/launcher/imgui_headless.h"
 
 namespace launcher_test {
@@ -151,48 +152,6 @@ TEST(NetplayRules, DelayPredictionAndTexts) {
     EXPECT_FALSE(np_create_allowed(ip, "7777", true)) << ip;
   EXPECT_FALSE(np_create_allowed("10.0.0.2", "7777", false)) << "disc not accepted";
 }
-
-// A netplay service that answers from fields and records what it was asked.
-struct FakeNet {
-  std::string error;
-  int cleared = 0;
-  int create_result = 0;
-  int creates = 0;
-  std::vector<VorlinLauncherCNetplayLobby> lobbies;
-  int join_result = 0;
-  std::string joined_bind;
-  std::vector<std::string> addresses;
-  VorlinLauncherCNetplayCallbacks cb{};
-  static FakeNet &of(void *u) { return *static_cast<FakeNet *>(u); }
-  FakeNet() {
-    cb.user_data = this;
-    cb.last_error = [](void *u) { return of(u).error.c_str(); };
-    cb.clear_error = [](void *u) {
-      of(u).error.clear();
-      ++of(u).cleared;
-    };
-    cb.is_connected = [](void *) { return 1; };
-    cb.create_lobby = [](void *u, const VorlinLauncherCNetplayLobbySettings *) {
-      ++of(u).creates;
-      return of(u).create_result;
-    };
-    cb.lobby_count = [](void *u) { return int(of(u).lobbies.size()); };
-    cb.lobby_get = [](void *u, int i, VorlinLauncherCNetplayLobby *out) {
-      if (i < 0 || size_t(i) >= of(u).lobbies.size()) return 0;
-      *out = of(u).lobbies[size_t(i)];
-      return 1;
-    };
-    cb.join_lobby = [](void *u, const VorlinLauncherCNetplayLobby *, const char *, const char *bind) {
-      of(u).joined_bind = bind;
-      return of(u).join_result;
-    };
-    cb.local_address_get = [](void *u, int i, VorlinLauncherCNetplayAddress *out) {
-      if (i < 0 || size_t(i) >= of(u).addresses.size()) return 0;
-      std::snprintf(out->address, sizeof out->address, "%s", of(u).addresses[size_t(i)].c_str());
-      return 1;
-    };
-  }
-};
 
 class NetplaySessionTest : public LauncherModelTest {
  protected:
