@@ -23,6 +23,24 @@ bool s_rename_open = false;
 char s_rename_buf[64];
 double s_profile_saved_until = 0.0;
 
+// At least `width`, and wide enough for the label in the running font.
+float button_width(const char *label, float width) {
+  return std::max(width, ImGui::CalcTextSize(label).x + ImGui::GetStyle().FramePadding.x * 2.0f);
+}
+
+// Moves onto the same line at `x` from where the cell or line began.
+void same_line_at(float start_x, float x) {
+  ImGui::SameLine(0.0f, 0.0f);
+  ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start_x + x));
+}
+
+// A button at the right edge of the content region.
+bool right_aligned_button(const char *label, float width) {
+  const float w = button_width(label, width);
+  ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - w));
+  return ImGui::Button(label, ImVec2(w, 0.0f));
+}
+
 bool is_psx(const LauncherModel *m) {
   return m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
 }
@@ -70,9 +88,7 @@ void draw_source_section(LauncherModel *m, const LauncherTheme *th, int p) {
       std::snprintf(s_rename_buf, sizeof s_rename_buf, "%s", m->pad_display_name[p]);
       s_rename_open = true;
     }
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - 130.0f));
-    if (ImGui::Button("Delete Gamepad", ImVec2(130.0f, 0.0f)))
-      launcher_binds_delete_psx_gamepad(m, p + 1);
+    if (right_aligned_button("Delete Gamepad", 130.0f)) launcher_binds_delete_psx_gamepad(m, p + 1);
     if (!has_pad) ImGui::EndDisabled();
     draw_rename_modal(m, p);
   }
@@ -91,8 +107,10 @@ void wait_if_held(LauncherModel *m, int p) {
 
 void draw_psx_pad_cell(LauncherModel *m, const LauncherTheme *th, int p, int row, float label_w) {
   ImGui::PushID(row);
+  const float start = ImGui::GetCursorPosX();
+  ImGui::AlignTextToFramePadding();
   ImGui::TextColored(theme_colour(th->text_dim), "%s", launcher_psx_pad_button_name(row));
-  ImGui::SameLine(label_w);
+  same_line_at(start, label_w);
   const bool target = m->capture_active && m->capture_pad && m->capture_index == row;
   const char *label = m->pad_label[p][row][0] ? m->pad_label[p][row] : "(unbound)";
   if (target) {
@@ -139,8 +157,7 @@ void draw_psx_binds(LauncherModel *m, const LauncherTheme *th, int p) {
   }
   ImGui::SameLine();
   if (ImGui::Button("Reset to Defaults")) launcher_binds_reset_player(m, p + 1);
-  ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - 120.0f));
-  if (ImGui::Button("Save Profile", ImVec2(120.0f, 0.0f))) {
+  if (right_aligned_button("Save Profile", 120.0f)) {
     launcher_binds_save_psx_gamepad(m, p + 1);
     s_profile_saved_until = ImGui::GetTime() + 2.5;
   }
@@ -169,8 +186,10 @@ void draw_key_binds(LauncherModel *m, const LauncherTheme *th, int p) {
     for (int r = 0; r < rows; ++r) {
       ImGui::TableNextColumn();
       ImGui::PushID(r);
+      const float start = ImGui::GetCursorPosX();
+      ImGui::AlignTextToFramePadding();
       ImGui::TextColored(theme_colour(th->text_dim), "%s", launcher_button_name(r));
-      ImGui::SameLine(label_w);
+      same_line_at(start, label_w);
       const bool target = m->capture_active && !m->capture_pad && m->capture_index == r;
       if (ImGui::Button(target ? "[ press a key... ]" : m->key_label[p][r], ImVec2(160.0f, 0.0f)))
         launcher_model_begin_capture(m, r);
