@@ -279,6 +279,39 @@ bool np_join_direct(LauncherModel *m) {
   return true;
 }
 
+void np_room_start(LauncherModel *m, int highest_latency_ms) {
+  const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
+  if (!cb) return;
+  void *u = cb->user_data;
+  if (cb->rollback_enabled_set) cb->rollback_enabled_set(u, g_np.rollback);
+  if (!(g_np.manual_delay && cb->input_delay_set)) {
+    g_np.input_delay = np_auto_input_delay(highest_latency_ms, g_np.rollback, g_np.forced_relay);
+    if (cb->input_delay_set) cb->input_delay_set(u, g_np.input_delay, g_np.input_delay);
+  }
+  if (g_np.rollback && !g_np.manual_prediction) {
+    g_np.input_prediction = np_auto_prediction(g_np.input_delay);
+    if (cb->input_prediction_set) cb->input_prediction_set(u, g_np.input_prediction, g_np.input_prediction);
+  }
+  if (cb->set_ready) cb->set_ready(u, !(cb->missing_mod_count && cb->missing_mod_count(u) > 0));
+  if (cb->submit_settings && cb->submit_settings(u, &m->settings)) {
+    set_status("Could not start lobby (need at least two players, or server rejected start).");
+    return;
+  }
+  g_np.status[0] = 0;
+  if (cb->launch_ready && cb->launch_ready(u))
+    np_try_launch(m);
+  else
+    set_status("Starting match\u2026");
+}
+
+void np_leave_room(LauncherModel *m) {
+  const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
+  if (cb && cb->leave_lobby) cb->leave_lobby(cb->user_data);
+  g_np.lan_session = false;
+  g_np.want_lobby_settings = g_np.want_lobby_mods = false;
+  g_np.room_max_players = 0;
+}
+
 void np_load_network_settings(LauncherModel *m) {
   std::ifstream in(kNpNetworkSettingsPath);
   if (!in) return;

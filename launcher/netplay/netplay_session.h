@@ -29,7 +29,10 @@ struct NetplayState {
   bool want_player_name, want_network_settings, want_host_lobby, want_join_lobby, want_join_direct;
   bool network_settings_loaded;
   int input_delay, input_prediction;
-  bool rollback, forced_relay, manual_delay, manual_prediction;
+  bool rollback, forced_relay, manual_delay, manual_prediction, online_flag;
+  bool want_lobby_settings, want_lobby_mods;
+  bool public_ip_fetched;
+  char public_ip[64];
 };
 
 extern NetplayState g_np;
@@ -53,6 +56,13 @@ bool np_join_locked(LauncherModel *m);
 bool np_create_lobby(LauncherModel *m);
 // Joins the address of the Join Direct dialog; true when joined.
 bool np_join_direct(LauncherModel *m);
+// The host's Play in the room: the room settings (the delay and prediction
+// derived from the highest peer latency unless set by hand), ready, and the
+// settings block for the match.
+void np_room_start(LauncherModel *m, int highest_latency_ms);
+// Leaves the lobby and forgets the room.
+void np_leave_room(LauncherModel *m);
+
 // Reads and writes "saves/netplay/network settings" (relative to the
 // working folder); the write replaces the file in one step or not at all.
 void np_load_network_settings(LauncherModel *m);

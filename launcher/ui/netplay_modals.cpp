@@ -249,4 +249,5 @@ void draw_netplay_modals(LauncherModel *m, const LauncherTheme *th) {
   draw_host_lobby(m, th, cb);
   draw_join_lobby(m, th);
   draw_join_direct(m, th);
+  draw_netplay_room_modal(m, th);
 }

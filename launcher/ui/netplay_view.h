@@ -14,3 +14,7 @@ void draw_netplay_footer(LauncherModel *m, const LauncherTheme *th, float width)
 void draw_netplay_button(LauncherModel *m);
 // The dialogs of the view, each open while its request is set.
 void draw_netplay_modals(LauncherModel *m, const LauncherTheme *th);
+// The lobby room while the player is in a lobby, and its two dialogs.
+void draw_netplay_room_modal(LauncherModel *m, const LauncherTheme *th);
+void draw_lobby_mods_modal(LauncherModel *m, const LauncherTheme *th, bool host);
+void draw_lobby_settings_modal(LauncherModel *m, const LauncherTheme *th);

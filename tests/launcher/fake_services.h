@@ -107,6 +107,10 @@ struct FakeNet {
   int join_result = 0;
   std::string joined_bind;
   std::vector<std::string> addresses;
+  std::vector<VorlinLauncherCNetplayMember> members;
+  int in_lobby = 0, host = 0, missing_mods = 0, lobby_mods = 0;
+  std::vector<int> delay_set, prediction_set;
+  int submitted = 0;
   VorlinLauncherCNetplayCallbacks cb{};
   static FakeNet &of(void *u) { return *static_cast<FakeNet *>(u); }
   FakeNet() {
@@ -131,6 +135,22 @@ struct FakeNet {
       of(u).joined_bind = bind;
       return of(u).join_result;
     };
+    cb.in_lobby = [](void *u) { return of(u).in_lobby; };
+    cb.is_host = [](void *u) { return of(u).host; };
+    cb.member_count = [](void *u) { return int(of(u).members.size()); };
+    cb.member_get = [](void *u, int i, VorlinLauncherCNetplayMember *out) {
+      if (i < 0 || size_t(i) >= of(u).members.size()) return 0;
+      *out = of(u).members[size_t(i)];
+      return 1;
+    };
+    cb.input_delay_set = [](void *u, int frames, int) { of(u).delay_set.push_back(frames); };
+    cb.input_prediction_set = [](void *u, int frames, int) { of(u).prediction_set.push_back(frames); };
+    cb.submit_settings = [](void *u, const VorlinLauncherCSettings *) {
+      ++of(u).submitted;
+      return 0;
+    };
+    cb.missing_mod_count = [](void *u) { return of(u).missing_mods; };
+    cb.lobby_mod_count = [](void *u) { return of(u).lobby_mods; };
     cb.local_address_get = [](void *u, int i, VorlinLauncherCNetplayAddress *out) {
       if (i < 0 || size_t(i) >= of(u).addresses.size()) return 0;
       std::snprintf(out->address, sizeof out->address, "%s", of(u).addresses[size_t(i)].c_str());

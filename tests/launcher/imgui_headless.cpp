@@ -1,6 +1,11 @@
 #include "tests/launcher/imgui_headless.h"
 
 #include <imgui_internal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace launcher_test {
 
@@ -12,9 +17,18 @@ HeadlessImGui::HeadlessImGui() {
   unsigned char *pixels = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  char path[] = "/tmp/imgui_headless_XXXXXX";
+  const int fd = ::mkstemp(path);
+  if (fd >= 0) {
+    ::close(fd);
+    log_path_ = path;
+  }
 }
 
-HeadlessImGui::~HeadlessImGui() { ImGui::DestroyContext(); }
+HeadlessImGui::~HeadlessImGui() {
+  ImGui::DestroyContext();
+  if (!log_path_.empty()) ::unlink(log_path_.c_str());
+}
 
 std::string HeadlessImGui::frame(const std::function<void()> &draw) {
   ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
@@ -22,13 +36,19 @@ std::string HeadlessImGui::frame(const std::function<void()> &draw) {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
   ImGui::Begin("##headless", nullptr, ImGuiWindowFlags_NoDecoration);
-  ImGui::LogToBuffer();
+  // Written as it goes: the end of a dialog's window ends the log, and a
+  // buffer would be emptied with it. The log appends, so the file starts
+  // empty each frame.
+  std::ofstream(log_path_, std::ios::trunc).close();
+  ImGui::LogToFile(-1, log_path_.c_str());
   draw();
-  std::string text = GImGui->LogBuffer.c_str();
   ImGui::LogFinish();
   ImGui::End();
   ImGui::Render();
-  return text;
+  std::ifstream in(log_path_);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::string HeadlessImGui::click(ImVec2 at, const std::function<void()> &draw) {

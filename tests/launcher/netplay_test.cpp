@@ -296,5 +296,64 @@ TEST_F(NetplaySessionTest, ViewListsLobbiesAndHidesWithoutCallbacks) {
   EXPECT_EQ(ui.frame(draw).find("LOBBIES"), std::string::npos);
 }
 
+VorlinLauncherCNetplayMember member(int seat, const char *name, int latency, bool self, bool host) {
+  VorlinLauncherCNetplayMember mb{};
+  mb.seat = seat;
+  std::snprintf(mb.name, sizeof mb.name, "%s", name);
+  mb.latency_ms = latency;
+  mb.is_self = self;
+  mb.is_host = host;
+  mb.mods_ready = 1;
+  return mb;
+}
+
+TEST_F(NetplaySessionTest, RoomStartDerivesDelayAndPrediction) {
+  const struct {
+    bool rollback;
+    int delay;
+    std::vector<int> prediction;
+  } cases[] = {{true, 6, {10}}, {false, 6, {}}};
+  for (const auto &c : cases) {
+    net_.delay_set.clear();
+    net_.prediction_set.clear();
+    g_np.rollback = c.rollback;
+    np_room_start(model_.get(), 90);
+    EXPECT_EQ(net_.delay_set, std::vector<int>{c.delay}) << c.rollback;
+    EXPECT_EQ(net_.prediction_set, c.prediction) << c.rollback;
+  }
+  EXPECT_EQ(net_.submitted, 2);
+  EXPECT_STREQ(g_np.status, "Starting match\u2026");
+  g_np.manual_delay = true;
+  g_np.input_delay = 12;
+  net_.delay_set.clear();
+  np_room_start(model_.get(), 90);
+  EXPECT_TRUE(net_.delay_set.empty()) << "a delay set by hand stays";
+}
+
+TEST_F(NetplaySessionTest, RoomShowsSeatsAndOffersNoDownloadWithoutTheSlot) {
+  HeadlessImGui ui;
+  const LauncherTheme th = launcher_theme_for_platform("psx");
+  FakeMods mods(true);
+  model_->mods = &mods.table;
+  net_.in_lobby = 1;
+  net_.host = 0;
+  net_.members = {member(0, "Ann", -1, false, true), member(1, "Bo", 90, true, false)};
+  net_.missing_mods = 1;
+  net_.lobby_mods = 1;
+  g_np.want_lobby_mods = true;
+  auto draw = [&] { draw_netplay_room_modal(model_.get(), &th); };
+  ui.frame(draw);
+  const std::string text = ui.frame(draw);
+  for (const char *want : {"Lobby Server", "Mods: vanilla match.", "P1", "Ann", "Host", "P2", "Bo",
+                           "View Mods", "1 mod(s) unavailable."})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+  EXPECT_EQ(text.find("Download from host"), std::string::npos);
+  EXPECT_EQ(text.find("\u25B6 Play"), std::string::npos) << "only the host starts";
+
+  net_.in_lobby = 0;
+  ui.frame(draw);
+  EXPECT_FALSE(g_np.want_lobby_mods) << "leaving the lobby ends the room";
+}
+
 } // namespace
 } // namespace launcher_test
