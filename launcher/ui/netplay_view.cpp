@@ -197,6 +197,16 @@ void draw_netplay_footer(LauncherModel *m, const LauncherTheme *, float width) {
   if (ImGui::Button("Join Direct", ImVec2(190.0f, 46.0f))) g_np.want_join_direct = true;
 }
 
+void draw_netplay_name_button(LauncherModel *m, float width, float height) {
+  if (!np_callbacks(m)) return;
+  const char *label = m->net_player_name[0] ? m->net_player_name : "Set player name";
+  char id[96];
+  std::snprintf(id, sizeof id, "%s##np_name", label);
+  if (!ImGui::Button(id, ImVec2(width, height))) return;
+  std::snprintf(g_np.name_edit, sizeof g_np.name_edit, "%s", m->net_player_name);
+  g_np.want_player_name = true;
+}
+
 void draw_netplay_button(LauncherModel *m) {
   if (!np_callbacks(m)) return;
   if (!ImGui::Button("NETPLAY", ImVec2(170.0f, 46.0f))) return;

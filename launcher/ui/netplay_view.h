@@ -10,6 +10,8 @@ bool netplay_view_offered(const LauncherModel *m);
 void draw_netplay_view(LauncherModel *m, const LauncherTheme *th);
 // The footer row's actions in the Netplay view, across `width`.
 void draw_netplay_footer(LauncherModel *m, const LauncherTheme *th, float width);
+// The header's player-name button of the Netplay view: opens Player Name.
+void draw_netplay_name_button(LauncherModel *m, float width, float height);
 // The NETPLAY button of the other views' footers.
 void draw_netplay_button(LauncherModel *m);
 // The dialogs of the view, each open while its request is set.

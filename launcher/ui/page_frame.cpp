@@ -21,7 +21,7 @@
 namespace {
 
 constexpr float kTitleScale = 1.55f;
-constexpr float kNavW = 110.0f, kNavH = 34.0f, kNavGap = 6.0f;
+constexpr float kNavW = 110.0f, kNavH = 34.0f, kNavGap = 6.0f, kNetplayNameW = 180.0f;
 constexpr float kFooterHeight = 92.0f;
 
 bool usable(const LauncherTexture &t) { return t.id != 0 && t.width > 0 && t.height > 0; }
@@ -107,6 +107,10 @@ void draw_navigation(LauncherModel *m, float title_y) {
   } else {
     ImGui::SetCursorPos(ImVec2(right - kNavW, title_y + 6.0f));
     if (ImGui::Button("< Back", ImVec2(kNavW, kNavH))) launcher_model_set_view(m, kViewDashboard);
+    if (m->view == kViewNetplay) {
+      ImGui::SetCursorPos(ImVec2(right - kNavW - kNavGap - kNetplayNameW, title_y + 6.0f));
+      draw_netplay_name_button(m, kNetplayNameW, kNavH);
+    }
   }
   ImGui::SetCursorPos(keep);
 }
