@@ -2,26 +2,17 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "frontend/launcher_mod_records.h"
 #include "launcher/netplay/netplay_ports.h"
 #include "launcher/netplay/netplay_rules.h"
-#include "platform/psx_atomic_file.h"
 
 NetplayState g_np;
-const char *const kNpNetworkSettingsPath = "saves/netplay/network settings";
 
 namespace {
 
-template <size_t N> void copy(char (&dst)[N], const char *src) {
-  std::snprintf(dst, N, "%s", src ? src : "");
-}
-
-void set_status(const char *text) { copy(g_np.status, text); }
+void set_status(const char *text) { np_copy(g_np.status, text); }
 
 bool starts_with(const char *s, const char *prefix) {
   return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
@@ -30,7 +21,7 @@ bool starts_with(const char *s, const char *prefix) {
 // The lobby's address once joined: the rest of a "lan:" id makes a LAN session.
 void joined(LauncherModel *m, const char *id, int lobby_max) {
   g_np.lan_session = starts_with(id, "lan:");
-  copy(g_np.lobby_address, g_np.lan_session ? id + 4 : "");
+  np_copy(g_np.lobby_address, g_np.lan_session ? id + 4 : "");
   g_np.room_max_players = lobby_max > 1 ? lobby_max : np_seats_for_players(m->host.player_count);
 }
 
@@ -42,15 +33,15 @@ const VorlinLauncherCNetplayCallbacks *np_callbacks(const LauncherModel *m) {
 
 void np_state_init(const LauncherModel *m) {
   g_np = NetplayState{};
-  copy(g_np.host_ip, "Detecting...");
-  copy(g_np.direct_port, "7777");
+  np_copy(g_np.host_ip, "Detecting...");
+  np_copy(g_np.direct_port, "7777");
   g_np.selected_lobby = -1;
   g_np.input_delay = 2;
   g_np.input_prediction = 6;
   g_np.rollback = true;
   const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
-  if (cb && cb->lobby_url_get) copy(g_np.lobby_url, cb->lobby_url_get(cb->user_data));
-  if (m) copy(g_np.name_edit, m->net_player_name);
+  if (cb && cb->lobby_url_get) np_copy(g_np.lobby_url, cb->lobby_url_get(cb->user_data));
+  if (m) np_copy(g_np.name_edit, m->net_player_name);
 }
 
 void np_reconnect(LauncherModel *m) {
@@ -87,20 +78,20 @@ void np_refresh_host_ip(LauncherModel *m) {
     VorlinLauncherCNetplayAddress a{};
     if (cb->local_address_default(cb->user_data, a.address, sizeof a.address) && a.address[0]) {
       a.address[sizeof a.address - 1] = 0;
-      copy(a.label, "Local network");
+      np_copy(a.label, "Local network");
       g_np.addresses[g_np.address_count++] = a;
     }
   }
   if (!g_np.address_count) {
-    copy(g_np.host_ip, "Unavailable");
+    np_copy(g_np.host_ip, "Unavailable");
     return;
   }
   const char *want = g_np.preferred_ip[0] ? g_np.preferred_ip : g_np.host_ip;
   int pick = 0;
   for (int i = 0; i < g_np.address_count; ++i)
     if (std::strcmp(g_np.addresses[i].address, want) == 0) pick = i;
-  copy(g_np.host_ip, g_np.addresses[pick].address);
-  copy(g_np.preferred_ip, g_np.addresses[pick].address);
+  np_copy(g_np.host_ip, g_np.addresses[pick].address);
+  np_copy(g_np.preferred_ip, g_np.addresses[pick].address);
 }
 
 void np_ingest_last_error(LauncherModel *, const VorlinLauncherCNetplayCallbacks *cb) {
@@ -181,7 +172,7 @@ void np_try_launch(LauncherModel *m) {
   if (mods && mods->commit_netplay &&
       !mods->commit_netplay(mods->user_data, launcher_model_rom_path(m))) {
     const char *e = mods->error ? mods->error(mods->user_data) : nullptr;
-    copy(m->mod_status, e && e[0] ? e : "The mod operation failed.");
+    np_copy(m->mod_status, e && e[0] ? e : "The mod operation failed.");
     std::snprintf(g_np.status, sizeof g_np.status, "Cannot start: %s",
                   m->mod_status[0] ? m->mod_status
                                    : "this lobby's mods could not be applied on this machine.");
@@ -196,7 +187,7 @@ bool np_create_lobby(LauncherModel *m) {
   const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
   if (!cb) return false;
   if (!launcher_model_netplay_disc_ok(m)) {
-    copy(g_np.host_create_status,
+    np_copy(g_np.host_create_status,
          m->disc_result.message[0] ? m->disc_result.message : "Disc TOC not valid for netplay.");
     return false;
   }
@@ -239,13 +230,13 @@ bool np_create_lobby(LauncherModel *m) {
     return false;
   }
   if (r != 0) {
-    copy(g_np.host_create_status, "Could not create lobby.");
+    np_copy(g_np.host_create_status, "Could not create lobby.");
     return false;
   }
   const char *colon = std::strrchr(endpoint, ':');
-  copy(m->net_port, colon ? colon + 1 : "7777");
-  copy(g_np.lobby_address, endpoint);
-  copy(g_np.preferred_ip, g_np.host_ip);
+  np_copy(m->net_port, colon ? colon + 1 : "7777");
+  np_copy(g_np.lobby_address, endpoint);
+  np_copy(g_np.preferred_ip, g_np.host_ip);
   np_save_network_settings(m);
   g_np.room_max_players = max_players;
   g_np.lan_session = g_np.lan_only || !(cb->is_connected && cb->is_connected(u));
@@ -310,38 +301,4 @@ void np_leave_room(LauncherModel *m) {
   g_np.lan_session = false;
   g_np.want_lobby_settings = g_np.want_lobby_mods = false;
   g_np.room_max_players = 0;
-}
-
-void np_load_network_settings(LauncherModel *m) {
-  std::ifstream in(kNpNetworkSettingsPath);
-  if (!in) return;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() > 319) line.resize(319);
-    const size_t cut = line.find_first_of("\r\n");
-    if (cut != std::string::npos) line.resize(cut);
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-    if (value.empty()) continue;
-    if (key == "lobby_url") {
-      copy(g_np.lobby_url, value.c_str());
-    } else if (key == "preferred_ip") {
-      copy(g_np.host_ip, value.c_str());
-      copy(g_np.preferred_ip, value.c_str());
-    } else if (key == "preferred_port" && m) {
-      copy(m->net_port, value.c_str());
-    }
-  }
-  const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
-  if (cb && cb->lobby_url_set && g_np.lobby_url[0]) cb->lobby_url_set(cb->user_data, g_np.lobby_url);
-}
-
-bool np_save_network_settings(const LauncherModel *m) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path("saves") / "netplay", ec);
-  std::string text = std::string("lobby_url=") + g_np.lobby_url + "\n";
-  text += std::string("preferred_ip=") + (g_np.preferred_ip[0] ? g_np.preferred_ip : g_np.host_ip) + "\n";
-  text += std::string("preferred_port=") + (m ? m->net_port : "") + "\n";
-  return plat_write_file_atomic(kNpNetworkSettingsPath, text.data(), text.size(), nullptr, 0) == 0;
 }

@@ -4,6 +4,8 @@
 // runs without callbacks.
 #pragma once
 
+#include <cstdio>
+
 #include "frontend/launcher_netplay_records.h"
 #include "launcher/model/launcher_model.h"
 
@@ -39,6 +41,11 @@ extern NetplayState g_np;
 
 enum { kNpDefaultPort = 7777 };
 extern const char *const kNpNetworkSettingsPath;
+
+// Copies text into a fixed field, cut to fit.
+template <size_t N> void np_copy(char (&dst)[N], const char *src) {
+  std::snprintf(dst, N, "%s", src ? src : "");
+}
 
 // The callbacks when netplay is on, else null.
 const VorlinLauncherCNetplayCallbacks *np_callbacks(const LauncherModel *m);

@@ -12,10 +12,6 @@
 
 namespace {
 
-void status(LauncherModel *m, const char *text) {
-  std::snprintf(m->mod_status, sizeof m->mod_status, "%s", text);
-}
-
 void draw_list(LauncherModel *m, const LauncherTheme *th, bool features) {
   const VorlinLauncherCModProvider *p = m->mods;
   ImGui::BeginChild("##mod_list", ImVec2(300.0f, 0.0f), true);
