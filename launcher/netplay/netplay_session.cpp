@@ -173,9 +173,9 @@ void np_try_launch(LauncherModel *m) {
       !mods->commit_netplay(mods->user_data, launcher_model_rom_path(m))) {
     const char *e = mods->error ? mods->error(mods->user_data) : nullptr;
     np_copy(m->mod_status, e && e[0] ? e : "The mod operation failed.");
-    std::snprintf(g_np.status, sizeof g_np.status, "Cannot start: %s",
-                  m->mod_status[0] ? m->mod_status
-                                   : "this lobby's mods could not be applied on this machine.");
+    const std::string why = m->mod_status[0] ? m->mod_status
+                                             : "this lobby's mods could not be applied on this machine.";
+    np_copy(g_np.status, ("Cannot start: " + why).c_str());
     return;
   }
   m->settings.netplay = launch;
@@ -249,8 +249,9 @@ bool np_join_direct(LauncherModel *m) {
   const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
   if (!cb || !cb->join_lobby) return false;
   VorlinLauncherCNetplayLobby lobby{};
-  std::snprintf(lobby.id, sizeof lobby.id, "lan:%s:%s", m->net_address[0] ? m->net_address : "127.0.0.1",
-                g_np.direct_port[0] ? g_np.direct_port : "7777");
+  const std::string id = std::string("lan:") + (m->net_address[0] ? m->net_address : "127.0.0.1") +
+                         ":" + (g_np.direct_port[0] ? g_np.direct_port : "7777");
+  np_copy(lobby.id, id.c_str());
   char bind[64];
   if (launcher_udp_prepare_guest_bind(bind, sizeof bind) != 0) {
     set_status("No free UDP port near 7778. Try again.");

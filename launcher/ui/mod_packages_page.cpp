@@ -87,7 +87,8 @@ void draw_options(LauncherModel *m, const LauncherTheme *th, const VorlinLaunche
     if (m->mod_search[0]) {
       VorlinLauncherCModPackage probe = pk;
       std::snprintf(probe.name, sizeof probe.name, "%s", o.label);
-      std::snprintf(probe.description, sizeof probe.description, "%s %s", o.description, o.group);
+      const std::string about = std::string(o.description) + " " + o.group;
+      std::snprintf(probe.description, sizeof probe.description, "%s", about.c_str());
       if (!mod_text_matches(m->mod_search, &probe)) continue;
     }
     if (first || group != o.group) {

@@ -116,11 +116,11 @@ void draw_host_kind_and_seats(LauncherModel *m, const VorlinLauncherCNetplayCall
   ImGui::TextUnformatted("Max Players");
   ImGui::SetNextItemWidth(140.0f);
   if (fixed) ImGui::BeginDisabled(true);
-  char preview[8];
+  char preview[16];
   std::snprintf(preview, sizeof preview, "%d", m->net_max_players);
   if (ImGui::BeginCombo("##host_max_players", preview)) {
     for (int n = 2; n <= game_seats; ++n) {
-      char item[8];
+      char item[16];
       std::snprintf(item, sizeof item, "%d", n);
       if (ImGui::Selectable(item, m->net_max_players == n)) m->net_max_players = n;
     }
