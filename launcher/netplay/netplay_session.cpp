@@ -33,6 +33,7 @@ const VorlinLauncherCNetplayCallbacks *np_callbacks(const LauncherModel *m) {
 
 void np_state_init(const LauncherModel *m) {
   g_np = NetplayState{};
+  g_np.started = true;
   np_copy(g_np.host_ip, "Detecting...");
   np_copy(g_np.direct_port, "7777");
   g_np.selected_lobby = -1;
@@ -42,6 +43,23 @@ void np_state_init(const LauncherModel *m) {
   const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
   if (cb && cb->lobby_url_get) np_copy(g_np.lobby_url, cb->lobby_url_get(cb->user_data));
   if (m) np_copy(g_np.name_edit, m->net_player_name);
+}
+
+void np_start(LauncherModel *m) {
+  np_state_init(m);
+  const VorlinLauncherCNetplayCallbacks *cb = np_callbacks(m);
+  if (!cb || !m->host.netplay_autostart || !cb->in_lobby || !cb->in_lobby(cb->user_data)) return;
+  void *u = cb->user_data;
+  launcher_model_set_view(m, 3);
+  m->netplay_autoopen = 1;
+  const char *text = m->host.netplay_autostart_text;
+  g_np.lan_session = text && text[0];
+  np_copy(g_np.lobby_address, g_np.lan_session ? text : "");
+  if (cb->rollback_enabled_get) g_np.rollback = cb->rollback_enabled_get(u) != 0;
+  if (cb->input_delay_get) {
+    const int d = cb->input_delay_get(u);
+    g_np.input_delay = d < 3 ? 2 : d;
+  }
 }
 
 void np_reconnect(LauncherModel *m) {

@@ -34,6 +34,7 @@ struct NetplayState {
   bool rollback, forced_relay, manual_delay, manual_prediction, online_flag;
   bool want_lobby_settings, want_lobby_mods;
   bool public_ip_fetched;
+  bool started;
   char public_ip[64];
 };
 
@@ -51,6 +52,9 @@ template <size_t N> void np_copy(char (&dst)[N], const char *src) {
 const VorlinLauncherCNetplayCallbacks *np_callbacks(const LauncherModel *m);
 // The view's state at start, from the model.
 void np_state_init(const LauncherModel *m);
+// The state at the launcher's start; a host that asks for it and is already
+// in a lobby opens the Netplay view on that lobby.
+void np_start(LauncherModel *m);
 // Sends the player name, connects when not connected and asks for lobbies.
 void np_reconnect(LauncherModel *m);
 void np_refresh_host_ip(LauncherModel *m);

@@ -22,7 +22,7 @@ bool starts_with(const char *s, const char *prefix) {
 
 void first_visit(LauncherModel *m) {
   if (g_np.network_settings_loaded) return;
-  np_state_init(m);
+  if (!g_np.started) np_state_init(m);
   g_np.network_settings_loaded = true;
   np_load_network_settings(m);
   np_refresh_host_ip(m);

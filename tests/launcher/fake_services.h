@@ -108,7 +108,7 @@ struct FakeNet {
   std::string joined_bind;
   std::vector<std::string> addresses;
   std::vector<VorlinLauncherCNetplayMember> members;
-  int in_lobby = 0, host = 0, missing_mods = 0, lobby_mods = 0;
+  int in_lobby = 0, host = 0, missing_mods = 0, lobby_mods = 0, delay = 2, rollback = 1;
   std::vector<int> delay_set, prediction_set;
   int submitted = 0;
   VorlinLauncherCNetplayCallbacks cb{};
@@ -136,6 +136,8 @@ struct FakeNet {
       return of(u).join_result;
     };
     cb.in_lobby = [](void *u) { return of(u).in_lobby; };
+    cb.input_delay_get = [](void *u) { return of(u).delay; };
+    cb.rollback_enabled_get = [](void *u) { return of(u).rollback; };
     cb.is_host = [](void *u) { return of(u).host; };
     cb.member_count = [](void *u) { return int(of(u).members.size()); };
     cb.member_get = [](void *u, int i, VorlinLauncherCNetplayMember *out) {

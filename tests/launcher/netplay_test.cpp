@@ -296,6 +296,28 @@ TEST_F(NetplaySessionTest, ViewListsLobbiesAndHidesWithoutCallbacks) {
   EXPECT_EQ(ui.frame(draw).find("LOBBIES"), std::string::npos);
 }
 
+TEST_F(NetplaySessionTest, AutostartOpensTheViewOnTheLobby) {
+  VorlinLauncherCHost h = psx_host();
+  h.netplay_offered = 1;
+  h.netplay = &net_.cb;
+  h.netplay_autostart = 1;
+  h.netplay_autostart_text = "10.0.0.7:7777";
+  net_.rollback = 0;
+  net_.delay = 1;
+  build(h, psx_settings(), "");
+  np_start(model_.get());
+  EXPECT_EQ(model_->view, 0) << "not in a lobby: the Dashboard";
+  net_.in_lobby = 1;
+  np_start(model_.get());
+  EXPECT_EQ(model_->view, 3);
+  EXPECT_EQ(model_->netplay_autoopen, 1);
+  EXPECT_TRUE(g_np.lan_session);
+  EXPECT_STREQ(g_np.lobby_address, "10.0.0.7:7777");
+  EXPECT_FALSE(g_np.rollback);
+  EXPECT_EQ(g_np.input_delay, 2) << "below 3 becomes 2";
+  EXPECT_STREQ(g_np.host_ip, "Detecting...");
+}
+
 VorlinLauncherCNetplayMember member(int seat, const char *name, int latency, bool self, bool host) {
   VorlinLauncherCNetplayMember mb{};
   mb.seat = seat;
