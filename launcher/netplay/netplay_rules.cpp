@@ -43,7 +43,9 @@ void np_error_status(const char *code, char *out, size_t size) {
 }
 
 int np_auto_input_delay(int highest_ms, bool rollback, bool forced_relay) {
-  const int t = highest_ms < 0 ? 0 : highest_ms;
+  // Latencies come from the service; a huge one gives the largest delay
+  // without overflowing.
+  const int t = highest_ms < 0 ? 0 : highest_ms > 1000000 ? 1000000 : highest_ms;
   if (!rollback) {
     if (t == 0) return 4;
     const int d = (t + 32) / 33 + 3;

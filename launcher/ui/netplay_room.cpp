@@ -181,7 +181,8 @@ void draw_swap(const VorlinLauncherCNetplayCallbacks *cb, const LauncherTheme *t
   if (asked && !ImGui::IsPopupOpen("Swap seats?")) ImGui::OpenPopup("Swap seats?");
   if (ImGui::BeginPopupModal("Swap seats?", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
     ImGui::Text("%s wants to swap seats with you.", name[0] ? name : "Another player");
-    ImGui::TextColored(theme_colour(th->text_dim), "They are in P%d; you would move there.", seat + 1);
+    ImGui::TextColored(theme_colour(th->text_dim), "They are in P%d; you would move there.",
+                       (seat >= 0 && seat < 8 ? seat : 0) + 1);
     bool close = !asked;
     if (ImGui::Button("Swap", ImVec2(120.0f, 0.0f)) && cb->swap_answer) {
       cb->swap_answer(u, 1);

@@ -125,7 +125,8 @@ TEST(NetplayRules, DelayPredictionAndTexts) {
     int delay;
   } delays[] = {{90, true, false, 6},  {90, false, false, 6}, {0, false, false, 4},
                 {10, true, false, 3},  {50, true, false, 4},  {300, true, false, 10},
-                {10, true, true, 7},   {2000, false, false, 20}};
+                {10, true, true, 7},   {2000, false, false, 20},
+                {INT32_MAX, true, true, 10}, {INT32_MAX, false, false, 20}};
   for (const auto &c : delays)
     EXPECT_EQ(np_auto_input_delay(c.ms, c.rollback, c.relay), c.delay) << c.ms << c.rollback << c.relay;
   EXPECT_EQ(np_auto_prediction(6), 10);
