@@ -27,6 +27,8 @@ struct FakeMods {
   int fail_enable_at = 0;
   int enable_calls = 0;
   bool remove_ok = true;
+  int commit_ok = 1;
+  std::vector<std::string> commits;
   std::string error = "Package store is read-only.";
   VorlinLauncherCModProvider table{};
 
@@ -56,6 +58,10 @@ struct FakeMods {
     table.remove = [](void *u, const char *, const char *) -> int32_t { return of(u).remove_ok; };
     table.enable = [](void *, const char *, int32_t) -> int32_t { return 1; };
     table.set_option = [](void *, const char *, const char *, const char *) -> int32_t { return 1; };
+    table.commit = [](void *u, const char *path) -> int32_t {
+      of(u).commits.push_back(path ? path : "");
+      return of(u).commit_ok;
+    };
     if (!with_features) return;
     table.feature_count = [](void *u) { return int32_t(of(u).features.size()); };
     table.feature_get = [](void *u, int32_t i, VorlinLauncherCModFeature *out) -> int32_t {

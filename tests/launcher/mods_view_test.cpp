@@ -10,6 +10,7 @@
 #include "launcher/ui/mod_rules.h"
 #include "launcher/ui/mod_widgets.h"
 #include "launcher/ui/page_views.h"
+#include "launcher/ui/play_button.h"
 #include "tests/launcher/fake_services.h"
 #include "tests/launcher/imgui_headless.h"
 #include "tests/launcher/launcher_fixture.h"
@@ -237,6 +238,25 @@ TEST_F(ModsViewTest, EnableAllRollsBackWhenAChangeFails) {
   model_->mods = nullptr;
   mod_note_error(model_.get());
   EXPECT_STREQ(model_->mod_status, "The mod operation failed.");
+}
+
+TEST_F(ModsViewTest, PlayCommitsThroughTheProvider) {
+  const std::string disc = make_file("game.cue", 4096);
+  build(psx_host(), psx_settings(), disc);
+  model_->bios_ok = 1;
+  FakeMods fake(true);
+  model_->mods = &fake.table;
+  auto play = [&] { draw_play_button(model_.get(), &theme_, false); };
+  const ImVec2 inside(ImGui::GetStyle().WindowPadding.x + 20.0f, ImGui::GetStyle().WindowPadding.y + 20.0f);
+  fake.commit_ok = 0;
+  ui_.click(inside, play);
+  ASSERT_EQ(fake.commits.size(), 1u);
+  EXPECT_EQ(fake.commits[0], disc);
+  EXPECT_EQ(model_->exit_request, 0);
+  EXPECT_STREQ(model_->mod_status, "Package store is read-only.");
+  fake.commit_ok = 1;
+  ui_.click(inside, play);
+  EXPECT_EQ(model_->exit_request, 1);
 }
 
 } // namespace
