@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/binds/launcher_binds.h"
 #include "launcher/ui/controller_rules.h"
 #include "launcher/ui/panel_helpers.h"

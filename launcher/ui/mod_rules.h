@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/model/launcher_model.h"
 
 // The provider's last failure, or a plain message when it has none.

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/model/launcher_model.h"
 #include "launcher/theme/launcher_theme.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/ui/mod_pages.h"
 #include "launcher/ui/mod_rules.h"
 #include "launcher/ui/page_views.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/netplay/netplay_session.h"
 #include "launcher/ui/netplay_seats.h"
 #include "launcher/ui/netplay_view.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/netplay/netplay_session.h"
 #include "launcher/ui/mod_rules.h"
 #include "launcher/ui/mod_widgets.h"

@@ -4,7 +4,7 @@
 
 #include <imgui.h>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/ui/page_rules.h"
 #include "launcher/ui/panel_helpers.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "frontend/launcher_netplay_records.h"
 
 namespace launcher_test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/launcher_mod_records.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/theme/launcher_theme.h"
 #include "launcher/ui/mod_rules.h"
 #include "launcher/ui/mod_widgets.h"
