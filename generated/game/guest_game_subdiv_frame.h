@@ -130,13 +130,13 @@ constexpr Renderer kFlatQuadA = {
     0x8011C894u, 0x8011C898u, 0x8011C994u, 0x8011C9ACu, 0x8011CA24u, 0x8011CA28u, 0x8011CA4Cu,
     kQuadTransform, kQuadDepthStore, kFlatQuadChain, 3, 20,
     {10, 12, 14, 16}, {8, 0, 0, 0}, {4, 0, 0, 0}, {}, 0, 0, Colours::lit, 0, 0xFF, {},
-    kLightNormal, 0x8011C9CCu, 0};
+    kLightNormal, 0x8011C9CCu, 0, 0, 0, 0, 0, 0, 0, 60};
 constexpr Renderer kFlatQuadB = {
     0x8011CA8Cu, 'B', 4, 112, 7, 128, 132, 136, 140, 52, 56, 68, 0,
     0x8011CB04u, 0x8011CB08u, 0x8011CC04u, 0x8011CC1Cu, 0x8011CC98u, 0x8011CC9Cu, 0x8011CCC0u,
     kQuadTransform, kQuadDepthStore, kFlatQuadChain, 3, 20,
     {10, 12, 14, 16}, {8, 0, 0, 0}, {4, 0, 0, 0}, {}, 0, 0, Colours::lit, 0, 0xFF, {},
-    kLightNormalCued, 0x8011CC40u, 48};
+    kLightNormalCued, 0x8011CC40u, 48, 0, 0, 0, 0, 0, 0, 60};
 constexpr Renderer kFlatQuadC = {
     0x8011CCFCu, 'C', 4, 104, 7, 120, 124, 128, 132, 52, 56, 60, 0,
     0x8011CD6Cu, 0x8011CD70u, 0x8011CE6Cu, 0x8011CE84u, 0x8011CEE4u, 0x8011CEE8u, 0x8011CEFCu,

@@ -124,6 +124,9 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
     if (r().corner3_light) stub(r().corner3_light, 0, psx_test::kCallerSaved, light_stub(r().corner3_light, corner3_lights_));
     stub(r().chain, 0, psx_test::kCallerSaved, [this](CPUState &m, const psx_test::StubCall &c) {
       see(m, c, chain_calls_);
+      // The loop state a variant keeps in its frame, as the chain finds it.
+      const auto frame_word = [&](u32 off) { return off ? m.read_word(c.gpr[kSp] + off) : 0u; };
+      frame_state_.push_back({frame_word(r().packets_word), frame_word(r().done_word), frame_word(r().record_word)});
       m.gpr[2] = c.gpr[4] + (recs_.at(transforms_.size() - 1).dropped ? 0 : kPacketStep);
       std::array<u32, 64> w{};
       for (u32 i = 0; i < 64; ++i) w[i] = m.read_word(kWork + 4 * i);
@@ -181,7 +184,7 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
   // Runs the renderer over the records put, with its variant's argument list.
   u32 run(u32 count, u32 shift = 2) {
     for (std::vector<Seen> *v : {&transforms_, &corner3_transforms_, &depths_, &lights_, &corner3_lights_, &chain_calls_}) v->clear();
-    chains_.clear();
+    chains_.clear(), frame_state_.clear();
     if (r().packets_reg == 6) return call(r().entry, {kRecords, kVerts, kPackets, count}, {shift, kHeader, kWork});
     return call(r().entry, {kRecords, kVerts, kNormals, kPackets}, {count, shift, kHeader, kWork});
   }
@@ -230,6 +233,7 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
   std::vector<Rec> recs_;
   std::vector<Seen> transforms_, corner3_transforms_, depths_, lights_, corner3_lights_, chain_calls_;
   std::vector<std::array<u32, 64>> chains_;
+  std::vector<std::array<u32, 3>> frame_state_; // packets, records done, record start
 };
 
 inline std::string renderer_name(const ::testing::TestParamInfo<sf::Renderer> &p) {

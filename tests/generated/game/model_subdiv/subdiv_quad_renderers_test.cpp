@@ -79,6 +79,16 @@ TEST_P(SubdivQuad, EveryVisibleQuadIsFilledAndChainedInOrder) {
       EXPECT_EQ(c.gpr[6], 0u) << m;
       EXPECT_EQ(c.gpr[7], kWork + SUBDIV_QUAD_ROOT_NODE) << m;
       expect_fill(chains_[j], drawn[j], drawn[j], slot[j], 0x28, m);
+      const std::array<u32, 3> &kept = frame_state_[j];
+      if (r().packets_word) {
+        EXPECT_EQ(kept[0], c.gpr[4]) << m << ": the packet pointer lives in the frame";
+      }
+      if (r().done_word) {
+        EXPECT_EQ(kept[1], drawn[j]) << m << ": the records done live in the frame";
+      }
+      if (r().record_word) {
+        EXPECT_EQ(kept[2], rec(drawn[j])) << m << ": the record start lives in the frame";
+      }
     }
     // The last record faced away: its corners are copied, the rest is the
     // last drawn quad's.
