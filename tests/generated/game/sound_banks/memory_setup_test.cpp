@@ -10,7 +10,7 @@ using psx_test::RunMode;
 
 constexpr u32 kSetUp = 0x8010377Cu, kSetBusy = 0x801037DCu, kIsBusy = 0x80103804u;
 
-class MemorySetupTest : public psx_test::GuestHarness {
+class SoundMemorySetupTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
@@ -19,7 +19,7 @@ class MemorySetupTest : public psx_test::GuestHarness {
   }
 };
 
-TEST_F(MemorySetupTest, SetUpMakesOneEndEntry) {
+TEST_F(SoundMemorySetupTest, SetUpMakesOneEndEntry) {
   const struct {
     u32 shift, size;
   } cases[] = {{3, 0x7EFF0u}, {2, 0x3EFF0u}, {35, 0x7EFF0u}};  // the shift counts modulo 32
@@ -38,7 +38,7 @@ TEST_F(MemorySetupTest, SetUpMakesOneEndEntry) {
   }
 }
 
-TEST_F(MemorySetupTest, CapacityOfZeroOrLessWritesNothing) {
+TEST_F(SoundMemorySetupTest, CapacityOfZeroOrLessWritesNothing) {
   for (const u32 capacity : {0u, 0xFFFFFFFFu, 0x80000000u}) {
     put_word(guest_sound_memory_blocks, 0xAAAA5555u);
     put_word(guest_sound_memory_blocks + 4, 0x5555AAAAu);
@@ -56,7 +56,7 @@ TEST_F(MemorySetupTest, CapacityOfZeroOrLessWritesNothing) {
   }
 }
 
-TEST_F(MemorySetupTest, BusyFlagAndItsQuery) {
+TEST_F(SoundMemorySetupTest, BusyFlagAndItsQuery) {
   const struct {
     u32 argument, idle;
   } sets[] = {{1, 0}, {0, 1}, {2, 1}, {0x101, 1}, {0xFFFFFFFFu, 1}};
