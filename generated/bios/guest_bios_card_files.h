@@ -1,0 +1,17 @@
+// Guest data of the memory-card device's files: the marks that tell the
+// guarded directory update which directory frames to write, and the one
+// directory search of the card device.
+#pragma once
+
+#include "generated/bios/guest_bios_card_engine.h"
+
+// Guarded directory update (0x1FC0175C): the caller's table of 15 marks, one
+// per directory entry: 0x52 writes the entry's frame in the first pass, 0x51
+// in the second, anything else not at all.
+#define BiosCardDirWriteMarks_entries 15u
+#define bios_card_mark_first 0x52u
+#define bios_card_mark_second 0x51u
+// First directory entry (0x1FC02258): the entry the next search starts
+// after, and the pattern of up to 20 characters it compares with.
+#define BiosCardSearchIndex 0x000051F0u
+#define BiosCardSearchPattern 0x000051F4u

@@ -1,0 +1,43 @@
+#include "tests/generated/bios/card_files/card_files_fixture.h"
+
+namespace card_files_test {
+
+void CardFilesTest::SetUp() {
+  CardEngineTest::SetUp();
+  if (listings_) {
+    load_listing(PSX_LISTING("card_lock.s"), kLock);
+    load_listing(PSX_LISTING("card_update.s"), kUpdate);
+    load_listing(PSX_LISTING("../exec/exec_start.s"), 0xBFC06634u);
+  }
+  kernel_call(0xB0, 0x4D, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &c) {
+    const bool refused = refuse_.count((u32)requests_.size()) != 0;
+    requests_.push_back(status(c.gpr[4]));
+    if (refused) return;
+    ++pending_;
+    m.gpr[2] = 1;
+  });
+}
+
+void CardFilesTest::set_entry(u32 port, u32 e, u32 state, u32 size, s16 link, const std::string &name) {
+  const u32 a = entry(port, e);
+  for (u32 i = 0; i < 32; ++i) cpu.write_byte(a + i, 0);
+  put_word(a, state);
+  put_word(a + 4, size);
+  cpu.write_half(a + 8, (u16)link);
+  for (u32 i = 0; i < name.size() && i < 22; ++i) cpu.write_byte(a + 10 + i, (u8)name[i]);
+}
+
+std::vector<u8> CardFilesTest::ram(u32 a, u32 n) {
+  std::vector<u8> v(n);
+  for (u32 i = 0; i < n; ++i) v[i] = (u8)cpu.read_byte(a + i);
+  return v;
+}
+
+std::vector<Request> CardFilesTest::requests_of(u32 fn) const {
+  std::vector<Request> v;
+  for (const Request &r : requests_)
+    if (r.fn == fn) v.push_back(r);
+  return v;
+}
+
+} // namespace card_files_test

@@ -1,0 +1,34 @@
+// The card device's files on the fake card of the card engine's tests: the
+// status request joins the card requests (fn 0x4D), and the context save
+// and restore run as the guest's.
+#pragma once
+
+#include "generated/bios/guest_bios_card_files.h"
+#include "tests/generated/bios/card_engine/card_fixture.h"
+
+#include <string>
+
+namespace card_files_test {
+
+using card_engine_test::Event;
+using card_engine_test::Request;
+using psx_test::MemcardImage;
+using psx_test::RunMode;
+using psx_test::StubCall;
+
+constexpr u32 kLock = 0xBFC00CFCu, kWriteBack = 0xBFC00D60u, kUpdate = 0xBFC0175Cu;
+
+class CardFilesTest : public card_engine_test::CardEngineTest {
+ protected:
+  void SetUp() override;
+  // Directory cache entry e of a port.
+  static u32 entry(u32 port, u32 e) { return bios_card_directory + 480 * port + 32 * e; }
+  void set_entry(u32 port, u32 e, u32 state, u32 size, s16 link, const std::string &name);
+  std::vector<u8> ram(u32 a, u32 n);
+  // Only the requests with function fn, in order.
+  std::vector<Request> requests_of(u32 fn) const;
+  static Request write(u32 channel, u32 sector, u32 address) { return {0x4E, channel, sector, address}; }
+  static Request status(u32 channel) { return {0x4D, channel, 0, 0}; }
+};
+
+} // namespace card_files_test
