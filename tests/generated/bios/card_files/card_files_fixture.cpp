@@ -8,6 +8,9 @@ void CardFilesTest::SetUp() {
     load_listing(PSX_LISTING("card_lock.s"), kLock);
     load_listing(PSX_LISTING("card_update.s"), kUpdate);
     load_listing(PSX_LISTING("../exec/exec_start.s"), 0xBFC06634u);
+    load_listing(PSX_LISTING("card_sector_map.s"), kMap);
+    load_listing(PSX_LISTING("card_file_read.s"), kRead);
+    load_listing(PSX_LISTING("card_file_write.s"), kWrite);
   }
   kernel_call(0xB0, 0x4D, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &c) {
     const bool refused = refuse_.count((u32)requests_.size()) != 0;

@@ -17,6 +17,7 @@ using psx_test::RunMode;
 using psx_test::StubCall;
 
 constexpr u32 kLock = 0xBFC00CFCu, kWriteBack = 0xBFC00D60u, kUpdate = 0xBFC0175Cu;
+constexpr u32 kMap = 0xBFC02594u, kReplacement = 0xBFC025ECu, kRead = 0xBFC02640u, kWrite = 0xBFC029A4u;
 
 class CardFilesTest : public card_engine_test::CardEngineTest {
  protected:
