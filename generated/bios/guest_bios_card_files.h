@@ -4,6 +4,7 @@
 #pragma once
 
 #include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/guest_bios_cdfs.h"
 #include "generated/bios/guest_bios_files.h"
 
 // Guarded directory update (0x1FC0175C): the caller's table of 15 marks, one

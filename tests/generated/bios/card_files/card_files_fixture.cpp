@@ -11,6 +11,8 @@ void CardFilesTest::SetUp() {
     load_listing(PSX_LISTING("card_sector_map.s"), kMap);
     load_listing(PSX_LISTING("card_file_read.s"), kRead);
     load_listing(PSX_LISTING("card_file_write.s"), kWrite);
+    load_listing(PSX_LISTING("card_dir_scan.s"), kScan);
+    load_listing(PSX_LISTING("card_dir_search.s"), kNextEntry);
   }
   kernel_call(0xB0, 0x4D, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &c) {
     const bool refused = refuse_.count((u32)requests_.size()) != 0;
@@ -19,6 +21,10 @@ void CardFilesTest::SetUp() {
     ++pending_;
     m.gpr[2] = 1;
   });
+  // The search mode: C0 1Ah sets it, C0 1Dh reads it.
+  kernel_call(0xC0, 0x1A, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &c) { mode_ = c.gpr[4]; });
+  kernel_call(0xC0, 0x1D, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) { m.gpr[2] = mode_; });
+  stub(kPortCheck, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) { m.gpr[2] = port_ok_; });
 }
 
 void CardFilesTest::set_entry(u32 port, u32 e, u32 state, u32 size, s16 link, const std::string &name) {

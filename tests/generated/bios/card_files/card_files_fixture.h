@@ -18,6 +18,7 @@ using psx_test::StubCall;
 
 constexpr u32 kLock = 0xBFC00CFCu, kWriteBack = 0xBFC00D60u, kUpdate = 0xBFC0175Cu;
 constexpr u32 kMap = 0xBFC02594u, kReplacement = 0xBFC025ECu, kRead = 0xBFC02640u, kWrite = 0xBFC029A4u;
+constexpr u32 kScan = 0xBFC01A84u, kNextEntry = 0xBFC02144u, kFirstEntry = 0xBFC02258u, kPortCheck = 0xBFC01830u;
 
 class CardFilesTest : public card_engine_test::CardEngineTest {
  protected:
@@ -30,6 +31,9 @@ class CardFilesTest : public card_engine_test::CardEngineTest {
   std::vector<Request> requests_of(u32 fn) const;
   static Request write(u32 channel, u32 sector, u32 address) { return {0x4E, channel, sector, address}; }
   static Request status(u32 channel) { return {0x4D, channel, 0, 0}; }
+
+  u32 mode_ = 0;    // the search mode C0 1Dh reports
+  u32 port_ok_ = 1; // what the port check returns
 };
 
 } // namespace card_files_test
