@@ -21,3 +21,8 @@
 // after, and the pattern of up to 20 characters it compares with.
 #define BiosCardSearchIndex 0x000051F0u
 #define BiosCardSearchPattern 0x000051F4u
+// Unsupported-operation stops (0x1FC01A44, 0x1FC02554): the report's format
+// and the device names it gives; its last line is the fatal stop's.
+#define bios_rom_card_unsupported_format 0xBFC09690u
+#define bios_rom_card_unsupported_transfer 0xBFC09684u
+#define bios_rom_card_unsupported_control 0xBFC096C8u
