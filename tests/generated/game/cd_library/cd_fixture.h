@@ -1,16 +1,14 @@
 // A machine for the game's CD library: scripted drive, DMA and SPU
-// registers (each read answers from its register's script, the last value
-// repeating; every access logged in order), the library's pointer words and
-// per-command tables as the executable brings them, and the prints as stubs.
+// registers, the library's pointer words and per-command tables as the
+// executable brings them, and the prints as stubs.
 #pragma once
 
 #include "core/bus/mmio_devices.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/scripted_ports.h"
 
 #include <functional>
-#include <map>
-#include <ostream>
 #include <vector>
 
 namespace cd_test {
@@ -27,78 +25,10 @@ constexpr u32 kVblankCount = 0x801060ECu, kInInterrupt = 0x80106450u, kVblankWor
 // A spare guest word the counter's stub counts its reads in.
 constexpr u32 kVblankReads = 0x800F0000u;
 
-// One device access. CD ports carry the index selected when it happened.
-struct PortIo {
-  char kind; // 'r' or 'w'
-  u32 address, index, value;
-  bool operator==(const PortIo &) const = default;
-};
-inline std::ostream &operator<<(std::ostream &os, const PortIo &io) {
-  return os << io.kind << std::hex << "[0x" << io.address << "/" << io.index << "]=0x" << io.value << std::dec;
-}
+using psx_test::PortIo;
+using psx_test::ScriptedPorts;
 inline PortIo cd_read(u32 address, u32 index) { return {'r', address, index, 0}; }
 inline PortIo cd_write(u32 address, u32 index, u32 value) { return {'w', address, index, value}; }
-
-// The scripted registers: reads of a CD port answer from the script of
-// (port, index), other registers from the script of their address.
-class ScriptedPorts {
- public:
-  static void install() {
-    s_devices = *g_mmio_devices;
-    s_devices.cdrom_read = cd_read_port;
-    s_devices.cdrom_write = cd_write_port;
-    s_devices.dma_read = [](u32 p) { return read_of(p, 0); };
-    s_devices.dma_write = [](u32 p, u32 v) { s_log.push_back({'w', p, 0, v}); };
-    s_devices.dma_write_masked = [](u32 p, u32 v, u32) { s_log.push_back({'w', p, 0, v}); };
-    s_devices.spu_read = [](u32 p) { return read_of(p, 0); };
-    s_devices.spu_write = [](u32 p, u32 v) { s_log.push_back({'w', p, 0, v}); };
-    mmio_devices_install(&s_devices);
-    s_scripts.clear();
-    rewind();
-  }
-  static void script(u32 address, u32 index, std::vector<u32> values) {
-    s_scripts[{address, index}] = {std::move(values), 0};
-  }
-  // Every mode starts from the scripts' first values and an empty log.
-  static void rewind() {
-    for (auto &s : s_scripts) s.second.at = 0;
-    s_log.clear();
-    s_index = 0;
-  }
-  static const std::vector<PortIo> &log() { return s_log; }
-  static std::vector<PortIo> writes() {
-    std::vector<PortIo> out;
-    for (const PortIo &io : s_log)
-      if (io.kind == 'w') out.push_back(io);
-    return out;
-  }
-  static u32 index() { return s_index; }
-  static void select(u32 index) { s_index = index & 3u; }
-
- private:
-  struct Script {
-    std::vector<u32> values;
-    size_t at;
-  };
-  static u32 read_of(u32 address, u32 index) {
-    s_log.push_back({'r', address, index, 0});
-    auto it = s_scripts.find({address, index});
-    if (it == s_scripts.end() || it->second.values.empty()) return 0;
-    Script &s = it->second;
-    const u32 v = s.values[s.at];
-    if (s.at + 1 < s.values.size()) ++s.at;
-    return v;
-  }
-  static u32 cd_read_port(u32 p) { return read_of(p, s_index) & 0xFFu; }
-  static void cd_write_port(u32 p, u32 v) {
-    s_log.push_back({'w', p, s_index, v & 0xFFu});
-    if (p == kIndexPort) s_index = v & 3u;
-  }
-  static inline MmioDevices s_devices{};
-  static inline std::map<std::pair<u32, u32>, Script> s_scripts;
-  static inline std::vector<PortIo> s_log;
-  static inline u32 s_index = 0;
-};
 
 // Per-command table values, one row per code the tests use.
 struct CommandRow {
