@@ -3,6 +3,9 @@
 // its two unsupported-operation stops.
 #include "tests/generated/bios/card_files/card_files_fixture.h"
 
+#include "core/bus/mmio_devices.h"
+#include "devices/debug_port/debug_port.h"
+
 namespace card_files_test {
 namespace {
 
@@ -238,6 +241,24 @@ TEST_F(FileOpsTest, AnUnsupportedOperationReportsItsCallerAndStops) {
       EXPECT_EQ(io[0], (psx_test::Access{1, 0x1F802081u, 0, c.loop - 4}));
     });
   }
+}
+
+// Through the card record's transfer slot, with the real debug port: the
+// report on standard error, then the stop ends the run.
+TEST_F(FileOpsTest, AnUnsupportedTransferEndsTheRunWithItsReport) {
+  const u32 slot = word(0xBFC0A020u + BIOS_DEV(transfer_op));
+  EXPECT_EQ(slot, kTransferStop);
+  EXPECT_EXIT(
+      {
+        static MmioDevices s_port;
+        s_port = *g_mmio_devices;
+        s_port.debug_port_write = debug_port_write;
+        s_port.debug_stop_write = debug_port_stop;
+        mmio_devices_install(&s_port);
+        debug_port_reset();
+        enter(slot);
+      },
+      ::testing::ExitedWithCode(1), "card: operation not supported \\(called from 80f0f000\\)\n(.|\n)*halted");
 }
 
 } // namespace
