@@ -57,7 +57,7 @@ XL_BLOCK(BFC01F8C)
   BEQ(BFC01F90, v0, t1, BFC020C4, LI(BFC01F94, t0, 2));
 XL_BLOCK(BFC01F98)
   ADDIU(BFC01F98, t0, sp, 16);
-  ADDIU(BFC01F9C, t1, sp, 76);
+  ADDIU(BFC01F9C, t1, sp, 16 + 4 * BiosCardDirWriteMarks_entries);
 XL_BLOCK(BFC01FA0)
   SW(BFC01FA0, zero, 0, t0);
   ADDIU(BFC01FA4, t0, t0, 4);
@@ -69,7 +69,7 @@ XL_BLOCK(BFC01FB0)
   SW(BFC01FBC, t1, 0, s4);
   SLL(BFC01FC0, t2, v0, 2);
   ADDU(BFC01FC4, t2, sp, t2);
-  LI(BFC01FC8, t1, 0x51);
+  LI(BFC01FC8, t1, bios_card_mark_second);
   SW(BFC01FCC, t1, 16, t2);
   LW(BFC01FD0, t0, 4, s4);
   NOP(BFC01FD4);
@@ -97,7 +97,7 @@ XL_BLOCK(BFC02028)
   BNE(BFC02028, t2, t5, BFC02068, LI(BFC0202C, t5, 0xA2));
 XL_BLOCK(BFC02030)
   SW(BFC02030, t5, 0, t1);
-  LI(BFC02034, t5, 0x52);
+  LI(BFC02034, t5, bios_card_mark_first);
   SW(BFC02038, t5, 16, t4);
   ADDIU(BFC0203C, s2, s2, -1);
   BLEZ(BFC02040, s2, BFC02068, NOP(BFC02044));
@@ -108,7 +108,7 @@ XL_BLOCK(BFC02050)  // the chain's end: a last block only
   BNE(BFC02054, t2, t5, BFC02068, LI(BFC02058, t5, 0xA3));
 XL_BLOCK(BFC0205C)
   SW(BFC0205C, t5, 0, t1);
-  LI(BFC02060, t5, 0x52);
+  LI(BFC02060, t5, bios_card_mark_first);
   SW(BFC02064, t5, 16, t4);
 XL_BLOCK(BFC02068)
   LW(BFC02068, a0, BIOS_FD(unit), s0);
@@ -121,7 +121,7 @@ XL_BLOCK(BFC0207C)
 XL_BLOCK(BFC02088)  // the marked entries free, whatever the card holds
   MOVE(BFC02088, t0, s3);
   ADDIU(BFC0208C, t1, sp, 16);
-  ADDIU(BFC02090, t2, sp, 76);
+  ADDIU(BFC02090, t2, sp, 16 + 4 * BiosCardDirWriteMarks_entries);
   LI(BFC02094, t3, 0xA0);
   LI(BFC02098, t4, -1);
 XL_BLOCK(BFC0209C)

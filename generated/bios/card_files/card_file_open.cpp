@@ -82,7 +82,7 @@ XL_BLOCK(BFC01CB8)  // a file in use matching the name blocks the create
   BNE(BFC01CB8, v0, t1, BFC01E70, LI(BFC01CBC, t0, 17));
 XL_BLOCK(BFC01CC0)
   ADDIU(BFC01CC0, t0, sp, 16);
-  ADDIU(BFC01CC4, t1, sp, 76);
+  ADDIU(BFC01CC4, t1, sp, 16 + 4 * BiosCardDirWriteMarks_entries);
 XL_BLOCK(BFC01CC8)
   SW(BFC01CC8, zero, 0, t0);
   ADDIU(BFC01CCC, t0, t0, 4);
@@ -185,7 +185,7 @@ XL_BLOCK(BFC01E14)
 XL_BLOCK(BFC01E34)  // the marked entries free again
   MOVE(BFC01E34, t0, s3);
   ADDIU(BFC01E38, t1, sp, 16);
-  ADDIU(BFC01E3C, t2, sp, 76);
+  ADDIU(BFC01E3C, t2, sp, 16 + 4 * BiosCardDirWriteMarks_entries);
   LI(BFC01E40, t3, 0xA0);
   LI(BFC01E44, t4, -1);
 XL_BLOCK(BFC01E48)

@@ -66,13 +66,13 @@ XL_BLOCK(BFC02490)
   SLL(BFC02498, t2, v0, 2);
   ADDIU(BFC0249C, t0, sp, 16);
   ADDU(BFC024A0, t3, sp, t2);
-  ADDIU(BFC024A4, t1, sp, 76);
+  ADDIU(BFC024A4, t1, sp, 16 + 4 * BiosCardDirWriteMarks_entries);
 XL_BLOCK(BFC024A8)
   SW(BFC024A8, zero, 0, t0);
   ADDIU(BFC024AC, t0, t0, 4);
   BNE(BFC024B0, t0, t1, BFC024A8, NOP(BFC024B4));
 XL_BLOCK(BFC024B8)
-  LI(BFC024B8, t1, 0x51);
+  LI(BFC024B8, t1, bios_card_mark_second);
   SW(BFC024BC, t1, 16, t3);
   MOVE(BFC024C0, t7, s2);
 XL_BLOCK(BFC024C4)  // at most 20 characters and a zero: the new name, or the old one back

@@ -16,7 +16,7 @@ using psx_test::MemcardImage;
 using psx_test::RunMode;
 using psx_test::StubCall;
 
-constexpr u32 kLock = 0xBFC00CFCu, kWriteBack = 0xBFC00D60u, kUpdate = 0xBFC0175Cu;
+constexpr u32 kLock = 0xBFC00CFCu, kUpdate = 0xBFC0175Cu;
 constexpr u32 kMap = 0xBFC02594u, kReplacement = 0xBFC025ECu, kRead = 0xBFC02640u, kWrite = 0xBFC029A4u;
 constexpr u32 kOpen = 0xBFC01BC4u, kDelete = 0xBFC01EECu, kRename = 0xBFC023C8u;
 constexpr u32 kTransferStop = 0xBFC01A44u, kControlStop = 0xBFC02554u;
