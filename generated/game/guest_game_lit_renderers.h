@@ -1,0 +1,52 @@
+// Guest data of the game's own lit polygon renderers: the rows of the 3D
+// library's renderer table they take over, their records and packets, and
+// the screen and depth globals they read.
+//
+// Every renderer takes a0 = first record, a1 = vertex array, a2 = normal
+// array, a3 = the next free primitive byte, and from the caller's sp + 16
+// the count, a shift it ignores, the OrderingTableHeader and an address it
+// ignores; it returns the primitive byte past its last packet. Indices,
+// counts, buffer room and the ordering-table slot are the caller's to keep
+// in range; nothing here checks them.
+#pragma once
+
+#include "generated/game/guest_game_players.h" // guest_game_state
+
+// RendererTable (func_800E7CC4 writes word 0 of rows 0-7).
+#define guest_lit_renderer_table 0x801ACDC8u
+#define RENDERER_ROW_BYTES 32u
+// guest_next_primitive (the dispatcher's): the next free primitive byte.
+#define guest_lit_next_primitive 0x801ACDB0u
+
+// OrderingTableHeader: the table's entry 0 at +4.
+#define OT_HEADER_BASE 4u
+
+// SubdivisionScratch (0x1F800000): the level, then the screen size.
+#define guest_subdivision_scratch 0x1F800000u
+#define SUBDIV_SCRATCH_LEVEL 0u
+#define SUBDIV_SCRATCH_WIDTH 4u  // 320 at every renderer entry
+#define SUBDIV_SCRATCH_HEIGHT 8u // 240
+
+// The renderers' globals; the game's global pointer is 0x8013B7BC.
+#define guest_lit_gp 0x8013B7BCu
+#define guest_cull_x_limit 0x8013B860u      // half-width of the window test
+#define guest_cull_y_limit 0x8013B890u      // half-height
+#define guest_subdivide_depth 0x8013BA14u   // nearer polygons are subdivided
+#define guest_subdivide_param 0x8013BA18u   // copied, loaded into t1/t2, never read by the entries
+#define guest_draw_object_index 0x8013BA28u // the world render's object; with guest_game_state 12, 6..13 stay opaque
+#define guest_translucent_depth 0x8013BA6Cu // nearer polygons turn semi-transparent
+#define guest_ot_shift 0x8013BA84u          // depth to slot shift (guest_sort_shift elsewhere)
+
+// LitFlatTriangleRecord (row 0, 16 bytes).
+#define LFT_CODE 3u   // u8 GP0 code
+#define LFT_COLOUR 4u // word into RGBC
+#define LFT_NORMAL 8u // u16
+#define LFT_VERTEX(k) (10u + 2u * (k))
+#define LFT_BYTES 16u
+
+// FlatTrianglePacket (20 bytes, tag length 4).
+#define FTP_TAG 0u
+#define FTP_COLOUR 4u // RGB2 after NCCS; byte 7 the code
+#define FTP_XY(k) (8u + 4u * (k))
+#define FTP_BYTES 20u
+#define FTP_LENGTH 4u
