@@ -50,3 +50,16 @@
 #define FTP_XY(k) (8u + 4u * (k))
 #define FTP_BYTES 20u
 #define FTP_LENGTH 4u
+
+// LitGouraudTriangleRecord (row 1, 20 bytes): a normal per vertex.
+#define LGT_CODE 3u
+#define LGT_COLOUR 4u // word into RGBC; its byte 7 reaches the second and third colours
+#define LGT_NORMAL(k) (8u + 4u * (k))
+#define LGT_VERTEX(k) (10u + 4u * (k))
+#define LGT_BYTES 20u
+
+// GouraudTrianglePacket (28 bytes, tag length 6): colour and point per vertex.
+#define GTP_COLOUR(k) (4u + 8u * (k)) // RGB0-RGB2 after NCCT; byte 7 the code
+#define GTP_XY(k) (8u + 8u * (k))
+#define GTP_BYTES 28u
+#define GTP_LENGTH 6u

@@ -6,8 +6,8 @@
 namespace lit_test {
 
 namespace {
-constexpr u32 kRTPT = 0x0280030u, kRTPS = 0x0180001u, kNCCS = 0x108041Bu;
-constexpr u32 kSXY0 = 12, kSXY2 = 14, kSZ0 = 16, kRGBC = 6, kRGB2 = 22;
+constexpr u32 kRTPT = 0x0280030u, kRTPS = 0x0180001u, kNCCS = 0x108041Bu, kNCCT = 0x118043Fu;
+constexpr u32 kSXY0 = 12, kSXY2 = 14, kSZ0 = 16, kRGBC = 6, kRGB0 = 20, kRGB2 = 22;
 
 void record_head(CPUState &h, u32 at, const Poly &p) {
   h.write_word(at, 0xC0DE0000u | 1u);
@@ -20,6 +20,11 @@ void put_flat_triangle(CPUState &h, u32 at, const Poly &p) {
   h.write_half(at + LFT_NORMAL, p.n[0]);
   for (u32 c = 0; c < 3; ++c) h.write_half(at + LFT_VERTEX(c), p.v[c]);
 }
+void put_gouraud_triangle(CPUState &h, u32 at, const Poly &p) {
+  record_head(h, at, p);
+  h.write_word(at + LGT_COLOUR, p.colour[0]);
+  for (u32 c = 0; c < 3; ++c) h.write_half(at + LGT_NORMAL(c), p.n[c]), h.write_half(at + LGT_VERTEX(c), p.v[c]);
+}
 } // namespace
 
 const std::vector<Row> &rows() {
@@ -27,6 +32,11 @@ const std::vector<Row> &rows() {
       {"row 0 flat triangles", 0, 0x800EA6D4u, 3, 1, 4, LFT_BYTES, FTP_BYTES, FTP_LENGTH, 0x20808080u, 0x20, 0x22,
        0x8010CBACu, 0x800EA9D8u, 1, 9, {{Arg::packet_word, FTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
        0x800EAA68u - 0x800EA6D4u, "flat_lit_triangles.s", put_flat_triangle},
+      {"row 1 gouraud triangles", 1, 0x800E9E44u, 3, 3, 8, LGT_BYTES, GTP_BYTES, GTP_LENGTH, 0x30808080u, 0x30, 0x32,
+       0x8010CF5Cu, 0x800EA184u, 1, 9,
+       {{Arg::packet_word, GTP_COLOUR(0)}, {Arg::packet_word, GTP_COLOUR(1)}, {Arg::packet_word, GTP_COLOUR(2)},
+        {Arg::packet}, {Arg::entry}, {Arg::scratch}},
+       0x800EA21Cu - 0x800E9E44u, "gouraud_lit_triangles.s", put_gouraud_triangle},
   };
   return k;
 }
@@ -132,13 +142,38 @@ LitRendererTest::Expect LitRendererTest::expect(const Row &r, const Poly &p) {
   }
   for (u32 k = first; k < 4; ++k) e.depth = std::max(e.depth, gte_read_data(&g, kSZ0 + k) & 0xFFFFu);
   e.depth >>= 2;
-  for (u32 c = 0; c < r.corners; ++c) {
-    gte_write_data(&g, kRGBC, p.colour[r.normals == 1 ? 0 : c]);
-    psx_test::gte_load_model_entry(&g, 0, kNormals, p.n[r.normals == 1 ? 0 : c]);
+  gte_write_data(&g, kRGBC, p.colour[0]);
+  if (r.normals == 1) {
+    psx_test::gte_load_model_entry(&g, 0, kNormals, p.n[0]);
     gte_execute(&g, kNCCS);
-    e.colour[c] = gte_read_data(&g, kRGB2) & 0xFFFFFFu;
+    e.colour[0] = gte_read_data(&g, kRGB2);
+    return e;
+  }
+  for (u32 c = 0; c < 3; ++c) psx_test::gte_load_model_entry(&g, 2 * c, kNormals, p.n[c]);
+  gte_execute(&g, kNCCT);
+  for (u32 c = 0; c < 3; ++c) e.colour[c] = gte_read_data(&g, kRGB0 + c);
+  if (r.corners == 4) {
+    psx_test::gte_load_model_entry(&g, 0, kNormals, p.n[3]);
+    gte_execute(&g, kNCCS);
+    e.colour[3] = gte_read_data(&g, kRGB2);
   }
   return e;
+}
+
+std::vector<u32> LitRendererTest::body(const Row &r, const Expect &e, u32 code) {
+  std::vector<u32> w;
+  for (u32 c = 0; c < r.corners; ++c) {
+    if (c == 0) w.push_back((e.colour[0] & 0xFFFFFFu) | code << 24);
+    else if (r.normals > 1) w.push_back(e.colour[c]);
+    w.push_back(e.sxy[c]);
+  }
+  return w;
+}
+
+std::vector<u32> LitRendererTest::packet_body(const Row &r, u32 at) {
+  std::vector<u32> w;
+  for (u32 k = 1; k < r.packet_bytes / 4; ++k) w.push_back(word(at + 4 * k));
+  return w;
 }
 
 } // namespace lit_test

@@ -104,13 +104,18 @@ class LitRendererTest : public psx_test::GuestHarness {
   static u32 arg(const Row &r, const SubdivCall &c, Arg what);
 
   // What the GTE gives for a polygon: screen points, the row's depth value
-  // and each packet colour (the code byte is the caller's).
+  // and its lit colours as the GTE leaves them (the code of the first is the
+  // renderer's, the others keep the record colour's top byte).
   struct Expect {
     std::array<u32, 4> sxy{};
     u32 depth = 0;
     std::array<u32, 4> colour{};
   };
   Expect expect(const Row &r, const Poly &p);
+  // The packet words after the tag: the colour word with `code`, then the
+  // screen points, with each further lit colour before its point.
+  static std::vector<u32> body(const Row &r, const Expect &e, u32 code);
+  std::vector<u32> packet_body(const Row &r, u32 at);
   void set_game(s16 state, s32 object) {
     put_half(guest_game_state, (u16)state);
     put_word(guest_draw_object_index, (u32)object);

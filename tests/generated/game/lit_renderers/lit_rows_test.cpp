@@ -134,7 +134,7 @@ TEST_F(LitRendererTest, NearPolygonsGoToTheSubdivisionEntryWithTheRowsArguments)
                                                         : 0x1F800000u;
           EXPECT_EQ(seen, want) << "argument " << i;
         }
-        EXPECT_EQ(s.packet[1], e.colour[0] | r.code << 24) << "the colour word";
+        EXPECT_EQ(s.packet[1], (e.colour[0] & 0xFFFFFFu) | r.code << 24) << "the colour word";
         EXPECT_EQ(s.packet[0], 0xDDDD0000u) << "no tag of its own";
       });
     }
@@ -220,11 +220,28 @@ TEST_F(LitRendererTest, LinkingHeadsTheSlotAndClearsTheEntrysTopByte) {
       for (u32 k = 0; k < 3; ++k) {
         ASSERT_EQ(packets[k].vertices.size(), r.corners);
         EXPECT_EQ(xy(packets[k].vertices[0].x, packets[k].vertices[0].y), order[k]->sxy[0]) << "packet " << k;
-        EXPECT_EQ(packets[k].vertices[0].color, order[k]->colour[0]) << "packet " << k;
+        EXPECT_EQ(packets[k].vertices[0].color, order[k]->colour[0] & 0xFFFFFFu) << "packet " << k;
         EXPECT_EQ(packets[k].op, r.code) << "packet " << k;
       }
     });
   }
+}
+
+// A far polygon whose record already holds the translucent code keeps it:
+// the rule only ever sets the code.
+TEST_F(LitRendererTest, ThePacketHoldsTheLitColoursAndScreenPoints) {
+  for (const Row &r : rows())
+    for (u32 code : {r.code, r.translucent_code}) {
+      reset_tables();
+      Poly p = square(r, 0, 3000, -20, 10, 60);
+      p.code = (u8)code;
+      put(r, 0, p);
+      const Expect e = expect(r, p);
+      in_all_modes([&](RunMode mode) {
+        EXPECT_EQ(run(r, 1), kPrims + r.packet_bytes) << where(r, mode);
+        EXPECT_EQ(packet_body(r, kPrims), body(r, e, code)) << where(r, mode);
+      });
+    }
 }
 
 TEST_F(LitRendererTest, TheFarthestDepthGoesToTheLastSlot) {
