@@ -63,3 +63,16 @@
 #define GTP_XY(k) (8u + 8u * (k))
 #define GTP_BYTES 28u
 #define GTP_LENGTH 6u
+
+// LitFlatQuadRecord (row 4, 20 bytes): one normal, four vertices.
+#define LFQ_CODE 3u
+#define LFQ_COLOUR 4u
+#define LFQ_NORMAL 8u
+#define LFQ_VERTEX(k) (10u + 2u * (k))
+#define LFQ_BYTES 20u
+
+// FlatQuadPacket (24 bytes, tag length 5).
+#define FQP_COLOUR 4u
+#define FQP_XY(k) (8u + 4u * (k))
+#define FQP_BYTES 24u
+#define FQP_LENGTH 5u

@@ -25,18 +25,25 @@ void put_gouraud_triangle(CPUState &h, u32 at, const Poly &p) {
   h.write_word(at + LGT_COLOUR, p.colour[0]);
   for (u32 c = 0; c < 3; ++c) h.write_half(at + LGT_NORMAL(c), p.n[c]), h.write_half(at + LGT_VERTEX(c), p.v[c]);
 }
+void put_flat_quad(CPUState &h, u32 at, const Poly &p) {
+  record_head(h, at, p);
+  h.write_word(at + LFQ_COLOUR, p.colour[0]);
+  h.write_half(at + LFQ_NORMAL, p.n[0]);
+  for (u32 c = 0; c < 4; ++c) h.write_half(at + LFQ_VERTEX(c), p.v[c]);
+  h.write_half(at + 18, 0x7777u);
+}
 } // namespace
 
 const std::vector<Row> &rows() {
   static const std::vector<Row> k = {
       {"row 0 flat triangles", 0, 0x800EA6D4u, 3, 1, 4, LFT_BYTES, FTP_BYTES, FTP_LENGTH, 0x20808080u, 0x20, 0x22,
-       0x8010CBACu, 0x800EA9D8u, 1, 9, {{Arg::packet_word, FTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
-       0x800EAA68u - 0x800EA6D4u, "flat_lit_triangles.s", put_flat_triangle},
+       0x8010CBACu, 0x800EA9D8u, 1, 9, {{Arg::packet_word, FTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "flat_lit_triangles.s", put_flat_triangle},
       {"row 1 gouraud triangles", 1, 0x800E9E44u, 3, 3, 8, LGT_BYTES, GTP_BYTES, GTP_LENGTH, 0x30808080u, 0x30, 0x32,
        0x8010CF5Cu, 0x800EA184u, 1, 9,
        {{Arg::packet_word, GTP_COLOUR(0)}, {Arg::packet_word, GTP_COLOUR(1)}, {Arg::packet_word, GTP_COLOUR(2)},
-        {Arg::packet}, {Arg::entry}, {Arg::scratch}},
-       0x800EA21Cu - 0x800E9E44u, "gouraud_lit_triangles.s", put_gouraud_triangle},
+        {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "gouraud_lit_triangles.s", put_gouraud_triangle},
+      {"row 4 flat quads", 4, 0x800EAA68u, 4, 1, 4, LFQ_BYTES, FQP_BYTES, FQP_LENGTH, 0x28808080u, 0x28, 0x2A,
+       0x8010D2CCu, 0x800EAE18u, 1, 10, {{Arg::packet_word, FQP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "flat_lit_quads.s", put_flat_quad},
   };
   return k;
 }

@@ -44,7 +44,6 @@ struct Row {
   u32 level;             // scratch word 0 before the call
   int param_reg;         // the register the subdivision parameter is loaded into, -1 none
   std::vector<ArgWord> args; // a3 (triangles) or +16 (quads) onwards
-  u32 listing_bytes;
   const char *listing;
   void (*put)(CPUState &, u32 at, const Poly &);
 };

@@ -260,4 +260,33 @@ TEST_F(LitRendererTest, TheFarthestDepthGoesToTheLastSlot) {
   }
 }
 
+// Quads: the back-face test sees vertices 0-2 only; the window test sees all four.
+TEST_F(LitRendererTest, AQuadsFourthVertexCountsInTheWindowNotTheBackFaceTest) {
+  struct Case {
+    const char *what;
+    std::array<std::array<s32, 2>, 4> corner;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"fourth vertex folded back", {{{0, 0}, {40, 0}, {0, 40}, {-80, -80}}}, true},
+      {"first three back-facing", {{{0, 0}, {0, 40}, {40, 0}, {40, 40}}}, false},
+      {"only the fourth inside the window", {{{-240, 0}, {-200, 0}, {-240, 40}, {-160, 40}}}, true},
+      {"all four left of the window", {{{-240, 0}, {-200, 0}, {-240, 40}, {-161, 40}}}, false},
+  };
+  for (const Row &r : rows()) {
+    if (r.corners != 4) continue;
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.what);
+      reset_tables();
+      const Poly p = poly(r, 0, c.corner);
+      put(r, 0, p);
+      const Expect e = expect(r, p);
+      in_all_modes([&](RunMode mode) {
+        EXPECT_EQ(run(r, 1), kPrims + (c.drawn ? r.packet_bytes : 0)) << where(r, mode);
+        if (c.drawn) EXPECT_EQ(packet_body(r, kPrims), body(r, e, r.code)) << where(r, mode);
+      });
+    }
+  }
+}
+
 } // namespace
