@@ -76,3 +76,17 @@
 #define FQP_XY(k) (8u + 4u * (k))
 #define FQP_BYTES 24u
 #define FQP_LENGTH 5u
+
+// LitGouraudQuadRecord (row 5, 24 bytes): a normal per vertex.
+#define LGQ_CODE 3u
+#define LGQ_COLOUR 4u
+#define LGQ_NORMAL(k) (8u + 4u * (k))
+#define LGQ_VERTEX(k) (10u + 4u * (k))
+#define LGQ_BYTES 24u
+
+// GouraudQuadPacket (36 bytes, tag length 8): colour and point per vertex,
+// the fourth colour from NCCS.
+#define GQP_COLOUR(k) (4u + 8u * (k))
+#define GQP_XY(k) (8u + 8u * (k))
+#define GQP_BYTES 36u
+#define GQP_LENGTH 8u

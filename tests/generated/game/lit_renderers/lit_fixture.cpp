@@ -32,6 +32,11 @@ void put_flat_quad(CPUState &h, u32 at, const Poly &p) {
   for (u32 c = 0; c < 4; ++c) h.write_half(at + LFQ_VERTEX(c), p.v[c]);
   h.write_half(at + 18, 0x7777u);
 }
+void put_gouraud_quad(CPUState &h, u32 at, const Poly &p) {
+  record_head(h, at, p);
+  h.write_word(at + LGQ_COLOUR, p.colour[0]);
+  for (u32 c = 0; c < 4; ++c) h.write_half(at + LGQ_NORMAL(c), p.n[c]), h.write_half(at + LGQ_VERTEX(c), p.v[c]);
+}
 } // namespace
 
 const std::vector<Row> &rows() {
@@ -44,13 +49,23 @@ const std::vector<Row> &rows() {
         {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "gouraud_lit_triangles.s", put_gouraud_triangle},
       {"row 4 flat quads", 4, 0x800EAA68u, 4, 1, 4, LFQ_BYTES, FQP_BYTES, FQP_LENGTH, 0x28808080u, 0x28, 0x2A,
        0x8010D2CCu, 0x800EAE18u, 1, 10, {{Arg::packet_word, FQP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "flat_lit_quads.s", put_flat_quad},
+      {"row 5 gouraud quads", 5, 0x800EA21Cu, 4, 4, 8, LGQ_BYTES, GQP_BYTES, GQP_LENGTH, 0x38808080u, 0x38, 0x3A,
+       0x8010D71Cu, 0x800EA63Cu, 1, 10,
+       {{Arg::packet_word, GQP_COLOUR(0)}, {Arg::packet_word, GQP_COLOUR(1)}, {Arg::packet_word, GQP_COLOUR(2)},
+        {Arg::packet_word, GQP_COLOUR(3)}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
+       "gouraud_lit_quads.s", put_gouraud_quad},
   };
   return k;
 }
 
 void LitRendererTest::SetUp() {
   GuestHarness::SetUp();
-  for (const Row &r : rows()) load_listing(psx_test::source_dir(__FILE__) / r.listing, r.address);
+  // In address order: a listing's words pad to a 16-byte line, which the
+  // next routine's listing overwrites.
+  std::vector<const Row *> by_address;
+  for (const Row &r : rows()) by_address.push_back(&r);
+  std::sort(by_address.begin(), by_address.end(), [](const Row *a, const Row *b) { return a->address < b->address; });
+  for (const Row *r : by_address) load_listing(psx_test::source_dir(__FILE__) / r->listing, r->address);
   psx_test::load_model_gte(&cpu);
   gte_write_ctrl(&cpu, 26, kH);
   cpu.gpr[28] = guest_lit_gp;
