@@ -1,13 +1,14 @@
-// The voice-attribute routine's second body, from its voice loop on: for
-// each voice of voice_bits the attributes the mask selects (0: all), in the
-// routine's fixed order, the volume sweep modes through the executable's
-// case tables, then the fixed delay and the return. Its main body with the
-// prologue is the sound driver's; every resume point runs this body.
+// The voice-attribute routine: for each voice of voice_bits the attributes
+// the mask selects (0: all), in the routine's fixed order, the volume sweep
+// modes through the executable's case tables, then the fixed delay and the
+// return. The main body is the prologue alone; the voice loop and all that
+// follows it is the second body, shared with the case entries, so every
+// resume point runs there.
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // s0: record, s1: attribute_mask, s2: mask is 0, s3: 8v, s4: v, s5: base note.
-XL_GAME_SWITCH_ALIAS_ONLY(801014FC, (80101638, 80101640, 80101648, 80101650, 80101658, 80101660, 80101668, 80101718,
+XL_GAME_SWITCH_FN_SHARED(801014FC, (80101638, 80101640, 80101648, 80101650, 80101658, 80101660, 80101668, 80101718,
                           80101720, 80101728, 80101730, 80101738, 80101740, 80101748),
                           (80101534, 8010154C, 80101554, 80101560, 80101578, 80101580, 80101588, 80101594, 8010159C,
                            801015A4, 801015C0, 801015D4, 801015DC, 801015E4, 801015F4, 80101600, 80101620),
@@ -31,6 +32,22 @@ XL_GAME_SWITCH_ALIAS_ONLY(801014FC, (80101638, 80101640, 80101648, 80101650, 801
                           (801019D8, 3), (801019E4, 4), (801019F4, 2), (801019FC, 1), (80101A00, 9), (80101A24, 2),
                           (80101A2C, 2), (80101A34, 5), (80101A48, 1), (80101A4C, 9), (80101A70, 4), (80101A80, 4),
                           (80101A90, 11), (80101ABC, 5), (80101AD0, 9))
+XL_BLOCK(801014FC) // the 56-byte frame; s0-s5 as above
+  ADDIU(801014FC, sp, sp, -56);
+  SW(80101500, s0, 24, sp);
+  MOVE(80101504, s0, a0);
+  SW(80101508, s4, 40, sp);
+  MOVE(8010150C, s4, zero);
+  SW(80101510, ra, 48, sp);
+  SW(80101514, s5, 44, sp);
+  SW(80101518, s3, 36, sp);
+  SW(8010151C, s2, 32, sp);
+  SW(80101520, s1, 28, sp);
+  LW(80101524, s1, 4, s0);        // attribute_mask, read once
+  LUI(80101528, s5, 0x8013);
+  ADDIU(8010152C, s5, s5, 0x23FC); // guest_voice_base_notes
+  SLTIU(80101530, s2, s1, 1);
+XL_END
 XL_ALIAS_BODY(801014FC)
 XL_BLOCK(80101534) // voice s4: its bit in voice_bits, read again each voice
   LW(80101534, v0, 0, s0);

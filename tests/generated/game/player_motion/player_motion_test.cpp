@@ -338,4 +338,35 @@ TEST_F(PlayerMotionTest, TiltsMoveTowardTheirTargetsWithinBounds) {
   }
 }
 
+TEST_F(PlayerMotionTest, TargetsFollowTheKeptMismatch) {
+  // A held grip keeps the mismatch (97, 1940, 97) as the targets; a speed
+  // below 0 scales x by the speed / 1500 and halves z; type 6 drops z, type
+  // 7 divides both by 5.
+  struct Case {
+    s32 speed, type;
+    s32 want_speed, want_z, want_lift, want_x;
+  } cases[] = {
+      {1000, 1, 1097, 64, 40, 32}, {-1000, 1, -903, -38, 40, 16}, {1000, 6, 1097, 64, 40, 0},
+      {1000, 7, 1097, 12, 40, 6},  {-1000, 7, -903, -7, 40, 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.speed);
+    SCOPED_TRACE(c.type);
+    put_shalf(guest_player_count, 1);
+    on_ground(0, c.speed);
+    put_shalf(pr(0, PR_GRIP), 1);
+    put_word(pr(0, PR_TYPE), (u32)c.type);
+    motion(0, 100, 2000, c.speed + 100);
+    for (u32 f : {PR_TILT_Z, PR_LIFT, PR_TILT_X}) put_word(pr(0, f), 0);
+    in_all_modes([&](RunMode mode) {
+      call(kMotion);
+      EXPECT_EQ(shalf(pr(0, PR_SPEED)), c.want_speed) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(shalf(pr(0, PR_GRIP)), 1);
+      EXPECT_EQ(sword(pr(0, PR_TILT_Z)), c.want_z);
+      EXPECT_EQ(sword(pr(0, PR_LIFT)), c.want_lift);
+      EXPECT_EQ(sword(pr(0, PR_TILT_X)), c.want_x);
+    });
+  }
+}
+
 } // namespace

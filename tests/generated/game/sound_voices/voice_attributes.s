@@ -1,10 +1,24 @@
         .set noreorder
         .set noat
         .text
-# The voice-attribute routine from its voice loop, 0x80101534-0x80101AF3,
-# as generated/game/sound_voices/voice_attributes.cpp reads it; linked at
-# 0x80101534.
-func_80101534:
+# The voice-attribute routine, 0x801014FC-0x80101AF3, as
+# generated/game/sound_voices/voice_attributes.cpp reads it; linked at
+# 0x801014FC.
+func_801014FC:
+        addiu $sp, $sp, -56
+        sw $s0, 24($sp)
+        addu $s0, $a0, $zero
+        sw $s4, 40($sp)
+        addu $s4, $zero, $zero
+        sw $ra, 48($sp)
+        sw $s5, 44($sp)
+        sw $s3, 36($sp)
+        sw $s2, 32($sp)
+        sw $s1, 28($sp)
+        lw $s1, 4($s0)
+        lui $s5, 0x8013
+        addiu $s5, $s5, 0x23FC
+        sltiu $s2, $s1, 1
 L_80101534:
         lw $v0, 0($s0)
         nop

@@ -1,5 +1,5 @@
-// The voice-attribute routine's second body in every run mode, entered
-// through its rows with the frame and registers its main body's prologue
+// The voice-attribute routine in every run mode, called at its entry or
+// entered at its voice loop with the frame and registers its prologue
 // leaves, on a register block in RAM, the real note conversion and a stub
 // address writer.
 #include "generated/game/guest_game.h"
@@ -14,7 +14,7 @@ namespace {
 
 using psx_test::RunMode;
 
-constexpr u32 kLoop = 0x80101534u, kToPitch = 0x80101AFCu, kAddressWriter = 0x800FFE3Cu;
+constexpr u32 kEntry = 0x801014FCu, kLoop = 0x80101534u, kToPitch = 0x80101AFCu, kAddressWriter = 0x800FFE3Cu;
 constexpr u32 kChip = 0x80040000u, kRec = 0x80050000u, kReturn = 0x80100000u, kStack = 0x80070000u;
 constexpr u32 kLeftCases = 0x80101638u, kRightCases = 0x80101718u;
 
@@ -24,7 +24,7 @@ class SoundVoiceAttributesTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    load_listing(PSX_LISTING("voice_attributes.s"), kLoop);
+    load_listing(PSX_LISTING("voice_attributes.s"), kEntry);
     load_listing(PSX_LISTING("voice_pitch.s"), kToPitch);
     sound_test::put_ratio_tables(cpu, guest_voice_semitone_ratios, guest_voice_fine_ratios);
     put_word(guest_spu_base, kChip);
@@ -118,6 +118,103 @@ TEST_F(SoundVoiceAttributesTest, MaskZeroAppliesEveryRowInItsOrder) {
       EXPECT_EQ(w[i].gpr[5], expected[i][1]) << i << " " << m;
     }
   });
+}
+
+// Through the prologue: s0-s5 come back as the caller had them (the harness
+// checks), the mask decides s2, and voice bits 0 and 23 reach the first and
+// the last register block and base note.
+TEST_F(SoundVoiceAttributesTest, CalledAtItsEntry) {
+  const struct {
+    u32 mask;
+    u16 left, pitch, base;
+  } cases[] = {{0, 0x1234, 0x2000, 0x3C00}, {0x11, 0x1234, 0x1111, 0x4000}, {0x40, 0xAAAA, 0xAAAA, 0x3C00}};
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      const char *m = psx_test::run_mode_name(mode);
+      fill_chip();
+      for (u32 v = 0; v < SOUND_VOICES; ++v) put_half(guest_voice_base_notes + 2 * v, 0x4000);
+      put_record(0x00800001u, c.mask);
+      put_half(kRec + VOICEATTR_VOLUME_LEFT, 0x1234);
+      put_half(kRec + VOICEATTR_PITCH, 0x1111);
+      put_half(kRec + VOICEATTR_NOTE, 72 << 8);
+      put_half(kRec + VOICEATTR_BASE_NOTE, 60 << 8);
+      record_stores();
+      EXPECT_EQ(call(kEntry, {kRec}), 0u) << m;
+      for (u32 v = 0; v < SOUND_VOICES; ++v) {
+        const bool on = v == 0 || v == 23;
+        EXPECT_EQ(half(reg(v, SPUVOICE_VOLUME_LEFT)), on ? c.left : 0xAAAAu) << v << " " << m;
+        EXPECT_EQ(half(reg(v, SPUVOICE_PITCH)), on ? c.pitch : 0xAAAAu) << v << " " << m;
+        EXPECT_EQ(half(guest_voice_base_notes + 2 * v), on ? c.base : 0x4000u) << v << " " << m;
+      }
+      for (const auto &st : stores()) {
+        const bool chip = st.pc != 0 && st.address >= kChip && st.address < kChip + SPUVOICE_BYTES * SOUND_VOICES;
+        EXPECT_FALSE(chip && st.address >= kChip + SPUVOICE_BYTES && st.address < kChip + 0x170) << std::hex << st.address;
+      }
+      if (c.base == 0x3C00) {
+        EXPECT_EQ(half(0x801323FCu), 0x3C00u) << m;
+        EXPECT_EQ(half(0x8013242Au), 0x3C00u) << m;
+      }
+    });
+  }
+}
+
+// From the entry, each field over the raw envelope word the same call
+// writes first: the rate and level clamps, the mode bits, and the 0xA000
+// sweep case; a mode bit alone writes nothing.
+TEST_F(SoundVoiceAttributesTest, FieldsOverTheRawWordsFromTheEntry) {
+  const struct {
+    u32 mask, raw, field, value, mode_field, mode, reg;
+    u16 expected;
+  } cases[] = {
+      {0x20900, 0x1234, VOICEATTR_ATTACK_RATE, 0x10, VOICEATTR_ATTACK_MODE, 5, SPUVOICE_ENVELOPE_1, 0x9034},
+      {0x20900, 0x1234, VOICEATTR_ATTACK_RATE, 0xFFFF, VOICEATTR_ATTACK_MODE, 6, SPUVOICE_ENVELOPE_1, 0x7F34},
+      {0x21000, 0x1234, VOICEATTR_DECAY_RATE, 16, 0, 0, SPUVOICE_ENVELOPE_1, 0x12F4},
+      {0x21000, 0x1234, VOICEATTR_DECAY_RATE, 0xFFFF, 0, 0, SPUVOICE_ENVELOPE_1, 0x12F4},
+      {0x28000, 0x1234, VOICEATTR_SUSTAIN_LEVEL, 16, 0, 0, SPUVOICE_ENVELOPE_1, 0x123F},
+      {0x42000, 0x0000, VOICEATTR_SUSTAIN_RATE, 0x40, VOICEATTR_SUSTAIN_MODE, 7, SPUVOICE_ENVELOPE_2, 0x5000},
+      {0x42200, 0x0000, VOICEATTR_SUSTAIN_RATE, 127, VOICEATTR_SUSTAIN_MODE, 7, SPUVOICE_ENVELOPE_2, 0xDFC0},
+      {0x42200, 0xFFFF, VOICEATTR_SUSTAIN_RATE, 0x40, VOICEATTR_SUSTAIN_MODE, 1, SPUVOICE_ENVELOPE_2, 0x103F},
+      {0x42000, 0x0000, VOICEATTR_SUSTAIN_RATE, 0xFFFF, 0, 0, SPUVOICE_ENVELOPE_2, 0x5FC0},
+      {0x44400, 0xFFC0, VOICEATTR_RELEASE_RATE, 40, VOICEATTR_RELEASE_MODE, 3, SPUVOICE_ENVELOPE_2, 0xFFDF},
+      {0x44400, 0xFFC0, VOICEATTR_RELEASE_RATE, 40, VOICEATTR_RELEASE_MODE, 7, SPUVOICE_ENVELOPE_2, 0xFFFF},
+      {0x44000, 0x0000, VOICEATTR_RELEASE_RATE, 0xFFFF, 0, 0, SPUVOICE_ENVELOPE_2, 0x001F},
+      {0x05, 0, VOICEATTR_VOLUME_LEFT, 300, VOICEATTR_VOLUME_LEFT_MODE, 3, SPUVOICE_VOLUME_LEFT, 0xA07F},
+      {0x05, 0, VOICEATTR_VOLUME_LEFT, 0xFFFB, VOICEATTR_VOLUME_LEFT_MODE, 3, SPUVOICE_VOLUME_LEFT, 0xA000},
+      {0x0A, 0, VOICEATTR_VOLUME_RIGHT, 300, VOICEATTR_VOLUME_RIGHT_MODE, 3, SPUVOICE_VOLUME_RIGHT, 0xA07F},
+      {0x01, 0, VOICEATTR_VOLUME_LEFT, 0x9234, VOICEATTR_VOLUME_LEFT_MODE, 3, SPUVOICE_VOLUME_LEFT, 0x1234},
+  };
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      fill_chip();
+      put_record(1u << 4, c.mask);
+      put_half(kRec + (c.reg == SPUVOICE_ENVELOPE_1 ? VOICEATTR_ENVELOPE_1 : VOICEATTR_ENVELOPE_2), (u16)c.raw);
+      put_half(kRec + c.field, (u16)c.value);
+      if (c.mode_field == VOICEATTR_VOLUME_LEFT_MODE || c.mode_field == VOICEATTR_VOLUME_RIGHT_MODE)
+        put_half(kRec + c.mode_field, (u16)c.mode);
+      else if (c.mode_field)
+        put_word(kRec + c.mode_field, c.mode);
+      call(kEntry, {kRec});
+      for (u32 r = 0; r < SPUVOICE_BYTES; r += 2)
+        EXPECT_EQ(half(reg(4, r)), r == c.reg ? c.expected : 0xAAAAu)
+            << std::hex << c.mask << " " << c.value << " register +" << r << " " << psx_test::run_mode_name(mode);
+    });
+  }
+  for (u32 mode_bit : {0x4u, 0x8u, 0x100u, 0x200u, 0x400u}) {
+    in_all_modes([&](RunMode mode) {
+      fill_chip();
+      put_record(0xFFFFFFu, mode_bit);
+      put_word(kRec + VOICEATTR_ATTACK_MODE, 5);
+      put_word(kRec + VOICEATTR_SUSTAIN_MODE, 7);
+      put_word(kRec + VOICEATTR_RELEASE_MODE, 7);
+      put_half(kRec + VOICEATTR_VOLUME_LEFT_MODE, 1);
+      put_half(kRec + VOICEATTR_VOLUME_RIGHT_MODE, 1);
+      record_stores();
+      call(kEntry, {kRec});
+      for (const auto &st : stores())
+        EXPECT_FALSE(st.pc != 0 && st.address >= kChip && st.address < kChip + SPUVOICE_BYTES * SOUND_VOICES)
+            << std::hex << mode_bit << " " << st.address << " " << psx_test::run_mode_name(mode);
+    });
+  }
 }
 
 TEST_F(SoundVoiceAttributesTest, EachRowAlone) {
