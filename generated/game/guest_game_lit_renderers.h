@@ -10,13 +10,17 @@
 // in range; nothing here checks them.
 #pragma once
 
-#include "generated/game/guest_game_players.h" // guest_game_state
+#include "generated/game/guest_game_graphics.h" // guest_next_primitive: the dispatcher passes it as a3
+#include "generated/game/guest_game_players.h"  // guest_game_gp, guest_game_state
 
 // RendererTable (func_800E7CC4 writes word 0 of rows 0-7).
 #define guest_lit_renderer_table 0x801ACDC8u
 #define RENDERER_ROW_BYTES 32u
-// guest_next_primitive (the dispatcher's): the next free primitive byte.
-#define guest_lit_next_primitive 0x801ACDB0u
+
+// PrimitiveBlock: a run of records of one kind; every record starts so.
+#define PRIM_BLOCK_COUNT 0u // u16 in the first record: the run's length (the dispatcher's)
+#define PRIM_BLOCK_FLAGS 2u // u8; bit 2 of the first sends an untextured run elsewhere
+#define PRIM_BLOCK_CODE 3u  // u8 GP0 code
 
 // OrderingTableHeader: the table's entry 0 at +4.
 #define OT_HEADER_BASE 4u
@@ -27,8 +31,7 @@
 #define SUBDIV_SCRATCH_WIDTH 4u  // 320 at every renderer entry
 #define SUBDIV_SCRATCH_HEIGHT 8u // 240
 
-// The renderers' globals; the game's global pointer is 0x8013B7BC.
-#define guest_lit_gp 0x8013B7BCu
+// The renderers' globals (some read through guest_game_gp).
 #define guest_cull_x_limit 0x8013B860u      // half-width of the window test
 #define guest_cull_y_limit 0x8013B890u      // half-height
 #define guest_subdivide_depth 0x8013BA14u   // nearer polygons are subdivided
@@ -38,21 +41,18 @@
 #define guest_ot_shift 0x8013BA84u          // depth to slot shift (guest_sort_shift elsewhere)
 
 // LitFlatTriangleRecord (row 0, 16 bytes).
-#define LFT_CODE 3u   // u8 GP0 code
-#define LFT_COLOUR 4u // word into RGBC
+#define LFT_COLOUR 4u // word into RGBC (the code byte before it: PRIM_BLOCK_CODE)
 #define LFT_NORMAL 8u // u16
 #define LFT_VERTEX(k) (10u + 2u * (k))
 #define LFT_BYTES 16u
 
 // FlatTrianglePacket (20 bytes, tag length 4).
-#define FTP_TAG 0u
 #define FTP_COLOUR 4u // RGB2 after NCCS; byte 7 the code
 #define FTP_XY(k) (8u + 4u * (k))
 #define FTP_BYTES 20u
 #define FTP_LENGTH 4u
 
 // LitGouraudTriangleRecord (row 1, 20 bytes): a normal per vertex.
-#define LGT_CODE 3u
 #define LGT_COLOUR 4u // word into RGBC; its byte 7 reaches the second and third colours
 #define LGT_NORMAL(k) (8u + 4u * (k))
 #define LGT_VERTEX(k) (10u + 4u * (k))
@@ -65,7 +65,6 @@
 #define GTP_LENGTH 6u
 
 // LitFlatQuadRecord (row 4, 20 bytes): one normal, four vertices.
-#define LFQ_CODE 3u
 #define LFQ_COLOUR 4u
 #define LFQ_NORMAL 8u
 #define LFQ_VERTEX(k) (10u + 2u * (k))
@@ -78,7 +77,6 @@
 #define FQP_LENGTH 5u
 
 // LitGouraudQuadRecord (row 5, 24 bytes): a normal per vertex.
-#define LGQ_CODE 3u
 #define LGQ_COLOUR 4u
 #define LGQ_NORMAL(k) (8u + 4u * (k))
 #define LGQ_VERTEX(k) (10u + 4u * (k))

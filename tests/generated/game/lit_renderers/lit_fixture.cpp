@@ -11,7 +11,7 @@ constexpr u32 kSXY0 = 12, kSXY2 = 14, kSZ0 = 16, kRGBC = 6, kRGB0 = 20, kRGB2 = 
 
 void record_head(CPUState &h, u32 at, const Poly &p) {
   h.write_word(at, 0xC0DE0000u | 1u);
-  h.write_byte(at + 3, p.code);
+  h.write_byte(at + PRIM_BLOCK_CODE, p.code);
 }
 
 void put_flat_triangle(CPUState &h, u32 at, const Poly &p) {
@@ -68,7 +68,7 @@ void LitRendererTest::SetUp() {
   for (const Row *r : by_address) load_listing(psx_test::source_dir(__FILE__) / r->listing, r->address);
   psx_test::load_model_gte(&cpu);
   gte_write_ctrl(&cpu, 26, kH);
-  cpu.gpr[28] = guest_lit_gp;
+  cpu.gpr[28] = guest_game_gp;
   put_word(kOtHeader + OT_HEADER_BASE, kOt);
   put_word(guest_cull_x_limit, kCullX);
   put_word(guest_cull_y_limit, kCullY);
@@ -125,19 +125,25 @@ std::vector<u32> LitRendererTest::slot_list(u32 slot) {
 void LitRendererTest::stub_subdivision(u32 advance) {
   advance_ = advance;
   calls_.clear();
-  for (const Row &r : rows()) {
-    const u32 stack_words = (u32)r.args.size() - (r.corners == 3 ? 1u : 0u);
-    stub(r.entry, 0, psx_test::kCallerSaved, [this, &r, stack_words](CPUState &c, const psx_test::StubCall &s) {
+  for (u32 entry : kSubdivisionEntries) {
+    const Row *row = nullptr;
+    for (const Row &r : rows())
+      if (r.entry == entry) row = &r;
+    // An entry of a row not in the table records its stack words up to +56.
+    const u32 stack_words = row ? (u32)row->args.size() - (row->corners == 3 ? 1u : 0u) : 11u;
+    stub(entry, 0, psx_test::kCallerSaved, [this, row, stack_words](CPUState &c, const psx_test::StubCall &s) {
       SubdivCall k;
       for (u32 i = 0; i < 4; ++i) k.a[i] = s.gpr[4 + i];
       for (u32 i = 0; i < stack_words; ++i) k.stack.push_back(c.read_word(s.gpr[29] + 16 + 4 * i));
       k.t1 = s.gpr[9];
       k.t2 = s.gpr[10];
       k.level = c.read_word(guest_subdivision_scratch + SUBDIV_SCRATCH_LEVEL);
+      if (row) {
+        const u32 packet = arg(*row, k, Arg::packet);
+        for (u32 i = 0; i < row->packet_bytes / 4; ++i) k.packet.push_back(c.read_word(packet + 4 * i));
+        c.gpr[2] = packet + advance_;
+      }
       calls_.push_back(k);
-      const u32 packet = arg(r, calls_.back(), Arg::packet);
-      for (u32 i = 0; i < r.packet_bytes / 4; ++i) calls_.back().packet.push_back(c.read_word(packet + 4 * i));
-      c.gpr[2] = packet + advance_;
     });
   }
 }
