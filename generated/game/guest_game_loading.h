@@ -3,8 +3,8 @@
 // loaders share.
 #pragma once
 
-// The game's small-data base register.
-#define guest_game_gp 0x8013B7BCu
+// The player records, the game state and gp are the object logic's names.
+#include "generated/game/guest_game_players.h"
 
 // File-table set-up (func_800F6FDC): count and name words come with the
 // executable; sector and size words are filled once, one per file index.
@@ -26,7 +26,6 @@
 
 // Main program words the loaders read and advance.
 #define guest_load_address 0x8013B870u
-#define guest_game_state 0x8013BA4Au // half-word
 
 // Archive entry loads (func_800F7AAC, func_800F7DBC, func_800F7F9C): rows of
 // ArchiveEntry, back to back: 3 data, 84 model, 27 secondary model rows.
@@ -80,18 +79,8 @@
 #define guest_slot_rows_3 0x801318E4u
 
 // Player variant table (func_800F78F8): 352-byte rows, 20 to a group, two
-// to a pair, read where data archive row 0 was loaded.
-#define guest_player_count 0x8013BA4Cu // half-word
-#define guest_player_records 0x8017F958u
-#define PLAYER_RECORD_SIZE 2752u
-#define PLAYER_GROUP 20u          // s32 selector words
-#define PLAYER_PAIR 24u
-#define PLAYER_CHOICE 28u
-#define PLAYER_ADJUSTMENT 50u     // s16
-#define PLAYER_VARIANT 1552u      // the copied row
-#define PLAYER_BASE_VALUE 2184u   // u16, at least 1
-#define PLAYER_VARIANT_BYTE 2186u // u16
-#define PLAYER_VALUE_SUM 2188u    // u16
+// to a pair, read where data archive row 0 was loaded; each player's row is
+// copied to PR_VARIANT_ROW (its fields VARIANT_* below).
 #define VARIANT_ENTRY_SIZE 352u
 #define VARIANT_BLOCK_STRIDE 148u
 #define VARIANT_BLOCK_COUNT 0u    // u8 per block
@@ -115,7 +104,7 @@
 #define guest_kind_sounds 0x80130B1Cu
 #define guest_sound_bank_map 0x80184830u
 #define GAME_FILE_SOUND_ARCHIVE 12u
-#define SOUND_BANKS 19u
+#define STAGE_SOUND_BANKS 19u
 
 // Player parameter set-up (func_800F81A0): 44-byte PlayerParamBlock rows of
 // data archive row 2, 0-93 base rows, from 94 modifier rows by key up to a
@@ -125,10 +114,6 @@
 #define PARAM_BLOCK_FLAGS 40u // 0x10 halve, 0x20 double the target's value 3
 #define PARAM_BLOCK_SIZE 44u
 #define PARAM_BASE_ROWS 94u
-#define PLAYER_PARAM_ROW 32u
-#define PLAYER_PARAMS 36u
-#define PLAYER_PARAMS_SECOND 80u
-#define PLAYER_PARAM_TARGET 1198u // s16
 
 // Model-set loaders (func_800F7B18, func_800F7E28): ModelKindRow, 4 bytes:
 // the s16 archive row (84 or 27: none) and the s16 first slot.
@@ -137,6 +122,3 @@
 #define guest_model_kinds 0x80131DE4u     // 91 rows, model archive
 #define guest_secondary_kinds 0x80131F50u // 38 rows, secondary model archive
 #define MODEL_KINDS 91u
-#define PLAYER_VARIANT_BLOCK0 1552u // u8 count
-#define PLAYER_VARIANT_BLOCK1 1700u // u8 count
-#define PLAYER_MODEL_KIND 1848u     // s16

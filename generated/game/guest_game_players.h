@@ -21,6 +21,13 @@
 #define PR_OUT_MARK 16u           // s32 6 when PR_OUT is first set
 #define PR_TYPE 20u               // s32 player type (state word)
 #define PR_VARIANT 24u            // s32 variant within the type's offset row
+// Filled by the stage loaders: PR_TYPE and PR_VARIANT are their group and
+// pair selectors, PR_VARIANT_CHOICE picks the pair's row (odd: the second).
+#define PR_VARIANT_CHOICE 28u     // s32
+#define PR_PARAM_ROW 32u          // s32 base row of the parameter table
+#define PR_PARAMS 36u             // 44-byte parameter block
+#define PR_VARIANT_ADJUSTMENT 50u // s16, inside that block
+#define PR_PARAMS_SECOND 80u      // the second parameter block
 // Seven coordinate records; record 0 is the body (its matrix the orientation,
 // columns local X, Y and Z = the drive axis; its translation the position).
 #define PR_COORD(n) (508u + 80u * (u32)(n))
@@ -41,6 +48,7 @@
 #define PR_CYCLE_ACC 1184u        // s16 cycle accumulator
 #define PR_CYCLE_INDEX 1186u      // s16 cycle index 0 .. 2
 #define PR_CYCLE_ENTRY(k) (1188u + 2u * (u32)(k)) // u16 x 3
+#define PR_PARAM_TARGET 1198u    // s16 the player whose value 3 the flags change
 #define PR_PUSH_ANGLE 1208u       // s16 direction of contact pushes
 #define PR_REACT_LEVEL 1214u      // s16 tilt counter and level value
 #define PR_PUSH_FACTOR 1216u      // s16 reaction push factor 1, 5 or 0
@@ -111,8 +119,14 @@
 #define PR_CLEARED_BYTE 1541u     // u8
 #define PR_WAIT_60 1542u          // u16 countdown set to 60
 #define PR_HIGH_MARK(k) (1544u + 2u * (u32)(k)) // s16 x 4 high-water marks
+#define PR_VARIANT_ROW 1552u      // the copied 352-byte variant row
+#define PR_VARIANT_BLOCK_COUNT(k) (1552u + 148u * (u32)(k)) // u8 block count, k = 0, 1
+#define PR_VARIANT_MODEL_KIND 1848u // s16, row + 296
 #define PR_TEST_POINT 1980u       // s32 x 3 test point of the object and reach tests
 #define PR_POOL_POINT 2012u       // s32 x 3 copied into a level-2 pool entry
+#define PR_BASE_VALUE 2184u       // u16 at least 1
+#define PR_VARIANT_BYTE 2186u     // u16
+#define PR_VALUE_SUM 2188u        // u16
 #define PR_SOURCE_INDEX 2208u     // s16 index into PR_SOURCE_LIST
 #define PR_SOURCE_LIST 2210u      // s16 array
 #define PR_SOURCE_EXTRA 2216u     // s16

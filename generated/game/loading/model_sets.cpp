@@ -36,7 +36,7 @@ XL_BLOCK(800F7B60)
   MOVE(800F7B64, s3, zero);
   BLEZ(800F7B68, v0, 800F7BD0, LUI(800F7B6C, s4, 0x8018));
 XL_BLOCK(800F7B70)
-  ADDIU(800F7B70, s4, s4, -0x06A8); // guest_player_records
+  ADDIU(800F7B70, s4, s4, -0x06A8); // guest_players
 XL_BLOCK(800F7B74)
   LBU(800F7B74, v0, 1552, s4); // the variant's block counts
   LBU(800F7B78, v1, 1700, s4);

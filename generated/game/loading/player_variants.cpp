@@ -41,7 +41,7 @@ XL_BLOCK(800F7968)
   LH(800F7968, v0, 0x290, gp); // guest_player_count
   MOVE(800F796C, s1, zero);
   LUI(800F7970, s2, 0x8018);
-  BLEZ(800F7974, v0, 800F7A64, ADDIU(800F7978, s2, s2, -0x06A8)); // guest_player_records
+  BLEZ(800F7974, v0, 800F7A64, ADDIU(800F7978, s2, s2, -0x06A8)); // guest_players
 XL_BLOCK(800F797C) // row = 20 group + 2 pair + (choice AND 1)
   LW(800F797C, v0, 20, s2);
   LW(800F7980, v1, 24, s2);

@@ -18,7 +18,7 @@ constexpr u32 kSlots = 0x80100000u, kTemplate = 0x800FF000u, kStart = 0x80120004
 u32 block_size(u32 row) { return 0x100u + 0x14u * row; }
 u32 block_objects(u32 row) { return row % 4; }
 
-u32 player_record(u32 p) { return guest_player_records + PLAYER_RECORD_SIZE * p; }
+u32 player_record(u32 p) { return guest_players + PLAYER_BYTES * p; }
 
 class ModelSetsTest : public psx_test::LoadingHarness {
  protected:
@@ -115,9 +115,9 @@ TEST_F(ModelSetsTest, PlayersGameStateAndSecondaryKindsMarkModelKinds) {
     put_kinds(guest_model_kinds, MODEL_KINDS, 84, c.rows);
     put_half(guest_player_count, (u16)c.players.size());
     for (u32 p = 0; p < c.players.size(); ++p) {
-      cpu.write_byte(player_record(p) + PLAYER_VARIANT_BLOCK0, c.players[p].block0);
-      cpu.write_byte(player_record(p) + PLAYER_VARIANT_BLOCK1, c.players[p].block1);
-      put_half(player_record(p) + PLAYER_MODEL_KIND, c.players[p].kind);
+      cpu.write_byte(player_record(p) + PR_VARIANT_BLOCK_COUNT(0), c.players[p].block0);
+      cpu.write_byte(player_record(p) + PR_VARIANT_BLOCK_COUNT(1), c.players[p].block1);
+      put_half(player_record(p) + PR_VARIANT_MODEL_KIND, c.players[p].kind);
     }
     put_half(guest_game_state, c.state);
     secondary_in_use(c.secondary);
@@ -149,8 +149,8 @@ TEST_F(ModelSetsTest, LinksStopAtTheLimitButBlocksStayCounted) {
     put_half(guest_player_count, 3);
     const u16 kinds[3] = {2, 3, 5};
     for (u32 p = 0; p < 3; ++p) {
-      cpu.write_byte(player_record(p) + PLAYER_VARIANT_BLOCK0, 1);
-      put_half(player_record(p) + PLAYER_MODEL_KIND, kinds[p]);
+      cpu.write_byte(player_record(p) + PR_VARIANT_BLOCK_COUNT(0), 1);
+      put_half(player_record(p) + PR_VARIANT_MODEL_KIND, kinds[p]);
     }
     clear_slots();
     put_word(guest_load_address, kStart);

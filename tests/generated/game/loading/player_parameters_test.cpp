@@ -13,7 +13,7 @@ constexpr u32 kFill = 0x801282ACu;
 constexpr u32 kTableSize = 0x2C2Cu;
 constexpr u32 kValue3 = PARAM_BLOCK_VALUES + 6;
 
-u32 player_record(u32 p) { return guest_player_records + PLAYER_RECORD_SIZE * p; }
+u32 player_record(u32 p) { return guest_players + PLAYER_BYTES * p; }
 
 class PlayerParametersTest : public psx_test::LoadingHarness {
  protected:
@@ -46,12 +46,12 @@ class PlayerParametersTest : public psx_test::LoadingHarness {
       put_row(base, r, r == end ? 0xFFFFFFFEu : 0x70000000u + r, (u16)(0x100 * r), (u16)(0x100 * r + 6), 0);
   }
   void put_player(u32 p, u32 row, u32 group, u32 pair, u32 choice, u16 target) {
-    put_word(player_record(p) + PLAYER_PARAM_ROW, row);
-    put_word(player_record(p) + PLAYER_GROUP, group);
-    put_word(player_record(p) + PLAYER_PAIR, pair);
-    put_word(player_record(p) + PLAYER_CHOICE, choice);
-    put_half(player_record(p) + PLAYER_PARAM_TARGET, target);
-    for (u32 o = PLAYER_PARAMS; o < PLAYER_PARAMS_SECOND + PARAM_BLOCK_SIZE; o += 4) put_word(player_record(p) + o, 0xEEEEEEEEu);
+    put_word(player_record(p) + PR_PARAM_ROW, row);
+    put_word(player_record(p) + PR_TYPE, group);
+    put_word(player_record(p) + PR_VARIANT, pair);
+    put_word(player_record(p) + PR_VARIANT_CHOICE, choice);
+    put_half(player_record(p) + PR_PARAM_TARGET, target);
+    for (u32 o = PR_PARAMS; o < PR_PARAMS_SECOND + PARAM_BLOCK_SIZE; o += 4) put_word(player_record(p) + o, 0xEEEEEEEEu);
   }
 };
 
@@ -117,7 +117,7 @@ TEST_F(PlayerParametersTest, BlocksTakeTheBaseRowAndTheFirstMatchingModifier) {
       EXPECT_EQ(call(kSetUp), kTableSize) << run_mode_name(mode);
       EXPECT_EQ(posts.at(0).dest, base);
       EXPECT_EQ(word(guest_load_address), c.load_address);
-      EXPECT_EQ(word(player_record(0) + PLAYER_PARAMS), 0u); // the key word is never added
+      EXPECT_EQ(word(player_record(0) + PR_PARAMS), 0u); // the key word is never added
       u32 flags = 0;
       for (u32 i = 0; i < 18; ++i) {
         u32 v = 0;
@@ -126,12 +126,12 @@ TEST_F(PlayerParametersTest, BlocksTakeTheBaseRowAndTheFirstMatchingModifier) {
           v += half(base + PARAM_BLOCK_SIZE * r + PARAM_BLOCK_VALUES + 2 * i);
         }
         if (i == 3) v = (s16)v > 8192 ? 8192 : v; // the clamp of value 3
-        EXPECT_EQ(half(player_record(0) + PLAYER_PARAMS + PARAM_BLOCK_VALUES + 2 * i), v & 0xFFFF) << i << " " << c.row;
+        EXPECT_EQ(half(player_record(0) + PR_PARAMS + PARAM_BLOCK_VALUES + 2 * i), v & 0xFFFF) << i << " " << c.row;
       }
       for (const s32 r : {c.base, c.modifier})
         if (r >= 0) flags |= word(base + PARAM_BLOCK_SIZE * r + PARAM_BLOCK_FLAGS);
-      EXPECT_EQ(word(player_record(0) + PLAYER_PARAMS + PARAM_BLOCK_FLAGS), flags);
-      EXPECT_EQ(bytes(player_record(0) + PLAYER_PARAMS_SECOND, PARAM_BLOCK_SIZE), std::vector<u8>(PARAM_BLOCK_SIZE, 0));
+      EXPECT_EQ(word(player_record(0) + PR_PARAMS + PARAM_BLOCK_FLAGS), flags);
+      EXPECT_EQ(bytes(player_record(0) + PR_PARAMS_SECOND, PARAM_BLOCK_SIZE), std::vector<u8>(PARAM_BLOCK_SIZE, 0));
     });
   }
 }
@@ -143,12 +143,12 @@ TEST_F(PlayerParametersTest, NoActivePlayerTouchesNoRecord) {
     put_player(1, 6, 0, 0, 0, 0);
     put_half(guest_player_count, count);
     put_word(guest_load_address, 0x80010000u);
-    const std::vector<u8> before = bytes(player_record(0), 2 * PLAYER_RECORD_SIZE);
+    const std::vector<u8> before = bytes(player_record(0), 2 * PLAYER_BYTES);
     in_all_modes([&](RunMode mode) {
       restart_machine();
       EXPECT_EQ(call(kSetUp), kTableSize) << run_mode_name(mode);
       EXPECT_EQ(posts.size(), 1u);
-      EXPECT_EQ(bytes(player_record(0), 2 * PLAYER_RECORD_SIZE), before);
+      EXPECT_EQ(bytes(player_record(0), 2 * PLAYER_BYTES), before);
     });
   }
 }
@@ -186,13 +186,13 @@ TEST_F(PlayerParametersTest, TheCrossPlayerStepHalvesDoublesAndClamps) {
     put_half(guest_player_count, c.count);
     put_word(guest_load_address, kBase);
     // The record that is not active keeps its old value 3 unless targeted.
-    put_half(player_record(1) + PLAYER_PARAMS + kValue3, c.other);
-    put_half(player_record(2) + PLAYER_PARAMS + kValue3, 0x2222);
+    put_half(player_record(1) + PR_PARAMS + kValue3, c.other);
+    put_half(player_record(2) + PR_PARAMS + kValue3, 0x2222);
     in_all_modes([&](RunMode mode) {
       restart_machine();
       call(kSetUp);
       for (u32 p = 0; p < 3; ++p)
-        EXPECT_EQ(half(player_record(p) + PLAYER_PARAMS + kValue3), c.expected[p]) << p << " " << run_mode_name(mode);
+        EXPECT_EQ(half(player_record(p) + PR_PARAMS + kValue3), c.expected[p]) << p << " " << run_mode_name(mode);
     });
   }
 }

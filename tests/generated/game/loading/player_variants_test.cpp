@@ -36,12 +36,12 @@ class PlayerVariantsTest : public psx_test::LoadingHarness {
     for (u32 r = 0; r < rows; ++r)
       for (u32 o = 0; o < VARIANT_ENTRY_SIZE; ++o) cpu.write_byte(base + VARIANT_ENTRY_SIZE * r + o, table_byte(r, o));
   }
-  static u32 record(u32 p) { return guest_player_records + PLAYER_RECORD_SIZE * p; }
+  static u32 record(u32 p) { return guest_players + PLAYER_BYTES * p; }
   void write_player(u32 p, const Player &pl, u32 base) {
-    put_word(record(p) + PLAYER_GROUP, pl.group);
-    put_word(record(p) + PLAYER_PAIR, pl.pair);
-    put_word(record(p) + PLAYER_CHOICE, pl.choice);
-    put_half(record(p) + PLAYER_ADJUSTMENT, pl.adjustment);
+    put_word(record(p) + PR_TYPE, pl.group);
+    put_word(record(p) + PR_VARIANT, pl.pair);
+    put_word(record(p) + PR_VARIANT_CHOICE, pl.choice);
+    put_half(record(p) + PR_VARIANT_ADJUSTMENT, pl.adjustment);
     const u32 row = 20 * pl.group + 2 * pl.pair + (pl.choice & 1);
     cpu.write_byte(base + VARIANT_ENTRY_SIZE * row + VARIANT_SUMMED_BLOCKS, pl.summed);
   }
@@ -64,10 +64,10 @@ TEST_F(PlayerVariantsTest, EachPlayerGetsTheRowItsSelectorsPick) {
     write_table(base, 60);
     for (u32 p = 0; p < c.players.size(); ++p) write_player(p, c.players[p], base);
     for (u32 p = 0; p < 3; ++p)
-      for (u32 o = PLAYER_VARIANT; o < PLAYER_VALUE_SUM + 2; o += 4) put_word(record(p) + o, 0x5A5A0000u + o);
+      for (u32 o = PR_VARIANT_ROW; o < PR_VALUE_SUM + 2; o += 4) put_word(record(p) + o, 0x5A5A0000u + o);
     put_word(guest_load_address, c.load_address);
     put_half(guest_player_count, c.count);
-    const std::vector<u8> before = bytes(guest_player_records, 3 * PLAYER_RECORD_SIZE);
+    const std::vector<u8> before = bytes(guest_players, 3 * PLAYER_BYTES);
     in_all_modes([&](RunMode mode) {
       restart_machine();
       EXPECT_EQ(call(kVariants), kTableSize) << run_mode_name(mode);
@@ -78,22 +78,22 @@ TEST_F(PlayerVariantsTest, EachPlayerGetsTheRowItsSelectorsPick) {
       for (u32 p = 0; p < c.players.size(); ++p) {
         const u32 r = record(p);
         if (p >= active) {
-          EXPECT_EQ(bytes(r, PLAYER_RECORD_SIZE),
-                    std::vector<u8>(before.begin() + PLAYER_RECORD_SIZE * p,
-                                    before.begin() + PLAYER_RECORD_SIZE * (p + 1)));
+          EXPECT_EQ(bytes(r, PLAYER_BYTES),
+                    std::vector<u8>(before.begin() + PLAYER_BYTES * p,
+                                    before.begin() + PLAYER_BYTES * (p + 1)));
           continue;
         }
         const Player &pl = c.players[p];
         const u32 row = 20 * pl.group + 2 * pl.pair + (pl.choice & 1);
-        EXPECT_EQ(bytes(r + PLAYER_VARIANT, VARIANT_ENTRY_SIZE), bytes(base + VARIANT_ENTRY_SIZE * row, VARIANT_ENTRY_SIZE))
+        EXPECT_EQ(bytes(r + PR_VARIANT_ROW, VARIANT_ENTRY_SIZE), bytes(base + VARIANT_ENTRY_SIZE * row, VARIANT_ENTRY_SIZE))
             << p;
         const u32 entry_base = table_byte(row, VARIANT_BASE_VALUE) | table_byte(row, VARIANT_BASE_VALUE + 1) << 8;
         const s32 v = (s32)entry_base + (s16)pl.adjustment;
-        EXPECT_EQ(half(r + PLAYER_BASE_VALUE), v <= 0 ? 1u : (u32)v & 0xFFFFu) << p;
-        EXPECT_EQ(half(r + PLAYER_VARIANT_BYTE), table_byte(row, VARIANT_COPIED_BYTE)) << p;
+        EXPECT_EQ(half(r + PR_BASE_VALUE), v <= 0 ? 1u : (u32)v & 0xFFFFu) << p;
+        EXPECT_EQ(half(r + PR_VARIANT_BYTE), table_byte(row, VARIANT_COPIED_BYTE)) << p;
         u32 sum = 0;
         for (u32 i = 0; i < pl.summed; ++i) sum += table_byte(row, VARIANT_BLOCK_STRIDE * i + VARIANT_BLOCK_VALUE);
-        EXPECT_EQ(half(r + PLAYER_VALUE_SUM), sum & 0xFFFFu) << p;
+        EXPECT_EQ(half(r + PR_VALUE_SUM), sum & 0xFFFFu) << p;
       }
     });
   }
@@ -104,7 +104,7 @@ TEST_F(PlayerVariantsTest, TheSumReadsPastTheEntryForLargeCounts) {
   constexpr u32 kBase = 0x80010000u;
   write_table(kBase, 2);
   write_player(0, {0, 0, 1, 0, 255}, kBase);
-  for (u32 i = 3; i < 255; ++i) cpu.write_byte(record(0) + PLAYER_VARIANT + VARIANT_BLOCK_STRIDE * i + 3, 0xF0 + i % 16);
+  for (u32 i = 3; i < 255; ++i) cpu.write_byte(record(0) + PR_VARIANT_ROW + VARIANT_BLOCK_STRIDE * i + 3, 0xF0 + i % 16);
   put_word(guest_load_address, kBase);
   put_half(guest_player_count, 1);
   u32 sum = 0;
@@ -113,7 +113,7 @@ TEST_F(PlayerVariantsTest, TheSumReadsPastTheEntryForLargeCounts) {
   in_all_modes([&](RunMode mode) {
     restart_machine();
     call(kVariants);
-    EXPECT_EQ(half(record(0) + PLAYER_VALUE_SUM), sum & 0xFFFFu) << run_mode_name(mode);
+    EXPECT_EQ(half(record(0) + PR_VALUE_SUM), sum & 0xFFFFu) << run_mode_name(mode);
   });
 }
 

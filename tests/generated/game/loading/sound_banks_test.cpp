@@ -22,7 +22,7 @@ class SoundBanksTest : public psx_test::LoadingHarness {
     stub_request_machine();
     step_answers = {1, 0};
     put_word(guest_file_sector + 4 * GAME_FILE_SOUND_ARCHIVE, 0x7700);
-    for (u32 r = 0; r < 2 * SOUND_BANKS; ++r) {
+    for (u32 r = 0; r < 2 * STAGE_SOUND_BANKS; ++r) {
       const u32 row = guest_sound_archive_rows + ARCHIVE_ENTRY_SIZE * r;
       put_half(row + ARCHIVE_ENTRY_SECTOR_OFFSET, (u16)(0x8000 + 9 * r));
       put_half(row + ARCHIVE_ENTRY_SECTOR_COUNT, (u16)(0x40 + r));
