@@ -17,3 +17,34 @@
 #define WP_LINK_COUNT 0u     // u16, 1 to 4
 #define WP_LINK(k) (2u + 2u * (u32)(k)) // u16 x 4: neighbour indices
 #define WP_POSITION 10u      // s16 x 3: x, y, z
+
+// func_800F0BA8: the ground grid, the first ten bytes of the stage block, all
+// s16: columns, rows, the cell size (grid coordinates are doubled before the
+// division), the x offset and the z origin (rows count toward smaller z).
+#define guest_ground_grid guest_stage_block
+#define GRID_COLUMNS 0u
+#define GRID_ROWS 2u
+#define GRID_CELL_SIZE 4u
+#define GRID_X_OFFSET 6u
+#define GRID_Z_ORIGIN 8u
+
+// The words holding the ground tables' guest addresses.
+#define guest_ground_cells 0x8013BB04u      // GroundCell x cells, index column + row * columns
+#define guest_ground_cell_lists 0x8013BB08u // s16 triangle indices
+#define guest_ground_triangles 0x8013B81Cu  // GroundTriangle x n
+#define guest_ground_vertices 0x8013B838u   // 8 bytes: s16 x, y, z and a pad
+#define guest_ground_normals 0x8013B828u    // 8 bytes: s16 x, y, z (4096 = 1.0) and a pad
+
+// GroundCell: 4 bytes.
+#define CELL_FIRST 0u // s16 first list index
+#define CELL_COUNT 2u // s16 triangle count
+// GroundTriangle: 16 bytes; bytes 0-7 are not read by the lookups.
+#define TRI_BYTES 16u
+#define TRI_NORMAL 8u    // u16 normal index
+#define TRI_VERTEX(k) (10u + 2u * (u32)(k)) // u16 vertex indices A, B, C
+
+// The cell attribute bytes, by cell index, and where a hit publishes them.
+#define guest_ground_attr_a_table 0x8017E420u
+#define guest_ground_attr_b_table 0x8017E730u
+#define guest_ground_attr_a 0x8013B856u // u8
+#define guest_ground_attr_b 0x8013B824u // u8

@@ -1,9 +1,9 @@
 // The heading direction: the tilt of the reference direction, the frame of
 // c, n and w, the rotation Y(h) from cos, sin, sin, cos and the fifteen calls
 // in their order, against math stubs that compute on the host.
+#include "tests/generated/game/geometry/matrix_stub.h"
 #include "tests/support/guest_harness.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -23,7 +23,7 @@ constexpr u32 kCross = 0x8010C0F0u;
 constexpr u32 kTranspose = 0x8010C1ECu;
 constexpr u32 kCos = 0x8010AF5Cu;
 constexpr u32 kSin = 0x8010AE8Cu;
-constexpr u32 kProduct = 0x8010B4ECu;
+constexpr u32 kProduct = geometry_test::kMatrixProduct;
 
 constexpr u32 kR1 = 0x800E1D10u;
 constexpr u32 kR2 = 0x800E1D20u;
@@ -74,18 +74,9 @@ class HeadingTest : public psx_test::GuestHarness {
       trig_ += 's';
       c.gpr[2] = (u32)(s32)std::lround(4096.0 * std::sin((s32)s.gpr[4] * M_PI / 2048.0));
     });
-    stub(kProduct, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
-      const Mat a = mat(s.gpr[4]), b = mat(s.gpr[5]);
-      Mat r{};
-      for (u32 i = 0; i < 3; ++i) {
-        for (u32 j = 0; j < 3; ++j) {
-          s64 v = 0;
-          for (u32 k = 0; k < 3; ++k) v += (s64)a[3 * i + k] * b[3 * k + j];
-          r[3 * i + j] = (s16)std::clamp<s64>(v >> 12, -32768, 32767);
-        }
-      }
-      products_.push_back(b);
-      put_mat(s.gpr[6], r);
+    stub(kProduct, 0, psx_test::kCallerSaved, [this](CPUState &c, const StubCall &s) {
+      products_.push_back(mat(s.gpr[5]));
+      geometry_test::matrix_product(c, s);
     });
   }
   void put(u32 a, Vec v) {
