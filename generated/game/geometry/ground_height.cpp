@@ -1,4 +1,4 @@
-// The ground-height lookups of the object logic.
+// The ground-height lookup with its locals on the stack.
 #include "generated/kit/xl_kit.h"
 
 // The ground height under the position a0 (x at +0, z at +8), with the hit

@@ -35,7 +35,7 @@ using Vec = std::array<s32, 3>;
 using Mat = std::array<s16, 9>;
 
 class HeadingTest : public psx_test::GuestHarness {
- protected:
+protected:
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("heading.s"), kHeading);
@@ -43,24 +43,28 @@ class HeadingTest : public psx_test::GuestHarness {
     cpu.write_word(kR1 + 12, 0x44444444u);
     put(kR2, {-1100, 2200, 3300});
     cpu.write_word(kR2 + 12, 0x55555555u);
-    for (u32 k = 0; k < 32; k += 4) cpu.write_word(kDefaultMatrix + k, 0x01020304u * (k + 1));
+    for (u32 k = 0; k < 32; k += 4)
+      cpu.write_word(kDefaultMatrix + k, 0x01020304u * (k + 1));
     stub(kAngle, 0x123u);
     stub(kNormalise, 0x4E4Fu);
     stub(kRotateX, 0, psx_test::kCallerSaved, [this](CPUState &c, const StubCall &s) {
-      for (u32 k = 0; k < 32; k += 4) rotated_copy_.push_back(c.read_word(s.gpr[5] + k));
+      for (u32 k = 0; k < 32; k += 4)
+        rotated_copy_.push_back(c.read_word(s.gpr[5] + k));
     });
     // Matrix x vector >> 12.
     stub(kApply, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
       const Mat m = mat(s.gpr[4]);
       const Vec v = get(s.gpr[5]);
       Vec r{};
-      for (u32 i = 0; i < 3; ++i) r[i] = (s32)(((s64)m[3 * i] * v[0] + (s64)m[3 * i + 1] * v[1] + (s64)m[3 * i + 2] * v[2]) >> 12);
+      for (u32 i = 0; i < 3; ++i)
+        r[i] = (s32)(((s64)m[3 * i] * v[0] + (s64)m[3 * i + 1] * v[1] + (s64)m[3 * i + 2] * v[2]) >> 12);
       put(s.gpr[6], r);
     });
     stub(kCross, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
       const Vec a = get(s.gpr[4]), b = get(s.gpr[5]);
-      put(s.gpr[6], {(s32)(((s64)a[1] * b[2] - (s64)a[2] * b[1]) >> 12), (s32)(((s64)a[2] * b[0] - (s64)a[0] * b[2]) >> 12),
-                     (s32)(((s64)a[0] * b[1] - (s64)a[1] * b[0]) >> 12)});
+      put(s.gpr[6],
+          {(s32)(((s64)a[1] * b[2] - (s64)a[2] * b[1]) >> 12), (s32)(((s64)a[2] * b[0] - (s64)a[0] * b[2]) >> 12),
+           (s32)(((s64)a[0] * b[1] - (s64)a[1] * b[0]) >> 12)});
     });
     stub(kTranspose, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
       const Mat m = mat(s.gpr[4]);
@@ -80,16 +84,19 @@ class HeadingTest : public psx_test::GuestHarness {
     });
   }
   void put(u32 a, Vec v) {
-    for (u32 k = 0; k < 3; ++k) cpu.write_word(a + 4 * k, (u32)v[k]);
+    for (u32 k = 0; k < 3; ++k)
+      cpu.write_word(a + 4 * k, (u32)v[k]);
   }
   Vec get(u32 a) { return {(s32)cpu.read_word(a), (s32)cpu.read_word(a + 4), (s32)cpu.read_word(a + 8)}; }
   Mat mat(u32 a) {
     Mat m{};
-    for (u32 k = 0; k < 9; ++k) m[k] = (s16)cpu.read_half(a + 2 * k);
+    for (u32 k = 0; k < 9; ++k)
+      m[k] = (s16)cpu.read_half(a + 2 * k);
     return m;
   }
   void put_mat(u32 a, const Mat &m) {
-    for (u32 k = 0; k < 9; ++k) cpu.write_half(a + 2 * k, (u16)m[k]);
+    for (u32 k = 0; k < 9; ++k)
+      cpu.write_half(a + 2 * k, (u16)m[k]);
   }
   std::string trig_;
   std::vector<u32> rotated_copy_;
@@ -133,7 +140,8 @@ TEST_F(HeadingTest, TiltsBuildsTheFrameAndRotatesAboutTheNormal) {
       EXPECT_EQ((s32)rot.gpr[4], c.tilt);
       EXPECT_EQ(rot.gpr[5], sp + 80);
       ASSERT_EQ(rotated_copy_.size(), 8u);
-      for (u32 k = 0; k < 8; ++k) EXPECT_EQ(rotated_copy_[k], 0x01020304u * (4 * k + 1)) << k;
+      for (u32 k = 0; k < 8; ++k)
+        EXPECT_EQ(rotated_copy_[k], 0x01020304u * (4 * k + 1)) << k;
       // w = M R2, c = w x n; F has the columns c, n, w.
       const Vec w = get(sp + 64), side = get(sp + 272);
       const Mat f = mat(sp + 112);
@@ -176,12 +184,14 @@ TEST_F(HeadingTest, TiltsBuildsTheFrameAndRotatesAboutTheNormal) {
       EXPECT_EQ(prod[1].gpr[4], sp + 208);
       EXPECT_EQ(prod[1].gpr[6], sp + 240);
       for (u32 a : {kCos, kSin}) {
-        for (const StubCall &t : stub_calls(a)) EXPECT_EQ((s32)t.gpr[4], c.h);
+        for (const StubCall &t : stub_calls(a))
+          EXPECT_EQ((s32)t.gpr[4], c.h);
       }
       // The output is the rotation of w, as the core leaves it.
       Vec want{};
       const Mat r = mat(sp + 240);
-      for (u32 i = 0; i < 3; ++i) want[i] = (s32)(((s64)r[3 * i] * w[0] + (s64)r[3 * i + 1] * w[1] + (s64)r[3 * i + 2] * w[2]) >> 12);
+      for (u32 i = 0; i < 3; ++i)
+        want[i] = (s32)(((s64)r[3 * i] * w[0] + (s64)r[3 * i + 1] * w[1] + (s64)r[3 * i + 2] * w[2]) >> 12);
       EXPECT_EQ(get(kOut), want);
     });
   }

@@ -21,7 +21,8 @@ inline void matrix_product(CPUState &c, const psx_test::StubCall &s) {
       r[3 * i + j] = (s16)std::clamp<s64>(v >> 12, -32768, 32767);
     }
   }
-  for (u32 k = 0; k < 9; ++k) c.write_half(s.gpr[6] + 2 * k, (u16)r[k]);
+  for (u32 k = 0; k < 9; ++k)
+    c.write_half(s.gpr[6] + 2 * k, (u16)r[k]);
 }
 
 } // namespace geometry_test

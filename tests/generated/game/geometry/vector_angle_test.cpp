@@ -28,7 +28,7 @@ struct Vec {
 };
 
 class VectorAngleTest : public psx_test::GuestHarness {
- protected:
+protected:
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("vector_angle.s"), kAngle);
@@ -39,13 +39,11 @@ class VectorAngleTest : public psx_test::GuestHarness {
                 z = (s64)a.x * b.y - (s64)a.y * b.x;
       put(s.gpr[6], {(s32)(x >> 12), (s32)(y >> 12), (s32)(z >> 12)});
     });
-    stub(kFixedRoot, 0, psx_test::kCallerSaved, [](CPUState &c, const StubCall &s) {
-      c.gpr[2] = (u32)std::sqrt((double)(s32)s.gpr[4] * 4096.0);
-    });
+    stub(kFixedRoot, 0, psx_test::kCallerSaved,
+         [](CPUState &c, const StubCall &s) { c.gpr[2] = (u32)std::sqrt((double)(s32)s.gpr[4] * 4096.0); });
     stub(kAtan, 0x0777u);
-    stub(kSqrt, 0, psx_test::kCallerSaved, [](CPUState &c, const StubCall &s) {
-      c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]);
-    });
+    stub(kSqrt, 0, psx_test::kCallerSaved,
+         [](CPUState &c, const StubCall &s) { c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]); });
     // The core's answer is a marker; the test checks the copy it was given.
     stub(kNormaliseCore, 0x5150u, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
       copies_.push_back(get(s.gpr[4]));
@@ -99,20 +97,30 @@ TEST_F(VectorAngleTest, DominantKeepsTheSignAndTheEarlierOfEquals) {
     s32 x, y, z, want;
   };
   const Case cases[] = {
-      {5, -5, 3, 5},   {3, -5, 5, -5},  {0, 0, 0, 0},         {-2147483647 - 1, 0, 0, 0},
-      {1, 2, 3, 3},    {1, -3, 2, -3},  {-7, 2, 7, -7},       {0, 0, -2147483647 - 1, 0},
-      {2, 1, -9, -9},  {0, -2147483647 - 1, 4, 4},            {-2147483647, 2147483647, 0, -2147483647},
+      {5, -5, 3, 5},
+      {3, -5, 5, -5},
+      {0, 0, 0, 0},
+      {-2147483647 - 1, 0, 0, 0},
+      {1, 2, 3, 3},
+      {1, -3, 2, -3},
+      {-7, 2, 7, -7},
+      {0, 0, -2147483647 - 1, 0},
+      {2, 1, -9, -9},
+      {0, -2147483647 - 1, 4, 4},
+      {-2147483647, 2147483647, 0, -2147483647},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
-    for (u32 r = 8; r < 16; ++r) cpu.gpr[r] = 0xA5A50000u | r;
+    for (u32 r = 8; r < 16; ++r)
+      cpu.gpr[r] = 0xA5A50000u | r;
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ((s32)call(kDominant, {(u32)c.x, (u32)c.y, (u32)c.z}), c.want) << psx_test::run_mode_name(mode);
       // a0-a2 kept; of the temporaries only t0 is used.
       EXPECT_EQ(cpu.gpr[4], (u32)c.x);
       EXPECT_EQ(cpu.gpr[5], (u32)c.y);
       EXPECT_EQ(cpu.gpr[6], (u32)c.z);
-      for (u32 r = 9; r < 16; ++r) EXPECT_EQ(cpu.gpr[r], 0xA5A50000u | r) << r;
+      for (u32 r = 9; r < 16; ++r)
+        EXPECT_EQ(cpu.gpr[r], 0xA5A50000u | r) << r;
     });
   }
 }

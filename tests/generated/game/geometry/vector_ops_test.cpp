@@ -25,14 +25,13 @@ struct Vec {
 };
 
 class VectorOpsTest : public psx_test::GuestHarness {
- protected:
+protected:
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("vector_ops.s"), kAddTranslation);
     // The exact root of the unsigned argument.
-    stub(kSqrt, 0, psx_test::kCallerSaved, [](CPUState &c, const psx_test::StubCall &s) {
-      c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]);
-    });
+    stub(kSqrt, 0, psx_test::kCallerSaved,
+         [](CPUState &c, const psx_test::StubCall &s) { c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]); });
   }
   void put(u32 a, Vec v) {
     cpu.write_word(a, (u32)v.x);
@@ -52,7 +51,8 @@ TEST_F(VectorOpsTest, AddsTheTranslationAndWraps) {
   };
   for (const Case &c : cases) {
     put(kA, c.v);
-    for (u32 k = 0; k < 20; k += 2) cpu.write_half(kMatrix + k, (u16)(0x1111u * (k + 1))); // rotation, not read
+    for (u32 k = 0; k < 20; k += 2)
+      cpu.write_half(kMatrix + k, (u16)(0x1111u * (k + 1))); // rotation, not read
     put(kMatrix + 20, c.t);
     in_all_modes([&](RunMode mode) {
       call(kAddTranslation, {kA, kMatrix});
@@ -149,7 +149,9 @@ TEST_F(VectorOpsTest, LengthAlongAReturnsTAndStoresTheProjection) {
       EXPECT_EQ(get(c.p), c.want_p);
       const auto &roots = stub_calls(kSqrt);
       ASSERT_EQ(roots.size(), c.roots ? 1u : 0u);
-      if (c.roots) EXPECT_EQ(roots[0].gpr[4], (u32)c.a.x * (u32)c.a.x + (u32)c.a.y * (u32)c.a.y + (u32)c.a.z * (u32)c.a.z);
+      if (c.roots) {
+        EXPECT_EQ(roots[0].gpr[4], (u32)c.a.x * (u32)c.a.x + (u32)c.a.y * (u32)c.a.y + (u32)c.a.z * (u32)c.a.z);
+      }
     });
   }
 }

@@ -31,7 +31,7 @@ struct Wp {
 };
 
 class WaypointsTest : public psx_test::GuestHarness {
- protected:
+protected:
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("waypoints.s"), kNearest);
@@ -63,7 +63,8 @@ class WaypointsTest : public psx_test::GuestHarness {
     for (u32 i = 0; i < w.size(); ++i) {
       const u32 a = kArray + WAYPOINT_BYTES * i;
       cpu.write_half(a + WP_LINK_COUNT, w[i].count);
-      for (u32 k = 0; k < 4; ++k) cpu.write_half(a + WP_LINK(k), w[i].links[k]);
+      for (u32 k = 0; k < 4; ++k)
+        cpu.write_half(a + WP_LINK(k), w[i].links[k]);
       cpu.write_half(a + WP_POSITION, (u16)w[i].x);
       cpu.write_half(a + WP_POSITION + 2, (u16)w[i].y);
       cpu.write_half(a + WP_POSITION + 4, (u16)w[i].z);
@@ -185,11 +186,13 @@ TEST_F(WaypointsTest, RandomLinkTakesTheRemainderOfOneDraw) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    put_waypoints({{2, {1, 2, 3, 4}, 0, 0, 0}, {c.count, {0x10, 0x20, 0x30, 0x40}, 7, 8, 9}, {4, {5, 6, 7, 8}, 0, 0, 0}});
+    put_waypoints(
+        {{2, {1, 2, 3, 4}, 0, 0, 0}, {c.count, {0x10, 0x20, 0x30, 0x40}, 7, 8, 9}, {4, {5, 6, 7, 8}, 0, 0, 0}});
     for (u32 n = 0; n < c.draws.size(); ++n) {
       stub(kRandom, c.draws[n]);
       in_all_modes([&](RunMode mode) {
-        EXPECT_EQ(call(kRandomLink, {0xBAD0u, 0xBAD1u, 1}), c.want[n]) << psx_test::run_mode_name(mode) << " draw " << n;
+        EXPECT_EQ(call(kRandomLink, {0xBAD0u, 0xBAD1u, 1}), c.want[n])
+            << psx_test::run_mode_name(mode) << " draw " << n;
         EXPECT_EQ(stub_calls(kRandom).size(), 1u);
       });
     }
