@@ -93,6 +93,65 @@
 
 
 // ---- Sequence playback: sequencer globals, records and event routines ----
+// The busy flag is guest_sound_lock (guest_game_sound.h); the slot table is
+// guest_sequence_table, SEQREC_BYTES per record; the tick rate the tempo
+// conversion reads is guest_sound_tick_rate above.
+#define guest_open_slot_mask 0x801A9440u
+#define guest_sequence_slot_count 0x801A9CC8u
+#define guest_sequences_per_slot 0x801A9CCAu
+// Five routine words: note-on, program change, pitch bend, meta, control.
+#define guest_sequence_event_routines 0x801A93A8u
+#define SEQ_EVENT_NOTE_ON 0u
+#define SEQ_EVENT_PROGRAM 4u
+#define SEQ_EVENT_PITCH_BEND 8u
+#define SEQ_EVENT_META 12u
+#define SEQ_EVENT_CONTROL 16u
+
+// SequenceRecord offsets (times in delta ticks x 10).
+#define SEQREC_READ 0u
+#define SEQREC_DATA_START 4u
+#define SEQREC_RESTART 8u
+#define SEQREC_RANGE_START 12u
+#define SEQREC_RANGE_END 16u
+#define SEQREC_ACTIVE 20u
+#define SEQREC_STATUS 22u
+#define SEQREC_CHANNEL 23u
+#define SEQREC_LOOP_MARK 28u
+#define SEQREC_LOOP_LIMIT 32u
+#define SEQREC_PLAY_COUNT 33u
+#define SEQREC_NEXT_SLOT 34u
+#define SEQREC_NEXT_INDEX 35u
+#define SEQREC_CHANNEL_PAN 39u
+#define SEQREC_CHANNEL_MAP 55u
+#define SEQREC_RAMP_TOTAL 72u
+#define SEQREC_RAMP_DONE 74u
+#define SEQREC_TEMPO_STEP 78u
+#define SEQREC_TIME_BASE 80u
+#define SEQREC_SLOW_COUNTDOWN 82u
+#define SEQREC_TICKS_PER_FRAME 84u
+#define SEQREC_START_TICKS 86u
+#define SEQREC_SAVED_LEFT 92u
+#define SEQREC_SAVED_RIGHT 94u
+#define SEQREC_FIRST_EVENT_TIME 132u
+#define SEQREC_ELAPSED 136u
+#define SEQREC_START_TEMPO 140u
+#define SEQREC_NEXT_EVENT_TIME 144u
+#define SEQREC_TEMPO 148u
+#define SEQREC_FLAGS 152u
+#define SEQREC_RAMP_LENGTH 156u
+#define SEQREC_RAMP_STEPS 160u
+#define SEQREC_TEMPO_COUNTDOWN 168u
+#define SEQREC_TEMPO_TARGET 172u
+
+// State flag bits.
+#define SEQ_PLAYING 0x1u
+#define SEQ_PAUSE_REQUEST 0x2u
+#define SEQ_STOP_REQUEST 0x4u
+#define SEQ_RESUME_REQUEST 0x8u
+#define SEQ_VOLUME_RAMP 0x30u
+#define SEQ_TEMPO_RAMP 0xC0u
+#define SEQ_ENDED 0x200u
+#define SEQ_RANGE_PLAY 0x400u
 
 
 // ---- Mixer settings and voice attributes ----

@@ -4,6 +4,7 @@
 #include "launcher/binds/launcher_binds.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/model/launcher_model.h"
+#include "launcher/netplay/netplay_session.h"
 #include "launcher/theme/launcher_theme.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/window/launcher_platform.h"
@@ -24,6 +25,7 @@ int vorlin_launcher_run_window(const char *title, VorlinLauncherCSettings *setti
   // The model is large: keep it off the stack.
   auto m = std::make_unique<LauncherModel>();
   launcher_model_init(m.get(), settings, host, rom_path);
+  np_start(m.get());
   launcher_binds_load(m.get(), host ? host->config_ini_path : nullptr,
                       host ? host->keybinds_path : nullptr);
   launcher_boot_timing_mark("vui:model+binds_ready");

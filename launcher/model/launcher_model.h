@@ -289,6 +289,8 @@ void launcher_model_set_captured_key(LauncherModel *m, int code);
 void launcher_model_set_captured_pad(LauncherModel *m, int code);
 void launcher_model_cancel_capture(LauncherModel *m);
 void launcher_model_begin_map_all(LauncherModel *m);
+// The PS1 binding row that map-all takes at step i (0-23).
+int launcher_model_psx_bind_order(int i);
 void launcher_model_map_all_advance(LauncherModel *m);
 void launcher_model_begin_hk_capture(LauncherModel *m, int hotkey);
 void launcher_model_cancel_hk_capture(LauncherModel *m);
@@ -308,6 +310,17 @@ void launcher_model_clear_rom_patch(LauncherModel *m);
 void launcher_model_toggle_rom_patch(LauncherModel *m);
 int launcher_model_prepare_rom_patch(LauncherModel *m);
 void launcher_model_password_reload(LauncherModel *m);
+// Player 1's mouse (a keyboard source with or without it), its speed
+// (0.01-0.5), axes and the pad rows its three buttons press (-1 none).
+void launcher_model_set_mouse_source(LauncherModel *m, int with_mouse);
+void launcher_model_set_mouse_sensitivity(LauncherModel *m, float value);
+void launcher_model_toggle_mouse_invert_x(LauncherModel *m);
+void launcher_model_toggle_mouse_invert_y(LauncherModel *m);
+void launcher_model_set_mouse_bind(LauncherModel *m, int button, int row);
+// The motion sensor's gain, 0.25-4.
+void launcher_model_set_gyro_sensitivity(LauncherModel *m, float value);
+void launcher_model_toggle_zapper_mouse(LauncherModel *m);
+void launcher_model_toggle_zapper_crosshair(LauncherModel *m);
 void launcher_model_password_commit(LauncherModel *m, const char *text);
 // The extension of the path's file name (".rom" when it has none that fits).
 const char *lm_path_extension(const char *path);

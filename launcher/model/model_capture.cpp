@@ -100,6 +100,10 @@ void launcher_model_cancel_capture(LauncherModel *m) {
   end_map_all(m);
 }
 
+int launcher_model_psx_bind_order(int i) {
+  return i >= 0 && i < LAUNCHER_MAX_BUTTONS ? kPsxGamepadBindOrder[i] : 0;
+}
+
 void launcher_model_begin_map_all(LauncherModel *m) {
   if (!m || !is_psx(m)) return;
   const int p = lm_clamp(m->config_player, 0, LAUNCHER_MAX_PLAYERS - 1);

@@ -16,6 +16,8 @@ namespace {
 const char *const kCid[] = {"tpc0", "tpc1", "tpc2", "tpc3"};
 const char *const kPid[] = {"tpp0", "tpp1", "tpp2", "tpp3"};
 
+} // namespace
+
 // The cartridge's picture and name. The accessory description's layout is
 // the host's, so the tile shows the empty cartridge and the ROM's file name.
 void draw_tpak_tile(const LauncherModel *m, const LauncherTheme *th, int i) {
@@ -36,8 +38,6 @@ void draw_tpak_tile(const LauncherModel *m, const LauncherTheme *th, int i) {
   ImGui::Dummy(ImVec2(0.0f, 4.0f));
   if (ImGui::Button(rom[0] ? "Configure" : "Insert...", ImVec2(-1.0f, 28.0f))) g_tpak_open_req = i;
 }
-
-} // namespace
 
 void panel_identity_draw(LauncherModel *m, const LauncherTheme *th) {
   launcher_imgui::begin_auto_height_child("identity", 0.0f, true);

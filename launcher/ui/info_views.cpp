@@ -1,6 +1,5 @@
 // The Assist Tools page (switch, fast-forward speed, shortcut bindings) and
 // the Credits page.
-#include <SDL.h>
 #include <imgui.h>
 
 #include <cstdio>
@@ -14,11 +13,6 @@
 namespace {
 
 constexpr int kMaxShortcuts = 8;
-
-void key_button_text(int code, char *out, size_t size) {
-  const char *name = code >= 1 ? SDL_GetScancodeName(static_cast<SDL_Scancode>(code)) : "";
-  std::snprintf(out, size, "%s", name && *name ? name : "(unbound)");
-}
 
 bool capturing(const LauncherModel *m, int action, int pad) {
   return m->capture_active && m->capture_assist && m->capture_index == action &&
@@ -55,7 +49,7 @@ void draw_binding_table(LauncherModel *m, int count) {
     if (capturing(m, i, 0))
       std::snprintf(text, sizeof text, "[ press a key... ]");
     else
-      key_button_text(m->settings.assist_key_binds[i], text, sizeof text);
+      scancode_label(m->settings.assist_key_binds[i], text, sizeof text);
     if (ImGui::Button((std::string(text) + "##key").c_str(), ImVec2(170.0f, 0.0f)))
       launcher_model_begin_assist_capture(m, i, 0);
     ImGui::TableSetColumnIndex(2);

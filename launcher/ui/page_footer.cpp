@@ -1,11 +1,13 @@
 // The footer: a gradient rule, the skip-launcher box on the Dashboard or
-// Restore Defaults on Settings, and PLAY at the right end.
+// Restore Defaults on Settings, and PLAY at the right end (NETPLAY beside
+// it when netplay is offered); the Netplay view has its own actions.
 #include "launcher/ui/page_footer.h"
 
 #include <SDL.h>
 #include <imgui.h>
 
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/netplay_view.h"
 #include "launcher/ui/page_rules.h"
 #include "launcher/ui/panel_helpers.h"
 #include "launcher/ui/play_button.h"
@@ -52,12 +54,21 @@ void draw_left_end(LauncherModel *m, float row_x, float row_y) {
 } // namespace
 
 void draw_page_footer(LauncherModel *m, const LauncherTheme *th) {
-  if (m->view == kViewNetplay) return;
+  if (m->view == kViewNetplay && !netplay_view_offered(m)) return;
   const float width = ImGui::GetContentRegionAvail().x;
   const ImVec2 top = ImGui::GetCursorScreenPos();
   draw_rule(th, width);
   const float row_y = top.y + kRowBelowRule;
+  if (m->view == kViewNetplay) {
+    ImGui::SetCursorScreenPos(ImVec2(top.x, row_y));
+    draw_netplay_footer(m, th, width);
+    return;
+  }
   draw_left_end(m, top.x, row_y);
+  if (m->view <= kViewController && netplay_view_offered(m)) {
+    ImGui::SetCursorScreenPos(ImVec2(top.x + width - float(kPlayButtonWidth) - 180.0f, row_y));
+    draw_netplay_button(m);
+  }
   const bool focus_play = focus_key_pressed();
   ImGui::SetCursorScreenPos(ImVec2(top.x + width - float(kPlayButtonWidth), row_y));
   draw_play_button(m, th, focus_play);

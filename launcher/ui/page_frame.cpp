@@ -9,6 +9,7 @@
 #include "launcher/ui/confirm_modals.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_textures.h"
+#include "launcher/ui/netplay_view.h"
 #include "launcher/ui/page_footer.h"
 #include "launcher/ui/page_rules.h"
 #include "launcher/ui/page_views.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr float kTitleScale = 1.55f;
-constexpr float kNavW = 110.0f, kNavH = 34.0f, kNavGap = 6.0f;
+constexpr float kNavW = 110.0f, kNavH = 34.0f, kNavGap = 6.0f, kNetplayNameW = 180.0f;
 constexpr float kFooterHeight = 92.0f;
 
 bool usable(const LauncherTexture &t) { return t.id != 0 && t.width > 0 && t.height > 0; }
@@ -106,6 +107,10 @@ void draw_navigation(LauncherModel *m, float title_y) {
   } else {
     ImGui::SetCursorPos(ImVec2(right - kNavW, title_y + 6.0f));
     if (ImGui::Button("< Back", ImVec2(kNavW, kNavH))) launcher_model_set_view(m, kViewDashboard);
+    if (m->view == kViewNetplay) {
+      ImGui::SetCursorPos(ImVec2(right - kNavW - kNavGap - kNetplayNameW, title_y + 6.0f));
+      draw_netplay_name_button(m, kNetplayNameW, kNavH);
+    }
   }
   ImGui::SetCursorPos(keep);
 }
@@ -145,7 +150,8 @@ void draw_body(LauncherModel *m, const LauncherTheme *th, float width) {
   case kViewMods: draw_mods(m, th); break;
   case kViewAssistTools: draw_assist_tools_view(m, th); break;
   case kViewCredits: draw_credits_view(m, th); break;
-  default: break; // the Netplay view comes with the lobby list
+  case kViewNetplay: draw_netplay_view(m, th); break;
+  default: break;
   }
   ImGui::EndChild();
 }
@@ -176,5 +182,6 @@ void draw_ui(LauncherModel *m, const LauncherTheme *theme, float width) {
   draw_page_footer(m, theme);
   draw_setup_flow(m, theme);
   draw_confirmation_modals(m, theme);
+  draw_netplay_modals(m, theme);
   ImGui::End();
 }

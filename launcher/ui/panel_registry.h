@@ -36,3 +36,5 @@ void panel_system_draw(LauncherModel *m, const LauncherTheme *th);
 void panel_solar_draw(LauncherModel *m, const LauncherTheme *th);
 void panel_hotkeys_draw(LauncherModel *m, const LauncherTheme *th);
 void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *th);
+// The configured player's source, profile and bindings (the panel draws it).
+void draw_controller_config_view(LauncherModel *m, const LauncherTheme *th);

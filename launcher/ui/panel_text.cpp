@@ -1,8 +1,10 @@
 // Pad-code labels and left elision for the panels.
 #include "launcher/ui/panel_text.h"
 
+#include <SDL.h>
 #include <imgui.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -102,4 +104,10 @@ void elide_left_measured(const char *text, float width, char *out, size_t size,
 
 void elide_left(const char *text, float width, char *out, size_t size) {
   elide_left_measured(text, width, out, size, imgui_width);
+}
+
+void scancode_label(int code, char *out, size_t size) {
+  if (!out || !size) return;
+  const char *name = code >= 1 ? SDL_GetScancodeName(static_cast<SDL_Scancode>(code)) : "";
+  std::snprintf(out, size, "%s", name && *name ? name : "(unbound)");
 }

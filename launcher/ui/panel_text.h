@@ -12,6 +12,9 @@ void settings_pad_button_label(int index, char *out, size_t size);
 // At most 47 characters are written.
 void settings_pad_label(int code, char *out, size_t size);
 
+// The name of a keyboard scancode, "(unbound)" below 1 or without a name.
+void scancode_label(int code, char *out, size_t size);
+
 // Width of a text in the units the caller lays out in.
 typedef float (*PanelTextWidthFn)(const char *text);
 

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/ui/page_rules.h"
 #include "launcher/ui/panel_helpers.h"
 
@@ -57,8 +58,10 @@ void draw_play_button(LauncherModel *m, const LauncherTheme *th, bool take_focus
   if (!enabled) ImGui::EndDisabled();
 
   if (enabled && pressed) {
-    // SEAM: the mod manager's view supplies the provider's commit
-    launcher_play_pressed(m, nullptr);
+    const VorlinLauncherCModProvider *p = m->mods;
+    const LauncherModCommit commit{p ? p->commit : nullptr, p ? p->error : nullptr,
+                                   p ? p->user_data : nullptr};
+    launcher_play_pressed(m, &commit);
   } else if (!enabled && hovered) {
     char why[160];
     launcher_play_disabled_text(m, why, sizeof why);

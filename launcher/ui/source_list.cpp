@@ -30,9 +30,15 @@ void draw_source_selectables(LauncherModel *m, int player) {
     launcher_model_set_source(m, player, 0, 0, nullptr, nullptr);
     after_change(m);
   }
-  if (ImGui::Selectable("Keyboard", src == 1)) {
-    launcher_model_set_source(m, player, 1, 0, nullptr, nullptr);
-    after_change(m);
+  if (player != 0 || !m->host.mouse_offered) {
+    if (ImGui::Selectable("Keyboard", src == 1)) {
+      launcher_model_set_source(m, player, 1, 0, nullptr, nullptr);
+      after_change(m);
+    }
+  } else {
+    const bool mouse = m->settings.mouse_source != 0;
+    if (ImGui::Selectable("Keyboard + Mouse", src == 1 && mouse)) launcher_model_set_mouse_source(m, 1);
+    if (ImGui::Selectable("Keyboard", src == 1 && !mouse)) launcher_model_set_mouse_source(m, 0);
   }
   LauncherSourceEntry entries[kSourceEntriesMax];
   const int n = launcher_source_entries(m, player, g_pads, g_pad_count, entries, kSourceEntriesMax);

@@ -2,6 +2,7 @@
 // disc and memory-card callbacks it hands the launcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include "frontend/launcher_checks.h"
 #include "frontend/runtime_paths.h"
 #include "launcher/handoff/handoff_blocks.h"
+#include "launcher/ui/netplay_view.h"
+#include "launcher/ui/page_rules.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
@@ -184,6 +187,20 @@ TEST(LauncherChecks, MemoryCardValidity) {
   ASSERT_EQ(zq_memcard_inspect((dir.path() / "big.mcd").c_str(), &m), 1);
   EXPECT_EQ(m.formatted, 0);
   EXPECT_EQ(zq_memcard_inspect(nullptr, &m), 0);
+}
+
+TEST_F(HandoffRecords, ThisProgramsHostOffersNeitherModsNorNetplay) {
+  handoff::HostTexts texts;
+  VorlinLauncherCHost h{};
+  handoff::fill_host(st_, texts, &h);
+  EXPECT_EQ(h.mods, nullptr) << "no mod runtime is built in";
+  EXPECT_EQ(h.netplay, nullptr);
+  LauncherModel &m = build(h, launcher_test::psx_settings(), "");
+  int views[4];
+  const int n = launcher_nav_views(&m, views);
+  EXPECT_EQ(std::find(views, views + n, int(kViewMods)), views + n);
+  EXPECT_EQ(std::find(views, views + n, int(kViewNetplay)), views + n);
+  EXPECT_FALSE(netplay_view_offered(&m));
 }
 
 } // namespace

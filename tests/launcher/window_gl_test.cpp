@@ -17,6 +17,7 @@
 
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_state.h"
+#include "launcher/binds/launcher_binds.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/script/launcher_debug.h"
 #include "launcher/ui/file_picker.h"
@@ -24,9 +25,11 @@
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_fonts.h"
 #include "platform/psx_env.h"
+#include "tests/launcher/fake_services.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
+#include "tests/support/virtual_gamepad.h"
 
 namespace fs = std::filesystem;
 
@@ -345,6 +348,60 @@ TEST_F(LauncherGolden, PageViews) {
     EXPECT_TRUE(matches_golden(v.golden, px)) << v.golden;
     psx_test::write_png_if_failed(v.golden, px.data(), kW, kH, kW);
   }
+}
+
+// The Controller view over two virtual pads, the Mods features page over a
+// fake provider and the Netplay view over fake lobbies.
+TEST_F(LauncherGolden, ControllerModsAndNetplayViews) {
+  launcher_model_init(model_.get(), &settings_, &host_, make_file("game.cue", 4096).c_str());
+  SDL_VirtualJoystickDesc left = psx_test::virtual_gamepad_desc("Left Pad");
+  SDL_VirtualJoystickDesc right = psx_test::virtual_gamepad_desc("Right Pad");
+  const int attached[] = {SDL_JoystickAttachVirtualEx(&left), SDL_JoystickAttachVirtualEx(&right)};
+  g_pad_count = launcher_input_poll(g_pads, LAUNCHER_MAX_GAMEPADS, 0);
+  ASSERT_EQ(g_pad_count, 2);
+  launcher_binds_load(model_.get(), nullptr, nullptr);
+  launcher_model_set_source(model_.get(), 0, 2, g_pads[0].instance, g_pads[0].name, g_pads[0].guid);
+  launcher_model_open_config(model_.get(), 0);
+  std::vector<uint32_t> px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_TRUE(matches_golden("launcher_controller.png", px));
+  psx_test::write_png_if_failed("launcher_controller.png", px.data(), kW, kH, kW);
+  g_pad_count = 0;
+  launcher_input_shutdown();
+  for (int i = 1; i >= 0; --i) SDL_JoystickDetachVirtual(attached[i]);
+
+  launcher_test::FakeMods mods(true);
+  launcher_test::put(mods.feature("cam", "Free camera", "View").description,
+                     "Look around the track with the right stick.");
+  mods.features.back().enabled = 1;
+  mods.feature("hud", "Clean HUD", "View").has_diagnostic = 1;
+  launcher_test::put(mods.features.back().diagnostic, "Overlaps the lap counter patch.");
+  mods.feature("remix", "Remixed music", "");
+  model_->mods = &mods.table;
+  launcher_model_set_view(model_.get(), 4);
+  px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_TRUE(matches_golden("launcher_mods.png", px));
+  psx_test::write_png_if_failed("launcher_mods.png", px.data(), kW, kH, kW);
+
+  launcher_test::FakeNet net;
+  VorlinLauncherCNetplayLobby lobby{};
+  launcher_test::put(lobby.name, "Sunday race");
+  launcher_test::put(lobby.game, "Ruvk");
+  lobby.players = 1;
+  lobby.max_players = 2;
+  lobby.latency_ms = 34;
+  net.lobbies.push_back(lobby);
+  launcher_test::put(lobby.name, "Locked room");
+  lobby.locked = 1;
+  lobby.latency_ms = -1;
+  net.lobbies.push_back(lobby);
+  host_.netplay_offered = 1;
+  host_.netplay = &net.cb;
+  launcher_model_init(model_.get(), &settings_, &host_, nullptr);
+  launcher_test::put(model_->net_player_name, "Ann");
+  launcher_model_set_view(model_.get(), 3);
+  px = render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
+  EXPECT_TRUE(matches_golden("launcher_netplay.png", px));
+  psx_test::write_png_if_failed("launcher_netplay.png", px.data(), kW, kH, kW);
 }
 
 // Dialogs over the page: the BIOS switch with the bundled BIOS pending, the

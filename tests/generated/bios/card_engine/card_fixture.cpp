@@ -15,12 +15,14 @@ const PsxBiosBackend *shipped_rom() {
 void CardEngineTest::SetUp() {
   GuestHarness::SetUp();
   activate(shipped_rom());
-  load_listing(PSX_LISTING("card_engine.s"), 0xBFC00E98u);
-  load_listing(PSX_LISTING("card_frames.s"), 0xBFC0039Cu);
-  load_listing(PSX_LISTING("card_requests.s"), 0xBFC016C0u);
-  // The clear and the byte copy the layer calls.
-  load_listing(PSX_LISTING("../clib/clib_strings.s"), 0xBFC05858u);
-  load_listing(PSX_LISTING("../clib/clib_bytes.s"), 0xBFC085D8u);
+  if (listings_) {
+    load_listing(PSX_LISTING("card_engine.s"), 0xBFC00E98u);
+    load_listing(PSX_LISTING("card_frames.s"), 0xBFC0039Cu);
+    load_listing(PSX_LISTING("card_requests.s"), 0xBFC016C0u);
+    // The clear and the byte copy the layer calls.
+    load_listing(PSX_LISTING("../clib/clib_strings.s"), 0xBFC05858u);
+    load_listing(PSX_LISTING("../clib/clib_bytes.s"), 0xBFC085D8u);
+  }
   cpu.gpr[29] = kStackTop;
   kernel_call(0xB0, 0x58, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) { m.gpr[2] = channel_; });
   kernel_call(0xB0, 0x07, 1, psx_test::kCallerSaved,

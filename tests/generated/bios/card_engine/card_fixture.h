@@ -57,6 +57,9 @@ class CardEngineTest : public psx_test::GuestHarness {
   std::map<u32, u32> raise_;
   u32 channel_ = 0;      // what B0 58h reports
   u32 pending_ = 0;      // accepted transfers not yet completed
+  // Off for cases the interpreted mode cannot follow: a context restore out
+  // of a nested interpreted call.
+  bool listings_ = true;
 };
 
 } // namespace card_engine_test
