@@ -69,3 +69,28 @@
 #define guest_ground_edges 0x80184738u    // E
 #define guest_ground_offsets 0x80184758u  // D
 #define guest_ground_product 0x80184778u  // E x D
+
+// func_800F1AEC: the collision groups (the stage's object entries).
+#define guest_collision_group_count 0x8013B9F8u   // s32
+#define guest_collision_hit_group 0x8013BA10u     // s32 the last hit's group (object index w), -1 for none
+#define guest_collision_groups 0x80142F30u        // CollisionGroup x count (object entries)
+#define guest_collision_group_enabled 0x8017DF10u // u32 x count: kinds below 6 take part while nonzero
+#define guest_collision_group_state 0x8017DF88u   // u32 x count: kinds 2 and 3 take part while 1
+#define guest_collision_quad_counts (guest_stage_block + 10u) // s16 x count
+#define guest_collision_quad_lists 0x8013BDF8u    // u32 x count: the group's CollisionQuad array
+
+// CollisionGroup: 20 bytes.
+#define COLLISION_GROUP_BYTES 20u
+#define CG_KIND 0u     // s16; 8 or more never takes part
+#define CG_CENTRE_X 4u // s16
+#define CG_CENTRE_Z 8u // s16
+
+// CollisionQuad: 60 bytes, a convex quad in the x-z plane.
+#define COLLISION_QUAD_BYTES 60u
+#define CQ_CORNER_X(j) (4u * (u32)(j))       // u16
+#define CQ_CORNER_Z(j) (4u * (u32)(j) + 2u)  // u16
+#define CQ_EDGE_A(j) (16u + 4u * (u32)(j))   // s16, times the z difference
+#define CQ_EDGE_B(j) (18u + 4u * (u32)(j))   // s16, times the x difference
+#define CQ_NORMAL_X 48u // s16 edge 0's normal, 4096 = 1.0
+#define CQ_NORMAL_Z 50u // s16
+#define CQ_DIVISOR 56u  // s32 L: the push-back divides c0 by it
