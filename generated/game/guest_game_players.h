@@ -87,6 +87,7 @@
 #define PR_THRESHOLD_A 1418u      // s16 first variant
 #define PR_THRESHOLD_B 1420u      // s16 second variant
 #define PR_BLOCK_A_SOURCE 1424u   // u16 copied into PR_BLOCK_A
+#define PR_FORWARD_SPEED 1428u    // s16 forward speed; half of it is the collision look-ahead
 #define PR_DRIFT_Y 1430u          // s16 vertical part of the last slope-drift term
 #define PR_CONTACT_SOUND_WAIT 1438u // s16 100-frame hold-off
 #define PR_HIT_SOUND_WAIT 1440u   // s16 100-frame hold-off
@@ -113,6 +114,7 @@
 #define PR_HIGH_MARK(k) (1544u + 2u * (u32)(k)) // s16 x 4 high-water marks
 #define PR_TEST_POINT 1980u       // s32 x 3 test point of the object and reach tests
 #define PR_POOL_POINT 2012u       // s32 x 3 copied into a level-2 pool entry
+#define PR_ORIENTATION 2024u      // 3x3 s16 row by row, 4096 = 1.0; the third column is forward
 #define PR_SOURCE_INDEX 2208u     // s16 index into PR_SOURCE_LIST
 #define PR_SOURCE_LIST 2210u      // s16 array
 #define PR_SOURCE_EXTRA 2216u     // s16
