@@ -99,6 +99,7 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
       {"kind 7 without its enable word", 3, {{7, 0, 0, 30000, 30000, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"kind 5 disabled", 3, {{5, 0, 1, 50, 50, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
       {"kind 2 in state 2", 3, {{2, 1, 2, 50, 50, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
+      {"kind 3 in state 2", 3, {{3, 1, 2, 50, 50, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
       {"kind 3 in state 1", 3, {{3, 1, 1, 50, 50, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"negative kind disabled", 3, {{-1, 0, 1, 50, 50, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
       {"negative kind enabled, near", 3, {{-2, 1, 0, 50, 50, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
