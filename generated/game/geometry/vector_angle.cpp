@@ -57,7 +57,7 @@ XL_END
 
 // The one of x, y, z (a0-a2) with the largest magnitude, its sign kept; the
 // earlier wins a tie, and -2^31 stays negative, so it loses every signed
-// comparison. The two pieces after it are reached by jumps that keep ra, so
+// comparison. The two entries after it are reached by jumps that keep ra, so
 // their returns go to this routine's caller. Changes only v0, v1, a3, t0.
 XL_GAME_FN(800F1504, 3, (800F1510, 1), (800F1514, 2), (800F151C, 1), (800F1520, 2), (800F1528, 1),
           (800F152C, 3), (800F1538, 3), (800F1544, 2))
@@ -84,7 +84,7 @@ XL_BLOCK(800F1544)
   JR(800F1544, ra, MOVE(800F1548, v0, a0));
 XL_END
 
-// The piece for |x| < |y|: y unless |z| is larger.
+// The entry for |x| < |y|: y unless |z| is larger.
 XL_GAME_FN(800F154C, 3, (800F1558, 2), (800F1560, 2))
 XL_BLOCK(800F154C) // y unless |z| is larger
   SLT(800F154C, v0, a3, t0);
@@ -95,7 +95,7 @@ XL_BLOCK(800F1560)
   JR(800F1560, ra, MOVE(800F1564, v0, a1));
 XL_END
 
-// The piece that returns z.
+// The entry that returns z.
 XL_GAME_FN(800F1568, 4, (800F1578, 1), (800F157C, 3))
 XL_BLOCK(800F1568) // z: its magnitude with its sign
   MOVE(800F1568, v0, t0);
