@@ -95,6 +95,7 @@
 #define PR_THRESHOLD_A 1418u      // s16 first variant
 #define PR_THRESHOLD_B 1420u      // s16 second variant
 #define PR_BLOCK_A_SOURCE 1424u   // u16 copied into PR_BLOCK_A
+#define PR_FORWARD_SPEED 1428u    // s16 forward speed; half of it is the collision look-ahead
 #define PR_DRIFT_Y 1430u          // s16 vertical part of the last slope-drift term
 #define PR_CONTACT_SOUND_WAIT 1438u // s16 100-frame hold-off
 #define PR_HIT_SOUND_WAIT 1440u   // s16 100-frame hold-off
@@ -124,6 +125,7 @@
 #define PR_VARIANT_MODEL_KIND 1848u // s16, row + 296
 #define PR_TEST_POINT 1980u       // s32 x 3 test point of the object and reach tests
 #define PR_POOL_POINT 2012u       // s32 x 3 copied into a level-2 pool entry
+#define PR_ORIENTATION 2024u      // 3x3 s16 row by row, 4096 = 1.0; the third column is forward
 #define PR_BASE_VALUE 2184u       // u16 at least 1
 #define PR_VARIANT_BYTE 2186u     // u16
 #define PR_VALUE_SUM 2188u        // u16
