@@ -70,18 +70,17 @@
 #define guest_ground_offsets 0x80184758u  // D
 #define guest_ground_product 0x80184778u  // E x D
 
-// func_800F1AEC: the collision groups (the stage's object entries).
+// func_800F1AEC: the collision groups are the stage's object entries
+// (guest_stage_objects, 20 bytes each, kind at STAGE_OBJECT_KIND: 8 or more
+// never takes part); the last hit's group (object index, -1 for none) is
+// guest_contact_object, and kinds 2 and 3 take part while
+// guest_object_hit_state(w) is 1.
 #define guest_collision_group_count 0x8013B9F8u   // s32
-#define guest_collision_hit_group 0x8013BA10u     // s32 the last hit's group (object index w), -1 for none
-#define guest_collision_groups 0x80142F30u        // CollisionGroup x count (object entries)
 #define guest_collision_group_enabled 0x8017DF10u // u32 x count: kinds below 6 take part while nonzero
-#define guest_collision_group_state 0x8017DF88u   // u32 x count: kinds 2 and 3 take part while 1
 #define guest_collision_quad_counts (guest_stage_block + 10u) // s16 x count
 #define guest_collision_quad_lists 0x8013BDF8u    // u32 x count: the group's CollisionQuad array
 
-// CollisionGroup: 20 bytes.
-#define COLLISION_GROUP_BYTES 20u
-#define CG_KIND 0u     // s16; 8 or more never takes part
+// The centre of a group's entry.
 #define CG_CENTRE_X 4u // s16
 #define CG_CENTRE_Z 8u // s16
 

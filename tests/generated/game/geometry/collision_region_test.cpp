@@ -43,14 +43,14 @@ protected:
     u32 q = kQuads;
     for (u32 g = 0; g < groups.size(); ++g) {
       const Group &G = groups[g];
-      const u32 rec = guest_collision_groups + COLLISION_GROUP_BYTES * g;
-      for (u32 k = 0; k < COLLISION_GROUP_BYTES; k += 2)
+      const u32 rec = guest_stage_objects + STAGE_OBJECT_BYTES * g;
+      for (u32 k = 0; k < STAGE_OBJECT_BYTES; k += 2)
         cpu.write_half(rec + k, (u16)(0x4400u + k));
-      cpu.write_half(rec + CG_KIND, (u16)G.kind);
+      cpu.write_half(rec + STAGE_OBJECT_KIND, (u16)G.kind);
       cpu.write_half(rec + CG_CENTRE_X, (u16)G.cx);
       cpu.write_half(rec + CG_CENTRE_Z, (u16)G.cz);
       cpu.write_word(guest_collision_group_enabled + 4 * g, G.enabled);
-      cpu.write_word(guest_collision_group_state + 4 * g, G.state);
+      cpu.write_word(guest_object_hit_state(g), G.state);
       cpu.write_half(guest_collision_quad_counts + 2 * g, (u16)G.quads.size());
       cpu.write_word(guest_collision_quad_lists + 4 * g, q);
       for (const Square &s : G.quads) {
@@ -136,12 +136,12 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
     put_point(c.x, c.y, c.z);
     cpu.write_word(kFound, 0x77u);
     cpu.write_word(kQuadIndex, kUntouched);
-    cpu.write_word(guest_collision_hit_group, 0x55u);
+    cpu.write_word(guest_contact_object, 0x55u);
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ((s32)call(kRegion, {kPoint, kFound, kQuadIndex}), c.v0) << psx_test::run_mode_name(mode);
       EXPECT_EQ(cpu.read_word(kFound), c.found);
       EXPECT_EQ(cpu.read_word(kQuadIndex), c.quad);
-      EXPECT_EQ((s32)cpu.read_word(guest_collision_hit_group), c.group);
+      EXPECT_EQ((s32)cpu.read_word(guest_contact_object), c.group);
     });
   }
 }
@@ -162,7 +162,7 @@ TEST_F(CollisionRegionTest, PushBackMovesAlongTheEdgeNormal) {
   };
   put_groups({{6, 0, 0, 0, 0, {}}, {6, 0, 0, 0, 0, {}}, {6, 0, 0, 0, 0, {{0, 0}, {0, 0}}}});
   const u32 q = cpu.read_word(guest_collision_quad_lists + 8) + COLLISION_QUAD_BYTES;
-  cpu.write_word(guest_collision_hit_group, 2);
+  cpu.write_word(guest_contact_object, 2);
   cpu.write_word(kQuadIndex, 1);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
