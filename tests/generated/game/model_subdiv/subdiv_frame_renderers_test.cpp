@@ -22,7 +22,9 @@ TEST_P(SubdivFrame, NoRecordsCallNothingButSetTheLevelCornersAndMaterial) {
     for (const psx_test::Access &a : loads()) EXPECT_FALSE(a.address - kRecords < 0x1000u) << m << " read a record";
     const u32 frame = cpu.gpr[kSp] - r().frame;
     EXPECT_EQ(word(frame + r().level_word), kWork + SUBDIV_TRI_ROOT_NODE) << m;
-    if (r().material_word) EXPECT_EQ(word(frame + r().material_word), sf::kTexturedTemplate) << m;
+    if (r().material_word) {
+      EXPECT_EQ(word(frame + r().material_word), sf::kTexturedTemplate) << m;
+    }
   });
 }
 
