@@ -216,3 +216,8 @@
 #define guest_shake_x 0x8012D864u
 #define guest_shake_y 0x8012D884u
 #define guest_shake_z 0x8012D8A4u
+// ObjectRecord: the objects the players own, 896 bytes each.
+#define guest_objects 0x8017D810u
+#define OBJECT_BYTES 896u
+#define guest_object(i) (guest_objects + OBJECT_BYTES * (u32)(i))
+#define OBJ_KIND 5u // u8 kind: picks the proximity pass's handler
