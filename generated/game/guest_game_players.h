@@ -224,3 +224,16 @@
 #define LOADED_POOL_ENTRY_BYTES 68u
 #define guest_loaded_pool_next 0x801EEC80u
 #define guest_loaded_pool_free 0x801FB9F8u
+
+// The contact passes and their helpers.
+// func_800EE8BC: the shake tables (s32 each): the calm table of 16 words,
+// followed at once by the x, y and z tables of 8 words.
+#define guest_shake_calm 0x8012D824u
+#define guest_shake_x 0x8012D864u
+#define guest_shake_y 0x8012D884u
+#define guest_shake_z 0x8012D8A4u
+// ObjectRecord: the objects the players own, 896 bytes each.
+#define guest_objects 0x8017D810u
+#define OBJECT_BYTES 896u
+#define guest_object(i) (guest_objects + OBJECT_BYTES * (u32)(i))
+#define OBJ_KIND 5u // u8 kind: picks the proximity pass's handler
