@@ -171,7 +171,7 @@ TEST(ModOptions, OnlyTrueTicksABoolean) {
 }
 
 TEST(ModAuthor, NamesBecomeLinksInTextOrder) {
-  VorlinLauncherCModAuthorLink links[3]{};
+  VorlinLauncherCModAuthorLink links[8]{}; // as in a package record
   put(links[0].name, "B");
   put(links[0].url, "https://b.example/");
   put(links[1].name, "A");
