@@ -7,6 +7,10 @@ target_include_directories(psx_options INTERFACE ${PROJECT_SOURCE_DIR})
 # a table look-up.
 target_compile_options(psx_options INTERFACE -Wall -Wextra -fPIE)
 target_compile_definitions(psx_options INTERFACE _GNU_SOURCE)
+# Debug information compressed: uncompressed, the sanitized test build with
+# the translated code fills tens of gigabytes.
+target_compile_options(psx_options INTERFACE -gz)
+target_link_options(psx_options INTERFACE -gz)
 if(PSX_SANITIZE)
   set(_psx_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   # Instrumented, the translated code and the services' tables together pass
