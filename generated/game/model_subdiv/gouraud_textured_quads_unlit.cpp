@@ -294,8 +294,8 @@ XL_BLOCK(8011EFF8) // ordering-table slot (unbounded), command byte with bit 0 c
   LBU(8011F02C, t1, -0x3244, t1);
   NOP(8011F030);
   SLL(8011F034, t1, t1, 1);
-  OR(8011F038, v1, v1, t1);
-  ANDI(8011F03C, v1, v1, 0xFE);
+  ANDI(8011F038, v1, v1, 0xFE);
+  OR(8011F03C, v1, v1, t1);
   SB(8011F040, v1, 19, s5);
   LHU(8011F044, v0, -10, s0);
   LHU(8011F048, v1, -6, s0);

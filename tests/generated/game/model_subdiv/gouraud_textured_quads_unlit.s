@@ -295,8 +295,8 @@ L8011EFF8:
     lbu $t1, -0x3244($t1)
     nop
     sll $t1, $t1, 1
-    or $v1, $v1, $t1
     andi $v1, $v1, 0xFE
+    or $v1, $v1, $t1
     sb $v1, 19($s5)
     lhu $v0, -10($s0)
     lhu $v1, -6($s0)

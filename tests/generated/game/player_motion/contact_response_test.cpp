@@ -262,6 +262,33 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
   }
 }
 
+TEST_F(ContactResponseTest, NoTurnAtTwoThirdsOfTheLimitOrWithoutAnObject) {
+  struct Case {
+    const char *what;
+    u32 w;
+    s32 speed, want_speed;
+  };
+  const Case cases[] = {
+      {"speed at 2/3 of the limit", kObject, 800, 666},
+      {"no object", 0, 1100, 916},
+  };
+  stub(kArctangent, 500);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    put_word(guest_contact_object, c.w);
+    object(c.w, 0, 1, 1); // a turning object, even at index 0
+    put_shalf(pr(0, PR_SPEED), c.speed);
+    put_shalf(pr(0, PR_HEADING), 4090);
+    in_all_modes([&](RunMode mode) {
+      run(0);
+      EXPECT_TRUE(stub_calls(kArctangent).empty()) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(half(pr(0, PR_HEADING)), 4090u);
+      EXPECT_EQ(shalf(pr(0, PR_SPEED)), c.want_speed);
+      EXPECT_TRUE(sounds_.empty());
+    });
+  }
+}
+
 TEST_F(ContactResponseTest, OnlyKindOneObjectsTurn) {
   object(kObject, 0, 2, 1);
   stub(kArctangent, 500);

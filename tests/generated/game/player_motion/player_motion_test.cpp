@@ -11,7 +11,7 @@ namespace {
 using namespace player_test;
 
 constexpr u32 kMotion = 0x800EB05Cu;
-constexpr u32 kIntToDouble = 0x800FD29Cu, kDivide = 0x800FCDACu, kMultiply = 0x800FD4ECu, kToInt = 0x800FD19Cu;
+constexpr u32 kIntToDouble = 0x800FD29Cu, kDivide = 0x800FCDACu, kToInt = 0x800FD19Cu;
 constexpr u32 kTranspose = 0x8010C1ECu, kMatrixTimesLong = 0x8010B75Cu, kSqrt = 0x8010B10Cu;
 constexpr u32 kRotateY = 0x8010C65Cu, kCompose = 0x8010B5FCu, kMatrixTimesShort = 0x8010B9FCu;
 constexpr u32 kFloatReport = 0x80128C4Cu, kFloatFirst = 0x800FC8BCu;
