@@ -237,3 +237,22 @@
 #define OBJECT_BYTES 896u
 #define guest_object(i) (guest_objects + OBJECT_BYTES * (u32)(i))
 #define OBJ_KIND 5u // u8 kind: picks the proximity pass's handler
+// func_800EFB60: the four stage records (116 bytes: kind s16 +0, 0 when
+// taken; two words set to 0x80000000 by a take; the position), the amount a
+// kind-1 take adds to the remaining value (u16, gp+352) and the players'
+// take counters (s32).
+#define guest_stage_records 0x801840B8u
+#define STAGE_RECORD_BYTES 116u
+#define guest_stage_record(k) (guest_stage_records + STAGE_RECORD_BYTES * (u32)(k))
+#define SR_KIND 0u
+#define SR_TAKEN_A 4u
+#define SR_TAKEN_B 20u
+#define SR_POSITION 60u
+#define guest_take_amount 0x8013B91Cu
+#define guest_take_counter(p) (0x8013B908u + 4u * (u32)(p))
+// func_800F08E4: the game-flow mode (s32, gp+248: 1 leaves the players
+// alone), the held buttons of each port (1 bits held) and the first
+// half-word of each player's 72-byte display entry.
+#define guest_flow_mode 0x8013B8B4u
+#define guest_held_buttons(i) (0x801842F0u + 4u * (u32)(i))
+#define guest_display_entry(i) (0x8017D738u + 72u * (u32)(i))

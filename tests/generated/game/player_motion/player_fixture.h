@@ -6,6 +6,7 @@
 #include "generated/game/guest_game_players.h"
 #include "tests/support/guest_harness.h"
 
+#include <cmath>
 #include <vector>
 
 namespace player_test {
@@ -45,6 +46,19 @@ class PlayerFixture : public psx_test::GuestHarness {
     return b;
   }
   static u32 arg(const psx_test::StubCall &c, u32 n) { return c.gpr[4 + n]; }
+  // The math routines as the distance tests use them: the squares of the
+  // three low half-words read signed (the GTE's 16-bit registers), and the
+  // exact integer root.
+  void stub_squares_and_root(u32 squares, u32 root) {
+    stub(squares, 0, psx_test::kCallerSaved, [](CPUState &c, const psx_test::StubCall &s) {
+      for (u32 k = 0; k < 3; ++k) {
+        const s32 h = (s16)(c.read_word(s.gpr[4] + 4 * k) & 0xFFFFu);
+        c.write_word(s.gpr[5] + 4 * k, (u32)(h * h));
+      }
+    });
+    stub(root, 0, psx_test::kCallerSaved,
+         [](CPUState &c, const psx_test::StubCall &s) { c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]); });
+  }
   // The word the caller left at sp+16 for a fifth argument.
   u32 fifth(const psx_test::StubCall &c) { return cpu.read_word(c.gpr[29] + 16); }
 };
