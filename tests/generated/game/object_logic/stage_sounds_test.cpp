@@ -144,8 +144,9 @@ TEST_F(StageSoundsTest, FixedSoundPlaysForByte18Only) {
     s32 time, v0;
     bool started;
   };
-  // Time 0: the helper refuses, the routine still reports its ask.
-  const Case cases[] = {{18, -1, 1, true}, {18, 0, 1, false}, {17, -1, 0, false}, {0x112, -1, 0, false}};
+  // Time 0: the helper refuses, the routine still reports its ask; only
+  // the first byte counts.
+  const Case cases[] = {{18, -1, 1, true}, {18, 0, 1, false}, {17, -1, 0, false}, {0x112, -1, 1, true}};
   const u32 record = 0x80004000u;
   for (const Case &k : cases) {
     SCOPED_TRACE(k.first);
