@@ -39,7 +39,10 @@ class SlotPlacementTest : public ObjectFixture {
     });
     stub(kNormaliseShort, 0, psx_test::kCallerSaved, [](CPUState &c, const StubCall &s) {
       double v[3], len = 0;
-      for (u32 i = 0; i < 3; ++i) len += (v[i] = (s16)c.read_half(s.gpr[4] + 2 * i)) * v[i];
+      for (u32 i = 0; i < 3; ++i) {
+        v[i] = (s16)c.read_half(s.gpr[4] + 2 * i);
+        len += v[i] * v[i];
+      }
       for (u32 i = 0; i < 3; ++i) c.write_half(s.gpr[5] + 2 * i, (u16)(s16)std::lround(v[i] * 4096 / std::sqrt(len)));
     });
     stub(guest_loaded_orient_slot, 0, psx_test::kCallerSaved, [](CPUState &c, const StubCall &s) {
