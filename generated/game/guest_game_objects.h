@@ -2,7 +2,10 @@
 // sounds. The list fields the player records already name are used by those
 // names: PR_SOURCE_INDEX is the list's cursor, PR_SOURCE_LIST its slots,
 // PR_SOURCE_EXTRA the active entry's last result, PR_RESET_CLEARED the
-// countdown tick count, PR_PARAM_TARGET the other player's index.
+// countdown tick count, PR_PARAM_TARGET the other player's index. The
+// stage-sound table and its banks are the loader's guest_kind_sounds and
+// guest_sound_bank_map, the load marker and its flag guest_header_template
+// and guest_header_ready.
 #pragma once
 #include "generated/game/guest_game_loading.h"
 #include "generated/game/guest_game_players.h"
