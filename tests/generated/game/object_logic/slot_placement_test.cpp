@@ -141,6 +141,10 @@ TEST_F(SlotPlacementTest, FieldsFromDefaultsAndTheParameter) {
   put_vec(kDirection, {4096, 0, 0});
   for (bool with_param : {true, false}) {
     SCOPED_TRACE(with_param);
+    // The frame words the guest copies unset: P's fourth word and D's pad
+    // (the call's sp is 20 below, the frame 128 below that).
+    put_word(cpu.gpr[29] - 20 - 128 + 60, 0x600DF00Du);
+    put_half(cpu.gpr[29] - 20 - 128 + 70, 0xF00Du);
     in_all_modes([&](RunMode mode) {
       place(0, kDirection, with_param ? kParam : 0);
       for (u32 i = 0; i < 8; i += 2)
@@ -153,6 +157,8 @@ TEST_F(SlotPlacementTest, FieldsFromDefaultsAndTheParameter) {
       }
       for (u32 i = 0; i < 16; i += 4) EXPECT_EQ(word(kSlot + OS_RECORD + i), 0x2D000000u + i);
       EXPECT_EQ(word(kSlot + OS_AIM), 0xE7000000u + OS_AIM); // not touched
+      EXPECT_EQ(word(kSlot + OS_LAUNCH + 12), 0x600DF00Du);
+      EXPECT_EQ(half(kSlot + OS_DIRECTION + 6), 0xF00Du);
     });
   }
 }
