@@ -47,7 +47,7 @@ XL_END
 
 // Sets player a0's list: a count of a1 (at most 1, a negative one kept)
 // and the low half of the first word at a2. Index checks here; the store
-// goes on at the piece after them with v0 = (a1 < 2).
+// goes on at 0x800F5238 with v0 = (a1 < 2).
 XL_GAME_FN(800F5210, 2, (800F5218, 6), (800F5230, 2))
 XL_BLOCK(800F5210)
   BLTZ(800F5210, a0, 800F5230, NOP(800F5214));
@@ -138,7 +138,7 @@ XL_END
 
 // Starts player a0's selected entry: refused (-1) while one is active,
 // while the other-player index is negative, or for a value outside 1-37.
-// The value test and the start are the piece at 0x800F538C, entered with
+// The value test and the start go on at 0x800F538C, entered with
 // a0 = the record, a1 = the value and v0 = a1 - 1.
 XL_GAME_FN(800F5330, 17, (800F5374, 4))
 XL_BLOCK(800F5330)

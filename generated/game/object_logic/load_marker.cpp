@@ -25,7 +25,7 @@ XL_BLOCK(800F5408)
 XL_END
 
 // The check: a0 counts the words compared, a1 walks the buffer head, a2
-// the marker; the compare and the step are the pieces after this one.
+// the marker; the compare and the step follow at 0x800F542C and 0x800F544C.
 XL_GAME_FN(800F5418, 5)
 XL_BLOCK(800F5418)
   MOVE(800F5418, a0, zero);

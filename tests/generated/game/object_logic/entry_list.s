@@ -1,4 +1,4 @@
-# The guest code of the players' entry lists, rebuilt from their blocks, pieces and algorithm, as the translation in generated/game/object_logic/entry_list.cpp reads it.
+# The guest code of the players' entry lists, rebuilt from their blocks, continuations and algorithm, as the translation in generated/game/object_logic/entry_list.cpp reads it.
         .set noreorder
         .set noat
         .text

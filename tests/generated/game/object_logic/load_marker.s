@@ -1,4 +1,4 @@
-# The guest code of the load-buffer marker, rebuilt from its blocks, pieces and algorithm, as the translation in generated/game/object_logic/load_marker.cpp reads it.
+# The guest code of the load-buffer marker, rebuilt from its blocks, continuations and algorithm, as the translation in generated/game/object_logic/load_marker.cpp reads it.
         .set noreorder
         .set noat
         .text

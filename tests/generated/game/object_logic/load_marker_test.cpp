@@ -1,5 +1,5 @@
 // The load-buffer marker: the stamp's copy and flag, the check stopping at
-// the first differing word, and the pieces returning to the first's caller.
+// the first differing word, and the continuations returning to the first routine's caller.
 #include "tests/generated/game/object_logic/object_fixture.h"
 
 namespace {

@@ -58,7 +58,7 @@ TEST_F(ObjectEventsTest, EventRoutineCallsByKind) {
       {15, 7, 1, {15}, 0, 0},                    // z set: no loaded call
       {16, 0, 1, {}, 0, 0},                      // a zero table word
       {17, 0, 1, {17}, 0, 0},
-      {18, 3, 1, {18}, 1, (s32)0xABCDEF01u},     // the loaded result, z plays no part
+      {18, 3, 1, {18}, 1, (s32)0xABCDEF01u},     // the loaded result, z not looked at
       {24, 0, 1, {24}, 0, 0},                    // the last entry
       {25, 0, 1, {}, 0, 0},
       {(u32)-1, 0, 1, {}, 0, 0},

@@ -9,7 +9,7 @@ using namespace object_test;
 constexpr u32 kCount = 0x800F6070u, kRemoveKind = 0x800F60F0u, kRemove = 0x800F61B0u;
 constexpr u32 kQuietDef = 0x80007000u, kCallingDef = 0x80007100u; // +5 zero, non-zero
 
-struct SlotSpec {
+struct SlotFill {
   u32 r;
   s32 kind, target;
   u32 flags, def;
@@ -33,8 +33,8 @@ class ObjectSlotsTest : public ObjectFixture {
     put_word(kCallingDef + 4, 0x100);
     stub(guest_loaded_release, 0);
   }
-  void put_slots(u32 p, const std::vector<SlotSpec> &slots) {
-    for (const SlotSpec &k : slots) {
+  void put_slots(u32 p, const std::vector<SlotFill> &slots) {
+    for (const SlotFill &k : slots) {
       const u32 s = guest_object_slot(p, k.r);
       put_shalf(s + OS_KIND, k.kind);
       put_shalf(s + OS_TARGET, k.target);
@@ -49,7 +49,7 @@ class ObjectSlotsTest : public ObjectFixture {
   }
 };
 
-const std::vector<SlotSpec> kSlots = {
+const std::vector<SlotFill> kSlots = {
     {0, 112, 0, 1, kCallingDef}, {1, 112, -1, 2, kQuietDef}, {5, 7, -1, 1, kCallingDef},
     {9, 112, 1, 3, kCallingDef}, {27, 112, -5, 0, kCallingDef},
 };
@@ -102,7 +102,7 @@ TEST_F(ObjectSlotsTest, RemovalByMaskCountsTheRest) {
       std::vector<u32> want_released;
       for (u32 r : k.released) want_released.push_back(guest_object_slot(0, r));
       EXPECT_EQ(released(), want_released);
-      for (const SlotSpec &s : kSlots) {
+      for (const SlotFill &s : kSlots) {
         const bool gone = std::find(k.removed.begin(), k.removed.end(), s.r) != k.removed.end();
         EXPECT_EQ(shalf(guest_object_slot(0, s.r) + OS_KIND), gone ? 0 : s.kind) << "slot " << s.r;
       }

@@ -78,7 +78,7 @@ TEST_F(SlotPlacementTest, StartPositionByOffsetFlagOrTranslation) {
   const Case cases[] = {
       {{0, 0, 0}, false, false, id, {100, -200, 300}, {100, -200, 300}, 0},
       {{0, 0, 0}, true, false, id, {100, -200, 300}, {100, -200, 300}, 0}, // all-zero counts as none
-      {{0, 0, 5}, true, true, id, {100, -200, 300}, {100, -200, 305}, 1},  // z alone counts; the flag plays no part
+      {{0, 0, 5}, true, true, id, {100, -200, 300}, {100, -200, 305}, 1},  // z alone counts; the flag is not asked
       {{8, -16, 0}, true, false, id, {0x7FFFFFFF, 0, 0}, {(s32)0x80000007, -16, 0}, 1}, // 32-bit sums
       // The flag: 16-bit sums of the translation and M x (0, -1100, 2500).
       {{0, 0, 0}, false, true, {4096, 0, 2, 0, 4096, 0, 0, 0, 4096}, {32767, 70000, 0}, {-32768, 70000 - 65536 - 1100, 2500}, 1},
