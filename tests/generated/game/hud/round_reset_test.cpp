@@ -16,7 +16,7 @@ class RoundResetTest : public HudFixture {
   void SetUp() override {
     HudFixture::SetUp();
     load_listing(PSX_LISTING("round_reset.s"), kEmptyFrame);
-    load_listing(PSX_LISTING("countdown_reset.s"), kPlayerReset);
+    load_listing(PSX_LISTING("player_markers.s"), 0x800F3C04u);
     for (u32 a : kLoaded)
       stub(a, 0, psx_test::kCallerSaved, [this, a](CPUState &, const psx_test::StubCall &) { order_.push_back(a); });
   }
