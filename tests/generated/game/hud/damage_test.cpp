@@ -52,6 +52,10 @@ TEST_F(DamageTest, LossThroughTheDefenceOntoHealthAndTotal) {
       {kDamagePlain, 1, 30, 99, 500, 0, 30, false},   // no scaling
   };
   for (const Hit &h : cases) {
+    for (u32 i = 0; i < 2; ++i) {
+      put_shalf(pr(i, PR_REDUCED_TOTAL), 1000);
+      put_shalf(guest_request_flags + 2 * i, 0);
+    }
     put_shalf(guest_game_state, h.state);
     put_shalf(guest_player_counters(h.player), h.health);
     put_shalf(pr(h.player, PR_DEFENCE), h.defence);
@@ -95,6 +99,7 @@ TEST_F(DamageTest, NoDamageWhilePlayStopsOrTimeIsUp) {
     put_word(pr(1, PR_PLAY_STATE), (u32)g.state1);
     put_word(guest_time_left, (u32)g.time);
     for (u32 fn : {kDamage, kDamageKept, kDamagePlain}) {
+      put_shalf(guest_player_counters(0), 500);
       const auto r0 = snapshot(0), r1 = snapshot(1);
       in_all_modes([&](RunMode mode) {
         fresh();
@@ -120,6 +125,8 @@ TEST_F(DamageTest, OddDrawInGameStateTwelveDealsNothing) {
   } draws[] = {{24, 7, true, false}, {1, 3, true, false}, {24, 6, true, true}, {2, 7, false, true}};
   for (const Draw &d : draws) {
     put_shalf(pr(0, kFirstEntry), d.entry);
+    put_shalf(guest_player_counters(1), 501);
+    put_shalf(guest_request_flags + 2, 0);
     stub(kRandom, d.draw, psx_test::kCallerSaved, [this](CPUState &, const psx_test::StubCall &) {
       order_.push_back(kRandom);
     });

@@ -49,6 +49,7 @@ class IconRowTest : public HudFixture {
 
 TEST_F(IconRowTest, FiveFrameRemoval) {
   for (u32 i = 0; i < 2; ++i) {
+    for (u32 a = guest_icon_rows; a < guest_icon_rows + 2 * ICON_ROW_BYTES; a += 4) put_word(a, 0x3C3C3C3Cu);
     put_shalf(guest_player_counters(i) + COUNTER_LANDED, 3);
     put_shalf(guest_icons_to_remove(i), i == 0 ? 1 : -1);  // a negative count starts one too
     const s16 rest = i == 0 ? 0 : -2;
@@ -80,7 +81,7 @@ TEST_F(IconRowTest, FiveFrameRemoval) {
       EXPECT_EQ(stub_calls(kArrival).size(), 6u) << m;
       EXPECT_EQ(arg(stub_calls(kArrival)[0], 0), i) << m;
       EXPECT_EQ(word(icon(i ^ 1, 0)), 0x3C3C3C3Cu) << m;
-      EXPECT_EQ(word(icon(i ^ 1, 0) + SPRITE_POS_X), 0x3C3C3C3Cu) << m;
+      EXPECT_EQ(half(icon(i ^ 1, 0) + SPRITE_POS_X), 0x3C3Cu) << m;
     });
   }
 }
@@ -104,6 +105,7 @@ TEST_F(IconRowTest, CasesThatStartNoRemoval) {
     put_word(guest_icon_count(0), 7);
     put_half(guest_row_lift(0), 7);
     put_half(guest_row_shift(0), 9);
+    put_word(icon(0, 0) + SPRITE_POS_X, 0x3C3C3C3Cu);
     in_all_modes([&](RunMode mode) {
       fresh();
       call(kIconRow, {0});
@@ -115,7 +117,7 @@ TEST_F(IconRowTest, CasesThatStartNoRemoval) {
       EXPECT_EQ(word(guest_spin_sprites + SPRITE_ANGLE), 0x1000u) << m;
       EXPECT_EQ(shalf(icon(0, 0) + SPRITE_POS_Y), (s16)(now.lift - 79)) << m;
       if (now.shown == 0) {
-        EXPECT_EQ(word(icon(0, 0) + SPRITE_POS_X), 0x3C3C3C3Cu) << m;
+        EXPECT_EQ(half(icon(0, 0) + SPRITE_POS_X), 0x3C3Cu) << m;
       }
     });
   }
@@ -131,6 +133,7 @@ TEST_F(IconRowTest, LayoutByPlayerViewAndAtMostTenIcons) {
   } cases[] = {{1, 0, 4, 53, 4}, {0, 1, 3, -62, 3}, {1, 1, 1, -26, 1}, {0, 0, 12, -142, 10}, {1, 0, -3, 0, 0}};
   for (const Case &c : cases) {
     const u32 i = c.player;
+    for (u32 a = guest_icon_rows; a < guest_icon_rows + 2 * ICON_ROW_BYTES; a += 4) put_word(a, 0x3C3C3C3Cu);
     put_shalf(guest_second_view, c.second_view);
     put_shalf(guest_removal_mode(i), 5);
     put_word(guest_icon_count(i), (u32)c.shown);
@@ -141,7 +144,7 @@ TEST_F(IconRowTest, LayoutByPlayerViewAndAtMostTenIcons) {
         if (k < c.laid) {
           EXPECT_EQ(shalf(icon(i, k) + SPRITE_POS_X), c.x0 + 7 * (s32)k) << m << " icon " << k;
         } else {
-          EXPECT_EQ(word(icon(i, k) + SPRITE_POS_X), 0x3C3C3C3Cu) << m << " icon " << k;
+          EXPECT_EQ(half(icon(i, k) + SPRITE_POS_X), 0x3C3Cu) << m << " icon " << k;
         }
       }
       for (u32 k = 0; k < ICON_ROW_SPRITES; ++k) EXPECT_EQ(word(icon(i ^ 1, k) + SPRITE_POS_X), 0x3C3C3C3Cu) << m;
