@@ -8,9 +8,9 @@ func_800F29B4:
 b_800F29B4:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
-        addu $s0, $a0, $zero
-        jal 0x800E6850
         sw $ra, 20($sp)
+        jal 0x800E6850
+        addu $s0, $a0, $zero
 b_800F29C8:
         bne $v0, $zero, b_800F2AD4
         nop

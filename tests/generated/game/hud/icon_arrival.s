@@ -10,9 +10,9 @@ b_800F33D8:
         sw $s0, 16($sp)
         addu $s0, $a0, $zero
         sw $s1, 20($sp)
-        addu $s1, $a1, $zero
-        jal 0x800E6850
         sw $ra, 24($sp)
+        jal 0x800E6850
+        addu $s1, $a1, $zero
 b_800F33F4:
         bne $v0, $zero, b_800F3418
         nop
@@ -34,9 +34,9 @@ func_800F342C:
 b_800F342C:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
-        addu $s0, $a0, $zero
-        jal 0x800E6850
         sw $ra, 20($sp)
+        jal 0x800E6850
+        addu $s0, $a0, $zero
 b_800F3440:
         bne $v0, $zero, b_800F36C0
         nop

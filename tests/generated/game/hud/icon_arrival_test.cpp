@@ -48,7 +48,8 @@ TEST_F(IconArrivalTest, FourFramesFromQueueToLanding) {
   for (const Case &c : cases) {
     const u32 i = c.player;
     put_shalf(guest_arrival_state(i), 0);
-    put_word(guest_gauge_timer(i), 500);
+    put_word(guest_gauge_timer(0), 500);
+    put_word(guest_gauge_timer(1), 500);
     put_word(sprite(guest_arrival_sprites, i), 0x5A5A5A5Au);
     put_shalf(guest_second_view, c.second_view);
     put_word(guest_icon_count(i), (u32)c.shown);

@@ -8,9 +8,9 @@ func_800F3878:
 b_800F3878:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
-        addu $s0, $a0, $zero
-        jal 0x800F342C
         sw $ra, 20($sp)
+        jal 0x800F342C
+        addu $s0, $a0, $zero
 b_800F388C:
         sll $v0, $s0, 1
         lui $v1, 0x8014

@@ -14,9 +14,9 @@ b_800F252C:
         addiu $sp, $sp, -32
         sw $s0, 16($sp)
         sw $s1, 20($sp)
-        sw $s2, 24($sp)
-        jal 0x801C8728
         sw $ra, 28($sp)
+        jal 0x801C8728
+        sw $s2, 24($sp)
 b_800F2544:
         jal 0x801B61D4
         nop
