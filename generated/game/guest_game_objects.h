@@ -7,6 +7,7 @@
 // guest_sound_bank_map, the load marker and its flag guest_header_template
 // and guest_header_ready.
 #pragma once
+#include "generated/game/guest_game_hud.h"
 #include "generated/game/guest_game_loading.h"
 #include "generated/game/guest_game_players.h"
 
@@ -27,9 +28,6 @@
 #define ENTRY_FLAGS 38u       // flag bytes the loading screens go through
 #define guest_entry_routines 0x800DDA88u
 #define guest_entry_routine_bound 0x800DDB20u
-
-// The remaining time (s32 gp+312): 0 when it ran out, -1 for no limit.
-#define guest_time_left 0x8013B8F4u
 
 // ObjectSlot: 28 per player, 228 bytes each, the pools from the end of the
 // second player record.

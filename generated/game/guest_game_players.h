@@ -161,11 +161,11 @@
 #define GRIP_ENTRY_DIVISOR 8u
 
 // func_800ED62C: the scaled push vector (s16 x 3, gp+1004), the per-player
-// word it clears (the per-player reset clears it too), the tilt start values
+// countdown run flag it clears (the per-player reset clears it too), the tilt start values
 // of the levels (u16: level 1, the lowest, level 2) and the word a level-2
 // pool entry takes twice.
 #define guest_reaction_push 0x8013BBA8u
-#define guest_reaction_cleared(i) (0x8013B958u + 4u * (u32)(i))
+#define guest_countdown_run(i) (0x8013B958u + 4u * (u32)(i))
 #define guest_tilt_start_level1 0x8013BA80u
 #define guest_tilt_start_lowest 0x8013BA8Cu
 #define guest_tilt_start_level2 0x8013BA94u
@@ -181,12 +181,13 @@
 #define POOL_MATRIX 20u
 #define POOL_TAIL 52u
 
-// func_800EDCDC: the object the object test found (s32, gp+596), the mode
-// half-word (s16, gp+652: 0 treats player 1 apart), the objects' 20-byte
+// func_800EDCDC: the object the object test found (s32, gp+596), the second
+// view half-word (s16, gp+652: nonzero while the screen shows two views; 0
+// treats player 1 apart), the objects' 20-byte
 // entries (kind s16 +0, sub-kind s16 +14), their hit states (s32: 1 open to a
 // hit, 2 hit) and the index of the player that hit each.
 #define guest_contact_object 0x8013BA10u
-#define guest_contact_mode 0x8013BA48u
+#define guest_second_view 0x8013BA48u
 #define guest_stage_objects 0x80142F30u
 #define STAGE_OBJECT_BYTES 20u
 #define STAGE_OBJECT_KIND 0u
@@ -194,9 +195,12 @@
 #define guest_object_hit_state(w) (0x8017DF88u + 4u * (u32)(w))
 #define guest_object_hitter(w) (0x8017E048u + 4u * (u32)(w))
 
-// Per-player tables: the remaining value (first s16 of an 8-byte entry), the
+// Per-player tables: the HUD counters (8-byte entries: s16 health, the
+// remaining value, at +0 and the landed icon count at +2), the
 // probe points (40 bytes per type) and the amount factors by type.
-#define guest_player_value(i) (0x80184288u + 8u * (u32)(i))
+#define guest_player_counters(i) (0x80184288u + 8u * (u32)(i))
+#define COUNTER_HEALTH 0u
+#define COUNTER_LANDED 2u
 #define guest_probe_points 0x8012CB14u
 #define PROBE_TYPE_BYTES 40u
 #define guest_amount_factor 0x8012D8C4u

@@ -32,7 +32,7 @@ class ContactResponseTest : public PlayerFixture {
       for (u32 f : {PR_BLOCK_A, PR_BLOCK_B, PR_HIGH_MARK(2)}) put_shalf(pr(i, f), 0);
     }
     put_word(guest_contact_object, kObject);
-    put_shalf(guest_contact_mode, 1);
+    put_shalf(guest_second_view, 1);
     put_shalf(guest_game_state, 3);
     object(kObject, 1, 1, 0);
     stub(kPlaySound, 0, psx_test::kCallerSaved, [this](CPUState &, const psx_test::StubCall &s) {
@@ -222,7 +222,7 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     const u32 i = c.player;
-    put_shalf(guest_contact_mode, c.mode);
+    put_shalf(guest_second_view, c.mode);
     stub(kArctangent, (u32)c.angle);
     put_shalf(pr(i, PR_SPEED), c.speed);
     put_shalf(pr(i, PR_CONTACT_SOUND_HOLD), c.hold);

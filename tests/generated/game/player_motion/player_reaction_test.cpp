@@ -35,8 +35,8 @@ class PlayerReactionTest : public PlayerFixture {
       put_shalf(pr(i, PR_GROUND), 0);
       put_shalf(pr(i, PR_BLOCK_A_SOURCE), 0x1234);
       put_shalf(pr(i, PR_LIFT_VALUE), 300);
-      put_shalf(guest_player_value(i), 500);
-      put_word(guest_reaction_cleared(i), 0xABCD0000u + i);
+      put_shalf(guest_player_counters(i), 500);
+      put_word(guest_countdown_run(i), 0xABCD0000u + i);
     }
     put_shalf(guest_tilt_start_level1, 11);
     put_shalf(guest_tilt_start_lowest, 22);
@@ -75,7 +75,7 @@ class PlayerReactionTest : public PlayerFixture {
   // A value reduction that leaves `remaining` (unchanged when negative).
   void reduction(u32 address, s32 remaining) {
     stub(address, 0, psx_test::kCallerSaved, [remaining](CPUState &c, const psx_test::StubCall &s) {
-      if (remaining >= 0) c.write_half(guest_player_value(s.gpr[4]), (u16)remaining);
+      if (remaining >= 0) c.write_half(guest_player_counters(s.gpr[4]), (u16)remaining);
     });
   }
   u32 react(u32 i, u32 amount, s32 level, u32 variant) {
@@ -89,13 +89,13 @@ TEST_F(PlayerReactionTest, LevelMinusOneOnlyResets) {
   for (u32 i : {0u, 1u}) {
     SCOPED_TRACE(i);
     const u32 side = half(pr(i, PR_TILT_SIDE));
-    put_word(guest_reaction_cleared(i ^ 1), 0xABCD0000u + (i ^ 1));
+    put_word(guest_countdown_run(i ^ 1), 0xABCD0000u + (i ^ 1));
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(react(i, 77, -1, 0), 0u) << psx_test::run_mode_name(mode);
       EXPECT_EQ(word(guest_reaction_level), 0u);
       EXPECT_EQ(half(pr(i, PR_RESET_CLEARED)), 0u);
-      EXPECT_EQ(word(guest_reaction_cleared(i)), 0u);
-      EXPECT_EQ(word(guest_reaction_cleared(i ^ 1)), 0xABCD0000u + (i ^ 1));
+      EXPECT_EQ(word(guest_countdown_run(i)), 0u);
+      EXPECT_EQ(word(guest_countdown_run(i ^ 1)), 0xABCD0000u + (i ^ 1));
       EXPECT_EQ(arg(stub_calls(kPlayerReset).at(0), 0), i);
       EXPECT_EQ(word(guest_reaction_push), 0x11112222u);
       EXPECT_EQ(half(guest_reaction_push + 4), 0x3333u);
