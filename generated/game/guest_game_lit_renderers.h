@@ -88,3 +88,62 @@
 #define GQP_XY(k) (8u + 8u * (k))
 #define GQP_BYTES 36u
 #define GQP_LENGTH 8u
+
+// The textured rows: the texture words go from the record to the packet
+// unchanged, each after its screen point; the colours start from the preset.
+
+// LitTexturedTriangleRecord (row 2, 24 bytes): three texture words, one normal.
+#define LTT_TEXTURE(k) (4u + 4u * (k))
+#define LTT_NORMAL 16u
+#define LTT_VERTEX(k) (18u + 2u * (k))
+#define LTT_BYTES 24u
+
+// TexturedTrianglePacket (32 bytes, tag length 7).
+#define TTP_COLOUR 4u // RGB2 after NCCS; byte 7 the code
+#define TTP_XY(k) (8u + 8u * (k))
+#define TTP_TEXTURE(k) (12u + 8u * (k))
+#define TTP_BYTES 32u
+#define TTP_LENGTH 7u
+
+// LitGouraudTexturedTriangleRecord (row 3, 28 bytes): three texture words, a
+// normal per vertex.
+#define LGTT_TEXTURE(k) (4u + 4u * (k))
+#define LGTT_NORMAL(k) (16u + 4u * (k))
+#define LGTT_VERTEX(k) (18u + 4u * (k))
+#define LGTT_BYTES 28u
+
+// GouraudTexturedTrianglePacket (40 bytes, tag length 9): colour, point and
+// texture word per vertex; the second and third colours keep the preset's code.
+#define GTTP_COLOUR(k) (4u + 12u * (k))
+#define GTTP_XY(k) (8u + 12u * (k))
+#define GTTP_TEXTURE(k) (12u + 12u * (k))
+#define GTTP_BYTES 40u
+#define GTTP_LENGTH 9u
+
+// LitTexturedQuadRecord (row 6, 32 bytes): four texture words, one normal.
+#define LTQ_TEXTURE(k) (4u + 4u * (k))
+#define LTQ_NORMAL 20u
+#define LTQ_VERTEX(k) (22u + 2u * (k))
+#define LTQ_BYTES 32u
+
+// TexturedQuadPacket (40 bytes, tag length 9).
+#define TQP_COLOUR 4u // RGB2 after NCCS, or the preset where the quad goes unlit
+#define TQP_XY(k) (8u + 8u * (k))
+#define TQP_TEXTURE(k) (12u + 8u * (k))
+#define TQP_BYTES 40u
+#define TQP_LENGTH 9u
+
+// LitGouraudTexturedQuadRecord (row 7, 36 bytes): four texture words, a normal
+// per vertex.
+#define LGTQ_TEXTURE(k) (4u + 4u * (k))
+#define LGTQ_NORMAL(k) (20u + 4u * (k))
+#define LGTQ_VERTEX(k) (22u + 4u * (k))
+#define LGTQ_BYTES 36u
+
+// GouraudTexturedQuadPacket (52 bytes, tag length 12): colour, point and
+// texture word per vertex, the fourth colour from NCCS.
+#define GTQP_COLOUR(k) (4u + 12u * (k))
+#define GTQP_XY(k) (8u + 12u * (k))
+#define GTQP_TEXTURE(k) (12u + 12u * (k))
+#define GTQP_BYTES 52u
+#define GTQP_LENGTH 12u

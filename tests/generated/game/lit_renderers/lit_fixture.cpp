@@ -37,6 +37,31 @@ void put_gouraud_quad(CPUState &h, u32 at, const Poly &p) {
   h.write_word(at + LGQ_COLOUR, p.colour[0]);
   for (u32 c = 0; c < 4; ++c) h.write_half(at + LGQ_NORMAL(c), p.n[c]), h.write_half(at + LGQ_VERTEX(c), p.v[c]);
 }
+void put_flat_textured_triangle(CPUState &h, u32 at, const Poly &p) {
+  record_head(h, at, p);
+  for (u32 c = 0; c < 3; ++c) h.write_word(at + LTT_TEXTURE(c), p.texture[c]), h.write_half(at + LTT_VERTEX(c), p.v[c]);
+  h.write_half(at + LTT_NORMAL, p.n[0]);
+}
+void put_gouraud_textured_triangle(CPUState &h, u32 at, const Poly &p) {
+  record_head(h, at, p);
+  for (u32 c = 0; c < 3; ++c) {
+    h.write_word(at + LGTT_TEXTURE(c), p.texture[c]);
+    h.write_half(at + LGTT_NORMAL(c), p.n[c]), h.write_half(at + LGTT_VERTEX(c), p.v[c]);
+  }
+}
+void put_flat_textured_quad(CPUState &h, u32 at, const Poly &p) {
+  record_head(h, at, p);
+  for (u32 c = 0; c < 4; ++c) h.write_word(at + LTQ_TEXTURE(c), p.texture[c]), h.write_half(at + LTQ_VERTEX(c), p.v[c]);
+  h.write_half(at + LTQ_NORMAL, p.n[0]);
+  h.write_half(at + 30, 0x7777u);
+}
+void put_gouraud_textured_quad(CPUState &h, u32 at, const Poly &p) {
+  record_head(h, at, p);
+  for (u32 c = 0; c < 4; ++c) {
+    h.write_word(at + LGTQ_TEXTURE(c), p.texture[c]);
+    h.write_half(at + LGTQ_NORMAL(c), p.n[c]), h.write_half(at + LGTQ_VERTEX(c), p.v[c]);
+  }
+}
 } // namespace
 
 const std::vector<Row> &rows() {
@@ -54,6 +79,29 @@ const std::vector<Row> &rows() {
        {{Arg::packet_word, GQP_COLOUR(0)}, {Arg::packet_word, GQP_COLOUR(1)}, {Arg::packet_word, GQP_COLOUR(2)},
         {Arg::packet_word, GQP_COLOUR(3)}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
        "gouraud_lit_quads.s", put_gouraud_quad},
+      // The textured rows run their translucent loops here (the fixture's object 3).
+      {"row 2 flat textured triangles", 2, 0x800E7D30u, 3, 1, 8, LTT_BYTES, TTP_BYTES, TTP_LENGTH, 0x24808080u, 0x24, 0x26,
+       0x8010CDACu, 0x800E8314u, 1, -1,
+       {{Arg::packet_word, TTP_TEXTURE(0)}, {Arg::packet_word, TTP_TEXTURE(1)}, {Arg::packet_word, TTP_TEXTURE(2)},
+        {Arg::packet_word, TTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
+       "flat_lit_textured_triangles.s", put_flat_textured_triangle, true},
+      {"row 3 gouraud textured triangles", 3, 0x800E8E78u, 3, 3, 12, LGTT_BYTES, GTTP_BYTES, GTTP_LENGTH, 0x34808080u, 0x34,
+       0x36, 0x8010D0ECu, 0x800E94DCu, 1, -1,
+       {{Arg::packet_word, GTTP_TEXTURE(0)}, {Arg::packet_word, GTTP_TEXTURE(1)}, {Arg::packet_word, GTTP_TEXTURE(2)},
+        {Arg::packet_word, GTTP_COLOUR(0)}, {Arg::packet_word, GTTP_COLOUR(1)}, {Arg::packet_word, GTTP_COLOUR(2)},
+        {Arg::packet}, {Arg::entry}, {Arg::scratch}},
+       "gouraud_lit_textured_triangles.s", put_gouraud_textured_triangle, true},
+      {"row 6 flat textured quads", 6, 0x800E83A8u, 4, 1, 8, LTQ_BYTES, TQP_BYTES, TQP_LENGTH, 0x2C808080u, 0x2C, 0x2E,
+       0x8010D51Cu, 0x800E8DECu, 1, 10,
+       {{Arg::packet_word, TQP_TEXTURE(0)}, {Arg::packet_word, TQP_TEXTURE(1)}, {Arg::packet_word, TQP_TEXTURE(2)},
+        {Arg::packet_word, TQP_TEXTURE(3)}, {Arg::packet_word, TQP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
+       "flat_lit_textured_quads.s", put_flat_textured_quad, true},
+      {"row 7 gouraud textured quads", 7, 0x800E9570u, 4, 4, 12, LGTQ_BYTES, GTQP_BYTES, GTQP_LENGTH, 0x3C808080u, 0x3C,
+       0x3E, 0x8010D8FCu, 0x800E9DB0u, 1, 10,
+       {{Arg::packet_word, GTQP_TEXTURE(0)}, {Arg::packet_word, GTQP_TEXTURE(1)}, {Arg::packet_word, GTQP_TEXTURE(2)},
+        {Arg::packet_word, GTQP_TEXTURE(3)}, {Arg::packet_word, GTQP_COLOUR(0)}, {Arg::packet_word, GTQP_COLOUR(1)},
+        {Arg::packet_word, GTQP_COLOUR(2)}, {Arg::packet_word, GTQP_COLOUR(3)}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
+       "gouraud_lit_textured_quads.s", put_gouraud_textured_quad, true},
   };
   return k;
 }
@@ -93,6 +141,7 @@ Poly LitRendererTest::poly(const Row &r, u32 k, const std::array<std::array<s32,
     vertex(p.v[c], (s16)(corner[c][0] * z / (s32)kH), (s16)(corner[c][1] * z / (s32)kH), z);
     normal(p.n[c], (s16)(300 * c + 100 * k), (s16)(-200 * (s32)k), (s16)(4000 - 600 * c - 250 * k));
     p.colour[c] = 0x00405060u + 0x0B0907u * k + 0x120508u * c + 0x47000000u;
+    p.texture[c] = 0x7C301020u + 0x01020304u * k + 0x10204080u * c;
   }
   p.code = (u8)r.code;
   return p;
@@ -137,6 +186,7 @@ void LitRendererTest::stub_subdivision(u32 advance) {
       for (u32 i = 0; i < stack_words; ++i) k.stack.push_back(c.read_word(s.gpr[29] + 16 + 4 * i));
       k.t1 = s.gpr[9];
       k.t2 = s.gpr[10];
+      k.ra = s.gpr[31];
       k.level = c.read_word(guest_subdivision_scratch + SUBDIV_SCRATCH_LEVEL);
       if (row) {
         const u32 packet = arg(*row, k, Arg::packet);
@@ -158,6 +208,7 @@ u32 LitRendererTest::arg(const Row &r, const SubdivCall &c, Arg what) {
 LitRendererTest::Expect LitRendererTest::expect(const Row &r, const Poly &p) {
   CPUState g = cpu;
   Expect e;
+  e.texture = p.texture;
   for (u32 c = 0; c < 3; ++c) psx_test::gte_load_model_entry(&g, 2 * c, kVerts, p.v[c]);
   gte_execute(&g, kRTPT);
   for (u32 c = 0; c < 3; ++c) e.sxy[c] = gte_read_data(&g, kSXY0 + c);
@@ -170,7 +221,7 @@ LitRendererTest::Expect LitRendererTest::expect(const Row &r, const Poly &p) {
   }
   for (u32 k = first; k < 4; ++k) e.depth = std::max(e.depth, gte_read_data(&g, kSZ0 + k) & 0xFFFFu);
   e.depth >>= 2;
-  gte_write_data(&g, kRGBC, p.colour[0]);
+  gte_write_data(&g, kRGBC, r.textured ? r.preset : p.colour[0]);
   if (r.normals == 1) {
     psx_test::gte_load_model_entry(&g, 0, kNormals, p.n[0]);
     gte_execute(&g, kNCCS);
@@ -194,6 +245,7 @@ std::vector<u32> LitRendererTest::body(const Row &r, const Expect &e, u32 code) 
     if (c == 0) w.push_back((e.colour[0] & 0xFFFFFFu) | code << 24);
     else if (r.normals > 1) w.push_back(e.colour[c]);
     w.push_back(e.sxy[c]);
+    if (r.textured) w.push_back(e.texture[c]);
   }
   return w;
 }

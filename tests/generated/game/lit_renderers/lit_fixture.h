@@ -29,6 +29,7 @@ struct Poly {
   std::array<u16, 4> v{};
   std::array<u16, 4> n{};
   std::array<u32, 4> colour{};
+  std::array<u32, 4> texture{}; // textured rows
   u8 code = 0;
 };
 
@@ -46,6 +47,7 @@ struct Row {
   std::vector<ArgWord> args; // a3 (triangles) or +16 (quads) onwards
   const char *listing;
   void (*put)(CPUState &, u32 at, const Poly &);
+  bool textured = false; // a texture word after each screen point; lit from the preset
 };
 
 const std::vector<Row> &rows();
@@ -66,6 +68,7 @@ struct SubdivCall {
   std::array<u32, 4> a;
   std::vector<u32> stack; // sp + 16 onwards
   u32 t1, t2, level;
+  u32 ra; // the return point: which loop copy called
   std::vector<u32> packet; // the packet's words at the call
 };
 
@@ -109,10 +112,12 @@ class LitRendererTest : public psx_test::GuestHarness {
     std::array<u32, 4> sxy{};
     u32 depth = 0;
     std::array<u32, 4> colour{};
+    std::array<u32, 4> texture{}; // the record's, as the packet carries them
   };
   Expect expect(const Row &r, const Poly &p);
   // The packet words after the tag: the colour word with `code`, then the
-  // screen points, with each further lit colour before its point.
+  // screen points, with each further lit colour before its point and each
+  // texture word after it.
   static std::vector<u32> body(const Row &r, const Expect &e, u32 code);
   std::vector<u32> packet_body(const Row &r, u32 at);
   void set_game(s16 state, s32 object) {

@@ -189,9 +189,11 @@ TEST_F(LitRendererTest, NearPolygonsTurnTranslucentButForObjectsSixToThirteenInS
           run(r, 1);
           const u32 colour = subdivided ? subdiv_calls().at(0).packet[1] : word(kPrims + 4);
           EXPECT_EQ(colour >> 24, code) << where(r, mode);
-          bool read_object = false;
-          for (const auto &l : loads()) read_object |= (l.address & 0x1FFFFFu) == (guest_draw_object_index & 0x1FFFFFu);
-          if (mode != RunMode::interpreted) EXPECT_EQ(read_object, c.state == 12) << "the object index is read in state 12 only";
+          // The textured rows read it once more at entry, to choose their loop.
+          u32 object_reads = 0;
+          for (const auto &l : loads()) object_reads += (l.address & 0x1FFFFFu) == (guest_draw_object_index & 0x1FFFFFu);
+          if (mode != RunMode::interpreted)
+            EXPECT_EQ(object_reads, (c.state == 12 ? 1u : 0u) + (r.textured ? 1u : 0u)) << "the object index is read in state 12 only";
         });
       }
 }
