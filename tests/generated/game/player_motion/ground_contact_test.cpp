@@ -104,6 +104,10 @@ class GroundContactTest : public PlayerFixture {
     for (Ground &g : ground_[i]) g = Ground{300, true};
     ground_[i][4].outside = false;
   }
+  // Half-word fields of player i, each with its value.
+  void put_halves(u32 i, std::initializer_list<std::pair<u32, s32>> fields) {
+    for (const auto &f : fields) put_shalf(pr(i, f.first), f.second);
+  }
   void put_matrix(u32 a, const Mat &m) {
     for (u32 k = 0; k < 9; ++k) put_shalf(a + MATREC_M(k / 3, k % 3), m[k]);
   }
@@ -470,19 +474,13 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
     SCOPED_TRACE(c.what);
     neutral(0);
     put_word(pr(0, PR_TYPE), (u32)c.type);
-    put_shalf(pr(0, PR_REACT_LEVEL), c.level);
-    put_shalf(pr(0, PR_TILT_SIDE), c.side);
-    put_shalf(pr(0, PR_REC1_TILT_DEG), c.tilt_x);
-    put_shalf(pr(0, PR_STATE), c.state);
-    put_shalf(pr(0, PR_LEAN), c.lean);
-    put_shalf(pr(0, PR_LEAN_PERCENT), c.lean_pct);
-    put_shalf(pr(0, PR_LEAN_DIVISOR), c.divisor);
-    put_shalf(pr(0, PR_SWAY_Z), c.sway_z);
+    put_halves(0, {{PR_REACT_LEVEL, c.level}, {PR_TILT_SIDE, c.side}, {PR_REC1_TILT_DEG, c.tilt_x},
+                   {PR_STATE, c.state}, {PR_LEAN, c.lean}, {PR_LEAN_PERCENT, c.lean_pct},
+                   {PR_LEAN_DIVISOR, c.divisor}, {PR_SWAY_Z, c.sway_z}, {PR_REC1_PERCENT, c.pct},
+                   {PR_ANIM_ANGLE(1), 900}});
     put_word(pr(0, PR_TILT_X), (u32)c.tilt);
     put_word(pr(0, PR_TILT_Z), 0x00050003u);
     put_word(pr(0, PR_LIFT), 40);
-    put_shalf(pr(0, PR_REC1_PERCENT), c.pct);
-    put_shalf(pr(0, PR_ANIM_ANGLE(1)), 900);
     run([&] {
       // Phase 3 turns about X and Z too: compare record 1's and 2's part.
       std::vector<s32> x = turns(kRotX), z = turns(kRotZ);
@@ -554,12 +552,8 @@ TEST_F(GroundContactTest, SpinsRecordSixOnItsCountdowns) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     neutral(0);
-    put_shalf(pr(0, PR_SPIN_WAIT), c.spin_wait);
-    put_shalf(pr(0, PR_SIDE_PUSH), c.push);
-    put_shalf(pr(0, PR_SIDE_PUSH_SIGN), c.push_sign);
-    put_shalf(pr(0, PR_SPIN_ANGLE), 4000);
-    put_shalf(pr(0, PR_SPIN(0)), 100);
-    put_shalf(pr(0, PR_SPIN(1)), 4090);
+    put_halves(0, {{PR_SPIN_WAIT, c.spin_wait}, {PR_SIDE_PUSH, c.push}, {PR_SIDE_PUSH_SIGN, c.push_sign},
+                   {PR_SPIN_ANGLE, 4000}, {PR_SPIN(0), 100}, {PR_SPIN(1), 4090}});
     put_word(pr(0, PR_GRIP), 0x77);
     run([&] {
       const s32 y0 = c.spins_y ? 441 : 100, y1 = c.spins_y ? (s16)(4090 + 341) : 4090;
@@ -636,12 +630,8 @@ TEST_F(GroundContactTest, SwaysRecordSix) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    put_shalf(pr(0, PR_SWAY1), c.amp);
-    put_shalf(pr(0, PR_MODE), c.mode);
-    put_shalf(pr(0, PR_SWAY_BIT), c.bit);
-    put_shalf(pr(0, PR_SWAY_DEG), c.deg);
-    put_shalf(pr(0, PR_SWAY2), c.sway2);
-    put_shalf(pr(0, PR_LEAN_PERCENT), c.pct);
+    put_halves(0, {{PR_SWAY1, c.amp}, {PR_MODE, c.mode}, {PR_SWAY_BIT, c.bit}, {PR_SWAY_DEG, c.deg},
+                   {PR_SWAY2, c.sway2}, {PR_LEAN_PERCENT, c.pct}});
     run([&] {
       EXPECT_EQ(shalf(pr(0, PR_SWAY_BIT)), c.bit_after);
       EXPECT_EQ(shalf(pr(0, PR_SWAY_DEG)), c.deg_after);
@@ -673,11 +663,8 @@ TEST_F(GroundContactTest, ScalesRecordFive) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     neutral(0);
-    put_shalf(pr(0, PR_STRONG_WAIT), c.wait);
-    put_shalf(pr(0, PR_STATE), c.state);
-    put_shalf(pr(0, PR_LEAN), c.lean);
-    put_shalf(pr(0, PR_SCALING), c.scaling);
-    put_shalf(pr(0, PR_REC5_PERCENT), c.percent_off);
+    put_halves(0, {{PR_STRONG_WAIT, c.wait}, {PR_STATE, c.state}, {PR_LEAN, c.lean}, {PR_SCALING, c.scaling},
+                   {PR_REC5_PERCENT, c.percent_off}});
     cpu.write_byte(pr(0, PR_CLEARED_BYTE), 9);
     const u32 r5 = pr(0, PR_COORD(5));
     const Vec t5 = vec(r5 + COORD_LOCAL + MATREC_T(0));
