@@ -36,6 +36,7 @@
 #define PR_BODY_T(i) (PR_BODY_MATRIX + MATREC_T(i))                 // s32 532, 536, 540
 #define PR_HEADING 1068u          // s16 angle about the ground normal
 #define PR_ANIM_ANGLE(k) (1070u + 2u * (u32)(k)) // s16 x 6: 1070 .. 1080
+#define PR_SPIN(k) PR_ANIM_ANGLE(4 + (k)) // u16 1078, 1080: record 6's spin angles
 #define PR_POSITION 1084u         // s32 x 3 world position, y points down
 #define PR_IMPULSE 1100u          // s32 x 3 impulse vector (also called velocity)
 #define PR_MOTION 1128u           // s32 x 4 motion vector, 1/24 added per frame (also called position)
@@ -203,6 +204,14 @@
 #define COUNTER_LANDED 2u
 #define guest_probe_points 0x8012CB14u
 #define PROBE_TYPE_BYTES 40u
+// func_800EBD6C: per type five short vectors, probe points 0-3 and record 1's
+// offset; record 2's offsets (s16 x, y, z at the start of an entry); the
+// default matrix record every work matrix starts from.
+#define PROBE_RECORD1_OFFSET 4u
+#define guest_record2_offsets 0x8012CC54u
+#define OFFSET_TYPE_BYTES 240u
+#define OFFSET_VARIANT_BYTES 24u
+#define guest_default_matrix 0x801ACD38u
 #define guest_amount_factor 0x8012D8C4u
 #define guest_amount_factor_variant 0x8012D8E4u
 
