@@ -1,0 +1,125 @@
+// Rewinding through the real scheduler: confirming the third-newest of ten
+// snapshots puts the machine back as it was at that capture, drops the two
+// newer ones, and the guest carries on from there.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/dispatch/scheduler.h"
+#include "tests/core/guest_fn.h"
+#include "tests/savestate/machine_devices.h"
+#include "tests/savestate/machine_fixture.h"
+#include "tests/savestate/rewind_fixture.h"
+
+namespace savestate_test {
+namespace {
+
+using namespace core_test;
+
+#define FRAME_LOOP 0x800E6100u
+#define COUNTER 0x80180000u
+
+std::map<u32, Digests> s_at_capture; // guest count -> machine at its capture
+u32 s_counts[64];
+u32 s_frames;
+bool s_rewound;
+Digests s_after_restore;
+bool s_checked;
+
+Digests resumed_digests(const CPUState *cpu) {
+  CPUState copy = *cpu;
+  copy.pc = FRAME_LOOP;
+  return all_digests(copy);
+}
+
+// One frame: the safe point first (a capture sees the machine as the frame
+// starts), then the guest counts it; after frame 10 the browser confirms the
+// third-newest snapshot and the next safe point rewinds. Ends at 16.
+void frame_loop(CPUState *cpu) {
+  fn_enter();
+  fn_resume_key(cpu);
+  const u32 before = cpu->read_word(COUNTER);
+  if (s_rewound && !s_checked) {
+    s_after_restore = resumed_digests(cpu);
+    s_checked = true;
+  }
+  const u32 captured = g_rewind.last_capture_frame;
+  const Digests now = resumed_digests(cpu);
+  rewind_run_poll(cpu, FRAME_LOOP);
+  if (g_rewind.last_capture_frame != captured) s_at_capture[before] = now;
+  const u32 n = before + 1;
+  cpu->write_word(COUNTER, n);
+  s_counts[s_frames++] = n;
+  psx_rewind_note_frame();
+  if (n == 10 && !s_rewound) {
+    s_rewound = true;
+    psx_rewind_toggle();
+    psx_rewind_move(-2);
+    psx_rewind_accept();
+    rewind_run_poll(cpu, FRAME_LOOP);
+  }
+  if (n == 16 || s_frames == 64) {
+    fn_leave(cpu, 0);
+    return;
+  }
+  fn_leave(cpu, FRAME_LOOP);
+}
+
+const PsxCodeRange kRanges[] = {{FRAME_LOOP, 0x100}};
+const PsxGameDispatchEntry kRows[] = {{FRAME_LOOP, 0, 0, 1, frame_loop}};
+
+class RewindThroughTheScheduler : public RewindTest {
+ protected:
+  void SetUp() override {
+    RewindTest::SetUp();
+    set_game_rows(kRows, 1, kRanges, 1);
+    s_at_capture.clear();
+    s_frames = 0;
+    s_rewound = s_checked = false;
+  }
+};
+
+TEST_F(RewindThroughTheScheduler, TheThirdNewestOfTenComesBack) {
+  configure(50, 1);
+  cpu.pc = FRAME_LOOP;
+  psx_scheduler_run(&cpu);
+  // Snapshots 1..10 were taken as frames 1..10 began (counts 0..9); the
+  // eighth was chosen, so the count goes on from 7.
+  const std::vector<u32> counted(s_counts, s_counts + s_frames);
+  std::vector<u32> want;
+  for (u32 n = 1; n <= 10; ++n) want.push_back(n);
+  for (u32 n = 8; n <= 16; ++n) want.push_back(n);
+  EXPECT_EQ(counted, want);
+  ASSERT_TRUE(s_checked);
+  EXPECT_EQ(s_after_restore, s_at_capture[7]);
+  EXPECT_EQ(g_rewind_notices.back(), "Rewind loaded");
+}
+
+// The same confirmation without running the guest: what is left and where
+// the next snapshot goes.
+TEST_F(RewindThroughTheScheduler, ARestoreKeepsTheOlderEntriesAndTicksOnFromThere) {
+  configure(50, 4);
+  frames(37); // ticks 1, 5, ..., 37
+  ASSERT_EQ(g_rewind.count, 10);
+  psx_rewind_toggle();
+  psx_rewind_move(-2);
+  ASSERT_EQ(psx_rewind_accept(), 1);
+  static bool resumed;
+  static u32 resumed_pc;
+  resumed = false;
+  const RewindNeighbours n = {nullptr, nullptr, [](u32 pc) { resumed = true, resumed_pc = pc; }, nullptr};
+  rewind_neighbours_install(&n);
+  rewind_run_poll(&cpu, REWIND_FRAME_LOOP);
+  ASSERT_TRUE(resumed);
+  EXPECT_EQ(resumed_pc, REWIND_FRAME_LOOP);
+  EXPECT_EQ(g_rewind.count, 8);
+  EXPECT_EQ(g_rewind.sel, 7);
+  EXPECT_EQ(g_rewind.ticks[7], 29u);
+  EXPECT_EQ(rbe_snap_ring_count(g_rewind.ring), 8u);
+  frames(4);
+  EXPECT_EQ(g_rewind.count, 9);
+  EXPECT_EQ(g_rewind.ticks[8], 33u);
+}
+
+} // namespace
+} // namespace savestate_test
