@@ -120,6 +120,7 @@ void savestate_menu_open(int open_key) {
   s_open = true;
   s_open_key = open_key;
   s_ignore_toggle_release = open_key == 0;
+  s_held_dir = 0;
   show();
 }
 

@@ -31,6 +31,9 @@ Uint32 push_escape(Uint32, void *) {
   return 0;
 }
 
+// Ends a running loop after `ms`.
+void escape_after(u32 ms) { ASSERT_NE(SDL_AddTimer(ms, push_escape, nullptr), 0) << SDL_GetError(); }
+
 void push_key_up(int keycode) {
   SDL_Event e;
   SDL_zero(e);
@@ -103,6 +106,7 @@ class MenuLoops : public TurnTest {
 TEST_F(MenuLoops, TheOpeningKeyIsIgnoredUntilReleased) {
   const int key = host_keymap_action(HOSTKEY_SAVE_STATE_MENU)->bindings[0].key;
   savestate_menu_open(key);
+  push_key(SDLK_1, 0, false);
   push_key(key, 0, false); // still the opening press
   push_key(SDLK_RIGHT, 0, false);
   push_key_up(key);
@@ -132,7 +136,7 @@ TEST_F(MenuLoops, LoadingAnEmptySlotSaysSoAndStaysOpen) {
   savestate_menu_open(0);
   push_key(SDLK_3, 0, false);
   push_key(SDLK_RETURN, 0, false);
-  SDL_AddTimer(60, push_escape, nullptr);
+  escape_after(60);
   // Run until the timer's Escape; the Return left it open.
   savestate_menu_loop();
   EXPECT_EQ(savestate_menu_slot(), 2);
@@ -174,7 +178,7 @@ TEST_F(MenuLoops, AHeldDirectionStepsAtOnceThenEvery160Ms) {
   for (const auto &r : runs) {
     savestate_menu_open(0);
     push_key(SDLK_1, 0, false);
-    SDL_AddTimer(r.ms, push_escape, nullptr);
+    escape_after(r.ms);
     savestate_menu_loop();
     EXPECT_EQ(savestate_menu_slot(), r.steps) << r.ms;
   }
@@ -186,7 +190,7 @@ TEST_F(MenuLoops, ARemovedGamepadClosesBothPlayersPads) {
   ASSERT_NE(g_players[1].gamepad, nullptr);
   SDL_JoystickDetachVirtual(second);
   savestate_menu_open(0);
-  SDL_AddTimer(60, push_escape, nullptr);
+  escape_after(60);
   savestate_menu_loop();
   // Both were closed; the pad still attached was found again.
   EXPECT_NE(g_players[0].gamepad, nullptr);

@@ -11,7 +11,7 @@
 
 namespace savestate_test {
 
-#define REWIND_FRAME_LOOP 0x800E6000u
+#define REWIND_FRAME_LOOP 0x800E6200u
 
 extern std::vector<std::string> g_rewind_notices;
 

@@ -33,8 +33,9 @@ Digests resumed_digests(const CPUState *cpu) {
 }
 
 // One frame: the safe point first (a capture sees the machine as the frame
-// starts), then the guest counts it; after frame 10 the browser confirms the
-// third-newest snapshot and the next safe point rewinds. Ends at 16.
+// starts), then the guest counts it; after frame 11 (ten snapshots, of counts
+// 1 to 10) the browser confirms the third-newest and the next safe point
+// rewinds. Ends at 16.
 void frame_loop(CPUState *cpu) {
   fn_enter();
   fn_resume_key(cpu);
@@ -46,12 +47,12 @@ void frame_loop(CPUState *cpu) {
   const u32 captured = g_rewind.last_capture_frame;
   const Digests now = resumed_digests(cpu);
   rewind_run_poll(cpu, FRAME_LOOP);
-  if (g_rewind.last_capture_frame != captured) s_at_capture[before] = now;
+  if (g_rewind.last_capture_frame != captured && !s_rewound) s_at_capture[before] = now;
   const u32 n = before + 1;
   cpu->write_word(COUNTER, n);
   s_counts[s_frames++] = n;
   psx_rewind_note_frame();
-  if (n == 10 && !s_rewound) {
+  if (n == 11 && !s_rewound) {
     s_rewound = true;
     psx_rewind_toggle();
     psx_rewind_move(-2);
@@ -83,15 +84,20 @@ TEST_F(RewindThroughTheScheduler, TheThirdNewestOfTenComesBack) {
   configure(50, 1);
   cpu.pc = FRAME_LOOP;
   psx_scheduler_run(&cpu);
-  // Snapshots 1..10 were taken as frames 1..10 began (counts 0..9); the
-  // eighth was chosen, so the count goes on from 7.
+  // The eighth snapshot (count 8) was chosen, so the count goes on from 9.
   const std::vector<u32> counted(s_counts, s_counts + s_frames);
   std::vector<u32> want;
-  for (u32 n = 1; n <= 10; ++n) want.push_back(n);
-  for (u32 n = 8; n <= 16; ++n) want.push_back(n);
+  for (u32 n = 1; n <= 11; ++n) want.push_back(n);
+  for (u32 n = 9; n <= 16; ++n) want.push_back(n);
   EXPECT_EQ(counted, want);
+  ASSERT_EQ(s_at_capture.size(), 10u);
   ASSERT_TRUE(s_checked);
-  EXPECT_EQ(s_after_restore, s_at_capture[7]);
+  EXPECT_EQ(s_after_restore, s_at_capture[8]);
+  // The dropped ticks 9 and 10 were taken again by the replayed frames.
+  const std::vector<u32> ticks(g_rewind.ticks, g_rewind.ticks + g_rewind.count);
+  std::vector<u32> want_ticks;
+  for (u32 t = 1; t <= 15; ++t) want_ticks.push_back(t);
+  EXPECT_EQ(ticks, want_ticks);
   EXPECT_EQ(g_rewind_notices.back(), "Rewind loaded");
 }
 
