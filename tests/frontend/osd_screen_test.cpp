@@ -25,7 +25,7 @@ std::filesystem::path golden_path(const char *name) {
 
 ::testing::AssertionResult matches_golden(const char *name, const std::vector<u32> &argb, int w,
                                           int h) {
-  return psx_test::matches_golden(golden_path(name), argb.data(), w, h);
+  return psx_test::matches_golden_png(golden_path(name), argb.data(), w, h);
 }
 
 // A stand-in game frame: 16-pixel tiles, so a misplaced or mis-scaled

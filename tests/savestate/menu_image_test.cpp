@@ -68,7 +68,7 @@ TEST_F(MenuImage, TheLastSlotShowsTheLastThreeWithTheThirdLit) {
   }
   EXPECT_TRUE(shows(px, 524, row_top(2) + 82, "SELECT", GOLD));
   EXPECT_TRUE(shows(px, 432, 18, "F7 MENU", 0xFFB8BDC8u));
-  EXPECT_TRUE(psx_test::matches_golden(psx_test::source_dir(__FILE__) / "golden" / "menu_last_slots.png", px, W,
+  EXPECT_TRUE(psx_test::matches_golden_png(psx_test::source_dir(__FILE__) / "golden" / "menu_last_slots.png", px, W,
                                        SAVESTATE_MENU_H));
 }
 

@@ -64,7 +64,7 @@ TEST_F(RewindPanel, NineSnapshotsCentreTheSixth) {
   EXPECT_TRUE(inked(px, 12, 60, 8, 16, GOLD));             // REWIND
   EXPECT_TRUE(inked(px, 120, 240, 8, 16, 0xFFE8E8E8u));    // 6 / 9   F6
   EXPECT_TRUE(inked(px, 512, 600, 159, 167, 0xFFAAAAAAu)); // F8 MENU
-  EXPECT_TRUE(psx_test::matches_golden(psx_test::source_dir(__FILE__) / "golden" / "rewind_panel_nine.png", px,
+  EXPECT_TRUE(psx_test::matches_golden_png(psx_test::source_dir(__FILE__) / "golden" / "rewind_panel_nine.png", px,
                                        REWIND_PANEL_W, REWIND_PANEL_H));
 }
 

@@ -62,7 +62,7 @@ void write_png_if_failed(const std::string &tag, const uint32_t *argb, int w, in
   if (!path.empty()) std::printf("picture written to %s\n", path.string().c_str());
 }
 
-::testing::AssertionResult matches_golden(const std::filesystem::path &golden, const uint32_t *argb, int w,
+::testing::AssertionResult matches_golden_png(const std::filesystem::path &golden, const uint32_t *argb, int w,
                                           int h) {
   const char *update = std::getenv("PSX_UPDATE_GOLDEN");
   if (update && update[0] == '1') {

@@ -26,7 +26,7 @@ void write_png_if_failed(const std::string &tag, const uint32_t *argb, int w, in
 // Compares w x h pixels (0xAARRGGBB, packed rows) with a golden PNG; with
 // PSX_UPDATE_GOLDEN=1 rewrites the golden instead (look at it before keeping
 // it). A mismatch writes the drawn picture beside the other test pictures.
-::testing::AssertionResult matches_golden(const std::filesystem::path &golden, const uint32_t *argb, int w,
+::testing::AssertionResult matches_golden_png(const std::filesystem::path &golden, const uint32_t *argb, int w,
                                           int h);
 
 } // namespace psx_test
