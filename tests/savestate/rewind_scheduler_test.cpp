@@ -26,9 +26,9 @@ bool s_rewound;
 Digests s_after_restore;
 bool s_checked;
 
-// The machine's memories and devices. The CPU record (with the scheduler's
-// bookkeeping), the MDEC and aux digests and the sums over them differ after
-// the scheduler's resume and are left out here.
+// The machine's memories and devices. The CPU record, the MDEC and aux
+// digests and the sums over them already differ after a plain container
+// round trip, so they say nothing about rewind and are left out here.
 Digests resumed_digests(const CPUState *cpu) {
   CPUState copy = *cpu;
   copy.pc = FRAME_LOOP;
