@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu_state.h"
+#include "savestate/rewind/rewind.h"
 
 #ifdef __cplusplus
 #include <filesystem>
@@ -10,10 +11,6 @@
 
 PSX_EXTERN_C_BEGIN
 
-void psx_rewind_set_depth(int depth);
-void psx_rewind_set_interval(int interval);
-void psx_rewind_configure(u32 bios_checksum, u32 entry_pc);
-void psx_rewind_shutdown(void);
 void psx_selfcheck_init(CPUState *cpu, u32 bios_checksum, u32 entry_pc);
 
 

@@ -2,12 +2,6 @@
 
 #include "frontend/bios_check.h"
 
-// SEAM: rewind replaces this
-void psx_rewind_set_depth(int) {}
-void psx_rewind_set_interval(int) {}
-void psx_rewind_configure(u32, u32) {}
-void psx_rewind_shutdown(void) {}
-
 // SEAM: selfcheck replaces this
 void psx_selfcheck_init(CPUState *, u32, u32) {}
 

@@ -10,6 +10,7 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
 #include "frontend/host_turn_parts.h"
+#include "frontend/input/host_keymap.h"
 #include "frontend/input/pad_sample.h"
 #include "frontend/speed_modes.h"
 #include "frontend/video/video_frame.h"
@@ -17,6 +18,8 @@
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gpu_vblank.h"
 #include "savestate/requests/savestate_requests.h"
+#include "savestate/menu/savestate_menu.h"
+#include "savestate/rewind/rewind.h"
 
 #define NOTICE_MS 2000
 // Pad input after a load: released at least this long, held released while
@@ -75,7 +78,16 @@ void psx_frontend_on_rb_snap_loaded(void) {
 static const SavestateNeighbours kNeighbours = {nullptr, nullptr, psx_frontend_on_savestate_notify,
                                                 psx_frontend_on_savestate_loaded};
 
+static void rewind_key_label(char *buf, int size) { host_keymap_label(HOSTKEY_REWIND, buf, size); }
+static void menu_key_label(char *buf, int size) { host_keymap_label(HOSTKEY_SAVE_STATE_MENU, buf, size); }
+
+static const RewindNeighbours kRewindNeighbours = {host_osd_push, psx_frontend_on_savestate_loaded, nullptr,
+                                                   rewind_key_label};
+
 void host_savestate_install(void) {
   savestate_service_install();
   savestate_neighbours_install(&kNeighbours);
+  rewind_service_install();
+  rewind_neighbours_install(&kRewindNeighbours);
+  savestate_menu_key_label_install(menu_key_label);
 }

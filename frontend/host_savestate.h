@@ -16,11 +16,9 @@ void psx_frontend_on_rb_snap_loaded(void);
 // The savestate service and its front-end neighbours, at start-up.
 void host_savestate_install(void);
 
-// Services of components not built yet, each with an inert default in its
-// own <component>_seam.cpp: after a successful save the slot menu's image
-// is stale; after a restore the mod runtime re-checks and reapplies its
-// executable patches.
-void psx_savestate_menu_note_slots_changed(void);
+// A service of a component not built yet, with an inert default in
+// mod_runtime_seam.cpp: after a restore the mod runtime re-checks and
+// reapplies its executable patches.
 void mod_runtime_on_savestate_loaded(void);
 
 PSX_EXTERN_C_END

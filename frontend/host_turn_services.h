@@ -4,6 +4,7 @@
 
 #include "core/cpu/psx_types.h"
 #include "debug/crash/crash_report.h"
+#include "savestate/rewind/rewind.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -27,9 +28,6 @@ const HostTurnMenus *host_turn_default_menus(void);
 // Null restores the defaults.
 void host_turn_menus_install(const HostTurnMenus *menus);
 const HostTurnMenus *host_turn_menus(void);
-
-void psx_rewind_note_frame(void);
-void psx_rewind_present_tick(u32 now_ms);
 
 void psx_selfcheck_flush_load(void);
 int psx_selfcheck_replay_input(void);

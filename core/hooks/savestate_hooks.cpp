@@ -13,25 +13,19 @@ static void no_boot_capture(CPUState *) {}
 // SEAM: selfcheck replaces this
 static void no_selfcheck_poll(CPUState *, u32) {}
 
-// SEAM: rewind replaces this
 static void no_rewind_poll(CPUState *, u32) {}
 
 // SEAM: selfcheck replaces this
 static int selfcheck_off(void) { return 0; }
 
-// SEAM: rewind replaces this
 static int no_rewind_image(u32 **pixels, int *width, int *height) { return no_image(pixels, width, height); }
 
-// SEAM: savestate_menu replaces this
 static int no_menu_image(u32 **pixels, int *width, int *height) { return no_image(pixels, width, height); }
 
-// SEAM: rewind replaces this
 static float no_slide(void) { return 0.0f; }
 
-// SEAM: rewind replaces this
 static int rewind_quiet(void) { return 0; }
 
-// SEAM: savestate_menu replaces this
 static int menu_quiet(void) { return 0; }
 
 // Until the service is installed, nothing is saved.

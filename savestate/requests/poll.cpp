@@ -7,8 +7,6 @@
 #include <string.h>
 
 #include "core/cpu/cycles.h"
-#include "core/dispatch/syscall.h"
-#include "core/hooks/netplay_rollback.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "disc/cdrom/cdrom.h"
@@ -20,25 +18,6 @@
 #define EM_DASH "\xE2\x80\x94"
 
 enum { KIND_SAVE = 0, KIND_LOAD = 1 };
-
-// Where a saved machine can later be resumed: not 0, word-aligned,
-// dispatchable and not an exception vector.
-static int resumable(u32 pc) {
-  return pc != 0 && (pc & 3u) == 0 && psx_is_dispatchable(pc) && pc != 0x80000000u && pc != 0x80000080u &&
-         pc != 0xBFC00180u;
-}
-
-static u32 choose_resume_pc(const CPUState *cpu, u32 hint) {
-  const u32 candidates[] = {hint,
-                            cpu ? cpu->pc : 0u,
-                            psx_compiled_irq_resume_pc(),
-                            psx_last_irq_check_pc(),
-                            psx_netplay_rb_sticky_bb_pc(),
-                            cpu ? cpu->gpr[31] : 0u};
-  for (u32 pc : candidates)
-    if (resumable(pc)) return pc;
-  return 0;
-}
 
 static void save_failed(unsigned slot) {
   SavestateRequests &r = g_savestate_requests;
@@ -76,7 +55,7 @@ static void write_save(const CPUState *cpu, unsigned slot, u32 pc) {
 static int run_save(const CPUState *cpu, u32 hint) {
   SavestateRequests &r = g_savestate_requests;
   const unsigned slot = (unsigned)r.save_pending;
-  const u32 pc = choose_resume_pc(cpu, hint);
+  const u32 pc = savestate_choose_resume_pc(cpu, hint);
   if (!pc) {
     const double now = savestate_neighbours()->mono_ms();
     if (r.save_defer_slot != r.save_pending) {
@@ -142,7 +121,7 @@ static void run_load(CPUState *cpu) {
   }
   const char *suffix = from_blob ? " [blob]" : "";
   const u32 pc = cpu->pc;
-  if (!resumable(pc)) {
+  if (!savestate_resumable_pc(pc)) {
     fprintf(stderr, "savestate: LOAD FAILED slot %u " EM_DASH " resume pc=0x%08X (null/undispatchable)%s\n", slot,
             pc, suffix);
     load_failed(slot);

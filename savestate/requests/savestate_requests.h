@@ -26,6 +26,13 @@ int savestate_take_save_failed(void);
 // The resume pc the last successful save stored; 0 after a failure.
 u32 savestate_last_save_pc(void);
 
+// Where a saved machine can later be resumed: not 0, word-aligned,
+// dispatchable and not an exception vector.
+int savestate_resumable_pc(u32 pc);
+// The first resumable of: hint, the cpu's pc, the compiled and the last
+// interrupt-check resume pcs, the netplay sticky pc and ra; 0 when none.
+u32 savestate_choose_resume_pc(const CPUState *cpu, u32 hint);
+
 // Carries out what is staged; what the machine's savestate_poll runs once
 // savestate_service_install() put it in place. A successful load does not
 // return.

@@ -40,6 +40,9 @@ int savestate_slot_exists(unsigned slot);
 // Seconds since 1970; *mtime is 0 unless 1 is returned.
 int savestate_slot_mtime(unsigned slot, int64_t *mtime);
 
+// The current display sampled to 128 x 96 pixels 0xFFRRGGBB (nearest
+// neighbour); every pixel is disabled_pixel while the display is off.
+void savestate_sample_display(u32 *pixels, u32 disabled_pixel);
 // The thumbnail: 128 x 96 pixels 0xFFRRGGBB of the current display.
 int savestate_capture_thumb(unsigned slot);
 int savestate_read_thumb(unsigned slot, u32 *pixels, int width, int height);

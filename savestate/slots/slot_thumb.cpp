@@ -13,17 +13,21 @@
 
 static u8 s_file[SAVESTATE_THUMB_FILE_BYTES];
 
-static void capture(u8 *pixels) {
+extern "C" void savestate_sample_display(u32 *pixels, u32 disabled_pixel) {
   GpuDisplayInfo info{};
   gpu_get_display_info(&info);
   const u32 w = info.width > 0 ? (u32)info.width : 320u, h = info.height > 0 ? (u32)info.height : 240u;
   for (u32 r = 0; r < (u32)SAVESTATE_THUMB_H; ++r)
-    for (u32 c = 0; c < (u32)SAVESTATE_THUMB_W; ++c) {
-      const u32 argb = info.disabled ? OPAQUE_BLACK
-                                     : gpu_display_pixel_argb(&info, (c * w) >> 7, (h * r) / SAVESTATE_THUMB_H) |
-                                           OPAQUE_BLACK;
-      psx_le_put32(pixels + 4 * (r * SAVESTATE_THUMB_W + c), argb);
-    }
+    for (u32 c = 0; c < (u32)SAVESTATE_THUMB_W; ++c)
+      pixels[r * SAVESTATE_THUMB_W + c] =
+          info.disabled ? disabled_pixel
+                        : gpu_display_pixel_argb(&info, (c * w) >> 7, (h * r) / SAVESTATE_THUMB_H) | OPAQUE_BLACK;
+}
+
+static void capture(u8 *out) {
+  static u32 pixels[THUMB_PIXELS];
+  savestate_sample_display(pixels, OPAQUE_BLACK);
+  for (u32 i = 0; i < THUMB_PIXELS; ++i) psx_le_put32(out + 4 * i, pixels[i]);
 }
 
 extern "C" int savestate_capture_thumb(unsigned slot) {

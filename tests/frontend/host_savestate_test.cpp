@@ -1,6 +1,5 @@
-// The front end's savestate notices and its reset after a restore. The two
-// services of components not built yet are stood in for here, so the test
-// sees when they run.
+// The front end's savestate notices and its reset after a restore. The mod
+// runtime, not built yet, is stood in for here, so the test sees when it runs.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,14 +14,13 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
 #include "frontend/input/pad_sample.h"
+#include "savestate/menu/savestate_menu.h"
 
 namespace {
 
 std::vector<std::string> s_calls;
 
 } // namespace
-
-void psx_savestate_menu_note_slots_changed(void) { s_calls.push_back("slots changed"); }
 
 void mod_runtime_on_savestate_loaded(void) {
   s_calls.push_back(g_audio_cycle_resync ? "mods after the resets" : "mods before the resets");
@@ -60,11 +58,21 @@ TEST_F(HostSavestate, NoticesCountSlotsFromOneAndShowForTwoSeconds) {
                {0, 11, 0, "Save failed slot 12"},
                {1, 4, 1, "Loaded slot 5"},
                {1, 2, 0, "Load failed slot 3"}};
+  // An open menu's image is drawn again (a new buffer) only after a good save.
+  psx_savestate_menu_set_state(1, 0);
+  u32 *shown = nullptr;
+  savestate_menu_image(&shown, nullptr, nullptr);
+  int redraws = 0;
   for (const auto &c : cases) {
     psx_frontend_on_savestate_notify(c.kind, c.slot, c.ok);
     EXPECT_TRUE(osd_shows(c.text)) << c.text;
+    u32 *now = nullptr;
+    savestate_menu_image(&now, nullptr, nullptr);
+    redraws += now != shown;
+    shown = now;
   }
-  EXPECT_EQ(s_calls, std::vector<std::string>{"slots changed"}) << "only a good save makes the menu stale";
+  psx_savestate_menu_set_state(0, 0);
+  EXPECT_EQ(redraws, 1) << "only a good save makes the menu stale";
   sleep_ms(1500);
   EXPECT_TRUE(osd_shows("Load failed slot 3"));
   sleep_ms(1000);

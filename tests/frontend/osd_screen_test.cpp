@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <stb_image.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "frontend/host_osd.h"
-#include "platform/psx_env.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
 
@@ -27,32 +25,7 @@ std::filesystem::path golden_path(const char *name) {
 
 ::testing::AssertionResult matches_golden(const char *name, const std::vector<u32> &argb, int w,
                                           int h) {
-  static PsxEnvCache update = PSX_ENV_CACHE_INIT;
-  const std::filesystem::path golden = golden_path(name);
-  if (psx_env_on_if_1(&update, "PSX_UPDATE_GOLDEN")) {
-    const std::filesystem::path made = psx_test::write_png("golden", argb.data(), w, h, w);
-    std::error_code ec;
-    if (made.empty() ||
-        !std::filesystem::copy_file(made, golden,
-                                    std::filesystem::copy_options::overwrite_existing, ec))
-      return ::testing::AssertionFailure() << "could not write " << golden;
-    return ::testing::AssertionSuccess() << "rewrote " << golden;
-  }
-  int gw = 0, gh = 0, ch = 0;
-  const std::unique_ptr<stbi_uc, void (*)(void *)> px(
-      stbi_load(golden.string().c_str(), &gw, &gh, &ch, 4), stbi_image_free);
-  if (!px) return ::testing::AssertionFailure() << "cannot read " << golden;
-  if (gw != w || gh != h) return ::testing::AssertionFailure() << golden << " has another size";
-  long differ = 0;
-  for (size_t i = 0; i < argb.size(); ++i) {
-    const stbi_uc *g = &px.get()[i * 4];
-    const u32 want = u32(g[3]) << 24 | u32(g[0]) << 16 | u32(g[1]) << 8 | u32(g[2]);
-    differ += want != argb[i];
-  }
-  if (!differ) return ::testing::AssertionSuccess();
-  const std::filesystem::path made = psx_test::write_png("drawn", argb.data(), w, h, w);
-  return ::testing::AssertionFailure() << differ << " pixels differ from " << golden
-                                       << "; drawn picture: " << made.string();
+  return psx_test::matches_golden_png(golden_path(name), argb.data(), w, h);
 }
 
 // A stand-in game frame: 16-pixel tiles, so a misplaced or mis-scaled

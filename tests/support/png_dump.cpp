@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -57,6 +60,34 @@ void write_png_if_failed(const std::string &tag, const uint32_t *argb, int w, in
   if (!::testing::Test::HasFailure()) return;
   const auto path = write_png(tag, argb, w, h, pitch);
   if (!path.empty()) std::printf("picture written to %s\n", path.string().c_str());
+}
+
+::testing::AssertionResult matches_golden_png(const std::filesystem::path &golden, const uint32_t *argb, int w,
+                                          int h) {
+  const char *update = std::getenv("PSX_UPDATE_GOLDEN");
+  if (update && update[0] == '1') {
+    const std::filesystem::path made = write_png("golden", argb, w, h, w);
+    std::error_code ec;
+    if (made.empty() ||
+        !std::filesystem::copy_file(made, golden, std::filesystem::copy_options::overwrite_existing, ec))
+      return ::testing::AssertionFailure() << "could not write " << golden;
+    return ::testing::AssertionSuccess() << "rewrote " << golden;
+  }
+  int gw = 0, gh = 0, ch = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void *)> px(stbi_load(golden.string().c_str(), &gw, &gh, &ch, 4),
+                                                      stbi_image_free);
+  if (!px) return ::testing::AssertionFailure() << "cannot read " << golden;
+  if (gw != w || gh != h) return ::testing::AssertionFailure() << golden << " has another size";
+  long differ = 0;
+  for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
+    const stbi_uc *g = &px.get()[i * 4];
+    const uint32_t want = uint32_t(g[3]) << 24 | uint32_t(g[0]) << 16 | uint32_t(g[1]) << 8 | uint32_t(g[2]);
+    differ += want != argb[i];
+  }
+  if (!differ) return ::testing::AssertionSuccess();
+  const std::filesystem::path made = write_png("drawn", argb, w, h, w);
+  return ::testing::AssertionFailure() << differ << " pixels differ from " << golden
+                                       << "; drawn picture: " << made.string();
 }
 
 } // namespace psx_test

@@ -2,6 +2,8 @@
 // be looked at.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,5 +22,11 @@ std::filesystem::path write_png(const std::string &tag, const uint32_t *argb, in
 
 // The same, only when the running test has already failed.
 void write_png_if_failed(const std::string &tag, const uint32_t *argb, int w, int h, int pitch);
+
+// Compares w x h pixels (0xAARRGGBB, packed rows) with a golden PNG; with
+// PSX_UPDATE_GOLDEN=1 rewrites the golden instead (look at it before keeping
+// it). A mismatch writes the drawn picture beside the other test pictures.
+::testing::AssertionResult matches_golden_png(const std::filesystem::path &golden, const uint32_t *argb, int w,
+                                          int h);
 
 } // namespace psx_test
