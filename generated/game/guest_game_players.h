@@ -245,7 +245,8 @@
 #define guest_shake_x 0x8012D864u
 #define guest_shake_y 0x8012D884u
 #define guest_shake_z 0x8012D8A4u
-// ObjectRecord: the objects the players own, 896 bytes each.
+// The players' object blocks: player i's at guest_object(i), 896 bytes, 28
+// records of 32 bytes; the two end where the collision groups' words begin.
 #define guest_objects 0x8017D810u
 #define OBJECT_BYTES 896u
 #define guest_object(i) (guest_objects + OBJECT_BYTES * (u32)(i))
