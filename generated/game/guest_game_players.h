@@ -239,6 +239,9 @@
 #define guest_loaded_pool_free 0x801FB9F8u
 
 // The contact passes and their helpers.
+// func_800EEC78: the players' contact radii (s32 each, gp+1012), set by its
+// first pass and kept from frame to frame.
+#define guest_contact_radius(i) (0x8013BBB0u + 4u * (u32)(i))
 // func_800EE8BC: the shake tables (s32 each): the calm table of 16 words,
 // followed at once by the x, y and z tables of 8 words.
 #define guest_shake_calm 0x8012D824u

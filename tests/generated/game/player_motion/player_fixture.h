@@ -7,6 +7,8 @@
 #include "tests/support/guest_harness.h"
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace player_test {
@@ -18,6 +20,24 @@ constexpr u32 kGameStateTest = 0x800E3570u;
 constexpr u32 kPlaySound = 0x800E40F8u;
 constexpr u32 kPlayRandomSound = 0x800E425Cu;
 constexpr u32 kPadOutput = 0x800E501Cu;
+
+// The double library's conversions.
+constexpr u32 kIntToDouble = 0x800FD29Cu;
+constexpr u32 kToInt = 0x800FD19Cu;
+
+// A guest double in a register pair, low word first.
+inline double as_double(u32 lo, u32 hi) {
+  const u64 b = (u64)hi << 32 | lo;
+  double d;
+  std::memcpy(&d, &b, 8);
+  return d;
+}
+inline void put_double(CPUState &c, double d) {
+  u64 b;
+  std::memcpy(&b, &d, 8);
+  c.gpr[2] = (u32)b;
+  c.gpr[3] = (u32)(b >> 32);
+}
 
 class PlayerFixture : public psx_test::GuestHarness {
  protected:
@@ -58,6 +78,17 @@ class PlayerFixture : public psx_test::GuestHarness {
     });
     stub(root, 0, psx_test::kCallerSaved,
          [](CPUState &c, const psx_test::StubCall &s) { c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]); });
+  }
+  // The double routines on host doubles: the conversions and the operation
+  // at `binary` on a0:a1 and a2:a3.
+  void stub_host_doubles(u32 binary, std::function<double(double, double)> op) {
+    stub(kIntToDouble, 0, psx_test::kCallerSaved,
+         [](CPUState &c, const psx_test::StubCall &s) { put_double(c, (double)(s32)s.gpr[4]); });
+    stub(binary, 0, psx_test::kCallerSaved, [op](CPUState &c, const psx_test::StubCall &s) {
+      put_double(c, op(as_double(s.gpr[4], s.gpr[5]), as_double(s.gpr[6], s.gpr[7])));
+    });
+    stub(kToInt, 0, psx_test::kCallerSaved,
+         [](CPUState &c, const psx_test::StubCall &s) { c.gpr[2] = (u32)(s32)as_double(s.gpr[4], s.gpr[5]); });
   }
   // The word the caller left at sp+16 for a fifth argument.
   u32 fifth(const psx_test::StubCall &c) { return cpu.read_word(c.gpr[29] + 16); }

@@ -4,30 +4,17 @@
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 #include <cmath>
-#include <cstring>
+#include <functional>
 
 namespace {
 
 using namespace player_test;
 
 constexpr u32 kMotion = 0x800EB05Cu;
-constexpr u32 kIntToDouble = 0x800FD29Cu, kDivide = 0x800FCDACu, kToInt = 0x800FD19Cu;
+constexpr u32 kDivide = 0x800FCDACu;
 constexpr u32 kTranspose = 0x8010C1ECu, kMatrixTimesLong = 0x8010B75Cu, kSqrt = 0x8010B10Cu;
 constexpr u32 kRotateY = 0x8010C65Cu, kCompose = 0x8010B5FCu, kMatrixTimesShort = 0x8010B9FCu;
 constexpr u32 kFloatReport = 0x80128C4Cu, kFloatFirst = 0x800FC8BCu;
-
-double as_double(u32 lo, u32 hi) {
-  const u64 b = (u64)hi << 32 | lo;
-  double d;
-  std::memcpy(&d, &b, 8);
-  return d;
-}
-void put_double(CPUState &c, double d) {
-  u64 b;
-  std::memcpy(&b, &d, 8);
-  c.gpr[2] = (u32)b;
-  c.gpr[3] = (u32)(b >> 32);
-}
 
 class PlayerMotionTest : public PlayerFixture {
  protected:
@@ -57,7 +44,7 @@ class PlayerMotionTest : public PlayerFixture {
       put_shalf(entry + GRIP_ENTRY_GRIP, 8);
       put_shalf(entry + GRIP_ENTRY_DIVISOR, 40);
     }
-    host_doubles();
+    stub_host_doubles(kDivide, std::divides<double>());
     stub(kTranspose, 0, psx_test::kCallerSaved, [](CPUState &c, const psx_test::StubCall &s) {
       for (u32 r = 0; r < 3; ++r)
         for (u32 k = 0; k < 3; ++k) c.write_half(s.gpr[5] + FIXMAT_M(k, r), c.read_half(s.gpr[4] + FIXMAT_M(r, k)));
@@ -74,16 +61,6 @@ class PlayerMotionTest : public PlayerFixture {
     stub(kSqrt, 0, psx_test::kCallerSaved, [](CPUState &c, const psx_test::StubCall &s) {
       c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]);
     });
-  }
-  // The double routines on host doubles; the divide's arguments recorded.
-  void host_doubles() {
-    stub(kIntToDouble, 0, psx_test::kCallerSaved,
-         [](CPUState &c, const psx_test::StubCall &s) { put_double(c, (double)(s32)s.gpr[4]); });
-    stub(kDivide, 0, psx_test::kCallerSaved, [](CPUState &c, const psx_test::StubCall &s) {
-      put_double(c, as_double(s.gpr[4], s.gpr[5]) / as_double(s.gpr[6], s.gpr[7]));
-    });
-    stub(kToInt, 0, psx_test::kCallerSaved,
-         [](CPUState &c, const psx_test::StubCall &s) { c.gpr[2] = (u32)(s32)as_double(s.gpr[4], s.gpr[5]); });
   }
   void orientation(u32 i, std::array<s16, 9> m) {
     for (u32 k = 0; k < 9; ++k) put_shalf(pr(i, PR_BODY_M(k / 3, k % 3)), m[k]);
