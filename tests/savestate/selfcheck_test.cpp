@@ -15,6 +15,7 @@
 #include "core/interp/fntrace.h"
 #include "core/bus/bus.h"
 #include "devices/sio/pad.h"
+#include "savestate/requests/request_state.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 #include "tests/savestate/machine_fixture.h"
 #include "tests/savestate/rewind_fixture.h"
@@ -293,6 +294,28 @@ TEST_F(SelfCheckTest, AWindowWithoutASafePointIsCancelled) {
   EXPECT_EQ(psx_selfcheck_phase(), SC_ARMED);
 }
 
+TEST_F(SelfCheckTest, APlayersSavestateCancelsTheWindow) {
+  const struct {
+    int phase;
+    const char *reason;
+  } cases[] = {{SC_RECORDING, "user savestate during record"}, {SC_REPLAYING, "user savestate during replay"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.reason);
+    g_sc = {};
+    start({{"PSX_RB_SELFCHECK_INTERVAL", "120"}, {"PSX_RB_SELFCHECK_SPAN", "8"}});
+    run_frames(900);
+    while (psx_selfcheck_phase() != c.phase) run_frames(1);
+    g_savestate_requests.save_pending = 3;
+    const std::string err = run_frames(1);
+    g_savestate_requests.save_pending = -1;
+    EXPECT_EQ(lines_with(err, "aborted"),
+              std::vector<std::string>{std::string("vantrelix: selfcheck win#1 aborted (") + c.reason + ")"});
+    EXPECT_EQ(psx_selfcheck_phase(), SC_IDLE);
+    EXPECT_EQ(g_sc.next_window, g_sc.boundary + 120u);
+    EXPECT_EQ(g_sc.blob, nullptr);
+  }
+}
+
 // The words of frames 1..n as the front end would get them.
 std::vector<u32> mash_words(int n) {
   std::vector<u32> words;
@@ -316,7 +339,7 @@ TEST_F(SelfCheckTest, MashingRepeatsFromItsSeed) {
   selfcheck_mash_reset(7u);
   EXPECT_NE(mash_words(400), first);
   // Select, L3 and R3 never; presses hold one to three buttons plus Start
-  // now and then; a press lasts 2 to 4 frames.
+  // now and then.
   int starts = 0;
   for (size_t i = 0; i < first.size(); ++i) {
     const u16 pressed = (u16)~first[i];
