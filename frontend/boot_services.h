@@ -4,14 +4,13 @@
 
 #include "core/cpu/cpu_state.h"
 #include "savestate/rewind/rewind.h"
+#include "savestate/selfcheck/selfcheck.h"
 
 #ifdef __cplusplus
 #include <filesystem>
 #endif
 
 PSX_EXTERN_C_BEGIN
-
-void psx_selfcheck_init(CPUState *cpu, u32 bios_checksum, u32 entry_pc);
 
 
 void mod_runtime_enable_disc_patches(void);

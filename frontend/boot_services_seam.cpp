@@ -2,9 +2,6 @@
 
 #include "frontend/bios_check.h"
 
-// SEAM: selfcheck replaces this
-void psx_selfcheck_init(CPUState *, u32, u32) {}
-
 // SEAM: mod_runtime replaces this
 void mod_runtime_enable_disc_patches(void) {}
 std::filesystem::path VantrelixV4::mod_runtime_effective_disc_path() { return {}; }

@@ -9,6 +9,7 @@
 #include "frontend/host_diag_probe.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
+#include "frontend/host_turn.h"
 #include "frontend/host_turn_parts.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/pad_sample.h"
@@ -20,6 +21,7 @@
 #include "savestate/requests/savestate_requests.h"
 #include "savestate/menu/savestate_menu.h"
 #include "savestate/rewind/rewind.h"
+#include "savestate/selfcheck/selfcheck.h"
 
 #define NOTICE_MS 2000
 // Pad input after a load: released at least this long, held released while
@@ -84,10 +86,14 @@ static void menu_key_label(char *buf, int size) { host_keymap_label(HOSTKEY_SAVE
 static const RewindNeighbours kRewindNeighbours = {host_osd_push, psx_frontend_on_savestate_loaded, nullptr,
                                                    rewind_key_label};
 
+static const SelfCheckNeighbours kSelfCheckNeighbours = {psx_frontend_on_rb_snap_loaded, nullptr, host_turn_frames,
+                                                         host_turn_set_frame_count};
+
 void host_savestate_install(void) {
   savestate_service_install();
   savestate_neighbours_install(&kNeighbours);
   rewind_service_install();
   rewind_neighbours_install(&kRewindNeighbours);
+  selfcheck_neighbours_install(&kSelfCheckNeighbours);
   savestate_menu_key_label_install(menu_key_label);
 }

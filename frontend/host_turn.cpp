@@ -121,6 +121,8 @@ u64 host_turn_frames(void) { return s_frame_count; }
 
 void host_turn_reset_frame_count(void) { s_frame_count = 0; }
 
+void host_turn_set_frame_count(u64 frames) { s_frame_count = frames; }
+
 const HostTurnMenus *host_turn_menus(void) { return s_menus ? s_menus : host_turn_default_menus(); }
 
 void host_turn_menus_install(const HostTurnMenus *menus) { s_menus = menus; }

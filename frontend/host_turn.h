@@ -18,5 +18,7 @@ void sdl_vblank_present_body(VblankTurnResult *result);
 
 // Zeroes the frame clock (psx_host_frame_count) when the machine is booted.
 void host_turn_reset_frame_count(void);
+// The self-check puts the clock back to its value at a reloaded snapshot.
+void host_turn_set_frame_count(u64 frames);
 
 PSX_EXTERN_C_END

@@ -5,6 +5,7 @@
 #include "core/cpu/psx_types.h"
 #include "debug/crash/crash_report.h"
 #include "savestate/rewind/rewind.h"
+#include "savestate/selfcheck/selfcheck.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -28,12 +29,6 @@ const HostTurnMenus *host_turn_default_menus(void);
 // Null restores the defaults.
 void host_turn_menus_install(const HostTurnMenus *menus);
 const HostTurnMenus *host_turn_menus(void);
-
-void psx_selfcheck_flush_load(void);
-int psx_selfcheck_replay_input(void);
-void psx_selfcheck_finish_frame(int multitap_wanted);
-int psx_selfcheck_resim_active(void);
-int psx_selfcheck_input_locked(void);
 
 // Widescreen front end: the adaptive view settings and the projection.
 extern int g_ws_adaptive_view;

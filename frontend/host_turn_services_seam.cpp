@@ -8,14 +8,3 @@ static const HostTurnMenus kDefaultMenus = {savestate_menu_is_open, savestate_me
                                             rewind_browser_loop};
 
 const HostTurnMenus *host_turn_default_menus(void) { return &kDefaultMenus; }
-
-// SEAM: selfcheck replaces this
-void psx_selfcheck_flush_load(void) {}
-// SEAM: selfcheck replaces this
-int psx_selfcheck_replay_input(void) { return 0; }
-// SEAM: selfcheck replaces this
-void psx_selfcheck_finish_frame(int) {}
-// SEAM: selfcheck replaces this
-int psx_selfcheck_resim_active(void) { return 0; }
-// SEAM: selfcheck replaces this
-int psx_selfcheck_input_locked(void) { return 0; }

@@ -10,12 +10,10 @@ static int no_image(u32 **pixels, int *width, int *height) {
 static void no_savestate_poll(CPUState *, u32) {}
 static void no_boot_capture(CPUState *) {}
 
-// SEAM: selfcheck replaces this
 static void no_selfcheck_poll(CPUState *, u32) {}
 
 static void no_rewind_poll(CPUState *, u32) {}
 
-// SEAM: selfcheck replaces this
 static int selfcheck_off(void) { return 0; }
 
 static int no_rewind_image(u32 **pixels, int *width, int *height) { return no_image(pixels, width, height); }

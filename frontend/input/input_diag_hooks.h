@@ -1,15 +1,12 @@
-// Diagnostics the pad sampler reports to: the rollback self-check and the
-// Start-button consumer and bisect logs.
+// Diagnostics the pad sampler reports to: the rollback self-check (its own
+// header) and the Start-button consumer and bisect logs.
 #pragma once
 
 #include "core/cpu/psx_types.h"
+#include "savestate/selfcheck/selfcheck.h"
 
 PSX_EXTERN_C_BEGIN
 
-// Replaces *word by a press pattern and returns non-zero while a self-check
-// window mashes buttons.
-int psx_selfcheck_mash_override(u16 *word);
-void psx_selfcheck_note_pad(int port, u16 word, u8 lx, u8 ly, u8 rx, u8 ry, int analog);
 
 // Start-button diagnostics, each switched by its variable being exactly "1".
 int psx_start_consumer_enabled(void);
