@@ -24,6 +24,7 @@ u32 s_counts[64];
 u32 s_frames;
 bool s_rewound;
 Digests s_after_restore;
+Digests s_now;
 bool s_checked;
 
 // The machine's memories and devices. The CPU record, the MDEC and aux
@@ -53,9 +54,10 @@ void frame_loop(CPUState *cpu) {
     s_checked = true;
   }
   const u32 captured = g_rewind.last_capture_frame;
-  const Digests now = resumed_digests(cpu);
+  // Held outside the frame: a restore in the poll leaves it by a long jump.
+  s_now = resumed_digests(cpu);
   rewind_run_poll(cpu, FRAME_LOOP);
-  if (g_rewind.last_capture_frame != captured && !s_rewound) s_at_capture[before] = now;
+  if (g_rewind.last_capture_frame != captured && !s_rewound) s_at_capture[before] = s_now;
   const u32 n = before + 1;
   cpu->write_word(COUNTER, n);
   s_counts[s_frames++] = n;
