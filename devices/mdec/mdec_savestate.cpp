@@ -12,6 +12,9 @@
 #define MDEC_MAX_INPUT_HALFWORDS 0x400000u
 #define MDEC_MAX_OUTPUT_BYTES 0x800000u
 #define MDEC_MAX_AGE (1ull << 40)
+// The age written while no colour decode has run: kept as "never" on load,
+// so a restored machine does not look as if a movie had just played.
+#define MDEC_AGE_NEVER (~0ull)
 
 static u64 snapshot_size(void) { return (u64)MDEC_SNAPSHOT_FIXED + 2ull * g_mdec.input_count + g_mdec.output_size; }
 
@@ -51,8 +54,9 @@ extern "C" void mdec_snapshot_write(u8 *b) {
   for (u32 i = 0; i < 64; ++i) put16(b + 196 + 2 * i, (u16)g_mdec.scale[i]);
   psx_le_put32(b + 324, g_mdec.input_count);
   psx_le_put32(b + 328, g_mdec.output_size);
-  const u64 age =
-      psx_cycle_count < mdec_last_color_decode_cycle ? 1000 : psx_cycle_count - mdec_last_color_decode_cycle;
+  const u64 age = mdec_last_color_decode_cycle == MDEC_NEVER_DECODED ? MDEC_AGE_NEVER
+                  : psx_cycle_count < mdec_last_color_decode_cycle  ? 1000
+                                                                    : psx_cycle_count - mdec_last_color_decode_cycle;
   psx_le_put32(b + 332, (u32)age);
   psx_le_put32(b + 336, (u32)(age >> 32));
   u8 *tail = b + MDEC_SNAPSHOT_FIXED;
@@ -99,6 +103,10 @@ extern "C" int mdec_snapshot_read(const u8 *b, u32 length) {
   g_mdec = m;
 
   u64 age = (u64)psx_le_get32(b + 332) | (u64)psx_le_get32(b + 336) << 32;
+  if (age == MDEC_AGE_NEVER) {
+    mdec_last_color_decode_cycle = MDEC_NEVER_DECODED;
+    return 1;
+  }
   if (age > MDEC_MAX_AGE) age = MDEC_MAX_AGE;
   mdec_last_color_decode_cycle = psx_cycle_count >= age ? psx_cycle_count - age : 0;
   return 1;

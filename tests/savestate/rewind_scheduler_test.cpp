@@ -27,16 +27,15 @@ Digests s_after_restore;
 Digests s_now;
 bool s_checked;
 
-// The machine's memories and devices. The CPU record, the MDEC and aux
-// digests and the sums over them already differ after a plain container
-// round trip, so they say nothing about rewind and are left out here.
+// The machine's memories and devices. The CPU record (its pc and the
+// registers the frame loop keeps in host code) and the sums over it say
+// nothing about rewind and are left out here.
 Digests resumed_digests(const CPUState *cpu) {
   CPUState copy = *cpu;
   copy.pc = FRAME_LOOP;
   Digests all = all_digests(copy), kept;
   for (const auto &d : all.values)
-    if (d.first != "cpu" && d.first != "core" && d.first != "mdec" && d.first != "aux" &&
-        d.first != "baseline_ext" && d.first != "master")
+    if (d.first != "cpu" && d.first != "core" && d.first != "master")
       kept.values.push_back(d);
   return kept;
 }

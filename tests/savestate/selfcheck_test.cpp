@@ -125,9 +125,9 @@ std::vector<std::string> lines_with(const std::string &err, const std::string &n
   return out;
 }
 
-// The machine's first container round trip does not keep every CPU and
-// MDEC field, so the first window's recording may drift from its replays;
-// the verdict does not depend on it.
+// The first restore puts the CPU record's pc at the resume point, which the
+// live run never stored there, so the first window's recording drifts from
+// its replays in the CPU part; the verdict does not depend on it.
 std::string drift_masked(const std::string &line) {
   return std::regex_replace(line, std::regex(R"(restore-drift \d+/(\d+)( \(first idx=\d+ parts=[a-z,]+\))?)"),
                             "restore-drift */$1");
@@ -222,6 +222,7 @@ TEST_F(SelfCheckTest, ADeterministicRunPassesEveryWindow) {
   }
   // Once restored, the machine replays exactly what it recorded.
   EXPECT_NE(verdicts[1].find("restore-drift 0/32 "), std::string::npos) << verdicts[1];
+  EXPECT_NE(verdicts[0].find(" parts=cpu)"), std::string::npos) << "devices come back exactly: " << verdicts[0];
   EXPECT_TRUE(lines_with(err, "DIVERGE").empty());
   EXPECT_TRUE(lines_with(err, "COLD").empty());
   EXPECT_EQ(psx_selfcheck_phase(), SC_IDLE);

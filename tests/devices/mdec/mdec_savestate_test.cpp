@@ -112,5 +112,26 @@ TEST_F(MdecSavestate, ColourAgeIsCappedAndNeverNegative) {
   EXPECT_EQ(mdec_color_age_cycles(), 5000u) << "the stamp stops at 0";
 }
 
+// Loading a state from before any movie must not make the machine look as if
+// one had just played (the presentation and rewind ask for recent decodes).
+TEST_F(MdecSavestate, NeverDecodedStaysNever) {
+  psx_cycle_count = 100000;
+  ASSERT_EQ(mdec_color_age_cycles(), ~0ull);
+  const auto saved = snapshot();
+  decode(kDepth24, dc_macroblock(0, 0, 0));
+  ASSERT_EQ(mdec_recently_active(30), 1);
+  psx_cycle_count = 200000;
+  ASSERT_EQ(mdec_snapshot_read(saved.data(), (u32)saved.size()), 1);
+  EXPECT_EQ(mdec_recently_active(30), 0);
+  EXPECT_EQ(mdec_color_age_cycles(), ~0ull);
+  EXPECT_EQ(snapshot(), saved);
+
+  auto behind = snapshot(); // a stamp ahead of the clock still loads as recent
+  psx_le_put32(behind.data() + 332, 1000);
+  psx_le_put32(behind.data() + 336, 0);
+  ASSERT_EQ(mdec_snapshot_read(behind.data(), (u32)behind.size()), 1);
+  EXPECT_EQ(mdec_color_age_cycles(), 1000u);
+}
+
 } // namespace
 } // namespace mdec_test
