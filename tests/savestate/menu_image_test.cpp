@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gpu/gpu.h"
 #include "savestate/image/overlay_draw.h"
 #include "savestate/menu/savestate_menu.h"
 #include "savestate/slots/savestate_slots.h"
@@ -28,7 +29,10 @@ namespace {
 class MenuImage : public ::testing::Test {
  protected:
   psx_test::TempDir dir;
-  void SetUp() override { savestate_configure(dir.path().c_str(), 1, 0x80010000u, "menu", 0); }
+  void SetUp() override {
+    savestate_configure(dir.path().c_str(), 1, 0x80010000u, "menu", 0);
+    gpu_write_gp1(0x03000001u); // nothing shown, whatever an earlier test left on
+  }
   void TearDown() override {
     psx_savestate_menu_set_state(0, 0);
     savestate_menu_key_label_install(nullptr);
