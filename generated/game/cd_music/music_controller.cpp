@@ -15,7 +15,24 @@ XL_END
 // v1: state. One pass polls the drive's last command once and, by its
 // answer, issues the next and moves the state on; it never waits. States
 // 100 and up (unsigned) do nothing. s0: the poll's answer.
-XL_GAME_SWITCH_FN(800E4A38, (800E4A70, 800E4AAC, 800E4AF8, 800E4B5C, 800E4BB0, 800E4BE4, 800E4C34, 800E4C60, 800E4CA4, 800E4D88, 800E4DA0, 800E4E80, 800E4ECC, 800E4F04, 800E4F1C, 800E4F44), 6, (800E4A50, 8), (800E4A70, 13), (800E4AA4, 2), (800E4AAC, 3), (800E4AB8, 4), (800E4AC8, 5), (800E4ADC, 2), (800E4AE4, 2), (800E4AEC, 3), (800E4AF8, 3), (800E4B04, 4), (800E4B14, 4), (800E4B24, 4), (800E4B34, 4), (800E4B44, 2), (800E4B4C, 2), (800E4B54, 2), (800E4B5C, 3), (800E4B68, 4), (800E4B78, 4), (800E4B88, 4), (800E4B98, 2), (800E4BA0, 2), (800E4BA8, 2), (800E4BB0, 3), (800E4BBC, 4), (800E4BCC, 4), (800E4BDC, 2), (800E4BE4, 3), (800E4BF0, 4), (800E4C00, 4), (800E4C10, 3), (800E4C1C, 2), (800E4C24, 2), (800E4C2C, 2), (800E4C34, 4), (800E4C44, 3), (800E4C50, 4), (800E4C60, 3), (800E4C6C, 4), (800E4C7C, 3), (800E4C88, 3), (800E4C94, 2), (800E4C9C, 2), (800E4CA4, 3), (800E4CB0, 4), (800E4CC0, 5), (800E4CD4, 3), (800E4CE0, 18), (800E4D28, 3), (800E4D34, 3), (800E4D40, 4), (800E4D50, 3), (800E4D5C, 7), (800E4D78, 2), (800E4D80, 2), (800E4D88, 3), (800E4D94, 3), (800E4DA0, 3), (800E4DAC, 4), (800E4DBC, 2), (800E4DC4, 11), (800E4DF0, 4), (800E4E00, 3), (800E4E0C, 5), (800E4E20, 3), (800E4E2C, 8), (800E4E4C, 2), (800E4E54, 5), (800E4E68, 4), (800E4E78, 2), (800E4E80, 3), (800E4E8C, 4), (800E4E9C, 4), (800E4EAC, 5), (800E4EC0, 3), (800E4ECC, 3), (800E4ED8, 4), (800E4EE8, 7), (800E4F04, 3), (800E4F10, 3), (800E4F1C, 3), (800E4F28, 4), (800E4F38, 2), (800E4F40, 1), (800E4F44, 4))
+XL_GAME_SWITCH_FN(800E4A38,
+                  (800E4A70, 800E4AAC, 800E4AF8, 800E4B5C, 800E4BB0, 800E4BE4, 800E4C34, 800E4C60,
+                   800E4CA4, 800E4D88, 800E4DA0, 800E4E80, 800E4ECC, 800E4F04, 800E4F1C, 800E4F44),
+                  6, (800E4A50, 8), (800E4A70, 13), (800E4AA4, 2), (800E4AAC, 3), (800E4AB8, 4),
+                  (800E4AC8, 5), (800E4ADC, 2), (800E4AE4, 2), (800E4AEC, 3), (800E4AF8, 3), (800E4B04, 4),
+                  (800E4B14, 4), (800E4B24, 4), (800E4B34, 4), (800E4B44, 2), (800E4B4C, 2), (800E4B54, 2),
+                  (800E4B5C, 3), (800E4B68, 4), (800E4B78, 4), (800E4B88, 4), (800E4B98, 2), (800E4BA0, 2),
+                  (800E4BA8, 2), (800E4BB0, 3), (800E4BBC, 4), (800E4BCC, 4), (800E4BDC, 2), (800E4BE4, 3),
+                  (800E4BF0, 4), (800E4C00, 4), (800E4C10, 3), (800E4C1C, 2), (800E4C24, 2), (800E4C2C, 2),
+                  (800E4C34, 4), (800E4C44, 3), (800E4C50, 4), (800E4C60, 3), (800E4C6C, 4), (800E4C7C, 3),
+                  (800E4C88, 3), (800E4C94, 2), (800E4C9C, 2), (800E4CA4, 3), (800E4CB0, 4), (800E4CC0, 5),
+                  (800E4CD4, 3), (800E4CE0, 18), (800E4D28, 3), (800E4D34, 3), (800E4D40, 4), (800E4D50, 3),
+                  (800E4D5C, 7), (800E4D78, 2), (800E4D80, 2), (800E4D88, 3), (800E4D94, 3), (800E4DA0, 3),
+                  (800E4DAC, 4), (800E4DBC, 2), (800E4DC4, 11), (800E4DF0, 4), (800E4E00, 3), (800E4E0C, 5),
+                  (800E4E20, 3), (800E4E2C, 8), (800E4E4C, 2), (800E4E54, 5), (800E4E68, 4), (800E4E78, 2),
+                  (800E4E80, 3), (800E4E8C, 4), (800E4E9C, 4), (800E4EAC, 5), (800E4EC0, 3), (800E4ECC, 3),
+                  (800E4ED8, 4), (800E4EE8, 7), (800E4F04, 3), (800E4F10, 3), (800E4F1C, 3), (800E4F28, 4),
+                  (800E4F38, 2), (800E4F40, 1), (800E4F44, 4))
 XL_BLOCK(800E4A38)
   ADDIU(800E4A38, sp, sp, -40);
   SW(800E4A3C, s0, 32, sp);
@@ -174,7 +191,7 @@ XL_BLOCK(800E4C94) // v0 = 5 here: an error goes to state 35, anything else wait
   BNE(800E4C94, s0, v0, 800E4F44, NOP(800E4C98));
 XL_BLOCK(800E4C9C)
   J(800E4C9C, 800E4F40, LI(800E4CA0, v0, 35));
-XL_BLOCK(800E4CA4) // reading: on; not reading: one back, and a seek 4 sectors earlier at the 59th, 119th, ... such poll
+XL_BLOCK(800E4CA4) // reading: on; else one back, and 4 sectors back at the 59th, 119th, ... poll
   LI(800E4CA4, a0, 1);
   JAL(800E4CA8, 80107070, ADDIU(800E4CAC, a1, sp, 16));
 XL_BLOCK(800E4CB0)
@@ -237,7 +254,7 @@ XL_BLOCK(800E4D88) // ask where the read is
 XL_BLOCK(800E4D94)
   LW(800E4D94, v0, 960, gp);
   J(800E4D98, 800E4F40, ADDIU(800E4D9C, v0, v0, 1));
-XL_BLOCK(800E4DA0) // below the end: state 4; at the end repeat (35), or one volume step down unless repeat is other than 0, then state 6
+XL_BLOCK(800E4DA0) // below the end: 4; at the end 35 to repeat, else 6 (repeat 0: volume down first)
   LI(800E4DA0, a0, 1);
   JAL(800E4DA4, 80107070, ADDIU(800E4DA8, a1, sp, 16));
 XL_BLOCK(800E4DAC)

@@ -7,7 +7,8 @@
 // sectors before the end and the BCD position of each; a file not found
 // keeps what its entries held. s2: i, s3: 4i, s0: record i, s4: name word
 // i, s1, s5: entry i of the sectors and the end marks.
-XL_GAME_FN(800E46DC, 10, (800E4704, 8), (800E4724, 3), (800E4730, 2), (800E4738, 2), (800E4740, 11), (800E476C, 8), (800E478C, 11))
+XL_GAME_FN(800E46DC, 10, (800E4704, 8), (800E4724, 3), (800E4730, 2), (800E4738, 2), (800E4740, 11),
+           (800E476C, 8), (800E478C, 11))
 XL_BLOCK(800E46DC)
   ADDIU(800E46DC, sp, sp, -48);
   SW(800E46E0, s5, 36, sp);

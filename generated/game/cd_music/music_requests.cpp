@@ -18,7 +18,8 @@ XL_END
 
 // a0: repeat choice, a1: -1 for a stop, else guest_music_selection. The
 // repeat flags are set after the set-up, which clears them. s0: a0.
-XL_GAME_FN(800E47D8, 6, (800E47F0, 3), (800E47FC, 1), (800E4800, 2), (800E4808, 2), (800E4810, 2), (800E4818, 2), (800E4820, 2), (800E4828, 2), (800E4830, 5))
+XL_GAME_FN(800E47D8, 6, (800E47F0, 3), (800E47FC, 1), (800E4800, 2), (800E4808, 2), (800E4810, 2),
+           (800E4818, 2), (800E4820, 2), (800E4828, 2), (800E4830, 5))
 XL_BLOCK(800E47D8)
   ADDIU(800E47D8, sp, sp, -24);
   SW(800E47DC, s0, 16, sp);
@@ -50,7 +51,8 @@ XL_BLOCK(800E4830)
 XL_END
 
 // As func_800E47D8 with the start kind 1.
-XL_GAME_FN(800E4844, 6, (800E485C, 3), (800E4868, 1), (800E486C, 2), (800E4874, 2), (800E487C, 2), (800E4884, 2), (800E488C, 2), (800E4894, 2), (800E489C, 6))
+XL_GAME_FN(800E4844, 6, (800E485C, 3), (800E4868, 1), (800E486C, 2), (800E4874, 2), (800E487C, 2),
+           (800E4884, 2), (800E488C, 2), (800E4894, 2), (800E489C, 6))
 XL_BLOCK(800E4844)
   ADDIU(800E4844, sp, sp, -24);
   SW(800E4848, s0, 16, sp);
@@ -92,7 +94,8 @@ XL_END
 // a0: requested, v1: current. The same music again changes nothing; a
 // change stops the drive and parks the controller at -1 for the set-up,
 // a change to -1 mutes it at state 20. s0: -1.
-XL_GAME_FN(800E48B8, 5, (800E48CC, 2), (800E48D4, 3), (800E48E0, 2), (800E48E8, 7), (800E4904, 2), (800E490C, 4), (800E491C, 2), (800E4924, 4), (800E4934, 4))
+XL_GAME_FN(800E48B8, 5, (800E48CC, 2), (800E48D4, 3), (800E48E0, 2), (800E48E8, 7), (800E4904, 2),
+           (800E490C, 4), (800E491C, 2), (800E4924, 4), (800E4934, 4))
 XL_BLOCK(800E48B8)
   ADDIU(800E48B8, sp, sp, -24);
   SW(800E48BC, s0, 16, sp);

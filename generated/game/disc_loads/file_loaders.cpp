@@ -43,7 +43,8 @@ XL_END
 
 // a0: sector from guest_sector_base, a1: count, a2: destination. Only a
 // sync of -1 reads again; any other result is returned.
-XL_GAME_FN(800E3A30, 15, (800E3A6C, 4), (800E3A7C, 2), (800E3A84, 4), (800E3A94, 2), (800E3A9C, 3), (800E3AA8, 2), (800E3AB0, 7))
+XL_GAME_FN(800E3A30, 15, (800E3A6C, 4), (800E3A7C, 2), (800E3A84, 4), (800E3A94, 2), (800E3A9C, 3),
+           (800E3AA8, 2), (800E3AB0, 7))
 XL_BLOCK(800E3A30)
   ADDIU(800E3A30, sp, sp, -48);
   SW(800E3A34, s0, 24, sp);
@@ -105,7 +106,9 @@ XL_END
 // a0: file number in guest_file_name_table, a1: advance flag. Each step
 // is repeated until it succeeds; a failed read seeks again. s0: the name,
 // s1: the flag.
-XL_GAME_FN(800E3AFC, 11, (800E3B28, 4), (800E3B38, 2), (800E3B40, 2), (800E3B48, 2), (800E3B50, 3), (800E3B5C, 2), (800E3B64, 4), (800E3B74, 2), (800E3B7C, 8), (800E3B9C, 2), (800E3BA4, 3), (800E3BB0, 2), (800E3BB8, 2), (800E3BC0, 2), (800E3BC8, 6), (800E3BE0, 5))
+XL_GAME_FN(800E3AFC, 11, (800E3B28, 4), (800E3B38, 2), (800E3B40, 2), (800E3B48, 2), (800E3B50, 3),
+           (800E3B5C, 2), (800E3B64, 4), (800E3B74, 2), (800E3B7C, 8), (800E3B9C, 2), (800E3BA4, 3),
+           (800E3BB0, 2), (800E3BB8, 2), (800E3BC0, 2), (800E3BC8, 6), (800E3BE0, 5))
 XL_BLOCK(800E3AFC)
   XL_LOAD_BEGIN();
   ADDIU(800E3AFC, sp, sp, -64);
@@ -179,7 +182,9 @@ XL_BLOCK(800E3BE0)
 XL_END
 
 // a0: the file's name, a1: advance flag; otherwise as func_800E3AFC.
-XL_GAME_FN(800E3BF4, 8, (800E3C14, 4), (800E3C24, 2), (800E3C2C, 2), (800E3C34, 2), (800E3C3C, 3), (800E3C48, 2), (800E3C50, 4), (800E3C60, 2), (800E3C68, 7), (800E3C84, 2), (800E3C8C, 3), (800E3C98, 2), (800E3CA0, 2), (800E3CA8, 2), (800E3CB0, 6), (800E3CC8, 5))
+XL_GAME_FN(800E3BF4, 8, (800E3C14, 4), (800E3C24, 2), (800E3C2C, 2), (800E3C34, 2), (800E3C3C, 3),
+           (800E3C48, 2), (800E3C50, 4), (800E3C60, 2), (800E3C68, 7), (800E3C84, 2), (800E3C8C, 3),
+           (800E3C98, 2), (800E3CA0, 2), (800E3CA8, 2), (800E3CB0, 6), (800E3CC8, 5))
 XL_BLOCK(800E3BF4)
   XL_LOAD_BEGIN();
   ADDIU(800E3BF4, sp, sp, -64);
@@ -250,7 +255,9 @@ XL_END
 
 // a0: the file's name, a1: destination (s0); the load address is left
 // alone. s1: the name.
-XL_GAME_FN(800E3CDC, 8, (800E3CFC, 4), (800E3D0C, 2), (800E3D14, 2), (800E3D1C, 2), (800E3D24, 3), (800E3D30, 2), (800E3D38, 4), (800E3D48, 2), (800E3D50, 6), (800E3D68, 2), (800E3D70, 2), (800E3D78, 2), (800E3D80, 2), (800E3D88, 5))
+XL_GAME_FN(800E3CDC, 8, (800E3CFC, 4), (800E3D0C, 2), (800E3D14, 2), (800E3D1C, 2), (800E3D24, 3),
+           (800E3D30, 2), (800E3D38, 4), (800E3D48, 2), (800E3D50, 6), (800E3D68, 2), (800E3D70, 2),
+           (800E3D78, 2), (800E3D80, 2), (800E3D88, 5))
 XL_BLOCK(800E3CDC)
   XL_LOAD_BEGIN();
   ADDIU(800E3CDC, sp, sp, -64);

@@ -55,7 +55,9 @@ XL_END
 // a0: effect e, a2, a3: left and right volume. While either player's
 // marker is 999 only 63-65 play; volumes halved (effect 5 doubled first,
 // so it keeps all but bit 15); note 60. t0: e, t1, t2: the volumes.
-XL_GAME_FN(800E40F8, 10, (800E4120, 5), (800E4134, 4), (800E4144, 3), (800E4150, 12), (800E4180, 13), (800E41B4, 2), (800E41BC, 9), (800E41E0, 2), (800E41E8, 20), (800E4238, 2), (800E4240, 3), (800E424C, 4))
+XL_GAME_FN(800E40F8, 10, (800E4120, 5), (800E4134, 4), (800E4144, 3), (800E4150, 12), (800E4180, 13),
+           (800E41B4, 2), (800E41BC, 9), (800E41E0, 2), (800E41E8, 20), (800E4238, 2), (800E4240, 3),
+           (800E424C, 4))
 XL_BLOCK(800E40F8)
   ADDIU(800E40F8, sp, sp, -40);
   SW(800E40FC, ra, 32, sp);

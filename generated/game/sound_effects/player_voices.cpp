@@ -6,7 +6,8 @@
 // a0: player p, a1: effect, a3: left volume, caller's +16: right volume.
 // Starts it on voice p at note 60 with both volumes halved and keeps the
 // tone in the player's record. s0: p, s1: the tone.
-XL_GAME_FN(800E4478, 10, (800E44A0, 21), (800E44F4, 13), (800E4528, 12), (800E4558, 4), (800E4568, 3), (800E4574, 11), (800E45A0, 11), (800E45CC, 5))
+XL_GAME_FN(800E4478, 10, (800E44A0, 21), (800E44F4, 13), (800E4528, 12), (800E4558, 4), (800E4568, 3),
+           (800E4574, 11), (800E45A0, 11), (800E45CC, 5))
 XL_BLOCK(800E4478)
   ADDIU(800E4478, sp, sp, -48);
   SW(800E447C, s0, 32, sp);
@@ -117,7 +118,8 @@ XL_END
 // a0: player p, a1: bend b. Player 0 bends program 0 of its bank, any
 // other program 1 while the game-state predicate says 0, else 0; the
 // record keeps b's low half. s0: p, s1: b.
-XL_GAME_FN(800E4604, 7, (800E4620, 6), (800E4638, 2), (800E4640, 2), (800E4648, 1), (800E464C, 5), (800E4660, 6), (800E4678, 17))
+XL_GAME_FN(800E4604, 7, (800E4620, 6), (800E4638, 2), (800E4640, 2), (800E4648, 1), (800E464C, 5),
+           (800E4660, 6), (800E4678, 17))
 XL_BLOCK(800E4604)
   ADDIU(800E4604, sp, sp, -40);
   SW(800E4608, s0, 24, sp);

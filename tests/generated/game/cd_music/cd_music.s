@@ -4,12 +4,11 @@
 # The music file set-up, the music requests and track set-up, the volume
 # setter, the per-frame CD music controller and the music flag setters,
 # 0x800E46DC-0x800E4F83; linked at 0x800E46DC.
-#! file music_files.cpp
-#> The 24 music files looked up once: record, first sector, an end mark 500
-#> sectors before the end and the BCD position of each; a file not found
-#> keeps what its entries held. s2: i, s3: 4i, s0: record i, s4: name word
-#> i, s1, s5: entry i of the sectors and the end marks.
-func_800E46DC:  #! n=55
+# The 24 music files looked up once: record, first sector, an end mark 500
+# sectors before the end and the BCD position of each; a file not found
+# keeps what its entries held. s2: i, s3: 4i, s0: record i, s4: name word
+# i, s1, s5: entry i of the sectors and the end marks.
+func_800E46DC:
         addiu $sp, $sp, -48
         sw $s5, 36($sp)
         sw $s4, 32($sp)
@@ -67,9 +66,8 @@ L_800E476C:
         lw $s0, 16($sp)
         jr $ra
         addiu $sp, $sp, 48
-#! file music_requests.cpp
-#> The stop request: music -1.
-func_800E47B8:  #! n=8
+# The stop request: music -1.
+func_800E47B8:
         addiu $sp, $sp, -24
         sw $ra, 16($sp)
         jal 0x800E48B4
@@ -78,9 +76,9 @@ func_800E47B8:  #! n=8
         nop
         jr $ra
         addiu $sp, $sp, 24
-#> a0: repeat choice, a1: -1 for a stop, else guest_music_selection. The
-#> repeat flags are set after the set-up, which clears them. s0: a0.
-func_800E47D8:  #! n=27
+# a0: repeat choice, a1: -1 for a stop, else guest_music_selection. The
+# repeat flags are set after the set-up, which clears them. s0: a0.
+func_800E47D8:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
         addu $s0, $a0, $zero
@@ -112,8 +110,8 @@ L_800E4830:
         lw $s0, 16($sp)
         jr $ra
         addiu $sp, $sp, 24
-#> As func_800E47D8 with the start kind 1.
-func_800E4844:  #! n=28
+# As func_800E47D8 with the start kind 1.
+func_800E4844:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
         addu $s0, $a0, $zero
@@ -146,13 +144,13 @@ L_800E489C:
         lw $s0, 16($sp)
         jr $ra
         addiu $sp, $sp, 24
-#> a0: the music asked for; the current one into v1.
-func_800E48B4:  #! n=1
+# a0: the music asked for; the current one into v1.
+func_800E48B4:
         lw $v1, 944($gp)              # guest_music_number
-#> a0: requested, v1: current. The same music again changes nothing; a
-#> change stops the drive and parks the controller at -1 for the set-up,
-#> a change to -1 mutes it at state 20. s0: -1.
-func_800E48B8:  #! n=35
+# a0: requested, v1: current. The same music again changes nothing; a
+# change stops the drive and parks the controller at -1 for the set-up,
+# a change to -1 mutes it at state 20. s0: -1.
+func_800E48B8:
         addiu $sp, $sp, -24
         sw $s0, 16($sp)
         sw $ra, 20($sp)
@@ -160,7 +158,7 @@ func_800E48B8:  #! n=35
         addiu $s0, $zero, -1
         bne $v1, $s0, L_800E4934
         addiu $v0, $zero, 20
-## no music: muted, state 20
+        # no music: muted, state 20
 L_800E48D4:
         sw $v0, 960($gp)              # guest_music_state
         jal 0x800E49F0
@@ -192,8 +190,8 @@ L_800E4934:
         lw $s0, 16($sp)
         jr $ra
         addiu $sp, $sp, 24
-#> The track set-up, once per change of music.
-func_800E4944:  #! n=8
+# The track set-up, once per change of music.
+func_800E4944:
         addiu $sp, $sp, -24
         sw $ra, 16($sp)
         jal 0x800E4964
@@ -202,12 +200,12 @@ func_800E4944:  #! n=8
         nop
         jr $ra
         addiu $sp, $sp, 24
-#> The prepared flag into v0.
-func_800E4964:  #! n=1
+# The prepared flag into v0.
+func_800E4964:
         lw $v0, 932($gp)              # guest_music_prepared
-#> v0: prepared. Music n's record, its first sector and its end (start plus
-#> its unsigned length, wrapping), and state 30.
-func_800E4968:  #! n=34
+# v0: prepared. Music n's record, its first sector and its end (start plus
+# its unsigned length, wrapping), and state 30.
+func_800E4968:
         addiu $sp, $sp, -24
         bne $v0, $zero, L_800E49E0
         sw $ra, 16($sp)
@@ -243,8 +241,8 @@ L_800E49E0:
         nop
         jr $ra
         addiu $sp, $sp, 24
-#> a0: volume, 0-127; the driver limits it.
-func_800E49F0:  #! n=13
+# a0: volume, 0-127; the driver limits it.
+func_800E49F0:
         addiu $sp, $sp, -24
         sw $ra, 16($sp)
         andi $v0, $a0, 0xFFFF
@@ -258,20 +256,19 @@ func_800E49F0:  #! n=13
         nop
         jr $ra
         addiu $sp, $sp, 24
-#> The controller back to its read, whatever it was doing.
-func_800E4A24:  #! n=4
+# The controller back to its read, whatever it was doing.
+func_800E4A24:
         addiu $v0, $zero, 1
         sw $v0, 960($gp)              # guest_music_state
         jr $ra
         nop
-#! file music_controller.cpp
-#> Each frame: the state into v1, then one pass.
-func_800E4A34:  #! n=1
+# Each frame: the state into v1, then one pass.
+func_800E4A34:
         lw $v1, 960($gp)              # guest_music_state
-#> v1: state. One pass polls the drive's last command once and, by its
-#> answer, issues the next and moves the state on; it never waits. States
-#> 100 and up (unsigned) do nothing. s0: the poll's answer.
-func_800E4A38:  #! n=327 case=800E4A70 case=800E4AAC case=800E4AF8 case=800E4B5C case=800E4BB0 case=800E4BE4 case=800E4C34 case=800E4C60 case=800E4CA4 case=800E4D88 case=800E4DA0 case=800E4E80 case=800E4ECC case=800E4F04 case=800E4F1C case=800E4F44
+# v1: state. One pass polls the drive's last command once and, by its
+# answer, issues the next and moves the state on; it never waits. States
+# 100 and up (unsigned) do nothing. s0: the poll's answer.
+func_800E4A38:
         addiu $sp, $sp, -40
         sw $s0, 32($sp)
         addu $s0, $zero, $zero
@@ -286,7 +283,7 @@ func_800E4A38:  #! n=327 case=800E4A70 case=800E4AAC case=800E4AF8 case=800E4B5C
         nop
         jr $v0
         nop
-## set filter: file 1, the music's channel
+        # set filter: file 1, the music's channel
 L_800E4A70:
         addiu $v0, $zero, 1
         sb $v0, 900($gp)              # guest_music_filter
@@ -303,7 +300,7 @@ L_800E4A70:
         addiu $a1, $gp, 900
         j L_800E4F40
         addiu $v0, $zero, 31
-## the filter taken: double speed, XA playback, filter on
+        # the filter taken: double speed, XA playback, filter on
 L_800E4AAC:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -325,7 +322,7 @@ L_800E4AE4:
         nop
         j L_800E4F40
         addiu $v0, $zero, 30
-## the mode taken: the volume again, the seek to the first sector
+        # the mode taken: the volume again, the seek to the first sector
 L_800E4AF8:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -348,13 +345,13 @@ L_800E4AF8:
         addiu $v0, $zero, 1
         j L_800E4F40
         addiu $v0, $zero, 40
-## v0 = 5 here: an error goes to state 32, anything else waits
+        # v0 = 5 here: an error goes to state 32, anything else waits
 L_800E4B4C:
         bne $s0, $v0, L_800E4F44
         nop
         j L_800E4F40
         addiu $v0, $zero, 32
-## as 0x800E4AF8, always on to state 1
+        # as 0x800E4AF8, always on to state 1
 L_800E4B5C:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -378,7 +375,7 @@ L_800E4BA0:
         nop
         j L_800E4F40
         addiu $v0, $zero, 35
-## pause once the last command is done
+        # pause once the last command is done
 L_800E4BB0:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -393,7 +390,7 @@ L_800E4BB0:
         addu $a1, $zero, $zero
         j L_800E4F44
         nop
-## the read, unless held
+        # the read, unless held
 L_800E4BE4:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -416,7 +413,7 @@ L_800E4C24:
         nop
         j L_800E4F40
         addiu $v0, $zero, 35
-## the read unless held, one state on, then the status as 0x800E4C60
+        # the read unless held, one state on, then the status as 0x800E4C60
 L_800E4C34:
         lbu $v0, 948($gp)             # guest_music_hold
         nop
@@ -429,7 +426,7 @@ L_800E4C34:
         nop
         addiu $v0, $v0, 1
         sw $v0, 960($gp)
-## ask for the status once the last command is done
+        # ask for the status once the last command is done
 L_800E4C60:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -444,14 +441,14 @@ L_800E4C60:
         lw $v0, 960($gp)
         j L_800E4F40
         addiu $v0, $v0, 1
-## v0 = 5 here: an error goes to state 35, anything else waits
+        # v0 = 5 here: an error goes to state 35, anything else waits
 L_800E4C94:
         bne $s0, $v0, L_800E4F44
         nop
         j L_800E4F40
         addiu $v0, $zero, 35
-## reading: on; not reading: one back, and a seek 4 sectors earlier at the
-## 59th, 119th, ... such poll
+        # reading: on; not reading: one back, and a seek 4 sectors earlier at the
+        # 59th, 119th, ... such poll
 L_800E4CA4:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -513,7 +510,7 @@ L_800E4D78:
         nop
         j L_800E4F40
         addiu $v0, $zero, 35
-## ask where the read is
+        # ask where the read is
 L_800E4D88:
         addiu $a0, $zero, 0x10
         jal 0x80107214
@@ -521,8 +518,8 @@ L_800E4D88:
         lw $v0, 960($gp)
         j L_800E4F40
         addiu $v0, $v0, 1
-## below the end: state 4; at the end repeat (35), or one volume step down
-## unless repeat is other than 0, then state 6
+        # below the end: state 4; at the end repeat (35), or one volume step down
+        # unless repeat is other than 0, then state 6
 L_800E4DA0:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -571,7 +568,7 @@ L_800E4E2C:
 L_800E4E4C:
         jal 0x80100F3C
         nop
-## the end compared again, after the calls
+        # the end compared again, after the calls
 L_800E4E54:
         lw $v0, 952($gp)
         nop
@@ -584,7 +581,7 @@ L_800E4E54:
         addiu $v0, $zero, 6
         j L_800E4F40
         addiu $v0, $zero, 35
-## mute, then pause (answers other than 2 wait)
+        # mute, then pause (answers other than 2 wait)
 L_800E4E80:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -605,7 +602,7 @@ L_800E4E80:
         lw $v0, 960($gp)
         j L_800E4F40
         addiu $v0, $v0, 1
-## done once the last command is (answers other than 2 wait)
+        # done once the last command is (answers other than 2 wait)
 L_800E4ECC:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -621,7 +618,7 @@ L_800E4ECC:
         nop
         j L_800E4F40
         addiu $v0, $zero, 99
-## pause
+        # pause
 L_800E4F04:
         addiu $a0, $zero, 9
         jal 0x80107214
@@ -629,7 +626,7 @@ L_800E4F04:
         lw $v0, 960($gp)
         j L_800E4F40
         addiu $v0, $v0, 1
-## an error stops (20), anything else is done (99)
+        # an error stops (20), anything else is done (99)
 L_800E4F1C:
         addiu $a0, $zero, 1
         jal 0x80107070
@@ -647,21 +644,20 @@ L_800E4F44:
         lw $s0, 32($sp)
         jr $ra
         addiu $sp, $sp, 40
-#! file music_flags.cpp
-#> The read may go on.
-func_800E4F54:  #! n=3
+# The read may go on.
+func_800E4F54:
         sb $zero, 948($gp)            # guest_music_hold
         jr $ra
         nop
-#> Repeat on; v0 = 1.
-func_800E4F60:  #! n=5
+# Repeat on; v0 = 1.
+func_800E4F60:
         addiu $v0, $zero, 1
         sw $v0, 968($gp)              # guest_music_repeat_word
         sb $v0, 920($gp)              # guest_music_repeat
         jr $ra
         nop
-#> Repeat off.
-func_800E4F74:  #! n=4
+# Repeat off.
+func_800E4F74:
         sw $zero, 968($gp)
         sb $zero, 920($gp)
         jr $ra

@@ -3,11 +3,10 @@
         .text
 # The sound-effect shortcut, the effect player, the player effect player and
 # the player voices, 0x800E4054-0x800E46DB; linked at 0x800E4054.
-#! file effect_players.cpp
-#> a0: effect, a2, a3: left and right volume (low halves). Below 100 a pair
-#> of the shortcut's own table from the common bank, else program 0, tone 0
-#> of player 0's bank; note 60, volumes as given.
-func_800E4054:  #! n=41
+# a0: effect, a2, a3: left and right volume (low halves). Below 100 a pair
+# of the shortcut's own table from the common bank, else program 0, tone 0
+# of player 0's bank; note 60, volumes as given.
+func_800E4054:
         addiu $sp, $sp, -40
         sw $ra, 32($sp)
         addu $t0, $a2, $zero
@@ -51,10 +50,10 @@ L_800E40BC:
         nop
         jr $ra
         addiu $sp, $sp, 40
-#> a0: effect e, a2, a3: left and right volume. While either player's
-#> marker is 999 only 63-65 play; volumes halved (effect 5 doubled first,
-#> so it keeps all but bit 15); note 60. t0: e, t1, t2: the volumes.
-func_800E40F8:  #! n=89
+# a0: effect e, a2, a3: left and right volume. While either player's
+# marker is 999 only 63-65 play; volumes halved (effect 5 doubled first,
+# so it keeps all but bit 15); note 60. t0: e, t1, t2: the volumes.
+func_800E40F8:
         addiu $sp, $sp, -40
         sw $ra, 32($sp)
         addu $t0, $a0, $zero
@@ -70,7 +69,7 @@ func_800E40F8:  #! n=89
         nop
         bne $v0, $v1, L_800E4144
         nop
-## locked: only 63, 64 and 65
+        # locked: only 63, 64 and 65
 L_800E4134:
         addiu $v0, $t0, -63
         sltiu $v0, $v0, 3
@@ -92,7 +91,7 @@ L_800E4144:
         addiu $v0, $zero, 5
         bne $t0, $v0, L_800E41BC
         nop
-## effect 5: doubled, so the halving gives it back
+        # effect 5: doubled, so the halving gives it back
         andi $t1, $t1, 0xFFFF
         sll $t1, $t1, 1
         andi $t2, $t2, 0xFFFF
@@ -120,7 +119,7 @@ L_800E41BC:
         addiu $a3, $zero, 60
         j L_800E424C
         nop
-## from 100 up: the high table, player 0's bank
+        # from 100 up: the high table, player 0's bank
 L_800E41E8:
         addiu $v0, $t0, -100
         sll $v0, $v0, 2
@@ -152,13 +151,12 @@ L_800E424C:
         nop
         jr $ra
         addiu $sp, $sp, 40
-#! file player_effects.cpp
-#> a0: player, a1: effect, a3: left volume, caller's +16: right volume.
-#> Below 100 from the common bank; from 100 up from the player's bank,
-#> under variant mode 2 or more through the remap table for 116-142 and
-#> dropped from 143. Volumes as given. s0: effect, s1: player, s2, s3: the
-#> volumes.
-func_800E425C:  #! n=135 case=800E432C case=800E4348 case=800E445C
+# a0: player, a1: effect, a3: left volume, caller's +16: right volume.
+# Below 100 from the common bank; from 100 up from the player's bank,
+# under variant mode 2 or more through the remap table for 116-142 and
+# dropped from 143. Volumes as given. s0: effect, s1: player, s2, s3: the
+# volumes.
+func_800E425C:
         addiu $sp, $sp, -56
         sw $s1, 36($sp)
         addu $s1, $a0, $zero
@@ -172,7 +170,7 @@ func_800E425C:  #! n=135 case=800E432C case=800E4348 case=800E445C
         sw $ra, 48($sp)
         beq $v0, $zero, L_800E42E0
         sll $v0, $s0, 2
-## below 100: the low table and the common bank, played here
+        # below 100: the low table and the common bank, played here
         lui $at, 0x8013
         addu $at, $at, $v0
         lh $a1, -0x2B08($at)          # guest_effect_table_low
@@ -206,7 +204,7 @@ L_800E42E0:
         sltiu $v0, $v0, 27
         beq $v0, $zero, L_800E445C
         addiu $v0, $s0, -116
-## 116-142: the action the remap table names
+        # 116-142: the action the remap table names
         sll $v0, $v0, 2
         lui $at, 0x800E
         addu $at, $at, $v0
@@ -214,7 +212,7 @@ L_800E42E0:
         nop
         jr $v0
         nop
-## effect 33 through the effect player instead
+        # effect 33 through the effect player instead
 L_800E432C:
         addiu $a0, $zero, 33
         addiu $a1, $zero, 60
@@ -223,7 +221,7 @@ L_800E432C:
         addiu $a3, $zero, 127
         j L_800E445C
         nop
-## the ordinary play from 100 up; state 4 swaps 116-120 for 130-134 at random
+        # the ordinary play from 100 up; state 4 swaps 116-120 for 130-134 at random
 L_800E4348:
         lui $v1, 0x8018
         addiu $v1, $v1, -0x06A8       # guest_players
@@ -305,11 +303,10 @@ L_800E445C:
         lw $s0, 32($sp)
         jr $ra
         addiu $sp, $sp, 56
-#! file player_voices.cpp
-#> a0: player p, a1: effect, a3: left volume, caller's +16: right volume.
-#> Starts it on voice p at note 60 with both volumes halved and keeps the
-#> tone in the player's record. s0: p, s1: the tone.
-func_800E4478:  #! n=90
+# a0: player p, a1: effect, a3: left volume, caller's +16: right volume.
+# Starts it on voice p at note 60 with both volumes halved and keeps the
+# tone in the player's record. s0: p, s1: the tone.
+func_800E4478:
         addiu $sp, $sp, -48
         sw $s0, 32($sp)
         addu $s0, $a0, $zero
@@ -354,7 +351,7 @@ func_800E4478:  #! n=90
         sh $s1, 1394($v0)             # the tone, whatever the start said
         j L_800E45CC
         nop
-## from 100 up: the high table and the player's bank
+        # from 100 up: the high table and the player's bank
 L_800E4528:
         addiu $v0, $a1, -100
         sll $v0, $v0, 2
@@ -405,8 +402,8 @@ L_800E45CC:
         lw $s0, 32($sp)
         jr $ra
         addiu $sp, $sp, 48
-#> a0: voice (low half). The stop's result.
-func_800E45E0:  #! n=9
+# a0: voice (low half). The stop's result.
+func_800E45E0:
         addiu $sp, $sp, -24
         sw $ra, 16($sp)
         sll $a0, $a0, 16
@@ -416,10 +413,10 @@ func_800E45E0:  #! n=9
         nop
         jr $ra
         addiu $sp, $sp, 24
-#> a0: player p, a1: bend b. Player 0 bends program 0 of its bank, any
-#> other program 1 while the game-state predicate says 0, else 0; the
-#> record keeps b's low half. s0: p, s1: b.
-func_800E4604:  #! n=46
+# a0: player p, a1: bend b. Player 0 bends program 0 of its bank, any
+# other program 1 while the game-state predicate says 0, else 0; the
+# record keeps b's low half. s0: p, s1: b.
+func_800E4604:
         addiu $sp, $sp, -40
         sw $s0, 24($sp)
         addu $s0, $a0, $zero
@@ -469,8 +466,8 @@ L_800E4660:
         lw $s0, 24($sp)
         jr $ra
         addiu $sp, $sp, 40
-#> Every voice the driver does not reserve back to rest.
-func_800E46BC:  #! n=8
+# Every voice the driver does not reserve back to rest.
+func_800E46BC:
         addiu $sp, $sp, -24
         sw $ra, 16($sp)
         jal 0x801013BC
