@@ -355,7 +355,8 @@ class Linter {
         else
           body.events.push_back({-1, hex(a)});
       } else if ((it.name == "XL_FALLS_INTO" || it.name == "XL_FALLS_OUT" || it.name == "XL_GUARD_WORD_OUTSIDE" ||
-                  it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE") &&
+                  it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE" ||
+                  it.name == "XL_LOAD_BEGIN" || it.name == "XL_LOAD_FAIL_IF_ZERO" || it.name == "XL_LOAD_FAIL_IF_NONZERO") &&
                  it.call) {
       } else if (kInsns.count(it.name) && it.call) {
         add_insn(body, it.name, it.args, it.line);
