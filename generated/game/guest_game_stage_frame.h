@@ -46,7 +46,6 @@
 
 // ObjectHandle (16 bytes) and SortHandle (24 bytes): attribute word (bit 31
 // set: not drawn), CoordinateRecord address, then their data words.
-#define OBJECT_HANDLE_BYTES 16u
 #define SORT_HANDLE_BYTES 24u
 #define HANDLE_ATTR 0u
 #define HANDLE_COORD 4u
@@ -64,7 +63,7 @@
 #define RO_COORD 36u  // its CoordinateRecord: stamp word, then the local matrix
 #define RO_MATRIX 40u
 #define guest_rotating_object_angle(i) (0x8013FB30u + 4u * (u32)(i))
-#define ROTATION_STEP 56
+#define ROTATION_STEP 56u
 
 // Player record fields of the passes and the set-up (offsets; the rest are
 // PR_* of guest_game_players.h).

@@ -29,6 +29,7 @@ class PlayerModelsTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    load_listing(PSX_LISTING("player_models.s"), kPass);
     logged(kDrawer, 1);
     logged(kSort);
     put_shalf(guest_player_count, 1);

@@ -13,6 +13,7 @@ class RotatingObjectsTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    load_listing(PSX_LISTING("rotating_objects.s"), kPass);
     // The turn as a mark that would pile up: the angle added to element 0,
     // the translation spoilt.
     logged(kTurn, 0, [](CPUState &c, const StubCall &s) {
@@ -50,12 +51,13 @@ TEST_F(RotatingObjectsTest, EachCallTurnsFromTheDefaultMatrix) {
     for (u32 turn = 1; turn <= 2; ++turn) {
       run(kPass, {0});
       for (u32 i = 0; i < 4; ++i) {
-        const u32 angle = 1000 * i + 56 * turn;
+        const u32 angle = 1000 * i + ROTATION_STEP * turn;
         EXPECT_EQ(word(guest_rotating_object_angle(i)), angle) << mode_name(mode);
         EXPECT_EQ(matrix(i), want_matrix(i, angle));
         EXPECT_EQ(word(guest_rotating_object(i) + RO_COORD), 0u);
       }
-      EXPECT_EQ(a0_of(kTurn), (std::vector<u32>{56 * turn, 1000 + 56 * turn, 2000 + 56 * turn, 3000 + 56 * turn}));
+      EXPECT_EQ(a0_of(kTurn), (std::vector<u32>{ROTATION_STEP * turn, 1000 + ROTATION_STEP * turn, 2000 + ROTATION_STEP * turn,
+                                        3000 + ROTATION_STEP * turn}));
       std::vector<u32> coords;
       for (u32 i = 0; i < 4; ++i) coords.push_back(0x800A0000u + i);
       EXPECT_EQ(a0_of(kCompose), coords);

@@ -27,6 +27,7 @@ class WorldObjectsTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    load_listing(PSX_LISTING("world_objects.s"), kPass);
     logged(kDispatch, 0, [this](CPUState &c, const StubCall &s) {
       draws_.push_back({(s.gpr[4] - guest_world_object_models - WM_HANDLE) / WORLD_MODEL_BYTES, s.gpr[5] - kArea,
                         s.gpr[6], s.gpr[7], c.read_word(guest_draw_object_index), 0});

@@ -19,6 +19,7 @@ class WorldRenderTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
+    load_listing(PSX_LISTING("world_render.s"), kRender);
     for (u32 at : kPass) logged(at);
     cpu.gpr[16] = 0x5E5E0010u;
   }

@@ -82,6 +82,7 @@ class IngameUpdateTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
+    load_listing(PSX_LISTING("ingame_update.s"), kUpdate);
     for (const auto *list : {&kSetupSteps, &kRoundSteps, &kLogicBefore, &kLogicMiddle, &kLogicAfter, &kEndSteps})
       for (const Step &s : *list) logged(s.at);
     for (const Step &s : kFrameHead)

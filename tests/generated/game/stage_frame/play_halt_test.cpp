@@ -18,6 +18,7 @@ class PlayHaltTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
+    load_listing(PSX_LISTING("play_halt.s"), kTestA);
     for (u32 p = 0; p < 2; ++p) {
       put_word(pr(p, PR_PLAY_STATE), 0);
       put_word(pr(p, PR_OUT), 0);
@@ -49,7 +50,7 @@ TEST_F(PlayHaltTest, TwinsHaltOnTheirOwnConditions) {
       {"play state -5", -5, 0, 0, 0, 0, 0, 0, 0, 0, 0},
       {"flow 9", 0, 9, 0, 0, 0, 0, 0, 0, 1, 1},
       {"flow 90", 0, 90, 0, 0, 0, 0, 0, 0, 1, 1},
-      {"player 0 down", 0, 0, 90, 0, 0, 0, 0, 0, 1, 1},
+      {"player 0 down", 0, 0, PLAYER_DOWN_STATE, 0, 0, 0, 0, 0, 1, 1},
       {"player 1 down", 0, 0, -1, 95, 0, 0, 0, 0, 1, 1},
       {"negative state", 0, 0, -100, (s32)0x80000000, 0, 0, 0, 0, 0, 0},
       {"out flag 0", 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
@@ -124,7 +125,7 @@ TEST_F(PlayHaltTest, ButtonCheckKeepsThePlayStateAndHurriesTheFlow) {
 TEST_F(PlayHaltTest, ButtonCheckWithTheRealTestClearsTwice) {
   put_word(pr(1, PR_PLAY_STATE), 90);
   put_word(guest_flow_state, 90);
-  put_word(guest_pad_pressed(1), 0x40);
+  put_word(guest_pad_pressed(1), HURRY_BUTTON);
   in_all_modes([&](RunMode mode) {
     record_stores();
     run(kCheck);

@@ -19,6 +19,7 @@ class StageSetupTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
+    load_listing(PSX_LISTING("stage_setup.s"), kSetup);
     fill_records();
     logged(kFill, 0, [](CPUState &c, const StubCall &s) {
       for (u32 k = 0; k < s.gpr[6]; ++k) c.write_byte(s.gpr[4] + k, (u8)s.gpr[5]);
@@ -128,6 +129,7 @@ TEST_F(StageSetupTest, EachRecordTakesItsWords) {
 
 TEST_F(StageSetupTest, EntryWordsReachTheRecords) {
   unstub(kEntries);
+  load_listing(psx_test::source_dir(__FILE__) / "../object_logic/entry_list.s", 0x800F518Cu);
   struct Case {
     u32 index;
     s32 entry0, entry1;

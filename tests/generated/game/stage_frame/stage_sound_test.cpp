@@ -9,10 +9,11 @@ using namespace stage_test;
 constexpr u32 kMusic = 0x800E6724u, kAmbient = 0x800E69C8u, kFade = 0x800E6A54u;
 constexpr u32 kRandom = 0x801282BCu, kEffect = 0x800E40F8u, kPlayerSound = 0x800E4478u;
 
-class StageSoundTest : public StageFixture {
+class StageAudioTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
+    load_listing(PSX_LISTING("stage_sound.s"), kMusic);
     for (s32 k = -2; k < 12; ++k) put_shalf(guest_music_by_kind + 2 * (u32)k, 0x300 + k);
     logged(kEffect);
     logged(kPlayerSound, 0, [this](CPUState &c, const StubCall &s) {
@@ -26,7 +27,7 @@ class StageSoundTest : public StageFixture {
   std::vector<Sound> sounds_;
 };
 
-TEST_F(StageSoundTest, MusicFollowsThePlayModeTheKindOrChance) {
+TEST_F(StageAudioTest, MusicFollowsThePlayModeTheKindOrChance) {
   struct Case {
     s32 mode;
     s16 state;
@@ -54,7 +55,7 @@ TEST_F(StageSoundTest, MusicFollowsThePlayModeTheKindOrChance) {
   }
 }
 
-TEST_F(StageSoundTest, AmbientEffectSoundsWhenItsTimerRunsOut) {
+TEST_F(StageAudioTest, AmbientEffectSoundsWhenItsTimerRunsOut) {
   struct Case {
     s16 state;
     s32 timer, after;
@@ -78,7 +79,7 @@ TEST_F(StageSoundTest, AmbientEffectSoundsWhenItsTimerRunsOut) {
   }
 }
 
-TEST_F(StageSoundTest, FadeRaisesTheVolumeToItsTop) {
+TEST_F(StageAudioTest, FadeRaisesTheVolumeToItsTop) {
   struct Case {
     s32 volume;
     s16 state;

@@ -19,6 +19,7 @@ class StartOfPlayTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
+    load_listing(PSX_LISTING("start_of_play.s"), kStart);
     fill_records();
     put_shalf(guest_player_count, 2);
     // The ground: height 700 + player, off the grid for the points listed.
