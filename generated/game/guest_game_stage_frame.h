@@ -65,15 +65,14 @@
 #define guest_rotating_object_angle(i) (0x8013FB30u + 4u * (u32)(i))
 #define ROTATION_STEP 56u
 
-// Player record fields of the passes and the set-up (offsets; the rest are
-// PR_* of guest_game_players.h).
+// Player record fields of the passes and the set-up (offsets). Named
+// elsewhere: +0x568 the hiding flags PR_BLOCK_B, +0x214 .. +0x21C the
+// start place PR_BODY_T, +0x5EE PR_STRONG_WAIT (guest_game_players.h) and
+// +0x8A6 the model-drawer word PR_ACTIVE_ENTRY (guest_game_objects.h).
 #define PR_SORT_HANDLES 124u        // eight first-view SortHandles
 #define PR_SORT_HANDLES_SECOND 316u // eight second-view SortHandles
-#define PR_MODEL_DRAWER 2214u       // s16 non-zero with bit 0 of PR_MODEL_BITS: the model drawer
-#define PR_MODEL_BITS 2224u
-#define PR_HIDE_FLAGS 1384u         // u16: bit 1 hides a player not yet down
+#define PR_MODEL_BITS 2224u         // bit 0 with PR_ACTIVE_ENTRY: the model drawer
 #define PR_START_POINT 1116u        // s16 x, y, z
-#define PR_PLACE 532u               // s32 x, y (ground height), z
 #define PR_SOUND_GUARD 2394u        // s16 999 restricts the effects
 #define PLAYER_DOWN_STATE 90
 

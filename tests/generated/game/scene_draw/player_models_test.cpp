@@ -1,6 +1,7 @@
 // The player model pass: who is skipped or hidden, the model drawer, the
 // part list with its end mark and the rules of parts 3 and 4, and the
 // handle and table each view takes.
+#include "generated/game/guest_game_objects.h"
 #include "tests/generated/game/scene_draw/scene_fixture.h"
 
 namespace {
@@ -43,8 +44,8 @@ class PlayerModelsTest : public SceneFixture {
   void put_player(u32 p, const Player &q) {
     put_word(pr(p, PR_OUT), (u32)q.out);
     put_word(pr(p, PR_PLAY_STATE), (u32)q.state);
-    put_half(pr(p, PR_HIDE_FLAGS), q.flags);
-    put_shalf(pr(p, PR_MODEL_DRAWER), q.drawer);
+    put_half(pr(p, PR_BLOCK_B), q.flags);
+    put_shalf(pr(p, PR_ACTIVE_ENTRY), q.drawer);
     put_word(pr(p, PR_MODEL_BITS), q.bits);
     put_word(pr(p, PR_TYPE), (u32)q.kind);
     for (u32 n = 0; n < 5; ++n) put_shalf(guest_display_entry(p) + 2 * n, q.parts[n]);

@@ -70,7 +70,7 @@ TEST_F(StartOfPlayTest, PlayersStandAtTheirStartPoints) {
     off_grid_[0] = k.off0;
     off_grid_[1] = k.off1;
     in_all_modes([&](RunMode mode) {
-      const u32 kept0 = word(pr(0, PR_PLACE + 4)), kept1 = word(pr(1, PR_PLACE + 4));
+      const u32 kept0 = word(pr(0, PR_BODY_T(1))), kept1 = word(pr(1, PR_BODY_T(1)));
       run(kStart);
       EXPECT_EQ(called(), (std::vector<u32>{kGround, kReset, kGround, kReset, kLoadedFirst, kLoadedSecond}))
           << mode_name(mode);
@@ -80,10 +80,10 @@ TEST_F(StartOfPlayTest, PlayersStandAtTheirStartPoints) {
         EXPECT_EQ(sword(pr(p, PR_POSITION)), x);
         EXPECT_EQ(sword(pr(p, PR_POSITION + 4)), y);
         EXPECT_EQ(sword(pr(p, PR_POSITION + 8)), z);
-        EXPECT_EQ(sword(pr(p, PR_PLACE)), x);
-        EXPECT_EQ(sword(pr(p, PR_PLACE + 8)), z);
+        EXPECT_EQ(sword(pr(p, PR_BODY_T(0))), x);
+        EXPECT_EQ(sword(pr(p, PR_BODY_T(2))), z);
         const bool off = p ? k.off1 : k.off0;
-        EXPECT_EQ(word(pr(p, PR_PLACE + 4)), off ? (p ? kept1 : kept0) : 700 + p);
+        EXPECT_EQ(word(pr(p, PR_BODY_T(1))), off ? (p ? kept1 : kept0) : 700 + p);
         EXPECT_EQ(half(pr(p, PR_HEADING)), p ? 0u : 0x800u);
         EXPECT_EQ(half(pr(p, 0x4AE)), 0xFFFFu);
         EXPECT_EQ(half(pr(p, 0x594)), 0x8001u + p);
