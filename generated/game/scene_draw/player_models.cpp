@@ -1,0 +1,175 @@
+// The player model pass of one view: every active player either by the
+// model drawer or part by part through the object sort.
+#include "generated/game/guest_game_stage_frame.h"
+#include "generated/kit/xl_kit.h"
+
+// The view sits in the caller's argument slot. Frame: 136 bytes, the
+// world matrix +16, the screen matrix +48, the player count +0x50, the
+// second-view handles of the player +0x58 and its copy +0x54, s0-s7 and fp
+// +0x60 .. +0x80, ra +0x84.
+XL_GAME_FN(800E77BC, 19, (800E7808, 1), (800E780C, 3), (800E7818, 6), (800E7830, 4), (800E7840, 4),
+           (800E7850, 5), (800E7864, 5), (800E7878, 4), (800E7888, 5), (800E789C, 3), (800E78A8, 2),
+           (800E78B0, 5), (800E78C4, 3), (800E78D0, 4), (800E78E0, 2), (800E78E8, 3), (800E78F4, 5),
+           (800E7908, 2), (800E7910, 2), (800E7918, 4), (800E7928, 4), (800E7938, 2), (800E7940, 2),
+           (800E7948, 8), (800E7968, 4), (800E7978, 6), (800E7990, 6), (800E79A8, 4), (800E79B8, 6),
+           (800E79D0, 10), (800E79F8, 12))
+XL_BLOCK(800E77BC)
+  ADDIU(800E77BC, sp, sp, -136);
+  SW(800E77C0, ra, 0x84, sp);
+  SW(800E77C4, fp, 0x80, sp);
+  SW(800E77C8, s7, 0x7C, sp);
+  SW(800E77CC, s6, 0x78, sp);
+  SW(800E77D0, s5, 0x74, sp);
+  SW(800E77D4, s4, 0x70, sp);
+  SW(800E77D8, s3, 0x6C, sp);
+  SW(800E77DC, s2, 0x68, sp);
+  SW(800E77E0, s1, 0x64, sp);
+  SW(800E77E4, s0, 0x60, sp);
+  SW(800E77E8, a0, 0x88, sp);
+  LUI(800E77EC, v1, 0x8014);
+  LH(800E77F0, v1, -0x45B4, v1);
+  LUI(800E77F4, v0, 0x8014);
+  LH(800E77F8, v0, -0x45B6, v0);
+  LI(800E77FC, a0, 12);
+  BNE(800E7800, v0, a0, 800E780C, NOP(800E7804));
+XL_BLOCK(800E7808) // game state 12: the first player only
+  LI(800E7808, v1, 1);
+XL_BLOCK(800E780C)
+  SW(800E780C, v1, 0x50, sp);
+  BLEZ(800E7810, v1, 800E79F8, MOVE(800E7814, s0, zero));
+XL_BLOCK(800E7818) // s0 the player, s1 its record, s4 its part-model row
+  LUI(800E7818, s1, 0x8018);
+  ADDIU(800E781C, s1, s1, -0x06A8);
+  LUI(800E7820, s4, 0x8018);
+  ADDIU(800E7824, s4, s4, -0x28C8);
+  ADDIU(800E7828, v0, s1, 0x013C);
+  SW(800E782C, v0, 0x58, sp);
+XL_BLOCK(800E7830)
+  LW(800E7830, v0, 8, s1);
+  LI(800E7834, v1, 10);
+  BEQ(800E7838, v0, v1, 800E79D0, NOP(800E783C));
+XL_BLOCK(800E7840) // flag bit 1 hides a player not yet down
+  LH(800E7840, v0, 0x0568, s1);
+  NOP(800E7844);
+  BEQ(800E7848, v0, zero, 800E7878, NOP(800E784C));
+XL_BLOCK(800E7850)
+  LW(800E7850, v0, 4, s1);
+  NOP(800E7854);
+  SLTI(800E7858, v0, v0, 90);
+  BEQ(800E785C, v0, zero, 800E7878, NOP(800E7860));
+XL_BLOCK(800E7864)
+  LHU(800E7864, v0, 0x0568, s1);
+  NOP(800E7868);
+  ANDI(800E786C, v0, v0, 2);
+  BNE(800E7870, v0, zero, 800E79D0, NOP(800E7874));
+XL_BLOCK(800E7878)
+  LH(800E7878, v0, 0x08A6, s1);
+  NOP(800E787C);
+  BEQ(800E7880, v0, zero, 800E78B0, NOP(800E7884));
+XL_BLOCK(800E7888)
+  LW(800E7888, v0, 0x08B0, s1);
+  NOP(800E788C);
+  ANDI(800E7890, v0, v0, 1);
+  BEQ(800E7894, v0, zero, 800E78B0, MOVE(800E7898, a0, s0));
+XL_BLOCK(800E789C)
+  LW(800E789C, a1, 0x88, sp);
+  JAL(800E78A0, 800F5BFC, NOP(800E78A4));
+XL_BLOCK(800E78A8)
+  BNE(800E78A8, v0, zero, 800E79D0, NOP(800E78AC));
+XL_BLOCK(800E78B0) // s2 the part, s3 its model entry, s5 the record + 24 x part
+  LW(800E78B0, v0, 0x58, sp);
+  MOVE(800E78B4, s2, zero);
+  SW(800E78B8, v0, 0x54, sp);
+  MOVE(800E78BC, s3, s4);
+  MOVE(800E78C0, s5, s1);
+XL_BLOCK(800E78C4)
+  LI(800E78C4, v0, 3);
+  BNE(800E78C8, s2, v0, 800E78E8, NOP(800E78CC));
+XL_BLOCK(800E78D0)
+  LW(800E78D0, v0, 0x14, s1);
+  LI(800E78D4, v1, 6);
+  BEQ(800E78D8, v0, v1, 800E79B8, NOP(800E78DC));
+XL_BLOCK(800E78E0)
+  J(800E78E0, 800E7918, NOP(800E78E4));
+XL_BLOCK(800E78E8)
+  LI(800E78E8, v0, 4);
+  BNE(800E78EC, s2, v0, 800E7918, NOP(800E78F0));
+XL_BLOCK(800E78F4)
+  LW(800E78F4, v0, 0x14, s1);
+  NOP(800E78F8);
+  SLTI(800E78FC, v1, v0, 9);
+  BEQ(800E7900, v1, zero, 800E79B8, LI(800E7904, v1, 3));
+XL_BLOCK(800E7908)
+  BEQ(800E7908, v0, v1, 800E79B8, LI(800E790C, v1, 7));
+XL_BLOCK(800E7910)
+  BEQ(800E7910, v0, v1, 800E79B8, NOP(800E7914));
+XL_BLOCK(800E7918) // -1 ends the player's parts
+  LH(800E7918, s6, 0, s3);
+  LI(800E791C, v0, -1);
+  BEQ(800E7920, s6, v0, 800E79D0, NOP(800E7924));
+XL_BLOCK(800E7928) // the part's place from the first-view handle of its number
+  LW(800E7928, a0, 0x80, s5);
+  ADDIU(800E792C, a1, sp, 16);
+  JAL(800E7930, 80114BBC, ADDIU(800E7934, a2, sp, 48));
+XL_BLOCK(800E7938)
+  JAL(800E7938, 80112EC4, ADDIU(800E793C, a0, sp, 16));
+XL_BLOCK(800E7940)
+  JAL(800E7940, 80112E98, ADDIU(800E7944, a0, sp, 48));
+XL_BLOCK(800E7948)
+  SLL(800E7948, v0, s6, 1);
+  ADDU(800E794C, v0, v0, s6);
+  SLL(800E7950, s7, v0, 3);
+  LUI(800E7954, v0, 0x8014);
+  LH(800E7958, v0, -0x45B8, v0);
+  NOP(800E795C);
+  BEQ(800E7960, v0, zero, 800E7990, NOP(800E7964));
+XL_BLOCK(800E7968)
+  LW(800E7968, v0, 0x88, sp);
+  NOP(800E796C);
+  BEQ(800E7970, v0, zero, 800E7990, NOP(800E7974));
+XL_BLOCK(800E7978)
+  LW(800E7978, a0, 0x54, sp);
+  LUI(800E797C, a1, 0x8014);
+  LW(800E7980, a1, -0x45D0, a1);
+  ADDU(800E7984, a0, a0, s7);
+  J(800E7988, 800E79A8, ADDIU(800E798C, a1, a1, 0xE0));
+XL_BLOCK(800E7990)
+  ADDIU(800E7990, a0, s1, 0x7C);
+  ADDU(800E7994, a0, a0, s7);
+  LUI(800E7998, a1, 0x8014);
+  LW(800E799C, a1, -0x45D0, a1);
+  NOP(800E79A0);
+  ADDIU(800E79A4, a1, a1, 0xCC);
+XL_BLOCK(800E79A8)
+  LUI(800E79A8, a2, 0x8014);
+  LW(800E79AC, a2, -0x457C, a2);
+  JAL(800E79B0, 80114F54, NOP(800E79B4));
+XL_BLOCK(800E79B8)
+  ADDIU(800E79B8, s2, s2, 1);
+  ADDIU(800E79BC, s3, s3, 2);
+  ADDIU(800E79C0, s5, s5, 24);
+  SLTI(800E79C4, v0, s2, 5);
+  BNE(800E79C8, v0, zero, 800E78C4, NOP(800E79CC));
+XL_BLOCK(800E79D0)
+  LW(800E79D0, v0, 0x58, sp);
+  LW(800E79D4, v1, 0x50, sp);
+  ADDIU(800E79D8, s0, s0, 1);
+  ADDIU(800E79DC, s1, s1, 2752);
+  ADDIU(800E79E0, s4, s4, 72);
+  ADDIU(800E79E4, v0, v0, 2752);
+  SW(800E79E8, v0, 0x58, sp);
+  SLT(800E79EC, v1, s0, v1);
+  BNE(800E79F0, v1, zero, 800E7830, NOP(800E79F4));
+XL_BLOCK(800E79F8)
+  LW(800E79F8, ra, 0x84, sp);
+  LW(800E79FC, fp, 0x80, sp);
+  LW(800E7A00, s7, 0x7C, sp);
+  LW(800E7A04, s6, 0x78, sp);
+  LW(800E7A08, s5, 0x74, sp);
+  LW(800E7A0C, s4, 0x70, sp);
+  LW(800E7A10, s3, 0x6C, sp);
+  LW(800E7A14, s2, 0x68, sp);
+  LW(800E7A18, s1, 0x64, sp);
+  LW(800E7A1C, s0, 0x60, sp);
+  JR(800E7A20, ra, ADDIU(800E7A24, sp, sp, 136));
+XL_END
