@@ -17,7 +17,7 @@
 #define guest_stage_start_word 0x8013B818u   // s32 cleared by the set-up; no reader here
 #define guest_flow_state 0x8013BCECu         // s32 state of the game-flow machine
 #define guest_round_count 0x8013BCBCu
-#define guest_countdown_start 0x8013BC68u    // s32 round time a round starts with
+#define guest_round_time_start 0x8013BC68u   // s32 round time a round starts with (guest_countdown_start elsewhere)
 #define guest_round_end_latch 0x8013B878u    // s32 1 once this round's end has been handled
 #define guest_sound_fade_volume 0x8013B8BCu  // s32 0 .. 95
 #define guest_saved_stack 0x8013BBA0u        // sp before the running frame moved it
@@ -50,8 +50,8 @@
 #define HANDLE_ATTR 0u
 #define HANDLE_COORD 4u
 
-// TransformMatrix: nine s16, two pad bytes, three s32 translation words.
-#define TRANSFORM_BYTES 32u
+// TransformMatrix (32 bytes): nine s16, two pad bytes, three s32
+// translation words.
 #define TRANSFORM_T(i) (20u + 4u * (u32)(i))
 
 // RotatingObject: 116 bytes, four records (guest_stage_records elsewhere).
