@@ -32,7 +32,8 @@ const std::map<u32, int> kCallees = {
     {0x800E504Cu, 0}, {kLoaded1, 0},    {kLoaded2, 0},    {kSprites, 0},    {0x800E4A34u, 0}, {kVsync, 1},
     {0x80122328u, 1}, {0x800FE1FCu, 0}, {kShow, 1},       {kDraw, 2},       {0x80122290u, 1},
 };
-constexpr u32 kFirstHandler = 0x80110000u, kSecondHandler = 0x80118000u, kPastTables = 0x8011F000u;
+constexpr u32 kFirstHandler = 0x80110000u, kSecondHandler = 0x80118000u, kPastTables = 0x8011F000u,
+              kBeforeTables = 0x8011F800u;
 
 struct Call {
   u32 at, a0, a1;
@@ -56,7 +57,9 @@ class MainRoutineTest : public psx_test::GuestHarness {
       trace(kSecondHandler + 0x100 * m, 0);
     }
     put_word(guest_mode_handlers_second + 36, kPastTables);
+    put_word(guest_mode_handlers_first - 4, kBeforeTables);
     trace(kPastTables, 0);
+    trace(kBeforeTables, 0);
     put_word(0x800E19E0u, kFirstFileDest);
     stop_at(kStop);
     set_step_budget(20000);
@@ -203,6 +206,7 @@ TEST_F(MainRoutineTest, TheHandlersAreTheWordsTheModeIndexes) {
       {0, 0, kFirstHandler, kSecondHandler},
       {8, 0, kFirstHandler + 0x800, kSecondHandler + 0x800},
       {9, 0, kSecondHandler, kPastTables}, // past the tables: the data after them
+      {0x3FFFFFFFu, 0, kBeforeTables, kFirstHandler + 0x800}, // times 4 wraps to the word before each table
       {3, 5, kFirstHandler + 0x300, kSecondHandler + 0x500}, // the first changes the mode
   };
   for (const auto &c : cases) {
@@ -215,7 +219,7 @@ TEST_F(MainRoutineTest, TheHandlersAreTheWordsTheModeIndexes) {
       const auto t = turns_of_log();
       ASSERT_EQ(t.size(), 1u);
       for (const Call &call : t[0])
-        if (call.at >= kFirstHandler && call.at <= kPastTables) handlers.push_back(call.at);
+        if (call.at >= kFirstHandler && call.at <= kBeforeTables) handlers.push_back(call.at);
       EXPECT_EQ(handlers, (std::vector<u32>{c.first, c.second}));
     });
   }
