@@ -76,8 +76,8 @@
 #define PR_SOUND_GUARD 2394u        // s16 999 restricts the effects
 #define PLAYER_DOWN_STATE 90
 
-// The halt button check's words.
-#define guest_pad_pressed(i) (0x8013BAC8u + 4u * (u32)(i))
+// The halt button check's words (the pressed buttons are
+// guest_pad_pressed, guest_game_services.h).
 #define guest_zoom_active 0x8013BCE8u
 #define guest_zoom_state 0x8013BCF4u
 #define guest_flow_wait_frames 0x8013B98Cu

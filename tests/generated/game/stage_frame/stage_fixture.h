@@ -6,6 +6,7 @@
 #include "generated/game/guest_game_lit_renderers.h"
 #include "generated/game/guest_game_loading.h"
 #include "generated/game/guest_game_main.h"
+#include "generated/game/guest_game_services.h"
 #include "generated/game/guest_game_stage_frame.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
