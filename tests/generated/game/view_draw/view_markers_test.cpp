@@ -18,11 +18,10 @@ constexpr u32 kProject = 0x8010C1BCu;
 constexpr u32 kTurnY = 0x8010C65Cu;
 constexpr u32 kApply = 0x8010B9FCu;
 
-constexpr u32 kPointers = 0x8013BEE8u;
-constexpr u32 kHorizons = 0x8013BE70u;
-constexpr u32 kWindow = 0x8013B904u;
-constexpr u32 kRandomValue = 0x8013B900u;
-constexpr u32 kPadPressed = 0x8013BAC8u;
+constexpr u32 kPointers = guest_pointer_sprites;
+constexpr u32 kHorizons = guest_horizon_polygons;
+constexpr u32 kWindow = guest_pointer_window;
+constexpr u32 kRandomValue = guest_countdown_random;
 constexpr u32 kMarked = 0x4AEu, kHeading = 0x4B8u, kAngle = 0x4BCu, kStartY = 0x45Eu;
 constexpr u32 kActive = 0x8A6u, kTicks = 0x8AAu;
 constexpr u32 kBusy[] = {0x4D8u, 0x566u, 0x568u, 0x5EEu};
@@ -59,7 +58,7 @@ class ViewMarkersTest : public HudFixture {
       put_shalf(pr(i, kMarked), (s32)(1 - i));
       put_shalf(pr(i, kAngle), 0);
     }
-    for (u32 a = 0x8013BE70u; a < 0x8013BE70u + 48; a += 4) put_word(a, 0x6C6C6C6Cu);
+    for (u32 a = kHorizons; a < kHorizons + 2 * HORIZON_POLY_BYTES; a += 4) put_word(a, 0x6C6C6C6Cu);
     put_word(kWindow, 90);
   }
   void fresh() {
@@ -184,7 +183,7 @@ TEST_F(ViewMarkersTest, HorizonRowsTwoHundredFortyApart) {
       fresh();
       record_stores();
       call(kHorizon, {1});
-      const u32 poly = kHorizons + 24;
+      const u32 poly = kHorizons + HORIZON_POLY_BYTES;
       EXPECT_EQ(stores_outside_frame(136), (std::vector<std::pair<u32, u32>>{{poly + 14, (u16)c.row},
                                                                             {poly + 10, (u16)c.row},
                                                                             {poly + 22, (u16)c.bottom},
@@ -228,11 +227,11 @@ TEST_F(ViewMarkersTest, CountdownStartsOnlyOnANewPressWhileFree) {
   for (const Case &c : cases) {
     for (u32 i = 0; i < 2; ++i) {
       put_word(guest_countdown_run(i), 0);
-      put_word(kPadPressed + 4 * i, 0);
+      put_word(guest_pad_pressed(i), 0);
       for (u32 f : kBusy) put_shalf(pr(i, f), 0);
       put_shalf(pr(i, kActive), 0);
     }
-    put_word(kPadPressed + 4 * c.p, c.pressed);
+    put_word(guest_pad_pressed(c.p), c.pressed);
     put_word(guest_player_stock(c.p), c.stock);
     if (c.busy_field) put_shalf(pr(c.p, c.busy_field), c.busy_field == kActive ? -1 : 0x8000);
     put_shalf(kRandomValue, 7);
@@ -261,7 +260,7 @@ TEST_F(ViewMarkersTest, CountdownTicksThenCompletesOnce) {
   unstub(kPlayerReset);  // the real reset: countdown back to its start, run flag and ticks cleared
   put_word(guest_countdown_start, 0);
   for (u32 p = 0; p < 2; ++p) {
-    put_word(kPadPressed + 4 * p, 0x40);
+    put_word(guest_pad_pressed(p), 0x40);
     put_word(guest_player_stock(p), 2);
     for (u32 f : kBusy) put_shalf(pr(p, f), 0);
     put_shalf(pr(p, kActive), 0);
@@ -274,7 +273,7 @@ TEST_F(ViewMarkersTest, CountdownTicksThenCompletesOnce) {
     // Start value 0: started, then complete on the next call with the ticks at 0.
     EXPECT_EQ(call(kCountdown, {0}), 0u) << m;
     EXPECT_EQ(word(guest_countdown_run(0)), 1u) << m;
-    put_word(kPadPressed, 0);
+    put_word(guest_pad_pressed(0), 0);
     EXPECT_EQ(call(kCountdown, {0}), 1u) << m;
     EXPECT_EQ(word(guest_countdown_run(0)), 0u) << m;
     EXPECT_EQ(word(guest_player_stock(0)), 1u) << m;
