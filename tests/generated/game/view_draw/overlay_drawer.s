@@ -23,7 +23,7 @@ b_800F465C:
         jal 0x8011205C
         nop
 b_800F4678:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's health bar
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4160
         addiu $a2, $zero, 10
@@ -39,7 +39,7 @@ b_800F4694:
         jal 0x8011205C
         nop
 b_800F46B0:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's spin
         lui $a0, 0x8018
         addiu $a0, $a0, 0x4298
         addiu $a2, $zero, 10
@@ -71,7 +71,7 @@ b_800F4704:
         bne $v0, $zero, b_800F46E4
         nop
 b_800F471C:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's arrival
         lui $a0, 0x8014
         addiu $a0, $a0, -0x3F58
         addiu $a2, $zero, 10
@@ -111,7 +111,7 @@ b_800F4788:
         jal 0x8011205C
         nop
 b_800F47A4:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's health bar
         lui $a0, 0x8014
         addiu $a0, $a0, -0x413C
         addiu $a2, $zero, 10
@@ -132,7 +132,7 @@ b_800F47D0:
         jal 0x8011205C
         addiu $a2, $zero, 10
 b_800F47E8:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's spin
         lui $a0, 0x8018
         addiu $a0, $a0, 0x42BC
         addiu $a2, $zero, 10
@@ -164,7 +164,7 @@ b_800F483C:
         bne $v0, $zero, b_800F481C
         nop
 b_800F4854:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's arrival
         lui $a0, 0x8014
         addiu $a0, $a0, -0x3F34
         addiu $a2, $zero, 10
@@ -202,7 +202,7 @@ b_800F48C8:
         bne $v0, $zero, b_800F48EC
         nop
 b_800F48D0:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's pointer
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4118
         addiu $a2, $zero, 20
@@ -210,7 +210,7 @@ b_800F48D0:
         jal 0x8011205C
         nop
 b_800F48EC:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's horizon
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4190
         addiu $a2, $zero, 2000
@@ -251,7 +251,7 @@ b_800F496C:
         j b_800F498C
         nop
 b_800F4974:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # timer record 0
         lui $a0, 0x8014
         addiu $a0, $a0, 0x2B88
         addiu $a1, $v0, 204
@@ -283,7 +283,7 @@ b_800F49C4:
         jal 0x8011205C
         nop
 b_800F49E4:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's gauge level
         nop
         lui $a0, 0x8018
         addiu $a0, $a0, -0x2000
@@ -304,14 +304,14 @@ b_800F4A14:
         jal 0x8011205C
         addiu $a1, $v0, 204
 b_800F4A28:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's gauge level
         lui $a0, 0x8018
         addiu $a0, $a0, -0x1FDC
         addiu $a1, $v0, 204
         jal 0x8011205C
         addiu $a2, $zero, 10
 b_800F4A40:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's mark 0
         nop
         lui $a0, 0x8014
         addiu $a0, $a0, -0x40B0
@@ -320,28 +320,28 @@ b_800F4A40:
         jal 0x8011205C
         nop
 b_800F4A60:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's mark 1
         lui $a0, 0x8014
         addiu $a0, $a0, -0x408C
         addiu $a1, $v0, 204
         jal 0x8011205C
         addiu $a2, $zero, 12
 b_800F4A78:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's mark 0
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4068
         addiu $a1, $v0, 204
         jal 0x8011205C
         addiu $a2, $zero, 12
 b_800F4A90:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's mark 1
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4044
         addiu $a1, $v0, 204
         jal 0x8011205C
         addiu $a2, $zero, 12
 b_800F4AA8:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's flash
         lui $a0, 0x8018
         addiu $a0, $a0, -0x1CE0
         addiu $a2, $zero, 10
@@ -349,7 +349,7 @@ b_800F4AA8:
         jal 0x8011205C
         nop
 b_800F4AC4:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's countdown
         lui $a0, 0x8014
         addiu $a0, $a0, -0x3EE8
         addiu $a2, $zero, 10
@@ -376,7 +376,7 @@ b_800F4B00:
         jal 0x8011205C
         nop
 b_800F4B20:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's health bar
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4160
         addiu $a2, $zero, 10
@@ -392,7 +392,7 @@ b_800F4B3C:
         jal 0x8011205C
         nop
 b_800F4B58:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's spin
         lui $a0, 0x8018
         addiu $a0, $a0, 0x4298
         addiu $a2, $zero, 10
@@ -424,7 +424,7 @@ b_800F4BAC:
         bne $v0, $zero, b_800F4B8C
         nop
 b_800F4BC4:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's arrival
         lui $a0, 0x8014
         addiu $a0, $a0, -0x3F58
         addiu $a2, $zero, 10
@@ -462,7 +462,7 @@ b_800F4C38:
         bne $v0, $zero, b_800F4C5C
         nop
 b_800F4C40:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's pointer
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4118
         addiu $a2, $zero, 20
@@ -470,7 +470,7 @@ b_800F4C40:
         jal 0x8011205C
         nop
 b_800F4C5C:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's horizon
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4190
         addiu $a2, $zero, 2000
@@ -536,7 +536,7 @@ b_800F4D24:
         jal 0x8011205C
         nop
 b_800F4D40:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's gauge level
         lui $a0, 0x8018
         addiu $a0, $a0, -0x2000
         addiu $a2, $zero, 10
@@ -544,7 +544,7 @@ b_800F4D40:
         jal 0x8011205C
         nop
 b_800F4D5C:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's mark 0
         nop
         lui $a0, 0x8014
         addiu $a0, $a0, -0x40B0
@@ -553,14 +553,14 @@ b_800F4D5C:
         jal 0x8011205C
         nop
 b_800F4D7C:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's mark 1
         lui $a0, 0x8014
         addiu $a0, $a0, -0x408C
         addiu $a1, $v0, 204
         jal 0x8011205C
         addiu $a2, $zero, 12
 b_800F4D94:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's flash
         lui $a0, 0x8018
         addiu $a0, $a0, -0x1CE0
         addiu $a2, $zero, 10
@@ -568,7 +568,7 @@ b_800F4D94:
         jal 0x8011205C
         nop
 b_800F4DB0:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's countdown
         lui $a0, 0x8014
         addiu $a0, $a0, -0x3EE8
         addiu $a2, $zero, 10
@@ -576,7 +576,7 @@ b_800F4DB0:
         jal 0x8011205C
         nop
 b_800F4DCC:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 0's event
         lui $a0, 0x8014
         addiu $a0, $a0, -0x0578
         addiu $a2, $zero, 10
@@ -607,7 +607,7 @@ b_800F4E20:
         jal 0x8011205C
         addiu $a1, $v0, 224
 b_800F4E38:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's health bar
         lui $a0, 0x8014
         addiu $a0, $a0, -0x413C
         addiu $a2, $zero, 10
@@ -623,7 +623,7 @@ b_800F4E54:
         jal 0x8011205C
         nop
 b_800F4E70:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's spin
         lui $a0, 0x8018
         addiu $a0, $a0, 0x42BC
         addiu $a2, $zero, 10
@@ -655,7 +655,7 @@ b_800F4EC4:
         bne $v0, $zero, b_800F4EA4
         nop
 b_800F4EDC:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's arrival
         lui $a0, 0x8014
         addiu $a0, $a0, -0x3F34
         addiu $a2, $zero, 10
@@ -693,7 +693,7 @@ b_800F4F50:
         bne $v0, $zero, b_800F4F74
         nop
 b_800F4F58:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's pointer
         lui $a0, 0x8014
         addiu $a0, $a0, -0x40F4
         addiu $a2, $zero, 20
@@ -701,7 +701,7 @@ b_800F4F58:
         jal 0x8011205C
         nop
 b_800F4F74:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's horizon
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4178
         addiu $a2, $zero, 2000
@@ -783,7 +783,7 @@ b_800F5074:
         jal 0x8011205C
         nop
 b_800F5090:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's gauge level
         lui $a0, 0x8018
         addiu $a0, $a0, -0x1FDC
         addiu $a2, $zero, 10
@@ -791,7 +791,7 @@ b_800F5090:
         jal 0x8011205C
         nop
 b_800F50AC:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's mark 0
         nop
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4068
@@ -800,14 +800,14 @@ b_800F50AC:
         jal 0x8011205C
         nop
 b_800F50CC:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's mark 1
         lui $a0, 0x8014
         addiu $a0, $a0, -0x4044
         addiu $a1, $v0, 224
         jal 0x8011205C
         addiu $a2, $zero, 12
 b_800F50E4:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's flash
         lui $a0, 0x8018
         addiu $a0, $a0, -0x1CBC
         addiu $a2, $zero, 10
@@ -815,7 +815,7 @@ b_800F50E4:
         jal 0x8011205C
         nop
 b_800F5100:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's countdown
         lui $a0, 0x8014
         addiu $a0, $a0, -0x3EC4
         addiu $a2, $zero, 10
@@ -823,7 +823,7 @@ b_800F5100:
         jal 0x8011205C
         nop
 b_800F511C:
-        lw $v0, 0x0274($gp)
+        lw $v0, 0x0274($gp)                     # player 1's event
         lui $a0, 0x8014
         addiu $a0, $a0, -0x0554
         addiu $a2, $zero, 10
