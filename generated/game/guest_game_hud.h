@@ -60,3 +60,15 @@
 #define guest_event_sprites 0x8013FA88u
 #define guest_player_countdown_sprites 0x8013F960u
 #define guest_hud_sprite(base, i) ((base) + SPRITE_BYTES * (u32)(i))
+
+// func_800F43A0: the pointer sprites (one per view's player), the horizon
+// polygons (24-byte PolygonRecords, the y of vertices 0-3 at +10, +14, +18
+// and +22), the pointer's angle window in degrees (s32) and the buttons
+// newly pressed on each port (u32, 0x40 Cross).
+#define guest_pointer_sprites 0x8013BEE8u
+#define guest_horizon_polygons 0x8013BE70u
+#define HORIZON_POLY_BYTES 24u
+#define guest_pointer_window 0x8013B904u
+#define guest_pad_pressed(port) (0x8013BAC8u + 4u * (u32)(port))
+// func_800F3FF4: player 1's value of 50 to 99 (s16), set when its countdown starts.
+#define guest_countdown_random 0x8013B900u

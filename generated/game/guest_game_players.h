@@ -257,7 +257,7 @@
 // func_800EFB60: the four stage records (116 bytes: kind s16 +0, 0 when
 // taken; two words set to 0x80000000 by a take; the position), the amount a
 // kind-1 take adds to the remaining value (u16, gp+352) and the players'
-// take counters (s32).
+// stock (s32: the countdown's uses left, one icon each on the overlay).
 #define guest_stage_records 0x801840B8u
 #define STAGE_RECORD_BYTES 116u
 #define guest_stage_record(k) (guest_stage_records + STAGE_RECORD_BYTES * (u32)(k))
@@ -266,10 +266,10 @@
 #define SR_TAKEN_B 20u
 #define SR_POSITION 60u
 #define guest_take_amount 0x8013B91Cu
-#define guest_take_counter(p) (0x8013B908u + 4u * (u32)(p))
+#define guest_player_stock(p) (0x8013B908u + 4u * (u32)(p))
 // func_800F08E4: the game-flow mode (s32, gp+248: 1 leaves the players
-// alone), the held buttons of each port (1 bits held) and the first
-// half-word of each player's 72-byte display entry.
+// alone), the held buttons of each port (1 bits held) and each player's
+// 72-byte part-model table (s16 per body part: its ModelObject, -1 ends).
 #define guest_flow_mode 0x8013B8B4u
 #define guest_held_buttons(i) (0x801842F0u + 4u * (u32)(i))
-#define guest_display_entry(i) (0x8017D738u + 72u * (u32)(i))
+#define guest_part_model_table(i) (0x8017D738u + 72u * (u32)(i))

@@ -215,7 +215,7 @@ TEST_F(StageContactTest, EffectOfATake) {
     const u32 other = 1 - c.p;
     for (u32 i = 0; i < 2; ++i) {
       cpu.write_half(guest_player_counters(i), c.remaining);
-      put_word(guest_take_counter(i), 40u + i);
+      put_word(guest_player_stock(i), 40u + i);
       put_shalf(pr(i, PR_SOURCE_INDEX), c.index);
       for (s32 n = 0; n < 3; ++n) put_shalf(pr(i, PR_SOURCE_LIST + 2 * n), n == c.index ? c.element : 77);
     }
@@ -229,10 +229,10 @@ TEST_F(StageContactTest, EffectOfATake) {
       const StubCall &s = stub_calls(kPlaySound)[0];
       EXPECT_EQ((std::vector<u32>{arg(s, 0), arg(s, 1), arg(s, 2), arg(s, 3)}), (std::vector<u32>{5, 60, 127, 127}));
       EXPECT_EQ(shalf(guest_player_counters(c.p)), c.remaining_after);
-      EXPECT_EQ(word(guest_take_counter(c.p)), 40u + c.p + c.counted);
+      EXPECT_EQ(word(guest_player_stock(c.p)), 40u + c.p + c.counted);
       // The other player is left alone.
       EXPECT_EQ(cpu.read_half(guest_player_counters(other)), c.remaining);
-      EXPECT_EQ(word(guest_take_counter(other)), 40u + other);
+      EXPECT_EQ(word(guest_player_stock(other)), 40u + other);
     });
   }
 }
@@ -249,14 +249,14 @@ TEST_F(StageContactTest, SeveralTakesInOnePass) {
   cpu.write_half(guest_take_amount, 25);
   put_shalf(pr(0, PR_SOURCE_INDEX), 0);
   put_shalf(pr(0, PR_SOURCE_LIST), 1);
-  put_word(guest_take_counter(0), 0);
+  put_word(guest_player_stock(0), 0);
   in_all_modes([&](RunMode mode) {
     call(kTest);
     SCOPED_TRACE(psx_test::run_mode_name(mode));
     EXPECT_EQ(stub_calls(kPlaySound).size(), 3u);
     EXPECT_EQ(shalf(pr(0, PR_TAKE_KIND)), 8);
     EXPECT_EQ(shalf(guest_player_counters(0)), 125);
-    EXPECT_EQ(word(guest_take_counter(0)), 2u);
+    EXPECT_EQ(word(guest_player_stock(0)), 2u);
     for (u32 k : {0u, 1u, 3u}) EXPECT_EQ(shalf(guest_stage_record(k) + SR_KIND), 0);
   });
 }

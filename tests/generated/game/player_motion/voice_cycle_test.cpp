@@ -36,7 +36,7 @@ class VoiceCycleTest : public PlayerFixture {
       put_shalf(pr(i, PR_SWAY2), 0);
       put_shalf(pr(i, PR_MODE), 0);
       for (u32 k = 0; k < 3; ++k) cpu.write_half(pr(i, PR_CYCLE_ENTRY(k)), kEntries[k] + 0x1000u * i);
-      cpu.write_half(guest_display_entry(i), kDisplayUntouched);
+      cpu.write_half(guest_part_model_table(i), kDisplayUntouched);
       put_word(guest_held_buttons(i), 0);
     }
   }
@@ -98,7 +98,7 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
     put_word(guest_held_buttons(c.p), c.buttons);
     put_shalf(pr(c.p, PR_CYCLE_ACC), c.acc);
     put_shalf(pr(c.p, PR_CYCLE_INDEX), c.index);
-    for (u32 i = 0; i < 2; ++i) cpu.write_half(guest_display_entry(i), kDisplayUntouched);
+    for (u32 i = 0; i < 2; ++i) cpu.write_half(guest_part_model_table(i), kDisplayUntouched);
     const std::vector<u8> other_before = record_bytes(other);
     in_all_modes([&](RunMode mode) {
       loaded_speeds_.clear();
@@ -112,10 +112,10 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
       EXPECT_EQ(shalf(pr(c.p, PR_SPEED)), c.speed);
       EXPECT_EQ(shalf(pr(c.p, PR_CYCLE_ACC)), c.acc_after);
       EXPECT_EQ(shalf(pr(c.p, PR_CYCLE_INDEX)), c.index_after);
-      EXPECT_EQ(cpu.read_half(guest_display_entry(c.p)),
+      EXPECT_EQ(cpu.read_half(guest_part_model_table(c.p)),
                 c.published < 0 ? kDisplayUntouched : (u32)(kEntries[c.published] + 0x1000u * c.p));
       EXPECT_EQ(record_bytes(other), other_before);
-      EXPECT_EQ(cpu.read_half(guest_display_entry(other)), kDisplayUntouched);
+      EXPECT_EQ(cpu.read_half(guest_part_model_table(other)), kDisplayUntouched);
     });
   }
 }
@@ -149,7 +149,7 @@ TEST_F(VoiceCycleTest, PlayersTakingPart) {
       put_shalf(pr(i, PR_SPEED), 2000);
       put_shalf(pr(i, PR_CYCLE_ACC), 0);
       put_shalf(pr(i, PR_CYCLE_INDEX), 0);
-      cpu.write_half(guest_display_entry(i), kDisplayUntouched);
+      cpu.write_half(guest_part_model_table(i), kDisplayUntouched);
     }
     stub(kSoundUpdate, 0, psx_test::kCallerSaved, [&](CPUState &cc, const StubCall &) {
       if (c.count_drops) cc.write_half(guest_player_count, 1);
@@ -167,7 +167,7 @@ TEST_F(VoiceCycleTest, PlayersTakingPart) {
         if (!ran) {
           EXPECT_EQ(record_bytes(i), before[i]);
         }
-        EXPECT_EQ(cpu.read_half(guest_display_entry(i)), ran ? (u32)(kEntries[0] + 0x1000u * i) : kDisplayUntouched);
+        EXPECT_EQ(cpu.read_half(guest_part_model_table(i)), ran ? (u32)(kEntries[0] + 0x1000u * i) : kDisplayUntouched);
       }
       if (c.voiced.empty()) {
         // Only the frame is written.
