@@ -69,6 +69,6 @@
 #define guest_horizon_polygons 0x8013BE70u
 #define HORIZON_POLY_BYTES 24u
 #define guest_pointer_window 0x8013B904u
-#define guest_pad_pressed(port) (0x8013BAC8u + 4u * (u32)(port))
+// The newly pressed buttons per port: guest_pad_pressed (guest_game_services.h).
 // func_800F3FF4: player 1's value of 50 to 99 (s16), set when its countdown starts.
 #define guest_countdown_random 0x8013B900u

@@ -4,7 +4,7 @@
 // stage records the stage set-up resets. Words named earlier elsewhere keep
 // those names (guest_held_buttons, PR_PAD_OUTPUT, guest_stage_objects for
 // the 20-byte stage entries, guest_stage_records for the four 116-byte
-// objects, guest_take_counter, guest_player_counters).
+// objects, guest_player_stock, guest_player_counters).
 #pragma once
 
 #include "generated/game/guest_game_geometry.h"

@@ -54,7 +54,7 @@ XL_BLOCK(800E5C94)
   SLL(800E5CC0, v1, a3, 2);
   LUI(800E5CC4, at, 0x8014);
   ADDU(800E5CC8, at, at, v1);
-  SW(800E5CCC, v0, -0x46F8, at); // guest_take_counter
+  SW(800E5CCC, v0, -0x46F8, at); // guest_player_stock
   ADDIU(800E5CD0, a3, a3, 1);
   ADDIU(800E5CD4, a1, a1, 2752);
   SLTI(800E5CD8, v0, a3, 2);

@@ -72,8 +72,8 @@ TEST_F(StageSetupTest, PlayersAreResetAndTheEntriesInUseTakeTheirValues) {
         EXPECT_EQ(half(guest_player_counters(p) + 4), 10u);
         EXPECT_EQ(half(guest_player_counters(p) + 6), 1u);
       }
-      EXPECT_EQ(word(guest_take_counter(0)), 0xFFFFFFFEu);
-      EXPECT_EQ(word(guest_take_counter(1)), 5u);
+      EXPECT_EQ(word(guest_player_stock(0)), 0xFFFFFFFEu);
+      EXPECT_EQ(word(guest_player_stock(1)), 5u);
       EXPECT_EQ(half(guest_timer_subcount), 30u);
       for (u32 k = 0; k < 8; ++k) {
         const u32 e = guest_stage_objects + STAGE_OBJECT_BYTES * k + STAGE_ENTRY_VALUE;
