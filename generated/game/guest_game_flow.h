@@ -16,7 +16,7 @@
 #define FLOW_TABLE_STATES 91u
 #define guest_round_count 0x8013BCBCu       // s32 decided rounds, 0 to 3
 #define guest_flow_wait_frames 0x8013B98Cu  // s32 frames a round result still waits
-#define guest_countdown_start 0x8013BC68u   // s32 round time at the round's start
+#define guest_time_left_start 0x8013BC68u   // s32 guest_time_left at the round's start
 // The two scores and the match time: three words in a row (the flow table).
 #define guest_match_score(p) (0x8013BCF8u + 4u * (u32)(p)) // s32 health / 10 per round won
 #define guest_match_time 0x8013BD00u        // s32 elapsed time of the decided rounds

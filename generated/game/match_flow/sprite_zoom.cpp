@@ -6,7 +6,9 @@
 // grow, hold, shrink and hide SpriteList entries 22-33. Only entry 22's
 // scale x is tested (signed); the state moves on through the step's own
 // tails at 0x800F9E74 (state + 1) and 0x800F9E80 (state := v0).
-XL_GAME_SWITCH_FN(800F9E8C, (800F9EF0, 800F9F10, 800F9F68), 3, (800F9E98, 10), (800F9EC0, 6), (800F9ED8, 6), (800F9EF0, 6), (800F9F08, 2), (800F9F10, 3), (800F9F1C, 10), (800F9F44, 5), (800F9F58, 2), (800F9F60, 2), (800F9F68, 3), (800F9F74, 5), (800F9F88, 3), (800F9F94, 2))
+XL_GAME_SWITCH_FN(800F9E8C, (800F9EF0, 800F9F10, 800F9F68), 3, (800F9E98, 10), (800F9EC0, 6), (800F9ED8, 6),
+                  (800F9EF0, 6), (800F9F08, 2), (800F9F10, 3), (800F9F1C, 10), (800F9F44, 5), (800F9F58, 2),
+                  (800F9F60, 2), (800F9F68, 3), (800F9F74, 5), (800F9F88, 3), (800F9F94, 2))
 XL_BLOCK(800F9E8C) // Grow: every scale + 512 (16-bit stores, x before y, entry by entry).
   LUI(800F9E8C, v1, 0x801A);
   ADDIU(800F9E90, v1, v1, 0x6180); // entry 22

@@ -42,7 +42,7 @@ class ListDrawerTest : public psx_test::GuestHarness {
       put_word(guest_box_list_entry(i) + BOX_LIST_VIEW_MASK, 3);
     }
     put_word(guest_current_frame_area, kArea);
-    for (const auto [fn, kind] : {std::pair{kSpriteSort, Sprite}, std::pair{kBoxSort, Box}})
+    for (const auto &[fn, kind] : {std::pair{kSpriteSort, Sprite}, std::pair{kBoxSort, Box}})
       stub(fn, 0, psx_test::kCallerSaved, [this, kind](CPUState &c, const psx_test::StubCall &at) {
         sorts.push_back(decode(kind, at.gpr[4], at.gpr[5], at.gpr[6]));
         if (swap_area) c.write_word(guest_current_frame_area, kOtherArea);
