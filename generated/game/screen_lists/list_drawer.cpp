@@ -11,7 +11,9 @@
 // in two views bit 0 of the mask the first table, bit 1 the second. The
 // priority passed is the low half of the entry's word. s0 the entry, s1 its
 // index, s2 the count.
-XL_GAME_FN(800FB148, 9, (800FB16C, 4), (800FB17C, 5), (800FB190, 5), (800FB1A4, 10), (800FB1CC, 5), (800FB1E0, 6), (800FB1F8, 4), (800FB208, 4), (800FB218, 4), (800FB228, 5), (800FB23C, 5), (800FB250, 11), (800FB27C, 5), (800FB290, 6), (800FB2A8, 4), (800FB2B8, 7))
+XL_GAME_FN(800FB148, 9, (800FB16C, 4), (800FB17C, 5), (800FB190, 5), (800FB1A4, 10), (800FB1CC, 5), (800FB1E0, 6),
+           (800FB1F8, 4), (800FB208, 4), (800FB218, 4), (800FB228, 5), (800FB23C, 5), (800FB250, 11), (800FB27C, 5),
+           (800FB290, 6), (800FB2A8, 4), (800FB2B8, 7))
 XL_BLOCK(800FB148)
   ADDIU(800FB148, sp, sp, -32);
   SW(800FB14C, s0, 16, sp);
