@@ -172,6 +172,40 @@ TEST_F(BoxesFadesTest, StepsMoveTheGreyUntilTheEnd) {
   }
 }
 
+TEST_F(BoxesFadesTest, StoresComeInTheGuestsOrder) {
+  // Offsets within the box (0 enable, 4 priority, 8 mask, 12 attribute, 16 x,
+  // 18 y, 20 w, 22 h, 24-26 r g b); 100 stands for guest_fade_done.
+  constexpr u32 kDone = 100;
+  const struct {
+    u32 fn, box, a0, a1; // a0: the slot of a set-up, the step of a step
+    u8 grey;
+    std::vector<u32> order;
+  } cases[] = {
+      {kCornered, 7, 7, 1, 0, {0, 8, 12, 16, 18, 4, 20, 22, 24, 25, 26, 12}},
+      {kCentred, 7, 7, 0, 0, {0, 8, 12, 4, 16, 20, 18, 22, 24, 25, 26}},
+      {0x800FB6D8u, FADE_BLACK_BOX, 0, 0, 0, {25, 26, 24, 0, kDone}},
+      {0x800FB704u, FADE_BLACK_BOX, 0, 0, 230, {0, 24, 25, 26, kDone, 25, 26, 24}},
+      {0x800FB754u, FADE_BLACK_BOX, 300, 0, 3, {0, 24, 25, 26, kDone, 25, 26, 24}},
+      {0x800FB7DCu, FADE_BLACK_BOX, 0, 0, 30, {24, 25, 26, 0, 25, 26, 24, kDone}},
+      {0x800FB9ACu, FADE_WHITE_BOX, 0, 0, 100, {24, 25, 26}},
+  };
+  for (const auto &c : cases) {
+    put_grey(c.box, c.grey);
+    record_stores();
+    in_all_modes([&](RunMode mode) {
+      call(c.fn, {c.a0, c.a1, 10, 20}, {1, 2, 3, 4, 5, 6});
+      std::vector<u32> order;
+      for (const auto &st : stores()) {
+        if (st.address == guest_fade_done) order.push_back(kDone);
+        if (st.address - box(c.box) < BOX_LIST_ENTRY_BYTES) order.push_back(st.address - box(c.box));
+      }
+      // Nothing else but the arguments the harness puts on the stack.
+      EXPECT_EQ(stores().size(), order.size() + 6);
+      EXPECT_EQ(order, c.order) << std::hex << c.fn << " " << run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(BoxesFadesTest, AFullFadeTakesTwelveSteps) {
   const struct {
     u32 start, step, box;
