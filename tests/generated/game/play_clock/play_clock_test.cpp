@@ -77,7 +77,11 @@ TEST_F(PlayClockTest, AdvancesOneFrameWithItsCarries) {
 TEST_F(PlayClockTest, ThirtyFramesMakeASecond) {
   put_clock({0, 0, 0, 0});
   in_all_modes([&](RunMode mode) {
-    for (u32 i = 0; i < 30 * 61; ++i) call(kAdvance);
+    const u32 sp = cpu.gpr[29];
+    for (u32 i = 0; i < 30 * 61; ++i) {
+      call(kAdvance);
+      cpu.gpr[29] = sp; // each call leaves the harness's argument frame
+    }
     EXPECT_EQ(clock(), (Clock{0, 1, 1, 0})) << run_mode_name(mode);
   });
 }
