@@ -9,6 +9,8 @@
 // guest_held_buttons(i); the main-loop words are in guest_game_main.h.
 #pragma once
 
+#include "generated/game/guest_game_services.h"
+
 // func_800F9FA0: the state (s32; below 91 it indexes the 91-word table of
 // handler entries in game data) and the words its handlers keep.
 #define guest_flow_state 0x8013BCECu
@@ -24,7 +26,6 @@
 #define guest_flow_step 0x801FEC34u         // s32 step of the ten-step count
 #define guest_flow_frames 0x801FEC38u       // s32 frames of a count step or of the closing hold
 #define guest_ten_count_expired 0x8013BCA4u // s32 1 once the count ran out
-#define guest_pad_pressed(i) (0x8013BAC8u + 4u * (u32)(i)) // buttons new this frame
 #define guest_sound_bank_id 0x8013BA4Eu     // s16
 #define guest_average_round_time 0x8013BD3Cu
 #define guest_average_score 0x8013BCF0u

@@ -12,16 +12,14 @@
 // guest_special_out_a / _b and the per-player tables (guest_game_hud.h).
 #pragma once
 
+#include "generated/game/guest_game_flow.h"
+
 // The update's own words.
 #define guest_sprite_set_address 0x8013BCC0u // destination of the stage sprite set
 #define guest_stage_start_word 0x8013B818u   // s32 cleared by the set-up; no reader here
-#define guest_flow_state 0x8013BCECu         // s32 state of the game-flow machine
-#define guest_round_count 0x8013BCBCu
-#define guest_round_time_start 0x8013BC68u   // s32 round time a round starts with (guest_countdown_start elsewhere)
 #define guest_round_end_latch 0x8013B878u    // s32 1 once this round's end has been handled
 #define guest_sound_fade_volume 0x8013B8BCu  // s32 0 .. 95
 #define guest_saved_stack 0x8013BBA0u        // sp before the running frame moved it
-#define guest_overlay_address 0x800E19E0u    // game data: where code files load
 #define guest_ingame_code_name 0x800E1C2Cu   // game data: the in-game code file's name
 #define SCRATCH_STACK_TOP 0x1F8003FCu
 
@@ -77,10 +75,8 @@
 #define PLAYER_DOWN_STATE 90
 
 // The halt button check's words (the pressed buttons are
-// guest_pad_pressed, guest_game_services.h).
-#define guest_zoom_active 0x8013BCE8u
-#define guest_zoom_state 0x8013BCF4u
-#define guest_flow_wait_frames 0x8013B98Cu
+// guest_pad_pressed, guest_game_services.h; the flow, zoom and wait words
+// guest_game_flow.h).
 #define HURRY_BUTTON 0x40u
 
 // Stage music and sound.

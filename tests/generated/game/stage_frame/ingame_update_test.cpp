@@ -93,7 +93,7 @@ class IngameUpdateTest : public StageFixture {
     });
     put_word(guest_overlay_address, 0x80070000u);
     put_word(guest_load_address, 0x80123450u);
-    put_word(guest_round_time_start, 99);
+    put_word(guest_time_left_start, 99);
     put_word(guest_time_left, 7);
     put_shalf(guest_player_status(0) + STATUS_HEALTH, 1000);
     put_shalf(guest_player_status(1) + STATUS_HEALTH, 1000);
