@@ -48,7 +48,7 @@ class PlayerModelsTest : public SceneFixture {
     put_shalf(pr(p, PR_ACTIVE_ENTRY), q.drawer);
     put_word(pr(p, PR_MODEL_BITS), q.bits);
     put_word(pr(p, PR_TYPE), (u32)q.kind);
-    for (u32 n = 0; n < 5; ++n) put_shalf(guest_display_entry(p) + 2 * n, q.parts[n]);
+    for (u32 n = 0; n < 5; ++n) put_shalf(guest_part_model_table(p) + 2 * n, q.parts[n]);
   }
   std::vector<Part> parts() const {
     std::vector<Part> v;
