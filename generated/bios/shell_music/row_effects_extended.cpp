@@ -5,11 +5,12 @@
 
 // E1: fine slide up by y; from 0x800339AC the period stored and its pitch
 // written (a period of 0 leaves the pitch register alone).
-XL_BIOS_FN(1FC0DEA0, 6, (BFC0DEB8, 9), (BFC0DEDC, 2))
+XL_BIOS_FN(1FC0DEA0, 3, (BFC0DEAC, 3), (BFC0DEB8, 9), (BFC0DEDC, 2))
 XL_BLOCK(800339A0)
   LH(800339A0, v0, 2, a3);
   NOP(800339A4);
   SUBU(800339A8, v0, v0, t2);
+XL_BLOCK(800339AC)
   SH(800339AC, v0, 2, a3);
   BEQ(800339B0, v0, zero, 800339DC, SLL(800339B4, v0, v0, 1));
 XL_BLOCK(800339B8)
