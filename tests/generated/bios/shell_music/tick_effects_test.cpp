@@ -41,6 +41,23 @@ TEST_F(TickEffectsTest, ArpeggioPlaysTheNoteAndItsTwoStepsByTickAndKeepsThePerio
   }
 }
 
+// A channel that has played no note yet has period 0: the pitch tail
+// leaves its register alone instead of dividing by zero.
+TEST_F(TickEffectsTest, APeriodOfZeroLeavesThePitchRegisterAlone) {
+  struct Case {
+    u32 code, parameter, tick;
+  };
+  const Case cases[] = {{0, 0x37, 3}, {3, 0, 1}, {4, 0, 1}, {5, 0x01, 1}, {6, 0x10, 1}};
+  for (const Case &c : cases) {
+    effect(0, c.code, c.parameter, c.tick);
+    each_mode([&](RunMode mode) {
+      call(kTickEffects);
+      EXPECT_TRUE(writes_to(voice(0, 4)).empty()) << what(mode, c.code);
+      EXPECT_EQ(half(rec(0, 2)), 0u);
+    });
+  }
+}
+
 TEST_F(TickEffectsTest, SlidesStopAtTheirBoundsAndSetThePitch) {
   struct Case {
     u32 code, parameter, period, result;
