@@ -1,7 +1,7 @@
 // Guest data of the start-up shell's music player: its tables and words in
 // the shell's initialised data (copied from the ROM with the shell), its
-// player state in the variable area the shell's entry clears, and the
-// routines its pieces reach one another by.
+// player state in the variable area the shell's entry clears, and where
+// the samples go in SPU RAM.
 #pragma once
 
 #include "generated/bios/guest_bios.h"

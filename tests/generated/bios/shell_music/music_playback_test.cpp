@@ -43,7 +43,7 @@ TEST_F(MusicPlaybackTest, TheTunePlaysItsFirstRowAndTheEndSilencesTheSpu) {
     EXPECT_EQ(word(shell_music_channel_count), 4u) << name;
     EXPECT_GT(word(shell_music_step_interval), 300u);
     const u8 *ram = spu_get_ram();
-    for (u32 i = samples_at; i < module_.size(); ++i) ASSERT_EQ(ram[0x1010 + i - samples_at], module_[i]) << i << " " << name;
+    for (u32 i = samples_at; i < module_.size(); ++i) ASSERT_EQ(ram[shell_music_spu_origin + i - samples_at], module_[i]) << i << " " << name;
     EXPECT_EQ(spu_read(kSpuControl), 0xC000u);
     call(kSeqTick);
     // Bass, lead, chord and drum on voices 0-3 from samples 2, 1, 1 and 3.

@@ -196,8 +196,8 @@ TEST_F(SpuDriverDeviceTest, UploadLandsInSpuRamFrom0x1010) {
     call(kSpuReset);
     call(kUpload, {0x80100000u, 70});
     const u8 *ram = spu_get_ram();
-    for (u32 i = 0; i < 70; ++i) ASSERT_EQ(ram[0x1010u + i], (u8)(i * 7 + 1)) << i << " " << psx_test::run_mode_name(mode);
-    EXPECT_EQ(ram[0x100Fu], 0u);
+    for (u32 i = 0; i < 70; ++i) ASSERT_EQ(ram[shell_music_spu_origin + i], (u8)(i * 7 + 1)) << i << " " << psx_test::run_mode_name(mode);
+    EXPECT_EQ(ram[shell_music_spu_origin - 1], 0u);
   });
 }
 
