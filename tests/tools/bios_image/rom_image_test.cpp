@@ -12,6 +12,9 @@
 #include "tests/support/test_env.h"
 #include "tools/bios_image/mips_encoder.h"
 #include "tools/bios_image/rom_image.h"
+#include "tools/shell_music/music_module.h"
+#include "tools/shell_music/music_source.h"
+#include "tools/shell_music/shell_music_tables.h"
 
 namespace {
 
@@ -159,7 +162,18 @@ TEST(ShippedRom, TheRomCodeAreaIsZeroOutsideItsListings) {
       ASSERT_EQ(shipped()[at], 0) << std::hex << "ROM offset 0x" << at;
     }
   }
-  for (u32 at = 0xA508; at < 0x1E244; ++at) ASSERT_EQ(shipped()[at], 0) << std::hex << "shell slot 0x" << at;
+  // The shell slot holds the music player's data and nothing else yet.
+  const u32 module_end = shell_music::kModuleAddress + (u32)shell_music::placeholder_module().size();
+  const std::pair<u32, u32> music[] = {{shell_music::kModuleAddress, module_end},
+                                       {shell_music::kTickEffects, shell_music::kWaveTable + 32},
+                                       {shell_music::kEnabled, shell_music::kMasterVolume + 4}};
+  for (u32 at = 0xA508; at < 0x1E244; ++at) {
+    bool music_data = false;
+    for (auto [from, to] : music) music_data = music_data || (at + 0x80030000u - 0xA500u - from < to - from);
+    if (!music_data) {
+      ASSERT_EQ(shipped()[at], 0) << std::hex << "shell slot 0x" << at;
+    }
+  }
 }
 
 TEST(ShippedRom, FixedTextsAreNulTerminatedInsideTheirRoom) {

@@ -1,0 +1,144 @@
+// The per-tick effect steps that slide the volume before a pitch effect
+// (codes 5 and 6: their voice-volume call returns straight into the tone
+// portamento or the vibrato step), the tone portamento and the vibrato.
+// Register roles as in the channel walk.
+#include "generated/bios/guest_bios_shell_music.h"
+#include "generated/kit/xl_kit.h"
+
+// Volume slide of code 5: a parameter below 17 slides down by all of it
+// (not below 0), any other up by x (held at 63); both sides get it.
+XL_BIOS_FN(1FC0D1B8, 4, (BFC0D1C8, 3), (BFC0D1D4, 2), (BFC0D1DC, 3), (BFC0D1E8, 1), (BFC0D1EC, 10))
+XL_BLOCK(80032CB8)
+  LBU(80032CB8, a2, 7, a3);
+  SLTIU(80032CBC, v1, v0, 17);
+  BNE(80032CC0, v1, zero, 80032CDC, ADDU(80032CC4, v1, a2, a0));
+XL_BLOCK(80032CC8)
+  SLTIU(80032CC8, a1, v1, 64);
+  BNE(80032CCC, a1, zero, 80032CEC, MOVE(80032CD0, a2, v1));
+XL_BLOCK(80032CD4)
+  B(80032CD4, 80032CEC, LI(80032CD8, a2, 63));
+XL_BLOCK(80032CDC)
+  SUBU(80032CDC, a2, a2, v0);
+  BGEZ(80032CE0, a2, 80032CEC, NOP(80032CE4));
+XL_BLOCK(80032CE8)
+  MOVE(80032CE8, a2, zero);
+XL_BLOCK(80032CEC)
+  SB(80032CEC, a2, 7, a3);
+  SLL(80032CF0, a1, a2, 8);
+  SLL(80032CF4, a1, a1, 16);
+  SRA(80032CF8, a1, a1, 16);
+  MOVE(80032CFC, a2, a1);
+  NOP(80032D00);
+  NOP(80032D04);
+  NOP(80032D08);
+  JAL(80032D0C, 80032A50, MOVE(80032D10, a0, t0));
+XL_END
+
+// Tone portamento: the period moves by the speed toward the target and
+// stops on it.
+XL_BIOS_FN(1FC0D214, 6, (BFC0D22C, 4), (BFC0D23C, 2), (BFC0D244, 3), (BFC0D250, 4), (BFC0D260, 1), (BFC0D264, 3))
+XL_BLOCK(80032D14)
+  LH(80032D14, v0, 2, a3);
+  LHU(80032D18, v1, 4, a3);
+  LBU(80032D1C, a2, 6, a3);
+  SLT(80032D20, a0, v0, v1);
+  BEQ(80032D24, a0, zero, 80032D44, NOP(80032D28));
+XL_BLOCK(80032D2C)
+  ADDU(80032D2C, v0, v0, a2);
+  SLT(80032D30, a0, v1, v0);
+  BEQ(80032D34, a0, zero, 80032D64, NOP(80032D38));
+XL_BLOCK(80032D3C)
+  B(80032D3C, 80032D64, MOVE(80032D40, v0, v1));
+XL_BLOCK(80032D44)
+  SLT(80032D44, a0, v1, v0);
+  BEQ(80032D48, a0, zero, 80032D64, NOP(80032D4C));
+XL_BLOCK(80032D50)
+  SUBU(80032D50, v0, v0, a2);
+  SLT(80032D54, a0, v0, v1);
+  BEQ(80032D58, a0, zero, 80032D64, NOP(80032D5C));
+XL_BLOCK(80032D60)
+  MOVE(80032D60, v0, v1);
+XL_BLOCK(80032D64)
+  SH(80032D64, v0, 2, a3);
+  J(80032D68, 80032BE0, NOP(80032D6C));
+XL_END
+
+// Volume slide of code 6, as for code 5.
+XL_BIOS_FN(1FC0D29C, 4, (BFC0D2AC, 3), (BFC0D2B8, 2), (BFC0D2C0, 3), (BFC0D2CC, 1), (BFC0D2D0, 10))
+XL_BLOCK(80032D9C)
+  LBU(80032D9C, a2, 7, a3);
+  SLTIU(80032DA0, v1, v0, 17);
+  BNE(80032DA4, v1, zero, 80032DC0, ADDU(80032DA8, v1, a2, a0));
+XL_BLOCK(80032DAC)
+  SLTIU(80032DAC, a1, v1, 64);
+  BNE(80032DB0, a1, zero, 80032DD0, MOVE(80032DB4, a2, v1));
+XL_BLOCK(80032DB8)
+  B(80032DB8, 80032DD0, LI(80032DBC, a2, 63));
+XL_BLOCK(80032DC0)
+  SUBU(80032DC0, a2, a2, v0);
+  BGEZ(80032DC4, a2, 80032DD0, NOP(80032DC8));
+XL_BLOCK(80032DCC)
+  MOVE(80032DCC, a2, zero);
+XL_BLOCK(80032DD0)
+  SB(80032DD0, a2, 7, a3);
+  SLL(80032DD4, a1, a2, 8);
+  SLL(80032DD8, a1, a1, 16);
+  SRA(80032DDC, a1, a1, 16);
+  MOVE(80032DE0, a2, a1);
+  NOP(80032DE4);
+  NOP(80032DE8);
+  NOP(80032DEC);
+  JAL(80032DF0, 80032A50, MOVE(80032DF4, a0, t0));
+XL_END
+
+// Vibrato: the wave at the position (ramp, square or the table) times the
+// depth >> 7 swings the pitch around the period; the position moves on by
+// the speed and wraps from 32 to -32.
+XL_BIOS_FN(1FC0D2F8, 7, (BFC0D314, 3), (BFC0D320, 3), (BFC0D32C, 2), (BFC0D334, 2), (BFC0D33C, 3), (BFC0D348, 10), (BFC0D370, 2), (BFC0D378, 1), (BFC0D37C, 6), (BFC0D394, 1), (BFC0D398, 2))
+XL_BLOCK(80032DF8)
+  LB(80032DF8, v1, 9, a3);
+  LBU(80032DFC, a2, 13, a3);
+  ANDI(80032E00, a0, v1, 0x1F);
+  ANDI(80032E04, a2, a2, 0x3);
+  LI(80032E08, a1, 1);
+  BNE(80032E0C, a2, a1, 80032E2C, LI(80032E10, a1, 2));
+XL_BLOCK(80032E14)
+  SLL(80032E14, v0, a0, 3);
+  BGEZ(80032E18, v1, 80032E48, NOP(80032E1C));
+XL_BLOCK(80032E20)
+  LI(80032E20, a1, 255);
+  B(80032E24, 80032E48, SUBU(80032E28, v0, a1, v0));
+XL_BLOCK(80032E2C)
+  BNE(80032E2C, a2, a1, 80032E3C, LI(80032E30, v0, 255));
+XL_BLOCK(80032E34)
+  B(80032E34, 80032E48, NOP(80032E38));
+XL_BLOCK(80032E3C)
+  ADDU(80032E3C, v0, t4, a0);
+  LBU(80032E40, v0, 1320, v0);
+  NOP(80032E44);
+XL_BLOCK(80032E48)
+  LBU(80032E48, a1, 11, a3);
+  NOP(80032E4C);
+  SRL(80032E50, a2, a1, 4);
+  MULT(80032E54, a2, v0);
+  ANDI(80032E58, a1, a1, 0xF);
+  MFLO(80032E5C, v0);
+  SRL(80032E60, v0, v0, 7);
+  LH(80032E64, a2, 2, a3);
+  BGEZ(80032E68, v1, 80032E78, NOP(80032E6C));
+XL_BLOCK(80032E70)
+  B(80032E70, 80032E7C, SUBU(80032E74, v0, a2, v0));
+XL_BLOCK(80032E78)
+  ADDU(80032E78, v0, a2, v0);
+XL_BLOCK(80032E7C)
+  ADDU(80032E7C, v1, v1, a1);
+  SLL(80032E80, v1, v1, 24);
+  SRA(80032E84, v1, v1, 24);
+  SLTI(80032E88, a0, v1, 32);
+  BNE(80032E8C, a0, zero, 80032E98, NOP(80032E90));
+XL_BLOCK(80032E94)
+  ADDIU(80032E94, v1, v1, -64);
+XL_BLOCK(80032E98)
+  J(80032E98, 80032BE0, SB(80032E9C, v1, 9, a3));
+XL_END
+
