@@ -69,7 +69,9 @@ class GuestHarness : public core_test::DispatchTest {
   // Calls the routine at `address` with a0-a3 (further arguments from
   // sp + 16 of a frame the harness reserves) until it returns to the
   // sentinel; returns v0. Fails the test when a callee-saved register
-  // (s0-s7, fp, gp, sp) differs afterwards.
+  // (s0-s7, fp, gp, sp) differs afterwards. The reserved frame stays (sp
+  // ends 16 + 4 per stack argument lower), so a test can read what the
+  // routine left there; a test making many calls puts sp back itself.
   u32 call(u32 address, std::array<u32, 4> a = {}, std::initializer_list<u32> stack_args = {});
 
   // Runs from `address` (a routine that need not return, with no check of
