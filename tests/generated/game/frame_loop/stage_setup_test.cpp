@@ -13,7 +13,7 @@ using psx_test::RunMode;
 
 constexpr u32 kClearFirst = 0x800E5C2Cu, kReset = 0x800E5C6Cu, kPredicate = 0x800E3570u;
 
-class StageSetupTest : public psx_test::GuestHarness {
+class StageRecordSetupTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
@@ -26,7 +26,7 @@ class StageSetupTest : public psx_test::GuestHarness {
   }
 };
 
-TEST_F(StageSetupTest, TheFirstClearTouchesTwoBytesPerRecordAndTheFlowTable) {
+TEST_F(StageRecordSetupTest, TheFirstClearTouchesTwoBytesPerRecordAndTheFlowTable) {
   in_all_modes([&](RunMode mode) {
     record_stores();
     call(kClearFirst);
@@ -40,7 +40,7 @@ TEST_F(StageSetupTest, TheFirstClearTouchesTwoBytesPerRecordAndTheFlowTable) {
   });
 }
 
-TEST_F(StageSetupTest, PlayersAreResetAndTheEntriesInUseTakeTheirValues) {
+TEST_F(StageRecordSetupTest, PlayersAreResetAndTheEntriesInUseTakeTheirValues) {
   const struct {
     s32 count;
     std::vector<u32> values; // per entry touched
@@ -90,7 +90,7 @@ TEST_F(StageSetupTest, PlayersAreResetAndTheEntriesInUseTakeTheirValues) {
   }
 }
 
-TEST_F(StageSetupTest, TheObjectsArePlacedInStateTwelveOnly) {
+TEST_F(StageRecordSetupTest, TheObjectsArePlacedInStateTwelveOnly) {
   const struct {
     u32 answer;
     u16 height;
