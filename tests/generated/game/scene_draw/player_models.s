@@ -191,3 +191,7 @@ b_800E79F8:
         lw      $s0, 0x60($sp)
         jr      $ra
         addiu   $sp, $sp, 136
+b_800E7A28:
+        .rept   26
+        nop
+        .endr

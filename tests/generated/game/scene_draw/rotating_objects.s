@@ -125,3 +125,7 @@ b_800E7C20:
         lw      $s0, 0x50($sp)
         jr      $ra
         addiu   $sp, $sp, 112
+b_800E7C44:
+        .rept   32
+        nop
+        .endr

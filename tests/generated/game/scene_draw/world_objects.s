@@ -132,3 +132,7 @@ b_800E7488:
         lw      $s0, 0x50($sp)
         jr      $ra
         addiu   $sp, $sp, 120
+b_800E74B8:
+        .rept   193
+        nop
+        .endr

@@ -137,3 +137,7 @@ b_800E7190:
         lw      $s0, 40($sp)
         jr      $ra
         addiu   $sp, $sp, 48
+b_800E71A4:
+        .rept   17
+        nop
+        .endr
