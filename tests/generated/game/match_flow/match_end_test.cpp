@@ -189,6 +189,7 @@ TEST_F(MatchEndTest, AcceptingStartsAnotherMatchOrTheFade) {
     put_word(guest_round_count, 3);
     put_shalf(guest_player(0) + ROUND_WINS, 2);
     put_shalf(guest_player(1) + ROUND_WINS, 1);
+    record_stores();
     in_all_modes([&](RunMode mode) {
       frame();
       const std::string at = "mode " + std::to_string(c.mode) + " winner " + std::to_string(c.winner) + " split " +
@@ -206,6 +207,14 @@ TEST_F(MatchEndTest, AcceptingStartsAnotherMatchOrTheFade) {
       EXPECT_EQ(wins(1), again ? 0 : 1) << at;
       EXPECT_EQ(word(guest_match_time), 1000u);
       EXPECT_EQ(word(guest_match_score(0)), 500u);
+      // Another match writes the phase, the state, then the round words.
+      const std::vector<u32> words = {guest_game_phase, guest_flow_state, guest_player(0) + ROUND_WINS,
+                                      guest_player(1) + ROUND_WINS, guest_round_count};
+      std::vector<u32> order;
+      for (const auto &st : stores())
+        for (u32 a : words)
+          if (st.address == a) order.push_back(a);
+      EXPECT_EQ(order, again ? words : std::vector<u32>{guest_flow_state}) << at;
     });
   }
   // Port 2 does not accept in one view.

@@ -988,14 +988,14 @@ b_800FAC2C:
 b_800FAC40:
         addiu $v0, $zero, 1
         sw $v0, 544($gp)
+        addiu $v0, $zero, 2
+        sw $v0, 1328($gp)
         lui $v1, 0x8018
         sh $zero, -0x06A8($v1)
         sh $zero, 0x0418($v1)
+        j 0x800FB138
         sw $zero, 1280($gp)
-        j 0x800FAF90
-        addiu $v0, $zero, 2
-b_800FAC60:
-        nop
+b_800FAC64:
         nop
         nop
         nop
