@@ -1,7 +1,8 @@
 // The movie's frame source in every run mode: the stream start's calls in
 // order, the drive start's retries, the frame take's end-frame and size
 // tests and its polling budget, and the next-frame step's conversion into
-// the other buffer and its budget of empty takes.
+// the other buffer and its budget of empty takes, alone and over the CD
+// library's own ring.
 #include "tests/generated/game/movie/movie_fixture.h"
 
 namespace {
@@ -190,6 +191,21 @@ TEST_F(MovieStreamTest, NextFrameGivesUpAfter2000EmptyTakes) {
     EXPECT_TRUE(of(kConvert).empty());
     EXPECT_EQ(state_word(MDS_RL_INDEX), 1u);
   });
+}
+
+// Over the CD library's own ring, set up and emptied as the stream start
+// does: 2000 takes of 2000 polls each, straight, before the step gives up.
+TEST_F(MovieStreamTest, NextFrameOverAnEmptyRingGivesUpAfterAllItsPolls) {
+  call(kRingSetUp, {guest_movie_ring, 32});
+  call(kRingReset, {0, 1, 0xFFFFFFFFu, 0}, {0});
+  logged(kConvert);
+  logged(kRingRelease);
+  put_word(guest_movie_state + MDS_RL_INDEX, 0);
+  set_step_budget(20000000);
+  EXPECT_EQ(call(kNextFrame, {guest_movie_state}), 0xFFFFFFFFu);
+  EXPECT_FALSE(budget_spent());
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(state_word(MDS_RL_INDEX), 0u);
 }
 
 } // namespace
