@@ -15,9 +15,9 @@ using psx_test::RunMode;
 using psx_test::run_mode_name;
 using psx_test::StubCall;
 
+// The control codes run through the step, as the text reaches them.
 constexpr u32 kFullSetUp = 0x800F882Cu, kTextStart = 0x800F89B4u, kRasterise = 0x800F89FCu,
-              kUpload = 0x800F8BFCu, kStep = 0x800F8C60u, kNewLine = 0x800F8F90u, kClear = 0x800F9108u,
-              kWaitCircle = 0x800F91B4u, kPause = 0x800F9240u, kDraw = 0x800F931Cu, kLookup = 0x800F934Cu,
+              kUpload = 0x800F8BFCu, kStep = 0x800F8C60u, kDraw = 0x800F931Cu, kLookup = 0x800F934Cu,
               kEmpty = 0x800F9354u;
 constexpr u32 kWindow = 0x80150000u, kText = 0x80160000u;
 
