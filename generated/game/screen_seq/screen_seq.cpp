@@ -32,7 +32,7 @@ XL_BLOCK(800F9DAC)
   LUI(800F9DB8, at, 0x801A);
   ADDU(800F9DBC, at, at, v0);
   LI(800F9DC0, v0, 1);
-  SW(800F9DC4, v0, 0x5BA8, at); // guest_sprite_list
+  SW(800F9DC4, v0, 0x5BA8, at); // SPRITE_LIST_ADDRESS
   SW(800F9DC8, a1, 0x5BC4, at);
   SH(800F9DCC, a2, 0x5BCC, at);
   SH(800F9DD0, a3, 0x5BCE, at);

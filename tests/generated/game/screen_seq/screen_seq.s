@@ -28,7 +28,7 @@ func_800F9DAC:
         lui $at, 0x801A
         addu $at, $at, $v0
         addiu $v0, $zero, 1
-        sw $v0, 0x5BA8($at)         # guest_sprite_list
+        sw $v0, 0x5BA8($at)         # SPRITE_LIST_ADDRESS
         sw $a1, 0x5BC4($at)
         sh $a2, 0x5BCC($at)
         sh $a3, 0x5BCE($at)

@@ -42,17 +42,17 @@ class ScreenSeqTest : public psx_test::GuestHarness {
     });
     stub(kSwitchOff, 0, psx_test::kCallerSaved, [this](CPUState &, const psx_test::StubCall &) {
       for (u32 e = 0; e < SCREEN_SEQ_ENTRIES; ++e)
-        put_word(guest_sprite_entry(SCREEN_SEQ_FIRST_ENTRY + e) + SPRITE_LIST_ENABLE, 0);
+        put_word(SPRITE_LIST_ENTRY(SCREEN_SEQ_FIRST_ENTRY + e) + SPRITE_LIST_ENABLE, 0);
       put_word(guest_screen_seq_active, 0);
     });
     // Every entry on with scales that differ per entry.
     for (u32 n = 0; n < SPRITE_LIST_ENTRIES; ++n) {
-      put_word(guest_sprite_entry(n) + SPRITE_LIST_ENABLE, 0x100 + n);
+      put_word(SPRITE_LIST_ENTRY(n) + SPRITE_LIST_ENABLE, 0x100 + n);
       put_half(scale_x(n), (u16)(0x300 + n));
       put_half(scale_x(n) + 2, (u16)(0x700 + n));
     }
   }
-  static u32 scale_x(u32 n) { return guest_sprite_entry(n) + SPRITE_LIST_SCALE_X; }
+  static u32 scale_x(u32 n) { return SPRITE_LIST_ENTRY(n) + SPRITE_LIST_SCALE_X; }
   void add_scales(s32 d) {
     for (u32 e = 0; e < SCREEN_SEQ_ENTRIES; ++e)
       for (u32 k = 0; k < 2; ++k) {
@@ -85,10 +85,10 @@ TEST_F(ScreenSeqTest, PlacementWritesTheEntryFieldsOnly) {
       {kPlace, 0, 0, 2, 80, (u32)-30, 7},                  // entry 0 at 0x801A5BA8
       {kPlace, 50, 50, 3, 0x12340050u, 0xFFFF0020u, 0xCAFE},
   };
-  EXPECT_EQ(guest_sprite_entry(22), 0x801A6180u);
+  EXPECT_EQ(SPRITE_LIST_ENTRY(22), 0x801A6180u);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.entry);
-    const u32 e = guest_sprite_entry(c.entry);
+    const u32 e = SPRITE_LIST_ENTRY(c.entry);
     put_word(e + 32, 0x5A5A5A5Au);
     put_word(e + 40, 0xA5A5A5A5u);
     in_all_modes([&](RunMode mode) {
@@ -103,7 +103,7 @@ TEST_F(ScreenSeqTest, PlacementWritesTheEntryFieldsOnly) {
       EXPECT_EQ(word(e + SPRITE_LIST_ENTRY_SIZE), 0x101u + c.entry);
     });
   }
-  EXPECT_EQ(half(guest_sprite_entry(22) + SPRITE_LIST_Y), 0xFFD8u);
+  EXPECT_EQ(half(SPRITE_LIST_ENTRY(22) + SPRITE_LIST_Y), 0xFFD8u);
 }
 
 TEST_F(ScreenSeqTest, SequenceZoomsInHoldsZoomsOutAndSwitchesOff) {
@@ -130,14 +130,14 @@ TEST_F(ScreenSeqTest, SequenceZoomsInHoldsZoomsOutAndSwitchesOff) {
     expect_state(5, 0, "switched off");
     for (u32 n = 21; n <= 34; ++n) {
       const bool seq = n >= SCREEN_SEQ_FIRST_ENTRY && n < SCREEN_SEQ_FIRST_ENTRY + SCREEN_SEQ_ENTRIES;
-      EXPECT_EQ(word(guest_sprite_entry(n) + SPRITE_LIST_ENABLE), seq ? 0u : 0x100u + n) << n;
+      EXPECT_EQ(word(SPRITE_LIST_ENTRY(n) + SPRITE_LIST_ENABLE), seq ? 0u : 0x100u + n) << n;
     }
     EXPECT_EQ(half(scale_x(34)), 0x300u + 34);
     EXPECT_EQ(half(scale_x(21) + 2), 0x700u + 21);
     // Resting in state 5: an entry switched on again goes off at the next step.
-    put_word(guest_sprite_entry(25), 1);
+    put_word(SPRITE_LIST_ENTRY(25), 1);
     steps(1);
-    EXPECT_EQ(word(guest_sprite_entry(25)), 0u);
+    EXPECT_EQ(word(SPRITE_LIST_ENTRY(25)), 0u);
     expect_state(5, 0, "rest");
   });
 }
