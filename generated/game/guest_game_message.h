@@ -66,5 +66,5 @@
 #define guest_glyph_pixel_table 0x8013200Cu
 // The C library's character classes by byte (bit 0x04: a digit).
 #define guest_char_class 0x8013B63Du
-// Buttons of pad 1 newly pressed this frame.
-#define guest_pad1_pressed 0x8013BAC8u
+// Buttons newly pressed this frame, per port.
+#define guest_pad_pressed(i) (0x8013BAC8u + 4u * (u32)(i))

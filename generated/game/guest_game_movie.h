@@ -21,7 +21,8 @@
 #define MOVIE_RL_BUFFER_BYTES 0x28000u
 #define MOVIE_SLICE_BUFFER_BYTES 0x1E00u
 
-// Where the game's free memory starts; the set-up takes its buffers there.
+// Where the game's free memory starts; the set-up takes its buffers there
+// (the stage frame's guest_sprite_set_address).
 #define guest_free_memory 0x8013BCC0u
 
 // The stream ring's 32 sectors and the decoder's code table.

@@ -160,7 +160,7 @@ XL_END
 // prompt; otherwise the prompt animates.
 XL_GAME_FN(800F91B4, 5, (800F91C8, 2), (800F91D0, 8))
 XL_BLOCK(800F91B4)
-  LW(800F91B4, v0, 0x30C, gp); // guest_pad1_pressed
+  LW(800F91B4, v0, 0x30C, gp); // guest_pad_pressed(0)
   NOP(800F91B8);
   ANDI(800F91BC, v0, v0, 0x20);
   BNE(800F91C0, v0, zero, 800F91D0, NOP(800F91C4));

@@ -22,7 +22,7 @@ XL_BLOCK(800F8C60)
   NOP(800F8C74);
   BNE(800F8C78, v0, zero, 800F8C98, NOP(800F8C7C));
 XL_BLOCK(800F8C80)
-  LW(800F8C80, v0, 0x30C, gp); // guest_pad1_pressed
+  LW(800F8C80, v0, 0x30C, gp); // guest_pad_pressed(0)
   NOP(800F8C84);
   ANDI(800F8C88, v0, v0, 0x20);
   BEQ(800F8C8C, v0, zero, 800F8C98, LI(800F8C90, v0, 1));

@@ -32,7 +32,7 @@ XL_BLOCK(800F9DAC)
   LUI(800F9DB8, at, 0x801A);
   ADDU(800F9DBC, at, at, v0);
   LI(800F9DC0, v0, 1);
-  SW(800F9DC4, v0, 0x5BA8, at); // SPRITE_LIST_ADDRESS
+  SW(800F9DC4, v0, 0x5BA8, at); // guest_sprite_list
   SW(800F9DC8, a1, 0x5BC4, at);
   SH(800F9DCC, a2, 0x5BCC, at);
   SH(800F9DD0, a3, 0x5BCE, at);
@@ -47,9 +47,9 @@ XL_BLOCK(800F9DE4)
   ADDIU(800F9DE4, sp, sp, -24);
   SW(800F9DE8, ra, 16, sp);
   LI(800F9DEC, v0, 1);
-  SW(800F9DF0, a0, 0x494, gp); // guest_screen_seq_hold_frames
-  SW(800F9DF4, v0, 0x52C, gp); // guest_screen_seq_active
-  JAL(800F9DF8, 800F9E14, SW(800F9DFC, v0, 0x538, gp)); // guest_screen_seq_state
+  SW(800F9DF0, a0, 0x494, gp); // guest_zoom_hold_frames
+  SW(800F9DF4, v0, 0x52C, gp); // guest_zoom_active
+  JAL(800F9DF8, 800F9E14, SW(800F9DFC, v0, 0x538, gp)); // guest_zoom_state
 XL_BLOCK(800F9E00)
   LW(800F9E00, ra, 16, sp);
   NOP(800F9E04);
@@ -69,7 +69,7 @@ XL_BLOCK(800F9E2C)
   SLL(800F9E2C, v0, v0, 2);
   LUI(800F9E30, at, 0x800E);
   ADDU(800F9E34, at, at, v0);
-  LW(800F9E38, v0, 0x2014, at); // guest_screen_seq_states
+  LW(800F9E38, v0, 0x2014, at); // guest_zoom_table
   NOP(800F9E3C);
   JR(800F9E40, v0, NOP(800F9E44));
 XL_END

@@ -91,7 +91,7 @@ TEST_F(MessageCodesTest, WaitForCircleAnimatesThePromptUntilPressed) {
   put16(MW_PROMPT, 0);
   in_all_modes([&](RunMode mode) {
     SCOPED_TRACE(run_mode_name(mode));
-    put_word(guest_pad1_pressed, 0);
+    put_word(guest_pad_pressed(0), 0);
     for (u32 s = 0; s < 30; ++s) {
       EXPECT_EQ(step(), 3u);
       const u32 frame = s % 24 / 8;
@@ -102,7 +102,7 @@ TEST_F(MessageCodesTest, WaitForCircleAnimatesThePromptUntilPressed) {
     // A new Circle: the prompt cleared, both counters 0, the code passed;
     // the same press switches fast-forward on.
     put16(MW_DELAY, 9);
-    put_word(guest_pad1_pressed, 0x20);
+    put_word(guest_pad_pressed(0), 0x20);
     step();
     EXPECT_EQ(uv(13, 18), 0u);
     EXPECT_EQ(f16(MW_PROMPT), 0u);

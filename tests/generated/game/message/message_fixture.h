@@ -30,7 +30,7 @@ class MessageFixture : public psx_test::GuestHarness {
     // Digits carry bit 0x04; letters another bit that must not count.
     for (u32 b = 0; b < 256; ++b)
       cpu.write_byte(guest_char_class + b, b >= '0' && b <= '9' ? 0x04 : (b >= 'a' && b <= 'z' ? 0x02 : 0x00));
-    put_word(guest_pad1_pressed, 0);
+    put_word(guest_pad_pressed(0), 0);
   }
   void put_text(const std::string &s) {
     for (size_t i = 0; i <= s.size(); ++i) cpu.write_byte(kText + (u32)i, i < s.size() ? (u8)s[i] : 0);

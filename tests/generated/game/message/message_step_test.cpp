@@ -16,7 +16,7 @@ TEST_F(MessageStepTest, TextAtItsEndReturnsFourAndOnlyFastForwards) {
   for (u32 pressed : {0u, 0x20u}) {
     start("");
     put16(MW_DELAY, 7);
-    put_word(guest_pad1_pressed, pressed);
+    put_word(guest_pad_pressed(0), pressed);
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(step(), 4u) << run_mode_name(mode);
       EXPECT_EQ(word(kWindow + MW_TEXT), kText);
@@ -34,13 +34,13 @@ TEST_F(MessageStepTest, DelayCountsDownUnlessFastForwarded) {
     put16(MW_CHAR_DELAY, 2);
     in_all_modes([&](RunMode mode) {
       SCOPED_TRACE(run_mode_name(mode));
-      if (fast) put_word(guest_pad1_pressed, 0x20);
+      if (fast) put_word(guest_pad_pressed(0), 0x20);
       std::vector<u32> placed;
       u32 r = 0;
       for (u32 s = 0; s < 12 && r != 4; ++s) {
         r = step();
         placed.push_back(f8(MW_PLACED));
-        put_word(guest_pad1_pressed, 0);
+        put_word(guest_pad_pressed(0), 0);
       }
       const std::vector<u32> expected =
           fast ? std::vector<u32>{1, 2, 3, 4} : std::vector<u32>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4};

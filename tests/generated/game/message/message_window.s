@@ -275,7 +275,7 @@ func_800F8C60:
         nop
         bne $v0, $zero, L_800F8C98
         nop
-        lw $v0, 0x30C($gp)          # guest_pad1_pressed
+        lw $v0, 0x30C($gp)          # guest_pad_pressed(0)
         nop
         andi $v0, $v0, 0x20
         beq $v0, $zero, L_800F8C98
@@ -609,7 +609,7 @@ L_800F917C:
 #: $k, a0: window. A newly pressed Circle passes the code and clears the
 #: prompt; otherwise the prompt animates.
 func_800F91B4:
-        lw $v0, 0x30C($gp)          # guest_pad1_pressed
+        lw $v0, 0x30C($gp)          # guest_pad_pressed(0)
         nop
         andi $v0, $v0, 0x20
         bne $v0, $zero, L_800F91D0

@@ -102,7 +102,7 @@ TEST_F(MovieStreamTest, FrameTakeStopsAtTheEndFrameAndClearsOnANewSize) {
       {0xFFFFFFFFu, 320, 240, 1, false}, {7, 304, 240, 0, true},     {7, 320, 224, 0, true},
   };
   stub_ring();
-  std::vector<std::array<u16, 4>> rects;
+  std::vector<std::array<u32, 4>> rects;
   logged(kFill, 0, [&](CPUState &, const StubCall &at) {
     rects.push_back({half(at.gpr[4]), half(at.gpr[4] + 2), half(at.gpr[4] + 4), half(at.gpr[4] + 6)});
   });
@@ -125,7 +125,7 @@ TEST_F(MovieStreamTest, FrameTakeStopsAtTheEndFrameAndClearsOnANewSize) {
       EXPECT_EQ(word(guest_movie_stop), c.stop);
       EXPECT_EQ(of(kFill).size(), c.fill ? 1u : 0u);
       if (c.fill) {
-        EXPECT_EQ(rects, (std::vector<std::array<u16, 4>>{{0, 0, 320, 480}}));
+        EXPECT_EQ(rects, (std::vector<std::array<u32, 4>>{{0, 0, 320, 480}}));
         const Event e = of(kFill)[0];
         EXPECT_EQ(e.a1 | e.a2 | e.a3, 0u);
       }

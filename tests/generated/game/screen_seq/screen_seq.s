@@ -28,7 +28,7 @@ func_800F9DAC:
         lui $at, 0x801A
         addu $at, $at, $v0
         addiu $v0, $zero, 1
-        sw $v0, 0x5BA8($at)         # SPRITE_LIST_ADDRESS
+        sw $v0, 0x5BA8($at)         # guest_sprite_list
         sw $a1, 0x5BC4($at)
         sh $a2, 0x5BCC($at)
         sh $a3, 0x5BCE($at)
@@ -41,10 +41,10 @@ func_800F9DE4:
         addiu $sp, $sp, -24
         sw $ra, 16($sp)
         addiu $v0, $zero, 1
-        sw $a0, 0x494($gp)          # guest_screen_seq_hold_frames
-        sw $v0, 0x52C($gp)          # guest_screen_seq_active
+        sw $a0, 0x494($gp)          # guest_zoom_hold_frames
+        sw $v0, 0x52C($gp)          # guest_zoom_active
         jal func_800F9E14
-        sw $v0, 0x538($gp)          # guest_screen_seq_state
+        sw $v0, 0x538($gp)          # guest_zoom_state
         lw $ra, 16($sp)
         nop
         addiu $sp, $sp, 24
@@ -62,7 +62,7 @@ func_800F9E14:
         sll $v0, $v0, 2
         lui $at, 0x800E
         addu $at, $at, $v0
-        lw $v0, 0x2014($at)         # guest_screen_seq_states
+        lw $v0, 0x2014($at)         # guest_zoom_table
         nop
         jr $v0
         nop
