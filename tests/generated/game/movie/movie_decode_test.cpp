@@ -1,0 +1,132 @@
+// The decode state in every run mode: the set-up's buffers from free memory,
+// the slice callback chaining a frame's slices (a width that is a multiple
+// of 16 and one that is not) and the frame wait, with its time-out run
+// straight.
+#include "tests/generated/game/movie/movie_fixture.h"
+
+namespace {
+
+using namespace movie_test;
+
+constexpr u32 kFree = 0x80100000u;
+
+class MovieDecodeTest : public MovieFixture {};
+
+TEST_F(MovieDecodeTest, SetUpTakesItsBuffersFromFreeMemory) {
+  for (u32 i = 0; i < MOVIE_STATE_BYTES; i += 2) put_half(guest_movie_state + i, 0xEEEEu);
+  put_word(guest_free_memory, kFree);
+  in_all_modes([&](RunMode mode) {
+    SCOPED_TRACE(run_mode_name(mode));
+    record_stores();
+    call(kSetUp, {guest_movie_state, 5, 6, 7}, {8});
+    EXPECT_EQ(state_word(MDS_RL_BUFFER), kFree);
+    EXPECT_EQ(state_word(MDS_RL_BUFFER + 4), kFree + 0x28000u);
+    EXPECT_EQ(state_word(MDS_SLICE_BUFFER), kFree + 0x50000u);
+    EXPECT_EQ(state_word(MDS_SLICE_BUFFER + 4), kFree + 0x51E00u);
+    EXPECT_EQ(word(guest_free_memory), kFree + 0x53C00u);
+    for (u32 w : {MDS_RL_INDEX, MDS_SLICE_INDEX, MDS_AREA_INDEX, MDS_FRAME_DONE}) EXPECT_EQ(state_word(w), 0u) << w;
+    const u32 xy[][3] = {{MDS_AREA, 5, 6}, {MDS_AREA + 8, 7, 8}, {MDS_SLICE, 5, 6}};
+    for (const auto &r : xy) {
+      EXPECT_EQ(field(r[0] + RECT_X), (s16)r[1]);
+      EXPECT_EQ(field(r[0] + RECT_Y), (s16)r[2]);
+    }
+    EXPECT_EQ(field(MDS_SLICE + RECT_W), 16);
+    // The frame source's fields stay as they were.
+    for (u32 h : {MDS_AREA + RECT_W, MDS_AREA + RECT_H, MDS_AREA + 8 + RECT_W, MDS_AREA + 8 + RECT_H,
+                  MDS_SLICE + RECT_H})
+      EXPECT_EQ(half(guest_movie_state + h), 0xEEEEu) << h;
+    // Free memory runs through each allocation's end.
+    std::vector<u32> running;
+    for (const psx_test::Access &a : stores())
+      if (a.address == guest_free_memory) running.push_back(a.value);
+    EXPECT_EQ(running, (std::vector<u32>{kFree + 0x28000u, kFree + 0x50000u, kFree + 0x51E00u, kFree + 0x53C00u}));
+    // Without the selector's restore a second set-up takes the next bytes.
+    call(kSetUp, {guest_movie_state, 0, 0, 0}, {240});
+    EXPECT_EQ(state_word(MDS_RL_BUFFER), kFree + 0x53C00u);
+    EXPECT_EQ(word(guest_free_memory), kFree + 2 * 0x53C00u);
+  });
+}
+
+TEST_F(MovieDecodeTest, CallbackChainsTheSlicesOfAFrame) {
+  constexpr u32 kSlice0 = 0x80150000u, kSlice1 = 0x80151E00u;
+  logged(kReceive);
+  std::vector<std::array<s16, 4>> rects;
+  logged(kUpload, 0, [&](CPUState &, const StubCall &at) {
+    std::array<s16, 4> r;
+    for (u32 i = 0; i < 4; ++i) r[i] = (s16)half(at.gpr[4] + 2 * i);
+    rects.push_back(r);
+  });
+  for (s16 width : {320, 312}) {
+    SCOPED_TRACE(width);
+    put_area(0, 0, 0, width, 240);
+    put_area(1, 0, 240, width, 240);
+    const u32 s = guest_movie_state;
+    put_word(s + MDS_SLICE_BUFFER, kSlice0);
+    put_word(s + MDS_SLICE_BUFFER + 4, kSlice1);
+    put_word(s + MDS_SLICE_INDEX, 0);
+    put_word(s + MDS_AREA_INDEX, 0);
+    put_word(s + MDS_FRAME_DONE, 0);
+    put_word(s + MDS_SLICE, 0);
+    put_half(s + MDS_SLICE + RECT_W, 16);
+    put_half(s + MDS_SLICE + RECT_H, 240);
+    in_all_modes([&](RunMode mode) {
+      SCOPED_TRACE(run_mode_name(mode));
+      for (u32 k = 0; k < 20; ++k) {
+        log.clear();
+        rects.clear();
+        EXPECT_EQ(state_word(MDS_FRAME_DONE), 0u) << k;
+        call(kCallback);
+        const u32 done = k % 2;
+        // The next slice's reception first, into the other buffer.
+        if (k < 19) {
+          ASSERT_EQ(log.size(), 2u) << k;
+          EXPECT_EQ(log[0], (Event{kReceive, done ? kSlice0 : kSlice1, 16 * 240 / 2, log[0].a2, log[0].a3}));
+        } else {
+          ASSERT_EQ(log.size(), 1u);
+        }
+        EXPECT_EQ(log.back().at, kUpload);
+        EXPECT_EQ(log.back().a1, done ? kSlice1 : kSlice0) << k;
+        EXPECT_EQ(rects, (std::vector<std::array<s16, 4>>{{(s16)(16 * k), 0, 16, 240}})) << k;
+        EXPECT_EQ(state_word(MDS_SLICE_INDEX), 1 - done);
+      }
+      EXPECT_EQ(state_word(MDS_FRAME_DONE), 1u);
+      EXPECT_EQ(state_word(MDS_AREA_INDEX), 1u);
+      EXPECT_EQ(field(MDS_SLICE + RECT_X), 0);
+      EXPECT_EQ(field(MDS_SLICE + RECT_Y), 240);
+    });
+  }
+}
+
+TEST_F(MovieDecodeTest, FrameWaitTakesADoneFrameAtOnce) {
+  put_word(guest_movie_state + MDS_FRAME_DONE, 1);
+  put_word(guest_movie_state + MDS_AREA_INDEX, 1);
+  logged(kPrint);
+  in_all_modes([&](RunMode mode) {
+    log.clear();
+    call(kWait, {guest_movie_state, 0});
+    EXPECT_EQ(state_word(MDS_FRAME_DONE), 0u) << run_mode_name(mode);
+    EXPECT_EQ(state_word(MDS_AREA_INDEX), 1u);
+    EXPECT_TRUE(log.empty());
+  });
+}
+
+TEST_F(MovieDecodeTest, FrameWaitTimesOutIntoTheOtherArea) {
+  put_area(0, 0, 0, 320, 240);
+  put_area(1, 8, 240, 320, 240);
+  put_word(guest_movie_state + MDS_SLICE_INDEX, 1);
+  put_word(guest_movie_state + MDS_SLICE, 0x00000060u);
+  logged(kPrint);
+  set_step_budget(1u << 30);
+  call(kWait, {guest_movie_state, 0});
+  EXPECT_FALSE(budget_spent());
+  EXPECT_EQ(of(kPrint), (std::vector<Event>{{kPrint, guest_movie_timeout_format, log[0].a1, log[0].a2, log[0].a3}}));
+  EXPECT_EQ(state_word(MDS_FRAME_DONE), 0u);
+  EXPECT_EQ(state_word(MDS_AREA_INDEX), 1u);
+  EXPECT_EQ(field(MDS_SLICE + RECT_X), 8);
+  EXPECT_EQ(field(MDS_SLICE + RECT_Y), 240);
+  EXPECT_EQ(state_word(MDS_SLICE_INDEX), 1u);
+  // The pass counter ran down to 0 in its stack word.
+  EXPECT_EQ(word(cpu.gpr[29] - 40 + 16), 0u);
+}
+
+} // namespace
