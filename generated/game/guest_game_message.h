@@ -3,6 +3,8 @@
 // the glyph rasteriser and the $w code read.
 #pragma once
 
+#include "generated/game/guest_game_services.h"
+
 // MessageWindow (func_800F882C sets it up), 3088 bytes.
 #define MW_STATE 4u          // s16
 #define MW_FAST 6u           // s16
@@ -66,5 +68,5 @@
 #define guest_glyph_pixel_table 0x8013200Cu
 // The C library's character classes by byte (bit 0x04: a digit).
 #define guest_char_class 0x8013B63Du
-// Buttons newly pressed this frame, per port.
-#define guest_pad_pressed(i) (0x8013BAC8u + 4u * (u32)(i))
+// Buttons newly pressed this frame, per port: guest_pad_pressed
+// (guest_game_services.h).

@@ -3,6 +3,8 @@
 // movie words the selector sets.
 #pragma once
 
+#include "generated/game/guest_game_stage_frame.h"
+
 // MovieDecodeState (func_800F98B8 sets it up), one record of 56 bytes.
 #define guest_movie_state 0x801848C8u
 #define MDS_RL_BUFFER 0u     // u32 x 2, 0x28000 bytes each
@@ -21,9 +23,9 @@
 #define MOVIE_RL_BUFFER_BYTES 0x28000u
 #define MOVIE_SLICE_BUFFER_BYTES 0x1E00u
 
-// Where the game's free memory starts; the set-up takes its buffers there
-// (the stage frame's guest_sprite_set_address).
-#define guest_free_memory 0x8013BCC0u
+// Where the game's free memory starts is guest_sprite_set_address
+// (guest_game_stage_frame.h; guest_free_memory elsewhere): the set-up takes
+// its buffers there.
 
 // The stream ring's 32 sectors and the decoder's code table.
 #define guest_movie_ring 0x80184908u

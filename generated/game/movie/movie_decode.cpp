@@ -23,7 +23,7 @@ XL_BLOCK(800F98B8)
   SH(800F98E8, v0, 48, a0);
   LUI(800F98EC, t0, 0x2);
   ORI(800F98F0, t0, t0, 0x8000);
-  LW(800F98F4, v1, 0x504, gp); // guest_free_memory
+  LW(800F98F4, v1, 0x504, gp); // guest_sprite_set_address
   NOP(800F98F8);
   SW(800F98FC, v1, 0, a0);
   ADDU(800F9900, v1, v1, t0);

@@ -25,7 +25,7 @@ XL_BLOCK(800F935C)
   MOVE(800F9364, s0, a0);
   SW(800F9368, s1, 20, sp);
   LUI(800F936C, v0, 0x8014);
-  LW(800F9370, s1, -0x4340, v0); // guest_free_memory
+  LW(800F9370, s1, -0x4340, v0); // guest_sprite_set_address
   SW(800F9374, ra, 24, sp);
   MOVE(800F9378, a0, zero);
   MOVE(800F937C, a1, zero);

@@ -14,7 +14,7 @@ class MovieDecodeTest : public MovieFixture {};
 
 TEST_F(MovieDecodeTest, SetUpTakesItsBuffersFromFreeMemory) {
   for (u32 i = 0; i < MOVIE_STATE_BYTES; i += 2) put_half(guest_movie_state + i, 0xEEEEu);
-  put_word(guest_free_memory, kFree);
+  put_word(guest_sprite_set_address, kFree);
   in_all_modes([&](RunMode mode) {
     SCOPED_TRACE(run_mode_name(mode));
     record_stores();
@@ -23,7 +23,7 @@ TEST_F(MovieDecodeTest, SetUpTakesItsBuffersFromFreeMemory) {
     EXPECT_EQ(state_word(MDS_RL_BUFFER + 4), kFree + 0x28000u);
     EXPECT_EQ(state_word(MDS_SLICE_BUFFER), kFree + 0x50000u);
     EXPECT_EQ(state_word(MDS_SLICE_BUFFER + 4), kFree + 0x51E00u);
-    EXPECT_EQ(word(guest_free_memory), kFree + 0x53C00u);
+    EXPECT_EQ(word(guest_sprite_set_address), kFree + 0x53C00u);
     for (u32 w : {MDS_RL_INDEX, MDS_SLICE_INDEX, MDS_AREA_INDEX, MDS_FRAME_DONE}) EXPECT_EQ(state_word(w), 0u) << w;
     const u32 xy[][3] = {{MDS_AREA, 5, 6}, {MDS_AREA + 8, 7, 8}, {MDS_SLICE, 5, 6}};
     for (const auto &r : xy) {
@@ -38,12 +38,12 @@ TEST_F(MovieDecodeTest, SetUpTakesItsBuffersFromFreeMemory) {
     // Free memory runs through each allocation's end.
     std::vector<u32> running;
     for (const psx_test::Access &a : stores())
-      if (a.address == guest_free_memory) running.push_back(a.value);
+      if (a.address == guest_sprite_set_address) running.push_back(a.value);
     EXPECT_EQ(running, (std::vector<u32>{kFree + 0x28000u, kFree + 0x50000u, kFree + 0x51E00u, kFree + 0x53C00u}));
     // Without the selector's restore a second set-up takes the next bytes.
     call(kSetUp, {guest_movie_state, 0, 0, 0}, {240});
     EXPECT_EQ(state_word(MDS_RL_BUFFER), kFree + 0x53C00u);
-    EXPECT_EQ(word(guest_free_memory), kFree + 2 * 0x53C00u);
+    EXPECT_EQ(word(guest_sprite_set_address), kFree + 2 * 0x53C00u);
   });
 }
 

@@ -16,7 +16,7 @@ class MoviePlaybackTest : public MovieFixture {
  protected:
   void SetUp() override {
     MovieFixture::SetUp();
-    put_word(guest_free_memory, kFree);
+    put_word(guest_sprite_set_address, kFree);
     put_word(guest_movie_name, 0x8013202Cu);
     put_word(guest_movie_end_frame, 4);
     for (u32 a : {kDecoderReset, kDecoderCallback, kRingSetUp, kRingReset, kTableUnpack, kDecodeStart, kVsync,
@@ -88,7 +88,7 @@ TEST_F(MoviePlaybackTest, PlaysToTheEndFrameShowingTheAreasInTurn) {
     EXPECT_EQ(shown, (std::vector<u32>{0, 240, 0}));
     EXPECT_EQ(taken, 4u);
     EXPECT_EQ(of(kFileSearch)[0].a1, 0x8013202Cu);
-    EXPECT_EQ(word(guest_free_memory), kFree + 0x53C00u);
+    EXPECT_EQ(word(guest_sprite_set_address), kFree + 0x53C00u);
     // The decoder starts on the buffer converted last, mode 2; the first
     // slice is received into the current slice buffer, 16 x 240 / 2 words.
     const std::vector<Event> starts = of(kDecodeStart), receives = of(kReceive);

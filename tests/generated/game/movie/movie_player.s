@@ -182,7 +182,7 @@ func_800F98B8:
         sh $v0, 48($a0)
         lui $t0, 0x2
         ori $t0, $t0, 0x8000
-        lw $v1, 0x504($gp)          # guest_free_memory
+        lw $v1, 0x504($gp)          # guest_sprite_set_address
         nop
         sw $v1, 0($a0)
         addu $v1, $v1, $t0

@@ -12,7 +12,7 @@ func_800F935C:
         addu $s0, $a0, $zero
         sw $s1, 20($sp)
         lui $v0, 0x8014
-        lw $s1, -0x4340($v0)        # guest_free_memory
+        lw $s1, -0x4340($v0)        # guest_sprite_set_address
         sw $ra, 24($sp)
         addu $a0, $zero, $zero
         addu $a1, $zero, $zero

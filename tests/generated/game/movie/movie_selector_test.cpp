@@ -33,14 +33,14 @@ class MovieSelectorTest : public MovieFixture {
     MovieFixture::SetUp();
     load_listing(PSX_LISTING("movie_selector.s"), kSelect);
     for (u32 n = 0; n < MOVIE_COUNT; ++n) put_word(guest_movie_cases + 4 * n, kBodies[body_of(n)].entry);
-    put_word(guest_free_memory, kFree);
+    put_word(guest_sprite_set_address, kFree);
     logged(kInputSwitch);
     logged(kInputVolume);
     // The loop as it leaves things: its buffers taken from free memory.
     logged(kPlayback, 0, [this](CPUState &, const StubCall &) {
       log.back().a0 = word(guest_movie_name);
       log.back().a1 = word(guest_movie_end_frame);
-      put_word(guest_free_memory, word(guest_free_memory) + 0x53C00u);
+      put_word(guest_sprite_set_address, word(guest_sprite_set_address) + 0x53C00u);
     });
   }
   // What one selection did: the loop's name and end frame.
@@ -54,7 +54,7 @@ class MovieSelectorTest : public MovieFixture {
     EXPECT_EQ(log[2].a0, name) << number;
     EXPECT_EQ(log[2].a1, end_frame) << number;
     EXPECT_EQ(log[3], (Event{kInputVolume, 0, 0, 0, log[3].a3}));
-    EXPECT_EQ(word(guest_free_memory), kFree);
+    EXPECT_EQ(word(guest_sprite_set_address), kFree);
   }
 };
 
