@@ -4,8 +4,7 @@
 // last Setloc into RAM. The handler tables come from the shipped image.
 #include "generated/bios/guest_bios_shell.h"
 #include "core/bus/mmio_devices.h"
-#include "tests/support/guest_harness.h"
-#include "tests/support/rom_builder.h"
+#include "tests/generated/bios/shell/shell_image_fixture.h"
 
 #include <cstring>
 #include <deque>
@@ -16,7 +15,6 @@
 namespace {
 
 using psx_test::RunMode;
-using psx_test::StubCall;
 
 constexpr u32 kStart = 0x80030D18u, kFinished = 0x80030D50u, kPassed = 0x80030D80u, kStep = 0x80030DB0u;
 constexpr u32 kChcr = 0x1F8010B8u, kMadr = 0x1F8010B0u, kDicr = 0x1F8010F4u;
@@ -154,19 +152,10 @@ Bytes after_2000(std::vector<std::pair<std::string, u32>> last) {
   return records(list);
 }
 
-const PsxBiosBackend *shipped_rom() {
-  static psx_test::RomImageBuilder s_rom = psx_test::RomImageBuilder::shipped();
-  return s_rom.install();
-}
-
-class ShellCdTest : public psx_test::GuestHarness {
+class ShellCdTest : public shell_test::ShellImageTest {
  protected:
   void SetUp() override {
-    GuestHarness::SetUp();
-    activate(shipped_rom());
-    load_listing(PSX_LISTING("shell_cd.s"), 0x80030C84u);
-    // The shell's data as the hand-off copies it.
-    for (u32 a = shell_data; a < shell_vars; a += 4) put_word(a, word(a - shell_ram + 0xBFC0A500u));
+    ShellImageTest::SetUp();
     s_cpu = &cpu;
     s_ports = *g_mmio_devices;
     s_ports.cdrom_read = cd_read;
@@ -174,21 +163,10 @@ class ShellCdTest : public psx_test::GuestHarness {
     s_ports.dma_read = dma_read;
     s_ports.dma_write = dma_write;
     mmio_devices_install(&s_ports);
-    cpu.gpr[29] = 0x801FFF00u;
-    // A0 function 18h: the count-limited comparison.
-    kernel_call(0xA0, 0x18, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &c) {
-      u32 r = 0;
-      for (u32 i = 0; i < c.gpr[6] && !r; ++i) {
-        const u32 x = m.read_byte(c.gpr[4] + i) & 0xFF, y = m.read_byte(c.gpr[5] + i) & 0xFF;
-        r = x != y ? 1u : 0u;
-        if (!x) break;
-      }
-      m.gpr[2] = r;
-    });
   }
   void TearDown() override {
     mmio_devices_install(nullptr);
-    GuestHarness::TearDown();
+    ShellImageTest::TearDown();
   }
   void drive(u32 root = 22) {
     s_d = {};
