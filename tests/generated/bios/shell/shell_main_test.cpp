@@ -131,6 +131,52 @@ TEST_F(ShellMainTest, TheRegionLetterChoosesTheRateAndTheStartUpRunsInOrder) {
   }
 }
 
+TEST_F(ShellMainTest, EachPassStepsTheRunningRecordsByKind) {
+  constexpr u32 kVars = 0x80050000u;
+  struct Record {
+    u32 start, target, progress, speed, kind;
+    u32 value, progress_after, speed_after; // value: the word written, or untouched
+  };
+  constexpr u32 kUntouched = 0xEEEEEEEEu;
+  const Record records[7] = {
+      {100, 200, 0x800000, 0x100000, 0, 150, 0x900000, 0x100000},
+      {0, 0x1000, 0xFFFFFF, 5, 1, 0xFF0, 0x1000000, 5},
+      {0x1000000, 0x3000000, 0x1000000, 7, 2, 0x3000000, 0x1000000, 0},
+      {0x00302010, 0x00706050, 0x400000, 9, 3, kUntouched, 0x400009, 9},
+      {1, 2, 0x10, 3, 4, kUntouched, 0x13, 3},
+      {1, 2, 0x10, 0, 0, kUntouched, 0x10, 0},
+      {0x40000000, 0xC0000000, 0x800000, 1, 2, 0, 0x800001, 1},
+  };
+  rom_letter('J');
+  in_all_modes([&](RunMode) {
+    fresh(1);
+    for (u32 i = 0; i < 7; ++i) {
+      const Record &r = records[i];
+      const u32 at = shell_tweens + shell_tween_size * i;
+      for (const auto &[off, v] : {std::pair{shell_tween_start, r.start}, {shell_tween_target, r.target},
+                                   {shell_tween_value_ptr, kVars + 4 * i}, {shell_tween_progress, r.progress},
+                                   {shell_tween_speed, r.speed}, {shell_tween_kind, r.kind}})
+        put_word(at + off, v);
+      put_word(kVars + 4 * i, kUntouched);
+    }
+    call(kMain, {1, shell_data});
+    for (u32 i = 0; i < 7; ++i) {
+      const u32 at = shell_tweens + shell_tween_size * i;
+      EXPECT_EQ(word(kVars + 4 * i), records[i].value) << "record " << i;
+      EXPECT_EQ(word(at + shell_tween_progress), records[i].progress_after) << "record " << i;
+      EXPECT_EQ(word(at + shell_tween_speed), records[i].speed_after) << "record " << i;
+    }
+    // The colour record goes through the blend: its bytes and weight.
+    const std::vector<StubCall> &b = stub_calls(kBlend);
+    ASSERT_GE(b.size(), 1u);
+    EXPECT_EQ(b[0].gpr[4], kVars + 12);
+    EXPECT_EQ(b[0].gpr[5], 0x10u);
+    EXPECT_EQ(b[0].gpr[6], 0x20u);
+    EXPECT_EQ(b[0].gpr[7], 0x30u);
+    EXPECT_EQ(weights_[0], 0x40u);
+  });
+}
+
 TEST_F(ShellMainTest, TheOpeningGrowsAndTurnsTheCubeAndShowsFaceZeroOnly) {
   struct Case {
     u32 n, scale, angle;
