@@ -1,6 +1,6 @@
 // The translated BIOS against the image it ships: the image record's
 // identity, the kernel-body table derived from the rows, the kernel copy of
-// the reset path and the blessing of every body, and the shell stub.
+// the reset path and the blessing of every body, and the shell's entry.
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/checksum/crc32.h"
@@ -113,13 +113,16 @@ TEST_F(ShippedBiosTest, AfterTheResetPathTheKernelIsTheRomsAndEveryBodyIsBlessed
   }
 }
 
-TEST_F(ShippedBiosTest, TheShellStubCopiedToRamReturnsToItsCaller) {
-  // As the shell hand-off copies it: through guest stores.
+TEST_F(ShippedBiosTest, TheShellCopiedToRamRunsItsTranslatedEntry) {
+  // As the shell hand-off copies it: through guest stores. Its code area is
+  // empty; the dispatcher runs the entry's translation, which goes on to the
+  // main program.
   for (u32 off = 0; off < 0x40; off += 4) cpu.write_word(0x80030000u + off, psx_read_word(0xBFC0A500u + off));
-  allow_ram_code(0x80030000u, 0x80030040u);
   in_all_modes([&](psx_test::RunMode) {
-    cpu.gpr[2] = 0x1234u;
-    EXPECT_EQ(call(0x80030000u, {7}), 0x1234u) << "it changes nothing and returns to ra";
+    stop_at(0x80030064u);
+    enter(0x80030000u);
+    EXPECT_EQ(stopped_at(), 0x00030064u);
+    EXPECT_EQ(stop_regs().gpr[5], 0x80033B5Cu) << "a1 = the shell's data";
   });
 }
 

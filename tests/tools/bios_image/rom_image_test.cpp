@@ -12,9 +12,6 @@
 #include "tests/support/test_env.h"
 #include "tools/bios_image/mips_encoder.h"
 #include "tools/bios_image/rom_image.h"
-#include "tools/shell_music/music_module.h"
-#include "tools/shell_music/music_source.h"
-#include "tools/shell_music/shell_music_tables.h"
 
 namespace {
 
@@ -107,7 +104,11 @@ TEST(ShippedRom, HoldsTheWordsTheBiosReadsByAddress) {
        Space::rom,
        0xBFC0A358,
        {0x2F9C, 0x3014, 0x3048, 0x30EC, 0x3120, 0x3168, 0x31BC, 0x31E4, 0x31F8, 0x3228}},
-      {"shell stub", Space::rom, 0xBFC0A500, {0x03E00008, 0, 0}},
+      {"shell's code: none, it runs translated", Space::rom, 0xBFC0A500, {0, 0, 0}},
+      {"shell's CD-ROM handlers by interrupt type",
+       Space::rom,
+       0xBFC1DAB4,
+       {0x80030F84, 0x80030FD0, 0x800312A0, 0x80030E78, 0x80031388}},
       {"device no-op routine", Space::rom, 0xBFC22B80, {0x03E00008, 0x00001021}},
       {"fast-fill entries", Space::kernel, 0x5A8, {0x5D0, 0x5B8, 0x5C0, 0x5C8}},
       {"counter records",
@@ -118,6 +119,7 @@ TEST(ShippedRom, HoldsTheWordsTheBiosReadsByAddress) {
       {"default exit jump buffer", Space::kernel, 0x4B4C, {0x29CC, 0x8540, 0x8540, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"fourth table, kernel stack, boot pointer", Space::kernel, 0x4B7C, {kNone, kNone, 0x8540, 0x4B8C, 0}},
       {"A0 2Bh, the zeroed allocation's fill", Space::kernel, 0x464C + 4 * 0x2B, {0xBFC086C4}},
+      {"A0 18h, the shell's name comparison", Space::kernel, 0x464C + 4 * 0x18, {0xBFC05A68}},
       {"A0 78h-7Eh, CD-ROM entries", Space::kernel, 0x464C + 4 * 0x78, {0x12BC, kNone, kNone, kNone, 0x1398, kNone, 0x13F4}},
       {"A0 95h-97h", Space::kernel, 0x464C + 4 * 0x95, {0x1594, 0xBFC02DD8, 0xBFC030BC}},
       {"A0 A1h, the fatal report, is not served", Space::kernel, 0x464C + 4 * 0xA1, {kNone}},
@@ -162,18 +164,7 @@ TEST(ShippedRom, TheRomCodeAreaIsZeroOutsideItsListings) {
       ASSERT_EQ(shipped()[at], 0) << std::hex << "ROM offset 0x" << at;
     }
   }
-  // The shell slot holds the music player's data and nothing else yet.
-  const u32 module_end = shell_music::kModuleAddress + (u32)shell_music::placeholder_module().size();
-  const std::pair<u32, u32> music[] = {{shell_music::kModuleAddress, module_end},
-                                       {shell_music::kTickEffects, shell_music::kWaveTable + 32},
-                                       {shell_music::kEnabled, shell_music::kMasterVolume + 4}};
-  for (u32 at = 0xA508; at < 0x1E244; ++at) {
-    bool music_data = false;
-    for (auto [from, to] : music) music_data = music_data || (at + 0x80030000u - 0xA500u - from < to - from);
-    if (!music_data) {
-      ASSERT_EQ(shipped()[at], 0) << std::hex << "shell slot 0x" << at;
-    }
-  }
+  for (u32 at = 0xA500; at < 0xE05C; ++at) ASSERT_EQ(shipped()[at], 0) << std::hex << "shell code 0x" << at;
 }
 
 TEST(ShippedRom, FixedTextsAreNulTerminatedInsideTheirRoom) {

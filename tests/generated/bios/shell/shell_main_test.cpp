@@ -1,0 +1,338 @@
+// The shell's entry and main program in every run mode, every routine it
+// calls a stub: the entry's memory control and clear, the start-up by the
+// region letter, the opening's scale and angle, the angle wraps, the
+// outline, the check reactions and the ending down to the return.
+#include "generated/bios/guest_bios_shell.h"
+#include "tests/support/guest_harness.h"
+#include "tests/support/rom_builder.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using psx_test::RunMode;
+using psx_test::StubCall;
+
+constexpr u32 kEntry = 0x80030000u, kMain = 0x80030064u;
+constexpr u32 kCosTable = 0x800313CCu, kTweens = 0x80031C10u, kDisplay = 0x80031694u, kMusicStart = 0x80032740u,
+              kCdStart = 0x80030D18u, kCdStep = 0x80030DB0u, kFinished = 0x80030D50u, kPassed = 0x80030D80u,
+              kMusicIdle = 0x80032978u, kMusicOn = 0x800328ECu, kMusicOff = 0x80032920u, kMusicEnd = 0x80032874u,
+              kFieldWait = 0x800315A8u, kClear = 0x8003144Cu, kBlend = 0x80031DC8u, kRotate = 0x80031EC0u,
+              kProduct = 0x80031FA8u, kScale = 0x80032328u, kTransform = 0x80032470u, kDepth = 0x800325B0u,
+              kDivide = 0x80032620u, kHull = 0x800319ACu, kPoll = 0x8003288Cu, kVertex = 0x80031BDCu,
+              kGpuWait = 0x80031428u;
+constexpr u32 kStack = 0x801FFF00u;
+
+class ShellMainTest : public psx_test::GuestHarness {
+ protected:
+  void SetUp() override {
+    GuestHarness::SetUp();
+    load_listing(PSX_LISTING("shell_main.s"), kEntry);
+    cpu.gpr[29] = kStack;
+    for (u32 a : {kCosTable, kTweens, kDisplay, kMusicStart, kCdStart, kCdStep, kMusicIdle, kMusicOn, kMusicOff,
+                  kMusicEnd, kClear, kBlend, kRotate, kProduct, kScale, kTransform, kDepth, kHull, kPoll,
+                  kVertex, kGpuWait})
+      stub(a, 0);
+    stub(kDivide, 0x00E00000u);
+    kernel_call(0xA0, 0x3F, 0);
+    // The check's answers by pass, the last one holding on.
+    stub(kFinished, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) { m.gpr[2] = at(finished_); });
+    stub(kPassed, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) { m.gpr[2] = at(passed_); });
+    // Each field wait ends a pass; after `passes_` the next pass leaves.
+    stub(kFieldWait, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) {
+      if (++waits_ == passes_) {
+        m.write_word(shell_ending, 1);
+        m.write_word(shell_opening_done, 1);
+        m.write_word(shell_ending_frame, 4 * m.read_word(shell_frame_rate));
+      }
+    });
+    // The blend's weight, read from its stack words at the call.
+    stub(kBlend, 0, psx_test::kCallerSaved,
+         [this](CPUState &m, const StubCall &c) { weights_.push_back(m.read_word(c.gpr[29] + 28)); });
+  }
+  u32 at(const std::vector<u32> &v) { return v.empty() ? 0 : v[std::min<size_t>(waits_, v.size() - 1)]; }
+  void fresh(u32 passes) {
+    waits_ = 0;
+    passes_ = passes;
+    weights_.clear();
+    for (u32 a = shell_vars; a < shell_vars_end; a += 4) put_word(a, 0);
+  }
+  std::vector<u32> tween_modes() {
+    std::vector<u32> m;
+    for (const StubCall &c : stub_calls(kTweens)) m.push_back(c.gpr[4]);
+    return m;
+  }
+  // The main program with the frame rate r: the ROM's region letter at
+  // 0xBFC7FF52 decides it.
+  void rom_letter(u8 letter) {
+    rom_ = std::make_unique<psx_test::RomImageBuilder>(psx_test::RomImageBuilder::empty());
+    rom_->words(0xBFC7FF50u, {(u32)letter << 16});
+    activate(rom_->install());
+  }
+  std::unique_ptr<psx_test::RomImageBuilder> rom_;
+  std::vector<u32> finished_, passed_, weights_;
+  u32 waits_ = 0, passes_ = 1;
+};
+
+TEST_F(ShellMainTest, EntryRaisesRegionTwoClearsOnlyTheVariablesAndJumpsToTheMain) {
+  struct Case {
+    u32 before, after;
+  };
+  const Case cases[] = {{0x00080777u, 0x00080777u}, {0x00070777u, 0x00080777u}, {0x7FFFFFFFu, 0x7FFFFFFFu},
+                        {0x80000000u, 0x00080000u}};
+  for (const Case &c : cases) {
+    in_all_modes([&](RunMode) {
+      put_word(0x1F80101Cu, c.before);
+      for (u32 a = shell_vars - 8; a < shell_vars_end + 8; a += 4) put_word(a, 0xA5A50000u + (a & 0xFFFF));
+      stop_at(kMain);
+      enter(kEntry);
+      EXPECT_EQ(stopped_at(), kMain & 0x1FFFFFFFu);
+      EXPECT_EQ(word(0x1F80101Cu), c.after) << std::hex << c.before;
+      EXPECT_EQ(stop_regs().gpr[4], 1u);
+      EXPECT_EQ(stop_regs().gpr[5], shell_data);
+      for (u32 a = shell_vars - 8; a < shell_vars_end + 8; a += 4) {
+        const bool cleared = a >= shell_vars && a < shell_vars_end;
+        ASSERT_EQ(word(a), cleared ? 0u : 0xA5A50000u + (a & 0xFFFF)) << std::hex << a;
+      }
+    });
+  }
+}
+
+TEST_F(ShellMainTest, TheRegionLetterChoosesTheRateAndTheStartUpRunsInOrder) {
+  struct Case {
+    u8 letter;
+    u32 rate, step, pal;
+  };
+  const Case cases[] = {{'E', 50, 0x147AE1u, 1}, {'e', 60, 0x111111u, 0}, {'J', 60, 0x111111u, 0},
+                        {'A', 60, 0x111111u, 0}, {0, 60, 0x111111u, 0}};
+  for (const Case &c : cases) {
+    rom_letter(c.letter);
+    in_all_modes([&](RunMode) {
+      fresh(1);
+      put_word(shell_colour_shade, 0x77665544u);
+      call(kMain, {1, shell_data});
+      EXPECT_EQ(word(shell_frame_rate), c.rate) << c.letter;
+      EXPECT_EQ(word(shell_tween_step), c.step);
+      EXPECT_EQ(word(shell_colour_shade), 0x77000000u) << "the fourth byte is no colour";
+      EXPECT_EQ(word(shell_colour_lit), 0x77000000u);
+      EXPECT_EQ(word(shell_colour_back), 0x77000000u);
+      ASSERT_EQ(stub_calls(kDisplay).size(), 1u);
+      EXPECT_EQ(stub_calls(kDisplay)[0].gpr[4], c.pal);
+      ASSERT_GE(kernel_calls(0xA0, 0x3F).size(), 1u);
+      EXPECT_EQ(kernel_calls(0xA0, 0x3F)[0].gpr[4], shell_text_start);
+      EXPECT_EQ(kernel_calls(0xA0, 0x3F)[0].gpr[5], shell_data);
+      EXPECT_EQ(stub_calls(kCdStart).size(), 1u);
+      EXPECT_EQ(stub_calls(kMusicStart).size(), 1u);
+      EXPECT_EQ(stub_calls(kCdStep)[0].gpr[4], c.rate);
+      EXPECT_EQ(stub_calls(kFieldWait)[0].gpr[4], 1u);
+      EXPECT_EQ(stub_calls(kFieldWait)[0].gpr[5], 0x80031DACu) << "the frame hook";
+    });
+  }
+}
+
+TEST_F(ShellMainTest, EachPassStepsTheRunningRecordsByKind) {
+  constexpr u32 kVars = 0x80050000u;
+  struct Record {
+    u32 start, target, progress, speed, kind;
+    u32 value, progress_after, speed_after; // value: the word written, or untouched
+  };
+  constexpr u32 kUntouched = 0xEEEEEEEEu;
+  const Record records[7] = {
+      {100, 200, 0x800000, 0x100000, 0, 150, 0x900000, 0x100000},
+      {0, 0x1000, 0xFFFFFF, 5, 1, 0xFF0, 0x1000000, 5},
+      {0x1000000, 0x3000000, 0x1000000, 7, 2, 0x3000000, 0x1000000, 0},
+      {0x00302010, 0x00706050, 0x400000, 9, 3, kUntouched, 0x400009, 9},
+      {1, 2, 0x10, 3, 4, kUntouched, 0x13, 3},
+      {1, 2, 0x10, 0, 0, kUntouched, 0x10, 0},
+      {0x40000000, 0xC0000000, 0x800000, 1, 2, 0, 0x800001, 1},
+  };
+  rom_letter('J');
+  in_all_modes([&](RunMode) {
+    fresh(1);
+    for (u32 i = 0; i < 7; ++i) {
+      const Record &r = records[i];
+      const u32 at = shell_tweens + shell_tween_size * i;
+      for (const auto &[off, v] : {std::pair{shell_tween_start, r.start}, {shell_tween_target, r.target},
+                                   {shell_tween_value_ptr, kVars + 4 * i}, {shell_tween_progress, r.progress},
+                                   {shell_tween_speed, r.speed}, {shell_tween_kind, r.kind}})
+        put_word(at + off, v);
+      put_word(kVars + 4 * i, kUntouched);
+    }
+    call(kMain, {1, shell_data});
+    for (u32 i = 0; i < 7; ++i) {
+      const u32 at = shell_tweens + shell_tween_size * i;
+      EXPECT_EQ(word(kVars + 4 * i), records[i].value) << "record " << i;
+      EXPECT_EQ(word(at + shell_tween_progress), records[i].progress_after) << "record " << i;
+      EXPECT_EQ(word(at + shell_tween_speed), records[i].speed_after) << "record " << i;
+    }
+    // The colour record goes through the blend: its bytes and weight.
+    const std::vector<StubCall> &b = stub_calls(kBlend);
+    ASSERT_GE(b.size(), 1u);
+    EXPECT_EQ(b[0].gpr[4], kVars + 12);
+    EXPECT_EQ(b[0].gpr[5], 0x10u);
+    EXPECT_EQ(b[0].gpr[6], 0x20u);
+    EXPECT_EQ(b[0].gpr[7], 0x30u);
+    EXPECT_EQ(weights_[0], 0x40u);
+  });
+}
+
+TEST_F(ShellMainTest, TheOpeningGrowsAndTurnsTheCubeAndShowsFaceZeroOnly) {
+  struct Case {
+    u32 n, scale, angle;
+  };
+  const Case cases[] = {{0, 0x197AE1u, 2048}, {1, 0x1D526Eu, 2036}, {30, 0x8CBD70u, 1664}, {59, 0, 1295}};
+  rom_letter('J');
+  for (const Case &c : cases) {
+    in_all_modes([&](RunMode) {
+      fresh(1);
+      put_word(shell_frame_count, c.n);
+      call(kMain, {1, shell_data});
+      ASSERT_EQ(stub_calls(kRotate).size(), 1u) << c.n;
+      EXPECT_EQ(stub_calls(kRotate)[0].gpr[5], c.angle) << c.n;
+      EXPECT_EQ(stub_calls(kRotate)[0].gpr[6], 2u);
+      if (c.scale) EXPECT_EQ(stub_calls(kScale)[0].gpr[5], c.scale) << c.n;
+      EXPECT_EQ(stub_calls(kTransform).size(), 8u);
+      EXPECT_TRUE(stub_calls(kDivide).empty()) << "no perspective in the opening";
+      EXPECT_EQ(word(shell_face_shade), 0x01000000u);
+      for (u32 i = 1; i < 6; ++i) EXPECT_EQ(word(shell_face_shade + 4 * i), 0xFF000000u);
+      EXPECT_EQ(weights_, (std::vector<u32>{256})) << "face 0 in the lit colour";
+      EXPECT_EQ(stub_calls(kVertex).size(), 4u);
+    });
+  }
+}
+
+TEST_F(ShellMainTest, AnglesWrapIntoOneTurnAndAreStoredAgainOnlyWhenTheyChange) {
+  rom_letter('J');
+  in_all_modes([&](RunMode) {
+    fresh(1);
+    put_word(shell_opening_done, 1);
+    put_word(shell_frame_count, 200);
+    put_word(shell_angle_x, 0x1000000u);
+    put_word(shell_angle_y, 0xFFFFFFFFu);
+    put_word(shell_angle_z, 0x2000005u - 3);
+    put_word(shell_spin_z, 3);
+    put_word(shell_spin_y, 0);
+    put_word(shell_spin_x, 0);
+    put_word(shell_spin_accel_y, 7);
+    record_stores();
+    call(kMain, {1, shell_data});
+    EXPECT_EQ(word(shell_angle_x), 0u);
+    EXPECT_EQ(word(shell_angle_y), 0xFFFFFFu);
+    EXPECT_EQ(word(shell_angle_z), 5u);
+    EXPECT_EQ(word(shell_spin_y), 7u);
+    std::map<u32, u32> count;
+    for (const psx_test::Access &a : stores())
+      if (a.pc) ++count[a.address];
+    EXPECT_EQ(count[shell_angle_x], 2u);
+    EXPECT_EQ(count[shell_angle_z], 2u);
+    EXPECT_EQ(stub_calls(kDivide).size(), 8u) << "the perspective of each corner";
+    EXPECT_EQ(stub_calls(kDepth).size(), 6u);
+  });
+  in_all_modes([&](RunMode) {
+    fresh(1);
+    put_word(shell_opening_done, 1);
+    put_word(shell_frame_count, 200);
+    put_word(shell_angle_x, 0x123456u);
+    record_stores();
+    call(kMain, {1, shell_data});
+    u32 n = 0;
+    for (const psx_test::Access &a : stores()) n += a.pc && a.address == shell_angle_x;
+    EXPECT_EQ(n, 1u) << "only the spin's store";
+  });
+}
+
+TEST_F(ShellMainTest, AnOutlineOfThreePointsDrawsFourVerticesAndItsWeightReachesTheBackground) {
+  struct Case {
+    u8 letter;
+    u32 t, weight, count_after;
+  };
+  const Case cases[] = {{'J', 0, 0, 3}, {'J', 1, 6, 3}, {'J', 40, 256, 0}, {'E', 40, 307, 0}};
+  for (const Case &c : cases) {
+    rom_letter(c.letter);
+    in_all_modes([&](RunMode) {
+      fresh(1);
+      put_word(shell_opening_done, 1);
+      put_word(shell_frame_count, 200);
+      put_word(shell_hull_count, 3);
+      put_word(shell_outline_frame, c.t);
+      record_stores();
+      call(kMain, {1, shell_data});
+      ASSERT_GE(weights_.size(), 1u);
+      EXPECT_EQ(weights_[0], c.weight) << c.letter << " t " << c.t;
+      EXPECT_EQ(word(shell_hull_count), c.count_after);
+      EXPECT_EQ(word(shell_outline_frame), c.t + 1);
+      std::vector<u32> gp0;
+      for (const psx_test::Access &a : mmio_stores())
+        if ((a.address & 0x1FFFFFFFu) == 0x1F801810u) gp0.push_back(a.value);
+      ASSERT_GE(gp0.size(), 2u);
+      EXPECT_EQ(gp0[0] >> 24, 0x48u);
+      EXPECT_EQ(gp0[1], 0x50005000u);
+      const std::vector<StubCall> &v = stub_calls(kVertex);
+      ASSERT_GE(v.size(), 4u);
+      const u32 sp = v[0].gpr[4];
+      EXPECT_EQ(v[1].gpr[4], sp + 8);
+      EXPECT_EQ(v[2].gpr[4], sp + 16);
+      EXPECT_EQ(v[3].gpr[4], sp) << "the first point closes the outline";
+    });
+  }
+}
+
+TEST_F(ShellMainTest, CheckReactionsEnterAndLeaveTheIdleStateAndReportOnce) {
+  struct Case {
+    const char *what;
+    std::vector<u32> f, p;
+    u32 passes, idle_entries, idle_exits, reports;
+    std::vector<u32> modes;
+  };
+  const Case cases[] = {
+      {"idle entered and left twice", {1, 0, 1, 0}, {0}, 4, 2, 2, 0, {0, 2, 0, 2, 0}},
+      {"finished, then passed", {1}, {0, 1}, 3, 1, 0, 1, {0, 2}},
+      {"nothing yet", {0}, {0}, 3, 0, 0, 0, {0}},
+  };
+  rom_letter('J');
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    in_all_modes([&](RunMode) {
+      fresh(c.passes);
+      finished_ = c.f;
+      passed_ = c.p;
+      call(kMain, {1, shell_data});
+      EXPECT_EQ(stub_calls(kMusicIdle).size(), c.idle_entries);
+      EXPECT_EQ(stub_calls(kMusicOn).size(), c.idle_exits);
+      std::vector<u32> prints;
+      for (const StubCall &k : kernel_calls(0xA0, 0x3F)) prints.push_back(k.gpr[4]);
+      EXPECT_EQ(prints.size(), 1 + c.reports);
+      if (c.reports) {
+        EXPECT_EQ(prints[1], shell_text_boot);
+        EXPECT_EQ(kernel_calls(0xA0, 0x3F)[1].gpr[5], shell_ram);
+        EXPECT_EQ(word(shell_check_reported), 1u);
+      }
+      const std::vector<u32> modes = tween_modes();
+      ASSERT_GE(modes.size(), c.modes.size());
+      EXPECT_EQ(std::vector<u32>(modes.begin(), modes.begin() + (long)c.modes.size()), c.modes);
+    });
+  }
+}
+
+TEST_F(ShellMainTest, TheEndingRunsItsScheduleAndLeavesAtFourSeconds) {
+  rom_letter('J');
+  for (const u32 sr : {0u, 1u}) {
+    in_all_modes([&](RunMode) {
+      fresh(1000);
+      passed_ = {1};
+      put_word(shell_frame_count, 60); // the check passes as the spinning begins
+      cpu.cop0[12] = sr;
+      EXPECT_EQ(call(kMain, {1, shell_data}), 0u);
+      EXPECT_EQ(waits_, 241u) << "the pass that reports, then 4r passes of the ending";
+      EXPECT_EQ(tween_modes(), (std::vector<u32>{0, 1, 3, 4}));
+      EXPECT_EQ(word(shell_spin_accel_x), 2503u);
+      EXPECT_EQ(stub_calls(kMusicOff).size(), 1u);
+      EXPECT_EQ(stub_calls(kMusicEnd).size(), 1u);
+      EXPECT_EQ(word(shell_ending_frame), 241u);
+      EXPECT_EQ(cpu.cop0[12] & 0x401u, sr ? 0u : 0x401u) << "interrupts back on only if they were on";
+    });
+  }
+}
+
+} // namespace
