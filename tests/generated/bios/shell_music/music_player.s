@@ -538,16 +538,12 @@ fx_tremolo:
         addiu $a1, $zero, 2
         sll $v0, $a0, 3
         bgez $v1, fx_tremolo_wave
-        nop
         addiu $a1, $zero, 255
         b fx_tremolo_wave
         subu $v0, $a1, $v0
 fx_tremolo_not_ramp:
-        bne $a2, $a1, fx_tremolo_table
+        beq $a2, $a1, fx_tremolo_wave
         addiu $v0, $zero, 255
-        b fx_tremolo_wave
-        nop
-fx_tremolo_table:
         addu $v0, $t4, $a0
         lbu $v0, 0x528($v0)
         nop
@@ -576,15 +572,16 @@ fx_tremolo_move:
         addiu $v1, $v1, -64
 fx_tremolo_store:
         sb $v1, 10($a3)
+fx_volume_tail:
         slti $a0, $a2, 64
-        bne $a0, $zero, fx_tremolo_low
+        bne $a0, $zero, fx_volume_low
         nop
         addiu $a2, $zero, 63
-fx_tremolo_low:
-        bgez $a2, fx_volume_tail
+fx_volume_low:
+        bgez $a2, fx_volume_set
         nop
         addu $a2, $zero, $zero
-fx_volume_tail:
+fx_volume_set:
         sll $a1, $a2, 8
         sll $a1, $a1, 16
         sra $a1, $a1, 16

@@ -173,6 +173,52 @@ TEST_F(TickEffectsTest, TremoloSwingsTheVoiceVolumeAndLeavesTheChannels) {
   }
 }
 
+TEST_F(TickEffectsTest, TremoloTakesTheRampOrTheTableByItsWaveform) {
+  struct Case {
+    u32 wave_control;
+    s8 position;
+    u32 level;
+  };
+  // Depth 4 on volume 30: ramp 8i or 255 - 8i, table entries 8 and 24 (180).
+  const Case cases[] = {{0x10, 4, 32}, {0x10, -4, 29}, {0x00, 8, 41}, {0x30, -8, 19}};
+  for (const Case &c : cases) {
+    effect(0, 7, 0, 1);
+    put_byte(rec(0, 7), 30);
+    put_byte(rec(0, 10), (u8)c.position);
+    put_byte(rec(0, 12), 0x41);
+    put_byte(rec(0, 13), (u8)c.wave_control);
+    each_mode([&](RunMode mode) {
+      call(kTickEffects);
+      EXPECT_EQ(writes_to(voice(0, 0)), (std::vector<u32>{c.level * 256})) << what(mode, c.wave_control, (u32)c.position);
+      EXPECT_EQ(writes_to(voice(0, 2)), (std::vector<u32>{c.level * 256}));
+    });
+  }
+}
+
+// Codes 10 and 14 join the tremolo's voice-volume tail at its fixed
+// address: it holds the value to 0-63, sets both sides and counts the
+// channel before the rest of the next-channel step.
+TEST_F(TickEffectsTest, TheSharedVoiceVolumeTailHoldsTheValueAndCountsTheChannel) {
+  constexpr u32 kVolumeTail = 0x80032F44u, kNextCounted = 0x80032C20u;
+  struct Case {
+    s32 value;
+    u32 level;
+  };
+  const Case cases[] = {{70, 63}, {-5, 0}, {40, 40}};
+  stop_at(kNextCounted);
+  for (const Case &c : cases) {
+    each_mode([&](RunMode mode) {
+      cpu.gpr[6] = (u32)c.value; // a2
+      cpu.gpr[8] = 1;            // t0: channel 1
+      enter(kVolumeTail);
+      EXPECT_EQ(stopped_at(), kNextCounted & 0x1FFFFFFFu) << what(mode, (u32)c.value);
+      EXPECT_EQ(writes_to(voice(1, 0)), (std::vector<u32>{c.level * 256})) << what(mode, (u32)c.value);
+      EXPECT_EQ(writes_to(voice(1, 2)), (std::vector<u32>{c.level * 256}));
+      EXPECT_EQ(stop_regs().gpr[8], 2u);
+    });
+  }
+}
+
 TEST_F(TickEffectsTest, RetriggerKeysOnAtMultiplesOfItsTicksAndNoteCutSilencesAtItsTick) {
   struct Case {
     u32 parameter;
