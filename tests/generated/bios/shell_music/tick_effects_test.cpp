@@ -195,26 +195,37 @@ TEST_F(TickEffectsTest, TremoloTakesTheRampOrTheTableByItsWaveform) {
   }
 }
 
-// Codes 10 and 14 join the tremolo's voice-volume tail at its fixed
-// address: it holds the value to 0-63, sets both sides and counts the
-// channel before the rest of the next-channel step.
-TEST_F(TickEffectsTest, TheSharedVoiceVolumeTailHoldsTheValueAndCountsTheChannel) {
+// The pieces other fragments jump into, at their fixed addresses: the
+// voice-volume tail that codes 10 and 14 join (it holds the value to 0-63,
+// sets both sides and counts the channel) and the upward volume slides of
+// codes 5 and 6 (held at 63, stored, then both sides, and on through the
+// tone portamento or the vibrato to the pitch tail).
+TEST_F(TickEffectsTest, TheSharedPiecesSitWhereTheOtherFragmentsJump) {
   constexpr u32 kVolumeTail = 0x80032F44u, kNextCounted = 0x80032C20u;
+  constexpr u32 kSlideUp5 = 0x80032D64u, kSlideUp6 = 0x80032E78u, kPitchTail = 0x80032BE0u;
   struct Case {
+    u32 entry, reg, stop;
     s32 value;
-    u32 level;
+    u32 level, volume, t0;
   };
-  const Case cases[] = {{70, 63}, {-5, 0}, {40, 40}};
-  stop_at(kNextCounted);
+  const Case cases[] = {{kVolumeTail, 6, kNextCounted, 70, 63, 5, 2}, {kVolumeTail, 6, kNextCounted, -5, 0, 5, 2},
+                        {kVolumeTail, 6, kNextCounted, 40, 40, 5, 2}, {kSlideUp5, 3, kPitchTail, 70, 63, 63, 1},
+                        {kSlideUp5, 3, kPitchTail, 40, 40, 40, 1},        {kSlideUp6, 3, kPitchTail, 64, 63, 63, 1},
+                        {kSlideUp6, 3, kPitchTail, 20, 20, 20, 1}};
   for (const Case &c : cases) {
+    stop_at(c.stop);
+    put_byte(rec(1, 7), 5);
     each_mode([&](RunMode mode) {
-      cpu.gpr[6] = (u32)c.value; // a2
-      cpu.gpr[8] = 1;            // t0: channel 1
-      enter(kVolumeTail);
-      EXPECT_EQ(stopped_at(), kNextCounted & 0x1FFFFFFFu) << what(mode, (u32)c.value);
-      EXPECT_EQ(writes_to(voice(1, 0)), (std::vector<u32>{c.level * 256})) << what(mode, (u32)c.value);
+      cpu.gpr[c.reg] = (u32)c.value; // a2 or v1
+      cpu.gpr[7] = rec(1, 0);        // a3
+      cpu.gpr[8] = 1;                // t0: channel 1
+      cpu.gpr[12] = shell_music_tick_effects; // t4
+      enter(c.entry);
+      EXPECT_EQ(stopped_at(), c.stop & 0x1FFFFFFFu) << what(mode, c.entry, (u32)c.value);
+      EXPECT_EQ(writes_to(voice(1, 0)), (std::vector<u32>{c.level * 256})) << what(mode, c.entry, (u32)c.value);
       EXPECT_EQ(writes_to(voice(1, 2)), (std::vector<u32>{c.level * 256}));
-      EXPECT_EQ(stop_regs().gpr[8], 2u);
+      EXPECT_EQ(byte(rec(1, 7)), c.volume);
+      EXPECT_EQ(stop_regs().gpr[8], c.t0);
     });
   }
 }
