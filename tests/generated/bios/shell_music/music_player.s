@@ -395,14 +395,8 @@ fx_slide_down:
 fx_slide_porta:
         lbu $a2, 7($a3)
         sltiu $v1, $v0, 17
-        bne $v1, $zero, fx_slide_porta_down
+        beq $v1, $zero, fx_slide_porta_up
         addu $v1, $a2, $a0
-        sltiu $a1, $v1, 64
-        bne $a1, $zero, fx_slide_porta_store
-        addu $a2, $v1, $zero
-        b fx_slide_porta_store
-        addiu $a2, $zero, 63
-fx_slide_porta_down:
         subu $a2, $a2, $v0
         bgez $a2, fx_slide_porta_store
         nop
@@ -416,6 +410,11 @@ fx_slide_porta_store:
         nop
         nop
         nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal voice_volume
         addu $a0, $t0, $zero
 
@@ -425,40 +424,43 @@ fx_porta:
         lhu $v1, 4($a3)
         lbu $a2, 6($a3)
         slt $a0, $v0, $v1
-        beq $a0, $zero, fx_porta_down
-        nop
+        beq $a0, $zero, fx_porta_not_up
+        slt $a0, $v1, $v0
         addu $v0, $v0, $a2
         slt $a0, $v1, $v0
         beq $a0, $zero, fx_porta_store
         nop
+fx_porta_on_target:
         b fx_porta_store
         addu $v0, $v1, $zero
-fx_porta_down:
-        slt $a0, $v1, $v0
+fx_porta_not_up:
         beq $a0, $zero, fx_porta_store
         nop
         subu $v0, $v0, $a2
         slt $a0, $v0, $v1
-        beq $a0, $zero, fx_porta_store
+        bne $a0, $zero, fx_porta_on_target
         nop
-        addu $v0, $v1, $zero
+        b fx_porta_store
+        nop
+fx_slide_porta_up:
+        addu $a2, $v1, $zero
+        sltiu $a1, $a2, 64
+        bne $a1, $zero, fx_slide_porta_up_set
+        nop
+        addiu $a2, $zero, 63
+fx_slide_porta_up_set:
+        j fx_slide_porta_store
+        nop
 fx_porta_store:
-        sh $v0, 2($a3)
         j fx_pitch
-        nop
+        sh $v0, 2($a3)
 
         .org 0x65C
 fx_slide_vibrato:
         lbu $a2, 7($a3)
         sltiu $v1, $v0, 17
-        bne $v1, $zero, fx_slide_vibrato_down
+        beq $v1, $zero, fx_slide_vibrato_up
         addu $v1, $a2, $a0
-        sltiu $a1, $v1, 64
-        bne $a1, $zero, fx_slide_vibrato_store
-        addu $a2, $v1, $zero
-        b fx_slide_vibrato_store
-        addiu $a2, $zero, 63
-fx_slide_vibrato_down:
         subu $a2, $a2, $v0
         bgez $a2, fx_slide_vibrato_store
         nop
@@ -469,6 +471,11 @@ fx_slide_vibrato_store:
         sll $a1, $a1, 16
         sra $a1, $a1, 16
         addu $a2, $a1, $zero
+        nop
+        nop
+        nop
+        nop
+        nop
         nop
         nop
         nop
@@ -484,45 +491,47 @@ fx_vibrato:
         addiu $a1, $zero, 1
         bne $a2, $a1, fx_vibrato_not_ramp
         addiu $a1, $zero, 2
-        sll $v0, $a0, 3
         bgez $v1, fx_vibrato_wave
-        nop
-        addiu $a1, $zero, 255
+        sll $v0, $a0, 3
         b fx_vibrato_wave
-        subu $v0, $a1, $v0
+        xori $v0, $v0, 0xFF
 fx_vibrato_not_ramp:
-        bne $a2, $a1, fx_vibrato_table
+        beq $a2, $a1, fx_vibrato_wave
         addiu $v0, $zero, 255
-        b fx_vibrato_wave
-        nop
-fx_vibrato_table:
         addu $v0, $t4, $a0
         lbu $v0, 0x528($v0)
-        nop
 fx_vibrato_wave:
         lbu $a1, 11($a3)
-        nop
+        lh $t8, 2($a3)
         srl $a2, $a1, 4
         mult $a2, $v0
         andi $a1, $a1, 15
         mflo $v0
         srl $v0, $v0, 7
-        lh $a2, 2($a3)
         bgez $v1, fx_vibrato_plus
-        nop
-        b fx_vibrato_move
-        subu $v0, $a2, $v0
-fx_vibrato_plus:
-        addu $v0, $a2, $v0
-fx_vibrato_move:
         addu $v1, $v1, $a1
+        b fx_vibrato_move
+        subu $v0, $t8, $v0
+fx_vibrato_plus:
+        addu $v0, $t8, $v0
+fx_vibrato_move:
         sll $v1, $v1, 24
         sra $v1, $v1, 24
         slti $a0, $v1, 32
-        bne $a0, $zero, fx_vibrato_store
+        j fx_vibrato_wrap
+        sll $a0, $a0, 6
+fx_slide_vibrato_up:
+        addu $a2, $v1, $zero
+        sltiu $a1, $a2, 64
+        bne $a1, $zero, fx_slide_vibrato_up_set
         nop
+        addiu $a2, $zero, 63
+fx_slide_vibrato_up_set:
+        j fx_slide_vibrato_store
+        nop
+fx_vibrato_wrap:
         addiu $v1, $v1, -64
-fx_vibrato_store:
+        addu $v1, $v1, $a0
         j fx_pitch
         sb $v1, 9($a3)
 
@@ -538,16 +547,12 @@ fx_tremolo:
         addiu $a1, $zero, 2
         sll $v0, $a0, 3
         bgez $v1, fx_tremolo_wave
-        nop
         addiu $a1, $zero, 255
         b fx_tremolo_wave
         subu $v0, $a1, $v0
 fx_tremolo_not_ramp:
-        bne $a2, $a1, fx_tremolo_table
+        beq $a2, $a1, fx_tremolo_wave
         addiu $v0, $zero, 255
-        b fx_tremolo_wave
-        nop
-fx_tremolo_table:
         addu $v0, $t4, $a0
         lbu $v0, 0x528($v0)
         nop
@@ -576,15 +581,16 @@ fx_tremolo_move:
         addiu $v1, $v1, -64
 fx_tremolo_store:
         sb $v1, 10($a3)
+fx_volume_tail:
         slti $a0, $a2, 64
-        bne $a0, $zero, fx_tremolo_low
+        bne $a0, $zero, fx_volume_low
         nop
         addiu $a2, $zero, 63
-fx_tremolo_low:
-        bgez $a2, fx_volume_tail
+fx_volume_low:
+        bgez $a2, fx_volume_set
         nop
         addu $a2, $zero, $zero
-fx_volume_tail:
+fx_volume_set:
         sll $a1, $a2, 8
         sll $a1, $a1, 16
         sra $a1, $a1, 16

@@ -173,6 +173,63 @@ TEST_F(TickEffectsTest, TremoloSwingsTheVoiceVolumeAndLeavesTheChannels) {
   }
 }
 
+TEST_F(TickEffectsTest, TremoloTakesTheRampOrTheTableByItsWaveform) {
+  struct Case {
+    u32 wave_control;
+    s8 position;
+    u32 level;
+  };
+  // Depth 4 on volume 30: ramp 8i or 255 - 8i, table entries 8 and 24 (180).
+  const Case cases[] = {{0x10, 4, 32}, {0x10, -4, 29}, {0x00, 8, 41}, {0x30, -8, 19}};
+  for (const Case &c : cases) {
+    effect(0, 7, 0, 1);
+    put_byte(rec(0, 7), 30);
+    put_byte(rec(0, 10), (u8)c.position);
+    put_byte(rec(0, 12), 0x41);
+    put_byte(rec(0, 13), (u8)c.wave_control);
+    each_mode([&](RunMode mode) {
+      call(kTickEffects);
+      EXPECT_EQ(writes_to(voice(0, 0)), (std::vector<u32>{c.level * 256})) << what(mode, c.wave_control, (u32)c.position);
+      EXPECT_EQ(writes_to(voice(0, 2)), (std::vector<u32>{c.level * 256}));
+    });
+  }
+}
+
+// The pieces other fragments jump into, at their fixed addresses: the
+// voice-volume tail that codes 10 and 14 join (it holds the value to 0-63,
+// sets both sides and counts the channel) and the upward volume slides of
+// codes 5 and 6 (held at 63, stored, then both sides, and on through the
+// tone portamento or the vibrato to the pitch tail).
+TEST_F(TickEffectsTest, TheSharedPiecesSitWhereTheOtherFragmentsJump) {
+  constexpr u32 kVolumeTail = 0x80032F44u, kNextCounted = 0x80032C20u;
+  constexpr u32 kSlideUp5 = 0x80032D64u, kSlideUp6 = 0x80032E78u, kPitchTail = 0x80032BE0u;
+  struct Case {
+    u32 entry, reg, stop;
+    s32 value;
+    u32 level, volume, t0;
+  };
+  const Case cases[] = {{kVolumeTail, 6, kNextCounted, 70, 63, 5, 2}, {kVolumeTail, 6, kNextCounted, -5, 0, 5, 2},
+                        {kVolumeTail, 6, kNextCounted, 40, 40, 5, 2}, {kSlideUp5, 3, kPitchTail, 70, 63, 63, 1},
+                        {kSlideUp5, 3, kPitchTail, 40, 40, 40, 1},        {kSlideUp6, 3, kPitchTail, 64, 63, 63, 1},
+                        {kSlideUp6, 3, kPitchTail, 20, 20, 20, 1}};
+  for (const Case &c : cases) {
+    stop_at(c.stop);
+    put_byte(rec(1, 7), 5);
+    each_mode([&](RunMode mode) {
+      cpu.gpr[c.reg] = (u32)c.value; // a2 or v1
+      cpu.gpr[7] = rec(1, 0);        // a3
+      cpu.gpr[8] = 1;                // t0: channel 1
+      cpu.gpr[12] = shell_music_tick_effects; // t4
+      enter(c.entry);
+      EXPECT_EQ(stopped_at(), c.stop & 0x1FFFFFFFu) << what(mode, c.entry, (u32)c.value);
+      EXPECT_EQ(writes_to(voice(1, 0)), (std::vector<u32>{c.level * 256})) << what(mode, c.entry, (u32)c.value);
+      EXPECT_EQ(writes_to(voice(1, 2)), (std::vector<u32>{c.level * 256}));
+      EXPECT_EQ(byte(rec(1, 7)), c.volume);
+      EXPECT_EQ(stop_regs().gpr[8], c.t0);
+    });
+  }
+}
+
 TEST_F(TickEffectsTest, RetriggerKeysOnAtMultiplesOfItsTicksAndNoteCutSilencesAtItsTick) {
   struct Case {
     u32 parameter;
