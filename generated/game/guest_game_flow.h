@@ -5,7 +5,7 @@
 // guest_game_players.h), the round time guest_time_left (gp+312) and the
 // round-end flags guest_special_out_a/b (gp+268, gp+272, guest_game_hud.h),
 // the players guest_player(i) with PR_PLAY_STATE and their health
-// guest_player_counters(i) + COUNTER_HEALTH, the held buttons
+// guest_player_status(i) + STATUS_HEALTH, the held buttons
 // guest_held_buttons(i); the main-loop words are in guest_game_main.h.
 #pragma once
 

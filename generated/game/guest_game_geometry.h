@@ -71,12 +71,13 @@
 #define guest_ground_product 0x80184778u  // E x D
 
 // func_800F1AEC: the collision groups are the stage's object entries
-// (guest_stage_objects, 20 bytes each, kind at STAGE_OBJECT_KIND: 8 or more
+// (guest_world_objects, 20 bytes each, kind at WO_KIND: 8 or more
 // never takes part); the last hit's group (object index, -1 for none) is
 // guest_contact_object, and kinds 2 and 3 take part while
 // guest_object_hit_state(w) is 1.
-#define guest_collision_group_count 0x8013B9F8u   // s32
-#define guest_collision_group_enabled 0x8017DF10u // u32 x count: kinds below 6 take part while nonzero
+// The world objects' count and visibility words (kinds below 6 take part
+// while nonzero): guest_world_object_count, guest_world_object_visible
+// (guest_game_players.h).
 #define guest_collision_quad_counts (guest_stage_block + 10u) // s16 x count
 #define guest_collision_quad_lists 0x8013BDF8u    // u32 x count: the group's CollisionQuad array
 

@@ -1,7 +1,7 @@
 // Guest data of the round's rules and head-up display: the time limit, the
 // per-player icon, gauge and countdown words and the sprite arrays the 2D
 // overlay drawer sorts. Sprite fields are SPRITE_* (guest_game_sort2d.h),
-// per-player tables guest_player_counters (guest_game_players.h).
+// per-player tables guest_player_status (guest_game_players.h).
 #pragma once
 
 // func_800F25B0: the time left (s32, -1 no limit), the warning threshold
@@ -12,7 +12,6 @@
 #define guest_time_warning 0x8013BA9Cu
 #define guest_timer_blink 0x8013B814u
 #define guest_timer_beep_phase 0x8013BAF0u
-#define guest_flow_phase 0x8013B8B4u
 #define guest_timer_subcount 0x8013BAD0u
 #define guest_digit_cells 0x8012D904u
 #define DIGIT_CELL_BYTES 4u

@@ -184,24 +184,27 @@
 
 // func_800EDCDC: the object the object test found (s32, gp+596), the second
 // view half-word (s16, gp+652: nonzero while the screen shows two views; 0
-// treats player 1 apart), the objects' 20-byte
-// entries (kind s16 +0, sub-kind s16 +14), their hit states (s32: 1 open to a
+// treats player 1 apart), the world objects' 20-byte
+// entries (kind s16 +0, sub-kind s16 +14) with their count and visibility
+// words, their hit states (s32: 1 open to a
 // hit, 2 hit) and the index of the player that hit each.
 #define guest_contact_object 0x8013BA10u
 #define guest_second_view 0x8013BA48u
-#define guest_stage_objects 0x80142F30u
-#define STAGE_OBJECT_BYTES 20u
-#define STAGE_OBJECT_KIND 0u
-#define STAGE_OBJECT_SUBKIND 14u
+#define guest_world_objects 0x80142F30u
+#define WORLD_OBJECT_BYTES 20u
+#define WO_KIND 0u
+#define WO_SUBKIND 14u
+#define guest_world_object_count 0x8013B9F8u               // s32
+#define guest_world_object_visible(i) (0x8017DF10u + 4u * (u32)(i)) // u32 each
 #define guest_object_hit_state(w) (0x8017DF88u + 4u * (u32)(w))
 #define guest_object_hitter(w) (0x8017E048u + 4u * (u32)(w))
 
 // Per-player tables: the HUD counters (8-byte entries: s16 health, the
 // remaining value, at +0 and the landed icon count at +2), the
 // probe points (40 bytes per type) and the amount factors by type.
-#define guest_player_counters(i) (0x80184288u + 8u * (u32)(i))
-#define COUNTER_HEALTH 0u
-#define COUNTER_LANDED 2u
+#define guest_player_status(i) (0x80184288u + 8u * (u32)(i))
+#define STATUS_HEALTH 0u
+#define STATUS_LANDED 2u
 #define guest_probe_points 0x8012CB14u
 #define PROBE_TYPE_BYTES 40u
 // func_800EBD6C: per type five short vectors, probe points 0-3 and record 1's
@@ -254,17 +257,18 @@
 #define OBJECT_BYTES 896u
 #define guest_object(i) (guest_objects + OBJECT_BYTES * (u32)(i))
 #define OBJ_KIND 5u // u8 kind: picks the proximity pass's handler
-// func_800EFB60: the four stage records (116 bytes: kind s16 +0, 0 when
-// taken; two words set to 0x80000000 by a take; the position), the amount a
+// func_800EFB60: the four rotating objects (116 bytes: kind s16 +0, 0 when
+// taken; the attribute words of its two handles, set to 0x80000000 (not
+// drawn) by a take; the position), the amount a
 // kind-1 take adds to the remaining value (u16, gp+352) and the players'
 // stock (s32: the countdown's uses left, one icon each on the overlay).
-#define guest_stage_records 0x801840B8u
-#define STAGE_RECORD_BYTES 116u
-#define guest_stage_record(k) (guest_stage_records + STAGE_RECORD_BYTES * (u32)(k))
-#define SR_KIND 0u
-#define SR_TAKEN_A 4u
-#define SR_TAKEN_B 20u
-#define SR_POSITION 60u
+#define guest_rotating_objects 0x801840B8u
+#define ROTATING_OBJECT_BYTES 116u
+#define guest_rotating_object(k) (guest_rotating_objects + ROTATING_OBJECT_BYTES * (u32)(k))
+#define RO_KIND 0u
+#define RO_HANDLE_A 4u
+#define RO_HANDLE_B 20u
+#define RO_POSITION 60u
 #define guest_take_amount 0x8013B91Cu
 #define guest_player_stock(p) (0x8013B908u + 4u * (u32)(p))
 // func_800F08E4: the game-flow mode (s32, gp+248: 1 leaves the players

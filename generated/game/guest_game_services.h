@@ -2,9 +2,9 @@
 // share: the controller words and actuator records, the screen set-up's
 // depth words, the camera, the image-info record of the image packs and the
 // stage records the stage set-up resets. Words named earlier elsewhere keep
-// those names (guest_held_buttons, PR_PAD_OUTPUT, guest_stage_objects for
-// the 20-byte stage entries, guest_stage_records for the four 116-byte
-// objects, guest_player_stock, guest_player_counters).
+// those names (guest_held_buttons, PR_PAD_OUTPUT, guest_world_objects for
+// the 20-byte stage entries, guest_rotating_objects for the four 116-byte
+// objects, guest_player_stock, guest_player_status).
 #pragma once
 
 #include "generated/game/guest_game_geometry.h"
@@ -68,7 +68,7 @@
 
 // Stage set-up: the flow table and the player record field it reads; the
 // entry count, value and mark words and the countdown keep their earlier
-// names (guest_collision_group_count, guest_collision_group_enabled,
+// names (guest_world_object_count, guest_world_object_visible,
 // guest_object_hit_state, guest_timer_subcount).
 #define guest_flow_table 0x8013BCF8u // s32 x 3
 #define STAGE_ENTRY_VALUE 10u        // s16 in the 20-byte entry

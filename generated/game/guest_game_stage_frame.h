@@ -8,11 +8,12 @@
 // guest_area_* (guest_game_players.h); the view centre guest_cull_x_limit /
 // guest_cull_y_limit, the drawn object guest_draw_object_index and the depth
 // shift guest_ot_shift (guest_game_lit_renderers.h); the round time
-// guest_time_left, the play state guest_flow_phase, the round-end flags
+// guest_time_left, the play state guest_flow_mode, the round-end flags
 // guest_special_out_a / _b and the per-player tables (guest_game_hud.h).
 #pragma once
 
 #include "generated/game/guest_game_flow.h"
+#include "generated/game/guest_game_players.h"
 
 // The update's own words.
 #define guest_sprite_set_address 0x8013BCC0u // destination of the stage sprite set
@@ -23,20 +24,11 @@
 #define guest_ingame_code_name 0x800E1C2Cu   // game data: the in-game code file's name
 #define SCRATCH_STACK_TOP 0x1F8003FCu
 
-// PlayerStatusRecord: four s16 per player, the first the health
-// (guest_player_counters elsewhere).
-#define guest_player_status(i) (0x80184288u + 8u * (u32)(i))
-#define STATUS_HEALTH 0u
-
-// World objects (guest_stage_objects, guest_collision_group_count and
-// guest_collision_group_enabled elsewhere): 20-byte entries, a visibility
-// word each and a 100-byte model record each.
-#define guest_world_object_count 0x8013B9F8u
-#define guest_world_objects 0x80142F30u
-#define WORLD_OBJECT_BYTES 20u
-#define WO_KIND 0u    // s16: 1 may show a partner, 8 always, 9 never, 10-12 variants
+// PlayerStatusRecord (guest_player_status, four s16 per player, the first
+// the health), the 20-byte world objects with their count and visibility
+// words and the four rotating objects are in guest_game_players.h. Here: a
+// world object's partner field and its 100-byte model record.
 #define WO_PARTNER 2u // s16 index delta of the object a hidden kind 1 shows
-#define guest_world_object_visible(i) (0x8017DF10u + 4u * (u32)(i))
 #define guest_world_object_models 0x8017EA88u
 #define WORLD_MODEL_BYTES 100u
 #define WM_HANDLE 4u // ObjectHandle
@@ -52,12 +44,8 @@
 // translation words.
 #define TRANSFORM_T(i) (20u + 4u * (u32)(i))
 
-// RotatingObject: 116 bytes, four records (guest_stage_records elsewhere).
-#define guest_rotating_objects 0x801840B8u
-#define ROTATING_OBJECT_BYTES 116u
-#define guest_rotating_object(i) (guest_rotating_objects + ROTATING_OBJECT_BYTES * (u32)(i))
-#define RO_HANDLE_A 4u
-#define RO_HANDLE_B 20u
+// RotatingObject (116 bytes, guest_rotating_object(i)): the fields the
+// rotating pass uses.
 #define RO_COORD 36u  // its CoordinateRecord: stamp word, then the local matrix
 #define RO_MATRIX 40u
 #define guest_rotating_object_angle(i) (0x8013FB30u + 4u * (u32)(i))

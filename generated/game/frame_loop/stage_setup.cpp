@@ -34,7 +34,7 @@ XL_BLOCK(800E5C6C)
   LUI(800E5C74, a1, 0x8018);
   ADDIU(800E5C78, a1, a1, -0x06A8); // guest_players
   LUI(800E5C7C, a2, 0x8018);
-  ADDIU(800E5C80, a2, a2, 0x4288); // guest_player_counters
+  ADDIU(800E5C80, a2, a2, 0x4288); // guest_player_status
   MOVE(800E5C84, a3, zero);
   LI(800E5C88, t0, 1000);
   LI(800E5C8C, t1, 10);
@@ -60,14 +60,14 @@ XL_BLOCK(800E5C94)
   SLTI(800E5CD8, v0, a3, 2);
   BNE(800E5CDC, v0, zero, 800E5C94, ADDIU(800E5CE0, a2, a2, 8));
 XL_BLOCK(800E5CE4) // the count is read again after each entry
-  LW(800E5CE4, v0, 572, gp); // guest_collision_group_count
+  LW(800E5CE4, v0, 572, gp); // guest_world_object_count
   NOP(800E5CE8);
   BLEZ(800E5CEC, v0, 800E5D54, MOVE(800E5CF0, a3, zero));
 XL_BLOCK(800E5CF4)
   LUI(800E5CF4, a1, 0x8014);
-  ADDIU(800E5CF8, a1, a1, 0x2F30); // guest_stage_objects
+  ADDIU(800E5CF8, a1, a1, 0x2F30); // guest_world_objects
   LUI(800E5CFC, a2, 0x8018);
-  ADDIU(800E5D00, a2, a2, -0x20F0); // guest_collision_group_enabled
+  ADDIU(800E5D00, a2, a2, -0x20F0); // guest_world_object_visible
 XL_BLOCK(800E5D04)
   SLTI(800E5D04, v0, a3, 3);
   BEQ(800E5D08, v0, zero, 800E5D20, NOP(800E5D0C));
@@ -93,7 +93,7 @@ XL_BLOCK(800E5D54)
   LI(800E5D54, v0, 30);
   SH(800E5D58, v0, 788, gp); // guest_timer_subcount
   LUI(800E5D5C, v1, 0x8018);
-  ADDIU(800E5D60, v1, v1, 0x40B8); // guest_stage_records
+  ADDIU(800E5D60, v1, v1, 0x40B8); // guest_rotating_objects
   LUI(800E5D64, v0, 0x8000);
   SW(800E5D68, v0, 4, v1);
   SW(800E5D6C, v0, 20, v1);

@@ -22,7 +22,7 @@ class StageRecordSetupTest : public psx_test::GuestHarness {
     stub(kPredicate, 1);
     for (u32 p = 0; p < 2; ++p)
       for (u32 a = guest_player(p); a < guest_player(p) + PLAYER_BYTES; a += 4) put_word(a, 0xA0000000u | a);
-    for (u32 a = guest_stage_records; a < guest_stage_record(4); a += 4) put_word(a, 0xB0000000u | a);
+    for (u32 a = guest_rotating_objects; a < guest_rotating_object(4); a += 4) put_word(a, 0xB0000000u | a);
   }
 };
 
@@ -53,11 +53,11 @@ TEST_F(StageRecordSetupTest, PlayersAreResetAndTheEntriesInUseTakeTheirValues) {
   put_half(guest_player(0) + PR_ENTRY_VALUE, 0xFFFE);
   put_half(guest_player(1) + PR_ENTRY_VALUE, 5);
   for (const auto &c : cases) {
-    put_word(guest_collision_group_count, (u32)c.count);
+    put_word(guest_world_object_count, (u32)c.count);
     for (u32 k = 0; k < 8; ++k) {
-      put_half(guest_stage_objects + STAGE_OBJECT_BYTES * k + STAGE_ENTRY_VALUE,
+      put_half(guest_world_objects + WORLD_OBJECT_BYTES * k + STAGE_ENTRY_VALUE,
                (u16)(k == 3 ? 0xFFF6 : k == 4 ? 0x7FFF : 0x300 + k));
-      put_word(guest_collision_group_enabled + 4 * k, 0xE0 + k);
+      put_word(guest_world_object_visible(k), 0xE0 + k);
       put_word(guest_object_hit_state(k), 0xF0 + k);
     }
     in_all_modes([&](RunMode mode) {
@@ -67,22 +67,22 @@ TEST_F(StageRecordSetupTest, PlayersAreResetAndTheEntriesInUseTakeTheirValues) {
         for (u32 off : {8u, 12u, 16u}) EXPECT_EQ(word(guest_player(p) + off), 0u) << p << " " << off;
         for (u32 off : {1080u, 1382u, 1506u}) EXPECT_EQ(half(guest_player(p) + off), 0u) << p << " " << off;
         EXPECT_EQ(half(guest_player(p) + 1082), (0xA0000000u | (guest_player(p) + 1080)) >> 16) << "the neighbour kept";
-        EXPECT_EQ(half(guest_player_counters(p)), 1000u);
-        EXPECT_EQ(half(guest_player_counters(p) + 2), 10u);
-        EXPECT_EQ(half(guest_player_counters(p) + 4), 10u);
-        EXPECT_EQ(half(guest_player_counters(p) + 6), 1u);
+        EXPECT_EQ(half(guest_player_status(p)), 1000u);
+        EXPECT_EQ(half(guest_player_status(p) + 2), 10u);
+        EXPECT_EQ(half(guest_player_status(p) + 4), 10u);
+        EXPECT_EQ(half(guest_player_status(p) + 6), 1u);
       }
       EXPECT_EQ(word(guest_player_stock(0)), 0xFFFFFFFEu);
       EXPECT_EQ(word(guest_player_stock(1)), 5u);
       EXPECT_EQ(half(guest_timer_subcount), 30u);
       for (u32 k = 0; k < 8; ++k) {
-        const u32 e = guest_stage_objects + STAGE_OBJECT_BYTES * k + STAGE_ENTRY_VALUE;
+        const u32 e = guest_world_objects + WORLD_OBJECT_BYTES * k + STAGE_ENTRY_VALUE;
         if (k < c.values.size()) {
-          EXPECT_EQ(word(guest_collision_group_enabled + 4 * k), c.values[k]) << k;
+          EXPECT_EQ(word(guest_world_object_visible(k)), c.values[k]) << k;
           EXPECT_EQ(word(guest_object_hit_state(k)), 0u) << k;
           EXPECT_EQ(half(e), c.values[k] & 0xFFFF) << k;
         } else {
-          EXPECT_EQ(word(guest_collision_group_enabled + 4 * k), 0xE0 + k) << k;
+          EXPECT_EQ(word(guest_world_object_visible(k)), 0xE0 + k) << k;
           EXPECT_EQ(word(guest_object_hit_state(k)), 0xF0 + k) << k;
         }
       }
@@ -112,24 +112,24 @@ TEST_F(StageRecordSetupTest, TheObjectsArePlacedInStateTwelveOnly) {
                      {2, 0x80000000u, 0, -6000, 6000},
                      {2, 0x80000000u, 0, 6000, 6000}};
       for (u32 j = 0; j < 4; ++j) {
-        const u32 r = guest_stage_record(j);
+        const u32 r = guest_rotating_object(j);
         SCOPED_TRACE(j);
         if (c.answer) {
-          EXPECT_EQ(half(r + SR_KIND), 0u);
-          EXPECT_EQ(word(r + SR_TAKEN_A), 0x80000000u);
-          EXPECT_EQ(word(r + SR_TAKEN_B), 0x80000000u);
+          EXPECT_EQ(half(r + RO_KIND), 0u);
+          EXPECT_EQ(word(r + RO_HANDLE_A), 0x80000000u);
+          EXPECT_EQ(word(r + RO_HANDLE_B), 0x80000000u);
           EXPECT_EQ(word(r + SR_PLACED), 0xB0000000u | (r + SR_PLACED));
-          EXPECT_EQ(word(r + SR_POSITION), 0xB0000000u | (r + SR_POSITION));
+          EXPECT_EQ(word(r + RO_POSITION), 0xB0000000u | (r + RO_POSITION));
           EXPECT_EQ(half(r + 2), (0xB0000000u | r) >> 16) << "the kind's neighbour";
           continue;
         }
-        EXPECT_EQ(half(r + SR_KIND), placed[j].kind);
-        EXPECT_EQ(word(r + SR_TAKEN_A), placed[j].a);
-        EXPECT_EQ(word(r + SR_TAKEN_B), placed[j].b);
+        EXPECT_EQ(half(r + RO_KIND), placed[j].kind);
+        EXPECT_EQ(word(r + RO_HANDLE_A), placed[j].a);
+        EXPECT_EQ(word(r + RO_HANDLE_B), placed[j].b);
         EXPECT_EQ(word(r + SR_PLACED), 0u);
-        EXPECT_EQ((s32)word(r + SR_POSITION), placed[j].x);
-        EXPECT_EQ((s32)word(r + SR_POSITION + 4), y);
-        EXPECT_EQ((s32)word(r + SR_POSITION + 8), placed[j].z);
+        EXPECT_EQ((s32)word(r + RO_POSITION), placed[j].x);
+        EXPECT_EQ((s32)word(r + RO_POSITION + 4), y);
+        EXPECT_EQ((s32)word(r + RO_POSITION + 8), placed[j].z);
       }
     });
   }

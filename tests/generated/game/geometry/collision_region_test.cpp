@@ -39,17 +39,17 @@ protected:
     load_listing(PSX_LISTING("collision_region.s"), kRegion);
   }
   void put_groups(const std::vector<Group> &groups) {
-    cpu.write_word(guest_collision_group_count, (u32)groups.size());
+    cpu.write_word(guest_world_object_count, (u32)groups.size());
     u32 q = kQuads;
     for (u32 g = 0; g < groups.size(); ++g) {
       const Group &G = groups[g];
-      const u32 rec = guest_stage_objects + STAGE_OBJECT_BYTES * g;
-      for (u32 k = 0; k < STAGE_OBJECT_BYTES; k += 2)
+      const u32 rec = guest_world_objects + WORLD_OBJECT_BYTES * g;
+      for (u32 k = 0; k < WORLD_OBJECT_BYTES; k += 2)
         cpu.write_half(rec + k, (u16)(0x4400u + k));
-      cpu.write_half(rec + STAGE_OBJECT_KIND, (u16)G.kind);
+      cpu.write_half(rec + WO_KIND, (u16)G.kind);
       cpu.write_half(rec + CG_CENTRE_X, (u16)G.cx);
       cpu.write_half(rec + CG_CENTRE_Z, (u16)G.cz);
-      cpu.write_word(guest_collision_group_enabled + 4 * g, G.enabled);
+      cpu.write_word(guest_world_object_visible(g), G.enabled);
       cpu.write_word(guest_object_hit_state(g), G.state);
       cpu.write_half(guest_collision_quad_counts + 2 * g, (u16)G.quads.size());
       cpu.write_word(guest_collision_quad_lists + 4 * g, q);

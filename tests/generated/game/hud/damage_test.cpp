@@ -19,7 +19,7 @@ class DamageTest : public HudFixture {
     load_listing(PSX_LISTING("damage.s"), kDestroy);
     for (u32 i = 0; i < 2; ++i) {
       put_word(pr(i, PR_PLAY_STATE), 89);
-      put_shalf(guest_player_counters(i), 500 + (s32)i);
+      put_shalf(guest_player_status(i), 500 + (s32)i);
       put_shalf(pr(i, PR_DEFENCE), 0);
       put_shalf(pr(i, PR_REDUCED_TOTAL), 1000);
       put_shalf(guest_request_flags + 2 * i, 0);
@@ -57,7 +57,7 @@ TEST_F(DamageTest, LossThroughTheDefenceOntoHealthAndTotal) {
       put_shalf(guest_request_flags + 2 * i, 0);
     }
     put_shalf(guest_game_state, h.state);
-    put_shalf(guest_player_counters(h.player), h.health);
+    put_shalf(guest_player_status(h.player), h.health);
     put_shalf(pr(h.player, PR_DEFENCE), h.defence);
     put_shalf(pr(0, kFirstEntry), 5);
     const auto other = snapshot(h.player ^ 1);
@@ -66,7 +66,7 @@ TEST_F(DamageTest, LossThroughTheDefenceOntoHealthAndTotal) {
       call(h.fn, {h.player, (u32)h.amount});
       const std::string m = psx_test::run_mode_name(mode);
       const s32 health = std::max(0, h.health - h.loss);
-      EXPECT_EQ(shalf(guest_player_counters(h.player)), health) << m;
+      EXPECT_EQ(shalf(guest_player_status(h.player)), health) << m;
       EXPECT_EQ(shalf(pr(h.player, PR_REDUCED_TOTAL)), 1000 + h.loss) << m;
       const bool resets = h.fn != kDamagePlain;
       EXPECT_EQ(shalf(guest_request_flags + 2 * h.player), resets || h.destroyed ? 1 : 0) << m;
@@ -99,13 +99,13 @@ TEST_F(DamageTest, NoDamageWhilePlayStopsOrTimeIsUp) {
     put_word(pr(1, PR_PLAY_STATE), (u32)g.state1);
     put_word(guest_time_left, (u32)g.time);
     for (u32 fn : {kDamage, kDamageKept, kDamagePlain}) {
-      put_shalf(guest_player_counters(0), 500);
+      put_shalf(guest_player_status(0), 500);
       const auto r0 = snapshot(0), r1 = snapshot(1);
       in_all_modes([&](RunMode mode) {
         fresh();
         call(fn, {0, 10});
         const std::string m = psx_test::run_mode_name(mode);
-        EXPECT_EQ(shalf(guest_player_counters(0)), g.applies ? 490 : 500) << m;
+        EXPECT_EQ(shalf(guest_player_status(0)), g.applies ? 490 : 500) << m;
         if (!g.applies) {
           EXPECT_TRUE(order_.empty()) << m;
           expect_record_kept(0, r0, {});
@@ -125,7 +125,7 @@ TEST_F(DamageTest, OddDrawInGameStateTwelveDealsNothing) {
   } draws[] = {{24, 7, true, false}, {1, 3, true, false}, {24, 6, true, true}, {2, 7, false, true}};
   for (const Draw &d : draws) {
     put_shalf(pr(0, kFirstEntry), d.entry);
-    put_shalf(guest_player_counters(1), 501);
+    put_shalf(guest_player_status(1), 501);
     put_shalf(guest_request_flags + 2, 0);
     stub(kRandom, d.draw, psx_test::kCallerSaved, [this](CPUState &, const psx_test::StubCall &) {
       order_.push_back(kRandom);
@@ -136,7 +136,7 @@ TEST_F(DamageTest, OddDrawInGameStateTwelveDealsNothing) {
       call(kDamageKept, {1, 100});
       const std::string m = psx_test::run_mode_name(mode);
       EXPECT_EQ(stub_calls(kRandom).size(), d.drawn ? 1u : 0u) << m;
-      EXPECT_EQ(shalf(guest_player_counters(1)), d.dealt ? 501 - 35 : 501) << m;
+      EXPECT_EQ(shalf(guest_player_status(1)), d.dealt ? 501 - 35 : 501) << m;
       EXPECT_EQ(shalf(guest_request_flags + 2), d.dealt ? 1 : 0) << m;
       EXPECT_EQ(stub_calls(kPlayerReset).size(), d.dealt ? 1u : 0u) << m;
       if (!d.dealt) expect_record_kept(1, r1, {});
@@ -160,7 +160,7 @@ TEST_F(DamageTest, DestructionMarksResetsAndSoundsInOrder) {
       fresh();
       call(kDestroy, {p});
       const std::string m = psx_test::run_mode_name(mode);
-      EXPECT_EQ(shalf(guest_player_counters(p)), 0) << m;
+      EXPECT_EQ(shalf(guest_player_status(p)), 0) << m;
       EXPECT_EQ(shalf(pr(p, PR_GROUND)), 2) << m;  // +0x5E2
       EXPECT_EQ(sword(pr(p, PR_MOTION + 4)), special ? -10 : -2000) << m;
       for (u32 f : {PR_REACT_LEVEL, PR_SPIN_WAIT, PR_STRONG_WAIT, PR_GRIP, PR_BLOCK_B})

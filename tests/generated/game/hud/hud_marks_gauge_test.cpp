@@ -85,7 +85,7 @@ TEST_F(MarksGaugeTest, GaugeValueFromHeldIconsAndTimer) {
     put_shalf(pr(i, kIconTarget), c.target);
     put_shalf(pr(i, kStepDivisor), c.divisor);
     put_shalf(pr(i, kGauge), c.gauge);
-    put_shalf(guest_player_counters(i) + COUNTER_LANDED, c.landed);
+    put_shalf(guest_player_status(i) + STATUS_LANDED, c.landed);
     put_shalf(guest_icons_to_remove(i), c.to_remove);
     put_word(guest_gauge_timer(i), (u32)c.timer);
     put_word(guest_gauge_timer(i ^ 1), 0x99u);

@@ -40,7 +40,7 @@ TEST_F(HudPassTest, BarWidthAndColumnFromHealth) {
     put_shalf(guest_game_state, b.state);
     put_shalf(guest_player_count, 1);  // both players whatever the count
     for (u32 i = 0; i < 2; ++i) {
-      put_shalf(guest_player_counters(i), b.health);
+      put_shalf(guest_player_status(i), b.health);
       put_half(pr(i, kFrameCounter), (u16)(65535 - i));
       for (u32 k = 0; k < SPRITE_BYTES; k += 4) put_word(sprite(guest_health_bar_sprites, i) + k, 0xC0DE0000u + k);
     }

@@ -27,7 +27,7 @@ class IconArrivalTest : public HudFixture {
   };
   Frame frame(u32 i) {
     return {(s16)shalf(guest_arrival_state(i)), (s16)shalf(guest_arrival_position(i)),
-            (s16)shalf(guest_pending_icons(i)), (s16)shalf(guest_player_counters(i) + COUNTER_LANDED),
+            (s16)shalf(guest_pending_icons(i)), (s16)shalf(guest_player_status(i) + STATUS_LANDED),
             word(sprite(guest_arrival_sprites, i))};
   }
 };
@@ -53,7 +53,7 @@ TEST_F(IconArrivalTest, FourFramesFromQueueToLanding) {
     put_word(sprite(guest_arrival_sprites, i), 0x5A5A5A5Au);
     put_shalf(guest_second_view, c.second_view);
     put_word(guest_icon_count(i), (u32)c.shown);
-    put_shalf(guest_player_counters(i) + COUNTER_LANDED, c.landed);
+    put_shalf(guest_player_status(i) + STATUS_LANDED, c.landed);
     put_shalf(guest_pending_icons(i), c.pending);
     in_all_modes([&](RunMode mode) {
       fresh();

@@ -94,8 +94,8 @@ TEST_F(IconGaugeTest, HeldEnoughAgainstTheTarget) {
     u32 result;
   } cases[] = {{0, 5, 1, 4, 1}, {1, 5, 1, 5, 0}, {0, 0, 0, 0, 1}, {1, 3, -2, 5, 1}, {0, -1, 0, 0, 0}};
   for (const Held &h : cases) {
-    put_shalf(guest_player_counters(h.player) + COUNTER_LANDED, h.landed);
-    put_shalf(guest_player_counters(h.player ^ 1) + COUNTER_LANDED, 100);
+    put_shalf(guest_player_status(h.player) + STATUS_LANDED, h.landed);
+    put_shalf(guest_player_status(h.player ^ 1) + STATUS_LANDED, 100);
     put_shalf(guest_icons_to_remove(h.player), h.to_remove);
     put_shalf(pr(h.player, kIconTarget), h.target);
     in_all_modes([&](RunMode mode) {

@@ -26,7 +26,7 @@ class IconRowTest : public HudFixture {
       put_half(guest_row_lift(i), 0);
       put_half(guest_row_shift(i), 0);
       put_word(guest_icon_count(i), 0);
-      put_shalf(guest_player_counters(i) + COUNTER_LANDED, 0);
+      put_shalf(guest_player_status(i) + STATUS_LANDED, 0);
       put_shalf(guest_icons_to_remove(i), 0);
     }
     put_shalf(guest_second_view, 0);
@@ -43,14 +43,14 @@ class IconRowTest : public HudFixture {
   State state(u32 i) {
     return {(s16)shalf(guest_removal_mode(i)),    sword(guest_spin_angle(i)), (u16)half(guest_row_lift(i)),
             (u16)half(guest_row_shift(i)),        sword(guest_icon_count(i)),
-            (s16)shalf(guest_player_counters(i) + COUNTER_LANDED), (s16)shalf(guest_icons_to_remove(i))};
+            (s16)shalf(guest_player_status(i) + STATUS_LANDED), (s16)shalf(guest_icons_to_remove(i))};
   }
 };
 
 TEST_F(IconRowTest, FiveFrameRemoval) {
   for (u32 i = 0; i < 2; ++i) {
     for (u32 a = guest_icon_rows; a < guest_icon_rows + 2 * ICON_ROW_BYTES; a += 4) put_word(a, 0x3C3C3C3Cu);
-    put_shalf(guest_player_counters(i) + COUNTER_LANDED, 3);
+    put_shalf(guest_player_status(i) + STATUS_LANDED, 3);
     put_shalf(guest_icons_to_remove(i), i == 0 ? 1 : -1);  // a negative count starts one too
     const s16 rest = i == 0 ? 0 : -2;
     const State frames[6] = {
@@ -100,7 +100,7 @@ TEST_F(IconRowTest, CasesThatStartNoRemoval) {
   };
   for (const Case &c : cases) {
     put_shalf(guest_removal_mode(0), c.mode);
-    put_shalf(guest_player_counters(0) + COUNTER_LANDED, c.landed);
+    put_shalf(guest_player_status(0) + STATUS_LANDED, c.landed);
     put_shalf(guest_icons_to_remove(0), c.to_remove);
     put_word(guest_icon_count(0), 7);
     put_half(guest_row_lift(0), 7);

@@ -26,7 +26,7 @@ class TimeLimitTest : public HudFixture {
     put_word(guest_time_warning, 10);
     put_half(guest_timer_blink, 0);
     put_shalf(guest_timer_beep_phase, 7);
-    put_word(guest_flow_phase, 1);  // the countdown held
+    put_word(guest_flow_mode, 1);  // the countdown held
     put_shalf(guest_timer_subcount, 30);
   }
   u32 timer(u32 k) { return guest_hud_sprite(guest_timer_sprites, k); }
@@ -66,7 +66,7 @@ TEST_F(TimeLimitTest, GameStateTwelveOnlyDrawsSpriteZero) {
 
 TEST_F(TimeLimitTest, NoLimitImage) {
   put_word(guest_time_left, 0xFFFFFFFFu);
-  put_word(guest_flow_phase, 0);
+  put_word(guest_flow_mode, 0);
   const auto before = sprite_bytes();
   const auto c = counters();
   in_all_modes([&](RunMode mode) {
@@ -175,7 +175,7 @@ TEST_F(TimeLimitTest, NoBeepWhilePlayStopsOrAtZero) {
 }
 
 TEST_F(TimeLimitTest, TimeFallsOnceIn31CallsAndTimeUpRepeats) {
-  put_word(guest_flow_phase, 0);
+  put_word(guest_flow_mode, 0);
   put_word(guest_time_warning, 0);
   struct Case {
     s32 time;

@@ -91,7 +91,7 @@ class FlowFixture : public psx_test::GuestHarness {
     for (u32 p = 0; p < 2; ++p) {
       put_shalf(guest_player(p) + ROUND_WINS, 0);
       put_word(guest_player(p) + PR_PLAY_STATE, 5);
-      put_shalf(guest_player_counters(p) + COUNTER_HEALTH, 1000);
+      put_shalf(guest_player_status(p) + STATUS_HEALTH, 1000);
       put_word(guest_held_buttons(p), 0);
       put_word(guest_pad_pressed(p), 0);
     }
@@ -144,7 +144,7 @@ class FlowFixture : public psx_test::GuestHarness {
   s32 shalf(u32 a) { return (s16)half(a); }
   void put_shalf(u32 a, s32 v) { put_half(a, (u16)v); }
   s32 wins(u32 p) { return shalf(guest_player(p) + ROUND_WINS); }
-  void put_health(u32 p, s32 h) { put_shalf(guest_player_counters(p) + COUNTER_HEALTH, h); }
+  void put_health(u32 p, s32 h) { put_shalf(guest_player_status(p) + STATUS_HEALTH, h); }
   u32 down(u32 p) { return word(guest_player(p) + PR_PLAY_STATE); }
 
   std::vector<Call> calls;

@@ -149,7 +149,7 @@ TEST_F(MatchRoundsTest, TheJudgeDecidesTheRound) {
       EXPECT_EQ(word(guest_special_out_b), c.want_flags) << c.name;
       EXPECT_EQ(word(guest_flow_wait_frames), c.want_wait) << c.name;
       EXPECT_EQ(word(guest_flow_mode), 0u);
-      EXPECT_EQ(shalf(guest_player_counters(0) + COUNTER_HEALTH), c.h0);
+      EXPECT_EQ(shalf(guest_player_status(0) + STATUS_HEALTH), c.h0);
     });
   }
 }

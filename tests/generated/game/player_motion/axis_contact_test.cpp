@@ -89,7 +89,7 @@ class AxisContactTest : public PlayerFixture {
     }
     put_shalf(pr(0, PR_CONTACT_HOLD), c.hold);
     put_shalf(pr(0, PR_CONTACT_SOUND_WAIT), c.lock);
-    put_shalf(guest_player_counters(0), c.value);
+    put_shalf(guest_player_status(0), c.value);
     put_shalf(pr(0, PR_PUSH_ANGLE), 700);
   }
   void reset_logs() {

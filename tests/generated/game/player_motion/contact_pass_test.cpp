@@ -44,7 +44,7 @@ class ContactPassTest : public PlayerFixture {
       put_word(pr(i, PR_WEIGHT), 100);
       put_shalf(pr(i, PR_LIFT_VALUE), 200 + (s32)i);
       put_shalf(pr(i, PR_PUSH_ANGLE), 1024 * (s32)i);
-      put_shalf(guest_player_counters(i), 5);
+      put_shalf(guest_player_status(i), 5);
       put_word(guest_contact_radius(i), kRadiusBefore + i);
       for (u32 k = 0; k < 3; ++k) put_word(pr(i, PR_MOTION + 4 * k), 1000 * (i + 1) + k);
     }
@@ -296,7 +296,7 @@ TEST_F(ContactPassTest, TheStopHandsTheOtherAReaction) {
     put_word(pr(0, PR_MOTION + 8), 12);
     put_shalf(pr(1, PR_LIFT_VALUE), c.lift);
     put_shalf(pr(1, PR_CONTACT_SOUND_WAIT), c.wait);
-    put_shalf(guest_player_counters(1), c.value);
+    put_shalf(guest_player_status(1), c.value);
     put_shalf(pr(1, PR_BLOCK_A), c.block_a);
     put_shalf(pr(1, PR_BLOCK_B), c.block_b);
     put_word(pr(1, PR_TYPE), c.type1);

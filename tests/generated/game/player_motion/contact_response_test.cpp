@@ -61,8 +61,8 @@ class ContactResponseTest : public PlayerFixture {
   }
   void object(u32 w, s32 hit_state, s32 kind, s32 sub_kind) {
     put_word(guest_object_hit_state(w), (u32)hit_state);
-    put_shalf(guest_stage_objects + STAGE_OBJECT_BYTES * w + STAGE_OBJECT_KIND, kind);
-    put_shalf(guest_stage_objects + STAGE_OBJECT_BYTES * w + STAGE_OBJECT_SUBKIND, sub_kind);
+    put_shalf(guest_world_objects + WORLD_OBJECT_BYTES * w + WO_KIND, kind);
+    put_shalf(guest_world_objects + WORLD_OBJECT_BYTES * w + WO_SUBKIND, sub_kind);
     put_word(guest_object_hitter(w), 0xEEEEu);
   }
   void run(u32 i) {

@@ -100,7 +100,7 @@ class GroundContactTest : public PlayerFixture {
     put_shalf(pr(i, PR_LEAN_PERCENT), 100);
     put_shalf(pr(i, PR_LEAN_DIVISOR), 1);
     put_shalf(pr(i, PR_LIFT_VALUE), 33);
-    put_word(guest_player_counters(i), 0x10);
+    put_word(guest_player_status(i), 0x10);
     for (Ground &g : ground_[i]) g = Ground{300, true};
     ground_[i][4].outside = false;
   }
@@ -330,7 +330,7 @@ TEST_F(GroundContactTest, LandsWithinNineteenAndSettlesTheGroundState) {
     SCOPED_TRACE(c.what);
     neutral(1);
     put_shalf(pr(1, PR_GROUND), c.state);
-    put_word(guest_player_counters(1), (u32)(u16)c.remaining);
+    put_word(guest_player_status(1), (u32)(u16)c.remaining);
     put_word(pr(1, PR_OUT), (u32)c.out);
     put_shalf(pr(1, PR_SPIN(0)), 111);
     put_shalf(pr(1, PR_SPIN(1)), 222);

@@ -43,7 +43,7 @@ class ObjectProximityTest : public PlayerFixture {
     for (u32 j = 0; j < 2; ++j) {
       put_word(pr(j, PR_TYPE), 2);  // type radius 120
       for (u32 f : {PR_BLOCK_A, PR_BLOCK_B, PR_GROUND, PR_STRONG_WAIT, PR_SCALING, PR_HIT_SOUND_WAIT}) put_shalf(pr(j, f), 0);
-      put_shalf(guest_player_counters(j), 500);
+      put_shalf(guest_player_status(j), 500);
       for (u32 k = 0; k < 3; ++k) put_word(pr(j, PR_TEST_POINT + 4 * k), 1000u * (j + 1) + 7 * k);
     }
     stub(kNormalise, 0, psx_test::kCallerSaved, [this](CPUState &c, const StubCall &s) {
@@ -231,7 +231,7 @@ TEST_F(ObjectProximityTest, HitSound) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     put_object(0, 0, 1, c.state, 3, 60, 77, 0, 0, 0, 0);
-    put_shalf(guest_player_counters(1), c.value);
+    put_shalf(guest_player_status(1), c.value);
     put_shalf(pr(1, PR_HIT_SOUND_WAIT), c.hold);
     put_word(guest_reaction_level, (u32)c.level_word);
     in_all_modes([&](RunMode mode) {

@@ -35,7 +35,7 @@ class PlayerReactionTest : public PlayerFixture {
       put_shalf(pr(i, PR_GROUND), 0);
       put_shalf(pr(i, PR_BLOCK_A_SOURCE), 0x1234);
       put_shalf(pr(i, PR_LIFT_VALUE), 300);
-      put_shalf(guest_player_counters(i), 500);
+      put_shalf(guest_player_status(i), 500);
       put_word(guest_countdown_run(i), 0xABCD0000u + i);
     }
     put_shalf(guest_tilt_start_level1, 11);
@@ -75,7 +75,7 @@ class PlayerReactionTest : public PlayerFixture {
   // A value reduction that leaves `remaining` (unchanged when negative).
   void reduction(u32 address, s32 remaining) {
     stub(address, 0, psx_test::kCallerSaved, [remaining](CPUState &c, const psx_test::StubCall &s) {
-      if (remaining >= 0) c.write_half(guest_player_counters(s.gpr[4]), (u16)remaining);
+      if (remaining >= 0) c.write_half(guest_player_status(s.gpr[4]), (u16)remaining);
     });
   }
   u32 react(u32 i, u32 amount, s32 level, u32 variant) {

@@ -106,7 +106,7 @@ TEST_F(SourceReactionTest, ReactionToASourceObject) {
     put_shalf(kObj + 140, c.variant);
     put_shalf(pr(c.p, PR_SCALING), c.scaling);
     put_shalf(pr(c.p, PR_CONTACT_SOUND_WAIT), c.lock);
-    put_shalf(guest_player_counters(c.p), c.entry);
+    put_shalf(guest_player_status(c.p), c.entry);
     put_word(guest_reaction_level, (u32)c.level_word);
     put_shalf(pr(other, PR_SOURCE_LIST), c.other_state);
     put_shalf(pr(other, PR_SOURCE_EXTRA), c.other_extra);

@@ -56,7 +56,7 @@ class StageContactTest : public PlayerFixture {
       put_word(pr(i, PR_OUT), 0);
       put_shalf(pr(i, PR_GROUND), 0);
     }
-    for (u32 k = 0; k < 4; ++k) put_shalf(guest_stage_record(k) + SR_KIND, 0);
+    for (u32 k = 0; k < 4; ++k) put_shalf(guest_rotating_object(k) + RO_KIND, 0);
     put_shalf(guest_player_count, 2);
   }
   void place(u32 i, const Vec &pos, const Vec &motion) {
@@ -67,11 +67,11 @@ class StageContactTest : public PlayerFixture {
     }
   }
   void stage(u32 k, s32 kind, const Vec &pos) {
-    const u32 s = guest_stage_record(k);
-    put_shalf(s + SR_KIND, kind);
-    put_word(s + SR_TAKEN_A, 0x1111u * (k + 1));
-    put_word(s + SR_TAKEN_B, 0x2222u * (k + 1));
-    for (u32 n = 0; n < 3; ++n) put_word(s + SR_POSITION + 4 * n, (u32)pos[n]);
+    const u32 s = guest_rotating_object(k);
+    put_shalf(s + RO_KIND, kind);
+    put_word(s + RO_HANDLE_A, 0x1111u * (k + 1));
+    put_word(s + RO_HANDLE_B, 0x2222u * (k + 1));
+    for (u32 n = 0; n < 3; ++n) put_word(s + RO_POSITION + 4 * n, (u32)pos[n]);
   }
   Vec impulse(u32 i) { return {sword(pr(i, PR_IMPULSE)), sword(pr(i, PR_IMPULSE + 4)), sword(pr(i, PR_IMPULSE + 8))}; }
   // The difference and the motion's fourth word each projection saw.
@@ -118,7 +118,7 @@ TEST_F(StageContactTest, OnePlayerAgainstOneRecord) {
       seen_.clear();
       call(kTest);
       SCOPED_TRACE(psx_test::run_mode_name(mode));
-      const u32 s = guest_stage_record(2);
+      const u32 s = guest_rotating_object(2);
       ASSERT_EQ(seen_.size(), c.near ? 1u : 0u);
       if (c.near) {
         EXPECT_EQ(seen_[0].d, d);
@@ -126,14 +126,14 @@ TEST_F(StageContactTest, OnePlayerAgainstOneRecord) {
       }
       if (c.taken) {
         EXPECT_EQ(takes(), (std::vector<std::pair<u32, u32>>{{0, 3}}));
-        EXPECT_EQ((std::vector<u32>{word(s + SR_TAKEN_A), word(s + SR_TAKEN_B)}),
+        EXPECT_EQ((std::vector<u32>{word(s + RO_HANDLE_A), word(s + RO_HANDLE_B)}),
                   (std::vector<u32>{0x80000000u, 0x80000000u}));
-        EXPECT_EQ(shalf(s + SR_KIND), 0);
+        EXPECT_EQ(shalf(s + RO_KIND), 0);
         EXPECT_EQ(impulse(0), (Vec{before[0] - a.p[0], before[1] - a.p[1], before[2] - a.p[2]}));
       } else {
         EXPECT_TRUE(takes().empty());
-        EXPECT_EQ(shalf(s + SR_KIND), 3);
-        EXPECT_EQ(word(s + SR_TAKEN_A), 0x3333u);
+        EXPECT_EQ(shalf(s + RO_KIND), 3);
+        EXPECT_EQ(word(s + RO_HANDLE_A), 0x3333u);
         EXPECT_EQ(impulse(0), before);
       }
     });
@@ -214,7 +214,7 @@ TEST_F(StageContactTest, EffectOfATake) {
     SCOPED_TRACE(c.name);
     const u32 other = 1 - c.p;
     for (u32 i = 0; i < 2; ++i) {
-      cpu.write_half(guest_player_counters(i), c.remaining);
+      cpu.write_half(guest_player_status(i), c.remaining);
       put_word(guest_player_stock(i), 40u + i);
       put_shalf(pr(i, PR_SOURCE_INDEX), c.index);
       for (s32 n = 0; n < 3; ++n) put_shalf(pr(i, PR_SOURCE_LIST + 2 * n), n == c.index ? c.element : 77);
@@ -228,10 +228,10 @@ TEST_F(StageContactTest, EffectOfATake) {
       ASSERT_EQ(stub_calls(kPlaySound).size(), 1u);
       const StubCall &s = stub_calls(kPlaySound)[0];
       EXPECT_EQ((std::vector<u32>{arg(s, 0), arg(s, 1), arg(s, 2), arg(s, 3)}), (std::vector<u32>{5, 60, 127, 127}));
-      EXPECT_EQ(shalf(guest_player_counters(c.p)), c.remaining_after);
+      EXPECT_EQ(shalf(guest_player_status(c.p)), c.remaining_after);
       EXPECT_EQ(word(guest_player_stock(c.p)), 40u + c.p + c.counted);
       // The other player is left alone.
-      EXPECT_EQ(cpu.read_half(guest_player_counters(other)), c.remaining);
+      EXPECT_EQ(cpu.read_half(guest_player_status(other)), c.remaining);
       EXPECT_EQ(word(guest_player_stock(other)), 40u + other);
     });
   }
@@ -245,7 +245,7 @@ TEST_F(StageContactTest, SeveralTakesInOnePass) {
   stage(0, 5, {1100, 150, 1100});
   stage(1, 1, {1000, 100, 1200});
   stage(3, 8, {1200, 200, 1000});
-  cpu.write_half(guest_player_counters(0), 100);
+  cpu.write_half(guest_player_status(0), 100);
   cpu.write_half(guest_take_amount, 25);
   put_shalf(pr(0, PR_SOURCE_INDEX), 0);
   put_shalf(pr(0, PR_SOURCE_LIST), 1);
@@ -255,9 +255,9 @@ TEST_F(StageContactTest, SeveralTakesInOnePass) {
     SCOPED_TRACE(psx_test::run_mode_name(mode));
     EXPECT_EQ(stub_calls(kPlaySound).size(), 3u);
     EXPECT_EQ(shalf(pr(0, PR_TAKE_KIND)), 8);
-    EXPECT_EQ(shalf(guest_player_counters(0)), 125);
+    EXPECT_EQ(shalf(guest_player_status(0)), 125);
     EXPECT_EQ(word(guest_player_stock(0)), 2u);
-    for (u32 k : {0u, 1u, 3u}) EXPECT_EQ(shalf(guest_stage_record(k) + SR_KIND), 0);
+    for (u32 k : {0u, 1u, 3u}) EXPECT_EQ(shalf(guest_rotating_object(k) + RO_KIND), 0);
   });
 }
 

@@ -164,7 +164,7 @@ TEST_F(IngameUpdateTest, ThreeCallsSetUpStartARoundAndRunTheFrame) {
   put_word(pr(1, PR_PLAY_STATE), 91);
   put_shalf(pr(0, PR_SOUND_GUARD), 999);
   put_shalf(pr(1, PR_SOUND_GUARD), 999);
-  put_word(guest_flow_phase, 0);
+  put_word(guest_flow_mode, 0);
   put_word(guest_round_end_latch, 1);
   put_word(guest_sound_fade_volume, 95);
   run(kUpdate);
@@ -182,7 +182,7 @@ TEST_F(IngameUpdateTest, ThreeCallsSetUpStartARoundAndRunTheFrame) {
       EXPECT_EQ(word(pr(p, PR_PLAY_STATE)), 0u);
       EXPECT_EQ(shalf(pr(p, PR_SOUND_GUARD)), 0);
     }
-    EXPECT_EQ(word(guest_flow_phase), 1u);
+    EXPECT_EQ(word(guest_flow_mode), 1u);
     EXPECT_EQ(word(guest_round_end_latch), 0u);
     EXPECT_EQ(word(guest_sound_fade_volume), 0u);
     EXPECT_EQ(phase(), 2u);

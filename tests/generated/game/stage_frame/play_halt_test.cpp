@@ -25,7 +25,7 @@ class PlayHaltTest : public StageFixture {
       put_word(pr(p, PR_PAIR_EXEMPT), 0);
       put_shalf(pr(p, PR_STRONG_WAIT), 0x1230 + (s32)p);
     }
-    put_word(guest_flow_phase, 0);
+    put_word(guest_flow_mode, 0);
     put_word(guest_flow_state, 3);
   }
   // The stores outside the routine's own frame.
@@ -60,7 +60,7 @@ TEST_F(PlayHaltTest, TwinsHaltOnTheirOwnConditions) {
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.what);
-    put_word(guest_flow_phase, (u32)k.play);
+    put_word(guest_flow_mode, (u32)k.play);
     put_word(guest_flow_state, (u32)k.flow);
     put_word(pr(0, PR_PLAY_STATE), (u32)k.state0);
     put_word(pr(1, PR_PLAY_STATE), (u32)k.state1);
@@ -81,7 +81,7 @@ TEST_F(PlayHaltTest, TwinsHaltOnTheirOwnConditions) {
 }
 
 TEST_F(PlayHaltTest, ButtonCheckKeepsThePlayStateAndHurriesTheFlow) {
-  constexpr u32 kPlay = guest_flow_phase;
+  constexpr u32 kPlay = guest_flow_mode;
   struct Case {
     const char *what;
     u32 halted;
@@ -130,7 +130,7 @@ TEST_F(PlayHaltTest, ButtonCheckWithTheRealTestClearsTwice) {
     record_stores();
     run(kCheck);
     const Store c0 = {2, pr(0, PR_STRONG_WAIT), 0}, c1 = {2, pr(1, PR_STRONG_WAIT), 0};
-    const std::vector<Store> want = {c0, c1, c0, c1, {4, guest_flow_wait_frames, 1}, {4, guest_flow_phase, 1}};
+    const std::vector<Store> want = {c0, c1, c0, c1, {4, guest_flow_wait_frames, 1}, {4, guest_flow_mode, 1}};
     EXPECT_EQ(data_stores(cpu.gpr[29]), want) << mode_name(mode);
   });
 }

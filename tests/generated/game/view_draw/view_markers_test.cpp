@@ -125,7 +125,7 @@ TEST_F(ViewMarkersTest, PointerPlacedAndShownInsideTheWindow) {
   };
   for (const Case &c : cases) {
     put_shalf(guest_second_view, c.second_view);
-    put_word(guest_flow_phase, c.flow);
+    put_word(guest_flow_mode, c.flow);
     put_word(kWindow, (u32)c.window);
     put_shalf(pr(c.p, kAngle), c.angle);
     put_word(kPointers + 36 * c.p, c.before);
