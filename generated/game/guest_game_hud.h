@@ -6,7 +6,8 @@
 
 // func_800F25B0: the time left (s32, -1 no limit), the warning threshold
 // (s32), the blink counter (u16), the beep phase (s16 0-30), the game-flow
-// phase word (s32, the countdown runs while 0), the frame sub-counter (s16)
+// mode word guest_flow_mode (guest_game_players.h; the countdown runs while
+// it is 0), the frame sub-counter (s16)
 // and the digit cells of the game image (s16 column, s16 row per digit).
 #define guest_time_left 0x8013B8F4u
 #define guest_time_warning 0x8013BA9Cu
