@@ -190,6 +190,9 @@
 // hit, 2 hit) and the index of the player that hit each.
 #define guest_contact_object 0x8013BA10u
 #define guest_second_view 0x8013BA48u
+// (The frame loop's own account calls these records StageObjectRecord,
+// guest_stage_objects; the rotating objects below guest_stage_records and
+// the status records guest_player_counters.)
 #define guest_world_objects 0x80142F30u
 #define WORLD_OBJECT_BYTES 20u
 #define WO_KIND 0u
