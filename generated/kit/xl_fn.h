@@ -20,17 +20,27 @@ struct XlBlock {
 
 enum class XlKind { game, bios };
 
+// A physical address in the shell's RAM copy at 0x30000 moved onto its place
+// in the ROM; any other address unchanged.
+constexpr u32 xl_bios_shell_fold(u32 k) { return k - 0x30000u < 0x13D44u ? k + 0x1FBDA500u : k; }
+
 // The dispatch key of a BIOS address: segment bits off, the kernel's ROM
 // copy folded onto its RAM, the shell's RAM onto its ROM.
 constexpr u32 xl_bios_key(u32 address) {
   u32 k = address & 0x1FFFFFFFu;
   if (k - 0x1FC1E4D4u < 0x46A0u) k -= 0x1FC1DFD4u;
-  if (k - 0x30000u < 0x13D44u) k += 0x1FBDA500u;
-  return k;
+  return xl_bios_shell_fold(k);
 }
 
 constexpr bool xl_bios_kernel_key(u32 key) { return key - 0x500u < 0x46A0u; }
 constexpr bool xl_bios_shell_key(u32 key) { return key - 0x1FC0A500u < 0x13D44u; }
+
+// The pc a BIOS trap reports: the shell's in its uncached ROM form, as its
+// keys are, every other pc as it runs.
+constexpr u32 xl_bios_trap_pc(u32 pc) {
+  const u32 k = xl_bios_shell_fold(pc & 0x1FFFFFFFu);
+  return xl_bios_shell_key(k) ? k | 0xA0000000u : pc;
+}
 
 // Where BIOS code with this key runs: the kernel from RAM, the shell from
 // its RAM copy at 0x80030000, the rest from the uncached ROM.

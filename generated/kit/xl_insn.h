@@ -177,8 +177,13 @@
     (void)psx_syscall(cpu, (code));                                                                          \
   }                                                                                                          \
   xl_fast = xl_modes_ok<xl_bios>()
-// Reported, and the program halts.
-#define BREAK(pc, code) XL_I(pc); xl_exact(cpu, xl_s, xl_on); psx_cyc_step(cpu, 0); psx_break(cpu, (code), XL_HEX(pc)); xl_fast = xl_modes_ok<xl_bios>()
+// Reported (a shell pc in its ROM form), and the program halts.
+#define BREAK(pc, code)                                                                                      \
+  XL_I(pc);                                                                                                  \
+  xl_exact(cpu, xl_s, xl_on);                                                                                \
+  psx_cyc_step(cpu, 0);                                                                                      \
+  psx_break(cpu, (code), xl_bios ? xl_bios_trap_pc(XL_HEX(pc)) : XL_HEX(pc));                                \
+  xl_fast = xl_modes_ok<xl_bios>()
 // The trap word the game's compiler puts after each signed division (code 7
 // for a zero divisor, 6 for overflow): it takes its step and raises nothing.
 #define STEP(pc, code)                                                                                       \

@@ -182,7 +182,7 @@ TEST_F(ShellMathTest, DivisionGivesTheSignedQuotientModulo2To32) {
 
 // Without the listing: the interpreter halts at a trap word.
 TEST_F(ShellMathTest, AZeroDivisorEndsTheRunWithTheTrapReport) {
-  EXPECT_EXIT(call(kDivide, {7, 0}), ::testing::ExitedWithCode(1), "BREAK @ PC=0x8003265C, code=0x01C00");
+  EXPECT_EXIT(call(kDivide, {7, 0}), ::testing::ExitedWithCode(1), "BREAK @ PC=0xBFC0CB5C, code=0x01C00");
 }
 
 } // namespace
