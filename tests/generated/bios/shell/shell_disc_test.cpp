@@ -1,17 +1,9 @@
 // The shell's CD-ROM check against the emulated drive and DMA with a
 // synthetic disc: started once, then stepped as the main program steps it,
 // with guest time passing between the steps, it reaches the passed state.
-#include "generated/bios/guest_bios_shell.h"
-#include "core/bus/mmio_devices.h"
 #include "core/cpu/cycles.h"
-#include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
-#include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
-#include "disc/cdrom/cdrom.h"
-#include "tests/support/disc_builder.h"
 #include "tests/generated/bios/shell/shell_image_fixture.h"
-#include "tests/support/test_env.h"
+#include "tests/support/disc_builder.h"
 
 namespace {
 
@@ -19,33 +11,7 @@ using psx_test::RunMode;
 
 constexpr u32 kStart = 0x80030D18u, kFinished = 0x80030D50u, kPassed = 0x80030D80u, kStep = 0x80030DB0u;
 
-class ShellDiscTest : public shell_test::ShellImageTest {
- protected:
-  void SetUp() override {
-    ShellImageTest::SetUp();
-    machine_wiring_install();
-    set_step_budget(50'000'000);
-  }
-  void TearDown() override {
-    interrupts_init();
-    interrupts_devices_install(nullptr);
-    interrupts_sio_link_install(nullptr);
-    mmio_devices_install(nullptr);
-    ShellImageTest::TearDown();
-  }
-  // Power-on for the drive and DMA; guest interrupts off, as in the shell.
-  void start_mode(const std::filesystem::path &image) {
-    interrupts_init();
-    dma_init();
-    cdrom_init(image.string().c_str());
-    ASSERT_TRUE(cdrom_has_disc());
-    g_i_mask = 0;
-    g_i_stat = 0;
-    cpu.cop0[12] = 0;
-    for (u32 a = shell_vars; a < shell_vars_end; a += 4) put_word(a, 0);
-  }
-  psx_test::TempDir dir_;
-};
+using ShellDiscTest = shell_test::ShellMachineTest;
 
 TEST_F(ShellDiscTest, AGameDiscPassesTheCheckOnTheEmulatedDrive) {
   psx_test::DiscBuilder disc;

@@ -1,11 +1,22 @@
 // The shell's CD-ROM driver as the hand-off leaves it: the shipped image
 // installed, the shell's data copied to its RAM, the driver's listing
-// loaded, and A0 function 18h (the count-limited comparison) answered.
+// loaded, and A0 function 18h (the count-limited comparison) answered;
+// and the same on the machine's own devices with a disc in the drive.
 #pragma once
 
+#include "core/bus/device_clocks.h"
+#include "core/bus/mmio_devices.h"
+#include "core/irq/irq.h"
+#include "core/irq/irq_regs.h"
+#include "devices/dma/dma.h"
+#include "devices/machine/machine_wiring.h"
+#include "disc/cdrom/cdrom.h"
 #include "generated/bios/guest_bios_shell.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
+#include "tests/support/test_env.h"
+
+#include <filesystem>
 
 namespace shell_test {
 
@@ -28,6 +39,37 @@ class ShellImageTest : public psx_test::GuestHarness {
       m.gpr[2] = r;
     });
   }
+};
+
+// The machine's own devices wired in, a temporary folder for the disc.
+class ShellMachineTest : public ShellImageTest {
+ protected:
+  void SetUp() override {
+    ShellImageTest::SetUp();
+    machine_wiring_install();
+    set_step_budget(50'000'000);
+  }
+  void TearDown() override {
+    interrupts_init();
+    interrupts_devices_install(nullptr);
+    interrupts_sio_link_install(nullptr);
+    psx_device_clocks_install(nullptr, 0);
+    mmio_devices_install(nullptr);
+    ShellImageTest::TearDown();
+  }
+  // Power-on for the drive and DMA with `image` in the drive; guest
+  // interrupts off, as in the shell, and the shell's variables cleared.
+  void start_mode(const std::filesystem::path &image) {
+    interrupts_init();
+    dma_init();
+    cdrom_init(image.string().c_str());
+    ASSERT_TRUE(cdrom_has_disc());
+    g_i_mask = 0;
+    g_i_stat = 0;
+    cpu.cop0[12] = 0;
+    for (u32 a = shell_vars; a < shell_vars_end; a += 4) put_word(a, 0);
+  }
+  psx_test::TempDir dir_;
 };
 
 } // namespace shell_test
