@@ -5,25 +5,19 @@
 
 #include <string>
 
-#include "disc/image/sha256.h"
 #include "mods/runtime/runtime_parts.h"
-#include "platform/psx_spawn.h"
 #include "tests/mods/mods_fixture.h"
+#include "tests/mods/runtime/runtime_fixture.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/test_env.h"
 
 using namespace VantrelixV4;
+using namespace mods_runtime_test;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kPlan(64, 'a');
-
-std::string sha(const std::string &bytes) {
-  u8 digest[32];
-  psx_sha256_compute(bytes.data(), bytes.size(), digest);
-  return sha256_hex(digest);
-}
 
 void write_program(const fs::path &path, const std::string &script) {
   psx_test::write_file(path, "#!/bin/sh\n" + script);
@@ -38,7 +32,7 @@ class DerivedDisc : public ::testing::Test {
     derived_ = stock + std::string(100, 'z');
     derived_[5000] = 'M';
     psx_test::write_file(dir_ / "game.bin", stock);
-    psx_test::write_file(dir_ / "game.cue", "FILE \"game.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+    psx_test::write_file(dir_ / "game.cue", cue_over("game.bin"));
     psx_test::write_file(dir_ / "new.bin", derived_);
     std::string error;
     ASSERT_TRUE(psx_test::run_tool({"xdelta3", "-e", "-f", "-s", (dir_ / "game.bin").string(),

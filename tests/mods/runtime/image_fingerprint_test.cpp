@@ -5,27 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "disc/image/sha256.h"
 #include "mods/runtime/runtime_parts.h"
 #include "tests/disc/image/chd_fixture.h"
+#include "tests/mods/runtime/runtime_fixture.h"
 #include "tests/support/test_env.h"
 
 using namespace VantrelixV4;
+using namespace mods_runtime_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string sha(const std::string &bytes) {
-  u8 digest[32];
-  psx_sha256_compute(bytes.data(), bytes.size(), digest);
-  return sha256_hex(digest);
-}
 
 TEST(ImageFingerprint, WhatIsHashed) {
   psx_test::TempDir dir;
   const std::string data(5000, 'x');
   psx_test::write_file(dir / "game.bin", data);
-  psx_test::write_file(dir / "game.cue", "FILE \"game.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  psx_test::write_file(dir / "game.cue", cue_over("game.bin"));
   psx_test::write_file(dir / "abc.iso", "abc");
 
   std::string out = "stale", error;
@@ -49,7 +44,7 @@ TEST(ImageFingerprint, ChdHashesEveryRawSector) {
   const psx_test::Bytes sectors = psx_test::mode2_form1_sectors(300, 0, 7);
   const std::string raw(sectors.begin(), sectors.end());
   psx_test::write_file(dir / "disc.bin", raw);
-  psx_test::write_file(dir / "disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  psx_test::write_file(dir / "disc.cue", cue_over("disc.bin"));
   std::string log;
   ASSERT_TRUE(psx_test::make_chd(dir / "disc.cue", dir / "disc.chd", "cdzl", 0, &log)) << log;
 

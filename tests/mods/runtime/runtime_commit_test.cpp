@@ -3,7 +3,6 @@
 // overlays), the plan kept on failure, and the netplay clear.
 #include <gtest/gtest.h>
 
-#include "disc/image/sha256.h"
 #include "mods/runtime/mod_runtime.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/mods/mods_fixture.h"
@@ -11,18 +10,13 @@
 #include "tests/support/test_env.h"
 
 using namespace VantrelixV4;
+using namespace mods_runtime_test;
 namespace fs = std::filesystem;
 
 namespace {
 
 const char kOn[] = "[[feature]]\nid = \"f\"\nname = \"F\"\ndefault_enabled = true\n";
 const char kAnyGame[] = "[[target]]\ngame_id = \"*\"\n";
-
-std::string sha(const std::string &bytes) {
-  u8 digest[32];
-  psx_sha256_compute(bytes.data(), bytes.size(), digest);
-  return sha256_hex(digest);
-}
 
 std::string main_patch(uint32_t address) {
   return "[[patch]]\nfeature = \"f\"\ntarget = \"main_exe\"\naddress = " + std::to_string(address) +
@@ -135,7 +129,7 @@ TEST(StockOverlay, RawFilesSkipSectorHeadersAndTails) {
   std::string user;
   for (int s = 0; s < 3; ++s) user += bin.substr(s * 2352 + 24, 2048);
   psx_test::write_file(dir / "disc.bin", bin);
-  psx_test::write_file(dir / "disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  psx_test::write_file(dir / "disc.cue", cue_over("disc.bin"));
   psx_test::write_file(dir / "disc.iso", user);
   std::string log;
   ASSERT_TRUE(psx_test::make_chd(dir / "disc.cue", dir / "disc.chd", "cdzl", 0, &log)) << log;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "disc/image/sha256.h"
 #include "mods/resolve/mod_resolution.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
@@ -16,6 +17,17 @@ using Bytes = std::vector<uint8_t>;
 using Write = VantrelixV4::ModResolution::Write;
 
 inline const std::string kFingerprint(64, 'f');
+
+inline std::string sha(const std::string &bytes) {
+  u8 digest[32];
+  psx_sha256_compute(bytes.data(), bytes.size(), digest);
+  return VantrelixV4::sha256_hex(digest);
+}
+
+// A one-track Mode 2 cue sheet over `bin`.
+inline std::string cue_over(const std::string &bin) {
+  return "FILE \"" + bin + "\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n";
+}
 
 // A fresh record, initialised for the entry address, holding `plan`.
 inline VantrelixV4::RuntimeMods &runtime_with(std::vector<Write> writes, uint32_t entry_pc = 0x80010000u,
