@@ -34,10 +34,11 @@ bool hash_chd(const fs::path &path, psx_sha256_ctx &ctx, std::string *error) {
 }
 
 bool hash_file(const fs::path &path, psx_sha256_ctx &ctx, std::string *error) {
+  // Only a regular file is opened: a pipe would block the read for ever.
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return fail(error, "cannot fingerprint image: ", path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(error, "cannot fingerprint image: ", path);
+  std::ifstream in;
+  if (fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) return fail(error, "cannot fingerprint image: ", path);
   const uintmax_t size = fs::file_size(path, ec);
   std::vector<char> block(1u << 20);
   uintmax_t done = 0;
@@ -82,8 +83,10 @@ bool sha256_file(const fs::path &path, std::string &out, std::string *error) {
 
 fs::path raw_image_path(const fs::path &image, std::string *error) {
   if (!path_has_extension_ci(image, ".cue")) return image;
-  std::ifstream in(image);
-  if (!in) {
+  std::error_code ec;
+  std::ifstream in;
+  if (fs::is_regular_file(image, ec)) in.open(image);
+  if (!in.is_open()) {
     fail(error, "cannot open disc CUE: ", image);
     return {};
   }

@@ -54,9 +54,11 @@ bool hash_file_range(const fs::path &image, const ModResolution::Overlay &overla
                      psx_sha256_ctx &ctx, std::string &error) {
   const fs::path source = raw_image_path(image, &error);
   if (source.empty()) return false;
-  std::ifstream in(source, std::ios::binary);
+  // Only a regular file is opened: a pipe would block the read for ever.
   std::error_code ec;
-  if (!fs::is_regular_file(source, ec) || !in) {
+  std::ifstream in;
+  if (fs::is_regular_file(source, ec)) in.open(source, std::ios::binary);
+  if (!in.is_open()) {
     error = "cannot open stock image range: " + source.string();
     return false;
   }

@@ -2,6 +2,8 @@
 // and which file a cue sheet's sectors live in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -34,9 +36,13 @@ TEST(ImageFingerprint, WhatIsHashed) {
   ASSERT_TRUE(sha256_file(dir / "abc.iso", out, &error)) << error;
   EXPECT_EQ(out, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 
-  EXPECT_FALSE(sha256_file(dir / "missing.iso", out, &error));
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(error, "cannot fingerprint image: " + (dir / "missing.iso").string());
+  // Unreadable files, a pipe among them, are refused without blocking.
+  ASSERT_EQ(mkfifo((dir / "pipe.iso").c_str(), 0600), 0);
+  for (const char *name : {"missing.iso", "pipe.iso"}) {
+    EXPECT_FALSE(sha256_file(dir / name, out, &error));
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(error, "cannot fingerprint image: " + (dir / name).string());
+  }
 }
 
 TEST(ImageFingerprint, ChdHashesEveryRawSector) {
@@ -84,8 +90,11 @@ TEST(RawImagePath, CueFileRules) {
   }
   std::string error;
   EXPECT_EQ(raw_image_path(dir / "disc.CHD", &error), dir / "disc.CHD");
-  EXPECT_EQ(raw_image_path(dir / "gone.cue", &error), fs::path());
-  EXPECT_EQ(error, "cannot open disc CUE: " + (dir / "gone.cue").string());
+  ASSERT_EQ(mkfifo((dir / "pipe.cue").c_str(), 0600), 0);
+  for (const char *name : {"gone.cue", "pipe.cue"}) {
+    EXPECT_EQ(raw_image_path(dir / name, &error), fs::path());
+    EXPECT_EQ(error, "cannot open disc CUE: " + (dir / name).string());
+  }
 }
 
 } // namespace

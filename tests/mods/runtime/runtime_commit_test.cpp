@@ -3,6 +3,8 @@
 // overlays), the plan kept on failure, and the netplay clear.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "mods/runtime/mod_runtime.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/mods/mods_fixture.h"
@@ -133,6 +135,7 @@ TEST(StockOverlay, RawFilesSkipSectorHeadersAndTails) {
   psx_test::write_file(dir / "disc.iso", user);
   std::string log;
   ASSERT_TRUE(psx_test::make_chd(dir / "disc.cue", dir / "disc.chd", "cdzl", 0, &log)) << log;
+  ASSERT_EQ(mkfifo((dir / "pipe.iso").c_str(), 0600), 0);
 
   const struct {
     const char *what;
@@ -150,6 +153,7 @@ TEST(StockOverlay, RawFilesSkipSectorHeadersAndTails) {
       {"past the raw file", "disc.bin", ModPatchTarget::disc_user, 3 * 2048 - 1, 2, "", "overlay expected range exceeds stock image"},
       {"past the CHD", "disc.chd", ModPatchTarget::disc_user, 3 * 2048 - 1, 2, "", "overlay expected range exceeds stock CHD"},
       {"missing image", "gone.iso", ModPatchTarget::disc_user, 0, 1, "", "cannot open stock image range: " + (dir / "gone.iso").string()},
+      {"a pipe", "pipe.iso", ModPatchTarget::disc_user, 0, 1, "", "cannot open stock image range: " + (dir / "pipe.iso").string()},
   };
   for (const auto &c : cases) {
     ModResolution::Overlay overlay;
