@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/hooks/mod_runtime.h"
+#include "mods/runtime/mod_runtime.h"
 #include "mods/runtime/runtime_parts.h"
 #include "tests/mods/mods_fixture.h"
 #include "tests/mods/runtime/runtime_fixture.h"
@@ -44,6 +46,10 @@ class DerivedDisc : public ::testing::Test {
     // Counts its runs, then decodes.
     write_program(dir_ / "counting", "echo run >> '" + (dir_ / "runs").string() + "'\nexec /usr/bin/xdelta3 \"$@\"\n");
     fs::create_directories(root());
+  }
+  void TearDown() override {
+    state() = RuntimeMods{};
+    mod_runtime_hooks_install(nullptr);
   }
   fs::path root() const { return dir_ / "app" / "mods"; }
   fs::path cached() const { return root() / "cache" / (kPlan + ".bin"); }
@@ -130,6 +136,39 @@ TEST_F(DerivedDisc, DecoderBesideTheProgramThenDebians) {
   fs::remove(dir_ / "app" / "xdelta3");
   EXPECT_EQ(build(error), cached()) << error;
   testing::internal::GetCapturedStdout();
+}
+
+// Through the commit: the disc built for a plan whose state.toml cannot be
+// saved stays in the cache and serves the next commit of that plan.
+TEST_F(DerivedDisc, CommitMountsTheCachedDisc) {
+  psx_test::ScopedEnv decoder("VANTRELIX_XDELTA3", (dir_ / "counting").string());
+  const fs::path package = root() / "packages" / "conv" / "1.0.0";
+  fs::create_directories(package);
+  fs::copy_file(dir_ / "p.vcdiff", package / "p.vcdiff");
+  mods_test::write_manifest(
+      package, mods_test::ManifestText{.id = "conv",
+                                       .tables = "[[target]]\ngame_id = \"*\"\n[[derived_disc]]\npatch = \"p.vcdiff\"\n"
+                                                 "patch_sha256 = \"" + recipe_.patch_sha256 + "\"\noutput_size = " +
+                                                 std::to_string(recipe_.output_size) + "\noutput_sha256 = \"" +
+                                                 recipe_.output_sha256 + "\"\n",
+                                       .target = false}
+                   .text());
+  std::string error;
+  ASSERT_TRUE(mod_runtime_initialize(root(), "gorb", 0x80010000u, {}, &error)) << error;
+  ASSERT_TRUE(state().manager.set_enabled("conv", true, &error)) << error;
+  fs::create_directories(root() / "state.toml"); // cannot be replaced
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(mod_runtime_commit(dir_ / "game.cue", &error));
+  EXPECT_FALSE(state().plan.ok);
+  EXPECT_EQ(mod_runtime_effective_disc_path(), fs::path());
+
+  fs::remove(root() / "state.toml");
+  EXPECT_TRUE(mod_runtime_commit(dir_ / "game.cue", &error)) << error;
+  testing::internal::GetCapturedStdout();
+  const fs::path built = root() / "cache" / (mod_runtime_fingerprint() + ".bin");
+  EXPECT_EQ(mod_runtime_effective_disc_path(), built);
+  EXPECT_EQ(psx_test::read_file(built), derived_);
+  EXPECT_EQ(runs(), 1);
 }
 
 TEST(XdeltaDecode, ArgumentsReachTheProgramAsGiven) {

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "core/hooks/mod_runtime.h"
 #include "mods/runtime/mod_runtime.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/mods/mods_fixture.h"
@@ -33,7 +34,10 @@ class RuntimeCommit : public ::testing::Test {
     psx_test::write_file(dir_ / "disc.iso", std::string(4 * 2048, 'i'));
     fs::create_directories(root());
   }
-  void TearDown() override { state() = RuntimeMods{}; }
+  void TearDown() override {
+    state() = RuntimeMods{};
+    mod_runtime_hooks_install(nullptr);
+  }
   fs::path root() const { return dir_ / "mods"; }
   void install(const std::string &id, const std::string &tables,
                const std::vector<std::pair<std::string, std::string>> &files = {}) {
