@@ -21,6 +21,15 @@ const std::vector<uint64_t> *listed(const ModSectorIndex &index, u32 lba) {
   return it == index.end() ? nullptr : &it->second;
 }
 
+// Every byte the write stores lies in its guard, so a write inside the
+// sector never reaches past the buffer.
+bool stores_inside_guard(const ModResolution::Write &w) {
+  if (w.fields.empty()) return w.replace.size() <= w.expected.size();
+  for (const ModResolution::Write::Field &f : w.fields)
+    if (f.offset > w.expected.size() || f.bytes.size() > w.expected.size() - f.offset) return false;
+  return true;
+}
+
 // One view's pass over one sector; false when a disc guard failed.
 bool patch_pass(RuntimeMods &m, u32 lba, bool raw, u8 *buffer, int length) {
   const std::vector<uint64_t> *writes = listed(raw ? m.raw_writes_by_lba : m.user_writes_by_lba, lba);
@@ -31,7 +40,7 @@ bool patch_pass(RuntimeMods &m, u32 lba, bool raw, u8 *buffer, int length) {
   const uint64_t end = pos + uint64_t(length);
   const auto inside = [&](const ModResolution::Write &w) {
     return w.target == view && w.address >= pos && w.expected.size() <= end - pos &&
-           w.address - pos <= end - pos - w.expected.size();
+           w.address - pos <= end - pos - w.expected.size() && stores_inside_guard(w);
   };
   if (writes) {
     for (const uint64_t i : *writes) {

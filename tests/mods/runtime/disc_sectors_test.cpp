@@ -98,14 +98,17 @@ TEST_F(DiscSectors, LongOverlayIsLaidBlockByBlock) {
   EXPECT_EQ(read(3, stock(3, kUser)), stock(3, kUser));
 }
 
-TEST_F(DiscSectors, WriteCrossingABlockIsNeverApplied) {
-  const Bytes b0 = stock(0, kUser), b1 = stock(1, kUser);
+TEST_F(DiscSectors, WritesReachingOutOfTheirSectorAreNeverApplied) {
+  const Bytes b0 = stock(0, kUser), b1 = stock(1, kUser), b2 = stock(2, kUser);
   Write across{ModPatchTarget::disc_user, 2040, Bytes(b0.end() - 8, b0.end()), Bytes(16, 0xEE), {}, "p", "f"};
   across.expected.insert(across.expected.end(), b1.begin(), b1.begin() + 8);
-  runtime_with({across});
+  // Stores more than its guard covers, past the end of the block.
+  const Write overlong{ModPatchTarget::disc_user, 2 * kUser + 2046, {b2[2046]}, Bytes(4, 0xEE), {}, "p", "f"};
+  runtime_with({across, overlong});
   mod_runtime_enable_disc_patches();
   EXPECT_EQ(read(0, b0), b0);
   EXPECT_EQ(read(1, b1), b1);
+  EXPECT_EQ(read(2, b2), b2);
   EXPECT_FALSE(state().disc_rejected);
 }
 
