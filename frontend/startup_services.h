@@ -6,6 +6,7 @@
 #include "debug/crash/crash_report.h"
 #include "core/cpu/psx_types.h"
 #include "core/hle/vsync_query.h"
+#include "mods/runtime/mod_runtime.h"
 
 #ifdef __cplusplus
 #include <filesystem>
@@ -39,16 +40,6 @@ void apply_netplay_local_viewport_aspect(int netplay_enabled);
 PSX_EXTERN_C_END
 
 #ifdef __cplusplus
-namespace VantrelixV4 {
-
-bool mod_runtime_initialize(const std::filesystem::path &mods_root, const std::string &game_id,
-                            uint32_t entry_pc, const std::filesystem::path &image_path,
-                            std::string *error);
-bool mod_runtime_commit(const std::filesystem::path &disc_path, std::string *error);
-bool mod_runtime_clear_for_netplay(std::string *error);
-
-} // namespace VantrelixV4
-
 struct StartupState;
 // The overlay capture store, loader and autocompile set-up, run on the
 // start-up worker thread; throws on failure.

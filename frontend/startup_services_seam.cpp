@@ -15,19 +15,3 @@ int g_mod_disc_instant_rate = -1;
 
 // SEAM: mod_runtime replaces this
 void mod_runtime_activate_plugins(void) {}
-
-namespace VantrelixV4 {
-
-// SEAM: mod_runtime replaces this
-bool mod_runtime_initialize(const std::filesystem::path &, const std::string &, uint32_t,
-                            const std::filesystem::path &, std::string *) {
-  return true;
-}
-
-// SEAM: mod_runtime replaces this
-bool mod_runtime_commit(const std::filesystem::path &, std::string *) { return true; }
-
-// SEAM: mod_runtime replaces this
-bool mod_runtime_clear_for_netplay(std::string *) { return true; }
-
-} // namespace VantrelixV4
