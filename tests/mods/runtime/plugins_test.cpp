@@ -258,7 +258,9 @@ TEST_F(Plugins, GuestAccessesGoThroughTheBus) {
 
   EXPECT_EQ(psx_mod_game_started(), 0);
   mod_runtime_hooks_attach();
-  EXPECT_EQ(psx_mod_widescreen_x_margin(), psx_ws_x_margin());
+  gpu_ws_set_margin_override(37);
+  EXPECT_EQ(psx_mod_widescreen_x_margin(), 37);
+  gpu_ws_set_margin_override(-1);
 }
 
 } // namespace
