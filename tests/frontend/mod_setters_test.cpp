@@ -236,7 +236,7 @@ TEST_F(ModSetters, BuiltInPluginReachesTheSetter) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.rejection);
     EXPECT_EQ(g_mod_load_wall_multiplier, c.recorded);
   }
-  rt = RuntimeMods{};
+  rt = RuntimeMods();
 }
 
 } // namespace

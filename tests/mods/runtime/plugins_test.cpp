@@ -52,7 +52,7 @@ class Plugins : public ::testing::Test {
   void TearDown() override {
     mod_setter_hooks_install(nullptr);
     mod_runtime_hooks_install(nullptr);
-    state() = RuntimeMods{};
+    state() = RuntimeMods();
   }
 
   // A committed, ok plan holding the plugin, and its package with the given
@@ -106,7 +106,7 @@ TEST_F(Plugins, SpeedPluginsReadTheirOptionTexts) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.plugin) + " " + c.call);
-    state() = RuntimeMods{};
+    state() = RuntimeMods();
     s_calls.clear();
     commit(c.plugin, c.package, c.feature, c.values);
     mod_runtime_activate_plugins();
@@ -117,7 +117,7 @@ TEST_F(Plugins, SpeedPluginsReadTheirOptionTexts) {
 TEST_F(Plugins, PrecisePluginTurnsBothCorrectionsOnWhateverTheCpuMode) {
   for (const char *cpu_mode : {"false", "true"}) {
     SCOPED_TRACE(cpu_mode);
-    state() = RuntimeMods{};
+    state() = RuntimeMods();
     gte_geometry_correction_set(0);
     gpu_texture_correction_set(0);
     pgxp_set_cpu_mode(!std::strcmp(cpu_mode, "false"));

@@ -48,7 +48,7 @@ ModPackage package(const std::string &id, const std::string &version) {
 class Provider : public ::testing::Test {
  protected:
   void TearDown() override {
-    state() = RuntimeMods{};
+    state() = RuntimeMods();
     s_commit_ok = s_clear_ok = true;
     fs::remove_all(dir_);
   }
@@ -354,7 +354,9 @@ TEST_F(Provider, CommitsReportTheRuntimesResult) {
     s_commit_error = c.error;
     EXPECT_EQ(c.netplay ? P().commit_netplay(nullptr, c.path) : P().commit(nullptr, c.path), c.result);
     EXPECT_STREQ(P().error(nullptr), c.error);
-    if (!c.netplay) EXPECT_EQ(s_committed, c.path ? c.path : "");
+    if (!c.netplay) {
+      EXPECT_EQ(s_committed, c.path ? c.path : "");
+    }
   }
 }
 
