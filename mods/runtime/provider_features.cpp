@@ -2,6 +2,7 @@
 // diagnostics for a feature.
 #include "mods/runtime/provider_slots.h"
 
+#include <cstring>
 #include <vector>
 
 using namespace VantrelixV4;
@@ -44,6 +45,7 @@ std::vector<const ModOption *> options_of(const ModPackage &p, const std::string
 }
 
 void fill_feature(const RuntimeMods &rt, const ModPackage &p, const ModFeature &f, VorlinLauncherCModFeature *out) {
+  std::memset(out, 0, sizeof *out);
   provider_copy(out->id, f.id);
   provider_copy(out->package_id, p.id);
   provider_copy(out->package_version, p.version);
@@ -123,6 +125,7 @@ int32_t mod_provider_diagnostic_get(void *, const char *package, const char *fea
   const Diagnostic &d = *diagnostics[(size_t)index];
   // The other side is the pair that did not match.
   const bool first = d.package == package && d.feature == feature;
+  std::memset(out, 0, sizeof *out);
   out->severity = 2;
   provider_copy(out->resource, d.resource);
   provider_copy(out->message, d.message);

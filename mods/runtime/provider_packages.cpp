@@ -1,6 +1,7 @@
 // The provider's package, option, choice and version lists.
 #include "mods/runtime/provider_slots.h"
 
+#include <cstring>
 #include <iterator>
 
 using namespace VantrelixV4;
@@ -13,6 +14,7 @@ const ModPackage *selected(const char *package) {
 }
 
 void fill_package(const RuntimeMods &rt, const ModPackage &p, VorlinLauncherCModPackage *out) {
+  std::memset(out, 0, sizeof *out);
   provider_copy(out->id, p.id);
   provider_copy(out->version, p.version);
   provider_copy(out->name, p.name);
@@ -80,6 +82,7 @@ int32_t mod_provider_version_get(void *, const char *package, int32_t index, Vor
   const auto &[text, version] = *std::next(found->second.begin(), index);
   const ModPackage *chosen = rt.manager.selected_package(package);
   const bool is_chosen = chosen && chosen->version == text;
+  std::memset(out, 0, sizeof *out);
   provider_copy(out->version, text);
   out->selected = is_chosen ? 1 : 0;
   // Only the chosen version can hold switched-on features.

@@ -2,6 +2,7 @@
 #include "mods/runtime/provider_slots.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace VantrelixV4 {
 
@@ -37,6 +38,7 @@ static int32_t option_type(ModOptionType type) {
 
 void provider_fill_option(const RuntimeMods &rt, const ModPackage &package, const ModOption &option,
                           const std::string &value, VorlinLauncherCModOption *out) {
+  std::memset(out, 0, sizeof *out);
   provider_copy(out->id, option.id);
   provider_copy(out->label, option.label);
   provider_copy(out->description, option.description);
@@ -52,6 +54,7 @@ void provider_fill_option(const RuntimeMods &rt, const ModPackage &package, cons
 }
 
 void provider_fill_choice(const ModChoice &choice, VorlinLauncherCModChoice *out) {
+  std::memset(out, 0, sizeof *out);
   provider_copy(out->value, choice.value);
   provider_copy(out->label, choice.label);
 }

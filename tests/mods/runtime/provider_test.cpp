@@ -257,6 +257,58 @@ TEST_F(Provider, FeaturesAcrossPackagesWithTheirPreviewDiagnostics) {
   EXPECT_EQ(r.enabled, 1);
 }
 
+// A record is filled over whatever the caller left in it: every byte the
+// provider does not write reads 0.
+template <typename Record, typename Get> void expect_filled_from_zero(const char *what, Get get) {
+  Record clean, stale;
+  std::memset(&clean, 0, sizeof clean);
+  std::memset(&stale, 0x5A, sizeof stale);
+  ASSERT_EQ(get(&clean), 1) << what;
+  ASSERT_EQ(get(&stale), 1) << what;
+  EXPECT_EQ(std::memcmp(&clean, &stale, sizeof(Record)), 0) << what;
+}
+
+TEST_F(Provider, RecordsAreZeroFilledBeforeTheyAreFilled) {
+  ModPackage p = package("demo", "1.0.0");
+  p.author_links.push_back({"site", "https://demo"});
+  p.features.push_back({.id = "f", .name = "F"});
+  p.options.push_back({.feature = "f", .id = "mode", .type = ModOptionType::choice, .default_value = "a",
+                       .choices = {{"a", "A"}}});
+  m.packages["demo"]["1.0.0"] = p;
+  rt.preview.diagnostics.push_back({.message = "clash", .package = "demo", .feature = "f"});
+
+  expect_filled_from_zero<VorlinLauncherCModPackage>(
+      "package", [](auto *r) { return P().package_get(nullptr, 0, r); });
+  expect_filled_from_zero<VorlinLauncherCModVersion>(
+      "version", [](auto *r) { return P().version_get(nullptr, "demo", 0, r); });
+  expect_filled_from_zero<VorlinLauncherCModOption>(
+      "option", [](auto *r) { return P().option_get(nullptr, "demo", 0, r); });
+  expect_filled_from_zero<VorlinLauncherCModOption>(
+      "feature option", [](auto *r) { return P().feature_option_get(nullptr, "demo", "f", 0, r); });
+  expect_filled_from_zero<VorlinLauncherCModChoice>(
+      "choice", [](auto *r) { return P().choice_get(nullptr, "demo", "mode", 0, r); });
+  expect_filled_from_zero<VorlinLauncherCModChoice>(
+      "feature choice", [](auto *r) { return P().feature_choice_get(nullptr, "demo", "f", "mode", 0, r); });
+  expect_filled_from_zero<VorlinLauncherCModDiagnostic>(
+      "diagnostic", [](auto *r) { return P().diagnostic_get(nullptr, "demo", "f", 0, r); });
+  expect_filled_from_zero<VorlinLauncherCModFeature>(
+      "feature with a diagnostic", [](auto *r) { return P().feature_get(nullptr, 0, r); });
+
+  rt.preview.diagnostics.clear();
+  VorlinLauncherCModFeature f;
+  std::memset(&f, 0x5A, sizeof f);
+  ASSERT_EQ(P().feature_get(nullptr, 0, &f), 1);
+  EXPECT_EQ(f.has_diagnostic, 0);
+  EXPECT_STREQ(f.diagnostic, "");
+  EXPECT_EQ(f.camera_controls, 0);
+  EXPECT_STREQ(f.author_links[1].name, "") << "past the package's one link";
+  VorlinLauncherCModPackage r;
+  std::memset(&r, 0x5A, sizeof r);
+  ASSERT_EQ(P().package_get(nullptr, 0, &r), 1);
+  EXPECT_STREQ(r.warning, "");
+  EXPECT_EQ(r.has_warning, 0);
+}
+
 TEST_F(Provider, EditsRebuildThePreviewOnlyOnSuccess) {
   ModPackage p;
   ASSERT_EQ(mods_test::manifest_error(
