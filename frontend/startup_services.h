@@ -24,14 +24,6 @@ void psx_precise_slice_init_from_env(void);
 // (built by the launcher).
 void launcher_boot_timing_mark(const char *label);
 
-// Written by mod plugins on activation; -1 means "no choice".
-extern int g_mod_controller_mode_override[2];
-extern int g_mod_load_wall_multiplier;
-extern int g_mod_load_release_frames;
-extern int g_mod_disc_speed_divisor;
-extern int g_mod_disc_instant_rate;
-void mod_runtime_activate_plugins(void);
-
 // The split-screen viewport of a netplay session: off without a session, a
 // vertical split or an aspect; else the GPU crops to the local slot and the
 // presentation takes 16:9 (1), 21:9 (2) or 16:9 adapting up to 21:9 (3).

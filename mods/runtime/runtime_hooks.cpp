@@ -1,26 +1,20 @@
-// The mod runtime's side of the core's table: the machine calls the entry
-// and sector hooks through it.
-#include "core/hooks/mod_runtime.h"
+// The play-time hooks the machine calls into the mod runtime.
+#include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_parts.h"
 
-namespace VantrelixV4 {
+#include "gpu/ws/gpu_ws_config.h"
 
 namespace {
 
-// SEAM: mod_plugins replaces this
-void no_vblank_work() {}
-// SEAM: mod_widescreen replaces this
-int no_margin() { return 0; }
+int widescreen_x_margin() { return psx_ws_x_margin(); }
 
 const ModRuntimeHooks s_hooks = {
-    .on_dispatch = mod_runtime_entry_hook,
-    .on_vblank = no_vblank_work,
-    .patch_disc_sector = mod_runtime_sector_hook,
-    .widescreen_x_margin = no_margin,
+    .on_dispatch = VantrelixV4::mod_runtime_entry_hook,
+    .on_vblank = mod_runtime_vblank_plugins,
+    .patch_disc_sector = VantrelixV4::mod_runtime_sector_hook,
+    .widescreen_x_margin = widescreen_x_margin,
 };
 
 } // namespace
 
-void mod_runtime_hooks_attach() { mod_runtime_hooks_install(&s_hooks); }
-
-} // namespace VantrelixV4
+void mod_runtime_hooks_attach(void) { mod_runtime_hooks_install(&s_hooks); }

@@ -45,9 +45,8 @@ void mod_runtime_install_plan(RuntimeMods &m, ModResolution plan,
 // One executable write stored through the bus, its ranges marked as code
 // written at run time.
 void apply_main_write(const ModResolution::Write &write);
-// The machine-facing hooks, installed as the core's table.
+// The machine-facing hooks of the core's table (runtime_hooks.cpp).
 void mod_runtime_entry_hook(u32 pc);
 int mod_runtime_sector_hook(u32 lba, int raw, u8 *sector, int length);
-void mod_runtime_hooks_attach();
 
 } // namespace VantrelixV4
