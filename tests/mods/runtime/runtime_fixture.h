@@ -8,6 +8,7 @@
 
 #include "disc/image/sha256.h"
 #include "mods/resolve/mod_resolution.h"
+#include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 
