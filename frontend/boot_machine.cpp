@@ -24,6 +24,7 @@
 #include "debug/commands/vram_gl_commands.h"
 #include "frontend/audio/audio_out.h"
 #include "frontend/host_diag.h"
+#include "frontend/mod_setters.h"
 #include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"

@@ -18,6 +18,7 @@
 #include "frontend/video/video_present.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gpu_vblank.h"
+#include "mods/runtime/mod_runtime.h"
 #include "savestate/requests/savestate_requests.h"
 #include "savestate/menu/savestate_menu.h"
 #include "savestate/rewind/rewind.h"

@@ -16,9 +16,4 @@ void psx_frontend_on_rb_snap_loaded(void);
 // The savestate service and its front-end neighbours, at start-up.
 void host_savestate_install(void);
 
-// A service of a component not built yet, with an inert default in
-// mod_runtime_seam.cpp: after a restore the mod runtime re-checks and
-// reapplies its executable patches.
-void mod_runtime_on_savestate_loaded(void);
-
 PSX_EXTERN_C_END

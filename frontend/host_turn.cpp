@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/hle/diag_rings.h"
+#include "core/hooks/mod_frame_hooks.h"
 #include "core/interp/fntrace.h"
 #include "core/hle/netplay.h"
 #include "core/dispatch/scheduler.h"
@@ -160,6 +161,7 @@ void sdl_vblank_present_body(VblankTurnResult *result) {
       result->presentation_skipped = 1;
     } else {
       pace_and_resample(speed.paced);
+      mod_frame_hooks_run();
       presented = present();
     }
   }

@@ -5,7 +5,9 @@
 
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
+#include "frontend/mod_setters.h"
 #include "frontend/startup_steps.h"
+#include "mods/runtime/mod_plugin_api.h"
 #include "text_xlate/text_xlate.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +85,8 @@ void startup_activate_plugins(StartupState &st) {
   g_turbo_load_wall_multiplier = 0;
   g_turbo_load_release_frames = 6;
   g_turbo_loads_enabled = 0;
+  mod_setters_install();
+  mod_runtime_hooks_attach();
   mod_runtime_activate_plugins();
   apply_netplay_local_viewport_aspect(st.net.enabled);
   for (int p = 0; p < 2; ++p)

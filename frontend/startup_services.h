@@ -6,6 +6,7 @@
 #include "debug/crash/crash_report.h"
 #include "core/cpu/psx_types.h"
 #include "core/hle/vsync_query.h"
+#include "mods/runtime/mod_runtime.h"
 
 #ifdef __cplusplus
 #include <filesystem>
@@ -23,14 +24,6 @@ void psx_precise_slice_init_from_env(void);
 // (built by the launcher).
 void launcher_boot_timing_mark(const char *label);
 
-// Written by mod plugins on activation; -1 means "no choice".
-extern int g_mod_controller_mode_override[2];
-extern int g_mod_load_wall_multiplier;
-extern int g_mod_load_release_frames;
-extern int g_mod_disc_speed_divisor;
-extern int g_mod_disc_instant_rate;
-void mod_runtime_activate_plugins(void);
-
 // The split-screen viewport of a netplay session: off without a session, a
 // vertical split or an aspect; else the GPU crops to the local slot and the
 // presentation takes 16:9 (1), 21:9 (2) or 16:9 adapting up to 21:9 (3).
@@ -39,16 +32,6 @@ void apply_netplay_local_viewport_aspect(int netplay_enabled);
 PSX_EXTERN_C_END
 
 #ifdef __cplusplus
-namespace VantrelixV4 {
-
-bool mod_runtime_initialize(const std::filesystem::path &mods_root, const std::string &game_id,
-                            uint32_t entry_pc, const std::filesystem::path &image_path,
-                            std::string *error);
-bool mod_runtime_commit(const std::filesystem::path &disc_path, std::string *error);
-bool mod_runtime_clear_for_netplay(std::string *error);
-
-} // namespace VantrelixV4
-
 struct StartupState;
 // The overlay capture store, loader and autocompile set-up, run on the
 // start-up worker thread; throws on failure.

@@ -12,6 +12,11 @@ extern "C" {
 // Returns its exit status, or -1 when it could not be started or did not
 // exit normally.
 int plat_spawn_wait(const char *const *argv);
+// The same, and when a signal ended the program its number goes to
+// `*signal` (0 otherwise; `signal` may be null).
+int plat_spawn_wait_signal(const char *const *argv, int *signal);
+// The id of this process.
+int plat_process_id(void);
 
 // The same, with the program's standard output captured into `out` (cut to
 // size - 1 bytes, always terminated). Returns the exit status, or -1 when the

@@ -1,6 +1,5 @@
 #include "core/hooks/mod_runtime.h"
 
-// SEAM: mod_runtime replaces this
 static void no_dispatch_work(u32) {}
 static void no_vblank_work(void) {}
 static int no_patch(u32, int, u8 *, int) { return 0; }

@@ -4,6 +4,6 @@
 #include "mods/runtime/mod_launcher_records.h"
 
 namespace VantrelixV4 {
-// Null while no mod runtime is built in: the launcher then hides its Mods view.
+// The one constant table, for the launcher host record.
 const VorlinLauncherCModProvider *mod_runtime_launcher_provider();
 } // namespace VantrelixV4

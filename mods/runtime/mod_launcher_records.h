@@ -4,6 +4,7 @@
 // callback means the operation is not offered.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -142,3 +143,24 @@ typedef struct VorlinLauncherCModProvider {
 #ifdef __cplusplus
 }
 #endif
+
+// The launcher reads these by offset: its cut of each record.
+#ifdef __cplusplus
+#define VORLIN_MOD_ASSERT static_assert
+#else
+#define VORLIN_MOD_ASSERT _Static_assert
+#endif
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModAuthorLink) == 320, "author link record");
+VORLIN_MOD_ASSERT(offsetof(VorlinLauncherCModPackage, warning) == 3876, "package: notice");
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModPackage) == 4148, "package record");
+VORLIN_MOD_ASSERT(offsetof(VorlinLauncherCModOption, min) == 1096, "option: min");
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModOption) == 1128, "option record");
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModChoice) == 256, "choice record");
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModVersion) == 40, "version record");
+VORLIN_MOD_ASSERT(offsetof(VorlinLauncherCModFeature, diagnostic) == 4132, "feature: status");
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModFeature) == 4404, "feature record");
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModDiagnostic) == 900, "diagnostic record");
+VORLIN_MOD_ASSERT(sizeof(VorlinLauncherCModProvider) == 28 * sizeof(void *), "provider: 28 slots");
+VORLIN_MOD_ASSERT(offsetof(VorlinLauncherCModProvider, commit_netplay) == 24 * sizeof(void *),
+                  "provider: commit_netplay");
+#undef VORLIN_MOD_ASSERT

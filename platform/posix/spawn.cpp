@@ -7,20 +7,26 @@
 
 extern char **environ;
 
-static int wait_exit(pid_t pid) {
+static int wait_exit(pid_t pid, int *signal = nullptr) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return -1;
+  if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-extern "C" int plat_spawn_wait(const char *const *argv) {
+extern "C" int plat_spawn_wait_signal(const char *const *argv, int *signal) {
+  if (signal) *signal = 0;
   if (!argv || !argv[0]) return -1;
   pid_t pid = 0;
   if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
     return -1;
-  return wait_exit(pid);
+  return wait_exit(pid, signal);
 }
+
+extern "C" int plat_spawn_wait(const char *const *argv) { return plat_spawn_wait_signal(argv, nullptr); }
+
+extern "C" int plat_process_id(void) { return static_cast<int>(getpid()); }
 
 extern "C" int plat_spawn_capture(const char *const *argv, char *out, size_t size) {
   if (!argv || !argv[0] || !out || !size) return -1;

@@ -1,5 +1,5 @@
 // The front end's savestate notices and its reset after a restore. The mod
-// runtime, not built yet, is stood in for here, so the test sees when it runs.
+// runtime's restore hook is stood in for here, so the test sees when it runs.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,6 +14,7 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
 #include "frontend/input/pad_sample.h"
+#include "mods/runtime/mod_runtime.h"
 #include "savestate/menu/savestate_menu.h"
 
 namespace {

@@ -1,7 +1,11 @@
-// What reaches presentation: headless turns, and the adaptive display aspect.
+// What reaches presentation: headless turns, the adaptive display aspect and
+// the plugins' frame hooks.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/hooks/mod_frame_hooks.h"
 #include "devices/sio/pad.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn_services.h"
@@ -49,6 +53,23 @@ TEST_F(TurnTest, AdaptiveAspectFollowsTheWindowUpToTheWidest) {
     EXPECT_EQ(g_logical_w, c.logical_w) << c.w << "x" << c.h;
   }
   g_ws_adaptive_view = 0;
+}
+
+std::string s_hooks_seen;
+
+TEST_F(TurnTest, FrameHooksRunOncePerPresentingTurnInOrder) {
+  open_window("turn");
+  ASSERT_EQ(video_sw_create_renderer(""), 0);
+  mod_register_frame_hook([] { s_hooks_seen += "a"; });
+  mod_register_frame_hook(nullptr);
+  mod_register_frame_hook([] { s_hooks_seen += "b"; });
+  turn();
+  turn();
+  EXPECT_EQ(s_hooks_seen, "abab");
+  g_headless = 1;
+  turn();
+  g_headless = 0;
+  EXPECT_EQ(s_hooks_seen, "abab") << "a headless turn ends before the hooks";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "launcher/handoff/handoff_blocks.h"
 #include "launcher/ui/netplay_view.h"
 #include "launcher/ui/page_rules.h"
+#include "mods/runtime/mod_launcher_provider.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
@@ -189,16 +190,17 @@ TEST(LauncherChecks, MemoryCardValidity) {
   EXPECT_EQ(zq_memcard_inspect(nullptr, &m), 0);
 }
 
-TEST_F(HandoffRecords, ThisProgramsHostOffersNeitherModsNorNetplay) {
+TEST_F(HandoffRecords, ThisProgramsHostOffersModsButNotNetplay) {
   handoff::HostTexts texts;
   VorlinLauncherCHost h{};
   handoff::fill_host(st_, texts, &h);
-  EXPECT_EQ(h.mods, nullptr) << "no mod runtime is built in";
+  EXPECT_EQ(h.mods, VantrelixV4::mod_runtime_launcher_provider());
+  EXPECT_NE(h.mods, nullptr);
   EXPECT_EQ(h.netplay, nullptr);
   LauncherModel &m = build(h, launcher_test::psx_settings(), "");
   int views[4];
   const int n = launcher_nav_views(&m, views);
-  EXPECT_EQ(std::find(views, views + n, int(kViewMods)), views + n);
+  EXPECT_NE(std::find(views, views + n, int(kViewMods)), views + n);
   EXPECT_EQ(std::find(views, views + n, int(kViewNetplay)), views + n);
   EXPECT_FALSE(netplay_view_offered(&m));
 }
