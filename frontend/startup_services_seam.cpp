@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-// SEAM: codegen_host replaces this
-void psx_game_codegen_forward_if_built(int, char **) {}
-
 // SEAM: mod_runtime replaces this
 int g_mod_controller_mode_override[2] = {-1, -1};
 int g_mod_load_wall_multiplier = -1;
