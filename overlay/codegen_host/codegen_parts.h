@@ -41,6 +41,9 @@ void cg_write_sidecar_near_exe(const std::string &exe_path, const char *name, co
 std::string cg_read_first_line(const std::string &path, size_t max_len = kCgPathCap - 1);
 bool cg_absolutize_existing_file(std::string &out, const std::string &name);
 bool cg_mkdir_p(const std::string &path);
+// The folders in `dir` (links to folders too) whose names do not begin with
+// ".", sorted.
+std::vector<std::string> cg_subfolders(const std::string &dir);
 // $TMPDIR (else /tmp) with a trailing "/".
 std::string cg_temp_folder();
 // Copies `text` into a caller's buffer, cut to fit.

@@ -1,10 +1,12 @@
 // The host's state and its path rules: both separators, fixed capacities,
 // one-line side files.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +36,7 @@ bool cg_parent(std::string &out, size_t cap, const std::string &path) {
   const bool rooted = end > 0;
   while (end > 0 && is_sep(path[end - 1])) --end;
   std::string r = path.substr(0, end);
-  if (r.empty()) r = rooted ? "/" : ".";
+  if (r.empty()) r.assign(1, rooted ? '/' : '.');
   out.clear();
   if (r.size() >= cap) return false;
   out = r;
@@ -135,4 +137,15 @@ std::string cg_temp_folder() {
   std::string dir = t && *t ? t : "/tmp";
   if (dir.back() != '/') dir += '/';
   return dir;
+}
+
+std::vector<std::string> cg_subfolders(const std::string &dir) {
+  std::vector<std::string> names;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (const dirent *e = readdir(d))
+      if (e->d_name[0] != '.' && cg_is_dir(dir + "/" + e->d_name)) names.emplace_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }

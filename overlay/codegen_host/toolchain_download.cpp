@@ -25,12 +25,8 @@ std::string file_sha256(const std::string &path) {
   std::fclose(f);
   u8 digest[32];
   psx_sha256_final(&ctx, digest);
-  std::string hex;
-  char two[3];
-  for (u8 b : digest) {
-    std::snprintf(two, sizeof two, "%02x", b);
-    hex += two;
-  }
+  char hex[65];
+  psx_sha256_hex(digest, hex);
   return hex;
 }
 

@@ -1,7 +1,6 @@
 // Installing a pack zip: unpacked into the shared cache's staging folder,
 // moved in one rename to a folder named after its version, "latest" and the
 // project pointed at it, and older installs of this host pruned.
-#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <filesystem>
@@ -31,23 +30,13 @@ std::string install_folder_name(const std::string &root) {
   return name;
 }
 
-std::vector<std::string> subfolder_names(const std::string &dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const fs::directory_entry &e : fs::directory_iterator(dir, ec))
-    if (e.is_directory(ec) && !e.is_symlink(ec) && e.path().filename().string()[0] != '.')
-      names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Only folders this host installed, in a cache it created; never the new one.
 void prune(const std::string &cache, const std::string &installed) {
   if (!cg_cache_is_host_made(cache)) return;
-  for (const std::string &name : subfolder_names(cache)) {
-    if (strcasecmp(name.c_str(), "latest") == 0) continue;
+  for (const std::string &name : cg_subfolders(cache)) {
     const std::string p = cache + "/" + name;
-    if (p == installed) continue;
+    std::error_code ec;
+    if (strcasecmp(name.c_str(), "latest") == 0 || p == installed || fs::is_symlink(p, ec)) continue;
     cg_remove_host_made(p);
   }
 }
@@ -77,7 +66,7 @@ bool cg_install_toolchain_from_zip(const std::string &zip, CodegenProgressFn pro
   if (!cg_unwrap_pack_root(staging, root)) {
     bool deeper = false;
     std::string sub, r;
-    for (const std::string &name : subfolder_names(staging))
+    for (const std::string &name : cg_subfolders(staging))
       deeper = deeper || (cg_join(sub, kCgBinCap, staging, name) && cg_unwrap_pack_root(sub, r));
     if (!deeper) return fail(message, "Toolchain zip missing bin/cmake.");
     fs::remove_all(staging, ec);

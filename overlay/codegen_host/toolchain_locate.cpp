@@ -2,23 +2,11 @@
 // the toolchain variables, the project's stamp and link, the shared caches,
 // and last the system's own cmake and clang.
 #include <algorithm>
-#include <dirent.h>
 
 #include "overlay/codegen_host/codegen_parts.h"
 #include "platform/psx_spawn.h"
 
 namespace {
-
-std::vector<std::string> subfolders(const std::string &dir) {
-  std::vector<std::string> names;
-  if (DIR *d = opendir(dir.c_str())) {
-    while (const dirent *e = readdir(d))
-      if (e->d_name[0] != '.') names.emplace_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 bool bin_has_cmake(const std::string &bin) {
   std::string p;
@@ -29,7 +17,7 @@ bool bin_under(const std::string &dir, std::string &out) {
   std::string sub;
   if (!cg_is_dir(dir)) return false;
   if (cg_join(out, kCgBinCap, dir, "bin") && bin_has_cmake(out)) return true;
-  for (const std::string &name : subfolders(dir))
+  for (const std::string &name : cg_subfolders(dir))
     if (cg_join(sub, kCgBinCap, dir, name) && cg_join(out, kCgBinCap, sub, "bin") && bin_has_cmake(out))
       return true;
   out.clear();
