@@ -145,6 +145,21 @@ TEST_F(CodegenHostTest, RelaunchStartsTheProgramInTheLauncher) {
   EXPECT_EQ(read_file(root / "disc.cfg"), "/d/disc.cue\n");
 }
 
+TEST_F(CodegenHostTest, RelaunchWithoutADisplayRunsTheHelperDetachedWithALog) {
+  make_project();
+  ASSERT_TRUE(apply());
+  const fs::path helper = tmp / "helper.sh";
+  put(helper, "echo helper output\nprintf '%s\\n' \"$(pwd)\" > \"$0.ran.tmp\" && mv \"$0.ran.tmp\" \"$0.ran\"\n");
+  env("DISPLAY", std::nullopt);
+  env("WAYLAND_DISPLAY", std::nullopt);
+  g_cg.relaunch_is_helper = true;
+  EXPECT_EXIT(vantrelix_codegen_host_relaunch_or_exit("", helper.c_str()), ::testing::ExitedWithCode(0),
+              "starting deferred rebuild helper");
+  ASSERT_TRUE(wait_for_file(tmp / "helper.sh.ran"));
+  EXPECT_EQ(read_file(tmp / "helper.sh.ran"), root.string() + "\n");
+  EXPECT_EQ(read_file(tmp / "helper.sh.log"), "helper output\n");
+}
+
 TEST_F(CodegenHostTest, RelaunchWithTheBuiltInBiosDeletesEveryBiosCfg) {
   make_project();
   env("CGTEST_BUILD_DIR", (root / "out").string());

@@ -178,6 +178,10 @@ TEST_F(ToolchainTest, DownloadInstallsOnlyThePinnedPack) {
   EXPECT_EQ(host_ensure_toolchain_with_progress(1, nullptr, msg, sizeof msg, nullptr, nullptr), 1) << msg;
   EXPECT_TRUE(fs::exists(cache / "3.0.0/bin/cmake"));
   EXPECT_EQ(host_ensure_toolchain_with_progress(0, nullptr, msg, sizeof msg, nullptr, nullptr), 1) << msg;
+  // An update downloads even with a working pack.
+  g_cg_release.pack_sha256 = std::string(64, 'f');
+  EXPECT_EQ(host_ensure_toolchain_with_progress(2, nullptr, msg, sizeof msg, nullptr, nullptr), 0);
+  EXPECT_STREQ(msg, "Downloaded toolchain does not match the pinned SHA-256; it was not installed.");
 }
 
 TEST_F(ToolchainTest, EnsureWithoutAnythingToUse) {
