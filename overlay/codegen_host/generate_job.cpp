@@ -34,9 +34,10 @@ extern "C" int host_prepare_generate(const char *disc, char *out, size_t out_siz
   if (!disc || !*disc) return fail(msg, msg_size, "No disc selected.");
   cg_activate_toolchain_path();
   if (!cg_find_python()) {
-    if (!host_ensure_toolchain_with_progress(1, nullptr, msg, msg_size, progress, user)) return 0;
+    // A failed install keeps its own reason.
+    const int ensured = host_ensure_toolchain_with_progress(1, nullptr, msg, msg_size, progress, user);
     cg_activate_toolchain_path();
-    if (!cg_find_python()) return fail(msg, msg_size, kNoPython);
+    if (!cg_find_python()) return ensured ? fail(msg, msg_size, kNoPython) : 0;
   }
   if (progress) progress(user, 0.02f, "Starting vantrelix generate\xE2\x80\xA6");
   std::string bios;
