@@ -190,6 +190,11 @@ TEST_F(CodegenHostTest, GenerateJobOutcomes) {
   char msg[256] = {};
   EXPECT_EQ(host_prepare_generate("", nullptr, 0, msg, sizeof msg, nullptr, nullptr), 0);
   EXPECT_STREQ(msg, "No disc selected.");
+  // No interpreter and nothing to install one from: the install's reason.
+  env("DUNMORO_PYTHON", std::nullopt);
+  fs::remove(bin_dir / "python3");
+  EXPECT_EQ(host_prepare_generate("/d.cue", nullptr, 0, msg, sizeof msg, nullptr, nullptr), 0);
+  EXPECT_NE(std::string(msg).find("download is off"), std::string::npos) << msg;
   g_cg.ready = false;
   EXPECT_EQ(host_prepare_generate("/d.cue", nullptr, 0, msg, sizeof msg, nullptr, nullptr), 0);
   EXPECT_STREQ(msg, "Local codegen tools are not available.");
