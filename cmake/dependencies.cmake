@@ -14,11 +14,13 @@ pkg_check_modules(FLAC REQUIRED IMPORTED_TARGET flac)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
+# Toolchain packs of the code-generation host (and the ZIP fixtures of the
+# mod package tests).
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+
 if(PSX_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  # Writes the well-formed ZIP fixtures of the mod package tests.
-  pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 endif()
 if(PSX_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -6,6 +6,7 @@
 #include "frontend/host_boot.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "overlay/codegen_host/codegen_host.h"
 #include "platform/psx_verbose.h"
 
 void startup_line_buffer_output(void) {

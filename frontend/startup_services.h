@@ -15,8 +15,6 @@
 
 PSX_EXTERN_C_BEGIN
 
-// Forwards start-up to a separately built game executable when there is one.
-void psx_game_codegen_forward_if_built(int argc, char **argv);
 // Reads PSX_PRECISE_SLICE.
 void psx_precise_slice_init_from_env(void);
 

@@ -28,6 +28,14 @@ int plat_spawn_capture(const char *const *argv, char *out, size_t size);
 // (cut to size - 1), 0 when there is none.
 int plat_find_program(const char *name, char *out, size_t size);
 
+// Starts argv[0] (searched on PATH when it holds no '/') in a session of its
+// own, so it outlives this process, in `cwd` with exactly the environment
+// `envp` (null: this one). Standard input is /dev/null; standard output and
+// error are appended to `log_path`, or shared with this process when it is
+// null. Returns 0, or -1 with nothing started.
+int plat_spawn_detached(const char *const *argv, const char *cwd, const char *const *envp,
+                        const char *log_path);
+
 // A background program whose output is read while it runs.
 typedef struct PlatProcess {
   int pid;       // 0 when none

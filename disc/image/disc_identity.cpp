@@ -97,12 +97,8 @@ static std::string toc_fingerprint(const PS1::ISOReader &r, int32_t tracks, uint
             std::to_string(r.TrackStartLBA(t)) + ",pregap=" + std::to_string(r.TrackPregapLBA(t)) + "\n";
   uint8_t digest[32];
   psx_sha256_compute(text.data(), text.size(), digest);
-  std::string hex;
-  char two[3];
-  for (uint8_t d : digest) {
-    std::snprintf(two, sizeof two, "%02x", d);
-    hex += two;
-  }
+  char hex[65];
+  psx_sha256_hex(digest, hex);
   return hex;
 }
 

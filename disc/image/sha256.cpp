@@ -98,3 +98,12 @@ extern "C" void psx_sha256_compute(const void *data, u64 len, u8 out[32]) {
   psx_sha256_update(&ctx, data, len);
   psx_sha256_final(&ctx, out);
 }
+
+extern "C" void psx_sha256_hex(const u8 digest[32], char out[65]) {
+  static const char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) {
+    out[2 * i] = kHex[digest[i] >> 4];
+    out[2 * i + 1] = kHex[digest[i] & 15];
+  }
+  out[64] = 0;
+}

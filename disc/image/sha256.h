@@ -17,5 +17,7 @@ void psx_sha256_update(psx_sha256_ctx *ctx, const void *data, u64 len);
 // Does not reset the context: call psx_sha256_init before reusing it.
 void psx_sha256_final(psx_sha256_ctx *ctx, u8 out[32]);
 void psx_sha256_compute(const void *data, u64 len, u8 out[32]);
+// The digest as 64 lower-case hex digits and a NUL.
+void psx_sha256_hex(const u8 digest[32], char out[65]);
 
 PSX_EXTERN_C_END

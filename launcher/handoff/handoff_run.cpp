@@ -11,7 +11,7 @@
 #include "frontend/runtime_paths.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/handoff/handoff_blocks.h"
-#include "overlay/codegen_host/codegen_launcher.h"
+#include "launcher/handoff/handoff_codegen.h"
 
 namespace fs = std::filesystem;
 
@@ -111,7 +111,6 @@ int launcher_handoff_run(StartupState &st) {
     std::printf("vantrelix: relaunch after generate/rebuild\n");
     std::fflush(stdout);
     psx_game_codegen_relaunch_or_exit(relaunch_disc.c_str());
-    return 3;
   }
   if (code == 1) {
     std::printf("vantrelix: launcher closed; exiting.\n");

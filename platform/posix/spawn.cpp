@@ -1,6 +1,7 @@
 #include "platform/psx_spawn.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,4 +60,26 @@ extern "C" int plat_spawn_capture(const char *const *argv, char *out, size_t siz
   out[used] = 0;
   close(fds[0]);
   return wait_exit(pid);
+}
+
+extern "C" int plat_spawn_detached(const char *const *argv, const char *cwd, const char *const *envp,
+                                   const char *log_path) {
+  if (!argv || !argv[0]) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (log_path) {
+    posix_spawn_file_actions_addopen(&actions, 1, log_path, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
+  if (cwd && *cwd) posix_spawn_file_actions_addchdir_np(&actions, cwd);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, argv[0], &actions, &attr, const_cast<char *const *>(argv),
+                              envp ? const_cast<char *const *>(envp) : environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? 0 : -1;
 }

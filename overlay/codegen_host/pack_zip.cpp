@@ -1,0 +1,69 @@
+// Unpacking a toolchain zip into a staging folder: libzip reads it, every
+// entry name must stay inside the folder, links are not made, and the
+// programs keep their execute bits.
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "mods/files/mod_files.h"
+#include "overlay/codegen_host/codegen_parts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool copy_entry(zip_t *z, zip_uint64_t i, const fs::path &dest, zip_uint32_t mode) {
+  zip_file_t *in = zip_fopen_index(z, i, 0);
+  if (!in) return false;
+  std::error_code ec;
+  fs::create_directories(dest.parent_path(), ec);
+  FILE *out = std::fopen(dest.c_str(), "wb");
+  bool ok = out != nullptr;
+  char buf[65536];
+  zip_int64_t n;
+  while (ok && (n = zip_fread(in, buf, sizeof buf)) > 0) ok = std::fwrite(buf, 1, (size_t)n, out) == (size_t)n;
+  ok = ok && n == 0;
+  zip_fclose(in);
+  if (out) ok = std::fclose(out) == 0 && ok;
+  if (ok) chmod(dest.c_str(), (mode & 0111) ? 0755 : 0644);
+  return ok;
+}
+
+} // namespace
+
+bool cg_unpack_zip(const std::string &zip_path, const std::string &staging, std::string &error) {
+  int err = 0;
+  zip_t *z = zip_open(zip_path.c_str(), ZIP_RDONLY, &err);
+  if (!z) {
+    error = "cannot read the zip";
+    return false;
+  }
+  bool ok = true;
+  const zip_int64_t count = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; ok && i < count; ++i) {
+    const char *raw = zip_get_name(z, (zip_uint64_t)i, 0);
+    std::string name = raw ? raw : "";
+    const bool is_dir = !name.empty() && name.back() == '/';
+    if (is_dir) name.pop_back();
+    if (!VantrelixV4::safe_archive_name(name)) {
+      error = "unsafe entry name " + name;
+      ok = false;
+      break;
+    }
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attr = 0;
+    zip_file_get_external_attributes(z, (zip_uint64_t)i, 0, &opsys, &attr);
+    const zip_uint32_t mode = opsys == ZIP_OPSYS_UNIX ? attr >> 16 : 0644;
+    if (S_ISLNK(mode)) continue;
+    const fs::path dest = fs::path(staging) / VantrelixV4::package_relative_path(name);
+    std::error_code ec;
+    if (is_dir) fs::create_directories(dest, ec);
+    else if (!copy_entry(z, (zip_uint64_t)i, dest, mode)) {
+      error = "cannot extract " + name;
+      ok = false;
+    }
+  }
+  zip_discard(z);
+  return ok;
+}
