@@ -18,6 +18,7 @@ constexpr u32 kLoadAt = 0x80160000u;
 
 struct Call {
   u32 fn, a0, a1, a2;
+  u32 flag = 0; // the loading-screen flag the call saw: no loading frames
   bool operator==(const Call &) const = default;
 };
 
@@ -30,12 +31,12 @@ class PairedSpritesTest : public psx_test::GuestHarness {
     // The whole-pack helpers move the load address as their loads do.
     for (u32 fn : {kWholeByFile, kWholeByPath, kOne})
       stub(fn, 0, psx_test::kCallerSaved, [this, fn](CPUState &c, const psx_test::StubCall &at) {
-        calls.push_back({fn, at.gpr[4], at.gpr[5], at.gpr[6]});
+        calls.push_back({fn, at.gpr[4], at.gpr[5], at.gpr[6], c.read_word(guest_loading_screen_flag)});
         if (fn != kOne) c.write_word(guest_load_address, at.gpr[5] + 0x1000);
       });
     // The initialiser: a filled entry with the fields the sequence places.
     stub(kEntry, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &at) {
-      calls.push_back({kEntry, at.gpr[4], 0, 0});
+      calls.push_back({kEntry, at.gpr[4], 0, 0, c.read_word(guest_loading_screen_flag)});
       const u32 e = guest_sprite_list_entry(at.gpr[4]);
       for (u32 off = 0; off < SPRITE_LIST_ENTRY_BYTES; off += 4) c.write_word(e + off, 0x77770000u + off);
     });

@@ -6,6 +6,7 @@
 #include "generated/game/guest_game_loading.h"
 #include "generated/game/guest_game_main.h"
 #include "generated/game/guest_game_sort2d.h"
+#include "generated/game/guest_game_sprite_list.h"
 #include "generated/game/guest_game_stage_frame.h"
 #include "tests/support/guest_harness.h"
 
@@ -167,6 +168,33 @@ TEST_F(LoadingScreenTest, TheLayoutRequestIsParkedUntilTheEnd) {
       EXPECT_EQ(word(guest_loading_pack_address), 0x80188888u);
       EXPECT_EQ(word(guest_load_address), 0x80188888u);
       EXPECT_EQ(word(guest_loading_screen_flag), 0u);
+    });
+  }
+}
+
+// The end with the real entry initialiser: five identical disabled copies
+// of the image parsed last.
+TEST_F(LoadingScreenTest, TheEndBuildsFiveCopiesOfTheLastImage) {
+  constexpr u32 kPageWord = 0x80124FBCu;
+  unstub(kEntry);
+  load_listing(PSX_LISTING("../images/sprite_entry.s"), kEntry);
+  stub(kPageWord, 0x1B3);
+  for (u32 mode : {0u, 1u}) {
+    put_word(guest_flow_image_info + TEXIMG_FLAGS, 8 | mode);
+    put_word(guest_flow_image_info + TEXIMG_PIXEL_RECT, 0x01100290u);
+    put_word(guest_flow_image_info + TEXIMG_PIXEL_RECT + 4, 0x00200008u);
+    put_word(guest_flow_image_info + TEXIMG_CLUT_RECT, 0x01E00030u);
+    in_all_modes([&](RunMode run) {
+      for (u32 i = 117; i < 128; ++i) put_word(guest_sprite_list_entry(i) + SPRITE_LIST_ENABLE, 1);
+      call(kEnd);
+      for (u32 i : {118u, 124u, 125u, 126u, 127u}) {
+        EXPECT_EQ(word(guest_sprite_list_entry(i) + SPRITE_LIST_ENABLE), 0u) << i << " " << run_mode_name(run);
+        for (u32 off = 0; off < SPRITE_LIST_ENTRY_BYTES; off += 4)
+          EXPECT_EQ(word(guest_sprite_list_entry(i) + off), word(guest_sprite_list_entry(118) + off)) << i;
+      }
+      EXPECT_EQ(half(guest_sprite_list_entry(118) + SPRITE_LIST_RECORD + SPRITE_WIDTH), mode ? 16u : 32u);
+      EXPECT_EQ(half(guest_sprite_list_entry(118) + SPRITE_LIST_RECORD + SPRITE_TEXTURE_PAGE), 0x1B3u);
+      for (u32 i : {117u, 119u, 123u}) EXPECT_EQ(word(guest_sprite_list_entry(i) + SPRITE_LIST_ENABLE), 1u);
     });
   }
 }
