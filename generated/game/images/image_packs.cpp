@@ -7,7 +7,6 @@
 // a0 file number, a1 destination, a2 upload flag. s0 the pack, s1 the
 // flag, s2 the count, s3 the index, s4 the size word, s5 the entry, s6 the
 // upload rectangle. Frame 48: s0-s6 +16, ra +44.
-
 XL_GAME_FN(800FB9FC, 15, (800FBA38, 6), (800FBA50, 2), (800FBA58, 4), (800FBA68, 2), (800FBA70, 12), (800FBAA0, 13),
            (800FBAD4, 8), (800FBAF4, 10), (800FBB1C, 5))
 XL_BLOCK(800FB9FC)

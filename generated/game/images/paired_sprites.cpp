@@ -8,7 +8,6 @@
 // No arguments. s0 the copy of the load address, s1 the layout, s2 the
 // sprite at 127, s3 the view mask of the first. Frame 40: s0-s3 +16,
 // ra +32. Only layouts 0 and 1 load.
-
 XL_GAME_FN(800FB3CC, 13, (800FB400, 2), (800FB408, 4), (800FB418, 3), (800FB424, 1), (800FB428, 4), (800FB438, 4),
            (800FB448, 2), (800FB450, 6), (800FB468, 1), (800FB46C, 3), (800FB478, 1), (800FB47C, 8), (800FB49C, 2),
            (800FB4A4, 4), (800FB4B4, 1), (800FB4B8, 3), (800FB4C4, 1), (800FB4C8, 7), (800FB4E4, 7), (800FB500, 20))

@@ -7,7 +7,6 @@
 // a0 the entry index, not bounded. s0 the entry, s1 the image record, s2
 // the depth bit of its mode. The remainders truncate toward zero. Frame
 // 40: s0-s3 +16, ra +32.
-
 XL_GAME_FN(800FBF50, 50, (800FC018, 45), (800FC0CC, 9))
 XL_BLOCK(800FBF50)
   ADDIU(800FBF50, sp, sp, -40);

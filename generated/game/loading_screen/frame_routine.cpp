@@ -5,7 +5,6 @@
 #include "generated/kit/xl_kit.h"
 
 // The layout request into v0 for the frames.
-
 XL_GAME_FN(800FC0F0, 1)
 XL_BLOCK(800FC0F0)
   LW(800FC0F0, v0, 1304, gp); // guest_screen_mode_request

@@ -6,7 +6,6 @@
 #include "generated/kit/xl_kit.h"
 
 // The layout request, the load address and the play mode for the start.
-
 XL_GAME_FN(800FC284, 4)
 XL_BLOCK(800FC284)
   LW(800FC284, v0, 1304, gp); // guest_screen_mode_request

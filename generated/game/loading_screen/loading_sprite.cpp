@@ -6,7 +6,6 @@
 
 // a0 the loading sprite, 0-2, not bounded. s0 the sprite, s1 the image
 // record, s2 the depth bit of its mode. Frame 40: s0-s3 +16, ra +32.
-
 XL_GAME_FN(800FC748, 44, (800FC7F8, 43), (800FC8A4, 6))
 XL_BLOCK(800FC748)
   ADDIU(800FC748, sp, sp, -40);

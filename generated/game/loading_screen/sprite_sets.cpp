@@ -8,7 +8,6 @@
 #include "generated/kit/xl_kit.h"
 
 // The run-time frame flag into v0 for the first set.
-
 XL_GAME_FN(800FC428, 1)
 XL_BLOCK(800FC428)
   LW(800FC428, v0, 80, gp); // guest_overlay_frame_enable
