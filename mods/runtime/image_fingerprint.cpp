@@ -92,6 +92,7 @@ fs::path raw_image_path(const fs::path &image, std::string *error) {
   }
   std::string line;
   while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back(); // a CRLF sheet
     size_t at = line.find_first_not_of(" \t");
     if (at == std::string::npos || line.size() - at <= 4) continue;
     std::string word = line.substr(at, 4);

@@ -53,7 +53,9 @@ bool hash_chd_range(const fs::path &image, const ModResolution::Overlay &overlay
 bool hash_file_range(const fs::path &image, const ModResolution::Overlay &overlay,
                      psx_sha256_ctx &ctx, std::string &error) {
   const fs::path source = raw_image_path(image, &error);
-  if (source.empty()) return false;
+  // Only a cue sheet without a source leaves its reason; no image at all
+  // fails to open below.
+  if (source.empty() && !image.empty()) return false;
   // Only a regular file is opened: a pipe would block the read for ever.
   std::error_code ec;
   std::ifstream in;

@@ -75,7 +75,9 @@ TEST(RawImagePath, CueFileRules) {
       {"unclosed quote skipped", "FILE \"broken.bin BINARY\nFILE second.bin BINARY\n", "second.bin"},
       {"first FILE decides", "FILE a.bin BINARY\nFILE b.bin BINARY\n", "a.bin"},
       {"folder normalised", "FILE \"sub/../data.bin\" BINARY\n", "data.bin"},
+      {"bare FILE in a CRLF sheet", "FILE\r\nFILE b.bin BINARY\r\n", "b.bin"},
       {"no FILE line", "TRACK 01 MODE2/2352\nFILE\n", ""},
+      {"no FILE line, CRLF", "TRACK 01 MODE2/2352\r\nFILE \r\n", ""},
   };
   for (const auto &c : cases) {
     psx_test::write_file(dir / "disc.cue", c.sheet);

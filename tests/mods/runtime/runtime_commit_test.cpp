@@ -158,14 +158,16 @@ TEST(StockOverlay, RawFilesSkipSectorHeadersAndTails) {
       {"past the CHD", "disc.chd", ModPatchTarget::disc_user, 3 * 2048 - 1, 2, "", "overlay expected range exceeds stock CHD"},
       {"missing image", "gone.iso", ModPatchTarget::disc_user, 0, 1, "", "cannot open stock image range: " + (dir / "gone.iso").string()},
       {"a pipe", "pipe.iso", ModPatchTarget::disc_user, 0, 1, "", "cannot open stock image range: " + (dir / "pipe.iso").string()},
+      {"no image", "", ModPatchTarget::disc_user, 0, 1, "", "cannot open stock image range: "},
   };
   for (const auto &c : cases) {
     ModResolution::Overlay overlay;
     overlay.target = c.target;
     overlay.offset = c.offset;
     overlay.bytes.resize(c.length);
-    std::string out, error;
-    const bool ok = stock_overlay_sha256(dir / c.image, overlay, out, error);
+    std::string out, error = "stale";
+    const fs::path image = *c.image ? dir / c.image : fs::path();
+    const bool ok = stock_overlay_sha256(image, overlay, out, error);
     EXPECT_EQ(ok, !c.stock.empty()) << c.what;
     if (ok) EXPECT_EQ(out, sha(c.stock)) << c.what;
     else EXPECT_EQ(error, c.error) << c.what;
