@@ -221,7 +221,7 @@ XL_BLOCK(800E634C)
   ADDU(800E6350, at, at, v1);
   LW(800E6354, v0, 0x1C7C, at); // guest_glow_case_table
   NOP(800E6358);
-  JR_TABLE(800E635C, v0, (800E636C, 800E6384, 800E639C, 800E63B4), ADDIU(800E6360, a0, s1, -0x1C40));
+  JR(800E635C, v0, ADDIU(800E6360, a0, s1, -0x1C40)); // to a glow case entry
 XL_BLOCK(800E6364) // up to the next case; nothing runs here
   NOP(800E6364);
   NOP(800E6368);
@@ -281,7 +281,7 @@ XL_BLOCK(800E6430)
   ADDU(800E6434, at, at, v1);
   LW(800E6438, v0, 0x1C94, at); // guest_sweep_case_table
   NOP(800E643C);
-  JR_TABLE(800E6440, v0, (800E6468, 800E6498, 800E64C0, 800E64E0, 800E64F8), ADDIU(800E6444, a0, s1, -0x1C20));
+  JR(800E6440, v0, ADDIU(800E6444, a0, s1, -0x1C20)); // to a sweep case entry
 XL_BLOCK(800E6448) // up to the next case; nothing runs here
   NOP(800E6448);
   NOP(800E644C);
