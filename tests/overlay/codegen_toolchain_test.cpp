@@ -214,6 +214,20 @@ TEST_F(ToolchainTest, BrokenLatestIsRemovedOnlyWhenTheHostMadeIt) {
   env("DUNMORO_TOOLCHAIN_CACHE", other.string());
   EXPECT_EQ(host_toolchain_is_ready(), 0);
   EXPECT_TRUE(fs::exists(other / "latest/bin/cmake"));
+
+  // A "latest" link or an empty "latest" folder in a folder the host did not
+  // make (here the home folder) is the player's and stays.
+  const fs::path home = tmp / "home";
+  put(home / "photos/cat.jpg", "cat");
+  fs::create_symlink(home / "photos", home / "latest");
+  env("DUNMORO_TOOLCHAIN_CACHE", home.string());
+  EXPECT_EQ(host_toolchain_is_ready(), 0);
+  EXPECT_TRUE(fs::is_symlink(home / "latest"));
+  EXPECT_EQ(read_file(home / "latest/cat.jpg"), "cat");
+  fs::remove(home / "latest");
+  fs::create_directory(home / "latest");
+  EXPECT_EQ(host_toolchain_is_ready(), 0);
+  EXPECT_TRUE(fs::is_directory(home / "latest"));
 }
 
 TEST_F(ToolchainTest, SystemToolchainPassesWithoutADownload) {
