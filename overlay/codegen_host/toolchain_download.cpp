@@ -2,6 +2,7 @@
 // one this build pins; and asking the release site for the latest tag.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -66,21 +67,23 @@ bool cg_download_and_install_toolchain(CodegenProgressFn progress, void *user, s
     return false;
   }
   const std::string url = r.site + "/" + r.repo + "/releases/latest/download/" + kCgPackAsset;
-  const std::string work = cg_temp_folder() + "vantrelix-tc-" + std::to_string((long)getpid());
-  const std::string zip = work + "/" + kCgPackAsset;
-  if (url.size() > 511 || zip.size() >= kCgBinCap) {
+  // A fresh folder of this process's own, so nobody else can put or swap
+  // the zip between the digest check and the extraction.
+  std::string work = cg_temp_folder() + "vantrelix-tc-" + std::to_string((long)getpid()) + "-XXXXXX";
+  if (url.size() > 511 || work.size() + 1 + std::strlen(kCgPackAsset) >= kCgBinCap) {
     message = "Temp path too long.";
     return false;
   }
   if (progress) progress(user, 0.10f, "Downloading portable cmake/clang\xE2\x80\xA6");
-  std::error_code ec;
-  fs::remove_all(work, ec);
-  bool ok = false;
-  if (!cg_mkdir_p(work)) {
+  if (!mkdtemp(work.data())) {
     message = "Bad download destination.";
-  } else if (const int code = cg_run({"curl", "-fsSL", "--retry", "3", "--retry-delay", "2", "-o", zip, url},
-                                     "", nullptr, nullptr);
-             code != 0) {
+    return false;
+  }
+  const std::string zip = work + "/" + kCgPackAsset;
+  bool ok = false;
+  if (const int code = cg_run({"curl", "-fsSL", "--retry", "3", "--retry-delay", "2", "-o", zip, url},
+                              "", nullptr, nullptr);
+      code != 0) {
     message = "Toolchain download failed (curl exit " + std::to_string(code < 0 ? 1 : code) +
               "). Check network / curl.";
   } else if (!cg_is_file(zip)) {
@@ -90,6 +93,7 @@ bool cg_download_and_install_toolchain(CodegenProgressFn progress, void *user, s
   } else {
     ok = cg_install_toolchain_from_zip(zip, progress, user, message);
   }
+  std::error_code ec;
   fs::remove_all(work, ec);
   return ok;
 }

@@ -184,6 +184,30 @@ TEST_F(ToolchainTest, DownloadInstallsOnlyThePinnedPack) {
   EXPECT_STREQ(msg, "Downloaded toolchain does not match the pinned SHA-256; it was not installed.");
 }
 
+TEST_F(ToolchainTest, DownloadUsesAFreshFolderOfItsOwn) {
+  use_real("curl");
+  const fs::path site = tmp / "site";
+  const fs::path zip = pack_zip("3.0.0", "");
+  const std::string bytes = read_file(zip);
+  put(site / "o/r/releases/latest/download/cmake-clang-v1-linux-x64.zip", bytes);
+  g_cg_release = {"file://" + site.string(), "", "o/r",
+                  VantrelixV4::fingerprint_text(std::span<const uint8_t>(
+                      reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()))};
+  // Someone else's folder under the name this process would have used.
+  const fs::path temp = tmp / "temp";
+  const fs::path theirs = temp / ("vantrelix-tc-" + std::to_string((long)getpid()));
+  put(theirs / "cmake-clang-v1-linux-x64.zip", "theirs");
+  ASSERT_EQ(chmod(theirs.c_str(), 0555), 0);
+  env("TMPDIR", temp.string());
+  char msg[256] = {};
+  EXPECT_EQ(host_ensure_toolchain_with_progress(1, nullptr, msg, sizeof msg, nullptr, nullptr), 1) << msg;
+  EXPECT_TRUE(fs::exists(cache / "3.0.0/bin/cmake"));
+  EXPECT_EQ(read_file(theirs / "cmake-clang-v1-linux-x64.zip"), "theirs");
+  chmod(theirs.c_str(), 0755);
+  // Nothing of the download is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1);
+}
+
 TEST_F(ToolchainTest, EnsureWithoutAnythingToUse) {
   char msg[256] = {};
   EXPECT_EQ(host_ensure_toolchain_with_progress(0, nullptr, msg, sizeof msg, nullptr, nullptr), 0);
