@@ -2,7 +2,6 @@
 // one this build pins; and asking the release site for the latest tag.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -69,13 +68,13 @@ bool cg_download_and_install_toolchain(CodegenProgressFn progress, void *user, s
   const std::string url = r.site + "/" + r.repo + "/releases/latest/download/" + kCgPackAsset;
   // A fresh folder of this process's own, so nobody else can put or swap
   // the zip between the digest check and the extraction.
-  std::string work = cg_temp_folder() + "vantrelix-tc-" + std::to_string((long)getpid()) + "-XXXXXX";
-  if (url.size() > 511 || work.size() + 1 + std::strlen(kCgPackAsset) >= kCgBinCap) {
+  std::string work;
+  if (url.size() > 511) {
     message = "Temp path too long.";
     return false;
   }
   if (progress) progress(user, 0.10f, "Downloading portable cmake/clang\xE2\x80\xA6");
-  if (!mkdtemp(work.data())) {
+  if (!cg_make_temp_folder(work, "vantrelix-tc-")) {
     message = "Bad download destination.";
     return false;
   }
@@ -113,8 +112,9 @@ extern "C" int host_toolchain_update_available(char *installed, size_t installed
   }
   const CgReleaseSettings &r = g_cg_release;
   if (!latest || latest_size <= 1 || r.repo.empty() || (r.api.empty() && r.site.empty())) return 0;
-  const std::string answer_file = cg_temp_folder() + "vantrelix-tc-latest-" + std::to_string((long)getpid()) + ".json";
-  std::remove(answer_file.c_str());
+  std::string answer_dir;
+  if (!cg_make_temp_folder(answer_dir, "vantrelix-tc-latest-")) return 0;
+  const std::string answer_file = answer_dir + "/latest.json";
   const std::vector<std::string> common{"-fsSL", "--connect-timeout", "5", "--max-time", "15", "-A",
                                         "vantrelix-codegen"};
   std::string answer;
@@ -126,6 +126,7 @@ extern "C" int host_toolchain_update_available(char *installed, size_t installed
     if (cg_run(argv, "", nullptr, nullptr) == 0 && cg_is_file(answer_file)) answer = read_small(answer_file);
     std::remove(answer_file.c_str());
   }
+  rmdir(answer_dir.c_str());
   if (answer.empty() && !r.site.empty()) {
     std::vector<std::string> argv{"curl", "-fsSIL"};
     argv.insert(argv.end(), common.begin() + 1, common.end());

@@ -208,6 +208,27 @@ TEST_F(ToolchainTest, DownloadUsesAFreshFolderOfItsOwn) {
   EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1);
 }
 
+TEST_F(ToolchainTest, TemporaryFilesNeverGoThroughAPlantedLink) {
+  const fs::path temp = tmp / "temp";
+  const std::string pid = std::to_string((long)getpid());
+  put(tmp / "victim.txt", "keep");
+  fs::create_directories(temp);
+  for (const std::string &name : {"vantrelix-tc-probe-" + pid + ".c", "vantrelix-tc-probe-" + pid,
+                                  "vantrelix-tc-latest-" + pid + ".json"})
+    fs::create_symlink(tmp / "victim.txt", temp / name);
+  env("TMPDIR", temp.string());
+  make_pack(tmp / "pack", PackKind::good, "1.3.9");
+  EXPECT_TRUE(cg_bin_is_healthy((tmp / "pack/bin").string()));
+  env("DUNMORO_TOOLCHAIN_DIR", (tmp / "pack").string());
+  put(tmp / "api/repos/o/r/releases/latest", R"({"tag_name":"v1.4.0"})");
+  g_cg_release = {"", "file://" + (tmp / "api").string(), "o/r", ""};
+  use_real("curl");
+  char installed[64], latest[64];
+  EXPECT_EQ(host_toolchain_update_available(installed, sizeof installed, latest, sizeof latest), 1);
+  EXPECT_EQ(read_file(tmp / "victim.txt"), "keep");
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 3);
+}
+
 TEST_F(ToolchainTest, EnsureWithoutAnythingToUse) {
   char msg[256] = {};
   EXPECT_EQ(host_ensure_toolchain_with_progress(0, nullptr, msg, sizeof msg, nullptr, nullptr), 0);
