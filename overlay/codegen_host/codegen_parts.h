@@ -46,6 +46,9 @@ bool cg_mkdir_p(const std::string &path);
 std::vector<std::string> cg_subfolders(const std::string &dir);
 // $TMPDIR (else /tmp) with a trailing "/".
 std::string cg_temp_folder();
+// Makes a new folder of this process's own (mode 0700) in the temporary
+// folder, named `stem`, the process id and a random ending.
+bool cg_make_temp_folder(std::string &out, const char *stem);
 // Copies `text` into a caller's buffer, cut to fit.
 void cg_copy_out(char *buf, size_t size, const std::string &text);
 const char *cg_cfg_text(const char *value, const char *fallback);

@@ -139,6 +139,14 @@ std::string cg_temp_folder() {
   return dir;
 }
 
+bool cg_make_temp_folder(std::string &out, const char *stem) {
+  std::string dir = cg_temp_folder() + stem + std::to_string((long)getpid()) + "-XXXXXX";
+  out.clear();
+  if (dir.size() >= kCgPathCap || !mkdtemp(dir.data())) return false;
+  out = dir;
+  return true;
+}
+
 std::vector<std::string> cg_subfolders(const std::string &dir) {
   std::vector<std::string> names;
   if (DIR *d = opendir(dir.c_str())) {

@@ -118,10 +118,14 @@ bool cg_bin_is_healthy(const std::string &bin) {
       !(cg_join(lld, kCgBinCap, bin, "lld") && cg_is_file(lld)))
     return false;
   if (!runs_version(clang)) return false;
-  const std::string stem = cg_temp_folder() + "vantrelix-tc-probe-" + std::to_string((long)getpid());
-  const std::string source = stem + ".c", program = stem;
+  std::string dir;
+  if (!cg_make_temp_folder(dir, "vantrelix-tc-probe-")) return false;
+  const std::string source = dir + "/probe.c", program = dir + "/probe";
   FILE *f = std::fopen(source.c_str(), "w");
-  if (!f) return false;
+  if (!f) {
+    rmdir(dir.c_str());
+    return false;
+  }
   std::fputs("int main(void){return 0;}\n", f);
   std::fclose(f);
   const char *old = cg_env("PATH");
@@ -129,6 +133,7 @@ bool cg_bin_is_healthy(const std::string &bin) {
   const int code = cg_run({clang, source, "-o", program}, "", nullptr, nullptr, {path});
   std::remove(source.c_str());
   std::remove(program.c_str());
+  rmdir(dir.c_str());
   return code == 0;
 }
 

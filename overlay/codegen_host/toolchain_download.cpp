@@ -66,21 +66,23 @@ bool cg_download_and_install_toolchain(CodegenProgressFn progress, void *user, s
     return false;
   }
   const std::string url = r.site + "/" + r.repo + "/releases/latest/download/" + kCgPackAsset;
-  const std::string work = cg_temp_folder() + "vantrelix-tc-" + std::to_string((long)getpid());
-  const std::string zip = work + "/" + kCgPackAsset;
-  if (url.size() > 511 || zip.size() >= kCgBinCap) {
+  // A fresh folder of this process's own, so nobody else can put or swap
+  // the zip between the digest check and the extraction.
+  std::string work;
+  if (url.size() > 511) {
     message = "Temp path too long.";
     return false;
   }
   if (progress) progress(user, 0.10f, "Downloading portable cmake/clang\xE2\x80\xA6");
-  std::error_code ec;
-  fs::remove_all(work, ec);
-  bool ok = false;
-  if (!cg_mkdir_p(work)) {
+  if (!cg_make_temp_folder(work, "vantrelix-tc-")) {
     message = "Bad download destination.";
-  } else if (const int code = cg_run({"curl", "-fsSL", "--retry", "3", "--retry-delay", "2", "-o", zip, url},
-                                     "", nullptr, nullptr);
-             code != 0) {
+    return false;
+  }
+  const std::string zip = work + "/" + kCgPackAsset;
+  bool ok = false;
+  if (const int code = cg_run({"curl", "-fsSL", "--retry", "3", "--retry-delay", "2", "-o", zip, url},
+                              "", nullptr, nullptr);
+      code != 0) {
     message = "Toolchain download failed (curl exit " + std::to_string(code < 0 ? 1 : code) +
               "). Check network / curl.";
   } else if (!cg_is_file(zip)) {
@@ -90,6 +92,7 @@ bool cg_download_and_install_toolchain(CodegenProgressFn progress, void *user, s
   } else {
     ok = cg_install_toolchain_from_zip(zip, progress, user, message);
   }
+  std::error_code ec;
   fs::remove_all(work, ec);
   return ok;
 }
@@ -109,8 +112,9 @@ extern "C" int host_toolchain_update_available(char *installed, size_t installed
   }
   const CgReleaseSettings &r = g_cg_release;
   if (!latest || latest_size <= 1 || r.repo.empty() || (r.api.empty() && r.site.empty())) return 0;
-  const std::string answer_file = cg_temp_folder() + "vantrelix-tc-latest-" + std::to_string((long)getpid()) + ".json";
-  std::remove(answer_file.c_str());
+  std::string answer_dir;
+  if (!cg_make_temp_folder(answer_dir, "vantrelix-tc-latest-")) return 0;
+  const std::string answer_file = answer_dir + "/latest.json";
   const std::vector<std::string> common{"-fsSL", "--connect-timeout", "5", "--max-time", "15", "-A",
                                         "vantrelix-codegen"};
   std::string answer;
@@ -122,6 +126,7 @@ extern "C" int host_toolchain_update_available(char *installed, size_t installed
     if (cg_run(argv, "", nullptr, nullptr) == 0 && cg_is_file(answer_file)) answer = read_small(answer_file);
     std::remove(answer_file.c_str());
   }
+  rmdir(answer_dir.c_str());
   if (answer.empty() && !r.site.empty()) {
     std::vector<std::string> argv{"curl", "-fsSIL"};
     argv.insert(argv.end(), common.begin() + 1, common.end());

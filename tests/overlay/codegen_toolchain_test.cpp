@@ -184,6 +184,51 @@ TEST_F(ToolchainTest, DownloadInstallsOnlyThePinnedPack) {
   EXPECT_STREQ(msg, "Downloaded toolchain does not match the pinned SHA-256; it was not installed.");
 }
 
+TEST_F(ToolchainTest, DownloadUsesAFreshFolderOfItsOwn) {
+  use_real("curl");
+  const fs::path site = tmp / "site";
+  const fs::path zip = pack_zip("3.0.0", "");
+  const std::string bytes = read_file(zip);
+  put(site / "o/r/releases/latest/download/cmake-clang-v1-linux-x64.zip", bytes);
+  g_cg_release = {"file://" + site.string(), "", "o/r",
+                  VantrelixV4::fingerprint_text(std::span<const uint8_t>(
+                      reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()))};
+  // Someone else's folder under the name this process would have used.
+  const fs::path temp = tmp / "temp";
+  const fs::path theirs = temp / ("vantrelix-tc-" + std::to_string((long)getpid()));
+  put(theirs / "cmake-clang-v1-linux-x64.zip", "theirs");
+  ASSERT_EQ(chmod(theirs.c_str(), 0555), 0);
+  env("TMPDIR", temp.string());
+  char msg[256] = {};
+  EXPECT_EQ(host_ensure_toolchain_with_progress(1, nullptr, msg, sizeof msg, nullptr, nullptr), 1) << msg;
+  EXPECT_TRUE(fs::exists(cache / "3.0.0/bin/cmake"));
+  EXPECT_EQ(read_file(theirs / "cmake-clang-v1-linux-x64.zip"), "theirs");
+  chmod(theirs.c_str(), 0755);
+  // Nothing of the download is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1);
+}
+
+TEST_F(ToolchainTest, TemporaryFilesNeverGoThroughAPlantedLink) {
+  const fs::path temp = tmp / "temp";
+  const std::string pid = std::to_string((long)getpid());
+  put(tmp / "victim.txt", "keep");
+  fs::create_directories(temp);
+  for (const std::string &name : {"vantrelix-tc-probe-" + pid + ".c", "vantrelix-tc-probe-" + pid,
+                                  "vantrelix-tc-latest-" + pid + ".json"})
+    fs::create_symlink(tmp / "victim.txt", temp / name);
+  env("TMPDIR", temp.string());
+  make_pack(tmp / "pack", PackKind::good, "1.3.9");
+  EXPECT_TRUE(cg_bin_is_healthy((tmp / "pack/bin").string()));
+  env("DUNMORO_TOOLCHAIN_DIR", (tmp / "pack").string());
+  put(tmp / "api/repos/o/r/releases/latest", R"({"tag_name":"v1.4.0"})");
+  g_cg_release = {"", "file://" + (tmp / "api").string(), "o/r", ""};
+  use_real("curl");
+  char installed[64], latest[64];
+  EXPECT_EQ(host_toolchain_update_available(installed, sizeof installed, latest, sizeof latest), 1);
+  EXPECT_EQ(read_file(tmp / "victim.txt"), "keep");
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 3);
+}
+
 TEST_F(ToolchainTest, EnsureWithoutAnythingToUse) {
   char msg[256] = {};
   EXPECT_EQ(host_ensure_toolchain_with_progress(0, nullptr, msg, sizeof msg, nullptr, nullptr), 0);
@@ -214,6 +259,20 @@ TEST_F(ToolchainTest, BrokenLatestIsRemovedOnlyWhenTheHostMadeIt) {
   env("DUNMORO_TOOLCHAIN_CACHE", other.string());
   EXPECT_EQ(host_toolchain_is_ready(), 0);
   EXPECT_TRUE(fs::exists(other / "latest/bin/cmake"));
+
+  // A "latest" link or an empty "latest" folder in a folder the host did not
+  // make (here the home folder) is the player's and stays.
+  const fs::path home = tmp / "home";
+  put(home / "photos/cat.jpg", "cat");
+  fs::create_symlink(home / "photos", home / "latest");
+  env("DUNMORO_TOOLCHAIN_CACHE", home.string());
+  EXPECT_EQ(host_toolchain_is_ready(), 0);
+  EXPECT_TRUE(fs::is_symlink(home / "latest"));
+  EXPECT_EQ(read_file(home / "latest/cat.jpg"), "cat");
+  fs::remove(home / "latest");
+  fs::create_directory(home / "latest");
+  EXPECT_EQ(host_toolchain_is_ready(), 0);
+  EXPECT_TRUE(fs::is_directory(home / "latest"));
 }
 
 TEST_F(ToolchainTest, SystemToolchainPassesWithoutADownload) {
