@@ -51,6 +51,11 @@ std::string cg_temp_folder();
 bool cg_make_temp_folder(std::string &out, const char *stem);
 // Copies `text` into a caller's buffer, cut to fit.
 void cg_copy_out(char *buf, size_t size, const std::string &text);
+// A job callback's failure: the reason in the message buffer, result 0.
+inline int cg_fail(char *msg, size_t size, const std::string &text) {
+  cg_copy_out(msg, size, text);
+  return 0;
+}
 const char *cg_cfg_text(const char *value, const char *fallback);
 
 // The variables the host hands its children: this process's environment
@@ -76,6 +81,10 @@ bool cg_resolve_cli_path(const std::string &root, std::string &out);
 
 // Python and toolchains.
 bool cg_find_python();
+// What a job that needs the interpreter says when there is none.
+inline constexpr const char *kCgNoPython =
+    "No usable Python. Install the portable toolchain step (includes CPython under python/), or set "
+    "DUNMORO_PYTHON.";
 void cg_activate_toolchain_path();
 bool cg_resolve_toolchain_bin(std::string &out, bool *system = nullptr);
 std::vector<std::string> cg_cache_bases();

@@ -6,9 +6,6 @@
 
 namespace {
 
-const char *const kNoPython = "No usable Python. Install the portable toolchain step (includes "
-                              "CPython under python/), or set DUNMORO_PYTHON.";
-
 struct LineSink {
   CodegenProgressFn progress;
   void *user;
@@ -21,29 +18,24 @@ void on_tool_line(const std::string &line, void *user) {
   else std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-int fail(char *msg, size_t size, const std::string &text) {
-  cg_copy_out(msg, size, text);
-  return 0;
-}
-
 } // namespace
 
 extern "C" int host_prepare_generate(const char *disc, char *out, size_t out_size, char *msg,
                                      size_t msg_size, CodegenProgressFn progress, void *user) {
-  if (!g_cg.ready) return fail(msg, msg_size, "Local codegen tools are not available.");
-  if (!disc || !*disc) return fail(msg, msg_size, "No disc selected.");
+  if (!g_cg.ready) return cg_fail(msg, msg_size, "Local codegen tools are not available.");
+  if (!disc || !*disc) return cg_fail(msg, msg_size, "No disc selected.");
   cg_activate_toolchain_path();
   if (!cg_find_python()) {
     // A failed install keeps its own reason.
     const int ensured = host_ensure_toolchain_with_progress(1, nullptr, msg, msg_size, progress, user);
     cg_activate_toolchain_path();
-    if (!cg_find_python()) return ensured ? fail(msg, msg_size, kNoPython) : 0;
+    if (!cg_find_python()) return ensured ? cg_fail(msg, msg_size, kCgNoPython) : 0;
   }
   if (progress) progress(user, 0.02f, "Starting vantrelix generate\xE2\x80\xA6");
   std::string bios;
   if (!g_cg.wizard_bios.empty()) {
     if (!cg_absolutize_existing_file(bios, g_cg.wizard_bios))
-      return fail(msg, msg_size, "Staged BIOS not found: " + g_cg.wizard_bios);
+      return cg_fail(msg, msg_size, "Staged BIOS not found: " + g_cg.wizard_bios);
     g_cg.wizard_bios = bios;
   } else if (!g_cg.wizard_bios_explicit && cg_resolve_bios_arg(bios)) {
     g_cg.wizard_bios = bios;
@@ -59,10 +51,10 @@ extern "C" int host_prepare_generate(const char *disc, char *out, size_t out_siz
   argv.push_back("--json-progress");
   LineSink sink{progress, user};
   const int code = cg_run(argv, g_cg.project_root, on_tool_line, &sink);
-  if (code < 0) return fail(msg, msg_size, "Failed to spawn vantrelix generate.");
-  if (code == 3) return fail(msg, msg_size, "Disc verification failed (wrong dump).");
+  if (code < 0) return cg_fail(msg, msg_size, "Failed to spawn vantrelix generate.");
+  if (code == 3) return cg_fail(msg, msg_size, "Disc verification failed (wrong dump).");
   if (code != 0)
-    return fail(msg, msg_size, "vantrelix generate failed (exit " + std::to_string(code) + ").");
+    return cg_fail(msg, msg_size, "vantrelix generate failed (exit " + std::to_string(code) + ").");
   cg_copy_out(out, out_size, disc);
   if (progress) progress(user, 1.0f, "Generate complete");
   return 1;

@@ -56,40 +56,32 @@ const char *const kClosing =
     "cd \"$ROOT\" || exit 1\n"
     "exec \"$EXE\" --launcher\n";
 
-const char *const kNoPython = "No usable Python. Install the portable toolchain step (includes "
-                              "CPython under python/), or set DUNMORO_PYTHON.";
-
-int fail(char *msg, size_t size, const std::string &text) {
-  cg_copy_out(msg, size, text);
-  return 0;
-}
-
 int rebuild_game_ex(const char *disc, bool pgo, char *out, size_t out_size, char *msg, size_t msg_size,
                     CodegenProgressFn progress, void *user) {
   g_cg.relaunch_is_helper = false;
   if (!g_cg.ready || g_cg.build_dir.empty())
-    return fail(msg, msg_size, "CMake build environment is not available.");
+    return cg_fail(msg, msg_size, "CMake build environment is not available.");
   const std::string disc_path = disc ? disc : "";
   if (pgo && vantrelix_codegen_host_sources_missing(g_cg.cfg))
-    return fail(msg, msg_size,
+    return cg_fail(msg, msg_size,
                 "Generated game C is missing \xE2\x80\x94 finish Generate & rebuild in the setup "
                 "wizard first.");
   if (pgo && !cg_is_file(disc_path))
-    return fail(msg, msg_size, "Select a playable disc image before optimizing FMV.");
+    return cg_fail(msg, msg_size, "Select a playable disc image before optimizing FMV.");
   if (!host_ensure_toolchain_with_progress(1, nullptr, msg, msg_size, progress, user)) return 0;
   cg_activate_toolchain_path();
-  if (!cg_find_python()) return fail(msg, msg_size, kNoPython);
+  if (!cg_find_python()) return cg_fail(msg, msg_size, kCgNoPython);
   if (progress)
     progress(user, 0.4f, pgo ? "Scheduling PGO optimize after exit\xE2\x80\xA6"
                              : "Scheduling rebuild after exit\xE2\x80\xA6");
   std::string helper;
   if (!cg_join(helper, kCgPathCap, g_cg.build_dir, "vorlin_deferred_rebuild.sh"))
-    return fail(msg, msg_size, "Failed to form helper path.");
+    return cg_fail(msg, msg_size, "Failed to form helper path.");
   g_cg.helper_path = helper;
-  if (!cg_mkdir_p(g_cg.build_dir)) return fail(msg, msg_size, "Failed to create build dir: " + g_cg.build_dir);
+  if (!cg_mkdir_p(g_cg.build_dir)) return cg_fail(msg, msg_size, "Failed to create build dir: " + g_cg.build_dir);
   const std::string text = cg_rebuild_helper_text(pgo, disc_path, (long)getpid());
   if (plat_write_file_atomic(helper.c_str(), text.data(), text.size(), nullptr, 0) != 0)
-    return fail(msg, msg_size, "Failed to write rebuild helper: " + helper);
+    return cg_fail(msg, msg_size, "Failed to write rebuild helper: " + helper);
   chmod(helper.c_str(), 0755);
   g_cg.relaunch_is_helper = true;
   cg_copy_out(out, out_size, helper);

@@ -9,11 +9,6 @@ std::string min_version_note() {
   return min && *min ? " (or is below DUNMORO_TOOLCHAIN_MIN_VERSION)" : "";
 }
 
-int fail(char *msg, size_t size, const std::string &text) {
-  cg_copy_out(msg, size, text);
-  return 0;
-}
-
 } // namespace
 
 extern "C" int host_ensure_toolchain_with_progress(uint64_t mode, const char *zip, char *msg,
@@ -22,7 +17,7 @@ extern "C" int host_ensure_toolchain_with_progress(uint64_t mode, const char *zi
   const auto report = [&](float f, const char *text) {
     if (progress) progress(user, f, text);
   };
-  if (g_cg.project_root.empty()) return fail(msg, msg_size, "Project root is not available.");
+  if (g_cg.project_root.empty()) return cg_fail(msg, msg_size, "Project root is not available.");
   cg_activate_toolchain_path();
   if (mode != 2) {
     if (cg_portable_cmake_ready()) return 1;
@@ -38,23 +33,23 @@ extern "C" int host_ensure_toolchain_with_progress(uint64_t mode, const char *zi
   std::string message;
   if (zip && *zip) {
     report(0.05f, "Installing toolchain from zip\xE2\x80\xA6");
-    if (!cg_install_toolchain_from_zip(zip, progress, user, message)) return fail(msg, msg_size, message);
+    if (!cg_install_toolchain_from_zip(zip, progress, user, message)) return cg_fail(msg, msg_size, message);
     if (cg_portable_cmake_ready()) return 1;
-    return fail(msg, msg_size,
+    return cg_fail(msg, msg_size,
                 "Toolchain zip installed but cmake will not run" + min_version_note() +
                     ". Set DUNMORO_TOOLCHAIN_DIR to a pack whose bin/cmake passes --version.");
   }
   if (mode == 0)
-    return fail(msg, msg_size,
+    return cg_fail(msg, msg_size,
                 "No portable toolchain found. Enable automatic download, pick a cmake-clang-v1 zip, "
                 "or set DUNMORO_TOOLCHAIN_DIR.");
   report(0.05f, mode == 2 ? "Downloading toolchain update\xE2\x80\xA6"
                           : "Downloading latest portable cmake/clang\xE2\x80\xA6");
-  if (!cg_download_and_install_toolchain(progress, user, message)) return fail(msg, msg_size, message);
+  if (!cg_download_and_install_toolchain(progress, user, message)) return cg_fail(msg, msg_size, message);
   if (cg_portable_cmake_ready()) return 1;
   std::string cache;
   cg_shared_cache(cache);
-  return fail(msg, msg_size,
+  return cg_fail(msg, msg_size,
               "Downloaded toolchain is present but cmake will not run" + min_version_note() + ". Check " +
                   cache + "/<tag>/bin/cmake --version, or set DUNMORO_TOOLCHAIN_DIR.");
 }
