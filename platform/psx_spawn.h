@@ -8,7 +8,8 @@ extern "C" {
 #endif
 
 // Starts argv[0] (searched on PATH) with the null-terminated argument list
-// exactly as given, no command processor in between, and waits for it.
+// exactly as given, no command processor in between, and waits for it. The
+// program inherits standard input, output and error and no other open file.
 // Returns its exit status, or -1 when it could not be started or did not
 // exit normally.
 int plat_spawn_wait(const char *const *argv);

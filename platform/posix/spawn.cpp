@@ -19,10 +19,15 @@ static int wait_exit(pid_t pid, int *signal = nullptr) {
 extern "C" int plat_spawn_wait_signal(const char *const *argv, int *signal) {
   if (signal) *signal = 0;
   if (!argv || !argv[0]) return -1;
+  // The child gets standard input, output and error, none of our files.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
-    return -1;
-  return wait_exit(pid, signal);
+  const int started =
+      posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char *const *>(argv), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  return started ? wait_exit(pid, signal) : -1;
 }
 
 extern "C" int plat_spawn_wait(const char *const *argv) { return plat_spawn_wait_signal(argv, nullptr); }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -68,3 +69,12 @@ TEST(Process, KillingTheGroupEndsChildrenItStarted) {
 }
 
 } // namespace
+
+TEST(Process, SpawnAndWaitHandsOnNoOtherOpenFile) {
+  const int fd = open("/dev/null", O_RDONLY); // not closed on exec
+  ASSERT_GE(fd, 3);
+  const std::string probe = "test ! -e /proc/self/fd/" + std::to_string(fd);
+  const char *argv[] = {"/bin/sh", "-c", probe.c_str(), nullptr};
+  EXPECT_EQ(plat_spawn_wait(argv), 0);
+  close(fd);
+}
