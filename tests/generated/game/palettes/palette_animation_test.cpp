@@ -72,8 +72,7 @@ class PaletteAnimationTest : public psx_test::GuestHarness {
       for (u32 n = 0; n < 16; ++n) v[t][n] = (u16)half(table(t) + 2 * n);
     return v;
   }
-  static void rotate(Table &t, std::initializer_list<u32> ring) {
-    std::vector<u32> e(ring);
+  static void rotate(Table &t, const std::vector<u32> &e) {
     const u16 last = t[e.back()];
     for (size_t i = e.size() - 1; i > 0; --i) t[e[i]] = t[e[i - 1]];
     t[e[0]] = last;
@@ -105,7 +104,7 @@ TEST_F(PaletteAnimationTest, StatesWithoutACaseOnlyStepTheCounter) {
 TEST_F(PaletteAnimationTest, EachStateRotatesItsRingsAtItsPace) {
   struct Step {
     u32 t;
-    std::initializer_list<u32> ring;
+    std::vector<u32> ring; // a list would not outlive the table's line
     s16 x;
   };
   const struct {
