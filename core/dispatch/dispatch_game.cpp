@@ -7,8 +7,8 @@
 
 #include <vector>
 
-// SEAM: xlate-kit replaces this
-// The generated game tables are not in the tree yet: no compiled game code.
+// Until the translated code hands over its tables (psx_game_dispatch_tables_set):
+// no compiled game code.
 static const PsxGameDispatchEntry *const k_default_rows = nullptr;
 static const u32 k_default_row_count = 0;
 static const PsxCodeRange *const k_default_ranges = nullptr;
