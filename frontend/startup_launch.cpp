@@ -86,7 +86,6 @@ void startup_activate_plugins(StartupState &st) {
   g_turbo_load_release_frames = 6;
   g_turbo_loads_enabled = 0;
   mod_setters_install();
-  mod_runtime_hooks_attach();
   mod_runtime_activate_plugins();
   apply_netplay_local_viewport_aspect(st.net.enabled);
   for (int p = 0; p < 2; ++p)

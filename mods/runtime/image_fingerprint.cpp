@@ -56,13 +56,8 @@ bool hash_file(const fs::path &path, psx_sha256_ctx &ctx, std::string *error) {
 } // namespace
 
 std::string sha256_hex(const u8 digest[32]) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(64);
-  for (int i = 0; i < 32; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 15];
-  }
+  char text[65];
+  psx_sha256_hex(digest, text);
   return text;
 }
 
