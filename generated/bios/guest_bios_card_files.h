@@ -21,6 +21,9 @@
 // after, and the pattern of up to 20 characters it compares with.
 #define BiosCardSearchIndex 0x000051F0u
 #define BiosCardSearchPattern 0x000051F4u
+// Search mode (0x1FC22B88 sets it, 0x1FC22B94 reads it): 0 takes the files
+// in use, any other value deleted ones; cleared at reset.
+#define bios_card_search_mode 0x0000B158u
 // Unsupported-operation stops (0x1FC01A44, 0x1FC02554): the report's format
 // and the device names it gives; its last line is the fatal stop's.
 #define bios_rom_card_unsupported_format 0xBFC09690u

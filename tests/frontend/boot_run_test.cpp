@@ -128,20 +128,19 @@ TEST(BootRun, HeadlessRunEndsPlayWithTheExitTrace) {
       << trace;
 }
 
-// With the shipped BIOS the machine runs the translated BIOS until it meets
-// the first routine that is not translated yet, and the report names it.
-// The console start-up installs the character device and opens the standard
-// streams on it; the first console output is then a write on that device,
-// whose wait for the port (region 2 never reports it ready here) calls C0
-// function 16h, which no routine serves yet: the BIOS reports the call from
-// the wait's return address and stops.
-TEST(BootRun, TheShippedBiosRunsUntilTheFirstRoutineNotTranslatedYet) {
+// With the shipped BIOS the machine boots for real: the intro, the disc
+// check, SYSTEM.CNF and the executable's load, then the jump to its entry.
+// game.toml names the game's text there, and no translation of it is built
+// into this test, so the fail-fast dispatch names the entry and the return
+// address in the BIOS's program start.
+TEST(BootRun, TheShippedBiosBootsTheDiscsExecutable) {
   GameFolder g;
   std::vector<std::string> args = headless_args(g);
   args.erase(std::find(args.begin(), args.end(), "--bios"), std::find(args.begin(), args.end(), "--disc"));
   // no --bios: the bundled image
   EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
-              "bios: unknown call c0:16 from bfc07c9c\n(.|\n)*FATAL: vantrelix: the BIOS stopped the program");
+              "vantrelix: bios: ReduZERE\n(.|\n)*FATAL: FAIL-FAST unknown dispatch: addr=0x80010000 "
+              "phys=0x00010000 ra=0xBFC06694");
   const std::string out = psx_test::read_file(g.dir / "stdout.txt");
   EXPECT_NE(out.find("image=REDUZERE"), std::string::npos) << out;
   EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
