@@ -20,9 +20,10 @@
 #define bios_chardev_record_b 0xBFC0A380u
 // Transfer (0x1FC07A74): passes of the waits' C0 function 16h call that one
 // transfer may make before it gives up (region 2 reads 0 on this machine, so
-// the port never reports a character or readiness), the error a write then
+// the port never reports a character or readiness; a short budget keeps the
+// console's output cheap when nothing listens), the error a write then
 // leaves in its descriptor, and the report text of a refused transfer.
-#define bios_chardev_wait_budget 100000u
+#define bios_chardev_wait_budget 100u
 #define bios_chardev_io_error 5u
 #define bios_chardev_bad_transfer 0xBFC09D08u
 // Control (0x1FC07CA4): its four codes and the error of any other.

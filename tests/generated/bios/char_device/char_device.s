@@ -88,10 +88,10 @@ BBFC07A6C:
         lw $t3, 0($a0)
         lui $s1, 1
         addiu $s1, $s1, -20672
-        lui $s5, 1
+        lui $s5, 0
         addiu $t0, $a1, -1
         bne $t0, $zero, BBFC07B98
-        ori $s5, $s5, 34464
+        ori $s5, $s5, 100
 BBFC07AB8:
         blez $s3, BBFC07BB8
         nop

@@ -1,0 +1,90 @@
+// The shipped BIOS boots a test disc for real: the intro and its disc check,
+// SYSTEM.CNF, the program's load and start, and the kernel services the
+// program calls; the same disc as a cue sheet with its BIN, as an ISO and
+// as a CHD. Each run is the whole program in a child process.
+#include <gtest/gtest.h>
+
+#include "tests/disc/image/chd_fixture.h"
+#include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace boot_e2e;
+
+// Writes the disc in the form `kind` names and returns the path to give.
+fs::path write_disc(const fs::path &dir, const std::string &kind, const psx_test::DiscBuilder &disc) {
+  if (kind == "iso") {
+    psx_test::write_bytes(dir / "game.iso", disc.cooked());
+    return dir / "game.iso";
+  }
+  psx_test::write_bytes(dir / "game.bin", disc.raw());
+  psx_test::write_file(dir / "game.cue", psx_test::cue_sheet_text({{"game.bin", "BINARY", {{}}}}));
+  if (kind == "cue") return dir / "game.cue";
+  std::string log;
+  EXPECT_TRUE(psx_test::make_chd(dir / "game.cue", dir / "game.chd", "", 0, &log)) << log;
+  return dir / "game.chd";
+}
+
+RunSpec disc_run(const fs::path &dir, const fs::path &disc) {
+  RunSpec run;
+  run.args = {"--headless", "--disc", disc.string(), "--memcard-dir", (dir / "cards").string()};
+  return run;
+}
+
+// The program ran to its end on every form of the disc, started as
+// SYSTEM.CNF asks, with no dispatch that found no code.
+void expect_program_done(const Report &r, const std::string &what) {
+  EXPECT_EQ(r["entered"], 1u) << what;
+  EXPECT_EQ(r.result(kMark), kDone) << what << ": the program did not finish";
+  EXPECT_EQ(r["unknown_dispatches"], 0u) << what;
+  EXPECT_EQ(r.result(kSp), kStack) << what << ": the stack SYSTEM.CNF names";
+  EXPECT_EQ(r["cfg_threads"], kThreads) << what;
+  EXPECT_EQ(r["cfg_events"], kEvents) << what;
+  EXPECT_EQ(r["cfg_stack"], kStack) << what;
+}
+
+TEST(BootE2E, TheShippedBiosBootsTheDiscsProgramAndServesIt) {
+  psx_test::TempDir dir;
+  const fs::path disc = write_disc(dir.path(), "cue", test_disc());
+  RunSpec run = disc_run(dir.path(), disc);
+  run.serial_port = true;
+  EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(0), "");
+  const Report r = read_report(dir.path());
+  expect_program_done(r, "cue sheet");
+  std::printf("reset to the program's entry: %llu guest cycles, %llu ms of host time\n",
+              (unsigned long long)r["entry_cycles"], (unsigned long long)r["entry_ms"]);
+
+  // The console sends a line feed as a carriage return.
+  EXPECT_NE(r.serial.find("\rhello from the test disc: 42\r"), std::string::npos) << r.serial;
+  EXPECT_GE((int32_t)r.result(kFd), 0) << "open";
+  EXPECT_EQ(r.result(kReadCount), 2048u) << "read";
+  const psx_test::Bytes data = data_file();
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), r.results.begin() + kFileBytes)) << "the file's bytes";
+  EXPECT_NE(r.result(kEvent), 0u) << "the vertical-blank event opened";
+  EXPECT_EQ(r.result(kFirstWait), 1u);
+  EXPECT_EQ(r.result(kSecondWait), 1u);
+
+  auto filled = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, uint16_t colour) {
+    for (uint32_t y = y0; y < y0 + h; ++y)
+      for (uint32_t x = x0; x < x0 + w; ++x)
+        if ((r.pixel(x, y) & 0x7FFF) != colour) return false;
+    return (r.pixel(x0 + w, y0) & 0x7FFF) != colour && (r.pixel(x0, y0 + h) & 0x7FFF) != colour;
+  };
+  ASSERT_EQ(r.vram.size(), 1024u * 512u);
+  EXPECT_TRUE(filled(16, 16, 64, 32, 0x03E0)) << "the green fill";
+  EXPECT_TRUE(filled(96, 64, 32, 16, 0x001F)) << "the red rectangle";
+}
+
+TEST(BootE2E, TheSameDiscAsAnIsoAndAsAChd) {
+  for (const std::string kind : {"iso", "chd"}) {
+    psx_test::TempDir dir;
+    const fs::path disc = write_disc(dir.path(), kind, test_disc());
+    RunSpec run = disc_run(dir.path(), disc);
+    run.serial_port = true;
+    EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(0), "") << kind;
+    expect_program_done(read_report(dir.path()), kind);
+  }
+}
+
+} // namespace

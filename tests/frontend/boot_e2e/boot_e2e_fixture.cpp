@@ -1,0 +1,204 @@
+#include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/bus/bus.h"
+#include "core/bus/mmio_devices.h"
+#include "core/cpu/cycles.h"
+#include "core/diag/crash_trace.h"
+#include "core/hooks/mod_runtime.h"
+#include "devices/spu/spu.h"
+#include "frontend/host_boot.h"
+#include "frontend/startup.h"
+#include "gpu/gpu.h"
+#include "tests/support/mips_asm.h"
+#include "tests/support/test_env.h"
+
+namespace boot_e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void put32(psx_test::Bytes &b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = (uint8_t)(v >> (8 * i));
+}
+
+// What the observer keeps while the machine runs.
+struct Watch {
+  RunSpec run;
+  fs::path dir;
+  Clock::time_point reset_at;
+  bool started = false, entered = false;
+  uint64_t entry_cycles = 0, entry_ms = 0, frames = 0, done_frame = 0;
+  uint64_t display_on_frames = 0, sound_frames = 0;
+  std::string serial;
+  MmioDevices ports{};
+};
+Watch s_watch;
+
+uint32_t serial_read(uint32_t P) { return P == 0x1F802000u ? 0x08u : 0u; }
+void serial_write(uint32_t P, uint32_t v) {
+  if (P == 0x1F802002u) s_watch.serial.push_back((char)(v & 0xFF));
+}
+
+uint32_t ram_word(uint32_t addr) {
+  const uint8_t *ram = memory_get_ram_ptr();
+  const uint32_t o = addr & 0x1FFFFCu;
+  return ram[o] | ram[o + 1] << 8 | ram[o + 2] << 16 | (uint32_t)ram[o + 3] << 24;
+}
+
+void write_file(const fs::path &p, const void *data, size_t bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out.write(static_cast<const char *>(data), (std::streamsize)bytes);
+}
+
+[[noreturn]] void finish() {
+  Watch &w = s_watch;
+  std::ofstream out(w.dir / "report.txt");
+  auto put = [&](const char *key, uint64_t v) { out << key << ' ' << v << '\n'; };
+  put("frames", w.frames);
+  put("entered", w.entered);
+  put("entry_cycles", w.entry_cycles);
+  put("entry_ms", w.entry_ms);
+  put("done_frame", w.done_frame);
+  put("display_on_frames", w.display_on_frames);
+  put("sound_frames", w.sound_frames);
+  put("gpustat", gpu_read_gpustat());
+  put("unknown_dispatches", crash_trace_unknown_seq_get());
+  put("cfg_threads", ram_word(0xAE88u));
+  put("cfg_events", ram_word(0xAE8Cu));
+  put("cfg_stack", ram_word(0xAE90u));
+  out.close();
+  write_file(w.dir / "vram.bin", gpu_get_vram(), 1024 * 512 * 2);
+  write_file(w.dir / "ram.bin", memory_get_ram_ptr() + (kResults & 0x1FFFFFu), 0x1000);
+  write_file(w.dir / "serial.txt", w.serial.data(), w.serial.size());
+  std::fflush(stdout);
+  std::exit(0); // the exit handlers write the memory cards back
+}
+
+void on_dispatch(uint32_t pc) {
+  Watch &w = s_watch;
+  if (!w.started) {
+    w.started = true;
+    w.reset_at = Clock::now();
+    if (w.run.serial_port) {
+      w.ports = *g_mmio_devices;
+      w.ports.exp2_read = serial_read;
+      w.ports.exp2_write = serial_write;
+      mmio_devices_install(&w.ports);
+    }
+  }
+  if (!w.entered && pc == kEntry) {
+    w.entered = true;
+    w.entry_cycles = psx_get_cycle_count();
+    w.entry_ms = (uint64_t)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - w.reset_at).count();
+  }
+}
+
+void on_vblank() {
+  Watch &w = s_watch;
+  ++w.frames;
+  w.display_on_frames += (gpu_read_gpustat() & (1u << 23)) == 0;
+  static int16_t samples[2 * 735];
+  spu_render(samples, 735);
+  bool sound = false;
+  for (int16_t s : samples) sound = sound || s != 0;
+  w.sound_frames += sound;
+  if (!w.done_frame && ram_word(kResults + kMark) == kDone) w.done_frame = w.frames;
+  if (w.frames >= w.run.frame_budget || (w.done_frame && w.frames > w.done_frame)) finish();
+}
+
+int no_patch(uint32_t, int, uint8_t *, int) { return 0; }
+int no_margin() { return 0; }
+const ModRuntimeHooks kObserver = {on_dispatch, on_vblank, no_patch, no_margin};
+
+} // namespace
+
+psx_test::Bytes ps_x_exe(const std::vector<uint32_t> &words) {
+  const uint32_t body = (uint32_t)(words.size() * 4 + 2047) / 2048 * 2048;
+  psx_test::Bytes exe(2048 + body, 0);
+  const char magic[] = "PS-X EXE";
+  std::copy(magic, magic + 8, exe.begin());
+  put32(exe, 0x10, kEntry);
+  put32(exe, 0x18, kEntry);
+  put32(exe, 0x1C, body);
+  for (size_t i = 0; i < words.size(); ++i) put32(exe, 2048 + 4 * i, words[i]);
+  return exe;
+}
+
+const std::vector<uint32_t> &test_program() {
+  static const psx_test::MipsProgram s_program =
+      psx_test::assemble_mips(psx_test::source_dir(__FILE__) / "boot_e2e_exe.s", kEntry);
+  if (!s_program.error.empty()) std::fprintf(stderr, "test program: %s\n", s_program.error.c_str());
+  return s_program.words;
+}
+
+psx_test::Bytes data_file() {
+  psx_test::Bytes b(2048);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = (uint8_t)(i * 7 + (i >> 8));
+  return b;
+}
+
+psx_test::DiscBuilder test_disc() {
+  psx_test::DiscBuilder disc;
+  char cnf[160];
+  std::snprintf(cnf, sizeof cnf, "BOOT = cdrom:\\GAME.EXE;1\r\nTCB = %X\r\nEVENT = %X\r\nSTACK = %08X\r\n", kThreads,
+                kEvents, kStack);
+  // 64 sectors at least: chdman cannot read back the CHD it makes of a
+  // disc much smaller than that.
+  disc.text_file("SYSTEM.CNF", cnf).file("GAME.EXE", ps_x_exe(test_program())).file("DATA.BIN", data_file());
+  disc.min_sectors(64);
+  return disc;
+}
+
+void run_program(const fs::path &dir, const RunSpec &run) {
+  s_watch.run = run;
+  s_watch.dir = dir;
+  if (chdir(dir.c_str()) != 0) std::_Exit(90);
+  if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) std::_Exit(91);
+  std::vector<std::string> args = run.args;
+  std::vector<char *> argv;
+  static char prog[] = "gorbuzzle";
+  argv.push_back(prog);
+  for (std::string &a : args) argv.push_back(a.data());
+  StartupState st;
+  int code = startup_run(st, (int)argv.size(), argv.data());
+  if (code < 0) {
+    mod_runtime_hooks_install(&kObserver);
+    code = boot_run(st, BootOptions{});
+  }
+  std::fflush(stdout);
+  std::_Exit(code == 0 ? 92 : code); // play ended without the observer
+}
+
+uint64_t Report::operator[](const std::string &key) const {
+  auto it = values.find(key);
+  return it == values.end() ? ~0ull : it->second;
+}
+
+uint32_t Report::result(uint32_t offset) const {
+  if (offset + 4 > results.size()) return 0xDEADDEADu;
+  return results[offset] | results[offset + 1] << 8 | results[offset + 2] << 16 | (uint32_t)results[offset + 3] << 24;
+}
+
+Report read_report(const fs::path &dir) {
+  Report r;
+  std::ifstream in(dir / "report.txt");
+  std::string key;
+  uint64_t v = 0;
+  while (in >> key >> v) r.values[key] = v;
+  const std::string vram = fs::exists(dir / "vram.bin") ? psx_test::read_file(dir / "vram.bin") : "";
+  r.vram.resize(vram.size() / 2);
+  for (size_t i = 0; i < r.vram.size(); ++i) r.vram[i] = (uint8_t)vram[2 * i] | (uint8_t)vram[2 * i + 1] << 8;
+  const std::string ram = fs::exists(dir / "ram.bin") ? psx_test::read_file(dir / "ram.bin") : "";
+  r.results.assign(ram.begin(), ram.end());
+  if (fs::exists(dir / "serial.txt")) r.serial = psx_test::read_file(dir / "serial.txt");
+  return r;
+}
+
+} // namespace boot_e2e
