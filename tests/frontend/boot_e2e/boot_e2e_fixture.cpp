@@ -69,6 +69,12 @@ void write_file(const fs::path &p, const void *data, size_t bytes) {
   put("display_on_frames", w.display_on_frames);
   put("sound_frames", w.sound_frames);
   put("gpustat", gpu_read_gpustat());
+  GpuDisplayInfo shown{};
+  gpu_get_display_info(&shown);
+  put("display_x", (uint32_t)shown.display_x);
+  put("display_y", (uint32_t)shown.display_y);
+  put("display_width", (uint32_t)shown.width);
+  put("display_height", (uint32_t)shown.height);
   put("unknown_dispatches", crash_trace_unknown_seq_get());
   put("cfg_threads", ram_word(0xAE88u));
   put("cfg_events", ram_word(0xAE8Cu));

@@ -1,0 +1,82 @@
+// Without a disc (and without game.toml) the shipped BIOS runs its start-up
+// shell: the display comes on with the intro's picture, the intro's tune
+// sounds, and the run lasts until the frame budget ends it. And a disc the
+// BIOS cannot boot leaves the shell running: the program stays up.
+#include <gtest/gtest.h>
+
+#include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
+#include "tests/support/png_dump.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace boot_e2e;
+
+constexpr uint32_t kShellFrames = 150;
+
+RunSpec shell_run(const fs::path &dir, const std::vector<std::string> &disc_args) {
+  RunSpec run;
+  run.frame_budget = kShellFrames;
+  run.args = {"--headless", "--memcard-dir", (dir / "cards").string()};
+  run.args.insert(run.args.end(), disc_args.begin(), disc_args.end());
+  return run;
+}
+
+// The displayed area as 0xFFRRGGBB pixels.
+std::vector<uint32_t> displayed(const Report &r, int *w, int *h) {
+  *w = (int)r["display_width"];
+  *h = (int)r["display_height"];
+  std::vector<uint32_t> argb;
+  for (int y = 0; y < *h; ++y)
+    for (int x = 0; x < *w; ++x) {
+      const uint16_t p = r.pixel((uint32_t)(r["display_x"] + x) & 1023, (uint32_t)(r["display_y"] + y) & 511);
+      auto level = [&](int shift) { return (uint32_t)(((p >> shift) & 31) * 255 / 31); };
+      argb.push_back(0xFF000000u | level(0) << 16 | level(5) << 8 | level(10));
+    }
+  return argb;
+}
+
+TEST(BootE2EShell, WithoutADiscTheShellShowsItsIntroUntilTheFrameBudgetEndsTheRun) {
+  psx_test::TempDir dir;
+  EXPECT_EXIT(run_program(dir.path(), shell_run(dir.path(), {})), testing::ExitedWithCode(0), "");
+  const Report r = read_report(dir.path());
+  EXPECT_EQ(r["frames"], kShellFrames) << "ended by the budget";
+  EXPECT_EQ(r["unknown_dispatches"], 0u);
+  EXPECT_GT(r["display_on_frames"], 0u) << "the display came on";
+  EXPECT_EQ(r["gpustat"] & (1u << 23), 0u) << "and is on at the end";
+  EXPECT_GT(r["sound_frames"], 0u) << "the intro's tune";
+
+  int w = 0, h = 0;
+  const std::vector<uint32_t> picture = displayed(r, &w, &h);
+  ASSERT_EQ(w, 640) << "the intro's interlaced screen";
+  ASSERT_GE(h, 470);
+  EXPECT_TRUE(psx_test::matches_golden_png(psx_test::source_dir(__FILE__) / "shell_frame150.png", picture.data(),
+                                           w, h));
+}
+
+TEST(BootE2EShell, ADiscTheBiosCannotBootLeavesTheShellRunning) {
+  struct Case {
+    const char *what;
+    psx_test::DiscBuilder disc;
+  };
+  psx_test::DiscBuilder no_cnf;
+  no_cnf.file("GAME.EXE", ps_x_exe(test_program())).min_sectors(64);
+  psx_test::DiscBuilder bad_exe;
+  psx_test::Bytes exe = ps_x_exe(test_program());
+  exe[0] = 'Q';
+  bad_exe.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", exe).min_sectors(64);
+  const Case cases[] = {{"no SYSTEM.CNF", no_cnf}, {"an executable with a bad header", bad_exe}};
+  for (const Case &c : cases) {
+    psx_test::TempDir dir;
+    psx_test::write_bytes(dir / "game.iso", c.disc.cooked());
+    EXPECT_EXIT(run_program(dir.path(), shell_run(dir.path(), {"--disc", (dir / "game.iso").string()})),
+                testing::ExitedWithCode(0), "")
+        << c.what;
+    const Report r = read_report(dir.path());
+    EXPECT_EQ(r["frames"], kShellFrames) << c.what << ": ended by the budget";
+    EXPECT_EQ(r["entered"], 0u) << c.what;
+    EXPECT_EQ(r["unknown_dispatches"], 0u) << c.what;
+  }
+}
+
+} // namespace
