@@ -4,6 +4,9 @@
 // as a CHD. Each run is the whole program in a child process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "devices/sio/memcard.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/support/test_env.h"
@@ -64,6 +67,36 @@ TEST(BootE2E, TheShippedBiosBootsTheDiscsProgramAndServesIt) {
   EXPECT_NE(r.result(kEvent), 0u) << "the vertical-blank event opened";
   EXPECT_EQ(r.result(kFirstWait), 1u);
   EXPECT_EQ(r.result(kSecondWait), 1u);
+
+  // The card file: created, written, read back, listed; and on the card
+  // image the program's bytes under its name.
+  EXPECT_GE((int32_t)r.result(kCardCreate), 0) << "create";
+  EXPECT_GE((int32_t)r.result(kCardWriteFd), 0);
+  EXPECT_EQ(r.result(kCardWritten), 256u) << "write";
+  EXPECT_GE((int32_t)r.result(kCardReadFd), 0);
+  EXPECT_EQ(r.result(kCardRead), 256u) << "read back";
+  EXPECT_TRUE(std::equal(data.begin(), data.begin() + 256, r.results.begin() + kCardBytes)) << "the card's bytes";
+  EXPECT_EQ(r.result(kCardFirstFile), kResults + kCardEntry) << "the card listed";
+  EXPECT_EQ(std::string((const char *)r.results.data() + kCardEntry), "BOOTTEST");
+  const std::string card = psx_test::read_file(dir / "cards" / "card1.mcd");
+  ASSERT_EQ(card.size(), 131072u);
+  EXPECT_EQ(card.substr(0x80 + 10, 9), std::string("BOOTTEST\0", 9)) << "the first directory entry's name";
+  EXPECT_EQ(card.substr(0x2000, 256), std::string(data.begin(), data.begin() + 256)) << "block 1";
+  // Written whole (no partial or temporary file beside it), and nothing else
+  // changed: the directory frame of the file and its block are all that
+  // differ from a fresh card; the second card is still fresh.
+  std::vector<uint8_t> fresh(MEMCARD_SIZE);
+  memcard_format(fresh.data());
+  for (size_t at = 0; at < fresh.size(); ++at)
+    if ((at < 0x80 || at >= 0x100) && (at < 0x2000 || at >= 0x4000) && (uint8_t)card[at] != fresh[at]) {
+      ADD_FAILURE() << "card 1 changed at 0x" << std::hex << at;
+      break;
+    }
+  EXPECT_EQ(psx_test::read_file(dir / "cards" / "card2.mcd"), std::string(fresh.begin(), fresh.end()));
+  std::vector<std::string> names;
+  for (const fs::directory_entry &e : fs::directory_iterator(dir / "cards")) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"card1.mcd", "card2.mcd"}));
 
   auto filled = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, uint16_t colour) {
     for (uint32_t y = y0; y < y0 + h; ++y)

@@ -1,6 +1,7 @@
 # The program on the test disc, linked at 0x80010000: it notes what the boot
 # handed it, prints through the kernel, reads a second file of the disc,
-# waits for two vertical blanks through a root-counter event, draws two
+# waits for two vertical blanks through a root-counter event, writes a
+# memory-card file, reads it back and lists the card, draws two
 # rectangles through GP0, marks the run done and spins. Results go to
 # 0x80100000 (see boot_e2e_fixture.h).
         .set noreorder
@@ -67,6 +68,44 @@ start:
         kcall   0xB0, 0x0A
         sw      $v0, 0x28($s0)
 
+        move    $a0, $zero              # memory card: the driver, its card service,
+        kcall   0xB0, 0x4A              # the file layer
+        kcall   0xB0, 0x4B
+        kcall   0xA0, 0x70
+        la      $a0, card_path          # create a file of one block
+        lui     $a1, 1
+        ori     $a1, $a1, 0x200
+        kcall   0xB0, 0x32
+        sw      $v0, 0x30($s0)
+        move    $a0, $v0
+        kcall   0xB0, 0x36
+        la      $a0, card_path          # write the file's first 256 bytes
+        li      $a1, 2
+        kcall   0xB0, 0x32
+        sw      $v0, 0x34($s0)
+        move    $a0, $v0
+        addiu   $a1, $s0, 0x100
+        li      $a2, 256
+        kcall   0xB0, 0x35
+        sw      $v0, 0x38($s0)
+        lw      $a0, 0x34($s0)
+        kcall   0xB0, 0x36
+        la      $a0, card_path          # and read them back
+        li      $a1, 1
+        kcall   0xB0, 0x32
+        sw      $v0, 0x3C($s0)
+        move    $a0, $v0
+        addiu   $a1, $s0, 0x900
+        li      $a2, 256
+        kcall   0xB0, 0x34
+        sw      $v0, 0x40($s0)
+        lw      $a0, 0x3C($s0)
+        kcall   0xB0, 0x36
+        la      $a0, card_files         # the card's first file
+        addiu   $a1, $s0, 0xA00
+        kcall   0xB0, 0x42
+        sw      $v0, 0x44($s0)
+
         lui     $t0, 0x1F80             # GP0: drawing area, a fill and a flat rectangle
         la      $t1, gp0_words
         li      $t2, 9
@@ -101,3 +140,7 @@ name:
         .asciz  "test"
 data_path:
         .asciz  "cdrom:\\DATA.BIN;1"
+card_path:
+        .asciz  "bu00:BOOTTEST"
+card_files:
+        .asciz  "bu00:*"

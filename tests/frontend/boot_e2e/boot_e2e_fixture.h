@@ -18,13 +18,15 @@ namespace boot_e2e {
 namespace fs = std::filesystem;
 
 // The program's results (boot_e2e_exe.s): "DONE" last, the registers it
-// was started with, what it got from the file and event services, and the
-// 2,048 bytes it read.
+// was started with, what it got from the file, event and card services,
+// the 2,048 bytes it read from the disc, the 256 it read back from the card
+// and the card's first directory entry.
 constexpr uint32_t kEntry = 0x80010000u, kResults = 0x80100000u, kDone = 0x454E4F44u;
 enum ResultWord : uint32_t {
   kMark = 0x00, kSp = 0x04, kA0 = 0x08, kA1 = 0x0C, kGp = 0x10, kRa = 0x14,
-  kFd = 0x18, kReadCount = 0x1C, kEvent = 0x20, kFirstWait = 0x24, kSecondWait = 0x28,
-  kFileBytes = 0x100,
+  kFd = 0x18, kReadCount = 0x1C, kEvent = 0x20, kFirstWait = 0x24, kSecondWait = 0x28, kStatus = 0x2C,
+  kCardCreate = 0x30, kCardWriteFd = 0x34, kCardWritten = 0x38, kCardReadFd = 0x3C, kCardRead = 0x40,
+  kCardFirstFile = 0x44, kFileBytes = 0x100, kCardBytes = 0x900, kCardEntry = 0xA00,
 };
 constexpr uint32_t kStack = 0x801FF000u;
 constexpr uint32_t kThreads = 5, kEvents = 12;
