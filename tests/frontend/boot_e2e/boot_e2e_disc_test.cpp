@@ -120,4 +120,32 @@ TEST(BootE2E, TheSameDiscAsAnIsoAndAsAChd) {
   }
 }
 
+// What is not there yet fails a run with its address: a kernel call whose
+// slot no routine fills ends in the BIOS's report and stop, a jump to code
+// with no translation in the fail-fast dispatch.
+TEST(BootE2E, AProgramReachingWhatIsNotThereStopsTheRunNamingIt) {
+  struct Case {
+    const char *what;
+    std::vector<uint32_t> program;
+    const char *stderr_regex;
+  };
+  const Case cases[] = {
+      {"kernel call B0 5Fh",
+       {0x240A00B0u /* li t2, 0xB0 */, 0x0140F809u /* jalr t2 */, 0x2409005Fu /* li t1, 0x5F */, 0x1000FFFFu, 0},
+       "bios: unknown call b0:5f from 8001000c\n(.|\n)*FATAL: vantrelix: the BIOS stopped the program"},
+      {"a jump to 0xBFC7F000",
+       {0x3C08BFC7u /* lui t0, 0xBFC7 */, 0x3508F000u /* ori t0, 0xF000 */, 0x01000008u /* jr t0 */, 0},
+       "FATAL: FAIL-FAST unknown dispatch: addr=0xBFC7F000"},
+  };
+  for (const Case &c : cases) {
+    psx_test::TempDir dir;
+    psx_test::DiscBuilder disc;
+    disc.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", ps_x_exe(c.program)).min_sectors(64);
+    psx_test::write_bytes(dir / "game.iso", disc.cooked());
+    EXPECT_EXIT(run_program(dir.path(), disc_run(dir.path(), dir / "game.iso")), testing::ExitedWithCode(1),
+                c.stderr_regex)
+        << c.what;
+  }
+}
+
 } // namespace
