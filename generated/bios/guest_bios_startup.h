@@ -70,3 +70,6 @@
 #define bios_rom_shell_end 0xBFC1E244u
 #define bios_shell_ram 0x80030000u
 #define bios_shell_piece 0x8000u
+// The fatal start-up error's report (0x1FC22BA0): its text for the debug
+// formatter (class, then the error code).
+#define bios_boot_failure_text 0xBFC22BC0u

@@ -127,7 +127,7 @@ TEST(ShippedRom, HoldsTheWordsTheBiosReadsByAddress) {
       {"A0 70h, the card file layer's initialisation", Space::kernel, 0x464C + 4 * 0x70, {0xBFC00C48}},
       {"A0 78h-7Eh, CD-ROM entries", Space::kernel, 0x464C + 4 * 0x78, {0x12BC, kNone, kNone, kNone, 0x1398, kNone, 0x13F4}},
       {"A0 95h-97h", Space::kernel, 0x464C + 4 * 0x95, {0x1594, 0xBFC02DD8, 0xBFC030BC}},
-      {"A0 A1h, the fatal report, is not served", Space::kernel, 0x464C + 4 * 0xA1, {kNone}},
+      {"A0 A1h, the fatal start-up error's report", Space::kernel, 0x464C + 4 * 0xA1, {0xBFC22BA0}},
       {"A0 A2h-AAh",
        Space::kernel,
        0x464C + 4 * 0xA2,
