@@ -68,9 +68,9 @@ void write_file(const fs::path &p, const void *data, size_t bytes) {
   put("done_frame", w.done_frame);
   put("display_on_frames", w.display_on_frames);
   put("sound_frames", w.sound_frames);
-  put("gpustat", gpu_read_gpustat());
   GpuDisplayInfo shown{};
   gpu_get_display_info(&shown);
+  put("display_on", shown.disabled == 0);
   put("display_x", (uint32_t)shown.display_x);
   put("display_y", (uint32_t)shown.display_y);
   put("display_width", (uint32_t)shown.width);
@@ -109,7 +109,10 @@ void on_dispatch(uint32_t pc) {
 void on_vblank() {
   Watch &w = s_watch;
   ++w.frames;
-  w.display_on_frames += (gpu_read_gpustat() & (1u << 23)) == 0;
+  GpuDisplayInfo shown{};
+  gpu_get_display_info(&shown);
+  w.display_on_frames += shown.disabled == 0;
+  // A frame's samples, pulled as the audio output pulls them in a windowed run.
   static int16_t samples[2 * 735];
   spu_render(samples, 735);
   bool sound = false;

@@ -44,7 +44,7 @@ TEST(BootE2EShell, WithoutADiscTheShellShowsItsIntroUntilTheFrameBudgetEndsTheRu
   EXPECT_EQ(r["frames"], kShellFrames) << "ended by the budget";
   EXPECT_EQ(r["unknown_dispatches"], 0u);
   EXPECT_GT(r["display_on_frames"], 0u) << "the display came on";
-  EXPECT_EQ(r["gpustat"] & (1u << 23), 0u) << "and is on at the end";
+  EXPECT_EQ(r["display_on"], 1u) << "and is on at the end";
   EXPECT_GT(r["sound_frames"], 0u) << "the intro's tune";
 
   int w = 0, h = 0;
