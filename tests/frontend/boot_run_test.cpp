@@ -8,13 +8,12 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"
-#include "frontend/startup.h"
 #include "tests/frontend/boot_test_backend.h"
+#include "tests/frontend/frontend_test_util.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
 
@@ -58,19 +57,7 @@ struct GameFolder {
 // Runs start-up and the boot in this (child) process with stdout in a file.
 [[noreturn]] void boot_in_child(const fs::path &dir, std::vector<std::string> args,
                                 BiosRegistry bios = boot_test::registry()) {
-  if (chdir(dir.c_str()) != 0) std::_Exit(90);
-  if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) std::_Exit(91);
-  std::vector<char *> argv;
-  static char prog[] = "gorbuzzle";
-  argv.push_back(prog);
-  for (std::string &a : args) argv.push_back(a.data());
-  StartupState st;
-  int code = startup_run(st, (int)argv.size(), argv.data());
-  if (code < 0) {
-    BootOptions options;
-    options.bios = bios;
-    code = boot_run(st, options);
-  }
+  const int code = fe_test::run_main_in(dir, std::move(args), bios);
   const boot_test::RunLog &log = boot_test::run_log();
   std::printf("test: ran=%d vblanks=%llu gpustat=%08X\n", log.ran ? 1 : 0,
               (unsigned long long)log.vblanks, log.gpustat);

@@ -1,7 +1,12 @@
 #include "tests/frontend/frontend_test_util.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
+#include <unistd.h>
 
+#include "frontend/host_boot.h"
+#include "frontend/startup.h"
 #include "platform/psx_verbose.h"
 
 namespace fe_test {
@@ -111,6 +116,25 @@ ScopedCwd::ScopedCwd(const std::filesystem::path &dir) : old_(std::filesystem::c
 ScopedCwd::~ScopedCwd() {
   std::error_code ec;
   std::filesystem::current_path(old_, ec);
+}
+
+int run_main_in(const std::filesystem::path &dir, std::vector<std::string> args, const BiosRegistry &bios,
+                void (*before_boot)()) {
+  if (chdir(dir.c_str()) != 0) std::_Exit(90);
+  if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) std::_Exit(91);
+  std::vector<char *> argv;
+  static char prog[] = "gorbuzzle";
+  argv.push_back(prog);
+  for (std::string &a : args) argv.push_back(a.data());
+  StartupState st;
+  int code = startup_run(st, (int)argv.size(), argv.data());
+  if (code < 0) {
+    if (before_boot) before_boot();
+    BootOptions options;
+    options.bios = bios;
+    code = boot_run(st, options);
+  }
+  return code;
 }
 
 } // namespace fe_test

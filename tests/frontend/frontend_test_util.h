@@ -1,11 +1,13 @@
 // Fixtures of the front-end tests: a receivers table that records every
-// call, and a scoped change of the working folder.
+// call, a scoped change of the working folder, and main's start-up and boot
+// run in a child process.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frontend/bios_check.h"
 #include "frontend/startup_receivers.h"
 
 namespace fe_test {
@@ -30,5 +32,11 @@ class ScopedCwd {
  private:
   std::filesystem::path old_;
 };
+
+// Start-up and the boot as main runs them, in this (child) process, from
+// `dir` with standard output in dir/stdout.txt; `before_boot` runs between
+// the two. Returns main's exit code.
+int run_main_in(const std::filesystem::path &dir, std::vector<std::string> args, const BiosRegistry &bios,
+                void (*before_boot)() = nullptr);
 
 } // namespace fe_test

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
@@ -13,8 +12,8 @@
 #include "core/hooks/mod_runtime.h"
 #include "devices/spu/spu.h"
 #include "frontend/host_boot.h"
-#include "frontend/startup.h"
 #include "gpu/gpu.h"
+#include "tests/frontend/frontend_test_util.h"
 #include "tests/support/mips_asm.h"
 #include "tests/support/test_env.h"
 
@@ -168,19 +167,8 @@ psx_test::DiscBuilder test_disc() {
 void run_program(const fs::path &dir, const RunSpec &run) {
   s_watch.run = run;
   s_watch.dir = dir;
-  if (chdir(dir.c_str()) != 0) std::_Exit(90);
-  if (!std::freopen((dir / "stdout.txt").c_str(), "w", stdout)) std::_Exit(91);
-  std::vector<std::string> args = run.args;
-  std::vector<char *> argv;
-  static char prog[] = "gorbuzzle";
-  argv.push_back(prog);
-  for (std::string &a : args) argv.push_back(a.data());
-  StartupState st;
-  int code = startup_run(st, (int)argv.size(), argv.data());
-  if (code < 0) {
-    mod_runtime_hooks_install(&kObserver);
-    code = boot_run(st, BootOptions{});
-  }
+  const int code = fe_test::run_main_in(dir, run.args, bios_registry_compiled(),
+                                        [] { mod_runtime_hooks_install(&kObserver); });
   std::fflush(stdout);
   std::_Exit(code == 0 ? 92 : code); // play ended without the observer
 }
