@@ -45,6 +45,8 @@ void expect_program_done(const Report &r, const std::string &what) {
   EXPECT_EQ(r["cfg_threads"], kThreads) << what;
   EXPECT_EQ(r["cfg_events"], kEvents) << what;
   EXPECT_EQ(r["cfg_stack"], kStack) << what;
+  std::printf("%s: reset to the program's entry in %llu guest cycles, %llu ms of host time\n", what.c_str(),
+              (unsigned long long)r["entry_cycles"], (unsigned long long)r["entry_ms"]);
 }
 
 TEST(BootE2E, TheShippedBiosBootsTheDiscsProgramAndServesIt) {
@@ -55,8 +57,6 @@ TEST(BootE2E, TheShippedBiosBootsTheDiscsProgramAndServesIt) {
   EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(0), "");
   const Report r = read_report(dir.path());
   expect_program_done(r, "cue sheet");
-  std::printf("reset to the program's entry: %llu guest cycles, %llu ms of host time\n",
-              (unsigned long long)r["entry_cycles"], (unsigned long long)r["entry_ms"]);
 
   // The console sends a line feed as a carriage return.
   EXPECT_NE(r.serial.find("\rhello from the test disc: 42\r"), std::string::npos) << r.serial;
@@ -113,9 +113,7 @@ TEST(BootE2E, TheSameDiscAsAnIsoAndAsAChd) {
   for (const std::string kind : {"iso", "chd"}) {
     psx_test::TempDir dir;
     const fs::path disc = write_disc(dir.path(), kind, test_disc());
-    RunSpec run = disc_run(dir.path(), disc);
-    run.serial_port = true;
-    EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(0), "") << kind;
+    EXPECT_EXIT(run_program(dir.path(), disc_run(dir.path(), disc)), testing::ExitedWithCode(0), "") << kind;
     expect_program_done(read_report(dir.path()), kind);
   }
 }
