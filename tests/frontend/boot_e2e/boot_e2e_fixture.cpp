@@ -13,6 +13,7 @@
 #include "devices/spu/spu.h"
 #include "frontend/host_boot.h"
 #include "gpu/gpu.h"
+#include "tests/config/config_test_util.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/mips_asm.h"
 #include "tests/support/test_env.h"
@@ -22,10 +23,6 @@ namespace boot_e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void put32(psx_test::Bytes &b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = (uint8_t)(v >> (8 * i));
-}
 
 // What the observer keeps while the machine runs.
 struct Watch {
@@ -51,9 +48,9 @@ uint32_t ram_word(uint32_t addr) {
   return ram[o] | ram[o + 1] << 8 | ram[o + 2] << 16 | (uint32_t)ram[o + 3] << 24;
 }
 
-void write_file(const fs::path &p, const void *data, size_t bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out.write(static_cast<const char *>(data), (std::streamsize)bytes);
+void write_bytes(const fs::path &p, const void *data, size_t bytes) {
+  const uint8_t *from = static_cast<const uint8_t *>(data);
+  psx_test::write_bytes(p, psx_test::Bytes(from, from + bytes));
 }
 
 [[noreturn]] void finish() {
@@ -79,9 +76,9 @@ void write_file(const fs::path &p, const void *data, size_t bytes) {
   put("cfg_events", ram_word(0xAE8Cu));
   put("cfg_stack", ram_word(0xAE90u));
   out.close();
-  write_file(w.dir / "vram.bin", gpu_get_vram(), 1024 * 512 * 2);
-  write_file(w.dir / "ram.bin", memory_get_ram_ptr() + (kResults & 0x1FFFFFu), 0x1000);
-  write_file(w.dir / "serial.txt", w.serial.data(), w.serial.size());
+  write_bytes(w.dir / "vram.bin", gpu_get_vram(), 1024 * 512 * 2);
+  write_bytes(w.dir / "ram.bin", memory_get_ram_ptr() + (kResults & 0x1FFFFFu), 0x1000);
+  psx_test::write_file(w.dir / "serial.txt", w.serial);
   std::fflush(stdout);
   std::exit(0); // the exit handlers write the memory cards back
 }
@@ -128,14 +125,12 @@ const ModRuntimeHooks kObserver = {on_dispatch, on_vblank, no_patch, no_margin};
 } // namespace
 
 psx_test::Bytes ps_x_exe(const std::vector<uint32_t> &words) {
-  const uint32_t body = (uint32_t)(words.size() * 4 + 2047) / 2048 * 2048;
-  psx_test::Bytes exe(2048 + body, 0);
-  const char magic[] = "PS-X EXE";
-  std::copy(magic, magic + 8, exe.begin());
-  put32(exe, 0x10, kEntry);
-  put32(exe, 0x18, kEntry);
-  put32(exe, 0x1C, body);
-  for (size_t i = 0; i < words.size(); ++i) put32(exe, 2048 + 4 * i, words[i]);
+  config_test::ExeSpec spec;
+  spec.load = spec.pc = kEntry;
+  spec.size = (uint32_t)(words.size() * 4 + 2047) / 2048 * 2048;
+  spec.stack_base = 0; // SYSTEM.CNF names the stack
+  psx_test::Bytes exe = config_test::make_exe(spec);
+  for (size_t i = 0; i < words.size(); ++i) config_test::put32(exe, 2048 + 4 * i, words[i]);
   return exe;
 }
 
@@ -189,12 +184,13 @@ Report read_report(const fs::path &dir) {
   std::string key;
   uint64_t v = 0;
   while (in >> key >> v) r.values[key] = v;
-  const std::string vram = fs::exists(dir / "vram.bin") ? psx_test::read_file(dir / "vram.bin") : "";
+  auto read = [&](const char *name) { return fs::exists(dir / name) ? psx_test::read_file(dir / name) : ""; };
+  const std::string vram = read("vram.bin");
   r.vram.resize(vram.size() / 2);
   for (size_t i = 0; i < r.vram.size(); ++i) r.vram[i] = (uint8_t)vram[2 * i] | (uint8_t)vram[2 * i + 1] << 8;
-  const std::string ram = fs::exists(dir / "ram.bin") ? psx_test::read_file(dir / "ram.bin") : "";
+  const std::string ram = read("ram.bin");
   r.results.assign(ram.begin(), ram.end());
-  if (fs::exists(dir / "serial.txt")) r.serial = psx_test::read_file(dir / "serial.txt");
+  r.serial = read("serial.txt");
   return r;
 }
 
