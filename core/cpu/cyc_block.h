@@ -1,120 +1,95 @@
-// The instruction steps of one translated block with the CPU's load state
-// and the batch held in host registers. The steps are psx_cyc_step and the
-// RAM load timing of cyc_inline.h, exactly, on a record the compiler keeps
-// in registers: with the masks constant, as translated code passes them,
-// whole blocks fold to a constant charge and the few stores that write the
-// state back.
+// The load state of one translated block, followed at compile time. The
+// steps are psx_cyc_step and the RAM load timing of cyc_inline.h, exactly,
+// evaluated by the compiler on a constant record: a block's instructions
+// cost no host code for their timing, only the stores that write the state
+// back where something reads it, and its charge is the sum the record holds.
 //
 // A block may use it when it opens in the usual state: no load pending, no
 // overlap left at the sink or at entry 0, and a batch below 2^31 (so that no
-// charge of a block can wrap it). Every load_stall entry the block reads is
-// then known or left as it is in memory; the record tracks the entries it
-// wrote (known zeros and at most one other value) and the fields it changed,
-// and writes back only those.
+// charge of a block can wrap it). Every load_stall entry a step reads is
+// then one the block wrote, or entry 0 or the sink's, known to hold 0; the
+// record knows the value of each entry it wrote and which of them, and which
+// fields, are still to be written back.
 #pragma once
 
 #include "core/cpu/cyc_inline.h"
 
-#include <utility>
+// The entry of the latency the block opened with: pending_latency as it is
+// in memory (the record never writes it before it sets it to a constant).
+#define PSX_CYC_BLOCK_OPEN_LATENCY 0x100u
 
-// Without optimisation nothing folds, and inlining every step of a block
-// into its function makes unoptimised (sanitized) objects huge: there the
-// steps stay calls.
-#ifdef __OPTIMIZE__
-#define PSX_CYC_BLOCK_INLINE PSX_INLINE
-#else
-#define PSX_CYC_BLOCK_INLINE static inline
-#endif
+struct PsxCycBlock {
+  u32 c;           // cycles charged since the batch was last read
+  u32 sink;        // load_sink as it is to be written
+  u32 pend, lat, last;
+  u32 val[33];     // entry values (PSX_CYC_BLOCK_OPEN_LATENCY: the opening latency)
+  u64 known;       // entries whose value the record knows
+  u64 dirty;       // of them, those to write
+  bool sink_open;  // the sink is the one the block opened with: its entry holds 0
+  bool lat_open;   // lat is the latency the block opened with
+  bool sink_d, pend_d, lat_d, last_d;
+  bool unknown;    // a step read an entry the record does not know
+};
 
-typedef struct PsxCycBlock {
-  u32 b;       // the batch
-  u32 sink;    // load_sink as it is to be written
-  u32 pend, lat, last, s32;
-  u32 zk;      // entries 0..31 known to hold 0
-  u32 zd;      // of them, those to write
-  u32 nzr;     // an entry holding nzv (33: none)
-  u32 nzv;
-  bool sink_open; // the sink is the one the block opened with: its entry holds 0
-  bool sink_d, pend_d, lat_d, last_d, s32_d, nz_d;
-  bool ok;     // the block opened in the usual state
-} PsxCycBlock;
-
-#define PSX_CYC_BLOCK_NONE 33u
-
-PSX_CYC_BLOCK_INLINE PsxCycBlock psx_cyc_block_open(const CPUState *cpu) {
+// The record of a block that opens in the usual state.
+constexpr PsxCycBlock psx_cyc_block_opened() {
   PsxCycBlock s{};
-  const u32 b = g_psx_cyc_batch;
-  s.sink = cpu->load_sink;
-  s.lat = cpu->pending_latency;
-  s.ok = cpu->pending_load_reg == PSX_LOAD_REG_NONE && (cpu->load_stall[s.sink & 31u] | cpu->load_stall[0]) == 0 &&
-         (s32)b >= 0;
-  // What ok says, as constants (and the batch as a 31-bit count, so that a
-  // block that charges is known to leave a batch to commit).
-  s.b = b & 0x7FFFFFFFu;
   s.pend = PSX_LOAD_REG_NONE;
-  s.zk = 1u;
-  s.nzr = PSX_CYC_BLOCK_NONE;
+  s.lat = PSX_CYC_BLOCK_OPEN_LATENCY;
+  s.known = 1u;
   s.sink_open = true;
+  s.lat_open = true;
   return s;
 }
 
+// Whether a block may open its record: the usual state, with the batch it
+// reads in b.
+PSX_INLINE bool psx_cyc_block_opens(const CPUState *cpu, u32 b) {
+  return cpu->pending_load_reg == PSX_LOAD_REG_NONE &&
+         (cpu->load_stall[cpu->load_sink & 31u] | cpu->load_stall[0]) == 0 && (s32)b >= 0;
+}
+
 // The count in entry i (0..31).
-PSX_CYC_BLOCK_INLINE u32 psx_cyc_block_value(const CPUState *cpu, const PsxCycBlock &s, u32 i) {
-  if (i == s.nzr) return s.nzv;
-  if ((s.zk >> i) & 1u) return 0;
-  return cpu->load_stall[i];
+constexpr u32 psx_cyc_block_value(PsxCycBlock &s, u32 i) {
+  if (!((s.known >> i) & 1u)) s.unknown = true;
+  return s.val[i];
 }
 
-// Entry i (0..31) takes the low byte of v. A second tracked value is written
-// out at once (only while the block runs on the record).
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_write(CPUState *cpu, PsxCycBlock &s, u32 i, u32 v, bool on) {
-  v &= 0xFFu;
-  const u32 bit = 1u << i;
-  if (v == 0) {
-    if (i == s.nzr) {
-      s.nzr = PSX_CYC_BLOCK_NONE;
-      s.nz_d = false;
-    }
-    s.zk |= bit;
-    s.zd |= bit;
-    return;
-  }
-  if (s.nzr != PSX_CYC_BLOCK_NONE && s.nzr != i && s.nz_d && on) cpu->load_stall[s.nzr] = (u8)s.nzv;
-  s.zk &= ~bit;
-  s.zd &= ~bit;
-  s.nzr = i;
-  s.nzv = v;
-  s.nz_d = true;
-}
-
-template <u32... R>
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_touch_each(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on,
-                                         std::integer_sequence<u32, R...>) {
-  ((R != 0 && (mask & (1u << R)) ? psx_cyc_block_write(cpu, s, R, 0, on) : (void)0), ...);
+// Entry i (0..32) takes the low byte of v.
+constexpr void psx_cyc_block_write(PsxCycBlock &s, u32 i, u32 v) {
+  s.val[i] = v == PSX_CYC_BLOCK_OPEN_LATENCY ? v : v & 0xFFu;
+  s.known |= 1ull << i;
+  s.dirty |= 1ull << i;
 }
 
 // Steps 1 and 2: the issue cycle, then the touched registers.
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_issue(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on) {
+constexpr void psx_cyc_block_issue(PsxCycBlock &s, u32 mask) {
   const u32 sink = s.sink & 31u;
-  const u32 left = s.sink_open ? 0u : psx_cyc_block_value(cpu, s, sink);
+  const u32 left = s.sink_open ? 0u : psx_cyc_block_value(s, sink);
   if (left)
-    psx_cyc_block_write(cpu, s, sink, left - 1, on);
+    psx_cyc_block_write(s, sink, left - 1);
   else
-    s.b += 1;
-  psx_cyc_block_touch_each(cpu, s, mask, on, std::make_integer_sequence<u32, 32>{});
+    s.c += 1;
+  for (u32 r = 1; r < 32; ++r)
+    if ((mask >> r) & 1u) psx_cyc_block_write(s, r, 0);
+}
+
+// The latency, known to be a constant where an entry takes it.
+constexpr u32 psx_cyc_block_latency(PsxCycBlock &s) {
+  if (s.lat_open) s.unknown = true;
+  return s.lat;
 }
 
 // Step 3: the previous instruction's load retires.
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_retire(CPUState *cpu, PsxCycBlock &s, bool on) {
+constexpr void psx_cyc_block_retire(PsxCycBlock &s) {
   const u32 r = s.pend;
   s.last_d = true;
   if (r >= PSX_LOAD_REG_NONE) {
-    s.s32 = s.lat & 0xFFu;
-    s.s32_d = true;
+    psx_cyc_block_write(s, PSX_LOAD_REG_NONE, s.lat);
     s.last = PSX_LOAD_REG_NONE;
     return;
   }
-  psx_cyc_block_write(cpu, s, r, s.lat, on);
+  psx_cyc_block_write(s, r, psx_cyc_block_latency(s));
   s.last = r;
   s.sink |= r;
   s.sink_open = false;
@@ -124,112 +99,149 @@ PSX_CYC_BLOCK_INLINE void psx_cyc_block_retire(CPUState *cpu, PsxCycBlock &s, bo
 }
 
 // psx_cyc_step.
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_step(CPUState *cpu, PsxCycBlock &s, u32 mask, bool on) {
-  psx_cyc_block_issue(cpu, s, mask, on);
-  psx_cyc_block_retire(cpu, s, on);
+constexpr PsxCycBlock psx_cyc_block_step(PsxCycBlock s, u32 mask) {
+  psx_cyc_block_issue(s, mask);
+  psx_cyc_block_retire(s);
+  return s;
 }
 
 // psx_cyc_ram_load_timing.
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_ram_load(CPUState *cpu, PsxCycBlock &s, u32 rt, u32 mask, bool on) {
-  psx_cyc_block_issue(cpu, s, mask, on);
+constexpr PsxCycBlock psx_cyc_block_ram_load(PsxCycBlock s, u32 rt, u32 mask) {
+  psx_cyc_block_issue(s, mask);
   const u32 e = s.pend;
   u32 d = rt == e ? 0u : e;
   if (d > PSX_LOAD_REG_NONE) d = PSX_LOAD_REG_NONE;
-  if (d == PSX_LOAD_REG_NONE) {
-    s.s32 = s.lat & 0xFFu;
-    s.s32_d = true;
-  } else {
-    psx_cyc_block_write(cpu, s, d, s.lat, on);
-  }
+  psx_cyc_block_write(s, d, d == PSX_LOAD_REG_NONE ? s.lat : psx_cyc_block_latency(s));
   s.last = d;
   s.last_d = true;
   // The entry of (d | sink) closes; with the opened sink and nothing
   // retiring that is the sink's own entry, which holds 0.
-  if (!(s.sink_open && d == PSX_LOAD_REG_NONE)) psx_cyc_block_write(cpu, s, (d | s.sink) & 31u, 0, on);
+  if (!(s.sink_open && d == PSX_LOAD_REG_NONE)) psx_cyc_block_write(s, (d | s.sink) & 31u, 0);
   s.sink = 0;
   s.sink_open = false;
   s.sink_d = true;
   s.lat = 5;
+  s.lat_open = false;
   s.lat_d = true;
-  s.b += d == PSX_LOAD_REG_NONE ? 7u : 5u;
+  s.c += d == PSX_LOAD_REG_NONE ? 7u : 5u;
   s.pend = rt;
   s.pend_d = true;
-}
-
-template <u32... R>
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_clear_each(CPUState *cpu, u32 mask, std::integer_sequence<u32, R...>) {
-  (((mask >> R) & 1u ? (void)(cpu->load_stall[R] = 0) : (void)0), ...);
-}
-
-// Writes the load state back (while on) and forgets what it wrote; the
-// batch stays in the record.
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_put_state(CPUState *cpu, PsxCycBlock &s, bool on) {
-  if (on) {
-    psx_cyc_block_clear_each(cpu, s.zd, std::make_integer_sequence<u32, 32>{});
-    if (s.nz_d) cpu->load_stall[s.nzr] = (u8)s.nzv;
-    if (s.s32_d) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)s.s32;
-    if (s.sink_d) cpu->load_sink = (u8)s.sink;
-    if (s.last_d) cpu->last_load_reg = (u8)s.last;
-    if (s.pend_d) cpu->pending_load_reg = (u8)s.pend;
-    if (s.lat_d) cpu->pending_latency = s.lat;
-  }
-  s.zd = 0;
-  s.nz_d = s.s32_d = s.sink_d = s.last_d = s.pend_d = s.lat_d = false;
-}
-
-// The whole record back, the batch too: before anything out of line reads
-// the state or the clock.
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_put(CPUState *cpu, PsxCycBlock &s, bool on) {
-  psx_cyc_block_put_state(cpu, s, on);
-  if (on) g_psx_cyc_batch = s.b;
-}
-
-// Whether the record, written back, is known to hold what opening the next
-// block would find: nothing pending, no count at the sink or at entry 0.
-PSX_CYC_BLOCK_INLINE bool psx_cyc_block_canonical(const PsxCycBlock &s) {
-  const u32 sink = s.sink & 31u;
-  const bool sink_zero = s.sink_open || (sink != s.nzr && ((s.zk >> sink) & 1u));
-  return s.pend == PSX_LOAD_REG_NONE && (s.zk & 1u) && s.nzr != 0 && sink_zero && s.b == 0;
-}
-
-// A canonical record in the form psx_cyc_block_open gives it, so that a
-// block reached both ways sees one record.
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_reopen(PsxCycBlock &s) {
-  s.zk = 1u;
-  s.zd = 0;
-  s.nzr = PSX_CYC_BLOCK_NONE;
-  s.nzv = 0;
-  s.last = s.s32 = 0;
-  s.sink_open = true;
-  s.ok = true;
-}
-
-// The batch commit of psx_cyc_batch_flush in normal time; 1 when the
-// devices were brought up to now.
-PSX_CYC_BLOCK_INLINE int psx_cyc_block_commit(PsxCycBlock &s) {
-  const u32 b = s.b;
-  s.b = 0;
-  if (!b) return 0;
-  g_psx_cyc_batch = 0;
-  g_psx_cyc_batch_limit = 0;
-  psx_cycle_count += b;
-  if (psx_next_service_cycle != 0 && psx_cycle_count < psx_next_service_cycle) return 0;
-  psx_devices_service_to_now();
-  return 1;
+  return s;
 }
 
 // The fetch of uncached code (0xA0000000 up) while the cache model is on and
 // the tag does not hold pc, as psx_icache_fetch_miss has it: the overlap at
-// the sink ends and 4 cycles are committed with the batch at once (only
-// while on; the record follows either way).
-PSX_CYC_BLOCK_INLINE void psx_cyc_block_uncached_fetch(CPUState *cpu, PsxCycBlock &s, bool on) {
-  if (!s.sink_open) psx_cyc_block_write(cpu, s, s.sink & 31u, 0, on);
+// the sink ends and 4 cycles are charged. psx_cyc_block_committed follows:
+// the fetch commits the batch at once.
+constexpr PsxCycBlock psx_cyc_block_uncached_fetch(PsxCycBlock s) {
+  if (!s.sink_open) psx_cyc_block_write(s, s.sink & 31u, 0);
   s.sink = 0;
   s.sink_open = false;
   s.sink_d = true;
-  s.b += 4;
-  if (on)
-    psx_cyc_block_commit(s);
-  else
-    s.b = 0;
+  s.c += 4;
+  return s;
+}
+
+// After the batch was committed (or read again): nothing charged since.
+constexpr PsxCycBlock psx_cyc_block_committed(PsxCycBlock s) {
+  s.c = 0;
+  return s;
+}
+
+// After the state was written back: nothing left to write.
+constexpr PsxCycBlock psx_cyc_block_written(PsxCycBlock s) {
+  s.dirty = 0;
+  s.sink_d = s.pend_d = s.lat_d = s.last_d = false;
+  return s;
+}
+
+// Whether the record, written back and committed, holds what opening the
+// block again would find: nothing pending, no count at the sink or at entry 0.
+constexpr bool psx_cyc_block_canonical(const PsxCycBlock &s) {
+  const u32 sink = s.sink & 31u;
+  const bool zero0 = (s.known & 1u) && s.val[0] == 0;
+  const bool sink_zero = s.sink_open || (((s.known >> sink) & 1u) && s.val[sink] == 0);
+  return s.pend == PSX_LOAD_REG_NONE && zero0 && sink_zero && s.c == 0;
+}
+
+// ---- writing the state back --------------------------------------------------
+
+// Entry 32 as it is to be written: a constant, or the opening latency.
+PSX_INLINE u8 psx_cyc_block_entry32(const CPUState *cpu, u32 v) {
+  return v == PSX_CYC_BLOCK_OPEN_LATENCY ? (u8)cpu->pending_latency : (u8)v;
+}
+
+template <PsxCycBlock S, u32 I = 0> PSX_INLINE void psx_cyc_block_put_entries(CPUState *cpu) {
+  if constexpr (I < 33) {
+    if constexpr ((S.dirty >> I) & 1u) {
+      if constexpr (I == PSX_LOAD_REG_NONE)
+        cpu->load_stall[I] = psx_cyc_block_entry32(cpu, S.val[I]);
+      else
+        cpu->load_stall[I] = (u8)S.val[I];
+    }
+    psx_cyc_block_put_entries<S, I + 1>(cpu);
+  }
+}
+
+// The load state written back (the batch stays with the caller).
+template <PsxCycBlock S> PSX_INLINE void psx_cyc_block_put_state(CPUState *cpu) {
+  psx_cyc_block_put_entries<S>(cpu);
+  if constexpr (S.sink_d) cpu->load_sink = (u8)S.sink;
+  if constexpr (S.last_d) cpu->last_load_reg = (u8)S.last;
+  if constexpr (S.pend_d) cpu->pending_load_reg = (u8)S.pend;
+  if constexpr (S.lat_d) cpu->pending_latency = S.lat;
+}
+
+// The same write-back packed into two words, for the rare ways out of a
+// block, which pass it to psx_cyc_block_put_packed: the zeroed entries, the
+// charge, at most two entries of other values, entry 32 and the fields.
+struct PsxCycPacked {
+  u64 a, b;
+  bool fits;
+};
+
+constexpr PsxCycPacked psx_cyc_block_pack(const PsxCycBlock &s) {
+  PsxCycPacked p{(u64)s.c << 32, 0, true};
+  u32 n = 0;
+  u64 b = 0;
+  for (u32 i = 0; i < 32; ++i) {
+    if (!((s.dirty >> i) & 1u)) continue;
+    if (s.val[i] == 0) {
+      p.a |= 1u << i;
+    } else if (n < 2) {
+      b |= (u64)(i | s.val[i] << 6 | 0x4000u) << (15 * n);
+      ++n;
+    } else {
+      p.fits = false;
+    }
+  }
+  if ((s.dirty >> 32) & 1u) b |= (u64)(s.val[32] == PSX_CYC_BLOCK_OPEN_LATENCY ? 0x300u : 0x100u | s.val[32]) << 30;
+  if (s.sink_d) b |= (u64)(0x40u | s.sink) << 40;
+  if (s.last_d) b |= (u64)(0x40u | s.last) << 47;
+  if (s.pend_d) b |= (u64)(0x40u | s.pend) << 54;
+  if (s.lat_d) b |= 1ull << 61;
+  p.fits = p.fits && (!s.lat_d || s.lat == 5);
+  p.b = b;
+  return p;
+}
+
+PSX_EXTERN_C_BEGIN
+// Writes a packed record back, and the batch plus its charge.
+void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch);
+PSX_EXTERN_C_END
+
+// Writes a record back from memory, and the batch plus its charge.
+void psx_cyc_block_put(CPUState *cpu, const PsxCycBlock &s, u32 batch);
+
+// The batch commit of psx_cyc_batch_flush in normal time, for a block on
+// its record whose batch is b: 1 when the devices were brought up to now
+// (once the counter reaches the deadline, 0 included).
+PSX_INLINE int psx_cyc_block_commit(u32 b) {
+  if (!b) return 0;
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  psx_cycle_count += b;
+  if (psx_cycle_count < psx_next_service_cycle) return 0;
+  psx_devices_service_to_now();
+  return 1;
 }

@@ -11,4 +11,5 @@
 #define XL_APPLY(m, args) m args
 #define XL_UNPAREN(...) __VA_ARGS__
 
+#include "generated/kit/xl_dec.h"
 #include "generated/kit/xl_each.h"

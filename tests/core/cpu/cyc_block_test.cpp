@@ -1,7 +1,7 @@
-// A block's steps on the register-held record against the same steps on
-// CPUState: every sequence of steps and RAM loads, written back at the end
-// (or part way, as a store's hook call does), leaves the same load state
-// and the same batch.
+// A block's steps on the record the compiler follows against the same steps
+// on CPUState: every sequence of steps and RAM loads, written back at the
+// end (or part way, as a store's hook call does), leaves the same load state
+// and the same batch, through either way of writing it back.
 #include "core/cpu/cyc_block.h"
 #include "core/cpu/icache.h"
 #include "tests/core/core_fixture.h"
@@ -43,7 +43,8 @@ class CycBlock : public CoreTest {
     return s;
   }
 
-  // Runs ops from `start` both ways and compares.
+  // Runs ops from `start` both ways and compares, writing the record back
+  // from memory and, where it packs, packed.
   void expect_same(const CPUState &start, const std::vector<Op> &ops, const char *what) {
     CPUState exact = start;
     const u32 batch0 = g_psx_cyc_batch;
@@ -53,17 +54,31 @@ class CycBlock : public CoreTest {
     }
     const State want = state_of(exact);
 
-    g_psx_cyc_batch = batch0;
-    CPUState held = start;
-    PsxCycBlock s = psx_cyc_block_open(&held);
-    ASSERT_TRUE(s.ok) << what;
-    for (const Op &op : ops) {
-      if (op.kind == Op::step) psx_cyc_block_step(&held, s, op.mask, true);
-      if (op.kind == Op::load) psx_cyc_block_ram_load(&held, s, op.rt, op.mask, true);
-      if (op.kind == Op::put) psx_cyc_block_put(&held, s, true);
+    for (const bool packed : {false, true}) {
+      g_psx_cyc_batch = batch0;
+      CPUState held = start;
+      ASSERT_TRUE(psx_cyc_block_opens(&held, batch0)) << what;
+      PsxCycBlock s = psx_cyc_block_opened();
+      bool fits = true;
+      auto put = [&] {
+        const PsxCycPacked p = psx_cyc_block_pack(s);
+        fits = fits && p.fits;
+        if (packed && p.fits)
+          psx_cyc_block_put_packed(&held, p.a, p.b, batch0);
+        else
+          psx_cyc_block_put(&held, s, batch0);
+        s = psx_cyc_block_written(s);
+      };
+      for (const Op &op : ops) {
+        if (op.kind == Op::step) s = psx_cyc_block_step(s, op.mask);
+        if (op.kind == Op::load) s = psx_cyc_block_ram_load(s, op.rt, op.mask);
+        if (op.kind == Op::put) put();
+      }
+      put();
+      ASSERT_FALSE(s.unknown) << what;
+      if (packed && !fits) continue;
+      EXPECT_EQ(state_of(held), want) << what << (packed ? " (packed)" : "");
     }
-    psx_cyc_block_put(&held, s, true);
-    EXPECT_EQ(state_of(held), want) << what;
   }
 };
 
@@ -85,7 +100,7 @@ TEST_F(CycBlock, OpensOnlyInTheUsualState) {
     CPUState s = cpu;
     g_psx_cyc_batch = 0;
     c.set(s);
-    EXPECT_EQ(psx_cyc_block_open(&s).ok, c.ok) << c.what;
+    EXPECT_EQ(psx_cyc_block_opens(&s, g_psx_cyc_batch), c.ok) << c.what;
   }
   g_psx_cyc_batch = 0;
 }
@@ -173,31 +188,34 @@ TEST_F(CycBlock, AnUncachedFetchIsTheCacheModelsMiss) {
     psx_cycle_count = count;
     g_psx_cyc_batch = 3;
     CPUState held = start;
-    PsxCycBlock s = psx_cyc_block_open(&held);
+    PsxCycBlock s = psx_cyc_block_opened();
     if (after_load) {
-      psx_cyc_block_ram_load(&held, s, T0, bit(A0), true);
-      psx_cyc_block_step(&held, s, 0, true);
+      s = psx_cyc_block_ram_load(s, T0, bit(A0));
+      s = psx_cyc_block_step(s, 0);
     }
-    psx_cyc_block_uncached_fetch(&held, s, true);
-    psx_cyc_block_put(&held, s, true);
+    s = psx_cyc_block_uncached_fetch(s);
+    psx_cyc_block_commit(3 + s.c);
+    psx_cyc_block_put(&held, psx_cyc_block_committed(s), 0);
     EXPECT_EQ(state_of(held), want) << after_load;
     EXPECT_EQ(psx_cycle_count, want_count) << after_load;
   }
 }
 
 TEST_F(CycBlock, TheCommitIsTheFlushInNormalTime) {
-  PsxCycBlock s = psx_cyc_block_open(&cpu);
-  psx_cyc_block_step(&cpu, s, 0, true);
-  psx_cyc_block_ram_load(&cpu, s, T0, bit(A0), true);
+  const u32 opened = g_psx_cyc_batch;
+  PsxCycBlock s = psx_cyc_block_opened();
+  s = psx_cyc_block_step(s, 0);
+  s = psx_cyc_block_ram_load(s, T0, bit(A0));
   const u64 before = psx_cycle_count;
-  EXPECT_EQ(psx_cyc_block_commit(s), 0) << "no deadline reached";
+  EXPECT_EQ(psx_cyc_block_commit(opened + s.c), 0) << "no deadline reached";
   EXPECT_EQ(psx_cycle_count, before + 9u);
   EXPECT_EQ(g_psx_cyc_batch, 0u);
-  EXPECT_EQ(s.b, 0u);
+  s = psx_cyc_block_committed(s);
+  EXPECT_EQ(s.c, 0u);
   FixtureDevice::event_at = psx_cycle_count + 3;
   sync_now();
-  while (s.b < 3) psx_cyc_block_step(&cpu, s, 0, true); // the load's shadow is free
-  EXPECT_EQ(psx_cyc_block_commit(s), 1) << "the deadline reached";
+  while (s.c < 3) s = psx_cyc_block_step(s, 0); // the load's shadow is free
+  EXPECT_EQ(psx_cyc_block_commit(s.c), 1) << "the deadline reached";
   EXPECT_FALSE(FixtureDevice::event_at.has_value());
 }
 

@@ -1,0 +1,29 @@
+// The packed write-back of a translated block's record.
+#include "core/cpu/cyc_block.h"
+
+extern "C" void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
+  for (u32 m = (u32)a; m; m &= m - 1) cpu->load_stall[__builtin_ctz(m)] = 0;
+  for (u32 n = 0; n < 2; ++n) {
+    const u32 e = (u32)(b >> (15 * n)) & 0x7FFFu;
+    if (e & 0x4000u) cpu->load_stall[e & 31u] = (u8)(e >> 6);
+  }
+  const u32 e32 = (u32)(b >> 30) & 0x3FFu;
+  if (e32 & 0x100u) cpu->load_stall[PSX_LOAD_REG_NONE] = e32 & 0x200u ? (u8)cpu->pending_latency : (u8)e32;
+  if ((b >> 46) & 1u) cpu->load_sink = (u8)((b >> 40) & 0x3Fu);
+  if ((b >> 53) & 1u) cpu->last_load_reg = (u8)((b >> 47) & 0x3Fu);
+  if ((b >> 60) & 1u) cpu->pending_load_reg = (u8)((b >> 54) & 0x3Fu);
+  if ((b >> 61) & 1u) cpu->pending_latency = 5;
+  g_psx_cyc_batch = batch + (u32)(a >> 32);
+}
+
+void psx_cyc_block_put(CPUState *cpu, const PsxCycBlock &s, u32 batch) {
+  for (u32 i = 0; i < 33; ++i) {
+    if (!((s.dirty >> i) & 1u)) continue;
+    cpu->load_stall[i] = i == PSX_LOAD_REG_NONE ? psx_cyc_block_entry32(cpu, s.val[i]) : (u8)s.val[i];
+  }
+  if (s.sink_d) cpu->load_sink = (u8)s.sink;
+  if (s.last_d) cpu->last_load_reg = (u8)s.last;
+  if (s.pend_d) cpu->pending_load_reg = (u8)s.pend;
+  if (s.lat_d) cpu->pending_latency = s.lat;
+  g_psx_cyc_batch = batch + s.c;
+}

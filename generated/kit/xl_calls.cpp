@@ -1,0 +1,181 @@
+// What translated code calls out of line: the kit's test switches, the
+// steps of a block off its record, and the accesses and operations that
+// write the record back and read the modes again.
+#include "generated/kit/xl_ops.h"
+
+#include "core/cpu/muldiv_inline.h"
+#include "core/gte/gte.h"
+#include "core/gte/gte_hooks.h"
+#include "core/irq/irq_delivery.h"
+#include "platform/psx_fatal_halt.h"
+
+#include <cstdio>
+
+s32 g_xl_leave_at_checks = 0;
+u32 g_xl_spin_turns = 0;
+XlTraceFn g_xl_trace = nullptr;
+
+extern "C" void xl_ran_off_end(u32 key) {
+  char msg[80];
+  std::snprintf(msg, sizeof msg, "translated function 0x%08X ran off the end of its last block", key);
+  psx_fatal_halt(msg);
+}
+
+extern "C" bool xl_modes_ok_for(bool bios) {
+  const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
+                  g_ds_recording | g_xl_leave_at_checks | (bios ? 0 : g_psx_precise_slice);
+  return off == 0 && g_xl_trace == nullptr && g_psx_cyc_bb_defer > 0 && psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+}
+
+extern "C" void xl_exit_flush(void) { psx_cyc_batch_flush(); }
+
+extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
+  if (on)
+    psx_check_interrupts_at_slow(cpu, target);
+  else
+    psx_check_interrupts_at(cpu, target);
+}
+
+extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
+  xl_edge_rest(cpu, on, target);
+  const int fast = xl_modes_ok_for(bios);
+  if (__builtin_expect(!g_xl_leave_at_checks, 1)) return fast;
+  cpu->pc = target;
+  if (!alias) xl_exit();
+  return 2 | fast;
+}
+
+// ---- off the record ----------------------------------------------------------------
+
+extern "C" void xl_cpu_step(CPUState *cpu, u32 mask) { psx_cyc_step(cpu, mask); }
+extern "C" void xl_cpu_fetch(CPUState *cpu, u32 pc) { psx_icache_fetch(cpu, pc); }
+static u32 traced(u32 kind, u32 addr, u32 v) {
+  if (__builtin_expect(g_xl_trace != nullptr, 0)) g_xl_trace(kind, addr, v);
+  return v;
+}
+extern "C" u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+  return traced(4, addr, psx_cyc_load_word(cpu, addr, (int)rt, mask));
+}
+extern "C" u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+  return psx_cyc_load_word(cpu, addr, (int)rt, mask);
+}
+extern "C" u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+  return traced(2, addr, psx_cyc_load_half(cpu, addr, (int)rt, mask));
+}
+extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
+  return traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
+}
+
+extern "C" void xl_commit(u32 b) { psx_cyc_block_commit(b); }
+
+// ---- accesses that write the record back ----------------------------------------
+
+// The packed record (a == ~0: none), and whether the caller is BIOS code
+// (bit 63 of b).
+static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
+  if (a != ~0ull) psx_cyc_block_put_packed(cpu, a, b, batch);
+}
+
+static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
+
+#define XL_STORE_FN(name, access)                                                                            \
+  extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \
+    put_packed(cpu, a, b, batch);                                                                            \
+    access;                                                                                                  \
+    return back(b >> 63);                                                                                    \
+  }
+XL_STORE_FN(xl_store_word, cpu->write_word(addr, v))
+XL_STORE_FN(xl_store_half, cpu->write_half(addr, v & 0xFFFFu))
+XL_STORE_FN(xl_store_byte, cpu->write_byte(addr, v & 0xFFu))
+XL_STORE_FN(xl_store_left, psx_swl(cpu, addr, v))
+XL_STORE_FN(xl_store_right, psx_swr(cpu, addr, v))
+#undef XL_STORE_FN
+
+// ---- HI / LO ---------------------------------------------------------------------
+
+extern "C" void xl_mult(CPUState *cpu, u32 rs, u32 rt) { psx_op_mult(cpu, rs, rt); }
+extern "C" void xl_multu(CPUState *cpu, u32 rs, u32 rt) { psx_op_multu(cpu, rs, rt); }
+extern "C" void xl_div(CPUState *cpu, u32 rs, u32 rt) { psx_op_div(cpu, rs, rt); }
+extern "C" void xl_divu(CPUState *cpu, u32 rs, u32 rt) { psx_op_divu(cpu, rs, rt); }
+
+// ---- coprocessors, on CPUState ------------------------------------------------------
+
+// MFC0: the copy, and rt pending like a load of latency 0 (as interpreted).
+extern "C" void xl_mfc0(CPUState *cpu, u32 rt, u32 rd) {
+  psx_cyc_step(cpu, 0);
+  xl_set(cpu, rt, cpu->cop0[rd]);
+  cpu->pending_load_reg = (u8)rt;
+  cpu->pending_latency = 0;
+}
+
+// MTC0: only the two software-interrupt bits of CAUSE are writable; the
+// interpreter and the console agree on that.
+extern "C" void xl_mtc0(CPUState *cpu, u32 rd, u32 v) {
+  psx_cyc_step(cpu, 0);
+  if (rd == 13)
+    cpu->cop0[13] = (cpu->cop0[13] & ~0x300u) | (v & 0x300u);
+  else
+    cpu->cop0[rd] = v;
+}
+
+// RFE pops the KU/IE stack; the oldest pair (bits 4-5) stays as it was.
+extern "C" bool xl_rfe(CPUState *cpu, bool bios) {
+  psx_cyc_step(cpu, 0);
+  cpu->cop0[12] = (cpu->cop0[12] & ~0x0Fu) | ((cpu->cop0[12] >> 2) & 0x0Fu);
+  psx_rfe_mark_escape();
+  return xl_modes_ok_for(bios);
+}
+
+// MTC2 and CTC2: the write rules apply through the transfer routines.
+extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
+  psx_cyc_step(cpu, 0);
+  psx_gte_stall(cpu);
+  if (ctrl)
+    gte_write_ctrl(cpu, rd, v);
+  else
+    gte_write_data(cpu, rd, v);
+  return xl_modes_ok_for(bios);
+}
+
+// MFC2 and CFC2 into general register rt.
+extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
+  psx_cyc_step(cpu, 0);
+  psx_gte_read(cpu, (int)rt);
+  xl_set(cpu, rt, ctrl ? gte_read_ctrl(cpu, rd) : gte_read_data(cpu, rd));
+  return xl_modes_ok_for(bios);
+}
+
+extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
+  psx_cyc_step(cpu, 0);
+  psx_gte_stall(cpu);
+  const u32 v = psx_cyc_lwc2_read(cpu, addr);
+  gte_write_data(cpu, rt, traced(4, addr, v));
+  return xl_modes_ok_for(bios);
+}
+
+extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
+  psx_cyc_step(cpu, 0);
+  psx_gte_stall(cpu);
+  g_debug_last_store_pc = pc;
+  cpu->write_word(addr, gte_read_data(cpu, rt));
+  gte_precision_store_word(addr, rt);
+  return xl_modes_ok_for(bios);
+}
+
+// A GTE command: its 25-bit command field.
+extern "C" bool xl_cop2(CPUState *cpu, u32 command, bool bios) {
+  psx_cyc_step(cpu, 0);
+  gte_execute(cpu, traced(0, 0, command));
+  return xl_modes_ok_for(bios);
+}
+
+extern "C" int xl_syscall(CPUState *cpu, u32 pc, u32 code, bool bios) {
+  psx_cyc_step(cpu, 0);
+  if (bios) {
+    cpu->pc = pc;
+    if (psx_syscall(cpu, cpu->gpr[2])) return 1;
+  } else {
+    (void)psx_syscall(cpu, code);
+  }
+  return xl_modes_ok_for(bios) << 1;
+}

@@ -1,0 +1,89 @@
+// What translated code calls out of line: the test switches, the steps and
+// accesses of a block that is not on its record, the rare ways out of one
+// that is, and the slow halves of its edges. Defined in xl_calls.cpp.
+#pragma once
+
+#include "core/cpu/cpu_state.h"
+
+#define XL_INLINE static inline __attribute__((always_inline))
+
+// What a call that may change the modes hands back: the batch as it left it
+// and whether the blocks may still step on their records.
+struct XlBack {
+  u32 batch;
+  u32 ok;
+};
+
+PSX_EXTERN_C_BEGIN
+
+// Test switch: 1, every interrupt check inside a function also leaves it,
+// so the dispatcher re-enters it through the resume row of the target; 2,
+// every block start leaves it too, fall-through edges included.
+extern s32 g_xl_leave_at_checks;
+// Test switch: non-zero, an endless guest loop leaves to the dispatcher
+// after that many more turns instead of spinning on natively.
+extern u32 g_xl_spin_turns;
+// Test switch: when set, told of every load (kind = its width in bytes)
+// and every GTE command (kind 0, the command field as value). Stores are
+// seen through the CPUState write accessors.
+typedef void (*XlTraceFn)(u32 kind, u32 address, u32 value);
+extern XlTraceFn g_xl_trace;
+
+// A translation that runs off the end of its last block: reported, halts.
+[[noreturn]] void xl_ran_off_end(u32 key);
+
+// Whether blocks may step on their records (BIOS code is never sliced;
+// the trace switch keeps every block off its record).
+bool xl_modes_ok_for(bool bios);
+
+// The exit's flush of the batch.
+void xl_exit_flush(void);
+// The rest of an edge's interrupt check: the full check, after the commit
+// and the quiet check when the block was not on its record.
+void xl_edge_rest(CPUState *cpu, bool on, u32 target);
+// The same for a branch inside the body, then the modes asked again: bit 0
+// whether they allow the record, bit 1 when the function leaves instead
+// (pc set to target, the exit bookkeeping done unless alias).
+int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios);
+
+// ---- a block off its record: the steps on CPUState -------------------------------
+void xl_cpu_step(CPUState *cpu, u32 mask);
+void xl_cpu_fetch(CPUState *cpu, u32 pc);
+// The loads tell the trace switch; the aligned word of LWL and LWR does not.
+u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask);
+u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask);
+u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask);
+u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask);
+
+// The batch of a block on its record committed: the uncached fetch.
+void xl_commit(u32 b);
+
+// ---- accesses and operations that may change the modes -------------------------
+// Each writes the record back first when it is given one (a != ~0): the
+// packed state a, b and the batch.
+XlBack xl_store_word(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
+XlBack xl_store_half(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
+XlBack xl_store_byte(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
+XlBack xl_store_left(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
+XlBack xl_store_right(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
+
+// The multiply and divide unit: HI/LO and its busy time.
+void xl_mult(CPUState *cpu, u32 rs, u32 rt);
+void xl_multu(CPUState *cpu, u32 rs, u32 rt);
+void xl_div(CPUState *cpu, u32 rs, u32 rt);
+void xl_divu(CPUState *cpu, u32 rs, u32 rt);
+
+// Coprocessor instructions, each with its step on CPUState; the answer is
+// whether the modes still allow the record.
+void xl_mfc0(CPUState *cpu, u32 rt, u32 rd);
+void xl_mtc0(CPUState *cpu, u32 rd, u32 v);
+bool xl_rfe(CPUState *cpu, bool bios);
+bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios);
+bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios);
+bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios);
+bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios);
+bool xl_cop2(CPUState *cpu, u32 command, bool bios);
+// SYSCALL: bit 0 when the runtime moved pc (BIOS code leaves), bit 1 the modes.
+int xl_syscall(CPUState *cpu, u32 pc, u32 code, bool bios);
+
+PSX_EXTERN_C_END
