@@ -45,6 +45,12 @@ extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, boo
   return 2 | fast;
 }
 
+extern "C" int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
+  if (__builtin_expect(g_psx_precise_slice == 0, 1) || !psx_slice_block_impl(cpu, block, instructions, flag)) return 0;
+  if (!alias) xl_exit();
+  return 1;
+}
+
 // ---- off the record ----------------------------------------------------------------
 
 extern "C" void xl_cpu_step(CPUState *cpu, u32 mask) { psx_cyc_step(cpu, mask); }

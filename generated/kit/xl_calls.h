@@ -46,6 +46,10 @@ void xl_edge_rest(CPUState *cpu, bool on, u32 target);
 // (pc set to target, the exit bookkeeping done unless alias).
 int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios);
 
+// The precise-slice preamble of a game block: 1 when the runtime ran it
+// (the exit bookkeeping done unless alias).
+int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias);
+
 // ---- a block off its record: the steps on CPUState -------------------------------
 void xl_cpu_step(CPUState *cpu, u32 mask);
 void xl_cpu_fetch(CPUState *cpu, u32 pc);

@@ -77,24 +77,25 @@ template <PsxCycBlock S> XL_INLINE void xl_put(CPUState *cpu, bool on, u32 b) {
   }
 }
 
-// A record kept in memory, for a write-back that does not pack.
-template <PsxCycBlock S> inline constexpr PsxCycBlock xl_rec_kept = S;
-
-// The state and the batch through one call: packed, or from memory.
-template <PsxCycBlock S> XL_INLINE void xl_put_out(CPUState *cpu, u32 b) {
+// The record S packed for a write-back through one call, as the constants
+// xl_pa<S> and xl_pb<S>. Every record a block reaches packs: it knows at
+// most one entry of a value other than 0 (the window of the last load),
+// which the next load closes.
+template <PsxCycBlock S> constexpr PsxCycPacked xl_packed() {
   constexpr PsxCycPacked p = psx_cyc_block_pack(S);
-  if constexpr (p.fits)
-    psx_cyc_block_put_packed(cpu, p.a, p.b, b);
-  else
-    psx_cyc_block_put(cpu, xl_rec_kept<S>, b);
+  static_assert(p.fits, "a block's load-delay record does not pack");
+  return p;
 }
+template <PsxCycBlock S> inline constexpr u64 xl_pa = xl_packed<S>().a;
+template <PsxCycBlock S> inline constexpr u64 xl_pb = xl_packed<S>().b;
 
-// The block leaves its record: the state written back, and the rest of the
-// block steps on CPUState.
-template <PsxCycBlock S> XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 b) {
-  if (on) xl_put_out<S>(cpu, b);
+// The block leaves its record: the state (packed a, b) written back, and
+// the rest of the block steps on CPUState.
+XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 a, u64 b) {
+  if (on) psx_cyc_block_put_packed(cpu, a, b, batch);
   on = false;
 }
+#define XL_OFF(R) xl_off(cpu, xl_on, xl_b, xl_pa<R.s>, xl_pb<R.s>)
 
 // ---- edges --------------------------------------------------------------------------
 
@@ -181,15 +182,11 @@ template <class Fn> XL_INLINE u32 xl_alias_start(CPUState *cpu, u32 entry) {
 }
 
 // The precise-slice preamble of a game block: 1 when the runtime ran it.
-template <class Fn>
-XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
-  if constexpr (Fn::kind == XlKind::game) {
-    if (__builtin_expect(g_psx_precise_slice != 0, 0) && psx_slice_block_impl(cpu, block, instructions, flag)) {
-      if (!alias) xl_exit();
-      return 1;
-    }
-  }
-  return 0;
+template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
+  if constexpr (Fn::kind == XlKind::game)
+    return xl_slice(cpu, block, instructions, flag, alias);
+  else
+    return 0;
 }
 
 // ---- bodies and blocks -------------------------------------------------------

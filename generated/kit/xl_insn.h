@@ -22,8 +22,8 @@
   static_assert((XL_HEX(pc) & 3u) == 0 && XL_HEX(pc) - xl_blk < 4u * xl_n,                                   \
                 "instruction 0x" #pc " lies outside its block");                                             \
   enum { xl_i_##pc = c };                                                                                    \
-  static constexpr XlRec XL_RF(c) = xl_rec_fetched<XL_HEX(pc), xl_blk>(XL_RP(c));                            \
-  if constexpr (xl_fetches(XL_HEX(pc), xl_blk)) xl_fetch<XL_HEX(pc), XL_RP(c).s>(cpu, xl_on, xl_b)
+  static constexpr XlRec XL_RF(c) = xl_rec_fetched(XL_RP(c), XL_HEX(pc), xl_blk);                            \
+  if constexpr (xl_fetches(XL_HEX(pc), xl_blk)) xl_fetch(cpu, xl_on, xl_b, XL_HEX(pc), xl_uncached_charge(XL_RP(c)))
 
 // An instruction whose record is its plain step with the registers of mask.
 #define XL_STEPPED(c, pc, mask)                                                                              \
@@ -74,7 +74,7 @@
   {                                                                                                          \
     const s64 xl_v = (v);                                                                                    \
     if (__builtin_expect(xl_v != (s64)(s32)xl_v, 0)) {                                                       \
-      xl_off<XL_RN(c).s>(cpu, xl_on, xl_b);                                                                  \
+      XL_OFF(XL_RN(c));                                                                                      \
       cpu->pc = XL_HEX(at);                                                                                  \
       psx_arith_overflow(cpu);                                                                               \
     }                                                                                                        \
@@ -91,14 +91,14 @@
 
 // ---- multiply and divide ---------------------------------------------------------
 // The unit's busy time counts from now, the record's batch included.
-#define XL_MULDIV(c, pc, rs, rt, fn) XL_STEPPED(c, pc, XL_M2(rs, rt)); xl_clock<XL_RN(c).s>(xl_on, xl_b); fn(cpu, XL_R(rs), XL_R(rt))
+#define XL_MULDIV(c, pc, rs, rt, fn) XL_STEPPED(c, pc, XL_M2(rs, rt)); xl_clock(xl_on, xl_b, xl_charged(XL_RN(c))); fn(cpu, XL_R(rs), XL_R(rt))
 #define MULT(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_mult)
 #define MULTU(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_multu)
 #define DIV(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_div)
 #define DIVU(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_divu)
 #define XL_MFHILO(c, pc, rd, field)                                                                          \
   XL_STEPPED(c, pc, xl_m(xl_##rd));                                                                          \
-  xl_muldiv_wait<XL_RN(c).s>(cpu, xl_on, xl_b);                                                              \
+  xl_muldiv_wait(cpu, xl_on, xl_b, xl_pa<XL_RN(c).s>, xl_pb<XL_RN(c).s>);                                  \
   xl_set(cpu, xl_##rd, cpu->field)
 #define MFHI(pc, rd) XL_MFHILO(__COUNTER__, pc, rd, hi)
 #define MFLO(pc, rd) XL_MFHILO(__COUNTER__, pc, rd, lo)
@@ -111,9 +111,11 @@
 #define XL_LOADED(c, pc, rt, base)                                                                           \
   XL_I(c, pc);                                                                                               \
   static constexpr XlRec XL_RN(c) = xl_rec_loaded(XL_RF(c), xl_##rt, xl_m(xl_##base), XL_HEX(pc))
+#define XL_PA(R) xl_pa<R.s>
+#define XL_PB(R) xl_pb<R.s>
 #define XL_VALUE(c, pc, rt, base, N, addr)                                                                   \
-  (xl_align<xl_bios, N, XL_RF(c).s>(cpu, xl_on, xl_b, XL_HEX(pc), addr),                                     \
-   xl_load<N, XL_RF(c).s>(cpu, xl_on, xl_b, addr, xl_##rt, xl_m(xl_##base)))
+  (xl_align<xl_bios, N>(cpu, xl_on, xl_b, XL_PA(XL_RF(c)), XL_PB(XL_RF(c)), XL_HEX(pc), addr),               \
+   xl_load<N>(cpu, xl_on, xl_b, XL_PA(XL_RF(c)), XL_PB(XL_RF(c)), addr, xl_##rt, xl_m(xl_##base)))
 #define XL_LD(c, pc, rt, off, base, N, cast)                                                                 \
   XL_SIMM(pc, off);                                                                                          \
   XL_LOADED(c, pc, rt, base);                                                                                \
@@ -156,7 +158,8 @@
   XL_LOADED(c, pc, rt, base);                                                                                \
   {                                                                                                          \
     const u32 xl_a = XL_ADDR(off, base), xl_sh = xl_a & 3u;                                                  \
-    const u32 xl_w = xl_load<0, XL_RF(c).s>(cpu, xl_on, xl_b, xl_a & ~3u, xl_##rt, xl_m(xl_##base));         \
+    const u32 xl_w = xl_load<0>(cpu, xl_on, xl_b, XL_PA(XL_RF(c)), XL_PB(XL_RF(c)), xl_a & ~3u, xl_##rt,     \
+                                xl_m(xl_##base));                                                            \
     xl_set(cpu, xl_##rt, merge);                                                                             \
   }
 #define LWL(pc, rt, off, base)                                                                               \
@@ -173,7 +176,8 @@
   static constexpr XlRec XL_RS(c) = xl_rec_stepped(XL_RF(c), XL_M2(rt, base), XL_HEX(pc));                   \
   static constexpr XlRec XL_RN(c) = xl_rec_synced(XL_RS(c));                                                 \
   xl_step(cpu, xl_on, XL_M2(rt, base));                                                                      \
-  xl_store<xl_bios, N, XL_RS(c).s>(cpu, xl_on, xl_fast, xl_b, XL_HEX(pc), XL_ADDR(off, base), XL_R(rt), fn)
+  xl_store<xl_bios, N>(cpu, xl_on, xl_fast, xl_b, XL_PA(XL_RS(c)), XL_PB(XL_RS(c)), XL_HEX(pc), XL_ADDR(off, base), \
+                       XL_R(rt), fn)
 #define SW(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 4, xl_store_word)
 #define SH(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 2, xl_store_half)
 #define SB(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_byte)
@@ -184,7 +188,7 @@
 // ---- coprocessors: off the record ------------------------------------------------
 // The record is written back, and the instruction and the rest of the block
 // step on CPUState.
-#define XL_EXACT(c, pc) XL_I(c, pc); static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), 0, XL_HEX(pc)); xl_off<XL_RF(c).s>(cpu, xl_on, xl_b)
+#define XL_EXACT(c, pc) XL_I(c, pc); static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), 0, XL_HEX(pc)); XL_OFF(XL_RF(c))
 
 // ---- coprocessor 0: rt, register name --------------------------------------------
 #define MFC0(pc, rt, rd) XL_EXACT(__COUNTER__, pc); xl_mfc0(cpu, xl_##rt, xl_c0_##rd)

@@ -31,12 +31,14 @@ XL_INLINE void xl_set(CPUState *cpu, u32 r, u32 v) {
 // The record of the instruction at pc after its line fetch: uncached code
 // (which keeps no line) pays its fetch at every instruction, committed at
 // once.
-template <u32 pc, u32 blk> constexpr XlRec xl_rec_fetched(XlRec r) {
-  if constexpr (xl_fetches(pc, blk) && pc >= 0xA0000000u)
-    return {psx_cyc_block_committed(psx_cyc_block_uncached_fetch(r.s)), r.insns, r.last_pc};
-  else
-    return r;
+constexpr XlRec xl_rec_fetched(XlRec r, u32 pc, u32 blk) {
+  if (xl_fetches(pc, blk) && pc >= 0xA0000000u) r.s = psx_cyc_block_committed(psx_cyc_block_uncached_fetch(r.s));
+  return r;
 }
+// What record r charged, and what the uncached fetch of the instruction
+// after it commits.
+constexpr u32 xl_charged(XlRec r) { return r.s.c; }
+constexpr u32 xl_uncached_charge(XlRec r) { return psx_cyc_block_uncached_fetch(r.s).c; }
 
 // Whether the block from blk to end may step on its record as far as its
 // fetches go: every line of cached code is held (nothing evicts a line of
@@ -72,13 +74,12 @@ template <u32 blk, u32 end> XL_INLINE bool xl_lines_held(void) {
 
 // The fetch of the line at pc: off the record the whole lookup on CPUState;
 // on it nothing in cached code (the block found its lines held), and in
-// uncached code the fetch charged on the record and committed at once (S is
-// the record before it).
-template <u32 pc, PsxCycBlock S> XL_INLINE void xl_fetch(CPUState *cpu, bool on, u32 &b) {
+// uncached code the fetch charged on the record and committed at once.
+XL_INLINE void xl_fetch(CPUState *cpu, bool on, u32 &b, u32 pc, u32 charge) {
   if (!on) {
     xl_cpu_fetch(cpu, pc);
-  } else if constexpr (pc >= 0xA0000000u) {
-    xl_commit(b + psx_cyc_block_uncached_fetch(S).c);
+  } else if (pc >= 0xA0000000u) {
+    xl_commit(b + charge);
     b = 0;
   }
 }
@@ -99,17 +100,18 @@ template <unsigned N> XL_INLINE int xl_ram(u32 addr) {
   return plain;
 }
 
-// A timed load of N bytes, zero-extended, with S the record before it: on
-// the record from RAM straight; else the record written back and the load
-// routines on CPUState, which tell the trace switch (N = 0: the aligned word
-// of LWL and LWR, which it is not told of).
-template <unsigned N, PsxCycBlock S> XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 b, u32 addr, u32 rt, u32 mask) {
+// A timed load of N bytes, zero-extended, with the record before it packed
+// in pa, pb: on the record from RAM straight; else the record written back
+// and the load routines on CPUState, which tell the trace switch (N = 0:
+// the aligned word of LWL and LWR, which it is not told of).
+template <unsigned N>
+XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb, u32 addr, u32 rt, u32 mask) {
   if (__builtin_expect(on && xl_ram<(N ? N : 4)>(addr), 1)) {
     u32 v = 0;
     memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), N ? N : 4);
     return v;
   }
-  xl_off<S>(cpu, on, b);
+  xl_off(cpu, on, b, pa, pb);
   if constexpr (N == 0) return xl_cpu_load_aligned(cpu, addr, rt, mask);
   if constexpr (N == 4) return xl_cpu_load_word(cpu, addr, rt, mask);
   if constexpr (N == 2) return xl_cpu_load_half(cpu, addr, rt, mask);
@@ -117,11 +119,11 @@ template <unsigned N, PsxCycBlock S> XL_INLINE u32 xl_load(CPUState *cpu, bool &
 }
 
 // BIOS code checks alignment first; a misaligned access reports and halts.
-template <bool bios, unsigned N, PsxCycBlock S>
-XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, u32 pc, u32 addr) {
+template <bool bios, unsigned N>
+XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb, u32 pc, u32 addr) {
   if constexpr (bios && N > 1) {
     if (__builtin_expect(addr & (N - 1), 0)) {
-      xl_off<S>(cpu, on, b);
+      xl_off(cpu, on, b, pa, pb);
       psx_unaligned_access(cpu, addr, pc);
     }
   }
@@ -137,32 +139,27 @@ XL_INLINE void xl_back(bool &on, bool &fast, u32 &b, XlBack r) {
 }
 
 typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
-// A store at pc with S the record after its step: the call writes the
-// record back (packed, or here where it does not pack) before the access;
-// bit 63 of the packed word says whose modes it asks (BIOS code's).
-template <bool bios, unsigned N, PsxCycBlock S>
-XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u32 pc, u32 addr, u32 v, XlStoreFn fn) {
-  xl_align<bios, N, S>(cpu, on, b, pc, addr);
+// A store at pc with the record after its step packed in pa, pb: the call
+// writes the record back before the access; bit 63 of pb says whose modes
+// it asks (BIOS code's).
+template <bool bios, unsigned N>
+XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u64 pa, u64 pb, u32 pc, u32 addr, u32 v,
+                        XlStoreFn fn) {
+  xl_align<bios, N>(cpu, on, b, pa, pb, pc, addr);
   g_debug_last_store_pc = pc;
-  constexpr PsxCycPacked p = psx_cyc_block_pack(S);
-  constexpr u64 who = (u64)bios << 63;
-  if constexpr (p.fits) {
-    xl_back(on, fast, b, fn(cpu, on ? p.a : ~0ull, p.b | who, b, addr, v));
-  } else {
-    if (on) xl_put_out<S>(cpu, b);
-    xl_back(on, fast, b, fn(cpu, ~0ull, who, 0, addr, v));
-  }
+  xl_back(on, fast, b, fn(cpu, on ? pa : ~0ull, pb | (u64)bios << 63, b, addr, v));
 }
 
-// The record S written back before a call that only reads the clock.
-template <PsxCycBlock S> XL_INLINE void xl_clock(bool on, u32 b) {
-  if (on) g_psx_cyc_batch = b + S.c;
+// The batch written back before a call that only reads the clock; c is
+// what the record charged.
+XL_INLINE void xl_clock(bool on, u32 b, u32 c) {
+  if (on) g_psx_cyc_batch = b + c;
 }
 
 // MFHI and MFLO wait for the unit only while its result is not ready yet.
-template <PsxCycBlock S> XL_INLINE void xl_muldiv_wait(CPUState *cpu, bool &on, u32 b) {
+XL_INLINE void xl_muldiv_wait(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb) {
   if (__builtin_expect(cpu->muldiv_ready_cycle > psx_cycle_count, 0)) {
-    xl_off<S>(cpu, on, b);
+    xl_off(cpu, on, b, pa, pb);
     psx_muldiv_stall(cpu);
   }
 }
