@@ -21,11 +21,7 @@ extern "C" void xl_ran_off_end(u32 key) {
   psx_fatal_halt(msg);
 }
 
-extern "C" bool xl_modes_ok_for(bool bios) {
-  const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
-                  g_ds_recording | g_xl_leave_at_checks | (bios ? 0 : g_psx_precise_slice);
-  return off == 0 && g_xl_trace == nullptr && g_psx_cyc_bb_defer > 0 && psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
-}
+extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
 
 extern "C" void xl_exit_flush(void) { psx_cyc_batch_flush(); }
 
@@ -53,8 +49,31 @@ extern "C" int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
 
 // ---- off the record ----------------------------------------------------------------
 
-extern "C" void xl_cpu_step(CPUState *cpu, u32 mask) { psx_cyc_step(cpu, mask); }
-extern "C" void xl_cpu_fetch(CPUState *cpu, u32 pc) { psx_icache_fetch(cpu, pc); }
+// In normal time the steps' charges stay in the batch (psx_cyc_issue's
+// common case), checked once for the run; anything else steps one by one.
+extern "C" void xl_cpu_run(CPUState *cpu, u64 m01, u64 m23, u32 n, u32 fetch_pc) {
+  const u32 masks[4] = {(u32)m01, (u32)(m01 >> 32), (u32)m23, (u32)(m23 >> 32)};
+  n = n < 4 ? n : 4;
+  const int normal = !(psx_cyc_conservative() | psx_in_device_service) & (g_psx_cyc_bb_defer > 0);
+  if (normal && g_psx_cyc_batch < 0xFFFFFFF0u) {
+    u32 b = g_psx_cyc_batch;
+    for (u32 i = 0; i < n; ++i) {
+      const u32 sink = psx_cyc_sink(cpu);
+      const u8 left = cpu->load_stall[sink];
+      if (left)
+        cpu->load_stall[sink] = (u8)(left - 1);
+      else
+        ++b;
+      psx_cyc_touch(cpu, masks[i]);
+      psx_cyc_retire(cpu);
+    }
+    g_psx_cyc_batch = b;
+  } else {
+    for (u32 i = 0; i < n; ++i) psx_cyc_step(cpu, masks[i]);
+  }
+  if (fetch_pc) psx_icache_fetch(cpu, fetch_pc);
+}
+
 static u32 traced(u32 kind, u32 addr, u32 v) {
   if (__builtin_expect(g_xl_trace != nullptr, 0)) g_xl_trace(kind, addr, v);
   return v;
@@ -71,8 +90,6 @@ extern "C" u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
 extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
   return traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
 }
-
-extern "C" void xl_commit(u32 b) { psx_cyc_block_commit(b); }
 
 // ---- accesses that write the record back ----------------------------------------
 

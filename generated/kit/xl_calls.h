@@ -51,16 +51,14 @@ int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios);
 int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias);
 
 // ---- a block off its record: the steps on CPUState -------------------------------
-void xl_cpu_step(CPUState *cpu, u32 mask);
-void xl_cpu_fetch(CPUState *cpu, u32 pc);
+// The n steps whose register masks m01 and m23 hold two to a word, then the
+// fetch of the line at fetch_pc (0: none).
+void xl_cpu_run(CPUState *cpu, u64 m01, u64 m23, u32 n, u32 fetch_pc);
 // The loads tell the trace switch; the aligned word of LWL and LWR does not.
 u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask);
-
-// The batch of a block on its record committed: the uncached fetch.
-void xl_commit(u32 b);
 
 // ---- accesses and operations that may change the modes -------------------------
 // Each writes the record back first when it is given one (a != ~0): the

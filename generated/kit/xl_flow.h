@@ -22,8 +22,7 @@
 // A transfer's own step, with the registers of mask.
 #define XL_XFER(c, pc, mask)                                                                                 \
   XL_TRANSFER(c, pc);                                                                                        \
-  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc));                            \
-  xl_step(cpu, xl_on, (mask))
+  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc))
 
 #define XL_COND(c, pc, mask, cond) XL_XFER(c, pc, mask); const bool xl_take_##pc = (cond)
 #define XL_COND_EDGES(c, pc, target)                                                                         \
@@ -57,7 +56,6 @@
   static_assert(XL_HEX(target) == xl_end, "the branch at 0x" #pc " does not go to the end of its block");     \
   static_assert(XL_HEX(pc) + 8u < xl_end, "the branch at 0x" #pc " goes over nothing: write BEQ");            \
   static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), XL_M2(rs, rt), XL_HEX(pc));                     \
-  xl_step(cpu, xl_on, XL_M2(rs, rt));                                                                        \
   const bool xl_take_##pc = XL_R(rs) == XL_R(rt)
 #define XL_OVER_EDGE(c, pc, target) XL_SLOT_DONE(c, pc); if (xl_take_##pc) XL_TAKEN(XL_RN(c), target)
 
@@ -156,7 +154,7 @@
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
                 "0x" #F " does not start where this function ends");                                         \
   XL_PASS(c);                                                                                                \
-  xl_put<XL_RN(c).s>(cpu, xl_on, xl_b);                                                                      \
+  XL_SETTLE(XL_RN(c));                                                                                       \
   if constexpr (xl_bios_kernel_key(xl_fn::key)) {                                                            \
     cpu->pc = xl_bios_resume_form(xl_end);                                                                   \
     xl_exit();                                                                                               \
@@ -180,7 +178,7 @@
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_end == XL_HEX(F),                                         \
                 "0x" #F " does not start where this function ends");                                         \
   XL_PASS(c);                                                                                                \
-  xl_put<XL_RN(c).s>(cpu, xl_on, xl_b);                                                                      \
+  XL_SETTLE(XL_RN(c));                                                                                       \
   cpu->pc = xl_end;                                                                                          \
   if (!xl_alias) xl_exit();                                                                                  \
   return

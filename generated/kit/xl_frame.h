@@ -25,21 +25,48 @@
 #include "generated/kit/xl_fn.h"
 #include "generated/kit/xl_pp.h"
 
-// The record a form steps on, and what the kit checks with it.
+// The record a form steps on, and what the kit checks with it. Off the
+// record a block steps on CPUState, but only where something reads the
+// load state or the clock (a fetch, a load, a store, an edge, ...): the
+// steps since hold their masks here and run there, in one call.
 struct XlRec {
   PsxCycBlock s;
   u32 insns;   // instructions of the block stepped so far
   u32 last_pc; // the last of them
+  u32 pn;      // steps off the record still to run on CPUState (at most a line's four)
+  u32 pm[4];   // their register masks
 };
 
-constexpr XlRec xl_rec_opened() { return {psx_cyc_block_opened(), 0, 0}; }
-// The record of the instruction at pc after its step (mask) or its RAM load.
-constexpr XlRec xl_rec_stepped(XlRec r, u32 mask, u32 pc) { return {psx_cyc_block_step(r.s, mask), r.insns + 1, pc}; }
+constexpr XlRec xl_rec_opened() { return {psx_cyc_block_opened(), 0, 0, 0, {}}; }
+// The record of the instruction at pc after its step (mask) or its RAM load;
+// the RAM load runs on CPUState by itself.
+constexpr XlRec xl_rec_stepped(XlRec r, u32 mask, u32 pc) {
+  r.s = psx_cyc_block_step(r.s, mask);
+  r.insns += 1;
+  r.last_pc = pc;
+  r.pm[r.pn++] = mask;
+  return r;
+}
 constexpr XlRec xl_rec_loaded(XlRec r, u32 rt, u32 mask, u32 pc) {
-  return {psx_cyc_block_ram_load(r.s, rt, mask), r.insns + 1, pc};
+  r.s = psx_cyc_block_ram_load(r.s, rt, mask);
+  r.insns += 1;
+  r.last_pc = pc;
+  return r;
+}
+// After the steps off the record ran on CPUState.
+constexpr XlRec xl_rec_flushed(XlRec r) {
+  r.pn = 0;
+  return r;
 }
 // After a call out of line that was given the state and read the batch again.
-constexpr XlRec xl_rec_synced(XlRec r) { return {psx_cyc_block_committed(psx_cyc_block_written(r.s)), r.insns, r.last_pc}; }
+constexpr XlRec xl_rec_synced(XlRec r) {
+  r.s = psx_cyc_block_committed(psx_cyc_block_written(r.s));
+  r.pn = 0;
+  return r;
+}
+// The masks of the steps to run, two to a word.
+template <XlRec R> inline constexpr u64 xl_m01 = R.pm[0] | (u64)R.pm[1] << 32;
+template <XlRec R> inline constexpr u64 xl_m23 = R.pm[2] | (u64)R.pm[3] << 32;
 
 // The record names: the one of counter c, and the one before it.
 #define XL_RN(c) XL_CAT(xl_r_, c)
@@ -51,7 +78,7 @@ constexpr XlRec xl_rec_synced(XlRec r) { return {psx_cyc_block_committed(psx_cyc
 // already there) no charged cycle may stay in the batch.
 XL_INLINE void xl_exit(void) {
   if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
-  if (g_psx_cyc_bb_defer == 0) xl_exit_flush();
+  if (g_psx_cyc_bb_defer == 0 && g_psx_cyc_batch != 0) xl_exit_flush();
 }
 
 // The resume key: pc as the dispatcher left it, then cleared.
@@ -65,7 +92,11 @@ XL_INLINE u32 xl_take_pc(CPUState *cpu) {
 // inside translated code, no recorder, the load-delay model on, and no test
 // switch or precise slicing that asks at every edge and block. Asked on
 // entry and after every call out of line that may change it.
-template <bool bios> XL_INLINE bool xl_modes_ok(void) { return xl_modes_ok_for(bios); }
+template <bool bios> XL_INLINE bool xl_modes_ok(void) {
+  const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
+                  g_ds_recording | g_xl_leave_at_checks | (bios ? 0 : g_psx_precise_slice);
+  return off == 0 && g_xl_trace == nullptr && g_psx_cyc_bb_defer > 0 && psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+}
 
 // ---- writing the record back ------------------------------------------------------
 
@@ -89,13 +120,25 @@ template <PsxCycBlock S> constexpr PsxCycPacked xl_packed() {
 template <PsxCycBlock S> inline constexpr u64 xl_pa = xl_packed<S>().a;
 template <PsxCycBlock S> inline constexpr u64 xl_pb = xl_packed<S>().b;
 
-// The block leaves its record: the state (packed a, b) written back, and
-// the rest of the block steps on CPUState.
-XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 a, u64 b) {
-  if (on) psx_cyc_block_put_packed(cpu, a, b, batch);
+// The block leaves its record: the state (packed pa, pb) written back, or
+// off it the steps still to run (m01, m23, n) run on CPUState, and the rest
+// of the block steps on CPUState.
+XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 pa, u64 pb, u64 m01, u64 m23, u32 n) {
+  if (on)
+    psx_cyc_block_put_packed(cpu, pa, pb, batch);
+  else if (n)
+    xl_cpu_run(cpu, m01, m23, n, 0);
   on = false;
 }
-#define XL_OFF(R) xl_off(cpu, xl_on, xl_b, xl_pa<R.s>, xl_pb<R.s>)
+#define XL_LEAVING(R) xl_pa<R.s>, xl_pb<R.s>, xl_m01<R>, xl_m23<R>, R.pn
+#define XL_OFF(R) xl_off(cpu, xl_on, xl_b, XL_LEAVING(R))
+// Off the record, the steps still to run run on CPUState.
+#define XL_FLUSH(R)                                                                                          \
+  if constexpr (R.pn > 0) {                                                                                  \
+    if (!xl_on) xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, 0);                                              \
+  }
+// The state at a block's end: on the record written back, off it run.
+#define XL_SETTLE(R) XL_FLUSH(R) xl_put<R.s>(cpu, xl_on, xl_b)
 
 // ---- edges --------------------------------------------------------------------------
 
@@ -253,7 +296,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
 // dispatcher there.
 #define XL_LEAVE_ACROSS(R)                                                                                   \
   if constexpr (xl_n > 0 && xl_runs_across<xl_fn>(xl_blk)) {                                                 \
-    xl_put<R.s>(cpu, xl_on, xl_b);                                                                           \
+    XL_SETTLE(R);                                                                                            \
     cpu->pc = xl_next_listed<xl_fn>(xl_blk);                                                                 \
     if (!xl_alias) xl_exit();                                                                                \
     return;                                                                                                  \
@@ -266,7 +309,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
 #define XL_BLOCK_FORCE_SLICE(a) XL_BLOCK_(__COUNTER__, a, 1u)
 #define XL_BLOCK_(c, a, flag)                                                                                \
   XL_CLOSE_BLOCK(XL_RP(c), a);                                                                               \
-  xl_put<XL_RP(c).s>(cpu, xl_on, xl_b);                                                                      \
+  XL_SETTLE(XL_RP(c));                                                                                       \
   }                                                                                                          \
   {                                                                                                          \
     __label__ xl_self;                                                                                       \
@@ -303,6 +346,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
 #define XL_EDGE(R, t, why)                                                                                   \
   do {                                                                                                       \
     static_assert(xl_has<xl_fn>(t) || !xl_inside<xl_fn>(t), why);                                            \
+    static_assert(R.pn == 0, "an edge with steps still to run");                                             \
     if constexpr (xl_in_body<xl_fn>(t, xl_alias)) {                                                          \
       if (xl_on && xl_edge_quiet<R.s>(cpu, xl_b)) {                                                          \
         if constexpr ((t) == xl_blk) {                                                                       \

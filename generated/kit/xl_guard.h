@@ -24,20 +24,26 @@ inline bool xl_guard_scratch_past(u32 area, u32 reg, u32 size) {
 
 inline bool xl_guard_count_outside(u32 count, u32 left) { return count - 1u >= left; }
 
-// A guard takes the counter to find the record its taken edge writes back.
+// A guard takes the counter to find the record its taken edge writes back;
+// off the record the steps still to run run first.
+#define XL_GUARD_TAKEN(c, target)                                                                            \
+  {                                                                                                          \
+    XL_FLUSH(XL_RN(c))                                                                                       \
+    XL_TAKEN(xl_rec_flushed(XL_RN(c)), target);                                                              \
+  }
 #define XL_GUARD_WORD_OUTSIDE(target, off, base, lo, hi) XL_GUARD_WORD_OUTSIDE_(__COUNTER__, target, off, base, lo, hi)
 #define XL_GUARD_WORD_OUTSIDE_(c, target, off, base, lo, hi)                                                 \
   XL_SIMM(target, off);                                                                                      \
   XL_PASS(c);                                                                                                \
-  if (xl_guard_word_outside(psx_read_word_raw(XL_ADDR(off, base)), (lo), (hi))) XL_TAKEN(XL_RN(c), target)
+  if (xl_guard_word_outside(psx_read_word_raw(XL_ADDR(off, base)), (lo), (hi))) XL_GUARD_TAKEN(c, target)
 
 #define XL_GUARD_SCRATCH_PAST(target, area, reg, size) XL_GUARD_SCRATCH_PAST_(__COUNTER__, target, area, reg, size)
 #define XL_GUARD_SCRATCH_PAST_(c, target, area, reg, size)                                                   \
   XL_PASS(c);                                                                                                \
-  if (xl_guard_scratch_past(XL_R(area), XL_R(reg), (size))) XL_TAKEN(XL_RN(c), target)
+  if (xl_guard_scratch_past(XL_R(area), XL_R(reg), (size))) XL_GUARD_TAKEN(c, target)
 
 #define XL_GUARD_COUNT_OUTSIDE(target, off, base, left) XL_GUARD_COUNT_OUTSIDE_(__COUNTER__, target, off, base, left)
 #define XL_GUARD_COUNT_OUTSIDE_(c, target, off, base, left)                                                  \
   XL_SIMM(target, off);                                                                                      \
   XL_PASS(c);                                                                                                \
-  if (xl_guard_count_outside(psx_read_half_raw(XL_ADDR(off, base)), XL_R(left))) XL_TAKEN(XL_RN(c), target)
+  if (xl_guard_count_outside(psx_read_half_raw(XL_ADDR(off, base)), XL_R(left))) XL_GUARD_TAKEN(c, target)

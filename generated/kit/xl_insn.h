@@ -23,13 +23,16 @@
                 "instruction 0x" #pc " lies outside its block");                                             \
   enum { xl_i_##pc = c };                                                                                    \
   static constexpr XlRec XL_RF(c) = xl_rec_fetched(XL_RP(c), XL_HEX(pc), xl_blk);                            \
-  if constexpr (xl_fetches(XL_HEX(pc), xl_blk)) xl_fetch(cpu, xl_on, xl_b, XL_HEX(pc), xl_uncached_charge(XL_RP(c)))
+  if constexpr (xl_fetches(XL_HEX(pc), xl_blk)) {                                                          \
+    XL_FETCH(XL_RP(c), XL_HEX(pc))                                                                         \
+  }
 
-// An instruction whose record is its plain step with the registers of mask.
+// An instruction whose record is its plain step with the registers of mask
+// (off the record it runs on CPUState with the next thing that reads the
+// load state or the clock).
 #define XL_STEPPED(c, pc, mask)                                                                              \
   XL_I(c, pc);                                                                                               \
-  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc));                            \
-  xl_step(cpu, xl_on, (mask))
+  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc))
 
 #define XL_SIMM(pc, v) static_assert((long long)(v) >= -32768 && (long long)(v) <= 32767, "the immediate of 0x" #pc " needs 16 signed bits")
 #define XL_UIMM(pc, v) static_assert((long long)(v) >= 0 && (long long)(v) <= 65535, "the immediate of 0x" #pc " needs 16 unsigned bits")
@@ -90,15 +93,22 @@
 #define SRAV(pc, rd, rt, rs) XL_ALU(__COUNTER__, pc, rd, XL_M3(rd, rt, rs), (u32)((s32)XL_R(rt) >> (XL_R(rs) & 31u)))
 
 // ---- multiply and divide ---------------------------------------------------------
+// An instruction that reads the clock: its step, then the steps still to run
+// off the record (XL_RS the record after the step, XL_RN after the run).
+#define XL_TIMED(c, pc, mask)                                                                                \
+  XL_I(c, pc);                                                                                               \
+  static constexpr XlRec XL_RS(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc));                            \
+  static constexpr XlRec XL_RN(c) = xl_rec_flushed(XL_RS(c));                                                \
+  XL_FLUSH(XL_RS(c))
 // The unit's busy time counts from now, the record's batch included.
-#define XL_MULDIV(c, pc, rs, rt, fn) XL_STEPPED(c, pc, XL_M2(rs, rt)); xl_clock(xl_on, xl_b, xl_charged(XL_RN(c))); fn(cpu, XL_R(rs), XL_R(rt))
+#define XL_MULDIV(c, pc, rs, rt, fn) XL_TIMED(c, pc, XL_M2(rs, rt)) xl_clock(xl_on, xl_b, xl_charged(XL_RS(c))); fn(cpu, XL_R(rs), XL_R(rt))
 #define MULT(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_mult)
 #define MULTU(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_multu)
 #define DIV(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_div)
 #define DIVU(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_divu)
 #define XL_MFHILO(c, pc, rd, field)                                                                          \
-  XL_STEPPED(c, pc, xl_m(xl_##rd));                                                                          \
-  xl_muldiv_wait(cpu, xl_on, xl_b, xl_pa<XL_RN(c).s>, xl_pb<XL_RN(c).s>);                                  \
+  XL_TIMED(c, pc, xl_m(xl_##rd))                                                                             \
+  xl_muldiv_wait(cpu, xl_on, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>);                                  \
   xl_set(cpu, xl_##rd, cpu->field)
 #define MFHI(pc, rd) XL_MFHILO(__COUNTER__, pc, rd, hi)
 #define MFLO(pc, rd) XL_MFHILO(__COUNTER__, pc, rd, lo)
@@ -110,12 +120,10 @@
 // BIOS code checks alignment, then the record's load or the bus.
 #define XL_LOADED(c, pc, rt, base)                                                                           \
   XL_I(c, pc);                                                                                               \
-  static constexpr XlRec XL_RN(c) = xl_rec_loaded(XL_RF(c), xl_##rt, xl_m(xl_##base), XL_HEX(pc))
-#define XL_PA(R) xl_pa<R.s>
-#define XL_PB(R) xl_pb<R.s>
+  static constexpr XlRec XL_RN(c) = xl_rec_flushed(xl_rec_loaded(XL_RF(c), xl_##rt, xl_m(xl_##base), XL_HEX(pc)))
 #define XL_VALUE(c, pc, rt, base, N, addr)                                                                   \
-  (xl_align<xl_bios, N>(cpu, xl_on, xl_b, XL_PA(XL_RF(c)), XL_PB(XL_RF(c)), XL_HEX(pc), addr),               \
-   xl_load<N>(cpu, xl_on, xl_b, XL_PA(XL_RF(c)), XL_PB(XL_RF(c)), addr, xl_##rt, xl_m(xl_##base)))
+  (xl_align<xl_bios, N>(cpu, xl_on, xl_b, XL_LEAVING(XL_RF(c)), XL_HEX(pc), addr),                           \
+   xl_load<N>(cpu, xl_on, xl_b, XL_LEAVING(XL_RF(c)), addr, xl_##rt, xl_m(xl_##base)))
 #define XL_LD(c, pc, rt, off, base, N, cast)                                                                 \
   XL_SIMM(pc, off);                                                                                          \
   XL_LOADED(c, pc, rt, base);                                                                                \
@@ -158,8 +166,7 @@
   XL_LOADED(c, pc, rt, base);                                                                                \
   {                                                                                                          \
     const u32 xl_a = XL_ADDR(off, base), xl_sh = xl_a & 3u;                                                  \
-    const u32 xl_w = xl_load<0>(cpu, xl_on, xl_b, XL_PA(XL_RF(c)), XL_PB(XL_RF(c)), xl_a & ~3u, xl_##rt,     \
-                                xl_m(xl_##base));                                                            \
+    const u32 xl_w = xl_load<0>(cpu, xl_on, xl_b, XL_LEAVING(XL_RF(c)), xl_a & ~3u, xl_##rt, xl_m(xl_##base)); \
     xl_set(cpu, xl_##rt, merge);                                                                             \
   }
 #define LWL(pc, rt, off, base)                                                                               \
@@ -175,9 +182,9 @@
   XL_I(c, pc);                                                                                               \
   static constexpr XlRec XL_RS(c) = xl_rec_stepped(XL_RF(c), XL_M2(rt, base), XL_HEX(pc));                   \
   static constexpr XlRec XL_RN(c) = xl_rec_synced(XL_RS(c));                                                 \
-  xl_step(cpu, xl_on, XL_M2(rt, base));                                                                      \
-  xl_store<xl_bios, N>(cpu, xl_on, xl_fast, xl_b, XL_PA(XL_RS(c)), XL_PB(XL_RS(c)), XL_HEX(pc), XL_ADDR(off, base), \
-                       XL_R(rt), fn)
+  XL_FLUSH(XL_RS(c))                                                                                         \
+  xl_store<xl_bios, N>(cpu, xl_on, xl_fast, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>, XL_HEX(pc),          \
+                       XL_ADDR(off, base), XL_R(rt), fn)
 #define SW(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 4, xl_store_word)
 #define SH(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 2, xl_store_half)
 #define SB(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_byte)
@@ -188,7 +195,10 @@
 // ---- coprocessors: off the record ------------------------------------------------
 // The record is written back, and the instruction and the rest of the block
 // step on CPUState.
-#define XL_EXACT(c, pc) XL_I(c, pc); static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), 0, XL_HEX(pc)); XL_OFF(XL_RF(c))
+#define XL_EXACT(c, pc)                                                                                      \
+  XL_I(c, pc);                                                                                               \
+  static constexpr XlRec XL_RN(c) = xl_rec_flushed(xl_rec_stepped(XL_RF(c), 0, XL_HEX(pc)));                 \
+  XL_OFF(XL_RF(c))
 
 // ---- coprocessor 0: rt, register name --------------------------------------------
 #define MFC0(pc, rt, rd) XL_EXACT(__COUNTER__, pc); xl_mfc0(cpu, xl_##rt, xl_c0_##rd)
@@ -229,7 +239,7 @@
 // Reported (a shell pc in its ROM form), and the program halts.
 #define BREAK(pc, code)                                                                                      \
   XL_EXACT(__COUNTER__, pc);                                                                                 \
-  xl_cpu_step(cpu, 0);                                                                                       \
+  xl_cpu_run(cpu, 0, 0, 1, 0);                                                                               \
   psx_break(cpu, (code), xl_bios ? xl_bios_trap_pc(XL_HEX(pc)) : XL_HEX(pc))
 // The trap word the game's compiler puts after each signed division (code 7
 // for a zero divisor, 6 for overflow): it takes its step and raises nothing.
@@ -305,6 +315,8 @@
 
 // After the delay slot of the transfer at pc: the slot was given, and its
 // record goes on to the edges.
+// The steps still to run off the record run before the edges.
 #define XL_SLOT_DONE(c, pc)                                                                                  \
   static_assert(XL_RP(c).last_pc == XL_HEX(pc) + 4u, "the delay slot of 0x" #pc " is empty");                \
-  XL_PASS(c)
+  XL_FLUSH(XL_RP(c))                                                                                         \
+  static constexpr XlRec XL_RN(c) = xl_rec_flushed(XL_RP(c))

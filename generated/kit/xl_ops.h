@@ -32,8 +32,9 @@ XL_INLINE void xl_set(CPUState *cpu, u32 r, u32 v) {
 // (which keeps no line) pays its fetch at every instruction, committed at
 // once.
 constexpr XlRec xl_rec_fetched(XlRec r, u32 pc, u32 blk) {
-  if (xl_fetches(pc, blk) && pc >= 0xA0000000u) r.s = psx_cyc_block_committed(psx_cyc_block_uncached_fetch(r.s));
-  return r;
+  if (!xl_fetches(pc, blk)) return r;
+  if (pc >= 0xA0000000u) r.s = psx_cyc_block_committed(psx_cyc_block_uncached_fetch(r.s));
+  return xl_rec_flushed(r);
 }
 // What record r charged, and what the uncached fetch of the instruction
 // after it commits.
@@ -72,22 +73,17 @@ template <u32 blk, u32 end> XL_INLINE bool xl_lines_held(void) {
   }
 }
 
-// The fetch of the line at pc: off the record the whole lookup on CPUState;
-// on it nothing in cached code (the block found its lines held), and in
+// The fetch of the line at pc with R the record before it: off the record
+// the steps still to run and the whole lookup on CPUState, in one call; on
+// it nothing in cached code (the block found its lines held), and in
 // uncached code the fetch charged on the record and committed at once.
-XL_INLINE void xl_fetch(CPUState *cpu, bool on, u32 &b, u32 pc, u32 charge) {
-  if (!on) {
-    xl_cpu_fetch(cpu, pc);
-  } else if (pc >= 0xA0000000u) {
-    xl_commit(b + charge);
-    b = 0;
+#define XL_FETCH(R, pc)                                                                                      \
+  if (!xl_on) {                                                                                              \
+    xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, pc);                                                         \
+  } else if constexpr (pc >= 0xA0000000u) {                                                                  \
+    psx_cyc_block_commit(xl_b + xl_uncached_charge(R));                                                      \
+    xl_b = 0;                                                                                                \
   }
-}
-
-// The step of an instruction off the record.
-XL_INLINE void xl_step(CPUState *cpu, bool on, u32 mask) {
-  if (!on) xl_cpu_step(cpu, mask);
-}
 
 // ---- loads --------------------------------------------------------------------
 
@@ -100,18 +96,18 @@ template <unsigned N> XL_INLINE int xl_ram(u32 addr) {
   return plain;
 }
 
-// A timed load of N bytes, zero-extended, with the record before it packed
-// in pa, pb: on the record from RAM straight; else the record written back
-// and the load routines on CPUState, which tell the trace switch (N = 0:
-// the aligned word of LWL and LWR, which it is not told of).
-template <unsigned N>
-XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb, u32 addr, u32 rt, u32 mask) {
+#define XL_LEAVE_ARGS u64 pa, u64 pb, u64 m01, u64 m23, u32 n
+// A timed load of N bytes, zero-extended, with the record before it leaving
+// as XL_LEAVING gives it: on the record from RAM straight; else the record
+// left and the load routines on CPUState, which tell the trace switch (N =
+// 0: the aligned word of LWL and LWR, which it is not told of).
+template <unsigned N> XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 b, XL_LEAVE_ARGS, u32 addr, u32 rt, u32 mask) {
   if (__builtin_expect(on && xl_ram<(N ? N : 4)>(addr), 1)) {
     u32 v = 0;
     memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), N ? N : 4);
     return v;
   }
-  xl_off(cpu, on, b, pa, pb);
+  xl_off(cpu, on, b, pa, pb, m01, m23, n);
   if constexpr (N == 0) return xl_cpu_load_aligned(cpu, addr, rt, mask);
   if constexpr (N == 4) return xl_cpu_load_word(cpu, addr, rt, mask);
   if constexpr (N == 2) return xl_cpu_load_half(cpu, addr, rt, mask);
@@ -120,10 +116,10 @@ XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb, u32 addr, 
 
 // BIOS code checks alignment first; a misaligned access reports and halts.
 template <bool bios, unsigned N>
-XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb, u32 pc, u32 addr) {
+XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, XL_LEAVE_ARGS, u32 pc, u32 addr) {
   if constexpr (bios && N > 1) {
     if (__builtin_expect(addr & (N - 1), 0)) {
-      xl_off(cpu, on, b, pa, pb);
+      xl_off(cpu, on, b, pa, pb, m01, m23, n);
       psx_unaligned_access(cpu, addr, pc);
     }
   }
@@ -145,7 +141,7 @@ typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
 template <bool bios, unsigned N>
 XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u64 pa, u64 pb, u32 pc, u32 addr, u32 v,
                         XlStoreFn fn) {
-  xl_align<bios, N>(cpu, on, b, pa, pb, pc, addr);
+  xl_align<bios, N>(cpu, on, b, pa, pb, 0, 0, 0, pc, addr);
   g_debug_last_store_pc = pc;
   xl_back(on, fast, b, fn(cpu, on ? pa : ~0ull, pb | (u64)bios << 63, b, addr, v));
 }
@@ -159,7 +155,7 @@ XL_INLINE void xl_clock(bool on, u32 b, u32 c) {
 // MFHI and MFLO wait for the unit only while its result is not ready yet.
 XL_INLINE void xl_muldiv_wait(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb) {
   if (__builtin_expect(cpu->muldiv_ready_cycle > psx_cycle_count, 0)) {
-    xl_off(cpu, on, b, pa, pb);
+    xl_off(cpu, on, b, pa, pb, 0, 0, 0);
     psx_muldiv_stall(cpu);
   }
 }
