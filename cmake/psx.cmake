@@ -18,7 +18,11 @@ if(PSX_SANITIZE)
   # GCC 12 refuses a translation unit holding an object of exactly the default
   # threshold (64 KiB) beside a larger one, so the threshold sits one byte lower.
   target_compile_options(psx_options INTERFACE ${_psx_san} -mcmodel=medium -mlarge-data-threshold=65535)
-  target_link_options(psx_options INTERFACE ${_psx_san})
+  # Instrumented, a test program's data holds millions of addresses; as a
+  # position-independent executable each start relocates them all, which is
+  # most of the time its tests take. Linked at a fixed address they cost
+  # nothing at start.
+  target_link_options(psx_options INTERFACE ${_psx_san} $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   target_compile_definitions(psx_options INTERFACE PSX_SANITIZED=1)
 endif()
 

@@ -37,7 +37,7 @@ measure() {
   local text
   text=$(size "$obj" | awk 'NR == 2 { print $1 }')
   rm -f "$obj"
-  printf '%.2f %d %d %s\n' "$(echo "$u + $s" | bc)" "$m" "$text" "${src#"$root"/}" >"$work/$n.row"
+  printf '%.2f %d %d %s\n' "$(echo "$u + $s" | bc)" "$m" "$text" "${src##*/xl_files/}" >"$work/$n.row"
 }
 export -f measure
 export work dir root
@@ -51,17 +51,17 @@ insns=$(find "$root/generated/bios" "$root/generated/game" -mindepth 2 -name '*.
 echo "Translated objects: $(wc -l <"$work/rows"), guest instructions: $insns"
 echo
 echo "Top 20 by CPU time (s, peak MiB, text bytes):"
-sort -rn "$work/rows" | head -20 | awk '{ printf "  %7.2f %6d %9d  %s\n", $1, $2 / 1024, $3, $4 }'
+sort -rn "$work/rows" | awk 'NR <= 20' | awk '{ printf "  %7.2f %6d %9d  %s\n", $1, $2 / 1024, $3, $4 }'
 echo
 echo "Top 5 by peak memory:"
-sort -k2,2 -rn "$work/rows" | head -5 | awk '{ printf "  %6d MiB  %s\n", $2 / 1024, $4 }'
+sort -k2,2 -rn "$work/rows" | awk 'NR <= 5' | awk '{ printf "  %6d MiB  %s\n", $2 / 1024, $4 }'
 echo
 awk -v n="$insns" '{ cpu += $1; text += $3; if ($2 > peak) peak = $2 }
   END { printf "Totals: %.0f s of CPU, peak %d MiB, %.1f MB of text, %.0f host bytes per guest instruction\n",
                cpu, peak / 1024, text / 1e6, text / n }' "$work/rows"
 
-lib=$(find "$dir" -name libpsx_generated.a | head -1)
+lib=$(find "$dir" -name libpsx_generated.a -print -quit)
 [ -n "$lib" ] && size -t "$lib" | awk 'END { printf "Translated library (all objects): %.1f MB of text\n", $1 / 1e6 }'
-prog=$(find "$dir" -type f -name gorbuzzle -perm -u+x | head -1)
+prog=$(find "$dir" -type f -name gorbuzzle -perm -u+x -print -quit)
 [ -n "$prog" ] && size "$prog" | awk -v p="${prog#"$dir"/}" 'NR == 2 { printf "Program %s: %.1f MB of text\n", p, $1 / 1e6 }'
 exit 0

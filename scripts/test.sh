@@ -11,13 +11,13 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_retu
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LIBGL_ALWAYS_SOFTWARE=1
 
-# A sanitized suite that holds the translated code takes about 2.5 GB of
-# memory per test process before its first test: run no more at once than
-# the memory holds, or the kernel kills some of them.
+# A sanitized suite that holds the translated code takes up to about 600 MB
+# of memory per test process: run no more at once than the memory holds, or
+# the kernel kills some of them.
 jobs=$(nproc)
 if [ "${PSX_SANITIZE:-1}" != 0 ]; then
   avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-  fit=$((avail_kb / (2560 * 1024)))
+  fit=$((avail_kb / (1024 * 1024)))
   [ "$fit" -lt 1 ] && fit=1
   [ "$fit" -lt "$jobs" ] && jobs=$fit
 fi

@@ -16,14 +16,3 @@ extern "C" void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch)
   g_psx_cyc_batch = batch + (u32)(a >> 32);
 }
 
-void psx_cyc_block_put(CPUState *cpu, const PsxCycBlock &s, u32 batch) {
-  for (u32 i = 0; i < 33; ++i) {
-    if (!((s.dirty >> i) & 1u)) continue;
-    cpu->load_stall[i] = i == PSX_LOAD_REG_NONE ? psx_cyc_block_entry32(cpu, s.val[i]) : (u8)s.val[i];
-  }
-  if (s.sink_d) cpu->load_sink = (u8)s.sink;
-  if (s.last_d) cpu->last_load_reg = (u8)s.last;
-  if (s.pend_d) cpu->pending_load_reg = (u8)s.pend;
-  if (s.lat_d) cpu->pending_latency = s.lat;
-  g_psx_cyc_batch = batch + s.c;
-}

@@ -230,9 +230,6 @@ PSX_EXTERN_C_BEGIN
 void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch);
 PSX_EXTERN_C_END
 
-// Writes a record back from memory, and the batch plus its charge.
-void psx_cyc_block_put(CPUState *cpu, const PsxCycBlock &s, u32 batch);
-
 // The batch commit of psx_cyc_batch_flush in normal time, for a block on
 // its record whose batch is b: 1 when the devices were brought up to now
 // (once the counter reaches the deadline, 0 included).

@@ -5,7 +5,8 @@
 // instruction names, none for the coprocessor transfers.
 //
 // Every step runs on the block's record at compile time; while the block is
-// off its record (xl_on false) the step also runs on CPUState, one call.
+// off its record (xl_on false) the steps run on CPUState too, where
+// something reads the load state or the clock (xl_frame.h).
 #pragma once
 
 #include "core/bus/bus.h"

@@ -1,7 +1,7 @@
 // A block's steps on the record the compiler follows against the same steps
 // on CPUState: every sequence of steps and RAM loads, written back at the
 // end (or part way, as a store's hook call does), leaves the same load state
-// and the same batch, through either way of writing it back.
+// and the same batch.
 #include "core/cpu/cyc_block.h"
 #include "core/cpu/icache.h"
 #include "tests/core/core_fixture.h"
@@ -43,8 +43,8 @@ class CycBlock : public CoreTest {
     return s;
   }
 
-  // Runs ops from `start` both ways and compares, writing the record back
-  // from memory and, where it packs, packed.
+  // Runs ops from `start` both ways and compares. Every record packs, the
+  // random sequences included: the kit relies on it.
   void expect_same(const CPUState &start, const std::vector<Op> &ops, const char *what) {
     CPUState exact = start;
     const u32 batch0 = g_psx_cyc_batch;
@@ -54,31 +54,24 @@ class CycBlock : public CoreTest {
     }
     const State want = state_of(exact);
 
-    for (const bool packed : {false, true}) {
-      g_psx_cyc_batch = batch0;
-      CPUState held = start;
-      ASSERT_TRUE(psx_cyc_block_opens(&held, batch0)) << what;
-      PsxCycBlock s = psx_cyc_block_opened();
-      bool fits = true;
-      auto put = [&] {
-        const PsxCycPacked p = psx_cyc_block_pack(s);
-        fits = fits && p.fits;
-        if (packed && p.fits)
-          psx_cyc_block_put_packed(&held, p.a, p.b, batch0);
-        else
-          psx_cyc_block_put(&held, s, batch0);
-        s = psx_cyc_block_written(s);
-      };
-      for (const Op &op : ops) {
-        if (op.kind == Op::step) s = psx_cyc_block_step(s, op.mask);
-        if (op.kind == Op::load) s = psx_cyc_block_ram_load(s, op.rt, op.mask);
-        if (op.kind == Op::put) put();
-      }
-      put();
-      ASSERT_FALSE(s.unknown) << what;
-      if (packed && !fits) continue;
-      EXPECT_EQ(state_of(held), want) << what << (packed ? " (packed)" : "");
+    g_psx_cyc_batch = batch0;
+    CPUState held = start;
+    ASSERT_TRUE(psx_cyc_block_opens(&held, batch0)) << what;
+    PsxCycBlock s = psx_cyc_block_opened();
+    auto put = [&] {
+      const PsxCycPacked p = psx_cyc_block_pack(s);
+      ASSERT_TRUE(p.fits) << what;
+      psx_cyc_block_put_packed(&held, p.a, p.b, batch0);
+      s = psx_cyc_block_written(s);
+    };
+    for (const Op &op : ops) {
+      if (op.kind == Op::step) s = psx_cyc_block_step(s, op.mask);
+      if (op.kind == Op::load) s = psx_cyc_block_ram_load(s, op.rt, op.mask);
+      if (op.kind == Op::put) put();
     }
+    put();
+    ASSERT_FALSE(s.unknown) << what;
+    EXPECT_EQ(state_of(held), want) << what;
   }
 };
 
@@ -195,7 +188,8 @@ TEST_F(CycBlock, AnUncachedFetchIsTheCacheModelsMiss) {
     }
     s = psx_cyc_block_uncached_fetch(s);
     psx_cyc_block_commit(3 + s.c);
-    psx_cyc_block_put(&held, psx_cyc_block_committed(s), 0);
+    const PsxCycPacked p = psx_cyc_block_pack(psx_cyc_block_committed(s));
+    psx_cyc_block_put_packed(&held, p.a, p.b, 0);
     EXPECT_EQ(state_of(held), want) << after_load;
     EXPECT_EQ(psx_cycle_count, want_count) << after_load;
   }
