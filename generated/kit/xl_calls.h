@@ -29,9 +29,6 @@ extern u32 g_xl_spin_turns;
 typedef void (*XlTraceFn)(u32 kind, u32 address, u32 value);
 extern XlTraceFn g_xl_trace;
 
-// A translation that runs off the end of its last block: reported, halts.
-[[noreturn]] void xl_ran_off_end(u32 key);
-
 // Whether blocks may step on their records (BIOS code is never sliced;
 // the trace switch keeps every block off its record).
 bool xl_modes_ok_for(bool bios);

@@ -26,7 +26,7 @@
 
 #define XL_COND(c, pc, mask, cond) XL_XFER(c, pc, mask); const bool xl_take_##pc = (cond)
 #define XL_COND_EDGES(c, pc, target)                                                                         \
-  XL_SLOT_DONE(c, pc);                                                                                       \
+  XL_SLOT_LAST(c, pc);                                                                                       \
   if (xl_take_##pc) XL_TAKEN(XL_RN(c), target);                                                              \
   XL_NOT_TAKEN(XL_RN(c), pc)
 // (The slot is pasted to its prefix in the form that receives it: an
@@ -61,12 +61,12 @@
 
 // j target, and b target (beq zero, zero).
 #define J(pc, target, slot) XL_XFER(__COUNTER__, pc, 0); XL_DEFER_##slot; XL_J_EDGE(__COUNTER__, pc, target)
-#define XL_J_EDGE(c, pc, target) XL_SLOT_DONE(c, pc); XL_TAKEN(XL_RN(c), target)
+#define XL_J_EDGE(c, pc, target) XL_SLOT_LAST(c, pc); XL_TAKEN(XL_RN(c), target)
 #define B(pc, target, slot) XL_XFER(__COUNTER__, pc, 0); XL_DEFER_##slot; XL_J_EDGE(__COUNTER__, pc, target)
 
 // The way out of a call or jump through a register, to t.
 #define XL_OUT(c, pc, t)                                                                                     \
-  XL_SLOT_DONE(c, pc);                                                                                       \
+  XL_SLOT_LAST(c, pc);                                                                                       \
   xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, (t), xl_alias);                                                     \
   return
 
@@ -94,7 +94,7 @@
   const bool xl_take_##pc = (cond);                                                                          \
   xl_set(cpu, xl_ra, XL_HEX(pc) + 8u)
 #define XL_COND_CALL_EDGES(c, pc, target)                                                                    \
-  XL_SLOT_DONE(c, pc);                                                                                       \
+  XL_SLOT_LAST(c, pc);                                                                                       \
   if (xl_take_##pc) {                                                                                        \
     xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, XL_HEX(target), xl_alias);                                        \
     return;                                                                                                  \
@@ -109,7 +109,7 @@
 // read again after the interrupt check.
 #define XL_JR(c, pc, rs) const u32 xl_to_##pc = XL_R(rs); XL_XFER(c, pc, xl_m(xl_##rs))
 #define XL_JR_OUT(c, pc, rs)                                                                                 \
-  XL_SLOT_DONE(c, pc);                                                                                       \
+  XL_SLOT_LAST(c, pc);                                                                                       \
   if constexpr (xl_bios && xl_##rs == xl_ra)                                                                 \
     xl_leave_bios_return<XL_RN(c).s>(cpu, xl_on, xl_b, xl_to_##pc, xl_alias);                                \
   else                                                                                                       \
@@ -124,7 +124,7 @@
   static_assert(xl_in_body<xl_fn>(XL_HEX(t), xl_alias), "the table target 0x" #t " of 0x" #pc " is no block of this body"); \
   if (xl_to_##pc == XL_HEX(t)) XL_TAKEN(xl_r_table, t);
 #define XL_TABLE_OUT(c, pc, targets)                                                                         \
-  XL_SLOT_DONE(c, pc);                                                                                       \
+  XL_SLOT_LAST(c, pc);                                                                                       \
   static constexpr XlRec xl_r_table = XL_RN(c);                                                              \
   XL_EACH(XL_TABLE_CASE, pc, XL_UNPAREN targets)                                                             \
   xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_to_##pc, xl_alias);                                              \
@@ -137,7 +137,7 @@
 // The return of the BIOS routine that restores a saved register state.
 #define JR_RESTORED(pc, rs, slot) XL_JR(__COUNTER__, pc, rs); XL_DEFER_##slot; XL_RESTORED_OUT(__COUNTER__, pc)
 #define XL_RESTORED_OUT(c, pc)                                                                               \
-  XL_SLOT_DONE(c, pc);                                                                                       \
+  XL_SLOT_LAST(c, pc);                                                                                       \
   xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_to_##pc, xl_alias);                                              \
   psx_restore_state_escape();                                                                                \
   return
@@ -153,7 +153,7 @@
 #define XL_FALLS_INTO_(c, F)                                                                                 \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
                 "0x" #F " does not start where this function ends");                                         \
-  XL_PASS(c);                                                                                                \
+  static constexpr XlRec XL_RN(c) = xl_rec_gone(XL_RP(c));                                                   \
   XL_SETTLE(XL_RN(c));                                                                                       \
   if constexpr (xl_bios_kernel_key(xl_fn::key)) {                                                            \
     cpu->pc = xl_bios_resume_form(xl_end);                                                                   \
@@ -177,7 +177,7 @@
 #define XL_FALLS_OUT_(c, F)                                                                                  \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_end == XL_HEX(F),                                         \
                 "0x" #F " does not start where this function ends");                                         \
-  XL_PASS(c);                                                                                                \
+  static constexpr XlRec XL_RN(c) = xl_rec_gone(XL_RP(c));                                                   \
   XL_SETTLE(XL_RN(c));                                                                                       \
   cpu->pc = xl_end;                                                                                          \
   if (!xl_alias) xl_exit();                                                                                  \

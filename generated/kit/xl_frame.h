@@ -35,9 +35,10 @@ struct XlRec {
   u32 last_pc; // the last of them
   u32 pn;      // steps off the record still to run on CPUState (at most a line's four)
   u32 pm[4];   // their register masks
+  bool gone;   // every path has left the block (its way out ran)
 };
 
-constexpr XlRec xl_rec_opened() { return {psx_cyc_block_opened(), 0, 0, 0, {}}; }
+constexpr XlRec xl_rec_opened() { return {psx_cyc_block_opened(), 0, 0, 0, {}, false}; }
 // The record of the instruction at pc after its step (mask) or its RAM load;
 // the RAM load runs on CPUState by itself.
 constexpr XlRec xl_rec_stepped(XlRec r, u32 mask, u32 pc) {
@@ -56,6 +57,11 @@ constexpr XlRec xl_rec_loaded(XlRec r, u32 rt, u32 mask, u32 pc) {
 // After the steps off the record ran on CPUState.
 constexpr XlRec xl_rec_flushed(XlRec r) {
   r.pn = 0;
+  return r;
+}
+// After a way out that every path takes: nothing after it runs.
+constexpr XlRec xl_rec_gone(XlRec r) {
+  r.gone = true;
   return r;
 }
 // After a call out of line that was given the state and read the batch again.
@@ -325,13 +331,16 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
   xl_self:                                                                                                   \
     __attribute__((unused));
 
-// The end of a body: its last block ends where the list says.
+// The end of a body: its last block ends where the list says, and leaves
+// on every path (a transfer, a fall into the next function or a block of the
+// other body), so no path runs off the end.
 #define XL_END XL_END_(__COUNTER__)
 #define XL_END_(c)                                                                                           \
   XL_HOLDS(XL_RP(c), "last block");                                                                          \
   static_assert(xl_body_ends_at<xl_fn>(xl_end, xl_alias), "the last block does not end where the list ends"); \
+  static_assert(XL_RP(c).gone || (xl_n > 0 && xl_runs_across<xl_fn>(xl_blk)),                                \
+                "the last block runs off the end of its function: end it with its transfer or XL_FALLS_INTO"); \
   XL_LEAVE_ACROSS(XL_RP(c))                                                                                  \
-  xl_ran_off_end(xl_fn::key);                                                                                \
   }                                                                                                          \
   }                                                                                                          \
   }

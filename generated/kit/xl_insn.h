@@ -316,7 +316,10 @@
 // After the delay slot of the transfer at pc: the slot was given, and its
 // record goes on to the edges.
 // The steps still to run off the record run before the edges.
-#define XL_SLOT_DONE(c, pc)                                                                                  \
+#define XL_SLOT_DONE(c, pc) XL_SLOT_DONE_(c, pc, xl_rec_flushed(XL_RP(c)))
+// The same before a way out that every path takes.
+#define XL_SLOT_LAST(c, pc) XL_SLOT_DONE_(c, pc, xl_rec_gone(xl_rec_flushed(XL_RP(c))))
+#define XL_SLOT_DONE_(c, pc, rec)                                                                            \
   static_assert(XL_RP(c).last_pc == XL_HEX(pc) + 4u, "the delay slot of 0x" #pc " is empty");                \
   XL_FLUSH(XL_RP(c))                                                                                         \
-  static constexpr XlRec XL_RN(c) = xl_rec_flushed(XL_RP(c))
+  static constexpr XlRec XL_RN(c) = rec

@@ -213,10 +213,11 @@ XL_BLOCK(8012F928)
   JR(8012F928, ra, LI(8012F92C, v0, 2));
 XL_END
 
-// break 0x123
-XL_BIOS_FN(1FC00400, 1)
+// break 0x123, then the return the trap never reaches
+XL_BIOS_FN(1FC00400, 3)
 XL_BLOCK(BFC00400)
   BREAK(BFC00400, 0x123u);
+  JR(BFC00404, ra, NOP(BFC00408));
 XL_END
 
 namespace {
