@@ -13,6 +13,6 @@ XL_BLOCK(80030C70)
   ADDIU(80030C74, a0, a0, 1);
   BNE(80030C78, a0, a2, 80030C70, NOP(80030C7C));
 XL_BLOCK(80030C80)
-  JR(80030C80, ra, NOP(80030C84));
+  JR(80030C80, ra, LUI(80030C84, t0, 0x1F80)); // the slot is the sector fetch's first instruction
 XL_END
 

@@ -37,6 +37,8 @@ const std::set<std::string> kWithSlot = {"LW_DS", "LH_DS", "LHU_DS", "LB_DS",  "
                                          "LHU_LOST", "LB_LOST", "LBU_LOST", "BEQ",  "BNE",
                                          "BLEZ",  "BGTZ",  "BLTZ",   "BGEZ",   "J",      "B",    "JAL",
                                          "JALR",  "BLTZAL", "BGEZAL", "JR",    "JR_RESTORED", "JR_TABLE", "JR_IF_SET", "JALR_IF_SET", "BEQ_OVER"};
+// Transfers whose slot may be followed by the instruction after it.
+const std::set<std::string> kConditional = {"BEQ", "BNE", "BLEZ", "BGTZ", "BLTZ", "BGEZ", "BEQ_OVER"};
 // Forms whose first operand is no general register they write.
 const std::set<std::string> kNoRegWrite = {"SW",    "SH",    "SB",   "SWL",  "SWR",  "SWC2", "LWC2",  "MTHI",
                                            "MTLO",  "MTC0",  "MTC2", "CTC2", "MULT", "MULTU", "DIV", "DIVU"};
@@ -220,6 +222,8 @@ class Linter {
       slot = a.back();
       a.pop_back();
     }
+    if (kWithSlot.count(name) && slot.empty())
+      add(line, "the delay slot of " + name + " at 0x" + a[0] + " is empty: it is the form's last argument");
     Insn in{name, hex(a[0]), {}, line};
     for (size_t i = 1; i < a.size(); ++i)
       if (kRegs.count(a[i])) in.regs.push_back(a[i]);
@@ -269,12 +273,20 @@ class Linter {
         add(in.line, "instruction 0x" + hexs(in.pc) + " where 0x" + hexs(expect) + " comes next");
       expect = in.pc + 4;
       ++count;
-      // In BIOS code the instruction after a load sees the register's old value.
-      if (b.bios && kLoads.count(in.name) && (size_t)kind + 1 < b.insns.size() && !in.regs.empty() && in.regs[0] != "zero") {
+      // In BIOS code the instruction after a load sees the register's old
+      // value. Game code is run as if its loads had no delay, which holds
+      // only while no slot names the load's destination.
+      // A load in a transfer's slot is followed by the transfer's target
+      // (another function's code for a call or a jump through a register);
+      // only a conditional branch's fall is the instruction listed next.
+      const bool after_jump = kind > 0 && kWithSlot.count(b.insns[(size_t)kind - 1].name) &&
+                              b.insns[(size_t)kind - 1].pc + 4 == in.pc && !kConditional.count(b.insns[(size_t)kind - 1].name);
+      if (kLoads.count(in.name) && !after_jump && (size_t)kind + 1 < b.insns.size() && !in.regs.empty() &&
+          in.regs[0] != "zero") {
         const Insn &next = b.insns[(size_t)kind + 1];
         if (next.pc == in.pc + 4 && std::count(next.regs.begin(), next.regs.end(), in.regs[0]))
           add(in.line, "the delay slot of the load at 0x" + hexs(in.pc) + " names its destination " + in.regs[0] +
-                           ": write " + in.name + "_DS");
+                           (b.bios ? ": write " + in.name + "_DS" : ": game code has no such pair, its loads run undelayed"));
       }
     }
     close(line);

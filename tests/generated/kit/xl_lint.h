@@ -5,7 +5,8 @@
 // fetches of its own. Each body's instructions follow each other four bytes
 // apart through blocks of the sizes its declaration lists, every address
 // written as eight upper-case hex digits; in BIOS code a load whose delay
-// slot names its destination uses the _DS form.
+// slot names its destination uses the _DS form, and game code, whose loads
+// run undelayed, has no such load.
 #pragma once
 
 #include <string>

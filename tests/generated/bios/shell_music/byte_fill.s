@@ -12,4 +12,4 @@ loop:   sb $a1, 0($a0)
         bne $a0, $a2, loop
         nop
 done:   jr $ra
-        nop
+        lui $t0, 0x1F80        # the sector fetch's first instruction

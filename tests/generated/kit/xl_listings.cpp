@@ -1,0 +1,185 @@
+#include "tests/generated/kit/xl_listings.h"
+
+#include "tests/support/mips_asm.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/test_env.h"
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+namespace xl_listings {
+namespace {
+
+std::string hex8(uint32_t v) {
+  char s[16];
+  std::snprintf(s, sizeof s, "%08X", v);
+  return s;
+}
+
+// A number as the tests write it (0x1234u, 4096), or a constant the file,
+// the headers it includes or its folder define as one.
+bool address_of(const std::string &expr, const std::filesystem::path &file, const std::filesystem::path &project,
+                uint32_t &out) {
+  static const std::regex number(R"(^(0[xX][0-9A-Fa-f]+|[0-9]+)[uU]?$)");
+  std::smatch m;
+  if (std::regex_match(expr, m, number)) {
+    out = (uint32_t)std::stoul(m[1].str(), nullptr, 0);
+    return true;
+  }
+  // A constant, or an element of a constant array (kAxis[1]).
+  if (!std::regex_match(expr, m, std::regex(R"(^([A-Za-z_]\w*)(?:\[([0-9]+)\])?$)"))) return false;
+  const std::string name = m[1].str();
+  const size_t index = m[2].matched ? std::stoul(m[2].str()) : 0;
+  const std::regex def("\\b" + name + (m[2].matched ? R"(\[\w*\]\s*=\s*\{)" : R"(\s*=)") +
+                       R"(((?:\s*(?:0[xX][0-9A-Fa-f]+|[0-9]+)[uU]?\s*,)*)\s*(0[xX][0-9A-Fa-f]+|[0-9]+)?)");
+  std::vector<std::filesystem::path> where = {file};
+  static const std::regex include(R"re(#include "(tests/[^"]+)")re");
+  const std::string own = psx_test::read_file(file);
+  for (std::sregex_iterator it(own.begin(), own.end(), include), end; it != end; ++it)
+    where.push_back(project / (*it)[1].str());
+  for (const auto &e : std::filesystem::directory_iterator(file.parent_path()))
+    if (e.path() != file && (e.path().extension() == ".cpp" || e.path().extension() == ".h")) where.push_back(e.path());
+  for (const auto &p : where) {
+    const std::string text = psx_test::read_file(p);
+    if (!std::regex_search(text, m, def)) continue;
+    // The element: the listed numbers before the last, then the last.
+    std::vector<std::string> numbers;
+    static const std::regex one(R"((0[xX][0-9A-Fa-f]+|[0-9]+)[uU]?)");
+    const std::string before = m[1].str();
+    for (std::sregex_iterator it(before.begin(), before.end(), one), end; it != end; ++it) numbers.push_back((*it)[1].str());
+    if (m[2].matched) numbers.push_back(m[2].str());
+    if (index >= numbers.size()) return false;
+    out = (uint32_t)std::stoul(numbers[index], nullptr, 0);
+    return true;
+  }
+  return false;
+}
+
+// Which words of a listing's text are its own: the assembler's listing gives
+// each line's offset; the fill of .org, .space and .align and the padding
+// at the section's end are none of the guest's code.
+std::vector<bool> own_words(const std::filesystem::path &source, size_t words, std::string &error) {
+  std::vector<bool> own(words, false);
+  psx_test::TempDir dir;
+  const std::filesystem::path lst = dir / "prog.lst", obj = dir / "prog.o";
+  if (!psx_test::run_tool({"mipsel-linux-gnu-as", "-EL", "-mips1", "-G0", "-aln=" + lst.string(), "-o", obj.string(),
+                           source.string()},
+                          dir / "log.txt", error))
+    return own;
+  static const std::regex line(R"(^\s*\d+ ([0-9a-f]{4,}) ([0-9A-F]+)\s*\t?(.*)$)"),
+      more(R"(^\s*\d+\s{2,}([0-9A-F]+)\s*$)"), fill(R"(^\.(org|space|skip|fill|align|balign|p2align)\b)"),
+      label(R"(^(\s*[A-Za-z_.$][\w.$]*:)*\s*)");
+  std::istringstream in(psx_test::read_file(lst));
+  size_t at = 0;     // the next byte a continuation line gives
+  bool data = false; // whether it continues data words (or only fill)
+  auto mark = [&](size_t from, size_t bytes) {
+    for (size_t b = from; b < from + bytes; b += 4)
+      if (b / 4 < own.size()) own[b / 4] = true;
+  };
+  std::smatch m;
+  for (std::string l; std::getline(in, l);) {
+    if (std::regex_match(l, m, line)) {
+      at = std::stoul(m[1].str(), nullptr, 16);
+      // The line's statement, past its labels: none (the end's padding), a
+      // fill, data words or an instruction.
+      const std::string text = std::regex_replace(m[3].str(), label, "", std::regex_constants::format_first_only);
+      const bool filler = text.empty() || text[0] == '#' || std::regex_search(text, fill);
+      data = !filler && text[0] == '.';
+      if (!filler) mark(at, m[2].length() / 2);
+      at += m[2].length() / 2;
+    } else if (std::regex_match(l, m, more)) {
+      // After an instruction these lines are the section's end padding.
+      if (data) mark(at, m[1].length() / 2);
+      at += m[1].length() / 2;
+    }
+  }
+  return own;
+}
+
+} // namespace
+
+Listings load_listings(const std::filesystem::path &project, const std::filesystem::path &root) {
+  Listings out;
+  static const std::regex call(R"re(load_listing\(\s*PSX_LISTING\(\s*"([^"]+)"\s*\)\s*,\s*([^)]*?)\s*\))re");
+  std::set<std::pair<std::string, uint32_t>> seen;
+  std::vector<std::filesystem::path> files;
+  for (const auto &e : std::filesystem::recursive_directory_iterator(root))
+    if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h")) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto &f : files) {
+    const std::string text = psx_test::read_file(f);
+    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+      const std::filesystem::path listing = (f.parent_path() / (*it)[1].str()).lexically_normal();
+      uint32_t address = 0;
+      if (!address_of((*it)[2].str(), f, project, address)) {
+        out.errors.push_back(f.string() + ": the address '" + (*it)[2].str() + "' of " + listing.string() +
+                             " is no number or constant of its folder");
+        continue;
+      }
+      if (!seen.insert({listing.string(), address}).second) continue;
+      const psx_test::MipsProgram prog = psx_test::assemble_mips(listing, address);
+      if (!prog.error.empty()) {
+        out.errors.push_back(listing.string() + " at 0x" + hex8(address) + ": " + prog.error);
+        continue;
+      }
+      std::string error;
+      const std::vector<bool> own = own_words(listing, prog.words.size(), error);
+      if (!error.empty()) {
+        out.errors.push_back(listing.string() + ": " + error);
+        continue;
+      }
+      const std::string name = listing.lexically_relative(root).string() + "@" + hex8(address);
+      for (size_t i = 0; i < prog.words.size(); ++i) {
+        if (!own[i]) continue;
+        auto &at = out.words[address + 4u * (uint32_t)i];
+        bool have = false;
+        for (const auto &[w, n] : at) have |= w == prog.words[i];
+        if (!have) at.push_back({prog.words[i], name});
+      }
+    }
+  }
+  return out;
+}
+
+// MOVE is addu rd, rs, zero; the assembler writes `move` as or rd, rs, zero,
+// the same register copy.
+Report compare(const std::vector<XlWordsBody> &bodies, const Listings &listings) {
+  Report r;
+  for (const XlWordsBody &b : bodies) {
+    bool whole = true;
+    for (const XlWord &w : b.words) {
+      const std::string where = b.file + ":" + std::to_string(w.line) + ": 0x" + hex8(w.pc) + " " + w.form;
+      const auto at = listings.words.find(w.pc);
+      if (at == listings.words.end()) {
+        whole = false;
+        continue;
+      }
+      for (const auto &[word, name] : at->second)
+        if (word != w.word && !(std::string(w.form) == "MOVE" && word == (w.word | 0x04u)))
+          r.mismatches.push_back(where + " is 0x" + hex8(w.word) + ", its listing " + name + " has 0x" + hex8(word));
+    }
+    if (!whole) r.unlisted.push_back(b.name);
+  }
+  return r;
+}
+
+std::vector<std::string> check_known(const Report &report, const std::set<std::string> &known,
+                                     const std::vector<XlWordsBody> &bodies) {
+  std::vector<std::string> out;
+  const std::set<std::string> unlisted(report.unlisted.begin(), report.unlisted.end());
+  std::set<std::string> names;
+  std::map<std::string, std::string> file_of;
+  for (const XlWordsBody &b : bodies) names.insert(b.name), file_of[b.name] = b.file;
+  for (const std::string &n : report.unlisted)
+    if (!known.count(n))
+      out.push_back(file_of[n] + ": " + n + " has no listing of all its words: write the guest code beside its test");
+  for (const std::string &n : known)
+    if (!names.count(n))
+      out.push_back(n + " is in the list of unlisted bodies but no translation has it: take it off the list");
+    else if (!unlisted.count(n))
+      out.push_back(n + " has its whole listing now: take it off the list of unlisted bodies");
+  return out;
+}
+
+} // namespace xl_listings

@@ -1,0 +1,41 @@
+// Translated code against its listings: every form's word must equal the
+// word the cross assembler gives at its pc in the listings the tests load,
+// and every body must have one. Bodies without a listing yet are named in a
+// file that may only shrink.
+#pragma once
+
+#include "tests/generated/kit/xl_words.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace xl_listings {
+
+// The words of every listing at their guest addresses; an address two
+// listings give differently keeps both.
+struct Listings {
+  std::map<uint32_t, std::vector<std::pair<uint32_t, std::string>>> words; // address -> (word, listing)
+  std::vector<std::string> errors;                                          // listings that did not assemble or place
+};
+
+// The listings the tests under `tests` load with load_listing(PSX_LISTING(...),
+// address), each assembled at its address; `project` is the root their
+// includes name headers from.
+Listings load_listings(const std::filesystem::path &project, const std::filesystem::path &tests);
+
+struct Report {
+  std::vector<std::string> mismatches; // one line each, naming the pc
+  std::vector<std::string> unlisted;   // bodies the listings do not cover word for word
+};
+
+Report compare(const std::vector<XlWordsBody> &bodies, const Listings &listings);
+
+// The findings against the known list of unlisted bodies: a body missing
+// from it, or named there and listed (or gone) now.
+std::vector<std::string> check_known(const Report &report, const std::set<std::string> &known,
+                                     const std::vector<XlWordsBody> &bodies);
+
+} // namespace xl_listings

@@ -1,0 +1,28 @@
+// The guest words translated code stands for: every translated file, built
+// against as_words/ in place of the kit, registers each body with the pc
+// and the MIPS word of each of its forms, in the body's order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct XlWord {
+  uint32_t pc, word;
+  const char *form;
+  int line;
+};
+
+struct XlWordsBody {
+  std::string name; // the declaration's key, "alias <key>" for an alias body
+  std::string file;
+  std::vector<XlWord> words;
+};
+
+// Every registered body, in registration order.
+const std::vector<XlWordsBody> &xl_words_bodies();
+
+// The registration the as_words kit expands to.
+struct XlWordsReg {
+  XlWordsReg(const char *name, const char *file, void (*fill)(XlWordsBody &));
+};
