@@ -9,8 +9,12 @@
 #include "core/interp/dirty_ram.h"
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"
+#include "platform/psx_fatal_halt.h"
 #include "tests/support/mips_asm.h"
 
+#include <gtest/gtest.h>
+
+#include <csetjmp>
 #include <cstring>
 #include <string>
 
@@ -64,6 +68,10 @@ void GuestHarness::SetUp() {
   s_overlay_floor_before = g_overlay_region_floor;
   g_overlay_region_floor = FIXTURE_TEXT_LO + FIXTURE_TEXT_SIZE;
   install_turn_hook();
+  // Every register but zero and sp starts distinct and non-zero, so one a
+  // routine saves or restores with the wrong width, or reads unset, shows.
+  for (int r = 1; r < 32; ++r)
+    if (r != 29) cpu.gpr[r] = 0x5EED0000u | (u32)r;
 }
 
 void GuestHarness::TearDown() {
@@ -89,9 +97,36 @@ void GuestHarness::use_kernel_bodies(const PsxBiosKernelBody *rows, u32 count) {
   activate(&backend);
 }
 
+// A fatal stop inside a run (a trap the guest cannot go on from, a guard's
+// bound) fails the case with its message and ends its run; the rest of the
+// suite goes on. Translated code holds no host value, so the jump back out
+// of it loses nothing; the dispatcher's depth and the cycle batch go back
+// to where the run started.
+static std::jmp_buf *s_fatal_back;
+static void on_fatal(const char *reason) {
+  // Outside a run, and in a death test's child, the process stops as usual.
+  if (!s_fatal_back || ::testing::internal::InDeathTestChild()) return;
+  ADD_FAILURE() << "fatal stop: " << reason;
+  std::longjmp(*s_fatal_back, 1);
+}
+
 void GuestHarness::run_guest(u32 address, u32 return_address) {
   running_ = true;
-  psx_dispatch_call(&cpu, address, return_address);
+  std::jmp_buf back;
+  std::jmp_buf *outer = s_fatal_back;
+  const s32 depth = g_psx_dispatch_depth, defer = g_psx_cyc_bb_defer;
+  if (setjmp(back) == 0) {
+    s_fatal_back = &back;
+    psx_fatal_halt_install(on_fatal);
+    psx_dispatch_call(&cpu, address, return_address);
+  } else {
+    g_psx_dispatch_depth = depth;
+    g_psx_cyc_bb_defer = defer;
+    g_psx_call_bail = 0;
+    spent_ = true;
+  }
+  s_fatal_back = outer;
+  if (!outer) psx_fatal_halt_install(nullptr);
   running_ = false;
 }
 
@@ -253,7 +288,9 @@ void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
   const std::vector<u8> scratch = bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE);
   std::vector<u32> tags(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
   const u64 cycles = psx_get_cycle_count();
-  auto restore = [&] {
+  // Warm: everything as at the start but the instruction cache, which keeps
+  // the lines the cold run fetched.
+  auto restore = [&](bool warm) {
     cpu = start;
     // Ready cycles ahead of the start stay as far ahead of the clock now.
     const u64 now = psx_get_cycle_count();
@@ -261,22 +298,34 @@ void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
     cpu.gte_ready_cycle = now + (start.gte_ready_cycle > cycles ? start.gte_ready_cycle - cycles : 0);
     std::memcpy(memory_get_ram_ptr(), ram.data(), ram.size());
     std::memcpy(memory_get_scratchpad_ptr(), scratch.data(), scratch.size());
-    std::memcpy(g_psx_icache_tv, tags.data(), tags.size() * sizeof(u32));
+    if (!warm) std::memcpy(g_psx_icache_tv, tags.data(), tags.size() * sizeof(u32));
     psx_kernel_bless_note_range(0, PSX_RAM_SIZE);
     dirty_ram_ld_delay_discard();
   };
   std::vector<RunMode> modes = {RunMode::resume_everywhere, RunMode::leave_at_blocks, RunMode::straight};
   if (!listings_.empty()) modes.push_back(RunMode::interpreted);
-  std::vector<Outcome> outcomes;
+  // Each mode runs cold, then warm from its own first run, so a stall the
+  // cold line fills would hide shows in the warm cycles.
+  std::vector<Outcome> cold, warm;
   // The re-entering modes first: there every guest loop passes the step budget.
   for (RunMode mode : modes) {
-    restore();
-    outcomes.push_back(run_mode(mode, body));
+    restore(false);
+    cold.push_back(run_mode(mode, body));
+    if (spent_) return;
+    restore(true);
+    warm.push_back(run_mode(mode, body));
     if (spent_) return;
   }
-  const Outcome &straight = outcomes[2];
-  for (const Outcome &o : outcomes)
-    if (o.mode != RunMode::straight) compare(straight, o);
+  for (const Outcome &o : cold)
+    if (o.mode != RunMode::straight) compare(cold[2], o);
+  // Warm, only the cycles can tell more, where the cold ones agreed.
+  for (size_t i = 0; i < warm.size(); ++i) {
+    const Outcome &s = warm[2], &o = warm[i];
+    if (o.mode == RunMode::straight || s.spun || o.spun || cold[i].spun || cold[2].spun || cold[i].cycles != cold[2].cycles)
+      continue;
+    EXPECT_EQ(s.cycles, o.cycles) << "the cycles differ with the instruction cache warm, run mode: "
+                                  << run_mode_name(o.mode);
+  }
 }
 
 } // namespace psx_test

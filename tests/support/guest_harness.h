@@ -84,11 +84,11 @@ class GuestHarness : public core_test::DispatchTest {
   u32 stopped_at() const { return stopped_at_; }
   const StubCall &stop_regs() const { return stop_regs_; }
 
-  // Runs `body` once per mode, from the same machine state (registers,
-  // memory, instruction-cache tags), and fails when a mode leaves other
-  // registers, coprocessor state, memory, access logs or cycles than the
-  // straight run (cycles are not compared when an endless loop was left).
-  // The interpreted mode runs when a listing is loaded.
+  // Runs `body` twice per mode, cold and then warm (the instruction cache as
+  // its first run left it), from the same registers and memory, and fails
+  // when a mode leaves other registers, coprocessor state, memory, access
+  // logs or cycles than the straight run of the same cache state (cycles are
+  // not compared after an endless loop). Interpreted when a listing is loaded.
   void in_all_modes(const std::function<void(RunMode)> &body);
 
   // Loads the guest instructions of a listing (the routine as the guest

@@ -70,6 +70,22 @@ XL_BLOCK(80130210)
   JR(80130218, ra, ADDIU(8013021C, sp, sp, 24));
 XL_END
 
+// A routine whose add overflows, which stops the machine.
+XL_GAME_FN(80130300, 3)
+XL_BLOCK(80130300)
+  ADD(80130300, v0, a0, a1);
+  JR(80130304, ra, NOP(80130308));
+XL_END
+
+// A routine that saves s0 as a half-word and takes it back as a word.
+XL_GAME_FN(80130400, 5)
+XL_BLOCK(80130400)
+  ADDIU(80130400, sp, sp, -8);
+  SH(80130404, s0, 0, sp);
+  LW(80130408, s0, 0, sp);
+  JR(8013040C, ra, ADDIU(80130410, sp, sp, 8));
+XL_END
+
 namespace {
 
 using psx_test::RunMode;
@@ -108,6 +124,11 @@ TEST_F(HarnessTest, AStubThatChangesASavedRegisterFailsTheCall) {
   EXPECT_NONFATAL_FAILURE(call(0x80120000u), "callee-saved register 16");
 }
 
+TEST_F(HarnessTest, ASavedRegisterKeptWithTheWrongWidthFailsTheCall) {
+  use_fixture_rows();
+  EXPECT_NONFATAL_FAILURE(call(0x80130400u), "callee-saved register 16");
+}
+
 TEST_F(HarnessTest, ACallThatReachesNoTranslationFailsNamingTheAddress) {
   EXPECT_NONFATAL_FAILURE(call(0x80120000u), "a call reached 0x00120000");
 }
@@ -118,6 +139,14 @@ TEST_F(HarnessTest, AGuestLoopSpendsTheBudgetAndEndsTheCall) {
   EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0xBFC00100u); }), "step budget of 500 turns");
   EXPECT_TRUE(budget_spent());
   EXPECT_EQ(g_psx_call_bail, 0);
+}
+
+TEST_F(HarnessTest, AFatalStopFailsItsCaseWithItsMessageAndTheProgramGoesOn) {
+  use_fixture_rows();
+  EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x80130300u, {0x7FFFFFFFu, 1}); }),
+                          "fatal stop: OVERFLOW @ PC=0x80130300");
+  EXPECT_TRUE(budget_spent()) << "the case ends at its stop";
+  EXPECT_EQ(g_psx_dispatch_depth, 0);
 }
 
 TEST_F(HarnessTest, TheLogsShowLoadsGteCommandsAndDeviceStoresInOrder) {

@@ -180,7 +180,7 @@ TEST_F(GpuLibraryDisplayTest, TracePrintsFirst) {
     each_case([&](RunMode mode) {
       forget();
       call(kApply, {kDisp});
-      const bool printed = !log_.empty() && log_[0] == to(kLibPrint, guest_gpu_dispenv_format, kDisp);
+      const bool printed = !log_.empty() && calls()[0] == to(kLibPrint, guest_gpu_dispenv_format, kDisp);
       EXPECT_EQ(printed, trace >= 2) << psx_test::run_mode_name(mode);
       EXPECT_EQ(log_.size(), trace >= 2 ? 6u : 5u);
     });
