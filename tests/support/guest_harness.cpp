@@ -100,8 +100,8 @@ void GuestHarness::use_kernel_bodies(const PsxBiosKernelBody *rows, u32 count) {
 // A fatal stop inside a run (a trap the guest cannot go on from, a guard's
 // bound) fails the case with its message and ends its run; the rest of the
 // suite goes on. Translated code holds no host value, so the jump back out
-// of it loses nothing; the dispatcher's depth and the cycle batch go back
-// to where the run started.
+// of it loses nothing; the dispatcher's depth and the batch's nesting go
+// back to where the run started.
 static std::jmp_buf *s_fatal_back;
 static void on_fatal(const char *reason) {
   // Outside a run, and in a death test's child, the process stops as usual.
