@@ -15,9 +15,13 @@ if(PSX_SANITIZE)
   set(_psx_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   # Instrumented, the translated code and the services' tables together pass
   # 2 GiB; the medium model puts large data beyond the reach of 32-bit offsets.
+  target_compile_options(psx_options INTERFACE ${_psx_san} -mcmodel=medium)
   # GCC 12 refuses a translation unit holding an object of exactly the default
-  # threshold (64 KiB) beside a larger one, so the threshold sits one byte lower.
-  target_compile_options(psx_options INTERFACE ${_psx_san} -mcmodel=medium -mlarge-data-threshold=65535)
+  # threshold (64 KiB) beside a larger one, so there the threshold sits one
+  # byte lower. Clang (the fuzz build) has no such option.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(psx_options INTERFACE -mlarge-data-threshold=65535)
+  endif()
   # Instrumented, a test program's data holds millions of addresses; as a
   # position-independent executable each start relocates them all, which is
   # most of the time its tests take. Linked at a fixed address they cost

@@ -1,6 +1,5 @@
 // keybinds.ini: located once from the executable's path, read at start-up,
 // written when missing and on request.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,12 +8,18 @@
 #include "config/psx_keybinds.h"
 #include "config/toml_fields.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_file_kind.h"
+
+#include <unistd.h>
 
 using namespace keybinds_internal;
 
 namespace {
 
 std::string s_ini_path;
+
+// Lines of a broken file named one by one; the rest are counted.
+constexpr int kReportedLines = 8;
 
 const char *const kHeader =
     "# Vantrelix Keyboard Keybinds (keyboard -> DualShock).\n"
@@ -56,23 +61,42 @@ int section_player(const std::string &line) {
   return n >= 1 && n <= PSX_KEYBINDS_PLAYERS ? static_cast<int>(n) : 0;
 }
 
-void read_line(const std::string &raw, int &player) {
+// One line of the file; false when the line says nothing this reader
+// understands (it is then skipped), with the reason in `why`.
+bool read_line(const std::string &raw, int &player, std::string &why) {
   const std::string line = trimmed(raw);
-  if (line.empty() || line[0] == '#' || line[0] == ';') return;
+  if (line.empty() || line[0] == '#' || line[0] == ';') return true;
   if (line[0] == '[') {
     player = section_player(line);
-    return;
+    if (player == 0) why = "the section " + line + " names no player 1-5";
+    return player != 0;
   }
   const size_t eq = line.find('=');
-  if (eq == std::string::npos || player == 0) return;
-  const int input = input_index(VantrelixV4::toml_fields::lowercase(trimmed(line.substr(0, eq))));
-  if (input < 0) return;
+  if (eq == std::string::npos) {
+    why = "no \"=\"";
+    return false;
+  }
+  if (player == 0) return true; // the section's own fault was reported
+  const std::string key = VantrelixV4::toml_fields::lowercase(trimmed(line.substr(0, eq)));
+  const int input = input_index(key);
+  if (input < 0) {
+    why = "\"" + key + "\" is not an input";
+    return false;
+  }
   const std::string value = trimmed(line.substr(eq + 1));
   const size_t comma = value.find(',');
-  const int32_t second =
-      comma == std::string::npos ? 0 : name_to_scancode(trimmed(value.substr(comma + 1)));
-  psx_keybinds_set_button(player, input, name_to_scancode(trimmed(value.substr(0, comma))));
-  psx_keybinds_set_button_alt(player, input, second);
+  const std::string first = trimmed(value.substr(0, comma));
+  const std::string second = comma == std::string::npos ? "" : trimmed(value.substr(comma + 1));
+  const int32_t code = name_to_scancode(first), alt = name_to_scancode(second);
+  psx_keybinds_set_button(player, input, code);
+  psx_keybinds_set_button_alt(player, input, alt);
+  for (const std::string *name : {&first, &second})
+    if (!name->empty() && VantrelixV4::toml_fields::lowercase(*name) != "none" &&
+        name_to_scancode(*name) == 0) {
+      why = "\"" + *name + "\" is no key or mouse button name, so " + key + " is left unbound there";
+      return false;
+    }
+  return true;
 }
 
 // A player left without any primary binding gets the defaults back.
@@ -119,17 +143,36 @@ extern "C" void psx_keybinds_save(void) {
 
 extern "C" void psx_keybinds_init(const char *path_hint) {
   s_ini_path = locate_ini(path_hint);
-  FILE *f = std::fopen(s_ini_path.c_str(), "r");
-  if (!f) {
-    // Only a missing file is written; one that is there but unreadable is
-    // the player's and stays as it is.
-    if (errno == ENOENT) psx_keybinds_save();
+  int fd = -1;
+  const PlatFileKind kind = plat_open_regular_file(s_ini_path.c_str(), &fd);
+  // Only a missing file is written; anything else that is there is the
+  // player's and stays as it is. A pipe or a device is never opened for
+  // reading: that could wait for ever.
+  if (kind == PLAT_FILE_MISSING) {
+    psx_keybinds_save();
     return;
   }
-  int player = 0;
+  FILE *f = kind == PLAT_FILE_REGULAR ? fdopen(fd, "r") : nullptr;
+  if (!f) {
+    if (fd >= 0) close(fd);
+    std::fprintf(stderr, "vantrelix: %s is %s; the default keyboard map is used.\n", s_ini_path.c_str(),
+                 kind == PLAT_FILE_REGULAR ? "not readable" : plat_file_kind_text(kind));
+    return;
+  }
+  int player = 0, line = 0, skipped = 0;
   char buf[256];
-  while (std::fgets(buf, sizeof buf, f)) read_line(buf, player);
+  std::string why;
+  while (std::fgets(buf, sizeof buf, f)) {
+    // A line longer than the buffer goes on in the next piece.
+    const bool whole = std::strchr(buf, '\n') || std::feof(f);
+    line += whole;
+    if (read_line(buf, player, why)) continue;
+    if (++skipped <= kReportedLines)
+      std::fprintf(stderr, "vantrelix: %s line %d skipped: %s.\n", s_ini_path.c_str(), line + !whole, why.c_str());
+  }
   std::fclose(f);
+  if (skipped > kReportedLines)
+    std::fprintf(stderr, "vantrelix: %s: %d more lines skipped.\n", s_ini_path.c_str(), skipped - kReportedLines);
   restore_empty_players();
   std::printf("[Keybinds] Loaded %s\n", s_ini_path.c_str());
 }

@@ -1,6 +1,5 @@
 #include "frontend/bios_check.h"
 
-#include <SDL.h>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -116,9 +115,7 @@ bool validate_bios_for_launch(const BiosRegistry &reg, const fs::path &p) {
 }
 
 void host_info_box(const std::string &caption, const std::string &text) {
-  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  if (!g_headless)
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
+  launcher_info(caption.c_str(), text.c_str());
 }
 
 static fs::path choose_bundled(const BiosRegistry &reg, const BiosChoiceInput &in,

@@ -32,7 +32,7 @@ const OptionRow kOptions[] = {
     {"--renderer", Opt::Renderer, "NAME", "software or opengl (vulkan runs OpenGL)"},
     {"--window-title", Opt::WindowTitle, "TEXT", "the window's title"},
     {"--headless", Opt::Headless, nullptr, "run without a window, sound or message boxes"},
-    {"--launcher", Opt::Launcher, nullptr, "ask for the launcher window (this build has none yet)"},
+    {"--launcher", Opt::Launcher, nullptr, "open the launcher window at start-up, whatever would skip it"},
     {"--no-launcher", Opt::NoLauncher, nullptr, "do not ask for the launcher window"},
     {"--debug-port", Opt::DebugPort, "PORT", "accepted and ignored"},
     {"--netplay", Opt::Netplay, nullptr, "ask for netplay (this build has none: start-up stops)"},

@@ -4,6 +4,7 @@
 #include "frontend/bios_check.h"
 
 #include "frontend/host_settings.h"
+#include "frontend/host_turn_parts.h"
 #include "platform/psx_spawn.h"
 
 #include <cstdio>
@@ -58,6 +59,7 @@ bool pick_runtime_file(const char *title, const char *filter, fs::path &out, con
 
   std::string answer(4096, '\0');
   const int status = plat_spawn_capture(argv.data(), answer.data(), answer.size());
+  host_turn_exit_if_requested(); // a SIGTERM ended the chooser: the program ends as asked
   if (status == kNotStarted) {
     print_no_prompt(title, option);
     return false;

@@ -140,6 +140,7 @@ void sdl_vblank_present_body(VblankTurnResult *result) {
   if (host_turn_fps_enabled()) host_turn_fps_tick(s_frame_count);
   stack_profile_note((u32)s_frame_count, plat_stack_used());
   timed_overlay_polls();
+  host_turn_exit_if_requested();
   if (!g_headless) host_events_and_menus();
 
   result->netplay_turn = (u32)psx_netplay_active();

@@ -81,9 +81,12 @@ void host_turn_toggle_savestate_menu(int open_key) {
   }
 }
 
-void host_turn_events(void) {
+void host_turn_exit_if_requested(void) {
   // SIGINT/SIGTERM only raise the request; the exit work runs here.
   if (psx_crash_trace_exit_requested()) quit_orderly(nullptr);
+}
+
+void host_turn_events(void) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -4,9 +4,30 @@
 #include <cstdio>
 
 #include "frontend/host_settings.h"
+#include "frontend/host_turn_parts.h"
+#include "platform/psx_dialog_guard.h"
+
+namespace {
+
+// The box runs in a child the toolkit forks: it must not outlive us, and a
+// SIGTERM while it is up ends it and then the program.
+int show_box(Uint32 flags, const char *caption, const char *text) {
+  plat_dialog_guard_begin();
+  const int result = SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+  plat_dialog_guard_end();
+  host_turn_exit_if_requested();
+  return result;
+}
+
+} // namespace
 
 int launcher_warning(const char *caption, const char *text) {
   const int written = std::fprintf(stderr, "%s: %s\n", caption, text);
   if (g_headless) return written;
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, nullptr);
+  return show_box(SDL_MESSAGEBOX_WARNING, caption, text);
+}
+
+void launcher_info(const char *caption, const char *text) {
+  std::fprintf(stderr, "%s: %s\n", caption, text);
+  if (!g_headless) show_box(SDL_MESSAGEBOX_INFORMATION, caption, text);
 }

@@ -1,7 +1,10 @@
-// Start-up problems the player must see: standard error, and a warning box
-// unless the run is headless.
+// Start-up problems and steps the player must see: standard error, and a
+// message box unless the run is headless. The box ends with the program, and
+// SIGINT or SIGTERM while it is up ends both through the orderly exit.
 #pragma once
 
 // Returns the box's result, or the length of the standard-error line when
 // headless.
 int launcher_warning(const char *caption, const char *text);
+// The same as information rather than a warning.
+void launcher_info(const char *caption, const char *text);

@@ -37,6 +37,7 @@ int startup_run(StartupState &st, int argc, char **argv) {
   startup_mod_owned_clamps();
   startup_env_overrides();
   if (!startup_apply_memcard_dir(st, exe_dir)) return 1;
+  startup_remove_stale_temp_files(st, exe_dir);
   startup_game_options(st);
   startup_init_mods(st, exe_dir);
   launcher_boot_timing_mark("host:pre_overlay_worker");

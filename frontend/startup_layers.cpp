@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "config/game_options.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_atomic_file.h"
 #include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +98,22 @@ bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
   }
   if (st.memcard_dir.empty()) st.memcard_dir = exe_dir;
   return true;
+}
+
+void startup_remove_stale_temp_files(const StartupState &st, const fs::path &exe_dir) {
+  std::vector<fs::path> folders = {exe_dir, exe_dir / "mods", st.memcard_dir};
+  for (const fs::path &card : st.card_path)
+    if (!card.empty()) folders.push_back(path_absolute_or_same(card).parent_path());
+  if (g_active_config_path) folders.push_back(fs::path(g_active_config_path).parent_path());
+  for (size_t i = 0; i < folders.size(); ++i) {
+    const fs::path folder = folders[i].empty() ? fs::path(".") : folders[i].lexically_normal();
+    bool seen = false;
+    for (size_t j = 0; j < i; ++j) seen = seen || folders[j].lexically_normal() == folder;
+    if (seen) continue;
+    const int removed = plat_remove_stale_temp_files(folder.c_str());
+    if (removed > 0)
+      plat_verbose("vantrelix: removed %d unfinished temporary file(s) from %s\n", removed, folder.c_str());
+  }
 }
 
 // The id names a file in the memory-card folder; one that would reach

@@ -6,6 +6,7 @@
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_file_kind.h"
 
 namespace fs = std::filesystem;
 using VantrelixV4::UserSettings;
@@ -26,9 +27,22 @@ static void report_broken_settings(const fs::path &path) {
   launcher_warning(kSettingsIgnored, text.c_str());
 }
 
+// A folder or a pipe in its place is no TOML at all: it is named for what
+// it is, and left where it is.
+static bool report_unusable_settings(const fs::path &path) {
+  const PlatFileKind kind = plat_file_kind(path.c_str());
+  if (kind != PLAT_FILE_FOLDER && kind != PLAT_FILE_SPECIAL) return false;
+  const std::string text = path.string() + " is " + plat_file_kind_text(kind) +
+                           ", so no settings were read from it this run; every setting takes its "
+                           "default. It was left as it is.";
+  launcher_warning(kSettingsIgnored, text.c_str());
+  return true;
+}
+
 void startup_load_user_settings(StartupState &st, const fs::path &path,
                                 const StartupReceivers &r) {
   g_lnch_settings_path = path.string();
+  if (report_unusable_settings(path)) return;
   const UserSettings settings = VantrelixV4::load_user_settings(path);
   if (settings.parse_error) {
     report_broken_settings(path);

@@ -41,6 +41,10 @@ void startup_env_overrides(void);
 // --memcard-dir, then the executable folder as the last default. False,
 // after the message, when the folder cannot be created.
 bool startup_apply_memcard_dir(StartupState &state, const std::filesystem::path &exe_dir);
+// The temporary files that writes interrupted by a kill left in the
+// folders the program writes its files to: the program's, mods/, the
+// cards' and game.toml's.
+void startup_remove_stale_temp_files(const StartupState &state, const std::filesystem::path &exe_dir);
 // The --memcard-dir folder, a relative one taken from the current folder.
 std::filesystem::path startup_cli_memcard_dir(const StartupState &state);
 // game_options.toml beside game.toml arms option persistence.

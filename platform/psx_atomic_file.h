@@ -18,6 +18,12 @@ extern "C" {
 int plat_write_file_atomic(const char *path, const void *data, size_t size,
                            char *err, size_t err_cap);
 
+// Removes what writes of the kind above leave behind when the program is
+// killed in the middle of one: the temporary files "<name>.tmp-XXXXXX" in
+// `folder` that no write still in progress (in this or another process)
+// holds. Returns how many went, -1 when the folder cannot be read.
+int plat_remove_stale_temp_files(const char *folder);
+
 // Moves `from` to `to` only when nothing is at `to`, in one step, so a file
 // kept there is never replaced. Returns 0 on success, else -1 with errno
 // (EEXIST when `to` is taken).

@@ -17,6 +17,14 @@ typedef enum PlatFileKind {
 
 PlatFileKind plat_file_kind(const char *path);
 
+// Opens `path` for reading only when it is a regular file, without waiting
+// on a pipe or device in the open itself: the check is made on what was
+// opened, so nothing can be swapped in between. Returns PLAT_FILE_REGULAR
+// with the descriptor in *fd (blocking, close-on-exec, the caller's to
+// close), else the kind found with *fd = -1 (PLAT_FILE_MISSING when nothing
+// is there, PLAT_FILE_UNKNOWN when it cannot be opened).
+PlatFileKind plat_open_regular_file(const char *path, int *fd);
+
 // For messages of the form "<path> is <text>": "missing", "a folder", ...
 const char *plat_file_kind_text(PlatFileKind kind);
 

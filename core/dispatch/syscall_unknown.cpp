@@ -3,6 +3,7 @@
 
 #include "core/bus/bus.h"
 #include "core/irq/irq.h"
+#include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
 #include "core/diag/crash_trace.h"
 #include "platform/psx_env.h"
@@ -112,6 +113,40 @@ static int follow_stub(CPUState *cpu, u32 a, u32 *target) {
   return 1;
 }
 
+// Guest time a self-jump lets pass in one turn: at least the loop's own
+// two cycles, at most a frame's worth, so the host turn keeps coming.
+#define SELF_JUMP_MIN_CYCLES 2u
+#define SELF_JUMP_MAX_CYCLES PSX_VBLANK_PERIOD
+
+// Whether an interrupt can ever take the CPU out of a loop: SR enables
+// them, and lets a line through I_MASK or a software interrupt through.
+static int interrupt_can_come(const CPUState *cpu) {
+  const u32 sr = cpu->cop0[12];
+  if (!(sr & 1u)) return 0;
+  return ((sr & 0x400u) && g_i_mask) || (sr & cpu->cop0[13] & 0x300u);
+}
+
+// Code that jumps to itself ("halt here"): it waits for an interrupt, so
+// guest time goes on to the next event and the check lets it in. With no
+// interrupt able to come the machine would wait for ever: the run stops.
+static void self_jump(CPUState *cpu, u32 a) {
+  if (!interrupt_can_come(cpu)) {
+    char text[256];
+    snprintf(text, sizeof text,
+             "guest halted: the code at 0x%08X jumps to itself and no interrupt can take it out "
+             "(SR=0x%08X I_MASK=0x%08X)\n",
+             a, cpu->cop0[12], g_i_mask);
+    fputs(text, stderr);
+    trap_crash(text);
+  }
+  u32 n = cycles_to_next_event();
+  if (n < SELF_JUMP_MIN_CYCLES) n = SELF_JUMP_MIN_CYCLES;
+  if (n > SELF_JUMP_MAX_CYCLES) n = SELF_JUMP_MAX_CYCLES;
+  psx_advance_cycles(n);
+  cpu->pc = a;
+  psx_check_interrupts_at(cpu, a);
+}
+
 extern "C" void psx_unknown_dispatch(CPUState *cpu, u32 a, u32 key) {
   if (a == PSX_EXC_SENTINEL) {
     if (psx_get_in_exception()) {
@@ -132,6 +167,7 @@ extern "C" void psx_unknown_dispatch(CPUState *cpu, u32 a, u32 key) {
   if (a & 3u) misaligned_fatal(cpu, a, key);
   u32 target;
   if (follow_stub(cpu, a, &target)) {
+    if (target == a) return self_jump(cpu, a);
     cpu->pc = target;
     return;
   }

@@ -1,4 +1,5 @@
-// One freeze dump, psx_freeze_dump_<backend>_<seconds>.json: the sampled
+// One freeze dump, psx_freeze_dump_<backend>_<seconds>.json in the
+// diagnostics folder (the newest few are kept there): the sampled
 // machine, the heartbeat ring, the recorder's sections, stack walks of the
 // emulation thread and the CPU. Built in a static buffer with signal-safe
 // appends and written through a temporary file, so a crashing thread can

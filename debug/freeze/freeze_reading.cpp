@@ -12,6 +12,7 @@
 #include "debug/server/debug_server.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
+#include "gpu/gpu_trace_read.h"
 
 static void (*s_present_source)(u32 *, int *);
 
@@ -36,6 +37,7 @@ void freeze_reading_take(FreezeReading *r, s64 wall) {
   s.frame = debug_frame_count();
   s.cyc = psx_get_cycle_count();
   s.dirty_insns = g_dirty_ram_insns_run;
+  s.gp0_words = gpu_get_gp0_count();
   s.cur_fn = g_debug_current_func_addr;
   s.store_pc = g_debug_last_store_pc;
   s.i_stat = g_i_stat;

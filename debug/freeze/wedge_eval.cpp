@@ -28,7 +28,10 @@ int wedge_can_evaluate(const HeartbeatRing *ring) { return ring->count > WEDGE_L
 u32 wedge_evaluate(const HeartbeatRing *ring) {
   if (!wedge_can_evaluate(ring)) return WEDGE_NONE;
   const HeartbeatSample &n = back(ring, 0), &p = back(ring, WEDGE_LOOKBACK);
-  const bool spin = n.cur_fn == p.cur_fn && n.store_pc == p.store_pc && n.dirty_insns == p.dirty_insns;
+  // A guest that waits for each frame in one place looks the same at every
+  // sample; one that still draws is running.
+  const bool spin = n.cur_fn == p.cur_fn && n.store_pc == p.store_pc && n.dirty_insns == p.dirty_insns &&
+                    n.gp0_words == p.gp0_words;
   if (n.frame <= p.frame) return WEDGE_HARD_FREEZE;
   const u64 frames = n.frame - p.frame;
   const u64 reentries = n.exc_re > p.exc_re ? n.exc_re - p.exc_re : 0;

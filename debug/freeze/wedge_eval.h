@@ -15,6 +15,7 @@ typedef struct HeartbeatSample {
   u64 tcp_ms;
   u16 t1_count;
   u64 t1_irq_fired;
+  u64 gp0_words; // GPU command words received: a guest that draws is not stuck
 } HeartbeatSample;
 
 enum { HEARTBEAT_RING_SIZE = 64, WEDGE_LOOKBACK = 19 };

@@ -76,6 +76,7 @@ extern "C" u32 dma_cycles_to_internal_event(void) {
   const dma_async_state &out = g_dma.mdec_async[1];
   if (async_running(out, DMA_CH_MDEC_OUT)) {
     if (g_dma.channels[DMA_CH_MDEC_OUT].chcr & DMA_CHCR_FROM_RAM) return 1;
+    if (dma_mdec_out_ran_dry(&out)) return 1; // ends next step
     if (mdec_dma_read_ready()) {
       const u32 v = out.cycles_accum >= 14 ? 1 : 14 - out.cycles_accum;
       if (v < d) d = v;

@@ -58,6 +58,10 @@ static u32 move_out(dma_async_state &a, u32 *addr, u32 chcr, u32 n) {
   return moved;
 }
 
+extern "C" int dma_mdec_out_ran_dry(const dma_async_state *a) {
+  return a->remaining_words && a->remaining_words < a->total_words && mdec_dma_out_drained();
+}
+
 extern "C" void dma_advance_mdec_channel(u32 ch, u32 cycles) {
   dma_async_state &a = g_dma.mdec_async[ch];
   DmaChannel &c = g_dma.channels[ch];
@@ -65,6 +69,10 @@ extern "C" void dma_advance_mdec_channel(u32 ch, u32 cycles) {
   const bool from_ram = (c.chcr & DMA_CHCR_FROM_RAM) != 0;
   if (from_ram != (ch == DMA_CH_MDEC_IN)) {
     dma_finish_async_mdec_transfer(ch, dma_ram_addr(c.madr), a.total_words);
+    return;
+  }
+  if (ch == DMA_CH_MDEC_OUT && dma_mdec_out_ran_dry(&a)) {
+    dma_finish_async_mdec_transfer(ch, dma_ram_addr(c.madr), a.total_words - a.remaining_words);
     return;
   }
   if (!(ch == DMA_CH_MDEC_IN ? mdec_dma_write_ready() : mdec_dma_read_ready())) return;
@@ -86,4 +94,6 @@ extern "C" void dma_advance_mdec_channel(u32 ch, u32 cycles) {
   a.cycles_accum -= moved * cost;
   c.madr = addr;
   if (a.remaining_words == 0) dma_finish_async_mdec_transfer(ch, c.madr, a.total_words);
+  else if (ch == DMA_CH_MDEC_OUT && dma_mdec_out_ran_dry(&a))
+    dma_finish_async_mdec_transfer(ch, c.madr, a.total_words - a.remaining_words);
 }

@@ -113,6 +113,9 @@ void dma_start_otc(void);
 
 // Word movement from dma_advance.
 void dma_advance_mdec_channel(u32 ch, u32 cycles);
+// An output transfer that has moved what the decoder had and gets no more:
+// it ends there, however many words its block count still asks for.
+int dma_mdec_out_ran_dry(const dma_async_state *a);
 // The MDEC end hook, both records cleared, then the completion.
 void dma_finish_async_mdec_transfer(u32 ch, u32 final_addr, u32 total_words);
 // The CD-ROM record and its delayed completion cleared, then the completion.

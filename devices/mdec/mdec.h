@@ -20,6 +20,9 @@ void mdec_dma_write_word(u32 word);
 // taken (it stops once a decode has filled the output).
 u32 mdec_dma_write_words(const u8 *source, u32 count);
 u32 mdec_dma_read_ready(void);
+// 1 when the decoder has nothing more to give: its output is read out and
+// no command is waiting for parameters or running.
+u32 mdec_dma_out_drained(void);
 u32 mdec_dma_read_word(void);
 // Up to `count` little-endian words into `destination`, stopping once the
 // output is drained; returns the words read.

@@ -135,6 +135,8 @@ extern "C" u32 mdec_dma_write_ready(void) { return (u32)can_take_word(); }
 
 extern "C" u32 mdec_dma_read_ready(void) { return (u32)output_pending(); }
 
+extern "C" u32 mdec_dma_out_drained(void) { return (u32)(!output_pending() && !g_mdec.busy); }
+
 extern "C" u32 mdec_dma_write_words(const u8 *source, u32 count) {
   u32 taken = 0;
   while (taken < count && !output_pending()) {

@@ -144,7 +144,7 @@ namespace {
 // The track being read, from its TRACK line to its INDEX 01.
 struct OpenTrack {
   uint32_t number = 0;  // 0: none
-  bool audio = false;
+  bool audio = false, mode1 = false;
   PS1::CdSectorForm form = PS1::CdSectorForm::Raw;
   uint32_t index00 = 0, pregap = 0;
   bool has_index00 = false;
@@ -176,6 +176,7 @@ struct Parser {
                   " one of AUDIO, MODE1/2352, MODE2/2352, MODE1/2048 and MODE2/2336.");
     track.number = number;
     track.audio = mode == "AUDIO";
+    track.mode1 = mode.starts_with("MODE1");
   }
 
   bool time_of(std::string_view text, uint32_t &frames) {
@@ -213,6 +214,7 @@ struct Parser {
     CueTrackRef t;
     t.number = int32_t(track.number);
     t.audio = track.audio;
+    t.mode1 = track.mode1;
     t.file_index = sheet.files.size() - 1;
     t.index01 = frames;
     t.index00 = track.index00;

@@ -22,6 +22,7 @@ struct CueFileRef {
 struct CueTrackRef {
   int32_t number = 0;
   bool audio = false;
+  bool mode1 = false;  // MODE1/2352 or MODE1/2048
   uint64_t file_index = 0;
   uint32_t index01 = 0;
   uint32_t index00 = 0;

@@ -115,6 +115,7 @@ bool lay_out_tracks(CHDState &s, std::vector<CDTrack> &tracks) {
     CDTrack track;
     track.number = t.number;
     track.is_audio = mode == CHDTrackMode::AUDIO;
+    track.mode1 = mode == CHDTrackMode::MODE1 || mode == CHDTrackMode::MODE1_RAW;
     track.pregap_lba = uint32_t(lba);
     if (unstored) s.spans.push_back(CHDSpan{uint32_t(lba), uint32_t(unstored), 0, mode, false});
     track.start_lba = uint32_t(lba + unstored + (stored ? std::min(t.pregap, t.frames) : 0));

@@ -118,6 +118,7 @@ bool ISOReader::OpenTrackFiles(const std::string &path) {
       CDTrack track;
       track.number = t.number;
       track.is_audio = t.audio;
+      track.mode1 = t.mode1;
       // The first track's pregap is the two seconds before LBA 0, which
       // disc time already counts; any later one is silence inserted here.
       if (t.pregap && next > 0) {
@@ -159,7 +160,15 @@ bool ISOReader::Open(const std::string &path) {
     return Refuse(std::move(why));
   }
 
-  if (tracks.empty()) tracks.push_back(CDTrack{1, false, 0, 0});
+  if (tracks.empty()) {
+    // A lone file says nothing of its mode: its first sector's header does.
+    uint8_t head[16] = {};
+    BinSegment &first = segments.front();
+    const bool mode1 = first.form == CdSectorForm::Mode1 ||
+                       (first.form == CdSectorForm::Raw &&
+                        VantrelixV4::read_exact_at(first.stream, 0, head, sizeof head) && head[15] == 1);
+    tracks.push_back(CDTrack{1, false, 0, 0, mode1});
+  }
   bin_path = chd ? path : segments.front().path;
   is_open = true;
   ParseVolumeDescriptor();
@@ -192,14 +201,13 @@ bool ISOReader::ReadSector(uint32_t lba, uint8_t *out) {
   if (seg->form != CdSectorForm::Raw)
     return VantrelixV4::read_exact_at(seg->stream, index * cd_stored_bytes(seg->form) + cd_user_data_offset(seg->form),
                                       out, kSectorSize);
-  // After 12 sync bytes and the header, whose last byte is the mode: Mode 1
-  // user data follows the header at 16, Mode 2 skips the 8-byte subheader to 24.
-  uint8_t head_and_data[9 + kSectorSize];
-  if (!VantrelixV4::read_exact_at(seg->stream, index * kRawSectorSize + 15, head_and_data,
-                                  sizeof head_and_data))
-    return false;
-  std::copy_n(head_and_data + (head_and_data[0] == 1 ? 1 : 9), kSectorSize, out);
-  return true;
+  // The track's mode decides, never the sector's own bytes: an audio sector
+  // holds samples where a data sector's header would be. Mode 1 user data
+  // follows the 16 bytes of sync and header, everything else sits after the
+  // 8-byte subheader's place, as the CHD reader has it.
+  const CDTrack *track = TrackAt(lba);
+  const uint32_t at = track && track->mode1 ? 16 : 24;
+  return VantrelixV4::read_exact_at(seg->stream, index * kRawSectorSize + at, out, kSectorSize);
 }
 
 bool ISOReader::ReadRawSector(uint32_t lba, uint8_t *out) {
@@ -223,6 +231,13 @@ const CDTrack *ISOReader::FindTrack(int number) const {
   for (const CDTrack &t : tracks)
     if (t.number == number) return &t;
   return nullptr;
+}
+
+const CDTrack *ISOReader::TrackAt(uint32_t lba) const {
+  const CDTrack *found = nullptr;
+  for (const CDTrack &t : tracks)
+    if (t.pregap_lba <= lba && (!found || t.pregap_lba >= found->pregap_lba)) found = &t;
+  return found;
 }
 
 uint32_t ISOReader::TrackStartLBA(int number) const {

@@ -20,6 +20,9 @@ struct CDTrack {
   bool is_audio = false;
   uint32_t start_lba = 0;   // INDEX 01
   uint32_t pregap_lba = 0;  // INDEX 00, or start_lba without a pregap
+  // Mode 1 data: the user data follows the header. Audio and Mode 2 keep
+  // it after the subheader's place.
+  bool mode1 = false;
 };
 
 // A run of LBAs: sectors of one track file, laid end to end with the others,
@@ -104,6 +107,8 @@ class ISOReader {
   bool AddFilePiece(const std::string &file, uint64_t first, uint64_t count, CdSectorForm form, uint64_t &lba);
   bool Refuse(std::string why);
   const CDTrack *FindTrack(int number) const;
+  // The track an LBA belongs to (its pregap included); null before the first.
+  const CDTrack *TrackAt(uint32_t lba) const;
 
   bool is_open = false;
   std::string open_error;

@@ -32,8 +32,6 @@ uint32_t cd_user_data_offset(CdSectorForm form) {
   return form == CdSectorForm::Mode2 ? 8 : 0;
 }
 
-uint32_t cd_user_data_offset_raw(const uint8_t *raw) { return raw[15] == 1 ? 16 : 24; }
-
 void cd_build_raw_sector(uint32_t lba, CdSectorForm form, const uint8_t *stored, uint8_t *out) {
   if (form == CdSectorForm::Raw) {
     std::memcpy(out, stored, kRaw);

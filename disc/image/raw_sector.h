@@ -18,10 +18,8 @@ enum class CdSectorForm : uint8_t {
 // Bytes stored per sector in that form.
 uint32_t cd_stored_bytes(CdSectorForm form);
 // Where the 2,048 bytes a cooked read delivers begin in the stored bytes
-// (for Raw, the sector's own mode byte decides: see cd_user_data_offset_raw).
+// (for Raw, the track's mode decides: see ISOReader::ReadSector).
 uint32_t cd_user_data_offset(CdSectorForm form);
-// In a raw sector: after the header for Mode 1, after the subheader otherwise.
-uint32_t cd_user_data_offset_raw(const uint8_t *raw);
 // The raw sector at `lba` (its header time is lba + 150 frames) from the
 // stored bytes of that form.
 void cd_build_raw_sector(uint32_t lba, CdSectorForm form, const uint8_t *stored, uint8_t *out);

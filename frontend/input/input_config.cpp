@@ -1,9 +1,9 @@
 // input.ini: the default file, its reader and the load at start-up.
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "config/psx_keybinds.h"
@@ -12,6 +12,7 @@
 #include "frontend/input/input_maps.h"
 #include "frontend/runtime_paths.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_file_kind.h"
 
 namespace {
 
@@ -96,18 +97,28 @@ void input_config_apply_text(const std::string &text) {
 
 void input_config_load_path(const std::string &path) {
   input_maps_reset();
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) {
+  int fd = -1;
+  const PlatFileKind kind = plat_open_regular_file(path.c_str(), &fd);
+  if (kind == PLAT_FILE_MISSING) {
     const std::string &text = input_config_default_text();
     // Not being able to write the file is no reason to stop: the defaults hold.
     plat_write_file_atomic(path.c_str(), text.data(), text.size(), nullptr, 0);
     return;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  input_config_apply_text(buf.str());
+  // A pipe or a device is never read: that could wait for ever.
+  if (kind != PLAT_FILE_REGULAR) {
+    std::fprintf(stderr, "vantrelix: %s is %s; the default controller map is used.\n", path.c_str(),
+                 plat_file_kind_text(kind));
+    return;
+  }
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) != 0;) {
+    if (n > 0) text.append(chunk, (size_t)n);
+    else if (errno != EINTR) break;
+  }
+  close(fd);
+  input_config_apply_text(text);
 }
 
 void load_input_config(const char *argv0) {

@@ -3,6 +3,8 @@
 #include "mods/zip/zip_fields.h"
 #include "mods/zip/zip_reader.h"
 
+#include <set>
+
 namespace VantrelixV4 {
 
 namespace {
@@ -39,6 +41,7 @@ bool zip_read_directory(std::span<const uint8_t> a, std::vector<ZipEntry> &entri
   if (count > kZipMaxEntries || directory_at + directory_size > a.size())
     return mod_fail(error, "ZIP central directory is invalid");
   uint64_t at = directory_at, total = 0;
+  std::set<std::string> files;
   for (uint32_t i = 0; i < count; ++i) {
     if (a.size() - at < kCentralHeader || zip_u32(a, at) != kCentralSignature)
       return mod_fail(error, "ZIP entry record is invalid");
@@ -60,6 +63,9 @@ bool zip_read_directory(std::span<const uint8_t> a, std::vector<ZipEntry> &entri
     entry.is_directory = !entry.name.empty() && entry.name.back() == '/';
     const std::string tested = entry.is_directory ? entry.name.substr(0, entry.name.size() - 1) : entry.name;
     if (!safe_archive_name(tested)) return mod_fail(error, "unsafe ZIP path: " + entry.name);
+    // Expanded, the last of two same-named files would win unseen.
+    if (!entry.is_directory && !files.insert(entry.name).second)
+      return mod_fail(error, "ZIP archive holds two entries named " + entry.name);
     total += entry.uncompressed_size;
     if (total > kModFileLimit) return mod_fail(error, "expanded archive exceeds the size limit");
     entries.push_back(std::move(entry));

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <dirent.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 static int fail(char *err, size_t cap, const char *what, const std::string &path, int code) {
@@ -45,6 +48,9 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
   std::string tmp = target + ".tmp-XXXXXX";
   int fd = mkstemp(tmp.data());
   if (fd < 0) return fail(err, err_cap, "cannot create a temporary file beside", target, errno);
+  // Held until the file is renamed or removed: the lock tells a start-up
+  // sweep that this one is still being written. It goes with the process.
+  flock(fd, LOCK_EX);
 
   struct stat st;
   mode_t mode = 0644;
@@ -88,6 +94,50 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
     close(dir);
   }
   return 0;
+}
+
+namespace {
+
+constexpr char kTempMark[] = ".tmp-";
+constexpr size_t kTempMarkLength = sizeof kTempMark - 1, kTempSuffixLength = 6;
+// A file this young may be one whose writer has not taken its lock yet.
+constexpr time_t kTempGraceSeconds = 2;
+
+// "<something>.tmp-" and the six letters or digits mkstemp puts in.
+bool is_temp_name(const char *name) {
+  const size_t n = strlen(name);
+  if (n <= kTempMarkLength + kTempSuffixLength) return false;
+  const char *suffix = name + n - kTempSuffixLength;
+  if (memcmp(suffix - kTempMarkLength, kTempMark, kTempMarkLength) != 0) return false;
+  for (const char *c = suffix; *c; ++c)
+    if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))) return false;
+  return true;
+}
+
+// Whether the temporary file at `name` in `dir` was left by a write that is over.
+bool is_stale(int dir, const char *name) {
+  const int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool old = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+                   st.st_mtime + kTempGraceSeconds < time(nullptr);
+  const bool unheld = old && flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return unheld;
+}
+
+} // namespace
+
+extern "C" int plat_remove_stale_temp_files(const char *folder) {
+  if (!folder || !*folder) return -1;
+  DIR *d = opendir(folder);
+  if (!d) return -1;
+  int removed = 0;
+  while (const dirent *e = readdir(d))
+    if (is_temp_name(e->d_name) && is_stale(dirfd(d), e->d_name) && unlinkat(dirfd(d), e->d_name, 0) == 0)
+      ++removed;
+  closedir(d);
+  return removed;
 }
 
 extern "C" int plat_rename_noreplace(const char *from, const char *to) {

@@ -1,14 +1,38 @@
 #include "platform/psx_file_kind.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+static PlatFileKind kind_of(const struct stat &st) {
+  if (S_ISREG(st.st_mode)) return PLAT_FILE_REGULAR;
+  return S_ISDIR(st.st_mode) ? PLAT_FILE_FOLDER : PLAT_FILE_SPECIAL;
+}
+
+static PlatFileKind kind_of_failure(void) {
+  return errno == ENOENT || errno == ENOTDIR ? PLAT_FILE_MISSING : PLAT_FILE_UNKNOWN;
+}
 
 extern "C" PlatFileKind plat_file_kind(const char *path) {
   if (!path || !*path) return PLAT_FILE_MISSING;
   struct stat st;
-  if (stat(path, &st) != 0) return errno == ENOENT || errno == ENOTDIR ? PLAT_FILE_MISSING : PLAT_FILE_UNKNOWN;
-  if (S_ISREG(st.st_mode)) return PLAT_FILE_REGULAR;
-  return S_ISDIR(st.st_mode) ? PLAT_FILE_FOLDER : PLAT_FILE_SPECIAL;
+  return stat(path, &st) == 0 ? kind_of(st) : kind_of_failure();
+}
+
+extern "C" PlatFileKind plat_open_regular_file(const char *path, int *fd) {
+  *fd = -1;
+  if (!path || !*path) return PLAT_FILE_MISSING;
+  const int f = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (f < 0) return kind_of_failure();
+  struct stat st;
+  const PlatFileKind kind = fstat(f, &st) == 0 ? kind_of(st) : PLAT_FILE_UNKNOWN;
+  if (kind != PLAT_FILE_REGULAR || fcntl(f, F_SETFL, fcntl(f, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(f);
+    return kind == PLAT_FILE_REGULAR ? PLAT_FILE_UNKNOWN : kind;
+  }
+  *fd = f;
+  return PLAT_FILE_REGULAR;
 }
 
 extern "C" const char *plat_file_kind_text(PlatFileKind kind) {

@@ -1,6 +1,9 @@
 #include "platform/psx_spawn.h"
 
+#include "platform/psx_crash_signals.h"
+
 #include <errno.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,11 +57,17 @@ extern "C" int plat_spawn_capture(const char *const *argv, char *out, size_t siz
     return -1;
   }
   // Read to the end so the child never blocks on a full pipe; keep what fits.
+  // An exit asked for meanwhile (SIGINT, SIGTERM) ends the program, so the
+  // wait ends too.
   size_t used = 0;
   char chunk[512];
+  bool ended = false;
   for (;;) {
     const ssize_t n = read(fds[0], chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR) {
+      if (!ended && plat_exit_requested()) ended = kill(pid, SIGTERM) == 0;
+      continue;
+    }
     if (n <= 0) break;
     for (ssize_t i = 0; i < n && used + 1 < size; ++i) out[used++] = chunk[i];
   }

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <vector>
 
 #include "config/keybinds_internal.h"
@@ -207,6 +211,67 @@ TEST_F(Keybinds, EditingInterfaceRanges) {
   EXPECT_EQ(psx_keybinds_get()[3 * PSX_KEYBINDS_INPUTS + kCross], 5);
   psx_keybinds_reset_player(1);
   EXPECT_EQ(psx_keybinds_get_button_alt(1, kCross), 0);
+}
+
+// What is at keybinds.ini but is no file is neither read (a pipe would keep
+// the open waiting for a writer for ever) nor replaced; the defaults hold.
+TEST_F(Keybinds, APipeOrAFolderIsLeftAloneAndTheDefaultsHold) {
+  struct Case {
+    const char *what;
+    void (*make)(const fs::path &);
+    const char *said;
+  };
+  const Case cases[] = {
+      {"a pipe", [](const fs::path &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "a pipe, socket or device"},
+      {"a folder", [](const fs::path &p) { fs::create_directory(p); }, "a folder"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(ini_path());
+    c.make(ini_path());
+    const std::string hint_text = hint();
+    EXPECT_EXIT(
+        {
+          alarm(60); // a start-up that waits is a failure, not a hung test
+          psx_keybinds_set_button(1, kCross, 0);
+          psx_keybinds_init(hint_text.c_str());
+          std::exit(psx_keybinds_get_button(1, kCross) == 0 ? 3 : 0);
+        },
+        testing::ExitedWithCode(3), std::string("keybinds.ini is ") + c.said + ".*; the default keyboard map is used");
+    EXPECT_EQ(fs::is_fifo(ini_path()), std::string(c.what) == "a pipe");
+    EXPECT_EQ(fs::is_directory(ini_path()), std::string(c.what) == "a folder");
+  }
+}
+
+// A file that is there but partly broken is read as far as it goes, and
+// each line that says nothing is reported with its number.
+TEST_F(Keybinds, LinesThatSayNothingAreReportedByNumber) {
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  load("# fine\n[player1]\ncross = X\nsquare Z\nwings = A\ncircle = Bogus Key\n[menu]\nup = W\n"
+       "[player2]\ntriangle = A, Nonsense\nl1 = None\n");
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(err, HasSubstr("keybinds.ini line 4 skipped: no \"=\".\n"));
+  EXPECT_THAT(err, HasSubstr("keybinds.ini line 5 skipped: \"wings\" is not an input.\n"));
+  EXPECT_THAT(err, HasSubstr("keybinds.ini line 6 skipped: \"Bogus Key\" is no key or mouse button name"));
+  EXPECT_THAT(err, HasSubstr("keybinds.ini line 7 skipped: the section [menu] names no player 1-5.\n"));
+  EXPECT_THAT(err, HasSubstr("keybinds.ini line 10 skipped: \"Nonsense\" is no key or mouse button name"));
+  EXPECT_EQ(err.find("line 8"), std::string::npos) << "inside a section already reported";
+  EXPECT_EQ(err.find("line 11"), std::string::npos) << "None unbinds";
+  EXPECT_THAT(out, HasSubstr("[Keybinds] Loaded "));
+  EXPECT_EQ(psx_keybinds_get_button(1, kCross), 27) << "the good lines still count";
+  EXPECT_EQ(psx_keybinds_get_button(2, 7), 4);
+
+  // A file of nothing but noise names a few lines and counts the rest.
+  testing::internal::CaptureStderr();
+  std::string noise;
+  for (int i = 0; i < 20; ++i) noise += "\x01\x02garbage\n";
+  load(noise);
+  const std::string many = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(many, HasSubstr("line 8 skipped"));
+  EXPECT_EQ(many.find("line 9 skipped"), std::string::npos);
+  EXPECT_THAT(many, HasSubstr("keybinds.ini: 12 more lines skipped.\n"));
 }
 
 TEST_F(Keybinds, PathHints) {

@@ -1,5 +1,7 @@
 #include "debug/freeze/freeze_watchdog.h"
+#include "debug/freeze/dump_ring.h"
 #include "debug/freeze/main_stack.h"
+#include "platform/psx_paths.h"
 #include "platform/psx_stack_walk.h"
 #include "tests/debug/crash_child.h"
 
@@ -7,6 +9,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -120,6 +123,27 @@ TEST(FreezeDump, OneDumpPerEpisodeUntilAHealthyEvaluation) {
     EXPECT_EQ(dump["wedge_kind"], 1);
     EXPECT_EQ(dump["main_stack"], nlohmann::json::array()) << "no watched thread to walk";
   }
+}
+
+// A machine that keeps stalling and recovering: the dumps go to the
+// diagnostics folder and only the newest few are kept there.
+TEST(FreezeDump, AWatchdogThatKeepsTogglingKeepsAFewDumpsInTheDiagnosticsFolder) {
+  const auto run = psx_test::run_in_child([] {
+    ASSERT_EQ(plat_diag_dir_set("logs"), 0);
+    for (int episode = 0; episode < 12; ++episode) {
+      feed(episode * 60, 25, [episode](int, FreezeReading &r) { r.sample.frame = static_cast<u64>(episode) * 60; });
+      feed(episode * 60 + 25, 25, [](int, FreezeReading &) {}); // healthy: re-armed
+    }
+  });
+  ASSERT_TRUE(run.exited(0));
+  EXPECT_TRUE(dumps_in(run.dir).empty()) << "none in the working folder";
+  auto names = dumps_in(run.dir + "/logs");
+  std::sort(names.begin(), names.end());
+  // Each episode's dump is stamped with the sample that found it, 19 into it.
+  std::vector<std::string> newest;
+  for (int episode = 12 - FREEZE_DUMPS_KEPT; episode < 12; ++episode)
+    newest.push_back("psx_freeze_dump_psx-runtime_" + std::to_string(episode * 60 + 19) + ".json");
+  EXPECT_EQ(names, newest);
 }
 
 TEST(FreezeDump, FatalDumpIsKindFourOnceAndEndsTheWatchdogsDumps) {

@@ -54,12 +54,16 @@ TEST(WedgeEval, KindsFromTheDifferenceOverNineteenSamples) {
     u64 frames_per_19, reentries_per_19;
     bool spin;  // function, store pc and interpreted count stand still
     u32 kind;
+    u64 gp0_per_19 = 0;  // GPU command words
   } cases[] = {
       {"storm", 60, 2000000, false, WEDGE_REENTRY_STORM},
       {"storm needs more than 20000 a frame", 60, 1200000, false, WEDGE_NONE},
       {"slow", 9, 0, false, WEDGE_SLOW_FRAMES},
       {"ten frames are enough", 10, 0, false, WEDGE_NONE},
       {"spin", 60, 0, true, WEDGE_SPIN_FREEZE},
+      // Sampled each time in its wait for the next frame, a running guest
+      // stands in one place, but it draws.
+      {"waits for every frame in one place, and draws", 60, 0, true, WEDGE_NONE, 4000},
       {"healthy", 60, 0, false, WEDGE_NONE},
   };
   for (const auto &c : cases) {
@@ -72,6 +76,7 @@ TEST(WedgeEval, KindsFromTheDifferenceOverNineteenSamples) {
       s.cur_fn = c.spin ? 0x80011000u : 0x80011000u + static_cast<u32>(i);
       s.store_pc = 0x80012000u;
       s.dirty_insns = c.spin ? 5 : static_cast<u64>(i);
+      s.gp0_words = 70 + step * c.gp0_per_19;
       heartbeat_ring_push(&ring, &s);
     }
     EXPECT_EQ(wedge_evaluate(&ring), c.kind) << c.name;

@@ -78,6 +78,12 @@ TEST(CommandLine, HelpListsEveryOptionOnALineOfItsOwn) {
         "\n  --help "})
     EXPECT_NE(p.out.find(line), std::string::npos) << line;
   EXPECT_EQ(std::count(p.out.begin(), p.out.end(), '\n'), 20);
+  // The launcher opens at start-up: its switch says so.
+  const size_t launcher = p.out.find("\n  --launcher ");
+  EXPECT_NE(p.out.substr(launcher, p.out.find('\n', launcher + 1) - launcher).find("open the launcher window at start-up"),
+            std::string::npos)
+      << p.out;
+  EXPECT_EQ(p.out.find("has none yet"), std::string::npos);
   g_headless = 0;
 }
 

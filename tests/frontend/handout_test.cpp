@@ -2,6 +2,8 @@
 // and the environment overrides.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
 #include "frontend/startup_steps.h"
@@ -248,6 +250,37 @@ TEST(SettingsFile, SyntaxErrorSetsTheFileAsideAndIgnoresEverything) {
   EXPECT_EQ(st.bios_path, "bios/SCPH1001.BIN");
   EXPECT_TRUE(fe_test::recorded_calls().empty());
   g_headless = 0;
+}
+
+// A folder or a pipe named settings.toml is said to be what it is, not a
+// syntax error, and stays where it is (not renamed, not read).
+TEST(SettingsFile, AFolderOrAPipeIsNamedForWhatItIs) {
+  struct Case {
+    const char *what;
+    bool pipe;
+    const char *said;
+  };
+  for (const Case c : {Case{"folder", false, "a folder, not a file"},
+                       Case{"pipe", true, "a pipe, socket or device, not a file"}}) {
+    SCOPED_TRACE(c.what);
+    psx_test::TempDir dir;
+    const auto path = dir / "settings.toml";
+    if (c.pipe) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    else std::filesystem::create_directory(path);
+    g_headless = 1;
+    StartupState st;
+    fe_test::recorded_calls().clear();
+    testing::internal::CaptureStderr();
+    startup_load_user_settings(st, path, fe_test::recording_receivers());
+    const std::string err = testing::internal::GetCapturedStderr();
+    g_headless = 0;
+    EXPECT_EQ(err, "Settings file ignored: " + path.string() + " is " + c.said +
+                       ", so no settings were read from it this run; every setting takes its default. It "
+                       "was left as it is.\n");
+    EXPECT_EQ(c.pipe ? std::filesystem::is_fifo(path) : std::filesystem::is_directory(path), true);
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.toml.bad"));
+    EXPECT_TRUE(fe_test::recorded_calls().empty());
+  }
 }
 
 // With every name for a kept file taken, the broken file stays where it is

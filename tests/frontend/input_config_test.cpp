@@ -1,7 +1,12 @@
 // input.ini: the default file, the source-list parser and the sections.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,6 +99,21 @@ TEST_F(InputConfig, AnExistingFileIsReadAndNotRewritten) {
   input_config_load_path(path.string());
   EXPECT_EQ(psx_test::read_file(path), mine);
   EXPECT_EQ(sources(controller_map_default()[MAP_CROSS]), (std::vector<Src>{{B, 1}}));
+}
+
+// A pipe at input.ini is never opened for reading (that would wait for a
+// writer for ever) and never replaced; the defaults hold.
+TEST_F(InputConfig, APipeIsLeftAloneAndTheDefaultsHold) {
+  const auto path = dir / "input.ini";
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        alarm(60); // a start-up that waits is a failure, not a hung test
+        input_config_load_path(path.string());
+        std::exit(sources(controller_map_default()[MAP_CROSS]) == std::vector<Src>{{B, 0}} ? 3 : 0);
+      },
+      testing::ExitedWithCode(3), "input.ini is a pipe, socket or device, not a file; the default controller map is used");
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 TEST(InputSourceList, Items) {

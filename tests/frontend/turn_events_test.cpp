@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "debug/crash/crash_report.h"
 #include "frontend/host_input.h"
+#include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"
@@ -140,6 +143,25 @@ TEST_F(TurnTest, QuitEventShutsDownAndExitsWithZero) {
         exit(3);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// SIGTERM (as SIGINT) asks for the orderly exit; the next turn takes it,
+// with a window and headless alike.
+TEST_F(TurnTest, AnExitSignalEndsTheNextTurnInEveryMode) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int headless : {0, 1}) {
+    SCOPED_TRACE(headless ? "headless" : "with a window");
+    EXPECT_EXIT(
+        {
+          g_headless = headless;
+          psx_crash_trace_install_handlers();
+          kill(getpid(), SIGTERM);
+          turn();
+          fprintf(stderr, "the turn returned\n");
+          exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 } // namespace

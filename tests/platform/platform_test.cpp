@@ -7,7 +7,15 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 
 namespace fs = std::filesystem;
 using psx_test::ScopedEnv;
@@ -164,6 +172,57 @@ TEST_F(AtomicFile, FailureLeavesTheOldFile) {
   EXPECT_NE(std::string(err).find("temporary"), std::string::npos) << err;
   EXPECT_EQ(plat_write_file_atomic(nullptr, "x", 1, err, sizeof err), -1);
   EXPECT_EQ(plat_write_file_atomic("", "x", 1, nullptr, 0), -1);
+}
+
+// What a kill in the middle of a write leaves is swept; a write still
+// going on (its lock held, here by another descriptor) and anything that
+// only looks alike are left.
+TEST_F(AtomicFile, StaleTemporaryFilesAreSweptAndLiveOnesKept) {
+  const auto old = [&](const std::string &name) {
+    psx_test::write_file(dir / name, "x");
+    fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  old("card1.mcd.tmp-AbC123");
+  old("held.tmp-HeLd00");
+  old("card1.mcd");
+  fs::create_directory(dir / "folder.tmp-Dir000");
+  fs::create_symlink("card1.mcd", dir / "link.tmp-Link00");
+  const int held = open((dir / "held.tmp-HeLd00").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  EXPECT_EQ(plat_remove_stale_temp_files(dir.path().c_str()), 1);
+  close(held);
+  EXPECT_FALSE(fs::exists(dir / "card1.mcd.tmp-AbC123"));
+  for (const char *name : {"held.tmp-HeLd00", "card1.mcd", "folder.tmp-Dir000"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_TRUE(fs::is_symlink(dir / "link.tmp-Link00"));
+  EXPECT_EQ(plat_remove_stale_temp_files(dir.path().c_str()), 1) << "the lock is gone with its holder";
+  EXPECT_EQ(plat_remove_stale_temp_files((dir / "missing").c_str()), -1);
+}
+
+// The temporary file of a write cut short by a kill: the start-up sweep
+// removes it, while the target keeps its old bytes.
+TEST_F(AtomicFile, AKilledWriteLeavesOnlyWhatTheSweepRemoves) {
+  const fs::path card = dir / "card1.mcd";
+  psx_test::write_file(card, "old");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Past the file-size limit the system kills the writer in mid-write.
+    const rlimit limit{1u << 20, 1u << 20};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string big(2u << 20, 'n');
+    plat_write_file_atomic(card.c_str(), big.data(), big.size(), nullptr, 0);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "killed in the write";
+  EXPECT_EQ(psx_test::read_file(card), "old");
+  ASSERT_EQ(entries(), 2u) << "the temporary file is left";
+  for (const fs::directory_entry &e : fs::directory_iterator(dir.path()))
+    if (e.path() != card) fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_EQ(plat_remove_stale_temp_files(dir.path().c_str()), 1);
+  EXPECT_EQ(entries(), 1u);
 }
 
 } // namespace

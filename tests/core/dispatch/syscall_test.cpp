@@ -3,6 +3,7 @@
 #include "core/dispatch/syscall.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"
+#include "core/irq/irq_regs.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +176,40 @@ TEST_F(UnknownDispatchTest, AnAddiuInTheDelaySlotIsPerformed) {
   psx_unknown_dispatch(&cpu, 0x80100000u, 0x100000u);
   EXPECT_EQ(cpu.pc, 0x100u);
   EXPECT_EQ(cpu.gpr[5], 0x7777u);
+}
+
+// A jump to itself ("halt here") with no interrupt able to come would spin
+// for ever: the run stops with a report naming the address.
+struct SelfJumpCase {
+  const char *name;
+  u32 word, sr, mask;
+};
+SelfJumpCase s_self_jump;
+void self_jump_without_interrupts(CPUState *cpu) {
+  cpu->write_word(0x80100000u, s_self_jump.word);
+  cpu->write_word(0x80100004u, 0);
+  cpu->gpr[9] = 0x80100000u; // t1, for jr
+  cpu->cop0[12] = s_self_jump.sr;
+  g_i_mask = s_self_jump.mask;
+  psx_unknown_dispatch(cpu, 0x80100000u, 0x100000u);
+}
+
+TEST_F(UnknownDispatchTest, AJumpToItselfThatNoInterruptCanLeaveStopsTheRun) {
+  const SelfJumpCase cases[] = {
+      {"j self, interrupts disabled", 0x08040000u, 0x400u, 1},
+      {"j self, the interrupt line masked in SR", 0x08040000u, 0x001u, 1},
+      {"j self, I_MASK empty", 0x08040000u, 0x401u, 0},
+      {"jr t1 naming itself, interrupts disabled", 0x01200008u, 0, 1},
+  };
+  for (const SelfJumpCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    s_self_jump = c;
+    Halt h = run_to_halt(self_jump_without_interrupts, &cpu);
+    EXPECT_EQ(h.exit_code, 1);
+    EXPECT_THAT(h.err, HasSubstr("guest halted: the code at 0x80100000 jumps to itself and no interrupt can take "
+                                 "it out"));
+    EXPECT_THAT(h.crash_file, HasSubstr("jumps to itself"));
+  }
 }
 
 TEST_F(UnknownDispatchTest, NothingToRunStopsWithPcZero) {

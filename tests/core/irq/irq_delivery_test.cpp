@@ -176,6 +176,26 @@ TEST_F(Delivery, CoolDownFollowsWhatTheHandlerAcknowledged) {
   EXPECT_EQ(FixtureKernel::runs, 2);
 }
 
+// A guest idling in a jump to itself ("halt here") that nothing translated
+// or interpreted: its guest time moves and the pending interrupt is taken,
+// which is what takes such a loop out.
+TEST_F(Delivery, AJumpToItselfTakesThePendingInterrupt) {
+  static u32 seen_epc;
+  FixtureKernel::body = [](CPUState *cpu) {
+    seen_epc = cpu->cop0[14];
+    FixtureKernel::ack(cpu, 1u);
+    FixtureKernel::kernel_return(cpu);
+  };
+  put_word(0x80100000u, 0x08040000u); // j 0x80100000
+  put_word(0x80100004u, 0);
+  pend(1u, 1u);
+  const u64 before = psx_get_cycle_count();
+  psx_unknown_dispatch(&cpu, 0x80100000u, 0x100000u);
+  EXPECT_EQ(FixtureKernel::runs, 1) << "the interrupt came";
+  EXPECT_EQ(seen_epc, 0x80100000u) << "from the loop";
+  EXPECT_GE(psx_get_cycle_count() - before, 2u) << "the loop's own time passed";
+}
+
 TEST_F(Delivery, MaskedLinesTakeTheFastPathAndNothingIsDelivered) {
   cpu.cop0[12] = 0x400u; // IEc clear
   pend(1u, 1u);

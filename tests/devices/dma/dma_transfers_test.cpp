@@ -250,6 +250,36 @@ TEST_F(DmaTransfers, MdecInAndOutOverGuestTime) {
   EXPECT_EQ(via_dma, via_port);
 }
 
+// One 8x8 block at 4 bits is 64 bytes here (a pixel a byte); a program
+// asking channel 1 for a block of 0x20 words gets the 16 there are and its
+// transfer ends, raising the channel's completion. An output transfer started before the decoder
+// has anything waits for it.
+TEST_F(DmaTransfers, MdecOutputEndsWhenTheDecodedDataIsOut) {
+  psx_cycle_count = 0;
+  mdec_init();
+  mdec_write(0x1F801824u, 0x60000000u);
+  dma_write(0x1F8010F4u, 1u << 23 | 1u << 17); // channel 1 completion flags, master on
+  start(1, 0x20000, 1u << 16 | 0x20, kSync1);
+  dma_advance(100000);
+  EXPECT_TRUE(busy(1)) << "nothing decoded yet: it waits";
+
+  const std::vector<u16> h = mdec_test::dc_block(40);
+  const u32 in_words = 1 + (u32)(h.size() + 1) / 2;
+  put_word(0x10000, 1u << 29 | mdec_test::kDepth4 << 27 | (in_words - 1));
+  for (size_t i = 0; i < h.size(); i += 2)
+    put_word(0x10004 + 2 * (u32)i, h[i] | (i + 1 < h.size() ? (u32)h[i + 1] << 16 : 0));
+  start(0, 0x10000, in_words, kFromRam);
+  dma_advance(in_words);
+  ASSERT_FALSE(busy(0));
+
+  // 14 cycles a word: the 16 words are out after 224, then the channel ends.
+  for (u32 step = 0; step < 10000 && busy(1); ++step) dma_advance(14);
+  EXPECT_FALSE(busy(1)) << "the transfer ends once the data is out";
+  EXPECT_EQ(dma_read(madr_port(1)), 0x20040u) << "sixteen words written";
+  EXPECT_NE(dma_read(0x1F8010F4u) & (1u << 25), 0u) << "channel 1's completion is flagged";
+  EXPECT_EQ(word(0x20040), 0u) << "nothing past the data";
+}
+
 TEST_F(DmaTransfers, MdecChannelStartedTheWrongWayEndsWithNothingMoved) {
   psx_cycle_count = 0;
   mdec_init();

@@ -64,7 +64,7 @@ TEST_P(ChdRoundTrip, EverySectorEqualsTheSource) {
   EXPECT_EQ(chd.TrackStartLBA(2), kT1 + kT2Pregap);
   EXPECT_EQ(chd.GetBinPath(), (dir / "disc.chd").string());
 
-  uint8_t a[kRawSector], b[kRawSector], user[kCookedSector];
+  uint8_t a[kRawSector], b[kRawSector], user[kCookedSector], bin_user[kCookedSector];
   const uint32_t mode2_start = kT1 + kT2Pregap + kT2;
   for (uint32_t lba = 0; lba < bin.GetSectorCount(); ++lba) {
     ASSERT_TRUE(bin.ReadRawSector(lba, a));
@@ -72,6 +72,8 @@ TEST_P(ChdRoundTrip, EverySectorEqualsTheSource) {
     ASSERT_EQ(std::memcmp(a, b, kRawSector), 0) << "LBA " << lba;
     // User data: Mode 1 after the header, Mode 2 after the subheader.
     ASSERT_TRUE(chd.ReadSector(lba, user));
+    ASSERT_TRUE(bin.ReadSector(lba, bin_user));
+    ASSERT_EQ(std::memcmp(user, bin_user, kCookedSector), 0) << "cooked LBA " << lba;
     if (lba < kT1) {
       ASSERT_EQ(std::memcmp(user, a + 16, kCookedSector), 0) << lba;
     } else if (lba >= mode2_start) {
@@ -90,6 +92,33 @@ INSTANTIATE_TEST_SUITE_P(Codecs, ChdRoundTrip,
                                            CodecCase{"cdlz,cdzl,cdfl", 27, "default_27_frame_hunks"},
                                            CodecCase{"cdfl", 27, "cdfl_27_frame_hunks"}),
                          [](const ::testing::TestParamInfo<CodecCase> &i) { return std::string(i.param.name); });
+
+// Cooked reads of audio sectors go by the track, not by what the samples
+// hold where a data sector's mode byte would be: a sample byte 15 of 0x01
+// is no Mode 1 header. The BIN and the CHD of a disc read alike.
+TEST(ChdImage, CookedReadsOfAudioSectorsGoByTheTrack) {
+  TempDir dir;
+  Bytes data = mode2_form1_sectors(300, 0, 6);
+  Bytes audio = audio_sectors(200, 9);
+  for (uint32_t s : {5u, 41u, 199u}) audio[size_t(s) * kRawSector + 15] = 0x01;
+  Bytes image = data;
+  image.insert(image.end(), audio.begin(), audio.end());
+  write_bytes(dir / "a.bin", image);
+  write_file(dir / "a.cue", "FILE \"a.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"
+                            "  TRACK 02 AUDIO\n    INDEX 01 " + msf_text(300) + "\n");
+  ASSERT_TRUE(make_chd(dir / "a.cue", dir / "a.chd", ""));
+  PS1::ISOReader bin, chd;
+  ASSERT_TRUE(bin.Open((dir / "a.cue").string())) << bin.OpenError();
+  ASSERT_TRUE(chd.Open((dir / "a.chd").string()));
+  ASSERT_EQ(bin.GetSectorCount(), 500u);
+  uint8_t x[kCookedSector], y[kCookedSector];
+  for (uint32_t lba = 0; lba < 500; ++lba) {
+    ASSERT_TRUE(bin.ReadSector(lba, x));
+    ASSERT_TRUE(chd.ReadSector(lba, y));
+    ASSERT_EQ(std::memcmp(x, y, kCookedSector), 0) << "LBA " << lba;
+    ASSERT_EQ(std::memcmp(x, image.data() + size_t(lba) * kRawSector + 24, kCookedSector), 0) << "LBA " << lba;
+  }
+}
 
 // Intact Mode 1 sectors lose sync and ECC in the CHD and get them back on
 // reading: the CHD is far smaller than one of the same sectors with broken ECC.

@@ -109,6 +109,20 @@ TEST(BootE2E, TheShippedBiosBootsTheDiscsProgramAndServesIt) {
   EXPECT_TRUE(filled(96, 64, 32, 16, 0x001F)) << "the red rectangle";
 }
 
+// SIGTERM ends a headless run as closing the window ends a windowed one:
+// status 0, and the card the program wrote is on disk.
+TEST(BootE2E, SigtermEndsAHeadlessRunInOrderWithTheCardsWrittenBack) {
+  psx_test::TempDir dir;
+  RunSpec run = disc_run(dir.path(), write_disc(dir.path(), "iso", test_disc()));
+  run.sigterm_when_done = true;
+  EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(0), "");
+  const std::string card = psx_test::read_file(dir / "cards" / "card1.mcd");
+  ASSERT_EQ(card.size(), 131072u);
+  EXPECT_EQ(card.substr(0x80 + 10, 9), std::string("BOOTTEST\0", 9)) << "the program's file is listed";
+  const psx_test::Bytes data = data_file();
+  EXPECT_EQ(card.substr(0x2000, 256), std::string(data.begin(), data.begin() + 256)) << "and its bytes are there";
+}
+
 TEST(BootE2E, TheSameDiscAsAnIsoAndAsAChd) {
   for (const std::string kind : {"iso", "chd"}) {
     psx_test::TempDir dir;

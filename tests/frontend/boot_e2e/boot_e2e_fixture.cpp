@@ -1,5 +1,8 @@
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,9 @@ namespace boot_e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Frames a run may go on after it sent itself SIGTERM.
+constexpr uint64_t kSigtermFrames = 30;
 
 // What the observer keeps while the machine runs.
 struct Watch {
@@ -115,6 +121,11 @@ void on_vblank() {
   for (int16_t s : samples) sound = sound || s != 0;
   w.sound_frames += sound;
   if (!w.done_frame && ram_word(kResults + kMark) == kDone) w.done_frame = w.frames;
+  if (w.run.sigterm_when_done && w.done_frame) {
+    if (w.frames == w.done_frame + 1) kill(getpid(), SIGTERM);
+    if (w.frames > w.done_frame + kSigtermFrames) std::_Exit(93); // the request was not taken
+    return;
+  }
   if (w.frames >= w.run.frame_budget || (w.done_frame && w.frames > w.done_frame)) finish();
 }
 

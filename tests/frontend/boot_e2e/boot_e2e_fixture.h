@@ -46,6 +46,10 @@ struct RunSpec {
   // A character port in expansion region 2 that is always ready to send and
   // keeps what it is sent (the console has none; region 2 reads 0 here).
   bool serial_port = false;
+  // A frame after the program says it is done the run sends itself
+  // SIGTERM instead of ending: the program must then end by itself, with
+  // status 0, within a few frames (else the child exits with 93).
+  bool sigterm_when_done = false;
 };
 
 // Runs start-up and the boot in this (child) process with `dir` as working

@@ -102,6 +102,9 @@ TEST_F(InstallTest, NothingIsWrittenForAnArchiveThatFailsValidation) {
       {"encrypted", raw_zip({{.name = "manifest.toml", .data = manifest(), .flags = 1, .method = 99}}),
        "encrypted ZIP entries are not supported"},
       {"unsafe", raw_zip({{"manifest.toml", manifest()}, {"a/../../x", "x"}}), "unsafe ZIP path: a/../../x"},
+      {"two manifests", raw_zip({{"manifest.toml", manifest("first")}, {"data/p.bin", "payload"},
+                                 {"manifest.toml", manifest("second")}}),
+       "ZIP archive holds two entries named manifest.toml"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(install_from(raw(c.bytes)), c.error) << c.what;

@@ -92,6 +92,18 @@ TEST(ZipDirectory, NamesMustStayInside) {
   EXPECT_EQ(entries[2].name, "d/e/");
 }
 
+// Two files of one name: expanded, the second would silently replace the
+// first (a second manifest.toml would decide what gets installed).
+TEST(ZipDirectory, TwoFilesOfOneNameAreRefused) {
+  for (const char *name : {"manifest.toml", "data/a.bin"})
+    EXPECT_EQ(directory_error(raw_zip({{name, "first"}, {"other", "x"}, {name, "second"}})),
+              std::string("ZIP archive holds two entries named ") + name)
+        << name;
+  EXPECT_EQ(directory_error(raw_zip({{"a\\b", "x"}, {"a/b", "y"}})), "ZIP archive holds two entries named a/b");
+  EXPECT_EQ(directory_error(raw_zip({{"d/", ""}, {"d/", ""}, {"Manifest.toml", "x"}, {"manifest.toml", "y"}})), "")
+      << "a folder twice and names that differ in case are no conflict";
+}
+
 TEST(ZipDirectory, ExpandedTotalLimit) {
   const int64_t half = kModFileLimit / 2;
   EXPECT_EQ(directory_error(raw_zip({{.name = "a", .declared_size = half}, {.name = "b", .declared_size = half}})),
