@@ -87,8 +87,9 @@ bool run_once(u64 frames, Figures *out) {
   return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The no-disc shell for a number of frames (1,200 by default: the intro and
-// the shell's menu after it). Best of the repetitions on a shared machine.
+// The no-disc shell for a number of frames: 1,200 (the intro and the
+// shell's menu after it), and 120 for a run under a profiler. Best of the
+// repetitions on a shared machine.
 void BM_WholeProgramShellHeadless(benchmark::State &state) {
   const u64 frames = (u64)state.range(0);
   Figures best{};
@@ -108,7 +109,7 @@ void BM_WholeProgramShellHeadless(benchmark::State &state) {
   std::snprintf(label, sizeof label, "%.1fx the console", fps / kConsoleFps);
   state.SetLabel(label);
 }
-BENCHMARK(BM_WholeProgramShellHeadless)->Arg(1200)->ArgName("frames")->UseManualTime()->Iterations(3)
+BENCHMARK(BM_WholeProgramShellHeadless)->Arg(1200)->Arg(120)->ArgName("frames")->UseManualTime()->Iterations(3)
     ->Unit(benchmark::kSecond);
 
 } // namespace
