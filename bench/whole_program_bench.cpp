@@ -16,8 +16,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -69,10 +71,12 @@ const ModRuntimeHooks kObserver = {no_dispatch_work, on_vblank, no_patch, no_mar
   std::_Exit(code == 0 ? 92 : code); // play ended before the budget
 }
 
-bool run_once(u64 frames, Figures *out) {
+// The child's exit status (-1 when it could not be started or was killed);
+// 0 with the figures read.
+int run_once(u64 frames, Figures *out) {
   psx_test::TempDir dir;
   int fds[2];
-  if (pipe(fds) != 0) return false;
+  if (pipe(fds) != 0) return -1;
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
@@ -84,7 +88,8 @@ bool run_once(u64 frames, Figures *out) {
   close(fds[0]);
   int status = 0;
   if (pid > 0) waitpid(pid, &status, 0);
-  return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (pid <= 0 || !WIFEXITED(status)) return -1;
+  return got ? WEXITSTATUS(status) : std::max(WEXITSTATUS(status), 1);
 }
 
 // The no-disc shell for a number of frames: 1,200 (the intro and the
@@ -95,8 +100,9 @@ void BM_WholeProgramShellHeadless(benchmark::State &state) {
   Figures best{};
   for (auto _ : state) {
     Figures f;
-    if (!run_once(frames, &f)) {
-      state.SkipWithError("the run did not reach its frame budget");
+    if (const int status = run_once(frames, &f)) {
+      const std::string why = "the run did not reach its frame budget (exit status " + std::to_string(status) + ")";
+      state.SkipWithError(why.c_str());
       return;
     }
     state.SetIterationTime(f.cpu_s);
