@@ -7,14 +7,20 @@
 // chdman (package mame-tools) must be installed. checks_share is the part
 // of a CHD pass that its own checks take (the CRC-16 of every hunk, the
 // ECC of every Form 1 sector rebuilt), timed apart in the same run; the
-// rest is the codecs' decoding.
+// rest is the codecs' decoding. chd_alone_over_bin is the same CHD read by
+// the reader alone, without the workers that decode hunks ahead, and
+// reader_cpu_share the processor time of the reading thread with them
+// against without (on a loaded machine the workers may find no core free;
+// this part of their gain holds anyway).
 #include "disc/image/chd/chd_ecc.h"
 #include "disc/image/crc16.h"
+#include "disc/image/iso_chd.h"
 #include "disc/image/iso_reader.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <time.h>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -160,10 +166,23 @@ double checks(uint32_t form1) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+double thread_cpu_seconds() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 // One pass over every sector; seconds of wall time.
 double read_through(PS1::ISOReader &r, uint8_t *sector, bool *ok) {
   const auto t0 = std::chrono::steady_clock::now();
   for (uint32_t lba = 0; lba < kSectors; ++lba) *ok = r.ReadRawSector(lba, sector) && *ok;
+  benchmark::DoNotOptimize(sector);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double read_through(PS1::CHDState &chd, uint8_t *sector, bool *ok) {
+  const auto t0 = std::chrono::steady_clock::now();
+  for (uint32_t lba = 0; lba < kSectors; ++lba) *ok = PS1::read_chd_raw(chd, lba, sector) && *ok;
   benchmark::DoNotOptimize(sector);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -186,11 +205,23 @@ void BM_ChdVsBinSequentialRawReads(benchmark::State &state) {
       state.SkipWithError(("sector " + std::to_string(lba) + " differs between the BIN and the CHD").c_str());
       return;
     }
-  double bin_s = 0, chd_s = 0, checks_s = 0;
+  std::vector<PS1::CDTrack> tracks;
+  std::string why;
+  PS1::CHDStatePtr alone = PS1::chd_open_image(im.chd.string(), tracks, why, 0);
+  if (!alone) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  double bin_s = 0, chd_s = 0, alone_s = 0, checks_s = 0, chd_cpu = 0, alone_cpu = 0;
   bool ok = true;
   for (auto _ : state) {
     bin_s += read_through(bin, a, &ok);
+    const double t0 = thread_cpu_seconds();
     chd_s += read_through(chd, b, &ok);
+    const double t1 = thread_cpu_seconds();
+    alone_s += read_through(*alone, b, &ok);
+    chd_cpu += t1 - t0;
+    alone_cpu += thread_cpu_seconds() - t1;
     checks_s += checks(im.form1);
   }
   if (!ok) state.SkipWithError("a read failed");
@@ -199,6 +230,8 @@ void BM_ChdVsBinSequentialRawReads(benchmark::State &state) {
   state.counters["bin_MB_per_s"] = mb / bin_s;
   state.counters["chd_MB_per_s"] = mb / chd_s;
   state.counters["chd_over_bin"] = bin_s / chd_s;
+  state.counters["chd_alone_over_bin"] = bin_s / alone_s;
+  state.counters["reader_cpu_share"] = chd_cpu / alone_cpu;
   state.counters["checks_share"] = checks_s / chd_s;
 }
 BENCHMARK(BM_ChdVsBinSequentialRawReads)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -163,6 +164,14 @@ const Kind kKinds[] = {
 };
 constexpr int kKindCount = int(sizeof kKinds / sizeof kKinds[0]);
 
+// The same-run reference: a plain copy of a screen's pixels, timed in the
+// same rounds, so a loaded machine moves it as it moves the kinds.
+std::vector<uint16_t> s_copy_from(kScreenW * kScreenH, 0x1234), s_copy_to(kScreenW * kScreenH);
+const Kind kReference = {"reference: copy of 320 x 240 pixels", [] {
+                           std::memcpy(s_copy_to.data(), s_copy_from.data(), s_copy_to.size() * 2);
+                           benchmark::ClobberMemory();
+                         }};
+
 // Pixels one screen of the kind writes in the 1x VRAM and in the scaled
 // buffer: drawn with the mask bit set over a cleared screen.
 void pixels_written(const Kind &k, long out[2]) {
@@ -187,16 +196,18 @@ double cpu_seconds() {
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// Seconds per screen: the best of rounds that interleave the kinds.
-void measure(double best[]) {
-  for (int i = 0; i < kKindCount; ++i) best[i] = 1e9;
+// Seconds per screen: the best of rounds that interleave the kinds and,
+// last, the reference.
+void measure(double best[kKindCount + 1]) {
+  for (int i = 0; i <= kKindCount; ++i) best[i] = 1e9;
   for (int round = 0; round < 7; ++round)
-    for (int i = 0; i < kKindCount; ++i) {
+    for (int i = 0; i <= kKindCount; ++i) {
+      const Kind &k = i < kKindCount ? kKinds[i] : kReference;
       int n = 0;
       const double start = cpu_seconds();
       double elapsed = 0;
       do {
-        kKinds[i].screen();
+        k.screen();
         ++n;
         elapsed = cpu_seconds() - start;
       } while (elapsed < 0.02);
@@ -209,7 +220,7 @@ void measure(double best[]) {
 void BM_SwRasterTable(benchmark::State &state) {
   fresh_renderer();
   make_textures();
-  double secs[2][kKindCount];
+  double secs[2][kKindCount + 1];
   long drawn[2][kKindCount][2];
   for (int si = 0; si < 2; ++si) {
     gr_set_scale(si + 1);
@@ -219,8 +230,10 @@ void BM_SwRasterTable(benchmark::State &state) {
   gr_set_scale(1);
   for (auto _ : state) benchmark::DoNotOptimize(secs);
   std::printf("\nSoftware rasteriser: one 320 x 240 screen of each kind, 1x pixels per second\n"
-              "against the console's fill of 33 M/s (scale 2 also draws the 640 x 480 copy).\n");
-  std::printf("%-36s %14s %8s %14s %8s  %s\n", "kind", "scale 1", "ratio", "scale 2", "ratio",
+              "against the console's fill of 33 M/s (scale 2 also draws the 640 x 480 copy);\n"
+              "\"of copy\": the kind's time at scale 1 against a plain copy of as many pixels\n"
+              "timed in the same rounds (the reference's row).\n");
+  std::printf("%-36s %14s %8s %8s %14s %8s  %s\n", "kind", "scale 1", "ratio", "of copy", "scale 2", "ratio",
               "pixels checked");
   bool all_ok = true;
   for (int i = 0; i < kKindCount; ++i) {
@@ -229,10 +242,12 @@ void BM_SwRasterTable(benchmark::State &state) {
                     drawn[1][i][1] == 4 * want;
     all_ok = all_ok && ok;
     const double r1 = kScreenW * kScreenH / secs[0][i], r2 = kScreenW * kScreenH / secs[1][i];
-    std::printf("%-36s %10.1f M/s %7.1fx %10.1f M/s %7.1fx  %s\n", kKinds[i].name, r1 / 1e6,
-                r1 / kConsoleFill, r2 / 1e6, r2 / kConsoleFill,
+    std::printf("%-36s %10.1f M/s %7.1fx %7.1fx %10.1f M/s %7.1fx  %s\n", kKinds[i].name, r1 / 1e6,
+                r1 / kConsoleFill, secs[0][i] / secs[0][kKindCount], r2 / 1e6, r2 / kConsoleFill,
                 ok ? "76,800 and 307,200" : "WRONG COUNT");
   }
+  const double ref = kScreenW * kScreenH / secs[0][kKindCount];
+  std::printf("%-36s %10.1f M/s %7.1fx %7.1fx\n", kReference.name, ref / 1e6, ref / kConsoleFill, 1.0);
   if (!all_ok) state.SkipWithError("a kind did not write every pixel of the screen once");
 }
 BENCHMARK(BM_SwRasterTable)->Iterations(1)->Unit(benchmark::kSecond);

@@ -4,6 +4,7 @@
 // Accesses near the end of a region wrap inside it, so a misaligned word or
 // half never leaves its array.
 #include "core/bus/bus.h"
+#include "core/bus/store_watch.h"
 
 #include "core/interp/code_integrity.h"
 #include "core/hle/d44_ring.h"
@@ -33,6 +34,7 @@ static s32 s_ls_op_active = 0;
 
 u8 *const g_psx_ram = s_ram;
 u64 g_guest_store_count = 0;
+s32 g_psx_store_diag_armed = 0;
 u64 g_kseg2_ignored_reads = 0;
 u64 g_kseg2_ignored_writes = 0;
 
@@ -150,17 +152,23 @@ bool drops_card_event_reset(u32 D) {
   return spec == 4u || spec == 0x100u || spec == 0x200u || spec == 0x2000u || spec == 0x8000u;
 }
 
+// What watches a store sees it before it lands.
+template <unsigned N> __attribute__((noinline)) void note_store(u32 D, u32 v) {
+  debug_server_trace_write_check(D, load_le<N>(s_ram, PSX_RAM_MASK, D), v, (u8)N);
+  u32 dma_pc = g_dma_exec_depth > 0 ? g_dma_initiator_pc : 0;
+  parity_trace_note_write(D, N, dma_pc ? dma_pc : g_debug_last_store_pc);
+  card_data_writes_check(D, v, (u8)N);
+  dirty_ram_note_cpu_store(D, N, v);
+}
+
 template <unsigned N> inline void ram_store(u32 D, u32 v) {
   if (N == 4) {
     if (__builtin_expect(D <= 15, 0) && drops_boot_scratch_store(D)) return;
     if (__builtin_expect(v == 0x2000u, 0) && drops_card_event_reset(D)) return;
     if (__builtin_expect(D == PSX_D44_OFFSET, 0)) d44_note(load_le<4>(s_ram, PSX_RAM_MASK, D), v);
   }
-  debug_server_trace_write_check(D, load_le<N>(s_ram, PSX_RAM_MASK, D), v, (u8)N);
-  u32 dma_pc = g_dma_exec_depth > 0 ? g_dma_initiator_pc : 0;
-  parity_trace_note_write(D, N, dma_pc ? dma_pc : g_debug_last_store_pc);
-  card_data_writes_check(D, v, (u8)N);
-  dirty_ram_note_cpu_store(D, N, v);
+  // Unwatched and undiagnosed, the notes would all return at once.
+  if (__builtin_expect(g_psx_store_diag_armed != 0 || dirty_ram_store_watched(D), 0)) note_store<N>(D, v);
   store_le<N>(s_ram, PSX_RAM_MASK, D, v);
 }
 

@@ -1,5 +1,6 @@
 // The parity trace: dispatches and thread yields of one watched guest thread,
 // each with the current value and last writer of up to six watched words.
+#include "core/bus/store_watch.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/trace_hooks.h"
 #include "core/interp/fntrace.h"
@@ -65,7 +66,10 @@ extern "C" void parity_trace_config(u32 tcb, u32 trigger, u32 epc_off, u32 state
   s_rseq = 0;
 }
 
-extern "C" void parity_trace_arm(int on) { s_armed = on ? 1 : 0; }
+extern "C" void parity_trace_arm(int on) {
+  s_armed = on ? 1 : 0;
+  g_psx_store_diag_armed = (g_psx_store_diag_armed & ~PSX_STORE_DIAG_PARITY) | (on ? PSX_STORE_DIAG_PARITY : 0);
+}
 extern "C" int parity_trace_is_armed(void) { return s_armed; }
 extern "C" int parity_trace_is_frozen(void) { return s_frozen; }
 extern "C" u64 parity_trace_total(void) { return s_seq; }

@@ -1,5 +1,6 @@
 // The memory-card data-write watch: the first RAM store of the card byte
 // the CPU just read shows where card data lands.
+#include "core/bus/store_watch.h"
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
 #include "core/diag/debug_state.h"
@@ -17,6 +18,7 @@ static u8 s_armed_slot;
 
 extern "C" void card_data_writes_arm(u8 byte, u8 card_step, u32 data_index, u32 port) {
   s_armed = 1;
+  g_psx_store_diag_armed |= PSX_STORE_DIAG_CARD;
   s_armed_value = byte;
   s_armed_state = card_step;
   s_armed_idx = (u8)data_index;
@@ -38,6 +40,7 @@ extern "C" int card_data_writes_check(u32 ram_offset, u32 value, u8 width) {
   r.slot = s_armed_slot;
   s_head = (s_head + 1) & (PSX_CARD_DATA_WRITES_SIZE - 1);
   s_armed = 0;
+  g_psx_store_diag_armed &= ~PSX_STORE_DIAG_CARD;
   return 1;
 }
 
@@ -53,4 +56,5 @@ extern "C" void card_data_writes_reset(void) {
   s_head = 0;
   s_seq = 0;
   s_armed = 0;
+  g_psx_store_diag_armed &= ~PSX_STORE_DIAG_CARD;
 }

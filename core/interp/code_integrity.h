@@ -35,6 +35,18 @@ void dirty_ram_reset_for_boot(void);
 // verdicts that contain the offset, notes text pages whose image differs,
 // drops the page's executed-pc bits and bumps the overlay watch generation.
 void dirty_ram_note_cpu_store(u32 ram_offset, u32 width, u32 value);
+// The pages whose stores dirty_ram_note_cpu_store must see (the first
+// 64 KiB, the text image with the 3 bytes before it, the overlay watch
+// pages); executed pages count as well, through their own bitmap.
+extern u32 g_dirty_ram_store_watch[DIRTY_RAM_BITMAP_WORDS];
+// Stores the notes saw.
+extern u64 g_dirty_ram_noted_stores;
+PSX_INLINE int dirty_ram_store_watched(u32 ram_offset) {
+  const u32 page = (ram_offset >> 12) & (DIRTY_RAM_PAGES - 1u);
+  return ((g_dirty_ram_store_watch[page >> 5] | g_dirty_ram_exec_page_bitmap[page >> 5]) >> (page & 31)) & 1;
+}
+// Builds g_dirty_ram_store_watch again after its sources changed.
+void dirty_ram_store_watch_rebuild(void);
 // RAM [ram_offset, ram_offset + length) written around the bus (a host copy
 // or fill): the text guard compares those bytes again when next asked.
 // Every writer of guest RAM that does not go through the bus calls it.
@@ -62,6 +74,8 @@ extern u64 g_text_guard_gen;
 // image must live for the run.
 void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size);
 int dirty_ram_text_image_registered(void);
+// The registered image's RAM offsets [*lo, *hi); 0 when none is registered.
+int dirty_ram_text_image_range(u32 *lo, u32 *hi);
 // Whether the native function at RAM offset `a` may run.
 int dirty_ram_text_native_ok(u32 a);
 // Whether every (start, length) pair of a native game function still equals

@@ -14,6 +14,9 @@ u32 g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
 u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
 
 static u32 s_overlay_watch_bitmap[DIRTY_RAM_BITMAP_WORDS];
+// The first 64 KiB are pages 0 to 15: watched from the start.
+u32 g_dirty_ram_store_watch[DIRTY_RAM_BITMAP_WORDS] = {0xFFFFu};
+u64 g_dirty_ram_noted_stores = 0;
 static u32 s_overlay_page_gen[DIRTY_RAM_PAGES];
 
 static inline int page_bit(const u32 *bm, u32 page) { return (bm[page >> 5] >> (page & 31)) & 1; }
@@ -96,11 +99,24 @@ extern "C" void dirty_ram_reset_for_boot(void) {
   std::memset(g_dirty_ram_dispatch_pc_bitmap, 0, sizeof g_dirty_ram_dispatch_pc_bitmap);
   std::memset(g_dirty_ram_exec_pc_bitmap, 0, sizeof g_dirty_ram_exec_pc_bitmap);
   std::memset(g_dirty_ram_exec_page_bitmap, 0, sizeof g_dirty_ram_exec_page_bitmap);
+  dirty_ram_store_watch_rebuild();
   ++g_dirty_ram_code_gen;
+}
+
+extern "C" void dirty_ram_store_watch_rebuild(void) {
+  std::memcpy(g_dirty_ram_store_watch, s_overlay_watch_bitmap, sizeof g_dirty_ram_store_watch);
+  set_pages(g_dirty_ram_store_watch, 0, 0x10000u, 1);
+  u32 lo = 0, hi = 0;
+  // A store that starts up to 3 bytes before the image reaches into it.
+  if (dirty_ram_text_image_range(&lo, &hi)) {
+    const u32 from = lo > 3u ? lo - 3u : 0u;
+    set_pages(g_dirty_ram_store_watch, from, hi - from, 1);
+  }
 }
 
 extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
   d &= PSX_RAM_MASK;
+  ++g_dirty_ram_noted_stores;
   const u32 page = d >> 12;
   if (d < 0x10000u) {
     if (!page_bit(dirty_ram_bitmap, page)) {
@@ -123,9 +139,15 @@ extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
   }
 }
 
-extern "C" void overlay_watch_set_range(u32 a, u32 len) { set_pages(s_overlay_watch_bitmap, a, len, 1); }
+extern "C" void overlay_watch_set_range(u32 a, u32 len) {
+  set_pages(s_overlay_watch_bitmap, a, len, 1);
+  dirty_ram_store_watch_rebuild();
+}
 
-extern "C" void overlay_watch_clear_range(u32 a, u32 len) { set_pages(s_overlay_watch_bitmap, a, len, 0); }
+extern "C" void overlay_watch_clear_range(u32 a, u32 len) {
+  set_pages(s_overlay_watch_bitmap, a, len, 0);
+  dirty_ram_store_watch_rebuild();
+}
 
 extern "C" u32 overlay_watch_pagegen_sum(u32 a, u32 len) {
   u32 first, last, sum = 0;

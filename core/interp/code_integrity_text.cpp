@@ -80,6 +80,7 @@ extern "C" void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size) 
   s_text_ref_image = image;
   s_text_ref_lo = a;
   s_text_ref_hi = a + (size < PSX_RAM_SIZE - a ? size : PSX_RAM_SIZE - a);
+  dirty_ram_store_watch_rebuild();
   dirty_ram_text_guard_resync_after_restore();
   s_text_native_blocked = 0;
   s_text_exact_mismatches = 0;
@@ -87,6 +88,13 @@ extern "C" void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size) 
 }
 
 extern "C" int dirty_ram_text_image_registered(void) { return s_text_ref_image != nullptr; }
+
+extern "C" int dirty_ram_text_image_range(u32 *lo, u32 *hi) {
+  if (!s_text_ref_image) return 0;
+  *lo = s_text_ref_lo;
+  *hi = s_text_ref_hi;
+  return 1;
+}
 
 extern "C" void dirty_ram_text_note_store(u32 d, u32 width, u32 value) {
   if (!s_text_ref_image || d >= s_text_ref_hi || d + width <= s_text_ref_lo) return;

@@ -4,12 +4,14 @@
 #include "disc/image/iso_chd.h"
 
 #include "disc/image/raw_sector.h"
+#include "disc/image/chd/chd_ahead.h"
 #include "disc/image/chd/chd_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <thread>
 
 namespace PS1 {
 
@@ -20,6 +22,9 @@ constexpr uint32_t kRaw = 2352;
 constexpr int kMaxTracks = 99;
 // 100 minutes: the most that a disc's MSF addresses can name.
 constexpr uint64_t kMaxLBAs = 100 * 60 * 75;
+// Hunks decoded ahead of a read: with 8 frames a hunk, about a second of
+// a double-speed drive.
+constexpr unsigned kHunksAhead = 16;
 
 }  // namespace
 
@@ -33,6 +38,7 @@ struct CHDSpan {
 
 struct CHDState {
   chd_file *file = nullptr;
+  chd_ahead *ahead = nullptr;
   uint32_t hunk_bytes = 0;
   uint32_t frames_per_hunk = 0;
   int32_t cached_hunk = -1;
@@ -44,7 +50,10 @@ struct CHDState {
   std::vector<uint8_t> raw_built;
   std::vector<CHDSpan> spans;
 
-  ~CHDState() { chd_close(file); }
+  ~CHDState() {
+    chd_ahead_close(ahead);
+    chd_close(file);
+  }
 };
 
 void CHDStateDeleter::operator()(CHDState *state) const { delete state; }
@@ -145,7 +154,8 @@ CdSectorForm stored_form(CHDTrackMode mode) {
 
 }  // namespace
 
-CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks, std::string &why) {
+CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks, std::string &why,
+                           unsigned decode_workers) {
   CHDStatePtr state(new (std::nothrow) CHDState());
   if (!state) {
     why = "out of memory";
@@ -168,12 +178,20 @@ CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks
       why = "its track list is missing or damaged, or it is not a CD image";
       return nullptr;
     }
+    state->ahead = chd_ahead_open(path.c_str(), decode_workers, kHunksAhead);
   } catch (const std::bad_alloc &) {
     tracks.clear();
     why = "out of memory";
     return nullptr;
   }
   return state;
+}
+
+// One core stays the reader's. Workers idle once the hunks ahead are
+// decoded; six keep a sequential pass within a few times a BIN's.
+unsigned chd_default_decode_workers() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores <= 1 ? 0 : std::min(cores - 1, 6u);
 }
 
 uint32_t chd_total_frames(const CHDState &state) { return state.total_frames; }
@@ -195,7 +213,7 @@ const uint8_t *stored_frame(CHDState &state, const CHDSpan &span, uint32_t lba, 
   if (hunk > INT32_MAX || uint64_t(*slot) * kFrameBytes + kRaw > state.hunk_buffer.size()) return nullptr;
   if (int32_t(hunk) != state.cached_hunk) {
     std::fill(state.raw_built.begin(), state.raw_built.end(), 0);
-    if (chd_read(state.file, uint32_t(hunk), state.hunk_buffer.data()) != CHD_OK) {
+    if (chd_ahead_read(state.ahead, state.file, uint32_t(hunk), state.hunk_buffer.data()) != CHD_OK) {
       state.cached_hunk = -1;
       return nullptr;
     }

@@ -5,9 +5,13 @@
 
 namespace PS1 {
 
+// Hunks decoded ahead of the reader by this many threads, unless asked
+// otherwise (0: every hunk decoded by the reader).
+unsigned chd_default_decode_workers();
 // Opens a CHD image and lays out its tracks; null, with the reason in `why`,
 // when it cannot be used.
-CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks, std::string &why);
+CHDStatePtr chd_open_image(const std::string &path, std::vector<CDTrack> &tracks, std::string &why,
+                           unsigned decode_workers = chd_default_decode_workers());
 // The LBA just past the last track.
 uint32_t chd_total_frames(const CHDState &state);
 // One raw sector (2,352 bytes).

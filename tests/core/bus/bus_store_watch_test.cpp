@@ -1,0 +1,96 @@
+// A RAM store reaches the code-integrity notes when its page is watched
+// (the first 64 KiB, executed code, overlay watch pages, the text image)
+// or a store diagnostic is armed, and only then.
+#include "core/bus/bus.h"
+#include "core/diag/trace_hooks.h"
+#include "core/hle/diag_rings.h"
+#include "core/interp/code_integrity.h"
+#include "tests/core/bus/bus_fixture.h"
+
+#include <cstring>
+#include <functional>
+
+namespace core_test {
+namespace {
+
+using BusStoreWatch = BusTest;
+
+constexpr u32 kPlain = 0x00100000u, kTextLo = 0x00120000u, kTextSize = 0x1000u;
+u8 s_text_image[kTextSize];
+
+void set_exec_page(u32 offset) { g_dirty_ram_exec_page_bitmap[offset >> 17] |= 1u << ((offset >> 12) & 31); }
+bool exec_page(u32 offset) { return (g_dirty_ram_exec_page_bitmap[offset >> 17] >> ((offset >> 12) & 31)) & 1; }
+
+TEST_F(BusStoreWatch, OnlyWatchedPagesAndArmedDiagnosticsReachTheNotes) {
+  struct Case {
+    const char *what;
+    std::function<void()> arrange;
+    u32 address;
+    unsigned width;
+    bool noted;
+  };
+  const Case cases[] = {
+      {"a page nothing watches", [] {}, 0x80000000u | kPlain, 4, false},
+      {"its half and byte stores", [] {}, 0xA0000000u | (kPlain + 0x802), 2, false},
+      {"the first 64 KiB", [] {}, 0x80008000u, 4, true},
+      {"an executed page", [] { set_exec_page(kPlain); }, kPlain + 0x10, 1, true},
+      {"an overlay watch page", [] { overlay_watch_set_range(kPlain + 0x3000, 0x1000); }, kPlain + 0x3FFC, 4, true},
+      {"a watch cleared again",
+       [] {
+         overlay_watch_set_range(kPlain + 0x3000, 0x1000);
+         overlay_watch_clear_range(kPlain + 0x3000, 0x1000);
+       },
+       kPlain + 0x3FFC, 4, false},
+      {"the text image", [] { dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize); }, kTextLo + 0x800, 4,
+       true},
+      {"a store that starts 2 bytes before the image",
+       [] { dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize); }, kTextLo - 2, 4, true},
+      {"the page after the image", [] { dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize); },
+       kTextLo + kTextSize + 0x10, 4, false},
+      {"the parity trace armed", [] { parity_trace_arm(1); }, kPlain, 4, true},
+      {"the card data watch armed", [] { card_data_writes_arm(0x5A, 1, 0, 0); }, kPlain, 4, true},
+  };
+  for (const Case &c : cases) {
+    dirty_ram_reset_for_boot();
+    c.arrange();
+    const u64 before = g_dirty_ram_noted_stores;
+    const u32 value = 0x12345678u;
+    if (c.width == 4)
+      psx_write_word(c.address, value);
+    else if (c.width == 2)
+      psx_write_half(c.address, value);
+    else
+      psx_write_byte(c.address, value);
+    EXPECT_EQ(g_dirty_ram_noted_stores - before, c.noted ? 1u : 0u) << c.what;
+    u8 first = 0;
+    std::memcpy(&first, memory_get_ram_ptr() + (c.address & PSX_RAM_MASK), 1);
+    EXPECT_EQ(first, 0x78u) << c.what << ": the store lands either way";
+    parity_trace_arm(0);
+    card_data_writes_reset();
+  }
+}
+
+// What the notes do still happens: the executed page's bits drop, the
+// overlay page's generation moves, the low page turns dirty.
+TEST_F(BusStoreWatch, WatchedStoresKeepTheirEffects) {
+  dirty_ram_reset_for_boot();
+  set_exec_page(kPlain);
+  psx_write_word(0x80000000u | kPlain, 1);
+  EXPECT_FALSE(exec_page(kPlain));
+  EXPECT_EQ(g_dirty_ram_store_watch[kPlain >> 17] >> ((kPlain >> 12) & 31) & 1, 0u) << "no longer watched";
+  const u64 noted = g_dirty_ram_noted_stores;
+  psx_write_word(0x80000000u | kPlain, 2);
+  EXPECT_EQ(g_dirty_ram_noted_stores, noted) << "the page is plain again";
+
+  overlay_watch_set_range(kPlain + 0x5000, 0x1000);
+  const u32 gen = overlay_watch_pagegen_sum(kPlain + 0x5000, 0x1000);
+  psx_write_half(0x80000000u | (kPlain + 0x5010), 7);
+  EXPECT_EQ(overlay_watch_pagegen_sum(kPlain + 0x5000, 0x1000), gen + 1);
+
+  EXPECT_FALSE(dirty_ram_is_dirty(0x9000u));
+  psx_write_byte(0x80009000u, 1);
+  EXPECT_TRUE(dirty_ram_is_dirty(0x9000u));
+}
+
+} // namespace
+} // namespace core_test
