@@ -1,6 +1,7 @@
 // The slots the shipped image gives the numbers the translated game and
 // BIOS call: each call goes through the table stub, the dispatcher and the
-// slot's routine, and gives what its caller relies on (the caller's Part).
+// slot's routine, and gives what its caller relies on (what the caller
+// passes and what it uses of the result).
 // One case table over the numbers; every case runs in every harness mode,
 // the kernel's and the new routines' words interpreted too.
 #include "tests/generated/bios/kernel/kernel_fixture.h"
@@ -29,11 +30,26 @@ class KernelSlotsTest : public KernelTest {
     load_kernel_listings();
     load_listing(PSX_LISTING("slot_caller.s"), kCaller);
     allow_ram_code(kCaller, kCaller + 0x20);
-    // The project routines the image carries: the console ring's put and
-    // take, the unresolved-exception report.
-    load_listing(0xBFC22BE4u, rom_words(0xBFC22BE4u, 44));
-    // Text the routines print goes nowhere.
+    // The routines the slots name, for the interpreter: the BIOS's rebuilt
+    // listings (the print's words after the file layer, which leaves them
+    // empty).
+    load_listing(PSX_LISTING("../boot/boot_low.s"), 0xBFC00084u);
+    load_listing(PSX_LISTING("../card_files/card_lock.s"), 0xBFC00CFCu);
+    load_listing(PSX_LISTING("../card_engine/card_requests.s"), 0xBFC016C0u);
+    load_listing(PSX_LISTING("../files/file_layer.s"), 0xBFC03DE0u);
+    load_listing(PSX_LISTING("../print/print_routine.s"), 0xBFC04F64u);
+    load_listing(PSX_LISTING("../gpu/gpu.s"), 0xBFC05190u);
+    load_listing(PSX_LISTING("../clib/clib_strings.s"), 0xBFC05858u);
+    load_listing(PSX_LISTING("../print/print_engine.s"), 0xBFC088F0u);
+    // ... and the project routines, whose instructions the image carries:
+    // the console ring's put and take, the unresolved-exception report.
+    load_listing(0xBFC22BE4u, rom_words(0xBFC22BE4u, 54));
+    // Text the routines print goes nowhere; the kernel's fast fill, which
+    // the pad start-up clears its buffers with, fills.
     kernel_call(0xA0, 0x3F, 0);
+    stub(0x540u, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &c) {
+      for (u32 i = 0; i < c.gpr[6]; ++i) m.write_byte(c.gpr[4] + i, (u8)c.gpr[5]);
+    });
   }
   std::vector<u32> rom_words(u32 at, u32 n) {
     std::vector<u32> w;
@@ -79,9 +95,10 @@ TEST_F(KernelSlotsTest, EachNewSlotsRoutineGivesWhatItsCallerReliesOn) {
        [this](u32) { EXPECT_EQ(table_call(0xA0, 0x2F, {}), 16838u); }},
       {"A0 39h, then 33h: the heap set up, a block from it", 0xA0, 0x39, {kHeap, 0x1000}, {},
        [this](u32) {
-         const u32 block = table_call(0xA0, 0x33, {16});
-         EXPECT_GE(block, kHeap + 8);
-         EXPECT_LT(block, kHeap + 0x1000);
+         // The heap's one free block starts at its aligned start; a block
+         // handed out follows its two-word header.
+         EXPECT_EQ(table_call(0xA0, 0x33, {16}), kHeap + 8);
+         EXPECT_EQ(word(0x6540u), kHeap + 24) << "heap 1's free list goes on after the block";
        }},
       {"A0 49h: the command word goes to GP0", 0xA0, 0x49, {0x00123456u},
        [this] {
@@ -146,8 +163,8 @@ TEST_F(KernelSlotsTest, EachNewSlotsRoutineGivesWhatItsCallerReliesOn) {
   }
 }
 
-// The numbers whose routines do not come back: each stops where its Part
-// says it goes on.
+// The numbers whose routines do not come back: each stops where its caller
+// expects the machine to go on.
 TEST_F(KernelSlotsTest, TheSlotsThatDoNotReturnGoWhereTheirCallersExpect) {
   struct Stop {
     const char *what;
@@ -166,7 +183,12 @@ TEST_F(KernelSlotsTest, TheSlotsThatDoNotReturnGoWhereTheirCallersExpect) {
     SCOPED_TRACE(s.what);
     in_all_modes([&](RunMode mode) {
       SCOPED_TRACE(psx_test::run_mode_name(mode));
-      table_call(s.table, s.number, {s.a0});
+      // Entered, not called: the routine never comes back to check the
+      // saved registers against.
+      cpu.gpr[10] = s.table;
+      cpu.gpr[9] = s.number;
+      cpu.gpr[4] = s.a0;
+      enter(kCaller);
       ASSERT_EQ(stopped_at(), s.at & 0x1FFFFFFFu);
       for (int i = 0; i < 3; ++i)
         if (s.args[i] >= 0) EXPECT_EQ(stop_regs().gpr[4 + i], (u32)s.args[i]) << "a" << i;
