@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -79,7 +80,6 @@ const std::set<std::string> kWritesFirst = {
     "AND", "OR", "XOR", "NOR", "SLT", "SLTU", "SLL", "SRL", "SRA", "SLLV", "SRLV", "SRAV", "MFHI", "MFLO",
     "LW", "LH", "LHU", "LB", "LBU", "LWL", "LWR", "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST",
     "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST", "MFC0", "MFC2", "CFC2", "JALR", "JALR_IF_SET"};
-const std::set<std::string> kStores = {"SW", "SH", "SB", "SWL", "SWR"};
 
 std::string hex32(u32 v) {
   char s[12];
@@ -195,7 +195,7 @@ struct Flow {
       const bool has_slot = i + 1 < end && f.forms[i + 1].slot;
       const xl_lint::Form *slot = has_slot ? &f.forms[i + 1] : nullptr;
       if (!kTransfers.count(x.name)) {
-        if (record && kStores.count(x.name) && x.name == "SW" && !x.args.empty()) {
+        if (record && x.name == "SW" && !x.args.empty()) { // a word stored: a callback kept in memory
           const int rt = reg_of(x.args[0]);
           if (rt > 0 && st[(size_t)rt] >= 0) out.constants.push_back({site(x), (u32)st[(size_t)rt], "stored from " + x.args[0]});
         }
@@ -222,7 +222,6 @@ struct Flow {
         const int r = reg_of(through);
         target = r < 0 ? -1 : st[(size_t)r];
       }
-      State before = st;
       if (slot) step(*slot, st);
       const bool call = kCalls.count(x.name) > 0;
       if (record && target >= 0) {
@@ -232,14 +231,10 @@ struct Flow {
         } else if (!through.empty() && through != "ra") {
           out.jumps.push_back({site(x), (u32)target, "jump through " + through});
         }
-        if (call)
-          for (int a = 4; a <= 7; ++a)
-            if (st[(size_t)a] >= 0) out.constants.push_back({site(x), (u32)st[(size_t)a], std::string(kRegNames[a]) + " of the call"});
-      } else if (record && call) {
+      }
+      if (record && call)
         for (int a = 4; a <= 7; ++a)
           if (st[(size_t)a] >= 0) out.constants.push_back({site(x), (u32)st[(size_t)a], std::string(kRegNames[a]) + " of the call"});
-      }
-      (void)before;
       // The edges inside the function.
       const u32 after = x.pc + 8u;
       if (call) {
@@ -348,7 +343,7 @@ std::map<u32, std::vector<u32>> image_slots(const std::vector<u8> &rom) {
 namespace {
 
 // Kernel calls whose function number the forms compute or receive from the
-// function that runs into them, with the numbers their Parts give.
+// function that runs into them, with the numbers those callers can pass.
 struct KnownNumbers {
   const char *fn;
   u32 pc;
@@ -358,14 +353,14 @@ struct KnownNumbers {
 };
 const KnownNumbers kKnownNumbers[] = {
     {"1FC04B84", 0xBFC04BCCu, 0xA0u, {0x98u, 0x99u},
-     "the console start-up calls A0 99h for kind 0 and 98h for kind 1 (t1 = 0x99 - kind, kind below 2 checked; Part 11.103)"},
+     "the console start-up calls A0 99h for kind 0 and 98h for kind 1 (t1 = 0x99 - kind, kind below 2 checked)"},
     {"0000070C", 0x00000718u, 0xB0u, {0x20u},
-     "event reset A sets t1 = 20h at 0x6FC and runs into 0x70C, whose first call is that B0 20h (Part 9.106)"},
+     "event reset A sets t1 = 20h at 0x6FC and runs into 0x70C, whose first call is that B0 20h"},
 };
 
-// RAM outside the game's text window (Part 1.102) and the kernel's code:
-// code the game loads or writes there at run time, which no translated row
-// can stand for; the dispatcher runs it as RAM code.
+// RAM outside the game's text window (psx_game_address_in_text) and the
+// kernel's code: code the game loads or writes there at run time, which no
+// translated row can stand for; the dispatcher runs it as RAM code.
 bool run_time_code(u32 address) {
   const u32 p = address & 0x1FFFFFFFu;
   if (p >= 0x200000u) return false;
