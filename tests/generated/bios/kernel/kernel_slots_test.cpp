@@ -91,6 +91,11 @@ TEST_F(KernelSlotsTest, EachNewSlotsRoutineGivesWhatItsCallerReliesOn) {
        [](u32 v0) { EXPECT_EQ(v0, 5u); }},
       {"A0 2Eh: a byte among a count of bytes", 0xA0, 0x2E, {kA, 'c', 3}, [this] { put_string(kA, "abcd"); },
        [](u32 v0) { EXPECT_EQ(v0, kA + 2); }},
+      // The formatted print bounds a string by its precision this way.
+      {"A0 2Eh: the NUL within the count", 0xA0, 0x2E, {kA, 0, 8}, [this] { put_string(kA, "abcd"); },
+       [](u32 v0) { EXPECT_EQ(v0, kA + 4); }},
+      {"A0 2Eh: no NUL within the count", 0xA0, 0x2E, {kA, 0, 4}, [this] { put_string(kA, "abcd"); },
+       [](u32 v0) { EXPECT_EQ(v0, 0u); }},
       {"A0 30h, then 2Fh: seeded with 1, the first number", 0xA0, 0x30, {1}, {},
        [this](u32) { EXPECT_EQ(table_call(0xA0, 0x2F, {}), 16838u); }},
       {"A0 39h, then 33h: the heap set up, a block from it", 0xA0, 0x39, {kHeap, 0x1000}, {},
