@@ -134,6 +134,22 @@ TEST_F(KernelSlotsTest, EachNewSlotsRoutineGivesWhatItsCallerReliesOn) {
          EXPECT_EQ(word(0xAEDCu), kA);
          EXPECT_EQ(word(0xAEE0u), kB);
        }},
+      {"B0 13h: the pad driver's start puts its vertical-blank record first on list 2", 0xB0, 0x13, {},
+       [this] {
+         set_list(2, {});
+         put_word(0xAEC8u, 0);
+       },
+       [this](u32) {
+         ASSERT_FALSE(list(2).empty());
+         EXPECT_EQ(list(2)[0], 0xAECCu);
+         EXPECT_EQ(word(0xAEC8u), 1u) << "the driver acknowledges the blank";
+       }},
+      {"B0 14h: the pad driver's stop takes the record off list 2", 0xB0, 0x14, {},
+       [this] {
+         put_record(0xAECCu, 0x3E6Cu, 0x371Cu);
+         set_list(2, {0xAECCu});
+       },
+       [this](u32) { EXPECT_TRUE(list(2).empty()); }},
       {"B0 15h: the pad start-up in one call", 0xB0, 0x15, {0x20000001u, kPad}, {},
        [this](u32 v0) {
          EXPECT_EQ(v0, 2u);
