@@ -32,3 +32,11 @@
 #define bios_chardev_reopen_code 0x7403u
 #define bios_chardev_drain_code 0x6602u
 #define bios_chardev_bad_code 22u
+
+// The console ring's put and take (0x1FC22BE4 and 0x1FC22C4C, C0 15h and
+// 17h): the ring's take and put position words and its data area, from the
+// ring's address.
+#define BIOS_RING_TAKE 4u
+#define BIOS_RING_PUT 8u
+#define BIOS_RING_DATA 12u
+#define BIOS_RING_BYTES 256u

@@ -39,3 +39,11 @@
 #define bios_report_r28 0xBFC099ACu
 #define bios_report_resume 0xBFC099D4u
 #define bios_report_end 0xBFC09670u
+
+// ReduZERE_func_1FC22C94, the report of an exception code the cause dispatch
+// does not serve (A0 40h): the system-table word of the process block, the
+// saved cause and pc of a thread block, and its format.
+#define bios_process_blocks_slot 0x00000108u
+#define bios_unresolved_cause 0x98u
+#define bios_unresolved_pc 0x88u
+#define bios_unresolved_text 0xBFC22CC0u

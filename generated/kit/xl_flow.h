@@ -16,8 +16,10 @@
 #define XL_TRANSFER(c, pc)                                                                                   \
   XL_I(c, pc);                                                                                               \
   static_assert(XL_HEX(pc) + 8u == xl_end, "the transfer at 0x" #pc " is not the last but one instruction of its block")
-#define XL_TAKEN(R, target) XL_EDGE(R, XL_HEX(target), "the target 0x" #target " lies inside its function but starts no block")
-#define XL_NOT_TAKEN(R, pc) XL_EDGE(R, XL_HEX(pc) + 8u, "the instruction after the delay slot of 0x" #pc " starts no block")
+#define XL_TAKEN(R, target, kind, from)                                                                      \
+  XL_EDGE(R, XL_HEX(target), "the target 0x" #target " lies inside its function but starts no block", kind, from)
+#define XL_NOT_TAKEN(R, pc)                                                                                  \
+  XL_EDGE(R, XL_HEX(pc) + 8u, "the instruction after the delay slot of 0x" #pc " starts no block", xl_edge_next, XL_HEX(pc))
 
 // A transfer's own step, with the registers of mask.
 #define XL_XFER(c, pc, mask)                                                                                 \
@@ -27,7 +29,7 @@
 #define XL_COND(c, pc, mask, cond) XL_XFER(c, pc, mask); const bool xl_take_##pc = (cond)
 #define XL_COND_EDGES(c, pc, target)                                                                         \
   XL_SLOT_LAST(c, pc);                                                                                       \
-  if (xl_take_##pc) XL_TAKEN(XL_RN(c), target);                                                              \
+  if (xl_take_##pc) XL_TAKEN(XL_RN(c), target, xl_edge_jump, XL_HEX(pc));                                    \
   XL_NOT_TAKEN(XL_RN(c), pc)
 // (The slot is pasted to its prefix in the form that receives it: an
 // argument handed on would be expanded before the form's own counter.)
@@ -57,11 +59,11 @@
   static_assert(XL_HEX(pc) + 8u < xl_end, "the branch at 0x" #pc " goes over nothing: write BEQ");            \
   static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), XL_M2(rs, rt), XL_HEX(pc));                     \
   const bool xl_take_##pc = XL_R(rs) == XL_R(rt)
-#define XL_OVER_EDGE(c, pc, target) XL_SLOT_DONE(c, pc); if (xl_take_##pc) XL_TAKEN(XL_RN(c), target)
+#define XL_OVER_EDGE(c, pc, target) XL_SLOT_DONE(c, pc); if (xl_take_##pc) XL_TAKEN(XL_RN(c), target, xl_edge_jump, XL_HEX(pc))
 
 // j target, and b target (beq zero, zero).
 #define J(pc, target, slot) XL_XFER(__COUNTER__, pc, 0); XL_DEFER_##slot; XL_J_EDGE(__COUNTER__, pc, target)
-#define XL_J_EDGE(c, pc, target) XL_SLOT_LAST(c, pc); XL_TAKEN(XL_RN(c), target)
+#define XL_J_EDGE(c, pc, target) XL_SLOT_LAST(c, pc); XL_TAKEN(XL_RN(c), target, xl_edge_jump, XL_HEX(pc))
 #define B(pc, target, slot) XL_XFER(__COUNTER__, pc, 0); XL_DEFER_##slot; XL_J_EDGE(__COUNTER__, pc, target)
 
 // The way out of a call or jump through a register, to t.
@@ -74,7 +76,9 @@
   static_assert(xl_returns_to<xl_fn>(XL_HEX(pc) + 8u), "the call at 0x" #pc " returns to no block of its function")
 
 // jal target: ra is written before the delay slot runs.
-#define JAL(pc, target, slot) XL_JAL(__COUNTER__, pc); XL_DEFER_##slot; XL_OUT(__COUNTER__, pc, XL_HEX(target))
+#define JAL(pc, target, slot)                                                                                \
+  XL_NOTE_EDGE(xl_edge_call, XL_HEX(pc), XL_HEX(target));                                                    \
+  XL_JAL(__COUNTER__, pc); XL_DEFER_##slot; XL_OUT(__COUNTER__, pc, XL_HEX(target))
 #define XL_JAL(c, pc) XL_XFER(c, pc, xl_m(xl_ra)); XL_RETURNS(pc); xl_set(cpu, xl_ra, XL_HEX(pc) + 8u)
 // jalr rd, rs: the target is rs before rd is written.
 #define XL_JALR(c, pc, rd, rs)                                                                               \
@@ -95,6 +99,7 @@
   xl_set(cpu, xl_ra, XL_HEX(pc) + 8u)
 #define XL_COND_CALL_EDGES(c, pc, target)                                                                    \
   XL_SLOT_LAST(c, pc);                                                                                       \
+  XL_NOTE_EDGE(xl_edge_call, XL_HEX(pc), XL_HEX(target));                                                    \
   if (xl_take_##pc) {                                                                                        \
     xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, XL_HEX(target), xl_alias);                                        \
     return;                                                                                                  \
@@ -122,7 +127,8 @@
 // dispatcher. JR_TABLE(000005A0, t1, (000005B8, 000005C0), slot).
 #define XL_TABLE_CASE(pc, t)                                                                                 \
   static_assert(xl_in_body<xl_fn>(XL_HEX(t), xl_alias), "the table target 0x" #t " of 0x" #pc " is no block of this body"); \
-  if (xl_to_##pc == XL_HEX(t)) XL_TAKEN(xl_r_table, t);
+  XL_NOTE_EDGE(xl_edge_case, XL_HEX(pc), XL_HEX(t));                                                        \
+  if (xl_to_##pc == XL_HEX(t)) XL_TAKEN(xl_r_table, t, xl_edge_case, XL_HEX(pc));
 #define XL_TABLE_OUT(c, pc, targets)                                                                         \
   XL_SLOT_LAST(c, pc);                                                                                       \
   static constexpr XlRec xl_r_table = XL_RN(c);                                                              \
@@ -153,6 +159,7 @@
 #define XL_FALLS_INTO_(c, F)                                                                                 \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_bios_key(xl_end) == xl_bios_key(XL_HEX(F)),               \
                 "0x" #F " does not start where this function ends");                                         \
+  XL_NOTE_EDGE(xl_edge_falls_into, xl_end - 4u, XL_HEX(F));                                                  \
   static constexpr XlRec XL_RN(c) = xl_rec_gone(XL_RP(c));                                                   \
   XL_SETTLE(XL_RN(c));                                                                                       \
   if constexpr (xl_bios_kernel_key(xl_fn::key)) {                                                            \
@@ -177,6 +184,7 @@
 #define XL_FALLS_OUT_(c, F)                                                                                  \
   static_assert(xl_end == xl_fn_end<xl_fn>() && xl_end == XL_HEX(F),                                         \
                 "0x" #F " does not start where this function ends");                                         \
+  XL_NOTE_EDGE(xl_edge_falls_out, xl_end - 4u, XL_HEX(F));                                                   \
   static constexpr XlRec XL_RN(c) = xl_rec_gone(XL_RP(c));                                                   \
   XL_SETTLE(XL_RN(c));                                                                                       \
   cpu->pc = xl_end;                                                                                          \

@@ -22,6 +22,7 @@
 #include "core/irq/irq.h"
 #include "core/interp/precise_slice_entry.h"
 #include "generated/kit/xl_calls.h"
+#include "generated/kit/xl_edges.h"
 #include "generated/kit/xl_fn.h"
 #include "generated/kit/xl_pp.h"
 
@@ -347,12 +348,13 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
 
 // ---- edges ---------------------------------------------------------------
 
-// An edge to t after a branch or jump, with record R: a block of this body
-// continues natively after the interrupt check (its own block is an endless
-// loop, bounded in tests); anything else leaves through the dispatcher.
-// `why` is the error for an address inside the function that starts no
-// block.
-#define XL_EDGE(R, t, why)                                                                                   \
+// An edge to t after a branch or jump at `from` (a note of kind), with
+// record R: a block of this body continues natively after the interrupt
+// check (its own block is an endless loop, bounded in tests); anything else
+// leaves through the dispatcher, and its target is noted for the closure
+// check. `why` is the error for an address inside the function that starts
+// no block.
+#define XL_EDGE(R, t, why, kind, from)                                                                       \
   do {                                                                                                       \
     static_assert(xl_has<xl_fn>(t) || !xl_inside<xl_fn>(t), why);                                            \
     static_assert(R.pn == 0, "an edge with steps still to run");                                             \
@@ -373,6 +375,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
       xl_k = xl_case_key<xl_fn>(t);                                                                          \
       goto xl_again;                                                                                         \
     } else {                                                                                                 \
+      XL_NOTE_EDGE(kind, from, t);                                                                           \
       xl_leave<R.s>(cpu, xl_on, xl_b, (t), xl_alias);                                                        \
       return;                                                                                                \
     }                                                                                                        \

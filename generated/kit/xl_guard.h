@@ -29,7 +29,7 @@ inline bool xl_guard_count_outside(u32 count, u32 left) { return count - 1u >= l
 #define XL_GUARD_TAKEN(c, target)                                                                            \
   {                                                                                                          \
     XL_FLUSH(XL_RN(c))                                                                                       \
-    XL_TAKEN(xl_rec_flushed(XL_RN(c)), target);                                                              \
+    XL_TAKEN(xl_rec_flushed(XL_RN(c)), target, xl_edge_guard, xl_blk);                                                              \
   }
 #define XL_GUARD_WORD_OUTSIDE(target, off, base, lo, hi) XL_GUARD_WORD_OUTSIDE_(__COUNTER__, target, off, base, lo, hi)
 #define XL_GUARD_WORD_OUTSIDE_(c, target, off, base, lo, hi)                                                 \

@@ -102,6 +102,8 @@ struct Insn {
   u32 pc;
   std::vector<std::string> regs; // registers it names
   int line;
+  std::vector<std::string> args = {}; // operands after the pc, the slot not among them
+  bool slot = false;                  // the delay slot of the form before it
 };
 
 struct Body {
@@ -110,6 +112,10 @@ struct Body {
   std::vector<std::pair<int, u32>> events; // (-1 block start | instruction index, address)
   std::vector<Insn> insns;
   std::set<u32> across = {}; // blocks that follow blocks of the other body
+  std::string key = {};
+  bool alias = false;
+  std::vector<u32> starts = {}; // blocks entered from outside
+  std::vector<GuardEdge> guards = {};
 };
 
 class Linter {
@@ -211,7 +217,7 @@ class Linter {
   }
 
   // One form (and the one in its slot) into the body's instructions.
-  void add_insn(Body &b, const std::string &name, const std::string &args, int line) {
+  void add_insn(Body &b, const std::string &name, const std::string &args, int line, bool is_slot = false) {
     std::vector<std::string> a = split_args(args);
     if (a.empty() || !hex8(a[0])) {
       add(line, name + " needs its pc as eight upper-case hex digits first, not '" + (a.empty() ? "" : a[0]) + "'");
@@ -227,6 +233,8 @@ class Linter {
     Insn in{name, hex(a[0]), {}, line};
     for (size_t i = 1; i < a.size(); ++i)
       if (kRegs.count(a[i])) in.regs.push_back(a[i]);
+    in.args.assign(a.begin() + 1, a.end());
+    in.slot = is_slot;
     b.events.push_back({(int)b.insns.size(), in.pc});
     b.insns.push_back(in);
     if (!slot.empty()) {
@@ -235,7 +243,7 @@ class Linter {
       if (!kInsns.count(sname) || (kWithSlot.count(sname) && !load_form))
         add(line, "the slot of " + name + " at 0x" + a[0] + " is no plain instruction form: " + slot);
       else
-        add_insn(b, sname, sargs, line);
+        add_insn(b, sname, sargs, line, true);
       // The loaded value is lost only to a slot that writes the register.
       const std::vector<std::string> sa = split_args(sargs);
       if (name.find("_LOST") != std::string::npos && a.size() > 1 &&
@@ -315,6 +323,8 @@ class Linter {
         if (it.name == "XL_GAME_FN" || it.name == "XL_BIOS_FN") {
           const bool bios = it.name == "XL_BIOS_FN";
           body = Body{bios, declared(it, bios, 2, nullptr), {}, {}};
+          body.key = split_args(it.args)[0];
+          body.starts = {body.blocks.empty() ? 0u : body.blocks[0].pc};
         } else if (it.name == "XL_GAME_SWITCH_FN" || it.name == "XL_GAME_SWITCH_FN_SHARED" ||
                    it.name == "XL_GAME_SWITCH_ALIAS_ONLY") {
           const bool alias_only = it.name == "XL_GAME_SWITCH_ALIAS_ONLY";
@@ -336,9 +346,14 @@ class Linter {
             to.blocks.push_back(blk);
             last_alias = in_alias;
           }
+          alias.key = a[0];
+          alias.alias = true;
+          for (u32 c : cases) alias.starts.push_back(c);
           switch_fns[a[0]] = alias;
           if (alias_only) continue; // no main body follows
           body = main;
+          body.key = a[0];
+          body.starts = {all.empty() ? 0u : all[0].pc};
         } else if (it.name == "XL_ALIAS_BODY") {
           const auto f = switch_fns.find(trim(it.args));
           body = f != switch_fns.end() ? f->second : Body{false, {}, {}, {}};
@@ -359,6 +374,7 @@ class Linter {
       }
       if (it.name == "XL_END" && !it.call) {
         check_body(body, it.line);
+        keep(body, body_line);
         in_body = false;
       } else if ((it.name == "XL_BLOCK" || it.name == "XL_BLOCK_FORCE_SLICE") && it.call) {
         const std::string a = trim(it.args);
@@ -370,6 +386,9 @@ class Linter {
                   it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE" ||
                   it.name == "XL_LOAD_BEGIN" || it.name == "XL_LOAD_FAIL_IF_ZERO" || it.name == "XL_LOAD_FAIL_IF_NONZERO") &&
                  it.call) {
+        const std::vector<std::string> a = split_args(it.args);
+        if (it.name.rfind("XL_GUARD_", 0) == 0 && !a.empty() && hex8(a[0]))
+          body.guards.push_back({body.insns.size(), hex(a[0])});
       } else if (kInsns.count(it.name) && it.call) {
         add_insn(body, it.name, it.args, it.line);
       } else if (it.name != "static") {
@@ -380,6 +399,33 @@ class Linter {
     if (in_body) add(body_line, "a function without XL_END");
   }
 
+  // The body as the closure check reads it.
+  void keep(const Body &b, int line) {
+    Function f{b.key, b.bios, b.alias, 0u, b.starts, {}, {}, {}, {}, {}, b.guards, line};
+    if (!b.blocks.empty()) f.entry = b.alias ? b.starts.empty() ? b.blocks[0].pc : b.starts[0] : b.blocks[0].pc;
+    for (const XlBlock &blk : b.blocks) {
+      f.blocks.push_back(blk.pc);
+      f.sizes.push_back(blk.n);
+      f.data.push_back(blk.data);
+      f.first.push_back(b.insns.size());
+    }
+    size_t next = 0;
+    for (const auto &[kind, a] : b.events) {
+      if (kind < 0) {
+        for (size_t i = 0; i < f.blocks.size(); ++i)
+          if (f.blocks[i] == a) f.first[i] = next;
+      } else {
+        next = (size_t)kind + 1;
+      }
+    }
+    for (const Insn &in : b.insns) f.forms.push_back({in.name, in.pc, in.args, in.slot, in.line});
+    functions_.push_back(std::move(f));
+  }
+
+ public:
+  std::vector<Function> functions_;
+
+ private:
   std::string raw_, text_;
   std::vector<Item> items_;
   std::vector<std::pair<int, std::string>> includes_;
@@ -389,6 +435,12 @@ class Linter {
 } // namespace
 
 std::vector<Finding> lint_source(const std::string &text) { return Linter(text).run(); }
+
+std::vector<Function> functions_of(const std::string &text) {
+  Linter l(text);
+  l.run();
+  return std::move(l.functions_);
+}
 
 std::vector<std::string> translated_files(const std::vector<std::string> &dirs) {
   std::vector<std::string> out;

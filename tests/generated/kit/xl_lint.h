@@ -9,6 +9,8 @@
 // run undelayed, has no such load.
 #pragma once
 
+#include "core/cpu/psx_types.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,42 @@ struct Finding {
 
 // The findings for one source text.
 std::vector<Finding> lint_source(const std::string &text);
+
+// One instruction form of a translated function as the file writes it: its
+// name, pc, operands (the delay slot not among them) and whether it is the
+// delay slot of the form before it.
+struct Form {
+  std::string name;
+  u32 pc;
+  std::vector<std::string> args; // after the pc
+  bool slot;
+  int line;
+};
+
+// A host guard's taken edge: to `target`, checked before the form `before`.
+struct GuardEdge {
+  size_t before;
+  u32 target;
+};
+
+// One body of a translated function as the file declares and writes it.
+struct Function {
+  std::string key; // the number in its name, as written (8010AEC8, 1FC08338)
+  bool bios;
+  bool alias;               // the alias body of a function with extra entry points
+  u32 entry;                // the pc its entry block runs at
+  std::vector<u32> starts;  // blocks entered from outside: the entry, extra entry points
+  std::vector<u32> blocks;  // the pcs of this body's blocks, in order
+  std::vector<u32> sizes;   // their instructions
+  std::vector<u32> data;    // the data words after each
+  std::vector<size_t> first; // index of each block's first form
+  std::vector<Form> forms;
+  std::vector<GuardEdge> guards;
+  int line;
+};
+
+// The functions of one source text, as far as it reads them.
+std::vector<Function> functions_of(const std::string &text);
 
 // The translated files under the dirs (in their area folders), as the build
 // collects them.

@@ -69,7 +69,7 @@ TEST_F(KernelTablesTest, AWordNamingNoServiceEntersTheReportWithTagNumberAndRetu
   struct Case {
     u32 entry, number;
   };
-  for (Case c : {Case{0xA0u, 0x00u}, Case{0xB0u, 0x01u}, Case{0xC0u, 0x04u}}) {
+  for (Case c : {Case{0xA0u, 0x0Bu}, Case{0xB0u, 0x11u}, Case{0xC0u, 0x0Bu}}) {
     SCOPED_TRACE(c.entry);
     in_all_modes([&](RunMode) {
       cpu.gpr[9] = c.number;
