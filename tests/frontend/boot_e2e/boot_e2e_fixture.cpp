@@ -59,8 +59,12 @@ void write_bytes(const fs::path &p, const void *data, size_t bytes) {
   psx_test::write_bytes(p, psx_test::Bytes(from, from + bytes));
 }
 
-[[noreturn]] void finish() {
+// Once, at the budget or at the program's own exit.
+void write_report() {
   Watch &w = s_watch;
+  static bool written = false;
+  if (written || w.dir.empty()) return;
+  written = true;
   std::ofstream out(w.dir / "report.txt");
   auto put = [&](const char *key, uint64_t v) { out << key << ' ' << v << '\n'; };
   put("frames", w.frames);
@@ -81,10 +85,15 @@ void write_bytes(const fs::path &p, const void *data, size_t bytes) {
   put("cfg_threads", ram_word(0xAE88u));
   put("cfg_events", ram_word(0xAE8Cu));
   put("cfg_stack", ram_word(0xAE90u));
+  if (w.run.watch_report) w.run.watch_report(out);
   out.close();
   write_bytes(w.dir / "vram.bin", gpu_get_vram(), 1024 * 512 * 2);
   write_bytes(w.dir / "ram.bin", memory_get_ram_ptr() + (kResults & 0x1FFFFFu), 0x1000);
   psx_test::write_file(w.dir / "serial.txt", w.serial);
+}
+
+[[noreturn]] void finish() {
+  write_report();
   std::fflush(stdout);
   std::exit(0); // the exit handlers write the memory cards back
 }
@@ -100,7 +109,10 @@ void on_dispatch(uint32_t pc) {
       w.ports.exp2_write = serial_write;
       mmio_devices_install(&w.ports);
     }
+    // Registered after start-up's own exit handlers, so it runs before them.
+    std::atexit(write_report);
   }
+  if (w.run.watch_dispatch) w.run.watch_dispatch(pc);
   if (!w.entered && pc == kEntry) {
     w.entered = true;
     w.entry_cycles = psx_get_cycle_count();
@@ -121,12 +133,13 @@ void on_vblank() {
   for (int16_t s : samples) sound = sound || s != 0;
   w.sound_frames += sound;
   if (!w.done_frame && ram_word(kResults + kMark) == kDone) w.done_frame = w.frames;
+  const bool watched_end = w.run.watch_vblank && w.run.watch_vblank(w.frames);
   if (w.run.sigterm_when_done && w.done_frame) {
     if (w.frames == w.done_frame + 1) kill(getpid(), SIGTERM);
     if (w.frames > w.done_frame + kSigtermFrames) std::_Exit(93); // the request was not taken
     return;
   }
-  if (w.frames >= w.run.frame_budget || (w.done_frame && w.frames > w.done_frame)) finish();
+  if (watched_end || w.frames >= w.run.frame_budget || (w.done_frame && w.frames > w.done_frame)) finish();
 }
 
 int no_patch(uint32_t, int, uint8_t *, int) { return 0; }
@@ -175,6 +188,7 @@ void run_program(const fs::path &dir, const RunSpec &run) {
   s_watch.dir = dir;
   const int code = fe_test::run_main_in(dir, run.args, bios_registry_compiled(),
                                         [] { mod_runtime_hooks_install(&kObserver); });
+  write_report(); // play ended by itself: what the machine holds now
   std::fflush(stdout);
   std::_Exit(code == 0 ? 92 : code); // play ended without the observer
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,18 @@ struct RunSpec {
   // SIGTERM instead of ending: the program must then end by itself, with
   // status 0, within a few frames (else the child exits with 93).
   bool sigterm_when_done = false;
+  // Further watching, for a test that follows its own program: called on
+  // every dispatch and every vertical blank (a true result ends the run at
+  // that frame), and for its own report lines. The report is also written
+  // when the program stops by itself (a fatal stop exits with 1).
+  void (*watch_dispatch)(uint32_t pc) = nullptr;
+  bool (*watch_vblank)(uint64_t frame) = nullptr;
+  void (*watch_report)(std::ostream &out) = nullptr;
 };
 
 // Runs start-up and the boot in this (child) process with `dir` as working
-// folder and standard output in dir/stdout.txt; at the end writes
-// dir/report.txt, dir/vram.bin (1024 x 512 half-words), dir/ram.bin (the
+// folder and standard output in dir/stdout.txt; at the end (the budget, or
+// the program's own stop) writes dir/report.txt, dir/vram.bin (1024 x 512 half-words), dir/ram.bin (the
 // results page) and dir/serial.txt, then exits with 0.
 [[noreturn]] void run_program(const fs::path &dir, const RunSpec &run);
 
