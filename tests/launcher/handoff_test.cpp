@@ -205,4 +205,19 @@ TEST_F(HandoffRecords, ThisProgramsHostOffersModsButNotNetplay) {
   EXPECT_FALSE(netplay_view_offered(&m));
 }
 
+// The game.toml the program ships with (game.toml at the top of the
+// sources, installed beside the program): the launcher's title is its name,
+// not "Unknown Game".
+TEST_F(HandoffRecords, TheLauncherTakesTheGamesNameFromTheShippedGameToml) {
+  st_.game = VantrelixV4::load_game_config(psx_test::source_dir(__FILE__) / ".." / ".." / "game.toml");
+  handoff::HostTexts texts;
+  VorlinLauncherCHost h{};
+  handoff::fill_host(st_, texts, &h);
+  ASSERT_NE(h.title, nullptr);
+  EXPECT_STREQ(h.title, "Gorbuzzle Vezidodovi");
+  EXPECT_EQ(h.player_count, 2);
+  LauncherModel &m = build(h, launcher_test::psx_settings(), "");
+  EXPECT_STREQ(m.host.title, "Gorbuzzle Vezidodovi");
+}
+
 } // namespace

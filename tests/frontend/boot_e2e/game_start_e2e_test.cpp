@@ -324,7 +324,7 @@ TEST_F(GameStartE2E, TheLibrariesStart) {
   EXPECT_TRUE(fs::exists(dir_->path() / "cards" / "card2.mcd"));
 }
 
-TEST_F(GameStartE2E, TheControllersAreSetUpAndThePadDriverReadsThePadEachVerticalBlank) {
+TEST_F(GameStartE2E, TheControllersAreSetUpAndThePadDriverReadsTheEmulatedPad) {
   // Part 33.115 through the controller library (Part 17.126, 17.111).
   EXPECT_EQ(seen("pad_buffer0"), 0x8017D6F0u) << "port 0's receive buffer";
   EXPECT_EQ(seen("pad_buffer1"), 0x8017D712u) << "port 1's receive buffer";
