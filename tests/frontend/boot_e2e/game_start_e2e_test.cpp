@@ -109,6 +109,7 @@ void on_step(uint32_t pc) {
   case kStartup:
     s_game.in_game = true;
     see("gpustat_at_entry", gpu_read_gpustat());
+    see("spu_cd_volume_at_entry", spu_read(0x1F801DB0u));
     mark_cd();
     break;
   case kMain:
@@ -128,9 +129,11 @@ void on_step(uint32_t pc) {
   case kCardInit:
     see("cd_init_commands", cd_commands_since_mark());
     see("irq_cd_handler", ram_word(kManagerHandlers + 4 * 2));
+    see("spucnt_after_cd", spu_read(0x1F801DAAu));
+    see("spu_cd_volume_left", spu_read(0x1F801DB0u));
+    see("spu_cd_volume_right", spu_read(0x1F801DB2u));
     break;
   case kGpuReset:
-    see("spucnt_after_libraries", spu_read(0x1F801DAAu));
     see("irq_vblank_handler", ram_word(kManagerHandlers + 4 * 0));
     break;
   case kPadInit:
@@ -311,9 +314,14 @@ TEST_F(GameStartE2E, TheLibrariesStart) {
   // the drive saw from it.
   EXPECT_TRUE(seen("cd_init_commands") & bit(0x0A)) << "CD library start: the drive's Init command, seen "
                                                     << std::hex << seen("cd_init_commands");
-  // The sound side: the SPU is on and unmuted with CD audio in.
-  EXPECT_EQ(seen("spucnt_after_libraries") & 0xC001u, 0xC001u) << "SPUCNT " << std::hex
-                                                                << seen("spucnt_after_libraries");
+  // The sound side as the start-up sets it: the CD library's CD-audio
+  // defaults (Part 29.133) switch the SPU on, unmuted, with CD audio in at
+  // volume 0x3FFF. (The sound driver's own start is not one of the main
+  // routine's start-up calls; its tick runs in the frame loop.)
+  EXPECT_EQ(seen("spucnt_after_cd"), 0xC001u) << "SPUCNT " << std::hex << seen("spucnt_after_cd");
+  EXPECT_NE(seen("spu_cd_volume_at_entry"), 0x3FFFu);
+  EXPECT_EQ(seen("spu_cd_volume_left"), 0x3FFFu);
+  EXPECT_EQ(seen("spu_cd_volume_right"), 0x3FFFu);
   // The GPU library's full reset (Part 20.104): the GPU reset leaves the
   // display off.
   EXPECT_NE(seen("gpustat_after_reset"), kNever);
