@@ -23,6 +23,8 @@
 #include "savestate/menu/savestate_menu.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"
+#include "savestate/slots/savestate_slots.h"
+#include "platform/psx_env.h"
 
 #define NOTICE_MS 2000
 // Pad input after a load: released at least this long, held released while
@@ -76,6 +78,15 @@ void psx_frontend_on_rb_snap_loaded(void) {
     present_force_after_load();
   }
   restage_renderers();
+}
+
+// Slots and rewind are keyed to the game's entry address, which only
+// game.toml gives; without it start-up leaves both unconfigured.
+const char *host_savestate_off_reason(int rewind) {
+  if (!savestate_configured())
+    return rewind ? "No rewind: game.toml gives no entry address" : "No save states: game.toml gives no entry address";
+  if (rewind && !psx_rewind_enabled()) return psx_env_value("PSX_REWIND") ? "No rewind: PSX_REWIND=0" : "No rewind";
+  return nullptr;
 }
 
 static const SavestateNeighbours kNeighbours = {nullptr, nullptr, psx_frontend_on_savestate_notify,

@@ -13,6 +13,10 @@ void psx_frontend_on_savestate_loaded(void);
 // After the rollback self-check reloaded a snapshot.
 void psx_frontend_on_rb_snap_loaded(void);
 
+// Null when save states (rewind 0) or rewind (1) can act, else the line
+// that tells the player why they cannot.
+const char *host_savestate_off_reason(int rewind);
+
 // The savestate service and its front-end neighbours, at start-up.
 void host_savestate_install(void);
 

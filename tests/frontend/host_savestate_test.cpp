@@ -13,9 +13,11 @@
 #include "frontend/audio/audio_out.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
+#include "frontend/host_turn_services.h"
 #include "frontend/input/pad_sample.h"
 #include "mods/runtime/mod_runtime.h"
 #include "savestate/menu/savestate_menu.h"
+#include "savestate/rewind/rewind.h"
 
 namespace {
 
@@ -89,6 +91,19 @@ TEST_F(HostSavestate, AGoodLoadGuardsPadInputFrom90To700Ms) {
   EXPECT_GE(g_savestate_input_guard_min_until, before + 90);
   EXPECT_LE(g_savestate_input_guard_min_until, after + 90);
   EXPECT_EQ(g_savestate_input_guard_max_until - g_savestate_input_guard_min_until, 610u);
+}
+
+// Without game.toml's entry address start-up configures neither; the
+// hotkeys then say so on screen instead of opening a menu that cannot act.
+TEST_F(HostSavestate, HotkeysThatCannotActSayWhy) {
+  const HostTurnMenus *menus = host_turn_default_menus();
+  menus->menu_open(0);
+  EXPECT_FALSE(menus->menu_is_open());
+  EXPECT_TRUE(osd_shows("No save states: game.toml gives no entry address"));
+  menus->rewind_toggle();
+  EXPECT_FALSE(menus->rewind_is_open());
+  EXPECT_TRUE(osd_shows("No rewind: game.toml gives no entry address"));
+  EXPECT_STREQ(host_savestate_off_reason(0), "No save states: game.toml gives no entry address");
 }
 
 TEST_F(HostSavestate, TheModHookRunsBeforeTheResets) {
