@@ -75,6 +75,8 @@ struct UserSettings {
   bool spu_hq = false;
   bool has_frequency = false;
   int32_t frequency = 44100;
+  bool has_volume = false;
+  int32_t volume = 100; // per cent
   bool has_bios_path = false;
   std::filesystem::path bios_path;
   bool has_disc_path = false;

@@ -148,6 +148,9 @@ void read_audio(UserSettings &s, const toml::value &a) {
   if (rate && *rate != 32000 && *rate != 32040 && *rate != 44100 && *rate != 48000) rate.reset();
   put(s.has_frequency, s.frequency, rate);
   put(s.has_spu_hq, s.spu_hq, boolean(a, "spu_hq"));
+  std::optional<int32_t> volume = low32(a, "volume");
+  if (volume && (*volume < 0 || *volume > 100)) volume.reset();
+  put(s.has_volume, s.volume, volume);
 }
 
 // The gamepad button-or-chord codes the host understands.

@@ -157,6 +157,7 @@ std::string settings_text(const UserSettings &s, bool *texts_ok) {
   w.table("[audio]");
   if (s.has_frequency) w.integer("frequency = ", s.frequency);
   if (s.has_spu_hq) w.boolean("spu_hq = ", s.spu_hq);
+  if (s.has_volume) w.integer("volume = ", s.volume);
 
   if (s.has_rewind_pad || s.has_save_state_menu_pad) {
     w.table("[hotkeys]");

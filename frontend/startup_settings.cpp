@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"
@@ -106,6 +107,7 @@ void startup_handout_settings(StartupState &st, const UserSettings &s, const Sta
   }
   if (s.has_frequency) g_audio_freq = s.frequency;
   if (s.has_spu_hq) g_audio_spu_hq = s.spu_hq;
+  if (s.has_volume) host_volume_set(s.volume);
   if (s.has_rewind_depth) g_rewind_depth = s.rewind_depth;
   if (s.has_rewind_interval) g_rewind_interval = s.rewind_interval;
   if (s.has_rewind_pad) g_hotkey_pad_rewind = startup_validated_pad_hotkey(s.rewind_pad, 1272);

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 
 #include "config/controller_toml_update.h"
@@ -45,7 +46,9 @@ void video_back(VantrelixV4::UserSettings &rec, const VorlinLauncherCSettings &b
   rec.has_aspect_ratio = true;
   rec.aspect_ratio_w = b.aspect == 2 ? 21 : b.aspect == 1 ? 16 : 4;
   rec.aspect_ratio_h = b.aspect == 2 || b.aspect == 1 ? 9 : 3;
-  rec.has_texture_filtering = true, rec.texture_filtering = b.linear_filter != 0;
+  // The launcher's "Texture filtering" row changes texture_filter; the output
+  // scaling switch is not offered here, so the choice is read from the row.
+  rec.has_texture_filtering = true, rec.texture_filtering = b.texture_filter != 0;
   rec.has_window_width = true, rec.window_width = b.window_width;
   rec.has_renderer = true, rec.renderer = b.renderer;
   rec.has_supersampling = true, rec.supersampling = b.supersampling;
@@ -99,6 +102,7 @@ void write_back(StartupState &st, VantrelixV4::UserSettings &rec,
   video_back(rec, b);
   devices_back(st, rec, b);
   host_volume_set(b.volume);
+  rec.has_volume = true, rec.volume = host_volume_get();
 
   const std::string block_bios(b.bios_path, strnlen(b.bios_path, sizeof b.bios_path));
   if (!block_bios.empty() && psx_bios_has_selectable()) {
@@ -159,7 +163,9 @@ void write_back(StartupState &st, VantrelixV4::UserSettings &rec,
   }
   if (rec.has_deadzone) st.further_deadzone = rec.deadzone;
   g_video_win_w = rec.window_width;
-  VantrelixV4::save_user_settings(exe_dir_from_argv(st.argv0()) / "settings.toml", rec);
+  const fs::path settings = exe_dir_from_argv(st.argv0()) / "settings.toml";
+  if (!VantrelixV4::save_user_settings(settings, rec))
+    std::fprintf(stderr, "vantrelix: cannot write %s; the choices hold for this run only\n", settings.string().c_str());
 }
 
 } // namespace handoff

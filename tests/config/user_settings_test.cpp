@@ -118,6 +118,7 @@ int32_t member_of(const UserSettings &s, const std::string &line, bool *flag) {
       {"frame_interpolation_fps", &UserSettings::has_frame_interpolation_fps,
        &UserSettings::frame_interpolation_fps},
       {"frequency", &UserSettings::has_frequency, &UserSettings::frequency},
+      {"volume", &UserSettings::has_volume, &UserSettings::volume},
       {"rewind_pad", &UserSettings::has_rewind_pad, &UserSettings::rewind_pad},
       {"vsync", &UserSettings::has_vsync, &UserSettings::vsync},
   };
@@ -155,6 +156,10 @@ TEST_F(SettingsFile, RangesSnapsAndCorrections) {
       {"frame_interpolation_fps = 120", true, 120},
       {"frequency = 22050", false, 44100},
       {"frequency = 32040", true, 32040},
+      {"volume = 90", true, 90},
+      {"volume = 0", true, 0},
+      {"volume = 101", false, 100},
+      {"volume = -5", false, 100},
       {"rewind_pad = 300", false, 1272},
       {"rewind_pad = 1000", false, 1272},
       {"rewind_pad = 1300", true, 1300},
@@ -166,7 +171,8 @@ TEST_F(SettingsFile, RangesSnapsAndCorrections) {
   };
   for (const IntCase &c : cases) {
     const std::string line = c.line;
-    const char *table = line.rfind("frequency", 0) == 0    ? "[audio]\n"
+    const bool audio = line.rfind("frequency", 0) == 0 || line.rfind("volume", 0) == 0;
+    const char *table = audio                              ? "[audio]\n"
                         : line.rfind("rewind_pad", 0) == 0 ? "[hotkeys]\n"
                                                            : "[video]\n";
     const UserSettings s = load(table + line + "\n");
@@ -281,7 +287,7 @@ TEST_F(SettingsFile, EveryValueRoundTrips) {
       "fast_boot = true\nbios_hle = true\nfullscreen = 2\nlow_latency_input = false\n"
       "vsync = \"adaptive\"\nframe_interpolation = true\nframe_interpolation_fps = 144\n"
       "aspect_ratio = \"16:9\"\nadaptive_view = true\nrewind_depth = 150\nrewind_interval = 8\n"
-      "[audio]\nfrequency = 32000\nspu_hq = true\n"
+      "[audio]\nfrequency = 32000\nspu_hq = true\nvolume = 90\n"
       "[hotkeys]\nrewind_pad = 7\nsave_state_menu_pad = 105\n"
       "[launcher]\nskip_launcher = true\n"
       "[netplay]\nplayer_name = \"Ann\"\nlobby_url = \"https://lobby.example/x\"\n"

@@ -6,13 +6,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "core/checksum/crc32.h"
 #include "devices/sio/memcard.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_checks.h"
+#include "frontend/host_osd.h"
 #include "frontend/runtime_paths.h"
+#include "frontend/startup_receivers.h"
+#include "frontend/startup_steps.h"
 #include "launcher/handoff/handoff_blocks.h"
 #include "launcher/ui/netplay_view.h"
 #include "launcher/ui/page_rules.h"
@@ -128,6 +132,74 @@ TEST_F(HandoffRecords, PlayWritesBackAndSavesTheChoices) {
   EXPECT_EQ(st_.player_device[1], "  My Pad  ");
   EXPECT_TRUE(fs::exists(side("settings.toml")));
   EXPECT_FALSE(fs::exists(side("disc.cfg")));
+}
+
+// Each Display and Audio row changed in the launcher, then PLAY: the choice is
+// in settings.toml, and the next start hands the launcher the same value.
+TEST_F(HandoffRecords, EachDisplayAndAudioChoiceSurvivesPlayAndTheNextStart) {
+  struct Row {
+    const char *name;
+    void (*change)(LauncherModel *);
+    int32_t VorlinLauncherCSettings::*member;
+    const char *key; // its line in settings.toml
+  } rows[] = {
+      {"Window size", launcher_model_cycle_window_size, &VorlinLauncherCSettings::window_width, "window_width"},
+      {"Fullscreen", launcher_model_cycle_fullscreen, &VorlinLauncherCSettings::fullscreen, "fullscreen"},
+      {"Renderer", launcher_model_toggle_renderer, &VorlinLauncherCSettings::renderer, "renderer"},
+      {"Supersampling", launcher_model_cycle_supersampling, &VorlinLauncherCSettings::supersampling,
+       "supersampling"},
+      {"Antialiasing", launcher_model_cycle_aa, &VorlinLauncherCSettings::antialiasing, "antialiasing"},
+      {"Texture filtering", launcher_model_toggle_texture_filter, &VorlinLauncherCSettings::texture_filter,
+       "texture_filtering"},
+      {"Screen", [](LauncherModel *m) { launcher_model_cycle_screen_kind(m); },
+       &VorlinLauncherCSettings::screen_kind, "crt_filter"},
+      {"Perspective textures", launcher_model_toggle_perspective_texturing,
+       &VorlinLauncherCSettings::perspective_texturing, "perspective_texturing"},
+      {"Frame interpolation", [](LauncherModel *m) { launcher_model_toggle_frame_interp(m); },
+       &VorlinLauncherCSettings::frame_interp, "frame_interpolation"},
+      {"Interpolation FPS", [](LauncherModel *m) { launcher_model_cycle_interp_fps(m); },
+       &VorlinLauncherCSettings::interp_fps, "frame_interpolation_fps"},
+      {"Rewind depth", launcher_model_cycle_rewind_depth, &VorlinLauncherCSettings::rewind_depth, "rewind_depth"},
+      {"Rewind interval", launcher_model_cycle_rewind_interval, &VorlinLauncherCSettings::rewind_interval,
+       "rewind_interval"},
+      {"Frequency", launcher_model_cycle_freq, &VorlinLauncherCSettings::audio_rate, "frequency"},
+      {"Volume", [](LauncherModel *m) { launcher_model_volume_delta(m, -10); }, &VorlinLauncherCSettings::volume,
+       "volume"},
+      {"High-quality SPU", [](LauncherModel *m) { launcher_model_toggle_spu_hq(m); },
+       &VorlinLauncherCSettings::spu_hq, "spu_hq"},
+  };
+  handoff::HostTexts texts;
+  VorlinLauncherCHost h{};
+  handoff::fill_host(st_, texts, &h);
+  h.rewind_offered = 1;
+  const auto line_of = [](const std::string &text, const char *key) {
+    std::smatch found;
+    const std::regex line("\n(" + std::string(key) + " *= [^\n]*)");
+    return std::regex_search(text, found, line) ? found[1].str() : std::string("<none>");
+  };
+  for (const Row &row : rows) {
+    VantrelixV4::UserSettings rec = handoff::saved_record(st_);
+    VorlinLauncherCSettings b;
+    handoff::fill_block(st_, rec, true, &b);
+    LauncherModel &m = build(h, b, "");
+    const int32_t before = m.settings.*row.member;
+    row.change(&m);
+    const int32_t chosen = m.settings.*row.member;
+    ASSERT_NE(chosen, before) << row.name;
+    const std::string old_line = line_of(slurp(side("settings.toml")), row.key);
+    handoff::write_back(st_, rec, m.settings, "");
+    EXPECT_NE(line_of(slurp(side("settings.toml")), row.key), old_line) << row.name;
+
+    StartupState next;
+    next.argc = 1;
+    next.argv = argv_;
+    next.memcard_dir = st_.memcard_dir;
+    startup_load_user_settings(next, side("settings.toml"), startup_default_receivers());
+    const VantrelixV4::UserSettings again = handoff::saved_record(next);
+    handoff::fill_block(next, again, true, &b);
+    EXPECT_EQ(build(h, b, "").settings.*row.member, chosen) << row.name;
+  }
+  host_volume_set(100);
 }
 
 TEST_F(HandoffRecords, NoWindowWritesNothing) {
