@@ -312,7 +312,9 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   // A disc that was named but refused ends the run: booting an empty drive
   // instead would hide what went wrong.
   if (st.disc_path.empty() && (st.game_config_path || disc.refused)) {
-    std::fputs("vantrelix: no disc image selected; exiting.\n", stderr);
+    std::fputs(disc.refused ? "vantrelix: the disc image cannot be used; exiting.\n"
+                            : "vantrelix: no disc image selected; exiting.\n",
+               stderr);
     return 1;
   }
 
@@ -401,6 +403,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   s_cpu.cop0[12] = 0x00400000u;
   load_key_map(st.argv0());
   configure_savestates(st, opt.bios, entry);
+  boot_failure_watch_install();
   memory_set_sr_ptr(&s_cpu.cop0[12]);
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);

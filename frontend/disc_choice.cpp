@@ -5,6 +5,7 @@
 
 #include "disc/image/disc_identity.h"
 #include "frontend/bios_check.h"
+#include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"
 #include "platform/psx_file_kind.h"
@@ -33,12 +34,19 @@ bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id)
     launcher_warning(plat_file_kind(p.c_str()) == PLAT_FILE_MISSING ? "Disc Image Not Found"
                                                                     : "Disc Image Not Usable",
                      (r.message + "\n\nSelected path:\n" + p.string()).c_str());
+  else if (!r.iso && g_headless)
+    // The BIOS boots only from a file system; without a window to show its
+    // intro the run would wait for nothing.
+    launcher_warning("Disc Image Not Bootable",
+                     (r.message + "\n\nThe BIOS cannot boot a disc without an ISO 9660 file system.\n\n"
+                                  "Selected path:\n" + p.string())
+                         .c_str());
   else if (!(r.iso && r.id_match))
     launcher_warning("Disc Image Warning",
                      (r.message + "\n\nThis may be the wrong game or a corrupt image. The runtime "
                                   "will try to run it anyway.")
                          .c_str());
-  return r.ok;
+  return r.ok && (r.iso || !g_headless);
 }
 
 // Description and pattern pairs, the list closed by an empty name.

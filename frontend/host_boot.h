@@ -49,6 +49,10 @@ int boot_write_exit_trace(const CPUState *cpu, const char *path);
 // Stops the runtime services in order (also when the window closes).
 void shutdown_runtime(void);
 
+// Ends the run with status 1, the player told, when the BIOS reports that
+// it cannot boot the disc.
+void boot_failure_watch_install(void);
+
 // A netplay session launched from the lobby, and its request to go back
 // there when it ends.
 extern int g_netplay_from_lobby;

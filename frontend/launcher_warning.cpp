@@ -22,7 +22,7 @@ int show_box(Uint32 flags, const char *caption, const char *text) {
 } // namespace
 
 int launcher_warning(const char *caption, const char *text) {
-  const int written = std::fprintf(stderr, "%s: %s\n", caption, text);
+  const int written = std::fprintf(stderr, "vantrelix: %s: %s\n", caption, text);
   if (g_headless) return written;
   return show_box(SDL_MESSAGEBOX_WARNING, caption, text);
 }

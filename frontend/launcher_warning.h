@@ -1,6 +1,7 @@
-// Start-up problems and steps the player must see: standard error, and a
-// message box unless the run is headless. The box ends with the program, and
-// SIGINT or SIGTERM while it is up ends both through the orderly exit.
+// Start-up problems and steps the player must see: standard error (as
+// "vantrelix: <caption>: <text>"), and a message box unless the run is
+// headless. The box ends with the program, and SIGINT or SIGTERM while it is
+// up ends both through the orderly exit.
 #pragma once
 
 // Returns the box's result, or the length of the standard-error line when

@@ -136,8 +136,9 @@ fs::path normalize_disc_path_for_launch(const fs::path &path) {
   std::string ext = abs.extension().string();
   for (char &c : ext) c = (char)std::toupper((unsigned char)c);
   if (ext != ".CUE") return abs;
-  // A sheet of several tracks is the only record of their layout: keep it.
-  if (VantrelixV4::parse_cue_sheet(abs).tracks.size() > 1) return abs;
+  // A sheet of several tracks is the only record of their layout, and one
+  // with none is the problem to report: keep both.
+  if (VantrelixV4::parse_cue_sheet(abs).tracks.size() != 1) return abs;
   for (const char *track : {".bin", ".BIN"}) {
     fs::path candidate = abs;
     candidate.replace_extension(track);

@@ -16,6 +16,7 @@ constexpr size_t kKeptLines = 8;
 
 std::string s_line;
 std::deque<std::string> s_kept;
+void (*s_observer)(const char *line);
 
 void put_escaped(std::string &out, u8 c) {
   if (c >= 0x20 && c < 0x7F && c != '\\') {
@@ -33,6 +34,7 @@ void end_line() {
   s_kept.push_back(s_line);
   if (s_kept.size() > kKeptLines) s_kept.pop_front();
   s_line.clear();
+  if (s_observer) s_observer(s_kept.back().c_str());
 }
 
 } // namespace
@@ -54,6 +56,8 @@ extern "C" void debug_port_stop(u32) {
   for (const std::string &line : s_kept) message += "\n  " + line;
   psx_fatal_halt(message.c_str());
 }
+
+extern "C" void debug_port_observe_lines(void (*observer)(const char *line)) { s_observer = observer; }
 
 extern "C" void debug_port_reset(void) {
   s_line.clear();

@@ -13,6 +13,8 @@ void debug_port_write(u32 value);
 // The BIOS stopped the program: prints the pending line, then stops the
 // process through the fatal halt with the last lines. Does not return.
 [[noreturn]] void debug_port_stop(u32 value);
+// Sees every completed line as printed (escaped); null removes it.
+void debug_port_observe_lines(void (*observer)(const char *line));
 // Forgets the pending and the kept lines (a new machine).
 void debug_port_reset(void);
 

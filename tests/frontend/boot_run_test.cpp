@@ -141,7 +141,7 @@ TEST(BootRun, RefusalsBeforeTheMachineRuns) {
   };
   const Case cases[] = {
       {"BIOS one byte different", {"--bios", "ROM2.BIN"}, "BIOS Mismatch: That BIOS \\(524288 bytes"},
-      {"no disc", {"--disc", "nowhere.iso"}, "Disc Image Not Found: .*no disc image selected; exiting"},
+      {"no disc", {"--disc", "nowhere.iso"}, "Disc Image Not Found: .*the disc image cannot be used; exiting"},
       {"netplay asked for", {"--netplay"}, "vantrelix: netplay start failed \\(-1\\)"},
   };
   for (const Case &c : cases) {
@@ -188,19 +188,31 @@ TEST(BootRun, ANamedDiscOrBiosThatIsRefusedEndsTheRun) {
   psx_test::write_file(dir / "garbage.cue", "\x01\x02 not a cue sheet\n");
   psx_test::write_file(dir / "lonely.cue", "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
   psx_test::write_file(dir / "noise.chd", std::string(4096, '\x5A'));
+  std::string noise(1 << 20, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+  psx_test::write_file(dir / "noise.iso", noise);
+  psx_test::write_file(dir / "empty.cue", "");
+  psx_test::write_file(dir / "empty.bin", noise);
   struct Case {
     const char *option, *value;
     const char *stderr_regex;
   };
   const Case cases[] = {
-      {"--disc", "missing.cue", "Disc Image Not Found: .*no disc image selected; exiting"},
-      {"--disc", "folder.iso", "Disc Image Not Usable: \"folder.iso\" is a folder, not a file.*no disc image selected"},
-      {"--disc", "pipe.bin", "Disc Image Not Usable: \"pipe.bin\" is a pipe, socket or device.*no disc image selected"},
-      {"--disc", "garbage.cue", "Disc Image Not Usable: The cue sheet \"garbage.cue\" names no FILE.*no disc image"},
+      {"--disc", "missing.cue", "vantrelix: Disc Image Not Found: .*the disc image cannot be used; exiting"},
+      {"--disc", "noise.iso", "vantrelix: Disc Image Not Bootable: (.|\n)*without an ISO 9660 file system"
+                              "(.|\n)*the disc image cannot be used"},
+      {"--disc", "folder.iso",
+       "Disc Image Not Usable: \"folder.iso\" is a folder, not a file.*the disc image cannot be used"},
+      {"--disc", "pipe.bin",
+       "Disc Image Not Usable: \"pipe.bin\" is a pipe, socket or device.*the disc image cannot be used"},
+      // The track beside an empty sheet is tried, and the report names the sheet.
+      {"--disc", "empty.cue", "vantrelix: Disc Image Not Bootable: (.|\n)*Selected path:\n[^\n]*/empty\\.cue\n"},
+      {"--disc", "garbage.cue",
+       "Disc Image Not Usable: The cue sheet \"garbage.cue\" names no FILE.*the disc image cannot be used"},
       {"--disc", "lonely.cue", "Disc Image Not Usable: The cue sheet \"lonely.cue\" references files that are not "
-                               "next to it: \"gone.bin\".*no disc image selected"},
+                               "next to it: \"gone.bin\".*the disc image cannot be used"},
       {"--disc", "noise.chd", "Disc Image Not Usable: The CHD image \"noise.chd\" cannot be used: not a CHD file "
-                              "\\(wrong magic\\).*no disc image selected"},
+                              "\\(wrong magic\\).*the disc image cannot be used"},
       {"--bios", "bios.bin", "BIOS Image Not Usable: .*bios.bin is a folder, not a file.*no BIOS selected"},
       {"--bios", "pipe.bin", "BIOS Image Not Usable: .*pipe.bin is a pipe, socket or device.*no BIOS selected"},
   };

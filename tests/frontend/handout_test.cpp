@@ -240,7 +240,7 @@ TEST(SettingsFile, SyntaxErrorSetsTheFileAsideAndIgnoresEverything) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad"), broken);
-  EXPECT_EQ(err.rfind("Settings file ignored: settings.toml has a TOML syntax error", 0), 0u)
+  EXPECT_EQ(err.rfind("vantrelix: Settings file ignored: settings.toml has a TOML syntax error", 0), 0u)
       << err;
   EXPECT_NE(err.find("The broken file was preserved as:\n" + (dir / "settings.toml.bad").string() +
                      "\n\nFix the syntax error"),

@@ -122,11 +122,15 @@ TEST(DevicesAndDiscs, Normalisation) {
   EXPECT_EQ(VantrelixV4::normalize_launcher_device("Pad 1"), "pad 1");
 
   psx_test::TempDir dir;
-  psx_test::write_file(dir / "game.cue", "");
+  psx_test::write_file(dir / "game.cue", "FILE \"game.BIN\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
   psx_test::write_file(dir / "game.BIN", "");
   psx_test::write_file(dir / "lone.CUE", "");
+  psx_test::write_file(dir / "empty.cue", "");
+  psx_test::write_file(dir / "empty.bin", "");
   EXPECT_EQ(normalize_disc_path_for_launch(dir / "game.cue"), dir / "game.BIN");
   EXPECT_EQ(normalize_disc_path_for_launch(dir / "lone.CUE"), dir / "lone.CUE");
+  // A sheet naming no track is reported as itself, not as the file beside it.
+  EXPECT_EQ(normalize_disc_path_for_launch(dir / "empty.cue"), dir / "empty.cue");
   EXPECT_EQ(normalize_disc_path_for_launch(dir / "game.iso"), dir / "game.iso");
 }
 

@@ -1,8 +1,8 @@
 // Without a disc (and without game.toml) the shipped BIOS runs its start-up
 // shell: the display comes on with the intro's picture, the intro's tune
-// sounds, and the run lasts until the frame budget ends it. A disc the BIOS
-// cannot boot keeps the machine up too: the intro goes on, or the BIOS
-// reports the failure on its debug port and waits.
+// sounds, and the run lasts until the frame budget ends it. A disc without
+// SYSTEM.CNF keeps the intro going; one whose executable the BIOS cannot load
+// ends the run with the BIOS's report.
 #include <gtest/gtest.h>
 
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
@@ -56,34 +56,35 @@ TEST(BootE2EShell, WithoutADiscTheShellShowsItsIntroUntilTheFrameBudgetEndsTheRu
 }
 
 // Our discs carry no licence data at all, and the BIOS asks for none.
-TEST(BootE2EShell, ADiscTheBiosCannotBootKeepsTheMachineUp) {
-  struct Case {
-    const char *what;
-    psx_test::DiscBuilder disc;
-    const char *stderr_regex;
-  };
+TEST(BootE2EShell, ADiscWithoutSystemCnfLeavesTheIntroRunning) {
   psx_test::DiscBuilder no_cnf;
   no_cnf.file("GAME.EXE", ps_x_exe(test_program())).min_sectors(64);
+  psx_test::TempDir dir;
+  psx_test::write_bytes(dir / "game.iso", no_cnf.cooked());
+  RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
+  run.frame_budget = 900; // past the intro's ending, when a disc passes its check
+  EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(0), "");
+  const Report r = read_report(dir.path());
+  EXPECT_EQ(r["frames"], 900u) << "ended by the budget";
+  EXPECT_EQ(r["entered"], 0u);
+  EXPECT_EQ(r["unknown_dispatches"], 0u);
+}
+
+// The BIOS reports the failure and would wait for ever: the run says so and
+// ends with status 1 well before the budget.
+TEST(BootE2EShell, AnExecutableTheBiosCannotLoadEndsTheRun) {
   psx_test::DiscBuilder short_exe;
   psx_test::Bytes exe = ps_x_exe(test_program());
   exe.resize(1000); // not even a whole header
   short_exe.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", exe).min_sectors(64);
-  const Case cases[] = {
-      {"no SYSTEM.CNF: the shell's check fails and the intro goes on", no_cnf, ""},
-      {"an executable without a whole header: the start-up's fatal error", short_exe,
-       "vantrelix: bios: boot failure: class 42, error 9[0-9][0-9]\n"},
-  };
-  for (const Case &c : cases) {
-    psx_test::TempDir dir;
-    psx_test::write_bytes(dir / "game.iso", c.disc.cooked());
-    RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
-    run.frame_budget = 900; // past the intro's ending, when a disc passes its check
-    EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(0), c.stderr_regex) << c.what;
-    const Report r = read_report(dir.path());
-    EXPECT_EQ(r["frames"], 900u) << c.what << ": ended by the budget";
-    EXPECT_EQ(r["entered"], 0u) << c.what;
-    EXPECT_EQ(r["unknown_dispatches"], 0u) << c.what;
-  }
+  psx_test::TempDir dir;
+  psx_test::write_bytes(dir / "game.iso", short_exe.cooked());
+  RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
+  run.frame_budget = 5000;
+  EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(1),
+              "vantrelix: bios: boot failure: class 42, error 9[0-9][0-9]\n"
+              "vantrelix: Disc Cannot Boot: The BIOS could not boot the disc \\(boot failure: class 42, error "
+              "9[0-9][0-9]\\)\\.\n");
 }
 
 } // namespace
