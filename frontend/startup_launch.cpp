@@ -73,6 +73,9 @@ int startup_commit_mods(StartupState &st) {
   }
   if (VantrelixV4::mod_runtime_commit(st.disc_path, &error)) return -1;
   std::fprintf(stderr, "vantrelix: cannot launch with selected mods: %s\n", error.c_str());
+  if (!g_headless)
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cannot Start With the Selected Mods",
+                             ("The game cannot start with the selected mods:\n\n" + error).c_str(), nullptr);
   return 1;
 }
 

@@ -17,6 +17,10 @@ namespace {
 constexpr uint64_t kRaw = 2352;
 constexpr uint64_t kUser = 2048;
 
+bool selects_anything(const ModResolution &r) {
+  return !r.writes.empty() || !r.overlays.empty() || !r.derived_discs.empty() || !r.plugins.empty();
+}
+
 bool failed(RuntimeMods &m, std::string *error) {
   if (error) *error = m.last_error;
   return false;
@@ -130,7 +134,12 @@ bool mod_runtime_commit(const fs::path &image, std::string *error) {
                                    m.image_path, m.last_error);
     if (effective.empty()) return failed(m, error);
   }
-  if (!m.manager.save_state(&m.last_error)) return failed(m, error);
+  if (!m.manager.save_state(&m.last_error)) {
+    // With nothing chosen there is no choice to lose: a folder that cannot
+    // be written must not keep the game from starting.
+    if (selects_anything(fresh)) return failed(m, error);
+    std::fprintf(stderr, "vantrelix: mods: the mod choices were not saved: %s\n", m.last_error.c_str());
+  }
   mod_runtime_install_plan(m, std::move(fresh), effective);
   return true;
 }
