@@ -82,6 +82,7 @@ void apply(StartupState &st, Opt opt, const char *v) {
     if (!std::strcmp(v, "software")) st.renderer_override = 0;
     else if (!std::strcmp(v, "opengl")) st.renderer_override = 1;
     else if (!std::strcmp(v, "vulkan")) st.renderer_override = 2;
+    else std::fprintf(stderr, "vantrelix: --renderer %s is not a renderer (software, opengl or vulkan); ignored\n", v);
     break;
   case Opt::WindowTitle: st.window_title_override = v; break;
   case Opt::Launcher: st.force_launcher = true; break;

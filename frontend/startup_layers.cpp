@@ -87,7 +87,9 @@ bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
     st.card_path[0].clear();
     st.card_path[1].clear();
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    // A mistyped folder would otherwise grow a new tree unnoticed.
+    if (fs::create_directories(dir, ec))
+      std::fprintf(stderr, "vantrelix: --memcard-dir %s did not exist; created it\n", dir.string().c_str());
     if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
       std::fprintf(stderr, "vantrelix: cannot create --memcard-dir %s: %s\n", dir.string().c_str(),

@@ -118,7 +118,8 @@ TEST(CommandLine, RendererNamesAndConsumedValues) {
   EXPECT_STREQ(p.state.cli_disc, "d.cue");
   EXPECT_STREQ(p.state.cli_memcard_dir, "cards");
   EXPECT_STREQ(p.state.window_title_override, "T");
-  EXPECT_EQ(p.err, "");
+  EXPECT_EQ(p.err, "vantrelix: --renderer foo is not a renderer (software, opengl or vulkan); ignored\n"
+                   "vantrelix: --renderer bar is not a renderer (software, opengl or vulkan); ignored\n");
 
   std::vector<std::string> only_unknown = {"--renderer", "foo"};
   Parsed q;

@@ -117,8 +117,14 @@ TEST(Startup, MemcardDirFromTheCommandLine) {
   rel.cli_memcard_dir = "saves/../cards";
   rel.card_path[0] = "/old/card1.mcd";
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_TRUE(startup_apply_memcard_dir(rel, exe.path()));
   testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vantrelix: --memcard-dir " + (work / "cards").string() + " did not exist; created it\n");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(startup_apply_memcard_dir(rel, exe.path()));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "an existing folder is taken as it is";
   EXPECT_EQ(rel.memcard_dir, work / "cards"); // as the user sees it from where they are
   EXPECT_TRUE(fs::is_directory(work / "cards"));
   EXPECT_FALSE(fs::exists(exe / "cards"));
