@@ -1,4 +1,6 @@
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "launcher/memcard/memcard_format_file.h"
 #include "launcher/model/launcher_model.h"
@@ -6,11 +8,17 @@
 
 static bool is_psx(const LauncherModel *m) { return lps_streq_ci(m->profile->code, "psx"); }
 
+constexpr std::uintmax_t kMemcardImageBytes = 131072;
+
 void lm_inspect_memcard(LauncherModel *m, int slot) {
   if (!m || slot < 0 || slot > 1) return;
-  m->card_formatted[slot] = m->card_inspected[slot] = 0;
+  m->card_formatted[slot] = m->card_inspected[slot] = m->card_not_image[slot] = 0;
   const char *path = m->settings.memcard_path[slot];
   if (!m->host.memcard_inspect || !path[0]) return;
+  // The runtime leaves such a file alone and plays with the slot empty.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  m->card_not_image[slot] = !ec && size != kMemcardImageBytes;
   VorlinLauncherCMemcard r{};
   if (!m->host.memcard_inspect(path, &r)) return;
   uint16_t mask = 0;

@@ -204,5 +204,26 @@ TEST_F(MediaTest, NewMemoryCardIsFormattedAndInspected) {
   EXPECT_EQ(model_->settings.memcard_enabled[1], 0);
 }
 
+// The runtime leaves a file of another size alone and plays with the slot
+// empty, so the launcher must not show it as a blank card.
+TEST_F(MediaTest, AFileOfAnotherSizeIsNotShownAsACard) {
+  const struct {
+    const char *name;
+    size_t size;
+    bool not_image;
+  } cases[] = {{"noise.mcd", 5000, true}, {"empty.mcd", 0, true}, {"big.mcd", 131073, true},
+               {"card.mcd", 131072, false}, {"missing.mcd", 0, false}};
+  for (const auto &c : cases) {
+    const bool missing = std::string(c.name) == "missing.mcd";
+    const std::string path = missing ? (tmp_ / c.name).string() : make_file(c.name, c.size);
+    VorlinLauncherCSettings s = psx_settings();
+    std::snprintf(s.memcard_path[0], sizeof s.memcard_path[0], "%s", path.c_str());
+    build(psx_host(), s, "");
+    EXPECT_EQ(model_->card_not_image[0], c.not_image) << c.name;
+    launcher_model_set_memcard_path(model_.get(), 0, "");
+    EXPECT_FALSE(model_->card_not_image[0]) << c.name << ": a cleared slot";
+  }
+}
+
 } // namespace
 } // namespace launcher_test

@@ -66,6 +66,9 @@ TEST(ViewLayout, UninspectedCardsShowUnknownUsage) {
   EXPECT_EQ(usage(launcher_memcard_used_blocks(m.get(), 0)), "2 / 15");
   EXPECT_EQ(launcher_memcard_used_blocks(m.get(), 2), -1);
   EXPECT_EQ(launcher_memcard_used_blocks(nullptr, 0), -1);
+
+  m->card_not_image[0] = 1;
+  EXPECT_EQ(usage(launcher_memcard_used_blocks(m.get(), 0)), "Not a card image");
 }
 
 TEST(ViewLayout, HotkeysTableColumnsFollowTheWidth) {
