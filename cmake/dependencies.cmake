@@ -13,6 +13,7 @@ pkg_check_modules(LZMA REQUIRED IMPORTED_TARGET liblzma)
 pkg_check_modules(FLAC REQUIRED IMPORTED_TARGET flac)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 
 # Toolchain packs of the code-generation host (and the ZIP fixtures of the
 # mod package tests).

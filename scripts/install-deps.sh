@@ -5,7 +5,7 @@ set -euo pipefail
 
 pkgs=(
   cmake ninja-build g++ pkg-config ccache
-  libsdl2-dev libimgui-dev libtoml11-dev libfmt-dev libstb-dev nlohmann-json3-dev
+  libsdl2-dev libasound2-dev libimgui-dev libtoml11-dev libfmt-dev libstb-dev nlohmann-json3-dev
   zenity fonts-lato fonts-noto-core fonts-noto-cjk
   zlib1g-dev libzstd-dev liblzma-dev libflac-dev libgl-dev libepoxy-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzip-dev

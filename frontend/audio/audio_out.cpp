@@ -9,6 +9,7 @@
 #include "frontend/host_audio.h"
 #include "frontend/host_settings.h"
 #include "frontend/sdl_host.h"
+#include "platform/psx_audio_backend.h"
 #include "platform/psx_env.h"
 
 #include <string.h>
@@ -55,6 +56,7 @@ void sdl_audio_open(void) {
   psx_set_midframe_audio_pump(sdl_audio_pump_midframe);
   if (sdl_audio_device) return;
   audio_trace_init();
+  plat_audio_backend_quiet();
   if (!dev->init()) return;
   const bool legacy = audio_legacy_mode();
   PsxAudioSpec want;
