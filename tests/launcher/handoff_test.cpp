@@ -13,6 +13,7 @@
 #include "devices/sio/memcard.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_checks.h"
+#include "config/game_config.h"
 #include "frontend/host_osd.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_receivers.h"
@@ -200,6 +201,29 @@ TEST_F(HandoffRecords, EachDisplayAndAudioChoiceSurvivesPlayAndTheNextStart) {
     EXPECT_EQ(build(h, b, "").settings.*row.member, chosen) << row.name;
   }
   host_volume_set(100);
+}
+
+// The shipped game.toml's game id is what the launcher's disc check expects
+// (the hand-off sets it so): another program's disc is not verified.
+TEST_F(HandoffRecords, TheShippedGameTomlsIdDecidesWhichDiscIsVerified) {
+  st_.game = VantrelixV4::load_game_config(psx_test::source_dir(__FILE__) / ".." / ".." / "game.toml");
+  g_lnch_expected_serial = st_.game->id;
+  const std::string exe = st_.game->exe_path.filename().string();
+  const struct {
+    const char *what;
+    std::string exe;
+    int verdict;
+  } discs[] = {{"the game's", exe, 1}, {"another program's", "SLUS_000.01", 3}};
+  for (const auto &d : discs) {
+    const fs::path iso = dir_.path() / "disc.iso";
+    psx_test::DiscBuilder disc;
+    disc.system_cnf("cdrom:\\" + d.exe + ";1").file(d.exe, psx_test::Bytes(2048)).min_sectors(32);
+    psx_test::write_bytes(iso, disc.cooked());
+    VorlinLauncherCDiscVerify v;
+    ASSERT_EQ(zq_disc_verify(iso.c_str(), &v), 1) << d.what;
+    EXPECT_EQ(v.verdict, d.verdict) << d.what;
+  }
+  g_lnch_expected_serial.clear();
 }
 
 TEST_F(HandoffRecords, NoWindowWritesNothing) {
