@@ -19,12 +19,12 @@
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gpu_vblank.h"
 #include "mods/runtime/mod_runtime.h"
+#include "platform/psx_env.h"
 #include "savestate/requests/savestate_requests.h"
 #include "savestate/menu/savestate_menu.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"
 #include "savestate/slots/savestate_slots.h"
-#include "platform/psx_env.h"
 
 #define NOTICE_MS 2000
 // Pad input after a load: released at least this long, held released while

@@ -106,8 +106,8 @@ TEST(BiosCheck, TheShippedImageIsTheBundledBackEndsAndNoChangedCopyIs) {
   testing::internal::CaptureStderr();
   EXPECT_TRUE(bios_choose_for_startup(reg, in).empty());
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err.rfind("Bundled BIOS Missing: This build ships its own BIOS (REDUZERE), but the bundled image is "
-                      "missing or does not match.",
+  EXPECT_EQ(err.rfind("vantrelix: Bundled BIOS Missing: This build ships its own BIOS (REDUZERE), but the bundled "
+                      "image is missing or does not match.",
                       0),
             0u)
       << err;
