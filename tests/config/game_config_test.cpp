@@ -448,9 +448,8 @@ TEST(GameConfig, EveryTableTogether) {
 }
 
 // The game.toml the program ships with (the top of the sources; the install
-// step puts it beside the program): it loads, with every value the
-// specification gives for this game, and without the values only the
-// player's disc can give.
+// step puts it beside the program): it loads, with every value known for
+// this game, and without the values only the player's disc can give.
 TEST(GameConfig, TheShippedGameTomlDescribesTheTranslatedGame) {
   const fs::path file = psx_test::source_dir(__FILE__) / ".." / ".." / "game.toml";
   const VantrelixV4::GameConfig g = VantrelixV4::load_game_config(file);
@@ -459,7 +458,7 @@ TEST(GameConfig, TheShippedGameTomlDescribesTheTranslatedGame) {
   EXPECT_EQ(g.players, 2);
   EXPECT_EQ(g.exe_path.filename(), "SLPQ_273.58");
   EXPECT_EQ(g.out_stem, "SLPQ_273.58") << "the translated game's files are named after it";
-  // The game text window of the game table (Part 1.102) and the start-up's entry.
+  // The game text window of the game table and the start-up's entry.
   EXPECT_EQ(g.load_address, 0x800DF000u);
   EXPECT_EQ(g.text_size, 0x5C800u);
   EXPECT_EQ(g.load_address + g.text_size, 0x8013B800u);
@@ -469,13 +468,13 @@ TEST(GameConfig, TheShippedGameTomlDescribesTheTranslatedGame) {
   EXPECT_TRUE(g.disc_sha1.empty());
   EXPECT_EQ(g.stack_base, 0x801FFFF0u);
   EXPECT_TRUE(g.disc_paths.empty());
-  // The vertical-blank wait's query words (Part 16.102).
+  // The vertical-blank wait's query words.
   EXPECT_EQ(g.vsync_query_func, 0x801060ECu);
   EXPECT_EQ(g.vsync_query_counter_addr, 0x80133C4Cu);
   EXPECT_EQ(g.vsync_query_gpustat_ptr_addr, 0x80132B14u);
   EXPECT_EQ(g.vsync_query_timer1_ptr_addr, 0x80132B18u);
   EXPECT_EQ(g.vsync_query_timer1_cache_addr, 0x80132B1Cu);
-  // No patches, widescreen sites or sprite tags: the Parts name none.
+  // No patches, widescreen sites or sprite tags: none is known.
   EXPECT_TRUE(g.patches.empty());
   EXPECT_TRUE(g.sprite_tag_funcs.empty());
   EXPECT_TRUE(g.cull_keep_sites.empty());

@@ -13,11 +13,11 @@ namespace {
 
 // Where the test keeps what it must choose itself and the executable has
 // no address for: a corner of the executable's data ahead of the game text
-// (the first code lies at 0x800E31B8) that no Part names.
+// (the first code lies at 0x800E31B8) that nothing names.
 constexpr uint32_t kServiceTable = 0x800DF000u;  // InterruptServiceTable, 7 slots
 constexpr uint32_t kTableFilePath = 0x800DF100u; // the file table's one name
 
-// What Part 29.101 (conventions, item 4) and the drive's command set say
+// What the CD library's conventions and the drive's command set say
 // of the commands the start-up issues: the library's per-command tables,
 // one row per command code. Initialised data the executable supplies; the
 // test's own, from the commands' parameters and replies.
@@ -41,71 +41,69 @@ std::vector<DataWord> build_words() {
   auto given = [&](uint32_t a, uint32_t v, const char *why) { w.push_back({a, v, true, why}); };
   auto chosen = [&](uint32_t a, uint32_t v, const char *why) { w.push_back({a, v, false, why}); };
 
-  // Part 16.101: the start-up's two sizes (the executable's data; the
-  // values are the Part's own example).
-  chosen(0x80132B04u, 0x8000u, "16.101 guest_stack_size: the Part's example");
-  chosen(0x80132B08u, 0x00200000u, "16.101 guest_memory_top: the Part's example, the top of 2 MiB");
-  // Part 16.102.
-  given(0x80132B14u, 0x1F801814u, "16.102 guest_gpu_status_pointer");
-  given(0x80132B18u, 0x1F801110u, "16.102 guest_timer1_count_pointer");
-  // Part 16.103: the manager's address words and its service table.
-  chosen(0x80133C0Cu, kServiceTable, "16.103 guest_service_table_pointer: the table's place is the test's");
-  given(kServiceTable + 8, 0x80106738u, "16.103 service slot 2: install or remove a handler");
-  given(kServiceTable + 12, 0x80106490u, "16.103 service slot 3: start");
-  given(0x80133C10u, 0x1F801070u, "16.103 guest_interrupt_status_pointer");
-  given(0x80133C14u, 0x1F801074u, "16.103 guest_interrupt_mask_pointer");
-  given(0x80133C18u, 0x1F8010F0u, "16.103 guest_dma_control_pointer");
-  // Part 16.104.
-  given(0x80133C5Cu, 0x1F8010F4u, "16.104 guest_dma_interrupt_pointer");
-  chosen(0x80133C80u, 0x1F801080u, "16.104 guest_dma_channel_registers_pointer: the DMA blocks (diagnostic only)");
-  // Part 16.105: the set-up writes 0x100 through it; the frame loop reads
-  // root counter 1 as a count of horizontal blanks (Part 33.101 step 11),
+  // The start-up's two sizes (the executable's data; the
+  // values are examples).
+  chosen(0x80132B04u, 0x8000u, "guest_stack_size: an example size");
+  chosen(0x80132B08u, 0x00200000u, "guest_memory_top: an example, the top of 2 MiB");
+  given(0x80132B14u, 0x1F801814u, "guest_gpu_status_pointer");
+  given(0x80132B18u, 0x1F801110u, "guest_timer1_count_pointer");
+  // The manager's address words and its service table.
+  chosen(0x80133C0Cu, kServiceTable, "guest_service_table_pointer: the table's place is the test's");
+  given(kServiceTable + 8, 0x80106738u, "service slot 2: install or remove a handler");
+  given(kServiceTable + 12, 0x80106490u, "service slot 3: start");
+  given(0x80133C10u, 0x1F801070u, "guest_interrupt_status_pointer");
+  given(0x80133C14u, 0x1F801074u, "guest_interrupt_mask_pointer");
+  given(0x80133C18u, 0x1F8010F0u, "guest_dma_control_pointer");
+  given(0x80133C5Cu, 0x1F8010F4u, "guest_dma_interrupt_pointer");
+  chosen(0x80133C80u, 0x1F801080u, "guest_dma_channel_registers_pointer: the DMA blocks (diagnostic only)");
+  // The set-up writes 0x100 through it; the frame loop reads
+  // root counter 1 as a count of horizontal blanks (the main routine's step 11),
   // which is counter 1's mode register with clock source bit 8.
-  chosen(0x80133C50u, 0x1F801114u, "16.105 guest_vblank_setup_register_pointer: counter 1 mode (hblank clock)");
-  // Part 17.125: the controller driver.
-  given(0x8013B774u, 0x1F801070u, "17.125 guest_pad_interrupt_status_pointer");
-  given(0x8013B778u, 0x1F801040u, "17.125 guest_pad_sio_pointer");
-  given(0x8013B790u, 0x1F801040u, "17.125 guest_pad_sio_data_pointer");
-  given(0x8013B7ACu, 0x1F801040u, "17.125 guest_pad_sio_release_pointer");
+  chosen(0x80133C50u, 0x1F801114u, "guest_vblank_setup_register_pointer: counter 1 mode (hblank clock)");
+  // The controller driver.
+  given(0x8013B774u, 0x1F801070u, "guest_pad_interrupt_status_pointer");
+  given(0x8013B778u, 0x1F801040u, "guest_pad_sio_pointer");
+  given(0x8013B790u, 0x1F801040u, "guest_pad_sio_data_pointer");
+  given(0x8013B7ACu, 0x1F801040u, "guest_pad_sio_release_pointer");
   const uint32_t steps[] = {0x8012B16Cu, 0x8012B1B4u, 0x8012B28Cu, 0x8012B34Cu, 0x8012B3D8u};
-  for (uint32_t i = 0; i < 5; ++i) given(0x8013B798u + 4 * i, steps[i], "17.125 ControllerExchangeStepTable");
-  // Part 17.110: the actuator-entry byte cases, in address order.
-  for (uint32_t j = 0; j < 5; ++j) given(0x800E3198u + 4 * j, 0x80129940u + 12 * j, "17.110 actuator byte case table");
-  chosen(0x8013B764u, 0, "17.125 guest_pad_first_port: both ports scanned");
-  chosen(0x8013B768u, 1, "17.125 guest_pad_last_port: both ports scanned");
-  chosen(0x8013B76Cu, 0xFFFFFFFFu, "17.125 guest_pad_pending_replies port 0: nothing to hand on");
-  chosen(0x8013B770u, 0xFFFFFFFFu, "17.125 guest_pad_pending_replies port 1: nothing to hand on");
-  // Part 19.110: the GPU driver's ports.
-  given(0x8013A620u, 0x1F801810u, "19.110 guest_gpu_data_port");
-  given(0x8013A624u, 0x1F801814u, "19.110 guest_gpu_status_port");
-  given(0x8013A628u, 0x1F8010A0u, "19.110 guest_gpu_dma_address");
-  given(0x8013A62Cu, 0x1F8010A4u, "19.110 guest_gpu_dma_block");
-  given(0x8013A630u, 0x1F8010A8u, "19.110 guest_gpu_dma_control");
-  given(0x8013A634u, 0x1F8010E0u, "19.110 guest_gpu_otc_address");
-  given(0x8013A638u, 0x1F8010E4u, "19.110 guest_gpu_otc_block");
-  given(0x8013A63Cu, 0x1F8010E8u, "19.110 guest_gpu_otc_control");
-  given(0x8013A640u, 0x1F8010F0u, "19.110 guest_gpu_dma_enable");
-  // Part 19.122: the movie decoder's ports.
-  given(0x8013A77Cu, 0x1F801080u, "19.122 guest_mdec_in_address");
-  given(0x8013A780u, 0x1F801084u, "19.122 guest_mdec_in_block");
-  given(0x8013A784u, 0x1F801088u, "19.122 guest_mdec_in_control");
-  given(0x8013A788u, 0x1F801090u, "19.122 guest_mdec_out_address");
-  given(0x8013A78Cu, 0x1F801094u, "19.122 guest_mdec_out_block");
-  given(0x8013A790u, 0x1F801098u, "19.122 guest_mdec_out_control");
-  given(0x8013A7ACu, 0x1F801820u, "19.122 guest_mdec_command_port");
-  given(0x8013A7B0u, 0x1F801824u, "19.122 guest_mdec_control_port");
-  given(0x8013A7B4u, 0x1F8010F0u, "19.122 guest_mdec_dma_enable");
-  // Part 20.104: the GPU library's driver table and its pointer.
+  for (uint32_t i = 0; i < 5; ++i) given(0x8013B798u + 4 * i, steps[i], "ControllerExchangeStepTable");
+  // The actuator-entry byte cases, in address order.
+  for (uint32_t j = 0; j < 5; ++j) given(0x800E3198u + 4 * j, 0x80129940u + 12 * j, "actuator byte case table");
+  chosen(0x8013B764u, 0, "guest_pad_first_port: both ports scanned");
+  chosen(0x8013B768u, 1, "guest_pad_last_port: both ports scanned");
+  chosen(0x8013B76Cu, 0xFFFFFFFFu, "guest_pad_pending_replies port 0: nothing to hand on");
+  chosen(0x8013B770u, 0xFFFFFFFFu, "guest_pad_pending_replies port 1: nothing to hand on");
+  // The GPU driver's ports.
+  given(0x8013A620u, 0x1F801810u, "guest_gpu_data_port");
+  given(0x8013A624u, 0x1F801814u, "guest_gpu_status_port");
+  given(0x8013A628u, 0x1F8010A0u, "guest_gpu_dma_address");
+  given(0x8013A62Cu, 0x1F8010A4u, "guest_gpu_dma_block");
+  given(0x8013A630u, 0x1F8010A8u, "guest_gpu_dma_control");
+  given(0x8013A634u, 0x1F8010E0u, "guest_gpu_otc_address");
+  given(0x8013A638u, 0x1F8010E4u, "guest_gpu_otc_block");
+  given(0x8013A63Cu, 0x1F8010E8u, "guest_gpu_otc_control");
+  given(0x8013A640u, 0x1F8010F0u, "guest_gpu_dma_enable");
+  // The movie decoder's ports.
+  given(0x8013A77Cu, 0x1F801080u, "guest_mdec_in_address");
+  given(0x8013A780u, 0x1F801084u, "guest_mdec_in_block");
+  given(0x8013A784u, 0x1F801088u, "guest_mdec_in_control");
+  given(0x8013A788u, 0x1F801090u, "guest_mdec_out_address");
+  given(0x8013A78Cu, 0x1F801094u, "guest_mdec_out_block");
+  given(0x8013A790u, 0x1F801098u, "guest_mdec_out_control");
+  given(0x8013A7ACu, 0x1F801820u, "guest_mdec_command_port");
+  given(0x8013A7B0u, 0x1F801824u, "guest_mdec_control_port");
+  given(0x8013A7B4u, 0x1F8010F0u, "guest_mdec_dma_enable");
+  // The GPU library's driver table and its pointer.
   const uint32_t driver[][2] = {{2, 0x8012419Cu}, {3, 0x8012399Cu}, {4, 0x80124088u}, {5, 0x801240C0u},
                                 {6, 0x80124100u}, {7, 0x80123E08u}, {8, 0x80123BCCu}, {11, 0x801238BCu},
                                 {13, 0x801246ACu}, {14, 0x801238A4u}, {15, 0x801247FCu}};
-  for (const auto &d : driver) given(0x8013A4D4u + 4 * d[0], d[1], "20.104 GpuDriverTable slot");
-  chosen(0x8013A514u, 0x8013A4D4u, "20.104 guest_gpu_driver_table_ptr: the table the reset banner names");
+  for (const auto &d : driver) given(0x8013A4D4u + 4 * d[0], d[1], "GpuDriverTable slot");
+  chosen(0x8013A514u, 0x8013A4D4u, "guest_gpu_driver_table_ptr: the table the reset banner names");
   for (uint32_t k = 0; k < 3; ++k) {
-    chosen(0x8013A59Cu + 4 * k, 1024, "20.104 guest_vram_width_table: 1024 for every kind");
-    chosen(0x8013A5A8u + 4 * k, k == 2 ? 1024u : 512u, "20.104 guest_vram_height_table: 512, 2 MiB mode 1024");
+    chosen(0x8013A59Cu + 4 * k, 1024, "guest_vram_width_table: 1024 for every kind");
+    chosen(0x8013A5A8u + 4 * k, k == 2 ? 1024u : 512u, "guest_vram_height_table: 512, 2 MiB mode 1024");
   }
-  // Part 29.101: the CD library's port words and command tables.
+  // The CD library's port words and command tables.
   const uint32_t cd_ports[][2] = {
       {0x80134008u, 0x1F801800u}, {0x8013400Cu, 0x1F801801u}, {0x80134010u, 0x1F801802u},
       {0x80134014u, 0x1F801803u}, {0x80134018u, 0x1F801020u}, {0x8013401Cu, 0x1F801C00u},
@@ -114,28 +112,28 @@ std::vector<DataWord> build_words() {
       {0x80134124u, 0x1F801802u}, {0x80134128u, 0x1F801803u}, {0x8013412Cu, 0x1F801018u},
       {0x80134130u, 0x1F801020u}, {0x80134134u, 0x1F8010F0u}, {0x80134138u, 0x1F8010F4u},
       {0x8013413Cu, 0x1F8010B8u}, {0x8013414Cu, 0x1F8010B8u}};
-  for (const auto &p : cd_ports) given(p[0], p[1], "29.101 CD library port pointer word");
+  for (const auto &p : cd_ports) given(p[0], p[1], "CD library port pointer word");
   for (const CdCommandRow &r : kCdCommands) {
     const uint32_t o = 4 * r.code;
-    chosen(0x80133CBCu + o, r.position, "29.101 position flag, from the drive's command set");
-    chosen(0x80133E08u + o, r.completion_follows, "29.101 completion-follows flag, from the command set");
-    chosen(0x80133E88u + o, r.ready_reset, "29.101 ready-reset flag, from the command set");
-    chosen(0x80133F08u + o, r.carries_status, "29.101 acknowledge-carries-status flag, from the command set");
-    chosen(0x80133F88u + o, r.parameters, "29.101 parameter count, from the command set");
+    chosen(0x80133CBCu + o, r.position, "position flag, from the drive's command set");
+    chosen(0x80133E08u + o, r.completion_follows, "completion-follows flag, from the command set");
+    chosen(0x80133E88u + o, r.ready_reset, "ready-reset flag, from the command set");
+    chosen(0x80133F08u + o, r.carries_status, "acknowledge-carries-status flag, from the command set");
+    chosen(0x80133F88u + o, r.parameters, "parameter count, from the command set");
   }
-  // Part 29.110: the drive interrupt service's case table, types 1 to 5.
+  // The drive interrupt service's case table, types 1 to 5.
   const uint32_t report_cases[] = {0x80107A64u, 0x80107A18u, 0x80107918u, 0x80107AE4u, 0x80107B64u};
-  for (uint32_t i = 0; i < 5; ++i) given(0x800E2598u + 4 * i, report_cases[i], "29.110 report-type case table");
-  // Part 29.140: a first search loads the path table only when this word
+  for (uint32_t i = 0; i < 5; ++i) given(0x800E2598u + 4 * i, report_cases[i], "report-type case table");
+  // A first search loads the path table only when this word
   // differs from the shell-open count, 0 after the library start.
-  chosen(0x80134060u, 0xFFFFFFFFu, "29.140 shell-open count at the last path-table load: none yet");
-  // Part 30.1xx: the sound driver's SPU base.
+  chosen(0x80134060u, 0xFFFFFFFFu, "shell-open count at the last path-table load: none yet");
+  // The sound driver's SPU base.
   given(0x80132320u, 0x1F801C00u, "30 guest_spu_base");
-  // Part 33.101: the first file's destination.
-  chosen(0x800E19E0u, kFirstFileAt, "33.101 the first file's destination: below the run-time-loaded entries");
-  // Part 41.101: the game's file table, one file.
-  chosen(0x8013B7E0u, 1, "41.101 guest_file_count: one file");
-  chosen(0x80130BF8u, kTableFilePath, "41.101 guest_file_names[0]");
+  // The first file's destination.
+  chosen(0x800E19E0u, kFirstFileAt, "the first file's destination: below the run-time-loaded entries");
+  // The game's file table, one file.
+  chosen(0x8013B7E0u, 1, "guest_file_count: one file");
+  chosen(0x80130BF8u, kTableFilePath, "guest_file_names[0]");
   return w;
 }
 
@@ -161,14 +159,14 @@ const std::vector<DataWord> &data_words() {
 
 const std::vector<DataText> &data_texts() {
   static const std::vector<DataText> s_texts = {
-      {0x800E19C0u, std::string("\\") + kFirstFileName + ";1", "33.101 the first file's name"},
-      {kTableFilePath, std::string("\\") + kTableFileName + ";1", "41.101 the file table's name"},
-      // Part 29.141: what the volume descriptor's bytes 1 to 5 must equal
+      {0x800E19C0u, std::string("\\") + kFirstFileName + ";1", "the first file's name"},
+      {kTableFilePath, std::string("\\") + kTableFileName + ";1", "the file table's name"},
+      // What the volume descriptor's bytes 1 to 5 must equal
       // (ISO 9660's standard identifier) and the names the directory load
       // gives a directory's first two records (ISO 9660's "." and "..").
-      {0x800E2700u, "CD001", "29.141 the volume descriptor's identifier"},
-      {0x800E27F0u, ".", "29.141 the first record's name"},
-      {0x800E27F4u, "..", "29.141 the second record's name"},
+      {0x800E2700u, "CD001", "the volume descriptor's identifier"},
+      {0x800E27F0u, ".", "the first record's name"},
+      {0x800E27F4u, "..", "the second record's name"},
   };
   return s_texts;
 }

@@ -1,7 +1,7 @@
 // A synthetic disc for the translated game's own start-up: SYSTEM.CNF boots
 // an executable whose header carries the load address, entry point and text
 // size of the shipped game.toml, and whose body is the game's initialised
-// data as far as the specification gives it, zero elsewhere; beside it the
+// data as far as it is known, zero elsewhere; beside it the
 // files the start-up reads. Nothing of the game's real disc is in it.
 #pragma once
 
@@ -25,8 +25,8 @@ GameExe shipped_game();
 // The shipped game.toml in the source tree.
 std::string shipped_game_toml();
 
-// One initialised word of the executable. `given` words hold what a Part
-// states the word holds; the others are the test's own choice where a Part
+// One initialised word of the executable. `given` words hold what the game's code
+// states the word holds; the others are the test's own choice where nothing
 // says the value comes with the game's executable and the start-up cannot
 // go on without one, each with its reason.
 struct DataWord {
@@ -45,14 +45,14 @@ struct DataText {
 };
 const std::vector<DataText> &data_texts();
 
-// The first file (Part 33.105, main's step 11): loaded at kFirstFileAt; it
+// The first file (main's step 11): loaded at kFirstFileAt; it
 // holds a return at each of the five entry points of run-time-loaded code
-// that the main routine calls (Part 33.101), zero elsewhere.
+// that the main routine calls, zero elsewhere.
 constexpr uint32_t kFirstFileAt = 0x801EB000u;
 constexpr const char *kFirstFileName = "FIRST.BIN";
 constexpr uint32_t kRuntimeEntries[] = {0x801ECA54u, 0x801ECC8Cu, 0x801ED1BCu, 0x801EBE9Cu, 0x801EBF74u};
 psx_test::Bytes first_file();
-// The one file of the game's file table (Part 41.101), one sector.
+// The one file of the game's file table, one sector.
 constexpr const char *kTableFileName = "TABLE0.BIN";
 psx_test::Bytes table_file();
 

@@ -1,11 +1,11 @@
 // The translated game's own start-up on the shipped BIOS, the whole program
 // headless with nothing stubbed: a synthetic disc (game_start_disc.h) and
 // the shipped game.toml. The BIOS boots the disc's executable; the game's
-// start-up (Part 16.101) and main routine (Part 33.101) then run natively.
+// start-up and main routine then run natively.
 // Each step is observed by its effect on the machine, taken when the main
 // routine goes on to its next step, to a frame budget, up to the place where
-// the game needs what only its own disc holds: the game-mode handler tables
-// (Part 33.101), whose first entry the frame loop calls with a register jump.
+// the game needs what only its own disc holds: the game-mode handler tables,
+// whose first entry the frame loop calls with a register jump.
 // The executable's data holds 0 there, so the call leaves for guest address
 // 0 and the program stops with its own message.
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ void put_ram_word(uint32_t addr, uint32_t v) {
   for (int i = 0; i < 4; ++i) ram[o + i] = (uint8_t)(v >> (8 * i));
 }
 
-// Guest addresses the steps are seen at (Part 33.101's start-up table).
+// Guest addresses the steps are seen at.
 constexpr uint32_t kStartup = 0x80105ECCu, kMain = 0x800E31B8u, kCdInit = 0x80106DDCu, kCardInit = 0x80125D1Cu,
                    kGpuReset = 0x80121FACu, kPadInit = 0x800E4F84u, kClear = 0x800E5230u, kFirstLoad = 0x800E3CDCu,
                    kCamera = 0x800E3E98u, kSpeed = 0x800E39E8u, kFileTable = 0x800F6FDCu, kHook = 0x800E3A28u,
@@ -113,13 +113,13 @@ void on_step(uint32_t pc) {
     mark_cd();
     break;
   case kMain:
-    // The start-up's clear and stack (Part 16.101): the zero area holds
+    // The start-up's clear and stack: the zero area holds
     // nothing but the saved return address.
     see("zero_area_nonzero", nonzero_words(0x8013B7F0u, 0x801B3080u, 0x8013BD40u));
     see("main_sp", g_disp_tail[(g_disp_tail_seq - 1) % DISP_TAIL_SIZE].sp);
     see("heap_base", ram_word(0x80132AE4u));
     see("heap_size", ram_word(0x80132AE8u));
-    // The clear of Part 33.116 must zero the player records: dirty them.
+    // The start-up's clear must zero the player records: dirty them.
     for (uint32_t a = kPlayerRecords; a < kPlayerRecords + kPlayerBytes; a += 4) put_ram_word(a, 0x5EEDF00Du);
     break;
   case kCdInit:
@@ -298,31 +298,31 @@ TEST_F(GameStartE2E, TheShippedBiosBootsTheGamesExecutableFromTheShippedGameToml
   EXPECT_EQ(game_->name, "Gorbuzzle Vezidodovi");
   EXPECT_NE(reached(kStartup), kNever) << "the BIOS never started the game's entry " << std::hex << game_->entry
                                        << "\n" << *stderr_;
-  EXPECT_EQ(seen("zero_area_nonzero"), 0u) << "the start-up clears 0x8013B7F0..0x801B3080 (Part 16.101)";
-  EXPECT_EQ(seen("main_sp"), 0x801FFFF8u) << "the stack below the memory top (Part 16.101)";
-  EXPECT_EQ(seen("heap_base"), 0x801B3080u) << "the heap after the zero area (Part 16.101)";
-  EXPECT_EQ(seen("heap_size"), 0x44F78u) << "the heap handed to the kernel (Part 16.101)";
+  EXPECT_EQ(seen("zero_area_nonzero"), 0u) << "the start-up clears 0x8013B7F0..0x801B3080";
+  EXPECT_EQ(seen("main_sp"), 0x801FFFF8u) << "the stack below the memory top";
+  EXPECT_EQ(seen("heap_base"), 0x801B3080u) << "the heap after the zero area";
+  EXPECT_EQ(seen("heap_size"), 0x44F78u) << "the heap handed to the kernel";
 }
 
 TEST_F(GameStartE2E, TheLibrariesStart) {
-  // The interrupt and callback manager (Part 16.103): started, owning the
+  // The interrupt and callback manager: started, owning the
   // vertical blank and, once the CD library is in, the CD source.
   EXPECT_EQ(seen("irq_started"), 1u) << "the interrupt manager's started flag";
   EXPECT_EQ(seen("irq_vblank_handler"), 0x80106A14u) << "the manager's vertical-blank dispatcher on source 0";
   EXPECT_NE(seen("irq_cd_handler"), 0u) << "the CD library's handler on source 2";
-  // The CD library (Part 29.103) initialises the drive: Init is the command
+  // The CD library initialises the drive: Init is the command
   // the drive saw from it.
   EXPECT_TRUE(seen("cd_init_commands") & bit(0x0A)) << "CD library start: the drive's Init command, seen "
                                                     << std::hex << seen("cd_init_commands");
   // The sound side as the start-up sets it: the CD library's CD-audio
-  // defaults (Part 29.133) switch the SPU on, unmuted, with CD audio in at
+  // defaults switch the SPU on, unmuted, with CD audio in at
   // volume 0x3FFF. (The sound driver's own start is not one of the main
   // routine's start-up calls; its tick runs in the frame loop.)
   EXPECT_EQ(seen("spucnt_after_cd"), 0xC001u) << "SPUCNT " << std::hex << seen("spucnt_after_cd");
   EXPECT_NE(seen("spu_cd_volume_at_entry"), 0x3FFFu);
   EXPECT_EQ(seen("spu_cd_volume_left"), 0x3FFFu);
   EXPECT_EQ(seen("spu_cd_volume_right"), 0x3FFFu);
-  // The GPU library's full reset (Part 20.104): the GPU reset leaves the
+  // The GPU library's full reset: the GPU reset leaves the
   // display off.
   EXPECT_NE(seen("gpustat_after_reset"), kNever);
   EXPECT_TRUE(seen("gpustat_after_reset") & 0x00800000u) << "GPUSTAT " << std::hex << seen("gpustat_after_reset");
@@ -333,7 +333,7 @@ TEST_F(GameStartE2E, TheLibrariesStart) {
 }
 
 TEST_F(GameStartE2E, TheControllersAreSetUpAndThePadDriverReadsTheEmulatedPad) {
-  // Part 33.115 through the controller library (Part 17.126, 17.111).
+  // The controllers, set up through the controller library.
   EXPECT_EQ(seen("pad_buffer0"), 0x8017D6F0u) << "port 0's receive buffer";
   EXPECT_EQ(seen("pad_buffer1"), 0x8017D712u) << "port 1's receive buffer";
   EXPECT_EQ(seen("pad_handler"), 0x80129CB8u) << "the driver's handler record in the kernel's list";
@@ -354,13 +354,13 @@ TEST_F(GameStartE2E, TheControllersAreSetUpAndThePadDriverReadsTheEmulatedPad) {
   EXPECT_EQ(reply & 0xFF, 0u) << std::hex << reply;
   EXPECT_EQ(reply >> 8 & 0xFF, 0x41u) << "a digital pad's ID, " << std::hex << reply;
   EXPECT_EQ(reply >> 16, (uint32_t)kPressed) << "the buttons held, " << std::hex << reply;
-  // The controller read (Part 33.103): start (bit 11) and cross (bit 6).
+  // The controller read: start (bit 11) and cross (bit 6).
   EXPECT_EQ(seen("pad_held"), 0x0840u) << std::hex << seen("pad_held");
 }
 
 TEST_F(GameStartE2E, MemoryIsClearedAndTheFirstFileLoaded) {
-  EXPECT_EQ(seen("players_nonzero"), 0u) << "the start-up memory clear zeroes both player records (Part 33.116)";
-  // Part 33.105: double speed, the position, the read.
+  EXPECT_EQ(seen("players_nonzero"), 0u) << "the start-up memory clear zeroes both player records";
+  // Double speed, the position, the read.
   const uint64_t commands = seen("first_load_commands");
   EXPECT_TRUE(commands & bit(0x0E)) << "Setmode, seen " << std::hex << commands;
   EXPECT_TRUE(commands & bit(0x02)) << "Setloc, seen " << std::hex << commands;
@@ -368,16 +368,15 @@ TEST_F(GameStartE2E, MemoryIsClearedAndTheFirstFileLoaded) {
   EXPECT_EQ(seen("first_file_equal"), 1u) << "the first file's bytes at its destination";
   for (int i = 0; i < 3; ++i)
     EXPECT_NE(reached(kRuntimeEntries[i]), kNever) << "run-time-loaded entry " << std::hex << kRuntimeEntries[i];
-  // Part 41.101: the file table.
+  // The file table.
   EXPECT_EQ(seen("file_sector"), table_lba_) << "the file table's first sector";
   EXPECT_EQ(seen("file_size"), 2048u);
 }
 
 TEST_F(GameStartE2E, TheCameraAndTheScreenAreSetUp) {
-  // Part 33.107.
   EXPECT_EQ(seen("camera_link"), 0x8013FA38u) << "the view record's coordinate record";
   EXPECT_EQ(seen("camera_z"), 0xF830u) << "the camera at z -2000";
-  // Part 33.102, screen mode 0: area 0 shows (0, 240), area 1 (0, 0), both
+  // Screen mode 0: area 0 shows (0, 240), area 1 (0, 0), both
   // 320 x 240; area 0 draws with the offset (160, 120).
   EXPECT_EQ(seen("area0_display_xy"), 240u << 16);
   EXPECT_EQ(seen("area0_display_wh"), 240u << 16 | 320u);
@@ -385,8 +384,8 @@ TEST_F(GameStartE2E, TheCameraAndTheScreenAreSetUp) {
 }
 
 TEST_F(GameStartE2E, TheFrameLoopTurnsUpToTheGameModeHandlerOnlyTheDiscHolds) {
-  // The first turn (Part 33.101): area 0, its primitive buffer, its first
-  // ordering table cleared in reverse by DMA channel 6 (Part 20.107).
+  // The first turn: area 0, its primitive buffer, its first
+  // ordering table cleared in reverse by DMA channel 6.
   EXPECT_EQ(seen("turn_area"), kFrameAreas);
   EXPECT_EQ(seen("turn_next_primitive"), kFrameAreas + 33012);
   EXPECT_EQ(seen("ot_first") & 0x00FFFFFFu, 0x0013A5DCu) << "the first slot links to the list terminator, "
@@ -396,8 +395,8 @@ TEST_F(GameStartE2E, TheFrameLoopTurnsUpToTheGameModeHandlerOnlyTheDiscHolds) {
   EXPECT_NE(reached(kPadRead), kNever);
   EXPECT_NE(reached(kRandom), kNever);
   EXPECT_NE(reached(kPadOut), kNever);
-  // The first handler: game mode 0, and the table's word (game data the
-  // Parts do not give) is 0.
+  // The first handler: game mode 0, and the table's word (game data only
+  // the disc holds) is 0.
   ASSERT_NE(reached(kFirstHandler), kNever) << *stderr_;
   EXPECT_EQ(seen("game_mode"), 0u);
   EXPECT_EQ(seen("handler_word"), 0u);
