@@ -18,7 +18,16 @@ enum : u32 {
   // Bits that count towards the error summary: 30-23 and 18-13. IR0 (bit 12)
   // stays out, as documented; no measurement told otherwise.
   kFlagErrorMask = 0x7F87E000u,
+  kFlagWritable = 0x7FFFF000u,
 };
+
+// FLAG as a write leaves it, on a CPUState or a working set: bits 0-11 read
+// 0, bit 31 summarises the kept bits as a command would (the documented rule:
+// no measurement reached a FLAG write).
+inline u32 flag_written(u32 v) {
+  v &= kFlagWritable;
+  return v & kFlagErrorMask ? v | kFlagError : v;
+}
 
 // MAC1-3 too large positive / negative, IR1-3 saturated, colour R/G/B limited.
 inline u32 flag_mac_pos(int i) { return 1u << (31 - i); } // i = 1..3: 30, 29, 28

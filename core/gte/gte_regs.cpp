@@ -37,7 +37,6 @@ enum : u32 {
   kIRGB = 28, kORGB = 29, kLZCS = 30, kLZCR = 31,
 };
 enum : u32 { kRT33 = 4, kL33 = 12, kLB3 = 20, kH = 26, kDQA = 27, kZSF3 = 29, kZSF4 = 30, kFLAG = 31 };
-constexpr u32 kFlagWritable = 0x7FFFF000u;
 
 inline u32 zext16(u32 v) { return v & 0xFFFFu; }
 inline u32 sext16(u32 v) { return (u32)(s32)(s16)v; }
@@ -58,13 +57,6 @@ constexpr u32 ctrl16_mask() {
 inline bool ctrl_is_16bit(u32 n) { return (ctrl16_mask() >> n) & 1u; } // n <= 31
 
 inline u32 ctrl_canonical(u32 n, u32 v) { return ctrl_is_16bit(n) ? sext16(v) : v; }
-
-// Bits 0-11 read 0; bit 31 summarises the kept bits as a command would. This
-// is the documented rule: no measurement reached a FLAG write.
-inline u32 flag_written(u32 v) {
-  v &= kFlagWritable;
-  return v & kFlagErrorMask ? v | kFlagError : v;
-}
 
 // The registers no command writes (vectors, colour, matrices, offsets,
 // coefficients, LZCS): only those that read extended or derived change.
@@ -138,7 +130,7 @@ void gte_state_load(GTEState *s, const CPUState *cpu) {
   s->dqb = (s32)c[28];
   s->zsf3 = (s16)c[kZSF3];
   s->zsf4 = (s16)c[kZSF4];
-  s->flag = c[kFLAG] & kFlagWritable;
+  s->flag = flag_written(c[kFLAG]);
 }
 
 // A command writes only the FIFOs, the accumulators, OTZ and FLAG; the rest

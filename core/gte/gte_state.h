@@ -42,7 +42,8 @@ void gte_state_store(const GTEState *s, CPUState *cpu);
 
 // The four transfers on a working set, by the CPUState rules (reads extend
 // and pack, MTC2 15 pushes the screen FIFO, 28 expands into IR1-IR3, 30 sets
-// LZCR; CTC2 31 keeps only the writable FLAG bits). Nothing is notified.
+// LZCR; CTC2 31 keeps the writable FLAG bits and sums them up in bit 31).
+// Nothing is notified.
 u32 gte_mfc2(const GTEState &s, u8 n);
 void gte_mtc2(GTEState &s, u8 n, u32 value);
 u32 gte_cfc2(const GTEState &s, u8 n);

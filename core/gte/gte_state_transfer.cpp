@@ -1,6 +1,7 @@
 // MFC2/MTC2/CFC2/CTC2 for holders of a working set instead of a CPUState:
 // the same read extensions and write side rules, without notifying the
 // precision tracker.
+#include "core/gte/gte_arith.h"
 #include "core/gte/gte_state.h"
 
 namespace Vantrelix::GTE {
@@ -110,7 +111,7 @@ void gte_ctc2(GTEState &s, u8 n, u32 v) {
   case 28: s.dqb = (s32)v; return;
   case 29: s.zsf3 = (s16)v; return;
   case 30: s.zsf4 = (s16)v; return;
-  case 31: s.flag = v & 0x7FFFF000u; return;
+  case 31: s.flag = flag_written(v); return;
   default: return;
   }
 }

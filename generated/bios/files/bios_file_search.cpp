@@ -1,5 +1,4 @@
-// The directory search of the file layer: first and next entry, and the
-// next entry's refusal before any first one.
+// The directory search of the file layer: first and next entry.
 #include "generated/bios/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
@@ -50,24 +49,15 @@ XL_BLOCK(BFC03F90)
   B(BFC03F94, BFC03F7C, MOVE(BFC03F98, v0, zero));
 XL_END
 
-// The next-entry search before any first one: error 9, nothing found.
-XL_BIOS_FN(1FC03F9C, 4)
-XL_BLOCK(BFC03F9C)
-  LI(BFC03F9C, v0, 9);
-  SW(BFC03FA0, v0, BiosFileLastError, zero);
-  JR(BFC03FA4, ra, MOVE(BFC03FA8, v0, zero));
-XL_END
-
 // Next directory entry: on to the device of the running search, which
 // returns to our caller.
-XL_BIOS_FN(1FC03FB0, 4, (BFC03FC0, 5))
+XL_BIOS_FN(1FC03FB0, 8)
 XL_BLOCK(BFC03FB0)
   LW(BFC03FB0, v0, BiosFileSearchDescriptor, zero);
   MOVE(BFC03FB4, a1, a0); // the caller's entry
-  BEQ(BFC03FB8, v0, zero, BFC03F9C, LW(BFC03FBC, t0, BIOS_FD(device), v0)); // harmless from word 0x1C when none
-XL_BLOCK(BFC03FC0)
-  MOVE(BFC03FC0, a0, v0);
-  LW(BFC03FC4, t0, BIOS_DEV(next_entry_op), t0);
-  NOP(BFC03FC8);
-  JR(BFC03FCC, t0, NOP(BFC03FD0));
+  LW(BFC03FB8, t0, BIOS_FD(device), v0);
+  MOVE(BFC03FBC, a0, v0);
+  LW(BFC03FC0, t0, BIOS_DEV(next_entry_op), t0);
+  NOP(BFC03FC4);
+  JR(BFC03FC8, t0, NOP(BFC03FCC));
 XL_END

@@ -63,8 +63,8 @@ XL_END
 XL_BIOS_FN(1FC07E84, 4, (BFC07E94, 4), (BFC07EA4, 4), (BFC07EB4, 2), (BFC07EBC, 9), (BFC07EE0, 2),
            (BFC07EE8, 2), (BFC07EF0, 2), (BFC07EF8, 2), (BFC07F00, 2), (BFC07F08, 6), (BFC07F20, 13),
            (BFC07F54, 5), (BFC07F68, 2), (BFC07F70, 6), (BFC07F88, 6), (BFC07FA0, 6), (BFC07FB8, 4),
-           (BFC07FC8, 2), (BFC07FD0, 2), (BFC07FD8, 12), (BFC08008, 6), (BFC08020, 4), (BFC08030, 2),
-           (BFC08038, 10))
+           (BFC07FC8, 2), (BFC07FD0, 2), (BFC07FD8, 12), (BFC08008, 2), (BFC08010, 4), (BFC08020, 4),
+           (BFC08030, 2), (BFC08038, 10))
 XL_BLOCK(BFC07E84)
   LW(BFC07E84, v0, 0, a0);
   NOP(BFC07E88);
@@ -106,7 +106,7 @@ XL_BLOCK(BFC07F08)
   LW(BFC07F10, a2, 24, sp);
   MOVE(BFC07F14, a3, s0);
   JAL(BFC07F18, BFC06990, ADDIU(BFC07F1C, a0, a0, -0x6294));
-XL_BLOCK(BFC07F20) // unknown code goes on unchanged, whatever the switch holds
+XL_BLOCK(BFC07F20) // the frame goes before the switch is tested: the stop never returns
   LW(BFC07F20, v0, bios_known_code_switch, zero);
   LUI(BFC07F24, a0, 0xBFC1);
   MOVE(BFC07F28, a1, s3);
@@ -118,7 +118,7 @@ XL_BLOCK(BFC07F20) // unknown code goes on unchanged, whatever the switch holds
   LW(BFC07F40, s3, 44, sp);
   LW(BFC07F44, s4, 48, sp);
   ADDIU(BFC07F48, a0, a0, -0x6260);
-  J(BFC07F4C, BFC06990, ADDIU(BFC07F50, sp, sp, 56));
+  B(BFC07F4C, BFC08008, ADDIU(BFC07F50, sp, sp, 56));
 XL_BLOCK(BFC07F54)
   LW(BFC07F54, t0, 0, s1);
   LW(BFC07F58, v0, 24, sp);
@@ -164,10 +164,10 @@ XL_BLOCK(BFC07FD8) // rewritten: the site's first two words cleared
   LI(BFC07FF8, t1, 0x44);
   LI(BFC07FFC, t9, 0xA0);
   JR(BFC08000, t9, ADDIU(BFC08004, sp, sp, 56));
-XL_BLOCK(BFC08008) // the stop, kept for an entry at its resume point
-  LUI(BFC08008, a0, 0xBFC1);
-  MOVE(BFC0800C, a1, s3);
-  LW(BFC08010, a2, 24, sp);
+XL_BLOCK(BFC08008) // switch set: tolerated, the print's result is ours
+  BNE(BFC08008, v0, zero, BFC06990, NOP(BFC0800C));
+XL_BLOCK(BFC08010) // switch clear: the stop
+  LUI(BFC08010, a0, 0xBFC1);
   ADDIU(BFC08014, a0, a0, -0x6238);
   JAL(BFC08018, BFC06990, NOP(BFC0801C));
 XL_BLOCK(BFC08020)

@@ -5,15 +5,16 @@
 #include "generated/kit/xl_kit.h"
 
 // Opens the file named a1 on the card of channel a0 with mode a2 OR
-// 0x8000: 0, -1 when a file is open already or the name would not fit the
-// path (27 characters or more), 5 when the card is in order but the file
-// did not open, else the result of the card check with directory load it
-// waited for (3 tries again at once, 2 until the fifth).
-XL_GAME_FN(801262D0, 19, (8012631C, 1), (80126320, 3), (8012632C, 4), (8012633C, 2), (80126344, 3),
-           (80126350, 3), (8012635C, 2), (80126364, 3), (80126370, 2), (80126378, 2), (80126380, 2),
-           (80126388, 5), (8012639C, 3), (801263A8, 2), (801263B0, 7), (801263CC, 1), (801263D0, 3),
-           (801263DC, 2), (801263E4, 4), (801263F4, 2), (801263FC, 3), (80126408, 2), (80126410, 2),
-           (80126418, 2), (80126420, 1), (80126424, 11))
+// 0x8000: 0, -1 when a file is open already, 5 when the card is in order but
+// the file did not open, else the result of the card check with directory
+// load it waited for (3 tries again at once, 2 until the fifth). The name is
+// not measured: one longer than 26 characters runs over the path. s3 holds
+// the result once the name is appended, s1 the count of results 2.
+XL_GAME_FN(801262D0, 19, (8012631C, 3), (80126328, 2), (80126330, 4), (80126340, 3), (8012634C, 5),
+           (80126360, 2), (80126368, 3), (80126374, 2), (8012637C, 2), (80126384, 4), (80126394, 3),
+           (801263A0, 2), (801263A8, 8), (801263C8, 1), (801263CC, 3), (801263D8, 4), (801263E8, 4),
+           (801263F8, 2), (80126400, 4), (80126410, 2), (80126418, 1), (8012641C, 3), (80126428, 1),
+           (8012642C, 11))
 XL_BLOCK(801262D0)
   ADDIU(801262D0, sp, sp, -64);
   SW(801262D4, s0, 24, sp);
@@ -31,89 +32,91 @@ XL_BLOCK(801262D0)
   LUI(80126304, s0, 0x801B);
   ADDIU(80126308, s0, s0, 0x2C70);
   LW(8012630C, v0, 0x10, s0);
-  LUI(80126310, t1, 0x800E);
-  BGEZ(80126314, v0, 80126418, ADDIU(80126318, a0, t1, 0x2FC0));
-XL_BLOCK(8012631C)
-  LI(8012631C, v0, 28);
-XL_BLOCK(80126320) // measure the name: 26 characters and the NUL fit after the prefix
-  ADDIU(80126320, v0, v0, -1);
-  BEQ(80126324, v0, zero, 80126420, ADDIU(80126328, a1, a1, 1));
-XL_BLOCK(8012632C)
-  LBU(8012632C, v1, -1, a1);
-  NOP(80126330);
-  BNE(80126334, v1, zero, 80126320, MOVE(80126338, a0, s2));
-XL_BLOCK(8012633C)
-  JAL(8012633C, 80127630, ADDIU(80126340, a1, s0, 0x20));
-XL_BLOCK(80126344)
-  ADDIU(80126344, a0, s0, 0x20);
-  JAL(80126348, 8012825C, MOVE(8012634C, a1, s3));
-XL_BLOCK(80126350)
-  SW(80126350, s2, 0xC, s0);
-  MOVE(80126354, s1, zero);
-  ORI(80126358, s4, s4, 0x8000);
-XL_BLOCK(8012635C) // an open attempt
-  JAL(8012635C, 80127B9C, NOP(80126360));
-XL_BLOCK(80126364)
-  ADDIU(80126364, a0, s0, 0x20);
-  JAL(80126368, 80128D1C, MOVE(8012636C, a1, s4));
-XL_BLOCK(80126370)
-  BLTZ(80126370, v0, 80126380, SW(80126374, v0, 0x10, s0));
-XL_BLOCK(80126378)
-  J(80126378, 80126424, MOVE(8012637C, v0, zero));
-XL_BLOCK(80126380) // the card check with directory load, with the game's callback off
-  JAL(80126380, 80126F24, MOVE(80126384, a0, zero));
-XL_BLOCK(80126388)
+  NOP(80126310);
+  BLTZ(80126314, v0, 80126330, LUI(80126318, a0, 0x800E));
+XL_BLOCK(8012631C) // a file is open: refused
+  ADDIU(8012631C, a0, a0, 0x2FC0);
+  JAL(80126320, 801282DC, NOP(80126324));
+XL_BLOCK(80126328)
+  B(80126328, 80126428, LI(8012632C, s3, -1));
+XL_BLOCK(80126330)
+  MOVE(80126330, a0, s2);
+  LUI(80126334, a1, 0x801B);
+  JAL(80126338, 80127630, ADDIU(8012633C, a1, a1, 0x2C90));
+XL_BLOCK(80126340)
+  ADDIU(80126340, a0, s0, 0x20);
+  JAL(80126344, 8012825C, MOVE(80126348, a1, s3));
+XL_BLOCK(8012634C)
+  SW(8012634C, s2, 0xC, s0);
+  MOVE(80126350, s1, zero);
+  MOVE(80126354, s3, zero);
+  LI(80126358, s5, 3);
+  LI(8012635C, s6, 2);
+XL_BLOCK(80126360) // an open attempt
+  JAL(80126360, 80127B9C, NOP(80126364));
+XL_BLOCK(80126368)
+  ADDIU(80126368, a0, s0, 0x20);
+  JAL(8012636C, 80128D1C, ORI(80126370, a1, s4, 0x8000));
+XL_BLOCK(80126374)
+  BGEZ(80126374, v0, 80126428, SW(80126378, v0, 0x10, s0));
+XL_BLOCK(8012637C) // the card check with directory load, with the game's callback off
+  JAL(8012637C, 80126F24, MOVE(80126380, a0, zero));
+XL_BLOCK(80126384)
+  LW(80126384, v1, 0, s0);
   SW(80126388, v0, 0x54, s0);
-  LW(8012638C, v1, 0, s0);
-  NOP(80126390);
-  BLEZ(80126394, v1, 801263B0, LI(80126398, t0, 2));
-XL_BLOCK(8012639C)
-  LUI(8012639C, a0, 0x800E);
-  JAL(801263A0, 801282DC, ADDIU(801263A4, a0, a0, 0x2F18));
+  BLEZ(8012638C, v1, 801263A8, LI(80126390, t0, 2));
+XL_BLOCK(80126394) // busy: that operation's result is waited for
+  LUI(80126394, a0, 0x800E);
+  JAL(80126398, 801282DC, ADDIU(8012639C, a0, a0, 0x2F18));
+XL_BLOCK(801263A0)
+  B(801263A0, 801263CC, MOVE(801263A4, a0, zero));
 XL_BLOCK(801263A8)
-  J(801263A8, 801263D0, MOVE(801263AC, a1, zero));
-XL_BLOCK(801263B0)
-  SW(801263B0, t0, 0, s0);
-  SW(801263B4, zero, 4, s0);
-  SW(801263B8, zero, 8, s0);
-  SW(801263BC, s2, 0xC, s0);
-  LUI(801263C0, a0, 0x8012);
-  JAL(801263C4, 8012771C, ADDIU(801263C8, a0, a0, 0x609C));
+  SW(801263A8, t0, 0, s0);
+  SW(801263AC, zero, 4, s0);
+  SW(801263B0, zero, 8, s0);
+  SW(801263B4, s2, 0xC, s0);
+  LUI(801263B8, a0, 0x8012);
+  ADDIU(801263BC, a0, a0, 0x609C);
+  JAL(801263C0, 8012771C, NOP(801263C4));
+XL_BLOCK(801263C8)
+  MOVE(801263C8, a0, zero);
 XL_BLOCK(801263CC)
   MOVE(801263CC, a1, zero);
-XL_BLOCK(801263D0)
-  MOVE(801263D0, a0, zero);
-  JAL(801263D4, 80126F38, ADDIU(801263D8, a2, sp, 16));
-XL_BLOCK(801263DC)
-  JAL(801263DC, 80126F24, LW(801263E0, a0, 0x54, s0));
-XL_BLOCK(801263E4)
-  LW(801263E4, v0, 16, sp);
-  LI(801263E8, v1, 3);
-  BEQ(801263EC, v0, v1, 8012635C, LI(801263F0, v1, 2));
-XL_BLOCK(801263F4)
-  BNE(801263F4, v0, v1, 80126408, ADDIU(801263F8, s1, s1, 1));
-XL_BLOCK(801263FC)
-  SLTI(801263FC, v1, s1, 5);
-  BNE(80126400, v1, zero, 8012635C, NOP(80126404));
-XL_BLOCK(80126408) // 0: the card is in order
-  BNE(80126408, v0, zero, 80126424, NOP(8012640C));
+  JAL(801263D0, 80126F38, ADDIU(801263D4, a2, sp, 16));
+XL_BLOCK(801263D8)
+  LW(801263D8, a0, 0x54, s0);
+  NOP(801263DC);
+  JAL(801263E0, 80126F24, NOP(801263E4));
+XL_BLOCK(801263E8)
+  LW(801263E8, v0, 16, sp);
+  NOP(801263EC);
+  BEQ(801263F0, v0, s5, 80126360, NOP(801263F4));
+XL_BLOCK(801263F8)
+  BNE(801263F8, v0, s6, 80126410, NOP(801263FC));
+XL_BLOCK(80126400)
+  ADDIU(80126400, s1, s1, 1);
+  SLTI(80126404, v1, s1, 5);
+  BNE(80126408, v1, zero, 80126360, NOP(8012640C));
 XL_BLOCK(80126410)
-  J(80126410, 80126424, LI(80126414, v0, 5));
-XL_BLOCK(80126418)
-  JAL(80126418, 801282DC, NOP(8012641C));
-XL_BLOCK(80126420)
-  LI(80126420, v0, -1);
-XL_BLOCK(80126424)
-  LW(80126424, ra, 56, sp);
-  LW(80126428, s7, 52, sp);
-  LW(8012642C, s6, 48, sp);
-  LW(80126430, s5, 44, sp);
-  LW(80126434, s4, 40, sp);
-  LW(80126438, s3, 36, sp);
-  LW(8012643C, s2, 32, sp);
-  LW(80126440, s1, 28, sp);
-  LW(80126444, s0, 24, sp);
-  JR(80126448, ra, ADDIU(8012644C, sp, sp, 64));
+  BNE(80126410, v0, zero, 8012641C, NOP(80126414));
+XL_BLOCK(80126418) // 0: the card is in order
+  LI(80126418, v0, 5);
+XL_BLOCK(8012641C)
+  MOVE(8012641C, s3, v0);
+  B(80126420, 80126428, NOP(80126424));
+XL_BLOCK(80126428)
+  MOVE(80126428, v0, s3);
+XL_BLOCK(8012642C)
+  LW(8012642C, ra, 56, sp);
+  LW(80126430, s7, 52, sp);
+  LW(80126434, s6, 48, sp);
+  LW(80126438, s5, 44, sp);
+  LW(8012643C, s4, 40, sp);
+  LW(80126440, s3, 36, sp);
+  LW(80126444, s2, 32, sp);
+  LW(80126448, s1, 28, sp);
+  LW(8012644C, s0, 24, sp);
+  JR(80126450, ra, ADDIU(80126454, sp, sp, 64));
 XL_END
 
 // Closes the open file, if there is one.

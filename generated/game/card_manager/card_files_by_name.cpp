@@ -8,11 +8,10 @@
 
 // Starts a read by name (kind 3): the card check, then open, read
 // and close run from the request stack. 0 with a message when the manager
-// is busy, a file is open or the count or offset is not whole sectors; 0
-// without one when the name would not fit the path (27 characters or more).
-XL_GAME_FN(80126884, 21, (801268D8, 4), (801268E8, 2), (801268F0, 3), (801268FC, 3), (80126908, 4),
-           (80126918, 2), (80126920, 3), (8012692C, 11), (80126958, 2), (80126960, 2), (80126968, 2),
-           (80126970, 1), (80126974, 10))
+// is busy, a file is open or the count or offset is not whole sectors. The
+// name is not measured: one longer than 26 characters runs over the path.
+XL_GAME_FN(80126884, 23, (801268E0, 6), (801268F8, 5), (8012690C, 3), (80126918, 2), (80126920, 3),
+           (8012692C, 11), (80126958, 2), (80126960, 2), (80126968, 2), (80126970, 1), (80126974, 10))
 XL_BLOCK(80126884)
   ADDIU(80126884, sp, sp, -48);
   SW(80126888, s0, 16, sp);
@@ -32,24 +31,24 @@ XL_BLOCK(80126884)
   MOVE(801268C0, s5, a2);
   LW(801268C4, s6, 64, sp);
   LW(801268C8, v0, 0, s1);
-  LUI(801268CC, t1, 0x800E);
-  BGTZ(801268D0, v0, 80126968, ADDIU(801268D4, a0, t1, 0x3068));
-XL_BLOCK(801268D8)
-  LW(801268D8, v0, 16, s1);
-  ANDI(801268DC, t0, s6, 0x7F);
-  BGEZ(801268E0, v0, 80126968, ADDIU(801268E4, a0, t1, 0x2FC0));
-XL_BLOCK(801268E8)
-  BNE(801268E8, t0, zero, 80126968, ADDIU(801268EC, a0, t1, 0x300C));
-XL_BLOCK(801268F0)
-  ANDI(801268F0, v0, s2, 0x7F);
-  BNE(801268F4, v0, zero, 80126960, LI(801268F8, v0, 28));
-XL_BLOCK(801268FC) // measure the name: 26 characters and the NUL fit after the prefix
-  ADDIU(801268FC, v0, v0, -1);
-  BEQ(80126900, v0, zero, 80126974, ADDIU(80126904, a1, a1, 1));
-XL_BLOCK(80126908)
-  LBU(80126908, v1, -1, a1);
-  NOP(8012690C);
-  BNE(80126910, v1, zero, 801268FC, MOVE(80126914, a0, s4));
+  NOP(801268CC);
+  LUI(801268D0, a0, 0x800E);
+  ADDIU(801268D4, a0, a0, 0x3068);
+  BGTZ(801268D8, v0, 80126968, NOP(801268DC));
+XL_BLOCK(801268E0)
+  LW(801268E0, v0, 16, s1);
+  NOP(801268E4);
+  LUI(801268E8, a0, 0x800E);
+  ADDIU(801268EC, a0, a0, 0x2FC0);
+  BGEZ(801268F0, v0, 80126968, NOP(801268F4));
+XL_BLOCK(801268F8)
+  ANDI(801268F8, v0, s6, 0x7F);
+  LUI(801268FC, a0, 0x800E);
+  ADDIU(80126900, a0, a0, 0x300C);
+  BNE(80126904, v0, zero, 80126968, NOP(80126908));
+XL_BLOCK(8012690C)
+  ANDI(8012690C, v0, s2, 0x7F);
+  BNE(80126910, v0, zero, 80126960, MOVE(80126914, a0, s4)); // the offset refusal sets its own a0
 XL_BLOCK(80126918)
   JAL(80126918, 80127630, MOVE(8012691C, a1, s0));
 XL_BLOCK(80126920)
@@ -163,10 +162,9 @@ XL_END
 
 // Starts a write by name (kind 4): the card check, then open, write
 // and close run from the request stack. 0 with a message when the manager
-// is busy, a file is open or the count or offset is not whole sectors; 0
-// without one when the name would not fit the path (27 characters or more).
-XL_GAME_FN(80126AA4, 21, (80126AF8, 4), (80126B08, 2), (80126B10, 3), (80126B1C, 3), (80126B28, 4),
-           (80126B38, 2))
+// is busy, a file is open or the count or offset is not whole sectors. The
+// name is not measured: one longer than 26 characters runs over the path.
+XL_GAME_FN(80126AA4, 23, (80126B00, 6), (80126B18, 5), (80126B2C, 3), (80126B38, 2))
 XL_BLOCK(80126AA4)
   ADDIU(80126AA4, sp, sp, -48);
   SW(80126AA8, s0, 16, sp);
@@ -186,24 +184,24 @@ XL_BLOCK(80126AA4)
   MOVE(80126AE0, s5, a2);
   LW(80126AE4, s6, 64, sp);
   LW(80126AE8, v0, 0, s1);
-  LUI(80126AEC, t1, 0x800E);
-  BGTZ(80126AF0, v0, 80126B88, ADDIU(80126AF4, a0, t1, 0x3068));
-XL_BLOCK(80126AF8)
-  LW(80126AF8, v0, 16, s1);
-  ANDI(80126AFC, t0, s6, 0x7F);
-  BGEZ(80126B00, v0, 80126B88, ADDIU(80126B04, a0, t1, 0x2FC0));
-XL_BLOCK(80126B08)
-  BNE(80126B08, t0, zero, 80126B88, ADDIU(80126B0C, a0, t1, 0x300C));
-XL_BLOCK(80126B10)
-  ANDI(80126B10, v0, s2, 0x7F);
-  BNE(80126B14, v0, zero, 80126B80, LI(80126B18, v0, 28));
-XL_BLOCK(80126B1C) // measure the name: 26 characters and the NUL fit after the prefix
-  ADDIU(80126B1C, v0, v0, -1);
-  BEQ(80126B20, v0, zero, 80126B94, ADDIU(80126B24, a1, a1, 1));
-XL_BLOCK(80126B28)
-  LBU(80126B28, v1, -1, a1);
-  NOP(80126B2C);
-  BNE(80126B30, v1, zero, 80126B1C, MOVE(80126B34, a0, s4));
+  NOP(80126AEC);
+  LUI(80126AF0, a0, 0x800E);
+  ADDIU(80126AF4, a0, a0, 0x3068);
+  BGTZ(80126AF8, v0, 80126B88, NOP(80126AFC));
+XL_BLOCK(80126B00)
+  LW(80126B00, v0, 16, s1);
+  NOP(80126B04);
+  LUI(80126B08, a0, 0x800E);
+  ADDIU(80126B0C, a0, a0, 0x2FC0);
+  BGEZ(80126B10, v0, 80126B88, NOP(80126B14));
+XL_BLOCK(80126B18)
+  ANDI(80126B18, v0, s6, 0x7F);
+  LUI(80126B1C, a0, 0x800E);
+  ADDIU(80126B20, a0, a0, 0x300C);
+  BNE(80126B24, v0, zero, 80126B88, NOP(80126B28));
+XL_BLOCK(80126B2C)
+  ANDI(80126B2C, v0, s2, 0x7F);
+  BNE(80126B30, v0, zero, 80126B80, MOVE(80126B34, a0, s4)); // the offset refusal sets its own a0
 XL_BLOCK(80126B38)
   JAL(80126B38, 80127630, MOVE(80126B3C, a1, s0));
 XL_END

@@ -194,11 +194,10 @@ XL_BLOCK(8010E238)
   JR(8010E2AC, ra, ADDIU(8010E2B0, a0, a0, 32));
 XL_END
 
-// The gouraud chain's prologue: frame 0 and level 0, on into its head,
-// which has no translation here yet.
+// The gouraud chain's prologue: frame 0 and level 0, on into its head.
 XL_GAME_FN(8010E2BC, 2)
 XL_BLOCK(8010E2BC)
   ADDIU(8010E2BC, a3, a1, 96);
   MOVE(8010E2C0, a2, zero);
-  XL_FALLS_OUT(8010E2C4);
+  XL_FALLS_INTO(8010E2C4);
 XL_END

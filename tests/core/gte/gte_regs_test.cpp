@@ -247,7 +247,7 @@ TEST_F(GteRegs, WorkingSetRoundTripKeepsCanonicalWords) {
   for (u32 seed = 100; seed < 110; ++seed) {
     scramble(&cpu, seed);
     gte_canonicalize_cpu_state(&cpu);
-    cpu.gte_ctrl[31] &= 0x7FFFF000u;
+    gte_write_ctrl(&cpu, 31, cpu.gte_ctrl[31]); // FLAG as a write leaves it
     const CPUState before = cpu;
     GTEState s;
     gte_state_load(&s, &cpu);
@@ -283,7 +283,7 @@ TEST_F(GteRegs, WorkingSetFields) {
   EXPECT_EQ(s.lcm[0][2], 6);
   EXPECT_EQ(s.lcm[1][0], 7);
   EXPECT_EQ(s.h, 0xFFFF);
-  EXPECT_EQ(s.flag, 0x7FFFF000u);
+  EXPECT_EQ(s.flag, 0xFFFFF000u) << "as a read returns it, the summary bit included";
   EXPECT_EQ(s.sxy[3], 2u);
   EXPECT_EQ(s.lzcr, 32);
 }
@@ -355,7 +355,7 @@ TEST(GteReplayGate, BeginOnlyOnceEndClears) {
 }
 
 // The working-set transfers must read and write exactly as the CPUState ones
-// do; RES1 (the set holds no such word) and FLAG's summary bit aside.
+// do, FLAG's summary bit included; RES1 aside (the set holds no such word).
 TEST_F(GteRegs, WorkingSetTransfersMatchTheCpuTransfers) {
   const u32 values[] = {0x00000000u, 0xFFFFFFFFu, 0x80007FFFu, 0x12345678u, 0x00008000u, 0x7FFF0001u};
   for (u32 seed = 200; seed < 203; ++seed) {
@@ -365,6 +365,7 @@ TEST_F(GteRegs, WorkingSetTransfersMatchTheCpuTransfers) {
           SCOPED_TRACE(testing::Message() << "seed " << seed << (control ? " ctrl " : " data ") << n << " value " << v);
           scramble(&cpu, seed);
           gte_canonicalize_cpu_state(&cpu);
+          gte_write_ctrl(&cpu, 31, cpu.gte_ctrl[31]); // FLAG as a write leaves it
           GTEState s;
           gte_state_load(&s, &cpu);
           if (control) {
@@ -376,8 +377,7 @@ TEST_F(GteRegs, WorkingSetTransfersMatchTheCpuTransfers) {
           }
           for (u32 m = 0; m < 32; ++m) {
             if (m != 23) EXPECT_EQ(Vantrelix::GTE::gte_mfc2(s, (u8)m), data(m)) << "data " << m;
-            u32 want = m == 31 ? ctrl(m) & 0x7FFFF000u : ctrl(m);
-            EXPECT_EQ(Vantrelix::GTE::gte_cfc2(s, (u8)m), want) << "ctrl " << m;
+            EXPECT_EQ(Vantrelix::GTE::gte_cfc2(s, (u8)m), ctrl(m)) << "ctrl " << m;
           }
         }
       }

@@ -1,6 +1,6 @@
 // The directory search in every run mode: the descriptor it keeps from its
 // first call to the next initialisation, marked so nothing else takes it,
-// and the next-entry search before any first one.
+// and the next-entry search before any first one, which tests nothing.
 #include "tests/generated/bios/files/file_layer_fixture.h"
 
 namespace files_test {
@@ -86,11 +86,18 @@ TEST_F(SearchTest, WithoutAFreeDescriptorTheFirstSearchFailsWith24AndKeepsNone) 
   });
 }
 
-TEST_F(SearchTest, TheNextEntryBeforeAnyFirstOneFindsNothingWithError9) {
+// No test precedes the jump: with no search yet the descriptor is 0, so the
+// device word comes from guest address BIOS_FD(device) and its next-entry
+// operation gets a0 = 0.
+TEST_F(SearchTest, TheNextEntryBeforeAnyFirstOneJumpsThroughWhatLowMemoryHolds) {
+  put_word(BIOS_FD(device), device_record(0));
   in_all_modes([&](RunMode) {
-    EXPECT_EQ(call(kNextEntry, {kEntry}), 0u);
-    EXPECT_EQ(word(BiosFileLastError), 9u);
-    EXPECT_TRUE(device_calls(0, BIOS_DEV(next_entry_op)).empty());
+    EXPECT_EQ(call(kNextEntry, {kEntry}), 0x6Bu);
+    const auto &next = device_calls(0, BIOS_DEV(next_entry_op));
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].gpr[4], 0u);
+    EXPECT_EQ(next[0].gpr[5], kEntry);
+    EXPECT_EQ(word(BiosFileLastError), 0u) << "no error of its own";
   });
 }
 

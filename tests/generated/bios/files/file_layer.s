@@ -185,22 +185,13 @@ fe_fail:
         b       fe_done
         addu    $v0, $zero, $zero
 
-        .org    0x3F9C - 0x3DE0
-# The next-entry search before any first one: error 9, nothing found.
-no_search:                              # 0xBFC03F9C
-        li      $v0, 9
-        sw      $v0, BiosFileLastError($zero)
-        jr      $ra
-        addu    $v0, $zero, $zero
-
         .org    0x3FB0 - 0x3DE0
 # Next directory entry: on to the device of the running search, which
 # returns to our caller.
 next_entry:                             # 0xBFC03FB0
         lw      $v0, BiosFileSearchDescriptor($zero)
         addu    $a1, $a0, $zero         # the caller's entry
-        beqz    $v0, no_search
-        lw      $t0, FD_device($v0)     # harmless from word 0x1C when none
+        lw      $t0, FD_device($v0)
         addu    $a0, $v0, $zero
         lw      $t0, DEV_next_entry_op($t0)
         nop

@@ -158,6 +158,7 @@ TEST_F(KnownCodeTest, EachQueryKindWalksItsOwnTableOnly) {
   stub(kPrint, kPrinted);
   put_site(w);
   put_word(0, 0); // the mask string of another kind: address 0
+  put_word(bios_known_code_switch, 1); // unknown code tolerated
   struct Case {
     u32 kind, first, count;
     char tag;
@@ -235,20 +236,39 @@ TEST_F(KnownCodeTest, TheFirstFixUpWithANonZeroResultDecides) {
   }
 }
 
-TEST_F(KnownCodeTest, UnknownCodeIsToleratedWhateverTheSwitchHolds) {
+// A set switch tolerates unknown code (the print's result is the check's);
+// a clear one prints the stop and loops with interrupts off.
+TEST_F(KnownCodeTest, UnknownCodeIsToleratedOnlyWhileTheSwitchIsSet) {
   install_rom({}, {}, {}, {});
   stub(kPrint, kPrinted);
-  put_site(site_words(4));
-  for (u32 sw : {0u, 1u}) {
+  const std::vector<u32> w = site_words(4);
+  const u32 hash = code_hash(w, {0, 0, 0, 0});
+  put_site(w);
+  stop_at(kStopLoop);
+  for (u32 sw : {1u, 0x80000000u, 0u}) {
     SCOPED_TRACE(sw);
     put_word(bios_known_code_switch, sw);
+    cpu.cop0[12] = 0x40000401u;
     in_all_modes([&](RunMode) {
-      EXPECT_EQ(call(kCheck, {kSite, 0}), kPrinted);
+      const bool fatal = sw == 0;
+      if (fatal) {
+        cpu.gpr[4] = kSite;
+        cpu.gpr[5] = 0;
+        enter(kCheck);
+        EXPECT_EQ(stopped_at(), kStopLoop & 0x1FFFFFFFu);
+        EXPECT_EQ(cpu.cop0[12] & 1u, 0u) << "interrupts off";
+        EXPECT_EQ(stores().back(), (Access{1, 0x1F802081u, 0, 0xBFC0802Cu}));
+      } else {
+        EXPECT_EQ(call(kCheck, {kSite, 0}), kPrinted);
+        EXPECT_EQ(cpu.cop0[12] & 1u, 1u);
+      }
       const std::vector<StubCall> p = prints();
       ASSERT_EQ(p.size(), 2u);
       EXPECT_EQ(p[0].gpr[4], bios_rom_known_code_unknown);
-      EXPECT_EQ(p[1].gpr[4], bios_rom_known_code_tolerated);
+      EXPECT_EQ(p[1].gpr[4], fatal ? bios_rom_known_code_stop : bios_rom_known_code_tolerated);
       EXPECT_EQ(p[1].gpr[5], (u32)'B');
+      EXPECT_EQ(p[1].gpr[6], hash);
+      EXPECT_EQ(p[1].gpr[31], fatal ? 0xBFC08020u : psx_test::kSentinelRa) << (fatal ? "its resume point" : "a tail call");
     });
   }
 }
@@ -263,6 +283,29 @@ TEST_F(KnownCodeTest, TheStopTurnsInterruptsOffMarksTheBoardAndLoops) {
     EXPECT_EQ(cpu.cop0[12] & 1u, 0u) << "interrupts off";
     EXPECT_EQ(stores().back(), (Access{1, 0x1F802081u, 0, 0xBFC0802Cu}));
   });
+}
+
+// The shipped image leaves every word out of the hash, so whatever the game
+// has at a code site, each query's first record knows it and leaves it be.
+TEST_F(KnownCodeTest, TheShippedImageKnowsEveryCodeSiteAndLeavesItAsItIs) {
+  rom_ = psx_test::RomImageBuilder::shipped();
+  activate(rom_.install());
+  load_listing(PSX_LISTING("known_code.s"), 0xBFC07704u);
+  stub(kPrint, kPrinted);
+  for (u32 salt : {1u, 9u}) {
+    const std::vector<u32> w = site_words(salt);
+    put_site(w);
+    for (u32 kind : {0u, 1u}) {
+      SCOPED_TRACE(testing::Message() << "salt " << salt << " kind " << kind);
+      in_all_modes([&](RunMode) {
+        EXPECT_EQ(call(kCheck, {kSite, kind}), 2u);
+        const std::vector<StubCall> p = prints();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].gpr[4], bios_rom_known_code_match);
+        for (u32 i = 0; i < 16; ++i) EXPECT_EQ(word(kSite + 4 * i), w[i]) << i;
+      });
+    }
+  }
 }
 
 // ---- the fix-ups and their routines ------------------------------------------

@@ -25,6 +25,8 @@
         .equ hash_fold3, 15
 
 # @base 0xBFC07704
+first:
+        .set    print_stub, first + 0x06990 - 0x07704
 # @fn 1FC07704 The VBLANK pad handler stops acknowledging the vertical blank.
         lui     $v0, %hi(bios_pad_vblank_ack_hold)
         li      $v1, 1
@@ -169,7 +171,7 @@ BBFC07F08:
         move    $a3, $s0
         jal     0xBFC06990
         addiu   $a0, $a0, -0x6294
-BBFC07F20:                       #: unknown code goes on unchanged, whatever the switch holds
+BBFC07F20:                       #: the frame goes before the switch is tested: the stop never returns
         lw      $v0, bios_known_code_switch($zero)
         lui     $a0, 0xBFC1
         move    $a1, $s3
@@ -181,7 +183,7 @@ BBFC07F20:                       #: unknown code goes on unchanged, whatever the
         lw      $s3, 44($sp)
         lw      $s4, 48($sp)
         addiu   $a0, $a0, -0x6260
-        j       0xBFC06990
+        b       BBFC08008
         addiu   $sp, $sp, 56
 BBFC07F54:
         lw      $t0, 0($s1)
@@ -237,10 +239,11 @@ BBFC07FD8:                       #: rewritten: the site's first two words cleare
         li      $t9, 0xA0
         jr      $t9
         addiu   $sp, $sp, 56
-BBFC08008:                       #: the stop, kept for an entry at its resume point
+BBFC08008:                       #: switch set: tolerated, the print's result is ours
+        bne     $v0, $zero, print_stub
+        nop
+BBFC08010:                       #: switch clear: the stop
         lui     $a0, 0xBFC1
-        move    $a1, $s3
-        lw      $a2, 24($sp)
         addiu   $a0, $a0, -0x6238
         jal     0xBFC06990
         nop

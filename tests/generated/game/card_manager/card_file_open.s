@@ -23,85 +23,84 @@ func_801262D0:
         lui     $s0, 0x801B
         addiu   $s0, $s0, 0x2C70
         lw      $v0, 0x10($s0)
-        lui     $t1, 0x800E
-        bgez    $v0, O_print
-        addiu   $a0, $t1, 0x2FC0
-        addiu   $v0, $zero, 28
-O_len:
-        addiu   $v0, $v0, -1
-        beq     $v0, $zero, O_refused
-        addiu   $a1, $a1, 1
-        lbu     $v1, -1($a1)
         nop
-        bne     $v1, $zero, O_len
+        bltz    $v0, O_path
+        lui     $a0, 0x800E
+        addiu   $a0, $a0, 0x2FC0
+        jal     0x801282DC
+        nop
+        b       O_result
+        addiu   $s3, $zero, -1
+O_path:
         addu    $a0, $s2, $zero
+        lui     $a1, 0x801B
         jal     0x80127630
-        addiu   $a1, $s0, 0x20
+        addiu   $a1, $a1, 0x2C90
         addiu   $a0, $s0, 0x20
         jal     0x8012825C
         addu    $a1, $s3, $zero
         sw      $s2, 0xC($s0)
         addu    $s1, $zero, $zero
-        ori     $s4, $s4, 0x8000
+        addu    $s3, $zero, $zero
+        addiu   $s5, $zero, 3
+        addiu   $s6, $zero, 2
 O_try:
         jal     0x80127B9C
         nop
         addiu   $a0, $s0, 0x20
         jal     0x80128D1C
-        addu    $a1, $s4, $zero
-        bltz    $v0, O_check
+        ori     $a1, $s4, 0x8000
+        bgez    $v0, O_result
         sw      $v0, 0x10($s0)
-        j       O_leave
-        addu    $v0, $zero, $zero
-O_check:
         jal     0x80126F24
         addu    $a0, $zero, $zero
-        sw      $v0, 0x54($s0)
         lw      $v1, 0($s0)
-        nop
+        sw      $v0, 0x54($s0)
         blez    $v1, O_start
         addiu   $t0, $zero, 2
         lui     $a0, 0x800E
         jal     0x801282DC
         addiu   $a0, $a0, 0x2F18
-        j       O_wait1
-        addu    $a1, $zero, $zero
+        b       O_wait1
+        addu    $a0, $zero, $zero
 O_start:
         sw      $t0, 0($s0)
         sw      $zero, 4($s0)
         sw      $zero, 8($s0)
         sw      $s2, 0xC($s0)
         lui     $a0, 0x8012
-        jal     0x8012771C
         addiu   $a0, $a0, 0x609C
-O_wait:
-        addu    $a1, $zero, $zero
-O_wait1:
+        jal     0x8012771C
+        nop
         addu    $a0, $zero, $zero
+O_wait1:
+        addu    $a1, $zero, $zero
         jal     0x80126F38
         addiu   $a2, $sp, 16
-        jal     0x80126F24
         lw      $a0, 0x54($s0)
+        nop
+        jal     0x80126F24
+        nop
         lw      $v0, 16($sp)
-        addiu   $v1, $zero, 3
-        beq     $v0, $v1, O_try
-        addiu   $v1, $zero, 2
-        bne     $v0, $v1, O_other
+        nop
+        beq     $v0, $s5, O_try
+        nop
+        bne     $v0, $s6, O_other
+        nop
         addiu   $s1, $s1, 1
         slti    $v1, $s1, 5
         bne     $v1, $zero, O_try
         nop
 O_other:
-        bne     $v0, $zero, O_leave
+        bne     $v0, $zero, O_keep
         nop
-        j       O_leave
         addiu   $v0, $zero, 5
-O_print:
-        jal     0x801282DC
+O_keep:
+        addu    $s3, $v0, $zero
+        b       O_result
         nop
-O_refused:
-        addiu   $v0, $zero, -1
-O_leave:
+O_result:
+        addu    $v0, $s3, $zero
         lw      $ra, 56($sp)
         lw      $s7, 52($sp)
         lw      $s6, 48($sp)

@@ -128,35 +128,50 @@ TEST_F(CardFileOpenTest, OpenWaitsForAnOperationAlreadyRunning) {
   });
 }
 
-TEST_F(CardFileOpenTest, OpenRefusesAnOpenFileAndANameTooLong) {
-  struct Case {
-    const char *what;
-    u32 fd;
+TEST_F(CardFileOpenTest, OpenRefusesWhileAFileIsOpen) {
+  put_idle();
+  put_word(guest_card_file_fd, 0);
+  const std::vector<u8> before = path_bytes();
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(call(kOpen, {kChannel, kName, 0x1}), 0xFFFFFFFFu) << psx_test::run_mode_name(mode);
+    const auto prints = stub_calls(kPrint);
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_EQ((std::vector<u32>{prints[0].gpr[4], prints[0].gpr[5], prints[0].gpr[6]}),
+              (std::vector<u32>{guest_card_file_open_message, kName, 0x1}));
+    EXPECT_EQ(path_bytes(), before);
+    EXPECT_EQ(word(guest_card_channel), 1u);
+    EXPECT_EQ(word(guest_card_file_fd), 0u);
+    EXPECT_TRUE(kernel_calls(0xB0, 0x32).empty());
+    EXPECT_EQ(word(guest_card_done_callback), kCallback);
+  });
+}
+
+// The name is not measured: 26 characters fill the path with the prefix and
+// the NUL, a longer one runs on over the words after it (the completion
+// callback, the last operation's record) as the game's code does, and what
+// lies past its NUL stays.
+TEST_F(CardFileOpenTest, OpenTakesAnyNameAndALongOneRunsOverThePath) {
+  constexpr u32 kAfter = guest_card_path + CARD_PATH_BYTES, kAfterBytes = 32;
+  opens = {4};
+  for (u32 length : {0u, 26u, 27u, 40u}) {
+    SCOPED_TRACE(length);
     std::string name;
-    u32 prints;
-  };
-  const Case cases[] = {
-      {"a file open", 0, "BASLUS-00001", 1},
-      {"27 characters", kNone, std::string(27, 'N'), 0},
-      {"40 characters", kNone, std::string(40, 'N'), 0},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    put_idle(c.name);
-    put_word(guest_card_file_fd, c.fd);
-    const std::vector<u8> before = path_bytes();
+    for (u32 i = 0; i < length; ++i) name += (char)('A' + i % 26);
+    put_idle(name);
+    for (u32 i = 0; i < kAfterBytes; ++i) put_byte(kAfter + i, (u8)(0xC0 + i));
+    const std::string full = "bu10:" + name;
     in_all_modes([&](RunMode mode) {
-      EXPECT_EQ(call(kOpen, {kChannel, kName, 0x1}), 0xFFFFFFFFu) << psx_test::run_mode_name(mode);
-      const auto prints = stub_calls(kPrint);
-      ASSERT_EQ(prints.size(), c.prints);
-      if (c.prints)
-        EXPECT_EQ((std::vector<u32>{prints[0].gpr[4], prints[0].gpr[5], prints[0].gpr[6]}),
-                  (std::vector<u32>{guest_card_file_open_message, kName, 0x1}));
-      EXPECT_EQ(path_bytes(), before);
-      EXPECT_EQ(word(guest_card_channel), 1u);
-      EXPECT_EQ(word(guest_card_file_fd), c.fd);
-      EXPECT_TRUE(kernel_calls(0xB0, 0x32).empty());
-      EXPECT_EQ(word(guest_card_done_callback), kCallback);
+      opened = checked = 0;
+      EXPECT_EQ(call(kOpen, {kChannel, kName, 0x1}), 0u) << psx_test::run_mode_name(mode);
+      EXPECT_TRUE(stub_calls(kPrint).empty());
+      EXPECT_EQ(kernel_calls(0xB0, 0x32).size(), 1u);
+      EXPECT_EQ(text(guest_card_path, CARD_PATH_BYTES + kAfterBytes), full);
+      for (u32 i = 0; i < kAfterBytes; ++i) {
+        const u32 at = CARD_PATH_BYTES + i;
+        const u8 want = at < full.size() ? (u8)full[at] : at == full.size() ? 0 : (u8)(0xC0 + i);
+        EXPECT_EQ(byte(kAfter + i), want) << "byte " << at;
+      }
+      EXPECT_EQ(word(guest_card_file_fd), 4u);
     });
   }
 }

@@ -25,25 +25,24 @@ func_80126884:
         addu    $s5, $a2, $zero
         lw      $s6, 64($sp)
         lw      $v0, 0($s1)
-        lui     $t1, 0x800E
+        nop
+        lui     $a0, 0x800E
+        addiu   $a0, $a0, 0x3068
         bgtz    $v0, P_B88
-        addiu   $a0, $t1, 0x3068
+        nop
         lw      $v0, 16($s1)
-        andi    $t0, $s6, 0x7F
+        nop
+        lui     $a0, 0x800E
+        addiu   $a0, $a0, 0x2FC0
         bgez    $v0, P_B88
-        addiu   $a0, $t1, 0x2FC0
-        bne     $t0, $zero, P_B88
-        addiu   $a0, $t1, 0x300C
+        nop
+        andi    $v0, $s6, 0x7F
+        lui     $a0, 0x800E
+        addiu   $a0, $a0, 0x300C
+        bne     $v0, $zero, P_B88
+        nop
         andi    $v0, $s2, 0x7F
         bne     $v0, $zero, P_B80
-        addiu   $v0, $zero, 28
-R_len:
-        addiu   $v0, $v0, -1
-        beq     $v0, $zero, P_B94
-        addiu   $a1, $a1, 1
-        lbu     $v1, -1($a1)
-        nop
-        bne     $v1, $zero, R_len
         addu    $a0, $s4, $zero
         jal     0x80127630
         addu    $a1, $s0, $zero
@@ -176,25 +175,24 @@ func_80126AA4:
         addu    $s5, $a2, $zero
         lw      $s6, 64($sp)
         lw      $v0, 0($s1)
-        lui     $t1, 0x800E
+        nop
+        lui     $a0, 0x800E
+        addiu   $a0, $a0, 0x3068
         bgtz    $v0, func_80126B88
-        addiu   $a0, $t1, 0x3068
+        nop
         lw      $v0, 16($s1)
-        andi    $t0, $s6, 0x7F
+        nop
+        lui     $a0, 0x800E
+        addiu   $a0, $a0, 0x2FC0
         bgez    $v0, func_80126B88
-        addiu   $a0, $t1, 0x2FC0
-        bne     $t0, $zero, func_80126B88
-        addiu   $a0, $t1, 0x300C
+        nop
+        andi    $v0, $s6, 0x7F
+        lui     $a0, 0x800E
+        addiu   $a0, $a0, 0x300C
+        bne     $v0, $zero, func_80126B88
+        nop
         andi    $v0, $s2, 0x7F
         bne     $v0, $zero, func_80126B80
-        addiu   $v0, $zero, 28
-L_len:
-        addiu   $v0, $v0, -1
-        beq     $v0, $zero, func_80126B94
-        addiu   $a1, $a1, 1
-        lbu     $v1, -1($a1)
-        nop
-        bne     $v1, $zero, L_len
         addu    $a0, $s4, $zero
         jal     0x80127630
 func_80126B3C:

@@ -130,34 +130,34 @@ TEST_F(CardByNameTest, RequestsBuildThePathFillTheRecordAndPushTheirStep) {
   }
 }
 
-TEST_F(CardByNameTest, NameThatWouldOverrunThePathIsRefusedUnread) {
-  // 26 characters fill the buffer with the prefix and the NUL; from 27 on
-  // the name is refused after at most 27 byte loads, silently.
+TEST_F(CardByNameTest, TheNameIsNotMeasuredAndALongOneRunsOverThePath) {
+  // 26 characters fill the buffer with the prefix and the NUL; a longer name
+  // runs on over the words after it (the completion callback and the last
+  // operation's record), as the game's code does; what lies past its NUL
+  // stays.
+  constexpr u32 kAfter = guest_card_path + CARD_PATH_BYTES, kAfterBytes = 24; // up to the request stack
   for (const Pair &p : kPairs) {
-    for (u32 length : {26u, 27u, 40u}) {
+    for (u32 length : {0u, 26u, 27u, 40u}) {
       SCOPED_TRACE(std::string(p.what) + " " + std::to_string(length));
       put_idle();
+      for (u32 i = 0; i < kAfterBytes; ++i) put_byte(kAfter + i, (u8)(0xC0 + i));
       std::string name;
       for (u32 i = 0; i < length; ++i) name += (char)('A' + i % 26);
       put_name(name);
-      const std::vector<u32> before = record();
+      const std::string full = "bu10:" + name;
       in_all_modes([&](RunMode mode) {
         record_loads_and_gte();
-        const u32 v0 = call(p.request, {0x10, kName, kBuffer, 0}, {0x80});
-        EXPECT_TRUE(stub_calls(kPrint).empty()) << psx_test::run_mode_name(mode);
-        if (length == 26) {
-          EXPECT_EQ(v0, 1u);
-          EXPECT_EQ(path(), "bu10:" + name);
-          EXPECT_EQ(word(guest_card_done_callback), 0u);
-          return;
+        EXPECT_EQ(call(p.request, {0x10, kName, kBuffer, 0}, {0x80}), 1u) << psx_test::run_mode_name(mode);
+        EXPECT_TRUE(stub_calls(kPrint).empty());
+        EXPECT_EQ(text(guest_card_path, CARD_PATH_BYTES + kAfterBytes), full);
+        for (u32 i = 0; i < kAfterBytes; ++i) {
+          const u32 at = CARD_PATH_BYTES + i;
+          const u8 want = at < full.size() ? (u8)full[at] : at == full.size() ? 0 : (u8)(0xC0 + i);
+          EXPECT_EQ(cpu.read_byte(kAfter + i) & 0xFFu, want) << "byte " << at;
         }
-        EXPECT_EQ(v0, 0u);
-        EXPECT_EQ(record(), before);
-        EXPECT_EQ(word(guest_card_request_count), 0xFFFFFFFFu);
+        EXPECT_EQ(word(guest_card_request_routines), p.step);
         if (mode == RunMode::interpreted) return;
-        u32 name_loads = 0;
-        for (const auto &a : loads()) name_loads += a.address - kName < 64u;
-        EXPECT_EQ(name_loads, 27u);
+        for (const auto &l : loads()) EXPECT_GE(l.address - kName, 64u) << "the request reads no name byte";
       });
     }
   }

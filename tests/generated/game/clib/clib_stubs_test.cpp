@@ -3,8 +3,6 @@
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
-extern "C" void func_80127ECC(CPUState *cpu);
-extern "C" void func_80127FCC(CPUState *cpu);
 extern "C" void func_80128BFC(CPUState *cpu);
 
 namespace {
@@ -74,21 +72,31 @@ TEST_F(ClibStubsTest, AStubKeepsAllButT1AndT2AndTheKernelReturnsToTheCaller) {
   }
 }
 
-// The next function after these belongs to other code: the resume entry
-// hands its address to the dispatcher.
-TEST_F(ClibStubsTest, AResumeEntryBeforeUntranslatedCodeLeavesAtItsAddress) {
-  struct Case {
-    PsxNativeFn fn;
-    u32 entry;
-  };
-  for (const Case c : {Case{func_80127ECC, 0x80127ED8u}, Case{func_80127FCC, 0x80127FD8u}}) {
+// Entered at the word after its delay slot, a stub before the card code runs
+// on into it natively: the driver's set-up up to its first call, and the
+// SIO0 control, which returns to the caller.
+TEST_F(ClibStubsTest, AResumeEntryRunsIntoTheCardCodeAfterIt) {
+  load_listing(PSX_LISTING("../card_manager/card_driver.s"), 0x80127EDCu);
+  load_listing(PSX_LISTING("../card_manager/card_kernel_routines.s"), 0x80127FDCu);
+  constexpr u32 kSetUpCall = 0x80128D9Cu, kSio = 0x80100000u;
+  stop_at(kSetUpCall);
+  put_word(kSio + 8, 0x01010000u); // the control half-word at +10
+  in_all_modes([&](RunMode mode) {
     mark_registers();
-    cpu.pc = c.entry;
-    c.fn(&cpu);
-    EXPECT_EQ(cpu.pc, c.entry + 4u);
-    EXPECT_EQ(cpu.gpr[9], kMark | 9u);
-    EXPECT_EQ(g_psx_cyc_bb_defer, 0);
-  }
+    enter(0x80127ED8u);
+    EXPECT_EQ(stopped_at(), kSetUpCall & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(stop_regs().gpr[4], 0u);
+    EXPECT_EQ(stop_regs().gpr[16], kMark | 4u) << "a0 kept in s0";
+    EXPECT_EQ(stop_regs().gpr[31], 0x80127EF4u);
+  });
+  in_all_modes([&](RunMode mode) {
+    mark_registers();
+    cpu.gpr[2] = 0x0400u;
+    cpu.gpr[3] = kSio;
+    call(0x80127FD8u, {});
+    EXPECT_EQ(half(kSio + 10), 0x0101u | 0x0400u | 0x12u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(cpu.gpr[8], 0u) << "the delay ran out";
+  });
 }
 
 // Entered at the word after its delay slot, a stub runs on into the next

@@ -2,6 +2,7 @@
 #include "tests/generated/game/graphics/graphics_fixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,12 +159,14 @@ TEST_F(GteSetupTest, AnyDifferingWordLeavesTheHandlerAlone) {
   }
 }
 
+// Entered as code, the handler words run on into the texture-header reader
+// after them, which returns to the caller.
 TEST_F(GteSetupTest, TheHandlerWordsRunAsCodeIntoTheNextRoutine) {
-  constexpr u32 kSave = 0x80100400u;
-  // The interpreter runs on into the next routine: a jump to itself there
-  // brings it to the stop.
-  load_listing(kNextRoutine, {0x0804500Bu, 0u});
-  stop_at(kNextRoutine);
+  constexpr u32 kSave = 0x80100400u, kHeader = 0x80100800u, kRecord = 0x80100900u;
+  load_listing(PSX_LISTING("../sort2d/sort2d_texture.s"), kNextRoutine);
+  put_word(kHeader, 0x10u);  // flags: no colour table
+  put_word(kHeader + 8, 0x00200010u);
+  put_word(kHeader + 12, 0x00400030u);
   cpu.cop0[13] = 0x0000002Cu;
   cpu.cop0[14] = 0x80105554u;
   in_all_modes([&](RunMode mode) {
@@ -172,18 +175,20 @@ TEST_F(GteSetupTest, TheHandlerWordsRunAsCodeIntoTheNextRoutine) {
     cpu.gpr[3] = 0xC3u;
     cpu.gpr[26] = kSave;
     record_stores();
-    enter(kHandlerWords);
+    call(kHandlerWords, {kHeader, kRecord});
     const char *m = psx_test::run_mode_name(mode);
-    EXPECT_EQ(stopped_at(), kNextRoutine & 0x1FFFFFFFu) << m;
-    EXPECT_EQ(cpu.gpr[2], 0x2Cu) << "v0 = CAUSE";
-    EXPECT_EQ(cpu.gpr[3], 0x80105554u) << "v1 = EPC";
-    const u32 ra = cpu.gpr[31];
     std::vector<std::pair<u32, u32>> s;
-    for (const Access &a : stores()) s.push_back({a.address, a.value});
+    for (const Access &a : stores())
+      if (a.address - kSave < 128u) s.push_back({a.address, a.value});
+    const u32 ra = psx_test::kSentinelRa;
     const std::vector<std::pair<u32, u32>> want = {
         {kSave + 4, 0xA1u}, {kSave + 8, 0xB2u}, {kSave + 12, 0xC3u},        {kSave + 124, ra},
         {kSave + 4, 0xA1u}, {kSave + 8, 0xB2u}, {kSave + 12, 0x80105554u}, {kSave + 124, ra}};
-    EXPECT_EQ(s, want);
+    EXPECT_EQ(s, want) << m;
+    EXPECT_EQ(word(kRecord), 0x10u) << "the reader's record";
+    EXPECT_EQ(word(kRecord + 4), 0x00200010u);
+    EXPECT_EQ(word(kRecord + 8), 0x00400030u);
+    EXPECT_EQ(word(kRecord + 12), kHeader + 16);
   });
 }
 

@@ -1,6 +1,6 @@
 // The world object pass: each kind's rule in one view and in two, the
-// partner of a hidden kind 1, the table and index the dispatcher sees, and
-// the count read again after every object.
+// partner of a hidden kind 1, the table, index and call site the dispatcher
+// sees, and the count read again after every object.
 #include "tests/generated/game/scene_draw/scene_fixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ const Object kObjects[] = {{9, 0, 1}, {10, 0, 1}, {11, 0, 0}, {12, 0, 0}, {8, 0,
                            {3, 0, 1}, {3, 0, 0},  {1, 2, 0},  {1, 3, 1},  {1, 0, 0}};
 
 struct Draw {
-  u32 index, header, shift, work, drawn_index, coord;
+  u32 index, header, shift, work, drawn_index, ret, coord;
   bool operator==(const Draw &) const = default;
 };
 
@@ -30,7 +30,7 @@ class WorldObjectsTest : public SceneFixture {
     load_listing(PSX_LISTING("world_objects.s"), kPass);
     logged(kDispatch, 0, [this](CPUState &c, const StubCall &s) {
       draws_.push_back({(s.gpr[4] - guest_world_object_models - WM_HANDLE) / WORLD_MODEL_BYTES, s.gpr[5] - kArea,
-                        s.gpr[6], s.gpr[7], c.read_word(guest_draw_object_index), 0});
+                        s.gpr[6], s.gpr[7], c.read_word(guest_draw_object_index), s.gpr[31], 0});
     });
     put_word(guest_world_object_count, 10);
     for (u32 i = 0; i < 10; ++i) {
@@ -57,12 +57,13 @@ class WorldObjectsTest : public SceneFixture {
 TEST_F(WorldObjectsTest, KindsFollowTheirRulesPerLayout) {
   struct Case {
     s16 layout;
-    u32 view, header;
+    u32 view, header, ret; // ret: the call site of that layout's loop
     std::vector<u32> want;
   };
   const Case cases[] = {
-      {0, 0, 0xCC, {2, 4, 5, 9, 8}}, {0, 1, 0xCC, {2, 4, 5, 9, 8}}, // one view: the view is ignored
-      {1, 0, 0xCC, {1, 4, 5, 9, 8}}, {2, 1, 0xE0, {1, 4, 5, 9, 8}}, {-1, 1, 0xE0, {1, 4, 5, 9, 8}},
+      {0, 0, 0xCC, 0x800E74D8u, {2, 4, 5, 9, 8}}, {0, 1, 0xCC, 0x800E74D8u, {2, 4, 5, 9, 8}}, // the view ignored
+      {1, 0, 0xCC, 0x800E7620u, {1, 4, 5, 9, 8}}, {2, 1, 0xE0, 0x800E7768u, {1, 4, 5, 9, 8}},
+      {-1, 1, 0xE0, 0x800E7768u, {1, 4, 5, 9, 8}},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "layout " << k.layout << " view " << k.view);
@@ -71,7 +72,7 @@ TEST_F(WorldObjectsTest, KindsFollowTheirRulesPerLayout) {
       draws_.clear();
       run(kPass, {k.view});
       std::vector<Draw> want;
-      for (u32 i : k.want) want.push_back({i, k.header, 2, 0x1F800000u, i, coord(i)});
+      for (u32 i : k.want) want.push_back({i, k.header, 2, 0x1F800000u, i, k.ret, coord(i)});
       EXPECT_EQ(drawn(), want) << mode_name(mode);
       expect_matrices_before(kDispatch);
       EXPECT_EQ(word(guest_render_view), k.view);

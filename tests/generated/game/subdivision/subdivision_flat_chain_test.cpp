@@ -15,7 +15,7 @@ namespace {
 using psx_test::RunMode;
 
 constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u, kCaller = 0x80150000u;
-constexpr u32 kHead = 0x8010DB54u, kStub = 0x8010DB4Cu, kNextStub = 0x8010DEBCu, kNextHead = 0x8010DEC4u;
+constexpr u32 kHead = 0x8010DB54u, kStub = 0x8010DB4Cu;
 constexpr u32 kOldEntry = 0x00012340u, kColour = 0x20A0B0C0u;
 constexpr u32 kRoot = kWork + SUBDIV_TRI_ROOT_NODE;
 
@@ -278,23 +278,6 @@ TEST_F(FlatChain, TheEntryStubRunsFromACallerInRam) {
     cpu.gpr[6] = 0x77u, cpu.gpr[7] = 0x1234u;
     expect_packets(want, call(kCaller, {kPrims, kWork, 0x77u, 0x1234u}), mode);
   });
-}
-
-// The next kind's head is a stub here; the interpreter would run on into
-// its guest words, so this case runs without the listing.
-class NextKindStub : public psx_test::GuestHarness {};
-
-TEST_F(NextKindStub, SetsTheRootAndRunsIntoItsHead) {
-  stub(kNextHead, 0x5150u);
-  in_all_modes([&](RunMode mode) {
-    EXPECT_EQ(call(kNextStub, {kPrims, kWork, 0x77u, 0x1234u}), 0x5150u) << psx_test::run_mode_name(mode);
-  });
-  ASSERT_FALSE(stub_calls(kNextHead).empty());
-  const psx_test::StubCall &c = stub_calls(kNextHead).back();
-  EXPECT_EQ(c.gpr[4], kPrims);
-  EXPECT_EQ(c.gpr[5], kWork);
-  EXPECT_EQ(c.gpr[6], 0u);
-  EXPECT_EQ(c.gpr[7], kRoot);
 }
 
 } // namespace

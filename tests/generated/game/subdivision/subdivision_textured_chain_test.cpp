@@ -3,6 +3,7 @@
 // midpoints on a copy of the GTE.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/gte/gte.h"
@@ -275,19 +276,35 @@ TEST_F(TexturedChainTest, MidpointsRoundDownAndStayInRange) {
   }
 }
 
-TEST_F(TexturedChainTest, TheGouraudPrologueSetsTheRootNodeAndRunsOn) {
-  // A jump to itself stands for the gouraud head, which runs the prologue's
-  // successor in the interpreted mode too.
-  load_listing(kGouraudHead, {0x08000000u | ((kGouraudHead >> 2) & 0x03FFFFFFu), 0u});
-  stop_at(kGouraudHead);
-  in_all_modes([&](psx_test::RunMode mode) {
-    cpu.gpr[6] = 0xBADu, cpu.gpr[7] = 0xBADu;
-    cpu.gpr[4] = kBuf, cpu.gpr[5] = kArea;
-    enter(kPrologue);
-    EXPECT_EQ(stopped_at(), kGouraudHead & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(stop_regs().gpr[6], 0u);
-    EXPECT_EQ(stop_regs().gpr[7], kArea + SUBDIV_TRI_ROOT_NODE);
-  });
+// The entry stubs before the textured head (0x8010DEBC, after the flat
+// chain) and the gouraud head run on into their head natively: the same run
+// as a call of the head with depth 0 and the root node.
+TEST_F(TexturedChainTest, TheEntryStubsRunTheirHeadFromTheRootNode) {
+  load_listing(PSX_LISTING("subdivision_flat_chain.s"), 0x8010DB4Cu);
+  load_listing(PSX_LISTING("subdivision_textured_chain.s"), kHead);
+  load_listing(PSX_LISTING("subdivision_gouraud_chains.s"), kGouraudHead);
+  record_stores();
+  // Both runs start from the same memory: a clear buffer and work area.
+  auto fresh = [&] {
+    for (u32 i = 0; i < 0x400; i += 4) cpu.write_word(kBuf + i, 0), cpu.write_word(kArea + i, 0);
+    put_area(kArea, 2, projected(base_triangle()));
+  };
+  for (const auto [stub, head] : {std::pair{0x8010DEBCu, kHead}, std::pair{kPrologue, kGouraudHead}}) {
+    SCOPED_TRACE(stub);
+    u32 direct = 0;
+    std::vector<psx_test::Access> direct_stores;
+    fresh();
+    in_all_modes([&](psx_test::RunMode) {
+      direct = call(head, {kBuf, kArea, 0, kArea + SUBDIV_TRI_ROOT_NODE});
+      direct_stores = stores();
+    });
+    EXPECT_GT(direct_stores.size(), 0u);
+    fresh();
+    in_all_modes([&](psx_test::RunMode mode) {
+      EXPECT_EQ(call(stub, {kBuf, kArea, 0xBADu, 0xBADu}), direct) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(stores(), direct_stores);
+    });
+  }
 }
 
 // Input outside the callers' contract: the guards, which the guest words lack.
