@@ -274,7 +274,7 @@ TEST(SettingsFile, AFolderOrAPipeIsNamedForWhatItIs) {
     startup_load_user_settings(st, path, fe_test::recording_receivers());
     const std::string err = testing::internal::GetCapturedStderr();
     g_headless = 0;
-    EXPECT_EQ(err, "Settings file ignored: " + path.string() + " is " + c.said +
+    EXPECT_EQ(err, "vantrelix: Settings file ignored: " + path.string() + " is " + c.said +
                        ", so no settings were read from it this run; every setting takes its default. It "
                        "was left as it is.\n");
     EXPECT_EQ(c.pipe ? std::filesystem::is_fifo(path) : std::filesystem::is_directory(path), true);
