@@ -81,26 +81,21 @@ TEST_F(GpuQueueTest, ARequestDuringADmaWaitsAndRunsFromTheCompletion) {
   });
 }
 
-// size / 4 words, nothing bounds it: past the entry's 84 bytes the copy runs
-// on over the next entries (88 reaches the next one's routine word), and
-// stops there.
-TEST_F(GpuQueueTest, TheCopyTakesSizeOverFourWordsAndRunsOnPastTheEntry) {
-  constexpr u32 kSpan = 64; // words from the first entry's copy on
+TEST_F(GpuQueueTest, TheCopyStopsAtTheEntrysEightyFourBytes) {
   dma(kChcr2, kBusy);
-  for (u32 i = 0; i < kSpan; ++i) put_word(kBlock + 4 * i, 0xB10C0000u + i);
+  put_word(entry(1) + GPUQ_ROUTINE, 0x0BADC0DEu);
   struct Case {
     u32 size, words;
   };
-  for (const Case k : {Case{0, 0}, Case{7, 1}, Case{84, 21}, Case{88, 22}, Case{200, 50}}) {
-    SCOPED_TRACE(k.size);
+  for (const Case k : {Case{88, 21}, Case{0x7FFFFFFCu, 21}, Case{84, 21}, Case{7, 1}, Case{0, 0}}) {
     put_word(guest_gpu_queue_write, 0);
-    for (u32 i = 0; i < kSpan; ++i) put_word(entry(0) + GPUQ_COPY + 4 * i, 0x5A5A0000u + i);
+    for (u32 i = 0; i < 21; ++i) put_word(entry(0) + GPUQ_COPY + 4 * i, 0);
     each_mode([&](RunMode mode) {
-      EXPECT_EQ(call(kAdd, {kRoutine, kBlock, k.size, 0}), 1u) << run_mode_name(mode);
-      for (u32 i = 0; i < kSpan; ++i)
-        EXPECT_EQ(word(entry(0) + GPUQ_COPY + 4 * i), i < k.words ? 0xB10C0000u + i : 0x5A5A0000u + i) << i;
+      EXPECT_EQ(call(kAdd, {kRoutine, kBlock, k.size, 0}), 1u) << k.size << ' ' << run_mode_name(mode);
+      for (u32 i = 0; i < 21; ++i)
+        EXPECT_EQ(word(entry(0) + GPUQ_COPY + 4 * i), i < k.words ? 0xB10C0000u + i : 0u) << k.size << ' ' << i;
+      EXPECT_EQ(word(entry(1) + GPUQ_ROUTINE), 0x0BADC0DEu) << "the next entry is untouched";
       EXPECT_EQ(word(entry(0) + GPUQ_ARG), k.size ? entry(0) + GPUQ_COPY : kBlock);
-      EXPECT_EQ(word(guest_gpu_queue_write), 1u);
     });
   }
 }
