@@ -11,7 +11,7 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzip-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   binutils-mipsel-linux-gnu gcc-mipsel-linux-gnu mame-tools xdelta3
-  genisoimage clang curl
+  genisoimage clang libclang-rt-14-dev curl
 )
 
 missing=()
