@@ -8,6 +8,32 @@
 namespace {
 bool s_quit_sdl = true;
 
+// The usable area of the display the window opens on; 0 x 0 when unknown.
+SDL_Rect usable_area(SDL_Window *window) {
+  SDL_Rect r{0, 0, 0, 0};
+  const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &r) != 0) r = SDL_Rect{0, 0, 0, 0};
+  return r;
+}
+
+// A window larger than its display keeps its controls out of reach: shrink it
+// to the usable area, frame included, and place it inside.
+void fit_to_display(SDL_Window *window) {
+  const SDL_Rect area = usable_area(window);
+  if (area.w <= 0 || area.h <= 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const int fit_w = SDL_min(w, area.w - left - right), fit_h = SDL_min(h, area.h - top - bottom);
+  if (fit_w != w || fit_h != h) SDL_SetWindowSize(window, fit_w, fit_h);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  const int in_x = SDL_max(area.x + left, SDL_min(x, area.x + area.w - right - fit_w));
+  const int in_y = SDL_max(area.y + top, SDL_min(y, area.y + area.h - bottom - fit_h));
+  if (in_x != x || in_y != y) SDL_SetWindowPosition(window, in_x, in_y);
+}
+
 void fail(const char *what, LauncherWindow *win) {
   std::fprintf(stderr, "[launcher] %s failed: %s\n", what, SDL_GetError());
   if (win->gl_context) SDL_GL_DeleteContext(win->gl_context);
@@ -45,6 +71,7 @@ int launcher_platform_open(LauncherWindow *win, const char *title, int width, in
     fail("SDL_CreateWindow", win);
     return 0;
   }
+  fit_to_display(win->window);
   win->gl_context = SDL_GL_CreateContext(win->window);
   if (!win->gl_context) {
     fail("SDL_GL_CreateContext", win);
