@@ -1,6 +1,5 @@
-# The CD-ROM event resets A and B, 0x6F8-0x80F, rebuilt from their steps
-# as the translation in generated/bios/cdrom/cd_event_resets.cpp reads
-# them; linked at 0x6F8.
+# The CD-ROM event resets A and B, 0x6F8-0x80F, rebuilt from their steps;
+# linked at 0x6F8.
         .set noreorder
         .set noat
         .text

@@ -1,7 +1,6 @@
 # The CD-ROM driver's controller helpers 0x153C and 0x1578 and its
-# initialisation 0x1594-0x16E3, rebuilt from their blocks and steps as the
-# translations in generated/bios/cdrom/cd_init.cpp read them; linked at
-# 0x153C.
+# initialisation 0x1594-0x16E3, rebuilt from their blocks and steps; linked
+# at 0x153C.
         .set noreorder
         .set noat
         .text
