@@ -43,16 +43,18 @@ void PadsTest::load_pad_listings() {
   load_listing(PSX_LISTING("pad_exchange.s"), 0x3A4Cu);
   load_listing(PSX_LISTING("pad_vblank.s"), 0x3E6Cu);
   load_listing(PSX_LISTING("pad_driver.s"), 0x40A0u);
-  // The print stub and the busy-wait are code the image carries: their
-  // listing must be its words.
-  for (u32 a = kPrintStub; a < 0x2B5Cu; a += 4) {
+  expect_image_words(kPrintStub, 0x2B5Cu);
+  // Each text ends padded to 16 bytes: the kernel's listings put back the
+  // words the padding covered.
+  load_kernel_listings();
+}
+
+void PadsTest::expect_image_words(u32 from, u32 to) {
+  for (u32 a = from; a < to; a += 4) {
     u32 image = 0;
     std::memcpy(&image, memory_get_bios_rom_ptr() + RomImage::kKernelRom + (a - RomImage::kKernelRam), 4);
     EXPECT_EQ(word(a), image) << "the image's word at 0x" << std::hex << a;
   }
-  // Each text ends padded to 16 bytes: the kernel's listings put back the
-  // words the padding covered.
-  load_kernel_listings();
 }
 
 void PadsTest::fresh() {
