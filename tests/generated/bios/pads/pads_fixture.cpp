@@ -1,10 +1,6 @@
 #include "tests/generated/bios/pads/pads_fixture.h"
 
-#include "core/bus/bus.h"
 #include "core/irq/irq_regs.h"
-#include "tools/bios_image/rom_image.h"
-
-#include <cstring>
 
 namespace pads_test {
 
@@ -47,14 +43,6 @@ void PadsTest::load_pad_listings() {
   // Each text ends padded to 16 bytes: the kernel's listings put back the
   // words the padding covered.
   load_kernel_listings();
-}
-
-void PadsTest::expect_image_words(u32 from, u32 to) {
-  for (u32 a = from; a < to; a += 4) {
-    u32 image = 0;
-    std::memcpy(&image, memory_get_bios_rom_ptr() + RomImage::kKernelRom + (a - RomImage::kKernelRam), 4);
-    EXPECT_EQ(word(a), image) << "the image's word at 0x" << std::hex << a;
-  }
 }
 
 void PadsTest::fresh() {

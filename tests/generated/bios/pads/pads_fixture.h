@@ -52,9 +52,6 @@ class PadsTest : public kernel_test::KernelTest {
   // The driver's listings (the kernel's too, for the routines it calls),
   // so every case also runs interpreted.
   void load_pad_listings();
-  // For code the image carries: the loaded listing's words in RAM
-  // [from, to) must be the image's.
-  void expect_image_words(u32 from, u32 to);
   // What every run of a case starts from: the port reset, I_STAT and
   // I_MASK clear.
   void fresh();
