@@ -1,6 +1,5 @@
 # The CD-ROM driver's command entries, 0x12BC-0x14C7 (set location, get
-# status, read, set mode), rebuilt from their blocks and steps as the
-# translations in generated/bios/cdrom/cd_commands.cpp read them; linked at
+# status, read, set mode), rebuilt from their blocks and steps; linked at
 # 0x12BC. The event resets are called at 0x6F8 and 0x774.
         .set noreorder
         .set noat

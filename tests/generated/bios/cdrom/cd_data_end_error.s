@@ -1,7 +1,6 @@
 # The CD-ROM driver's data-end and error cases, 0x1128-0x12BB, with the
 # controller verifier's two return tails at their end, rebuilt from their
-# steps as the translations in generated/bios/cdrom/ read them; linked at
-# 0x1128.
+# blocks and steps; linked at 0x1128.
         .set noreorder
         .set noat
         .text

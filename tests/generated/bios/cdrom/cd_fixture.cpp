@@ -51,8 +51,17 @@ void CdTest::TearDown() {
 }
 
 void CdTest::load_cd_listings() {
+  load_listing(PSX_LISTING("fast_fill.s"), 0x540u);
+  load_listing(PSX_LISTING("cd_event_resets.s"), 0x6F8u);
+  load_listing(PSX_LISTING("cd_sector_dma.s"), 0x810u);
+  load_listing(PSX_LISTING("cd_irq_dispatch.s"), 0xA14u);
+  load_listing(PSX_LISTING("cd_responses.s"), 0xCCCu);
+  load_listing(PSX_LISTING("cd_data_end_error.s"), 0x1128u);
+  load_listing(PSX_LISTING("cd_commands.s"), 0x12BCu);
+  load_listing(PSX_LISTING("cd_init.s"), 0x153Cu);
+  // Each text ends padded to 16 bytes: the next listing puts back the
+  // words the padding covered, the kernel's after the last.
   load_kernel_listings();
-  for (const Rebuilt &r : kRebuilt) load_listing(r.from, rebuilt_words(r));
 }
 
 void CdTest::put_kernel_words(u32 ram, std::initializer_list<u32> words) {

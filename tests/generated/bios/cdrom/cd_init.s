@@ -1,11 +1,10 @@
 # The CD-ROM driver's controller helpers 0x153C and 0x1578 and its
-# initialisation 0x1594-0x16E3, rebuilt from their blocks and steps as the
-# translations in generated/bios/cdrom/cd_init.cpp read them; linked at
-# 0x153C.
+# initialisation 0x1594-0x16E3, rebuilt from their blocks and steps; linked
+# at 0x153C.
         .set noreorder
         .set noat
         .text
-acknowledge:                            # 0x153C
+acknowledge:                            # 0x153C: every flag acknowledged, four words to address 0
         lui     $v0, 0x1F80
         addiu   $v1, $zero, 1
         sb      $v1, 0x1800($v0)
@@ -21,7 +20,7 @@ acknowledge:                            # 0x153C
         sw      $v1, 0($v0)
         jr      $ra
         nop
-enable:                                 # 0x1578
+enable:                                 # 0x1578: every controller interrupt enabled
         lui     $v0, 0x1F80
         addiu   $v1, $zero, 1
         sb      $v1, 0x1800($v0)
@@ -29,7 +28,7 @@ enable:                                 # 0x1578
         sb      $v1, 0x1802($v0)
         jr      $ra
         nop
-init:                                   # 0x1594
+init:                                   # 0x1594: the result and retry words cleared
         addiu   $sp, $sp, -24
         lui     $a3, 0
         lui     $v0, 0
@@ -37,7 +36,7 @@ init:                                   # 0x1594
         sw      $ra, 20($sp)
         sw      $zero, 0x5EE8($v0)      # retry flag
         addiu   $a0, $zero, 1
-        syscall                         # 0x15B0: interrupts off
+        syscall                         # 0x15B0: interrupts off; CD and DMA masked and acknowledged
         lui     $a0, 0xBF80
         lw      $v0, 0x1074($a0)        # I_MASK
         addiu   $a2, $zero, -5
@@ -81,7 +80,7 @@ init:                                   # 0x1594
         sw      $zero, 0x5F08($v1)
         jal     0x1578                  # 0x1658
         nop
-        lw      $v0, 0x1070($a0)        # 0x1660
+        lw      $v0, 0x1070($a0)        # 0x1660: CD acknowledged, CD and DMA unmasked
         nop
         and     $v0, $v0, $a2
         sw      $v0, 0x1070($a0)
@@ -100,7 +99,7 @@ init:                                   # 0x1594
         addiu   $v0, $zero, 0x0A
         sb      $v0, 0x1801($a1)        # command 0x0A
         addiu   $a1, $zero, 1
-poll:                                   # 0x16AC
+poll:                                   # 0x16AC: 2 failed, 1 done, else another turn
         lw      $v0, 0x5EE4($a3)
         nop
         beq     $v0, $a0, failed

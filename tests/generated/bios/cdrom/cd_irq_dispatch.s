@@ -1,8 +1,7 @@
 # The CD-ROM controller's interrupt side, 0xA14-0xCCB: the two handlers,
 # the controller verifier, the data-ready case, the case exit, the event
 # tail, the response copy and the head of the second-response case, rebuilt
-# from their steps as the translations in generated/bios/cdrom/ read them;
-# linked at 0xA14.
+# from their steps; linked at 0xA14.
         .set noreorder
         .set noat
         .text

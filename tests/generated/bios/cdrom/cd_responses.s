@@ -1,10 +1,9 @@
 # The CD-ROM driver's response cases, 0xCCC-0x1127: the second response
 # with the shared idle, command-write and recovery paths, the first
 # response with its follow-up commands and case bodies, and the read start,
-# rebuilt from their steps as the translations in generated/bios/cdrom/
-# read them; linked at 0xCCC. The entries for states the driver never
-# stores return through the case exit; the words between them hold the
-# image's filler.
+# rebuilt from their blocks and steps; linked at 0xCCC. The entries for
+# states the driver never stores return through the case exit; the words
+# between them hold the image's filler.
         .set noreorder
         .set noat
         .text

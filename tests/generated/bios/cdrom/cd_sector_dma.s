@@ -1,7 +1,6 @@
 # The sector transfer start, 0x810-0x8F7, the re-initialisation and
 # pending-completion helpers, 0x8F8-0x977, and the DMA completion verifier,
-# 0x978-0xA13, rebuilt from their steps as the translations in
-# generated/bios/cdrom/ read them; linked at 0x810.
+# 0x978-0xA13, rebuilt from their steps; linked at 0x810.
         .set noreorder
         .set noat
         .text

@@ -1,6 +1,5 @@
-# The kernel's fast fill, 0x540-0x6F7, rebuilt from its steps as the
-# translation in generated/bios/cdrom/kernel_fast_fill.cpp reads them, with
-# the shipped entry table at 0x5A8; linked at 0x540.
+# The kernel's fast fill, 0x540-0x6F7, rebuilt from its steps, with the
+# shipped entry table at 0x5A8; linked at 0x540.
         .set noreorder
         .set noat
         .text

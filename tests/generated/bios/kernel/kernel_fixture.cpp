@@ -93,6 +93,11 @@ void KernelTest::load_kernel_listings() {
   for (const Rebuilt &r : kRebuilt) load_listing(r.from, rebuilt_words(r));
 }
 
+void KernelTest::expect_image_words(u32 from, u32 to) {
+  for (u32 a = from; a < to; a += 4)
+    EXPECT_EQ(word(a), image().rom_word(rom_of(a))) << "the image's word at 0x" << std::hex << a;
+}
+
 std::vector<u32> KernelTest::list(u32 n) {
   std::vector<u32> out;
   for (u32 r = word(kListHeads + 8 * n); r && out.size() < 32; r = word(r)) out.push_back(r);

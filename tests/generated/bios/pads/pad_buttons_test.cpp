@@ -11,7 +11,7 @@ class PadButtonsTest : public PadsTest {
  protected:
   void SetUp() override {
     PadsTest::SetUp();
-    load_kernel_listings();
+    load_pad_listings();
   }
 };
 

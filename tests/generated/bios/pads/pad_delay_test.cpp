@@ -17,7 +17,7 @@ class PadDelayTest : public PadsTest {
  protected:
   void SetUp() override {
     PadsTest::SetUp();
-    load_kernel_listings();
+    load_pad_listings();
   }
 };
 

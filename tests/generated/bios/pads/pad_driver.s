@@ -1,9 +1,7 @@
 # The controller driver's entry points, 0x40A0-0x45EB: the acknowledge
 # switch, the buffer registrations, the starts and stops, the set-up, the
 # button-word conversion, the start-up by mode and the pad read; rebuilt
-# from their steps and native cuts as the translations in
-# generated/bios/pads/pad_driver.cpp and pad_buttons.cpp read them; linked
-# at 0x40A0.
+# from their steps and native cuts; linked at 0x40A0.
         .set noreorder
         .set noat
         .text

@@ -21,7 +21,7 @@ class PadDriverTest : public PadsTest {
  protected:
   void SetUp() override {
     PadsTest::SetUp();
-    load_kernel_listings();
+    load_pad_listings();
     note_busy_waits();
     put_record(kOtherRecord, 0x80120000u, 0x80130000u);
     set_list(2, {kOtherRecord});

@@ -1,6 +1,5 @@
 # The pad byte exchange, 0x3A4C-0x3E6B, rebuilt from its steps and native
-# cuts as the translations in generated/bios/pads/pad_exchange_*.cpp read
-# them; linked at 0x3A4C. fp: the port, s0: the receive buffer (two bytes on
+# cuts; linked at 0x3A4C. fp: the port, s0: the receive buffer (two bytes on
 # per pair), s1: the transmit bytes, s2: their enable mask, s3: the count,
 # then the buffer's end, s4: the SIO0 registers, s5: I_STAT, s6: the
 # acknowledge wait's count, s7: the port's select bits.

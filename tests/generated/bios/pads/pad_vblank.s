@@ -1,7 +1,6 @@
 # The vertical-blank handler of the controller driver, 0x3E6C-0x409F:
 # both ports polled into the pad word, the blank acknowledged, then the
-# card service; rebuilt from its steps and native cuts as the translations
-# in generated/bios/pads/pad_vblank.cpp read them; linked at 0x3E6C.
+# card service; rebuilt from its steps and native cuts; linked at 0x3E6C.
         .set noreorder
         .set noat
         .text

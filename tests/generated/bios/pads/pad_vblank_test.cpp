@@ -22,7 +22,7 @@ class PadVblankTest : public PadsTest {
  protected:
   void SetUp() override {
     PadsTest::SetUp();
-    load_kernel_listings();
+    load_pad_listings();
     note_busy_waits();
     put_word(kReceivePointers, kPort0Buffer);
     put_word(kReceivePointers + 4, kPort1Buffer);

@@ -49,6 +49,9 @@ class PadsTest : public kernel_test::KernelTest {
   void SetUp() override;
   void TearDown() override;
 
+  // The driver's listings (the kernel's too, for the routines it calls),
+  // so every case also runs interpreted.
+  void load_pad_listings();
   // What every run of a case starts from: the port reset, I_STAT and
   // I_MASK clear.
   void fresh();

@@ -1,6 +1,5 @@
 # The end routine of a failed pad exchange and the SIO0 reset and set-up,
-# 0x3748-0x3833, rebuilt from their steps and native cuts as the
-# translations in generated/bios/pads/sio_reset.cpp read them; linked at
+# 0x3748-0x3833, rebuilt from their steps and native cuts; linked at
 # 0x3748.
         .set noreorder
         .set noat

@@ -12,7 +12,7 @@ class SioResetTest : public PadsTest {
  protected:
   void SetUp() override {
     PadsTest::SetUp();
-    load_kernel_listings();
+    load_pad_listings();
     note_busy_waits();
     put_word(kFlagCheckOff, 0x5A5A5A5Au);
   }
