@@ -230,6 +230,14 @@ ack_done:
         nop
         j epilogue
         addiu $v0, $zero, 2
+# Unused words up to the next case.
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
 # Type 2, complete.
         .org 0x35C
 func_80107A18:
@@ -321,6 +329,8 @@ func_80107AE4:
         addiu $v0, $zero, 4
         j epilogue
         nop
+# Unused words up to the next case.
+        nop
 # Type 5, drive error: both sides.
         .org 0x4A8
 func_80107B64:
@@ -354,6 +364,16 @@ func_80107B64:
         nop
         addiu $v0, $zero, 6
         j epilogue
+        nop
+# Unused words up to the next case.
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         nop
         .org 0x548
 epilogue:

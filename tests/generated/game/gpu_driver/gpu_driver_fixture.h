@@ -48,9 +48,12 @@ class GpuDriverTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    for (const char *name : {"gpu_ports.s", "gpu_upload.s", "gpu_readback.s", "gpu_queue.s", "gpu_immediate.s",
-                             "gpu_primitives.s"})
-      load_listing(listing(name), first_address(name));
+    load_listing(PSX_LISTING("gpu_ports.s"), 0x801238A4u);
+    load_listing(PSX_LISTING("gpu_upload.s"), 0x8012399Cu);
+    load_listing(PSX_LISTING("gpu_readback.s"), 0x80123E08u);
+    load_listing(PSX_LISTING("gpu_queue.s"), 0x80124178u);
+    load_listing(PSX_LISTING("gpu_immediate.s"), 0x80124B50u);
+    load_listing(PSX_LISTING("gpu_primitives.s"), 0x80124F90u);
     put_word(guest_gpu_driver_table, guest_gpu_driver_routines);
     for (const Slot &s : kSlots) put_word(guest_gpu_driver_routines + s.offset, s.routine);
     const u32 cells[] = {kGp0, kGp1, kMadr2, kBcr2, kChcr2, kMadr6, kBcr6, kChcr6, kDpcr};
@@ -70,18 +73,6 @@ class GpuDriverTest : public psx_test::GuestHarness {
       c.gpr[2] = n < vblanks_.size() ? vblanks_[n] : vblanks_.back();
     });
     status(0x1C802000u); // ready for commands and for VRAM data
-  }
-
-  static std::filesystem::path listing(const char *name) {
-    return psx_test::source_dir(__FILE__) / name;
-  }
-  static u32 first_address(const std::string &name) {
-    if (name == "gpu_ports.s") return 0x801238A4u;
-    if (name == "gpu_upload.s") return 0x8012399Cu;
-    if (name == "gpu_readback.s") return 0x80123E08u;
-    if (name == "gpu_queue.s") return 0x80124178u;
-    if (name == "gpu_immediate.s") return 0x80124B50u;
-    return 0x80124F90u;
   }
 
   static void reg(const char *fn, u32 address, u32 v) { FakeDevices::regs[{fn, address}] = v; }

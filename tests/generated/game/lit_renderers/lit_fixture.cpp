@@ -67,41 +67,38 @@ void put_gouraud_textured_quad(CPUState &h, u32 at, const Poly &p) {
 const std::vector<Row> &rows() {
   static const std::vector<Row> k = {
       {"row 0 flat triangles", 0, 0x800EA6D4u, 3, 1, 4, LFT_BYTES, FTP_BYTES, FTP_LENGTH, 0x20808080u, 0x20, 0x22,
-       0x8010CBACu, 0x800EA9D8u, 1, 9, {{Arg::packet_word, FTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "flat_lit_triangles.s", put_flat_triangle},
+       0x8010CBACu, 0x800EA9D8u, 1, 9, {{Arg::packet_word, FTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, put_flat_triangle},
       {"row 1 gouraud triangles", 1, 0x800E9E44u, 3, 3, 8, LGT_BYTES, GTP_BYTES, GTP_LENGTH, 0x30808080u, 0x30, 0x32,
        0x8010CF5Cu, 0x800EA184u, 1, 9,
        {{Arg::packet_word, GTP_COLOUR(0)}, {Arg::packet_word, GTP_COLOUR(1)}, {Arg::packet_word, GTP_COLOUR(2)},
-        {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "gouraud_lit_triangles.s", put_gouraud_triangle},
+        {Arg::packet}, {Arg::entry}, {Arg::scratch}}, put_gouraud_triangle},
       {"row 4 flat quads", 4, 0x800EAA68u, 4, 1, 4, LFQ_BYTES, FQP_BYTES, FQP_LENGTH, 0x28808080u, 0x28, 0x2A,
-       0x8010D2CCu, 0x800EAE18u, 1, 10, {{Arg::packet_word, FQP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, "flat_lit_quads.s", put_flat_quad},
+       0x8010D2CCu, 0x800EAE18u, 1, 10, {{Arg::packet_word, FQP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, put_flat_quad},
       {"row 5 gouraud quads", 5, 0x800EA21Cu, 4, 4, 8, LGQ_BYTES, GQP_BYTES, GQP_LENGTH, 0x38808080u, 0x38, 0x3A,
        0x8010D71Cu, 0x800EA63Cu, 1, 10,
        {{Arg::packet_word, GQP_COLOUR(0)}, {Arg::packet_word, GQP_COLOUR(1)}, {Arg::packet_word, GQP_COLOUR(2)},
-        {Arg::packet_word, GQP_COLOUR(3)}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
-       "gouraud_lit_quads.s", put_gouraud_quad},
+        {Arg::packet_word, GQP_COLOUR(3)}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, put_gouraud_quad},
       // The textured rows run their translucent loops here (the fixture's object 3).
       {"row 2 flat textured triangles", 2, 0x800E7D30u, 3, 1, 8, LTT_BYTES, TTP_BYTES, TTP_LENGTH, 0x24808080u, 0x24, 0x26,
        0x8010CDACu, 0x800E8314u, 1, -1,
        {{Arg::packet_word, TTP_TEXTURE(0)}, {Arg::packet_word, TTP_TEXTURE(1)}, {Arg::packet_word, TTP_TEXTURE(2)},
-        {Arg::packet_word, TTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
-       "flat_lit_textured_triangles.s", put_flat_textured_triangle, true},
+        {Arg::packet_word, TTP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}}, put_flat_textured_triangle, true},
       {"row 3 gouraud textured triangles", 3, 0x800E8E78u, 3, 3, 12, LGTT_BYTES, GTTP_BYTES, GTTP_LENGTH, 0x34808080u, 0x34,
        0x36, 0x8010D0ECu, 0x800E94DCu, 1, -1,
        {{Arg::packet_word, GTTP_TEXTURE(0)}, {Arg::packet_word, GTTP_TEXTURE(1)}, {Arg::packet_word, GTTP_TEXTURE(2)},
         {Arg::packet_word, GTTP_COLOUR(0)}, {Arg::packet_word, GTTP_COLOUR(1)}, {Arg::packet_word, GTTP_COLOUR(2)},
-        {Arg::packet}, {Arg::entry}, {Arg::scratch}},
-       "gouraud_lit_textured_triangles.s", put_gouraud_textured_triangle, true},
+        {Arg::packet}, {Arg::entry}, {Arg::scratch}}, put_gouraud_textured_triangle, true},
       {"row 6 flat textured quads", 6, 0x800E83A8u, 4, 1, 8, LTQ_BYTES, TQP_BYTES, TQP_LENGTH, 0x2C808080u, 0x2C, 0x2E,
        0x8010D51Cu, 0x800E8DECu, 1, 10,
        {{Arg::packet_word, TQP_TEXTURE(0)}, {Arg::packet_word, TQP_TEXTURE(1)}, {Arg::packet_word, TQP_TEXTURE(2)},
         {Arg::packet_word, TQP_TEXTURE(3)}, {Arg::packet_word, TQP_COLOUR}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
-       "flat_lit_textured_quads.s", put_flat_textured_quad, true},
+       put_flat_textured_quad, true},
       {"row 7 gouraud textured quads", 7, 0x800E9570u, 4, 4, 12, LGTQ_BYTES, GTQP_BYTES, GTQP_LENGTH, 0x3C808080u, 0x3C,
        0x3E, 0x8010D8FCu, 0x800E9DB0u, 1, 10,
        {{Arg::packet_word, GTQP_TEXTURE(0)}, {Arg::packet_word, GTQP_TEXTURE(1)}, {Arg::packet_word, GTQP_TEXTURE(2)},
         {Arg::packet_word, GTQP_TEXTURE(3)}, {Arg::packet_word, GTQP_COLOUR(0)}, {Arg::packet_word, GTQP_COLOUR(1)},
         {Arg::packet_word, GTQP_COLOUR(2)}, {Arg::packet_word, GTQP_COLOUR(3)}, {Arg::packet}, {Arg::entry}, {Arg::scratch}},
-       "gouraud_lit_textured_quads.s", put_gouraud_textured_quad, true},
+       put_gouraud_textured_quad, true},
   };
   return k;
 }
@@ -110,10 +107,14 @@ void LitRendererTest::SetUp() {
   GuestHarness::SetUp();
   // In address order: a listing's words pad to a 16-byte line, which the
   // next routine's listing overwrites.
-  std::vector<const Row *> by_address;
-  for (const Row &r : rows()) by_address.push_back(&r);
-  std::sort(by_address.begin(), by_address.end(), [](const Row *a, const Row *b) { return a->address < b->address; });
-  for (const Row *r : by_address) load_listing(psx_test::source_dir(__FILE__) / r->listing, r->address);
+  load_listing(PSX_LISTING("flat_lit_textured_triangles.s"), 0x800E7D30u);
+  load_listing(PSX_LISTING("flat_lit_textured_quads.s"), 0x800E83A8u);
+  load_listing(PSX_LISTING("gouraud_lit_textured_triangles.s"), 0x800E8E78u);
+  load_listing(PSX_LISTING("gouraud_lit_textured_quads.s"), 0x800E9570u);
+  load_listing(PSX_LISTING("gouraud_lit_triangles.s"), 0x800E9E44u);
+  load_listing(PSX_LISTING("gouraud_lit_quads.s"), 0x800EA21Cu);
+  load_listing(PSX_LISTING("flat_lit_triangles.s"), 0x800EA6D4u);
+  load_listing(PSX_LISTING("flat_lit_quads.s"), 0x800EAA68u);
   psx_test::load_model_gte(&cpu);
   gte_write_ctrl(&cpu, 26, kH);
   cpu.gpr[28] = guest_game_gp;

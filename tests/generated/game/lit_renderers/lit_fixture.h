@@ -45,7 +45,6 @@ struct Row {
   u32 level;             // scratch word 0 before the call
   int param_reg;         // the register the subdivision parameter is loaded into, -1 none
   std::vector<ArgWord> args; // a3 (triangles) or +16 (quads) onwards
-  const char *listing;
   void (*put)(CPUState &, u32 at, const Poly &);
   bool textured = false; // a texture word after each screen point; lit from the preset
 };

@@ -72,8 +72,11 @@ class SubdivFrame : public psx_test::GuestHarness, public ::testing::WithParamIn
 
   void SetUp() override {
     GuestHarness::SetUp();
-    const RendererListing l = listing_of(r());
-    load_listing(psx_test::source_dir(__FILE__) / l.file, l.first);
+    // In address order: each listing's padding to a 16-byte end gives way
+    // to the next one.
+    load_listing(PSX_LISTING("gouraud_triangles_unlit.s"), 0x8011BAACu);
+    load_listing(PSX_LISTING("gouraud_textured_triangles_lit.s"), 0x8011BEACu);
+    load_listing(PSX_LISTING("gouraud_textured_triangles_unlit.s"), 0x8011C3ACu);
     put_word(kHeader + PLAIN_OT_ENTRY0, kOt);
     put_word(kHeader + PLAIN_OT_OFFSET, kDepthOffset);
     for (u32 i = 0; i < 64; ++i) put_word(kWork + 4 * i, 0xDEAD0000u | i);

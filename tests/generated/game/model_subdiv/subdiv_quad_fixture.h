@@ -85,8 +85,16 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
 
   void SetUp() override {
     GuestHarness::SetUp();
-    const QuadListing l = listing_of(r());
-    load_listing(psx_test::source_dir(__FILE__) / l.file, l.first);
+    // In address order: each listing's padding to a 16-byte end gives way
+    // to the next one.
+    load_listing(PSX_LISTING("flat_quads_lit.s"), 0x8011C81Cu);
+    load_listing(PSX_LISTING("flat_quads_unlit.s"), 0x8011CCFCu);
+    load_listing(PSX_LISTING("flat_textured_quads_lit.s"), 0x8011D17Cu);
+    load_listing(PSX_LISTING("flat_textured_quads_unlit.s"), 0x8011D6BCu);
+    load_listing(PSX_LISTING("gouraud_quads_lit.s"), 0x8011DBBCu);
+    load_listing(PSX_LISTING("gouraud_quads_unlit.s"), 0x8011E12Cu);
+    load_listing(PSX_LISTING("gouraud_textured_quads_lit.s"), 0x8011E5ECu);
+    load_listing(PSX_LISTING("gouraud_textured_quads_unlit.s"), 0x8011EBDCu);
     put_word(kHeader + PLAIN_OT_ENTRY0, kOt);
     put_word(kHeader + PLAIN_OT_OFFSET, kDepthOffset);
     for (u32 i = 0; i < 64; ++i) put_word(kWork + 4 * i, 0xDEAD0000u | i);

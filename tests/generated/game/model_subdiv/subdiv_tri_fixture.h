@@ -36,8 +36,8 @@ enum class Kind : u8 { flat, textured, gouraud };
 
 struct Row {
   u32 entry;
-  const char *name, *listing;
-  u32 listing_first, frame;
+  const char *name;
+  u32 frame;
   bool packets_in_a2; // a2 packets, a3 count, then shift, header, work area
   u32 transform, chain;
   Kind kind;
@@ -85,7 +85,13 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
 
   void SetUp() override {
     GuestHarness::SetUp();
-    load_listing(psx_test::source_dir(__FILE__) / r().listing, r().listing_first);
+    // In address order: each listing's padding to a 16-byte end gives way
+    // to the next one.
+    load_listing(PSX_LISTING("flat_triangles_lit.s"), 0x80119F0Cu);
+    load_listing(PSX_LISTING("flat_triangles_unlit.s"), 0x8011A52Cu);
+    load_listing(PSX_LISTING("flat_textured_triangles_lit.s"), 0x8011A90Cu);
+    load_listing(PSX_LISTING("flat_textured_triangles_unlit.s"), 0x8011AFCCu);
+    load_listing(PSX_LISTING("gouraud_triangles_lit.s"), 0x8011B52Cu);
     put_word(kHeader + PLAIN_OT_ENTRY0, kOt);
     put_word(kHeader + PLAIN_OT_OFFSET, kDepthOffset);
     for (u32 i = 0; i < 64; ++i) put_word(kWork + 4 * i, 0xDEAD0000u | i);

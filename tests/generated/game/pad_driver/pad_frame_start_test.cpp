@@ -117,6 +117,7 @@ TEST_F(GamePadFrameStartTest, AStuckInterruptRunsTheRecoveryAndNoExchange) {
     std::vector<u32> sent;
   };
   const Case cases[] = {{true, {0x01, 0x42, 0x01}}, {false, {0x01}}};
+  record_loads_and_gte();
   for (const Case &c : cases) {
     port_.plug(0, c.controller ? pad_controller(0x41, {0x12, 0x34}) : PadDevice{});
     in_all_modes([&](RunMode run) {
@@ -134,6 +135,9 @@ TEST_F(GamePadFrameStartTest, AStuckInterruptRunsTheRecoveryAndNoExchange) {
         EXPECT_EQ(byte(guest_pad_send_logs + i), 0x40 + i);
       }
       EXPECT_EQ(half(record(0) + PADREC_RECEIVE_INDEX), 0x0305u) << "indices untouched";
+      // Its dropped replies come through the SIO0 block's pointer; the data
+      // register's own pointer is the data step's alone.
+      for (const psx_test::Access &l : loads()) EXPECT_NE(l.address, guest_pad_sio_data_pointer) << std::hex << l.pc;
     });
   }
 }

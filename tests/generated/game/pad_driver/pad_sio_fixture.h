@@ -188,20 +188,29 @@ class GamePadDriverTest : public psx_test::GuestHarness {
     }
     // In address order: each listing's padding to a 16-byte end gives way
     // to the next one.
-    const std::pair<const char *, u32> listings[] = {
-        {"pad_port_queries.s", 0x8012965Cu},    {"pad_vblank.s", 0x80129C24u},
-        {"pad_install.s", 0x80129E38u},
-        {"pad_frame_start.s", 0x80129F48u},     {"pad_step_runner.s", 0x8012A27Cu},
-        {"pad_byte_first.s", 0x8012A344u},      {"pad_byte_header.s", 0x8012A51Cu},
-        {"pad_handshake.s", 0x8012A754u},       {"pad_requests.s", 0x8012A80Cu},
-        {"pad_detection_reply.s", 0x8012A8ACu}, {"pad_table_size.s", 0x8012A9F8u},
-        {"pad_capability_query.s", 0x8012AA30u}, {"pad_config_requests.s", 0x8012AE20u},
-        {"pad_queue.s", 0x8012B0B8u},           {"pad_steps.s", 0x8012B16Cu},
-        {"pad_data_phase.s", 0x8012B3D8u},      {"pad_setup.s", 0x8012B75Cu},
-        {"pad_end_port.s", 0x8012B924u},        {"pad_send_byte.s", 0x8012BA18u},
-        {"pad_output_enable.s", 0x8012BAE4u},   {"pad_lookups.s", 0x8012BD60u},
-        {"pad_config_states.s", 0x8012BE00u},   {"pad_timeout.s", 0x8012C25Cu}};
-    for (const auto &[file, first] : listings) load_listing(psx_test::source_dir(__FILE__) / file, first);
+    load_listing(PSX_LISTING("pad_port_queries.s"), 0x8012965Cu);
+    load_listing(PSX_LISTING("pad_vblank.s"), 0x80129C24u);
+    load_listing(PSX_LISTING("pad_install.s"), 0x80129E38u);
+    load_listing(PSX_LISTING("pad_frame_start.s"), 0x80129F48u);
+    load_listing(PSX_LISTING("pad_step_runner.s"), 0x8012A27Cu);
+    load_listing(PSX_LISTING("pad_byte_first.s"), 0x8012A344u);
+    load_listing(PSX_LISTING("pad_byte_header.s"), 0x8012A51Cu);
+    load_listing(PSX_LISTING("pad_handshake.s"), 0x8012A754u);
+    load_listing(PSX_LISTING("pad_requests.s"), 0x8012A80Cu);
+    load_listing(PSX_LISTING("pad_detection_reply.s"), 0x8012A8ACu);
+    load_listing(PSX_LISTING("pad_table_size.s"), 0x8012A9F8u);
+    load_listing(PSX_LISTING("pad_capability_query.s"), 0x8012AA30u);
+    load_listing(PSX_LISTING("pad_config_requests.s"), 0x8012AE20u);
+    load_listing(PSX_LISTING("pad_queue.s"), 0x8012B0B8u);
+    load_listing(PSX_LISTING("pad_steps.s"), 0x8012B16Cu);
+    load_listing(PSX_LISTING("pad_data_phase.s"), 0x8012B3D8u);
+    load_listing(PSX_LISTING("pad_setup.s"), 0x8012B75Cu);
+    load_listing(PSX_LISTING("pad_end_port.s"), 0x8012B924u);
+    load_listing(PSX_LISTING("pad_send_byte.s"), 0x8012BA18u);
+    load_listing(PSX_LISTING("pad_output_enable.s"), 0x8012BAE4u);
+    load_listing(PSX_LISTING("pad_lookups.s"), 0x8012BD60u);
+    load_listing(PSX_LISTING("pad_config_states.s"), 0x8012BE00u);
+    load_listing(PSX_LISTING("pad_timeout.s"), 0x8012C25Cu);
   }
   void TearDown() override {
     port_.uninstall();

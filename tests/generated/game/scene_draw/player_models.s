@@ -192,6 +192,29 @@ b_800E79F8:
         jr      $ra
         addiu   $sp, $sp, 136
 b_800E7A28:
-        .rept   26
         nop
-        .endr
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop

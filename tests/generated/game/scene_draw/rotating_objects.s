@@ -126,6 +126,35 @@ b_800E7C20:
         jr      $ra
         addiu   $sp, $sp, 112
 b_800E7C44:
-        .rept   32
         nop
-        .endr
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop

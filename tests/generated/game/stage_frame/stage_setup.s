@@ -138,6 +138,20 @@ b_800E7190:
         jr      $ra
         addiu   $sp, $sp, 48
 b_800E71A4:
-        .rept   17
         nop
-        .endr
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
