@@ -57,19 +57,20 @@ bool address_of(const std::string &expr, const std::filesystem::path &file, cons
 }
 
 // Which words of a listing's text are its own: the assembler's listing gives
-// each line's offset; the fill of .org, .space and .align and the padding
-// at the section's end are none of the guest's code.
+// each line's offset, the lines a macro or .rept expands to marked with '>';
+// the fill of .org, .space and .align and the padding at the section's end
+// are none of the guest's code.
 std::vector<bool> own_words(const std::filesystem::path &source, size_t words, std::string &error) {
   std::vector<bool> own(words, false);
   psx_test::TempDir dir;
   const std::filesystem::path lst = dir / "prog.lst", obj = dir / "prog.o";
-  if (!psx_test::run_tool({"mipsel-linux-gnu-as", "-EL", "-mips1", "-G0", "-aln=" + lst.string(), "-o", obj.string(),
+  if (!psx_test::run_tool({"mipsel-linux-gnu-as", "-EL", "-mips1", "-G0", "-almn=" + lst.string(), "-o", obj.string(),
                            source.string()},
                           dir / "log.txt", error))
     return own;
   static const std::regex line(R"(^\s*\d+ ([0-9a-f]{4,}) ([0-9A-F]+)\s*\t?(.*)$)"),
       more(R"(^\s*\d+\s{2,}([0-9A-F]+)\s*$)"), fill(R"(^\.(org|space|skip|fill|align|balign|p2align)\b)"),
-      label(R"(^(\s*[A-Za-z_.$][\w.$]*:)*\s*)");
+      label(R"(^(>\s*)?(\s*[A-Za-z_.$][\w.$]*:)*\s*)");
   std::istringstream in(psx_test::read_file(lst));
   size_t at = 0;     // the next byte a continuation line gives
   bool data = false; // whether it continues data words (or only fill)

@@ -3,10 +3,6 @@
         .set noat
         .text
 
-# Code up to a fixed return point; the gap before it is nops.
-        .macro  AT addr
-        .org    \addr - 0x800EBD6C
-        .endm
 # dst = src / divisor, truncating, through a reciprocal in m (dst != src).
         .macro  SDIV dst, src, m, sh
         mult    \src, \m
@@ -200,7 +196,11 @@ player:
         sw      $t1, 1088($s5)
         sw      $t2, 1092($s5)
         lw      $a0, 236($sp)
-        AT      0x800EBE60
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x800EBBB8
         nop
 # The probe points under last frame's body matrix.
@@ -209,23 +209,76 @@ player:
         sb      $zero, 2429($s5)
         sb      $zero, 2428($s5)
         sw      $zero, 508($s5)
-        AT      0x800EBE84
+        nop
+        nop
         jal     0x8010BBEC
         addiu   $a0, $s5, 512
         PROBE   0
-        AT      0x800EBF00
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010B8BC
         addiu   $a1, $sp, 16
         PROBE   1
-        AT      0x800EBF7C
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010B8BC
         addiu   $a1, $sp, 32
         PROBE   2
-        AT      0x800EBFF8
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010B8BC
         addiu   $a1, $sp, 48
         PROBE   3
-        AT      0x800EC074
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010B8BC
         addiu   $a1, $sp, 64
         addiu   $a0, $sp, 16
@@ -249,19 +302,22 @@ player:
         SURFACE 0, $s0
         addiu   $a0, $sp, 32
         addiu   $a1, $sp, 80
-        AT      0x800EC0E4
+        nop
+        nop
         jal     0x800F0BA8
         addiu   $a2, $sp, 220
         SURFACE 1, $s1
         addiu   $a0, $sp, 48
         addiu   $a1, $sp, 80
-        AT      0x800EC110
+        nop
+        nop
         jal     0x800F0BA8
         addiu   $a2, $sp, 224
         SURFACE 2, $s2
         addiu   $a0, $sp, 64
         addiu   $a1, $sp, 80
-        AT      0x800EC13C
+        nop
+        nop
         jal     0x800F0BA8
         addiu   $a2, $sp, 228
         SURFACE 3, $s3
@@ -274,7 +330,26 @@ player:
         CONTACT 3, $s3
         addiu   $a0, $s5, 1084
         addiu   $a1, $sp, 80
-        AT      0x800EC24C
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x800F0BA8
         addiu   $a2, $sp, 232
 # The centre: ground height and normal, landing.
@@ -297,7 +372,8 @@ player:
         beq     $t6, $zero, ground_done
         nop
         lw      $a0, 236($sp)
-        AT      0x800EC2A8
+        nop
+        nop
         jal     0x801D4C14
         nop
         li      $a0, 16
@@ -360,18 +436,21 @@ ground_done:
         beq     $s7, $zero, normal_check
         addiu   $a0, $sp, 16
         addiu   $a1, $sp, 64
-        AT      0x800EC394
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x800F1F44
         addiu   $a2, $sp, 96
         addiu   $a0, $sp, 32
         addiu   $a1, $sp, 48
-        AT      0x800EC3A8
+        nop
         jal     0x800F1F44
         addiu   $a2, $sp, 112
         addiu   $a0, $sp, 96
         addiu   $a1, $sp, 112
         nop
-        AT      0x800EC3BC
         jal     0x8010C148
         addiu   $a2, $sp, 128
         lw      $t0, 128($sp)
@@ -381,7 +460,6 @@ ground_done:
         or      $t3, $t3, $t2
         beq     $t3, $zero, normal_check
         addiu   $a0, $sp, 128
-        AT      0x800EC3E0
         jal     0x800F1588
         nop
         lw      $t0, 128($sp)
@@ -405,7 +483,20 @@ body:
         addiu   $a0, $s5, 1144
         addiu   $a1, $sp, 64
         lh      $a2, 1068($s5)
-        AT      0x800EC468
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x800F16A4
         nop
         addiu   $a0, $sp, 64
@@ -458,7 +549,13 @@ angles_store:
         sh      $zero, 194($sp)
         sh      $t5, 196($sp)
         addiu   $a0, $sp, 192
-        AT      0x800EC5AC
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C22C
         addiu   $a1, $sp, 160
         lh      $t0, 1214($s5)
@@ -480,7 +577,9 @@ tilt_cut:
 tilt_side:
         sll     $t2, $t2, 1
         DEGREES_SCALED 1500
-        AT      0x800EC648
+        nop
+        nop
+        nop
         jal     0x8010C7FC
         addiu   $a1, $sp, 160
         lh      $t0, 1214($s5)
@@ -493,7 +592,6 @@ tilt_done:
         blez    $t2, tilt_x_done
         nop
         DEGREES_SCALED 1500
-        AT      0x800EC6B8
         jal     0x8010C4BC
         addiu   $a1, $sp, 160
         lh      $t0, 1322($s5)
@@ -511,7 +609,7 @@ tilt_x_done:
         mult    $t0, $t1
         mflo    $t2
         PERCENT $a0, $t2
-        AT      0x800EC710
+        nop
         jal     0x8010C4BC
         addiu   $a1, $sp, 160
         lh      $t0, 1352($s5)
@@ -520,7 +618,6 @@ tilt_x_done:
         mult    $t0, $t1
         mflo    $t2
         PERCENT $a0, $t2
-        AT      0x800EC748
         jal     0x8010C7FC
         addiu   $a1, $sp, 160
         lh      $t0, 1282($s5)
@@ -550,7 +647,30 @@ lean_x:
         div     $zero, $t2, $t1
         mflo    $t3
         PERCENT $a0, $t3
-        AT      0x800EC830
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C4BC
         addiu   $a1, $sp, 160
         lh      $t4, 1290($s5)
@@ -570,7 +690,24 @@ lean_z:
         div     $zero, $t2, $t1
         mflo    $t3
         PERCENT $a0, $t3
-        AT      0x800EC8D8
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C7FC
         addiu   $a1, $sp, 160
 lean_done:
@@ -617,7 +754,23 @@ lean_done:
 # Record 2.
         DEFAULT_M
         lh      $a0, 1072($s5)
-        AT      0x800ECA60
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C65C
         addiu   $a1, $sp, 160
         lw      $t0, 1176($s5)
@@ -705,7 +858,36 @@ spin_landing:
         sh      $t3, 1080($s5)
 spin_state_turn:
         lh      $a0, 1078($s5)
-        AT      0x800ECCBC
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C65C
         addiu   $a1, $sp, 160
 spin_state_done:
@@ -736,7 +918,7 @@ spin_count:
         li      $a0, 14
         li      $a1, 60
         li      $a2, 127
-        AT      0x800ECD30
+        nop
         jal     0x800E40F8
         li      $a3, 127
         COUNTDOWN_END
@@ -754,7 +936,12 @@ push_turn:
         sh      $t4, 1280($s5)
         sll     $a0, $t4, 16
         sra     $a0, $a0, 16
-        AT      0x800ECDC0
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C7FC
         addiu   $a1, $sp, 160
         lh      $t0, 1276($s5)
@@ -818,7 +1005,22 @@ sway1_rotate:
         lh      $t2, 1258($s5)
         nop
         DEGREES_SCALED 1396
-        AT      0x800ECF24
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C65C
         addiu   $a1, $sp, 160
 sway1_done:
@@ -835,7 +1037,17 @@ sway2_sign:
         SDIV    $t3, $t2, $t9, 0
         move    $t2, $t3
         DEGREES_SCALED 1396
-        AT      0x800ECFDC
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C65C
         addiu   $a1, $sp, 160
 sway2_done:
@@ -855,7 +1067,7 @@ sway2_done:
         nop
         sb      $zero, 1541($s5)
         lw      $a0, 236($sp)
-        AT      0x800ED074
+        nop
         jal     0x800F3F98
         nop
         li      $t0, 5000
@@ -866,7 +1078,7 @@ sway2_done:
         DEFAULT_M
         KEEP_T  932
         addiu   $a0, $sp, 160
-        AT      0x800ED0F8
+        nop
         jal     0x8010BAAC
         addiu   $a1, $sp, 144
         STORE_M 912
@@ -879,7 +1091,7 @@ sway2_done:
         li      $a0, 14
         li      $a1, 60
         li      $a2, 127
-        AT      0x800ED168
+        nop
         jal     0x800E40F8
         li      $a3, 127
         COUNTDOWN_END
@@ -916,7 +1128,16 @@ scale_build:
         DEFAULT_M
         KEEP_T  932
         addiu   $a0, $sp, 160
-        AT      0x800ED2BC
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010BAAC
         addiu   $a1, $sp, 144
         STORE_M 912
@@ -943,7 +1164,7 @@ advance_abs:
         sh      $t1, 212($sp)
         addiu   $a0, $sp, 208
         addiu   $a1, $s5, 832
-        AT      0x800ED35C
+        nop
         jal     0x8010C22C
         nop
         b       player_next
@@ -999,7 +1220,9 @@ bank_done:
         nop
         sll     $t2, $t2, 12
         SDIV360 $a0, $t2
-        AT      0x800ED488
+        nop
+        nop
+        nop
         jal     0x8010C4BC
         addiu   $a1, $sp, 160
         lh      $t0, 1072($s5)
@@ -1038,7 +1261,15 @@ sway4_fast_up:
         sll     $t5, $t5, 15
 sway4_turn:
         SDIV360 $a0, $t5
-        AT      0x800ED554
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         jal     0x8010C7FC
         addiu   $a1, $sp, 160
         KEEP_T  852
@@ -1061,7 +1292,8 @@ player_next:
         slt     $v0, $t0, $v0
         bne     $v0, $zero, player
         nop
-        AT      0x800ED5FC
+        nop
+        nop
 player_end:
         lw      $ra, 292($sp)
         lw      $s0, 256($sp)
