@@ -8,30 +8,17 @@
 namespace {
 bool s_quit_sdl = true;
 
-// The usable area of the display the window opens on; 0 x 0 when unknown.
-SDL_Rect usable_area(SDL_Window *window) {
-  SDL_Rect r{0, 0, 0, 0};
-  const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
-  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &r) != 0) r = SDL_Rect{0, 0, 0, 0};
-  return r;
-}
-
-// A window larger than its display keeps its controls out of reach: shrink it
-// to the usable area, frame included, and place it inside.
-void fit_to_display(SDL_Window *window) {
-  const SDL_Rect area = usable_area(window);
-  if (area.w <= 0 || area.h <= 0) return;
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  const int fit_w = SDL_min(w, area.w - left - right), fit_h = SDL_min(h, area.h - top - bottom);
-  if (fit_w != w || fit_h != h) SDL_SetWindowSize(window, fit_w, fit_h);
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window, &x, &y);
-  const int in_x = SDL_max(area.x + left, SDL_min(x, area.x + area.w - right - fit_w));
-  const int in_y = SDL_max(area.y + top, SDL_min(y, area.y + area.h - bottom - fit_h));
-  if (in_x != x || in_y != y) SDL_SetWindowPosition(window, in_x, in_y);
+// A window larger than its display keeps its controls out of reach: the
+// size is cut to the usable area of the first display and the window
+// centred inside that area. Done before the window exists, so nothing moves
+// or resizes it once it is shown.
+void fit_to_display(int *x, int *y, int *width, int *height) {
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return;
+  *width = SDL_min(*width, area.w);
+  *height = SDL_min(*height, area.h);
+  *x = area.x + (area.w - *width) / 2;
+  *y = area.y + (area.h - *height) / 2;
 }
 
 void fail(const char *what, LauncherWindow *win) {
@@ -63,15 +50,15 @@ int launcher_platform_open(LauncherWindow *win, const char *title, int width, in
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  win->window = SDL_CreateWindow(title ? title : "Launcher", SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, width, height,
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  fit_to_display(&x, &y, &width, &height);
+  win->window = SDL_CreateWindow(title ? title : "Launcher", x, y, width, height,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
                                      SDL_WINDOW_ALLOW_HIGHDPI);
   if (!win->window) {
     fail("SDL_CreateWindow", win);
     return 0;
   }
-  fit_to_display(win->window);
   win->gl_context = SDL_GL_CreateContext(win->window);
   if (!win->gl_context) {
     fail("SDL_GL_CreateContext", win);

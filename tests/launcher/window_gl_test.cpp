@@ -29,6 +29,7 @@
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
+#include "tests/support/virtual_display.h"
 #include "tests/support/virtual_gamepad.h"
 
 namespace fs = std::filesystem;
@@ -46,10 +47,12 @@ bool gl_available() {
 }
 
 // Runs in a fresh working folder, side files beside the program serialised
-// with the other launcher suites.
+// with the other launcher suites, on a display of its own: large enough for
+// the whole window, and no other test's window takes its focus or pointer.
 class LauncherWindowGl : public launcher_test::LauncherModelTest {
  protected:
   void SetUp() override {
+    if (!screen_.ok()) GTEST_SKIP() << screen_.error();
     if (!gl_available()) GTEST_SKIP() << "no OpenGL context under this display";
     LauncherModelTest::SetUp();
     host_ = launcher_test::psx_host();
@@ -61,6 +64,7 @@ class LauncherWindowGl : public launcher_test::LauncherModelTest {
   int run(const char *rom, char *out, size_t size) {
     return vorlin_launcher_run_window(nullptr, &settings_, &host_, nullptr, rom, out, size);
   }
+  psx_test::VirtualDisplay screen_{1280, 1024};
   psx_test::TempDir dir_;
   VorlinLauncherCHost host_{};
   VorlinLauncherCSettings settings_{};
