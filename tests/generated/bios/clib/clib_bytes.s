@@ -184,13 +184,37 @@ eng_over:
         sw      $t6, 0($t7)
         b       eng_end
         nop
-        .fill   10, 4, 0               # padding, never run
+        nop                             # padding, never run
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
 eng_blank:
         bnez    $a3, eng_end
         nop
         b       eng_next
         lb      $v1, 0($a0)
-        .fill   16, 4, 0               # padding, never run
+        nop                             # padding, never run
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
 eng_hex:
         li      $a2, 16
         li      $t2, 1
