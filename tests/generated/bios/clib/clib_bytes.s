@@ -174,8 +174,8 @@ eng_sign:
         xori    $t6, $v1, 45
         sltiu   $t1, $t6, 1
         li      $a3, 1
-        b       eng_next
-        lb      $v1, 0($a0)
+        b       eng_first               # the end pointer past the sign
+        move    $t5, $a0
 eng_over:
         li      $t6, 34
         sw      $t6, 0x4C74($zero)
@@ -197,8 +197,8 @@ eng_over:
 eng_blank:
         bnez    $a3, eng_end
         nop
-        b       eng_next
-        lb      $v1, 0($a0)
+        b       eng_first               # the end pointer past the blank
+        move    $t5, $a0
         nop                             # padding, never run
         nop
         nop
