@@ -10,8 +10,8 @@
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"
 #include "platform/psx_fatal_halt.h"
-#include "tests/support/mips_asm.h"
 #include "tests/support/image_listing.h"
+#include "tests/support/mips_asm.h"
 
 #include <gtest/gtest.h>
 

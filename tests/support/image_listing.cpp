@@ -27,7 +27,11 @@ MipsProgram image_listing(uint32_t address) {
     write_file(dir / "listing.s", source);
     out = assemble_mips(dir / "listing.s", address & ~15u);
     const size_t skip = (address & 15u) / 4, n = RomImage::assemble(lines, address).size();
+    // The linked text ends on a 16-byte boundary too: only padding may follow
+    // the words the image's own assembler counts.
     if (out.error.empty() && out.words.size() < skip + n) out.error = l.origin + ": the assembler gave fewer words";
+    for (size_t i = skip + n; out.error.empty() && i < out.words.size(); ++i)
+      if (out.words[i]) out.error = l.origin + ": the assembler gave more words than the image holds";
     if (out.error.empty()) out.words = std::vector<uint32_t>(out.words.begin() + skip, out.words.begin() + skip + n);
     break;
   }

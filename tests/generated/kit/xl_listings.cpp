@@ -1,7 +1,7 @@
 #include "tests/generated/kit/xl_listings.h"
 
-#include "tests/support/mips_asm.h"
 #include "tests/support/image_listing.h"
+#include "tests/support/mips_asm.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/test_env.h"
 

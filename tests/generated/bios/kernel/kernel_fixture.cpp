@@ -27,7 +27,8 @@ struct Rebuilt {
   const char *file;
   u32 from, to;
 };
-// This folder's, which the tests load by name; the pad driver's.
+// This folder's (load_kernel_listings names them, for the listing comparison)
+// and the pad driver's.
 constexpr Rebuilt kKernelRebuilt[] = {
     {"interrupt_sources.s", 0x16E4u, 0x1A74u}, {"root_counters.s", 0x1A74u, 0x1EB8u},
     {"handler_lists.s", 0x1EB8u, 0x1F6Cu},     {"kernel_heap.s", 0x2088u, 0x2610u},
