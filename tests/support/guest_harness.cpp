@@ -10,6 +10,7 @@
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"
 #include "platform/psx_fatal_halt.h"
+#include "tests/support/image_listing.h"
 #include "tests/support/mips_asm.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,12 @@ const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 a
 void GuestHarness::load_listing(const std::filesystem::path &source, u32 address) {
   SCOPED_TRACE(source.string());
   load_listing(address, listing_words(source, address));
+}
+
+void GuestHarness::load_image_listing(u32 address) {
+  const MipsProgram p = image_listing(address);
+  ASSERT_EQ(p.error, "") << std::hex << "the image's listing at 0x" << address;
+  load_listing(address, p.words);
 }
 
 void GuestHarness::load_listing(u32 address, const std::vector<u32> &words) {

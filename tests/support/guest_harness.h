@@ -96,8 +96,11 @@ class GuestHarness : public core_test::DispatchTest {
   // stay in force for the translated modes and give way to the interpreter
   // in the interpreted one.
   void load_listing(const std::filesystem::path &source, u32 address);
-  // The same for guest words at hand (a listing the BIOS image carries).
+  // The same for guest words at hand.
   void load_listing(u32 address, const std::vector<u32> &words);
+  // The image's own code that runs from `address`, from the listing in its
+  // sources (tools/bios_image/source/), as the cross assembler makes of it.
+  void load_image_listing(u32 address);
 
   // Guest code in [lo, hi) that the test put in memory on purpose and the
   // interpreter runs (code loaded at run time): dispatching into it is no

@@ -7,11 +7,11 @@
 // a0 = text, a1 = word for the end pointer (0: none), a2 = base (0: from the
 // prefix, else 10). v0 = value; t1 = minus, a3 = started, t2 = prefix taken,
 // t0 = base still automatic, t3 = the limit 0x7FFFFFFF. t5 is where the end
-// pointer goes: just past the last digit or prefix taken, so at the byte that
-// ended the scan, or the text itself when none was taken. An overflow gives
-// 0x7FFFFFFF + minus, which the end's negation leaves as it is. Bad bases and
-// overflows put their error number in both error words. Blocks that only pad
-// the routine to its size follow unconditional jumps and never run.
+// pointer goes: just past the last byte taken or skipped (a digit, a prefix,
+// a sign, a leading blank), so at the byte that ended the scan. An overflow
+// gives 0x7FFFFFFF + minus, which the end's negation leaves as it is. Bad
+// bases and overflows put their error number in both error words. Blocks that
+// only pad the routine to its size follow unconditional jumps and never run.
 XL_BIOS_FN(1FC086E8, 3, (BFC086F4, 2), (BFC086FC, 9), (BFC08720, 2), (BFC08728, 1), (BFC0872C, 11), (BFC08758, 2),
            (BFC08760, 4), (BFC08770, 2), (BFC08778, 4), (BFC08788, 2), (BFC08790, 1), (BFC08794, 2), (BFC0879C, 1),
            (BFC087A0, 2), (BFC087A8, 4), (BFC087B8, 2), (BFC087C0, 3), (BFC087CC, 2), (BFC087D4, 2), (BFC087DC, 3),
@@ -98,7 +98,7 @@ XL_BLOCK(BFC087F0)
 XL_BLOCK(BFC087F4)
   SLTIU(BFC087F4, t1, t6, 1);
   LI(BFC087F8, a3, 1);
-  B(BFC087FC, BFC0872C, LB(BFC08800, v1, 0, a0));
+  B(BFC087FC, BFC08728, MOVE(BFC08800, t5, a0));
 XL_BLOCK(BFC08804) // overflow: 34 in both error words, the clamped value
   LI(BFC08804, t6, 34);
   SW(BFC08808, t6, bios_clib_error_number, zero);
@@ -121,7 +121,7 @@ XL_BLOCK(BFC08820)
 XL_BLOCK(BFC08848) // a blank ends a started scan, else it is skipped
   BNE(BFC08848, a3, zero, BFC088BC, NOP(BFC0884C));
 XL_BLOCK(BFC08850)
-  B(BFC08850, BFC0872C, LB(BFC08854, v1, 0, a0));
+  B(BFC08850, BFC08728, MOVE(BFC08854, t5, a0));
 XL_BLOCK(BFC08858)
   NOP(BFC08858);
   NOP(BFC0885C);

@@ -1,5 +1,6 @@
 #include "tests/generated/kit/xl_listings.h"
 
+#include "tests/support/image_listing.h"
 #include "tests/support/mips_asm.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/test_env.h"
@@ -103,7 +104,19 @@ std::vector<bool> own_words(const std::filesystem::path &source, size_t words, s
 Listings load_listings(const std::filesystem::path &project, const std::filesystem::path &root) {
   Listings out;
   static const std::regex call(R"re(load_listing\(\s*PSX_LISTING\(\s*"([^"]+)"\s*\)\s*,\s*([^)]*?)\s*\))re");
+  static const std::regex image_call(R"(load_image_listing\(\s*([^)]*?)\s*\))");
   std::set<std::pair<std::string, uint32_t>> seen;
+  auto add = [&](uint32_t address, const std::vector<uint32_t> &words, const std::vector<bool> &own,
+                 const std::string &source) {
+    const std::string name = source + "@" + hex8(address);
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (!own[i]) continue;
+      auto &at = out.words[address + 4u * (uint32_t)i];
+      bool have = false;
+      for (const auto &[w, n] : at) have |= w == words[i];
+      if (!have) at.push_back({words[i], name});
+    }
+  };
   std::vector<std::filesystem::path> files;
   for (const auto &e : std::filesystem::recursive_directory_iterator(root))
     if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h")) files.push_back(e.path());
@@ -130,14 +143,23 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
         out.errors.push_back(listing.string() + ": " + error);
         continue;
       }
-      const std::string name = listing.lexically_relative(root).string() + "@" + hex8(address);
-      for (size_t i = 0; i < prog.words.size(); ++i) {
-        if (!own[i]) continue;
-        auto &at = out.words[address + 4u * (uint32_t)i];
-        bool have = false;
-        for (const auto &[w, n] : at) have |= w == prog.words[i];
-        if (!have) at.push_back({prog.words[i], name});
+      add(address, prog.words, own, listing.lexically_relative(root).string());
+    }
+    // The image's own code, from the listings of its sources.
+    for (std::sregex_iterator it(text.begin(), text.end(), image_call), end; it != end; ++it) {
+      uint32_t address = 0;
+      if (!address_of((*it)[1].str(), f, project, address)) {
+        out.errors.push_back(f.string() + ": the address '" + (*it)[1].str() +
+                             "' of an image listing is no number or constant of its folder");
+        continue;
       }
+      if (!seen.insert({"image", address}).second) continue;
+      const psx_test::MipsProgram prog = psx_test::image_listing(address);
+      if (!prog.error.empty()) {
+        out.errors.push_back(f.string() + ": the image's listing at 0x" + hex8(address) + ": " + prog.error);
+        continue;
+      }
+      add(address, prog.words, std::vector<bool>(prog.words.size(), true), "image");
     }
   }
   return out;

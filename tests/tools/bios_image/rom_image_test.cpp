@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/mips_asm.h"
+#include "tests/support/image_listing.h"
 #include "tests/support/rom_builder.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/test_env.h"
-#include "tools/bios_image/mips_encoder.h"
 #include "tools/bios_image/rom_image.h"
 
 namespace {
@@ -221,27 +220,13 @@ TEST(ShippedRom, ListingsAreWhatTheCrossAssemblerMakesOfThem) {
   std::vector<std::pair<u32, u32>> kernel_spans;
   for (const RomImage::Listing &l : layout.listings()) {
     SCOPED_TRACE(l.origin);
-    psx_test::TempDir dir;
-    // The linker puts .text on a 16-byte boundary: pad up to the address.
-    std::string source = ".set noreorder\n.set noat\n.text\n.space " + std::to_string(l.address & 15u) + "\n";
-    for (const std::string &line : l.lines) source += line + "\n";
-    psx_test::write_file(dir / "listing.s", source);
-    const psx_test::MipsProgram p = psx_test::assemble_mips(dir / "listing.s", l.address & ~15u);
+    const psx_test::MipsProgram p = psx_test::image_listing(l.address);
     ASSERT_EQ(p.error, "");
-    // The linked text ends on a 16-byte boundary too: compare the listing's own words.
-    std::vector<RomImage::AsmLine> lines;
-    for (const std::string &line : l.lines) lines.push_back({line, l.origin});
-    const size_t skip = (l.address & 15u) / 4, n = RomImage::assemble(lines, l.address).size();
-    ASSERT_GE(p.words.size(), skip + n);
-    for (size_t i = skip; i < p.words.size(); ++i) {
-      const u32 at = l.address + 4 * (u32)(i - skip);
-      if (i < skip + n) {
-        ASSERT_EQ(word_at(l.space, at), p.words[i]) << std::hex << "at 0x" << at;
-      } else {
-        ASSERT_EQ(p.words[i], 0u) << "only padding follows the listing";
-      }
+    for (size_t i = 0; i < p.words.size(); ++i) {
+      const u32 at = l.address + 4 * (u32)i;
+      ASSERT_EQ(word_at(l.space, at), p.words[i]) << std::hex << "at 0x" << at;
     }
-    if (l.space == Space::kernel) kernel_spans.push_back({l.address, l.address + 4 * (u32)n});
+    if (l.space == Space::kernel) kernel_spans.push_back({l.address, l.address + 4 * (u32)p.words.size()});
   }
   // The kernel code listed instruction by instruction, and nothing else.
   const std::vector<std::pair<u32, u32>> expected = {

@@ -67,7 +67,10 @@ class BiosResetTest : public psx_test::GuestHarness {
   void SetUp() override {
     GuestHarness::SetUp();
     activate(s_rom.install(kStubBodies, 3));
-    for (const RomListing &l : kListings) load_listing(PSX_LISTING(l.file), l.address);
+    load_listing(PSX_LISTING("reset_entry.s"), 0xBFC00000u);
+    load_listing(PSX_LISTING("boot_low.s"), 0xBFC00084u);
+    load_listing(PSX_LISTING("boot_hooks.s"), 0xBFC08330u);
+    load_listing(PSX_LISTING("boot_init.s"), 0xBFC09108u);
     record_stores();
   }
   // A stub that appends its name to the call order.

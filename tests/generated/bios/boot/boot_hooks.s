@@ -1,6 +1,5 @@
 # The empty hooks, the debug-port writers, the endless loop and the start-up
-# call tables, 0xBFC08330-0xBFC08477, as generated/bios/boot/ reads them;
-# linked at 0xBFC08330.
+# call tables, 0xBFC08330-0xBFC08477; linked at 0xBFC08330.
         .set noreorder
         .set noat
         .text
@@ -23,17 +22,25 @@ writer_put:                             # 0xBFC08354
         sb      $a0, 0x2080($v0)
         jr      $ra
         nop
-        .rept   4                       # 0xBFC08370, 0xBFC08378, 0xBFC08380, 0xBFC08388
-        jr      $ra
+        jr      $ra                     # 0xBFC08370: an empty hook
         nop
-        .endr
+        jr      $ra                     # 0xBFC08378: an empty hook
+        nop
+        jr      $ra                     # 0xBFC08380: an empty hook
+        nop
+        jr      $ra                     # 0xBFC08388: an empty hook
+        nop
 loop:                                   # 0xBFC08390
         b       loop
         nop
-        .rept   4                       # 0xBFC08398, 0xBFC083A0, 0xBFC083A8, 0xBFC083B0
-        jr      $ra
+        jr      $ra                     # 0xBFC08398: an empty hook
         nop
-        .endr
+        jr      $ra                     # 0xBFC083A0: an empty hook
+        nop
+        jr      $ra                     # 0xBFC083A8: an empty hook
+        nop
+        jr      $ra                     # 0xBFC083B0: an empty hook
+        nop
 tables:                                 # 0xBFC083B8
         addiu   $sp, $sp, -32
         sw      $s1, 20($sp)

@@ -1,5 +1,5 @@
-# The final halt and the init sequence, 0xBFC09108-0xBFC09197, as
-# generated/bios/boot/ reads them; linked at 0xBFC09108.
+# The final halt and the init sequence, 0xBFC09108-0xBFC09197; linked at
+# 0xBFC09108.
         .set noreorder
         .set noat
         .text

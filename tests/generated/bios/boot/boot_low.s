@@ -1,6 +1,5 @@
 # The exit routine, the main routine, the pointer clear and the boot main,
-# 0xBFC00084-0xBFC0039B, as generated/bios/boot/ reads them; linked at
-# 0xBFC00084.
+# 0xBFC00084-0xBFC0039B; linked at 0xBFC00084.
         .set noreorder
         .set noat
         .text
@@ -117,9 +116,37 @@ boot_main:                              # 0xBFC001AC
         ori     $t0, $t0, 0x0777
         lui     $at, 0x1F80
         sw      $t0, 0x101C($at)
-        .irp    r, 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31
-        addu    $\r, $zero, $zero
-        .endr
+        addu    $at, $zero, $zero       # 0xBFC00224: registers 1-31 cleared
+        addu    $v0, $zero, $zero
+        addu    $v1, $zero, $zero
+        addu    $a0, $zero, $zero
+        addu    $a1, $zero, $zero
+        addu    $a2, $zero, $zero
+        addu    $a3, $zero, $zero
+        addu    $t0, $zero, $zero
+        addu    $t1, $zero, $zero
+        addu    $t2, $zero, $zero
+        addu    $t3, $zero, $zero
+        addu    $t4, $zero, $zero
+        addu    $t5, $zero, $zero
+        addu    $t6, $zero, $zero
+        addu    $t7, $zero, $zero
+        addu    $s0, $zero, $zero
+        addu    $s1, $zero, $zero
+        addu    $s2, $zero, $zero
+        addu    $s3, $zero, $zero
+        addu    $s4, $zero, $zero
+        addu    $s5, $zero, $zero
+        addu    $s6, $zero, $zero
+        addu    $s7, $zero, $zero
+        addu    $t8, $zero, $zero
+        addu    $t9, $zero, $zero
+        addu    $k0, $zero, $zero
+        addu    $k1, $zero, $zero
+        addu    $gp, $zero, $zero
+        addu    $sp, $zero, $zero
+        addu    $fp, $zero, $zero
+        addu    $ra, $zero, $zero
         jal     0xBFC057F0
         nop
         mtc0    $zero, $7

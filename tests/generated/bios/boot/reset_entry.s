@@ -1,5 +1,5 @@
-# The reset entry, 0xBFC00000-0xBFC00077, as generated/bios/boot/bios_reset.cpp
-# reads it; linked at 0xBFC00000.
+# The reset entry, 0xBFC00000-0xBFC00077: memory control and RAM size, five
+# empty cache lines, on to the boot main; linked at 0xBFC00000.
         .set noreorder
         .set noat
         .text
@@ -11,8 +11,25 @@
         addiu   $t0, $zero, 0x0B88
         lui     $at, 0x1F80
         sw      $t0, 0x1060($at)
-        .rept   20
+        nop                             # 0xBFC00020: five empty lines
         nop
-        .endr
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
         j       0xBFC001AC
         nop

@@ -1,8 +1,7 @@
 # The memory-card layer's engine, 0xBFC00E98-0xBFC016AF: the card event
 # delivery, the completion handler, its state handlers and exits with the
-# directory load step around them, the fatal stop and the three callbacks, as
-# generated/bios/card_engine/ reads them; linked at 0xBFC00E98. The words
-# between them stay empty here.
+# directory load step around them, the fatal stop and the three callbacks;
+# linked at 0xBFC00E98. The words between them stay empty here.
         .set noreorder
         .set noat
         .text
@@ -558,31 +557,24 @@ B_fatal_loop:
         nop
 X_fatal:
 
-        .macro  callback flag, spec
+## Callback 0x8000: flag 1; a busy port's operation ends with the error event.
+F_cb_error:
         addiu   $sp, $sp, -24
         sw      $ra, 16($sp)
         addiu   $t0, $zero, 1
         lui     $at, 1
-        sw      $t0, \flag - 0x10000($at)
+        sw      $t0, bios_card_flags - 0x10000($at)
         addiu   $t2, $zero, 0xB0
-        jalr    $t2
+        jalr    $t2                     # B0 function 58h: the port
         addiu   $t1, $zero, 0x58
-        .endm
-        .macro  callback_end spec
-        sra     $t0, $v0, 31
+B_cb_error_port:
+        sra     $t0, $v0, 31            # port = v0 / 16
         srl     $t0, $t0, 28
         addu    $t0, $v0, $t0
         sra     $a0, $t0, 4
         sll     $t0, $a0, 2
         lw      $t1, bios_card_op_state($t0)
         lw      $ra, 16($sp)
-        .endm
-
-## Callback 0x8000: flag 1; a busy port's operation ends with the error event.
-F_cb_error:
-        callback bios_card_flags
-B_cb_error_port:
-        callback_end
         beq     $t1, $zero, B_cb_error_idle
         addiu   $sp, $sp, 24
 B_cb_error_busy:
@@ -596,9 +588,22 @@ X_cb_error:
         .org    0x15E0 - 0xE98
 ## Callback 0x100: flag 2; a busy port's operation ends with its event.
 F_cb_vblank:
-        callback bios_card_flag1
+        addiu   $sp, $sp, -24
+        sw      $ra, 16($sp)
+        addiu   $t0, $zero, 1
+        lui     $at, 1
+        sw      $t0, bios_card_flag1 - 0x10000($at)
+        addiu   $t2, $zero, 0xB0
+        jalr    $t2                     # B0 function 58h: the port
+        addiu   $t1, $zero, 0x58
 B_cb_vblank_port:
-        callback_end
+        sra     $t0, $v0, 31            # port = v0 / 16
+        srl     $t0, $t0, 28
+        addu    $t0, $v0, $t0
+        sra     $a0, $t0, 4
+        sll     $t0, $a0, 2
+        lw      $t1, bios_card_op_state($t0)
+        lw      $ra, 16($sp)
         beq     $t1, $zero, B_cb_vblank_idle
         addiu   $sp, $sp, 24
 B_cb_vblank_busy:
@@ -612,9 +617,22 @@ X_cb_vblank:
         .org    0x1650 - 0xE98
 ## Callback 0x2000: flag 3; a busy port's operation ends with its event.
 F_cb_status:
-        callback bios_card_flag2
+        addiu   $sp, $sp, -24
+        sw      $ra, 16($sp)
+        addiu   $t0, $zero, 1
+        lui     $at, 1
+        sw      $t0, bios_card_flag2 - 0x10000($at)
+        addiu   $t2, $zero, 0xB0
+        jalr    $t2                     # B0 function 58h: the port
+        addiu   $t1, $zero, 0x58
 B_cb_status_port:
-        callback_end
+        sra     $t0, $v0, 31            # port = v0 / 16
+        srl     $t0, $t0, 28
+        addu    $t0, $v0, $t0
+        sra     $a0, $t0, 4
+        sll     $t0, $a0, 2
+        lw      $t1, bios_card_op_state($t0)
+        lw      $ra, 16($sp)
         beq     $t1, $zero, B_cb_status_idle
         addiu   $sp, $sp, 24
 B_cb_status_busy:

@@ -174,8 +174,8 @@ eng_sign:
         xori    $t6, $v1, 45
         sltiu   $t1, $t6, 1
         li      $a3, 1
-        b       eng_next
-        lb      $v1, 0($a0)
+        b       eng_first               # the end pointer past the sign
+        move    $t5, $a0
 eng_over:
         li      $t6, 34
         sw      $t6, 0x4C74($zero)
@@ -184,13 +184,37 @@ eng_over:
         sw      $t6, 0($t7)
         b       eng_end
         nop
-        .fill   10, 4, 0               # padding, never run
+        nop                             # padding, never run
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
 eng_blank:
         bnez    $a3, eng_end
         nop
-        b       eng_next
-        lb      $v1, 0($a0)
-        .fill   16, 4, 0               # padding, never run
+        b       eng_first               # the end pointer past the blank
+        move    $t5, $a0
+        nop                             # padding, never run
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
+        nop
 eng_hex:
         li      $a2, 16
         li      $t2, 1

@@ -1,6 +1,6 @@
 # Event delivery and un-delivery, 0x2610-0x275B, rebuilt from their blocks
-# and steps as the translations in generated/bios/kernel/kernel_events.cpp
-# read them; linked at 0x2610.
+# and steps; the translations in generated/bios/kernel/kernel_events.cpp
+# follow it. Linked at 0x2610.
         .set noreorder
         .set noat
         .text

@@ -1,6 +1,6 @@
 # The add and remove routines of the interrupt-handler lists,
-# 0x1EB8-0x1F6B, rebuilt from their blocks and steps as the translations in
-# generated/bios/kernel/kernel_handler_lists.cpp read them; linked at 0x1EB8.
+# 0x1EB8-0x1F6B, rebuilt from their blocks and steps; the translations in
+# generated/bios/kernel/kernel_handler_lists.cpp follow it. Linked at 0x1EB8.
         .set noreorder
         .set noat
         .text

@@ -1,6 +1,6 @@
 # The interrupt-source dispatch, 0x16E4-0x1A73, rebuilt from its rows and
-# steps as the translations in generated/bios/kernel/kernel_irq_sources.cpp
-# read them; linked at 0x16E4. Each row reads I_MASK and I_STAT afresh,
+# steps; the translations in generated/bios/kernel/kernel_irq_sources.cpp
+# follow it. Linked at 0x16E4. Each row reads I_MASK and I_STAT afresh,
 # delivers its source's event and acknowledges the source when its word of
 # the table at 0x650C says so.
         .set noreorder

@@ -12,15 +12,14 @@
 namespace kernel_test {
 namespace {
 
-// Kernel code the image carries as real instructions: the cause dispatch
-// with the record installer, and the exception path with the dispatchers,
-// the controller driver's print stub and its busy-wait; the card driver's
-// step dispatchers, protocol steps, card check, port-state routines, fast
-// data path, verifiers and SIO0 interrupt handler.
+// Kernel code the image carries as real instructions besides this folder's
+// (loaded by name below): the controller driver's print stub and its
+// busy-wait; the card driver's step dispatchers, protocol steps, card check,
+// port-state routines, fast data path, verifiers and SIO0 interrupt handler.
 struct Range {
   u32 from, to;
 };
-constexpr Range kImageCode[] = {{0x1F6Cu, 0x2088u}, {0x279Cu, 0x3748u}, {0x3834u, 0x3A4Cu}};
+constexpr Range kImageCode[] = {{0x2B14u, 0x3748u}, {0x3834u, 0x3A4Cu}};
 
 // Rebuilt listings of the routines the image has no instructions for, and
 // where their code ends (the assembled text may be padded past it).
@@ -28,12 +27,15 @@ struct Rebuilt {
   const char *file;
   u32 from, to;
 };
-constexpr Rebuilt kRebuilt[] = {
-    {"interrupt_sources.s", 0x16E4u, 0x1A74u},     {"root_counters.s", 0x1A74u, 0x1EB8u},
-    {"handler_lists.s", 0x1EB8u, 0x1F6Cu},         {"kernel_heap.s", 0x2088u, 0x2610u},
-    {"event_delivery.s", 0x2610u, 0x275Cu},        {"zeroed_allocation.s", 0x275Cu, 0x279Cu},
-    {"../pads/sio_reset.s", 0x3748u, 0x3834u},     {"../pads/pad_exchange.s", 0x3A4Cu, 0x3E6Cu},
-    {"../pads/pad_vblank.s", 0x3E6Cu, 0x40A0u},    {"../pads/pad_driver.s", 0x40A0u, 0x45ECu}};
+// This folder's (load_kernel_listings names them, for the listing comparison)
+// and the pad driver's.
+constexpr Rebuilt kKernelRebuilt[] = {
+    {"interrupt_sources.s", 0x16E4u, 0x1A74u}, {"root_counters.s", 0x1A74u, 0x1EB8u},
+    {"handler_lists.s", 0x1EB8u, 0x1F6Cu},     {"kernel_heap.s", 0x2088u, 0x2610u},
+    {"event_delivery.s", 0x2610u, 0x275Cu},    {"zeroed_allocation.s", 0x275Cu, 0x279Cu}};
+constexpr Rebuilt kPadRebuilt[] = {
+    {"../pads/sio_reset.s", 0x3748u, 0x3834u}, {"../pads/pad_exchange.s", 0x3A4Cu, 0x3E6Cu},
+    {"../pads/pad_vblank.s", 0x3E6Cu, 0x40A0u}, {"../pads/pad_driver.s", 0x40A0u, 0x45ECu}};
 
 std::vector<u32> rebuilt_words(const Rebuilt &r) {
   std::vector<u32> w = psx_test::listing_words(PSX_LISTING(r.file), r.from);
@@ -46,10 +48,12 @@ u32 rom_of(u32 ram) { return RomImage::kBase + RomImage::kKernelRom + (ram - Rom
 
 psx_test::RomImageBuilder kernel_image() {
   psx_test::RomImageBuilder rom = psx_test::RomImageBuilder::shipped();
-  for (const Rebuilt &r : kRebuilt) {
+  auto put = [&](const Rebuilt &r) {
     const std::vector<u32> w = rebuilt_words(r);
     for (size_t i = 0; i < w.size(); ++i) rom.kernel_word(r.from + 4 * (u32)i, w[i]);
-  }
+  };
+  for (const Rebuilt &r : kKernelRebuilt) put(r);
+  for (const Rebuilt &r : kPadRebuilt) put(r);
   return rom;
 }
 
@@ -85,12 +89,25 @@ void KernelTest::SetUp() {
 }
 
 void KernelTest::load_kernel_listings() {
+  // In address order and the image's code last: each overwrites the padding
+  // the assembler put past the end of the one before it.
+  load_listing(PSX_LISTING("interrupt_sources.s"), 0x16E4u);
+  load_listing(PSX_LISTING("root_counters.s"), 0x1A74u);
+  load_listing(PSX_LISTING("handler_lists.s"), 0x1EB8u);
+  load_listing(PSX_LISTING("kernel_heap.s"), 0x2088u);
+  load_listing(PSX_LISTING("event_delivery.s"), 0x2610u);
+  load_listing(PSX_LISTING("zeroed_allocation.s"), 0x275Cu);
+  for (const Rebuilt &r : kPadRebuilt) load_listing(r.from, rebuilt_words(r));
+  // The image's own: the cause dispatch with the record installer, the
+  // exception path, the table dispatchers.
+  load_image_listing(0x1F6Cu);
+  load_image_listing(0x279Cu);
+  load_image_listing(0x2A80u);
   for (const Range &r : kImageCode) {
     std::vector<u32> words;
     for (u32 a = r.from; a < r.to; a += 4) words.push_back(image().rom_word(rom_of(a)));
     load_listing(r.from, words);
   }
-  for (const Rebuilt &r : kRebuilt) load_listing(r.from, rebuilt_words(r));
 }
 
 void KernelTest::expect_image_words(u32 from, u32 to) {

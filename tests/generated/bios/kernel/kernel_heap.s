@@ -1,5 +1,5 @@
-# The kernel heap, 0x2088-0x260F, rebuilt from its blocks and steps as the
-# translations in generated/bios/kernel/kernel_heap_*.cpp read them; linked
+# The kernel heap, 0x2088-0x260F, rebuilt from its blocks and steps; the
+# translations in generated/bios/kernel/kernel_heap_*.cpp follow it. Linked
 # at 0x2088. Free blocks {link, size} ascend from the head word, 0x6544 for
 # heap 0 and 0x6540 for heap 1, to the end marker 0x6538. The blocks keep the
 # routines' own sizes; no-operations fill what this code does not need.

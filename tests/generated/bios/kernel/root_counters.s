@@ -1,8 +1,8 @@
 # The root-counter verifiers and handlers, the acknowledge-table reset and
 # setter of the interrupt-source dispatch, and the root-counter services,
-# 0x1A74-0x1EB7, rebuilt from their blocks and steps as the translations in
+# 0x1A74-0x1EB7, rebuilt from their blocks and steps; the translations in
 # generated/bios/kernel/kernel_counter_*.cpp and kernel_irq_acknowledge.cpp
-# read them; linked at 0x1A74.
+# follow it. Linked at 0x1A74.
         .set noreorder
         .set noat
         .text

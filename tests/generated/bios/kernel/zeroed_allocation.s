@@ -1,6 +1,6 @@
-# The zeroed allocation, 0x275C-0x279B, rebuilt from its blocks and steps as
-# the translation in generated/bios/kernel/kernel_heap_entries.cpp reads it;
-# linked at 0x275C. A failed allocation returns 0 through the allocation's
+# The zeroed allocation, 0x275C-0x279B, rebuilt from its blocks and steps;
+# the translation in generated/bios/kernel/kernel_heap_zeroed.cpp follows
+# it. Linked at 0x275C. A failed allocation returns 0 through the allocation's
 # own return of 0 instead of filling from address 0.
         .set noreorder
         .set noat

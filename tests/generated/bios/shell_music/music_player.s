@@ -650,7 +650,8 @@ fx_extended_cut:
         j fx_volume_tail
         addu $a2, $zero, $zero
 
-        .org 0x90C
+        nop                     # padding, never run
+        nop
 fx_first_decode:
         lbu $v0, 2($t3)
         nop
@@ -999,7 +1000,8 @@ seq_row_ptr:
         ori $t6, $t6, 0x1C00
         addu $t1, $zero, $zero
 
-        .org 0xE38
+        nop                     # padding, never run
+        nop
 seq_channel_head:
         beq $t1, $s6, seq_row_end
         nop

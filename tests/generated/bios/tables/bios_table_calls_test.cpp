@@ -33,10 +33,11 @@ class TableCallsTest : public kernel_test::KernelTest {
     load_kernel_listings();
     load_listing(PSX_LISTING("table_calls.s"), kCopy16);
     load_listing(PSX_LISTING("kernel_install.s"), kReinstall);
-    // The stubs are the image's own words.
-    std::vector<u32> stub_words;
-    for (u32 a = 0xBFC06950u; a < 0xBFC06990u; a += 4) stub_words.push_back(rom_word(a));
-    load_listing(0xBFC06950u, stub_words);
+    // The stubs are the image's own code.
+    load_image_listing(0xBFC06950u);
+    load_image_listing(0xBFC06960u);
+    load_image_listing(0xBFC06970u);
+    load_image_listing(0xBFC06980u);
     load_listing(PSX_LISTING("forwarder.s"), kForward);
     load_listing(PSX_LISTING("../kernel/table_callers.s"), kCaller);
     allow_ram_code(kCaller, kCaller + 0x28);
