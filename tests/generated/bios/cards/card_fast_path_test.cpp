@@ -27,8 +27,6 @@ class CardFastPathTest : public PadsTest {
  protected:
   void SetUp() override {
     PadsTest::SetUp();
-    load_listing(PSX_LISTING("card_fast_path.s"), 0x350Cu);
-    expect_image_words(0x350Cu, 0x3748u);
     load_kernel_listings();
     stop_at(kResume);
   }

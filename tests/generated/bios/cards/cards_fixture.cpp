@@ -8,13 +8,6 @@ namespace cards_test {
 
 void CardsTest::SetUp() {
   PadsTest::SetUp();
-  load_listing(PSX_LISTING("card_steps.s"), kReadDispatch);
-  load_listing(PSX_LISTING("card_fast_path.s"), 0x350Cu);
-  load_listing(PSX_LISTING("card_interrupt.s"), kHandler);
-  expect_image_words(kReadDispatch, 0x3748u);
-  expect_image_words(kHandler, 0x3A4Cu);
-  // The padding at each text's end: the kernel's listings put back what it
-  // covered.
   load_kernel_listings();
   put_record(pads_test::kSioRecord, kHandler, kSioVerifier);
   for (u32 fn : {0xA7u, 0xA8u, 0xAAu}) kernel_call(0xA0u, fn, 0);

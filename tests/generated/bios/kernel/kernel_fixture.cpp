@@ -12,15 +12,6 @@
 namespace kernel_test {
 namespace {
 
-// Kernel code the image carries as real instructions besides this folder's
-// (loaded by name below): the controller driver's print stub and its
-// busy-wait; the card driver's step dispatchers, protocol steps, card check,
-// port-state routines, fast data path, verifiers and SIO0 interrupt handler.
-struct Range {
-  u32 from, to;
-};
-constexpr Range kImageCode[] = {{0x2B14u, 0x3748u}, {0x3834u, 0x3A4Cu}};
-
 // Rebuilt listings of the routines the image has no instructions for, and
 // where their code ends (the assembled text may be padded past it).
 struct Rebuilt {
@@ -99,20 +90,16 @@ void KernelTest::load_kernel_listings() {
   load_listing(PSX_LISTING("zeroed_allocation.s"), 0x275Cu);
   for (const Rebuilt &r : kPadRebuilt) load_listing(r.from, rebuilt_words(r));
   // The image's own: the cause dispatch with the record installer, the
-  // exception path, the table dispatchers.
+  // exception path, the table dispatchers, the controller driver's print
+  // stub and busy-wait, the card driver's steps, fast data path and SIO0
+  // interrupt handler.
   load_image_listing(0x1F6Cu);
   load_image_listing(0x279Cu);
   load_image_listing(0x2A80u);
-  for (const Range &r : kImageCode) {
-    std::vector<u32> words;
-    for (u32 a = r.from; a < r.to; a += 4) words.push_back(image().rom_word(rom_of(a)));
-    load_listing(r.from, words);
-  }
-}
-
-void KernelTest::expect_image_words(u32 from, u32 to) {
-  for (u32 a = from; a < to; a += 4)
-    EXPECT_EQ(word(a), image().rom_word(rom_of(a))) << "the image's word at 0x" << std::hex << a;
+  load_image_listing(0x2B14u);
+  load_image_listing(0x2B5Cu);
+  load_image_listing(0x350Cu);
+  load_image_listing(0x3834u);
 }
 
 std::vector<u32> KernelTest::list(u32 n) {

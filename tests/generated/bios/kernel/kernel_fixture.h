@@ -36,9 +36,6 @@ class KernelTest : public psx_test::GuestHarness {
   // image's own where it carries them, the rebuilt ones beside the tests
   // elsewhere; every case then runs interpreted too.
   void load_kernel_listings();
-  // For code the image carries, given as a listing beside its test: the
-  // listing's words now in RAM [from, to) must be the image's.
-  void expect_image_words(u32 from, u32 to);
 
   // List n's records from its head, in order (at most 32).
   std::vector<u32> list(u32 n);

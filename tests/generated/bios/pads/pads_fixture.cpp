@@ -34,12 +34,10 @@ void PadsTest::TearDown() {
 }
 
 void PadsTest::load_pad_listings() {
-  load_listing(PSX_LISTING("pad_delay.s"), 0x2B14u);
   load_listing(PSX_LISTING("sio_reset.s"), 0x3748u);
   load_listing(PSX_LISTING("pad_exchange.s"), 0x3A4Cu);
   load_listing(PSX_LISTING("pad_vblank.s"), 0x3E6Cu);
   load_listing(PSX_LISTING("pad_driver.s"), 0x40A0u);
-  expect_image_words(kPrintStub, 0x2B5Cu);
   // Each text ends padded to 16 bytes: the kernel's listings put back the
   // words the padding covered.
   load_kernel_listings();
