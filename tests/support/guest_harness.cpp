@@ -172,6 +172,21 @@ const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 a
   return it->second;
 }
 
+void expect_guest_range(u32 entry, u32 end) {
+  u32 n = 0, rn = 0;
+  const PsxCodeRange *ranges = nullptr;
+  const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
+  const PsxGameDispatchEntry *top = nullptr;
+  for (u32 i = 0; i < n; ++i)
+    if (rows[i].address == entry && rows[i].resume_pc == 0) top = &rows[i];
+  ASSERT_NE(top, nullptr) << std::hex << entry;
+  ASSERT_EQ(top->range_count, 1u) << std::hex << entry;
+  EXPECT_EQ(ranges[top->first_range].start, entry) << std::hex << entry;
+  EXPECT_EQ(ranges[top->first_range].length, end - entry) << std::hex << entry;
+  for (u32 i = 0; i < n; ++i)
+    if (rows[i].fn == top->fn) EXPECT_LT(rows[i].address - entry, end - entry) << std::hex << rows[i].address;
+}
+
 void GuestHarness::load_listing(const std::filesystem::path &source, u32 address) {
   SCOPED_TRACE(source.string());
   load_listing(address, listing_words(source, address));

@@ -61,6 +61,10 @@ const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 a
 // A listing beside the test file that calls it.
 #define PSX_LISTING(name) (psx_test::source_dir(__FILE__) / (name))
 
+// The translation of the routine at `entry` was compiled from exactly
+// [entry, end) and all its rows lie inside it.
+void expect_guest_range(u32 entry, u32 end);
+
 class GuestHarness : public core_test::DispatchTest {
  protected:
   void SetUp() override;

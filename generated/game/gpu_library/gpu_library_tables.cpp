@@ -60,9 +60,8 @@ XL_BLOCK(801227CC)
 XL_END
 
 // Reverse ordering-table clear by the driver's DMA 6 routine; entry 0 then
-// links to the terminator instead of ending the list. An n of 0 or less
-// clears one entry: the DMA count would otherwise run far below the table.
-XL_GAME_FN(80122814, 10, (8012283C, 7), (80122858, 2), (80122860, 1), (80122864, 6), (8012287C, 17))
+// links to the terminator instead of ending the list.
+XL_GAME_FN(80122814, 10, (8012283C, 8), (8012285C, 7), (80122878, 18))
 XL_BLOCK(80122814)
   ADDIU(80122814, sp, sp, -32);
   SW(80122818, ra, 24, sp);
@@ -72,41 +71,40 @@ XL_BLOCK(80122814)
   SW(80122828, s1, 20, sp);
   MOVE(8012282C, s0, a0);
   SLTIU(80122830, v0, v0, 2);
-  BNE(80122834, v0, zero, 80122858, MOVE(80122838, s1, a1));
+  BNE(80122834, v0, zero, 8012285C, MOVE(80122838, s1, a1));
 XL_BLOCK(8012283C)
   LUI(8012283C, v0, 0x8014);
   LW(80122840, v0, -23272, v0);
   LUI(80122844, a0, 0x800e);
   ADDIU(80122848, a0, a0, 11792);
   MOVE(8012284C, a1, s0);
-  JALR(80122850, ra, v0, MOVE(80122854, a2, s1));
-XL_BLOCK(80122858)
-  BGTZ(80122858, s1, 80122864, LUI(8012285C, v0, 0x8014));
-XL_BLOCK(80122860)
-  LI(80122860, s1, 1);
-XL_BLOCK(80122864)
-  LW(80122864, v0, -23276, v0);
-  MOVE(80122868, a0, s0);
-  LW(8012286C, v0, 44, v0);
-  NOP(80122870);
-  JALR(80122874, ra, v0, MOVE(80122878, a1, s1));
-XL_BLOCK(8012287C)
-  LUI(8012287C, v1, 0xff);
-  ORI(80122880, v1, v1, 0xffff);
-  LUI(80122884, a0, 0x414);
-  ADDIU(80122888, a0, a0, -23096);
-  LUI(8012288C, a1, 0x8014);
-  ADDIU(80122890, a1, a1, -23076);
-  SW(80122894, a0, 0, a1);
-  AND(80122898, a1, a1, v1);
-  SW(8012289C, a1, 0, s0);
-  MOVE(801228A0, v0, s0);
-  LW(801228A4, ra, 24, sp);
-  LW(801228A8, s1, 20, sp);
-  LW(801228AC, s0, 16, sp);
+  MOVE(80122850, a2, s1);
+  JALR(80122854, ra, v0, NOP(80122858));
+XL_BLOCK(8012285C)
+  LUI(8012285C, v0, 0x8014);
+  LW(80122860, v0, -23276, v0);
+  MOVE(80122864, a0, s0);
+  LW(80122868, v0, 44, v0);
+  NOP(8012286C);
+  JALR(80122870, ra, v0, MOVE(80122874, a1, s1));
+XL_BLOCK(80122878)
+  LUI(80122878, v1, 0xff);
+  ORI(8012287C, v1, v1, 0xffff);
+  LUI(80122880, a0, 0x414);
+  ADDIU(80122884, a0, a0, -23096);
+  LUI(80122888, a1, 0x8014);
+  ADDIU(8012288C, a1, a1, -23076);
+  SW(80122890, a0, 0, a1);
+  AND(80122894, a1, a1, v1);
+  SW(80122898, a1, 0, s0);
+  MOVE(8012289C, v0, s0);
+  LW(801228A0, ra, 24, sp);
+  LW(801228A4, s1, 20, sp);
+  LW(801228A8, s0, 16, sp);
+  NOP(801228AC);
   NOP(801228B0);
-  NOP(801228B4);
-  JR(801228B8, ra, ADDIU(801228BC, sp, sp, 32));
+  ADDIU(801228B4, sp, sp, 32);
+  JR(801228B8, ra, NOP(801228BC));
 XL_END
 
 // One packet at once: wait for the GPU, then its words to GP0.

@@ -18,7 +18,7 @@ XL_END
 // below the start has restarted once, at the target or at 0x10000; on the
 // system clock the ticks are eighths of a unit.
 XL_GAME_FN(8012C27C, 8, (8012C29C, 5), (8012C2B0, 3), (8012C2BC, 3), (8012C2C8, 6), (8012C2E0, 8),
-           (8012C300, 7))
+           (8012C300, 4), (8012C310, 3))
 XL_BLOCK(8012C27C)
   LUI(8012C27C, v0, 0x1F80);
   LHU(8012C280, a0, 0x1120, v0);  // now
@@ -49,15 +49,16 @@ XL_BLOCK(8012C2E0) // system clock
   LUI(8012C2E0, v0, 0x801B);
   LW(8012C2E4, v0, 0x3078, v0);
   LW(8012C2E8, v1, 0x307C, v1);
-  SUBU(8012C2EC, v0, a0, v0);
-  SRL(8012C2F0, v0, v0, 3);
-  SLTU(8012C2F4, v0, v0, v1);
-  JR(8012C2F8, ra, XORI(8012C2FC, v0, v0, 1));
+  NOP(8012C2EC);
+  SUBU(8012C2F0, v0, a0, v0);
+  SRL(8012C2F4, v0, v0, 3);
+  B(8012C2F8, 8012C310, NOP(8012C2FC));
 XL_BLOCK(8012C300) // system clock / 8
   LUI(8012C300, v0, 0x801B);
   LW(8012C304, v0, 0x3078, v0);
   LW(8012C308, v1, 0x307C, v1);
   SUBU(8012C30C, v0, a0, v0);
+XL_BLOCK(8012C310) // elapsed >= limit
   SLTU(8012C310, v0, v0, v1);
   JR(8012C314, ra, XORI(8012C318, v0, v0, 1));
 XL_END

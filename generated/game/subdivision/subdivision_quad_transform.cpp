@@ -19,7 +19,7 @@ XL_END
 // NCLIP; only a front-facing quad gets its screen words, the RTPS of corner 3,
 // IR0, both flag words ORed and AVSZ4. Every output address is a stack
 // argument of the caller, read relative to its sp.
-XL_GAME_FN(8010D46C, 21, (8010D4C0, 21), (8010D514, 2))
+XL_GAME_FN(8010D46C, 20, (8010D4BC, 2), (8010D4C4, 20), (8010D514, 2))
 XL_BLOCK(8010D46C)
   LWC2(8010D46C, VXY0, 0, a0);
   LWC2(8010D470, VZ0, 4, a0);
@@ -38,22 +38,23 @@ XL_BLOCK(8010D46C)
   LW(8010D4A4, t0, 16, sp);
   LW(8010D4A8, t1, 20, sp);
   LW(8010D4AC, t2, 24, sp);
-  MFC2(8010D4B0, v0, MAC0);
-  NOP(8010D4B4);
-  BLEZ(8010D4B8, v0, 8010D514, NOP(8010D4BC));
-XL_BLOCK(8010D4C0) // front-facing: corners 0-2 on screen, then corner 3
-  SWC2(8010D4C0, SXY0, 0, t0);
-  SWC2(8010D4C4, SXY1, 0, t1);
-  SWC2(8010D4C8, SXY2, 0, t2);
-  LWC2(8010D4CC, VXY0, 0, a3);
-  LWC2(8010D4D0, VZ0, 4, a3);
-  NOP(8010D4D4);
+  LW(8010D4B0, t3, 28, sp);
+  MFC2(8010D4B4, v0, MAC0);
+  NOP(8010D4B8);
+XL_BLOCK(8010D4BC)
+  BLEZ(8010D4BC, v0, 8010D514, NOP(8010D4C0));
+XL_BLOCK(8010D4C4) // front-facing: corners 0-2 on screen, then corner 3
+  SWC2(8010D4C4, SXY0, 0, t0);
+  SWC2(8010D4C8, SXY1, 0, t1);
+  SWC2(8010D4CC, SXY2, 0, t2);
+  LWC2(8010D4D0, VXY0, 0, a3);
+  LWC2(8010D4D4, VZ0, 4, a3);
   NOP(8010D4D8);
-  COP2(8010D4DC, RTPS, 0x180001);
-  LW(8010D4E0, t0, 28, sp);
+  NOP(8010D4DC);
+  COP2(8010D4E0, RTPS, 0x180001);
   LW(8010D4E4, t1, 32, sp);
   LW(8010D4E8, t2, 40, sp);
-  SWC2(8010D4EC, SXY2, 0, t0);
+  SWC2(8010D4EC, SXY2, 0, t3);
   CFC2(8010D4F0, t3, FLAG);
   SWC2(8010D4F4, IR0, 0, t1);
   OR(8010D4F8, t3, v1, t3);

@@ -13,7 +13,7 @@ XL_BLOCK(8010CCFC) // SZ1-SZ3 in order
 XL_END
 
 // Transform a triangle: RTPT, the flag word always, NCLIP; screen words, IR0 and AVSZ3 only for a front face.
-XL_GAME_FN(8010CD1C, 20, (8010CD6C, 12), (8010CD9C, 2))
+XL_GAME_FN(8010CD1C, 20, (8010CD6C, 2), (8010CD74, 10), (8010CD9C, 2))
 XL_BLOCK(8010CD1C) // the vectors, RTPT, the flag word, NCLIP
   LWC2(8010CD1C, VXY0, 0, a0);
   LWC2(8010CD20, VZ0, 4, a0);
@@ -33,10 +33,11 @@ XL_BLOCK(8010CD1C) // the vectors, RTPT, the flag word, NCLIP
   NOP(8010CD58);
   MFC2(8010CD5C, v0, MAC0);
   NOP(8010CD60);
-  BLEZ(8010CD64, v0, 8010CD9C, NOP(8010CD68));
-XL_BLOCK(8010CD6C) // a front face: the screen words, IR0, AVSZ3 and OTZ
-  LW(8010CD6C, t0, 0x10, sp);
-  LW(8010CD70, t1, 0x14, sp);
+  LW(8010CD64, t0, 0x10, sp);
+  LW(8010CD68, t1, 0x14, sp);
+XL_BLOCK(8010CD6C)
+  BLEZ(8010CD6C, v0, 8010CD9C, NOP(8010CD70));
+XL_BLOCK(8010CD74) // a front face: the screen words, IR0, AVSZ3 and OTZ
   LW(8010CD74, t2, 0x18, sp);
   SWC2(8010CD78, SXY0, 0, a3);
   SWC2(8010CD7C, SXY1, 0, t0);

@@ -62,8 +62,7 @@ L_801227CC:
         jr $ra
         addiu $sp, $sp, 32
 # Reverse ordering-table clear by the driver's DMA 6 routine; entry 0 then
-# links to the terminator instead of ending the list. An n of 0 or less
-# clears one entry: the DMA count would otherwise run far below the table.
+# links to the terminator instead of ending the list.
         .org 0xC8
 func_80122814:
         addiu $sp, $sp, -32
@@ -74,7 +73,7 @@ func_80122814:
         sw $s1, 20($sp)
         move $s0, $a0
         sltiu $v0, $v0, 2
-        bne $v0, $zero, L_80122858
+        bne $v0, $zero, L_8012285C
         move $s1, $a1
 L_8012283C:
         lui $v0, 0x8014
@@ -82,21 +81,18 @@ L_8012283C:
         lui $a0, 0x800e
         addiu $a0, $a0, 11792
         move $a1, $s0
-        jalr $v0
         move $a2, $s1
-L_80122858:
-        bgtz $s1, L_80122864
+        jalr $v0
+        nop
+L_8012285C:
         lui $v0, 0x8014
-L_80122860:
-        li $s1, 1
-L_80122864:
         lw $v0, -23276($v0)
         move $a0, $s0
         lw $v0, 44($v0)
         nop
         jalr $v0
         move $a1, $s1
-L_8012287C:
+L_80122878:
         lui $v1, 0xff
         ori $v1, $v1, 0xffff
         lui $a0, 0x414
@@ -112,8 +108,9 @@ L_8012287C:
         lw $s0, 16($sp)
         nop
         nop
-        jr $ra
         addiu $sp, $sp, 32
+        jr $ra
+        nop
 # One packet at once: wait for the GPU, then its words to GP0.
         .org 0x174
 func_801228C0:

@@ -67,14 +67,14 @@ TEST_F(GpuLibraryTableTest, ReverseClearThroughTheDriver) {
   }
 }
 
-// An n of 0 or less reaches the driver as 1, so the DMA never runs far
-// below the table.
-TEST_F(GpuLibraryTableTest, ReverseClearOfNoEntriesClearsOne) {
+// The count goes to the driver as the caller gave it: nothing here checks
+// it, so an n of 0 or less is the driver's to take.
+TEST_F(GpuLibraryTableTest, ReverseClearPassesAnyCountToTheDriver) {
   for (s32 n : {0, -1, -4096}) {
     SCOPED_TRACE(n);
     each_case([&](RunMode mode) {
       EXPECT_EQ(call(kReverse, {kOt, (u32)n}), kOt) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(calls(), (std::vector<Call>{slot(GPUDRV_OT_CLEAR, kOt, 1)}));
+      EXPECT_EQ(calls(), (std::vector<Call>{slot(GPUDRV_OT_CLEAR, kOt, (u32)n)}));
       EXPECT_EQ(word(kOt), 0x0013A5DCu);
       EXPECT_EQ(word(kTerminator), 0x0413A5C8u);
     });

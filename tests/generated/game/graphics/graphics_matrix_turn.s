@@ -54,12 +54,11 @@ func_80113C8C:
         addiu $sp, $sp, 64
         .org 0x80113D4C - 0x80113C8C
 func_80113D4C:
-        addu $v0, $zero, $zero
         sll $t0, $a1, 16
         sra $t0, $t0, 16
         addiu $at, $zero, 4096
         beq $t0, $at, .Lcolumn1
-        nop
+        addu $v0, $zero, $zero
         lh $t1, 0($a0)
         lh $t2, 6($a0)
         lh $t3, 12($a0)
@@ -71,6 +70,7 @@ func_80113D4C:
         sra $t1, $t1, 12
         sh $t1, 0($a0)
         mflo $t2
+        nop
         mult $t3, $t0
         sra $t2, $t2, 12
         sh $t2, 6($a0)
@@ -78,24 +78,25 @@ func_80113D4C:
         addiu $v0, $zero, 1
         sra $t3, $t3, 12
         sh $t3, 12($a0)
-.Lcolumn1:
-        sll $t0, $a2, 16
-        sra $t0, $t0, 16
-        addiu $at, $zero, 4096
-        beq $t0, $at, .Lcolumn2
-        nop
+.Lcolumn1:                              # the third factor is formed in the slot
+        sll $t4, $a2, 16
+        sra $t4, $t4, 16
+        beq $t4, $at, .Lcolumn2
+        sll $t0, $a3, 16
         lh $t1, 2($a0)
         lh $t2, 8($a0)
         lh $t3, 14($a0)
-        mult $t1, $t0
+        mult $t1, $t4
         mflo $t1
         nop
         nop
-        mult $t2, $t0
+        mult $t2, $t4
         sra $t1, $t1, 12
         sh $t1, 2($a0)
         mflo $t2
-        mult $t3, $t0
+        nop
+        nop
+        mult $t3, $t4
         sra $t2, $t2, 12
         sh $t2, 8($a0)
         mflo $t3
@@ -103,10 +104,8 @@ func_80113D4C:
         sra $t3, $t3, 12
         sh $t3, 14($a0)
 .Lcolumn2:
-        sll $t0, $a3, 16
         sra $t0, $t0, 16
-        addiu $at, $zero, 4096
-        beq $t0, $at, .Lcolumn3
+        beq $t0, $at, .Ldone
         nop
         lh $t1, 4($a0)
         lh $t2, 10($a0)
@@ -119,6 +118,7 @@ func_80113D4C:
         sra $t1, $t1, 12
         sh $t1, 4($a0)
         mflo $t2
+        nop
         mult $t3, $t0
         sra $t2, $t2, 12
         sh $t2, 10($a0)
@@ -126,6 +126,6 @@ func_80113D4C:
         addiu $v0, $zero, 1
         sra $t3, $t3, 12
         sh $t3, 16($a0)
-.Lcolumn3:
+.Ldone:
         jr $ra
         nop

@@ -43,15 +43,15 @@ func_8012C27C:
         lui $v0, 0x801B
         lw $v0, 0x3078($v0)
         lw $v1, 0x307C($v1)
+        nop
         subu $v0, $a0, $v0
         srl $v0, $v0, 3
-        sltu $v0, $v0, $v1
-        jr $ra
-        xori $v0, $v0, 1
+        b 5f
+        nop
 4:      lui $v0, 0x801B
         lw $v0, 0x3078($v0)
         lw $v1, 0x307C($v1)
         subu $v0, $a0, $v0
-        sltu $v0, $v0, $v1
+5:      sltu $v0, $v0, $v1
         jr $ra
         xori $v0, $v0, 1

@@ -28,33 +28,37 @@ dadd:                                   # 0x800FC8BC: x + y
         and     $t1, $s1, $t0
         or      $t1, $t1, $s0
         bne     $t1, $zero, da_xnz
-        and     $t1, $s3, $t0
+        nop
         addu    $v0, $s2, $zero
         b       da_ret
         addu    $v1, $s3, $zero
-da_xnz: or      $t1, $t1, $s2
+da_xnz: and     $t1, $s3, $t0
+        or      $t1, $t1, $s2
         bne     $t1, $zero, da_ynz
-        sra     $s4, $s1, 20
+        nop
         addu    $v0, $s0, $zero
         b       da_ret
         addu    $v1, $s1, $zero
-da_ynz: andi    $s4, $s4, 0x7FF
+da_ynz: sra     $s4, $s1, 20
+        andi    $s4, $s4, 0x7FF
         sra     $s5, $s3, 20
         andi    $s5, $s5, 0x7FF
         addiu   $t0, $s5, 54
         slt     $t0, $t0, $s4
         beq     $t0, $zero, da_gap
-        addiu   $t0, $s4, 54
+        nop
         addu    $v0, $s0, $zero
         b       da_ret
         addu    $v1, $s1, $zero
-da_gap: slt     $t0, $t0, $s5
+da_gap: addiu   $t0, $s4, 54
+        slt     $t0, $t0, $s5
         beq     $t0, $zero, da_sig
-        lui     $t0, 0xF
+        nop
         addu    $v0, $s2, $zero
         b       da_ret
         addu    $v1, $s3, $zero
-da_sig: ori     $t0, $t0, 0xFFFF
+da_sig: lui     $t0, 0xF
+        ori     $t0, $t0, 0xFFFF
         lui     $t1, 0x10
         and     $t2, $s1, $t0
         or      $t2, $t2, $t1
@@ -70,6 +74,7 @@ da_sig: ori     $t0, $t0, 0xFFFF
         jal     0x800FD47C
         lw      $a2, 28($sp)
 da_ypos: bgez   $s3, da_up
+        nop
         addiu   $a0, $sp, 32
         lw      $a1, 32($sp)
         jal     0x800FD47C
@@ -90,6 +95,7 @@ da_up:  addiu   $t0, $zero, 9
         lw      $a3, 36($sp)
         slt     $t0, $s5, $s4
         beq     $t0, $zero, da_alx
+        nop
         subu    $t1, $s4, $s5
         sw      $t1, 16($sp)
         addiu   $a0, $sp, 32
@@ -136,6 +142,7 @@ da_norm: lw     $t0, 28($sp)
         lui     $t1, 0xE000
         and     $t0, $t0, $t1
         bne     $t0, $zero, da_top
+        nop
         addiu   $t0, $zero, 1
         sw      $t0, 16($sp)
         addiu   $a0, $sp, 24
@@ -149,6 +156,7 @@ da_top: lw      $t0, 28($sp)
         lui     $t1, 0x4000
         and     $t0, $t0, $t1
         beq     $t0, $zero, da_rnd
+        nop
         addiu   $t0, $zero, 1
         sw      $t0, 16($sp)
         addiu   $a0, $sp, 24
@@ -175,6 +183,7 @@ da_inc: sw      $t1, 40($sp)
         lui     $t1, 0x4000
         and     $t0, $t0, $t1
         beq     $t0, $zero, da_fit
+        nop
         addiu   $t0, $zero, 1
         sw      $t0, 16($sp)
         addiu   $a0, $sp, 24
@@ -225,62 +234,92 @@ padd:                                   # WordPair a + b through 16-bit halves
         sw      $a1, 20($sp)
         sw      $a2, 24($sp)
         sw      $a3, 28($sp)
-        lw      $t3, 32($sp)
+        lw      $t3, 32($sp)            # b.hi
         andi    $t0, $a1, 0xFFFF
         andi    $t1, $a3, 0xFFFF
         addu    $t0, $t0, $t1
-        sw      $t0, 0($sp)
+        sw      $t0, 0($sp)             # s: low halves
         srl     $t1, $a1, 16
         srl     $t2, $a3, 16
         addu    $t1, $t1, $t2
-        srl     $t2, $t0, 16
-        andi    $t2, $t2, 1
-        addu    $t1, $t1, $t2
+        sw      $t1, 4($sp)             # t: high halves
+        lui     $t2, 1
+        and     $t4, $t0, $t2
+        beq     $t4, $zero, pa_hi
+        nop
+        lw      $t1, 4($sp)
+        nop
+        addiu   $t1, $t1, 1
         sw      $t1, 4($sp)
-        addu    $t2, $a2, $t3
-        srl     $t4, $t1, 16
-        andi    $t4, $t4, 1
-        addu    $t2, $t2, $t4
+pa_hi:  addu    $t2, $a2, $t3
+        sw      $t2, 8($sp)             # hi
+        lui     $t4, 1
+        lw      $t1, 4($sp)
+        nop
+        and     $t4, $t1, $t4
+        beq     $t4, $zero, pa_lo
+        nop
+        addiu   $t2, $t2, 1
         sw      $t2, 8($sp)
+pa_lo:  lw      $t1, 4($sp)
+        lw      $t0, 0($sp)
         sll     $t1, $t1, 16
         andi    $t0, $t0, 0xFFFF
         or      $t1, $t1, $t0
-        sw      $t1, 12($sp)
+        sw      $t1, 12($sp)            # lo
+        lw      $t2, 8($sp)
+        addu    $v0, $a0, $zero
         sw      $t1, 0($a0)
         sw      $t2, 4($a0)
-        addu    $v0, $a0, $zero
         jr      $ra
         addiu   $sp, $sp, 16
 
         .org    0x800FCCEC - first
-psra:                                   # WordPair shift, one bit per pass
+psa:                                   # WordPair shift on the home slots, one bit per pass
         sw      $a2, 8($sp)
         sw      $a3, 12($sp)
-        lw      $t0, 16($sp)
-        addu    $t1, $a2, $zero
-        beq     $a1, $zero, psra_lchk
-        addu    $t2, $a3, $zero
-        blez    $t0, psra_done
+        bne     $a1, $zero, psa_r
+        addu    $t4, $zero, $zero
+        b       psa_lt
         nop
-psra_r: srl     $t1, $t1, 1
-        sll     $t3, $t2, 31
-        or      $t1, $t1, $t3
-        sra     $t2, $t2, 1
-        addiu   $t0, $t0, -1
-        bgtz    $t0, psra_r
+psa_l:  lw      $t1, 8($sp)
+        lw      $t2, 12($sp)
         nop
-        b       psra_done
-        nop
-psra_lchk: blez $t0, psra_done
-        nop
-psra_l: sll     $t2, $t2, 1
+        sll     $t2, $t2, 1
         srl     $t3, $t1, 31
         or      $t2, $t2, $t3
         sll     $t1, $t1, 1
-        addiu   $t0, $t0, -1
-        bgtz    $t0, psra_l
+        sw      $t1, 8($sp)
+        sw      $t2, 12($sp)
+        addiu   $t4, $t4, 1
+psa_lt: lw      $t0, 16($sp)
         nop
-psra_done: sw   $t1, 0($a0)
+        slt     $t5, $t4, $t0
+        bne     $t5, $zero, psa_l
+        nop
+        b       psa_done
+        nop
+psa_r:  b       psa_rt
+        nop
+psa_rl: lw      $t1, 8($sp)
+        lw      $t2, 12($sp)
+        nop
+        srl     $t1, $t1, 1
+        andi    $t3, $t2, 1
+        sll     $t3, $t3, 31
+        or      $t1, $t1, $t3
+        sra     $t2, $t2, 1
+        sw      $t1, 8($sp)
+        sw      $t2, 12($sp)
+        addiu   $t4, $t4, 1
+psa_rt: lw      $t0, 16($sp)
+        nop
+        slt     $t5, $t4, $t0
+        bne     $t5, $zero, psa_rl
+        nop
+psa_done: lw    $t1, 8($sp)
+        lw      $t2, 12($sp)
+        sw      $t1, 0($a0)
         sw      $t2, 4($a0)
         jr      $ra
         addu    $v0, $a0, $zero
@@ -309,19 +348,24 @@ ddiv:                                   # x / y, restoring division
         and     $t3, $a3, $t2
         or      $t3, $t3, $a2
         bne     $t3, $zero, dd_ynz
-        and     $t3, $a1, $t2
+        nop
         lui     $v1, 0x7FFF
         ori     $v1, $v1, 0xFFFF
-        or      $v1, $v1, $s1
-        b       dd_ret
+        beq     $s1, $zero, dd_byz
         addiu   $v0, $zero, -1
-dd_ynz: or      $t3, $t3, $a0
+        addiu   $v1, $zero, -1
+dd_byz: b       dd_ret
+        nop
+dd_ynz: and     $t3, $a1, $t2
+        or      $t3, $t3, $a0
         bne     $t3, $zero, dd_xnz
-        lui     $t2, 0xF
+        nop
         addu    $v1, $s1, $zero
-        b       dd_ret
         addu    $v0, $zero, $zero
-dd_xnz: ori     $t2, $t2, 0xFFFF
+        b       dd_ret
+        nop
+dd_xnz: lui     $t2, 0xF
+        ori     $t2, $t2, 0xFFFF
         lui     $t3, 0x10
         and     $t4, $a1, $t2
         or      $t4, $t4, $t3
@@ -337,6 +381,7 @@ dd_xnz: ori     $t2, $t2, 0xFFFF
         jal     0x800FD08C
         lw      $a3, 60($sp)
         bgez    $v0, dd_start
+        nop
         addiu   $t0, $zero, 1
         sw      $t0, 16($sp)
         addiu   $a0, $sp, 48
@@ -392,13 +437,16 @@ dd_next: addiu  $t0, $zero, 1
         lw      $a2, 32($sp)
         jal     0x800FD0DC
         lw      $a3, 36($sp)
-        lw      $t0, 32($sp)
-        lw      $t1, 36($sp)
+        lw      $t0, 36($sp)
         nop
-        or      $t0, $t0, $t1
+        bne     $t0, $zero, dd_loop
+        nop
+        lw      $t0, 32($sp)
+        nop
         bne     $t0, $zero, dd_loop
         nop
         bltz    $s0, dd_small
+        nop
         addiu   $t0, $zero, 1
         sw      $t0, 40($sp)
         sw      $zero, 44($sp)
@@ -410,10 +458,13 @@ dd_next: addiu  $t0, $zero, 1
         lw      $a3, 40($sp)
         addiu   $s0, $s0, 1
         addiu   $t0, $zero, 1
-        b       dd_place
         sw      $t0, 16($sp)
+        b       dd_place
+        nop
 dd_small: subu  $s2, $zero, $s0
-        sllv    $t0, $t0, $s2
+        addiu   $t0, $zero, 1
+        andi    $t1, $s2, 31
+        sllv    $t0, $t0, $t1
         sw      $t0, 40($sp)
         sw      $zero, 44($sp)
         sw      $zero, 16($sp)
@@ -436,13 +487,16 @@ dd_place: addiu $a0, $sp, 24
         and     $s3, $t0, $t1
         slti    $t0, $s0, 2047
         bne     $t0, $zero, dd_make
+        nop
         addiu   $a0, $zero, 34
         jal     0x800FE18C
         addiu   $a1, $zero, 15
         lui     $v1, 0x7FF0
-        or      $v1, $v1, $s1
-        b       dd_ret
+        beq     $s1, $zero, dd_inf
         addu    $v0, $zero, $zero
+        lui     $v1, 0xFFF0
+dd_inf: b       dd_ret
+        nop
 dd_make: sll    $t0, $s0, 20
         or      $v1, $s3, $t0
         or      $v1, $v1, $s1
@@ -472,42 +526,60 @@ pcmp:                                   # WordPair unsigned compare
         sltu    $t0, $a0, $a2
         bne     $t0, $zero, pc_lt
         nop
-        jr      $ra
+        b       pc_ret
         addu    $v0, $zero, $zero
-pc_gt:  jr      $ra
+pc_gt:  b       pc_ret
         addiu   $v0, $zero, 1
-pc_lt:  jr      $ra
-        addiu   $v0, $zero, -1
+pc_lt:  addiu   $v0, $zero, -1
+pc_ret: jr      $ra
+        nop
 
         .org    0x800FD0DC - first
-psrl:                                   # WordPair shift, one bit per pass
+psl:                                   # WordPair shift on the home slots, one bit per pass
         sw      $a2, 8($sp)
         sw      $a3, 12($sp)
-        lw      $t0, 16($sp)
-        addu    $t1, $a2, $zero
-        beq     $a1, $zero, psrl_lchk
-        addu    $t2, $a3, $zero
-        blez    $t0, psrl_done
+        bne     $a1, $zero, psl_r
+        addu    $t4, $zero, $zero
+        b       psl_lt
         nop
-psrl_r: srl     $t1, $t1, 1
-        sll     $t3, $t2, 31
-        or      $t1, $t1, $t3
-        srl     $t2, $t2, 1
-        addiu   $t0, $t0, -1
-        bgtz    $t0, psrl_r
+psl_l:  lw      $t1, 8($sp)
+        lw      $t2, 12($sp)
         nop
-        b       psrl_done
-        nop
-psrl_lchk: blez $t0, psrl_done
-        nop
-psrl_l: sll     $t2, $t2, 1
+        sll     $t2, $t2, 1
         srl     $t3, $t1, 31
         or      $t2, $t2, $t3
         sll     $t1, $t1, 1
-        addiu   $t0, $t0, -1
-        bgtz    $t0, psrl_l
+        sw      $t1, 8($sp)
+        sw      $t2, 12($sp)
+        addiu   $t4, $t4, 1
+psl_lt: lw      $t0, 16($sp)
         nop
-psrl_done: sw   $t1, 0($a0)
+        slt     $t5, $t4, $t0
+        bne     $t5, $zero, psl_l
+        nop
+        b       psl_done
+        nop
+psl_r:  b       psl_rt
+        nop
+psl_rl: lw      $t1, 8($sp)
+        lw      $t2, 12($sp)
+        nop
+        srl     $t1, $t1, 1
+        andi    $t3, $t2, 1
+        sll     $t3, $t3, 31
+        or      $t1, $t1, $t3
+        srl     $t2, $t2, 1
+        sw      $t1, 8($sp)
+        sw      $t2, 12($sp)
+        addiu   $t4, $t4, 1
+psl_rt: lw      $t0, 16($sp)
+        nop
+        slt     $t5, $t4, $t0
+        bne     $t5, $zero, psl_rl
+        nop
+psl_done: lw    $t1, 8($sp)
+        lw      $t2, 12($sp)
+        sw      $t1, 0($a0)
         sw      $t2, 4($a0)
         jr      $ra
         addu    $v0, $a0, $zero
@@ -565,9 +637,11 @@ di_fits: lui    $t0, 0xF
         addu    $v0, $zero, $zero
 di_mag: subu    $t1, $t1, $s2
         srlv    $v0, $s3, $t1
-        bgez    $s1, di_ret
+        bltz    $s1, di_neg
         nop
-        subu    $v0, $zero, $v0
+        b       di_ret
+        nop
+di_neg: subu    $v0, $zero, $v0
 di_ret: lw      $ra, 48($sp)
         lw      $s3, 44($sp)
         lw      $s2, 40($sp)
@@ -624,14 +698,17 @@ id_place: addiu $t0, $zero, 10
         nop
         jal     0x800FD0DC
         nop
-        lw      $v0, 24($sp)
         lw      $t0, 28($sp)
+        nop
         lui     $t1, 0xFFEF
         ori     $t1, $t1, 0xFFFF
         and     $t0, $t0, $t1
         or      $t0, $t0, $s1
         sll     $t1, $s2, 20
-        or      $v1, $t0, $t1
+        or      $t0, $t0, $t1
+        sw      $t0, 28($sp)
+        lw      $v0, 24($sp)
+        lw      $v1, 28($sp)
 id_ret: lw      $ra, 48($sp)
         lw      $s3, 44($sp)
         lw      $s2, 40($sp)
@@ -641,7 +718,7 @@ id_ret: lw      $ra, 48($sp)
         addiu   $sp, $sp, 56
 
         .org    0x800FD39C - first
-dlt2:                                   # x < y in library order: -1, else 0
+dlt2:                                  # x < y in library order: -1, else 0
         addu    $t0, $a0, $zero
         addu    $t1, $a1, $zero
         bne     $t1, $a3, dlt2_diff
@@ -653,12 +730,16 @@ dlt2_diff: lui  $v1, 0x7FFF
         and     $a0, $t1, $v1
         or      $a0, $a0, $t0
         bne     $a0, $zero, dlt2_sign
+        nop
         and     $a0, $a3, $v1
         or      $a0, $a0, $a2
         beq     $a0, $zero, dlt2_no
         nop
-dlt2_sign: xor  $v1, $t1, $a3
-        bltz    $v1, dlt2_far
+dlt2_sign: lui  $v1, 0x8000
+        and     $a0, $t1, $v1
+        and     $v1, $a3, $v1
+        bne     $a0, $v1, dlt2_far
+        nop
         sra     $v1, $t1, 20
         andi    $v1, $v1, 0x7FF
         sra     $a0, $a3, 20
@@ -681,11 +762,16 @@ dlt2_sign: xor  $v1, $t1, $a3
         sltu    $v0, $t0, $a2
         bne     $v0, $zero, dlt2_near
         nop
-dlt2_far: jr    $ra                    # x further from zero than y
-        sra     $v0, $t1, 31
-dlt2_near: sra  $v0, $t1, 31          # x nearer to zero than y
+dlt2_far: bgez  $t1, dlt2_no           # x further from zero than y
+        nop
+        addiu   $v0, $zero, -1
         jr      $ra
-        nor     $v0, $v0, $zero
+        nop
+dlt2_near: bltz $t1, dlt2_no           # x nearer to zero than y
+        nop
+        addiu   $v0, $zero, -1
+        jr      $ra
+        nop
 dlt2_no: jr     $ra
         addu    $v0, $zero, $zero
 
@@ -895,8 +981,9 @@ dm_shift: sw    $t0, 16($sp)
         lui     $t0, 0x7FF0
         or      $t0, $t0, $fp
         sw      $t0, 76($sp)
-        b       dm_ret
         sw      $zero, 72($sp)
+        b       dm_ret
+        nop
 dm_make: sll    $t2, $s7, 20
         or      $t0, $t0, $t2
         or      $t0, $t0, $fp
@@ -966,12 +1053,13 @@ pmul:                                   # 32 x 32 -> 64 product from 16-bit halv
         mult    $s1, $s2
         mflo    $t1
         lw      $t0, 28($sp)
-        lw      $t2, 24($sp)
+        nop
         addu    $t0, $t0, $t1
         sw      $t0, 28($sp)
+        lw      $t2, 24($sp)
+        addu    $v0, $s3, $zero
         sw      $t2, 0($s3)
         sw      $t0, 4($s3)
-        addu    $v0, $s3, $zero
         lw      $ra, 56($sp)
         lw      $s3, 52($sp)
         lw      $s2, 48($sp)
@@ -985,13 +1073,16 @@ dneg:                                   # -x, never -0.0
         addu    $v0, $a0, $zero
         addu    $v1, $a1, $zero
         addu    $a2, $a0, $zero
-        or      $t0, $a0, $a1
-        beq     $t0, $zero, dn_ret
+        bne     $a0, $zero, dn_flip
         addu    $a3, $a1, $zero
-        lui     $t0, 0x8000
+        bne     $a1, $zero, dn_flip
+        nop
+        jr      $ra
+        nop
+dn_flip: lui    $t0, 0x8000
         xor     $a3, $a1, $t0
         addu    $v1, $a3, $zero
-dn_ret: jr      $ra
+        jr      $ra
         nop
 
         .org    0x800FD92C - first
@@ -1142,12 +1233,14 @@ dtan:                                   # tan x
         jal     0x800FDE9C
         addu    $a3, $zero, $zero
         bne     $v0, $zero, tn_div
+        nop
         lui     $at, 0x800E
         lw      $v0, 0x21C8($at)
         lw      $v1, 0x21CC($at)
         b       tn_ret
         nop
-tn_div: lw      $a0, 0x21D0($at)
+tn_div: lui     $at, 0x800E
+        lw      $a0, 0x21D0($at)
         lw      $a1, 0x21D4($at)
         addu    $a2, $s0, $zero
         jal     0x800FCDAC
@@ -1197,14 +1290,19 @@ dsin:                                   # sin x = 2t / (1 + t t), t = tan(x / 2)
         addu    $a2, $v0, $zero
         jal     0x800FCDAC
         addu    $a3, $v1, $zero
+        addu    $s0, $v0, $zero
+        addu    $s1, $v1, $zero
         lw      $t0, 16($sp)
         nop
         andi    $t0, $t0, 1
-        beq     $t0, $zero, sn_ret
-        nop
-        addu    $a0, $v0, $zero
+        beq     $t0, $zero, sn_pos
+        addu    $a0, $s0, $zero
         jal     0x800FD8EC
-        addu    $a1, $v1, $zero
+        addu    $a1, $s1, $zero
+        b       sn_ret
+        nop
+sn_pos: addu    $v0, $s0, $zero
+        addu    $v1, $s1, $zero
 sn_ret: lw    $ra, 32($sp)
         lw      $s1, 28($sp)
         lw      $s0, 24($sp)
@@ -1271,14 +1369,20 @@ cs_half: move   $a0, $v0
         addu    $a2, $v0, $zero
         jal     0x800FCDAC
         addu    $a3, $v1, $zero
+        addu    $s0, $v0, $zero
+        addu    $s1, $v1, $zero
         lw      $t0, 16($sp)
         nop
         andi    $t0, $t0, 1
-        beq     $t0, $zero, cs_ret
+        beq     $t0, $zero, cs_pos
         nop
-        addu    $a0, $v0, $zero
+        addu    $a0, $s0, $zero
         jal     0x800FD8EC
-        addu    $a1, $v1, $zero
+        addu    $a1, $s1, $zero
+        b       cs_ret
+        nop
+cs_pos: addu    $v0, $s0, $zero
+        addu    $v1, $s1, $zero
 cs_ret: lw    $ra, 32($sp)
         lw      $s1, 28($sp)
         lw      $s0, 24($sp)
@@ -1298,12 +1402,16 @@ dlt_diff: lui  $v1, 0x7FFF
         and     $a0, $t1, $v1
         or      $a0, $a0, $t0
         bne     $a0, $zero, dlt_sign
+        nop
         and     $a0, $a3, $v1
         or      $a0, $a0, $a2
         beq     $a0, $zero, dlt_no
         nop
-dlt_sign: xor  $v1, $t1, $a3
-        bltz    $v1, dlt_far
+dlt_sign: lui  $v1, 0x8000
+        and     $a0, $t1, $v1
+        and     $v1, $a3, $v1
+        bne     $a0, $v1, dlt_far
+        nop
         sra     $v1, $t1, 20
         andi    $v1, $v1, 0x7FF
         sra     $a0, $a3, 20
@@ -1326,12 +1434,17 @@ dlt_sign: xor  $v1, $t1, $a3
         sltu    $v0, $t0, $a2
         bne     $v0, $zero, dlt_near
         nop
-dlt_far: jr    $ra                    # x further from zero than y
-        sra     $v0, $t1, 31
-dlt_near: sra  $v0, $t1, 31          # x nearer to zero than y
+dlt_far: bgez   $t1, dlt_no            # x further from zero than y
+        nop
+        addiu   $v0, $zero, -1
         jr      $ra
-        nor     $v0, $v0, $zero
-dlt_no: jr     $ra
+        nop
+dlt_near: bltz  $t1, dlt_no            # x nearer to zero than y
+        nop
+        addiu   $v0, $zero, -1
+        jr      $ra
+        nop
+dlt_no: jr      $ra
         addu    $v0, $zero, $zero
 
         .org    0x800FDE9C - first
@@ -1345,6 +1458,7 @@ ne_diff: lui    $v1, 0x7FFF
         and     $v0, $a1, $v1
         or      $v0, $v0, $a0
         bne     $v0, $zero, ne_yes
+        nop
         and     $v0, $a3, $v1
         or      $v0, $v0, $a2
         bne     $v0, $zero, ne_yes
@@ -1380,8 +1494,9 @@ sb_ynz: or      $v0, $v0, $t0
 sb_add: lui     $v1, 0x8000
         xor     $a3, $a3, $v1
         addu    $a0, $t0, $zero
-        jal     0x800FC8BC
         addu    $a1, $t1, $zero
+        jal     0x800FC8BC
+        nop
 sb_ret: lw      $ra, 16($sp)
         nop
         jr      $ra
@@ -1468,32 +1583,36 @@ sq_ret: lw      $ra, 40($sp)
         addiu   $sp, $sp, 48
 
         .org    0x800FE0AC - first
-dgt:                                    # x > y in library order: 1, else 0
+dgt:                                   # x > y in library order: 1, else 0
         addu    $t0, $a0, $zero
         addu    $t1, $a1, $zero
-        bne     $t1, $a3, gt_diff
+        bne     $t1, $a3, dgt_diff
         nop
-        beq     $t0, $a2, gt_no
+        beq     $t0, $a2, dgt_no
         nop
-gt_diff: lui    $v1, 0x7FFF
+dgt_diff: lui  $v1, 0x7FFF
         ori     $v1, $v1, 0xFFFF
         and     $a0, $t1, $v1
         or      $a0, $a0, $t0
-        bne     $a0, $zero, gt_sign
+        bne     $a0, $zero, dgt_sign
+        nop
         and     $a0, $a3, $v1
         or      $a0, $a0, $a2
-        beq     $a0, $zero, gt_no
+        beq     $a0, $zero, dgt_no
         nop
-gt_sign: xor    $v1, $t1, $a3
-        bltz    $v1, gt_far
+dgt_sign: lui  $v1, 0x8000
+        and     $a0, $t1, $v1
+        and     $v1, $a3, $v1
+        bne     $a0, $v1, dgt_far
+        nop
         sra     $v1, $t1, 20
         andi    $v1, $v1, 0x7FF
         sra     $a0, $a3, 20
         andi    $a0, $a0, 0x7FF
         slt     $v0, $a0, $v1
-        bne     $v0, $zero, gt_far
+        bne     $v0, $zero, dgt_far
         nop
-        bne     $v1, $a0, gt_near
+        bne     $v1, $a0, dgt_near
         lui     $v1, 0xF
         ori     $v1, $v1, 0xFFFF
         and     $v0, $t1, $v1
@@ -1502,18 +1621,21 @@ gt_sign: xor    $v1, $t1, $a3
         or      $v0, $v0, $a0
         or      $v1, $v1, $a0
         sltu    $a0, $v1, $v0
-        bne     $a0, $zero, gt_far
+        bne     $a0, $zero, dgt_far
         nop
-        bne     $v0, $v1, gt_near
+        bne     $v0, $v1, dgt_near
         sltu    $v0, $a2, $t0
-        bne     $v0, $zero, gt_far
+        bne     $v0, $zero, dgt_far
         nop
-gt_near: jr     $ra                     # x nearer to zero than y
-        srl     $v0, $t1, 31
-gt_far: srl     $v0, $t1, 31            # x further from zero than y
+dgt_near: srl   $v0, $t1, 31           # x nearer to zero than y: its sign
         jr      $ra
-        xori    $v0, $v0, 1
-gt_no:  jr      $ra
+        nop
+dgt_far: bltz   $t1, dgt_no            # x further from zero than y
+        nop
+        addiu   $v0, $zero, 1
+        jr      $ra
+        nop
+dgt_no: jr      $ra
         addu    $v0, $zero, $zero
 
         .org    0x800FE18C - first

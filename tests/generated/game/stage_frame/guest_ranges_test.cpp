@@ -4,8 +4,6 @@
 // next routine starts where the guest has it.
 #include "tests/support/guest_harness.h"
 
-#include "generated/kit/xl_tables.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,22 +22,7 @@ constexpr Range kRanges[] = {
     {0x800E7A90u, 0x800E7CC4u}};
 
 TEST(StageGuestRanges, EachTranslationCoversItsRoutine) {
-  u32 n = 0, rn = 0;
-  const PsxCodeRange *ranges = nullptr;
-  const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
-  for (const Range &r : kRanges) {
-    const PsxGameDispatchEntry *entry = nullptr;
-    for (u32 i = 0; i < n; ++i)
-      if (rows[i].address == r.entry && rows[i].resume_pc == 0) entry = &rows[i];
-    ASSERT_NE(entry, nullptr) << std::hex << r.entry;
-    ASSERT_EQ(entry->range_count, 1u) << std::hex << r.entry;
-    EXPECT_EQ(ranges[entry->first_range].start, r.entry) << std::hex << r.entry;
-    EXPECT_EQ(ranges[entry->first_range].length, r.end - r.entry) << std::hex << r.entry;
-    for (u32 i = 0; i < n; ++i)
-      if (rows[i].fn == entry->fn) {
-        EXPECT_LT(rows[i].address - r.entry, r.end - r.entry) << std::hex << rows[i].address;
-      }
-  }
+  for (const Range &r : kRanges) psx_test::expect_guest_range(r.entry, r.end);
 }
 
 struct Listing {

@@ -137,11 +137,13 @@ L8010D46C:
         lw $t0, 16($sp)
         lw $t1, 20($sp)
         lw $t2, 24($sp)
+        lw $t3, 28($sp)
         mfc2 $v0, $24
         nop
+L8010D4BC:
         blez $v0, L8010D514
         nop
-L8010D4C0:
+L8010D4C4:
         swc2 $12, 0($t0)
         swc2 $13, 0($t1)
         swc2 $14, 0($t2)
@@ -150,10 +152,9 @@ L8010D4C0:
         nop
         nop
         .word 0x4A180001
-        lw $t0, 28($sp)
         lw $t1, 32($sp)
         lw $t2, 40($sp)
-        swc2 $14, 0($t0)
+        swc2 $14, 0($t3)
         cfc2 $t3, $31
         swc2 $8, 0($t1)
         or $t3, $v1, $t3

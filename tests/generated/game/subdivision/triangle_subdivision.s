@@ -119,11 +119,12 @@ L8010CD1C:
         nop
         mfc2 $v0, $24
         nop
-        blez $v0, L8010CD9C
-        nop
-L8010CD6C:
         lw $t0, 16($sp)
         lw $t1, 20($sp)
+L8010CD6C:
+        blez $v0, L8010CD9C
+        nop
+L8010CD74:
         lw $t2, 24($sp)
         swc2 $12, 0($a3)
         swc2 $13, 0($t0)
