@@ -48,9 +48,11 @@ class GpuDriverTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    for (const char *name : {"gpu_ports.s", "gpu_upload.s", "gpu_readback.s", "gpu_queue.s", "gpu_immediate.s",
-                             "gpu_primitives.s"})
-      load_listing(listing(name), first_address(name));
+    if (with_listings()) {
+      load_listing(PSX_LISTING("gpu_queue.s"), 0x80124178u);
+      for (const char *name : {"gpu_ports.s", "gpu_upload.s", "gpu_readback.s", "gpu_immediate.s", "gpu_primitives.s"})
+        load_listing(listing(name), first_address(name));
+    }
     put_word(guest_gpu_driver_table, guest_gpu_driver_routines);
     for (const Slot &s : kSlots) put_word(guest_gpu_driver_routines + s.offset, s.routine);
     const u32 cells[] = {kGp0, kGp1, kMadr2, kBcr2, kChcr2, kMadr6, kBcr6, kChcr6, kDpcr};
@@ -72,6 +74,10 @@ class GpuDriverTest : public psx_test::GuestHarness {
     status(0x1C802000u); // ready for commands and for VRAM data
   }
 
+  // A case that trips a host guard runs without the listings, which carry
+  // no such check.
+  virtual bool with_listings() const { return true; }
+
   static std::filesystem::path listing(const char *name) {
     return psx_test::source_dir(__FILE__) / name;
   }
@@ -79,7 +85,6 @@ class GpuDriverTest : public psx_test::GuestHarness {
     if (name == "gpu_ports.s") return 0x801238A4u;
     if (name == "gpu_upload.s") return 0x8012399Cu;
     if (name == "gpu_readback.s") return 0x80123E08u;
-    if (name == "gpu_queue.s") return 0x80124178u;
     if (name == "gpu_immediate.s") return 0x80124B50u;
     return 0x80124F90u;
   }
