@@ -121,6 +121,11 @@
 #define XL_BIOS_CONT_FN(K, p) XL_APPLY(XL_BIOS_CONT_FN_, (K, XL_UNPAREN p))
 #define XL_BIOS_CONT_FN_(K, A, n, ...) , ReduZERE_func_##K##_cont_##A
 
+// A game address with no routine and no row (the word after the last
+// routine of the game text): the miss handler gets it and its physical form.
+#define XL_GAME_NO_CODE(F)                                                                                   \
+  extern "C" void func_##F(CPUState *cpu) { psx_unknown_dispatch(cpu, XL_HEX(F), XL_HEX(F) & 0x1FFFFFFFu); }
+
 // A table row with no code: the miss handler gets the ROM location of the
 // bytes and the row's key.
 #define XL_BIOS_NO_CODE(K, rom)                                                                              \

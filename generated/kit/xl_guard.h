@@ -7,6 +7,7 @@
 //   XL_GUARD_WORD_OUTSIDE(8010DF04, 0, a1, 1, 7);   the word at 0(a1) outside 1..7
 //   XL_GUARD_SCRATCH_PAST(8010E110, a1, a3, 0xB0);  a1 in the scratchpad, a3 + 0xB0 past its end
 //   XL_GUARD_COUNT_OUTSIDE(8011F97C, 0, s0, s1);    the half-word at 0(s0) outside 1..s1 (unsigned)
+//   XL_GUARD_RAM_PAST(80124320, a1, 4);             a1 + 4 past the end of RAM
 #pragma once
 
 #include "core/bus/bus.h"
@@ -14,6 +15,7 @@
 
 constexpr u32 xl_scratch_base = 0x1F800000u;
 constexpr u32 xl_scratch_size = 0x400u;
+constexpr u32 xl_ram_size = 0x200000u;
 
 inline bool xl_guard_word_outside(u32 word, s32 lo, s32 hi) { return (s32)word < lo || (s32)word > hi; }
 
@@ -23,6 +25,9 @@ inline bool xl_guard_scratch_past(u32 area, u32 reg, u32 size) {
 }
 
 inline bool xl_guard_count_outside(u32 count, u32 left) { return count - 1u >= left; }
+
+// Any segment's view of RAM; an address outside RAM is past it too.
+inline bool xl_guard_ram_past(u32 reg, u32 size) { return (u64)(reg & 0x1FFFFFFFu) + size > xl_ram_size; }
 
 // A guard takes the counter to find the record its taken edge writes back;
 // off the record the steps still to run run first.
@@ -47,3 +52,8 @@ inline bool xl_guard_count_outside(u32 count, u32 left) { return count - 1u >= l
   XL_SIMM(target, off);                                                                                      \
   XL_PASS(c);                                                                                                \
   if (xl_guard_count_outside(psx_read_half_raw(XL_ADDR(off, base)), XL_R(left))) XL_GUARD_TAKEN(c, target)
+
+#define XL_GUARD_RAM_PAST(target, reg, size) XL_GUARD_RAM_PAST_(__COUNTER__, target, reg, size)
+#define XL_GUARD_RAM_PAST_(c, target, reg, size)                                                             \
+  XL_PASS(c);                                                                                                \
+  if (xl_guard_ram_past(XL_R(reg), (size))) XL_GUARD_TAKEN(c, target)

@@ -4,9 +4,13 @@
 #include "generated/kit/xl_kit.h"
 
 // guest_card_done_callback = a0; v0 = the old callback.
-XL_GAME_FN(80126F24, 1, (80126F28, 4))
+XL_GAME_FN(80126F24, 1)
 XL_BLOCK(80126F24)
   LUI(80126F24, v1, 0x801B);
+  XL_FALLS_INTO(80126F28);
+XL_END
+
+XL_GAME_FN(80126F28, 4)
 XL_BLOCK(80126F28)
   ADDIU(80126F28, v1, v1, 0x2CB0);
   LW(80126F2C, v0, 0, v1);
@@ -16,24 +20,42 @@ XL_END
 // a0 0 waits for the completion, any other value polls; the result word
 // (a2) and kind word (a1) are written when not 0, the result first.
 // v0 1 reports a completion once, 0 in progress, -1 nothing to report.
-XL_GAME_FN(80126F38, 6, (80126F50, 1), (80126F54, 1), (80126F58, 2), (80126F60, 1), (80126F64, 4),
-           (80126F74, 5), (80126F88, 2), (80126F90, 4), (80126FA0, 2), (80126FA8, 4), (80126FB8, 5),
-           (80126FCC, 5), (80126FE0, 2), (80126FE8, 2), (80126FF0, 2), (80126FF8, 2), (80127000, 2),
-           (80127008, 2), (80127010, 4), (80127020, 2), (80127028, 4), (80127038, 5), (8012704C, 2))
+XL_GAME_FN(80126F38, 6)
 XL_BLOCK(80126F38)
   LUI(80126F38, v1, 0x801B);
   ADDIU(80126F3C, v1, v1, 0x2C70);
   LW(80126F40, v0, 0, v1);
   NOP(80126F44);
   BNE(80126F48, v0, zero, 80126F60, NOP(80126F4C));
+XL_END
+
+XL_GAME_FN(80126F50, 1)
 XL_BLOCK(80126F50)
   LW(80126F50, v0, 8, v1);
+  XL_FALLS_INTO(80126F54);
+XL_END
+
+XL_GAME_FN(80126F54, 1)
 XL_BLOCK(80126F54)
   NOP(80126F54);
+  XL_FALLS_INTO(80126F58);
+XL_END
+
+XL_GAME_FN(80126F58, 2)
 XL_BLOCK(80126F58)
   BEQ(80126F58, v0, zero, 8012704C, LI(80126F5C, v0, -1));
-XL_BLOCK(80126F60) // busy
-  LW(80126F60, t0, 0, v1); // the kind and result of now
+XL_END
+
+// Busy or done: the kind and result of now.
+XL_GAME_FN(80126F60, 1)
+XL_BLOCK(80126F60)
+  LW(80126F60, t0, 0, v1);
+  XL_FALLS_INTO(80126F64);
+XL_END
+
+XL_GAME_FN(80126F64, 4, (80126F74, 5), (80126F88, 2), (80126F90, 4), (80126FA0, 2), (80126FA8, 4), (80126FB8, 5),
+           (80126FCC, 5), (80126FE0, 2), (80126FE8, 2), (80126FF0, 2), (80126FF8, 2), (80127000, 2),
+           (80127008, 2), (80127010, 4), (80127020, 2), (80127028, 4), (80127038, 5))
 XL_BLOCK(80126F64)
   LW(80126F64, a3, 4, v1);
   NOP(80126F68);
@@ -98,6 +120,9 @@ XL_BLOCK(80127038) // report clear
   ADDIU(8012703C, v1, v1, 0x2C78);
   SW(80127040, zero, 0, v1);
   J(80127044, 8012704C, LI(80127048, v0, 1));
-XL_BLOCK(8012704C) // leave
+XL_END
+
+XL_GAME_FN(8012704C, 2)
+XL_BLOCK(8012704C)
   JR(8012704C, ra, NOP(80127050));
 XL_END

@@ -1,21 +1,19 @@
 // Card file creation and deletion in the caller's flow, each in an 80-byte
 // frame (path +16, local result +48, saved registers from +56), with the
-// card-check fallback and its completion wait written out: s0 the record
-// and s1 the errors counted once the kernel call has failed.
+// card-check fallback and its completion wait written out. The name is not
+// measured: one longer than 26 characters runs over the path into the
+// local result and the saved registers after it. The create is cut into
+// pieces that share its frame and registers (s3 channel, s4 mode word, s0
+// the record and s2 the result 2 once the existence test has failed, s1
+// the results 2 counted).
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
 
 // Creates a file of a2 blocks named a1 on the card of channel a0: 0,
 // 6 when it exists, 7 when the card is in order but the create failed,
-// -1 when busy or the name would not fit the path, else the card check's
-// result. A failed create runs the card check: 3 tries again at once, 2
-// until the fourth.
-XL_GAME_FN(80127054, 16, (80127094, 3), (801270A0, 4), (801270B0, 2), (801270B8, 3), (801270C4, 10),
-           (801270EC, 2), (801270F4, 2), (801270FC, 2), (80127104, 3), (80127110, 3), (8012711C, 2),
-           (80127124, 2), (8012712C, 4), (8012713C, 3), (80127148, 2), (80127150, 7), (8012716C, 4),
-           (8012717C, 2), (80127184, 2), (8012718C, 4), (8012719C, 3), (801271A8, 3), (801271B4, 4),
-           (801271C4, 2), (801271CC, 2), (801271D4, 2), (801271DC, 4), (801271EC, 2), (801271F4, 2),
-           (801271FC, 2), (80127204, 3), (80127210, 1), (80127214, 8))
+// -1 when busy, else the card check's result.
+XL_GAME_FN(80127054, 16, (80127094, 3), (801270A0, 2), (801270A8, 3), (801270B4, 3), (801270C0, 9),
+           (801270E4, 4), (801270F4, 2), (801270FC, 2))
 XL_BLOCK(80127054)
   ADDIU(80127054, sp, sp, -80);
   SW(80127058, s0, 56, sp);
@@ -30,126 +28,184 @@ XL_BLOCK(80127054)
   LUI(8012707C, s2, 0x801B);
   ADDIU(80127080, s2, s2, 0x2C70);
   LW(80127084, v0, 0, s2);
-  MOVE(80127088, t0, s0);
-  BNE(8012708C, v0, zero, 80127204, LI(80127090, v0, 28));
-XL_BLOCK(80127094) // measure the name: 26 characters and the NUL fit after the prefix
-  ADDIU(80127094, v0, v0, -1);
-  BEQ(80127098, v0, zero, 80127210, ADDIU(8012709C, t0, t0, 1));
+  NOP(80127088);
+  BEQ(8012708C, v0, zero, 801270A8, MOVE(80127090, s1, zero));
+XL_BLOCK(80127094) // busy
+  LUI(80127094, a0, 0x800E);
+  JAL(80127098, 801282DC, ADDIU(8012709C, a0, a0, 0x3068));
 XL_BLOCK(801270A0)
-  LBU(801270A0, v1, -1, t0);
-  NOP(801270A4);
-  BNE(801270A8, v1, zero, 80127094, MOVE(801270AC, a0, s3));
-XL_BLOCK(801270B0)
-  JAL(801270B0, 80127630, ADDIU(801270B4, a1, sp, 16));
-XL_BLOCK(801270B8)
-  ADDIU(801270B8, a0, sp, 16);
-  JAL(801270BC, 8012825C, MOVE(801270C0, a1, s0));
-XL_BLOCK(801270C4)
-  MOVE(801270C4, s1, zero);
-  LW(801270C8, v0, 0xC, s2); // the channel of the last request, not a0
-  LW(801270CC, t1, -4, s2);
-  LI(801270D0, v1, 1);
-  SLLV(801270D4, v1, v1, v0);
-  OR(801270D8, t1, t1, v1);
-  ADDIU(801270DC, a0, sp, 16);
-  LI(801270E0, a1, 1);
-  JAL(801270E4, 80128D1C, SW(801270E8, t1, -4, s2)); // the name exists?
-XL_BLOCK(801270EC)
-  BLTZ(801270EC, v0, 80127104, SLL(801270F0, s4, s4, 16));
+  J(801270A0, 8012723C, LI(801270A4, v0, -1));
+XL_BLOCK(801270A8)
+  MOVE(801270A8, a0, s3);
+  JAL(801270AC, 80127630, ADDIU(801270B0, a1, sp, 16));
+XL_BLOCK(801270B4)
+  ADDIU(801270B4, a0, sp, 16);
+  JAL(801270B8, 8012825C, MOVE(801270BC, a1, s0));
+XL_BLOCK(801270C0)
+  LW(801270C0, v0, 0xC, s2); // the channel of the last request, not a0
+  LW(801270C4, t1, -4, s2);
+  LI(801270C8, v1, 1);
+  SLLV(801270CC, v1, v1, v0);
+  OR(801270D0, t1, t1, v1);
+  ADDIU(801270D4, a0, sp, 16);
+  LI(801270D8, a1, 1);
+  JAL(801270DC, 80128D1C, SW(801270E0, t1, -4, s2)); // the name exists?
+XL_BLOCK(801270E4)
+  SLL(801270E4, s4, s4, 16);
+  ORI(801270E8, s4, s4, 0x200);
+  BLTZ(801270EC, v0, 8012710C, NOP(801270F0));
 XL_BLOCK(801270F4)
   JAL(801270F4, 80128D5C, MOVE(801270F8, a0, v0));
 XL_BLOCK(801270FC)
-  J(801270FC, 80127214, LI(80127100, v0, 6));
+  J(801270FC, 8012723C, LI(80127100, v0, 6));
+XL_END
+
+// The card is in order but the create failed.
+XL_GAME_FN(80127104, 2)
 XL_BLOCK(80127104)
-  ORI(80127104, s4, s4, 0x200);
-  MOVE(80127108, s0, s2);
-  LI(8012710C, s2, 2);
-XL_BLOCK(80127110) // the create attempt
-  ADDIU(80127110, a0, sp, 16);
-  JAL(80127114, 80128D1C, MOVE(80127118, a1, s4));
-XL_BLOCK(8012711C)
-  BGEZ(8012711C, v0, 801271F4, NOP(80127120));
-XL_BLOCK(80127124)
-  JAL(80127124, 80126F24, MOVE(80127128, a0, zero)); // the card check, with the game's callback off
-XL_BLOCK(8012712C)
-  LW(8012712C, v1, 0, s0);
-  LUI(80127130, at, 0x801B);
-  BLEZ(80127134, v1, 80127150, SW(80127138, v0, 0x2CC4, at));
-XL_BLOCK(8012713C)
-  LUI(8012713C, a0, 0x800E);
-  JAL(80127140, 801282DC, ADDIU(80127144, a0, a0, 0x2F18));
-XL_BLOCK(80127148)
-  J(80127148, 8012716C, NOP(8012714C));
-XL_BLOCK(80127150)
-  SW(80127150, s2, 0, s0);
-  SW(80127154, zero, 4, s0);
-  SW(80127158, zero, 8, s0);
-  LUI(8012715C, a0, 0x8012);
-  ADDIU(80127160, a0, a0, 0x609C);
-  JAL(80127164, 8012771C, SW(80127168, s3, 0xC, s0));
-XL_BLOCK(8012716C) // the completion wait, written out
-  LW(8012716C, v0, 0, s0);
-  LW(80127170, v1, 8, s0);
-  BNE(80127174, v0, zero, 80127184, NOP(80127178));
-XL_BLOCK(8012717C)
-  BEQ(8012717C, v1, zero, 801271A8, NOP(80127180));
-XL_BLOCK(80127184)
-  LW(80127184, t0, 0, s0);
-  LW(80127188, a3, 4, s0);
+  J(80127104, 8012723C, LI(80127108, v0, 7));
+XL_END
+
+XL_GAME_FN(8012710C, 2)
+XL_BLOCK(8012710C)
+  MOVE(8012710C, s0, s2);
+  LI(80127110, s2, 2);
+  XL_FALLS_INTO(80127114);
+XL_END
+
+// The retry after a card error.
+XL_GAME_FN(80127114, 1)
+XL_BLOCK(80127114)
+  ADDIU(80127114, a0, sp, 16);
+  XL_FALLS_INTO(80127118);
+XL_END
+
+// The create attempt (the retry after a new card); when it fails, the card
+// check with the game's callback off, unless another operation runs.
+XL_GAME_FN(80127118, 2, (80127120, 2), (80127128, 2), (80127130, 5))
+XL_BLOCK(80127118)
+  JAL(80127118, 80128D1C, MOVE(8012711C, a1, s4));
+XL_BLOCK(80127120)
+  BGEZ(80127120, v0, 80127230, NOP(80127124));
+XL_BLOCK(80127128)
+  JAL(80127128, 80126F24, MOVE(8012712C, a0, zero));
+XL_BLOCK(80127130)
+  LW(80127130, v1, 0, s0);
+  LUI(80127134, at, 0x801B);
+  SW(80127138, v0, 0x2CC4, at);
+  BLEZ(8012713C, v1, 80127154, LUI(80127140, a0, 0x800E));
+XL_END
+
+XL_GAME_FN(80127140, 1)
+XL_BLOCK(80127140)
+  LUI(80127140, a0, 0x800E);
+  XL_FALLS_INTO(80127144);
+XL_END
+
+// Another operation runs: its result is waited for.
+XL_GAME_FN(80127144, 2, (8012714C, 2))
+XL_BLOCK(80127144)
+  JAL(80127144, 801282DC, ADDIU(80127148, a0, a0, 0x2F18));
+XL_BLOCK(8012714C)
+  J(8012714C, 80127174, NOP(80127150));
+XL_END
+
+// The card check with directory load of the channel.
+XL_GAME_FN(80127154, 8)
+XL_BLOCK(80127154)
+  LI(80127154, v0, 2);
+  SW(80127158, v0, 0, s0);
+  SW(8012715C, zero, 4, s0);
+  SW(80127160, zero, 8, s0);
+  LUI(80127164, a0, 0x8012);
+  ADDIU(80127168, a0, a0, 0x609C);
+  JAL(8012716C, 8012771C, SW(80127170, s3, 0xC, s0));
+XL_END
+
+// The completion wait, the callback put back and what the result asks:
+// 3 tries again at once, 2 until the fourth, 0 is 7, the rest is returned.
+XL_GAME_FN(80127174, 6, (8012718C, 4), (8012719C, 3), (801271A8, 5), (801271BC, 7), (801271D8, 5),
+           (801271EC, 5), (80127200, 2), (80127208, 2), (80127210, 2), (80127218, 4), (80127228, 2))
+XL_BLOCK(80127174)
+  LUI(80127174, v1, 0x801B);
+  ADDIU(80127178, v1, v1, 0x2C70);
+  LW(8012717C, v0, 0, v1);
+  NOP(80127180);
+  BNE(80127184, v0, zero, 8012719C, NOP(80127188));
 XL_BLOCK(8012718C)
-  LW(8012718C, v0, 8, s0);
+  LW(8012718C, v0, 8, v1);
   NOP(80127190);
-  BEQ(80127194, v0, zero, 8012718C, NOP(80127198));
+  BEQ(80127194, v0, zero, 801271D8, NOP(80127198)); // nothing to report
 XL_BLOCK(8012719C)
-  LW(8012719C, v0, 0x4C, s0);
-  SW(801271A0, zero, 8, s0);
-  SW(801271A4, v0, 48, sp);
+  LW(8012719C, t0, 0, v1);
+  LW(801271A0, a3, 4, v1);
+  NOP(801271A4);
 XL_BLOCK(801271A8)
-  LUI(801271A8, a0, 0x801B);
-  JAL(801271AC, 80126F24, LW(801271B0, a0, 0x2CC4, a0));
-XL_BLOCK(801271B4)
-  LW(801271B4, v0, 48, sp);
-  LI(801271B8, v1, 3);
-  BEQ(801271BC, v0, v1, 80127110, NOP(801271C0));
-XL_BLOCK(801271C4)
-  BEQ(801271C4, v0, s2, 801271DC, NOP(801271C8));
-XL_BLOCK(801271CC)
-  BNE(801271CC, v0, zero, 80127214, NOP(801271D0));
-XL_BLOCK(801271D4)
-  J(801271D4, 80127214, LI(801271D8, v0, 7));
-XL_BLOCK(801271DC) // the fourth error ends it
-  ADDIU(801271DC, s1, s1, 1);
-  SLTI(801271E0, v1, s1, 4);
-  BNE(801271E4, v1, zero, 80127110, NOP(801271E8));
+  LUI(801271A8, v0, 0x801B);
+  LW(801271AC, v0, 0x2C78, v0);
+  NOP(801271B0);
+  BEQ(801271B4, v0, zero, 801271A8, NOP(801271B8));
+XL_BLOCK(801271BC) // reported once: cleared before the result is kept
+  LUI(801271BC, v1, 0x801B);
+  ADDIU(801271C0, v1, v1, 0x2C78);
+  SW(801271C4, zero, 0, v1);
+  LUI(801271C8, v0, 0x801B);
+  LW(801271CC, v0, 0x2CBC, v0);
+  NOP(801271D0);
+  SW(801271D4, v0, 48, sp);
+XL_BLOCK(801271D8)
+  LUI(801271D8, a0, 0x801B);
+  LW(801271DC, a0, 0x2CC4, a0);
+  NOP(801271E0);
+  JAL(801271E4, 80126F24, NOP(801271E8));
 XL_BLOCK(801271EC)
-  J(801271EC, 80127214, NOP(801271F0));
-XL_BLOCK(801271F4)
-  JAL(801271F4, 80128D5C, MOVE(801271F8, a0, v0));
-XL_BLOCK(801271FC)
-  J(801271FC, 80127214, MOVE(80127200, v0, zero));
-XL_BLOCK(80127204)
-  LUI(80127204, a0, 0x800E);
-  JAL(80127208, 801282DC, ADDIU(8012720C, a0, a0, 0x3068));
+  LW(801271EC, v0, 48, sp);
+  NOP(801271F0);
+  LI(801271F4, v1, 3);
+  BEQ(801271F8, v0, v1, 80127118, ADDIU(801271FC, a0, sp, 16));
+XL_BLOCK(80127200)
+  BEQ(80127200, v0, s2, 80127218, NOP(80127204));
+XL_BLOCK(80127208)
+  BEQ(80127208, v0, zero, 80127104, NOP(8012720C));
 XL_BLOCK(80127210)
-  LI(80127210, v0, -1);
-XL_BLOCK(80127214)
-  LW(80127214, ra, 76, sp);
-  LW(80127218, s4, 72, sp);
-  LW(8012721C, s3, 68, sp);
-  LW(80127220, s2, 64, sp);
-  LW(80127224, s1, 60, sp);
-  LW(80127228, s0, 56, sp);
-  JR(8012722C, ra, ADDIU(80127230, sp, sp, 80));
+  J(80127210, 8012723C, NOP(80127214));
+XL_BLOCK(80127218) // the fourth error ends it
+  ADDIU(80127218, s1, s1, 1);
+  SLTI(8012721C, v1, s1, 4);
+  BNE(80127220, v1, zero, 80127114, NOP(80127224));
+XL_BLOCK(80127228)
+  J(80127228, 8012723C, NOP(8012722C));
+XL_END
+
+// Made: closed again.
+XL_GAME_FN(80127230, 2, (80127238, 1))
+XL_BLOCK(80127230)
+  JAL(80127230, 80128D5C, MOVE(80127234, a0, v0));
+XL_BLOCK(80127238)
+  MOVE(80127238, v0, zero);
+  XL_FALLS_INTO(8012723C);
+XL_END
+
+XL_GAME_FN(8012723C, 8)
+XL_BLOCK(8012723C)
+  LW(8012723C, ra, 76, sp);
+  LW(80127240, s4, 72, sp);
+  LW(80127244, s3, 68, sp);
+  LW(80127248, s2, 64, sp);
+  LW(8012724C, s1, 60, sp);
+  LW(80127250, s0, 56, sp);
+  JR(80127254, ra, ADDIU(80127258, sp, sp, 80));
 XL_END
 
 // Deletes the file named a1 on the card of channel a0: 0, 5 when the
-// card is in order but the delete failed, -1 when busy or the name would
-// not fit the path, else the card check's result; retries as the create.
-XL_GAME_FN(8012725C, 14, (80127294, 3), (801272A0, 4), (801272B0, 2), (801272B8, 3), (801272C4, 9),
-           (801272E8, 2), (801272F0, 2), (801272F8, 2), (80127300, 2), (80127308, 4), (80127318, 3),
-           (80127324, 2), (8012732C, 7), (80127348, 4), (80127358, 2), (80127360, 2), (80127368, 4),
-           (80127378, 3), (80127384, 3), (80127390, 4), (801273A0, 2), (801273A8, 2), (801273B0, 2),
-           (801273B8, 4), (801273C8, 2), (801273D0, 3), (801273DC, 1), (801273E0, 7))
+// card is in order but the delete failed, -1 when busy, else the card
+// check's result; retries as the create. s2 channel, s0 the record, s3
+// the result 2, s1 the results 2 counted.
+XL_GAME_FN(8012725C, 14, (80127294, 3), (801272A0, 2), (801272A8, 3), (801272B4, 3), (801272C0, 8),
+           (801272E0, 1), (801272E4, 2), (801272EC, 2), (801272F4, 2), (801272FC, 2), (80127304, 5),
+           (80127318, 2), (80127320, 2), (80127328, 7), (80127344, 6), (8012735C, 4), (8012736C, 3),
+           (80127378, 5), (8012738C, 7), (801273A8, 3), (801273B4, 4), (801273C4, 2), (801273CC, 2),
+           (801273D4, 2), (801273DC, 4), (801273EC, 2), (801273F4, 2), (801273FC, 7))
 XL_BLOCK(8012725C)
   ADDIU(8012725C, sp, sp, -80);
   SW(80127260, s0, 56, sp);
@@ -162,100 +218,107 @@ XL_BLOCK(8012725C)
   LUI(8012727C, s3, 0x801B);
   ADDIU(80127280, s3, s3, 0x2C70);
   LW(80127284, v0, 0, s3);
-  MOVE(80127288, t0, s0);
-  BNE(8012728C, v0, zero, 801273D0, LI(80127290, v0, 28));
-XL_BLOCK(80127294) // measure the name: 26 characters and the NUL fit after the prefix
-  ADDIU(80127294, v0, v0, -1);
-  BEQ(80127298, v0, zero, 801273DC, ADDIU(8012729C, t0, t0, 1));
+  NOP(80127288);
+  BEQ(8012728C, v0, zero, 801272A8, MOVE(80127290, s1, zero));
+XL_BLOCK(80127294) // busy
+  LUI(80127294, a0, 0x800E);
+  JAL(80127298, 801282DC, ADDIU(8012729C, a0, a0, 0x3068));
 XL_BLOCK(801272A0)
-  LBU(801272A0, v1, -1, t0);
-  NOP(801272A4);
-  BNE(801272A8, v1, zero, 80127294, MOVE(801272AC, a0, s2));
-XL_BLOCK(801272B0)
-  JAL(801272B0, 80127630, ADDIU(801272B4, a1, sp, 16));
-XL_BLOCK(801272B8)
-  ADDIU(801272B8, a0, sp, 16);
-  JAL(801272BC, 8012825C, MOVE(801272C0, a1, s0));
-XL_BLOCK(801272C4)
-  MOVE(801272C4, s1, zero);
-  LW(801272C8, v0, 0xC, s3); // the channel of the last request, not a0
-  LW(801272CC, t1, -4, s3);
-  LI(801272D0, v1, 1);
-  SLLV(801272D4, v1, v1, v0);
-  OR(801272D8, t1, t1, v1);
-  SW(801272DC, t1, -4, s3);
-  MOVE(801272E0, s0, s3);
-  LI(801272E4, s3, 2);
-XL_BLOCK(801272E8) // the delete attempt
-  JAL(801272E8, 80128D8C, ADDIU(801272EC, a0, sp, 16));
-XL_BLOCK(801272F0)
-  BEQ(801272F0, v0, zero, 80127300, SW(801272F4, v0, 48, sp));
-XL_BLOCK(801272F8)
-  J(801272F8, 801273E0, MOVE(801272FC, v0, zero));
-XL_BLOCK(80127300)
-  JAL(80127300, 80126F24, MOVE(80127304, a0, zero)); // the card check, with the game's callback off
-XL_BLOCK(80127308)
-  LW(80127308, v1, 0, s0);
-  LUI(8012730C, at, 0x801B);
-  BLEZ(80127310, v1, 8012732C, SW(80127314, v0, 0x2CC4, at));
-XL_BLOCK(80127318)
-  LUI(80127318, a0, 0x800E);
-  JAL(8012731C, 801282DC, ADDIU(80127320, a0, a0, 0x2F18));
-XL_BLOCK(80127324)
-  J(80127324, 80127348, NOP(80127328));
-XL_BLOCK(8012732C)
-  SW(8012732C, s3, 0, s0);
-  SW(80127330, zero, 4, s0);
-  SW(80127334, zero, 8, s0);
-  LUI(80127338, a0, 0x8012);
-  ADDIU(8012733C, a0, a0, 0x609C);
-  JAL(80127340, 8012771C, SW(80127344, s2, 0xC, s0));
-XL_BLOCK(80127348) // the completion wait, written out
-  LW(80127348, v0, 0, s0);
-  LW(8012734C, v1, 8, s0);
-  BNE(80127350, v0, zero, 80127360, NOP(80127354));
-XL_BLOCK(80127358)
-  BEQ(80127358, v1, zero, 80127384, NOP(8012735C));
-XL_BLOCK(80127360)
-  LW(80127360, t0, 0, s0);
-  LW(80127364, a3, 4, s0);
-XL_BLOCK(80127368)
-  LW(80127368, v0, 8, s0);
-  NOP(8012736C);
-  BEQ(80127370, v0, zero, 80127368, NOP(80127374));
+  J(801272A0, 801273FC, LI(801272A4, v0, -1));
+XL_BLOCK(801272A8)
+  MOVE(801272A8, a0, s2);
+  JAL(801272AC, 80127630, ADDIU(801272B0, a1, sp, 16));
+XL_BLOCK(801272B4)
+  ADDIU(801272B4, a0, sp, 16);
+  JAL(801272B8, 8012825C, MOVE(801272BC, a1, s0));
+XL_BLOCK(801272C0)
+  LW(801272C0, v0, 0xC, s3); // the channel of the last request, not a0
+  LW(801272C4, t1, -4, s3);
+  LI(801272C8, v1, 1);
+  SLLV(801272CC, v1, v1, v0);
+  OR(801272D0, t1, t1, v1);
+  SW(801272D4, t1, -4, s3);
+  MOVE(801272D8, s0, s3);
+  LI(801272DC, s3, 2);
+XL_BLOCK(801272E0) // the retry after a card error
+  ADDIU(801272E0, a0, sp, 16);
+XL_BLOCK(801272E4) // the delete attempt (the retry after a new card)
+  JAL(801272E4, 80128D8C, NOP(801272E8));
+XL_BLOCK(801272EC)
+  BEQ(801272EC, v0, zero, 801272FC, SW(801272F0, v0, 48, sp));
+XL_BLOCK(801272F4)
+  J(801272F4, 801273FC, MOVE(801272F8, v0, zero));
+XL_BLOCK(801272FC) // the card check, with the game's callback off
+  JAL(801272FC, 80126F24, MOVE(80127300, a0, zero));
+XL_BLOCK(80127304)
+  LW(80127304, v1, 0, s0);
+  LUI(80127308, at, 0x801B);
+  SW(8012730C, v0, 0x2CC4, at);
+  BLEZ(80127310, v1, 80127328, LUI(80127314, a0, 0x800E));
+XL_BLOCK(80127318) // another operation runs: its result is waited for
+  JAL(80127318, 801282DC, ADDIU(8012731C, a0, a0, 0x2F18));
+XL_BLOCK(80127320)
+  J(80127320, 80127344, NOP(80127324));
+XL_BLOCK(80127328)
+  SW(80127328, s3, 0, s0);
+  SW(8012732C, zero, 4, s0);
+  SW(80127330, zero, 8, s0);
+  LUI(80127334, a0, 0x8012);
+  ADDIU(80127338, a0, a0, 0x609C);
+  JAL(8012733C, 8012771C, SW(80127340, s2, 0xC, s0));
+XL_BLOCK(80127344) // the completion wait, written out
+  LUI(80127344, v1, 0x801B);
+  ADDIU(80127348, v1, v1, 0x2C70);
+  LW(8012734C, v0, 0, v1);
+  NOP(80127350);
+  BNE(80127354, v0, zero, 8012736C, NOP(80127358));
+XL_BLOCK(8012735C)
+  LW(8012735C, v0, 8, v1);
+  NOP(80127360);
+  BEQ(80127364, v0, zero, 801273A8, NOP(80127368)); // nothing to report
+XL_BLOCK(8012736C)
+  LW(8012736C, t0, 0, v1);
+  LW(80127370, a3, 4, v1);
+  NOP(80127374);
 XL_BLOCK(80127378)
-  LW(80127378, v0, 0x4C, s0);
-  SW(8012737C, zero, 8, s0);
-  SW(80127380, v0, 48, sp);
-XL_BLOCK(80127384)
-  LUI(80127384, a0, 0x801B);
-  JAL(80127388, 80126F24, LW(8012738C, a0, 0x2CC4, a0));
-XL_BLOCK(80127390)
-  LW(80127390, v0, 48, sp);
-  LI(80127394, v1, 3);
-  BEQ(80127398, v0, v1, 801272E8, NOP(8012739C));
-XL_BLOCK(801273A0)
-  BEQ(801273A0, v0, s3, 801273B8, NOP(801273A4));
+  LUI(80127378, v0, 0x801B);
+  LW(8012737C, v0, 0x2C78, v0);
+  NOP(80127380);
+  BEQ(80127384, v0, zero, 80127378, NOP(80127388));
+XL_BLOCK(8012738C) // reported once: cleared before the result is kept
+  LUI(8012738C, v1, 0x801B);
+  ADDIU(80127390, v1, v1, 0x2C78);
+  SW(80127394, zero, 0, v1);
+  LUI(80127398, v0, 0x801B);
+  LW(8012739C, v0, 0x2CBC, v0);
+  NOP(801273A0);
+  SW(801273A4, v0, 48, sp);
 XL_BLOCK(801273A8)
-  BNE(801273A8, v0, zero, 801273E0, NOP(801273AC));
-XL_BLOCK(801273B0)
-  J(801273B0, 801273E0, LI(801273B4, v0, 5));
-XL_BLOCK(801273B8) // the fourth error ends it
-  ADDIU(801273B8, s1, s1, 1);
-  SLTI(801273BC, v1, s1, 4);
-  BNE(801273C0, v1, zero, 801272E8, NOP(801273C4));
-XL_BLOCK(801273C8)
-  J(801273C8, 801273E0, NOP(801273CC));
-XL_BLOCK(801273D0)
-  LUI(801273D0, a0, 0x800E);
-  JAL(801273D4, 801282DC, ADDIU(801273D8, a0, a0, 0x3068));
-XL_BLOCK(801273DC)
-  LI(801273DC, v0, -1);
-XL_BLOCK(801273E0)
-  LW(801273E0, ra, 72, sp);
-  LW(801273E4, s3, 68, sp);
-  LW(801273E8, s2, 64, sp);
-  LW(801273EC, s1, 60, sp);
-  LW(801273F0, s0, 56, sp);
-  JR(801273F4, ra, ADDIU(801273F8, sp, sp, 80));
+  LUI(801273A8, a0, 0x801B);
+  JAL(801273AC, 80126F24, LW(801273B0, a0, 0x2CC4, a0));
+XL_BLOCK(801273B4)
+  LW(801273B4, v0, 48, sp);
+  LI(801273B8, v1, 3);
+  BEQ(801273BC, v0, v1, 801272E4, ADDIU(801273C0, a0, sp, 16));
+XL_BLOCK(801273C4)
+  BEQ(801273C4, v0, s3, 801273DC, NOP(801273C8));
+XL_BLOCK(801273CC)
+  BEQ(801273CC, v0, zero, 801273F4, NOP(801273D0));
+XL_BLOCK(801273D4)
+  J(801273D4, 801273FC, NOP(801273D8));
+XL_BLOCK(801273DC) // the fourth error ends it
+  ADDIU(801273DC, s1, s1, 1);
+  SLTI(801273E0, v1, s1, 4);
+  BNE(801273E4, v1, zero, 801272E0, NOP(801273E8));
+XL_BLOCK(801273EC)
+  J(801273EC, 801273FC, NOP(801273F0));
+XL_BLOCK(801273F4) // 0: the card is in order
+  J(801273F4, 801273FC, LI(801273F8, v0, 5));
+XL_BLOCK(801273FC)
+  LW(801273FC, ra, 72, sp);
+  LW(80127400, s3, 68, sp);
+  LW(80127404, s2, 64, sp);
+  LW(80127408, s1, 60, sp);
+  LW(8012740C, s0, 56, sp);
+  JR(80127410, ra, ADDIU(80127414, sp, sp, 80));
 XL_END

@@ -18,7 +18,7 @@ XL_END
 
 // Queue add: run the request at once when nothing is in flight, else copy
 // it into the ring and let the runner (the DMA 2 completion) take it.
-XL_GAME_FN(8012419C, 11, (801241C8, 7), (801241E4, 2), (801241EC, 2), (801241F4, 2), (801241FC, 2), (80124204, 2), (8012420C, 8), (8012422C, 5), (80124240, 7), (8012425C, 4), (8012426C, 3), (80124278, 5), (8012428C, 3), (80124298, 4), (801242A8, 2), (801242B0, 4), (801242C0, 10), (801242E8, 3), (801242F4, 1), (801242F8, 4), (80124308, 6), (80124320, 11), (8012434C, 2), (80124354, 6), (8012436C, 7))
+XL_GAME_FN(8012419C, 11, (801241C8, 7), (801241E4, 2), (801241EC, 2), (801241F4, 2), (801241FC, 2), (80124204, 2), (8012420C, 8), (8012422C, 5), (80124240, 7), (8012425C, 4), (8012426C, 3), (80124278, 5), (8012428C, 3), (80124298, 4), (801242A8, 2), (801242B0, 4), (801242C0, 10), (801242E8, 2), (801242F0, 1), (801242F4, 5), (80124308, 6), (80124320, 11), (8012434C, 2), (80124354, 6), (8012436C, 7))
 XL_BLOCK(8012419C)
   ADDIU(8012419C, sp, sp, -40);
   SW(801241A0, s0, 16, sp);
@@ -106,16 +106,18 @@ XL_BLOCK(801242C0)
   ADDU(801242DC, a0, a0, v0);
   BEQ(801242E0, s2, zero, 80124320, SW(801242E4, s1, 4, a0));
 XL_BLOCK(801242E8)
-  // at most the 84 bytes of the copy: more would overrun the next entry
-  SLTIU(801242E8, v0, s2, 85);
-  BNE(801242EC, v0, zero, 801242F8, SRL(801242F0, v0, s2, 2));
+  // size / 4 words, a signed division with nothing bounding it: a block
+  // past 84 bytes runs on over the entries after this one
+  BGEZ(801242E8, s2, 801242F4, MOVE(801242EC, v0, s2));
+XL_BLOCK(801242F0)
+  ADDIU(801242F0, v0, s2, 3);
 XL_BLOCK(801242F4)
-  LI(801242F4, v0, 21);
-XL_BLOCK(801242F8)
+  SRA(801242F4, v0, v0, 2);
   ADDIU(801242F8, a1, a0, 12);
   SW(801242FC, a1, 4, a0);
   BEQ(80124300, v0, zero, 80124320, MOVE(80124304, a2, s1));
 XL_BLOCK(80124308)
+  XL_GUARD_RAM_PAST(80124320, a1, 4); // the host's bound: no word past the end of RAM
   LW(80124308, a3, 0, a2);
   ADDIU(8012430C, a2, a2, 4);
   ADDIU(80124310, v0, v0, -1);

@@ -62,3 +62,6 @@ XL_BLOCK(8012C310) // elapsed >= limit
   SLTU(8012C310, v0, v0, v1);
   JR(8012C314, ra, XORI(8012C318, v0, v0, 1));
 XL_END
+
+// The word after the last routine of the game text.
+XL_GAME_NO_CODE(8012C31C)

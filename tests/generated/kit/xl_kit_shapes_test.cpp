@@ -213,6 +213,15 @@ XL_BLOCK(8012F928)
   JR(8012F928, ra, LI(8012F92C, v0, 2));
 XL_END
 
+// v0 = 1, or 2 when a0 + 8 runs past the end of RAM.
+XL_GAME_FN(8012F940, 2, (8012F948, 2))
+XL_BLOCK(8012F940)
+  XL_GUARD_RAM_PAST(8012F948, a0, 8);
+  JR(8012F940, ra, LI(8012F944, v0, 1));
+XL_BLOCK(8012F948)
+  JR(8012F948, ra, LI(8012F94C, v0, 2));
+XL_END
+
 // break 0x123, then the return the trap never reaches
 XL_BIOS_FN(1FC00400, 3)
 XL_BLOCK(BFC00400)
@@ -428,6 +437,21 @@ TEST_F(KitShapesTest, ACountGuardTakesZeroAndCountsAboveItsLimit) {
     in_all_modes([&](RunMode) {
       record_loads_and_gte();
       EXPECT_EQ(call(0x8012F920u, {kRam, c.left}), c.v0);
+      EXPECT_TRUE(loads().empty());
+    });
+  }
+}
+
+TEST_F(KitShapesTest, ARamGuardTakesWhatRunsPastTheEndOfRam) {
+  struct Case {
+    u32 a0, v0;
+  };
+  for (Case c : {Case{0x801FFFF8u, 1}, Case{0x801FFFFCu, 2}, Case{0x001FFFF8u, 1}, Case{0xA01FFFF9u, 2},
+                 Case{0x1F800000u, 2}, Case{0xFFFFFFFCu, 2}}) {
+    SCOPED_TRACE(c.a0);
+    in_all_modes([&](RunMode) {
+      record_loads_and_gte();
+      EXPECT_EQ(call(0x8012F940u, {c.a0}), c.v0);
       EXPECT_TRUE(loads().empty());
     });
   }

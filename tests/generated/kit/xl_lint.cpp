@@ -21,7 +21,7 @@ struct Item {
 };
 
 const std::set<std::string> kDeclarations = {"XL_GAME_FN", "XL_BIOS_FN", "XL_GAME_SWITCH_FN", "XL_GAME_SWITCH_FN_SHARED", "XL_GAME_SWITCH_ALIAS_ONLY", "XL_ALIAS_BODY",
-                                             "XL_BIOS_NO_CODE"};
+                                             "XL_BIOS_NO_CODE", "XL_GAME_NO_CODE"};
 const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
 const std::set<std::string> kInsns = {
     "ADDIU", "ADDI",  "SLTI",  "SLTIU", "ANDI", "ORI",    "XORI",   "LUI",   "LI",    "MOVE",  "NOP",   "ADDU",
@@ -357,7 +357,7 @@ class Linter {
         } else if (it.name == "XL_ALIAS_BODY") {
           const auto f = switch_fns.find(trim(it.args));
           body = f != switch_fns.end() ? f->second : Body{false, {}, {}, {}};
-        } else if (it.name == "XL_BIOS_NO_CODE") {
+        } else if (it.name == "XL_BIOS_NO_CODE" || it.name == "XL_GAME_NO_CODE") {
           continue;
         } else if (!it.name.empty() && it.name != "static") {
           add(it.line, "'" + it.name + "' outside a function: only declarations of the kit belong here");
@@ -383,7 +383,7 @@ class Linter {
         else
           body.events.push_back({-1, hex(a)});
       } else if ((it.name == "XL_FALLS_INTO" || it.name == "XL_FALLS_OUT" || it.name == "XL_GUARD_WORD_OUTSIDE" ||
-                  it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE" ||
+                  it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE" || it.name == "XL_GUARD_RAM_PAST" ||
                   it.name == "XL_LOAD_BEGIN" || it.name == "XL_LOAD_FAIL_IF_ZERO" || it.name == "XL_LOAD_FAIL_IF_NONZERO") &&
                  it.call) {
         const std::vector<std::string> a = split_args(it.args);

@@ -1,5 +1,5 @@
 # The guest code of the card directory listing, 0x80126CC4-0x80126F23, rebuilt
-# from its steps and calls, as the translation in
+# from its steps, calls and pieces, as the translation in
 # generated/game/card_manager/card_directory_listing.cpp reads it.
         .set noreorder
         .set noat
@@ -25,16 +25,15 @@ func_80126CC4:
         addiu   $s3, $s3, 0x2C70
         sw      $a3, 92($sp)
         lw      $v0, 0($s3)
-        addu    $t0, $s0, $zero
-        bne     $v0, $zero, L_busy
-        addiu   $v0, $zero, 28
-L_len:
-        addiu   $v0, $v0, -1
-        beq     $v0, $zero, L_refused
-        addiu   $t0, $t0, 1
-        lbu     $v1, -1($t0)
         nop
-        bne     $v1, $zero, L_len
+        beq     $v0, $zero, L_path
+        nop
+        lui     $a0, 0x800E
+        jal     0x801282DC
+        addiu   $a0, $a0, 0x3068
+        j       L_leave
+        addiu   $v0, $zero, -1
+L_path:
         addu    $a0, $s7, $zero
         jal     0x80127630
         addiu   $a1, $sp, 16
@@ -58,15 +57,16 @@ L_len:
         addiu   $v0, $sp, 80
         sw      $v0, 96($sp)
         addu    $s4, $zero, $zero
-L_head:
+L_turn:
         bne     $s1, $zero, L_next
         nop
 L_first:
         jal     0x80127B9C
         nop
         addiu   $a0, $sp, 16
-        jal     0x80128F3C
         addiu   $a1, $sp, 48
+        jal     0x80128F3C
+        nop
         bne     $v0, $zero, L_entry
         slt     $v0, $s1, $fp
         jal     0x80127D7C
@@ -83,41 +83,46 @@ L_first:
         addu    $a0, $zero, $zero
         lw      $v1, 0($s3)
         lui     $at, 0x801B
-        blez    $v1, L_start
         sw      $v0, 0x2CC4($at)
         lui     $a0, 0x800E
+        blez    $v1, L_start
+        addiu   $t0, $zero, 2
         jal     0x801282DC
         addiu   $a0, $a0, 0x2F18
         j       L_wait
-        nop
+        addu    $a0, $zero, $zero
 L_start:
-        addiu   $v0, $zero, 2
-        sw      $v0, 0($s3)
+        sw      $t0, 0($s3)
         sw      $zero, 4($s3)
         sw      $zero, 8($s3)
         lui     $a0, 0x8012
         addiu   $a0, $a0, 0x609C
+        lui     $at, 0x801B
         jal     0x8012771C
-        sw      $s7, 0xC($s3)
-L_wait:
+        sw      $s7, 0x2C7C($at)
         addu    $a0, $zero, $zero
+L_wait:
         addu    $a1, $zero, $zero
         jal     0x80126F38
         addiu   $a2, $sp, 88
         lui     $a0, 0x801B
-        jal     0x80126F24
         lw      $a0, 0x2CC4($a0)
-        j       L_leave
+        jal     0x80126F24
+        nop
         lw      $v0, 88($sp)
+        j       L_leave
+        nop
 L_next:
         jal     0x80128D7C
         addiu   $a0, $sp, 48
-        beq     $v0, $zero, L_count
+        addu    $s0, $v0, $zero
+        beq     $s0, $zero, L_count
         slt     $v0, $s1, $fp
 L_entry:
-        bne     $v0, $zero, L_skip
+        bne     $v0, $zero, L_on
         nop
-        beq     $s6, $zero, L_skip
+        beq     $s6, $zero, L_on
+        nop
         addu    $t0, $s6, $s4
         addiu   $t1, $sp, 48
         lw      $t2, 96($sp)
@@ -139,26 +144,19 @@ L_copy:
         sw      $v0, 0($t0)
         sw      $v1, 4($t0)
         addiu   $s5, $s5, 1
-L_skip:
+L_on:
         lw      $v0, 164($sp)
         addiu   $s1, $s1, 1
         addu    $v0, $fp, $v0
         slt     $v0, $s1, $v0
-        bne     $v0, $zero, L_head
+        bne     $v0, $zero, L_turn
         nop
 L_count:
         lw      $v1, 92($sp)
-        addu    $v0, $zero, $zero
-        beq     $v1, $zero, L_leave
         nop
-        j       L_leave
+        beq     $v1, $zero, L_leave
+        addu    $v0, $zero, $zero
         sw      $s5, 0($v1)
-L_busy:
-        lui     $a0, 0x800E
-        jal     0x801282DC
-        addiu   $a0, $a0, 0x3068
-L_refused:
-        addiu   $v0, $zero, -1
 L_leave:
         lw      $ra, 140($sp)
         lw      $fp, 136($sp)

@@ -30,6 +30,8 @@ class CardListingTest : public CardFixture {
     // The first search: a failure raises the hardware error event, no file
     // the completion alone.
     stub(kFirstFile, 0, psx_test::kCallerSaved, [this](CPUState &m, const psx_test::StubCall &c) {
+      seen_path.clear();
+      for (u32 i = 0; i < 64; ++i) seen_path.push_back((u8)m.read_byte(c.gpr[4] + i));
       if (first_failures > 0) {
         --first_failures;
         m.write_word(flag(5), 1);
@@ -74,6 +76,7 @@ class CardListingTest : public CardFixture {
     put_text(kPattern, "BASLUS-*");
   }
   u32 first_failures = 0, files = 0, cursor = 0, check_result = 0, other_op = 0;
+  std::vector<u8> seen_path; // the 64 bytes from the path at the last first search
 };
 
 TEST_F(CardListingTest, WalkCopiesTheWantedEntriesAndCountsThem) {
@@ -166,33 +169,129 @@ TEST_F(CardListingTest, FailedFirstSearchesEndInTheCardCheck) {
   }
 }
 
-TEST_F(CardListingTest, RefusesWhenBusyOrThePatternIsTooLong) {
-  struct Case {
-    const char *what;
-    u32 op;
-    std::string pattern;
-    u32 prints;
-  };
-  const Case cases[] = {
-      {"busy", 3, "BASLUS-*", 1},
-      {"busy, another kind", 0xFFFFFFFFu, "BASLUS-*", 1},
-      {"27 characters", 0, std::string(27, 'A'), 0},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
+TEST_F(CardListingTest, RefusesWhenBusy) {
+  for (u32 op : {3u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(op);
     put_idle();
-    put_word(guest_card_op, c.op);
-    put_text(kPattern, c.pattern);
+    put_word(guest_card_op, op);
     files = 2;
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(call(kList, {kChannel, kPattern, kArray, kCount}, {0, 5}), 0xFFFFFFFFu) << psx_test::run_mode_name(mode);
       const auto prints = stub_calls(kPrint);
-      ASSERT_EQ(prints.size(), c.prints);
-      if (c.prints) EXPECT_EQ(prints[0].gpr[4], guest_card_op_busy_message);
+      ASSERT_EQ(prints.size(), 1u);
+      EXPECT_EQ(prints[0].gpr[4], guest_card_op_busy_message);
       EXPECT_TRUE(stub_calls(kStrcat).empty());
       EXPECT_TRUE(stub_calls(kFirstFile).empty());
       EXPECT_EQ(word(kCount), 0x12345678u);
       EXPECT_EQ(word(guest_card_known_mask), 0x4u);
+    });
+  }
+}
+
+TEST_F(CardListingTest, ThePatternIsNotMeasuredAndALongOneRunsIntoTheEntry) {
+  // The path is the frame's 32 bytes before the entry the search fills: 26
+  // characters fill it with the prefix and the NUL, 27 put the NUL on the
+  // entry's first byte, 40 run 14 bytes into it. The search then writes its
+  // entry over them, and the listing goes on as usual.
+  for (u32 length : {0u, 26u, 27u, 40u}) {
+    SCOPED_TRACE(length);
+    std::string pattern;
+    for (u32 i = 0; i < length; ++i) pattern += (char)('A' + i % 26);
+    put_idle();
+    put_text(kPattern, pattern);
+    files = 1;
+    const std::string full = "bu10:" + pattern;
+    in_all_modes([&](RunMode mode) {
+      cursor = 0;
+      EXPECT_EQ(call(kList, {kChannel, kPattern, kArray, kCount}, {0, 5}), 0u) << psx_test::run_mode_name(mode);
+      const auto searches = stub_calls(kFirstFile);
+      ASSERT_EQ(searches.size(), 1u);
+      EXPECT_EQ(searches[0].gpr[5], searches[0].gpr[4] + 32) << "the entry follows the path";
+      ASSERT_EQ(seen_path.size(), 64u);
+      EXPECT_EQ(std::string(seen_path.begin(), seen_path.begin() + (long)full.size()), full);
+      EXPECT_EQ(seen_path[full.size()], 0u);
+      EXPECT_EQ(word(kCount), 1u);
+      for (u32 w = 0; w < kEntryBytes / 4; ++w) EXPECT_EQ(word(kArray + 4 * w), entry_word(0, w)) << w;
+      EXPECT_EQ(word(kArray + kEntryBytes), kSentinel);
+    });
+  }
+}
+
+TEST_F(CardListingTest, EachPieceHasItsOwnRow) {
+  expect_own_rows({{0x80126CC4u, 0x80126D04u}, {0x80126D04u, 0x80126D08u}, {0x80126D08u, 0x80126D88u},
+                   {0x80126D88u, 0x80126DD8u}, {0x80126DD8u, 0x80126DE0u}, {0x80126DDCu, 0x80126DE0u},
+                   {0x80126DE0u, 0x80126DE8u}, {0x80126DE8u, 0x80126DECu}, {0x80126DECu, 0x80126DF8u},
+                   {0x80126DF8u, 0x80126E00u}, {0x80126DFCu, 0x80126E00u}, {0x80126E00u, 0x80126E08u},
+                   {0x80126E08u, 0x80126E2Cu}, {0x80126E2Cu, 0x80126E30u}, {0x80126E30u, 0x80126E38u},
+                   {0x80126E34u, 0x80126E38u}, {0x80126E38u, 0x80126E40u}, {0x80126E40u, 0x80126E48u},
+                   {0x80126E44u, 0x80126E48u}, {0x80126E48u, 0x80126E54u}, {0x80126E54u, 0x80126E60u},
+                   {0x80126E60u, 0x80126E68u}, {0x80126E68u, 0x80126EE0u}, {0x80126EE0u, 0x80126EE8u},
+                   {0x80126EE8u, 0x80126EF4u}, {0x80126EF4u, 0x80126F24u}});
+  // The completion exchange and wait it calls, as their pieces too.
+  expect_own_rows({{0x80126F24u, 0x80126F28u}, {0x80126F28u, 0x80126F38u}, {0x80126F38u, 0x80126F50u},
+                   {0x80126F50u, 0x80126F54u}, {0x80126F54u, 0x80126F58u}, {0x80126F58u, 0x80126F60u},
+                   {0x80126F60u, 0x80126F64u}, {0x80126F64u, 0x8012704Cu}, {0x8012704Cu, 0x80127054u}});
+}
+
+TEST_F(CardListingTest, PiecesRunFromTheirOwnRows) {
+  // Entered at a piece's own address in the frame the pieces before it
+  // opened, with their registers, on to the listing's return.
+  constexpr u32 kBack = 0x80F0E000u, kFrameBytes = 144u;
+  struct Case {
+    const char *what;
+    u32 entry, local_result, v1, v0, s1, s4, s5;
+    u32 want_v0, want_count;
+    std::vector<u32> copied_at;
+  };
+  const Case cases[] = {
+      {"the count-word address kept", 0x80126D04u, 0, 0, 0, 0, 0, 0, 0, 2, {0, 40}},
+      {"an entry copied: the last one", 0x80126E68u, 0, 0, 0, 1, 40, 1, 0, 2, {40}},
+      {"an entry passed over", 0x80126E68u, 0, 0, 1, 1, 40, 1, 0, 1, {}},
+      {"the count", 0x80126EE0u, 0, 0, 0, 0, 0, 3, 0, 3, {}},
+      {"no count word", 0x80126EE8u, 0, 0, 0, 0, 0, 3, 0, 0x12345678u, {}},
+      {"the card check's result", 0x80126E48u, 2, 0, 0, 0, 0, 3, 2, 0x12345678u, {}},
+  };
+  stop_at(kBack);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    put_idle();
+    files = 2;
+    in_all_modes([&](RunMode mode) {
+      cursor = 1;
+      const u32 caller_sp = cpu.gpr[29] - 24, sp = caller_sp - kFrameBytes;
+      for (u32 i = 0; i < 9; ++i) put_word(sp + 104 + 4 * i, 0x5A5A0000u | i);
+      put_word(sp + 140, kBack);
+      put_word(sp + 88, c.local_result);
+      put_word(sp + 92, c.entry == 0x80126D04u ? 0xDEADu : kCount);
+      put_word(sp + 96, sp + 80);
+      put_word(caller_sp + 16, 0);
+      put_word(caller_sp + 20, 2);
+      for (u32 w = 0; w < kEntryBytes / 4; ++w) put_word(sp + 48 + 4 * w, entry_word(1, w));
+      cpu.gpr[29] = sp;
+      cpu.gpr[2] = c.v0;
+      cpu.gpr[3] = c.v1;
+      cpu.gpr[7] = kCount;
+      cpu.gpr[16] = kPattern;
+      cpu.gpr[17] = c.s1;
+      cpu.gpr[18] = 0;
+      cpu.gpr[19] = guest_card_op;
+      cpu.gpr[20] = c.s4;
+      cpu.gpr[21] = c.s5;
+      cpu.gpr[22] = kArray;
+      cpu.gpr[23] = kChannel;
+      cpu.gpr[30] = 0;
+      enter(c.entry);
+      EXPECT_EQ(stopped_at(), kBack & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
+      const auto &r = stop_regs().gpr;
+      EXPECT_EQ(r[2], c.want_v0);
+      EXPECT_EQ(r[29], caller_sp);
+      for (u32 i = 0; i < 8; ++i) EXPECT_EQ(r[16 + i], 0x5A5A0000u | i) << "s" << i;
+      EXPECT_EQ(r[30], 0x5A5A0008u);
+      EXPECT_EQ(word(kCount), c.want_count);
+      for (u32 n = 0; n < c.copied_at.size(); ++n)
+        for (u32 w = 0; w < kEntryBytes / 4; ++w)
+          EXPECT_EQ(word(kArray + c.copied_at[n] + 4 * w), entry_word(n + c.copied_at[0] / kEntryBytes, w)) << n;
+      if (c.copied_at.empty()) EXPECT_EQ(word(kArray + 40), kSentinel);
     });
   }
 }

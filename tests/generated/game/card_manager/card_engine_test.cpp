@@ -199,4 +199,45 @@ TEST_F(CardEngineTest, ExchangeReturnsTheOldCallback) {
   });
 }
 
+TEST_F(CardEngineTest, TheWaitsPiecesRunFromTheirOwnRows) {
+  // Entered at each piece with the registers the pieces before it leave:
+  // v1 the record (the exchange's high half only), v0 the last load.
+  constexpr u32 kKind = 0x80101000u, kResult = 0x80101004u;
+  struct Case {
+    const char *what;
+    u32 entry, v0, v1, op, done;
+    u32 want_v0, want_kind, want_result, want_callback;
+  };
+  const Case cases[] = {
+      {"the exchange's second half", 0x80126F28u, 0, 0x801B0000u, 0, 0, kCallback, 0xAAu, 0xBBu, 0x80105000u},
+      {"idle: the done word", 0x80126F50u, 7, guest_card_op, 0, 0, 0xFFFFFFFFu, 0xAAu, 0xBBu, kCallback},
+      {"done: after the load", 0x80126F54u, 1, guest_card_op, 0, 1, 1, 3, 5, kCallback},
+      {"nothing to report", 0x80126F58u, 0, guest_card_op, 0, 0, 0xFFFFFFFFu, 0xAAu, 0xBBu, kCallback},
+      {"busy: the kind of now", 0x80126F60u, 0, guest_card_op, 2, 0, 0, 2, 9, kCallback},
+      {"busy: the result of now", 0x80126F64u, 0, guest_card_op, 2, 0, 0, 0xCCu, 9, kCallback},
+      {"the return", 0x8012704Cu, 0x1234u, 0, 0, 0, 0x1234u, 0xAAu, 0xBBu, kCallback},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    put_word(guest_card_op, c.op);
+    put_word(guest_card_result, 9);
+    put_word(guest_card_done, c.done);
+    put_word(guest_card_last_op, 3);
+    put_word(guest_card_last_result, 5);
+    put_word(guest_card_done_callback, kCallback);
+    put_word(kKind, 0xAAu);
+    put_word(kResult, 0xBBu);
+    in_all_modes([&](RunMode mode) {
+      cpu.gpr[2] = c.v0;
+      cpu.gpr[3] = c.v1;
+      cpu.gpr[8] = 0xCCu; // t0: the kind the piece before 0x80126F64 loaded
+      EXPECT_EQ(call(c.entry, {c.entry == 0x80126F28u ? 0x80105000u : 1u, kKind, kResult}), c.want_v0)
+          << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(kKind), c.want_kind);
+      EXPECT_EQ(word(kResult), c.want_result);
+      EXPECT_EQ(word(guest_card_done_callback), c.want_callback);
+    });
+  }
+}
+
 } // namespace

@@ -162,33 +162,128 @@ TEST_F(CardCreateDeleteTest, CheckFindingAnotherOperationTakesItsResult) {
   });
 }
 
-TEST_F(CardCreateDeleteTest, BothRefuseWhenBusyOrTheNameIsTooLong) {
-  struct Case {
-    const char *what;
-    u32 op;
-    std::string name;
-    u32 prints;
-  };
-  const Case cases[] = {
-      {"busy", 2, "BASLUS-00001", 1},
-      {"27 characters", 0, std::string(27, 'N'), 0},
+TEST_F(CardCreateDeleteTest, BothRefuseWhenBusy) {
+  for (u32 routine : {kCreate, kDelete}) {
+    SCOPED_TRACE(routine == kCreate ? "create" : "delete");
+    put_idle();
+    put_word(guest_card_op, 2);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(call(routine, {kChannel, kName, 1}), 0xFFFFFFFFu) << psx_test::run_mode_name(mode);
+      const auto prints = stub_calls(kPrint);
+      ASSERT_EQ(prints.size(), 1u);
+      EXPECT_EQ(prints[0].gpr[4], guest_card_op_busy_message);
+      EXPECT_TRUE(stub_calls(kStrcat).empty());
+      EXPECT_TRUE(kernel_calls(0xB0, 0x32).empty());
+      EXPECT_TRUE(kernel_calls(0xB0, 0x45).empty());
+      EXPECT_EQ(word(guest_card_known_mask), 0x4u);
+    });
+  }
+}
+
+TEST_F(CardCreateDeleteTest, TheNameIsNotMeasuredAndALongOneRunsOverTheFrame) {
+  // The path is the first 32 bytes of the frame: 26 characters fill it with
+  // the prefix and the NUL, 27 put the NUL on the local result word, 40 run
+  // on over the saved s0 and the first byte of the saved s1, which the
+  // routine then hands back to its caller.
+  constexpr u32 kS0 = 0x5A5A0010u, kS1 = 0x5A5A0011u;
+  std::vector<u8> seen;
+  const auto keep_path = [&seen](CPUState &m, const psx_test::StubCall &c) {
+    seen.clear();
+    for (u32 i = 0; i < 64; ++i) seen.push_back((u8)m.read_byte(c.gpr[4] + i));
   };
   for (u32 routine : {kCreate, kDelete}) {
-    for (const Case &c : cases) {
-      SCOPED_TRACE(std::string(routine == kCreate ? "create: " : "delete: ") + c.what);
-      put_idle(c.name);
-      put_word(guest_card_op, c.op);
+    for (u32 length : {0u, 26u, 27u, 40u}) {
+      SCOPED_TRACE(std::string(routine == kCreate ? "create " : "delete ") + std::to_string(length));
+      std::string name;
+      for (u32 i = 0; i < length; ++i) name += (char)('A' + i % 26);
+      put_idle(name);
+      kernel_call(0xB0, 0x32, 0, psx_test::kCallerSaved, [&](CPUState &m, const psx_test::StubCall &c) {
+        keep_path(m, c);
+        m.gpr[2] = c.gpr[5] == 1 ? kNone : 3; // no such file yet, then made
+      });
+      kernel_call(0xB0, 0x45, 1, psx_test::kCallerSaved, keep_path);
+      const std::string full = "bu10:" + name;
       in_all_modes([&](RunMode mode) {
-        EXPECT_EQ(call(routine, {kChannel, kName, 1}), 0xFFFFFFFFu) << psx_test::run_mode_name(mode);
-        const auto prints = stub_calls(kPrint);
-        ASSERT_EQ(prints.size(), c.prints);
-        if (c.prints) EXPECT_EQ(prints[0].gpr[4], guest_card_op_busy_message);
-        EXPECT_TRUE(stub_calls(kStrcat).empty());
-        EXPECT_TRUE(kernel_calls(0xB0, 0x32).empty());
-        EXPECT_TRUE(kernel_calls(0xB0, 0x45).empty());
-        EXPECT_EQ(word(guest_card_known_mask), 0x4u);
+        cpu.gpr[4] = kChannel;
+        cpu.gpr[5] = kName;
+        cpu.gpr[6] = 1;
+        cpu.gpr[16] = kS0;
+        cpu.gpr[17] = kS1;
+        const u32 sp = cpu.gpr[29];
+        enter(routine);
+        EXPECT_EQ(cpu.gpr[2], 0u) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(cpu.gpr[29], sp);
+        ASSERT_EQ(seen.size(), 64u);
+        EXPECT_EQ(std::string(seen.begin(), seen.begin() + (long)full.size()), full);
+        EXPECT_EQ(seen[full.size()], 0u);
+        u32 s0 = kS0, s1 = kS1;
+        if (full.size() > 40) {
+          s0 = 0;
+          for (u32 i = 0; i < 4; ++i) s0 |= (u32)(u8)full[40 + i] << (8 * i);
+          s1 = (kS1 & 0xFFFF0000u) | (u8)full[44];
+        }
+        EXPECT_EQ(cpu.gpr[16], s0);
+        EXPECT_EQ(cpu.gpr[17], s1);
+        EXPECT_EQ(word(guest_card_known_mask), 0x6u);
       });
     }
+  }
+}
+
+TEST_F(CardCreateDeleteTest, TheCreatesPiecesHaveTheirOwnRows) {
+  // The pieces, and the delete as one routine; the cases above run through
+  // each of them in every mode.
+  expect_own_rows({{0x80127054u, 0x80127104u}, {0x80127104u, 0x8012710Cu}, {0x8012710Cu, 0x80127114u},
+                   {0x80127114u, 0x80127118u}, {0x80127118u, 0x80127144u}, {0x80127140u, 0x80127144u},
+                   {0x80127144u, 0x80127154u}, {0x80127154u, 0x80127174u}, {0x80127174u, 0x80127230u},
+                   {0x80127230u, 0x8012723Cu}, {0x8012723Cu, 0x8012725Cu}, {0x8012725Cu, 0x80127418u}});
+}
+
+TEST_F(CardCreateDeleteTest, EachPieceRunsFromItsOwnRow) {
+  // Entered at a piece's own address with the frame and registers the
+  // pieces before it leave, up to the piece it hands on to (the stops stay
+  // for the cases after, which hand on before them): the result 7, and the
+  // retries after a card error and after a new card.
+  struct Case {
+    const char *what;
+    u32 entry, until, want_v0, want_creates;
+  };
+  const Case cases[] = {
+      {"result 7", 0x80127104u, 0x8012723Cu, 7, 0},
+      {"existence failed", 0x8012710Cu, 0x80127230u, 4, 1},
+      {"retry after a card error", 0x80127114u, 0x80127230u, 4, 1},
+      {"retry after a new card", 0x80127118u, 0x80127230u, 4, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    put_idle();
+    opens = {4};
+    stop_at(c.until);
+    in_all_modes([&](RunMode mode) {
+      rewind();
+      const u32 sp = cpu.gpr[29] - 80;
+      put_text(sp + 16, "bu10:BASLUS-00001");
+      cpu.gpr[29] = sp;
+      cpu.gpr[2] = 0x77u;
+      cpu.gpr[4] = sp + 16;
+      cpu.gpr[16] = c.entry == 0x8012710Cu ? 0xDEADu : guest_card_op;
+      cpu.gpr[18] = c.entry == 0x8012710Cu ? guest_card_op : 2u;
+      cpu.gpr[20] = 0x20200u;
+      enter(c.entry);
+      EXPECT_EQ(stopped_at(), c.until & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(stop_regs().gpr[2], c.want_v0);
+      EXPECT_EQ(stop_regs().gpr[29], sp);
+      if (c.want_creates) {
+        EXPECT_EQ(stop_regs().gpr[16], guest_card_op);
+        EXPECT_EQ(stop_regs().gpr[18], 2u);
+      }
+      const auto creates = kernel_calls(0xB0, 0x32);
+      ASSERT_EQ(creates.size(), c.want_creates);
+      for (const auto &k : creates) {
+        EXPECT_EQ(k.gpr[5], 0x20200u);
+        EXPECT_EQ(text(k.gpr[4], 32), "bu10:BASLUS-00001");
+      }
+    });
   }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "generated/game/guest_game.h"
+#include "generated/kit/xl_tables.h"
 #include "tests/support/guest_harness.h"
 
 #include <string>
@@ -23,6 +24,31 @@ constexpr u32 kCheckStart = 0x80125DF8u, kCheck = 0x80125E60u;
 constexpr u32 kKernelFilesStart = 0x80127ECCu;
 constexpr u32 kStrcat = 0x8012825Cu;
 constexpr u32 kDriverInit = 0x80127FACu, kDriverStart = 0x80127FBCu, kDriverStop = 0x80127FCCu;
+
+// A native piece of a routine: its entry and the end of the guest words
+// its function covers (a branch's delay slot that starts the next piece
+// included).
+struct Piece {
+  u32 entry, end;
+};
+// Each piece is a function of its own: an entry row of the game table
+// whose code range is its words, and every row of that function inside it.
+inline void expect_own_rows(const std::vector<Piece> &pieces) {
+  u32 n = 0, rn = 0;
+  const PsxCodeRange *ranges = nullptr;
+  const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
+  for (const Piece &p : pieces) {
+    const PsxGameDispatchEntry *entry = nullptr;
+    for (u32 i = 0; i < n; ++i)
+      if (rows[i].address == p.entry && rows[i].resume_pc == 0) entry = &rows[i];
+    ASSERT_NE(entry, nullptr) << std::hex << p.entry;
+    ASSERT_EQ(entry->range_count, 1u) << std::hex << p.entry;
+    EXPECT_EQ(ranges[entry->first_range].start, p.entry) << std::hex << p.entry;
+    EXPECT_EQ(ranges[entry->first_range].length, p.end - p.entry) << std::hex << p.entry;
+    for (u32 i = 0; i < n; ++i)
+      if (rows[i].fn == entry->fn) EXPECT_LT(rows[i].address - p.entry, p.end - p.entry) << std::hex << rows[i].address;
+  }
+}
 
 // Handle n of the fake kernel: distinct per event.
 constexpr u32 handle(u32 n) { return 0x00A10000u + 0x111u * n; }

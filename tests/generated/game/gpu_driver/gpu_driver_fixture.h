@@ -48,12 +48,14 @@ class GpuDriverTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    load_listing(PSX_LISTING("gpu_ports.s"), 0x801238A4u);
-    load_listing(PSX_LISTING("gpu_upload.s"), 0x8012399Cu);
-    load_listing(PSX_LISTING("gpu_readback.s"), 0x80123E08u);
-    load_listing(PSX_LISTING("gpu_queue.s"), 0x80124178u);
-    load_listing(PSX_LISTING("gpu_immediate.s"), 0x80124B50u);
-    load_listing(PSX_LISTING("gpu_primitives.s"), 0x80124F90u);
+    if (with_listings()) {
+      load_listing(PSX_LISTING("gpu_ports.s"), 0x801238A4u);
+      load_listing(PSX_LISTING("gpu_upload.s"), 0x8012399Cu);
+      load_listing(PSX_LISTING("gpu_readback.s"), 0x80123E08u);
+      load_listing(PSX_LISTING("gpu_queue.s"), 0x80124178u);
+      load_listing(PSX_LISTING("gpu_immediate.s"), 0x80124B50u);
+      load_listing(PSX_LISTING("gpu_primitives.s"), 0x80124F90u);
+    }
     put_word(guest_gpu_driver_table, guest_gpu_driver_routines);
     for (const Slot &s : kSlots) put_word(guest_gpu_driver_routines + s.offset, s.routine);
     const u32 cells[] = {kGp0, kGp1, kMadr2, kBcr2, kChcr2, kMadr6, kBcr6, kChcr6, kDpcr};
@@ -74,6 +76,10 @@ class GpuDriverTest : public psx_test::GuestHarness {
     });
     status(0x1C802000u); // ready for commands and for VRAM data
   }
+
+  // A case that trips a host guard runs without the listings, which carry
+  // no such check.
+  virtual bool with_listings() const { return true; }
 
   static void reg(const char *fn, u32 address, u32 v) { FakeDevices::regs[{fn, address}] = v; }
   static void status(u32 v) { reg("gpu_read_gpustat", kGp1, v); }

@@ -107,12 +107,12 @@ La_queue:
         addu $a0, $a0, $v0
         beq $s2, $zero, La_args
         sw $s1, 4($a0)
-# at most the 84 bytes of the copy: more would overrun the next entry
-        sltiu $v0, $s2, 85
-        bne $v0, $zero, La_size
-        srl $v0, $s2, 2
-        addiu $v0, $zero, 21
+# size / 4 words, a signed division, unbounded
+        bgez $s2, La_size
+        addu $v0, $s2, $zero
+        addiu $v0, $s2, 3
 La_size:
+        sra $v0, $v0, 2
         addiu $a1, $a0, 12
         sw $a1, 4($a0)
         beq $v0, $zero, La_args

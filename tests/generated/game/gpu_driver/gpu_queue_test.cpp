@@ -81,21 +81,58 @@ TEST_F(GpuQueueTest, ARequestDuringADmaWaitsAndRunsFromTheCompletion) {
   });
 }
 
-TEST_F(GpuQueueTest, TheCopyStopsAtTheEntrysEightyFourBytes) {
+// size / 4 words, a signed division with nothing bounding it: past the
+// entry's 84 bytes the copy runs on over the next entries (88 reaches the
+// next one's routine word).
+TEST_F(GpuQueueTest, TheCopyTakesSizeOverFourWordsAndRunsOnPastTheEntry) {
+  constexpr u32 kSpan = 64; // words from the first entry's copy on
   dma(kChcr2, kBusy);
-  put_word(entry(1) + GPUQ_ROUTINE, 0x0BADC0DEu);
+  for (u32 i = 0; i < kSpan; ++i) put_word(kBlock + 4 * i, 0xB10C0000u + i);
   struct Case {
     u32 size, words;
   };
-  for (const Case k : {Case{88, 21}, Case{0x7FFFFFFCu, 21}, Case{84, 21}, Case{7, 1}, Case{0, 0}}) {
+  for (const Case k : {Case{0, 0}, Case{3, 0}, Case{7, 1}, Case{84, 21}, Case{88, 22}, Case{200, 50}}) {
+    SCOPED_TRACE(k.size);
     put_word(guest_gpu_queue_write, 0);
-    for (u32 i = 0; i < 21; ++i) put_word(entry(0) + GPUQ_COPY + 4 * i, 0);
+    for (u32 i = 0; i < kSpan; ++i) put_word(entry(0) + GPUQ_COPY + 4 * i, 0x5A5A0000u + i);
     each_mode([&](RunMode mode) {
-      EXPECT_EQ(call(kAdd, {kRoutine, kBlock, k.size, 0}), 1u) << k.size << ' ' << run_mode_name(mode);
-      for (u32 i = 0; i < 21; ++i)
-        EXPECT_EQ(word(entry(0) + GPUQ_COPY + 4 * i), i < k.words ? 0xB10C0000u + i : 0u) << k.size << ' ' << i;
-      EXPECT_EQ(word(entry(1) + GPUQ_ROUTINE), 0x0BADC0DEu) << "the next entry is untouched";
+      EXPECT_EQ(call(kAdd, {kRoutine, kBlock, k.size, 0x0A0A0A0Au}), 1u) << run_mode_name(mode);
+      for (u32 i = 0; i < kSpan; ++i)
+        EXPECT_EQ(word(entry(0) + GPUQ_COPY + 4 * i), i < k.words ? 0xB10C0000u + i : 0x5A5A0000u + i) << i;
       EXPECT_EQ(word(entry(0) + GPUQ_ARG), k.size ? entry(0) + GPUQ_COPY : kBlock);
+      EXPECT_EQ(word(entry(0) + GPUQ_ROUTINE), kRoutine);
+      EXPECT_EQ(word(guest_gpu_queue_write), 1u);
+    });
+  }
+}
+
+class GpuQueueGuardTest : public GpuQueueTest {
+ protected:
+  bool with_listings() const override { return false; }
+};
+
+TEST_F(GpuQueueGuardTest, ACopyThatWouldRunPastTheEndOfRamStopsThere) {
+  // A size the callers never pass (above 84 bytes, or negative: a count that
+  // would take four billion turns) overwrites everything from the entry to
+  // the end of RAM, as the game's copy does, and stops there instead of
+  // wrapping round; the entry is completed and queued.
+  constexpr u32 kRamEnd = 0x80200000u;
+  const u32 copy = entry(0) + GPUQ_COPY, words = (kRamEnd - copy) / 4;
+  dma(kChcr2, kBusy);
+  for (u32 i = 0; i < words; i += 997) put_word(kBlock + 4 * i, 0xB10C0000u + i);
+  for (u32 size : {0x7FFFFFFCu, 0xFFFFFFFBu}) {
+    SCOPED_TRACE(size);
+    put_word(guest_gpu_queue_write, 0);
+    put_word(kRamEnd - 4, 0x5A5A5A5Au);
+    each_mode([&](RunMode mode) {
+      cpu.gpr[29] = 0x80100000u; // a stack below the copy
+      EXPECT_EQ(call(kAdd, {kRoutine, kBlock, size, 0x0A0A0A0Au}), 1u) << run_mode_name(mode);
+      for (u32 i = 0; i < words; i += 997) EXPECT_EQ(word(copy + 4 * i), 0xB10C0000u + i) << i;
+      EXPECT_EQ(word(kRamEnd - 4), word(kBlock + 4 * (words - 1)));
+      EXPECT_EQ(word(entry(0) + GPUQ_ARG), copy);
+      EXPECT_EQ(word(entry(0) + GPUQ_ARG2), 0x0A0A0A0Au);
+      EXPECT_EQ(word(entry(0) + GPUQ_ROUTINE), kRoutine);
+      EXPECT_EQ(word(guest_gpu_queue_write), 1u);
     });
   }
 }

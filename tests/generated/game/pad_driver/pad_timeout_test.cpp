@@ -1,7 +1,13 @@
 // The driver's time-out on root counter 2 and its port lookups and late
 // slots, in every run mode.
+#include "core/diag/crash_trace.h"
+#include "core/dispatch/syscall.h"
 #include "generated/game/guest_game.h"
+#include "generated/kit/xl_tables.h"
+#include "tests/core/core_fixture.h"
 #include "tests/support/guest_harness.h"
+
+extern "C" void func_8012C31C(CPUState *cpu);
 
 namespace {
 
@@ -94,6 +100,21 @@ TEST_F(GamePadTimeoutTest, LateSlotsHoldTheConfigurationRoutinesInOrder) {
       EXPECT_EQ(stores()[i].address & 0x1FFFFFFFu, want[i][0] & 0x1FFFFFFFu);
       EXPECT_EQ(word(want[i][0]), want[i][1]);
     }
+  });
+}
+
+TEST_F(GamePadTimeoutTest, TheWordAfterTheTextIsLeftToTheMissHandler) {
+  // No row; its stub hands the address and its physical form on.
+  constexpr u32 kEnd = 0x8012C31Cu;
+  u32 n = 0, rn = 0;
+  const PsxCodeRange *ranges = nullptr;
+  const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
+  for (u32 i = 0; i < n; ++i) EXPECT_NE(rows[i].address & 0x1FFFFFFFu, kEnd & 0x1FFFFFFFu);
+  core_test::expect_in_fresh_process("PSX_FAIL_FAST_UNKNOWN_DISPATCH", "0", [this] {
+    const u64 before = crash_trace_unknown_unique_get(kEnd & 0x1FFFFFFFu);
+    cpu.pc = kEnd;
+    func_8012C31C(&cpu);
+    return cpu.pc == 0 && g_pc0_reason == 4 && crash_trace_unknown_unique_get(kEnd & 0x1FFFFFFFu) == before + 1;
   });
 }
 

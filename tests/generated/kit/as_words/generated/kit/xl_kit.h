@@ -30,6 +30,7 @@
 #define XL_GAME_SWITCH_ALIAS_ONLY(F, ...)
 #define XL_ALIAS_BODY(F) XW_BODY(alias_##F, "alias " #F)
 #define XL_BIOS_NO_CODE(K, rom)
+#define XL_GAME_NO_CODE(F)
 #define XL_END }
 #define XL_BLOCK(a)
 #define XL_BLOCK_FORCE_SLICE(a)
@@ -38,6 +39,7 @@
 #define XL_GUARD_WORD_OUTSIDE(...) (void)0
 #define XL_GUARD_SCRATCH_PAST(...) (void)0
 #define XL_GUARD_COUNT_OUTSIDE(...) (void)0
+#define XL_GUARD_RAM_PAST(...) (void)0
 
 // ---- ALU ------------------------------------------------------------------
 #define ADDI(pc, rt, rs, imm) XW(pc, "ADDI", XW_I(0x08, rs, rt, imm))
