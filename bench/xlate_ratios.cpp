@@ -55,7 +55,7 @@ s16 s_quarter[1025];
 // No device event: the catch-up costs only its 16,384-cycle horizon.
 u32 no_event() { return 0xFFFFFFFFu; }
 void no_advance(u32) {}
-const PsxDeviceClock k_quiet_clock[] = {{no_event, no_advance}};
+const PsxDeviceClock k_quiet_clock[] = {{no_event, no_advance, nullptr}};
 
 struct Tables {
   std::vector<PsxGameDispatchEntry> game, game_large;

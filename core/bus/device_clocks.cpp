@@ -1,17 +1,22 @@
 #include "core/bus/device_clocks.h"
 
+#include "core/cpu/device_schedule.h"
 #include "core/irq/irq.h"
 #include "core/bus/timers.h"
 
 static u32 timers_distance(void) { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
 static const PsxDeviceClock s_core_clocks[] = {
-    {timers_distance, timers_advance},
-    {interrupts_cycles_to_vblank, interrupts_advance_cycles},
+    {timers_distance, timers_advance, psx_clock_counting},
+    {interrupts_cycles_to_vblank, interrupts_advance_cycles, psx_clock_counting},
 };
 
 static const PsxDeviceClock *s_clocks = s_core_clocks;
 static size_t s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
+// Bit i: clock i was idle at the last steadiness test.
+static u32 s_idle_mask = 0;
+
+extern "C" u32 psx_clock_counting(void) { return PSX_CLOCK_COUNTING; }
 
 extern "C" u32 psx_device_clocks_nearest(void) {
   u32 d = 0xFFFFFFFFu;
@@ -26,6 +31,22 @@ extern "C" void psx_device_clocks_advance(u32 k) {
   for (size_t i = 0; i < s_clock_count; ++i) s_clocks[i].advance(k);
 }
 
+extern "C" int psx_device_clocks_steady(void) {
+  u32 idle = 0;
+  for (size_t i = 0; i < s_clock_count; ++i) {
+    const u32 pace = s_clocks[i].pace ? s_clocks[i].pace() : (u32)PSX_CLOCK_BUSY;
+    if (pace == PSX_CLOCK_BUSY) return 0;
+    if (pace == PSX_CLOCK_IDLE && i < 32) idle |= 1u << i;
+  }
+  s_idle_mask = idle;
+  return 1;
+}
+
+extern "C" void psx_device_clocks_advance_steady(u32 k) {
+  for (size_t i = 0; i < s_clock_count; ++i)
+    if (i >= 32 || !(s_idle_mask & (1u << i))) s_clocks[i].advance(k);
+}
+
 extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t count) {
   if (clocks) {
     s_clocks = clocks;
@@ -34,4 +55,6 @@ extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t c
     s_clocks = s_core_clocks;
     s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
   }
+  s_idle_mask = 0;
+  psx_devices_schedule_changed();
 }

@@ -1,21 +1,43 @@
 // The devices that the catch-up advances, in the order it advances them
 // (the machine's: SIO, CD-ROM, DMA, root counters, interrupt clock), each
-// with its distance to its next event.
+// with its distance to its next event and how it moves towards it.
 #pragma once
 
 #include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN
 
+// How a device moves until its next event, as `pace` tells it.
+enum {
+  // Anything may change its distance: it must be measured at every step.
+  PSX_CLOCK_BUSY = 0,
+  // Only counts down: its distance falls by exactly the cycles advanced and
+  // nothing outside it changes short of its event.
+  PSX_CLOCK_COUNTING = 1,
+  // As counting, and advancing it short of its event changes nothing at all.
+  PSX_CLOCK_IDLE = 2,
+};
+
 typedef struct PsxDeviceClock {
   u32 (*cycles_to_event)(void); // 0xFFFFFFFF: no event
   void (*advance)(u32 cycles);
+  u32 (*pace)(void); // null: always busy
 } PsxDeviceClock;
 
 // The nearest event over all devices, at least 1.
 u32 psx_device_clocks_nearest(void);
 // Advances every device by k cycles, in order.
 void psx_device_clocks_advance(u32 k);
+// 1 when no device is busy: the nearest event then comes exactly as many
+// cycles later as it was measured, until it is reached or a device is
+// touched. Also notes the idle devices for the next call below.
+int psx_device_clocks_steady(void);
+// Advances by k cycles, short of the nearest event, every device but those
+// that the last psx_device_clocks_steady found idle.
+void psx_device_clocks_advance_steady(u32 k);
+// The pace of a device that only ever counts down (the root counters, the
+// vertical-blank clock).
+u32 psx_clock_counting(void);
 // Replaces the device set (the machine wiring installs the machine's, a
 // harness its fixture devices); a null table puts the core's own back: the
 // root counters and the interrupt clock. The table must outlive its use.

@@ -2,6 +2,7 @@
 
 #include "core/cpu/cpu_state.h"
 #include "core/cpu/cycles.h"
+#include "core/cpu/device_schedule.h"
 #include "core/irq/irq_regs.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/timers.h"
@@ -221,6 +222,13 @@ bool decode_write(const Access &a, u32 v) {
   return false;
 }
 
+// Reads that move no device's next event: plain registers, the root
+// counters (a mode read clears only its status bits) and GPUSTAT.
+bool read_keeps_schedules(const Access &a) {
+  return a.P <= 0x1F80103Fu || in_reg(a, 0x1F801060u) || in_reg(a, 0x1F801074u) ||
+         in_range(a.P, 0x1F801100u, 0x30u) || (a.w == 4 && a.P == 0x1F801814u);
+}
+
 u32 port_read(u32 P, unsigned w) {
   enter_port();
   Access a = access_of(P, w);
@@ -229,6 +237,7 @@ u32 port_read(u32 P, unsigned w) {
     v &= a.m;
   else if (counts_as_open_bus(a))
     ++g_io_openbus_reads;
+  if (!read_keeps_schedules(a)) psx_devices_schedule_changed();
   debug_server_trace_mmio_read(P, v, (u8)w);
   return v;
 }
@@ -239,6 +248,7 @@ void port_write(u32 P, u32 v, unsigned w) {
   v &= a.m;
   debug_server_trace_mmio_write(P, v, (u8)w);
   if (!decode_write(a, v) && counts_as_open_bus(a)) ++g_io_openbus_writes;
+  psx_devices_schedule_changed();
 }
 
 } // namespace

@@ -113,6 +113,10 @@ extern "C" void timers_advance(u32 cycles) {
     }
     // 64 bits: a restored partial tick need not be below the divider.
     u64 f = (u64)s_timer_frac[i] + cycles;
+    if (f < div) {
+      s_timer_frac[i] = (u32)f; // the short steps between port reads
+      continue;
+    }
     s_timer_frac[i] = (u32)(f % div);
     advance_one(i, f / div);
   }

@@ -2,6 +2,7 @@
 
 #include "core/cpu/cyc_inline.h"
 #include "core/bus/device_clocks.h"
+#include "core/cpu/device_schedule.h"
 #include "core/interp/dirty_ram.h"
 #include "core/hle/diag_rings.h"
 #include "core/hle/idle_skip.h"
@@ -37,8 +38,53 @@ static void advance_devices(u32 k) {
   psx_device_clocks_advance(k);
 }
 
+// The nearest device event as a cycle, kept while every device is steady so
+// that it is measured once per event rather than at every step; 0: not
+// known, all ones: no event at all.
+static u64 s_next_event = 0;
+static bool s_next_event_kept = true;
+constexpr u64 kNoEvent = ~0ull;
+
+extern "C" void psx_devices_schedule_changed(void) { s_next_event = 0; }
+
+extern "C" void psx_devices_keep_next_event(int on) {
+  s_next_event_kept = on != 0;
+  s_next_event = 0;
+}
+
+// The distance to the nearest event, at least 1.
+static u32 nearest_event(void) {
+  const u64 now = psx_cycle_count;
+  const bool keep = s_next_event_kept && !psx_cyc_conservative();
+  if (keep && s_next_event == kNoEvent) return 0xFFFFFFFFu;
+  if (keep && s_next_event > now) {
+    const u64 d = s_next_event - now;
+    return d < 0xFFFFFFFFu ? (u32)d : 0xFFFFFFFEu;
+  }
+  const u32 d = psx_device_clocks_nearest();
+  // A due event (distance 0, taken as 1) waits on something other than time.
+  if (keep && d > 1 && psx_device_clocks_steady())
+    s_next_event = d == 0xFFFFFFFFu ? kNoEvent : now + d;
+  else
+    s_next_event = 0;
+  return d;
+}
+
+// Advances by a step of k cycles that is short of the nearest event. A
+// device that charged time meanwhile moved the counter past its devices:
+// the kept event no longer holds.
+static void advance_devices_short(u32 k) {
+  if (!s_next_event) {
+    advance_devices(k);
+    return;
+  }
+  const u64 reached = psx_cycle_count += k;
+  psx_device_clocks_advance_steady(k);
+  if (psx_cycle_count != reached) s_next_event = 0;
+}
+
 static void set_deadline(void) {
-  u32 d = psx_device_clocks_nearest();
+  u32 d = nearest_event();
   psx_next_service_cycle = psx_cycle_count + (d < PSX_SERVICE_HORIZON ? d : PSX_SERVICE_HORIZON);
 }
 
@@ -54,14 +100,15 @@ extern "C" void psx_devices_service_to_now(void) {
       interrupts_service_scheduled_events();
       if (psx_cycle_count >= target) break;
       u64 left = target - psx_cycle_count;
-      u32 d = psx_device_clocks_nearest();
+      u32 d = nearest_event();
       u32 step = left < d ? (u32)left : d;
-      if (step >= 2 && step == d) {
-        // Land one cycle short of the event, then on it.
-        advance_devices(d - 1);
-        advance_devices(1);
+      if (step < d) {
+        advance_devices_short(step);
       } else {
-        advance_devices(step);
+        // Land one cycle short of the event, then on it.
+        if (step >= 2) advance_devices_short(d - 1);
+        advance_devices(1);
+        s_next_event = 0;
       }
     }
     s_devices_synced_cycle = target;
@@ -108,6 +155,7 @@ extern "C" void psx_advance_cycles_slow(u32 n) {
   }
   s_devices_synced_cycle = psx_cycle_count;
   psx_next_service_cycle = 0;
+  s_next_event = 0;
 }
 
 extern "C" void psx_cyc_charge_slow(u32 n) {
@@ -169,6 +217,7 @@ extern "C" void psx_event_step_conservative_env_init(void) {
 }
 
 static void clear_clock_state(void) {
+  s_next_event = 0;
   g_psx_cyc_batch = 0;
   g_psx_cyc_batch_limit = 0;
   g_psx_cyc_bb_defer = 0;

@@ -15,6 +15,9 @@ void dma_advance(u32 cycles);
 u32 dma_cycles_to_irq(u32 imask);
 u32 dma_cycles_to_deliverable_irq(u32 mask);
 u32 dma_cycles_to_internal_event(void);
+// The catch-up's pace (PSX_CLOCK_*): busy while a paced channel moves words,
+// counting while a completion waits, idle otherwise.
+u32 dma_clock_pace(void);
 int dma_cdrom_transfer_active(void);
 
 // DICR with its derived master flag (bit 31); DPCR.

@@ -1,5 +1,6 @@
 // The catch-up scheduler's view of DMA: the advance step and the three
 // distances to the next event. The queries only read a few fields.
+#include "core/bus/device_clocks.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
@@ -23,6 +24,13 @@ extern "C" void dma_advance(u32 cycles) {
   }
   g_dma_cur_ch = 0xFFFFFFFFu;
   --g_dma_exec_depth;
+}
+
+extern "C" u32 dma_clock_pace(void) {
+  if (g_dma.mdec_async[0].active || g_dma.mdec_async[1].active || g_dma.cdrom_async.active) return PSX_CLOCK_BUSY;
+  for (u32 ch = 0; ch < DMA_CHANNELS; ++ch)
+    if (g_dma.delayed_complete[ch].active) return PSX_CLOCK_COUNTING;
+  return PSX_CLOCK_IDLE;
 }
 
 static bool completion_flags(u32 ch) {

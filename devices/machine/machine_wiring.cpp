@@ -55,11 +55,11 @@ static u32 cdrom_distance(void) { return cdrom_cycles_to_irq(0xFFFFFFFFu); }
 static u32 timers_distance(void) { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
 static const PsxDeviceClock s_clocks[] = {
-    {sio_distance, sio_advance},
-    {cdrom_distance, cdrom_advance},
-    {dma_cycles_to_internal_event, dma_advance},
-    {timers_distance, timers_advance},
-    {interrupts_cycles_to_vblank, interrupts_advance_cycles},
+    {sio_distance, sio_advance, sio_clock_pace},
+    {cdrom_distance, cdrom_advance, cdrom_clock_pace},
+    {dma_cycles_to_internal_event, dma_advance, dma_clock_pace},
+    {timers_distance, timers_advance, psx_clock_counting},
+    {interrupts_cycles_to_vblank, interrupts_advance_cycles, psx_clock_counting},
 };
 
 static const PsxIrqSioLink s_sio = {sio_get_seq, sio_card_protocol_active, sio_vyl_card_unstick_pump};

@@ -1,5 +1,6 @@
 // The byte-exchange timing: a shift of 1,088 cycles, the device's
 // acknowledge 170 cycles later, interrupt 7, and the catch-up entry points.
+#include "core/bus/device_clocks.h"
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
@@ -142,6 +143,10 @@ void sio_advance(u32 cycles) {
 
 static u32 umin_positive(u32 d, s32 remaining) {
   return remaining > 0 && (u32)remaining < d ? (u32)remaining : d;
+}
+
+u32 sio_clock_pace(void) {
+  return g_sio_timing_active || g_sio.irq_pending ? PSX_CLOCK_BUSY : PSX_CLOCK_COUNTING;
 }
 
 u32 sio_cycles_to_irq(u32 imask) {

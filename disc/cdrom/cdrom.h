@@ -15,6 +15,11 @@ void cdrom_write(u32 P, u32 v);
 
 void cdrom_advance(u32 cycles);
 u32 cdrom_cycles_to_irq(u32 imask);
+// The catch-up's pace (PSX_CLOCK_*): counting while a data read counts down
+// to its next sector, idle while the drive only waits for a time or for the
+// guest; busy while a step would do work of its own (a queued command, the
+// end of play, playback, a read that is due or waits for the game).
+u32 cdrom_clock_pace(void);
 // cdrom_advance by one millisecond of guest time.
 void cdrom_tick(void);
 

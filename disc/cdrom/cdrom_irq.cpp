@@ -1,5 +1,6 @@
 // Latching the drive's interrupts, their delayed presentation on I_STAT line
 // 2, and the scheduler's step and query.
+#include "core/bus/device_clocks.h"
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq.h"
@@ -64,6 +65,15 @@ extern "C" u32 cdrom_cycles_to_irq(u32 mask) {
   }
   u32 sector = cdrom_sector_path_cycles_to_event();
   return sector < t ? sector : t;
+}
+
+// A queued command and the end of play wait only for the acknowledge; a
+// response waits for its time (an event) or for the acknowledge.
+extern "C" u32 cdrom_clock_pace(void) {
+  const CdromState &c = g_cdrom;
+  if ((c.irq_flag == 0 && (c.queued_cmd.valid || c.cdda_data_end)) || !cdrom_sector_path_counts_only())
+    return PSX_CLOCK_BUSY;
+  return c.reading ? PSX_CLOCK_COUNTING : PSX_CLOCK_IDLE;
 }
 
 extern "C" void cdrom_advance(u32 cycles) {

@@ -190,6 +190,11 @@ extern "C" u32 cdrom_sector_path_cycles_to_event(void) {
   return (u32)g_cdrom.read_delay;
 }
 
+extern "C" int cdrom_sector_path_counts_only(void) {
+  if (g_cdrom.cdda_playing) return 0;
+  return !g_cdrom.reading || (g_cdrom.read_delay > 0 && !(cdrom_warm_route_active() && waiting_for_game()));
+}
+
 extern "C" void cdrom_tick(void) { cdrom_advance(33868); }
 
 extern "C" void cdrom_sector_path_reset(void) {

@@ -13,6 +13,9 @@ void start_read_stream(u8 cmd);
 void cdrom_sector_path_advance(u32 cycles);
 // Cycles to the next sector of the data read, 0xFFFFFFFF for none.
 u32 cdrom_sector_path_cycles_to_event(void);
+// 1 while the step does nothing but count a data read down to its next
+// sector (or nothing at all): no playback, no wait for the game.
+int cdrom_sector_path_counts_only(void);
 // Part of cdrom_init: the decoder, the histories and the routes.
 void cdrom_sector_path_reset(void);
 // Resets the XA decoder and stops XA streaming.

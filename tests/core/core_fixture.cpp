@@ -31,7 +31,7 @@ u64 FixtureDevice::advanced_total() {
 }
 
 static const PsxDeviceClock s_fixture_clock[] = {
-    {FixtureDevice::cycles_to_event, FixtureDevice::advance}};
+    {FixtureDevice::cycles_to_event, FixtureDevice::advance, nullptr}};
 
 void CoreTest::SetUp() {
   g_ls_mode = 0;

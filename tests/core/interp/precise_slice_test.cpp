@@ -17,7 +17,7 @@ namespace {
 #define RESUME 0x800E0140u
 
 static void resume_point(CPUState *cpu) { cpu->pc = 0; }
-static const PsxDeviceClock kClocks[] = {{interrupts_cycles_to_vblank, interrupts_advance_cycles}};
+static const PsxDeviceClock kClocks[] = {{interrupts_cycles_to_vblank, interrupts_advance_cycles, nullptr}};
 static const PsxCodeRange kRange[1] = {{RESUME, 0x40u}};
 static const PsxGameDispatchEntry kRow[1] = {{RESUME, RESUME, 0, 1, resume_point}};
 

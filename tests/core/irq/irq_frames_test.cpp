@@ -35,7 +35,7 @@ void vblank_handler(CPUState *cpu) {
 
 const PsxCodeRange kRanges[] = {{GAME_LOOP, 0x40u}};
 const PsxGameDispatchEntry kRows[] = {{GAME_LOOP, 0, 0, 1, game_loop}};
-const PsxDeviceClock kClocks[] = {{interrupts_cycles_to_vblank, interrupts_advance_cycles}};
+const PsxDeviceClock kClocks[] = {{interrupts_cycles_to_vblank, interrupts_advance_cycles, nullptr}};
 
 TEST_F(IrqTest, SixtyVerticalBlanksAreRaisedDeliveredAndAcknowledged) {
   s_raised_at.clear();

@@ -28,7 +28,7 @@ void timer_advance(u32) {
     psx_irq_raise(4, 0);
   }
 }
-const PsxDeviceClock kTimer[] = {{timer_cycles_to_event, timer_advance}};
+const PsxDeviceClock kTimer[] = {{timer_cycles_to_event, timer_advance, nullptr}};
 
 // What the handler does: acknowledge everything, acknowledge nothing (the
 // 8,192-cycle cool-down), or acknowledge and check inside itself.

@@ -24,9 +24,9 @@ u32 sio_distance() { return sio_cycles_to_irq(0xFFFFFFFFu); }
 u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
 const PsxDeviceClock kClocks[] = {
-    {sio_distance, sio_advance},
-    {timers_distance, timers_advance},
-    {interrupts_cycles_to_vblank, interrupts_advance_cycles},
+    {sio_distance, sio_advance, nullptr},
+    {timers_distance, timers_advance, nullptr},
+    {interrupts_cycles_to_vblank, interrupts_advance_cycles, nullptr},
 };
 
 MmioDevices s_ports;

@@ -21,7 +21,8 @@ constexpr int kFrames = 100;
 
 u32 sio_distance() { return sio_cycles_to_irq(0xFFFFFFFFu); }
 u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
-const PsxDeviceClock kDeviceClocks[] = {{sio_distance, sio_advance}, {timers_distance, timers_advance}};
+const PsxDeviceClock kDeviceClocks[] = {{sio_distance, sio_advance, nullptr},
+                                        {timers_distance, timers_advance, nullptr}};
 MmioDevices s_ports;
 
 class GamePadEmulatedPortTest : public GamePadDriverTest {

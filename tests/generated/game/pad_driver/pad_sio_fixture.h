@@ -151,7 +151,7 @@ class PadSio {
   }
   // The counters catch up at each device access; no event of theirs is due.
   static u32 timer_distance() { return 0xFFFFFFFFu; }
-  static constexpr PsxDeviceClock kClocks[] = {{timer_distance, timers_advance}};
+  static constexpr PsxDeviceClock kClocks[] = {{timer_distance, timers_advance, nullptr}};
   static inline PadSio *s_active = nullptr;
   static inline MmioDevices s_table{};
 

@@ -1,0 +1,16 @@
+// The catch-up's kept next event: while every device only counts down, the
+// nearest device event is measured once and kept until it is reached.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+// A port access, or anything else that may have moved a device's next event
+// other than by time: the next catch-up measures it afresh.
+void psx_devices_schedule_changed(void);
+// On by default. Off measures the nearest event at every step of every
+// catch-up: the reference the tests compare with.
+void psx_devices_keep_next_event(int on);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,259 @@
+// The catch-up keeps the nearest device event while every device only counts
+// down, instead of measuring it at every port access. A scripted guest (root
+// counters, SPU transfers over DMA, drive commands, reads and DMA of
+// sectors, vertical blanks, interrupt acknowledges) must see the same device
+// state at every port read either way, and the same time and deadlines.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+#include "core/bus/bus.h"
+#include "core/bus/device_clocks.h"
+#include "core/bus/mmio.h"
+#include "core/bus/timers.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/cpu/device_schedule.h"
+#include "core/irq/irq.h"
+#include "devices/dma/dma.h"
+#include "devices/machine/machine_wiring.h"
+#include "devices/mdec/mdec.h"
+#include "devices/sio/sio.h"
+#include "devices/spu/spu.h"
+#include "disc/cdrom/cdrom.h"
+#include "disc/cdrom/cdrom_state.h"
+#include "gpu/gpu.h"
+#include "gpu/renderer.h"
+#include "tests/support/disc_builder.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+// What a port read saw, and the machine around it.
+struct Seen {
+  u32 step, addr, value;
+  u64 cycle, deadline, vblanks;
+  u32 i_stat, since_vblank, dicr, spu_chcr, cd_chcr;
+  u16 counters[3];
+  u32 modes[3], fracs[3];
+  s32 cd_reading, cd_read_delay;
+  u8 cd_irq_flag, cd_stat;
+
+  bool operator==(const Seen &) const = default;
+};
+
+void PrintTo(const Seen &s, std::ostream *os) {
+  *os << std::hex << "step " << std::dec << s.step << std::hex << " port " << s.addr << " = " << s.value
+      << std::dec << " at cycle " << s.cycle << ", deadline " << s.deadline << ", I_STAT " << std::hex << s.i_stat
+      << ", DICR " << s.dicr << ", timers " << s.counters[0] << "/" << s.counters[1] << "/" << s.counters[2]
+      << std::dec << ", since vblank " << s.since_vblank << ", cd flag " << (int)s.cd_irq_flag << " delay "
+      << s.cd_read_delay;
+}
+
+// Every nearest-event measurement is counted.
+u64 s_measured = 0;
+u32 sio_distance() { return ++s_measured, sio_cycles_to_irq(0xFFFFFFFFu); }
+u32 cdrom_distance() { return cdrom_cycles_to_irq(0xFFFFFFFFu); }
+u32 dma_distance() { return dma_cycles_to_internal_event(); }
+u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
+
+// The machine's devices in the machine's order.
+const PsxDeviceClock kClocks[] = {
+    {sio_distance, sio_advance, sio_clock_pace},
+    {cdrom_distance, cdrom_advance, cdrom_clock_pace},
+    {dma_distance, dma_advance, dma_clock_pace},
+    {timers_distance, timers_advance, psx_clock_counting},
+    {interrupts_cycles_to_vblank, interrupts_advance_cycles, psx_clock_counting},
+};
+
+class DeviceCatchUp : public ::testing::Test {
+ protected:
+  psx_test::TempDir dir;
+  std::string disc;
+  std::vector<Seen> seen;
+  u32 step = 0, rng = 0;
+
+  void SetUp() override {
+    psx_test::DiscBuilder b;
+    b.system_cnf("cdrom:\\SLES_123.45;1").min_sectors(64);
+    disc = (dir / "data.bin").string();
+    psx_test::write_bytes(dir / "data.bin", b.raw());
+    machine_wiring_install();
+    psx_device_clocks_install(kClocks, sizeof kClocks / sizeof kClocks[0]);
+  }
+  void TearDown() override {
+    psx_devices_keep_next_event(1);
+    machine_wiring_install();
+    psx_cycles_reset_for_boot();
+  }
+
+  void reset() {
+    psx_cycles_reset_for_boot();
+    std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
+    mmio_reset_registers();
+    gr_use_table(&SW_BACKEND);
+    gpu_init();
+    dma_init();
+    mdec_init();
+    timers_init();
+    interrupts_init();
+    sio_init();
+    spu_init();
+    cdrom_init(disc.c_str());
+    ASSERT_TRUE(cdrom_has_disc());
+    seen.clear();
+    step = 0;
+    rng = 12345;
+    s_measured = 0;
+  }
+
+  u32 next(u32 n) {
+    rng = rng * 1103515245u + 12345u;
+    return (rng >> 8) % n;
+  }
+
+  u32 read(u32 addr, unsigned width) {
+    const u32 v = width == 4 ? psx_read_word(addr) : width == 2 ? psx_read_half(addr) : psx_read_byte(addr);
+    Seen s{};
+    s.step = step;
+    s.addr = addr;
+    s.value = v;
+    s.cycle = psx_get_cycle_count();
+    s.deadline = psx_next_service_cycle;
+    s.vblanks = g_vblank_raise_count;
+    s.i_stat = g_i_stat;
+    s.since_vblank = interrupts_get_cycles_since_vblank();
+    s.dicr = dma_read(0x1F8010F4u);
+    s.spu_chcr = dma_read(0x1F8010C8u);
+    s.cd_chcr = dma_read(0x1F8010B8u);
+    u16 targets[3];
+    u32 toggles[3];
+    timers_get_snapshot(s.counters, s.modes, targets, toggles, s.fracs);
+    s.cd_reading = g_cdrom.reading;
+    s.cd_read_delay = g_cdrom.read_delay;
+    s.cd_irq_flag = g_cdrom.irq_flag;
+    s.cd_stat = g_cdrom.stat_reg;
+    seen.push_back(s);
+    return v;
+  }
+
+  static void cd_port(u32 offset, u8 index, u8 value) {
+    psx_write_byte(0x1F801800u, index);
+    psx_write_byte(0x1F801800u + offset, value);
+  }
+
+  void cd_command(u8 cmd, std::initializer_list<u8> params = {}) {
+    psx_write_byte(0x1F801800u, 0);
+    for (u8 p : params) psx_write_byte(0x1F801802u, p);
+    psx_write_byte(0x1F801801u, cmd);
+  }
+
+  void set_up_devices() {
+    psx_write_word(0x1F801074u, 0x7FFu);            // every line
+    psx_write_half(0x1F801108u, 0x0800);            // timer 0: target
+    psx_write_half(0x1F801104u, 0x0058);            // ... interrupt there, repeat, restart
+    psx_write_half(0x1F801124u, 0x0260);            // timer 2: 1/8 clock, interrupt at wrap, repeat
+    psx_write_word(0x1F8010F0u, 0x0888B888u);       // DMA: CD-ROM and SPU on
+    psx_write_word(0x1F8010F4u, 0x00980000u);       // master, completion flags of 3 and 4
+    psx_write_half(0x1F801DA4u, 0x0104);            // SPU interrupt address inside the transfers
+    psx_write_half(0x1F801DAAu, 0xC060);            // SPU on, DMA writes, interrupt armed
+    cd_port(2, 1, 0x1F);                            // drive: every INT
+    cd_port(3, 1, 0x1F);
+  }
+
+  // One scripted guest action after a charge of guest time.
+  void act() {
+    // Mostly the polling of a wait loop: the counter and GPUSTAT.
+    const u32 r = next(40);
+    if (next(40) == 0)
+      psx_advance_cycles(20000 + next(30000)); // past the 16,384-cycle horizon
+    else if (next(4) != 0)
+      psx_advance_cycles(1 + next(2500));
+    else
+      for (u32 n = next(40); n; --n) psx_cyc_charge(1 + next(7));
+    switch (r) {
+    case 0:
+    case 1:
+    case 2: read(0x1F801100u + 16 * r, 2); break;
+    case 3:
+    case 4: read(0x1F801814u, 4); break;
+    case 5: read(0x1F801104u + 16 * next(3), 2); break;
+    case 6: {
+      const u32 stat = read(0x1F801070u, 4);
+      psx_write_word(0x1F801070u, ~stat);
+      break;
+    }
+    case 7: read(0x1F801DAEu, 2); break;
+    case 8: psx_write_half(0x1F801C00u + 16 * next(24), next(0x4000)); break;
+    case 9:
+      if (!(read(0x1F8010C8u, 4) & 0x01000000u)) {
+        psx_write_half(0x1F801DA6u, 0x0100);
+        psx_write_word(0x1F8010C0u, 0x1000u);
+        psx_write_word(0x1F8010C4u, 0x00010000u | (8 + next(24)));
+        psx_write_word(0x1F8010C8u, 0x01000201u);
+      }
+      break;
+    case 10: psx_write_word(0x1F8010F4u, read(0x1F8010F4u, 4)); break;
+    case 11: {
+      // Reads stay short: pausing is the likeliest command.
+      const u32 pick = next(10);
+      if (pick == 0) cd_command(0x01);
+      if (pick == 1) cd_command(0x02, {0x00, 0x02, (u8)(0x16 + next(8))});
+      if (pick == 2) cd_command(0x06);
+      if (pick == 3) cd_command(0x0E, {0x00});
+      if (pick == 4) cd_command(0x15);
+      if (pick >= 5) cd_command(0x09);
+      break;
+    }
+    case 12:
+    case 13: {
+      psx_write_byte(0x1F801800u, 1);
+      const u32 flag = read(0x1F801803u, 1) & 7;
+      if (flag) psx_write_byte(0x1F801803u, 0x1F);
+      break;
+    }
+    case 14: read(0x1F801801u, 1); break;
+    case 15:
+      cd_port(3, 0, 0x80); // want data
+      if (read(0x1F801800u, 1) & 0x40) {
+        psx_write_word(0x1F8010B0u, 0x8000u);
+        psx_write_word(0x1F8010B4u, 0x00010000u | 512u);
+        psx_write_word(0x1F8010B8u, 0x11000000u);
+      }
+      break;
+    case 16: psx_write_half(0x1F801108u, 0x0200 + next(0x2000)); break;
+    case 17: read(0x1F801810u, 4); break;
+    default: read(r & 1 ? 0x1F801110u : 0x1F801814u, r & 1 ? 2 : 4); break;
+    }
+    ++step;
+  }
+
+  std::vector<Seen> run(int keep) {
+    reset();
+    psx_devices_keep_next_event(keep);
+    set_up_devices();
+    for (int i = 0; i < 6000; ++i) act();
+    read(0x1F801070u, 4);
+    return seen;
+  }
+};
+
+TEST_F(DeviceCatchUp, EveryPortReadSeesWhatAMeasureAtEveryAccessGave) {
+  const std::vector<Seen> measured = run(0);
+  const u64 measured_count = s_measured;
+  const std::vector<Seen> kept = run(1);
+  ASSERT_EQ(kept.size(), measured.size());
+  for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], measured[i]) << "read " << i;
+
+  // The script did reach the devices: every line it drives was raised, and
+  // time ran over several vertical blanks.
+  const Seen &end = kept.back();
+  EXPECT_GE(end.vblanks, 8u);
+  u32 lines = 0;
+  for (const Seen &s : kept) lines |= s.i_stat;
+  EXPECT_EQ(lines & 0x25Du, 0x25Du) << std::hex << lines;
+  EXPECT_LT(s_measured * 2, measured_count) << "the kept event saves most measurements";
+}
+
+} // namespace
