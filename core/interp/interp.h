@@ -21,6 +21,12 @@ extern u64 g_dirty_ram_insns_run;
 extern u64 g_dirty_ram_aborts;
 // Nesting depth of translated game code entered from interpreted code.
 extern s32 g_mixed_depth;
+// Test switch: when set, told of every interpreted load (kind = its width in
+// bytes; LWL and LWR are not) and GTE command (kind 0, the command field as
+// value), with the instruction's pc. Stores show through the CPUState write
+// accessors.
+typedef void (*InterpTraceFn)(u32 kind, u32 address, u32 value, u32 pc);
+extern InterpTraceFn g_interp_trace;
 
 // Executes the instruction `word` fetched at pc. 0: sequential flow, the next
 // pc in *next_pc (pc + 4, or the link after a call that came back); 1:

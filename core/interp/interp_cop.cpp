@@ -51,6 +51,7 @@ extern "C" int interp_cop0(CPUState *cpu, u32 pc, u32 word, u32 *next_pc) {
 extern "C" int interp_cop2(CPUState *cpu, u32 pc, u32 word) {
   const u32 rs = (word >> 21) & 31, rt = (word >> 16) & 31, rd = (word >> 11) & 31;
   if (rs >= 16) {
+    interp_trace(0, 0, word & 0x1FFFFFFu, pc);
     gte_execute(cpu, word & 0x1FFFFFFu);
     return 0;
   }
@@ -82,9 +83,10 @@ extern "C" int interp_cop2(CPUState *cpu, u32 pc, u32 word) {
   }
 }
 
-extern "C" void interp_lwc2(CPUState *cpu, u32 word, u32 address, u32 reg) {
+extern "C" void interp_lwc2(CPUState *cpu, u32 pc, u32 word, u32 address, u32 reg) {
   psx_gte_stall(cpu);
   const u32 v = psx_cyc_lwc2_read(cpu, address);
+  interp_trace(4, address, v, pc);
   gte_write_data(cpu, reg, v);
   psx_pgxp_cop2(cpu, word, v, address);
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 
 u64 g_dirty_ram_insns_run = 0;
+InterpTraceFn g_interp_trace = nullptr;
 
 extern "C" u32 fetch_word_beyond_ram(u32 phys) {
   if (phys - 0x1FC00000u < PSX_BIOS_ROM_SIZE) {
@@ -126,6 +127,10 @@ __attribute__((noinline)) static int exec_load(CPUState *cpu, u32 pc, u32 w, con
   case IK_LWL: v = psx_lwl(cpu, addr, old, (int)rt, mask); break;
   default: v = psx_lwr(cpu, addr, old, (int)rt, mask); break;
   }
+  if (d->kind != IK_LWL && d->kind != IK_LWR) {
+    const u32 width = d->kind == IK_LW ? 4 : d->kind == IK_LB || d->kind == IK_LBU ? 1 : 2;
+    interp_trace(width, addr, width == 4 ? v : v & (width == 1 ? 0xFFu : 0xFFFFu), pc);
+  }
   r[rt] = v;
   r[0] = 0;
   if (g_pgxp_active) psx_pgxp_load(cpu, w, addr, v);
@@ -213,7 +218,7 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_LB: case IK_LH: case IK_LWL: case IK_LW: case IK_LBU: case IK_LHU: case IK_LWR:
     return exec_load(cpu, pc, w, d);
   case IK_SB: case IK_SH: case IK_SWL: case IK_SW: case IK_SWR: return exec_store(cpu, pc, w, d);
-  case IK_LWC2: interp_lwc2(cpu, w, a + imm, d->rt); return 0;
+  case IK_LWC2: interp_lwc2(cpu, pc, w, a + imm, d->rt); return 0;
   case IK_SWC2:
     g_debug_last_store_pc = pc;
     interp_swc2(cpu, w, a + imm, d->rt);

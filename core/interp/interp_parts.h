@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu_state.h"
+#include "core/interp/interp.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -19,6 +20,11 @@ PSX_INLINE int interp_pc_delays_loads(u32 pc) {
   return (pc & 0x1FFF0000u) == 0 || (pc & 0x1FF80000u) == 0x1FC00000u;
 }
 
+// The trace switch of interp.h, off in the program: one test per access.
+PSX_INLINE void interp_trace(u32 kind, u32 address, u32 value, u32 pc) {
+  if (__builtin_expect(g_interp_trace != 0, 0)) g_interp_trace(kind, address, value, pc);
+}
+
 // Records a refused instruction; returns 1 (leave the run).
 int interp_refuse(CPUState *cpu, u32 pc, u32 word, const char *reason);
 // Address-error exception (code 4 fetch/load, 5 store); returns 1.
@@ -29,7 +35,7 @@ void interp_check_interrupts(CPUState *cpu, u32 resume_pc, s32 site);
 
 int interp_cop0(CPUState *cpu, u32 pc, u32 word, u32 *next_pc);
 int interp_cop2(CPUState *cpu, u32 pc, u32 word);
-void interp_lwc2(CPUState *cpu, u32 word, u32 address, u32 reg);
+void interp_lwc2(CPUState *cpu, u32 pc, u32 word, u32 address, u32 reg);
 void interp_swc2(CPUState *cpu, u32 word, u32 address, u32 reg);
 
 // JAL / JALR after the delay slot: link register already written.

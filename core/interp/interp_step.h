@@ -97,10 +97,10 @@ PSX_INLINE int interp_execute_one(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
     dst = d->rt;
     break;
   case IK_LW: {
-    // A word load elsewhere than kernel or ROM code, no widescreen hook: the
-    // timed load here, as exec_load has it.
+    // A word load elsewhere than kernel or ROM code, no widescreen hook, no
+    // trace: the timed load here, as exec_load has it.
     const u32 addr = a + d->imm;
-    if (__builtin_expect((addr & 3u) || g_ws_interp_hooks || interp_pc_delays_loads(pc), 0))
+    if (__builtin_expect((addr & 3u) || g_ws_interp_hooks || g_interp_trace || interp_pc_delays_loads(pc), 0))
       return interp_exec_decoded(cpu, pc, w, d, next_pc);
     v = psx_cyc_load_word(cpu, addr, (int)d->rt, (1u << d->rs) & ~1u);
     dst = d->rt;

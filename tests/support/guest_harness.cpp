@@ -7,6 +7,7 @@
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram.h"
+#include "core/interp/interp.h"
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"
 #include "platform/psx_fatal_halt.h"
@@ -15,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 namespace psx_test {
@@ -79,6 +82,7 @@ void GuestHarness::TearDown() {
   g_xl_leave_at_checks = 0;
   g_xl_spin_turns = 0;
   g_xl_trace = nullptr;
+  g_interp_trace = nullptr;
   mmio_devices_install(s_devices_before);
   g_overlay_region_floor = s_overlay_floor_before;
   DispatchTest::TearDown();
@@ -226,6 +230,8 @@ struct GuestHarness::Outcome {
   std::vector<u8> ram, scratch;
   std::vector<Access> stores, loads;
   std::vector<u32> gte;
+  std::vector<LogEntry> log;
+  bool log_full; // loads and GTE commands included
   u64 cycles;
   bool spun;
 };
@@ -240,6 +246,10 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   g_debug_last_store_pc = 0; // host stores before the run (stacked arguments) carry no stale pc
   loads_.clear();
   gte_.clear();
+  log_.clear();
+  install_store_hooks();
+  trace_for(mode);
+  logging_ = true;
   spun_ = false;
   g_xl_spin_turns = 2;
   g_xl_leave_at_checks = mode == RunMode::resume_everywhere ? 1 : mode == RunMode::leave_at_blocks ? 2 : 0;
@@ -255,10 +265,13 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
     interpreting_ = true;
   }
   const u64 start = psx_get_cycle_count();
+  log_start_ = start;
   body(mode);
   Outcome out{mode, cpu, bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE),
-              bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_,
+              bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_, log_, log_full_,
               psx_get_cycle_count() - start, spun_};
+  logging_ = false;
+  trace_for(RunMode::straight);
   g_xl_leave_at_checks = 0;
   if (mode == RunMode::interpreted) {
     interpreting_ = false;
@@ -274,7 +287,14 @@ template <class T> static int first_difference(const T *a, const T *b, size_t n)
   return -1;
 }
 
-void GuestHarness::compare(const Outcome &s, const Outcome &o) {
+static std::string describe(const LogEntry *e);
+static bool same_entry(const LogEntry &a, const LogEntry &b);
+
+// Where two runs of the same accesses first part in time: the first access
+// made at another cycle, or nothing when the logs differ before or none does.
+static std::string first_off_time(const std::vector<LogEntry> &r, RunMode r_mode, const std::vector<LogEntry> &o);
+
+void GuestHarness::compare(const Outcome &s, const Outcome &o, const Outcome &traced) {
   SCOPED_TRACE(std::string("run mode: ") + run_mode_name(o.mode) + " against straight");
   const struct {
     const char *what;
@@ -294,13 +314,61 @@ void GuestHarness::compare(const Outcome &s, const Outcome &o) {
   const int sp = first_difference(s.scratch.data(), o.scratch.data(), s.scratch.size());
   EXPECT_EQ(sp, -1) << "the scratchpad differs first at 0x" << std::hex << sp;
   EXPECT_TRUE(s.stores == o.stores) << "the stores differ";
-  // Only translated code reports its loads and GTE commands.
+  // Interpreted loads carry their pcs: the access log compares them.
   if (o.mode != RunMode::interpreted) {
     EXPECT_TRUE(s.loads == o.loads) << "the loads differ";
     EXPECT_TRUE(s.gte == o.gte) << "the GTE commands differ";
   }
   if (!s.spun && !o.spun) {
-    EXPECT_EQ(s.cycles, o.cycles) << "the cycles differ";
+    EXPECT_EQ(s.cycles, o.cycles) << "the cycles differ" << first_off_time(traced.log, traced.mode, o.log);
+  }
+}
+
+static std::string describe(const LogEntry *e) {
+  if (!e) return "nothing";
+  std::ostringstream o;
+  const Access &a = e->access;
+  o << std::hex;
+  if (e->kind == LogEntry::gte)
+    o << "GTE command 0x" << a.value;
+  else
+    o << (e->kind == LogEntry::load ? "load" : "store") << " of " << std::dec << a.width << std::hex << " at 0x"
+      << a.address << " = 0x" << a.value;
+  return o.str();
+}
+
+// Translated loads and commands carry no pc: any pc matches theirs.
+static bool same_entry(const LogEntry &a, const LogEntry &b) {
+  const Access &x = a.access, &y = b.access;
+  return a.kind == b.kind && x.width == y.width && x.address == y.address && x.value == y.value &&
+         (x.pc == y.pc || (a.kind != LogEntry::store && (x.pc == 0 || y.pc == 0)));
+}
+
+static std::string first_off_time(const std::vector<LogEntry> &r, RunMode r_mode, const std::vector<LogEntry> &o) {
+  const size_t n = std::min(r.size(), o.size());
+  for (size_t i = 0; i < n; ++i) {
+    const LogEntry &a = r[i], &b = o[i];
+    if (!same_entry(a, b)) return "";
+    if (a.cycle == b.cycle) continue;
+    std::ostringstream m;
+    m << ", first at entry " << i << " (pc 0x" << std::hex << (b.access.pc ? b.access.pc : a.access.pc)
+      << "), " << describe(&b) << ": cycle " << std::dec << b.cycle << " here, " << a.cycle << " in "
+      << run_mode_name(r_mode);
+    return m.str();
+  }
+  return "";
+}
+
+void GuestHarness::compare_logs(const Outcome &r, const Outcome &o) {
+  const size_t n = std::max(r.log.size(), o.log.size());
+  for (size_t i = 0; i < n; ++i) {
+    const LogEntry *a = i < r.log.size() ? &r.log[i] : nullptr, *b = i < o.log.size() ? &o.log[i] : nullptr;
+    if (a && b && same_entry(*a, *b)) continue;
+    const u32 pc = b && b->access.pc ? b->access.pc : a ? a->access.pc : 0;
+    ADD_FAILURE() << "run mode: " << run_mode_name(o.mode) << ": the accesses differ first at entry " << i
+                  << " (pc 0x" << std::hex << pc << "): " << run_mode_name(r.mode) << " " << describe(a)
+                  << ", here " << describe(b);
+    return;
   }
 }
 
@@ -310,10 +378,12 @@ void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
   const std::vector<u8> scratch = bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE);
   std::vector<u32> tags(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
   const u64 cycles = psx_get_cycle_count();
+  const bool stores_on = stores_on_;
   // Warm: everything as at the start but the instruction cache, which keeps
   // the lines the cold run fetched.
   auto restore = [&](bool warm) {
     cpu = start;
+    stores_on_ = stores_on; // a body that records its stores starts each run anew
     // Ready cycles ahead of the start stay as far ahead of the clock now.
     const u64 now = psx_get_cycle_count();
     cpu.muldiv_ready_cycle = now + (start.muldiv_ready_cycle > cycles ? start.muldiv_ready_cycle - cycles : 0);
@@ -338,15 +408,21 @@ void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
     warm.push_back(run_mode(mode, body));
     if (spent_) return;
   }
+  // The interpreted run against a translated one that logged every access.
+  const auto traced = [](const std::vector<Outcome> &runs, const Outcome &o) -> const Outcome & {
+    return o.mode != RunMode::interpreted || runs[2].log_full ? runs[2] : runs[1];
+  };
   for (const Outcome &o : cold)
-    if (o.mode != RunMode::straight) compare(cold[2], o);
+    if (o.mode != RunMode::straight) compare(cold[2], o, traced(cold, o));
+  if (cold.size() > 3) compare_logs(traced(cold, cold[3]), cold[3]);
   // Warm, only the cycles can tell more, where the cold ones agreed.
   for (size_t i = 0; i < warm.size(); ++i) {
     const Outcome &s = warm[2], &o = warm[i];
     if (o.mode == RunMode::straight || s.spun || o.spun || cold[i].spun || cold[2].spun || cold[i].cycles != cold[2].cycles)
       continue;
     EXPECT_EQ(s.cycles, o.cycles) << "the cycles differ with the instruction cache warm, run mode: "
-                                  << run_mode_name(o.mode);
+                                  << run_mode_name(o.mode)
+                                  << first_off_time(traced(warm, o).log, traced(warm, o).mode, o.log);
   }
 }
 

@@ -52,6 +52,15 @@ struct Access {
   u32 address, value, pc;
   bool operator==(const Access &) const = default;
 };
+// One entry of a run's access log, in the order the guest made them: a load
+// (width 1, 2 or 4; LWL and LWR not), a store or a GTE command (width 0, the
+// command field as value), with the clock then, counted from the run's
+// start. Translated code gives its loads and commands no pc.
+struct LogEntry {
+  enum Kind : u8 { load, store, gte } kind;
+  Access access;
+  u64 cycle;
+};
 // Device registers: the I/O page and the expansion-2 area behind it.
 inline bool is_mmio(u32 address) { return (address & 0x1FFFFFFFu) - 0x1F801000u < 0x2000u; }
 
@@ -92,7 +101,9 @@ class GuestHarness : public core_test::DispatchTest {
   // its first run left it), from the same registers and memory, and fails
   // when a mode leaves other registers, coprocessor state, memory, access
   // logs or cycles than the straight run of the same cache state (cycles are
-  // not compared after an endless loop). Interpreted when a listing is loaded.
+  // not compared after an endless loop). Interpreted when a listing is
+  // loaded: its loads, stores and GTE commands must then come in the order
+  // of a translated run's, entry by entry.
   void in_all_modes(const std::function<void(RunMode)> &body);
 
   // Loads the guest instructions of a listing (the routine as the guest
@@ -136,7 +147,8 @@ class GuestHarness : public core_test::DispatchTest {
   void record_stores();
   const std::vector<Access> &stores() const { return stores_; }
   std::vector<Access> mmio_stores() const;
-  // Every translated load (pc 0) and GTE command field from here on, in order.
+  // Every load and GTE command field from here on, in order; translated
+  // loads carry pc 0, interpreted ones their own.
   void record_loads_and_gte();
   const std::vector<Access> &loads() const { return loads_; }
   const std::vector<u32> &gte_commands() const { return gte_; }
@@ -165,7 +177,8 @@ class GuestHarness : public core_test::DispatchTest {
   bool served(u32 address);
   void run_guest(u32 address, u32 return_address);
   Outcome run_mode(RunMode mode, const std::function<void(RunMode)> &body);
-  void compare(const Outcome &straight, const Outcome &other);
+  // `traced`: the translated run whose access log times the other's.
+  void compare(const Outcome &straight, const Outcome &other, const Outcome &traced);
 
   // The interpreted mode's back end: every address reached runs through the
   // interpreter, with the harness's stubs, stops and budget.
@@ -179,7 +192,15 @@ class GuestHarness : public core_test::DispatchTest {
   static void rec_half(u32 a, u32 v);
   static void rec_byte(u32 a, u32 v);
   void record(u32 width, u32 a, u32 v);
+  void install_store_hooks();
+  // The load and GTE traces of the run about to start: on in every mode but
+  // a straight run the test did not ask to trace, which keeps its blocks on
+  // their records.
+  void trace_for(RunMode mode);
+  void log_access(u32 kind, u32 a, u32 v, u32 pc);
   static void on_trace(u32 kind, u32 a, u32 v);
+  static void on_interp_trace(u32 kind, u32 a, u32 v, u32 pc);
+  void compare_logs(const Outcome &reference, const Outcome &other);
 
   static GuestHarness *active_; // the test running: the hooks' way back to it
   std::map<u32, Stub> stubs_;
@@ -191,6 +212,9 @@ class GuestHarness : public core_test::DispatchTest {
   StubCall stop_regs_{};
   std::vector<Access> stores_, loads_;
   std::vector<u32> gte_;
+  std::vector<LogEntry> log_; // the run's, while logging_
+  bool stores_on_ = false, loads_on_ = false, logging_ = false, log_full_ = false;
+  u64 log_start_ = 0;
   PsxWriteFn bus_write_[3] = {};
   u64 budget_ = 1000000, turns_ = 0;
   bool spent_ = false, spun_ = false, running_ = false, interpreting_ = false;

@@ -3,12 +3,15 @@
 // a listing give the results the translation must give. Every transfer
 // meets the harness's stubs, stops and step budget as a dispatcher turn
 // would; calls out of interpreted code come back here through the nested
-// dispatch entry.
+// dispatch entry. Interrupts come where translated code takes them: at the
+// edge of every transfer, with the transfer's target as the resume point.
 #include "tests/support/guest_harness.h"
 
 #include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
 #include "core/interp/dirty_ram.h"
 #include "core/interp/interp.h"
+#include "core/irq/irq.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +25,32 @@ void GuestHarness::oracle_call(CPUState *, u32 address, u32 return_address) {
 
 static bool same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
 
+// Whether translated modes check interrupts on the way into `address`
+// before its first instruction: a call out of interpreted code stands for
+// a call's edge, and a game row checks on entry; BIOS rows do not.
+static bool checks_on_entry(u32 address) {
+  return g_psx_dispatch_depth > 0 || psx_game_address_in_text(address);
+}
+
 void GuestHarness::oracle_run(u32 address, u32 return_address) {
+  bool check = checks_on_entry(address);
+  const auto is_ram_code = [this](u32 at) {
+    const u32 e = at & 0x1FFFFFFFu;
+    for (const auto &[lo, hi] : ram_code_)
+      if (e >= lo && e < hi) return true;
+    return false;
+  };
   ++g_psx_dispatch_depth;
   g_unsupported_seen = 0;
   u32 pc = address, from = address;
   bool arrived = true; // by a transfer: a turn of the dispatcher
   for (;;) {
+    if (arrived && check && pc != 0) {
+      dirty_ram_ld_delay_flush(cpu.gpr);
+      psx_check_interrupts_at(&cpu, pc);
+      if (g_psx_call_bail) break;
+    }
+    check = true;
     if (return_address && same_pc(pc, return_address)) break;
     if (pc == 0) break;
     if (arrived) {
@@ -37,7 +60,24 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
         // A stop reached by a branch back is the turn of an endless loop.
         if (stopped_at_ != stopped && pc <= from) spun_ = true;
         if (g_psx_call_bail) break;
-        pc = cpu.gpr[31];
+        pc = cpu.pc = cpu.gpr[31];
+        psx_rfe_escape_check(&cpu); // a fake kernel's return from exception
+        continue;
+      }
+      if (is_ram_code(pc)) {
+        // Code the test put in RAM runs as in the translated modes: through
+        // the dirty-RAM dispatch, which checks interrupts its own way.
+        if (!dirty_ram_dispatch(&cpu, pc, return_address)) {
+          ADD_FAILURE() << "the RAM code at 0x" << std::hex << pc << " was declined";
+          spent_ = true;
+          unwind();
+          break;
+        }
+        psx_rfe_escape_check(&cpu);
+        if (g_psx_call_bail) break;
+        from = pc;
+        pc = cpu.pc;
+        check = false;
         continue;
       }
     }
@@ -51,6 +91,8 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
       break;
     }
     if (g_psx_call_bail) break;
+    // The kernel's return from exception ends its delivery here.
+    if (moved) psx_rfe_escape_check(&cpu);
     from = pc;
     arrived = moved != 0;
     pc = moved ? cpu.pc : next;

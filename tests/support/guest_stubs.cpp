@@ -6,6 +6,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/hle/bios_hle.h"
 #include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 #include "core/diag/debug_state.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_ops.h"
@@ -128,17 +129,19 @@ int GuestHarness::turn(u32 address) {
   return 0;
 }
 
-// ---- the store recorder ------------------------------------------------------
+// ---- the store recorder and the access log ----------------------------------
 
 void GuestHarness::record(u32 width, u32 a, u32 v) {
-  stores_.push_back({width, a, v, g_debug_last_store_pc});
+  const Access access{width, a, v, g_debug_last_store_pc};
+  if (stores_on_) stores_.push_back(access);
+  if (logging_) log_.push_back({LogEntry::store, access, psx_get_cycle_count() - log_start_});
   bus_write_[width == 4 ? 2 : width - 1](a, v);
 }
 void GuestHarness::rec_word(u32 a, u32 v) { active_->record(4, a, v); }
 void GuestHarness::rec_half(u32 a, u32 v) { active_->record(2, a, v); }
 void GuestHarness::rec_byte(u32 a, u32 v) { active_->record(1, a, v); }
 
-void GuestHarness::record_stores() {
+void GuestHarness::install_store_hooks() {
   if (cpu.write_word == rec_word) return;
   bus_write_[0] = cpu.write_byte;
   bus_write_[1] = cpu.write_half;
@@ -148,14 +151,35 @@ void GuestHarness::record_stores() {
   cpu.write_word = rec_word;
 }
 
-void GuestHarness::on_trace(u32 kind, u32 a, u32 v) {
-  if (kind == 0)
-    active_->gte_.push_back(v);
-  else
-    active_->loads_.push_back({kind, a, v, 0});
+void GuestHarness::record_stores() {
+  stores_on_ = true;
+  install_store_hooks();
 }
 
-void GuestHarness::record_loads_and_gte() { g_xl_trace = on_trace; }
+void GuestHarness::log_access(u32 kind, u32 a, u32 v, u32 pc) {
+  if (loads_on_) {
+    if (kind == 0)
+      gte_.push_back(v);
+    else
+      loads_.push_back({kind, a, v, pc});
+  }
+  if (logging_)
+    log_.push_back({kind == 0 ? LogEntry::gte : LogEntry::load, {kind, a, v, pc}, psx_get_cycle_count() - log_start_});
+}
+void GuestHarness::on_trace(u32 kind, u32 a, u32 v) { active_->log_access(kind, a, v, 0); }
+void GuestHarness::on_interp_trace(u32 kind, u32 a, u32 v, u32 pc) { active_->log_access(kind, a, v, pc); }
+
+void GuestHarness::trace_for(RunMode mode) {
+  const bool on = loads_on_ || mode != RunMode::straight;
+  g_xl_trace = on ? on_trace : nullptr;
+  g_interp_trace = on ? on_interp_trace : nullptr;
+  log_full_ = on;
+}
+
+void GuestHarness::record_loads_and_gte() {
+  loads_on_ = true;
+  trace_for(RunMode::straight);
+}
 
 std::vector<Access> GuestHarness::mmio_stores() const {
   std::vector<Access> out;

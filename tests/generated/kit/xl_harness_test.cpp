@@ -86,6 +86,32 @@ XL_BLOCK(80130400)
   JR(8013040C, ra, ADDIU(80130410, sp, sp, 8));
 XL_END
 
+// Two loads in the other order than the guest's (xl_harness_order.s): the
+// same registers and cycles, another access order.
+XL_GAME_FN(80130600, 4)
+XL_BLOCK(80130600)
+  LW(80130600, v0, 0, a0);
+  LW(80130604, v1, 4, a0);
+  JR(80130608, ra, NOP(8013060C));
+XL_END
+
+// The game's GTE square (game_gte_geometry.s) with its first store issued
+// while the command still runs, the stall left out. The store starts a
+// line, as in the game, so a cold run's line fill covers the stall.
+XL_GAME_FN(8013050C, 10)
+XL_BLOCK(8013050C)
+  LWC2(8013050C, IR1, 0, a0);
+  LWC2(80130510, IR2, 4, a0);
+  LWC2(80130514, IR3, 8, a0);
+  NOP(80130518);
+  COP2(8013051C, SQR, 0xA80428);
+  cpu->gte_ready_cycle = 0;
+  SWC2(80130520, MAC1, 0, a1);
+  SWC2(80130524, MAC2, 4, a1);
+  SWC2(80130528, MAC3, 8, a1);
+  JR(8013052C, ra, MOVE(80130530, v0, a1));
+XL_END
+
 namespace {
 
 using psx_test::RunMode;
@@ -185,6 +211,25 @@ TEST_F(HarnessTest, TheInterpretedListingCatchesATranslationThatTimesDifferently
   load_listing(PSX_LISTING("xl_harness_test.s"), 0x80130000u);
   EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x80130000u, {0x80100000u}); }),
                           "the cycles differ");
+}
+
+TEST_F(HarnessTest, TheInterpretedListingCatchesAccessesInAnotherOrderNamingThePc) {
+  use_fixture_rows();
+  load_listing(PSX_LISTING("xl_harness_order.s"), 0x80130600u);
+  put_word(0x1000u, 0x11u);
+  put_word(0x1004u, 0x22u);
+  EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x80130600u, {0x80001000u}); }),
+                          "the accesses differ first at entry 0 (pc 0x80130600): leave at blocks load of 4 at "
+                          "0x80001000 = 0x11, here load of 4 at 0x80001004 = 0x22");
+}
+
+TEST_F(HarnessTest, AGteStoreWithoutItsStallShowsWarmNamingItsAddress) {
+  use_fixture_rows();
+  load_listing(PSX_LISTING("../game/math/game_gte_geometry.s"), 0x8013050Cu);
+  for (u32 i = 0; i < 3; ++i) put_word(0x1000u + 4 * i, 0x800u + 0x100u * i);
+  EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) { call(0x8013050Cu, {0x80001000u, 0x80001100u}); }),
+                          "the cycles differ with the instruction cache warm, run mode: interpreted, first at "
+                          "entry 4 (pc 0x80130520), store of 4 at 0x80001100");
 }
 
 // Interpreted code past the game text calls a translated routine, which

@@ -1,6 +1,6 @@
 // The event table set-up and services in every run mode, the guest code of
 // events.s interpreted included; the wait's deliveries come from a real
-// interrupt at a block edge, in the translated modes.
+// interrupt at a block edge.
 #include "generated/bios/guest_bios_kernel.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
@@ -190,6 +190,7 @@ class EventWaitTest : public EventTest {
   static constexpr u32 kHandler = 0x80100400u;
   void SetUp() override {
     EventTest::SetUp();
+    load_listing(PSX_LISTING("events.s"), kSetUp);
     const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("event_delivery.s"), kHandler);
     for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
     allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());

@@ -1,7 +1,7 @@
 // The executable start and the register-state save and restore in every
-// run mode, the guest code of exec_start.s interpreted included; a restore
-// inside an interrupt handler in the translated modes, where its escape
-// drops the handler's frames.
+// run mode, the guest code of exec_start.s interpreted included, also for a
+// restore inside an interrupt handler, whose escape drops the handler's
+// frames where it is translated.
 #include "core/irq/irq_delivery.h"
 #include "generated/bios/guest_bios_exec.h"
 #include "tests/support/guest_harness.h"
@@ -142,6 +142,7 @@ class SaveRestoreInterruptTest : public SaveRestoreTest {
   static constexpr u32 kResume = 0x80140000u, kAfter = 0xBFC065D4u;
   void SetUp() override {
     SaveRestoreTest::SetUp();
+    load_listing(PSX_LISTING("exec_start.s"), kStart);
     const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("restore_handler.s"), kHandler);
     for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
     allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
@@ -159,7 +160,7 @@ class SaveRestoreInterruptTest : public SaveRestoreTest {
 };
 
 TEST_F(SaveRestoreInterruptTest, ARestoreInAHandlerLeavesItForTheSavedReturn) {
-  in_all_modes([&](RunMode) {
+  in_all_modes([&](RunMode mode) {
     save();
     put_word(kBuffer + BIOS_JUMP_RA, kResume);
     psx_test::pend_interrupt(cpu, kHandler, 0);
@@ -170,8 +171,10 @@ TEST_F(SaveRestoreInterruptTest, ARestoreInAHandlerLeavesItForTheSavedReturn) {
     ASSERT_EQ(resumed.size(), 1u);
     expect_back_at_the_save(resumed[0].gpr.data(), 5);
     ASSERT_EQ(g_irqctx_seq, seq + 1) << "one delivery";
+    // The listing's return is a plain jr: interpreted, the restored return
+    // is reached inside the handler's dispatch, with no escape.
     const PsxIrqCtxRecord &rec = g_irqctx_ring[seq % PSX_IRQCTX_RING_SIZE];
-    EXPECT_EQ(rec.redispatch, 1u) << "the escape: dispatched again at the restored pc";
+    if (mode != RunMode::interpreted) EXPECT_EQ(rec.redispatch, 1u) << "the escape: dispatched again at the restored pc";
   });
 }
 

@@ -2,8 +2,7 @@
 // kernel code runs: the whole road from the entry through the default exit
 // and the exception return back into the interrupted routine, twice, and
 // the road once the controller driver has patched the exception entry.
-// These cases leave the kernel by the host's long jumps, which the
-// interpreted mode does not take, so they run in the translated modes.
+// These cases leave the kernel by the host's long jumps.
 #include "tests/generated/bios/kernel/kernel_fixture.h"
 
 #include "core/cpu/cyc_inline.h"
@@ -24,6 +23,7 @@ class KernelDeliveryTest : public KernelTest {
  protected:
   void SetUp() override {
     KernelTest::SetUp();
+    load_kernel_listings();
     // The interrupted routine: un-delivery over three ready blocks, the
     // second of another specifier.
     const u32 blocks[3][5] = {{kClass, 0x4000, kSpec, 0x2000, 0},

@@ -176,6 +176,10 @@ TEST_F(RootCountersTest, EnableAndDisableApplyTheRomMaskWordWhateverTheCounter) 
 // is loaded here.
 class CounterInterruptTest : public KernelTest {
  protected:
+  void SetUp() override {
+    KernelTest::SetUp();
+    load_kernel_listings();
+  }
   void TearDown() override {
     psx_irq_set_cause_ptr(nullptr);
     interrupts_init();

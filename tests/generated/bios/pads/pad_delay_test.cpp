@@ -59,12 +59,13 @@ TEST_F(PadDelayTest, ThePrintStubHandsItsArgumentsToA0Function3FAndReturnsItsRes
   });
 }
 
-// An interrupt delivered into the kernel leaves the translated code by the
-// host's long jumps, which the interpreted mode does not take.
+// An interrupt delivered into the kernel, which leaves it by the host's
+// long jumps.
 class PadDelayInterruptTest : public PadsTest {
  protected:
   void SetUp() override {
     PadsTest::SetUp();
+    load_kernel_listings();
     psx_irq_set_cause_ptr(&cpu.cop0[13]);
     cpu.cop0[12] = 0x401u;
   }

@@ -1,6 +1,6 @@
 // The card manager's start-up steps, its card-library stop and its close,
-// in every run mode; the close while busy in a fixture without listings,
-// since the interpreted mode takes no interrupts.
+// in every run mode, the close while busy through a vertical blank taken at
+// a block edge.
 #include "tests/generated/game/card_manager/card_fixture.h"
 #include "tests/support/guest_irq.h"
 
@@ -92,6 +92,8 @@ class CardManagerCloseTest : public CardManagerFixture {
   static constexpr u32 kHandler = 0x80100400u;
   void SetUp() override {
     CardManagerFixture::SetUp();
+    load_layer_listings();
+    load_listing(PSX_LISTING("card_manager_startup.s"), 0x80125D1Cu);
     stub(kDone, 1);
     const std::vector<u32> code = psx_test::listing_words(PSX_LISTING("vblank_step.s"), kHandler);
     for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);

@@ -2,8 +2,7 @@
 // the interrupt controller is taken at a block edge, the kernel's exception
 // exit reloads the manager's exit context and comes back into its start with
 // v0 = 1, and the handler serves source 0 and returns from the exception.
-// Interrupts are delivered at block edges, which the interpreter does not
-// model: these fixtures load no listings and run the translated modes alone.
+// Interrupts are delivered at block edges, interpreted as translated.
 #include "tests/generated/game/interrupts/interrupt_fixture.h"
 #include "tests/support/guest_irq.h"
 
@@ -21,10 +20,10 @@ using psx_test::StubCall;
 constexpr u32 kKernel = 0x80100400u;        // where the exception vector leads
 constexpr u32 kExitContextWord = 0x80004BF8u; // the kernel's custom-exit word
 
-class InterruptRoadTest : public psx_test::InterruptWordsTest {
+class InterruptRoadTest : public psx_test::InterruptLayerTest {
  protected:
   void SetUp() override {
-    InterruptWordsTest::SetUp();
+    InterruptLayerTest::SetUp();
     // A0 13h: the context the exit reloads, as the kernel saves it.
     stub(kSaveContext, 0, psx_test::kCallerSaved, [](CPUState &c, const StubCall &at) {
       const u32 b = at.gpr[4];
@@ -56,7 +55,7 @@ class InterruptRoadTest : public psx_test::InterruptWordsTest {
   }
   void TearDown() override {
     psx_test::interrupts_detach();
-    InterruptWordsTest::TearDown();
+    InterruptLayerTest::TearDown();
   }
   // The controller in place with nothing pending and interrupts off.
   void attach() {

@@ -80,15 +80,15 @@ TEST_F(StartupTest, TheRunnersSetTheFlagOnceAndCallNothingFromTheEmptyList) {
   }
 }
 
-// Interrupts are delivered at block edges, which the interpreter does not
-// model: this fixture runs the translations alone. Its handler is guest
-// code in RAM.
+// Interrupts are delivered at block edges, interpreted as translated. The
+// handler is guest code in RAM.
 class StartupLoopTest : public psx_test::GuestHarness {
  protected:
   static constexpr u32 kHandler = 0x80100400u, kInterruptedPc = 0x800FFF00u, kNextReturn = 0x800FFF04u,
                        kEntries = 0x800FFF08u;
   void SetUp() override {
     GuestHarness::SetUp();
+    load_listing(PSX_LISTING("game_startup.s"), kEntry);
     const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("loop_interrupt.s"), kHandler);
     for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
     allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());

@@ -15,7 +15,7 @@
 namespace psx_test {
 
 // The layer's words, the service table and the fake kernel, with no
-// listings: a case that takes interrupts runs in the translated modes only.
+// listings.
 class InterruptWordsTest : public GuestHarness {
  protected:
   static constexpr u32 kServiceTable = 0x80133D00u;

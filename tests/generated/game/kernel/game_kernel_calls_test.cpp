@@ -236,7 +236,8 @@ TEST_F(KernelCallsTest, AFillerRunsIntoTheRoutineAfterIt) {
   }
 }
 
-// The interpreted mode takes no interrupts: no listing here.
+// A stub entered natively, past the dispatcher's entry check, which only its
+// translation can be: no run modes here.
 class KernelCallInterruptTest : public KernelCallsFixture {
  protected:
   static constexpr u32 kHandler = 0x80100400u, kSeen = 0x800FFF00u;
