@@ -2,6 +2,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
+#include "core/interp/interp_decode.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
@@ -100,6 +101,7 @@ extern "C" void dirty_ram_reset_for_boot(void) {
   std::memset(g_dirty_ram_exec_pc_bitmap, 0, sizeof g_dirty_ram_exec_pc_bitmap);
   std::memset(g_dirty_ram_exec_page_bitmap, 0, sizeof g_dirty_ram_exec_page_bitmap);
   dirty_ram_store_watch_rebuild();
+  interp_decode_forget(0, PSX_RAM_SIZE);
   ++g_dirty_ram_code_gen;
 }
 
@@ -158,6 +160,7 @@ extern "C" u32 overlay_watch_pagegen_sum(u32 a, u32 len) {
 
 extern "C" void overlay_watch_invalidate_after_ram_restore(void) {
   for (u32 &g : s_overlay_page_gen) ++g;
+  interp_decode_forget(0, PSX_RAM_SIZE);
   overlay_loader_note_code_write();
   dirty_ram_text_guard_resync_after_restore();
   psx_kernel_bless_resync_after_restore();
