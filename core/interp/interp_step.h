@@ -53,12 +53,21 @@ PSX_INLINE void interp_mark_executed(u32 pc) {
   g_dirty_ram_exec_page_bitmap[a >> 17] |= 1u << ((a >> 12) & 31);
 }
 
-// The decoded instruction at pc, marked as executed. RAM code whose
-// executed bit is still set was decoded from the word there: no fetch.
+// The decoded instruction at pc. RAM code whose executed bit is still set
+// was decoded from the word there: no fetch.
+PSX_INLINE int interp_op_known(const InterpOp *op, u32 pc) {
+  const u32 a = pc & 0x1FFFFFFFu;
+  return op->pc == pc && a < PSX_RAM_SIZE && interp_executed_bit(a);
+}
+PSX_INLINE const InterpOp *interp_op_find(u32 pc) {
+  const InterpOp *op = &g_interp_ops[(pc >> 2) & (INTERP_OPS - 1)];
+  if (__builtin_expect(interp_op_known(op, pc), 1)) return op;
+  return interp_decoded(pc, fetch_word(pc));
+}
+// ...marked as executed.
 PSX_INLINE const InterpOp *interp_op_at(u32 pc) {
   const InterpOp *op = &g_interp_ops[(pc >> 2) & (INTERP_OPS - 1)];
-  const u32 a = pc & 0x1FFFFFFFu;
-  if (__builtin_expect(op->pc == pc && a < PSX_RAM_SIZE && interp_executed_bit(a), 1)) return op;
+  if (__builtin_expect(interp_op_known(op, pc), 1)) return op;
   op = interp_decoded(pc, fetch_word(pc));
   interp_mark_executed(pc);
   return op;
@@ -79,14 +88,16 @@ PSX_EXTERN_C_END
 // a branch runs its slot inline.
 template <bool Slot> PSX_INLINE int interp_step_op(CPUState *cpu, u32 pc, const InterpOp *d, u32 *next_pc);
 
+// A refused transfer there is not marked as executed.
 PSX_INLINE void interp_delay_slot(CPUState *cpu, u32 pc) {
-  const InterpOp *d = interp_op_at(pc);
+  const InterpOp *d = interp_op_find(pc);
   if (interp_is_transfer(d)) {
     const u32 keep = cpu->pc;
     interp_refuse(cpu, pc, d->word, "control-transfer in delay slot");
     cpu->pc = keep;
     return;
   }
+  interp_mark_executed(pc);
   u32 next;
   ++g_dirty_ram_insns_run;
   interp_step_op<true>(cpu, pc, d, &next);
