@@ -21,7 +21,7 @@ struct WriteNote {
 
 } // namespace
 
-static int s_armed;
+int g_parity_trace_armed = 0;
 static u8 s_frozen;
 static u64 s_seq;
 static ParityEntry s_ring[PARITY_RING_SIZE];
@@ -67,10 +67,10 @@ extern "C" void parity_trace_config(u32 tcb, u32 trigger, u32 epc_off, u32 state
 }
 
 extern "C" void parity_trace_arm(int on) {
-  s_armed = on ? 1 : 0;
+  g_parity_trace_armed = on ? 1 : 0;
   g_psx_store_diag_armed = (g_psx_store_diag_armed & ~PSX_STORE_DIAG_PARITY) | (on ? PSX_STORE_DIAG_PARITY : 0);
 }
-extern "C" int parity_trace_is_armed(void) { return s_armed; }
+extern "C" int parity_trace_is_armed(void) { return g_parity_trace_armed; }
 extern "C" int parity_trace_is_frozen(void) { return s_frozen; }
 extern "C" u64 parity_trace_total(void) { return s_seq; }
 extern "C" u64 parity_trace_reads_total(void) { return s_rseq; }
@@ -87,7 +87,7 @@ extern "C" void parity_trace_reset(void) {
 
 extern "C" void parity_trace_record(u32 kind, u32 pc, u32 ra, u32 sp, u32 target, ParityReadWordFn read_word,
                                     CPUState *cpu) {
-  if (!read_word || !s_armed || s_frozen) return;
+  if (!read_word || !g_parity_trace_armed || s_frozen) return;
   const u32 tcb_ptr = read_word(cpu, 0x108);
   const u32 cur_tcb = tcb_ptr ? read_word(cpu, tcb_ptr) : 0;
   s_last_current_tcb = cur_tcb;
@@ -118,7 +118,7 @@ extern "C" void parity_trace_record(u32 kind, u32 pc, u32 ra, u32 sp, u32 target
 }
 
 extern "C" void parity_trace_note_write(u32 address, u32 size, u32 pc) {
-  if (!s_armed || s_frozen) return;
+  if (!g_parity_trace_armed || s_frozen) return;
   const u32 n = size ? size : 1;
   for (int i = 0; i < PARITY_WATCH_SLOTS; ++i) {
     if (!s_watch[i] || !overlaps(s_watch[i], address, n)) continue;
@@ -127,7 +127,7 @@ extern "C" void parity_trace_note_write(u32 address, u32 size, u32 pc) {
 }
 
 extern "C" void parity_trace_note_read(u32 address, u32 value, u32 pc) {
-  if (!s_armed || s_frozen) return;
+  if (!g_parity_trace_armed || s_frozen) return;
   for (int i = 0; i < PARITY_WATCH_SLOTS; ++i) {
     if (!s_watch[i] || !overlaps(s_watch[i], address, 4)) continue;
     ParityEntry &e = s_rring[s_rseq & kRingMask];

@@ -30,6 +30,8 @@ typedef struct ParityEntry {
 void parity_trace_config(u32 tcb, u32 trigger, u32 epc_off, u32 state_off, const u32 *watch, int count);
 void parity_trace_arm(int on);
 int parity_trace_is_armed(void);
+// The arm state, for callers that test it on every dispatch.
+extern int g_parity_trace_armed;
 int parity_trace_is_frozen(void);
 u64 parity_trace_total(void);
 // Empties both rings and unfreezes; the arm state and configuration stay.

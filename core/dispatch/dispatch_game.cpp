@@ -22,6 +22,15 @@ static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
 // Per row, the text-guard generation at which its code was last found intact
 // from the row's address on (0: not known).
 static std::vector<u64> s_intact_gen;
+// The same verdicts by address, direct-mapped: a hot call finds its row
+// and verdict in one place, without the index.
+typedef struct IntactMemo {
+  u32 key, row;
+  u64 gen;
+} IntactMemo;
+#define INTACT_MEMO_SLOTS 1024u
+static IntactMemo s_intact_memo[INTACT_MEMO_SLOTS];
+static inline IntactMemo &memo_slot(u32 key) { return s_intact_memo[(key >> 2) & (INTACT_MEMO_SLOTS - 1)]; }
 
 extern "C" void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_count,
                                              const PsxCodeRange *ranges, u32 range_count) {
@@ -34,6 +43,7 @@ extern "C" void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u
   // Without the index nothing is found: no native code runs, nothing breaks.
   psx_addr_index_build(&s_index, keys.data(), s_row_count);
   s_intact_gen.assign(s_row_count, 0);
+  for (IntactMemo &m : s_intact_memo) m = IntactMemo{0, 0, 0};
 }
 
 static const PsxGameDispatchEntry *find_row(u32 address) {
@@ -46,7 +56,10 @@ static const PsxGameDispatchEntry *find_row(u32 address) {
 // kept until the guard's generation moves, so a hot function costs no
 // comparison.
 static const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
-  const s32 i = psx_addr_index_find(&s_index, address & 0x1FFFFFFFu);
+  const u32 key = address & 0x1FFFFFFFu;
+  IntactMemo &memo = memo_slot(key);
+  if (!whole && memo.key == key && memo.gen == g_text_guard_gen) return &s_rows[memo.row];
+  const s32 i = psx_addr_index_find(&s_index, key);
   if (i < 0) return nullptr;
   const PsxGameDispatchEntry *row = &s_rows[i];
   if (!whole && s_intact_gen[i] == g_text_guard_gen) return row;
@@ -58,7 +71,10 @@ static const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
   if (whole) return dirty_ram_text_native_ok_ranges(pairs, row->range_count) ? row : nullptr;
   int settled;
   if (!dirty_ram_text_native_ok_ranges_settled(pairs, row->range_count, address, &settled)) return nullptr;
-  if (settled) s_intact_gen[i] = g_text_guard_gen;
+  if (settled) {
+    s_intact_gen[i] = g_text_guard_gen;
+    memo = IntactMemo{key, (u32)i, g_text_guard_gen};
+  }
   return row;
 }
 

@@ -13,8 +13,12 @@ static const ModRuntimeHooks s_inert = {
 };
 
 static const ModRuntimeHooks *s_hooks = &s_inert;
+void (*g_mod_runtime_dispatch)(u32 pc) = nullptr;
 
-extern "C" void mod_runtime_hooks_install(const ModRuntimeHooks *hooks) { s_hooks = hooks ? hooks : &s_inert; }
+extern "C" void mod_runtime_hooks_install(const ModRuntimeHooks *hooks) {
+  s_hooks = hooks ? hooks : &s_inert;
+  g_mod_runtime_dispatch = hooks ? hooks->on_dispatch : nullptr;
+}
 
 void mod_runtime_on_dispatch(u32 pc) { s_hooks->on_dispatch(pc); }
 

@@ -9,6 +9,9 @@
 PSX_EXTERN_C_BEGIN
 
 void mod_runtime_on_dispatch(u32 pc);
+// The installed table's dispatch entry, null while the inert table is in
+// place: a dispatch then asks one test.
+extern void (*g_mod_runtime_dispatch)(u32 pc);
 void mod_runtime_on_vblank(void);
 // raw 1: a 2,352-byte raw sector; raw 0: the 2,048 bytes of user data.
 int mod_runtime_patch_disc_sector(u32 lba, int raw, u8 *sector, int length);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
+#include "core/hooks/overlay_loader.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -55,8 +56,21 @@ void dirty_ram_note_host_write(u32 ram_offset, u32 length);
 // written at run time (DMA brings code in without a CPU store); an offset
 // above 0x1FFFFF or a length of 0 does nothing.
 void dirty_ram_mark_executable_range(u32 ram_offset, u32 length);
+// PSX_FORCE_INTERP (bit 0) and PSX_SHELLWIN_INTERP (bit 1), read at the
+// first question; -1 until then.
+extern s32 g_dirty_ram_forced;
+s32 dirty_ram_forced_read(void);
 // Whether the page of RAM offset `a` may hold code written at run time.
-int dirty_ram_is_dirty(u32 a);
+PSX_INLINE int dirty_ram_is_dirty(u32 a) {
+  if (a > 0x1FFFFFu) return 0;
+  s32 forced = g_dirty_ram_forced;
+  if (__builtin_expect(forced != 0, 0)) {
+    if (forced < 0) forced = dirty_ram_forced_read();
+    if (((forced & 1) && a > 0xFFFFu) || ((forced & 2) && a >= 0x30000u && a <= 0x5AFFFu)) return 1;
+  }
+  if (a >= g_overlay_region_floor) return 1;
+  return (dirty_ram_bitmap[a >> 17] >> ((a >> 12) & 31)) & 1;
+}
 // The loaded executable becomes the clean baseline (pages 16 up to the
 // overlay floor), once the game has started.
 void dirty_ram_clear_image_baseline(void);

@@ -2,6 +2,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
+#include "core/interp/interp_decode.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 
@@ -43,22 +44,17 @@ static void set_pages(u32 *bm, u32 a, u32 len, int on) {
   }
 }
 
-// Set, non-empty and not beginning with "0"; read once.
-static int env_set(int *cache, const char *name) {
-  if (*cache < 0) {
-    const char *v = psx_env_value(name);
-    *cache = v && v[0] != '0';
-  }
-  return *cache;
+s32 g_dirty_ram_forced = -1;
+
+// Set, non-empty and not beginning with "0".
+static int env_set(const char *name) {
+  const char *v = psx_env_value(name);
+  return v && v[0] != '0';
 }
 
-extern "C" int dirty_ram_is_dirty(u32 a) {
-  static int s_force = -1, s_shellwin = -1;
-  if (a > PSX_RAM_MASK) return 0;
-  if (a > 0xFFFFu && env_set(&s_force, "PSX_FORCE_INTERP")) return 1;
-  if (a >= 0x30000u && a <= 0x5AFFFu && env_set(&s_shellwin, "PSX_SHELLWIN_INTERP")) return 1;
-  if (a >= g_overlay_region_floor) return 1;
-  return page_bit(dirty_ram_bitmap, a >> 12);
+extern "C" s32 dirty_ram_forced_read(void) {
+  g_dirty_ram_forced = env_set("PSX_FORCE_INTERP") | env_set("PSX_SHELLWIN_INTERP") << 1;
+  return g_dirty_ram_forced;
 }
 
 extern "C" void dirty_ram_mark_executable_range(u32 a, u32 len) {
@@ -100,6 +96,7 @@ extern "C" void dirty_ram_reset_for_boot(void) {
   std::memset(g_dirty_ram_exec_pc_bitmap, 0, sizeof g_dirty_ram_exec_pc_bitmap);
   std::memset(g_dirty_ram_exec_page_bitmap, 0, sizeof g_dirty_ram_exec_page_bitmap);
   dirty_ram_store_watch_rebuild();
+  interp_decode_forget(0, PSX_RAM_SIZE);
   ++g_dirty_ram_code_gen;
 }
 
@@ -158,6 +155,7 @@ extern "C" u32 overlay_watch_pagegen_sum(u32 a, u32 len) {
 
 extern "C" void overlay_watch_invalidate_after_ram_restore(void) {
   for (u32 &g : s_overlay_page_gen) ++g;
+  interp_decode_forget(0, PSX_RAM_SIZE);
   overlay_loader_note_code_write();
   dirty_ram_text_guard_resync_after_restore();
   psx_kernel_bless_resync_after_restore();

@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
+#include "core/interp/interp_decode.h"
 #include "core/cpu/le.h"
 
 #include <cstdlib>
@@ -118,7 +119,9 @@ extern "C" void dirty_ram_text_note_store(u32 d, u32 width, u32 value) {
 
 extern "C" void dirty_ram_note_host_write(u32 a, u32 len) {
   if (a >= PSX_RAM_SIZE || len == 0) return;
-  forget_chunks(a, len < PSX_RAM_SIZE - a ? a + len : PSX_RAM_SIZE);
+  const u32 end = len < PSX_RAM_SIZE - a ? a + len : PSX_RAM_SIZE;
+  forget_chunks(a, end);
+  interp_decode_forget(a, end - a);
 }
 
 extern "C" int dirty_ram_text_native_ok(u32 a) {

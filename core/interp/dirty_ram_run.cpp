@@ -77,8 +77,9 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
       break;
     }
     u32 next = pc + 4;
-    const u32 word = fetch_word(pc & 0x1FFFFFFFu);
-    const int moved = interp_execute_one(cpu, pc, word, &next);
+    const InterpOp *op = interp_op_at(pc);
+    const u32 word = op->word;
+    const int moved = interp_execute_op(cpu, pc, op, &next);
     if (g_unsupported_seen) {
       if (n == 0) return 0;
       ++g_dirty_ram_unsupported_midblock;

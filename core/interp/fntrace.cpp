@@ -114,17 +114,43 @@ __attribute__((noinline)) static void maybe_trace(CPUState *cpu, u32 pc) {
   if (trace_all() || armed(pc)) trace_entry(cpu, pc);
 }
 
-extern "C" void fntrace_record(CPUState *cpu, u32 pc) {
-  const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
-  mod_runtime_on_dispatch(pc);
+// The rings every dispatch keeps.
+static inline void record_rings(u32 pc, u32 ra, u32 sp) {
   g_disp_tail[g_disp_tail_seq++ % DISP_TAIL_SIZE] = {psx_cycle_count, pc, ra, sp};
   if (__builtin_expect((sp ^ s_spdom_prev_sp) > 0xFFFFu, 0)) note_stack_domain(pc, ra, sp);
-  text_xlate_on_dispatch(cpu, pc);
-  if (parity_trace_is_armed()) parity_trace_record(0, pc, ra, sp, pc, parity_rw_cb, cpu);
-  if (__builtin_expect(g_fntrace_awaited_entry != 0, 0)) maybe_start_game(cpu, pc);
+}
+
+// A dispatch below the exception vectors freezes the trace; 1 when it was
+// frozen before.
+static inline s32 freeze_below_vectors(u32 pc) {
   const s32 was_frozen = g_insn_log_frozen;
   if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
-  if (!was_frozen && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
+  return was_frozen;
+}
+
+// A record with any of its optional parties on, each in its turn.
+__attribute__((noinline)) static void record_with_parties(CPUState *cpu, u32 pc) {
+  const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
+  if (g_mod_runtime_dispatch) g_mod_runtime_dispatch(pc);
+  record_rings(pc, ra, sp);
+  text_xlate_on_dispatch(cpu, pc);
+  if (g_parity_trace_armed) parity_trace_record(0, pc, ra, sp, pc, parity_rw_cb, cpu);
+  if (g_fntrace_awaited_entry != 0) maybe_start_game(cpu, pc);
+  if (!freeze_below_vectors(pc) && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
+}
+
+extern "C" void fntrace_record(CPUState *cpu, u32 pc) {
+  // The mod runtime, text translation, the parity trace, the awaited game
+  // start and the function-entry trace, all off: one test.
+  const int parties = (g_mod_runtime_dispatch != nullptr) | (g_text_xlate_dispatch != nullptr) |
+                      g_parity_trace_armed | (g_fntrace_awaited_entry != 0) | s_trace_all_env |
+                      (g_fntrace_arm_any != 0);
+  if (__builtin_expect(parties != 0, 0)) {
+    record_with_parties(cpu, pc);
+    return;
+  }
+  record_rings(pc, cpu->gpr[31], cpu->gpr[29]);
+  freeze_below_vectors(pc);
 }
 
 extern "C" void insn_freeze_note(u32 pc) {

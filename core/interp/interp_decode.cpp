@@ -98,7 +98,13 @@ extern "C" void interp_decode(InterpOp *d, u32 pc, u32 w) {
   const u32 op = w >> 26, simm = (u32)(s32)(s16)w, zimm = w & 0xFFFFu;
   d->pc = pc;
   d->word = w;
-  d->touch = touch_mask(w);
+  u32 m = touch_mask(w);
+  d->touch_n = (u8)__builtin_popcount(m);
+  const u8 first = m ? (u8)__builtin_ctz(m) : 0;
+  for (u32 i = 0; i < 3; ++i) {
+    d->touch[i] = m ? (u8)__builtin_ctz(m) : first;
+    m &= m - 1;
+  }
   d->rs = (u8)((w >> 21) & 31);
   d->rt = (u8)((w >> 16) & 31);
   d->rd = (u8)((w >> 11) & 31);
@@ -112,5 +118,20 @@ extern "C" void interp_decode(InterpOp *d, u32 pc, u32 w) {
   case IK_ANDI: case IK_ORI: case IK_XORI: d->imm = zimm; break;
   case IK_LUI: d->imm = zimm << 16; break;
   default: d->imm = simm; break;
+  }
+}
+
+extern "C" void interp_decode_forget(u32 a, u32 len) {
+  if (len == 0) return;
+  // All entries, or the words of the span: an entry's slot is its pc's word
+  // index, whatever the segment or mirror.
+  const u32 words = (len + (a & 3u) + 3u) / 4u;
+  if (words >= INTERP_OPS) {
+    for (InterpOp &op : g_interp_ops) op.pc = op.word = 0xFFFFFFFFu;
+    return;
+  }
+  for (u32 i = 0; i < words; ++i) {
+    InterpOp &op = g_interp_ops[((a >> 2) + i) & (INTERP_OPS - 1)];
+    op.pc = op.word = 0xFFFFFFFFu;
   }
 }

@@ -1,8 +1,10 @@
 // The interpreter's decoded instructions: each word is taken apart once
 // (what it does, its registers, its immediate or target, the registers the
-// interlock step clears) and kept by its pc. An entry serves only while the
-// word fetched at its pc is the word it was decoded from, so code written at
-// run time is decoded afresh on its first run.
+// interlock step clears) and kept by its pc. An entry of RAM code serves
+// without a fetch while the word's executed bit stays set: a store into the
+// page clears the page's bits, and a write around the bus forgets the
+// entries it covers. Elsewhere an entry serves while the word fetched at its
+// pc is the word it was decoded from.
 #pragma once
 
 #include "core/cpu/psx_types.h"
@@ -25,15 +27,20 @@ enum InterpKind {
 
 typedef struct InterpOp {
   u32 pc, word;
-  u32 touch; // registers the interlock step clears (bit 0 never)
-  u32 imm;   // immediate as the kind uses it, branch or jump target, or code
+  u32 imm; // immediate as the kind uses it, branch or jump target, or code
   u8 kind, rs, rt, rd, sa;
+  // The registers the interlock step clears (register 0 never): touch_n of
+  // them, the list padded with repeats of its first.
+  u8 touch_n, touch[3];
 } InterpOp;
 
 #define INTERP_OPS 4096u
 extern InterpOp g_interp_ops[INTERP_OPS];
 
 void interp_decode(InterpOp *op, u32 pc, u32 word);
+// Forgets the entries of RAM [ram_offset, ram_offset + length), every one
+// when the span is long.
+void interp_decode_forget(u32 ram_offset, u32 length);
 
 PSX_INLINE const InterpOp *interp_decoded(u32 pc, u32 word) {
   InterpOp *op = &g_interp_ops[(pc >> 2) & (INTERP_OPS - 1)];

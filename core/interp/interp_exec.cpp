@@ -30,18 +30,7 @@ extern "C" u32 fetch_word_beyond_ram(u32 phys) {
   return 0xFFFFFFFFu;
 }
 
-extern "C" void exec_delay_slot(CPUState *cpu, u32 pc) {
-  const u32 w = fetch_word(pc);
-  if (interp_is_transfer(interp_decoded(pc, w))) {
-    const u32 keep = cpu->pc;
-    interp_refuse(cpu, pc, w, "control-transfer in delay slot");
-    cpu->pc = keep;
-    return;
-  }
-  u32 next;
-  ++g_dirty_ram_insns_run;
-  exec_one_fetched(cpu, pc, w, &next);
-}
+extern "C" void exec_delay_slot(CPUState *cpu, u32 pc) { interp_delay_slot(cpu, pc); }
 
 extern "C" int dirty_ram_word_looks_decodable(u32 w) {
   if (w == 0xFFFFFFFFu || w == 0xFFFFFFFDu) return 0;
@@ -82,12 +71,6 @@ __attribute__((noinline)) static int backdrop_replaced(CPUState *cpu, u32 pc, u3
 }
 
 // The rarer and longer cases stay out of the instruction loop's frame.
-__attribute__((noinline)) static int branch(CPUState *cpu, u32 pc, int taken, u32 target) {
-  exec_delay_slot(cpu, pc + 4);
-  cpu->pc = taken ? target : pc + 8;
-  return 1;
-}
-
 __attribute__((noinline)) static int call(CPUState *cpu, u32 pc, u32 target, int is_jalr, u32 link_reg,
                                           u32 *next_pc) {
   const u32 link = pc + 8;
@@ -166,7 +149,7 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_SRAV: v = (u32)((s32)b >> (a & 31)); goto rd;
   case IK_JR:
     if (a & 3) return interp_address_error(cpu, pc, a, 4);
-    return branch(cpu, pc, 1, a);
+    return interp_branch(cpu, pc, 1, a);
   case IK_JALR:
     if (a & 3) return interp_address_error(cpu, pc, a, 4);
     return call(cpu, pc, a, 1, d->rd ? d->rd : 31, next_pc);
@@ -188,16 +171,10 @@ extern "C" int interp_exec_decoded(CPUState *cpu, u32 pc, u32 w, const InterpOp 
   case IK_NOR: v = ~(a | b); goto rd;
   case IK_SLT: v = (s32)a < (s32)b; goto slt;
   case IK_SLTU: v = a < b; goto slt;
-  case IK_BLTZ: return branch(cpu, pc, hooks ? g_interp_ws->bltz(pc, (s32)a, (s32)a < 0) : (s32)a < 0, imm);
-  case IK_BGEZ: return branch(cpu, pc, (s32)a >= 0, imm);
-  case IK_BLTZAL: r[31] = pc + 8; return branch(cpu, pc, (s32)a < 0, imm);
-  case IK_BGEZAL: r[31] = pc + 8; return branch(cpu, pc, (s32)a >= 0, imm);
-  case IK_J: return branch(cpu, pc, 1, imm);
+  case IK_BLTZ: return interp_branch(cpu, pc, hooks ? g_interp_ws->bltz(pc, (s32)a, (s32)a < 0) : (s32)a < 0, imm);
+  case IK_BLTZAL: r[31] = pc + 8; return interp_branch(cpu, pc, (s32)a < 0, imm);
+  case IK_BGEZAL: r[31] = pc + 8; return interp_branch(cpu, pc, (s32)a >= 0, imm);
   case IK_JAL: return call(cpu, pc, imm, 0, 31, next_pc);
-  case IK_BEQ: return branch(cpu, pc, a == b, imm);
-  case IK_BNE: return branch(cpu, pc, a != b, imm);
-  case IK_BLEZ: return branch(cpu, pc, (s32)a <= 0, imm);
-  case IK_BGTZ: return branch(cpu, pc, (s32)a > 0, imm);
   case IK_ADD:
     if (hooks && (w & 63) == 0x21 && backdrop_replaced(cpu, pc, w, d, a, b)) return 0;
     v = a + b;
@@ -248,5 +225,14 @@ muldiv:
 }
 
 extern "C" int exec_one_fetched(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
-  return interp_execute_one(cpu, pc, w, next_pc);
+  // A word that RAM does not hold at pc is decoded aside: the cache keeps
+  // only what RAM holds.
+  if (__builtin_expect(w != fetch_word(pc), 0)) {
+    InterpOp aside;
+    interp_decode(&aside, pc, w);
+    interp_mark_executed(pc);
+    return interp_execute_op(cpu, pc, &aside, next_pc);
+  }
+  interp_mark_executed(pc);
+  return interp_execute_op(cpu, pc, interp_decoded(pc, w), next_pc);
 }

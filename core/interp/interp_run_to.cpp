@@ -14,7 +14,7 @@ extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {
     u32 next;
     ++n;
     ++g_dirty_ram_insns_run;
-    if (interp_execute_one(cpu, pc, fetch_word(pc), &next)) {
+    if (interp_execute_at(cpu, pc, &next)) {
       pc = cpu->pc;
       if (g_unsupported_seen || g_psx_call_bail) break;
     } else {

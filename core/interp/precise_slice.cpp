@@ -9,6 +9,7 @@
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
+#include "core/interp/interp_step.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/interp/precise_slice.h"
@@ -69,7 +70,7 @@ static u32 slice_run(CPUState *cpu, u32 pc, u32 *iter) {
       continue;
     }
     u32 next = pc + 4;
-    const int moved = exec_one_fetched(cpu, pc, fetch_word(pc & 0x1FFFFFFFu), &next);
+    const int moved = interp_execute_at(cpu, pc, &next);
     ++g_dirty_ram_insns_run;
     if (moved) next = cpu->pc;
     if (g_unsupported_seen) return (cpu->pc = next, EXIT_UNSUPPORTED);

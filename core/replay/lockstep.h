@@ -43,8 +43,17 @@ void ls_at_leader(u32 pc, CPUState *cpu);
 // Function lockstep: a whole compiled function replayed at its exit.
 void ls_func_set_window(u32 lo, u32 hi);
 void ls_func_set_record_only(int on);
-void ls_func_enter(u32 pc, CPUState *cpu);
-void ls_func_exit(u32 pc, CPUState *cpu, int completed);
+// Non-zero while its window is open or a function is being recorded: a
+// function's entry and exit ask no more than that otherwise.
+extern int g_ls_func_on;
+void ls_func_enter_armed(u32 pc, CPUState *cpu);
+void ls_func_exit_armed(u32 pc, CPUState *cpu, int completed);
+PSX_INLINE void ls_func_enter(u32 pc, CPUState *cpu) {
+  if (__builtin_expect(g_ls_func_on != 0, 0)) ls_func_enter_armed(pc, cpu);
+}
+PSX_INLINE void ls_func_exit(u32 pc, CPUState *cpu, int completed) {
+  if (__builtin_expect(g_ls_func_on != 0, 0)) ls_func_exit_armed(pc, cpu, completed);
+}
 
 // The held divergences as JSON; return the length written (cut at size).
 int ls_get_diverge_json(char *buf, int size);

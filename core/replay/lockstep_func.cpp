@@ -18,6 +18,7 @@ struct FuncDiv {
 } // namespace
 
 static u32 s_lsf_frame_lo, s_lsf_frame_hi;
+int g_ls_func_on = 0;
 static int s_lsf_record_only;
 static int s_lsf_active, s_lsf_saw_irq, s_lsf_recording;
 static u32 s_lsf_entry, s_lsf_dispatch_entry, s_lsf_frame;
@@ -106,14 +107,17 @@ void lsf_at_leader(u32 pc, CPUState *cpu) {
   g_ls_mode = 1;
 }
 
+static void note_on(void) { g_ls_func_on = s_lsf_frame_hi != 0 || s_lsf_active; }
+
 void ls_func_set_window(u32 lo, u32 hi) {
   s_lsf_frame_lo = lo;
   s_lsf_frame_hi = hi;
+  note_on();
 }
 
 void ls_func_set_record_only(int on) { s_lsf_record_only = on != 0; }
 
-void ls_func_enter(u32 pc, CPUState *cpu) {
+void ls_func_enter_armed(u32 pc, CPUState *cpu) {
   if (!cpu || s_lsf_frame_hi == 0 || s_lsf_div.found) return;
   FuncDiv &d = s_lsf_div;
   const u32 frame = (u32)psx_host_frame_count();
@@ -129,14 +133,16 @@ void ls_func_enter(u32 pc, CPUState *cpu) {
     s_lsf_saw_irq = 0;
     s_lsf_recording = 0;
     s_lsf_active = 1;
+    note_on();
   }
 }
 
-void ls_func_exit(u32 pc, CPUState *cpu, int completed) {
+void ls_func_exit_armed(u32 pc, CPUState *cpu, int completed) {
   if (!s_lsf_active) return;
   FuncDiv &d = s_lsf_div;
   g_ls_mode = 0;
   s_lsf_active = 0;
+  note_on();
   const int recorded = s_lsf_recording;
   s_lsf_recording = 0;
   if (pc != s_lsf_dispatch_entry)

@@ -83,17 +83,25 @@ extern "C" const u32 psx_bios_registry_count = 1;
 
 static const PsxBiosDispatchEntry *s_rows = nullptr;
 static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
+// Whether a row's key lies in the game text window; without one, game code
+// is not looked for in the table.
+static int s_rows_in_game_text = 0;
 
 extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
   if (!rows) rows = xl_bios_rows(&count);
   if (xl_bios_rows_check(rows, count) >= 0) return 0;
   std::vector<u32> keys(count);
-  for (u32 i = 0; i < count; ++i) keys[i] = rows[i].key;
+  int in_text = 0;
+  for (u32 i = 0; i < count; ++i) {
+    keys[i] = rows[i].key;
+    in_text |= psx_game_address_in_text(keys[i]);
+  }
   PsxAddrIndex index = PSX_ADDR_INDEX_INIT;
   if (!psx_addr_index_build(&index, keys.data(), count)) return 0;
   psx_addr_index_free(&s_index);
   s_index = index;
   s_rows = rows;
+  s_rows_in_game_text = in_text;
   return 1;
 }
 
@@ -154,12 +162,14 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
   if (((a & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, a, e)) return;
   // The game owns the shell's RAM once it has started; modified game text
   // must not run its stale translation.
-  if ((e - SHELL_RAM < SHELL_SPAN && fntrace_is_game_started()) ||
-      (psx_game_address_in_text(a) && dirty_ram_is_dirty(e))) {
+  const int in_text = psx_game_address_in_text(a);
+  if ((e - SHELL_RAM < SHELL_SPAN && fntrace_is_game_started()) || (in_text && dirty_ram_is_dirty(e))) {
     if (dirty_ram_dispatch(cpu, a, stop_pc)) return;
   }
+  // The game text window holds neither the kernel's nor the shell's
+  // addresses: its keys are the addresses themselves.
   const u32 k = dispatch_key(e);
-  const PsxBiosDispatchEntry *row = find_row(k);
+  const PsxBiosDispatchEntry *row = in_text && !s_rows_in_game_text ? nullptr : find_row(k);
   if (row && k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI && !psx_kernel_bless_dispatchable(k)) {
     row = nullptr;
     // Changed kernel code runs from RAM, also when named by its ROM form.

@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/replay/datashard.h"
 #include "core/bus/device_clocks.h"
+#include "core/interp/code_integrity.h"
 #include "core/replay/lockstep.h"
 #include "core/cpu/le.h"
 #include "tests/support/test_env.h"
@@ -44,6 +45,7 @@ void CoreTest::SetUp() {
   psx_cycles_reset_for_boot();
   psx_cpu_reset(&cpu);
   std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
+  dirty_ram_note_host_write(0, PSX_RAM_SIZE);
 }
 
 void CoreTest::TearDown() {
@@ -54,7 +56,10 @@ void CoreTest::TearDown() {
   psx_cycles_reset_for_boot();
 }
 
-void CoreTest::put_ram_word(u32 offset, u32 v) { psx_le_put32(memory_get_ram_ptr() + offset, v); }
+void CoreTest::put_ram_word(u32 offset, u32 v) {
+  psx_le_put32(memory_get_ram_ptr() + offset, v);
+  dirty_ram_note_host_write(offset, 4);
+}
 
 void CoreTest::sync_now() {
   psx_devices_service_to_now();

@@ -210,6 +210,7 @@ void GuestHarness::load_listing(u32 address, const std::vector<u32> &words) {
   } else {
     ASSERT_LE(phys + bytes, PSX_RAM_SIZE);
     std::memcpy(memory_get_ram_ptr() + phys, words.data(), bytes);
+    dirty_ram_note_host_write(phys, bytes);
     // The registered game text holds the listing too, so the translations
     // of its functions stay in force.
     if (phys - FIXTURE_TEXT_LO < FIXTURE_TEXT_SIZE) {
@@ -389,6 +390,7 @@ void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
     cpu.muldiv_ready_cycle = now + (start.muldiv_ready_cycle > cycles ? start.muldiv_ready_cycle - cycles : 0);
     cpu.gte_ready_cycle = now + (start.gte_ready_cycle > cycles ? start.gte_ready_cycle - cycles : 0);
     std::memcpy(memory_get_ram_ptr(), ram.data(), ram.size());
+    dirty_ram_note_host_write(0, PSX_RAM_SIZE);
     std::memcpy(memory_get_scratchpad_ptr(), scratch.data(), scratch.size());
     if (!warm) std::memcpy(g_psx_icache_tv, tags.data(), tags.size() * sizeof(u32));
     psx_kernel_bless_note_range(0, PSX_RAM_SIZE);

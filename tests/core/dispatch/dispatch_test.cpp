@@ -4,6 +4,9 @@
 #include "core/dispatch/dispatch_game.h"
 #include "core/cpu/le.h"
 #include "core/interp/code_integrity.h"
+#include "core/interp/fntrace.h"
+#include "core/hooks/mod_runtime.h"
+#include "core/hooks/overlay_loader.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"
@@ -201,6 +204,95 @@ TEST_F(DispatchTest, NothingRunsBeforeABackendIsActive) {
   psx_bios_active = saved;
   EXPECT_EQ(cpu.pc, 0xBFC00000u);
   EXPECT_EQ(s_runs, 0);
+}
+
+
+// A chain of three calls, BIOS, game, BIOS, each naming the next.
+void to_game(CPUState *cpu) {
+  fn_enter();
+  cpu->pc = 0x800E3570u;
+  fn_exit();
+}
+void to_bios(CPUState *cpu) {
+  fn_enter();
+  cpu->pc = 0xBFC00200u;
+  fn_exit();
+}
+void finish(CPUState *cpu) {
+  fn_enter();
+  cpu->pc = 0;
+  fn_exit();
+}
+constexpr u32 kChain[] = {0xBFC00100u, 0x800E3570u, 0xBFC00200u};
+
+std::vector<u32> s_mod_seen;
+void mod_saw(u32 pc) { s_mod_seen.push_back(pc); }
+void no_vblank() {}
+int no_patch(u32, int, u8 *, int) { return 0; }
+int no_margin() { return 0; }
+const ModRuntimeHooks kModHooks = {mod_saw, no_vblank, no_patch, no_margin};
+
+class DispatchParties : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    static const PsxBiosDispatchEntry bios[] = {{0x1FC00100u, to_game}, {0x1FC00200u, finish}};
+    static const PsxCodeRange ranges[] = {{0x800E3570u, 0x40u}};
+    static const PsxGameDispatchEntry game[] = {{0x800E3570u, 0, 0, 1, to_bios}};
+    set_bios_rows(bios, 2);
+    set_game_rows(game, 1, ranges, 1);
+    s_mod_seen.clear();
+    g_insn_log_frozen = 0;
+    // Overlays load above the text, as the start-up sets it.
+    floor_ = g_overlay_region_floor;
+    g_overlay_region_floor = FIXTURE_TEXT_LO + FIXTURE_TEXT_SIZE;
+  }
+  void TearDown() override {
+    g_overlay_region_floor = floor_;
+    mod_runtime_hooks_install(nullptr);
+    fntrace_arm(0);
+    DispatchTest::TearDown();
+  }
+  // The chain's addresses in the dispatch tail, oldest first.
+  static std::vector<u32> tail_since(u64 seq) {
+    std::vector<u32> v;
+    for (u64 i = seq; i < g_disp_tail_seq; ++i) v.push_back(g_disp_tail[i % DISP_TAIL_SIZE].pc);
+    return v;
+  }
+  u32 floor_ = 0;
+};
+
+// Whatever is listening, every call of the chain is offered to it, and
+// the dispatch tail keeps them all with nobody listening.
+TEST_F(DispatchParties, EveryCallReachesTheModHookTheTraceAndTheTail) {
+  const std::vector<u32> chain(std::begin(kChain), std::end(kChain));
+  struct Case {
+    const char *party;
+    bool mod, trace;
+  } cases[] = {{"nobody", false, false}, {"mod hook", true, false}, {"trace", false, true}, {"both", true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.party);
+    mod_runtime_hooks_install(c.mod ? &kModHooks : nullptr);
+    fntrace_arm(c.trace ? -1 : 0);
+    s_mod_seen.clear();
+    const u64 tail0 = g_disp_tail_seq, trace0 = g_fntrace_seq;
+    psx_dispatch(&cpu, kChain[0]);
+    EXPECT_EQ(tail_since(tail0), chain);
+    EXPECT_EQ(s_mod_seen, c.mod ? chain : std::vector<u32>{});
+    ASSERT_EQ(g_fntrace_seq - trace0, c.trace ? 3u : 0u);
+    for (u64 i = trace0; i < g_fntrace_seq; ++i)
+      EXPECT_EQ(g_fntrace_ring[i % FNTRACE_RING_SIZE].pc, kChain[i - trace0]);
+  }
+}
+
+// Game code is not looked for in the BIOS table, unless the table has a row
+// inside the game text window: that row still wins.
+TEST_F(DispatchParties, ABiosRowInsideTheGameTextStillRuns) {
+  static const PsxBiosDispatchEntry bios[] = {{0x000E3570u, finish}, {0x1FC00100u, to_game}};
+  ASSERT_EQ(ReduZERE_dispatch_table_set(bios, 2), 1);
+  const u64 tail0 = g_disp_tail_seq;
+  psx_dispatch(&cpu, kChain[0]);
+  EXPECT_EQ(tail_since(tail0), (std::vector<u32>{0xBFC00100u, 0x800E3570u})) << "the BIOS row ended the chain";
 }
 
 } // namespace

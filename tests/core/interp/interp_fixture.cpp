@@ -23,6 +23,7 @@ u32 InterpTest::load_program(const char *name, u32 address) {
   EXPECT_EQ(p.error, "");
   u8 *ram = memory_get_ram_ptr();
   for (size_t i = 0; i < p.words.size(); ++i) psx_le_put32(ram + ((address + 4 * i) & PSX_RAM_MASK), p.words[i]);
+  dirty_ram_note_host_write(address & PSX_RAM_MASK, 4 * (u32)p.words.size());
   // Trailing padding words are not part of the program.
   size_t n = p.words.size();
   while (n && p.words[n - 1] == 0) --n;
