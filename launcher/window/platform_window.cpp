@@ -11,10 +11,11 @@ bool s_quit_sdl = true;
 // A window larger than its display keeps its controls out of reach: the
 // size is cut to the usable area of the first display and the window
 // centred inside that area. Done before the window exists, so nothing moves
-// or resizes it once it is shown.
+// or resizes it once it is shown; a window that fits opens as it always did.
 void fit_to_display(int *x, int *y, int *width, int *height) {
   SDL_Rect area{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return;
+  if (*width <= area.w && *height <= area.h) return;
   *width = SDL_min(*width, area.w);
   *height = SDL_min(*height, area.h);
   *x = area.x + (area.w - *width) / 2;
