@@ -19,6 +19,7 @@
 #include "frontend/startup_receivers.h"
 #include "frontend/startup_steps.h"
 #include "launcher/handoff/handoff_blocks.h"
+#include "launcher/ui/dashboard_rules.h"
 #include "launcher/ui/netplay_view.h"
 #include "launcher/ui/page_rules.h"
 #include "mods/runtime/mod_launcher_provider.h"
@@ -262,9 +263,35 @@ TEST(LauncherChecks, DiscWithoutSerialReportsTheExpectedOne) {
   VorlinLauncherCDiscVerify v;
   ASSERT_EQ(zq_disc_verify(iso.c_str(), &v), 1);
   EXPECT_STREQ(v.serial, "SLUS-01234");
+  EXPECT_FALSE(launcher_serial_marked(&v)) << "the expected serial, not one read: no check mark";
   EXPECT_EQ(v.tracks_ok, 1);
   EXPECT_EQ(zq_disc_verify("", &v), 0);
   EXPECT_EQ(zq_disc_verify(iso.c_str(), nullptr), 0);
+  g_lnch_expected_serial.clear();
+}
+
+// The serial of the game in SYSTEM.CNF is not enough: a disc without the
+// executable it names cannot boot, and is not verified.
+TEST(LauncherChecks, ADiscWithoutTheExecutableItsBootLineNamesIsNotVerified) {
+  psx_test::TempDir dir;
+  g_lnch_expected_serial = "SLPQ-27358";
+  const struct {
+    const char *what;
+    bool with_exe;
+    int verdict;
+  } discs[] = {{"with its executable", true, 1}, {"without it", false, 3}};
+  for (const auto &d : discs) {
+    psx_test::DiscBuilder disc;
+    disc.system_cnf("cdrom:\\SLPQ_273.58;1").min_sectors(32);
+    if (d.with_exe) disc.file("SLPQ_273.58", psx_test::Bytes(4096));
+    const fs::path iso = dir.path() / (std::string(d.with_exe ? "a" : "b") + ".iso");
+    psx_test::write_bytes(iso, disc.cooked());
+    VorlinLauncherCDiscVerify v;
+    ASSERT_EQ(zq_disc_verify(iso.c_str(), &v), 1) << d.what;
+    EXPECT_EQ(v.verdict, d.verdict) << d.what;
+    EXPECT_STREQ(v.serial, "SLPQ-27358") << d.what;
+    EXPECT_EQ(launcher_serial_marked(&v), d.with_exe) << d.what;
+  }
   g_lnch_expected_serial.clear();
 }
 
