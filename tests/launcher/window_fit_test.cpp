@@ -1,12 +1,18 @@
 // The launcher window on displays of several sizes: it keeps its own size
 // where that fits and otherwise shrinks into the screen, title and buttons
-// in reach. Each case runs its own virtual display.
+// in reach, with a window manager's frame too. Each case runs its own
+// virtual display, which no other X server can answer for.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "frontend/video/window_frame_fit.h"
 #include "launcher/window/launcher_platform.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_manager.h"
 
 namespace {
 
@@ -30,6 +36,91 @@ TEST(LauncherWindowFit, OpensInsideDisplaysOfEverySize) {
     EXPECT_LE(y + win.height, c.screen_h);
     launcher_platform_close(&win);
   }
+}
+
+// The window as the window manager placed it, once it has settled.
+SDL_Rect settled(SDL_Window *w) {
+  for (int i = 0; i < 30; ++i) {
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  SDL_Rect r{0, 0, 0, 0};
+  SDL_GetWindowPosition(w, &r.x, &r.y);
+  SDL_GetWindowSize(w, &r.w, &r.h);
+  return r;
+}
+
+// With a window manager the title bar and borders come on top of the
+// client area: the whole frame stays on the screen, where the client area
+// alone would just fit.
+TEST(LauncherWindowFit, TheFrameOfAManagedWindowStaysOnTheScreen) {
+  for (const SDL_Point screen : {SDL_Point{1280, 800}, SDL_Point{1024, 768}, SDL_Point{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    psx_test::VirtualDisplay display(screen.x, screen.y);
+    if (!display.ok()) GTEST_SKIP() << display.error();
+    psx_test::WindowManager wm;
+    if (!wm.ok()) GTEST_SKIP() << wm.error();
+    LauncherWindow win{};
+    if (!launcher_platform_open(&win, "Fit", 1100, 880)) GTEST_SKIP() << "no OpenGL window on Xvfb";
+    const SDL_Rect r = settled(win.window);
+    const WindowFrame f = window_frame_of(win.window);
+    EXPECT_GT(f.top, 0) << "the manager framed the window";
+    EXPECT_GE(r.x - f.left, 0);
+    EXPECT_GE(r.y - f.top, 0);
+    EXPECT_LE(r.x + r.w + f.right, screen.x);
+    EXPECT_LE(r.y + r.h + f.bottom, screen.y);
+    if (screen.y >= 880 + f.top + f.bottom) EXPECT_EQ(r.h, 880) << "a window that fits keeps its size";
+    launcher_platform_close(&win);
+  }
+}
+
+// An Xvfb started beside the test on purpose, open to every client: a test
+// that only trusted DISPLAY could be answered by one like it.
+class ForeignServer {
+ public:
+  ForeignServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(fds[1]).c_str(), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", static_cast<char *>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char c = 0;
+    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number_ += c;
+    close(fds[0]);
+  }
+  ~ForeignServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  const std::string &number() const { return number_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string number_;
+};
+
+TEST(LauncherWindowFit, AForeignXServerCannotAnswerForTheTestsDisplay) {
+  ForeignServer foreign;
+  if (foreign.number().empty()) GTEST_SKIP() << "Xvfb did not start";
+  ASSERT_EQ(psx_test::x_display_admits(foreign.number(), nullptr), 1) << "the foreign server admits anyone";
+  psx_test::VirtualDisplay display(1280, 800);
+  if (!display.ok()) GTEST_SKIP() << display.error();
+  EXPECT_TRUE(display.answers_on(display.name()));
+  EXPECT_FALSE(display.answers_on(":" + foreign.number())) << display.name() << " and :" << foreign.number();
+  EXPECT_EQ(psx_test::x_display_admits(display.name().substr(1), nullptr), 0) << "no cookie, no client";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Rect bounds{0, 0, 0, 0};
+  SDL_GetDisplayBounds(0, &bounds);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  EXPECT_EQ(bounds.w, 1280) << "the client reached the test's own screen";
+  EXPECT_EQ(bounds.h, 800);
 }
 
 } // namespace
