@@ -1,14 +1,10 @@
 // The launcher window on displays of several sizes: it keeps its own size
 // where that fits and otherwise shrinks into the screen, title and buttons
 // in reach, with a window manager's frame too. Each case runs its own
-// virtual display, which no other X server can answer for.
+// virtual display, which no other X server can stand in for.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "frontend/video/window_frame_fit.h"
 #include "launcher/window/launcher_platform.h"
 #include "tests/support/virtual_display.h"
@@ -74,47 +70,28 @@ TEST(LauncherWindowFit, TheFrameOfAManagedWindowStaysOnTheScreen) {
   }
 }
 
-// An Xvfb started beside the test on purpose, open to every client: a test
-// that only trusted DISPLAY could be answered by one like it.
-class ForeignServer {
- public:
-  ForeignServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(fds[1]).c_str(), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", static_cast<char *>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char c = 0;
-    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number_ += c;
-    close(fds[0]);
-  }
-  ~ForeignServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
-  const std::string &number() const { return number_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string number_;
+// An Xvfb started beside the test on purpose, as other programs on the
+// machine start one (the lowest free display, open to every client): it
+// must not stand in for the test's own display.
+struct ForeignServer {
+  ForeignServer() : pid(psx_test::start_open_xvfb("1024x768x24", &number)) {}
+  ~ForeignServer() { psx_test::stop_process(pid); }
+  std::string number;
+  pid_t pid;
 };
 
-TEST(LauncherWindowFit, AForeignXServerCannotAnswerForTheTestsDisplay) {
+TEST(LauncherWindowFit, AForeignXServerCannotStandInForTheTestsDisplay) {
   ForeignServer foreign;
-  if (foreign.number().empty()) GTEST_SKIP() << "Xvfb did not start";
-  ASSERT_EQ(psx_test::x_display_admits(foreign.number(), nullptr), 1) << "the foreign server admits anyone";
+  if (foreign.number.empty()) GTEST_SKIP() << "Xvfb did not start";
+  int w = 0, h = 0;
+  ASSERT_TRUE(psx_test::x_screen_size(foreign.number, &w, &h));
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
   psx_test::VirtualDisplay display(1280, 800);
   if (!display.ok()) GTEST_SKIP() << display.error();
+  EXPECT_NE(display.name(), ":" + foreign.number);
   EXPECT_TRUE(display.answers_on(display.name()));
-  EXPECT_FALSE(display.answers_on(":" + foreign.number())) << display.name() << " and :" << foreign.number();
-  EXPECT_EQ(psx_test::x_display_admits(display.name().substr(1), nullptr), 0) << "no cookie, no client";
+  EXPECT_FALSE(display.answers_on(":" + foreign.number));
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Rect bounds{0, 0, 0, 0};
   SDL_GetDisplayBounds(0, &bounds);

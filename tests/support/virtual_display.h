@@ -1,14 +1,13 @@
 // A virtual X display of a chosen size, for tests of how windows fit the
-// screen they open on. It runs its own Xvfb, which admits only clients that
-// hold this display's own cookie, and points DISPLAY and XAUTHORITY at it
-// for its lifetime. The display it reached is checked to be that Xvfb (our
-// cookie admitted, a client without it refused), and another is started
-// when it is not, so a foreign X server on the machine cannot answer.
+// screen they open on. It runs its own Xvfb on a display number it holds
+// (random, locked before the server starts, away from the low numbers other
+// servers take) and points DISPLAY at it for its lifetime. The screen that
+// display shows is checked to be the one asked for, and another server is
+// started when it is not, so a foreign X server cannot stand in for it.
 #pragma once
 
 #include <sys/types.h>
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -16,12 +15,17 @@
 
 namespace psx_test {
 
-using XCookie = std::array<unsigned char, 16>;
+// The size of the first screen of the X server on ":number", read from its
+// connection set-up the way a client reaches it (the abstract socket first,
+// then the file); false when no server admits the connection.
+bool x_screen_size(const std::string &number, int *width, int *height);
 
-// The connection set-up an X client makes on ":number", the way libX11
-// reaches it (the abstract socket first, then the file): 1 admitted, 0
-// refused, -1 no server listens. Without a cookie the client offers none.
-int x_display_admits(const std::string &number, const XCookie *cookie);
+// An Xvfb as other programs start one: on the lowest free display; its
+// display number, once it accepts clients, in *number (empty when it did
+// not start).
+pid_t start_open_xvfb(const std::string &screen, std::string *number);
+// SIGTERM and the wait; nothing for pid <= 0.
+void stop_process(pid_t pid);
 
 class VirtualDisplay {
  public:
@@ -35,19 +39,18 @@ class VirtualDisplay {
   const std::string &error() const { return error_; }
   // ":number", empty when not ok().
   const std::string &name() const { return name_; }
-  // True when the server on `display` (":number") is this one's Xvfb.
+  // True when the server on `display` (":number") shows this one's screen.
   bool answers_on(const std::string &display) const;
 
  private:
-  bool start(const std::string &screen);
+  bool start();
   void stop();
 
+  int width_, height_;
   pid_t pid_ = -1;
-  std::string name_;
+  std::string name_, lock_;
   std::string error_;
-  XCookie cookie_{};
-  TempDir dir_;
-  std::unique_ptr<ScopedEnv> display_, authority_;
+  std::unique_ptr<ScopedEnv> display_;
 };
 
 } // namespace psx_test

@@ -1,6 +1,7 @@
 #include "tests/support/window_manager.h"
 
-#include <signal.h>
+#include "tests/support/virtual_display.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,11 +38,6 @@ WindowManager::WindowManager() {
   if (!ok_) error_ = "openbox did not come up";
 }
 
-WindowManager::~WindowManager() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  int status = 0;
-  waitpid(pid_, &status, 0);
-}
+WindowManager::~WindowManager() { stop_process(pid_); }
 
 } // namespace psx_test
