@@ -64,8 +64,8 @@ int fail(const char *format) {
   return 1;
 }
 
-// With a window manager the frame comes on top of the size chosen above:
-// the window shrinks, at its aspect, until the frame fits too.
+// With a window manager the frame comes on top of the size the window was
+// made with: it shrinks, at its aspect, until the frame fits too.
 void fit_frame_inside(int num, int den) {
   if (g_fullscreen == 1 || g_fullscreen == 2) return;
   const WindowFrame frame = window_frame_of(sdl_window);
