@@ -38,6 +38,7 @@
 #include "disc/image/disc_path.h"
 #include "config/game_options.h"
 #include "core/hle/diag_rings.h"
+#include "frontend/bios_path.h"
 #include "frontend/boot_services.h"
 #include "frontend/video/video_cadence.h"
 #include "debug/freeze/freeze_watchdog.h"
@@ -280,6 +281,16 @@ static int end_of_play(void) {
   return 1;
 }
 
+// A --bios that is not what boots (missing, or a build that boots its own
+// image) is said once, so the player knows which BIOS runs.
+static void say_if_cli_bios_unused(const StartupState &st, const fs::path &bios) {
+  if (!st.cli_bios || !*st.cli_bios) return;
+  const fs::path named = resolve_bios_path(st.cli_bios, st.argv0() ? st.argv0() : "");
+  std::error_code ec;
+  if (fs::equivalent(named, bios, ec)) return;
+  std::fprintf(stderr, "vantrelix: --bios %s is not used; booting %s\n", st.cli_bios, bios.string().c_str());
+}
+
 int boot_run(StartupState &st, const BootOptions &opt) {
   static int s_emu_session = 0;
   const VantrelixV4::GameConfig *g = st.game ? &*st.game : nullptr;
@@ -299,6 +310,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
     std::fputs("vantrelix: no BIOS selected; exiting.\n", stderr);
     return 1;
   }
+  say_if_cli_bios_unused(st, bios);
 
   DiscChoiceInput disc_in;
   disc_in.has_game_config = st.game_config_path.has_value();

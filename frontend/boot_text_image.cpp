@@ -2,7 +2,6 @@
 // 2,048-byte header, which guest RAM must still hold for the translated
 // game code to run natively.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
+#include "disc/image/boot_file.h"
 #include "disc/image/iso_reader.h"
 #include "frontend/host_boot.h"
 #include "platform/psx_verbose.h"
@@ -55,27 +55,6 @@ static bool from_local(const fs::path &exe_path, u32 load_address) {
   return true;
 }
 
-// The executable SYSTEM.CNF names after "cdrom:", without folders and version.
-static std::string boot_name_from_cnf(PS1::ISOReader &iso) {
-  u8 buf[2048] = {};
-  iso.ReadFile("SYSTEM.CNF", buf, 2047);
-  const std::string text(reinterpret_cast<const char *>(buf));
-  std::string lower = text;
-  for (char &c : lower) c = (char)std::tolower((unsigned char)c);
-  const size_t at = lower.find("cdrom:");
-  if (at == std::string::npos) return {};
-  size_t i = at + 6;
-  while (i < text.size() && (text[i] == '\\' || text[i] == '/')) ++i;
-  std::string path;
-  for (; i < text.size() && path.size() < 65; ++i) {
-    const char c = text[i];
-    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == ';') break;
-    path += c;
-  }
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 static bool from_disc(const fs::path &exe_path, u32 load_address, const fs::path &mount) {
   if (mount.empty()) return false;
   PS1::ISOReader iso;
@@ -85,7 +64,7 @@ static bool from_disc(const fs::path &exe_path, u32 load_address, const fs::path
   std::string name = slash == std::string::npos ? configured : configured.substr(slash + 1);
   PS1::ISOFileEntry entry;
   if (name.empty() || !iso.FindFile(name, entry)) {
-    const std::string cnf = boot_name_from_cnf(iso);
+    const std::string cnf = iso_boot_file_name(iso);
     if (!cnf.empty() && iso.FindFile(cnf, entry)) name = cnf;
   }
   bool armed = false;

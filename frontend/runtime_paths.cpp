@@ -42,7 +42,11 @@ bool path_exists_quietly(const fs::path &p) {
 fs::path path_absolute_or_same(const fs::path &p) {
   std::error_code ec;
   fs::path abs = fs::absolute(p, ec);
-  return ec ? p : abs;
+  if (ec) return p;
+  // Without "." and "..", where that names the same file (a link in the
+  // path may make it another).
+  const fs::path normal = abs.lexically_normal();
+  return normal == abs || fs::equivalent(normal, abs, ec) ? normal : abs;
 }
 
 fs::path find_upward(const fs::path &start, const fs::path &rel) {

@@ -14,7 +14,8 @@ std::filesystem::path exe_dir_pick(const std::filesystem::path &module_dir, cons
                                    const char *argv0);
 
 // fs::exists and fs::absolute without exceptions: an error gives false, or
-// the path unchanged.
+// the path unchanged. The absolute form of an existing file drops "." and
+// "..".
 bool path_exists_quietly(const std::filesystem::path &p);
 std::filesystem::path path_absolute_or_same(const std::filesystem::path &p);
 
