@@ -6,6 +6,8 @@
 #include "tests/debug/crash_child.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,14 @@
 // Exported with a plain name so that a stack walk can name it.
 extern "C" __attribute__((noinline, used)) void freeze_test_spinning_target(std::atomic<bool> *stop) {
   while (!stop->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Every flush to disk made in this program, counted on the way to the system's.
+static std::atomic<int> s_fsyncs{0};
+extern "C" int fsync(int fd) {
+  static const auto system_fsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  ++s_fsyncs;
+  return system_fsync(fd);
 }
 
 namespace {
@@ -201,6 +211,23 @@ TEST(FreezeHeartbeat, PollingReaderNeverSeesAPartialFile) {
     if (bad != 0 || reads == 0) _exit(3);
   });
   EXPECT_TRUE(run.exited(0));
+}
+
+// The heartbeat is rewritten many times a second: beside the program, never
+// through a link someone planted there, and with one flush to disk each.
+TEST(FreezeHeartbeat, RewrittenInTheDiagnosticsFolderThroughNoLinkWithOneFlushEach) {
+  const auto run = psx_test::run_in_child([] {
+    ASSERT_EQ(plat_diag_dir_set("logs"), 0);
+    if (mkdir("logs", 0755) != 0 || symlink("../victim", "logs/psx_freeze_heartbeat.json") != 0) _exit(3);
+    std::ofstream("victim") << "precious";
+    s_fsyncs = 0;
+    feed(0, 10, [](int, FreezeReading &) {});
+    if (s_fsyncs != 10) _exit(4);
+  });
+  ASSERT_TRUE(run.exited(0)) << "status " << run.status;
+  EXPECT_EQ(run.read("victim"), "precious");
+  EXPECT_FALSE(run.has("psx_freeze_heartbeat.json"));
+  EXPECT_EQ(nlohmann::json::parse(run.read("logs/psx_freeze_heartbeat.json"))["ring"].size(), 10u);
 }
 
 TEST(FreezeWatchdog, StartKeepsThirtyOneCharactersOfTheBackendAndBeats) {

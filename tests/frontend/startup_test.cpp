@@ -76,36 +76,40 @@ TEST(Startup, WithoutGameConfigRunsToTheHandOver) {
   g_headless = 0;
 }
 
+void write_old(const fs::path &p, const std::string &bytes) {
+  psx_test::write_file(p, bytes);
+  fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+std::vector<std::string> names_in(const fs::path &folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry &e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // A kill in the middle of a safe write leaves its temporary file beside the
-// target; the next start removes those of our naming and nothing else.
+// target; the next start removes those of our naming and nothing else. The
+// card folder may be any folder the player chose, other programs' files in
+// it included.
 TEST(Startup, UnfinishedTemporaryFilesBesideTheCardsAreRemoved) {
   psx_test::TempDir work;
   fe_test::ScopedCwd cwd(work.path());
   host_env_reset_for_tests();
   const fs::path cards = work / "cards";
   fs::create_directories(cards);
-  const auto old = [](const fs::path &p, const std::string &bytes) {
-    psx_test::write_file(p, bytes);
-    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
-  };
-  old(cards / "card1.mcd", "the card");
-  for (const char *name : {"card1.mcd.tmp-AbC123", "card2.mcd.tmp-zz9ZZ9", "settings.toml.tmp-000000"})
-    old(cards / name, std::string(4096, 'x'));
-  const std::vector<std::string> kept = {"card1.mcd", "notes.tmp-AbC12", "notes.tmp-AbC12!", "x.tmp-ABCDEFG",
-                                         "just-made.tmp-Q1w2E3"};
-  old(cards / "notes.tmp-AbC12", "mine");
-  old(cards / "notes.tmp-AbC12!", "mine");
-  old(cards / "x.tmp-ABCDEFG", "mine");
-  psx_test::write_file(cards / "just-made.tmp-Q1w2E3", "being written"); // too young to judge
+  write_old(cards / "card1.mcd", "the card");
+  for (const char *name : {".vantrelix-card1.mcd-AbC123", ".vantrelix-card2.mcd-zz9ZZ9", ".vantrelix-settings.toml-000000"})
+    write_old(cards / name, std::string(4096, 'x'));
+  std::vector<std::string> kept = {"card1.mcd", "card1.mcd.tmp-AbC123", "notes.tmp-AbC12", "report.tmp-Q1w2E3",
+                                   ".vantrelix-x-AbC12", ".vantrelix-just-made-Q1w2E3"};
+  for (size_t i = 1; i + 1 < kept.size(); ++i) write_old(cards / kept[i], "theirs");
+  psx_test::write_file(cards / kept.back(), "being written"); // too young to judge
   StartupState st;
   const StartupRun r = run(st, {"--headless", "--memcard-dir", cards.string()});
   EXPECT_EQ(r.code, -1) << r.err;
-  std::vector<std::string> left;
-  for (const fs::directory_entry &e : fs::directory_iterator(cards)) left.push_back(e.path().filename());
-  std::sort(left.begin(), left.end());
-  std::vector<std::string> want = kept;
-  std::sort(want.begin(), want.end());
-  EXPECT_EQ(left, want);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(names_in(cards), kept);
   EXPECT_EQ(psx_test::read_file(cards / "card1.mcd"), "the card");
   g_headless = 0;
 }
