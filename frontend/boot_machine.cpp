@@ -205,6 +205,7 @@ static void configure_savestates(const StartupState &st, const BiosRegistry &reg
   savestate_configure(st.memcard_dir.string().c_str(), memory_get_bios_checksum(), entry,
                       psx_bios_image.bundled ? "reduzere" : "scph1001",
                       bundled ? bundled->image->image_wordsum : 0);
+  startup_remove_stale_files_in(savestate_dir()); // the slots' own folder
   psx_rewind_set_depth(g_rewind_depth);
   psx_rewind_set_interval(g_rewind_interval);
   psx_rewind_configure(memory_get_bios_checksum(), entry);

@@ -11,6 +11,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/startup.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_paths.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 
@@ -112,6 +113,35 @@ TEST(Startup, UnfinishedTemporaryFilesBesideTheCardsAreRemoved) {
   EXPECT_EQ(names_in(cards), kept);
   EXPECT_EQ(psx_test::read_file(cards / "card1.mcd"), "the card");
   g_headless = 0;
+}
+
+// Every folder the program writes into is swept: its own, mods/ and the mods'
+// cache, the cards' (a card's own folder too), game.toml's, the diagnostics
+// folder and the working folder.
+TEST(Startup, EveryFolderTheProgramWritesIntoIsSwept) {
+  psx_test::TempDir exe, work;
+  fe_test::ScopedCwd cwd(work.path());
+  const std::vector<fs::path> folders = {exe.path(), exe / "mods", exe / "mods" / "cache", work / "cards",
+                                         work / "elsewhere", work / "game", work / "logs", work.path()};
+  for (const fs::path &f : folders) {
+    fs::create_directories(f);
+    write_old(f / ".vantrelix-settings.toml-AbC123", "left by a kill");
+    write_old(f / "notes.tmp-AbC123", "not ours");
+  }
+  StartupState st;
+  st.memcard_dir = work / "cards";
+  st.card_path[1] = work / "elsewhere" / "card2.mcd";
+  const std::string game = (work / "game" / "game.toml").string();
+  const char *const active = g_active_config_path;
+  g_active_config_path = game.c_str();
+  ASSERT_EQ(plat_diag_dir_set((work / "logs").c_str()), 0);
+  startup_remove_stale_temp_files(st, exe.path());
+  plat_diag_dir_set("");
+  g_active_config_path = active;
+  for (const fs::path &f : folders) {
+    EXPECT_FALSE(fs::exists(f / ".vantrelix-settings.toml-AbC123")) << f;
+    EXPECT_TRUE(fs::exists(f / "notes.tmp-AbC123")) << f;
+  }
 }
 
 TEST(Startup, MemcardDirFromTheCommandLine) {
