@@ -26,6 +26,7 @@
 #include "frontend/host_diag.h"
 #include "frontend/mod_setters.h"
 #include "platform/psx_fatal_halt.h"
+#include "platform/psx_file_kind.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/memcard.h"
@@ -157,13 +158,13 @@ static void hand_out_players(const StartupState &st) {
   }
 }
 
-// config.ini beside the program, else in the working folder, else defaults.
+// config.ini beside the program, else in the working folder, else defaults
+// (what is in its place, when it is no file, is said).
 static void load_key_map(const char *argv0) {
-  std::error_code ec;
   const fs::path beside = exe_dir_from_argv(argv0) / "config.ini";
-  if (fs::is_regular_file(beside, ec))
+  if (plat_file_kind(beside.c_str()) != PLAT_FILE_MISSING)
     host_keymap_load(beside.string().c_str());
-  else if (fs::is_regular_file("config.ini", ec))
+  else if (plat_file_kind("config.ini") != PLAT_FILE_MISSING)
     host_keymap_load("config.ini");
   else
     host_keymap_load(nullptr);

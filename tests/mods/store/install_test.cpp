@@ -170,3 +170,17 @@ TEST_F(InstallTest, ALeftoverStagingFolderBlocksTheSameArchive) {
   fs::remove_all(leftover);
   EXPECT_EQ(install_from(zip), "");
 }
+
+// No real manifest comes near a mebibyte; a huge one is refused at install
+// and skipped by the scan before it is parsed.
+TEST_F(InstallTest, AManifestAboveOneMebibyteIsRefused) {
+  const std::string huge = manifest() + "#" + std::string(1u << 20, 'x') + "\n";
+  const std::string error = install_from(archive({{"manifest.toml", huge}, {"data/p.bin", "payload"}}));
+  EXPECT_NE(error.find("manifest.toml: manifest.toml is larger than 1 MiB"), std::string::npos) << error;
+  EXPECT_EQ(tree(root()), ".staging/\n");
+  fs::create_directories(root() / "packages/demo/1.0.0/data");
+  psx_test::write_file(root() / "packages/demo/1.0.0/manifest.toml", huge);
+  psx_test::write_file(root() / "packages/demo/1.0.0/data/p.bin", "payload");
+  ASSERT_EQ(scan(), "");
+  EXPECT_TRUE(store.packages.empty());
+}
