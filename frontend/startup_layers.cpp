@@ -13,6 +13,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "mods/store/mod_store.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_paths.h"
 #include "platform/psx_verbose.h"
@@ -123,6 +124,8 @@ void startup_remove_stale_temp_files(const StartupState &st, const fs::path &exe
     swept.push_back(folder);
     startup_remove_stale_files_in(folder);
   }
+  if (const int removed = VantrelixV4::remove_abandoned_installs(mods))
+    plat_verbose("vantrelix: removed %d unfinished mod install(s) from %s\n", removed, mods.c_str());
 }
 
 // The id names a file in the memory-card folder; one that would reach

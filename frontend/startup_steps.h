@@ -44,7 +44,7 @@ bool startup_apply_memcard_dir(StartupState &state, const std::filesystem::path 
 // What writes interrupted by a kill left (the program's own temporary files)
 // in the folders the program writes its files to: the program's, mods/ and
 // its cache, the cards', game.toml's, the diagnostics folder and the working
-// folder.
+// folder; and the mod installs a kill cut short.
 void startup_remove_stale_temp_files(const StartupState &state, const std::filesystem::path &exe_dir);
 // The same in one more folder (the savestate slots', known at boot).
 void startup_remove_stale_files_in(const std::filesystem::path &folder);

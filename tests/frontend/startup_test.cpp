@@ -117,7 +117,7 @@ TEST(Startup, UnfinishedTemporaryFilesBesideTheCardsAreRemoved) {
 
 // Every folder the program writes into is swept: its own, mods/ and the mods'
 // cache, the cards' (a card's own folder too), game.toml's, the diagnostics
-// folder and the working folder.
+// folder and the working folder; and a mod install a kill cut short goes.
 TEST(Startup, EveryFolderTheProgramWritesIntoIsSwept) {
   psx_test::TempDir exe, work;
   fe_test::ScopedCwd cwd(work.path());
@@ -128,6 +128,7 @@ TEST(Startup, EveryFolderTheProgramWritesIntoIsSwept) {
     write_old(f / ".vantrelix-settings.toml-AbC123", "left by a kill");
     write_old(f / "notes.tmp-AbC123", "not ours");
   }
+  fs::create_directories(exe / "mods" / ".staging" / "install-123" / "half");
   StartupState st;
   st.memcard_dir = work / "cards";
   st.card_path[1] = work / "elsewhere" / "card2.mcd";
@@ -142,6 +143,7 @@ TEST(Startup, EveryFolderTheProgramWritesIntoIsSwept) {
     EXPECT_FALSE(fs::exists(f / ".vantrelix-settings.toml-AbC123")) << f;
     EXPECT_TRUE(fs::exists(f / "notes.tmp-AbC123")) << f;
   }
+  EXPECT_TRUE(fs::is_empty(exe / "mods" / ".staging"));
 }
 
 TEST(Startup, MemcardDirFromTheCommandLine) {
