@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
+#include "config/file_read.h"
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "disc/image/boot_file.h"
@@ -37,21 +37,17 @@ static bool register_copy(u32 load_address, const u8 *bytes, u32 size) {
 
 static bool from_local(const fs::path &exe_path, u32 load_address) {
   if (exe_path.empty()) return false;
-  std::ifstream in(exe_path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size <= (std::streamoff)kHeader) return false;
-  if ((uint64_t)size > kExeFileLimit) {
-    std::fprintf(stderr, "vantrelix: %s is %lld bytes, too large for a PS-X EXE; not used as the text image\n",
-                 exe_path.string().c_str(), (long long)size);
+  std::vector<u8> bytes;
+  const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(exe_path, kExeFileLimit, bytes);
+  if (read.too_large) {
+    std::fprintf(stderr, "vantrelix: %s is too large for a PS-X EXE; not used as the text image\n",
+                 exe_path.string().c_str());
     return false;
   }
-  std::vector<u8> text((size_t)size - kHeader);
-  in.seekg(kHeader);
-  if (!in.read(reinterpret_cast<char *>(text.data()), (std::streamsize)text.size())) return false;
-  if (!register_copy(load_address, text.data(), (u32)text.size())) return false;
+  if (!read.ok() || bytes.size() <= kHeader) return false;
+  if (!register_copy(load_address, bytes.data() + kHeader, (u32)(bytes.size() - kHeader))) return false;
   plat_verbose("vantrelix: text image guard armed (0x%08X..0x%08X, local EXE)\n", load_address,
-               load_address + (u32)text.size());
+               load_address + (u32)(bytes.size() - kHeader));
   return true;
 }
 

@@ -6,15 +6,19 @@
 #include "frontend/host_settings.h"
 #include "frontend/host_turn_parts.h"
 #include "platform/psx_dialog_guard.h"
+#include "platform/psx_modal.h"
 
 namespace {
 
 // The box runs in a child the toolkit forks: it must not outlive us, and a
-// SIGTERM while it is up ends it and then the program.
+// SIGTERM while it is up ends it and then the program. While it waits for
+// the player the watchdog sees a pause, not a freeze.
 int show_box(Uint32 flags, const char *caption, const char *text) {
+  plat_modal_begin();
   plat_dialog_guard_begin();
   const int result = SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
   plat_dialog_guard_end();
+  plat_modal_end();
   host_turn_exit_if_requested();
   return result;
 }

@@ -50,10 +50,6 @@ int plat_module_of(uintptr_t addr, const char **path, uintptr_t *base);
 // The executable mapping of the program's own code: [low, high) and its base.
 int plat_own_text(uintptr_t *low, uintptr_t *high, uintptr_t *base);
 
-// Writes size bytes to path through a temporary file and a rename using only
-// async-signal-safe calls. Returns 0, or -1 leaving the old file.
-int plat_write_file_signal_safe(const char *path, const void *data, size_t size);
-
 #ifdef __cplusplus
 }
 #endif

@@ -192,26 +192,3 @@ extern "C" int plat_own_text(uintptr_t *low, uintptr_t *high, uintptr_t *base) {
   }
   return 0;
 }
-
-extern "C" int plat_write_file_signal_safe(const char *path, const void *data, size_t size) {
-  char tmp[4096];
-  const size_t len = strlen(path);
-  if (len + 5 > sizeof tmp) return -1;
-  memcpy(tmp, path, len);
-  memcpy(tmp + len, ".tmp", 5);
-  const int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  const auto *bytes = static_cast<const char *>(data);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = write(fd, bytes + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool ok = close(fd) == 0 && done == size;
-  if (!ok || rename(tmp, path) != 0) {
-    unlink(tmp);
-    return -1;
-  }
-  return 0;
-}
