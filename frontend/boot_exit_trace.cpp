@@ -42,10 +42,28 @@ extern "C" int boot_write_exit_trace(const CPUState *cpu, const char *path) {
   return plat_write_diag_file(path, text.data(), text.size()) == 0;
 }
 
-extern "C" void shutdown_runtime(void) {
+// Writes the cards back: a card that still cannot be saved is the run's
+// last word and makes its status 1.
+static int save_cards(void) {
+  memcard_flush_all();
+  int status = 0;
+  for (int port = 0; port < 2; ++port) {
+    if (!memcard_unsaved(port)) continue;
+    const char *path = "";
+    memcard_debug_info(port, &path, nullptr, nullptr, nullptr);
+    std::fprintf(stderr,
+                 "vantrelix: memory card %d could not be saved to %s; the game's changes since its last save "
+                 "are lost\n",
+                 port + 1, path);
+    status = 1;
+  }
+  return status;
+}
+
+extern "C" int shutdown_runtime(void) {
   psx_netplay_shutdown();
   psx_rewind_shutdown();
-  memcard_flush_all();
+  const int status = save_cards();
   autocompile_shutdown();
   overlay_autocapture_shutdown();
   overlay_capture_wait_pending();
@@ -53,4 +71,5 @@ extern "C" void shutdown_runtime(void) {
   sdl_audio_shutdown();
   close_controller();
   debug_server_shutdown();
+  return status;
 }

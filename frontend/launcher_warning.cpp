@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "frontend/host_settings.h"
-#include "frontend/host_turn_parts.h"
+#include "frontend/host_exit.h"
 #include "platform/psx_dialog_guard.h"
 #include "platform/psx_modal.h"
 
@@ -34,4 +34,8 @@ int launcher_warning(const char *caption, const char *text) {
 void launcher_info(const char *caption, const char *text) {
   std::fprintf(stderr, "%s: %s\n", caption, text);
   if (!g_headless) show_box(SDL_MESSAGEBOX_INFORMATION, caption, text);
+}
+
+void launcher_error_box(const char *caption, const char *text) {
+  if (!g_headless) show_box(SDL_MESSAGEBOX_ERROR, caption, text);
 }

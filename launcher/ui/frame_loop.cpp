@@ -11,7 +11,7 @@
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_fonts.h"
 #include "launcher/ui/launcher_textures.h"
-#include "platform/psx_crash_signals.h"
+#include "platform/psx_exit_request.h"
 
 const LauncherTheme *g_th = nullptr;
 LauncherGamepadEntry g_pads[LAUNCHER_MAX_GAMEPADS];
