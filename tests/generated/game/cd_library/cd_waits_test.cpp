@@ -203,19 +203,24 @@ TEST_F(CdWaitTest, InsideAHandlerThePollServicesTheDrive) {
   put_word(guest_cd_ready_callback, kReadyCallback);
   put_word(guest_cd_sync_callback, kSyncCallback);
   ScriptedPorts::script(kIndexPort, 0, {0x1A}); // index 2 selected when the poll starts
-  statuses(0, 0, 0);
-  each_mode([&](RunMode mode) {
-    EXPECT_EQ(call(kCompletionWait, {1, kBuffer}), 5u) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(word(kCallOrder), 0x12u) << "ready first, then sync";
-    EXPECT_EQ(stub_calls(kService).size(), 2u);
-    ASSERT_EQ(stub_calls(kReadyCallback).size(), 1u);
-    EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[4], 5u);
-    EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[5], guest_cd_ready_result);
-    ASSERT_EQ(stub_calls(kSyncCallback).size(), 1u);
-    EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[4], 5u);
-    EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[5], guest_cd_sync_result);
-    EXPECT_EQ(ScriptedPorts::log(), (std::vector<PortIo>{cd_read(kIndexPort, 0), cd_write(kIndexPort, 0, 2)}));
-  });
+  // Both waits poll alike; each then takes the 5 its own status byte holds.
+  for (const u32 wait : {kCompletionWait, kDataWait}) {
+    put_word(kCallOrder, 0);
+    put_word(kCallOrder + 4, 0);
+    statuses(0, 0, 0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(wait, {1, kBuffer}), 5u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(kCallOrder), 0x12u) << "ready first, then sync";
+      EXPECT_EQ(stub_calls(kService).size(), 2u);
+      ASSERT_EQ(stub_calls(kReadyCallback).size(), 1u);
+      EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[4], 5u);
+      EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[5], guest_cd_ready_result);
+      ASSERT_EQ(stub_calls(kSyncCallback).size(), 1u);
+      EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[4], 5u);
+      EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[5], guest_cd_sync_result);
+      EXPECT_EQ(ScriptedPorts::log(), (std::vector<PortIo>{cd_read(kIndexPort, 0), cd_write(kIndexPort, 0, 2)}));
+    });
+  }
 }
 
 TEST_F(CdWaitTest, EmptyCallbackWordsCallNothing) {

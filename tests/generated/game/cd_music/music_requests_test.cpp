@@ -54,7 +54,8 @@ TEST_F(MusicRequestsTest, NewMusicStopsTheDriveAndSetsUpTheTrack) {
   const struct {
     u32 service, repeat, selection;
     u32 start, kind;
-  } cases[] = {{kStartKind1, 1, 4, 3400, 1}, {kStartKind0, 0, 23, 5300, 0}, {kStartKind1, 7, 0, 3000, 1}};
+  } cases[] = {{kStartKind1, 1, 4, 3400, 1}, {kStartKind0, 0, 23, 5300, 0}, {kStartKind1, 7, 0, 3000, 1},
+               {kStartKind0, 7, 0, 3000, 0}};
   for (const auto &c : cases) {
     put_word(guest_music_number, 9);
     put_word(guest_music_selection, c.selection);
@@ -110,23 +111,25 @@ TEST_F(MusicRequestsTest, StartForMinusOneReadsInFrontOfTheTables) {
   // After a change the set-up runs for -1: the record 24 bytes before the
   // files (sector 0) and the length 2 bytes before the lengths; a1 = -1 and
   // a selection of -1 both take that way.
-  for (const u32 selection : {5u, 0xFFFFFFFFu}) {
-    put_word(guest_music_number, 6);
-    put_word(guest_music_selection, selection);
-    mark_words();
-    in_all_modes([&](RunMode mode) {
-      restart();
-      call(kStartKind1, {1, selection == 5 ? 0xFFFFFFFFu : 0});
-      SCOPED_TRACE(run_mode_name(mode));
-      EXPECT_TRUE(issued.empty());
-      EXPECT_EQ(volumes, (std::vector<Volume>{{0, 0, 0}}));
-      EXPECT_EQ(word(guest_music_number), 0xFFFFFFFFu);
-      EXPECT_EQ(word(guest_music_file), guest_music_files - FILEREC_BYTES);
-      EXPECT_EQ(word(guest_music_start_sector), 0u);
-      EXPECT_EQ(word(guest_music_end_sector), 0xFFF0u);
-      EXPECT_EQ(word(guest_music_state), 30u);
-      EXPECT_EQ(cpu.read_byte(guest_music_repeat), 1u);
-    });
+  for (const u32 service : {kStartKind0, kStartKind1}) {
+    for (const u32 selection : {5u, 0xFFFFFFFFu}) {
+      put_word(guest_music_number, 6);
+      put_word(guest_music_selection, selection);
+      mark_words();
+      in_all_modes([&](RunMode mode) {
+        restart();
+        call(service, {1, selection == 5 ? 0xFFFFFFFFu : 0});
+        SCOPED_TRACE(run_mode_name(mode));
+        EXPECT_TRUE(issued.empty());
+        EXPECT_EQ(volumes, (std::vector<Volume>{{0, 0, 0}}));
+        EXPECT_EQ(word(guest_music_number), 0xFFFFFFFFu);
+        EXPECT_EQ(word(guest_music_file), guest_music_files - FILEREC_BYTES);
+        EXPECT_EQ(word(guest_music_start_sector), 0u);
+        EXPECT_EQ(word(guest_music_end_sector), 0xFFF0u);
+        EXPECT_EQ(word(guest_music_state), 30u);
+        EXPECT_EQ(cpu.read_byte(guest_music_repeat), 1u);
+      });
+    }
   }
 }
 

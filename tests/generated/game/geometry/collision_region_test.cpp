@@ -105,6 +105,8 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
       {"negative kind enabled, near", 3, {{-2, 1, 0, 50, 50, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"on an edge's line", 3, {{6, 0, 0, 50, 50, {here}}}, 50, 0, 0, -1, 0, kUntouched, -1},
       {"on the far edge", 3, {{6, 0, 0, 50, 50, {here}}}, 100, 0, 30, -1, 0, kUntouched, -1},
+      {"on the top edge", 3, {{6, 0, 0, 50, 50, {here}}}, 50, 0, 100, -1, 0, kUntouched, -1},
+      {"on the left edge", 3, {{6, 0, 0, 50, 50, {here}}}, 0, 0, 30, -1, 0, kUntouched, -1},
       {"lower group, then lower quad",
        3,
        {{6, 0, 0, 0, 0, {there, here, here}}, {6, 0, 0, 0, 0, {here}}},

@@ -147,6 +147,31 @@ TEST_F(GroundHeightTest, FindsTheFirstContainingTriangleOfTheCell) {
   }
 }
 
+// Cell 2 given triangle 4 (A (0, -100), B (0, 0), C (100, -100)): the point
+// (-10, -10) lies beyond AB alone, the diagonal (-1, 0, 2).
+TEST_F(GroundHeightTest, AMissByTheFirstEdgeAlone) {
+  cpu.write_half(kCells + 4 * 2 + CELL_FIRST, 6);
+  cpu.write_half(kCells + 4 * 2 + CELL_COUNT, 1);
+  cpu.write_word(kPosition, (u32)-10);
+  cpu.write_word(kPosition + 8, (u32)-10);
+  for (u32 routine : {kLookup, kLookupWork}) {
+    SCOPED_TRACE(routine == kLookup ? "stack locals" : "work block");
+    for (u32 k = 0; k < 12; k += 4)
+      cpu.write_word(kNormalOut + k, 0x99990000u + k);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(call(routine, {kPosition, kNormalOut, kFlag}), 0u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(cpu.read_word(kFlag), 0u);
+      EXPECT_EQ(stub_calls(geometry_test::kMatrixProduct).size(), 1u);
+      for (u32 k = 0; k < 12; k += 4)
+        EXPECT_EQ(cpu.read_word(kNormalOut + k), 0x99990000u + k);
+      if (routine == kLookupWork) {
+        EXPECT_EQ((s32)cpu.read_word(guest_ground_diagonal), -1);
+        EXPECT_EQ((s32)cpu.read_word(guest_ground_diagonal + 8), 2);
+      }
+    });
+  }
+}
+
 TEST_F(GroundHeightTest, TheWorkBlockKeepsTheLastTriangleTested) {
   struct Case {
     const char *what;

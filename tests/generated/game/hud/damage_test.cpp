@@ -50,6 +50,9 @@ TEST_F(DamageTest, LossThroughTheDefenceOntoHealthAndTotal) {
       {kDamageKept, 1, 100, 50, 500, 12, 35, false},  // game state 12: factor 35
       {kDamagePlain, 0, 0, 25, 0, 0, 0, true},        // health 0 is destroyed again
       {kDamagePlain, 1, 30, 99, 500, 0, 30, false},   // no scaling
+      {kDamageKept, 0, 100, 50, 40, 0, 85, true},
+      {kDamagePlain, 1, 30, 0, 20, 0, 30, true},
+      {kDamagePlain, 0, -1000, 0, 32000, 0, -1000, true},  // 33000 wraps negative: 0
   };
   for (const Hit &h : cases) {
     for (u32 i = 0; i < 2; ++i) {
@@ -65,7 +68,7 @@ TEST_F(DamageTest, LossThroughTheDefenceOntoHealthAndTotal) {
       fresh();
       call(h.fn, {h.player, (u32)h.amount});
       const std::string m = psx_test::run_mode_name(mode);
-      const s32 health = std::max(0, h.health - h.loss);
+      const s32 health = std::max(0, (s32)(s16)(h.health - h.loss));
       EXPECT_EQ(shalf(guest_player_status(h.player)), health) << m;
       EXPECT_EQ(shalf(pr(h.player, PR_REDUCED_TOTAL)), 1000 + h.loss) << m;
       const bool resets = h.fn != kDamagePlain;

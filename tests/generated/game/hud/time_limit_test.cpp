@@ -184,12 +184,14 @@ TEST_F(TimeLimitTest, TimeFallsOnceIn31CallsAndTimeUpRepeats) {
     s32 time_after;
     s16 subcount_after;
     size_t time_ups;
+    u32 stopped = 0;
   } cases[] = {{100, 30, 30, 100, 0, 0}, {100, 30, 31, 99, 30, 0}, {1, 0, 1, 0, 30, 1},
-               {0, 0, 62, 0, 0, 2},       {7, -5, 1, 6, 30, 0}};
+               {0, 0, 62, 0, 0, 2},       {7, -5, 1, 6, 30, 0},     {1, 0, 1, 1, 0, 0, 1}};
   for (const Case &c : cases) {
     put_word(guest_time_left, (u32)c.time);
     put_shalf(guest_timer_subcount, c.subcount);
     for (u32 i = 0; i < 2; ++i) put_half(pr(i, kClearedAtTimeUp), 0x4321);
+    play_stopped_ = c.stopped;
     in_all_modes([&](RunMode mode) {
       fresh();
       for (u32 n = 0; n < c.calls; ++n) call(kTimeLimit);

@@ -90,6 +90,35 @@ TEST_F(LitRendererTest, TheWindowTestKeepsEdgesAndDropsOnePixelBeyond) {
     }
 }
 
+// The window's minimum and maximum see every corner: one corner alone on
+// (or one pixel beyond) each edge, at each of the first three places (the
+// triangle rotated, so it still faces the camera), the others far outside.
+TEST_F(LitRendererTest, TheWindowTestTakesItsExtremeFromEveryCorner) {
+  using Corners = std::array<std::array<s32, 2>, 4>;
+  // The lone corner first, then two far ones and a quad's fourth, also far.
+  const Corners sides[] = {
+      {{{-160, 0}, {-400, 40}, {-400, -40}, {-400, 0}}}, {{{160, 0}, {400, -40}, {400, 40}, {400, 0}}},
+      {{{0, -120}, {-40, -400}, {40, -400}, {0, -400}}}, {{{0, 120}, {40, 400}, {-40, 400}, {0, 400}}},
+  };
+  for (const Row &r : rows())
+    for (const Corners &side : sides)
+      for (u32 j = 0; j < 3; ++j)
+        for (s32 beyond : {0, 1}) {
+          Corners c = side;
+          for (u32 a = 0; a < 2; ++a)
+            if (c[0][a]) c[0][a] += c[0][a] < 0 ? -beyond : beyond;
+          Corners turned = c;
+          for (u32 k = 0; k < 3; ++k) turned[(k + j) % 3] = c[k];
+          SCOPED_TRACE(::testing::Message() << r.name << " corner " << j << " at " << c[0][0] << "," << c[0][1]);
+          reset_tables();
+          put(r, 0, poly(r, 0, turned));
+          in_all_modes([&](RunMode mode) {
+            EXPECT_EQ(run(r, 1), kPrims + (beyond ? 0 : r.packet_bytes)) << run_mode_name(mode);
+            EXPECT_EQ(drawn().size(), beyond ? 0u : 1u);
+          });
+        }
+}
+
 struct DepthCase {
   s16 z; // every vertex's Z, so the largest SZ
   u32 shift;

@@ -113,6 +113,30 @@ TEST_F(MessageCodesTest, WaitForCircleAnimatesThePromptUntilPressed) {
   });
 }
 
+// The counters read as signed: $c on a negative line clears no cell, and a
+// negative prompt counter divides by 8 toward zero (-9 gives frame -1, u 0).
+TEST_F(MessageCodesTest, NegativeLineAndPromptCounters) {
+  start("$c" + kChar, 0, 4);
+  mark_grid();
+  put16(MW_LINE, (u16)-1);
+  put8(MW_LINE_COUNTS, 4);
+  in_all_modes([&](RunMode mode) {
+    SCOPED_TRACE(run_mode_name(mode));
+    step();
+    for (u32 c = 0; c < 8; ++c) EXPECT_EQ(uv(4, c), mark(4, c)) << c;
+    EXPECT_EQ(f16(MW_LINE), 0u);
+    EXPECT_EQ(f8(MW_UPLOAD_SLOT), 6u);
+  });
+  start("$k" + kChar);
+  put16(MW_PROMPT, (u16)-9);
+  put_word(guest_pad_pressed(0), 0);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(step(), 3u) << run_mode_name(mode);
+    EXPECT_EQ(uv(13, 18), 0u);
+    EXPECT_EQ(f16(MW_PROMPT), 0xFFF8u);
+  });
+}
+
 TEST_F(MessageCodesTest, PauseLoadsTheDelayFromItsDigits) {
   struct Case {
     std::string code;

@@ -101,9 +101,12 @@ TEST_F(ActiveEntriesTest, MarksClearTheArrayAndFlagListedEntries) {
   struct Case {
     s32 length, count0, value0, count1, value1;
     std::vector<u32> flagged;
+    s32 players = 2;
   };
   const Case cases[] = {
       {0, 1, 3, 1, 4, {}},           // nothing written at all
+      {-1, 1, 3, 1, 4, {}},          // a negative length is no length
+      {38, 1, 3, 1, 4, {}, 0},       // no players: cleared, nothing flagged
       {38, 1, 3, 1, 37, {3, 37}},
       {38, 0, 3, 1, 38, {}},         // an empty list; 38 and up
       {38, 1, 0, -1, 5, {0, 5}},     // value 0 flags entry 0
@@ -118,6 +121,7 @@ TEST_F(ActiveEntriesTest, MarksClearTheArrayAndFlagListedEntries) {
     put_shalf(pr(0, PR_SOURCE_LIST), k.value0);
     put_shalf(pr(1, PR_ENTRY_COUNT), k.count1);
     put_shalf(pr(1, PR_SOURCE_LIST), k.value1);
+    put_shalf(guest_player_count, k.players);
     in_all_modes([&](RunMode mode) {
       call(kMarks, {flags, (u32)k.length});
       for (s32 i = -0x100; i < 0x100; ++i) {

@@ -107,15 +107,22 @@ TEST_F(ObjectStepTest, KindOneTurnsAtItsLaunchPointOnce) {
   });
 }
 
-TEST_F(ObjectStepTest, KindOneAtItsLaunchPointStays) {
+TEST_F(ObjectStepTest, KindOneStaysOnlyWhenAllThreeComponentsAreZero) {
   put_half(kSlot + OS_KIND, 91);
-  for (u32 c = 0; c < 3; ++c) put_word(kSlot + OS_LAUNCH + 4 * c, word(kSlot + 52 + 4 * c));
-  in_all_modes([&](RunMode mode) {
-    const std::vector<u8> before = slot_bytes();
-    EXPECT_EQ(run(kStep, {0, 0, kSlot}), 0) << mode_name(mode);
-    EXPECT_EQ(slot_bytes(), before);
-    EXPECT_TRUE(stub_calls(kNormalise).empty());
-  });
+  const s32 offsets[][3] = {{0, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+  for (const auto &d : offsets) {
+    SCOPED_TRACE(::testing::Message() << d[0] << " " << d[1] << " " << d[2]);
+    for (u32 c = 0; c < 3; ++c) put_word(kSlot + OS_LAUNCH + 4 * c, word(kSlot + 52 + 4 * c) + (u32)d[c]);
+    put_shalf(kSlot + OS_TURNS, 0);
+    const bool stays = d[0] == 0 && d[1] == 0 && d[2] == 0;
+    in_all_modes([&](RunMode mode) {
+      const std::vector<u8> before = slot_bytes();
+      EXPECT_EQ(run(kStep, {0, 0, kSlot}), 0) << mode_name(mode);
+      EXPECT_EQ(stub_calls(kNormalise).size(), stays ? 0u : 1u);
+      if (stays) EXPECT_EQ(slot_bytes(), before);
+      else EXPECT_EQ(half(kSlot + OS_TURNS), 1u);
+    });
+  }
 }
 
 } // namespace

@@ -195,6 +195,7 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
     std::array<s32, 3> old;
     s32 want_speed, want_grip;
     std::array<s32, 3> want_v; // before gravity
+    std::array<s16, 9> m = {4096, 0, 0, 0, 4096, 0, 0, 0, 4096};
   };
   const Case cases[] = {
       {"holds", 1000, 1, 100, 200, {0, 2000, 1100}, 1097, 1, {0, 0, 1000}},
@@ -204,11 +205,15 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
       {"k1 0 doubled below 500", 400, 0, -10, 200, {100, 200, 400}, 400, 0, {42, 0, 400}},
       {"k1 fine: holds", 1000, 0, 100, 200, {100, 200, 1000}, 1000, 1, {0, 0, 1000}},
       {"k2 0 acts as 1", 1000, 0, 100, -10, {0, 200, 1100}, 1027, 0, {0, 0, 1069}},
+      // sx -290 slides whole: V.x = -290 x 4095 /4096 = -289.93, toward zero.
+      {"a negative slide divides toward zero", 1000, 1, 100, 200, {-300, -50, 1000}, 1000, 0, {-289, 0, 1000},
+       {4095, 0, 0, 0, 4096, 0, 0, 0, 4096}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     put_shalf(guest_player_count, 1);
     on_ground(0, c.speed);
+    orientation(0, c.m);
     put_shalf(pr(0, PR_GRIP), c.grip);
     put_word(pr(0, PR_SIDE_DIVISOR), (u32)c.side_div);
     put_word(pr(0, PR_LONG_DIVISOR), (u32)c.long_div);

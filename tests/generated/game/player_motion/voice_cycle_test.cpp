@@ -67,6 +67,7 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
       {"up and down held: up", 0, false, 300, 1, 0, kUp | kDown, 0, 0, 2000, 100, 0, 1, 0},
       {"down held: backwards from 0 to 2", 0, false, 300, 1, 0, kDown, 0, 0, -2000, 100, 0, 2, 0},
       {"up held without the mode", 0, false, 300, 0, 0, kUp, 0, 0, 0, 15, 300, 0, -1},
+      {"the mode with no vertical held: the speed as it is", 1, false, 300, 1, 0, 0, 0, 0, 0, 15, 300, 0, -1},
       {"499: 24", 0, false, 499, 0, 0, 0, 0, 1, 0, 24, 499, 1, -1},
       {"-19: 0", 0, false, -19, 0, 0, 0, 0, 1, 0, 0, -19, 1, -1},
       {"500: 25", 0, false, 500, 0, 0, 0, 0, 1, 0, 25, 500, 1, -1},

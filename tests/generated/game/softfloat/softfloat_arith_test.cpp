@@ -50,6 +50,9 @@ TEST_F(ArithTest, AdditionRoundsOnItsGuardBitsAndReportsOverflow) {
                       {kOne, hl(0x3CA80000u, 0), hl(0x3FF00000u, 1), {}, 0},
                       {kOne, hl(0x3CA00000u, 0x02000000u), kOne, {}, 0},
                       {kOne, bits(std::ldexp(1.0, -60)), kOne, {}, 0},
+                      // A gap of exactly 54 is added, not skipped: 1 - (1 + 2^-52) * 2^-54.
+                      {kOne, hl(0xBC900000u, 1), hl(0x3FEFFFFFu, 0xFFFFFFFFu), {}, 0},
+                      {hl(0xBC900000u, 1), kOne, hl(0x3FEFFFFFu, 0xFFFFFFFFu), {}, 0},
                       {kMax, kMax, kInf, {0x302}, 11},
                       {kMax | kNegZero, kMax | kNegZero, kNegInf, {0x302}, 11},
                       {kInf, kNegInf, 0, {}, 0},
@@ -88,6 +91,8 @@ TEST_F(ArithTest, MultiplicationRoundsTiesAwayAndMayFallOneUnitShort) {
                       {bits(-2.0), bits(3.0), bits(-6.0), {}, 0},
                       {hl(0x3FD33333u, 0x33333333u), bits(3.0), hl(0x3FECCCCCu, 0xCCCCCCCDu), {}, 0},
                       {hl(0x3FF3D376u, 0x64BC9284u), hl(0x3FF4223Bu, 0x8B9E643Au), hl(0x3FF8F2BFu, 0x2247B441u), {}, 0},
+                      // (2 - 2^-51) * (1 + 2^-52) = 2 - 2^-103: the rounding carries into the top bit.
+                      {hl(0x3FFFFFFFu, 0xFFFFFFFEu), hl(0x3FF00000u, 1), kTwo, {}, 0},
                       {0, kInf, 0, {}, 0},
                       {0, bits(-5.0), kNegZero, {}, 0},
                       {kNegZero, bits(-3.0), 0, {}, 0},

@@ -132,6 +132,20 @@ TEST_F(SoundMemoryTableTest, FullTableServesOnlyFreeBlocks) {
   });
 }
 
+// Capacity 0, as sound start-up leaves it: the end entry at 0 is refused
+// without a search, and a table with blocks finds nothing to search.
+TEST_F(SoundMemoryTableTest, NoCapacityServesNothing) {
+  const Table tables[] = {{{kEnd | 0x1010u, 0x7EFF0u}},
+                          {{kFree | 0x1010u, 0x100u}, {0x1110u, 0x100u}, {kEnd | 0x1210u, 0x7EDF0u}}};
+  for (const Table &t : tables) {
+    put_table(t, 0);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(call(kAllocate, {8}), 0xFFFFFFFFu) << psx_test::run_mode_name(mode) << " entries " << t.size();
+      EXPECT_EQ(table(), t);
+    });
+  }
+}
+
 TEST_F(SoundMemoryTableTest, ReservedTopStaysOutOfReach) {
   put_word(guest_sound_reserve_on, 1);
   put_word(guest_sound_reserve_start, 0xF000);  // the top 0x8000 bytes

@@ -40,6 +40,7 @@ TEST_F(SeqTempoTest, TheTempoMovesTowardsItsTargetTickByTick) {
       {(u32)-5, 1000, 200, 180, {195, 190, 185, 180}, 4},
       {0, 3, 100, 120, {100, 100, 100}, 3},           // step 0: the countdown alone ends it
       {0, 50, 90, 90, {90}, 1},                       // already at the target
+      {3, 4, 90, 90, {90}, 1},                        // a due step at the target: no store, ended
       {2, 5, 0xFFFFFFFFu, 0, {0xFFFFFFFEu, 0xFFFFFFFEu, 0xFFFFFFFDu}, 0}, // tempos compare unsigned
   };
   for (const auto &c : cases) {
