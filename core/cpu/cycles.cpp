@@ -84,10 +84,11 @@ static void advance_devices_short(u32 k) {
 }
 
 // A held blank comes at the first catch-up after what holds it let go, as
-// if time were stepped cycle by cycle: while one is due, every commit
-// catches up, though the catch-up itself steps from event to event.
+// if time were stepped cycle by cycle: while one is held every commit
+// catches up (a handler alone catches up once, at its end), though the
+// catch-up itself steps from event to event.
 static void set_deadline(void) {
-  const u32 d = interrupts_cycles_to_vblank() ? nearest_event() : 1u;
+  const u32 d = interrupts_vblank_held_at_commits() ? 1u : nearest_event();
   psx_next_service_cycle = psx_cycle_count + (d < PSX_SERVICE_HORIZON ? d : PSX_SERVICE_HORIZON);
 }
 

@@ -30,10 +30,16 @@ static void sample_sio_progress(void) {
   s_last_sio_progress_cycle = psx_cycle_count;
 }
 
-// When a handler ends, a due blank it held may be left to a card exchange's
-// hold, which can run out before the event the catch-up keeps.
+// A handler holding a due blank alone is no device event: the devices catch
+// up to its end before it lets go, and the next charge catches up again and
+// raises the blank, where catching up at every commit would have. Then a
+// card exchange may hold it, which can run out before the event the
+// catch-up keeps.
 void irq_set_in_exception(u8 in_exception) {
+  const int ending = blank_due() && g_irq.in_exception && !in_exception;
+  if (ending) psx_devices_service_to_now();
   g_irq.in_exception = in_exception;
+  if (ending) psx_next_service_cycle = 0;
   if (blank_due()) psx_devices_schedule_changed();
 }
 
@@ -75,6 +81,10 @@ extern "C" void interrupts_service_scheduled_events(void) {
 
 extern "C" u32 interrupts_cycles_to_vblank(void) {
   return s_cycles_since_vblank < PSX_VBLANK_PERIOD ? PSX_VBLANK_PERIOD - s_cycles_since_vblank : 0;
+}
+
+extern "C" int interrupts_vblank_held_at_commits(void) {
+  return blank_due() && (!g_irq.in_exception || s_sio->card_protocol_active());
 }
 
 extern "C" u32 interrupts_vblank_clock_distance(void) {

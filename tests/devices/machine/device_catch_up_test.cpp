@@ -234,7 +234,6 @@ class DeviceCatchUp : public ::testing::Test {
 
   // One scripted guest action after a charge of guest time.
   void act() {
-    if (handler_left && --handler_left == 0) irq_set_in_exception(0);
     // Mostly the polling of a wait loop: the counter and GPUSTAT.
     const u32 r = next(40);
     if (next(40) == 0)
@@ -243,6 +242,8 @@ class DeviceCatchUp : public ::testing::Test {
       psx_advance_cycles(1 + next(2500));
     else
       for (u32 n = next(40); n; --n) psx_cyc_charge(1 + next(7));
+    // A handler ends after time the devices have not caught up with.
+    if (handler_left && --handler_left == 0) irq_set_in_exception(0);
     switch (r) {
     case 0:
     case 1:
@@ -332,11 +333,19 @@ TEST_F(DeviceCatchUp, EveryPortReadSeesWhatAMeasureAtEveryAccessGave) {
   EXPECT_LT(s_measured * 2, measured_count) << "the kept event saves most measurements";
 }
 
+// Stepping one cycle at a time the deadline is the next cycle all through a
+// hold; stepped over, it is not while a handler holds the blank: the
+// deadlines differ, nothing the devices do.
+std::vector<Seen> without_deadlines(std::vector<Seen> seen) {
+  for (Seen &s : seen) s.deadline = 0;
+  return seen;
+}
+
 TEST_F(DeviceCatchUp, AHeldBlankIsSteppedOverAsSteppingEveryCycleOfTheHoldWould) {
-  const std::vector<Seen> stepwise = run(0, kStepwise);
+  const std::vector<Seen> stepwise = without_deadlines(run(0, kStepwise));
   const u64 stepwise_steps = s_vblank_steps;
   const std::vector<u64> stepwise_raises = s_raised_at;
-  const std::vector<Seen> kept = run(1);
+  const std::vector<Seen> kept = without_deadlines(run(1));
   ASSERT_EQ(kept.size(), stepwise.size());
   for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], stepwise[i]) << "read " << i;
   EXPECT_EQ(s_raised_at, stepwise_raises) << "the blanks were raised at the same cycles";
