@@ -119,7 +119,7 @@ BiosConfig load_bios_config(const fs::path &profile) {
   if (!fs::exists(cfg.config_path, ec))
     throw std::runtime_error(fmt::format("config file not found: {}", file));
   cfg.project_root = find_project_root(cfg.config_path);
-  const toml::value root = parse_toml_file(cfg.config_path, file);
+  const toml::value root = parse_toml_file(cfg.config_path, file, kGameTomlLimit);
   if (has(root, "runtime"))
     fail(file,
          "a BIOS profile has no [runtime] block — it describes an image, not a preference. "

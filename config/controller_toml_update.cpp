@@ -1,10 +1,9 @@
 #include "config/controller_toml_update.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "config/toml_file.h"
 #include "platform/psx_atomic_file.h"
 
 namespace fs = std::filesystem;
@@ -38,14 +37,8 @@ bool is_key_line(const std::string &line, const std::string &key) {
 // A missing file reads as empty; false when something is there that cannot
 // be read as a file.
 bool read_text(const fs::path &path, std::string &text) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (st.type() == fs::file_type::not_found) return true;
-  if (ec || !fs::is_regular_file(st)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const FileRead read = read_whole_file(path, toml_fields::kGameTomlLimit, text);
+  return read.ok() || read.kind == PLAT_FILE_MISSING;
 }
 
 std::vector<std::string> split_lines(const std::string &text) {

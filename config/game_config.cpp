@@ -131,7 +131,7 @@ GameConfig load_game_config(const fs::path &path) {
   if (!fs::exists(cfg.config_path, ec))
     throw std::runtime_error(fmt::format("game config not found: {}", cfg.config_path.string()));
   cfg.project_root = find_project_root(cfg.config_path);
-  const toml::value root = parse_toml_file(cfg.config_path, cfg.config_path.string());
+  const toml::value root = parse_toml_file(cfg.config_path, cfg.config_path.string(), kGameTomlLimit);
 
   GameTomlContext ctx{cfg.config_path.string(), cfg.project_root, {}};
   read_game(cfg, root, ctx);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "config/game_options_table.h"
+#include "platform/psx_file_kind.h"
 
 namespace VantrelixV4::game_option_table {
 
@@ -93,7 +94,11 @@ extern "C" void game_options_configure(const char *values_path, const uint32_t *
   g_dbg_rejected = 0;
   g_dbg_ver_bad = false;
 
-  FILE *f = std::fopen(g_path, "r");
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  FILE *f = plat_fopen_regular_file(g_path, &kind);
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
+    std::fprintf(stderr, "vantrelix: %s is %s; the saved option values are not used.\n", g_path,
+                 plat_file_kind_text(kind));
   if (f) {
     g_dbg_fopen = true;
     const int accepted = read_values(f, n);

@@ -19,7 +19,7 @@ GameOptions load_game_options(const fs::path &path) {
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
   if (ec || !fs::exists(st)) return list;
-  const toml::value root = parse_toml_file(path, path.string());
+  const toml::value root = parse_toml_file(path, path.string(), kGameTomlLimit);
   if (!has(root, "option")) return list;
   for (const toml::value &t : get_array(root, "option")) {
     GameOption o;

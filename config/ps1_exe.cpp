@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
+
+#include "platform/psx_file_kind.h"
 
 namespace Vantrelix {
 
@@ -122,13 +125,17 @@ std::optional<PS1Executable> PS1ExeParser::parse_buffer(const std::vector<uint8_
 
 std::optional<PS1Executable> PS1ExeParser::parse_file(const std::filesystem::path &path,
                                                       std::string &error) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  const std::unique_ptr<FILE, int (*)(FILE *)> in(plat_fopen_regular_file(path.c_str(), &kind), std::fclose);
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL) {
+    error = fmt::format("{} is {}", path.string(), plat_file_kind_text(kind));
+    return std::nullopt;
+  }
   if (!in) {
     error = fmt::format("Failed to open file: {}", path.string());
     return std::nullopt;
   }
-  const std::streamoff size = in.tellg();
-  // A folder opens on this host but has no size.
+  const off_t size = fseeko(in.get(), 0, SEEK_END) == 0 ? ftello(in.get()) : -1;
   if (size < 0) {
     error = "Failed to read file";
     return std::nullopt;
@@ -139,22 +146,17 @@ std::optional<PS1Executable> PS1ExeParser::parse_file(const std::filesystem::pat
   }
   // No valid executable is larger than its header plus 2 MiB; reading a huge
   // file whole would only waste memory before the size check fails.
-  if (static_cast<uint64_t>(size) > kPs1ExeHeaderSize + kMaxPayload) {
-    std::vector<uint8_t> header(kPs1ExeHeaderSize);
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char *>(header.data()), kPs1ExeHeaderSize)) {
-      error = "Failed to read file";
-      return std::nullopt;
-    }
-    PS1ExeHeader h = decode_header(header.data());
-    if (!validate_header(h, error)) return std::nullopt;
-    error = size_mismatch(h, static_cast<uint64_t>(size));
+  const bool huge = static_cast<uint64_t>(size) > kPs1ExeHeaderSize + kMaxPayload;
+  std::vector<uint8_t> bytes(huge ? kPs1ExeHeaderSize : static_cast<size_t>(size));
+  std::rewind(in.get());
+  if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) {
+    error = "Failed to read file";
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char *>(bytes.data()), size)) {
-    error = "Failed to read file";
+  if (huge) {
+    PS1ExeHeader h = decode_header(bytes.data());
+    if (!validate_header(h, error)) return std::nullopt;
+    error = size_mismatch(h, static_cast<uint64_t>(size));
     return std::nullopt;
   }
   return parse_buffer(bytes, error);

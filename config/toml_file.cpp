@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,17 +11,16 @@ namespace fs = std::filesystem;
 
 namespace VantrelixV4::toml_fields {
 
-toml::value parse_toml_file(const fs::path &path, const std::string &file) {
+toml::value parse_toml_file(const fs::path &path, const std::string &file, uint64_t limit) {
   // Read the bytes here: the TOML library's own file reader cannot tell a
-  // folder from a file.
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec))
-    throw std::runtime_error(fmt::format("{}: not a regular file", file));
-  std::ifstream in(path, std::ios::binary);
+  // folder from a file, and would wait on a pipe.
   std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad())
-    throw std::runtime_error(fmt::format("{}: cannot read file", file));
+  const FileRead read = read_whole_file(path, limit, bytes);
+  if (!read.ok()) throw std::runtime_error(file + " " + file_read_problem(read, limit));
+  return parse_toml_text(bytes, file);
+}
+
+toml::value parse_toml_text(const std::string &bytes, const std::string &file) {
   const std::string problem = toml_text_problem(bytes);
   if (!problem.empty())
     throw std::runtime_error(fmt::format("TOML syntax error in {}: {}", file, problem));

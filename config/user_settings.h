@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace VantrelixV4 {
 
@@ -17,6 +18,12 @@ struct UserSettings {
   using PerPlayer = std::array<T, kSettingsPlayers>;
 
   bool parse_error = false; // the file exists but could not be read or parsed
+  // Beside parse_error when the file was not even read: what is in its
+  // place ("is a folder, not a file", ...) or "is larger than 1 MiB".
+  std::string unusable;
+  // Keys and groups the reader does not know ("[video] foo", "[bar]"):
+  // they do nothing, and the next save drops them.
+  std::vector<std::string> unknown_keys;
 
   bool has_renderer = false;
   int32_t renderer = 1; // 0 software, 1 opengl, 2 vulkan

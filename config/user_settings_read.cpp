@@ -1,9 +1,14 @@
 // load_user_settings: a forgiving reader. A key of the wrong type or with a
 // value outside its accepted set is skipped alone; only a file that cannot
 // be parsed at all marks the record.
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "config/runtime_config.h"
 #include "config/settings_keys.h"
@@ -18,40 +23,63 @@ namespace VantrelixV4 {
 
 namespace {
 
-// A group that is absent or is not a table is skipped.
-const toml::value *group(const toml::value &root, const char *name) {
-  if (!root.is_table() || !root.contains(name)) return nullptr;
-  const toml::value &g = root.at(name);
-  return g.is_table() ? &g : nullptr;
+// A table of the file beside the names the reader asks it for: whatever
+// else it holds is unknown to this program.
+struct Table {
+  const toml::value &value;
+  std::set<std::string> &asked;
+  bool contains(const char *name) const {
+    asked.insert(name);
+    return value.contains(name);
+  }
+};
+
+// The keys of the file that nothing asked for, as "[group] key" (a whole
+// group as "[group]", a top-level value by its name), sorted.
+std::vector<std::string> unasked(const toml::value &root, const std::set<std::string> &groups,
+                                 const std::map<std::string, std::set<std::string>> &asked) {
+  std::vector<std::string> out;
+  for (const auto &[name, value] : root.as_table()) {
+    if (!groups.count(name)) {
+      out.push_back(value.is_table() ? "[" + name + "]" : name);
+      continue;
+    }
+    const auto keys = asked.find(name);
+    if (!value.is_table() || keys == asked.end()) continue;
+    for (const auto &entry : value.as_table())
+      if (!keys->second.count(entry.first)) out.push_back("[" + name + "] " + entry.first);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 template <class T>
-std::optional<T> key(const toml::value &table, const char *name) {
+std::optional<T> key(const Table &table, const char *name) {
   if (!table.contains(name)) return std::nullopt;
   try {
-    return toml::get<T>(table.at(name));
+    return toml::get<T>(table.value.at(name));
   } catch (const std::exception &) {
     return std::nullopt;
   }
 }
 
-std::optional<bool> boolean(const toml::value &t, const char *name) { return key<bool>(t, name); }
-std::optional<int64_t> integer(const toml::value &t, const char *name) {
+std::optional<bool> boolean(const Table &t, const char *name) { return key<bool>(t, name); }
+std::optional<int64_t> integer(const Table &t, const char *name) {
   return key<toml::integer>(t, name);
 }
-std::optional<std::string> text(const toml::value &t, const char *name) {
+std::optional<std::string> text(const Table &t, const char *name) {
   return key<std::string>(t, name);
 }
-std::optional<std::string> nonempty_text(const toml::value &t, const char *name) {
+std::optional<std::string> nonempty_text(const Table &t, const char *name) {
   std::optional<std::string> s = text(t, name);
   return s && !s->empty() ? s : std::nullopt;
 }
-std::optional<int64_t> integer_in(const toml::value &t, const char *name, int64_t lo, int64_t hi) {
+std::optional<int64_t> integer_in(const Table &t, const char *name, int64_t lo, int64_t hi) {
   std::optional<int64_t> v = integer(t, name);
   return v && *v >= lo && *v <= hi ? v : std::nullopt;
 }
 // The keys that keep only the low 32 bits.
-std::optional<int32_t> low32(const toml::value &t, const char *name) {
+std::optional<int32_t> low32(const Table &t, const char *name) {
   std::optional<int64_t> v = integer(t, name);
   if (!v) return std::nullopt;
   return static_cast<int32_t>(*v); // C++20 conversions wrap
@@ -67,7 +95,7 @@ int word_index(const std::string &word, std::initializer_list<const char *> word
   return -1;
 }
 
-std::optional<int32_t> word_value(const toml::value &t, const char *name,
+std::optional<int32_t> word_value(const Table &t, const char *name,
                                   std::initializer_list<const char *> words) {
   std::optional<std::string> s = text(t, name);
   if (!s) return std::nullopt;
@@ -93,7 +121,7 @@ void put(bool &flag, T &member, const std::optional<V> &value) {
   flag = true;
 }
 
-void read_video(UserSettings &s, const toml::value &v) {
+void read_video(UserSettings &s, const Table &v) {
   put(s.has_renderer, s.renderer, word_value(v, "renderer", {"software", "opengl", "vulkan"}));
   put(s.has_supersampling, s.supersampling, integer_in(v, "supersampling", 1, 4));
   put(s.has_window_width, s.window_width, integer_in(v, "window_width", 640, 3840));
@@ -143,7 +171,7 @@ void read_video(UserSettings &s, const toml::value &v) {
         std::optional<int32_t>(snap(*i, {1, 4, 8, 12, 15})));
 }
 
-void read_audio(UserSettings &s, const toml::value &a) {
+void read_audio(UserSettings &s, const Table &a) {
   std::optional<int32_t> rate = low32(a, "frequency");
   if (rate && *rate != 32000 && *rate != 32040 && *rate != 44100 && *rate != 48000) rate.reset();
   put(s.has_frequency, s.frequency, rate);
@@ -154,7 +182,7 @@ void read_audio(UserSettings &s, const toml::value &a) {
 }
 
 // The gamepad button-or-chord codes the host understands.
-std::optional<int64_t> hotkey(const toml::value &t, const char *name) {
+std::optional<int64_t> hotkey(const Table &t, const char *name) {
   std::optional<int64_t> c = integer(t, name);
   if (!c) return std::nullopt;
   const int64_t v = *c;
@@ -163,19 +191,19 @@ std::optional<int64_t> hotkey(const toml::value &t, const char *name) {
   return ok ? c : std::nullopt;
 }
 
-void read_hotkeys(UserSettings &s, const toml::value &h) {
+void read_hotkeys(UserSettings &s, const Table &h) {
   put(s.has_rewind_pad, s.rewind_pad, hotkey(h, "rewind_pad"));
   put(s.has_save_state_menu_pad, s.save_state_menu_pad, hotkey(h, "save_state_menu_pad"));
 }
 
-void read_path(bool &flag, fs::path &member, const toml::value &t, const char *name) {
+void read_path(bool &flag, fs::path &member, const Table &t, const char *name) {
   if (std::optional<std::string> p = nonempty_text(t, name)) {
     member = fs::path(*p);
     flag = true;
   }
 }
 
-void read_memcard(UserSettings &s, const toml::value &m) {
+void read_memcard(UserSettings &s, const Table &m) {
   read_path(s.has_memcard_dir, s.memcard_dir, m, "dir");
   read_path(s.has_card1, s.card1, m, "card1");
   read_path(s.has_card2, s.card2, m, "card2");
@@ -183,7 +211,7 @@ void read_memcard(UserSettings &s, const toml::value &m) {
   put(s.has_enable2, s.enable2, boolean(m, "enable2"));
 }
 
-void read_trondel_timing(UserSettings &s, const toml::value &t) {
+void read_trondel_timing(UserSettings &s, const Table &t) {
   if (std::optional<std::string> mode = text(t, "mode")) {
     const std::string word = toml_fields::lowercase(*mode);
     if (word_index(word, {"off", "stock", "easy", "medium", "custom", "permissive"}) >= 0)
@@ -193,7 +221,7 @@ void read_trondel_timing(UserSettings &s, const toml::value &t) {
   put(s.has_trondel_extra_late, s.trondel_extra_late, integer_in(t, "extra_late", 0, 60));
 }
 
-void read_controller(UserSettings &s, const toml::value &c) {
+void read_controller(UserSettings &s, const Table &c) {
   for (int p = 0; p < kSettingsPlayers; ++p) {
     put(s.has_pad_device[p], s.pad_device[p], nonempty_text(c, settings_keys::kDevice[p]));
     if (std::optional<bool> analog = boolean(c, settings_keys::kAnalog[p]))
@@ -215,25 +243,42 @@ void read_controller(UserSettings &s, const toml::value &c) {
   }
 }
 
-void read_all(UserSettings &s, const toml::value &root) {
-  if (const toml::value *g = group(root, "video")) read_video(s, *g);
-  if (const toml::value *g = group(root, "audio")) read_audio(s, *g);
-  if (const toml::value *g = group(root, "hotkeys")) read_hotkeys(s, *g);
-  if (const toml::value *g = group(root, "launcher"))
-    put(s.has_skip_launcher, s.skip_launcher, boolean(*g, "skip_launcher"));
-  if (const toml::value *g = group(root, "netplay")) {
-    put(s.has_player_name, s.player_name, nonempty_text(*g, "player_name"));
-    put(s.has_lobby_url, s.lobby_url, nonempty_text(*g, "lobby_url"));
+// A group that is absent or is not a table is skipped.
+class Groups {
+ public:
+  explicit Groups(const toml::value &root) : root_(root) {}
+  template <class Read> void read(const char *name, Read read_group) {
+    asked_groups_.insert(name);
+    if (!root_.is_table() || !root_.contains(name) || !root_.at(name).is_table()) return;
+    read_group(Table{root_.at(name), asked_keys_[name]});
   }
-  if (const toml::value *g = group(root, "bios"))
-    read_path(s.has_bios_path, s.bios_path, *g, "path");
-  if (const toml::value *g = group(root, "disc"))
-    read_path(s.has_disc_path, s.disc_path, *g, "path");
-  if (const toml::value *g = group(root, "memcard")) read_memcard(s, *g);
-  if (const toml::value *g = group(root, "localization"))
-    put(s.has_language, s.language, nonempty_text(*g, "language"));
-  if (const toml::value *g = group(root, "trondel_timing")) read_trondel_timing(s, *g);
-  if (const toml::value *g = group(root, "controller")) read_controller(s, *g);
+  std::vector<std::string> unknown() const {
+    return root_.is_table() ? unasked(root_, asked_groups_, asked_keys_) : std::vector<std::string>{};
+  }
+
+ private:
+  const toml::value &root_;
+  std::set<std::string> asked_groups_;
+  std::map<std::string, std::set<std::string>> asked_keys_;
+};
+
+void read_all(UserSettings &s, const toml::value &root) {
+  Groups g(root);
+  g.read("video", [&](const Table &t) { read_video(s, t); });
+  g.read("audio", [&](const Table &t) { read_audio(s, t); });
+  g.read("hotkeys", [&](const Table &t) { read_hotkeys(s, t); });
+  g.read("launcher", [&](const Table &t) { put(s.has_skip_launcher, s.skip_launcher, boolean(t, "skip_launcher")); });
+  g.read("netplay", [&](const Table &t) {
+    put(s.has_player_name, s.player_name, nonempty_text(t, "player_name"));
+    put(s.has_lobby_url, s.lobby_url, nonempty_text(t, "lobby_url"));
+  });
+  g.read("bios", [&](const Table &t) { read_path(s.has_bios_path, s.bios_path, t, "path"); });
+  g.read("disc", [&](const Table &t) { read_path(s.has_disc_path, s.disc_path, t, "path"); });
+  g.read("memcard", [&](const Table &t) { read_memcard(s, t); });
+  g.read("localization", [&](const Table &t) { put(s.has_language, s.language, nonempty_text(t, "language")); });
+  g.read("trondel_timing", [&](const Table &t) { read_trondel_timing(s, t); });
+  g.read("controller", [&](const Table &t) { read_controller(s, t); });
+  s.unknown_keys = g.unknown();
 }
 
 } // namespace
@@ -241,12 +286,18 @@ void read_all(UserSettings &s, const toml::value &root) {
 UserSettings load_user_settings(const fs::path &path) {
   UserSettings s;
   if (path.empty()) return s;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (ec || !fs::exists(st)) return s;
+  std::string bytes;
+  const FileRead read = read_whole_file(path, toml_fields::kPlayerTomlLimit, bytes);
+  if (read.kind == PLAT_FILE_MISSING) return s;
+  if (read.kind != PLAT_FILE_REGULAR || read.too_large) {
+    s.parse_error = true;
+    s.unusable = file_read_problem(read, toml_fields::kPlayerTomlLimit);
+    return s;
+  }
   toml::value root;
   try {
-    root = toml_fields::parse_toml_file(path, path.string());
+    if (read.error) throw std::runtime_error(file_read_problem(read, toml_fields::kPlayerTomlLimit));
+    root = toml_fields::parse_toml_text(bytes, path.string());
   } catch (const std::exception &) {
     UserSettings broken;
     broken.parse_error = true;

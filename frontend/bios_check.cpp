@@ -1,9 +1,9 @@
 #include "frontend/bios_check.h"
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
+#include "config/file_read.h"
 #include "core/checksum/crc32.h"
 #include "generated/bios/bios_dispatch.h"
 #include "frontend/bios_path.h"
@@ -47,15 +47,9 @@ static bool identity_known(const PsxBiosImage &img) {
 // or is larger than `limit`; `size` is its length whenever it opened.
 static bool read_whole_bounded(const fs::path &p, uint64_t limit, std::vector<u8> &bytes,
                                uint64_t &size) {
-  if (plat_file_kind(p.c_str()) != PLAT_FILE_REGULAR) return false; // a pipe would block the open
-  std::ifstream in(p, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff end = in.tellg();
-  size = end > 0 ? (uint64_t)end : 0;
-  if (end <= 0 || size > limit) return false;
-  bytes.assign(size, 0);
-  in.seekg(0);
-  return (bool)in.read(reinterpret_cast<char *>(bytes.data()), (std::streamsize)size);
+  const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(p, limit, bytes);
+  size = read.size;
+  return read.ok() && size > 0;
 }
 
 const PsxBiosBackend *bios_backend_for_file(const BiosRegistry &reg, const fs::path &p,
@@ -215,25 +209,22 @@ int zq_bios_verify_in(const BiosRegistry &reg, bool reduzere_allowed, const char
   try {
     fs::path p = resolve_bios_path(path, g_lnch_argv0 ? g_lnch_argv0 : "");
     if (p.empty()) p = path;
-    const PlatFileKind kind = plat_file_kind(p.c_str());
-    if (kind != PLAT_FILE_REGULAR && kind != PLAT_FILE_MISSING) {
-      set_message(out, std::string("That BIOS path is ") + plat_file_kind_text(kind) + ".");
+    std::vector<u8> bytes;
+    const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(p, 524288, bytes);
+    if (read.kind != PLAT_FILE_REGULAR && read.kind != PLAT_FILE_MISSING) {
+      set_message(out, std::string("That BIOS path is ") + plat_file_kind_text(read.kind) + ".");
       return 1;
     }
-    std::ifstream in(p, std::ios::binary | std::ios::ate);
-    if (!in) {
+    if (read.kind == PLAT_FILE_MISSING) {
       set_message(out, "BIOS file not found.");
       return 1;
     }
-    const long long size = (long long)in.tellg();
-    if (size != 524288) {
-      set_message(out, "BIOS must be exactly 512 KiB (got " + std::to_string(size) +
+    if (read.size != 524288) {
+      set_message(out, "BIOS must be exactly 512 KiB (got " + std::to_string(read.size) +
                            "). Use SCPH1001.BIN.");
       return 1;
     }
-    std::vector<u8> bytes(524288);
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char *>(bytes.data()), (std::streamsize)bytes.size())) {
+    if (!read.ok()) {
       set_message(out, "Failed to read BIOS file.");
       return 1;
     }

@@ -26,6 +26,7 @@
 #include "frontend/host_diag.h"
 #include "frontend/mod_setters.h"
 #include "platform/psx_fatal_halt.h"
+#include "platform/psx_file_kind.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/memcard.h"
@@ -38,6 +39,7 @@
 #include "disc/image/disc_path.h"
 #include "config/game_options.h"
 #include "core/hle/diag_rings.h"
+#include "frontend/bios_path.h"
 #include "frontend/boot_services.h"
 #include "frontend/video/video_cadence.h"
 #include "debug/freeze/freeze_watchdog.h"
@@ -157,13 +159,13 @@ static void hand_out_players(const StartupState &st) {
   }
 }
 
-// config.ini beside the program, else in the working folder, else defaults.
+// config.ini beside the program, else in the working folder, else defaults
+// (what is in its place, when it is no file, is said).
 static void load_key_map(const char *argv0) {
-  std::error_code ec;
   const fs::path beside = exe_dir_from_argv(argv0) / "config.ini";
-  if (fs::is_regular_file(beside, ec))
+  if (plat_file_kind(beside.c_str()) != PLAT_FILE_MISSING)
     host_keymap_load(beside.string().c_str());
-  else if (fs::is_regular_file("config.ini", ec))
+  else if (plat_file_kind("config.ini") != PLAT_FILE_MISSING)
     host_keymap_load("config.ini");
   else
     host_keymap_load(nullptr);
@@ -205,6 +207,7 @@ static void configure_savestates(const StartupState &st, const BiosRegistry &reg
   savestate_configure(st.memcard_dir.string().c_str(), memory_get_bios_checksum(), entry,
                       psx_bios_image.bundled ? "reduzere" : "scph1001",
                       bundled ? bundled->image->image_wordsum : 0);
+  startup_remove_stale_files_in(savestate_dir()); // the slots' own folder
   psx_rewind_set_depth(g_rewind_depth);
   psx_rewind_set_interval(g_rewind_interval);
   psx_rewind_configure(memory_get_bios_checksum(), entry);
@@ -280,6 +283,16 @@ static int end_of_play(void) {
   return 1;
 }
 
+// A --bios that is not what boots (missing, or a build that boots its own
+// image) is said once, so the player knows which BIOS runs.
+static void say_if_cli_bios_unused(const StartupState &st, const fs::path &bios) {
+  if (!st.cli_bios || !*st.cli_bios) return;
+  const fs::path named = resolve_bios_path(st.cli_bios, st.argv0() ? st.argv0() : "");
+  std::error_code ec;
+  if (fs::equivalent(named, bios, ec)) return;
+  std::fprintf(stderr, "vantrelix: --bios %s is not used; booting %s\n", st.cli_bios, bios.string().c_str());
+}
+
 int boot_run(StartupState &st, const BootOptions &opt) {
   static int s_emu_session = 0;
   const VantrelixV4::GameConfig *g = st.game ? &*st.game : nullptr;
@@ -299,6 +312,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
     std::fputs("vantrelix: no BIOS selected; exiting.\n", stderr);
     return 1;
   }
+  say_if_cli_bios_unused(st, bios);
 
   DiscChoiceInput disc_in;
   disc_in.has_game_config = st.game_config_path.has_value();

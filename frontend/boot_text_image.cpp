@@ -2,15 +2,15 @@
 // 2,048-byte header, which guest RAM must still hold for the translated
 // game code to run natively.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
+#include "config/file_read.h"
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
+#include "disc/image/boot_file.h"
 #include "disc/image/iso_reader.h"
 #include "frontend/host_boot.h"
 #include "platform/psx_verbose.h"
@@ -37,43 +37,18 @@ static bool register_copy(u32 load_address, const u8 *bytes, u32 size) {
 
 static bool from_local(const fs::path &exe_path, u32 load_address) {
   if (exe_path.empty()) return false;
-  std::ifstream in(exe_path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size <= (std::streamoff)kHeader) return false;
-  if ((uint64_t)size > kExeFileLimit) {
-    std::fprintf(stderr, "vantrelix: %s is %lld bytes, too large for a PS-X EXE; not used as the text image\n",
-                 exe_path.string().c_str(), (long long)size);
+  std::vector<u8> bytes;
+  const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(exe_path, kExeFileLimit, bytes);
+  if (read.too_large) {
+    std::fprintf(stderr, "vantrelix: %s is too large for a PS-X EXE; not used as the text image\n",
+                 exe_path.string().c_str());
     return false;
   }
-  std::vector<u8> text((size_t)size - kHeader);
-  in.seekg(kHeader);
-  if (!in.read(reinterpret_cast<char *>(text.data()), (std::streamsize)text.size())) return false;
-  if (!register_copy(load_address, text.data(), (u32)text.size())) return false;
+  if (!read.ok() || bytes.size() <= kHeader) return false;
+  if (!register_copy(load_address, bytes.data() + kHeader, (u32)(bytes.size() - kHeader))) return false;
   plat_verbose("vantrelix: text image guard armed (0x%08X..0x%08X, local EXE)\n", load_address,
-               load_address + (u32)text.size());
+               load_address + (u32)(bytes.size() - kHeader));
   return true;
-}
-
-// The executable SYSTEM.CNF names after "cdrom:", without folders and version.
-static std::string boot_name_from_cnf(PS1::ISOReader &iso) {
-  u8 buf[2048] = {};
-  iso.ReadFile("SYSTEM.CNF", buf, 2047);
-  const std::string text(reinterpret_cast<const char *>(buf));
-  std::string lower = text;
-  for (char &c : lower) c = (char)std::tolower((unsigned char)c);
-  const size_t at = lower.find("cdrom:");
-  if (at == std::string::npos) return {};
-  size_t i = at + 6;
-  while (i < text.size() && (text[i] == '\\' || text[i] == '/')) ++i;
-  std::string path;
-  for (; i < text.size() && path.size() < 65; ++i) {
-    const char c = text[i];
-    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == ';') break;
-    path += c;
-  }
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 static bool from_disc(const fs::path &exe_path, u32 load_address, const fs::path &mount) {
@@ -85,7 +60,7 @@ static bool from_disc(const fs::path &exe_path, u32 load_address, const fs::path
   std::string name = slash == std::string::npos ? configured : configured.substr(slash + 1);
   PS1::ISOFileEntry entry;
   if (name.empty() || !iso.FindFile(name, entry)) {
-    const std::string cnf = boot_name_from_cnf(iso);
+    const std::string cnf = iso_boot_file_name(iso);
     if (!cnf.empty() && iso.FindFile(cnf, entry)) name = cnf;
   }
   bool armed = false;

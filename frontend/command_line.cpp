@@ -73,6 +73,7 @@ void apply(StartupState &st, Opt opt, const char *v) {
   case Opt::Bios:
     st.bios_path = from_current_folder(v);
     st.bios_given = st.bios_on_command_line = true;
+    st.cli_bios = v;
     break;
   case Opt::Game: st.cli_game = from_current_folder(v); break;
   case Opt::Disc: st.cli_disc = v; break;

@@ -28,12 +28,16 @@ DiscCheck validate_disc_image(const fs::path &p, const std::string &expected_id)
   return r;
 }
 
+void disc_warn_unusable(const fs::path &p, const DiscCheck &r) {
+  launcher_warning(plat_file_kind(p.c_str()) == PLAT_FILE_MISSING ? "Disc Image Not Found"
+                                                                  : "Disc Image Not Usable",
+                   (r.message + "\n\nSelected path:\n" + p.string()).c_str());
+}
+
 bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id) {
   const DiscCheck r = validate_disc_image(p, expected_id);
   if (!r.ok)
-    launcher_warning(plat_file_kind(p.c_str()) == PLAT_FILE_MISSING ? "Disc Image Not Found"
-                                                                    : "Disc Image Not Usable",
-                     (r.message + "\n\nSelected path:\n" + p.string()).c_str());
+    disc_warn_unusable(p, r);
   else if (!r.iso && g_headless)
     // The BIOS boots only from a file system; without a window to show its
     // intro the run would wait for nothing.

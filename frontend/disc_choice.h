@@ -14,6 +14,8 @@ struct DiscCheck {
   std::string message;
 };
 DiscCheck validate_disc_image(const std::filesystem::path &p, const std::string &expected_id);
+// The warning for an image that did not mount (`r` from validate_disc_image).
+void disc_warn_unusable(const std::filesystem::path &p, const DiscCheck &r);
 // True when the image mounted; warns about a missing, unusable, foreign or
 // odd image.
 bool validate_disc_for_launch(const std::filesystem::path &p, const std::string &expected_id);

@@ -4,7 +4,7 @@
 #include "frontend/bios_check.h"
 
 #include "frontend/host_settings.h"
-#include "frontend/host_turn_parts.h"
+#include "frontend/host_exit.h"
 #include "platform/psx_spawn.h"
 
 #include <cstdio>

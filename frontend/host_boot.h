@@ -47,7 +47,9 @@ PsxBiosHlePlan boot_bios_hle_apply(PsxBiosHleRequest request);
 int boot_write_exit_trace(const CPUState *cpu, const char *path);
 
 // Stops the runtime services in order (also when the window closes).
-void shutdown_runtime(void);
+// Returns the exit status it leaves: 0, or 1 when a memory card could not
+// be saved (each such card said on standard error).
+int shutdown_runtime(void);
 
 // Ends the run with status 1, the player told, when the BIOS reports that
 // it cannot boot the disc.
@@ -61,7 +63,7 @@ extern int g_netplay_return_to_lobby;
 // card and audio steps, the controllers, the presenters and the window.
 void teardown_game_session_keep_lobby(void);
 // The way out while netplay is active: back to the lobby when the session
-// came from it, else shuts the runtime down and exits with 0.
+// came from it, else shuts the runtime down and exits with its status.
 void netplay_soft_exit(const char *reason);
 
 PSX_EXTERN_C_END

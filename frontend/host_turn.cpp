@@ -13,6 +13,7 @@
 #include "frontend/host_diag.h"
 #include "frontend/host_diag_perf.h"
 #include "frontend/host_diag_probe.h"
+#include "frontend/host_exit.h"
 #include "frontend/host_input.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn.h"
@@ -140,8 +141,13 @@ void sdl_vblank_present_body(VblankTurnResult *result) {
   if (host_turn_fps_enabled()) host_turn_fps_tick(s_frame_count);
   stack_profile_note((u32)s_frame_count, plat_stack_used());
   timed_overlay_polls();
-  host_turn_exit_if_requested();
-  if (!g_headless) host_events_and_menus();
+  // While the exit waits for a card write the turn only lets the guest run;
+  // a window closed in this turn's events is taken at once.
+  bool exiting = host_turn_exit_if_requested();
+  if (!g_headless && !exiting) {
+    host_events_and_menus();
+    exiting = host_turn_exit_if_requested();
+  }
 
   result->netplay_turn = (u32)psx_netplay_active();
   result->admission_arg = -1;
@@ -154,7 +160,7 @@ void sdl_vblank_present_body(VblankTurnResult *result) {
   if (!resimulating()) sdl_audio_update(!flags.fmv_acting, flags.load_accel);
 
   bool presented = false;
-  if (g_headless) {
+  if (g_headless || exiting) {
     result->presentation_skipped = 1;
   } else {
     const SpeedPresent speed = speed_modes_present(flags);

@@ -3,10 +3,9 @@
 #include <SDL.h>
 
 #include <stdio.h>
-#include <stdlib.h>
 
 #include "disc/cdrom/cdrom_debug.h"
-#include "frontend/host_boot.h"
+#include "frontend/host_exit.h"
 #include "frontend/host_input.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
@@ -21,14 +20,6 @@ namespace {
 
 int s_pad_menu_prev;
 int s_pad_rewind_prev;
-
-// The one way out of the turn: cards and options are saved by the runtime's
-// shutdown, the last-run report by the exit.
-[[noreturn]] void quit_orderly(const char *origin) {
-  psx_crash_trace_set_exit_origin(origin);
-  shutdown_runtime();
-  exit(0);
-}
 
 void toggle_fullscreen(void) {
   if (!sdl_window) return;
@@ -81,17 +72,13 @@ void host_turn_toggle_savestate_menu(int open_key) {
   }
 }
 
-void host_turn_exit_if_requested(void) {
-  // SIGINT/SIGTERM only raise the request; the exit work runs here.
-  if (psx_crash_trace_exit_requested()) quit_orderly(nullptr);
-}
-
 void host_turn_events(void) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
     case SDL_QUIT:
-      quit_orderly("sdl_window_close");
+      host_exit_request("sdl_window_close");
+      break;
     case SDL_KEYDOWN:
       key_down(e.key);
       break;

@@ -8,10 +8,7 @@ PSX_EXTERN_C_BEGIN
 // The turn count, handed down as psx_host_frame_count.
 u64 host_turn_frames(void);
 
-// An exit that SIGINT or SIGTERM asked for: the orderly one (cards and
-// options saved, status 0), with a window or without.
-void host_turn_exit_if_requested(void);
-// SDL events until the queue is empty; a quit event ends the process.
+// SDL events until the queue is empty; a quit event asks for the exit.
 void host_turn_events(void);
 // The save-state-menu and rewind pad bindings on their rising edges.
 void host_turn_pad_hotkeys(void);

@@ -4,10 +4,17 @@
 #include <cstring>
 
 #include "devices/sio/memcard.h"
+#include "disc/image/boot_file.h"
 #include "disc/image/disc_identity.h"
+#include "disc/image/iso_reader.h"
 #include "frontend/host_settings.h"
 
 std::string g_lnch_expected_serial;
+
+static bool boots(const char *path) {
+  PS1::ISOReader iso;
+  return iso.Open(path) && iso_boot_file_present(iso);
+}
 
 int zq_disc_verify(const char *path, VorlinLauncherCDiscVerify *out) {
   if (!path || !*path || !out) return 0;
@@ -20,7 +27,10 @@ int zq_disc_verify(const char *path, VorlinLauncherCDiscVerify *out) {
   std::snprintf(out->region, sizeof out->region, "%s", id.region.c_str());
   out->iso_ok = id.has_iso9660 ? 1 : 0;
   out->tracks_ok = 1; // the online-play word
-  const bool valid = id.opened && id.has_iso9660 && (!id.expected_id_given || id.expected_id_match);
+  // The serial in its bytes is not enough: the executable SYSTEM.CNF names
+  // must be there for the BIOS to boot it.
+  const bool valid = id.opened && id.has_iso9660 && (!id.expected_id_given || id.expected_id_match) &&
+                     boots(path);
   if (!valid)
     out->verdict = 3;
   else if (want_crc && id.crc_computed && !id.crc_match)

@@ -9,3 +9,6 @@
 int launcher_warning(const char *caption, const char *text);
 // The same as information rather than a warning.
 void launcher_info(const char *caption, const char *text);
+// The box alone, with the error icon, for a caller that writes its own
+// standard-error line.
+void launcher_error_box(const char *caption, const char *text);

@@ -48,6 +48,5 @@ extern "C" void netplay_soft_exit(const char *reason) {
     std::fflush(stdout);
     return;
   }
-  shutdown_runtime();
-  std::exit(0);
+  std::exit(shutdown_runtime());
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "config/file_read.h"
 #include "disc/image/cue_sheet.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_env.h"
+#include "platform/psx_file_kind.h"
 #include "platform/psx_paths.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +42,11 @@ bool path_exists_quietly(const fs::path &p) {
 fs::path path_absolute_or_same(const fs::path &p) {
   std::error_code ec;
   fs::path abs = fs::absolute(p, ec);
-  return ec ? p : abs;
+  if (ec) return p;
+  // Without "." and "..", where that names the same file (a link in the
+  // path may make it another).
+  const fs::path normal = abs.lexically_normal();
+  return normal == abs || fs::equivalent(normal, abs, ec) ? normal : abs;
 }
 
 fs::path find_upward(const fs::path &start, const fs::path &rel) {
@@ -68,10 +72,18 @@ bool runtime_path_is_absolute(const std::string &name) {
 }
 
 static bool same_bytes(const fs::path &a, const fs::path &b) {
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  if (!fa || !fb) return false;
-  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
-                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+  FILE *fa = plat_fopen_regular_file(a.c_str(), nullptr);
+  FILE *fb = plat_fopen_regular_file(b.c_str(), nullptr);
+  bool same = fa && fb;
+  for (char ba[65536], bb[sizeof ba]; same;) {
+    const size_t na = std::fread(ba, 1, sizeof ba, fa), nb = std::fread(bb, 1, sizeof bb, fb);
+    same = na == nb && std::equal(ba, ba + na, bb);
+    if (na < sizeof ba) break;
+  }
+  same = same && !std::ferror(fa) && !std::ferror(fb);
+  if (fa) std::fclose(fa);
+  if (fb) std::fclose(fb);
+  return same;
 }
 
 // The program's own copy wins, but a different one in the working folder
@@ -107,10 +119,18 @@ fs::path sidecar_cfg_path(const char *argv0, const char *name) {
 }
 
 fs::path read_path_file(const fs::path &file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line)) return {};
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  // One path and a line break; anything much longer is no such file.
+  constexpr uint64_t kPathFileLimit = 64 * 1024;
+  std::string text;
+  const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(file, kPathFileLimit, text);
+  if (!read.ok()) {
+    if (read.kind != PLAT_FILE_MISSING)
+      std::fprintf(stderr, "vantrelix: %s %s; it was not read\n", file.string().c_str(),
+                   VantrelixV4::file_read_problem(read, kPathFileLimit).c_str());
+    return {};
+  }
+  std::string line = text.substr(0, text.find('\n'));
+  while (!line.empty() && line.back() == '\r') line.pop_back();
   return fs::path(line);
 }
 

@@ -14,7 +14,8 @@ std::filesystem::path exe_dir_pick(const std::filesystem::path &module_dir, cons
                                    const char *argv0);
 
 // fs::exists and fs::absolute without exceptions: an error gives false, or
-// the path unchanged.
+// the path unchanged. The absolute form of an existing file drops "." and
+// "..".
 bool path_exists_quietly(const std::filesystem::path &p);
 std::filesystem::path path_absolute_or_same(const std::filesystem::path &p);
 
@@ -38,7 +39,8 @@ bool runtime_path_is_absolute(const std::string &name);
 std::filesystem::path sidecar_cfg_path(const char *argv0, const char *name);
 
 // bios.cfg / disc.cfg: the first line of <executable folder>/name without its
-// trailing CR and LF characters; empty when missing or unreadable.
+// trailing CR and LF characters; empty when missing or unreadable (a pipe,
+// a folder or a device in its place is said, and never read).
 std::filesystem::path read_cached_path(const char *argv0, const char *name);
 // Replaces <executable folder>/name with the path and a line break. False
 // (and a message on standard error) when the file could not be written.

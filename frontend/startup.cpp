@@ -4,6 +4,7 @@
 
 #include "frontend/command_line.h"
 #include "frontend/host_boot.h"
+#include "frontend/host_exit.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
 #include "overlay/codegen_host/codegen_host.h"
@@ -20,6 +21,7 @@ int startup_run(StartupState &st, int argc, char **argv) {
   launcher_boot_timing_mark("host:main_enter");
   psx_game_codegen_forward_if_built(argc, argv);
   psx_crash_trace_install_handlers();
+  host_exit_install();
   launcher_boot_timing_mark("host:crash_handlers");
   psx_netplay_config_defaults(&st.net);
   psx_netplay_apply_env(&st.net);

@@ -5,6 +5,7 @@
 
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
+#include "frontend/launcher_warning.h"
 #include "frontend/mod_setters.h"
 #include "frontend/startup_steps.h"
 #include "mods/runtime/mod_plugin_api.h"
@@ -73,9 +74,8 @@ int startup_commit_mods(StartupState &st) {
   }
   if (VantrelixV4::mod_runtime_commit(st.disc_path, &error)) return -1;
   std::fprintf(stderr, "vantrelix: cannot launch with selected mods: %s\n", error.c_str());
-  if (!g_headless)
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cannot Start With the Selected Mods",
-                             ("The game cannot start with the selected mods:\n\n" + error).c_str(), nullptr);
+  launcher_error_box("Cannot Start With the Selected Mods",
+                     ("The game cannot start with the selected mods:\n\n" + error).c_str());
   return 1;
 }
 

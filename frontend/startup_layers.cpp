@@ -1,6 +1,7 @@
 // The layers between settings.toml and the launcher: the controller lock,
 // the mod-owned clamps, the environment overrides, --memcard-dir and the
 // game options.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,9 @@
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
+#include "mods/store/mod_store.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_paths.h"
 #include "platform/psx_verbose.h"
 
 namespace fs = std::filesystem;
@@ -102,20 +105,27 @@ bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
   return true;
 }
 
+void startup_remove_stale_files_in(const fs::path &folder) {
+  const int removed = plat_remove_stale_temp_files(folder.empty() ? "." : folder.c_str());
+  if (removed > 0)
+    plat_verbose("vantrelix: removed %d unfinished temporary file(s) from %s\n", removed, folder.c_str());
+}
+
 void startup_remove_stale_temp_files(const StartupState &st, const fs::path &exe_dir) {
-  std::vector<fs::path> folders = {exe_dir, exe_dir / "mods", st.memcard_dir};
+  const fs::path mods = exe_dir / "mods";
+  std::vector<fs::path> folders = {exe_dir, mods, mods / "cache", st.memcard_dir, plat_diag_dir(), "."};
   for (const fs::path &card : st.card_path)
     if (!card.empty()) folders.push_back(path_absolute_or_same(card).parent_path());
   if (g_active_config_path) folders.push_back(fs::path(g_active_config_path).parent_path());
-  for (size_t i = 0; i < folders.size(); ++i) {
-    const fs::path folder = folders[i].empty() ? fs::path(".") : folders[i].lexically_normal();
-    bool seen = false;
-    for (size_t j = 0; j < i; ++j) seen = seen || folders[j].lexically_normal() == folder;
-    if (seen) continue;
-    const int removed = plat_remove_stale_temp_files(folder.c_str());
-    if (removed > 0)
-      plat_verbose("vantrelix: removed %d unfinished temporary file(s) from %s\n", removed, folder.c_str());
+  std::vector<fs::path> swept;
+  for (const fs::path &f : folders) {
+    const fs::path folder = path_absolute_or_same(f.empty() ? fs::path(".") : f).lexically_normal();
+    if (std::find(swept.begin(), swept.end(), folder) != swept.end()) continue;
+    swept.push_back(folder);
+    startup_remove_stale_files_in(folder);
   }
+  if (const int removed = VantrelixV4::remove_abandoned_installs(mods))
+    plat_verbose("vantrelix: removed %d unfinished mod install(s) from %s\n", removed, mods.c_str());
 }
 
 // The id names a file in the memory-card folder; one that would reach

@@ -1,13 +1,13 @@
 // settings.toml: the player's saved choices over game.toml's defaults.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher_warning.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup_steps.h"
-#include "platform/psx_file_kind.h"
 
 namespace fs = std::filesystem;
 using VantrelixV4::UserSettings;
@@ -28,27 +28,41 @@ static void report_broken_settings(const fs::path &path) {
   launcher_warning(kSettingsIgnored, text.c_str());
 }
 
-// A folder or a pipe in its place is no TOML at all: it is named for what
-// it is, and left where it is.
-static bool report_unusable_settings(const fs::path &path) {
-  const PlatFileKind kind = plat_file_kind(path.c_str());
-  if (kind != PLAT_FILE_FOLDER && kind != PLAT_FILE_SPECIAL) return false;
-  const std::string text = path.string() + " is " + plat_file_kind_text(kind) +
+// A folder or a pipe in its place is no TOML at all, and a file of many
+// megabytes is none the player wrote: it is named for what it is, and left
+// where it is.
+static void report_unusable_settings(const fs::path &path, const std::string &problem) {
+  const std::string text = path.string() + " " + problem +
                            ", so no settings were read from it this run; every setting takes its "
                            "default. It was left as it is.";
   launcher_warning(kSettingsIgnored, text.c_str());
-  return true;
+}
+
+// Keys this program does not read (a typing slip, an older program's) do
+// nothing, and the next save drops them: one line says which.
+static void report_unknown_keys(const fs::path &path, const std::vector<std::string> &keys) {
+  constexpr size_t kNamed = 8;
+  if (keys.empty()) return;
+  std::string names;
+  for (size_t i = 0; i < keys.size() && i < kNamed; ++i) names += (i ? ", " : "") + keys[i];
+  if (keys.size() > kNamed) names += " and " + std::to_string(keys.size() - kNamed) + " more";
+  std::fprintf(stderr, "vantrelix: %s: unknown settings ignored (the next save drops them): %s\n",
+               path.string().c_str(), names.c_str());
 }
 
 void startup_load_user_settings(StartupState &st, const fs::path &path,
                                 const StartupReceivers &r) {
   g_lnch_settings_path = path.string();
-  if (report_unusable_settings(path)) return;
   const UserSettings settings = VantrelixV4::load_user_settings(path);
+  if (!settings.unusable.empty()) {
+    report_unusable_settings(path, settings.unusable);
+    return;
+  }
   if (settings.parse_error) {
     report_broken_settings(path);
     return;
   }
+  report_unknown_keys(path, settings.unknown_keys);
   startup_handout_settings(st, settings, r);
 }
 

@@ -38,6 +38,7 @@ struct StartupState {
   std::string bios_path = "bios/SCPH1001.BIN";
   bool bios_given = false;
   bool bios_on_command_line = false;
+  const char *cli_bios = nullptr;
   const char *cli_disc = nullptr;
   std::optional<std::string> cli_game;
   const char *cli_memcard_dir = nullptr;

@@ -41,10 +41,13 @@ void startup_env_overrides(void);
 // --memcard-dir, then the executable folder as the last default. False,
 // after the message, when the folder cannot be created.
 bool startup_apply_memcard_dir(StartupState &state, const std::filesystem::path &exe_dir);
-// The temporary files that writes interrupted by a kill left in the
-// folders the program writes its files to: the program's, mods/, the
-// cards' and game.toml's.
+// What writes interrupted by a kill left (the program's own temporary files)
+// in the folders the program writes its files to: the program's, mods/ and
+// its cache, the cards', game.toml's, the diagnostics folder and the working
+// folder; and the mod installs a kill cut short.
 void startup_remove_stale_temp_files(const StartupState &state, const std::filesystem::path &exe_dir);
+// The same in one more folder (the savestate slots', known at boot).
+void startup_remove_stale_files_in(const std::filesystem::path &folder);
 // The --memcard-dir folder, a relative one taken from the current folder.
 std::filesystem::path startup_cli_memcard_dir(const StartupState &state);
 // game_options.toml beside game.toml arms option persistence.

@@ -1,7 +1,9 @@
-// The one way the program writes a file for the user: the bytes go to a
-// temporary file in the same folder, are flushed to disk and then renamed
-// over the old file, so that a crash leaves either the old or the new file,
-// never a half-written one.
+// The ways the program writes a file: the bytes go to a temporary file in
+// the same folder, are flushed to disk and then renamed over the old file,
+// so that a crash leaves either the old or the new file, never a
+// half-written one. The temporary file is ".vantrelix-<name>-XXXXXX",
+// created new (never through a link someone left under that name) and
+// locked while it is written.
 #pragma once
 
 #include <stddef.h>
@@ -10,18 +12,28 @@
 extern "C" {
 #endif
 
-// Replaces (or creates) `path` with `size` bytes of `data`. A file that
-// already exists keeps its permission bits; a symbolic link keeps pointing
-// where it did, and the file it points to gets the new bytes. Returns 0 on success; on failure
+// Replaces (or creates) `path`, a file for the user, with `size` bytes of
+// `data`. A file that already exists keeps its permission bits. A symbolic
+// link the running user owns was set up on purpose: it keeps pointing where
+// it did and the file it points to gets the new bytes (said once per path on
+// standard error). Anyone else's link is never followed: the new file
+// replaces the link itself (said once too). Returns 0 on success; on failure
 // returns -1, leaves the old file untouched, removes the temporary file and,
 // when `err` is given, writes a one-line reason into it.
 int plat_write_file_atomic(const char *path, const void *data, size_t size,
                            char *err, size_t err_cap);
 
-// Removes what writes of the kind above leave behind when the program is
-// killed in the middle of one: the temporary files "<name>.tmp-XXXXXX" in
-// `folder` that no write still in progress (in this or another process)
-// holds. Returns how many went, -1 when the folder cannot be read.
+// The same for a diagnostic file (reports, dumps, the heartbeat), with only
+// async-signal-safe calls: whatever is at `path`, a link included, is
+// replaced, nothing is followed or said, and only the file itself is flushed
+// (one flush per write). Returns 0, or -1 leaving the old file.
+int plat_write_diag_file(const char *path, const void *data, size_t size);
+
+// Removes what the writes above leave behind when the program is killed in
+// the middle of one: the temporary files ".vantrelix-<name>-XXXXXX" in
+// `folder` that belong to the running user and that no write still in
+// progress (in this or another process) holds. Nothing else is touched.
+// Returns how many went, -1 when the folder cannot be read.
 int plat_remove_stale_temp_files(const char *folder);
 
 // Moves `from` to `to` only when nothing is at `to`, in one step, so a file

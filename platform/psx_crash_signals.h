@@ -5,6 +5,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "platform/psx_exit_request.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -26,15 +28,9 @@ typedef struct PlatFault {
 typedef void (*PlatFaultReport)(int signo, const PlatFault *fault);
 
 // Installs the handlers (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT
-// with the report; SIGINT and SIGTERM as an exit request) and takes the
-// calling thread's stack bounds. Returns 0, or -1 when a handler was refused.
+// with the report; SIGINT and SIGTERM as an exit request, see
+// psx_exit_request.h) and takes the calling thread's stack bounds. Returns 0, or -1 when a handler was refused.
 int plat_crash_signals_install(PlatFaultReport report);
-
-// The signal that asked for an orderly exit (-1 for plat_exit_request), 0
-// while none did. A second such signal ends the process at once with status 0.
-int plat_exit_requested(void);
-// Asks for the same orderly exit from inside the program.
-void plat_exit_request(void);
 
 // Bounds of the installing thread's stack, [low, high); both 0 before install.
 void plat_crash_stack_bounds(uintptr_t *low, uintptr_t *high);
@@ -49,10 +45,6 @@ int plat_exec_mapping_has(uintptr_t addr);
 int plat_module_of(uintptr_t addr, const char **path, uintptr_t *base);
 // The executable mapping of the program's own code: [low, high) and its base.
 int plat_own_text(uintptr_t *low, uintptr_t *high, uintptr_t *base);
-
-// Writes size bytes to path through a temporary file and a rename using only
-// async-signal-safe calls. Returns 0, or -1 leaving the old file.
-int plat_write_file_signal_safe(const char *path, const void *data, size_t size);
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,8 @@
 // A toolkit dialog that runs in a child process the toolkit forks (the X11
 // message box does): between begin and end, such a child is killed when
 // this process dies, however it dies, and an exit request (SIGINT, SIGTERM)
-// ends it, so the wait for the dialog ends too.
+// ends it and every one the toolkit starts after it, so the wait for the
+// dialog ends too.
 #pragma once
 
 #ifdef __cplusplus

@@ -3,6 +3,8 @@
 // POSIX as if it were an endless file.
 #pragma once
 
+#include <stdio.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -24,6 +26,9 @@ PlatFileKind plat_file_kind(const char *path);
 // close), else the kind found with *fd = -1 (PLAT_FILE_MISSING when nothing
 // is there, PLAT_FILE_UNKNOWN when it cannot be opened).
 PlatFileKind plat_open_regular_file(const char *path, int *fd);
+// The same as a stream for reading ("rb"): null unless *kind (when given)
+// is PLAT_FILE_REGULAR.
+FILE *plat_fopen_regular_file(const char *path, PlatFileKind *kind);
 
 // For messages of the form "<path> is <text>": "missing", "a folder", ...
 const char *plat_file_kind_text(PlatFileKind kind);

@@ -21,6 +21,8 @@ int plat_is_bare_file_name(const char *name);
 // program names a folder at start-up; until then, the working directory.
 // Returns -1 (and changes nothing) for a folder name that does not fit.
 int plat_diag_dir_set(const char *dir);
+// The folder named last; empty for the working directory.
+const char *plat_diag_dir(void);
 // <diagnostics folder>/<name> into `out`, creating the folder when it is
 // missing. Returns the length, or 0 when `name` is not a bare file name or
 // the path does not fit in `cap` bytes (out then holds an empty string).

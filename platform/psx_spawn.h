@@ -20,8 +20,11 @@ int plat_spawn_wait_signal(const char *const *argv, int *signal);
 int plat_process_id(void);
 
 // The same, with the program's standard output captured into `out` (cut to
-// size - 1 bytes, always terminated). Returns the exit status, or -1 when the
-// program could not be started or did not exit normally.
+// size - 1 bytes, always terminated), for a dialog the program shows (a
+// chooser, a box): it dies with this process, however that dies, and an exit
+// request (SIGINT, SIGTERM) kills it and ends the wait. Returns the exit
+// status, or -1 when the program could not be started or did not exit
+// normally.
 int plat_spawn_capture(const char *const *argv, char *out, size_t size);
 
 // The program `name` would start as: itself when it holds a '/', else the

@@ -9,7 +9,7 @@ pkgs=(
   zenity fonts-lato fonts-noto-core fonts-noto-cjk
   zlib1g-dev libzstd-dev liblzma-dev libflac-dev libgl-dev libepoxy-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzip-dev
-  xvfb xauth libgl1-mesa-dri mesa-utils
+  xvfb xauth openbox libgl1-mesa-dri mesa-utils
   binutils-mipsel-linux-gnu gcc-mipsel-linux-gnu mame-tools xdelta3
   genisoimage clang libclang-rt-14-dev curl
 )

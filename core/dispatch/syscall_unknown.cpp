@@ -10,6 +10,7 @@
 
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 
 u64 g_sentinel_reach_traps = 0;
 
@@ -113,10 +114,12 @@ static int follow_stub(CPUState *cpu, u32 a, u32 *target) {
   return 1;
 }
 
-// Guest time a self-jump lets pass in one turn: at least the loop's own
-// two cycles, at most a frame's worth, so the host turn keeps coming.
-#define SELF_JUMP_MIN_CYCLES 2u
-#define SELF_JUMP_MAX_CYCLES PSX_VBLANK_PERIOD
+// Guest time a waiting loop lets pass in one turn: at least a pass of its
+// own, at most a frame's worth, so the host turn keeps coming.
+#define LOOP_WAIT_MIN_CYCLES 2u
+#define LOOP_WAIT_MAX_CYCLES PSX_VBLANK_PERIOD
+// Addresses of a loop the report names.
+#define LOOP_NAMED 8u
 
 // Whether an interrupt can ever take the CPU out of a loop: SR enables
 // them, and lets a line through I_MASK or a software interrupt through.
@@ -126,25 +129,94 @@ static int interrupt_can_come(const CPUState *cpu) {
   return ((sr & 0x400u) && g_i_mask) || (sr & cpu->cop0[13] & 0x300u);
 }
 
-// Code that jumps to itself ("halt here"): it waits for an interrupt, so
-// guest time goes on to the next event and the check lets it in. With no
-// interrupt able to come the machine would wait for ever: the run stops.
-static void self_jump(CPUState *cpu, u32 a) {
-  if (!interrupt_can_come(cpu)) {
-    char text[256];
+// Stubs followed one after another with no guest time between them: nothing
+// else ran, so when the state of a hop (its address and the registers) comes
+// back, the stubs jump round for ever. Brent's cycle finding: constant
+// memory, a loop of any length. Kept out of the translated road: only stub
+// hops come here.
+typedef struct StubChain {
+  int live;
+  u64 clock;        // guest time of the chain; any other starts a new one
+  u32 next;         // where the last hop went
+  u32 mark_pc;      // the state later hops are compared with
+  u32 mark_gpr[32];
+  u32 power, steps; // hops since the mark, and when the mark moves on
+  u32 hops;
+  u32 from[LOOP_NAMED]; // the last hops' addresses
+} StubChain;
+static StubChain s_chain;
+
+static void chain_mark(const CPUState *cpu, u32 pc) {
+  s_chain.mark_pc = pc;
+  memcpy(s_chain.mark_gpr, cpu->gpr, sizeof s_chain.mark_gpr);
+  s_chain.steps = 0;
+}
+
+// Before the hop from a: goes on with the chain or starts one here.
+static void chain_enter(const CPUState *cpu, u32 a) {
+  const u64 now = psx_get_cycle_count();
+  if (!s_chain.live || s_chain.clock != now || s_chain.next != a) {
+    s_chain.live = 1;
+    s_chain.clock = now;
+    s_chain.power = 1;
+    s_chain.hops = 0;
+    chain_mark(cpu, a);
+  }
+  s_chain.from[s_chain.hops++ % LOOP_NAMED] = a;
+}
+
+// After the hop to target: the loop's length when it closed, else 0.
+static u32 chain_leave(const CPUState *cpu, u32 target) {
+  s_chain.next = target;
+  const u32 steps = ++s_chain.steps;
+  if (target == s_chain.mark_pc && memcmp(cpu->gpr, s_chain.mark_gpr, sizeof s_chain.mark_gpr) == 0) {
+    s_chain.live = 0;
+    return steps;
+  }
+  if (steps == s_chain.power) {
+    s_chain.power *= 2;
+    chain_mark(cpu, target);
+  }
+  return 0;
+}
+
+// "0x80100000, 0x80100008": the loop's addresses in its order, from its
+// lowest one when all of them are named.
+static void name_loop(char *out, size_t size, u32 length) {
+  const u32 named = length < LOOP_NAMED ? length : LOOP_NAMED;
+  u32 at[LOOP_NAMED];
+  u32 low = 0;
+  for (u32 i = 0; i < named; ++i) {
+    at[i] = s_chain.from[(s_chain.hops - named + i) % LOOP_NAMED];
+    if (named == length && at[i] < at[low]) low = i;
+  }
+  size_t used = 0;
+  out[0] = '\0';
+  for (u32 i = 0; i < named && used < size; ++i)
+    used += (size_t)snprintf(out + used, size - used, "%s0x%08X", i ? ", " : "", at[(low + i) % named]);
+  if (length > named && used < size) snprintf(out + used, size - used, " (%u in all)", length);
+}
+
+// Code that jumps round to where it was ("halt here", or stubs in a circle)
+// waits for an interrupt, so guest time goes on to the next event and the
+// check lets it in; a transfer still moving may rewrite what it reads. With
+// neither able to come the machine would wait for ever: the run stops.
+static void loop_waits(CPUState *cpu, u32 pc, u32 length) {
+  if (!interrupt_can_come(cpu) && g_irq_devices->dma_cycles_to_irq(8u) == 0xFFFFFFFFu) {
+    char where[LOOP_NAMED * 12 + 24], text[384];
+    name_loop(where, sizeof where, length);
     snprintf(text, sizeof text,
-             "guest halted: the code at 0x%08X jumps to itself and no interrupt can take it out "
-             "(SR=0x%08X I_MASK=0x%08X)\n",
-             a, cpu->cop0[12], g_i_mask);
+             "guest halted: the code at %s %s and no interrupt can take it out (SR=0x%08X I_MASK=0x%08X)\n",
+             where, length == 1 ? "jumps to itself" : "jumps round in a circle", cpu->cop0[12], g_i_mask);
     fputs(text, stderr);
     trap_crash(text);
   }
   u32 n = cycles_to_next_event();
-  if (n < SELF_JUMP_MIN_CYCLES) n = SELF_JUMP_MIN_CYCLES;
-  if (n > SELF_JUMP_MAX_CYCLES) n = SELF_JUMP_MAX_CYCLES;
+  if (n < LOOP_WAIT_MIN_CYCLES) n = LOOP_WAIT_MIN_CYCLES;
+  if (n > LOOP_WAIT_MAX_CYCLES) n = LOOP_WAIT_MAX_CYCLES;
   psx_advance_cycles(n);
-  cpu->pc = a;
-  psx_check_interrupts_at(cpu, a);
+  cpu->pc = pc;
+  psx_check_interrupts_at(cpu, pc);
 }
 
 extern "C" void psx_unknown_dispatch(CPUState *cpu, u32 a, u32 key) {
@@ -166,11 +238,13 @@ extern "C" void psx_unknown_dispatch(CPUState *cpu, u32 a, u32 key) {
   }
   if (a & 3u) misaligned_fatal(cpu, a, key);
   u32 target;
+  chain_enter(cpu, a);
   if (follow_stub(cpu, a, &target)) {
-    if (target == a) return self_jump(cpu, a);
     cpu->pc = target;
+    if (const u32 length = chain_leave(cpu, target)) loop_waits(cpu, target, length);
     return;
   }
+  s_chain.live = 0;
   const u32 *r = cpu->gpr;
   psx_unknown_dispatch_record(a, key, r[31], r[4], r[5]);
   if (psx_env_on_unless_0(&s_env_fail_fast, "PSX_FAIL_FAST_UNKNOWN_DISPATCH")) {

@@ -7,6 +7,12 @@
 static s32 s_call_hle_on;
 static s32 s_boot_skip_on;
 static u8 s_shell_skipped;
+// Set at the first dispatch into user RAM after the shell was skipped: the
+// BIOS has started the disc's program, whichever program that is.
+static u8 s_program_started;
+
+// The kernel keeps the first 64 KiB; RAM and its mirrors end at 8 MiB.
+static const u32 kUserRamLow = 0x10000u, kRamMirrorsEnd = 0x800000u;
 
 int (*g_psx_bios_hle_hook)(CPUState *, u32) = nullptr;
 
@@ -28,6 +34,7 @@ extern "C" void psx_bios_hle_configure(int kernel_calls, int boot_skip) {
   s_call_hle_on = kernel_calls && psx_bios_image.deliver_event_ret != 0;
   s_boot_skip_on = boot_skip && psx_bios_image.shell_entry_phys != 0;
   s_shell_skipped = 0;
+  s_program_started = 0;
   g_psx_bios_hle_hook = (s_call_hle_on || s_boot_skip_on) ? bios_hle_dispatch : nullptr;
 }
 
@@ -35,7 +42,7 @@ extern "C" int psx_bios_hle_enabled(void) { return s_call_hle_on; }
 extern "C" int psx_bios_hle_boot_skip_enabled(void) { return s_boot_skip_on; }
 
 extern "C" int psx_bios_hle_boot_turbo_active(void) {
-  return s_boot_skip_on && !fntrace_is_game_started();
+  return s_boot_skip_on && !s_program_started && !fntrace_is_game_started();
 }
 
 extern "C" const char *psx_bios_hle_backend_name(void) {
@@ -63,5 +70,6 @@ extern "C" int bios_hle_dispatch(CPUState *cpu, u32 a) {
     psx_hle_ring_record(shell, cpu->gpr[9], cpu, 0, 2);
     return 1;
   }
+  if (s_shell_skipped && a >= kUserRamLow && a < kRamMirrorsEnd) s_program_started = 1;
   return 0;
 }

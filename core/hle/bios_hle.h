@@ -38,7 +38,8 @@ PsxBiosHlePlan psx_bios_hle_plan(PsxBiosHleRequest request);
 void psx_bios_hle_configure(int kernel_calls, int boot_skip);
 int psx_bios_hle_enabled(void);
 int psx_bios_hle_boot_skip_enabled(void);
-// Boot skip on and the game not started yet: the front end runs unpaced.
+// Boot skip on and the BIOS has not started the disc's program (nor the
+// game) yet: the front end runs unpaced.
 int psx_bios_hle_boot_turbo_active(void);
 const char *psx_bios_hle_backend_name(void);
 int bios_hle_dispatch(CPUState *cpu, u32 address);

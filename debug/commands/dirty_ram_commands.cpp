@@ -16,6 +16,7 @@
 #include "debug/helpers/reply_text.h"
 #include "debug/recording/dirty_ram_logs.h"
 #include "debug/server/debug_server.h"
+#include "platform/psx_atomic_file.h"
 
 namespace {
 
@@ -82,13 +83,10 @@ void dump_file(u32 id, const char *request, const char *fallback, bool held, Wri
   std::string body = "[";
   if (held) write(body);
   body += "]\n";
-  FILE *f = fopen(path, "w");
-  if (!f) {
+  if (plat_write_diag_file(path, body.data(), body.size()) != 0) {
     send_fail(id, "open failed");
     return;
   }
-  fwrite(body.data(), 1, body.size(), f);
-  fclose(f);
   std::string t;
   // The name is the client's text: quote it as JSON.
   const std::string quoted = nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -27,6 +27,7 @@
 #include "overlay/capture/capture_store.h"
 #include "overlay/dispatch/overlay_dispatch.h"
 #include "overlay/modules/overlay_modules.h"
+#include "platform/psx_atomic_file.h"
 
 namespace {
 
@@ -88,10 +89,7 @@ void dump_run(std::string &t, bool first, const std::string &folder, const u8 *r
   const u32 crc = crc32_compute(ram + addr, size);
   char name[16];
   std::snprintf(name, sizeof name, "%08X.bin", crc);
-  if (FILE *f = std::fopen((folder + "/" + name).c_str(), "wb")) {
-    std::fwrite(ram + addr, 1, size, f);
-    std::fclose(f);
-  }
+  plat_write_diag_file((folder + "/" + name).c_str(), ram + addr, size);
   reply_append(t, "%s{\"addr\":\"0x%08X\",\"size\":%u,\"crc32\":\"0x%08X\",\"file\":\"%s\"}", first ? "" : ",", addr,
                size, crc, name);
 }

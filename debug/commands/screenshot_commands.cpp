@@ -65,7 +65,7 @@ const char *write_png(const char *path, const std::vector<u8> &rgb, u32 w, u32 h
   const char *err = nullptr;
   if (!encoded || !closed)
     err = "png encode failed";
-  else if (plat_write_file_atomic(path, data, size, nullptr, 0) != 0)
+  else if (plat_write_diag_file(path, data, size) != 0)
     err = "cannot open file";
   free(data);
   return err;
@@ -205,7 +205,7 @@ void handle_display_ring_aux(u32 id, const char *request) {
       bytes[2 * (size_t)i] = (u8)e->vram[i];
       bytes[2 * (size_t)i + 1] = (u8)(e->vram[i] >> 8);
     }
-    if (plat_write_file_atomic(out.path, bytes.data(), bytes.size(), nullptr, 0) != 0)
+    if (plat_write_diag_file(out.path, bytes.data(), bytes.size()) != 0)
       return send_fail(id, "cannot open file");
   } catch (const std::bad_alloc &) {
     return send_fail(id, "alloc failed");

@@ -50,6 +50,7 @@ void dump_from_core(const char *reason, const void *exception_info) {
 } // namespace
 
 void psx_crash_trace_install_handlers(void) {
+  psx_crash_trace_place_report();
   plat_crash_signals_install(fatal_signal_report);
   psx_crash_trace_dump_install(dump_from_core);
   psx_fatal_halt_install(psx_crash_trace_fatal_halt);

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <cstring>
+
 #include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
 #include "core/diag/crash_trace.h"
@@ -17,12 +19,16 @@
 #include "debug/crash/build_id.h"
 #include "debug/crash/guest_peek.h"
 #include "debug/crash/report_text.h"
+#include "platform/psx_atomic_file.h"
+#include "platform/psx_paths.h"
 
 const char *g_psx_fatal_reason;
 
 namespace {
 
-constexpr const char *kReportPath = "psx_last_run_report.json";
+constexpr const char *kReportName = "psx_last_run_report.json";
+// Chosen before any report is due: a signal handler cannot build a path.
+char s_report_path[4096] = "psx_last_run_report.json";
 constexpr size_t kReportSize = 8u << 20;
 char s_report[kReportSize];
 char s_stats[8 * 1024], s_stack_profile[24 * 1024], s_xprobe[1 << 20], s_ce_profile[48 * 1024];
@@ -410,9 +416,14 @@ void tails(ReportText *t) {
                        "    \"entries\": []\n  }\n}\n");
 }
 
-void save(const ReportText *t) { plat_write_file_signal_safe(kReportPath, t->buf, t->pos); }
+void save(const ReportText *t) { plat_write_diag_file(s_report_path, t->buf, t->pos); }
 
 } // namespace
+
+void psx_crash_trace_place_report(void) {
+  char path[sizeof s_report_path];
+  if (plat_diag_path(kReportName, path, sizeof path)) std::memcpy(s_report_path, path, sizeof path);
+}
 
 void psx_crash_trace_write(const char *reason, const PlatFault *fault, int in_signal) {
   ReportText t;

@@ -1,5 +1,5 @@
-// The last-run report psx_last_run_report.json, the crash and exit handlers
-// that write it, and the fatal halt's report.
+// The last-run report psx_last_run_report.json in the diagnostics folder,
+// the crash and exit handlers that write it, and the fatal halt's report.
 #pragma once
 
 #include "core/cpu/psx_types.h"
@@ -26,6 +26,10 @@ const char *psx_crash_trace_exit_origin(void);
 int psx_crash_trace_exit_requested(void);
 // Raises that request from inside the program (the debug server's quit).
 void psx_crash_trace_request_exit(void);
+
+// Puts the report into the diagnostics folder as it is named now; the
+// installer calls it.
+void psx_crash_trace_place_report(void);
 
 // Builds and writes the report; fault may be null. Inside a signal handler
 // (in_signal) only async-signal-safe sources are read.

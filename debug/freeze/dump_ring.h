@@ -9,5 +9,5 @@ enum { FREEZE_DUMPS_KEPT = 4 };
 
 // Makes room for one more dump beside `dump_path`: removes the oldest
 // "psx_freeze_dump_*.json" there until fewer than FREEZE_DUMPS_KEPT remain.
-// Not for a signal handler.
+// Safe inside a signal handler.
 void freeze_dump_ring_make_room(const char *dump_path);

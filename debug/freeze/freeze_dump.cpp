@@ -6,7 +6,7 @@
 #include "debug/freeze/freeze_text.h"
 #include "debug/freeze/main_stack.h"
 #include "debug/recording/freeze_sections.h"
-#include "platform/psx_crash_signals.h"
+#include "platform/psx_atomic_file.h"
 #include "platform/psx_host_time.h"
 #include "platform/psx_paths.h"
 #include "platform/psx_stack_walk.h"
@@ -95,14 +95,13 @@ int freeze_dump_write(const char *backend, const FreezeReading *r, const Heartbe
   report_text_sdec(&n, r->sample.wall);
   report_text_str(&n, ".json");
   report_text_end(&n);
-  // Into the diagnostics folder; the oldest dumps there make room (not on
-  // a crashing thread, which may be in a signal handler).
+  // Into the diagnostics folder; the oldest dumps there make room.
   char path[4096];
   if (!plat_diag_path(name, path, sizeof path)) {
     s_dump_in_progress.store(0);
     return -1;
   }
-  if (kind != WEDGE_FATAL) freeze_dump_ring_make_room(path);
+  freeze_dump_ring_make_room(path);
 
   ReportText t;
   report_text_init(&t, s_dump, sizeof s_dump);
@@ -115,7 +114,7 @@ int freeze_dump_write(const char *backend, const FreezeReading *r, const Heartbe
   report_text_piece(&t, "\n,\n");
   freeze_cpu_members(&t);
   report_text_piece(&t, "\n}\n");
-  const int written = plat_write_file_signal_safe(path, s_dump, t.pos);
+  const int written = plat_write_diag_file(path, s_dump, t.pos);
   s_dump_in_progress.store(0);
   return written;
 }

@@ -13,6 +13,7 @@
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "gpu/gpu_trace_read.h"
+#include "platform/psx_modal.h"
 
 static void (*s_present_source)(u32 *, int *);
 
@@ -45,6 +46,7 @@ void freeze_reading_take(FreezeReading *r, s64 wall) {
   s.mc_max = static_cast<u8>(sio_get_mc_max_state());
   r->tx_writes = static_cast<int>(sio_get_tx_writes());
   s.wall = wall;
+  s.modal = static_cast<u8>(plat_modal_up());
   s.tcp_ms = static_cast<u64>(debug_server_get_tcp_stall_ms());
   timers_get_debug(1, &s.t1_count, &r->t1_target, &r->t1_mode, &s.t1_irq_fired);
 }

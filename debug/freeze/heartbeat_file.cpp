@@ -7,10 +7,13 @@
 #include "debug/crash/crash_report.h"
 #include "debug/freeze/freeze_text.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_paths.h"
 
 namespace {
 
 char s_text[HEARTBEAT_TEXT_SIZE];
+// Only the watchdog thread writes: the path is found on its first pass.
+char s_path[4096];
 
 void machine_members(ReportText *t, const FreezeReading *r) {
   const HeartbeatSample &s = r->sample;
@@ -109,6 +112,7 @@ size_t heartbeat_format(char *buf, size_t size, const char *backend, const Freez
 }
 
 int heartbeat_write(const char *backend, const FreezeReading *r, const HeartbeatRing *ring) {
+  if (!s_path[0] && !plat_diag_path("psx_freeze_heartbeat.json", s_path, sizeof s_path)) return -1;
   const size_t n = heartbeat_format(s_text, sizeof s_text, backend, r, ring);
-  return plat_write_file_atomic("psx_freeze_heartbeat.json", s_text, n, nullptr, 0);
+  return plat_write_diag_file(s_path, s_text, n);
 }

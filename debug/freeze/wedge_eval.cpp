@@ -27,6 +27,9 @@ int wedge_can_evaluate(const HeartbeatRing *ring) { return ring->count > WEDGE_L
 
 u32 wedge_evaluate(const HeartbeatRing *ring) {
   if (!wedge_can_evaluate(ring)) return WEDGE_NONE;
+  // The player's box, not the guest, stopped the frames.
+  for (u32 i = 0; i <= WEDGE_LOOKBACK; ++i)
+    if (back(ring, i).modal) return WEDGE_NONE;
   const HeartbeatSample &n = back(ring, 0), &p = back(ring, WEDGE_LOOKBACK);
   // A guest that waits for each frame in one place looks the same at every
   // sample; one that still draws is running.

@@ -16,6 +16,7 @@ typedef struct HeartbeatSample {
   u16 t1_count;
   u64 t1_irq_fired;
   u64 gp0_words; // GPU command words received: a guest that draws is not stuck
+  u8 modal;      // a modal box held the emulation thread
 } HeartbeatSample;
 
 enum { HEARTBEAT_RING_SIZE = 64, WEDGE_LOOKBACK = 19 };
@@ -40,7 +41,8 @@ void heartbeat_ring_push(HeartbeatRing *ring, const HeartbeatSample *sample);
 u32 heartbeat_ring_ordered(const HeartbeatRing *ring, HeartbeatSample *out);
 
 // The verdict on the newest sample against the one 19 samples before it;
-// WEDGE_NONE while fewer than 20 are stored or when the machine is healthy.
+// WEDGE_NONE while fewer than 20 are stored, when the machine is healthy or
+// when a modal box was up at any of those samples.
 u32 wedge_evaluate(const HeartbeatRing *ring);
 // Whether wedge_evaluate had enough samples to judge.
 int wedge_can_evaluate(const HeartbeatRing *ring);

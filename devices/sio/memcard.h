@@ -37,6 +37,13 @@ void memcard_init_slots(const char *dir, const MemcardBinding *binding);
 void memcard_init(const char *dir);
 // Writes every dirty card back; 0 when each write succeeded, else -1.
 int memcard_flush_all(void);
+// Whether the card holds changes its file lacks (the last write failed).
+// Plain reads: safe in a signal handler.
+int memcard_unsaved(int port);
+// Whether the guest is writing a card: a write exchange under way, or a
+// sector written within the last `quiet` guest cycles (a save of many
+// sectors has gaps between them).
+int memcard_guest_writing(u64 quiet);
 void memcard_ensure_dir(const char *dir);
 // What went wrong with the card at its last bind, reload or write, for the
 // player; empty when nothing did. "" for a port above 1.

@@ -64,14 +64,15 @@ int memcard_load_file(int port, int create_missing) {
   c.present = 0;
   c.dirty = 0;
   c.problem[0] = '\0';
-  // Opening a pipe or device would wait for ever; a folder reads as nothing.
-  const PlatFileKind kind = plat_file_kind(c.path);
+  // Opening a pipe or device for reading would wait for ever; a folder
+  // reads as nothing. The check is made on what is opened.
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  FILE *f = plat_fopen_regular_file(c.path, &kind);
   if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL) {
     memcard_report(port, "%s is %s; the slot stays empty and it is left as it is", c.path,
                    plat_file_kind_text(kind));
     return 0;
   }
-  FILE *f = fopen(c.path, "rb");
   if (!f) {
     int code = errno;
     int exists = path_exists(c.path);

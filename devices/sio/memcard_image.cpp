@@ -80,6 +80,11 @@ int memcard_flush_all(void) {
   return result;
 }
 
+int memcard_unsaved(int port) {
+  const MemcardSlot *c = slot_of(port);
+  return c && c->present && c->dirty && c->path[0];
+}
+
 int memcard_export_raw(int port, u8 *dst) {
   const MemcardSlot *c = slot_of(port);
   if (!c || !dst || !c->present) return -1;

@@ -24,8 +24,7 @@ int memcard_summary_path(const char *path, MemcardSummary *summary) {
   memset(summary, 0, sizeof *summary);
   summary->blocks_total = 15;
   if (!path || !path[0]) return 0;
-  if (plat_file_kind(path) != PLAT_FILE_REGULAR) return 0;  // a pipe would keep fopen waiting
-  FILE *f = fopen(path, "rb");
+  FILE *f = plat_fopen_regular_file(path, nullptr); // never waits on a pipe
   if (!f) return 0;
   summary->exists = 1;
   // One byte more than a card: a larger file is no card image.

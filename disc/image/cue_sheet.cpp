@@ -73,18 +73,21 @@ static bool is_file_line(std::string_view upper, size_t &after) {
   return true;
 }
 
-static void add_file(CueSheet &sheet, const fs::path &base, std::string_view rest) {
+// Adds the file a FILE line names; the problem with the line when it names
+// none, else empty.
+static std::string add_file(CueSheet &sheet, const fs::path &base, std::string_view rest) {
   std::string_view name, type;
   size_t pos = 0;
   const size_t q = rest.find('"');
   if (q != std::string_view::npos) {
     const size_t close = rest.find('"', q + 1);
-    if (close == std::string_view::npos || close == q + 1) return;
+    if (close == std::string_view::npos) return "has a FILE line whose name has no closing quote.";
+    if (close == q + 1) return "has a FILE line with an empty name.";
     name = rest.substr(q + 1, close - q - 1);
     pos = close + 1;
   } else {
     name = next_word(rest, pos);
-    if (name.empty()) return;
+    if (name.empty()) return "has a FILE line with no name.";
   }
   type = next_word(rest, pos);
   CueFileRef f;
@@ -93,6 +96,7 @@ static void add_file(CueSheet &sheet, const fs::path &base, std::string_view res
   f.binary = ascii_iequal(type, "BINARY");
   f.exists = is_existing_file(f.path);
   sheet.files.push_back(std::move(f));
+  return {};
 }
 
 // A whole number of at most `digits` decimal digits.
@@ -159,13 +163,20 @@ struct Parser {
     if (sheet.error.empty()) sheet.error = what;
   }
 
-  void on_file() {
+  // A track must reach its INDEX 01 before the next TRACK or FILE line or
+  // the end: without it the disc's layout cannot be known.
+  void close_track() {
+    if (track.number && !sheet.files.empty()) fail("gives " + track_text(track.number) + " no INDEX 01.");
     track = OpenTrack{};
+  }
+
+  void on_file() {
+    close_track();
     last_in_file = -1;
   }
 
   void on_track(std::string_view number_text, std::string_view mode) {
-    track = OpenTrack{};
+    close_track();
     uint32_t number = 0;
     if (!parse_number(number_text, 9, number)) return;  // not a TRACK line this reader knows
     if (number < 1 || number > 99) return fail("has track number " + std::string(number_text) +
@@ -245,8 +256,9 @@ CueSheet parse_cue_sheet(const fs::path &cue) {
 
     size_t after = 0;
     if (is_file_line(upper, after)) {
-      add_file(sheet, base, std::string_view(line).substr(after));
       p.on_file();
+      const std::string problem = add_file(sheet, base, std::string_view(line).substr(after));
+      if (!problem.empty()) p.fail(problem);
       continue;
     }
     size_t pos = 0;
@@ -261,6 +273,7 @@ CueSheet parse_cue_sheet(const fs::path &cue) {
       p.on_index(first, second);
     }
   }
+  p.close_track();
   return sheet;
 }
 

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "frontend/input/host_keymap.h"
+#include "platform/psx_file_kind.h"
 
 namespace {
 
@@ -100,7 +101,11 @@ void apply_line(char *line, bool *in_section) {
 
 void host_keymap_load(const char *path) {
   std::memset(s_actions, 0, sizeof s_actions);
-  FILE *f = path && *path ? fopen(path, "rb") : nullptr;
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  FILE *f = path && *path ? plat_fopen_regular_file(path, &kind) : nullptr;
+  // A pipe or a device is never read: that could wait for ever.
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
+    std::fprintf(stderr, "vantrelix: %s is %s; the default hotkeys are used.\n", path, plat_file_kind_text(kind));
   if (f) {
     char line[512];
     bool in_section = false;

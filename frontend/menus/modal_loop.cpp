@@ -2,10 +2,8 @@
 // a vertical blank, so only the last picture and the overlays are shown.
 #include "frontend/menus/modal_loop.h"
 
-#include <stdlib.h>
-
 #include "core/hle/diag_rings.h"
-#include "frontend/host_boot.h"
+#include "frontend/host_exit.h"
 #include "frontend/host_input.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_video.h"
@@ -23,9 +21,8 @@ void modal_poll_events(void (*on_key)(const SDL_KeyboardEvent &key), void (*on_k
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
     case SDL_QUIT:
-      psx_crash_trace_set_exit_origin("sdl_window_close");
-      shutdown_runtime();
-      exit(0);
+      host_exit_request("sdl_window_close");
+      break;
     case SDL_KEYDOWN:
       if (on_key) on_key(e.key);
       break;

@@ -6,9 +6,9 @@
 
 #include "core/cpu/psx_types.h"
 
-// Quit ends the process; gamepads coming and going are handled; every other
-// key down (repeats included) goes to on_key, key ups to on_key_up. Either
-// may be null.
+// Quit asks for the exit, which ends the loops (the turn then takes it);
+// gamepads coming and going are handled; every other key down (repeats
+// included) goes to on_key, key ups to on_key_up. Either may be null.
 void modal_poll_events(void (*on_key)(const SDL_KeyboardEvent &key), void (*on_key_up)(const SDL_KeyboardEvent &key));
 // Re-presents the paused picture once with the on-screen display.
 void rewind_pause_present(void);

@@ -3,6 +3,7 @@
 #include "frontend/menus/menus.h"
 
 #include "config/psx_keybinds.h"
+#include "debug/crash/crash_report.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/input/pad_sample.h"
@@ -51,7 +52,7 @@ Nav read_nav(const u8 *keys) {
 } // namespace
 
 void rewind_browser_loop(void) {
-  while (psx_rewind_is_open()) {
+  while (psx_rewind_is_open() && !psx_crash_trace_exit_requested()) {
     modal_poll_events(rewind_key, nullptr);
     const u32 now = SDL_GetTicks();
     const Nav n = read_nav(SDL_GetKeyboardState(nullptr));

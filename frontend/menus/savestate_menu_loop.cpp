@@ -2,6 +2,7 @@
 // blank while the keyboard or player 1's pad picks a slot to save or load.
 #include <stdio.h>
 
+#include "debug/crash/crash_report.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"
@@ -148,7 +149,7 @@ void savestate_menu_submit(int save) {
 }
 
 void savestate_menu_loop(void) {
-  while (s_open) {
+  while (s_open && !psx_crash_trace_exit_requested()) {
     modal_poll_events(menu_key, menu_key_up);
     poll_pad();
     rewind_pause_present();

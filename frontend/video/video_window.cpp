@@ -10,6 +10,7 @@
 #include "frontend/sdl_host.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
+#include "frontend/video/window_frame_fit.h"
 #include "gpu/vk/vk_backend.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/renderer.h"
@@ -61,6 +62,18 @@ void start_gl_presenter(void) {
 int fail(const char *format) {
   fprintf(stderr, format, SDL_GetError());
   return 1;
+}
+
+// With a window manager the frame comes on top of the size the window was
+// made with: it shrinks, at its aspect, until the frame fits too.
+void fit_frame_inside(int num, int den) {
+  if (g_fullscreen == 1 || g_fullscreen == 2) return;
+  const WindowFrame frame = window_frame_of(sdl_window);
+  SDL_Rect room;
+  if (!frame.any() || !window_client_room(frame, &room)) return;
+  int w = g_video_win_w, h = 0;
+  clamp_window_aspect_to(&w, &h, num, den, room.w, room.h);
+  window_place_in_room(sdl_window, room, w, h);
 }
 
 } // namespace
@@ -164,6 +177,8 @@ int host_frontend_create(void) {
     return 1;
   }
   if (!g_gl_active && video_sw_create_texture("") != 0) return 1;
+  // Last: a software renderer may have made the window anew.
+  fit_frame_inside(num, den);
   log_present_cadence();
   return 0;
 }

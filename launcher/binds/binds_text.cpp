@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_file_kind.h"
 
 namespace launcher_binds_text {
 
@@ -47,7 +48,11 @@ const char *sdl_key_name(int32_t code) {
 bool read_file(const char *path, std::string &out) {
   out.clear();
   if (!path || !*path) return false;
-  FILE *f = std::fopen(path, "rb");
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  FILE *f = plat_fopen_regular_file(path, &kind);
+  // A pipe or a device is never read: that could wait for ever.
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
+    std::fprintf(stderr, "[Launcher] %s is %s; it is not read\n", path, plat_file_kind_text(kind));
   if (!f) return false;
   char buf[4096];
   size_t n;
@@ -65,7 +70,10 @@ bool file_missing(const char *path) {
 
 bool read_for_update(const char *path, std::string &out) {
   if (read_file(path, out) || file_missing(path)) return true;
-  std::fprintf(stderr, "[Launcher] Could not read %s; it is left as it is\n", path ? path : "");
+  // What is no file was named by the read already.
+  const PlatFileKind kind = plat_file_kind(path);
+  if (kind != PLAT_FILE_FOLDER && kind != PLAT_FILE_SPECIAL)
+    std::fprintf(stderr, "[Launcher] Could not read %s; it is left as it is\n", path ? path : "");
   return false;
 }
 

@@ -81,12 +81,8 @@ int vorlinui_keybinds_init(const char *path) {
   s_ini_path = path_for(path);
   std::string text;
   if (!read_file(s_ini_path.c_str(), text)) {
-    FILE *probe = std::fopen(s_ini_path.c_str(), "rb");
-    // A file that is there but unreadable is the player's: left alone.
-    if (probe) {
-      std::fclose(probe);
-      return 0;
-    }
+    // Anything that is there but unreadable is the player's: left alone.
+    if (!file_missing(s_ini_path.c_str())) return 0;
     if (!write_all()) return 0;
     return std::printf("[Keybinds] Wrote %s\n", s_ini_path.c_str());
   }

@@ -42,6 +42,11 @@ struct HostTexts {
 };
 void fill_host(const StartupState &st, HostTexts &texts, VorlinLauncherCHost *out);
 
+// The disc the launcher opens with: --disc when it can be used (a word on
+// standard error and in a box when not), else the start-up disc, the one
+// settings.toml names (`saved_disc`) or disc.cfg's; empty when none can.
+std::filesystem::path offered_disc(const StartupState &st, const std::filesystem::path &saved_disc);
+
 // Applies a "play" result to the record, the globals and the start-up
 // state, and writes bios.cfg, disc.cfg and settings.toml.
 void write_back(StartupState &st, VantrelixV4::UserSettings &rec,

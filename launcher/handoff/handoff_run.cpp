@@ -75,19 +75,16 @@ bool setup_needed(const StartupState &st, VorlinLauncherCSettings &block, std::s
 
 int launcher_handoff_run(StartupState &st) {
   vorlin_launcher_set_preserve_sdl(1);
-  const bool renderer_from_settings =
-      !g_lnch_settings_path.empty() &&
-      VantrelixV4::load_user_settings(g_lnch_settings_path).has_renderer;
+  const VantrelixV4::UserSettings saved = g_lnch_settings_path.empty()
+                                               ? VantrelixV4::UserSettings()
+                                               : VantrelixV4::load_user_settings(g_lnch_settings_path);
+  st.disc_path = handoff::offered_disc(st, saved.has_disc_path ? saved.disc_path : fs::path());
   VantrelixV4::UserSettings rec = handoff::saved_record(st);
   choose_bios(st, rec);
-  if (st.cli_disc && *st.cli_disc) {
-    const fs::path n = normalize_disc_path_for_launch(st.cli_disc);
-    if (path_exists(n)) st.disc_path = n;
-  }
   std::string disc = st.disc_path.string();
 
   VorlinLauncherCSettings block;
-  handoff::fill_block(st, rec, renderer_from_settings, &block);
+  handoff::fill_block(st, rec, saved.has_renderer, &block);
   const std::string title = (st.game && !st.game->name.empty() ? st.game->name : "PSX") +
                             std::string(" - Launcher");
   g_lnch_expected_serial = st.game ? st.game->id : std::string();

@@ -92,6 +92,21 @@ void globals_from(const StartupState &st, const VantrelixV4::UserSettings &rec) 
   (void)st;
 }
 
+bool same_place(const fs::path &a, const fs::path &b) {
+  return path_absolute_or_same(a).lexically_normal() == path_absolute_or_same(b).lexically_normal();
+}
+
+// The program's folder and the cards named after their slot in the card
+// folder are where a run looks anyway: saved as absolute paths they would
+// pin a moved or copied program folder to its old place.
+void keep_default_places_unsaved(const StartupState &st, VantrelixV4::UserSettings &rec) {
+  const fs::path exe_dir = exe_dir_from_argv(st.argv0());
+  if (same_place(rec.memcard_dir, exe_dir)) rec.has_memcard_dir = false;
+  const fs::path folder = st.memcard_dir.empty() ? exe_dir : st.memcard_dir;
+  if (rec.has_card1 && same_place(rec.card1, folder / "card1.mcd")) rec.has_card1 = false, rec.card1.clear();
+  if (rec.has_card2 && same_place(rec.card2, folder / "card2.mcd")) rec.has_card2 = false, rec.card2.clear();
+}
+
 } // namespace
 
 void write_back(StartupState &st, VantrelixV4::UserSettings &rec,
@@ -125,7 +140,11 @@ void write_back(StartupState &st, VantrelixV4::UserSettings &rec,
   const bool analog = st.locked_to_mode2 ? false : b.multitap_analog != 0;
   rec.has_multitap_analog = true, rec.multitap_analog = analog;
   sio_set_multitap_analog(analog ? 1 : 0);
-  if (!st.locked_to_mode2 && !st.game_config_path_text.empty())
+  // game.toml changes only when the choice is not what it already says, so
+  // a PLAY that keeps the choice leaves the installed file as shipped.
+  const bool toml_value = st.game ? st.game->runtime.multitap_analog : true;
+  if (!st.locked_to_mode2 && !st.game_config_path_text.empty() &&
+      (b.multitap_analog != 0) != toml_value)
     VantrelixV4::upsert_game_toml_controller_bool(st.game_config_path_text, "multitap_analog",
                                                   b.multitap_analog != 0);
   for (int i = 0; i < 2; ++i) {
@@ -147,6 +166,8 @@ void write_back(StartupState &st, VantrelixV4::UserSettings &rec,
     st.bios_given = false;
   }
   if (rec.has_disc_path && !rec.disc_path.empty()) {
+    // The launcher's disc wins over --disc, which it was offered.
+    st.cli_disc = nullptr;
     st.disc_path = normalize_disc_path_for_launch(rec.disc_path);
     rec.disc_path = st.disc_path;
     write_cached_path(st.argv0(), "disc.cfg", st.disc_path);
@@ -163,6 +184,7 @@ void write_back(StartupState &st, VantrelixV4::UserSettings &rec,
   }
   if (rec.has_deadzone) st.further_deadzone = rec.deadzone;
   g_video_win_w = rec.window_width;
+  keep_default_places_unsaved(st, rec);
   const fs::path settings = exe_dir_from_argv(st.argv0()) / "settings.toml";
   if (!VantrelixV4::save_user_settings(settings, rec))
     std::fprintf(stderr, "vantrelix: cannot write %s; the choices hold for this run only\n", settings.string().c_str());

@@ -41,6 +41,7 @@ typedef struct LauncherModel {
   uint8_t card_formatted[2];
   uint8_t card_inspected[2];
   uint8_t card_not_image[2]; // a file is there, but not of a card's size
+  uint8_t card_unformatted[2]; // a card-sized file that holds no card (the game sees it blank)
 
   // Settings: the working copy and the host's factory defaults.
   VorlinLauncherCSettings settings;

@@ -5,6 +5,7 @@
 #include "launcher/model/launcher_model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
+#include "platform/psx_file_kind.h"
 
 namespace {
 void absolute_path(const char *path, char (&out)[LAUNCHER_PATH_CAP]) {
@@ -36,7 +37,7 @@ void launcher_model_refresh_bios_status(LauncherModel *m) {
     if (!path[0]) {
       m->bios_ok = 1;
       lm_copy(m->bios_message, "Using ReduZERE.");
-    } else if (FILE *f = std::fopen(path, "rb")) {
+    } else if (FILE *f = plat_fopen_regular_file(path, nullptr)) {
       std::fclose(f);
       m->bios_ok = 1;
     } else {

@@ -6,6 +6,7 @@
 #include "launcher/model/launcher_model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
+#include "platform/psx_file_kind.h"
 
 namespace {
 const char *file_name_of(const char *path) {
@@ -16,7 +17,7 @@ const char *file_name_of(const char *path) {
 }
 
 long long file_size(const char *path) {
-  FILE *f = std::fopen(path, "rb");
+  FILE *f = plat_fopen_regular_file(path, nullptr);
   if (!f) return -1;
   long long size = -1;
   if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
@@ -27,7 +28,7 @@ long long file_size(const char *path) {
 // Cartridge families: the hashes of the image without a copier header.
 void match_cartridge_hashes(LauncherModel *m, long long size) {
   std::vector<unsigned char> bytes((size_t)size);
-  FILE *f = std::fopen(m->rom_path, "rb");
+  FILE *f = plat_fopen_regular_file(m->rom_path, nullptr);
   if (!f) return;
   const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);

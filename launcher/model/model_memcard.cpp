@@ -13,6 +13,7 @@ constexpr std::uintmax_t kMemcardImageBytes = 131072;
 void lm_inspect_memcard(LauncherModel *m, int slot) {
   if (!m || slot < 0 || slot > 1) return;
   m->card_formatted[slot] = m->card_inspected[slot] = m->card_not_image[slot] = 0;
+  m->card_unformatted[slot] = 0;
   const char *path = m->settings.memcard_path[slot];
   if (!m->host.memcard_inspect || !path[0]) return;
   // The runtime leaves such a file alone and plays with the slot empty.
@@ -26,6 +27,7 @@ void lm_inspect_memcard(LauncherModel *m, int slot) {
     if (r.block_used[i]) mask |= (uint16_t)(1u << i);
   m->card_used_mask[slot] = mask;
   m->card_formatted[slot] = r.formatted != 0;
+  m->card_unformatted[slot] = !ec && size == kMemcardImageBytes && !r.formatted;
   m->card_inspected[slot] = 1;
 }
 

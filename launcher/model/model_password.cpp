@@ -1,10 +1,9 @@
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "launcher/binds/binds_text.h"
 #include "launcher/model/launcher_model.h"
 #include "launcher/model/model_text.h"
 #include "platform/psx_atomic_file.h"
@@ -24,8 +23,9 @@ size_t record_offset(const LauncherModel *m) {
 }
 
 std::vector<uint8_t> read_bytes(const char *path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  std::string text;
+  launcher_binds_text::read_file(path, text);
+  return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 bool read_record(const LauncherModel *m, uint8_t digits[12]) {
@@ -64,10 +64,10 @@ void launcher_model_password_reload(LauncherModel *m) {
     return;
   }
   if (!m->host.password_file) return;
-  std::ifstream in(m->host.password_file);
-  std::string line;
-  if (!std::getline(in, line)) return;
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  std::string text;
+  if (!launcher_binds_text::read_file(m->host.password_file, text) || text.empty()) return;
+  std::string line = text.substr(0, text.find('\n'));
+  while (!line.empty() && line.back() == '\r') line.pop_back();
   lm_copy(m->password_text, line.c_str());
 }
 

@@ -2,20 +2,19 @@
 // port, one "key=value" line each.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
+#include "launcher/binds/binds_text.h"
 #include "launcher/netplay/netplay_session.h"
 #include "platform/psx_atomic_file.h"
 
 const char *const kNpNetworkSettingsPath = "saves/netplay/network settings";
 
 void np_load_network_settings(LauncherModel *m) {
-  std::ifstream in(kNpNetworkSettingsPath);
-  if (!in) return;
-  std::string line;
-  while (std::getline(in, line)) {
+  std::string text;
+  if (!launcher_binds_text::read_file(kNpNetworkSettingsPath, text)) return;
+  for (std::string line : launcher_binds_text::split_lines(text, true)) {
     if (line.size() > 319) line.resize(319);
     const size_t cut = line.find_first_of("\r\n");
     if (cut != std::string::npos) line.resize(cut);

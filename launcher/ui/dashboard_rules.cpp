@@ -55,6 +55,10 @@ LauncherVerdictLook launcher_verdict_look(const LauncherModel *m) {
   }
 }
 
+bool launcher_serial_marked(const VorlinLauncherCDiscVerify *d) {
+  return d && d->serial[0] && (d->verdict == 1 || d->verdict == 2);
+}
+
 float launcher_game_art_height(const LauncherModel *m, float avail_height) {
   const bool verifies = m && m->profile && m->profile->disc_based;
   float reserve = verifies ? 318.0f : 198.0f;

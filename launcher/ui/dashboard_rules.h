@@ -16,6 +16,9 @@ struct LauncherVerdictLook {
 
 // The verdict block's heading for the selected disc (or for none).
 LauncherVerdictLook launcher_verdict_look(const LauncherModel *m);
+// The check mark of the block's "Serial" row: a serial, on a disc that
+// verified.
+bool launcher_serial_marked(const VorlinLauncherCDiscVerify *d);
 
 // Height of the box art for the height the game panel has.
 float launcher_game_art_height(const LauncherModel *m, float avail_height);

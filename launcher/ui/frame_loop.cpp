@@ -11,6 +11,7 @@
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_fonts.h"
 #include "launcher/ui/launcher_textures.h"
+#include "platform/psx_exit_request.h"
 
 const LauncherTheme *g_th = nullptr;
 LauncherGamepadEntry g_pads[LAUNCHER_MAX_GAMEPADS];
@@ -67,6 +68,9 @@ void frame(LauncherWindow *win, LauncherModel *m, const LauncherTheme *theme,
     route(win, m, e);
     while (SDL_PollEvent(&e)) route(win, m, e);
   }
+  // SIGINT or SIGTERM asked for the exit: the launcher closes as if quit,
+  // so the one signal ends the program.
+  if (plat_exit_requested()) win->quit_requested = 1;
   launcher_platform_refresh_metrics(win);
   launcher_fonts_refresh(fonts, theme, win->display_scale);
   g_pad_count = launcher_input_poll(g_pads, LAUNCHER_MAX_GAMEPADS, m->host.gyro_offered != 0);

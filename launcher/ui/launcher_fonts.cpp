@@ -8,6 +8,7 @@
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_assets.h"
+#include "platform/psx_file_kind.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const ImWchar kSymbolRanges[] = {0x2000, 0x206F, 0x2190, 0x21FF, 0x2300, 0x23FF,
                                  0};
 
 bool readable(const std::string &path) {
-  FILE *f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+  FILE *f = path.empty() ? nullptr : plat_fopen_regular_file(path.c_str(), nullptr);
   if (f) std::fclose(f);
   return f != nullptr;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "launcher/ui/launcher_assets.h"
+#include "platform/psx_file_kind.h"
 
 namespace launcher_ui {
 LauncherTexture g_boxart, g_pad, g_pad_analog, g_pad_digital, g_brand, g_wordmark;
@@ -33,7 +34,7 @@ void load_pad(const char *name) {
 
 bool pad_image_has_alpha(const char *path) {
   unsigned char header[18] = {};
-  FILE *f = path ? std::fopen(path, "rb") : nullptr;
+  FILE *f = path ? plat_fopen_regular_file(path, nullptr) : nullptr;
   if (!f) return false;
   const size_t got = std::fread(header, 1, sizeof header, f);
   std::fclose(f);

@@ -68,7 +68,9 @@ void draw_verdict_block(const LauncherModel *m, const LauncherTheme *th, float w
   ImGui::TableSetupColumn("m", ImGuiTableColumnFlags_WidthFixed, 28.0f);
   const VorlinLauncherCDiscVerify &d = m->disc_result;
   if (selected) {
-    kv_row("Serial", d.serial[0] ? d.serial : "\u2014", th, true, d.serial[0] != 0);
+    // A serial the disc does not verify under is the one expected, not one
+    // read: no mark for it.
+    kv_row("Serial", d.serial[0] ? d.serial : "\u2014", th, true, launcher_serial_marked(&d));
     kv_row("Region", d.region[0] ? d.region : "\u2014", th, true, d.region[0] != 0);
     kv_row("ISO header", d.iso_ok ? "OK" : "Mismatch", th, true, d.iso_ok != 0);
   } else {

@@ -43,6 +43,7 @@ int launcher_memcard_slot_count(int profile_slots) {
 int launcher_memcard_used_blocks(const LauncherModel *m, int slot) {
   if (!m || slot < 0 || slot > 1) return -1;
   if (m->card_not_image[slot]) return kCardNotAnImage;
+  if (m->card_unformatted[slot]) return kCardUnformatted;
   if (m->card_inspected[slot]) {
     int used = 0;
     for (int i = 0; i < kCardBlocks; ++i) used += (m->card_used_mask[slot] >> i) & 1;
@@ -55,6 +56,8 @@ void launcher_memcard_usage_text(int used_blocks, char *out, size_t size) {
   if (!out || size == 0) return;
   if (used_blocks == kCardNotAnImage)
     std::snprintf(out, size, "Not a card image");
+  else if (used_blocks == kCardUnformatted)
+    std::snprintf(out, size, "Not formatted");
   else if (used_blocks < 0)
     std::snprintf(out, size, "\u2013 / %d", kCardBlocks);
   else

@@ -29,13 +29,15 @@ int launcher_player_card_count(int visible_players);
 // Memory-card slots drawn for a profile's slot count: 1 or 2, else 2.
 int launcher_memcard_slot_count(int profile_slots);
 
-enum { kCardNotAnImage = -2 };
+enum { kCardNotAnImage = -2, kCardUnformatted = -3 };
 
 // Used blocks of a card slot, -1 while its contents are unknown (never
-// inspected and not just created), kCardNotAnImage for a file of another size.
+// inspected and not just created), kCardNotAnImage for a file of another size,
+// kCardUnformatted for a card-sized file without a card's header.
 int launcher_memcard_used_blocks(const LauncherModel *m, int slot);
 
-// "%d / 15" for the used blocks, "– / 15" while unknown, "Not a card image".
+// "%d / 15" for the used blocks, "– / 15" while unknown, "Not a card image",
+// "Not formatted".
 void launcher_memcard_usage_text(int used_blocks, char *out, size_t size);
 
 // Columns of the hotkeys table: one per 280 units, 1 to 3.

@@ -59,7 +59,8 @@ void warn_refused(const char *title) {
   const std::string text = std::string("--text=") + kRefusedText;
   const char *argv[] = {"zenity", "--warning", t.c_str(), text.c_str(), "--no-markup",
                         "--ok-label=ok", nullptr};
-  plat_spawn_wait(argv);
+  char ignored[16];
+  plat_spawn_capture(argv, ignored, sizeof ignored); // a box: it ends with the program
 }
 
 bool accepts_one(const char *name, const char *pattern) {

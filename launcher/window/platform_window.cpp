@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "launcher/entry/launcher_entry.h"
+#include "frontend/video/window_frame_fit.h"
 #include "launcher/window/launcher_platform.h"
 
 namespace {
@@ -60,6 +61,12 @@ int launcher_platform_open(LauncherWindow *win, const char *title, int width, in
     fail("SDL_CreateWindow", win);
     return 0;
   }
+  // A window manager's frame comes on top: once it is known the window
+  // shrinks and moves until the frame fits too.
+  const WindowFrame frame = window_frame_of(win->window);
+  SDL_Rect room;
+  if (frame.any() && window_client_room(frame, &room))
+    window_place_in_room(win->window, room, SDL_min(width, room.w), SDL_min(height, room.h));
   win->gl_context = SDL_GL_CreateContext(win->window);
   if (!win->gl_context) {
     fail("SDL_GL_CreateContext", win);

@@ -1,9 +1,11 @@
 #include <GL/gl.h>
 #include <stb_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "launcher/window/launcher_platform.h"
+#include "platform/psx_file_kind.h"
 
 namespace {
 
@@ -15,8 +17,12 @@ void load_impl(LauncherTexture *tex, const char *path, int tolerance) {
   *tex = LauncherTexture{};
   if (!path || !*path) return;
   int w = 0, h = 0, n = 0;
+  // Never a pipe or a device: its open could wait for ever.
+  FILE *f = plat_fopen_regular_file(path, nullptr);
+  if (!f) return;
   // 8 bits per channel: 16-bit images keep their high byte.
-  stbi_uc *pixels = stbi_load(path, &w, &h, &n, 4);
+  stbi_uc *pixels = stbi_load_from_file(f, &w, &h, &n, 4);
+  std::fclose(f);
   if (!pixels) return;
   if (tolerance >= 0) launcher_image_colorkey(pixels, w, h, tolerance);
   GLuint name = 0;

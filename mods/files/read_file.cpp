@@ -1,27 +1,20 @@
 #include "mods/files/mod_files.h"
 #include "mods/package/mod_package.h"
 
-#include <fstream>
+#include "config/file_read.h"
 
 namespace fs = std::filesystem;
 
 namespace VantrelixV4 {
 
 bool read_file(const fs::path &path, std::vector<uint8_t> &bytes, std::string *error) {
-  // A folder opens for reading here but has no bytes to give.
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return mod_fail(error, "cannot open " + path.string());
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return mod_fail(error, "cannot open " + path.string());
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (!in || size < 0 || static_cast<uint64_t>(size) > kModFileLimit)
-    return mod_fail(error, "archive is too large");
-  bytes.resize(static_cast<size_t>(size));
-  in.seekg(0, std::ios::beg);
-  if (size > 0) in.read(reinterpret_cast<char *>(bytes.data()), size);
-  if (!in || in.gcount() != size) return mod_fail(error, "cannot read " + path.string());
-  return true;
+  const FileRead read = read_whole_file(path, kModFileLimit, bytes);
+  if (read.ok()) return true;
+  if (read.kind == PLAT_FILE_FOLDER || read.kind == PLAT_FILE_SPECIAL)
+    return mod_fail(error, "cannot open " + path.string() + ": it is " + plat_file_kind_text(read.kind));
+  if (read.kind != PLAT_FILE_REGULAR) return mod_fail(error, "cannot open " + path.string());
+  if (read.too_large) return mod_fail(error, "archive is too large");
+  return mod_fail(error, "cannot read " + path.string());
 }
 
 } // namespace VantrelixV4

@@ -12,7 +12,7 @@ namespace VantrelixV4 {
 bool read_manifest(const fs::path &path, ModPackage &out, std::string *error) {
   try {
     const toml::value doc =
-        toml_fields::parse_toml_file(path, path.filename().string());
+        toml_fields::parse_toml_file(path, path.filename().string(), toml_fields::kPlayerTomlLimit);
     out = ModPackage();
     manifest::Manifest m{doc, out, !doc.contains("feature")};
     manifest::read_package_keys(m);

@@ -3,9 +3,8 @@
 // fingerprint. A side record of the file's hash, size and time lets a
 // later run reuse it without hashing, and notice a file changed since.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "config/file_read.h"
 #include "mods/runtime/runtime_parts.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_env.h"
@@ -39,11 +38,11 @@ void write_record(const fs::path &disc, const std::string &sha256) {
 // The cached file still holds the recipe's bytes: its record matches, or
 // hashing it again says so (and renews the record).
 bool cached_bytes_hold(const fs::path &disc, const ModResolution::DerivedDisc &recipe) {
-  std::ifstream in(record_path(disc));
-  std::stringstream kept;
-  kept << in.rdbuf();
+  // A record is one short line; a pipe in its place is never read.
+  std::string kept;
+  read_whole_file(record_path(disc), 4096, kept);
   const std::string now = cache_record(disc, recipe.output_sha256);
-  if (!now.empty() && kept.str() == now) return true;
+  if (!now.empty() && kept == now) return true;
   std::string sha256;
   if (!sha256_file(disc, sha256, nullptr) || sha256 != recipe.output_sha256) return false;
   write_record(disc, sha256);

@@ -1,13 +1,15 @@
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
+#include "config/file_read.h"
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_path.h"
 #include "disc/image/iso_reader.h"
 #include "disc/image/sha256.h"
 #include "mods/runtime/runtime_parts.h"
+#include "platform/psx_file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -34,22 +36,13 @@ bool hash_chd(const fs::path &path, psx_sha256_ctx &ctx, std::string *error) {
 }
 
 bool hash_file(const fs::path &path, psx_sha256_ctx &ctx, std::string *error) {
-  // Only a regular file is opened: a pipe would block the read for ever.
-  std::error_code ec;
-  std::ifstream in;
-  if (fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-  if (!in.is_open()) return fail(error, "cannot fingerprint image: ", path);
-  const uintmax_t size = fs::file_size(path, ec);
+  // Only a regular file is read: a pipe would block the read for ever.
+  const std::unique_ptr<FILE, int (*)(FILE *)> in(plat_fopen_regular_file(path.c_str(), nullptr), std::fclose);
+  if (!in) return fail(error, "cannot fingerprint image: ", path);
   std::vector<char> block(1u << 20);
-  uintmax_t done = 0;
-  while (in) {
-    in.read(block.data(), static_cast<std::streamsize>(block.size()));
-    const std::streamsize got = in.gcount();
-    if (got > 0) psx_sha256_update(&ctx, block.data(), static_cast<u64>(got));
-    done += static_cast<uintmax_t>(got);
-  }
-  if (!in.eof() || ec || done < size)
-    return fail(error, "cannot finish fingerprinting image: ", path);
+  for (size_t got; (got = std::fread(block.data(), 1, block.size(), in.get())) > 0;)
+    psx_sha256_update(&ctx, block.data(), static_cast<u64>(got));
+  if (std::ferror(in.get())) return fail(error, "cannot finish fingerprinting image: ", path);
   return true;
 }
 
@@ -78,13 +71,13 @@ bool sha256_file(const fs::path &path, std::string &out, std::string *error) {
 
 fs::path raw_image_path(const fs::path &image, std::string *error) {
   if (!path_has_extension_ci(image, ".cue")) return image;
-  std::error_code ec;
-  std::ifstream in;
-  if (fs::is_regular_file(image, ec)) in.open(image);
-  if (!in.is_open()) {
+  // A cue sheet is a few lines: anything much larger is none.
+  std::string text;
+  if (!read_whole_file(image, kMiB, text).ok()) {
     fail(error, "cannot open disc CUE: ", image);
     return {};
   }
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back(); // a CRLF sheet

@@ -1,13 +1,15 @@
 // The stock bytes an overlay will cover, hashed so a plan made for another
 // image is refused before play.
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "disc/image/cue_sheet.h"
 #include "disc/image/iso_reader.h"
 #include "disc/image/sha256.h"
 #include "mods/runtime/runtime_parts.h"
+#include "platform/psx_file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -56,16 +58,13 @@ bool hash_file_range(const fs::path &image, const ModResolution::Overlay &overla
   // Only a cue sheet without a source leaves its reason; no image at all
   // fails to open below.
   if (source.empty() && !image.empty()) return false;
-  // Only a regular file is opened: a pipe would block the read for ever.
-  std::error_code ec;
-  std::ifstream in;
-  if (fs::is_regular_file(source, ec)) in.open(source, std::ios::binary);
-  if (!in.is_open()) {
+  // Only a regular file is read: a pipe would block the read for ever.
+  const std::unique_ptr<FILE, int (*)(FILE *)> in(plat_fopen_regular_file(source.c_str(), nullptr), std::fclose);
+  if (!in) {
     error = "cannot open stock image range: " + source.string();
     return false;
   }
-  in.seekg(0, std::ios::end);
-  const std::streamoff end = in.tellg();
+  const off_t end = fseeko(in.get(), 0, SEEK_END) == 0 ? ftello(in.get()) : -1;
   if (end < 0) {
     error = "cannot size stock image: " + source.string();
     return false;
@@ -85,9 +84,7 @@ bool hash_file_range(const fs::path &image, const ModResolution::Overlay &overla
       error = "overlay expected range exceeds stock image";
       return false;
     }
-    in.seekg(static_cast<std::streamoff>(at));
-    in.read(chunk.data(), static_cast<std::streamsize>(n));
-    if (!in || static_cast<uint64_t>(in.gcount()) != n) {
+    if (fseeko(in.get(), static_cast<off_t>(at), SEEK_SET) != 0 || std::fread(chunk.data(), 1, n, in.get()) != n) {
       error = "cannot read stock image overlay range";
       return false;
     }

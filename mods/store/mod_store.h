@@ -2,7 +2,8 @@
 // about them:
 //   packages/<id>/<version>/manifest.toml (+ payload files)  one version
 //   state.toml                                                 the choices
-//   .staging/install-<n>/                                      an install
+//   .staging/install-<n>/                                      an install,
+//                                                              held while it runs
 #pragma once
 
 #include <filesystem>
@@ -101,5 +102,9 @@ bool feature_enabled(const ModSelection &selection, const ModFeature &feature);
 
 // The text as a TOML basic string.
 std::string quote_toml(const std::string &text);
+
+// Removes the staging folders below `mods_root` that a killed install left
+// (none that an install still holds); returns how many went.
+int remove_abandoned_installs(const std::filesystem::path &mods_root);
 
 } // namespace VantrelixV4

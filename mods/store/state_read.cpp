@@ -70,7 +70,7 @@ bool ModPackageManager::load_state(std::string *error) {
   try {
     if (ec) throw std::runtime_error(ec.message());
     if (!present) return true;
-    read_state(parse_toml_file(path, path.filename().string()), selections);
+    read_state(parse_toml_file(path, path.filename().string(), toml_fields::kPlayerTomlLimit), selections);
     return true;
   } catch (const std::exception &e) {
     if (error) *error = path.string() + ": " + e.what();

@@ -1,11 +1,13 @@
 // install_archive: validate the whole archive, expand it into a private
 // staging folder, read its manifest there, then publish it with one rename.
+#include <cerrno>
 #include <fstream>
 
 #include "core/checksum/crc32.h"
 #include "mods/files/mod_files.h"
 #include "mods/store/mod_store.h"
 #include "mods/zip/zip_reader.h"
+#include "platform/psx_folder_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -116,11 +118,14 @@ bool ModPackageManager::install_archive(const fs::path &archive, std::string *id
     return mod_fail(error, "install staging path already exists; remove " + staging.string());
   fs::create_directory(staging, ec);
   if (ec) return mod_fail(error, "cannot create staging directory: " + ec.message());
+  // Held while it is filled: only a killed install's folder is abandoned.
+  const int hold = plat_folder_hold(staging.c_str());
+  if (hold < 0) mod_fail(error, "cannot create staging directory: " + std::generic_category().message(errno));
   ModPackage package;
-  if (!publish(*this, bytes, entries, staging, package, error)) {
-    fs::remove_all(staging, ec);
-    return false;
-  }
+  const bool published = hold >= 0 && publish(*this, bytes, entries, staging, package, error);
+  if (!published) fs::remove_all(staging, ec);
+  plat_folder_release(hold);
+  if (!published) return false;
   if (id) *id = package.id;
   if (version) *version = package.version;
   packages[package.id][package.version] = std::move(package);

@@ -1,41 +1,178 @@
 #include "platform/psx_atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <string>
 #include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
-static int fail(char *err, size_t cap, const char *what, const std::string &path, int code) {
-  if (err && cap) std::snprintf(err, cap, "%s %s: %s", what, path.c_str(), std::strerror(code));
+namespace {
+
+constexpr char kTempPrefix[] = ".vantrelix-";
+constexpr size_t kTempPrefixLength = sizeof kTempPrefix - 1, kTempSuffixLength = 6;
+// As much of the target's name as a temporary name carries, so that it
+// stays within the system's limit on a name.
+constexpr size_t kTempNameRoom = 200;
+// Room a temporary path needs beyond its target's path.
+constexpr size_t kTempExtra = kTempPrefixLength + 1 + kTempSuffixLength + 1;
+constexpr int kTempAttempts = 64;
+// A file this young may be one whose writer has not taken its lock yet.
+constexpr time_t kTempGraceSeconds = 2;
+constexpr char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr uint64_t kSuffixBase = sizeof kSuffixLetters - 1;
+
+std::atomic<uint64_t> s_temp_count{0};
+
+uint64_t mix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+bool is_suffix_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// "<folder>/.vantrelix-<name>-" of `target` into `tmp`; its length, or 0
+// when it and the suffix do not fit in `cap`.
+size_t temp_stem(const char *target, char *tmp, size_t cap) {
+  const char *slash = strrchr(target, '/');
+  const size_t folder = slash ? (size_t)(slash - target) + 1 : 0;
+  size_t name = strlen(target + folder);
+  if (name > kTempNameRoom) name = kTempNameRoom;
+  if (folder + name + kTempExtra > cap) return 0;
+  memcpy(tmp, target, folder);
+  memcpy(tmp + folder, kTempPrefix, kTempPrefixLength);
+  memcpy(tmp + folder + kTempPrefixLength, target + folder, name);
+  tmp[folder + kTempPrefixLength + name] = '-';
+  return folder + kTempPrefixLength + name + 1;
+}
+
+// Creates the temporary file for `target` beside it, new and never through
+// a link, and locks it: the lock, held until the file is renamed or
+// removed and gone with the process, tells a start-up sweep that the write
+// still goes on. Async-signal-safe. The descriptor, or -1 with errno.
+int open_temp(const char *target, char *tmp, size_t cap) {
+  const size_t stem = temp_stem(target, tmp, cap);
+  if (!stem) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    uint64_t bits = mix(((uint64_t)getpid() << 40) ^ (s_temp_count.fetch_add(1) << 20) ^
+                        (uint64_t)now.tv_nsec ^ ((uint64_t)now.tv_sec << 32));
+    for (size_t i = 0; i < kTempSuffixLength; ++i, bits /= kSuffixBase)
+      tmp[stem + i] = kSuffixLetters[bits % kSuffixBase];
+    tmp[stem + kTempSuffixLength] = '\0';
+    const int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      flock(fd, LOCK_EX);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
   return -1;
 }
 
-static std::string folder_of(const std::string &path) {
+constexpr const char *kCannotReplace = "cannot replace";
+
+// 0, or the error that stopped the write (ENOSPC for a write of nothing).
+int write_all(int fd, const void *data, size_t size) {
+  const char *p = static_cast<const char *>(data);
+  while (size > 0) {
+    const ssize_t n = write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    p += n;
+    size -= (size_t)n;
+  }
+  return 0;
+}
+
+// Fills, flushes and renames the temporary file over `target`; on failure
+// the temporary file goes. Async-signal-safe. 0, or what failed (the step
+// in *what) with its error.
+int finish(int fd, const char *tmp, const char *target, const void *data, size_t size, const char **what) {
+  int code = write_all(fd, data, size);
+  *what = "cannot write";
+  if (!code && fsync(fd) != 0) {
+    code = errno;
+    *what = "cannot flush";
+  }
+  if (close(fd) != 0 && !code) {
+    code = errno;
+    *what = "cannot close";
+  }
+  if (!code && rename(tmp, target) != 0) {
+    code = errno;
+    *what = kCannotReplace;
+  }
+  if (code) unlink(tmp);
+  return code;
+}
+
+std::string folder_of(const std::string &path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A symbolic link stays a link: the new bytes replace the file it points to
-// (followed through at most 16 links, relative targets from the link's folder).
-static std::string final_target(std::string path) {
+// A link set up by someone entitled to choose where the program's writes
+// go: the running user, or the owner of a folder no one else can write in.
+bool trusted_link(const std::string &path, const struct stat &link) {
+  if (link.st_uid == geteuid()) return true;
+  struct stat folder;
+  return stat(folder_of(path).c_str(), &folder) == 0 && folder.st_uid == link.st_uid &&
+         !(folder.st_mode & (S_IWGRP | S_IWOTH));
+}
+
+std::mutex s_said_lock;
+std::set<std::string> s_said;
+
+void say_once(const std::string &path, const std::string &line) {
+  std::lock_guard<std::mutex> hold(s_said_lock);
+  if (s_said.insert(path).second) std::fprintf(stderr, "vantrelix: %s %s\n", path.c_str(), line.c_str());
+}
+
+// The file a write to `path` replaces: through trusted links (at most 16,
+// relative targets from the link's folder); the first link of anyone else
+// is where it stops, and that link is what gets replaced.
+std::string write_target(const std::string &path) {
+  std::string at = path;
   for (int hops = 0; hops < 16; ++hops) {
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (!trusted_link(at, st)) {
+      say_once(path, "is a symbolic link someone else made: it is replaced by a file, and the file it points "
+                     "to is left alone");
+      return at;
+    }
     char buf[4096];
-    ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
+    const ssize_t n = readlink(at.c_str(), buf, sizeof buf - 1);
     if (n <= 0) break;
     buf[n] = '\0';
-    path = buf[0] == '/' ? std::string(buf) : folder_of(path) + "/" + buf;
+    at = buf[0] == '/' ? std::string(buf) : folder_of(at) + "/" + buf;
   }
-  return path;
+  if (at != path) say_once(path, "is a symbolic link: its file " + at + " is written");
+  return at;
 }
+
+int fail(char *err, size_t cap, const char *what, const std::string &path, int code) {
+  if (err && cap) std::snprintf(err, cap, "%s %s: %s", what, path.c_str(), std::strerror(code));
+  return -1;
+}
+
+} // namespace
 
 extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t size, char *err,
                                       size_t err_cap) {
@@ -44,51 +181,21 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
     if (err && err_cap) std::snprintf(err, err_cap, "invalid arguments");
     return -1;
   }
-  std::string target = final_target(path);
-  std::string tmp = target + ".tmp-XXXXXX";
-  int fd = mkstemp(tmp.data());
+  const std::string target = write_target(path);
+  std::string tmp(target.size() + kTempExtra, '\0');
+  const int fd = open_temp(target.c_str(), tmp.data(), tmp.size());
   if (fd < 0) return fail(err, err_cap, "cannot create a temporary file beside", target, errno);
-  // Held until the file is renamed or removed: the lock tells a start-up
-  // sweep that this one is still being written. It goes with the process.
-  flock(fd, LOCK_EX);
+  tmp.resize(std::strlen(tmp.c_str()));
 
   struct stat st;
   mode_t mode = 0644;
-  if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
   fchmod(fd, mode);
-
-  const char *p = static_cast<const char *>(data);
-  size_t left = size;
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int code = n < 0 ? errno : ENOSPC;
-      close(fd);
-      unlink(tmp.c_str());
-      return fail(err, err_cap, "cannot write", tmp, code);
-    }
-    p += n;
-    left -= (size_t)n;
-  }
-  if (fsync(fd) != 0) {
-    int code = errno;
-    close(fd);
-    unlink(tmp.c_str());
-    return fail(err, err_cap, "cannot flush", tmp, code);
-  }
-  if (close(fd) != 0) {
-    int code = errno;
-    unlink(tmp.c_str());
-    return fail(err, err_cap, "cannot close", tmp, code);
-  }
-  if (rename(tmp.c_str(), target.c_str()) != 0) {
-    int code = errno;
-    unlink(tmp.c_str());
-    return fail(err, err_cap, "cannot replace", target, code);
-  }
+  const char *what = "";
+  if (const int code = finish(fd, tmp.c_str(), target.c_str(), data, size, &what))
+    return fail(err, err_cap, what, what == kCannotReplace ? target : tmp, code);
   // Make the rename itself durable.
-  int dir = open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY);
+  const int dir = open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     fsync(dir);
     close(dir);
@@ -96,21 +203,27 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
   return 0;
 }
 
+extern "C" int plat_write_diag_file(const char *path, const void *data, size_t size) {
+  char tmp[4096 + kTempExtra];
+  if (!path || !*path || (size && !data)) return -1;
+  const int fd = open_temp(path, tmp, sizeof tmp);
+  if (fd < 0) return -1;
+  fchmod(fd, 0644);
+  const char *what = "";
+  return finish(fd, tmp, path, data, size, &what) == 0 ? 0 : -1;
+}
+
 namespace {
 
-constexpr char kTempMark[] = ".tmp-";
-constexpr size_t kTempMarkLength = sizeof kTempMark - 1, kTempSuffixLength = 6;
-// A file this young may be one whose writer has not taken its lock yet.
-constexpr time_t kTempGraceSeconds = 2;
-
-// "<something>.tmp-" and the six letters or digits mkstemp puts in.
+// ".vantrelix-<something>-" and the six letters or digits of a suffix.
 bool is_temp_name(const char *name) {
   const size_t n = strlen(name);
-  if (n <= kTempMarkLength + kTempSuffixLength) return false;
+  if (n < kTempPrefixLength + 2 + kTempSuffixLength || memcmp(name, kTempPrefix, kTempPrefixLength) != 0)
+    return false;
   const char *suffix = name + n - kTempSuffixLength;
-  if (memcmp(suffix - kTempMarkLength, kTempMark, kTempMarkLength) != 0) return false;
+  if (suffix[-1] != '-') return false;
   for (const char *c = suffix; *c; ++c)
-    if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))) return false;
+    if (!is_suffix_letter(*c)) return false;
   return true;
 }
 

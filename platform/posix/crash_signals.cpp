@@ -4,18 +4,16 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
 
-#include <atomic>
-
 namespace {
 
 PlatFaultReport s_report;
-std::atomic<int> s_exit_signal{0};
 uintptr_t s_stack_low, s_stack_high;
 
 // Big enough for the report's own frames on top of the handler's.
@@ -31,11 +29,6 @@ constexpr int kMaxMappings = 1024;
 ExecMapping s_mappings[kMaxMappings];
 int s_mapping_count;
 char s_maps_text[256 * 1024];
-
-void soft_exit_handler(int signo) {
-  int expected = 0;
-  if (!s_exit_signal.compare_exchange_strong(expected, signo)) _exit(0);
-}
 
 void fill_fault(int signo, const siginfo_t *info, const void *context, PlatFault *out) {
   memset(out, 0, sizeof *out);
@@ -112,11 +105,7 @@ extern "C" int plat_crash_signals_install(PlatFaultReport report) {
   alt.ss_sp = s_alt_stack;
   alt.ss_size = sizeof s_alt_stack;
   int rc = sigaltstack(&alt, nullptr);
-  struct sigaction soft{};
-  soft.sa_handler = soft_exit_handler;
-  sigemptyset(&soft.sa_mask);
-  rc |= sigaction(SIGINT, &soft, nullptr);
-  rc |= sigaction(SIGTERM, &soft, nullptr);
+  rc |= plat_exit_signals_install();
   struct sigaction fatal{};
   fatal.sa_sigaction = fatal_handler;
   fatal.sa_flags = SA_SIGINFO | SA_ONSTACK;
@@ -124,13 +113,6 @@ extern "C" int plat_crash_signals_install(PlatFaultReport report) {
   for (int signo : kFatalSignals) rc |= sigaction(signo, &fatal, nullptr);
   return rc == 0 ? 0 : -1;
 }
-
-extern "C" void plat_exit_request(void) {
-  int expected = 0;
-  s_exit_signal.compare_exchange_strong(expected, -1);
-}
-
-extern "C" int plat_exit_requested(void) { return s_exit_signal.load(std::memory_order_relaxed); }
 
 extern "C" void plat_crash_stack_bounds(uintptr_t *low, uintptr_t *high) {
   *low = s_stack_low;
@@ -189,29 +171,6 @@ extern "C" int plat_own_text(uintptr_t *low, uintptr_t *high, uintptr_t *base) {
       *high = s_mappings[i].high;
       return 1;
     }
-  }
-  return 0;
-}
-
-extern "C" int plat_write_file_signal_safe(const char *path, const void *data, size_t size) {
-  char tmp[4096];
-  const size_t len = strlen(path);
-  if (len + 5 > sizeof tmp) return -1;
-  memcpy(tmp, path, len);
-  memcpy(tmp + len, ".tmp", 5);
-  const int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  const auto *bytes = static_cast<const char *>(data);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = write(fd, bytes + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool ok = close(fd) == 0 && done == size;
-  if (!ok || rename(tmp, path) != 0) {
-    unlink(tmp);
-    return -1;
   }
   return 0;
 }

@@ -5,14 +5,15 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
 
-#include "platform/psx_crash_signals.h"
+#include "platform/posix/child_death.h"
+#include "platform/psx_exit_request.h"
 
 namespace {
 
@@ -24,29 +25,37 @@ int s_pids[2] = {-1, -1}; // the children write their ids here
 std::thread s_watcher;
 
 // In a child forked while a dialog is guarded: only async-signal-safe calls.
+// A dialog asked for once the exit was requested (the toolkit trying again
+// another way) never shows.
 void after_fork_in_child(void) {
   if (!s_active.load(std::memory_order_relaxed)) return;
   s_active.store(false, std::memory_order_relaxed); // its own children are its business
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() != s_parent) _exit(1); // the parent died before the line above
+  if (plat_child_dies_with(s_parent) != 0 || plat_exit_requested()) _exit(1);
   const pid_t me = getpid();
   if (write(s_pids[1], &me, sizeof me) != sizeof me) _exit(1);
 }
 
-// Learns the dialog children's ids and kills them once an exit is asked for.
+// Still a child of ours, not yet collected: an id the toolkit already
+// collected may name some other process by now.
+bool ours(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
+// Learns the dialog children's ids and, once an exit is asked for, kills
+// every one of them, those the toolkit starts after the first included.
 void watch(void) {
   std::vector<pid_t> children;
-  bool killed = false;
+  size_t killed = 0;
   while (s_active.load()) {
     pollfd p{s_pids[0], POLLIN, 0};
     if (poll(&p, 1, kPollMs) > 0) {
       pid_t pid;
       while (read(s_pids[0], &pid, sizeof pid) == sizeof pid) children.push_back(pid);
     }
-    if (!killed && plat_exit_requested()) {
-      for (pid_t pid : children) kill(pid, SIGKILL);
-      killed = !children.empty();
-    }
+    if (!plat_exit_requested()) continue;
+    for (; killed < children.size(); ++killed)
+      if (ours(children[killed])) kill(children[killed], SIGKILL);
   }
 }
 

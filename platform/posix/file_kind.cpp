@@ -35,6 +35,18 @@ extern "C" PlatFileKind plat_open_regular_file(const char *path, int *fd) {
   return PLAT_FILE_REGULAR;
 }
 
+extern "C" FILE *plat_fopen_regular_file(const char *path, PlatFileKind *kind) {
+  int fd = -1;
+  PlatFileKind found = plat_open_regular_file(path, &fd);
+  FILE *f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+  if (fd >= 0 && !f) {
+    close(fd);
+    found = PLAT_FILE_UNKNOWN;
+  }
+  if (kind) *kind = found;
+  return f;
+}
+
 extern "C" const char *plat_file_kind_text(PlatFileKind kind) {
   switch (kind) {
     case PLAT_FILE_MISSING: return "missing";

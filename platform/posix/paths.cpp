@@ -36,6 +36,8 @@ extern "C" int plat_diag_dir_set(const char *dir) {
   return 0;
 }
 
+extern "C" const char *plat_diag_dir(void) { return s_diag_dir; }
+
 extern "C" size_t plat_diag_path(const char *name, char *out, size_t cap) {
   if (!out || cap == 0) return 0;
   out[0] = '\0';

@@ -2,6 +2,8 @@
 // gone when this process dies.
 #include "platform/psx_spawn.h"
 
+#include "platform/posix/child_death.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +11,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +21,7 @@ namespace {
 // Between fork and exec only async-signal-safe calls.
 [[noreturn]] void run_child(const char *program, const char *const *argv, const char *cwd,
                             const char *const *envp, int out_fd, pid_t parent) {
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() != parent) _exit(127);
+  if (plat_child_dies_with(parent) != 0) _exit(127);
   setpgid(0, 0);
   setpriority(PRIO_PROCESS, 0, 10);
   const int null_fd = open("/dev/null", O_RDONLY);

@@ -15,6 +15,13 @@ PSX_EXTERN_C_BEGIN
 #define BOOT_STATE_SECTION_HEADER_BYTES 16u
 // Neither a container nor an inflated section may be larger.
 #define BOOT_STATE_MAX_BYTES 0x4000000u
+// A compressed container (a slot file) ends with a check after its last
+// section: "BXCK", the CRC-32 of every byte before it and their count,
+// three little-endian words. Readers stop after the last section, so older
+// ones never see it; a container without one (an older slot, an in-memory
+// snapshot) is read as before.
+#define BOOT_STATE_CHECK_MAGIC 0x4B435842u // "BXCK"
+#define BOOT_STATE_CHECK_BYTES 12u
 
 typedef struct BootStateHeader {
   u32 magic;
@@ -53,7 +60,8 @@ int boot_state_save(const CPUState *cpu, u32 bios, u32 entry, const char *path);
 int boot_state_save_buffer(const CPUState *cpu, u32 bios, u32 entry, u8 **out, size_t *out_len);
 int boot_state_save_buffer_raw(const CPUState *cpu, u32 bios, u32 entry, u8 **out, size_t *out_len);
 
-// Whether the header fits this build, BIOS and game; `why` (may be null)
+// Whether the header fits this build, BIOS and game, and the check, when
+// the container ends with one, matches its bytes; `why` (may be null)
 // receives the reasons joined by ",".
 int boot_state_check_buffer(const void *buf, size_t len, u32 bios, u32 entry, char *why, size_t why_size);
 // Checks every section before anything changes, then applies them to the

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/psx_verbose.h"
 #include "core/bus/bus.h"
 #include "core/bus/timers.h"
 #include "core/cpu/cycles.h"
@@ -135,7 +136,7 @@ extern "C" int boot_state_load_buffer(const void *buf, size_t len, u32 bios, u32
     reject(why);
     return 0;
   }
-  fprintf(stderr,
+  plat_verbose(
           "savestate: load_timing read=0.0 inflate=%.1f apply_ram=%.1f apply_vram=%.1f apply_spuram=%.1f "
           "apply_other=%.1f total=%.1f ms (file=%zu)\n",
           inflate_ms, times.ram, times.vram, times.spu_ram, times.other, boot_state_mono_ms() - t0, len);

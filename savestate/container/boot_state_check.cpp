@@ -4,7 +4,7 @@
 
 #include "build/codegen_hash.h"
 #include "core/cpu/le.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/boot_state_parts.h"
 
 // Appends one reason, cut to what the caller's buffer holds.
 static void add_reason(char *why, size_t size, int *count, const char *text) {
@@ -19,6 +19,19 @@ static void add_reason(char *why, size_t size, int *count, const char *text) {
     }
   }
   ++*count;
+}
+
+// The check a container ends with, when it has one: its bytes must be the
+// ones it was made of. 0 with the reason in `text`.
+static int check_matches(const u8 *h, size_t len, char *text, size_t size) {
+  if (len < BOOT_STATE_HEADER_BYTES + BOOT_STATE_CHECK_BYTES) return 1;
+  const size_t body = len - BOOT_STATE_CHECK_BYTES;
+  const u8 *check = h + body;
+  if (psx_le_get32(check) != BOOT_STATE_CHECK_MAGIC || psx_le_get32(check + 8) != body) return 1;
+  const u32 kept = psx_le_get32(check + 4), now = boot_state_crc(h, body);
+  if (kept == now) return 1;
+  snprintf(text, size, "damaged(crc=%08X want %08X)", now, kept);
+  return 0;
 }
 
 extern "C" int boot_state_check_buffer(const void *buf, size_t len, u32 bios, u32 entry, char *why,
@@ -66,5 +79,6 @@ extern "C" int boot_state_check_buffer(const void *buf, size_t len, u32 bios, u3
     snprintf(text, sizeof text, "codegen_ver=%u(want %u)", ver, PSX_CODEGEN_VERSION);
     add_reason(why, why_size, &count, text);
   }
+  if (!check_matches(h, len, text, sizeof text)) add_reason(why, why_size, &count, text);
   return count == 0;
 }

@@ -25,7 +25,8 @@ static int save_into_buffer(const CPUState *cpu, u32 bios, u32 entry, int raw, u
   const size_t first = raw ? RAW_FIRST_BUFFER : COMPRESSED_FIRST_BUFFER;
   BootStateWriter w = {(u8 *)malloc(first), 0, first, raw, 0};
   if (!w.data) return 0;
-  if (!boot_state_save_to(&w, cpu, bios, entry)) {
+  // In-memory snapshots (raw) go without the check: they never leave RAM.
+  if (!boot_state_save_to(&w, cpu, bios, entry) || (!raw && !boot_state_append_check(&w))) {
     free(w.data);
     return 0;
   }

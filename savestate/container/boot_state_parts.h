@@ -1,5 +1,6 @@
-// Inside the container: section ids, the checked section walk and the VRAM
-// mirror, shared by the writer, the reader and the front doors.
+// Inside the container: section ids, the checked section walk, the check at
+// the end and the VRAM mirror, shared by the writer, the reader and the
+// front doors.
 #pragma once
 
 #include "savestate/container/boot_state.h"
@@ -30,6 +31,11 @@ enum BootStateId {
 
 // Reasons and messages are formatted into buffers of this size.
 #define BOOT_STATE_WHY_BYTES 256u
+
+// The CRC-32 the check at a container's end keeps.
+u32 boot_state_crc(const u8 *bytes, size_t n);
+// Appends the check of everything written so far; 0 when it does not fit.
+int boot_state_append_check(BootStateWriter *writer);
 
 // One section after the walk: its payload in the container, or inflated into
 // `owned` (then `data` points there).

@@ -158,6 +158,17 @@ static int write_tail(BootStateWriter *w) {
   return ok;
 }
 
+// A container is at most 64 MiB, well inside one call's count.
+extern "C" u32 boot_state_crc(const u8 *bytes, size_t n) { return (u32)crc32(0L, bytes, (uInt)n); }
+
+extern "C" int boot_state_append_check(BootStateWriter *w) {
+  u8 check[BOOT_STATE_CHECK_BYTES];
+  psx_le_put32(check, BOOT_STATE_CHECK_MAGIC);
+  psx_le_put32(check + 4, boot_state_crc(w->data, (size_t)w->used));
+  psx_le_put32(check + 8, (u32)w->used);
+  return append(w, check, sizeof check);
+}
+
 extern "C" int boot_state_save_to(BootStateWriter *w, const CPUState *cpu, u32 bios, u32 entry) {
   if (!w || !cpu) return 0;
   if (!write_header(w, bios, entry) || !write_machine_words(w, cpu)) return 0;

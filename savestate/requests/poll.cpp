@@ -13,6 +13,7 @@
 #include "savestate/container/boot_state.h"
 #include "savestate/requests/request_state.h"
 #include "savestate/slots/slot_parts.h"
+#include "platform/psx_verbose.h"
 
 #define SAVE_DEFER_MS 2000.0
 #define EM_DASH "\xE2\x80\x94"
@@ -61,7 +62,7 @@ static int run_save(const CPUState *cpu, u32 hint) {
     if (r.save_defer_slot != r.save_pending) {
       r.save_defer_slot = r.save_pending;
       r.save_defer_t0 = now;
-      fprintf(stderr, "savestate: deferring slot %u " EM_DASH " no safe resume PC (hint=0x%08X)\n", slot, hint);
+      plat_verbose("savestate: deferring slot %u " EM_DASH " no safe resume PC (hint=0x%08X)\n", slot, hint);
     }
     if (now - r.save_defer_t0 < SAVE_DEFER_MS) return 0;
     r.save_pending = r.save_defer_slot = -1;
@@ -71,7 +72,7 @@ static int run_save(const CPUState *cpu, u32 hint) {
   }
   r.save_pending = r.save_defer_slot = -1;
   if (hint == 0)
-    fprintf(stderr, "savestate: slot %u resume_pc was 0 " EM_DASH " using fallback pc=0x%08X\n", slot, pc);
+    plat_verbose("savestate: slot %u resume_pc was 0 " EM_DASH " using fallback pc=0x%08X\n", slot, pc);
   write_save(cpu, slot, pc);
   return 1;
 }

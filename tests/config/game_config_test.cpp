@@ -6,10 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -97,28 +96,17 @@ TEST(GameConfig, GameTableWinsOverProgram) {
 
 namespace {
 
-// Loads `game` with main.exe a FIFO: a reader blocks in open() until a
-// writer appears, so a writer that gets through a non-blocking open proves
-// the loader opened the executable. Closing it again gives the reader an
-// empty, failing read.
+// Loads `game` while the system reports every open of main.exe (a file
+// too short to be an executable): whether the loader opened it.
 bool opens_exe(const Project &p, const std::string &game) {
-  const fs::path fifo = p.root() / "main.exe";
-  fs::remove(fifo);
-  if (mkfifo(fifo.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
-  std::atomic<bool> done{false}, opened{false};
-  std::thread writer([&] {
-    while (!done) {
-      const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd >= 0) {
-        opened = true;
-        close(fd);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  });
+  const fs::path exe = p.root() / "main.exe";
+  psx_test::write_file(exe, "not an executable");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || inotify_add_watch(watch, exe.c_str(), IN_OPEN) < 0) throw std::runtime_error("inotify failed");
   p.load(game + kDidediiler);
-  done = true;
-  writer.join();
+  alignas(inotify_event) char events[4096];
+  const bool opened = read(watch, events, sizeof events) > 0;
+  close(watch);
   return opened;
 }
 

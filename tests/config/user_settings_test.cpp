@@ -60,9 +60,10 @@ TEST_F(SettingsFile, BrokenFileGivesDefaultsAndIsSetAside) {
   EXPECT_EQ(bad, dir_ / "settings.toml.bad");
   EXPECT_FALSE(fs::exists(path()));
   EXPECT_EQ(psx_test::read_file(bad), broken[2]);
-  // A folder in the file's place cannot be read either.
+  // A folder in the file's place cannot be read either, and is named.
   fs::create_directory(path());
   EXPECT_TRUE(load_user_settings(path()).parse_error);
+  EXPECT_EQ(load_user_settings(path()).unusable, "is a folder, not a file");
 }
 
 // A second broken file is kept beside the first, which stays as it was.
@@ -96,6 +97,41 @@ TEST_F(SettingsFile, GroupThatIsNotATableIsSkipped) {
   EXPECT_FALSE(s.parse_error);
   EXPECT_TRUE(s.has_frequency);
   EXPECT_EQ(s.frequency, 48000);
+}
+
+// Keys the reader does not know do nothing and are named, so a typing slip
+// shows; known keys of the wrong type are not among them.
+TEST_F(SettingsFile, UnknownKeysAndGroupsAreListedAndChangeNothing) {
+  const UserSettings s = load("top = 1\n[video]\nrenderer = \"software\"\nrenderr = \"opengl\"\n"
+                              "supersampling = \"x\"\n[video.extra]\nk = 1\n[nope]\nx = 1\n"
+                              "[audio]\nvolume = 40\n");
+  EXPECT_FALSE(s.parse_error);
+  EXPECT_EQ(s.unknown_keys, (std::vector<std::string>{"[nope]", "[video] extra", "[video] renderr", "top"}));
+  UserSettings expected;
+  expected.has_renderer = true;
+  expected.renderer = 0;
+  expected.has_volume = true;
+  expected.volume = 40;
+  expected.unknown_keys = s.unknown_keys;
+  EXPECT_EQ(s, expected);
+  EXPECT_TRUE(load("[video]\nrenderer = \"software\"\n").unknown_keys.empty());
+}
+
+// A settings file of megabytes is none a player wrote: it is not parsed at
+// all (a huge one would take minutes and gigabytes), and not set aside.
+TEST_F(SettingsFile, AFileAboveOneMebibyteIsNotRead) {
+  const std::string line = "# " + std::string(1021, 'x') + "\n"; // 1,024 bytes
+  std::string text = "[video]\nwindow_width = 1920\n";
+  while (text.size() + line.size() <= (1u << 20)) text += line;
+  text.append((1u << 20) - text.size(), '\n');
+  ASSERT_EQ(text.size(), 1u << 20);
+  EXPECT_TRUE(load(text).has_window_width) << "exactly 1 MiB is read";
+  const UserSettings s = load(text + "\n");
+  EXPECT_EQ(s.unusable, "is larger than 1 MiB");
+  UserSettings expected;
+  expected.parse_error = true;
+  expected.unusable = s.unusable;
+  EXPECT_EQ(s, expected);
 }
 
 struct IntCase {

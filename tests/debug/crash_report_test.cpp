@@ -5,6 +5,7 @@
 #include "core/cpu/cpu_state.h"
 #include "core/diag/debug_state.h"
 #include "platform/psx_fatal_halt.h"
+#include "platform/psx_paths.h"
 #include "tests/debug/crash_child.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -49,6 +51,32 @@ TEST(CrashReport, NormalExitWritesTheAtexitReportWithItsOrigin) {
     EXPECT_GT(report["native_stack"]["total_frames"], 0);
     EXPECT_TRUE(report["unknown_dispatch_tail"]["entries"].is_array());
   }
+}
+
+// Started from a folder someone else can write in, the program leaves the
+// report beside itself, and a link planted where the report goes is
+// replaced, never written through.
+TEST(CrashReport, TheReportGoesIntoTheDiagnosticsFolderThroughNoLink) {
+  const auto run = run_in_child([] {
+    if (mkdir("logs", 0755) != 0 || symlink("../victim", "logs/psx_last_run_report.json") != 0 ||
+        symlink("victim", kReport) != 0)
+      _exit(3);
+    FILE *victim = fopen("victim", "w");
+    if (!victim || fputs("precious", victim) < 0 || fclose(victim) != 0) _exit(4);
+    plat_diag_dir_set("logs");
+    psx_crash_trace_install_handlers();
+    exit(0);
+  });
+  ASSERT_TRUE(run.exited(0));
+  EXPECT_EQ(run.read("victim"), "precious");
+  const nlohmann::json report = nlohmann::json::parse(run.read("logs/psx_last_run_report.json"), nullptr, false);
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_EQ(report["reason"], "atexit");
+  struct stat st;
+  ASSERT_EQ(lstat((run.dir + "/logs/psx_last_run_report.json").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode)) << "the planted link is gone";
+  ASSERT_EQ(lstat((run.dir + "/" + kReport).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the working folder is not written";
 }
 
 TEST(CrashReport, InterruptOnlyAsksForTheOrderlyExit) {

@@ -1,11 +1,14 @@
 #include "debug/freeze/freeze_watchdog.h"
 #include "debug/freeze/dump_ring.h"
 #include "debug/freeze/main_stack.h"
+#include "platform/psx_modal.h"
 #include "platform/psx_paths.h"
 #include "platform/psx_stack_walk.h"
 #include "tests/debug/crash_child.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +25,14 @@
 // Exported with a plain name so that a stack walk can name it.
 extern "C" __attribute__((noinline, used)) void freeze_test_spinning_target(std::atomic<bool> *stop) {
   while (!stop->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Every flush to disk made in this program, counted on the way to the system's.
+static std::atomic<int> s_fsyncs{0};
+extern "C" int fsync(int fd) {
+  static const auto system_fsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  ++s_fsyncs;
+  return system_fsync(fd);
 }
 
 namespace {
@@ -165,6 +176,46 @@ TEST(FreezeDump, FatalDumpIsKindFourOnceAndEndsTheWatchdogsDumps) {
   EXPECT_EQ(dump["main_stack_samples"], nlohmann::json::array());
 }
 
+// A fatal stop writes its dump from wherever it is, a signal handler too;
+// it makes room among the old ones as every dump does.
+TEST(FreezeDump, FatalDumpsAreKeptToAFewToo) {
+  const auto run = psx_test::run_in_child([] {
+    ASSERT_EQ(plat_diag_dir_set("logs"), 0);
+    ASSERT_EQ(mkdir("logs", 0755), 0);
+    for (int stamp = 100; stamp < 106; ++stamp)
+      std::ofstream("logs/psx_freeze_dump_psx-runtime_" + std::to_string(stamp) + ".json") << "{}";
+    freeze_heartbeat_fatal_dump("fatal");
+  });
+  ASSERT_TRUE(run.exited(0));
+  auto names = dumps_in(run.dir + "/logs");
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), static_cast<size_t>(FREEZE_DUMPS_KEPT));
+  EXPECT_EQ(names[0], "psx_freeze_dump_psx-runtime_103.json") << "the oldest went";
+  EXPECT_EQ(nlohmann::json::parse(run.read("logs/" + names.back()))["wedge_kind_name"], "fatal");
+}
+
+// While a modal box waits for the player the frames stand: a pause, not a
+// freeze, and no dump; a freeze after it is reported as before.
+TEST(FreezeDump, NoneWhileAModalBoxIsUp) {
+  const auto run = psx_test::run_in_child([] {
+    plat_modal_begin();
+    FreezeReading taken;
+    freeze_reading_take(&taken, 0);
+    plat_modal_end();
+    if (!taken.sample.modal) _exit(4);
+    feed(0, 40, [](int, FreezeReading &r) {
+      r.sample.frame = 42;
+      r.sample.modal = 1;
+    });
+    if (!dumps_in(".").empty()) _exit(3);
+    feed(40, 25, kStanding);
+  });
+  ASSERT_TRUE(run.exited(0));
+  const nlohmann::json dump = only_dump(run);
+  EXPECT_EQ(dump["wedge_kind_name"], "hard_freeze");
+  EXPECT_EQ(dump["wall_clock_epoch"], 59) << "judged on the window after the box";
+}
+
 TEST(FreezeHeartbeat, ListsTheStoredSamplesOldestFirst) {
   for (int passes : {5, 70}) {
     SCOPED_TRACE(passes);
@@ -201,6 +252,23 @@ TEST(FreezeHeartbeat, PollingReaderNeverSeesAPartialFile) {
     if (bad != 0 || reads == 0) _exit(3);
   });
   EXPECT_TRUE(run.exited(0));
+}
+
+// The heartbeat is rewritten many times a second: beside the program, never
+// through a link someone planted there, and with one flush to disk each.
+TEST(FreezeHeartbeat, RewrittenInTheDiagnosticsFolderThroughNoLinkWithOneFlushEach) {
+  const auto run = psx_test::run_in_child([] {
+    ASSERT_EQ(plat_diag_dir_set("logs"), 0);
+    if (mkdir("logs", 0755) != 0 || symlink("../victim", "logs/psx_freeze_heartbeat.json") != 0) _exit(3);
+    std::ofstream("victim") << "precious";
+    s_fsyncs = 0;
+    feed(0, 10, [](int, FreezeReading &) {});
+    if (s_fsyncs != 10) _exit(4);
+  });
+  ASSERT_TRUE(run.exited(0)) << "status " << run.status;
+  EXPECT_EQ(run.read("victim"), "precious");
+  EXPECT_FALSE(run.has("psx_freeze_heartbeat.json"));
+  EXPECT_EQ(nlohmann::json::parse(run.read("logs/psx_freeze_heartbeat.json"))["ring"].size(), 10u);
 }
 
 TEST(FreezeWatchdog, StartKeepsThirtyOneCharactersOfTheBackendAndBeats) {

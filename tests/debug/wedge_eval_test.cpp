@@ -32,6 +32,20 @@ TEST(WedgeEval, NoVerdictBeforeTheTwentiethSample) {
   EXPECT_EQ(feed(ring, arm, 1, standing), std::vector<u32>{WEDGE_HARD_FREEZE});
 }
 
+// A modal box holds the emulation thread: frames stand while the player
+// reads it, and stand short for a while after. None of that is a freeze.
+TEST(WedgeEval, NoVerdictWhileAModalBoxWasUpInTheWindow) {
+  HeartbeatRing ring{};
+  WedgeArm arm{};
+  EXPECT_TRUE(feed(ring, arm, 60, [](int i, HeartbeatSample &s) {
+                s.frame = i < 40 ? 7 : 7 + (u64)(i - 40) * 3;
+                s.modal = i >= 5 && i < 40;
+              }).empty());
+  EXPECT_FALSE(arm.armed);
+  // A freeze after the box is judged as ever: slow frames first, one dump.
+  EXPECT_EQ(feed(ring, arm, 20, [](int, HeartbeatSample &s) { s.frame = 64; }), std::vector<u32>{WEDGE_SLOW_FRAMES});
+}
+
 TEST(WedgeEval, OneDumpPerEpisodeReArmedOnlyByAHealthyEvaluation) {
   HeartbeatRing ring{};
   WedgeArm arm{};

@@ -133,6 +133,18 @@ TEST(BootRun, TheShippedBiosBootsTheDiscsExecutable) {
   EXPECT_NE(out.find("vantrelix: executing from PC=0xBFC00000\n"), std::string::npos) << out;
 }
 
+// A --bios that is not what boots (here a missing file, with a build that
+// boots its own image) is said once.
+TEST(BootRun, ABiosOnTheCommandLineThatDoesNotBootIsSaid) {
+  GameFolder g;
+  std::vector<std::string> args = headless_args(g);
+  const auto at = std::find(args.begin(), args.end(), "--bios");
+  ASSERT_NE(at, args.end());
+  at[1] = (g.dir / "missing.bin").string();
+  EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
+              "vantrelix: --bios [^\n]*missing\.bin is not used; booting [^\n]*reduzere\.bin\n");
+}
+
 TEST(BootRun, RefusalsBeforeTheMachineRuns) {
   struct Case {
     const char *what;

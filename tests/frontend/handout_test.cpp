@@ -252,21 +252,29 @@ TEST(SettingsFile, SyntaxErrorSetsTheFileAsideAndIgnoresEverything) {
   g_headless = 0;
 }
 
-// A folder or a pipe named settings.toml is said to be what it is, not a
-// syntax error, and stays where it is (not renamed, not read).
-TEST(SettingsFile, AFolderOrAPipeIsNamedForWhatItIs) {
+// A folder, a pipe or a file of megabytes named settings.toml is said to be
+// what it is, not a syntax error, and stays where it is (not renamed, not
+// read).
+TEST(SettingsFile, AFolderAPipeOrAHugeFileIsNamedForWhatItIs) {
+  enum Kind { kFolder, kPipe, kHuge };
   struct Case {
     const char *what;
-    bool pipe;
+    Kind kind;
     const char *said;
   };
-  for (const Case c : {Case{"folder", false, "a folder, not a file"},
-                       Case{"pipe", true, "a pipe, socket or device, not a file"}}) {
+  for (const Case c : {Case{"folder", kFolder, "is a folder, not a file"},
+                       Case{"pipe", kPipe, "is a pipe, socket or device, not a file"},
+                       Case{"70 MiB of keys", kHuge, "is larger than 1 MiB"}}) {
     SCOPED_TRACE(c.what);
     psx_test::TempDir dir;
     const auto path = dir / "settings.toml";
-    if (c.pipe) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    else std::filesystem::create_directory(path);
+    if (c.kind == kPipe) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    if (c.kind == kFolder) std::filesystem::create_directory(path);
+    if (c.kind == kHuge) {
+      std::string keys;
+      for (int i = 0; keys.size() <= (1u << 20); ++i) keys += "[k" + std::to_string(i) + "]\nk = 1\n";
+      psx_test::write_file(path, keys);
+    }
     g_headless = 1;
     StartupState st;
     fe_test::recorded_calls().clear();
@@ -274,13 +282,37 @@ TEST(SettingsFile, AFolderOrAPipeIsNamedForWhatItIs) {
     startup_load_user_settings(st, path, fe_test::recording_receivers());
     const std::string err = testing::internal::GetCapturedStderr();
     g_headless = 0;
-    EXPECT_EQ(err, "vantrelix: Settings file ignored: " + path.string() + " is " + c.said +
+    EXPECT_EQ(err, "vantrelix: Settings file ignored: " + path.string() + " " + c.said +
                        ", so no settings were read from it this run; every setting takes its default. It "
                        "was left as it is.\n");
-    EXPECT_EQ(c.pipe ? std::filesystem::is_fifo(path) : std::filesystem::is_directory(path), true);
+    EXPECT_EQ(c.kind == kPipe ? std::filesystem::is_fifo(path)
+                              : c.kind == kFolder ? std::filesystem::is_directory(path)
+                                                  : std::filesystem::is_regular_file(path),
+              true);
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.toml.bad"));
     EXPECT_TRUE(fe_test::recorded_calls().empty());
   }
+}
+
+// Keys the program does not read are named on one line; the known ones still
+// apply.
+TEST(SettingsFile, UnknownKeysAreSaidOnceAndTheRestApplies) {
+  psx_test::TempDir dir;
+  const auto path = dir / "settings.toml";
+  std::string text = "[video]\nwindow_width = 1000\nwindow_widht = 2000\n";
+  for (int i = 0; i < 10; ++i) text += "[stale" + std::to_string(i) + "]\n";
+  psx_test::write_file(path, text);
+  g_headless = 1;
+  g_video_win_w = 0;
+  StartupState st;
+  testing::internal::CaptureStderr();
+  startup_load_user_settings(st, path, fe_test::recording_receivers());
+  const std::string err = testing::internal::GetCapturedStderr();
+  g_headless = 0;
+  EXPECT_EQ(err, "vantrelix: " + path.string() +
+                     ": unknown settings ignored (the next save drops them): [stale0], [stale1], [stale2], "
+                     "[stale3], [stale4], [stale5], [stale6], [stale7] and 3 more\n");
+  EXPECT_EQ(g_video_win_w, 1000);
 }
 
 // With every name for a kept file taken, the broken file stays where it is

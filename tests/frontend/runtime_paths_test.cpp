@@ -134,4 +134,20 @@ TEST(DevicesAndDiscs, Normalisation) {
   EXPECT_EQ(normalize_disc_path_for_launch(dir / "game.iso"), dir / "game.iso");
 }
 
+// A path shown to the player and saved in disc.cfg names the file plainly:
+// no "." or ".." where they lead to the same file. A link in the way keeps
+// them, since the plain form would name another place.
+TEST(DevicesAndDiscs, DiscPathsAreSavedWithoutDotsWhereTheyNameTheSameFile) {
+  psx_test::TempDir dir;
+  fs::create_directories(dir / "dist");
+  fs::create_directories(dir / "real" / "inner");
+  fs::create_directories(dir / "discs");
+  fs::create_directory_symlink(dir / "real" / "inner", dir / "link");
+  psx_test::write_file(dir / "discs" / "x.iso", "");
+  psx_test::write_file(dir / "real" / "x.iso", "");
+  EXPECT_EQ(normalize_disc_path_for_launch(dir / "dist" / ".." / "discs" / "." / "x.iso"), dir / "discs" / "x.iso");
+  EXPECT_EQ(normalize_disc_path_for_launch(dir / "link" / ".." / "x.iso"), dir / "link" / ".." / "x.iso");
+  EXPECT_EQ(normalize_disc_path_for_launch(dir / "dist" / ".." / "none.iso"), dir / "dist" / ".." / "none.iso");
+}
+
 } // namespace

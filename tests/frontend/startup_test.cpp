@@ -11,6 +11,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/startup.h"
 #include "frontend/startup_steps.h"
+#include "platform/psx_paths.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 
@@ -76,38 +77,73 @@ TEST(Startup, WithoutGameConfigRunsToTheHandOver) {
   g_headless = 0;
 }
 
+void write_old(const fs::path &p, const std::string &bytes) {
+  psx_test::write_file(p, bytes);
+  fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+std::vector<std::string> names_in(const fs::path &folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry &e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // A kill in the middle of a safe write leaves its temporary file beside the
-// target; the next start removes those of our naming and nothing else.
+// target; the next start removes those of our naming and nothing else. The
+// card folder may be any folder the player chose, other programs' files in
+// it included.
 TEST(Startup, UnfinishedTemporaryFilesBesideTheCardsAreRemoved) {
   psx_test::TempDir work;
   fe_test::ScopedCwd cwd(work.path());
   host_env_reset_for_tests();
   const fs::path cards = work / "cards";
   fs::create_directories(cards);
-  const auto old = [](const fs::path &p, const std::string &bytes) {
-    psx_test::write_file(p, bytes);
-    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
-  };
-  old(cards / "card1.mcd", "the card");
-  for (const char *name : {"card1.mcd.tmp-AbC123", "card2.mcd.tmp-zz9ZZ9", "settings.toml.tmp-000000"})
-    old(cards / name, std::string(4096, 'x'));
-  const std::vector<std::string> kept = {"card1.mcd", "notes.tmp-AbC12", "notes.tmp-AbC12!", "x.tmp-ABCDEFG",
-                                         "just-made.tmp-Q1w2E3"};
-  old(cards / "notes.tmp-AbC12", "mine");
-  old(cards / "notes.tmp-AbC12!", "mine");
-  old(cards / "x.tmp-ABCDEFG", "mine");
-  psx_test::write_file(cards / "just-made.tmp-Q1w2E3", "being written"); // too young to judge
+  write_old(cards / "card1.mcd", "the card");
+  for (const char *name : {".vantrelix-card1.mcd-AbC123", ".vantrelix-card2.mcd-zz9ZZ9", ".vantrelix-settings.toml-000000"})
+    write_old(cards / name, std::string(4096, 'x'));
+  std::vector<std::string> kept = {"card1.mcd", "card1.mcd.tmp-AbC123", "notes.tmp-AbC12", "report.tmp-Q1w2E3",
+                                   ".vantrelix-x-AbC12", ".vantrelix-just-made-Q1w2E3"};
+  for (size_t i = 1; i + 1 < kept.size(); ++i) write_old(cards / kept[i], "theirs");
+  psx_test::write_file(cards / kept.back(), "being written"); // too young to judge
   StartupState st;
   const StartupRun r = run(st, {"--headless", "--memcard-dir", cards.string()});
   EXPECT_EQ(r.code, -1) << r.err;
-  std::vector<std::string> left;
-  for (const fs::directory_entry &e : fs::directory_iterator(cards)) left.push_back(e.path().filename());
-  std::sort(left.begin(), left.end());
-  std::vector<std::string> want = kept;
-  std::sort(want.begin(), want.end());
-  EXPECT_EQ(left, want);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(names_in(cards), kept);
   EXPECT_EQ(psx_test::read_file(cards / "card1.mcd"), "the card");
   g_headless = 0;
+}
+
+// Every folder the program writes into is swept: its own, mods/ and the mods'
+// cache, the cards' (a card's own folder too), game.toml's, the diagnostics
+// folder and the working folder; and a mod install a kill cut short goes.
+TEST(Startup, EveryFolderTheProgramWritesIntoIsSwept) {
+  psx_test::TempDir exe, work;
+  fe_test::ScopedCwd cwd(work.path());
+  const std::vector<fs::path> folders = {exe.path(), exe / "mods", exe / "mods" / "cache", work / "cards",
+                                         work / "elsewhere", work / "game", work / "logs", work.path()};
+  for (const fs::path &f : folders) {
+    fs::create_directories(f);
+    write_old(f / ".vantrelix-settings.toml-AbC123", "left by a kill");
+    write_old(f / "notes.tmp-AbC123", "not ours");
+  }
+  fs::create_directories(exe / "mods" / ".staging" / "install-123" / "half");
+  StartupState st;
+  st.memcard_dir = work / "cards";
+  st.card_path[1] = work / "elsewhere" / "card2.mcd";
+  const std::string game = (work / "game" / "game.toml").string();
+  const char *const active = g_active_config_path;
+  g_active_config_path = game.c_str();
+  ASSERT_EQ(plat_diag_dir_set((work / "logs").c_str()), 0);
+  startup_remove_stale_temp_files(st, exe.path());
+  plat_diag_dir_set("");
+  g_active_config_path = active;
+  for (const fs::path &f : folders) {
+    EXPECT_FALSE(fs::exists(f / ".vantrelix-settings.toml-AbC123")) << f;
+    EXPECT_TRUE(fs::exists(f / "notes.tmp-AbC123")) << f;
+  }
+  EXPECT_TRUE(fs::is_empty(exe / "mods" / ".staging"));
 }
 
 TEST(Startup, MemcardDirFromTheCommandLine) {

@@ -19,6 +19,7 @@
 #include "frontend/startup_receivers.h"
 #include "frontend/startup_steps.h"
 #include "launcher/handoff/handoff_blocks.h"
+#include "launcher/ui/dashboard_rules.h"
 #include "launcher/ui/netplay_view.h"
 #include "launcher/ui/page_rules.h"
 #include "mods/runtime/mod_launcher_provider.h"
@@ -226,6 +227,90 @@ TEST_F(HandoffRecords, TheShippedGameTomlsIdDecidesWhichDiscIsVerified) {
   g_lnch_expected_serial.clear();
 }
 
+// A --disc the launcher cannot use is said once (standard error here, a box
+// with a window), and the disc last played is offered instead of none:
+// settings.toml's, else disc.cfg's (a broken settings.toml forgot it).
+TEST_F(HandoffRecords, AnUnusableDiscOnTheCommandLineIsSaidAndTheLastDiscOffered) {
+  const fs::path good = dir_.path() / "good.iso";
+  psx_test::write_bytes(good, psx_test::DiscBuilder().min_sectors(32).cooked());
+  const fs::path broken = dir_.path() / "broken.cue";
+  psx_test::write_file(broken, "FILE \"gone.bin BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  const std::string missing = (dir_.path() / "missing.cue").string(), bad = broken.string();
+  const struct {
+    const char *cli;
+    fs::path saved;
+    bool cached;
+    const char *said;
+  } cases[] = {
+      {missing.c_str(), good, false, "Disc Image Not Found: "},
+      {bad.c_str(), good, false, "Disc Image Not Usable: The cue sheet \"broken.cue\" has a FILE line whose"},
+      {bad.c_str(), {}, true, "Disc Image Not Usable: "},
+      {nullptr, {}, true, nullptr},
+  };
+  g_headless = 1;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.cli ? c.cli : "no --disc");
+    if (c.cached) write_cached_path(st_.argv0(), "disc.cfg", good);
+    else fs::remove(side("disc.cfg"));
+    st_.cli_disc = c.cli;
+    testing::internal::CaptureStderr();
+    const fs::path offered = handoff::offered_disc(st_, c.saved);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(offered, good);
+    if (c.said) EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    else EXPECT_EQ(said, "");
+  }
+  // PLAY with that disc: it wins over the --disc the launcher was offered.
+  st_.cli_disc = bad.c_str();
+  VantrelixV4::UserSettings rec = handoff::saved_record(st_);
+  VorlinLauncherCSettings b;
+  handoff::fill_block(st_, rec, false, &b);
+  handoff::write_back(st_, rec, b, good.c_str());
+  EXPECT_EQ(st_.cli_disc, nullptr);
+  EXPECT_EQ(st_.disc_path, good);
+  fs::remove(side("disc.cfg"));
+  g_headless = 0;
+}
+
+// PLAY writes the multitap-analog choice into game.toml only when it is not
+// what the file already says: the shipped file stays as installed.
+TEST_F(HandoffRecords, GameTomlChangesOnlyForAChangedMultitapAnalogChoice) {
+  const fs::path toml = dir_.path() / "game.toml";
+  fs::copy_file(psx_test::source_dir(__FILE__) / ".." / ".." / "game.toml", toml);
+  const std::string shipped = slurp(toml);
+  st_.game = VantrelixV4::load_game_config(toml);
+  st_.game_config_path_text = toml.string();
+  for (const int analog : {1, 0}) {
+    VantrelixV4::UserSettings rec = handoff::saved_record(st_);
+    VorlinLauncherCSettings b;
+    handoff::fill_block(st_, rec, false, &b);
+    b.multitap_analog = analog;
+    handoff::write_back(st_, rec, b, "");
+    if (analog) EXPECT_EQ(slurp(toml), shipped) << "the shipped value kept: the file untouched";
+    else EXPECT_NE(slurp(toml).find("\n[controller]\nmultitap_analog = false\n"), std::string::npos);
+    EXPECT_NE(slurp(side("settings.toml")).find(analog ? "multitap_analog = true" : "multitap_analog = false"),
+              std::string::npos);
+  }
+}
+
+// The program's folder as card folder and the cards named after their slot
+// there are not saved as absolute paths: a moved or copied program folder
+// keeps its own cards. A card elsewhere is saved.
+TEST_F(HandoffRecords, DefaultCardPlacesAreNotSavedSoAMovedFolderKeepsItsCards) {
+  st_.memcard_dir = exe_dir_from_argv(nullptr);
+  VantrelixV4::UserSettings rec = handoff::saved_record(st_);
+  VorlinLauncherCSettings b;
+  handoff::fill_block(st_, rec, false, &b);
+  ASSERT_EQ(fs::path(b.memcard_path[0]), st_.memcard_dir / "card1.mcd");
+  std::snprintf(b.memcard_path[1], sizeof b.memcard_path[1], "%s", (dir_.path() / "mine.mcd").c_str());
+  handoff::write_back(st_, rec, b, "");
+  const std::string text = slurp(side("settings.toml"));
+  EXPECT_EQ(text.find("dir     = "), std::string::npos) << text;
+  EXPECT_EQ(text.find("card1   = "), std::string::npos) << text;
+  EXPECT_NE(text.find("mine.mcd"), std::string::npos) << text;
+  EXPECT_EQ(st_.card_path[0], st_.memcard_dir / "card1.mcd") << "this run still plays that card";
+}
+
 TEST_F(HandoffRecords, NoWindowWritesNothing) {
   psx_test::ScopedEnv driver("SDL_VIDEODRIVER", std::string("none-such"));
   EXPECT_EQ(launcher_handoff_run(st_), 2);
@@ -262,9 +347,35 @@ TEST(LauncherChecks, DiscWithoutSerialReportsTheExpectedOne) {
   VorlinLauncherCDiscVerify v;
   ASSERT_EQ(zq_disc_verify(iso.c_str(), &v), 1);
   EXPECT_STREQ(v.serial, "SLUS-01234");
+  EXPECT_FALSE(launcher_serial_marked(&v)) << "the expected serial, not one read: no check mark";
   EXPECT_EQ(v.tracks_ok, 1);
   EXPECT_EQ(zq_disc_verify("", &v), 0);
   EXPECT_EQ(zq_disc_verify(iso.c_str(), nullptr), 0);
+  g_lnch_expected_serial.clear();
+}
+
+// The serial of the game in SYSTEM.CNF is not enough: a disc without the
+// executable it names cannot boot, and is not verified.
+TEST(LauncherChecks, ADiscWithoutTheExecutableItsBootLineNamesIsNotVerified) {
+  psx_test::TempDir dir;
+  g_lnch_expected_serial = "SLPQ-27358";
+  const struct {
+    const char *what;
+    bool with_exe;
+    int verdict;
+  } discs[] = {{"with its executable", true, 1}, {"without it", false, 3}};
+  for (const auto &d : discs) {
+    psx_test::DiscBuilder disc;
+    disc.system_cnf("cdrom:\\SLPQ_273.58;1").min_sectors(32);
+    if (d.with_exe) disc.file("SLPQ_273.58", psx_test::Bytes(4096));
+    const fs::path iso = dir.path() / (std::string(d.with_exe ? "a" : "b") + ".iso");
+    psx_test::write_bytes(iso, disc.cooked());
+    VorlinLauncherCDiscVerify v;
+    ASSERT_EQ(zq_disc_verify(iso.c_str(), &v), 1) << d.what;
+    EXPECT_EQ(v.verdict, d.verdict) << d.what;
+    EXPECT_STREQ(v.serial, "SLPQ-27358") << d.what;
+    EXPECT_EQ(launcher_serial_marked(&v), d.with_exe) << d.what;
+  }
   g_lnch_expected_serial.clear();
 }
 

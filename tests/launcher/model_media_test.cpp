@@ -2,6 +2,7 @@
 // cards and the multitap.
 #include <filesystem>
 
+#include "launcher/ui/view_layout.h"
 #include "launcher/memcard/memcard_format_file.h"
 #include "tests/launcher/launcher_fixture.h"
 
@@ -205,14 +206,19 @@ TEST_F(MediaTest, NewMemoryCardIsFormattedAndInspected) {
 }
 
 // The runtime leaves a file of another size alone and plays with the slot
-// empty, so the launcher must not show it as a blank card.
+// empty, so the launcher must not show it as a blank card; a card-sized file
+// of noise is a card the game sees unformatted, not an empty one.
 TEST_F(MediaTest, AFileOfAnotherSizeIsNotShownAsACard) {
   const struct {
     const char *name;
     size_t size;
-    bool not_image;
-  } cases[] = {{"noise.mcd", 5000, true}, {"empty.mcd", 0, true}, {"big.mcd", 131073, true},
-               {"card.mcd", 131072, false}, {"missing.mcd", 0, false}};
+    bool not_image, unformatted;
+    const char *usage;
+  } cases[] = {{"noise.mcd", 5000, true, false, "Not a card image"},
+               {"empty.mcd", 0, true, false, "Not a card image"},
+               {"big.mcd", 131073, true, false, "Not a card image"},
+               {"card.mcd", 131072, false, true, "Not formatted"},
+               {"missing.mcd", 0, false, false, "0 / 15"}};
   for (const auto &c : cases) {
     const bool missing = std::string(c.name) == "missing.mcd";
     const std::string path = missing ? (tmp_ / c.name).string() : make_file(c.name, c.size);
@@ -220,8 +226,13 @@ TEST_F(MediaTest, AFileOfAnotherSizeIsNotShownAsACard) {
     std::snprintf(s.memcard_path[0], sizeof s.memcard_path[0], "%s", path.c_str());
     build(psx_host(), s, "");
     EXPECT_EQ(model_->card_not_image[0], c.not_image) << c.name;
+    EXPECT_EQ(model_->card_unformatted[0], c.unformatted) << c.name;
+    char usage[32];
+    launcher_memcard_usage_text(launcher_memcard_used_blocks(model_.get(), 0), usage, sizeof usage);
+    EXPECT_STREQ(usage, c.usage) << c.name;
     launcher_model_set_memcard_path(model_.get(), 0, "");
     EXPECT_FALSE(model_->card_not_image[0]) << c.name << ": a cleared slot";
+    EXPECT_FALSE(model_->card_unformatted[0]) << c.name << ": a cleared slot";
   }
 }
 

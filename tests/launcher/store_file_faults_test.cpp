@@ -1,6 +1,7 @@
 // Files the stores cannot read or replace are kept byte for byte and the
 // failure is said once on standard error.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -40,6 +41,30 @@ TEST_F(StoreFileFaultsTest, AnUnreadableFileIsReportedAndKept) {
     chmod(c.file, 0644);
     EXPECT_EQ(slurp(c.file), before) << c.file;
     EXPECT_NE(err.find(std::string("Could not read ") + c.file), std::string::npos) << c.file << ": " << err;
+  }
+  chmod(tmp_.path().c_str(), 0755);
+}
+
+// A pipe where a store's file belongs would keep an open for reading
+// waiting for ever: it is named, never read, and stays.
+TEST_F(StoreFileFaultsTest, APipeInAFilesPlaceIsNamedAndNeverWaitedOn) {
+  chmod(tmp_.path().c_str(), 0777);
+  for (const Case &c : kCases) {
+    ASSERT_EQ(mkfifo(c.file, 0666), 0) << c.file;
+    std::string err;
+    EXPECT_EQ(run_as_nobody(
+                  [&] {
+                    alarm(5);
+                    c.op();
+                  },
+                  &err),
+              0)
+        << c.file << ": " << err;
+    EXPECT_NE(err.find(std::string(c.file) + " is a pipe, socket or device, not a file"), std::string::npos)
+        << c.file << ": " << err;
+    struct stat st;
+    EXPECT_TRUE(lstat(c.file, &st) == 0 && S_ISFIFO(st.st_mode)) << c.file << " is left as it is";
+    unlink(c.file);
   }
   chmod(tmp_.path().c_str(), 0755);
 }

@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 #include <stb_image.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_fonts.h"
+#include "platform/psx_crash_signals.h"
 #include "platform/psx_env.h"
 #include "tests/launcher/fake_services.h"
 #include "tests/launcher/launcher_fixture.h"
@@ -135,6 +137,22 @@ TEST_F(LauncherWindowGl, SmokeFramesAndCloseLeaveTheBlockUntouched) {
   EXPECT_STREQ(out, "untouched");
   char relaunch[16] = "";
   EXPECT_EQ(vorlin_launcher_relaunch_exe(relaunch, sizeof relaunch), 0);
+}
+
+// One SIGINT while the launcher is open closes it as a quit: the program
+// then ends, without a second signal. A shot the script takes on its
+// eleventh frame is never taken.
+TEST_F(LauncherWindowGl, OneInterruptClosesTheLauncher) {
+  const fs::path shot = dir_.path() / "late.png";
+  psx_test::ScopedEnv smoke("ZAD_SMOKE_FRAMES", std::string("30"));
+  psx_test::ScopedEnv script("ZAD_SCRIPT", "wait:10;shot:" + shot.string() + ";wait:9");
+  const auto interrupted = [&] {
+    plat_crash_signals_install([](int, const PlatFault *) {});
+    raise(SIGINT);
+    char out[8] = "";
+    return run(nullptr, out, sizeof out) == 1 && !fs::exists(shot);
+  };
+  EXPECT_EXIT(_exit(interrupted() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LauncherWindowGl, HandoffCloseEndsWithoutWritingAFile) {

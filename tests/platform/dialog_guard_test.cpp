@@ -2,6 +2,7 @@
 // the program ends, and an exit signal ends the wait for it.
 #include "platform/psx_crash_signals.h"
 #include "platform/psx_dialog_guard.h"
+#include "tests/support/test_env.h"
 
 #include <errno.h>
 #include <signal.h>
@@ -13,16 +14,7 @@
 
 namespace {
 
-// Waits up to 30 s for a process to end; its wait status, or -1.
-int wait_ended(pid_t pid) {
-  for (int i = 0; i < 3000; ++i) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return status;
-    usleep(10000);
-  }
-  kill(pid, SIGKILL);
-  return -1;
-}
+using psx_test::wait_ended;
 
 // The toolkit's way: fork, the child shows the box (here: waits for ever).
 pid_t fork_dialog() {
@@ -52,37 +44,47 @@ TEST(DialogGuard, TheDialogEndsWithItsParentEvenKilled) {
         waitpid(program, nullptr, 0);
         // Killed with its parent, or, had the parent died before the child
         // was set up, gone by itself.
-        _exit(wait_ended(dialog) != -1 ? 0 : 12);
+        _exit(wait_ended(dialog, 30) != -1 ? 0 : 12);
       },
       testing::ExitedWithCode(0), "");
 }
 
 void no_report(int, const PlatFault *) {}
+// The status of a program that did not take the exit in time.
+int too_late(int) { return 30; }
 
+// Also when the toolkit tries again another way once its first dialog was
+// killed: the second one ends as well, so the wait for the dialog ends.
 TEST(DialogGuard, AnExitSignalEndsTheDialogAndTheWaitForIt) {
-  EXPECT_EXIT(
-      {
-        int ready[2];
-        if (pipe(ready) != 0) _exit(10);
-        const pid_t program = fork();
-        if (program == 0) {
-          plat_crash_signals_install(no_report);
-          plat_dialog_guard_begin();
-          const pid_t dialog = fork_dialog();
-          if (write(ready[1], "r", 1) != 1) _exit(1);
-          int status = 0;
-          while (waitpid(dialog, &status, 0) < 0 && errno == EINTR) {
+  for (int attempts : {1, 2}) {
+    SCOPED_TRACE(attempts == 1 ? "one dialog" : "the toolkit trying again");
+    EXPECT_EXIT(
+        {
+          int ready[2];
+          if (pipe(ready) != 0) _exit(10);
+          const pid_t program = fork();
+          if (program == 0) {
+            plat_crash_signals_install(no_report);
+            plat_exit_now_install(too_late);
+            plat_dialog_guard_begin();
+            int status = 0;
+            for (int attempt = 0; attempt < attempts; ++attempt) {
+              const pid_t dialog = fork_dialog();
+              if (attempt == 0 && write(ready[1], "r", 1) != 1) _exit(1);
+              while (waitpid(dialog, &status, 0) < 0 && errno == EINTR) {
+              }
+            }
+            plat_dialog_guard_end();
+            _exit(plat_exit_requested() == SIGTERM && (attempts > 1 || WIFSIGNALED(status)) ? 0 : 2);
           }
-          plat_dialog_guard_end();
-          _exit(plat_exit_requested() == SIGTERM && WIFSIGNALED(status) ? 0 : 2);
-        }
-        char c;
-        if (read(ready[0], &c, 1) != 1) _exit(11);
-        kill(program, SIGTERM);
-        const int status = wait_ended(program);
-        _exit(status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : 12);
-      },
-      testing::ExitedWithCode(0), "");
+          char c;
+          if (read(ready[0], &c, 1) != 1) _exit(11);
+          kill(program, SIGTERM);
+          const int status = wait_ended(program, 30);
+          _exit(status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : 12);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 } // namespace

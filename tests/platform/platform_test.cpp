@@ -150,12 +150,76 @@ TEST_F(AtomicFile, SymbolicLinksStayLinks) {
   psx_test::write_file(dir / "saves" / "card1.mcd", "old");
   fs::create_symlink("saves/card1.mcd", dir / "card1.mcd");
   fs::create_symlink("saves/card2.mcd", dir / "card2.mcd"); // dangling
+  testing::internal::CaptureStderr();
   ASSERT_EQ(write(dir / "card1.mcd", "new"), 0) << err;
+  ASSERT_EQ(write(dir / "card1.mcd", "newer"), 0) << err;
   ASSERT_EQ(write(dir / "card2.mcd", "two"), 0) << err;
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(fs::is_symlink(dir / "card1.mcd"));
   EXPECT_TRUE(fs::is_symlink(dir / "card2.mcd"));
-  EXPECT_EQ(psx_test::read_file(dir / "saves" / "card1.mcd"), "new");
+  EXPECT_EQ(psx_test::read_file(dir / "saves" / "card1.mcd"), "newer");
   EXPECT_EQ(psx_test::read_file(dir / "saves" / "card2.mcd"), "two");
+  EXPECT_EQ(said, "vantrelix: " + (dir / "card1.mcd").string() + " is a symbolic link: its file " +
+                      (dir / "saves" / "card1.mcd").string() + " is written\n" + "vantrelix: " +
+                      (dir / "card2.mcd").string() + " is a symbolic link: its file " +
+                      (dir / "saves" / "card2.mcd").string() + " is written\n")
+      << "once per path";
+}
+
+// A link planted by another user, in a shared folder or in one of ours,
+// must not turn a write into an overwrite of the file it names; a link the
+// owner of a folder nobody else writes in made there is that owner's choice.
+TEST_F(AtomicFile, OnlyLinksTheRunningUserOrTheFoldersOwnerMadeAreFollowed) {
+  constexpr uid_t kOther = 65534;
+  if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  struct Case {
+    const char *name;
+    mode_t folder_mode;
+    uid_t folder_owner, link_owner;
+    bool followed;
+  } cases[] = {
+      {"someone else's link in our own folder", 0700, 0, kOther, false},
+      {"a planted link in a shared sticky folder", 01777, 0, kOther, false},
+      {"the folder owner's link, only they write there", 0755, kOther, kOther, true},
+      {"the folder owner's link, others write there too", 0775, kOther, kOther, false},
+      {"our own link in someone else's shared folder", 01777, kOther, 0, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    psx_test::TempDir root;
+    const fs::path folder = root / "shared", victim = root / "victim";
+    fs::create_directory(folder);
+    ASSERT_EQ(chown(folder.c_str(), c.folder_owner, 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+    psx_test::write_file(victim, "precious");
+    const fs::path link = folder / "psx_last_run_report.json";
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(lchown(link.c_str(), c.link_owner, 0), 0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(write(link, "report"), 0) << err;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(psx_test::read_file(victim), c.followed ? "report" : "precious");
+    EXPECT_EQ(fs::is_symlink(link), c.followed);
+    EXPECT_EQ(psx_test::read_file(link), "report");
+    EXPECT_NE(said.find(c.followed ? "is a symbolic link: its file" : "is a symbolic link someone else made"),
+              std::string::npos)
+        << said;
+  }
+}
+
+// Diagnostic files follow no link at all, and leave nothing beside them.
+TEST_F(AtomicFile, ADiagnosticFileReplacesWhateverIsInItsPlace) {
+  psx_test::write_file(dir / "victim", "precious");
+  fs::create_symlink(dir / "victim", dir / "psx_freeze_heartbeat.json");
+  ASSERT_EQ(plat_write_diag_file((dir / "psx_freeze_heartbeat.json").c_str(), "{}\n", 3), 0);
+  EXPECT_FALSE(fs::is_symlink(dir / "psx_freeze_heartbeat.json"));
+  EXPECT_EQ(psx_test::read_file(dir / "psx_freeze_heartbeat.json"), "{}\n");
+  EXPECT_EQ(psx_test::read_file(dir / "victim"), "precious");
+  EXPECT_EQ(entries(), 2u) << "no temporary file is left behind";
+  fs::create_directory(dir / "folder");
+  EXPECT_EQ(plat_write_diag_file((dir / "folder").c_str(), "x", 1), -1);
+  EXPECT_EQ(plat_write_diag_file((dir / "missing" / "x").c_str(), "x", 1), -1);
+  EXPECT_EQ(entries(), 3u);
 }
 
 TEST_F(AtomicFile, FailureLeavesTheOldFile) {
@@ -175,28 +239,38 @@ TEST_F(AtomicFile, FailureLeavesTheOldFile) {
 }
 
 // What a kill in the middle of a write leaves is swept; a write still
-// going on (its lock held, here by another descriptor) and anything that
-// only looks alike are left.
+// going on (its lock held, here by another descriptor), anything that only
+// looks alike and other programs' temporary files are left.
 TEST_F(AtomicFile, StaleTemporaryFilesAreSweptAndLiveOnesKept) {
   const auto old = [&](const std::string &name) {
     psx_test::write_file(dir / name, "x");
     fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
   };
-  old("card1.mcd.tmp-AbC123");
-  old("held.tmp-HeLd00");
+  old(".vantrelix-card1.mcd-AbC123");
+  old(".vantrelix-held-HeLd00");
   old("card1.mcd");
-  fs::create_directory(dir / "folder.tmp-Dir000");
-  fs::create_symlink("card1.mcd", dir / "link.tmp-Link00");
-  const int held = open((dir / "held.tmp-HeLd00").c_str(), O_RDONLY);
+  // Other programs' names, and our prefix without our suffix.
+  for (const char *foreign : {"card1.mcd.tmp-AbC123", "notes.tmp-XyZ789", "tmpAbC123", ".vantrelix-card1.mcd",
+                              ".vantrelix-x-AbC12", ".vantrelix-x-AbC12!", "vantrelix-x-AbC123"})
+    old(foreign);
+  fs::create_directory(dir / ".vantrelix-folder-Dir000");
+  fs::create_symlink("card1.mcd", dir / ".vantrelix-link-Link00");
+  const int held = open((dir / ".vantrelix-held-HeLd00").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const size_t before = entries();
   EXPECT_EQ(plat_remove_stale_temp_files(dir.path().c_str()), 1);
   close(held);
-  EXPECT_FALSE(fs::exists(dir / "card1.mcd.tmp-AbC123"));
-  for (const char *name : {"held.tmp-HeLd00", "card1.mcd", "folder.tmp-Dir000"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
-  EXPECT_TRUE(fs::is_symlink(dir / "link.tmp-Link00"));
+  EXPECT_FALSE(fs::exists(dir / ".vantrelix-card1.mcd-AbC123"));
+  EXPECT_EQ(entries(), before - 1) << "nothing else went";
+  EXPECT_TRUE(fs::is_symlink(dir / ".vantrelix-link-Link00"));
   EXPECT_EQ(plat_remove_stale_temp_files(dir.path().c_str()), 1) << "the lock is gone with its holder";
   EXPECT_EQ(plat_remove_stale_temp_files((dir / "missing").c_str()), -1);
+  if (geteuid() == 0) {
+    old(".vantrelix-theirs-AbC123");
+    ASSERT_EQ(chown((dir / ".vantrelix-theirs-AbC123").c_str(), 65534, 0), 0);
+    EXPECT_EQ(plat_remove_stale_temp_files(dir.path().c_str()), 0) << "another user's is theirs to remove";
+  }
 }
 
 // The temporary file of a write cut short by a kill: the start-up sweep

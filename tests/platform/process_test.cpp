@@ -1,11 +1,16 @@
 // Background programs: exit statuses, the shared output pipe, the folder,
 // the exact environment, no input, and killing the whole group.
+#include "platform/psx_exit_request.h"
 #include "platform/psx_spawn.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
 #include <string>
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,3 +83,72 @@ TEST(Process, SpawnAndWaitHandsOnNoOtherOpenFile) {
   EXPECT_EQ(plat_spawn_wait(argv), 0);
   close(fd);
 }
+
+namespace {
+
+// A dialog program that writes its id to $1's file and waits.
+const char *const kDialogScript = "echo $$ > \"$1\"; exec sleep 60";
+
+std::string capture_dialog(const std::string &pid_file) {
+  const char *argv[] = {"sh", "-c", kDialogScript, "sh", pid_file.c_str(), nullptr};
+  char out[64];
+  return plat_spawn_capture(argv, out, sizeof out) == -1 ? "ended" : "answered";
+}
+
+int too_late(int) { return 30; }
+
+void busy_wait() {
+  for (;;) pause();
+}
+
+// However the program dies, its dialog dies with it.
+TEST(Process, ADialogProgramDiesWithTheProgramEvenKilled) {
+  psx_test::TempDir dir;
+  const std::string pid_file = (dir / "dialog.pid").string();
+  EXPECT_EXIT(
+      {
+        prctl(PR_SET_CHILD_SUBREAPER, 1); // orphans come here, so their end shows
+        const pid_t program = fork();
+        if (program == 0) {
+          capture_dialog(pid_file);
+          _exit(0);
+        }
+        const int dialog = psx_test::wait_pid_file(pid_file, 10);
+        if (!dialog) _exit(11);
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+        _exit(psx_test::wait_ended(dialog, 5) != -1 ? 0 : 12);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// An exit signal ends the dialog and the wait for it, also when it reaches
+// another thread than the waiting one.
+TEST(Process, AnExitSignalEndsTheDialogWhicheverThreadItReaches) {
+  psx_test::TempDir dir;
+  const std::string pid_file = (dir / "dialog.pid").string();
+  EXPECT_EXIT(
+      {
+        const pid_t program = fork();
+        if (program == 0) {
+          plat_exit_signals_install();
+          plat_exit_now_install(too_late);
+          std::thread other([] { busy_wait(); });
+          other.detach();
+          sigset_t exits;
+          sigemptyset(&exits);
+          sigaddset(&exits, SIGTERM);
+          pthread_sigmask(SIG_BLOCK, &exits, nullptr); // the signal goes to the other thread
+          const std::string how = capture_dialog(pid_file);
+          _exit(how == "ended" && plat_exit_requested() == SIGTERM ? 0 : 2);
+        }
+        const int dialog = psx_test::wait_pid_file(pid_file, 10);
+        if (!dialog) _exit(11);
+        kill(program, SIGTERM);
+        const int status = psx_test::wait_ended(program, 10);
+        _exit(status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : 12);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+} // namespace

@@ -21,7 +21,10 @@ class ContainerBadInput : public MachineTest {
     MachineTest::SetUp();
     path_ = (dir / "slot.pst").string();
     ASSERT_EQ(boot_state_save(&cpu, kBios, kEntry, path_.c_str()), 1);
-    good_ = psx_test::read_file(path_);
+    saved_ = psx_test::read_file(path_);
+    // The walk's refusals, shown on a slot without the check at its end (as
+    // older builds wrote them), which would refuse a changed byte first.
+    good_ = without_check(saved_);
     // The machine the broken loads must leave alone differs from the saved one.
     scramble(&cpu);
     make_distinctive(&cpu);
@@ -47,8 +50,47 @@ class ContainerBadInput : public MachineTest {
     EXPECT_TRUE(psx_test::read_file(path_) == bytes) << "the slot file is unchanged";
   }
 
-  std::string path_, good_;
+  // Loads `bytes` from the slot file: 1 when they went in.
+  int loads(const std::string &bytes) {
+    psx_test::write_file(path_, bytes);
+    CPUState into = cpu;
+    return boot_state_load(path_.c_str(), kBios, kEntry, &into);
+  }
+
+  std::string path_, saved_, good_;
 };
+
+// A slot whose bytes changed after it was saved is refused, wherever the
+// change is (sections the walk takes as they are included), while a slot as
+// it was saved and one of the older format without the check still load.
+TEST_F(ContainerBadInput, ADamagedSlotIsRefusedWhileIntactSlotsOfBothFormatsLoad) {
+  ASSERT_NE(saved_, good_) << "a saved slot ends with the check";
+  EXPECT_EQ(loads(saved_), 1) << "the current format";
+  EXPECT_EQ(loads(good_), 1) << "the older format";
+  const Container c = parse(saved_);
+  auto payload_of = [&](u32 id) {
+    size_t at = BOOT_STATE_HEADER_BYTES;
+    for (const Section &s : c.sections) {
+      if (s.id == id) return at + 16;
+      at += 16 + s.stored.size();
+    }
+    return at;
+  };
+  struct Damage {
+    const char *what;
+    size_t at;
+  } damages[] = {
+      {"the reserved header word", 32},
+      {"the interrupt section, stored as it is", payload_of(4)},
+      {"a DMA register, stored as it is", payload_of(12) + 40},
+      {"the check's own CRC", saved_.size() - 8},
+  };
+  for (const Damage &d : damages) {
+    std::string bytes = saved_;
+    bytes[d.at] ^= 0x10;
+    expect_refused(bytes, "damaged(crc=", d.what);
+  }
+}
 
 TEST_F(ContainerBadInput, CutAtEverySectionBoundaryAndInsideEverySection) {
   const Container c = parse(good_);
@@ -59,7 +101,7 @@ TEST_F(ContainerBadInput, CutAtEverySectionBoundaryAndInsideEverySection) {
                    "inside section " + std::to_string(s.id));
     pos += 16 + s.stored.size();
   }
-  ASSERT_EQ(pos, good_.size());
+  ASSERT_EQ(pos, good_.size()) << "nothing after the sections";
   expect_refused(good_.substr(0, 20), "bad size 20", "inside the header");
 }
 

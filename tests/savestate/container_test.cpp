@@ -115,6 +115,7 @@ TEST_F(ContainerSections, SmallAndCountingSectionsAreNeverCompressedAndRawOnesNe
     }
     EXPECT_EQ(ids, file_order);
     EXPECT_TRUE(c.trailing.empty());
+    EXPECT_EQ(c.checked, !raw) << "a compressed container ends with its check";
   }
 }
 

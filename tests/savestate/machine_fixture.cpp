@@ -59,8 +59,18 @@ Digests all_digests(const CPUState &cpu) {
            {"master", netplay_master_digest(&cpu)}}};
 }
 
-Container parse(const std::string &bytes) {
+std::string without_check(const std::string &bytes) {
+  if (bytes.size() < BOOT_STATE_HEADER_BYTES + BOOT_STATE_CHECK_BYTES) return bytes;
+  const size_t body = bytes.size() - BOOT_STATE_CHECK_BYTES;
+  const u8 *check = reinterpret_cast<const u8 *>(bytes.data()) + body;
+  if (psx_le_get32(check) != BOOT_STATE_CHECK_MAGIC || psx_le_get32(check + 8) != body) return bytes;
+  return bytes.substr(0, body);
+}
+
+Container parse(const std::string &all) {
+  const std::string bytes = without_check(all);
   Container c;
+  c.checked = bytes.size() != all.size();
   c.header = bytes.substr(0, BOOT_STATE_HEADER_BYTES);
   const u8 *b = reinterpret_cast<const u8 *>(bytes.data());
   size_t pos = BOOT_STATE_HEADER_BYTES;
@@ -85,7 +95,13 @@ std::string serialise(const Container &c) {
     out.append(reinterpret_cast<const char *>(head), 16);
     out += s.stored;
   }
-  return out + c.trailing;
+  out += c.trailing;
+  if (!c.checked) return out;
+  u8 check[BOOT_STATE_CHECK_BYTES];
+  psx_le_put32(check, BOOT_STATE_CHECK_MAGIC);
+  psx_le_put32(check + 4, (u32)crc32(0, reinterpret_cast<const Bytef *>(out.data()), (uInt)out.size()));
+  psx_le_put32(check + 8, (u32)out.size());
+  return out + std::string(reinterpret_cast<const char *>(check), sizeof check);
 }
 
 std::string payload(const Section &s) {

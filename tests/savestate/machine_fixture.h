@@ -35,11 +35,16 @@ struct Section {
 struct Container {
   std::string header; // 36 bytes
   std::vector<Section> sections;
-  std::string trailing;
+  std::string trailing; // after the sections, the check not included
+  bool checked = false; // it ended with a check of its bytes
 };
 
+// A container's parts; the check at its end, when it has one, is taken off.
 Container parse(const std::string &bytes);
+// The bytes again, ending with a fresh check of them when `checked`.
 std::string serialise(const Container &c);
+// The bytes without the check at their end: a slot as older builds wrote it.
+std::string without_check(const std::string &bytes);
 // The payload as the reader sees it (inflated when compressed).
 std::string payload(const Section &s);
 // Stored uncompressed with flags 0.

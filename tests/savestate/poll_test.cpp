@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/psx_verbose.h"
 #include "core/cpu/le.h"
 #include "core/dispatch/scheduler.h"
 #include "core/hooks/savestate_hooks.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr u32 kPc = 0x80012340u; // the distinctive machine's pc
 
@@ -109,13 +111,21 @@ TEST_F(SavestatePoll, TheResumePcIsTheFirstUsableCandidate) {
     cpu.pc = c.pc;
     cpu.gpr[31] = c.ra;
     ASSERT_EQ(savestate_request_save(2), 1);
-    const std::string err = poll(c.hint);
+    // The fallback is a developer's line: on standard output with --verbose,
+    // never on the player's standard error.
+    plat_verbose_set(1);
+    std::string err;
+    testing::internal::CaptureStdout();
+    err = poll(c.hint);
+    const std::string out = testing::internal::GetCapturedStdout();
+    plat_verbose_set(0);
     EXPECT_EQ(saved_pc(2), c.saved);
     EXPECT_EQ(savestate_last_save_pc(), c.saved);
     EXPECT_EQ(cpu.pc, c.pc) << "the running machine is not changed";
     if (c.logged) {
-      EXPECT_THAT(err, HasSubstr(c.logged));
+      EXPECT_THAT(out, HasSubstr(c.logged));
     }
+    EXPECT_THAT(err, Not(HasSubstr("resume_pc")));
     EXPECT_THAT(err, HasSubstr("savestate: SAVED slot 2 @ pc=0x"));
   }
 }
@@ -126,7 +136,12 @@ TEST_F(SavestatePoll, WithoutAResumePcTheSaveWaitsTwoSecondsAndTheLoadWithIt) {
   ASSERT_EQ(savestate_request_load(5), 1);
   cpu.pc = 0;
   cpu.gpr[31] = 0;
-  EXPECT_EQ(poll(0), "savestate: deferring slot 0 \xE2\x80\x94 no safe resume PC (hint=0x00000000)\n");
+  plat_verbose_set(1);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(poll(0), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "savestate: deferring slot 0 \xE2\x80\x94 no safe resume PC (hint=0x00000000)\n");
+  plat_verbose_set(0);
   s_now = 2999;
   EXPECT_EQ(poll(0x80000080u), "");
   EXPECT_TRUE(s_resumed.empty()) << "the staged load waits";

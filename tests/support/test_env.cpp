@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace psx_test {
@@ -67,6 +69,27 @@ void write_file(const std::filesystem::path &p, const std::string &bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + p.string());
   out << bytes;
+}
+
+int wait_ended(int pid, double seconds) {
+  for (int i = 0; i < (int)(seconds * 100); ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+int wait_pid_file(const std::filesystem::path &p, double seconds) {
+  for (int i = 0; i < (int)(seconds * 100); ++i) {
+    std::ifstream in(p);
+    int pid = 0;
+    if (in >> pid && pid > 0) return pid;
+    usleep(10000);
+  }
+  return 0;
 }
 
 } // namespace psx_test

@@ -52,4 +52,11 @@ size_t replay_fuzz_corpus(const std::filesystem::path &dir, void (*entry)(const 
 std::string read_file(const std::filesystem::path &p);
 void write_file(const std::filesystem::path &p, const std::string &bytes);
 
+// Waits up to `seconds` for a child (or an orphan of a subreaper) to end:
+// its wait status, or -1 after killing it.
+int wait_ended(int pid, double seconds);
+// The process id a helper wrote into `p`, waiting up to `seconds` for it; 0
+// when none came.
+int wait_pid_file(const std::filesystem::path &p, double seconds);
+
 } // namespace psx_test

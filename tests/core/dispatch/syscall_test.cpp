@@ -3,9 +3,12 @@
 #include "core/dispatch/syscall.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <gmock/gmock.h>
+
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 namespace core_test {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
 std::string s_log;
@@ -210,6 +214,95 @@ TEST_F(UnknownDispatchTest, AJumpToItselfThatNoInterruptCanLeaveStopsTheRun) {
                                  "it out"));
     EXPECT_THAT(h.crash_file, HasSubstr("jumps to itself"));
   }
+}
+
+// Stubs that lead round in a circle, of any length and kind, make no
+// progress either: run through the dispatch loop with no interrupt able to
+// come, the run stops naming them. Below the overlay floor and outside the
+// game text, nothing interprets these words.
+struct StubLoopCase {
+  const char *name;
+  std::vector<std::vector<u32>> stubs; // at 0x80060000, 0x80060010, ...
+  const char *named;
+};
+const StubLoopCase *s_stub_loop;
+void stub_loop_without_interrupts(CPUState *cpu) {
+  for (size_t i = 0; i < s_stub_loop->stubs.size(); ++i)
+    for (size_t k = 0; k < s_stub_loop->stubs[i].size(); ++k)
+      cpu->write_word(0x80060000u + 0x10u * (u32)i + 4u * (u32)k, s_stub_loop->stubs[i][k]);
+  cpu->gpr[9] = 0x80060020u; // t1, for jr
+  cpu->cop0[12] = 0;
+  g_i_mask = 1;
+  psx_dispatch(cpu, 0x80060000u);
+}
+
+// j to stub n (at 0x80060000 + 0x10 n).
+u32 j_stub(u32 n) { return 0x08018000u + 4u * n; }
+
+TEST_F(UnknownDispatchTest, StubsJumpingRoundInACircleThatNoInterruptCanLeaveStopTheRun) {
+  std::vector<std::vector<u32>> ten;
+  for (u32 n = 0; n < 10; ++n) ten.push_back({j_stub((n + 1) % 10), 0});
+  const StubLoopCase cases[] = {
+      {"two jumps", {{j_stub(1), 0}, {j_stub(0), 0}}, "the code at 0x80060000, 0x80060010 jumps round in a circle"},
+      {"lui/ori/jr, jr t1 and j",
+       {{0x3C088006u, 0x35080010u, 0x01000008u, 0}, {0x01200008u, 0}, {j_stub(0), 0}},
+       "the code at 0x80060000, 0x80060010, 0x80060020 jumps round in a circle"},
+      {"ten jumps, eight of them named", ten,
+       "the code at (0x800600[0-9]0, ){7}0x800600[0-9]0 \\(10 in all\\) jumps round in a circle"},
+  };
+  for (const StubLoopCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    s_stub_loop = &c;
+    Halt h = run_to_halt(stub_loop_without_interrupts, &cpu);
+    EXPECT_EQ(h.exit_code, 1);
+    EXPECT_THAT(h.err, ContainsRegex(std::string("guest halted: ") + c.named + " and no interrupt can take it out"));
+    EXPECT_THAT(h.crash_file, ContainsRegex(c.named));
+  }
+}
+
+// A stub met again with other registers is no circle: the second pass
+// through the jr goes somewhere else.
+void stub_met_again_with_other_registers(CPUState *cpu) {
+  cpu->write_word(0x6000u, 0x01200008u); // jr t1
+  cpu->write_word(0x6010u, 0x24086000u); // addiu t0, zero, 0x6000
+  cpu->write_word(0x6014u, 0x01000008u); // jr t0
+  cpu->write_word(0x6018u, 0x24096020u); // addiu t1, zero, 0x6020 (the slot)
+  cpu->write_word(0x6020u, 0x03E00008u); // jr ra
+  cpu->gpr[9] = 0x6010u;
+  cpu->gpr[31] = 0;
+  cpu->cop0[12] = 0;
+  psx_dispatch(cpu, 0x6000u);
+  _exit(cpu->pc == 0 && cpu->gpr[9] == 0x6020u ? 0 : 3);
+}
+
+TEST_F(UnknownDispatchTest, AStubMetAgainWithOtherRegistersIsNoCircle) {
+  EXPECT_EQ(run_to_halt(stub_met_again_with_other_registers, &cpu).exit_code, 0);
+}
+
+// A transfer still moving may rewrite what the loop reads: it waits for it,
+// guest time going on, rather than stopping.
+u32 a_transfer_moves(u32 mask) { return (mask & 8u) ? 1000u : 0xFFFFFFFFu; }
+
+void stub_circle_while_a_transfer_moves(CPUState *cpu) {
+  PsxIrqDevices moving = *g_irq_devices;
+  moving.dma_cycles_to_irq = a_transfer_moves;
+  interrupts_devices_install(&moving);
+  cpu->write_word(0x80060000u, j_stub(1));
+  cpu->write_word(0x80060010u, j_stub(0));
+  cpu->cop0[12] = 0;
+  g_i_mask = 0;
+  const u64 before = psx_get_cycle_count();
+  u32 pc = 0x80060000u;
+  for (int hop = 0; hop < 64; ++hop) {
+    psx_unknown_dispatch(cpu, pc, pc & 0x1FFFFFFFu);
+    pc = cpu->pc;
+  }
+  const bool in_loop = pc == 0x80060000u || pc == 0x80060010u;
+  _exit(in_loop && psx_get_cycle_count() - before >= 2u ? 0 : 3);
+}
+
+TEST_F(UnknownDispatchTest, AStubCircleWaitsForATransferStillMoving) {
+  EXPECT_EQ(run_to_halt(stub_circle_while_a_transfer_moves, &cpu).exit_code, 0);
 }
 
 TEST_F(UnknownDispatchTest, NothingToRunStopsWithPcZero) {

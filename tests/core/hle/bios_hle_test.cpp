@@ -81,6 +81,34 @@ TEST_F(BiosHleTest, ShellIsSkippedOnceAndNeverAfterGameStart) {
   });
 }
 
+// A disc whose program is not the game the configuration names: the run
+// leaves boot turbo when the BIOS starts that program, not at the game's
+// entry, which never comes. Kernel, ROM and table calls keep it.
+TEST_F(BiosHleTest, BootTurboEndsWhenTheBiosStartsTheDiscsProgram) {
+  expect_in_fresh_process("PSX_HLE_FRESH", "2", [] {
+    CPUState c{};
+    psx_bios_image.shell_entry_phys = 0x30000u;
+    fntrace_set_game_range(0x80105ECCu);
+    psx_bios_hle_configure(0, 1);
+    struct Step {
+      u32 address;
+      bool turbo_after;
+    } steps[] = {
+        {0x1FC07390u, true}, {0x00000540u, true}, {0x0000FFFCu, true}, // ROM and kernel
+        {0x00030000u, true},                                           // the shell, skipped
+        {0x000000B0u, true}, {0x1FC06C54u, true},                      // loading, the starter
+        {0x00010000u, false},                                          // the disc's program
+        {0x1FC06C54u, false},
+    };
+    for (const Step &s : steps) {
+      bios_hle_dispatch(&c, s.address);
+      if ((psx_bios_hle_boot_turbo_active() != 0) != s.turbo_after) return false;
+    }
+    psx_bios_hle_configure(0, 1); // a new boot turbos again
+    return psx_bios_hle_boot_turbo_active() != 0 && !fntrace_is_game_started();
+  });
+}
+
 TEST_F(BiosHleTest, RepeatedCallsFoldIntoOneOfTheLastEightRecords) {
   psx_bios_hle_configure(0, 1);
   auto call = [&](u32 vector, u32 fn, u32 a0) {

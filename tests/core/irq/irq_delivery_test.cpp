@@ -6,6 +6,10 @@
 #include "tests/core/guest_fn.h"
 #include "tests/core/irq/irq_fixture.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace core_test {
 namespace {
 
@@ -176,24 +180,41 @@ TEST_F(Delivery, CoolDownFollowsWhatTheHandlerAcknowledged) {
   EXPECT_EQ(FixtureKernel::runs, 2);
 }
 
-// A guest idling in a jump to itself ("halt here") that nothing translated
-// or interpreted: its guest time moves and the pending interrupt is taken,
-// which is what takes such a loop out.
-TEST_F(Delivery, AJumpToItselfTakesThePendingInterrupt) {
+// A guest idling in a jump to itself ("halt here"), or in jump stubs that
+// lead round in a circle, that nothing translated or interpreted: its guest
+// time moves and the pending interrupt is taken, which is what takes such a
+// loop out.
+TEST_F(Delivery, AJumpToItselfOrAStubCircleTakesThePendingInterrupt) {
+  struct Case {
+    const char *name;
+    std::vector<std::pair<u32, u32>> words;
+    std::vector<u32> loop;
+  };
+  const Case cases[] = {
+      {"j to itself", {{0x80100000u, 0x08040000u}}, {0x80100000u}},
+      {"two stubs", {{0x80100000u, 0x08040002u}, {0x80100008u, 0x08040000u}}, {0x80100000u, 0x80100008u}},
+  };
   static u32 seen_epc;
   FixtureKernel::body = [](CPUState *cpu) {
     seen_epc = cpu->cop0[14];
     FixtureKernel::ack(cpu, 1u);
     FixtureKernel::kernel_return(cpu);
   };
-  put_word(0x80100000u, 0x08040000u); // j 0x80100000
-  put_word(0x80100004u, 0);
-  pend(1u, 1u);
-  const u64 before = psx_get_cycle_count();
-  psx_unknown_dispatch(&cpu, 0x80100000u, 0x100000u);
-  EXPECT_EQ(FixtureKernel::runs, 1) << "the interrupt came";
-  EXPECT_EQ(seen_epc, 0x80100000u) << "from the loop";
-  EXPECT_GE(psx_get_cycle_count() - before, 2u) << "the loop's own time passed";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureKernel::runs = 0;
+    for (const auto &[at, w] : c.words) {
+      put_word(at, w);
+      put_word(at + 4, 0);
+    }
+    pend(1u, 1u);
+    const u64 before = psx_get_cycle_count();
+    cpu.pc = c.loop[0];
+    for (int hop = 0; hop < 16 && FixtureKernel::runs == 0; ++hop) psx_unknown_dispatch(&cpu, cpu.pc, cpu.pc & 0x1FFFFFFFu);
+    EXPECT_EQ(FixtureKernel::runs, 1) << "the interrupt came";
+    EXPECT_NE(std::find(c.loop.begin(), c.loop.end(), seen_epc), c.loop.end()) << "from the loop: " << std::hex << seen_epc;
+    EXPECT_GE(psx_get_cycle_count() - before, 2u) << "the loop's own time passed";
+  }
 }
 
 TEST_F(Delivery, MaskedLinesTakeTheFastPathAndNothingIsDelivered) {

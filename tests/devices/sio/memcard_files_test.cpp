@@ -224,7 +224,7 @@ TEST_F(MemcardFiles, CrashBetweenWriteAndRenameKeepsTheOldCard) {
   EXPECT_EQ(card_file(card_path(1)), saved_card());
   int temporaries = 0;
   for (const auto &e : fs::directory_iterator(dir_.path()))
-    if (e.path().filename().string().rfind("card1.mcd.tmp", 0) == 0) {
+    if (e.path().filename().string().rfind(".vantrelix-card1.mcd-", 0) == 0) {
       ++temporaries;
       EXPECT_EQ(fs::file_size(e.path()), MEMCARD_SIZE / 2) << "the crash cut the temporary file short";
     }

@@ -148,6 +148,13 @@ TEST(CueSheet, BrokenSheetsNameTheirFault) {
        "puts track 2 at or before the start of track 1 in the same file (positions in a file must increase)."},
       {head + " TRACK 1 MODE2/2352\n INDEX 01 00:00:00\n TRACK 2 MODE1/2048\n INDEX 01 00:04:00\n",
        "mixes sector sizes in a.bin (track 2)."},
+      {"FILE \"a.bin BINARY\n TRACK 1 AUDIO\n INDEX 01 00:00:00\n",
+       "has a FILE line whose name has no closing quote."},
+      {"FILE \"\" BINARY\n TRACK 1 AUDIO\n INDEX 01 00:00:00\n", "has a FILE line with an empty name."},
+      {head + " TRACK 1 AUDIO\n TRACK 2 AUDIO\n INDEX 01 00:00:00\n", "gives track 1 no INDEX 01."},
+      {head + " TRACK 1 AUDIO\n INDEX 01 00:00:00\n TRACK 2 AUDIO\n INDEX 00 00:04:00\n",
+       "gives track 2 no INDEX 01."},
+      {head + " TRACK 1 AUDIO\n" + head + " TRACK 2 AUDIO\n INDEX 01 00:00:00\n", "gives track 1 no INDEX 01."},
       {head + " TRACK 1 CDG\n INDEX 01 00:00:00\n",
        "gives track 1 the mode CDG, which is not one of AUDIO, MODE1/2352, MODE2/2352, MODE1/2048 and "
        "MODE2/2336."},

@@ -1,6 +1,7 @@
 #include "mods/files/mod_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -34,7 +35,10 @@ TEST(ReadFile, EmptyMissingAndFolder) {
   EXPECT_FALSE(read_file(dir / "none", bytes, &error));
   EXPECT_EQ(error, "cannot open " + (dir / "none").string());
   EXPECT_FALSE(read_file(dir.path(), bytes, &error));
-  EXPECT_EQ(error, "cannot open " + dir.path().string());
+  EXPECT_EQ(error, "cannot open " + dir.path().string() + ": it is a folder, not a file");
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(read_file(dir / "pipe", bytes, &error)) << "no wait for a writer";
+  EXPECT_EQ(error, "cannot open " + (dir / "pipe").string() + ": it is a pipe, socket or device, not a file");
   EXPECT_FALSE(read_file(dir / "none", bytes, nullptr));
 }
 

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include "mods/files/mod_files.h"
+#include "platform/psx_folder_lock.h"
 #include "tests/mods/store/store_fixture.h"
 
 using namespace VantrelixV4;
@@ -169,4 +170,45 @@ TEST_F(InstallTest, ALeftoverStagingFolderBlocksTheSameArchive) {
   EXPECT_TRUE(fs::is_directory(leftover / "half"));
   fs::remove_all(leftover);
   EXPECT_EQ(install_from(zip), "");
+}
+
+// A killed install leaves its staging folder; the next start removes it, so
+// the same archive installs again. A folder an install still holds, and
+// anything the store does not name, stay.
+TEST_F(InstallTest, AnAbandonedStagingFolderGoesAtTheNextStart) {
+  const fs::path zip = archive({{"manifest.toml", manifest()}, {"data/p.bin", "payload"}});
+  const std::string bytes = psx_test::read_file(zip);
+  const uLong crc = crc32(0, reinterpret_cast<const Bytef *>(bytes.data()), static_cast<uInt>(bytes.size()));
+  const fs::path staging = root() / ".staging";
+  const fs::path leftover = staging / ("install-" + std::to_string(crc));
+  fs::create_directories(leftover / "half");
+  psx_test::write_file(leftover / "half" / "big.bin", std::string(1 << 16, 'h'));
+  fs::create_directories(staging / "install-7");
+  fs::create_directories(staging / "install-notes");
+  psx_test::write_file(staging / "install-8", "a file");
+  fs::create_directory_symlink(leftover, staging / "install-9");
+  const int held = plat_folder_hold((staging / "install-7").c_str());
+  ASSERT_GE(held, 0);
+  EXPECT_EQ(remove_abandoned_installs(root()), 1);
+  plat_folder_release(held);
+  EXPECT_FALSE(fs::exists(leftover));
+  for (const char *kept : {"install-7", "install-notes", "install-8"}) EXPECT_TRUE(fs::exists(staging / kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(staging / "install-9"));
+  EXPECT_EQ(install_from(zip), "");
+  EXPECT_EQ(remove_abandoned_installs(root()), 1) << "install-7 once its holder let go";
+  EXPECT_EQ(remove_abandoned_installs(dir / "none"), 0);
+}
+
+// No real manifest comes near a mebibyte; a huge one is refused at install
+// and skipped by the scan before it is parsed.
+TEST_F(InstallTest, AManifestAboveOneMebibyteIsRefused) {
+  const std::string huge = manifest() + "#" + std::string(1u << 20, 'x') + "\n";
+  const std::string error = install_from(archive({{"manifest.toml", huge}, {"data/p.bin", "payload"}}));
+  EXPECT_NE(error.find("manifest.toml: manifest.toml is larger than 1 MiB"), std::string::npos) << error;
+  EXPECT_EQ(tree(root()), ".staging/\n");
+  fs::create_directories(root() / "packages/demo/1.0.0/data");
+  psx_test::write_file(root() / "packages/demo/1.0.0/manifest.toml", huge);
+  psx_test::write_file(root() / "packages/demo/1.0.0/data/p.bin", "payload");
+  ASSERT_EQ(scan(), "");
+  EXPECT_TRUE(store.packages.empty());
 }

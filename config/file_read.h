@@ -1,0 +1,35 @@
+// Whole-file reads of the files the program reads by itself: a pipe, a
+// folder or a device in a file's place is named and never read (opening
+// one for reading can wait for ever), and a file above its size limit is
+// not read at all.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/psx_file_kind.h"
+
+namespace VantrelixV4 {
+
+inline constexpr uint64_t kMiB = uint64_t{1} << 20;
+
+struct FileRead {
+  PlatFileKind kind = PLAT_FILE_MISSING; // what is at the path
+  bool too_large = false;                // a file above the limit, left unread
+  uint64_t size = 0;                     // a regular file's size when it was opened
+  int error = 0;                         // errno of a read that failed
+  bool ok() const { return kind == PLAT_FILE_REGULAR && !too_large && !error; }
+};
+
+// Replaces `bytes` (a std::string or a byte vector) with the whole file;
+// `bytes` is left empty unless the result is ok().
+template <class Bytes>
+FileRead read_whole_file(const std::filesystem::path &path, uint64_t limit, Bytes &bytes);
+
+// Why nothing was read, to follow a file's name: "is missing", "is a folder,
+// not a file", "is larger than 1 MiB", "cannot be read: <reason>"; empty
+// after a read that was ok().
+std::string file_read_problem(const FileRead &read, uint64_t limit);
+
+} // namespace VantrelixV4

@@ -1,0 +1,16 @@
+// The executable a disc boots: the path SYSTEM.CNF names after "cdrom:", or
+// the BIOS's default when the disc has no such line.
+#pragma once
+
+#include <string>
+
+#include "disc/image/iso_reader.h"
+
+// The path after "cdrom:" without leading separators and without its
+// version suffix; empty when SYSTEM.CNF is missing or names none.
+std::string iso_boot_path(PS1::ISOReader &iso);
+// The boot path's last component (all of it when it has no folder).
+std::string iso_boot_file_name(PS1::ISOReader &iso);
+// True when the executable the BIOS would load (the boot path, else
+// PSX.EXE) is on the disc.
+bool iso_boot_file_present(PS1::ISOReader &iso);
