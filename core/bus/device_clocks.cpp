@@ -8,7 +8,7 @@ static u32 timers_distance(void) { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
 static const PsxDeviceClock s_core_clocks[] = {
     {timers_distance, timers_advance, psx_clock_counting},
-    {interrupts_cycles_to_vblank, interrupts_advance_cycles, psx_clock_counting},
+    {interrupts_vblank_clock_distance, interrupts_advance_cycles, psx_clock_counting},
 };
 
 static const PsxDeviceClock *s_clocks = s_core_clocks;

@@ -83,8 +83,12 @@ static void advance_devices_short(u32 k) {
   if (psx_cycle_count != reached) s_next_event = 0;
 }
 
+// A held blank comes at the first catch-up after what holds it let go, as
+// if time were stepped cycle by cycle: while one is held every commit
+// catches up (a handler alone catches up once, at its end), though the
+// catch-up itself steps from event to event.
 static void set_deadline(void) {
-  u32 d = nearest_event();
+  const u32 d = interrupts_vblank_held_at_commits() ? 1u : nearest_event();
   psx_next_service_cycle = psx_cycle_count + (d < PSX_SERVICE_HORIZON ? d : PSX_SERVICE_HORIZON);
 }
 

@@ -12,5 +12,9 @@ void psx_devices_schedule_changed(void);
 // On by default. Off measures the nearest event at every step of every
 // catch-up: the reference the tests compare with.
 void psx_devices_keep_next_event(int on);
+// Whether a due vertical blank is held by something only a catch-up at
+// every commit sees in time: anything outside a handler, a card exchange's
+// progress inside one.
+int interrupts_vblank_held_at_commits(void);
 
 PSX_EXTERN_C_END

@@ -1,12 +1,11 @@
 #include "core/hooks/mod_runtime.h"
 
-static void no_dispatch_work(u32) {}
 static void no_vblank_work(void) {}
 static int no_patch(u32, int, u8 *, int) { return 0; }
 static int no_margin(void) { return 0; }
 
 static const ModRuntimeHooks s_inert = {
-    .on_dispatch = no_dispatch_work,
+    .on_dispatch = nullptr,
     .on_vblank = no_vblank_work,
     .patch_disc_sector = no_patch,
     .widescreen_x_margin = no_margin,
@@ -17,10 +16,12 @@ void (*g_mod_runtime_dispatch)(u32 pc) = nullptr;
 
 extern "C" void mod_runtime_hooks_install(const ModRuntimeHooks *hooks) {
   s_hooks = hooks ? hooks : &s_inert;
-  g_mod_runtime_dispatch = hooks ? hooks->on_dispatch : nullptr;
+  g_mod_runtime_dispatch = s_hooks->on_dispatch;
 }
 
-void mod_runtime_on_dispatch(u32 pc) { s_hooks->on_dispatch(pc); }
+void mod_runtime_on_dispatch(u32 pc) {
+  if (g_mod_runtime_dispatch) g_mod_runtime_dispatch(pc);
+}
 
 void mod_runtime_on_vblank(void) { s_hooks->on_vblank(); }
 

@@ -9,8 +9,8 @@
 PSX_EXTERN_C_BEGIN
 
 void mod_runtime_on_dispatch(u32 pc);
-// The installed table's dispatch entry, null while the inert table is in
-// place: a dispatch then asks one test.
+// The installed table's dispatch entry, null while the inert table or one
+// without dispatch work is in place: a dispatch then asks one test.
 extern void (*g_mod_runtime_dispatch)(u32 pc);
 void mod_runtime_on_vblank(void);
 // raw 1: a 2,352-byte raw sector; raw 0: the 2,048 bytes of user data.
@@ -24,8 +24,8 @@ typedef struct ModRuntimeHooks {
   int (*widescreen_x_margin)(void);
 } ModRuntimeHooks;
 
-// Every entry must be set; null puts the inert table back. The table must
-// outlive its use.
+// Every entry but on_dispatch must be set (null: no work at a dispatch);
+// null puts the inert table back. The table must outlive its use.
 void mod_runtime_hooks_install(const ModRuntimeHooks *hooks);
 
 PSX_EXTERN_C_END

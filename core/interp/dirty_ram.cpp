@@ -111,6 +111,18 @@ static void exit_pump(CPUState *cpu) {
 
 static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc);
 
+// Step 5: the translated game code of a row intact from pc on.
+static void run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+  const s32 phase = g_exec_phase;
+  g_exec_phase = 3;
+  ++g_mixed_depth;
+  ls_func_enter(pc, cpu);
+  psx_game_run_row(cpu, pc, row);
+  ls_func_exit(pc, cpu, 1);
+  --g_mixed_depth;
+  g_exec_phase = phase;
+}
+
 // Steps 4-10; 0 declines.
 static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
   if (pc == SENTINEL_PC) {
@@ -121,14 +133,7 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
     return 1;
   }
   if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc)) {
-    const s32 phase = g_exec_phase;
-    g_exec_phase = 3;
-    ++g_mixed_depth;
-    ls_func_enter(pc, cpu);
-    psx_game_run_row(cpu, pc, row);
-    ls_func_exit(pc, cpu, 1);
-    --g_mixed_depth;
-    g_exec_phase = phase;
+    run_translated(cpu, pc, row);
     return 1;
   }
   return interpret_or_decline(cpu, pc, stop_pc);
@@ -165,7 +170,8 @@ __attribute__((noinline)) static int interpret_or_decline(CPUState *cpu, u32 pc,
   return dirty_ram_interpret(cpu, pc, stop_pc, dirty, entry);
 }
 
-extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
+// Steps 1 and 2.
+static inline void guard_and_note_start(CPUState *cpu, u32 pc) {
   if (__builtin_expect(g_psx_dispatch_depth > s_recursion_limit, 0) && g_psx_dispatch_depth > dirty_ram_recursion_limit() &&
       !s_recursion_fired) {
     s_recursion_fired = 1;
@@ -173,18 +179,36 @@ extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
                    "for the recursing PC)");
   }
   fntrace_maybe_mark_game_started(cpu, pc);
+}
+
+// Step 11 after a run, before the flags come back.
+static inline void after_run(CPUState *cpu, u32 pc) {
+  if (cpu->pc == 0) note_pc_zero(cpu, pc);
+  exit_pump(cpu);
+}
+
+extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
+  guard_and_note_start(cpu, pc);
   if (pc == 0x8001A954u) dirty_site_note(&g_site_dd954);
   if (pc == 0x80046264u) dirty_site_note(&g_site_dd264);
   const s32 active = g_dirty_interp_active, phase = g_exec_phase, site = g_cosim_dirty_pump_site;
   g_dirty_interp_active = 1;
   g_exec_phase = 1;
   const int ran = dispatch_body(cpu, pc, stop_pc);
-  if (ran) {
-    if (cpu->pc == 0) note_pc_zero(cpu, pc);
-    exit_pump(cpu);
-  }
+  if (ran) after_run(cpu, pc);
   g_dirty_interp_active = active;
   g_exec_phase = phase;
   g_cosim_dirty_pump_site = site;
   return ran;
+}
+
+// Game text holds neither a fixed site nor the sentinel, and its translated
+// road needs none of the interpreter's flags.
+extern "C" int dirty_ram_dispatch_intact(CPUState *cpu, u32 pc) {
+  guard_and_note_start(cpu, pc);
+  const PsxGameDispatchEntry *row = psx_game_intact_row(pc);
+  if (!row) return 0;
+  run_translated(cpu, pc, row);
+  after_run(cpu, pc);
+  return 1;
 }

@@ -31,5 +31,9 @@ s32 dirty_ram_recursion_limit(void);
 // CPUState pc), 0 when it declines. `stop_pc` is the return address of the
 // nested dispatch in progress (0 at the top level).
 int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc);
+// Its road for game text whose translation is intact, alone, without the
+// interpreter's flags: 1 when it ran the translation, 0 when there is none
+// (the caller then hands pc to dirty_ram_dispatch).
+int dirty_ram_dispatch_intact(CPUState *cpu, u32 pc);
 
 PSX_EXTERN_C_END

@@ -21,6 +21,11 @@ PSX_EXTERN_C_BEGIN
 void interrupts_service_scheduled_events(void);
 // Cycles to the next vertical blank (0 while one is due).
 u32 interrupts_cycles_to_vblank(void);
+// The vertical-blank clock as the catch-up steps it: the cycles to the next
+// blank, and while a due one is held, to the next moment that time alone
+// can release it: the end of a card exchange's hold, none while a handler
+// runs (its end is no device event; the catch-up after it raises the blank).
+u32 interrupts_vblank_clock_distance(void);
 // Adds n cycles to the vertical-blank clock, then services due events.
 void interrupts_advance_cycles(u32 n);
 u32 interrupts_get_cycles_since_vblank(void);

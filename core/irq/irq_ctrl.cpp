@@ -54,7 +54,7 @@ static void clear_delivery_state(void) {
   psx_irq_quiet_close();
   g_irq.post_exception_cooldown_until = 0;
   g_irq.dispatch_count = 0;
-  g_irq.in_exception = 0;
+  irq_set_in_exception(0);
   g_irq.exception_nest_depth = 0;
   g_irq.defer_switch_pending = 0;
   g_irq.defer_switch_from = 0;

@@ -246,7 +246,7 @@ void irq_deliver(CPUState *cpu) {
 
   const u8 outer = g_irq.in_exception;
   ++g_irq.exception_nest_depth;
-  g_irq.in_exception = 1;
+  irq_set_in_exception(1);
   ++g_irq.exception_entries_total;
 
   const u32 sr = cpu->cop0[12];
@@ -321,7 +321,7 @@ void irq_deliver(CPUState *cpu) {
   g_rfe_escape_pending = 0;
   g_exc_escape_reason = 0;
   if (!(cpu->cop0[12] & 1u)) cpu->cop0[12] = (cpu->cop0[12] & ~0x3Fu) | ((cpu->cop0[12] >> 2) & 0xFu);
-  g_irq.in_exception = outer;
+  irq_set_in_exception(outer);
   if (g_irq.exception_nest_depth > 0) --g_irq.exception_nest_depth;
   set_cooldown(stat_at_delivery);
   if (g_ls_suppress_record > 0) --g_ls_suppress_record;

@@ -50,6 +50,8 @@ int irq_try_complete_deferred_switch(CPUState *cpu);
 void irq_record_outcome(u16 outcome);
 // The vertical-blank clock's share of a reset; boot also zeroes the clock.
 void irq_vblank_reset(int boot);
+// Sets in_exception; a due blank the flag held may come free.
+void irq_set_in_exception(u8 in_exception);
 // The card hand-off pump of the installed SIO.
 void irq_sio_card_unstick_pump(void);
 

@@ -1,6 +1,7 @@
 // The vertical-blank clock: cycles since the last blank, the card-exchange
 // hold, and the blanks raised back to back once they are due.
 #include "core/cpu/cycles.h"
+#include "core/cpu/device_schedule.h"
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq_state.h"
 
@@ -22,9 +23,24 @@ extern "C" void interrupts_sio_link_install(const PsxIrqSioLink *link) { s_sio =
 
 void irq_sio_card_unstick_pump(void) { s_sio->card_unstick_pump(); }
 
+static int blank_due(void) { return s_cycles_since_vblank >= PSX_VBLANK_PERIOD; }
+
 static void sample_sio_progress(void) {
   s_last_sio_seq_seen = s_sio->seq();
   s_last_sio_progress_cycle = psx_cycle_count;
+}
+
+// A handler holding a due blank alone is no device event: the devices catch
+// up to its end before it lets go, and the next charge catches up again and
+// raises the blank, where catching up at every commit would have. Then a
+// card exchange may hold it, which can run out before the event the
+// catch-up keeps.
+void irq_set_in_exception(u8 in_exception) {
+  const int ending = blank_due() && g_irq.in_exception && !in_exception;
+  if (ending) psx_devices_service_to_now();
+  g_irq.in_exception = in_exception;
+  if (ending) psx_next_service_cycle = 0;
+  if (blank_due()) psx_devices_schedule_changed();
 }
 
 void irq_vblank_reset(int boot) {
@@ -35,20 +51,21 @@ void irq_vblank_reset(int boot) {
   sample_sio_progress();
 }
 
-// A card exchange that is still moving keeps the due blank back.
-static int held_by_card(void) {
+// The cycles until a card exchange stops holding a due blank: 0 when no
+// exchange is running or it has been quiet for the whole hold.
+static u32 card_hold_left(void) {
   if (!s_sio->card_protocol_active()) return 0;
   const u64 now = psx_cycle_count;
   const u64 quiet = now > s_last_sio_progress_cycle ? now - s_last_sio_progress_cycle : 0;
-  return quiet < PSX_VBLANK_CARD_HOLD;
+  return quiet < PSX_VBLANK_CARD_HOLD ? (u32)(PSX_VBLANK_CARD_HOLD - quiet) : 0u;
 }
 
 extern "C" void interrupts_service_scheduled_events(void) {
   if (s_sio->seq() != s_last_sio_seq_seen) sample_sio_progress();
   // A handler's cycles stay counted; its blank comes at the first service after it.
   if (g_irq.in_exception) return;
-  while (s_cycles_since_vblank >= PSX_VBLANK_PERIOD) {
-    if (held_by_card()) return;
+  while (blank_due()) {
+    if (card_hold_left()) return;
     s_cycles_since_vblank -= PSX_VBLANK_PERIOD;
     g_irq.dispatch_count = 0;
     const u64 now = psx_cycle_count;
@@ -64,6 +81,16 @@ extern "C" void interrupts_service_scheduled_events(void) {
 
 extern "C" u32 interrupts_cycles_to_vblank(void) {
   return s_cycles_since_vblank < PSX_VBLANK_PERIOD ? PSX_VBLANK_PERIOD - s_cycles_since_vblank : 0;
+}
+
+extern "C" int interrupts_vblank_held_at_commits(void) {
+  return blank_due() && (!g_irq.in_exception || s_sio->card_protocol_active());
+}
+
+extern "C" u32 interrupts_vblank_clock_distance(void) {
+  if (!blank_due()) return PSX_VBLANK_PERIOD - s_cycles_since_vblank;
+  if (g_irq.in_exception) return 0xFFFFFFFFu;
+  return card_hold_left();
 }
 
 extern "C" void interrupts_advance_cycles(u32 n) {

@@ -59,7 +59,7 @@ static const PsxDeviceClock s_clocks[] = {
     {cdrom_distance, cdrom_advance, cdrom_clock_pace},
     {dma_cycles_to_internal_event, dma_advance, dma_clock_pace},
     {timers_distance, timers_advance, psx_clock_counting},
-    {interrupts_cycles_to_vblank, interrupts_advance_cycles, psx_clock_counting},
+    {interrupts_vblank_clock_distance, interrupts_advance_cycles, psx_clock_counting},
 };
 
 static const PsxIrqSioLink s_sio = {sio_get_seq, sio_card_protocol_active, sio_vyl_card_unstick_pump};

@@ -165,6 +165,8 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
   const int in_text = psx_game_address_in_text(a);
   if ((e - SHELL_RAM < SHELL_SPAN && fntrace_is_game_started()) || (in_text && dirty_ram_is_dirty(e))) {
     if (dirty_ram_dispatch(cpu, a, stop_pc)) return;
+  } else if (in_text && !s_rows_in_game_text && dirty_ram_dispatch_intact(cpu, a)) {
+    return; // clean game text: its intact translation, the common call
   }
   // The game text window holds neither the kernel's nor the shell's
   // addresses: its keys are the addresses themselves.

@@ -44,7 +44,7 @@ void mod_runtime_activate_plugins(void);
 // The vblank hook of every plugin of an ok committed plan, in plan order.
 void mod_runtime_vblank_plugins(void);
 
-// Hands the machine the runtime's play-time hooks.
+// Hands the machine the runtime's play-time hooks as the plan needs them.
 void mod_runtime_hooks_attach(void);
 
 // The built-in plugins' registrations, run before main.

@@ -76,6 +76,7 @@ void drop_plan(RuntimeMods &m) {
   m.last_error.clear();
   m.plan_applied = m.plan_rejected = false;
   m.disc_patches_enabled = m.disc_rejected = false;
+  mod_runtime_hooks_attach();
 }
 
 } // namespace
@@ -87,12 +88,12 @@ void mod_runtime_install_plan(RuntimeMods &m, ModResolution plan, const fs::path
   m.effective_disc_path = effective;
   m.plan_applied = m.plan_rejected = false;
   m.last_error.clear();
+  mod_runtime_hooks_attach();
 }
 
 bool mod_runtime_initialize(const fs::path &mods_root, const std::string &game_id, uint32_t entry_pc,
                             const fs::path &exe_path, std::string *error) {
   RuntimeMods &m = state();
-  mod_runtime_hooks_attach();
   m.manager.set_root({});
   drop_plan(m);
   m.exe_identity.clear();

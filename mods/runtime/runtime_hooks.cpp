@@ -1,5 +1,6 @@
 // The play-time hooks the machine calls into the mod runtime.
 #include "mods/runtime/mod_plugin_api.h"
+#include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 
 #include "gpu/ws/gpu_ws_config.h"
@@ -8,8 +9,8 @@ namespace {
 
 int widescreen_x_margin() { return psx_ws_x_margin(); }
 
-const ModRuntimeHooks s_hooks = {
-    .on_dispatch = VantrelixV4::mod_runtime_entry_hook,
+ModRuntimeHooks s_hooks = {
+    .on_dispatch = nullptr,
     .on_vblank = mod_runtime_vblank_plugins,
     .patch_disc_sector = VantrelixV4::mod_runtime_sector_hook,
     .widescreen_x_margin = widescreen_x_margin,
@@ -17,4 +18,9 @@ const ModRuntimeHooks s_hooks = {
 
 } // namespace
 
-void mod_runtime_hooks_attach(void) { mod_runtime_hooks_install(&s_hooks); }
+// Dispatches reach the entry hook only when the plan has writes for it to
+// check and make: without mods they cost nothing.
+void mod_runtime_hooks_attach(void) {
+  s_hooks.on_dispatch = VantrelixV4::state().plan.writes.empty() ? nullptr : VantrelixV4::mod_runtime_entry_hook;
+  mod_runtime_hooks_install(&s_hooks);
+}

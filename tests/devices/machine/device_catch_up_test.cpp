@@ -1,8 +1,11 @@
 // The catch-up keeps the nearest device event while every device only counts
 // down, instead of measuring it at every port access. A scripted guest (root
 // counters, SPU transfers over DMA, drive commands, reads and DMA of
-// sectors, vertical blanks, interrupt acknowledges) must see the same device
-// state at every port read either way, and the same time and deadlines.
+// sectors, vertical blanks, interrupt acknowledges, handlers and card
+// exchanges that hold a due blank) must see the same device state at every
+// port read either way, and the same time and deadlines. While a blank is
+// held the catch-up steps from event to event, not one cycle at a time: the
+// same script must see what stepping every cycle of the hold gave.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +19,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/device_schedule.h"
 #include "core/irq/irq.h"
+#include "core/irq/irq_state.h"
 #include "devices/dma/dma.h"
 #include "devices/machine/machine_wiring.h"
 #include "devices/mdec/mdec.h"
@@ -58,14 +62,36 @@ u32 cdrom_distance() { return cdrom_cycles_to_irq(0xFFFFFFFFu); }
 u32 dma_distance() { return dma_cycles_to_internal_event(); }
 u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
+// Every step of the vertical-blank clock is counted.
+u64 s_vblank_steps = 0;
+void vblank_advance(u32 n) { ++s_vblank_steps, interrupts_advance_cycles(n); }
+
 // The machine's devices in the machine's order.
 const PsxDeviceClock kClocks[] = {
     {sio_distance, sio_advance, sio_clock_pace},
     {cdrom_distance, cdrom_advance, cdrom_clock_pace},
     {dma_distance, dma_advance, dma_clock_pace},
     {timers_distance, timers_advance, psx_clock_counting},
-    {interrupts_cycles_to_vblank, interrupts_advance_cycles, psx_clock_counting},
+    {interrupts_vblank_clock_distance, vblank_advance, psx_clock_counting},
 };
+// The same with the blank's distance 0 while it is held: one-cycle steps.
+const PsxDeviceClock kStepwise[] = {
+    kClocks[0], kClocks[1], kClocks[2], kClocks[3],
+    {interrupts_cycles_to_vblank, vblank_advance, psx_clock_counting},
+};
+constexpr size_t kClockCount = sizeof kClocks / sizeof kClocks[0];
+
+// A card exchange as the blank's hold sees it: the script starts, moves and
+// ends it; the SIO's own bytes count as progress too.
+int s_card_active = 0;
+u32 s_card_bytes = 0;
+u32 card_seq() { return sio_get_seq() + s_card_bytes; }
+int card_active() { return s_card_active; }
+const PsxIrqSioLink kCardLink = {card_seq, card_active, sio_vyl_card_unstick_pump};
+
+// The cycle of every vertical blank raised.
+std::vector<u64> s_raised_at;
+void note_raise() { s_raised_at.push_back(psx_cycle_count); }
 
 class DeviceCatchUp : public ::testing::Test {
  protected:
@@ -73,6 +99,9 @@ class DeviceCatchUp : public ::testing::Test {
   std::string disc;
   std::vector<Seen> seen;
   u32 step = 0, rng = 0;
+  // Actions left in the running handler (0: none), and what the holds did.
+  u32 handler_left = 0;
+  u32 held_in_handler = 0, held_by_card = 0, card_stalls = 0;
 
   void SetUp() override {
     psx_test::DiscBuilder b;
@@ -80,9 +109,10 @@ class DeviceCatchUp : public ::testing::Test {
     disc = (dir / "data.bin").string();
     psx_test::write_bytes(dir / "data.bin", b.raw());
     machine_wiring_install();
-    psx_device_clocks_install(kClocks, sizeof kClocks / sizeof kClocks[0]);
+    interrupts_sio_link_install(&kCardLink);
   }
   void TearDown() override {
+    psx_set_midframe_audio_pump(nullptr);
     psx_devices_keep_next_event(1);
     machine_wiring_install();
     psx_cycles_reset_for_boot();
@@ -106,6 +136,12 @@ class DeviceCatchUp : public ::testing::Test {
     step = 0;
     rng = 12345;
     s_measured = 0;
+    s_vblank_steps = 0;
+    s_raised_at.clear();
+    psx_set_midframe_audio_pump(note_raise);
+    s_card_active = 0;
+    s_card_bytes = 0;
+    handler_left = held_in_handler = held_by_card = card_stalls = 0;
   }
 
   u32 next(u32 n) {
@@ -135,6 +171,10 @@ class DeviceCatchUp : public ::testing::Test {
     s.cd_irq_flag = g_cdrom.irq_flag;
     s.cd_stat = g_cdrom.stat_reg;
     seen.push_back(s);
+    if (s.since_vblank >= PSX_VBLANK_PERIOD) {
+      held_in_handler += g_irq.in_exception;
+      held_by_card += s_card_active && !g_irq.in_exception;
+    }
     return v;
   }
 
@@ -162,6 +202,36 @@ class DeviceCatchUp : public ::testing::Test {
     cd_port(3, 1, 0x1F);
   }
 
+  // A handler runs for a few actions; a card exchange starts, moves a byte,
+  // stalls past its hold or ends.
+  void hold() {
+    if (next(2) == 0) {
+      if (!handler_left) irq_set_in_exception(1);
+      handler_left = 2 + next(8);
+      return;
+    }
+    const u32 pick = next(16);
+    if (!s_card_active) {
+      s_card_active = 1;
+      ++s_card_bytes;
+    } else if (pick == 0 && card_stalls < 2 && !handler_left) {
+      // A byte a port access sees, then quiet past the hold: all but its
+      // last few cycles inside a handler.
+      ++card_stalls;
+      ++s_card_bytes;
+      psx_advance_cycles(1);
+      psx_devices_mmio_sync();
+      irq_set_in_exception(1);
+      psx_advance_cycles(PSX_VBLANK_CARD_HOLD - 40 - next(32));
+      irq_set_in_exception(0);
+      psx_advance_cycles(4000 + next(100000));
+    } else if (pick < 4) {
+      s_card_active = 0;
+    } else {
+      ++s_card_bytes;
+    }
+  }
+
   // One scripted guest action after a charge of guest time.
   void act() {
     // Mostly the polling of a wait loop: the counter and GPUSTAT.
@@ -172,6 +242,8 @@ class DeviceCatchUp : public ::testing::Test {
       psx_advance_cycles(1 + next(2500));
     else
       for (u32 n = next(40); n; --n) psx_cyc_charge(1 + next(7));
+    // A handler ends after time the devices have not caught up with.
+    if (handler_left && --handler_left == 0) irq_set_in_exception(0);
     switch (r) {
     case 0:
     case 1:
@@ -224,12 +296,15 @@ class DeviceCatchUp : public ::testing::Test {
       break;
     case 16: psx_write_half(0x1F801108u, 0x0200 + next(0x2000)); break;
     case 17: read(0x1F801810u, 4); break;
+    case 18:
+    case 19: hold(); break;
     default: read(r & 1 ? 0x1F801110u : 0x1F801814u, r & 1 ? 2 : 4); break;
     }
     ++step;
   }
 
-  std::vector<Seen> run(int keep) {
+  std::vector<Seen> run(int keep, const PsxDeviceClock *clocks = kClocks) {
+    psx_device_clocks_install(clocks, kClockCount);
     reset();
     psx_devices_keep_next_event(keep);
     set_up_devices();
@@ -242,9 +317,11 @@ class DeviceCatchUp : public ::testing::Test {
 TEST_F(DeviceCatchUp, EveryPortReadSeesWhatAMeasureAtEveryAccessGave) {
   const std::vector<Seen> measured = run(0);
   const u64 measured_count = s_measured;
+  const std::vector<u64> measured_raises = s_raised_at;
   const std::vector<Seen> kept = run(1);
   ASSERT_EQ(kept.size(), measured.size());
   for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], measured[i]) << "read " << i;
+  EXPECT_EQ(s_raised_at, measured_raises) << "the blanks were raised at the same cycles";
 
   // The script did reach the devices: every line it drives was raised, and
   // time ran over several vertical blanks.
@@ -254,6 +331,31 @@ TEST_F(DeviceCatchUp, EveryPortReadSeesWhatAMeasureAtEveryAccessGave) {
   for (const Seen &s : kept) lines |= s.i_stat;
   EXPECT_EQ(lines & 0x25Du, 0x25Du) << std::hex << lines;
   EXPECT_LT(s_measured * 2, measured_count) << "the kept event saves most measurements";
+}
+
+// Stepping one cycle at a time the deadline is the next cycle all through a
+// hold; stepped over, it is not while a handler holds the blank: the
+// deadlines differ, nothing the devices do.
+std::vector<Seen> without_deadlines(std::vector<Seen> seen) {
+  for (Seen &s : seen) s.deadline = 0;
+  return seen;
+}
+
+TEST_F(DeviceCatchUp, AHeldBlankIsSteppedOverAsSteppingEveryCycleOfTheHoldWould) {
+  const std::vector<Seen> stepwise = without_deadlines(run(0, kStepwise));
+  const u64 stepwise_steps = s_vblank_steps;
+  const std::vector<u64> stepwise_raises = s_raised_at;
+  const std::vector<Seen> kept = without_deadlines(run(1));
+  ASSERT_EQ(kept.size(), stepwise.size());
+  for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], stepwise[i]) << "read " << i;
+  EXPECT_EQ(s_raised_at, stepwise_raises) << "the blanks were raised at the same cycles";
+
+  // The blank was held by handlers and by moving card exchanges, and
+  // exchanges stalled past the hold.
+  EXPECT_GT(held_in_handler, 20u);
+  EXPECT_GT(held_by_card, 20u);
+  EXPECT_EQ(card_stalls, 2u);
+  EXPECT_LT(s_vblank_steps * 100, stepwise_steps) << "the holds are not stepped cycle by cycle";
 }
 
 } // namespace

@@ -117,6 +117,16 @@ TEST_F(MainWrites, DiscOnlyPlanIsAppliedWithoutTouchingMemory) {
   EXPECT_EQ(guest_bytes(kAt, 8), stock_);
 }
 
+// The entry hook is in the dispatch only for a plan with writes for it.
+TEST_F(MainWrites, DispatchesReachTheEntryHookOnlyForAPlanWithWrites) {
+  runtime_with({});
+  EXPECT_EQ(g_mod_runtime_dispatch, nullptr);
+  EXPECT_EQ(dispatch(kEntryPc), "") << "nothing to apply, nothing said";
+  runtime_with(plan());
+  EXPECT_NE(g_mod_runtime_dispatch, nullptr);
+  EXPECT_EQ(dispatch(kEntryPc), kApplied);
+}
+
 TEST_F(MainWrites, RestoreChecksStockOrPatchedBytes) {
   const std::string kRejected = "vantrelix: mod plan " + kFingerprint +
                                 " rejected after savestate restore at 0x8002ABC0 (expected-byte guard failed)\n";
