@@ -43,77 +43,44 @@ constexpr u32 xl_charged(XlRec r) { return r.s.c; }
 constexpr u32 xl_uncached_charge(XlRec r) { return psx_cyc_block_uncached_fetch(r.s).c; }
 
 // Whether the block from blk to end may step on its record as far as its
-// fetches from `from` on go: every line of cached code is held (nothing
-// evicts a line of the block while it runs on its record); uncached code,
-// which keeps no line, with the cache model on and no tag holding one of
-// its pcs.
-template <u32 blk, u32 from, u32 end> constexpr u32 xl_line_count() {
+// fetches go: every line of cached code is held (nothing evicts a line of
+// the block while it runs on its record); uncached code, which keeps no
+// line, with the cache model on and no tag holding one of its pcs.
+template <u32 blk, u32 end> constexpr u32 xl_line_count() {
   u32 n = 0;
-  for (u32 pc = from; pc < end; pc += 4u) n += xl_fetches(pc, blk) ? 1u : 0u;
+  for (u32 pc = blk; pc < end; pc += 4u) n += xl_fetches(pc, blk) ? 1u : 0u;
   return n;
 }
-template <u32 blk, u32 from, u32 end> constexpr std::array<u32, xl_line_count<blk, from, end>()> xl_lines() {
-  std::array<u32, xl_line_count<blk, from, end>()> lines{};
+template <u32 blk, u32 end> constexpr std::array<u32, xl_line_count<blk, end>()> xl_lines() {
+  std::array<u32, xl_line_count<blk, end>()> lines{};
   u32 n = 0;
-  for (u32 pc = from; pc < end; pc += 4u)
+  for (u32 pc = blk; pc < end; pc += 4u)
     if (xl_fetches(pc, blk)) lines[n++] = pc;
   return lines;
 }
 XL_INLINE bool xl_tag_holds(u32 pc) { return g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc; }
-template <u32 blk, u32 from, u32 end, size_t... I> XL_INLINE bool xl_held(std::index_sequence<I...>) {
-  [[maybe_unused]] constexpr auto lines = xl_lines<blk, from, end>();
+template <u32 blk, u32 end, size_t... I> XL_INLINE bool xl_held(std::index_sequence<I...>) {
+  constexpr auto lines = xl_lines<blk, end>();
   return (xl_tag_holds(lines[I]) && ...);
 }
-template <u32 blk, u32 end, u32 from = blk> XL_INLINE bool xl_lines_held(void) {
+template <u32 blk, u32 end> XL_INLINE bool xl_lines_held(void) {
   if constexpr (blk < 0xA0000000u) {
-    return xl_held<blk, from, end>(std::make_index_sequence<xl_line_count<blk, from, end>()>{});
+    return xl_held<blk, end>(std::make_index_sequence<xl_line_count<blk, end>()>{});
   } else {
     if (g_psx_icache_active != 1) return false;
-    for (u32 pc = from; pc < end; pc += 4u)
+    for (u32 pc = blk; pc < end; pc += 4u)
       if (xl_tag_holds(pc)) return false;
     return true;
   }
 }
 
-// Whether CPUState holds the load state record S stands for, as far as the
-// steps after it read: the pending load and its latency, the sink and its
-// count, and entry 0 (the only entries a step reads that it has not just
-// written).
-template <PsxCycBlock S> XL_INLINE bool xl_holds_state(const CPUState *cpu) {
-  static_assert(S.known & 1u, "the record does not know entry 0");
-  if (cpu->pending_load_reg != S.pend || cpu->load_stall[0] != S.val[0]) return false;
-  if constexpr (S.pend != PSX_LOAD_REG_NONE) {
-    if (cpu->pending_latency != S.lat) return false;
-  }
-  if constexpr (S.sink_open) {
-    return cpu->load_stall[psx_cyc_sink(cpu)] == 0;
-  } else {
-    static_assert((S.known >> (S.sink & 31u)) & 1u, "the record does not know its sink's count");
-    return cpu->load_sink == S.sink && cpu->load_stall[S.sink & 31u] == S.val[S.sink & 31u];
-  }
-}
-
-// A block off its record takes it up again at pc, after a call that left
-// CPUState up to date (a line fetch, a store), when the modes allow it, its
-// fetches after pc will hit and CPUState holds record S's load state. The
-// batch then holds S's charge already.
-template <PsxCycBlock S, u32 blk, u32 pc, u32 end>
-XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b) {
-  const u32 batch = g_psx_cyc_batch;
-  if (!fast || (s32)batch < 0 || !xl_holds_state<S>(cpu) || !xl_lines_held<blk, end, pc + 4u>()) return;
-  on = true;
-  b = batch - S.c;
-}
-
-// The fetch of the line at pc with R the record before it and F after it:
-// off the record the steps still to run and the whole lookup on CPUState,
-// in one call, and then perhaps the record again; on it nothing in cached
-// code (the block found its lines held), and in uncached code the fetch
-// charged on the record and committed at once.
-#define XL_FETCH(R, F, pc)                                                                                   \
+// The fetch of the line at pc with R the record before it: off the record
+// the steps still to run and the whole lookup on CPUState, in one call; on
+// it nothing in cached code (the block found its lines held), and in
+// uncached code the fetch charged on the record and committed at once.
+#define XL_FETCH(R, pc)                                                                                      \
   if (!xl_on) {                                                                                              \
     xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, pc);                                                         \
-    xl_rejoin<F.s, xl_blk, pc, xl_end>(cpu, xl_on, xl_fast, xl_b);                                           \
   } else if constexpr (pc >= 0xA0000000u) {                                                                  \
     psx_cyc_block_commit(xl_b + xl_uncached_charge(R));                                                      \
     xl_b = 0;                                                                                                \
@@ -169,17 +136,15 @@ XL_INLINE void xl_back(bool &on, bool &fast, u32 &b, XlBack r) {
 }
 
 typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
-// A store at pc with S the record after its step, of the block at blk: the
-// call writes the record back before the access (bit 63 of the packed
-// record says whose modes it asks, BIOS code's); off the record the block
-// may take it up again after the access.
-template <bool bios, unsigned N, PsxCycBlock S, u32 blk, u32 pc, u32 end>
-XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u32 addr, u32 v, XlStoreFn fn) {
-  xl_align<bios, N>(cpu, on, b, xl_pa<S>, xl_pb<S>, 0, 0, 0, pc, addr);
+// A store at pc with the record after its step packed in pa, pb: the call
+// writes the record back before the access; bit 63 of pb says whose modes
+// it asks (BIOS code's).
+template <bool bios, unsigned N>
+XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u64 pa, u64 pb, u32 pc, u32 addr, u32 v,
+                        XlStoreFn fn) {
+  xl_align<bios, N>(cpu, on, b, pa, pb, 0, 0, 0, pc, addr);
   g_debug_last_store_pc = pc;
-  const bool was_on = on;
-  xl_back(on, fast, b, fn(cpu, on ? xl_pa<S> : ~0ull, xl_pb<S> | (u64)bios << 63, b, addr, v));
-  if (!was_on) xl_rejoin<psx_cyc_block_committed(S), blk, pc, end>(cpu, on, fast, b);
+  xl_back(on, fast, b, fn(cpu, on ? pa : ~0ull, pb | (u64)bios << 63, b, addr, v));
 }
 
 // The batch written back before a call that only reads the clock; c is
