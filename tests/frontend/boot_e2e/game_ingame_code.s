@@ -1,0 +1,151 @@
+# The game's code file as the synthetic disc carries it, linked at
+# 0x801B3800 (the destination word at 0x800E19E0). The main routine, the
+# in-game update and the match end load it to the same address under three
+# names. It holds the first handler of game mode 0, standing in for the
+# title and menu code, and a return at every entry of run-time-loaded code
+# that the in-game mode calls.
+        .set noreorder
+        .set noat
+        .text
+        .set base, 0x801B3800
+
+        # An entry whose callers rely on nothing it does but its return.
+        .macro ret at
+        .org \at - base
+        jr      $ra
+        nop
+        .endm
+
+        # Game mode 0, first handler: hands the game to the in-game mode. The
+        # title and menu code sets the words the stage set-up reads and that
+        # no translated routine writes (the table below), lets the sprite
+        # sets load and switches the game mode.
+mode0:
+        la      $t0, setup_words
+1:      lw      $t1, 0($t0)
+        lw      $t2, 4($t0)
+        beq     $t1, $zero, 2f
+        addiu   $t0, $t0, 8
+        b       1b
+        sw      $t2, 0($t1)
+2:      lui     $t0, 0x8014
+        sw      $zero, -0x47F4($t0)     # guest_runtime_frame_flag: the sprite sets load
+        li      $t1, 1
+        jr      $ra
+        sw      $t1, -0x462C($t0)       # guest_game_mode: the in-game mode
+
+        # Game mode 0, second handler.
+        .org    0x40
+mode0_second:
+        jr      $ra
+        nop
+
+
+        # Round start (after the stage records' reset): the round's blocks
+        # of the stage data into place.
+        .org    0x801B38D4 - base
+        lui     $t0, 0x801F
+        lw      $a0, 0x4004($t0)
+        j       copy_blocks
+        nop
+        ret     0x801B39B8
+        ret     0x801B4BE8
+        ret     0x801B5980
+        ret     0x801B61D4
+        ret     0x801B6250
+        ret     0x801B6324
+        ret     0x801B64B4
+        ret     0x801B88A4
+        ret     0x801B94EC
+        ret     0x801BD888
+        ret     0x801BD8C8
+        ret     0x801C3D1C
+        ret     0x801C846C
+        ret     0x801C8630
+        ret     0x801C8728
+        ret     0x801C8910
+        ret     0x801C8A84
+        ret     0x801C9888
+        ret     0x801CA970
+        ret     0x801CB780
+        ret     0x801CB990
+        ret     0x801CD88C
+        ret     0x801D4C14
+        ret     0x801D769C
+        ret     0x801D84F4
+        ret     0x801DA514
+        ret     0x801DAAAC
+        ret     0x801DC518
+        ret     0x801DD6B0
+        # Stage set-up (the first entry after the code file's load): the
+        # stage's blocks of the stage data into place.
+        .org    0x801DD85C - base
+        lui     $t0, 0x801F
+        lw      $a0, 0x4000($t0)
+        j       copy_blocks
+        nop
+        ret     0x801DD8B4
+        ret     0x801DDD98
+        ret     0x801DDE50
+        ret     0x801DDF38
+        ret     0x801DE8E8
+        ret     0x801DECDC
+        ret     0x801DED34
+        ret     0x801E1F84
+        ret     0x801E2128
+        ret     0x801E23E0
+        ret     0x801E243C
+        ret     0x801E42E8
+        ret     0x801E4430
+        ret     0x801E60E8
+        ret     0x801E633C
+        ret     0x801EBE9C
+        ret     0x801EBF74
+        # The first call of the main routine into the code file: its
+        # start-up blocks of the stage data into place.
+        .org    0x801ECA54 - base
+        lui     $t0, 0x801F
+        lw      $a0, 0x4008($t0)
+        j       copy_blocks
+        nop
+        ret     0x801ECC8C
+        ret     0x801ED1BC
+        ret     0x801EDC74
+        ret     0x801F396C
+        ret     0x801F3DEC
+
+        .org    0x801F3E00 - base
+        # The set-up words, as (address, value) pairs up to a zero address.
+setup_words:
+        .word   0x8013BC68, 3           # guest_countdown_start: a round of 3 units (90 frames)
+        .word   0x8013BC78, 1           # guest_game_state_index: the game-state table's first entry
+        .word   0x8013BC88, 2           # record 0 +0x014: player type 2 (its contact radius 350)
+        .word   0x8013BC94, 1           # guest_play_index: record 1 +0x014, player type 1
+        .word   0x8013BD14, 0           # record 0 +0x018, +0x01C: group 0, choice 0
+        .word   0x8013BCB0, 0           # record 1 +0x018, +0x01C: group 0, choice 0 (+4)
+        .word   0x8013BCB4, 0           # record 0 +0x020: parameter row 0
+        .word   0x8013BD1C, 1           # record 1 +0x020: parameter row 1
+        .word   0x8013BCA8, 1           # record 0's entry list: entry 1
+        .word   0x8013BD08, 2           # record 1's entry list: entry 2
+        .word   0x8013BD20, 0           # guest_play_mode: 0, a match of rounds
+        .word   0, 0
+
+        # Copies the blocks of a list of (destination, source, bytes)
+        # triples up to a zero destination, a half-word at a time; the lists
+        # and their data lie from 0x801F4000 on (game_ingame_stage.h).
+copy_blocks:
+1:      lw      $t0, 0($a0)
+        lw      $t1, 4($a0)
+        lw      $t2, 8($a0)
+        beq     $t0, $zero, 3f
+        addiu   $a0, $a0, 12
+2:      lhu     $t3, 0($t1)
+        addiu   $t1, $t1, 2
+        addiu   $t2, $t2, -2
+        sh      $t3, 0($t0)
+        bgtz    $t2, 2b
+        addiu   $t0, $t0, 2
+        b       1b
+        nop
+3:      jr      $ra
+        nop
