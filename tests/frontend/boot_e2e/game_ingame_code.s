@@ -41,13 +41,36 @@ mode0_second:
         nop
 
 
-        # Round start (after the stage records' reset): the round's blocks
-        # of the stage data into place.
+        # Round start (after the stage records' reset): the every-round
+        # blocks of the stage data, then the blocks of this round (counted in
+        # the stage data, which the code file's load resets; the last list
+        # serves every later round).
         .org    0x801B38D4 - base
+        addiu   $sp, $sp, -24
+        sw      $ra, 16($sp)
         lui     $t0, 0x801F
         lw      $a0, 0x4004($t0)
-        j       copy_blocks
+        jal     copy_blocks
         nop
+        lui     $t0, 0x801F
+        lw      $t1, 0x400C($t0)        # rounds started so far
+        nop
+        addiu   $t2, $t1, 1
+        sw      $t2, 0x400C($t0)
+        sltiu   $t3, $t1, 4
+        bne     $t3, $zero, 1f
+        nop
+        li      $t1, 3
+1:      sll     $t1, $t1, 2
+        addu    $t1, $t1, $t0
+        lw      $a0, 0x4010($t1)
+        jal     copy_blocks
+        nop
+        lw      $ra, 16($sp)
+        nop
+        jr      $ra
+        addiu   $sp, $sp, 24
+
         ret     0x801B39B8
         ret     0x801B4BE8
         ret     0x801B5980
@@ -109,7 +132,29 @@ mode0_second:
         j       copy_blocks
         nop
         ret     0x801ECC8C
-        ret     0x801ED1BC
+        # Called by the main routine (a0 = 0, after the file table is built)
+        # and by every stage set-up (a0 = 3): on the first, the sound
+        # library's start-up and the stage's sound bank, sound archive bank 0,
+        # opened as library bank 3 with its header kept at 0x801F9000; then
+        # the music file set-up.
+        .org    0x801ED1BC - base
+        bne     $a0, $zero, 1f
+        addiu   $sp, $sp, -24
+        sw      $ra, 16($sp)
+        jal     0x8010011C
+        nop
+        li      $a0, 0
+        li      $a1, 3
+        lui     $a2, 0x801F
+        ori     $a2, $a2, 0x9000
+        jal     0x800F85F0
+        move    $a3, $zero
+        jal     0x800E46DC              # the music files looked up on the disc
+        nop
+        lw      $ra, 16($sp)
+        nop
+1:      jr      $ra
+        addiu   $sp, $sp, 24
         ret     0x801EDC74
         ret     0x801F396C
         ret     0x801F3DEC
@@ -120,7 +165,7 @@ setup_words:
         .word   0x8013BC68, 3           # guest_countdown_start: a round of 3 units (90 frames)
         .word   0x8013BC78, 1           # guest_game_state_index: the game-state table's first entry
         .word   0x8013BC88, 2           # record 0 +0x014: player type 2 (its contact radius 350)
-        .word   0x8013BC94, 1           # guest_play_index: record 1 +0x014, player type 1
+        .word   0x8013BC94, 2           # guest_play_index: record 1 +0x014, player type 2 as well
         .word   0x8013BD14, 0           # record 0 +0x018, +0x01C: group 0, choice 0
         .word   0x8013BCB0, 0           # record 1 +0x018, +0x01C: group 0, choice 0 (+4)
         .word   0x8013BCB4, 0           # record 0 +0x020: parameter row 0
@@ -128,6 +173,9 @@ setup_words:
         .word   0x8013BCA8, 1           # record 0's entry list: entry 1
         .word   0x8013BD08, 2           # record 1's entry list: entry 2
         .word   0x8013BD20, 0           # guest_play_mode: 0, a match of rounds
+        .word   0x8013BA4C, 3 << 16     # guest_sound_bank_id (high half): the stage's bank 3
+        .word   0x8013BA90, 3           # guest_player0_sound_bank
+        .word   0x8013BA98, 3           # guest_player1_sound_bank
         .word   0, 0
 
         # Copies the blocks of a list of (destination, source, bytes)

@@ -28,7 +28,7 @@ void put16(psx_test::Bytes &b, size_t at, uint16_t v) {
 constexpr uint32_t kLoadingPackName = 0x800DF140u, kSpriteSetName = 0x800DF160u;
 constexpr uint32_t kFileNameTable = 0x8012C31Cu; // guest_file_name_table
 constexpr uint32_t kSecondSpriteSetPath = 0x800E1FF8u;
-constexpr uint32_t kDataArchiveName = 0x800DF180u;
+constexpr uint32_t kDataArchiveName = 0x800DF180u, kSoundArchiveName = 0x800DF1A0u, kMusicName = 0x800DF1C0u;
 constexpr uint32_t kGameState = 2; // the stage's: ambient sound, palette glow and sweep
 constexpr uint32_t kFileNames = 0x80130BF8u; // guest_file_names
 constexpr uint32_t kMarker = 0x80130BBCu;    // the fixed load buffer's reference header
@@ -42,6 +42,38 @@ psx_test::Bytes parameter_table() {
     for (uint32_t v = 0; v < 18; ++v) put16(t, r * kParamRowBytes + 4 + 2 * v, (uint16_t)(r * 32 + v + 1));
   config_test::put32(t, 94 * kParamRowBytes, 0xFFFFFFFEu);
   return t;
+}
+
+// The stage's sound bank (the sound archive's bank 0): a header image of a
+// version-4 bank (64 program records) with programs 0 and 21 of two tones
+// each, all four playing sample 1; the sample a short tone that ends.
+constexpr uint32_t kBankHeaderBytes = 32 + 64 * 16 + 2 * 512 + 2, kBankHeaderSectors = 2, kSampleBytes = 64;
+psx_test::Bytes sound_archive() {
+  psx_test::Bytes a(kBankHeaderSectors * 2048 + kSampleBytes);
+  config_test::put32(a, 0, 0x56414270u); // the bank magic, low byte 0x70
+  config_test::put32(a, 4, 4);           // version 4: sizes in 4-byte units
+  put16(a, 18, 2);                       // two programs with a tone block
+  a[22] = 0;                             // one sample size entry
+  for (uint32_t program : {0u, 21u}) {
+    const size_t p = 32 + 16 * program;
+    a[p + 0] = 2, a[p + 1] = 127, a[p + 4] = 64; // present (two tones), volume, pan
+  }
+  for (uint32_t block = 0; block < 2; ++block)
+    for (uint32_t tone = 0; tone < 2; ++tone) {
+      const size_t t = 32 + 64 * 16 + 512 * block + 32 * tone;
+      a[t + 0] = 1, a[t + 2] = 127, a[t + 3] = 64, a[t + 4] = 60; // priority, volume, pan, base note 60
+      a[t + 12] = 2, a[t + 13] = 2;                              // bend ranges
+      put16(a, t + 16, 0x000F), put16(a, t + 18, 0x0000);        // fast attack, full sustain
+      put16(a, t + 22, 1);                                       // sample 1
+    }
+  put16(a, kBankHeaderBytes - 2, kSampleBytes / 4);
+  // The sample: four ADPCM blocks of a square wave, the last one ends it.
+  for (uint32_t b = 0; b < 4; ++b) {
+    const size_t at = kBankHeaderSectors * 2048 + 16 * b;
+    a[at + 1] = b == 0 ? 0x04 : b == 3 ? 0x01 : 0x00;
+    for (uint32_t i = 2; i < 16; ++i) a[at + i] = i < 9 ? 0x77 : 0x99;
+  }
+  return a;
 }
 
 // The start-up's words this fixture chooses afresh.
@@ -235,9 +267,29 @@ std::vector<DataWord> build_words() {
   chosen(kFileNameTable + 4 * 332, kSpriteSetName, "guest_file_name_table: stage sprite set 332");
   // The file table: entry 0 the fixed buffer's file, 1-8 the same file
   // again (nothing of the mode reads them), 9 the data archive.
-  chosen(0x8013B7E0u, 10, "guest_file_count: up to the data archive");
-  for (uint32_t i = 1; i < 9; ++i) chosen(kFileNames + 4 * i, game_start::kTableFilePath, "guest_file_names[1-8]: file 0 again");
+  chosen(0x8013B7E0u, 13, "guest_file_count: up to the sound archive");
+  for (uint32_t i = 1; i < 12; ++i)
+    if (i != 9) chosen(kFileNames + 4 * i, game_start::kTableFilePath, "guest_file_names[1-8, 10, 11]: file 0 again");
   chosen(kFileNames + 4 * 9, kDataArchiveName, "guest_file_names[9]: the data archive");
+  chosen(kFileNames + 4 * 12, kSoundArchiveName, "guest_file_names[12]: the sound archive");
+  // Sound archive rows 0 and 1: bank 0's sample data behind its header.
+  chosen(0x80131CB4u, kBankHeaderSectors | 1u << 16, "sound archive row 0: bank 0's samples, one sector behind the header");
+  chosen(0x80131CB8u, kSampleBytes, "sound archive row 0: the samples' byte length");
+  chosen(0x80131CBCu, kBankHeaderSectors << 16, "sound archive row 1: bank 0's header from the archive's start");
+  chosen(0x80131CC0u, kBankHeaderBytes, "sound archive row 1: the header's byte length");
+  for (uint32_t m = 0; m < 24; ++m)
+    chosen(0x8012D6B4u + 4 * m, kMusicName, "guest_music_file_names: the 24 music files are one file");
+  // The effects: every effect plays tone 0 or 1 (by its number) of
+  // program 0 of the stage's bank.
+  for (uint32_t e = 0; e < 68 + 43; ++e)
+    chosen(0x8012D4F8u + 4 * e, (e & 1) << 16, "the effect tables: program 0, tone by the effect's parity");
+  // The sound library's register defaults: every voice silent, the main
+  // volume at its top; the reverb work area at the end of sound memory.
+  const uint32_t sound_ports[][2] = {{0x80132324u, 0x1F8010C0u}, {0x80132328u, 0x1F8010C4u}, {0x8013232Cu, 0x1F8010C8u},
+                                     {0x80132330u, 0x1F8010F0u}, {0x80132334u, 0x1F801014u}};
+  for (const auto &p : sound_ports) w.push_back({p[0], p[1], true, "the sound library's DMA and bus port words"});
+  chosen(0x8013239Cu, 0x3FFF3FFFu, "guest_common_register_defaults: main volume left and right");
+  chosen(0x80132850u, 0xFFFEu, "guest_reverb_start_table[0]: the last 16 bytes of sound memory");
   // Data archive row 2, the player parameter table: from the archive's
   // first sector, its whole sectors and its byte length.
   chosen(0x80131934u, (uint32_t)((kParamRows * kParamRowBytes + 2047) / 2048) << 16,
@@ -255,6 +307,8 @@ std::vector<DataText> build_texts() {
   t.push_back({kSpriteSetName, "\\SPRITES.PAK;1", "stage sprite set 332"});
   t.push_back({kSecondSpriteSetPath, "\\STAGESPR.PAK;1", "the second stage sprite set's path"});
   t.push_back({kDataArchiveName, "\\DATA.ARC;1", "file 9: the data archive"});
+  t.push_back({kSoundArchiveName, "\\SOUND.ARC;1", "file 12: the sound archive"});
+  t.push_back({kMusicName, "\\MUSIC.BIN;1", "the music files, one file"});
   return t;
 }
 
@@ -360,6 +414,8 @@ const std::vector<DiscFile> &disc_files() {
         {"SPRITES.PAK", image_pack(image_row(12, 640, 272, 497, 0x20)), "the first stage sprite set: 12 images"},
         {"STAGESPR.PAK", image_pack(image_row(12, 640, 288, 498, 0x40)), "the second stage sprite set: 12 images"},
         {"DATA.ARC", parameter_table(), "the data archive: row 2, the player parameter table, from its start"},
+        {"SOUND.ARC", sound_archive(), "the sound archive: bank 0's header, then its samples"},
+        {"MUSIC.BIN", psx_test::Bytes(16 * 2048), "the music: 16 sectors"},
     };
   }();
   return s_files;
@@ -367,7 +423,7 @@ const std::vector<DiscFile> &disc_files() {
 
 psx_test::DiscBuilder game_disc(const game_start::GameExe &g) {
   psx_test::DiscBuilder disc;
-  disc.text_file("SYSTEM.CNF", "BOOT = cdrom:\\" + g.exe + ";1\r\nTCB = 4\r\nEVENT = 10\r\nSTACK = 801FFF00\r\n");
+  disc.text_file("SYSTEM.CNF", "BOOT = cdrom:\\" + g.exe + ";1\r\nTCB = 4\r\nEVENT = 16\r\nSTACK = 801FFF00\r\n");
   disc.file(g.exe, game_start::game_exe(g, data_words(), data_texts()));
   for (const DiscFile &f : disc_files()) disc.file(f.name, f.data);
   disc.min_sectors(64);

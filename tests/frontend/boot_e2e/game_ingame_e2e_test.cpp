@@ -12,6 +12,9 @@
 #include "core/bus/bus.h"
 #include "core/interp/fntrace.h"
 #include "devices/sio/pad.h"
+#include "devices/dma/dma.h"
+#include "devices/spu/spu.h"
+#include "core/bus/mmio.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
@@ -98,7 +101,7 @@ void watch_dispatch(uint32_t pc) {
   }
   const size_t before = game_functions::entered().size();
   game_functions::watch_dispatch(pc);
-  if (game_functions::entered().size() != before && s_w.frame > 300)
+  if (game_functions::entered().size() != before)
     std::fprintf(stderr, "f%llu new %08X sp %08X\n", (unsigned long long)s_w.frame, pc, g_disp_tail[(g_disp_tail_seq - 1) % DISP_TAIL_SIZE].sp);
 }
 
@@ -107,6 +110,9 @@ bool watch_vblank(uint64_t frame) {
   const uint32_t mode = ram_word(kGameMode), phase = ram_word(kPhase), flow = ram_word(kFlowState);
   if (mode != s_w.mode || phase != s_w.phase || flow != s_w.flow)
     std::fprintf(stderr, "frame %llu: mode %u phase %u flow %u\n", (unsigned long long)frame, mode, phase, flow);
+  if (frame >= 366 && frame < 372)
+    std::fprintf(stderr, "f%llu dicr %08X chcr4 %08X madr4 %08X bcr4 %08X spucnt %04X spustat %04X taddr %04X\n", (unsigned long long)frame,
+                 dma_read(0x1F8010F4u), dma_read(0x1F8010C8u), dma_read(0x1F8010C0u), dma_read(0x1F8010C4u), spu_read(0x1F801DAAu), spu_read(0x1F801DAEu), spu_read(0x1F801DA6u));
   s_w.mode = mode, s_w.phase = phase, s_w.flow = flow;
   play_pads(flow, frame);
   return s_w.back_in_mode_zero;

@@ -236,20 +236,93 @@ void ground(GuestImage &img, CopyList &stage) {
     for (uint32_t k = 0; k < 3; ++k) img.w16(tris + 16 * t + 10 + 2 * k, order[t][k]);
   img.w32(cells, 2u << 16); // first list index 0, two triangles
   img.w32(lists, 1u << 16); // triangles 0 and 1
-  stage.add(img, 0x8017F910u, 12, [&](uint32_t s) {
+  stage.add(img, 0x8017F910u, 16, [&](uint32_t s) {
     img.w16(s + 0, 1), img.w16(s + 2, 1); // one column, one row
     img.w16(s + 4, 16400);                // the cell size: twice 8192 fits in one cell
     img.w16(s + 6, 4096), img.w16(s + 8, 4096);
+    img.w16(s + 14, 1); // the quad count of collision group 2 (groups 0 and 1: none)
   });
   const uint32_t tables[][2] = {{0x8013BB04u, cells}, {0x8013BB08u, lists}, {0x8013B81Cu, tris},
                                 {0x8013B838u, verts}, {0x8013B828u, normals}};
   for (const auto &t : tables) stage.add(img, t[0], 4, [&](uint32_t s) { img.w32(s, t[1]); });
 }
 
+// A field of a player record, a half-word, set by a round's list.
+void player_half(GuestImage &img, CopyList &list, uint32_t player, uint32_t offset, uint32_t value) {
+  list.add(img, kPlayerRecords + kPlayerBytes * player + offset, 2, [&](uint32_t s) { img.w16(s, value); });
+}
+void word_at(GuestImage &img, CopyList &list, uint32_t address, uint32_t value) {
+  list.add(img, address, 4, [&](uint32_t s) { img.w32(s, value); });
+}
+
+// The rounds, one list each (the last serves every later round):
+// 1. player 0 in the stop state (code 21) hands 50 to player 1 it touches,
+//    who is then blocked for 60 frames: player 0 is ahead when time runs out;
+// 2. the same the other way round: player 1 is ahead;
+// 3. player 1's objects (one of each kind, through the object pass) reach
+//    player 0 with nothing to take, and player 0 is pushed sideways: a
+//    drawn round;
+// 4. as round 1.
+void fight(GuestImage &img, CopyList *rounds) {
+  auto hands = [&](CopyList &list, uint32_t from, uint32_t amount) {
+    player_half(img, list, from, 0x502, 21);
+    player_half(img, list, from, 0x57C, amount);
+    player_half(img, list, from ^ 1, 0x590, 60);
+  };
+  hands(rounds[0], 0, 50);
+  hands(rounds[1], 1, 50);
+  player_half(img, rounds[1], 0, 0x57C, 0);
+  // The players' lift values, which the hit player holds raised by half
+  // while it is handed the amount.
+  player_half(img, rounds[0], 1, 0x5D8, 300);
+  player_half(img, rounds[1], 0, 0x5D8, 300);
+  // Round 4: player 0 in the strong contact state (2) hands 50 through the
+  // pair routine instead.
+  player_half(img, rounds[3], 0, 0x5F4, 2);
+  player_half(img, rounds[3], 0, 0x57C, 50);
+  player_half(img, rounds[3], 1, 0x57C, 0);
+
+  word_at(img, rounds[2], 0x8013B858u, 1); // the object pass on
+  player_half(img, rounds[2], 1, 0x57C, 0);
+  player_half(img, rounds[2], 0, 0x4FC, 20); // the side push, 20 frames
+  const uint32_t block = 0x8017D810u + 896; // player 1's objects
+  struct Object {
+    uint32_t state, kind, radius, variant;
+  };
+  const Object objects[] = {{1, 1, 400, 0}, {1, 2, 400, 1}, {1, 3, 400, 0}, {1, 4, 1001, 0},
+                            {1, 5, 400, 0}, {1, 6, 400, 0}, {1, 7, 400, 0}, {18, 8, 1001, 1}};
+  for (uint32_t k = 0; k < sizeof objects / sizeof objects[0]; ++k)
+    rounds[2].add(img, block + 32 * k, 32, [&](uint32_t s) {
+      const Object &o = objects[k];
+      img.w32(s, o.state);
+      img.w32(s + 4, o.kind << 8 | o.radius << 16);
+      img.w16(s + 12, o.variant);
+      img.w32(s + 16, (uint32_t)-100), img.w32(s + 24, 50); // beside player 0's start point
+    });
+  word_at(img, rounds[3], 0x8013B858u, 0);
+}
+
+// Collision group 2's quad, around player 1's start point (100, 0): corners
+// j in the x-z plane, each edge's coefficients such that a point inside
+// gives every edge value above 0, edge 0's normal pointing away from
+// player 0 and its length as the push-back's divisor.
+void collision_quad(GuestImage &img, CopyList &stage) {
+  const uint32_t q = img.take(60);
+  const int corner[4][2] = {{60, -80}, {60, 80}, {260, 80}, {260, -80}};
+  for (uint32_t j = 0; j < 4; ++j) {
+    const int *a = corner[j], *b = corner[(j + 1) % 4];
+    img.w16(q + 4 * j, (uint32_t)a[0]), img.w16(q + 4 * j + 2, (uint32_t)a[1]);
+    img.w16(q + 16 + 4 * j, (uint32_t)(a[0] - b[0])), img.w16(q + 18 + 4 * j, (uint32_t)(a[1] - b[1]));
+  }
+  img.w16(q + 48, 4096);
+  img.w32(q + 56, 160);
+  stage.add(img, 0x8013BDF8u + 4 * 2, 4, [&](uint32_t s) { img.w32(s, q); });
+}
+
 StageData build() {
   GuestImage img(kStageDataAt);
-  const uint32_t heads = img.take(12);
-  CopyList start, stage, round;
+  const uint32_t heads = img.take(0x10 + 4 * kRoundScenarios);
+  CopyList start, stage, round, rounds[kRoundScenarios];
   // At start-up: the ordering-table headers of both frame areas, which the
   // sorters link through (no translated routine fills them).
   for (uint32_t area : {0x80143188u, 0x801603FCu})
@@ -261,11 +334,17 @@ StageData build() {
   // the game's renderer table (column 0, no subdivision: the game's lit
   // renderers; the four-register kinds take the library's routines).
   const int world_x[kWorldObjects] = {0, -2000, 2000};
-  const uint32_t world_kind[kWorldObjects] = {8, 2, 3}; // 8 always shown; 0-2 shown by the round start
+  // Kind 8 always shown; 0-2 shown by the round start. As collision groups
+  // only object 2 (kind 1, centred on player 1's start point, one quad)
+  // takes part.
+  const uint32_t world_kind[kWorldObjects] = {8, 2, 1};
   stage.add(img, 0x8013B9F8u, 4, [&](uint32_t s) { img.w32(s, kWorldObjects); });
   for (uint32_t k = 0; k < kWorldObjects; ++k) {
     const uint32_t coord = coordinate_record(img, world_x[k], 0, 2500);
-    stage.add(img, 0x80142F30u + 20 * k, 20, [&](uint32_t s) { img.w32(s, world_kind[k]); });
+    stage.add(img, 0x80142F30u + 20 * k, 20, [&](uint32_t s) {
+      img.w32(s, world_kind[k]);
+      if (k == 2) img.w16(s + 4, 100); // the group's centre (100, 0)
+    });
     stage.add(img, 0x8017EA88u + 100 * k + 4, 16, [&](uint32_t s) {
       img.w32(s, 0x20);    // the object's own light mode 0: column 0
       img.w32(s + 4, coord);
@@ -277,6 +356,7 @@ StageData build() {
   for (uint32_t r = 0; r < 8; ++r)
     stage.add(img, 0x801ACDC8u + 32 * r + 24, 4, [&](uint32_t s) { img.w32(s, own[r]); });
   ground(img, stage);
+  collision_quad(img, stage);
   // The players: their start points, which the round start places them at.
   for (uint32_t p = 0; p < 2; ++p)
     stage.add(img, kPlayerRecords + kPlayerBytes * p + 0x45C, 6, [&](uint32_t s) {
@@ -296,19 +376,18 @@ StageData build() {
     });
     round.add(img, 0x8017D738u + 72 * p + 2, 2, [&](uint32_t s) { img.w16(s, 0xFFFF); }); // part 1 ends the list
   }
-  // The fight: player 0 stands in the stop state (code 21) and hands 50 to
-  // the player it touches; player 1 is then blocked for 60 frames. So each
-  // round ends with player 1 behind on health when its time runs out.
-  const uint32_t fields[][3] = {{0, 0x502, 21}, {0, 0x57C, 50}, {1, 0x590, 60}};
-  for (const auto &f : fields)
-    round.add(img, kPlayerRecords + kPlayerBytes * f[0] + f[1], 2, [&](uint32_t s) { img.w16(s, f[2]); });
+  // Icons: player 0 has two of its ten to remove at every round start.
+  round.add(img, 0x8013BB24u, 2, [&](uint32_t s) { img.w16(s, 2); });
+  fight(img, rounds);
   // Stage object j: kind, handles A and B (light column and subdivision by
   // their attributes), its coordinate record at +0x24, its position.
   const uint32_t attributes[4][2] = {{0x40, 0x20},
                                      {0x28, 0x40 | 1u << 9},
                                      {0x20 | 1u << 9, 0x28 | 1u << 9},
                                      {0x40 | 1u << 30, 0x80000000u}};
-  const int where[4][2] = {{-1200, 1500}, {1200, 1500}, {-1200, 3000}, {1200, 3000}};
+  // Object 3 lies right under player 0's start point: player 0 takes it
+  // (its motion, the gravity, points at it) in the first frame of a round.
+  const int where[4][3] = {{-1200, 0, 1500}, {1200, 0, 1500}, {-1200, 0, 3000}, {-100, 300, 0}};
   for (uint32_t j = 0; j < 4; ++j) {
     const uint32_t r = 0x801840B8u + 116 * j;
     round.add(img, r, 72, [&](uint32_t s) {
@@ -319,12 +398,14 @@ StageData build() {
         img.w32(s + 12 + 16 * h, model);
       }
       img.w32(s + 60, (uint32_t)where[j][0]);
-      img.w32(s + 68, (uint32_t)where[j][1]);
+      img.w32(s + 64, (uint32_t)where[j][1]);
+      img.w32(s + 68, (uint32_t)where[j][2]);
     });
   }
   img.w32(heads, stage.lay(img));
   img.w32(heads + 4, round.lay(img));
   img.w32(heads + 8, start.lay(img));
+  for (uint32_t r = 0; r < kRoundScenarios; ++r) img.w32(heads + 0x10 + 4 * r, rounds[r].lay(img));
   return {img.bytes()};
 }
 

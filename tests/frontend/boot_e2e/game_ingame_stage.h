@@ -23,5 +23,6 @@ const StageData &stage_data();
 
 // Where the players' and the stage objects' models lie, for the checks.
 constexpr uint32_t kWorldObjects = 3; // world objects of the stage
+constexpr uint32_t kRoundScenarios = 4; // rounds with a list of their own
 
 } // namespace game_ingame
