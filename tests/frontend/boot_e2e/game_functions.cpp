@@ -214,4 +214,18 @@ std::vector<std::string> report_lines(const std::set<uint32_t> &reachable, const
   return out;
 }
 
+std::vector<std::string> subsystem_lines(const std::set<uint32_t> &reachable, const std::set<uint32_t> &entered) {
+  std::map<int, std::pair<size_t, size_t>> n; // subsystem -> entered, reachable
+  for (uint32_t f : reachable) {
+    auto &c = n[subsystem_of(f)];
+    c.first += entered.count(f);
+    ++c.second;
+  }
+  std::vector<std::string> out;
+  for (const auto &[subsystem, c] : n)
+    out.push_back("  subsystem " + std::to_string(subsystem) + ": " + std::to_string(c.first) + " of " +
+                  std::to_string(c.second) + " reachable entered");
+  return out;
+}
+
 } // namespace game_functions

@@ -37,5 +37,7 @@ void note_entered(uint32_t f);
 // "game functions entered: N of M reachable", then per subsystem the
 // reachable functions not entered.
 std::vector<std::string> report_lines(const std::set<uint32_t> &reachable, const std::set<uint32_t> &entered);
+// Per subsystem: "subsystem S: E of R reachable entered".
+std::vector<std::string> subsystem_lines(const std::set<uint32_t> &reachable, const std::set<uint32_t> &entered);
 
 } // namespace game_functions

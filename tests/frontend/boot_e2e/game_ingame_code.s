@@ -101,12 +101,20 @@ mode0_second:
         ret     0x801DC518
         ret     0x801DD6B0
         # Stage set-up (the first entry after the code file's load): the
-        # stage's blocks of the stage data into place.
+        # graphics system's view matrix from the camera as the start-up set
+        # it up, through the game's camera update (the translated code runs
+        # it only at the match end), then the stage's blocks of the stage
+        # data into place.
         .org    0x801DD85C - base
+        addiu   $sp, $sp, -24
+        sw      $ra, 16($sp)
+        jal     0x800E3F04
+        nop
+        lw      $ra, 16($sp)
         lui     $t0, 0x801F
         lw      $a0, 0x4000($t0)
         j       copy_blocks
-        nop
+        addiu   $sp, $sp, 24
         ret     0x801DD8B4
         ret     0x801DDD98
         ret     0x801DDE50
@@ -124,13 +132,24 @@ mode0_second:
         ret     0x801E633C
         ret     0x801EBE9C
         ret     0x801EBF74
-        # The first call of the main routine into the code file: its
-        # start-up blocks of the stage data into place.
+        # The first call of the main routine into the code file: the 3D
+        # graphics library's full start-up, which no translated routine
+        # calls (320 x 240, no interlace, no offset mode, no dither, 16-bit
+        # colour), then the start-up blocks of the stage data into place.
         .org    0x801ECA54 - base
+        addiu   $sp, $sp, -24
+        sw      $ra, 20($sp)
+        sw      $zero, 16($sp)
+        li      $a0, 320
+        li      $a1, 240
+        move    $a2, $zero
+        jal     0x8011263C
+        move    $a3, $zero
+        lw      $ra, 20($sp)
         lui     $t0, 0x801F
         lw      $a0, 0x4008($t0)
         j       copy_blocks
-        nop
+        addiu   $sp, $sp, 24
         ret     0x801ECC8C
         # Called by the main routine (a0 = 0, after the file table is built)
         # and by every stage set-up (a0 = 3): on the first, the sound

@@ -357,6 +357,22 @@ std::vector<PackImage> image_row(uint32_t count, uint16_t x, uint16_t y, uint16_
   return v;
 }
 
+// The three packs: a row of images each, on rows of VRAM nothing else
+// draws to.
+struct Pack {
+  const char *file;
+  uint32_t count;
+  uint16_t y, clut_y;
+  uint8_t seed;
+  const char *why;
+};
+constexpr Pack kPacks[] = {
+    {"LOADING.PAK", 3, 256, 496, 0x10, "the loading screen's three images"},
+    {"SPRITES.PAK", 12, 272, 497, 0x20, "the first stage sprite set: 12 images"},
+    {"STAGESPR.PAK", 12, 288, 498, 0x40, "the second stage sprite set: 12 images"},
+};
+std::vector<PackImage> pack_images(const Pack &p) { return image_row(p.count, 640, p.y, p.clut_y, p.seed); }
+
 // The kind codes of the renderer-table rows: normal-array form; the
 // four-register form is the code with bit 0 set.
 constexpr uint32_t kRowCodes[8] = {0x20, 0x30, 0x24, 0x34, 0x28, 0x38, 0x2C, 0x3C};
@@ -410,9 +426,9 @@ const std::vector<DiscFile> &disc_files() {
         {"INGAME.BIN", code, "the code file, as the in-game update loads it"},
         {"TITLE.BIN", code, "the code file, as the match end loads it"},
         {game_start::kTableFileName, game_start::table_file(), "file-table entry 0"},
-        {"LOADING.PAK", image_pack(image_row(3, 640, 256, 496, 0x10)), "the loading screen's three images"},
-        {"SPRITES.PAK", image_pack(image_row(12, 640, 272, 497, 0x20)), "the first stage sprite set: 12 images"},
-        {"STAGESPR.PAK", image_pack(image_row(12, 640, 288, 498, 0x40)), "the second stage sprite set: 12 images"},
+        {kPacks[0].file, image_pack(pack_images(kPacks[0])), kPacks[0].why},
+        {kPacks[1].file, image_pack(pack_images(kPacks[1])), kPacks[1].why},
+        {kPacks[2].file, image_pack(pack_images(kPacks[2])), kPacks[2].why},
         {"DATA.ARC", parameter_table(), "the data archive: row 2, the player parameter table, from its start"},
         {"SOUND.ARC", sound_archive(), "the sound archive: bank 0's header, then its samples"},
         {"MUSIC.BIN", psx_test::Bytes(16 * 2048), "the music: 16 sectors"},
@@ -421,10 +437,38 @@ const std::vector<DiscFile> &disc_files() {
   return s_files;
 }
 
-psx_test::DiscBuilder game_disc(const game_start::GameExe &g) {
+std::vector<VramBlock> pack_blocks() {
+  std::vector<VramBlock> v;
+  for (const Pack &p : kPacks)
+    for (const PackImage &im : pack_images(p)) {
+      // The bytes image_pack gives the pixel block and the colour table;
+      // the loading screen puts its image 0's pixels at x 576 and image 2's
+      // colour table at (0, 510) whatever their headers say.
+      const bool loading = &p == &kPacks[0], first = im.seed == p.seed, third = im.seed == p.seed + 2;
+      VramBlock pixels{p.file, (uint16_t)(loading && first ? 576 : im.x), im.y, im.w, im.h, {}};
+      VramBlock clut{p.file, (uint16_t)(loading && third ? 0 : im.clut_x), (uint16_t)(loading && third ? 510 : im.clut_y), 16, 1, {}};
+      for (uint32_t i = 0; i < im.w * im.h; ++i)
+        pixels.halves.push_back((uint16_t)((uint8_t)(im.seed + 2 * i) | (uint8_t)(im.seed + 2 * i + 1) << 8));
+      for (uint32_t c = 0; c < 16; ++c) clut.halves.push_back((uint16_t)(0x8000u | im.seed << 5 | c));
+      v.push_back(pixels);
+      v.push_back(clut);
+    }
+  return v;
+}
+
+psx_test::DiscBuilder game_disc(const game_start::GameExe &g) { return game_disc(g, {}); }
+
+psx_test::DiscBuilder game_disc(const game_start::GameExe &g, const std::vector<DataWord> &changed) {
+  std::vector<DataWord> words = data_words();
+  for (const DataWord &c : changed) {
+    bool found = false;
+    for (DataWord &w : words)
+      if (w.address == c.address) w = c, found = true;
+    if (!found) words.push_back(c);
+  }
   psx_test::DiscBuilder disc;
   disc.text_file("SYSTEM.CNF", "BOOT = cdrom:\\" + g.exe + ";1\r\nTCB = 4\r\nEVENT = 16\r\nSTACK = 801FFF00\r\n");
-  disc.file(g.exe, game_start::game_exe(g, data_words(), data_texts()));
+  disc.file(g.exe, game_start::game_exe(g, words, data_texts()));
   for (const DiscFile &f : disc_files()) disc.file(f.name, f.data);
   disc.min_sectors(64);
   return disc;

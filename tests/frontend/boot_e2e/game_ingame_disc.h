@@ -40,6 +40,18 @@ struct DiscFile {
 const std::vector<DiscFile> &disc_files();
 
 psx_test::DiscBuilder game_disc(const game_start::GameExe &g);
+// The same disc with some of the executable's words changed (a fault a
+// test injects): each replaces the word at its address.
+psx_test::DiscBuilder game_disc(const game_start::GameExe &g, const std::vector<game_start::DataWord> &changed);
+
+// The packs' images as the game uploads them: each image's pixel block and
+// its colour table, the VRAM rectangle (in 16-bit units) and its halves.
+struct VramBlock {
+  std::string file;
+  uint16_t x, y, w, h;
+  std::vector<uint16_t> halves;
+};
+std::vector<VramBlock> pack_blocks();
 
 // The drawing dispatchers' cases run on inside their routine, not through
 // the dispatcher: the case that calls `renderer` through the renderer

@@ -385,9 +385,11 @@ StageData build() {
                                      {0x28, 0x40 | 1u << 9},
                                      {0x20 | 1u << 9, 0x28 | 1u << 9},
                                      {0x40 | 1u << 30, 0x80000000u}};
-  // Object 3 lies right under player 0's start point: player 0 takes it
-  // (its motion, the gravity, points at it) in the first frame of a round.
-  const int where[4][3] = {{-1200, 0, 1500}, {1200, 0, 1500}, {-1200, 0, 3000}, {-100, 300, 0}};
+  // Objects 1 and 2, the subdivided ones, lie in view (the subdivision
+  // library drops pieces off the screen). Object 3 lies right under player
+  // 0's start point: player 0 takes it (its motion, the gravity, points at
+  // it) in the first frame of a round.
+  const int where[4][3] = {{-1200, 0, 1500}, {300, 0, 1500}, {-300, 0, 3000}, {-100, 300, 0}};
   for (uint32_t j = 0; j < 4; ++j) {
     const uint32_t r = 0x801840B8u + 116 * j;
     round.add(img, r, 72, [&](uint32_t s) {
