@@ -7,6 +7,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "generated/bios/bios_dispatch.h"
+#include "generated/kit/xl_tables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,14 +41,25 @@ struct Tables {
   }
 };
 
+// The tables and the text image of set_up for one benchmark's scope; the
+// collected tables and no image afterwards, as before it, so that what runs
+// next (a whole program in a child) finds the shipped BIOS.
+struct Installed {
+  Installed(const Installed &) = delete;
+  Installed() = default;
+  ~Installed() {
+    ReduZERE_dispatch_table_set(nullptr, 0);
+    xl_game_tables_install();
+    dirty_ram_unregister_text_image();
+  }
+};
+
 CPUState *set_up() {
   static Tables t;
   static CPUState cpu;
-  static const PsxBiosImage image = {0x500, 0x4BA0, 0x1E4D4, 0x30000, 0, 0x80000, 0, 0, "", "BENCH", 0};
-  static const PsxBiosBackend backend = {&image, ReduZERE_psx_dispatch, ReduZERE_psx_dispatch_call, nullptr, 0};
   psx_cycles_reset_for_boot();
   psx_cpu_reset(&cpu);
-  psx_bios_activate(&backend);
+  psx_bios_activate(&ReduZERE_psx_bios_backend);
   ReduZERE_dispatch_table_set(t.bios.data(), (u32)t.bios.size());
   psx_game_dispatch_tables_set(t.game.data(), (u32)t.game.size(), t.ranges.data(), (u32)t.ranges.size());
   // RAM holds the code whatever ran before.
@@ -58,6 +70,7 @@ CPUState *set_up() {
 
 // A row of the BIOS table: found in at most 12 probes.
 void BM_DispatchBiosRoundTrip(benchmark::State &state) {
+  const Installed tables;
   CPUState *cpu = set_up();
   u32 i = 0;
   for (auto _ : state) {
@@ -71,6 +84,7 @@ BENCHMARK(BM_DispatchBiosRoundTrip);
 // against the executable image, the call. The argument is the number of
 // functions called in turn: a hot loop's few, or all of them scattered.
 void BM_DispatchGameRoundTrip(benchmark::State &state) {
+  const Installed tables;
   CPUState *cpu = set_up();
   const u32 set = (u32)state.range(0);
   u32 i = 0;
@@ -83,6 +97,7 @@ BENCHMARK(BM_DispatchGameRoundTrip)->Arg(64)->Arg(11855);
 
 // The game table's binary search alone, same working sets.
 void BM_GameTableSearch(benchmark::State &state) {
+  const Installed tables;
   set_up();
   const u32 set = (u32)state.range(0);
   u32 i = 0;

@@ -87,6 +87,8 @@ extern u64 g_text_guard_gen;
 // The game text as loaded from disc: `size` bytes for RAM offset `a`. The
 // image must live for the run.
 void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size);
+// Takes the registration back: no image, as before the first one.
+void dirty_ram_unregister_text_image(void);
 int dirty_ram_text_image_registered(void);
 // The registered image's RAM offsets [*lo, *hi); 0 when none is registered.
 int dirty_ram_text_image_range(u32 *lo, u32 *hi);

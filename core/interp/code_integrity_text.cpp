@@ -74,19 +74,26 @@ static void note_chunk(u32 d, int differs) {
   }
 }
 
-extern "C" void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size) {
-  if (a > PSX_RAM_MASK || !image || size == 0) return;
+// The image in place (null: none) and everything its verdicts rested on gone.
+static void set_image(u32 lo, const u8 *image, u32 hi) {
   std::free(s_text_ref_own);
   s_text_ref_own = nullptr;
   s_text_ref_image = image;
-  s_text_ref_lo = a;
-  s_text_ref_hi = a + (size < PSX_RAM_SIZE - a ? size : PSX_RAM_SIZE - a);
+  s_text_ref_lo = lo;
+  s_text_ref_hi = hi;
   dirty_ram_store_watch_rebuild();
   dirty_ram_text_guard_resync_after_restore();
   s_text_native_blocked = 0;
   s_text_exact_mismatches = 0;
   s_text_exact_last = {};
 }
+
+extern "C" void dirty_ram_register_text_image(u32 a, const u8 *image, u32 size) {
+  if (a > PSX_RAM_MASK || !image || size == 0) return;
+  set_image(a, image, a + (size < PSX_RAM_SIZE - a ? size : PSX_RAM_SIZE - a));
+}
+
+extern "C" void dirty_ram_unregister_text_image(void) { set_image(0, nullptr, 0); }
 
 extern "C" int dirty_ram_text_image_registered(void) { return s_text_ref_image != nullptr; }
 

@@ -193,6 +193,21 @@ TEST_F(TextGuard, KnownBytesAreNotComparedAgainUntilWrittenOrReported) {
   EXPECT_EQ(dirty_ram_text_native_ok_ranges(second, 1), 0) << "the next chunk saw its bytes too";
 }
 
+TEST_F(TextGuard, TakenBackTheImageVouchesForNothingAndStoresPassUnseen) {
+  const u32 ranges[2] = {0x80100100u, 0x100u};
+  ASSERT_EQ(dirty_ram_text_native_ok_ranges(ranges, 1), 1);
+  const u64 gen = g_text_guard_gen;
+  dirty_ram_unregister_text_image();
+  EXPECT_EQ(dirty_ram_text_image_registered(), 0);
+  u32 lo = 1, hi = 1;
+  EXPECT_EQ(dirty_ram_text_image_range(&lo, &hi), 0);
+  EXPECT_NE(g_text_guard_gen, gen) << "verdicts taken with the image no longer hold";
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(ranges, 1), 0);
+  cpu.write_word(0x80101010u, 0xA5A5A5A5u);
+  EXPECT_EQ(dirty_ram_text_modified_bitmap_word(8), 0u);
+  dirty_ram_register_text_image(kLo, image, kSize); // back for the suite's other cases
+}
+
 // Three kernel bodies in the window, equal to their ROM bytes.
 class KernelBless : public CodeIntegrity {
  protected:

@@ -1,0 +1,35 @@
+// The translated game's own start-up as a whole program: the start-up
+// end-to-end test's synthetic disc and the shipped game.toml, run to the
+// program's own stop where the game needs what only its real disc holds.
+#include "bench/program_run.h"
+#include "tests/frontend/boot_e2e/game_start_disc.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+// The pad set-up, where the start-up's last phase begins: the first file
+// load and the frame loop follow.
+constexpr u32 kPadSetUp = 0x800E4F84u;
+
+bench_run::Window start_up_window(u32 from_pc) {
+  static psx_test::TempDir s_dir;
+  static const std::string s_disc = [] {
+    const std::string path = (s_dir / "game.iso").string();
+    psx_test::write_bytes(path, game_start::game_disc(game_start::shipped_game()).cooked());
+    return path;
+  }();
+  bench_run::Window w;
+  w.args = {"--game", game_start::shipped_game_toml(), "--disc", s_disc};
+  w.from_pc = from_pc;
+  return w;
+}
+
+// From the BIOS's boot of the disc to the stop.
+void BM_GameStartUp(benchmark::State &state) { bench_run::measure(state, start_up_window(0)); }
+BENCHMARK(BM_GameStartUp)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+// The last phase alone, from the pad set-up to the stop.
+void BM_GameFrameLoop(benchmark::State &state) { bench_run::measure(state, start_up_window(kPadSetUp)); }
+BENCHMARK(BM_GameFrameLoop)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "bench/program_run.h"
+
+#include "core/cpu/cycles.h"
+#include "core/hooks/mod_runtime.h"
+#include "generated/bios/bios_dispatch.h"
+#include "tests/frontend/frontend_test_util.h"
+#include "tests/support/test_env.h"
+
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench_run {
+
+namespace {
+
+constexpr double kConsoleHz = 33868800.0;
+
+double process_cpu_seconds() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+struct Watch {
+  Window window;
+  int pipe_out = -1;
+  bool open = false;
+  double cpu0 = 0;
+  u64 cycles0 = 0;
+  Figures last; // at the last vertical blank of the window so far
+  ModRuntimeHooks hooks{};
+};
+Watch s_watch;
+
+int no_patch(u32, int, u8 *, int) { return 0; }
+int no_margin() { return 0; }
+
+[[noreturn]] void send_and_exit(const Figures &f) {
+  const bool sent = write(s_watch.pipe_out, &f, sizeof f) == (ssize_t)sizeof f;
+  std::_Exit(sent ? 0 : 93);
+}
+
+void open_window() {
+  Watch &w = s_watch;
+  w.open = true;
+  w.cpu0 = process_cpu_seconds();
+  w.cycles0 = psx_get_cycle_count();
+}
+
+void on_vblank() {
+  Watch &w = s_watch;
+  if (!w.open) {
+    if (!w.window.from_pc) open_window();
+    return;
+  }
+  w.last = {process_cpu_seconds() - w.cpu0, w.last.frames + 1, psx_get_cycle_count() - w.cycles0};
+  if (w.window.frames && w.last.frames >= w.window.frames) send_and_exit(w.last);
+}
+
+// Until its address is reached; then the program's own hook is back.
+void (*s_own_dispatch)(u32) = nullptr;
+void on_dispatch(u32 pc) {
+  if (((pc ^ s_watch.window.from_pc) & 0x1FFFFFFFu) != 0) return;
+  open_window();
+  s_watch.hooks.on_dispatch = s_own_dispatch;
+  mod_runtime_hooks_install(&s_watch.hooks);
+}
+
+void install_observer() {
+  Watch &w = s_watch;
+  s_own_dispatch = g_mod_runtime_dispatch;
+  w.hooks = {w.window.from_pc ? on_dispatch : s_own_dispatch, on_vblank, no_patch, no_margin};
+  mod_runtime_hooks_install(&w.hooks);
+}
+
+[[noreturn]] void child(const psx_test::TempDir &dir, int pipe_out, const Window &window) {
+  s_watch.window = window;
+  s_watch.pipe_out = pipe_out;
+  // The program's messages stay out of the benchmark's table.
+  if (!std::freopen((dir / "stderr.txt").c_str(), "w", stderr)) std::_Exit(94);
+  std::vector<std::string> args = {"--headless", "--memcard-dir", (dir / "cards").string()};
+  args.insert(args.end(), window.args.begin(), window.args.end());
+  const int code = fe_test::run_main_in(dir.path(), args, bios_registry_compiled(), install_observer);
+  // Play ended by itself: the window's figures up to its last frame.
+  if (!window.frames && s_watch.last.frames) send_and_exit(s_watch.last);
+  std::_Exit(code == 0 ? 92 : code);
+}
+
+} // namespace
+
+int run_window(const Window &w, Figures *out) {
+  psx_test::TempDir dir;
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    child(dir, fds[1], w);
+  }
+  close(fds[1]);
+  const bool got = pid > 0 && read(fds[0], out, sizeof *out) == (ssize_t)sizeof *out;
+  close(fds[0]);
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
+  if (pid <= 0 || !WIFEXITED(status)) return -1;
+  return got ? WEXITSTATUS(status) : std::max(WEXITSTATUS(status), 1);
+}
+
+void measure(benchmark::State &state, const Window &w) {
+  Figures best{};
+  for (auto _ : state) {
+    Figures f;
+    if (const int status = run_window(w, &f)) {
+      const std::string why = "the run did not reach the end of its window (exit status " + std::to_string(status) + ")";
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    state.SetIterationTime(f.cpu_s);
+    if (best.cpu_s == 0 || f.cpu_s < best.cpu_s) best = f;
+  }
+  const double cycles_per_s = (double)best.cycles / best.cpu_s;
+  state.counters["guest_frames"] = (double)best.frames;
+  state.counters["guest_cycles_per_cpu_s"] = cycles_per_s;
+  char label[64];
+  std::snprintf(label, sizeof label, "%.1fx the console", cycles_per_s / kConsoleHz);
+  state.SetLabel(label);
+}
+
+} // namespace bench_run
