@@ -178,6 +178,11 @@ mode0_second:
         ret     0x801F396C
         ret     0x801F3DEC
 
+        # The sequencer's event routines (game_ingame_stage.h).
+        .org    0x801F3DF8 - base
+        jr      $ra
+        nop
+
         .org    0x801F3E00 - base
         # The set-up words, as (address, value) pairs up to a zero address.
 setup_words:

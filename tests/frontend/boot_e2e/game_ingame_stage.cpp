@@ -28,6 +28,7 @@ class GuestImage {
     bytes_.at(at - base_) = (uint8_t)v;
     bytes_.at(at - base_ + 1) = (uint8_t)(v >> 8);
   }
+  void w8(uint32_t at, uint32_t v) { bytes_.at(at - base_) = (uint8_t)v; }
   // A vertex, a normal or a ground point: three s16 and a pad half-word.
   void point(uint32_t at, int x, int y, int z) {
     w32(at, (uint16_t)x | (uint32_t)(uint16_t)y << 16);
@@ -319,6 +320,53 @@ void collision_quad(GuestImage &img, CopyList &stage) {
   stage.add(img, 0x8013BDF8u + 4 * 2, 4, [&](uint32_t s) { img.w32(s, q); });
 }
 
+// --- a sequence -----------------------------------------------------------------
+
+// One open slot of two sequence records, as the game's run-time code opens
+// them: sequence 0 plays twice with a volume and a tempo ramp, then starts
+// sequence 1, which plays once. Their events: notes (one under running
+// status), a program change, a control change, a pitch bend, a meta event
+// and the end of the track; every event routine is the code file's return.
+// Round 2 asks sequence 0 (ended by then) to pause, round 3 to resume.
+void sequence(GuestImage &img, CopyList &stage, CopyList *rounds) {
+  const uint8_t first[] = {0x90, 0x3C, 0x64, 0x0A, 0x3E, 0x64, 0x0A, 0xC0, 0x05, 0xB0, 0x07, 0xE0,
+                           0x00, 0xFF, 0x51, 0x90, 0x40, 0x64, 0x0A, 0xFF, 0x2F};
+  const uint8_t second[] = {0x90, 0x30, 0x50, 0x05, 0xFF, 0x2F};
+  const uint32_t data0 = img.take(sizeof first), data1 = img.take(sizeof second);
+  for (uint32_t i = 0; i < sizeof first; ++i) img.w8(data0 + i, first[i]);
+  for (uint32_t i = 0; i < sizeof second; ++i) img.w8(data1 + i, second[i]);
+  const uint32_t records = img.take(2 * 176);
+  for (uint32_t i = 0; i < 2; ++i) {
+    const uint32_t r = records + 176 * i, data = i == 0 ? data0 : data1;
+    img.w32(r + 0, data), img.w32(r + 4, data), img.w32(r + 8, data), img.w32(r + 12, data);
+    img.w8(r + 20, i == 0);          // active
+    img.w8(r + 32, 2);               // loop limit: two plays
+    img.w8(r + 34, i == 0 ? 0 : 0xFF); // the successor: sequence 1, or none
+    img.w8(r + 35, 1);
+    img.w16(r + 80, 48);             // time base
+    img.w16(r + 82, 0xFFFF);         // normal mode
+    img.w16(r + 84, 10), img.w16(r + 86, 10); // ticks per frame: one delta-time tick
+    img.w16(r + 88, 80), img.w16(r + 90, 80); // volume
+    img.w32(r + 148, 120);           // tempo
+  }
+  // Sequence 0: playing, a volume ramp of +20 over 10 frames and a tempo
+  // ramp from 120 to 130, one unit every 3 ticks over 30.
+  img.w16(records + 72, 20);
+  img.w32(records + 156, 10);
+  img.w16(records + 78, 3);
+  img.w32(records + 168, 30);
+  img.w32(records + 172, 130);
+  img.w32(records + 152, 0x51);
+  stage.add(img, 0x801A9448u, 4, [&](uint32_t s) { img.w32(s, records); }); // slot 0's records
+  stage.add(img, 0x801A9440u, 4, [&](uint32_t s) { img.w32(s, 1); });       // slot 0 open
+  stage.add(img, 0x801A9CC8u, 4, [&](uint32_t s) { img.w32(s, 1 | 2u << 16); }); // one slot, two records
+  stage.add(img, 0x801A93A8u, 20, [&](uint32_t s) {
+    for (uint32_t k = 0; k < 5; ++k) img.w32(s + 4 * k, kSequenceEvents);
+  });
+  word_at(img, rounds[1], records + 152, 0x2); // pause request
+  word_at(img, rounds[2], records + 152, 0x8); // resume request
+}
+
 StageData build() {
   GuestImage img(kStageDataAt);
   const uint32_t heads = img.take(0x10 + 4 * kRoundScenarios);
@@ -357,6 +405,7 @@ StageData build() {
     stage.add(img, 0x801ACDC8u + 32 * r + 24, 4, [&](uint32_t s) { img.w32(s, own[r]); });
   ground(img, stage);
   collision_quad(img, stage);
+  sequence(img, stage, rounds);
   // The players: their start points, which the round start places them at.
   for (uint32_t p = 0; p < 2; ++p)
     stage.add(img, kPlayerRecords + kPlayerBytes * p + 0x45C, 6, [&](uint32_t s) {

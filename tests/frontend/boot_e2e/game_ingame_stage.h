@@ -14,6 +14,8 @@
 namespace game_ingame {
 
 constexpr uint32_t kStageDataAt = 0x801F4000u;
+// A return in the code file: the sequencer's event routines.
+constexpr uint32_t kSequenceEvents = 0x801F3DF8u;
 // kStageDataAt holds the lists' addresses, the code file's stubs read them
 // there: the stage's, the round's, then the start-up's.
 struct StageData {
