@@ -110,8 +110,8 @@ uint32_t music_handler(uint32_t state) {
   }
 }
 
-// The game-flow state machine's handler for each state, as its Parts pair
-// them; the values no handler writes get the common exit.
+// The game-flow state machine's handler for each state, as the handlers'
+// own writes pair them; the values no handler writes get the common exit.
 uint32_t flow_handler(uint32_t state) {
   static const uint32_t k[] = {0x800FB138u, 0x800F9FD4u, 0x800FA060u, 0x800FA150u, 0x800FA1A0u, 0x800FA218u, 0x800FA3B8u,
                                0x800FA4B8u, 0x800FA5D0u, 0x800FA7B4u, 0x800FA88Cu, 0x800FB138u, 0x800FA998u, 0x800FAD34u,
@@ -155,8 +155,8 @@ uint32_t draw_case(uint32_t index) {
 constexpr uint32_t kSecondDispatcherShift = 0x8011F11Cu - 0x8011652Cu;
 
 // A table of signed 16-bit entries, two to a word; `why` says what entry i
-// holds. The math library's tables hold what their Parts define, rounded
-// to the nearest.
+// holds. The math library's tables hold the functions their readers take
+// them for, rounded to the nearest.
 template <class At>
 void half_table(std::vector<DataWord> &w, uint32_t base, uint32_t entries, const char *why, At at) {
   for (uint32_t i = 0; i < entries; i += 2) {

@@ -525,18 +525,18 @@ GameRun *run_game(const std::vector<game_start::DataWord> &changed, bool stop_at
   s_w.block_found.assign(s_w.blocks.size(), false);
   s_w.side_file = run->dir.path() / "ingame.txt";
   s_w.stop_at_first_result = stop_at_first_result;
-  RunSpec spec;
-  spec.args = {"--headless", "--game", game_start::shipped_game_toml(), "--disc", (run->dir.path() / "game.iso").string(),
+  RunSpec how;
+  how.args = {"--headless", "--game", game_start::shipped_game_toml(), "--disc", (run->dir.path() / "game.iso").string(),
                "--memcard-dir", (run->dir.path() / "cards").string()};
-  spec.frame_budget = kFrameBudget;
-  spec.watch_dispatch = watch_dispatch;
-  spec.watch_vblank = watch_vblank;
-  spec.watch_report = watch_report;
+  how.frame_budget = kFrameBudget;
+  how.watch_dispatch = watch_dispatch;
+  how.watch_vblank = watch_vblank;
+  how.watch_report = watch_report;
   const fs::path err = run->dir.path() / "stderr.txt";
   const pid_t pid = fork();
   if (pid == 0) {
     if (!std::freopen(err.c_str(), "w", stderr)) std::_Exit(93);
-    run_program(run->dir.path(), spec);
+    run_program(run->dir.path(), how);
   }
   int status = 0;
   waitpid(pid, &status, 0);
