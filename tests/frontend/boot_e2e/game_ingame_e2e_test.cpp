@@ -142,9 +142,9 @@ struct Watch {
   std::vector<bool> block_found;
   std::map<std::string, uint64_t> pack_in_vram;
   // Ordering tables: play frames (the world render's), their packets.
-  uint64_t ot_sends = 0, play_sends = 0, play_ended = 0, play_unknown = 0;
+  uint64_t play_sends = 0, play_ended = 0, play_unknown = 0;
   uint64_t kind_total[kKinds] = {}, kind_frames[kKinds] = {};
-  uint64_t loading_sends = 0, loading_sprites = 0;
+  uint64_t loading_sends = 0;
   struct Mark {
     uint32_t address;
     bool subdivided;
@@ -183,11 +183,10 @@ bool in_buffer(uint32_t a, uint32_t area) {
 
 // Every command of one ordering table, counted by kind. Packets that the
 // subdivision library wrote (from a chain's packet pointer up to the next
-// mark) are the subdivided ones.
+// mark) are the subdivided ones, counted by their kind as well.
 void count_ot(uint32_t start, bool play) {
   const uint32_t area = ram_word(kCurrentArea);
   const psx_test::OtWalk walk = psx_test::ot_walk(start);
-  ++s_w.ot_sends;
   std::vector<Watch::Mark> marks;
   for (const Watch::Mark &m : s_w.marks)
     if (in_buffer(m.address, area)) marks.push_back(m);
@@ -197,18 +196,16 @@ void count_ot(uint32_t start, bool play) {
   bool unknown = false;
   for (const psx_test::OtNode &node : walk.nodes) {
     if (node.words.empty()) continue;
+    // The last mark at or below the packet.
     const uint32_t at = node.address & 0x1FFFFFu;
-    bool subdivided = false;
-    for (const Watch::Mark &m : marks) {
-      if ((m.address & 0x1FFFFFu) > at) break;
-      subdivided = m.subdivided; // the last mark at or below the packet
-    }
+    const auto above = std::upper_bound(marks.begin(), marks.end(), at,
+                                        [](uint32_t a, const Watch::Mark &m) { return a < (m.address & 0x1FFFFFu); });
+    const bool subdivided = above != marks.begin() && std::prev(above)->subdivided;
     for (const psx_test::GpuPacket &p : psx_test::gpu_decode(node.words)) {
       if (p.kind == psx_test::GpuKind::unknown) unknown = true;
       if (p.kind == psx_test::GpuKind::polygon) {
-        const Kind k = subdivided ? kSubdivided : p.textured ? kTextured : p.shaded ? kGouraud : kFlat;
-        ++n[k];
-        if (subdivided) ++n[p.textured ? kTextured : p.shaded ? kGouraud : kFlat];
+        ++n[p.textured ? kTextured : p.shaded ? kGouraud : kFlat];
+        n[kSubdivided] += subdivided;
       } else if (p.kind == psx_test::GpuKind::rect) {
         ++n[kSprites];
       } else if (p.kind != psx_test::GpuKind::nop && p.kind != psx_test::GpuKind::env) {
@@ -222,7 +219,6 @@ void count_ot(uint32_t start, bool play) {
                   s_w.marks.end());
   if (!play) {
     ++s_w.loading_sends;
-    s_w.loading_sprites += n[kSprites];
     return;
   }
   ++s_w.play_sends;
@@ -465,8 +461,8 @@ void watch_report(std::ostream &out) {
     put(k + "held_cross0", r.held_cross0), put(k + "held_up1", r.held_up1), put(k + "held_down1", r.held_down1);
   }
   for (const auto &[file, frame] : w.pack_in_vram) put("vram_" + file, frame);
-  put("ot_sends", w.ot_sends), put("play_sends", w.play_sends), put("play_ended", w.play_ended);
-  put("play_unknown", w.play_unknown), put("loading_sends", w.loading_sends), put("loading_sprites", w.loading_sprites);
+  put("play_sends", w.play_sends), put("play_ended", w.play_ended);
+  put("play_unknown", w.play_unknown), put("loading_sends", w.loading_sends);
   for (int k = 0; k < kKinds; ++k) {
     put(std::string("total_") + kKindNames[k], w.kind_total[k]);
     put(std::string("frames_") + kKindNames[k], w.kind_frames[k]);
