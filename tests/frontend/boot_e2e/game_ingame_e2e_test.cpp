@@ -25,7 +25,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
 #include "core/diag/debug_state.h"
 #include "core/interp/fntrace.h"
@@ -46,16 +45,7 @@ using namespace boot_e2e;
 
 // --- guest words ---------------------------------------------------------------
 
-uint32_t ram_word(uint32_t addr) {
-  const uint8_t *ram = memory_get_ram_ptr();
-  const uint32_t o = addr & 0x1FFFFCu;
-  return ram[o] | ram[o + 1] << 8 | ram[o + 2] << 16 | (uint32_t)ram[o + 3] << 24;
-}
-int16_t ram_s16(uint32_t addr) {
-  const uint8_t *ram = memory_get_ram_ptr();
-  const uint32_t o = addr & 0x1FFFFEu;
-  return (int16_t)(ram[o] | ram[o + 1] << 8);
-}
+int16_t ram_s16(uint32_t addr) { return (int16_t)ram_half(addr); }
 
 constexpr uint32_t kGameMode = 0x8013B9D4u, kPhase = 0x8013B9DCu, kFlowState = 0x8013BCECu;
 constexpr uint32_t kCountdown = 0x8013B8F4u, kCountdownStart = 0x8013BC68u, kRoundCount = 0x8013BCBCu;

@@ -36,16 +36,6 @@ namespace {
 using namespace boot_e2e;
 using namespace game_start;
 
-uint32_t ram_word(uint32_t addr) {
-  const uint8_t *ram = memory_get_ram_ptr();
-  const uint32_t o = addr & 0x1FFFFCu;
-  return ram[o] | ram[o + 1] << 8 | ram[o + 2] << 16 | (uint32_t)ram[o + 3] << 24;
-}
-uint16_t ram_half(uint32_t addr) {
-  const uint8_t *ram = memory_get_ram_ptr();
-  const uint32_t o = addr & 0x1FFFFEu;
-  return (uint16_t)(ram[o] | ram[o + 1] << 8);
-}
 uint8_t ram_byte(uint32_t addr) { return memory_get_ram_ptr()[addr & 0x1FFFFFu]; }
 void put_ram_word(uint32_t addr, uint32_t v) {
   uint8_t *ram = memory_get_ram_ptr();
