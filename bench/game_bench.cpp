@@ -1,6 +1,7 @@
-// The translated game's own start-up as a whole program: the start-up
-// end-to-end test's synthetic disc and the shipped game.toml, run to the
-// program's own stop where the game needs what only its real disc holds.
+// The translated game as a whole program with the shipped game.toml: its
+// own start-up on the start-up end-to-end test's synthetic disc, run to the
+// program's own stop where the game needs what only its real disc holds,
+// and its in-game mode on the in-game end-to-end test's disc.
 #include "bench/program_run.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
 #include "tests/frontend/boot_e2e/game_start_disc.h"
