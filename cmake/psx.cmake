@@ -58,10 +58,12 @@ function(psx_leak_suppressions name)
   endif()
 endfunction()
 
-# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name])
-# One GoogleTest executable; every test case becomes a CTest test.
+# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name] [ONE_TEST])
+# One GoogleTest executable; every test case becomes a CTest test, or with
+# ONE_TEST the executable is one CTest test, for cases that share one costly
+# set-up made once per process.
 function(psx_test_suite name)
-  cmake_parse_arguments(A "" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "ONE_TEST" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   psx_leak_suppressions(${name})
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
@@ -77,6 +79,11 @@ function(psx_test_suite name)
   set(properties LABELS "${labels}")
   if(A_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK ${A_RESOURCE_LOCK})
+  endif()
+  if(A_ONE_TEST)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ${properties})
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -7,9 +7,11 @@
 #include <cstdio>
 
 static u32 s_failed[xl_load_steps];
+static u32 s_number = xl_load_no_number;
 
-extern "C" void xl_load_begin(void) {
+extern "C" void xl_load_begin(u32 number) {
   for (u32 &n : s_failed) n = 0;
+  s_number = number;
 }
 
 extern "C" void xl_load_failed(u32 step, u32 name) {
@@ -17,14 +19,22 @@ extern "C" void xl_load_failed(u32 step, u32 name) {
   // The name through the bus, printable bytes only, at most 64.
   char text[65];
   u32 n = 0;
-  for (; n < 64; ++n) {
+  for (; name != 0 && n < 64; ++n) {
     const u32 a = name + n;
     const u8 c = (u8)(psx_read_word_raw(a & ~3u) >> (8 * (a & 3u)));
     if (c == 0) break;
     text[n] = (c >= 0x20 && c < 0x7F) ? (char)c : '?';
   }
   text[n] = 0;
-  char msg[128];
-  std::snprintf(msg, sizeof msg, "file %s missing or unreadable on the disc", text);
+  // A name address of 0 or an empty name (a table word the game's data
+  // left 0) says so, so that the number alone does not read as a name.
+  const char *shown = n ? text : "(no name)";
+  char msg[160];
+  if (s_number == xl_load_no_number)
+    std::snprintf(msg, sizeof msg, "file %s missing or unreadable on the disc", shown);
+  else if (n)
+    std::snprintf(msg, sizeof msg, "file %u (%s) missing or unreadable on the disc", s_number, shown);
+  else
+    std::snprintf(msg, sizeof msg, "file %u %s missing or unreadable on the disc", s_number, shown);
   psx_fatal_halt(msg);
 }

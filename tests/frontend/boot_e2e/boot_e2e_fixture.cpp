@@ -183,6 +183,18 @@ psx_test::DiscBuilder test_disc() {
   return disc;
 }
 
+uint32_t ram_word(uint32_t addr) {
+  const uint8_t *ram = memory_get_ram_ptr();
+  const uint32_t o = addr & 0x1FFFFCu;
+  return ram[o] | ram[o + 1] << 8 | ram[o + 2] << 16 | (uint32_t)ram[o + 3] << 24;
+}
+
+uint16_t ram_half(uint32_t addr) {
+  const uint8_t *ram = memory_get_ram_ptr();
+  const uint32_t o = addr & 0x1FFFFEu;
+  return (uint16_t)(ram[o] | ram[o + 1] << 8);
+}
+
 void run_program(const fs::path &dir, const RunSpec &run) {
   s_watch.run = run;
   s_watch.dir = dir;

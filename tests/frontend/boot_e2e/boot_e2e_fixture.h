@@ -41,6 +41,10 @@ psx_test::Bytes data_file();
 // The disc: SYSTEM.CNF (BOOT, TCB, EVENT, STACK), GAME.EXE and DATA.BIN.
 psx_test::DiscBuilder test_disc();
 
+// The running machine's guest RAM, little-endian, for the watch hooks.
+uint32_t ram_word(uint32_t addr);
+uint16_t ram_half(uint32_t addr);
+
 struct RunSpec {
   std::vector<std::string> args; // after the program name
   uint32_t frame_budget = 600;

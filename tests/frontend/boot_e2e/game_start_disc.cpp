@@ -15,7 +15,6 @@ namespace {
 // no address for: a corner of the executable's data ahead of the game text
 // (the first code lies at 0x800E31B8) that nothing names.
 constexpr uint32_t kServiceTable = 0x800DF000u;  // InterruptServiceTable, 7 slots
-constexpr uint32_t kTableFilePath = 0x800DF100u; // the file table's one name
 
 // What the CD library's conventions and the drive's command set say
 // of the commands the start-up issues: the library's per-command tables,
@@ -187,7 +186,9 @@ psx_test::Bytes table_file() {
   return b;
 }
 
-psx_test::Bytes game_exe(const GameExe &g) {
+psx_test::Bytes game_exe(const GameExe &g) { return game_exe(g, data_words(), data_texts()); }
+
+psx_test::Bytes game_exe(const GameExe &g, const std::vector<DataWord> &words, const std::vector<DataText> &texts) {
   config_test::ExeSpec spec;
   spec.load = g.load;
   spec.pc = g.entry;
@@ -199,8 +200,8 @@ psx_test::Bytes game_exe(const GameExe &g) {
       throw std::runtime_error("data outside the executable");
     return 2048 + (address - g.load);
   };
-  for (const DataWord &d : data_words()) config_test::put32(exe, body(d.address), d.value);
-  for (const DataText &t : data_texts()) {
+  for (const DataWord &d : words) config_test::put32(exe, body(d.address), d.value);
+  for (const DataText &t : texts) {
     const size_t at = body(t.address);
     for (size_t i = 0; i < t.text.size(); ++i) exe[at + i] = (uint8_t)t.text[i];
     exe[at + t.text.size()] = 0;

@@ -54,9 +54,13 @@ constexpr uint32_t kRuntimeEntries[] = {0x801ECA54u, 0x801ECC8Cu, 0x801ED1BCu, 0
 psx_test::Bytes first_file();
 // The one file of the game's file table, one sector.
 constexpr const char *kTableFileName = "TABLE0.BIN";
+constexpr uint32_t kTableFilePath = 0x800DF100u; // its name, in a corner of the data nothing names
 psx_test::Bytes table_file();
 
+// The executable with the start-up's words and texts, or with the given
+// ones, in its body.
 psx_test::Bytes game_exe(const GameExe &g);
+psx_test::Bytes game_exe(const GameExe &g, const std::vector<DataWord> &words, const std::vector<DataText> &texts);
 psx_test::DiscBuilder game_disc(const GameExe &g);
 
 } // namespace game_start

@@ -27,6 +27,7 @@
 #include "disc/cdrom/cdrom_debug.h"
 #include "gpu/gpu.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
+#include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_start_disc.h"
 #include "tests/support/test_env.h"
 
@@ -35,16 +36,6 @@ namespace {
 using namespace boot_e2e;
 using namespace game_start;
 
-uint32_t ram_word(uint32_t addr) {
-  const uint8_t *ram = memory_get_ram_ptr();
-  const uint32_t o = addr & 0x1FFFFCu;
-  return ram[o] | ram[o + 1] << 8 | ram[o + 2] << 16 | (uint32_t)ram[o + 3] << 24;
-}
-uint16_t ram_half(uint32_t addr) {
-  const uint8_t *ram = memory_get_ram_ptr();
-  const uint32_t o = addr & 0x1FFFFEu;
-  return (uint16_t)(ram[o] | ram[o + 1] << 8);
-}
 uint8_t ram_byte(uint32_t addr) { return memory_get_ram_ptr()[addr & 0x1FFFFFu]; }
 void put_ram_word(uint32_t addr, uint32_t v) {
   uint8_t *ram = memory_get_ram_ptr();
@@ -194,6 +185,8 @@ constexpr uint32_t kSteps[] = {kStartup, kMain, kCdInit, kCardInit, kGpuReset, k
 
 void watch_dispatch(uint32_t pc) {
   GameWatch &w = s_game;
+  if (w.reached.empty() && pc == kStartup) game_functions::watch_start();
+  if (!w.reached.empty()) game_functions::watch_dispatch(pc);
   if (w.reached.size() >= 4) sio_set_pad_state_slot(0, kPressed); // from the main routine on
   for (uint32_t step : kSteps)
     if (pc == step && !w.reached.count(step)) {
@@ -233,6 +226,13 @@ void watch_report(std::ostream &out) {
   out << "pad_polls " << s_game.polls << '\n';
   out << "pad_poll_frames " << s_game.poll_frames << '\n';
   std::fprintf(stderr, "pad polls per frame: %s\n", s_game.poll_pattern.c_str());
+  // The game functions the start-up entered, of those its entry reaches.
+  const auto reach = game_functions::reachable({kStartup});
+  for (const std::string &l : game_functions::report_lines(reach, game_functions::entered()))
+    std::fprintf(stderr, "%s\n", l.c_str());
+  size_t entered = 0;
+  for (uint32_t f : reach) entered += game_functions::entered().count(f);
+  out << "functions_entered " << entered << '\n';
 }
 
 uint64_t bit(uint32_t code) { return 1ull << code; }
@@ -403,6 +403,20 @@ TEST_F(GameStartE2E, TheFrameLoopTurnsUpToTheGameModeHandlerOnlyTheDiscHolds) {
   EXPECT_EQ(reached(kSecondHandler), kNever) << "nothing runs after the first handler's call";
   std::printf("start-up: the game's entry at frame %llu, the first handler's call at frame %llu\n",
               (unsigned long long)reached(kStartup), (unsigned long long)reached(kFirstHandler));
+}
+
+TEST_F(GameStartE2E, TheGameFunctionsItEnteredAreCounted) {
+  // The line and, by subsystem, the reachable functions not entered.
+  const size_t at = stderr_->find("game functions entered: ");
+  ASSERT_NE(at, std::string::npos) << *stderr_;
+  const size_t end = stderr_->find('\n', at);
+  std::string lines = stderr_->substr(at, end - at) + "\n";
+  for (size_t p = stderr_->find("\n  subsystem ", end); p != std::string::npos; p = stderr_->find("\n  subsystem ", p + 1))
+    lines += stderr_->substr(p + 1, stderr_->find('\n', p + 1) - p - 1) + "\n";
+  std::printf("%s", lines.c_str());
+  // The start-up enters the main routine and the libraries it starts.
+  EXPECT_GT(seen("functions_entered"), 100u);
+  EXPECT_NE(seen("functions_entered"), kNever);
 }
 
 TEST_F(GameStartE2E, TheRunStopsThereWithTheProgramsOwnMessageAndNothingUnservedBefore) {

@@ -194,17 +194,25 @@ struct Flow {
       if (x.slot) continue; // run with its transfer or load
       const bool has_slot = i + 1 < end && f.forms[i + 1].slot;
       const xl_lint::Form *slot = has_slot ? &f.forms[i + 1] : nullptr;
+      // A word stored: a callback kept in memory (also from a delay slot).
+      auto stored = [&](const xl_lint::Form &y) {
+        if (!record || y.name != "SW" || y.args.empty()) return;
+        const int rt = reg_of(y.args[0]);
+        if (rt > 0 && st[(size_t)rt] >= 0) out.constants.push_back({site(y), (u32)st[(size_t)rt], "stored from " + y.args[0]});
+      };
+      auto run_slot = [&] {
+        if (!slot) return;
+        stored(*slot);
+        step(*slot, st);
+      };
       if (!kTransfers.count(x.name)) {
-        if (record && x.name == "SW" && !x.args.empty()) { // a word stored: a callback kept in memory
-          const int rt = reg_of(x.args[0]);
-          if (rt > 0 && st[(size_t)rt] >= 0) out.constants.push_back({site(x), (u32)st[(size_t)rt], "stored from " + x.args[0]});
-        }
+        stored(x);
         if (slot && x.name.find("_DS") != std::string::npos) {
-          step(*slot, st); // the slot sees the old value, the load lands after it
+          run_slot(); // the slot sees the old value, the load lands after it
           step(x, st);
         } else {
           step(x, st);
-          if (slot) step(*slot, st);
+          run_slot();
         }
         continue;
       }
@@ -222,8 +230,10 @@ struct Flow {
         const int r = reg_of(through);
         target = r < 0 ? -1 : st[(size_t)r];
       }
-      if (slot) step(*slot, st);
+      run_slot();
       const bool call = kCalls.count(x.name) > 0;
+      // A code address handed back to the caller.
+      if (record && through == "ra" && !call && st[2] >= 0) out.constants.push_back({site(x), (u32)st[2], "returned in v0"});
       if (record && target >= 0) {
         const u32 phys = (u32)target & 0x1FFFFFFFu;
         if (phys == 0xA0u || phys == 0xB0u || phys == 0xC0u) {

@@ -65,8 +65,12 @@ int main(int argc, char **argv) {
   for (const std::string &f : findings) std::printf("%s\n", f.c_str());
   if (list)
     for (const std::string &line : xl_closure::kernel_call_summary(t, scan)) std::printf("kernel call %s\n", line.c_str());
-  std::printf("xl_closure: %zu files, %u transfer notes, %zu kernel calls, %zu register jumps, %zu findings\n",
-              files.size(), note_count, scan.kernel_calls.size(), scan.jumps.size(), findings.size());
+  size_t returned = 0;
+  for (const xl_closure::Constant &k : scan.constants) returned += k.how == "returned in v0";
+  std::printf("xl_closure: %zu files, %u transfer notes, %zu kernel calls, %zu register jumps, %zu register values "
+              "stored, passed on or returned (%zu returned in v0), %zu findings\n",
+              files.size(), note_count, scan.kernel_calls.size(), scan.jumps.size(), scan.constants.size(), returned,
+              findings.size());
   if (note_count == 0) {
     std::printf("xl_closure: the program holds no transfer notes\n");
     return 1;

@@ -97,6 +97,40 @@ TEST(XlClosure, NamesTheCallerAndWhatIsMissing) {
       << found;
 }
 
+// A caller that stores a code address in a call's delay slot and returns
+// another in v0, set in the return's delay slot.
+const char *const kSlotSource = R"(#include "generated/game/guest_game.h"
+#include "generated/kit/xl_kit.h"
+
+XL_GAME_FN(80100050, 4, (80100060, 3))
+XL_BLOCK(80100050)
+  LUI(80100050, v0, 0x8010);
+  ADDIU(80100054, v0, v0, 0x0004);
+  JAL(80100058, 80100000, SW(8010005C, v0, 0, a2));
+XL_BLOCK(80100060)
+  LUI(80100060, v0, 0x8010);
+  JR(80100064, ra, ADDIU(80100068, v0, v0, 0x0008));
+XL_END
+)";
+
+TEST(XlClosure, FollowsCodeAddressesStoredInADelaySlotOrReturnedInV0) {
+  xl_closure::Scan scan;
+  xl_closure::scan_source(kSource, "a.cpp", scan);
+  xl_closure::scan_source(kSlotSource, "b.cpp", scan);
+  xl_closure::Tables t = tables();
+  t.game_rows.insert({0x00100050u, 0x00100060u});
+  t.game_functions.insert(0x00100050u);
+  const std::string found = joined(xl_closure::check(t, nullptr, 0, scan));
+  EXPECT_NE(found.find("b.cpp:8: func_80100050 at 0x8010005C: the code address 0x80100004 (stored from v0) lies in "
+                       "func_80100000 but starts no block"),
+            std::string::npos)
+      << found;
+  EXPECT_NE(found.find("b.cpp:11: func_80100050 at 0x80100064: the code address 0x80100008 (returned in v0) lies in "
+                       "func_80100000 but starts no block"),
+            std::string::npos)
+      << found;
+}
+
 TEST(XlClosure, ASlotNamingATranslatedRoutineCloses) {
   xl_closure::Scan scan;
   xl_closure::scan_source(kSource, "a.cpp", scan);

@@ -384,7 +384,8 @@ class Linter {
           body.events.push_back({-1, hex(a)});
       } else if ((it.name == "XL_FALLS_INTO" || it.name == "XL_FALLS_OUT" || it.name == "XL_GUARD_WORD_OUTSIDE" ||
                   it.name == "XL_GUARD_SCRATCH_PAST" || it.name == "XL_GUARD_COUNT_OUTSIDE" || it.name == "XL_GUARD_RAM_PAST" ||
-                  it.name == "XL_LOAD_BEGIN" || it.name == "XL_LOAD_FAIL_IF_ZERO" || it.name == "XL_LOAD_FAIL_IF_NONZERO") &&
+                  it.name == "XL_LOAD_BEGIN" || it.name == "XL_LOAD_BEGIN_FILE" || it.name == "XL_LOAD_FAIL_IF_ZERO" ||
+                  it.name == "XL_LOAD_FAIL_IF_NONZERO") &&
                  it.call) {
         const std::vector<std::string> a = split_args(it.args);
         if (it.name.rfind("XL_GUARD_", 0) == 0 && !a.empty() && hex8(a[0]))

@@ -268,11 +268,23 @@ TEST_F(FileLoadBoundTest, ThirtiethFailureOfOneStepStopsTheRun) {
     if (step == 1) disc_files.clear();
     const u32 routine = step == 4 ? kByNumber : step == 3 ? kToAddress : kByName;
     const u32 a1 = routine == kToAddress ? 0x80160000u : 0;
-    EXPECT_EXIT(call(routine, {routine == kByNumber ? kFileNumber : kName, a1}), testing::ExitedWithCode(1),
-                "FATAL: file \\\\DATA\\\\STAGE\\.BIN;1 missing or unreadable on the disc")
+    // A load by number names the number too.
+    const char *stop = routine == kByNumber
+                           ? "FATAL: file 7 \\(\\\\DATA\\\\STAGE\\.BIN;1\\) missing or unreadable on the disc"
+                           : "FATAL: file \\\\DATA\\\\STAGE\\.BIN;1 missing or unreadable on the disc";
+    EXPECT_EXIT(call(routine, {routine == kByNumber ? kFileNumber : kName, a1}), testing::ExitedWithCode(1), stop)
         << steps[step];
     disc_files = {{kName, {kFileSector, 4096}}};
   }
+}
+
+// A number whose word of the file-name table is 0: the stop names the
+// number and says the name is missing.
+TEST_F(FileLoadBoundTest, ANumberWithoutANameStopsNamingTheNumber) {
+  disc_files.clear();
+  command_answers = {1};
+  EXPECT_EXIT(call(kByNumber, {265, 0}), testing::ExitedWithCode(1),
+              "FATAL: file 265 \\(no name\\) missing or unreadable on the disc");
 }
 
 } // namespace

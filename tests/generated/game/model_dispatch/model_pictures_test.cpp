@@ -6,6 +6,7 @@
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "tests/generated/game/model_dispatch/model_dispatch_fixture.h"
+#include "tests/generated/game/model_dispatch/primitive_layout.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
@@ -48,34 +49,8 @@ constexpr Members kMembers[] = {
     {7, 0x8011979Cu, 0x80119958u, 0x80119AF0u, 0x80119CFCu}, // gouraud-textured quads
 };
 
-// Where a record of one kind code keeps its words.
-struct Layout {
-  u32 size;
-  int texture;    // first texture word, or -1
-  int colour;     // first colour word, or -1
-  u32 colours;    // colour words laid
-  u32 vertex, vertex_step;
-};
-Layout layout_of(u8 mode) {
-  switch (mode) {
-  case 0x20: return {FLATTRI_BYTES, -1, FLATTRI_N_COLOUR, 1, FLATTRI_N_VERTEX(0), 2};
-  case 0x21: return {FLATTRI_BYTES, -1, FLATTRI_COLOUR, 1, FLATTRI_VERTEX(0), 2};
-  case 0x28: return {FLATQUAD_N_BYTES, -1, FLATQUAD_N_COLOUR, 1, FLATQUAD_N_VERTEX(0), 2};
-  case 0x29: return {FLATQUAD_BYTES, -1, FLATQUAD_COLOUR, 1, FLATQUAD_VERTEX(0), 2};
-  case 0x30: return {GOURTRI_N_BYTES, -1, GOURTRI_N_COLOUR, 1, GOURTRI_N_VERTEX(0), 4};
-  case 0x31: return {GOURTRI_BYTES, -1, GOURTRI_COLOUR(0), 3, GOURTRI_VERTEX(0), 2};
-  case 0x38: return {GOURQUAD_N_BYTES, -1, GOURQUAD_N_COLOUR, 1, GOURQUAD_N_VERTEX(0), 4};
-  case 0x39: return {GOURQUAD_BYTES, -1, GOURQUAD_COLOUR(0), 4, GOURQUAD_VERTEX(0), 2};
-  case 0x24: return {FTEXTRI_N_BYTES, FTEXTRI_N_TEXTURE(0), -1, 0, FTEXTRI_N_VERTEX(0), 2};
-  case 0x25: return {FTEXTRI_BYTES, FTEXTRI_TEXTURE(0), FTEXTRI_COLOUR, 1, FTEXTRI_VERTEX(0), 2};
-  case 0x2C: return {FLATTEXQUAD_BYTES, FLATTEXQUAD_TEXTURE(0), -1, 0, FLATTEXQUAD_N_VERTEX(0), 2};
-  case 0x2D: return {FLATTEXQUAD_BYTES, FLATTEXQUAD_TEXTURE(0), FLATTEXQUAD_COLOUR, 1, FLATTEXQUAD_VERTEX(0), 2};
-  case 0x34: return {GOURTEXTRI_N_BYTES, GOURTEXTRI_N_TEXTURE(0), -1, 0, GOURTEXTRI_N_VERTEX(0), 4};
-  case 0x35: return {GOURTEXTRI_BYTES, GOURTEXTRI_TEXTURE(0), GOURTEXTRI_COLOUR(0), 3, GOURTEXTRI_VERTEX(0), 2};
-  case 0x3C: return {GTEXQUAD_N_BYTES, GTEXQUAD_N_TEXTURE(0), -1, 0, GTEXQUAD_N_VERTEX(0), 4};
-  default: return {GTEXQUAD_BYTES, GTEXQUAD_TEXTURE(0), GTEXQUAD_COLOUR(0), 4, GTEXQUAD_VERTEX(0), 2}; // 0x3D
-  }
-}
+using model_layout::Layout;
+using model_layout::layout_of;
 
 // One run of one record: its kind code, the command its packet carries and
 // its record colours (untextured ones carry the command byte themselves).

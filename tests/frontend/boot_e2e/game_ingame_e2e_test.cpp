@@ -1,0 +1,835 @@
+// The translated game's in-game mode on the shipped BIOS, the whole program
+// headless on a synthetic disc (game_ingame_disc.h): the start-up hands over
+// to game mode 0, whose handler in the code file switches to game mode 1,
+// whose slots hold the in-game pair; the match is then played round after
+// round with scripted pads for both players, up to its end, where the game
+// returns to game mode 0 and the run ends by its own check. Only the entries
+// of the run-time-loaded code are the test's (game_ingame_code.s).
+// Each step is seen by its effect on the machine: the files the drive read,
+// the ordering tables sent and what they draw, VRAM, the GTE, the SPU, the
+// display, and the game's own words.
+//
+// One run serves every test: the suite runs as one process (its CMake entry).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/cpu/cpu_state.h"
+#include "core/diag/debug_state.h"
+#include "core/interp/fntrace.h"
+#include "devices/sio/pad.h"
+#include "devices/spu/spu.h"
+#include "devices/spu/spu_state.h"
+#include "disc/cdrom/cdrom_debug.h"
+#include "gpu/gpu.h"
+#include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
+#include "tests/frontend/boot_e2e/game_functions.h"
+#include "tests/frontend/boot_e2e/game_ingame_disc.h"
+#include "tests/support/gpu_packets.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace boot_e2e;
+
+// --- guest words ---------------------------------------------------------------
+
+int16_t ram_s16(uint32_t addr) { return (int16_t)ram_half(addr); }
+
+constexpr uint32_t kGameMode = 0x8013B9D4u, kPhase = 0x8013B9DCu, kFlowState = 0x8013BCECu;
+constexpr uint32_t kCountdown = 0x8013B8F4u, kCountdownStart = 0x8013BC68u, kRoundCount = 0x8013BCBCu;
+constexpr uint32_t kMatchWinner = 0x8013BD30u;
+constexpr uint32_t kPlayerRecords = 0x8017F958u, kPlayerBytes = 2752, kHealth = 0x80184288u;
+constexpr uint32_t kPadHeld = 0x801842F0u, kIconsToRemove = 0x8013BB24u;
+constexpr uint32_t kCurrentArea = 0x8013BA30u, kNextPrimitive = 0x801ACDB0u;
+// The ground lookup's work block (the round start's lookup of each player).
+constexpr uint32_t kGroundCount = 0x8013BBC4u, kGroundDx = 0x8013BBCCu, kGroundTriangle = 0x8013BBE0u;
+constexpr uint32_t kGroundTriangles = 0x8013B81Cu;
+// Routines whose dispatch the watch takes as a step.
+constexpr uint32_t kDrawOt = 0x80122A4Cu, kPadRead = 0x800E3880u; // the table draw; the controller read, once a turn
+constexpr uint32_t kChains[] = {0x8010DB54u, 0x8010DEC4u, 0x8010E2C4u}; // subdivision library chains
+// A frame area's primitive buffer.
+constexpr uint32_t kPrimitivesAt = 33012, kAreaBytes = 0x1D274;
+
+int16_t player_half(uint32_t p, uint32_t offset) { return ram_s16(kPlayerRecords + kPlayerBytes * p + offset); }
+int16_t health(uint32_t p) { return ram_s16(kHealth + 8 * p); }
+
+// The controllers: the buttons of the controller protocol's word, active
+// low; in the game's held word (bits inverted, the first byte high) up is
+// 0x1000, down 0x4000 and cross 0x0040.
+constexpr uint16_t kUp = 0x0010, kDown = 0x0040, kCross = 0x4000;
+constexpr uint32_t kHeldUp = 0x1000, kHeldDown = 0x4000, kHeldCross = 0x0040;
+// The buttons each pad holds, handed to the pads at every dispatch (the
+// front end samples its own devices once a frame).
+uint16_t s_pads[2] = {0, 0};
+void press(int port, uint16_t buttons) { s_pads[port] = buttons; }
+
+// The players' hands by the game-flow state: in the fight player 0 taps
+// cross and player 1 holds up, then down; after a round cross cuts the
+// result's wait short; in the match result's count cross is held.
+void play_pads(uint32_t flow, uint64_t frame) {
+  const bool tap = (frame / 4) % 2 == 0;
+  if (flow == 5) {
+    press(0, tap ? kCross : 0);
+    press(1, (frame / 32) % 2 ? kUp : kDown);
+  } else {
+    press(0, (flow == 9 && tap) || flow == 12 ? kCross : 0);
+    press(1, 0);
+  }
+}
+
+// --- what the child watches ------------------------------------------------------
+
+enum Kind { kFlat, kGouraud, kTextured, kSubdivided, kSprites, kOther, kKinds };
+const char *const kKindNames[kKinds] = {"flat", "gouraud", "textured", "subdivided", "sprites", "other"};
+
+struct Round {
+  uint64_t start = 0, judged = 0, decided = 0;
+  uint32_t result = 0, countdown_start = 0, countdown_at_start = 0, countdown_at_judge = ~0u, countdown_steps = 0;
+  int32_t h0 = 0, h1 = 0, wins0 = 0, wins1 = 0, icons_at_start = 0, icons_least = 0;
+  uint32_t ground_count = 0, ground_dx = 0, ground_triangle = 0, ground_triangles = 0;
+  uint32_t keyons = 0, held_cross0 = 0, held_up1 = 0, held_down1 = 0, fight_frames = 0;
+};
+
+// A file's sectors on the disc.
+struct FileSpan {
+  std::string name;
+  uint32_t lba, sectors;
+};
+
+struct Watch {
+  // Set by the parent before the run.
+  std::vector<FileSpan> files;
+  fs::path side_file;
+  bool stop_at_first_result = false;
+
+  uint64_t frame = 0;
+  uint32_t mode = ~0u, phase = ~0u, flow = ~0u;
+  bool started = false;
+  uint64_t in_game = 0, first_play_frame = 0, back_in_mode_zero = 0;
+  uint32_t mode_at_in_game = ~0u;
+  std::string phases, flows;
+  std::vector<Round> rounds;
+  uint64_t match_decided = 0;
+  uint32_t match_winner = ~0u, rounds_counted = ~0u;
+  // Files read: first frame and sectors, by name, in first-read order.
+  std::vector<std::string> read_order;
+  std::map<std::string, std::pair<uint64_t, uint32_t>> read;
+  uint64_t sectors_seen = 0;
+  // Packs found in VRAM: first frame, by file.
+  std::vector<game_ingame::VramBlock> blocks;
+  std::vector<bool> block_found;
+  std::map<std::string, uint64_t> pack_in_vram;
+  // Ordering tables: play frames (the world render's), their packets.
+  uint64_t play_sends = 0, play_ended = 0, play_unknown = 0;
+  uint64_t kind_total[kKinds] = {}, kind_frames[kKinds] = {};
+  uint64_t loading_sends = 0;
+  struct Mark {
+    uint32_t address;
+    bool subdivided;
+  };
+  std::vector<Mark> marks; // where packets began, and who wrote from there
+  uint32_t last_next_primitive = 0;
+  uint64_t chain_calls = 0;
+  // GTE: dispatches after which it had been given work, projections.
+  uint64_t gte_last_ready = 0, gte_busy = 0, gte_projections = 0, gte_frames = 0;
+  uint32_t gte_last_sxy2 = 0;
+  bool gte_this_frame = false;
+  uint64_t play_vblanks = 0, world_renders = 0, turns = 0;
+  // SPU.
+  uint64_t spu_seen = 0, keyons_loading = 0, keyons_announce = 0, keyons_fight = 0, keyons_after = 0;
+  uint32_t voices = 0;
+  // Display.
+  uint64_t flips = 0, in_game_vblanks = 0;
+  int last_display_y = -1;
+  uint32_t shown_colours = 0;
+} s_w;
+
+void write_side_lines() {
+  std::ofstream out(s_w.side_file);
+  out << "phases" << s_w.phases << '\n' << "flows" << s_w.flows << '\n';
+  for (const std::string &name : s_w.read_order)
+    out << "file " << name << ' ' << s_w.read[name].first << ' ' << s_w.read[name].second << '\n';
+  const auto reach = game_functions::reachable({0x800E31B8u, game_ingame::kInGameUpdate, game_ingame::kWorldRender});
+  for (const std::string &l : game_functions::report_lines(reach, game_functions::entered())) out << l << '\n';
+  for (const std::string &l : game_functions::subsystem_lines(reach, game_functions::entered())) out << l << '\n';
+}
+
+// Where a buffer address belongs: the frame area whose primitives it holds.
+bool in_buffer(uint32_t a, uint32_t area) {
+  return (a & 0x1FFFFFu) >= ((area + kPrimitivesAt) & 0x1FFFFFu) && (a & 0x1FFFFFu) < ((area + kAreaBytes) & 0x1FFFFFu);
+}
+
+// Every command of one ordering table, counted by kind. Packets that the
+// subdivision library wrote (from a chain's packet pointer up to the next
+// mark) are the subdivided ones, counted by their kind as well.
+void count_ot(uint32_t start, bool play) {
+  const uint32_t area = ram_word(kCurrentArea);
+  const psx_test::OtWalk walk = psx_test::ot_walk(start);
+  std::vector<Watch::Mark> marks;
+  for (const Watch::Mark &m : s_w.marks)
+    if (in_buffer(m.address, area)) marks.push_back(m);
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const Watch::Mark &a, const Watch::Mark &b) { return (a.address & 0x1FFFFFu) < (b.address & 0x1FFFFFu); });
+  uint64_t n[kKinds] = {};
+  bool unknown = false;
+  for (const psx_test::OtNode &node : walk.nodes) {
+    if (node.words.empty()) continue;
+    // The last mark at or below the packet.
+    const uint32_t at = node.address & 0x1FFFFFu;
+    const auto above = std::upper_bound(marks.begin(), marks.end(), at,
+                                        [](uint32_t a, const Watch::Mark &m) { return a < (m.address & 0x1FFFFFu); });
+    const bool subdivided = above != marks.begin() && std::prev(above)->subdivided;
+    for (const psx_test::GpuPacket &p : psx_test::gpu_decode(node.words)) {
+      if (p.kind == psx_test::GpuKind::unknown) unknown = true;
+      if (p.kind == psx_test::GpuKind::polygon) {
+        ++n[p.textured ? kTextured : p.shaded ? kGouraud : kFlat];
+        n[kSubdivided] += subdivided;
+      } else if (p.kind == psx_test::GpuKind::rect) {
+        ++n[kSprites];
+      } else if (p.kind != psx_test::GpuKind::nop && p.kind != psx_test::GpuKind::env) {
+        ++n[kOther];
+      }
+    }
+  }
+  // The marks of this area are used up.
+  s_w.marks.erase(std::remove_if(s_w.marks.begin(), s_w.marks.end(),
+                                 [&](const Watch::Mark &m) { return in_buffer(m.address, area); }),
+                  s_w.marks.end());
+  if (!play) {
+    ++s_w.loading_sends;
+    return;
+  }
+  ++s_w.play_sends;
+  s_w.play_ended += walk.ended;
+  s_w.play_unknown += unknown;
+  for (int k = 0; k < kKinds; ++k) {
+    s_w.kind_total[k] += n[k];
+    s_w.kind_frames[k] += n[k] > 0;
+  }
+}
+
+void mark(uint32_t address, bool subdivided) {
+  if (s_w.marks.size() < 200000) s_w.marks.push_back({address, subdivided});
+}
+
+void watch_dispatch(uint32_t pc) {
+  Watch &w = s_w;
+  if (!w.started) {
+    w.started = true;
+    game_functions::watch_start();
+    // A second controller in port 2: the front end connects one only when
+    // the user gives player 2 a device.
+    sio_set_pad_connected(1, 1);
+    sio_set_pad_analog(1, 0, 0x80, 0x80, 0x80, 0x80); // digital, as player 1's
+    sio_set_pad_config_capable(1, 0);
+  }
+  for (int port = 0; port < 2; ++port) sio_set_pad_state_slot(port, (uint16_t)~s_pads[port]);
+  if (pc == game_ingame::kInGameUpdate && !w.in_game) {
+    w.in_game = w.frame + 1;
+    w.mode_at_in_game = ram_word(kGameMode);
+  }
+  if (pc == game_ingame::kModeZeroHandler && w.in_game && !w.back_in_mode_zero) w.back_in_mode_zero = w.frame + 1;
+  const CPUState *cpu = debug_cpu_ptr;
+  const bool play = w.in_game && ram_word(kGameMode) == game_ingame::kInGameMode && ram_word(kPhase) == 3;
+  if (play && pc == game_ingame::kWorldRender) ++w.world_renders;
+  if (w.in_game && !w.back_in_mode_zero && pc == kPadRead) ++w.turns;
+  // The primitive buffer: the next free byte as the dispatchers leave it,
+  // and each chain's packet pointer.
+  const uint32_t next = ram_word(kNextPrimitive);
+  if (next != w.last_next_primitive) {
+    w.last_next_primitive = next;
+    mark(next, false);
+  }
+  const DispTailRecord &last = g_disp_tail[(g_disp_tail_seq - 1) % DISP_TAIL_SIZE];
+  const bool first = last.ra >= 0x8011652Cu && last.ra < 0x80116DBCu, second = last.ra >= 0x8011F11Cu && last.ra < 0x8011F9ACu;
+  const bool in_dispatcher = (pc >= 0x8011652Cu && pc < 0x80116DBCu) || (pc >= 0x8011F11Cu && pc < 0x8011F9ACu);
+  if (cpu && (first || second) && !in_dispatcher) {
+    // A renderer a drawing dispatcher called: that case ran, and the
+    // renderer writes from its packet pointer (a3, or a2 in the layout that
+    // passes it there).
+    game_functions::note_entered(game_ingame::dispatcher_case_calling(pc, second));
+    const uint32_t area = ram_word(kCurrentArea);
+    if (in_buffer(cpu->gpr[7], area)) mark(cpu->gpr[7], false);
+    else if (in_buffer(cpu->gpr[6], area)) mark(cpu->gpr[6], false);
+  }
+  if (cpu) {
+    for (uint32_t chain : kChains)
+      if (pc == chain) {
+        mark(cpu->gpr[4], true);
+        w.chain_calls += play;
+      }
+    if (pc == kDrawOt) count_ot(cpu->gpr[4], play);
+    if (play) {
+      if (cpu->gte_ready_cycle != w.gte_last_ready) {
+        ++w.gte_busy;
+        w.gte_this_frame = true;
+      }
+      if (cpu->gte_data[14] != w.gte_last_sxy2) ++w.gte_projections;
+    }
+    w.gte_last_ready = cpu->gte_ready_cycle;
+    w.gte_last_sxy2 = cpu->gte_data[14];
+  }
+  game_functions::watch_dispatch(pc);
+}
+
+// The sectors the drive read since the last look, by file.
+void watch_sectors() {
+  Watch &w = s_w;
+  const CdromSectorRecord *ring = nullptr;
+  const uint64_t n = cdrom_debug_get_sector_history(&ring);
+  for (uint64_t i = std::max(w.sectors_seen, n > CDROM_SECTOR_HISTORY_SIZE ? n - CDROM_SECTOR_HISTORY_SIZE : 0); i < n; ++i) {
+    const int32_t lba = ring[i % CDROM_SECTOR_HISTORY_SIZE].lba;
+    for (const FileSpan &f : w.files)
+      if (lba >= (int32_t)f.lba && lba < (int32_t)(f.lba + f.sectors)) {
+        auto it = w.read.find(f.name);
+        if (it == w.read.end()) {
+          w.read_order.push_back(f.name);
+          it = w.read.emplace(f.name, std::make_pair(w.frame, 0u)).first;
+        }
+        ++it->second.second;
+      }
+  }
+  w.sectors_seen = n;
+}
+
+void watch_vram() {
+  Watch &w = s_w;
+  const uint16_t *vram = gpu_get_vram();
+  std::map<std::string, bool> whole;
+  for (size_t i = 0; i < w.blocks.size(); ++i) {
+    const game_ingame::VramBlock &b = w.blocks[i];
+    if (!w.block_found[i]) {
+      bool same = true;
+      for (uint32_t y = 0; y < b.h && same; ++y)
+        for (uint32_t x = 0; x < b.w && same; ++x) same = vram[(b.y + y) * 1024 + b.x + x] == b.halves[y * b.w + x];
+      w.block_found[i] = same;
+    }
+    auto it = whole.emplace(b.file, true).first;
+    it->second = it->second && w.block_found[i];
+  }
+  for (const auto &[file, all] : whole)
+    if (all && !w.pack_in_vram.count(file)) w.pack_in_vram[file] = w.frame;
+}
+
+// Key-ons since the last look, by the part of the match they came in.
+void watch_spu(uint32_t flow, bool in_game, Round *fight) {
+  Watch &w = s_w;
+  const uint64_t total = spu_event_total();
+  static std::vector<spu_event> events(65536);
+  const uint32_t want = (uint32_t)std::min<uint64_t>(total - w.spu_seen, events.size());
+  const uint32_t got = spu_event_get(events.data(), want);
+  for (uint32_t i = 0; i < got; ++i) {
+    if (events[i].kind != SPU_EV_KEYON || !in_game) continue;
+    w.voices |= 1u << (events[i].v & 31);
+    if (w.mode == 1 && w.phase < 3) ++w.keyons_loading;
+    else if (flow >= 2 && flow <= 4) ++w.keyons_announce;
+    else if (flow == 5) {
+      ++w.keyons_fight;
+      if (fight) ++fight->keyons;
+    } else ++w.keyons_after;
+  }
+  w.spu_seen = total;
+}
+
+// The displayed area's colours in the middle of the first fight.
+uint32_t shown_colours() {
+  GpuDisplayInfo d{};
+  gpu_get_display_info(&d);
+  const uint16_t *vram = gpu_get_vram();
+  std::set<uint16_t> colours;
+  for (int y = 0; y < d.height && y < 240; y += 2)
+    for (int x = 0; x < d.width && x < 320; x += 2) colours.insert(vram[((d.display_y + y) & 511) * 1024 + ((d.display_x + x) & 1023)]);
+  return (uint32_t)colours.size();
+}
+
+bool watch_vblank(uint64_t frame) {
+  Watch &w = s_w;
+  w.frame = frame;
+  const uint32_t mode = ram_word(kGameMode), phase = ram_word(kPhase), flow = ram_word(kFlowState);
+  const bool in_game = w.in_game && !w.back_in_mode_zero;
+  if (in_game && (phase != w.phase || w.phases.empty())) w.phases += " " + std::to_string(phase);
+  if (in_game && (flow != w.flow || w.flows.empty())) w.flows += " " + std::to_string(flow);
+  // A round starts when the round start leaves phase 2.
+  if (in_game && phase == 2 && w.phase != 2) {
+    Round r;
+    r.start = frame;
+    r.countdown_start = ram_word(kCountdownStart);
+    r.countdown_at_start = ram_word(kCountdown);
+    r.icons_at_start = r.icons_least = ram_s16(kIconsToRemove);
+    r.ground_count = ram_word(kGroundCount);
+    r.ground_dx = ram_word(kGroundDx);
+    r.ground_triangle = ram_word(kGroundTriangle);
+    r.ground_triangles = ram_word(kGroundTriangles);
+    w.rounds.push_back(r);
+  }
+  Round *round = w.rounds.empty() ? nullptr : &w.rounds.back();
+  if (round && !round->judged) {
+    // The countdown from the round start to the judge's decision.
+    const uint32_t countdown = ram_word(kCountdown);
+    if (countdown != round->countdown_at_judge && round->countdown_at_judge != ~0u) ++round->countdown_steps;
+    round->countdown_at_judge = countdown;
+  }
+  if (round && phase == 3 && flow == 5) {
+    ++round->fight_frames;
+    round->icons_least = std::min<int32_t>(round->icons_least, ram_s16(kIconsToRemove));
+    round->held_cross0 += (ram_word(kPadHeld) & kHeldCross) != 0;
+    round->held_up1 += (ram_word(kPadHeld + 4) & kHeldUp) != 0;
+    round->held_down1 += (ram_word(kPadHeld + 4) & kHeldDown) != 0;
+    if (round->fight_frames == 60 && w.rounds.size() == 1) w.shown_colours = shown_colours();
+  }
+  // The judge's decision, then the after-round one.
+  if (round && w.flow == 5 && flow != 5 && !round->judged) {
+    round->judged = frame;
+    round->result = flow;
+    round->h0 = health(0), round->h1 = health(1);
+  }
+  if (round && flow == 9 && w.flow != 9) {
+    round->decided = frame;
+    round->wins0 = player_half(0, 0), round->wins1 = player_half(1, 0);
+  }
+  if (in_game && flow == 10 && !w.match_decided) {
+    w.match_decided = frame;
+    w.match_winner = ram_word(kMatchWinner);
+    w.rounds_counted = ram_word(kRoundCount);
+  }
+  watch_sectors();
+  watch_vram();
+  watch_spu(flow, in_game, round && phase == 3 && flow == 5 ? round : nullptr);
+  if (in_game) {
+    ++w.in_game_vblanks;
+    GpuDisplayInfo d{};
+    gpu_get_display_info(&d);
+    if (w.last_display_y >= 0 && d.display_y != w.last_display_y) ++w.flips;
+    w.last_display_y = d.display_y;
+    if (phase == 3) {
+      if (!w.first_play_frame) w.first_play_frame = frame;
+      ++w.play_vblanks;
+      w.gte_frames += w.gte_this_frame;
+    }
+  }
+  w.gte_this_frame = false;
+  w.mode = mode, w.phase = phase, w.flow = flow;
+  play_pads(flow, frame);
+  if (w.stop_at_first_result && round && round->decided) return true;
+  return w.back_in_mode_zero != 0;
+}
+
+void watch_report(std::ostream &out) {
+  const Watch &w = s_w;
+  auto put = [&](const std::string &key, uint64_t v) { out << key << ' ' << v << '\n'; };
+  put("in_game", w.in_game);
+  put("mode_at_in_game", w.mode_at_in_game);
+  put("first_play_frame", w.first_play_frame);
+  put("back_in_mode_zero", w.back_in_mode_zero);
+  put("match_decided", w.match_decided);
+  put("match_winner", w.match_winner);
+  put("rounds_counted", w.rounds_counted);
+  put("rounds", w.rounds.size());
+  for (size_t i = 0; i < w.rounds.size(); ++i) {
+    const Round &r = w.rounds[i];
+    const std::string k = "round" + std::to_string(i) + "_";
+    put(k + "start", r.start), put(k + "judged", r.judged), put(k + "decided", r.decided), put(k + "result", r.result);
+    put(k + "countdown_start", r.countdown_start), put(k + "countdown_at_start", r.countdown_at_start);
+    put(k + "countdown_at_judge", r.countdown_at_judge), put(k + "countdown_steps", r.countdown_steps);
+    put(k + "h0", (uint32_t)r.h0), put(k + "h1", (uint32_t)r.h1), put(k + "wins0", (uint32_t)r.wins0), put(k + "wins1", (uint32_t)r.wins1);
+    put(k + "icons_at_start", (uint32_t)r.icons_at_start), put(k + "icons_least", (uint32_t)r.icons_least);
+    put(k + "ground_count", r.ground_count), put(k + "ground_dx", r.ground_dx);
+    put(k + "ground_triangle", r.ground_triangle), put(k + "ground_triangles", r.ground_triangles);
+    put(k + "keyons", r.keyons), put(k + "fight_frames", r.fight_frames);
+    put(k + "held_cross0", r.held_cross0), put(k + "held_up1", r.held_up1), put(k + "held_down1", r.held_down1);
+  }
+  for (const auto &[file, frame] : w.pack_in_vram) put("vram_" + file, frame);
+  put("play_sends", w.play_sends), put("play_ended", w.play_ended);
+  put("play_unknown", w.play_unknown), put("loading_sends", w.loading_sends);
+  for (int k = 0; k < kKinds; ++k) {
+    put(std::string("total_") + kKindNames[k], w.kind_total[k]);
+    put(std::string("frames_") + kKindNames[k], w.kind_frames[k]);
+  }
+  put("chain_calls", w.chain_calls);
+  put("gte_busy", w.gte_busy), put("gte_projections", w.gte_projections), put("gte_frames", w.gte_frames);
+  put("play_vblanks", w.play_vblanks), put("world_renders", w.world_renders), put("turns", w.turns);
+  put("keyons_loading", w.keyons_loading), put("keyons_announce", w.keyons_announce);
+  put("keyons_fight", w.keyons_fight), put("keyons_after", w.keyons_after), put("voices", w.voices);
+  put("flips", w.flips), put("in_game_vblanks", w.in_game_vblanks), put("shown_colours", w.shown_colours);
+  const auto reach = game_functions::reachable({0x800E31B8u, game_ingame::kInGameUpdate, game_ingame::kWorldRender});
+  size_t entered = 0;
+  for (uint32_t f : reach) entered += game_functions::entered().count(f);
+  put("functions_reachable", reach.size());
+  put("functions_entered", entered);
+  write_side_lines();
+}
+
+// --- the parent: one run, what it left -------------------------------------------
+
+struct GameRun {
+  psx_test::TempDir dir;
+  Report report;
+  std::string err;
+  std::vector<std::string> side; // the side file's lines
+  int exit_code = -1;
+  uint64_t operator[](const std::string &key) const { return report[key]; }
+  std::string line(const std::string &head) const {
+    for (const std::string &l : side)
+      if (l.compare(0, head.size(), head) == 0) return l.substr(head.size());
+    return "";
+  }
+  std::vector<std::string> lines(const std::string &head) const {
+    std::vector<std::string> v;
+    for (const std::string &l : side)
+      if (l.compare(0, head.size(), head) == 0) v.push_back(l);
+    return v;
+  }
+};
+
+constexpr uint32_t kFrameBudget = 6000;
+
+// Runs the game on the disc in a child process.
+GameRun *run_game(const std::vector<game_start::DataWord> &changed, bool stop_at_first_result) {
+  GameRun *run = new GameRun;
+  const game_start::GameExe game = game_start::shipped_game();
+  const psx_test::DiscBuilder disc = game_ingame::game_disc(game, changed);
+  psx_test::write_bytes(run->dir.path() / "game.iso", disc.cooked());
+  s_w = Watch{};
+  s_pads[0] = s_pads[1] = 0;
+  for (const game_ingame::DiscFile &f : game_ingame::disc_files())
+    s_w.files.push_back({f.name, disc.lba_of(f.name), (uint32_t)(f.data.size() + 2047) / 2048});
+  s_w.files.push_back({game.exe, disc.lba_of(game.exe), 0});
+  s_w.files.back().sectors = (uint32_t)(game_start::game_exe(game).size() + 2047) / 2048;
+  s_w.blocks = game_ingame::pack_blocks();
+  s_w.block_found.assign(s_w.blocks.size(), false);
+  s_w.side_file = run->dir.path() / "ingame.txt";
+  s_w.stop_at_first_result = stop_at_first_result;
+  RunSpec how;
+  how.args = {"--headless", "--game", game_start::shipped_game_toml(), "--disc", (run->dir.path() / "game.iso").string(),
+               "--memcard-dir", (run->dir.path() / "cards").string()};
+  how.frame_budget = kFrameBudget;
+  how.watch_dispatch = watch_dispatch;
+  how.watch_vblank = watch_vblank;
+  how.watch_report = watch_report;
+  const fs::path err = run->dir.path() / "stderr.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen(err.c_str(), "w", stderr)) std::_Exit(93);
+    run_program(run->dir.path(), how);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run->exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run->report = read_report(run->dir.path());
+  run->err = psx_test::read_file(err);
+  if (fs::exists(s_w.side_file)) {
+    std::ifstream in(s_w.side_file);
+    for (std::string l; std::getline(in, l);) run->side.push_back(l);
+  }
+  return run;
+}
+
+constexpr uint64_t kNever = ~0ull;
+
+// --- the steps, each a check that names itself -------------------------------------
+
+// Failures of one step, each line saying what was seen.
+struct Step {
+  std::string name;
+  std::vector<std::string> failures;
+  void expect(bool ok, const std::string &what) {
+    if (!ok) failures.push_back(name + ": " + what);
+  }
+  bool ok() const { return failures.empty(); }
+  std::string text() const {
+    std::string s;
+    for (const std::string &f : failures) s += f + '\n';
+    return s;
+  }
+};
+std::string num(uint64_t v) { return v == kNever ? "never" : std::to_string(v); }
+
+// The rounds the stage's scenarios make: player 0 ahead when time runs
+// out, player 1 ahead, a draw, player 0 ahead again; the round count and
+// the wins after each.
+struct RoundWant {
+  uint32_t result;
+  const char *what;
+  int32_t wins0, wins1;
+};
+constexpr RoundWant kRounds[] = {
+    {6, "player 0 takes the round", 1, 0},
+    {7, "player 1 takes the round", 1, 1},
+    {8, "a drawn round", 1, 1},
+    {6, "player 0 takes the round", 2, 1},
+};
+
+Step round_step(const GameRun &r, size_t i) {
+  const RoundWant &want = kRounds[i];
+  Step s{"round " + std::to_string(i + 1) + " (" + want.what + ")", {}};
+  const std::string k = "round" + std::to_string(i) + "_";
+  auto v = [&](const char *f) { return r[k + f]; };
+  s.expect(v("start") != kNever, "the round never started (phase 1 to 2)");
+  if (!s.ok()) return s;
+  s.expect(v("countdown_at_start") == v("countdown_start") && v("countdown_start") > 0,
+           "the countdown loaded at the round start: " + num(v("countdown_at_start")) + ", start value " +
+               num(v("countdown_start")));
+  s.expect(v("fight_frames") > 0, "no frame of the fight (state 5)");
+  s.expect(v("countdown_at_judge") == 0, "the countdown ran out before the judge: left " + num(v("countdown_at_judge")));
+  s.expect(v("countdown_steps") == v("countdown_start"),
+           "the countdown counted down one by one: " + num(v("countdown_steps")) + " steps from " + num(v("countdown_start")));
+  s.expect(v("result") == want.result, "the judge's state " + num(v("result")) + ", want " + std::to_string(want.result) +
+                                           " (health " + std::to_string((int16_t)v("h0")) + " to " +
+                                           std::to_string((int16_t)v("h1")) + ")");
+  const int16_t h0 = (int16_t)v("h0"), h1 = (int16_t)v("h1");
+  const bool healths = want.result == 6 ? h0 > h1 : want.result == 7 ? h1 > h0 : h0 == h1;
+  s.expect(healths, "the healths at the judge: " + std::to_string(h0) + " and " + std::to_string(h1));
+  s.expect(v("decided") != kNever && v("decided") > v("judged"), "the after-round state 9 never came");
+  s.expect((int32_t)v("wins0") == want.wins0 && (int32_t)v("wins1") == want.wins1,
+           "round wins " + num(v("wins0")) + " to " + num(v("wins1")) + ", want " + std::to_string(want.wins0) + " to " +
+               std::to_string(want.wins1));
+  return s;
+}
+
+// The flow states a run went through from the match set-up on.
+std::vector<uint32_t> numbers(const std::string &text) {
+  std::vector<uint32_t> v;
+  std::istringstream in(text);
+  for (uint32_t n; in >> n;) v.push_back(n);
+  return v;
+}
+
+class GameInGameE2E : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { run_ = run_game({}, false); }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  static const GameRun &run() { return *run_; }
+  static GameRun *run_;
+};
+GameRun *GameInGameE2E::run_ = nullptr;
+
+TEST_F(GameInGameE2E, TheStartUpHandsOverAndTheInGameModeIsEnteredFromModeOnesSlots) {
+  const GameRun &r = run();
+  ASSERT_NE(r["in_game"], kNever) << "the in-game update never ran\n" << r.err;
+  ASSERT_NE(r["in_game"], 0u) << "the in-game update never ran\n" << r.err;
+  EXPECT_EQ(r["mode_at_in_game"], game_ingame::kInGameMode) << "the game mode when the in-game update first ran";
+  std::printf("the in-game update first ran at frame %llu, the world was first drawn at frame %llu\n",
+              (unsigned long long)r["in_game"], (unsigned long long)r["first_play_frame"]);
+}
+
+TEST_F(GameInGameE2E, ThePhasesRunZeroOneTwoThreeAndEachRoundStartsAgainAtOne) {
+  const GameRun &r = run();
+  // Phase 0 (the mode's set-up), 1 (a round's start), 2, 3 (play); each
+  // further round from 1 again; the match end leaves phase 0.
+  const std::vector<uint32_t> phases = numbers(r.line("phases"));
+  const std::vector<uint32_t> want = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 0};
+  EXPECT_EQ(phases, want) << "the phases seen:" << r.line("phases");
+}
+
+TEST_F(GameInGameE2E, TheFilesAreReadByName) {
+  const GameRun &r = run();
+  // Each file by the frame the drive first read it and its sectors read.
+  std::map<std::string, uint64_t> first;
+  for (const std::string &l : r.lines("file ")) {
+    std::istringstream in(l.substr(5));
+    std::string name;
+    uint64_t frame = 0, sectors = 0;
+    in >> name >> frame >> sectors;
+    first[name] = frame;
+    std::printf("read %-12s from frame %5llu, %llu sectors\n", name.c_str(), (unsigned long long)frame,
+                (unsigned long long)sectors);
+  }
+  auto at = [&](const char *name) { return first.count(name) ? first[name] : kNever; };
+  // Phase 0: the loading screen's pack, the in-game code file, the sprite
+  // set by number, file-table entry 0 (by number, from the table), the
+  // sprite set by path; the archives; the match end's code file.
+  const uint64_t in_game = r["in_game"];
+  for (const char *name : {"LOADING.PAK", "INGAME.BIN", "SPRITES.PAK", "STAGESPR.PAK", "DATA.ARC", "SOUND.ARC"})
+    EXPECT_NE(at(name), kNever) << name << " was never read";
+  EXPECT_LT(at(game_start::kFirstFileName), in_game) << "the start-up's code file before the mode";
+  EXPECT_GE(at("LOADING.PAK"), in_game) << "the loading screen's pack in the mode's set-up";
+  EXPECT_LT(at("LOADING.PAK"), at("INGAME.BIN")) << "the loading screen first, then the code file";
+  EXPECT_LT(at("INGAME.BIN"), at("SPRITES.PAK")) << "the code file, then the sprite set by number";
+  EXPECT_LE(at("SPRITES.PAK"), at("STAGESPR.PAK")) << "the sprite set by number, then the one by path";
+  EXPECT_LT(at("STAGESPR.PAK"), r["first_play_frame"]) << "all before the first frame of play";
+  EXPECT_NE(at("TITLE.BIN"), kNever) << "the match end's code file";
+  EXPECT_GT(at("TITLE.BIN"), r["match_decided"]) << "the match end's code file after the match is decided";
+}
+
+TEST_F(GameInGameE2E, ThePacksImagesAreInVram) {
+  const GameRun &r = run();
+  for (const char *pack : {"LOADING.PAK", "SPRITES.PAK", "STAGESPR.PAK"})
+    EXPECT_NE(r[std::string("vram_") + pack], kNever) << "the images of " << pack << " never all reached VRAM";
+  EXPECT_LE(r["vram_LOADING.PAK"], r["vram_SPRITES.PAK"]);
+  EXPECT_LT(r["vram_STAGESPR.PAK"], r["first_play_frame"]);
+}
+
+TEST_F(GameInGameE2E, EveryFrameOfPlaySendsAnOrderingTableThatEnds) {
+  const GameRun &r = run();
+  EXPECT_GT(r["play_sends"], 500u) << "ordering tables sent in play";
+  // One table a frame: as many as the world render drew.
+  EXPECT_EQ(r["play_sends"], r["world_renders"]) << "tables sent in play and world renders";
+  EXPECT_EQ(r["play_ended"], r["play_sends"]) << "tables that did not reach the list end";
+  EXPECT_EQ(r["play_unknown"], 0u) << "tables with a packet cut short";
+  EXPECT_GT(r["loading_sends"], 0u) << "tables of the loading screen's frames";
+}
+
+TEST_F(GameInGameE2E, ThePrimitivesDrawnInPlayCountedByKind) {
+  const GameRun &r = run();
+  const uint64_t sends = r["play_sends"];
+  for (int k = 0; k < kOther; ++k) {
+    const std::string name = kKindNames[k];
+    std::printf("%-10s %8llu in %llu of %llu frames of play\n", name.c_str(), (unsigned long long)r["total_" + name],
+                (unsigned long long)r["frames_" + name], (unsigned long long)sends);
+    EXPECT_GT(r["total_" + name], 0u) << "no " << name << " primitive drawn in play";
+  }
+  // The world in every frame of play.
+  for (const char *k : {"flat", "gouraud", "textured", "subdivided"})
+    EXPECT_EQ(r[std::string("frames_") + k], sends) << "frames of play with " << k << " polygons";
+  // The subdivision library splits every triangle it is handed at least
+  // once: more pieces than calls.
+  EXPECT_GT(r["total_subdivided"], r["chain_calls"]) << r["chain_calls"] << " triangles handed to the library";
+  EXPECT_EQ(r["total_other"], 0u) << "lines, fills or transfers in the world's tables";
+}
+
+TEST_F(GameInGameE2E, TheGteWorksInEveryFrameOfPlay) {
+  const GameRun &r = run();
+  // Work given to the GTE between two dispatches, in every frame of the
+  // world render; new projected points.
+  EXPECT_GE(r["gte_frames"], r["world_renders"]) << "vertical blanks of play with GTE work";
+  EXPECT_GT(r["gte_busy"], 100 * r["world_renders"]) << "dispatches after GTE work";
+  EXPECT_GT(r["gte_projections"], 10 * r["world_renders"]) << "projected points";
+  std::printf("GTE: work before %llu dispatches, %llu new projected points, in %llu world renders\n",
+              (unsigned long long)r["gte_busy"], (unsigned long long)r["gte_projections"],
+              (unsigned long long)r["world_renders"]);
+}
+
+TEST_F(GameInGameE2E, SoundVoicesAreKeyedForTheAnnouncementsAndTheFight) {
+  const GameRun &r = run();
+  EXPECT_GT(r["keyons_announce"], 0u) << "the round announcements' effects";
+  EXPECT_GT(r["keyons_fight"], 0u) << "the fight's sounds";
+  EXPECT_GT(r["keyons_after"], 0u) << "the round results' effects";
+  std::printf("key-ons: %llu in the set-up, %llu in the announcements, %llu in the fights, %llu after; voices %08llX\n",
+              (unsigned long long)r["keyons_loading"], (unsigned long long)r["keyons_announce"],
+              (unsigned long long)r["keyons_fight"], (unsigned long long)r["keyons_after"],
+              (unsigned long long)r["voices"]);
+}
+
+TEST_F(GameInGameE2E, FramesArePresentedAndShowTheWorld) {
+  const GameRun &r = run();
+  // The double buffer flips once a turn of the main loop, and once a frame
+  // the loading screen draws by itself.
+  EXPECT_GE(r["flips"] + 2, r["turns"]) << r["flips"] << " flips in " << r["turns"] << " turns of the mode";
+  EXPECT_LE(r["flips"], r["turns"] + r["loading_sends"] + 2)
+      << r["flips"] << " flips in " << r["turns"] << " turns of the mode and " << r["loading_sends"]
+      << " frames of the loading screen";
+  std::printf("%llu frames presented in %llu vertical blanks of the mode\n", (unsigned long long)r["flips"],
+              (unsigned long long)r["in_game_vblanks"]);
+  EXPECT_GT(r["shown_colours"], 8u) << "colours on the screen in the first fight";
+}
+
+TEST_F(GameInGameE2E, ThePadsReachTheGameAndItsObjectLogicTheHudAndTheGround) {
+  const GameRun &r = run();
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string k = "round" + std::to_string(i) + "_";
+    SCOPED_TRACE("round " + std::to_string(i + 1));
+    EXPECT_GT(r[k + "held_cross0"], 0u) << "player 0's cross in the game's held word";
+    EXPECT_GT(r[k + "held_up1"], 0u) << "player 1's up";
+    EXPECT_GT(r[k + "held_down1"], 0u) << "player 1's down";
+    // The ground: the round start's lookup found its point in the one
+    // cell's first triangle, for player 1 (the last looked up) at x 100.
+    EXPECT_EQ(r[k + "ground_count"], 2u) << "the cell's triangle count";
+    EXPECT_EQ(r[k + "ground_triangle"], r[k + "ground_triangles"]) << "the triangle hit";
+    EXPECT_EQ(r[k + "ground_dx"], 100u + 4096u) << "the point's x from the triangle's first corner";
+    // The head-up display: the icons booked for removal were removed.
+    EXPECT_EQ(r[k + "icons_at_start"], 2u);
+    EXPECT_EQ(r[k + "icons_least"], 0u) << "icons still to remove";
+    EXPECT_GT(r[k + "keyons"], 0u) << "sounds in the fight";
+  }
+  // The object logic: the contact of round 1's player 0 in its stop state
+  // took 50 of player 1's health, and round 2's the other way round.
+  EXPECT_EQ((int16_t)r["round0_h1"], 950) << "player 1's health at round 1's end";
+  EXPECT_EQ((int16_t)r["round1_h0"], 950) << "player 0's health at round 2's end";
+}
+
+TEST_F(GameInGameE2E, EveryRoundEndsWhenTheCountdownRunsOutAsItsScenarioSays) {
+  const GameRun &r = run();
+  ASSERT_EQ(r["rounds"], 4u) << "rounds started";
+  for (size_t i = 0; i < 4; ++i) {
+    const Step s = round_step(r, i);
+    EXPECT_TRUE(s.ok()) << s.text();
+  }
+}
+
+TEST_F(GameInGameE2E, TheMatchEndsAndTheGameReturnsToModeZero) {
+  const GameRun &r = run();
+  // The flow from the last round's after-round state on: the match result,
+  // the count, the closing sprite, the fade, the match end.
+  const std::vector<uint32_t> flows = numbers(r.line("flows"));
+  const std::vector<uint32_t> want_end = {9, 10, 12, 13, 14, 15, 16, 17, 18, 19};
+  ASSERT_GE(flows.size(), want_end.size()) << r.line("flows");
+  EXPECT_EQ(std::vector<uint32_t>(flows.end() - (long)want_end.size(), flows.end()), want_end) << "flows:" << r.line("flows");
+  EXPECT_EQ(r["match_winner"], 0u) << "the match's winner";
+  EXPECT_EQ(r["rounds_counted"], 3u) << "decided rounds";
+  ASSERT_NE(r["back_in_mode_zero"], 0u) << "game mode 0's handler never ran again\n" << r.err;
+  EXPECT_GT(r["back_in_mode_zero"], r["match_decided"]);
+  // The run ended by that check, a frame later, not by its budget.
+  EXPECT_EQ(r["frames"], r["back_in_mode_zero"]);
+  EXPECT_LT(r["frames"], kFrameBudget);
+  std::printf("match decided at frame %llu, game mode 0 again at frame %llu\n", (unsigned long long)r["match_decided"],
+              (unsigned long long)r["back_in_mode_zero"]);
+}
+
+TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
+  const GameRun &r = run();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r["unknown_dispatches"], 0u);
+  EXPECT_EQ(r.err.find("unknown call"), std::string::npos) << "an unserved kernel call:\n" << r.err;
+  EXPECT_EQ(r.err.find("FAIL-FAST unknown dispatch"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("FATAL"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("play stopped abnormally"), std::string::npos) << r.err;
+}
+
+// The floor is what this run enters. The reachable functions it leaves
+// out are printed: paths no data of this stage takes (the print routine's
+// other formats, kernel services, the CD's error and retry paths, the
+// master and voice volume modes other than the direct one, the other game
+// states' contact and palette cases, the immediate match win, the
+// double-precision arithmetic).
+constexpr uint64_t kFunctionFloor = 507;
+
+TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
+  const GameRun &r = run();
+  for (const std::string &l : r.lines("game functions entered")) std::printf("%s\n", l.c_str());
+  for (const std::string &l : r.lines("  subsystem")) std::printf("%s\n", l.c_str());
+  EXPECT_GE(r["functions_entered"], kFunctionFloor) << "of " << r["functions_reachable"] << " reachable";
+}
+
+// A fault in one data table: the game-flow table's entry of state 6 holds
+// the drawn round's handler. The first round then ends drawn though
+// player 0 is ahead, and the step that checks it says so.
+TEST_F(GameInGameE2E, AFaultInTheFlowTableFailsTheFirstRoundsStep) {
+  const std::vector<game_start::DataWord> fault = {
+      {0x800E202Cu + 4 * 6, 0x800FA5D0u, false, "state 6's entry: the drawn round's handler (the fault)"}};
+  const GameRun *faulty = run_game(fault, true);
+  const Step s = round_step(*faulty, 0);
+  EXPECT_FALSE(s.ok()) << "the faulty table went unnoticed";
+  EXPECT_NE(s.text().find("round 1 (player 0 takes the round): round wins 0 to 0, want 1 to 0"), std::string::npos)
+      << s.text();
+  std::printf("with the fault:\n%s", s.text().c_str());
+  // The same step passes on the good run.
+  EXPECT_TRUE(round_step(run(), 0).ok());
+  delete faulty;
+}
+
+} // namespace

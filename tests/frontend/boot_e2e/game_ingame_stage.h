@@ -1,0 +1,30 @@
+// The stage the in-game code file carries: what the game's run-time code
+// puts in place for the translated mode to read, in the layouts the game's
+// code reads (models for the object sort and the two drawing dispatchers,
+// the world objects, the ground, the players' model handles and start
+// points, the four stage objects, the frame areas' ordering-table headers),
+// laid out in the code file from kStageDataAt. Three lists of blocks say
+// what the code file's stubs copy into the game's work RAM: at start-up,
+// once when a stage is set up, and at every round start.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace game_ingame {
+
+constexpr uint32_t kStageDataAt = 0x801F4000u;
+// A return in the code file: the sequencer's event routines.
+constexpr uint32_t kSequenceEvents = 0x801F3DF8u;
+// kStageDataAt holds the lists' addresses, the code file's stubs read them
+// there: the stage's, the round's, then the start-up's.
+struct StageData {
+  std::vector<uint8_t> bytes; // from kStageDataAt
+};
+const StageData &stage_data();
+
+// Where the players' and the stage objects' models lie, for the checks.
+constexpr uint32_t kWorldObjects = 3; // world objects of the stage
+constexpr uint32_t kRoundScenarios = 4; // rounds with a list of their own
+
+} // namespace game_ingame
