@@ -89,6 +89,19 @@ TEST_F(MatrixTest, TheCompositionRotatesTheLowHalvesOfBsTranslation) {
   });
 }
 
+TEST_F(MatrixTest, TheCompositionsTranslationIsTheUnclampedRotatedSum) {
+  put_mat(kA, diag(8192));
+  put_long(kA + FIXMAT_T(0), {1, -1, 0});
+  put_mat(kB, kSome);
+  put_long(kB + FIXMAT_T(0), {20000, -20000, 0});
+  in_all_modes([&](RunMode mode) {
+    call(kCompose, {kA, kB, kC});
+    EXPECT_EQ((s32)word(kC + FIXMAT_T(0)), 40001) << "past the IR range " << psx_test::run_mode_name(mode);
+    EXPECT_EQ((s32)word(kC + FIXMAT_T(1)), -40001);
+    EXPECT_EQ((s32)word(kC + FIXMAT_T(2)), 0);
+  });
+}
+
 TEST_F(MatrixTest, ShortTransformsGiveUnclampedAndClampedResults) {
   put_mat(kA, diag(8192));
   for (s32 x : {20000, -20000}) {

@@ -2,6 +2,7 @@
 // on a computed sine and cosine table whose words differ per index.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +117,58 @@ TEST_F(RotationTest, AnAngleRecordInsideTheMatrixIsReadAsAtEntry) {
   }
 }
 
+// All three angles at once: every element as each builder's own sums and
+// truncations give it, on table words small enough to stay in range and on
+// words whose products the GTE limits and the CPU path lets wrap.
+TEST_F(RotationTest, ThreeAnglesComposeEachElementAsItsBuilderComputesIt) {
+  put_word(guest_sincos_table + 4 * 11, 0x70007000u); // sine and cosine 28672
+  struct Angles {
+    s16 x, y, z;
+  };
+  for (const Angles &a : {Angles{300, -1234, 77}, Angles{11, 11, -11}}) {
+    angles(a.x, a.y, a.z);
+    // The sine and cosine of one angle, the sine as a 32-bit value (CPU) or
+    // as the 16-bit half the GTE path carries.
+    auto sc = [&](s16 angle, bool half16) {
+      const u32 w = word(guest_sincos_table + 4 * ((angle < 0 ? 0u - (u32)angle : (u32)angle) & 0xFFFu));
+      s32 s = (s16)w;
+      if (angle < 0) s = half16 ? (s16)(0 - s) : 0 - s;
+      return std::pair<s32, s32>{s, (s32)w >> 16};
+    };
+    auto mul = [](s32 p, s32 q) { return (s32)((u32)p * (u32)q); };
+    auto sra = [](s32 v) { return v >> 12; };
+    auto gpf = [](s32 p, s32 q) { return std::clamp((p * q) >> 12, -32768, 32767); };
+    std::array<s32, 9> cpu_want, gte_want;
+    {
+      const auto [Sx, Cx] = sc(a.x, false);
+      const auto [Sy, Cy] = sc(a.y, false);
+      const auto [Sz, Cz] = sc(a.z, false);
+      const s32 U = sra(mul(Cz, -Sy)), V = sra(mul(Sz, -Sy));
+      cpu_want = {sra(mul(Cz, Cy)), sra(0 - mul(Sz, Cy)), Sy,
+                  sra(mul(Sz, Cx)) - sra(mul(U, Sx)), sra(mul(Cz, Cx)) + sra(mul(V, Sx)), sra(0 - mul(Cy, Sx)),
+                  sra(mul(U, Cx)) + sra(mul(Sz, Sx)), sra(mul(Cz, Sx)) - sra(mul(V, Cx)), sra(mul(Cy, Cx))};
+    }
+    {
+      const auto [Sx, Cx] = sc(a.x, true);
+      const auto [Sy, Cy] = sc(a.y, true);
+      const auto [Sz, Cz] = sc(a.z, true);
+      gte_want = {gpf(Cz, Cy), 0 - gpf(Sz, Cy), Sy,
+                  gpf(Cx, Sz) + gpf(Cz, gpf(Sx, Sy)), gpf(Cx, Cz) - gpf(Sz, gpf(Sx, Sy)), 0 - ((Cy * Sx) >> 12),
+                  gpf(Sx, Sz) - gpf(Cz, gpf(Cx, Sy)), gpf(Sz, gpf(Cx, Sy)) + gpf(Sx, Cz), (Cy * Cx) >> 12};
+    }
+    for (u32 fn : {kCpu, kGte}) {
+      const auto &want = fn == kCpu ? cpu_want : gte_want;
+      in_all_modes([&](RunMode mode) {
+        call(fn, {kAngles, kM});
+        for (int k = 0; k < 9; ++k)
+          EXPECT_EQ(el(kM, k / 3, k % 3), (s16)want[k])
+              << std::hex << fn << std::dec << " " << a.x << " " << a.y << " " << a.z << " element " << k << " "
+              << psx_test::run_mode_name(mode);
+      });
+    }
+  }
+}
+
 // M' = R M for one axis: rows A and B mix as (C A - Q B) >> 12 and
 // (C B + Q A) >> 12, Q = S about x and z and -S about y.
 TEST_F(RotationTest, SingleAxisTwinsMixTwoRowsAndLeaveTheRest) {
@@ -126,8 +179,10 @@ TEST_F(RotationTest, SingleAxisTwinsMixTwoRowsAndLeaveTheRest) {
     s32 sign;
   };
   const Case cases[] = {{0, 0, 1}, {1, 1, 1}, {0xFFFFFFFFu, 1, -1}, {0x80000000u, 0, -1}, {4096, 0, 1},
-                        {0xFFFFF000u, 0, -1}, {0x12345u, 0x345, 1}};
+                        {0xFFFFF000u, 0, -1}, {0x12345u, 0x345, 1},
+                        {0xFFFFFFF9u, 7, -1}}; // word 7's sine -32768 negates to 32768
   const int rows[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+  put_word(guest_sincos_table + 4 * 7, (4096u << 16) | 0x8000u);
   for (int axis = 0; axis < 3; ++axis) {
     for (const Case &c : cases) {
       put_word(guest_sincos_table, (4096u << 16) | 100u); // word 0 with a sine, to show its sign
