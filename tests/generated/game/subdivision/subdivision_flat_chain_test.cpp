@@ -16,7 +16,8 @@ using psx_test::RunMode;
 
 constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u, kCaller = 0x80150000u;
 constexpr u32 kHead = 0x8010DB54u, kStub = 0x8010DB4Cu;
-constexpr u32 kOldEntry = 0x00012340u, kColour = 0x20A0B0C0u;
+// The entry's old word carries a top byte, which the tags keep: ORed, not cleared.
+constexpr u32 kOldEntry = 0x10012340u, kColour = 0x20A0B0C0u;
 constexpr u32 kRoot = kWork + SUBDIV_TRI_ROOT_NODE;
 
 struct Vertex {

@@ -17,7 +17,8 @@ namespace {
 using psx_test::RunMode;
 
 constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u;
-constexpr u32 kOldEntry = 0x00012340u, kCommand = 0x34u, kClut = 0x7A31u, kTexturePage = 0x0025u;
+// The entry's old word carries a top byte, which the tags keep: ORed, not cleared.
+constexpr u32 kOldEntry = 0x10012340u, kCommand = 0x34u, kClut = 0x7A31u, kTexturePage = 0x0025u;
 constexpr u32 kRoot = kWork + SUBDIV_TRI_ROOT_NODE;
 constexpr u8 kFrameFill = 0xEE; // what the node memory holds before a call
 
