@@ -223,6 +223,9 @@ TEST_F(GouraudChains, DropsATriangleWhollyBeyondOneLimitOnly) {
       {"y a pixel below it", {at(100, 241, 900), at(120, 250, 900), at(110, 500, 900)}, 320, false},
       {"y a pixel above the top bound", {at(100, -1, 900), at(120, -2, 900), at(110, -90, 900)}, 320, false},
       {"beyond left or bottom, none both", {at(-5, 100, 900), at(100, 300, 900), at(-20, 200, 900)}, 320, true},
+      // The limits compare signed: a corner off the opposite side is not beyond.
+      {"right of it but for a corner left of the screen", {at(-50, 100, 900), at(400, 120, 900), at(400, 110, 900)}, 320, true},
+      {"below it but for a corner above the screen", {at(100, 300, 900), at(120, 300, 900), at(110, -50, 900)}, 320, true},
       {"odd width: right bound 320", {at(320, 100, 900), at(320, 120, 900), at(320, 110, 900)}, 321, true},
       {"odd width: beyond 320", {at(321, 100, 900), at(321, 120, 900), at(321, 110, 900)}, 321, false},
       {"odd width: left bound 0", {at(0, 100, 900), at(0, 120, 900), at(0, 110, 900)}, 321, true},

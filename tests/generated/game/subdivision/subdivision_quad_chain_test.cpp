@@ -118,6 +118,11 @@ TEST_F(QuadChain, DropsAQuadWhollyBeyondOneLimitOnly) {
        true},
       {"encloses the clip rectangle", {at(-500, -400, 900), at(800, -400, 900), at(-500, 700, 900), at(800, 700, 900)},
        true},
+      // The limits compare signed: a corner off the opposite side is not beyond.
+      {"right of it but for a corner left of the screen",
+       {at(-50, 100, 900), at(400, 120, 900), at(400, 110, 900), at(400, 130, 900)}, true},
+      {"below it but for a corner above the screen",
+       {at(100, 300, 900), at(120, 300, 900), at(110, 300, 900), at(130, -50, 900)}, true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
