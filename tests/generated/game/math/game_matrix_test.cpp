@@ -49,7 +49,12 @@ TEST_F(MatrixTest, ProductsOfMatricesWithTheResultAnywhere) {
     Mat a, b, want;
   };
   const Mat clamp = {32767, 0, 0, 0, 32767, 0, 0, 0, 32767};
+  // B's first row is read by half-words below its second row's: negative ones must not reach the high halves.
+  const Mat negative_top = {-100, -200, -300, 4096, -4096, 7, 8191, -1, -32768};
   const Case cases[] = {
+      {kProduct, kC, diag(4096), negative_top, negative_top},
+      {kProductInPlace, kA, diag(4096), negative_top, negative_top},
+      {kCompose, kC, diag(4096), negative_top, negative_top},
       {kProduct, kC, diag(4096), kSome, kSome},
       {kProduct, kC, diag(16384), diag(16384), clamp},
       {kProduct, kA, diag(8192), kSome, {200, -400, 600, 8192, -8192, 14, 16382, -2, -32768}},
