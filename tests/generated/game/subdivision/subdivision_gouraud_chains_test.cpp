@@ -216,6 +216,10 @@ TEST_F(GouraudChains, DropsATriangleWhollyBeyondOneLimitOnly) {
   const Case cases[] = {
       {"all nearer than H / 2", {at(100, 100, 255), at(110, 100, 0), at(100, 110, 200)}, 320, false},
       {"one depth exactly H / 2", {at(100, 100, 100), at(110, 100, 256), at(100, 110, 255)}, 320, true},
+      // Depths compare unsigned: a word from 2^31 up is far, whichever corner holds it.
+      {"corner 0 depth 0x80000000", {at(100, 100, 0x80000000u), at(110, 100, 0), at(100, 110, 200)}, 320, true},
+      {"corner 1 depth 0xFFFFFFFF", {at(100, 100, 255), at(110, 100, 0xFFFFFFFFu), at(100, 110, 200)}, 320, true},
+      {"corner 2 depth 0x80000001", {at(100, 100, 255), at(110, 100, 0), at(100, 110, 0x80000001u)}, 320, true},
       {"x on the right bound", {at(320, 100, 900), at(320, 120, 900), at(320, 110, 900)}, 320, true},
       {"x a pixel right of it", {at(321, 100, 900), at(330, 120, 900), at(400, 110, 900)}, 320, false},
       {"x a pixel left of the left bound", {at(-1, 100, 900), at(-9, 120, 900), at(-300, 110, 900)}, 320, false},
