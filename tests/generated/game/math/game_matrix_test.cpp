@@ -172,6 +172,8 @@ TEST_F(MatrixTest, ColumnScalingTakesBits12To27WithoutSaturation) {
       {kSome, {8192, 4096, 0}, {200, -200, 0, 8192, -4096, 0, 16382, -1, 0}, 0},
       {{32767, 0, 0, 0, 0, 0, 0, 0, 16384}, {8192, 1, 16384}, {-2, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
       {{-1, 5, 0, 0, 0, 0, 0, 0, 1}, {1, 4096, 4096}, {-1, 5, 0, 0, 0, 0, 0, 0, 1}, 0},
+      // Negative elements with factors that are not whole: each element is taken sign-extended.
+      {{-3, -5, -7, -9, -11, -13, -15, -17, -19}, {6144, 5000, 1234}, {-5, -7, -3, -14, -14, -4, -23, -21, -6}, 0xFFFF},
   };
   for (const Case &c : cases) {
     put_mat(kA, c.m);
