@@ -172,7 +172,9 @@ TEST_F(RotationTest, ThreeAnglesComposeEachElementAsItsBuilderComputesIt) {
 // M' = R M for one axis: rows A and B mix as (C A - Q B) >> 12 and
 // (C B + Q A) >> 12, Q = S about x and z and -S about y.
 TEST_F(RotationTest, SingleAxisTwinsMixTwoRowsAndLeaveTheRest) {
-  const s16 m[9] = {1000, -2000, 3000, 4096, 5, -6, -7000, 8000, 32767};
+  // The second matrix has every sign of the first flipped: each element is loaded signed.
+  const std::array<std::array<s16, 9>, 2> matrices = {{{1000, -2000, 3000, 4096, 5, -6, -7000, 8000, 32767},
+                                                       {-1000, 2000, -3000, -4096, -5, 6, 7000, -8000, -32768}}};
   struct Case {
     u32 angle;
     u32 word;
@@ -180,31 +182,35 @@ TEST_F(RotationTest, SingleAxisTwinsMixTwoRowsAndLeaveTheRest) {
   };
   const Case cases[] = {{0, 0, 1}, {1, 1, 1}, {0xFFFFFFFFu, 1, -1}, {0x80000000u, 0, -1}, {4096, 0, 1},
                         {0xFFFFF000u, 0, -1}, {0x12345u, 0x345, 1},
-                        {0xFFFFFFF9u, 7, -1}}; // word 7's sine -32768 negates to 32768
+                        {0xFFFFFFF9u, 7, -1}, // word 7's sine -32768 negates to 32768
+                        {0x901, 0x901, 1}, {0xFFFFF6FFu, 0x901, -1}}; // word 0x901's cosine is negative
   const int rows[3][2] = {{1, 2}, {0, 2}, {0, 1}};
   put_word(guest_sincos_table + 4 * 7, (4096u << 16) | 0x8000u);
+  put_word(guest_sincos_table + 4 * 0x901, (u32)(u16)-3001 << 16 | (u16)-1234);
   for (int axis = 0; axis < 3; ++axis) {
     for (const Case &c : cases) {
-      put_word(guest_sincos_table, (4096u << 16) | 100u); // word 0 with a sine, to show its sign
-      for (int k = 0; k < 9; ++k) put_half(kM + 2 * k, (u16)m[k]);
-      const s32 S = c.sign * (s32)(s16)half(guest_sincos_table + 4 * c.word);
-      const s32 C = (s16)half(guest_sincos_table + 4 * c.word + 2);
-      const s32 Q = axis == 1 ? -S : S;
-      in_all_modes([&](RunMode) {
-        record_stores();
-        EXPECT_EQ(call(kAxis[axis], {c.angle, kM}), kM);
-        const int a = rows[axis][0], b = rows[axis][1];
-        for (int j = 0; j < 3; ++j) {
-          const s32 A = m[3 * a + j], B = m[3 * b + j];
-          EXPECT_EQ(el(kM, a, j), (s16)((C * A - Q * B) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " A" << j;
-          EXPECT_EQ(el(kM, b, j), (s16)((C * B + Q * A) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " B" << j;
-        }
-        const int other = 3 - a - b;
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(el(kM, other, j), m[3 * other + j]);
-        EXPECT_EQ(stores().size(), 6u);
-        EXPECT_EQ(half(kM + FIXMAT_PAD), 0x5012u);
-        EXPECT_EQ(word(kM + FIXMAT_T(0)), 0x50165014u);
-      });
+      for (const auto &m : matrices) {
+        put_word(guest_sincos_table, (4096u << 16) | 100u); // word 0 with a sine, to show its sign
+        for (int k = 0; k < 9; ++k) put_half(kM + 2 * k, (u16)m[k]);
+        const s32 S = c.sign * (s32)(s16)half(guest_sincos_table + 4 * c.word);
+        const s32 C = (s16)half(guest_sincos_table + 4 * c.word + 2);
+        const s32 Q = axis == 1 ? -S : S;
+        in_all_modes([&](RunMode) {
+          record_stores();
+          EXPECT_EQ(call(kAxis[axis], {c.angle, kM}), kM);
+          const int a = rows[axis][0], b = rows[axis][1];
+          for (int j = 0; j < 3; ++j) {
+            const s32 A = m[3 * a + j], B = m[3 * b + j];
+            EXPECT_EQ(el(kM, a, j), (s16)((C * A - Q * B) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " A" << j;
+            EXPECT_EQ(el(kM, b, j), (s16)((C * B + Q * A) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " B" << j;
+          }
+          const int other = 3 - a - b;
+          for (int j = 0; j < 3; ++j) EXPECT_EQ(el(kM, other, j), m[3 * other + j]);
+          EXPECT_EQ(stores().size(), 6u);
+          EXPECT_EQ(half(kM + FIXMAT_PAD), 0x5012u);
+          EXPECT_EQ(word(kM + FIXMAT_T(0)), 0x50165014u);
+        });
+      }
     }
   }
 }
