@@ -122,10 +122,15 @@ TEST_F(RotationTest, AnAngleRecordInsideTheMatrixIsReadAsAtEntry) {
 // words whose products the GTE limits and the CPU path lets wrap.
 TEST_F(RotationTest, ThreeAnglesComposeEachElementAsItsBuilderComputesIt) {
   put_word(guest_sincos_table + 4 * 11, 0x70007000u); // sine and cosine 28672
+  // Words with negative cosines, as the second and third quadrants have them.
+  put_word(guest_sincos_table + 4 * 0x901, (u32)(u16)-3001 << 16 | (u16)-1234);
+  put_word(guest_sincos_table + 4 * 0x902, (u32)(u16)-2000 << 16 | (u16)3000);
+  put_word(guest_sincos_table + 4 * 0x903, (u32)(u16)-100 << 16 | (u16)-4000);
   struct Angles {
     s16 x, y, z;
   };
-  for (const Angles &a : {Angles{300, -1234, 77}, Angles{11, 11, -11}}) {
+  for (const Angles &a : {Angles{300, -1234, 77}, Angles{11, 11, -11}, Angles{0x901, -0x902, 0x903},
+                            Angles{-0x901, 0x902, -0x903}}) {
     angles(a.x, a.y, a.z);
     // The sine and cosine of one angle, the sine as a 32-bit value (CPU) or
     // as the 16-bit half the GTE path carries.
