@@ -125,6 +125,7 @@ TEST_F(TextPrintTest, DirectivesWithoutACaseTakeNoValue) {
   const Case cases[] = {
       {"a%5%b%d", "ab7"}, {"a%!b%d", "ab7"}, {"a%kb%d", "ab7"}, {"a%3kb%d", "ab7"},
       {"%k%d%03k|%d", "7|8"},
+      {"a%:b%d", "ab7"}, {"a%yb%d", "ab7"}, // one past '9' is no digit, one past 'x' no table entry
       {"ab%", "ab"},      {"ab%12", "ab"},   {"ab%0", "ab"},
   };
   put_text(kFormat + 0x40, "never");
