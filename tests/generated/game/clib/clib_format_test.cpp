@@ -84,6 +84,8 @@ TEST_F(ClibFormatTest, FormatsEveryConversionAsTheTableSendsIt) {
       {"", {}, ""},
       {"100%", {}, "100"},
       {"ab%kcd", {}, "ab"},
+      {"ab%ycd", {}, "ab"}, // one past the table's last character, 'x'
+      {"ab%Kcd", {}, "ab"}, // one below its first, 'L'
       {"%%", {}, "%"},
       {"%5%|", {}, "%|"},
       {"%d", {0}, "0"},

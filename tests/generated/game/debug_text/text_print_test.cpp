@@ -85,6 +85,7 @@ TEST_F(TextPrintTest, DirectivesFormatIntoTheNamedStream) {
       {"%d|%d|%d", {0, 0xFFFFFFFFu, 0x80000000u}, nullptr, "0|-1|-2147483648"},
       {"%05x", {0x12}, nullptr, "000HI"},
       {"%5x", {0x12}, nullptr, "   HI"},
+      {"%12x", {0x12}, nullptr, "          HI"}, // only a first digit 0 is the zero flag
       {"%3x", {0x12345}, nullptr, "HIJKL"},
       {"%x|%x", {0, 0xFFFFFFFFu}, nullptr, "G|VVVVVVVV"},
       {"%c%c", {0x141, 0x42}, nullptr, "AB"},
@@ -124,6 +125,7 @@ TEST_F(TextPrintTest, DirectivesWithoutACaseTakeNoValue) {
   const Case cases[] = {
       {"a%5%b%d", "ab7"}, {"a%!b%d", "ab7"}, {"a%kb%d", "ab7"}, {"a%3kb%d", "ab7"},
       {"%k%d%03k|%d", "7|8"},
+      {"a%:b%d", "ab7"}, {"a%yb%d", "ab7"}, // one past '9' is no digit, one past 'x' no table entry
       {"ab%", "ab"},      {"ab%12", "ab"},   {"ab%0", "ab"},
   };
   put_text(kFormat + 0x40, "never");

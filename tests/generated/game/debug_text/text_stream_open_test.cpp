@@ -74,6 +74,15 @@ TEST_F(TextStreamOpenTest, StreamsShareTheBufferInOpeningOrderAndTheLastGetsWhat
   });
 }
 
+TEST_F(TextStreamOpenTest, OneCharacterPastTheBufferIsCut) {
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(open(0, 0, 256, 64, 0, 1000), 0) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(open(0, 64, 256, 64, 0, 25), 1);
+    EXPECT_EQ(field(1, TEXTSTREAM_MAX_CHARS), 24u) << "1025 asked for in all";
+    EXPECT_EQ(cpu.read_word(guest_text_buffer_used), 1024u);
+  });
+}
+
 TEST_F(TextStreamOpenTest, IdsRunZeroToSevenAndANinthOpenChangesNothing) {
   in_all_modes([&](RunMode mode) {
     for (s32 k = 0; k < 8; ++k) EXPECT_EQ(open(8 * (u32)k, 0, 8, 8, 0, 2), k) << psx_test::run_mode_name(mode);

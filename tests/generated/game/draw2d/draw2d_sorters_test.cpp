@@ -94,6 +94,7 @@ TEST_F(SorterTest, LinesAndBoxesBecomeFlatPrimitives) {
       {kLine, 0, {10, 20, 30, 40}, 1, 2, 0xE1000200u, 0x40, {11, 22, 31, 42}},
       {kLine, 0x70000000u, {0xFFF0u, 5, 0x10, 6}, 0x20, 0xFFFFu, 0xE1000260u, 0x42, {0x0010, 4, 0x30, 5}},
       {kLine, 0x03000000u, {1, 2, 3, 4}, 0, 0, 0xE1000200u, 0x40, {1, 2, 3, 4}}, // no mask bits on a line
+      {kBox, 0, {100, 50, 16, 8}, 0x20, 0x30, 0xE1000200u, 0x60, {132, 98, 16, 8}}, // only bit 31 hides a record
       {kBox, 0x73000000u, {100, 50, 16, 8}, 0x20, 0x30, 0xE10003E0u, 0x62, {132, 98, 16, 8}},
       {kBox, 0x41000000u, {0xFFFFu, 0, 0xFFFFu, 1}, 2, 0x8000u, 0xE1000280u, 0x62, {1, 0x8000u, 0xFFFFu, 1}},
   };

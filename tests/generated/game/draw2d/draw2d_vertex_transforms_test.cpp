@@ -114,7 +114,8 @@ TEST_F(VertexTransformTest, EachComponentSplitsIntoAHighAndALowPart) {
   struct Case {
     s32 c, high, low;
   };
-  const Case cases[] = {{32767, 0, 32767}, {32768, 1, 0}, {-1, 0, -1}, {-32769, -1, -1}, {0x12345678, 0x2468, 0x5678}};
+  const Case cases[] = {{32767, 0, 32767}, {32768, 1, 0}, {-1, 0, -1}, {-32769, -1, -1}, {0x12345678, 0x2468, 0x5678},
+                        {1 << 30, -32768, 0}}; // a high part of 32768 enters the GTE negative
   for (const Case &c : cases) {
     put_vec(kVerts, {c.c, c.c, c.c});
     in_all_modes([&](RunMode mode) {

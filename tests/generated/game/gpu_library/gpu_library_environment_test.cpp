@@ -205,6 +205,7 @@ TEST_F(GpuLibraryEnvTest, EnvironmentPrimitives) {
       {kMaskPrim, {kPrim, 0, 0}, 0, 0xE6000000u, 0, 0xE6000000u},
       {kMaskPrim, {kPrim, 1, 0}, 0, 0xE6000002u, 0, 0xE6000002u},
       {kMaskPrim, {kPrim, 0, 5}, 0, 0xE6000001u, 0, 0xE6000001u},
+      {kMaskPrim, {kPrim, 0, 0x80000000u}, 0, 0xE6000001u, 0, 0xE6000001u}, // non-zero, though negative
       {kMaskPrim, {kPrim, 3, 4}, 0, 0xE6000003u, 0, 0xE6000003u},
       {kForcePrim, {kPrim, 0}, 0, 0xE6000000u, 0, 0xE6000000u},
       {kForcePrim, {kPrim, 7}, 0, 0xE6000001u, 0, 0xE6000001u},

@@ -77,6 +77,10 @@ TEST_F(MatrixTurnTest, TheColumnScaleUsesTheLowHalvesAndRoundsDown) {
       {"unit low halves", kSome, {0x11000u, 0xFFFF1000u, 0x1000u}, kSome, 0},
       {"the identity", one, {2048, 4096, (u32)-4096}, {2048, 0, 0, 0, 4096, 0, 0, 0, -4096}, 1},
       {"-1 halved", {-1, 0, 0, 0, 0, 0, 0, 0, 0}, {2048, 4096, 4096}, {-1, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+      {"negative factors in every column", kSome, {(u32)-2048, (u32)-4096, 0x1F000u},
+       {-50, 200, -300, -2000, 4096, -7, -1024, 1, 1000}, 1},
+      {"negative elements, factors not whole", {-100, -200, -300, -4000, -4096, -7, -2048, -1, -1000},
+       {6144, 0x11800u, 1234}, {-150, -300, -91, -6000, -6144, -3, -3072, -2, -302}, 1},
       {"each column its own factor", kSome, {8192, 0x10800u, 2048},
        {200, -100, 150, 8000, -2048, 3, 4096, -1, -500}, 1},
   };

@@ -213,6 +213,8 @@ TEST_F(ManagerTest, TheAccessorsReadTheFlagAndExchangeTheMask) {
     g_i_mask = 0x0404u;
     put_half(kManager + IMGR_IN_INTERRUPT, 1);
     EXPECT_EQ(call(0x80106450u), 1u);
+    put_half(kManager + IMGR_IN_INTERRUPT, 0x8001u);
+    EXPECT_EQ(call(0x80106450u), 0x8001u) << "zero-extended";
     EXPECT_EQ(call(0x80106460u), 0x0404u);
     EXPECT_EQ(call(0x80106478u, {0xFFFF0009u}), 0x0404u);
     EXPECT_EQ(g_i_mask, 0x0009u);

@@ -69,6 +69,7 @@ TEST_F(DirectoryHookTest, TheNameEndsAtADigitAColonOrAHighByteAndIsCutAt39Bytes)
   };
   const Case cases[] = {
       {"0abc:x", "", 0}, {":bu", "", 0}, {"cd\x80u:", "cd", 0x42}, {"b\xC0u", "b", 0},
+      {"b;u:", "b;u", 0}, // 0x3B, the lowest byte copied
       {std::string(50, 'b'), std::string(39, 'b'), 0},
   };
   for (const Case &c : cases) {

@@ -9,7 +9,7 @@ using psx_test::RunMode;
 
 constexpr u32 kAtan = 0x8011007Cu;
 s32 T(s32 q) { return q * 1000 / 1024 + q % 7 + 3; }
-constexpr s32 kBelow = 0x0777; // the half-word just below the table
+constexpr s32 kBelow = (s16)0x8777; // the half-word just below the table, signed
 
 class AtanTest : public psx_test::GuestHarness {
  protected:

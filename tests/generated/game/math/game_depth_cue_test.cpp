@@ -40,6 +40,8 @@ TEST_F(DepthCueTest, CoefficientsFromTheDistancesClampedAndWrappedAsTheGuestComp
       {-1000, 2000, 1, 1, 32767, 0xAAA000u, 2730}, // 170496: the upper clamp
       {1000, 2000, 0, 0, 1, 0x2000000u, 8192},     // -512000 / 0 gives 1
       {50000, 60000, 500, 1, 32767, 0x6000000u, 24576}, // q1 129496 from the low word
+      {-256, 256, 1, 1, 32767, 0x800000u, 2048},   // exactly 32768: clamped and reported
+      {128, 256, 2, 0, -32768, 0x2000000u, 8192},  // exactly -32768: kept
   };
   for (const Case &c : cases) {
     in_all_modes([&](RunMode mode) {

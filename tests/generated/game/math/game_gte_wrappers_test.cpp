@@ -148,9 +148,12 @@ TEST_F(GteWrapperTest, SquaresAndCrossProducts) {
       {0x8010C05Cu, {4096, 4096, 4096}, {}, {4096, 4096, 4096}, 0xA80428u},
       {0x8010C084u, {4096, 4096, 4096}, {}, {16777216, 16777216, 16777216}, 0xA00428u},
       {0x8010C084u, {0x10000 - 3, 5, 0}, {}, {9, 25, 0}, 0xA00428u},
+      // Past 0x7FFF: the words are the MACs, not the saturated IRs.
+      {0x8010C05Cu, {20000, -20000, 0x7FFF}, {}, {97656, 97656, 262128}, 0xA80428u},
       {0x8010C0F0u, {4096, 0, 0}, {0, 4096, 0}, {0, 0, 4096}, 0x178000Cu},
       {0x8010C148u, {4096, 0, 0}, {0, 4096, 0}, {0, 0, 16777216}, 0x170000Cu},
       {0x8010C0F0u, {65536 + 4096, 0, 0}, {0, 4096, 0x30000}, {0, 0, 4096}, 0x178000Cu},
+      {0x8010C0F0u, {20000, 0, 0}, {0, 20000, 20000}, {0, -97657, 97656}, 0x178000Cu}, // floored, unclamped
   };
   for (const Case &c : cases) {
     for (int i = 0; i < 3; ++i) {
@@ -187,6 +190,7 @@ TEST_F(GteWrapperTest, DepthAveragesAndTheLeadingBitCount) {
       EXPECT_EQ(gte_commands(), (std::vector<u32>{0x158002Du, 0x158002Du, 0x168002Eu, 0x168002Eu}));
     }
     EXPECT_EQ(call(0x8010C1A0u, {0xFFFF0000u}), 16u);
+    EXPECT_EQ(call(0x8010C0CCu, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}), 65535u) << "131070 saturates";
   });
 }
 

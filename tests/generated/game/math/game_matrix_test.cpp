@@ -49,7 +49,12 @@ TEST_F(MatrixTest, ProductsOfMatricesWithTheResultAnywhere) {
     Mat a, b, want;
   };
   const Mat clamp = {32767, 0, 0, 0, 32767, 0, 0, 0, 32767};
+  // B's first row is read by half-words below its second row's: negative ones must not reach the high halves.
+  const Mat negative_top = {-100, -200, -300, 4096, -4096, 7, 8191, -1, -32768};
   const Case cases[] = {
+      {kProduct, kC, diag(4096), negative_top, negative_top},
+      {kProductInPlace, kA, diag(4096), negative_top, negative_top},
+      {kCompose, kC, diag(4096), negative_top, negative_top},
       {kProduct, kC, diag(4096), kSome, kSome},
       {kProduct, kC, diag(16384), diag(16384), clamp},
       {kProduct, kA, diag(8192), kSome, {200, -400, 600, 8192, -8192, 14, 16382, -2, -32768}},
@@ -86,6 +91,19 @@ TEST_F(MatrixTest, TheCompositionRotatesTheLowHalvesOfBsTranslation) {
     EXPECT_EQ((s32)word(kC + FIXMAT_T(0)), -25536);
     EXPECT_EQ((s32)word(kC + FIXMAT_T(1)), (s32)0x80000002u) << "the sum wraps";
     EXPECT_EQ((s32)word(kC + FIXMAT_T(2)), 2);
+  });
+}
+
+TEST_F(MatrixTest, TheCompositionsTranslationIsTheUnclampedRotatedSum) {
+  put_mat(kA, diag(8192));
+  put_long(kA + FIXMAT_T(0), {1, -1, 0});
+  put_mat(kB, kSome);
+  put_long(kB + FIXMAT_T(0), {20000, -20000, 0});
+  in_all_modes([&](RunMode mode) {
+    call(kCompose, {kA, kB, kC});
+    EXPECT_EQ((s32)word(kC + FIXMAT_T(0)), 40001) << "past the IR range " << psx_test::run_mode_name(mode);
+    EXPECT_EQ((s32)word(kC + FIXMAT_T(1)), -40001);
+    EXPECT_EQ((s32)word(kC + FIXMAT_T(2)), 0);
   });
 }
 
@@ -154,6 +172,8 @@ TEST_F(MatrixTest, ColumnScalingTakesBits12To27WithoutSaturation) {
       {kSome, {8192, 4096, 0}, {200, -200, 0, 8192, -4096, 0, 16382, -1, 0}, 0},
       {{32767, 0, 0, 0, 0, 0, 0, 0, 16384}, {8192, 1, 16384}, {-2, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
       {{-1, 5, 0, 0, 0, 0, 0, 0, 1}, {1, 4096, 4096}, {-1, 5, 0, 0, 0, 0, 0, 0, 1}, 0},
+      // Negative elements with factors that are not whole: each element is taken sign-extended.
+      {{-3, -5, -7, -9, -11, -13, -15, -17, -19}, {6144, 5000, 1234}, {-5, -7, -3, -14, -14, -4, -23, -21, -6}, 0xFFFF},
   };
   for (const Case &c : cases) {
     put_mat(kA, c.m);

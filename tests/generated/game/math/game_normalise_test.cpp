@@ -142,6 +142,18 @@ TEST_F(BasisTest, UnitAxesGiveTheNormalisedAxesAndTheRotationWordsAsFound) {
   });
 }
 
+// k = (0, 0, 49152) lies past 16 bits: row 2 normalises the MAC's low half
+// (-16384), while the second product takes k as the first one left IR,
+// clamped to 32767: r = (98301, 0, 0), whose low half is 32765.
+TEST_F(BasisTest, ACrossProductPast16BitsIsNormalisedFromItsLowHalf) {
+  put_vectors({16384, 0, 0, 0, 12288, 0});
+  in_all_modes([&](RunMode mode) {
+    call(kBasis, {kIn, kOut});
+    const s32 want[9] = {(32765 * R(191)) >> 14, 0, 0, 0, (12288 * R(80)) >> 13, 0, 0, 0, (-16384 * R(0)) >> 14};
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(element(k), want[k]) << k << " " << psx_test::run_mode_name(mode);
+  });
+}
+
 TEST_F(BasisTest, ParallelVectorsGiveZeroRowsZeroAndTwo) {
   put_vectors({0, 2048, 0, 0, 4096, 0});
   in_all_modes([&](RunMode mode) {

@@ -2,6 +2,7 @@
 // on a computed sine and cosine table whose words differ per index.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include <algorithm>
 
 namespace {
 
@@ -116,40 +117,105 @@ TEST_F(RotationTest, AnAngleRecordInsideTheMatrixIsReadAsAtEntry) {
   }
 }
 
+// All three angles at once: every element as each builder's own sums and
+// truncations give it, on table words small enough to stay in range and on
+// words whose products the GTE limits and the CPU path lets wrap.
+TEST_F(RotationTest, ThreeAnglesComposeEachElementAsItsBuilderComputesIt) {
+  put_word(guest_sincos_table + 4 * 11, 0x70007000u); // sine and cosine 28672
+  // Words with negative cosines, as the second and third quadrants have them.
+  put_word(guest_sincos_table + 4 * 0x901, (u32)(u16)-3001 << 16 | (u16)-1234);
+  put_word(guest_sincos_table + 4 * 0x902, (u32)(u16)-2000 << 16 | (u16)3000);
+  put_word(guest_sincos_table + 4 * 0x903, (u32)(u16)-100 << 16 | (u16)-4000);
+  struct Angles {
+    s16 x, y, z;
+  };
+  for (const Angles &a : {Angles{300, -1234, 77}, Angles{11, 11, -11}, Angles{0x901, -0x902, 0x903},
+                            Angles{-0x901, 0x902, -0x903}}) {
+    angles(a.x, a.y, a.z);
+    // The sine and cosine of one angle, the sine as a 32-bit value (CPU) or
+    // as the 16-bit half the GTE path carries.
+    auto sc = [&](s16 angle, bool half16) {
+      const u32 w = word(guest_sincos_table + 4 * ((angle < 0 ? 0u - (u32)angle : (u32)angle) & 0xFFFu));
+      s32 s = (s16)w;
+      if (angle < 0) s = half16 ? (s16)(0 - s) : 0 - s;
+      return std::pair<s32, s32>{s, (s32)w >> 16};
+    };
+    auto mul = [](s32 p, s32 q) { return (s32)((u32)p * (u32)q); };
+    auto sra = [](s32 v) { return v >> 12; };
+    auto gpf = [](s32 p, s32 q) { return std::clamp((p * q) >> 12, -32768, 32767); };
+    std::array<s32, 9> cpu_want, gte_want;
+    {
+      const auto [Sx, Cx] = sc(a.x, false);
+      const auto [Sy, Cy] = sc(a.y, false);
+      const auto [Sz, Cz] = sc(a.z, false);
+      const s32 U = sra(mul(Cz, -Sy)), V = sra(mul(Sz, -Sy));
+      cpu_want = {sra(mul(Cz, Cy)), sra(0 - mul(Sz, Cy)), Sy,
+                  sra(mul(Sz, Cx)) - sra(mul(U, Sx)), sra(mul(Cz, Cx)) + sra(mul(V, Sx)), sra(0 - mul(Cy, Sx)),
+                  sra(mul(U, Cx)) + sra(mul(Sz, Sx)), sra(mul(Cz, Sx)) - sra(mul(V, Cx)), sra(mul(Cy, Cx))};
+    }
+    {
+      const auto [Sx, Cx] = sc(a.x, true);
+      const auto [Sy, Cy] = sc(a.y, true);
+      const auto [Sz, Cz] = sc(a.z, true);
+      gte_want = {gpf(Cz, Cy), 0 - gpf(Sz, Cy), Sy,
+                  gpf(Cx, Sz) + gpf(Cz, gpf(Sx, Sy)), gpf(Cx, Cz) - gpf(Sz, gpf(Sx, Sy)), 0 - ((Cy * Sx) >> 12),
+                  gpf(Sx, Sz) - gpf(Cz, gpf(Cx, Sy)), gpf(Sz, gpf(Cx, Sy)) + gpf(Sx, Cz), (Cy * Cx) >> 12};
+    }
+    for (u32 fn : {kCpu, kGte}) {
+      const auto &want = fn == kCpu ? cpu_want : gte_want;
+      in_all_modes([&](RunMode mode) {
+        call(fn, {kAngles, kM});
+        for (int k = 0; k < 9; ++k)
+          EXPECT_EQ(el(kM, k / 3, k % 3), (s16)want[k])
+              << std::hex << fn << std::dec << " " << a.x << " " << a.y << " " << a.z << " element " << k << " "
+              << psx_test::run_mode_name(mode);
+      });
+    }
+  }
+}
+
 // M' = R M for one axis: rows A and B mix as (C A - Q B) >> 12 and
 // (C B + Q A) >> 12, Q = S about x and z and -S about y.
 TEST_F(RotationTest, SingleAxisTwinsMixTwoRowsAndLeaveTheRest) {
-  const s16 m[9] = {1000, -2000, 3000, 4096, 5, -6, -7000, 8000, 32767};
+  // The second matrix has every sign of the first flipped: each element is loaded signed.
+  const std::array<std::array<s16, 9>, 2> matrices = {{{1000, -2000, 3000, 4096, 5, -6, -7000, 8000, 32767},
+                                                       {-1000, 2000, -3000, -4096, -5, 6, 7000, -8000, -32768}}};
   struct Case {
     u32 angle;
     u32 word;
     s32 sign;
   };
   const Case cases[] = {{0, 0, 1}, {1, 1, 1}, {0xFFFFFFFFu, 1, -1}, {0x80000000u, 0, -1}, {4096, 0, 1},
-                        {0xFFFFF000u, 0, -1}, {0x12345u, 0x345, 1}};
+                        {0xFFFFF000u, 0, -1}, {0x12345u, 0x345, 1},
+                        {0xFFFFFFF9u, 7, -1}, // word 7's sine -32768 negates to 32768
+                        {0x901, 0x901, 1}, {0xFFFFF6FFu, 0x901, -1}}; // word 0x901's cosine is negative
   const int rows[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+  put_word(guest_sincos_table + 4 * 7, (4096u << 16) | 0x8000u);
+  put_word(guest_sincos_table + 4 * 0x901, (u32)(u16)-3001 << 16 | (u16)-1234);
   for (int axis = 0; axis < 3; ++axis) {
     for (const Case &c : cases) {
-      put_word(guest_sincos_table, (4096u << 16) | 100u); // word 0 with a sine, to show its sign
-      for (int k = 0; k < 9; ++k) put_half(kM + 2 * k, (u16)m[k]);
-      const s32 S = c.sign * (s32)(s16)half(guest_sincos_table + 4 * c.word);
-      const s32 C = (s16)half(guest_sincos_table + 4 * c.word + 2);
-      const s32 Q = axis == 1 ? -S : S;
-      in_all_modes([&](RunMode) {
-        record_stores();
-        EXPECT_EQ(call(kAxis[axis], {c.angle, kM}), kM);
-        const int a = rows[axis][0], b = rows[axis][1];
-        for (int j = 0; j < 3; ++j) {
-          const s32 A = m[3 * a + j], B = m[3 * b + j];
-          EXPECT_EQ(el(kM, a, j), (s16)((C * A - Q * B) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " A" << j;
-          EXPECT_EQ(el(kM, b, j), (s16)((C * B + Q * A) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " B" << j;
-        }
-        const int other = 3 - a - b;
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(el(kM, other, j), m[3 * other + j]);
-        EXPECT_EQ(stores().size(), 6u);
-        EXPECT_EQ(half(kM + FIXMAT_PAD), 0x5012u);
-        EXPECT_EQ(word(kM + FIXMAT_T(0)), 0x50165014u);
-      });
+      for (const auto &m : matrices) {
+        put_word(guest_sincos_table, (4096u << 16) | 100u); // word 0 with a sine, to show its sign
+        for (int k = 0; k < 9; ++k) put_half(kM + 2 * k, (u16)m[k]);
+        const s32 S = c.sign * (s32)(s16)half(guest_sincos_table + 4 * c.word);
+        const s32 C = (s16)half(guest_sincos_table + 4 * c.word + 2);
+        const s32 Q = axis == 1 ? -S : S;
+        in_all_modes([&](RunMode) {
+          record_stores();
+          EXPECT_EQ(call(kAxis[axis], {c.angle, kM}), kM);
+          const int a = rows[axis][0], b = rows[axis][1];
+          for (int j = 0; j < 3; ++j) {
+            const s32 A = m[3 * a + j], B = m[3 * b + j];
+            EXPECT_EQ(el(kM, a, j), (s16)((C * A - Q * B) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " A" << j;
+            EXPECT_EQ(el(kM, b, j), (s16)((C * B + Q * A) >> 12)) << axis << " " << std::hex << c.angle << std::dec << " B" << j;
+          }
+          const int other = 3 - a - b;
+          for (int j = 0; j < 3; ++j) EXPECT_EQ(el(kM, other, j), m[3 * other + j]);
+          EXPECT_EQ(stores().size(), 6u);
+          EXPECT_EQ(half(kM + FIXMAT_PAD), 0x5012u);
+          EXPECT_EQ(word(kM + FIXMAT_T(0)), 0x50165014u);
+        });
+      }
     }
   }
 }

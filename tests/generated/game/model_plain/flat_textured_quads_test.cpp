@@ -135,6 +135,28 @@ class FlatTexturedQuads : public psx_test::GuestHarness {
   }
 };
 
+// Indices are unsigned halves: 0x8000 and up lie past the list base, not before it.
+TEST_F(FlatTexturedQuads, IndicesFromTheTopHalfOfTheRange) {
+  const std::array<std::array<u16, 4>, 2> idx = {{{0xFFFF, 0x8000, 0x7FFF, 0xFFFE}, {0x8001, 0xFFFD, 0x8002, 0x8003}}};
+  const std::array<u16, 2> normal = {0xFFFF, 0x8000};
+  for (const Member &m : kMembers) {
+    std::array<std::vector<u32>, 2> want;
+    for (u32 k = 0; k < 2; ++k) {
+      vertex(idx[k][0], -40, -30, 1200), vertex(idx[k][1], 50, -20, 1300);
+      vertex(idx[k][2], -10, 60, 1400), vertex(idx[k][3], 60, 50, 1500);
+      psx_test::put_model_entry(&cpu, kNormals, normal[k], (s16)(1500 * k - 700), 300, 3000);
+      const Poly q{idx[k], normal[k]};
+      put_quad(m, k, q);
+      want[k] = expect(m, q, 0x2C);
+    }
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(m, 2, 2), kPrims + 2 * kQuad) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims), want[0]) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims + kQuad), want[1]) << m.name << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(FlatTexturedQuads, CountZeroReadsTheStackAndTableBaseOnly) {
   record_stores();
   for (const Member &m : kMembers) {

@@ -133,6 +133,29 @@ class FlatTexturedTriangles : public psx_test::GuestHarness {
   }
 };
 
+// Indices are unsigned halves: 0x8000 and up lie past the list base, not before it.
+TEST_F(FlatTexturedTriangles, IndicesFromTheTopHalfOfTheRange) {
+  const std::array<std::array<u16, 3>, 2> idx = {{{0xFFFF, 0x8000, 0x7FFF}, {0x8001, 0xFFFE, 0x8002}}};
+  const std::array<u16, 2> normal = {0xFFFF, 0x8000};
+  put_word(guest_semitransparency, 0);
+  for (const Member &m : kMembers) {
+    std::array<std::array<u32, 7>, 2> want;
+    for (u32 k = 0; k < 2; ++k) {
+      screen_vertex(idx[k][0], -40, -30, 1200), screen_vertex(idx[k][1], 50, -20, 1300), screen_vertex(idx[k][2], -10, 60, 1400);
+      psx_test::put_model_entry(&cpu, kNormals, normal[k], (s16)(1500 * k - 700), 300, 3000);
+      Tri t = front(k, 1000);
+      t.v = idx[k], t.n = normal[k];
+      put_tri(m, k, t);
+      want[k] = expect(m, t, 0x24u << 24 | (own(m) ? (t.colour & 0xFFFFFFu) : 0x808080u));
+    }
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(m, 2, 2), kPrims + 2 * kPacket) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims), want[0]) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims + kPacket), want[1]) << m.name << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(FlatTexturedTriangles, CountZeroReadsTheStackAndTableBaseOnly) {
   for (const Member &m : kMembers) {
     in_all_modes([&](RunMode mode) {

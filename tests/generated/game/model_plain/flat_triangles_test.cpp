@@ -101,6 +101,27 @@ class FlatTriangles : public psx_test::GuestHarness {
   }
 };
 
+// Indices are unsigned halves: 0x8000 and up lie past the list base, not before it.
+TEST_F(FlatTriangles, IndicesFromTheTopHalfOfTheRange) {
+  const std::array<std::array<u16, 3>, 2> idx = {{{0xFFFF, 0x8000, 0x7FFF}, {0x8001, 0xFFFE, 0x8002}}};
+  const std::array<u16, 2> normal = {0xFFFF, 0x8000};
+  for (const Member &m : kMembers) {
+    std::array<std::array<u32, 4>, 2> want;
+    for (u32 k = 0; k < 2; ++k) {
+      screen_vertex(idx[k][0], -40, -30, 1200), screen_vertex(idx[k][1], 50, -20, 1300), screen_vertex(idx[k][2], -10, 60, 1400);
+      entry(kNormals, normal[k], (s16)(1500 * k - 700), 300, 3000);
+      const Tri t{idx[k], normal[k], 0x20405060u};
+      put_tri(m, k, t);
+      want[k] = expect(m, t);
+    }
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(m, 2, 2), kPrims + 2 * PLAIN_FLAT_TRI_PACKET) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims), want[0]) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims + PLAIN_FLAT_TRI_PACKET), want[1]) << m.name << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(FlatTriangles, CountZeroReadsTheStackAndTableBaseOnly) {
   for (u32 k = 0; k < 8; ++k) put_word(kPrims + 4 * k, 0xDDDD0000u | k);
   const std::vector<u32> before = {word(kPrims), word(kPrims + 16), word(kOt), word(kOt + 4 * 74)};

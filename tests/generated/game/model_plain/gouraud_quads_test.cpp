@@ -137,6 +137,29 @@ class GouraudQuads : public psx_test::GuestHarness {
   }
 };
 
+// Indices are unsigned halves: 0x8000 and up lie past the list base, not before it.
+TEST_F(GouraudQuads, IndicesFromTheTopHalfOfTheRange) {
+  const std::array<std::array<u16, 4>, 2> idx = {{{0xFFFF, 0x8000, 0x7FFF, 0xFFFE}, {0x8001, 0xFFFD, 0x8002, 0x8003}}};
+  for (const Member &m : kMembers) {
+    std::array<Words, 2> want;
+    for (u32 k = 0; k < 2; ++k) {
+      screen_vertex(idx[k][0], -40, -30, 1200), screen_vertex(idx[k][1], 50, -20, 1300);
+      screen_vertex(idx[k][2], -10, 60, 1400), screen_vertex(idx[k][3], 60, 50, 1500);
+      for (u32 c = 0; c < 4; ++c)
+        psx_test::put_model_entry(&cpu, kNormals, idx[k][c], (s16)(900 * c - 1200), (s16)(400 * k), 3000);
+      Quad q;
+      q.v = q.n = idx[k];
+      put_quad(m, k, q);
+      want[k] = expect(m, q);
+    }
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(m, 2, 2), kPrims + 2 * PLAIN_GOURAUD_QUAD_PACKET) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims), want[0]) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims + PLAIN_GOURAUD_QUAD_PACKET), want[1]) << m.name << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(GouraudQuads, CountZeroReadsTheStackAndTableBaseOnly) {
   for (u32 k = 0; k < 16; ++k) put_word(kPrims + 4 * k, 0xDDDD0000u | k);
   record_stores();

@@ -143,6 +143,29 @@ class GouraudTexturedTriangles : public psx_test::GuestHarness {
 };
 
 // The packet-in-a2 member returns a2, the others a3 (a2 then holds the normal list).
+// Indices are unsigned halves: 0x8000 and up lie past the list base, not before it.
+TEST_F(GouraudTexturedTriangles, IndicesFromTheTopHalfOfTheRange) {
+  const std::array<std::array<u16, 3>, 2> idx = {{{0xFFFF, 0x8000, 0x7FFF}, {0x8001, 0xFFFE, 0x8002}}};
+  for (const Member &m : kMembers) {
+    std::array<Words, 2> want;
+    for (u32 k = 0; k < 2; ++k) {
+      screen_vertex(idx[k][0], -40, -30, 1200), screen_vertex(idx[k][1], 50, -20, 1300), screen_vertex(idx[k][2], -10, 60, 1400);
+      for (u32 c = 0; c < 3; ++c)
+        psx_test::put_model_entry(&cpu, kNormals, idx[k][c], (s16)(900 * c - 800), (s16)(400 * k), 3000);
+      Tri t = front(k, 1000);
+      t.v = t.n = idx[k];
+      put_tri(m, k, t);
+      want[k] = expect(m, t, m.form == Form::raw ? 0x25 : 0x34);
+    }
+    const u32 size = packet_bytes(m);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(m, 2, 2), kPrims + 2 * size) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(m, kPrims), want[0]) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(m, kPrims + size), want[1]) << m.name << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(GouraudTexturedTriangles, CountZeroReadsTheStackAndTableBaseOnly) {
   for (const Member &m : kMembers) {
     mark();

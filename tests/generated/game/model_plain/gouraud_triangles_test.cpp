@@ -259,6 +259,27 @@ TEST_F(GouraudTriangles, ColoursCarryTheSemiTransparency) {
   }
 }
 
+// Indices are unsigned halves: 0x8000 and up lie past the list base, not before it.
+TEST_F(GouraudTriangles, IndicesFromTheTopHalfOfTheRange) {
+  const std::array<std::array<u16, 3>, 2> idx = {{{0xFFFF, 0x8000, 0x7FFF}, {0x8001, 0xFFFE, 0x8002}}};
+  for (const Member &m : kMembers) {
+    std::array<Tri, 2> t;
+    for (u32 k = 0; k < 2; ++k) {
+      screen_vertex(idx[k][0], -40, -30, 1200), screen_vertex(idx[k][1], 50, -20, 1300), screen_vertex(idx[k][2], -10, 60, 1400);
+      for (u32 c = 0; c < 3; ++c)
+        psx_test::put_model_entry(&cpu, kNormals, idx[k][c], (s16)(900 * c - 800), (s16)(400 * k), 3000);
+      t[k] = {idx[k], idx[k], {0x30405060u, 0x12708090u, 0x34A0B0C0u}};
+      put_tri(m, k, t[k]);
+    }
+    const Words w0 = expect(m, t[0]), w1 = expect(m, t[1]);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(m, 2, 2), kPrims + 2 * kPacket) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims), w0) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims + kPacket), w1) << m.name << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(GouraudTriangles, LitCornersTakeTheirOwnNormals) {
   for (const Member &m : kMembers) {
     if (m.light == Light::none) continue;

@@ -87,6 +87,46 @@ TEST_F(GamePadExchangeTest, AHeaderStoresTheIdAndMarkerButNotTheReplyToTheAddres
   }
 }
 
+// An adapter's area (byte 0 0x8_) takes the fast clock from receive index 9
+// on, in the data bytes and in the header exchange alike.
+TEST_F(GamePadExchangeTest, AnAdaptersBytesTakeTheFastClockFromReceiveIndexNineOn) {
+  port_.plug(0, pad_controller(0x80, std::vector<u8>(32, 0x11)));
+  const auto bauds = [this] {
+    std::vector<u32> b;
+    for (const PadEvent &e : port_.log())
+      if (e.kind == PadEvent::baud) b.push_back(e.value);
+    return b;
+  };
+  in_all_modes([&](RunMode mode) {
+    fresh();
+    cpu.write_byte(kRec + PADREC_CONTROLLER_TYPE, 8);
+    header(0x42);
+    call(kStartTimeout, {60});
+    call(kHandshake);
+    put_word(guest_pad_exchange_step, 4);
+    call(kHeader, {kRec, 0});
+    port_.clear_log();
+    for (u32 index = 2; index <= 10; ++index) {
+      ASSERT_EQ(byte(kRec + PADREC_RECEIVE_INDEX), index) << psx_test::run_mode_name(mode);
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      put_word(guest_pad_exchange_step, 5);
+      call(kFirstOrData, {kRec, 0});
+    }
+    std::vector<u32> want(7, 136);
+    want.insert(want.end(), {34, 34});
+    EXPECT_EQ(bauds(), want) << "indices 2-8, then 9 and 10 " << psx_test::run_mode_name(mode);
+    for (const u32 index : {8u, 9u}) {
+      cpu.write_byte(kRec + PADREC_RECEIVE_INDEX, (u8)index);
+      port_.clear_log();
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      call(kHeader, {kRec, 0});
+      EXPECT_EQ(bauds(), std::vector<u32>{index < 9 ? 136u : 34u}) << "the header exchange at index " << index;
+    }
+  });
+}
+
 TEST_F(GamePadExchangeTest, TheCommandByteWaitsSixtyUnitsUnlessTheControllerIsAnAdapter) {
   for (const u32 type : {0u, 8u}) {
     port_.plug(0, pad_controller(0x41, {0, 0}));

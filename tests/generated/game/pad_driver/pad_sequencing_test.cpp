@@ -24,6 +24,9 @@ class GamePadSequencingTest : public GamePadDriverTest {
 TEST_F(GamePadSequencingTest, SetUpFillsTheRoutineTableClearsBothRecordsAndBindsTheBuffers) {
   scribble(guest_pad_routine_table, 4 * PAD_ROUTINE_SLOTS, 0x11);
   scribble(guest_pad_port_records, 2 * PADREC_BYTES, 0x23);
+  constexpr u32 kPast = guest_pad_port_records + 2 * PADREC_BYTES; // no third record
+  scribble(kPast, PADREC_BYTES, 0x29);
+  const std::vector<u32> past = bytes(kPast, PADREC_BYTES);
   scribble(kBuffer0, 68, 0x35);
   put_word(guest_pad_multitap_mode, 5);
   put_word(guest_pad_idle_frames, 77);
@@ -45,6 +48,7 @@ TEST_F(GamePadSequencingTest, SetUpFillsTheRoutineTableClearsBothRecordsAndBinds
     EXPECT_EQ(word(guest_pad_polling_enabled), 1u);
     EXPECT_EQ(word(guest_pad_multitap_mode), 0u);
     EXPECT_EQ(word(guest_pad_idle_frames), 77u);
+    EXPECT_EQ(bytes(kPast, PADREC_BYTES), past) << "two records only";
     EXPECT_EQ(polling_at_fill, std::vector<u32>{0u}) << "the handler record is filled while polling is off";
     ASSERT_EQ(stub_calls(kFill).size(), 1u);
     EXPECT_EQ(stub_calls(kFill)[0].gpr[4], guest_pad_port_records);

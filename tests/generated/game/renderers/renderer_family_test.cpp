@@ -213,6 +213,31 @@ TEST_F(RendererFamilyTest, TheDepthShiftTakesItsLowFiveBitsAndQuadsAverageFourDe
     }
 }
 
+// Every index field is an unsigned half: 0x8000 and up lie past the array base.
+TEST_F(RendererFamilyTest, EveryIndexFromTheTopHalfOfTheRange) {
+  const std::array<std::array<u16, 4>, 2> v = {{{0xFFFF, 0x8000, 0x7FFF, 0xFFFE}, {0x8001, 0xFFFD, 0x8002, 0x8003}}};
+  const std::array<std::array<u16, 4>, 2> n = {{{0xFFFC, 0x8004, 0xFFFB, 0x8005}, {0x8006, 0xFFFA, 0x8007, 0xFFF9}}};
+  const auto move = [&](u32 base, u16 from, u16 to) {
+    put_word(base + 8u * to, word(base + 8u * from)), put_word(base + 8u * to + 4, word(base + 8u * from + 4));
+  };
+  for (const Member &m : kMembers) {
+    std::array<Expect, 2> want;
+    for (u32 k = 0; k < 2; ++k) {
+      Prim p = prim(m, k, (s16)(1000 + 2000 * k), 20 * (s32)k);
+      for (u32 c = 0; c < 4; ++c) move(kVerts, p.v[c], v[k][c]), move(kNormals, p.n[c], n[k][c]);
+      p.v = v[k], p.n = n[k];
+      put_prim(m, k, p);
+      want[k] = expect(m, p);
+      ASSERT_EQ(want[k].stage, Expect::drawn) << m.name;
+    }
+    in_all_modes([&](RunMode mode) {
+      ASSERT_EQ(run(m, 2, kShift), kPrims + 2 * m.packet_bytes()) << m.name << " " << run_mode_name(mode);
+      for (u32 k = 0; k < 2; ++k)
+        EXPECT_EQ(packet_body(m, kPrims + k * m.packet_bytes()), RendererTest::body(m, want[k])) << m.name << " " << k;
+    });
+  }
+}
+
 TEST_F(RendererFamilyTest, DepthCueingTakesTheLastVertexForEveryColour) {
   for (const Member &m : kMembers) {
     if (m.light != Light::ncds) continue;

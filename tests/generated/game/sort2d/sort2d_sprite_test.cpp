@@ -223,7 +223,7 @@ TEST_F(SpriteSortTest, TextureSpansWrapWithinEightBits) {
 
 TEST_F(SpriteSortTest, TheHelpersPlaceAndTransform) {
   constexpr u32 kMatrix = 0x80111000u, kVec = 0x80111040u, kVerts = 0x80111080u, kOut = 0x801110C0u;
-  const s16 verts[4][3] = {{-40, 30, 100}, {50, 20, 300}, {-60, -70, 500}, {10, 90, 2000}};
+  const s16 verts[4][3] = {{-40, 30, 100}, {3000, 20, 300}, {-60, -70, 500}, {10, 90, 2000}}; // vertex 1 far off to the side
   for (u32 k = 0; k < 4; ++k) {
     put_word(kVerts + 8 * k, ((u32)(u16)verts[k][1] << 16) | (u16)verts[k][0]);
     put_word(kVerts + 8 * k + 4, 0xAB000000u | (u16)verts[k][2]);
@@ -253,6 +253,7 @@ TEST_F(SpriteSortTest, TheHelpersPlaceAndTransform) {
   const u32 sxy3 = gte_read_data(&g, 14), ir0 = gte_read_data(&g, 8), flag = flag1 | gte_read_ctrl(&g, 31);
   const u32 depth = (u32)((s32)gte_read_data(&g, 19) >> 2);
   ASSERT_NE(flag, 0u) << "the case sets some flag bits";
+  ASSERT_NE(flag, gte_read_ctrl(&g, 31)) << "the first command's flags count too";
   in_all_modes([&](RunMode mode) {
     const std::string m = psx_test::run_mode_name(mode);
     EXPECT_EQ(call(kTranslation, {kMatrix, kVec}), kMatrix) << m;

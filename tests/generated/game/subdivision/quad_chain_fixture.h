@@ -17,7 +17,8 @@
 namespace psx_test::quad_chain {
 
 constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u, kCaller = 0x80150000u;
-constexpr u32 kOldEntry = 0x00012340u;
+// The entry's old word carries a top byte, which the tags keep: ORed, not cleared.
+constexpr u32 kOldEntry = 0x10012340u;
 constexpr u32 kRoot = kWork + SUBDIV_QUAD_ROOT_NODE;
 
 inline u32 xy(s16 x, s16 y) { return (u32)(u16)x | (u32)(u16)y << 16; }

@@ -16,7 +16,8 @@ using psx_test::RunMode;
 
 constexpr u32 kWork = 0x1F800000u, kPrims = 0x80040000u, kOt = 0x80030010u, kCaller = 0x80150000u;
 constexpr u32 kHead = 0x8010DB54u, kStub = 0x8010DB4Cu;
-constexpr u32 kOldEntry = 0x00012340u, kColour = 0x20A0B0C0u;
+// The entry's old word carries a top byte, which the tags keep: ORed, not cleared.
+constexpr u32 kOldEntry = 0x10012340u, kColour = 0x20A0B0C0u;
 constexpr u32 kRoot = kWork + SUBDIV_TRI_ROOT_NODE;
 
 struct Vertex {
@@ -158,6 +159,10 @@ TEST_F(FlatChain, DropsATriangleWhollyBeyondOneLimitOnly) {
   const Case cases[] = {
       {"all nearer than H / 2", {at(100, 100, 255), at(110, 100, 0), at(100, 110, 200)}, 320, false},
       {"one depth exactly H / 2", {at(100, 100, 100), at(110, 100, 256), at(100, 110, 255)}, 320, true},
+      // Depths compare unsigned: a word from 2^31 up is far, whichever corner holds it.
+      {"corner 0 depth 0x80000000", {at(100, 100, 0x80000000u), at(110, 100, 0), at(100, 110, 200)}, 320, true},
+      {"corner 1 depth 0xFFFFFFFF", {at(100, 100, 255), at(110, 100, 0xFFFFFFFFu), at(100, 110, 200)}, 320, true},
+      {"corner 2 depth 0x80000001", {at(100, 100, 255), at(110, 100, 0), at(100, 110, 0x80000001u)}, 320, true},
       {"x on the right bound", {at(320, 100, 900), at(320, 120, 900), at(320, 110, 900)}, 320, true},
       {"x a pixel right of it", {at(321, 100, 900), at(330, 120, 900), at(400, 110, 900)}, 320, false},
       {"x on the left bound", {at(0, 100, 900), at(0, 120, 900), at(0, 110, 900)}, 320, true},
@@ -167,6 +172,9 @@ TEST_F(FlatChain, DropsATriangleWhollyBeyondOneLimitOnly) {
       {"y on the top bound", {at(100, 0, 900), at(120, 0, 900), at(110, 0, 900)}, 320, true},
       {"y a pixel above it", {at(100, -1, 900), at(120, -2, 900), at(110, -90, 900)}, 320, false},
       {"beyond left or bottom, none both", {at(-5, 100, 900), at(100, 300, 900), at(-20, 200, 900)}, 320, true},
+      // The limits compare signed: a corner off the opposite side is not beyond.
+      {"right of it but for a corner left of the screen", {at(-50, 100, 900), at(400, 120, 900), at(400, 110, 900)}, 320, true},
+      {"below it but for a corner above the screen", {at(100, 300, 900), at(120, 300, 900), at(110, -50, 900)}, 320, true},
       {"odd width: right bound 320", {at(320, 100, 900), at(320, 120, 900), at(320, 110, 900)}, 321, true},
       {"odd width: beyond 320", {at(321, 100, 900), at(321, 120, 900), at(321, 110, 900)}, 321, false},
       {"odd width: left bound 0", {at(0, 100, 900), at(0, 120, 900), at(0, 110, 900)}, 321, true},

@@ -133,6 +133,11 @@ TEST_F(GouraudQuadChain, DropsAQuadWhollyBeyondOneLimitOnly) {
   const Case cases[] = {
       {"all nearer than H / 2", {at(100, 100, 255), at(110, 100, 0), at(100, 110, 200), at(110, 110, 255)}, false},
       {"one depth exactly H / 2", {at(100, 100, 100), at(110, 100, 255), at(100, 110, 255), at(110, 110, 256)}, true},
+      // Depths compare unsigned: a word from 2^31 up is far, whichever corner holds it.
+      {"corner 0 depth 0x80000000", {at(100, 100, 0x80000000u), at(110, 100, 0), at(100, 110, 200), at(110, 110, 255)}, true},
+      {"corner 1 depth 0xFFFFFFFF", {at(100, 100, 255), at(110, 100, 0xFFFFFFFFu), at(100, 110, 200), at(110, 110, 255)}, true},
+      {"corner 2 depth 0x80000001", {at(100, 100, 255), at(110, 100, 0), at(100, 110, 0x80000001u), at(110, 110, 255)}, true},
+      {"corner 3 depth 0x80000000", {at(100, 100, 255), at(110, 100, 0), at(100, 110, 200), at(110, 110, 0x80000000u)}, true},
       {"x on the right bound", {at(320, 100, 900), at(400, 100, 900), at(330, 120, 900), at(500, 120, 900)}, true},
       {"x a pixel right of it", {at(321, 100, 900), at(400, 100, 900), at(330, 120, 900), at(500, 120, 900)}, false},
       {"x on the left bound", {at(-9, 100, 900), at(-1, 100, 900), at(-30, 120, 900), at(0, 120, 900)}, true},

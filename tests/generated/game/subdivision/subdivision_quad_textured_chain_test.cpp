@@ -43,6 +43,11 @@ TEST_F(QuadTexturedChain, DropsAQuadWhollyBeyondOneLimitOnly) {
   const Case cases[] = {
       {"all nearer than H / 2", {{{100, 100, 255}, {110, 100, 0}, {100, 110, 200}, {110, 110, 255}}}, false},
       {"one depth exactly H / 2", {{{100, 100, 100}, {110, 100, 255}, {100, 110, 255}, {110, 110, 256}}}, true},
+      // Depths compare unsigned: a word from 2^31 up is far, whichever corner holds it.
+      {"corner 0 depth 0x80000000", {{{100, 100, 0x80000000u}, {110, 100, 0}, {100, 110, 200}, {110, 110, 255}}}, true},
+      {"corner 1 depth 0xFFFFFFFF", {{{100, 100, 255}, {110, 100, 0xFFFFFFFFu}, {100, 110, 200}, {110, 110, 255}}}, true},
+      {"corner 2 depth 0x80000001", {{{100, 100, 255}, {110, 100, 0}, {100, 110, 0x80000001u}, {110, 110, 255}}}, true},
+      {"corner 3 depth 0x80000000", {{{100, 100, 255}, {110, 100, 0}, {100, 110, 200}, {110, 110, 0x80000000u}}}, true},
       {"x on the right bound", {{{320, 100, 900}, {400, 100, 900}, {330, 120, 900}, {500, 120, 900}}}, true},
       {"x a pixel right of it", {{{321, 100, 900}, {400, 100, 900}, {330, 120, 900}, {500, 120, 900}}}, false},
       {"x on the left bound", {{{-9, 100, 900}, {-1, 100, 900}, {-30, 120, 900}, {0, 120, 900}}}, true},

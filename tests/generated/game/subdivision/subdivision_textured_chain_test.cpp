@@ -14,7 +14,8 @@
 namespace {
 
 constexpr u32 kHead = 0x8010DEC4u, kPrologue = 0x8010E2BCu, kGouraudHead = 0x8010E2C4u;
-constexpr u32 kArea = 0x1F800000u, kBuf = 0x80100000u, kOt = 0x80180040u, kOldLink = 0x00123456u;
+constexpr u32 kArea = 0x1F800000u, kBuf = 0x80100000u, kOt = 0x80180040u, kOldLink = 0x10123456u;
+// kOldLink carries a top byte, which the tags keep: ORed, not cleared.
 constexpr u32 kClut = 0x7A31u, kPage = 0x0015u, kColour = 0x2480A0C0u;
 constexpr u32 kRTPT = 0x0280030u, kH = 26, kOFX = 24, kOFY = 25;
 constexpr u32 kSXY0 = 12, kSZ1 = 17, kVXY0 = 0;
