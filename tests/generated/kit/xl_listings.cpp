@@ -175,11 +175,11 @@ static bool same_word(const XlWord &w, uint32_t word) {
 Report compare(const std::vector<XlWordsBody> &bodies, const std::vector<XlDataWords> &data,
                const Listings &listings) {
   Report r;
-  std::map<uint32_t, std::vector<const XlWord *>> forms; // pc -> the forms there
+  std::set<uint32_t> forms; // the pcs some form stands at
   for (const XlWordsBody &b : bodies) {
     bool whole = true;
     for (const XlWord &w : b.words) {
-      forms[w.pc].push_back(&w);
+      forms.insert(w.pc);
       const std::string where = b.file + ":" + std::to_string(w.line) + ": 0x" + hex8(w.pc) + " " + w.form;
       const auto at = listings.words.find(w.pc);
       if (at == listings.words.end()) {
@@ -208,16 +208,13 @@ Report compare(const std::vector<XlWordsBody> &bodies, const std::vector<XlDataW
     if (forms.count(pc)) continue; // a form there meets each word above
     const auto d = declared.find(pc);
     for (const ListingWord &l : words) {
-      if (l.data && d == declared.end()) continue;
-      if (!translated.count(l.listing)) continue;
-      const std::string what = "0x" + hex8(pc) + ": the listing " + l.listing + " has " +
-                               (l.data ? "the data word 0x" : "the instruction 0x") + hex8(l.word);
+      if (l.data || !translated.count(l.listing)) continue;
+      const std::string what =
+          "0x" + hex8(pc) + ": the listing " + l.listing + " has the instruction 0x" + hex8(l.word);
       if (d == declared.end())
-        r.mismatches.push_back(what + ", which no translated form stands for (padding between routines is "
-                                      "data: .word)");
-      else if (!l.data)
-        r.mismatches.push_back(d->second->file + ": " + what + ", where " + d->second->name +
-                               " counts a data word");
+        r.mismatches.push_back(what + ", which no translated form stands for (a word between routines is data: .word)");
+      else
+        r.mismatches.push_back(d->second->file + ": " + what + ", where " + d->second->name + " counts a data word");
     }
   }
   return r;
