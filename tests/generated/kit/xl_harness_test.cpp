@@ -201,7 +201,9 @@ TEST_F(HarnessTest, AStubOverwritesTheRegistersItsCalleeChanges) {
 }
 
 // The translations pass the stub other arguments than their listing: the
-// modes differ in what the stub got, named with the stub and its call.
+// modes differ in what the stub got, named with the stub and its call; the
+// stub keeps what the caller left in a0, so the final registers show the
+// wrong argument too.
 TEST_F(HarnessTest, AnArgumentTheModesPassDifferentlyIsNamedWithItsStub) {
   use_fixture_rows();
   load_listing(PSX_LISTING("xl_harness_stub_args.s"), 0x80130700u);
@@ -209,26 +211,22 @@ TEST_F(HarnessTest, AnArgumentTheModesPassDifferentlyIsNamedWithItsStub) {
   stub_stack_words(0x80120000u, 1);
   struct Case {
     u32 routine;
-    const char *report;
+    std::vector<std::string> reports;
   };
-  for (Case c : {Case{0x80130700u, "the stub calls differ first at call 0: the stub at 0x00120000 (return address "
-                                   "0x80130710) got a0 = 0x6 straight, 0x5 here"},
-                 Case{0x80130720u, "the stub calls differ first at call 0: the stub at 0x00120000 (return address "
-                                   "0x80130734) got the stack word at sp + 16 = 0x11 straight, 0x22 here"}}) {
+  const Case cases[] = {
+      {0x80130700u,
+       {"the stub calls differ first at call 0: the stub at 0x00120000 (return address 0x80130710) got a0 = 0x6 "
+        "straight, 0x5 here",
+        "general register 4: straight 0x6, here 0x5"}},
+      {0x80130720u,
+       {"the stub calls differ first at call 0: the stub at 0x00120000 (return address 0x80130734) got the stack "
+        "word at sp + 16 = 0x11 straight, 0x22 here"}},
+  };
+  for (const Case &c : cases) {
     const std::string failures =
         failures_of([&] { in_all_modes([&](RunMode) { call(c.routine, {4, 0x11u, 0x22u}); }); });
-    EXPECT_NE(failures.find(c.report), std::string::npos) << failures;
+    for (const std::string &report : c.reports) EXPECT_NE(failures.find(report), std::string::npos) << failures;
   }
-}
-
-// A stub keeps what the caller left in a0, so the final registers show the
-// wrong argument too.
-TEST_F(HarnessTest, AWrongArgumentStaysInItsRegisterPastTheStub) {
-  use_fixture_rows();
-  load_listing(PSX_LISTING("xl_harness_stub_args.s"), 0x80130700u);
-  stub(0x80120000u, 0);
-  const std::string failures = failures_of([&] { in_all_modes([&](RunMode) { call(0x80130700u, {4}); }); });
-  EXPECT_NE(failures.find("general register 4: straight 0x6, here 0x5"), std::string::npos) << failures;
 }
 
 TEST_F(HarnessTest, AStubThatChangesASavedRegisterFailsTheCall) {
