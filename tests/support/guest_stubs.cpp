@@ -22,22 +22,62 @@ GuestHarness *GuestHarness::active_ = nullptr;
 static u32 key_of(u32 address) { return address & 0x1FFFFFFFu; }
 static u64 kernel_key(u32 vector, u32 fn) { return (u64)key_of(vector) << 32 | fn; }
 
-// The callees whose descriptions give them arguments on the stack from
-// sp + 16, and how many words: a stub of one records them.
+// The callees that take arguments on the stack from sp + 16 (or read
+// words of their caller's frame there), and how many words: a stub of one
+// records them.
 static const struct {
   u32 address, words;
 } kStackArguments[] = {
+    {0x80031DC8u, 4}, // the shell's colour blend: the second colour and the weight
     {0x800E425Cu, 1}, // player effect: the right volume
+    {0x800E4478u, 1}, // player voice start: the right volume
     {0x800ED62Cu, 2}, // reaction: the push vector's address, the variant flag
     {0x800F6278u, 1}, // stage sound: the right volume
     {0x800F6A18u, 1}, // slot placement: the fifth argument
+    {0x800F9D70u, 1}, // screen sequence sprite from entry 22: the depth word
+    {0x800F9DACu, 1}, // the same from entry 0: the depth word
     {0x80101D3Cu, 3}, // sound start: fine pitch, left and right volume
     {0x80102084u, 1}, // release: the note
+    {0x801021DCu, 4}, // sound start on a voice: note, fine pitch, left and right volume
+    {0x8010259Cu, 1}, // sound stop: the bend
     {0x8010458Cu, 1}, // pitch bend: the bend
+    {0x8010A13Cu, 1}, // stream parameters: the second callback
+    {0x8010ACE4u, 2}, // one stream transfer: the fifth and sixth arguments
+    {0x8010BE88u, 4}, // three normals lit and cued: the cue, the three result addresses
+    {0x8010BEF0u, 3}, // three normals lit: the three result addresses
+    {0x8010CBACu, 3}, // subdivision's flat triangle entry: the words past a3
+    {0x8010CD1Cu, 5}, // triangle transform: the result addresses
+    {0x8010CDACu, 6}, // flat textured, gouraud and gouraud textured entries: the same
+    {0x8010CF5Cu, 5},
+    {0x8010D0ECu, 8},
+    {0x8010D2CCu, 4}, // flat quad: colour word address, primitive, entry, work area
+    {0x8010D46Cu, 7}, // quad transform: the result addresses
+    {0x8010D51Cu, 8}, // flat textured quad: texture words 0-3, colour, primitive, entry, work area
+    {0x8010D71Cu, 7}, // gouraud quad: colour words 0-3, primitive, entry, work area
+    {0x8010D8FCu, 11}, // gouraud textured quad: texture and colour words, primitive, entry, work area
+    {0x8011528Cu, 1}, // inline triangles, flat, gouraud, flat and gouraud textured: one word
+    {0x8011537Cu, 1},
+    {0x8011546Cu, 1},
+    {0x80115574u, 1},
+    {0x8011567Cu, 1}, // inline quads, the same four kinds: one word
+    {0x80115768u, 1},
+    {0x80115854u, 1},
+    {0x80115958u, 1},
+    {0x80115A5Cu, 2}, // indexed triangles, the four kinds: two words
+    {0x80115B68u, 2},
+    {0x80115C74u, 2},
+    {0x80115D98u, 2},
+    {0x80115EBCu, 2}, // indexed quads, the four kinds: two words
+    {0x80115FE8u, 2},
+    {0x80116114u, 2},
+    {0x80116258u, 2},
+    {0x8011A14Cu, 11}, // subdivision GTE helpers: screen words, colours, OTZ, flag word
+    {0x8011A45Cu, 11},
+    {0x8011AC3Cu, 4}, // transform only: two screen words, IR0, the flag word
+    {0x8011B9ACu, 11},
     {0x8012143Cu, 1}, // default drawing environment: the height
     {0x801214F0u, 1}, // default display environment: the height
     {0x801231FCu, 1}, // draw-mode primitive: the texture window's address
-    {0x80031DC8u, 4}, // the shell's colour blend: the second colour and the weight
 };
 
 void GuestHarness::stub(u32 address, u32 v0, u32 clobber, StubEffect effect) {
