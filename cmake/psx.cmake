@@ -58,10 +58,13 @@ function(psx_leak_suppressions name)
   endif()
 endfunction()
 
-# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name])
+# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name]
+#                [IN_ONE_PROCESS])
 # One GoogleTest executable; every test case becomes a CTest test.
+# IN_ONE_PROCESS: the whole suite also runs in one process, so a case that
+# leaves state another one trips over fails.
 function(psx_test_suite name)
-  cmake_parse_arguments(A "" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "IN_ONE_PROCESS" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   psx_leak_suppressions(${name})
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
@@ -83,6 +86,12 @@ function(psx_test_suite name)
     DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${properties})
+  if(A_IN_ONE_PROCESS)
+    # The longest test of the run: started first, it runs beside the others.
+    add_test(NAME InOneProcess.${name} COMMAND ${name} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(InOneProcess.${name} PROPERTIES ${properties} COST 100000 TIMEOUT 3600)
+  endif()
 endfunction()
 
 # psx_fuzz_target(NAME SOURCES... [DEPS targets...])
