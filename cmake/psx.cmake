@@ -87,10 +87,11 @@ function(psx_test_suite name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${properties})
   if(A_IN_ONE_PROCESS)
-    # The longest test of the run: started first, it runs beside the others.
+    # The longest test of the run (a sanitized one on a loaded machine near
+    # an hour): started first, it runs beside the others.
     add_test(NAME InOneProcess.${name} COMMAND ${name} --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(InOneProcess.${name} PROPERTIES ${properties} COST 100000 TIMEOUT 3600)
+    set_tests_properties(InOneProcess.${name} PROPERTIES ${properties} COST 100000 TIMEOUT 5400)
   endif()
 endfunction()
 
