@@ -58,12 +58,15 @@ function(psx_leak_suppressions name)
   endif()
 endfunction()
 
-# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name] [ONE_TEST])
+# psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name]
+#                [ONE_TEST] [IN_ONE_PROCESS])
 # One GoogleTest executable; every test case becomes a CTest test, or with
 # ONE_TEST the executable is one CTest test, for cases that share one costly
 # set-up made once per process.
+# IN_ONE_PROCESS: the whole suite also runs in one process, so a case that
+# leaves state another one trips over fails.
 function(psx_test_suite name)
-  cmake_parse_arguments(A "ONE_TEST" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "ONE_TEST;IN_ONE_PROCESS" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   psx_leak_suppressions(${name})
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
@@ -90,6 +93,14 @@ function(psx_test_suite name)
     DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${properties})
+  # Once per CI run is enough: in the optimised build only, where it takes
+  # minutes (sanitized it takes near an hour on a loaded machine). Started
+  # first, it runs beside the others.
+  if(A_IN_ONE_PROCESS AND NOT PSX_SANITIZE)
+    add_test(NAME InOneProcess.${name} COMMAND ${name} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(InOneProcess.${name} PROPERTIES ${properties} COST 100000 TIMEOUT 1800)
+  endif()
 endfunction()
 
 # psx_fuzz_target(NAME SOURCES... [DEPS targets...])

@@ -23,9 +23,11 @@ extern u64 g_guest_store_count;
 extern u64 g_kseg2_ignored_reads;
 extern u64 g_kseg2_ignored_writes;
 
-// Zeroes RAM, scratchpad, the I/O registers and the code-integrity state,
-// then loads the BIOS image. A missing or short file ends the process with
-// exit code 1; a longer one is accepted and only its first 512 KiB are read.
+// Zeroes RAM, scratchpad, the I/O registers and the code-integrity state.
+void memory_reset(void);
+// memory_reset, then loads the BIOS image. A missing or short file ends the
+// process with exit code 1; a longer one is accepted and only its first
+// 512 KiB are read.
 void memory_init(const char *bios_path);
 
 u8 *memory_get_ram_ptr(void);

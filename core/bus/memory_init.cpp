@@ -18,13 +18,16 @@ static u32 checksum_of(const u8 *rom) {
   return sum;
 }
 
-extern "C" void memory_init(const char *bios_path) {
+extern "C" void memory_reset(void) {
   std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
   std::memset(memory_get_scratchpad_ptr(), 0, PSX_SCRATCHPAD_SIZE);
   mmio_reset_registers();
   dirty_ram_reset_for_boot();
   psx_kernel_bless_reset_for_boot();
+}
 
+extern "C" void memory_init(const char *bios_path) {
+  memory_reset();
   const char *path = bios_path ? bios_path : "";
   std::FILE *f = std::fopen(path, "rb");
   char text[4096];

@@ -8,7 +8,6 @@
 #include "core/cpu/le.h"
 #include "tests/support/test_env.h"
 
-#include <cstring>
 #include <numeric>
 #include <unistd.h>
 
@@ -44,8 +43,7 @@ void CoreTest::SetUp() {
   psx_device_clocks_install(s_fixture_clock, 1);
   psx_cycles_reset_for_boot();
   psx_cpu_reset(&cpu);
-  std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
-  dirty_ram_note_host_write(0, PSX_RAM_SIZE);
+  memory_reset();
 }
 
 void CoreTest::TearDown() {

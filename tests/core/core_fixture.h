@@ -1,6 +1,6 @@
-// Shared set-up of the core suite: a reset CPU and clock, RAM cleared, and a
-// fixture device in place of the machine's devices so the catch-up can be
-// watched.
+// Shared set-up of the core suite: a reset CPU and clock, memory as at
+// power-on, and a fixture device in place of the machine's devices so the
+// catch-up can be watched.
 #pragma once
 
 #include "core/cpu/cpu_state.h"

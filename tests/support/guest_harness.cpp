@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -231,6 +232,7 @@ struct GuestHarness::Outcome {
   std::vector<u8> ram, scratch;
   std::vector<Access> stores, loads;
   std::vector<u32> gte;
+  std::vector<StubArgs> stubs;
   std::vector<LogEntry> log;
   bool log_full; // loads and GTE commands included
   u64 cycles;
@@ -247,6 +249,7 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   g_debug_last_store_pc = 0; // host stores before the run (stacked arguments) carry no stale pc
   loads_.clear();
   gte_.clear();
+  stub_log_.clear();
   log_.clear();
   install_store_hooks();
   trace_for(mode);
@@ -269,8 +272,8 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   log_start_ = start;
   body(mode);
   Outcome out{mode, cpu, bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE),
-              bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_, log_, log_full_,
-              psx_get_cycle_count() - start, spun_};
+              bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_, stub_log_, log_,
+              log_full_, psx_get_cycle_count() - start, spun_};
   logging_ = false;
   trace_for(RunMode::straight);
   g_xl_leave_at_checks = 0;
@@ -290,6 +293,7 @@ template <class T> static int first_difference(const T *a, const T *b, size_t n)
 
 static std::string describe(const LogEntry *e);
 static bool same_entry(const LogEntry &a, const LogEntry &b);
+static std::string first_stub_difference(const std::vector<StubArgs> &s, const std::vector<StubArgs> &o);
 
 // Where two runs of the same accesses first part in time: the first access
 // made at another cycle, or nothing when the logs differ before or none does.
@@ -315,6 +319,7 @@ void GuestHarness::compare(const Outcome &s, const Outcome &o, const Outcome &tr
   const int sp = first_difference(s.scratch.data(), o.scratch.data(), s.scratch.size());
   EXPECT_EQ(sp, -1) << "the scratchpad differs first at 0x" << std::hex << sp;
   EXPECT_TRUE(s.stores == o.stores) << "the stores differ";
+  if (s.stubs != o.stubs) ADD_FAILURE() << first_stub_difference(s.stubs, o.stubs);
   // Interpreted loads carry their pcs: the access log compares them.
   if (o.mode != RunMode::interpreted) {
     EXPECT_TRUE(s.loads == o.loads) << "the loads differ";
@@ -323,6 +328,49 @@ void GuestHarness::compare(const Outcome &s, const Outcome &o, const Outcome &tr
   if (!s.spun && !o.spun) {
     EXPECT_EQ(s.cycles, o.cycles) << "the cycles differ" << first_off_time(traced.log, traced.mode, o.log);
   }
+}
+
+static std::string stub_name(const StubArgs &c) {
+  std::ostringstream o;
+  o << std::hex;
+  if (c.kernel)
+    o << "the kernel call 0x" << c.address << ":0x" << c.fn;
+  else
+    o << "the stub at 0x" << std::setw(8) << std::setfill('0') << c.address;
+  o << " (return address 0x" << c.ra << ")";
+  return o.str();
+}
+
+// The first call the two runs made differently: another callee or return
+// address, another argument, or a call one run made and the other did not.
+static std::string first_stub_difference(const std::vector<StubArgs> &s, const std::vector<StubArgs> &o) {
+  std::ostringstream m;
+  const size_t n = std::min(s.size(), o.size());
+  for (size_t i = 0; i < n; ++i) {
+    const StubArgs &a = s[i], &b = o[i];
+    if (a == b) continue;
+    m << "the stub calls differ first at call " << i << ": ";
+    if (a.address != b.address || a.fn != b.fn || a.kernel != b.kernel || a.ra != b.ra) {
+      m << "straight " << stub_name(a) << ", here " << stub_name(b);
+      return m.str();
+    }
+    m << stub_name(a) << std::hex;
+    for (int r = 0; r < 4; ++r)
+      if (a.a[r] != b.a[r]) {
+        m << " got a" << r << " = 0x" << a.a[r] << " straight, 0x" << b.a[r] << " here";
+        return m.str();
+      }
+    for (size_t w = 0; w < a.stack.size(); ++w)
+      if (a.stack[w] != b.stack[w]) {
+        m << " got the stack word at sp + " << std::dec << 16 + 4 * w << std::hex << " = 0x" << a.stack[w]
+          << " straight, 0x" << b.stack[w] << " here";
+        return m.str();
+      }
+  }
+  m << "the stub calls differ: " << s.size() << " straight, " << o.size() << " here";
+  if (n < s.size()) m << ", the first missing " << stub_name(s[n]);
+  if (n < o.size()) m << ", the first extra " << stub_name(o[n]);
+  return m.str();
 }
 
 static std::string describe(const LogEntry *e) {

@@ -25,15 +25,18 @@ constexpr u32 kSentinelRa = 0x80F0F000u;
 enum class RunMode { straight, resume_everywhere, leave_at_blocks, interpreted };
 const char *run_mode_name(RunMode mode);
 
-// What a stub overwrites unless told otherwise: at, v1, a0-a3, t0-t9, so a
-// value wrongly kept in one across a guest call shows.
+// The caller-saved registers: at, v1, a0-a3, t0-t9. A stub overwrites
+// those of them its callee's description says it changes to values it
+// leaves open, so a value wrongly kept in one across the call shows.
 constexpr u32 kCallerSaved = 0x0300FFFAu;
 // The value a clobbered register gets: its number in the low byte.
 constexpr u32 kClobberBase = 0xC10B0000u;
 
-// The registers a stub found at its call.
+// The registers a stub found at its call, and the stack words its callee
+// takes from sp + 16.
 struct StubCall {
   std::array<u32, 32> gpr;
+  std::vector<u32> stack;
 };
 // Runs after the clobber and v0; may set further results.
 using StubEffect = std::function<void(CPUState &, const StubCall &)>;
@@ -42,7 +45,19 @@ using StubEffect = std::function<void(CPUState &, const StubCall &)>;
 struct Stub {
   u32 v0, clobber;
   StubEffect effect;
+  u32 stack_words = 0;
   std::vector<StubCall> calls;
+};
+
+// One call a stub or the fake kernel answered, as the run modes compare
+// them: where, from which return address, with which arguments.
+struct StubArgs {
+  u32 address, fn; // the stub's address, or the kernel vector and its function number
+  bool kernel;
+  u32 ra;
+  std::array<u32, 4> a;
+  std::vector<u32> stack;
+  bool operator==(const StubArgs &) const = default;
 };
 
 // One guest store as the CPUState write accessors saw it, with the guest pc
@@ -100,10 +115,11 @@ class GuestHarness : public core_test::DispatchTest {
   // Runs `body` twice per mode, cold and then warm (the instruction cache as
   // its first run left it), from the same registers and memory, and fails
   // when a mode leaves other registers, coprocessor state, memory, access
-  // logs or cycles than the straight run of the same cache state (cycles are
-  // not compared after an endless loop). Interpreted when a listing is
-  // loaded: its loads, stores and GTE commands must then come in the order
-  // of a translated run's, entry by entry.
+  // logs, stub calls (callee, return address, a0-a3, stack words) or cycles
+  // than the straight run of the same cache state (cycles are not compared
+  // after an endless loop). Interpreted when a listing is loaded: its loads,
+  // stores and GTE commands must then come in the order of a translated
+  // run's, entry by entry.
   void in_all_modes(const std::function<void(RunMode)> &body);
 
   // Loads the guest instructions of a listing (the routine as the guest
@@ -132,15 +148,22 @@ class GuestHarness : public core_test::DispatchTest {
   static void set_game_rows(const PsxGameDispatchEntry *rows, u32 count, const PsxCodeRange *ranges,
                             u32 range_count);
 
-  // A host routine at a guest address: records the call, overwrites the
-  // `clobber` registers, sets v0, runs `effect` and returns to ra.
-  void stub(u32 address, u32 v0, u32 clobber = kCallerSaved, StubEffect effect = {});
+  // A host routine at a guest address: records the call (with the stack
+  // words of a callee the harness knows to take some), overwrites the
+  // `clobber` registers, those the callee changes to values its description
+  // leaves open (none by default: the rest keep what the caller left there),
+  // sets v0, runs `effect` and returns to ra. Every mode must pass each stub
+  // the same a0-a3 and stack words.
+  void stub(u32 address, u32 v0, u32 clobber = 0, StubEffect effect = {});
+  // The callee at `address` takes `words` arguments on the stack from
+  // sp + 16: its stub records them.
+  void stub_stack_words(u32 address, u32 words);
   const std::vector<StubCall> &stub_calls(u32 address);
   // Lets the routine at `address` run again (a fixture's stub of it lifted).
   void unstub(u32 address);
   // A fake kernel: a call of function `fn` (in t1) through the 0xA0, 0xB0
   // or 0xC0 vector answers like a stub, without the kernel's tables.
-  void kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber = kCallerSaved, StubEffect effect = {});
+  void kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber = 0, StubEffect effect = {});
   const std::vector<StubCall> &kernel_calls(u32 vector, u32 fn);
 
   // Every store from here on, in order (in_all_modes clears it per mode).
@@ -188,6 +211,8 @@ class GuestHarness : public core_test::DispatchTest {
 
   bool stop_here(u32 address);
   void unwind();
+  // Records the call, then answers it as the stub says.
+  void answer_stub(Stub &s, u32 address, u32 fn, bool kernel);
   static void rec_word(u32 a, u32 v);
   static void rec_half(u32 a, u32 v);
   static void rec_byte(u32 a, u32 v);
@@ -212,6 +237,7 @@ class GuestHarness : public core_test::DispatchTest {
   StubCall stop_regs_{};
   std::vector<Access> stores_, loads_;
   std::vector<u32> gte_;
+  std::vector<StubArgs> stub_log_; // the run's, in order
   std::vector<LogEntry> log_; // the run's, while logging_
   bool stores_on_ = false, loads_on_ = false, logging_ = false, log_full_ = false;
   u64 log_start_ = 0;

@@ -22,14 +22,77 @@ GuestHarness *GuestHarness::active_ = nullptr;
 static u32 key_of(u32 address) { return address & 0x1FFFFFFFu; }
 static u64 kernel_key(u32 vector, u32 fn) { return (u64)key_of(vector) << 32 | fn; }
 
+// The callees that take arguments on the stack from sp + 16 (or read
+// words of their caller's frame there), and how many words: a stub of one
+// records them.
+static const struct {
+  u32 address, words;
+} kStackArguments[] = {
+    {0x80031DC8u, 4}, // the shell's colour blend: the second colour and the weight
+    {0x800E425Cu, 1}, // player effect: the right volume
+    {0x800E4478u, 1}, // player voice start: the right volume
+    {0x800ED62Cu, 2}, // reaction: the push vector's address, the variant flag
+    {0x800F6278u, 1}, // stage sound: the right volume
+    {0x800F6A18u, 1}, // slot placement: the fifth argument
+    {0x800F9D70u, 1}, // screen sequence sprite from entry 22: the depth word
+    {0x800F9DACu, 1}, // the same from entry 0: the depth word
+    {0x80101D3Cu, 3}, // sound start: fine pitch, left and right volume
+    {0x80102084u, 1}, // release: the note
+    {0x801021DCu, 4}, // sound start on a voice: note, fine pitch, left and right volume
+    {0x8010259Cu, 1}, // sound stop: the bend
+    {0x8010458Cu, 1}, // pitch bend: the bend
+    {0x8010A13Cu, 1}, // stream parameters: the second callback
+    {0x8010ACE4u, 2}, // one stream transfer: the fifth and sixth arguments
+    {0x8010BE88u, 4}, // three normals lit and cued: the cue, the three result addresses
+    {0x8010BEF0u, 3}, // three normals lit: the three result addresses
+    {0x8010CBACu, 3}, // subdivision's flat triangle entry: the words past a3
+    {0x8010CD1Cu, 5}, // triangle transform: the result addresses
+    {0x8010CDACu, 6}, // flat textured, gouraud and gouraud textured entries: the same
+    {0x8010CF5Cu, 5},
+    {0x8010D0ECu, 8},
+    {0x8010D2CCu, 4}, // flat quad: colour word address, primitive, entry, work area
+    {0x8010D46Cu, 7}, // quad transform: the result addresses
+    {0x8010D51Cu, 8}, // flat textured quad: texture words 0-3, colour, primitive, entry, work area
+    {0x8010D71Cu, 7}, // gouraud quad: colour words 0-3, primitive, entry, work area
+    {0x8010D8FCu, 11}, // gouraud textured quad: texture and colour words, primitive, entry, work area
+    {0x8011528Cu, 1}, // inline triangles, flat, gouraud, flat and gouraud textured: one word
+    {0x8011537Cu, 1},
+    {0x8011546Cu, 1},
+    {0x80115574u, 1},
+    {0x8011567Cu, 1}, // inline quads, the same four kinds: one word
+    {0x80115768u, 1},
+    {0x80115854u, 1},
+    {0x80115958u, 1},
+    {0x80115A5Cu, 2}, // indexed triangles, the four kinds: two words
+    {0x80115B68u, 2},
+    {0x80115C74u, 2},
+    {0x80115D98u, 2},
+    {0x80115EBCu, 2}, // indexed quads, the four kinds: two words
+    {0x80115FE8u, 2},
+    {0x80116114u, 2},
+    {0x80116258u, 2},
+    {0x8011A14Cu, 11}, // subdivision GTE helpers: screen words, colours, OTZ, flag word
+    {0x8011A45Cu, 11},
+    {0x8011AC3Cu, 4}, // transform only: two screen words, IR0, the flag word
+    {0x8011B9ACu, 11},
+    {0x8012143Cu, 1}, // default drawing environment: the height
+    {0x801214F0u, 1}, // default display environment: the height
+    {0x801231FCu, 1}, // draw-mode primitive: the texture window's address
+};
+
 void GuestHarness::stub(u32 address, u32 v0, u32 clobber, StubEffect effect) {
-  stubs_[key_of(address)] = Stub{v0, clobber, std::move(effect), {}};
+  u32 words = 0;
+  for (const auto &a : kStackArguments)
+    if (key_of(a.address) == key_of(address)) words = a.words;
+  stubs_[key_of(address)] = Stub{v0, clobber, std::move(effect), words, {}};
 }
+
+void GuestHarness::stub_stack_words(u32 address, u32 words) { stubs_.at(key_of(address)).stack_words = words; }
 
 void GuestHarness::unstub(u32 address) { stubs_.erase(key_of(address)); }
 
 void GuestHarness::kernel_call(u32 vector, u32 fn, u32 v0, u32 clobber, StubEffect effect) {
-  kernel_[kernel_key(vector, fn)] = Stub{v0, clobber, std::move(effect), {}};
+  kernel_[kernel_key(vector, fn)] = Stub{v0, clobber, std::move(effect), 0, {}};
 }
 
 const std::vector<StubCall> &GuestHarness::kernel_calls(u32 vector, u32 fn) {
@@ -68,10 +131,12 @@ bool GuestHarness::stop_here(u32 address) {
   return false;
 }
 
-static void answer(CPUState &cpu, Stub &s) {
+void GuestHarness::answer_stub(Stub &s, u32 address, u32 fn, bool kernel) {
   StubCall c;
   std::copy(cpu.gpr, cpu.gpr + 32, c.gpr.begin());
+  for (u32 i = 0; i < s.stack_words; ++i) c.stack.push_back(cpu.read_word(cpu.gpr[29] + 16 + 4 * i));
   s.calls.push_back(c);
+  stub_log_.push_back({address, fn, kernel, c.gpr[31], {c.gpr[4], c.gpr[5], c.gpr[6], c.gpr[7]}, c.stack});
   for (u32 m = s.clobber & ~1u; m; m &= m - 1) cpu.gpr[__builtin_ctz(m)] = kClobberBase | (u32)__builtin_ctz(m);
   cpu.gpr[2] = s.v0;
   if (s.effect) s.effect(cpu, c);
@@ -108,13 +173,13 @@ int GuestHarness::turn(u32 address) {
   if (address == 0xA0u || address == 0xB0u || address == 0xC0u) {
     auto k = kernel_.find(kernel_key(address, cpu.gpr[9]));
     if (k != kernel_.end()) {
-      answer(cpu, k->second);
+      answer_stub(k->second, address, cpu.gpr[9], true);
       return 1;
     }
   }
   auto it = stubs_.find(address);
   if (it != stubs_.end()) {
-    answer(cpu, it->second);
+    answer_stub(it->second, address, 0, false);
     return 1;
   }
   if (running_ && !interpreting_ && !served(address)) {

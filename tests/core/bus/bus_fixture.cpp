@@ -3,7 +3,6 @@
 #include "core/bus/bus.h"
 #include "core/interp/fntrace.h"
 #include "core/cpu/le.h"
-#include "core/bus/mmio.h"
 #include "core/bus/timers.h"
 #include "core/diag/debug_state.h"
 
@@ -13,9 +12,7 @@ namespace core_test {
 
 void BusTest::SetUp() {
   CoreTest::SetUp();
-  std::memset(memory_get_scratchpad_ptr(), 0, PSX_SCRATCHPAD_SIZE);
   std::memset(memory_get_bios_rom_ptr(), 0, PSX_BIOS_ROM_SIZE);
-  mmio_reset_registers();
   timers_init();
   memory_set_sr_ptr(nullptr);
   fntrace_set_game_range(0);

@@ -1,6 +1,7 @@
 #include "core/bus/bus.h"
 #include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
+#include "core/interp/code_integrity.h"
 #include "tests/core/bus/bus_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -53,6 +54,16 @@ TEST_F(MemoryInit, LoadsTheFirst512KiBAndClearsTheMachine) {
   for (u32 i = 0; i < PSX_BIOS_ROM_SIZE; i += 4) sum += psx_le_get32((const u8 *)bytes.data() + i);
   EXPECT_EQ(memory_get_bios_checksum(), sum);
   EXPECT_EQ(psx_read_word(0xBFC7FFFCu), psx_le_get32((const u8 *)bytes.data() + PSX_BIOS_ROM_SIZE - 4));
+}
+
+// A DMA that brought code in leaves its pages dirty until the next power-on,
+// so a case that follows one in the same process starts clean.
+TEST_F(MemoryInit, TheResetForgetsTheCodeDmaBroughtIn) {
+  dirty_ram_mark_executable_range(0x40000u, 0x2000u);
+  ASSERT_TRUE(dirty_ram_is_dirty(0x41000u));
+  memory_reset();
+  EXPECT_FALSE(dirty_ram_is_dirty(0x40000u));
+  EXPECT_FALSE(dirty_ram_is_dirty(0x41000u));
 }
 
 TEST_F(MemoryInit, LowBootScratchIsClearedOnRequest) {

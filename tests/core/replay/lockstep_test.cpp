@@ -63,6 +63,11 @@ class LockstepTest : public BusTest {
     const int n = ls_get_func_json(buf, sizeof buf);
     return std::string(buf, (size_t)n);
   }
+  // A counter of the function report, which counts for the whole process.
+  static u64 func_count(const std::string &name) {
+    const std::string j = func_json(), key = "\"" + name + "\":";
+    return std::stoull(j.substr(j.find(key) + key.size()));
+  }
 };
 
 TEST_F(LockstepTest, ReplayAnswersReadsFromTheTraceAndNeverWrites) {
@@ -212,23 +217,20 @@ TEST_F(LockstepTest, BlockReplayReportsAReadAtAnotherAddress) {
 TEST_F(LockstepTest, AnArmedFunctionWithoutALeaderEndsUnhandled) {
   if (func_json().find("\"found\":1") != std::string::npos) GTEST_SKIP() << "a divergence is held";
   put_load_program();
-  const auto skipped = [] {
-    const std::string j = func_json();
-    const size_t at = j.find("\"skipped_unhandled\":");
-    return std::stoull(j.substr(at + 20));
-  };
-  const u64 before = skipped();
+  const u64 before = func_count("skipped_unhandled");
   ls_func_set_window(0, 10);
   ls_func_enter(0x80010000u, &cpu);
   ls_func_exit(0x80010000u, &cpu, 1);
   ls_func_set_window(0, 0);
-  EXPECT_EQ(skipped() - before, 1u);
+  EXPECT_EQ(func_count("skipped_unhandled") - before, 1u);
   EXPECT_EQ(g_ls_mode, 0);
 }
 
-// Function lockstep holds one divergence per process as well.
+// Function lockstep holds one divergence per process as well: this is the
+// only test that makes one outside a child process.
 TEST_F(LockstepTest, FunctionReplayReportsAReadAtAnotherAddressWithTheFirst48Entries) {
   put_load_program();
+  const u64 checked = func_count("segments_checked");
   put_ram_word(0x12004, 0xCAFEF00Du);
   ls_func_set_window(0, 10);
   ls_func_enter(0x80010000u, &cpu);
@@ -246,7 +248,7 @@ TEST_F(LockstepTest, FunctionReplayReportsAReadAtAnotherAddressWithTheFirst48Ent
   EXPECT_NE(j.find("\"found\":1,\"kind\":\"read-addr\""), std::string::npos) << j;
   EXPECT_NE(j.find("\"entry\":\"0x80010000\""), std::string::npos) << j;
   EXPECT_NE(j.find("\"addr\":\"0x80012000\""), std::string::npos) << j;
-  EXPECT_NE(j.find("\"segments_checked\":1"), std::string::npos) << j;
+  EXPECT_EQ(func_count("segments_checked") - checked, 1u) << j;
   EXPECT_NE(j.find("\"trace_ops\":60,\"replay_ops\":0"), std::string::npos) << j;
   size_t entries = 0;
   for (size_t at = j.find("\"R4:"); at != std::string::npos; at = j.find("\"R4:", at + 1)) ++entries;

@@ -10,6 +10,8 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "generated/kit/xl_kit.h"
 
@@ -68,6 +70,30 @@ XL_BLOCK(80130210)
   LW(80130210, ra, 16, sp);
   ADDIU(80130214, v0, v0, 1);
   JR(80130218, ra, ADDIU(8013021C, sp, sp, 24));
+XL_END
+
+// Two callers of the routine at 0x80120000 that pass it another argument
+// than their listing (xl_harness_stub_args.s): a0 + 2 for a0 + 1, and a1 for
+// a2 as the stack word.
+XL_GAME_FN(80130700, 4, (80130710, 3))
+XL_BLOCK(80130700)
+  ADDIU(80130700, sp, sp, -24);
+  SW(80130704, ra, 16, sp);
+  JAL(80130708, 80120000, ADDIU(8013070C, a0, a0, 2));
+XL_BLOCK(80130710)
+  LW(80130710, ra, 16, sp);
+  JR(80130714, ra, ADDIU(80130718, sp, sp, 24));
+XL_END
+
+XL_GAME_FN(80130720, 5, (80130734, 3))
+XL_BLOCK(80130720)
+  ADDIU(80130720, sp, sp, -24);
+  SW(80130724, ra, 20, sp);
+  SW(80130728, a1, 16, sp);
+  JAL(8013072C, 80120000, NOP(80130730));
+XL_BLOCK(80130734)
+  LW(80130734, ra, 20, sp);
+  JR(80130738, ra, ADDIU(8013073C, sp, sp, 24));
 XL_END
 
 // A routine whose add overflows, which stops the machine.
@@ -132,17 +158,75 @@ class HarnessTest : public psx_test::GuestHarness {
   }
 };
 
-TEST_F(HarnessTest, AStubRecordsItsArgumentsClobbersAndSetsV0) {
+// Every failure `body` reports, one message a line.
+std::string failures_of(const std::function<void()> &body) {
+  ::testing::TestPartResultArray results;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    body();
+  }
+  std::string all;
+  for (int i = 0; i < results.size(); ++i) all += std::string(results.GetTestPartResult(i).message()) + "\n";
+  return all;
+}
+
+TEST_F(HarnessTest, AStubRecordsItsArgumentsAndStackWordsAndSetsV0) {
   stub(0x80120000u, 0x99u);
+  stub_stack_words(0x80120000u, 2);
   cpu.gpr[16] = 0x5151u;
-  EXPECT_EQ(call(0x80120000u, {1, 2, 3, 4}), 0x99u);
+  EXPECT_EQ(call(0x80120000u, {1, 2, 3, 4}, {0x55u, 0x66u}), 0x99u);
   ASSERT_EQ(stub_calls(0xA0120000u).size(), 1u) << "any segment names the stub";
   const auto &c = stub_calls(0x80120000u)[0];
   EXPECT_EQ(c.gpr[4], 1u);
   EXPECT_EQ(c.gpr[7], 4u);
   EXPECT_EQ(c.gpr[31], psx_test::kSentinelRa);
-  for (int r : {1, 3, 4, 7, 8, 15, 24, 25}) EXPECT_EQ(cpu.gpr[r], psx_test::kClobberBase | (u32)r) << r;
+  EXPECT_EQ(c.stack, (std::vector<u32>{0x55u, 0x66u}));
+  // The registers the caller left, as the harness seeded them or set them.
+  EXPECT_EQ(cpu.gpr[4], 1u);
+  for (int r : {1, 3, 8, 15, 24, 25}) EXPECT_EQ(cpu.gpr[r], 0x5EED0000u | (u32)r) << r;
   EXPECT_EQ(cpu.gpr[16], 0x5151u);
+  // The harness knows the callees whose descriptions give them stack words:
+  // the default drawing environment takes its height there.
+  stub(0x8012143Cu, 0);
+  call(0x8012143Cu, {}, {0x77u, 0x88u});
+  EXPECT_EQ(stub_calls(0x8012143Cu)[0].stack, std::vector<u32>{0x77u});
+}
+
+TEST_F(HarnessTest, AStubOverwritesTheRegistersItsCalleeChanges) {
+  stub(0x80120000u, 0x99u, psx_test::kCallerSaved);
+  call(0x80120000u, {1, 2, 3, 4});
+  for (int r : {1, 3, 4, 7, 8, 15, 24, 25}) EXPECT_EQ(cpu.gpr[r], psx_test::kClobberBase | (u32)r) << r;
+  EXPECT_EQ(cpu.gpr[16], 0x5EED0010u);
+}
+
+// The translations pass the stub other arguments than their listing: the
+// modes differ in what the stub got, named with the stub and its call; the
+// stub keeps what the caller left in a0, so the final registers show the
+// wrong argument too.
+TEST_F(HarnessTest, AnArgumentTheModesPassDifferentlyIsNamedWithItsStub) {
+  use_fixture_rows();
+  load_listing(PSX_LISTING("xl_harness_stub_args.s"), 0x80130700u);
+  stub(0x80120000u, 0);
+  stub_stack_words(0x80120000u, 1);
+  struct Case {
+    u32 routine;
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {0x80130700u,
+       {"the stub calls differ first at call 0: the stub at 0x00120000 (return address 0x80130710) got a0 = 0x6 "
+        "straight, 0x5 here",
+        "general register 4: straight 0x6, here 0x5"}},
+      {0x80130720u,
+       {"the stub calls differ first at call 0: the stub at 0x00120000 (return address 0x80130734) got the stack "
+        "word at sp + 16 = 0x11 straight, 0x22 here"}},
+  };
+  for (const Case &c : cases) {
+    const std::string failures =
+        failures_of([&] { in_all_modes([&](RunMode) { call(c.routine, {4, 0x11u, 0x22u}); }); });
+    for (const std::string &report : c.reports) EXPECT_NE(failures.find(report), std::string::npos) << failures;
+  }
 }
 
 TEST_F(HarnessTest, AStubThatChangesASavedRegisterFailsTheCall) {

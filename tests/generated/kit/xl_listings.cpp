@@ -57,12 +57,13 @@ bool address_of(const std::string &expr, const std::filesystem::path &file, cons
   return false;
 }
 
-// Which words of a listing's text are its own: the assembler's listing gives
-// each line's offset, the lines a macro or .rept expands to marked with '>';
-// the fill of .org, .space and .align and the padding at the section's end
-// are none of the guest's code.
-std::vector<bool> own_words(const std::filesystem::path &source, size_t words, std::string &error) {
-  std::vector<bool> own(words, false);
+// What each word of a listing's text is: the assembler's listing gives each
+// line's offset, the lines a macro or .rept expands to marked with '>'; the
+// fill of .org, .space and .align and the padding at the section's end are
+// none of the guest's code, a directive's words its data.
+enum Own : uint8_t { not_own, instruction, data_word };
+std::vector<Own> own_words(const std::filesystem::path &source, size_t words, std::string &error) {
+  std::vector<Own> own(words, not_own);
   psx_test::TempDir dir;
   const std::filesystem::path lst = dir / "prog.lst", obj = dir / "prog.o";
   if (!psx_test::run_tool({"mipsel-linux-gnu-as", "-EL", "-mips1", "-G0", "-almn=" + lst.string(), "-o", obj.string(),
@@ -77,7 +78,7 @@ std::vector<bool> own_words(const std::filesystem::path &source, size_t words, s
   bool data = false; // whether it continues data words (or only fill)
   auto mark = [&](size_t from, size_t bytes) {
     for (size_t b = from; b < from + bytes; b += 4)
-      if (b / 4 < own.size()) own[b / 4] = true;
+      if (b / 4 < own.size()) own[b / 4] = data ? data_word : instruction;
   };
   std::smatch m;
   for (std::string l; std::getline(in, l);) {
@@ -106,15 +107,15 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
   static const std::regex call(R"re(load_listing\(\s*PSX_LISTING\(\s*"([^"]+)"\s*\)\s*,\s*([^)]*?)\s*\))re");
   static const std::regex image_call(R"(load_image_listing\(\s*([^)]*?)\s*\))");
   std::set<std::pair<std::string, uint32_t>> seen;
-  auto add = [&](uint32_t address, const std::vector<uint32_t> &words, const std::vector<bool> &own,
+  auto add = [&](uint32_t address, const std::vector<uint32_t> &words, const std::vector<Own> &own,
                  const std::string &source) {
     const std::string name = source + "@" + hex8(address);
     for (size_t i = 0; i < words.size(); ++i) {
-      if (!own[i]) continue;
+      if (own[i] == not_own) continue;
       auto &at = out.words[address + 4u * (uint32_t)i];
       bool have = false;
-      for (const auto &[w, n] : at) have |= w == words[i];
-      if (!have) at.push_back({words[i], name});
+      for (const ListingWord &w : at) have |= w.word == words[i] && w.data == (own[i] == data_word);
+      if (!have) at.push_back({words[i], name, own[i] == data_word});
     }
   };
   std::vector<std::filesystem::path> files;
@@ -138,7 +139,7 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
         continue;
       }
       std::string error;
-      const std::vector<bool> own = own_words(listing, prog.words.size(), error);
+      const std::vector<Own> own = own_words(listing, prog.words.size(), error);
       if (!error.empty()) {
         out.errors.push_back(listing.string() + ": " + error);
         continue;
@@ -159,7 +160,7 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
         out.errors.push_back(f.string() + ": the image's listing at 0x" + hex8(address) + ": " + prog.error);
         continue;
       }
-      add(address, prog.words, std::vector<bool>(prog.words.size(), true), "image");
+      add(address, prog.words, std::vector<Own>(prog.words.size(), instruction), "image");
     }
   }
   return out;
@@ -167,22 +168,54 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
 
 // MOVE is addu rd, rs, zero; the assembler writes `move` as or rd, rs, zero,
 // the same register copy.
-Report compare(const std::vector<XlWordsBody> &bodies, const Listings &listings) {
+static bool same_word(const XlWord &w, uint32_t word) {
+  return word == w.word || (std::string(w.form) == "MOVE" && word == (w.word | 0x04u));
+}
+
+Report compare(const std::vector<XlWordsBody> &bodies, const std::vector<XlDataWords> &data,
+               const Listings &listings) {
   Report r;
+  std::set<uint32_t> forms; // the pcs some form stands at
   for (const XlWordsBody &b : bodies) {
     bool whole = true;
     for (const XlWord &w : b.words) {
+      forms.insert(w.pc);
       const std::string where = b.file + ":" + std::to_string(w.line) + ": 0x" + hex8(w.pc) + " " + w.form;
       const auto at = listings.words.find(w.pc);
       if (at == listings.words.end()) {
         whole = false;
         continue;
       }
-      for (const auto &[word, name] : at->second)
-        if (word != w.word && !(std::string(w.form) == "MOVE" && word == (w.word | 0x04u)))
-          r.mismatches.push_back(where + " is 0x" + hex8(w.word) + ", its listing " + name + " has 0x" + hex8(word));
+      for (const ListingWord &l : at->second)
+        if (!same_word(w, l.word))
+          r.mismatches.push_back(where + " is 0x" + hex8(w.word) + ", its listing " + l.listing + " has 0x" +
+                                 hex8(l.word));
     }
     if (!whole) r.unlisted.push_back(b.name);
+  }
+  // From the listings' side: a word no form stands for is data, and where a
+  // declaration counts data words the listing marks them as data. A listing
+  // no form stands in at all is code without a translation (a test's own
+  // caller in RAM, a fixture).
+  std::map<uint32_t, const XlDataWords *> declared;
+  for (const XlDataWords &d : data)
+    for (uint32_t i = 0; i < d.count; ++i) declared[d.pc + 4u * i] = &d;
+  std::set<std::string> translated;
+  for (const auto &[pc, words] : listings.words)
+    if (forms.count(pc))
+      for (const ListingWord &l : words) translated.insert(l.listing);
+  for (const auto &[pc, words] : listings.words) {
+    if (forms.count(pc)) continue; // a form there meets each word above
+    const auto d = declared.find(pc);
+    for (const ListingWord &l : words) {
+      if (l.data || !translated.count(l.listing)) continue;
+      const std::string what =
+          "0x" + hex8(pc) + ": the listing " + l.listing + " has the instruction 0x" + hex8(l.word);
+      if (d == declared.end())
+        r.mismatches.push_back(what + ", which no translated form stands for (a word between routines is data: .word)");
+      else
+        r.mismatches.push_back(d->second->file + ": " + what + ", where " + d->second->name + " counts a data word");
+    }
   }
   return r;
 }

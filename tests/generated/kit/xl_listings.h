@@ -1,7 +1,9 @@
-// Translated code against its listings: every form's word must equal the
-// word the cross assembler gives at its pc in the listings the tests load,
-// and every body must have one. Bodies without a listing yet are named in a
-// file that may only shrink.
+// Translated code against its listings, both ways: every form's word must
+// equal the word the cross assembler gives at its pc in the listings the
+// tests load, every listing word must be some form's word at its pc or a
+// data word of the listing where a declaration counts one, and every body
+// must have a listing. Bodies without a listing yet are named in a file that
+// may only shrink.
 #pragma once
 
 #include "tests/generated/kit/xl_words.h"
@@ -14,11 +16,19 @@
 
 namespace xl_listings {
 
+// One word a listing gives at an address: an instruction, or data written
+// with a directive (.word and its kind).
+struct ListingWord {
+  uint32_t word;
+  std::string listing;
+  bool data;
+};
+
 // The words of every listing at their guest addresses; an address two
 // listings give differently keeps both.
 struct Listings {
-  std::map<uint32_t, std::vector<std::pair<uint32_t, std::string>>> words; // address -> (word, listing)
-  std::vector<std::string> errors;                                          // listings that did not assemble or place
+  std::map<uint32_t, std::vector<ListingWord>> words;
+  std::vector<std::string> errors; // listings that did not assemble or place
 };
 
 // The listings the tests under `tests` load with load_listing(PSX_LISTING(...),
@@ -31,7 +41,8 @@ struct Report {
   std::vector<std::string> unlisted;   // bodies the listings do not cover word for word
 };
 
-Report compare(const std::vector<XlWordsBody> &bodies, const Listings &listings);
+Report compare(const std::vector<XlWordsBody> &bodies, const std::vector<XlDataWords> &data,
+               const Listings &listings);
 
 // The findings against the known list of unlisted bodies: a body missing
 // from it, or named there and listed (or gone) now.

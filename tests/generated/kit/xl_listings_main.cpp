@@ -16,7 +16,7 @@ int main(int argc, char **argv) {
   }
   const xl_listings::Listings listings = xl_listings::load_listings(argv[1], argv[2]);
   const std::vector<XlWordsBody> &bodies = xl_words_bodies();
-  const xl_listings::Report report = xl_listings::compare(bodies, listings);
+  const xl_listings::Report report = xl_listings::compare(bodies, xl_words_data(), listings);
   std::set<std::string> known;
   std::istringstream list(psx_test::read_file(argv[3]));
   for (std::string line; std::getline(list, line);)

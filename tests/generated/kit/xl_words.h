@@ -22,7 +22,22 @@ struct XlWordsBody {
 // Every registered body, in registration order.
 const std::vector<XlWordsBody> &xl_words_bodies();
 
-// The registration the as_words kit expands to.
+// Words a declaration counts as data between a block's instructions and the
+// next block: a table, or another function's code laid out among its blocks.
+struct XlDataWords {
+  uint32_t pc, count;
+  std::string name, file; // the declaration's key and file
+};
+const std::vector<XlDataWords> &xl_words_data();
+
+// The registrations the as_words kit expands to.
 struct XlWordsReg {
   XlWordsReg(const char *name, const char *file, void (*fill)(XlWordsBody &));
+};
+struct XlWordsDataReg {
+  struct Block {
+    uint32_t pc, n, data; // as the declaration lists it
+  };
+  // `bios`: the blocks are named in their ROM resume form.
+  XlWordsDataReg(const char *name, const char *file, bool bios, std::initializer_list<Block> blocks);
 };

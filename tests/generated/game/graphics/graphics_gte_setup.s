@@ -24,7 +24,7 @@ func_80113E6C:
         nop
         jr $ra
         addiu $sp, $sp, 24
-        nop
+        .word 0                 # the word between the routines
 func_80113EBC:
         addiu $t1, $t0, 0x7350
         divu $zero, $v0, $v1
@@ -61,8 +61,7 @@ func_80113EC4:
         nop
         jr $ra
         nop
-        nop
-        nop
+        .word 0, 0              # the words between the routines
 func_80113F4C:
         lui $at, 0x801B
         sw $ra, -0x32F8($at)

@@ -37,7 +37,7 @@ L_80102588:
         nop
         jr $ra
         addiu $sp, $sp, 24
-        nop                     # the word between the routines
+        .word 0                 # the word between the routines
 func_8010259C:
         addiu $sp, $sp, -48
         sw $s0, 24($sp)

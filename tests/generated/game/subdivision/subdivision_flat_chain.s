@@ -444,7 +444,7 @@ L8010DEB0:
 L8010DEB4:
         addiu $a0, $a0, 20
 L8010DEB8:
-        nop                             # belongs to no routine
+        .word 0                         # belongs to no routine
 L8010DEBC:
         addiu $a3, $a1, 96
 L8010DEC0:

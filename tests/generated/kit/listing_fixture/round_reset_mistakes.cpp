@@ -1,13 +1,13 @@
 // The two-player round reset with mistakes a case may not run into, each
 // of which the comparison with its listing names: a saved register stored
 // as a half-word, a loop branch to the wrong block, a slot of the wrong
-// register.
+// register, a restore left out and its word declared as data, a routine
+// that starts an instruction late.
 #include "generated/kit/xl_kit.h"
 
 // Reserves a 72-byte frame and releases it.
-XL_GAME_FN(800F2520, 3)
-XL_BLOCK(800F2520)
-  ADDIU(800F2520, sp, sp, -72);
+XL_GAME_FN(800F2524, 2)
+XL_BLOCK(800F2524)
   JR(800F2524, ra, ADDIU(800F2528, sp, sp, 72));
 XL_END
 
@@ -15,7 +15,7 @@ XL_END
 // on to the first), the entry-list clear, then the per-player reset of both
 // players whatever the player count. Frame: 32 bytes, s0-s2 +16.., ra +28.
 XL_GAME_FN(800F252C, 6, (800F2544, 2), (800F254C, 2), (800F2554, 2), (800F255C, 2), (800F2564, 4),
-           (800F2574, 3), (800F2580, 6), (800F2598, 6))
+           (800F2574, 3), (800F2580, 6), (800F2598, 3, 1), (800F25A8, 2))
 XL_BLOCK(800F252C)
   ADDIU(800F252C, sp, sp, -32);
   SH(800F2530, s0, 16, sp);
@@ -47,7 +47,7 @@ XL_BLOCK(800F2598)
   LW(800F2598, ra, 28, sp);
   LW(800F259C, s2, 24, sp);
   LW(800F25A0, s1, 20, sp);
-  LW(800F25A4, s0, 16, sp);
+XL_BLOCK(800F25A8)
   JR(800F25A8, ra, ADDIU(800F25AC, sp, sp, 32));
 XL_END
 

@@ -6,6 +6,7 @@
 // reads; the forms with host rules map to the word their listing carries.
 #pragma once
 
+#include "generated/kit/xl_pp.h"
 #include "generated/kit/xl_regs.h"
 #include "tests/generated/kit/xl_words.h"
 
@@ -23,11 +24,16 @@
   static void xw_fill_##T(XlWordsBody &);                                                                    \
   static const XlWordsReg xw_reg_##T(name, __FILE__, xw_fill_##T);                                           \
   static void xw_fill_##T(XlWordsBody &xw_body) {
-#define XL_GAME_FN(F, ...) XW_BODY(F, #F)
-#define XL_BIOS_FN(K, ...) XW_BODY(K, #K)
-#define XL_GAME_SWITCH_FN(F, ...) XW_BODY(F, #F)
-#define XL_GAME_SWITCH_FN_SHARED(F, ...) XW_BODY(F, #F)
-#define XL_GAME_SWITCH_ALIAS_ONLY(F, ...)
+// The data words the declaration counts after a block's instructions.
+#define XW_DATA(T, bios, ...)                                                                                \
+  static const XlWordsDataReg xw_data_##T(#T, __FILE__, bios, {__VA_OPT__(XL_EACH(XW_BLOCK, T, __VA_ARGS__))});
+#define XW_BLOCK(T, p) XL_APPLY(XW_BLOCK_, p)
+#define XW_BLOCK_(a, n, ...) {XW_HEX(a), (n), 0u __VA_OPT__(+(__VA_ARGS__))},
+#define XL_GAME_FN(F, n, ...) XW_DATA(F, false, __VA_ARGS__) XW_BODY(F, #F)
+#define XL_BIOS_FN(K, n, ...) XW_DATA(K, true, __VA_ARGS__) XW_BODY(K, #K)
+#define XL_GAME_SWITCH_FN(F, CASES, n, ...) XW_DATA(F, false, __VA_ARGS__) XW_BODY(F, #F)
+#define XL_GAME_SWITCH_FN_SHARED(F, CASES, ALSO, n, ...) XW_DATA(F, false, __VA_ARGS__) XW_BODY(F, #F)
+#define XL_GAME_SWITCH_ALIAS_ONLY(F, CASES, ALSO, n, ...) XW_DATA(F, false, __VA_ARGS__)
 #define XL_ALIAS_BODY(F) XW_BODY(alias_##F, "alias " #F)
 #define XL_BIOS_NO_CODE(K, rom)
 #define XL_GAME_NO_CODE(F)
