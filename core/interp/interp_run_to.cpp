@@ -3,6 +3,7 @@
 #include "core/interp/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_block_run_inline.h"
 #include "core/interp/interp_step.h"
 
 extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {
@@ -10,7 +11,26 @@ extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {
   g_unsupported_seen = 0;
   const s32 phase = g_exec_phase;
   g_exec_phase = 1;
-  while (n < limit && pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0) {
+  const auto more = [&] { return n < limit && pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0; };
+  const auto budget = [&] { return limit - n > 0xFFFFFFFFu ? 0xFFFFFFFFu : (u32)(limit - n); };
+  while (more()) {
+    InterpBlockRun run;
+    const int block = interp_block_chain_counted_first(cpu, pc, stop_pc, budget(), &run, [&](InterpBlockRun *r) -> s64 {
+      n += r->steps;
+      pc = cpu->pc;
+      return more() ? (s64)budget() : 0;
+    });
+    if (block == INTERP_BLOCK_AGAIN) continue;
+    if (block != INTERP_BLOCK_NONE) {
+      n += run.steps;
+      if (block == INTERP_BLOCK_NEXT) {
+        pc = run.next;
+        continue;
+      }
+      pc = cpu->pc;
+      if (g_unsupported_seen || g_psx_call_bail) break;
+      continue;
+    }
     u32 next;
     ++n;
     ++g_dirty_ram_insns_run;

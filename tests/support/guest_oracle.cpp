@@ -11,6 +11,7 @@
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/dirty_ram.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_block_run.h"
 #include "core/irq/irq.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,9 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
       }
     }
     u32 next = pc + 4;
-    const int moved = exec_one_fetched(&cpu, pc, fetch_word(pc), &next);
+    // A block at a time where one runs: no check below looks between the
+    // instructions of a block.
+    const int moved = interp_block_exec(&cpu, pc, return_address, &next);
     if (g_unsupported_seen) {
       ADD_FAILURE() << "the interpreter refused 0x" << std::hex << g_unsupported_insn << " at 0x"
                     << g_unsupported_pc << ": " << g_unsupported_reason;

@@ -1,0 +1,440 @@
+// The block runner of interp_block_run.h, inline for the interpretation
+// loops: one copy per way of counting, folded into its loop.
+//
+// On the record, CPUState's load state stays what the block opened with:
+// cycles charged straight are summed from the block's own counts and reach
+// the counter wherever something reads the clock, the memory cycles of
+// each RAM load go into the batch as the load timing charges them, and the
+// state the record knows is written back at the end or where the block
+// leaves the record. The next device deadline lies further than the whole
+// block's cycles, so nothing of the device catch-up can fall inside it.
+// Long jumps leave through the calls at the end (a call out, a nested
+// dispatch): plain data only.
+#pragma once
+
+#include "core/bus/ram_store.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/cpu/icache.h"
+#include "core/cpu/muldiv_inline.h"
+#include "core/diag/debug_state.h"
+#include "core/gte/pgxp.h"
+#include "core/interp/interp_block.h"
+#include "core/interp/interp_block_run.h"
+#include "core/interp/interp_parts.h"
+#include "core/interp/interp_step.h"
+#include "core/interp/interp_ws.h"
+
+#include <cstring>
+
+namespace interp_blocks {
+
+
+// How the loop that runs blocks counts g_dirty_ram_insns_run: every step
+// after it ran unless it was refused, every step before it runs, or only
+// delay slots (as exec_one_fetched does).
+enum class Count { after, before, slots };
+
+// Cycles the counter must stay short of the deadline by beyond a block's
+// own: a batch commit that starts then still finds its limit at the most.
+constexpr u64 kMargin = PSX_CYC_BATCH_MAX;
+
+// Normal time, no recorder or site hooks, the load timing model and the
+// instruction cache decided: the conditions a record holds under.
+PSX_INLINE bool record_modes(void) {
+  return !(g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode | g_ds_recording |
+           g_pgxp_active) &&
+         !g_ws_interp_hooks && g_psx_load_timing_mode == PSX_LOAD_MODE_DELAY && g_psx_icache_active >= 0;
+}
+
+// No catch-up can fall due before the clock has reached `at`.
+PSX_INLINE bool clear_of_deadline(u64 at) {
+  const u64 next = psx_next_service_cycle;
+  return next != 0 && at + kMargin < next;
+}
+
+PSX_INLINE u64 clock_now(void) { return psx_cycle_count + g_psx_cyc_batch; }
+
+PSX_INLINE bool lines_held(const InterpBlock *b) {
+  if (!g_psx_icache_active) return true;
+  for (u32 k = 0; k < b->lines; ++k) {
+    const u32 pc = b->line_pc[k];
+    if (g_psx_icache_tv[(pc & 0xFFCu) >> 2] != pc) return false;
+  }
+  return true;
+}
+
+PSX_INLINE void put_state(CPUState *cpu, const InterpPut &p) {
+  for (u32 m = p.zero; m; m &= m - 1) cpu->load_stall[__builtin_ctz(m)] = 0;
+  for (u32 k = 0; k < 3; ++k)
+    if (p.v[k]) cpu->load_stall[p.e[k] & 31u] = p.v[k];
+  if (p.e32 != INTERP_PUT_KEEP)
+    cpu->load_stall[PSX_LOAD_REG_NONE] = p.e32 == INTERP_PUT_OPEN ? (u8)cpu->pending_latency : p.e32;
+  if (p.set & INTERP_PUT_SINK) cpu->load_sink = p.sink;
+  if (p.set & INTERP_PUT_LAST) cpu->last_load_reg = p.last;
+  if (p.set & INTERP_PUT_PEND) cpu->pending_load_reg = p.pend;
+  if (p.set & INTERP_PUT_LAT) cpu->pending_latency = p.lat;
+}
+
+PSX_INLINE bool is_ram(u32 a) { return !(a & 0x1F800000u) && a < 0xC0000000u; }
+
+PSX_INLINE u32 ram_at(u32 a, u32 width) {
+  u32 v = 0;
+  std::memcpy(&v, g_psx_ram + (a & PSX_RAM_MASK), width);
+  return v;
+}
+
+PSX_INLINE bool is_call(u8 fast) { return fast == IF_JAL || fast == IF_JALR; }
+
+// A load's value into rt, through the load delay where the block says so.
+PSX_INLINE void load_into(CPUState *cpu, const InterpBlockOp &o, u32 v) {
+  const u32 rt = o.d.rt;
+  if (!rt) return;
+  const u32 old = cpu->gpr[rt];
+  cpu->gpr[rt] = v;
+  if (o.flags & IB_DELAYED) interp_ld_delay_after_load(cpu, o.d.pc, rt, old);
+}
+
+// The steps of ops [i, n) by themselves, as the interpreter runs every
+// instruction; a word that no longer holds ends the run before it.
+// NONE when nothing ran at all: the caller steps it.
+template <Count C> __attribute__((noinline)) int step_on(CPUState *cpu, InterpBlock *b, u32 i, u32 n, InterpBlockRun *out) {
+  const InterpBlockOp *ops = interp_block_ops(b);
+  for (; i < n; ++i) {
+    const InterpOp &d = ops[i].d;
+    if (fetch_word(d.pc) != d.word) {
+      if (i == 0) {
+        interp_block_drop(b);
+        return INTERP_BLOCK_NONE;
+      }
+      out->next = d.pc;
+      return INTERP_BLOCK_NEXT;
+    }
+    u32 next = d.pc + 4;
+    // A call may run this block's table entry over: nothing of the block
+    // is read once it ran.
+    const bool transfer = ops[i].fast >= IF_BEQ;
+    if (C == Count::before) ++g_dirty_ram_insns_run, ++out->steps;
+    const int moved = interp_execute_at(cpu, d.pc, &next);
+    if (g_unsupported_seen) return INTERP_BLOCK_MOVED;
+    if (C == Count::after) ++g_dirty_ram_insns_run, ++out->steps;
+    if (moved) return INTERP_BLOCK_MOVED;
+    if (transfer) {
+      // A call that came back: on at its link, past the slot.
+      out->next = next;
+      return INTERP_BLOCK_NEXT;
+    }
+  }
+  out->next = ops[n - 1].d.pc + 4;
+  return INTERP_BLOCK_NEXT;
+}
+
+// The transfer t of a block after its slot: the new pc, or the call out.
+// Where the loop counts a step after it ran, the transfer's own step is
+// counted here, once it is over.
+template <Count C>
+PSX_INLINE int transfer(CPUState *cpu, const InterpOp &t, u8 fast, u32 taken, u32 target, InterpBlockRun *out) {
+  int moved = 1;
+  if (!is_call(fast)) {
+    cpu->pc = taken ? target : t.pc + 8;
+  } else {
+    u32 next = t.pc + 8;
+    moved = interp_call_out(cpu, target, t.pc + 8, fast == IF_JALR, fast == IF_JALR && t.rd ? t.rd : 31u, &next);
+    out->next = next;
+  }
+  if (C == Count::after && !g_unsupported_seen) ++g_dirty_ram_insns_run, ++out->steps;
+  return moved ? INTERP_BLOCK_MOVED : INTERP_BLOCK_NEXT;
+}
+
+// The instructions of ops [0, i) as the loop counts them, and its steps;
+// a transfer's own step left out where it is counted once it is over.
+template <Count C> __attribute__((noinline)) void count_done(const InterpBlockOp *ops, u32 i, InterpBlockRun *out) {
+  u32 insns = 0, steps = 0;
+  for (u32 k = 0; k < i; ++k) {
+    const bool slot = ops[k].flags & IB_SLOT;
+    if (!slot && C == Count::slots) continue;
+    if (!slot && ops[k].fast >= IF_BEQ && C == Count::after) continue;
+    ++insns;
+    steps += !slot;
+  }
+  g_dirty_ram_insns_run += insns;
+  out->steps += steps;
+}
+
+// The instructions of the block a run may take from its start: not into
+// stop, at most max_steps steps, a transfer never apart from its slot.
+PSX_INLINE u32 run_length(const InterpBlock *b, u32 stop, u32 max_steps) {
+  const u32 into = (stop - b->pc) & 0x1FFFFFFFu;
+  if (max_steps >= b->steps && (!stop || into == 0 || into >= 4u * b->n)) return b->n;
+  const InterpBlockOp *ops = interp_block_ops(b);
+  u32 steps = 0;
+  for (u32 i = 0; i < b->n; ++i) {
+    if (ops[i].flags & IB_SLOT) continue;
+    if (steps == max_steps || (i > 0 && stop && ((ops[i].d.pc ^ stop) & 0x1FFFFFFFu) == 0)) return i;
+    ++steps;
+  }
+  return b->n;
+}
+
+// The block's end state: (state & keep) | val over the load state's bytes.
+PSX_INLINE void put_end(CPUState *cpu, const InterpBlock *b) {
+  typedef u8 V16 __attribute__((vector_size(16)));
+  u8 *const p = cpu->load_stall;
+  const u8 lat = (u8)cpu->pending_latency;
+  V16 s[3], k[3], v[3];
+  static const u32 at[3] = {0, 16, 24};
+  for (u32 j = 0; j < 3; ++j) {
+    std::memcpy(&s[j], p + at[j], 16);
+    std::memcpy(&k[j], b->keep + at[j], 16);
+    std::memcpy(&v[j], b->val + at[j], 16);
+  }
+  for (u32 j = 0; j < 3; ++j) {
+    s[j] = (s[j] & k[j]) | v[j];
+    std::memcpy(p + at[j], &s[j], 16);
+  }
+  if (b->open32) p[PSX_LOAD_REG_NONE] = lat;
+}
+
+template <Count C> PSX_INLINE int on_record(CPUState *cpu, InterpBlock *b, u32 n, const u32 *newly, InterpBlockRun *out) {
+  InterpBlockOp *const ops = interp_block_ops(b);
+  u32 *const r = cpu->gpr;
+  u32 committed = 0, taken = 0, target = 0;
+  s32 plain_stores = -1; // the CPU's accessors are the bus's: asked at the first store
+  // The cycles charged straight up to `through` reach the counter.
+  const auto commit = [&](u32 through) {
+    psx_cycle_count += through - committed;
+    committed = through;
+  };
+  const auto rem_after = [&](u32 i) -> u32 { return i + 1 < b->n ? ops[i + 1].rem : 0u; };
+  u32 i = 0;
+  for (; i < n; ++i) {
+    InterpBlockOp &o = ops[i];
+    const InterpOp &d = o.d;
+    if (o.flags & IB_TICK) interp_ld_delay_tick(cpu, d.word);
+    switch (o.fast) {
+    case IF_NOP: break;
+    case IF_SLL: r[d.rd] = r[d.rt] << d.sa; break;
+    case IF_SRL: r[d.rd] = r[d.rt] >> d.sa; break;
+    case IF_SRA: r[d.rd] = (u32)((s32)r[d.rt] >> d.sa); break;
+    case IF_SLLV: r[d.rd] = r[d.rt] << (r[d.rs] & 31); break;
+    case IF_SRLV: r[d.rd] = r[d.rt] >> (r[d.rs] & 31); break;
+    case IF_SRAV: r[d.rd] = (u32)((s32)r[d.rt] >> (r[d.rs] & 31)); break;
+    case IF_ADD: r[d.rd] = r[d.rs] + r[d.rt]; break;
+    case IF_SUB: r[d.rd] = r[d.rs] - r[d.rt]; break;
+    case IF_AND: r[d.rd] = r[d.rs] & r[d.rt]; break;
+    case IF_OR: r[d.rd] = r[d.rs] | r[d.rt]; break;
+    case IF_XOR: r[d.rd] = r[d.rs] ^ r[d.rt]; break;
+    case IF_NOR: r[d.rd] = ~(r[d.rs] | r[d.rt]); break;
+    case IF_SLT: r[d.rd] = (s32)r[d.rs] < (s32)r[d.rt]; break;
+    case IF_SLTU: r[d.rd] = r[d.rs] < r[d.rt]; break;
+    case IF_ADDI: r[d.rt] = r[d.rs] + d.imm; break;
+    case IF_SLTI: r[d.rt] = (s32)r[d.rs] < (s32)d.imm; break;
+    case IF_SLTIU: r[d.rt] = r[d.rs] < d.imm; break;
+    case IF_ANDI: r[d.rt] = r[d.rs] & d.imm; break;
+    case IF_ORI: r[d.rt] = r[d.rs] | d.imm; break;
+    case IF_XORI: r[d.rt] = r[d.rs] ^ d.imm; break;
+    case IF_LUI: r[d.rt] = d.imm; break;
+    case IF_MTHI: cpu->hi = r[d.rs]; break;
+    case IF_MTLO: cpu->lo = r[d.rs]; break;
+    // The unit's busy time counts from the clock with this instruction's cycle.
+    case IF_MULT: commit(o.direct + o.issue), psx_op_mult(cpu, r[d.rs], r[d.rt]); break;
+    case IF_MULTU: commit(o.direct + o.issue), psx_op_multu(cpu, r[d.rs], r[d.rt]); break;
+    case IF_DIV: commit(o.direct + o.issue), psx_op_div(cpu, r[d.rs], r[d.rt]); break;
+    case IF_DIVU: commit(o.direct + o.issue), psx_op_divu(cpu, r[d.rs], r[d.rt]); break;
+    case IF_MFHI:
+    case IF_MFLO: {
+      // psx_muldiv_stall after the issue cycle. A wait shortens the count
+      // at the sink: where the record knows it holds 0, it stays 0.
+      const u64 now = clock_now() + (o.direct + o.issue - committed), ready = cpu->muldiv_ready_cycle;
+      if (ready == now + 1) {
+        cpu->muldiv_ready_cycle = ready - 1;
+      } else if (ready > now) {
+        if (!(o.flags & IB_STALL_SAFE) || !clear_of_deadline(ready + rem_after(i))) goto leave;
+        commit(o.direct + o.issue);
+        psx_advance_cycles((u32)(ready - now));
+      }
+      const u32 v = o.fast == IF_MFHI ? cpu->hi : cpu->lo;
+      if (d.rd) r[d.rd] = v;
+      break;
+    }
+    case IF_LB:
+    case IF_LBU:
+    case IF_LH:
+    case IF_LHU:
+    case IF_LW: {
+      const u32 width = o.fast == IF_LW ? 4u : o.fast >= IF_LH ? 2u : 1u;
+      const u32 a = r[d.rs] + d.imm;
+      if (!is_ram(a) || (a & (width - 1))) goto leave;
+      if (o.issue) psx_cyc_charge(1);
+      psx_cyc_charge(o.lat);
+      const u32 raw = ram_at(a, width);
+      if (__builtin_expect(g_interp_trace != nullptr, 0)) {
+        commit(o.direct);
+        g_interp_trace(width, a, raw, d.pc);
+      }
+      load_into(cpu, o, o.fast == IF_LB ? (u32)(s32)(s8)raw : o.fast == IF_LH ? (u32)(s32)(s16)raw : raw);
+      break;
+    }
+    case IF_LWL:
+    case IF_LWR: {
+      const u32 a = r[d.rs] + d.imm, s = a & 3u;
+      if (!is_ram(a)) goto leave;
+      if (o.issue) psx_cyc_charge(1);
+      psx_cyc_charge(o.lat);
+      const u32 w = ram_at(a & ~3u, 4), old = r[d.rt];
+      load_into(cpu, o,
+                o.fast == IF_LWL ? (old & (0x00FFFFFFu >> (8 * s))) | (w << (8 * (3 - s)))
+                                 : (old & ~(0xFFFFFFFFu >> (8 * s))) | (w >> (8 * s)));
+      break;
+    }
+    case IF_SB:
+    case IF_SH:
+    case IF_SW:
+    case IF_SWL:
+    case IF_SWR: {
+      const u32 a = r[d.rs] + d.imm, v = r[d.rt];
+      const u32 width = o.fast == IF_SW ? 4u : o.fast == IF_SH ? 2u : 1u;
+      const u32 value = width == 4 ? v : v & ((1u << (8 * width)) - 1u);
+      if (o.fast <= IF_SW && (a & (width - 1))) goto leave; // the address error, stepped
+      g_debug_last_store_pc = d.pc;
+      if (plain_stores < 0)
+        plain_stores = cpu->write_word == psx_write_word && cpu->write_half == psx_write_half &&
+                       cpu->write_byte == psx_write_byte;
+      if (o.fast <= IF_SW && plain_stores && psx_ram_store_plain(a, value, width)) break;
+      // Through the accessor, with the clock. The block goes on on its
+      // record only while the store changed nothing it stands on.
+      commit(o.direct + o.issue);
+      switch (o.fast) {
+      case IF_SB: cpu->write_byte(a, value); break;
+      case IF_SH: cpu->write_half(a, value); break;
+      case IF_SW: cpu->write_word(a, value); break;
+      case IF_SWL: psx_swl(cpu, a, v); break;
+      default: psx_swr(cpu, a, v); break;
+      }
+      if (i + 1 < n && !(record_modes() && interp_block_holds(b) && clear_of_deadline(clock_now() + rem_after(i)))) {
+        ++i;
+        goto leave;
+      }
+      break;
+    }
+    case IF_BEQ: taken = r[d.rs] == r[d.rt], target = d.imm; break;
+    case IF_BNE: taken = r[d.rs] != r[d.rt], target = d.imm; break;
+    case IF_BLEZ: taken = (s32)r[d.rs] <= 0, target = d.imm; break;
+    case IF_BGTZ: taken = (s32)r[d.rs] > 0, target = d.imm; break;
+    case IF_BLTZ: taken = (s32)r[d.rs] < 0, target = d.imm; break;
+    case IF_BGEZ: taken = (s32)r[d.rs] >= 0, target = d.imm; break;
+    case IF_BLTZAL: taken = (s32)r[d.rs] < 0, target = d.imm, r[31] = d.pc + 8; break;
+    case IF_BGEZAL: taken = (s32)r[d.rs] >= 0, target = d.imm, r[31] = d.pc + 8; break;
+    case IF_J: taken = 1, target = d.imm; break;
+    case IF_JAL: target = d.imm, r[31] = d.pc + 8; break;
+    case IF_JR:
+      target = r[d.rs];
+      if (target & 3) goto leave; // the address error, stepped
+      taken = 1;
+      break;
+    case IF_JALR:
+      target = r[d.rs];
+      if (target & 3) goto leave;
+      r[d.rd ? d.rd : 31] = d.pc + 8;
+      break;
+    }
+  }
+  {
+    // The block's end: the state the record holds written back, then its transfer.
+    const bool whole = n == b->n;
+    if (whole)
+      put_end(cpu, b);
+    else
+      put_state(cpu, ops[n].put);
+    commit(whole ? b->direct : ops[n].direct);
+    if (newly[0] | newly[1]) interp_block_unmark(b, newly, n);
+    const bool ends_in_transfer = ops[n - 1].flags & IB_SLOT;
+    if (whole && C != Count::slots) {
+      const u32 own = ends_in_transfer && C == Count::after;
+      g_dirty_ram_insns_run += n - own;
+      out->steps += b->steps - own;
+    } else {
+      count_done<C>(ops, n, out);
+    }
+    if (!ends_in_transfer) {
+      out->next = ops[n - 1].d.pc + 4;
+      return INTERP_BLOCK_NEXT;
+    }
+    const InterpBlockOp &t = ops[n - 2];
+    out->branched = !is_call(t.fast);
+    return transfer<C>(cpu, t.d, t.fast, taken, target, out);
+  }
+leave:
+  // Before ops[i], from the state the record knows there.
+  put_state(cpu, ops[i].put);
+  commit(ops[i].direct);
+  if (newly[0] | newly[1]) interp_block_unmark(b, newly, i);
+  count_done<C>(ops, i, out);
+  if (ops[i].flags & IB_SLOT) {
+    // The slot by itself (it counts itself), then its transfer as its step does it.
+    const InterpBlockOp &t = ops[i - 1];
+    const u64 aborts = g_dirty_ram_aborts;
+    exec_delay_slot(cpu, ops[i].d.pc);
+    if (is_call(t.fast) && g_dirty_ram_aborts != aborts) {
+      cpu->pc = target;
+      return INTERP_BLOCK_MOVED;
+    }
+    return transfer<C>(cpu, t.d, t.fast, taken, target, out);
+  }
+  return step_on<C>(cpu, b, i, n, out);
+}
+
+template <Count C> PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpBlockRun *out) {
+  out->steps = 0;
+  out->branched = 0;
+  if (g_interp_per_instruction) return INTERP_BLOCK_NONE;
+  const u32 key = interp_block_entry_key(cpu);
+  InterpBlock *b = interp_block_at(pc, key);
+  if (!b) return INTERP_BLOCK_NONE;
+  const u32 n = run_length(b, stop, max_steps);
+  u32 newly[2];
+  if (key == b->entry && key != INTERP_ENTRY_NONE && record_modes() && lines_held(b) &&
+      clear_of_deadline(clock_now() + interp_block_ops(b)[0].rem)) {
+    if (__builtin_expect(!interp_block_words_hold(b, newly), 0)) {
+      // Its code changed since: decoded again, it holds what RAM holds.
+      interp_block_drop(b);
+      b = interp_block_build(pc, key);
+      if (!b) return INTERP_BLOCK_NONE;
+      return step_on<C>(cpu, b, 0, run_length(b, stop, max_steps), out);
+    }
+    ++g_interp_blocks_on_record;
+    return on_record<C>(cpu, b, n, newly, out);
+  }
+  ++g_interp_blocks_stepped;
+  return step_on<C>(cpu, b, 0, n, out);
+}
+
+// Blocks from pc while the loop's checks of each branch that ends one,
+// edge(out), say to go on: its result is the steps the next block may
+// take, 0 for the loop to go on by itself at cpu->pc (INTERP_BLOCK_AGAIN),
+// below 0 when the run ends (INTERP_BLOCK_ENDED). Every other result of a
+// block goes back to the loop.
+template <Count C, class Edge>
+PSX_INLINE int run_chain(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpBlockRun *out, Edge &&edge) {
+  for (;;) {
+    const int r = run_block<C>(cpu, pc, stop, max_steps, out);
+    if (r != INTERP_BLOCK_MOVED || !out->branched) return r;
+    const s64 e = edge(out);
+    if (e <= 0) return e ? INTERP_BLOCK_ENDED : INTERP_BLOCK_AGAIN;
+    pc = cpu->pc;
+    max_steps = (u32)e;
+  }
+}
+
+} // namespace interp_blocks
+
+// The runners of the loops: the dirty-RAM loop's counts each step after it
+// ran, interp_run_to's before.
+template <class Edge>
+PSX_INLINE int interp_block_chain(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpBlockRun *out, Edge &&edge) {
+  return interp_blocks::run_chain<interp_blocks::Count::after>(cpu, pc, stop, max_steps, out, edge);
+}
+template <class Edge>
+PSX_INLINE int interp_block_chain_counted_first(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpBlockRun *out,
+                                                Edge &&edge) {
+  return interp_blocks::run_chain<interp_blocks::Count::before>(cpu, pc, stop, max_steps, out, edge);
+}
