@@ -49,6 +49,8 @@ enum InterpFastKind {
   IF_BEQ, IF_BNE, IF_BLEZ, IF_BGTZ, IF_BLTZ, IF_BGEZ, IF_BLTZAL, IF_BGEZAL, IF_J, IF_JAL, IF_JR, IF_JALR,
 };
 
+enum { IB_END_NEXT, IB_END_BRANCH, IB_END_CALL };
+
 enum {
   IB_SLOT = 1,       // a delay slot: part of its transfer's step
   IB_TICK = 2,       // may find a load delay armed
@@ -82,26 +84,39 @@ typedef struct InterpBlock {
   u8 steps;    // of them, those that are not delay slots
   u8 lines;    // instruction-cache lines it needs held
   u8 open32;   // entry 32 takes the latency the block opened with
+  u8 ticks;    // some instruction may find a load delay armed
+  u8 end;      // IB_END_NEXT, _BRANCH (a branch or jump) or _CALL
+  u32 fall;    // the pc after its transfer's slot
   u16 direct;  // cycles the whole block charges straight
+  u16 total;   // cycles the whole block charges
+  u32 carry;   // the key of the load state it leaves (INTERP_ENTRY_NONE: not known)
+  u8 settled;  // its state written back again changes nothing
   u32 line_pc[INTERP_BLOCK_OPS / 4 + 1]; // the first pc the block fetches from each line
   u32 mark_word, mark[2]; // its executed-pc bits: words mark_word and the one after
   // The load state after the last instruction, as (state & keep) | val.
   u8 keep[INTERP_LOAD_STATE_BYTES], val[INTERP_LOAD_STATE_BYTES];
 } InterpBlock;
 
-// The entry key of the load state in cpu: 0 the usual state (nothing
-// pending, nothing to overlap at the sink or at entry 0); for a load still
-// pending with the sink at 0 and nothing at entry 0, its register and
-// latency; INTERP_ENTRY_NONE for any other state, which no record follows.
+// The entry key of the load state in cpu, the state a record opens with:
+// 0 for the usual state (nothing pending, nothing to overlap at the sink or
+// at entry 0); else, with entry 0 at 0, the sink k and its count v, and a
+// pending load's register r and latency L. INTERP_ENTRY_NONE for any other
+// state, which no record follows.
 #define INTERP_ENTRY_NONE 0xFFFFFFFFu
 // Marks a key the record could not follow the block from.
 #define INTERP_ENTRY_FAILED 0x80000000u
+#define INTERP_ENTRY_SINK (1u << 27)
+#define INTERP_ENTRY_PEND (1u << 26)
+PSX_INLINE u32 interp_block_key(u32 pend, u32 sink, u32 count, u32 latency) {
+  if (pend == PSX_LOAD_REG_NONE && count == 0) return 0;
+  if (pend > PSX_LOAD_REG_NONE || count > 0xFFu || latency > 0xFFu) return INTERP_ENTRY_NONE;
+  const u32 key = INTERP_ENTRY_SINK | sink << 5 | count << 10;
+  return pend == PSX_LOAD_REG_NONE ? key : key | INTERP_ENTRY_PEND | pend | latency << 18;
+}
 PSX_INLINE u32 interp_block_entry_key(const CPUState *cpu) {
-  const u32 p = cpu->pending_load_reg;
   if (cpu->load_stall[0] != 0) return INTERP_ENTRY_NONE;
-  if (p == PSX_LOAD_REG_NONE) return cpu->load_stall[cpu->load_sink & 31u] ? INTERP_ENTRY_NONE : 0u;
-  if (p > PSX_LOAD_REG_NONE || cpu->load_sink != 0) return INTERP_ENTRY_NONE;
-  return 0x100u | p | (u32)(u8)cpu->pending_latency << 16;
+  const u32 sink = cpu->load_sink & 31u;
+  return interp_block_key(cpu->pending_load_reg, sink, cpu->load_stall[sink], cpu->pending_latency);
 }
 
 extern InterpBlockOp g_interp_block_ops[];

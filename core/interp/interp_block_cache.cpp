@@ -105,12 +105,17 @@ static inline bool is_load(u8 fast) { return fast >= IF_LB && fast <= IF_LWR; }
 static PsxCycBlock opened(u32 entry) {
   PsxCycBlock s = psx_cyc_block_opened();
   if (entry == 0) return s;
-  // A load pending, the sink and entry 0 at 0: its retirement is known.
-  s.pend = entry & 0x1Fu;
-  s.lat = (entry >> 16) & 0xFFu;
-  s.lat_open = false;
-  s.sink = 0;
+  // The sink and its count known, and the load pending.
+  const u32 sink = (entry >> 5) & 31u;
+  s.sink = sink;
   s.sink_open = false;
+  s.val[sink] = (entry >> 10) & 0xFFu;
+  s.known |= 1ull << sink;
+  if (entry & INTERP_ENTRY_PEND) {
+    s.pend = entry & 31u;
+    s.lat = (entry >> 18) & 0xFFu;
+    s.lat_open = false;
+  }
   return s;
 }
 
@@ -168,6 +173,28 @@ static void spread(const InterpPut &p, InterpBlock *b) {
   }
 }
 
+// The key of the load state after a block whose record ends in s;
+// INTERP_ENTRY_NONE where the record does not know it. An entry the block did not write holds what it held: 0 for
+// entry 0, the opening count for a sink the key names, and for the sink of
+// the usual state (which the key does not name) 0 while no load retired
+// (retiring alone writes counts other than 0).
+static u32 carried(const PsxCycBlock &s) {
+  const auto count = [&](u32 i, bool *known) -> u32 {
+    *known = ((s.dirty | s.known) >> i) & 1u;
+    return s.val[i];
+  };
+  bool known;
+  if (count(0, &known) != 0 || !known) return INTERP_ENTRY_NONE;
+  const u32 pend = s.pend;
+  if (s.sink_open) {
+    // The usual state's sink, untouched by any load.
+    return pend == PSX_LOAD_REG_NONE ? 0u : INTERP_ENTRY_NONE;
+  }
+  const u32 sink = s.sink & 31u, v = count(sink, &known);
+  if (!known || (pend != PSX_LOAD_REG_NONE && s.lat_open)) return INTERP_ENTRY_NONE;
+  return interp_block_key(pend, sink, v, s.lat);
+}
+
 static u32 touch_mask(const InterpOp &d) {
   return d.touch_n ? (1u << d.touch[0]) | (1u << d.touch[1]) | (1u << d.touch[2]) : 0u;
 }
@@ -210,7 +237,12 @@ static bool follow(InterpBlock *b, u32 entry) {
   if (!put_of(s, &end)) return false;
   for (u32 i = 0; i < b->n; ++i) ops[i].rem = (u16)(charged - ops[i].rem);
   b->direct = (u16)direct;
+  b->total = (u16)charged;
   spread(end, b);
+  b->carry = carried(s);
+  // Written back twice, the state is what it was after once, unless entry
+  // 32 takes the opening latency while the block sets a latency of its own.
+  b->settled = !(b->open32 && s.lat_d);
   return true;
 }
 
@@ -250,11 +282,10 @@ static u32 decode(u32 pc, InterpBlockOp *ops) {
     ++n;
   }
   // A load of kernel or ROM code reaches its register through the load
-  // delay, which the two instructions after it may find armed; so may the
-  // first two of any block.
+  // delay, which the two instructions after it may find armed. (A block
+  // that finds it armed when it starts runs by steps.)
   for (u32 i = 0; i < n; ++i) {
     InterpBlockOp &o = ops[i];
-    if (i < 2) o.flags |= IB_TICK;
     if (is_load(o.fast) && o.d.rt != 0 && interp_pc_delays_loads(o.d.pc)) {
       o.flags |= IB_DELAYED;
       if (i + 1 < n) ops[i + 1].flags |= IB_TICK;
@@ -266,8 +297,15 @@ static u32 decode(u32 pc, InterpBlockOp *ops) {
 
 static void lay_out(InterpBlock *b) {
   const InterpBlockOp *ops = interp_block_ops(b);
+  const InterpBlockOp &last = ops[b->n - 1];
+  b->end = !(last.flags & IB_SLOT) ? IB_END_NEXT : ops[b->n - 2].fast == IF_JAL || ops[b->n - 2].fast == IF_JALR ? IB_END_CALL : IB_END_BRANCH;
+  b->fall = last.d.pc + 4;
   b->steps = 0;
-  for (u32 i = 0; i < b->n; ++i) b->steps += !(ops[i].flags & IB_SLOT);
+  b->ticks = 0;
+  for (u32 i = 0; i < b->n; ++i) {
+    b->steps += !(ops[i].flags & IB_SLOT);
+    b->ticks |= (ops[i].flags & IB_TICK) != 0;
+  }
   b->lines = 0;
   for (u32 i = 0; i < b->n; ++i) {
     const u32 pc = ops[i].d.pc;

@@ -23,8 +23,6 @@ extern u64 g_interp_blocks_stepped;
 typedef struct InterpBlockRun {
   u32 next;  // INTERP_BLOCK_NEXT: where the run stopped
   u32 steps; // the loop steps run (a transfer and its slot are one)
-  // Ended with a branch or jump that it ran on its record.
-  u32 branched;
 } InterpBlockRun;
 
 // interp_block_run_inline.h runs the block at pc, at most max_steps (at

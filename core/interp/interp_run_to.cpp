@@ -11,15 +11,17 @@ extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {
   g_unsupported_seen = 0;
   const s32 phase = g_exec_phase;
   g_exec_phase = 1;
+  if (limit > 0xFFFFFFFFu) limit = 0xFFFFFFFFu; // blocks count their steps in 32 bits
   const auto more = [&] { return n < limit && pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0; };
-  const auto budget = [&] { return limit - n > 0xFFFFFFFFu ? 0xFFFFFFFFu : (u32)(limit - n); };
+  const auto budget = [&] { return (u32)(limit - n); };
   while (more()) {
     InterpBlockRun run;
-    const int block = interp_block_chain_counted_first(cpu, pc, stop_pc, budget(), &run, [&](InterpBlockRun *r) -> s64 {
+    const auto edge = [&](InterpBlockRun *r) -> s64 {
       n += r->steps;
       pc = cpu->pc;
-      return more() ? (s64)budget() : 0;
-    });
+      return pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0 ? (s64)(limit - n) : 0;
+    };
+    const int block = interp_block_chain_counted_first(cpu, pc, stop_pc, budget(), &run, edge);
     if (block == INTERP_BLOCK_AGAIN) continue;
     if (block != INTERP_BLOCK_NONE) {
       n += run.steps;
