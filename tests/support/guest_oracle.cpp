@@ -1,6 +1,7 @@
 // The interpreted run mode: a back end whose dispatch runs every address
-// through the interpreter, one instruction at a time, so the guest words of
-// a listing give the results the translation must give. Every transfer
+// through the interpreter, a block at a time where one runs (one
+// instruction at a time under g_interp_per_instruction), so the guest words
+// of a listing give the results the translation must give. Every transfer
 // meets the harness's stubs, stops and step budget as a dispatcher turn
 // would; calls out of interpreted code come back here through the nested
 // dispatch entry. Interrupts come where translated code takes them: at the
