@@ -91,6 +91,7 @@ typedef struct InterpBlock {
   u16 total;   // cycles the whole block charges
   u32 carry;   // the key of the load state it leaves (INTERP_ENTRY_NONE: not known)
   u8 settled;  // its state written back again changes nothing
+  u8 poll;     // a polling loop: 1 + the index of its one load (0: none)
   u32 line_pc[INTERP_BLOCK_OPS / 4 + 1]; // the first pc the block fetches from each line
   u32 mark_word, mark[2]; // its executed-pc bits: words mark_word and the one after
   // The load state after the last instruction, as (state & keep) | val.

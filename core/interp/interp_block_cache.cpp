@@ -295,6 +295,31 @@ static u32 decode(u32 pc, InterpBlockOp *ops) {
   return n;
 }
 
+// The register an instruction of the kinds a polling loop holds writes.
+static u32 written(const InterpBlockOp &o) { return o.fast <= IF_SLTU ? o.d.rd : o.d.rt; }
+
+// A polling loop: a branch back to its own start, its one load from an
+// address no instruction before it moves, and nothing else but arithmetic.
+// Its passes are all alike while the word it reads holds.
+static u8 poll_load(const InterpBlock *b) {
+  const InterpBlockOp *ops = interp_block_ops(b);
+  if (b->end != IB_END_BRANCH || b->n > 16) return 0;
+  const InterpBlockOp &t = ops[b->n - 2];
+  if (t.fast < IF_BEQ || t.fast > IF_BGEZ || t.d.imm != b->pc) return 0;
+  u32 load = 0, moved = 0;
+  for (u32 i = 0; i < b->n; ++i) {
+    const u8 k = ops[i].fast;
+    if (i + 2 == b->n) continue;
+    if (is_load(k) && k != IF_LWL && k != IF_LWR && !load && !(moved >> ops[i].d.rs & 1u)) {
+      load = i + 1;
+      continue;
+    }
+    if (k > IF_LUI) return 0;
+    moved |= 1u << written(ops[i]);
+  }
+  return (u8)load;
+}
+
 static void lay_out(InterpBlock *b) {
   const InterpBlockOp *ops = interp_block_ops(b);
   const InterpBlockOp &last = ops[b->n - 1];
@@ -318,6 +343,7 @@ static void lay_out(InterpBlock *b) {
     const u32 a = phys + 4 * i;
     b->mark[(a >> 7) - b->mark_word] |= 1u << ((a >> 2) & 31);
   }
+  b->poll = poll_load(b);
 }
 
 // Room in the pool for n instructions of table entry t.

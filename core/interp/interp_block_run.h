@@ -34,4 +34,19 @@ typedef struct InterpBlockRun {
 // exec_one_fetched counts them.
 int interp_block_exec(CPUState *cpu, u32 pc, u32 stop, u32 *next_pc);
 
+// Polling loops: a block that reads I_STAT or a RAM word and branches back
+// to its start moves guest time over its passes to the next device
+// deadline at once, as the passes would have taken it. Until then no event
+// can change the word it reads, so every pass repeats the last.
+extern u64 g_interp_poll_passes_skipped;
+extern u64 g_interp_poll_cycles_skipped;
+// At the start of a pass of the polling block b (the check after its branch
+// just ran): when the last two passes were alike in length and the machine
+// stands as the last began, the passes that end `room` cycles or more
+// before the next device deadline (at most max_passes, and no more than the
+// quiet checks left) are charged, their instructions counted and their
+// checks counted as quiet ones. Returns the passes skipped.
+struct InterpBlock;
+u32 interp_poll_skip(CPUState *cpu, const struct InterpBlock *b, u32 max_passes, u32 room);
+
 PSX_EXTERN_C_END

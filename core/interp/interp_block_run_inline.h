@@ -415,6 +415,8 @@ done: {
     return CHAIN_ON;
   again_round = true;
   out->steps = 0;
+  if (C == Count::after && b->poll && (u64)e / b->steps > 1)
+    out->steps = interp_poll_skip(cpu, b, (u32)((u64)e / b->steps - 1), b->total) * b->steps;
   ++g_interp_blocks_on_record;
   goto again;
 }
@@ -449,7 +451,11 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
   const u32 key = interp_block_entry_key(cpu);
   InterpBlock *b = interp_block_at(pc, key);
   if (!b) return INTERP_BLOCK_NONE;
-  const u32 n = run_length(b, stop, max_steps);
+  // A pass of a polling loop of the dirty-RAM loop, whose checks of each
+  // branch are those the skip counts.
+  if (C == Count::after && edge && b->poll && max_steps / b->steps > 1)
+    out->steps = interp_poll_skip(cpu, b, max_steps / b->steps - 1, 0) * b->steps;
+  const u32 n = run_length(b, stop, max_steps - out->steps);
   u32 newly[2];
   if (key == b->entry && key != INTERP_ENTRY_NONE && !g_interp_ld_armed && record_modes() && lines_held(b) &&
       clear_of_deadline(clock_now() + b->total)) {

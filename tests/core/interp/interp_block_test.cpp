@@ -45,7 +45,8 @@ struct Outcome {
   std::vector<Access> log;
 };
 
-enum class Way { steps, blocks, blocks_logging_stores };
+// blocks_untraced: no access trace, so polling loops may skip their passes.
+enum class Way { steps, blocks, blocks_logging_stores, blocks_untraced };
 
 class InterpBlock : public InterpTest {
  protected:
@@ -86,9 +87,9 @@ class InterpBlock : public InterpTest {
     g_debug_last_store_pc = 0;
     std::vector<Access> entries;
     s_log = &entries;
-    g_interp_trace = log;
+    g_interp_trace = way == Way::blocks_untraced ? nullptr : log;
     g_interp_per_instruction = way == Way::steps;
-    if (way != Way::blocks) {
+    if (way == Way::steps || way == Way::blocks_logging_stores) {
       cpu.write_word = store_word;
       cpu.write_half = store_half;
       cpu.write_byte = store_byte;
@@ -112,7 +113,8 @@ class InterpBlock : public InterpTest {
     return text;
   }
 
-  void expect_same(const Outcome &o, const Outcome &ref, bool stores_logged) {
+  // The machine alike; the accesses too where `accesses`.
+  void expect_same(const Outcome &o, const Outcome &ref, bool stores_logged, bool accesses = true) {
     EXPECT_EQ(std::memcmp(o.cpu.gpr, ref.cpu.gpr, sizeof ref.cpu.gpr), 0) << "the registers";
     EXPECT_EQ(o.cpu.pc, ref.cpu.pc);
     EXPECT_EQ(o.cpu.hi, ref.cpu.hi);
@@ -127,6 +129,7 @@ class InterpBlock : public InterpTest {
     EXPECT_EQ(o.cycles, ref.cycles) << "the clock";
     EXPECT_TRUE(o.ram == ref.ram) << "RAM";
     EXPECT_TRUE(o.scratch == ref.scratch) << "the scratchpad";
+    if (!accesses) return;
     std::vector<Access> want = ref.log;
     if (!stores_logged) std::erase_if(want, [](const Access &a) { return a.kind & 8; });
     const size_t n = std::min(want.size(), o.log.size());
@@ -137,18 +140,24 @@ class InterpBlock : public InterpTest {
     EXPECT_EQ(o.log.size(), want.size());
   }
 
-  // Every way from the same machine, cold and then warm (the instruction
-  // cache as the cold run left it); one instruction at a time is the
-  // reference. Returns its cold outcome; on_record_ counts the blocks run on
-  // their records meanwhile.
-  Outcome expect_alike(const std::function<void()> &body) {
+  // The machine every run starts from, as it stands; returns the
+  // instruction cache's tags.
+  std::vector<u32> capture() {
     start_ = cpu;
     ram_.assign(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
     scratch_.assign(memory_get_scratchpad_ptr(), memory_get_scratchpad_ptr() + PSX_SCRATCHPAD_SIZE);
     for (u32 i = 0; i < DIRTY_RAM_BITMAP_WORDS; ++i) dirty_[i] = dirty_ram_get_bitmap_word(i);
     exec_.assign(g_dirty_ram_exec_pc_bitmap, g_dirty_ram_exec_pc_bitmap + DIRTY_RAM_PC_BITMAP_WORDS);
     exec_pages_.assign(g_dirty_ram_exec_page_bitmap, g_dirty_ram_exec_page_bitmap + DIRTY_RAM_BITMAP_WORDS);
-    const std::vector<u32> cold(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+    return std::vector<u32>(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+  }
+
+  // Every way from the same machine, cold and then warm (the instruction
+  // cache as the cold run left it); one instruction at a time is the
+  // reference. Returns its cold outcome; on_record_ counts the blocks run on
+  // their records meanwhile.
+  Outcome expect_alike(const std::function<void()> &body) {
+    const std::vector<u32> cold = capture();
     const Outcome ref = run(Way::steps, cold, body);
     const std::vector<u32> warm(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
     const Outcome ref_warm = run(Way::steps, warm, body);
@@ -384,6 +393,82 @@ TEST_F(InterpBlock, TheLoadDelayOfKernelCodeHoldsInsideAndAcrossTheEndsOfBlocks)
     EXPECT_EQ(ref.cpu.gpr[9], c.t1);
     EXPECT_EQ(ref.cpu.gpr[10], c.t2);
     EXPECT_GT(on_record_, 0u);
+  }
+}
+
+// A loop that polls a word nothing but a device event changes: run without
+// an access trace, its passes up to each device deadline are skipped, and
+// it leaves the loop at the cycle, with the registers and RAM, of the run
+// one instruction at a time. A loop whose registers change from pass to
+// pass, or that polls a port whose value moves with time (here to the
+// clock's budget), is never skipped.
+u64 s_land_at = 0;
+bool s_landed = false;
+u32 land_cycles(void) {
+  if (s_landed) return 0xFFFFFFFFu;
+  return psx_cycle_count >= s_land_at ? 1u : (u32)(s_land_at - psx_cycle_count);
+}
+void land_advance(u32) {
+  if (s_landed || psx_cycle_count < s_land_at) return;
+  s_landed = true;
+  psx_irq_raise(3, 0);
+  psx_write_word(kData, 1); // as a DMA writes RAM
+}
+const PsxDeviceClock kLandClock[] = {{land_cycles, land_advance, nullptr}};
+
+TEST_F(InterpBlock, APollingLoopSkipsToTheEventThatEndsItAndLeavesAtTheSameCycle) {
+  struct Case {
+    const char *name;
+    std::vector<u32> words;
+    bool skips;
+  };
+  const Case cases[] = {
+      {"I_STAT",
+       {0x3C111F80u /* lui s1, 0x1F80 */, 0x8E281070u /* loop: lw t0, 0x1070(s1) */, 0x00000000u,
+        0x31080008u /* andi t0, t0, 8 */, 0x1100FFFCu /* beqz t0, loop */, 0x00000000u, 0x03E00008u, 0x00000000u},
+       true},
+      {"a RAM word",
+       {0x00000000u, 0x8C880000u /* loop: lw t0, 0(a0) */, 0x00000000u, 0x00000000u,
+        0x1100FFFCu /* beqz t0, loop */, 0x00000000u, 0x03E00008u, 0x00000000u},
+       true},
+      {"I_STAT, counting its passes",
+       {0x3C111F80u, 0x8E281070u /* loop: lw t0, 0x1070(s1) */, 0x24630001u /* addiu v1, v1, 1 */,
+        0x31080008u, 0x1100FFFCu, 0x00000000u, 0x03E00008u, 0x00000000u},
+       false},
+      {"root counter 0's count",
+       {0x3C111F80u, 0x96281100u /* loop: lhu t0, 0x1100(s1) */, 0x00000000u, 0x31088000u /* andi t0, 0x8000 */,
+        0x1100FFFCu, 0x00000000u, 0x03E00008u, 0x00000000u},
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (u32 i = 0; i < c.words.size(); ++i) put_word(kProg + 4 * i, c.words[i]);
+    put_word(kData, 0);
+    cpu.gpr[4] = kData;
+    cpu.cop0[12] = 0; // interrupts off, as a wait in a critical section
+    const auto body = [&] {
+      g_i_stat = 0;
+      g_i_mask = 0;
+      s_land_at = 150000;
+      s_landed = false;
+      psx_device_clocks_install(kLandClock, 1);
+      dispatch_until_back(kProg);
+      psx_device_clocks_install(nullptr, 0);
+    };
+    const std::vector<u32> cold = capture();
+    const Outcome ref = run(Way::steps, cold, body);
+    ASSERT_TRUE(s_landed);
+    if (c.skips) ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended";
+    const u64 skipped0 = g_interp_poll_passes_skipped;
+    expect_same(run(Way::blocks_untraced, cold, body), ref, false, false);
+    const u64 skipped = g_interp_poll_passes_skipped - skipped0;
+    if (c.skips)
+      EXPECT_GT(skipped, 1000u);
+    else
+      EXPECT_EQ(skipped, 0u);
+    SCOPED_TRACE("traced");
+    expect_same(run(Way::blocks, cold, body), ref, false);
+    EXPECT_EQ(g_interp_poll_passes_skipped - skipped0, skipped) << "no pass skipped under a trace";
   }
 }
 
