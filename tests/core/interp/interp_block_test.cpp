@@ -81,6 +81,7 @@ class InterpBlock : public InterpTest {
     std::memcpy(g_psx_icache_tv, tags.data(), sizeof g_psx_icache_tv);
     dirty_ram_ld_delay_discard();
     psx_cycles_reset_for_boot();
+    dirty_ram_irq_ambient_resync_after_restore(); // the entry checks counted from the start
     interrupts_init();
     psx_irq_set_cause_ptr(&cpu.cop0[13]);
     g_unsupported_seen = 0;
@@ -195,10 +196,13 @@ class InterpBlock : public InterpTest {
 
 std::vector<Access> *InterpBlock::s_log = nullptr;
 
-// Every program of the core's and the benchmarks' listings, from registers
-// and data it may read: whatever it does, both ways do it alike.
+// Every program of the core's, the overlay tests' and the benchmarks'
+// listings, from registers and data it may read (a3 a routine that
+// returns): whatever it does, both ways do it alike.
 TEST_F(InterpBlock, EveryProgramOfTheListingsRunsAlikeBothWays) {
-  const std::filesystem::path dirs[] = {PSX_CORE_ASM_DIR, psx_test::source_dir(__FILE__) / "../../../bench/asm"};
+  const std::filesystem::path here = psx_test::source_dir(__FILE__);
+  const std::filesystem::path dirs[] = {PSX_CORE_ASM_DIR, here / "../../overlay/asm", here / "../../../bench/asm"};
+  constexpr u32 kCallee = kProg + 0x8000u;
   int programs = 0;
   for (const auto &dir : dirs) {
     for (const auto &file : std::filesystem::directory_iterator(dir)) {
@@ -209,7 +213,9 @@ TEST_F(InterpBlock, EveryProgramOfTheListingsRunsAlikeBothWays) {
       std::memset(memory_get_ram_ptr() + (kProg & PSX_RAM_MASK), 0xFF, 0x10000); // erased past the program
       for (size_t i = 0; i < p.words.size(); ++i) put_word(kProg + 4 * (u32)i, p.words[i]);
       for (u32 i = 0; i < 1024; ++i) put_word(kData + 4 * i, i * 0x9E3779B9u);
-      cpu.gpr[4] = kData, cpu.gpr[5] = 16, cpu.gpr[6] = kData + 0x800;
+      put_word(kCallee, 0x03E00008u); // jr ra
+      put_word(kCallee + 4, 0x24420001u); // addiu v0, v0, 1
+      cpu.gpr[4] = kData, cpu.gpr[5] = 16, cpu.gpr[6] = kData + 0x800, cpu.gpr[7] = kCallee;
       expect_alike([&] { dispatch_until_back(kProg); });
       ++programs;
     }
@@ -293,7 +299,9 @@ TEST_F(InterpBlock, ADmaOverRunningCodeIsRunAsItLanded) {
 }
 
 // A line raised by a device while a block runs is taken at the block's
-// branch, at the same cycle and with the same resume pc both ways.
+// branch, at the same cycle and with the same resume pc both ways. (The
+// event also writes a RAM word, as a DMA would, for the polling loops
+// below.)
 u64 s_raise_at = 0;
 bool s_raised = false;
 u32 raise_cycles(void) {
@@ -304,6 +312,7 @@ void raise_advance(u32) {
   if (s_raised || psx_cycle_count < s_raise_at) return;
   s_raised = true;
   psx_irq_raise(3, 0);
+  psx_write_word(kData, 1);
 }
 const PsxDeviceClock kRaiseClock[] = {{raise_cycles, raise_advance, nullptr}};
 
@@ -402,20 +411,6 @@ TEST_F(InterpBlock, TheLoadDelayOfKernelCodeHoldsInsideAndAcrossTheEndsOfBlocks)
 // one instruction at a time. A loop whose registers change from pass to
 // pass, or that polls a port whose value moves with time (here to the
 // clock's budget), is never skipped.
-u64 s_land_at = 0;
-bool s_landed = false;
-u32 land_cycles(void) {
-  if (s_landed) return 0xFFFFFFFFu;
-  return psx_cycle_count >= s_land_at ? 1u : (u32)(s_land_at - psx_cycle_count);
-}
-void land_advance(u32) {
-  if (s_landed || psx_cycle_count < s_land_at) return;
-  s_landed = true;
-  psx_irq_raise(3, 0);
-  psx_write_word(kData, 1); // as a DMA writes RAM
-}
-const PsxDeviceClock kLandClock[] = {{land_cycles, land_advance, nullptr}};
-
 TEST_F(InterpBlock, APollingLoopSkipsToTheEventThatEndsItAndLeavesAtTheSameCycle) {
   struct Case {
     const char *name;
@@ -449,15 +444,15 @@ TEST_F(InterpBlock, APollingLoopSkipsToTheEventThatEndsItAndLeavesAtTheSameCycle
     const auto body = [&] {
       g_i_stat = 0;
       g_i_mask = 0;
-      s_land_at = 150000;
-      s_landed = false;
-      psx_device_clocks_install(kLandClock, 1);
+      s_raise_at = 150000;
+      s_raised = false;
+      psx_device_clocks_install(kRaiseClock, 1);
       dispatch_until_back(kProg);
       psx_device_clocks_install(nullptr, 0);
     };
     const std::vector<u32> cold = capture();
     const Outcome ref = run(Way::steps, cold, body);
-    ASSERT_TRUE(s_landed);
+    ASSERT_TRUE(s_raised);
     if (c.skips) ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended";
     const u64 skipped0 = g_interp_poll_passes_skipped;
     expect_same(run(Way::blocks_untraced, cold, body), ref, false, false);
