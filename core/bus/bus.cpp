@@ -4,6 +4,7 @@
 // Accesses near the end of a region wrap inside it, so a misaligned word or
 // half never leaves its array.
 #include "core/bus/bus.h"
+#include "core/bus/ram_store.h"
 #include "core/bus/store_watch.h"
 
 #include "core/interp/code_integrity.h"
@@ -28,11 +29,11 @@ alignas(8) static u8 s_ram[PSX_RAM_SIZE];
 alignas(8) static u8 s_scratchpad[PSX_SCRATCHPAD_SIZE];
 alignas(8) static u8 s_bios_rom[PSX_BIOS_ROM_SIZE];
 static u32 s_cache_ctrl = 0;
-static u32 *s_sr_ptr = nullptr;
 // Set while a recorded access runs, so its nested accesses are not recorded.
 static s32 s_ls_op_active = 0;
 
 u8 *const g_psx_ram = s_ram;
+u32 *g_psx_bus_sr = nullptr;
 u64 g_guest_store_count = 0;
 s32 g_psx_store_diag_armed = 0;
 u64 g_kseg2_ignored_reads = 0;
@@ -45,8 +46,8 @@ extern "C" void memory_clear_low_boot_scratch(void) {
   std::memset(s_ram, 0, 16);
   dirty_ram_note_host_write(0, 16);
 }
-extern "C" void memory_set_sr_ptr(u32 *sr) { s_sr_ptr = sr; }
-extern "C" u32 memory_get_sr(void) { return s_sr_ptr ? *s_sr_ptr : 0; }
+extern "C" void memory_set_sr_ptr(u32 *sr) { g_psx_bus_sr = sr; }
+extern "C" u32 memory_get_sr(void) { return g_psx_bus_sr ? *g_psx_bus_sr : 0; }
 
 namespace {
 
@@ -81,7 +82,7 @@ inline bool is_scratchpad(u32 a) { return (a & 0x1FFFFC00u) == 0x1F800000u; }
 inline bool is_expansion1(u32 a) { return (a & 0x1F800000u) == 0x1F000000u; }
 inline bool is_rom(u32 a) { return (a & 0x1FF80000u) == 0x1FC00000u; }
 inline bool is_io(u32 phys) { return phys - PSX_IO_BASE <= PSX_IO_LAST - PSX_IO_BASE; }
-inline bool cache_isolated() { return s_sr_ptr && (*s_sr_ptr & 0x10000u); }
+inline bool cache_isolated() { return g_psx_bus_sr && (*g_psx_bus_sr & 0x10000u); }
 
 template <unsigned N> u32 io_read(u32 P) {
   return N == 4 ? mmio_read32(P) : N == 2 ? mmio_read16(P) : mmio_read8(P);
@@ -161,14 +162,24 @@ template <unsigned N> __attribute__((noinline)) void note_store(u32 D, u32 v) {
   dirty_ram_note_cpu_store(D, N, v);
 }
 
-template <unsigned N> inline void ram_store(u32 D, u32 v) {
+// A store that is more than its bytes: one of the special words, or one a
+// note watches.
+template <unsigned N> __attribute__((noinline)) void ram_store_noted(u32 D, u32 v) {
   if (N == 4) {
-    if (__builtin_expect(D <= 15, 0) && drops_boot_scratch_store(D)) return;
-    if (__builtin_expect(v == 0x2000u, 0) && drops_card_event_reset(D)) return;
-    if (__builtin_expect(D == PSX_D44_OFFSET, 0)) d44_note(load_le<4>(s_ram, PSX_RAM_MASK, D), v);
+    if (D <= 15 && drops_boot_scratch_store(D)) return;
+    if (v == 0x2000u && drops_card_event_reset(D)) return;
+    if (D == PSX_D44_OFFSET) d44_note(load_le<4>(s_ram, PSX_RAM_MASK, D), v);
   }
   // Unwatched and undiagnosed, the notes would all return at once.
-  if (__builtin_expect(g_psx_store_diag_armed != 0 || dirty_ram_store_watched(D), 0)) note_store<N>(D, v);
+  if (g_psx_store_diag_armed != 0 || dirty_ram_store_watched(D)) note_store<N>(D, v);
+  store_le<N>(s_ram, PSX_RAM_MASK, D, v);
+}
+
+template <unsigned N> inline void ram_store(u32 D, u32 v) {
+  if (__builtin_expect(!psx_ram_store_offset_plain(D, v, N), 0)) {
+    ram_store_noted<N>(D, v);
+    return;
+  }
   store_le<N>(s_ram, PSX_RAM_MASK, D, v);
 }
 

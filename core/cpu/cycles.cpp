@@ -1,6 +1,7 @@
 #include "core/cpu/cycles.h"
 
 #include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles_synced.h"
 #include "core/bus/device_clocks.h"
 #include "core/cpu/device_schedule.h"
 #include "core/interp/dirty_ram.h"
@@ -132,6 +133,8 @@ extern "C" void psx_devices_service_to_now(void) {
 extern "C" void psx_cycles_watchdog_fire(void) { starvation_watchdog_check(); }
 
 extern "C" void psx_cycles_pc_sample_fire(void) { starvation_ring_pc_sample(); }
+
+extern "C" u64 psx_devices_synced_cycle(void) { return s_devices_synced_cycle; }
 
 extern "C" void psx_devices_mmio_sync(void) {
   psx_cyc_batch_flush();

@@ -32,7 +32,7 @@ s32 g_pczero_latched = 0;
 u32 g_pczero_addr = 0, g_pczero_ra = 0, g_pczero_in_exc = 0, g_pczero_dirty_safe = 0;
 u64 g_pczero_count = 0;
 
-static u64 s_last_dirty_irq_pump_insns = 0;
+u64 g_dirty_last_check_insns = 0;
 static u32 s_interp_entry_poll = 0;
 static int s_recursion_fired = 0;
 static PsxEnvCache s_env_recursion = PSX_ENV_CACHE_INIT;
@@ -45,7 +45,7 @@ extern "C" int dirty_ram_interp_is_active(void) { return g_dirty_interp_active; 
 extern "C" int psx_exec_phase(void) { return g_exec_phase; }
 
 extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {
-  s_last_dirty_irq_pump_insns = g_dirty_ram_insns_run;
+  g_dirty_last_check_insns = g_dirty_ram_insns_run;
   s_interp_entry_poll = 0;
 }
 
@@ -58,9 +58,9 @@ extern "C" s32 dirty_ram_recursion_limit(void) {
 }
 
 extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
-  const u64 gap = g_dirty_ram_insns_run - s_last_dirty_irq_pump_insns;
+  const u64 gap = g_dirty_ram_insns_run - g_dirty_last_check_insns;
   if (gap > g_dirty_pump_max_gap_insns) g_dirty_pump_max_gap_insns = gap;
-  s_last_dirty_irq_pump_insns = g_dirty_ram_insns_run;
+  g_dirty_last_check_insns = g_dirty_ram_insns_run;
   const u32 saved_safe = g_dirty_safe_resume_pc;
   interp_check_interrupts(cpu, resume_pc, site);
   g_dirty_safe_resume_pc = saved_safe;
@@ -71,7 +71,7 @@ extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
   }
 }
 
-static inline u64 insns_since_check(void) { return g_dirty_ram_insns_run - s_last_dirty_irq_pump_insns; }
+static inline u64 insns_since_check(void) { return g_dirty_ram_insns_run - g_dirty_last_check_insns; }
 
 extern "C" u64 dirty_ram_insns_since_check(void) { return insns_since_check(); }
 
@@ -87,7 +87,7 @@ static int entry_check(CPUState *cpu, u32 pc) {
   if (!psx_env_on_unless_0(&s_env_entry_poll, "PSX_DIRTY_ENTRY_POLL")) return 0;
   if (!deliverable_now(cpu) && (++s_interp_entry_poll & 63u) != 0) return 0;
   cpu->pc = pc;
-  s_last_dirty_irq_pump_insns = g_dirty_ram_insns_run;
+  g_dirty_last_check_insns = g_dirty_ram_insns_run;
   psx_check_interrupts(cpu);
   if (cpu->pc == 0) cpu->pc = pc;
   return cpu->pc != pc;

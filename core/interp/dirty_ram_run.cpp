@@ -7,7 +7,10 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_parts.h"
+#include "core/interp/interp_block_run_inline.h"
 #include "core/interp/interp_step.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "core/irq/irq_state.h"
 #include "core/hooks/overlay_loader.h"
@@ -38,10 +41,26 @@ extern "C" void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 ins
 }
 
 // A check at pc unless one already ran at this cycle for it; 1 when the run
-// must end (a bail, or the check moved control elsewhere).
-static int check_at(CPUState *cpu, u32 pc, s32 site) {
+// must end (a bail, or the check moved control elsewhere). The quiet case
+// of dirty_ram_check is here: with no load delay to commit and the batch
+// committed, nothing for the check to do but count itself. *full is set
+// when the whole check ran.
+static inline int check_at(CPUState *cpu, u32 pc, s32 site, int *full = nullptr) {
   cpu->pc = pc;
-  if (!psx_interrupts_checked_at_current_cycle(pc)) dirty_ram_check(cpu, pc, site);
+  if (g_irq.last_interrupt_check_cycle == psx_get_cycle_count() && same_pc(g_irq.last_interrupt_check_pc, pc))
+    return g_psx_call_bail;
+  if (!g_interp_ld_armed) {
+    psx_cyc_batch_flush();
+    if (psx_irq_quiet(cpu)) {
+      --g_irq_quiet_left;
+      const u64 gap = g_dirty_ram_insns_run - g_dirty_last_check_insns;
+      if (gap > g_dirty_pump_max_gap_insns) g_dirty_pump_max_gap_insns = gap;
+      g_dirty_last_check_insns = g_dirty_ram_insns_run;
+      return g_psx_call_bail;
+    }
+  }
+  if (full) *full = 1;
+  dirty_ram_check(cpu, pc, site);
   return g_psx_call_bail || !same_pc(cpu->pc, pc);
 }
 
@@ -64,7 +83,37 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
   const u32 entry_pc = pc, entry_ra = cpu->gpr[31], entry_sp = cpu->gpr[29];
   const int started_low = (pc & 0x1FFFFFFFu) < 0x10000u;
   const int started_in_text = psx_game_address_in_text(pc);
+  // Game text hands off to its translation at every instruction: it runs
+  // one instruction at a time.
+  const int blocks = !started_in_text && started_dirty;
   u64 n = 0;
+  int full = 0;
+  // The checks of a transfer to cpu->pc: true when the run goes on there.
+  const auto goes_on = [&]() -> bool {
+    const u32 target = cpu->pc;
+    full = 0;
+    if (g_psx_call_bail) return false;
+    if (g_rfe_escape_pending) psx_rfe_escape_check(cpu), full = 1;
+    if (target != 0 && check_at(cpu, target, SITE_TRANSFER, &full)) return false;
+    const u32 ta = target & 0x1FFFFFFFu;
+    if (started_low || target == 0 || same_pc(target, stop_pc) || ta < 0x10000u || !dirty_ram_is_dirty(ta)) {
+      cpu->pc = target;
+      return false;
+    }
+    if (native_takes(cpu, target, started_in_text)) {
+      ++g_dirty_ram_native_handoffs;
+      return false;
+    }
+    pc = target;
+    return true;
+  };
+  // A block's branch: the checks above, and the next block straight away
+  // where nothing but the quiet check ran.
+  const auto edge = [&](InterpBlockRun *r) -> s64 {
+    n += r->steps;
+    if (!goes_on()) return -1;
+    return full || n >= DIRTY_RUN_GUARD ? 0 : (s64)(DIRTY_RUN_GUARD - n);
+  };
   for (;;) {
     if (n >= DIRTY_RUN_GUARD) {
       // A run that never leaves yields; the dispatcher re-enters at the pc reached.
@@ -76,10 +125,25 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
       if (dirty_ram_insns_since_check() >= DIRTY_PUMP_INTERVAL) dirty_ram_check(cpu, pc, SITE_GUARD);
       break;
     }
-    u32 next = pc + 4;
-    const InterpOp *op = interp_op_at(pc);
-    const u32 word = op->word;
-    const int moved = interp_execute_op(cpu, pc, op, &next);
+    u32 next = pc + 4, word = 0;
+    InterpBlockRun run;
+    const int block =
+        blocks ? interp_block_chain(cpu, pc, stop_pc, (u32)(DIRTY_RUN_GUARD - n), &run, edge) : INTERP_BLOCK_NONE;
+    if (block == INTERP_BLOCK_ENDED) break;
+    if (block == INTERP_BLOCK_AGAIN) continue;
+    int moved;
+    if (block == INTERP_BLOCK_NONE) {
+      const InterpOp *op = interp_op_at(pc);
+      word = op->word;
+      moved = interp_execute_op(cpu, pc, op, &next);
+    } else {
+      // The block's steps counted themselves; its last one stands for the
+      // step below (a block holds no instruction the checks after a
+      // sequential step look at).
+      n += run.steps;
+      moved = block == INTERP_BLOCK_MOVED;
+      if (!moved) next = run.next;
+    }
     if (g_unsupported_seen) {
       if (n == 0) return 0;
       ++g_dirty_ram_unsupported_midblock;
@@ -94,24 +158,13 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
       dirty_ram_end_run(cpu, entry, n);
       return 1;
     }
-    ++n;
-    ++g_dirty_ram_insns_run;
-    if (!moved) software_irq_check(cpu, word, next);
+    if (block == INTERP_BLOCK_NONE) {
+      ++n;
+      ++g_dirty_ram_insns_run;
+      if (!moved) software_irq_check(cpu, word, next);
+    }
     if (moved) {
-      const u32 target = cpu->pc;
-      if (g_psx_call_bail) break;
-      if (g_rfe_escape_pending) psx_rfe_escape_check(cpu);
-      if (target != 0 && check_at(cpu, target, SITE_TRANSFER)) break;
-      const u32 ta = target & 0x1FFFFFFFu;
-      if (started_low || target == 0 || same_pc(target, stop_pc) || ta < 0x10000u || !dirty_ram_is_dirty(ta)) {
-        cpu->pc = target;
-        break;
-      }
-      if (native_takes(cpu, target, started_in_text)) {
-        ++g_dirty_ram_native_handoffs;
-        break;
-      }
-      pc = target;
+      if (!goes_on()) break;
       continue;
     }
     if (started_in_text && psx_game_text_native_ok_full(next) && interp_enter_compiled(cpu, next)) {

@@ -32,6 +32,8 @@ extern u32 g_pczero_addr, g_pczero_ra, g_pczero_in_exc, g_pczero_dirty_safe;
 // An interrupt check this dispatch asks for, with resume_pc published; a
 // check that leaves pc 0 gets resume_pc back.
 void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site);
+// g_dirty_ram_insns_run at the last check this dispatch asked for.
+extern u64 g_dirty_last_check_insns;
 u64 dirty_ram_insns_since_check(void);
 // Every end of a run: counted, its instructions added to the entry, the
 // chain target set and a pending load committed.

@@ -28,6 +28,11 @@ extern s32 g_mixed_depth;
 typedef void (*InterpTraceFn)(u32 kind, u32 address, u32 value, u32 pc);
 extern InterpTraceFn g_interp_trace;
 
+// Test switch: when set, the interpreter runs every instruction by itself,
+// as the block runs must equal (interp_block.h), instead of a block at a
+// time on the record.
+extern s32 g_interp_per_instruction;
+
 // Executes the instruction `word` fetched at pc. 0: sequential flow, the next
 // pc in *next_pc (pc + 4, or the link after a call that came back); 1:
 // control moved, the new pc in cpu->pc.

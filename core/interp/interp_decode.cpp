@@ -1,5 +1,7 @@
 #include "core/interp/interp_decode.h"
 
+#include "core/interp/interp_block.h"
+
 InterpOp g_interp_ops[INTERP_OPS];
 
 // Registers an instruction names, for the interlock step: 1 rs, 2 rt, 4 rd,
@@ -123,6 +125,7 @@ extern "C" void interp_decode(InterpOp *d, u32 pc, u32 w) {
 
 extern "C" void interp_decode_forget(u32 a, u32 len) {
   if (len == 0) return;
+  interp_block_forget(a, len);
   // All entries, or the words of the span: an entry's slot is its pc's word
   // index, whatever the segment or mirror.
   const u32 words = (len + (a & 3u) + 3u) / 4u;

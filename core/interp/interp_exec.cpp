@@ -18,6 +18,7 @@
 
 u64 g_dirty_ram_insns_run = 0;
 InterpTraceFn g_interp_trace = nullptr;
+s32 g_interp_per_instruction = 0;
 
 extern "C" u32 fetch_word_beyond_ram(u32 phys) {
   if (phys - 0x1FC00000u < PSX_BIOS_ROM_SIZE) {

@@ -3,6 +3,7 @@
 #include "core/interp/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_block_run_inline.h"
 #include "core/interp/interp_step.h"
 
 extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {
@@ -10,7 +11,28 @@ extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {
   g_unsupported_seen = 0;
   const s32 phase = g_exec_phase;
   g_exec_phase = 1;
-  while (n < limit && pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0) {
+  if (limit > 0xFFFFFFFFu) limit = 0xFFFFFFFFu; // blocks count their steps in 32 bits
+  const auto more = [&] { return n < limit && pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0; };
+  const auto budget = [&] { return (u32)(limit - n); };
+  while (more()) {
+    InterpBlockRun run;
+    const auto edge = [&](InterpBlockRun *r) -> s64 {
+      n += r->steps;
+      pc = cpu->pc;
+      return pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0 ? (s64)(limit - n) : 0;
+    };
+    const int block = interp_block_chain_counted_first(cpu, pc, stop_pc, budget(), &run, edge);
+    if (block == INTERP_BLOCK_AGAIN) continue;
+    if (block != INTERP_BLOCK_NONE) {
+      n += run.steps;
+      if (block == INTERP_BLOCK_NEXT) {
+        pc = run.next;
+        continue;
+      }
+      pc = cpu->pc;
+      if (g_unsupported_seen || g_psx_call_bail) break;
+      continue;
+    }
     u32 next;
     ++n;
     ++g_dirty_ram_insns_run;

@@ -237,12 +237,13 @@ struct GuestHarness::Outcome {
   bool log_full; // loads and GTE commands included
   u64 cycles;
   bool spun;
+  bool by_steps;
 };
 
 static std::vector<u8> bytes_of(const u8 *p, u32 n) { return std::vector<u8>(p, p + n); }
 
-GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<void(RunMode)> &body) {
-  SCOPED_TRACE(std::string("run mode: ") + run_mode_name(mode));
+GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<void(RunMode)> &body, bool by_steps) {
+  SCOPED_TRACE(std::string("run mode: ") + run_mode_name(mode) + (by_steps ? ", one instruction at a time" : ""));
   for (auto &s : stubs_) s.second.calls.clear();
   for (auto &k : kernel_) k.second.calls.clear();
   stores_.clear();
@@ -270,10 +271,12 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   }
   const u64 start = psx_get_cycle_count();
   log_start_ = start;
+  g_interp_per_instruction = by_steps;
   body(mode);
+  g_interp_per_instruction = 0;
   Outcome out{mode, cpu, bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE),
               bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_, stub_log_, log_,
-              log_full_, psx_get_cycle_count() - start, spun_};
+              log_full_, psx_get_cycle_count() - start, spun_, by_steps};
   logging_ = false;
   trace_for(RunMode::straight);
   g_xl_leave_at_checks = 0;
@@ -293,7 +296,9 @@ template <class T> static int first_difference(const T *a, const T *b, size_t n)
 
 static std::string describe(const LogEntry *e);
 static bool same_entry(const LogEntry &a, const LogEntry &b);
-static std::string first_stub_difference(const std::vector<StubArgs> &s, const std::vector<StubArgs> &o);
+// `ref` and `here` name the two runs in the message.
+static std::string first_stub_difference(const std::vector<StubArgs> &s, const std::vector<StubArgs> &o,
+                                        const char *ref = "straight", const char *here = "here");
 
 // Where two runs of the same accesses first part in time: the first access
 // made at another cycle, or nothing when the logs differ before or none does.
@@ -343,7 +348,8 @@ static std::string stub_name(const StubArgs &c) {
 
 // The first call the two runs made differently: another callee or return
 // address, another argument, or a call one run made and the other did not.
-static std::string first_stub_difference(const std::vector<StubArgs> &s, const std::vector<StubArgs> &o) {
+static std::string first_stub_difference(const std::vector<StubArgs> &s, const std::vector<StubArgs> &o,
+                                        const char *ref, const char *here) {
   std::ostringstream m;
   const size_t n = std::min(s.size(), o.size());
   for (size_t i = 0; i < n; ++i) {
@@ -351,23 +357,23 @@ static std::string first_stub_difference(const std::vector<StubArgs> &s, const s
     if (a == b) continue;
     m << "the stub calls differ first at call " << i << ": ";
     if (a.address != b.address || a.fn != b.fn || a.kernel != b.kernel || a.ra != b.ra) {
-      m << "straight " << stub_name(a) << ", here " << stub_name(b);
+      m << ref << " " << stub_name(a) << ", " << here << " " << stub_name(b);
       return m.str();
     }
     m << stub_name(a) << std::hex;
     for (int r = 0; r < 4; ++r)
       if (a.a[r] != b.a[r]) {
-        m << " got a" << r << " = 0x" << a.a[r] << " straight, 0x" << b.a[r] << " here";
+        m << " got a" << r << " = 0x" << a.a[r] << " " << ref << ", 0x" << b.a[r] << " " << here;
         return m.str();
       }
     for (size_t w = 0; w < a.stack.size(); ++w)
       if (a.stack[w] != b.stack[w]) {
         m << " got the stack word at sp + " << std::dec << 16 + 4 * w << std::hex << " = 0x" << a.stack[w]
-          << " straight, 0x" << b.stack[w] << " here";
+          << " " << ref << ", 0x" << b.stack[w] << " " << here;
         return m.str();
       }
   }
-  m << "the stub calls differ: " << s.size() << " straight, " << o.size() << " here";
+  m << "the stub calls differ: " << s.size() << " " << ref << ", " << o.size() << " " << here;
   if (n < s.size()) m << ", the first missing " << stub_name(s[n]);
   if (n < o.size()) m << ", the first extra " << stub_name(o[n]);
   return m.str();
@@ -421,6 +427,50 @@ void GuestHarness::compare_logs(const Outcome &r, const Outcome &o) {
   }
 }
 
+// Both runs are the interpreter's, through the same checks at the same
+// transfers: nothing may differ, not even after an endless loop.
+void GuestHarness::compare_steps(const Outcome &b, const Outcome &s) {
+  SCOPED_TRACE("run mode: interpreted a block at a time against one instruction at a time");
+  const struct {
+    const char *what;
+    const u32 *a, *b;
+    size_t n;
+  } words[] = {{"general register", s.cpu.gpr, b.cpu.gpr, 32},   {"HI", &s.cpu.hi, &b.cpu.hi, 1},
+               {"LO", &s.cpu.lo, &b.cpu.lo, 1},                   {"COP0 register", s.cpu.cop0, b.cpu.cop0, 32},
+               {"GTE data register", s.cpu.gte_data, b.cpu.gte_data, 32},
+               {"GTE control register", s.cpu.gte_ctrl, b.cpu.gte_ctrl, 32}};
+  for (const auto &w : words) {
+    const int i = first_difference(w.a, w.b, w.n);
+    EXPECT_EQ(i, -1) << w.what << " " << i << ": by steps 0x" << std::hex << w.a[i < 0 ? 0 : i] << ", by blocks 0x"
+                     << w.b[i < 0 ? 0 : i];
+  }
+  EXPECT_EQ(first_difference(s.cpu.load_stall, b.cpu.load_stall, sizeof s.cpu.load_stall), -1) << "the load counts";
+  EXPECT_EQ(s.cpu.load_sink, b.cpu.load_sink);
+  EXPECT_EQ(s.cpu.last_load_reg, b.cpu.last_load_reg);
+  EXPECT_EQ(s.cpu.pending_load_reg, b.cpu.pending_load_reg);
+  EXPECT_EQ(s.cpu.pending_latency, b.cpu.pending_latency);
+  const int r = first_difference(s.ram.data(), b.ram.data(), s.ram.size());
+  EXPECT_EQ(r, -1) << "RAM differs first at 0x" << std::hex << r;
+  const int sp = first_difference(s.scratch.data(), b.scratch.data(), s.scratch.size());
+  EXPECT_EQ(sp, -1) << "the scratchpad differs first at 0x" << std::hex << sp;
+  EXPECT_TRUE(s.stores == b.stores) << "the stores differ";
+  EXPECT_TRUE(s.loads == b.loads) << "the loads differ";
+  EXPECT_TRUE(s.gte == b.gte) << "the GTE commands differ";
+  if (s.stubs != b.stubs) ADD_FAILURE() << first_stub_difference(s.stubs, b.stubs, "by steps", "by blocks");
+  EXPECT_EQ(s.spun, b.spun);
+  EXPECT_EQ(s.cycles, b.cycles) << "the cycles differ";
+  const size_t n = std::max(s.log.size(), b.log.size());
+  for (size_t i = 0; i < n; ++i) {
+    const LogEntry *x = i < s.log.size() ? &s.log[i] : nullptr, *y = i < b.log.size() ? &b.log[i] : nullptr;
+    if (x && y && x->kind == y->kind && x->access == y->access && x->cycle == y->cycle) continue;
+    const u32 pc = y ? y->access.pc : x->access.pc;
+    ADD_FAILURE() << "the accesses differ first at entry " << i << " (pc 0x" << std::hex << pc << "): by steps "
+                  << describe(x) << std::dec << (x ? " at cycle " + std::to_string(x->cycle) : "")
+                  << ", by blocks " << describe(y) << (y ? " at cycle " + std::to_string(y->cycle) : "");
+    return;
+  }
+}
+
 void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
   const CPUState start = cpu;
   const std::vector<u8> ram = bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE);
@@ -457,6 +507,20 @@ void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
     restore(true);
     warm.push_back(run_mode(mode, body));
     if (spent_) return;
+  }
+  // The interpreter one instruction at a time, cold and warm as its run of
+  // blocks.
+  std::vector<Outcome> steps;
+  if (!listings_.empty()) {
+    restore(false);
+    steps.push_back(run_mode(RunMode::interpreted, body, true));
+    if (spent_) return;
+    restore(true);
+    steps.push_back(run_mode(RunMode::interpreted, body, true));
+    if (spent_) return;
+    compare_steps(cold[3], steps[0]);
+    SCOPED_TRACE("the instruction cache warm");
+    compare_steps(warm[3], steps[1]);
   }
   // The interpreted run against a translated one that logged every access.
   const auto traced = [](const std::vector<Outcome> &runs, const Outcome &o) -> const Outcome & {

@@ -21,7 +21,8 @@ constexpr u32 kSentinelRa = 0x80F0F000u;
 // every interrupt check leaves the function and the dispatcher re-enters it;
 // leave_at_blocks: every block start leaves too, fall-through edges
 // included; interpreted: the guest instructions of the loaded listings run
-// by the interpreter instead of the translations.
+// by the interpreter instead of the translations (a block at a time, and
+// again one instruction at a time, which must agree in everything).
 enum class RunMode { straight, resume_everywhere, leave_at_blocks, interpreted };
 const char *run_mode_name(RunMode mode);
 
@@ -119,7 +120,9 @@ class GuestHarness : public core_test::DispatchTest {
   // than the straight run of the same cache state (cycles are not compared
   // after an endless loop). Interpreted when a listing is loaded: its loads,
   // stores and GTE commands must then come in the order of a translated
-  // run's, entry by entry.
+  // run's, entry by entry; and the interpreter's runs of blocks must match
+  // its runs of one instruction at a time in everything, the clock at every
+  // access included.
   void in_all_modes(const std::function<void(RunMode)> &body);
 
   // Loads the guest instructions of a listing (the routine as the guest
@@ -199,9 +202,12 @@ class GuestHarness : public core_test::DispatchTest {
   // stub, a stop or a fake kernel call answers it).
   bool served(u32 address);
   void run_guest(u32 address, u32 return_address);
-  Outcome run_mode(RunMode mode, const std::function<void(RunMode)> &body);
+  // by_steps: the interpreted mode one instruction at a time.
+  Outcome run_mode(RunMode mode, const std::function<void(RunMode)> &body, bool by_steps = false);
   // `traced`: the translated run whose access log times the other's.
   void compare(const Outcome &straight, const Outcome &other, const Outcome &traced);
+  // The interpreted run of blocks against the one of single instructions.
+  void compare_steps(const Outcome &blocks, const Outcome &steps);
 
   // The interpreted mode's back end: every address reached runs through the
   // interpreter, with the harness's stubs, stops and budget.

@@ -1,6 +1,7 @@
 // The interpreted run mode: a back end whose dispatch runs every address
-// through the interpreter, one instruction at a time, so the guest words of
-// a listing give the results the translation must give. Every transfer
+// through the interpreter, a block at a time where one runs (one
+// instruction at a time under g_interp_per_instruction), so the guest words
+// of a listing give the results the translation must give. Every transfer
 // meets the harness's stubs, stops and step budget as a dispatcher turn
 // would; calls out of interpreted code come back here through the nested
 // dispatch entry. Interrupts come where translated code takes them: at the
@@ -11,6 +12,7 @@
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/dirty_ram.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_block_run.h"
 #include "core/irq/irq.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +84,9 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
       }
     }
     u32 next = pc + 4;
-    const int moved = exec_one_fetched(&cpu, pc, fetch_word(pc), &next);
+    // A block at a time where one runs: no check below looks between the
+    // instructions of a block.
+    const int moved = interp_block_exec(&cpu, pc, return_address, &next);
     if (g_unsupported_seen) {
       ADD_FAILURE() << "the interpreter refused 0x" << std::hex << g_unsupported_insn << " at 0x"
                     << g_unsupported_pc << ": " << g_unsupported_reason;

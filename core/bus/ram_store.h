@@ -1,0 +1,42 @@
+// The plain RAM store: what the bus's write accessors do with a store into
+// RAM that no recorder, diagnostic or page watch sees, with the cache not
+// isolated and none of the words the bus treats apart. The bus takes it
+// first; the interpreter inlines it.
+#pragma once
+
+#include "core/bus/bus.h"
+#include "core/bus/store_watch.h"
+#include "core/hle/d44_ring.h"
+#include "core/hooks/overlay_loader.h"
+#include "core/interp/code_integrity.h"
+#include "core/replay/datashard.h"
+#include "core/replay/lockstep.h"
+
+#include <string.h>
+
+PSX_EXTERN_C_BEGIN
+
+// The SR whose isolate-cache bit drops stores (memory_set_sr_ptr); null
+// while none is given.
+extern u32 *g_psx_bus_sr;
+
+// A store of `width` bytes at RAM offset d that is nothing but its bytes.
+PSX_INLINE int psx_ram_store_offset_plain(u32 d, u32 v, u32 width) {
+  if (width == 4 && (d <= 15u || v == 0x2000u || d == PSX_D44_OFFSET)) return 0;
+  return !g_psx_store_diag_armed && !dirty_ram_store_watched(d);
+}
+
+// The whole store at guest address a, when plain: counted and written, 1.
+// 0, with nothing done, when it must go through the accessor.
+PSX_INLINE int psx_ram_store_plain(u32 a, u32 v, u32 width) {
+  if ((a & 0x1F800000u) || a >= 0xC0000000u) return 0;
+  if ((g_ls_mode | g_ds_recording) || g_overlay_flush_pending_cycles) return 0;
+  if (g_psx_bus_sr && (*g_psx_bus_sr & 0x10000u)) return 0;
+  const u32 d = a & PSX_RAM_MASK;
+  if (!psx_ram_store_offset_plain(d, v, width)) return 0;
+  ++g_guest_store_count;
+  memcpy(g_psx_ram + d, &v, width);
+  return 1;
+}
+
+PSX_EXTERN_C_END

@@ -1,0 +1,471 @@
+// Interpreted RAM code a block at a time against the same code run one
+// instruction at a time, from the same machine: registers, the load state,
+// RAM and the scratchpad, the clock, and every load and store in order with
+// the clock at each must agree. Blocks run once with the bus's own
+// accessors (the inline stores) and once with stores logged through
+// accessors of the test's (the stores out of line).
+#include "core/bus/bus.h"
+#include "core/bus/device_clocks.h"
+#include "core/cpu/cycles.h"
+#include "core/cpu/icache.h"
+#include "core/diag/debug_state.h"
+#include "core/interp/code_integrity.h"
+#include "core/interp/dirty_ram.h"
+#include "core/interp/interp_block_run.h"
+#include "core/irq/irq.h"
+#include "core/irq/irq_regs.h"
+#include "tests/core/interp/interp_fixture.h"
+#include "tests/support/mips_asm.h"
+#include "tests/support/test_env.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace core_test {
+namespace {
+
+// Past the fixture's game text: run-time code, interpreted a block at a time.
+constexpr u32 kProg = 0x80160000u, kData = 0x80180000u, kKernelProg = 0x80008000u;
+
+// One load (width 1, 2, 4) or store (width | 8) with the clock then.
+struct Access {
+  u32 kind, address, value, pc;
+  u64 cycle;
+  bool operator==(const Access &) const = default;
+};
+
+struct Outcome {
+  CPUState cpu;
+  std::vector<u8> ram, scratch;
+  u64 cycles;
+  std::vector<Access> log;
+};
+
+// blocks_untraced: no access trace, so polling loops may skip their passes.
+enum class Way { steps, blocks, blocks_logging_stores, blocks_untraced };
+
+class InterpBlock : public InterpTest {
+ protected:
+  void SetUp() override {
+    InterpTest::SetUp();
+    for (int r = 1; r < 32; ++r) cpu.gpr[r] = 0x5EED0000u | (u32)r;
+    cpu.gpr[29] = 0x801FFF00u;
+  }
+  void TearDown() override {
+    g_interp_trace = nullptr;
+    g_interp_per_instruction = 0;
+    psx_device_clocks_install(nullptr, 0);
+    InterpTest::TearDown();
+  }
+
+  static std::vector<Access> *s_log;
+  static void log(u32 kind, u32 a, u32 v, u32 pc) { s_log->push_back({kind, a, v, pc, psx_get_cycle_count()}); }
+  static void store_word(u32 a, u32 v) { log(8 | 4, a, v, g_debug_last_store_pc), psx_write_word(a, v); }
+  static void store_half(u32 a, u32 v) { log(8 | 2, a, v, g_debug_last_store_pc), psx_write_half(a, v); }
+  static void store_byte(u32 a, u32 v) { log(8 | 1, a, v, g_debug_last_store_pc), psx_write_byte(a, v); }
+
+  // `body` run from the machine as the test set it up, each way, with the
+  // instruction cache's tags `tags`.
+  Outcome run(Way way, const std::vector<u32> &tags, const std::function<void()> &body) {
+    cpu = start_;
+    std::memcpy(memory_get_ram_ptr(), ram_.data(), ram_.size());
+    std::memcpy(memory_get_scratchpad_ptr(), scratch_.data(), scratch_.size());
+    dirty_ram_note_host_write(0, PSX_RAM_SIZE);
+    dirty_ram_set_bitmap_words(dirty_, DIRTY_RAM_BITMAP_WORDS);
+    std::memcpy(g_dirty_ram_exec_pc_bitmap, exec_.data(), sizeof g_dirty_ram_exec_pc_bitmap);
+    std::memcpy(g_dirty_ram_exec_page_bitmap, exec_pages_.data(), sizeof g_dirty_ram_exec_page_bitmap);
+    std::memcpy(g_psx_icache_tv, tags.data(), sizeof g_psx_icache_tv);
+    dirty_ram_ld_delay_discard();
+    psx_cycles_reset_for_boot();
+    dirty_ram_irq_ambient_resync_after_restore(); // the entry checks counted from the start
+    interrupts_init();
+    psx_irq_set_cause_ptr(&cpu.cop0[13]);
+    g_unsupported_seen = 0;
+    g_debug_last_store_pc = 0;
+    std::vector<Access> entries;
+    s_log = &entries;
+    g_interp_trace = way == Way::blocks_untraced ? nullptr : log;
+    g_interp_per_instruction = way == Way::steps;
+    if (way == Way::steps || way == Way::blocks_logging_stores) {
+      cpu.write_word = store_word;
+      cpu.write_half = store_half;
+      cpu.write_byte = store_byte;
+    }
+    const u64 blocks0 = g_interp_blocks_on_record;
+    body();
+    on_record_ += g_interp_blocks_on_record - blocks0;
+    g_interp_trace = nullptr;
+    g_interp_per_instruction = 0;
+    cpu.write_word = psx_write_word, cpu.write_half = psx_write_half, cpu.write_byte = psx_write_byte;
+    Outcome o{cpu, {}, {}, psx_get_cycle_count(), entries};
+    o.ram.assign(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
+    o.scratch.assign(memory_get_scratchpad_ptr(), memory_get_scratchpad_ptr() + PSX_SCRATCHPAD_SIZE);
+    return o;
+  }
+
+  static std::string describe(const Access &a) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%u [%08X] %08X pc %08X at %llu", a.kind & 8 ? "store" : "load", a.kind & 7,
+                  a.address, a.value, a.pc, (unsigned long long)a.cycle);
+    return text;
+  }
+
+  // The machine alike; the accesses too where `accesses`.
+  void expect_same(const Outcome &o, const Outcome &ref, bool stores_logged, bool accesses = true) {
+    EXPECT_EQ(std::memcmp(o.cpu.gpr, ref.cpu.gpr, sizeof ref.cpu.gpr), 0) << "the registers";
+    EXPECT_EQ(o.cpu.pc, ref.cpu.pc);
+    EXPECT_EQ(o.cpu.hi, ref.cpu.hi);
+    EXPECT_EQ(o.cpu.lo, ref.cpu.lo);
+    EXPECT_EQ(std::memcmp(o.cpu.cop0, ref.cpu.cop0, sizeof ref.cpu.cop0), 0) << "COP0";
+    EXPECT_EQ(std::memcmp(o.cpu.load_stall, ref.cpu.load_stall, sizeof ref.cpu.load_stall), 0) << "load_stall";
+    EXPECT_EQ(o.cpu.load_sink, ref.cpu.load_sink);
+    EXPECT_EQ(o.cpu.last_load_reg, ref.cpu.last_load_reg);
+    EXPECT_EQ(o.cpu.pending_load_reg, ref.cpu.pending_load_reg);
+    EXPECT_EQ(o.cpu.pending_latency, ref.cpu.pending_latency);
+    EXPECT_EQ(o.cpu.muldiv_ready_cycle, ref.cpu.muldiv_ready_cycle);
+    EXPECT_EQ(o.cycles, ref.cycles) << "the clock";
+    EXPECT_TRUE(o.ram == ref.ram) << "RAM";
+    EXPECT_TRUE(o.scratch == ref.scratch) << "the scratchpad";
+    if (!accesses) return;
+    std::vector<Access> want = ref.log;
+    if (!stores_logged) std::erase_if(want, [](const Access &a) { return a.kind & 8; });
+    const size_t n = std::min(want.size(), o.log.size());
+    size_t i = 0;
+    while (i < n && o.log[i] == want[i]) ++i;
+    EXPECT_EQ(i, want.size()) << "the accesses differ first at entry " << i << " of " << want.size()
+                              << (i < n ? ": " + describe(o.log[i]) + " against " + describe(want[i]) : "");
+    EXPECT_EQ(o.log.size(), want.size());
+  }
+
+  // The machine every run starts from, as it stands; returns the
+  // instruction cache's tags.
+  std::vector<u32> capture() {
+    start_ = cpu;
+    ram_.assign(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
+    scratch_.assign(memory_get_scratchpad_ptr(), memory_get_scratchpad_ptr() + PSX_SCRATCHPAD_SIZE);
+    for (u32 i = 0; i < DIRTY_RAM_BITMAP_WORDS; ++i) dirty_[i] = dirty_ram_get_bitmap_word(i);
+    exec_.assign(g_dirty_ram_exec_pc_bitmap, g_dirty_ram_exec_pc_bitmap + DIRTY_RAM_PC_BITMAP_WORDS);
+    exec_pages_.assign(g_dirty_ram_exec_page_bitmap, g_dirty_ram_exec_page_bitmap + DIRTY_RAM_BITMAP_WORDS);
+    return std::vector<u32>(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+  }
+
+  // Every way from the same machine, cold and then warm (the instruction
+  // cache as the cold run left it); one instruction at a time is the
+  // reference. Returns its cold outcome; on_record_ counts the blocks run on
+  // their records meanwhile.
+  Outcome expect_alike(const std::function<void()> &body) {
+    const std::vector<u32> cold = capture();
+    const Outcome ref = run(Way::steps, cold, body);
+    const std::vector<u32> warm(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+    const Outcome ref_warm = run(Way::steps, warm, body);
+    for (Way way : {Way::blocks, Way::blocks_logging_stores}) {
+      SCOPED_TRACE(way == Way::blocks ? "blocks" : "blocks, stores logged");
+      expect_same(run(way, cold, body), ref, way != Way::blocks);
+      SCOPED_TRACE("warm");
+      expect_same(run(way, warm, body), ref_warm, way != Way::blocks);
+    }
+    return ref;
+  }
+
+  // The code at pc through the dirty-RAM dispatch, as the dispatcher runs
+  // it, until it reaches the sentinel return address or pc 0, or until the
+  // clock passes `budget` (a program that spins: the runs yield at the same
+  // instructions either way).
+  void dispatch_until_back(u32 pc, u64 budget = 4000000) {
+    cpu.gpr[31] = kSentinel;
+    psx_devices_mmio_sync(); // the next device deadline known, as in a running machine
+    for (int turns = 0; turns < 100000 && pc != 0 && pc != kSentinel && !g_unsupported_seen &&
+                        psx_get_cycle_count() < budget;
+         ++turns) {
+      if (!dirty_ram_dispatch(&cpu, pc, kSentinel)) break;
+      pc = cpu.pc;
+    }
+  }
+
+  static constexpr u32 kSentinel = 0x801F0000u;
+  CPUState start_{};
+  std::vector<u8> ram_, scratch_;
+  std::vector<u32> exec_, exec_pages_;
+  u32 dirty_[DIRTY_RAM_BITMAP_WORDS] = {};
+  u64 on_record_ = 0;
+};
+
+std::vector<Access> *InterpBlock::s_log = nullptr;
+
+// Every program of the core's, the overlay tests' and the benchmarks'
+// listings, from registers and data it may read (a3 a routine that
+// returns): whatever it does, both ways do it alike.
+TEST_F(InterpBlock, EveryProgramOfTheListingsRunsAlikeBothWays) {
+  const std::filesystem::path here = psx_test::source_dir(__FILE__);
+  const std::filesystem::path dirs[] = {PSX_CORE_ASM_DIR, here / "../../overlay/asm", here / "../../../bench/asm"};
+  constexpr u32 kCallee = kProg + 0x8000u;
+  int programs = 0;
+  for (const auto &dir : dirs) {
+    for (const auto &file : std::filesystem::directory_iterator(dir)) {
+      if (file.path().extension() != ".s") continue;
+      SCOPED_TRACE(file.path().filename().string());
+      const psx_test::MipsProgram p = psx_test::assemble_mips(file.path(), kProg);
+      ASSERT_EQ(p.error, "");
+      std::memset(memory_get_ram_ptr() + (kProg & PSX_RAM_MASK), 0xFF, 0x10000); // erased past the program
+      for (size_t i = 0; i < p.words.size(); ++i) put_word(kProg + 4 * (u32)i, p.words[i]);
+      for (u32 i = 0; i < 1024; ++i) put_word(kData + 4 * i, i * 0x9E3779B9u);
+      put_word(kCallee, 0x03E00008u); // jr ra
+      put_word(kCallee + 4, 0x24420001u); // addiu v0, v0, 1
+      cpu.gpr[4] = kData, cpu.gpr[5] = 16, cpu.gpr[6] = kData + 0x800, cpu.gpr[7] = kCallee;
+      expect_alike([&] { dispatch_until_back(kProg); });
+      ++programs;
+    }
+  }
+  EXPECT_GT(programs, 10);
+  EXPECT_GT(on_record_, 0u) << "blocks ran on their records";
+}
+
+// sw over the word two instructions on in the same block: the new word runs.
+TEST_F(InterpBlock, AStoreIntoTheRunningBlockIsRunAsItNowStands) {
+  const u32 words[] = {
+      0x3C088016u, // lui t0, 0x8016
+      0xAD090010u, // sw t1, 16(t0): over the word at kProg + 16
+      0x00000000u, // nop
+      0x00000000u, // nop
+      0x24020001u, // addiu v0, zero, 1 (the one stored over)
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  for (u32 i = 0; i < 7; ++i) put_word(kProg + 4 * i, words[i]);
+  cpu.gpr[9] = 0x24020007u; // addiu v0, zero, 7
+  const Outcome ref = expect_alike([&] { dispatch_until_back(kProg); });
+  EXPECT_EQ(ref.cpu.gpr[2], 7u);
+  EXPECT_GT(on_record_, 0u);
+}
+
+// A loop that rewrites an instruction of its own body before the next turn.
+TEST_F(InterpBlock, CodeThatRewritesItselfRunsAsItNowStands) {
+  const u32 end = load_program("patch_self.s", kProg);
+  (void)end;
+  cpu.gpr[4] = kProg + 8;   // the addiu that counts
+  cpu.gpr[5] = 0x24420100u; // addiu v0, v0, 0x100
+  const Outcome ref = expect_alike([&] { dispatch_until_back(kProg); });
+  EXPECT_EQ(ref.cpu.gpr[2], 0x101u);
+  EXPECT_GT(on_record_, 0u);
+}
+
+// A device event in the middle of a run writes new code over the loop that
+// runs, as the DMA engine writes RAM: each word through the bus and marked
+// as code. The loop's next turn runs what landed.
+u64 s_dma_at = 0;
+bool s_dma_done = false;
+u32 dma_cycles(void) {
+  if (s_dma_done) return 0xFFFFFFFFu;
+  const u64 now = psx_cycle_count;
+  return now >= s_dma_at ? 1u : (u32)(s_dma_at - now);
+}
+void dma_advance(u32 k) {
+  if (s_dma_done || psx_cycle_count < s_dma_at || !k) return;
+  s_dma_done = true;
+  const u32 landed = 0x24420010u; // addiu v0, v0, 16 over addiu v0, v0, 1
+  psx_write_word(kProg + 4, landed);
+  dirty_ram_mark_executable_range((kProg + 4) & PSX_RAM_MASK, 4);
+}
+const PsxDeviceClock kDmaClock[] = {{dma_cycles, dma_advance, nullptr}};
+
+TEST_F(InterpBlock, ADmaOverRunningCodeIsRunAsItLanded) {
+  const u32 words[] = {
+      0x24030000u, // addiu v1, zero, 0
+      0x24420001u, // loop: addiu v0, v0, 1
+      0x24630001u, // addiu v1, v1, 1
+      0x2861012Cu, // slti at, v1, 300
+      0x1420FFFCu, // bnez at, loop
+      0x00000000u, // nop
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  for (u32 i = 0; i < 8; ++i) put_word(kProg + 4 * i, words[i]);
+  cpu.gpr[2] = 0;
+  const Outcome ref = expect_alike([&] {
+    s_dma_at = 500;
+    s_dma_done = false;
+    psx_device_clocks_install(kDmaClock, 1);
+    dispatch_until_back(kProg);
+    psx_device_clocks_install(nullptr, 0);
+  });
+  EXPECT_TRUE(s_dma_done);
+  EXPECT_GT(on_record_, 0u);
+  EXPECT_GT(ref.cpu.gpr[2], 300u) << "turns after the landing added 16";
+  EXPECT_LT(ref.cpu.gpr[2], 300u * 16u);
+}
+
+// A line raised by a device while a block runs is taken at the block's
+// branch, at the same cycle and with the same resume pc both ways. (The
+// event also writes a RAM word, as a DMA would, for the polling loops
+// below.)
+u64 s_raise_at = 0;
+bool s_raised = false;
+u32 raise_cycles(void) {
+  if (s_raised) return 0xFFFFFFFFu;
+  return psx_cycle_count >= s_raise_at ? 1u : (u32)(s_raise_at - psx_cycle_count);
+}
+void raise_advance(u32) {
+  if (s_raised || psx_cycle_count < s_raise_at) return;
+  s_raised = true;
+  psx_irq_raise(3, 0);
+  psx_write_word(kData, 1);
+}
+const PsxDeviceClock kRaiseClock[] = {{raise_cycles, raise_advance, nullptr}};
+
+TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
+  const u32 words[] = {
+      0x24030000u, // addiu v1, zero, 0
+      0x24630001u, // loop: addiu v1, v1, 1
+      0x00000000u, // nop
+      0x00000000u, // nop
+      0x2861000Au, // slti at, v1, 10... set below
+      0x1420FFFBu, // bnez at, loop
+      0x00000000u, // nop
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  for (u32 i = 0; i < 9; ++i) put_word(kProg + 4 * i, words[i]);
+  put_word(kProg + 16, 0x28610190u); // slti at, v1, 400
+  static u64 taken_at;
+  static u32 resumed_at;
+  FixtureKernel::body = [](CPUState *c) {
+    taken_at = psx_get_cycle_count();
+    resumed_at = c->cop0[14];
+    FixtureKernel::ack(c, g_i_stat);
+    FixtureKernel::kernel_return(c);
+  };
+  // The runs go cold, warm, cold, warm...: each against the reference's
+  // run from the same cache.
+  u64 ref_at[2] = {};
+  u32 ref_resume[2] = {};
+  int deliveries = 0;
+  expect_alike([&] {
+    g_i_stat = 0;
+    g_i_mask = 1u << 3;
+    cpu.cop0[12] = 0x401u;
+    FixtureKernel::runs = 0;
+    s_raise_at = 777;
+    s_raised = false;
+    psx_device_clocks_install(kRaiseClock, 1);
+    dispatch_until_back(kProg);
+    psx_device_clocks_install(nullptr, 0);
+    const int warm = deliveries & 1;
+    if (deliveries++ < 2) ref_at[warm] = taken_at, ref_resume[warm] = resumed_at;
+    EXPECT_EQ(FixtureKernel::runs, 1);
+    EXPECT_EQ(taken_at, ref_at[warm]);
+    EXPECT_EQ(resumed_at, ref_resume[warm]);
+  });
+  EXPECT_EQ(deliveries, 6);
+  EXPECT_GT(on_record_, 0u);
+  for (int warm = 0; warm < 2; ++warm) {
+    EXPECT_GE(ref_at[warm], 777u);
+    EXPECT_EQ(ref_resume[warm], kProg + 4) << "taken at the branch back to the loop";
+  }
+}
+
+// Kernel code (below 64 KiB) gives a load's value to its register only
+// after the instruction in its delay slot: inside a block, and where the
+// load ends a block (in a branch's slot, or before an instruction no block
+// takes).
+TEST_F(InterpBlock, TheLoadDelayOfKernelCodeHoldsInsideAndAcrossTheEndsOfBlocks) {
+  struct Case {
+    const char *name;
+    std::vector<u32> words;
+    u32 t1, t2; // what the two moves of t0 read
+  };
+  const u32 old_t0 = 0x5EED0008u, loaded = 0x12345678u;
+  const Case cases[] = {
+      {"inside a block",
+       {0x8C880000u /* lw t0, 0(a0) */, 0x01004825u /* move t1, t0 */, 0x01005025u /* move t2, t0 */,
+        0x03E00008u /* jr ra */, 0x00000000u},
+       old_t0, loaded},
+      {"in a branch's slot",
+       {0x10000002u /* b +2 */, 0x8C880000u /* lw t0, 0(a0) */, 0x00000000u, 0x01004825u /* move t1, t0 */,
+        0x01005025u /* move t2, t0 */, 0x03E00008u, 0x00000000u},
+       loaded, loaded},
+      {"before an instruction no block takes",
+       {0x8C880000u /* lw t0, 0(a0) */, 0x40036000u /* mfc0 v1, SR */, 0x01004825u /* move t1, t0 */,
+        0x01005025u /* move t2, t0 */, 0x03E00008u, 0x00000000u},
+       loaded, loaded},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (u32 i = 0; i < c.words.size(); ++i) put_word(kKernelProg + 4 * i, c.words[i]);
+    put_word(kData, loaded);
+    cpu.gpr[4] = kData;
+    cpu.gpr[8] = old_t0;
+    const Outcome ref = expect_alike([&] { dispatch_until_back(kKernelProg); });
+    EXPECT_EQ(ref.cpu.gpr[9], c.t1);
+    EXPECT_EQ(ref.cpu.gpr[10], c.t2);
+    EXPECT_GT(on_record_, 0u);
+  }
+}
+
+// A loop that polls a word nothing but a device event changes: run without
+// an access trace, its passes up to each device deadline are skipped, and
+// it leaves the loop at the cycle, with the registers and RAM, of the run
+// one instruction at a time. A loop whose registers change from pass to
+// pass, or that polls a port whose value moves with time (here to the
+// clock's budget), is never skipped.
+TEST_F(InterpBlock, APollingLoopSkipsToTheEventThatEndsItAndLeavesAtTheSameCycle) {
+  struct Case {
+    const char *name;
+    std::vector<u32> words;
+    bool skips;
+  };
+  const Case cases[] = {
+      {"I_STAT",
+       {0x3C111F80u /* lui s1, 0x1F80 */, 0x8E281070u /* loop: lw t0, 0x1070(s1) */, 0x00000000u,
+        0x31080008u /* andi t0, t0, 8 */, 0x1100FFFCu /* beqz t0, loop */, 0x00000000u, 0x03E00008u, 0x00000000u},
+       true},
+      {"a RAM word",
+       {0x00000000u, 0x8C880000u /* loop: lw t0, 0(a0) */, 0x00000000u, 0x00000000u,
+        0x1100FFFCu /* beqz t0, loop */, 0x00000000u, 0x03E00008u, 0x00000000u},
+       true},
+      {"I_STAT, counting its passes",
+       {0x3C111F80u, 0x8E281070u /* loop: lw t0, 0x1070(s1) */, 0x24630001u /* addiu v1, v1, 1 */,
+        0x31080008u, 0x1100FFFCu, 0x00000000u, 0x03E00008u, 0x00000000u},
+       false},
+      {"root counter 0's count",
+       {0x3C111F80u, 0x96281100u /* loop: lhu t0, 0x1100(s1) */, 0x00000000u, 0x31088000u /* andi t0, 0x8000 */,
+        0x1100FFFCu, 0x00000000u, 0x03E00008u, 0x00000000u},
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (u32 i = 0; i < c.words.size(); ++i) put_word(kProg + 4 * i, c.words[i]);
+    put_word(kData, 0);
+    cpu.gpr[4] = kData;
+    cpu.cop0[12] = 0; // interrupts off, as a wait in a critical section
+    const auto body = [&] {
+      g_i_stat = 0;
+      g_i_mask = 0;
+      s_raise_at = 150000;
+      s_raised = false;
+      psx_device_clocks_install(kRaiseClock, 1);
+      dispatch_until_back(kProg);
+      psx_device_clocks_install(nullptr, 0);
+    };
+    const std::vector<u32> cold = capture();
+    const Outcome ref = run(Way::steps, cold, body);
+    ASSERT_TRUE(s_raised);
+    if (c.skips) ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended";
+    const u64 skipped0 = g_interp_poll_passes_skipped;
+    expect_same(run(Way::blocks_untraced, cold, body), ref, false, false);
+    const u64 skipped = g_interp_poll_passes_skipped - skipped0;
+    if (c.skips)
+      EXPECT_GT(skipped, 1000u);
+    else
+      EXPECT_EQ(skipped, 0u);
+    SCOPED_TRACE("traced");
+    expect_same(run(Way::blocks, cold, body), ref, false);
+    EXPECT_EQ(g_interp_poll_passes_skipped - skipped0, skipped) << "no pass skipped under a trace";
+  }
+}
+
+} // namespace
+} // namespace core_test
