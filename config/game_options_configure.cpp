@@ -5,6 +5,7 @@
 
 #include "config/game_options_table.h"
 #include "platform/psx_file_kind.h"
+#include "platform/psx_text.h"
 
 namespace VantrelixV4::game_option_table {
 
@@ -36,10 +37,6 @@ int32_t auto_base_value(const char *text) {
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(v);
-}
-
-void copy_text(char *dst, size_t cap, const char *src) {
-  std::snprintf(dst, cap, "%s", src ? src : "");
 }
 
 // Returns the number of values accepted, or -1 for a file of a newer format.
@@ -78,12 +75,12 @@ extern "C" void game_options_configure(const char *values_path, const uint32_t *
                                        const int32_t *mins, const int32_t *maxs, int count) {
   g_count = 0;
   if (!values_path || count <= 0 || !addrs || !sizes || !names) return;
-  copy_text(g_path, sizeof g_path, values_path);
+  psx_copy_text(g_path, sizeof g_path, values_path);
   const int n = count < GAME_OPTIONS_MAX ? count : GAME_OPTIONS_MAX;
   for (int i = 0; i < n; ++i) {
     g_addr[i] = addrs[i];
     g_size[i] = sizes[i] == 2 ? 2 : 1;
-    copy_text(g_name[i], sizeof g_name[i], names[i]);
+    psx_copy_text(g_name[i], sizeof g_name[i], names[i]);
     g_vmin[i] = mins ? mins[i] : INT32_MIN;
     g_vmax[i] = maxs ? maxs[i] : INT32_MAX;
     g_loaded_valid[i] = false;

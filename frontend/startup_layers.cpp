@@ -15,6 +15,7 @@
 #include "frontend/startup_steps.h"
 #include "mods/store/mod_store.h"
 #include "platform/psx_atomic_file.h"
+#include "platform/psx_env.h"
 #include "platform/psx_paths.h"
 #include "platform/psx_verbose.h"
 
@@ -59,22 +60,14 @@ void startup_mod_owned_clamps(void) {
   }
 }
 
-// atoi's reading (an empty text is 0) without its undefined overflow.
-static int env_int(const char *s) {
-  long long v = std::strtoll(s, nullptr, 10);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return (int)v;
-}
-
 void startup_env_overrides(void) {
-  if (const char *v = host_env(HOST_ENV_LOW_LATENCY_INPUT)) g_low_latency_input = env_int(v) != 0;
-  if (const char *v = host_env(HOST_ENV_VSYNC)) g_video_vsync = env_int(v);
-  if (const char *v = host_env(HOST_ENV_SMOOTH_60FPS)) g_smooth_60fps = env_int(v) != 0;
+  if (const char *v = host_env(HOST_ENV_LOW_LATENCY_INPUT)) g_low_latency_input = psx_env_parse_int(v) != 0;
+  if (const char *v = host_env(HOST_ENV_VSYNC)) g_video_vsync = psx_env_parse_int(v);
+  if (const char *v = host_env(HOST_ENV_SMOOTH_60FPS)) g_smooth_60fps = psx_env_parse_int(v) != 0;
   if (const char *v = host_env(HOST_ENV_FRAME_INTERPOLATION))
-    g_frame_interpolation = env_int(v) != 0;
+    g_frame_interpolation = psx_env_parse_int(v) != 0;
   if (const char *v = host_env(HOST_ENV_FRAME_INTERPOLATION_FPS)) {
-    const int fps = env_int(v);
+    const int fps = psx_env_parse_int(v);
     if (fps == 0 || fps >= 90) g_frame_interpolation_fps = fps;
   }
 }

@@ -19,8 +19,6 @@ static WideSlot s_wide[GL_WIDE_SLOTS] = {
 
 namespace {
 
-int min_i(int a, int b) { return a < b ? a : b; }
-
 int slot_of(int base) {
   for (int i = 0; i < GL_WIDE_SLOTS; ++i)
     if (s_wide[i].fbo && s_wide[i].base == base) return i;
@@ -70,7 +68,7 @@ void clear_span(int base, int y, int h, uint16_t colour, const int spans[][2], i
   const int slot = slot_for(base);
   if (slot < 0) return;
   const int s = g_gl_scale;
-  const int r0 = y * s < 0 ? 0 : y * s, r1 = min_i((y + h) * s, GL_VRAM_H * s);
+  const int r0 = y * s < 0 ? 0 : y * s, r1 = gl_min_i((y + h) * s, GL_VRAM_H * s);
   if (r1 <= r0) return;
   g_gl.BindFramebuffer(GL_FRAMEBUFFER, s_wide[slot].fbo);
   glEnable(GL_SCISSOR_TEST);
@@ -88,7 +86,7 @@ void clear_span(int base, int y, int h, uint16_t colour, const int spans[][2], i
 // Reads n rows from device row r0 as 0xFFRRGGBB, each at the next pitch.
 void read_rows(GLuint fbo, int r0, int n, uint32_t *dst, int pitch) {
   // A row never runs past the caller's pitch, whatever width the target has.
-  const int ws = min_i(g_glw.w * g_gl_scale, pitch / 4);
+  const int ws = gl_min_i(g_glw.w * g_gl_scale, pitch / 4);
   if (ws <= 0) return;
   g_gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -200,11 +198,11 @@ int glb_render_wide_display(uint32_t *dst, int pitch, int base, int y, int h) {
   const int slot = slot_for_read(base);
   if (slot < 0) return 0;
   const int s = g_gl_scale, r0 = y * s < 0 ? 0 : y * s;
-  const int n = min_i(h * s, GL_VRAM_H * s - r0);
+  const int n = gl_min_i(h * s, GL_VRAM_H * s - r0);
   if (n <= 0) return 0;
   if (pitch / 4 <= 0) return 0;
   read_rows(s_wide[slot].fbo, r0, n, dst, pitch);
-  return min_i(g_glw.w * s, pitch / 4) * n;
+  return gl_min_i(g_glw.w * s, pitch / 4) * n;
 }
 
 int glb_wide_dump_full(uint32_t *dst, int capacity, int *out_w, int *out_h, int base) {

@@ -41,10 +41,6 @@ bool right_aligned_button(const char *label, float width) {
   return ImGui::Button(label, ImVec2(w, 0.0f));
 }
 
-bool is_psx(const LauncherModel *m) {
-  return m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
-}
-
 void draw_rename_modal(LauncherModel *m, int p) {
   if (!s_rename_open) return;
   const ImGuiViewport *vp = ImGui::GetMainViewport();
@@ -80,7 +76,7 @@ void draw_source_section(LauncherModel *m, const LauncherTheme *th, int p) {
     draw_source_selectables(m, p);
     ImGui::EndCombo();
   }
-  if (is_psx(m)) {
+  if (launcher_model_is_psx(m)) {
     const bool has_pad = launcher_player_has_gamepad(m, p);
     ImGui::SameLine();
     if (!has_pad) ImGui::BeginDisabled(true);
@@ -216,7 +212,7 @@ template <class Draw> void section(const char *id, Draw draw) {
 void draw_controller_config_view(LauncherModel *m, const LauncherTheme *th) {
   if (!m || !th) return;
   const int p = std::clamp(int(m->config_player), 0, LAUNCHER_MAX_PLAYERS - 1);
-  if (is_psx(m) && launcher_player_has_gamepad(m, p) && !m->pad_display_name[p][0])
+  if (launcher_model_is_psx(m) && launcher_player_has_gamepad(m, p) && !m->pad_display_name[p][0])
     launcher_binds_hydrate_psx_pad_names(m);
   section("cfg_src", [&] { draw_source_section(m, th, p); });
   if (p < m->host.tpak_count) section("cfg_tpak", [&] { draw_tpak_tile(m, th, p); });
@@ -228,7 +224,7 @@ void draw_controller_config_view(LauncherModel *m, const LauncherTheme *th) {
     section("cfg_camera", [&] { draw_camera_section(m, th); });
   if (!m->host.hide_binding_table)
     section("cfg_binds", [&] {
-      if (is_psx(m))
+      if (launcher_model_is_psx(m))
         draw_psx_binds(m, th, p);
       else
         draw_key_binds(m, th, p);

@@ -21,7 +21,7 @@ const char *const kPadDefaults[12] = {"Right stick up", "Right stick down", "Rig
                                       "Right stick right", "-", "-", "-", "-", "-", "-", "-", "-"};
 
 const char *row_name(const LauncherModel *m, int row) {
-  const bool psx = m->profile && m->profile->code && std::string(m->profile->code) == "psx";
+  const bool psx = launcher_model_is_psx(m);
   if (row < 0 || row >= launcher_model_active_button_count(m, 0)) return "None";
   return psx ? launcher_psx_pad_button_name(row) : launcher_button_name(row);
 }

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool is_psx(const LauncherModel *m) {
-  return m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
-}
-
 bool has_text(const char *s) { return s && *s; }
 
 int clamp_player(int p) { return p < 0 ? 0 : (p > 7 ? 7 : p); }
@@ -89,7 +85,7 @@ int launcher_source_entries(const LauncherModel *m, int player, const LauncherGa
   if (!m || !out || max <= 0) return 0;
   EntryList list{out, std::min(max, int(kSourceEntriesMax)), 0};
   const int p = clamp_player(player);
-  if (is_psx(m)) {
+  if (launcher_model_is_psx(m)) {
     const int known = launcher_binds_psx_known_count();
     for (int j = 0; j < known; ++j) {
       char guid[40] = "", name[64] = "";

@@ -112,7 +112,7 @@ void draw_change_button(LauncherModel *m) {
   std::snprintf(label, sizeof label, "Change %s", media_noun(m));
   std::snprintf(title, sizeof title, "Select %s", media_noun(m));
   if (!ImGui::Button(label, ImVec2(-1.0f, 34.0f))) return;
-  const bool psx = m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
+  const bool psx = launcher_model_is_psx(m);
   const char *filter = m->profile ? m->profile->picker_filter : nullptr;
   if (psx)
     request_file_picker(m, PICK_GAME, title, kPsxCueOnly, 1, filter, false);

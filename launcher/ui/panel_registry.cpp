@@ -42,10 +42,6 @@ const char *const kPanelsSettingsAll[] = {"video", "audio",  "input",  "system",
 const char *const kPanelsControllerCommon[] = {"controller_config", nullptr};
 const char *const kPanelsNone[] = {nullptr};
 
-bool profile_is_psx(const LauncherModel *m) {
-  return m && m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
-}
-
 } // namespace
 
 const LauncherPanel *launcher_panels_all() { return kPanelRegistry; }
@@ -64,7 +60,7 @@ bool launcher_panel_available(const LauncherPanel *panel, const LauncherModel *m
 }
 
 const char *const *launcher_view_panel_ids(const LauncherModel *m, int page) {
-  const bool psx = profile_is_psx(m);
+  const bool psx = launcher_model_is_psx(m);
   switch (page) {
   case 0: return psx ? kPanelsDashboardPsx : kPanelsDashboardAll;
   case 1: return psx ? kPanelsSettingsPsx : kPanelsSettingsAll;

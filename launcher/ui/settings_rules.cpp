@@ -34,7 +34,7 @@ bool launcher_frame_interp_row_shown(const LauncherModel *m) {
 
 bool launcher_hotkey_shown(const LauncherModel *m, int index) {
   if (index < 0 || index > 15) return false;
-  const bool psx = m && m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
+  const bool psx = launcher_model_is_psx(m);
   unsigned mask = psx ? kPsxHotkeys : kOtherHotkeys;
   if (m && m->host.solar_offered) mask |= kSolarHotkeys;
   return (mask >> index) & 1u;
