@@ -19,7 +19,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gpu.h"
-#include "gpu/gpu_trace_read.h"
+#include "gpu/trace/gpu_trace_read.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 

@@ -4,7 +4,7 @@
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/server/debug_server.h"
-#include "gpu/gpu_trace_read.h"
+#include "gpu/trace/gpu_trace_read.h"
 
 #include <algorithm>
 #include <climits>

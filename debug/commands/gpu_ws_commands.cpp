@@ -10,7 +10,7 @@
 #include "debug/server/debug_server.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
-#include "gpu/gpu_trace_read.h"
+#include "gpu/trace/gpu_trace_read.h"
 #include "gpu/gpu_vblank.h"
 #include "gpu/ws/gpu_ws_census.h"
 #include "gpu/ws/gpu_ws_config.h"

@@ -6,10 +6,10 @@
 #include "debug/server/debug_server.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_debug.h"
-#include "gpu/gl/gl_interp.h"
-#include "gpu/gl/gl_present.h"
+#include "gpu/gl/interp/gl_interp.h"
+#include "gpu/gl/present/gl_present.h"
 #include "gpu/gl/gl_renderer.h"
-#include "gpu/gl/gl_wide.h"
+#include "gpu/gl/wide/gl_wide.h"
 #include "gpu/gpu.h"
 #include "gpu/ws/gpu_ws_setters.h"
 

@@ -9,7 +9,7 @@
 #include "core/diag/debug_state.h"
 #include "frontend/host_diag_probe.h"
 #include "core/cpu/cycles.h"
-#include "gpu/gpu_trace.h"
+#include "gpu/trace/gpu_trace.h"
 #include "tests/support/test_env.h"
 
 namespace {
