@@ -1,4 +1,4 @@
-#include "debug/commands/vram_gl_commands.h"
+#include "debug/commands/video/vram_gl_commands.h"
 
 #include "debug/args/debug_args.h"
 #include "debug/helpers/reply_forms.h"

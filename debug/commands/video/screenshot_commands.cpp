@@ -1,4 +1,4 @@
-#include "debug/commands/screenshot_commands.h"
+#include "debug/commands/video/screenshot_commands.h"
 
 #include "debug/args/debug_args.h"
 #include "debug/helpers/output_path.h"

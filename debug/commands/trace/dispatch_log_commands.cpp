@@ -1,4 +1,4 @@
-#include "debug/commands/dispatch_log_commands.h"
+#include "debug/commands/trace/dispatch_log_commands.h"
 
 #include <new>
 #include <string>

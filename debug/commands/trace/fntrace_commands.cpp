@@ -1,4 +1,4 @@
-#include "debug/commands/fntrace_commands.h"
+#include "debug/commands/trace/fntrace_commands.h"
 
 #include <new>
 #include <string>

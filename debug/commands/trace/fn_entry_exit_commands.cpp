@@ -1,4 +1,4 @@
-#include "debug/commands/fn_entry_exit_commands.h"
+#include "debug/commands/trace/fn_entry_exit_commands.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "debug/commands/sio_thread_trace_commands.h"
+#include "debug/commands/trace/sio_thread_trace_commands.h"
 
 #include "core/dispatch/scheduler.h"
 #include "debug/args/debug_args.h"

@@ -1,4 +1,4 @@
-#include "debug/commands/frame_commands.h"
+#include "debug/commands/video/frame_commands.h"
 
 #include <stdio.h>
 

@@ -1,4 +1,4 @@
-#include "debug/commands/gpu_trace_commands.h"
+#include "debug/commands/trace/gpu_trace_commands.h"
 
 #include "debug/args/debug_args.h"
 #include "debug/helpers/reply_forms.h"

@@ -1,4 +1,4 @@
-#include "debug/commands/trace_commands.h"
+#include "debug/commands/trace/trace_commands.h"
 
 #include "core/diag/trace_hooks.h"
 #include "debug/args/debug_args.h"

@@ -1,4 +1,4 @@
-#include "debug/commands/card_trace_commands.h"
+#include "debug/commands/trace/card_trace_commands.h"
 
 #include <new>
 #include <string>

@@ -1,4 +1,4 @@
-#include "debug/commands/gpu_ws_commands.h"
+#include "debug/commands/video/gpu_ws_commands.h"
 
 #include "core/gte/gte_hooks_ws.h"
 #include "core/gte/gte_precision.h"
