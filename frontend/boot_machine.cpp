@@ -37,7 +37,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/disc_path.h"
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 #include "core/hle/diag_rings.h"
 #include "frontend/bios_path.h"
 #include "frontend/boot_services.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"

@@ -12,9 +12,9 @@
 #include <stdexcept>
 
 #include "config/game_config.h"
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 #include "config/ps1_exe.h"
-#include "config/psx_keybinds.h"
+#include "config/keybinds/psx_keybinds.h"
 #include "devices/sio/memcard_store.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"

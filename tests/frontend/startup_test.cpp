@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
 #include "frontend/startup.h"

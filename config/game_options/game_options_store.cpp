@@ -1,6 +1,6 @@
 // psx_game_option_store: the saved value for an option's initialising store.
 // Called from translated code, so it keeps to plain data.
-#include "config/game_options_table.h"
+#include "config/game_options/game_options_table.h"
 
 using namespace VantrelixV4::game_option_table;
 

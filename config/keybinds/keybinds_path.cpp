@@ -1,7 +1,7 @@
 // Where keybinds.ini lies, from the executable's path.
 #include <sys/stat.h>
 
-#include "config/keybinds_internal.h"
+#include "config/keybinds/keybinds_internal.h"
 #include "config/path_text.h"
 #include "platform/psx_paths.h"
 

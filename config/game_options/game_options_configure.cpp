@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "config/game_options_table.h"
+#include "config/game_options/game_options_table.h"
 #include "platform/psx_file_kind.h"
 #include "platform/psx_text.h"
 

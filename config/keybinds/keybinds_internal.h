@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/psx_keybinds.h"
+#include "config/keybinds/psx_keybinds.h"
 
 namespace keybinds_internal {
 

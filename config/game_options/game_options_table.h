@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 
 namespace VantrelixV4::game_option_table {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 #include "config/toml_fields.h"
 #include "config/toml_file.h"
 

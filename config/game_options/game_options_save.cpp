@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "config/game_options_table.h"
+#include "config/game_options/game_options_table.h"
 #include "core/bus/bus.h"
 #include "platform/psx_atomic_file.h"
 

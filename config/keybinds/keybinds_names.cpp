@@ -1,7 +1,7 @@
 // Key and mouse names of keybinds.ini, through the platform's input layer.
 #include <SDL2/SDL.h>
 
-#include "config/keybinds_internal.h"
+#include "config/keybinds/keybinds_internal.h"
 #include "config/toml_fields.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "config/game_options_table.h"
+#include "config/game_options/game_options_table.h"
 #include "config/path_text.h"
 
 using namespace VantrelixV4::game_option_table;
