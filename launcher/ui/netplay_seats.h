@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frontend/launcher_netplay_records.h"
+#include "frontend/launcher/launcher_netplay_records.h"
 #include "launcher/model/launcher_model.h"
 #include "launcher/theme/launcher_theme.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/launcher_netplay_records.h"
+#include "frontend/launcher/launcher_netplay_records.h"
 #include "launcher/netplay/netplay_ports.h"
 #include "launcher/netplay/netplay_rules.h"
 #include "launcher/netplay/netplay_session.h"

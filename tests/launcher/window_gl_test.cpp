@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "frontend/runtime_paths.h"
-#include "frontend/startup_state.h"
+#include "frontend/startup/startup_state.h"
 #include "launcher/binds/launcher_binds.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/script/launcher_debug.h"
