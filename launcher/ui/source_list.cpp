@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "launcher/binds/launcher_binds.h"
-#include "launcher/ui/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard_rules.h"
 #include "launcher/ui/launcher_backend.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "launcher/binds/launcher_binds.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/script/launcher_debug.h"
-#include "launcher/ui/file_picker.h"
+#include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_fonts.h"
