@@ -1,5 +1,6 @@
-// Services of other components that the host turn calls and whose owners
-// are not built yet; inert defaults in host_turn_services_seam.cpp.
+// Services of other components that the host turn calls: the menus as one
+// table (the defaults in host_turn_menus.cpp), the widescreen projection and
+// the movie-skip settings.
 #pragma once
 
 #include "core/cpu/psx_types.h"

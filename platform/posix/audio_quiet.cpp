@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/psx_audio_backend.h"
+#include "platform/psx_audio_quiet.h"
 #include "platform/psx_verbose.h"
 
 namespace {
