@@ -1,4 +1,5 @@
 #include "config/config_fields.h"
+#include "platform/psx_text.h"
 
 #include <fmt/format.h>
 
@@ -19,13 +20,6 @@ bool has_marker(const fs::path &dir) {
     if (fs::exists(fs::symlink_status(dir / marker, ec))) return true;
   }
   return false;
-}
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 bool is_c_space(char c) {
@@ -60,12 +54,12 @@ uint32_t parse_hex(const std::string &text, const std::string &field) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   // "0x" is a prefix only when a digit follows; "0xg" reads as 0.
   if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-      hex_digit(text[i + 2]) >= 0)
+      psx_hex_digit(text[i + 2]) >= 0)
     i += 2;
-  if (i >= text.size() || hex_digit(text[i]) < 0) throw fail("no hexadecimal digits");
+  if (i >= text.size() || psx_hex_digit(text[i]) < 0) throw fail("no hexadecimal digits");
   uint64_t value = 0;
-  for (; i < text.size() && hex_digit(text[i]) >= 0; ++i) {
-    value = value * 16 + static_cast<uint64_t>(hex_digit(text[i]));
+  for (; i < text.size() && psx_hex_digit(text[i]) >= 0; ++i) {
+    value = value * 16 + static_cast<uint64_t>(psx_hex_digit(text[i]));
     if (value > 0xFFFFFFFFull) throw fail("value does not fit in 32 bits");
   }
   uint32_t result = static_cast<uint32_t>(value);

@@ -8,7 +8,7 @@
 #include "generated/bios/bios_dispatch.h"
 #include "frontend/bios_path.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher_warning.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "frontend/runtime_paths.h"
 #include "platform/psx_file_kind.h"
 

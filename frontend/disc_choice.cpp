@@ -6,7 +6,7 @@
 #include "disc/image/disc_identity.h"
 #include "frontend/bios_check.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher_warning.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "frontend/runtime_paths.h"
 #include "platform/psx_file_kind.h"
 

@@ -4,7 +4,7 @@
 #include "devices/machine/machine_wiring.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
-#include "frontend/host_turn_parts.h"
+#include "frontend/turn/host_turn_parts.h"
 #include "gpu/gpu_osd.h"
 #include "text_xlate/text_xlate.h"
 

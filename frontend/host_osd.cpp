@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "core/hooks/savestate_hooks.h"
+#include "platform/psx_text.h"
 
 enum OsdImgHolds { HOLDS_NOTHING, HOLDS_MESSAGE, HOLDS_STATUS };
 
@@ -35,11 +36,6 @@ static int clamp_pct(int p) { return p < 0 ? 0 : p > 100 ? 100 : p; }
 
 // Still showing while now - expiry is negative, as 32-bit tick arithmetic.
 static bool due(u32 expire_ms) { return (s32)(SDL_GetTicks() - expire_ms) >= 0; }
-
-static void copy_text(char (&dst)[64], const char *text) {
-  strncpy(dst, text, sizeof dst - 1);
-  dst[sizeof dst - 1] = '\0';
-}
 
 static void expire_message() {
   if (!s_active || !due(s_expire_ms)) return;
@@ -96,7 +92,7 @@ static bool volume_image(u32 **pixels, int *width, int *height) {
 void host_osd_push(const char *text, int duration_ms) {
   if (!text || !text[0]) return;
   std::lock_guard<std::mutex> hold(s_lock);
-  copy_text(s_msg, text);
+  psx_copy_text(s_msg, sizeof s_msg, text);
   s_expire_ms = SDL_GetTicks() + (u32)(duration_ms > 0 ? duration_ms : kDefaultMs);
   s_active = true;
   s_needs_clear = false;
@@ -107,7 +103,7 @@ void host_osd_set_status(const char *text) {
   std::lock_guard<std::mutex> hold(s_lock);
   if (s_img_holds == HOLDS_STATUS) s_img_holds = HOLDS_NOTHING;
   if (text && text[0]) {
-    copy_text(s_status_msg, text);
+    psx_copy_text(s_status_msg, sizeof s_status_msg, text);
     s_status_active = true;
     s_needs_clear = false;
     return;

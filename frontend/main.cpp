@@ -1,6 +1,6 @@
 // Program entry: start-up, then the hand-over to the machine boot.
 #include "frontend/runtime_paths.h"
-#include "frontend/startup.h"
+#include "frontend/startup/startup.h"
 #include "platform/psx_paths.h"
 
 int main(int argc, char **argv) {

@@ -1,10 +1,10 @@
 // The split-screen viewport a netplay session presents: each player sees the
 // local half at a wide aspect.
-#include "frontend/startup_services.h"
+#include "frontend/startup/startup_services.h"
 
 #include "core/hle/netplay.h"
 #include "frontend/host_settings.h"
-#include "frontend/host_turn_services.h"
+#include "frontend/turn/host_turn_services.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 #include <cstdio>

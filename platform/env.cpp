@@ -1,6 +1,7 @@
 #include "platform/psx_env.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 extern "C" const char *psx_env_value(const char *name) {
@@ -47,4 +48,16 @@ extern "C" long long psx_env_number(PsxEnvCache *cache, const char *name, long l
   }
   if (v < floor) v = floor;
   return store(cache, v);
+}
+
+extern "C" int psx_env_parse_int(const char *text) {
+  const long long v = std::strtoll(text, nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return (int)v;
+}
+
+extern "C" int psx_env_int(const char *name, int fallback) {
+  const char *s = psx_env_value(name);
+  return s ? psx_env_parse_int(s) : fallback;
 }

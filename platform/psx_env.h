@@ -28,6 +28,14 @@ int psx_env_on_if_1(PsxEnvCache *cache, const char *name);
 long long psx_env_number(PsxEnvCache *cache, const char *name, long long fallback,
                          long long floor);
 
+// A number read as atoi reads it (leading digits; none is 0), held to the
+// int range.
+int psx_env_parse_int(const char *text);
+
+// The variable as psx_env_parse_int reads it, or `fallback` when unset or
+// empty. Not cached.
+int psx_env_int(const char *name, int fallback);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a higher layer, printing each
-# offending file:line and include. Usage: check-layers.sh [source root]
+# offending file:line and include, or when a folder outside generated/ holds
+# more than 40 source files directly, printing the folder and its count.
+# Usage: check-layers.sh [source root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -29,6 +31,7 @@ includes() {
     --include='*.inc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$@" || (($? == 1))
 }
 
+status=0
 includes "${present[@]}" |
   sort -t: -k1,1 -k2,2n |
   awk -v layers="$layers" '
@@ -63,4 +66,18 @@ includes "${present[@]}" |
         print "check-layers: includes above must go down a layer or through a table the higher layer installs" > "/dev/stderr"
         exit 1
       }
-    }'
+    }' || status=1
+
+# A folder past 40 sources wants its prefixes as subfolders.
+max_files=40
+sized=("${present[@]}")
+[[ -d tools ]] && sized+=(tools)
+big=$(find "${sized[@]}" -path generated -prune -o -type f \
+        \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.inc' \) \
+        -printf '%h\n' 2>/dev/null | sort | uniq -c | awk -v max=$max_files '$1 > max { print $2 ": " $1 " source files (at most " max ")" }')
+if [[ -n $big ]]; then
+  echo "$big"
+  echo "check-layers: split each folder above into subfolders by its file prefixes" >&2
+  status=1
+fi
+exit $status

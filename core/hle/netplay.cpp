@@ -23,10 +23,6 @@ static int env_flag(const char *name) {
   return v && v[0] != '0';
 }
 
-static void env_int(const char *name, int *field) {
-  if (const char *v = psx_env_value(name)) *field = (int)strtol(v, nullptr, 10);
-}
-
 static void env_text(const char *name, char (&field)[PSX_NET_ADDR_CHARS]) {
   if (const char *v = psx_env_value(name)) snprintf(field, sizeof field, "%s", v);
 }
@@ -38,11 +34,11 @@ static int is_one_of(const char *v, const char *a, const char *b) {
 extern "C" void psx_netplay_apply_env(PsxNetplayConfig *cfg) {
   if (!cfg) return;
   if (env_flag("PSX_NETPLAY")) cfg->enabled = 1;
-  env_int("PSX_NET_SLOT", &cfg->slot);
-  env_int("PSX_NET_SLOTS", &cfg->slot_count);
-  env_int("PSX_NET_INPUT_PLAYER", &cfg->input_player);
-  env_int("PSX_NET_DELAY", &cfg->input_delay);
-  env_int("PSX_NET_PREDICTION", &cfg->prediction);
+  cfg->slot = psx_env_int("PSX_NET_SLOT", cfg->slot);
+  cfg->slot_count = psx_env_int("PSX_NET_SLOTS", cfg->slot_count);
+  cfg->input_player = psx_env_int("PSX_NET_INPUT_PLAYER", cfg->input_player);
+  cfg->input_delay = psx_env_int("PSX_NET_DELAY", cfg->input_delay);
+  cfg->prediction = psx_env_int("PSX_NET_PREDICTION", cfg->prediction);
   if (env_flag("PSX_NET_FORCE_TURN")) cfg->force_relay = 1;
   if (const char *t = psx_env_value("PSX_NET_TRANSPORT")) {
     if (is_one_of(t, "ice", "ICE")) cfg->transport = 1;

@@ -16,7 +16,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "gpu/gpu.h"
-#include "gpu/gpu_trace_read.h"
+#include "gpu/trace/gpu_trace_read.h"
 
 #include <algorithm>
 #include <new>

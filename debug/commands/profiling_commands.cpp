@@ -9,7 +9,7 @@
 #include "core/interp/fntrace.h"
 #include "core/replay/datashard.h"
 #include "core/replay/lockstep.h"
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 #include "debug/args/debug_args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"

@@ -12,7 +12,7 @@
 #include "debug/server/debug_server.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
-#include "gpu/gpu_trace_read.h"
+#include "gpu/trace/gpu_trace_read.h"
 #include "platform/psx_modal.h"
 
 static void (*s_present_source)(u32 *, int *);

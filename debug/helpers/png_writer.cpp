@@ -1,24 +1,9 @@
 #include "debug/helpers/png_writer.h"
 
+#include "core/checksum/crc32.h"
+
 #include <stdlib.h>
 #include <string.h>
-
-static u32 s_crc_table[256];
-static u8 s_crc_built;
-
-static void build_crc_table() {
-  for (u32 n = 0; n < 256; ++n) {
-    u32 c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    s_crc_table[n] = c;
-  }
-  s_crc_built = 1;
-}
-
-static u32 crc_update(u32 crc, const u8 *p, size_t n) {
-  for (size_t i = 0; i < n; ++i) crc = s_crc_table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-  return crc;
-}
 
 static void put_be32(u8 *p, u32 v) {
   p[0] = (u8)(v >> 24);
@@ -28,15 +13,14 @@ static void put_be32(u8 *p, u32 v) {
 }
 
 void png_chunk(FILE *file, const char *type, const u8 *data, u32 length) {
-  if (!s_crc_built) build_crc_table();
   u8 head[8];
   put_be32(head, length);
   memcpy(head + 4, type, 4);
   fwrite(head, 1, 8, file);
-  u32 crc = crc_update(0xFFFFFFFFu, head + 4, 4);
+  u32 crc = crc32_update(0xFFFFFFFFu, head + 4, 4);
   if (length && data) {
     fwrite(data, 1, length, file);
-    crc = crc_update(crc, data, length);
+    crc = crc32_update(crc, data, length);
   }
   u8 tail[4];
   put_be32(tail, crc ^ 0xFFFFFFFFu);

@@ -31,8 +31,6 @@ s16 s_voice_sum[SPU_TAP_CHUNK * 2];
 const s16 s_zero[SPU_ZERO_PIECE * 2] = {};
 spu_piece s_piece;
 
-s32 clamp16(s32 v) { return v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v; }
-
 void capture(u32 area, s32 value) {
   const u32 a = area + g_spu.capture_pos;
   if (spu_irq_armed())
@@ -62,14 +60,14 @@ void reverb_frame(const Latch &l, s32 wet_l, s32 wet_r, s32 *out_l, s32 *out_r) 
     return;
   }
   const s32 before_l = g_spu.rev_out_l, before_r = g_spu.rev_out_r;
-  spu_reverb_run(&l.reverb, clamp16((wet_l + g_spu.rev_in_hold_l) >> 1), clamp16((wet_r + g_spu.rev_in_hold_r) >> 1));
+  spu_reverb_run(&l.reverb, spu_clamp16((wet_l + g_spu.rev_in_hold_l) >> 1), spu_clamp16((wet_r + g_spu.rev_in_hold_r) >> 1));
   g_spu.rev_phase = 0;
   *out_l = (before_l + g_spu.rev_out_l) >> 1;
   *out_r = (before_r + g_spu.rev_out_r) >> 1;
 }
 
 s16 final_sample(s32 dry, s32 rev, s32 main) {
-  const s32 v = (clamp16(dry + rev) * main) >> 15;
+  const s32 v = (spu_clamp16(dry + rev) * main) >> 15;
   return (s16)(v > 0x7FFF ? 0x7FFF : v);
 }
 
@@ -102,8 +100,8 @@ void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s32 main_l, s3
   spu_sweep_tick(&l.main_rate[1], g_spu.regs[SPU_R_MAIN_R], &g_spu.sweep_main_env[1]);
   s32 dry_l = p.dry_l[i], dry_r = p.dry_r[i], wet_l = p.wet_l[i], wet_r = p.wet_r[i];
   if (f < SPU_TAP_CHUNK) {
-    s_voice_sum[2 * f] = (s16)clamp16(dry_l);
-    s_voice_sum[2 * f + 1] = (s16)clamp16(dry_r);
+    s_voice_sum[2 * f] = (s16)spu_clamp16(dry_l);
+    s_voice_sum[2 * f + 1] = (s16)spu_clamp16(dry_r);
   }
   if (p.defer_events)
     spu_event_flush(i);

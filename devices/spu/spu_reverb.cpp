@@ -11,7 +11,6 @@ enum {
   DIFF_SRC_L, DIFF_SRC_R, APF1_L, APF1_R, APF2_L, APF2_R, VOL_IN_L, VOL_IN_R,
 };
 
-s32 clamp16(s64 v) { return (s32)(v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v); }
 s32 mul(s64 a, s64 b) { return (s32)((a * b) >> 15); }
 s64 reg(int r) { return g_spu.regs[SPU_R_REVERB + r]; }
 s32 vol(int r) { return (s16)g_spu.regs[SPU_R_REVERB + r]; }
@@ -51,7 +50,7 @@ inline void reflect(const spu_reverb_plan &w, u32 rel, int dst, int src, s32 in,
   const s32 a = rd(w, rel, dst + 1, irq);
   const s32 b = rd(w, rel, src, irq);
   const s64 t = (s64)(in - a) + mul(b, w.vol_wall);
-  wr(w, rel, dst, clamp16((s64)mul(t, w.vol_iir) + a), irq);
+  wr(w, rel, dst, spu_clamp16((s64)mul(t, w.vol_iir) + a), irq);
 }
 
 // The step. Without `Full`, nothing is written and no IRQ can be raised:
@@ -76,13 +75,13 @@ template <bool Full> void run(const spu_reverb_plan &w, u32 rel, s32 in_l, s32 i
 
   const s32 apf1 = w.vol_apf1, apf2 = w.vol_apf2;
   const s32 p = rd(w, rel, SPU_RT_APF1_L_SRC, irq);
-  const s32 l1 = clamp16((s64)cl - mul(p, apf1));
+  const s32 l1 = spu_clamp16((s64)cl - mul(p, apf1));
   if constexpr (Full)
     wr(w, rel, SPU_RT_APF1_L, l1, irq);
 
   const s32 p2 = Full ? rd(w, rel, SPU_RT_APF1_L_SRC, irq) : p;
   const s32 q = rd(w, rel, SPU_RT_APF1_R_SRC, irq);
-  const s32 r1 = clamp16((s64)cr - mul(q, apf1));
+  const s32 r1 = spu_clamp16((s64)cr - mul(q, apf1));
   if constexpr (Full)
     wr(w, rel, SPU_RT_APF1_R, r1, irq);
 
@@ -90,17 +89,17 @@ template <bool Full> void run(const spu_reverb_plan &w, u32 rel, s32 in_l, s32 i
   const s32 s = rd(w, rel, SPU_RT_APF2_L_SRC, irq);
   const s64 l2 = (s64)p2 + mul(l1, apf1) - mul(s, apf2);
   if constexpr (Full)
-    wr(w, rel, SPU_RT_APF2_L, clamp16(l2), irq);
+    wr(w, rel, SPU_RT_APF2_L, spu_clamp16(l2), irq);
 
   const s32 s2 = Full ? rd(w, rel, SPU_RT_APF2_L_SRC, irq) : s;
   const s32 u = rd(w, rel, SPU_RT_APF2_R_SRC, irq);
   const s64 r2 = (s64)q2 + mul(r1, apf1) - mul(u, apf2);
   if constexpr (Full)
-    wr(w, rel, SPU_RT_APF2_R, clamp16(r2), irq);
+    wr(w, rel, SPU_RT_APF2_R, spu_clamp16(r2), irq);
 
   const s32 u2 = Full ? rd(w, rel, SPU_RT_APF2_R_SRC, irq) : u;
-  const s32 lf = clamp16((s64)s2 + mul(clamp16(l2), apf2));
-  const s32 rf = clamp16((s64)u2 + mul(clamp16(r2), apf2));
+  const s32 lf = spu_clamp16((s64)s2 + mul(spu_clamp16(l2), apf2));
+  const s32 rf = spu_clamp16((s64)u2 + mul(spu_clamp16(r2), apf2));
   g_spu.rev_out_l = mul(lf, w.vol_out_l);
   g_spu.rev_out_r = mul(rf, w.vol_out_r);
 }

@@ -119,6 +119,8 @@ static inline s16 spu_live_volume(u16 reg, const spu_sweep_env *e) {
 }
 
 // A register pair (voices 0-15 low, 16-23 high) as one 32-bit mask.
+// A mix sum held to the signed 16-bit range.
+static inline s32 spu_clamp16(s64 v) { return (s32)(v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v); }
 static inline u32 spu_reg_pair(int lo) { return g_spu.regs[lo] | ((u32)g_spu.regs[lo + 1] << 16); }
 
 static inline s16 spu_main_volume(int side) {

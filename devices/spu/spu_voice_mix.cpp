@@ -10,8 +10,6 @@
 
 namespace {
 
-s32 clamp16(s32 v) { return v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v; }
-
 // The four Gaussian weights of each fraction side by side, in the order of
 // the samples they weigh (oldest first).
 struct GaussRows {
@@ -103,7 +101,7 @@ template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, R
       vr = spu_live_volume(s.reg_r, &r.sweep_r);
     }
     const s32 sample = s.noise ? p.noise[f] : interpolate(w + idx, s_gauss.w[(counter >> 4) & 0xFFu]);
-    const s32 out = clamp16((sample * env) >> 15);
+    const s32 out = spu_clamp16((sample * env) >> 15);
     if (Full && f < p.shadow_count) {
       spu_shadow_voice *sv = &p.shadow[f].voices[s.index];
       fill_shadow(sv, w + 3, idx, counter, env);

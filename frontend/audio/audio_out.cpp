@@ -9,7 +9,7 @@
 #include "frontend/host_audio.h"
 #include "frontend/host_settings.h"
 #include "frontend/sdl_host.h"
-#include "platform/psx_audio_backend.h"
+#include "platform/psx_audio_quiet.h"
 #include "platform/psx_env.h"
 
 #include <string.h>

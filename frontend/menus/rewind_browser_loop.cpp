@@ -2,7 +2,7 @@
 // while player 1's pad and the keyboard move along the snapshots.
 #include "frontend/menus/menus.h"
 
-#include "config/psx_keybinds.h"
+#include "config/keybinds/psx_keybinds.h"
 #include "debug/crash/crash_report.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"

@@ -2,7 +2,7 @@
 // stretch; otherwise the OpenGL presenter shows VRAM directly where it can,
 // and everything else is composed on the CPU and shown by the presenter in use.
 #include "devices/mdec/mdec.h"
-#include "frontend/host_diag.h"
+#include "frontend/diag/host_diag.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_frame.h"

@@ -3,7 +3,7 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_renderer.h"
-#include "gpu/gl/gl_wide.h"
+#include "gpu/gl/wide/gl_wide.h"
 
 #include <string.h>
 

@@ -4,7 +4,7 @@
 
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl_present_dirty.h"
+#include "gpu/gl/present/gl_present_dirty.h"
 #include "gpu/gl/gl_renderer.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gpu.h"
@@ -18,9 +18,6 @@ static int s_d24_band_valid = 0;
 
 namespace {
 
-int min_i(int a, int b) { return a < b ? a : b; }
-int max_i(int a, int b) { return a > b ? a : b; }
-
 struct Area {
   int x, y, w, h;
 };
@@ -30,20 +27,20 @@ Area displayed_area(void) {
   GpuDisplayInfo d{};
   gpu_get_display_info(&d);
   return Area{d.display_x & (GL_VRAM_W - 1), d.display_y & (GL_VRAM_H - 1),
-              max_i(8, (3 * d.width + 1) / 2), max_i(1, d.height)};
+              gl_max_i(8, (3 * d.width + 1) / 2), gl_max_i(1, d.height)};
 }
 
 void mark_scanout_band(void) {
   const Area a = displayed_area();
-  const int b[4] = {a.x, a.y, min_i(a.x + a.w - 1, GL_VRAM_W - 1),
-                    min_i(a.y + a.h - 1, GL_VRAM_H - 1)};
+  const int b[4] = {a.x, a.y, gl_min_i(a.x + a.w - 1, GL_VRAM_W - 1),
+                    gl_min_i(a.y + a.h - 1, GL_VRAM_H - 1)};
   if (!s_d24_band_valid) {
     for (int i = 0; i < 4; ++i) s_d24_band[i] = b[i];
   } else {
-    s_d24_band[0] = min_i(s_d24_band[0], b[0]);
-    s_d24_band[1] = min_i(s_d24_band[1], b[1]);
-    s_d24_band[2] = max_i(s_d24_band[2], b[2]);
-    s_d24_band[3] = max_i(s_d24_band[3], b[3]);
+    s_d24_band[0] = gl_min_i(s_d24_band[0], b[0]);
+    s_d24_band[1] = gl_min_i(s_d24_band[1], b[1]);
+    s_d24_band[2] = gl_max_i(s_d24_band[2], b[2]);
+    s_d24_band[3] = gl_max_i(s_d24_band[3], b[3]);
   }
   s_d24_band_valid = 1;
 }

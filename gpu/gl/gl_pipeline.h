@@ -11,6 +11,10 @@ PSX_EXTERN_C_BEGIN
 
 enum { GL_VRAM_W = 1024, GL_VRAM_H = 512 };
 
+// The rectangle arithmetic over VRAM.
+static inline int gl_min_i(int a, int b) { return a < b ? a : b; }
+static inline int gl_max_i(int a, int b) { return a > b ? a : b; }
+
 typedef struct GlPipeline {
   GLuint hr_tex, hr_rb, hr_fbo;    // render target, RGBA8 + depth-stencil, 1024S x 512S
   GLuint raw_tex, raw_fbo;         // exact VRAM words, R16UI 1024 x 512

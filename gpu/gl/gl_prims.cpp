@@ -3,7 +3,7 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
-#include "gpu/gl/gl_wide.h"
+#include "gpu/gl/wide/gl_wide.h"
 #include "gpu/gl/glb_ops.h"
 #include "gpu/gpu_plane.h"
 #include "gpu/sw/sw_renderer.h"

@@ -6,7 +6,7 @@
 #include "gpu/gl/gl_debug.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl_present_dirty.h"
+#include "gpu/gl/present/gl_present_dirty.h"
 #include "gpu/gl/gl_upload_queue.h"
 
 int g_gl_gpu_dirty = 0;
@@ -20,11 +20,8 @@ static int s_pack_valid = 0;
 
 namespace {
 
-int min_i(int a, int b) { return a < b ? a : b; }
-int max_i(int a, int b) { return a > b ? a : b; }
-
 Rect bound(const Rect &a, const Rect &b) {
-  return Rect{min_i(a.x0, b.x0), min_i(a.y0, b.y0), max_i(a.x1, b.x1), max_i(a.y1, b.y1)};
+  return Rect{gl_min_i(a.x0, b.x0), gl_min_i(a.y0, b.y0), gl_max_i(a.x1, b.x1), gl_max_i(a.y1, b.y1)};
 }
 
 // RGBA8 texels of the CPU words, row after row at the rectangle's width.
@@ -189,14 +186,14 @@ void gl_mark_gpu_dirty(void) {
 void gl_mark_prim_dirty(int x0, int y0, int x1, int y1) {
   const GlDrawState &d = g_gld;
   const int bx0 = x0, by0 = y0, bx1 = x1, by1 = y1;
-  x0 = max_i(max_i(x0, d.x1), 0);
-  y0 = max_i(max_i(y0, d.y1), 0);
-  x1 = min_i(min_i(x1, d.x2), GL_VRAM_W - 1);
-  y1 = min_i(min_i(y1, d.y2), GL_VRAM_H - 1);
+  x0 = gl_max_i(gl_max_i(x0, d.x1), 0);
+  y0 = gl_max_i(gl_max_i(y0, d.y1), 0);
+  x1 = gl_min_i(gl_min_i(x1, d.x2), GL_VRAM_W - 1);
+  y1 = gl_min_i(gl_min_i(y1, d.y2), GL_VRAM_H - 1);
   if (x0 <= x1 && y0 <= y1) gl_pack_dirty_add(x0, y0, x1, y1);
   gl_mark_gpu_dirty();
-  gl_coh_record(GL_COH_PRIM, max_i(bx0, d.x1), max_i(by0, d.y1), min_i(bx1, d.x2),
-                min_i(by1, d.y2));
+  gl_coh_record(GL_COH_PRIM, gl_max_i(bx0, d.x1), gl_max_i(by0, d.y1), gl_min_i(bx1, d.x2),
+                gl_min_i(by1, d.y2));
 }
 
 void gl_ensure_cpu(void) {

@@ -5,15 +5,12 @@
 
 namespace {
 
-int min_i(int a, int b) { return a < b ? a : b; }
-int max_i(int a, int b) { return a > b ? a : b; }
-
 bool contains(const GlUpRect &a, const GlUpRect &b) {
   return a.x0 <= b.x0 && a.y0 <= b.y0 && a.x1 >= b.x1 && a.y1 >= b.y1;
 }
 
 GlUpRect bound(const GlUpRect &a, const GlUpRect &b) {
-  return GlUpRect{min_i(a.x0, b.x0), min_i(a.y0, b.y0), max_i(a.x1, b.x1), max_i(a.y1, b.y1)};
+  return GlUpRect{gl_min_i(a.x0, b.x0), gl_min_i(a.y0, b.y0), gl_max_i(a.x1, b.x1), gl_max_i(a.y1, b.y1)};
 }
 
 // Takes the new rectangle into an existing one when that loses nothing.
@@ -27,7 +24,7 @@ bool merge_into(GlUpRect &r, const GlUpRect &n) {
 }
 
 GlUpRect capped(int x0, int y0, int x1, int y1) {
-  return GlUpRect{x0, y0, min_i(x1, GL_VRAM_W - 1), min_i(y1, GL_VRAM_H - 1)};
+  return GlUpRect{x0, y0, gl_min_i(x1, GL_VRAM_W - 1), gl_min_i(y1, GL_VRAM_H - 1)};
 }
 
 } // namespace
@@ -55,9 +52,9 @@ int gl_upq_split_transfer(int x, int y, int w, int h, GlUpRect out[4]) {
   if (w <= 0 || h <= 0) return 0;
   x &= GL_VRAM_W - 1;
   y &= GL_VRAM_H - 1;
-  w = min_i(w, GL_VRAM_W);
-  h = min_i(h, GL_VRAM_H);
-  const int w0 = min_i(w, GL_VRAM_W - x), h0 = min_i(h, GL_VRAM_H - y);
+  w = gl_min_i(w, GL_VRAM_W);
+  h = gl_min_i(h, GL_VRAM_H);
+  const int w0 = gl_min_i(w, GL_VRAM_W - x), h0 = gl_min_i(h, GL_VRAM_H - y);
   int n = 0;
   out[n++] = GlUpRect{x, y, x + w0 - 1, y + h0 - 1};
   if (w > w0) out[n++] = GlUpRect{0, y, w - w0 - 1, y + h0 - 1};

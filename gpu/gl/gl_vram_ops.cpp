@@ -8,8 +8,6 @@
 
 namespace {
 
-int min_i(int a, int b) { return a < b ? a : b; }
-
 // Start, length pairs of [0, n) cut where a + k or b + k reaches size.
 int cut_axis(int a, int b, int n, int size, int starts[3], int lens[3]) {
   int cuts[4] = {0, n, n, n};
@@ -85,15 +83,15 @@ void glb_fill_rect(int x, int y, int w, int h, uint16_t colour) {
   const int s = g_gl_scale;
   x &= GL_VRAM_W - 1;
   y &= GL_VRAM_H - 1;
-  w = min_i(w, GL_VRAM_W);
-  h = min_i(h, GL_VRAM_H);
+  w = gl_min_i(w, GL_VRAM_W);
+  h = gl_min_i(h, GL_VRAM_H);
   g_gl.BindFramebuffer(GL_FRAMEBUFFER, g_glp.hr_fbo);
   glEnable(GL_SCISSOR_TEST);
   glStencilMask(0xFF);
   glClearStencil(0);
   glClearColor(float((colour & 31) * 8) / 255.0f, float(((colour >> 5) & 31) * 8) / 255.0f,
                float(((colour >> 10) & 31) * 8) / 255.0f, 0.0f);
-  const int w0 = min_i(w, GL_VRAM_W - x), h0 = min_i(h, GL_VRAM_H - y);
+  const int w0 = gl_min_i(w, GL_VRAM_W - x), h0 = gl_min_i(h, GL_VRAM_H - y);
   const int segs[4][4] = {
       {x, y, w0, h0}, {0, y, w - w0, h0}, {x, 0, w0, h - h0}, {0, 0, w - w0, h - h0}};
   for (const auto &g : segs) {
@@ -116,8 +114,8 @@ void glb_copy_rect(int sx, int sy, int dx, int dy, int w, int h) {
   if (!g_gl_raster_ok || w <= 0 || h <= 0) return;
   gl_flush_batches();
   gl_flush_cpu_upload();
-  w = min_i(w, GL_VRAM_W);
-  h = min_i(h, GL_VRAM_H);
+  w = gl_min_i(w, GL_VRAM_W);
+  h = gl_min_i(h, GL_VRAM_H);
   sx &= GL_VRAM_W - 1;
   sy &= GL_VRAM_H - 1;
   dx &= GL_VRAM_W - 1;
@@ -127,7 +125,7 @@ void glb_copy_rect(int sx, int sy, int dx, int dy, int w, int h) {
   const int band = (down > 0 && down < h && cols_meet) ? down : h;
   for (int k = 0; k < h; k += band)
     copy_band(sx, (sy + k) & (GL_VRAM_H - 1), dx, (dy + k) & (GL_VRAM_H - 1), w,
-              min_i(band, h - k));
+              gl_min_i(band, h - k));
   gl_mark_gpu_dirty();
   gl_coh_record(GL_COH_COPY_SRC, sx, sy, sx + w - 1, sy + h - 1);
   gl_coh_record(GL_COH_COPY_DST, dx, dy, dx + w - 1, dy + h - 1);

@@ -1,6 +1,6 @@
 // Draw-time widescreen transforms: X-squash of HUD elements about an anchor,
 // and in native-wide mode the HUD shift, full-screen widening and backdrop stretch.
-#include "gpu/gpu_draw.h"
+#include "gpu/draw/gpu_draw.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/gpu_ws.h"
 #include "gpu/ws/gpu_ws_config.h"

@@ -13,7 +13,6 @@ using launcher_binds_text::guid_fallback_name;
 
 namespace {
 
-bool is_psx(const LauncherModel *m) { return m && route_of(m) == Route::Psx; }
 bool name_missing(const char *n) { return !n || !*n || std::strcmp(n, "Gamepad") == 0; }
 bool is_gamepad(const LauncherModel *m, int p) { return m->settings.input_source[p] == 2; }
 const char *guid_of(const LauncherModel *m, int p) { return m->settings.pad_id[p]; }
@@ -137,7 +136,7 @@ int psx_guid_claimed_by_other(const LauncherModel *m, int player_index, const ch
 }
 
 void launcher_binds_sync_psx_pad_sources(LauncherModel *m, const LauncherPadInfo *pads, int count) {
-  if (!is_psx(m)) return;
+  if (!launcher_model_is_psx(m)) return;
   if (!pads || count < 0) count = 0;
   const int visible = launcher_model_visible_player_count(m);
   for (int p = 0; p < visible && p < LAUNCHER_MAX_PLAYERS; ++p)
@@ -145,7 +144,7 @@ void launcher_binds_sync_psx_pad_sources(LauncherModel *m, const LauncherPadInfo
 }
 
 void launcher_binds_apply_psx_pad_profile(LauncherModel *m, int player_index) {
-  if (!is_psx(m)) return;
+  if (!launcher_model_is_psx(m)) return;
   const int p = player_index < 0 ? 0 : (player_index > 7 ? 7 : player_index);
   const char *guid = guid_of(m, p);
   if (!is_gamepad(m, p) || !guid[0]) return;
@@ -156,7 +155,7 @@ void launcher_binds_apply_psx_pad_profile(LauncherModel *m, int player_index) {
 }
 
 void launcher_binds_rename_psx_gamepad(LauncherModel *m, int player, const char *name) {
-  if (!is_psx(m) || !valid_player(player) || !name || !*name) return;
+  if (!launcher_model_is_psx(m) || !valid_player(player) || !name || !*name) return;
   const int p = player - 1;
   if (!guid_of(m, p)[0]) return;
   vui_psx_pad_binds_rename(input_ini().c_str(), guid_of(m, p), name);
@@ -164,7 +163,7 @@ void launcher_binds_rename_psx_gamepad(LauncherModel *m, int player, const char 
 }
 
 void launcher_binds_save_psx_gamepad(LauncherModel *m, int player) {
-  if (!is_psx(m) || !valid_player(player)) return;
+  if (!launcher_model_is_psx(m) || !valid_player(player)) return;
   const int p = player - 1;
   const char *guid = guid_of(m, p);
   if (!is_gamepad(m, p) || !guid[0]) return;
@@ -179,7 +178,7 @@ void launcher_binds_save_psx_gamepad(LauncherModel *m, int player) {
 }
 
 void launcher_binds_delete_psx_gamepad(LauncherModel *m, int player) {
-  if (!is_psx(m) || !valid_player(player)) return;
+  if (!launcher_model_is_psx(m) || !valid_player(player)) return;
   const std::string guid = guid_of(m, player - 1);
   if (guid.empty()) return;
   vui_psx_pad_binds_delete(input_ini().c_str(), guid.c_str());
@@ -200,14 +199,14 @@ int launcher_binds_psx_name_is_custom(const char *guid) {
 }
 
 void launcher_binds_prepare_psx_launch(LauncherModel *m, const LauncherPadInfo *pads, int count) {
-  if (!is_psx(m)) return;
+  if (!launcher_model_is_psx(m)) return;
   if (!pads || count < 0) count = 0;
   for (int p = 0; p < LAUNCHER_MAX_PLAYERS; ++p)
     if (is_gamepad(m, p)) prepare_player(m, p, pads, count);
 }
 
 void launcher_binds_hydrate_psx_pad_names(LauncherModel *m) {
-  if (!is_psx(m)) return;
+  if (!launcher_model_is_psx(m)) return;
   for (int p = 0; p < LAUNCHER_MAX_PLAYERS; ++p) {
     const char *guid = guid_of(m, p);
     if (!is_gamepad(m, p) || !guid[0] || !name_missing(m->pad_display_name[p])) continue;

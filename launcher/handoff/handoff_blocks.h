@@ -8,8 +8,8 @@
 
 #include "config/user_settings.h"
 #include "frontend/bios_check.h"
-#include "frontend/launcher_records.h"
-#include "frontend/startup_state.h"
+#include "frontend/launcher/launcher_records.h"
+#include "frontend/startup/startup_state.h"
 
 namespace handoff {
 

@@ -4,7 +4,7 @@
 
 #include "core/dispatch/bios_backend.h"
 #include "frontend/disc_choice.h"
-#include "frontend/launcher_checks.h"
+#include "frontend/launcher/launcher_checks.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"

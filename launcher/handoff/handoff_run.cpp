@@ -7,7 +7,7 @@
 #include "frontend/bios_path.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher_checks.h"
+#include "frontend/launcher/launcher_checks.h"
 #include "frontend/runtime_paths.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/handoff/handoff_blocks.h"

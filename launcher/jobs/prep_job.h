@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "frontend/launcher_records.h"
+#include "frontend/launcher/launcher_records.h"
 
 struct LauncherModel;
 

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "frontend/launcher_records.h"
+#include "frontend/launcher/launcher_records.h"
 #include "launcher/model/system_profile.h"
 
 #ifdef __cplusplus
@@ -300,6 +300,9 @@ void launcher_model_begin_camera_capture(LauncherModel *m, int slot);
 void launcher_model_cancel_camera_capture(LauncherModel *m);
 void launcher_model_reset_player_bindings(LauncherModel *m, int player);
 void launcher_model_reset_assist_bindings(LauncherModel *m);
+
+// Whether the model serves the PlayStation family (profile code "psx").
+int launcher_model_is_psx(const LauncherModel *m);
 
 // Other console families.
 void launcher_model_set_tpak_rom(LauncherModel *m, int slot, const char *path);

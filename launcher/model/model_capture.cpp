@@ -27,10 +27,6 @@ void start_button_capture(LauncherModel *m, int button, bool alt, bool pad) {
   m->capture_pad = pad ? 1 : 0;
 }
 
-bool is_psx(const LauncherModel *m) {
-  return m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
-}
-
 void end_map_all(LauncherModel *m) {
   m->map_all = 0;
   m->map_all_waiting = 0;
@@ -105,7 +101,7 @@ int launcher_model_psx_bind_order(int i) {
 }
 
 void launcher_model_begin_map_all(LauncherModel *m) {
-  if (!m || !is_psx(m)) return;
+  if (!m || !launcher_model_is_psx(m)) return;
   const int p = lm_clamp(m->config_player, 0, LAUNCHER_MAX_PLAYERS - 1);
   if (m->settings.input_source[p] != 2 || !m->settings.pad_id[p][0]) return;
   m->map_all = 1;

@@ -6,8 +6,6 @@
 #include "launcher/model/launcher_model.h"
 #include "launcher/model/model_text.h"
 
-static bool is_psx(const LauncherModel *m) { return lps_streq_ci(m->profile->code, "psx"); }
-
 constexpr std::uintmax_t kMemcardImageBytes = 131072;
 
 void lm_inspect_memcard(LauncherModel *m, int slot) {
@@ -51,7 +49,7 @@ void launcher_model_new_memcard(LauncherModel *m, int slot, const char *path) {
 }
 
 int launcher_model_multitap_available(const LauncherModel *m) {
-  return m && m->host.player_count > 2 && is_psx(m);
+  return m && m->host.player_count > 2 && launcher_model_is_psx(m);
 }
 
 int launcher_model_multitap_enabled(const LauncherModel *m) {
@@ -61,7 +59,7 @@ int launcher_model_multitap_enabled(const LauncherModel *m) {
 int launcher_model_visible_player_count(const LauncherModel *m) {
   if (!m) return 1;
   const int n = lm_clamp(m->host.player_count, 1, 8);
-  if (is_psx(m) && n > 2 && !m->settings.multitap) return 2;
+  if (launcher_model_is_psx(m) && n > 2 && !m->settings.multitap) return 2;
   return n;
 }
 

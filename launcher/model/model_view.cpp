@@ -1,8 +1,14 @@
 #include "launcher/model/launcher_model.h"
 #include "launcher/model/model_text.h"
 
+#include <cstring>
+
 void launcher_model_commit(const LauncherModel *m, VorlinLauncherCSettings *out) {
   if (m && out) *out = m->settings;
+}
+
+int launcher_model_is_psx(const LauncherModel *m) {
+  return m && m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
 }
 
 const char *launcher_model_rom_path(const LauncherModel *m) { return m ? m->rom_path : ""; }

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "frontend/launcher_netplay_records.h"
+#include "frontend/launcher/launcher_netplay_records.h"
 #include "launcher/model/launcher_model.h"
 
 struct NetplayState {

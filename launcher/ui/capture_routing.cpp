@@ -10,12 +10,8 @@ constexpr int kPadBindThreshold = 20000;
 constexpr int kFieldBindThreshold = 20001;
 constexpr int kMouseCodeBase = 512;
 
-bool is_psx(const LauncherModel *m) {
-  return m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
-}
-
 // The PS1 profile keeps a second key per binding; the others one.
-int key_slots(const LauncherModel *m) { return is_psx(m) ? 2 : 1; }
+int key_slots(const LauncherModel *m) { return launcher_model_is_psx(m) ? 2 : 1; }
 
 int player(const LauncherModel *m) {
   return m->config_player < 0 ? 0 : m->config_player % LAUNCHER_MAX_PLAYERS;
@@ -64,7 +60,7 @@ void route_pad_map(LauncherModel *m, const SDL_Event &e, const LauncherPadQuery 
     return;
   const int p = player(m);
   const int own = m->pad_instance[p];
-  if (is_psx(m) && (own == 0 || event_pad(e) != own)) return;
+  if (launcher_model_is_psx(m) && (own == 0 || event_pad(e) != own)) return;
   if (m->map_all_waiting) {
     if (pads.at_rest && pads.at_rest(event_pad(e))) m->map_all_waiting = 0;
     return;
@@ -73,7 +69,7 @@ void route_pad_map(LauncherModel *m, const SDL_Event &e, const LauncherPadQuery 
   if (e.type == SDL_CONTROLLERAXISMOTION) {
     const int v = e.caxis.value, axis = e.caxis.axis;
     if (v < kPadBindThreshold && v > -kPadBindThreshold) return;
-    if (is_psx(m) && axis < 4 && (target < 16 || target > 23)) return;
+    if (launcher_model_is_psx(m) && axis < 4 && (target < 16 || target > 23)) return;
     launcher_binds_set_pad_button(m, p + 1, target, 2, axis, v >= 0 ? 1 : -1);
   } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
     launcher_binds_set_pad_button(m, p + 1, target, 1, e.cbutton.button, 0);
@@ -112,7 +108,7 @@ void bind_key(LauncherModel *m, int scancode) {
     launcher_model_set_captured_key(m, scancode);
   else if (!m->profile || key_slots(m) < 2)
     launcher_binds_set_button(m, p, target, scancode);
-  else if (is_psx(m))
+  else if (launcher_model_is_psx(m))
     launcher_binds_set_button_slot(m, p, target, slot(m), scancode);
   else
     launcher_binds_set_field(m, p, target, slot(m), 1, scancode);

@@ -4,9 +4,9 @@
 
 #include <imgui.h>
 
-#include "launcher/ui/file_picker.h"
+#include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/modal_rules.h"
-#include "launcher/ui/panel_helpers.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

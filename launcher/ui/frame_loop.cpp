@@ -11,6 +11,7 @@
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_fonts.h"
 #include "launcher/ui/launcher_textures.h"
+#include "platform/psx_env.h"
 #include "platform/psx_exit_request.h"
 
 const LauncherTheme *g_th = nullptr;
@@ -20,11 +21,6 @@ int g_pad_count = 0;
 namespace {
 
 constexpr int kEventWaitMs = 16;
-
-int env_int(const char *name) {
-  const char *v = std::getenv(name);
-  return v ? std::atoi(v) : 0;
-}
 
 bool forced_scale() {
   const char *v = std::getenv("ZAD_FORCE_SCALE");
@@ -125,7 +121,7 @@ int launcher_backend_run(LauncherWindow *win, LauncherModel *m, const LauncherTh
   launcher_boot_timing_mark("vui:textures_loaded");
   const LauncherFontPaths fonts = launcher_font_paths();
   launcher_debug_init();
-  const int smoke = env_int("ZAD_SMOKE_FRAMES");
+  const int smoke = psx_env_int("ZAD_SMOKE_FRAMES", 0);
   const bool force_scale = forced_scale();
 
   bool first_swap = false;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "launcher/ui/imgui_shim.h"
-#include "launcher/ui/page_views.h"
-#include "launcher/ui/panel_helpers.h"
-#include "launcher/ui/panel_text.h"
+#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panel_text.h"
 
 namespace {
 

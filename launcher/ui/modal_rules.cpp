@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "launcher/ui/file_picker.h"
+#include "launcher/ui/file_picker/file_picker.h"
 
 const char *launcher_bios_generate_blocked(const LauncherModel *m) {
   if (!m || !m->host.codegen_host)

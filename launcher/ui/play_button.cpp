@@ -5,8 +5,8 @@
 #include <imgui.h>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/ui/page_rules.h"
-#include "launcher/ui/panel_helpers.h"
+#include "launcher/ui/page/page_rules.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

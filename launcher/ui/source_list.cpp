@@ -8,17 +8,13 @@
 #include <cstring>
 
 #include "launcher/binds/launcher_binds.h"
-#include "launcher/ui/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard_rules.h"
 #include "launcher/ui/launcher_backend.h"
 
 namespace {
 
-bool is_psx(const LauncherModel *m) {
-  return m->profile && m->profile->code && std::strcmp(m->profile->code, "psx") == 0;
-}
-
 void after_change(LauncherModel *m) {
-  if (is_psx(m)) launcher_binds_refresh(m);
+  if (launcher_model_is_psx(m)) launcher_binds_refresh(m);
 }
 
 } // namespace
@@ -51,7 +47,7 @@ void draw_source_selectables(LauncherModel *m, int player) {
     if (taken) ImGui::BeginDisabled(true);
     if (ImGui::Selectable(text, selected) && !taken) {
       launcher_model_set_source(m, player, 2, e.instance, e.name, e.guid);
-      if (is_psx(m)) launcher_binds_apply_psx_pad_profile(m, player);
+      if (launcher_model_is_psx(m)) launcher_binds_apply_psx_pad_profile(m, player);
       after_change(m);
     }
     if (taken) ImGui::EndDisabled();

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "launcher/ui/accessory_panels.h"
+#include "launcher/ui/panels/accessory_panels.h"
 #include "launcher/ui/confirm_modals.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/modal_rules.h"
-#include "launcher/ui/panel_helpers.h"
-#include "launcher/ui/panel_text.h"
+#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panel_text.h"
 
 namespace {
 

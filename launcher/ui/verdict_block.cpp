@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "launcher/ui/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard_rules.h"
 #include "launcher/ui/launcher_textures.h"
-#include "launcher/ui/panel_helpers.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

@@ -1,17 +1,7 @@
 #include "mods/manifest/manifest_reader.h"
+#include "platform/psx_text.h"
 
 namespace VantrelixV4 {
-
-namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-} // namespace
 
 bool valid_web_url(const std::string &text) {
   return text.rfind("https://", 0) == 0 || text.rfind("http://", 0) == 0;
@@ -25,7 +15,7 @@ bool parse_hex_bytes(const std::string &text, std::vector<uint8_t> &bytes) {
   bytes.clear();
   if (digits.size() % 2 != 0) return false;
   for (size_t i = 0; i < digits.size(); i += 2) {
-    const int high = hex_digit(digits[i]), low = hex_digit(digits[i + 1]);
+    const int high = psx_hex_digit(digits[i]), low = psx_hex_digit(digits[i + 1]);
     if (high < 0 || low < 0) return false;
     bytes.push_back(static_cast<uint8_t>(high << 4 | low));
   }

@@ -1,13 +1,8 @@
 // Getters of the loader's counters and status.
 #include "overlay/dispatch/dispatch_parts.h"
-
-#include <stdio.h>
+#include "platform/psx_text.h"
 
 namespace {
-
-void copy_text(char *out, int size, const char *text) {
-  if (out && size > 0) snprintf(out, (size_t)size, "%s", text ? text : "");
-}
 
 template <typename T> void put(T *out, T value) {
   if (out) *out = value;
@@ -22,8 +17,8 @@ void overlay_loader_get_status(int *initialised, u32 *valid, int *checked_region
   put(initialised, g_ovl_initialised);
   put(valid, candidates_valid());
   put(checked_regions, checked);
-  copy_text(root, root_size, loader_root());
-  copy_text(game, game_size, loader_game_id());
+  if (root_size > 0) psx_copy_text(root, (size_t)root_size, loader_root());
+  if (game_size > 0) psx_copy_text(game, (size_t)game_size, loader_game_id());
   put(region_count, checked < region_capacity ? checked : (region_capacity > 0 ? region_capacity : 0));
   put(last_crc, g_ovl_count.last_crc);
   put(module_found, cache_entry_count() > 0 ? 1 : 0);

@@ -1,24 +1,17 @@
 #include "overlay/modules/module_parts.h"
+#include "platform/psx_text.h"
 
 #include <string.h>
 
 const char *overlay_loader_arch_abi(void) { return "linux-x64"; }
 
-static int hex_digit(char c, u32 *value) {
-  if (c >= '0' && c <= '9') *value = (u32)(c - '0');
-  else if (c >= 'a' && c <= 'f') *value = (u32)(c - 'a' + 10);
-  else if (c >= 'A' && c <= 'F') *value = (u32)(c - 'A' + 10);
-  else return 0;
-  return 1;
-}
-
 int parse_hex8(const char *text, u32 *value) {
   if (!text) return 0;
   u32 v = 0;
   for (int i = 0; i < 8; ++i) {
-    u32 d;
-    if (!hex_digit(text[i], &d)) return 0;
-    v = (v << 4) | d;
+    const int d = psx_hex_digit(text[i]);
+    if (d < 0) return 0;
+    v = (v << 4) | (u32)d;
   }
   if (value) *value = v;
   return 1;

@@ -9,7 +9,7 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
-#include "gpu/gpu_snapshot.h"
+#include "gpu/snapshot/gpu_snapshot.h"
 #include "platform/psx_env.h"
 #include "savestate/digest/digest_parts.h"
 

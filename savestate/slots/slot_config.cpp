@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/psx_text.h"
 #include "savestate/slots/slot_parts.h"
 
 #define DIR_BYTES 512u
@@ -20,13 +21,6 @@ static char s_dir[DIR_BYTES];
 
 static bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-// At most size - 1 characters, always terminated.
-static void copy_text(char *dst, size_t size, const char *src) {
-  const size_t n = strnlen(src, size - 1);
-  memmove(dst, src, n);
-  dst[n] = '\0';
-}
-
 static void make_dir(const char *path) {
   std::error_code ec;
   std::filesystem::create_directory(path, ec); // an existing folder is fine
@@ -35,7 +29,7 @@ static void make_dir(const char *path) {
 extern "C" void ensure_dir(const char *path) {
   if (!path || !path[0]) return;
   char p[DIR_BYTES];
-  copy_text(p, sizeof p, path);
+  psx_copy_text(p, sizeof p, path);
   size_t n = strlen(p);
   while (n >= 2 && is_separator(p[n - 1])) p[--n] = '\0';
   if (n < 2) {
@@ -64,13 +58,13 @@ extern "C" void savestate_configure(const char *root, u32 bios_checksum, u32 ent
     return;
   }
   if (!bios_token || !bios_token[0]) {
-    copy_text(s_dir, sizeof s_dir, root);
+    psx_copy_text(s_dir, sizeof s_dir, root);
     ensure_dir(s_dir);
     return;
   }
-  copy_text(s_root, sizeof s_root, root);
+  psx_copy_text(s_root, sizeof s_root, root);
   for (size_t n = strlen(s_root); n > 1 && is_separator(s_root[n - 1]);) s_root[--n] = '\0';
-  copy_text(s_bios_token, sizeof s_bios_token, bios_token);
+  psx_copy_text(s_bios_token, sizeof s_bios_token, bios_token);
   s_reduzere_wordsum = reduzere_wordsum;
   char marker[SAVESTATE_PATH_BYTES];
   snprintf(marker, sizeof marker, "%s/%s", s_root, SAVESTATE_MIGRATION_MARKER);
@@ -78,7 +72,7 @@ extern "C" void savestate_configure(const char *root, u32 bios_checksum, u32 ent
   if (!std::filesystem::exists(marker, ec)) savestate_migrate_root(s_root, s_reduzere_wordsum);
   char dir[SAVESTATE_PATH_BYTES];
   const int need = snprintf(dir, sizeof dir, "%s/%s", s_root, s_bios_token);
-  copy_text(s_dir, sizeof s_dir, need >= 0 && (size_t)need < DIR_BYTES ? dir : s_root);
+  psx_copy_text(s_dir, sizeof s_dir, need >= 0 && (size_t)need < DIR_BYTES ? dir : s_root);
   ensure_dir(s_dir);
 }
 

@@ -1,4 +1,4 @@
-#include "config/game_options.h"
+#include "config/game_options/game_options.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/game_options_table.h"
+#include "config/game_options/game_options_table.h"
 #include "core/bus/bus.h"
 #include "tests/support/test_env.h"
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "config/keybinds_internal.h"
-#include "config/psx_keybinds.h"
+#include "config/keybinds/keybinds_internal.h"
+#include "config/keybinds/psx_keybinds.h"
 #include "platform/psx_paths.h"
 #include "tests/support/test_env.h"
 

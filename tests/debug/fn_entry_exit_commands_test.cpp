@@ -1,7 +1,7 @@
 // The function entry/exit commands over a real loopback connection: the
 // filter they keep, and the traces that stay empty in this program.
 #include "core/interp/fntrace.h"
-#include "debug/commands/fn_entry_exit_commands.h"
+#include "debug/commands/trace/fn_entry_exit_commands.h"
 #include "tests/debug/debug_fixture.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "frontend/command_line.h"
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
-#include "frontend/startup.h"
-#include "frontend/startup_steps.h"
+#include "frontend/startup/startup.h"
+#include "frontend/startup/startup_steps.h"
 #include "tests/support/test_env.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "frontend/host_boot.h"
-#include "frontend/startup.h"
+#include "frontend/startup/startup.h"
 #include "platform/psx_verbose.h"
 
 namespace fe_test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/bios_check.h"
-#include "frontend/startup_receivers.h"
+#include "frontend/startup/startup_receivers.h"
 
 namespace fe_test {
 

@@ -3,7 +3,7 @@
 // saying so, failing when a card could not be saved.
 #include "frontend/host_exit.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher_warning.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "debug/crash/crash_report.h"
 #include "devices/sio/memcard.h"
 #include "tests/support/test_env.h"

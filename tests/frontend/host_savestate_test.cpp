@@ -13,7 +13,7 @@
 #include "frontend/audio/audio_out.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
-#include "frontend/host_turn_services.h"
+#include "frontend/turn/host_turn_services.h"
 #include "frontend/input/pad_sample.h"
 #include "mods/runtime/mod_runtime.h"
 #include "savestate/menu/savestate_menu.h"

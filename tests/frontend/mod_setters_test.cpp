@@ -3,9 +3,9 @@
 // reaching them end to end.
 #include "core/hooks/mod_setters.h"
 #include "frontend/host_settings.h"
-#include "frontend/host_turn_services.h"
+#include "frontend/turn/host_turn_services.h"
 #include "frontend/host_video.h"
-#include "frontend/mod_setters.h"
+#include "frontend/mod_setters/mod_setters.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 

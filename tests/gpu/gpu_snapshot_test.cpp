@@ -2,7 +2,7 @@
 // payloads no GPU could have written.
 #include "gpu_fixture.h"
 
-#include "gpu/gpu_snapshot.h"
+#include "gpu/snapshot/gpu_snapshot.h"
 
 #include <cstring>
 #include <string>

@@ -6,8 +6,8 @@
 #include "core/cpu/le.h"
 #include "core/diag/debug_state.h"
 #include "core/hooks/host_frames.h"
-#include "gpu/gpu_trace.h"
-#include "gpu/gpu_trace_read.h"
+#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/gpu_trace_read.h"
 #include "gpu_fixture.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "frontend/launcher_netplay_records.h"
+#include "frontend/launcher/launcher_netplay_records.h"
 
 namespace launcher_test {
 

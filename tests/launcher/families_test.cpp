@@ -10,6 +10,34 @@ namespace {
 
 class FamiliesTest : public LauncherModelTest {};
 
+// The PlayStation family is the profile whose code is exactly "psx"; the
+// platform name that picks it is compared without case.
+TEST_F(FamiliesTest, PsxFamilyIsTheProfileCodedPsx) {
+  const struct {
+    const char *platform;
+    int psx;
+  } cases[] = {{"PLAYSTATION", 1}, {"playstation", 1}, {"NINTENDO 64", 0}, {"GAME BOY", 0}};
+  for (const auto &c : cases) {
+    VorlinLauncherCHost h{};
+    h.platform_name = c.platform;
+    build(h, VorlinLauncherCSettings{}, "");
+    EXPECT_EQ(launcher_model_is_psx(model_.get()), c.psx) << c.platform;
+  }
+  EXPECT_EQ(launcher_model_is_psx(nullptr), 0);
+
+  LauncherSystemProfile upper = *model_->profile;
+  upper.code = "PSX";
+  model_->profile = &upper;
+  EXPECT_EQ(launcher_model_is_psx(model_.get()), 0);
+  upper.code = nullptr;
+  EXPECT_EQ(launcher_model_is_psx(model_.get()), 0);
+  // Without a family the multitap rule does not apply and nothing is read.
+  model_->profile = nullptr;
+  model_->host.player_count = 4;
+  EXPECT_EQ(launcher_model_is_psx(model_.get()), 0);
+  EXPECT_EQ(launcher_model_visible_player_count(model_.get()), 4);
+}
+
 TEST_F(FamiliesTest, PasswordRecordCarriesItsCheckByte) {
   const std::string save = (tmp_ / "game.sav").string();
   VorlinLauncherCHost h{};

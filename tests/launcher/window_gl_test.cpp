@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "frontend/runtime_paths.h"
-#include "frontend/startup_state.h"
+#include "frontend/startup/startup_state.h"
 #include "launcher/binds/launcher_binds.h"
 #include "launcher/entry/launcher_entry.h"
 #include "launcher/script/launcher_debug.h"
-#include "launcher/ui/file_picker.h"
+#include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_backend.h"
 #include "launcher/ui/launcher_fonts.h"

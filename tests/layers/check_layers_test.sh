@@ -23,4 +23,19 @@ fi
 want='core/bus/bus.cpp:3: #  include "frontend/host_osd.h"  (core/ may not include frontend/)
 generated/kit/xl_ops.h:2: #include "disc/cdrom.h"  (generated/ may not include disc/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+
+# Forty sources in a folder pass, forty-one fail naming it; generated/ holds
+# any number.
+tree2=$(mktemp -d)
+trap 'rm -rf "$tree" "$tree2"' EXIT
+mkdir -p "$tree2"/{gpu/gl,generated/game}
+for i in $(seq 1 40); do : >"$tree2/gpu/gl/f$i.cpp"; done
+for i in $(seq 1 45); do : >"$tree2/generated/game/g$i.cpp"; done
+bash "$check" "$tree2" >/dev/null || { echo "FAIL: a folder of 40 sources was refused"; exit 1; }
+: >"$tree2/gpu/gl/extra.h"
+if out=$(bash "$check" "$tree2" 2>/dev/null); then
+  echo "FAIL: a folder of 41 sources passed"
+  exit 1
+fi
+[[ $out == "gpu/gl: 41 source files (at most 40)" ]] || { printf 'FAIL: got\n%s\n' "$out"; exit 1; }
 echo "ok"

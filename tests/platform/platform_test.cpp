@@ -1,6 +1,7 @@
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_env.h"
 #include "platform/psx_paths.h"
+#include "platform/psx_text.h"
 #include "platform/psx_time.h"
 #include "tests/support/test_env.h"
 
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <climits>
 
 namespace fs = std::filesystem;
 using psx_test::ScopedEnv;
@@ -27,19 +30,21 @@ TEST(Env, SwitchesAndNumbers) {
     std::optional<std::string> value;
     int unless_0, if_1;
     long long number; // fallback 1024, floor 256
+    int integer;      // fallback 7
   } cases[] = {
-      {std::nullopt, 1, 0, 1024},
-      {"", 1, 0, 1024},
-      {"0", 0, 0, 256},
-      {"00", 0, 0, 256},
-      {"1", 1, 1, 256},
-      {"1x", 1, 1, 1024},
-      {"yes", 1, 0, 1024},
-      {"100", 1, 1, 256},
-      {"256", 1, 0, 256},
-      {"4096", 1, 0, 4096},
-      {"-5", 1, 0, 256},
-      {"99999999999999999999", 1, 0, 1024},
+      {std::nullopt, 1, 0, 1024, 7},
+      {"", 1, 0, 1024, 7},
+      {"0", 0, 0, 256, 0},
+      {"00", 0, 0, 256, 0},
+      {"1", 1, 1, 256, 1},
+      {"1x", 1, 1, 1024, 1},
+      {"yes", 1, 0, 1024, 0},
+      {"100", 1, 1, 256, 100},
+      {"256", 1, 0, 256, 256},
+      {"4096", 1, 0, 4096, 4096},
+      {"-5", 1, 0, 256, -5},
+      {"99999999999999999999", 1, 0, 1024, INT_MAX},
+      {"-99999999999999999999", 1, 0, 1024, INT_MIN},
   };
   for (const Case &c : cases) {
     ScopedEnv env("PSX_TEST_SWITCH", c.value);
@@ -48,7 +53,35 @@ TEST(Env, SwitchesAndNumbers) {
     EXPECT_EQ(psx_env_on_unless_0(&a, "PSX_TEST_SWITCH"), c.unless_0) << label;
     EXPECT_EQ(psx_env_on_if_1(&b, "PSX_TEST_SWITCH"), c.if_1) << label;
     EXPECT_EQ(psx_env_number(&n, "PSX_TEST_SWITCH", 1024, 256), c.number) << label;
+    EXPECT_EQ(psx_env_int("PSX_TEST_SWITCH", 7), c.integer) << label;
   }
+}
+
+TEST(Text, HexDigitsOfEitherCase) {
+  const struct {
+    char c;
+    int value;
+  } cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'f', 15}, {'A', 10}, {'F', 15},
+               {'g', -1}, {'G', -1}, {'/', -1}, {':', -1}, {'@', -1}, {'`', -1}, {'\0', -1}};
+  for (const auto &c : cases) EXPECT_EQ(psx_hex_digit(c.c), c.value) << int(c.c);
+}
+
+TEST(Text, CopyIsBoundedAndTerminated) {
+  char out[6];
+  memset(out, 'x', sizeof out);
+  psx_copy_text(out, sizeof out, "abcdefgh");
+  EXPECT_STREQ(out, "abcde");
+  psx_copy_text(out, sizeof out, nullptr);
+  EXPECT_STREQ(out, "");
+  psx_copy_text(out, 1, "abc");
+  EXPECT_STREQ(out, "");
+  out[0] = 'q';
+  psx_copy_text(out, 0, "abc"); // no room: nothing written
+  EXPECT_EQ(out[0], 'q');
+  psx_copy_text(nullptr, 4, "abc");
+  char inside[8] = "xyabc";
+  psx_copy_text(inside, sizeof inside, inside + 2); // source within the target
+  EXPECT_STREQ(inside, "abc");
 }
 
 TEST(Env, ReadOnceThenCached) {

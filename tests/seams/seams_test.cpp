@@ -15,7 +15,7 @@
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
-#include "frontend/host_turn_services.h"
+#include "frontend/turn/host_turn_services.h"
 #include "frontend/input/input_diag_hooks.h"
 #include "platform/psx_host_time.h"
 #include "frontend/sdl_host.h"

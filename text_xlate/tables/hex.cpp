@@ -1,17 +1,11 @@
+#include "platform/psx_text.h"
 #include "text_xlate/tables/xlate_tables.h"
-
-static int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::vector<u8> xlate_hex_bytes(const std::string &hex) {
   std::vector<u8> out;
   out.reserve(hex.size() / 2);
   for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-    const int hi = hex_digit(hex[i]), lo = hex_digit(hex[i + 1]);
+    const int hi = psx_hex_digit(hex[i]), lo = psx_hex_digit(hex[i + 1]);
     if (hi < 0 || lo < 0) return {};
     out.push_back((u8)(hi << 4 | lo));
   }

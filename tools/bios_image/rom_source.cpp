@@ -1,5 +1,6 @@
 // Reading the image sources: one directive per line, code listings between
 // "code" and "end".
+#include "platform/psx_text.h"
 #include "tools/bios_image/mips_encoder.h"
 #include "tools/bios_image/rom_image.h"
 
@@ -22,13 +23,6 @@ struct SourceLine {
   std::vector<Token> tokens;
   std::string note;
 };
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 } // namespace
 
@@ -98,8 +92,8 @@ class SourceReader {
       case '\\': s += '\\'; break;
       case '"': s += '"'; break;
       case 'x': {
-        const int hi = i + 1 < raw.size() ? hex_digit(raw[i + 1]) : -1;
-        const int lo = i + 2 < raw.size() ? hex_digit(raw[i + 2]) : -1;
+        const int hi = i + 1 < raw.size() ? psx_hex_digit(raw[i + 1]) : -1;
+        const int lo = i + 2 < raw.size() ? psx_hex_digit(raw[i + 2]) : -1;
         if (hi < 0 || lo < 0) fail("\\x needs two hex digits");
         s += (char)(hi * 16 + lo);
         i += 2;

@@ -1,5 +1,5 @@
 // The interpolation rate and capture bookkeeping, without a thread.
-#include "gpu/gl/gl_interp_hist.h"
+#include "gpu/gl/interp/gl_interp_hist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where pictures go in the window.
-#include "gpu/gl/gl_present_fit.h"
+#include "gpu/gl/present/gl_present_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ws_fixture.h"
 
 #include "core/cpu/cpu_state.h"
-#include "gpu/gpu_draw.h"
+#include "gpu/draw/gpu_draw.h"
 #include "gpu/ws/gpu_ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_draw.h"

@@ -1,0 +1,41 @@
+#include "frontend/launcher/launcher_warning.h"
+
+#include <SDL.h>
+#include <cstdio>
+
+#include "frontend/host_settings.h"
+#include "frontend/host_exit.h"
+#include "platform/psx_dialog_guard.h"
+#include "platform/psx_modal.h"
+
+namespace {
+
+// The box runs in a child the toolkit forks: it must not outlive us, and a
+// SIGTERM while it is up ends it and then the program. While it waits for
+// the player the watchdog sees a pause, not a freeze.
+int show_box(Uint32 flags, const char *caption, const char *text) {
+  plat_modal_begin();
+  plat_dialog_guard_begin();
+  const int result = SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+  plat_dialog_guard_end();
+  plat_modal_end();
+  host_turn_exit_if_requested();
+  return result;
+}
+
+} // namespace
+
+int launcher_warning(const char *caption, const char *text) {
+  const int written = std::fprintf(stderr, "vantrelix: %s: %s\n", caption, text);
+  if (g_headless) return written;
+  return show_box(SDL_MESSAGEBOX_WARNING, caption, text);
+}
+
+void launcher_info(const char *caption, const char *text) {
+  std::fprintf(stderr, "%s: %s\n", caption, text);
+  if (!g_headless) show_box(SDL_MESSAGEBOX_INFORMATION, caption, text);
+}
+
+void launcher_error_box(const char *caption, const char *text) {
+  if (!g_headless) show_box(SDL_MESSAGEBOX_ERROR, caption, text);
+}

@@ -1,0 +1,115 @@
+// The Dashboard: the game beside the controller ports, identity and saves,
+// or one stacked column in a narrow window.
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/view_layout.h"
+
+bool g_game_fill_h = false;
+bool g_save_fill_h = false;
+
+namespace {
+
+constexpr float kLeftColumnWidth = 400.0f;
+constexpr ImGuiWindowFlags kPlain = ImGuiWindowFlags_NoBackground;
+
+struct DashPanels {
+  const LauncherPanel *game, *controller, *identity, *save, *tpak;
+};
+
+void draw_panel(const LauncherPanel *p, LauncherModel *m, const LauncherTheme *th) {
+  if (p && p->draw) p->draw(m, th);
+}
+
+void gap(float g) { ImGui::Dummy(ImVec2(0.0f, g)); }
+
+void draw_left(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, bool fill) {
+  if (!d.game) return;
+  // A game panel that fills its column needs a column of the body's height.
+  if (fill)
+    ImGui::BeginChild("dash_l", ImVec2(kLeftColumnWidth, 0.0f), false, kPlain);
+  else
+    launcher_imgui::begin_auto_height_child("dash_l", kLeftColumnWidth, false, kPlain);
+  g_game_fill_h = fill;
+  draw_panel(d.game, m, th);
+  g_game_fill_h = false;
+  if (fill)
+    ImGui::EndChild();
+  else
+    launcher_imgui::end_auto_height_child();
+  ImGui::SameLine(0.0f, th->pad_x);
+}
+
+void draw_right(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, bool with_save) {
+  if (!d.controller) return;
+  const float g = th->pad_x;
+  const int players = launcher_model_visible_player_count(m);
+  if (players < 3) {
+    launcher_imgui::begin_auto_height_child("dash_r", 0.0f, false, kPlain);
+    draw_panel(d.controller, m, th);
+    if (d.identity) {
+      gap(g);
+      draw_panel(d.identity, m, th);
+    }
+    if (with_save && d.save) {
+      gap(g);
+      draw_panel(d.save, m, th);
+    }
+    launcher_imgui::end_auto_height_child();
+    return;
+  }
+  const float avail = ImGui::GetContentRegionAvail().y;
+  ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false,
+                    kPlain | ImGuiWindowFlags_NoScrollbar);
+  const float ctrl_h =
+      launcher_dash_controller_height(ImGui::GetContentRegionAvail().y, players, g);
+  ImGui::BeginChild("dash_ctrl", ImVec2(0.0f, ctrl_h), false, kPlain);
+  draw_panel(d.controller, m, th);
+  ImGui::EndChild();
+  if (d.identity) draw_panel(d.identity, m, th);
+  if (with_save && d.save) {
+    g_save_fill_h = true;
+    draw_panel(d.save, m, th);
+    g_save_fill_h = false;
+  }
+  ImGui::EndChild();
+}
+
+void draw_stacked(const DashPanels &d, LauncherModel *m, const LauncherTheme *th) {
+  g_game_fill_h = false;
+  const LauncherPanel *order[] = {d.game, d.controller, d.identity, d.save, d.tpak};
+  bool first = true;
+  for (const LauncherPanel *p : order) {
+    if (!p) continue;
+    if (!first) ImGui::Spacing();
+    draw_panel(p, m, th);
+    first = false;
+  }
+}
+
+} // namespace
+
+void draw_dashboard_view(LauncherModel *m, const LauncherTheme *th, float window_width) {
+  const DashPanels d = {
+      launcher_view_panel(m, 0, "game"),     launcher_view_panel(m, 0, "controller"),
+      launcher_view_panel(m, 0, "identity"), launcher_view_panel(m, 0, "save"),
+      launcher_view_panel(m, 0, "tpak"),
+  };
+  if (!launcher_dash_two_columns(window_width)) {
+    draw_stacked(d, m, th);
+    return;
+  }
+  // Without saves or transfer paks the game panel fills its column.
+  const bool game_fills = !d.save && !d.tpak;
+  draw_left(d, m, th, game_fills);
+  draw_right(d, m, th, d.save != nullptr);
+  if (!d.controller && d.game) ImGui::NewLine();
+  if (d.tpak) {
+    ImGui::Dummy(ImVec2(0.0f, th->pad_x));
+    draw_panel(d.tpak, m, th);
+  }
+}

@@ -1,0 +1,8 @@
+// The solar sensor's panel still shows its name: its settings have no model
+// operations yet.
+#include <imgui.h>
+
+#include "launcher/ui/panels/panel_registry.h"
+
+// SEAM: launcher_solar replaces this
+void panel_solar_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("solar"); }

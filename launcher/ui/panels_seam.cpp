@@ -1,8 +1,0 @@
-// The solar sensor's panel still shows its name: its settings have no model
-// operations yet.
-#include <imgui.h>
-
-#include "launcher/ui/panel_registry.h"
-
-// SEAM: launcher_solar replaces this
-void panel_solar_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("solar"); }
