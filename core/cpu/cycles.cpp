@@ -4,7 +4,7 @@
 #include "core/cpu/cycles_synced.h"
 #include "core/bus/device_clocks.h"
 #include "core/cpu/device_schedule.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/hle/diag_rings.h"
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"

@@ -5,7 +5,7 @@
 #include "core/dispatch/bios_backend.h"
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 
 #define EVCB_BYTES 28u

@@ -2,7 +2,7 @@
 // ring indexed by sequence number.
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq_regs.h"
 #include "core/diag/debug_state.h"
 #include "core/hooks/overlay_loader.h"

@@ -5,7 +5,7 @@
 #include "core/diag/debug_state.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/host_frames.h"
-#include "core/interp/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_state.h"
 

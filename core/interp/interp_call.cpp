@@ -1,11 +1,11 @@
 // Calls out of interpreted code: into translated game code, native overlay
 // modules, further interpretation or a nested dispatch, and the way back.
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram_stats.h"
+#include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/irq/irq_delivery.h"

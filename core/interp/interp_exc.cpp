@@ -1,6 +1,6 @@
 // Refused instructions, address errors and the interrupt checks the
 // interpreter asks for.
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/irq/irq_delivery.h"

@@ -5,7 +5,7 @@
 // plain data only.
 #include "core/cpu/cyc_inline.h"
 #include "core/hle/diag_rings.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"

@@ -4,7 +4,7 @@
 #include "core/cpu/cpu_state.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/callret_ring.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/fntrace.h"
 #include "tests/debug/debug_fixture.h"
 

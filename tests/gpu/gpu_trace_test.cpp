@@ -2,7 +2,7 @@
 // read histories, the shaded-quad capture and the drawing-offset statistics.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/cpu/le.h"
 #include "core/diag/debug_state.h"
 #include "core/hooks/host_frames.h"

@@ -4,7 +4,7 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/overlay_loader.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "tests/core/core_fixture.h"

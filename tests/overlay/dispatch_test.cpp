@@ -8,7 +8,7 @@
 #include "core/cpu/cycles.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq_regs.h"
 #include "tests/core/core_fixture.h"
 

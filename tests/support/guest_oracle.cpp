@@ -10,9 +10,9 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
-#include "core/interp/interp_block_run.h"
+#include "core/interp/block/interp_block_run.h"
 #include "core/irq/irq.h"
 
 #include <gtest/gtest.h>

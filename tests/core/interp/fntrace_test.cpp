@@ -1,6 +1,6 @@
 // Game-start detection and the function-entry trace with its armed list.
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram_stats.h"
+#include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/dispatch/dispatch_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/cpu/le.h"
 #include "core/hooks/overlay_loader.h"
 #include "tests/support/mips_asm.h"

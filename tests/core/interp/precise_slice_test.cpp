@@ -2,7 +2,7 @@
 // inside the block arriving at the first instruction boundary after it.
 #include "core/interp/code_integrity.h"
 #include "core/bus/device_clocks.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/interp/precise_slice.h"

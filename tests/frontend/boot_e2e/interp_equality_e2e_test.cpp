@@ -22,7 +22,7 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/debug_state.h"
 #include "core/interp/interp.h"
-#include "core/interp/interp_block_run.h"
+#include "core/interp/block/interp_block_run.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_calls.h"
 #include "generated/kit/xl_tables.h"

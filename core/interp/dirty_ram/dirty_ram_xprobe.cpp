@@ -1,5 +1,5 @@
 // The interpreted/translated boundary probe.
-#include "core/interp/dirty_ram_xprobe.h"
+#include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 
 #include "core/cpu/cycles.h"
 #include "core/hooks/host_frames.h"

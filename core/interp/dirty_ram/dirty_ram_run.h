@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu_state.h"
-#include "core/interp/dirty_ram_stats.h"
+#include "core/interp/dirty_ram/dirty_ram_stats.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,11 +2,11 @@
 // tables cannot or may not serve. Each entry runs translated game text, a
 // native overlay module, interprets, or declines.
 #include "core/replay/lockstep.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram_run.h"
-#include "core/interp/dirty_ram_stats.h"
+#include "core/interp/dirty_ram/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/fntrace.h"
