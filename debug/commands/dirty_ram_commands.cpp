@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram_run.h"
-#include "core/interp/dirty_ram_stats.h"
+#include "core/interp/dirty_ram/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/interp.h"
 #include "debug/args/debug_args.h"
 #include "debug/helpers/output_path.h"

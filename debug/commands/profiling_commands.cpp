@@ -5,7 +5,7 @@
 #include "core/hle/idle_skip.h"
 #include "core/hle/vsync_query.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram_xprobe.h"
+#include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 #include "core/interp/fntrace.h"
 #include "core/replay/datashard.h"
 #include "core/replay/lockstep.h"

@@ -4,7 +4,7 @@
 #include "core/cpu/cpu_state.h"
 #include "core/diag/debug_state.h"
 #include "core/dispatch/dispatch.h"
-#include "core/interp/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/interp.h"
 #include "debug/crash/guest_peek.h"
 #include "debug/server/debug_server.h"

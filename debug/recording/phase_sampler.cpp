@@ -4,7 +4,7 @@
 
 #include "core/cpu/contract.h"
 #include "core/hooks/overlay_loader.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "platform/psx_host_time.h"
 

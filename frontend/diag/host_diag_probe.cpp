@@ -6,7 +6,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu_state.h"
 #include "core/cpu/cycles.h"
-#include "core/interp/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hle/idle_skip.h"
 #include "core/interp/interp.h"

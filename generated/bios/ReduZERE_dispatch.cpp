@@ -9,7 +9,7 @@
 #include "core/interp/code_integrity.h"
 #include "core/cpu/contract.h"
 #include "core/cpu/cyc_inline.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/addr_index.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"

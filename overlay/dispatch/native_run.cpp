@@ -7,7 +7,7 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/debug_state.h"
 #include "core/hooks/overlay_loader.h"
-#include "core/interp/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 
 namespace {

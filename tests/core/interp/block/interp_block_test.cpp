@@ -201,7 +201,7 @@ std::vector<Access> *InterpBlock::s_log = nullptr;
 // returns): whatever it does, both ways do it alike.
 TEST_F(InterpBlock, EveryProgramOfTheListingsRunsAlikeBothWays) {
   const std::filesystem::path here = psx_test::source_dir(__FILE__);
-  const std::filesystem::path dirs[] = {PSX_CORE_ASM_DIR, here / "../../overlay/asm", here / "../../../bench/asm"};
+  const std::filesystem::path dirs[] = {PSX_CORE_ASM_DIR, here / "../../../overlay/asm", here / "../../../../bench/asm"};
   constexpr u32 kCallee = kProg + 0x8000u;
   int programs = 0;
   for (const auto &dir : dirs) {
