@@ -1,6 +1,7 @@
 // Calls out of interpreted code: into translated game code, native overlay
 // modules, further interpretation or a nested dispatch, and the way back.
 #include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/callret_ring.h"
@@ -38,14 +39,7 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
       return 1;
     }
   }
-  const s32 phase = g_exec_phase;
-  g_exec_phase = 3;
-  ++g_mixed_depth;
-  ls_func_enter(target, cpu);
-  psx_game_run_row(cpu, target, row);
-  ls_func_exit(target, cpu, 1);
-  --g_mixed_depth;
-  g_exec_phase = phase;
+  dirty_ram_run_translated(cpu, target, row);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu_state.h"
+#include "core/dispatch/dispatch_game.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 
 PSX_EXTERN_C_BEGIN
@@ -29,6 +30,9 @@ extern u64 g_dirty_pump_count;
 extern u64 g_pczero_count;
 extern u32 g_pczero_addr, g_pczero_ra, g_pczero_in_exc, g_pczero_dirty_safe;
 
+// The translated game code of a dispatch row, run intact from pc on, as a
+// nested game call.
+void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row);
 // An interrupt check this dispatch asks for, with resume_pc published; a
 // check that leaves pc 0 gets resume_pc back.
 void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site);
