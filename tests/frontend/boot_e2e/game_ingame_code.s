@@ -18,24 +18,30 @@
 
         # Game mode 0, first handler: hands the game to the in-game mode. The
         # title and menu code sets the words the stage set-up reads and that
-        # no translated routine writes (the table below), lets the sprite
+        # no translated routine writes (the table below, then the match's own
+        # words, which the file loaded after a match names), lets the sprite
         # sets load and switches the game mode.
 mode0:
         la      $t0, setup_words
+        lui     $t4, 0x801F
+        lw      $t4, 0x3E00($t4)        # match_words
 1:      lw      $t1, 0($t0)
         lw      $t2, 4($t0)
-        beq     $t1, $zero, 2f
+        bne     $t1, $zero, 2f
         addiu   $t0, $t0, 8
-        b       1b
-        sw      $t2, 0($t1)
-2:      lui     $t0, 0x8014
+        move    $t0, $t4
+        bne     $t4, $zero, 1b
+        move    $t4, $zero
+        lui     $t0, 0x8014
         sw      $zero, -0x47F4($t0)     # guest_runtime_frame_flag: the sprite sets load
         li      $t1, 1
         jr      $ra
         sw      $t1, -0x462C($t0)       # guest_game_mode: the in-game mode
+2:      b       1b
+        sw      $t2, 0($t1)
 
         # Game mode 0, second handler.
-        .org    0x40
+        .org    0x60
 mode0_second:
         jr      $ra
         nop
@@ -43,8 +49,8 @@ mode0_second:
 
         # Round start (after the stage records' reset): the every-round
         # blocks of the stage data, then the blocks of this round (counted in
-        # the stage data, which the code file's load resets; the last list
-        # serves every later round).
+        # the stage data, which the code file's load resets; the fourth list
+        # serves every later round, the fifth every round of game state 12).
         .org    0x801B38D4 - base
         addiu   $sp, $sp, -24
         sw      $ra, 16($sp)
@@ -61,7 +67,13 @@ mode0_second:
         bne     $t3, $zero, 1f
         nop
         li      $t1, 3
-1:      sll     $t1, $t1, 2
+1:      lui     $t3, 0x8014
+        lh      $t3, -0x45B6($t3)       # guest_game_state
+        li      $t4, 12
+        bne     $t3, $t4, 2f
+        nop
+        li      $t1, 4                  # game state 12: the one-player match's list
+2:      sll     $t1, $t1, 2
         addu    $t1, $t1, $t0
         lw      $a0, 0x4010($t1)
         jal     copy_blocks
@@ -183,7 +195,18 @@ mode0_second:
         jr      $ra
         nop
 
+        # The match's own set-up words after the common ones: none in the
+        # file the start-up and the in-game update load; the file the match
+        # end loads names second_match_words here (game_ingame_disc.h).
         .org    0x801F3E00 - base
+match_words:
+        .word   0
+        .org    0x801F3E08 - base
+second_match_words:
+        .word   0x8013BC78, 2           # guest_game_state_index: the second entry, game state 12
+        .word   0, 0
+
+        .org    0x801F3E20 - base
         # The set-up words, as (address, value) pairs up to a zero address.
 setup_words:
         .word   0x8013BC68, 3           # guest_countdown_start: a round of 3 units (90 frames)

@@ -215,21 +215,27 @@ std::vector<DataWord> build_words() {
   jump_table(w, 0x800E1A2Cu, 27, false, "guest_effect_remap_table: every effect 116-142 plays",
              [](uint32_t) { return 0x800E4348u; });
   // The palette animation's cases: the stage's game state 2 takes the glow
-  // and the sweep, four others one ring case each, the rest none; the glow
+  // and the sweep, four others one ring case each, the second match's game
+  // state 12 the two rings of state 4, the rest none; the glow
   // rises and falls through its four colours, the sweep runs out in five.
   static const uint32_t palettes[] = {0x800E6304u, 0x800E60C4u, 0x800E6270u, 0x800E6544u, 0x800E65ECu};
-  jump_table(w, 0x800E1C44u, 13, false, "guest_palette_case_table: states 2-6 each a case, 7-14 none",
-             [](uint32_t i) { return i < 5 ? palettes[i] : 0x800E6708u; });
+  jump_table(w, 0x800E1C44u, 13, false,
+             "guest_palette_case_table: states 2-6 each a case, 12 the rings of 4, the rest none",
+             [](uint32_t i) { return i < 5 ? palettes[i] : i + 2 == kSecondGameState ? palettes[2] : 0x800E6708u; });
   static const uint32_t glow[] = {0x800E636Cu, 0x800E6384u, 0x800E639Cu, 0x800E63B4u, 0x800E639Cu, 0x800E6384u};
   jump_table(w, 0x800E1C7Cu, 6, false, "guest_glow_case_table: up and down", [](uint32_t i) { return glow[i]; });
   static const uint32_t sweep[] = {0x800E6468u, 0x800E6498u, 0x800E64C0u, 0x800E64E0u, 0x800E64F8u};
   jump_table(w, 0x800E1C94u, 8, false, "guest_sweep_case_table: the five steps, then dark",
              [](uint32_t i) { return sweep[i < 5 ? i : 4]; });
-  // The stage: game state 2 (the first entry of the game-state table), its
-  // position bounds 4000 either way.
-  chosen(0x8012D784u, kGameState, "the game-state table: entry 1 is game state 2");
-  chosen(0x8012D7ACu + 8 * kGameState, 0x0FA0F060u, "PositionBounds of game state 2: x -4000..4000");
-  chosen(0x8012D7B0u + 8 * kGameState, 0x0FA0F060u, "PositionBounds of game state 2: z -4000..4000");
+  // The stages: game state 2 (the first entry of the game-state table) and
+  // the second match's game state 12 (the second entry), their position
+  // bounds 4000 either way.
+  chosen(0x8012D784u, kGameState | kSecondGameState << 16,
+         "the game-state table: entries 1 and 2, game states 2 and 12");
+  for (uint32_t state : {kGameState, kSecondGameState}) {
+    chosen(0x8012D7ACu + 8 * state, 0x0FA0F060u, "PositionBounds of the game states: x -4000..4000");
+    chosen(0x8012D7B0u + 8 * state, 0x0FA0F060u, "PositionBounds of the game states: z -4000..4000");
+  }
   // The packet that ends every cleared ordering table: its tag's link is
   // the list's end.
   w.push_back({0x8013A5C8u, 0x00FFFFFFu, true, "guest_list_final_packet: the end of every cleared list"});
@@ -421,10 +427,13 @@ const std::vector<DiscFile> &disc_files() {
     code.resize(kStageDataAt - kCodeAt);
     const std::vector<uint8_t> &stage = stage_data().bytes;
     code.insert(code.end(), stage.begin(), stage.end());
+    // The file the match end loads sets up the second match.
+    psx_test::Bytes title = code;
+    config_test::put32(title, kMatchWords - kCodeAt, kSecondMatchWords);
     return std::vector<DiscFile>{
         {game_start::kFirstFileName, code, "the code file, as the main routine loads it"},
         {"INGAME.BIN", code, "the code file, as the in-game update loads it"},
-        {"TITLE.BIN", code, "the code file, as the match end loads it"},
+        {"TITLE.BIN", title, "the code file, as the match end loads it: the second match's set-up"},
         {game_start::kTableFileName, game_start::table_file(), "file-table entry 0"},
         {kPacks[0].file, image_pack(pack_images(kPacks[0])), kPacks[0].why},
         {kPacks[1].file, image_pack(pack_images(kPacks[1])), kPacks[1].why},

@@ -24,7 +24,12 @@ constexpr uint32_t kInGameUpdate = 0x800E6AFCu, kWorldRender = 0x800E71E8u;
 // The game's code file: linked at kCodeAt, the destination of the main
 // routine's first load, the in-game update's code load and the match end's
 // reload; game mode 0's first handler lies at its start.
-constexpr uint32_t kCodeAt = 0x801B3800u, kModeZeroHandler = kCodeAt, kModeZeroSecond = kCodeAt + 0x40u;
+constexpr uint32_t kCodeAt = 0x801B3800u, kModeZeroHandler = kCodeAt, kModeZeroSecond = kCodeAt + 0x60u;
+// The word of the code file that names a match's own set-up words (0 in
+// the file the start-up and the in-game update load); the file the match
+// end loads names the second match's: game state 12.
+constexpr uint32_t kMatchWords = 0x801F3E00u, kSecondMatchWords = 0x801F3E08u;
+constexpr uint32_t kSecondGameState = 12;
 std::vector<uint32_t> code_file_words();
 
 // The executable's words and texts: the start-up's and the mode's.

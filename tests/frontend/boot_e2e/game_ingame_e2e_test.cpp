@@ -3,8 +3,10 @@
 // to game mode 0, whose handler in the code file switches to game mode 1,
 // whose slots hold the in-game pair; the match is then played round after
 // round with scripted pads for both players, up to its end, where the game
-// returns to game mode 0 and the run ends by its own check. Only the entries
-// of the run-time-loaded code are the test's (game_ingame_code.s).
+// returns to game mode 0. The code file the match end loads sets up a
+// second match in another game state, and the run ends by its own check
+// when that match is decided. Only the entries of the run-time-loaded code
+// are the test's (game_ingame_code.s).
 // Each step is seen by its effect on the machine: the files the drive read,
 // the ordering tables sent and what they draw, VRAM, the GTE, the SPU, the
 // display, and the game's own words.
@@ -49,7 +51,7 @@ int16_t ram_s16(uint32_t addr) { return (int16_t)ram_half(addr); }
 
 constexpr uint32_t kGameMode = 0x8013B9D4u, kPhase = 0x8013B9DCu, kFlowState = 0x8013BCECu;
 constexpr uint32_t kCountdown = 0x8013B8F4u, kCountdownStart = 0x8013BC68u, kRoundCount = 0x8013BCBCu;
-constexpr uint32_t kMatchWinner = 0x8013BD30u;
+constexpr uint32_t kMatchWinner = 0x8013BD30u, kGameState = 0x8013BA4Au;
 constexpr uint32_t kPlayerRecords = 0x8017F958u, kPlayerBytes = 2752, kHealth = 0x80184288u;
 constexpr uint32_t kPadHeld = 0x801842F0u, kIconsToRemove = 0x8013BB24u;
 constexpr uint32_t kCurrentArea = 0x8013BA30u, kNextPrimitive = 0x801ACDB0u;
@@ -123,6 +125,15 @@ struct Watch {
   std::vector<Round> rounds;
   uint64_t match_decided = 0;
   uint32_t match_winner = ~0u, rounds_counted = ~0u;
+  // The second match, from its first in-game frame to its decision:
+  // player 0's knock-out.
+  struct Second {
+    uint64_t in_game = 0, knocked_out = 0, decided = 0;
+    uint32_t game_state = ~0u, match_winner = ~0u;
+    int32_t h0_least = 0x7FFF;
+    std::string flows;
+    uint32_t flow = ~0u;
+  } second;
   // Files read: first frame and sectors, by name, in first-read order.
   std::vector<std::string> read_order;
   std::map<std::string, std::pair<uint64_t, uint32_t>> read;
@@ -158,7 +169,7 @@ struct Watch {
 
 void write_side_lines() {
   std::ofstream out(s_w.side_file);
-  out << "phases" << s_w.phases << '\n' << "flows" << s_w.flows << '\n';
+  out << "phases" << s_w.phases << '\n' << "flows" << s_w.flows << '\n' << "second flows" << s_w.second.flows << '\n';
   for (const std::string &name : s_w.read_order)
     out << "file " << name << ' ' << s_w.read[name].first << ' ' << s_w.read[name].second << '\n';
   const auto reach = game_functions::reachable({0x800E31B8u, game_ingame::kInGameUpdate, game_ingame::kWorldRender});
@@ -242,7 +253,8 @@ void watch_dispatch(uint32_t pc) {
   }
   if (pc == game_ingame::kModeZeroHandler && w.in_game && !w.back_in_mode_zero) w.back_in_mode_zero = w.frame + 1;
   const CPUState *cpu = debug_cpu_ptr;
-  const bool play = w.in_game && ram_word(kGameMode) == game_ingame::kInGameMode && ram_word(kPhase) == 3;
+  const bool play = w.in_game && !w.back_in_mode_zero && ram_word(kGameMode) == game_ingame::kInGameMode &&
+                    ram_word(kPhase) == 3;
   if (play && pc == game_ingame::kWorldRender) ++w.world_renders;
   if (w.in_game && !w.back_in_mode_zero && pc == kPadRead) ++w.turns;
   // The primitive buffer: the next free byte as the dispatchers leave it,
@@ -354,6 +366,24 @@ uint32_t shown_colours() {
   return (uint32_t)colours.size();
 }
 
+// The second match: its game state, player 0's knock-out, the flow to the
+// decision.
+void watch_second(uint32_t mode, uint32_t phase, uint32_t flow) {
+  Watch::Second &m = s_w.second;
+  if (!s_w.back_in_mode_zero || mode != game_ingame::kInGameMode) return;
+  if (!m.in_game) m.in_game = s_w.frame;
+  if (phase != 3) return;
+  m.game_state = ram_half(kGameState);
+  if (flow != m.flow) m.flows += " " + std::to_string(flow);
+  m.flow = flow;
+  m.h0_least = std::min<int32_t>(m.h0_least, health(0));
+  if (health(0) <= 0 && !m.knocked_out) m.knocked_out = s_w.frame;
+  if (flow == 10 && !m.decided) {
+    m.decided = s_w.frame;
+    m.match_winner = ram_word(kMatchWinner);
+  }
+}
+
 bool watch_vblank(uint64_t frame) {
   Watch &w = s_w;
   w.frame = frame;
@@ -374,7 +404,7 @@ bool watch_vblank(uint64_t frame) {
     r.ground_triangles = ram_word(kGroundTriangles);
     w.rounds.push_back(r);
   }
-  Round *round = w.rounds.empty() ? nullptr : &w.rounds.back();
+  Round *round = w.rounds.empty() || !in_game ? nullptr : &w.rounds.back(); // the first match's
   if (round && !round->judged) {
     // The countdown from the round start to the judge's decision.
     const uint32_t countdown = ram_word(kCountdown);
@@ -404,6 +434,7 @@ bool watch_vblank(uint64_t frame) {
     w.match_winner = ram_word(kMatchWinner);
     w.rounds_counted = ram_word(kRoundCount);
   }
+  watch_second(mode, phase, flow);
   watch_sectors();
   watch_vram();
   watch_spu(flow, in_game, round && phase == 3 && flow == 5 ? round : nullptr);
@@ -423,7 +454,7 @@ bool watch_vblank(uint64_t frame) {
   w.mode = mode, w.phase = phase, w.flow = flow;
   play_pads(flow, frame);
   if (w.stop_at_first_result && round && round->decided) return true;
-  return w.back_in_mode_zero != 0;
+  return w.second.decided != 0;
 }
 
 void watch_report(std::ostream &out) {
@@ -437,6 +468,9 @@ void watch_report(std::ostream &out) {
   put("match_winner", w.match_winner);
   put("rounds_counted", w.rounds_counted);
   put("rounds", w.rounds.size());
+  put("second_in_game", w.second.in_game), put("second_game_state", w.second.game_state);
+  put("second_knocked_out", w.second.knocked_out), put("second_h0_least", (uint32_t)w.second.h0_least);
+  put("second_decided", w.second.decided), put("second_match_winner", w.second.match_winner);
   for (size_t i = 0; i < w.rounds.size(); ++i) {
     const Round &r = w.rounds[i];
     const std::string k = "round" + std::to_string(i) + "_";
@@ -783,11 +817,34 @@ TEST_F(GameInGameE2E, TheMatchEndsAndTheGameReturnsToModeZero) {
   EXPECT_EQ(r["rounds_counted"], 3u) << "decided rounds";
   ASSERT_NE(r["back_in_mode_zero"], 0u) << "game mode 0's handler never ran again\n" << r.err;
   EXPECT_GT(r["back_in_mode_zero"], r["match_decided"]);
-  // The run ended by that check, a frame later, not by its budget.
-  EXPECT_EQ(r["frames"], r["back_in_mode_zero"]);
+  // The run ended by its own check, the second match's decision, not by
+  // its budget.
+  EXPECT_EQ(r["frames"], r["second_decided"]);
   EXPECT_LT(r["frames"], kFrameBudget);
   std::printf("match decided at frame %llu, game mode 0 again at frame %llu\n", (unsigned long long)r["match_decided"],
               (unsigned long long)r["back_in_mode_zero"]);
+}
+
+// The file the match end loads sets up a second match in game state 12,
+// where the axis contact test stands in for the players' contact pass and
+// the countdown stands still: player 1's strong contact knocks player 0
+// out in the first round, and that round decides the match.
+TEST_F(GameInGameE2E, ASecondMatchInGameState12EndsWithAKnockOut) {
+  const GameRun &r = run();
+  ASSERT_NE(r["second_in_game"], 0u) << "the second match never began\n" << r.err;
+  EXPECT_GE(r["second_in_game"], r["back_in_mode_zero"]) << "the second match after game mode 0";
+  EXPECT_EQ(r["second_game_state"], game_ingame::kSecondGameState) << "the second match's game state";
+  ASSERT_NE(r["second_knocked_out"], 0u) << "player 0 was never knocked out: its least health "
+                                        << (int16_t)r["second_h0_least"];
+  // The fight (5), player 1's round (7), the after-round state (9), the
+  // match decided (10).
+  EXPECT_EQ(numbers(r.line("second flows")), (std::vector<uint32_t>{2, 3, 4, 5, 7, 9, 10}))
+      << "the second match's flows:" << r.line("second flows");
+  EXPECT_EQ(r["second_match_winner"], 1u) << "the second match's winner";
+  EXPECT_GT(r["second_decided"], r["second_knocked_out"]);
+  std::printf("second match from frame %llu: player 0 knocked out at frame %llu, the match decided at frame %llu\n",
+              (unsigned long long)r["second_in_game"], (unsigned long long)r["second_knocked_out"],
+              (unsigned long long)r["second_decided"]);
 }
 
 TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
@@ -800,13 +857,18 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   EXPECT_EQ(r.err.find("play stopped abnormally"), std::string::npos) << r.err;
 }
 
-// The floor is what this run enters. The reachable functions it leaves
-// out are printed: paths no data of this stage takes (the print routine's
-// other formats, kernel services, the CD's error and retry paths, the
-// master and voice volume modes other than the direct one, the other game
-// states' contact and palette cases, the immediate match win, the
-// double-precision arithmetic).
-constexpr uint64_t kFunctionFloor = 507;
+// The floor is what this run enters, both matches together. The reachable
+// functions it leaves out are printed. No caller in the mode's code takes
+// them with any data: the formatted print and the kernel stubs only the
+// card, pad and printing code calls; the mixer's and the voice
+// attributes' sweep modes, whose selectors every caller fixes on its own
+// stack; the dispatchers' report cases, whose one way in loops for ever on
+// the same block. Or their caller needs what run-time code asks: music
+// that stops or repeats not, other game states' palettes, a second mode of
+// the drive, the noise tones, the model drawer's flags, the knock-out of
+// player 1 in game state 12, the double-precision error paths and the
+// DMA and GPU time-outs.
+constexpr uint64_t kFunctionFloor = 519;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();

@@ -258,24 +258,33 @@ void fight(GuestImage &img, CopyList *rounds) {
   player_half(img, rounds[3], 0, 0x57C, 50);
   player_half(img, rounds[3], 1, 0x57C, 0);
 
-  word_at(img, rounds[2], 0x8013B858u, 1); // the object pass on
-  player_half(img, rounds[2], 1, 0x57C, 0);
-  player_half(img, rounds[2], 0, 0x4FC, 20); // the side push, 20 frames
-  const uint32_t block = 0x8017D810u + 896; // player 1's objects
-  struct Object {
-    uint32_t state, kind, radius, variant;
-  };
-  const Object objects[] = {{1, 1, 400, 0}, {1, 2, 400, 1}, {1, 3, 400, 0}, {1, 4, 1001, 0},
+  // A player's objects (one of each kind, through the object pass) beside
+  // the other's start point, handing it the owner's amount.
+  auto objects = [&](CopyList &list, uint32_t owner, uint32_t amount) {
+    word_at(img, list, 0x8013B858u, 1); // the object pass on
+    player_half(img, list, owner, 0x57C, amount);
+    const uint32_t block = 0x8017D810u + 896 * owner;
+    struct Object {
+      uint32_t state, kind, radius, variant;
+    };
+    const Object kinds[] = {{1, 1, 400, 0}, {1, 2, 400, 1}, {1, 3, 400, 0}, {1, 4, 1001, 0},
                             {1, 5, 400, 0}, {1, 6, 400, 0}, {1, 7, 400, 0}, {18, 8, 1001, 1}};
-  for (uint32_t k = 0; k < sizeof objects / sizeof objects[0]; ++k)
-    rounds[2].add(img, block + 32 * k, 32, [&](uint32_t s) {
-      const Object &o = objects[k];
-      img.w32(s, o.state);
-      img.w32(s + 4, o.kind << 8 | o.radius << 16);
-      img.w16(s + 12, o.variant);
-      img.w32(s + 16, (uint32_t)-100), img.w32(s + 24, 50); // beside player 0's start point
-    });
+    for (uint32_t k = 0; k < sizeof kinds / sizeof kinds[0]; ++k)
+      list.add(img, block + 32 * k, 32, [&](uint32_t s) {
+        const Object &o = kinds[k];
+        img.w32(s, o.state);
+        img.w32(s + 4, o.kind << 8 | o.radius << 16);
+        img.w16(s + 12, o.variant);
+        img.w32(s + 16, (uint32_t)(owner == 0 ? 100 : -100)), img.w32(s + 24, 50);
+      });
+  };
+  objects(rounds[2], 1, 0);
+  player_half(img, rounds[2], 0, 0x4FC, 20); // the side push, 20 frames
   word_at(img, rounds[3], 0x8013B858u, 0);
+  // Game state 12: player 1 in the strong contact state hands player 0
+  // more than its health through the axis contact test.
+  player_half(img, rounds[kRoundScenarios], 1, 0x5F4, 2);
+  player_half(img, rounds[kRoundScenarios], 1, 0x57C, 3000);
 }
 
 // Collision group 2's quad, around player 1's start point (100, 0): corners
@@ -344,8 +353,8 @@ void sequence(GuestImage &img, CopyList &stage, CopyList *rounds) {
 
 StageData build() {
   GuestImage img(kStageDataAt);
-  const uint32_t heads = img.take(0x10 + 4 * kRoundScenarios);
-  CopyList start, stage, round, rounds[kRoundScenarios];
+  const uint32_t heads = img.take(0x10 + 4 * kRoundLists);
+  CopyList start, stage, round, rounds[kRoundLists];
   // At start-up: the ordering-table headers of both frame areas, which the
   // sorters link through (no translated routine fills them).
   for (uint32_t area : {0x80143188u, 0x801603FCu})
@@ -431,7 +440,7 @@ StageData build() {
   img.w32(heads, stage.lay(img));
   img.w32(heads + 4, round.lay(img));
   img.w32(heads + 8, start.lay(img));
-  for (uint32_t r = 0; r < kRoundScenarios; ++r) img.w32(heads + 0x10 + 4 * r, rounds[r].lay(img));
+  for (uint32_t r = 0; r < kRoundLists; ++r) img.w32(heads + 0x10 + 4 * r, rounds[r].lay(img));
   return {img.bytes()};
 }
 

@@ -26,5 +26,7 @@ const StageData &stage_data();
 // Where the players' and the stage objects' models lie, for the checks.
 constexpr uint32_t kWorldObjects = 3; // world objects of the stage
 constexpr uint32_t kRoundScenarios = 4; // rounds with a list of their own
+// One list more serves every round of game state 12 (the second match).
+constexpr uint32_t kRoundLists = kRoundScenarios + 1;
 
 } // namespace game_ingame
