@@ -46,7 +46,8 @@ psx_test::Bytes parameter_table() {
 
 // The stage's sound bank (the sound archive's bank 0): a header image of a
 // version-4 bank (64 program records) with programs 0 and 21 of two tones
-// each, all four playing sample 1; the sample a short tone that ends.
+// each, three playing sample 1, program 0's second the noise generator
+// (sample 255); the sample a short tone that ends.
 constexpr uint32_t kBankHeaderBytes = 32 + 64 * 16 + 2 * 512 + 2, kBankHeaderSectors = 2, kSampleBytes = 64;
 psx_test::Bytes sound_archive() {
   psx_test::Bytes a(kBankHeaderSectors * 2048 + kSampleBytes);
@@ -64,7 +65,7 @@ psx_test::Bytes sound_archive() {
       a[t + 0] = 1, a[t + 2] = 127, a[t + 3] = 64, a[t + 4] = 60; // priority, volume, pan, base note 60
       a[t + 12] = 2, a[t + 13] = 2;                              // bend ranges
       put16(a, t + 16, 0x000F), put16(a, t + 18, 0x0000);        // fast attack, full sustain
-      put16(a, t + 22, 1);                                       // sample 1
+      put16(a, t + 22, block == 0 && tone == 1 ? 255 : 1);       // sample 1; program 0's tone 1 the noise
     }
   put16(a, kBankHeaderBytes - 2, kSampleBytes / 4);
   // The sample: four ADPCM blocks of a square wave, the last one ends it.

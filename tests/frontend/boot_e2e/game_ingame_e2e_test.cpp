@@ -160,7 +160,7 @@ struct Watch {
   uint64_t play_vblanks = 0, world_renders = 0, turns = 0;
   // SPU.
   uint64_t spu_seen = 0, keyons_loading = 0, keyons_announce = 0, keyons_fight = 0, keyons_after = 0;
-  uint32_t voices = 0;
+  uint32_t voices = 0, noise_voices = 0;
   // Display.
   uint64_t flips = 0, in_game_vblanks = 0;
   int last_display_y = -1;
@@ -353,6 +353,8 @@ void watch_spu(uint32_t flow, bool in_game, Round *fight) {
     } else ++w.keyons_after;
   }
   w.spu_seen = total;
+  // The voices the noise generator plays (the SPU's noise-mode pair).
+  w.noise_voices |= spu_read(0x1F801D94u) | spu_read(0x1F801D96u) << 16;
 }
 
 // The displayed area's colours in the middle of the first fight.
@@ -496,6 +498,7 @@ void watch_report(std::ostream &out) {
   put("play_vblanks", w.play_vblanks), put("world_renders", w.world_renders), put("turns", w.turns);
   put("keyons_loading", w.keyons_loading), put("keyons_announce", w.keyons_announce);
   put("keyons_fight", w.keyons_fight), put("keyons_after", w.keyons_after), put("voices", w.voices);
+  put("noise_voices", w.noise_voices);
   put("flips", w.flips), put("in_game_vblanks", w.in_game_vblanks), put("shown_colours", w.shown_colours);
   const auto reach = game_functions::reachable({0x800E31B8u, game_ingame::kInGameUpdate, game_ingame::kWorldRender});
   size_t entered = 0;
@@ -753,6 +756,7 @@ TEST_F(GameInGameE2E, SoundVoicesAreKeyedForTheAnnouncementsAndTheFight) {
   EXPECT_GT(r["keyons_announce"], 0u) << "the round announcements' effects";
   EXPECT_GT(r["keyons_fight"], 0u) << "the fight's sounds";
   EXPECT_GT(r["keyons_after"], 0u) << "the round results' effects";
+  EXPECT_NE(r["noise_voices"], 0u) << "no voice in noise mode: the noise tone of program 0 never played";
   std::printf("key-ons: %llu in the set-up, %llu in the announcements, %llu in the fights, %llu after; voices %08llX\n",
               (unsigned long long)r["keyons_loading"], (unsigned long long)r["keyons_announce"],
               (unsigned long long)r["keyons_fight"], (unsigned long long)r["keyons_after"],
@@ -865,10 +869,10 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
 // stack; the dispatchers' report cases, whose one way in loops for ever on
 // the same block. Or their caller needs what run-time code asks: music
 // that stops or repeats not, other game states' palettes, a second mode of
-// the drive, the noise tones, the model drawer's flags, the knock-out of
-// player 1 in game state 12, the double-precision error paths and the
-// DMA and GPU time-outs.
-constexpr uint64_t kFunctionFloor = 519;
+// the drive, the model drawer's flags, the knock-out of player 1 in game
+// state 12, the double-precision error paths and the DMA and GPU
+// time-outs.
+constexpr uint64_t kFunctionFloor = 522;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();
