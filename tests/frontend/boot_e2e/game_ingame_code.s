@@ -204,6 +204,7 @@ match_words:
         .org    0x801F3E08 - base
 second_match_words:
         .word   0x8013BC78, 2           # guest_game_state_index: the second entry, game state 12
+        .word   0x8013BD20, 2           # guest_play_mode: 2, effects 116-142 through the remap table
         .word   0, 0
 
         .org    0x801F3E20 - base

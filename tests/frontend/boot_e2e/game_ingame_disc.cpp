@@ -213,8 +213,8 @@ std::vector<DataWord> build_words() {
              [](uint32_t k) { return 0x80101638u + 8 * k; });
   jump_table(w, 0x800E22E8u, 7, false, "the voice attributes' right volume-mode cases, modes 1-7 in order",
              [](uint32_t k) { return 0x80101718u + 8 * k; });
-  jump_table(w, 0x800E1A2Cu, 27, false, "guest_effect_remap_table: every effect 116-142 plays",
-             [](uint32_t) { return 0x800E4348u; });
+  jump_table(w, 0x800E1A2Cu, 27, false, "guest_effect_remap_table: effect 118 plays effect 33, every other one itself",
+             [](uint32_t k) { return k + 116 == 118 ? 0x800E432Cu : 0x800E4348u; });
   // The palette animation's cases: the stage's game state 2 takes the glow
   // and the sweep, four others one ring case each, the second match's game
   // state 12 the two rings of state 4, the rest none; the glow

@@ -130,7 +130,8 @@ struct Watch {
   struct Second {
     uint64_t in_game = 0, knocked_out = 0, decided = 0;
     uint32_t game_state = ~0u, match_winner = ~0u;
-    int32_t h0_least = 0x7FFF;
+    uint32_t knocked_player = ~0u;
+    int32_t health_least[2] = {0x7FFF, 0x7FFF};
     std::string flows;
     uint32_t flow = ~0u;
   } second;
@@ -378,8 +379,10 @@ void watch_second(uint32_t mode, uint32_t phase, uint32_t flow) {
   m.game_state = ram_half(kGameState);
   if (flow != m.flow) m.flows += " " + std::to_string(flow);
   m.flow = flow;
-  m.h0_least = std::min<int32_t>(m.h0_least, health(0));
-  if (health(0) <= 0 && !m.knocked_out) m.knocked_out = s_w.frame;
+  for (uint32_t p = 0; p < 2; ++p) {
+    m.health_least[p] = std::min<int32_t>(m.health_least[p], health(p));
+    if (health(p) <= 0 && !m.knocked_out) m.knocked_out = s_w.frame, m.knocked_player = p;
+  }
   if (flow == 10 && !m.decided) {
     m.decided = s_w.frame;
     m.match_winner = ram_word(kMatchWinner);
@@ -471,7 +474,9 @@ void watch_report(std::ostream &out) {
   put("rounds_counted", w.rounds_counted);
   put("rounds", w.rounds.size());
   put("second_in_game", w.second.in_game), put("second_game_state", w.second.game_state);
-  put("second_knocked_out", w.second.knocked_out), put("second_h0_least", (uint32_t)w.second.h0_least);
+  put("second_knocked_out", w.second.knocked_out), put("second_knocked_player", w.second.knocked_player);
+  put("second_health_least0", (uint32_t)w.second.health_least[0]);
+  put("second_health_least1", (uint32_t)w.second.health_least[1]);
   put("second_decided", w.second.decided), put("second_match_winner", w.second.match_winner);
   for (size_t i = 0; i < w.rounds.size(); ++i) {
     const Round &r = w.rounds[i];
@@ -838,8 +843,9 @@ TEST_F(GameInGameE2E, ASecondMatchInGameState12EndsWithAKnockOut) {
   ASSERT_NE(r["second_in_game"], 0u) << "the second match never began\n" << r.err;
   EXPECT_GE(r["second_in_game"], r["back_in_mode_zero"]) << "the second match after game mode 0";
   EXPECT_EQ(r["second_game_state"], game_ingame::kSecondGameState) << "the second match's game state";
-  ASSERT_NE(r["second_knocked_out"], 0u) << "player 0 was never knocked out: its least health "
-                                        << (int16_t)r["second_h0_least"];
+  ASSERT_NE(r["second_knocked_out"], 0u) << "no player was knocked out: their least healths "
+                                        << (int16_t)r["second_health_least0"] << " and "
+                                        << (int16_t)r["second_health_least1"];
   // The fight (5), player 1's round (7), the after-round state (9), the
   // match decided (10).
   EXPECT_EQ(numbers(r.line("second flows")), (std::vector<uint32_t>{2, 3, 4, 5, 7, 9, 10}))
@@ -872,7 +878,7 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
 // the drive, the model drawer's flags, the knock-out of player 1 in game
 // state 12, the double-precision error paths and the DMA and GPU
 // time-outs.
-constexpr uint64_t kFunctionFloor = 522;
+constexpr uint64_t kFunctionFloor = 523;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();
