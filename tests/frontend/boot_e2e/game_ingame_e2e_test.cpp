@@ -125,12 +125,10 @@ struct Watch {
   std::vector<Round> rounds;
   uint64_t match_decided = 0;
   uint32_t match_winner = ~0u, rounds_counted = ~0u;
-  // The second match, from its first in-game frame to its decision:
-  // player 0's knock-out.
+  // The second match, from its first in-game frame to its decision.
   struct Second {
     uint64_t in_game = 0, knocked_out = 0, decided = 0;
-    uint32_t game_state = ~0u, match_winner = ~0u;
-    uint32_t knocked_player = ~0u;
+    uint32_t game_state = ~0u, match_winner = ~0u, knocked_player = ~0u;
     int32_t health_least[2] = {0x7FFF, 0x7FFF};
     std::string flows;
     uint32_t flow = ~0u;
@@ -369,7 +367,7 @@ uint32_t shown_colours() {
   return (uint32_t)colours.size();
 }
 
-// The second match: its game state, player 0's knock-out, the flow to the
+// The second match: its game state, the first knock-out, the flow to the
 // decision.
 void watch_second(uint32_t mode, uint32_t phase, uint32_t flow) {
   Watch::Second &m = s_w.second;
@@ -846,6 +844,7 @@ TEST_F(GameInGameE2E, ASecondMatchInGameState12EndsWithAKnockOut) {
   ASSERT_NE(r["second_knocked_out"], 0u) << "no player was knocked out: their least healths "
                                         << (int16_t)r["second_health_least0"] << " and "
                                         << (int16_t)r["second_health_least1"];
+  EXPECT_EQ(r["second_knocked_player"], 0u) << "the player knocked out";
   // The fight (5), player 1's round (7), the after-round state (9), the
   // match decided (10).
   EXPECT_EQ(numbers(r.line("second flows")), (std::vector<uint32_t>{2, 3, 4, 5, 7, 9, 10}))

@@ -231,14 +231,16 @@ void word_at(GuestImage &img, CopyList &list, uint32_t address, uint32_t value) 
   list.add(img, address, 4, [&](uint32_t s) { img.w32(s, value); });
 }
 
-// The rounds, one list each (the last serves every later round):
+// The rounds, one list each (the fourth serves every later round; a fifth
+// every round of game state 12):
 // 1. player 0 in the stop state (code 21) hands 50 to player 1 it touches,
 //    who is then blocked for 60 frames: player 0 is ahead when time runs out;
 // 2. the same the other way round: player 1 is ahead;
 // 3. player 1's objects (one of each kind, through the object pass) reach
 //    player 0 with nothing to take, and player 0 is pushed sideways: a
 //    drawn round;
-// 4. as round 1.
+// 4. as round 1;
+// 5. player 1 knocks player 0 out (game state 12, the second match).
 void fight(GuestImage &img, CopyList *rounds) {
   auto hands = [&](CopyList &list, uint32_t from, uint32_t amount) {
     player_half(img, list, from, 0x502, 21);
@@ -258,31 +260,27 @@ void fight(GuestImage &img, CopyList *rounds) {
   player_half(img, rounds[3], 0, 0x57C, 50);
   player_half(img, rounds[3], 1, 0x57C, 0);
 
-  // A player's objects (one of each kind, through the object pass) beside
-  // the other's start point, handing it the owner's amount.
-  auto objects = [&](CopyList &list, uint32_t owner, uint32_t amount) {
-    word_at(img, list, 0x8013B858u, 1); // the object pass on
-    player_half(img, list, owner, 0x57C, amount);
-    const uint32_t block = 0x8017D810u + 896 * owner;
-    struct Object {
-      uint32_t state, kind, radius, variant;
-    };
-    const Object kinds[] = {{1, 1, 400, 0}, {1, 2, 400, 1}, {1, 3, 400, 0}, {1, 4, 1001, 0},
-                            {1, 5, 400, 0}, {1, 6, 400, 0}, {1, 7, 400, 0}, {18, 8, 1001, 1}};
-    for (uint32_t k = 0; k < sizeof kinds / sizeof kinds[0]; ++k)
-      list.add(img, block + 32 * k, 32, [&](uint32_t s) {
-        const Object &o = kinds[k];
-        img.w32(s, o.state);
-        img.w32(s + 4, o.kind << 8 | o.radius << 16);
-        img.w16(s + 12, o.variant);
-        img.w32(s + 16, (uint32_t)(owner == 0 ? 100 : -100)), img.w32(s + 24, 50);
-      });
-  };
-  objects(rounds[2], 1, 0);
+  word_at(img, rounds[2], 0x8013B858u, 1); // the object pass on
+  player_half(img, rounds[2], 1, 0x57C, 0);
   player_half(img, rounds[2], 0, 0x4FC, 20); // the side push, 20 frames
+  const uint32_t block = 0x8017D810u + 896; // player 1's objects
+  struct Object {
+    uint32_t state, kind, radius, variant;
+  };
+  const Object objects[] = {{1, 1, 400, 0}, {1, 2, 400, 1}, {1, 3, 400, 0}, {1, 4, 1001, 0},
+                            {1, 5, 400, 0}, {1, 6, 400, 0}, {1, 7, 400, 0}, {18, 8, 1001, 1}};
+  for (uint32_t k = 0; k < sizeof objects / sizeof objects[0]; ++k)
+    rounds[2].add(img, block + 32 * k, 32, [&](uint32_t s) {
+      const Object &o = objects[k];
+      img.w32(s, o.state);
+      img.w32(s + 4, o.kind << 8 | o.radius << 16);
+      img.w16(s + 12, o.variant);
+      img.w32(s + 16, (uint32_t)-100), img.w32(s + 24, 50); // beside player 0's start point
+    });
   word_at(img, rounds[3], 0x8013B858u, 0);
-  // Game state 12: player 1 in the strong contact state hands player 0
-  // more than its health through the axis contact test.
+  // Game state 12: player 1 in the strong contact state (2) hands player 0
+  // more than its health through the axis contact test, which runs the
+  // pair routine with player 1 as the one whose contact is handled.
   player_half(img, rounds[kRoundScenarios], 1, 0x5F4, 2);
   player_half(img, rounds[kRoundScenarios], 1, 0x57C, 3000);
 }
