@@ -189,8 +189,11 @@ std::vector<DataWord> build_words() {
   auto chosen = [&](uint32_t a, uint32_t v, const char *why) { w.push_back({a, v, false, why}); };
   math_tables(w);
   // The heading direction's two reference directions: the slope measured
-  // against up (y points down), the forward direction tilted.
-  chosen(0x800E1D14u, (uint32_t)-4096, "the heading direction's slope reference: up, (0, -4096, 0)");
+  // against up leaning forward by 64 (y points down; a level ground then
+  // lies within the square root's range below 1), the forward direction
+  // tilted.
+  chosen(0x800E1D14u, (uint32_t)-4096, "the heading direction's slope reference: (0, -4096, 64)");
+  chosen(0x800E1D18u, 64, "the heading direction's slope reference: (0, -4096, 64)");
   chosen(0x800E1D28u, 4096, "the heading direction's tilted reference: forward, (0, 0, 4096)");
   // Jump tables.
   jump_table(w, 0x800E1A9Cu, 100, false, "guest_music_state_table (the states' handlers, see music_handler)", music_handler);
