@@ -877,7 +877,7 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
 // the drive, the model drawer's flags, the knock-out of player 1 in game
 // state 12, the double-precision error paths and the DMA and GPU
 // time-outs.
-constexpr uint64_t kFunctionFloor = 525;
+constexpr uint64_t kFunctionFloor = 526;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();

@@ -369,8 +369,12 @@ StageData build() {
   // takes part.
   const uint32_t world_kind[kWorldObjects] = {8, 2, 1};
   stage.add(img, 0x8013B9F8u, 4, [&](uint32_t s) { img.w32(s, kWorldObjects); });
+  // Object 1 is placed through a parent record (the identity at the
+  // origin), so that its composition walks a chain of two.
+  const uint32_t origin = coordinate_record(img, 0, 0, 0);
   for (uint32_t k = 0; k < kWorldObjects; ++k) {
     const uint32_t coord = coordinate_record(img, world_x[k], 0, 2500);
+    if (k == 1) img.w32(coord + 72, origin);
     stage.add(img, 0x80142F30u + 20 * k, 20, [&](uint32_t s) {
       img.w32(s, world_kind[k]);
       if (k == 2) img.w16(s + 4, 100); // the group's centre (100, 0)
