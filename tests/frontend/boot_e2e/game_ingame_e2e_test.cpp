@@ -60,6 +60,7 @@ constexpr uint32_t kGroundCount = 0x8013BBC4u, kGroundDx = 0x8013BBCCu, kGroundT
 constexpr uint32_t kGroundTriangles = 0x8013B81Cu;
 // Routines whose dispatch the watch takes as a step.
 constexpr uint32_t kDrawOt = 0x80122A4Cu, kPadRead = 0x800E3880u; // the table draw; the controller read, once a turn
+constexpr uint32_t kAskAlignment = 0x80129A3Cu; // the controller library's actuator-alignment request
 constexpr uint32_t kChains[] = {0x8010DB54u, 0x8010DEC4u, 0x8010E2C4u}; // subdivision library chains
 // A frame area's primitive buffer.
 constexpr uint32_t kPrimitivesAt = 33012, kAreaBytes = 0x1D274;
@@ -244,6 +245,9 @@ void watch_dispatch(uint32_t pc) {
     sio_set_pad_connected(1, 1);
     sio_set_pad_analog(1, 0, 0x80, 0x80, 0x80, 0x80); // digital, as player 1's
     sio_set_pad_config_capable(1, 0);
+    // The first one a configurable pad with actuators, which the game
+    // aligns.
+    sio_set_pad_config_capable(0, 1);
   }
   for (int port = 0; port < 2; ++port) sio_set_pad_state_slot(port, (uint16_t)~s_pads[port]);
   if (pc == game_ingame::kInGameUpdate && !w.in_game) {
@@ -502,6 +506,7 @@ void watch_report(std::ostream &out) {
   put("keyons_loading", w.keyons_loading), put("keyons_announce", w.keyons_announce);
   put("keyons_fight", w.keyons_fight), put("keyons_after", w.keyons_after), put("voices", w.voices);
   put("noise_voices", w.noise_voices);
+  put("pad0_alignment_asked", game_functions::entered().count(kAskAlignment));
   put("flips", w.flips), put("in_game_vblanks", w.in_game_vblanks), put("shown_colours", w.shown_colours);
   const auto reach = game_functions::reachable({0x800E31B8u, game_ingame::kInGameUpdate, game_ingame::kWorldRender});
   size_t entered = 0;
@@ -797,6 +802,9 @@ TEST_F(GameInGameE2E, ThePadsReachTheGameAndItsObjectLogicTheHudAndTheGround) {
     EXPECT_EQ(r[k + "icons_least"], 0u) << "icons still to remove";
     EXPECT_GT(r[k + "keyons"], 0u) << "sounds in the fight";
   }
+  // The first controller, a configurable one: the controller output
+  // update asks the library to align its actuators.
+  EXPECT_EQ(r["pad0_alignment_asked"], 1u) << "the game never asked for the first controller's actuator alignment";
   // The object logic: the contact of round 1's player 0 in its stop state
   // took 50 of player 1's health, and round 2's the other way round.
   EXPECT_EQ((int16_t)r["round0_h1"], 950) << "player 1's health at round 1's end";
@@ -877,7 +885,7 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
 // the drive, the model drawer's flags, the knock-out of player 1 in game
 // state 12, the double-precision error paths and the DMA and GPU
 // time-outs.
-constexpr uint64_t kFunctionFloor = 526;
+constexpr uint64_t kFunctionFloor = 528;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();
