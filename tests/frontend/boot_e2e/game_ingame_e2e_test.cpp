@@ -878,13 +878,15 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
 // functions it leaves out are printed. No caller in the mode's code takes
 // them with any data: the formatted print and the kernel stubs only the
 // card, pad and printing code calls; the mixer's and the voice
-// attributes' sweep modes, whose selectors every caller fixes on its own
-// stack; the dispatchers' report cases, whose one way in loops for ever on
-// the same block. Or their caller needs what run-time code asks: music
-// that stops or repeats not, other game states' palettes, a second mode of
-// the drive, the model drawer's flags, the knock-out of player 1 in game
-// state 12, the double-precision error paths and the DMA and GPU
-// time-outs.
+// attributes' sweep modes and the note's pitch, which every caller leaves
+// out of its mask; the dispatchers' report cases, whose one way in loops
+// for ever on the same block; the GPU's time-out. Or their caller needs
+// what run-time code asks or a drive error: music that does not repeat,
+// other game states' palettes, a drive not yet at double speed, the
+// model drawer's active entry, the knock-out of player 1 in game state 12,
+// the asynchronous and failed CD transfers, the double-precision sums,
+// comparisons and error reports that the contact pass's products never
+// need.
 constexpr uint64_t kFunctionFloor = 528;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
