@@ -111,6 +111,10 @@ TEST_F(CdRetryTest, TheNoWaitEntryPassesNoBufferAndTheFlag) {
        {kGetstat, {0x0E, 0, 0, 1, 'c'}, kGetstat, {0x0E, 0, 0, 1, 'c'}, kGetstat, {0x0E, 0, 0, 1, 'c'}, kGetstat,
         {0x0E, 0, 0, 1, 'c'}},
        0, 0},
+      {"Getstat itself never gets one", kNoWait, 0x01, 0, 0x10, kCallback, {}, 0, {{1, 0, 0, 1, 'c'}}, 0, 1},
+      {"no position flag: no Setloc", kNoWait, 0x0E, P, 0x02, kCallback, {}, 0, {{0x0E, P, 0, 1, 'c'}}, 0, 1},
+      {"a failed Setloc ends the attempt", kNoWait, 0x1B, P, 0x02, kCallback, {-1, 0, 0}, 0,
+       {{2, P, 0, 0, '0'}, {2, P, 0, 0, '0'}, {0x1B, P, 0, 1, 'c'}}, 0, 1},
   };
   for (const RetryCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +129,11 @@ TEST_F(CdRetryTest, TheCompletionIsWaitedForOnceAndNeverRetried) {
       {"time-out", kComplete, 0x09, 0, 0x02, 0, {}, -1, {{9, 0, R, 0, '0'}}, 1, 0},
       {"no attempt succeeds: no wait", kComplete, 0x09, 0, 0x02, kCallback, {-1, -1, -1, -1}, 2,
        {{9, 0, R, 0, 'c'}, {9, 0, R, 0, 'c'}, {9, 0, R, 0, 'c'}, {9, 0, R, 0, 'c'}}, 0, 0},
+      {"shell open: Getstat first", kComplete, 0x09, 0, 0x12, kCallback, {}, 2, {kGetstat, {9, 0, R, 0, 'c'}}, 1, 1},
+      {"Getstat itself never gets one", kComplete, 0x01, 0, 0x10, kCallback, {}, 2, {{1, 0, R, 0, 'c'}}, 1, 1},
+      {"no position flag: no Setloc", kComplete, 0x0E, P, 0x02, kCallback, {}, 2, {{0x0E, P, R, 0, 'c'}}, 1, 1},
+      {"a failed Setloc ends the attempt", kComplete, 0x1B, P, 0x02, kCallback, {-1, 0, 0}, 2,
+       {{2, P, R, 0, '0'}, {2, P, R, 0, '0'}, {0x1B, P, R, 0, 'c'}}, 1, 1},
   };
   for (const RetryCase &c : cases) {
     SCOPED_TRACE(c.name);

@@ -234,19 +234,25 @@ TEST_F(CdPathDepthTest, SixDirectoriesBelowTheRootResolveAndSevenAreTooDeep) {
       {"\\d1\\F;1", 0, {kNotFound}},
       {"\\D9\\F;1", 0, {kNotFound}},
   };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.path);
-    path(c.path);
-    each_mode([&](RunMode mode) {
-      const u32 found = call(kSearch, {kRecord, kPath});
-      EXPECT_EQ(found ? word(kRecord + CDFILE_SIZE) : 0u, c.found_size) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(messages(), c.messages);
-      if (c.messages == std::vector<u32>{kTooDeep}) {
-        EXPECT_EQ(stub_calls(kPrintf)[0].gpr[5], kPath);
-        EXPECT_EQ(stub_calls(kPrintf)[0].gpr[6], 8u);
-      }
-    });
+  // Message level 0 gives the same results without a message.
+  for (const u32 level : {1u, 0u}) {
+    put_word(guest_cd_message_level, level);
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.path);
+      SCOPED_TRACE(level);
+      path(c.path);
+      each_mode([&](RunMode mode) {
+        const u32 found = call(kSearch, {kRecord, kPath});
+        EXPECT_EQ(found ? word(kRecord + CDFILE_SIZE) : 0u, c.found_size) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(messages(), level ? c.messages : std::vector<u32>{});
+        if (level && c.messages == std::vector<u32>{kTooDeep}) {
+          EXPECT_EQ(stub_calls(kPrintf)[0].gpr[5], kPath);
+          EXPECT_EQ(stub_calls(kPrintf)[0].gpr[6], 8u);
+        }
+      });
+    }
   }
+  put_word(guest_cd_message_level, 1);
   // The lookup itself: the empty name under parent 1 is the root.
   put_bytes(kPath, {0});
   each_mode([&](RunMode) {
@@ -281,6 +287,23 @@ TEST_F(CdPathDepthTest, FaultyPathsFailWithoutHarmingTheFrame) {
     EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u);
     EXPECT_TRUE(messages().empty());
   });
+}
+
+TEST_F(CdPathDepthTest, AFailedPathTableReloadFailsTheSearchAndIsTriedAgain) {
+  path("\\F;1");
+  for (const u32 failing : {16u, 18u}) { // the volume descriptor, the path table
+    SCOPED_TRACE(failing);
+    each_mode([&](RunMode mode) {
+      put_word(guest_cd_path_table_shell_count, 0xFFFFFFFFu);
+      cpu.write_word(kFailing, failing);
+      EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(messages(), (std::vector<u32>{failing == 16 ? 0x800E26D4u : 0x800E2738u}));
+      EXPECT_EQ(word(guest_cd_path_table_shell_count), 0xFFFFFFFFu);
+      cpu.write_word(kFailing, 0xFFFFFFFFu);
+      EXPECT_NE(call(kSearch, {kRecord, kPath}), 0u);
+      EXPECT_EQ(word(guest_cd_path_table_shell_count), 3u);
+    });
+  }
 }
 
 TEST_F(CdPathDepthTest, AnUnreadableDirectoryFailsInsteadOfAnsweringFromTheOldOne) {

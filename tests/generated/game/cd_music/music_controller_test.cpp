@@ -46,6 +46,7 @@ TEST_F(MusicControllerTest, EachHandlerAnswersThePoll) {
       {2, {2}, 0, 1, 40, {{0x02, pos}}, {{0, kMusicVolume, kMusicVolume}}, 1},
       {2, {2}, 0, 0, 1, {{0x02, pos}}, {{0, kMusicVolume, kMusicVolume}}, 1},
       {2, {5}, 0, 0, 32, {}, {}, 1},
+      {2, {0}, 0, 0, kSame, {}, {}, 1},
       {3, {2}, 0, 1, 1, {{0x02, pos}}, {{0, kMusicVolume, kMusicVolume}}, 1},
       {3, {5}, 0, 0, 35, {}, {}, 1},
       {3, {0}, 0, 0, kSame, {}, {}, 1},
@@ -54,6 +55,7 @@ TEST_F(MusicControllerTest, EachHandlerAnswersThePoll) {
       {5, {2}, 0, 0, 2, {{0x1B, {}}}, {}, 1},
       {5, {2}, 1, 0, kSame, {}, {}, 1},
       {5, {5}, 0, 0, 35, {}, {}, 1},
+      {5, {0}, 0, 0, kSame, {}, {}, 1},
       // The read and its advance, then the status poll's: two states on.
       {6, {2}, 0, 0, state_of(6) + 2, {{0x1B, {}}, {0x01, {}}}, {}, 1},
       {6, {2}, 1, 0, state_of(6) + 1, {{0x01, {}}}, {}, 1},
@@ -64,6 +66,7 @@ TEST_F(MusicControllerTest, EachHandlerAnswersThePoll) {
       {7, {0}, 0, 0, kSame, {}, {}, 1},
       {8, {2}, 0, 0, state_of(8) + 1, {}, {}, 1}, // response byte 0 = 0x22: reading
       {8, {5}, 0, 0, 35, {}, {}, 1},
+      {8, {0}, 0, 0, kSame, {}, {}, 1},
       {9, {2}, 0, 0, state_of(9) + 1, {{0x10, {}}}, {}, 0},
       {11, {2}, 0, 0, state_of(11) + 1, {{0x09, {}}}, {{0, 0, 0}}, 1},
       {11, {5}, 0, 0, kSame, {}, {}, 1},
@@ -181,6 +184,25 @@ TEST_F(MusicControllerTest, TheEndRepeatsFadesOrStops) {
     put_word(guest_music_state, state_of(10));
     call(kPass);
     EXPECT_EQ(word(guest_music_state), 35u);
+  });
+  // The end moved past the position while the fade's calls ran: back to
+  // state 4 after the fade.
+  polls = {2};
+  const auto b = bcd(kStartSector + 600);
+  for (u32 i = 0; i < 3; ++i) response[i] = b[i];
+  cpu.write_byte(guest_music_repeat, 0);
+  stub(kGetInputVolume, 0, psx_test::kCallerSaved, [](CPUState &c, const psx_test::StubCall &at) {
+    c.write_half(at.gpr[5], 100);
+    c.write_half(at.gpr[5] + 2, 90);
+    c.write_word(guest_music_end_sector, kStartSector + 601);
+  });
+  in_all_modes([&](RunMode mode) {
+    restart();
+    put_word(guest_music_end_sector, kStartSector + 600);
+    put_word(guest_music_state, state_of(10));
+    call(kPass);
+    EXPECT_EQ(word(guest_music_state), 4u) << run_mode_name(mode);
+    EXPECT_EQ(volumes, (std::vector<Volume>{{0, 84, 74}}));
   });
 }
 

@@ -39,7 +39,7 @@ const V3 kVerts[] = {
     {0, 70, 0},    {0, 80, 100},    {100, 90, 0},   // 6-8: the same again
     {0, 5, -100},  {0, 5, 0},       {100, 5, -100}, // 9-11: the lower half of cell 3
 };
-const V3 kNorms[] = {{100, -4096, 200}, {-300, -4000, 50}, {1000, -2000, 3000}, {5, 0, 7}};
+const V3 kNorms[] = {{100, -4096, 200}, {-300, -4000, 50}, {-1000, -2000, -3000}, {5, 0, 7}};
 const Tri kTris[] = {{0, 1, 2, 0}, {3, 4, 5, 1}, {6, 7, 8, 2}, {0, 1, 2, 1}, {9, 10, 11, 3}};
 // Cell 0: triangle 0; cell 1: 3 (elsewhere), then 2 and 1 over the same
 // ground; cell 2: none; cell 3: 0 (elsewhere), then 4 with N.y = 0.
@@ -100,12 +100,14 @@ TEST_F(GroundHeightTest, FindsTheFirstContainingTriangleOfTheCell) {
     u32 products;
     s32 normal; // index of the normal written out, or -1 for none
     s32 cell;   // cell whose attribute bytes are published, or -1
+    s16 empty_count = 0; // the triangle count of cell 2
   };
   const Case cases[] = {
       {"x + offset 0 is column 0, on an edge", -100, 1, 10, 0, 1, 0, 0},
       {"inside, the quotient truncated", -60, 30, 12, 0, 1, 0, 0},
-      {"the first of two in list order", 10, 20, 105, 0, 2, 2, 1},
+      {"the first of two in list order, its normal's x and z negative", 10, 20, 35, 0, 2, 2, 1},
       {"a cell without triangles", -10, -10, 0, 0, 0, -1, -1},
+      {"a cell counting -1 triangles", -10, -10, 0, 0, 0, -1, -1, -1},
       {"no listed triangle contains it", 90, -10, 0, 0, 2, -1, -1},
       {"N.y 0 takes the guest's quotient", 10, -90, 6, 0, 2, 3, 3},
       {"column equal to the count", 100, 50, 0, 1, 0, -1, -1},
@@ -124,6 +126,7 @@ TEST_F(GroundHeightTest, FindsTheFirstContainingTriangleOfTheCell) {
       for (u32 k = 0; k < 12; k += 4)
         cpu.write_word(kNormalOut + k, 0x99990000u + k);
       cpu.write_word(kFlag, 0x77u);
+      cpu.write_half(kCells + 4 * 2 + CELL_COUNT, (u16)c.empty_count);
       cpu.write_byte(guest_ground_attr_a, 0x5A);
       cpu.write_byte(guest_ground_attr_b, 0x5B);
       in_all_modes([&](RunMode mode) {

@@ -146,14 +146,15 @@ TEST_F(WaypointsTest, ReachedBelowFourHundred) {
     u32 want;
   };
   const Case cases[] = {
-      {"on the waypoint", 100, -200, 300, {}, 1},
+      {"on the waypoint", -100, -200, -300, {}, 1},
       {"root 399", 0, 0, 0, {399}, 1},
       {"root 400", 0, 0, 0, {400}, 0},
-      {"399 away", 100 + 399, -200, 300, {}, 1},
-      {"400 away", 100, -200 - 400, 300, {}, 0},
-      {"difference cut to 16 bits", 100 - 65536, -200, 300 + 65536, {}, 1},
+      {"399 away", -100 + 399, -200, -300, {}, 1},
+      {"400 away", -100, -200 - 400, -300, {}, 0},
+      {"difference cut to 16 bits", -100 - 65536, -200, -300 + 65536, {}, 1},
   };
-  put_waypoints({{1, {}, 1, 2, 3}, {2, {}, 100, -200, 300}});
+  // Every component negative, so each shows it is sign-extended.
+  put_waypoints({{1, {}, 1, 2, 3}, {2, {}, -100, -200, -300}});
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     put_point(c.px, c.py, c.pz);
@@ -162,7 +163,7 @@ TEST_F(WaypointsTest, ReachedBelowFourHundred) {
       roots_ = c.roots;
       EXPECT_EQ(call(kReached, {kPoint, 1}), c.want) << psx_test::run_mode_name(mode);
       // Waypoint minus point.
-      const std::array<s32, 3> want = {100 - c.px, -200 - c.py, 300 - c.pz};
+      const std::array<s32, 3> want = {-100 - c.px, -200 - c.py, -300 - c.pz};
       ASSERT_EQ(differences_.size(), 1u);
       EXPECT_EQ(differences_[0], want);
       EXPECT_EQ(stub_calls(kSqrt).size(), 1u);

@@ -53,6 +53,9 @@ TEST_F(DamageTest, LossThroughTheDefenceOntoHealthAndTotal) {
       {kDamageKept, 0, 100, 50, 40, 0, 85, true},
       {kDamagePlain, 1, 30, 0, 20, 0, 30, true},
       {kDamagePlain, 0, -1000, 0, 32000, 0, -1000, true},  // 33000 wraps negative: 0
+      {kDamage, 0, 10, -20, 500, 0, 12, false},            // a negative defence raises the loss
+      {kDamageKept, 0, 100, -3, 500, 0, 101, false},       // 70 % of -3 is -2 toward zero: factor 101
+      {kDamageKept, 1, 7, 400, 500, 0, -1, false},         // factor -20: -140 / 100 toward zero
   };
   for (const Hit &h : cases) {
     for (u32 i = 0; i < 2; ++i) {

@@ -16,10 +16,11 @@ class TimeLimitTest : public HudFixture {
   void SetUp() override {
     HudFixture::SetUp();
     load_listing(PSX_LISTING("time_limit.s"), kEmpty);
-    // Digit d's cell: column d, row d + 1, so a wrong digit shows.
-    for (u32 d = 0; d < 10; ++d) {
-      put_shalf(guest_digit_cells + DIGIT_CELL_BYTES * d, (s32)d);
-      put_shalf(guest_digit_cells + DIGIT_CELL_BYTES * d + 2, (s32)d + 1);
+    // Digit d's cell: column d, row d + 1, so a wrong digit shows; a
+    // negative time's digits index before the table.
+    for (s32 d = -9; d < 10; ++d) {
+      put_shalf(guest_digit_cells + DIGIT_CELL_BYTES * (u32)d, d);
+      put_shalf(guest_digit_cells + DIGIT_CELL_BYTES * (u32)d + 2, d + 1);
     }
     for (u32 a = guest_timer_sprites; a < guest_timer_sprites + 6 * SPRITE_BYTES; a += 4) put_word(a, 0xA5A5A5A5u);
     put_shalf(guest_game_state, 0);
@@ -40,7 +41,7 @@ class TimeLimitTest : public HudFixture {
             word(guest_time_warning)};
   }
   // Sprite k shows digit d.
-  void expect_digit(u32 k, u32 d, const std::string &m) {
+  void expect_digit(u32 k, s32 d, const std::string &m) {
     EXPECT_EQ(cpu.read_byte(timer(k) + SPRITE_U), (u8)(12 * d + 96)) << m << " sprite " << k;
     EXPECT_EQ(cpu.read_byte(timer(k) + SPRITE_V), (u8)(21 * (d + 1))) << m << " sprite " << k;
   }
@@ -97,10 +98,11 @@ TEST_F(TimeLimitTest, NoLimitImage) {
 TEST_F(TimeLimitTest, DigitsAndColoursAroundTheThreshold) {
   struct Case {
     s32 time, threshold;
-    u32 tens_of_minutes, seconds_tens, seconds_units;
+    s32 tens_of_minutes, seconds_tens, seconds_units;
     bool red;
-  } cases[] = {{125, 0, 2, 0, 5, false}, {10, 10, 0, 1, 0, false}, {9, 10, 0, 0, 9, true},
-               {3599, 5000, 9, 5, 9, true}, {36000, 0, 0, 0, 0, false}};
+  } cases[] = {{125, 0, 2, 0, 5, false},      {10, 10, 0, 1, 0, false}, {9, 10, 0, 0, 9, true},
+               {3599, 5000, 9, 5, 9, true},   {36000, 0, 0, 0, 0, false},
+               {-125, 0, -2, 0, -5, true}};  // divisions toward zero
   for (const Case &c : cases) {
     put_word(guest_time_left, (u32)c.time);
     put_word(guest_time_warning, (u32)c.threshold);

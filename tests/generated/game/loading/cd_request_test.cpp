@@ -147,6 +147,34 @@ TEST_F(CdRequestTest, AFailedReadStartsOverFromThePosition) {
   }
 }
 
+TEST_F(CdRequestTest, TheModeChangeWaitsForItsAnswerAndSettlesBelowFive) {
+  command_answers = {0};
+  in_all_modes([&](RunMode mode) {
+    restart_script();
+    put_word(guest_cd_req_state, 3);
+    put_word(guest_cd_settle_count, 7);
+    EXPECT_EQ(call(kStep, {10}), 1u) << run_mode_name(mode);
+    EXPECT_EQ(word(guest_cd_req_state), 3u);
+    EXPECT_EQ(word(guest_cd_settle_count), 7u);
+    EXPECT_EQ(commands.size(), 1u);
+  });
+  // The new count, unsigned, below 5 moves on to the position.
+  const struct {
+    u32 count, state;
+  } cases[] = {{0, 5}, {3, 5}, {4, 4}, {0x7FFFFFFFu, 4}, {0xFFFFFFFFu, 5}};
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      restart_script();
+      put_word(guest_cd_req_state, 4);
+      put_word(guest_cd_settle_count, c.count);
+      EXPECT_EQ(call(kStep, {10}), 1u) << c.count << " " << run_mode_name(mode);
+      EXPECT_EQ(word(guest_cd_req_state), c.state);
+      EXPECT_EQ(word(guest_cd_settle_count), c.count + 1);
+      EXPECT_TRUE(commands.empty() && sync_modes.empty());
+    });
+  }
+}
+
 TEST_F(CdRequestTest, IgnoresStatesOutsideTheTable) {
   for (const u32 state : {9u, 0x10u, 0xFFFFFFFFu}) {
     for (u32 i = 0; i < 10; ++i) put_word(guest_cd_req_state + 4 * i, 0x3100u + 17 * i);

@@ -74,7 +74,7 @@ TEST_F(ActiveEntriesTest, PassCallsTheTickAndTheEntryRoutine) {
 }
 
 TEST_F(ActiveEntriesTest, PassTakesEveryCountedPlayer) {
-  for (s32 players : {0, 1, 2}) {
+  for (s32 players : {-1, 0, 1, 2}) {
     SCOPED_TRACE(players);
     put_shalf(guest_player_count, players);
     for (u32 p = 0; p < 2; ++p) {
@@ -107,6 +107,7 @@ TEST_F(ActiveEntriesTest, MarksClearTheArrayAndFlagListedEntries) {
       {0, 1, 3, 1, 4, {}},           // nothing written at all
       {-1, 1, 3, 1, 4, {}},          // a negative length is no length
       {38, 1, 3, 1, 4, {}, 0},       // no players: cleared, nothing flagged
+      {38, 1, 3, 1, 4, {}, -1},      // a negative count is none
       {38, 1, 3, 1, 37, {3, 37}},
       {38, 0, 3, 1, 38, {}},         // an empty list; 38 and up
       {38, 1, 0, -1, 5, {0, 5}},     // value 0 flags entry 0

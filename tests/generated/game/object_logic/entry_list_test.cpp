@@ -57,7 +57,8 @@ TEST_F(EntryListTest, InitialiserClearsAndTakesTheRowByte) {
       {2, 1, 5, 0, 7, (s32)row_value(5), 0}, // an empty list gives 0 whatever its slot
       {2, 1, 0, -2, 9, (s32)row_value(0), (s32)row_value(9)},
       {1, 1, 12, 1, 3, (s32)row_value(12), -1},
-      {0, 1, 12, 1, 3, -1, -1},
+      {0, 1, 4, 1, 3, -1, -1},  // slots the row before did not take, so a pass shows
+      {-1, 1, 7, 1, 3, -1, -1},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "players " << k.players << " lists " << k.count0 << "/" << k.count1);
@@ -136,7 +137,7 @@ TEST_F(EntryListTest, StartRefusesOrWritesTheEntry) {
 }
 
 TEST_F(EntryListTest, ClearTakesEachCountedPlayer) {
-  for (s32 players : {0, 1, 2}) {
+  for (s32 players : {-1, 0, 1, 2}) {
     SCOPED_TRACE(players);
     put_shalf(guest_player_count, players);
     for (u32 p = 0; p < 2; ++p) {

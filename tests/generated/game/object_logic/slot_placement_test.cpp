@@ -82,6 +82,7 @@ TEST_F(SlotPlacementTest, StartPositionByOffsetFlagOrTranslation) {
       {{8, -16, 0}, true, false, id, {0x7FFFFFFF, 0, 0}, {(s32)0x80000007, -16, 0}, 1}, // 32-bit sums
       // The flag: 16-bit sums of the translation and M x (0, -1100, 2500).
       {{0, 0, 0}, false, true, {4096, 0, 2, 0, 4096, 0, 0, 0, 4096}, {32767, 70000, 0}, {-32768, 70000 - 65536 - 1100, 2500}, 1},
+      {{0, 0, 0}, false, true, id, {0, -5000, -3000}, {0, -6100, -500}, 1}, // negative sums sign-extended
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "offset " << k.offset[0] << "," << k.offset[1] << "," << k.offset[2]
@@ -112,6 +113,7 @@ TEST_F(SlotPlacementTest, DirectionAndStep) {
       {{4096, 0, 0}, true, OBJECT_STATE_SPEEDED, {4096, 0, 0}, {192, 0, 0}},
       {{0, 0, 0}, true, 2, {0, 4096, 0}, {0, 64, 0}},       // zero becomes straight up
       {{0, 0, -100}, true, 2, {0, 0, -4096}, {0, 0, -64}},
+      {{-100, 0, 0}, true, 2, {-4096, 0, 0}, {-64, 0, 0}},
       {{0, 0, 0}, false, 2, {0, 4096, 0}, {0, 64, 0}},      // the default direction
       {{0, -4096, 0}, true, OBJECT_STATE_SPEEDED, {0, -4096, 0}, {0, -192, 0}},
   };

@@ -65,6 +65,7 @@ TEST_F(SlotSetupTest, TargetChecksTheIndexAndPicksTheAimPoint) {
     s32 index, current;
     Aim aim;
     s32 stored;
+    s32 players = 2;
   };
   const Case cases[] = {
       {1, 0, given, 1},
@@ -72,6 +73,7 @@ TEST_F(SlotSetupTest, TargetChecksTheIndexAndPicksTheAimPoint) {
       {1, 0, record, 1}, {0, 1, record, 0},   // the current target's turn picks the record: the new index's
       {1, -1, own, 1}, {-3, -1, own, -1},
       {2, 1, own, -1},                        // a failed index never reads a record below the first
+      {0, 1, given, -1, -1},                  // a negative count takes no index
   };
   const u32 given_point = 0x80009000u, param = 0x8000A002u; // the parameter only 2-byte aligned
   for (u32 i = 0; i < 16; i += 4) put_word(given_point + i, 0x70000000u + i);
@@ -91,6 +93,7 @@ TEST_F(SlotSetupTest, TargetChecksTheIndexAndPicksTheAimPoint) {
       SCOPED_TRACE(::testing::Message() << "index " << k.index << " current " << k.current << " aim " << k.aim
                                         << " param " << with_param);
       put_shalf(s + OS_TARGET, k.current);
+      put_shalf(guest_player_count, k.players);
       in_all_modes([&](RunMode mode) {
         call(kTarget, {s, (u32)k.index, k.aim == given ? given_point : 0u, with_param ? param : 0u});
         EXPECT_EQ(shalf(s + OS_TARGET), k.stored) << mode_name(mode);

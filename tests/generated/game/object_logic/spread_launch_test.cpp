@@ -21,7 +21,7 @@ class SpreadLaunchTest : public ObjectFixture {
     ObjectFixture::SetUp();
     load_listing(PSX_LISTING("spread_launch.s"), kSpread);
     put_short4(guest_base_direction, {32767, 100, -300, 0x1234});
-    put_short4(guest_spread_offset, {5, 40, 8, 0x5678});
+    put_short4(guest_spread_offset, {5, 40, -9, 0x5678});
     for (u32 i = 0; i < 32; i += 4) put_word(kSource + OS_MATRIX + i, 0x0A0B0000u + i);
     put_word(kSource + 52, 500);
     put_word(kSource + 56, 600);
@@ -73,9 +73,9 @@ TEST_F(SpreadLaunchTest, EachFreeSlotGetsTheNextOffset) {
   put_shalf(kSource + OS_TARGET, -1);
   // B + (x, y, z), (x, -y, z), (y, 0, z), (-y, 0, z), 16-bit sums; B's pad.
   const std::vector<Short4> launches = {
-      {-32764, 140, -292, 0x1234}, {-32764, 60, -292, 0x1234}, {-32729, 100, -292, 0x1234}, {32727, 100, -292, 0x1234}};
-  // The offsets / 4 with O's pad.
-  const std::vector<Short4> aims = {{1, 10, 2, 0x5678}, {1, -10, 2, 0x5678}, {10, 0, 2, 0x5678}, {-10, 0, 2, 0x5678}};
+      {-32764, 140, -309, 0x1234}, {-32764, 60, -309, 0x1234}, {-32729, 100, -309, 0x1234}, {32727, 100, -309, 0x1234}};
+  // The offsets shifted right by 2 (-9 gives -3, not -2) with O's pad.
+  const std::vector<Short4> aims = {{1, 10, -3, 0x5678}, {1, -10, -3, 0x5678}, {10, 0, -3, 0x5678}, {-10, 0, -3, 0x5678}};
   struct Case {
     std::vector<s32> slots;
   };

@@ -144,9 +144,12 @@ TEST_F(ContactResponseTest, HitsOnAnOpenObject) {
     u32 w, hit_v0;
     s32 sub_kind;
     std::vector<u32> sounds;
+    s16 limit = 1200;
   };
   const Case cases[] = {
       {"speed at 2/3 of the limit", 800, kObject, 1, 1, {}},
+      {"limit -100: 2/3 of it is -66 toward zero, not below -66", -66, kObject, 1, 1, {}, -100},
+      {"limit -100: -66 below -65", -65, kObject, 1, 1, {15, 18}, -100},
       {"no object", 1100, 0, 1, 1, {}},
       {"hit refused", 801, kObject, 0, 1, {15}},
       {"sub-kind 1", 801, kObject, 1, 1, {15, 18}},
@@ -164,6 +167,7 @@ TEST_F(ContactResponseTest, HitsOnAnOpenObject) {
       object(c.w, 1, 1, c.sub_kind);
       stub(guest_loaded_hit, c.hit_v0);
       put_shalf(pr(i, PR_SPEED), c.speed);
+      put_shalf(pr(i, PR_SPEED_LIMIT), c.limit);
       const u32 heading = half(pr(i, PR_HEADING));
       in_all_modes([&](RunMode mode) {
         run(i);
@@ -203,6 +207,7 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
     s32 turn;
     Outcome outcome;
     s32 want_speed;
+    s16 limit = 1200;
   };
   const Case cases[] = {
       {"a = 1024 folds to -2048", 0, 1, 1024, 1100, 0, -34, side_fast, 916},
@@ -212,6 +217,7 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
       {"a = -797 is head-on", 1, 1, -797, 1100, 0, 0, head_on, 916},
       {"a = 2047 folds to -1025", 0, 1, 2047, 1100, 0, -34, side_fast, 916},
       {"side at 5/6 of the limit", 0, 1, -796, 1000, 0, 34, side_slow, 833},
+      {"limit -120: 5/6 of it, -100, below -79", 0, 1, -796, -79, 0, 34, side_fast, -65, -120},
       {"side held off", 0, 1, 500, 1100, 3, 34, side_slow, 916},
       {"head-on held off", 0, 1, 0 - 1024, 1100, 3, 0, none, 916},
       {"player 1 in mode 0", 1, 0, -796, 900, 0, 56, side_slow, 900},
@@ -226,6 +232,7 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
     stub(kArctangent, (u32)c.angle);
     put_shalf(pr(i, PR_SPEED), c.speed);
     put_shalf(pr(i, PR_CONTACT_SOUND_HOLD), c.hold);
+    put_shalf(pr(i, PR_SPEED_LIMIT), c.limit);
     put_shalf(pr(i, PR_HEADING), 4090);
     put_word(pr(i, PR_POSITION), 0x12345);
     put_word(pr(i, PR_POSITION + 8), (u32)-0x23456);

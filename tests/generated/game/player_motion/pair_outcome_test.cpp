@@ -71,6 +71,10 @@ const Case kCases[] = {
      0, 0, true, O::kOrdinary, true, false, true, true, true, 1024, 30},
     {"j blocked (first counter)", 0, 120, 101, 0, 0, 0, 0, 0, 301, 1, 0, 0, 0, 0, 0, 0, 0, false, O::kHalveOnly},
     {"j blocked (second counter)", 1, 120, 101, 2, 0, 0, 0, 0, 301, 0, 1, 0, 0, 0, 0, 0, 0, false, O::kHalveOnly},
+    {"limit -121: T = -100 toward zero, not below speed -100: slow", 0, -121, -100, 0, 0, 0, 0, 0, 301, 0, 0, 0, 0,
+     0, 0, 0, 0, false, O::kSlow},
+    {"limit -120: T = -100 below speed 0, also after the loaded code's clear", 1, -120, 0, 0, 0, 0, 0, 0, 301, 0, 0,
+     0, 0, 0, 0, 0, 0, true, O::kOrdinary, true, true, true, true, false, 1024, 30},
     {"strong", 0, 120, 50, 2, 0, 0, 0, 0, 301, 0, 0, 0, 0, 0, 0, 0, 0, false, O::kStrong},
     {"strong, j counting down", 1, 120, -7, 2, 0, 0, 0, 0, 301, 0, 0, 0, 0, 3, 0, 0, 0, false, O::kHalveOnly},
     {"strong, j out", 0, 120, 50, 2, 0, 0, 0, 0, 301, 0, 0, 1, 0, 0, 0, 0, 0, false, O::kHalveOnly},
@@ -160,7 +164,8 @@ TEST_F(PairOutcomeTest, Outcomes) {
       EXPECT_EQ(log_, expect);
       // i's speed halved toward zero, whatever happened.
       EXPECT_EQ(shalf(pr(i, PR_SPEED)), c.speed / 2);
-      const bool held = c.outcome == O::kSlow || (c.outcome == O::kOrdinary && c.hold_i == 0);
+      const bool held = c.outcome == O::kSlow ||
+                        (c.outcome == O::kOrdinary && c.hold_i == 0 && (!c.midpoint_clears || c.slow_after));
       EXPECT_EQ(shalf(pr(i, PR_CONTACT_HOLD)), held ? 10 : c.hold_i);
       EXPECT_EQ(shalf(pr(i, PR_GROUND)), c.lifted ? 1 : c.ground_i);
       EXPECT_EQ(sword(pr(i, PR_IMPULSE + 4)), c.lifted ? -c.lift / 2 : impulse_y);
@@ -177,6 +182,7 @@ TEST_F(PairOutcomeTest, Outcomes) {
                   (std::vector<s32>{pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]}));
       }
       if (c.midpoint) {
+        ASSERT_EQ(stub_calls(guest_loaded_midpoint).size(), 1u);
         const StubCall &m = stub_calls(guest_loaded_midpoint)[0];
         EXPECT_EQ((std::vector<s32>{(s32)m.gpr[5], (s32)m.gpr[6], (s32)m.gpr[7]}), (std::vector<s32>{-2, 10, -1}));
         EXPECT_EQ((std::vector<s32>{sword(frame() + 80), sword(frame() + 84), sword(frame() + 88)}),

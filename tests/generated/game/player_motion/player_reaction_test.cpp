@@ -117,8 +117,8 @@ TEST_F(PlayerReactionTest, SideOfTheSourceInThePlayersAxes) {
     put_word(pr(1, PR_BODY_T(k)), (u32)t[k]);
     put_word(kSource + 4 * k, (u32)src[k]);
   }
-  push(-130, 640, 65); // -3, 10, 1 after the shift
-  const s32 p[3] = {-3, 10, 1};
+  push(-130, -641, 65); // -3, -11, 1 after the shift toward minus infinity
+  const s32 p[3] = {-3, -11, 1};
   s32 w[3];
   for (u32 r = 0; r < 3; ++r) {
     s64 sum = 0;
@@ -139,9 +139,19 @@ TEST_F(PlayerReactionTest, SideOfTheSourceInThePlayersAxes) {
       EXPECT_EQ((s32)arg(at, 0), w[2]);
       EXPECT_EQ((s32)arg(at, 1), w[0]);
       EXPECT_EQ(shalf(guest_reaction_push), -3);
-      EXPECT_EQ(shalf(guest_reaction_push + 2), 10);
+      EXPECT_EQ(shalf(guest_reaction_push + 2), -11);
       EXPECT_EQ(shalf(guest_reaction_push + 4), 1);
       EXPECT_EQ(arg(stub_calls(kTranspose).at(0), 0), pr(1, PR_BODY_MATRIX));
+    });
+  }
+}
+
+TEST_F(PlayerReactionTest, TheSpeedIsCappedAtTheLimitComparedSigned) {
+  for (const s32 speed : {950, 900, 899, -5, -32768}) {
+    put_shalf(pr(0, PR_SPEED), speed);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(react(0, 5, 0, 0), 1u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(shalf(pr(0, PR_SPEED)), std::min(speed, 900)) << speed;
     });
   }
 }

@@ -37,6 +37,7 @@ const Case kCases[] = {
     {"tilt 10: g 2", {0, 0, 10, 0, 7, 0, 0, 0}, {2 * tx(7), 2 * ty(7), 2 * tz(7), 8, 0, 0, 0}},
     {"tilt 10, push factor 1: g 10", {0, 0, 10, 1, 7, 0, 0, 0}, {10 * tx(7), 10 * ty(7), 10 * tz(7), 8, 0, 0, 0}},
     {"tilt 10, push factor 5: g 2", {0, 0, 10, 5, 1, 0, 0, 0}, {2 * tx(1), 2 * ty(1), 2 * tz(1), 2, 0, 0, 0}},
+    {"tilt -10: g -2, toward zero", {0, 0, -10, 0, 7, 0, 0, 0}, {-2 * tx(7), -2 * ty(7), -2 * tz(7), 8, 0, 0, 0}},
     {"negative phase: k keeps the sign", {0, 0, 4, 0, -3, 0, 0, 0}, {calm(13), tx(5), ty(5), -2, 0, 0, 0}},
     {"fast at a negative phase: k keeps the sign", {-1000, 0, 0, 0, -3, 0, 0, 0}, {calm(13), tx(5), ty(5), -2, 100, 0, 0}},
     {"mode set overrides tilt and speed; 52 steps 3", {2000, 1, 10, 0, 15, 52, 0, 0}, {0, 2 * calm(15), 0, 18, 51, 0, 0}},

@@ -202,6 +202,8 @@ const KindCase kKinds[] = {
     {"marks only rise", 0, 0, 0, 0, 7, 2, 1, 39, 40, 3, 4, kMark1546, 7, 1, 40, 4},
     {"equal values are written again", 0, 0, 0, 0, 7, 3, 1, 40, 40, 4, 4, kMark1548, 7, 1, 40, 4},
     {"negative marks compare signed", 0, 0, 0, 0, 7, 4, 1, -3, -5, -1, -9, kMark1544, 7, 1, -3, -1},
+    {"kind 2: a level above a negative mark", 0, 0, 0, 0, 7, 2, 1, 3, -5, 2, -9, kMark1546, 7, 1, 3, 2},
+    {"kind 3: a negative level below a mark", 1, 0, 0, 0, 7, 3, 1, -3, 5, -2, 9, kMark1548, 7, 1, 5, 9},
     {"level -1: the reaction, no marks", 0, 0, 0, 0, 7, 2, -1, 50, 40, 9, 4, kMark1546, 7, 1, 40, 4},
     {"kind 3: a lower level keeps mark 1548", 1, 0, 0, 0, 7, 3, 1, 39, 40, 3, 4, kMark1548, 7, 1, 40, 4},
     {"kind 3, level -1: no marks", 0, 0, 0, 0, 7, 3, -1, 50, 40, 9, 4, kMark1548, 7, 1, 40, 4},

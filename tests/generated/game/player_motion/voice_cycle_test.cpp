@@ -60,7 +60,7 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
     s32 loaded;     // the overridden speed the loaded code saw, 0 for no call
     s32 voice;
     s16 acc_after, index_after;
-    s32 published;  // the entry published, -1 for none
+    s32 published;  // the entry published (below 0: before the table), -1 for none
   };
   const Case cases[] = {
       {"up held: 2000 for the routine", 0, false, 300, 1, 0, kUp, 0, 0, 2000, 100, 0, 1, 0},
@@ -86,6 +86,7 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
       {"-999: no step", 1, false, -100, 0, 0, 0, -899, 1, 0, 5, -999, 1, -1},
       {"the sum wraps at 16 bits", 0, false, 1000, 0, 0, 0, 32000, 1, 0, 50, 0, 2, 1},
       {"second sway forces 2000", 0, false, 0, 0, 7, 0, 0, 1, 0, 0, 0, 2, 1},
+      {"index -3 steps to -2: the remainder keeps the sign", 0, false, 1000, 0, 0, 0, 0, -3, 0, 50, 0, -2, -3},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +102,7 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
     put_shalf(pr(c.p, PR_CYCLE_INDEX), c.index);
     for (u32 i = 0; i < 2; ++i) cpu.write_half(guest_part_model_table(i), kDisplayUntouched);
     const std::vector<u8> other_before = record_bytes(other);
+    const u32 entry = cpu.read_half(pr(c.p, PR_CYCLE_ENTRY(0)) + 2 * c.published);
     in_all_modes([&](RunMode mode) {
       loaded_speeds_.clear();
       call(kVoiceCycle);
@@ -114,7 +116,7 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
       EXPECT_EQ(shalf(pr(c.p, PR_CYCLE_ACC)), c.acc_after);
       EXPECT_EQ(shalf(pr(c.p, PR_CYCLE_INDEX)), c.index_after);
       EXPECT_EQ(cpu.read_half(guest_part_model_table(c.p)),
-                c.published < 0 ? kDisplayUntouched : (u32)(kEntries[c.published] + 0x1000u * c.p));
+                c.published == -1 ? kDisplayUntouched : entry);
       EXPECT_EQ(record_bytes(other), other_before);
       EXPECT_EQ(cpu.read_half(guest_part_model_table(other)), kDisplayUntouched);
     });

@@ -63,6 +63,8 @@ TEST_F(SoundVoiceAllocTest, ChoosesAgesAndStampsTheVoice) {
       {"an age of 0x8000 never wins the tie", {{1, 9, 2, 3}, {1, 9, 2, 0x8000}}, 2, 2, 0, 0},
       {"once best, an age of 0x9000 is never beaten", {{1, 9, 2, 0x9000}, {1, 9, 2, 0x7FFF}}, 2, 2, 0, 0},
       {"the lower level beats a larger age", {{1, 9, 2, 50}, {1, 8, 2, 1}}, 2, 2, 0, 1},
+      {"a higher level at equal priority loses whatever its age", {{1, 20, 1, 1}, {1, 50, 1, 9}}, 2, 2, 0, 0},
+      {"a priority of 0xFFFF counts as -1", {{1, 5, 1, 1}, {1, 5, 0xFFFF, 1}}, 2, 2, 0, 1},
       {"the new priority itself can be stolen", {{1, 5, 3, 1}, {1, 5, 4, 9}}, 2, 3, 0, 0},
       {"new priority 0xFF: the first busy voice, then from its priority",
        {{1, 5, 6, 1}, {1, 5, 7, 1}, {1, 5, 2, 1}}, 3, 0xFF, 0, 2},
