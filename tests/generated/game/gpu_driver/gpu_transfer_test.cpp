@@ -126,7 +126,9 @@ TEST_F(GpuTransferTest, UploadClampsAndRefusesAnEmptyRectangle) {
     s16 w, h, cut_w;
     u32 result;
   };
-  for (const Case k : {Case{1200, 1, 1024, 0}, Case{4, 0, 4, 0xFFFFFFFFu}}) {
+  // A negative width or height becomes 0, so nothing goes up.
+  for (const Case k : {Case{1200, 1, 1024, 0}, Case{4, 0, 4, 0xFFFFFFFFu}, Case{-5, 1, 0, 0xFFFFFFFFu},
+                       Case{4, -3, 4, 0xFFFFFFFFu}}) {
     put_rect(kRect, 0, 0, k.w, k.h);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(0x80123BCCu, {kRect, kData}), k.result) << k.w << ' ' << run_mode_name(mode);
@@ -155,8 +157,9 @@ TEST_F(GpuTransferTest, FillShortAndLongForms) {
   };
   status(0x14000ABCu);
   gpuread(0x00012345u);
-  for (const Case k : {Case{0, 320, false, 320}, Case{0, 300, true, 300}, Case{16, 64, true, 64},
-                       Case{0, 1024, true, 1023}}) {
+  // A negative width becomes 0: the short form.
+  for (const Case k : {Case{0, -8, false, 0}, Case{0, 320, false, 320}, Case{0, 300, true, 300},
+                       Case{16, 64, true, 64}, Case{0, 1024, true, 1023}}) {
     put_rect(kRect, k.x, 8, k.w, 600);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(0x8012399Cu, {kRect, 0x80332211u}), 0u) << k.x << ' ' << k.w << ' ' << run_mode_name(mode);

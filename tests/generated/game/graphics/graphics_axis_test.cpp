@@ -81,7 +81,10 @@ TEST_F(AxisTest, TheBitLengthAndTheLargestMagnitude) {
     u32 want;
   };
   const Six sixes[] = {{{-70000, 3, 5, 60000, -2, 1}, 70000}, {{1, 2, 3, 4, 5, -6}, 6}, {{0, 0, 0, 0, 0, 0}, 0},
-                       {{7, -8, 100, -100, 99, 0}, 100}};
+                       {{7, -8, 100, -100, 99, 0}, 100},
+                       // -2^31 stays negative when made non-negative: the
+                       // signed comparisons never take it.
+                       {{5, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN}, 5}};
   for (const Six &x : sixes) {
     for (u32 i = 0; i < 6; ++i) put_word(kSix + 4 * i, (u32)x.w[i]);
     in_all_modes([&](RunMode) { EXPECT_EQ(call(kLargest, {kSix}), x.want); });

@@ -80,6 +80,8 @@ TEST_F(EyeViewTest, TheDirectionToTheReferencePointBecomesTheViewAxis) {
       {"reference on +z", {0, 0, 0}, {0, 0, 1000}, 0, 0, 4096, true, 0, 4096},
       {"reference on +x", {10, 20, 30}, {510, 20, 30}, 0, 0, 4096, true, -4096, 0},
       {"reference straight above", {5, 6, 7}, {5, -294, 7}, 0, -4096, 0, false, 0, 0},
+      // Signed divisions truncated toward zero: -(-1228800 / 500), -1638400 / 500.
+      {"reference behind and to the left", {0, 0, 0}, {-300, 0, -400}, 0, 0, 4096, true, 2457, -3276},
       {"a quarter roll", {0, 0, 0}, {0, 0, 1000}, 368640, 0, 4096, true, 0, 4096},
       {"a distant eye, scaled by 4", {100000, -50000, 20000}, {130000, -20000, 90000}, -3600, 1501, 3810, true,
        -1613, 3764},

@@ -93,6 +93,9 @@ TEST_F(NormaliseCoreTest, TheSquareRootOfA412Value) {
       {1, (u32)S(0) >> 6},
       {0x7FFFFFFFu, (u32)S(63) << 9},
       {8192, (u32)S(64)},        // n 128
+      // Negative: below the table, n -128; shifted right with zeros, or left.
+      {0xFFFFFFFEu, (u32)S(-192) >> 6},
+      {0x80000000u, (u32)S(-192) << 9},
   };
   for (const Case &c : cases) {
     in_all_modes([&](RunMode mode) {

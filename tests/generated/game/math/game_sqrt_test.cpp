@@ -40,6 +40,8 @@ TEST_F(SqrtTest, TheRootNormalisesLooksUpAndShiftsBack) {
       {0x7FFFFFFFu, ((u32)S(63) << 15) >> 12, 15, 0, 24},
       // Negative: read below the table, and the logical shift makes it large.
       {(u32)-2, (u32)S(-192) >> 12, 0, 30, 24},
+      // Negative and shifted right: arithmetically, to m = -128.
+      {0x80000000u, ((u32)S(-192) << 15) >> 12, 15, 0, 24},
   };
   for (const Case &c : cases) {
     in_all_modes([&](RunMode mode) {
@@ -70,7 +72,10 @@ TEST_F(SqrtTest, TheReciprocalPairStoresShiftAndMantissa) {
     u32 a0, shift;
     s32 mantissa;
   };
-  const Case cases[] = {{1, 0, R(0)}, {1u << 24, 12, R(0)}, {0x7FFFFFFFu, 15, R(63)}, {3, 0, R(128)}};
+  // 0x80000000 shifts right arithmetically to m = -128 and reads below the
+  // table, at 0x80134990: the root table's entry 10.
+  const Case cases[] = {{1, 0, R(0)}, {1u << 24, 12, R(0)}, {0x7FFFFFFFu, 15, R(63)}, {3, 0, R(128)},
+                        {0x80000000u, 15, S(10)}};
   for (const Case &c : cases) {
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kRsqrt, {c.a0, 0x80100000u, 0x80100004u}), 1u) << c.a0;

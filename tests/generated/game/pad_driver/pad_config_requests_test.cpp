@@ -67,11 +67,15 @@ TEST_F(GamePadConfigRequestsTest, MapReplyKeepsActuatorsNamedOftenEnough) {
       put_bytes(kMap, c.map);
       put_word(kRec + PADREC_MAP_REQUEST, kMap);
       put_bytes(kRec + PADREC_ACTUATOR_MAP, before);
+      // A seventh byte naming actuator 0 lies past the map: neither counted nor copied.
+      put_bytes(kMap + 6, {0});
+      cpu.write_byte(kRec + PADREC_ACTUATOR_MAP + 6, 0x5A);
       cpu.write_byte(kRec + PADREC_CONFIG_STATE, 2);
       EXPECT_EQ(call(kMapReply, {kRec}), 0u) << c.what;
       EXPECT_EQ(bytes(kRec + PADREC_ACTUATOR_MAP, 6), c.expected) << c.what << " " << psx_test::run_mode_name(mode);
       EXPECT_EQ(byte(kRec + PADREC_CONFIG_STATE), 254u) << c.what;
       EXPECT_EQ(bytes(kMap, 6), c.map) << c.what;
+      EXPECT_EQ(byte(kRec + PADREC_ACTUATOR_MAP + 6), 0x5Au) << c.what;
     });
   }
 }

@@ -92,6 +92,27 @@ TEST_F(GamePadFrameTest, TheOtherPortsReplyIsHandedOnBetweenTheDataBytes) {
   });
 }
 
+// An adapter's frame with the multi-port paths on: the multi-port phase
+// takes turns k = -1 to 3 and enables the outputs of sub-record k from
+// k = 0 on, each once, and the frame still sends N data bytes.
+TEST_F(GamePadFrameTest, AnAdaptersFrameEnablesEachOfItsFourSubRecordsOnce) {
+  constexpr u32 kSubs = 0x80160000u;
+  std::vector<u8> data;
+  for (u32 i = 0; i < 32; ++i) data.push_back((u8)(0xA0 + 3 * i));
+  port_.plug(0, pad_controller(0x80, data));
+  in_all_modes([&](RunMode mode) {
+    put_word(guest_pad_pending_replies + 4, (u32)-1);
+    put_word(guest_pad_multitap_mode, 1);
+    put_word(record(0) + PADREC_SUB_RECORDS, kSubs);
+    port_.reset();
+    EXPECT_EQ(frame(0), std::vector<s32>{0}) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(port_.sent().size(), 3u + 32u);
+    std::vector<u32> enabled;
+    for (const auto &e : stub_calls(kEnableOutputs)) enabled.push_back(e.gpr[4]);
+    EXPECT_EQ(enabled, (std::vector<u32>{record(0), kSubs, kSubs + 240, kSubs + 480, kSubs + 720}));
+  });
+}
+
 TEST_F(GamePadFrameTest, MissingControllersAndAcknowledgesEndThePortWithTheirCodes) {
   struct Case {
     const char *what;
