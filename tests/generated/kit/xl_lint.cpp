@@ -435,12 +435,17 @@ class Linter {
 
 } // namespace
 
-std::vector<Finding> lint_source(const std::string &text) { return Linter(text).run(); }
+std::vector<Finding> lint_source(const std::string &text, std::vector<Function> *functions) {
+  Linter l(text);
+  std::vector<Finding> found = l.run();
+  if (functions) *functions = std::move(l.functions_);
+  return found;
+}
 
 std::vector<Function> functions_of(const std::string &text) {
-  Linter l(text);
-  l.run();
-  return std::move(l.functions_);
+  std::vector<Function> out;
+  lint_source(text, &out);
+  return out;
 }
 
 std::vector<std::string> translated_files(const std::vector<std::string> &dirs) {
