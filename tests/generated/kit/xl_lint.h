@@ -78,9 +78,10 @@ struct PathFinding {
 };
 
 // Loads whose next instruction lies across a transfer (its target, a
-// table's entries) or past the end of their body (the fall into the next
-// function), wherever in the units that instruction is: one that names the
-// load's destination is a finding.
+// table's entries), a host guard or past the end of their body (the fall
+// into the next function), wherever in the units that instruction is: one
+// that reads the load's destination is a finding, and so is a load in the
+// slot of a jump through a register or one whose next pc has no form.
 std::vector<PathFinding> path_findings(const std::vector<Unit> &units);
 
 // The translated files under the dirs (in their area folders), as the build

@@ -85,6 +85,8 @@ std::vector<PathFinding> path_findings(const std::vector<Unit> &units) {
         if (xfer && xfer->name == "JR_TABLE" && xfer->args.size() > 1)
           for (const std::string &t : split_list(xfer->args[1]))
             if (hex8(t)) next.push_back({hex(t), "the table of JR_TABLE at " + hexs(xfer->pc)});
+        for (const GuardEdge &g : fn.guards)
+          if (g.before == i + 1) next.push_back({g.target, "the guard before " + hexs(ld.pc + 4)});
         if (xfer && kThroughRegister.count(xfer->name)) {
           out.push_back({u, ld.line,
                          "the load at " + hexs(ld.pc) + " sits in the slot of " + xfer->name + " at " + hexs(xfer->pc) +
