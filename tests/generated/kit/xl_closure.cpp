@@ -48,9 +48,7 @@ std::optional<s64> number_of(std::string s) {
   return neg ? -v : v;
 }
 
-bool hex8(const std::string &s) {
-  return s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit((unsigned char)c) || (c >= 'A' && c <= 'F'); });
-}
+using xl_lint::hex8;
 
 // Registers with a value the forms fix, -1 for one they do not.
 using State = std::array<s64, 32>;
@@ -247,20 +245,7 @@ struct Flow {
         reach(block_at(after), back, work);
         runs_on = false;
       } else if (x.name == "JR_TABLE") {
-        if (x.args.size() > 1) {
-          std::string list = x.args[1];
-          list.erase(std::remove(list.begin(), list.end(), '('), list.end());
-          list.erase(std::remove(list.begin(), list.end(), ')'), list.end());
-          size_t p = 0;
-          while (p < list.size()) {
-            size_t q = list.find(',', p);
-            if (q == std::string::npos) q = list.size();
-            std::string t = list.substr(p, q - p);
-            t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
-            if (hex8(t)) reach(block_at((u32)std::stoul(t, nullptr, 16)), st, work);
-            p = q + 1;
-          }
-        }
+        for (u32 t : xl_lint::table_targets(x)) reach(block_at(t), st, work);
         runs_on = false;
       } else {
         if (x.name != "JR" && x.name != "JR_IF_SET" && x.name != "JR_RESTORED") {

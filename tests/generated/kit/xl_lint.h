@@ -61,6 +61,12 @@ std::vector<Finding> lint_source(const std::string &text, std::vector<Function> 
 // The functions of one source text, as far as it reads them.
 std::vector<Function> functions_of(const std::string &text);
 
+// Eight upper-case hex digits, as the files write addresses, and their value.
+bool hex8(const std::string &s);
+u32 hex(const std::string &s);
+// The listed entries of a JR_TABLE form.
+std::vector<u32> table_targets(const Form &jr_table);
+
 // Whether a form's first operand is the register it writes; whether a form
 // reads a register.
 bool writes_first(const std::string &form);

@@ -46,7 +46,7 @@ int main(int argc, char **argv) {
     report(units[x.unit].file, x.line, x.message, true);
   for (const auto &[pc, seen] : known)
     if (!seen) {
-      std::printf("the load at %s is on the list of known pairs but nothing after it names it: take it off\n",
+      std::printf("the load at %s is on the list of known pairs but the lint no longer finds it: take it off\n",
                   pc.c_str());
       ++found;
     }

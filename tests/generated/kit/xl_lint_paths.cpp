@@ -1,3 +1,5 @@
+// The lint across files: what runs after a load whose next instruction lies
+// past a transfer, a host guard or the end of its body.
 #include "tests/generated/kit/xl_lint.h"
 
 #include <algorithm>
@@ -11,9 +13,9 @@ namespace {
 const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
 // Transfers whose slot also runs on into the instruction after it.
 const std::set<std::string> kFallsOn = {"BEQ", "BNE", "BLEZ", "BGTZ", "BLTZ", "BGEZ", "BEQ_OVER", "BLTZAL", "BGEZAL"};
-// Transfers with their one target as their last operand.
 // Transfers through a register: returns, callbacks, restored states.
 const std::set<std::string> kThroughRegister = {"JR", "JR_RESTORED", "JR_IF_SET", "JALR", "JALR_IF_SET"};
+// Transfers with their one target as their last operand.
 const std::set<std::string> kDirect = {"BEQ", "BNE", "BLEZ", "BGTZ", "BLTZ", "BGEZ", "BEQ_OVER",
                                        "J",   "B",   "JAL",  "BLTZAL", "BGEZAL"};
 
@@ -24,29 +26,10 @@ const std::set<std::string> kWritesFirst = {
     "LW", "LH", "LHU", "LB", "LBU", "LWL", "LWR", "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST",
     "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST", "MFC0", "MFC2", "CFC2", "JALR", "JALR_IF_SET"};
 
-u32 hex(const std::string &s) { return (u32)std::stoul(s, nullptr, 16); }
-bool hex8(const std::string &s) {
-  return s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit((unsigned char)c); });
-}
 std::string hexs(u32 v) {
   char s[11];
   std::snprintf(s, sizeof s, "0x%08X", v);
   return s;
-}
-
-// The entries of a parenthesised list: (00004A78, 00004A80).
-std::vector<std::string> split_list(std::string s) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : s) {
-    if (c == ',' || c == ')') {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-    } else if (c != '(' && c != ' ') {
-      cur += c;
-    }
-  }
-  return out;
 }
 
 struct At {
@@ -82,9 +65,8 @@ std::vector<PathFinding> path_findings(const std::vector<Unit> &units) {
         const Form *xfer = ld.slot && i > 0 ? &fn.forms[i - 1] : nullptr;
         if (xfer && kDirect.count(xfer->name) && !xfer->args.empty() && hex8(xfer->args.back()))
           next.push_back({hex(xfer->args.back()), xfer->name + " at " + hexs(xfer->pc)});
-        if (xfer && xfer->name == "JR_TABLE" && xfer->args.size() > 1)
-          for (const std::string &t : split_list(xfer->args[1]))
-            if (hex8(t)) next.push_back({hex(t), "the table of JR_TABLE at " + hexs(xfer->pc)});
+        if (xfer && xfer->name == "JR_TABLE")
+          for (u32 t : table_targets(*xfer)) next.push_back({t, "the table of JR_TABLE at " + hexs(xfer->pc)});
         for (const GuardEdge &g : fn.guards)
           if (g.before == i + 1) next.push_back({g.target, "the guard before " + hexs(ld.pc + 4)});
         if (xfer && kThroughRegister.count(xfer->name)) {

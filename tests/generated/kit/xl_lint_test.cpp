@@ -11,6 +11,14 @@ std::string joined(const std::vector<xl_lint::Finding> &f) {
   return s;
 }
 
+// The source with its first `from` made `to`; false when it has none.
+bool replace_once(std::string &src, const std::string &from, const char *to) {
+  const size_t at = src.find(from);
+  if (at == std::string::npos) return false;
+  src.replace(at, from.size(), to);
+  return true;
+}
+
 const char kGood[] = R"(// A translated file as the kit wants it.
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
@@ -113,9 +121,7 @@ TEST(XlLint, EachMistakeIsFoundWithItsLine) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     std::string src = kGood;
-    const size_t at = src.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    src.replace(at, std::string(c.from).size(), c.to);
+    ASSERT_TRUE(replace_once(src, c.from, c.to));
     const std::string found = joined(xl_lint::lint_source(src));
     EXPECT_NE(found.find(c.finding), std::string::npos) << found;
   }
@@ -209,10 +215,7 @@ TEST(XlLint, ALoadIsFollowedPastItsTransferAndItsBodyIntoWhateverRunsNext) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     std::string caller = kCaller, callees = kCallees;
-    std::string &src = caller.find(c.from) != std::string::npos ? caller : callees;
-    const size_t at = src.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    src.replace(at, std::string(c.from).size(), c.to);
+    ASSERT_TRUE(replace_once(caller, c.from, c.to) || replace_once(callees, c.from, c.to));
     const std::string found = path_joined(caller, callees);
     if (*c.finding == 0)
       EXPECT_EQ(found, "");
