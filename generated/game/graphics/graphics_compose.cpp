@@ -5,14 +5,14 @@
 #include "generated/kit/xl_kit.h"
 
 // M into the rotation and translation registers: a0 = M.
-XL_GAME_FN(80112E98, 5, (80112EAC, 2), (80112EB4, 4))
+XL_GAME_FN(80112E98, 4, (80112EA8, 3), (80112EB4, 4))
 XL_BLOCK(80112E98)
   ADDIU(80112E98, sp, sp, -24);
   SW(80112E9C, ra, 16, sp);
-  SW(80112EA0, a0, 24, sp);
-  JAL(80112EA4, 8010BBEC, NOP(80112EA8));
-XL_BLOCK(80112EAC)
-  JAL(80112EAC, 8011258C, LW(80112EB0, a0, 24, sp));
+  JAL(80112EA0, 8010BBEC, SW(80112EA4, a0, 24, sp));
+XL_BLOCK(80112EA8)
+  LW(80112EA8, a0, 24, sp); // in place before the callee's first instruction reads it
+  JAL(80112EAC, 8011258C, NOP(80112EB0));
 XL_BLOCK(80112EB4)
   LW(80112EB4, ra, 16, sp);
   NOP(80112EB8);

@@ -48,9 +48,7 @@ std::optional<s64> number_of(std::string s) {
   return neg ? -v : v;
 }
 
-bool hex8(const std::string &s) {
-  return s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit((unsigned char)c) || (c >= 'A' && c <= 'F'); });
-}
+using xl_lint::hex8;
 
 // Registers with a value the forms fix, -1 for one they do not.
 using State = std::array<s64, 32>;
@@ -74,12 +72,6 @@ const std::set<std::string> kTransfers = {"BEQ", "BNE", "BLEZ", "BGTZ", "BLTZ", 
 const std::set<std::string> kCalls = {"JAL", "JALR", "BLTZAL", "BGEZAL", "JALR_IF_SET"};
 // Forms after which the block does not run on.
 const std::set<std::string> kGone = {"J", "B", "JR", "JR_RESTORED", "JR_TABLE", "JR_IF_SET"};
-// Forms whose first operand is the register they write.
-const std::set<std::string> kWritesFirst = {
-    "ADDIU", "ADDI", "SLTI", "SLTIU", "ANDI", "ORI", "XORI", "LUI", "LI", "MOVE", "ADDU", "SUBU", "ADD", "SUB",
-    "AND", "OR", "XOR", "NOR", "SLT", "SLTU", "SLL", "SRL", "SRA", "SLLV", "SRLV", "SRAV", "MFHI", "MFLO",
-    "LW", "LH", "LHU", "LB", "LBU", "LWL", "LWR", "LW_DS", "LH_DS", "LHU_DS", "LB_DS", "LBU_DS", "LW_LOST",
-    "LH_LOST", "LHU_LOST", "LB_LOST", "LBU_LOST", "MFC0", "MFC2", "CFC2", "JALR", "JALR_IF_SET"};
 
 std::string hex32(u32 v) {
   char s[12];
@@ -147,7 +139,7 @@ s64 value_of(const xl_lint::Form &f, const State &st) {
 // The effect of one plain form on the state.
 void step(const xl_lint::Form &f, State &st) {
   if (f.name == "SYSCALL") st[2] = -1; // the host's answer in v0
-  if (!kWritesFirst.count(f.name) || f.args.empty()) return;
+  if (!xl_lint::writes_first(f.name) || f.args.empty()) return;
   const int rd = reg_of(f.args[0]);
   if (rd <= 0) return;
   st[(size_t)rd] = f.name == "JALR" || f.name == "JALR_IF_SET" ? (s64)(f.pc + 8u) : value_of(f, st);
@@ -253,20 +245,7 @@ struct Flow {
         reach(block_at(after), back, work);
         runs_on = false;
       } else if (x.name == "JR_TABLE") {
-        if (x.args.size() > 1) {
-          std::string list = x.args[1];
-          list.erase(std::remove(list.begin(), list.end(), '('), list.end());
-          list.erase(std::remove(list.begin(), list.end(), ')'), list.end());
-          size_t p = 0;
-          while (p < list.size()) {
-            size_t q = list.find(',', p);
-            if (q == std::string::npos) q = list.size();
-            std::string t = list.substr(p, q - p);
-            t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
-            if (hex8(t)) reach(block_at((u32)std::stoul(t, nullptr, 16)), st, work);
-            p = q + 1;
-          }
-        }
+        for (u32 t : xl_lint::table_targets(x)) reach(block_at(t), st, work);
         runs_on = false;
       } else {
         if (x.name != "JR" && x.name != "JR_IF_SET" && x.name != "JR_RESTORED") {

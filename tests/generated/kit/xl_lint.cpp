@@ -10,6 +10,12 @@
 #include <set>
 
 namespace xl_lint {
+
+bool hex8(const std::string &s) {
+  return s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); });
+}
+u32 hex(const std::string &s) { return (u32)std::stoul(s, nullptr, 16); }
+
 namespace {
 
 // A name at the top level of the text, with its parenthesised arguments.
@@ -84,11 +90,6 @@ std::vector<std::string> split_args(const std::string &args) {
   if (!trim(cur).empty() || !out.empty()) out.push_back(trim(cur));
   return out;
 }
-
-bool hex8(const std::string &s) {
-  return s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); });
-}
-u32 hex(const std::string &s) { return (u32)std::stoul(s, nullptr, 16); }
 
 // `NAME(args)` as one form: name and arguments, or an empty name.
 std::pair<std::string, std::string> form_of(const std::string &s) {
@@ -435,12 +436,26 @@ class Linter {
 
 } // namespace
 
-std::vector<Finding> lint_source(const std::string &text) { return Linter(text).run(); }
+std::vector<Finding> lint_source(const std::string &text, std::vector<Function> *functions) {
+  Linter l(text);
+  std::vector<Finding> found = l.run();
+  if (functions) *functions = std::move(l.functions_);
+  return found;
+}
+
+std::vector<u32> table_targets(const Form &jr_table) {
+  std::vector<u32> out;
+  if (jr_table.args.size() < 2 || jr_table.args[1].size() < 2) return out;
+  const std::string &list = jr_table.args[1];
+  for (const std::string &t : split_args(list.substr(1, list.size() - 2)))
+    if (hex8(t)) out.push_back(hex(t));
+  return out;
+}
 
 std::vector<Function> functions_of(const std::string &text) {
-  Linter l(text);
-  l.run();
-  return std::move(l.functions_);
+  std::vector<Function> out;
+  lint_source(text, &out);
+  return out;
 }
 
 std::vector<std::string> translated_files(const std::vector<std::string> &dirs) {

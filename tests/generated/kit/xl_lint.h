@@ -6,7 +6,8 @@
 // apart through blocks of the sizes its declaration lists, every address
 // written as eight upper-case hex digits; in BIOS code a load whose delay
 // slot names its destination uses the _DS form, and game code, whose loads
-// run undelayed, has no such load.
+// run undelayed, has no such load. Across files: no load's next
+// instruction past a transfer or its body's end reads its destination.
 #pragma once
 
 #include "core/cpu/psx_types.h"
@@ -20,9 +21,6 @@ struct Finding {
   int line;
   std::string message;
 };
-
-// The findings for one source text.
-std::vector<Finding> lint_source(const std::string &text);
 
 // One instruction form of a translated function as the file writes it: its
 // name, pc, operands (the delay slot not among them) and whether it is the
@@ -57,8 +55,40 @@ struct Function {
   int line;
 };
 
+// The findings for one source text, and its functions when asked.
+std::vector<Finding> lint_source(const std::string &text, std::vector<Function> *functions = nullptr);
+
 // The functions of one source text, as far as it reads them.
 std::vector<Function> functions_of(const std::string &text);
+
+// Eight upper-case hex digits, as the files write addresses, and their value.
+bool hex8(const std::string &s);
+u32 hex(const std::string &s);
+// The listed entries of a JR_TABLE form.
+std::vector<u32> table_targets(const Form &jr_table);
+
+// Whether a form's first operand is the register it writes; whether a form
+// reads a register.
+bool writes_first(const std::string &form);
+bool reads(const Form &f, const std::string &reg);
+
+// The functions of one translated file.
+struct Unit {
+  std::string file;
+  std::vector<Function> functions;
+};
+struct PathFinding {
+  size_t unit; // index into the units
+  int line;
+  std::string message;
+};
+
+// Loads whose next instruction lies across a transfer (its target, a
+// table's entries), a host guard or past the end of their body (the fall
+// into the next function), wherever in the units that instruction is: one
+// that reads the load's destination is a finding, and so is a load in the
+// slot of a jump through a register or one whose next pc has no form.
+std::vector<PathFinding> path_findings(const std::vector<Unit> &units);
 
 // The translated files under the dirs (in their area folders), as the build
 // collects them.

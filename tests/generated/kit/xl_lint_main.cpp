@@ -1,8 +1,8 @@
 // xl_lint [--known-pairs <file>] <dir>...: lints every translated file under
 // the dirs' area folders; prints path:line: finding and exits 1 when there
-// is any. The file names game loads (pc first on each line) whose slot is
-// known to name their destination; a listed one the lint no longer finds is
-// a finding too, so the list only shrinks.
+// is any. The file names loads (pc first on each line) whose next
+// instruction is known to name their destination; a listed one the lint no
+// longer finds is a finding too, so the list only shrinks.
 #include "tests/generated/kit/xl_lint.h"
 
 #include <cstdio>
@@ -19,31 +19,37 @@ int main(int argc, char **argv) {
       if (!line.empty() && line[0] != '#') known[line.substr(0, line.find(' '))] = false;
     args.erase(args.begin(), args.begin() + 2);
   }
-  const std::vector<std::string> files = xl_lint::translated_files(args);
   int found = 0;
-  for (const std::string &f : files) {
+  // A game pair, or one across a transfer or a fall, may be on the list.
+  auto report = [&](const std::string &file, int line, const std::string &message, bool listable) {
+    const size_t at = message.find("the load at ");
+    if (listable && at != std::string::npos) {
+      const auto k = known.find(message.substr(at + 12, 10));
+      if (k != known.end()) {
+        k->second = true;
+        return;
+      }
+    }
+    std::printf("%s:%d: %s\n", file.c_str(), line, message.c_str());
+    ++found;
+  };
+  std::vector<xl_lint::Unit> units;
+  for (const std::string &f : xl_lint::translated_files(args)) {
     std::ifstream in(f);
     std::stringstream text;
     text << in.rdbuf();
-    for (const xl_lint::Finding &x : xl_lint::lint_source(text.str())) {
-      const size_t at = x.message.find("the load at ");
-      if (at != std::string::npos && x.message.find("game code") != std::string::npos) {
-        const auto k = known.find(x.message.substr(at + 12, 10));
-        if (k != known.end()) {
-          k->second = true;
-          continue;
-        }
-      }
-      std::printf("%s:%d: %s\n", f.c_str(), x.line, x.message.c_str());
-      ++found;
-    }
+    units.push_back({f, {}});
+    for (const xl_lint::Finding &x : xl_lint::lint_source(text.str(), &units.back().functions))
+      report(f, x.line, x.message, x.message.find("game code") != std::string::npos);
   }
+  for (const xl_lint::PathFinding &x : xl_lint::path_findings(units))
+    report(units[x.unit].file, x.line, x.message, true);
   for (const auto &[pc, seen] : known)
     if (!seen) {
-      std::printf("the game load at %s is on the list of known pairs but its slot no longer names it: take it off\n",
+      std::printf("the load at %s is on the list of known pairs but the lint no longer finds it: take it off\n",
                   pc.c_str());
       ++found;
     }
-  std::printf("xl_lint: %zu files, %d findings\n", files.size(), found);
+  std::printf("xl_lint: %zu files, %d findings\n", units.size(), found);
   return found ? 1 : 0;
 }

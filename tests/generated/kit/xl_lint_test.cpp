@@ -11,6 +11,14 @@ std::string joined(const std::vector<xl_lint::Finding> &f) {
   return s;
 }
 
+// The source with its first `from` made `to`; false when it has none.
+bool replace_once(std::string &src, const std::string &from, const char *to) {
+  const size_t at = src.find(from);
+  if (at == std::string::npos) return false;
+  src.replace(at, from.size(), to);
+  return true;
+}
+
 const char kGood[] = R"(// A translated file as the kit wants it.
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_kit.h"
@@ -113,11 +121,106 @@ TEST(XlLint, EachMistakeIsFoundWithItsLine) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     std::string src = kGood;
-    const size_t at = src.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    src.replace(at, std::string(c.from).size(), c.to);
+    ASSERT_TRUE(replace_once(src, c.from, c.to));
     const std::string found = joined(xl_lint::lint_source(src));
     EXPECT_NE(found.find(c.finding), std::string::npos) << found;
+  }
+}
+
+// Two files whose loads reach instructions past a transfer or a body's end.
+const char kCaller[] = R"(#include "generated/kit/xl_kit.h"
+XL_GAME_FN(8010C000, 2, (8010C008, 2), (8010C010, 2), (8010C018, 3))
+XL_BLOCK(8010C000)
+  JAL(8010C000, 8010D000, LW(8010C004, a0, 0, sp));
+XL_BLOCK(8010C008)
+  BEQ(8010C008, v0, zero, 8010C018, LW(8010C00C, v1, 4, sp));
+XL_BLOCK(8010C010)
+  J(8010C010, 8010D00C, LW(8010C014, t1, 8, sp));
+XL_BLOCK(8010C018)
+  ADDU(8010C018, v0, a2, a3);
+  JR(8010C01C, ra, NOP(8010C020));
+XL_END
+
+XL_BIOS_FN(1FC00300, 2)
+XL_BLOCK(BFC00300)
+  J(BFC00300, BFC00308, LW(BFC00304, v0, 0, a0));
+XL_END
+)";
+const char kCallees[] = R"(#include "generated/kit/xl_kit.h"
+XL_GAME_FN(8010D000, 3)
+XL_BLOCK(8010D000)
+  ADDU(8010D000, v0, a1, a2);
+  JR(8010D004, ra, NOP(8010D008));
+XL_END
+
+XL_GAME_FN(8010D00C, 2)
+XL_BLOCK(8010D00C)
+  LW(8010D00C, t0, 0, a0);
+  LW(8010D010, t2, 4, a0);
+  XL_FALLS_INTO(8010D014);
+XL_END
+
+XL_GAME_FN(8010D014, 3)
+XL_BLOCK(8010D014)
+  ADDU(8010D014, v0, t3, t1);
+  JR(8010D018, ra, NOP(8010D01C));
+XL_END
+
+XL_BIOS_FN(1FC00308, 2)
+XL_BLOCK(BFC00308)
+  JR(BFC00308, ra, NOP(BFC0030C));
+XL_END
+)";
+
+std::string path_joined(const std::string &caller, const std::string &callees) {
+  std::vector<xl_lint::Unit> units = {{"caller", {}}, {"callees", {}}};
+  std::string s = joined(xl_lint::lint_source(caller, &units[0].functions)) +
+                  joined(xl_lint::lint_source(callees, &units[1].functions));
+  for (const xl_lint::PathFinding &x : xl_lint::path_findings(units))
+    s += units[x.unit].file + ":" + std::to_string(x.line) + ": " + x.message + "\n";
+  return s;
+}
+
+TEST(XlLint, LoadsWhoseNextInstructionNoneReadsHaveNoFindings) { EXPECT_EQ(path_joined(kCaller, kCallees), ""); }
+
+TEST(XlLint, ALoadIsFollowedPastItsTransferAndItsBodyIntoWhateverRunsNext) {
+  struct Case {
+    const char *what, *from, *to, *finding; // finding "" for none
+  };
+  const Case cases[] = {
+      {"a callee in another file reading a call's slot load", "ADDU(8010D000, v0, a1, a2)", "ADDU(8010D000, v0, a0, a2)",
+       "caller:4: the load at 0x8010C004 reaches ADDU at 0x8010D000 through JAL at 0x8010C000, which reads its "
+       "destination a0: game code has no such pair"},
+      {"a callee writing it: the loaded value is lost, as the translation loses it", "ADDU(8010D000, v0, a1, a2)",
+       "ADDU(8010D000, a0, a1, a2)", ""},
+      {"a branch's target reading its slot load", "ADDU(8010C018, v0, a2, a3)", "ADDU(8010C018, v0, a2, v1)",
+       "through BEQ at 0x8010C008, which reads its destination v1"},
+      {"a jump's target: the base of a load", "LW(8010D00C, t0, 0, a0)", "LW(8010D00C, t0, 0, t1)",
+       "reaches LW at 0x8010D00C through J at 0x8010C010, which reads its destination t1"},
+      {"the function a body falls into", "ADDU(8010D014, v0, t3, t1)", "ADDU(8010D014, v0, t2, t1)",
+       "callees:11: the load at 0x8010D010 reaches ADDU at 0x8010D014 through the fall past its body"},
+      {"a host guard's target", "  LW(8010D010, t2, 4, a0);\n", "  LW(8010D010, a1, 4, a0);\n  XL_GUARD_RAM_PAST(8010D000, a0, 4);\n",
+       "the load at 0x8010D010 reaches ADDU at 0x8010D000 through the guard before 0x8010D014, which reads its destination a1"},
+      {"a BIOS target, which sees the old value", "JR(BFC00308, ra,", "JR(BFC00308, v0,",
+       "the load at 0xBFC00304 reaches JR at 0xBFC00308 through J at 0xBFC00300, which reads its destination v0: "
+       "that instruction sees the register's old value"},
+      {"a table's entry", "J(BFC00300, BFC00308, LW(BFC00304, v0, 0, a0))",
+       "JR_TABLE(BFC00300, t1, (BFC00308, 8010D000), LW(BFC00304, a1, 0, a0))",
+       "reaches ADDU at 0x8010D000 through the table of JR_TABLE at 0xBFC00300, which reads its destination a1"},
+      {"a jump through a register", "JR(8010C01C, ra, NOP(8010C020))", "JR(8010C01C, ra, LW(8010C020, a0, 0, sp))",
+       "the load at 0x8010C020 sits in the slot of JR at 0x8010C01C, whose targets the lint does not follow"},
+      {"a target with no translated code", "J(8010C010, 8010D00C,", "J(8010C010, 8010E000,",
+       "the load at 0x8010C014 reaches 0x8010E000 through J at 0x8010C010, where no translated instruction lies"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string caller = kCaller, callees = kCallees;
+    ASSERT_TRUE(replace_once(caller, c.from, c.to) || replace_once(callees, c.from, c.to));
+    const std::string found = path_joined(caller, callees);
+    if (*c.finding == 0)
+      EXPECT_EQ(found, "");
+    else
+      EXPECT_NE(found.find(c.finding), std::string::npos) << found;
   }
 }
 

@@ -8,11 +8,11 @@
 func_80112E98:
         addiu $sp, $sp, -24
         sw $ra, 16($sp)
-        sw $a0, 24($sp)
         jal 0x8010BBEC
-        nop
-        jal 0x8011258C
+        sw $a0, 24($sp)
         lw $a0, 24($sp)
+        jal 0x8011258C
+        nop
         lw $ra, 16($sp)
         nop
         jr $ra
