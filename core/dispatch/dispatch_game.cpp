@@ -5,6 +5,7 @@
 #include "core/irq/irq.h"
 #include "core/hle/vsync_query.h"
 
+#include <algorithm>
 #include <vector>
 
 // Until the translated code hands over its tables (psx_game_dispatch_tables_set):
@@ -19,18 +20,27 @@ static u32 s_row_count = k_default_row_count;
 static const PsxCodeRange *s_ranges = k_default_ranges;
 static u32 s_range_count = k_default_range_count;
 static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
-// Per row, the text-guard generation at which its code was last found intact
-// from the row's address on (0: not known).
-static std::vector<u64> s_intact_gen;
-// The same verdicts by address, direct-mapped: a hot call finds its row
-// and verdict in one place, without the index.
-typedef struct IntactMemo {
-  u32 key, row;
-  u64 gen;
-} IntactMemo;
-#define INTACT_MEMO_SLOTS 1024u
-static IntactMemo s_intact_memo[INTACT_MEMO_SLOTS];
-static inline IntactMemo &memo_slot(u32 key) { return s_intact_memo[(key >> 2) & (INTACT_MEMO_SLOTS - 1)]; }
+// Rows in the game text window are looked up by word (g_game_text_rows), so
+// that a call costs one look-up whatever the table's size; rows elsewhere,
+// and every row of a table too long for the map, are in s_index.
+// Constant-initialised: the translated code's tables arrive from static
+// constructors of other files.
+static const u16 k_no_words[PSX_GAME_TEXT_WORDS] = {};
+static const u64 k_no_known[1] = {};
+static std::vector<u16> s_by_word;
+static std::vector<u64> s_known;
+PsxGameTextRows g_game_text_rows = {k_no_words, k_no_known, 0, nullptr};
+
+static void build_text_map(const std::vector<u32> &keys) {
+  s_by_word.clear();
+  if (keys.size() < 0xFFFFu) s_by_word.resize(PSX_GAME_TEXT_WORDS, 0);
+  for (u32 i = 0; !s_by_word.empty() && i < keys.size(); ++i) {
+    const u32 w = psx_game_text_word(keys[i]);
+    if (w < PSX_GAME_TEXT_WORDS && !s_by_word[w]) s_by_word[w] = (u16)(i + 1);
+  }
+  s_known.assign(keys.size() / 64 + 1, 0);
+  g_game_text_rows = {s_by_word.empty() ? k_no_words : s_by_word.data(), s_known.data(), 0, s_rows};
+}
 
 extern "C" void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_count,
                                              const PsxCodeRange *ranges, u32 range_count) {
@@ -42,27 +52,25 @@ extern "C" void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u
   for (u32 i = 0; i < s_row_count; ++i) keys[i] = s_rows[i].address & 0x1FFFFFFFu;
   // Without the index nothing is found: no native code runs, nothing breaks.
   psx_addr_index_build(&s_index, keys.data(), s_row_count);
-  s_intact_gen.assign(s_row_count, 0);
-  for (IntactMemo &m : s_intact_memo) m = IntactMemo{0, 0, 0};
+  build_text_map(keys);
+}
+
+static inline s32 row_index(u32 key) {
+  const u32 w = psx_game_text_word(key);
+  if (w < PSX_GAME_TEXT_WORDS && !s_by_word.empty()) return (s32)s_by_word[w] - 1;
+  return psx_addr_index_find(&s_index, key);
 }
 
 static const PsxGameDispatchEntry *find_row(u32 address) {
-  const s32 i = psx_addr_index_find(&s_index, address & 0x1FFFFFFFu);
+  const s32 i = row_index(address & 0x1FFFFFFFu);
   return i < 0 ? nullptr : &s_rows[i];
 }
 
-// The row for `address` when its code is intact from `address` on, or over
-// the whole ranges. A yes that rests on bytes known equal to the image is
-// kept until the guard's generation moves, so a hot function costs no
-// comparison.
-static const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
-  const u32 key = address & 0x1FFFFFFFu;
-  IntactMemo &memo = memo_slot(key);
-  if (!whole && memo.key == key && memo.gen == g_text_guard_gen) return &s_rows[memo.row];
-  const s32 i = psx_addr_index_find(&s_index, key);
-  if (i < 0) return nullptr;
+// Whether the row's code, from `address` on or over its whole ranges, still
+// equals the image; a yes from `address` on that rests on bytes known equal
+// is kept until the guard's generation moves.
+__attribute__((noinline)) static const PsxGameDispatchEntry *check_row(u32 address, s32 i, int whole) {
   const PsxGameDispatchEntry *row = &s_rows[i];
-  if (!whole && s_intact_gen[i] == g_text_guard_gen) return row;
   if (row->range_count == 0) return nullptr;
   // A row that points past the range table has no code to vouch for it.
   if (row->first_range >= s_range_count || row->range_count > s_range_count - row->first_range)
@@ -72,13 +80,28 @@ static const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
   int settled;
   if (!dirty_ram_text_native_ok_ranges_settled(pairs, row->range_count, address, &settled)) return nullptr;
   if (settled) {
-    s_intact_gen[i] = g_text_guard_gen;
-    memo = IntactMemo{key, (u32)i, g_text_guard_gen};
+    if (g_game_text_rows.known_gen != g_text_guard_gen) {
+      std::fill(s_known.begin(), s_known.end(), 0);
+      g_game_text_rows.known_gen = g_text_guard_gen;
+    }
+    const u32 r = (u32)i + 1;
+    s_known[r >> 6] |= 1ull << (r & 63);
   }
   return row;
 }
 
-extern "C" const PsxGameDispatchEntry *psx_game_intact_row(u32 address) { return intact_row(address, 0); }
+// The row for `address` when its code is intact from `address` on, or over
+// the whole ranges. A hot function costs one look-up and one bit.
+static inline const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
+  const s32 i = row_index(address & 0x1FFFFFFFu);
+  if (i < 0) return nullptr;
+  const u32 r = (u32)i + 1;
+  if (!whole && g_game_text_rows.known_gen == g_text_guard_gen && ((s_known[r >> 6] >> (r & 63)) & 1u))
+    return &s_rows[i];
+  return check_row(address, i, whole);
+}
+
+extern "C" const PsxGameDispatchEntry *psx_game_intact_row_slow(u32 address) { return intact_row(address, 0); }
 
 extern "C" int psx_dispatch_game_compiled(CPUState *cpu, u32 address) {
   const PsxGameDispatchEntry *row = intact_row(address, 0);

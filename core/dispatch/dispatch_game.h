@@ -5,6 +5,7 @@
 
 #include "core/dispatch/bios_backend.h"
 #include "core/hle/vsync_query.h"
+#include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
 
 PSX_EXTERN_C_BEGIN
@@ -33,7 +34,36 @@ void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_coun
 int psx_dispatch_game_compiled(CPUState *cpu, u32 address);
 // The same in two halves, for callers that ask first and run later: the
 // row whose code is intact from `address` on (null: none), and its run.
-const PsxGameDispatchEntry *psx_game_intact_row(u32 address);
+const PsxGameDispatchEntry *psx_game_intact_row_slow(u32 address);
+
+// What a call into game text finds its row and verdict in: the rows by word
+// of the game text window (row + 1, 0: none), and a bit for each such
+// number, set when the row's code was found intact from its address on at
+// the text guard's generation `known_gen`.
+typedef struct PsxGameTextRows {
+  const u16 *by_word;
+  const u64 *known;
+  u64 known_gen;
+  const PsxGameDispatchEntry *rows;
+} PsxGameTextRows;
+extern PsxGameTextRows g_game_text_rows;
+#define PSX_GAME_TEXT_LO 0xDF000u
+#define PSX_GAME_TEXT_WORDS (0x5C800u / 4u)
+// The word of the window, or a number past it (also for an odd address).
+PSX_INLINE u32 psx_game_text_word(u32 key) {
+  const u32 off = key - PSX_GAME_TEXT_LO;
+  return off >> 2 | off << 30;
+}
+
+PSX_INLINE const PsxGameDispatchEntry *psx_game_intact_row(u32 address) {
+  const PsxGameTextRows *t = &g_game_text_rows;
+  const u32 w = psx_game_text_word(address & 0x1FFFFFFFu);
+  if (w < PSX_GAME_TEXT_WORDS && t->known_gen == g_text_guard_gen) {
+    const u32 r = t->by_word[w];
+    if ((t->known[r >> 6] >> (r & 63)) & 1u) return t->rows + (r - 1);
+  }
+  return psx_game_intact_row_slow(address);
+}
 PSX_INLINE void psx_game_run_row(CPUState *cpu, u32 address, const PsxGameDispatchEntry *row) {
   psx_check_interrupts_dispatch_entry(cpu, address);
   cpu->pc = row->resume_pc;

@@ -27,7 +27,6 @@ u32 g_insn_freeze_addr = 0, g_insn_freeze_nth = 0, g_insn_freeze_count = 0;
 
 static u32 s_game_entry_phys = 0;
 static u8 s_game_started = 0;
-static u32 s_spdom_prev_sp = 0;
 static void (*s_game_start_listener)(void) = nullptr;
 static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
 // PSX_FNTRACE_ALL, read at the first dispatch (1 until then, so that the
@@ -35,11 +34,15 @@ static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
 static int s_trace_all_env = 1;
 
 u32 g_fntrace_awaited_entry = 0;
+u32 g_spdom_prev_sp = 0;
+// 1 until the first record has read PSX_FNTRACE_ALL.
+u32 g_fntrace_parties = 1;
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
   s_game_entry_phys = entry_pc & 0x1FFFFFFFu;
   s_game_started = 0;
   g_fntrace_awaited_entry = s_game_entry_phys;
+  fntrace_parties_changed();
 }
 
 extern "C" int fntrace_is_game_started(void) { return s_game_started; }
@@ -49,6 +52,7 @@ extern "C" void fntrace_set_game_start_listener(void (*listener)(void)) { s_game
 extern "C" void fntrace_mark_game_started(CPUState *cpu) {
   s_game_started = 1;
   g_fntrace_awaited_entry = 0;
+  fntrace_parties_changed();
   dirty_ram_clear_image_baseline();
   memory_clear_low_boot_scratch();
   if (s_game_start_listener) s_game_start_listener();
@@ -70,6 +74,7 @@ static int trace_all(void) {
     s_env_all.read = 1;
     s_env_all.value = v && v[0] != '0';
     s_trace_all_env = (int)s_env_all.value;
+    fntrace_parties_changed();
   }
   return s_env_all.value || fntrace_arm_all();
 }
@@ -96,12 +101,12 @@ static void trace_entry(CPUState *cpu, u32 pc) {
 }
 
 // The rare parts of a dispatch's record stay out of its frame.
-__attribute__((noinline)) static void note_stack_domain(u32 pc, u32 ra, u32 sp) {
-  if (s_spdom_prev_sp)
-    g_spdom_ring[g_spdom_seq % SPDOM_RING_SIZE] = {g_spdom_seq, psx_cycle_count, s_spdom_prev_sp, sp, pc, ra,
+extern "C" void fntrace_note_stack_domain(u32 pc, u32 ra, u32 sp) {
+  if (g_spdom_prev_sp)
+    g_spdom_ring[g_spdom_seq % SPDOM_RING_SIZE] = {g_spdom_seq, psx_cycle_count, g_spdom_prev_sp, sp, pc, ra,
                                                    current_tcb(), (u32)psx_host_frame_count()};
-  if (s_spdom_prev_sp) ++g_spdom_seq;
-  s_spdom_prev_sp = sp;
+  if (g_spdom_prev_sp) ++g_spdom_seq;
+  g_spdom_prev_sp = sp;
 }
 
 __attribute__((noinline)) static void maybe_start_game(CPUState *cpu, u32 pc) {
@@ -114,43 +119,23 @@ __attribute__((noinline)) static void maybe_trace(CPUState *cpu, u32 pc) {
   if (trace_all() || armed(pc)) trace_entry(cpu, pc);
 }
 
-// The rings every dispatch keeps.
-static inline void record_rings(u32 pc, u32 ra, u32 sp) {
-  g_disp_tail[g_disp_tail_seq++ % DISP_TAIL_SIZE] = {psx_cycle_count, pc, ra, sp};
-  if (__builtin_expect((sp ^ s_spdom_prev_sp) > 0xFFFFu, 0)) note_stack_domain(pc, ra, sp);
-}
-
-// A dispatch below the exception vectors freezes the trace; 1 when it was
-// frozen before.
-static inline s32 freeze_below_vectors(u32 pc) {
-  const s32 was_frozen = g_insn_log_frozen;
-  if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
-  return was_frozen;
+extern "C" void fntrace_parties_changed(void) {
+  g_fntrace_parties = (g_mod_runtime_dispatch != nullptr) | (g_text_xlate_dispatch != nullptr) |
+                      g_parity_trace_armed | (g_fntrace_awaited_entry != 0) | s_trace_all_env |
+                      (g_fntrace_arm_any != 0);
 }
 
 // A record with any of its optional parties on, each in its turn.
-__attribute__((noinline)) static void record_with_parties(CPUState *cpu, u32 pc) {
+extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
   const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
   if (g_mod_runtime_dispatch) g_mod_runtime_dispatch(pc);
-  record_rings(pc, ra, sp);
+  fntrace_record_rings(pc, ra, sp);
   text_xlate_on_dispatch(cpu, pc);
   if (g_parity_trace_armed) parity_trace_record(0, pc, ra, sp, pc, parity_rw_cb, cpu);
   if (g_fntrace_awaited_entry != 0) maybe_start_game(cpu, pc);
-  if (!freeze_below_vectors(pc) && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
-}
-
-extern "C" void fntrace_record(CPUState *cpu, u32 pc) {
-  // The mod runtime, text translation, the parity trace, the awaited game
-  // start and the function-entry trace, all off: one test.
-  const int parties = (g_mod_runtime_dispatch != nullptr) | (g_text_xlate_dispatch != nullptr) |
-                      g_parity_trace_armed | (g_fntrace_awaited_entry != 0) | s_trace_all_env |
-                      (g_fntrace_arm_any != 0);
-  if (__builtin_expect(parties != 0, 0)) {
-    record_with_parties(cpu, pc);
-    return;
-  }
-  record_rings(pc, cpu->gpr[31], cpu->gpr[29]);
-  freeze_below_vectors(pc);
+  const s32 was_frozen = g_insn_log_frozen;
+  if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
+  if (!was_frozen && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
 }
 
 extern "C" void insn_freeze_note(u32 pc) {

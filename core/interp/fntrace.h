@@ -1,12 +1,11 @@
 // Game-start detection, as far as the bus and its callers ask for it.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cyc_inline.h"
 
 PSX_EXTERN_C_BEGIN
 
-// Offered every address the dispatch loop runs.
-void fntrace_record(CPUState *cpu, u32 pc);
+// Offered every address the dispatch loop runs: fntrace_record, below.
 // Arms the detection for the executable's entry point; not started yet.
 void fntrace_set_game_range(u32 entry_pc);
 // 1 once the game has started; never cleared again.
@@ -72,5 +71,31 @@ extern DispTailRecord g_disp_tail[DISP_TAIL_SIZE];
 extern u64 g_disp_tail_seq;
 extern SpdomRecord g_spdom_ring[SPDOM_RING_SIZE];
 extern u64 g_spdom_seq;
+// The stack pointer of the last dispatch the stack-switch ring saw.
+extern u32 g_spdom_prev_sp;
+void fntrace_note_stack_domain(u32 pc, u32 ra, u32 sp);
+
+// Non-zero while an optional party of the record is on: the mod runtime's
+// hook, text translation, the parity trace, an awaited game start or the
+// entry trace. Whoever switches one calls fntrace_parties_changed.
+extern u32 g_fntrace_parties;
+void fntrace_parties_changed(void);
+void fntrace_record_with_parties(CPUState *cpu, u32 pc);
+
+// The rings every dispatch keeps, and a dispatch below the exception
+// vectors freezes the instruction log.
+PSX_INLINE void fntrace_record_rings(u32 pc, u32 ra, u32 sp) {
+  g_disp_tail[g_disp_tail_seq++ % DISP_TAIL_SIZE] = DispTailRecord{psx_cycle_count, pc, ra, sp};
+  if (__builtin_expect((sp ^ g_spdom_prev_sp) > 0xFFFFu, 0)) fntrace_note_stack_domain(pc, ra, sp);
+}
+
+PSX_INLINE void fntrace_record(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(g_fntrace_parties != 0, 0)) {
+    fntrace_record_with_parties(cpu, pc);
+    return;
+  }
+  fntrace_record_rings(pc, cpu->gpr[31], cpu->gpr[29]);
+  if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
+}
 
 PSX_EXTERN_C_END

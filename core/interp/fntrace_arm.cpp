@@ -18,12 +18,14 @@ extern "C" void fntrace_arm_clear(void) {
   s_arm_count = 0;
   s_arm_record_all = 0;
   g_fntrace_arm_any = 0;
+  fntrace_parties_changed();
 }
 
 extern "C" void fntrace_arm(int addr) {
   if (addr == -1) {
     s_arm_record_all = 1;
     g_fntrace_arm_any = 1;
+    fntrace_parties_changed();
     return;
   }
   if (addr == 0) {
@@ -35,6 +37,7 @@ extern "C" void fntrace_arm(int addr) {
     if (s_arm_targets[i] == a) return;
   if (s_arm_count < ARM_MAX) s_arm_targets[s_arm_count++] = a;
   g_fntrace_arm_any = 1;
+  fntrace_parties_changed();
 }
 
 extern "C" u32 fntrace_arm_count(void) { return s_arm_count; }

@@ -97,12 +97,12 @@ void psx_irq_set_cause_ptr(u32 *cause);
 // Non-zero while a host-delivered interrupt handler runs.
 int psx_get_in_exception(void);
 
-// The delivery point of interrupts and host requests: translated code calls
-// the second form at every block edge with the pc it resumes at; the third
-// checks once per cycle and pc on entry to compiled game code.
-void psx_check_interrupts(CPUState *cpu);
+// The delivery point of interrupts and host requests (the inline forms
+// below): translated code checks at every block edge with the pc it resumes
+// at, and once per cycle and pc on entry to compiled game code. These are
+// the checks that are not quiet.
+void psx_check_interrupts_slow(CPUState *cpu);
 void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc);
-void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc);
 
 // The quiet check. A full check that finds no handler running, no deferred
 // thread switch, idle skipping off and no lockstep suppression arms this
@@ -129,8 +129,27 @@ PSX_INLINE int psx_irq_quiet_pass(const CPUState *cpu) {
   return 1;
 }
 
+PSX_INLINE void psx_check_interrupts(CPUState *cpu) {
+  if (!psx_irq_quiet_pass(cpu)) psx_check_interrupts_slow(cpu);
+}
+
 PSX_INLINE void psx_check_interrupts_at(CPUState *cpu, u32 resume_pc) {
   if (!psx_irq_quiet_pass(cpu)) psx_check_interrupts_at_slow(cpu, resume_pc);
+}
+
+// The pc and cycle of the last full check (cycle all ones: none yet).
+typedef struct PsxIrqLastCheck {
+  u32 pc;
+  u64 cycle;
+} PsxIrqLastCheck;
+extern PsxIrqLastCheck g_irq_last_check;
+
+// The check on entry to compiled game code: none when a full one ran at
+// this cycle for this pc.
+PSX_INLINE void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc) {
+  if (g_irq_last_check.cycle == psx_cycle_count + g_psx_cyc_batch && ((g_irq_last_check.pc ^ pc) & 0x1FFFFFFFu) == 0)
+    return;
+  psx_check_interrupts_at(cpu, pc);
 }
 
 // After every dispatched function: leaves a handler whose return from

@@ -83,8 +83,8 @@ static void fast_maintenance(CPUState *cpu) {
 }
 
 static void note_check(u32 pc) {
-  g_irq.last_interrupt_check_pc = pc;
-  g_irq.last_interrupt_check_cycle = psx_get_cycle_count();
+  g_irq_last_check.pc = pc;
+  g_irq_last_check.cycle = psx_get_cycle_count();
 }
 
 // A line is pending outside a handler: evaluate without servicing devices.
@@ -106,9 +106,9 @@ static int full_check(CPUState *cpu) {
   if ((g_irq.total_checks & IRQ_POLL_EVERY_MASK) == 0) debug_server_poll();
   if ((g_irq.total_checks & IRQ_UNSTICK_EVERY_MASK) == 0) irq_sio_card_unstick_pump();
   interrupts_service_scheduled_events();
-  if (!line_pending()) psx_idle_note_check(cpu, g_irq.last_interrupt_check_pc);
+  if (!line_pending()) psx_idle_note_check(cpu, g_irq_last_check.pc);
   if (!g_irq.in_exception) {
-    safe_point_polls(cpu, g_irq.last_interrupt_check_pc);
+    safe_point_polls(cpu, g_irq_last_check.pc);
     if (g_irq.defer_switch_pending && irq_try_complete_deferred_switch(cpu)) return 1;
     ++g_irq.dispatch_count;
   }
@@ -201,9 +201,7 @@ static void check_full(CPUState *cpu) {
   quiet_open();
 }
 
-extern "C" void psx_check_interrupts(CPUState *cpu) {
-  if (!psx_irq_quiet_pass(cpu)) check_full(cpu);
-}
+extern "C" void psx_check_interrupts_slow(CPUState *cpu) { check_full(cpu); }
 
 extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   const u32 saved = g_irq.compiled_interrupt_resume_pc;
@@ -212,16 +210,8 @@ extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   g_irq.compiled_interrupt_resume_pc = saved;
 }
 
-static inline int checked_at_current_cycle(u32 pc) {
-  return g_irq.last_interrupt_check_cycle == psx_cycle_count + g_psx_cyc_batch &&
-         ((g_irq.last_interrupt_check_pc ^ pc) & 0x1FFFFFFFu) == 0;
-}
-
-extern "C" int psx_interrupts_checked_at_current_cycle(u32 pc) { return checked_at_current_cycle(pc); }
-
-extern "C" void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc) {
-  if (checked_at_current_cycle(pc)) return;
-  psx_check_interrupts_at(cpu, pc);
+extern "C" int psx_interrupts_checked_at_current_cycle(u32 pc) {
+  return g_irq_last_check.cycle == psx_cycle_count + g_psx_cyc_batch && ((g_irq_last_check.pc ^ pc) & 0x1FFFFFFFu) == 0;
 }
 
 extern "C" int psx_interrupt_delivery_needed(CPUState *cpu) {

@@ -29,6 +29,7 @@
 #define GAME_WORD_ADDR 0x80079D44u
 
 PsxIrqState g_irq = {};
+PsxIrqLastCheck g_irq_last_check = {};
 u32 g_rfe_escape_pending = 0;
 u32 g_exc_escape_reason = 0;
 u32 g_exception_real_epc = 0;
@@ -139,7 +140,7 @@ static int same_thread(CPUState *cpu, u32 before, u32 after) {
     same = 1;
     if (psx_scheduler_top_level_resume_active()) {
       const u32 pc = g_irq.compiled_interrupt_resume_pc ? g_irq.compiled_interrupt_resume_pc
-                                                        : g_irq.last_interrupt_check_pc;
+                                                        : g_irq_last_check.pc;
       if (pc) cpu->pc = pc;
     } else {
       cpu->pc = 0;
@@ -196,7 +197,7 @@ int irq_try_complete_deferred_switch(CPUState *cpu) {
     g_irq.defer_switch_from = g_irq.defer_switch_target = 0;
     return 0;
   }
-  const u32 pc = g_irq.last_interrupt_check_pc;
+  const u32 pc = g_irq_last_check.pc;
   if (g_cosim_dirty_pump_site || !pc || (pc & 3u) || pc == PSX_EXC_SENTINEL) return 0;
   if (overlay_loader_shadow_native_thread_switch_bail()) return 1;
   g_irq.defer_switch_pending = 0;

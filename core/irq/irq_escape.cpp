@@ -47,18 +47,18 @@ extern "C" void psx_exception_take_pending_longjmp(void) {
 extern "C" void psx_irq_arm_compiled_resume_pc(u32 pc) {
   if (!pc || (pc & 3u)) return;
   g_irq.compiled_interrupt_resume_pc = pc;
-  g_irq.last_interrupt_check_pc = pc;
+  g_irq_last_check.pc = pc;
 }
 
 extern "C" void psx_irq_clear_resume_latches(void) {
   g_irq.compiled_interrupt_resume_pc = 0;
-  g_irq.last_interrupt_check_pc = 0;
-  g_irq.last_interrupt_check_cycle = ~0ull;
+  g_irq_last_check.pc = 0;
+  g_irq_last_check.cycle = ~0ull;
 }
 
 extern "C" u64 psx_exception_setjmp_epoch(void) { return g_exc_setjmp_epoch; }
-extern "C" u32 psx_last_irq_check_pc(void) { return g_irq.last_interrupt_check_pc; }
+extern "C" u32 psx_last_irq_check_pc(void) { return g_irq_last_check.pc; }
 extern "C" u32 psx_compiled_irq_resume_pc(void) { return g_irq.compiled_interrupt_resume_pc; }
-extern "C" u64 psx_last_irq_check_cycle(void) { return g_irq.last_interrupt_check_cycle; }
+extern "C" u64 psx_last_irq_check_cycle(void) { return g_irq_last_check.cycle; }
 extern "C" u64 psx_interrupt_total_checks(void) { return g_irq.total_checks; }
 extern "C" u32 psx_interrupt_fast_maintenance(void) { return g_irq.fast_maintenance + irq_quiet_taken(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu_state.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "core/dispatch/syscall.h"
 #include "platform/psx_fiber.h"
@@ -14,8 +15,6 @@ typedef struct PsxIrqState {
   u8 in_exception;
   s32 exception_nest_depth;
   u32 compiled_interrupt_resume_pc;
-  u32 last_interrupt_check_pc;
-  u64 last_interrupt_check_cycle; // all ones: no check yet
   u64 total_checks;
   u32 fast_maintenance;
   u32 dispatch_count;

@@ -112,7 +112,7 @@ static void exit_pump(CPUState *cpu) {
 static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc);
 
 // Step 5: the translated game code of a row intact from pc on.
-extern "C" void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+PSX_INLINE void run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
   ++g_mixed_depth;
@@ -121,6 +121,10 @@ extern "C" void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDis
   ls_func_exit(pc, cpu, 1);
   --g_mixed_depth;
   g_exec_phase = phase;
+}
+
+extern "C" void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+  run_translated(cpu, pc, row);
 }
 
 // Steps 4-10; 0 declines.
@@ -133,7 +137,7 @@ static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
     return 1;
   }
   if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc)) {
-    dirty_ram_run_translated(cpu, pc, row);
+    run_translated(cpu, pc, row);
     return 1;
   }
   return interpret_or_decline(cpu, pc, stop_pc);
@@ -208,7 +212,7 @@ extern "C" int dirty_ram_dispatch_intact(CPUState *cpu, u32 pc) {
   guard_and_note_start(cpu, pc);
   const PsxGameDispatchEntry *row = psx_game_intact_row(pc);
   if (!row) return 0;
-  dirty_ram_run_translated(cpu, pc, row);
+  run_translated(cpu, pc, row);
   after_run(cpu, pc);
   return 1;
 }

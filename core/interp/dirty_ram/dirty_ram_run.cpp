@@ -47,7 +47,7 @@ extern "C" void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 ins
 // when the whole check ran.
 static inline int check_at(CPUState *cpu, u32 pc, s32 site, int *full = nullptr) {
   cpu->pc = pc;
-  if (g_irq.last_interrupt_check_cycle == psx_get_cycle_count() && same_pc(g_irq.last_interrupt_check_pc, pc))
+  if (g_irq_last_check.cycle == psx_get_cycle_count() && same_pc(g_irq_last_check.pc, pc))
     return g_psx_call_bail;
   if (!g_interp_ld_armed) {
     psx_cyc_batch_flush();

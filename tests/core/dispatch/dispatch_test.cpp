@@ -100,6 +100,41 @@ TEST_F(GameTableTest, TheSearchFindsEveryRowOfAFullSizeTable) {
   EXPECT_FALSE(psx_game_is_function_entry(0x800DFFF8u));
 }
 
+// A yes kept for a hot call holds only while the bytes do: a store into the
+// code refuses the next call, and putting the byte back lets it run again.
+TEST_F(GameTableTest, AKeptVerdictEndsWhenAStoreChangesTheCode) {
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3570u), 1);
+  cpu.write_byte(0x800E3580u, 0x12);
+  EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3570u), 0);
+  EXPECT_EQ(psx_game_intact_row(0x800E3570u), nullptr);
+  cpu.write_byte(0x800E3580u, 0);
+  EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3570u), 1);
+  EXPECT_EQ(s_runs, 3);
+}
+
+// Rows in the text window are found by word; rows below and above it, at an
+// odd address, or in a table too long for the word map are found as well.
+TEST_F(GameTableTest, RowsOutsideTheWordMapAreFoundToo) {
+  static const PsxGameDispatchEntry rows[] = {
+      {0x80010000u, 0, 0, 1, record_entry}, {0x800DEFFCu, 0, 0, 1, record_entry},
+      {0x800E3570u, 0, 0, 1, record_entry}, {0x800E3572u, 0, 0, 1, record_entry},
+      {0x8013B7FCu, 0, 0, 1, record_entry}, {0x80150000u, 0, 0, 1, record_entry},
+  };
+  set_game_rows(rows, 6, kRanges, 1);
+  for (const PsxGameDispatchEntry &r : rows) EXPECT_TRUE(psx_game_is_function_entry(r.address | 0xA0000000u)) << r.address;
+  EXPECT_FALSE(psx_game_is_function_entry(0x80150004u));
+  EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3570u), 1);
+
+  static std::vector<PsxGameDispatchEntry> many;
+  many.clear();
+  for (u32 i = 0; i < 70000; ++i) many.push_back({0x800DF000u + 4 * i, 0, 0, 1, record_entry});
+  set_game_rows(many.data(), (u32)many.size(), kRanges, 1);
+  u32 found = 0;
+  for (u32 i = 0; i < many.size(); i += 7) found += psx_game_is_function_entry(many[i].address);
+  EXPECT_EQ(found, (many.size() + 6) / 7);
+  EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3570u), 1);
+}
+
 // A function whose guest bytes are real code, so that a refused dispatch
 // shows the interpreter running them: addiu v0, zero, 1; jr ra; nop.
 class CodeWriteDispatch : public DispatchTest {
