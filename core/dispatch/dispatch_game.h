@@ -32,8 +32,10 @@ void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_coun
 // 1 when intact compiled code ran for `address` (or the vsync-query
 // accelerator stood in for it), 0 when there is none.
 int psx_dispatch_game_compiled(CPUState *cpu, u32 address);
-// The same in two halves, for callers that ask first and run later: the
-// row whose code is intact from `address` on (null: none), and its run.
+// The same in two halves, for callers that ask first and run later:
+// psx_game_intact_row (the row whose code is intact from `address` on, null:
+// none) and psx_game_run_row, both below. The slow half checks the guest
+// bytes and keeps the verdict; the inline one answers from it.
 const PsxGameDispatchEntry *psx_game_intact_row_slow(u32 address);
 
 // What a call into game text finds its row and verdict in: the rows by word
