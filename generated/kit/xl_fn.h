@@ -20,6 +20,14 @@ struct XlBlock {
 
 enum class XlKind { game, bios };
 
+// A polling wait, or a routine each of its passes calls, by the number in
+// its name: its blocks, once off their record (a port read, a block opening
+// in a load's shadow), take it up again as soon as the load state allows
+// (xl_ops.h). Written before the function's declaration:
+// XL_POLLING(80107C18).
+template <u32 key> inline constexpr bool xl_polling = false;
+#define XL_POLLING(F) template <> inline constexpr bool xl_polling<0x##F##u> = true;
+
 // A physical address in the shell's RAM copy at 0x30000 moved onto its place
 // in the ROM; any other address unchanged.
 constexpr u32 xl_bios_shell_fold(u32 k) { return k - 0x30000u < 0x13D44u ? k + 0x1FBDA500u : k; }

@@ -24,7 +24,7 @@
   enum { xl_i_##pc = c };                                                                                    \
   static constexpr XlRec XL_RF(c) = xl_rec_fetched(XL_RP(c), XL_HEX(pc), xl_blk);                            \
   if constexpr (xl_fetches(XL_HEX(pc), xl_blk)) {                                                          \
-    XL_FETCH(XL_RP(c), XL_HEX(pc))                                                                         \
+    XL_FETCH(XL_RP(c), XL_RF(c), XL_HEX(pc))                                                               \
   }
 
 // An instruction whose record is its plain step with the registers of mask
@@ -184,7 +184,8 @@
   static constexpr XlRec XL_RN(c) = xl_rec_synced(XL_RS(c));                                                 \
   XL_FLUSH(XL_RS(c))                                                                                         \
   xl_store<xl_bios, N>(cpu, xl_on, xl_fast, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>, XL_HEX(pc),          \
-                       XL_ADDR(off, base), XL_R(rt), fn)
+                       XL_ADDR(off, base), XL_R(rt), fn);                                                    \
+  XL_REJOIN(XL_RN(c).s, XL_HEX(pc))
 #define SW(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 4, xl_store_word)
 #define SH(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 2, xl_store_half)
 #define SB(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_byte)
@@ -322,4 +323,5 @@
 #define XL_SLOT_DONE_(c, pc, rec)                                                                            \
   static_assert(XL_RP(c).last_pc == XL_HEX(pc) + 4u, "the delay slot of 0x" #pc " is empty");                \
   XL_FLUSH(XL_RP(c))                                                                                         \
-  static constexpr XlRec XL_RN(c) = rec
+  static constexpr XlRec XL_RN(c) = rec;                                                                     \
+  XL_REJOIN(XL_RN(c).s, XL_HEX(pc) + 4u)

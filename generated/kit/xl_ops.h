@@ -43,44 +43,100 @@ constexpr u32 xl_charged(XlRec r) { return r.s.c; }
 constexpr u32 xl_uncached_charge(XlRec r) { return psx_cyc_block_uncached_fetch(r.s).c; }
 
 // Whether the block from blk to end may step on its record as far as its
-// fetches go: every line of cached code is held (nothing evicts a line of
-// the block while it runs on its record); uncached code, which keeps no
-// line, with the cache model on and no tag holding one of its pcs.
-template <u32 blk, u32 end> constexpr u32 xl_line_count() {
+// fetches from `from` on go: every line of cached code is held (nothing
+// evicts a line of the block while it runs on its record); uncached code,
+// which keeps no line, with the cache model on and no tag holding one of
+// its pcs.
+template <u32 blk, u32 from, u32 end> constexpr u32 xl_line_count() {
   u32 n = 0;
-  for (u32 pc = blk; pc < end; pc += 4u) n += xl_fetches(pc, blk) ? 1u : 0u;
+  for (u32 pc = from; pc < end; pc += 4u) n += xl_fetches(pc, blk) ? 1u : 0u;
   return n;
 }
-template <u32 blk, u32 end> constexpr std::array<u32, xl_line_count<blk, end>()> xl_lines() {
-  std::array<u32, xl_line_count<blk, end>()> lines{};
+template <u32 blk, u32 from, u32 end> constexpr std::array<u32, xl_line_count<blk, from, end>()> xl_lines() {
+  std::array<u32, xl_line_count<blk, from, end>()> lines{};
   u32 n = 0;
-  for (u32 pc = blk; pc < end; pc += 4u)
+  for (u32 pc = from; pc < end; pc += 4u)
     if (xl_fetches(pc, blk)) lines[n++] = pc;
   return lines;
 }
 XL_INLINE bool xl_tag_holds(u32 pc) { return g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc; }
-template <u32 blk, u32 end, size_t... I> XL_INLINE bool xl_held(std::index_sequence<I...>) {
-  constexpr auto lines = xl_lines<blk, end>();
+template <u32 blk, u32 from, u32 end, size_t... I> XL_INLINE bool xl_held(std::index_sequence<I...>) {
+  [[maybe_unused]] constexpr auto lines = xl_lines<blk, from, end>();
   return (xl_tag_holds(lines[I]) && ...);
 }
-template <u32 blk, u32 end> XL_INLINE bool xl_lines_held(void) {
+template <u32 blk, u32 end, u32 from = blk> XL_INLINE bool xl_lines_held(void) {
   if constexpr (blk < 0xA0000000u) {
-    return xl_held<blk, end>(std::make_index_sequence<xl_line_count<blk, end>()>{});
+    return xl_held<blk, from, end>(std::make_index_sequence<xl_line_count<blk, from, end>()>{});
   } else {
     if (g_psx_icache_active != 1) return false;
-    for (u32 pc = blk; pc < end; pc += 4u)
+    for (u32 pc = from; pc < end; pc += 4u)
       if (xl_tag_holds(pc)) return false;
     return true;
   }
 }
 
-// The fetch of the line at pc with R the record before it: off the record
-// the steps still to run and the whole lookup on CPUState, in one call; on
-// it nothing in cached code (the block found its lines held), and in
-// uncached code the fetch charged on the record and committed at once.
-#define XL_FETCH(R, pc)                                                                                      \
+// Whether CPUState holds the load state record S stands for: every entry
+// the record knows (the ones its steps read and write), the pending load,
+// the sink and its count, and the latency and the last load wherever the
+// record has its own. Taking the record up then changes nothing a step
+// reads or the record writes back.
+template <PsxCycBlock S, u32 I = 0> XL_INLINE bool xl_holds_entries(const CPUState *cpu) {
+  if constexpr (I == 33) {
+    return true;
+  } else {
+    bool same = true;
+    if constexpr ((S.known >> I) & 1u) {
+      if constexpr (S.val[I] == PSX_CYC_BLOCK_OPEN_LATENCY)
+        same = cpu->load_stall[I] == (u8)cpu->pending_latency;
+      else
+        same = cpu->load_stall[I] == S.val[I];
+    }
+    return same && xl_holds_entries<S, I + 1>(cpu);
+  }
+}
+template <PsxCycBlock S> XL_INLINE bool xl_holds_state(const CPUState *cpu) {
+  if (cpu->pending_load_reg != S.pend || !xl_holds_entries<S>(cpu)) return false;
+  if constexpr (!S.lat_open) {
+    if (cpu->pending_latency != S.lat) return false;
+  }
+  if constexpr (S.last_d) {
+    if (cpu->last_load_reg != S.last) return false;
+  }
+  if constexpr (S.sink_open) {
+    return cpu->load_stall[psx_cyc_sink(cpu)] == 0;
+  } else {
+    static_assert((S.known >> (S.sink & 31u)) & 1u, "the record does not know its sink's count");
+    return cpu->load_sink == S.sink;
+  }
+}
+
+// A block of a function marked XL_POLLING, off its record, takes it up again
+// at pc, after a call that left CPUState up to date (a line fetch, a store,
+// the steps before an edge), when the modes allow it, its fetches after pc
+// will hit and CPUState holds record S's load state. The batch then holds
+// S's charge already. Other blocks stay off their record to their end: the
+// check at every fetch and store would cost more text than it saves.
+template <PsxCycBlock S, u32 blk, u32 pc, u32 end>
+XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b) {
+  const u32 batch = g_psx_cyc_batch;
+  if (!fast || (s32)batch < 0 || !xl_holds_state<S>(cpu) || !xl_lines_held<blk, end, pc + 4u>()) return;
+  on = true;
+  b = batch - S.c;
+}
+#define XL_REJOIN(S, pc)                                                                                     \
+  if constexpr (xl_polling<xl_fn::key>) {                                                                    \
+    if (!xl_on) xl_rejoin<S, xl_blk, pc, xl_end>(cpu, xl_on, xl_fast, xl_b);                                 \
+  }
+
+// The fetch of the line at pc with R the record before it and F after it:
+// off the record the steps still to run and the whole lookup on CPUState,
+// in one call, and then perhaps the record again; on it nothing in cached
+// code (the block found its lines held), and in uncached code the fetch
+// charged on the record and committed at once.
+#define XL_FETCH(R, F, pc)                                                                                   \
   if (!xl_on) {                                                                                              \
     xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, pc);                                                         \
+    XL_REJOIN(F.s, pc)                                                                                       \
   } else if constexpr (pc >= 0xA0000000u) {                                                                  \
     psx_cyc_block_commit(xl_b + xl_uncached_charge(R));                                                      \
     xl_b = 0;                                                                                                \

@@ -99,6 +99,7 @@ XL_END
 // a0 = the retry limit. The transfer test of states 8 and 12 runs on every
 // call; while a retry delay runs the controller is not polled and each call
 // with a limit counts it up, the one that reaches the limit retries.
+XL_POLLING(1FC0B2B0)
 XL_BIOS_FN(1FC0B2B0, 13, (BFC0B2E4, 2), (BFC0B2EC, 2), (BFC0B2F4, 5), (BFC0B308, 2), (BFC0B310, 2),
            (BFC0B318, 2), (BFC0B320, 5), (BFC0B334, 2), (BFC0B33C, 2), (BFC0B344, 2))
 XL_BLOCK(80030DB0)

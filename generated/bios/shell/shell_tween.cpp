@@ -117,6 +117,7 @@ XL_END
 
 // One CD-ROM step that neither counts nor retries, then the music's timer
 // tick as a tail call, which returns to the field wait.
+XL_POLLING(1FC0C2AC)
 XL_BIOS_FN(1FC0C2AC, 4, (BFC0C2BC, 3))
 XL_BLOCK(80031DAC)
   ADDIU(80031DAC, sp, sp, -24);

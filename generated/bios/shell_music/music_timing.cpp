@@ -36,6 +36,7 @@ XL_END
 // signed 16-bit difference), the deadline moved on by the interval read
 // after it, and row 60 held at 59 past position 0. A rejected module has
 // no channels and gets no tick.
+XL_POLLING(1FC0CC98)
 XL_BIOS_FN(1FC0CC98, 13, (BFC0CCCC, 4), (BFC0CCDC, 2), (BFC0CCE4, 9), (BFC0CD08, 4), (BFC0CD18, 1), (BFC0CD1C, 4))
 XL_BLOCK(80032798)
   ADDIU(80032798, sp, sp, -24);

@@ -7,6 +7,7 @@
 // since the last synchronisation. Mode 0 and n >= 2: wait for the blank
 // (and on an interlaced display the next field), record a new
 // synchronisation point and return the ticks measured on entry.
+XL_POLLING(801060EC)
 XL_GAME_FN(801060EC, 9, (80106110, 8), (80106130, 7), (8010614C, 3), (80106158, 3), (80106164, 2), (8010616C, 2), (80106174, 6), (8010618C, 4), (8010619C, 2), (801061A4, 9), (801061C8, 4), (801061D8, 3), (801061E4, 5), (801061F8, 5), (8010620C, 15), (80106248, 1), (8010624C, 6))
 XL_BLOCK(801060EC)
   LUI(801060EC, v0, 0x8013);

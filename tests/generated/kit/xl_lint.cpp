@@ -358,7 +358,7 @@ class Linter {
         } else if (it.name == "XL_ALIAS_BODY") {
           const auto f = switch_fns.find(trim(it.args));
           body = f != switch_fns.end() ? f->second : Body{false, {}, {}, {}};
-        } else if (it.name == "XL_BIOS_NO_CODE" || it.name == "XL_GAME_NO_CODE") {
+        } else if (it.name == "XL_BIOS_NO_CODE" || it.name == "XL_GAME_NO_CODE" || it.name == "XL_POLLING") {
           continue;
         } else if (!it.name.empty() && it.name != "static") {
           add(it.line, "'" + it.name + "' outside a function: only declarations of the kit belong here");

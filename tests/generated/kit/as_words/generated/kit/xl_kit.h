@@ -37,6 +37,7 @@
 #define XL_ALIAS_BODY(F) XW_BODY(alias_##F, "alias " #F)
 #define XL_BIOS_NO_CODE(K, rom)
 #define XL_GAME_NO_CODE(F)
+#define XL_POLLING(F)
 #define XL_END }
 #define XL_BLOCK(a)
 #define XL_BLOCK_FORCE_SLICE(a)
