@@ -17,6 +17,9 @@ typedef struct GlUpQueue {
   int n;
 } GlUpQueue;
 
+// The smallest rectangle holding both.
+GlUpRect gl_up_bound(GlUpRect a, GlUpRect b);
+
 // What the caller must do before the rectangle could be queued.
 enum { GL_UPQ_QUEUED = 0, GL_UPQ_FULL = 1 };
 
