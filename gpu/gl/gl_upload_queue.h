@@ -1,3 +1,4 @@
+// Private to gpu/gl.
 // The list of VRAM rectangles waiting to go to the card, as plain data so
 // its merging rules can be checked without a card.
 #pragma once
