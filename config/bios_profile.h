@@ -1,3 +1,4 @@
+// Private to config.
 // A BIOS profile: the TOML description of one BIOS image (which image,
 // where its program loads and starts, the inputs and outputs of its
 // translation and its address model). It describes an image, not a

@@ -1,3 +1,4 @@
+// Private to config.
 // Helpers shared by the configuration readers: the project root that
 // relative paths resolve against, hexadecimal text fields and the default
 // output stem of generated files.

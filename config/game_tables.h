@@ -1,3 +1,4 @@
+// Private to config.
 // The table readers behind load_game_config, one per group of game.toml
 // tables, called in the file's fixed reading order.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to config.
 // The PS-X EXE format: a 2,048-byte header followed by the payload that the
 // BIOS copies to RAM. Problems are reported through an error string, never
 // by exceptions.

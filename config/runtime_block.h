@@ -1,3 +1,4 @@
+// Private to config.
 // Reader of the runtime block of a parsed game.toml into RuntimeConfig.
 #pragma once
 

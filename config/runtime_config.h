@@ -1,3 +1,4 @@
+// Private to config.
 // The per-game runtime tuning and player-facing defaults of game.toml
 // ([localization], [runtime], [trondel_timing], [video], [audio],
 // [controller]). settings.toml overrides many of them later.

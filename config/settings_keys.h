@@ -1,3 +1,4 @@
+// Private to config.
 // The per-player [controller] key names of settings.toml, indexed by player
 // 0..4 (p1..p5). Read and written alike, except the legacy analog keys,
 // which are only read.

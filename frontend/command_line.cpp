@@ -8,6 +8,7 @@
 
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
+#include "gpu/renderer.h"
 #include "platform/psx_verbose.h"
 
 namespace {
@@ -80,9 +81,7 @@ void apply(StartupState &st, Opt opt, const char *v) {
   case Opt::DebugPort: break;
   case Opt::MemcardDir: st.cli_memcard_dir = v; break;
   case Opt::Renderer:
-    if (!std::strcmp(v, "software")) st.renderer_override = 0;
-    else if (!std::strcmp(v, "opengl")) st.renderer_override = 1;
-    else if (!std::strcmp(v, "vulkan")) st.renderer_override = 2;
+    if (const RendererBackendEntry *backend = gr_backend_named(v)) st.renderer_override = backend->id;
     else std::fprintf(stderr, "vantrelix: --renderer %s is not a renderer (software, opengl or vulkan); ignored\n", v);
     break;
   case Opt::WindowTitle: st.window_title_override = v; break;

@@ -1,3 +1,4 @@
+// Private to frontend.
 // Sound output: the device, the resampler and the per-turn audio step.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to frontend.
 // Host controllers: input.ini, the players' devices and pad sampling.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to frontend.
 // What the front end hands down to the machine at start-up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to gpu.
 // The screen colour model: a table from every 15-bit colour to the RGB a
 // television of the chosen kind would show.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to gpu.
 // The console's attribute planes: a colour channel or texture coordinate of
 // a triangle as one plane in fixed point, anchored at the triangle's first
 // vertex, with both gradients truncated toward zero. Both renderers build

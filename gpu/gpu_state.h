@@ -1,3 +1,4 @@
+// Private to gpu.
 // The GPU's registers and command-processor state, shared by the GPU's own
 // files (ports, GP0 commands, vertical blank, snapshot). Not for other folders:
 // they use the getters of gpu/gpu.h.

@@ -1,4 +1,4 @@
-// Back-end selection and the gr_ forwarders.
+// Back-end selection and the gr_ forwarders of the drawing slots.
 #include "gpu/renderer.h"
 
 #include "gpu/gl/gl_backend.h"
@@ -6,44 +6,64 @@
 #include "platform/psx_verbose.h"
 
 #include <stdio.h>
+#include <string.h>
 
 const RendererBackend *g_b = &SW_BACKEND;
 static int g_effective = GR_SOFTWARE;
 
 namespace {
 
+const RendererBackend *software_table(void) { return &SW_BACKEND; }
+
+constexpr RendererBackendEntry kBackends[] = {
+    {GR_SOFTWARE, "software", software_table},
+    {GR_OPENGL, "opengl", gl_backend_get},
+    {GR_VULKAN, "vulkan", vk_backend_get},
+};
+
+void select_software(void) {
+  g_b = &SW_BACKEND;
+  g_effective = GR_SOFTWARE;
+}
+
 // Takes the table a back end offers, or falls back to software.
-void select_offered(const RendererBackend *table, int id, const char *label) {
-  if (table) {
+void select_offered(const RendererBackendEntry &entry) {
+  if (const RendererBackend *table = entry.get()) {
     g_b = table;
-    g_effective = id;
-    plat_verbose("vantrelix: renderer = %s (%s)\n", label, table->name);
+    g_effective = entry.id;
+    plat_verbose("vantrelix: renderer = %s (%s)\n", entry.name, table->name);
     return;
   }
   printf(
       "vantrelix: renderer = %s requested but unavailable \xE2\x80\x94 falling back to software\n",
-      label);
-  g_b = &SW_BACKEND;
-  g_effective = GR_SOFTWARE;
+      entry.name);
+  select_software();
 }
 
 } // namespace
 
 extern "C" {
 
+const RendererBackendEntry *gr_backend_entry(int id) {
+  for (const RendererBackendEntry &e : kBackends)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+const RendererBackendEntry *gr_backend_named(const char *name) {
+  if (!name) return nullptr;
+  for (const RendererBackendEntry &e : kBackends)
+    if (!strcmp(e.name, name)) return &e;
+  return nullptr;
+}
+
+// Software, and any id not listed, is selected silently.
 void gr_set_backend(int id) {
-  switch (id) {
-  case GR_OPENGL:
-    select_offered(gl_backend_get(), GR_OPENGL, "opengl");
-    break;
-  case GR_VULKAN:
-    select_offered(vk_backend_get(), GR_VULKAN, "vulkan");
-    break;
-  default:
-    g_b = &SW_BACKEND;
-    g_effective = GR_SOFTWARE;
-    break;
-  }
+  const RendererBackendEntry *entry = gr_backend_entry(id);
+  if (entry && entry->id != GR_SOFTWARE)
+    select_offered(*entry);
+  else
+    select_software();
   fflush(stdout);
 }
 
@@ -175,5 +195,5 @@ int gr_wide_dump_full(uint32_t *dst, int capacity, int *out_w, int *out_h, int b
 
 } // extern "C"
 
-static_assert(sizeof(RendererBackend) == 39 * sizeof(void *),
-              "a name and 38 operations, nothing else");
+static_assert(sizeof(RendererBackend) == 47 * sizeof(void *),
+              "a name, 38 drawing and 8 presenting operations, nothing else");

@@ -14,6 +14,10 @@ extern "C" {
 #endif
 
 // The operations keep this order: other code may rely on the slot numbers.
+// Slots 9, 10 and 31-45 are optional; the presenting ones (38-45) start
+// empty, so a table that does not name them leaves presenting to the front
+// end's own software presenter. Each back-end header opens with the optional
+// slots it fills.
 typedef struct RendererBackend {
   const char *name;
   /* 0 */ void (*init)(uint16_t *vram);
@@ -64,8 +68,24 @@ typedef struct RendererBackend {
   // Rows are cut at pitch / 4 pixels, whatever width the surface has.
   /* 36 */ int (*render_wide_display)(uint32_t *dst, int pitch, int base, int y, int h);
   /* 37 */ int (*wide_dump_full)(uint32_t *dst, int capacity, int *out_w, int *out_h, int base);
+  // Presenting to the window the back end drew for; smooth asks for linear
+  // filtering, force_4_3 letterboxes to 4:3.
+  /* 38 */ void (*present_cpu)(uint32_t *pixels, int w, int h, int smooth, int force_4_3) = nullptr;
+  /* 39 */ void (*present_vram)(int x, int y, int w, int h, int smooth, int force_4_3) = nullptr;
+  // 0 when it could not (nothing shown).
+  /* 40 */ int (*present_wide)(int x, int y, int h, int smooth) = nullptr;
+  /* 41 */ void (*present_blank)(void) = nullptr;
+  // The last presented picture again; 0 when there is none.
+  /* 42 */ int (*present_hold_last)(void) = nullptr;
+  // The CPU copy of VRAM made current before the CPU composes a frame, and
+  // the CPU's writes sent on to the back end's copy.
+  /* 43 */ void (*sync_cpu)(void) = nullptr;
+  /* 44 */ void (*flush_cpu_uploads)(void) = nullptr;
+  /* 45 */ void (*set_interpolation_suspended)(int suspended) = nullptr;
 } RendererBackend;
 
+// The software rasteriser. Optional slots it fills: 9, 10 and 31-37; no
+// presenting slot.
 extern const RendererBackend SW_BACKEND;
 
 // The active table; SW_BACKEND until a selection.
@@ -73,6 +93,18 @@ extern const RendererBackend *g_b;
 
 // Back-end ids for gr_set_backend and gr_backend.
 enum { GR_SOFTWARE = 0, GR_OPENGL = 1, GR_VULKAN = 2 };
+
+// One back end of the selection: its id, its name ("software", "opengl",
+// "vulkan") and what offers its table (null when it is not available).
+typedef struct RendererBackendEntry {
+  int id;
+  const char *name;
+  const RendererBackend *(*get)(void);
+} RendererBackendEntry;
+
+// The entry of an id or a name; null when none has it.
+const RendererBackendEntry *gr_backend_entry(int id);
+const RendererBackendEntry *gr_backend_named(const char *name);
 
 // Selects the table for id (0 software, 1 OpenGL, 2 Vulkan); a back end that
 // is not available falls back to software with a message on stdout.
@@ -130,6 +162,21 @@ void gr_wide_clear(int base, int y, int h, uint16_t colour);
 void gr_wide_clear_margins(int base, int y, int h, uint16_t colour, int sides);
 int gr_render_wide_display(uint32_t *dst, int pitch, int base, int y, int h);
 int gr_wide_dump_full(uint32_t *dst, int capacity, int *out_w, int *out_h, int base);
+
+// Presenting. 1 when the active table presents its frames itself; the front
+// end's software presenter shows them otherwise.
+int gr_presents(void);
+// Each answers 1 when the table presented, 0 when the slot is empty or (for
+// the widened picture and the held one) the table could not.
+int gr_present_cpu(uint32_t *pixels, int w, int h, int smooth, int force_4_3);
+int gr_present_vram(int x, int y, int w, int h, int smooth, int force_4_3);
+int gr_present_wide(int x, int y, int h, int smooth);
+int gr_present_blank(void);
+int gr_present_hold_last(void);
+// Empty slots do nothing.
+void gr_sync_cpu(void);
+void gr_flush_cpu_uploads(void);
+void gr_set_interpolation_suspended(int suspended);
 
 #ifdef __cplusplus
 }

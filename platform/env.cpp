@@ -61,3 +61,8 @@ extern "C" int psx_env_int(const char *name, int fallback) {
   const char *s = psx_env_value(name);
   return s ? psx_env_parse_int(s) : fallback;
 }
+
+extern "C" int psx_env_override(const char *name, int current) {
+  const char *v = std::getenv(name);
+  return v ? (v[0] && v[0] != '0') : current;
+}

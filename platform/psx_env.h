@@ -36,6 +36,10 @@ int psx_env_parse_int(const char *text);
 // empty. Not cached.
 int psx_env_int(const char *name, int fallback);
 
+// A switch that, once set (even empty), replaces `current`: on unless empty
+// or beginning with '0'. Not cached.
+int psx_env_override(const char *name, int current);
+
 #ifdef __cplusplus
 }
 #endif

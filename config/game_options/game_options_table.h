@@ -1,3 +1,4 @@
+// Private to config/game_options.
 // The process-wide option table shared by the game-options entry points.
 // Armed once at start-up, read by the store hook while the game runs and
 // written out at exit.

@@ -1,3 +1,4 @@
+// Private to config/keybinds.
 // Pieces of the keyboard-binding module shared between its files.
 #pragma once
 

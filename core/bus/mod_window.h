@@ -1,3 +1,4 @@
+// Private to core/bus.
 // The bus's view of the two mod windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to core/gte.
 // Arithmetic shared by the GTE commands: instruction fields, FLAG bits, the
 // 44-bit accumulator, saturation and the colour FIFO.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to core/gte.
 // The GTE commands on a working set. Each clears FLAG, computes, sets the
 // error summary bit and returns the final FLAG word; `instruction` supplies
 // the sf, lm and MVMVA fields.

@@ -1,3 +1,4 @@
+// Private to core/gte.
 // The perspective division: H / SZ3 in 16.16 through the unsigned reciprocal
 // table, as the console computes it.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to core/gte.
 // The working register set the GTE commands compute on, built from the GTE
 // words of CPUState at the start of a command and written back in canonical
 // form at its end.

@@ -1,3 +1,4 @@
+// Private to core/gte.
 // Shadow arrays and slot operations shared by the tracker's files.
 #pragma once
 

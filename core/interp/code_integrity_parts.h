@@ -1,3 +1,4 @@
+// Private to core/interp.
 // What the store hand-off of the dirty-page tracker asks of the text guard
 // and the kernel bless.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to core/interp.
 // Backdrop edge sites in interpreted code: the game's backdrop routines
 // divide a column by 5 (multiply by 0x66666667, shift by 5), then move the
 // quotient and add an edge offset to it. Those two instructions are found

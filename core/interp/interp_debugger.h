@@ -1,3 +1,4 @@
+// Private to core/interp.
 // The interpreter debugger's entry points (stepping, breakpoints, an
 // instruction trace). This build has no interpreter debugger: each gives the
 // answer of "nothing there".

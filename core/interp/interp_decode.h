@@ -1,3 +1,4 @@
+// Private to core/interp.
 // The interpreter's decoded instructions: each word is taken apart once
 // (what it does, its registers, its immediate or target, the registers the
 // interlock step clears) and kept by its pc. An entry of RAM code serves

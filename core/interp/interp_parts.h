@@ -1,3 +1,4 @@
+// Private to core/interp.
 // What the interpreter's files share: the load delay, refusals and address
 // errors, the coprocessors and calls out of interpreted code.
 #pragma once

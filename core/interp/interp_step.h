@@ -1,3 +1,4 @@
+// Private to core/interp.
 // One interpreted instruction as the instruction loops run it: the
 // preamble (load delay, executed-code marking, fetch timing, interlock) and
 // the plain register operations inline, everything else out of line.

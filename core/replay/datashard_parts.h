@@ -1,3 +1,4 @@
+// Private to core/replay.
 // What the datashard files share: the shard record, the recorder, the shard
 // file format and the statistics.
 #pragma once

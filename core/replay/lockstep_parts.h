@@ -1,3 +1,4 @@
+// Private to core/replay.
 // What the lockstep files share: the access trace, its replay position and
 // the first difference, the interpreter replay and the report writer.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // The debug server's command table and its start-up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Cycle-watch and pc-probe commands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // The machine's event sources: interrupts, vertical blanks, root counters,
 // the CD-ROM controller and its histories, the DMA controller and its traces.
 #pragma once

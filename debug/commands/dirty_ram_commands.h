@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Dirty-RAM path commands: counters, the per-address table and bitmaps, the
 // last refused block, and the newest block, flow and instruction records.
 #pragma once

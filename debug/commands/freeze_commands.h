@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Freeze check and machine-state ring commands.
 #pragma once
 

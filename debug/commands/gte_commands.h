@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // The geometry coprocessor's registers and its diagnostic rings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Frame-history and RAM-snapshot commands.
 #pragma once
 

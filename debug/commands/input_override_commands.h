@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Pad 1 driven by a test client: a held or timed button word, stick values
 // and a scripted route, and what the SIO sees on both pad slots. Nothing in
 // this program reads the override yet, so it does not reach the pads.

@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Instruction gate, instruction-log freeze and register watch commands. The
 // freeze rule and the call/return ring are live in the execution core; the
 // gate, the freeze target, the s3 watch and the ra-load watch are only kept

@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Kernel event-block and interrupt-mask commands.
 #pragma once
 

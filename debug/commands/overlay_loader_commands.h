@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Overlay loader commands: inspect the native overlay loader, the capture
 // and autocompile runs, dump dirty RAM for offline compilation, read the
 // device event ring, and switch the loader's behaviour.

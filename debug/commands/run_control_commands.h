@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Run-control commands: savestate requests, turbo, the dirty-RAM break and quit.
 #pragma once
 

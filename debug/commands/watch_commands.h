@@ -1,3 +1,4 @@
+// Private to debug/commands.
 // Watchpoint and RAM write-trace commands: the watchpoint table, the
 // write-trace range list and the trace buffers' state.
 #pragma once

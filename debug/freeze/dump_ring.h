@@ -1,3 +1,4 @@
+// Private to debug/freeze.
 // The freeze dumps kept in the diagnostics folder: a small ring, so a
 // machine that keeps stalling and recovering cannot fill the disk.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to debug/freeze.
 // One freeze dump, psx_freeze_dump_<backend>_<seconds>.json in the
 // diagnostics folder (the newest few are kept there): the sampled
 // machine, the heartbeat ring, the recorder's sections, stack walks of the

@@ -1,3 +1,4 @@
+// Private to debug/freeze.
 // One look at the machine's progress counters, taken without locks from the
 // watchdog thread or a crashing thread: torn or stale values are accepted.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to debug/freeze.
 // Pieces shared by the heartbeat file and the freeze dumps, built with the
 // async-signal-safe report text so that a crashing thread can write them.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to debug/freeze.
 // psx_freeze_heartbeat.json: the watchdog's current picture, replaced whole
 // on every pass.
 #pragma once

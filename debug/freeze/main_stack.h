@@ -1,3 +1,4 @@
+// Private to debug/freeze.
 // Stack walks of the emulation thread as JSON arrays of named frames.
 #pragma once
 

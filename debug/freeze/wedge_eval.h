@@ -1,3 +1,4 @@
+// Private to debug/freeze.
 // The watchdog's sample ring and its verdict on whether the guest still
 // makes progress: pure functions of the samples, so they run anywhere.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to debug/server.
 // The hand-over of one request between the IO thread and the emulation thread.
 #pragma once
 

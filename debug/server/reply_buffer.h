@@ -1,3 +1,4 @@
+// Private to debug/server.
 // The reply of the running command, written on the emulation thread and
 // handed to the IO thread once the command is done.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to debug/server.
 // One request line read: a JSON object naming a command, or a bare command word.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to devices/dma.
 // The far ends of the channels that DMA drives: the GPU's GP0 port and
 // linked-list hooks, the SPU's and the CD-ROM drive's DMA words and the
 // overlay capture, gathered in one table so a harness can stand fixture

@@ -1,3 +1,4 @@
+// Private to devices/dma.
 // The controller's registers and transfer records, shared by the DMA files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to devices/dma.
 // What the DMA files record into the diagnostic rings of dma_debug.h.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to devices/mdec.
 // YUV to RGB for one 8-pixel row half of a macroblock: 8 luma samples and
 // the 4 Cb and 4 Cr samples beside them (pixel x uses chroma x / 2).
 #pragma once

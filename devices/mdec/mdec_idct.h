@@ -1,3 +1,4 @@
+// Private to devices/mdec.
 // The MDEC's two-pass fixed-point inverse DCT.
 //
 // Coefficient blocks are stored row-major by frequency: F[v][u] at v * 8 + u.

@@ -1,3 +1,4 @@
+// Private to devices/mdec.
 // The decoder record shared by the MDEC's port, decode and savestate code.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to devices/sio.
 // The card transfer state, both port contexts, and the transaction log
 // operations that the card protocol, the hand-off heuristics and the SIO
 // savestate section share.

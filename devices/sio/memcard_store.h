@@ -1,3 +1,4 @@
+// Private to devices/sio.
 // The two card records and the file routines the card files share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to devices/sio.
 // The pad records and the exchange state shared by the pad protocol, the
 // front-end API and the port.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to devices/spu.
 // The tap rings as the WAV dump reads them.
 #pragma once
 

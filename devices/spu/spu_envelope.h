@@ -1,3 +1,4 @@
+// Private to devices/spu.
 // The rate rule of the ADSR envelopes and the volume sweeps, resolved once
 // for a register value so that the per-frame step is a few operations.
 #pragma once

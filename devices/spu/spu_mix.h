@@ -1,3 +1,4 @@
+// Private to devices/spu.
 // The mixer's pieces: stretches of frames of one spu_render call in which
 // the voices are mixed one voice at a time, each over the whole stretch,
 // before the frame-by-frame rest of the mix (CD input, capture, reverb,

@@ -1,3 +1,4 @@
+// Private to devices/spu.
 // The reverb unit's registers resolved once for a run of steps in which
 // they cannot change: the area, every tap as an offset into it, the gains.
 #pragma once

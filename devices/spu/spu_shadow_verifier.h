@@ -1,3 +1,4 @@
+// Private to devices/spu.
 // The verifier that lets the float shadow mix replace the integer mix only
 // while the loudness envelopes of the two agree.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to devices/spu.
 // The SPU record shared by the port, mixer, reverb and savestate code.
 #pragma once
 

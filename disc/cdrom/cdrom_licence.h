@@ -1,3 +1,4 @@
+// Private to disc/cdrom.
 // The licence letters a drive reports in GetID's bytes 4-7 for a disc's region.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to disc/cdrom.
 // The drive's sector path: the data read that ReadN/ReadS start, XA-ADPCM
 // decoding and CD-DA playback, as the command set and the scheduler step
 // reach them, and the records the path keeps on the way.

@@ -1,3 +1,4 @@
+// Private to disc/cdrom.
 // The CD-ROM drive's register file and the routines its port, interrupt,
 // command and sector files share.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to disc/cdrom.
 // The window the timing statistics cover, shared by the timing records and
 // their statistics.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to disc/image.
 // CRC-16 with polynomial 0x1021, most significant bit first (CCITT), shared
 // by the subchannel Q records and the CHD map and hunk checks.
 #pragma once

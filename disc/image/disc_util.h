@@ -1,3 +1,4 @@
+// Private to disc/image.
 // Small helpers the disc code shares: ASCII case, file tests, exact reads.
 #pragma once
 

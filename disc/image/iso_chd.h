@@ -1,3 +1,4 @@
+// Private to disc/image.
 // The CHD container behind PS1::ISOReader.
 #pragma once
 

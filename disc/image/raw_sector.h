@@ -1,3 +1,4 @@
+// Private to disc/image.
 // What a disc image stores of a sector, and the full 2,352-byte sector
 // rebuilt from it: sync, header, subheader, EDC and ECC where the stored
 // form left them out.

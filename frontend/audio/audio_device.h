@@ -1,3 +1,4 @@
+// Private to frontend/audio.
 // The audio-device contract: one playback device per process, opened either
 // with a feed callback (pull) or without one (the caller queues frames).
 // Every operation except open ignores the device id and acts on that device.

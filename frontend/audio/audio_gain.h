@@ -1,3 +1,4 @@
+// Private to frontend/audio.
 // Gains applied to rendered frames before output. Samples are truncated
 // toward zero.
 #pragma once

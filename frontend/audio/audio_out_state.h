@@ -1,3 +1,4 @@
+// Private to frontend/audio.
 // What the pump, the per-vblank step and the output share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to frontend/audio.
 // The resampling ring between the SPU (filled at the guest rate) and the
 // audio device (drained at the device rate). A windowed-sinc polyphase filter
 // whose step follows the ring's fill, so the two clocks' drift neither starves

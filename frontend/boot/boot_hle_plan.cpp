@@ -1,21 +1,15 @@
 // Which BIOS high-level tiers this boot gets.
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/dispatch/bios_backend.h"
 #include "frontend/host_boot.h"
+#include "platform/psx_env.h"
 #include "platform/psx_verbose.h"
-
-// Set (even empty) replaces the wish: on unless empty or beginning with '0'.
-static int env_wish(const char *name, int wish) {
-  const char *v = std::getenv(name);
-  return v ? (v[0] && v[0] != '0') : wish;
-}
 
 extern "C" PsxBiosHleRequest boot_bios_hle_request(int hle, int keep_intro, int fast_boot, u32 entry_pc) {
   PsxBiosHleRequest r{};
-  r.kernel_calls = env_wish("PSX_BIOS_HLE", hle != 0);
-  r.keep_intro = env_wish("PSX_BIOS_HLE_KEEP_INTRO", keep_intro != 0);
+  r.kernel_calls = psx_env_override("PSX_BIOS_HLE", hle != 0);
+  r.keep_intro = psx_env_override("PSX_BIOS_HLE_KEEP_INTRO", keep_intro != 0);
   r.fast_boot = fast_boot != 0;
   r.has_event_anchor = psx_bios_image.deliver_event_ret != 0;
   r.has_shell_entry = psx_bios_image.shell_entry_phys != 0;

@@ -1,3 +1,4 @@
+// Private to frontend/input.
 // input.ini: the gamepad maps' file beside the executable.
 #pragma once
 

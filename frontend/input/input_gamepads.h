@@ -1,3 +1,4 @@
+// Private to frontend/input.
 // The connected gamepads as SDL lists them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to frontend/input.
 // The store behind controller_map and the per-GUID maps.
 #pragma once
 

@@ -3,10 +3,10 @@
 // online runs. Each switch is on only when its variable is exactly "1".
 #include "frontend/input/input_diag_hooks.h"
 
+#include "platform/psx_env.h"
 #include "platform/psx_host_time.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -20,7 +20,7 @@ struct Switch {
 int switch_on(Switch &s) {
   if (!s.read) {
     s.read = 1;
-    const char *v = std::getenv(s.name);
+    const char *v = psx_env_value(s.name);
     s.on = v && std::strcmp(v, "1") == 0;
     if (s.on && s.on_message) std::fputs(s.on_message, stderr);
   }

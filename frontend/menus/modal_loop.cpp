@@ -10,7 +10,7 @@
 #include "frontend/input/pad_sample.h"
 #include "frontend/video/video_present.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/renderer.h"
 #include "savestate/rewind/rewind.h"
 
 #define GUARD_MIN_MS 90u
@@ -45,9 +45,9 @@ void modal_poll_events(void (*on_key)(const SDL_KeyboardEvent &key), void (*on_k
 
 void rewind_pause_present(void) {
   psx_rewind_present_tick(SDL_GetTicks());
-  if (g_gl_active) {
-    gl_renderer_set_interpolation_suspended(1);
-    gl_renderer_present_hold_last();
+  if (gr_presents()) {
+    gr_set_interpolation_suspended(1);
+    gr_present_hold_last();
     return;
   }
   if (!sdl_renderer) return;

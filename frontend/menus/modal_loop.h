@@ -1,3 +1,4 @@
+// Private to frontend/menus.
 // What the modal save-state menu and rewind browser loops share: their SDL
 // event pass, the held-frame present and the pad guard after closing.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to frontend/startup.
 // The services that receive game.toml and settings.toml values from
 // start-up, as one table so the hand-out can be driven and observed as a
 // whole. startup_default_receivers() holds the real services.

@@ -8,20 +8,14 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/renderer.h"
+#include "platform/psx_env.h"
 #include "platform/psx_verbose.h"
 
 #include <stdio.h>
-#include <stdlib.h>
 
 int g_ws_engaged = 0;
 
 namespace {
-
-// Unset keeps the setting; set, it is on unless empty or beginning with '0'.
-int env_switch(const char *name, int current) {
-  const char *v = getenv(name);
-  return v ? v[0] != '\0' && v[0] != '0' : current;
-}
 
 const char *on_off(int v) { return v ? "on" : "off"; }
 
@@ -45,10 +39,10 @@ void host_video_apply_options(void) {
   g_video_scale = gr_scale();
   gr_set_texture_filter(g_video_texfilter);
 
-  g_video_geometry_correction = env_switch("PSX_GEOMETRY_CORRECTION", g_video_geometry_correction);
+  g_video_geometry_correction = psx_env_override("PSX_GEOMETRY_CORRECTION", g_video_geometry_correction);
   g_video_perspective_texturing =
-      env_switch("PSX_PERSPECTIVE_TEXTURING", g_video_perspective_texturing);
-  g_video_pgxp_cpu_mode = env_switch("PSX_PGXP_CPU_MODE", g_video_pgxp_cpu_mode);
+      psx_env_override("PSX_PERSPECTIVE_TEXTURING", g_video_perspective_texturing);
+  g_video_pgxp_cpu_mode = psx_env_override("PSX_PGXP_CPU_MODE", g_video_pgxp_cpu_mode);
   gte_geometry_correction_set(g_video_geometry_correction);
   gpu_texture_correction_set(g_video_perspective_texturing);
   pgxp_set_cpu_mode(g_video_pgxp_cpu_mode);

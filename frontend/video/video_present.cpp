@@ -1,6 +1,7 @@
 // The presentation step: a disabled display gets one black frame per
-// stretch; otherwise the OpenGL presenter shows VRAM directly where it can,
-// and everything else is composed on the CPU and shown by the presenter in use.
+// stretch; otherwise a back end that presents shows VRAM directly where it
+// can, and everything else is composed on the CPU and shown by the back end's
+// presenter or, when its table has none, the software presenter here.
 #include "devices/mdec/mdec.h"
 #include "frontend/diag/host_diag.h"
 #include "frontend/host_settings.h"
@@ -8,7 +9,6 @@
 #include "frontend/video/video_frame.h"
 #include "frontend/video/video_present.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gl/gl_renderer.h"
 #include "gpu/ws/gpu_ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/renderer.h"
@@ -26,10 +26,7 @@ void present_disabled(const GpuDisplayInfo &info) {
   if (s_disabled_frame_presented && !s_force_present_after_load) return;
   s_disabled_frame_presented = true;
   s_force_present_after_load = false;
-  if (g_gl_active)
-    gl_renderer_present_blank();
-  else
-    video_sw_present_blank();
+  if (!gr_present_blank()) video_sw_present_blank();
 }
 
 } // namespace
@@ -48,7 +45,7 @@ void present_session_reset(void) {
 }
 
 void host_present_frame(void) {
-  if (s_force_present_after_load && g_gl_active) gl_renderer_flush_cpu_uploads();
+  if (s_force_present_after_load) gr_flush_cpu_uploads();
   GpuDisplayInfo info{};
   gpu_get_display_info(&info);
   depth24_cutover_tick(info.depth24);
@@ -60,7 +57,7 @@ void host_present_frame(void) {
   s_force_present_after_load = false;
 
   const bool native43 = info.depth24 || g_ws_engaged || gpu_ws_present_native_43();
-  if (g_gl_active) gl_renderer_set_interpolation_suspended(native43 || mdec_recently_active(2));
+  gr_set_interpolation_suspended(native43 || mdec_recently_active(2));
   const bool widen = !native43 && !g_ws_engaged && ws_native_wide_active() && gr_wide_supported();
   const int widen_width = widen ? info.width + ws_nw_extra() : 0;
   PresentRecord *rec = present_ring_commit(native43 ? 1 : widen ? 2 : 3, clamp16(info.width),
@@ -68,17 +65,13 @@ void host_present_frame(void) {
                                            clamp16(widen ? widen_width : info.width));
   const bool wide_configured = g_ws_native_wide && !g_ws_engaged;
 
-  if (g_gl_active && !g_gl_fbo_present && !info.depth24) {
-    if (widen) {
-      if (gl_renderer_present_wide_fbo(info.display_x, info.display_y, info.height, g_video_aa))
-        return;
-    } else {
-      gl_renderer_present_vram(info.display_x, info.display_y, info.width, info.height,
-                               g_video_aa, native43 || wide_configured);
+  if (!g_gl_fbo_present && !info.depth24) {
+    if (widen ? gr_present_wide(info.display_x, info.display_y, info.height, g_video_aa)
+              : gr_present_vram(info.display_x, info.display_y, info.width, info.height,
+                                g_video_aa, native43 || wide_configured))
       return;
-    }
   }
-  if (g_gl_active && !info.depth24) gl_renderer_sync_cpu();
+  if (!info.depth24) gr_sync_cpu();
 
   ComposedFrame frame{};
   if (video_compose_frame(&info, widen_width, &frame) != 0) return;
@@ -88,16 +81,13 @@ void host_present_frame(void) {
     rec->presented_width = clamp16(info.width);
   }
   const bool present43 = native43 || (wide_configured && !frame.widened);
-  const bool sw_presenter = !g_gl_active && !g_vk_active;
+  const bool sw_presenter = !gr_presents();
   smooth_60_present(sdl_pixel_buf, frame.width, frame.height,
                     !info.depth24 && !native43 && sw_presenter);
   if (frame_blend_enabled() && !info.depth24 && frame.scale == 1 && !frame.widened &&
       sw_presenter && !g_smooth_60fps)
     frame_blend_apply(sdl_pixel_buf, frame.width, frame.height);
-  if (g_gl_active) {
-    gl_renderer_present(sdl_pixel_buf, frame.width, frame.height, !info.depth24 && g_video_aa,
-                        present43, 0);
-    return;
-  }
-  video_sw_present(&frame, present43, info.height, info.depth24);
+  if (!gr_present_cpu(sdl_pixel_buf, frame.width, frame.height, !info.depth24 && g_video_aa,
+                      present43))
+    video_sw_present(&frame, present43, info.height, info.depth24);
 }

@@ -1,3 +1,4 @@
+// Private to gpu/gl.
 // The OpenGL entry points past 1.1, resolved at run time into one table.
 // The 1.1 functions come straight from the system's OpenGL library.
 #pragma once

@@ -6,6 +6,7 @@
 #include "gpu/gl/gl_depth24.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
+#include "gpu/gl/gl_renderer.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/wide/gl_wide.h"
 #include "gpu/gl/glb_ops.h"
@@ -68,6 +69,10 @@ void glb_vram_transfer_out(int x, int y, int w, int h, uint16_t *dst) {
 
 const RendererBackend *gl_backend_get(void) { return &GL_BACKEND; }
 
+static void glb_present_cpu(uint32_t *pixels, int w, int h, int smooth, int force_4_3) {
+  gl_renderer_present(pixels, w, h, smooth, force_4_3, 0);
+}
+
 } // extern "C"
 
 extern "C" const RendererBackend GL_BACKEND = {
@@ -110,4 +115,12 @@ extern "C" const RendererBackend GL_BACKEND = {
     glb_wide_clear_margins,
     glb_render_wide_display,
     glb_wide_dump_full,
+    glb_present_cpu,
+    gl_renderer_present_vram,
+    gl_renderer_present_wide_fbo,
+    gl_renderer_present_blank,
+    gl_renderer_present_hold_last,
+    gl_renderer_sync_cpu,
+    gl_renderer_flush_cpu_uploads,
+    gl_renderer_set_interpolation_suspended,
 };

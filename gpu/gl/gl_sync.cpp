@@ -20,10 +20,6 @@ static int s_pack_valid = 0;
 
 namespace {
 
-Rect bound(const Rect &a, const Rect &b) {
-  return Rect{gl_min_i(a.x0, b.x0), gl_min_i(a.y0, b.y0), gl_max_i(a.x1, b.x1), gl_max_i(a.y1, b.y1)};
-}
-
 // RGBA8 texels of the CPU words, row after row at the rectangle's width.
 void convert(const Rect &r) {
   uint8_t *out = g_glp.conv;
@@ -153,7 +149,7 @@ void gl_flush_cpu_upload(void) {
 
 void gl_pack_dirty_add(int x0, int y0, int x1, int y1) {
   const Rect n{x0, y0, x1, y1};
-  s_pack_dirty = s_pack_valid ? bound(s_pack_dirty, n) : n;
+  s_pack_dirty = s_pack_valid ? gl_up_bound(s_pack_dirty, n) : n;
   s_pack_valid = 1;
   gl_present_dirty_mark(x0, y0, x1, y1);
 }
@@ -225,7 +221,7 @@ void gl_renderer_diag(int *gpu_dirty, int upload[5], int pack[5]) {
   if (gpu_dirty) *gpu_dirty = g_gl_gpu_dirty;
   if (upload) {
     Rect all{0, 0, 0, 0};
-    for (int i = 0; i < s_upq.n; ++i) all = i ? bound(all, s_upq.rects[i]) : s_upq.rects[0];
+    for (int i = 0; i < s_upq.n; ++i) all = i ? gl_up_bound(all, s_upq.rects[i]) : s_upq.rects[0];
     const int v[5] = {s_upq.n, all.x0, all.y0, all.x1, all.y1};
     for (int i = 0; i < 5; ++i) upload[i] = v[i];
   }

@@ -9,17 +9,13 @@ bool contains(const GlUpRect &a, const GlUpRect &b) {
   return a.x0 <= b.x0 && a.y0 <= b.y0 && a.x1 >= b.x1 && a.y1 >= b.y1;
 }
 
-GlUpRect bound(const GlUpRect &a, const GlUpRect &b) {
-  return GlUpRect{gl_min_i(a.x0, b.x0), gl_min_i(a.y0, b.y0), gl_max_i(a.x1, b.x1), gl_max_i(a.y1, b.y1)};
-}
-
 // Takes the new rectangle into an existing one when that loses nothing.
 bool merge_into(GlUpRect &r, const GlUpRect &n) {
   if (contains(r, n)) return true;
   const bool rows = r.y0 == n.y0 && r.y1 == n.y1 && n.x0 <= r.x1 + 1 && n.x1 + 1 >= r.x0;
   const bool cols = r.x0 == n.x0 && r.x1 == n.x1 && n.y0 <= r.y1 + 1 && n.y1 + 1 >= r.y0;
   if (!contains(n, r) && !rows && !cols) return false;
-  r = bound(r, n);
+  r = gl_up_bound(r, n);
   return true;
 }
 
@@ -30,6 +26,10 @@ GlUpRect capped(int x0, int y0, int x1, int y1) {
 } // namespace
 
 extern "C" {
+
+GlUpRect gl_up_bound(GlUpRect a, GlUpRect b) {
+  return GlUpRect{gl_min_i(a.x0, b.x0), gl_min_i(a.y0, b.y0), gl_max_i(a.x1, b.x1), gl_max_i(a.y1, b.y1)};
+}
 
 int gl_upq_add(GlUpQueue *q, int x0, int y0, int x1, int y1) {
   if (x1 < x0 || y1 < y0) return GL_UPQ_QUEUED;
@@ -43,7 +43,7 @@ int gl_upq_add(GlUpQueue *q, int x0, int y0, int x1, int y1) {
 
 void gl_upq_collapse(GlUpQueue *q, int x0, int y0, int x1, int y1) {
   GlUpRect all = capped(x0, y0, x1, y1);
-  for (int i = 0; i < q->n; ++i) all = bound(all, q->rects[i]);
+  for (int i = 0; i < q->n; ++i) all = gl_up_bound(all, q->rects[i]);
   q->rects[0] = all;
   q->n = 1;
 }

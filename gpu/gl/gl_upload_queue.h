@@ -1,3 +1,4 @@
+// Private to gpu/gl.
 // The list of VRAM rectangles waiting to go to the card, as plain data so
 // its merging rules can be checked without a card.
 #pragma once
@@ -16,6 +17,9 @@ typedef struct GlUpQueue {
   GlUpRect rects[GL_UPQ_MAX];
   int n;
 } GlUpQueue;
+
+// The smallest rectangle holding both.
+GlUpRect gl_up_bound(GlUpRect a, GlUpRect b);
 
 // What the caller must do before the rectangle could be queued.
 enum { GL_UPQ_QUEUED = 0, GL_UPQ_FULL = 1 };

@@ -1,3 +1,4 @@
+// Private to gpu/snapshot.
 // The snapshot's fields in payload order, shared by the emitter, the reader
 // and the text dump.
 #pragma once

@@ -1,5 +1,6 @@
 // Vulkan entry points. No Vulkan renderer exists in this build: the table is
-// always absent, so a Vulkan request ends in the software renderer.
+// always absent, so it fills no slot and a Vulkan request ends in the
+// software renderer.
 #pragma once
 
 #include "gpu/renderer.h"

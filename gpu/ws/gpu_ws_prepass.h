@@ -1,3 +1,4 @@
+// Private to gpu/ws.
 // The automatic UI squash's linked-list prepass: candidate HUD elements of the
 // last-drawn ordering-table bucket, grouped and anchored before the list runs.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to gpu/ws.
 // The cull-site tables shared by the widescreen cull files.
 #pragma once
 

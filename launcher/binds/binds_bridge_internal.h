@@ -1,3 +1,4 @@
+// Private to launcher/binds.
 // State and helpers the bridge's files share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to launcher/binds.
 // Binding stores of the other console profiles. Players are 0-based; a
 // null or empty path means the store's default file. Each loads its file
 // on first use and writes back after every change; out-of-range arguments

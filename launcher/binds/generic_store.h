@@ -1,3 +1,4 @@
+// Private to launcher/binds.
 // The two-player keyboard store of the profiles without a store of their
 // own: sixteen buttons each in a keybinds.ini of its own layout. Player 2
 // means the second player, any other number the first; buttons 0-15.

@@ -1,3 +1,4 @@
+// Private to launcher/binds.
 // Rewrites one key of an INI file, keeping every other line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to launcher/binds.
 // The launcher's copy of the PS1 keyboard bindings in keybinds.ini: five
 // players, a primary and a second key for each of the 24 pad inputs. Codes
 // are SDL scancodes, 513-517 the mouse buttons, 0 unbound. Players 0-4,

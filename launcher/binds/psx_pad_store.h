@@ -1,3 +1,4 @@
+// Private to launcher/binds.
 // The launcher's PS1 gamepad mappings in input.ini: one global mapping and
 // up to sixteen per-pad profiles keyed by GUID text (name, whether the
 // player chose it, stick deadzone and mapping). Every operation takes the

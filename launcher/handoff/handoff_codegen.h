@@ -1,3 +1,4 @@
+// Private to launcher/handoff.
 // The start-up glue between the launcher's host record and the
 // code-generation host, which sits below the record.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to launcher/jobs.
 // The one set-up job record the main thread and the worker share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to launcher/netplay.
 // Local UDP ports for netplay and the "host:port" endpoint texts. The port
 // test only binds an IPv4 UDP socket to the wildcard address and closes it;
 // nothing is sent.

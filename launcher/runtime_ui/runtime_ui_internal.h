@@ -1,3 +1,4 @@
+// Private to launcher/runtime_ui.
 // Shared by the menu's logic and its two renderers.
 #pragma once
 

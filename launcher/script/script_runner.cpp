@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "launcher/script/launcher_debug.h"
+#include "platform/psx_env.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ void run(LauncherWindow *win, LauncherModel *m, const char *cmd) {
 
 void launcher_debug_init() {
   s_script = Script{};
-  const char *env = SDL_getenv("ZAD_SCRIPT");
-  if (!env || !*env) return;
+  const char *env = psx_env_value("ZAD_SCRIPT");
+  if (!env) return;
   std::snprintf(s_script.text, sizeof s_script.text, "%s", env);
   char *save = nullptr;
   for (char *tok = strtok_r(s_script.text, ";", &save); tok && s_script.count < kMaxCommands;

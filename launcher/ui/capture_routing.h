@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // Where one SDL event goes while the launcher runs: to Dear ImGui, or, while
 // a binding, hotkey or camera capture is pending, to the binding stores.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The dialogs drawn over the page, each open while its model request is.
 #pragma once
 

@@ -23,8 +23,8 @@ namespace {
 constexpr int kEventWaitMs = 16;
 
 bool forced_scale() {
-  const char *v = std::getenv("ZAD_FORCE_SCALE");
-  return v && *v && std::atof(v) > 1.0;
+  const char *v = psx_env_value("ZAD_FORCE_SCALE");
+  return v && std::atof(v) > 1.0;
 }
 
 bool capture_pending(const LauncherModel *m) {
@@ -112,7 +112,7 @@ int launcher_backend_run(LauncherWindow *win, LauncherModel *m, const LauncherTh
   ImGuiIO &io = ImGui::GetIO();
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
   io.IniFilename = nullptr;
-  const bool nav_always = std::getenv("ZAD_NAV_ALWAYS") && std::getenv("ZAD_NAV_ALWAYS")[0] == '1';
+  const bool nav_always = psx_env_value("ZAD_NAV_ALWAYS") && psx_env_value("ZAD_NAV_ALWAYS")[0] == '1';
   g_th = theme;
   launcher_imgui::sdl_init(win->window, win->gl_context);
   ImGui_ImplOpenGL3_Init("#version 330");

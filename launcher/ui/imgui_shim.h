@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The launcher's drawing code is written against a newer Dear ImGui on SDL3;
 // this program builds with Debian's 1.86 on SDL2. This header maps the back
 // end's names and stands in for the few newer calls the views use.

@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // Where the launcher's pictures and fonts live: beside the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The launcher's fonts and ImGui style, built from the theme.
 #pragma once
 

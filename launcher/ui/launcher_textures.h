@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The pictures the launcher's views draw, loaded for one run of the loop.
 #pragma once
 

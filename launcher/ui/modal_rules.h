@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // Texts and gates of the launcher's confirmation dialogs.
 #pragma once
 

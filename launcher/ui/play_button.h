@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The PLAY button: drawn by hand over an invisible button that keeps
 // keyboard and gamepad navigation.
 #pragma once

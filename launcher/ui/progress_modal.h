@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The modal shown while a set-up job runs, and the rules it draws by.
 #pragma once
 

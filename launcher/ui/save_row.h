@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The cartridge families' save row: the stored password with its editor.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The shader presets found below assets/shaders, as the video panel lists them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The items of an open input-source combo for one player.
 #pragma once
 

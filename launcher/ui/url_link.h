@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // Links the launcher shows: only web addresses are ever opened, and only
 // through the desktop's opener with an argument list, never a shell.
 #pragma once

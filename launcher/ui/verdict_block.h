@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // The disc's verdict: an icon and heading, then serial, region and ISO
 // header rows with their marks.
 #pragma once

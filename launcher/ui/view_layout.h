@@ -1,3 +1,4 @@
+// Private to launcher/ui.
 // Layout rules of the launcher's views, kept apart from the drawing so they
 // can be checked without a window.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to mods/manifest.
 // Shared by the manifest reader's files: every rule throws
 // std::runtime_error with the player's message, which read_manifest turns
 // into its result.

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The plan-wide checks on the gathered contributions: one derived disc, one
 // owner per plugin id, well-shaped writes, and no two owners disagreeing
 // about a byte. Each refusal keeps the earlier contribution.

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The whole-disc replacements a switched-on legacy package offers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The canonical text of an accepted plan, whose SHA-256 names it: the disc,
 // each package's stored choices, then every contribution. The game id and
 // the executable do not appear, so a plan that does the same thing to the

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The disc overlays a package's enabled features lay, read from their
 // payload files.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The bytes a write or overlay changes, as runs, and where two sets of runs
 // disagree.
 #pragma once

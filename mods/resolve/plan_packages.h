@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The first stages of building a plan: which packages take part for one
 // game, executable and disc, the checks on each, and dependency order.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The trusted plugins a package's enabled features ask for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // How a plan names what its owners contend for, and its bytes as text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to mods/resolve.
 // The guarded writes a declarative package contributes to a plan.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to mods/runtime.
 // How the built-in plugins read their options.
 #pragma once
 

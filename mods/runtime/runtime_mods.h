@@ -1,3 +1,4 @@
+// Private to mods/runtime.
 // The mod runtime's one record for the process: the package manager, the
 // committed plan play uses, the launcher's preview plan and the sector
 // indexes the play-time hooks read. Every runtime entry point reaches it

@@ -1,3 +1,4 @@
+// Private to mods/runtime.
 // The mod runtime's own helpers, shared between its files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to overlay/autocompile.
 // Shared by the autocompile run, its threads, the frame step and the status.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to overlay/capture.
 // The capture document the outside compiler reads: one record per run of
 // selected RAM pages that holds executed or dispatch-entry words.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to overlay/capture.
 // Files that must survive a crash whole: flushed to disk, then renamed over
 // the final name with the folder flushed too.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to overlay/codegen_host.
 // The code-generation host's shared state and the helpers its files share.
 #pragma once
 

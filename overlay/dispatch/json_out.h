@@ -1,3 +1,4 @@
+// Private to overlay/dispatch.
 // Text into a caller's buffer that keeps counting past its end, so a dump
 // returns the full length and is cut, terminated, at the buffer end.
 #pragma once

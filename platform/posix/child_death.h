@@ -1,3 +1,4 @@
+// Private to platform/posix.
 // A child this process starts dies with it, however it dies.
 #pragma once
 

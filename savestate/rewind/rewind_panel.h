@@ -1,3 +1,4 @@
+// Private to savestate/rewind.
 // The rewind browser's image, 640 x 176 pixels 0xAARRGGBB: a title, a strip
 // of snapshot cards centred on the selection and a legend. The emulation
 // thread draws it into a back buffer and publishes a finished copy; the

@@ -1,3 +1,4 @@
+// Private to savestate/selfcheck.
 // The self-check's state, shared by its files and open to its tests.
 #pragma once
 

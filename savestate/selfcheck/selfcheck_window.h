@@ -1,3 +1,4 @@
+// Private to savestate/selfcheck.
 // The window machine's steps shared by its files.
 #pragma once
 

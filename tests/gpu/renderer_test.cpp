@@ -1,5 +1,6 @@
 #include "gpu/renderer.h"
 
+#include "gpu/gl/gl_backend.h"
 #include "gpu/null/null_backend.h"
 #include "gpu/vk/vk_backend.h"
 #include "platform/psx_verbose.h"
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,8 +61,41 @@ TEST_F(RendererSelect, OtherIdsSelectSoftwareSilently) {
   }
 }
 
+TEST(RendererBackendList, LooksUpEachBackEndByIdAndByName) {
+  struct Case {
+    int id;
+    const char *name;
+    const RendererBackend *table;
+  } cases[] = {
+      {GR_SOFTWARE, "software", &SW_BACKEND},
+      {GR_OPENGL, "opengl", &GL_BACKEND},
+      {GR_VULKAN, "vulkan", nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const RendererBackendEntry *by_id = gr_backend_entry(c.id);
+    ASSERT_NE(by_id, nullptr);
+    EXPECT_STREQ(by_id->name, c.name);
+    EXPECT_EQ(by_id->get(), c.table);
+    EXPECT_EQ(gr_backend_named(c.name), by_id);
+  }
+  for (int id : {3, -1}) EXPECT_EQ(gr_backend_entry(id), nullptr) << id;
+  for (const char *name : {"OpenGL", "opengl ", "", "null"})
+    EXPECT_EQ(gr_backend_named(name), nullptr) << '"' << name << '"';
+  EXPECT_EQ(gr_backend_named(nullptr), nullptr);
+}
+
 TEST(RendererForwarders, EmptyOptionalSlotsDoNothingAndAnswerZero) {
   gr_use_table(&NULL_BACKEND);
+  EXPECT_EQ(gr_presents(), 0);
+  EXPECT_EQ(gr_present_cpu(nullptr, 320, 240, 1, 1), 0);
+  EXPECT_EQ(gr_present_vram(0, 0, 320, 240, 1, 1), 0);
+  EXPECT_EQ(gr_present_wide(0, 0, 240, 1), 0);
+  EXPECT_EQ(gr_present_blank(), 0);
+  EXPECT_EQ(gr_present_hold_last(), 0);
+  gr_sync_cpu();
+  gr_flush_cpu_uploads();
+  gr_set_interpolation_suspended(1);
   EXPECT_EQ(gr_wide_supported(), 0);
   gr_set_precise_triangle(1, 0, 0, 0, 0, 0, 0);
   gr_set_perspective_triangle(1, 1, 1, 1);
@@ -81,10 +116,42 @@ TEST(RendererForwarders, EmptyOptionalSlotsDoNothingAndAnswerZero) {
   EXPECT_EQ(gr_wide_supported(), 1);
 }
 
-TEST(RendererTables, SoftwareTableFillsEverySlot) {
-  const void *const *slots = reinterpret_cast<const void *const *>(&SW_BACKEND);
-  for (int i = 1; i <= 38; ++i) EXPECT_NE(slots[i], nullptr) << "slot " << (i - 1);
+// Both fill every drawing slot; only OpenGL presents its own frames.
+TEST(RendererTables, DrawingSlotsAreFullAndPresentingOnesBelongToOpenGl) {
+  constexpr int kDrawing = 38, kSlots = sizeof(RendererBackend) / sizeof(void *) - 1;
+  for (const RendererBackend *table : {&SW_BACKEND, &GL_BACKEND}) {
+    SCOPED_TRACE(table->name);
+    const void *const *slots = reinterpret_cast<const void *const *>(table);
+    for (int i = 0; i < kSlots; ++i)
+      EXPECT_EQ(slots[1 + i] != nullptr, i < kDrawing || table == &GL_BACKEND) << "slot " << i;
+  }
   EXPECT_STREQ(SW_BACKEND.name, "software");
+}
+
+// A presenting slot gets its arguments unchanged; the answer of one that can
+// fail passes through.
+TEST(RendererForwarders, PresentingSlotsForwardTheirArguments) {
+  static int s_args[6], s_answer;
+  RendererBackend table = NULL_BACKEND;
+  table.present_vram = [](int x, int y, int w, int h, int smooth, int force_4_3) {
+    const int got[] = {x, y, w, h, smooth, force_4_3};
+    std::memcpy(s_args, got, sizeof got);
+  };
+  table.present_wide = [](int x, int y, int h, int smooth) {
+    const int got[] = {x, y, h, smooth, 0, 0};
+    std::memcpy(s_args, got, sizeof got);
+    return s_answer;
+  };
+  gr_use_table(&table);
+  EXPECT_EQ(gr_presents(), 0) << "no CPU present: the front end's presenter shows CPU frames";
+  EXPECT_EQ(gr_present_vram(1, 2, 3, 4, 5, 6), 1);
+  EXPECT_EQ(std::vector<int>(s_args, s_args + 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  for (int answer : {0, 7}) {
+    s_answer = answer;
+    EXPECT_EQ(gr_present_wide(8, 9, 10, 1), answer != 0);
+    EXPECT_EQ(std::vector<int>(s_args, s_args + 4), (std::vector<int>{8, 9, 10, 1}));
+  }
+  gr_use_table(nullptr);
 }
 
 TEST(VulkanPlaceholder, PerfJsonNeedsThreeBytes) {

@@ -31,20 +31,21 @@ TEST(Env, SwitchesAndNumbers) {
     int unless_0, if_1;
     long long number; // fallback 1024, floor 256
     int integer;      // fallback 7
+    int override_;    // -1: the current value stays
   } cases[] = {
-      {std::nullopt, 1, 0, 1024, 7},
-      {"", 1, 0, 1024, 7},
-      {"0", 0, 0, 256, 0},
-      {"00", 0, 0, 256, 0},
-      {"1", 1, 1, 256, 1},
-      {"1x", 1, 1, 1024, 1},
-      {"yes", 1, 0, 1024, 0},
-      {"100", 1, 1, 256, 100},
-      {"256", 1, 0, 256, 256},
-      {"4096", 1, 0, 4096, 4096},
-      {"-5", 1, 0, 256, -5},
-      {"99999999999999999999", 1, 0, 1024, INT_MAX},
-      {"-99999999999999999999", 1, 0, 1024, INT_MIN},
+      {std::nullopt, 1, 0, 1024, 7, -1},
+      {"", 1, 0, 1024, 7, 0},
+      {"0", 0, 0, 256, 0, 0},
+      {"00", 0, 0, 256, 0, 0},
+      {"1", 1, 1, 256, 1, 1},
+      {"1x", 1, 1, 1024, 1, 1},
+      {"yes", 1, 0, 1024, 0, 1},
+      {"100", 1, 1, 256, 100, 1},
+      {"256", 1, 0, 256, 256, 1},
+      {"4096", 1, 0, 4096, 4096, 1},
+      {"-5", 1, 0, 256, -5, 1},
+      {"99999999999999999999", 1, 0, 1024, INT_MAX, 1},
+      {"-99999999999999999999", 1, 0, 1024, INT_MIN, 1},
   };
   for (const Case &c : cases) {
     ScopedEnv env("PSX_TEST_SWITCH", c.value);
@@ -54,6 +55,10 @@ TEST(Env, SwitchesAndNumbers) {
     EXPECT_EQ(psx_env_on_if_1(&b, "PSX_TEST_SWITCH"), c.if_1) << label;
     EXPECT_EQ(psx_env_number(&n, "PSX_TEST_SWITCH", 1024, 256), c.number) << label;
     EXPECT_EQ(psx_env_int("PSX_TEST_SWITCH", 7), c.integer) << label;
+    for (int current : {0, 1})
+      EXPECT_EQ(psx_env_override("PSX_TEST_SWITCH", current),
+                c.override_ < 0 ? current : c.override_)
+          << label << " over " << current;
   }
 }
 

@@ -1,3 +1,4 @@
+// Private to core/interp/block.
 // Running interpreted RAM code a block at a time (interp_block.h): the
 // entries of the interpretation loops.
 #pragma once

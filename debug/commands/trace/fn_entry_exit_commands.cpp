@@ -8,6 +8,7 @@
 #include "debug/helpers/reply_forms.h"
 #include "debug/recording/trace_buffers.h"
 #include "debug/server/debug_server.h"
+#include "platform/psx_env.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void fn_entry_exit_commands_start() {
   s_fn_trace_active = 0;
   s_fn_trace_filter_lo = 0;
   s_fn_trace_filter_hi = 0xFFFFFFFFu;
-  const char *text = std::getenv("PSX_FN_FILTER");
+  const char *text = psx_env_value("PSX_FN_FILTER");
   u32 lo = 0, hi = 0;
   if (text && parse_filter(text, &lo, &hi) && hi > lo) {
     s_fn_trace_filter_lo = lo;

@@ -1,3 +1,4 @@
+// Private to disc/image/chd.
 // The CD codecs of a CHD (cdzl, cdlz, cdzs, cdfl): each hunk's sector
 // parts and subcode parts are compressed apart; intact sectors may have had
 // their sync and ECC removed, which decoding rebuilds.

@@ -1,3 +1,4 @@
+// Private to disc/image/chd.
 // Pieces the CHD reader's files share: big-endian fields, the failure
 // detail and the ECC's field tables.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to disc/image/chd.
 // The hunk map of a CHD: where each hunk's bytes are and how they are coded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to disc/image/chd.
 // The general-purpose decoders under the CD codecs. Each one decodes one
 // stream into exactly `out_len` bytes or fails.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to gpu/gl/interp.
 // The bookkeeping of captured pictures for frame interpolation, as plain
 // data: which slot a capture goes to, when the thread takes over, and how
 // long a blend lasts.

@@ -1,3 +1,4 @@
+// Private to launcher/ui/controller.
 // What the Controller view draws by: the PS1 pad's button names, the
 // capture prompt and the motion-sensor reading.
 #pragma once

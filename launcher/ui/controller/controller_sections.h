@@ -1,3 +1,4 @@
+// Private to launcher/ui/controller.
 // The Controller view's sections beyond the source and the binding table:
 // the mouse, the motion sensor, the mod camera, the light gun and the
 // host's shortcut chords.

@@ -6,6 +6,7 @@
 
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/window/launcher_platform.h"
+#include "platform/psx_env.h"
 
 namespace fs = std::filesystem;
 
@@ -41,9 +42,9 @@ std::string starting_point(const LauncherModel *m, int kind) {
   if (m && kind == PICK_TOOLCHAIN && is_file(m->toolchain_pack)) return m->toolchain_pack;
   if (kind == PICK_GAME) {
     if (m && is_file(m->rom_path)) return m->rom_path;
-    if (is_file(std::getenv("VORLIN_DISC_HINT"))) return std::getenv("VORLIN_DISC_HINT");
+    if (const char *hint = psx_env_value("VORLIN_DISC_HINT"); is_file(hint)) return hint;
   }
-  if (const char *app = std::getenv("VORLIN_APPIMAGE_PATH"); app && *app) {
+  if (const char *app = psx_env_value("VORLIN_APPIMAGE_PATH")) {
     const std::string dir = fs::path(app).parent_path().string();
     if (is_folder(dir)) return dir;
   }

@@ -1,3 +1,4 @@
+// Private to launcher/ui/netplay.
 // The lobby room's seats: who sits where, the seat tables with their moves
 // and kicks, the BIOS notice and who still lacks the match's mods.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to launcher/ui/page.
 // The page's footer: the view's own control on the left, PLAY on the right.
 #pragma once
 

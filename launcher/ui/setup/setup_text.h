@@ -1,3 +1,4 @@
+// Private to launcher/ui/setup.
 // The set-up wizard's choices that depend on the console and the picked file.
 #pragma once
 

@@ -2,7 +2,7 @@
 // start-up state, a presented-frame clock the test advances, and guest RAM.
 #pragma once
 
-#include "../gpu_draw_fixture.h"
+#include "tests/gpu/draw/gpu_draw_fixture.h"
 
 class WsTest : public GpuDrawTest {
  protected:

@@ -1,6 +1,7 @@
 #include "tests/generated/bios/startup/startup_fixture.h"
 
 #include "core/bus/bus.h"
+#include "platform/psx_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,12 +29,6 @@ psx_test::RomImageBuilder startup_rom() {
 }
 
 bool blank(s32 c) { return c == 32 || (u32)(c - 9) < 5u; }
-
-int hex_digit(u8 c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') return (c | 0x20) - 'a' + 10;
-  return -1;
-}
 
 } // namespace
 
@@ -179,7 +174,7 @@ void StartupTest::install_fakes() {
         for (++q; q < n && blank(t[q]); ++q) {
         }
         u32 v = 0;
-        for (; q < n && hex_digit((u8)t[q]) >= 0; ++q) v = v << 4 | (u32)hex_digit((u8)t[q]);
+        for (; q < n && psx_hex_digit(t[q]) >= 0; ++q) v = v << 4 | (u32)psx_hex_digit(t[q]);
         std::memcpy(host(s.gpr[4]), &v, 4);
         return;
       }

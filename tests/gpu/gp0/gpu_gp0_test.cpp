@@ -1,6 +1,6 @@
 // The GP0 command processor: command lengths, transfers, polylines and the
 // environment and VRAM block commands.
-#include "gpu_fixture.h"
+#include "tests/gpu/gpu_fixture.h"
 
 #include "gpu/ws/gpu_ws.h"
 

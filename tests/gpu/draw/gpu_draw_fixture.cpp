@@ -1,4 +1,4 @@
-#include "gpu_draw_fixture.h"
+#include "tests/gpu/draw/gpu_draw_fixture.h"
 
 #include "gpu/renderer.h"
 

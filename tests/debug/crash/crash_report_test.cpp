@@ -6,7 +6,7 @@
 #include "core/diag/debug_state.h"
 #include "platform/psx_fatal_halt.h"
 #include "platform/psx_paths.h"
-#include "tests/debug/crash_child.h"
+#include "tests/debug/crash/crash_child.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "debug/crash/crash_report.h"
 #include "debug/recording/dirty_break.h"
 #include "debug/recording/frame_history.h"
-#include "tests/debug/crash_child.h"
+#include "tests/debug/crash/crash_child.h"
 #include "tests/debug/debug_fixture.h"
 
 #include <gtest/gtest.h>

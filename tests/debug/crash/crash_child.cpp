@@ -1,4 +1,4 @@
-#include "tests/debug/crash_child.h"
+#include "tests/debug/crash/crash_child.h"
 
 #include <gtest/gtest.h>
 

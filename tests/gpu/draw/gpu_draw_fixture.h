@@ -2,7 +2,7 @@
 // renderer recorded as well (and still drawn in software).
 #pragma once
 
-#include "gpu_fixture.h"
+#include "tests/gpu/gpu_fixture.h"
 
 class GpuDrawTest : public GpuTest {
  protected:

@@ -8,7 +8,7 @@
 #include "core/hooks/host_frames.h"
 #include "gpu/trace/gpu_trace.h"
 #include "gpu/trace/gpu_trace_read.h"
-#include "gpu_fixture.h"
+#include "tests/gpu/gpu_fixture.h"
 
 #include <cstring>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
 #include "gpu/renderer.h"
-#include "gpu_draw_fixture.h"
+#include "tests/gpu/draw/gpu_draw_fixture.h"
 #include "tests/gpu/sw/sw_golden.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "platform/psx_modal.h"
 #include "platform/psx_paths.h"
 #include "platform/psx_stack_walk.h"
-#include "tests/debug/crash_child.h"
+#include "tests/debug/crash/crash_child.h"
 
 #include <dirent.h>
 #include <dlfcn.h>

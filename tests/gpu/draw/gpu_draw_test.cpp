@@ -1,5 +1,5 @@
 // GP0 drawing commands: what reaches the renderer, with which values.
-#include "gpu_draw_fixture.h"
+#include "tests/gpu/draw/gpu_draw_fixture.h"
 
 #include "gpu/renderer.h"
 #include "gpu/ws/gpu_ws.h"

@@ -1,6 +1,6 @@
 // The 288-byte GPU snapshot: layout, restore in mid-command and refusal of
 // payloads no GPU could have written.
-#include "gpu_fixture.h"
+#include "tests/gpu/gpu_fixture.h"
 
 #include "gpu/snapshot/gpu_snapshot.h"
 

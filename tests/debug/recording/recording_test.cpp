@@ -11,7 +11,7 @@
 #include "debug/recording/phase_sampler.h"
 #include "debug/recording/read_watch.h"
 #include "gpu/gpu.h"
-#include "tests/debug/crash_child.h"
+#include "tests/debug/crash/crash_child.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
