@@ -6,10 +6,10 @@
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
+#include "tests/generated/kit/xl_fixture_rows.h"
 
 #include <gtest/gtest-spi.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -145,16 +145,9 @@ using psx_test::RunMode;
 class HarnessTest : public psx_test::GuestHarness {
  protected:
   void use_fixture_rows() {
-    static XlSink s;
-    static std::vector<PsxGameDispatchEntry> game;
-    static std::vector<PsxCodeRange> ranges;
-    if (game.empty()) {
-      xl_file_harness_fixture(s);
-      std::sort(s.bios.begin(), s.bios.end(), [](auto &a, auto &b) { return a.key < b.key; });
-      xl_game_rows_build(s.game, game, ranges);
-    }
-    set_bios_rows(s.bios.data(), (u32)s.bios.size());
-    set_game_rows(game.data(), (u32)game.size(), ranges.data(), (u32)ranges.size());
+    const auto &r = XlFixtureRows<xl_file_harness_fixture>::get();
+    set_bios_rows(r.sink.bios.data(), (u32)r.sink.bios.size());
+    set_game_rows(r.game.data(), (u32)r.game.size(), r.ranges.data(), (u32)r.ranges.size());
   }
 };
 

@@ -5,6 +5,7 @@
 // runs against its listing in the interpreter, cold and warm, so every cycle
 // of the shadows is compared.
 #include "tests/support/guest_harness.h"
+#include "tests/generated/kit/xl_fixture_rows.h"
 #include "tests/support/guest_irq.h"
 
 #include "core/bus/bus.h"
@@ -12,7 +13,6 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "generated/kit/xl_kit.h"
@@ -138,16 +138,9 @@ class KitRejoinTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    static XlSink s;
-    static std::vector<PsxGameDispatchEntry> game;
-    static std::vector<PsxCodeRange> ranges;
-    if (game.empty()) {
-      xl_file_rejoin_fixture(s);
-      std::sort(s.bios.begin(), s.bios.end(), [](auto &a, auto &b) { return a.key < b.key; });
-      xl_game_rows_build(s.game, game, ranges);
-    }
-    set_bios_rows(s.bios.data(), (u32)s.bios.size());
-    set_game_rows(game.data(), (u32)game.size(), ranges.data(), (u32)ranges.size());
+    const auto &r = XlFixtureRows<xl_file_rejoin_fixture>::get();
+    set_bios_rows(r.sink.bios.data(), (u32)r.sink.bios.size());
+    set_game_rows(r.game.data(), (u32)r.game.size(), r.ranges.data(), (u32)r.ranges.size());
   }
   void TearDown() override {
     psx_device_clocks_install(nullptr, 0);

@@ -5,6 +5,7 @@
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
+#include "tests/generated/kit/xl_fixture_rows.h"
 
 #include <algorithm>
 #include <string>
@@ -237,18 +238,11 @@ class KitShapesTest : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
     GuestHarness::SetUp();
-    static XlSink s;
-    static std::vector<PsxGameDispatchEntry> game;
-    static std::vector<PsxCodeRange> ranges;
-    if (game.empty()) {
-      xl_file_kit_shapes(s);
-      xl_game_rows_build(s.game, game, ranges);
-      std::sort(s.bios.begin(), s.bios.end(), [](auto &a, auto &b) { return a.key < b.key; });
-    }
-    set_game_rows(game.data(), (u32)game.size(), ranges.data(), (u32)ranges.size());
-    set_bios_rows(s.bios.data(), (u32)s.bios.size());
-    game_ = &game;
-    ranges_ = &ranges;
+    const auto &r = XlFixtureRows<xl_file_kit_shapes>::get();
+    set_game_rows(r.game.data(), (u32)r.game.size(), r.ranges.data(), (u32)r.ranges.size());
+    set_bios_rows(r.sink.bios.data(), (u32)r.sink.bios.size());
+    game_ = &r.game;
+    ranges_ = &r.ranges;
   }
   const std::vector<PsxGameDispatchEntry> *game_ = nullptr;
   const std::vector<PsxCodeRange> *ranges_ = nullptr;
