@@ -154,6 +154,9 @@ const PassCase kPassCases[] = {
     {"types 2 and 7 pair", 2, 100, {{2, 20, 0}, {7, 29, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}, {1, 0, 1}}, {}},
     {"types 2 and 3 do not", 2, 100, {{2, 20, 0}, {3, 29, 0}}, {350, 350}, {}, {{0, 1, 0}, {1, 0, 0}}, {}},
     {"a stop of type 1 pushes", 2, 100, {{1, 21, 0}, {1, 0, 0}}, {350, 350}, {}, {{0, 1, 0}, {1, 0, 0}}, {}},
+    {"type -1 is above 2: radius 350 in state 1",
+     2, 100, {{0xFFFFFFFFu, 0, 1}, {0, 0, 0}}, {350, 350}, {}, {{0, 1, 0}}, {}},
+    {"a stop of type -1 is a high type's", 2, 100, {{0xFFFFFFFFu, 21, 0}, {0, 25, 0}}, {350, 350}, {1}, {{1, 0, 0}}, {1}},
     {"a stop of type 2 calls for a group-2 type 4",
      2, 100, {{2, 21, 0}, {4, 22, 0}}, {350, 350}, {1}, {{1, 0, 0}}, {1}},
     {"a stop of type 5 calls for a group-2 type 0",
@@ -282,6 +285,7 @@ TEST_F(ContactPassTest, TheStopHandsTheOtherAReaction) {
       {"-3 gives -4; held off: no sound", -3, -4, 37, 5, 0, 0, 3, true, 0},
       {"21845 gives 32767", 21845, 32767, 0, 5, 0, 0, 3, true, 122},
       {"no remaining value: no sound", 100, 150, 0, 0, 0, 0, 3, true, 0},
+      {"a negative remaining value is not 0: the sound", 100, 150, 0, -1, 0, 0, 3, true, 122},
       {"blocked: no reaction", 100, 0, 0, 5, 1, 0, 3, false, 0},
       {"blocked by the second counter", 100, 0, 0, 5, 0, 2, 3, false, 0},
   };
