@@ -148,6 +148,20 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
   }
 }
 
+TEST_F(CollisionRegionTest, ANegativeQuadCountSkipsTheGroup) {
+  put_groups({{6, 0, 0, 0, 0, {{0, 0}}}, {6, 0, 0, 0, 0, {{0, 0}}}});
+  cpu.write_half(guest_collision_quad_counts, 0xFFFFu);
+  cpu.write_half(guest_game_state, 3);
+  put_point(50, 0, 30);
+  cpu.write_word(kQuadIndex, kUntouched);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ((s32)call(kRegion, {kPoint, kFound, kQuadIndex}), 4096 * 30) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(cpu.read_word(kFound), 1u);
+    EXPECT_EQ(cpu.read_word(kQuadIndex), 0u);
+    EXPECT_EQ(cpu.read_word(guest_contact_object), 1u);
+  });
+}
+
 TEST_F(CollisionRegionTest, PushBackMovesAlongTheEdgeNormal) {
   struct Case {
     const char *what;
