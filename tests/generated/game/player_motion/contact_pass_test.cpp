@@ -4,6 +4,8 @@
 // math, the double routines and the callees are stubs.
 #include "tests/generated/game/player_motion/player_fixture.h"
 
+#include <optional>
+
 namespace {
 
 using namespace player_test;
@@ -78,7 +80,7 @@ class ContactPassTest : public PlayerFixture {
     });
     // The loaded code may change the radius the pass reads again.
     stub(guest_loaded_clear, 0, psx_test::kCallerSaved, [this](CPUState &c, const StubCall &) {
-      if (cut_radius_) c.write_word(guest_contact_radius(0), 0);
+      if (cut_radius_) c.write_word(guest_contact_radius(0), (u32)*cut_radius_);
     });
     stub(kPair, 0);
     stub(kPlayRandomSound, 0);
@@ -111,7 +113,7 @@ class ContactPassTest : public PlayerFixture {
   }
   std::vector<Seen> seen_;
   bool copied_ = true;
-  bool cut_radius_ = false;
+  std::optional<s32> cut_radius_;
 };
 
 struct Player {
@@ -130,7 +132,7 @@ struct PassCase {
   std::vector<u32> reactions; // j of each stop's reaction
   s16 hold0 = 0, strong0 = 0;
   u32 exempt1 = 0;
-  bool cut_radius = false;
+  std::optional<s32> cut_radius; // what the loaded code leaves in player 0's radius
 };
 
 constexpr u32 kKept = kRadiusBefore + 1;
@@ -167,7 +169,9 @@ const PassCase kPassCases[] = {
      2, 100, {{0, 0, 2}, {7, 24, 0}}, {350, 350}, {1}, {{0, 1, 0}}, {}},
     {"no approach call at 350", 2, 350, {{0, 0, 2}, {7, 24, 0}}, {350, 350}, {}, {}, {}},
     {"the radius is read again after the approach call",
-     2, 100, {{0, 0, 2}, {7, 24, 0}}, {0, 350}, {1}, {}, {}, 0, 0, 0, true},
+     2, 100, {{0, 0, 2}, {7, 24, 0}}, {0, 350}, {1}, {}, {}, 0, 0, 0, 0},
+    {"a radius of -1 read again is below every distance: the flag's calls are player 1's only",
+     2, 100, {{2, 25, 2}, {7, 24, 0}}, {0xFFFFFFFFu, 350}, {1, 1, 0}, {}, {}, 0, 0, 0, -1},
     {"a held-off player starts no outcome", 2, 100, {{0, 0, 0}, {0, 0, 0}}, {350, 350}, {}, {{1, 0, 0}}, {}, 5},
     {"a strong-contact player takes no part in pass 2",
      2, 100, {{0, 25, 0}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {}, {}, 0, 4},
