@@ -553,6 +553,15 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
   }
 }
 
+TEST_F(GroundContactTest, LeansForTypeSixTheLastOfTheRange) {
+  put_word(pr(0, PR_TYPE), 6);
+  put_halves(0, {{PR_STATE, 23}, {PR_LEAN, 3}, {PR_LEAN_PERCENT, 50}, {PR_LEAN_DIVISOR, 7}});
+  run([&] {
+    EXPECT_EQ(turns(kRotX).at(1), (341 * 3 * 50 / 7) / 100);
+    EXPECT_EQ(turns(kRotZ).at(1), (56 * 3 * 50 / 7) / 100);
+  });
+}
+
 TEST_F(GroundContactTest, ScalesRecordOnesFixedAnglesTowardZero) {
   // -7 x 30 / 100 = -2.1 and -13 x 30 / 100 = -3.9.
   put_halves(0, {{PR_REC1_ANGLE_X, -7}, {PR_REC1_ANGLE_Z, -13}, {PR_REC1_PERCENT, 30}});
