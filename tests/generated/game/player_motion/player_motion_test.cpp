@@ -216,6 +216,10 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
       // px = 425 x 97 / 776 = 53.
       {"negative entry fields divide toward zero", 1000, 0, 3, 200, {100, 200, 1000}, 1000, 0, {53, 0, 1000},
        {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}, -7, -7},
+      // Grip 32 - 50 gives lim -218 against r 0: every quotient by r is the
+      // console's -1 for a dividend of 0, so px = pz = g = -1.
+      {"a negative limit slides with r 0", 1000, 0, 100, 200, {0, 200, 1000}, 999, 0, {-1, 0, 999},
+       {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}, -100, 40},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
