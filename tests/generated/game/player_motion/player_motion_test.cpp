@@ -341,14 +341,16 @@ TEST_F(PlayerMotionTest, TargetsFollowTheKeptMismatch) {
   // A held grip keeps the mismatch (97, 1940, 97) as the targets; a speed
   // below 0 scales x by the speed / 1500 and halves z; type 6 drops z, type
   // 7 divides both by 5. An old x of -101 keeps -9797 / 100 = -97, and
-  // -194 / 3 moves the tilt by -64, both toward zero.
+  // -194 / 3 moves the tilt by -64, both toward zero. A speed of 50 held
+  // against sz -194 ends at -144, and that speed scales the targets.
   struct Case {
     s32 speed, type;
     s32 want_speed, want_z, want_lift, want_x;
-    s32 old_x = 100;
+    s32 old_x = 100, z_over = 100; // the old motion's x, and its z over the speed
   } cases[] = {
       {1000, 1, 1097, 64, 40, 32}, {-1000, 1, -903, -38, 40, 16}, {1000, 6, 1097, 64, 40, 0},
       {1000, 7, 1097, 12, 40, 6},  {-1000, 7, -903, -7, 40, 3},   {1000, 1, 1097, -64, 40, 32, -101},
+      {50, 1, -144, -6, 40, -32, 100, -200},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.speed);
@@ -357,7 +359,7 @@ TEST_F(PlayerMotionTest, TargetsFollowTheKeptMismatch) {
     on_ground(0, c.speed);
     put_shalf(pr(0, PR_GRIP), 1);
     put_word(pr(0, PR_TYPE), (u32)c.type);
-    motion(0, c.old_x, 2000, c.speed + 100);
+    motion(0, c.old_x, 2000, c.speed + c.z_over);
     for (u32 f : {PR_TILT_Z, PR_LIFT, PR_TILT_X}) put_word(pr(0, f), 0);
     in_all_modes([&](RunMode mode) {
       call(kMotion);
