@@ -149,6 +149,8 @@ const PassCase kPassCases[] = {
      1, 100, {{0, 25, 0}, {0, 25, 0}}, {350, kKept}, {0, 1}, {}, {}},
     {"low types both in group 2: the flag and both calls",
      2, 100, {{0, 25, 0}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}, {1, 0, 1}}, {}},
+    {"low types in group 2 take the flag's radius even in state 1",
+     2, 100, {{0, 25, 1}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}}, {}},
     {"a flag raised by player 0 holds for player 1",
      2, 100, {{8, 25, 0}, {3, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}, {1, 0, 1}}, {}},
     {"group 2 needs both: -25 is group -2",
