@@ -82,6 +82,7 @@ TEST_F(MarksGaugeTest, GaugeValueFromHeldIconsAndTimer) {
       {0, 0, 5, 1, 4, 7, 0, 0, 1577, 28, true},            // held -3 is below: 1600 - 2800 / 120
       {0, 0, 10, 3, 0, 100, 0, -29, 723, -28, true},       // 700 - (-2800 / 120), toward zero
       {0, 0, 10, 3, 0, -3, 0, 0, 727, -33, true},          // 100 / -3 = -33, then 700 - (-3300 / 120)
+      {0, 0, -4, 0, 10, 5, 0, 0, -1459, -50, true},        // a target of -4 is not 0: 6 x -250 - (-5000 / 120)
       {0, 0, 10, 3, 0, 100, 0, 30000000, -21347, 30000001, true}, // 100 T wraps at 32 bits
   };
   for (const Case &c : cases) {
