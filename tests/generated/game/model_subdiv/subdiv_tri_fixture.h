@@ -132,6 +132,7 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
     const Rec &x = recs_.at(i);
     const auto arg = [&](u32 off) { return s.stack[(off - 16) / 4]; };
     const u32 flag = 0xF1A90000u | i, depth = 0xAB000000u | i << 16 | x.depth;
+    if (i == 1 && count_then_) m.write_word(count_word(c.gpr[kSp]), count_then_);
     m.gpr[2] = (u32)x.facing;
     if (fn == kTransformOnly) {
       m.write_word(arg(28), flag);
@@ -186,6 +187,11 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
   }
   // The renderer's lowered sp during the call.
   u32 frame() const { return cpu.gpr[kSp] - r().frame; }
+  // The word the loop reloads its count from, from the lowered sp: the
+  // caller's stack argument, or the packets-in-a2 textured member's frame
+  // copy of a3. The flat packets-in-a2 member keeps it in fp.
+  bool count_in_register() const { return r().packets_in_a2 && !r().entry_word; }
+  u32 count_word(u32 sp) const { return r().packets_in_a2 ? sp + r().entry_word : sp + r().frame + 16; }
 
   // The work area's vertex words as record i left them.
   void expect_copies(const std::array<u32, 64> &w, u32 i, const std::string &m) {
@@ -198,6 +204,7 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
 
   std::vector<Rec> recs_;
   u32 transforms_ = 0;
+  u32 count_then_ = 0; // non-zero: the second transform lowers the count to it
   std::map<u32, std::vector<Seen>> seen_;
 };
 
