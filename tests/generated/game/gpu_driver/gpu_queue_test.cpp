@@ -188,6 +188,30 @@ TEST_F(GpuQueueTest, ByAddressPassesTheBlockItself) {
   });
 }
 
+// A full ring waits in the add until the runner frees an entry: here the
+// oldest one starts a DMA, which frees one place, and the request takes
+// the last entry behind the 62 still waiting.
+TEST_F(GpuQueueTest, AnAddToAFullRingWaitsForTheRunnerToFreeAnEntry) {
+  constexpr u32 kStartsDma = 0x80071100u;
+  stub(kStartsDma, 0, psx_test::kCallerSaved, [](CPUState &, const psx_test::StubCall &) { dma(kChcr2, kBusy); });
+  put_word(entry(0) + GPUQ_ROUTINE, kStartsDma);
+  put_word(entry(0) + GPUQ_ARG, 0xA0);
+  put_word(guest_gpu_queue_write, 63);
+  put_word(guest_gpu_queue_read, 0);
+  each_mode([&](RunMode mode) {
+    dma(kChcr2, 0);
+    EXPECT_EQ(call(kAdd, {kRoutine, kBlock, 8, 0x5EC0}), 63u) << run_mode_name(mode);
+    ASSERT_EQ(stub_calls(kStartsDma).size(), 1u);
+    EXPECT_EQ(stub_calls(kStartsDma)[0].gpr[4], 0xA0u);
+    EXPECT_TRUE(stub_calls(kRoutine).empty());
+    EXPECT_EQ(word(guest_gpu_queue_read), 1u);
+    EXPECT_EQ(word(guest_gpu_queue_write), 0u);
+    EXPECT_EQ(word(entry(63) + GPUQ_ROUTINE), kRoutine);
+    EXPECT_EQ(word(entry(63) + GPUQ_ARG), entry(63) + GPUQ_COPY);
+    EXPECT_TRUE(stub_calls(kPrint).empty()) << "no time-out";
+  });
+}
+
 TEST_F(GpuQueueTest, AFullRingWithAStuckGpuTimesOutEmpty) {
   dma(kChcr2, kBusy);
   put_word(guest_gpu_queue_write, 63);
