@@ -97,7 +97,12 @@ class SubdivFrame : public psx_test::GuestHarness, public ::testing::WithParamIn
   void transform(CPUState &m, const psx_test::StubCall &c) {
     const u32 i = (u32)facing_calls_++, sp = c.gpr[kSp];
     const Rec &x = recs_.at(i);
-    if (i == 1 && count_then_) m.write_word(sp + r().count_arg, count_then_);
+    if (i == 1 && count_then_) { // the count's frame word, or fp where a3 brought it
+      if (r().count_arg)
+        m.write_word(sp + r().count_arg, count_then_);
+      else
+        m.gpr[30] = count_then_;
+    }
     m.gpr[2] = (u32)x.facing;
     const auto arg = [&](u32 off) { return m.read_word(sp + off); };
     const bool l = lit(r());

@@ -133,7 +133,6 @@ TEST_P(SubdivTri, TheSlotIsTheShiftedDepthAboveTheOffsetUnbounded) {
 // (the second record's transform lowers it to 3, which ends the run there:
 // three chained records; a signed count would stop after one).
 TEST_P(SubdivTri, ACountWithTheTopBitSetIsLargeNotNegative) {
-  if (count_in_register()) return; // nothing outside can end such a run
   put_records({front(0), front(1), front(2)});
   count_then_ = 3;
   in_all_modes([&](RunMode mode) {
