@@ -49,7 +49,7 @@ class CdCommandWriteTest : public CdLibraryTest {
 };
 
 TEST_F(CdCommandWriteTest, MissingParametersFailBeforeAnyWrite) {
-  const std::pair<s32, u32> levels[] = {{0, 0}, {1, 1}, {2, 2}}; // level, prints
+  const std::pair<s32, u32> levels[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}}; // level, prints
   for (const auto &[level, prints] : levels) {
     SCOPED_TRACE(level);
     put_word(guest_cd_message_level, (u32)level);

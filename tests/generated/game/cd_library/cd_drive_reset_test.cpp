@@ -35,6 +35,8 @@ TEST_F(CdDriveResetTest, TheResetFlushesWhatIsPendingAndRestsTheStatuses) {
       {{0xE0}, 0},             // nothing pending: the enable register is never written
       {{0xE3, 0xE0}, 1},       // one report
       {{0xE5, 0xE1, 0xE0}, 2}, // one more arrives during the flush
+      {{0x18}, 0},             // only the low three bits are the pending type
+      {{0x04, 0xF8}, 1},
   };
   for (const auto &[flags, passes] : cases) {
     SCOPED_TRACE(passes);
@@ -79,6 +81,7 @@ TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
   const InitCase cases[] = {
       {"a ready drive", 0x02, 0, 2, {0x01, 0x0A, 0x0C}, true, 0},
       {"shell open: Getstat twice", 0x12, 0, 2, {0x01, 0x01, 0x0A, 0x0C}, true, 0},
+      {"every status bit but shell open: Getstat once", 0xEF, 0, 2, {0x01, 0x0A, 0x0C}, true, 0},
       {"Init fails", 0x02, 0x0A, 2, {0x01, 0x0A}, false, -1},
       {"Demute fails", 0x02, 0x0C, 2, {0x01, 0x0A, 0x0C}, false, -1},
       {"a failed Getstat is ignored", 0x02, 0x01, 2, {0x01, 0x0A, 0x0C}, true, 0},

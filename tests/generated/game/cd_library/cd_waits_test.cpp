@@ -170,6 +170,23 @@ TEST_F(CdWaitTest, TimeOutByBlanksOrByPasses) {
   }
 }
 
+// The deadline is compared signed: armed within 960 blanks of the largest
+// count it is already below the next count, so the first pass times out.
+TEST_F(CdWaitTest, ADeadlinePastTheLargestCountTimesOutAtOnce) {
+  for (const u32 wait : {kCompletionWait, kDataWait}) {
+    SCOPED_TRACE(wait);
+    vblank_counter(0x7FFFFD00u, 1);
+    statuses(3, 0, 0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(wait, {0, kBuffer}), (u32)-1) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_DEADLINE), 0x800000C0u);
+      EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), 0u);
+      EXPECT_EQ(word(kVblankReads), 2u);
+      EXPECT_EQ(stub_calls(kReset).size(), 1u);
+    });
+  }
+}
+
 TEST_F(CdWaitTest, TheTimeOutNamesTheStatuses) {
   vblank_counter(kStart, 2000);
   statuses(3, 1, 0);
