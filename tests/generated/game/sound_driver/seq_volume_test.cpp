@@ -110,4 +110,19 @@ TEST_F(SeqVolumeTest, ALengthOfZeroBeforeTheFirstStepDividesAsTheConsoleDoes) {
   });
 }
 
+TEST_F(SeqVolumeTest, ALengthOfMinusOneDividesSigned) {
+  // Steps -2 and length -1: n = -1 is not past the length, and 30 x -1 / -1
+  // is the whole total at once.
+  ramp(30, (u32)-1, 60, 60);
+  put_word(r() + SEQREC_RAMP_STEPS, (u32)-2);
+  in_all_modes([&](RunMode mode) {
+    log_.clear();
+    call(kVolumeRamp, {kSlot, kIndex});
+    EXPECT_EQ(names(log_), "read set read") << run_mode_name(mode);
+    EXPECT_EQ(half(r() + SEQREC_RAMP_DONE), 30u);
+    EXPECT_EQ(half(r() + 88), 90u);
+    EXPECT_EQ(half(r() + 90), 90u);
+  });
+}
+
 } // namespace
