@@ -75,6 +75,7 @@ struct InitCase {
   std::vector<u32> commands;
   bool waited;
   s32 v0;
+  std::vector<u32> flags = {0xE0}; // the interrupt flags the inline reset reads
 };
 
 TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
@@ -87,6 +88,7 @@ TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
       {"a failed Getstat is ignored", 0x02, 0x01, 2, {0x01, 0x0A, 0x0C}, true, 0},
       {"the completion ends in an error", 0x02, 0, 5, {0x01, 0x0A, 0x0C}, true, -1},
       {"the completion times out", 0x02, 0, -1, {0x01, 0x0A, 0x0C}, true, -1},
+      {"a report pending: flushed first", 0x02, 0, 2, {0x01, 0x0A, 0x0C}, true, 0, {0xE3, 0xE0}},
   };
   for (const InitCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +100,7 @@ TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
     put_word(guest_cd_second_status_word, 0x98);
     put_byte(guest_cd_last_command, 0x1B);
     put_byte(guest_cd_setmode_parameter, 0x80);
-    ScriptedPorts::script(kFlagPort, 1, {0xE0});
+    ScriptedPorts::script(kFlagPort, 1, c.flags);
     stub(kPuts, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &) {
       m.write_word(kMarks, (u32)ScriptedPorts::log().size());
     });
@@ -147,7 +149,7 @@ TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
       EXPECT_EQ(word(guest_cd_second_status_word), 0u);
       EXPECT_EQ(byte(guest_cd_last_command), 0u);
       EXPECT_EQ(byte(guest_cd_setmode_parameter), 0u);
-      EXPECT_EQ(ScriptedPorts::log(), reset_accesses(0));
+      EXPECT_EQ(ScriptedPorts::log(), reset_accesses((u32)c.flags.size() - 1));
       EXPECT_EQ(byte(guest_cd_sync_status), 2u);
       const auto io = mmio_stores();
       ASSERT_FALSE(io.empty());

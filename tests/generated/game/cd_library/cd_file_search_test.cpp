@@ -306,6 +306,22 @@ TEST_F(CdPathDepthTest, AFailedPathTableReloadFailsTheSearchAndIsTriedAgain) {
   }
 }
 
+TEST_F(CdPathDepthTest, ADescriptorWithAnotherIdentifierLoadsNoPathTable) {
+  disc_[16 * 2048 + 5] = '2';
+  put_word(guest_cd_cached_directory, 5);
+  for (const u32 level : {1u, 0u}) {
+    SCOPED_TRACE(level);
+    put_word(guest_cd_message_level, level);
+    put_word(kReads, 0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(kPathTableLoad), 0u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(messages(), level ? std::vector<u32>{0x800E2708u} : std::vector<u32>{});
+      EXPECT_EQ(reads(), std::vector<u32>{16}) << "the path table is not read";
+      EXPECT_EQ(word(guest_cd_cached_directory), 5u);
+    });
+  }
+}
+
 TEST_F(CdPathDepthTest, AnUnreadableDirectoryFailsInsteadOfAnsweringFromTheOldOne) {
   path("\\D1\\F;1");
   each_mode([&](RunMode mode) {

@@ -58,6 +58,11 @@ class StreamReaderTest : public StreamTest {
     put_word(guest_stream_source_index, 0);
   }
   u32 outcome() { return word(guest_stream_reader_outcome); }
+  // Write index, frame start, expected sector and current frame.
+  std::vector<u32> progress() {
+    return {word(guest_stream_write_index), word(guest_stream_frame_start), half(guest_stream_expected_sector),
+            word(guest_stream_current_frame)};
+  }
   // Runs the reader once per sector and gives the outcomes.
   std::vector<u32> read(u32 times) {
     std::vector<u32> out;
@@ -324,6 +329,15 @@ TEST_F(StreamReaderTest, OnlyTheStartBitMarksTheChannelBusy) {
   });
 }
 
+TEST_F(StreamReaderTest, TheHeaderIsExaminedOnlyOnceTheChannelIsIdle) {
+  source({{STREAM_SECTOR_MARK, 0, 0, 1, 7}});
+  ScriptedPorts::script(kChcr3, 0, {0x01000000u, 0x01000000u, 0x00FFFFFFu});
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(read(1), std::vector<u32>{10}) << psx_test::run_mode_name(mode);
+    EXPECT_GE(ScriptedPorts::accesses('r', kChcr3).size(), 3u) << "busy twice, then idle";
+  });
+}
+
 TEST_F(StreamReaderTest, OnlyACompletionFlagOfOneHoldsTheReaderBack) {
   source({{STREAM_SECTOR_MARK, 0, 0, 1, 7}});
   put_word(guest_stream_completion_pending, 2);
@@ -341,10 +355,7 @@ TEST_F(StreamReaderTest, ASectorCountOfZeroIsStoredButNeverEndsTheFrame) {
     EXPECT_EQ(state(0), STREAM_SLOT_STORED);
     EXPECT_EQ(state(1), STREAM_SLOT_STORED);
     EXPECT_EQ(word(guest_stream_completion_pending), 0u);
-    EXPECT_EQ(half(guest_stream_expected_sector), 2u);
-    EXPECT_EQ(word(guest_stream_current_frame), 5u);
-    EXPECT_EQ(word(guest_stream_write_index), 2u);
-    EXPECT_EQ(word(guest_stream_frame_start), 0u);
+    EXPECT_EQ(progress(), (std::vector<u32>{2, 0, 2, 5}));
   });
 }
 
