@@ -306,6 +306,25 @@ TEST_F(CdPathDepthTest, AFailedPathTableReloadFailsTheSearchAndIsTriedAgain) {
   }
 }
 
+TEST_F(CdPathDepthTest, AtLevelTwoTheSearchNamesTheFileItLooksForAndFinds) {
+  put_word(guest_cd_message_level, 2);
+  const std::pair<const char *, u32> cases[] = {{"\\D1\\F;1", 0x800E26B8u}, {"\\D1\\G;1", kNoFile}};
+  for (const auto &[p, outcome] : cases) {
+    SCOPED_TRACE(p);
+    path(p);
+    each_mode([&](RunMode mode) {
+      call(kSearch, {kRecord, kPath});
+      const auto &c = stub_calls(kPrintf);
+      ASSERT_GE(c.size(), 2u) << psx_test::run_mode_name(mode);
+      const auto &looking = c[c.size() - 2], &last = c.back();
+      EXPECT_EQ(looking.gpr[4], 0x800E2698u);
+      EXPECT_EQ(last.gpr[4], outcome);
+      EXPECT_EQ(last.gpr[5], looking.gpr[5]) << "both name the component buffer";
+      EXPECT_EQ(text(looking.gpr[5]), std::string(p).substr(4));
+    });
+  }
+}
+
 TEST_F(CdPathDepthTest, ADescriptorWithAnotherIdentifierLoadsNoPathTable) {
   disc_[16 * 2048 + 5] = '2';
   put_word(guest_cd_cached_directory, 5);
