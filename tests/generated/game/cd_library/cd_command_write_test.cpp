@@ -195,6 +195,39 @@ TEST_F(CdCommandWriteTest, InsideAHandlerThePollTakesTheResponse) {
   });
 }
 
+TEST_F(CdCommandWriteTest, InsideAHandlerThePollCallsTheReadyThenTheSyncCallback) {
+  constexpr u32 kReadyCallback = 0x80105000u, kSyncCallback = 0x80105100u, kOrder = 0x800F0010u;
+  in_interrupt(1);
+  vblank_counter(kStart, 1);
+  // One event with both sides, then nothing.
+  stub(kService, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &) {
+    const bool first = m.read_byte(guest_cd_sync_status) == 0;
+    if (first) {
+      m.write_byte(guest_cd_sync_status, 2);
+      m.write_byte(guest_cd_ready_status, 1);
+    }
+    m.gpr[2] = first ? 6u : 0u;
+  });
+  const auto note = [](u32 mark) {
+    return [mark](CPUState &m, const psx_test::StubCall &) { m.write_word(kOrder, m.read_word(kOrder) * 16 + mark); };
+  };
+  stub(kReadyCallback, 0, psx_test::kCallerSaved, note(1));
+  stub(kSyncCallback, 0, psx_test::kCallerSaved, note(2));
+  put_word(guest_cd_ready_callback, kReadyCallback);
+  put_word(guest_cd_sync_callback, kSyncCallback);
+  put_word(kOrder, 0);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kWrite, {0x01, 0, 0, 0}), 0u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(kOrder), 0x12u) << "ready first, then sync";
+    ASSERT_EQ(stub_calls(kReadyCallback).size(), 1u);
+    EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[4], 1u);
+    EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[5], guest_cd_ready_result);
+    ASSERT_EQ(stub_calls(kSyncCallback).size(), 1u);
+    EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[4], 2u);
+    EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[5], guest_cd_sync_result);
+  });
+}
+
 TEST_F(CdCommandWriteTest, InsideAHandlerTheRealServiceTakesTheAcknowledge) {
   unstub(kService);
   load_listing(PSX_LISTING("cd_interrupt_service.s"), kService);
