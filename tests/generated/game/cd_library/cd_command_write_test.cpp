@@ -196,7 +196,7 @@ TEST_F(CdCommandWriteTest, InsideAHandlerThePollTakesTheResponse) {
 }
 
 TEST_F(CdCommandWriteTest, InsideAHandlerThePollCallsTheReadyThenTheSyncCallback) {
-  constexpr u32 kReadyCallback = 0x80105000u, kSyncCallback = 0x80105100u, kOrder = 0x800F0010u;
+  constexpr u32 kOrder = 0x800F0010u;
   in_interrupt(1);
   vblank_counter(kStart, 1);
   // One event with both sides, then nothing.
@@ -208,23 +208,14 @@ TEST_F(CdCommandWriteTest, InsideAHandlerThePollCallsTheReadyThenTheSyncCallback
     }
     m.gpr[2] = first ? 6u : 0u;
   });
-  const auto note = [](u32 mark) {
-    return [mark](CPUState &m, const psx_test::StubCall &) { m.write_word(kOrder, m.read_word(kOrder) * 16 + mark); };
-  };
-  stub(kReadyCallback, 0, psx_test::kCallerSaved, note(1));
-  stub(kSyncCallback, 0, psx_test::kCallerSaved, note(2));
+  stub_callbacks(kOrder);
   put_word(guest_cd_ready_callback, kReadyCallback);
   put_word(guest_cd_sync_callback, kSyncCallback);
   put_word(kOrder, 0);
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kWrite, {0x01, 0, 0, 0}), 0u) << psx_test::run_mode_name(mode);
     EXPECT_EQ(word(kOrder), 0x12u) << "ready first, then sync";
-    ASSERT_EQ(stub_calls(kReadyCallback).size(), 1u);
-    EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[4], 1u);
-    EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[5], guest_cd_ready_result);
-    ASSERT_EQ(stub_calls(kSyncCallback).size(), 1u);
-    EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[4], 2u);
-    EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[5], guest_cd_sync_result);
+    expect_each_callback_once(1, 2);
   });
 }
 
