@@ -61,6 +61,10 @@ typedef struct PsxHleRecord {
   u8 in_exception;
 } PsxHleRecord;
 
+// The ring is filled only while a reader (the debug server while it
+// listens) is attached; calls made meanwhile are all it holds.
+void psx_hle_ring_attach(void);
+void psx_hle_ring_detach(void);
 u64 psx_hle_ring_seq(void);
 // The record with that sequence while it is retained, else null.
 const PsxHleRecord *psx_hle_ring_entry(u64 sequence);
