@@ -111,7 +111,7 @@ TEST(HleRingReader, TheServerSeesTheCallsMadeWhileItListens) {
     const psx_test::LiveServer server;
     call(0x22);
     call(0x23);
-    const auto r = server.ask(R"({"id":1,"cmd":"hle_dump","tail":10})");
+    const auto r = server.ask(R"({"id":1,"cmd":"hle_dump","tail":10,"since":)" + std::to_string(before) + "}");
     EXPECT_EQ(r["total"], before + 2);
     ASSERT_EQ(r["entries"].size(), 2u);
     EXPECT_EQ(r["entries"][0]["fn"], "0x22");
