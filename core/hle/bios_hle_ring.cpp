@@ -21,11 +21,17 @@ static u32 current_thread(void) {
 
 static PsxHleRecord &slot(u64 seq) { return s_ring[seq & (PSX_HLE_RING_SIZE - 1)]; }
 
-extern "C" void psx_hle_ring_attach(void) { ++s_readers; }
+extern "C" void psx_hle_ring_attach(void) {
+  ++s_readers;
+  bios_hle_hook_rearm();
+}
 
 extern "C" void psx_hle_ring_detach(void) {
   if (s_readers) --s_readers;
+  bios_hle_hook_rearm();
 }
+
+extern "C" int psx_hle_ring_attached(void) { return s_readers != 0; }
 
 extern "C" void psx_hle_ring_record(u32 vector, u32 function, const CPUState *cpu, u32 result, u8 outcome) {
   if (!s_readers) return;

@@ -140,6 +140,44 @@ TEST_F(BiosHleTest, RepeatedCallsFoldIntoOneOfTheLastEightRecords) {
   EXPECT_EQ(psx_hle_ring_entry(first + 11), nullptr);
 }
 
+// After the shell skip, the first dispatch into user RAM leaves the hook
+// nothing to do unless kernel calls are on or the ring is read; a reader
+// that comes later gets it back.
+TEST_F(BiosHleTest, TheHookLeavesWhenItHasNothingLeftToDo) {
+  auto start_program = [&] {
+    EXPECT_EQ(bios_hle_dispatch(&cpu, 0x30000u), 1) << "the shell, skipped";
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "the program has not started";
+    bios_hle_dispatch(&cpu, 0x1FC06C54u);
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "the starter in ROM";
+    bios_hle_dispatch(&cpu, 0x00010000u);
+  };
+  psx_bios_hle_configure(0, 1);
+  start_program();
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+  EXPECT_EQ(psx_bios_hle_boot_turbo_active(), 0);
+  {
+    const RingReader reader;
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "a reader wants the calls";
+  }
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+
+  {
+    const RingReader reader;
+    psx_bios_hle_configure(0, 1);
+    start_program();
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "read all along";
+  }
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+
+  psx_bios_image.deliver_event_ret = 0x80001234u;
+  psx_bios_hle_configure(1, 1);
+  start_program();
+  EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "kernel calls keep it";
+  psx_bios_hle_configure(0, 0);
+  const RingReader reader;
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr) << "no tier: a reader alone does not install it";
+}
+
 // Only calls made while a reader is attached are kept, however many
 // readers come and go; the tiers work the same either way.
 TEST_F(BiosHleTest, TheRingKeepsOnlyCallsMadeWhileAReaderIsAttached) {
