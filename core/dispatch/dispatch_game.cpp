@@ -95,9 +95,7 @@ __attribute__((noinline)) static const PsxGameDispatchEntry *check_row(u32 addre
 static inline const PsxGameDispatchEntry *intact_row(u32 address, int whole) {
   const s32 i = row_index(address & 0x1FFFFFFFu);
   if (i < 0) return nullptr;
-  const u32 r = (u32)i + 1;
-  if (!whole && g_game_text_rows.known_gen == g_text_guard_gen && ((s_known[r >> 6] >> (r & 63)) & 1u))
-    return &s_rows[i];
+  if (!whole && psx_game_row_known_intact((u32)i + 1)) return &s_rows[i];
   return check_row(address, i, whole);
 }
 

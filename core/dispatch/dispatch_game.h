@@ -57,12 +57,18 @@ PSX_INLINE u32 psx_game_text_word(u32 key) {
   return off >> 2 | off << 30;
 }
 
-PSX_INLINE const PsxGameDispatchEntry *psx_game_intact_row(u32 address) {
+// Whether row number r (row + 1) was found intact at the guard's current
+// generation.
+PSX_INLINE int psx_game_row_known_intact(u32 r) {
   const PsxGameTextRows *t = &g_game_text_rows;
+  return t->known_gen == g_text_guard_gen && ((t->known[r >> 6] >> (r & 63)) & 1u);
+}
+
+PSX_INLINE const PsxGameDispatchEntry *psx_game_intact_row(u32 address) {
   const u32 w = psx_game_text_word(address & 0x1FFFFFFFu);
-  if (w < PSX_GAME_TEXT_WORDS && t->known_gen == g_text_guard_gen) {
-    const u32 r = t->by_word[w];
-    if ((t->known[r >> 6] >> (r & 63)) & 1u) return t->rows + (r - 1);
+  if (w < PSX_GAME_TEXT_WORDS) {
+    const u32 r = g_game_text_rows.by_word[w];
+    if (psx_game_row_known_intact(r)) return g_game_text_rows.rows + (r - 1);
   }
   return psx_game_intact_row_slow(address);
 }

@@ -35,7 +35,15 @@ extern "C" void psx_bios_hle_configure(int kernel_calls, int boot_skip) {
   s_boot_skip_on = boot_skip && psx_bios_image.shell_entry_phys != 0;
   s_shell_skipped = 0;
   s_program_started = 0;
-  g_psx_bios_hle_hook = (s_call_hle_on || s_boot_skip_on) ? bios_hle_dispatch : nullptr;
+  bios_hle_hook_rearm();
+}
+
+// Once the disc's program runs, the boot skip is done with: without kernel
+// calls the hook would only feed the ring.
+extern "C" void bios_hle_hook_rearm(void) {
+  const bool skip_left = s_boot_skip_on && !s_program_started;
+  const bool ring_fed = s_boot_skip_on && psx_hle_ring_attached();
+  g_psx_bios_hle_hook = (s_call_hle_on || skip_left || ring_fed) ? bios_hle_dispatch : nullptr;
 }
 
 extern "C" int psx_bios_hle_enabled(void) { return s_call_hle_on; }
@@ -70,6 +78,9 @@ extern "C" int bios_hle_dispatch(CPUState *cpu, u32 a) {
     psx_hle_ring_record(shell, cpu->gpr[9], cpu, 0, 2);
     return 1;
   }
-  if (s_shell_skipped && a >= kUserRamLow && a < kRamMirrorsEnd) s_program_started = 1;
+  if (s_shell_skipped && !s_program_started && a >= kUserRamLow && a < kRamMirrorsEnd) {
+    s_program_started = 1;
+    bios_hle_hook_rearm();
+  }
   return 0;
 }

@@ -11,7 +11,7 @@ PSX_EXTERN_C_BEGIN
 
 // Offered every dispatched address (top three bits cleared); non-zero means
 // the routine's work is done and the guest returns to ra. Null when both
-// tiers are off.
+// tiers are off, and once nothing is left for it to do.
 extern int (*g_psx_bios_hle_hook)(CPUState *cpu, u32 address);
 
 typedef struct PsxBiosHleRequest {
@@ -61,6 +61,14 @@ typedef struct PsxHleRecord {
   u8 in_exception;
 } PsxHleRecord;
 
+// The ring is filled only while a reader (the debug server while it
+// listens) is attached; calls made meanwhile are all it holds.
+void psx_hle_ring_attach(void);
+void psx_hle_ring_detach(void);
+int psx_hle_ring_attached(void);
+// Installs the hook while it has work left: kernel calls on, the shell skip
+// not done with yet, or the ring read. Called whenever one of them changes.
+void bios_hle_hook_rearm(void);
 u64 psx_hle_ring_seq(void);
 // The record with that sequence while it is retained, else null.
 const PsxHleRecord *psx_hle_ring_entry(u64 sequence);

@@ -8,6 +8,7 @@
 
 static PsxHleRecord s_ring[PSX_HLE_RING_SIZE];
 static u64 s_seq;
+static u32 s_readers;
 
 #define HLE_RING_FOLD_DEPTH 8u
 
@@ -20,7 +21,20 @@ static u32 current_thread(void) {
 
 static PsxHleRecord &slot(u64 seq) { return s_ring[seq & (PSX_HLE_RING_SIZE - 1)]; }
 
+extern "C" void psx_hle_ring_attach(void) {
+  ++s_readers;
+  bios_hle_hook_rearm();
+}
+
+extern "C" void psx_hle_ring_detach(void) {
+  if (s_readers) --s_readers;
+  bios_hle_hook_rearm();
+}
+
+extern "C" int psx_hle_ring_attached(void) { return s_readers != 0; }
+
 extern "C" void psx_hle_ring_record(u32 vector, u32 function, const CPUState *cpu, u32 result, u8 outcome) {
+  if (!s_readers) return;
   PsxHleRecord n{};
   n.vector = vector;
   n.function = function;

@@ -124,6 +124,11 @@ void dirty_ram_text_guard_resync_after_restore(void);
 
 // Whether the native kernel function with entry key `a` may run.
 int psx_kernel_bless_dispatchable(u32 a);
+// Moves whenever a yes of psx_kernel_bless_dispatchable may have stopped
+// holding: a caller may keep a yes while the value stays, and counts each
+// run on a kept yes here, for the statistics' hits.
+extern u64 g_kernel_bless_gen;
+extern u64 g_kernel_bless_kept_hits;
 // Forgets every verdict when [a, a + len) overlaps the kernel window.
 void psx_kernel_bless_note_range(u32 a, u32 len);
 

@@ -19,6 +19,16 @@ static u64 s_kbless_native_hits = 0, s_kbless_verifies = 0, s_kbless_mismatches 
            s_kbless_invalidations = 0;
 static PsxEnvCache s_env_kbless = PSX_ENV_CACHE_INIT;
 
+u64 g_kernel_bless_gen = 1;
+u64 g_kernel_bless_kept_hits = 0;
+
+// A verified body forgets its verdict: the yes kept for it no longer holds.
+static void forget(u8 &state) {
+  if (state == KB_VERIFIED) ++g_kernel_bless_gen;
+  state = KB_UNVERIFIED;
+  ++s_kbless_invalidations;
+}
+
 static void decide(void) {
   s_kbless_enabled = psx_env_on_unless_0(&s_env_kbless, "PSX_KERNEL_BLESS") &&
                      psx_bios_kernel_body_count <= KBLESS_MAX_BODIES;
@@ -46,12 +56,8 @@ static inline u32 body_count(void) {
 
 static void forget_all(void) {
   u32 n = body_count();
-  for (u32 i = 0; i < n; ++i) {
-    if (s_kbless_state[i]) {
-      s_kbless_state[i] = KB_UNVERIFIED;
-      ++s_kbless_invalidations;
-    }
-  }
+  for (u32 i = 0; i < n; ++i)
+    if (s_kbless_state[i]) forget(s_kbless_state[i]);
 }
 
 static int body_intact(const PsxBiosKernelBody *b) {
@@ -96,10 +102,7 @@ extern "C" void psx_kernel_bless_note_store(u32 d) {
   u32 n = body_count();
   const PsxBiosKernelBody *rows = psx_bios_kernel_bodies;
   for (u32 i = 0; i < n; ++i) {
-    if (s_kbless_state[i] && d >= rows[i].start && d < rows[i].end) {
-      s_kbless_state[i] = KB_UNVERIFIED;
-      ++s_kbless_invalidations;
-    }
+    if (s_kbless_state[i] && d >= rows[i].start && d < rows[i].end) forget(s_kbless_state[i]);
   }
 }
 
@@ -111,7 +114,8 @@ extern "C" void psx_kernel_bless_note_range(u32 a, u32 len) {
 
 extern "C" void psx_kernel_bless_stats(PsxKernelBlessStats *out) {
   if (!out) return;
-  PsxKernelBlessStats s = {body_count(), 0, 0, s_kbless_native_hits, s_kbless_verifies, s_kbless_invalidations};
+  PsxKernelBlessStats s = {body_count(), 0, 0, s_kbless_native_hits + g_kernel_bless_kept_hits, s_kbless_verifies,
+                           s_kbless_invalidations};
   for (u32 i = 0; i < s.bodies; ++i) {
     s.verified += s_kbless_state[i] == KB_VERIFIED;
     s.modified += s_kbless_state[i] == KB_MODIFIED;
@@ -120,11 +124,13 @@ extern "C" void psx_kernel_bless_stats(PsxKernelBlessStats *out) {
 }
 
 extern "C" void psx_kernel_bless_resync_after_restore(void) {
+  ++g_kernel_bless_gen;
   std::memset(s_kbless_state, 0, sizeof s_kbless_state);
 }
 
 extern "C" void psx_kernel_bless_reset_for_boot(void) {
   s_kbless_enabled = -1;
+  ++g_kernel_bless_gen;
   s_kb_lo = s_kb_span = s_kb_rom_off = 0;
   std::memset(s_kbless_state, 0, sizeof s_kbless_state);
 }

@@ -144,12 +144,15 @@ typedef struct PsxIrqLastCheck {
 } PsxIrqLastCheck;
 extern PsxIrqLastCheck g_irq_last_check;
 
+// 1 when the last full check ran at the current cycle for pc (low 29 bits).
+PSX_INLINE int psx_interrupts_checked_at_current_cycle(u32 pc) {
+  return g_irq_last_check.cycle == psx_cycle_count + g_psx_cyc_batch && ((g_irq_last_check.pc ^ pc) & 0x1FFFFFFFu) == 0;
+}
+
 // The check on entry to compiled game code: none when a full one ran at
 // this cycle for this pc.
 PSX_INLINE void psx_check_interrupts_dispatch_entry(CPUState *cpu, u32 pc) {
-  if (g_irq_last_check.cycle == psx_cycle_count + g_psx_cyc_batch && ((g_irq_last_check.pc ^ pc) & 0x1FFFFFFFu) == 0)
-    return;
-  psx_check_interrupts_at(cpu, pc);
+  if (!psx_interrupts_checked_at_current_cycle(pc)) psx_check_interrupts_at(cpu, pc);
 }
 
 // After every dispatched function: leaves a handler whose return from

@@ -210,10 +210,6 @@ extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   g_irq.compiled_interrupt_resume_pc = saved;
 }
 
-extern "C" int psx_interrupts_checked_at_current_cycle(u32 pc) {
-  return g_irq_last_check.cycle == psx_cycle_count + g_psx_cyc_batch && ((g_irq_last_check.pc ^ pc) & 0x1FFFFFFFu) == 0;
-}
-
 extern "C" int psx_interrupt_delivery_needed(CPUState *cpu) {
   if (g_irq.defer_switch_pending) return ++s_need_defer, 1;
   if (!line_pending()) return ++s_skip_none, 0;

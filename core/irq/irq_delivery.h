@@ -22,8 +22,6 @@ void psx_restore_state_escape(void);
 // The PSX_DEFER_SWITCH setting (on unless it begins with "0").
 int defer_switch_enabled(void);
 
-// 1 when the last full check ran at the current cycle for pc (low 29 bits).
-int psx_interrupts_checked_at_current_cycle(u32 pc);
 // The delivery test alone, for native overlay modules: 1 when a check would
 // deliver (or complete a deferred switch) now.
 int psx_interrupt_delivery_needed(CPUState *cpu);

@@ -1,6 +1,7 @@
 // The listening socket on 127.0.0.1 and the IO thread that reads one line
 // per connection, hands it to the emulation thread and sends the reply.
 #include "debug/server/debug_server.h"
+#include "core/hle/bios_hle.h"
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
 #include "core/hle/diag_rings.h"
@@ -154,6 +155,7 @@ extern "C" void debug_server_init(int port) {
     return;
   }
   s_listen = fd;
+  psx_hle_ring_attach(); // hle_dump reads it
   printf("vantrelix: debug server LISTENING on 127.0.0.1:%d\n", s_port);
   fflush(stdout);
   debug_handoff_start();
@@ -174,6 +176,7 @@ extern "C" void debug_server_shutdown(void) {
     s_io_thread = nullptr;
   }
   if (s_listen >= 0) {
+    psx_hle_ring_detach();
     close(s_listen);
     s_listen = -1;
   }

@@ -86,6 +86,10 @@ static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
 // Whether a row's key lies in the game text window; without one, game code
 // is not looked for in the table.
 static int s_rows_in_game_text = 0;
+// Kernel rows whose body the kernel bless found intact, one bit per row of
+// s_rows, while g_kernel_bless_gen keeps the value s_blessed_gen.
+static std::vector<u64> s_blessed;
+static u64 s_blessed_gen = 0;
 
 extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
   if (!rows) rows = xl_bios_rows(&count);
@@ -102,6 +106,8 @@ extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32
   s_index = index;
   s_rows = rows;
   s_rows_in_game_text = in_text;
+  s_blessed.assign(count / 64 + 1, 0);
+  s_blessed_gen = 0;
   return 1;
 }
 
@@ -130,6 +136,25 @@ static inline const PsxBiosDispatchEntry *find_row(u32 k) {
 }
 
 extern "C" const PsxBiosDispatchEntry *ReduZERE_dispatch_find(u32 key) { return find_row(key); }
+
+// Whether the kernel row may run its native code: the bless asked once per
+// generation.
+static inline int kernel_row_blessed(const PsxBiosDispatchEntry *row, u32 k) {
+  const u32 i = (u32)(row - s_rows);
+  u64 &word = s_blessed[i >> 6];
+  const u64 bit = 1ull << (i & 63);
+  if (s_blessed_gen == g_kernel_bless_gen && (word & bit)) {
+    ++g_kernel_bless_kept_hits;
+    return 1;
+  }
+  if (!psx_kernel_bless_dispatchable(k)) return 0;
+  if (s_blessed_gen != g_kernel_bless_gen) {
+    std::fill(s_blessed.begin(), s_blessed.end(), 0);
+    s_blessed_gen = g_kernel_bless_gen;
+  }
+  word |= bit;
+  return 1;
+}
 
 // lui t0; addiu t0, t0; jr t0; nop at 0xA0, 0xB0 or 0xC0: run here, not as
 // RAM code. Returns 1 when the words matched.
@@ -172,7 +197,7 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
   // addresses: its keys are the addresses themselves.
   const u32 k = dispatch_key(e);
   const PsxBiosDispatchEntry *row = in_text && !s_rows_in_game_text ? nullptr : find_row(k);
-  if (row && k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI && !psx_kernel_bless_dispatchable(k)) {
+  if (row && k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI && !kernel_row_blessed(row, k)) {
     row = nullptr;
     // Changed kernel code runs from RAM, also when named by its ROM form.
     if (e - KERNEL_ROM < KERNEL_SPAN) a = k;

@@ -45,6 +45,13 @@ class BiosHleTest : public CoreTest {
   }
 };
 
+// A reader of the call ring for one scope.
+struct RingReader {
+  RingReader() { psx_hle_ring_attach(); }
+  ~RingReader() { psx_hle_ring_detach(); }
+  RingReader(const RingReader &) = delete;
+};
+
 TEST_F(BiosHleTest, ConfigureFollowsTheImageAnchors) {
   psx_bios_hle_configure(1, 1);
   EXPECT_EQ(psx_bios_hle_enabled(), 0) << "no event-callback anchor";
@@ -59,6 +66,7 @@ TEST_F(BiosHleTest, ConfigureFollowsTheImageAnchors) {
 }
 
 TEST_F(BiosHleTest, ShellIsSkippedOnceAndNeverAfterGameStart) {
+  const RingReader reader;
   psx_bios_hle_configure(0, 1);
   cpu.gpr[2] = 77;
   const u64 seq = psx_hle_ring_seq();
@@ -110,6 +118,7 @@ TEST_F(BiosHleTest, BootTurboEndsWhenTheBiosStartsTheDiscsProgram) {
 }
 
 TEST_F(BiosHleTest, RepeatedCallsFoldIntoOneOfTheLastEightRecords) {
+  const RingReader reader;
   psx_bios_hle_configure(0, 1);
   auto call = [&](u32 vector, u32 fn, u32 a0) {
     cpu.gpr[9] = fn;
@@ -129,6 +138,79 @@ TEST_F(BiosHleTest, RepeatedCallsFoldIntoOneOfTheLastEightRecords) {
   call(0xB0, 0x0B, 0xF1000002u); // a different argument
   EXPECT_EQ(psx_hle_ring_seq(), first + 11);
   EXPECT_EQ(psx_hle_ring_entry(first + 11), nullptr);
+}
+
+// After the shell skip, the first dispatch into user RAM leaves the hook
+// nothing to do unless kernel calls are on or the ring is read; a reader
+// that comes later gets it back.
+TEST_F(BiosHleTest, TheHookLeavesWhenItHasNothingLeftToDo) {
+  auto start_program = [&] {
+    EXPECT_EQ(bios_hle_dispatch(&cpu, 0x30000u), 1) << "the shell, skipped";
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "the program has not started";
+    bios_hle_dispatch(&cpu, 0x1FC06C54u);
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "the starter in ROM";
+    bios_hle_dispatch(&cpu, 0x00010000u);
+  };
+  psx_bios_hle_configure(0, 1);
+  start_program();
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+  EXPECT_EQ(psx_bios_hle_boot_turbo_active(), 0);
+  {
+    const RingReader reader;
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "a reader wants the calls";
+  }
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+
+  {
+    const RingReader reader;
+    psx_bios_hle_configure(0, 1);
+    start_program();
+    EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "read all along";
+  }
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr);
+
+  psx_bios_image.deliver_event_ret = 0x80001234u;
+  psx_bios_hle_configure(1, 1);
+  start_program();
+  EXPECT_EQ(g_psx_bios_hle_hook, bios_hle_dispatch) << "kernel calls keep it";
+  psx_bios_hle_configure(0, 0);
+  const RingReader reader;
+  EXPECT_EQ(g_psx_bios_hle_hook, nullptr) << "no tier: a reader alone does not install it";
+}
+
+// Only calls made while a reader is attached are kept, however many
+// readers come and go; the tiers work the same either way.
+TEST_F(BiosHleTest, TheRingKeepsOnlyCallsMadeWhileAReaderIsAttached) {
+  psx_bios_hle_configure(0, 1);
+  auto call = [&](u32 fn) {
+    cpu.gpr[9] = fn;
+    EXPECT_EQ(bios_hle_dispatch(&cpu, 0xA0u), 0);
+  };
+  const u64 first = psx_hle_ring_seq();
+  call(0x11);
+  EXPECT_EQ(psx_hle_ring_seq(), first) << "no reader";
+  {
+    const RingReader outer;
+    call(0x12);
+    {
+      const RingReader inner;
+      call(0x13);
+    }
+    call(0x14);
+    EXPECT_EQ(bios_hle_dispatch(&cpu, 0x30000u), 1) << "the shell skip";
+  }
+  call(0x15);
+  psx_hle_ring_detach(); // one too many changes nothing
+  call(0x16);
+  ASSERT_EQ(psx_hle_ring_seq(), first + 4);
+  const u32 fns[] = {0x12, 0x13, 0x14};
+  for (u32 i = 0; i < 3; ++i) EXPECT_EQ(psx_hle_ring_entry(first + i)->function, fns[i]);
+  EXPECT_EQ(psx_hle_ring_entry(first + 3)->outcome, 2u);
+  {
+    const RingReader again;
+    call(0x17);
+  }
+  EXPECT_EQ(psx_hle_ring_seq(), first + 5);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // hook, nested calls and the unwinding of abandoned calls.
 #include "core/hle/bios_hle.h"
 #include "core/dispatch/dispatch.h"
+#include "core/interp/code_integrity.h"
 #include "core/interp/fntrace.h"
 #include "core/cpu/icache.h"
 #include "core/diag/debug_state.h"
@@ -9,6 +10,7 @@
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"
 
+#include <cstring>
 #include <string>
 
 namespace core_test {
@@ -93,6 +95,63 @@ TEST_F(LoopTest, OnlyTheExactTrampolineWordsAreEmulated) {
   s_log.clear();
   psx_dispatch(&cpu, 0x800000A0u);
   EXPECT_EQ(s_log, "a") << "a patched trampoline takes the table path";
+}
+
+// However a change reaches the kernel body of row 0x548 ([0x540, 0x550),
+// also in ROM: jr ra; li v0, 1), the native row stops running, and runs
+// again once the bytes are back; meanwhile the RAM code runs.
+TEST_F(LoopTest, AKeptKernelVerdictEndsWhenTheBodyChangesAndComesBack) {
+  struct Route {
+    const char *name;
+    void (*put)(CPUState *cpu, u32 value);
+  };
+  static u8 *ram = memory_get_ram_ptr();
+  const Route routes[] = {
+      {"a store", [](CPUState *c, u32 v) { c->write_word(0x80000544u, v); }},
+      {"a transfer", [](CPUState *, u32 v) {
+         std::memcpy(ram + 0x544u, &v, 4);
+         dirty_ram_mark_executable_range(0x544u, 4);
+       }},
+      {"a restore", [](CPUState *, u32 v) {
+         std::memcpy(ram + 0x544u, &v, 4);
+         overlay_watch_invalidate_after_ram_restore();
+       }},
+      {"a boot", [](CPUState *, u32 v) {
+         std::memcpy(ram + 0x544u, &v, 4);
+         psx_kernel_bless_reset_for_boot();
+       }},
+  };
+  const u32 code[2] = {0x03E00008u, 0x24020001u};
+  std::memcpy(ram + 0x548u, code, sizeof code);
+  std::memcpy(memory_get_bios_rom_ptr() + kFixtureImage.kbless_rom_off + 0x48u, code, sizeof code);
+  // Twice each: the second call answers from what the first one kept.
+  auto expect_runs = [this](bool native, const char *what) {
+    for (int again = 0; again < 2; ++again) {
+      s_log.clear();
+      cpu.gpr[2] = 0;
+      cpu.gpr[31] = 0;
+      psx_dispatch(&cpu, 0x80000548u);
+      EXPECT_EQ(s_log, native ? "k" : "") << what;
+      EXPECT_EQ(cpu.gpr[2], native ? 0u : 1u) << what;
+    }
+  };
+  for (const Route &r : routes) {
+    expect_runs(true, r.name);
+    r.put(&cpu, 0xFFFFFFFFu);
+    expect_runs(false, r.name);
+    r.put(&cpu, 0u);
+    expect_runs(true, r.name);
+  }
+}
+
+TEST_F(LoopTest, NativeKernelRunsOnAKeptVerdictStillCountAsHits) {
+  PsxKernelBlessStats before{}, after{};
+  psx_kernel_bless_stats(&before);
+  for (int i = 0; i < 3; ++i) psx_dispatch(&cpu, 0x80000548u);
+  psx_kernel_bless_stats(&after);
+  EXPECT_EQ(s_log, "kkk");
+  EXPECT_EQ(after.hits - before.hits, 3u);
+  EXPECT_EQ(after.verifies - before.verifies, 1u) << "compared once";
 }
 
 // Game functions, run through the BIOS table's miss path.

@@ -96,6 +96,32 @@ TEST_F(DispatchLogCommands, HleDumpSinceOlderThanTheRingStartsAtTheOldestHeld) {
   EXPECT_TRUE(r["backend"].is_string());
 }
 
+// The server is the ring's reader: calls through the hook before it
+// listens and after it stopped are not kept, those made meanwhile are.
+TEST(HleRingReader, TheServerSeesTheCallsMadeWhileItListens) {
+  CPUState cpu{};
+  auto call = [&](u32 fn) {
+    cpu.gpr[9] = fn;
+    EXPECT_EQ(bios_hle_dispatch(&cpu, 0xC0u), 0);
+  };
+  const unsigned long long before = psx_hle_ring_seq();
+  call(0x21);
+  EXPECT_EQ(psx_hle_ring_seq(), before);
+  {
+    const psx_test::LiveServer server;
+    call(0x22);
+    call(0x23);
+    const auto r = server.ask(R"({"id":1,"cmd":"hle_dump","tail":10,"since":)" + std::to_string(before) + "}");
+    EXPECT_EQ(r["total"], before + 2);
+    ASSERT_EQ(r["entries"].size(), 2u);
+    EXPECT_EQ(r["entries"][0]["fn"], "0x22");
+    EXPECT_EQ(r["entries"][1]["fn"], "0x23");
+    EXPECT_EQ(r["entries"][1]["vec"], "0xC0");
+  }
+  call(0x24);
+  EXPECT_EQ(psx_hle_ring_seq(), before + 2);
+}
+
 TEST_F(DispatchLogCommands, BiosInfoAndTheEmptyDispatchLog) {
   const PsxBiosImage saved = psx_bios_image;
   psx_bios_image.image_wordsum = memory_get_bios_checksum() + 1;
