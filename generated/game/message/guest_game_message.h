@@ -3,7 +3,7 @@
 // the glyph rasteriser and the $w code read.
 #pragma once
 
-#include "generated/game/guest_game_services.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 
 // MessageWindow (func_800F882C sets it up), 3088 bytes.
 #define MW_STATE 4u          // s16
@@ -69,4 +69,4 @@
 // The C library's character classes by byte (bit 0x04: a digit).
 #define guest_char_class 0x8013B63Du
 // Buttons newly pressed this frame, per port: guest_pad_pressed
-// (guest_game_services.h).
+// (guest_game_frame_loop_services.h).

@@ -7,9 +7,9 @@
 // objects, guest_player_stock, guest_player_status).
 #pragma once
 
-#include "generated/game/guest_game_geometry.h"
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/geometry/guest_game_geometry.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 
 // Controller read: the library's receive buffers (port 0x00 first; bytes 2
 // and 3 the two button bytes, active low) and the button words per port.

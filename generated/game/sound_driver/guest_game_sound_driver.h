@@ -1,6 +1,6 @@
 // Guest data of the game's sound driver: the SPU pointer words, transfer and
 // tick state, the sequence playback globals and records, and the mixer and
-// voice-attribute records. The voice side's names are in guest_game_sound.h.
+// voice-attribute records. The voice side's names are in guest_game_sound_voices.h.
 #pragma once
 
 // SPU registers by byte offset from guest_spu_base (voice v's at 16 v).
@@ -29,7 +29,7 @@
 #define SPU_OFS_CURRENT_MAIN_VOLUME_RIGHT 0x1BAu
 
 // ---- SPU access, sound-memory transfers, start-up and the tick timer ----
-// The voice side names some of these words already (guest_game_sound.h):
+// The voice side names some of these words already (guest_game_sound_voices.h):
 // transfer_start is the transfer address (8-byte units), transfer_port_mode
 // the transfer method (0 DMA, else CPU writes), guest_sound_addr_shift and
 // guest_sound_addr_mask the conversion's shift and mask, transfer_idle the
@@ -93,7 +93,7 @@
 
 
 // ---- Sequence playback: sequencer globals, records and event routines ----
-// The busy flag is guest_sound_lock (guest_game_sound.h); the slot table is
+// The busy flag is guest_sound_lock (guest_game_sound_voices.h); the slot table is
 // guest_sequence_table, SEQREC_BYTES per record; the tick rate the tempo
 // conversion reads is guest_sound_tick_rate above.
 #define guest_open_slot_mask 0x801A9440u

@@ -10,8 +10,8 @@
 // in range; nothing here checks them.
 #pragma once
 
-#include "generated/game/guest_game_graphics.h" // guest_next_primitive: the dispatcher passes it as a3
-#include "generated/game/guest_game_players.h"  // guest_game_gp, guest_game_state
+#include "generated/game/graphics/guest_game_graphics.h" // guest_next_primitive: the dispatcher passes it as a3
+#include "generated/game/player_motion/guest_game_player_motion.h"  // guest_game_gp, guest_game_state
 
 // RendererTable (func_800E7CC4 writes word 0 of rows 0-7).
 #define guest_lit_renderer_table 0x801ACDC8u

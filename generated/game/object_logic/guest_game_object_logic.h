@@ -7,9 +7,9 @@
 // guest_sound_bank_map, the load marker and its flag guest_header_template
 // and guest_header_ready.
 #pragma once
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_loading.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/loading/guest_game_loading.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 
 // Entry list fields of a PlayerRecord (s16 each).
 #define PR_ENTRY_VALUE 2190u   // byte 0 of the listed entry's row, 0 for an empty list

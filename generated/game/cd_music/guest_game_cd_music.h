@@ -1,12 +1,12 @@
 // Guest data of the main program's disc and sound services: the file
 // loaders' words and FileRecord, the sound-effect tables and banks, the
 // music file tables and the words of the CD music controller and its
-// requests. Main-loop words (guest_variant_mode) are in guest_game_main.h,
+// requests. Main-loop words (guest_variant_mode) are in guest_game_frame_loop.h,
 // the player records and guest_load_address in the loading headers.
 #pragma once
 
-#include "generated/game/guest_game_loading.h"
-#include "generated/game/guest_game_main.h"
+#include "generated/game/loading/guest_game_loading.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
 // The loaders' bound on a step that keeps failing (forms of the kit that
 // only they use).
 #include "generated/kit/xl_load_retry.h"

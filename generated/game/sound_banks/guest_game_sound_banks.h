@@ -1,5 +1,5 @@
 // Guest data of the sound banks: the sound-memory block table's records
-// (the table globals are the sequencer's, in guest_game_sound.h).
+// (the table globals are the sequencer's, in guest_game_sound_voices.h).
 #pragma once
 
 // SoundMemoryEntry (func_8010377C), 8 bytes: the state bits in the address

@@ -3,16 +3,16 @@
 // and sprites, and the colour tables the palette animation cycles. Words
 // named earlier keep those names: the loading-screen flag
 // guest_loading_screen_flag and the first loading sprite
-// guest_loading_indicator (guest_game_cd_sound.h), the layout request
+// guest_loading_indicator (guest_game_cd_music.h), the layout request
 // guest_screen_mode_request, guest_split_layout and guest_variant_mode
-// (guest_game_main.h), guest_play_index and guest_sprite_set_address
+// (guest_game_frame_loop.h), guest_play_index and guest_sprite_set_address
 // (guest_game_stage_frame.h). The scratchpad record of the frame loop's
-// pack upload keeps the name guest_image_info (guest_game_services.h).
+// pack upload keeps the name guest_image_info (guest_game_frame_loop_services.h).
 #pragma once
 
-#include "generated/game/guest_game_cd_sound.h"
-#include "generated/game/guest_game_gpu.h"
-#include "generated/game/guest_game_sort2d.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
+#include "generated/game/gpu_driver/guest_game_gpu_driver.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 
 // ImagePack: a signed count, that many entry sizes, then the entries; each
 // entry starts (size & ~3) bytes after the one before.

@@ -2,14 +2,14 @@
 // round and match words, the zoom of the announcement sprites, the box list
 // with its two fade boxes and the play-time clock. Words named elsewhere
 // keep those names: the play state guest_flow_mode (gp+248,
-// guest_game_players.h), the round time guest_time_left (gp+312) and the
+// guest_game_player_motion.h), the round time guest_time_left (gp+312) and the
 // round-end flags guest_special_out_a/b (gp+268, gp+272, guest_game_hud.h),
 // the players guest_player(i) with PR_PLAY_STATE and their health
 // guest_player_status(i) + STATUS_HEALTH, the held buttons
-// guest_held_buttons(i); the main-loop words are in guest_game_main.h.
+// guest_held_buttons(i); the main-loop words are in guest_game_frame_loop.h.
 #pragma once
 
-#include "generated/game/guest_game_services.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 
 // func_800F9FA0: the state (s32; below 91 it indexes the 91-word table of
 // handler entries in game data) and the words its handlers keep.

@@ -1,7 +1,7 @@
 // Guest data of the main routine and its frame loop: the mode and phase
 // words, the screen-mode words and the two frame areas. Words named earlier
 // elsewhere keep those names: the applied screen mode is guest_second_view
-// (s16 0x8013BA48, guest_game_players.h), the depth shift guest_ot_shift
+// (s16 0x8013BA48, guest_game_player_motion.h), the depth shift guest_ot_shift
 // (0x8013BA84, guest_game_lit_renderers.h), the frame parity buffer_index
 // (u16 0x801ACC2C) and the frame counter guest_frame_counter
 // (guest_game_graphics.h), the current area guest_current_frame_area

@@ -1,12 +1,12 @@
 // Guest data of the round's rules and head-up display: the time limit, the
 // per-player icon, gauge and countdown words and the sprite arrays the 2D
 // overlay drawer sorts. Sprite fields are SPRITE_* (guest_game_sort2d.h),
-// per-player tables guest_player_status (guest_game_players.h).
+// per-player tables guest_player_status (guest_game_player_motion.h).
 #pragma once
 
 // func_800F25B0: the time left (s32, -1 no limit), the warning threshold
 // (s32), the blink counter (u16), the beep phase (s16 0-30), the game-flow
-// mode word guest_flow_mode (guest_game_players.h; the countdown runs while
+// mode word guest_flow_mode (guest_game_player_motion.h; the countdown runs while
 // it is 0), the frame sub-counter (s16)
 // and the digit cells of the game image (s16 column, s16 row per digit).
 #define guest_time_left 0x8013B8F4u
@@ -69,6 +69,6 @@
 #define guest_horizon_polygons 0x8013BE70u
 #define HORIZON_POLY_BYTES 24u
 #define guest_pointer_window 0x8013B904u
-// The newly pressed buttons per port: guest_pad_pressed (guest_game_services.h).
+// The newly pressed buttons per port: guest_pad_pressed (guest_game_frame_loop_services.h).
 // func_800F3FF4: player 1's value of 50 to 99 (s16), set when its countdown starts.
 #define guest_countdown_random 0x8013B900u

@@ -3,17 +3,17 @@
 // words and the stage set-up words. Words named earlier elsewhere keep
 // those names: the phase guest_game_phase, the skip word
 // guest_update_skip_flag and the turn count guest_main_loop_count
-// (guest_game_main.h); the applied screen mode guest_second_view, the game
+// (guest_game_frame_loop.h); the applied screen mode guest_second_view, the game
 // state, the player count, the players' records and the position bounds
-// guest_area_* (guest_game_players.h); the view centre guest_cull_x_limit /
+// guest_area_* (guest_game_player_motion.h); the view centre guest_cull_x_limit /
 // guest_cull_y_limit, the drawn object guest_draw_object_index and the depth
 // shift guest_ot_shift (guest_game_lit_renderers.h); the round time
 // guest_time_left, the play state guest_flow_mode, the round-end flags
 // guest_special_out_a / _b and the per-player tables (guest_game_hud.h).
 #pragma once
 
-#include "generated/game/guest_game_flow.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 
 // The update's own words.
 #define guest_sprite_set_address 0x8013BCC0u // destination of the stage sprite set
@@ -26,7 +26,7 @@
 
 // PlayerStatusRecord (guest_player_status, four s16 per player, the first
 // the health), the 20-byte world objects with their count and visibility
-// words and the four rotating objects are in guest_game_players.h. Here: a
+// words and the four rotating objects are in guest_game_player_motion.h. Here: a
 // world object's partner field and its 100-byte model record.
 #define WO_PARTNER 2u // s16 index delta of the object a hidden kind 1 shows
 #define guest_world_object_models 0x8017EA88u
@@ -53,8 +53,8 @@
 
 // Player record fields of the passes and the set-up (offsets). Named
 // elsewhere: +0x568 the hiding flags PR_BLOCK_B, +0x214 .. +0x21C the
-// start place PR_BODY_T, +0x5EE PR_STRONG_WAIT (guest_game_players.h) and
-// +0x8A6 the model-drawer word PR_ACTIVE_ENTRY (guest_game_objects.h).
+// start place PR_BODY_T, +0x5EE PR_STRONG_WAIT (guest_game_player_motion.h) and
+// +0x8A6 the model-drawer word PR_ACTIVE_ENTRY (guest_game_object_logic.h).
 #define PR_SORT_HANDLES 124u        // eight first-view SortHandles
 #define PR_SORT_HANDLES_SECOND 316u // eight second-view SortHandles
 #define PR_MODEL_BITS 2224u         // bit 0 with PR_ACTIVE_ENTRY: the model drawer
@@ -63,8 +63,8 @@
 #define PLAYER_DOWN_STATE 90
 
 // The halt button check's words (the pressed buttons are
-// guest_pad_pressed, guest_game_services.h; the flow, zoom and wait words
-// guest_game_flow.h).
+// guest_pad_pressed, guest_game_frame_loop_services.h; the flow, zoom and wait words
+// guest_game_match_flow.h).
 #define HURRY_BUTTON 0x40u
 
 // Stage music and sound.

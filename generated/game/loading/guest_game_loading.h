@@ -4,7 +4,7 @@
 #pragma once
 
 // The player records, the game state and gp are the object logic's names.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 
 // File-table set-up (func_800F6FDC): count and name words come with the
 // executable; sector and size words are filled once, one per file index.

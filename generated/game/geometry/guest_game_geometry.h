@@ -77,7 +77,7 @@
 // guest_object_hit_state(w) is 1.
 // The world objects' count and visibility words (kinds below 6 take part
 // while nonzero): guest_world_object_count, guest_world_object_visible
-// (guest_game_players.h).
+// (guest_game_player_motion.h).
 #define guest_collision_quad_counts (guest_stage_block + 10u) // s16 x count
 #define guest_collision_quad_lists 0x8013BDF8u    // u32 x count: the group's CollisionQuad array
 

@@ -3,7 +3,7 @@
 // movie words the selector sets.
 #pragma once
 
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 
 // MovieDecodeState (func_800F98B8 sets it up), one record of 56 bytes.
 #define guest_movie_state 0x801848C8u
