@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // What translated code calls out of line: the test switches, the steps and
 // accesses of a block that is not on its record, the rare ways out of one
 // that is, and the slow halves of its edges. Defined in xl_calls.cpp.

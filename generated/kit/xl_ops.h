@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // Guest instructions as translated code performs them: register writes,
 // the line fetches, the timed loads, the stores and the rare ways off the
 // record. Addresses are base + offset in 32-bit arithmetic, as the guest

@@ -1,3 +1,4 @@
+// Private to generated/game/lit_renderers.
 // Guest data of the game's own lit polygon renderers: the rows of the 3D
 // library's renderer table they take over, their records and packets, and
 // the screen and depth globals they read.

@@ -1,3 +1,4 @@
+// Private to generated/game/message.
 // Guest data of the message window: the MessageWindow record with its
 // background, map and cell layouts, the glyph cache in VRAM and the tables
 // the glyph rasteriser and the $w code read.

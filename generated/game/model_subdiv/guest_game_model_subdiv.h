@@ -1,3 +1,4 @@
+// Private to generated/game/model_subdiv.
 // Guest data of the second model drawing dispatcher (func_8011F11C) and the
 // renderers it reaches. The records it reads keep the first dispatcher's
 // names: ModelDrawRecord is MODINST_*, ModelObject MODENTRY_*,

@@ -1,3 +1,4 @@
+// Private to generated/game/movie.
 // Guest data of the movie player: the decode state shared by the playback
 // loop, the slice callback and the frame source, the stream ring and the
 // movie words the selector sets.

@@ -1,3 +1,4 @@
+// Private to generated/game/object_logic.
 // Guest data of the players' entry lists, their object slots and the stage
 // sounds. The list fields the player records already name are used by those
 // names: PR_SOURCE_INDEX is the list's cursor, PR_SOURCE_LIST its slots,

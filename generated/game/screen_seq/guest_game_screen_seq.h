@@ -1,3 +1,4 @@
+// Private to generated/game/screen_seq.
 // Guest data of the sprite placement and the zoom sequence of SpriteList
 // entries 22-33: the list is guest_game_screen_lists.h's, the zoom words are
 // the flow's (guest_game_match_flow.h). The record's fields are SPRITE_*

@@ -1,3 +1,4 @@
+// Private to generated/game/sound_banks.
 // Guest data of the sound banks: the sound-memory block table's records
 // (the table globals are the sequencer's, in guest_game_sound_voices.h).
 #pragma once

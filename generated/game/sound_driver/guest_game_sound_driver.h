@@ -1,3 +1,4 @@
+// Private to generated/game/sound_driver.
 // Guest data of the game's sound driver: the SPU pointer words, transfer and
 // tick state, the sequence playback globals and records, and the mixer and
 // voice-attribute records. The voice side's names are in guest_game_sound_voices.h.
