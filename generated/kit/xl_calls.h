@@ -4,7 +4,7 @@
 // that is, and the slow halves of its edges. Defined in xl_calls.cpp.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 #define XL_INLINE static inline __attribute__((always_inline))
 

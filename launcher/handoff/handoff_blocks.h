@@ -9,7 +9,7 @@
 
 #include "config/user_settings.h"
 #include "frontend/bios_check.h"
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/startup/startup_state.h"
 
 namespace handoff {

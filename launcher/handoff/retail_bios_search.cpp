@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "launcher/handoff/handoff_blocks.h"
 
 #ifndef PSX_RETAIL_BIOS_CRC32

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 
 struct LauncherModel;
 

@@ -3,7 +3,7 @@
 // front doors.
 #pragma once
 
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 
 PSX_EXTERN_C_BEGIN
 

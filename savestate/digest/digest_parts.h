@@ -2,7 +2,7 @@
 // CRC helpers the digest files share and the SIO part split.
 #pragma once
 
-#include "savestate/digest/netplay_digest.h"
+#include "savestate/digest/digest.h"
 
 PSX_EXTERN_C_BEGIN
 

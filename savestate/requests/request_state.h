@@ -2,7 +2,7 @@
 // the request entry points and the poll.
 #pragma once
 
-#include "savestate/requests/savestate_requests.h"
+#include "savestate/requests/requests.h"
 
 PSX_EXTERN_C_BEGIN
 

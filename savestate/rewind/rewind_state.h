@@ -2,7 +2,7 @@
 #pragma once
 
 #include "savestate/rewind/rewind.h"
-#include "savestate/ring/snap_ring.h"
+#include "savestate/ring/ring.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 
 #include "gpu/gl/gl_backend.h"
 #include "gpu/null/null_backend.h"
-#include "gpu/vk/vk_backend.h"
+#include "gpu/vk/vk.h"
 #include "platform/psx_verbose.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include <stddef.h>
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/model/model.h"
+#include "launcher/window/window.h"
 
 enum { kPsxPadRows = 24, kGyroOutputMax = 1536 };
 

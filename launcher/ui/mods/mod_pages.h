@@ -2,8 +2,8 @@
 // The two pages of the Mods view and the install button they share.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // "Install <extension>": the picker, then the provider's install.
 void draw_mod_install_button(LauncherModel *m);

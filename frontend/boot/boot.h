@@ -1,8 +1,8 @@
 // Services of other subsystems that the machine boot and shutdown call.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
-#include "mods/runtime/mod_runtime.h"
+#include "core/cpu/cpu.h"
+#include "mods/runtime/runtime.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"
 

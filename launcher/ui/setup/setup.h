@@ -2,8 +2,8 @@
 // and generate steps. Drawn after the page while set-up is asked for.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // Draws the wizard; returns true when a job started this frame, so that the
 // progress modal takes over at once.

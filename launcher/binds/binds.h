@@ -7,7 +7,7 @@
 #include <stddef.h>
 
 #include "launcher/binds/ini_kv_write.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp_decode.h"
 

@@ -4,7 +4,7 @@
 
 #include <stddef.h>
 
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -2,8 +2,8 @@
 // and the host gave the service's callbacks.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // Whether the Netplay view is offered at all.
 bool netplay_view_offered(const LauncherModel *m);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "mods/package/mod_package.h"
+#include "mods/package/package.h"
 
 namespace VantrelixV4 {
 

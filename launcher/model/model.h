@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 #include "launcher/model/system_profile.h"
 
 #ifdef __cplusplus

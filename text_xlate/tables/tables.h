@@ -2,7 +2,7 @@
 // the loading of the whole folder into the tables.
 #pragma once
 
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/state/state.h"
 
 #include <string>
 #include <utility>

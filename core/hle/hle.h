@@ -3,7 +3,7 @@
 // behind one dispatch hook, and the ring of BIOS-table calls it saw.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

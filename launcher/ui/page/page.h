@@ -1,8 +1,8 @@
 // The bodies of the launcher's views, drawn inside the page's body child.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // Set by the Dashboard just before a panel draws: the game panel fills its
 // column's height, the save panel the height that remains.

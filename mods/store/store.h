@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "mods/package/mod_package.h"
+#include "mods/package/package.h"
 
 namespace VantrelixV4 {
 
@@ -34,7 +34,7 @@ struct ModSelection {
 using ModPackageVersions = std::map<std::string, ModPackage>;
 using ModPackageMap = std::map<std::string, ModPackageVersions>;
 
-struct ModResolution; // mods/resolve/mod_resolution.h
+struct ModResolution; // mods/resolve/resolve.h
 
 // Not safe for concurrent use. Every fallible operation returns false and
 // puts its message into `error` when that is not null.

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "frontend/launcher/launcher_netplay_records.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 struct NetplayState {
   char lobby_url[256];

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "mods/package/mod_package.h"
-#include "mods/store/mod_store.h"
+#include "mods/package/package.h"
+#include "mods/store/store.h"
 
 namespace VantrelixV4 {
 

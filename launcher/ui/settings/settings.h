@@ -2,7 +2,7 @@
 // and which hotkeys a console shows.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 // Simple consoles without the window-size switch or any of the PlayStation's
 // display rows get the compact display block.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"
 

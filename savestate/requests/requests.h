@@ -1,10 +1,10 @@
 // Save and load requests: the front end stages them and the interrupt
 // check's safe-point poll carries them out, between translated blocks. A
 // load replaces the whole machine and resumes the scheduler at the loaded
-// pc. Slots are as in savestate_slots.h; results are 1 when staged.
+// pc. Slots are as in savestate/slots/slots.h; results are 1 when staged.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,9 +2,9 @@
 // context while the launcher is on screen, and the page it draws.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
+#include "launcher/window/window.h"
 
 // Shared with the drawing code for one run of the loop: the theme, and the
 // gamepads polled this frame.

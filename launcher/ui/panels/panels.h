@@ -1,8 +1,8 @@
 // The panels the views are built from, and which of them apply to a model.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 struct LauncherPanel {
   const char *id;

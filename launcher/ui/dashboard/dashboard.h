@@ -2,8 +2,8 @@
 // box art's height, the pad picture and modes, and the input-source list.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/model/model.h"
+#include "launcher/window/window.h"
 
 enum LauncherVerdictIcon { kVerdictIconNone, kVerdictIconOk, kVerdictIconWarn, kVerdictIconBad };
 enum LauncherVerdictTone { kToneDim, kToneOk, kToneWarn, kToneFail };

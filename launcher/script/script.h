@@ -2,8 +2,8 @@
 // one command per frame.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/model/model.h"
+#include "launcher/window/window.h"
 
 void launcher_debug_init();
 bool launcher_debug_active();

@@ -4,7 +4,7 @@
 // on the emulation thread; results are 1 for success and 0 for failure.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

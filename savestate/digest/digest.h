@@ -6,7 +6,7 @@
 // values. Emulation thread only: scratch buffers are shared.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 
