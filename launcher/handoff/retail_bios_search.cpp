@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/checksum/checksum.h"
-#include "launcher/handoff/handoff_blocks.h"
+#include "launcher/handoff/handoff.h"
 
 #ifndef PSX_RETAIL_BIOS_CRC32
 #define PSX_RETAIL_BIOS_CRC32 0u

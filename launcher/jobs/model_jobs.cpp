@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "launcher/jobs/prep_job.h"
+#include "launcher/jobs/jobs.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"

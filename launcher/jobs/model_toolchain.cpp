@@ -1,4 +1,4 @@
-#include "launcher/jobs/prep_job.h"
+#include "launcher/jobs/jobs.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"

@@ -1,3 +1,4 @@
+// Private to savestate/container.
 // Inside the container: section ids, the checked section walk, the check at
 // the end and the VRAM mirror, shared by the writer, the reader and the
 // front doors.

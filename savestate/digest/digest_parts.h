@@ -1,3 +1,4 @@
+// Private to savestate/digest.
 // Inside the digests: growable scratch buffers for serialised sections, the
 // CRC helpers the digest files share and the SIO part split.
 #pragma once

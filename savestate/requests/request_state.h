@@ -1,3 +1,4 @@
+// Private to savestate/requests.
 // Inside the requests: what is staged and how the last ones ended, shared by
 // the request entry points and the poll.
 #pragma once

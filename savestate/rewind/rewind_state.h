@@ -1,3 +1,4 @@
+// Private to savestate/rewind.
 // Inside rewind: the state its files share, all on the emulation thread.
 #pragma once
 

@@ -18,7 +18,7 @@
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_receivers.h"
 #include "frontend/startup/startup_steps.h"
-#include "launcher/handoff/handoff_blocks.h"
+#include "launcher/handoff/handoff.h"
 #include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/page/page_rules.h"

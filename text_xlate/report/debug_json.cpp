@@ -1,6 +1,6 @@
 #include "text_xlate/text_xlate.h"
 
-#include "text_xlate/report/xlate_report.h"
+#include "text_xlate/report/report.h"
 #include "text_xlate/state/state.h"
 #include "text_xlate/tables/tables.h"
 #include "text_xlate/vram/vram.h"

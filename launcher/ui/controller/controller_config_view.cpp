@@ -9,7 +9,7 @@
 
 #include "launcher/binds/binds.h"
 #include "launcher/ui/panels/accessory_panels.h"
-#include "launcher/ui/controller/controller_rules.h"
+#include "launcher/ui/controller/controller.h"
 #include "launcher/ui/controller/controller_sections.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/ui.h"

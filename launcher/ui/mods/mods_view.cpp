@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/ui/mods/mod_pages.h"
+#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panel_helpers.h"

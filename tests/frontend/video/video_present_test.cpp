@@ -12,7 +12,7 @@
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
-#include "gpu/null/null_backend.h"
+#include "gpu/null/null.h"
 #include "gpu/renderer.h"
 
 namespace {

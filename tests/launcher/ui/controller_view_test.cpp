@@ -10,7 +10,7 @@
 #include "launcher/binds/binds.h"
 #include "launcher/theme/theme.h"
 #include "launcher/ui/capture_routing.h"
-#include "launcher/ui/controller/controller_rules.h"
+#include "launcher/ui/controller/controller.h"
 #include "launcher/ui/ui.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/source_list.h"

@@ -1,4 +1,3 @@
-// Private to launcher/ui/mods.
 // The two pages of the Mods view and the install button they share.
 #pragma once
 

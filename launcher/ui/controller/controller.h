@@ -1,4 +1,3 @@
-// Private to launcher/ui/controller.
 // What the Controller view draws by: the PS1 pad's button names, the
 // capture prompt and the motion-sensor reading.
 #pragma once

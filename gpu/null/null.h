@@ -1,4 +1,3 @@
-// Private to gpu/null.
 // A back end that draws nothing: every required operation does nothing (or
 // answers 0, scale 1). Optional slots it fills: none, so it presents nothing
 // either. Tests put it in force with gr_use_table to run GPU code without a

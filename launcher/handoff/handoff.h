@@ -1,4 +1,3 @@
-// Private to launcher/handoff.
 // The host side of the launcher run: the saved-settings record, the
 // settings block and host record handed to the launcher, and what a "play"
 // brings back.

@@ -1,4 +1,3 @@
-// Private to launcher/jobs.
 // The one set-up job record the main thread and the worker share.
 #pragma once
 

@@ -1,4 +1,3 @@
-// Private to launcher/runtime_ui.
 // A small in-game settings menu a host can open over the running game:
 // sections of items driven by seven input codes, drawn into an ARGB frame
 // buffer or through Dear ImGui. Every value lives with the host and is read

@@ -1,4 +1,3 @@
-// Private to text_xlate/report.
 // Helpers of the translation report (text_xlate_debug_json).
 #pragma once
 

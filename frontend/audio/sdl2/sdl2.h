@@ -1,4 +1,3 @@
-// Private to frontend/audio/sdl2.
 // The SDL2 audio back end: the default playback device, fed by a callback on
 // SDL's audio thread or by queued frames. One device per process.
 #pragma once
