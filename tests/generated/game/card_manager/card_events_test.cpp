@@ -57,6 +57,22 @@ TEST_F(CardEventsTest, CloseClosesTheEightHandlesInsideTheCallersSection) {
   }
 }
 
+TEST_F(CardEventsTest, TheLibraryStartSetsUpAndStartsTheDriverThenTheKernelsCardFiles) {
+  std::vector<std::string> order;
+  const auto note = [&order](const char *name) {
+    return [&order, name](CPUState &, const psx_test::StubCall &) { order.push_back(name); };
+  };
+  stub(0x80127EDCu, 0x11, psx_test::kCallerSaved, note("set up"));
+  stub(0x80127F48u, 0x22, psx_test::kCallerSaved, note("start"));
+  stub(kKernelFilesStart, 0x70, psx_test::kCallerSaved, note("files"));
+  in_all_modes([&](RunMode mode) {
+    order.clear();
+    EXPECT_EQ(call(0x801278BCu, {7}), 0x70u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(order, (std::vector<std::string>{"set up", "start", "files"}));
+    EXPECT_EQ(stub_calls(0x80127EDCu).at(0).gpr[4], 7u) << "the caller's flag reaches the driver";
+  });
+}
+
 TEST_F(CardEventsTest, EachHandlerSetsOnlyItsFlag) {
   for (u32 n = 0; n < 8; ++n) {
     SCOPED_TRACE(n);

@@ -49,7 +49,7 @@ class CdCommandWriteTest : public CdLibraryTest {
 };
 
 TEST_F(CdCommandWriteTest, MissingParametersFailBeforeAnyWrite) {
-  const std::pair<s32, u32> levels[] = {{0, 0}, {1, 1}, {2, 2}}; // level, prints
+  const std::pair<s32, u32> levels[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}}; // level, prints
   for (const auto &[level, prints] : levels) {
     SCOPED_TRACE(level);
     put_word(guest_cd_message_level, (u32)level);
@@ -192,6 +192,30 @@ TEST_F(CdCommandWriteTest, InsideAHandlerThePollTakesTheResponse) {
     expected.push_back(cd_read(kIndexPort, 0));
     expected.push_back(cd_write(kIndexPort, 0, 3));
     EXPECT_EQ(ScriptedPorts::log(), expected);
+  });
+}
+
+TEST_F(CdCommandWriteTest, InsideAHandlerThePollCallsTheReadyThenTheSyncCallback) {
+  constexpr u32 kOrder = 0x800F0010u;
+  in_interrupt(1);
+  vblank_counter(kStart, 1);
+  // One event with both sides, then nothing.
+  stub(kService, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &) {
+    const bool first = m.read_byte(guest_cd_sync_status) == 0;
+    if (first) {
+      m.write_byte(guest_cd_sync_status, 2);
+      m.write_byte(guest_cd_ready_status, 1);
+    }
+    m.gpr[2] = first ? 6u : 0u;
+  });
+  stub_callbacks(kOrder);
+  put_word(guest_cd_ready_callback, kReadyCallback);
+  put_word(guest_cd_sync_callback, kSyncCallback);
+  put_word(kOrder, 0);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kWrite, {0x01, 0, 0, 0}), 0u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(kOrder), 0x12u) << "ready first, then sync";
+    expect_each_callback_once(1, 2);
   });
 }
 

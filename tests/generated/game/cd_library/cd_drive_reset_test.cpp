@@ -35,6 +35,8 @@ TEST_F(CdDriveResetTest, TheResetFlushesWhatIsPendingAndRestsTheStatuses) {
       {{0xE0}, 0},             // nothing pending: the enable register is never written
       {{0xE3, 0xE0}, 1},       // one report
       {{0xE5, 0xE1, 0xE0}, 2}, // one more arrives during the flush
+      {{0x18}, 0},             // only the low three bits are the pending type
+      {{0x04, 0xF8}, 1},
   };
   for (const auto &[flags, passes] : cases) {
     SCOPED_TRACE(passes);
@@ -73,17 +75,20 @@ struct InitCase {
   std::vector<u32> commands;
   bool waited;
   s32 v0;
+  std::vector<u32> flags = {0xE0}; // the interrupt flags the inline reset reads
 };
 
 TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
   const InitCase cases[] = {
       {"a ready drive", 0x02, 0, 2, {0x01, 0x0A, 0x0C}, true, 0},
       {"shell open: Getstat twice", 0x12, 0, 2, {0x01, 0x01, 0x0A, 0x0C}, true, 0},
+      {"every status bit but shell open: Getstat once", 0xEF, 0, 2, {0x01, 0x0A, 0x0C}, true, 0},
       {"Init fails", 0x02, 0x0A, 2, {0x01, 0x0A}, false, -1},
       {"Demute fails", 0x02, 0x0C, 2, {0x01, 0x0A, 0x0C}, false, -1},
       {"a failed Getstat is ignored", 0x02, 0x01, 2, {0x01, 0x0A, 0x0C}, true, 0},
       {"the completion ends in an error", 0x02, 0, 5, {0x01, 0x0A, 0x0C}, true, -1},
       {"the completion times out", 0x02, 0, -1, {0x01, 0x0A, 0x0C}, true, -1},
+      {"a report pending: flushed first", 0x02, 0, 2, {0x01, 0x0A, 0x0C}, true, 0, {0xE3, 0xE0}},
   };
   for (const InitCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,7 +100,7 @@ TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
     put_word(guest_cd_second_status_word, 0x98);
     put_byte(guest_cd_last_command, 0x1B);
     put_byte(guest_cd_setmode_parameter, 0x80);
-    ScriptedPorts::script(kFlagPort, 1, {0xE0});
+    ScriptedPorts::script(kFlagPort, 1, c.flags);
     stub(kPuts, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &) {
       m.write_word(kMarks, (u32)ScriptedPorts::log().size());
     });
@@ -144,7 +149,7 @@ TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
       EXPECT_EQ(word(guest_cd_second_status_word), 0u);
       EXPECT_EQ(byte(guest_cd_last_command), 0u);
       EXPECT_EQ(byte(guest_cd_setmode_parameter), 0u);
-      EXPECT_EQ(ScriptedPorts::log(), reset_accesses(0));
+      EXPECT_EQ(ScriptedPorts::log(), reset_accesses((u32)c.flags.size() - 1));
       EXPECT_EQ(byte(guest_cd_sync_status), 2u);
       const auto io = mmio_stores();
       ASSERT_FALSE(io.empty());

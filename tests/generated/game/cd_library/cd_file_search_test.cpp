@@ -306,6 +306,41 @@ TEST_F(CdPathDepthTest, AFailedPathTableReloadFailsTheSearchAndIsTriedAgain) {
   }
 }
 
+TEST_F(CdPathDepthTest, AtLevelTwoTheSearchNamesTheFileItLooksForAndFinds) {
+  put_word(guest_cd_message_level, 2);
+  const std::pair<const char *, u32> cases[] = {{"\\D1\\F;1", 0x800E26B8u}, {"\\D1\\G;1", kNoFile}};
+  for (const auto &[p, outcome] : cases) {
+    SCOPED_TRACE(p);
+    path(p);
+    each_mode([&](RunMode mode) {
+      call(kSearch, {kRecord, kPath});
+      const auto &c = stub_calls(kPrintf);
+      ASSERT_GE(c.size(), 2u) << psx_test::run_mode_name(mode);
+      const auto &looking = c[c.size() - 2], &last = c.back();
+      EXPECT_EQ(looking.gpr[4], 0x800E2698u);
+      EXPECT_EQ(last.gpr[4], outcome);
+      EXPECT_EQ(last.gpr[5], looking.gpr[5]) << "both name the component buffer";
+      EXPECT_EQ(text(looking.gpr[5]), std::string(p).substr(4));
+    });
+  }
+}
+
+TEST_F(CdPathDepthTest, ADescriptorWithAnotherIdentifierLoadsNoPathTable) {
+  disc_[16 * 2048 + 5] = '2';
+  put_word(guest_cd_cached_directory, 5);
+  for (const u32 level : {1u, 0u}) {
+    SCOPED_TRACE(level);
+    put_word(guest_cd_message_level, level);
+    put_word(kReads, 0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(kPathTableLoad), 0u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(messages(), level ? std::vector<u32>{0x800E2708u} : std::vector<u32>{});
+      EXPECT_EQ(reads(), std::vector<u32>{16}) << "the path table is not read";
+      EXPECT_EQ(word(guest_cd_cached_directory), 5u);
+    });
+  }
+}
+
 TEST_F(CdPathDepthTest, AnUnreadableDirectoryFailsInsteadOfAnsweringFromTheOldOne) {
   path("\\D1\\F;1");
   each_mode([&](RunMode mode) {
@@ -359,12 +394,20 @@ TEST_F(CdFileSearchTest, ThePathTableCacheHoldsWhatFitsAndStopsAtRecordsPastTheS
   std::vector<Bytes> many;
   for (u32 k = 0; k < 130; ++k) many.push_back(path_record(std::string(1, (char)('A' + k % 26)), 100 + k, 1));
   lay_out(18, many);
+  put_bytes(kPath, {0, 'L', 'A', 'S', 'T', 0, 'Z', 0});
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kPathTableLoad), 1u) << psx_test::run_mode_name(mode);
     EXPECT_EQ(word(path_entry(127)), 128u);
     EXPECT_EQ(word(path_entry(127) + PATHTABLE_SECTOR), 227u);
     EXPECT_EQ(word(guest_cd_sector_buffer + 4), 0x00010000u) << "no marker behind a full cache";
     EXPECT_EQ(word(guest_cd_cached_directory), 0u);
+    // The lookup reaches entry 128 and no further, even where the bytes
+    // behind the cache would read as a matching entry.
+    put_bytes(path_entry(127) + PATHTABLE_NAME, {'L', 'A', 'S', 'T', 0});
+    EXPECT_EQ(call(kLookup, {1, kPath + 1}), 128u);
+    put_word(path_entry(128) + PATHTABLE_PARENT, 7);
+    put_bytes(path_entry(128) + PATHTABLE_NAME, {'Z', 0});
+    EXPECT_EQ(call(kLookup, {7, kPath + 6}), 0xFFFFFFFFu);
   });
   // A 40-byte identifier keeps 31 bytes; a record that starts in the sector
   // but runs past it ends the table.
@@ -423,6 +466,97 @@ TEST_F(CdFileSearchTest, TheDirectoryCacheHoldsSixtyFourRecordsWithFixedFirstNam
     EXPECT_EQ(bytes(dir_entry(3), 3), bcd_position(401));
     EXPECT_EQ(byte(dir_entry(4) + CDFILE_NAME), 0u) << "the marker";
     EXPECT_EQ(word(guest_cd_cached_directory), 2u);
+  });
+}
+
+
+// A root and one directory whose parent field has bits above its low byte,
+// and a root holding one file past its two fixed records.
+class CdListingTest : public CdFileSearchTest {
+ protected:
+  void SetUp() override {
+    CdFileSearchTest::SetUp();
+    blank_disc();
+    Bytes sub = path_record("SUB", 21, 0x81);
+    sub[7] = 0x01;
+    lay_out(18, {path_record(std::string(1, '\0'), 20, 1), sub});
+    lay_out(20, {dir_record(std::string(1, '\0'), 20, 2048), dir_record("\1", 20, 2048),
+                 dir_record("A.BIN;1", 300, 0x80000010u)});
+  }
+};
+
+TEST_F(CdListingTest, FromLevelTwoTheLoadsListWhatTheyCache) {
+  stub_stack_words(kPrintf, 2);
+  const u32 table = 0x800E275Cu, table_row = 0x800E277Cu, table_count = 0x800E2790u, dir = 0x800E27D4u,
+            dir_row = 0x800E27F8u, dir_count = 0x800E2814u;
+  put_bytes(kPath, {'S', 'U', 'B', 0});
+  for (const s32 level : {2, 1, 0, -1}) {
+    SCOPED_TRACE(level);
+    put_word(guest_cd_message_level, (u32)level);
+    each_mode([&](RunMode mode) {
+      ASSERT_EQ(call(kPathTableLoad), 1u) << psx_test::run_mode_name(mode);
+      ASSERT_EQ(call(kDirectoryLoad, {1}), 1u);
+      EXPECT_EQ(word(path_entry(1) + PATHTABLE_PARENT), 0x81u) << "the parent's low byte, unsigned";
+      EXPECT_EQ(call(kLookup, {0x81, kPath}), 2u);
+      EXPECT_EQ(call(kLookup, {0x181, kPath}), 0xFFFFFFFFu);
+      if (level < 2) {
+        EXPECT_TRUE(messages().empty());
+        return;
+      }
+      const std::vector<u32> listed = {table, table_row, table_row, table_count,
+                                       dir,   dir_row,   dir_row,   dir_row,     dir_count};
+      ASSERT_EQ(messages(), listed);
+      const auto &c = stub_calls(kPrintf);
+      const auto args = [&](size_t k) {
+        return std::vector<u32>{c[k].gpr[5], c[k].gpr[6], c[k].gpr[7], c[k].stack[0]};
+      };
+      // Sector, number, parent and the name's address for each path-table row.
+      EXPECT_EQ(args(1), (std::vector<u32>{20, 1, 1, path_entry(0) + PATHTABLE_NAME}));
+      EXPECT_EQ(args(2), (std::vector<u32>{21, 2, 0x81, path_entry(1) + PATHTABLE_NAME}));
+      EXPECT_EQ(c[3].gpr[5], 2u);
+      // The position's three bytes, the size and the name's address for each file row.
+      EXPECT_EQ(args(7), (std::vector<u32>{0x00, 0x06, 0x00, 0x80000010u}));
+      EXPECT_EQ(c[7].stack[1], dir_entry(2) + CDFILE_NAME);
+      EXPECT_EQ(c[8].gpr[5], 3u);
+    });
+  }
+  // A negative level keeps the failures quiet too.
+  put_word(guest_cd_message_level, 0xFFFFFFFFu);
+  each_mode([&](RunMode) {
+    ASSERT_EQ(call(kPathTableLoad), 1u);
+    cpu.write_word(kFailing, 20);
+    EXPECT_EQ(call(kDirectoryLoad, {1}), 0xFFFFFFFFu);
+    cpu.write_word(kFailing, 16);
+    EXPECT_EQ(call(kPathTableLoad), 0u);
+    EXPECT_TRUE(messages().empty());
+  });
+}
+
+TEST_F(CdListingTest, LongRecordsAreSteppedOverAndTheSectorsEndStopsTheLoad) {
+  // Records of 200 and 178 bytes (room for system use) end exactly at the
+  // sector's end, with a record-like byte just behind the buffer.
+  std::vector<Bytes> records = {dir_record(std::string(1, '\0'), 20, 2048), dir_record("\1", 20, 2048)};
+  const auto padded = [](Bytes r, u8 length) {
+    r.resize(length, 0x55);
+    r[0] = length;
+    return r;
+  };
+  records.push_back(padded(dir_record("BIG;1", 500, 9), 200));
+  for (u32 k = 0; k < 10; ++k) records.push_back(padded(dir_record("F" + std::to_string(k) + ";1", 600 + k, k), 178));
+  ASSERT_EQ(lay_out(20, records), 2048u);
+  const Bytes behind = dir_record("EXTRA;1", 700, 1);
+  put_bytes(guest_cd_sector_buffer + 2048, behind);
+  put_byte(dir_entry(3) + 3, 0xEE);
+  each_mode([&](RunMode mode) {
+    ASSERT_EQ(call(kPathTableLoad), 1u) << psx_test::run_mode_name(mode);
+    ASSERT_EQ(call(kDirectoryLoad, {1}), 1u);
+    EXPECT_EQ(text(dir_entry(2) + CDFILE_NAME), "BIG;1");
+    EXPECT_EQ(bytes(dir_entry(2), 3), bcd_position(500));
+    EXPECT_EQ(text(dir_entry(3) + CDFILE_NAME), "F0;1");
+    EXPECT_EQ(byte(dir_entry(3) + 3), 0xEEu) << "the position's fourth byte is left";
+    EXPECT_EQ(text(dir_entry(12) + CDFILE_NAME), "F9;1");
+    EXPECT_EQ(word(dir_entry(12) + CDFILE_SIZE), 9u);
+    EXPECT_EQ(byte(dir_entry(13) + CDFILE_NAME), 0u) << "the marker, nothing read past the sector";
   });
 }
 

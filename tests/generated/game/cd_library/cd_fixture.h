@@ -9,6 +9,7 @@
 #include "tests/support/scripted_ports.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace cd_test {
@@ -106,6 +107,26 @@ class CdLibraryTest : public psx_test::GuestHarness {
   }
   // func_80106450: the in-interrupt flag.
   void in_interrupt(u16 flag) { stub(kInInterrupt, flag); }
+
+  // The ready and sync callbacks as stubs; each call notes its mark (ready
+  // 1, sync 2) in the guest word `order`, one hex digit a call.
+  static constexpr u32 kReadyCallback = 0x80105000u, kSyncCallback = 0x80105100u;
+  void stub_callbacks(u32 order) {
+    for (const auto &[address, mark] : {std::pair{kReadyCallback, 1u}, std::pair{kSyncCallback, 2u}})
+      stub(address, 0, psx_test::kCallerSaved, [order, mark = mark](CPUState &m, const psx_test::StubCall &) {
+        m.write_word(order, m.read_word(order) * 16 + mark);
+      });
+  }
+  // Each callback called once, with its status byte and its result record.
+  void expect_each_callback_once(u32 ready_status, u32 sync_status) {
+    const u32 expected[][3] = {{kReadyCallback, ready_status, guest_cd_ready_result},
+                               {kSyncCallback, sync_status, guest_cd_sync_result}};
+    for (const auto &e : expected) {
+      ASSERT_EQ(stub_calls(e[0]).size(), 1u) << std::hex << e[0];
+      EXPECT_EQ(stub_calls(e[0])[0].gpr[4], e[1]);
+      EXPECT_EQ(stub_calls(e[0])[0].gpr[5], e[2]);
+    }
+  }
 
   // Each mode starts from rewound scripts.
   void each_mode(const std::function<void(RunMode)> &body) {

@@ -9,7 +9,6 @@ namespace {
 constexpr u32 kListing = 0x80107C18u, kHandler = 0x80108D44u, kInstallHandler = 0x801087B8u,
               kSetter = 0x80108D38u, kService = 0x801076BCu, kServiceTable = 0x801062FCu,
               kInstall = 0x8010632Cu;
-constexpr u32 kReadyCallback = 0x80105000u, kSyncCallback = 0x80105100u;
 constexpr u32 kMasks = 0x800F0040u; // the masks the service stub returns, one a word, 0 ending
 constexpr u32 kCount = 0x800F0030u, kOrder = 0x800F0034u;
 
@@ -30,13 +29,7 @@ class CdInterruptHandlerTest : public CdLibraryTest {
         m.write_byte(kIndexPort, 3);
       }
     });
-    const auto note = [](u32 mark) {
-      return [mark](CPUState &m, const psx_test::StubCall &) {
-        m.write_word(kOrder, m.read_word(kOrder) * 16 + mark);
-      };
-    };
-    stub(kReadyCallback, 0, psx_test::kCallerSaved, note(1));
-    stub(kSyncCallback, 0, psx_test::kCallerSaved, note(2));
+    stub_callbacks(kOrder);
     ScriptedPorts::script(kIndexPort, 0, {0x19}); // index 1 when the interrupt came
   }
   void masks(const std::vector<u32> &m, u32 ready, u32 sync) {

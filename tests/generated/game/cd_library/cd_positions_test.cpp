@@ -25,6 +25,12 @@ TEST_F(CdPositionTest, SectorNumbersBecomeBcdPositions) {
       {0, {0x00, 0x02, 0x00}},      {-150, {0x00, 0x00, 0x00}},   {16, {0x00, 0x02, 0x16}},
       {449849, {0x99, 0x59, 0x74}}, {449850, {0xA0, 0x00, 0x00}}, {-151, {0x00, 0x00, 0xFF}},
       {4349, {0x00, 0x59, 0x74}}, {4350, {0x01, 0x00, 0x00}},   {74, {0x00, 0x02, 0x74}},
+      // Below -150 each division truncates toward zero: -1 min, 0 s, -1 sector;
+      // 0 min, -11 s, -25 sectors (each BCD byte keeps its low eight bits).
+      {-4651, {0xFF, 0x00, 0xFF}}, {-1000, {0x00, 0xEF, 0xDB}},
+      // The largest sum, and the one that wraps to the most negative:
+      // 477218 min 35 s 22, and -477218 min -35 s -23.
+      {0x7FFFFF69, {0x98, 0x35, 0x22}}, {0x7FFFFF6A, {0x68, 0xCB, 0xDD}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.sector);

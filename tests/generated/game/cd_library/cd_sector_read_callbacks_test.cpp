@@ -156,6 +156,18 @@ TEST_F(CdSectorCallbackTest, AsynchronousReadsCountInTheDmaCompletion) {
   });
 }
 
+TEST_F(CdSectorCallbackTest, AnAsynchronousReadPastTheBlankLimitEndsAtTheReportAndGivesTheDmaCallbackBack) {
+  put_word(guest_cd_read_flags, 1);
+  each_mode([&](RunMode mode) {
+    ASSERT_EQ(call(kStartRead, {3, kDest, 0x80}), 1u) << psx_test::run_mode_name(mode);
+    put_word(kVblankWord, state(CDREAD_STARTED) + 1201);
+    sector((s32)kFirst, 0x3000u);
+    EXPECT_EQ(state(CDREAD_REMAINING), 0xFFFFFFFFu);
+    expect_ended_with(5, kResult);
+    EXPECT_EQ(word(kDmaCallback), kCallerDma);
+  });
+}
+
 TEST_F(CdSectorCallbackTest, TheBlankLimitEndsAnInstalledReadAndTheNextReadSavesTheCallerCallback) {
   each_mode([&](RunMode mode) {
     ASSERT_EQ(call(kStartRead, {3, kDest, 0x80}), 1u) << psx_test::run_mode_name(mode);

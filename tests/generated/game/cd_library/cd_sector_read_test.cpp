@@ -90,7 +90,9 @@ TEST_F(CdSectorReadTest, ARetrySendsPauseSetlocAndSetmodeAndAFailedCommandLeaves
 
 TEST_F(CdSectorReadTest, AnOpenShellFailsEachAttemptAndRenewsTheStartTime) {
   put_byte(guest_cd_status_word, 0x12);
-  for (u32 now : {kStartBlank + 64 * 3, kStartBlank + 64 * 3 + 5}) {
+  // The message comes at a count whose low six bits are clear, and only then.
+  const u32 blank64 = (kStartBlank | 63u) + 1;
+  for (u32 now : {blank64, blank64 + 5}) {
     SCOPED_TRACE(now);
     fresh();
     vblank_counter(now, 0);
@@ -100,8 +102,8 @@ TEST_F(CdSectorReadTest, AnOpenShellFailsEachAttemptAndRenewsTheStartTime) {
       EXPECT_EQ(state(CDREAD_STARTED), now);
       const std::vector<std::pair<u32, u32>> getstat = {{0x01 | kNoWait, kNoParameter}};
       EXPECT_EQ(commands(), getstat);
-      EXPECT_EQ(stub_calls(kPuts).size(), (now & 63u) == 0 ? 1u : 0u);
-      if (!stub_calls(kPuts).empty()) EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kShellOpenText);
+      ASSERT_EQ(stub_calls(kPuts).size(), now == blank64 ? 1u : 0u);
+      if (now == blank64) EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kShellOpenText);
     });
   }
 }

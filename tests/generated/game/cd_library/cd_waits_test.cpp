@@ -9,7 +9,7 @@ namespace {
 
 constexpr u32 kCompletionWait = 0x80107C18u, kDataWait = 0x80107E98u, kReset = 0x801085F4u,
               kService = 0x801076BCu;
-constexpr u32 kReadyCallback = 0x80105000u, kSyncCallback = 0x80105100u, kBuffer = 0x80010000u;
+constexpr u32 kBuffer = 0x80010000u;
 constexpr u32 kStart = 5000;
 constexpr u32 kCallOrder = 0x800F0010u; // the callbacks' stubs note their order here
 
@@ -170,6 +170,23 @@ TEST_F(CdWaitTest, TimeOutByBlanksOrByPasses) {
   }
 }
 
+// The deadline is compared signed: armed within 960 blanks of the largest
+// count it is already below the next count, so the first pass times out.
+TEST_F(CdWaitTest, ADeadlinePastTheLargestCountTimesOutAtOnce) {
+  for (const u32 wait : {kCompletionWait, kDataWait}) {
+    SCOPED_TRACE(wait);
+    vblank_counter(0x7FFFFD00u, 1);
+    statuses(3, 0, 0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(wait, {0, kBuffer}), (u32)-1) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_DEADLINE), 0x800000C0u);
+      EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), 0u);
+      EXPECT_EQ(word(kVblankReads), 2u);
+      EXPECT_EQ(stub_calls(kReset).size(), 1u);
+    });
+  }
+}
+
 TEST_F(CdWaitTest, TheTimeOutNamesTheStatuses) {
   vblank_counter(kStart, 2000);
   statuses(3, 1, 0);
@@ -193,13 +210,7 @@ TEST_F(CdWaitTest, InsideAHandlerThePollServicesTheDrive) {
       m.write_byte(guest_cd_ready_status, 5);
     }
   });
-  const auto note = [](u32 mark) {
-    return [mark](CPUState &m, const psx_test::StubCall &) {
-      m.write_word(kCallOrder, m.read_word(kCallOrder) * 16 + mark);
-    };
-  };
-  stub(kReadyCallback, 0, psx_test::kCallerSaved, note(1));
-  stub(kSyncCallback, 0, psx_test::kCallerSaved, note(2));
+  stub_callbacks(kCallOrder);
   put_word(guest_cd_ready_callback, kReadyCallback);
   put_word(guest_cd_sync_callback, kSyncCallback);
   ScriptedPorts::script(kIndexPort, 0, {0x1A}); // index 2 selected when the poll starts
@@ -212,12 +223,7 @@ TEST_F(CdWaitTest, InsideAHandlerThePollServicesTheDrive) {
       EXPECT_EQ(call(wait, {1, kBuffer}), 5u) << psx_test::run_mode_name(mode);
       EXPECT_EQ(word(kCallOrder), 0x12u) << "ready first, then sync";
       EXPECT_EQ(stub_calls(kService).size(), 2u);
-      ASSERT_EQ(stub_calls(kReadyCallback).size(), 1u);
-      EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[4], 5u);
-      EXPECT_EQ(stub_calls(kReadyCallback)[0].gpr[5], guest_cd_ready_result);
-      ASSERT_EQ(stub_calls(kSyncCallback).size(), 1u);
-      EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[4], 5u);
-      EXPECT_EQ(stub_calls(kSyncCallback)[0].gpr[5], guest_cd_sync_result);
+      expect_each_callback_once(5, 5);
       EXPECT_EQ(ScriptedPorts::log(), (std::vector<PortIo>{cd_read(kIndexPort, 0), cd_write(kIndexPort, 0, 2)}));
     });
   }

@@ -58,6 +58,11 @@ class StreamReaderTest : public StreamTest {
     put_word(guest_stream_source_index, 0);
   }
   u32 outcome() { return word(guest_stream_reader_outcome); }
+  // Write index, frame start, expected sector and current frame.
+  std::vector<u32> progress() {
+    return {word(guest_stream_write_index), word(guest_stream_frame_start), half(guest_stream_expected_sector),
+            word(guest_stream_current_frame)};
+  }
   // Runs the reader once per sector and gives the outcomes.
   std::vector<u32> read(u32 times) {
     std::vector<u32> out;
@@ -309,6 +314,90 @@ TEST_F(StreamReaderTest, TheStartFrameWaitFreesOtherFramesSilently) {
       EXPECT_EQ(word(guest_stream_write_index), w);
       EXPECT_EQ(word(guest_stream_source_index), 2u);
       EXPECT_EQ(word(header(0) + STREAM_HDR_FRAME), w == 1 ? 5u : 4u);
+    });
+  }
+}
+
+TEST_F(StreamReaderTest, OnlyTheStartBitMarksTheChannelBusy) {
+  source({{}});
+  put_word(guest_stream_transfer_mode, 1);
+  put_word(guest_stream_overrun, 0);
+  ScriptedPorts::script(kOtherChcr, 0, {0xFEFFFFFFu});
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(read(1), std::vector<u32>{10}) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(guest_stream_overrun), 0u);
+  });
+}
+
+TEST_F(StreamReaderTest, TheHeaderIsExaminedOnlyOnceTheChannelIsIdle) {
+  source({{STREAM_SECTOR_MARK, 0, 0, 1, 7}});
+  ScriptedPorts::script(kChcr3, 0, {0x01000000u, 0x01000000u, 0x00FFFFFFu});
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(read(1), std::vector<u32>{10}) << psx_test::run_mode_name(mode);
+    EXPECT_GE(ScriptedPorts::accesses('r', kChcr3).size(), 3u) << "busy twice, then idle";
+  });
+}
+
+TEST_F(StreamReaderTest, OnlyACompletionFlagOfOneHoldsTheReaderBack) {
+  source({{STREAM_SECTOR_MARK, 0, 0, 1, 7}});
+  put_word(guest_stream_completion_pending, 2);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(read(1), std::vector<u32>{10}) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(state(0), STREAM_SLOT_COMPLETE);
+    EXPECT_EQ(word(guest_stream_completion_pending), 0u);
+  });
+}
+
+TEST_F(StreamReaderTest, ASectorCountOfZeroIsStoredButNeverEndsTheFrame) {
+  source({{STREAM_SECTOR_MARK, 0, 0, 0, 5}, {STREAM_SECTOR_MARK, 0, 1, 0, 5}});
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(read(2), (std::vector<u32>{10, 10})) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(state(0), STREAM_SLOT_STORED);
+    EXPECT_EQ(state(1), STREAM_SLOT_STORED);
+    EXPECT_EQ(word(guest_stream_completion_pending), 0u);
+    EXPECT_EQ(progress(), (std::vector<u32>{2, 0, 2, 5}));
+  });
+}
+
+TEST_F(StreamReaderTest, AnExpectedSectorFromHalfTheRangeUpMatchesNothing) {
+  source({{STREAM_SECTOR_MARK, 0, 0x8000, 1, 3}, {STREAM_SECTOR_MARK, 0, 0, 1, 3}});
+  put_half(guest_stream_expected_sector, 0x8000);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(read(1), std::vector<u32>{6}) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(half(guest_stream_expected_sector), 0u);
+    EXPECT_EQ(state(0), 0u);
+    EXPECT_EQ(read(1), std::vector<u32>{10});
+    EXPECT_EQ(state(0), STREAM_SLOT_COMPLETE);
+  });
+}
+
+// Frame numbers count by the header's low half, unsigned; the start frame is
+// compared with it as a whole word.
+TEST_F(StreamReaderTest, FrameNumbersAreTheirLowHalfUnsigned) {
+  struct Case {
+    const char *name;
+    u32 start, end;
+    std::vector<u32> codes;
+    u32 waiting;
+  };
+  const Case cases[] = {
+      {"end frame above it", 0, 0x9001, {10, 10}, 0},
+      {"end frame at it", 0, 0x9000, {7, 6}, 1},
+      {"start frame at it", 0x9000, 0, {10, 10}, 0},
+      {"start frame with the high bits", 0x19000, 0, {kUnchanged, kUnchanged}, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    source({{STREAM_SECTOR_MARK, 0, 0, 2, 0x19000}, {STREAM_SECTOR_MARK, 0, 1, 2, 0x19000}});
+    put_word(guest_stream_start_frame, c.start);
+    put_word(guest_stream_waiting, c.start ? 1 : 0);
+    put_word(guest_stream_end_frame, c.end);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(read(1), std::vector<u32>{c.codes[0]}) << psx_test::run_mode_name(mode);
+      if (c.codes[0] == 10) EXPECT_EQ(word(guest_stream_current_frame), 0x9000u);
+      EXPECT_EQ(read(1), std::vector<u32>{c.codes[1]});
+      EXPECT_EQ(word(guest_stream_waiting), c.waiting);
+      EXPECT_EQ(word(guest_stream_write_index), c.codes[1] == 10 ? 2u : 0u);
     });
   }
 }

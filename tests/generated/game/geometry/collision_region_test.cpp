@@ -95,6 +95,8 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
       {"centre 1000 away in x, 5000 in z", 3, {{1, 1, 0, 1050, 5050, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"centre within 1000 in z only", 3, {{1, 1, 0, -5050, -950, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"centre 1001 away on both axes", 3, {{1, 1, 0, -951, 1051, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
+      // The quad's differences wrap to (50, 30); the centre's do not.
+      {"centre 65536 away on both axes", 3, {{1, 1, 0, 50, 30, {here}}}, 65536 + 50, 0, 65536 + 30, -1, 0, kUntouched, -1},
       {"kind 8 never", 3, {{8, 1, 1, 50, 50, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
       {"kind 7 without its enable word", 3, {{7, 0, 0, 30000, 30000, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"kind 5 disabled", 3, {{5, 0, 1, 50, 50, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
@@ -146,6 +148,20 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
       EXPECT_EQ((s32)cpu.read_word(guest_contact_object), c.group);
     });
   }
+}
+
+TEST_F(CollisionRegionTest, ANegativeQuadCountSkipsTheGroup) {
+  put_groups({{6, 0, 0, 0, 0, {{0, 0}}}, {6, 0, 0, 0, 0, {{0, 0}}}});
+  cpu.write_half(guest_collision_quad_counts, 0xFFFFu);
+  cpu.write_half(guest_game_state, 3);
+  put_point(50, 0, 30);
+  cpu.write_word(kQuadIndex, kUntouched);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ((s32)call(kRegion, {kPoint, kFound, kQuadIndex}), 4096 * 30) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(cpu.read_word(kFound), 1u);
+    EXPECT_EQ(cpu.read_word(kQuadIndex), 0u);
+    EXPECT_EQ(cpu.read_word(guest_contact_object), 1u);
+  });
 }
 
 TEST_F(CollisionRegionTest, PushBackMovesAlongTheEdgeNormal) {

@@ -137,12 +137,78 @@ TEST_F(GpuQueueGuardTest, ACopyThatWouldRunPastTheEndOfRamStopsThere) {
   }
 }
 
+// The last entry of the ring takes the request and write comes round to 0;
+// the count of waiting entries is taken modulo 64.
+TEST_F(GpuQueueTest, AnAddIntoTheLastEntryWrapsTheRing) {
+  dma(kChcr2, kBusy);
+  put_word(guest_gpu_queue_write, 63);
+  put_word(guest_gpu_queue_read, 5);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kAdd, {kRoutine, kBlock, 8, 0x5EC0}), 59u) << run_mode_name(mode);
+    EXPECT_EQ(word(guest_gpu_queue_write), 0u);
+    EXPECT_EQ(word(guest_gpu_queue_read), 5u);
+    EXPECT_EQ(word(entry(63) + GPUQ_ROUTINE), kRoutine);
+    EXPECT_EQ(word(entry(63) + GPUQ_ARG), entry(63) + GPUQ_COPY);
+    EXPECT_EQ(word(entry(63) + GPUQ_ARG2), 0x5EC0u);
+    for (u32 i = 0; i < 2; ++i) EXPECT_EQ(word(entry(63) + GPUQ_COPY + 4 * i), 0xB10C0000u + i);
+    EXPECT_TRUE(stub_calls(kRoutine).empty());
+  });
+}
+
+// Asking with entries waiting hands over to the runner and answers the
+// count it found, even when the runner empties the ring (here across its
+// end: entries 63 and 0).
+TEST_F(GpuQueueTest, SyncAnswersTheCountBeforeTheRunnerRan) {
+  for (u32 i : {63u, 0u}) {
+    put_word(entry(i) + GPUQ_ROUTINE, kRoutine);
+    put_word(entry(i) + GPUQ_ARG, 0xA0 + i);
+    put_word(entry(i) + GPUQ_ARG2, 0xB0 + i);
+  }
+  put_word(guest_gpu_queue_write, 1);
+  put_word(guest_gpu_queue_read, 63);
+  dma(kChcr2, 0);
+  status(0x14000000u);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kSync, {1}), 2u) << run_mode_name(mode);
+    EXPECT_EQ(queued(), 0u);
+    EXPECT_EQ(word(guest_gpu_queue_read), 1u);
+    const auto &runs = stub_calls(kRoutine);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].gpr[4], 0xA0u + 63);
+    EXPECT_EQ(runs[1].gpr[4], 0xA0u);
+  });
+}
+
 TEST_F(GpuQueueTest, ByAddressPassesTheBlockItself) {
   dma(kChcr2, kBusy);
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kAddByAddress, {kRoutine, kBlock, 0x5EC0}), 1u) << run_mode_name(mode);
     EXPECT_EQ(word(entry(0) + GPUQ_ARG), kBlock);
     EXPECT_EQ(word(entry(0) + GPUQ_ARG2), 0x5EC0u);
+  });
+}
+
+// A full ring waits in the add until the runner frees an entry: here the
+// oldest one starts a DMA, which frees one place, and the request takes
+// the last entry behind the 62 still waiting.
+TEST_F(GpuQueueTest, AnAddToAFullRingWaitsForTheRunnerToFreeAnEntry) {
+  constexpr u32 kStartsDma = 0x80071100u;
+  stub(kStartsDma, 0, psx_test::kCallerSaved, [](CPUState &, const psx_test::StubCall &) { dma(kChcr2, kBusy); });
+  put_word(entry(0) + GPUQ_ROUTINE, kStartsDma);
+  put_word(entry(0) + GPUQ_ARG, 0xA0);
+  put_word(guest_gpu_queue_write, 63);
+  put_word(guest_gpu_queue_read, 0);
+  each_mode([&](RunMode mode) {
+    dma(kChcr2, 0);
+    EXPECT_EQ(call(kAdd, {kRoutine, kBlock, 8, 0x5EC0}), 63u) << run_mode_name(mode);
+    ASSERT_EQ(stub_calls(kStartsDma).size(), 1u);
+    EXPECT_EQ(stub_calls(kStartsDma)[0].gpr[4], 0xA0u);
+    EXPECT_TRUE(stub_calls(kRoutine).empty());
+    EXPECT_EQ(word(guest_gpu_queue_read), 1u);
+    EXPECT_EQ(word(guest_gpu_queue_write), 0u);
+    EXPECT_EQ(word(entry(63) + GPUQ_ROUTINE), kRoutine);
+    EXPECT_EQ(word(entry(63) + GPUQ_ARG), entry(63) + GPUQ_COPY);
+    EXPECT_TRUE(stub_calls(kPrint).empty()) << "no time-out";
   });
 }
 
@@ -267,12 +333,15 @@ TEST_F(GpuQueueTest, VersionCheck) {
 TEST_F(GpuQueueTest, TimeOutGuard) {
   struct Case {
     const char *what;
-    u32 count, polls, result, polls_after;
+    u32 start, count, polls, result, polls_after;
   };
-  const Case cases[] = {{"240 blanks on", 1240, 0, 0, 1},
-                        {"241 blanks on", 1241, 0, 0xFFFFFFFFu, 0},
-                        {"poll count at the limit", 1000, 0xF0000u, 0, 0xF0001u},
-                        {"poll count over it", 1000, 0xF0001u, 0xFFFFFFFFu, 0xF0002u}};
+  // The deadline is compared signed: one past the top of the signed range
+  // lies below every positive count.
+  const Case cases[] = {{"240 blanks on", 1000, 1240, 0, 0, 1},
+                        {"241 blanks on", 1000, 1241, 0, 0xFFFFFFFFu, 0},
+                        {"poll count at the limit", 1000, 1000, 0xF0000u, 0, 0xF0001u},
+                        {"poll count over it", 1000, 1000, 0xF0001u, 0xFFFFFFFFu, 0xF0002u},
+                        {"deadline wrapped negative", 0x7FFFFF80u, 0x7FFFFF81u, 0, 0xFFFFFFFFu, 0}};
   u32 fifth = 0;
   stub(kPrint, 0, psx_test::kCallerSaved,
        [&](CPUState &c, const psx_test::StubCall &in) { fifth = c.read_word(in.gpr[29] + 16); });
@@ -283,10 +352,10 @@ TEST_F(GpuQueueTest, TimeOutGuard) {
   for (const Case &k : cases) {
     put_word(guest_gpu_queue_write, 7);
     put_word(guest_gpu_queue_read, 3);
-    vblanks_ = {1000, k.count};
+    vblanks_ = {k.start, k.count};
     each_mode([&](RunMode mode) {
       call(kStart);
-      EXPECT_EQ(word(guest_gpu_timeout_deadline), 1240u);
+      EXPECT_EQ(word(guest_gpu_timeout_deadline), k.start + 240);
       put_word(guest_gpu_timeout_polls, k.polls);
       EXPECT_EQ(call(kCheck), k.result) << k.what << ' ' << run_mode_name(mode);
       EXPECT_EQ(word(guest_gpu_timeout_polls), k.polls_after) << k.what;

@@ -32,6 +32,7 @@ TEST_F(MarksGaugeTest, MarksCountdownSpriteAndCountdown) {
       {-1, 5, 5, 0, 172, 172, SPRITE_HIDDEN, 5}, {0, 4, 5, 1, 172, 172, 0, 3},
       {1, 0, 7, 1, 160, 172, 0, 0},              {2, 0, 0, 1, 160, 160, SPRITE_HIDDEN, 0},
       {3, 9, 9, 1, 160, 160, SPRITE_HIDDEN, 8},  {100, -4, 9, 0, 160, 160, 0, -4},
+      {0, 4, 5, -1, 172, 172, 0, 3}, // any nonzero run flag runs
   };
   for (u32 i = 0; i < 2; ++i)
     for (const Case &c : cases) {
@@ -78,6 +79,11 @@ TEST_F(MarksGaugeTest, GaugeValueFromHeldIconsAndTimer) {
       {1, 12, 10, 3, 0, 5, 500, 33, 0, 33, true},       // player 1 in game state 12
       {1, 12, 0, 3, 0, 5, 500, 33, 500, 33, false},     // no target: nothing at all
       {0, 0, 5, 1, -2, 7, 0, -100, 460, -72, true},        // 400 - (-7200 / 120)
+      {0, 0, 5, 1, 4, 7, 0, 0, 1577, 28, true},            // held -3 is below: 1600 - 2800 / 120
+      {0, 0, 10, 3, 0, 100, 0, -29, 723, -28, true},       // 700 - (-2800 / 120), toward zero
+      {0, 0, 10, 3, 0, -3, 0, 0, 727, -33, true},          // 100 / -3 = -33, then 700 - (-3300 / 120)
+      {0, 0, -4, 0, 10, 5, 0, 0, -1459, -50, true},        // a target of -4 is not 0: 6 x -250 - (-5000 / 120)
+      {0, 0, 10, 3, 0, 100, 0, 30000000, -21347, 30000001, true}, // 100 T wraps at 32 bits
   };
   for (const Case &c : cases) {
     const u32 i = c.player;

@@ -94,6 +94,7 @@ TEST_F(IconRowTest, CasesThatStartNoRemoval) {
       {0, 0, 4, {0, 0x1000, 0, 0, 0, 0, 4}},         // nothing shown
       {0, 5, 0, {0, 0x1000, 0, 0, 5, 5, 0}},         // nothing to remove
       {3, 0, 2, {4, 0x1000, 0, 3, 7, 0, 2}},         // no landed icon: mode, lift and shift only
+      {3, -1, 0, {4, 0x1000, 0, 3, 6, -2, -1}},      // a landed -1 is nonzero: all three lowered
       {5, 2, 2, {5, 0x1000, 7, 9, 7, 2, 2}},         // modes outside the table only lay out
       {0x7FFF, 2, 2, {0x7FFF, 0x1000, 7, 9, 7, 2, 2}},
       {-1, 2, 2, {-1, 0x1000, 7, 9, 7, 2, 2}},
@@ -121,6 +122,21 @@ TEST_F(IconRowTest, CasesThatStartNoRemoval) {
       }
     });
   }
+}
+
+TEST_F(IconRowTest, ANegativeLandedCountIsShownAsItIsAndStartsARemoval) {
+  put_shalf(guest_player_status(0) + STATUS_LANDED, -2);
+  put_shalf(guest_icons_to_remove(0), 1);
+  put_word(guest_icon_count(0), 7);
+  in_all_modes([&](RunMode mode) {
+    fresh();
+    call(kIconRow, {0});
+    const std::string m = psx_test::run_mode_name(mode);
+    EXPECT_TRUE(state(0) == (State{1, 0x2E000, 0, 0, -2, -2, 1})) << m << " shown " << state(0).shown;
+    ASSERT_EQ(stub_calls(kPlaySound).size(), 1u) << m;
+    EXPECT_EQ(arg(stub_calls(kPlaySound)[0], 0), 51u) << m;
+    EXPECT_EQ(half(icon(0, 0) + SPRITE_POS_X), 0x3C3Cu) << m;
+  });
 }
 
 TEST_F(IconRowTest, LayoutByPlayerViewAndAtMostTenIcons) {

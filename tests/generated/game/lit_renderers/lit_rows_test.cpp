@@ -199,12 +199,15 @@ constexpr LightCase kTranslucency[] = {
     {"state 12, object 6", 12, 6, 999, false},       {"state 12, object 13", 12, 13, 999, false},
     {"state 12, object 5", 12, 5, 999, true},        {"state 12, object 14", 12, 14, 999, true},
     {"state 11, object 6", 11, 6, 999, true},        {"state -12, object 6", -12, 6, 999, true},
+    // The range is signed and over the whole word.
+    {"state 12, object -1", 12, -1, 999, true},      {"state 12, object 0x10006", 12, 0x10006, 999, true},
 };
 
 TEST_F(LitRendererTest, NearPolygonsTurnTranslucentButForObjectsSixToThirteenInState12) {
   for (const Row &r : rows())
     for (const LightCase &c : kTranslucency)
       for (bool subdivided : {false, true}) {
+        if (r.row == 6 && c.object < 3) continue; // row 6 draws those unlit, without the rule
         SCOPED_TRACE(std::string(c.what) + (subdivided ? ", subdivided" : ", linked"));
         reset_tables();
         set_game(c.state, c.object);
@@ -287,6 +290,29 @@ TEST_F(LitRendererTest, TheFarthestDepthGoesToTheLastSlot) {
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(run(r, 1), kPrims + r.packet_bytes) << where(r, mode);
       EXPECT_EQ(word(entry_address(4095)), kPrims & 0xFFFFFFu) << where(r, mode);
+    });
+  }
+}
+
+// Every corner at SZ 3 (H 1 keeps them on screen): depth value 0, slot 0,
+// with both thresholds at 0 so the polygon is linked as it is.
+TEST_F(LitRendererTest, TheNearestDepthGoesToTheFirstSlot) {
+  for (const Row &r : rows()) {
+    reset_tables();
+    put_word(guest_subdivide_depth, 0);
+    put_word(guest_translucent_depth, 0);
+    gte_write_ctrl(&cpu, 26, 1);
+    for (u32 c = 0; c < 4; ++c) vertex((u16)c, (s16)(c & 1 ? 60 : 0), (s16)(c & 2 ? 60 : 0), 3);
+    Poly p = square(r, 1, (s16)kH);
+    for (u32 c = 0; c < 4; ++c) p.v[c] = (u16)c;
+    put(r, 0, p);
+    const Expect e = expect(r, p);
+    ASSERT_EQ(e.depth, 0u);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(r, 1), kPrims + r.packet_bytes) << where(r, mode);
+      EXPECT_EQ(word(entry_address(0)), kPrims & 0xFFFFFFu) << where(r, mode);
+      EXPECT_EQ(word(kPrims), r.tag_length << 24 | 0xFFFFFFu) << "the end marker moves into the tag";
+      EXPECT_EQ(packet_body(r, kPrims), body(r, e, r.code)) << where(r, mode);
     });
   }
 }

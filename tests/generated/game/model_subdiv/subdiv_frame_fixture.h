@@ -97,6 +97,12 @@ class SubdivFrame : public psx_test::GuestHarness, public ::testing::WithParamIn
   void transform(CPUState &m, const psx_test::StubCall &c) {
     const u32 i = (u32)facing_calls_++, sp = c.gpr[kSp];
     const Rec &x = recs_.at(i);
+    if (i == 1 && count_then_) { // the count's frame word, or fp where a3 brought it
+      if (r().count_arg)
+        m.write_word(sp + r().count_arg, count_then_);
+      else
+        m.gpr[30] = count_then_;
+    }
     m.gpr[2] = (u32)x.facing;
     const auto arg = [&](u32 off) { return m.read_word(sp + off); };
     const bool l = lit(r());
@@ -173,6 +179,7 @@ class SubdivFrame : public psx_test::GuestHarness, public ::testing::WithParamIn
   }
   std::vector<Rec> recs_;
   int facing_calls_ = 0;
+  u32 count_then_ = 0; // non-zero: the second transform lowers the count word to it
   std::vector<std::array<u32, 64>> chains_;
 };
 

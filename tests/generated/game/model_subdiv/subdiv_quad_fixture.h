@@ -102,6 +102,7 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
       const Seen &s = see(m, c, transforms_);
       const u32 i = (u32)transforms_.size() - 1;
       const Rec &x = recs_.at(i);
+      if (i == 1 && count_then_) m.write_word(c.gpr[kSp] + r().count_arg, count_then_);
       m.gpr[2] = (u32)x.facing;
       const bool three = three_corner_helper(r());
       m.write_word(s.stack[three ? 10 : 6], 0xF1A90000u | i);
@@ -239,6 +240,7 @@ class SubdivQuad : public psx_test::GuestHarness, public ::testing::WithParamInt
   }
 
   std::vector<Rec> recs_;
+  u32 count_then_ = 0; // non-zero: the second transform lowers the count word to it
   std::vector<Seen> transforms_, corner3_transforms_, depths_, lights_, corner3_lights_, chain_calls_;
   std::vector<std::array<u32, 64>> chains_;
   std::vector<std::array<u32, 3>> frame_state_; // packets, records done, record start

@@ -124,6 +124,17 @@ TEST_P(SubdivQuad, TheSlotIsTheShiftedDepthAboveTheOffsetUnbounded) {
   }
 }
 
+// The count is compared unsigned: 0x80000000 runs on past the first record
+// (the second record's transform lowers it to 3, which ends the run there:
+// three chained records; a signed count would stop after one).
+TEST_P(SubdivQuad, ACountWithTheTopBitSetIsLargeNotNegative) {
+  put_records({front(0), front(1), front(2)});
+  count_then_ = 3;
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(run(0x80000000u), kPackets + 3 * kPacketStep) << psx_test::run_mode_name(mode);
+  });
+}
+
 struct CodeCase {
   u8 code;
   u32 semi;

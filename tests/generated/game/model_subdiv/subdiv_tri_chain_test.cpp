@@ -1,7 +1,8 @@
 // The flat, flat-textured and gouraud triangle renderers with the real
 // helpers, transform, depth store and level chains on the GTE: one
 // front-facing triangle split once gives four quarters in the slot of its
-// average depth; one nearer than half the projection distance gives none.
+// average depth (twice: sixteen); one nearer than half the projection
+// distance gives none.
 #include "generated/game/guest_game.h"
 #include "generated/game/model_plain/guest_game_model_plain.h"
 #include "generated/game/subdivision/guest_game_subdivision.h"
@@ -118,35 +119,41 @@ class SubdivTriChain : public psx_test::GuestHarness {
   }
 };
 
-TEST_F(SubdivTriChain, AFrontFaceSplitOnceGivesFourQuartersInItsSlot) {
-  for (const Member &m : kMembers) {
-    SCOPED_TRACE(m.name);
-    put_record(m);
-    put_triangle(1200);
-    for (u32 e = 0; e < 0x400; ++e) put_word(kOt + 4 * e, 0x00FFFFFFu);
-    const u32 slot = kOt + ((otz() - 0x40) >> 2) * 4;
-    in_all_modes([&](RunMode mode) {
-      const char *name = psx_test::run_mode_name(mode);
-      EXPECT_EQ(run(m), kPackets + 4 * m.packet) << name;
-      EXPECT_EQ(word(kWork + SUBDIV_OT_ENTRY), slot) << name;
-      const psx_test::OtWalk walk = psx_test::ot_walk(slot);
-      EXPECT_TRUE(walk.ended) << name << walk.error;
-      const auto packets = psx_test::gpu_decode_ot(walk);
-      ASSERT_EQ(packets.size(), 4u) << name;
-      for (const psx_test::GpuPacket &g : packets) {
-        EXPECT_EQ(g.op, m.code) << name;
-        EXPECT_EQ(g.shaded, m.shaded) << name;
-        EXPECT_EQ(g.textured, m.textured) << name;
-        EXPECT_EQ(g.vertices.size(), 3u) << name;
-        ASSERT_FALSE(g.words.empty()) << name;
-        EXPECT_EQ(g.words[0] >> 24, m.code) << name << ": the first colour word carries the command";
-        if (m.textured) {
-          ASSERT_EQ(g.words.size(), 7u) << name;
-          EXPECT_EQ(g.words[2] >> 16, half(kRecords + 6)) << name << ": CLUT";
-          EXPECT_EQ(g.words[4] >> 16, half(kRecords + 10)) << name << ": page";
+// Level 1 splits once into quarters, level 2 each quarter again: a face on
+// the screen and past half the projection distance loses no piece.
+TEST_F(SubdivTriChain, AFrontFaceSplitToItsLevelGivesAllItsPiecesInItsSlot) {
+  for (const u32 level : {1u, 2u}) {
+    for (const Member &m : kMembers) {
+      SCOPED_TRACE(std::string(m.name) + " level " + std::to_string(level));
+      const u32 pieces = level == 1 ? 4 : 16;
+      put_word(kWork + SUBDIV_LEVEL_COUNT, level);
+      put_record(m);
+      put_triangle(1200);
+      for (u32 e = 0; e < 0x400; ++e) put_word(kOt + 4 * e, 0x00FFFFFFu);
+      const u32 slot = kOt + ((otz() - 0x40) >> 2) * 4;
+      in_all_modes([&](RunMode mode) {
+        const char *name = psx_test::run_mode_name(mode);
+        EXPECT_EQ(run(m), kPackets + pieces * m.packet) << name;
+        EXPECT_EQ(word(kWork + SUBDIV_OT_ENTRY), slot) << name;
+        const psx_test::OtWalk walk = psx_test::ot_walk(slot);
+        EXPECT_TRUE(walk.ended) << name << walk.error;
+        const auto packets = psx_test::gpu_decode_ot(walk);
+        ASSERT_EQ(packets.size(), pieces) << name;
+        for (const psx_test::GpuPacket &g : packets) {
+          EXPECT_EQ(g.op, m.code) << name;
+          EXPECT_EQ(g.shaded, m.shaded) << name;
+          EXPECT_EQ(g.textured, m.textured) << name;
+          EXPECT_EQ(g.vertices.size(), 3u) << name;
+          ASSERT_FALSE(g.words.empty()) << name;
+          EXPECT_EQ(g.words[0] >> 24, m.code) << name << ": the first colour word carries the command";
+          if (m.textured) {
+            ASSERT_EQ(g.words.size(), 7u) << name;
+            EXPECT_EQ(g.words[2] >> 16, half(kRecords + 6)) << name << ": CLUT";
+            EXPECT_EQ(g.words[4] >> 16, half(kRecords + 10)) << name << ": page";
+          }
         }
-      }
-    });
+      });
+    }
   }
 }
 

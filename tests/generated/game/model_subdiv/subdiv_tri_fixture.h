@@ -132,6 +132,7 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
     const Rec &x = recs_.at(i);
     const auto arg = [&](u32 off) { return s.stack[(off - 16) / 4]; };
     const u32 flag = 0xF1A90000u | i, depth = 0xAB000000u | i << 16 | x.depth;
+    if (i == 1 && count_then_) lower_count(m, c.gpr[kSp]);
     m.gpr[2] = (u32)x.facing;
     if (fn == kTransformOnly) {
       m.write_word(arg(28), flag);
@@ -186,6 +187,17 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
   }
   // The renderer's lowered sp during the call.
   u32 frame() const { return cpu.gpr[kSp] - r().frame; }
+  // Sets the count where the loop takes it from at its count step (sp the
+  // lowered one): the caller's stack argument, the packets-in-a2 textured
+  // member's frame copy of a3, or fp (the flat packets-in-a2 member).
+  void lower_count(CPUState &m, u32 sp) const {
+    if (!r().packets_in_a2)
+      m.write_word(sp + r().frame + 16, count_then_);
+    else if (r().entry_word)
+      m.write_word(sp + r().entry_word, count_then_);
+    else
+      m.gpr[30] = count_then_;
+  }
 
   // The work area's vertex words as record i left them.
   void expect_copies(const std::array<u32, 64> &w, u32 i, const std::string &m) {
@@ -198,6 +210,7 @@ class SubdivTri : public psx_test::GuestHarness, public ::testing::WithParamInte
 
   std::vector<Rec> recs_;
   u32 transforms_ = 0;
+  u32 count_then_ = 0; // non-zero: the second transform lowers the count to it
   std::map<u32, std::vector<Seen>> seen_;
 };
 

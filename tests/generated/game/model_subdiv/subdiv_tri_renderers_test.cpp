@@ -5,6 +5,8 @@
 // chain finds it.
 #include "tests/generated/game/model_subdiv/subdiv_tri_fixture.h"
 
+#include <set>
+
 namespace {
 
 using namespace subdiv_tri_test;
@@ -42,10 +44,21 @@ TEST_P(SubdivTri, NoRecordsWriteOnlyTheFrameAndTheLevelCorners) {
   put_records({front(0)});
   put_word(guest_semitransparency, 1);
   record_loads_and_gte();
+  record_stores();
   in_all_modes([&](RunMode mode) {
     const char *m = psx_test::run_mode_name(mode);
     EXPECT_EQ(run(0), kPackets) << m;
     EXPECT_TRUE(seen_.empty()) << m << ": nothing is called";
+    // The saved registers, the frame words set at entry and the level
+    // corners, and no other store.
+    std::set<u32> want = {kWork + 168, kWork + 172, kWork + 176, frame() + r().level_word};
+    for (u32 k = 0; k < 10; ++k) want.insert(frame() + r().frame - 40 + 4 * k);
+    for (u32 w : {r().normals_word, r().entry_word})
+      if (w) want.insert(frame() + w);
+    std::set<u32> stored;
+    for (const psx_test::Access &a : stores())
+      if (a.pc) stored.insert(a.address); // pc 0: the harness's stacked arguments
+    EXPECT_EQ(stored, want) << m;
     for (u32 k = 0; k < 3; ++k) EXPECT_EQ(word(kWork + 168 + 4 * k), entry(k)) << m;
     const u32 saved[10] = {16, 17, 18, 19, 20, 21, 22, 23, 30, 31};
     for (u32 k = 0; k < 10; ++k) EXPECT_EQ(word(frame() + r().frame - 40 + 4 * k), cpu.gpr[saved[k]]) << m << " saved " << k;
@@ -114,6 +127,17 @@ TEST_P(SubdivTri, TheSlotIsTheShiftedDepthAboveTheOffsetUnbounded) {
           << psx_test::run_mode_name(mode) << " depth " << s.depth << " shift " << s.shift;
     });
   }
+}
+
+// The count is compared unsigned: 0x80000000 runs on past the first record
+// (the second record's transform lowers it to 3, which ends the run there:
+// three chained records; a signed count would stop after one).
+TEST_P(SubdivTri, ACountWithTheTopBitSetIsLargeNotNegative) {
+  put_records({front(0), front(1), front(2)});
+  count_then_ = 3;
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(run(0x80000000u), kPackets + 3 * kPacketStep) << psx_test::run_mode_name(mode);
+  });
 }
 
 // Only the flag word's low byte is read; its bit 7 is lost in the byte.

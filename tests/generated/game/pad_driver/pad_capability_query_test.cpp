@@ -184,6 +184,20 @@ TEST_F(GamePadCapabilityQueryTest, CountsOfZeroAndTheSizeLimit) {
   }
 }
 
+TEST_F(GamePadCapabilityQueryTest, TheQueryPrepareQueuesNothingInOtherStates) {
+  for (const u32 state : {0u, 1u, 5u, 254u, 255u}) {
+    in_all_modes([&](RunMode mode) {
+      for (u32 i = 0; i < PADREC_BYTES; ++i) cpu.write_byte(kRec + i, (u8)(0xA5 ^ i));
+      cpu.write_byte(kRec + PADREC_CONFIG_STATE, (u8)state);
+      std::vector<u32> before;
+      for (u32 i = 0; i < PADREC_BYTES; ++i) before.push_back(byte(kRec + i));
+      call(kQueryPrepare, {kRec});
+      for (u32 i = 0; i < PADREC_BYTES; ++i)
+        EXPECT_EQ(byte(kRec + i), before[i]) << "state " << state << " byte " << i << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(GamePadCapabilityQueryTest, ARefusedStartRepeatsTheDetection) {
   struct Case {
     const char *what;

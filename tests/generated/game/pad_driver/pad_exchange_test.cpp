@@ -181,6 +181,39 @@ TEST_F(GamePadExchangeTest, MissingAcknowledgesEndTheExchangeWithTheirCodes) {
   });
 }
 
+// The acknowledge wait's own copy of the time-out check: 400 units of 8
+// system clocks on either counter clock, also across a restart at a target.
+TEST_F(GamePadExchangeTest, TheMissingAcknowledgeTimesOutAfterFourHundredUnitsOnAnyClock) {
+  struct Case {
+    const char *what;
+    u16 mode, target, count;
+  };
+  const Case cases[] = {
+      {"the system clock", 0x0000, 0, 0},
+      {"divided by 8, restarting at a target", 0x0208, 0x1000, 0x0F80},
+      {"the system clock, restarting at a target", 0x0008, 0x1000, 0x0F00},
+  };
+  port_.plug(0, nullptr);
+  for (const Case &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      fresh();
+      call(kStartTimeout, {145});
+      call(kFirstOrData, {kRec, (u32)-2});
+      call(kStartTimeout, {60});
+      call(kHandshake);
+      put_word(guest_pad_exchange_step, 2);
+      put_half(0x1F801124u, c.mode);
+      put_half(0x1F801128u, c.target);
+      put_half(0x1F801120u, c.count);
+      const u64 before = psx_get_cycle_count();
+      EXPECT_EQ((s32)call(kHeader, {kRec, 0x42}), -2) << c.what << " " << psx_test::run_mode_name(mode);
+      const u64 took = psx_get_cycle_count() - before;
+      EXPECT_GE(took, 400u * 8u) << c.what;
+      EXPECT_LT(took, 2u * 400u * 8u) << c.what;
+    });
+  }
+}
+
 TEST_F(GamePadExchangeTest, TheHandshakeWaitsForTheLineAndAcknowledgesTheRequest) {
   struct Case {
     u32 low_reads, v0;

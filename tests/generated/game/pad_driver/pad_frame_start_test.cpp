@@ -113,13 +113,23 @@ TEST_F(GamePadFrameStartTest, AStandingInterruptIsAcknowledgedAndItsLineCleared)
 
 TEST_F(GamePadFrameStartTest, AStuckInterruptRunsTheRecoveryAndNoExchange) {
   struct Case {
-    bool controller;
+    const char *what;
+    PadDevice device;
     std::vector<u32> sent;
   };
-  const Case cases[] = {{true, {0x01, 0x42, 0x01}}, {false, {0x01}}};
+  // The reply to 0x42 acknowledged at the n-th interrupt read (0: never).
+  const auto acknowledging_at = [](u32 n) {
+    return [n](u32 index, u8) -> PadReply { return index == 0 ? PadReply{0xFF, 1} : PadReply{0x41, n}; };
+  };
+  const Case cases[] = {
+      {"a controller", pad_controller(0x41, {0x12, 0x34}), {0x01, 0x42, 0x01}},
+      {"no controller", PadDevice{}, {0x01}},
+      {"0x42 acknowledged late", acknowledging_at(3), {0x01, 0x42, 0x01}},
+      {"0x42 never acknowledged: the 430-unit wait runs out", acknowledging_at(0), {0x01, 0x42}},
+  };
   record_loads_and_gte();
   for (const Case &c : cases) {
-    port_.plug(0, c.controller ? pad_controller(0x41, {0x12, 0x34}) : PadDevice{});
+    port_.plug(0, c.device);
     in_all_modes([&](RunMode run) {
       fresh(0);
       port_.interrupt_request(true, true);
@@ -129,7 +139,7 @@ TEST_F(GamePadFrameStartTest, AStuckInterruptRunsTheRecoveryAndNoExchange) {
       }
       put_half(record(0) + PADREC_RECEIVE_INDEX, 0x0305u);
       EXPECT_EQ(call(kFrameStart, {record(0)}), 0u) << psx_test::run_mode_name(run);
-      EXPECT_EQ(port_.sent(), c.sent) << "controller " << c.controller;
+      EXPECT_EQ(port_.sent(), c.sent) << c.what;
       for (u32 i = 0; i < PAD_AREA_BYTES; ++i) {
         EXPECT_EQ(byte(guest_pad_receive_areas + i), 0x80 + i);
         EXPECT_EQ(byte(guest_pad_send_logs + i), 0x40 + i);

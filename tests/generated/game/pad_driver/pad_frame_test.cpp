@@ -92,6 +92,37 @@ TEST_F(GamePadFrameTest, TheOtherPortsReplyIsHandedOnBetweenTheDataBytes) {
   });
 }
 
+// A pending count above 0 hands on sub-records of the other port first:
+// w - 1, then for 3 also the one before it and the record itself; 4 becomes 3.
+TEST_F(GamePadFrameTest, APendingCountHandsOnTheOtherPortsSubRecords) {
+  constexpr u32 kSubRecords = 0x80160000u;
+  const auto sub = [](u32 k) { return kSubRecords + PADREC_BYTES * k; };
+  struct Case {
+    s32 pending, after;
+    std::vector<u32> handed;
+  };
+  const Case cases[] = {
+      {2, 2, {sub(1)}},
+      {3, -1, {sub(2), sub(1), record(0)}},
+      {4, 3, {sub(3)}},
+      {7, 7, {sub(6)}},
+  };
+  port_.plug(1, pad_controller(0x41, {0x12, 0x34}));
+  for (const Case &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      put_word(guest_pad_pending_replies, (u32)c.pending);
+      put_word(record(0) + PADREC_SUB_RECORDS, kSubRecords);
+      port_.reset();
+      EXPECT_EQ(frame(1), std::vector<s32>{0}) << psx_test::run_mode_name(mode) << " pending " << c.pending;
+      std::vector<std::pair<u32, u32>> handed;
+      for (u32 r : c.handed) handed.push_back({r, 4u});
+      EXPECT_EQ(handed_, handed) << "pending " << c.pending;
+      EXPECT_EQ((s32)word(guest_pad_pending_replies), c.after) << "pending " << c.pending;
+      EXPECT_EQ(bytes(guest_pad_receive_areas + PAD_AREA_BYTES, 4), (std::vector<u32>{0x41, 0x5A, 0x12, 0x34}));
+    });
+  }
+}
+
 // An adapter's frame with the multi-port paths on: the multi-port phase
 // takes turns k = -1 to 3 and enables the outputs of sub-record k from
 // k = 0 on, each once, and the frame still sends N data bytes.

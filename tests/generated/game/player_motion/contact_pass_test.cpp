@@ -4,6 +4,8 @@
 // math, the double routines and the callees are stubs.
 #include "tests/generated/game/player_motion/player_fixture.h"
 
+#include <optional>
+
 namespace {
 
 using namespace player_test;
@@ -78,7 +80,7 @@ class ContactPassTest : public PlayerFixture {
     });
     // The loaded code may change the radius the pass reads again.
     stub(guest_loaded_clear, 0, psx_test::kCallerSaved, [this](CPUState &c, const StubCall &) {
-      if (cut_radius_) c.write_word(guest_contact_radius(0), 0);
+      if (cut_radius_) c.write_word(guest_contact_radius(0), (u32)*cut_radius_);
     });
     stub(kPair, 0);
     stub(kPlayRandomSound, 0);
@@ -111,7 +113,7 @@ class ContactPassTest : public PlayerFixture {
   }
   std::vector<Seen> seen_;
   bool copied_ = true;
-  bool cut_radius_ = false;
+  std::optional<s32> cut_radius_;
 };
 
 struct Player {
@@ -130,7 +132,7 @@ struct PassCase {
   std::vector<u32> reactions; // j of each stop's reaction
   s16 hold0 = 0, strong0 = 0;
   u32 exempt1 = 0;
-  bool cut_radius = false;
+  std::optional<s32> cut_radius; // what the loaded code leaves in player 0's radius
 };
 
 constexpr u32 kKept = kRadiusBefore + 1;
@@ -147,6 +149,8 @@ const PassCase kPassCases[] = {
      1, 100, {{0, 25, 0}, {0, 25, 0}}, {350, kKept}, {0, 1}, {}, {}},
     {"low types both in group 2: the flag and both calls",
      2, 100, {{0, 25, 0}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}, {1, 0, 1}}, {}},
+    {"low types in group 2 take the flag's radius even in state 1",
+     2, 100, {{0, 25, 1}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}}, {}},
     {"a flag raised by player 0 holds for player 1",
      2, 100, {{8, 25, 0}, {3, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}, {1, 0, 1}}, {}},
     {"group 2 needs both: -25 is group -2",
@@ -154,6 +158,9 @@ const PassCase kPassCases[] = {
     {"types 2 and 7 pair", 2, 100, {{2, 20, 0}, {7, 29, 0}}, {350, 350}, {0, 1, 1, 0}, {{0, 1, 1}, {1, 0, 1}}, {}},
     {"types 2 and 3 do not", 2, 100, {{2, 20, 0}, {3, 29, 0}}, {350, 350}, {}, {{0, 1, 0}, {1, 0, 0}}, {}},
     {"a stop of type 1 pushes", 2, 100, {{1, 21, 0}, {1, 0, 0}}, {350, 350}, {}, {{0, 1, 0}, {1, 0, 0}}, {}},
+    {"type -1 is above 2: radius 350 in state 1",
+     2, 100, {{0xFFFFFFFFu, 0, 1}, {0, 0, 0}}, {350, 350}, {}, {{0, 1, 0}}, {}},
+    {"a stop of type -1 is a high type's", 2, 100, {{0xFFFFFFFFu, 21, 0}, {0, 25, 0}}, {350, 350}, {1}, {{1, 0, 0}}, {1}},
     {"a stop of type 2 calls for a group-2 type 4",
      2, 100, {{2, 21, 0}, {4, 22, 0}}, {350, 350}, {1}, {{1, 0, 0}}, {1}},
     {"a stop of type 5 calls for a group-2 type 0",
@@ -164,7 +171,9 @@ const PassCase kPassCases[] = {
      2, 100, {{0, 0, 2}, {7, 24, 0}}, {350, 350}, {1}, {{0, 1, 0}}, {}},
     {"no approach call at 350", 2, 350, {{0, 0, 2}, {7, 24, 0}}, {350, 350}, {}, {}, {}},
     {"the radius is read again after the approach call",
-     2, 100, {{0, 0, 2}, {7, 24, 0}}, {0, 350}, {1}, {}, {}, 0, 0, 0, true},
+     2, 100, {{0, 0, 2}, {7, 24, 0}}, {0, 350}, {1}, {}, {}, 0, 0, 0, 0},
+    {"a radius of -1 read again is below every distance: the flag's calls are player 1's only",
+     2, 100, {{2, 25, 2}, {7, 24, 0}}, {0xFFFFFFFFu, 350}, {1, 1, 0}, {}, {}, 0, 0, 0, -1},
     {"a held-off player starts no outcome", 2, 100, {{0, 0, 0}, {0, 0, 0}}, {350, 350}, {}, {{1, 0, 0}}, {}, 5},
     {"a strong-contact player takes no part in pass 2",
      2, 100, {{0, 25, 0}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {}, {}, 0, 4},
@@ -282,6 +291,7 @@ TEST_F(ContactPassTest, TheStopHandsTheOtherAReaction) {
       {"-3 gives -4; held off: no sound", -3, -4, 37, 5, 0, 0, 3, true, 0},
       {"21845 gives 32767", 21845, 32767, 0, 5, 0, 0, 3, true, 122},
       {"no remaining value: no sound", 100, 150, 0, 0, 0, 0, 3, true, 0},
+      {"a negative remaining value is not 0: the sound", 100, 150, 0, -1, 0, 0, 3, true, 122},
       {"blocked: no reaction", 100, 0, 0, 5, 1, 0, 3, false, 0},
       {"blocked by the second counter", 100, 0, 0, 5, 0, 2, 3, false, 0},
   };

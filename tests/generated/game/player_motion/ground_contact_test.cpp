@@ -409,6 +409,9 @@ TEST_F(GroundContactTest, KeepsTheNormalWithoutATouchOrACrossProduct) {
       {"no touch, N zero points up", false, false, {0, 0, 0}, {0, -4096, 0}},
       {"a zero cross product keeps N", true, true, {5, -4090, -3}, {5, -4090, -3}},
       {"a zero cross product, N zero points up", true, true, {0, 0, 0}, {0, -4096, 0}},
+      {"no touch keeps an N of x alone", false, false, {5, 0, 0}, {5, 0, 0}},
+      {"no touch keeps an N of y alone", false, false, {0, 7, 0}, {0, 7, 0}},
+      {"no touch keeps an N of z alone", false, false, {0, 0, -3}, {0, 0, -3}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -427,6 +430,36 @@ TEST_F(GroundContactTest, KeepsTheNormalWithoutATouchOrACrossProduct) {
       for (u32 k = 0; k < 4; ++k) EXPECT_EQ(cpu.read_byte(pr(0, PR_PROBE_PRESSED(k))), c.touch ? 1u : 0u);
       // The body matrix is rebuilt from the kept normal all the same.
       EXPECT_EQ(shalf(pr(0, PR_BODY_M(1, 1))), (s16)-c.want[1]);
+    });
+  }
+}
+
+TEST_F(GroundContactTest, NormalisesACrossProductOfOneComponent) {
+  // Probe points (x, z from the table, y the height each is pressed to)
+  // whose (P3 - P0) x (P2 - P1) has a single non-zero component.
+  struct Case {
+    const char *what;
+    std::array<Vec, 4> points;
+    Vec want;
+  } cases[] = {
+      {"x alone", {{{0, 0, 0}, {0, 0, 100}, {0, 50, 0}, {0, 50, 100}}}, {-4096, 0, 0}},
+      {"y alone", {{{0, 0, 0}, {0, 0, 100}, {100, 0, 0}, {100, 0, 100}}}, {0, 4096, 0}},
+      {"z alone", {{{0, 0, 0}, {100, 0, 0}, {0, 50, 0}, {100, 50, 0}}}, {0, 0, 4096}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    neutral(0); // the body matrix the points turn by, not the last case's
+    for (u32 k = 0; k < 4; ++k) {
+      const u32 e = guest_probe_points + PROBE_TYPE_BYTES + SHORTVEC_BYTES * k;
+      put_shalf(e + SHORTVEC_X, c.points[k][0]);
+      put_shalf(e + SHORTVEC_Y, 0);
+      put_shalf(e + SHORTVEC_Z, c.points[k][2]);
+      ground_[0][k] = {-700 + c.points[k][1], false, true, {1, 1, 1}, 1, 1};
+    }
+    put_vec(pr(0, PR_GROUND_NORMAL), {7, -4000, 9});
+    run([&] {
+      EXPECT_EQ(vec(pr(0, PR_GROUND_NORMAL)), c.want);
+      EXPECT_EQ(stub_calls(kNormalise).size(), 2u);
     });
   }
 }
@@ -453,10 +486,13 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
   const Case cases[] = {
       {"level 15 is cut to 10", 1, 15, 2047, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {227, 0}, 9, 0, 0},
       {"side 2048 tilts the other way", 1, 15, 2048, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {-227, 0}, 9, 0, 0},
+      {"level 11 is cut to 10", 1, 11, 0, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {227, 0}, 9, 0, 0},
+      {"a negative level is not cut", 1, -20, 0, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {-455, 0}, -21, 0, 0},
       {"level 0 adds no tilt", 1, 0, 0, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {0}, 0, 0, 0},
       {"level 3 at half", 1, 3, 0, 0, 0, 0, 100, 1, 0, 0, 50, {0, 0}, {percent(units(6), 50), 0}, 2, 0, 0},
       {"tilt 1 tilts once, then 0", 1, 0, 0, 1, 0, 0, 100, 1, 0, 0, 50, {5, 0, 0}, {0}, 0, 0, 0},
       {"tilt 6 counts by 2", 1, 0, 0, 6, 0, 0, 100, 1, 0, 0, 100, {68, 0, 0}, {0}, 0, 4, 0},
+      {"a negative tilt neither tilts nor counts", 1, 0, 0, -4, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {0}, 0, -4, 0},
       {"lean, both bits", 3, 0, 0, 0, 23, 3, 50, 7, 0, 0, 100, {0, lean_x, 0}, {0, lean_z}, 0, 0, 0},
       {"lean, no bits", 5, 0, 0, 0, 23, -4, 100, 100, 0, 0, 100, {0, -11, 0}, {0, 2}, 0, 0, 0},
       {"lean divisor 0", 4, 0, 0, 0, 23, 50, 100, 0, 0, 0, 100, {0, 0, 0}, {0, 0}, 0, 0, 0},
@@ -515,6 +551,24 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
       EXPECT_EQ(word(pr(0, PR_COORD(0))), 0u);
     });
   }
+}
+
+TEST_F(GroundContactTest, LeansForTypeSixTheLastOfTheRange) {
+  put_word(pr(0, PR_TYPE), 6);
+  put_halves(0, {{PR_STATE, 23}, {PR_LEAN, 3}, {PR_LEAN_PERCENT, 50}, {PR_LEAN_DIVISOR, 7}});
+  run([&] {
+    EXPECT_EQ(turns(kRotX).at(1), (341 * 3 * 50 / 7) / 100);
+    EXPECT_EQ(turns(kRotZ).at(1), (56 * 3 * 50 / 7) / 100);
+  });
+}
+
+TEST_F(GroundContactTest, ScalesRecordOnesFixedAnglesTowardZero) {
+  // -7 x 30 / 100 = -2.1 and -13 x 30 / 100 = -3.9.
+  put_halves(0, {{PR_REC1_ANGLE_X, -7}, {PR_REC1_ANGLE_Z, -13}, {PR_REC1_PERCENT, 30}});
+  run([&] {
+    EXPECT_EQ(turns(kRotX).at(0), -2);
+    EXPECT_EQ(turns(kRotZ).at(0), -3);
+  });
 }
 
 TEST_F(GroundContactTest, TypeSixTakesItsAnglesFromTheWholeWords) {
@@ -621,6 +675,8 @@ TEST_F(GroundContactTest, SwaysRecordSix) {
       {"amplitude -9 swings within 5", -9, 0, 1, 0, 0, 100, 0, 8, {scaled(8, 100)}},
       {"swinging down turns past -3", 3, 9, 0, 0, 0, 50, 1, -8, {scaled(-8, 50)}},
       {"swinging up within 20", 20, 0, 1, -10, 0, 100, 1, -2, {scaled(-2, 100)}},
+      {"swinging up to the amplitude does not turn", 5, 0, 1, -3, 0, 100, 1, 5, {scaled(5, 100)}},
+      {"swinging down to minus the amplitude does not turn", 3, 0, 0, 5, 0, 100, 0, -3, {scaled(-3, 100)}},
       {"mode 10 dies away", 4, 10, 1, -7, 0, 100, 1, -3, {scaled(-3, 100)}},
       {"amplitude 0 adds no sway", 0, 0, 1, 30, 0, 100, 1, 30, {}},
       {"second sway 7 is +1 degree", 0, 0, 0, 0, 7, 100, 0, 0, {scaled(1, 100)}},

@@ -196,6 +196,7 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
     s32 want_speed, want_grip;
     std::array<s32, 3> want_v; // before gravity
     std::array<s16, 9> m = {4096, 0, 0, 0, 4096, 0, 0, 0, 4096};
+    s16 e6 = 8, e8 = 40;
   };
   const Case cases[] = {
       {"holds", 1000, 1, 100, 200, {0, 2000, 1100}, 1097, 1, {0, 0, 1000}},
@@ -208,6 +209,17 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
       // sx -290 slides whole: V.x = -290 x 4095 /4096 = -289.93, toward zero.
       {"a negative slide divides toward zero", 1000, 1, 100, 200, {-300, -50, 1000}, 1000, 0, {-289, 0, 1000},
        {4095, 0, 0, 0, 4096, 0, 0, 0, 4096}},
+      // k1 1: a 1552, lim 436, px 1116 x 97 / 1552 = 69; doubled: a 776, px 42.
+      {"speed 500 is not doubled", 500, 0, -10, 200, {100, 200, 500}, 500, 0, {69, 0, 500}},
+      {"speed 499 is doubled", 499, 0, -10, 200, {100, 200, 499}, 499, 0, {42, 0, 499}},
+      // e8 -7 / 4 = -1 (k1 2, a 776), e6 -7 / 2 = -3 (lim 29 x 194 / 16 = 351):
+      // px = 425 x 97 / 776 = 53.
+      {"negative entry fields divide toward zero", 1000, 0, 3, 200, {100, 200, 1000}, 1000, 0, {53, 0, 1000},
+       {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}, -7, -7},
+      // Grip 32 - 50 gives lim -218 against r 0: every quotient by r is the
+      // console's -1 for a dividend of 0, so px = pz = g = -1.
+      {"a negative limit slides with r 0", 1000, 0, 100, 200, {0, 200, 1000}, 999, 0, {-1, 0, 999},
+       {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}, -100, 40},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,6 +229,9 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
     put_shalf(pr(0, PR_GRIP), c.grip);
     put_word(pr(0, PR_SIDE_DIVISOR), (u32)c.side_div);
     put_word(pr(0, PR_LONG_DIVISOR), (u32)c.long_div);
+    const u32 entry = guest_grip_table + GRIP_ENTRY_BYTES * 3;
+    put_shalf(entry + GRIP_ENTRY_GRIP, c.e6);
+    put_shalf(entry + GRIP_ENTRY_DIVISOR, c.e8);
     motion(0, c.old[0], c.old[1], c.old[2]);
     in_all_modes([&](RunMode mode) {
       call(kMotion);
@@ -236,6 +251,8 @@ TEST_F(PlayerMotionTest, MatchingMotionStillDriftsAndFalls) {
   } cases[] = {
       {{4096, 0, 0, 600, 4096, 0, 0, 0, 4096}, {0, 0, 1000}, {20, 2 + 96, 1000}, 2},
       {{4096, 0, 0, 600, 4096, -900, 0, 0, 4096}, {0, -183, 1000}, {20, -175 + 96, 970}, 6},
+      // k = -610 / 30 = -20, then -80000 / 4096 and 12200 / 4096, all toward zero.
+      {{4000, 0, 0, -610, 4096, 0, 0, 0, 4096}, {0, 0, 1000}, {-19, 2 + 96, 1000}, 2},
   };
   for (const Case &c : cases) {
     put_shalf(guest_player_count, 1);
@@ -323,13 +340,17 @@ TEST_F(PlayerMotionTest, TiltsMoveTowardTheirTargetsWithinBounds) {
 TEST_F(PlayerMotionTest, TargetsFollowTheKeptMismatch) {
   // A held grip keeps the mismatch (97, 1940, 97) as the targets; a speed
   // below 0 scales x by the speed / 1500 and halves z; type 6 drops z, type
-  // 7 divides both by 5.
+  // 7 divides both by 5. An old x of -101 keeps -9797 / 100 = -97, and
+  // -194 / 3 moves the tilt by -64, both toward zero. A speed of 50 held
+  // against sz -194 ends at -144, and that speed scales the targets.
   struct Case {
     s32 speed, type;
     s32 want_speed, want_z, want_lift, want_x;
+    s32 old_x = 100, z_over = 100; // the old motion's x, and its z over the speed
   } cases[] = {
       {1000, 1, 1097, 64, 40, 32}, {-1000, 1, -903, -38, 40, 16}, {1000, 6, 1097, 64, 40, 0},
-      {1000, 7, 1097, 12, 40, 6},  {-1000, 7, -903, -7, 40, 3},
+      {1000, 7, 1097, 12, 40, 6},  {-1000, 7, -903, -7, 40, 3},   {1000, 1, 1097, -64, 40, 32, -101},
+      {50, 1, -144, -6, 40, -32, 100, -200},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.speed);
@@ -338,7 +359,7 @@ TEST_F(PlayerMotionTest, TargetsFollowTheKeptMismatch) {
     on_ground(0, c.speed);
     put_shalf(pr(0, PR_GRIP), 1);
     put_word(pr(0, PR_TYPE), (u32)c.type);
-    motion(0, 100, 2000, c.speed + 100);
+    motion(0, c.old_x, 2000, c.speed + c.z_over);
     for (u32 f : {PR_TILT_Z, PR_LIFT, PR_TILT_X}) put_word(pr(0, f), 0);
     in_all_modes([&](RunMode mode) {
       call(kMotion);

@@ -126,8 +126,9 @@ TEST_F(InitTest, TheScreenStepSetsSizeMatricesPacketsAndCounter) {
     s16 aspect;
   };
   // A width of 0 divides by zero without a trap: quotient -1, factor 0.
-  const Case cases[] = {{320, 240, 4096}, {640, 480, 4096}, {320, 256, 4369},
-                        {512, 240, 2560}, {640, 240, 2048}, {0, 240, 0}};
+  // Factors past 16 bits keep their low half (0x8000, 0x14000).
+  const Case cases[] = {{320, 240, 4096}, {640, 480, 4096}, {320, 256, 4369}, {512, 240, 2560},
+                        {640, 240, 2048}, {0, 240, 0},       {1, 6, -32768},   {16, 240, 0x4000}};
   for (const Case &k : cases) {
     in_all_modes([&](RunMode mode) {
       const std::string m = std::string(psx_test::run_mode_name(mode)) + " " + std::to_string(k.width) + "x" +

@@ -52,6 +52,7 @@ TEST_F(MixerTest, MasterVolumes) {
       {0x5, 0x9234, 0xFFFF, 0x1234, "mode -1: direct"},  {0x5, 300, 8, 300, "mode 8: direct, no clamp"},
       {0x1, 0x9234, 2, 0x1234, "no mode bit: direct"},   {0x4, 0x1234, 2, -1, "a mode bit alone"},
       {0x5, 127, 6, 0xD07F, "127 stays"},               {0x5, 0, 4, 0xB000, "0"},
+      {0x5, 1, 2, 0x9001, "negative phase"},            {0x5, 128, 5, 0xC07F, "exponential, 128 clamps"},
   };
   for (const auto &c : cases) {
     for (u32 right = 0; right < 2; ++right) {

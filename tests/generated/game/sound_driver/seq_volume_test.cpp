@@ -96,18 +96,25 @@ TEST_F(SeqVolumeTest, TheAmountDueIsSetAsHalfWords) {
   });
 }
 
-TEST_F(SeqVolumeTest, ALengthOfZeroBeforeTheFirstStepDividesAsTheConsoleDoes) {
-  // A steps counter of -2 makes n = -1, not past a length of 0: the guest
-  // divides -30 by 0, which the console answers with 1.
-  ramp(30, 0, 60, 60);
-  put_word(r() + SEQREC_RAMP_STEPS, (u32)-2);
-  in_all_modes([&](RunMode mode) {
-    log_.clear();
-    call(kVolumeRamp, {kSlot, kIndex});
-    EXPECT_EQ(names(log_), "read set read") << run_mode_name(mode);
-    EXPECT_EQ(half(r() + SEQREC_RAMP_DONE), 1u);
-    EXPECT_EQ(half(r() + 88), 61u);
-  });
+TEST_F(SeqVolumeTest, ALengthNotPastTheFirstStepDividesAsTheConsoleDoes) {
+  // A steps counter of -2 makes n = -1, not past a length of 0 or -1: the
+  // guest divides -30 by 0, which the console answers with 1, and -30 by -1
+  // signed, the whole total at once.
+  const struct {
+    u32 length, done, volume;
+  } cases[] = {{0, 1, 61}, {(u32)-1, 30, 90}};
+  for (const auto &c : cases) {
+    ramp(30, c.length, 60, 60);
+    put_word(r() + SEQREC_RAMP_STEPS, (u32)-2);
+    in_all_modes([&](RunMode mode) {
+      log_.clear();
+      call(kVolumeRamp, {kSlot, kIndex});
+      EXPECT_EQ(names(log_), "read set read") << run_mode_name(mode) << " length " << (s32)c.length;
+      EXPECT_EQ(half(r() + SEQREC_RAMP_DONE), c.done);
+      EXPECT_EQ(half(r() + 88), c.volume);
+      EXPECT_EQ(half(r() + 90), c.volume);
+    });
+  }
 }
 
 } // namespace

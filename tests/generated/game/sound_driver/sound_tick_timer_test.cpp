@@ -84,6 +84,9 @@ TEST_F(SoundTickTimerTest, EachTickKindProgramsItsSource) {
       {1, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 19648, 0x1000}, {kOnSource, 6, kHalved}}, 6, 0, 1, 0},
       {(u32)-30, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 60512, 0x1000}, {kOnSource, 6, kHalved}},
        6, 0, 1, 0},
+      // -2,116,800, cut to its low 16 bits
+      {(u32)-1, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 45888, 0x1000}, {kOnSource, 6, kHalved}},
+       6, 0, 1, 0},
       {240, 0, 0, {{kCountReset, spec}, {kCounterSet, spec, 17640, 0x1000}, {kOnSource, 6, kRoutine}}, 6, 0, 0, 0},
   };
   for (const auto &c : cases) {

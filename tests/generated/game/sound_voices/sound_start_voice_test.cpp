@@ -57,7 +57,11 @@ TEST_F(SoundStartVoiceTest, TheVoiceIsCheckedAsSixteenBitsAgainstTheTable) {
 TEST_F(SoundStartVoiceTest, TheSidesComeFromTheThirdAndFourthStackWords) {
   const struct {
     u32 left, right, volume, pan;
-  } cases[] = {{100, 50, 100, 32}, {50, 100, 100, 95}, {127, 126, 127, 63}, {126, 127, 127, 64}, {0, 0, 0, 64}};
+  } cases[] = {{100, 50, 100, 32}, {50, 100, 100, 95}, {127, 126, 127, 63}, {126, 127, 127, 64}, {0, 0, 0, 64},
+               // Negative sides: a divisor of 0 gives the guest's quotient
+               // (+1 for a negative dividend), one of -1 the signed one.
+               {0, 0xFFFFFFFFu, 0, 1}, {0xFFFF, 0, 0, 126},
+               {0xFFFFFFFFu, 0xFFFFFFFDu, 0xFF, 192}, {0xFFFFFFFDu, 0xFFFFFFFFu, 0xFF, 191}};
   for (const auto &c : cases) {
     reset_state();
     in_all_modes([&](RunMode mode) {

@@ -64,6 +64,15 @@ TEST_F(SoundVoicePitchTest, PitchToNote) {
   }
 }
 
+// A zero semitone entry divides by zero: the quotient is 0xFFFF in its low
+// half, so the scan takes fine entry 127 and the sum carries a semitone.
+TEST_F(SoundVoicePitchTest, AZeroSemitoneEntryDividesToAllOnes) {
+  cpu.write_half(guest_voice_semitone_ratios + 2 * 11, 0);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(call(kToNote, {60, 0, 0x1000}), (60u + 11 + 1) << 8) << psx_test::run_mode_name(mode);
+  });
+}
+
 TEST_F(SoundVoicePitchTest, EveryConvertedFineIsEvenAndConvertsBackNearby) {
   for (u32 pitch = 0x0100; pitch < 0x4000; pitch += 0x0173) {
     in_all_modes([&](RunMode mode) {
