@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 
 // The benchmarks measure the machine with its real devices behind the core.
 int main(int argc, char **argv) {

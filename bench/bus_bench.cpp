@@ -3,7 +3,7 @@
 // The writes stay in a data window below the game text, so that the code
 // the dispatch benchmarks register stays intact.
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 #include <benchmark/benchmark.h>
 

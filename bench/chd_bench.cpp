@@ -15,7 +15,7 @@
 #include "disc/image/chd/chd_ecc.h"
 #include "disc/image/crc16.h"
 #include "disc/image/iso_chd.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 
 #include <benchmark/benchmark.h>
 

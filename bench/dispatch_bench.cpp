@@ -1,7 +1,7 @@
 // One turn of the dispatch loop: table look-up, the call of the native
 // function and the return to the loop, in host time per round trip.
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/interp/code_integrity.h"
 #include "core/dispatch/dispatch.h"

@@ -3,9 +3,9 @@
 // software rasteriser at internal scales 1 and 4. An OpenGL frame ends when
 // the card has finished it.
 #include "gpu/gl/gl_backend.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "gpu/renderer.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "tests/gpu/sw/sw_scene.h"
 
 #include <GL/gl.h>

@@ -1,7 +1,7 @@
 // The software rasteriser: block operations, and every primitive kind
 // against the console's fill rate in one table.
 #include "gpu/renderer.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 
 #include <benchmark/benchmark.h>

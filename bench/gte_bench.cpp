@@ -1,6 +1,6 @@
 // The GTE commands that run per vertex and per lit polygon, in host time per
 // command through gte_execute (working set in, command, write-back, stall).
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/gte/gte.h"
 

@@ -3,7 +3,7 @@
 // translator emits for "lw; nop; beq; nop" on a RAM flag followed by the
 // interrupt check's note; a raised vertical blank is acknowledged as the
 // kernel's handler would.
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"

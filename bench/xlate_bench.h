@@ -2,7 +2,7 @@
 // and the MIPS words the interpreter runs for the same loop.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "generated/kit/xl_rows.h"
 
 #include <vector>

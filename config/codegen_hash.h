@@ -3,7 +3,7 @@
 // computes the same value, so the byte stream is an exchange format.
 #pragma once
 
-#include "config/game_config.h"
+#include "config/config.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // load_game_config: the file, the reading order, [game] and [netplay].
-#include "config/game_config.h"
+#include "config/config.h"
 
 #include "config/config_fields.h"
 #include "config/game_tables.h"

@@ -3,7 +3,7 @@
 // tables, called in the file's fixed reading order.
 #pragma once
 
-#include "config/game_config.h"
+#include "config/config.h"
 
 #include <toml.hpp>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/file_read.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "generated/bios/bios_dispatch.h"
 #include "frontend/bios_path.h"
 #include "frontend/host_settings.h"

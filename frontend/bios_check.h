@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/dispatch/bios_backend.h"
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 
 // The back ends to search: the compiled-in registry, or a list of one's own.
 struct BiosRegistry {

@@ -1,8 +1,8 @@
 // The machine boot, the run and the shutdown: the second half of `main`.
 #pragma once
 
-#include "core/hle/bios_hle.h"
-#include "core/cpu/cpu_state.h"
+#include "core/hle/hle.h"
+#include "core/cpu/cpu.h"
 
 #ifdef __cplusplus
 #include <filesystem>

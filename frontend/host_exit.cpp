@@ -8,7 +8,7 @@
 
 #include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "devices/sio/memcard.h"
 #include "frontend/host_boot.h"
 #include "platform/psx_exit_request.h"

@@ -1,7 +1,7 @@
 #include "frontend/host_links.h"
 
 #include "core/hooks/host_frames.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
 #include "frontend/turn/host_turn_parts.h"

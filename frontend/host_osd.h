@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
-#include "frontend/osd/osd_raster.h"
+#include "frontend/osd/osd.h"
 
 struct SDL_Renderer;
 

@@ -5,7 +5,7 @@
 
 #include "devices/mdec/mdec.h"
 #include "disc/cdrom/cdrom.h"
-#include "frontend/audio/audio_out.h"
+#include "frontend/audio/audio.h"
 #include "frontend/diag/host_diag_probe.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
@@ -15,16 +15,16 @@
 #include "frontend/input/pad_sample.h"
 #include "frontend/speed_modes/speed_modes.h"
 #include "frontend/video/video_frame.h"
-#include "frontend/video/video_present.h"
-#include "gpu/gl/gl_renderer.h"
+#include "frontend/video/video.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gpu_vblank.h"
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 #include "platform/psx_env.h"
-#include "savestate/requests/savestate_requests.h"
-#include "savestate/menu/savestate_menu.h"
+#include "savestate/requests/requests.h"
+#include "savestate/menu/menu.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/slots/slots.h"
 
 #define NOTICE_MS 2000
 // Pad input after a load: released at least this long, held released while

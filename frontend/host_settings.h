@@ -7,7 +7,7 @@
 #ifdef __cplusplus
 #include <string>
 
-#include "config/game_config.h"
+#include "config/config.h"
 #endif
 
 PSX_EXTERN_C_BEGIN

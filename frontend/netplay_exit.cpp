@@ -5,13 +5,13 @@
 #include "core/hle/lobby.h"
 #include "core/hle/netplay.h"
 #include "devices/sio/memcard.h"
-#include "frontend/boot/boot_services.h"
+#include "frontend/boot/boot.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_input.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_cadence.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 
 #include <cstdio>
 #include <cstdlib>

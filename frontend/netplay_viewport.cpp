@@ -4,7 +4,7 @@
 
 #include "core/hle/netplay.h"
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The start-up worker's overlay set-up, from the values game.toml gave.
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_state.h"
-#include "overlay/bootstrap/overlay_bootstrap.h"
+#include "overlay/bootstrap/bootstrap.h"
 
 void overlay_bootstrap(const StartupState &st) {
   const OverlayCacheInputs &in = *st.overlay_cache;

@@ -1,6 +1,6 @@
 // The widescreen settings of the front end and the projection they push to
 // the GTE and the GPU.
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 
 #include "core/gte/gte_hooks_ws.h"
 #include "frontend/host_settings.h"

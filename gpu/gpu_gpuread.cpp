@@ -1,7 +1,7 @@
 // GPUREAD: the latch, or two pixels of a VRAM-to-CPU transfer per read.
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "gpu/renderer.h"
 
 // The next pixel of the transfer; 1 when it was the last.

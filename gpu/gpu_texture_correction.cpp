@@ -1,7 +1,7 @@
 #include "gpu/gpu_texture_correction.h"
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 
 static int s_texture_correction_enabled = 0;
 

@@ -4,7 +4,7 @@
 #include "core/irq/irq.h"
 #include "devices/sio/sio.h"
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "core/hooks/mod_runtime.h"
 
 static void (*s_vblank_callback)(void) = nullptr;

@@ -2,7 +2,7 @@
 #include "gpu/renderer.h"
 
 #include "gpu/gl/gl_backend.h"
-#include "gpu/vk/vk_backend.h"
+#include "gpu/vk/vk.h"
 #include "platform/psx_verbose.h"
 
 #include <stdio.h>

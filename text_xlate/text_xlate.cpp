@@ -2,10 +2,10 @@
 
 #include "core/hooks/text_xlate.h"
 #include "platform/psx_env.h"
-#include "text_xlate/hook/xlate_hook.h"
-#include "text_xlate/state/xlate_state.h"
-#include "text_xlate/tables/xlate_tables.h"
-#include "text_xlate/vram/xlate_vram.h"
+#include "text_xlate/hook/hook.h"
+#include "text_xlate/state/state.h"
+#include "text_xlate/tables/tables.h"
+#include "text_xlate/vram/vram.h"
 
 #include <filesystem>
 #include <optional>

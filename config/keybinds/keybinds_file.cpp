@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "config/keybinds/keybinds_internal.h"
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "config/toml_fields.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_file_kind.h"

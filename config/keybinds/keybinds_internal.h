@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 
 namespace keybinds_internal {
 

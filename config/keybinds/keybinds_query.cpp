@@ -1,7 +1,7 @@
 // The per-frame questions: which pad buttons, stick directions and d-pad
 // inputs a player's keys and mouse buttons hold.
 #include "config/keybinds/keybinds_internal.h"
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 
 using namespace keybinds_internal;
 

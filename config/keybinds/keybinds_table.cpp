@@ -1,6 +1,6 @@
 // The binding tables and their editing interface.
 #include "config/keybinds/keybinds_internal.h"
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 
 using keybinds_internal::valid_player;
 

@@ -9,7 +9,7 @@
 
 #include "core/interp/code_integrity.h"
 #include "core/hle/d44_ring.h"
-#include "core/replay/datashard.h"
+#include "core/replay/replay.h"
 #include "core/hle/diag_rings.h"
 #include "core/interp/fntrace.h"
 #include "core/irq/irq.h"
@@ -17,7 +17,7 @@
 #include "core/bus/mmio.h"
 #include "core/bus/mod_window.h"
 #include "core/diag/debug_server.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
 #include "core/bus/dma_attribution.h"
 #include "core/hooks/overlay_loader.h"

@@ -1,13 +1,13 @@
 #include "core/bus/mmio.h"
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/device_schedule.h"
 #include "core/irq/irq_regs.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/timers.h"
 #include "core/diag/debug_server.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hooks/overlay_loader.h"
 
 u64 g_mmio_access_count = 0;

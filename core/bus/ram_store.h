@@ -9,7 +9,7 @@
 #include "core/hle/d44_ring.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
-#include "core/replay/datashard.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 
 #include <string.h>

@@ -1,4 +1,4 @@
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 #include <mutex>
 

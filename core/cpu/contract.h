@@ -3,7 +3,7 @@
 
 #include "core/cpu/psx_types.h"
 // g_debug_last_store_pc, the last store site, lives with the diagnostics.
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 
 PSX_EXTERN_C_BEGIN
 

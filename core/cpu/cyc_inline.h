@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "core/replay/datashard.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/cpu/mem_timing.h"
 

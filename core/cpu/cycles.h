@@ -2,7 +2,7 @@
 // the lazy catch-up that advances the devices when a deadline is reached.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

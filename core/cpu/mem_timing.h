@@ -1,7 +1,7 @@
 // Memory timing, load latency and the multiply/divide and GTE stalls.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

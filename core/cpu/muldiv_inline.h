@@ -2,7 +2,7 @@
 // them: the HI/LO result, then the unit's busy time.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/mem_timing.h"
 
 #define PSX_DIV_LATENCY 37u

@@ -1,5 +1,5 @@
 // Kernel table calls (A0/B0/C0): a ring of the newest and a count per call.
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
 #include "core/interp/fntrace.h"
 #include "core/irq/irq.h"

@@ -1,6 +1,6 @@
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 CPUState *debug_cpu_ptr = nullptr;
 u32 g_debug_current_func_addr = 0;

@@ -1,6 +1,6 @@
 #include "core/dispatch/bios_backend.h"
 
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 
 #include <string.h>
 

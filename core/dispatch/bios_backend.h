@@ -2,7 +2,7 @@
 // dispatch entries and its kernel-body table, and the one that is active.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

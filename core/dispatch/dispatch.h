@@ -2,7 +2,7 @@
 // active BIOS back end, and the state its dispatch loop keeps.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

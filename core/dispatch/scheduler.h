@@ -2,7 +2,7 @@
 // address runs next, and how code anywhere below comes back to the top.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "platform/psx_fiber.h"
 #include "platform/psx_jump.h"
 

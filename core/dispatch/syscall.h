@@ -2,7 +2,7 @@
 // guest addresses nothing can run, and the fatal report they share.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,7 +4,7 @@
 // form at its end.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 namespace Vantrelix::GTE {
 

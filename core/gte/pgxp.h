@@ -3,7 +3,7 @@
 // only while the word still equals the raw value it remembers.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

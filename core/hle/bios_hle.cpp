@@ -1,5 +1,5 @@
 // The two BIOS shortcuts and the hook that serves them.
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 
 #include "core/dispatch/bios_backend.h"
 #include "core/interp/fntrace.h"

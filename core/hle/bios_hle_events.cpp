@@ -1,6 +1,6 @@
 // The kernel's B0 event functions served on the host, over the guest
 // kernel's own event table, with the cycle cost of the BIOS routines.
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 
 #include "core/dispatch/bios_backend.h"
 #include "core/bus/bus.h"

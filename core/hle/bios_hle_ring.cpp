@@ -1,6 +1,6 @@
 // The ring of BIOS-table calls the high-level hook saw, for the debug
 // server. Repeated identical calls (a polling loop) fold into one record.
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 
 #include "core/bus/bus.h"
 #include "core/cpu/cycles.h"

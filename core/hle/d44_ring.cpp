@@ -1,6 +1,6 @@
 #include "core/hle/d44_ring.h"
 
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/bus/dma_attribution.h"
 #include "core/hooks/host_frames.h"
 

@@ -2,7 +2,7 @@
 // and crash reports.
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 
 #include <string.h>
 

@@ -3,7 +3,7 @@
 #include "core/bus/store_watch.h"
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 
 #include <string.h>
 

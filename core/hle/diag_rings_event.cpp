@@ -4,7 +4,7 @@
 #include "core/hle/diag_rings.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_paths.h"

@@ -1,7 +1,7 @@
 // The starvation ring: device accesses and pc samples kept for the report of
 // a guest that waits on a device which never answers.
 #include "core/cpu/cycles.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq.h"
 #include "platform/psx_time.h"

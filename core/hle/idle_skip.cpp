@@ -6,7 +6,7 @@
 #include "core/hle/idle_skip.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"

@@ -3,7 +3,7 @@
 // session", and starting one fails. Nothing here opens a socket.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -8,7 +8,7 @@
 #include "core/hle/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/interp/precise_slice.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 
 #include <stdio.h>
 

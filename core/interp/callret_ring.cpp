@@ -2,7 +2,7 @@
 #include "core/interp/callret_ring.h"
 
 #include "core/cpu/cycles.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/host_frames.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"

@@ -3,7 +3,7 @@
 // each ended. Off while g_callret_lo is 0.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 #include <string.h>
 
@@ -29,7 +29,7 @@ typedef void (*InterpTraceFn)(u32 kind, u32 address, u32 value, u32 pc);
 extern InterpTraceFn g_interp_trace;
 
 // Test switch: when set, the interpreter runs every instruction by itself,
-// as the block runs must equal (interp_block.h), instead of a block at a
+// as the block runs must equal (core/interp/block/block.h), instead of a block at a
 // time on the record.
 extern s32 g_interp_per_instruction;
 

@@ -5,7 +5,7 @@
 // by looking at the code around a pc; a found one stores the widened edge.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,6 +1,6 @@
 #include "core/interp/interp_decode.h"
 
-#include "core/interp/block/interp_block.h"
+#include "core/interp/block/block.h"
 
 InterpOp g_interp_ops[INTERP_OPS];
 

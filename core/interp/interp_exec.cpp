@@ -10,7 +10,7 @@
 #include "core/interp/interp_step.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/syscall.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/interp/interp_ws.h"
 #include "core/interp/interp_backdrop.h"
 

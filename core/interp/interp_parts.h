@@ -3,7 +3,7 @@
 // errors, the coprocessors and calls out of interpreted code.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/interp/interp.h"
 
 PSX_EXTERN_C_BEGIN

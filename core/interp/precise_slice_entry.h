@@ -2,7 +2,7 @@
 // instruction instead of the translation.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 // Non-zero: every game block asks psx_slice_block_impl first.

@@ -2,7 +2,7 @@
 
 #include "core/irq/irq.h"
 #include "core/bus/mmio_devices.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 
 u32 g_i_stat = 0;
 u32 g_i_mask = 0;

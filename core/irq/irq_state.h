@@ -2,7 +2,7 @@
 // running machine. Machine thread only.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "core/dispatch/syscall.h"

@@ -3,7 +3,7 @@
 // inside the position space and every size must agree with the header.
 #include "core/replay/datashard_parts.h"
 #include "core/cpu/le.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 static const u32 kMagic = 0x31534450u; // "PDS1"
 

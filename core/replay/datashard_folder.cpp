@@ -1,7 +1,7 @@
 // The shard folder: "<root>/<game>/datashards", one file per shard named by
 // function address and the CRC-32 of its read bytes.
 #include "core/replay/datashard_parts.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "platform/psx_atomic_file.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The datashard recorder: which bytes a call reads before writing them (with
 // their first values) and which it writes, by position.
 #include "core/bus/bus.h"
-#include "core/replay/datashard.h"
+#include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"
 
 #include <algorithm>

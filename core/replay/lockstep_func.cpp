@@ -1,10 +1,10 @@
 // Function lockstep: a compiled function armed at its dispatch, recorded from
 // its first block leader and replayed whole by the interpreter at its exit.
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hooks/host_frames.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 
 #include "debug/args/member_read.h"
 

@@ -9,7 +9,7 @@
 #include "debug/commands/trace/fn_entry_exit_commands.h"
 #include "debug/commands/trace/fntrace_commands.h"
 #include "debug/commands/freeze_commands.h"
-#include "debug/commands/video/frame_commands.h"
+#include "debug/commands/video/video.h"
 #include "debug/commands/trace/gpu_trace_commands.h"
 #include "debug/commands/video/gpu_ws_commands.h"
 #include "debug/commands/gte_commands.h"
@@ -26,7 +26,7 @@
 #include "debug/commands/video/screenshot_commands.h"
 #include "debug/commands/sio_spu_commands.h"
 #include "debug/commands/trace/sio_thread_trace_commands.h"
-#include "debug/commands/trace/trace_commands.h"
+#include "debug/commands/trace/trace.h"
 #include "debug/commands/video/vram_gl_commands.h"
 #include "debug/commands/watch_commands.h"
 #include "debug/recording/evcb_walk_ring.h"
@@ -34,7 +34,7 @@
 #include "debug/recording/pc_probes.h"
 #include "debug/recording/phase_sampler.h"
 #include "debug/recording/read_watch.h"
-#include "debug/recording/trace_buffers.h"
+#include "debug/recording/recording.h"
 
 static const DebugCommand kCommands[] = {
     {"phase_profile", handle_phase_profile},

@@ -2,7 +2,7 @@
 // The debug server's command table and its start-up.
 #pragma once
 
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 // The rows in table order, closed by a null name.
 const DebugCommand *debug_command_table(void);

@@ -10,12 +10,12 @@
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/interp.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/output_path.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/recording/dirty_ram_logs.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "platform/psx_atomic_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/cpu/cycles.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/syscall.h"
 #include "core/hle/d44_ring.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
@@ -15,11 +15,11 @@
 #include "core/interp/precise_slice.h"
 #include "core/irq/irq_delivery.h"
 #include "core/irq/irq_regs.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/recording/frame_history.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 

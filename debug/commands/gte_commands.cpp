@@ -1,13 +1,13 @@
 #include "debug/commands/gte_commands.h"
 
-#include "core/cpu/cpu_state.h"
-#include "core/diag/debug_state.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/gte/gte.h"
 #include "core/gte/gte_precision.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,11 +5,11 @@
 #include <new>
 #include <string>
 
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/recording/frame_history.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/diag/debug_input.h"
 #include "core/hooks/host_frames.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "devices/sio/pad.h"
 
 #include <algorithm>

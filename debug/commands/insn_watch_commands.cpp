@@ -5,11 +5,11 @@
 
 #include "core/interp/callret_ring.h"
 #include "core/interp/fntrace.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/recording/dirty_ram_logs.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 namespace {
 

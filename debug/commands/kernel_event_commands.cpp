@@ -4,16 +4,16 @@
 #include <string>
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq_regs.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/recording/evcb_walk_ring.h"
 #include "debug/recording/frame_history.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "debug/commands/load_tuning_commands.h"
 
 #include "core/interp/fntrace.h"
-#include "debug/args/debug_args.h"
-#include "debug/server/debug_server.h"
+#include "debug/args/args.h"
+#include "debug/server/server.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 

@@ -1,10 +1,10 @@
 #include "debug/commands/mdec_fmv_commands.h"
 
 #include "core/irq/irq_delivery.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"

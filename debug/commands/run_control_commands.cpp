@@ -4,12 +4,12 @@
 
 #include "core/diag/debug_input.h"
 #include "core/hle/netplay.h"
-#include "debug/args/debug_args.h"
-#include "debug/crash/crash_report.h"
+#include "debug/args/args.h"
+#include "debug/crash/crash.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/recording/dirty_break.h"
-#include "debug/server/debug_server.h"
-#include "savestate/requests/savestate_requests.h"
+#include "debug/server/server.h"
+#include "savestate/requests/requests.h"
 
 void handle_savestate(u32 id, const char *request) {
   const int slot = debug_arg_int(request, "slot", -1);

@@ -1,10 +1,10 @@
 #include "debug/commands/sio_spu_commands.h"
 
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/output_path.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "devices/sio/memcard.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad.h"

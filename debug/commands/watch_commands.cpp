@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/bus/bus.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/recording/trace_buffers.h"
-#include "debug/server/debug_server.h"
+#include "debug/recording/recording.h"
+#include "debug/server/server.h"
 
 namespace {
 

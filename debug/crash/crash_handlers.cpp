@@ -5,9 +5,9 @@
 
 #include "core/diag/crash_trace.h"
 #include "core/diag/debug_server.h"
-#include "debug/crash/crash_report.h"
-#include "debug/freeze/freeze_watchdog.h"
-#include "debug/server/debug_server.h"
+#include "debug/crash/crash.h"
+#include "debug/freeze/freeze.h"
+#include "debug/server/server.h"
 #include "platform/psx_fatal_halt.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 
 #include <time.h>
 
 #include <cstring>
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/crash_trace.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hle/netplay.h"
 #include "core/hooks/host_frames.h"

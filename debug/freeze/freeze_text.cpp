@@ -1,13 +1,13 @@
 #include "debug/freeze/freeze_text.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
-#include "core/diag/debug_state.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/interp.h"
 #include "debug/crash/guest_peek.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 static void member_open(ReportText *t, const char *name) {
   report_text_begin(t);

@@ -1,4 +1,4 @@
-#include "debug/freeze/freeze_watchdog.h"
+#include "debug/freeze/freeze.h"
 
 #include <string.h>
 #include <time.h>

@@ -4,7 +4,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "core/irq/irq_regs.h"
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "debug/freeze/freeze_text.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_paths.h"

@@ -1,6 +1,6 @@
 #include "debug/helpers/filter_args.h"
 
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 
 #include <cctype>
 #include <cerrno>

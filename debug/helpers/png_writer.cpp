@@ -1,6 +1,6 @@
 #include "debug/helpers/png_writer.h"
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 #include <stdlib.h>
 #include <string.h>

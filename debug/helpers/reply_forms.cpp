@@ -1,6 +1,6 @@
 #include "debug/helpers/reply_forms.h"
 
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 #include <stdio.h>
 

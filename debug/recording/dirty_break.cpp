@@ -1,6 +1,6 @@
 #include "debug/recording/dirty_break.h"
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "debug/recording/frame_history.h"
 

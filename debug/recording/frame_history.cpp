@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/debug_input.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hooks/host_frames.h"
 #include "core/irq/irq_regs.h"
 #include "debug/recording/display_ring.h"

@@ -1,4 +1,4 @@
-#include "debug/recording/trace_buffers.h"
+#include "debug/recording/recording.h"
 
 #include <stdlib.h>
 #include <string.h>

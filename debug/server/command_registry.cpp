@@ -1,5 +1,5 @@
 // The command table: rows in registration order, names unique.
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 #include <string.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/diag/debug_server.h"
 #include "core/replay/lockstep.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "debug/server/reply_buffer.h"
 #include "debug/server/request.h"
 

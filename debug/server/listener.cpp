@@ -1,7 +1,7 @@
 // The listening socket on 127.0.0.1 and the IO thread that reads one line
 // per connection, hands it to the emulation thread and sends the reply.
-#include "debug/server/debug_server.h"
-#include "core/hle/bios_hle.h"
+#include "debug/server/server.h"
+#include "core/hle/hle.h"
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
 #include "core/hle/diag_rings.h"

@@ -1,6 +1,6 @@
 #include "debug/server/reply_buffer.h"
 
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 #include <stdarg.h>
 #include <stdio.h>

@@ -2,7 +2,7 @@
 // start and end and the first and last words they carried, and the log of
 // the sectors they placed in RAM.
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"

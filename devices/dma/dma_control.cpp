@@ -2,7 +2,7 @@
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "platform/psx_fatal_halt.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"

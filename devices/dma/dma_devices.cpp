@@ -2,7 +2,7 @@
 
 #include "devices/spu/spu.h"
 #include "gpu/gpu.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "core/hooks/overlay_capture.h"
 
 static const DmaDevices s_machine_devices = {

@@ -1,4 +1,4 @@
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
@@ -15,7 +15,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/ws_cull_backdrop.h"
 #include "gpu/ws/ws_cull_interp.h"

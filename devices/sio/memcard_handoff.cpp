@@ -6,7 +6,7 @@
 #include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"

@@ -6,7 +6,7 @@
 
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "devices/sio/memcard.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/sio.h"

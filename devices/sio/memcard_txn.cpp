@@ -2,7 +2,7 @@
 // when the command ends.
 #include <string.h>
 
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/sio_state.h"
 

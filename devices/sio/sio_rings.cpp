@@ -2,7 +2,7 @@
 #include "core/bus/bus.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"

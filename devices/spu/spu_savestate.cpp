@@ -8,7 +8,7 @@
 #include "core/cpu/le.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 #define SPU_SNAP_REGS_BYTES 512u
 #define SPU_SNAP_VOICE_BYTES 106u

@@ -1,6 +1,6 @@
 #include "core/cpu/cycles.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"
 #include "core/hooks/host_frames.h"

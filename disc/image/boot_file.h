@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 
 // The path after "cdrom:" without leading separators and without its
 // version suffix; empty when SYSTEM.CNF is missing or names none.

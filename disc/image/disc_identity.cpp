@@ -1,10 +1,10 @@
 #include "disc/image/disc_identity.h"
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_path.h"
 #include "disc/image/disc_util.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 
 #include <algorithm>

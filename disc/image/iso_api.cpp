@@ -1,6 +1,6 @@
 #include "disc/image/iso.h"
 
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 #include "core/hooks/mod_runtime.h"
 
 #include <new>

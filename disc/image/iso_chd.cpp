@@ -5,7 +5,7 @@
 
 #include "disc/image/raw_sector.h"
 #include "disc/image/chd/chd_ahead.h"
-#include "disc/image/chd/chd_file.h"
+#include "disc/image/chd/chd.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // The CHD container behind PS1::ISOReader.
 #pragma once
 
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 
 namespace PS1 {
 

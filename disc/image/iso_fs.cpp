@@ -1,5 +1,5 @@
 // The ISO 9660 file system of a PS1::ISOReader, read through cooked sectors.
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 
 #include "disc/image/disc_util.h"
 

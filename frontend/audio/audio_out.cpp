@@ -1,6 +1,6 @@
 // The sound output's device and resampler: opening, the feed callback,
 // output of rendered frames, statistics and shutdown.
-#include "frontend/audio/audio_out.h"
+#include "frontend/audio/audio.h"
 
 #include "core/irq/irq.h"
 #include "devices/spu/audio_trace.h"

@@ -3,7 +3,7 @@
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "frontend/audio/audio_gain.h"
-#include "frontend/audio/audio_out.h"
+#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_osd.h"

@@ -5,14 +5,14 @@
 #include "core/hle/netplay.h"
 #include "devices/sio/memcard.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
-#include "frontend/boot/boot_services.h"
+#include "debug/server/server.h"
+#include "frontend/boot/boot.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_input.h"
 #include "overlay/autocapture/autocapture.h"
-#include "overlay/autocompile/code_provider.h"
-#include "overlay/capture/capture_store.h"
+#include "overlay/autocompile/autocompile.h"
+#include "overlay/capture/capture.h"
 #include "platform/psx_atomic_file.h"
 
 extern "C" int boot_write_exit_trace(const CPUState *cpu, const char *path) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "devices/debug_port/debug_port.h"
 #include "frontend/host_boot.h"
 #include "frontend/launcher/launcher_warning.h"

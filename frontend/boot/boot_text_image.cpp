@@ -11,7 +11,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "disc/image/boot_file.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 #include "frontend/host_boot.h"
 #include "platform/psx_verbose.h"
 

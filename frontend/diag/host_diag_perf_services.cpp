@@ -1,6 +1,6 @@
 #include "frontend/diag/host_diag_perf.h"
 
-#include "overlay/dispatch/overlay_dispatch.h"
+#include "overlay/dispatch/dispatch.h"
 
 // The overlay loader's figures. The capture store, the OpenGL presenter's
 // upload counters and the resampler fill theirs in here once they exist.

@@ -4,7 +4,7 @@
 #include <stdio.h>
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/dispatch/dispatch.h"
@@ -15,9 +15,9 @@
 #include "core/irq/irq_regs.h"
 #include "core/dispatch/scheduler.h"
 #include "core/hle/vsync_query.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "disc/cdrom/cdrom.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "gpu/trace/gpu_trace_read.h"
 #include "core/hooks/overlay_loader.h"

@@ -1,6 +1,6 @@
 #include "frontend/diag/host_diag_probe.h"
 
-#include "overlay/dispatch/overlay_dispatch.h"
+#include "overlay/dispatch/dispatch.h"
 
 // The interrupt checks made from native overlay code.
 void post_load_probe_read_services(PostLoadProbeServices *out) {

@@ -1,7 +1,7 @@
 // The present and load-transition rings: record n lives at n mod size.
 #include <SDL.h>
 
-#include "frontend/diag/host_diag.h"
+#include "frontend/diag/diag.h"
 #include "core/hooks/host_frames.h"
 #include "gpu/ws/gpu_ws_config.h"
 

@@ -2,7 +2,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 
-#include "frontend/diag/host_diag.h"
+#include "frontend/diag/diag.h"
 
 u32 g_stack_frame_now;
 u32 g_stack_used_now_kb;

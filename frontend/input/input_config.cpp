@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "frontend/host_input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"

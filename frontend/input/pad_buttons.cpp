@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/input_gamepads.h"
 #include "frontend/input/pad_sample.h"

@@ -1,7 +1,7 @@
 // Once per vertical blank: every player's host input into its emulated pad.
 #include <SDL.h>
 
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "devices/sio/pad.h"
 #include "frontend/host_input.h"
 #include "frontend/host_settings.h"

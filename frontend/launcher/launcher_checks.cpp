@@ -6,7 +6,7 @@
 #include "devices/sio/memcard.h"
 #include "disc/image/boot_file.h"
 #include "disc/image/disc_identity.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 #include "frontend/host_settings.h"
 
 std::string g_lnch_expected_serial;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 
 // [game] id: the serial a disc without a readable one is taken to have.
 extern std::string g_lnch_expected_serial;

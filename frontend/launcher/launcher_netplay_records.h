@@ -6,7 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 
 #ifdef __cplusplus
 extern "C" {

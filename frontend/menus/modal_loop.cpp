@@ -8,7 +8,7 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_video.h"
 #include "frontend/input/pad_sample.h"
-#include "frontend/video/video_present.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/renderer.h"
 #include "savestate/rewind/rewind.h"

@@ -2,8 +2,8 @@
 // while player 1's pad and the keyboard move along the snapshots.
 #include "frontend/menus/menus.h"
 
-#include "config/keybinds/psx_keybinds.h"
-#include "debug/crash/crash_report.h"
+#include "config/keybinds/keybinds.h"
+#include "debug/crash/crash.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/input/pad_sample.h"

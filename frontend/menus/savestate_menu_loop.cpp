@@ -2,16 +2,16 @@
 // blank while the keyboard or player 1's pad picks a slot to save or load.
 #include <stdio.h>
 
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/menus/menus.h"
 #include "frontend/menus/modal_loop.h"
-#include "savestate/menu/savestate_menu.h"
-#include "savestate/requests/savestate_requests.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/menu/menu.h"
+#include "savestate/requests/requests.h"
+#include "savestate/slots/slots.h"
 
 #define STICK_PUSH 16000
 #define REPEAT_MS 160u

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 
 namespace {

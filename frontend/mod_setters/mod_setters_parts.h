@@ -1,3 +1,4 @@
+// Private to frontend/mod_setters.
 // Inside the mod setters: the recording setters and the one table.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "frontend/osd/osd_raster.h"
+#include "frontend/osd/osd.h"
 
 #include <string.h>
 

@@ -1,15 +1,15 @@
 // Load acceleration and the movie auto-skip: which vertical blanks run
 // accelerated, and pressing through full-motion movies.
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 #include "core/bus/bus.h"
 #include "core/interp/fntrace.h"
 #include "core/hle/netplay.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"
-#include "frontend/diag/host_diag.h"
+#include "frontend/diag/diag.h"
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/speed_modes/speed_modes.h"
 
 namespace {

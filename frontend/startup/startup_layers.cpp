@@ -13,7 +13,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
-#include "mods/store/mod_store.h"
+#include "mods/store/store.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_env.h"
 #include "platform/psx_paths.h"

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "core/hle/netplay.h"
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "core/cpu/psx_types.h"
 #include "core/hle/vsync_query.h"
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 
 #ifdef __cplusplus
 #include <filesystem>

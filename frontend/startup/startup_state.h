@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "config/game_config.h"
+#include "config/config.h"
 #include "frontend/startup/startup_services.h"
 
 // What the overlay bootstrap worker gets from game.toml ([runtime]

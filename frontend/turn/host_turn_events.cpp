@@ -10,7 +10,7 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"

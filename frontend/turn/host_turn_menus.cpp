@@ -1,6 +1,6 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/menus/menus.h"
 
 #define OFF_NOTICE_MS 3000

@@ -6,9 +6,9 @@
 
 #include "frontend/host_settings.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 
 void host_turn_adaptive_aspect(void) {
   int w = 0, h = 0;

@@ -4,7 +4,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/renderer.h"

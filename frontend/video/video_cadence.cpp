@@ -7,7 +7,7 @@
 #include "frontend/host_video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 
 #include <SDL.h>
 #include <stdio.h>

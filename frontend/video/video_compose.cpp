@@ -2,7 +2,7 @@
 // internal scale, widened when the renderer has a widened surface.
 #include "frontend/host_settings.h"
 #include "frontend/video/video_frame.h"
-#include "frontend/video/video_present.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu_vblank.h"
 #include "gpu/renderer.h"

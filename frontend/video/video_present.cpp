@@ -3,13 +3,13 @@
 // can, and everything else is composed on the CPU and shown by the back end's
 // presenter or, when its table has none, the software presenter here.
 #include "devices/mdec/mdec.h"
-#include "frontend/diag/host_diag.h"
+#include "frontend/diag/diag.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_frame.h"
-#include "frontend/video/video_present.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/renderer.h"
 

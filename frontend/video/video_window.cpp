@@ -11,8 +11,8 @@
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
 #include "frontend/video/window_frame_fit.h"
-#include "gpu/vk/vk_backend.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/vk/vk.h"
+#include "gpu/gl/gl.h"
 #include "gpu/renderer.h"
 
 #include <stdio.h>

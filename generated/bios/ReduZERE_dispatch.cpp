@@ -5,7 +5,7 @@
 // long jumps.
 #include "generated/bios/bios_dispatch.h"
 
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 #include "core/interp/code_integrity.h"
 #include "core/cpu/contract.h"
 #include "core/cpu/cyc_inline.h"
@@ -18,7 +18,7 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/syscall.h"
 #include "core/diag/debug_server.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "platform/psx_fatal_halt.h"
 #include "generated/kit/xl_tables.h"
 

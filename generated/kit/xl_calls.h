@@ -1,9 +1,10 @@
+// Private to generated/kit.
 // What translated code calls out of line: the test switches, the steps and
 // accesses of a block that is not on its record, the rare ways out of one
 // that is, and the slow halves of its edges. Defined in xl_calls.cpp.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 #define XL_INLINE static inline __attribute__((always_inline))
 

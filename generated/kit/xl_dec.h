@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // XL_DEC(n) is n - 1 for n from 1 to 16383, as a token: the kit names each
 // form's record after its counter and finds the one before it by XL_DEC.
 // Regenerate with the loop at the end.

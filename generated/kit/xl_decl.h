@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // The declaration of a translated function: its number, the size of its
 // first block and its resume points with their blocks' sizes, as its Part
 // gives them. The declaration opens the function's body; XL_END closes it.

@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // XL_EACH(m, x, a1, a2, ...) expands to m(x, a1) m(x, a2) ... for up to 511
 // arguments, one step per argument. Regenerate with the loop at the end.
 #pragma once

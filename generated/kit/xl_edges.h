@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // The targets of a translated function's transfers out of it, as the kit
 // knows them at compile time: every call, jump, branch and fall-through
 // whose target lies outside the body leaves one note in the section

@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // Branches, jumps, calls and returns. A transfer is the last but one
 // instruction of its block and takes its delay slot as its last argument:
 //   BEQ(8010AECC, v0, zero, 8010AF10, SLTI(8010AED0, v0, a0, 1025));

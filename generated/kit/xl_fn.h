@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // The structure of a translated function as its declaration lists it (its
 // blocks with their sizes and the extra entry points of a computed jump) and
 // what the kit derives from it at compile time: block and function sizes,

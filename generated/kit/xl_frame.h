@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // The frame of a translated function: entry and resume, blocks, the edges
 // between them and the ways out through the dispatcher.
 //

@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // Host guards where the guest code would run away on input outside its
 // callers' contract. A guard is no guest instruction: it looks at guest
 // memory or registers without an access or a cycle of its own and, when it

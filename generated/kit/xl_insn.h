@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // One form per guest instruction, named by its mnemonic, its guest pc first
 // and its operands in assembler order: ADDIU(8010AEDC, at, at, 0x416C),
 // LH(8010AEE4, v0, 0x416C, at). Each form checks at compile time that its pc

@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // Guest instructions as translated code performs them: register writes,
 // the line fetches, the timed loads, the stores and the rare ways off the
 // record. Addresses are base + offset in 32-bit arithmetic, as the guest
@@ -12,7 +13,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/dma_attribution.h"
 #include "core/diag/debug_server.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/syscall.h"
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_regs.h"

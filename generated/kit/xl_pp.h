@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // Preprocessor helpers of the kit: guest addresses are written as eight hex
 // digits without a prefix (8010AEC8), so one token serves as a number, in a
 // name and in a message.

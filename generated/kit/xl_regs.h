@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // Register names of translated code: the general registers by their MIPS
 // names, the GTE data and control registers and the coprocessor-0 registers
 // by their hardware names, and the GTE command numbers. The instruction

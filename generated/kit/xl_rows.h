@@ -1,3 +1,4 @@
+// Private to generated/kit.
 // Dispatch rows derived from the declarations: each function declares itself
 // once with its block list, and that declaration yields its table rows, its
 // continuation entries (BIOS) and its code range (game). The build ends every

@@ -1,8 +1,8 @@
 // GP0 drawing commands: the dispatch and the steps every family shares.
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 extern "C" {

@@ -1,8 +1,8 @@
 // GP0 single lines (0x40-0x47 one colour, 0x50-0x57 shaded).
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 extern "C" void gp0_draw_line(void) {

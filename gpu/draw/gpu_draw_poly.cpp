@@ -1,8 +1,8 @@
 // Polygon decoding, the size limit and one triangle through the renderer.
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 static int span3(const int *v, int a, int b, int c) {

@@ -1,9 +1,9 @@
 // GP0 polygons (0x20-0x3F): triangles, and quads as two triangles or one rectangle.
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/trace/trace.h"
+#include "gpu/ws/ws.h"
 
 // The family's own transforms of a quad's X values.
 static void transform_quad(DrawPoly *p) {

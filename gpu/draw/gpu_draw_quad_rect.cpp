@@ -2,10 +2,10 @@
 // semi-transparent axis-aligned mono quads. Textured quads are always two
 // triangles: their texture coordinates come from the triangles' planes,
 // which a sprite only reproduces when it maps one texel per pixel.
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 extern "C" {

@@ -1,8 +1,8 @@
 // GP0 rectangles of variable size (0x60-0x63 one colour, 0x64-0x67 textured).
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 // The X-squash of a textured rectangle: its drawn width, or -1 when it keeps

@@ -1,8 +1,8 @@
 // GP0 fixed-size rectangles: 1x1, 8x8 and 16x16, one colour or textured (0x68-0x7F).
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 // Sizes by opcode bits 3-4 (1 = 1x1, 2 = 8x8, 3 = 16x16). The 16x16 mono

@@ -6,11 +6,11 @@
 #include "gpu/gl/gl_depth24.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 #include "gpu/gl/glb_ops.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 
 uint16_t *g_gl_vram = nullptr;
 

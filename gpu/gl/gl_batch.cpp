@@ -2,8 +2,8 @@
 // stencil and render-target set-up.
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl_renderer.h"
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/gl.h"
+#include "gpu/gl/wide/wide.h"
 
 #include <string.h>
 

@@ -2,10 +2,10 @@
 #include "gpu/gl/gl_depth24.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/present/gl_present.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/present/present.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 
 #include <SDL.h>
 

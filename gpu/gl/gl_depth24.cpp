@@ -5,7 +5,7 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/gl_present_dirty.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"

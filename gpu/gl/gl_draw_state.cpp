@@ -3,9 +3,9 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 #include "gpu/gl/glb_ops.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 
 static const GlDrawState kDefaultState = {.semi_on = 0,
                                           .semi_mode = 0,

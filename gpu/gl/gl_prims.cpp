@@ -3,10 +3,10 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 #include "gpu/gl/glb_ops.h"
 #include "gpu/gpu_plane.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 
 #include <stdint.h>
 

@@ -4,7 +4,7 @@
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/glb_ops.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // GP0: words from the port or a DMA list assembled into commands, and the
 // dispatch of each complete command.
 #include "gpu/gpu.h"
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/trace/trace.h"
+#include "gpu/ws/ws.h"
 
 extern "C" {
 

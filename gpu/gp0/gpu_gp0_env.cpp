@@ -1,7 +1,7 @@
 // GP0 commands that set the drawing environment (0xE1-0xE6).
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/trace/trace.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 static void apply_draw_area(void) {

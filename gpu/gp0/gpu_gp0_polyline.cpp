@@ -1,6 +1,6 @@
 // GP0 polylines: open-ended vertex (and colour) streams ended by a 0x5xxx5xxx word.
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "gpu/renderer.h"
 
 // A shaded polyline keeps its 24-bit colours in the command buffer, which a

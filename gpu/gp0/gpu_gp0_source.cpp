@@ -2,7 +2,7 @@
 // ordering-table rank inside a DMA linked list.
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 
 extern "C" {
 

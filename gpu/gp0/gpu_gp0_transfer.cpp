@@ -1,6 +1,6 @@
 // GP0 CPU-to-VRAM and VRAM-to-CPU transfers: set-up, data words and commit.
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "gpu/renderer.h"
 #include "gpu/vram_dirty.h"
 #include "core/hooks/text_xlate.h"

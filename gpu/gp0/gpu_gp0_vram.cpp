@@ -1,6 +1,6 @@
 // GP0 VRAM block commands: fill (0x02) and VRAM-to-VRAM copy (0x80-0x9F).
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 // In native-wide mode a fill of a shown frame buffer clears its widened

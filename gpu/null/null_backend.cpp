@@ -1,4 +1,4 @@
-#include "gpu/null/null_backend.h"
+#include "gpu/null/null.h"
 
 extern "C" const RendererBackend NULL_BACKEND = {
     .name = "null",

@@ -1,8 +1,8 @@
 // The GPU snapshot: emitter, writer and the checked restore.
 #include "gpu/gpu.h"
-#include "gpu/snapshot/gpu_snapshot.h"
+#include "gpu/snapshot/snapshot.h"
 #include "gpu/snapshot/gpu_snapshot_fields.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 // A genuine GPU never holds these; restoring them would let later port words

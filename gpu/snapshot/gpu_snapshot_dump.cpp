@@ -1,5 +1,5 @@
 // The snapshot fields as one line of text, for comparing two runs by eye.
-#include "gpu/snapshot/gpu_snapshot.h"
+#include "gpu/snapshot/snapshot.h"
 #include "gpu/snapshot/gpu_snapshot_fields.h"
 
 #include <stdio.h>

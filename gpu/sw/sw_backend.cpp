@@ -1,6 +1,6 @@
 // The software rasteriser's back-end table.
 #include "gpu/renderer.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 
 extern "C" const RendererBackend SW_BACKEND = {
     "software",

@@ -1,6 +1,6 @@
 // Display read-out of the 1x VRAM and of the scaled buffer.
 #include "gpu/sw/sw_argb.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 
 static uint32_t *row_out(uint32_t *dst, int pitch, int i) {

@@ -1,7 +1,7 @@
 // Lines: the console's point rule on the 1x grid, each point repeated as an
 // s x s block in the scaled buffer and the current widened surface.
 #include "gpu/sw/sw_raster.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_wide.h"
 

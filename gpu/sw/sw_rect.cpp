@@ -1,6 +1,6 @@
 // One-colour rectangles, and where a rectangle lands in a widened surface.
 #include "gpu/sw/sw_raster.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_span.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_wide.h"

@@ -1,7 +1,7 @@
 // Sprites: one texel per 1x pixel, stretched spans, and background tiles
 // drawn into a widened surface only.
 #include "gpu/sw/sw_raster.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_texel.h"
 #include "gpu/sw/sw_wide.h"

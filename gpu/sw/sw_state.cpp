@@ -1,6 +1,6 @@
 // Rasteriser state, its setters and the internal scale.
 #include "gpu/sw/sw_state.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_wide.h"
 
 #include <stdlib.h>

@@ -2,7 +2,7 @@
 // and wide passes, then drops the one-shot precise and perspective set-ups.
 #include "gpu/gpu_plane.h"
 #include "gpu/sw/sw_raster.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_wide.h"
 

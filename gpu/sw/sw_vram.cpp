@@ -1,6 +1,6 @@
 // Block operations on VRAM: fill, copy, single pixels and transfers. Each is
 // repeated into the scaled buffer; none touches the widened surfaces.
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/vram_dirty.h"
 

@@ -2,7 +2,7 @@
 #include "gpu/sw/sw_wide.h"
 
 #include "gpu/sw/sw_argb.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 
 #include <stdlib.h>

@@ -1,7 +1,7 @@
 // GP0 word, opcode and class counters, the execution-phase mark around each
 // word and the per-frame drawing-offset statistics.
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "gpu/trace/gpu_trace_read.h"
 
 static u32 s_opcode_count[256];

@@ -1,10 +1,10 @@
 // The first CPU-to-VRAM uploads and VRAM-to-CPU reads of the run with the
 // guest context that issued them, and the armed shaded-quad capture.
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
-#include "core/diag/debug_state.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/hooks/host_frames.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "gpu/trace/gpu_trace_read.h"
 
 #include <string.h>

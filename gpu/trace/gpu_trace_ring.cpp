@@ -1,10 +1,10 @@
 // The GP0 command ring: every command with its guest origin, about 100 MiB,
 // allocated on the first record.
 #include "core/bus/bus.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hooks/host_frames.h"
 #include "gpu/gpu_state.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "gpu/trace/gpu_trace_read.h"
 
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "gpu/vk/vk_backend.h"
+#include "gpu/vk/vk.h"
 
 #include <string.h>
 

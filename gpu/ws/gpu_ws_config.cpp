@@ -2,7 +2,7 @@
 #include "gpu/ws/gpu_ws_config.h"
 
 #include "core/hooks/host_frames.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "platform/psx_env.h"

@@ -1,8 +1,8 @@
 // The widescreen draw-time services beyond the GP0 processor's own hooks
-// (gpu_ws.h): sprite tags, the tagged test and the backdrop debug gate.
+// (gpu/ws/ws.h): sprite tags, the tagged test and the backdrop debug gate.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/psx_types.h"
 
 PSX_EXTERN_C_BEGIN

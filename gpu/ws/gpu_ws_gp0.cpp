@@ -1,7 +1,7 @@
 // The widescreen engine's look at every GP0 command before it runs: the
 // backdrop phase, the draw census and the edge-overhang count.
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/gpu_ws_state.h"

@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "devices/mdec/mdec.h"
 #include "gpu/gpu.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 

@@ -4,7 +4,7 @@
 #include "core/gte/pgxp.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_texture_correction.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Sprite tags: packets the game's own sprite routine marked with an anchor X,
 // looked up again when the packet reaches the GP0 port.
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/gpu_ws_state.h"
 

@@ -1,8 +1,8 @@
 // Draw-time widescreen transforms: X-squash of HUD elements about an anchor,
 // and in native-wide mode the HUD shift, full-screen widening and backdrop stretch.
-#include "gpu/draw/gpu_draw.h"
+#include "gpu/draw/draw.h"
 #include "gpu/gpu_state.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/gpu_ws_prepass.h"

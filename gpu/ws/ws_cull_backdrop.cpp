@@ -1,7 +1,7 @@
 // Backdrop X widening and the backdrop observation ring.
 #include "gpu/ws/ws_cull_backdrop.h"
 
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "gpu/ws/ws_cull.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 namespace launcher_binds_bridge {
 

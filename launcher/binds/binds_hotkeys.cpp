@@ -6,7 +6,7 @@
 
 #include "launcher/binds/binds_bridge_internal.h"
 #include "launcher/binds/binds_text.h"
-#include "launcher/binds/launcher_binds.h"
+#include "launcher/binds/binds.h"
 
 using namespace launcher_binds_text;
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "launcher/binds/binds_text.h"
 
 using namespace launcher_binds_text;

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "launcher/entry/launcher_entry.h"
+#include "launcher/entry/entry.h"
 #include "platform/psx_env.h"
 
 namespace {

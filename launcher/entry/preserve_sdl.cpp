@@ -1,5 +1,5 @@
-#include "launcher/entry/launcher_entry.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/entry/entry.h"
+#include "launcher/window/window.h"
 
 static int s_preserve_sdl = 0;
 

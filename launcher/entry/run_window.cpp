@@ -1,13 +1,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "launcher/binds/launcher_binds.h"
-#include "launcher/entry/launcher_entry.h"
-#include "launcher/model/launcher_model.h"
-#include "launcher/netplay/netplay_session.h"
-#include "launcher/theme/launcher_theme.h"
-#include "launcher/ui/launcher_backend.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/binds/binds.h"
+#include "launcher/entry/entry.h"
+#include "launcher/model/model.h"
+#include "launcher/netplay/netplay.h"
+#include "launcher/theme/theme.h"
+#include "launcher/ui/ui.h"
+#include "launcher/window/window.h"
 
 namespace {
 char s_relaunch_exe[512] = "";

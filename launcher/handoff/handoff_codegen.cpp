@@ -2,7 +2,7 @@
 // offers, so whatever it leaves alone keeps the front end's value.
 #include "launcher/handoff/handoff_codegen.h"
 
-#include "launcher/entry/launcher_entry.h"
+#include "launcher/entry/entry.h"
 #include "overlay/codegen_host/codegen_host.h"
 
 namespace {

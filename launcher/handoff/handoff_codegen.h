@@ -3,7 +3,7 @@
 // code-generation host, which sits below the record.
 #pragma once
 
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 
 // Forwards the record and this build's settings to the code-generation host
 // and copies what it offers into the record.

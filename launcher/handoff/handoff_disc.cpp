@@ -4,7 +4,7 @@
 
 #include "frontend/disc_choice.h"
 #include "frontend/runtime_paths.h"
-#include "launcher/handoff/handoff_blocks.h"
+#include "launcher/handoff/handoff.h"
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 #include "frontend/host_settings.h"
 #include "frontend/launcher/launcher_checks.h"
 #include "frontend/runtime_paths.h"
-#include "launcher/entry/launcher_entry.h"
-#include "launcher/handoff/handoff_blocks.h"
+#include "launcher/entry/entry.h"
+#include "launcher/handoff/handoff.h"
 #include "launcher/handoff/handoff_codegen.h"
 
 namespace fs = std::filesystem;

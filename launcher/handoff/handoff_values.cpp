@@ -1,5 +1,5 @@
 #include "frontend/runtime_paths.h"
-#include "launcher/handoff/handoff_blocks.h"
+#include "launcher/handoff/handoff.h"
 
 namespace handoff {
 

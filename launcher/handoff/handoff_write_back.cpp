@@ -9,7 +9,7 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
-#include "launcher/handoff/handoff_blocks.h"
+#include "launcher/handoff/handoff.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/checksum/crc32.h"
-#include "launcher/handoff/handoff_blocks.h"
+#include "core/checksum/checksum.h"
+#include "launcher/handoff/handoff.h"
 
 #ifndef PSX_RETAIL_BIOS_CRC32
 #define PSX_RETAIL_BIOS_CRC32 0u

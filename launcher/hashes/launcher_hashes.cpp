@@ -1,8 +1,8 @@
-#include "launcher/hashes/launcher_hashes.h"
+#include "launcher/hashes/hashes.h"
 
 #include <cstring>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "disc/image/sha256.h"
 
 uint32_t vorlinui_crc32_compute(const void *data, size_t len) {

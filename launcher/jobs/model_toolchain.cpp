@@ -1,5 +1,5 @@
-#include "launcher/jobs/prep_job.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/jobs/jobs.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
 

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <thread>
 
-#include "launcher/jobs/prep_job.h"
+#include "launcher/jobs/jobs.h"
 
 PrepJob g_prep_job;
 std::mutex g_prep_lock;

@@ -1,4 +1,4 @@
-#include "launcher/memcard/memcard_format_file.h"
+#include "launcher/memcard/memcard.h"
 
 #include <vector>
 

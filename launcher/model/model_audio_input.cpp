@@ -1,4 +1,4 @@
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
 
 static int clamp_sum(int v, int d, int lo, int hi) {

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
 #include "platform/psx_file_kind.h"

@@ -2,7 +2,7 @@
 // or camera slot waits for an input, and the guided walk over all buttons.
 #include <cstring>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 
 bool lm_disc_playable(const LauncherModel *m) {

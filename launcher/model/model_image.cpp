@@ -2,8 +2,8 @@
 #include <cstring>
 #include <vector>
 
-#include "launcher/hashes/launcher_hashes.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/hashes/hashes.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
 #include "platform/psx_file_kind.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
 

@@ -1,7 +1,7 @@
 // Steps of the model that its own files call on each other.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 // Accessories, mouse, gyro and the password of the other families at start.
 void lm_other_families_init(LauncherModel *m);

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "launcher/memcard/memcard_format_file.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/memcard/memcard.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
 
 constexpr std::uintmax_t kMemcardImageBytes = 131072;

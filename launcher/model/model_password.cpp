@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "launcher/binds/binds_text.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
 #include "platform/psx_atomic_file.h"
 

@@ -1,5 +1,5 @@
 // The mouse, motion-sensor and light-gun settings of the Controller view.
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "launcher/binds/binds_text.h"
-#include "launcher/hashes/launcher_hashes.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/hashes/hashes.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
-#include "launcher/patch/rom_patch.h"
+#include "launcher/patch/patch.h"
 #include "platform/psx_atomic_file.h"
 
 namespace {

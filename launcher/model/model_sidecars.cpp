@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_paths.h"
 

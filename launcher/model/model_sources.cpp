@@ -1,7 +1,7 @@
 // Where each player's input comes from and which pad type the game sees.
 #include <cstring>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
 

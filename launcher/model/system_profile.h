@@ -3,7 +3,7 @@
 
 #include <stdint.h>
 
-#include "frontend/launcher/launcher_records.h"
+#include "frontend/launcher/launcher.h"
 
 #ifdef __cplusplus
 extern "C" {

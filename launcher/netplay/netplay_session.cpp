@@ -1,4 +1,4 @@
-#include "launcher/netplay/netplay_session.h"
+#include "launcher/netplay/netplay.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "launcher/binds/binds_text.h"
-#include "launcher/netplay/netplay_session.h"
+#include "launcher/netplay/netplay.h"
 #include "platform/psx_atomic_file.h"
 
 const char *const kNpNetworkSettingsPath = "saves/netplay/network settings";

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "launcher/hashes/launcher_hashes.h"
-#include "launcher/patch/rom_patch.h"
+#include "launcher/hashes/hashes.h"
+#include "launcher/patch/patch.h"
 
 namespace {
 uint32_t le32(const uint8_t *p) {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "launcher/patch/rom_patch.h"
+#include "launcher/patch/patch.h"
 
 namespace {
 struct Grow {

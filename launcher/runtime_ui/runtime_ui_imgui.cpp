@@ -6,7 +6,7 @@
 #include <string>
 
 #include "launcher/runtime_ui/runtime_ui_internal.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/theme/theme.h"
 
 using namespace runtime_ui;
 

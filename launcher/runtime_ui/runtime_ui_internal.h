@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "launcher/runtime_ui/vorlin_runtime_ui.h"
+#include "launcher/runtime_ui/runtime_ui.h"
 
 namespace runtime_ui {
 

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "launcher/runtime_ui/vorlin_runtime_ui.h"
+#include "launcher/runtime_ui/runtime_ui.h"
 
 namespace {
 

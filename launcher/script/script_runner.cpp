@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "launcher/script/launcher_debug.h"
+#include "launcher/script/script.h"
 #include "platform/psx_env.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "launcher/script/launcher_debug.h"
+#include "launcher/script/script.h"
 
 void synth_click(LauncherWindow *win, float x, float y) {
   if (!win || !win->window) return;

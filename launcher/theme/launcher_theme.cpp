@@ -1,4 +1,4 @@
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/theme/theme.h"
 
 #include <cctype>
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "launcher/binds/launcher_binds.h"
+#include "launcher/binds/binds.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <stdint.h>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 // What routing asks of the open gamepads.
 struct LauncherPadQuery {

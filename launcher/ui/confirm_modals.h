@@ -2,8 +2,8 @@
 // The dialogs drawn over the page, each open while its model request is.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 void draw_confirmation_modals(LauncherModel *m, const LauncherTheme *th);
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "launcher/binds/launcher_binds.h"
-#include "launcher/entry/launcher_entry.h"
-#include "launcher/script/launcher_debug.h"
+#include "launcher/binds/binds.h"
+#include "launcher/entry/entry.h"
+#include "launcher/script/script.h"
 #include "launcher/ui/capture_routing.h"
 #include "launcher/ui/imgui_shim.h"
-#include "launcher/ui/launcher_backend.h"
+#include "launcher/ui/ui.h"
 #include "launcher/ui/launcher_fonts.h"
 #include "launcher/ui/launcher_textures.h"
 #include "platform/psx_env.h"

@@ -2,7 +2,7 @@
 
 #include <imgui_internal.h>
 
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 
 namespace launcher_imgui {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "launcher/ui/imgui_shim.h"
-#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panel_text.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "launcher/entry/launcher_entry.h"
+#include "launcher/entry/entry.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_assets.h"
 #include "platform/psx_file_kind.h"

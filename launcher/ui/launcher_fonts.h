@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/theme/theme.h"
 
 // The emoji face is left out: this ImGui's 16-bit glyph codes cannot name
 // its code points.

@@ -2,8 +2,8 @@
 // The pictures the launcher's views draw, loaded for one run of the loop.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/model/model.h"
+#include "launcher/window/window.h"
 
 // In their own namespace: the pad device already owns a global `g_pad`.
 namespace launcher_ui {

@@ -4,7 +4,7 @@
 
 #include <stddef.h>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 // Why "Generate & rebuild…" cannot run, or null when it can.
 const char *launcher_bios_generate_blocked(const LauncherModel *m);

@@ -3,8 +3,8 @@
 // keyboard and gamepad navigation.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 enum { kPlayButtonWidth = 210, kPlayButtonHeight = 46 };
 

@@ -4,8 +4,8 @@
 
 #include <stddef.h>
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // Status lines that start with "WARNING" or hold "Do not close" or "DO NOT"
 // are shown as warnings.

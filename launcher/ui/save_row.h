@@ -2,8 +2,8 @@
 // The cartridge families' save row: the stored password with its editor.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // Whether the host offers a password or a battery save.
 bool launcher_save_row_offered(const LauncherModel *m);

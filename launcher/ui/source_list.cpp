@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "launcher/binds/launcher_binds.h"
-#include "launcher/ui/dashboard/dashboard_rules.h"
-#include "launcher/ui/launcher_backend.h"
+#include "launcher/binds/binds.h"
+#include "launcher/ui/dashboard/dashboard.h"
+#include "launcher/ui/ui.h"
 
 namespace {
 

@@ -2,6 +2,6 @@
 // The items of an open input-source combo for one player.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 void draw_source_selectables(LauncherModel *m, int player);

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "launcher/ui/launcher_backend.h"
+#include "launcher/ui/ui.h"
 #include "platform/psx_spawn.h"
 
 namespace {

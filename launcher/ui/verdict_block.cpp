@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "launcher/ui/dashboard/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/panels/panel_helpers.h"
 

@@ -3,7 +3,7 @@
 // header rows with their marks.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 void draw_verdict_block(const LauncherModel *m, const LauncherTheme *th, float width);

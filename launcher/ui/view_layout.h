@@ -6,7 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 // Dashboard: two columns above 819 units, else one stacked column.
 bool launcher_dash_two_columns(float window_width);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 
 namespace {
 

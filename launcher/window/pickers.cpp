@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 #include "platform/psx_spawn.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "launcher/entry/launcher_entry.h"
+#include "launcher/entry/entry.h"
 #include "frontend/video/window_frame_fit.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 
 namespace {
 bool s_quit_sdl = true;

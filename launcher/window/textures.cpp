@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 #include "platform/psx_file_kind.h"
 
 namespace {

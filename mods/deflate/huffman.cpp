@@ -1,4 +1,4 @@
-#include "mods/deflate/inflate.h"
+#include "mods/deflate/deflate.h"
 
 namespace VantrelixV4 {
 

@@ -1,4 +1,4 @@
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "mods/files/mod_files.h"
-#include "mods/package/mod_package.h"
+#include "mods/files/files.h"
+#include "mods/package/package.h"
 
 #include "config/file_read.h"
 

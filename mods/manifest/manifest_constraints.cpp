@@ -2,7 +2,7 @@
 
 #include "config/toml_fields.h"
 #include "mods/manifest/manifest_internal.h"
-#include "mods/version/semver.h"
+#include "mods/version/version.h"
 
 namespace VantrelixV4::manifest {
 

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "config/toml_fields.h"
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace fs = std::filesystem;

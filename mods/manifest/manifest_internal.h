@@ -9,7 +9,7 @@
 
 #include <toml.hpp>
 
-#include "mods/package/mod_package.h"
+#include "mods/package/package.h"
 
 namespace VantrelixV4::manifest {
 

@@ -3,8 +3,8 @@
 
 #include "config/toml_fields.h"
 #include "mods/manifest/manifest_internal.h"
-#include "mods/manifest/manifest_reader.h"
-#include "mods/version/semver.h"
+#include "mods/manifest/manifest.h"
+#include "mods/version/version.h"
 
 namespace VantrelixV4::manifest {
 

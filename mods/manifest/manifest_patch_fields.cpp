@@ -4,7 +4,7 @@
 
 #include "config/toml_fields.h"
 #include "mods/manifest/manifest_internal.h"
-#include "mods/manifest/manifest_reader.h"
+#include "mods/manifest/manifest.h"
 
 namespace VantrelixV4::manifest {
 

@@ -1,7 +1,7 @@
 // [[patch]] tables: guarded writes into the executable or the disc image.
 #include "config/toml_fields.h"
 #include "mods/manifest/manifest_internal.h"
-#include "mods/manifest/manifest_reader.h"
+#include "mods/manifest/manifest.h"
 
 namespace VantrelixV4::manifest {
 

@@ -1,4 +1,4 @@
-#include "mods/manifest/manifest_reader.h"
+#include "mods/manifest/manifest.h"
 
 #include <exception>
 

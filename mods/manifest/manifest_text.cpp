@@ -1,4 +1,4 @@
-#include "mods/manifest/manifest_reader.h"
+#include "mods/manifest/manifest.h"
 #include "platform/psx_text.h"
 
 namespace VantrelixV4 {

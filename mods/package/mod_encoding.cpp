@@ -1,4 +1,4 @@
-#include "mods/package/mod_package.h"
+#include "mods/package/package.h"
 
 namespace VantrelixV4 {
 

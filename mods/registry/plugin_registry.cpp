@@ -1,5 +1,5 @@
-#include "mods/package/mod_package.h"
-#include "mods/registry/mod_plugins.h"
+#include "mods/package/package.h"
+#include "mods/registry/registry.h"
 
 namespace VantrelixV4 {
 namespace {

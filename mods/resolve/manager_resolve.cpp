@@ -1,6 +1,6 @@
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "mods/registry/mod_resolvers.h"
-#include "mods/resolve/mod_resolution.h"
+#include "mods/resolve/resolve.h"
 #include "mods/resolve/plan_conflicts.h"
 #include "mods/resolve/plan_derived_discs.h"
 #include "mods/resolve/plan_fingerprint.h"

@@ -1,7 +1,7 @@
 #include "mods/registry/mod_resolvers.h"
 #include "mods/resolve/plan_packages.h"
-#include "mods/selection/mod_selection.h"
-#include "mods/version/semver.h"
+#include "mods/selection/selection.h"
+#include "mods/version/version.h"
 
 namespace VantrelixV4 {
 namespace {

@@ -4,7 +4,7 @@
 // about a byte. Each refusal keeps the earlier contribution.
 #pragma once
 
-#include "mods/resolve/mod_resolution.h"
+#include "mods/resolve/resolve.h"
 
 namespace VantrelixV4 {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "mods/resolve/mod_resolution.h"
+#include "mods/resolve/resolve.h"
 
 namespace VantrelixV4 {
 

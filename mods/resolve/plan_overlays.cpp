@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "mods/resolve/plan_packages.h"
 #include "mods/resolve/plan_writes.h"
 

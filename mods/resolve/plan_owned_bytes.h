@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "mods/resolve/mod_resolution.h"
+#include "mods/resolve/resolve.h"
 
 namespace VantrelixV4 {
 

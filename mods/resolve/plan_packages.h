@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "mods/package/mod_package.h"
-#include "mods/store/mod_store.h"
+#include "mods/package/package.h"
+#include "mods/store/store.h"
 
 namespace VantrelixV4 {
 

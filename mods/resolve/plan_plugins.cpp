@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mods/registry/mod_plugins.h"
+#include "mods/registry/registry.h"
 #include "mods/resolve/plan_writes.h"
 
 namespace VantrelixV4 {

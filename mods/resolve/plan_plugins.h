@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "mods/package/mod_package.h"
-#include "mods/resolve/mod_resolution.h"
-#include "mods/store/mod_store.h"
+#include "mods/package/package.h"
+#include "mods/resolve/resolve.h"
+#include "mods/store/store.h"
 
 namespace VantrelixV4 {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mods/package/mod_package.h"
+#include "mods/package/package.h"
 
 namespace VantrelixV4 {
 

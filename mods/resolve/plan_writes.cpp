@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mods/selection/mod_selection.h"
+#include "mods/selection/selection.h"
 
 namespace VantrelixV4 {
 namespace {

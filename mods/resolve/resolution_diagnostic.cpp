@@ -1,4 +1,4 @@
-#include "mods/resolve/mod_resolution.h"
+#include "mods/resolve/resolve.h"
 
 namespace VantrelixV4 {
 

@@ -4,7 +4,7 @@
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
 #include "gpu/gpu_texture_correction.h"
-#include "mods/registry/mod_plugins.h"
+#include "mods/registry/registry.h"
 #include "mods/runtime/builtin_options.h"
 
 namespace {

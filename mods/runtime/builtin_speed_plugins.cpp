@@ -1,7 +1,7 @@
 // The built-in fast-loading and disc-speed enhancements.
 #include "mods/runtime/mod_plugin_api.h"
 
-#include "mods/registry/mod_plugins.h"
+#include "mods/registry/registry.h"
 #include "mods/runtime/builtin_options.h"
 
 namespace {

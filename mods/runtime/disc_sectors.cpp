@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 

@@ -3,7 +3,7 @@
 // everything runs on the main thread.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/hooks/mod_frame_hooks.h"
 #include "core/hooks/mod_runtime.h"
 #include "core/hooks/mod_setters.h"

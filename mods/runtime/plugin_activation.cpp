@@ -1,7 +1,7 @@
 // Runs the hooks of the committed plan's plugins.
 #include "mods/runtime/mod_plugin_api.h"
 
-#include "mods/registry/mod_plugins.h"
+#include "mods/registry/registry.h"
 #include "mods/runtime/runtime_mods.h"
 
 namespace {

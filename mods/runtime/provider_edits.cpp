@@ -1,7 +1,7 @@
 // The provider's edits of the player's choices, installs and commits.
 #include "mods/runtime/provider_slots.h"
 
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 
 using namespace VantrelixV4;
 

@@ -1,3 +1,4 @@
+// Private to mods/runtime.
 // Inside the launcher's mod provider: one function per slot of the table,
 // each working on the runtime record, and the record fillers they share.
 // A filler zero-fills its whole record before it copies anything in.

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "core/bus/bus.h"
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "mods/runtime/mod_plugin_api.h"
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "mods/resolve/mod_resolution.h"
-#include "mods/store/mod_store.h"
+#include "mods/resolve/resolve.h"
+#include "mods/store/store.h"
 
 namespace VantrelixV4 {
 

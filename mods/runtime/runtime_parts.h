@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/cpu/psx_types.h"
-#include "mods/resolve/mod_resolution.h"
+#include "mods/resolve/resolve.h"
 
 namespace VantrelixV4 {
 

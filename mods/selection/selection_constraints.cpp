@@ -1,5 +1,5 @@
-#include "mods/selection/mod_selection.h"
-#include "mods/version/semver.h"
+#include "mods/selection/selection.h"
+#include "mods/version/version.h"
 
 namespace VantrelixV4 {
 namespace {

@@ -1,4 +1,4 @@
-#include "mods/selection/mod_selection.h"
+#include "mods/selection/selection.h"
 
 namespace VantrelixV4 {
 

@@ -3,7 +3,7 @@
 
 #include "config/toml_fields.h"
 #include "config/toml_file.h"
-#include "mods/store/mod_store.h"
+#include "mods/store/store.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // save_state: `selections` as state.toml, written by hand line by line.
 #include <filesystem>
 
-#include "mods/store/mod_store.h"
+#include "mods/store/store.h"
 #include "platform/psx_atomic_file.h"
 
 namespace fs = std::filesystem;

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <fstream>
 
-#include "core/checksum/crc32.h"
-#include "mods/files/mod_files.h"
-#include "mods/store/mod_store.h"
-#include "mods/zip/zip_reader.h"
+#include "core/checksum/checksum.h"
+#include "mods/files/files.h"
+#include "mods/store/store.h"
+#include "mods/zip/zip.h"
 #include "platform/psx_folder_lock.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
-#include "mods/manifest/manifest_reader.h"
-#include "mods/store/mod_store.h"
-#include "mods/version/semver.h"
+#include "mods/manifest/manifest.h"
+#include "mods/store/store.h"
+#include "mods/version/version.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
-#include "mods/store/mod_store.h"
-#include "mods/version/semver.h"
+#include "mods/store/store.h"
+#include "mods/version/version.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "mods/store/mod_store.h"
+#include "mods/store/store.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 // behind, which no install still holds.
 #include <vector>
 
-#include "mods/store/mod_store.h"
+#include "mods/store/store.h"
 #include "platform/psx_folder_lock.h"
 
 namespace fs = std::filesystem;

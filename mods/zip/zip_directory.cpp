@@ -1,7 +1,7 @@
-#include "mods/files/mod_files.h"
-#include "mods/package/mod_package.h"
+#include "mods/files/files.h"
+#include "mods/package/package.h"
 #include "mods/zip/zip_fields.h"
-#include "mods/zip/zip_reader.h"
+#include "mods/zip/zip.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
-#include "core/checksum/crc32.h"
-#include "mods/deflate/inflate.h"
-#include "mods/package/mod_package.h"
+#include "core/checksum/checksum.h"
+#include "mods/deflate/deflate.h"
+#include "mods/package/package.h"
 #include "mods/zip/zip_fields.h"
-#include "mods/zip/zip_reader.h"
+#include "mods/zip/zip.h"
 
 namespace VantrelixV4 {
 

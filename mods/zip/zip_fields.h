@@ -1,3 +1,4 @@
+// Private to mods/zip.
 // Little-endian fields of ZIP records, read by the reader's files after
 // they have checked the record lies inside the archive.
 #pragma once

@@ -4,10 +4,10 @@
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
-#include "overlay/autocompile/code_provider.h"
+#include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/overlay_clock.h"
-#include "overlay/dispatch/overlay_dispatch.h"
+#include "overlay/dispatch/dispatch.h"
 
 #include <atomic>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
-#include "overlay/autocompile/code_provider.h"
+#include "overlay/autocompile/autocompile.h"
 #include "platform/psx_spawn.h"
 
 #include <atomic>

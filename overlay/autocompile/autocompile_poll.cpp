@@ -3,8 +3,8 @@
 #include "overlay/autocompile/autocompile_parts.h"
 
 #include "overlay/capture/overlay_clock.h"
-#include "overlay/dispatch/overlay_dispatch.h"
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/dispatch/dispatch.h"
+#include "overlay/modules/modules.h"
 
 #include <cstdio>
 

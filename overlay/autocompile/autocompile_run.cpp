@@ -3,7 +3,7 @@
 #include "overlay/autocompile/autocompile_parts.h"
 
 #include "overlay/capture/overlay_clock.h"
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/modules/modules.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,7 +1,7 @@
 // The one code provider: the overlay autocompile.
-#include "overlay/autocompile/code_provider.h"
+#include "overlay/autocompile/autocompile.h"
 
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/modules/modules.h"
 
 namespace {
 const CodeProvider s_gcc = {"gcc", autocompile_configured, autocompile_request, autocompile_busy,

@@ -1,14 +1,14 @@
 // The start-up worker's overlay set-up, once per process.
-#include "overlay/bootstrap/overlay_bootstrap.h"
+#include "overlay/bootstrap/bootstrap.h"
 
 #include "core/cpu/contract.h"
 #include "core/hooks/overlay_loader.h"
 #include "overlay/autocapture/autocapture.h"
-#include "overlay/autocompile/code_provider.h"
-#include "overlay/capture/capture_store.h"
+#include "overlay/autocompile/autocompile.h"
+#include "overlay/capture/capture.h"
 #include "overlay/dispatch/dispatch_parts.h"
-#include "overlay/dispatch/overlay_dispatch.h"
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/dispatch/dispatch.h"
+#include "overlay/modules/modules.h"
 #include "platform/psx_env.h"
 
 #include <cstdio>

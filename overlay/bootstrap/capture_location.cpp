@@ -1,6 +1,6 @@
 // Where capture snapshots are stored: the environment, then the capture
 // environment files, then the program's folder.
-#include "overlay/bootstrap/overlay_bootstrap.h"
+#include "overlay/bootstrap/bootstrap.h"
 
 #include "platform/psx_env.h"
 

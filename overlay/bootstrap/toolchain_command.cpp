@@ -1,6 +1,6 @@
 // The bundled toolchain's compile command. Each path is one argument, so
 // none of them is ever read by a shell.
-#include "overlay/bootstrap/overlay_bootstrap.h"
+#include "overlay/bootstrap/bootstrap.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
-#include "overlay/capture/capture_store.h"
+#include "overlay/capture/capture.h"
 
 #include <mutex>
 #include <string>

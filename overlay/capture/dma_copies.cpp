@@ -2,10 +2,10 @@
 // capture active once the game runs.
 #include "overlay/capture/capture_parts.h"
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "core/hooks/overlay_capture.h"
 #include "core/interp/fntrace.h"
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/modules/modules.h"
 
 #include <cstdlib>
 #include <cstring>

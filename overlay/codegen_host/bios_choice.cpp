@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "overlay/codegen_host/codegen_parts.h"
 
 #ifndef PSX_RETAIL_BIOS_CRC32

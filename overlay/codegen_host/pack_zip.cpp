@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "overlay/codegen_host/codegen_parts.h"
 
 namespace fs = std::filesystem;

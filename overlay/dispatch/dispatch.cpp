@@ -4,7 +4,7 @@
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/cpu/contract.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // What the files of the native overlay dispatcher share among themselves.
 #pragma once
 
-#include "overlay/dispatch/overlay_dispatch.h"
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/modules/module_parts.h"
 
 PSX_EXTERN_C_BEGIN

@@ -2,8 +2,8 @@
 // of 65,536 records, written out as a JSON array on request.
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/checksum/crc32.h"
-#include "core/cpu/cpu_state.h"
+#include "core/checksum/checksum.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/hooks/overlay_loader.h"
 

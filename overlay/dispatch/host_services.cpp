@@ -2,7 +2,7 @@
 // interrupt checks with their skip rules, and the cycle advance.
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"

@@ -5,7 +5,7 @@
 
 #include "core/hle/netplay.h"
 #include "core/hooks/overlay_loader.h"
-#include "core/replay/datashard.h"
+#include "core/replay/replay.h"
 #include "platform/psx_env.h"
 
 #include <stdio.h>

@@ -3,9 +3,9 @@
 // code of a function that is running.
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"

@@ -5,10 +5,10 @@
 // short; the frames here hold only plain data, so nothing leaks by it.
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/gte/gte.h"
 #include "core/gte/gte_precision.h"

@@ -3,7 +3,7 @@
 #include "overlay/modules/module_parts.h"
 
 #include "core/bus/bus.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 #include <string.h>
 

@@ -1,7 +1,7 @@
 // What the files of the overlay module loader share among themselves.
 #pragma once
 
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/modules/modules.h"
 
 #include <stddef.h>
 

@@ -1,9 +1,10 @@
+// Private to savestate/container.
 // Inside the container: section ids, the checked section walk, the check at
 // the end and the VRAM mirror, shared by the writer, the reader and the
 // front doors.
 #pragma once
 
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 
 PSX_EXTERN_C_BEGIN
 

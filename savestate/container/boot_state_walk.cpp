@@ -15,7 +15,7 @@
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
-#include "gpu/snapshot/gpu_snapshot.h"
+#include "gpu/snapshot/snapshot.h"
 #include "savestate/container/boot_state_parts.h"
 
 // The MDEC section's fixed part; its tail grows with the decoder's buffers.

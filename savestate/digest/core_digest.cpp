@@ -4,7 +4,7 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/timers.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/le.h"

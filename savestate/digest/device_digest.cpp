@@ -2,14 +2,14 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "core/cpu/le.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
-#include "gpu/snapshot/gpu_snapshot.h"
+#include "gpu/snapshot/snapshot.h"
 #include "platform/psx_env.h"
 #include "savestate/digest/digest_parts.h"
 

@@ -1,8 +1,9 @@
+// Private to savestate/digest.
 // Inside the digests: growable scratch buffers for serialised sections, the
 // CRC helpers the digest files share and the SIO part split.
 #pragma once
 
-#include "savestate/digest/netplay_digest.h"
+#include "savestate/digest/digest.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // The digests' scratch buffers and shared CRC helpers.
 #include <stdlib.h>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "core/cpu/le.h"
 #include "savestate/digest/digest_parts.h"
 

@@ -2,7 +2,7 @@
 // its tail.
 #include <string.h>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "devices/sio/sio.h"
 #include "savestate/digest/digest_parts.h"
 

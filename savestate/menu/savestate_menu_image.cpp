@@ -6,9 +6,9 @@
 #include <atomic>
 
 #include "savestate/image/overlay_draw.h"
-#include "savestate/image/overlay_publisher.h"
-#include "savestate/menu/savestate_menu.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/image/image.h"
+#include "savestate/menu/menu.h"
+#include "savestate/slots/slots.h"
 
 #define MENU_PIXELS (SAVESTATE_MENU_W * SAVESTATE_MENU_H)
 #define THUMB_PIXELS (SAVESTATE_THUMB_W * SAVESTATE_THUMB_H)

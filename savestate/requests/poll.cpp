@@ -10,7 +10,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "disc/cdrom/cdrom.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "savestate/requests/request_state.h"
 #include "savestate/slots/slot_parts.h"
 #include "platform/psx_verbose.h"

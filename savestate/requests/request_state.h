@@ -1,8 +1,9 @@
+// Private to savestate/requests.
 // Inside the requests: what is staged and how the last ones ended, shared by
 // the request entry points and the poll.
 #pragma once
 
-#include "savestate/requests/savestate_requests.h"
+#include "savestate/requests/requests.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -5,9 +5,9 @@
 
 #include "core/dispatch/scheduler.h"
 #include "core/hle/netplay.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "savestate/requests/request_state.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/slots/slots.h"
 
 SavestateRequests g_savestate_requests = {-1, -1, -1, 0.0, 0, 0, 0, 0, nullptr, 0};
 

@@ -2,7 +2,7 @@
 #include "core/dispatch/syscall.h"
 #include "core/hooks/netplay_rollback.h"
 #include "core/irq/irq_delivery.h"
-#include "savestate/requests/savestate_requests.h"
+#include "savestate/requests/requests.h"
 
 extern "C" int savestate_resumable_pc(u32 pc) {
   return pc != 0 && (pc & 3u) == 0 && psx_is_dispatchable(pc) && pc != 0x80000000u && pc != 0x80000080u &&

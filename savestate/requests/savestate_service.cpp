@@ -1,7 +1,7 @@
 // The savestate entries of the machine's hooks.
 #include "core/hooks/savestate_hooks.h"
-#include "savestate/container/boot_state.h"
-#include "savestate/requests/savestate_requests.h"
+#include "savestate/container/container.h"
+#include "savestate/requests/requests.h"
 
 static const SavestateHooks kService = {
     .savestate_poll = savestate_run_poll,

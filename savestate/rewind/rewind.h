@@ -5,7 +5,7 @@
 // the presenter may take from another (see rewind_panel.h).
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -13,11 +13,11 @@
 #include "devices/mdec/mdec.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu_vblank.h"
-#include "savestate/container/boot_state.h"
-#include "savestate/requests/savestate_requests.h"
+#include "savestate/container/container.h"
+#include "savestate/requests/requests.h"
 #include "savestate/rewind/rewind_panel.h"
 #include "savestate/rewind/rewind_state.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/slots/slots.h"
 
 #define NOTICE_MS 1200
 

@@ -1,8 +1,9 @@
+// Private to savestate/rewind.
 // Inside rewind: the state its files share, all on the emulation thread.
 #pragma once
 
 #include "savestate/rewind/rewind.h"
-#include "savestate/ring/snap_ring.h"
+#include "savestate/ring/ring.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,6 +1,6 @@
 // The snapshot ring: linear scans over at most 512 entries; buffers change
 // owner, never get copied.
-#include "savestate/ring/snap_ring.h"
+#include "savestate/ring/ring.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -8,8 +8,8 @@
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq_delivery.h"
 #include "core/replay/lockstep.h"
-#include "overlay/dispatch/overlay_dispatch.h"
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/dispatch/dispatch.h"
+#include "overlay/modules/modules.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 
 extern "C" void selfcheck_reload_diagnostics(const char *via) {

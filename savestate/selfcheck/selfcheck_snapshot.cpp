@@ -11,9 +11,9 @@
 #include "core/irq/irq_delivery.h"
 #include "devices/spu/cd_audio.h"
 #include "gpu/gpu_vblank.h"
-#include "overlay/modules/overlay_modules.h"
-#include "savestate/container/boot_state.h"
-#include "savestate/requests/savestate_requests.h"
+#include "overlay/modules/modules.h"
+#include "savestate/container/container.h"
+#include "savestate/requests/requests.h"
 #include "savestate/selfcheck/selfcheck_window.h"
 
 // A resumable pc in the BIOS ROM or in guest RAM above its first 4 KiB.

@@ -4,7 +4,7 @@
 
 #include <stddef.h>
 
-#include "savestate/digest/netplay_digest.h"
+#include "savestate/digest/digest.h"
 #include "savestate/selfcheck/selfcheck.h"
 
 PSX_EXTERN_C_BEGIN

@@ -9,8 +9,8 @@
 #include "core/interp/fntrace.h"
 #include "devices/sio/pad.h"
 #include "gpu/gpu_vblank.h"
-#include "overlay/modules/overlay_modules.h"
-#include "savestate/requests/savestate_requests.h"
+#include "overlay/modules/modules.h"
+#include "savestate/requests/requests.h"
 #include "savestate/selfcheck/selfcheck_window.h"
 
 #define DEADLINE_FRAMES 10u

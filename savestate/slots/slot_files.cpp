@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/psx_atomic_file.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "savestate/slots/slot_parts.h"
 
 static bool usable(unsigned slot) { return slot < SAVESTATE_SLOTS && savestate_configured(); }

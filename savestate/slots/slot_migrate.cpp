@@ -11,7 +11,7 @@
 #include "core/cpu/le.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_atomic_file.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "savestate/slots/slot_parts.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 // and the thumbnails share.
 #pragma once
 
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/slots/slots.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // project folder holding a game.toml.
 #pragma once
 
-#include "config/game_config.h"
+#include "config/config.h"
 #include "tests/support/test_env.h"
 
 #include <algorithm>

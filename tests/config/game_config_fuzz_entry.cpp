@@ -1,7 +1,7 @@
 #include "tests/config/game_config_fuzz_entry.h"
 
 #include "config/codegen_hash.h"
-#include "config/game_config.h"
+#include "config/config.h"
 #include "tests/support/test_env.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "config/game_config.h"
+#include "config/config.h"
 
 #include "tests/config/config_test_util.h"
 #include "tests/support/test_env.h"

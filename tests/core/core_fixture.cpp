@@ -1,7 +1,7 @@
 #include "tests/core/core_fixture.h"
 
 #include "core/bus/bus.h"
-#include "core/replay/datashard.h"
+#include "core/replay/replay.h"
 #include "core/bus/device_clocks.h"
 #include "core/interp/code_integrity.h"
 #include "core/replay/lockstep.h"

@@ -3,7 +3,7 @@
 // catch-up can be watched.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 
 #include <gtest/gtest.h>

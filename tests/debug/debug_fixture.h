@@ -2,7 +2,7 @@
 // loopback client for the started server.
 #pragma once
 
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "tests/debug/request_fuzz_entry.h"
 
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/filter_args.h"
 #include "debug/server/request.h"
 

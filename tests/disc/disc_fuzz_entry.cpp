@@ -3,7 +3,7 @@
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/disc_path.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 #include "tests/disc/fuzz_image.h"
 
 namespace fs = std::filesystem;

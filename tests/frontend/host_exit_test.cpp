@@ -4,7 +4,7 @@
 #include "frontend/host_exit.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher/launcher_warning.h"
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "devices/sio/memcard.h"
 #include "tests/support/test_env.h"
 

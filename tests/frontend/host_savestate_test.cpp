@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/audio/audio_out.h"
+#include "frontend/audio/audio.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/input/pad_sample.h"
-#include "mods/runtime/mod_runtime.h"
-#include "savestate/menu/savestate_menu.h"
+#include "mods/runtime/runtime.h"
+#include "savestate/menu/menu.h"
 #include "savestate/rewind/rewind.h"
 
 namespace {

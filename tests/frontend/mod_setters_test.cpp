@@ -3,7 +3,7 @@
 // reaching them end to end.
 #include "core/hooks/mod_setters.h"
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 #include "frontend/mod_setters/mod_setters.h"
 #include "mods/runtime/mod_plugin_api.h"

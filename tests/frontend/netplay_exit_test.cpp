@@ -2,7 +2,7 @@
 // program; and the teardown that keeps the lobby.
 #include "frontend/host_boot.h"
 #include "frontend/video/video_cadence.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The split-screen viewport a netplay session would present.
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/startup/startup_services.h"
 #include "gpu/ws/gpu_ws_config.h"
 

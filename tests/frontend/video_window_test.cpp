@@ -13,7 +13,7 @@
 
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
-#include "frontend/video/video_present.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"

@@ -1,6 +1,6 @@
 // The projection the front end pushes for the presentation aspect.
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/video/video_window.h"
 #include "gpu/ws/gpu_ws_config.h"
 

@@ -1,8 +1,8 @@
 #include "gpu/renderer.h"
 
 #include "gpu/gl/gl_backend.h"
-#include "gpu/null/null_backend.h"
-#include "gpu/vk/vk_backend.h"
+#include "gpu/null/null.h"
+#include "gpu/vk/vk.h"
 #include "platform/psx_verbose.h"
 
 #include <gtest/gtest.h>

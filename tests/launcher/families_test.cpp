@@ -2,7 +2,7 @@
 // record, the patched-image cache names and the accessory slots.
 #include <filesystem>
 
-#include "launcher/hashes/launcher_hashes.h"
+#include "launcher/hashes/hashes.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace launcher_test {

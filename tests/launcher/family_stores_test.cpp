@@ -4,7 +4,7 @@
 
 #include "launcher/binds/family_stores.h"
 #include "launcher/binds/generic_store.h"
-#include "launcher/binds/launcher_binds.h"
+#include "launcher/binds/binds.h"
 #include "tests/launcher/binds_fixture.h"
 
 namespace launcher_test {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "devices/sio/memcard.h"
-#include "launcher/memcard/memcard_format_file.h"
+#include "launcher/memcard/memcard.h"
 #include "tests/support/test_env.h"
 
 namespace {

@@ -9,18 +9,18 @@
 #include <regex>
 #include <string>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "devices/sio/memcard.h"
 #include "frontend/host_settings.h"
 #include "frontend/launcher/launcher_checks.h"
-#include "config/game_config.h"
+#include "config/config.h"
 #include "frontend/host_osd.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_receivers.h"
 #include "frontend/startup/startup_steps.h"
-#include "launcher/handoff/handoff_blocks.h"
-#include "launcher/ui/dashboard/dashboard_rules.h"
-#include "launcher/ui/netplay/netplay_view.h"
+#include "launcher/handoff/handoff.h"
+#include "launcher/ui/dashboard/dashboard.h"
+#include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/page/page_rules.h"
 #include "mods/runtime/mod_launcher_provider.h"
 #include "tests/launcher/launcher_fixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/hashes/launcher_hashes.h"
-#include "launcher/patch/rom_patch.h"
+#include "launcher/hashes/hashes.h"
+#include "launcher/patch/patch.h"
 
 namespace {
 

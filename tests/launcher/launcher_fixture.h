@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 #include "tests/support/test_env.h"
 
 namespace launcher_test {

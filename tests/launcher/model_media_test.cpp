@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "launcher/ui/view_layout.h"
-#include "launcher/memcard/memcard_format_file.h"
+#include "launcher/memcard/memcard.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace launcher_test {

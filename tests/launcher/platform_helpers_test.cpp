@@ -12,7 +12,7 @@
 
 #include "launcher/ui/launcher_assets.h"
 #include "launcher/ui/launcher_textures.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 #include "tests/support/test_env.h"
 #include "tests/support/virtual_gamepad.h"
 

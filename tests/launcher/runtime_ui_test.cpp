@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "launcher/runtime_ui/runtime_ui_internal.h"
-#include "launcher/runtime_ui/vorlin_runtime_ui.h"
+#include "launcher/runtime_ui/runtime_ui.h"
 
 namespace {
 

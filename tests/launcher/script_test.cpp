@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "launcher/script/launcher_debug.h"
+#include "launcher/script/script.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace {

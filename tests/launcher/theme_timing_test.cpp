@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "launcher/entry/launcher_entry.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/entry/entry.h"
+#include "launcher/theme/theme.h"
 #include "tests/support/test_env.h"
 
 namespace {

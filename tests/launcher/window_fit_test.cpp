@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 #include "frontend/video/window_frame_fit.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_manager.h"
 

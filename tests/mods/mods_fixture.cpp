@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "mods/manifest/manifest_reader.h"
+#include "mods/manifest/manifest.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;

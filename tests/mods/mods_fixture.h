@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mods/package/mod_package.h"
+#include "mods/package/package.h"
 
 namespace mods_test {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "mods/deflate/inflate.h"
-#include "mods/manifest/manifest_reader.h"
-#include "mods/zip/zip_reader.h"
+#include "mods/deflate/deflate.h"
+#include "mods/manifest/manifest.h"
+#include "mods/zip/zip.h"
 #include "tests/support/test_env.h"
 
 using namespace VantrelixV4;

@@ -8,7 +8,7 @@
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "overlay/autocapture/autocapture.h"
-#include "overlay/autocompile/code_provider.h"
+#include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/overlay_clock.h"
 

@@ -4,9 +4,9 @@
 #include "tests/overlay/overlay_fixture.h"
 
 #include "overlay/autocompile/autocompile_parts.h"
-#include "overlay/autocompile/code_provider.h"
+#include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/overlay_clock.h"
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/modules/modules.h"
 
 #include <gtest/gtest.h>
 

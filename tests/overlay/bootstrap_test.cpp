@@ -2,10 +2,10 @@
 // the back-end and command choice, and the bundled toolchain's command.
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile_parts.h"
-#include "overlay/autocompile/code_provider.h"
-#include "overlay/bootstrap/overlay_bootstrap.h"
+#include "overlay/autocompile/autocompile.h"
+#include "overlay/bootstrap/bootstrap.h"
 #include "overlay/capture/capture_parts.h"
-#include "overlay/modules/overlay_modules.h"
+#include "overlay/modules/modules.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>

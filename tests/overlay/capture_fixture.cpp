@@ -1,7 +1,7 @@
 #include "tests/overlay/capture_fixture.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/fntrace.h"
 #include "core/hooks/overlay_capture.h"

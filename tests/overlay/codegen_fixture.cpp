@@ -3,7 +3,7 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 namespace cg_test {
 

@@ -4,7 +4,7 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "tests/overlay/codegen_fixture.h"
 
 namespace cg_test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bus/bus.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "tests/overlay/overlay_fixture.h"
 
 #include <cstdlib>

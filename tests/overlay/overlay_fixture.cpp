@@ -2,7 +2,7 @@
 
 #include "build/codegen_hash.h"
 #include "core/bus/bus.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 #include <cstdio>
 #include <cstring>

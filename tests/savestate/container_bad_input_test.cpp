@@ -7,7 +7,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/le.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "tests/savestate/machine_fixture.h"
 
 namespace savestate_test {

@@ -9,7 +9,7 @@
 #include "build/codegen_hash.h"
 #include "core/cpu/le.h"
 #include "core/irq/irq.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "tests/savestate/machine_fixture.h"
 
 namespace savestate_test {

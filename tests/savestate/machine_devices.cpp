@@ -15,7 +15,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 
 namespace savestate_test {
 

@@ -3,7 +3,7 @@
 // target.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 namespace savestate_test {
 

@@ -15,14 +15,14 @@
 #include "core/gte/gte.h"
 #include "core/interp/code_integrity.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 
 namespace savestate_test {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cpu/cpu_state.h"
-#include "savestate/digest/netplay_digest.h"
+#include "core/cpu/cpu.h"
+#include "savestate/digest/digest.h"
 #include "tests/savestate/machine_devices.h"
 #include "tests/support/test_env.h"
 

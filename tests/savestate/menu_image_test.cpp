@@ -12,8 +12,8 @@
 
 #include "gpu/gpu.h"
 #include "savestate/image/overlay_draw.h"
-#include "savestate/menu/savestate_menu.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/menu/menu.h"
+#include "savestate/slots/slots.h"
 #include "tests/savestate/overlay_image.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"

@@ -4,8 +4,8 @@
 
 #include "core/dispatch/scheduler.h"
 #include "core/hooks/savestate_hooks.h"
-#include "savestate/requests/savestate_requests.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/requests/requests.h"
+#include "savestate/slots/slots.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"
 #include "tests/savestate/machine_fixture.h"

@@ -11,9 +11,9 @@
 #include "core/cpu/le.h"
 #include "core/dispatch/scheduler.h"
 #include "core/hooks/savestate_hooks.h"
-#include "savestate/container/boot_state.h"
-#include "savestate/requests/savestate_requests.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/container/container.h"
+#include "savestate/requests/requests.h"
+#include "savestate/slots/slots.h"
 #include "tests/savestate/machine_fixture.h"
 
 namespace savestate_test {

@@ -6,13 +6,13 @@
 #include "build/codegen_hash.h"
 #include "core/cpu/le.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "tests/savestate/machine_devices.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "core/cpu/le.h"
 #include "gpu/gpu.h"
-#include "savestate/container/boot_state.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/container/container.h"
+#include "savestate/slots/slots.h"
 #include "tests/savestate/machine_fixture.h"
 
 namespace savestate_test {

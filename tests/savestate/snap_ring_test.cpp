@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "savestate/ring/snap_ring.h"
+#include "savestate/ring/ring.h"
 
 namespace savestate_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/vram_dirty.h"
-#include "savestate/container/boot_state.h"
+#include "savestate/container/container.h"
 #include "tests/savestate/machine_fixture.h"
 
 namespace savestate_test {

@@ -4,7 +4,7 @@
 // vertical-blank line is pending.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 namespace psx_test {
 

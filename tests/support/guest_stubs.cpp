@@ -4,10 +4,10 @@
 #include "tests/support/guest_harness.h"
 
 #include "core/dispatch/dispatch.h"
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_ops.h"
 

@@ -6,7 +6,7 @@
 #include "core/bus/bus.h"
 #include "core/hooks/text_xlate.h"
 #include "tests/core/core_fixture.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/state/state.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 
 #include "core/hooks/host_frames.h"
 #include "tests/core/core_fixture.h"
-#include "text_xlate/hook/xlate_hook.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/hook/hook.h"
+#include "text_xlate/state/state.h"
 #include "text_xlate/text_xlate.h"
 
 #include <gmock/gmock.h>

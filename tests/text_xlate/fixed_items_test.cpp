@@ -4,7 +4,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/state/state.h"
 
 #include <cstdio>
 #include <cstring>

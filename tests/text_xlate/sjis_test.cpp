@@ -1,5 +1,5 @@
 // The mapping of UTF-8 translations onto the game's full-width codes.
-#include "text_xlate/sjis/xlate_sjis.h"
+#include "text_xlate/sjis/sjis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/text_xlate/table_fuzz_entry.h"
 
-#include "text_xlate/sjis/xlate_sjis.h"
-#include "text_xlate/tables/xlate_tables.h"
+#include "text_xlate/sjis/sjis.h"
+#include "text_xlate/tables/tables.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "tests/text_xlate/xlate_fixture.h"
 
 #include "tests/core/core_fixture.h"
-#include "text_xlate/state/xlate_state.h"
-#include "text_xlate/tables/xlate_tables.h"
+#include "text_xlate/state/state.h"
+#include "text_xlate/tables/tables.h"
 #include "text_xlate/text_xlate.h"
 
 #include <gmock/gmock.h>

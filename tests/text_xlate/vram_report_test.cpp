@@ -3,7 +3,7 @@
 
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/state/state.h"
 #include "text_xlate/text_xlate.h"
 
 #include <gmock/gmock.h>

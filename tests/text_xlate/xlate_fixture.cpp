@@ -4,8 +4,8 @@
 #include "core/hooks/text_xlate.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
-#include "text_xlate/state/xlate_state.h"
-#include "text_xlate/tables/xlate_tables.h"
+#include "text_xlate/state/state.h"
+#include "text_xlate/tables/tables.h"
 #include "text_xlate/text_xlate.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 // installed in the machine.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "text_xlate/hook/xlate_hook.h"
+#include "text_xlate/hook/hook.h"
 
 #include "core/hooks/host_frames.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/state/state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "text_xlate/hook/xlate_hook.h"
+#include "text_xlate/hook/hook.h"
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "platform/psx_env.h"
-#include "text_xlate/sjis/xlate_sjis.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/sjis/sjis.h"
+#include "text_xlate/state/state.h"
 
 #include <cstring>
 

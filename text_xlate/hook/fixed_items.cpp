@@ -1,8 +1,8 @@
-#include "text_xlate/hook/xlate_hook.h"
+#include "text_xlate/hook/hook.h"
 
 #include "core/interp/code_integrity.h"
-#include "text_xlate/sjis/xlate_sjis.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/sjis/sjis.h"
+#include "text_xlate/state/state.h"
 
 #include <cstring>
 

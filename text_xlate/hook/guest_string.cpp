@@ -1,7 +1,7 @@
-#include "text_xlate/hook/xlate_hook.h"
+#include "text_xlate/hook/hook.h"
 
-#include "text_xlate/sjis/xlate_sjis.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/sjis/sjis.h"
+#include "text_xlate/state/state.h"
 
 bool xlate_scan_string(const u8 *ram, u32 t, XlateGuestString *out) {
   out->chars = out->dbl = 0;

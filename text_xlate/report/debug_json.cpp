@@ -1,9 +1,9 @@
 #include "text_xlate/text_xlate.h"
 
-#include "text_xlate/report/xlate_report.h"
-#include "text_xlate/state/xlate_state.h"
-#include "text_xlate/tables/xlate_tables.h"
-#include "text_xlate/vram/xlate_vram.h"
+#include "text_xlate/report/report.h"
+#include "text_xlate/state/state.h"
+#include "text_xlate/tables/tables.h"
+#include "text_xlate/vram/vram.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "text_xlate/report/xlate_report.h"
+#include "text_xlate/report/report.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "text_xlate/sjis/xlate_sjis.h"
+#include "text_xlate/sjis/sjis.h"
 
 #include "platform/psx_env.h"
 

@@ -1,4 +1,4 @@
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/state/state.h"
 
 std::mutex g_mtx;
 

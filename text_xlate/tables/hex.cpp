@@ -1,5 +1,5 @@
 #include "platform/psx_text.h"
-#include "text_xlate/tables/xlate_tables.h"
+#include "text_xlate/tables/tables.h"
 
 std::vector<u8> xlate_hex_bytes(const std::string &hex) {
   std::vector<u8> out;

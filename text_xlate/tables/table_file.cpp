@@ -1,4 +1,4 @@
-#include "text_xlate/tables/xlate_tables.h"
+#include "text_xlate/tables/tables.h"
 
 #include "config/toml_fields.h"
 

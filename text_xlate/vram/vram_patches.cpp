@@ -1,7 +1,7 @@
-#include "text_xlate/vram/xlate_vram.h"
+#include "text_xlate/vram/vram.h"
 
 #include "gpu/renderer.h"
-#include "text_xlate/state/xlate_state.h"
+#include "text_xlate/state/state.h"
 
 static bool inside(const VramPatch &p, s64 x, s64 y, s64 w, s64 h) {
   return p.x >= x && p.y >= y && (s64)p.x + p.w <= x + w && (s64)p.y + p.h <= y + h;

@@ -2,7 +2,7 @@
 // a table by entry pc while their page's generation holds (a write around
 // the bus moves it on), and given the record of the load state they open
 // with.
-#include "core/interp/block/interp_block.h"
+#include "core/interp/block/block.h"
 
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_block.h"

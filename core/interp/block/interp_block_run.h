@@ -1,9 +1,9 @@
 // Private to core/interp/block.
-// Running interpreted RAM code a block at a time (interp_block.h): the
+// Running interpreted RAM code a block at a time (core/interp/block/block.h): the
 // entries of the interpretation loops.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

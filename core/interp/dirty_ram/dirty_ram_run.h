@@ -2,7 +2,7 @@
 // shares with the entry steps.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 

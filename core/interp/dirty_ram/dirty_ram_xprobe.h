@@ -3,7 +3,7 @@
 // when a frame crosses too often or the host stack grows too deep.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

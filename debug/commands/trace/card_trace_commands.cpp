@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/hle/diag_rings.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 

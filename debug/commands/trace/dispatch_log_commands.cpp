@@ -9,11 +9,11 @@
 #include "core/diag/trace_hooks.h"
 #include "core/dispatch/bios_backend.h"
 #include "core/dispatch/dispatch.h"
-#include "core/hle/bios_hle.h"
-#include "debug/args/debug_args.h"
+#include "core/hle/hle.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 namespace {
 

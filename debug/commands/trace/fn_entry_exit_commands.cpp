@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "core/interp/fntrace.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/filter_args.h"
 #include "debug/helpers/reply_forms.h"
-#include "debug/recording/trace_buffers.h"
-#include "debug/server/debug_server.h"
+#include "debug/recording/recording.h"
+#include "debug/server/server.h"
 #include "platform/psx_env.h"
 
 namespace {

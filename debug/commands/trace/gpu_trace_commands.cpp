@@ -1,9 +1,9 @@
 #include "debug/commands/trace/gpu_trace_commands.h"
 
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "gpu/trace/gpu_trace_read.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "debug/commands/trace/mmio_trace_commands.h"
 
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/recording/frame_history.h"
-#include "debug/recording/trace_buffers.h"
-#include "debug/server/debug_server.h"
+#include "debug/recording/recording.h"
+#include "debug/server/server.h"
 
 u32 g_capture_freeze_frame = 0;
 

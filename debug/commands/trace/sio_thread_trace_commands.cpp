@@ -1,10 +1,10 @@
 #include "debug/commands/trace/sio_thread_trace_commands.h"
 
 #include "core/dispatch/scheduler.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 #include "devices/sio/sio.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "debug/commands/trace/trace_commands.h"
+#include "debug/commands/trace/trace.h"
 
 #include "core/diag/trace_hooks.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -1,4 +1,4 @@
-#include "debug/commands/video/frame_commands.h"
+#include "debug/commands/video/video.h"
 
 #include <stdio.h>
 
@@ -6,16 +6,16 @@
 #include <string>
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
-#include "core/diag/debug_state.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq_regs.h"
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/recording/fingerprint_ring.h"
 #include "debug/recording/frame_history.h"
 #include "debug/recording/read_watch.h"
-#include "debug/server/debug_server.h"
+#include "debug/server/server.h"
 
 namespace {
 

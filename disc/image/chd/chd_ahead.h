@@ -4,7 +4,7 @@
 // have not finished, or failed on, is decoded by the reader itself.
 #pragma once
 
-#include "disc/image/chd/chd_file.h"
+#include "disc/image/chd/chd.h"
 
 extern "C" {
 

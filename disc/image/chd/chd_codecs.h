@@ -4,7 +4,7 @@
 // their sync and ECC removed, which decoding rebuilds.
 #pragma once
 
-#include "disc/image/chd/chd_file.h"
+#include "disc/image/chd/chd.h"
 
 #include <cstdint>
 

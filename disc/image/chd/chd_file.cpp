@@ -1,5 +1,5 @@
 // Opening a CHD: header, codecs, metadata chain and map; reading hunks.
-#include "disc/image/chd/chd_file.h"
+#include "disc/image/chd/chd.h"
 
 #include "disc/image/chd/chd_codecs.h"
 #include "disc/image/chd/chd_internal.h"

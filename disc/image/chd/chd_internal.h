@@ -3,7 +3,7 @@
 // detail and the ECC's field tables.
 #pragma once
 
-#include "disc/image/chd/chd_file.h"
+#include "disc/image/chd/chd.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The hunk map of a CHD: where each hunk's bytes are and how they are coded.
 #pragma once
 
-#include "disc/image/chd/chd_file.h"
+#include "disc/image/chd/chd.h"
 
 #include <cstdint>
 

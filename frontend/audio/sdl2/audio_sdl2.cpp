@@ -1,4 +1,4 @@
-#include "frontend/audio/sdl2/audio_sdl2.h"
+#include "frontend/audio/sdl2/sdl2.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 // command and issues the next through the handler the state table names:
 // filter, mode, volume and seek, read, status polls with their re-seek,
 // position checks, the repeat or fade at the end, pauses and the stop.
-#include "generated/game/guest_game_cd_sound.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
 #include "generated/kit/xl_kit.h"
 
 // Each frame: the state into v1, then one pass.

@@ -1,6 +1,6 @@
 // The music controller's flags as the requests set them: the hold and the
 // repeat choice.
-#include "generated/game/guest_game_cd_sound.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
 #include "generated/kit/xl_kit.h"
 
 // The read may go on.

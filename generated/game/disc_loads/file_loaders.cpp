@@ -2,7 +2,7 @@
 // whole sectors and its wait, each step repeated until the drive succeeds,
 // with the loading-screen hook around each file; beside them the load
 // address reset, the drive-speed set-up and the raw sector loader.
-#include "generated/game/guest_game_cd_sound.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
 #include "generated/kit/xl_kit.h"
 
 // The packed loads start again at the first address above the kernel.

@@ -1,7 +1,7 @@
 // Image packs to VRAM: each texture image's header parsed into the image
 // record on the scratchpad and its pixels, then its colour table, queued for
 // upload; the pack walked image by image by its size table.
-#include "generated/game/guest_game_services.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: one texture image (its identifier word).

@@ -1,7 +1,7 @@
 // A SpriteList entry from the image record: disabled, unplaced, at unit
 // scale, its texture page, u and v from where the image lies in VRAM.
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_sprite_list.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 the entry index, not bounded. s0 the entry, s1 the image record, s2

@@ -1,7 +1,7 @@
 // Row 5: lit gouraud quads, a normal per vertex: NCCT for the first three, NCCS
 // for the fourth. Near ones are handed to the subdivision library, the rest
 // linked by their farthest vertex.
-#include "generated/game/guest_game_lit_renderers.h"
+#include "generated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "generated/kit/xl_kit.h"
 
 XL_GAME_FN(800EA21C, 42, (800EA2C4, 1), (800EA2C8, 25), (800EA32C, 20), (800EA37C, 2), (800EA384, 2), (800EA38C, 5),

@@ -1,6 +1,6 @@
 // One archive entry loaded whole to a given address: the row gives its
 // sector offset inside the archive file, its sector count and its size.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: model archive row, a1: destination. The row's byte size.

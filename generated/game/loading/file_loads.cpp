@@ -1,7 +1,7 @@
 // Loads through the file table: a whole file into the fixed buffer, the
 // image packs of file 2 sent to VRAM one by one, and its model blocks
 // relocated and linked into the caller's slots.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: file index. The number of sectors read.

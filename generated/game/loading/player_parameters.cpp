@@ -1,6 +1,6 @@
 // The player parameter set-up: the table loaded as scratch, each active
 // player's parameter block built from its rows, then the cross-player step.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: destination of the player parameter table.

@@ -1,6 +1,6 @@
 // The player variant table: each active player's row of it copied into
 // the player's record.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "generated/kit/xl_kit.h"
 
 // Gives every active player its variant row: the table (data archive row 0)

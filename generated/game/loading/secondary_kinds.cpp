@@ -1,5 +1,5 @@
 // The secondary kinds' records: only those of the kinds in use are kept.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "generated/kit/xl_kit.h"
 
 // Keeps the records of the secondary kinds in use: all 38 loaded at the

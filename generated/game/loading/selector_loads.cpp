@@ -1,7 +1,7 @@
 // Archive entry loads through selector tables: the selector picks a row
 // table through a table of code addresses and, by its half, one of two
 // files; one request posted and polled to the end.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: row, a1: selector 0-7, a2: destination. The row's size; 0 with no

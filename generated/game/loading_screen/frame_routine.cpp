@@ -1,7 +1,7 @@
 // The frame routine of the loading screen: two whole frames per call, the
 // loading sprites sorted into the first table while the screen is up.
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_main.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
 #include "generated/kit/xl_kit.h"
 
 // The layout request into v0 for the frames.

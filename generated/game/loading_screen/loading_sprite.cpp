@@ -1,7 +1,7 @@
 // A loading sprite from the image record, as a SpriteList entry is built
 // but with only the enable and priority words before its SpriteRecord and
 // r, g and b at 128.
-#include "generated/game/guest_game_images.h"
+#include "generated/game/images/guest_game_images.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 the loading sprite, 0-2, not bounded. s0 the sprite, s1 the image

@@ -2,9 +2,9 @@
 // in the game image into entries 0-10 (with copies for the second view in
 // the split layout) and 50-51. Both skip their pack while the run-time
 // frame flag is set.
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 #include "generated/kit/xl_kit.h"
 
 // The run-time frame flag into v0 for the first set.

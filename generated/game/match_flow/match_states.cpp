@@ -1,10 +1,10 @@
 // The game-flow state machine of a match: announcements, the round judge,
 // round and match results, the ten-step count, the closing sprite, the
 // fade to black and the return to game mode 0.
-#include "generated/game/guest_game_flow.h"
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // The entry the in-game update calls: the state into v1, then the body.

@@ -1,5 +1,5 @@
 // The zoom of the announcement sprites: the cases after the reset.
-#include "generated/game/guest_game_flow.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
 #include "generated/kit/xl_kit.h"
 
 // Cases 2 to 5 of the zoom step, reached by its jump with the caller's ra:

@@ -4,7 +4,7 @@
 // are the unlit renderer's. The 120-byte frame holds the helper's eleven
 // stack words and the material colour it lights.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "generated/kit/xl_kit.h"
 
 // Lit by one NCCT of the three normals. a0: records (28 bytes), a1:

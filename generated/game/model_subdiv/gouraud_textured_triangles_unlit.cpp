@@ -2,7 +2,7 @@
 // corners' colour words come from a fixed neutral word or from the record,
 // the texture words, CLUT and page from the record.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "generated/kit/xl_kit.h"
 
 // 0x34808080 into every corner; normals never read. a0: records (28

@@ -1,9 +1,9 @@
 // The gouraud triangle renderers without light calculation: each visible
 // triangle's corners, depths, ordering-table entry, command byte and colours
 // go to the work area, then the gouraud level chain draws it. The frame
-// and each function's values: generated/game/guest_game_subdiv_frame.h.
+// and each function's values: generated/game/model_subdiv/guest_game_model_subdiv_frame.h.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "generated/kit/xl_kit.h"
 
 // One colour word for all three corners; the normal array and indices are

@@ -6,7 +6,7 @@
 // A table slot of 0 calls nothing: the walk goes on with the pointer
 // unchanged, which is why the pointer rides in v0 and the routine in t0.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_model_subdiv.h"
+#include "generated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: ModelDrawRecord, a1: OrderingTableHeader, a2: depth shift, a3: SubdivWorkArea.

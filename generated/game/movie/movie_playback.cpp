@@ -1,7 +1,7 @@
 // The movie playback loop: the file found, the decode state and the stream
 // set up, then one frame decoded, the next taken and the finished one shown
 // per turn until the end frame or a held Start or Circle.
-#include "generated/game/guest_game_movie.h"
+#include "generated/game/movie/guest_game_movie.h"
 #include "generated/kit/xl_kit.h"
 
 // The movie at guest_movie_name to its end frame: each turn decodes the

@@ -1,6 +1,6 @@
 // The players' active entries, run once a frame, and the entry flags the
 // loading screens go through.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Per counted player below state 8: the loaded tick routine with the record

@@ -1,7 +1,7 @@
 // The players' entry lists: set, initialised, stepped, started and cleared,
 // and the per-player counter step. Records are reached as 0x8017F958 + 43 *
 // 64 * i; one list slot is kept.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Clears each player's cursor, active entry and result, and takes +2190

@@ -1,6 +1,6 @@
 // The load buffer's marker: stamped in front of the buffer after the first
 // table file is loaded, checked once a frame.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Copies the four marker words in front of the load buffer and sets the flag.

@@ -1,5 +1,5 @@
 // The object event routine and the limited step of a position.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Event k of slot a0 (x = a2, y = a3, z = the fifth word): the kind's

@@ -1,5 +1,5 @@
 // The clamped offset vector between two records' aim points.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // q = the loaded measure of the two points / 4; m = the least of q, a2

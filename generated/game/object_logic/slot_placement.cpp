@@ -1,6 +1,6 @@
 // Placing an object slot: its start position, unit direction, step and
 // orientation from a source matrix, and its default matrices.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Slot a0 placed by the matrix M at a1: P = M's translation plus M times

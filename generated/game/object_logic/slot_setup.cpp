@@ -1,6 +1,6 @@
 // Setting up an object slot: its start values from the kind's definition
 // and its owner, and its target and aim point.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Slot a0 becomes kind a2 of definition a1 owned by the record at a3: the

@@ -1,6 +1,6 @@
 // The spread launch: up to four kind-112 objects from a source slot, in a
 // cross-shaped spread about the source's aim, and the launch's sound.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Player a0 launches from source slot a1. M, the source's matrix, is aimed

@@ -1,6 +1,6 @@
 // The stage sounds: the helper that starts one through the sound library,
 // the voice stop, and the fixed sound of a record.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "generated/kit/xl_kit.h"
 
 // Starts stage sound a0 (0-37) with tone a1, note a2 and the volumes a3

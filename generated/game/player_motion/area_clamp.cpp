@@ -1,5 +1,5 @@
 // The players' position clamp to the area.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Clamps player a0's x and z to the area bounds; for player 1 in game state

@@ -1,5 +1,5 @@
 // The per-frame contact pass between the players.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Pass 1, per player i below the count against o = i ^ 1: clears PR+1510,

@@ -1,5 +1,5 @@
 // The players' response to a contact with a stage object.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Player a0's response to a contact with the object the object test left

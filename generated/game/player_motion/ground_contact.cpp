@@ -1,5 +1,5 @@
 // The players' ground contact and the matrices of their coordinate records.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Once a frame for each player: the displacement and position clamp, four

@@ -1,5 +1,5 @@
 // The players' objects against the other players.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Every live object of player i against every other player j still in play,

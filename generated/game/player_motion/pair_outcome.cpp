@@ -1,5 +1,5 @@
 // The outcome of a contact between the two players.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // The outcome of a contact of player a0 (i) with player a1 (j), a2 the

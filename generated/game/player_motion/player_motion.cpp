@@ -1,5 +1,5 @@
 // The players' motion update: drive, grip, slope drift, gravity and tilts.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // The players' motion update, once a frame: for each player on the ground

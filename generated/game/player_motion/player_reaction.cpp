@@ -1,5 +1,5 @@
 // The players' common reaction to an amount from a source point.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Player a0's reaction to the amount a1 at level a2 (-1 resets only) from

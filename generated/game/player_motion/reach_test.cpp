@@ -1,5 +1,5 @@
 // The players' horizontal reach test of a position against a point.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // v0 = 1 when the point at a1 lies within t0 + a2 of the position (v1, the

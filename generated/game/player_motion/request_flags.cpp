@@ -1,6 +1,6 @@
 // The players' request flags: cleared at the start of the object logic and
 // served at its end.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Clears both players' request flags, player 0's first.

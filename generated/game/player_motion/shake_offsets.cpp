@@ -1,5 +1,5 @@
 // The shake offsets of a player's coordinate record 1.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Player a0's three shake offsets from the phase's table entries: fast

@@ -1,5 +1,5 @@
 // The players' contacts with the four stage records.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // What taking a stage record of kind a1 does to player a0: the take display,

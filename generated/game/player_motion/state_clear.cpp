@@ -1,5 +1,5 @@
 // The players' state clear.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Clears player a0's animation angles and scaling half-words, hands the

@@ -1,6 +1,6 @@
 // The players' voice value and three-step cycle from the speed and the
 // controller.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 // Once a frame, for every player not in ground state 2: the vertical

@@ -1,6 +1,6 @@
 // The players' impulse clear and motion step of the frame update: the motion
 // vector takes the impulse each frame and is held inside a box round the origin.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "generated/kit/xl_kit.h"
 
 XL_GAME_FN(800EAEA8, 5, (800EAEBC, 2), (800EAEC4, 9), (800EAEE8, 2))

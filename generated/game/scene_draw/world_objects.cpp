@@ -1,6 +1,6 @@
 // The world object pass of one view: each object's visibility rule, then
 // its matrices and the second model dispatcher.
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 #include "generated/kit/xl_kit.h"
 
 // One loop per layout, each with its own call of the second model

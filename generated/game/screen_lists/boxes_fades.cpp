@@ -2,7 +2,7 @@
 // (to black and back), box 18 brightens it (to white and back). A fade's
 // grey is its box's r byte, copied into g and b; guest_fade_done says a
 // step finished it.
-#include "generated/game/guest_game_flow.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 slot (unbounded), a1 semi-transparent, a2, a3 the centre; stack words

@@ -1,9 +1,9 @@
 // The 2D list drawer of the frame loop in play: the sprite list, then the
 // box list, into the ordering tables of the frame area being built.
-#include "generated/game/guest_game_draw2d.h"
-#include "generated/game/guest_game_flow.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_sprite_list.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
 #include "generated/kit/xl_kit.h"
 
 // Every enabled sprite and then every enabled box into the current frame

@@ -1,7 +1,7 @@
 // Sprite placement and the screen sequence: entries of the sprite list
 // switched on and placed, and the five-state zoom of entries 22-33 stepped
 // once a frame through its table of state pieces.
-#include "generated/game/guest_game_screen_seq.h"
+#include "generated/game/screen_seq/guest_game_screen_seq.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: slot from entry 22, a1: flags, a2: x, a3: y, sp+16: depth word.

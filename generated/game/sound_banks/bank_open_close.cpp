@@ -1,7 +1,7 @@
 // Banks whose samples go into memory from the block table: the opening
 // entry, its placement callback and the closing.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "generated/kit/xl_kit.h"
 
 // Closes a loaded bank: its block back to the table, the slot freed.

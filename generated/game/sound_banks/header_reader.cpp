@@ -2,7 +2,7 @@
 // claimed, the header checked, the tone blocks numbered, the sample
 // sizes added up, placed by a callback and written into the image.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "generated/kit/xl_kit.h"
 
 // The header reader placing the samples at a2.

@@ -1,6 +1,6 @@
 // First-fit allocation from the sound-memory block table.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 bytes rounded up to the allocation unit, from the lowest free block

@@ -1,7 +1,7 @@
 // The sound-memory block table: release, the tidy pass and first-fit
 // allocation.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "generated/kit/xl_kit.h"
 
 // Releases the allocated block that starts at a0, then tidies.

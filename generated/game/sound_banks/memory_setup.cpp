@@ -1,7 +1,7 @@
 // The sound-memory block table's set-up and the busy flag of the bank
 // loading sequence.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "generated/kit/xl_kit.h"
 
 // The whole allocatable part of sound memory as one free tail; a capacity

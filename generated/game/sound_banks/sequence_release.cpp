@@ -1,6 +1,6 @@
 // The release of every voice a sequence (or any source) plays.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "generated/kit/xl_kit.h"
 
 // Stages the key-off of each voice below the voice count that is not

@@ -1,6 +1,6 @@
 // Reading a sequence's left and right volumes.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "generated/kit/xl_kit.h"
 
 // Both volumes of sequence a0 to the half-words at a1 and a2; the source

@@ -4,7 +4,7 @@
 // an input they do not know calls no setter, since the record's mask would
 // then be whatever the stack held (0: every setting).
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 XL_GAME_FN(801005BC, 7, (801005D8, 2), (801005E0, 6), (801005F8, 3), (80100604, 6), (8010061C, 3), (80100628,

@@ -4,7 +4,7 @@
 // switches as 0 or 1), and the input volume query reports a CD or external
 // pair on the library's 0..127 scale.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 XL_GAME_FN(800FF0FC, 8, (800FF11C, 4), (800FF12C, 3), (800FF138, 17), (800FF17C, 16), (800FF1BC, 5))

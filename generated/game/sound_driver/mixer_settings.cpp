@@ -3,7 +3,7 @@
 // switches of the control register, as a settings record's mask selects
 // them; and the master volume from two plain levels.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 XL_GAME_SWITCH_FN(8010067C, (801006D4, 801006DC, 801006E4, 801006EC, 801006F4, 801006FC, 80100704, 8010070C,

@@ -2,7 +2,7 @@
 // it meets a used block of the sound-memory table, filled piece by piece
 // by DMA; and the overlap tests it asks.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: the reverb type. 0 when its area was cleared, -1 for a type of 10 or

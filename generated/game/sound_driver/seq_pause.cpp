@@ -1,5 +1,5 @@
 // A sequence's pause: its voices released and its active byte cleared.
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 slot, a1 index.

@@ -1,5 +1,5 @@
 // A sequence's start for one play from its data start, and its resume.
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 slot, a1 index.

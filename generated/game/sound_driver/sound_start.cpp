@@ -2,7 +2,7 @@
 // event and DMA callback once per run, the reverb area, the register
 // defaults of every voice and the sequencer's tables and records.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // The same eight register defaults into every voice, the common defaults,

@@ -1,7 +1,7 @@
 // The sound tick-rate selection: the tick kind for the timer's next start
 // and the ticks per second the tempo conversion divides by.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: the tick code; bit 0x1000 switches the rate timer off and leaves the

@@ -2,7 +2,7 @@
 // 4 emptied, root counter 2's handler removed, or source 0 given back the
 // handler the tick replaced.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // Nothing while the rate timer is off; v0 is 127 on every return.

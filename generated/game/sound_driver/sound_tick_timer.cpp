@@ -2,7 +2,7 @@
 // chaining handler for the vertical blank and the halving one for slow
 // rates.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: for the vertical-blank kind, non-zero puts the chaining handler on

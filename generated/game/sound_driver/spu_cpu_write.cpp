@@ -2,7 +2,7 @@
 // chunk, the DMA read at an explicit transfer address and channel 4's
 // completion callback.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // Writes a1 bytes from a0 through the FIFO at the transfer address.

@@ -3,7 +3,7 @@
 // reset, the inputs cleared and every voice parked keyed off on the idle
 // block before the chip goes on again.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 = 0 full reset, anything else the short one; returns 0.

@@ -2,7 +2,7 @@
 // commands (read and write set-up, transfer address, start) and the
 // write and read of a RAM block at the current transfer address.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "generated/kit/xl_kit.h"
 
 // The commands take further arguments from the caller's argument area.

@@ -1,6 +1,6 @@
 // Each player's own sound voice: start, pitch bend and stop, and the reset
 // of every voice the driver does not reserve.
-#include "generated/game/guest_game_cd_sound.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: player p, a1: effect, a3: left volume, caller's +16: right volume.

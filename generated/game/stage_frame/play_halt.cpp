@@ -1,7 +1,7 @@
 // Whether the fight is halted: the play state, the flow state, a player
 // who is down or a flag word of either player. Two twin tests (the second
 // looks at the other flag word) and the halt button check.
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 #include "generated/kit/xl_kit.h"
 
 // The first test: 1 on a halt, leaving through the common tail that clears

@@ -1,7 +1,7 @@
 // The stage set-up of the two player records: both cleared, the game
 // state and its position bounds from the game's tables, two players, and
 // each player's set-up words copied into its record.
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 #include "generated/kit/xl_kit.h"
 
 // s0 holds record 0. Frame: 48 bytes, the entry words' block +16, s0 +40,

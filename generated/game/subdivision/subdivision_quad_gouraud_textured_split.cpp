@@ -1,5 +1,5 @@
 // The gouraud textured quad's split stage and packet writer.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "generated/kit/xl_kit.h"
 
 // Split stage: the four edge midpoints and the centre with their texture and

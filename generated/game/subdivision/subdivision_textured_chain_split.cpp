@@ -3,7 +3,7 @@
 // the last level as packets or each piece one level down through the head.
 // The recursion is guest calls only: its depth lives in a2, a3 and the
 // nodes of the work area.
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "generated/kit/xl_kit.h"
 
 // Split stage, t0-t2 = the corners, a3 = the node. A descent whose next

@@ -1,8 +1,8 @@
 // Configuring frame interpolation and handing pictures to its thread.
-#include "gpu/gl/interp/gl_interp.h"
+#include "gpu/gl/interp/interp.h"
 
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/present/gl_present.h"
+#include "gpu/gl/present/present.h"
 #include "platform/psx_env.h"
 
 #include <stdio.h>

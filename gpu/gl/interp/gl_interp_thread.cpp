@@ -2,11 +2,11 @@
 // previous and current pictures by the time since the current one came,
 // and swaps. When its context cannot be made current it switches
 // interpolation off, so the main thread goes on presenting.
-#include "gpu/gl/interp/gl_interp.h"
+#include "gpu/gl/interp/interp.h"
 
 #include "platform/psx_host_time.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/present/gl_present.h"
+#include "gpu/gl/present/present.h"
 
 #include <stdio.h>
 

@@ -1,6 +1,6 @@
 // The presentation paths: VRAM rectangle, widened target, CPU picture,
 // black frame and the held picture.
-#include "gpu/gl/present/gl_present.h"
+#include "gpu/gl/present/present.h"
 
 #include "core/hle/diag_rings.h"
 #include "gpu/gpu_osd.h"
@@ -8,9 +8,9 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/gl_present_dirty.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
 // Drawing a picture into the window and the on-screen display over it.
-#include "gpu/gl/present/gl_present.h"
+#include "gpu/gl/present/present.h"
 
 #include "core/hle/diag_rings.h"
 #include "gpu/gpu_osd.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "core/hooks/savestate_hooks.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 // The present ring; with PSX_GL_PRESENT_PROBE=1 each record also carries
 // the OpenGL error and the colours at the centre of source and destination.
-#include "gpu/gl/present/gl_present.h"
+#include "gpu/gl/present/present.h"
 
 #include "core/hooks/host_frames.h"
 #include "gpu/gl/gl_pipeline.h"

@@ -1,7 +1,7 @@
 // Replaying drawing into the current widened target: geometry left of the
 // base lands in the left margin, right of the canonical picture in the
 // right one; backdrops may be stretched instead.
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"

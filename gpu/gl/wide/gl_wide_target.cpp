@@ -1,5 +1,5 @@
 // The widened targets' slots, clears and read-outs.
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"

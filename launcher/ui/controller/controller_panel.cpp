@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "launcher/ui/dashboard/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/source_list.h"
 #include "launcher/ui/view_layout.h"
 

@@ -1,4 +1,4 @@
-#include "launcher/ui/controller/controller_rules.h"
+#include "launcher/ui/controller/controller.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/binds/launcher_binds.h"
-#include "launcher/ui/controller/controller_rules.h"
+#include "launcher/binds/binds.h"
+#include "launcher/ui/controller/controller.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panel_text.h"
 

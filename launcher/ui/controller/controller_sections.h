@@ -4,9 +4,9 @@
 // host's shortcut chords.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
+#include "launcher/window/window.h"
 
 void draw_mouse_section(LauncherModel *m, const LauncherTheme *th);
 void draw_motion_section(LauncherModel *m, const LauncherTheme *th,

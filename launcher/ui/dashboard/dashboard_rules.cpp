@@ -1,11 +1,11 @@
 // The Dashboard panels' choices, kept apart from their drawing.
-#include "launcher/ui/dashboard/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "launcher/binds/launcher_binds.h"
+#include "launcher/binds/binds.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "launcher/ui/imgui_shim.h"
-#include "launcher/ui/page/page_views.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/page/page.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/view_layout.h"
 
 bool g_game_fill_h = false;

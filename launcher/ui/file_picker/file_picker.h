@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 enum BuiltinPickerKind { PICK_GAME = 0, PICK_BIOS = 1, PICK_TOOLCHAIN = 2 };
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "launcher/ui/file_picker/file_picker.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 #include "platform/psx_env.h"
 
 namespace fs = std::filesystem;

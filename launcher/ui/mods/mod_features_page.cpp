@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "launcher/ui/mods/mod_pages.h"
+#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/mods/mod_widgets.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "launcher/ui/mods/mod_pages.h"
+#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/mods/mod_widgets.h"
 #include "launcher/ui/panels/panel_helpers.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 // The provider's last failure, or a plain message when it has none.
 const char *mod_error_text(const VorlinLauncherCModProvider *p);

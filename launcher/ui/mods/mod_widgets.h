@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // Editors of free-text (type 3) and integer (type 2) options: true when a
 // new value was committed into out (at most 127 characters).

@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/ui/mods/mod_pages.h"
+#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
-#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panel_text.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "launcher/netplay/netplay_rules.h"
-#include "launcher/netplay/netplay_session.h"
-#include "launcher/ui/netplay/netplay_view.h"
+#include "launcher/netplay/netplay.h"
+#include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/page/page_rules.h"
 #include "launcher/ui/panels/panel_helpers.h"
 

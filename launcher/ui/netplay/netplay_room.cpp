@@ -8,9 +8,9 @@
 #include <string>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/netplay/netplay_session.h"
+#include "launcher/netplay/netplay.h"
 #include "launcher/ui/netplay/netplay_seats.h"
-#include "launcher/ui/netplay/netplay_view.h"
+#include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/panels/panel_helpers.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/netplay/netplay_session.h"
+#include "launcher/netplay/netplay.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/mods/mod_widgets.h"
-#include "launcher/ui/netplay/netplay_view.h"
+#include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/panels/panel_helpers.h"
 
 namespace {

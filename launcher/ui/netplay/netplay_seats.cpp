@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "launcher/netplay/netplay_rules.h"
-#include "launcher/netplay/netplay_session.h"
+#include "launcher/netplay/netplay.h"
 #include "launcher/ui/panels/panel_helpers.h"
 
 namespace {

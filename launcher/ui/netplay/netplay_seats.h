@@ -6,8 +6,8 @@
 #include <string>
 
 #include "frontend/launcher/launcher_netplay_records.h"
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 struct Seats {
   VorlinLauncherCNetplayMember seat[8];

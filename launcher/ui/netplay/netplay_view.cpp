@@ -1,6 +1,6 @@
 // The Netplay view: the lobby list of the lobby server and the local
 // network, with its footer actions.
-#include "launcher/ui/netplay/netplay_view.h"
+#include "launcher/ui/netplay/netplay.h"
 
 #include <imgui.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "launcher/netplay/netplay_rules.h"
-#include "launcher/netplay/netplay_session.h"
+#include "launcher/netplay/netplay.h"
 #include "launcher/ui/page/page_rules.h"
 #include "launcher/ui/panels/panel_helpers.h"
 

@@ -7,7 +7,7 @@
 #include <imgui.h>
 
 #include "launcher/ui/imgui_shim.h"
-#include "launcher/ui/netplay/netplay_view.h"
+#include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/page/page_rules.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/play_button.h"

@@ -2,7 +2,7 @@
 // The page's footer: the view's own control on the left, PLAY on the right.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 void draw_page_footer(LauncherModel *m, const LauncherTheme *th);

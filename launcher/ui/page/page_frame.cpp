@@ -7,15 +7,15 @@
 #include <cstdint>
 
 #include "launcher/ui/confirm_modals.h"
-#include "launcher/ui/launcher_backend.h"
+#include "launcher/ui/ui.h"
 #include "launcher/ui/launcher_textures.h"
-#include "launcher/ui/netplay/netplay_view.h"
+#include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/page/page_footer.h"
 #include "launcher/ui/page/page_rules.h"
-#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/progress_modal.h"
-#include "launcher/ui/setup/setup_wizard.h"
+#include "launcher/ui/setup/setup.h"
 #include "launcher/ui/view_layout.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <stddef.h>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 enum {
   kViewDashboard = 0,

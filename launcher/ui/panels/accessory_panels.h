@@ -1,8 +1,8 @@
 // The accessory ports' tile and the state it shares with its dialog.
 #pragma once
 
-#include "launcher/model/launcher_model.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/model/model.h"
+#include "launcher/theme/theme.h"
 
 // The accessory port whose dialog a click asked for, -1 for none.
 extern int g_tpak_open_req;

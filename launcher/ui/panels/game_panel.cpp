@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "launcher/ui/dashboard/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"
-#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/save_row.h"
 #include "launcher/ui/verdict_block.h"
 

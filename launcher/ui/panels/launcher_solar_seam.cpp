@@ -2,7 +2,7 @@
 // operations yet.
 #include <imgui.h>
 
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 
 // SEAM: launcher_solar replaces this
 void panel_solar_draw(LauncherModel *, const LauncherTheme *) { ImGui::TextUnformatted("solar"); }

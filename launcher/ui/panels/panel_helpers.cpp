@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "launcher/ui/launcher_backend.h"
+#include "launcher/ui/ui.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <imgui.h>
 
-#include "launcher/theme/launcher_theme.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/theme/theme.h"
+#include "launcher/window/window.h"
 
 // A letter-spaced section heading with a bar before it, in the link colour.
 void eyebrow(const char *text);

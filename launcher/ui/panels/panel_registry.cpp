@@ -1,4 +1,4 @@
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 
 #include <cstring>
 

@@ -9,9 +9,9 @@
 
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"
-#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/save_row.h"
 #include "launcher/ui/view_layout.h"
 

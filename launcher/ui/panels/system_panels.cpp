@@ -9,9 +9,9 @@
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_text.h"
-#include "launcher/ui/settings/settings_rules.h"
+#include "launcher/ui/settings/settings.h"
 #include "launcher/ui/view_layout.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/settings/settings_row.h"
-#include "launcher/ui/settings/settings_rules.h"
+#include "launcher/ui/settings/settings.h"
 #include "launcher/ui/shader_presets.h"
 #include "launcher/ui/url_link.h"
 #include "launcher/ui/view_layout.h"

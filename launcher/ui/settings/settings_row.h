@@ -2,7 +2,7 @@
 // spacing or at a label column.
 #pragma once
 
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/theme/theme.h"
 
 // Draws the label; the caller's control follows on the same line, `column`
 // units after the label's start when it is positive.

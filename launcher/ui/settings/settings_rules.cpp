@@ -1,5 +1,5 @@
 // The Settings panels' choices, kept apart from their drawing.
-#include "launcher/ui/settings/settings_rules.h"
+#include "launcher/ui/settings/settings.h"
 
 #include <cstring>
 

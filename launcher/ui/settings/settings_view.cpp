@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "launcher/ui/imgui_shim.h"
-#include "launcher/ui/page/page_views.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/page/page.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/view_layout.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stddef.h>
 
-#include "launcher/model/launcher_model.h"
+#include "launcher/model/model.h"
 
 enum LauncherSetupKind {
   kSetupKindOther = 0,

@@ -1,5 +1,5 @@
 // The wizard's popup, its build-tools page and its closing buttons.
-#include "launcher/ui/setup/setup_wizard.h"
+#include "launcher/ui/setup/setup.h"
 
 #include <imgui.h>
 

@@ -9,9 +9,9 @@
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panel_text.h"
 #include "launcher/ui/setup/setup_text.h"
-#include "launcher/ui/setup/setup_wizard.h"
+#include "launcher/ui/setup/setup.h"
 #include "launcher/ui/verdict_block.h"
-#include "launcher/window/launcher_platform.h"
+#include "launcher/window/window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/keybinds/keybinds_internal.h"
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "platform/psx_paths.h"
 #include "tests/support/test_env.h"
 

@@ -4,7 +4,7 @@
 #include "core/interp/fntrace.h"
 #include "core/cpu/le.h"
 #include "core/bus/timers.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 
 #include <cstring>
 

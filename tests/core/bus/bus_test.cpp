@@ -3,7 +3,7 @@
 #include "core/interp/fntrace.h"
 #include "core/cpu/le.h"
 #include "core/bus/mmio.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <cstring>

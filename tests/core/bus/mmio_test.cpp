@@ -2,7 +2,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/bus/mmio.h"
 #include "core/bus/timers.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "tests/core/dispatch/dispatch_fixture.h"
 
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/code_integrity.h"
 #include "core/dispatch/scheduler.h"

@@ -1,5 +1,5 @@
 // The back-end registry, activation and the game's compiled-code table.
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/cpu/le.h"

@@ -4,7 +4,7 @@
 #include "core/gte/gte_hooks_ws.h"
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 namespace core_test {

@@ -3,7 +3,7 @@
 // projects V0 at a chosen depth.
 #pragma once
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/psx_types.h"
 
 #include <gtest/gtest.h>

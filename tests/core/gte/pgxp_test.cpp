@@ -4,7 +4,7 @@
 #include "core/gte/gte_hooks_ws.h"
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "tests/core/gte/gte_precise_fixture.h"
 

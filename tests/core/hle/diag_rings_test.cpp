@@ -1,7 +1,7 @@
 // The device event ring and the memory-card traces.
 #include "core/hle/diag_rings.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>

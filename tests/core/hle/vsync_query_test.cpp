@@ -2,7 +2,7 @@
 // game's anchors would configure it.
 #include "core/bus/bus.h"
 #include "core/hle/vsync_query.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "tests/core/core_fixture.h"
 
 #include <cstdio>

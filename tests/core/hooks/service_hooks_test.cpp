@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/hooks/host_frames.h"
 #include "core/hooks/mod_runtime.h"
 #include "core/hooks/netplay_rollback.h"

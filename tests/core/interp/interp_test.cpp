@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cycles.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/pgxp.h"

@@ -1,6 +1,6 @@
 #include "core/bus/bus.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "tests/core/bus/bus_fixture.h"
 
 namespace core_test {

@@ -2,7 +2,7 @@
 // shard is chosen and replayed, and how shard files from disk are checked.
 #include "core/bus/bus.h"
 #include "core/cpu/cycles.h"
-#include "core/replay/datashard.h"
+#include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"
 #include "tests/core/bus/bus_fixture.h"
 #include "tests/support/test_env.h"

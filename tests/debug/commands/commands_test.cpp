@@ -5,7 +5,7 @@
 #include "core/replay/lockstep.h"
 #include "debug/commands/command_table.h"
 #include "debug/commands/profiling_commands.h"
-#include "debug/commands/trace/trace_commands.h"
+#include "debug/commands/trace/trace.h"
 
 #include <gtest/gtest.h>
 

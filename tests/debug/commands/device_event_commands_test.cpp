@@ -1,7 +1,7 @@
 // The interrupt, timer, CD-ROM and DMA commands over a real loopback
 // connection: a synthetic disc read through the drive, DMA transfers through
 // the controller.
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "devices/dma/dma_debug.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "tests/debug/debug_fixture.h"

@@ -1,7 +1,7 @@
 // The GTE state and GTE ring commands over a real loopback connection, on a
 // registered CPU record.
-#include "core/cpu/cpu_state.h"
-#include "core/diag/debug_state.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "tests/debug/debug_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The instruction gate, freeze and register watch commands over a real
 // loopback connection, with native overlay dispatches and calls recorded
 // by the core.
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/dirty_ram/dirty_ram.h"

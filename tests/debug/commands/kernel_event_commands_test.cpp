@@ -1,8 +1,8 @@
 // The kernel event-block and I_MASK commands over a real loopback connection.
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq_regs.h"
 #include "tests/debug/debug_fixture.h"
 

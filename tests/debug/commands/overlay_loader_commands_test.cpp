@@ -1,14 +1,14 @@
 // The overlay loader commands over a real loopback connection, on the
 // loader, the dirty-page map and the device logs the core keeps.
 #include "core/bus/bus.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "core/cpu/cycles.h"
 #include "core/hle/diag_rings.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_trace.h"
-#include "overlay/dispatch/overlay_dispatch.h"
+#include "overlay/dispatch/dispatch.h"
 #include "platform/psx_paths.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/support/test_env.h"

@@ -1,14 +1,14 @@
 // The frame, RAM, freeze-check, run-control and frame-history commands,
 // asked over a real loopback connection.
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/debug_server.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hle/d44_ring.h"
 #include "core/interp/fntrace.h"
 #include "core/irq/irq_delivery.h"
 #include "debug/commands/command_table.h"
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "debug/recording/dirty_break.h"
 #include "debug/recording/frame_history.h"
 #include "tests/debug/crash/crash_child.h"

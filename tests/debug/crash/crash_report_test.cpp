@@ -1,9 +1,9 @@
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "debug/crash/report_text.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
-#include "core/diag/debug_state.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "platform/psx_fatal_halt.h"
 #include "platform/psx_paths.h"
 #include "tests/debug/crash/crash_child.h"

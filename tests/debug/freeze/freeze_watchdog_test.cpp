@@ -1,4 +1,4 @@
-#include "debug/freeze/freeze_watchdog.h"
+#include "debug/freeze/freeze.h"
 #include "debug/freeze/dump_ring.h"
 #include "debug/freeze/main_stack.h"
 #include "platform/psx_modal.h"

@@ -1,6 +1,6 @@
 // Argument readers, reply helpers, the range grammar, the PNG writer and the
 // output path rule.
-#include "debug/args/debug_args.h"
+#include "debug/args/args.h"
 #include "debug/helpers/filter_args.h"
 #include "debug/helpers/output_path.h"
 #include "debug/helpers/png_writer.h"

@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 
 #include <cstring>
 

@@ -21,7 +21,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_state.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "core/bus/mmio_devices.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/gte/gte_hooks_ws.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp_ws.h"
 #include "core/irq/irq.h"
 #include "devices/debug_port/debug_port.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
@@ -19,7 +19,7 @@
 #include "disc/cdrom/cdrom_state.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/ws_cull_interp.h"
 

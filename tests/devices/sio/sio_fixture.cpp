@@ -1,7 +1,7 @@
 #include "tests/devices/sio/sio_fixture.h"
 
 #include "core/cpu/cycles.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 
 namespace sio_test {
 

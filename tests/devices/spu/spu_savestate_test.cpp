@@ -6,7 +6,7 @@
 
 #include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "tests/devices/spu/spu_fixture.h"
 
 namespace spu_test {

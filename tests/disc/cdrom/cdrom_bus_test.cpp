@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/irq/irq_regs.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"
 #include "tests/disc/cdrom/cdrom_fixture.h"
 

@@ -2,8 +2,8 @@
 // the raw sector of each is rebuilt around the stored frame once per hunk
 // and reads the same however the reads jump between hunks; user data comes
 // straight from the frame.
-#include "disc/image/chd/chd_file.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/chd/chd.h"
+#include "disc/image/image.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -1,7 +1,7 @@
 // The CHD container on hand-made and damaged files: every fault is a clear
 // error, never a crash or a wrong sector.
-#include "disc/image/chd/chd_file.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/chd/chd.h"
+#include "disc/image/image.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -1,8 +1,8 @@
 // CHD images made by chdman from the disc builder's images read back
 // exactly as their source.
 #include "disc/image/chd/chd_ecc.h"
-#include "disc/image/chd/chd_file.h"
-#include "disc/image/iso_reader.h"
+#include "disc/image/chd/chd.h"
+#include "disc/image/image.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/support/test_env.h"
 

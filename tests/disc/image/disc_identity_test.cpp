@@ -1,4 +1,4 @@
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/sha256.h"
 #include "tests/support/disc_builder.h"

@@ -1,4 +1,4 @@
-#include "disc/image/iso_reader.h"
+#include "disc/image/image.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
 

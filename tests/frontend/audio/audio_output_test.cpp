@@ -14,7 +14,7 @@
 #include "devices/spu/spu.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
-#include "frontend/audio/audio_out.h"
+#include "frontend/audio/audio.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"

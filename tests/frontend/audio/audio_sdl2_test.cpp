@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cstring>
 
-#include "frontend/audio/audio_out.h"
-#include "frontend/audio/sdl2/audio_sdl2.h"
+#include "frontend/audio/audio.h"
+#include "frontend/audio/sdl2/sdl2.h"
 #include "frontend/host_audio.h"
 #include "tests/support/test_env.h"
 

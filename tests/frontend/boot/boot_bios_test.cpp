@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "frontend/bios_check.h"
 #include "config/bios_rom.h"
 #include "frontend/host_boot.h"

@@ -3,7 +3,7 @@
 #include "core/interp/fntrace.h"
 #include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 
 namespace boot_test {
 

@@ -27,8 +27,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/cpu/cpu_state.h"
-#include "core/diag/debug_state.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/interp/fntrace.h"
 #include "devices/sio/pad.h"
 #include "devices/spu/spu.h"

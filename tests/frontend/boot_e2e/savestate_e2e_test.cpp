@@ -13,14 +13,14 @@
 #include <string>
 
 #include "core/bus/bus.h"
-#include "core/checksum/crc32.h"
-#include "config/game_config.h"
+#include "core/checksum/checksum.h"
+#include "config/config.h"
 #include "core/hooks/mod_runtime.h"
 #include "frontend/host_savestate.h"
 #include "gpu/gpu.h"
-#include "savestate/requests/savestate_requests.h"
+#include "savestate/requests/requests.h"
 #include "savestate/rewind/rewind.h"
-#include "savestate/slots/savestate_slots.h"
+#include "savestate/slots/slots.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/frontend/boot_e2e/game_start_disc.h"
 #include "tests/frontend/frontend_test_util.h"

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "frontend/diag/host_diag_probe.h"
 #include "core/cpu/cycles.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "tests/support/test_env.h"
 
 namespace {

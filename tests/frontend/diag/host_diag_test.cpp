@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/diag/host_diag.h"
+#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_perf.h"
 #include "tests/support/test_env.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/osd/osd_raster.h"
+#include "frontend/osd/osd.h"
 
 namespace {
 

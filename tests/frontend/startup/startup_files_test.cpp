@@ -11,18 +11,18 @@
 #include <functional>
 #include <stdexcept>
 
-#include "config/game_config.h"
+#include "config/config.h"
 #include "config/game_options/game_options.h"
 #include "config/ps1_exe.h"
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "devices/sio/memcard_store.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/input_config.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
-#include "mods/files/mod_files.h"
-#include "mods/store/mod_store.h"
+#include "mods/files/files.h"
+#include "mods/store/store.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "debug/crash/crash_report.h"
+#include "debug/crash/crash.h"
 #include "frontend/host_input.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"

@@ -5,13 +5,13 @@
 
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/video/video_window.h"
 #include "frontend/host_input.h"
 #include "frontend/input/host_players.h"
-#include "frontend/osd/osd_raster.h"
+#include "frontend/osd/osd.h"
 
 namespace turn_test {
 

@@ -8,7 +8,7 @@
 #include "core/hooks/mod_frame_hooks.h"
 #include "devices/sio/pad.h"
 #include "frontend/host_settings.h"
-#include "frontend/turn/host_turn_services.h"
+#include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/video/video_window.h"

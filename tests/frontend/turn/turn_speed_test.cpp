@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/bus/bus.h"
 #include "core/interp/fntrace.h"
 #include "devices/mdec/mdec.h"

@@ -5,7 +5,7 @@
 
 #include <stdlib.h>
 
-#include "frontend/video/video_present.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/renderer.h"
 

@@ -9,10 +9,10 @@
 
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
-#include "frontend/video/video_present.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
-#include "gpu/null/null_backend.h"
+#include "gpu/null/null.h"
 #include "gpu/renderer.h"
 
 namespace {

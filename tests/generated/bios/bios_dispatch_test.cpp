@@ -1,11 +1,11 @@
 // The BIOS dispatch loop: keys, the kernel-call trampolines, the high-level
 // hook, nested calls and the unwinding of abandoned calls.
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/fntrace.h"
 #include "core/cpu/icache.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"

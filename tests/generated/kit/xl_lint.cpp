@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace xl_lint {
@@ -184,10 +185,16 @@ class Linter {
     }
   }
 
+  // A guest data header: generated/bios/ or generated/game/, at the top or in an area's folder.
+  static bool guest_data_include(const std::string &d) {
+    static const std::regex guest(R"(^#include "generated/(bios|game)/([a-z0-9_]+/)?guest_[a-z0-9_]+\.h")");
+    return std::regex_search(d, guest);
+  }
+
   void check_includes() {
     for (const auto &[line, d] : includes_) {
       const bool kit = d == "#include \"generated/kit/xl_kit.h\"";
-      const bool guest = d.rfind("#include \"generated/bios/guest_", 0) == 0 || d.rfind("#include \"generated/game/guest_", 0) == 0;
+      const bool guest = guest_data_include(d);
       if (!kit && !guest) add(line, "a translated file includes only the kit and guest data headers: " + d);
     }
   }

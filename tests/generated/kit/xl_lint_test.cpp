@@ -86,6 +86,14 @@ XL_BIOS_NO_CODE(000046A0, BFC22674)
 
 TEST(XlLint, AFileOfKitFormsHasNoFindings) { EXPECT_EQ(joined(xl_lint::lint_source(kGood)), ""); }
 
+TEST(XlLint, GuestDataHeadersOfAnAreaAreIncludes) {
+  for (const char *header : {"generated/game/hud/guest_game_hud.h", "generated/bios/guest_bios_exec.h"}) {
+    std::string src = kGood;
+    ASSERT_TRUE(replace_once(src, "generated/game/guest_game.h", header));
+    EXPECT_EQ(joined(xl_lint::lint_source(src)), "") << header;
+  }
+}
+
 TEST(XlLint, EachMistakeIsFoundWithItsLine) {
   struct Case {
     const char *what, *from, *to, *finding;
@@ -103,6 +111,10 @@ TEST(XlLint, EachMistakeIsFoundWithItsLine) {
        "#include \"generated/kit/xl_kit.h\"\n#define RET(pc) JR(pc, ra, NOP(pc))\n", "no preprocessor lines"},
       {"another include", "#include \"generated/game/guest_game.h\"", "#include \"core/cpu/cyc_inline.h\"",
        "includes only the kit"},
+      {"an area header that holds no guest data", "#include \"generated/game/guest_game.h\"",
+       "#include \"generated/game/hud/hud_layout.h\"", "includes only the kit"},
+      {"a guest data header two folders down", "#include \"generated/game/guest_game.h\"",
+       "#include \"generated/game/hud/bars/guest_game_bars.h\"", "includes only the kit"},
       {"a pc not in eight hex digits", "SUBU(8010B158,", "SUBU(0x8010B158,", "eight upper-case hex digits"},
       {"a BIOS load whose delay slot reads it", "JR(BFC001A4, ra, SW(BFC001A8, zero, 0, v0));",
        "SW(BFC001A4, v0, 0, a0);\n  JR(BFC001A8, ra, NOP(BFC001AC));", "write LW_DS"},

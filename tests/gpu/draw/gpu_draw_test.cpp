@@ -2,7 +2,7 @@
 #include "tests/gpu/draw/gpu_draw_fixture.h"
 
 #include "gpu/renderer.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "tests/gpu/gl/gl_fixture.h"
 
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "tests/support/png_dump.h"
 
 #include <SDL.h>

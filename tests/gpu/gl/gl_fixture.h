@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gpu/gl/gl_backend.h"
-#include "gpu/gl/gl_renderer.h"
+#include "gpu/gl/gl.h"
 #include "gpu/renderer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The frame-interpolation thread with its shared context.
 #include "tests/gpu/gl/gl_fixture.h"
 
-#include "gpu/gl/interp/gl_interp.h"
+#include "gpu/gl/interp/interp.h"
 
 #include <SDL.h>
 

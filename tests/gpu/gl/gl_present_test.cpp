@@ -2,7 +2,7 @@
 // presents, the held picture needs something held.
 #include "tests/gpu/gl/gl_fixture.h"
 
-#include "gpu/gl/present/gl_present.h"
+#include "gpu/gl/present/present.h"
 #include "tests/support/test_env.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "tests/gpu/gl/gl_fixture.h"
 
 #include "gpu/ws/gpu_ws_setters.h"
-#include "gpu/gl/wide/gl_wide.h"
+#include "gpu/gl/wide/wide.h"
 #include "gpu/ws/ws_backdrop.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 // environment and VRAM block commands.
 #include "tests/gpu/gpu_fixture.h"
 
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // payloads no GPU could have written.
 #include "tests/gpu/gpu_fixture.h"
 
-#include "gpu/snapshot/gpu_snapshot.h"
+#include "gpu/snapshot/snapshot.h"
 
 #include <cstring>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gpu/renderer.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/vram_dirty.h"
 #include "tests/support/png_dump.h"

@@ -1,12 +1,12 @@
 // The GPU's recorders: the GP0 command ring, the counters, the upload and
 // read histories, the shaded-quad capture and the drawing-offset statistics.
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/cpu/le.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/hooks/host_frames.h"
-#include "gpu/trace/gpu_trace.h"
+#include "gpu/trace/trace.h"
 #include "gpu/trace/gpu_trace_read.h"
 #include "tests/gpu/gpu_fixture.h"
 

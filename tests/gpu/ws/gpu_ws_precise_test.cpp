@@ -1,7 +1,7 @@
 // Precise vertices end to end: the GTE projects a textured quad seen at a
 // steep angle, SWC2 stores each vertex into the GPU packet, and the software
 // rasteriser draws the packet with and without the precise hand-off.
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/gte_precision.h"
@@ -10,7 +10,7 @@
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/renderer.h"
-#include "gpu/sw/sw_renderer.h"
+#include "gpu/sw/sw.h"
 
 #include <gtest/gtest.h>
 

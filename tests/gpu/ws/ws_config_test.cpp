@@ -2,7 +2,7 @@
 #include "ws_fixture.h"
 
 #include "gpu/gpu_vblank.h"
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 

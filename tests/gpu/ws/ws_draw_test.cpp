@@ -1,9 +1,9 @@
 // Widescreen draw-time transforms, sprite tags and backdrop classification.
 #include "ws_fixture.h"
 
-#include "core/cpu/cpu_state.h"
-#include "gpu/draw/gpu_draw.h"
-#include "gpu/ws/gpu_ws.h"
+#include "core/cpu/cpu.h"
+#include "gpu/draw/draw.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/ws_backdrop.h"

@@ -1,7 +1,7 @@
 // The linked-list prepass of the automatic UI squash and its grouping.
 #include "ws_fixture.h"
 
-#include "gpu/ws/gpu_ws.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 

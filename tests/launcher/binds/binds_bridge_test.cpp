@@ -6,7 +6,7 @@
 
 #include "frontend/input/host_keymap.h"
 #include "launcher/binds/binds_text.h"
-#include "launcher/binds/launcher_binds.h"
+#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_key_store.h"
 #include "launcher/binds/psx_pad_store.h"
 #include "tests/launcher/binds_fixture.h"

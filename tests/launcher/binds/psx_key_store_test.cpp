@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "config/keybinds/psx_keybinds.h"
+#include "config/keybinds/keybinds.h"
 #include "launcher/binds/psx_key_store.h"
 #include "tests/launcher/binds_fixture.h"
 

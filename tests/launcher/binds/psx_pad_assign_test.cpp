@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "launcher/binds/launcher_binds.h"
+#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_pad_store.h"
 #include "tests/launcher/binds_fixture.h"
 

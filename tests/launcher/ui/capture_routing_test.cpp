@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "launcher/binds/launcher_binds.h"
+#include "launcher/binds/binds.h"
 #include "launcher/ui/capture_routing.h"
 #include "tests/launcher/launcher_fixture.h"
 

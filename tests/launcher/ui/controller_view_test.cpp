@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/binds/launcher_binds.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/binds/binds.h"
+#include "launcher/theme/theme.h"
 #include "launcher/ui/capture_routing.h"
-#include "launcher/ui/controller/controller_rules.h"
-#include "launcher/ui/launcher_backend.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/controller/controller.h"
+#include "launcher/ui/ui.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/source_list.h"
 #include "tests/launcher/binds_fixture.h"
 #include "tests/launcher/imgui_headless.h"

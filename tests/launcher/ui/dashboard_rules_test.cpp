@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/ui/dashboard/dashboard_rules.h"
+#include "launcher/ui/dashboard/dashboard.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace launcher_test {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "mods/runtime/mod_launcher_records.h"
-#include "launcher/theme/launcher_theme.h"
+#include "launcher/theme/theme.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/mods/mod_widgets.h"
-#include "launcher/ui/page/page_views.h"
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/play_button.h"
 #include "tests/launcher/fake_services.h"
 #include "tests/launcher/imgui_headless.h"

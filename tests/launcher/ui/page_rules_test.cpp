@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "launcher/ui/page/page_rules.h"
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/view_layout.h"
 #include "tests/launcher/launcher_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/ui/settings/settings_rules.h"
+#include "launcher/ui/settings/settings.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace launcher_test {

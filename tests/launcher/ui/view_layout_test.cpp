@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "launcher/ui/panels/panel_registry.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/view_layout.h"
 
 namespace {

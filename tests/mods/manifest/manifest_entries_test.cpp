@@ -1,9 +1,9 @@
 // [[patch]], [[overlay]], [[plugin]] and [[derived_disc]] entries.
-#include "mods/manifest/manifest_reader.h"
+#include "mods/manifest/manifest.h"
 
 #include <gtest/gtest.h>
 
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "tests/mods/mods_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -1,6 +1,6 @@
 // The package keys, targets, dependencies, features, options and
 // constraints of manifest.toml.
-#include "mods/manifest/manifest_reader.h"
+#include "mods/manifest/manifest.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mods/registry/mod_plugins.h"
+#include "mods/registry/registry.h"
 
 using namespace VantrelixV4;
 

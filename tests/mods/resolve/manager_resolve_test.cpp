@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "mods/registry/mod_resolvers.h"
-#include "mods/resolve/mod_resolution.h"
-#include "mods/store/mod_store.h"
+#include "mods/resolve/resolve.h"
+#include "mods/store/store.h"
 #include "tests/mods/mods_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mods/registry/mod_plugins.h"
+#include "mods/registry/registry.h"
 #include "mods/resolve/plan_plugins.h"
 #include "tests/mods/mods_fixture.h"
 

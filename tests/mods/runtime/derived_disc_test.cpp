@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/hooks/mod_runtime.h"
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_parts.h"
 #include "tests/mods/mods_fixture.h"
 #include "tests/mods/runtime/runtime_fixture.h"

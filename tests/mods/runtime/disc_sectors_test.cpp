@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "core/hooks/mod_runtime.h"
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 #include "tests/mods/runtime/runtime_fixture.h"
 
 using namespace VantrelixV4;

@@ -7,8 +7,8 @@
 #include "core/bus/bus.h"
 #include "core/hooks/mod_runtime.h"
 #include "core/interp/code_integrity.h"
-#include "mods/runtime/mod_runtime.h"
-#include "savestate/container/boot_state.h"
+#include "mods/runtime/runtime.h"
+#include "savestate/container/container.h"
 #include "tests/mods/runtime/runtime_fixture.h"
 #include "tests/savestate/machine_fixture.h"
 

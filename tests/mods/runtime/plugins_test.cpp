@@ -13,7 +13,7 @@
 #include "core/interp/code_integrity.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/ws/gpu_ws_config.h"
-#include "mods/registry/mod_plugins.h"
+#include "mods/registry/registry.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "mods/runtime/mod_launcher_provider.h"
-#include "mods/runtime/mod_runtime.h"
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 #include "tests/mods/mods_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "disc/image/sha256.h"
-#include "mods/resolve/mod_resolution.h"
+#include "mods/resolve/resolve.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "mods/selection/mod_selection.h"
-#include "mods/store/mod_store.h"
+#include "mods/selection/selection.h"
+#include "mods/store/store.h"
 #include "tests/mods/mods_fixture.h"
 
 using namespace VantrelixV4;

@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "platform/psx_folder_lock.h"
 #include "tests/mods/store/store_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mods/store/mod_store.h"
+#include "mods/store/store.h"
 #include "tests/mods/mods_fixture.h"
 #include "tests/support/test_env.h"
 

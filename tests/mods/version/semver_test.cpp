@@ -1,4 +1,4 @@
-#include "mods/version/semver.h"
+#include "mods/version/version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "mods/zip/zip_reader.h"
+#include "mods/zip/zip.h"
 
 #include <gtest/gtest.h>
 
-#include "mods/files/mod_files.h"
+#include "mods/files/files.h"
 #include "tests/mods/mods_fixture.h"
 
 using namespace VantrelixV4;

@@ -10,7 +10,7 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
-#include "gpu/snapshot/gpu_snapshot.h"
+#include "gpu/snapshot/snapshot.h"
 #include "gpu/renderer.h"
 
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "core/bus/device_clocks.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
-#include "core/diag/debug_state.h"
+#include "core/diag/diag.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/block/interp_block_run.h"

@@ -1,11 +1,11 @@
 // The dispatch, kernel-call and HLE log commands over a real loopback
 // connection, reading what the core recorded.
 #include "core/bus/bus.h"
-#include "core/cpu/cpu_state.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/trace_hooks.h"
 #include "core/dispatch/bios_backend.h"
-#include "core/hle/bios_hle.h"
+#include "core/hle/hle.h"
 #include "tests/debug/debug_fixture.h"
 
 #include <gtest/gtest.h>

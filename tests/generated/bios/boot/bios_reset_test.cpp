@@ -4,7 +4,7 @@
 // the listings beside this file interpreted included.
 #include "core/bus/bus.h"
 #include "core/dispatch/dispatch.h"
-#include "core/checksum/crc32.h"
+#include "core/checksum/checksum.h"
 #include "generated/kit/xl_frame.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"

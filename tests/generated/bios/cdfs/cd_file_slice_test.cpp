@@ -15,7 +15,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"
 #include "generated/bios/guest_bios_cdfs.h"
 #include "generated/bios/guest_bios_kernel.h"

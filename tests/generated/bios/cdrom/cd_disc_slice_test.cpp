@@ -14,7 +14,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"

@@ -9,7 +9,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"
 #include "generated/bios/guest_bios_shell.h"
 #include "tests/support/guest_harness.h"

@@ -6,7 +6,7 @@
 #include "core/bus/device_clocks.h"
 #include "core/bus/timers.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "devices/spu/spu.h"
 #include "tools/shell_music/music_module.h"
 

@@ -6,7 +6,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "devices/dma/dma.h"
-#include "devices/machine/machine_wiring.h"
+#include "devices/machine/machine.h"
 #include "devices/spu/spu.h"
 
 #include <cstring>

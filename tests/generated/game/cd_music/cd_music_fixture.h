@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "generated/game/guest_game_cd_sound.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
 #include "tests/support/scripted_cd_library.h"
 
 namespace psx_test {

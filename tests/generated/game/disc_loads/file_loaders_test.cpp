@@ -3,7 +3,7 @@
 // failing step repeated alone, the seek again after a failed read, the
 // loading-screen hook, the sector loader's own retry rule; and the stop
 // when one step of a load keeps failing.
-#include "generated/game/guest_game_cd_sound.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
 #include "tests/support/scripted_cd_library.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The camera: the set-up's links and start pose in the guest order, and the
 // update's matrices built afresh from the default one each time.
-#include "generated/game/guest_game_services.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

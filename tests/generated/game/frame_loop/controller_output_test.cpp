@@ -1,6 +1,6 @@
 // Actuator output: the library set-up and the record clears, the request
 // store, and the update's patterns, timers, alignment and port choice.
-#include "generated/game/guest_game_services.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

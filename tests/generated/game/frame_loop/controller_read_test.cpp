@@ -1,7 +1,7 @@
 // The controller read: held words from the inverted button bytes of valid
 // ports only, the previous words kept, and pressed only on a hold's first
 // read.
-#include "generated/game/guest_game_services.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Image packs: each image's header parsed into the scratchpad record and
 // its pixels queued before its colour table; the walk steps by whole words
 // of each size and skips images of another identifier.
-#include "generated/game/guest_game_services.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "tests/support/guest_harness.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // The main routine against stubs at every callee and handler: the start-up
 // calls in order with their arguments, then turns of the frame loop ended
 // by a stop: areas, tables, handlers by mode, phases, pacing and counters.
-#include "generated/game/guest_game_draw2d.h"
-#include "generated/game/guest_game_graphics.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_services.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "tests/support/guest_harness.h"
 
 #include <functional>

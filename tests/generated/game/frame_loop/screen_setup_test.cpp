@@ -1,9 +1,9 @@
 // The screen set-up: the environments of both frame areas for one view or
 // two, the depth words, the library's defaults called in the guest order,
 // and nothing at all for any other mode.
-#include "generated/game/guest_game_lit_renderers.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_services.h"
+#include "generated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // The stage set-up: the first half-words and flow table; the per-player
 // resets, the entry values by the count read afresh, and the four objects
 // reset and, in game state 12, placed with the start height sign-extended.
-#include "generated/game/guest_game_objects.h"
-#include "generated/game/guest_game_services.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

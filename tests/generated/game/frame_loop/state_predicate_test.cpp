@@ -1,6 +1,6 @@
 // The game-state test: 0 only for a whole a0 of 1 in state 12; the empty
 // routines change nothing.
-#include "generated/game/guest_game_players.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

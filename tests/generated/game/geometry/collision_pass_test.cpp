@@ -1,7 +1,7 @@
 // The players' collision pass with the region test, the push-back and the
 // contact response stood in: the look-ahead point, the order of the two
 // tests and what each hit does.
-#include "generated/game/guest_game_geometry.h"
+#include "generated/game/geometry/guest_game_geometry.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 #include <array>

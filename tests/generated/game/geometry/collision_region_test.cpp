@@ -1,8 +1,8 @@
 // The collision region test over groups of square quads (edge values
 // +-4096 times the distance inside each edge) and the push-back out of the
 // hit quad.
-#include "generated/game/guest_game_geometry.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/geometry/guest_game_geometry.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

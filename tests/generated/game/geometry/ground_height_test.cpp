@@ -1,7 +1,7 @@
 // The ground-height lookup over a 2x2 grid of cells 100 wide: the grid
 // bounds, the cell's triangles in list order with the edge product's
 // diagonal, the height from the hit triangle's plane and the attribute bytes.
-#include "generated/game/guest_game_geometry.h"
+#include "generated/game/geometry/guest_game_geometry.h"
 #include "tests/generated/game/geometry/matrix_stub.h"
 #include "tests/support/guest_harness.h"
 

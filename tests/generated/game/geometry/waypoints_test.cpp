@@ -1,8 +1,8 @@
 // The waypoint queries: the nearest waypoint, the 400-unit test and the
 // random link, against math stubs that square the low half-words and take
 // exact or scripted roots.
-#include "generated/game/guest_game_geometry.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/geometry/guest_game_geometry.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <cmath>

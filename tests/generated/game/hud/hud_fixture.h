@@ -2,8 +2,8 @@
 // and game words of the player fixture, the main program's services as
 // stubs that log their order, and the per-player reset and entry-list clear.
 #pragma once
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_sort2d.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 #include <set>

@@ -3,8 +3,8 @@
 // rectangle they were given.
 #pragma once
 
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/support/guest_harness.h"
 
 #include <map>

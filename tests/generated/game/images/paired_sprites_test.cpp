@@ -1,8 +1,8 @@
 // The paired sprites in every mode with the image helpers as stubs: the
 // calls and entries 127 and 126 of each layout, the load address put back,
 // and nothing but the two words for any other layout.
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_sprite_list.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
 #include "tests/generated/game/images/image_fixture.h"
 
 #include <gtest/gtest.h>

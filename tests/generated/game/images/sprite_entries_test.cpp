@@ -2,7 +2,7 @@
 // a SpriteList entry and a loading sprite from the image record, field by
 // field, with the depth bit, the truncating remainders and the untouched
 // neighbours.
-#include "generated/game/guest_game_sprite_list.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
 #include "tests/generated/game/images/image_fixture.h"
 
 #include <gtest/gtest.h>

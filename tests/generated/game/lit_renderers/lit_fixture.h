@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/gte/gte.h"
-#include "generated/game/guest_game_lit_renderers.h"
+#include "generated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,6 +1,6 @@
 // The renderer installer: word 0 of rows 0-7 of a pattern-filled renderer
 // table gets the game's lit renderers, every other word stays.
-#include "generated/game/guest_game_lit_renderers.h"
+#include "generated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The archive entry loads in every run mode: the row's sectors of the right
 // archive to the destination as given, polled to the end, the row's size.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The CD request machine in every run mode: the stages on drives with and
 // without double speed, retries and their limit, unacknowledged commands,
 // states it ignores, and steps after completion.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

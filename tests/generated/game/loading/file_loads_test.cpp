@@ -1,7 +1,7 @@
 // The whole-file, image-pack and model-block loads in every run mode: the
 // sector counts of a file's size, the header of file 0, the signed largest
 // pack, and the blocks' objects linked into slots up to the limit.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The file-table set-up in every run mode: each file searched by name until
 // found or out of attempts, its position and size recorded by index.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/support/scripted_cd_library.h"
 
 namespace psx_test {

@@ -1,7 +1,7 @@
 // The model-set loaders in every run mode: which kinds the players, the game
 // state and the secondary kinds mark, the template range, and each marked
 // kind's block loaded back to back, relocated and linked below the limit.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 // The player parameter set-up in every run mode: the table load, the block
 // adder, base and modifier rows per player, and the cross-player halving,
 // doubling and clamp of value 3.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The player variant table in every run mode: the row each record's
 // selector words pick, copied whole, and the base value, copied byte and
 // value sum derived from it; the table read at the aligned load address.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

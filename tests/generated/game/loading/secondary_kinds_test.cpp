@@ -1,7 +1,7 @@
 // The secondary-kind records in every run mode: the marked kinds' records
 // moved together at the aligned start, the table pointing at them, the
 // load address behind them.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

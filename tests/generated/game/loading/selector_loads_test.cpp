@@ -1,7 +1,7 @@
 // The selector-table loads in every run mode: the file by the selector's
 // half, the row table by its target, selectors and rows out of range, and
 // each target entered on its own.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

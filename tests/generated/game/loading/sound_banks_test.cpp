@@ -1,7 +1,7 @@
 // The stage sound-bank loader in every run mode: one archive entry, one
 // bank registered and passed to sound memory, and the stage's banks in
 // ascending order with the kinds' map and the load address behind them.
-#include "generated/game/guest_game_loading.h"
+#include "generated/game/loading/guest_game_loading.h"
 #include "tests/generated/game/loading/loading_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // the GPU library, the sprite sorter and the vertical-blank wait as stubs:
 // two frames per call in their order, the swap, the counters and the
 // loading sprites.
-#include "generated/game/guest_game_draw2d.h"
-#include "generated/game/guest_game_graphics.h"
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_main.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

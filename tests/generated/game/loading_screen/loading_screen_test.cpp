@@ -2,12 +2,12 @@
 // the image helpers, the loading-sprite initialiser and the frame routine as
 // stubs: the pack chosen, the three sprites placed, the layout request
 // parked and given back, the five entries of the end.
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_loading.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_sort2d.h"
-#include "generated/game/guest_game_sprite_list.h"
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/loading/guest_game_loading.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The stage sprite sets in every mode with the image helpers as stubs: the
 // packs and images each set takes, the entries placed and copied for the
 // second view, and the run-time frame flag that skips the packs.
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_sort2d.h"
-#include "generated/game/guest_game_sprite_list.h"
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // logs its arguments (a0-a3 and the three stack words) in call order.
 #pragma once
 
-#include "generated/game/guest_game_flow.h"
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_players.h"
-#include "generated/game/guest_game_sort2d.h"
-#include "generated/game/guest_game_sprite_list.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

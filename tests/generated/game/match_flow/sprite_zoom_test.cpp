@@ -1,9 +1,9 @@
 // The zoom cases in every mode, each state's case dispatched as the zoom
 // step would (its reset case and its two tails are stubs): grow, hold,
 // shrink, hide, and the sequences that never end.
-#include "generated/game/guest_game_flow.h"
-#include "generated/game/guest_game_sort2d.h"
-#include "generated/game/guest_game_sprite_list.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

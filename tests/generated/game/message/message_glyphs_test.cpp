@@ -2,7 +2,7 @@
 // golden bytes worked out texel by texel (glyph_golden.py beside this file)
 // and with no rows, the upload's place in the glyph cache and its wait, and
 // the window's background handed to the sorter with the current frame area.
-#include "generated/game/guest_game_draw2d.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
 #include "tests/generated/game/message/message_fixture.h"
 
 namespace {

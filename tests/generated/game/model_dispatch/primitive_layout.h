@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "generated/game/guest_game_model_plain.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
 
 namespace model_layout {
 

@@ -3,7 +3,7 @@
 // (no depth offset), the tag, newest-first linking, the depth-cue factor of
 // the lit and depth-cued one and the colours the unlit one leaves behind.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_model_subdiv.h"
+#include "generated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"

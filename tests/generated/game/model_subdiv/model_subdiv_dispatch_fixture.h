@@ -4,7 +4,7 @@
 // object whose blocks are laid back to back.
 #pragma once
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_model_subdiv.h"
+#include "generated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

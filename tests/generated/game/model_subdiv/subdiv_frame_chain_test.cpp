@@ -2,9 +2,9 @@
 // on the GTE: one front-facing triangle split once, its four pieces linked
 // into the slot of its average depth, each with the renderer's command byte.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_model_plain.h"
-#include "generated/game/guest_game_subdiv_frame.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
+#include "generated/game/model_subdiv/guest_game_model_subdiv_frame.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"

@@ -1,5 +1,5 @@
 // The subdivision-capable renderers' test set-up, one fixture for every
-// renderer described in guest_game_subdiv_frame.h: records whose every byte
+// renderer described in guest_game_model_subdiv_frame.h: records whose every byte
 // differs, a vertex entry per index, and stubs for the transform (or light
 // helper), the depth store and the chain head. The transform stub writes
 // what the helper would (screen positions, depth, flag; lit colours in the
@@ -7,9 +7,9 @@
 // keeps scratchpad bytes 0-255 as it found them and returns a0 + 0x28.
 #pragma once
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_subdiv_frame.h"
-#include "generated/game/guest_game_subdivision.h"
-#include "generated/game/guest_game_model_plain.h"
+#include "generated/game/model_subdiv/guest_game_model_subdiv_frame.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The subdivision-capable quad renderers' test set-up, one fixture for every
-// quad row of guest_game_subdiv_frame.h: records whose every byte differs,
+// quad row of guest_game_model_subdiv_frame.h: records whose every byte differs,
 // a vertex entry per index, and stubs that clobber the caller-saved
 // registers on every call. The transform stub writes what the four-corner
 // transform would (flag always; screen positions, corner 3's cue factor and
@@ -8,9 +8,9 @@
 // 0-255 as it found them and returns a0 + 0x28 (a0 for a dropped quad).
 #pragma once
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_model_plain.h"
-#include "generated/game/guest_game_subdiv_frame.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
+#include "generated/game/model_subdiv/guest_game_model_subdiv_frame.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // description against the translation and its listing.
 #include "tests/generated/game/model_subdiv/subdiv_quad_fixture.h"
 
-#include "generated/game/guest_game_graphics.h"
+#include "generated/game/graphics/guest_game_graphics.h"
 #include "generated/kit/xl_tables.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // average depth (twice: sixteen); one nearer than half the projection
 // distance gives none.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_model_plain.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"

@@ -6,10 +6,10 @@
 // face) and answer with the case's facing value.
 #pragma once
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_graphics.h"
-#include "generated/game/guest_game_model_plain.h"
-#include "generated/game/guest_game_model_subdiv.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
+#include "generated/game/model_subdiv/guest_game_model_subdiv.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

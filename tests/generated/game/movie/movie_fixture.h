@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "generated/game/guest_game_movie.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/movie/guest_game_movie.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 namespace movie_test {

@@ -2,7 +2,7 @@
 // game's gp, the entry rows, the object pools and the stage-sound tables,
 // each filled with values that differ per index.
 #pragma once
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 namespace object_test {

@@ -2,8 +2,8 @@
 // case tables of the game image built by the test: each state's rings at
 // their paces, the glow and sweep phases with their colours, and the
 // uploads in their order.
-#include "generated/game/guest_game_images.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/images/guest_game_images.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The play-time clock in every mode: the reset, carries through every
 // field, the wrap after 99 hours and fields found out of their range.
-#include "generated/game/guest_game_flow.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

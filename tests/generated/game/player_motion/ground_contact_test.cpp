@@ -2,7 +2,7 @@
 // displacement, probing and landing, the ground normal and body matrix, then
 // records 1 and 2 (tilts, lean, offsets) and 6, 5 and 4 (spins, sways, scale,
 // bank), over stubs that write what the callees would.
-#include "generated/game/guest_game_geometry.h"
+#include "generated/game/geometry/guest_game_geometry.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // gp, and stubs for the main program's services and the loaded code.
 #pragma once
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_graphics.h"
-#include "generated/game/guest_game_players.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <cmath>

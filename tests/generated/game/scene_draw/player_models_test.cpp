@@ -1,7 +1,7 @@
 // The player model pass: who is skipped or hidden, the model drawer, the
 // part list with its end mark and the rules of parts 3 and 4, and the
 // handle and table each view takes.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "tests/generated/game/scene_draw/scene_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The box set-up and the fades in every mode: centring by the low half of
 // the size, the two fade boxes' set-ups and starts, and every step function
 // from the greys where it ends, goes on or wraps.
-#include "generated/game/guest_game_draw2d.h"
-#include "generated/game/guest_game_flow.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The 2D list drawer in every mode: which entries it sorts into which view's
 // table, in what order and at what priority, with the sorters as stubs.
-#include "generated/game/guest_game_draw2d.h"
-#include "generated/game/guest_game_flow.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_sprite_list.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/match_flow/guest_game_match_flow.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/screen_lists/guest_game_screen_lists.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 // The sprite placement and the screen sequence in every run mode: the fields
 // an entry gets, the zoom's states step by step with the game flow's state
 // pieces standing in as stubs, a hold of one step and the idle states.
-#include "generated/game/guest_game_players.h"
-#include "generated/game/guest_game_screen_seq.h"
+#include "generated/game/player_motion/guest_game_player_motion.h"
+#include "generated/game/screen_seq/guest_game_screen_seq.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // header checks, the tone-block numbers, the decoded sizes, the callback
 // through the given address and the sample address table it leads to.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/generated/game/sound_banks/bank_image.h"
 #include "tests/support/guest_harness.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 #include <ostream>

@@ -2,7 +2,7 @@
 // driver's transfer and address routines and the kernel's event test as
 // stubs: the event answers from a script kept in guest memory.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // the sequence derived again through the whole volume pipeline and staged,
 // and the voices it leaves alone.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_banks.h"
+#include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the transfer control and the event wait as stubs that log what they were
 // handed and the block table in guest RAM.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace seq_test {

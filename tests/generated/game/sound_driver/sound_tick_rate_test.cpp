@@ -2,7 +2,7 @@
 // tick kind and the rate for rates, negative codes and the six named
 // settings through a synthesised case table, under each video mode.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

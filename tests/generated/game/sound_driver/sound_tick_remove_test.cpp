@@ -2,7 +2,7 @@
 // critical section, nothing while the timer is off, and a second removal
 // that finds no tick.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

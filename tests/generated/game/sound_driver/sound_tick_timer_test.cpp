@@ -2,7 +2,7 @@
 // critical section, the root-counter routines and the interrupt manager's
 // front ends as stubs; the manager's source handlers live in the fixture.
 #include "generated/game/guest_game.h"
-#include "generated/game/guest_game_sound_driver.h"
+#include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "generated/game/guest_game_cd_sound.h"
+#include "generated/game/cd_music/guest_game_cd_music.h"
 #include "tests/support/guest_harness.h"
 
 namespace psx_test {

@@ -2,12 +2,12 @@
 // game's gp, one log of every stubbed call in order (a0-a3, s0, sp and ra
 // at the call) and the two stack routines as stubs that read and set sp.
 #pragma once
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_lit_renderers.h"
-#include "generated/game/guest_game_loading.h"
-#include "generated/game/guest_game_main.h"
-#include "generated/game/guest_game_services.h"
-#include "generated/game/guest_game_stage_frame.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "generated/game/loading/guest_game_loading.h"
+#include "generated/game/frame_loop/guest_game_frame_loop.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "generated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 #include <vector>

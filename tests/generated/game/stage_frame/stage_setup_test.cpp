@@ -1,7 +1,7 @@
 // The stage set-up of the player records: the clear, the game state and
 // its bounds from the tables, the kind, pair and extra words, and the entry
 // words handed to the per-player routine.
-#include "generated/game/guest_game_objects.h"
+#include "generated/game/object_logic/guest_game_object_logic.h"
 #include "tests/generated/game/stage_frame/stage_fixture.h"
 
 namespace {

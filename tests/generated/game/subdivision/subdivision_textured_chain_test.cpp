@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/gte/gte.h"
-#include "generated/game/guest_game_subdivision.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/guest_harness.h"
 

@@ -2,9 +2,9 @@
 // the one-view sequence and the two views' sequences, the predicates, the
 // loops with their counts read before every test, and the timer records, in
 // every mode.
-#include "generated/game/guest_game_draw2d.h"
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_sort2d.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The player-model drawer: the parts drawn by state and part-model table,
 // the extra rotation on the chosen part, the kept composed matrix, and the
 // saved local matrices put back bit for bit, in every mode.
-#include "generated/game/guest_game_draw2d.h"
-#include "generated/game/guest_game_lit_renderers.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 #include <vector>

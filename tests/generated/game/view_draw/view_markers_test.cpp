@@ -1,8 +1,8 @@
 // The per-view marker pass, the horizon row, the countdown trigger and the
 // empty pass over the players, in every mode.
-#include "generated/game/guest_game_hud.h"
-#include "generated/game/guest_game_services.h"
-#include "generated/game/guest_game_sort2d.h"
+#include "generated/game/hud/guest_game_hud.h"
+#include "generated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 #include "tests/generated/game/hud/hud_fixture.h"
 
 namespace {
