@@ -3,7 +3,7 @@
 #include "debug/server/debug_server.h"
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "platform/psx_time.h"
 
 #include <arpa/inet.h>

@@ -2,10 +2,10 @@
 // built yet; each has an inert default in startup_services_seam.cpp.
 #pragma once
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "debug/crash/crash_report.h"
 #include "core/cpu/psx_types.h"
-#include "core/hle/vsync_query.h"
+#include "core/irq/vsync_query.h"
 #include "mods/runtime/mod_runtime.h"
 
 #ifdef __cplusplus
