@@ -1,5 +1,5 @@
-// Services of other subsystems that start-up calls and whose owners are not
-// built yet; each has an inert default in startup_services_seam.cpp.
+// Services of other subsystems that start-up calls, each defined by its
+// owner.
 #pragma once
 
 #include "core/netplay/netplay.h"
