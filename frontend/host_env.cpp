@@ -1,6 +1,7 @@
 #include "frontend/host_env.h"
 
-#include <cstdlib>
+#include "platform/psx_env.h"
+
 #include <string>
 
 static const char *const s_env_names[HOST_ENV_COUNT] = {
@@ -28,7 +29,7 @@ const char *host_env(HostEnvSwitch which) {
   if ((unsigned)which >= HOST_ENV_COUNT) return nullptr;
   HostEnvEntry &e = s_env[which];
   if (!e.read) {
-    const char *v = std::getenv(s_env_names[which]);
+    const char *v = psx_env_text(s_env_names[which]);
     e.set = v != nullptr;
     e.text = v ? v : "";
     e.read = true;

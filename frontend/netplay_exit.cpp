@@ -2,8 +2,8 @@
 // there, else the whole program. Nothing in this build starts one.
 #include "frontend/host_boot.h"
 
-#include "core/hle/lobby.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/lobby.h"
+#include "core/netplay/netplay.h"
 #include "devices/sio/memcard.h"
 #include "frontend/boot/boot.h"
 #include "frontend/host_audio.h"

@@ -2,7 +2,7 @@
 // local half at a wide aspect.
 #include "frontend/startup/startup_services.h"
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "frontend/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "gpu/ws/gpu_ws_config.h"

@@ -4,8 +4,10 @@
 #include <climits>
 #include <cstdlib>
 
+extern "C" const char *psx_env_text(const char *name) { return std::getenv(name); }
+
 extern "C" const char *psx_env_value(const char *name) {
-  const char *v = std::getenv(name);
+  const char *v = psx_env_text(name);
   return (v && v[0]) ? v : nullptr;
 }
 
@@ -63,6 +65,6 @@ extern "C" int psx_env_int(const char *name, int fallback) {
 }
 
 extern "C" int psx_env_override(const char *name, int current) {
-  const char *v = std::getenv(name);
+  const char *v = psx_env_text(name);
   return v ? (v[0] && v[0] != '0') : current;
 }

@@ -17,6 +17,10 @@ typedef struct PsxEnvCache {
 // The variable's text, or null when unset or empty. Not cached.
 const char *psx_env_value(const char *name);
 
+// The variable's text as set, "" when set but empty, null when unset. Not
+// cached: for a caller that keeps its own cache of the raw text.
+const char *psx_env_text(const char *name);
+
 // A switch that is on by default: off only when the value begins with '0'.
 int psx_env_on_unless_0(PsxEnvCache *cache, const char *name);
 

@@ -8,9 +8,9 @@
 #include "core/bus/store_watch.h"
 
 #include "core/interp/code_integrity.h"
-#include "core/hle/d44_ring.h"
+#include "core/diag/d44_ring.h"
 #include "core/replay/replay.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/interp/fntrace.h"
 #include "core/irq/irq.h"
 #include "core/replay/lockstep.h"

@@ -1,6 +1,6 @@
 #include "core/bus/timers.h"
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "core/cpu/le.h"
 

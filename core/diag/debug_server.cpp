@@ -1,6 +1,6 @@
 #include "core/diag/debug_server.h"
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 
 static void (*s_server_poll)(void);
 

@@ -3,7 +3,7 @@
 #include "core/dispatch/addr_index.h"
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
-#include "core/hle/vsync_query.h"
+#include "core/irq/vsync_query.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/dispatch/bios_backend.h"
-#include "core/hle/vsync_query.h"
+#include "core/irq/vsync_query.h"
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
 

@@ -4,9 +4,9 @@
 // Long jumps leave these frames (delivery, thread switches, snapshot loads):
 // plain data only.
 #include "core/cpu/cyc_inline.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/hle/idle_skip.h"
+#include "core/cpu/idle_skip.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
 #include "core/replay/lockstep.h"

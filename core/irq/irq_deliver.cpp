@@ -5,7 +5,7 @@
 //
 // The handler's frames are left by long jumps: plain data only here.
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq_regs.h"

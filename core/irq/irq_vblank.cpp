@@ -2,7 +2,7 @@
 // hold, and the blanks raised back to back once they are due.
 #include "core/cpu/cycles.h"
 #include "core/cpu/device_schedule.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq_state.h"
 
 u64 g_vblank_raise_count = 0;

@@ -8,7 +8,7 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/syscall.h"
-#include "core/hle/d44_ring.h"
+#include "core/diag/d44_ring.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp.h"

@@ -13,7 +13,7 @@
 #include "core/bus/bus.h"
 #include "core/checksum/checksum.h"
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq_delivery.h"
 #include "debug/args/args.h"

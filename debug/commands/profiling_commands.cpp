@@ -1,9 +1,9 @@
 #include "debug/commands/profiling_commands.h"
 
 #include "core/diag/crash_trace.h"
-#include "core/hle/diag_rings.h"
-#include "core/hle/idle_skip.h"
-#include "core/hle/vsync_query.h"
+#include "core/diag/diag_rings.h"
+#include "core/cpu/idle_skip.h"
+#include "core/irq/vsync_query.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 #include "core/interp/fntrace.h"

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "core/diag/debug_input.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "debug/args/args.h"
 #include "debug/crash/crash.h"
 #include "debug/helpers/reply_forms.h"

@@ -9,7 +9,7 @@
 #include "core/diag/crash_trace.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/hooks/host_frames.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"

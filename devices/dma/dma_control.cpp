@@ -1,5 +1,5 @@
 // Starting, completing and cancelling channels, and the DMA interrupt.
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/diag/diag.h"

@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/diag/diag.h"
 #include "devices/sio/memcard.h"
 #include "devices/sio/memcard_state.h"

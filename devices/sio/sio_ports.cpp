@@ -1,5 +1,5 @@
 // The eight SIO0 registers as the guest reads and writes them.
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/diag/debug_server.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad_state.h"

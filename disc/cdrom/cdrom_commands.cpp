@@ -1,6 +1,6 @@
 // The command set: first responses at once, second responses scheduled.
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"

@@ -2,7 +2,7 @@
 // 2, and the scheduler's step and query.
 #include "core/bus/device_clocks.h"
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"

@@ -1,7 +1,7 @@
 // The data read that ReadN/ReadS start: sector pacing in CPU cycles, the
 // INT1 per data sector, and the hold of INT1 while another interrupt waits.
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/dma/dma.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/interp/fntrace.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "devices/sio/memcard.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/server/server.h"

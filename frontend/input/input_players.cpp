@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "devices/sio/pad.h"
 #include "frontend/host_input.h"
 #include "frontend/input/input_config.h"

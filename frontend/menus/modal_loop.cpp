@@ -2,7 +2,7 @@
 // a vertical blank, so only the last picture and the overlays are shown.
 #include "frontend/menus/modal_loop.h"
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "frontend/host_exit.h"
 #include "frontend/host_input.h"
 #include "frontend/host_osd.h"

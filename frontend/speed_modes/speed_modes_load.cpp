@@ -3,7 +3,7 @@
 #include "core/hle/hle.h"
 #include "core/bus/bus.h"
 #include "core/interp/fntrace.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"

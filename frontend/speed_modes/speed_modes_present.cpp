@@ -6,7 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "frontend/frame_pacer.h"
 #include "frontend/diag/host_diag_perf.h"
 #include "frontend/host_osd.h"

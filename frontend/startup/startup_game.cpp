@@ -8,7 +8,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
-#include "core/hle/idle_skip.h"
+#include "core/cpu/idle_skip.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_verbose.h"
 

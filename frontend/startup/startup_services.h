@@ -1,11 +1,11 @@
-// Services of other subsystems that start-up calls and whose owners are not
-// built yet; each has an inert default in startup_services_seam.cpp.
+// Services of other subsystems that start-up calls, each defined by its
+// owner.
 #pragma once
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "debug/crash/crash.h"
 #include "core/cpu/psx_types.h"
-#include "core/hle/vsync_query.h"
+#include "core/irq/vsync_query.h"
 #include "mods/runtime/runtime.h"
 
 #ifdef __cplusplus

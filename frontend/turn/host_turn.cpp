@@ -2,10 +2,10 @@
 // it is the host's only regular chance to act while the game runs.
 #include <SDL.h>
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/hooks/mod_frame_hooks.h"
 #include "core/interp/fntrace.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/dispatch/scheduler.h"
 #include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"

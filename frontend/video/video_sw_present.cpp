@@ -1,6 +1,6 @@
 // The software presenter: the composed frame goes into the streaming
 // texture and is drawn letterboxed, the OSD over it.
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"

@@ -1,6 +1,6 @@
 // Window, input and sound creation at boot, the presenter objects, and
 // their teardown at the end of play.
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_input.h"

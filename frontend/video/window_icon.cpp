@@ -23,6 +23,7 @@ constexpr std::array<const char *, 7> kGlyph = {
 fs::path base_folder(const char *argv0) {
   std::error_code ec;
   if (fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec && !exe.empty()) return exe.parent_path();
+  // APPIMAGE is the AppImage runtime's, not a switch of ours: read here, where it is used.
   if (const char *app = std::getenv("APPIMAGE"); app && *app) {
     fs::path p = fs::absolute(app, ec).parent_path();
     if (!ec && !p.empty()) return p;

@@ -1,7 +1,7 @@
 // Upload rectangles, the pack-dirty rectangle and the read-back.
 #include "gpu/gl/gl_sync.h"
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_debug.h"
 #include "gpu/gl/gl_draw.h"

@@ -23,6 +23,7 @@ bool zenity_found() {
 }
 
 bool display_present() {
+  // The display variables are the host's, not switches of ours: read where they are used.
   const char *x = std::getenv("DISPLAY");
   const char *w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);

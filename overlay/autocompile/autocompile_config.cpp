@@ -145,6 +145,7 @@ int autocompile_toolchain_available(void) {
   static int s_probe = -1;
   if (s_probe >= 0) return s_probe;
   s_probe = 0;
+  // PATH is the host's, not a switch of ours: read here, where it is used.
   const char *path = getenv("PATH");
   std::string dirs = path ? path : "";
   size_t start = 0;

@@ -15,6 +15,7 @@ std::map<std::string, std::string> s_overrides;
 
 const char *cg_env(const char *name) {
   const auto it = s_overrides.find(name);
+  // Any variable a child inherits, not a switch of ours, so straight from the host.
   return it != s_overrides.end() ? it->second.c_str() : std::getenv(name);
 }
 

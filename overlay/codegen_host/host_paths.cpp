@@ -133,6 +133,7 @@ const char *cg_cfg_text(const char *value, const char *fallback) {
 }
 
 std::string cg_temp_folder() {
+  // TMPDIR is the host's, not a switch of ours: read here, where it is used.
   const char *t = std::getenv("TMPDIR");
   std::string dir = t && *t ? t : "/tmp";
   if (dir.back() != '/') dir += '/';

@@ -43,6 +43,7 @@ void settle_bios(const std::string &ref_exe) {
 }
 
 bool has_display() {
+  // The display variables are the host's, not switches of ours: read where they are used.
   const char *x = std::getenv("DISPLAY"), *w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
 }

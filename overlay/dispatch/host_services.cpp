@@ -6,7 +6,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
-#include "core/hle/idle_skip.h"
+#include "core/cpu/idle_skip.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_xprobe.h"

@@ -3,7 +3,7 @@
 // then the dispatcher goes behind the machine's entry points.
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/replay/replay.h"
 #include "platform/psx_env.h"

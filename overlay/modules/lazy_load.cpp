@@ -2,7 +2,7 @@
 // module the cache holds for it, once.
 #include "overlay/modules/module_parts.h"
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 

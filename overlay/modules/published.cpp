@@ -4,7 +4,7 @@
 // is exactly the file that was checked even if the name is replaced.
 #include "overlay/modules/module_parts.h"
 
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

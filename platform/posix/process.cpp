@@ -38,6 +38,7 @@ extern "C" int plat_find_program(const char *name, char *out, size_t size) {
   if (strchr(name, '/')) {
     if (access(name, X_OK) == 0) found = name;
   } else {
+    // PATH is the host's, not a switch of ours: read here, where it is used.
     const char *path = getenv("PATH");
     const std::string dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
     for (size_t start = 0; found.empty() && start <= dirs.size();) {

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "core/dispatch/scheduler.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/request_state.h"
 #include "savestate/slots/slots.h"

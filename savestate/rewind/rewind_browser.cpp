@@ -1,6 +1,6 @@
 // The rewind browser: opening and closing with the panel's slide, and the
 // selection driven by held inputs with key repeat.
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "savestate/rewind/rewind_panel.h"
 #include "savestate/rewind/rewind_state.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/cpu/cycles.h"
 #include "core/dispatch/scheduler.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/irq/irq.h"
 #include "devices/mdec/mdec.h"
 #include "disc/cdrom/cdrom.h"

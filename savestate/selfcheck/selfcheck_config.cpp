@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include "core/dispatch/scheduler.h"
-#include "core/hle/idle_skip.h"
+#include "core/cpu/idle_skip.h"
 #include "platform/psx_env.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cycles.h"
-#include "core/hle/idle_skip.h"
+#include "core/cpu/idle_skip.h"
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq_delivery.h"
 #include "core/replay/lockstep.h"

@@ -6,7 +6,7 @@
 #include <stdlib.h>
 
 #include "core/cpu/cycles.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "devices/spu/cd_audio.h"

@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "core/dispatch/scheduler.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/interp/fntrace.h"
 #include "devices/sio/pad.h"
 #include "gpu/gpu_vblank.h"

@@ -55,6 +55,10 @@ TEST(Env, SwitchesAndNumbers) {
     EXPECT_EQ(psx_env_on_if_1(&b, "PSX_TEST_SWITCH"), c.if_1) << label;
     EXPECT_EQ(psx_env_number(&n, "PSX_TEST_SWITCH", 1024, 256), c.number) << label;
     EXPECT_EQ(psx_env_int("PSX_TEST_SWITCH", 7), c.integer) << label;
+    // The raw text keeps set-but-empty apart from unset.
+    const char *text = psx_env_text("PSX_TEST_SWITCH");
+    ASSERT_EQ(text != nullptr, c.value.has_value()) << label;
+    if (text) EXPECT_EQ(std::string(text), *c.value) << label;
     for (int current : {0, 1})
       EXPECT_EQ(psx_env_override("PSX_TEST_SWITCH", current),
                 c.override_ < 0 ? current : c.override_)

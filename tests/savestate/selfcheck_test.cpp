@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/dispatch/scheduler.h"
-#include "core/hle/idle_skip.h"
+#include "core/cpu/idle_skip.h"
 #include "core/interp/fntrace.h"
 #include "core/bus/bus.h"
 #include "devices/sio/pad.h"

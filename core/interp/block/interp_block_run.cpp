@@ -3,7 +3,7 @@
 #include "core/interp/block/interp_block_run_inline.h"
 
 #include "core/cpu/cycles_synced.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/hooks/savestate_hooks.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/precise_slice.h"

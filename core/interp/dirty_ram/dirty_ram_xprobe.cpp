@@ -5,12 +5,12 @@
 #include "core/hooks/host_frames.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq_regs.h"
+#include "platform/psx_env.h"
 #include "platform/psx_fatal_halt.h"
 #include "platform/psx_stack.h"
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -32,17 +32,12 @@ int s_tripped = 0;
 int s_thresholds_read = 0;
 int s_frame_trip = 0, s_stk_kb_trip = 0, s_warmup = 0;
 
-int env_int(const char *name) {
-  const char *v = std::getenv(name);
-  return v && *v ? std::atoi(v) : 0;
-}
-
 void read_thresholds() {
   if (s_thresholds_read) return;
   s_thresholds_read = 1;
-  s_frame_trip = env_int("PSX_XPROBE_FRAME_TRIP");
-  s_stk_kb_trip = env_int("PSX_XPROBE_STK_KB");
-  s_warmup = env_int("PSX_XPROBE_WARMUP");
+  s_frame_trip = psx_env_int("PSX_XPROBE_FRAME_TRIP", 0);
+  s_stk_kb_trip = psx_env_int("PSX_XPROBE_STK_KB", 0);
+  s_warmup = psx_env_int("PSX_XPROBE_WARMUP", 0);
 }
 
 void push_summary() {

@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms.h"
 #include "debug/helpers/reply_text.h"

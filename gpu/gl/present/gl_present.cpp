@@ -2,7 +2,7 @@
 // black frame and the held picture.
 #include "gpu/gl/present/present.h"
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "gpu/gpu_osd.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_draw.h"

@@ -1,7 +1,7 @@
 // Drawing a picture into the window and the on-screen display over it.
 #include "gpu/gl/present/present.h"
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "gpu/gpu_osd.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl.h"

@@ -119,6 +119,7 @@ void draw_builtin_rom_picker_contents(LauncherModel *m, const LauncherTheme *the
   }
   ImGui::SameLine();
   if (ImGui::Button("Home", ImVec2(82.0f, 30.0f))) {
+    // HOME is the host's, not a switch of ours: read here, where it is used.
     if (const char *home = std::getenv("HOME")) set_folder(home);
   }
 

@@ -48,6 +48,7 @@ std::string starting_point(const LauncherModel *m, int kind) {
     const std::string dir = fs::path(app).parent_path().string();
     if (is_folder(dir)) return dir;
   }
+  // HOME is the host's, not a switch of ours: read here, where it is used.
   if (const char *home = std::getenv("HOME")) return home;
   return working_dir();
 }

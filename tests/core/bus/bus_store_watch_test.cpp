@@ -3,7 +3,7 @@
 // or a store diagnostic is armed, and only then.
 #include "core/bus/bus.h"
 #include "core/diag/trace_hooks.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/interp/code_integrity.h"
 #include "tests/core/bus/bus_fixture.h"
 

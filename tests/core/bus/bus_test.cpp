@@ -1,5 +1,5 @@
 #include "core/bus/bus.h"
-#include "core/hle/d44_ring.h"
+#include "core/diag/d44_ring.h"
 #include "core/interp/fntrace.h"
 #include "core/cpu/le.h"
 #include "core/bus/mmio.h"

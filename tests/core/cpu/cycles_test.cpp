@@ -1,6 +1,6 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/bus/device_clocks.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "tests/core/core_fixture.h"
 
 #include <vector>

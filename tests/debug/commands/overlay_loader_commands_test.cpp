@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/checksum/checksum.h"
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 #include "devices/dma/dma_debug.h"

@@ -4,7 +4,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/debug_server.h"
 #include "core/diag/diag.h"
-#include "core/hle/d44_ring.h"
+#include "core/diag/d44_ring.h"
 #include "core/interp/fntrace.h"
 #include "core/irq/irq_delivery.h"
 #include "debug/commands/command_table.h"

@@ -2,7 +2,7 @@
 // the diagnostics of the SIO0 port.
 #include "tests/devices/sio/sio_fixture.h"
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 
 #include <algorithm>
 #include <atomic>

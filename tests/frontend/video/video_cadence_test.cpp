@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_cadence.h"

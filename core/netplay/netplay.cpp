@@ -1,5 +1,5 @@
 // The netplay configuration record and pad canonical form.
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 
 #include "platform/psx_env.h"
 

@@ -3,7 +3,7 @@
 // unchanged or with one counter going down by one; after four equal passes
 // in a row guest time jumps to the first pass boundary past the next
 // enabled interrupt.
-#include "core/hle/idle_skip.h"
+#include "core/cpu/idle_skip.h"
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
@@ -13,7 +13,7 @@
 #include "core/irq/irq_regs.h"
 #include "core/replay/lockstep.h"
 #include "core/bus/mmio.h"
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 #include "core/interp/precise_slice.h"
 #include "core/bus/timers.h"
 #include "platform/psx_env.h"

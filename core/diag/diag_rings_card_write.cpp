@@ -2,7 +2,7 @@
 // the CPU just read shows where card data lands.
 #include "core/bus/store_watch.h"
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/diag/diag.h"
 
 #include <string.h>

@@ -2,7 +2,7 @@
 // a guest that waits on a device which never answers.
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "platform/psx_time.h"
 

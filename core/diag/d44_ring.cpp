@@ -1,4 +1,4 @@
-#include "core/hle/d44_ring.h"
+#include "core/diag/d44_ring.h"
 
 #include "core/diag/diag.h"
 #include "core/bus/dma_attribution.h"

@@ -1,5 +1,5 @@
 // The device event ring and the memory-card traces.
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq_regs.h"
 #include "core/diag/diag.h"
 #include "tests/support/test_env.h"

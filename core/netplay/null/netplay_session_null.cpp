@@ -1,6 +1,6 @@
 // The session entry points: this build has no transport, so every answer
 // means "no session".
-#include "core/hle/netplay.h"
+#include "core/netplay/netplay.h"
 
 #include <string.h>
 

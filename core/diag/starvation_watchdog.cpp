@@ -5,7 +5,7 @@
 #include "core/bus/mmio.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "platform/psx_env.h"
 #include "platform/psx_fatal_halt.h"
 

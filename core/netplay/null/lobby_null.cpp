@@ -1,5 +1,5 @@
 // The lobby without a client: fixed answers, no connection.
-#include "core/hle/lobby.h"
+#include "core/netplay/lobby.h"
 
 #include "platform/psx_env.h"
 

@@ -1,7 +1,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles.h"
-#include "core/hle/diag_rings.h"
+#include "core/diag/diag_rings.h"
 #include "tests/core/core_fixture.h"
 
 #include <gtest/gtest.h>
