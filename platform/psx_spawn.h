@@ -32,6 +32,10 @@ int plat_spawn_capture(const char *const *argv, char *out, size_t size);
 // (cut to size - 1), 0 when there is none.
 int plat_find_program(const char *name, char *out, size_t size);
 
+// 1 when the host has a display a helper program's window can open on (a
+// non-empty DISPLAY or WAYLAND_DISPLAY), 0 otherwise.
+int plat_display_present(void);
+
 // Starts argv[0] (searched on PATH when it holds no '/') in a session of its
 // own, so it outlives this process, in `cwd` with exactly the environment
 // `envp` (null: this one). Standard input is /dev/null; standard output and

@@ -22,13 +22,6 @@ bool zenity_found() {
   return plat_find_program("zenity", path, sizeof path) != 0;
 }
 
-bool display_present() {
-  // The display variables are the host's, not switches of ours: read where they are used.
-  const char *x = std::getenv("DISPLAY");
-  const char *w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
-}
-
 // zenity's filter: "description | *.a *.b".
 std::string filter_arg(const char *const *patterns, int count, const char *description) {
   std::string f = "--file-filter=";
@@ -90,7 +83,7 @@ int pick_file(const char *title, const char *const *patterns, int count, const c
 
 extern "C" {
 
-int launcher_native_file_picker_available(void) { return display_present() && zenity_found(); }
+int launcher_native_file_picker_available(void) { return plat_display_present() && zenity_found(); }
 
 int launcher_picker_accepts(const char *path, const char *const *patterns, int count) {
   if (!path) return 0;

@@ -42,19 +42,13 @@ void settle_bios(const std::string &ref_exe) {
   write_near(ref_exe, "bios.cfg", bios);
 }
 
-bool has_display() {
-  // The display variables are the host's, not switches of ours: read where they are used.
-  const char *x = std::getenv("DISPLAY"), *w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
-}
-
 int start_next(const std::string &relaunch) {
   std::vector<std::string> argv;
   std::string log;
   char term[kCgPathCap];
   if (g_cg.relaunch_is_helper) {
     std::fprintf(stderr, "vantrelix-codegen: starting deferred rebuild helper\n");
-    if (has_display() && plat_find_program("x-terminal-emulator", term, sizeof term)) {
+    if (plat_display_present() && plat_find_program("x-terminal-emulator", term, sizeof term)) {
       argv = {term, "-e", "/bin/sh", relaunch};
     } else {
       argv = {"/bin/sh", relaunch};

@@ -32,6 +32,12 @@ namespace {
 }
 } // namespace
 
+extern "C" int plat_display_present(void) {
+  // The display variables are the host's, not switches of ours: read here, where they are used.
+  const char *x = getenv("DISPLAY"), *w = getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
 extern "C" int plat_find_program(const char *name, char *out, size_t size) {
   if (!name || !*name || !out || !size) return 0;
   std::string found;

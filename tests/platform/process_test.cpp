@@ -11,6 +11,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <optional>
 #include <string>
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,6 +35,20 @@ Result run(const char *script, const char *cwd = nullptr, const char *const *env
   const int status = plat_process_wait_exit(&p);
   plat_process_release(&p);
   return {status, out};
+}
+
+TEST(Process, ADisplayIsPresentWhenEitherVariableHoldsAName) {
+  struct Case {
+    std::optional<std::string> x11, wayland;
+    int present;
+  } const cases[] = {
+      {std::nullopt, std::nullopt, 0}, {"", "", 0},          {":0", std::nullopt, 1},
+      {std::nullopt, "wayland-0", 1},  {"", "wayland-0", 1}, {":1", "", 1},
+  };
+  for (const Case &c : cases) {
+    psx_test::ScopedEnv x("DISPLAY", c.x11), w("WAYLAND_DISPLAY", c.wayland);
+    EXPECT_EQ(plat_display_present(), c.present) << c.x11.value_or("(unset)") << " / " << c.wayland.value_or("(unset)");
+  }
 }
 
 TEST(Process, StatusOutputFolderEnvironmentAndInput) {
