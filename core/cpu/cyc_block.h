@@ -17,6 +17,13 @@
 // The entry of the latency the block opened with: pending_latency as it is
 // in memory (the record never writes it before it sets it to a constant).
 #define PSX_CYC_BLOCK_OPEN_LATENCY 0x100u
+// The latency of the last load of a polling wait, which may read a port as
+// well as RAM, is known only when it runs: the record names it P here, and a
+// count k issues after it took P as PSX_CYC_BLOCK_RUN_LATENCY + k, which
+// stands for max(P - k, 0). Entry 32 may also hold the latency of the load
+// before (Q), which that load's own write-back still owes.
+#define PSX_CYC_BLOCK_RUN_LATENCY 0x200u
+#define PSX_CYC_BLOCK_PREV_LATENCY 0x300u
 
 struct PsxCycBlock {
   u32 c;           // cycles charged since the batch was last read
@@ -29,7 +36,11 @@ struct PsxCycBlock {
   bool lat_open;   // lat is the latency the block opened with
   bool sink_d, pend_d, lat_d, last_d;
   bool unknown;    // a step read an entry the record does not know
+  u32 fix;         // 1 + k when the last issue spent a count P - k: its cycle is P <= k
 };
+
+// Whether a record value is known only at run time (P, P - k or Q).
+constexpr bool psx_cyc_block_at_run_time(u32 v) { return v >= PSX_CYC_BLOCK_RUN_LATENCY; }
 
 // The record of a block that opens in the usual state.
 constexpr PsxCycBlock psx_cyc_block_opened() {
@@ -57,7 +68,7 @@ constexpr u32 psx_cyc_block_value(PsxCycBlock &s, u32 i) {
 
 // Entry i (0..32) takes the low byte of v.
 constexpr void psx_cyc_block_write(PsxCycBlock &s, u32 i, u32 v) {
-  s.val[i] = v == PSX_CYC_BLOCK_OPEN_LATENCY ? v : v & 0xFFu;
+  s.val[i] = v >= PSX_CYC_BLOCK_OPEN_LATENCY ? v : v & 0xFFu;
   s.known |= 1ull << i;
   s.dirty |= 1ull << i;
 }
@@ -66,10 +77,18 @@ constexpr void psx_cyc_block_write(PsxCycBlock &s, u32 i, u32 v) {
 constexpr void psx_cyc_block_issue(PsxCycBlock &s, u32 mask) {
   const u32 sink = s.sink & 31u;
   const u32 left = s.sink_open ? 0u : psx_cyc_block_value(s, sink);
-  if (left)
+  s.fix = 0;
+  if (psx_cyc_block_at_run_time(left)) {
+    // max(P - k, 0) goes to max(P - k - 1, 0) either way; the cycle is
+    // charged at run time. No latency reaches 255.
+    const u32 k = left - PSX_CYC_BLOCK_RUN_LATENCY;
+    s.fix = k + 1;
+    psx_cyc_block_write(s, sink, k + 1 < 0xFFu ? left + 1 : 0u);
+  } else if (left) {
     psx_cyc_block_write(s, sink, left - 1);
-  else
+  } else {
     s.c += 1;
+  }
   for (u32 r = 1; r < 32; ++r)
     if ((mask >> r) & 1u) psx_cyc_block_write(s, r, 0);
 }
@@ -105,13 +124,16 @@ constexpr PsxCycBlock psx_cyc_block_step(PsxCycBlock s, u32 mask) {
   return s;
 }
 
-// psx_cyc_ram_load_timing.
-constexpr PsxCycBlock psx_cyc_block_ram_load(PsxCycBlock s, u32 rt, u32 mask) {
+// psx_cyc_ram_load_timing; with `any` the load's latency is P, whatever it
+// reads, and its charge the one of RAM (the caller adds the difference).
+constexpr PsxCycBlock psx_cyc_block_load(PsxCycBlock s, u32 rt, u32 mask, bool any) {
   psx_cyc_block_issue(s, mask);
   const u32 e = s.pend;
   u32 d = rt == e ? 0u : e;
   if (d > PSX_LOAD_REG_NONE) d = PSX_LOAD_REG_NONE;
-  psx_cyc_block_write(s, d, d == PSX_LOAD_REG_NONE ? s.lat : psx_cyc_block_latency(s));
+  // Entry 32 takes the latency of the load before: Q once this one sets P.
+  const u32 before = s.lat == PSX_CYC_BLOCK_RUN_LATENCY ? PSX_CYC_BLOCK_PREV_LATENCY : s.lat;
+  psx_cyc_block_write(s, d, d == PSX_LOAD_REG_NONE ? before : psx_cyc_block_latency(s));
   s.last = d;
   s.last_d = true;
   // The entry of (d | sink) closes; with the opened sink and nothing
@@ -120,13 +142,19 @@ constexpr PsxCycBlock psx_cyc_block_ram_load(PsxCycBlock s, u32 rt, u32 mask) {
   s.sink = 0;
   s.sink_open = false;
   s.sink_d = true;
-  s.lat = 5;
+  // P changes: no count of the old one may stay behind.
+  for (u32 i = 0; i < 32; ++i)
+    if (((s.known >> i) & 1u) && psx_cyc_block_at_run_time(s.val[i])) s.unknown = true;
+  s.lat = any ? PSX_CYC_BLOCK_RUN_LATENCY : 5u;
   s.lat_open = false;
   s.lat_d = true;
   s.c += d == PSX_LOAD_REG_NONE ? 7u : 5u;
   s.pend = rt;
   s.pend_d = true;
   return s;
+}
+constexpr PsxCycBlock psx_cyc_block_ram_load(PsxCycBlock s, u32 rt, u32 mask) {
+  return psx_cyc_block_load(s, rt, mask, false);
 }
 
 // The fetch of uncached code (0xA0000000 up) while the cache model is on and
@@ -171,9 +199,57 @@ PSX_INLINE u8 psx_cyc_block_entry32(const CPUState *cpu, u32 v) {
   return v == PSX_CYC_BLOCK_OPEN_LATENCY ? (u8)cpu->pending_latency : (u8)v;
 }
 
+// The fields of record s known only at run time, with P and Q: the one
+// count P - k (a window at the sink), entry 32 and the latency. Their
+// shape is a constant of the record; the word psx_cyc_block_put_run_time
+// writes holds each in a byte with its flag (bit 7 of the byte before),
+// 0 when there is none.
+constexpr u32 psx_cyc_block_count(u32 v, u32 p, u32 q) {
+  if (v >= PSX_CYC_BLOCK_PREV_LATENCY) return q;
+  const u32 k = v - PSX_CYC_BLOCK_RUN_LATENCY;
+  return p > k ? p - k : 0u;
+}
+struct PsxCycRunFields {
+  u32 at, count; // the entry (32: none) and its record value
+  u32 e32;       // entry 32's record value, 0 when not one of them
+  bool lat;      // the latency
+  bool fits;     // at most one such entry below 32
+};
+constexpr PsxCycRunFields psx_cyc_block_run_fields(const PsxCycBlock &s) {
+  PsxCycRunFields f{32, 0, 0, false, true};
+  for (u32 i = 0; i < 32; ++i) {
+    if (!((s.dirty >> i) & 1u) || !psx_cyc_block_at_run_time(s.val[i])) continue;
+    f.fits = f.fits && f.at == 32;
+    f.at = i;
+    f.count = s.val[i];
+  }
+  if (((s.dirty >> 32) & 1u) && psx_cyc_block_at_run_time(s.val[32])) f.e32 = s.val[32];
+  f.lat = s.lat_d && s.lat == PSX_CYC_BLOCK_RUN_LATENCY;
+  return f;
+}
+PSX_INLINE u64 psx_cyc_block_run_word(PsxCycRunFields f, u32 p, u32 q) {
+  u64 w = 0;
+  if (f.at < 32) w |= (0x80u | f.at) | (u64)(u8)psx_cyc_block_count(f.count, p, q) << 8;
+  if (f.e32) w |= 0x800000ull | (u64)(u8)psx_cyc_block_count(f.e32, p, q) << 24;
+  if (f.lat) w |= 1ull << 32 | (u64)p << 40;
+  return w;
+}
+template <PsxCycBlock S> PSX_INLINE u64 psx_cyc_block_run_time(u32 p, u32 q) {
+  constexpr PsxCycRunFields f = psx_cyc_block_run_fields(S);
+  static_assert(f.fits, "a record with two counts known only at run time");
+  return psx_cyc_block_run_word(f, p, q);
+}
+// Written after the rest of the record, so that an entry of the opening
+// latency took pending_latency before it.
+PSX_INLINE void psx_cyc_block_put_run_time(CPUState *cpu, u64 w) {
+  if (w & 0x80u) cpu->load_stall[w & 31u] = (u8)(w >> 8);
+  if (w & 0x800000u) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)(w >> 24);
+  if ((w >> 32) & 1u) cpu->pending_latency = (u32)(w >> 40);
+}
+
 template <PsxCycBlock S, u32 I = 0> PSX_INLINE void psx_cyc_block_put_entries(CPUState *cpu) {
   if constexpr (I < 33) {
-    if constexpr ((S.dirty >> I) & 1u) {
+    if constexpr (((S.dirty >> I) & 1u) && !psx_cyc_block_at_run_time(S.val[I])) {
       if constexpr (I == PSX_LOAD_REG_NONE)
         cpu->load_stall[I] = psx_cyc_block_entry32(cpu, S.val[I]);
       else
@@ -183,18 +259,21 @@ template <PsxCycBlock S, u32 I = 0> PSX_INLINE void psx_cyc_block_put_entries(CP
   }
 }
 
-// The load state written back (the batch stays with the caller).
-template <PsxCycBlock S> PSX_INLINE void psx_cyc_block_put_state(CPUState *cpu) {
+// The load state written back (the batch stays with the caller), with P
+// and Q the latencies of the last load and the one before.
+template <PsxCycBlock S> PSX_INLINE void psx_cyc_block_put_state(CPUState *cpu, u32 p = 5, u32 q = 5) {
   psx_cyc_block_put_entries<S>(cpu);
   if constexpr (S.sink_d) cpu->load_sink = (u8)S.sink;
   if constexpr (S.last_d) cpu->last_load_reg = (u8)S.last;
   if constexpr (S.pend_d) cpu->pending_load_reg = (u8)S.pend;
-  if constexpr (S.lat_d) cpu->pending_latency = S.lat;
+  if constexpr (S.lat_d && S.lat != PSX_CYC_BLOCK_RUN_LATENCY) cpu->pending_latency = S.lat;
+  psx_cyc_block_put_run_time(cpu, psx_cyc_block_run_time<S>(p, q));
 }
 
 // The same write-back packed into two words, for the rare ways out of a
 // block, which pass it to psx_cyc_block_put_packed: the zeroed entries, the
-// charge, at most two entries of other values, entry 32 and the fields.
+// charge, at most two entries of other values, entry 32 and the fields;
+// what is known only at run time goes through psx_cyc_block_put_run_time.
 struct PsxCycPacked {
   u64 a, b;
   bool fits;
@@ -205,7 +284,7 @@ constexpr PsxCycPacked psx_cyc_block_pack(const PsxCycBlock &s) {
   u32 n = 0;
   u64 b = 0;
   for (u32 i = 0; i < 32; ++i) {
-    if (!((s.dirty >> i) & 1u)) continue;
+    if (!((s.dirty >> i) & 1u) || psx_cyc_block_at_run_time(s.val[i])) continue;
     if (s.val[i] == 0) {
       p.a |= 1u << i;
     } else if (n < 2) {
@@ -215,12 +294,14 @@ constexpr PsxCycPacked psx_cyc_block_pack(const PsxCycBlock &s) {
       p.fits = false;
     }
   }
-  if ((s.dirty >> 32) & 1u) b |= (u64)(s.val[32] == PSX_CYC_BLOCK_OPEN_LATENCY ? 0x300u : 0x100u | s.val[32]) << 30;
+  if (((s.dirty >> 32) & 1u) && !psx_cyc_block_at_run_time(s.val[32]))
+    b |= (u64)(s.val[32] == PSX_CYC_BLOCK_OPEN_LATENCY ? 0x300u : 0x100u | s.val[32]) << 30;
   if (s.sink_d) b |= (u64)(0x40u | s.sink) << 40;
   if (s.last_d) b |= (u64)(0x40u | s.last) << 47;
   if (s.pend_d) b |= (u64)(0x40u | s.pend) << 54;
-  if (s.lat_d) b |= 1ull << 61;
-  p.fits = p.fits && (!s.lat_d || s.lat == 5);
+  const bool run_lat = s.lat == PSX_CYC_BLOCK_RUN_LATENCY;
+  if (s.lat_d && !run_lat) b |= 1ull << 61;
+  p.fits = p.fits && (!s.lat_d || s.lat == 5 || run_lat);
   p.b = b;
   return p;
 }

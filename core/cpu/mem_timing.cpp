@@ -48,7 +48,7 @@ static u32 io_wait_states(u32 phys, int size) {
   return 0;
 }
 
-static u32 wait_states(u32 phys, int size) {
+extern "C" u32 psx_cyc_wait_states(u32 phys, int size) {
   if (phys < 0x800000u) return 3;
   if (phys >= 0x1F801000u && phys <= 0x1F802FFFu) return io_wait_states(phys, size);
   return 0;
@@ -62,7 +62,7 @@ extern "C" void psx_cyc_readmem(CPUState *cpu, u32 phys, int size, int base, int
     cpu->pending_load_reg = dest_reg(dest);
     return;
   }
-  u32 lat = (u32)base + wait_states(phys, size);
+  u32 lat = (u32)base + psx_cyc_wait_states(phys, size);
   cpu->pending_latency = lat;
   psx_cyc_charge(lat + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
   cpu->pending_load_reg = dest_reg(dest);

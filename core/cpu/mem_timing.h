@@ -20,6 +20,9 @@ static inline s32 psx_load_timing_mode(void) {
 
 int psx_load_delay_enabled(void);
 
+// The wait states of a read of `size` bytes at physical address phys: a
+// timed load's latency is 2 more.
+u32 psx_cyc_wait_states(u32 phys, int size);
 void psx_cyc_load_timing(CPUState *cpu, u32 addr, int size, int dest, u32 regs);
 void psx_cyc_readmem(CPUState *cpu, u32 phys, int size, int base, int dest);
 void psx_cyc_load_word_timing_only(CPUState *cpu, u32 addr, int dest, u32 regs);

@@ -82,6 +82,16 @@ extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
   return traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
 }
 
+extern "C" XlPortRead xl_port_read(u32 addr, u32 n, u32 batch) {
+  const u32 latency = 2u + psx_cyc_wait_states(addr & 0x1FFFFFFFu, (int)n);
+  g_psx_cyc_batch = batch + latency - 5u;
+  // As the timed load on CPUState, the read keeps the modes.
+  const PsxCycModes k = psx_cyc_keep_modes();
+  const u32 v = n == 4 ? psx_read_word(addr) : n == 2 ? psx_read_half(addr) : psx_read_byte(addr);
+  psx_cyc_put_back_modes(k);
+  return {v, latency, g_psx_cyc_batch};
+}
+
 // ---- accesses that write the record back ----------------------------------------
 
 // The packed record (a == ~0: none), and whether the caller is BIOS code

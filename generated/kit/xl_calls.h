@@ -15,6 +15,12 @@ struct XlBack {
   u32 ok;
 };
 
+// A read through the bus on a block's record: the value, the latency the
+// load takes and the batch after it.
+struct XlPortRead {
+  u32 value, latency, batch;
+};
+
 PSX_EXTERN_C_BEGIN
 
 // Test switch: 1, every interrupt check inside a function also leaves it,
@@ -57,6 +63,12 @@ u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask);
+
+// A load of n bytes at addr that is not plain RAM nor the scratchpad, read
+// on a block's record: `batch` is the batch at the load's charge as RAM's,
+// to which the latency's difference is added before the bus is read, as the
+// timed load on CPUState charges it.
+XlPortRead xl_port_read(u32 addr, u32 n, u32 batch);
 
 // ---- accesses and operations that may change the modes -------------------------
 // Each writes the record back first when it is given one (a != ~0): the

@@ -25,7 +25,8 @@
 // A transfer's own step, with the registers of mask.
 #define XL_XFER(c, pc, mask)                                                                                 \
   XL_TRANSFER(c, pc);                                                                                        \
-  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc))
+  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc));                           \
+  XL_FIX(XL_RN(c))
 
 #define XL_COND(c, pc, mask, cond) XL_XFER(c, pc, mask); const bool xl_take_##pc = (cond)
 #define XL_COND_EDGES(c, pc, target)                                                                         \
@@ -59,6 +60,7 @@
   static_assert(XL_HEX(target) == xl_end, "the branch at 0x" #pc " does not go to the end of its block");     \
   static_assert(XL_HEX(pc) + 8u < xl_end, "the branch at 0x" #pc " goes over nothing: write BEQ");            \
   static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), XL_M2(rs, rt), XL_HEX(pc));                     \
+  XL_FIX(XL_RN(c));                                                                                          \
   const bool xl_take_##pc = XL_R(rs) == XL_R(rt)
 #define XL_OVER_EDGE(c, pc, target) XL_SLOT_DONE(c, pc); if (xl_take_##pc) XL_TAKEN(XL_RN(c), target, xl_edge_jump, XL_HEX(pc))
 
@@ -70,7 +72,7 @@
 // The way out of a call or jump through a register, to t.
 #define XL_OUT(c, pc, t)                                                                                     \
   XL_SLOT_LAST(c, pc);                                                                                       \
-  xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, (t), xl_alias);                                                     \
+  xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_lat, (t), xl_alias);                                                     \
   return
 
 #define XL_RETURNS(pc)                                                                                       \
@@ -102,7 +104,7 @@
   XL_SLOT_LAST(c, pc);                                                                                       \
   XL_NOTE_EDGE(xl_edge_call, XL_HEX(pc), XL_HEX(target));                                                    \
   if (xl_take_##pc) {                                                                                        \
-    xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, XL_HEX(target), xl_alias);                                        \
+    xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_lat, XL_HEX(target), xl_alias);                                        \
     return;                                                                                                  \
   }                                                                                                          \
   XL_NOT_TAKEN(XL_RN(c), pc)
@@ -117,9 +119,9 @@
 #define XL_JR_OUT(c, pc, rs)                                                                                 \
   XL_SLOT_LAST(c, pc);                                                                                       \
   if constexpr (xl_bios && xl_##rs == xl_ra)                                                                 \
-    xl_leave_bios_return<XL_RN(c).s>(cpu, xl_on, xl_b, xl_to_##pc, xl_alias);                                \
+    xl_leave_bios_return<XL_RN(c).s>(cpu, xl_on, xl_b, xl_lat, xl_to_##pc, xl_alias);                                \
   else                                                                                                       \
-    xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_to_##pc, xl_alias);                                            \
+    xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_lat, xl_to_##pc, xl_alias);                                            \
   return
 #define JR(pc, rs, slot) XL_JR(__COUNTER__, pc, rs); XL_DEFER_##slot; XL_JR_OUT(__COUNTER__, pc, rs)
 // jr rs to an address loaded from a table of entry points: a value that
@@ -134,7 +136,7 @@
   XL_SLOT_LAST(c, pc);                                                                                       \
   static constexpr XlRec xl_r_table = XL_RN(c);                                                              \
   XL_EACH(XL_TABLE_CASE, pc, XL_UNPAREN targets)                                                             \
-  xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_to_##pc, xl_alias);                                              \
+  xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_lat, xl_to_##pc, xl_alias);                                              \
   return
 #define JR_TABLE(pc, rs, targets, slot) XL_JR(__COUNTER__, pc, rs); XL_DEFER_##slot; XL_TABLE_OUT(__COUNTER__, pc, targets)
 // jr rs through a routine word that stays 0 until something fills it in:
@@ -145,7 +147,7 @@
 #define JR_RESTORED(pc, rs, slot) XL_JR(__COUNTER__, pc, rs); XL_DEFER_##slot; XL_RESTORED_OUT(__COUNTER__, pc)
 #define XL_RESTORED_OUT(c, pc)                                                                               \
   XL_SLOT_LAST(c, pc);                                                                                       \
-  xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_to_##pc, xl_alias);                                              \
+  xl_leave<XL_RN(c).s>(cpu, xl_on, xl_b, xl_lat, xl_to_##pc, xl_alias);                                              \
   psx_restore_state_escape();                                                                                \
   return
 

@@ -50,8 +50,10 @@ constexpr XlRec xl_rec_stepped(XlRec r, u32 mask, u32 pc) {
   r.pm[r.pn++] = mask;
   return r;
 }
-constexpr XlRec xl_rec_loaded(XlRec r, u32 rt, u32 mask, u32 pc) {
-  r.s = psx_cyc_block_ram_load(r.s, rt, mask);
+// A load of a polling wait takes its latency when it runs (RAM's or a
+// port's).
+template <bool any> constexpr XlRec xl_rec_loaded(XlRec r, u32 rt, u32 mask, u32 pc) {
+  r.s = psx_cyc_block_load(r.s, rt, mask, any);
   r.insns += 1;
   r.last_pc = pc;
   return r;
@@ -72,6 +74,15 @@ constexpr XlRec xl_rec_synced(XlRec r) {
   r.pn = 0;
   return r;
 }
+// The latencies a polling wait's record knows only at run time: of its last
+// load (P) and of the one before (Q).
+struct XlLatencies {
+  u32 last, before;
+};
+// The issue cycle of a step that spent a count P - k: charged when P <= k.
+#define XL_FIX(R)                                                                                            \
+  if constexpr (R.s.fix != 0) xl_b += xl_lat.last < R.s.fix ? 1u : 0u
+
 // The masks of the steps to run, two to a word.
 template <XlRec R> inline constexpr u64 xl_m01 = R.pm[0] | (u64)R.pm[1] << 32;
 template <XlRec R> inline constexpr u64 xl_m23 = R.pm[2] | (u64)R.pm[3] << 32;
@@ -109,9 +120,9 @@ template <bool bios> XL_INLINE bool xl_modes_ok(void) {
 // ---- writing the record back ------------------------------------------------------
 
 // The state and the batch, while the block is on its record.
-template <PsxCycBlock S> XL_INLINE void xl_put(CPUState *cpu, bool on, u32 b) {
+template <PsxCycBlock S> XL_INLINE void xl_put(CPUState *cpu, bool on, u32 b, XlLatencies lat) {
   if (on) {
-    psx_cyc_block_put_state<S>(cpu);
+    psx_cyc_block_put_state<S>(cpu, lat.last, lat.before);
     g_psx_cyc_batch = b + S.c;
   }
 }
@@ -128,17 +139,21 @@ template <PsxCycBlock S> constexpr PsxCycPacked xl_packed() {
 template <PsxCycBlock S> inline constexpr u64 xl_pa = xl_packed<S>().a;
 template <PsxCycBlock S> inline constexpr u64 xl_pb = xl_packed<S>().b;
 
-// The block leaves its record: the state (packed pa, pb) written back, or
-// off it the steps still to run (m01, m23, n) run on CPUState, and the rest
-// of the block steps on CPUState.
-XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 pa, u64 pb, u64 m01, u64 m23, u32 n) {
-  if (on)
+// The block leaves its record: the state (packed pa, pb, and what only
+// run time knows in rt) written back, or off it the steps still to run
+// (m01, m23, n) run on CPUState, and the rest of the block steps on
+// CPUState.
+XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 pa, u64 pb, u64 rt, u64 m01, u64 m23, u32 n) {
+  if (on) {
     psx_cyc_block_put_packed(cpu, pa, pb, batch);
-  else if (n)
+    psx_cyc_block_put_run_time(cpu, rt);
+  } else if (n) {
     xl_cpu_run(cpu, m01, m23, n, 0);
+  }
   on = false;
 }
-#define XL_LEAVING(R) xl_pa<R.s>, xl_pb<R.s>, xl_m01<R>, xl_m23<R>, R.pn
+#define XL_RUN_TIME(S) psx_cyc_block_run_time<S>(xl_lat.last, xl_lat.before)
+#define XL_LEAVING(R) xl_pa<R.s>, xl_pb<R.s>, XL_RUN_TIME(R.s), xl_m01<R>, xl_m23<R>, R.pn
 #define XL_OFF(R) xl_off(cpu, xl_on, xl_b, XL_LEAVING(R))
 // Off the record, the steps still to run run on CPUState.
 #define XL_FLUSH(R)                                                                                          \
@@ -146,36 +161,38 @@ XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 pa, u64 pb, u64 m0
     if (!xl_on) xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, 0);                                              \
   }
 // The state at a block's end: on the record written back, off it run.
-#define XL_SETTLE(R) XL_FLUSH(R) xl_put<R.s>(cpu, xl_on, xl_b)
+#define XL_SETTLE(R) XL_FLUSH(R) xl_put<R.s>(cpu, xl_on, xl_b, xl_lat)
 
 // ---- edges --------------------------------------------------------------------------
 
 // The write-back, the commit and the quiet interrupt check of an edge in a
 // block on its record: 1 when the check was a quiet one, which changes
 // nothing the modes depend on.
-template <PsxCycBlock S> XL_INLINE int xl_edge_quiet(CPUState *cpu, u32 b) {
-  psx_cyc_block_put_state<S>(cpu);
+template <PsxCycBlock S> XL_INLINE int xl_edge_quiet(CPUState *cpu, u32 b, XlLatencies lat) {
+  psx_cyc_block_put_state<S>(cpu, lat.last, lat.before);
   psx_cyc_block_commit(b + S.c);
   if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
   --g_irq_quiet_left;
   return 1;
 }
 
-template <PsxCycBlock S> XL_INLINE void xl_edge_check(CPUState *cpu, bool on, u32 b, u32 target) {
-  if (!(on && xl_edge_quiet<S>(cpu, b))) xl_edge_rest(cpu, on, target);
+template <PsxCycBlock S> XL_INLINE void xl_edge_check(CPUState *cpu, bool on, u32 b, XlLatencies lat, u32 target) {
+  if (!(on && xl_edge_quiet<S>(cpu, b, lat))) xl_edge_rest(cpu, on, target);
 }
 
 // Commit, interrupt check and pc for a way out to `target`. Alias bodies
 // leave without the exit bookkeeping, which their trampoline's caller owns.
-template <PsxCycBlock S> XL_INLINE void xl_leave(CPUState *cpu, bool on, u32 b, u32 target, int alias) {
-  xl_edge_check<S>(cpu, on, b, target);
+template <PsxCycBlock S>
+XL_INLINE void xl_leave(CPUState *cpu, bool on, u32 b, XlLatencies lat, u32 target, int alias) {
+  xl_edge_check<S>(cpu, on, b, lat, target);
   cpu->pc = target;
   if (!alias) xl_exit();
 }
 
 // The BIOS return: ra is read again after the interrupt check.
-template <PsxCycBlock S> XL_INLINE void xl_leave_bios_return(CPUState *cpu, bool on, u32 b, u32 target, int alias) {
-  xl_edge_check<S>(cpu, on, b, target);
+template <PsxCycBlock S>
+XL_INLINE void xl_leave_bios_return(CPUState *cpu, bool on, u32 b, XlLatencies lat, u32 target, int alias) {
+  xl_edge_check<S>(cpu, on, b, lat, target);
   cpu->pc = cpu->gpr[31];
   if (!alias) xl_exit();
 }
@@ -263,7 +280,8 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
       {                                                                                                      \
         XL_SCOPE(c, xl_fn::entry, 0, xl_rec_opened());                                                       \
         bool xl_on = false;                                                                                  \
-        u32 xl_b = 0;
+        u32 xl_b = 0;                                                                                        \
+        [[maybe_unused]] XlLatencies xl_lat{5u, 5u};
 
 // The alias body of the function at F: the blocks from its first extra
 // entry point on and its shared blocks.
@@ -282,7 +300,8 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
       {                                                                                                      \
         XL_SCOPE(c, xl_body_start<xl_fn>(true), 0, xl_rec_opened());                                         \
         bool xl_on = false;                                                                                  \
-        u32 xl_b = 0;
+        u32 xl_b = 0;                                                                                        \
+        [[maybe_unused]] XlLatencies xl_lat{5u, 5u};
 
 // The block that ends with record R holds the instructions its list gives.
 #define XL_HOLDS(R, what)                                                                                    \
@@ -330,6 +349,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
     if (!xl_fast && xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;                             \
     u32 xl_b = g_psx_cyc_batch;                                                                              \
     bool xl_on = xl_fast && psx_cyc_block_opens(cpu, xl_b) && xl_lines_held<xl_blk, xl_end>();               \
+    [[maybe_unused]] XlLatencies xl_lat{5u, 5u};                                                             \
   xl_self:                                                                                                   \
     __attribute__((unused));
 
@@ -360,7 +380,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
     static_assert(xl_has<xl_fn>(t) || !xl_inside<xl_fn>(t), why);                                            \
     static_assert(R.pn == 0, "an edge with steps still to run");                                             \
     if constexpr (xl_in_body<xl_fn>(t, xl_alias)) {                                                          \
-      if (xl_on && xl_edge_quiet<R.s>(cpu, xl_b)) {                                                          \
+      if (xl_on && xl_edge_quiet<R.s>(cpu, xl_b, xl_lat)) {                                                          \
         if constexpr ((t) == xl_blk) {                                                                       \
           if (xl_spin_turn(cpu, (t), xl_alias)) return;                                                      \
           if constexpr (xl_carries<R.s>) {                                                                   \
@@ -377,7 +397,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
       goto xl_again;                                                                                         \
     } else {                                                                                                 \
       XL_NOTE_EDGE(kind, from, t);                                                                           \
-      xl_leave<R.s>(cpu, xl_on, xl_b, (t), xl_alias);                                                        \
+      xl_leave<R.s>(cpu, xl_on, xl_b, xl_lat, (t), xl_alias);                                                \
       return;                                                                                                \
     }                                                                                                        \
   } while (0)

@@ -33,7 +33,8 @@
 // load state or the clock).
 #define XL_STEPPED(c, pc, mask)                                                                              \
   XL_I(c, pc);                                                                                               \
-  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc))
+  static constexpr XlRec XL_RN(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc));                            \
+  XL_FIX(XL_RN(c))
 
 #define XL_SIMM(pc, v) static_assert((long long)(v) >= -32768 && (long long)(v) <= 32767, "the immediate of 0x" #pc " needs 16 signed bits")
 #define XL_UIMM(pc, v) static_assert((long long)(v) >= 0 && (long long)(v) <= 65535, "the immediate of 0x" #pc " needs 16 unsigned bits")
@@ -100,6 +101,7 @@
   XL_I(c, pc);                                                                                               \
   static constexpr XlRec XL_RS(c) = xl_rec_stepped(XL_RF(c), (mask), XL_HEX(pc));                            \
   static constexpr XlRec XL_RN(c) = xl_rec_flushed(XL_RS(c));                                                \
+  XL_FIX(XL_RS(c));                                                                                          \
   XL_FLUSH(XL_RS(c))
 // The unit's busy time counts from now, the record's batch included.
 #define XL_MULDIV(c, pc, rs, rt, fn) XL_TIMED(c, pc, XL_M2(rs, rt)) xl_clock(xl_on, xl_b, xl_charged(XL_RS(c))); fn(cpu, XL_R(rs), XL_R(rt))
@@ -109,7 +111,7 @@
 #define DIVU(pc, rs, rt) XL_MULDIV(__COUNTER__, pc, rs, rt, xl_divu)
 #define XL_MFHILO(c, pc, rd, field)                                                                          \
   XL_TIMED(c, pc, xl_m(xl_##rd))                                                                             \
-  xl_muldiv_wait(cpu, xl_on, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>);                                  \
+  xl_muldiv_wait(cpu, xl_on, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>, XL_RUN_TIME(XL_RS(c).s));         \
   xl_set(cpu, xl_##rd, cpu->field)
 #define MFHI(pc, rd) XL_MFHILO(__COUNTER__, pc, rd, hi)
 #define MFLO(pc, rd) XL_MFHILO(__COUNTER__, pc, rd, lo)
@@ -118,13 +120,19 @@
 
 // ---- loads: rt, offset, base -----------------------------------------------------
 // The load's timing is its step; its mask is the base register. The value:
-// BIOS code checks alignment, then the record's load or the bus.
+// BIOS code checks alignment, then the record's load or the bus. A polling
+// wait's loads take their latency when they run (xl_load).
 #define XL_LOADED(c, pc, rt, base)                                                                           \
   XL_I(c, pc);                                                                                               \
-  static constexpr XlRec XL_RN(c) = xl_rec_flushed(xl_rec_loaded(XL_RF(c), xl_##rt, xl_m(xl_##base), XL_HEX(pc)))
+  static constexpr XlRec XL_RN(c) =                                                                          \
+      xl_rec_flushed(xl_rec_loaded<xl_polling<xl_fn::key>>(XL_RF(c), xl_##rt, xl_m(xl_##base), XL_HEX(pc))); \
+  XL_FIX(XL_RN(c))
+// The load of counter c as xl_load takes it.
+#define XL_LOAD_OF(c, N)                                                                                     \
+  xl_load<N, xl_polling<xl_fn::key>, xl_keeps_before<XL_RF(c).s>, xl_charged(XL_RN(c))>
 #define XL_VALUE(c, pc, rt, base, N, addr)                                                                   \
   (xl_align<xl_bios, N>(cpu, xl_on, xl_b, XL_LEAVING(XL_RF(c)), XL_HEX(pc), addr),                           \
-   xl_load<N>(cpu, xl_on, xl_b, XL_LEAVING(XL_RF(c)), addr, xl_##rt, xl_m(xl_##base)))
+   XL_LOAD_OF(c, N)(cpu, xl_on, xl_b, xl_lat, XL_LEAVING(XL_RF(c)), addr, xl_##rt, xl_m(xl_##base)))
 #define XL_LD(c, pc, rt, off, base, N, cast)                                                                 \
   XL_SIMM(pc, off);                                                                                          \
   XL_LOADED(c, pc, rt, base);                                                                                \
@@ -167,7 +175,8 @@
   XL_LOADED(c, pc, rt, base);                                                                                \
   {                                                                                                          \
     const u32 xl_a = XL_ADDR(off, base), xl_sh = xl_a & 3u;                                                  \
-    const u32 xl_w = xl_load<0>(cpu, xl_on, xl_b, XL_LEAVING(XL_RF(c)), xl_a & ~3u, xl_##rt, xl_m(xl_##base)); \
+    const u32 xl_w = XL_LOAD_OF(c, 0)(cpu, xl_on, xl_b, xl_lat, XL_LEAVING(XL_RF(c)), xl_a & ~3u, xl_##rt,      \
+                                      xl_m(xl_##base));                                                      \
     xl_set(cpu, xl_##rt, merge);                                                                             \
   }
 #define LWL(pc, rt, off, base)                                                                               \
@@ -183,9 +192,10 @@
   XL_I(c, pc);                                                                                               \
   static constexpr XlRec XL_RS(c) = xl_rec_stepped(XL_RF(c), XL_M2(rt, base), XL_HEX(pc));                   \
   static constexpr XlRec XL_RN(c) = xl_rec_synced(XL_RS(c));                                                 \
+  XL_FIX(XL_RS(c));                                                                                          \
   XL_FLUSH(XL_RS(c))                                                                                         \
-  xl_store<xl_bios, N>(cpu, xl_on, xl_fast, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>, XL_HEX(pc),          \
-                       XL_ADDR(off, base), XL_R(rt), fn);                                                    \
+  xl_store<xl_bios, N>(cpu, xl_on, xl_fast, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>,                      \
+                       XL_RUN_TIME(XL_RS(c).s), XL_HEX(pc), XL_ADDR(off, base), XL_R(rt), fn);              \
   XL_REJOIN(XL_RN(c).s, XL_HEX(pc))
 #define SW(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 4, xl_store_word)
 #define SH(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 2, xl_store_half)

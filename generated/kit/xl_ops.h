@@ -76,12 +76,13 @@ template <u32 blk, u32 end, u32 from = blk> XL_INLINE bool xl_lines_held(void) {
   }
 }
 
-// Whether CPUState holds the load state record S stands for: every entry
-// the record knows (the ones its steps read and write), the pending load,
-// the sink and its count, and the latency and the last load wherever the
-// record has its own. Taking the record up then changes nothing a step
-// reads or the record writes back.
-template <PsxCycBlock S, u32 I = 0> XL_INLINE bool xl_holds_entries(const CPUState *cpu) {
+// Whether CPUState holds the load state record S stands for, with lat the
+// latencies it knows only at run time: every entry the record knows (the
+// ones its steps read and write), the pending load, the sink and its count,
+// and the latency and the last load wherever the record has its own. Taking
+// the record up then changes nothing a step reads or the record writes
+// back.
+template <PsxCycBlock S, u32 I = 0> XL_INLINE bool xl_holds_entries(const CPUState *cpu, XlLatencies lat) {
   if constexpr (I == 33) {
     return true;
   } else {
@@ -89,15 +90,17 @@ template <PsxCycBlock S, u32 I = 0> XL_INLINE bool xl_holds_entries(const CPUSta
     if constexpr ((S.known >> I) & 1u) {
       if constexpr (S.val[I] == PSX_CYC_BLOCK_OPEN_LATENCY)
         same = cpu->load_stall[I] == (u8)cpu->pending_latency;
+      else if constexpr (psx_cyc_block_at_run_time(S.val[I]))
+        same = cpu->load_stall[I] == (u8)psx_cyc_block_count(S.val[I], lat.last, lat.before);
       else
         same = cpu->load_stall[I] == S.val[I];
     }
-    return same && xl_holds_entries<S, I + 1>(cpu);
+    return same && xl_holds_entries<S, I + 1>(cpu, lat);
   }
 }
-template <PsxCycBlock S> XL_INLINE bool xl_holds_state(const CPUState *cpu) {
-  if (cpu->pending_load_reg != S.pend || !xl_holds_entries<S>(cpu)) return false;
-  if constexpr (!S.lat_open) {
+template <PsxCycBlock S> XL_INLINE bool xl_holds_state(const CPUState *cpu, XlLatencies lat) {
+  if (cpu->pending_load_reg != S.pend || !xl_holds_entries<S>(cpu, lat)) return false;
+  if constexpr (!S.lat_open && S.lat != PSX_CYC_BLOCK_RUN_LATENCY) {
     if (cpu->pending_latency != S.lat) return false;
   }
   if constexpr (S.last_d) {
@@ -114,19 +117,23 @@ template <PsxCycBlock S> XL_INLINE bool xl_holds_state(const CPUState *cpu) {
 // A block of a function marked XL_POLLING, off its record, takes it up again
 // at pc, after a call that left CPUState up to date (a line fetch, a store,
 // the steps before an edge), when the modes allow it, its fetches after pc
-// will hit and CPUState holds record S's load state. The batch then holds
-// S's charge already. Other blocks stay off their record to their end: the
-// check at every fetch and store would cost more text than it saves.
+// will hit and CPUState holds record S's load state, the latencies it knows
+// only at run time taken from CPUState. The batch then holds S's charge
+// already. Other blocks stay off their record to their end: the check at
+// every fetch and store would cost more text than it saves.
 template <PsxCycBlock S, u32 blk, u32 pc, u32 end>
-XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b) {
+XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b, XlLatencies &lat) {
   const u32 batch = g_psx_cyc_batch;
-  if (!fast || (s32)batch < 0 || !xl_holds_state<S>(cpu) || !xl_lines_held<blk, end, pc + 4u>()) return;
+  if (!fast || (s32)batch < 0) return;
+  if constexpr (S.lat == PSX_CYC_BLOCK_RUN_LATENCY) lat.last = cpu->pending_latency;
+  if constexpr (S.val[32] == PSX_CYC_BLOCK_PREV_LATENCY) lat.before = cpu->load_stall[PSX_LOAD_REG_NONE];
+  if (!xl_holds_state<S>(cpu, lat) || !xl_lines_held<blk, end, pc + 4u>()) return;
   on = true;
   b = batch - S.c;
 }
 #define XL_REJOIN(S, pc)                                                                                     \
   if constexpr (xl_polling<xl_fn::key>) {                                                                    \
-    if (!xl_on) xl_rejoin<S, xl_blk, pc, xl_end>(cpu, xl_on, xl_fast, xl_b);                                 \
+    if (!xl_on) xl_rejoin<S, xl_blk, pc, xl_end>(cpu, xl_on, xl_fast, xl_b, xl_lat);                         \
   }
 
 // The fetch of the line at pc with R the record before it and F after it:
@@ -154,18 +161,43 @@ template <unsigned N> XL_INLINE int xl_ram(u32 addr) {
   return plain;
 }
 
-#define XL_LEAVE_ARGS u64 pa, u64 pb, u64 m01, u64 m23, u32 n
+// Whether a polling wait's load after record S writes Q back: with nothing
+// pending, entry 32 takes the latency before it, P until then.
+template <PsxCycBlock S>
+inline constexpr bool xl_keeps_before = S.pend >= PSX_LOAD_REG_NONE && S.lat == PSX_CYC_BLOCK_RUN_LATENCY;
+
+#define XL_LEAVE_ARGS u64 pa, u64 pb, u64 rt_fields, u64 m01, u64 m23, u32 n
 // A timed load of N bytes, zero-extended, with the record before it leaving
 // as XL_LEAVING gives it: on the record from RAM straight; else the record
 // left and the load routines on CPUState, which tell the trace switch (N =
 // 0: the aligned word of LWL and LWR, which it is not told of).
-template <unsigned N> XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 b, XL_LEAVE_ARGS, u32 addr, u32 rt, u32 mask) {
+//
+// A load of a polling wait (`any`) stays on its record wherever it reads
+// but the scratchpad: the latency it takes is P, RAM's or the port's, the
+// one before Q where the load writes that back (`keeps`), and a port read
+// goes through the bus with the batch at the load's charge on the record
+// (`charged`, as RAM's) and the port's difference.
+template <unsigned N, bool any = false, bool keeps = false, u32 charged = 0>
+XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 &b, XlLatencies &lat, XL_LEAVE_ARGS, u32 addr, u32 rt, u32 mask) {
   if (__builtin_expect(on && xl_ram<(N ? N : 4)>(addr), 1)) {
+    if constexpr (any) {
+      if constexpr (keeps) lat.before = lat.last;
+      lat.last = 5;
+    }
     u32 v = 0;
     memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), N ? N : 4);
     return v;
   }
-  xl_off(cpu, on, b, pa, pb, m01, m23, n);
+  if constexpr (any) {
+    if (on && (addr & 0x1FFFFC00u) != 0x1F800000u) {
+      if constexpr (keeps) lat.before = lat.last;
+      const XlPortRead r = xl_port_read(addr, N ? N : 4, b + charged);
+      b = r.batch - charged;
+      lat.last = r.latency;
+      return r.value;
+    }
+  }
+  xl_off(cpu, on, b, pa, pb, rt_fields, m01, m23, n);
   if constexpr (N == 0) return xl_cpu_load_aligned(cpu, addr, rt, mask);
   if constexpr (N == 4) return xl_cpu_load_word(cpu, addr, rt, mask);
   if constexpr (N == 2) return xl_cpu_load_half(cpu, addr, rt, mask);
@@ -177,7 +209,7 @@ template <bool bios, unsigned N>
 XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, XL_LEAVE_ARGS, u32 pc, u32 addr) {
   if constexpr (bios && N > 1) {
     if (__builtin_expect(addr & (N - 1), 0)) {
-      xl_off(cpu, on, b, pa, pb, m01, m23, n);
+      xl_off(cpu, on, b, pa, pb, rt_fields, m01, m23, n);
       psx_unaligned_access(cpu, addr, pc);
     }
   }
@@ -193,15 +225,18 @@ XL_INLINE void xl_back(bool &on, bool &fast, u32 &b, XlBack r) {
 }
 
 typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
-// A store at pc with the record after its step packed in pa, pb: the call
-// writes the record back before the access; bit 63 of pb says whose modes
-// it asks (BIOS code's).
+// A store at pc with the record after its step packed in pa, pb and rt:
+// the call writes the record back before the access, the fields known only
+// at run time after it; bit 63 of pb says whose modes it asks (BIOS
+// code's).
 template <bool bios, unsigned N>
-XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u64 pa, u64 pb, u32 pc, u32 addr, u32 v,
-                        XlStoreFn fn) {
-  xl_align<bios, N>(cpu, on, b, pa, pb, 0, 0, 0, pc, addr);
+XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u64 pa, u64 pb, u64 rt, u32 pc, u32 addr,
+                        u32 v, XlStoreFn fn) {
+  xl_align<bios, N>(cpu, on, b, pa, pb, rt, 0, 0, 0, pc, addr);
   g_debug_last_store_pc = pc;
+  const bool put = on;
   xl_back(on, fast, b, fn(cpu, on ? pa : ~0ull, pb | (u64)bios << 63, b, addr, v));
+  if (put) psx_cyc_block_put_run_time(cpu, rt);
 }
 
 // The batch written back before a call that only reads the clock; c is
@@ -211,9 +246,9 @@ XL_INLINE void xl_clock(bool on, u32 b, u32 c) {
 }
 
 // MFHI and MFLO wait for the unit only while its result is not ready yet.
-XL_INLINE void xl_muldiv_wait(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb) {
+XL_INLINE void xl_muldiv_wait(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb, u64 rt) {
   if (__builtin_expect(cpu->muldiv_ready_cycle > psx_cycle_count, 0)) {
-    xl_off(cpu, on, b, pa, pb, 0, 0, 0);
+    xl_off(cpu, on, b, pa, pb, rt, 0, 0, 0);
     psx_muldiv_stall(cpu);
   }
 }

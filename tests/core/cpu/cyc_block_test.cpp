@@ -17,9 +17,24 @@ constexpr u32 T0 = 8, T1 = 9, A0 = 4, AT = 1, V0 = 2, K0 = 26;
 constexpr u32 bit(u32 r) { return 1u << r; }
 
 struct Op {
-  enum Kind { step, load, put } kind;
+  enum Kind { step, load, put, port } kind;
   u32 rt, mask;
+  u32 addr = 0; // a port read's address and size
+  int size = 4;
 };
+
+// Reads whose latency differs from RAM's: ROM, GPUSTAT, a CD register's
+// byte, an SPU half-word.
+const Op kPorts[] = {{Op::port, 0, 0, 0xBFC00100u, 4},
+                     {Op::port, 0, 0, 0x1F801814u, 4},
+                     {Op::port, 0, 0, 0x1F801801u, 1},
+                     {Op::port, 0, 0, 0x1F801C00u, 2}};
+Op port(u32 which, u32 rt, u32 mask) {
+  Op op = kPorts[which];
+  op.rt = rt;
+  op.mask = mask;
+  return op;
+}
 
 class CycBlock : public CoreTest {
  protected:
@@ -44,13 +59,17 @@ class CycBlock : public CoreTest {
   }
 
   // Runs ops from `start` both ways and compares. Every record packs, the
-  // random sequences included: the kit relies on it.
-  void expect_same(const CPUState &start, const std::vector<Op> &ops, const char *what) {
+  // random sequences included: the kit relies on it. With `any` the loads
+  // take their latency at run time, as a polling wait's do: P and Q, the
+  // issue cycles the record leaves to run time and the port's difference in
+  // charge are followed here as the kit follows them.
+  void expect_same(const CPUState &start, const std::vector<Op> &ops, const char *what, bool any = false) {
     CPUState exact = start;
     const u32 batch0 = g_psx_cyc_batch;
     for (const Op &op : ops) {
       if (op.kind == Op::step) psx_cyc_step(&exact, op.mask);
       if (op.kind == Op::load) psx_cyc_ram_load_timing(&exact, (int)op.rt, op.mask);
+      if (op.kind == Op::port) psx_cyc_load_timing(&exact, op.addr, op.size, (int)op.rt, op.mask);
     }
     const State want = state_of(exact);
 
@@ -58,16 +77,31 @@ class CycBlock : public CoreTest {
     CPUState held = start;
     ASSERT_TRUE(psx_cyc_block_opens(&held, batch0)) << what;
     PsxCycBlock s = psx_cyc_block_opened();
+    u32 last = 5, before = 5, extra = 0;
     auto put = [&] {
       const PsxCycPacked p = psx_cyc_block_pack(s);
       ASSERT_TRUE(p.fits) << what;
-      psx_cyc_block_put_packed(&held, p.a, p.b, batch0);
+      const PsxCycRunFields f = psx_cyc_block_run_fields(s);
+      ASSERT_TRUE(f.fits) << what;
+      psx_cyc_block_put_packed(&held, p.a, p.b, batch0 + extra);
+      psx_cyc_block_put_run_time(&held, psx_cyc_block_run_word(f, last, before));
       s = psx_cyc_block_written(s);
     };
+    auto fix = [&] { extra += s.fix && last < s.fix ? 1u : 0u; };
     for (const Op &op : ops) {
-      if (op.kind == Op::step) s = psx_cyc_block_step(s, op.mask);
-      if (op.kind == Op::load) s = psx_cyc_block_ram_load(s, op.rt, op.mask);
-      if (op.kind == Op::put) put();
+      if (op.kind == Op::step) {
+        s = psx_cyc_block_step(s, op.mask);
+        fix();
+      } else if (op.kind == Op::put) {
+        put();
+      } else {
+        ASSERT_TRUE(any || op.kind == Op::load) << what;
+        if (s.pend >= PSX_LOAD_REG_NONE && s.lat == PSX_CYC_BLOCK_RUN_LATENCY) before = last;
+        s = psx_cyc_block_load(s, op.rt, op.mask, any);
+        fix();
+        last = op.kind == Op::load ? 5u : 2u + psx_cyc_wait_states(op.addr & 0x1FFFFFFFu, op.size);
+        extra += last - 5u;
+      }
     }
     put();
     ASSERT_FALSE(s.unknown) << what;
@@ -132,6 +166,41 @@ TEST_F(CycBlock, SequencesMatchTheStepsOnCpuState) {
   }
 }
 
+// A polling wait's loads, from RAM or a port, each case with every port's
+// latency: shorter, the same and longer than RAM's.
+TEST_F(CycBlock, LoadsOfRunTimeLatencyMatchTheStepsOnCpuState) {
+  using K = Op::Kind;
+  for (u32 w = 0; w < 4; ++w) {
+    const Op read = port(w, T0, bit(A0));
+    struct Case {
+      const char *what;
+      std::vector<Op> ops;
+    };
+    const Case cases[] = {
+        {"closed by its touch", {read, {K::step, 0, 0}, {K::step, 0, bit(T0)}, {K::step, 0, 0}}},
+        {"a window running out", std::vector<Op>(1, read)},
+        {"written back in the window",
+         {read, {K::put, 0, 0}, {K::step, 0, 0}, {K::put, 0, 0}, {K::step, 0, 0}, {K::step, 0, 0}, {K::put, 0, 0},
+          {K::step, 0, 0}}},
+        {"a RAM load in the window", {read, {K::step, 0, 0}, {K::step, 0, 0}, {K::load, T1, bit(A0)}, {K::step, 0, 0}}},
+        {"a port read onto the RAM load before",
+         {{K::load, T1, bit(A0)}, port(w, T1, bit(A0)), {K::put, 0, 0}, {K::step, 0, bit(T1)}}},
+        {"entry 32 owing the latency before",
+         {read, {K::step, 0, 0}, {K::step, 0, 0}, {K::load, T1, bit(A0)}, {K::put, 0, 0}, {K::step, 0, 0},
+          {K::step, 0, 0}}},
+        {"back-to-back reads", {read, port(3 - w, T1, bit(A0)), {K::step, 0, 0}, {K::put, 0, 0}, {K::step, 0, 0}}},
+    };
+    for (const Case &c : cases) {
+      std::vector<Op> ops = c.ops;
+      if (ops.size() == 1)
+        for (int i = 0; i < 40; ++i) ops.push_back({K::step, 0, 0});
+      CPUState start = cpu;
+      start.pending_latency = 0x105;
+      expect_same(start, ops, c.what, true);
+    }
+  }
+}
+
 TEST_F(CycBlock, RandomSequencesMatchTheStepsOnCpuState) {
   std::mt19937 gen(45);
   auto rng = [&gen] { return (u32)gen(); };
@@ -144,18 +213,20 @@ TEST_F(CycBlock, RandomSequencesMatchTheStepsOnCpuState) {
     start.last_load_reg = (u8)(rng() % 33);
     start.pending_latency = rng() % 8;
     g_psx_cyc_batch = rng() % 100;
+    // Every other round a polling wait's, with port reads among its loads.
+    const bool any = round & 1;
     std::vector<Op> ops;
     const u32 n = 1 + rng() % 12;
     for (u32 i = 0; i < n; ++i) {
       const u32 pick = rng() % 8, regs = 1u << (rng() % 32) | 1u << (rng() % 32);
       if (pick < 2)
-        ops.push_back({Op::load, rng() % 32, regs});
+        ops.push_back(any && rng() % 2 ? port(rng() % 4, rng() % 32, regs) : Op{Op::load, rng() % 32, regs});
       else if (pick < 3)
         ops.push_back({Op::put, 0, 0});
       else
         ops.push_back({Op::step, 0, rng() % 3 ? regs : 0u});
     }
-    expect_same(start, ops, "random");
+    expect_same(start, ops, "random", any);
     if (HasFailure()) break;
   }
   g_psx_cyc_batch = 0;

@@ -46,9 +46,9 @@ XL_BLOCK(80130840)
   JR(80130858, ra, ADDIU(8013085C, sp, sp, 8));
 XL_END
 
-// A root counter read through the bus leaves the record. Its overlap window
-// is shorter than a RAM load's: the record takes over again only at the
-// store that touches the count, not at the line fetch or the store before.
+// A root counter read through the bus, whose overlap window is shorter than
+// a RAM load's: the block stays on its record, the store before the one
+// that touches the count written back with the count's window open.
 XL_POLLING(80130900)
 XL_GAME_FN(80130900, 11)
 XL_BLOCK(80130900)
@@ -264,11 +264,58 @@ TEST(KitRejoin, TakesTheRecordUpOnlyWhenCPUStateHoldsIt) {
     g_psx_cyc_batch = batch;
     bool on = false;
     u32 b = 0;
-    xl_rejoin<S, kBlk, kBlk, kEnd>(&cpu, on, fast, b);
+    XlLatencies lat{5u, 5u};
+    xl_rejoin<S, kBlk, kBlk, kEnd>(&cpu, on, fast, b, lat);
     g_psx_cyc_batch = saved;
     g_psx_icache_tv[(kLine & 0xFFCu) >> 2] = tag;
     EXPECT_EQ(on, c.rejoins);
     if (c.rejoins) EXPECT_EQ(b, batch - S.c) << "the batch holds the record's charge";
+  }
+}
+
+// A polling wait's record takes the latency of its last load from CPUState,
+// whatever it read, and holds the count of its window to it.
+TEST(KitRejoin, APollingWaitsRecordTakesTheLastLoadsLatencyFromCPUState) {
+  static constexpr PsxCycBlock S = psx_cyc_block_load(psx_cyc_block_opened(), 8, 1u << 4, true);
+  static constexpr PsxCycBlock W = psx_cyc_block_step(psx_cyc_block_step(S, 0), 0);
+  constexpr u32 kBlk = 0x80130B00u, kEnd = 0x80130B14u, kLine = 0x80130B10u;
+  struct Case {
+    const char *name;
+    bool window;     // W, two steps on: the count at t0 is P - 1
+    u32 latency, count;
+    bool rejoins;
+  };
+  const Case cases[] = {{"a port's latency pending", false, 3, 0, true},
+                        {"RAM's latency pending", false, 5, 0, true},
+                        {"a port's window", true, 3, 2, true},
+                        {"a window run out", true, 1, 0, true},
+                        {"a count the latency does not give", true, 3, 4, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CPUState cpu{};
+    cpu.pending_load_reg = c.window ? PSX_LOAD_REG_NONE : 8;
+    cpu.pending_latency = c.latency;
+    cpu.load_sink = c.window ? 8 : 0;
+    cpu.load_stall[8] = (u8)c.count;
+    cpu.load_stall[32] = (u8)c.latency; // the latency before, as the block opened (S), or P (W)
+    cpu.last_load_reg = PSX_LOAD_REG_NONE;
+    const u32 tag = g_psx_icache_tv[(kLine & 0xFFCu) >> 2];
+    g_psx_icache_tv[(kLine & 0xFFCu) >> 2] = kLine;
+    const u32 saved = g_psx_cyc_batch;
+    g_psx_cyc_batch = 100;
+    bool on = false;
+    u32 b = 0;
+    XlLatencies lat{0u, 0u};
+    if (c.window)
+      xl_rejoin<W, kBlk, kBlk, kEnd>(&cpu, on, true, b, lat);
+    else
+      xl_rejoin<S, kBlk, kBlk, kEnd>(&cpu, on, true, b, lat);
+    g_psx_cyc_batch = saved;
+    g_psx_icache_tv[(kLine & 0xFFCu) >> 2] = tag;
+    EXPECT_EQ(on, c.rejoins);
+    if (c.rejoins) {
+      EXPECT_EQ(lat.last, c.latency);
+    }
   }
 }
 
