@@ -6,6 +6,7 @@
 #include "gpu/vram_dirty.h"
 
 #include <algorithm>
+#include <string.h>
 
 namespace {
 
@@ -39,6 +40,15 @@ constexpr SwSpanWriter kWriters[5][2] = {
 
 extern "C" {
 
+// Four pixels a store: the compiler leaves a 16-bit fill loop unrolled but
+// scalar, and the shell clears whole screens every frame.
+void sw_fill_pixels(uint16_t *dst, size_t n, uint16_t v) {
+  const uint64_t four = v * 0x0001000100010001ull;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) memcpy(dst + i, &four, sizeof four);
+  for (; i < n; ++i) dst[i] = v;
+}
+
 SwSpanOut sw_span_out(void) {
   const int mode = g_semi_trans_enabled ? g_semi_trans_mode & 3 : -1;
   return SwSpanOut{kWriters[mode + 1][g_mask_check_bit ? 1 : 0],
@@ -52,7 +62,7 @@ void sw_span_fill(const RasterTarget *t, const SwSpanOut *o, int y, int x0, int 
   // An unblended colour keeps the bit 15 it came with.
   const uint16_t set = uint16_t(o->set | (o->blends ? 0 : colour & 0x8000));
   if (o->fills) {
-    std::fill(dst, dst + (x1 - x0), uint16_t(colour | set));
+    sw_fill_pixels(dst, size_t(x1 - x0), uint16_t(colour | set));
     sw_span_done(t, y, 1);
     return;
   }

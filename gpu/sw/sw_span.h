@@ -6,6 +6,7 @@
 
 #include "gpu/sw/sw_target.h"
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -31,6 +32,8 @@ typedef struct SwSpanOut {
 
 // The writer of the current semi-transparency and mask state.
 SwSpanOut sw_span_out(void);
+// n pixels of one value, stored as they are.
+void sw_fill_pixels(uint16_t *dst, size_t n, uint16_t v);
 // One row of a constant colour (bit 15 kept unless it blends).
 void sw_span_fill(const RasterTarget *t, const SwSpanOut *o, int y, int x0, int x1,
                   uint16_t colour);

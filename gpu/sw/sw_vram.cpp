@@ -1,6 +1,7 @@
 // Block operations on VRAM: fill, copy, single pixels and transfers. Each is
 // repeated into the scaled buffer; none touches the widened surfaces.
 #include "gpu/sw/sw.h"
+#include "gpu/sw/sw_span.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/vram_dirty.h"
 
@@ -28,12 +29,19 @@ static void hr_fill_block(int col, int row, uint16_t value) {
   }
 }
 
-static void fill_span(uint16_t *row, int width, int x, int w, uint16_t colour) {
-  if (x + w <= width) {
-    for (int j = 0; j < w; ++j) row[x + j] = colour;
-    return;
+// Rows y.. y+h-1 and columns x.. x+w-1 of a buffer, both wrapping (w no
+// wider, h no taller than it): the first row is filled, the others copied.
+static void fill_block(uint16_t *buf, int width, int rows, int x, int y, int w, int h,
+                       uint16_t colour) {
+  const int before = w < width - x ? w : width - x, after = w - before;
+  uint16_t *first = buf + size_t(y % rows) * size_t(width);
+  sw_fill_pixels(first + x, size_t(before), colour);
+  sw_fill_pixels(first, size_t(after), colour);
+  for (int k = 1; k < h; ++k) {
+    uint16_t *row = buf + size_t((y + k) % rows) * size_t(width);
+    memcpy(row + x, first + x, size_t(before) * sizeof(uint16_t));
+    memcpy(row, first, size_t(after) * sizeof(uint16_t));
   }
-  for (int j = 0; j < w; ++j) row[(x + j) % width] = colour;
 }
 
 extern "C" {
@@ -45,12 +53,11 @@ void sw_fill_rect(int x, int y, int w, int h, uint16_t colour) {
   const int fw = w > SW_VRAM_W ? SW_VRAM_W : w;
   const int fh = h > SW_VRAM_H ? SW_VRAM_H : h;
   const int x0 = x & (SW_VRAM_W - 1), y0 = y & (SW_VRAM_H - 1);
-  for (int k = 0; k < fh; ++k) fill_span(vram_row(y0 + k), SW_VRAM_W, x0, fw, colour);
+  fill_block(g_vram, SW_VRAM_W, SW_VRAM_H, x0, y0, fw, fh, colour);
   gpu_vram_dirty_mark_rect(x0, y0, w, h);
   if (!g_hr) return;
   const int s = g_scale;
-  for (int k = 0; k < fh * s; ++k)
-    fill_span(hr_at(0, (s * y0 + k) % g_hr_h), g_hr_w, s * x0, fw * s, colour);
+  fill_block(g_hr, g_hr_w, g_hr_h, s * x0, s * y0, fw * s, fh * s, colour);
 }
 
 // Rows go top to bottom and each row is read whole before it is written, so

@@ -2,6 +2,10 @@
 
 #include "gpu/sw/sw_state.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 class SwVram : public SwTest {
@@ -49,6 +53,38 @@ TEST_F(SwVram, FillWrapsAtTheBottomAndRepeatsAtScale) {
   EXPECT_EQ(at(16, 2), 0);
   EXPECT_EQ(hr(64, 4), 0);
   EXPECT_EQ(gpu_vram_dirty_row_count(), 4);
+}
+
+// Every pixel of VRAM and of the scaled copy against one written pixel by
+// pixel over a patterned picture: the block fill's edges, wraps, odd widths
+// and sizes past VRAM's.
+TEST_F(SwVram, FillMatchesAPixelByPixelFill) {
+  struct Case {
+    int x, y, w, h;
+  } cases[] = {{0, 0, 1024, 512},  {3, 5, 1, 1},      {1, 2, 7, 3},       {1021, 9, 6, 2},
+               {1023, 511, 2, 2},  {5, 500, 13, 20},  {600, 7, 1024, 3},  {2, 3, 2000, 1000},
+               {-3, -2, 5, 4},     {1019, 0, 1029, 1}};
+  for (int scale : {1, 2}) {
+    sw_renderer_set_scale(scale);
+    const int s = g_scale, hw = g_hr ? g_hr_w : 0, hh = g_hr ? g_hr_h : 0;
+    for (const Case &c : cases) {
+      for (size_t i = 0; i < vram.size(); ++i) vram[i] = uint16_t(i * 40503u >> 3);
+      for (size_t i = 0; i < size_t(hw) * size_t(hh); ++i) g_hr[i] = uint16_t(i * 2654435761u >> 7);
+      std::vector<uint16_t> want = vram, want_hr(g_hr, g_hr + size_t(hw) * size_t(hh));
+      for (int k = 0; k < std::min(c.h, 512); ++k)
+        for (int j = 0; j < std::min(c.w, 1024); ++j) {
+          const int px = (c.x + j) & 1023, py = (c.y + k) & 511;
+          want[size_t(py) * 1024 + size_t(px)] = 0x8421;
+          for (int r = 0; r < s && g_hr; ++r)
+            for (int q = 0; q < s; ++q) want_hr[size_t(s * py + r) * size_t(hw) + size_t(s * px + q)] = 0x8421;
+        }
+      sw_fill_rect(c.x, c.y, c.w, c.h, 0x8421);
+      const std::string where = "scale " + std::to_string(scale) + " fill " + std::to_string(c.x) + "," +
+                                std::to_string(c.y) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+      ASSERT_TRUE(vram == want) << where;
+      ASSERT_TRUE(std::equal(want_hr.begin(), want_hr.end(), g_hr)) << where;
+    }
+  }
 }
 
 TEST_F(SwVram, CopyMovesRowsAndWrapsBothRectangles) {
