@@ -96,15 +96,27 @@ static void advance_one(unsigned i, u64 ticks) {
   }
 }
 
-extern "C" void timers_init(void) {
+// Cycles advanced but not applied yet, fewer than s_quiet: the cycles in
+// which no counter reaches its target or wraps. Until then advancing only
+// moves counters and partial ticks, so they are applied when something
+// looks at the counters, or together with the advance that reaches an event
+// (which then happens at the same call as when applied one by one). The
+// catch-up advances at every port read; the shell polls ports in tight loops.
+static u64 s_owed = 0;
+static u64 s_quiet = 0; // 0: not measured
+
+static u64 quiet_cycles(void) {
+  s64 quiet = INT64_MAX;
   for (unsigned i = 0; i < 3; ++i) {
-    s_timers[i] = RootCounter{};
-    s_timer_frac[i] = 0;
+    const RootCounter &t = s_timers[i];
+    const u32 to_target = ticks_to_target(t), to_wrap = ticks_to_wrap(t);
+    const s64 c = (s64)(to_target < to_wrap ? to_target : to_wrap) * divider_of(i) - (s64)s_timer_frac[i];
+    if (c < quiet) quiet = c;
   }
+  return quiet > 0 ? (u64)quiet : 0;
 }
 
-extern "C" void timers_advance(u32 cycles) {
-  if (cycles == 0) return;
+static void apply(u64 cycles) {
   for (unsigned i = 0; i < 3; ++i) {
     u32 div = divider_of(i);
     if (div == 1) {
@@ -114,7 +126,7 @@ extern "C" void timers_advance(u32 cycles) {
     // 64 bits: a restored partial tick need not be below the divider.
     u64 f = (u64)s_timer_frac[i] + cycles;
     if (f < div) {
-      s_timer_frac[i] = (u32)f; // the short steps between port reads
+      s_timer_frac[i] = (u32)f;
       continue;
     }
     s_timer_frac[i] = (u32)(f % div);
@@ -122,10 +134,50 @@ extern "C" void timers_advance(u32 cycles) {
   }
 }
 
+// Brings the counters up to date before anything reads or changes them:
+// short of every event, they only count.
+static void settle(void) {
+  if (!s_owed) return;
+  for (unsigned i = 0; i < 3; ++i) {
+    const u32 div = divider_of(i);
+    const u64 f = (u64)s_timer_frac[i] + s_owed;
+    s_timer_frac[i] = div == 1 ? s_timer_frac[i] : (u32)(f % div);
+    s_timers[i].counter = (u16)(s_timers[i].counter + (div == 1 ? s_owed : f / div));
+  }
+  s_quiet -= s_owed;
+  s_owed = 0;
+}
+
+// After a change to a counter, its mode or target.
+static void changed(void) { s_quiet = 0; }
+
+extern "C" void timers_init(void) {
+  for (unsigned i = 0; i < 3; ++i) {
+    s_timers[i] = RootCounter{};
+    s_timer_frac[i] = 0;
+  }
+  s_owed = 0;
+  changed();
+}
+
+extern "C" void timers_advance(u32 cycles) {
+  if (cycles == 0) return;
+  const u64 owed = s_owed + cycles;
+  if (owed < s_quiet) {
+    s_owed = owed;
+    return;
+  }
+  s_owed = 0;
+  apply(owed);
+  s_quiet = quiet_cycles();
+}
+
 // The older stepping form: a frame's worth of horizontal blanks for timer 1
 // on that clock, then the system-clock counters one tick at a time (timer 2
 // by whole eighths when divided; no partial ticks are kept).
 extern "C" void timers_tick(int cycles) {
+  settle();
+  changed();
   if (s_timers[1].mode & 0x100u) advance_one(1, 263);
   if (cycles <= 0) return;
   for (unsigned i = 0; i < 3; ++i) {
@@ -136,6 +188,7 @@ extern "C" void timers_tick(int cycles) {
 }
 
 extern "C" u32 timers_cycles_to_irq(u32 imask) {
+  settle();
   u32 best = 0xFFFFFFFFu;
   for (unsigned i = 0; i < 3; ++i) {
     const RootCounter &t = s_timers[i];
@@ -161,6 +214,7 @@ static int timer_of(u32 P) {
 extern "C" u32 timers_read(u32 P) {
   int i = timer_of(P);
   if (i < 0) return 0;
+  settle();
   RootCounter &t = s_timers[i];
   switch (P & 0xFu) {
   case 0x0: return t.counter;
@@ -177,6 +231,8 @@ extern "C" u32 timers_read(u32 P) {
 extern "C" void timers_write(u32 P, u32 v) {
   int i = timer_of(P);
   if (i < 0) return;
+  settle();
+  changed();
   RootCounter &t = s_timers[i];
   switch (P & 0xFu) {
   case 0x0: t.counter = (u16)v; break;
@@ -194,6 +250,7 @@ extern "C" void timers_write(u32 P, u32 v) {
 
 extern "C" void timers_get_snapshot(u16 counters[3], u32 modes[3], u16 targets[3], u32 toggles[3],
                                     u32 fracs[3]) {
+  settle();
   for (unsigned i = 0; i < 3; ++i) {
     counters[i] = s_timers[i].counter;
     modes[i] = s_timers[i].mode;
@@ -205,6 +262,8 @@ extern "C" void timers_get_snapshot(u16 counters[3], u32 modes[3], u16 targets[3
 
 extern "C" void timers_set_snapshot(const u16 counters[3], const u32 modes[3], const u16 targets[3],
                                     const u32 toggles[3], const u32 fracs[3]) {
+  s_owed = 0;
+  changed();
   for (unsigned i = 0; i < 3; ++i) {
     s_timers[i] = RootCounter{counters[i], modes[i], targets[i], toggles[i]};
     s_timer_frac[i] = fracs[i];
@@ -213,6 +272,7 @@ extern "C" void timers_set_snapshot(const u16 counters[3], const u32 modes[3], c
 
 extern "C" void timers_get_debug(u32 index, u16 *counter, u16 *target, u32 *mode, u64 *irq_count) {
   if (index > 2) return;
+  settle();
   if (counter) *counter = s_timers[index].counter;
   if (target) *target = s_timers[index].target;
   if (mode) *mode = s_timers[index].mode;

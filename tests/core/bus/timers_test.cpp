@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace core_test {
 namespace {
@@ -146,6 +147,59 @@ TEST_F(Timers, OneLongAdvanceEqualsManyShortOnes) {
     }
     EXPECT_EQ(once, stepped);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fired_once[i], fired_stepped[i]) << "timer " << i;
+  }
+}
+
+// Counters looked at only now and then must read, and interrupt, exactly as
+// when looked at and written after every advance: short steps, steps across targets and
+// wraps, divided clocks, a restored partial tick past its divider, and
+// registers written between steps.
+TEST_F(Timers, ReadsBetweenShortAdvancesSeeWhatEveryAdvanceShows) {
+  struct Case {
+    u32 mode;
+    u16 target0, target1, target2;
+    u32 frac2; // timer 2's partial tick, restored
+  } cases[] = {{0x0058u, 700, 0xFFF0u, 3, 0},    {0x0070u, 40, 9, 1, 0},      {0x00F8u, 2, 0x8000u, 500, 0},
+               {0x0038u, 0, 1, 0xFFFFu, 0},      {0x0000u, 100, 100, 100, 0}, {0x0058u, 300, 20, 90, 21}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::vector<std::array<u8, PSX_TIMERS_SECTION_BYTES>> saves[2];
+    std::vector<std::array<u64, 4>> events[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      timers_init();
+      set_up(0, c.mode | 0x100u, c.target0);
+      set_up(1, c.mode | 0x100u, c.target1);
+      set_up(2, c.mode | 0x200u, c.target2);
+      if (c.frac2) {
+        u16 counters[3], targets[3];
+        u32 modes[3], toggles[3], fracs[3];
+        timers_get_snapshot(counters, modes, targets, toggles, fracs);
+        fracs[2] = c.frac2;
+        timers_set_snapshot(counters, modes, targets, toggles, fracs);
+      }
+      g_i_stat = 0;
+      const u64 fired[3] = {g_timer_irq_fired[0], g_timer_irq_fired[1], g_timer_irq_fired[2]};
+      u32 seed = 12345;
+      for (int step = 0; step < 600; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        timers_advance(step % 40 == 39 ? 20000u : step >= 100 && step < 160 ? 1u : 1u + (seed >> 16) % 400u);
+        events[pass].push_back({g_i_stat, g_timer_irq_fired[0] - fired[0], g_timer_irq_fired[1] - fired[1],
+                                g_timer_irq_fired[2] - fired[2]});
+        g_i_stat = 0;
+        if (step == 200) timers_write(kBase[0], 650);
+        if (step == 300) timers_write(kBase[2] + 8, 7);
+        if (step == 400) EXPECT_NE(timers_cycles_to_irq(0xFFFFFFFFu), 0u);
+        // The first pass writes the unused fourth register after every step:
+        // each advance then starts from counters just looked at and changed.
+        if (pass == 0) timers_write(kBase[step % 3] + 0xC, 0);
+        if (step % 9 == 0 || step == 599) {
+          saves[pass].emplace_back();
+          timers_section_save(saves[pass].back().data());
+        }
+      }
+    }
+    EXPECT_EQ(saves[0], saves[1]);
+    EXPECT_EQ(events[0], events[1]);
   }
 }
 
