@@ -13,8 +13,11 @@ static const PsxDeviceClock s_core_clocks[] = {
 
 static const PsxDeviceClock *s_clocks = s_core_clocks;
 static size_t s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
-// Bit i: clock i was idle at the last steadiness test.
-static u32 s_idle_mask = 0;
+// What the last steadiness test found moving: the advances of the clocks
+// that were not idle, in order.
+enum { kMovingMax = 32 };
+static void (*s_moving[kMovingMax])(u32 cycles);
+static size_t s_moving_count = 0;
 
 extern "C" u32 psx_clock_counting(void) { return PSX_CLOCK_COUNTING; }
 
@@ -32,19 +35,21 @@ extern "C" void psx_device_clocks_advance(u32 k) {
 }
 
 extern "C" int psx_device_clocks_steady(void) {
-  u32 idle = 0;
+  size_t moving = 0;
   for (size_t i = 0; i < s_clock_count; ++i) {
     const u32 pace = s_clocks[i].pace ? s_clocks[i].pace() : (u32)PSX_CLOCK_BUSY;
     if (pace == PSX_CLOCK_BUSY) return 0;
-    if (pace == PSX_CLOCK_IDLE && i < 32) idle |= 1u << i;
+    if (pace == PSX_CLOCK_IDLE) continue;
+    // More moving clocks than the list holds: stepped as if busy.
+    if (moving == kMovingMax) return 0;
+    s_moving[moving++] = s_clocks[i].advance;
   }
-  s_idle_mask = idle;
+  s_moving_count = moving;
   return 1;
 }
 
 extern "C" void psx_device_clocks_advance_steady(u32 k) {
-  for (size_t i = 0; i < s_clock_count; ++i)
-    if (i >= 32 || !(s_idle_mask & (1u << i))) s_clocks[i].advance(k);
+  for (size_t i = 0; i < s_moving_count; ++i) s_moving[i](k);
 }
 
 extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t count) {
@@ -55,6 +60,6 @@ extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t c
     s_clocks = s_core_clocks;
     s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
   }
-  s_idle_mask = 0;
+  s_moving_count = 0;
   psx_devices_schedule_changed();
 }
