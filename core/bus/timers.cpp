@@ -98,10 +98,10 @@ static void advance_one(unsigned i, u64 ticks) {
 
 // Cycles advanced but not applied yet, fewer than s_quiet: the cycles in
 // which no counter reaches its target or wraps. Until then advancing only
-// moves counters and partial ticks, so they are applied when something
-// looks at the counters, or together with the advance that reaches an event
-// (which then happens at the same call as when applied one by one). The
-// catch-up advances at every port read; the shell polls ports in tight loops.
+// moves counters and partial ticks, so readers count them in and they are
+// applied before a write, or together with the advance that reaches an
+// event (which then happens at the same call as when applied one by one).
+// The catch-up advances at every port read; the shell polls in tight loops.
 static u64 s_owed = 0;
 static u64 s_quiet = 0; // 0: not measured
 
@@ -134,22 +134,32 @@ static void apply(u64 cycles) {
   }
 }
 
-// Brings the counters up to date before anything reads or changes them:
-// short of every event, they only count.
-static void settle(void) {
-  if (!s_owed) return;
-  for (unsigned i = 0; i < 3; ++i) {
-    const u32 div = divider_of(i);
-    const u64 f = (u64)s_timer_frac[i] + s_owed;
-    s_timer_frac[i] = div == 1 ? s_timer_frac[i] : (u32)(f % div);
-    s_timers[i].counter = (u16)(s_timers[i].counter + (div == 1 ? s_owed : f / div));
-  }
-  s_quiet -= s_owed;
-  s_owed = 0;
+// Counter i and its partial tick with the owed cycles counted: short of
+// every event, they only count. Changes nothing: other threads (the freeze
+// watchdog's) read through it.
+struct Counted {
+  u16 counter;
+  u32 frac;
+};
+static Counted counted(unsigned i) {
+  const u32 div = divider_of(i);
+  const u64 owed = s_owed, f = (u64)s_timer_frac[i] + owed;
+  // Nothing owed: as they stand (a restored partial tick may be past its divider).
+  if (div == 1 || !owed) return {(u16)(s_timers[i].counter + owed), s_timer_frac[i]};
+  return {(u16)(s_timers[i].counter + f / div), (u32)(f % div)};
 }
 
-// After a change to a counter, its mode or target.
-static void changed(void) { s_quiet = 0; }
+// Brings the counters up to date before they change; the next advance
+// measures the quiet span again.
+static void settle(void) {
+  for (unsigned i = 0; i < 3; ++i) {
+    const Counted c = counted(i);
+    s_timers[i].counter = c.counter;
+    s_timer_frac[i] = c.frac;
+  }
+  s_owed = 0;
+  s_quiet = 0;
+}
 
 extern "C" void timers_init(void) {
   for (unsigned i = 0; i < 3; ++i) {
@@ -157,7 +167,7 @@ extern "C" void timers_init(void) {
     s_timer_frac[i] = 0;
   }
   s_owed = 0;
-  changed();
+  s_quiet = 0;
 }
 
 extern "C" void timers_advance(u32 cycles) {
@@ -177,7 +187,6 @@ extern "C" void timers_advance(u32 cycles) {
 // by whole eighths when divided; no partial ticks are kept).
 extern "C" void timers_tick(int cycles) {
   settle();
-  changed();
   if (s_timers[1].mode & 0x100u) advance_one(1, 263);
   if (cycles <= 0) return;
   for (unsigned i = 0; i < 3; ++i) {
@@ -188,17 +197,18 @@ extern "C" void timers_tick(int cycles) {
 }
 
 extern "C" u32 timers_cycles_to_irq(u32 imask) {
-  settle();
   u32 best = 0xFFFFFFFFu;
   for (unsigned i = 0; i < 3; ++i) {
-    const RootCounter &t = s_timers[i];
+    const Counted now = counted(i);
+    RootCounter t = s_timers[i];
+    t.counter = now.counter;
     if (!(imask & (1u << (4 + i))) || !(t.mode & (kModeIrqAtTarget | kModeIrqAtWrap))) continue;
     u32 ticks = ticks_to_wrap(t);
     if (t.mode & kModeIrqAtTarget) {
       u32 to_target = ticks_to_target(t);
       if (!(t.mode & kModeIrqAtWrap) || to_target < ticks) ticks = to_target;
     }
-    s64 cycles = (s64)ticks * divider_of(i) - (s64)s_timer_frac[i];
+    s64 cycles = (s64)ticks * divider_of(i) - (s64)now.frac;
     if (cycles <= 0) return 0;
     if ((u64)cycles < best) best = (u32)cycles;
   }
@@ -214,10 +224,9 @@ static int timer_of(u32 P) {
 extern "C" u32 timers_read(u32 P) {
   int i = timer_of(P);
   if (i < 0) return 0;
-  settle();
   RootCounter &t = s_timers[i];
   switch (P & 0xFu) {
-  case 0x0: return t.counter;
+  case 0x0: return counted((unsigned)i).counter;
   case 0x4: {
     u32 mode = t.mode;
     t.mode &= ~(kModeReachedTarget | kModeWrapped);
@@ -232,7 +241,6 @@ extern "C" void timers_write(u32 P, u32 v) {
   int i = timer_of(P);
   if (i < 0) return;
   settle();
-  changed();
   RootCounter &t = s_timers[i];
   switch (P & 0xFu) {
   case 0x0: t.counter = (u16)v; break;
@@ -250,20 +258,20 @@ extern "C" void timers_write(u32 P, u32 v) {
 
 extern "C" void timers_get_snapshot(u16 counters[3], u32 modes[3], u16 targets[3], u32 toggles[3],
                                     u32 fracs[3]) {
-  settle();
   for (unsigned i = 0; i < 3; ++i) {
-    counters[i] = s_timers[i].counter;
+    const Counted now = counted(i);
+    counters[i] = now.counter;
     modes[i] = s_timers[i].mode;
     targets[i] = s_timers[i].target;
     toggles[i] = s_timers[i].toggle;
-    fracs[i] = s_timer_frac[i];
+    fracs[i] = now.frac;
   }
 }
 
 extern "C" void timers_set_snapshot(const u16 counters[3], const u32 modes[3], const u16 targets[3],
                                     const u32 toggles[3], const u32 fracs[3]) {
   s_owed = 0;
-  changed();
+  s_quiet = 0;
   for (unsigned i = 0; i < 3; ++i) {
     s_timers[i] = RootCounter{counters[i], modes[i], targets[i], toggles[i]};
     s_timer_frac[i] = fracs[i];
@@ -272,8 +280,7 @@ extern "C" void timers_set_snapshot(const u16 counters[3], const u32 modes[3], c
 
 extern "C" void timers_get_debug(u32 index, u16 *counter, u16 *target, u32 *mode, u64 *irq_count) {
   if (index > 2) return;
-  settle();
-  if (counter) *counter = s_timers[index].counter;
+  if (counter) *counter = counted(index).counter;
   if (target) *target = s_timers[index].target;
   if (mode) *mode = s_timers[index].mode;
   if (irq_count) *irq_count = g_timer_irq_fired[index];

@@ -176,6 +176,7 @@ TEST_F(Timers, ReadsBetweenShortAdvancesSeeWhatEveryAdvanceShows) {
         timers_get_snapshot(counters, modes, targets, toggles, fracs);
         fracs[2] = c.frac2;
         timers_set_snapshot(counters, modes, targets, toggles, fracs);
+        EXPECT_EQ(frac(2), c.frac2) << "read back as restored";
       }
       g_i_stat = 0;
       const u64 fired[3] = {g_timer_irq_fired[0], g_timer_irq_fired[1], g_timer_irq_fired[2]};
