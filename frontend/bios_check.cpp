@@ -10,7 +10,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/launcher/launcher_warning.h"
 #include "frontend/runtime_paths.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace fs = std::filesystem;
 

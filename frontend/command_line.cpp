@@ -9,7 +9,7 @@
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
 #include "gpu/renderer.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 

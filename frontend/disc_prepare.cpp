@@ -5,7 +5,7 @@
 #include "frontend/bios_check.h"
 #include "frontend/disc_choice.h"
 #include "frontend/runtime_paths.h"
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
 namespace fs = std::filesystem;
 

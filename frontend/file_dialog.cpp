@@ -5,7 +5,7 @@
 
 #include "frontend/host_settings.h"
 #include "frontend/host_exit.h"
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #include "frontend/frame_pacer.h"
 
-#include "platform/psx_host_time.h"
-#include "platform/psx_time.h"
+#include "platform/host_time/host_time.h"
+#include "platform/time/time.h"
 
 static u64 host_counter(void) { return plat_monotonic_ns(); }
 static u64 host_frequency(void) { return 1000000000ull; }

@@ -1,6 +1,6 @@
 #include "frontend/host_env.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "debug/crash/crash.h"
 #include "devices/sio/memcard.h"
 #include "frontend/host_boot.h"
-#include "platform/psx_exit_request.h"
+#include "platform/exit_request/exit_request.h"
 
 namespace {
 

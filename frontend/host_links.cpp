@@ -1,6 +1,6 @@
 #include "frontend/host_links.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "devices/machine/machine.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_savestate.h"

@@ -7,8 +7,8 @@
 
 #include <mutex>
 
-#include "core/hooks/savestate_hooks.h"
-#include "platform/psx_text.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "platform/text/text.h"
 
 enum OsdImgHolds { HOLDS_NOTHING, HOLDS_MESSAGE, HOLDS_STATUS };
 

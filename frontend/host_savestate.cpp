@@ -19,7 +19,7 @@
 #include "gpu/gl/gl.h"
 #include "gpu/gpu_vblank.h"
 #include "mods/runtime/runtime.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 #include "savestate/requests/requests.h"
 #include "savestate/menu/menu.h"
 #include "savestate/rewind/rewind.h"

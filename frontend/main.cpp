@@ -1,7 +1,7 @@
 // Program entry: start-up, then the hand-over to the machine boot.
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 
 int main(int argc, char **argv) {
   // Crash notes and traces go beside the program, whatever folder it was

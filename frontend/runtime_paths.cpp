@@ -6,10 +6,10 @@
 
 #include "config/file_read.h"
 #include "disc/image/cue_sheet.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_env.h"
-#include "platform/psx_file_kind.h"
-#include "platform/psx_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/env/env.h"
+#include "platform/file_kind/file_kind.h"
+#include "platform/paths/paths.h"
 
 namespace fs = std::filesystem;
 

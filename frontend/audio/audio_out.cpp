@@ -9,8 +9,8 @@
 #include "frontend/host_audio.h"
 #include "frontend/host_settings.h"
 #include "frontend/sdl_host.h"
-#include "platform/psx_audio_quiet.h"
-#include "platform/psx_env.h"
+#include "platform/audio_quiet/audio_quiet.h"
+#include "platform/env/env.h"
 
 #include <string.h>
 

@@ -8,7 +8,7 @@
 #include "frontend/host_audio.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "frontend/sdl_host.h"
 
 enum { GATE_OPEN = 0, GATE_MUTED = 1, GATE_SINK = 2 };

@@ -4,7 +4,7 @@
 #include "core/interp/fntrace.h"
 #include "core/netplay/netplay.h"
 #include "devices/sio/memcard.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "frontend/boot/boot.h"
 #include "frontend/host_audio.h"
@@ -13,7 +13,7 @@
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 extern "C" int boot_write_exit_trace(const CPUState *cpu, const char *path) {
   std::string text;

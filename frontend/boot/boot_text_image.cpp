@@ -13,7 +13,7 @@
 #include "disc/image/boot_file.h"
 #include "disc/image/image.h"
 #include "frontend/host_boot.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"
 #include "frontend/runtime_paths.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_file_kind.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <strings.h>
 
 #include "frontend/input/host_keymap.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // online runs. Each switch is on only when its variable is exactly "1".
 #include "frontend/input/input_diag_hooks.h"
 
-#include "platform/psx_env.h"
-#include "platform/psx_host_time.h"
+#include "platform/env/env.h"
+#include "platform/host_time/host_time.h"
 
 #include <cstdio>
 #include <cstring>

@@ -5,8 +5,8 @@
 
 #include "frontend/host_settings.h"
 #include "frontend/host_exit.h"
-#include "platform/psx_dialog_guard.h"
-#include "platform/psx_modal.h"
+#include "platform/dialog_guard/dialog_guard.h"
+#include "platform/modal/modal.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/speed_modes/speed_modes.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

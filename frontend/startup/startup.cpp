@@ -8,7 +8,7 @@
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
 #include "overlay/codegen_host/codegen_host.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 void startup_line_buffer_output(void) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -9,8 +9,8 @@
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
 #include "core/cpu/idle_skip.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_verbose.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/verbose/verbose.h"
 
 namespace fs = std::filesystem;
 using VantrelixV4::GameConfig;

@@ -14,10 +14,10 @@
 #include "frontend/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
 #include "mods/store/store.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_env.h"
-#include "platform/psx_paths.h"
-#include "platform/psx_verbose.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/env/env.h"
+#include "platform/paths/paths.h"
+#include "platform/verbose/verbose.h"
 
 namespace fs = std::filesystem;
 

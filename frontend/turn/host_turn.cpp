@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "core/diag/diag_rings.h"
-#include "core/hooks/mod_frame_hooks.h"
+#include "core/hooks/mod_frame_hooks/mod_frame_hooks.h"
 #include "core/interp/fntrace.h"
 #include "core/netplay/netplay.h"
 #include "core/dispatch/scheduler.h"
@@ -27,7 +27,7 @@
 #include "overlay/autocompile/autocompile.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu_vblank.h"
-#include "platform/psx_stack.h"
+#include "platform/stack/stack.h"
 
 namespace {
 

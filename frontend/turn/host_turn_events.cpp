@@ -14,7 +14,7 @@
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 

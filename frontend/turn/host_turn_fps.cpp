@@ -10,7 +10,7 @@
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_window.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

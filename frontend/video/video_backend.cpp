@@ -8,8 +8,8 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/renderer.h"
-#include "platform/psx_env.h"
-#include "platform/psx_verbose.h"
+#include "platform/env/env.h"
+#include "platform/verbose/verbose.h"
 
 #include <stdio.h>
 

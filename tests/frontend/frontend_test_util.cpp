@@ -7,7 +7,7 @@
 
 #include "frontend/host_boot.h"
 #include "frontend/startup/startup.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 namespace fe_test {
 

@@ -1,7 +1,7 @@
 // The option setters mod plugins call: what each accepts, the line it
 // prints, and the setting it changes or records; and the built-in plugins
 // reaching them end to end.
-#include "core/hooks/mod_setters.h"
+#include "core/hooks/mod_setters/mod_setters.h"
 #include "frontend/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/host_video.h"

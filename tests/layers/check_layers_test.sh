@@ -6,7 +6,7 @@ check=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree"/{platform,core/bus,devices/dma,disc,generated/kit,frontend}
-printf '#include "platform/psx_env.h"\n' >"$tree/core/bus/bus.cpp"
+printf '#include "platform/env/env.h"\n' >"$tree/core/bus/bus.cpp"
 printf '#include "core/bus/bus.h"\n#include "disc/cdrom.h"\n' >"$tree/devices/dma/dma.cpp"
 printf '#include "devices/dma/dma.h"\n' >"$tree/disc/cdrom.cpp"
 printf '#include "core/bus/bus.h"\n' >"$tree/generated/kit/xl_ops.h"

@@ -17,16 +17,16 @@
 #include "disc/cdrom/cdrom.h"
 #include "frontend/turn/turn.h"
 #include "frontend/input/input_diag_hooks.h"
-#include "platform/psx_host_time.h"
+#include "platform/host_time/host_time.h"
 #include "frontend/sdl_host.h"
 #include "gpu/gpu.h"
 #include "gpu/ws/ws.h"
-#include "core/hooks/mod_runtime.h"
-#include "core/hooks/overlay_capture.h"
-#include "core/hooks/overlay_loader.h"
-#include "core/hooks/netplay_rollback.h"
-#include "core/hooks/savestate_hooks.h"
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
+#include "core/hooks/overlay_capture/overlay_capture.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/netplay_rollback/netplay_rollback.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 
 namespace {
 

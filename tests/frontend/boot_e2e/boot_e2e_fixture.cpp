@@ -12,7 +12,7 @@
 #include "core/bus/mmio_devices.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/crash_trace.h"
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "devices/spu/spu.h"
 #include "frontend/host_boot.h"
 #include "gpu/gpu.h"

@@ -15,7 +15,7 @@
 #include "core/bus/bus.h"
 #include "core/checksum/checksum.h"
 #include "config/config.h"
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "frontend/host_savestate.h"
 #include "gpu/gpu.h"
 #include "savestate/requests/requests.h"

@@ -11,7 +11,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 

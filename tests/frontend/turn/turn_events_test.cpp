@@ -17,7 +17,7 @@
 #include "frontend/input/host_players.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 #include "tests/support/virtual_gamepad.h"
 
 namespace turn_test {

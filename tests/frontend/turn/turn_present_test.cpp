@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/hooks/mod_frame_hooks.h"
+#include "core/hooks/mod_frame_hooks/mod_frame_hooks.h"
 #include "devices/sio/pad.h"
 #include "frontend/host_settings.h"
 #include "frontend/turn/turn.h"
