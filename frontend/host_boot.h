@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/bios_check.h"
+#include "frontend/bios_check/bios_check.h"
 #include "frontend/startup/startup_state.h"
 
 struct BootOptions {

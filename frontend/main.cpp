@@ -1,5 +1,5 @@
 // Program entry: start-up, then the hand-over to the machine boot.
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup.h"
 #include "platform/paths/paths.h"
 

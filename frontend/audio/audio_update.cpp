@@ -6,8 +6,8 @@
 #include "frontend/audio/audio.h"
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/host_audio.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
 #include "core/hooks/host_frames/host_frames.h"
 #include "frontend/sdl_host.h"
 

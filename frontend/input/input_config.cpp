@@ -10,7 +10,7 @@
 #include "frontend/host_input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/file_kind/file_kind.h"
 

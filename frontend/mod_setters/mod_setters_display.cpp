@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 

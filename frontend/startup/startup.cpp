@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "frontend/command_line.h"
+#include "frontend/command_line/command_line.h"
 #include "frontend/host_boot.h"
-#include "frontend/host_exit.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/host_exit/host_exit.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
 #include "overlay/codegen_host/codegen_host.h"
 #include "platform/verbose/verbose.h"

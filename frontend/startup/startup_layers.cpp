@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "config/game_options/game_options.h"
-#include "frontend/host_env.h"
-#include "frontend/host_settings.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/host_env/host_env.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
 #include "mods/store/store.h"
 #include "platform/atomic_file/atomic_file.h"

@@ -1,7 +1,7 @@
 // Renderer back-end choice before gpu_init and the video options after it.
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl.h"

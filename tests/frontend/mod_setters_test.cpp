@@ -2,7 +2,7 @@
 // prints, and the setting it changes or records; and the built-in plugins
 // reaching them end to end.
 #include "core/hooks/mod_setters/mod_setters.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 #include "frontend/mod_setters/mod_setters.h"

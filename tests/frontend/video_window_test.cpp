@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"

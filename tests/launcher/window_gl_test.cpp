@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup_state.h"
 #include "launcher/binds/binds.h"
 #include "launcher/entry/entry.h"

@@ -14,13 +14,13 @@ printf '#include <stdio.h>\n#include "gpu/gpu.h"\n#include "devices/dma/dma.h"\n
 
 bash "$check" "$tree" >/dev/null || { echo "FAIL: a tree without upward includes was refused"; exit 1; }
 
-printf '// the report\n  #  include "frontend/host_osd.h"\n' >>"$tree/core/bus/bus.cpp"
+printf '// the report\n  #  include "frontend/host_osd/host_osd.h"\n' >>"$tree/core/bus/bus.cpp"
 printf '#include "disc/cdrom.h"\n' >>"$tree/generated/kit/xl_ops.h"
 if out=$(bash "$check" "$tree" 2>/dev/null); then
   echo "FAIL: upward includes passed"
   exit 1
 fi
-want='core/bus/bus.cpp:3: #  include "frontend/host_osd.h"  (core/ may not include frontend/)
+want='core/bus/bus.cpp:3: #  include "frontend/host_osd/host_osd.h"  (core/ may not include frontend/)
 generated/kit/xl_ops.h:2: #include "disc/cdrom.h"  (generated/ may not include disc/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 

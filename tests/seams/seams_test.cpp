@@ -16,7 +16,7 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "frontend/turn/turn.h"
-#include "frontend/input/input_diag_hooks.h"
+#include "frontend/input/diag_hooks/diag_hooks.h"
 #include "platform/host_time/host_time.h"
 #include "frontend/sdl_host.h"
 #include "gpu/gpu.h"

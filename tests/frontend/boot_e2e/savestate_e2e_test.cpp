@@ -16,7 +16,7 @@
 #include "core/checksum/checksum.h"
 #include "config/config.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
-#include "frontend/host_savestate.h"
+#include "frontend/host_savestate/host_savestate.h"
 #include "gpu/gpu.h"
 #include "savestate/requests/requests.h"
 #include "savestate/rewind/rewind.h"

@@ -12,9 +12,9 @@
 
 #include "debug/crash/crash.h"
 #include "frontend/host_input.h"
-#include "frontend/host_settings.h"
-#include "frontend/input/host_keymap.h"
-#include "frontend/input/host_players.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/input/keymap/keymap.h"
+#include "frontend/input/input.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"
 #include "platform/verbose/verbose.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/host_video.h"
 #include "tests/support/test_env.h"
 
