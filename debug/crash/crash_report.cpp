@@ -15,7 +15,7 @@
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/dirty_ram/dirty_ram_xprobe.h"
-#include "debug/commands/profiling_commands.h"
+#include "debug/commands/commands.h"
 #include "debug/crash/build_id.h"
 #include "debug/crash/guest_peek.h"
 #include "debug/crash/report_text.h"

@@ -1,4 +1,3 @@
-// Private to frontend.
 // The program's command line and the PSX_HEADLESS switch read right after it.
 #pragma once
 

@@ -1,4 +1,3 @@
-// Private to frontend.
 // Holds each vertical blank to a fixed wall-clock cadence when the display's
 // vertical sync does not. The deadline advances by exactly one period per
 // wait, so late wake-ups do not accumulate into drift.

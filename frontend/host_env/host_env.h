@@ -1,4 +1,3 @@
-// Private to frontend.
 // The front end's environment switches, each read once on first use and
 // cached for the process. The parse rules differ per switch, so the cache
 // keeps the raw text and the callers parse it.

@@ -1,4 +1,3 @@
-// Private to frontend.
 // The orderly exit: SIGINT, SIGTERM or the window's close ask for it, the
 // host turn takes it once a card write the guest began has ended, and the
 // process ends at once when the program does not get there in time.

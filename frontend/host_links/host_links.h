@@ -1,4 +1,3 @@
-// Private to frontend.
 // What the front end hands down to the machine at start-up.
 #pragma once
 

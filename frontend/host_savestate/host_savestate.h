@@ -1,4 +1,3 @@
-// Private to frontend.
 // The front end's side of savestates: the player's one-line notice when a
 // slot request has finished, and the resets after a machine was restored.
 #pragma once

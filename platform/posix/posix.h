@@ -1,5 +1,6 @@
-// Private to platform/posix.
-// A child this process starts dies with it, however it dies.
+// The POSIX back end of the platform services (each service's header is in
+// its own folder under platform/). What only this back end provides, to its
+// own files: a child this process starts dies with it, however it dies.
 #pragma once
 
 #include <signal.h>

@@ -15,6 +15,7 @@
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio.h"
+#include "frontend/audio/null/null.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
