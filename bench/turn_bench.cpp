@@ -7,10 +7,10 @@
 
 #include <stdlib.h>
 
-#include "frontend/host_audio.h"
+#include "frontend/audio/host_audio.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/host_turn.h"
-#include "frontend/host_video.h"
+#include "frontend/turn/host_turn.h"
+#include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "gpu/gpu.h"
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "core/dispatch/bios_backend.h"
-#include "frontend/host_boot.h"
+#include "frontend/boot/host_boot.h"
 #include "platform/env/env.h"
 #include "platform/verbose/verbose.h"
 

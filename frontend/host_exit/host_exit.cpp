@@ -10,7 +10,7 @@
 #include "core/irq/irq.h"
 #include "debug/crash/crash.h"
 #include "devices/sio/memcard.h"
-#include "frontend/host_boot.h"
+#include "frontend/boot/host_boot.h"
 #include "platform/exit_request/exit_request.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "frontend/diag/host_diag_probe.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_savestate/host_savestate.h"
-#include "frontend/host_turn.h"
+#include "frontend/turn/host_turn.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/input/pad_sample/pad_sample.h"

@@ -4,9 +4,9 @@
 
 #include "core/diag/diag_rings.h"
 #include "frontend/host_exit/host_exit.h"
-#include "frontend/host_input.h"
+#include "frontend/input/host_input.h"
 #include "frontend/host_osd/host_osd.h"
-#include "frontend/host_video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/input/pad_sample/pad_sample.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"

@@ -11,7 +11,7 @@
 #include "frontend/diag/host_diag_perf.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/speed_modes/speed_modes.h"
 #include "platform/env/env.h"

@@ -6,7 +6,7 @@
 
 #include "disc/cdrom/cdrom_debug.h"
 #include "frontend/host_exit/host_exit.h"
-#include "frontend/host_input.h"
+#include "frontend/input/host_input.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/host_turn_parts.h"

@@ -2,7 +2,7 @@
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gpu.h"

@@ -4,7 +4,7 @@
 #include "core/diag/diag_rings.h"
 #include "core/netplay/netplay.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl.h"

@@ -18,7 +18,7 @@
 #include "frontend/turn/turn.h"
 #include "frontend/input/diag_hooks/diag_hooks.h"
 #include "platform/host_time/host_time.h"
-#include "frontend/sdl_host.h"
+#include "frontend/turn/sdl_host.h"
 #include "gpu/gpu.h"
 #include "gpu/ws/ws.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"

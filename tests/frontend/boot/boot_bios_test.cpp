@@ -9,7 +9,7 @@
 #include "core/checksum/checksum.h"
 #include "frontend/bios_check/bios_check.h"
 #include "config/bios_rom.h"
-#include "frontend/host_boot.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/host_settings/host_settings.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/frontend/boot/boot_test_backend.h"

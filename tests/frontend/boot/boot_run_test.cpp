@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "frontend/host_boot.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/host_settings/host_settings.h"
 #include "tests/frontend/boot/boot_test_backend.h"
 #include "tests/frontend/frontend_test_util.h"

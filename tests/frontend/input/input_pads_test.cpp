@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "devices/sio/pad.h"
-#include "frontend/host_input.h"
+#include "frontend/input/host_input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/input/input.h"

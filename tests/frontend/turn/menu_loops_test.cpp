@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/dispatch/scheduler.h"
-#include "frontend/host_input.h"
+#include "frontend/input/host_input.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/input/input.h"
 #include "frontend/menus/menus.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "debug/crash/crash.h"
-#include "frontend/host_input.h"
+#include "frontend/input/host_input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/input/input.h"

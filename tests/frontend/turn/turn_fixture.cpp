@@ -6,10 +6,10 @@
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/host_video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video_window.h"
-#include "frontend/host_input.h"
+#include "frontend/input/host_input.h"
 #include "frontend/input/input.h"
 #include "frontend/osd/osd.h"
 

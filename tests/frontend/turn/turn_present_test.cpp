@@ -9,7 +9,7 @@
 #include "devices/sio/pad.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/host_video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"

@@ -13,7 +13,7 @@ typedef struct VblankTurnResult {
   s32 admission_arg;        // for the netplay admission step; always -1 here
 } VblankTurnResult;
 
-// One turn; sdl_vblank_present (frontend/sdl_host.h) wraps it.
+// One turn; sdl_vblank_present (frontend/turn/sdl_host.h) wraps it.
 void sdl_vblank_present_body(VblankTurnResult *result);
 
 // Zeroes the frame clock (psx_host_frame_count) when the machine is booted.
