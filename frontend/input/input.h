@@ -1,5 +1,6 @@
 // The host side of the two controller ports: the players' devices, the
-// gamepad maps read from input.ini and the PSX pad word's layout.
+// gamepad maps read from input.ini, the PSX pad word's layout and the
+// sampling of the pads into the SIO.
 #pragma once
 
 #include "core/cpu/psx_types.h"
@@ -94,5 +95,15 @@ void player_input_set_deadzones(int p1, int p2, int general);
 
 // PSX_DEV_INPUT: every connected gamepad drives player 1.
 int dev_any_input_enabled(void);
+
+// Reads input.ini beside the executable, writing the default file first
+// when there is none.
+void load_input_config(const char *argv0);
+// Opens or reassigns the players' gamepads and tells the SIO which pads exist.
+void refresh_player_devices(void);
+void close_controller(void);
+// Builds both players' pad words and sticks and hands them to the SIO.
+void sample_pad_into_sio(int reason);
+void apply_input_override_to_sio(u16 word);
 
 PSX_EXTERN_C_END
