@@ -9,7 +9,7 @@
 #include "frontend/boot/boot.h"
 #include "frontend/audio/host_audio.h"
 #include "frontend/boot/host_boot.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"

@@ -7,7 +7,7 @@
 #include "devices/sio/memcard.h"
 #include "frontend/boot/boot.h"
 #include "frontend/audio/host_audio.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/turn/turn.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video_cadence.h"

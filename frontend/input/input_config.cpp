@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "config/keybinds/keybinds.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"
 #include "frontend/runtime_paths/runtime_paths.h"

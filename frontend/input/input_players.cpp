@@ -8,7 +8,7 @@
 
 #include "core/netplay/netplay.h"
 #include "devices/sio/pad.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_gamepads.h"
 #include "platform/env/env.h"

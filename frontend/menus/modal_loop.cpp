@@ -4,7 +4,7 @@
 
 #include "core/diag/diag_rings.h"
 #include "frontend/host_exit/host_exit.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/video/host_video.h"
 #include "frontend/input/pad_sample/pad_sample.h"

@@ -14,7 +14,7 @@
 #include "frontend/diag/host_diag_perf.h"
 #include "frontend/diag/host_diag_probe.h"
 #include "frontend/host_exit/host_exit.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/host_turn.h"
 #include "frontend/turn/host_turn_parts.h"

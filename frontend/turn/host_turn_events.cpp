@@ -6,13 +6,12 @@
 
 #include "disc/cdrom/cdrom_debug.h"
 #include "frontend/host_exit/host_exit.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/turn/turn.h"
 #include "frontend/input/keymap/keymap.h"
-#include "frontend/input/input.h"
 #include "frontend/video/video_window.h"
 #include "platform/verbose/verbose.h"
 

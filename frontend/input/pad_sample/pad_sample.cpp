@@ -3,7 +3,7 @@
 
 #include "config/keybinds/keybinds.h"
 #include "devices/sio/pad.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/input/diag_hooks/diag_hooks.h"
 #include "frontend/input/input_gamepads.h"

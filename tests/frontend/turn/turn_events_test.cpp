@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "debug/crash/crash.h"
-#include "frontend/input/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/input/keymap/keymap.h"
-#include "frontend/input/input.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"
 #include "platform/verbose/verbose.h"

@@ -9,7 +9,6 @@
 #include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video_window.h"
-#include "frontend/input/host_input.h"
 #include "frontend/input/input.h"
 #include "frontend/osd/osd.h"
 

@@ -8,7 +8,6 @@
 
 #include "devices/sio/pad.h"
 #include "devices/sio/pad_state.h"
-#include "frontend/input/host_input.h"
 #include "frontend/input/input.h"
 #include "tests/frontend/turn/turn_fixture.h"
 #include "tests/support/virtual_gamepad.h"
