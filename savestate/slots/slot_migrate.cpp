@@ -10,7 +10,6 @@
 
 #include "core/cpu/le.h"
 #include "platform/atomic_file/atomic_file.h"
-#include "platform/atomic_file/atomic_file.h"
 #include "savestate/container/container.h"
 #include "savestate/slots/slot_parts.h"
 
