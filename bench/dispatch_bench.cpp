@@ -6,7 +6,7 @@
 #include "core/interp/code_integrity.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_tables.h"
 

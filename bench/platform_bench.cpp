@@ -1,4 +1,4 @@
-#include "platform/psx_fiber.h"
+#include "platform/fiber/fiber.h"
 
 #include <benchmark/benchmark.h>
 

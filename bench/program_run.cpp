@@ -1,7 +1,7 @@
 #include "bench/program_run.h"
 
 #include "core/cpu/cycles.h"
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"

@@ -7,11 +7,11 @@
 
 #include <stdlib.h>
 
-#include "frontend/host_audio.h"
-#include "frontend/host_settings.h"
-#include "frontend/host_turn.h"
-#include "frontend/host_video.h"
-#include "frontend/input/host_keymap.h"
+#include "frontend/audio/host_audio.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/turn/host_turn.h"
+#include "frontend/video/host_video.h"
+#include "frontend/input/keymap/keymap.h"
 #include "gpu/gpu.h"
 
 namespace {

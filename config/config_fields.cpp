@@ -1,5 +1,5 @@
 #include "config/config_fields.h"
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/toml_file.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace VantrelixV4 {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace Vantrelix {
 

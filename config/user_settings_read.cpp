@@ -15,7 +15,7 @@
 #include "config/toml_fields.h"
 #include "config/toml_file.h"
 #include "config/user_settings.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace fs = std::filesystem;
 

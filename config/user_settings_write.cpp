@@ -5,7 +5,7 @@
 #include "config/settings_keys.h"
 #include "config/toml_fields.h"
 #include "config/user_settings.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include "gpu/gpu_crt_lut.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_vblank.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <string.h>
 

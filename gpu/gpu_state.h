@@ -82,25 +82,6 @@ s32 gpu_display_lines(void);
 // Steps 2-7 of the reset: everything but VRAM.
 void gpu_reset_registers(void);
 
-// Runs the command held in gp0_cmd_buf, and the non-drawing commands on it.
-void gp0_execute_command(void);
-void gp0_exec_fill_rect(void);
-void gp0_exec_draw_mode(void);
-void gp0_exec_draw_area_tl(void);
-void gp0_exec_draw_area_br(void);
-void gp0_exec_draw_offset(void);
-void gp0_exec_env_command(u8 opcode);
-void gp0_exec_vram_copy(void);
-void gp0_begin_cpu_to_vram(void);
-void gp0_begin_vram_to_cpu(void);
-// Hands a finished CPU-to-VRAM rectangle to the renderer.
-void gp0_commit_cpu_to_vram(void);
-// One word of a CPU-to-VRAM transfer, mono polyline or shaded polyline.
-void gp0_cpu_to_vram_word(u32 word);
-void gp0_polyline_start(u32 word);
-void gp0_mono_polyline_word(u32 word);
-void gp0_shaded_polyline_word(u32 word);
-
 // Ends the run for a command the translated code should never send.
 [[noreturn]] void gpu_fatal_command(const char *format, u32 command, u32 word);
 

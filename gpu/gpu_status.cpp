@@ -3,7 +3,7 @@
 #include "core/irq/irq.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 u64 g_pollhack_vblank_count = 0;
 

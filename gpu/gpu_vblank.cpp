@@ -5,7 +5,7 @@
 #include "devices/sio/sio.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 
 static void (*s_vblank_callback)(void) = nullptr;
 // A deferred present, and the guard against flushing it from inside itself.

@@ -1,6 +1,6 @@
 #include "gpu/vram_dirty.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <string.h>
 

@@ -1,7 +1,7 @@
 #include "text_xlate/text_xlate.h"
 
-#include "core/hooks/text_xlate.h"
-#include "platform/psx_env.h"
+#include "core/hooks/text_xlate/text_xlate.h"
+#include "platform/env/env.h"
 #include "text_xlate/hook/hook.h"
 #include "text_xlate/state/state.h"
 #include "text_xlate/tables/tables.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "config/game_options/game_options_table.h"
-#include "platform/psx_file_kind.h"
-#include "platform/psx_text.h"
+#include "platform/file_kind/file_kind.h"
+#include "platform/text/text.h"
 
 namespace VantrelixV4::game_option_table {
 

@@ -4,7 +4,7 @@
 
 #include "config/game_options/game_options_table.h"
 #include "core/bus/bus.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace VantrelixV4::game_option_table {
 

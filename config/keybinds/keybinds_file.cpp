@@ -7,8 +7,8 @@
 #include "config/keybinds/keybinds_internal.h"
 #include "config/keybinds/keybinds.h"
 #include "config/toml_fields.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_file_kind.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <unistd.h>
 

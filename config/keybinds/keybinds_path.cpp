@@ -3,7 +3,7 @@
 
 #include "config/keybinds/keybinds_internal.h"
 #include "config/path_text.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 
 namespace keybinds_internal {
 

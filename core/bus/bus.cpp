@@ -20,8 +20,8 @@
 #include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
 #include "core/bus/dma_attribution.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
 
 #include <cstring>
 

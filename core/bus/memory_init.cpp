@@ -3,7 +3,7 @@
 #include "core/interp/code_integrity.h"
 #include "core/cpu/le.h"
 #include "core/bus/mmio.h"
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 
 #include <cstdio>
 #include <cstring>

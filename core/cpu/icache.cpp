@@ -3,7 +3,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/le.h"
 #include "core/replay/lockstep.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <cstring>
 

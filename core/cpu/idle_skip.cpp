@@ -16,8 +16,8 @@
 #include "core/netplay/netplay.h"
 #include "core/interp/precise_slice.h"
 #include "core/bus/timers.h"
-#include "platform/psx_env.h"
-#include "core/hooks/savestate_hooks.h"
+#include "platform/env/env.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #include <string.h>
 

@@ -5,7 +5,7 @@
 #include "core/replay/lockstep.h"
 #include "core/diag/debug_server.h"
 #include "core/bus/dma_attribution.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "core/diag/debug_input.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 struct RouteStep {

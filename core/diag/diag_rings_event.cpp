@@ -5,9 +5,9 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq_regs.h"
 #include "core/diag/diag.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_paths.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/paths/paths.h"
 
 #include <stdio.h>
 #include <string.h>

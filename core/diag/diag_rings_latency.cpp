@@ -3,7 +3,7 @@
 // present-cadence self-check.
 #include "core/diag/diag_rings.h"
 
-#include "platform/psx_time.h"
+#include "platform/time/time.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -4,7 +4,7 @@
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
-#include "platform/psx_time.h"
+#include "platform/time/time.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -6,8 +6,8 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
-#include "platform/psx_env.h"
-#include "platform/psx_fatal_halt.h"
+#include "platform/env/env.h"
+#include "platform/fatal_halt/fatal_halt.h"
 
 #include <stdio.h>
 

@@ -5,10 +5,10 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "core/hooks/host_frames.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
-#include "core/hooks/netplay_rollback.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
+#include "core/hooks/netplay_rollback/netplay_rollback.h"
 
 #include <stdio.h>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "platform/psx_fiber.h"
-#include "platform/psx_jump.h"
+#include "platform/fiber/fiber.h"
+#include "platform/jump/jump.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,7 +4,7 @@
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
 #include "core/diag/debug_server.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #include <stdio.h>
 

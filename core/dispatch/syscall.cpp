@@ -2,9 +2,9 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
-#include "platform/psx_fatal_halt.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_paths.h"
+#include "platform/fatal_halt/fatal_halt.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/paths/paths.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -2,7 +2,7 @@
 #include "core/dispatch/syscall.h"
 
 #include "core/irq/irq.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #define BAIL_SLOTS 1024u
 #define BAIL_PROBES 16u

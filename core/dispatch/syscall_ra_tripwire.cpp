@@ -2,7 +2,7 @@
 #include "core/dispatch/syscall.h"
 
 #include "core/irq/irq.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 static int s_ra_trip_latched = 0;
 static PsxRaTrip s_ra_trip = {};

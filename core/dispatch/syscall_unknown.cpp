@@ -6,7 +6,7 @@
 #include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
 #include "core/diag/crash_trace.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <stdarg.h>
 #include <stdio.h>

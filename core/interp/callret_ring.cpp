@@ -4,7 +4,7 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_state.h"

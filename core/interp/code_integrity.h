@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cpu/psx_types.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 
 PSX_EXTERN_C_BEGIN
 

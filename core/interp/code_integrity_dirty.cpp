@@ -3,8 +3,8 @@
 #include "core/interp/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
 #include "core/interp/interp_decode.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
-#include "platform/psx_fatal_halt.h"
-#include "platform/psx_env.h"
+#include "platform/fatal_halt/fatal_halt.h"
+#include "platform/env/env.h"
 
 #include <cstdio>
 #include <cstring>

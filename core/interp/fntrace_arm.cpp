@@ -1,7 +1,7 @@
 // The list of addresses the function-entry trace records.
 #include "core/interp/fntrace.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <cctype>
 #include <cstdlib>

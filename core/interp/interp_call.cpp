@@ -13,9 +13,9 @@
 #include "core/replay/lockstep.h"
 #include "core/interp/precise_slice.h"
 #include "core/dispatch/syscall.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
-#include "platform/psx_stack.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
+#include "platform/stack/stack.h"
 
 s32 g_mixed_depth = 0;
 

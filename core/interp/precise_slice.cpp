@@ -13,7 +13,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/interp/precise_slice.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 s32 g_psx_precise_slice = 0;
 s32 g_precise_mode = 0;

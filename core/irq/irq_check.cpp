@@ -11,7 +11,7 @@
 #include "core/irq/irq_state.h"
 #include "core/replay/lockstep.h"
 #include "core/diag/debug_server.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu

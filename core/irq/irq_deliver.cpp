@@ -14,10 +14,10 @@
 #include "core/dispatch/scheduler.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/bus/dma_attribution.h"
-#include "core/hooks/host_frames.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -2,7 +2,7 @@
 // exception, restores of a saved state, and long jumps requested from
 // another fiber, which wait until control is back on the delivery's own.
 #include "core/irq/irq_state.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 
 extern "C" void psx_rfe_mark_escape(void) {
   if (g_irq.in_exception != 1) return;

@@ -1,7 +1,7 @@
 // The netplay configuration record and pad canonical form.
 #include "core/netplay/netplay.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <stdio.h>
 #include <stdlib.h>

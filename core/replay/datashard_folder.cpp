@@ -2,7 +2,7 @@
 // function address and the CRC-32 of its read bytes.
 #include "core/replay/datashard_parts.h"
 #include "core/checksum/checksum.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <filesystem>
 #include <fstream>

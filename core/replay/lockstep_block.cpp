@@ -3,7 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 namespace {
 struct BlockDiv {

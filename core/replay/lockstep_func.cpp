@@ -5,7 +5,7 @@
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 namespace {
 struct FuncDiv {

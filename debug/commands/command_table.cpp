@@ -1,5 +1,5 @@
 // Every debug command in table order, each served by its family's handler.
-#include "debug/commands/command_table.h"
+#include "debug/commands/commands.h"
 
 #include "debug/commands/trace/card_trace_commands.h"
 #include "debug/commands/cycle_probe_commands.h"

@@ -5,8 +5,8 @@
 #include "core/gte/gte.h"
 #include "core/gte/gte_precision.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 
 #include <algorithm>

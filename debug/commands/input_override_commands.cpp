@@ -1,9 +1,9 @@
 #include "debug/commands/input_override_commands.h"
 
 #include "core/diag/debug_input.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/server.h"
 #include "devices/sio/pad.h"
 

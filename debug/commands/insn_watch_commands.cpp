@@ -6,8 +6,8 @@
 #include "core/interp/callret_ring.h"
 #include "core/interp/fntrace.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/dirty_ram_logs.h"
 #include "debug/server/server.h"
 

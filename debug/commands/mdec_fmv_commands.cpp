@@ -2,8 +2,8 @@
 
 #include "core/irq/irq_delivery.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/pad.h"

@@ -17,9 +17,9 @@
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq_delivery.h"
 #include "debug/args/args.h"
-#include "debug/helpers/output_path.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/output_path/output_path.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/dma/dma_debug.h"
 #include "overlay/autocapture/autocapture.h"
@@ -27,7 +27,7 @@
 #include "overlay/capture/capture.h"
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/modules/modules.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace {
 

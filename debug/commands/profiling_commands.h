@@ -1,7 +1,9 @@
+// Private to debug/commands.
 // Profiling, pacing and runtime-switch commands.
 #pragma once
 
 #include "core/cpu/psx_types.h"
+#include "debug/commands/commands.h"
 
 void handle_phase_profile(u32 id, const char *request);
 void handle_phase_hot(u32 id, const char *request);
@@ -22,10 +24,3 @@ void handle_xprobe(u32 id, const char *request);
 void handle_xprobe_arm(u32 id, const char *request);
 void handle_ce_profile(u32 id, const char *request);
 void handle_kernel_bless(u32 id, const char *request);
-
-// The call-entry profile; this build keeps none, so the text is always empty of frames.
-int ce_profile_json(char *buf, int size);
-// The front end hands down its host-stack profile writer (it lives above this layer).
-void debug_commands_set_stack_profile(int (*stack_profile_json)(char *buffer, int size));
-// The installed stack profile's text; 0 (and an empty buffer) without one.
-int debug_commands_stack_profile_json(char *buffer, int size);

@@ -1,9 +1,9 @@
 #include "debug/commands/sio_spu_commands.h"
 
 #include "debug/args/args.h"
-#include "debug/helpers/output_path.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/output_path/output_path.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/sio/memcard.h"
 #include "devices/sio/memcard_proto.h"

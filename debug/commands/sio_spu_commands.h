@@ -1,8 +1,10 @@
+// Private to debug/commands.
 // The controller and memory-card port, the card images, the sound processor
 // and the host audio path.
 #pragma once
 
 #include "core/cpu/psx_types.h"
+#include "debug/commands/commands.h"
 
 void handle_sio_state(u32 id, const char *request);
 void handle_mc_status(u32 id, const char *request);
@@ -18,9 +20,3 @@ void handle_card_buffer_dump(u32 id, const char *request);
 void handle_sio_arm_audit(u32 id, const char *request);
 void handle_sio_burst_stats(u32 id, const char *request);
 void handle_pace_state(u32 id, const char *request);
-
-// The front end's audio output statistics, which live above this layer;
-// until set, `audio_stats` reports the output inactive.
-typedef int (*DebugAudioOutStats)(double *fill_ms, double *target_ms, u64 *underruns, u64 *overruns,
-                                  double *correction, int *legacy, int *host_rate);
-void debug_commands_set_audio_out(DebugAudioOutStats stats);

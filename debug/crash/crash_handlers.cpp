@@ -8,7 +8,7 @@
 #include "debug/crash/crash.h"
 #include "debug/freeze/freeze.h"
 #include "debug/server/server.h"
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "gpu/trace/gpu_trace_read.h"
-#include "platform/psx_modal.h"
+#include "platform/modal/modal.h"
 
 static void (*s_present_source)(u32 *, int *);
 

@@ -8,8 +8,8 @@
 
 #include "debug/freeze/freeze_dump.h"
 #include "debug/freeze/heartbeat_file.h"
-#include "platform/psx_host_time.h"
-#include "platform/psx_stack_walk.h"
+#include "platform/host_time/host_time.h"
+#include "platform/stack_walk/stack_walk.h"
 
 namespace {
 

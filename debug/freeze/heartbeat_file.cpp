@@ -6,8 +6,8 @@
 #include "core/irq/irq_regs.h"
 #include "debug/crash/crash.h"
 #include "debug/freeze/freeze_text.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/paths/paths.h"
 
 namespace {
 

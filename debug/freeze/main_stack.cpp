@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "platform/psx_stack_walk.h"
+#include "platform/stack_walk/stack_walk.h"
 
 namespace {
 

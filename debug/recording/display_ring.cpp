@@ -5,7 +5,7 @@
 
 #include "gpu/gl/gl_debug.h"
 #include "gpu/gpu.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

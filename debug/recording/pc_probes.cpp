@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

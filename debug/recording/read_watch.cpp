@@ -7,7 +7,7 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/debug_server.h"
 #include "debug/recording/frame_history.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 RecEntry *s_rec_buf;

@@ -1,6 +1,6 @@
 #include "devices/debug_port/debug_port.h"
 
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 
 #include <cstdio>
 #include <deque>

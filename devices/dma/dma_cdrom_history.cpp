@@ -7,7 +7,7 @@
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
 #include "devices/dma/dma_trace.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #include <string.h>
 

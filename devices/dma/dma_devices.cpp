@@ -3,7 +3,7 @@
 #include "devices/spu/spu.h"
 #include "gpu/gpu.h"
 #include "gpu/ws/ws.h"
-#include "core/hooks/overlay_capture.h"
+#include "core/hooks/overlay_capture/overlay_capture.h"
 
 static const DmaDevices s_machine_devices = {
     .gpu_write_gp0 = gpu_write_gp0,

@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <stdio.h>
 

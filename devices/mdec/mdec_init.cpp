@@ -1,6 +1,6 @@
 // Start-up: the reset state, then a check that the vector inverse DCT and
 // colour rows agree with the plain ones on this host before any decode.
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_color.h"
 #include "devices/mdec/mdec_idct.h"

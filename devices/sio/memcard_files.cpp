@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "devices/sio/memcard_store.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_file_kind.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 // Loads go through here first, so that a failed load leaves the card as it was.
 static u8 s_load_buf[MEMCARD_SIZE + 1];

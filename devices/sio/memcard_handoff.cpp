@@ -10,7 +10,7 @@
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 // Guest words that tell whether the guest's card driver still waits.
 #define VYL_WORD_A 0x800A6C10u // signed; negative: stop

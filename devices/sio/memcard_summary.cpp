@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "devices/sio/memcard.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 // Seconds since 1970; 0 when the file's status cannot be read.
 static s64 modification_time(const char *path) {

@@ -5,7 +5,7 @@
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 enum SioReg { kData = 0, kStat = 2, kMode = 4, kCtrl = 5, kBaud = 7, kNone = 8 };
 

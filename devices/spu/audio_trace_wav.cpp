@@ -5,8 +5,8 @@
 
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/audio_trace_state.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/paths/paths.h"
 
 #define WAV_HEADER_BYTES 44u
 

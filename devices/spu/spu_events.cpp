@@ -6,7 +6,7 @@
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_mix.h"
 #include "devices/spu/spu_state.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 static spu_event s_events[SPU_EVENT_RING];
 static u32 s_event_idx;

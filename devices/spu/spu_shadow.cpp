@@ -6,7 +6,7 @@
 
 #include "devices/spu/spu_shadow.h"
 #include "devices/spu/spu_shadow_verifier.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 static_assert(sizeof(spu_shadow_info) == 192, "the debug server reads 192 bytes");
 

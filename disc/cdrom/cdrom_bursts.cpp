@@ -3,8 +3,8 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "core/hooks/host_frames.h"
-#include "platform/psx_host_time.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "platform/host_time/host_time.h"
 
 #define BURST_RING 128u
 #define BURST_GAP_VBLANKS 30u

@@ -5,7 +5,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <string.h>
 

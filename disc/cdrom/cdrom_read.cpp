@@ -9,8 +9,8 @@
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "core/hooks/host_frames.h"
-#include "platform/psx_env.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "platform/env/env.h"
 
 #include <stdio.h>
 

@@ -4,7 +4,7 @@
 #include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <stdio.h>
 

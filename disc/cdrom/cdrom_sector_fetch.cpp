@@ -2,7 +2,7 @@
 // the XA decoder, or dropped; and the last-sector record.
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #include <string.h>
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace VantrelixV4 {
 

@@ -1,7 +1,7 @@
 #include "disc/image/iso.h"
 
 #include "disc/image/image.h"
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 
 #include <new>
 

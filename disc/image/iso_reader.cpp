@@ -3,7 +3,7 @@
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_util.h"
 #include "disc/image/iso_chd.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <algorithm>
 #include <cstdio>

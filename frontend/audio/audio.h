@@ -1,6 +1,6 @@
 // Sound output: the SPU's 44,100 Hz frames through the resampler to the
 // audio device (pull), or queued to it as they are (legacy). Opening,
-// the per-vblank step and shutdown are in frontend/host_audio.h.
+// the per-vblank step and shutdown are in frontend/audio/host_audio.h.
 #pragma once
 
 #include "core/cpu/psx_types.h"

@@ -39,8 +39,6 @@ typedef struct AudioDeviceOps {
 } AudioDeviceOps;
 
 extern const AudioDeviceOps g_audio_device_sdl2;
-// No audio service: init fails, open fails, the rest do nothing.
-extern const AudioDeviceOps g_audio_device_null;
 
 // The back end the sound output uses; null puts the SDL2 one back.
 void audio_device_install(const AudioDeviceOps *ops);

@@ -6,11 +6,11 @@
 #include "devices/spu/audio_trace.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_out_state.h"
-#include "frontend/host_audio.h"
-#include "frontend/host_settings.h"
-#include "frontend/sdl_host.h"
-#include "platform/psx_audio_quiet.h"
-#include "platform/psx_env.h"
+#include "frontend/audio/host_audio.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/turn/sdl_host.h"
+#include "platform/audio_quiet/audio_quiet.h"
+#include "platform/env/env.h"
 
 #include <string.h>
 

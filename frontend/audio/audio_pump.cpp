@@ -8,7 +8,7 @@
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio.h"
 #include "frontend/audio/audio_out_state.h"
-#include "frontend/host_osd.h"
+#include "frontend/host_osd/host_osd.h"
 
 static const u64 kCyclesPerFrame = 768; // 33,868,800 Hz / 44,100 Hz
 static const u32 kLegacyQueueLimit = 35281; // bytes: over 200 ms of guest-rate frames

@@ -12,8 +12,8 @@
 #include "core/interp/code_integrity.h"
 #include "disc/image/boot_file.h"
 #include "disc/image/image.h"
-#include "frontend/host_boot.h"
-#include "platform/psx_verbose.h"
+#include "frontend/boot/host_boot.h"
+#include "platform/verbose/verbose.h"
 
 namespace fs = std::filesystem;
 

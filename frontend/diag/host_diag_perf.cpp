@@ -7,7 +7,7 @@
 
 #include "core/interp/interp.h"
 #include "devices/spu/audio_trace.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 RuntimePerf g_runtime_perf = [] {
   RuntimePerf p{};

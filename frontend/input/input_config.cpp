@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "config/keybinds/keybinds.h"
-#include "frontend/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"
-#include "frontend/runtime_paths.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_file_kind.h"
+#include "frontend/runtime_paths/runtime_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 

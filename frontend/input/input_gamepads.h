@@ -2,7 +2,7 @@
 // The connected gamepads as SDL lists them.
 #pragma once
 
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
 
 PSX_EXTERN_C_BEGIN
 

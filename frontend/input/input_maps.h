@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
 
 // Every list back to its default sources; no per-GUID maps.
 void input_maps_reset(void);

@@ -7,7 +7,7 @@
 #include "disc/image/boot_file.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/image.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 
 std::string g_lnch_expected_serial;
 

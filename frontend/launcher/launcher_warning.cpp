@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <cstdio>
 
-#include "frontend/host_settings.h"
-#include "frontend/host_exit.h"
-#include "platform/psx_dialog_guard.h"
-#include "platform/psx_modal.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/host_exit/host_exit.h"
+#include "platform/dialog_guard/dialog_guard.h"
+#include "platform/modal/modal.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "config/keybinds/keybinds.h"
 #include "debug/crash/crash.h"
-#include "frontend/input/host_keymap.h"
-#include "frontend/input/host_players.h"
-#include "frontend/input/pad_sample.h"
+#include "frontend/input/keymap/keymap.h"
+#include "frontend/input/input.h"
+#include "frontend/input/pad_sample/pad_sample.h"
 #include "frontend/menus/modal_loop.h"
 #include "savestate/rewind/rewind.h"
 

@@ -3,10 +3,10 @@
 #include <stdio.h>
 
 #include "debug/crash/crash.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
-#include "frontend/input/host_keymap.h"
-#include "frontend/input/host_players.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/input/keymap/keymap.h"
+#include "frontend/input/input.h"
 #include "frontend/menus/menus.h"
 #include "frontend/menus/modal_loop.h"
 #include "savestate/menu/menu.h"

@@ -1,4 +1,4 @@
-// The front end's side of the mod option setters (core/hooks/mod_setters.h):
+// The front end's side of the mod option setters (core/hooks/mod_setters/mod_setters.h):
 // the choices start-up applies after the plugins have been activated.
 #pragma once
 

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/host_video.h"
+#include "frontend/video/host_video.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Inside the mod setters: the recording setters and the one table.
 #pragma once
 
-#include "core/hooks/mod_setters.h"
+#include "core/hooks/mod_setters/mod_setters.h"
 #include "frontend/mod_setters/mod_setters.h"
 
 PSX_EXTERN_C_BEGIN

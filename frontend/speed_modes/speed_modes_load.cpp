@@ -8,7 +8,7 @@
 #include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"
 #include "frontend/diag/diag.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/speed_modes/speed_modes.h"
 

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "frontend/command_line.h"
-#include "frontend/host_boot.h"
-#include "frontend/host_exit.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/command_line/command_line.h"
+#include "frontend/boot/host_boot.h"
+#include "frontend/host_exit/host_exit.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
 #include "overlay/codegen_host/codegen_host.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 void startup_line_buffer_output(void) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

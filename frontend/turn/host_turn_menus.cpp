@@ -1,5 +1,5 @@
-#include "frontend/host_osd.h"
-#include "frontend/host_savestate.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_savestate/host_savestate.h"
 #include "frontend/turn/turn.h"
 #include "frontend/menus/menus.h"
 

@@ -7,8 +7,8 @@
 
 #include "devices/sio/pad.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/input/host_players.h"
-#include "platform/psx_env.h"
+#include "frontend/input/input.h"
+#include "platform/env/env.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/turn/turn.h"
 #include "frontend/video/video_window.h"

@@ -1,5 +1,5 @@
 // Who sets the present rate: the driver's vertical sync or the wall-clock
-// pacer. The decisions themselves are declared in frontend/host_video.h.
+// pacer. The decisions themselves are declared in frontend/video/host_video.h.
 #pragma once
 
 #include "core/cpu/psx_types.h"

@@ -2,7 +2,7 @@
 // average itself, which the 60 Hz smoothing uses too.
 #include "frontend/video/video_frame.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <string.h>
 

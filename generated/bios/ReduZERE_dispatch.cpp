@@ -19,7 +19,7 @@
 #include "core/dispatch/syscall.h"
 #include "core/diag/debug_server.h"
 #include "core/diag/diag.h"
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 #include "generated/kit/xl_tables.h"
 
 #include "bios_image/reduzere_identity.h"

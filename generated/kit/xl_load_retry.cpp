@@ -2,7 +2,7 @@
 #include "generated/kit/xl_load_retry.h"
 
 #include "core/bus/bus.h"
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 
 #include <cstdio>
 

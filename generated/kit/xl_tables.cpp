@@ -1,7 +1,7 @@
 // The collection of every translated file's rows into the dispatch tables.
 #include "generated/kit/xl_tables.h"
 
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The coherence event ring.
 #include "gpu/gl/gl_coh.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 static GlCohEvent s_coh_ring[GL_COH_RING];
 static uint64_t s_coh_seq = 0;

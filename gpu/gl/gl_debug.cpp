@@ -5,7 +5,7 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <SDL.h>
 

@@ -2,6 +2,7 @@
 // dispatch of each complete command.
 #include "gpu/gpu.h"
 #include "gpu/draw/draw.h"
+#include "gpu/gp0/gp0.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"
 #include "gpu/ws/ws.h"

@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/trace/trace.h"
 #include "gpu/trace/gpu_trace_read.h"
 

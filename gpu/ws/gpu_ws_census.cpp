@@ -4,8 +4,8 @@
 #include "core/bus/bus.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/gpu_ws_state.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/paths/paths.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // Widescreen mode, aspect and margins, and the debug record.
 #include "gpu/ws/gpu_ws_config.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 extern "C" {
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_file_kind.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace launcher_binds_text {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "launcher/entry/entry.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

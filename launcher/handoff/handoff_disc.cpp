@@ -2,8 +2,8 @@
 // can be used, else the last one the player played.
 #include <system_error>
 
-#include "frontend/disc_choice.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/disc_choice/disc_choice.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "launcher/handoff/handoff.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "launcher/handoff/handoff.h"
 
 namespace handoff {

@@ -5,7 +5,7 @@
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 void absolute_path(const char *path, char (&out)[LAUNCHER_PATH_CAP]) {

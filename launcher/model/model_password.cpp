@@ -6,7 +6,7 @@
 #include "launcher/binds/binds_text.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace {
 constexpr char kMagic[8] = {'V', 'L', 'N', 'P', 'A', 'S', 'S', '1'};

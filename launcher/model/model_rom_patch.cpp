@@ -8,7 +8,7 @@
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
 #include "launcher/patch/patch.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace {
 void clear_patched(LauncherModel *m) { m->patched_path[0] = m->patched_sha1[0] = 0; }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "launcher/model/model.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/paths/paths.h"
 
 void lm_write_sidecar_in_dir(const char *dir, const char *name, const char *text) {
   if (!name || !*name) return;

@@ -7,7 +7,7 @@
 
 #include "launcher/binds/binds_text.h"
 #include "launcher/netplay/netplay.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 const char *const kNpNetworkSettingsPath = "saves/netplay/network settings";
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "launcher/script/script.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "launcher/ui/ui.h"
 #include "launcher/ui/launcher_fonts.h"
 #include "launcher/ui/launcher_textures.h"
-#include "platform/psx_env.h"
-#include "platform/psx_exit_request.h"
+#include "platform/env/env.h"
+#include "platform/exit_request/exit_request.h"
 
 const LauncherTheme *g_th = nullptr;
 LauncherGamepadEntry g_pads[LAUNCHER_MAX_GAMEPADS];

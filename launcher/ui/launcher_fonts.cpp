@@ -8,7 +8,7 @@
 #include "launcher/entry/entry.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_assets.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 

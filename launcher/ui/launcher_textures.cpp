@@ -4,7 +4,7 @@
 #include <string>
 
 #include "launcher/ui/launcher_assets.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace launcher_ui {
 LauncherTexture g_boxart, g_pad, g_pad_analog, g_pad_digital, g_brand, g_wordmark;

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "launcher/ui/ui.h"
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
 namespace {
 

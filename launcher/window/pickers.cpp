@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "launcher/window/window.h"
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
 namespace {
 

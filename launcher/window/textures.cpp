@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "launcher/window/window.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "mods/manifest/manifest.h"
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 
 namespace VantrelixV4 {
 

@@ -6,9 +6,9 @@
 
 #include "config/file_read.h"
 #include "mods/runtime/runtime_parts.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_env.h"
-#include "platform/psx_spawn.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/env/env.h"
+#include "platform/spawn/spawn.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/hooks/mod_frame_hooks.h"
-#include "core/hooks/mod_runtime.h"
-#include "core/hooks/mod_setters.h"
+#include "core/hooks/mod_frame_hooks/mod_frame_hooks.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
+#include "core/hooks/mod_setters/mod_setters.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -9,7 +9,7 @@
 #include "disc/image/image.h"
 #include "disc/image/sha256.h"
 #include "mods/runtime/runtime_parts.h"
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace fs = std::filesystem;
 

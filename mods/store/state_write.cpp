@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "mods/store/store.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace fs = std::filesystem;
 

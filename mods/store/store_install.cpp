@@ -7,7 +7,7 @@
 #include "mods/files/files.h"
 #include "mods/store/store.h"
 #include "mods/zip/zip.h"
-#include "platform/psx_folder_lock.h"
+#include "platform/folder_lock/folder_lock.h"
 
 namespace fs = std::filesystem;
 

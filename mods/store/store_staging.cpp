@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "mods/store/store.h"
-#include "platform/psx_folder_lock.h"
+#include "platform/folder_lock/folder_lock.h"
 
 namespace fs = std::filesystem;
 

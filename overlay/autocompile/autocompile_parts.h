@@ -4,7 +4,7 @@
 
 #include "core/cpu/psx_types.h"
 #include "overlay/autocompile/autocompile.h"
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -2,7 +2,7 @@
 // environment files, then the program's folder.
 #include "overlay/bootstrap/bootstrap.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "overlay/capture/capture_document.h"
 
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "overlay/capture/capture_parts.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "overlay/capture/overlay_clock.h"
 
-#include "platform/psx_host_time.h"
+#include "platform/host_time/host_time.h"
 
 #include <atomic>
 

@@ -3,7 +3,7 @@
 #include "overlay/capture/capture_parts.h"
 
 #include "core/interp/code_integrity.h"
-#include "platform/psx_host_time.h"
+#include "platform/host_time/host_time.h"
 
 #include <condition_variable>
 #include <cstdio>

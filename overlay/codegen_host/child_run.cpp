@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "overlay/codegen_host/codegen_parts.h"
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
 namespace {
 constexpr size_t kLineCap = 16383;

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "overlay/codegen_host/codegen_parts.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 
 namespace {
 

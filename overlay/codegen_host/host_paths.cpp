@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "overlay/codegen_host/codegen_parts.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 CgHostState g_cg;
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "overlay/codegen_host/codegen_parts.h"
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
 namespace {
 

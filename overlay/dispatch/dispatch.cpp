@@ -5,7 +5,7 @@
 
 #include "core/cpu/contract.h"
 #include "core/cpu/cpu.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 
 namespace {
 

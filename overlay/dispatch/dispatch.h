@@ -2,7 +2,7 @@
 // of the interpreter while guest RAM still holds the code it was compiled
 // from, checks it against the interpreter on request, and reports what it
 // did. The machine reaches it through the hook table in
-// core/hooks/overlay_loader.h; overlay_loader_attach installs it.
+// core/hooks/overlay_loader/overlay_loader.h; overlay_loader_attach installs it.
 #pragma once
 
 #include "core/cpu/psx_types.h"

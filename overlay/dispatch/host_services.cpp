@@ -7,7 +7,7 @@
 #include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
 #include "core/cpu/idle_skip.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 #include "core/irq/irq.h"

@@ -4,9 +4,9 @@
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/netplay/netplay.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/replay/replay.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <stdio.h>
 #include <stdlib.h>

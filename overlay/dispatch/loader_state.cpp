@@ -2,8 +2,8 @@
 // the interrupt-check settings and the bad-entry report.
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
 
 #include <stdlib.h>
 

@@ -2,7 +2,7 @@
 // native function are answered without a table walk until a generation moves.
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/code_integrity.h"
 
 #include <string.h>

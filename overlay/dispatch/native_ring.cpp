@@ -2,7 +2,7 @@
 #include "overlay/dispatch/dispatch_parts.h"
 #include "overlay/dispatch/json_out.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/gte/gte.h"
 #include "core/gte/gte_precision.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"

@@ -1,6 +1,6 @@
 // Getters of the loader's counters and status.
 #include "overlay/dispatch/dispatch_parts.h"
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // PSX_OVERLAY_BACKEND.
 #include "overlay/modules/module_parts.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <string.h>
 

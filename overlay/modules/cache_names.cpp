@@ -1,5 +1,5 @@
 #include "overlay/modules/module_parts.h"
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 
 #include <string.h>
 

@@ -3,7 +3,7 @@
 #include "overlay/modules/module_parts.h"
 
 #include "build/codegen_hash.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <atomic>
 #include <cerrno>

@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/psx_audio_quiet.h"
-#include "platform/psx_verbose.h"
+#include "platform/audio_quiet/audio_quiet.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 

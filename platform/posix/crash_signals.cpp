@@ -1,4 +1,4 @@
-#include "platform/psx_crash_signals.h"
+#include "platform/crash_signals/crash_signals.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/psx_dialog_guard.h"
+#include "platform/dialog_guard/dialog_guard.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/posix/child_death.h"
-#include "platform/psx_exit_request.h"
+#include "platform/posix/posix.h"
+#include "platform/exit_request/exit_request.h"
 
 namespace {
 

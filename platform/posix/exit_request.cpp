@@ -1,6 +1,6 @@
 // SIGINT and SIGTERM only raise the request; a one-shot timer ends the
 // process when the program does not take it in time.
-#include "platform/psx_exit_request.h"
+#include "platform/exit_request/exit_request.h"
 
 #include <signal.h>
 #include <time.h>

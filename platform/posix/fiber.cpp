@@ -1,7 +1,7 @@
 // Fibers over ucontext, with the stack annotations AddressSanitizer needs to
 // follow a stack switch.
-#include "platform/psx_fiber.h"
-#include "platform/psx_stack.h"
+#include "platform/fiber/fiber.h"
+#include "platform/stack/stack.h"
 
 #include <cstdio>
 #include <cstdlib>

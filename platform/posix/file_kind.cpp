@@ -1,4 +1,4 @@
-#include "platform/psx_file_kind.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/psx_folder_lock.h"
+#include "platform/folder_lock/folder_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>

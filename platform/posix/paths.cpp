@@ -1,4 +1,4 @@
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 
 #include <cstdio>
 #include <cstring>

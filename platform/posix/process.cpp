@@ -1,8 +1,8 @@
 // Background programs: own process group, one output pipe, lower priority,
 // gone when this process dies.
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
-#include "platform/posix/child_death.h"
+#include "platform/posix/posix.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
-#include "platform/psx_spawn.h"
+#include "platform/spawn/spawn.h"
 
-#include "platform/posix/child_death.h"
-#include "platform/psx_exit_request.h"
+#include "platform/posix/posix.h"
+#include "platform/exit_request/exit_request.h"
 
 #include <errno.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "platform/psx_stack_walk.h"
+#include "platform/stack_walk/stack_walk.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>

@@ -1,4 +1,4 @@
-#include "platform/psx_time.h"
+#include "platform/time/time.h"
 
 #include <cerrno>
 #include <ctime>

@@ -9,7 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 #include "core/bus/bus.h"
 #include "core/bus/timers.h"
 #include "core/cpu/cycles.h"

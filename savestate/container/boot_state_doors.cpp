@@ -7,8 +7,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_time.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/time/time.h"
 #include "savestate/container/boot_state_parts.h"
 
 #define COMPRESSED_FIRST_BUFFER (2u * 1024u * 1024u)

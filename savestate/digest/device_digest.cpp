@@ -10,7 +10,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
 #include "gpu/snapshot/snapshot.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 #include "savestate/digest/digest_parts.h"
 
 #define VRAM_BYTES (1024u * 512u * 2u)

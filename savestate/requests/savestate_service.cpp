@@ -1,5 +1,5 @@
 // The savestate entries of the machine's hooks.
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/requests.h"
 

@@ -1,5 +1,5 @@
 // Rewind's, the self-check's and the slot menu's entries in the machine's hooks.
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "savestate/menu/menu.h"
 #include "savestate/rewind/rewind_panel.h"
 #include "savestate/rewind/rewind_state.h"

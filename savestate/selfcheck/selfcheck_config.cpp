@@ -5,7 +5,7 @@
 
 #include "core/dispatch/scheduler.h"
 #include "core/cpu/idle_skip.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 
 #define FIRST_WINDOW 900u

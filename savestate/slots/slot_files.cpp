@@ -5,7 +5,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "savestate/container/container.h"
 #include "savestate/slots/slot_parts.h"
 

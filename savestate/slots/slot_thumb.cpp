@@ -5,7 +5,7 @@
 
 #include "core/cpu/le.h"
 #include "gpu/gpu.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "savestate/slots/slot_parts.h"
 
 #define THUMB_PIXELS (SAVESTATE_THUMB_W * SAVESTATE_THUMB_H)

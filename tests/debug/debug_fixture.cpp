@@ -1,7 +1,7 @@
 #include "tests/debug/debug_fixture.h"
 
 #include "core/diag/debug_server.h"
-#include "debug/commands/command_table.h"
+#include "debug/commands/commands.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #include "tests/debug/request_fuzz_entry.h"
 
 #include "debug/args/args.h"
-#include "debug/helpers/filter_args.h"
+#include "debug/helpers/filter_args/filter_args.h"
 #include "debug/server/request.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "frontend/host_boot.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/startup/startup.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 namespace fe_test {
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/host_osd.h"
+#include "frontend/host_osd/host_osd.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"

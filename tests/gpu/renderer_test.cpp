@@ -3,7 +3,7 @@
 #include "gpu/gl/gl_backend.h"
 #include "gpu/null/null.h"
 #include "gpu/vk/vk.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 #include <gtest/gtest.h>
 

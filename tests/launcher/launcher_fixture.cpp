@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 
 namespace launcher_test {
 

@@ -6,7 +6,7 @@ check=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree"/{platform,core/bus,devices/dma,disc,generated/kit,frontend}
-printf '#include "platform/psx_env.h"\n' >"$tree/core/bus/bus.cpp"
+printf '#include "platform/env/env.h"\n' >"$tree/core/bus/bus.cpp"
 printf '#include "core/bus/bus.h"\n#include "disc/cdrom.h"\n' >"$tree/devices/dma/dma.cpp"
 printf '#include "devices/dma/dma.h"\n' >"$tree/disc/cdrom.cpp"
 printf '#include "core/bus/bus.h"\n' >"$tree/generated/kit/xl_ops.h"
@@ -14,13 +14,13 @@ printf '#include <stdio.h>\n#include "gpu/gpu.h"\n#include "devices/dma/dma.h"\n
 
 bash "$check" "$tree" >/dev/null || { echo "FAIL: a tree without upward includes was refused"; exit 1; }
 
-printf '// the report\n  #  include "frontend/host_osd.h"\n' >>"$tree/core/bus/bus.cpp"
+printf '// the report\n  #  include "frontend/host_osd/host_osd.h"\n' >>"$tree/core/bus/bus.cpp"
 printf '#include "disc/cdrom.h"\n' >>"$tree/generated/kit/xl_ops.h"
 if out=$(bash "$check" "$tree" 2>/dev/null); then
   echo "FAIL: upward includes passed"
   exit 1
 fi
-want='core/bus/bus.cpp:3: #  include "frontend/host_osd.h"  (core/ may not include frontend/)
+want='core/bus/bus.cpp:3: #  include "frontend/host_osd/host_osd.h"  (core/ may not include frontend/)
 generated/kit/xl_ops.h:2: #include "disc/cdrom.h"  (generated/ may not include disc/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 

@@ -3,7 +3,7 @@
 #include "tests/overlay/dispatch_fixture.h"
 
 #include "core/dispatch/dispatch.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"

@@ -1,7 +1,7 @@
 #include "tests/overlay/dispatch_fixture.h"
 
 #include "core/bus/bus.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "tests/support/mips_asm.h"
 #include "tests/support/test_env.h"

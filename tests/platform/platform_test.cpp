@@ -1,8 +1,8 @@
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_env.h"
-#include "platform/psx_paths.h"
-#include "platform/psx_text.h"
-#include "platform/psx_time.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/env/env.h"
+#include "platform/paths/paths.h"
+#include "platform/text/text.h"
+#include "platform/time/time.h"
 #include "tests/support/test_env.h"
 
 #include <filesystem>

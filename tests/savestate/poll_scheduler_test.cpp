@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dispatch/scheduler.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "savestate/requests/requests.h"
 #include "savestate/slots/slots.h"
 #include "tests/core/dispatch/dispatch_fixture.h"

@@ -4,7 +4,7 @@
 #include "tests/text_xlate/xlate_fixture.h"
 
 #include "core/bus/bus.h"
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 #include "tests/core/core_fixture.h"
 #include "text_xlate/state/state.h"
 

@@ -1,7 +1,7 @@
 // Capture: Japanese strings the game passes are collected for table authors.
 #include "tests/text_xlate/xlate_fixture.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "tests/core/core_fixture.h"
 #include "text_xlate/hook/hook.h"
 #include "text_xlate/state/state.h"

@@ -1,7 +1,7 @@
 #include "tests/text_xlate/xlate_fixture.h"
 
 #include "core/bus/bus.h"
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "text_xlate/state/state.h"

@@ -1,6 +1,6 @@
 #include "text_xlate/hook/hook.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "text_xlate/state/state.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "text_xlate/hook/hook.h"
 
 #include "core/cpu/cpu.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 #include "text_xlate/sjis/sjis.h"
 #include "text_xlate/state/state.h"
 

@@ -1,6 +1,6 @@
 #include "text_xlate/sjis/sjis.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 static PsxEnvCache s_little_endian = PSX_ENV_CACHE_INIT;
 

@@ -1,4 +1,4 @@
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 #include "text_xlate/tables/tables.h"
 
 std::vector<u8> xlate_hex_bytes(const std::string &hex) {

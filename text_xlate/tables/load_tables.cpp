@@ -1,6 +1,6 @@
 #include "text_xlate/tables/tables.h"
 
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 
 #include <algorithm>
 #include <cstdio>

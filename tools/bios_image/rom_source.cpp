@@ -1,6 +1,6 @@
 // Reading the image sources: one directive per line, code listings between
 // "code" and "end".
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 #include "tools/bios_image/mips_encoder.h"
 #include "tools/bios_image/rom_image.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/cpu/cycles_synced.h"
 #include "core/netplay/netplay.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/precise_slice.h"
 #include "core/irq/irq.h"

@@ -15,8 +15,8 @@
 #include "core/irq/irq_delivery.h"
 #include "core/irq/irq_regs.h"
 #include "core/dispatch/syscall.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
 
 s32 g_dirty_interp_active = 0;
 s32 g_exec_phase = 0;

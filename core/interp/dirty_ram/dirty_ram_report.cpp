@@ -2,7 +2,7 @@
 // marker record of the interpreter log.
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "core/irq/irq_state.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 
 u64 g_dirty_ram_blocks_run = 0;
 u64 g_dirty_ram_guard_yields = 0;

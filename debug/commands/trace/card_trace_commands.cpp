@@ -5,8 +5,8 @@
 
 #include "core/diag/diag_rings.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"

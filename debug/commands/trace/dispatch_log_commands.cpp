@@ -11,8 +11,8 @@
 #include "core/dispatch/dispatch.h"
 #include "core/hle/hle.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "core/interp/fntrace.h"
 #include "debug/args/args.h"
-#include "debug/helpers/filter_args.h"
-#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/filter_args/filter_args.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

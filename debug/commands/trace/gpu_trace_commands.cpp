@@ -1,8 +1,8 @@
 #include "debug/commands/trace/gpu_trace_commands.h"
 
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "gpu/trace/gpu_trace_read.h"
 

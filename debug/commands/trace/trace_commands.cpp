@@ -2,7 +2,7 @@
 
 #include "core/diag/trace_hooks.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/server.h"
 
 #include <stdio.h>

@@ -1,10 +1,10 @@
 #include "debug/commands/video/screenshot_commands.h"
 
 #include "debug/args/args.h"
-#include "debug/helpers/output_path.h"
-#include "debug/helpers/png_writer.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/output_path/output_path.h"
+#include "debug/helpers/png_writer/png_writer.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/display_ring.h"
 #include "debug/server/server.h"
 #include "gpu/gl/gl.h"
@@ -13,7 +13,7 @@
 #include "gpu/renderer.h"
 #include "gpu/vk/vk.h"
 #include "gpu/ws/gpu_ws_config.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <algorithm>
 #include <climits>

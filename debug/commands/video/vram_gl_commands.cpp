@@ -1,8 +1,8 @@
 #include "debug/commands/video/vram_gl_commands.h"
 
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_debug.h"

@@ -1,5 +1,5 @@
-// The back end without audio: nothing opens, so the output stays silent.
-#include "frontend/audio/audio_device.h"
+// The audio device without an audio service.
+#include "frontend/audio/null/null.h"
 
 static int null_init(void) { return 0; }
 static u32 null_open(const PsxAudioSpec *, PsxAudioSpec *) { return 0; }

@@ -3,7 +3,7 @@
 
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -5,7 +5,7 @@
 #include "gpu/gpu_osd.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #include <SDL.h>
 

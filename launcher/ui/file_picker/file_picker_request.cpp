@@ -6,7 +6,7 @@
 
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/window/window.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace fs = std::filesystem;
 

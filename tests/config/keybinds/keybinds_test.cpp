@@ -9,7 +9,7 @@
 
 #include "config/keybinds/keybinds_internal.h"
 #include "config/keybinds/keybinds.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/cpu/cpu.h"
-#include "core/hooks/host_frames.h"
-#include "core/hooks/mod_runtime.h"
-#include "core/hooks/netplay_rollback.h"
-#include "core/hooks/overlay_capture.h"
-#include "core/hooks/overlay_loader.h"
-#include "core/hooks/savestate_hooks.h"
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
+#include "core/hooks/netplay_rollback/netplay_rollback.h"
+#include "core/hooks/overlay_capture/overlay_capture.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 
 namespace {
 

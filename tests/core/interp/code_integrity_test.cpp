@@ -3,7 +3,7 @@
 #include "core/dispatch/bios_backend.h"
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <cstring>

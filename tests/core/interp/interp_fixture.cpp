@@ -4,7 +4,7 @@
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/cpu/le.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/support/mips_asm.h"
 
 namespace core_test {

@@ -7,7 +7,7 @@
 #include "core/irq/irq_regs.h"
 #include "core/interp/precise_slice.h"
 #include "core/interp/precise_slice_entry.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/core/interp/interp_fixture.h"
 
 namespace core_test {

@@ -3,7 +3,7 @@
 
 #include "core/diag/trace_hooks.h"
 #include "core/replay/lockstep.h"
-#include "debug/commands/command_table.h"
+#include "debug/commands/commands.h"
 #include "debug/commands/profiling_commands.h"
 #include "debug/commands/trace/trace.h"
 

@@ -7,7 +7,7 @@
 #include "core/diag/d44_ring.h"
 #include "core/interp/fntrace.h"
 #include "core/irq/irq_delivery.h"
-#include "debug/commands/command_table.h"
+#include "debug/commands/commands.h"
 #include "debug/crash/crash.h"
 #include "debug/recording/dirty_break.h"
 #include "debug/recording/frame_history.h"

@@ -2,7 +2,7 @@
 // connection, on card images bound in a fresh folder and the audio taps.
 #include "devices/sio/memcard.h"
 #include "devices/spu/audio_trace.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/devices/sio/memcard_fixture.h"
 

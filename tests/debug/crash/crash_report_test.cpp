@@ -4,8 +4,8 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "platform/psx_fatal_halt.h"
-#include "platform/psx_paths.h"
+#include "platform/fatal_halt/fatal_halt.h"
+#include "platform/paths/paths.h"
 #include "tests/debug/crash/crash_child.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "debug/freeze/freeze.h"
 #include "debug/freeze/dump_ring.h"
 #include "debug/freeze/main_stack.h"
-#include "platform/psx_modal.h"
-#include "platform/psx_paths.h"
-#include "platform/psx_stack_walk.h"
+#include "platform/modal/modal.h"
+#include "platform/paths/paths.h"
+#include "platform/stack_walk/stack_walk.h"
 #include "tests/debug/crash/crash_child.h"
 
 #include <dirent.h>

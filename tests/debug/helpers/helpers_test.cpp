@@ -1,10 +1,10 @@
 // Argument readers, reply helpers, the range grammar, the PNG writer and the
 // output path rule.
 #include "debug/args/args.h"
-#include "debug/helpers/filter_args.h"
-#include "debug/helpers/output_path.h"
-#include "debug/helpers/png_writer.h"
-#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/filter_args/filter_args.h"
+#include "debug/helpers/output_path/output_path.h"
+#include "debug/helpers/png_writer/png_writer.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/request.h"
 #include "tests/support/test_env.h"
 

@@ -3,7 +3,7 @@
 #include "tests/debug/debug_fixture.h"
 
 #include "core/diag/debug_server.h"
-#include "debug/commands/command_table.h"
+#include "debug/commands/commands.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

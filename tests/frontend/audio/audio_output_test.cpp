@@ -15,10 +15,11 @@
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio.h"
-#include "frontend/host_audio.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
-#include "frontend/sdl_host.h"
+#include "frontend/audio/null/null.h"
+#include "frontend/audio/host_audio.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/turn/sdl_host.h"
 #include "tests/support/test_env.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "frontend/audio/audio.h"
 #include "frontend/audio/sdl2/sdl2.h"
-#include "frontend/host_audio.h"
+#include "frontend/audio/host_audio.h"
 #include "tests/support/test_env.h"
 
 namespace {

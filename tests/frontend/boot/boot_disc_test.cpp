@@ -4,9 +4,9 @@
 
 #include <sys/stat.h>
 
-#include "frontend/disc_choice.h"
-#include "frontend/host_settings.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/disc_choice/disc_choice.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
 

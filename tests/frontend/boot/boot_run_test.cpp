@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "frontend/host_boot.h"
-#include "frontend/host_settings.h"
+#include "frontend/boot/host_boot.h"
+#include "frontend/host_settings/host_settings.h"
 #include "tests/frontend/boot/boot_test_backend.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/disc_builder.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "frontend/bios_check.h"
+#include "frontend/bios_check/bios_check.h"
 
 namespace boot_test {
 

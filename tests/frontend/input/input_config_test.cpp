@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"
 #include "tests/support/test_env.h"

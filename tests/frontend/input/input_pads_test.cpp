@@ -8,12 +8,11 @@
 #include <cstring>
 
 #include "devices/sio/pad.h"
-#include "frontend/host_input.h"
-#include "frontend/host_settings.h"
-#include "frontend/input/host_keymap.h"
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/input/input_maps.h"
-#include "frontend/input/pad_sample.h"
+#include "frontend/input/pad_sample/pad_sample.h"
 #include "tests/frontend/input/input_test_pads.h"
 
 namespace {

@@ -4,9 +4,8 @@
 
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio.h"
-#include "frontend/host_input.h"
-#include "frontend/input/host_players.h"
-#include "frontend/input/pad_sample.h"
+#include "frontend/input/input.h"
+#include "frontend/input/pad_sample/pad_sample.h"
 #include "tests/support/virtual_gamepad.h"
 
 namespace input_test {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/host_osd.h"
+#include "frontend/host_osd/host_osd.h"
 
 namespace {
 

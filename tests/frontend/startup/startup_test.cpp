@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "config/game_options/game_options.h"
-#include "frontend/host_env.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_env/host_env.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 

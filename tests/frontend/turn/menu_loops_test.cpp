@@ -6,9 +6,8 @@
 #include <string>
 
 #include "core/dispatch/scheduler.h"
-#include "frontend/host_input.h"
-#include "frontend/input/host_keymap.h"
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/menus/menus.h"
 #include "savestate/menu/menu.h"
 #include "savestate/requests/requests.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/host_turn.h"
+#include "frontend/turn/host_turn.h"
 
 namespace turn_test {
 

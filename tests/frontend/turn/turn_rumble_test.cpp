@@ -8,8 +8,7 @@
 
 #include "devices/sio/pad.h"
 #include "devices/sio/pad_state.h"
-#include "frontend/host_input.h"
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
 #include "tests/frontend/turn/turn_fixture.h"
 #include "tests/support/virtual_gamepad.h"
 

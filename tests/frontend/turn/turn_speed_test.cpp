@@ -14,9 +14,9 @@
 #include "devices/mdec/mdec.h"
 #include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
-#include "frontend/input/host_keymap.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/host_video.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/speed_modes/speed_modes.h"
 #include "tests/frontend/turn/turn_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/host_video.h"
 #include "tests/support/test_env.h"
 
 namespace {

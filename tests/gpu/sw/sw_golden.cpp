@@ -1,6 +1,6 @@
 #include "tests/gpu/sw/sw_golden.h"
 
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
 

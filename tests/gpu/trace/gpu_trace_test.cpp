@@ -5,7 +5,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/cpu/le.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/trace/trace.h"
 #include "gpu/trace/gpu_trace_read.h"
 #include "tests/gpu/gpu_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_parts.h"
 #include "tests/mods/mods_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <numeric>
 
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "mods/runtime/runtime.h"
 #include "tests/mods/runtime/runtime_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "mods/runtime/runtime.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/mods/mods_fixture.h"

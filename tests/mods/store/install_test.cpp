@@ -2,7 +2,7 @@
 #include <zlib.h>
 
 #include "mods/files/files.h"
-#include "platform/psx_folder_lock.h"
+#include "platform/folder_lock/folder_lock.h"
 #include "tests/mods/store/store_fixture.h"
 
 using namespace VantrelixV4;

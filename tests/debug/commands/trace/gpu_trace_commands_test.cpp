@@ -1,6 +1,6 @@
 // The GPU command-trace commands over a real loopback connection, on GP0
 // traffic through the command processor and the software renderer.
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/gpu.h"
 #include "gpu/trace/gpu_trace_read.h"
 #include "gpu/renderer.h"

@@ -1,7 +1,7 @@
 // Every row of the command table, in table order, is served by its family's
 // handler: none answers that it is not built.
-#include "debug/commands/command_table.h"
-#include "platform/psx_paths.h"
+#include "debug/commands/commands.h"
+#include "platform/paths/paths.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/support/test_env.h"
 

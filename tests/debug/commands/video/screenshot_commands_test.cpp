@@ -3,7 +3,7 @@
 #include "debug/recording/display_ring.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
-#include "platform/psx_paths.h"
+#include "platform/paths/paths.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -1,7 +1,7 @@
 #include "tests/generated/bios/startup/startup_fixture.h"
 
 #include "core/bus/bus.h"
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,32 @@
+// Holds each vertical blank to a fixed wall-clock cadence when the display's
+// vertical sync does not. The deadline advances by exactly one period per
+// wait, so late wake-ups do not accumulate into drift.
+#pragma once
+
+#include "core/cpu/psx_types.h"
+
+PSX_EXTERN_C_BEGIN
+
+typedef struct FramePacer {
+  u64 deadline; // counter ticks; 0 = not started (next wait restarts the cadence)
+} FramePacer;
+
+// The counter and sleep the pacer uses.
+typedef struct FramePacerClock {
+  u64 (*counter)(void);
+  u64 (*frequency)(void);
+  void (*sleep_ms)(u32 ms);
+} FramePacerClock;
+
+// Waits until the deadline and advances it by period_ms. The first wait, and
+// a wait 12 or more periods late, restart the cadence from now without
+// waiting; a wait less late returns at once.
+void frame_pacer_wait(FramePacer *pacer, double period_ms);
+void frame_pacer_wait_with(FramePacer *pacer, double period_ms, const FramePacerClock *clock);
+
+// Whole milliseconds to sleep before spinning to the deadline: one less
+// than min(deadline - now, cap) in ms, 0 below 2 ms, when the deadline is
+// not after now, or without a frequency.
+u32 frame_pacing_sleep_ms(u64 now, u64 deadline, u64 frequency, u64 cap);
+
+PSX_EXTERN_C_END

@@ -1,0 +1,16 @@
+// The orderly exit: SIGINT, SIGTERM or the window's close ask for it, the
+// host turn takes it once a card write the guest began has ended, and the
+// process ends at once when the program does not get there in time.
+#pragma once
+
+// The window's close (or any quit of the player's): the host turn takes it.
+// `origin` names it in the last-run report.
+void host_exit_request(const char *origin);
+// At a host turn: nothing while no exit was asked for, true while the exit
+// waits for the guest to finish writing a card (at most a second of guest
+// time); else the orderly exit: the runtime's shutdown, then status 0, or 1
+// when a memory card could not be saved.
+bool host_turn_exit_if_requested(void);
+// What is said when the process ends at once (a second signal, or the
+// exit not taken in time); before anything can ask for an exit.
+void host_exit_install(void);

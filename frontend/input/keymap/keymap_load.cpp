@@ -1,0 +1,121 @@
+// config.ini's [KeyMap] section: the host hotkeys' keys.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "frontend/input/keymap/keymap.h"
+#include "platform/file_kind/file_kind.h"
+
+namespace {
+
+HostKeyAction s_actions[HOSTKEY_ACTIONS];
+
+constexpr const char *kKeys[HOSTKEY_ACTIONS] = {"Fullscreen",  "Turbo",  "VolumeUp", "VolumeDown",
+                                                "DisplayPerf", "Rewind", "SaveStateMenu"};
+
+// A key without a character has its scancode with bit 30 set as keycode.
+constexpr s32 scancode_key(s32 sc) { return sc | (1 << 30); }
+
+const HostKeyAction kDefaults[HOSTKEY_ACTIONS] = {
+    {{{0x0D, 40, HOSTKEY_MOD_ALT}, {0x66, 9, HOSTKEY_MOD_CTRL}}, 2},
+    {{{0x09, 43, 0}}, 1},
+    {{{scancode_key(87), 87, 0}}, 1},
+    {{{scancode_key(86), 86, 0}}, 1},
+    {{{0x66, 9, 0}}, 1},
+    {{{scancode_key(65), 65, 0}}, 1},
+    {{{scancode_key(64), 64, 0}}, 1},
+};
+
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Trims in place and returns the start.
+char *trim(char *s) {
+  while (is_white(*s)) ++s;
+  size_t n = std::strlen(s);
+  while (n > 0 && is_white(s[n - 1])) s[--n] = '\0';
+  return s;
+}
+
+void add_binding(HostKeyAction *a, char *name) {
+  name = trim(name);
+  if (strcasecmp(name, "(unbound)") == 0 || strcasecmp(name, "none") == 0) return;
+  static const struct {
+    const char *prefix;
+    s32 mask;
+  } kMods[] = {
+      {"Shift+", HOSTKEY_MOD_SHIFT}, {"Ctrl+", HOSTKEY_MOD_CTRL}, {"Alt+", HOSTKEY_MOD_ALT}};
+  s32 mods = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto &m : kMods) {
+      const size_t n = std::strlen(m.prefix);
+      if (strncasecmp(name, m.prefix, n) == 0) {
+        mods |= m.mask;
+        name += n;
+        more = true;
+      }
+    }
+  }
+  name = trim(name);
+  if (!*name) return;
+  const SDL_Keycode key = SDL_GetKeyFromName(name);
+  if (key == SDLK_UNKNOWN) {
+    fprintf(stderr, "vantrelix: config.ini: unknown key '%s'\n", name);
+    return;
+  }
+  if (a->count >= HOSTKEY_MAX_BINDINGS) return;
+  a->bindings[a->count++] = {key, static_cast<s32>(SDL_GetScancodeFromName(name)), mods};
+}
+
+void apply_line(char *line, bool *in_section) {
+  line = trim(line);
+  if (!*line || *line == '#' || *line == ';') return;
+  if (*line == '[') {
+    char *end = std::strchr(line, ']');
+    if (end) *end = '\0';
+    *in_section = end && strcasecmp(line + 1, "KeyMap") == 0;
+    return;
+  }
+  char *eq = std::strchr(line, '=');
+  if (!*in_section || !eq) return;
+  *eq = '\0';
+  const char *key = trim(line);
+  char value[256];
+  snprintf(value, sizeof value, "%s", trim(eq + 1));
+  for (int i = 0; i < HOSTKEY_ACTIONS; ++i) {
+    if (strcasecmp(key, kKeys[i]) != 0) continue;
+    HostKeyAction *a = &s_actions[i];
+    a->count = 0;
+    for (char *p = value, *comma; p; p = comma ? comma + 1 : nullptr) {
+      comma = std::strchr(p, ',');
+      if (comma) *comma = '\0';
+      add_binding(a, p);
+    }
+    return;
+  }
+}
+
+} // namespace
+
+void host_keymap_load(const char *path) {
+  std::memset(s_actions, 0, sizeof s_actions);
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  FILE *f = path && *path ? plat_fopen_regular_file(path, &kind) : nullptr;
+  // A pipe or a device is never read: that could wait for ever.
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
+    std::fprintf(stderr, "vantrelix: %s is %s; the default hotkeys are used.\n", path, plat_file_kind_text(kind));
+  if (f) {
+    char line[512];
+    bool in_section = false;
+    while (fgets(line, sizeof line, f)) apply_line(line, &in_section);
+    fclose(f);
+  }
+  for (int i = 0; i < HOSTKEY_ACTIONS; ++i)
+    if (s_actions[i].count == 0) s_actions[i] = kDefaults[i];
+}
+
+const HostKeyAction *host_keymap_action(int action) {
+  return action >= 0 && action < HOSTKEY_ACTIONS ? &s_actions[action] : nullptr;
+}

@@ -1,0 +1,20 @@
+#include "platform/fatal_halt/fatal_halt.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+void (*s_before_exit)(const char *reason);
+}
+
+extern "C" void psx_fatal_halt_install(void (*before_exit)(const char *reason)) {
+  s_before_exit = before_exit;
+}
+
+extern "C" void psx_fatal_halt(const char *message) {
+  const char *text = message ? message : "(fatal)";
+  if (s_before_exit) s_before_exit(text);
+  std::fprintf(stderr, "FATAL: %s\n", text);
+  std::fflush(stderr);
+  std::exit(1);
+}
