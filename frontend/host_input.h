@@ -2,7 +2,7 @@
 // Host controllers: input.ini, the players' devices and pad sampling.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // The GPU's ports and display state: GP0/GP1, GPUSTAT, GPUREAD and the displayed area.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // picture (24-bit movie frames and 15-bit pixels through the screen model).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/gpu.h"
 
 PSX_EXTERN_C_BEGIN

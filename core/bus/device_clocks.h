@@ -3,7 +3,7 @@
 // with its distance to its next event and how it moves towards it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // with narrow accesses widened or merged where a device offers words only.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // code-integrity note watches costs no call.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

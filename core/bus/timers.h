@@ -3,7 +3,7 @@
 // cycle counts and asks how far their next interrupt is.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // the last catch-up. Between two catch-ups no device lands an event.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // nearest device event is measured once and kept until it is reached.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

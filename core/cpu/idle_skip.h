@@ -2,7 +2,7 @@
 // interrupt are advanced in one step to the next event that can end them.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

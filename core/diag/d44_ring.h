@@ -2,7 +2,7 @@
 // stored it, for the diagnostics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // button words, analog axes, and the turbo and movie-quiet switches.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // What the diagnostics know of the running guest: the registered CPU and the last function and store.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

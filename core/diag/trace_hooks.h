@@ -2,7 +2,7 @@
 // raised interrupt requests, dispatches to uncompiled code and kernel calls.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,7 +4,7 @@
 // for 10 rows as for 12,000.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // depth statistics and probe used to tune its threshold.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

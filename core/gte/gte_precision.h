@@ -3,7 +3,7 @@
 // data wholesale, with speculative sections that defer it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

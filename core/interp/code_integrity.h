@@ -3,7 +3,7 @@
 // kernel-body bless and the overlay watch pages, all in 4 KiB pages of RAM.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "core/hooks/overlay_loader.h"
 
 PSX_EXTERN_C_BEGIN

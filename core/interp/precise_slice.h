@@ -1,7 +1,7 @@
 // Precise slices: the mode switch and the diagnostics of the last slice.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

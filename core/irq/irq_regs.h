@@ -2,7 +2,7 @@
 // (0x1F801074) as the guest writes them, with the trace of mask writes.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

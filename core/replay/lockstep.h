@@ -2,7 +2,7 @@
 // second run is answered from that trace and compared with it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // the same arguments and unchanged inputs is replaced by the recorded result.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

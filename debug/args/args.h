@@ -3,7 +3,7 @@
 // given bare means its decimal value and a quoted one is read as hex.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stddef.h>
 

@@ -3,7 +3,7 @@
 // and audio sink, and its load-state transitions.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_cdrom_instant_rate(u32 id, const char *request);
 void handle_cd_overwrite(u32 id, const char *request);

@@ -1,7 +1,7 @@
 // The video decoder's registers and event trace, and the movie-playback status.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_mdec_state(u32 id, const char *request);
 void handle_mdec_trace(u32 id, const char *request);

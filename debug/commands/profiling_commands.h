@@ -1,7 +1,7 @@
 // Profiling, pacing and runtime-switch commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_phase_profile(u32 id, const char *request);
 void handle_phase_hot(u32 id, const char *request);

@@ -2,7 +2,7 @@
 // and the host audio path.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_sio_state(u32 id, const char *request);
 void handle_mc_status(u32 id, const char *request);

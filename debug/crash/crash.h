@@ -2,7 +2,7 @@
 // the crash and exit handlers that write it, and the fatal halt's report.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "platform/psx_crash_signals.h"
 
 PSX_EXTERN_C_BEGIN

@@ -2,7 +2,7 @@
 // or RAM arrays (no bus side effects, safe inside a signal handler).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/crash/report_text.h"
 
 // The bytes at a guest address, *count clipped to the end of their memory;

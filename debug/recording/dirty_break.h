@@ -2,7 +2,7 @@
 // both checked by one hook per dispatched block.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 typedef struct CPUState CPUState;
 

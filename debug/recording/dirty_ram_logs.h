@@ -3,7 +3,7 @@
 // them yet; the dirty-RAM commands read them.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 struct DirtyBlockRecord {
   u64 seq;

@@ -2,7 +2,7 @@
 // kept in one block taken on first use so that capture never allocates.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/gpu.h"
 
 enum { DISPLAY_RING_SIZE = 64, DISPLAY_RING_MAX_W = 640, DISPLAY_RING_MAX_H = 256 };

@@ -2,7 +2,7 @@
 // copied into a 32,768-entry ring once per recorded frame.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum { FINGERPRINT_RING_SIZE = 32768 };
 

@@ -2,7 +2,7 @@
 // frames) with its four client-chosen RAM snapshot windows.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum { FRAME_HISTORY_SIZE = 36000, FRAME_SNAPSHOTS = 4, FRAME_SNAPSHOT_BYTES = 128 };
 

@@ -2,7 +2,7 @@
 // limit entries, built with the signal-safe report text.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/crash/report_text.h"
 
 // The newest held frames, oldest first; "[]" without history, with limit 0 or nothing recorded.

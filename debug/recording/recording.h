@@ -3,7 +3,7 @@
 // records into them yet, so they stay zero.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum TraceBuffer { kWriteTrace, kWriteTraceBoot, kWriteTraceAll, kWriteTraceTrans, kCallFocus,
                   kMmioWriteTrace, kMmioReadTrace, kGp1Trace, kFnEntryTrace, kFnExitTrace, kTraceBuffers };

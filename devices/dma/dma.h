@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/bus/dma_attribution.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

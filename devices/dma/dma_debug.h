@@ -5,7 +5,7 @@
 // read without locking, checking sequence numbers where a ring may wrap.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

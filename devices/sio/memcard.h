@@ -2,7 +2,7 @@
 // beside the program, served sector by sector to the card protocol.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // transaction records and the card hand-off tracing.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

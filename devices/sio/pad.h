@@ -2,7 +2,7 @@
 // them (buttons, sticks, mode requests) and reads back (rumble).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

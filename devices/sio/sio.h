@@ -1,7 +1,7 @@
 // SIO0: the controller and memory-card serial port and its interrupt heuristics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // eight seconds of 44,100 Hz stereo frames, oldest dropped when full.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // The SPU: sound registers, voices, reverb and CD-audio mixing.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

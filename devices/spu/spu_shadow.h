@@ -2,7 +2,7 @@
 // fills each call, and the entry points the mixer calls.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // The CD-ROM controller: ports, command timing, sector delivery and its interrupt.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // (sequence & (size - 1)); a reader checks a slot's sequence number.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // command and sector files share.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "disc/image/iso.h"
 
 PSX_EXTERN_C_BEGIN

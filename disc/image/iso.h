@@ -2,7 +2,7 @@
 // sector patches applied, and the track table. Every function accepts null.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

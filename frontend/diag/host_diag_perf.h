@@ -3,7 +3,7 @@
 // benchmark window (PSX_BENCH_WINDOW=start:end).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // presenter did, and which guest pcs it sat on while GP0 stayed silent.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

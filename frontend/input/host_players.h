@@ -2,7 +2,7 @@
 // gamepad maps read from input.ini and the PSX pad word's layout.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 

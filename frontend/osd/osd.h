@@ -1,7 +1,7 @@
 // Pictures and placement of the OSD elements, shared by every presenter.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #define OSD_TEXT_MAX_CHARS 64
 #define OSD_TEXT_H 24

@@ -2,7 +2,7 @@
 // column i from the left.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #define OSD_FONT_FIRST 32
 #define OSD_FONT_GLYPHS 95

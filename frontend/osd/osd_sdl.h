@@ -1,7 +1,7 @@
 // Uploads of OSD-sized ARGB images into reused SDL streaming textures.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

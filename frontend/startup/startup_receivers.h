@@ -4,7 +4,7 @@
 // whole. startup_default_receivers() holds the real services.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "core/gte/gte_hooks_ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/netplay/netplay.h"
 #include "debug/crash/crash.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "core/irq/vsync_query.h"
 #include "mods/runtime/runtime.h"
 

@@ -1,7 +1,7 @@
 // The host turn's steps, one file each.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // the movie-skip settings.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/crash/crash.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"

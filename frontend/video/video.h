@@ -2,7 +2,7 @@
 // CPU composition into the staging buffer, and the software present.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/gpu.h"
 
 #include <SDL.h>

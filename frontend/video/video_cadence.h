@@ -2,7 +2,7 @@
 // pacer. The decisions themselves are declared in frontend/host_video.h.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

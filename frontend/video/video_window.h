@@ -3,7 +3,7 @@
 // presenters compose into.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 // histories, the shaded-quad capture and the drawing-offset statistics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

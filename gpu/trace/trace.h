@@ -1,7 +1,7 @@
 // What the GP0 and GPUREAD paths tell the GPU recorder and counters.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // a game's widescreen settings; dumped to CSV by the debug server.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // The widescreen engine's configuration, modes, margins and debug record.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

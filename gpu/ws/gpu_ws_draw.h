@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -7,7 +7,7 @@
 // same pass.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 PSX_EXTERN_C_BEGIN

@@ -1,7 +1,7 @@
 // The widescreen engine's hooks around GPU linked-list transfers.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // layer description and the fill or check of one ring column from the maps.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // Every result is the game's own while the X margin is 0 or less.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

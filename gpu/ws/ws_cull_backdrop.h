@@ -2,7 +2,7 @@
 // interpreter's backdrop analysis replaces, and the ring of observations.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

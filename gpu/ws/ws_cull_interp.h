@@ -2,7 +2,7 @@
 // and what it would produce, and returns the result to use instead.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "core/interp/interp_ws.h"
 
 PSX_EXTERN_C_BEGIN

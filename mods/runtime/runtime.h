@@ -3,7 +3,7 @@
 // after savestate restores and on disc sectors as they are read.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #ifdef __cplusplus
 #include <cstdint>

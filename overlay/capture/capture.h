@@ -3,7 +3,7 @@
 // compiler, plus copies of every CD-ROM DMA transfer into RAM.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

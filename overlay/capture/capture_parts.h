@@ -1,7 +1,7 @@
 // Shared inside the capture store, auto-capture and the history journal.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "overlay/capture/capture.h"
 
 #include <mutex>

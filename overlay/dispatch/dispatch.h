@@ -5,7 +5,7 @@
 // core/hooks/overlay_loader.h; overlay_loader_attach installs it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 class OverlayPublisher {
  public:

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/bus/mmio_devices.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <map>
 #include <ostream>

@@ -1,7 +1,7 @@
 // Dirty-RAM dispatch, as far as a state restore resynchronises it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // diagnostics read: the per-pc table and the per-frame site records.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // deliveries, card hand-offs, the card read summary and data-write log.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_card_trace_dump(u32 id, const char *request);
 void handle_card_txn_dump(u32 id, const char *request);

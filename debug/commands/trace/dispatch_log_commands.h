@@ -2,7 +2,7 @@
 // calls, the BIOS image identity, the HLE call ring and dispatch counters.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_unknown_dispatch_log(u32 id, const char *request);
 void handle_bioscall_dump(u32 id, const char *request);

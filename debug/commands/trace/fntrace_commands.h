@@ -1,7 +1,7 @@
 // Function-trace commands: the armed address list and the entry ring.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_fntrace_arm(u32 id, const char *request);
 void handle_fntrace_arm_clear(u32 id, const char *request);

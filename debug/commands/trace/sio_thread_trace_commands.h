@@ -2,7 +2,7 @@
 // commands whose traces this program does not keep (they answer empty).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_sio_trace(u32 id, const char *request);
 void handle_sio_trace_window(u32 id, const char *request);

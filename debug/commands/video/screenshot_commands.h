@@ -3,7 +3,7 @@
 // the widened picture, and frames of the display ring.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_screenshot(u32 id, const char *request);
 void handle_screenshot_file(u32 id, const char *request);

@@ -1,7 +1,7 @@
 // Frame, register and RAM commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_frame(u32 id, const char *request);
 void handle_frame_fingerprint(u32 id, const char *request);

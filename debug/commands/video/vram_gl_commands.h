@@ -2,7 +2,7 @@
 // switches and its framebuffer copy of VRAM.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_vram_peek(u32 id, const char *request);
 void handle_gl_coh_ring(u32 id, const char *request);

@@ -2,7 +2,7 @@
 // 32 bands of 16 rows, one bit per 16 columns (inside gpu/gl only).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
