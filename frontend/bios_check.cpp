@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "config/file_read.h"
+#include "config/config.h"
 #include "core/checksum/checksum.h"
 #include "generated/bios/bios_dispatch.h"
 #include "frontend/bios_path.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher/launcher_warning.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/runtime_paths.h"
 #include "platform/psx_file_kind.h"
 

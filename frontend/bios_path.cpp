@@ -1,6 +1,6 @@
 #include "frontend/bios_path.h"
 
-#include "config/bios_rom.h"
+#include "config/config.h"
 #include "frontend/runtime_paths.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
-#include "gpu/renderer.h"
+#include "gpu/gpu.h"
 #include "platform/psx_verbose.h"
 
 namespace {

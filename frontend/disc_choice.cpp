@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "disc/image/disc_identity.h"
+#include "disc/image/image.h"
 #include "frontend/bios_check.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher/launcher_warning.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/runtime_paths.h"
 #include "platform/psx_file_kind.h"
 

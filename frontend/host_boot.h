@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frontend/bios_check.h"
-#include "frontend/startup/startup_state.h"
+#include "frontend/startup/startup.h"
 
 struct BootOptions {
   BiosRegistry bios = bios_registry_compiled();

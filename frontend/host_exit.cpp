@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "debug/crash/crash.h"
-#include "devices/sio/memcard.h"
+#include "devices/sio/sio.h"
 #include "frontend/host_boot.h"
 #include "platform/psx_exit_request.h"
 

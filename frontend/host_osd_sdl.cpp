@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "frontend/host_osd.h"
-#include "frontend/osd/osd_sdl.h"
+#include "frontend/osd/osd.h"
 #include "core/hooks/savestate_hooks.h"
 
 static SDL_Renderer *s_sdl_ren;

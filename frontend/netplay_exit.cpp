@@ -2,15 +2,14 @@
 // there, else the whole program. Nothing in this build starts one.
 #include "frontend/host_boot.h"
 
-#include "core/netplay/lobby.h"
 #include "core/netplay/netplay.h"
-#include "devices/sio/memcard.h"
+#include "devices/sio/sio.h"
 #include "frontend/boot/boot.h"
 #include "frontend/host_audio.h"
 #include "frontend/host_input.h"
 #include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
-#include "frontend/video/video_cadence.h"
+#include "frontend/video/video.h"
 #include "gpu/gl/gl.h"
 
 #include <cstdio>

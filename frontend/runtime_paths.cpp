@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "config/file_read.h"
-#include "disc/image/cue_sheet.h"
+#include "config/config.h"
+#include "disc/image/image.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_env.h"
 #include "platform/psx_file_kind.h"

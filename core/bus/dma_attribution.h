@@ -1,3 +1,4 @@
+// Private to core/bus; include bus.h.
 // What the bus knows of a running DMA transfer; the DMA controller keeps it
 // up to date.
 #pragma once

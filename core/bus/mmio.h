@@ -1,3 +1,4 @@
+// Private to core/bus; include bus.h.
 // The I/O port decode of 0x1F801000-0x1F803FFF: every access first brings
 // the devices to now, then goes to the owning device by address and width,
 // with narrow accesses widened or merged where a device offers words only.

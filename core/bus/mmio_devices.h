@@ -1,3 +1,4 @@
+// Private to core/bus; include bus.h.
 // The device services that the I/O port decode calls, gathered in one table:
 // the machine wiring installs the machine's devices, a harness its fixture
 // devices.

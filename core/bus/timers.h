@@ -1,3 +1,4 @@
+// Private to core/bus; include bus.h.
 // The three root counters at 0x1F801100, 0x1F801110 and 0x1F801120. They
 // never tick by themselves: the device catch-up advances them by exact
 // cycle counts and asks how far their next interrupt is.

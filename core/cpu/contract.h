@@ -1,3 +1,4 @@
+// Private to core/cpu; include cpu.h.
 // Process-wide state of the translated-code contract.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to core/cpu; include cpu.h.
 // Little-endian words in byte buffers (savestate payloads).
 #pragma once
 

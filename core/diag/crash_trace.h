@@ -1,3 +1,4 @@
+// Private to core/diag; include diag.h.
 // The crash trace: the last-run report and the rings it draws on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to core/diag; include diag.h.
 // Store watch on RAM offset 0x79D44: every word stored there, with who
 // stored it, for the diagnostics.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to core/diag; include diag.h.
 // Pad input the debug tools force: a held button word, a timed route of
 // button words, analog axes, and the turbo and movie-quiet switches.
 #pragma once

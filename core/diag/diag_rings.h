@@ -1,3 +1,4 @@
+// Private to core/diag; include diag.h.
 // The diagnostic rings that the devices feed and the debug server and the
 // freeze reports read. Writers are the emulation thread; readers may run on
 // other threads without locks and accept torn entries.

@@ -1,3 +1,4 @@
+// Private to core/diag; include diag.h.
 // The trace rings the machine feeds: parity events with watched guest words,
 // raised interrupt requests, dispatches to uncompiled code and kernel calls.
 #pragma once

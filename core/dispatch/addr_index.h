@@ -1,3 +1,4 @@
+// Private to core/dispatch; include dispatch.h.
 // A direct-mapped index from a guest address key to a row of a sorted
 // dispatch table: open addressing over a power-of-two table at most half
 // full, one 8-byte slot (key, row + 1) per probe. A lookup costs the same

@@ -5,7 +5,7 @@
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "core/diag/debug_server.h"
+#include "core/diag/diag.h"
 #include "core/hooks/overlay_loader.h"
 #include "platform/psx_env.h"
 

@@ -3,7 +3,7 @@
 #include "core/gte/gte.h"
 #include "core/gte/gte_commands.h"
 #include "core/gte/gte_hooks.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cpu.h"
 #include "platform/psx_fatal_halt.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Private to core/gte; include gte.h.
 // Widescreen tuning of the perspective projection: the X ratio of ordinary
 // geometry, the far-depth rules, the dome expansion of far scenery and the
 // depth statistics and probe used to tune its threshold.

@@ -1,3 +1,4 @@
+// Private to core/gte; include gte.h.
 // The geometry-correction cache (integer screen position -> the last precise
 // position projected there) and the precision timeline that drops precise
 // data wholesale, with speculative sections that defer it.

@@ -1,3 +1,4 @@
+// Private to core/interp; include interp.h.
 // Code-integrity tracking: which guest RAM still holds the bytes the native
 // code was translated from. Dirty pages, the game text reference image, the
 // kernel-body bless and the overlay watch pages, all in 4 KiB pages of RAM.

@@ -1,3 +1,4 @@
+// Private to core/interp; include interp.h.
 // The widescreen cull sites as the interpreter meets them: each entry takes
 // the instruction and what it would produce, and returns the result to use
 // instead. The machine wiring installs the widescreen engine's; null puts

@@ -1,3 +1,4 @@
+// Private to core/interp; include interp.h.
 // Precise slices: the mode switch and the diagnostics of the last slice.
 #pragma once
 

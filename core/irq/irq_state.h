@@ -1,3 +1,4 @@
+// Private to core/irq; include irq.h.
 // What the interrupt controller's files share: the delivery state of the
 // running machine. Machine thread only.
 #pragma once
@@ -5,7 +6,7 @@
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
-#include "core/dispatch/syscall.h"
+#include "core/dispatch/dispatch.h"
 #include "platform/psx_fiber.h"
 #include "platform/psx_jump.h"
 

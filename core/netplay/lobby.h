@@ -1,3 +1,4 @@
+// Private to core/netplay; include netplay.h.
 // The online lobby that would find a netplay partner. This build has no
 // lobby client: every operation answers "not connected" and nothing opens a
 // connection.

@@ -1,3 +1,4 @@
+// Private to core/replay; include replay.h.
 // Lockstep shadow compare: one run of guest code records every bus access, a
 // second run is answered from that trace and compared with it.
 #pragma once

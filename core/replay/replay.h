@@ -34,3 +34,7 @@ void ds_note_thread_switch(void);
 int ds_stats_json(char *buffer, int size);
 
 PSX_EXTERN_C_END
+
+// The rest of core/replay that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/replay/lockstep.h"

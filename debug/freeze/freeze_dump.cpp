@@ -5,7 +5,7 @@
 #include "debug/freeze/dump_ring.h"
 #include "debug/freeze/freeze_text.h"
 #include "debug/freeze/main_stack.h"
-#include "debug/recording/freeze_sections.h"
+#include "debug/recording/recording.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_host_time.h"
 #include "platform/psx_paths.h"

@@ -1,8 +1,9 @@
+#include "debug/recording/recording.h"
 #include "debug/recording/phase_sampler.h"
 
 #include <thread>
 
-#include "core/cpu/contract.h"
+#include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"

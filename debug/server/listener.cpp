@@ -4,7 +4,7 @@
 #include "core/hle/hle.h"
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "platform/psx_time.h"
 
 #include <arpa/inet.h>

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_store.h"
 #include "platform/psx_atomic_file.h"
 #include "platform/psx_file_kind.h"

@@ -1,3 +1,4 @@
+// Private to devices/sio; include sio.h.
 // The SIO0 port record and the routines its register, pacing and routing
 // files share.
 #pragma once

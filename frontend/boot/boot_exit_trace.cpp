@@ -1,9 +1,9 @@
 // The exit trace written at the end of play, and the runtime shutdown.
 #include <string>
 
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "core/netplay/netplay.h"
-#include "devices/sio/memcard.h"
+#include "devices/sio/sio.h"
 #include "debug/helpers/reply_text.h"
 #include "debug/server/server.h"
 #include "frontend/boot/boot.h"

@@ -1,7 +1,7 @@
 // Which BIOS high-level tiers this boot gets.
 #include <cstdio>
 
-#include "core/dispatch/bios_backend.h"
+#include "core/dispatch/dispatch.h"
 #include "frontend/host_boot.h"
 #include "platform/psx_env.h"
 #include "platform/psx_verbose.h"

@@ -1,3 +1,4 @@
+#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_perf.h"
 
 #include <SDL.h>
@@ -6,7 +7,7 @@
 #include <stdlib.h>
 
 #include "core/interp/interp.h"
-#include "devices/spu/audio_trace.h"
+#include "devices/spu/spu.h"
 #include "platform/psx_env.h"
 
 RuntimePerf g_runtime_perf = [] {

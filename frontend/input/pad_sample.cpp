@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 #include "config/keybinds/keybinds.h"
-#include "devices/sio/pad.h"
+#include "devices/sio/sio.h"
 #include "frontend/host_input.h"
 #include "frontend/host_settings.h"
 #include "frontend/input/input_diag_hooks.h"

@@ -1,3 +1,4 @@
+// Private to frontend/osd; include osd.h.
 // Uploads of OSD-sized ARGB images into reused SDL streaming textures.
 #pragma once
 

@@ -6,9 +6,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "frontend/frame_pacer.h"
-#include "frontend/diag/host_diag_perf.h"
+#include "frontend/diag/diag.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"

@@ -12,6 +12,7 @@
 #include "frontend/host_env.h"
 #include "frontend/host_settings.h"
 #include "frontend/runtime_paths.h"
+#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 #include "mods/store/store.h"
 #include "platform/psx_atomic_file.h"

@@ -1,3 +1,4 @@
+// Private to frontend/startup; include startup.h.
 // Services of other subsystems that start-up calls, each defined by its
 // owner.
 #pragma once
@@ -5,7 +6,7 @@
 #include "core/netplay/netplay.h"
 #include "debug/crash/crash.h"
 #include "core/types/types.h"
-#include "core/irq/vsync_query.h"
+#include "core/irq/irq.h"
 #include "mods/runtime/runtime.h"
 
 #ifdef __cplusplus

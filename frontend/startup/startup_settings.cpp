@@ -5,8 +5,9 @@
 
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher/launcher_warning.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/runtime_paths.h"
+#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 
 namespace fs = std::filesystem;

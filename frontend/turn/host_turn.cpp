@@ -2,21 +2,20 @@
 // it is the host's only regular chance to act while the game runs.
 #include <SDL.h>
 
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "core/hooks/mod_frame_hooks.h"
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "core/netplay/netplay.h"
-#include "core/dispatch/scheduler.h"
-#include "devices/sio/pad.h"
+#include "core/dispatch/dispatch.h"
+#include "devices/sio/sio.h"
 #include "disc/cdrom/cdrom.h"
 #include "frontend/host_audio.h"
 #include "frontend/diag/diag.h"
-#include "frontend/diag/host_diag_perf.h"
-#include "frontend/diag/host_diag_probe.h"
 #include "frontend/host_exit.h"
 #include "frontend/host_input.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_turn.h"
+#include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
@@ -25,8 +24,8 @@
 #include "frontend/speed_modes/speed_modes.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"
-#include "frontend/video/video_window.h"
-#include "gpu/gpu_vblank.h"
+#include "frontend/video/video.h"
+#include "gpu/gpu.h"
 #include "platform/psx_stack.h"
 
 namespace {

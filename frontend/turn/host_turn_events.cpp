@@ -4,16 +4,17 @@
 
 #include <stdio.h>
 
-#include "disc/cdrom/cdrom_debug.h"
+#include "disc/cdrom/cdrom.h"
 #include "frontend/host_exit.h"
 #include "frontend/host_input.h"
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
+#include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/turn/turn.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
-#include "frontend/video/video_window.h"
+#include "frontend/video/video.h"
 #include "platform/psx_verbose.h"
 
 namespace {

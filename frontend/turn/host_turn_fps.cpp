@@ -7,9 +7,10 @@
 
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
+#include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/host_video.h"
-#include "frontend/video/video_window.h"
+#include "frontend/video/video.h"
 #include "platform/psx_env.h"
 
 namespace {

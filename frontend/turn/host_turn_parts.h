@@ -1,3 +1,4 @@
+// Private to frontend/turn; include turn.h.
 // The host turn's steps, one file each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to frontend/video; include video.h.
 // Who sets the present rate: the driver's vertical sync or the wall-clock
 // pacer. The decisions themselves are declared in frontend/host_video.h.
 #pragma once

@@ -3,6 +3,7 @@
 #include "frontend/host_osd.h"
 #include "frontend/host_settings.h"
 #include "frontend/host_video.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
 

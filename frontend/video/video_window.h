@@ -1,3 +1,4 @@
+// Private to frontend/video; include video.h.
 // The game window and the software presenter's objects (an SDL renderer
 // with one streaming ARGB texture) and the CPU staging buffer both
 // presenters compose into.

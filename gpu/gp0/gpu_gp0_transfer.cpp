@@ -1,4 +1,5 @@
 // GP0 CPU-to-VRAM and VRAM-to-CPU transfers: set-up, data words and commit.
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"
 #include "gpu/renderer.h"

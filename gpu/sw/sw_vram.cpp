@@ -2,6 +2,7 @@
 // repeated into the scaled buffer; none touches the widened surfaces.
 #include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"
+#include "gpu/gpu.h"
 #include "gpu/vram_dirty.h"
 
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// Private to gpu/ws; include ws.h.
 // The draw census: one record per drawing command in a large ring, for tuning
 // a game's widescreen settings; dumped to CSV by the debug server.
 #pragma once

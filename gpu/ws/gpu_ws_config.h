@@ -1,3 +1,4 @@
+// Private to gpu/ws; include ws.h.
 // The widescreen engine's configuration, modes, margins and debug record.
 #pragma once
 

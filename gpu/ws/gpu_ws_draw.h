@@ -1,3 +1,4 @@
+// Private to gpu/ws; include ws.h.
 // The widescreen draw-time services beyond the GP0 processor's own hooks
 // (gpu/ws/ws.h): sprite tags, the tagged test and the backdrop debug gate.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to gpu/ws; include ws.h.
 // Widened backdrop edges: the X of backdrop SH sites, the edge values the
 // interpreter's backdrop analysis replaces, and the ring of observations.
 #pragma once

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/dispatch/bios_backend.h"
+#include "core/dispatch/dispatch.h"
 #include "frontend/bios_path.h"
 #include "frontend/disc_choice.h"
 #include "frontend/host_settings.h"
-#include "frontend/launcher/launcher_checks.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/runtime_paths.h"
 #include "launcher/entry/entry.h"
 #include "launcher/handoff/handoff.h"

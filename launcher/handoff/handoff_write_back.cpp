@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/controller_toml_update.h"
-#include "core/dispatch/bios_backend.h"
-#include "devices/sio/pad.h"
+#include "config/config.h"
+#include "core/dispatch/dispatch.h"
+#include "devices/sio/sio.h"
 #include "frontend/bios_path.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_osd.h"

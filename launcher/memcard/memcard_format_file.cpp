@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "devices/sio/memcard.h"
+#include "devices/sio/sio.h"
 #include "platform/psx_atomic_file.h"
 
 int vorlinui_memcard_format_file(const char *path) {

@@ -1,3 +1,4 @@
+// Private to overlay/capture; include capture.h.
 // Shared inside the capture store, auto-capture and the history journal.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The poll's neighbours: clock, resume and the front end, replaceable as one
 // table so the poll can be driven without a machine or a window.
-#include "core/dispatch/scheduler.h"
+#include "core/dispatch/dispatch.h"
 #include "platform/psx_time.h"
 #include "savestate/requests/request_state.h"
 

@@ -3,8 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "core/dispatch/scheduler.h"
-#include "core/cpu/idle_skip.h"
+#include "core/dispatch/dispatch.h"
+#include "core/cpu/cpu.h"
 #include "platform/psx_env.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 

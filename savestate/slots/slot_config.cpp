@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/psx_text.h"
+#include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
 
 #define DIR_BYTES 512u

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/bios_check.h"
+#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_receivers.h"
 
 namespace fe_test {

@@ -3,8 +3,10 @@
 // saying so, failing when a card could not be saved.
 #include "frontend/host_exit.h"
 #include "frontend/host_settings.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_warning.h"
 #include "debug/crash/crash.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "tests/support/test_env.h"
 

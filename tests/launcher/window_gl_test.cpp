@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frontend/runtime_paths.h"
+#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_state.h"
 #include "launcher/binds/binds.h"
 #include "launcher/entry/entry.h"

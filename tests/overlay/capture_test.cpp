@@ -4,7 +4,9 @@
 
 #include "core/bus/bus.h"
 #include "core/hooks/overlay_capture.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
+#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 
 #include <gtest/gtest.h>

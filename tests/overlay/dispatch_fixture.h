@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/hooks/overlay_loader.h"
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 #include "tests/core/irq/irq_fixture.h"
 #include "tests/overlay/overlay_fixture.h"

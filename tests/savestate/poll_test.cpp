@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "platform/psx_verbose.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "core/hooks/savestate_hooks.h"
 #include "savestate/container/container.h"

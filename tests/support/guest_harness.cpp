@@ -2,9 +2,11 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/overlay_loader.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"

@@ -4,6 +4,7 @@
 // ports are scripted per (port, index) with the index the guest selected.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "core/types/types.h"
 

@@ -1,3 +1,4 @@
+// Private to debug/commands/trace; include trace.h.
 // Memory-card and SIO0 trace commands: card transactions, interrupt 7
 // deliveries, card hand-offs, the card read summary and data-write log.
 #pragma once

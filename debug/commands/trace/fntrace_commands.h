@@ -1,3 +1,4 @@
+// Private to debug/commands/trace; include trace.h.
 // Function-trace commands: the armed address list and the entry ring.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Private to debug/commands/video; include video.h.
 // GPU state, precise-geometry and widescreen tuning commands.
 #pragma once
 

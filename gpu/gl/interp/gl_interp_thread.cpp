@@ -5,6 +5,7 @@
 #include "gpu/gl/interp/interp.h"
 
 #include "platform/psx_host_time.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"
 

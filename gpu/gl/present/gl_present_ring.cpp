@@ -3,6 +3,7 @@
 #include "gpu/gl/present/present.h"
 
 #include "core/hooks/host_frames.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "platform/psx_env.h"
 

@@ -3,6 +3,7 @@
 // by the core.
 #include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader.h"
+#include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/fntrace.h"

@@ -8,6 +8,7 @@
 
 #include "core/checksum/checksum.h"
 #include "frontend/bios_check.h"
+#include "config/config.h"
 #include "config/bios_rom.h"
 #include "frontend/host_boot.h"
 #include "frontend/host_settings.h"

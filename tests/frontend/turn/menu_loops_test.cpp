@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "frontend/host_input.h"
 #include "frontend/input/host_keymap.h"

@@ -15,6 +15,7 @@
 #include "frontend/host_settings.h"
 #include "frontend/input/host_keymap.h"
 #include "frontend/input/host_players.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"
 #include "platform/psx_verbose.h"

@@ -8,6 +8,7 @@
 #include "frontend/turn/turn.h"
 #include "frontend/host_video.h"
 #include "frontend/input/host_keymap.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "frontend/host_input.h"
 #include "frontend/input/host_players.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/input/host_keymap.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"
 

@@ -3,6 +3,7 @@
 #include "ws_fixture.h"
 
 #include "core/hooks/host_frames.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"
 
 #include <cstdlib>

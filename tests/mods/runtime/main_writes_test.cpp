@@ -6,6 +6,7 @@
 
 #include "core/bus/bus.h"
 #include "core/hooks/mod_runtime.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "mods/runtime/runtime.h"
 #include "savestate/container/container.h"
