@@ -27,16 +27,17 @@ folders=$(tr -s ' |\n' '\n' <<<"$layers" | sed '/^$/d')
 present=()
 for f in $folders; do [[ -d $f ]] && present+=("$f"); done
 
-# Every quoted include that names a folder; none at all is no error.
+# Every quoted include that names a folder, as file, line and text parted by
+# tabs, in file and line order; none at all is no error.
 includes() {
-  grep -rnE --include='*.h' --include='*.hpp' --include='*.c' --include='*.cc' --include='*.cpp' \
-    --include='*.inc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$@" || (($? == 1))
+  { grep -rnE --include='*.h' --include='*.hpp' --include='*.c' --include='*.cc' --include='*.cpp' \
+      --include='*.inc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$@" || (($? == 1)); } |
+    sed -E 's/^([^:]*):([0-9]+):/\1\t\2\t/' | sort -t$'\t' -k1,1 -k2,2n
 }
 
 status=0
 includes "${present[@]}" |
-  sort -t: -k1,1 -k2,2n |
-  awk -v layers="$layers" '
+  awk -F'\t' -v layers="$layers" '
     BEGIN {
       n = split(layers, line, "\n")
       for (i = 1; i <= n; ++i) {
@@ -50,10 +51,7 @@ includes "${present[@]}" |
       }
     }
     {
-      file = $0; sub(/:.*/, "", file)
-      rest = substr($0, length(file) + 2)
-      num = rest; sub(/:.*/, "", num)
-      text = substr(rest, length(num) + 2)
+      file = $1; num = $2; text = $3
       from = file; sub(/\/.*/, "", from)
       to = text; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
       if (!(to in rank)) next
@@ -77,14 +75,10 @@ scanned=("${present[@]}")
 entries=$(find "${present[@]}" -type f -name '*.h' -printf '%h %f\n' 2>/dev/null |
           awk '{ n = split($1, p, "/"); if ($2 == p[n] ".h") print $1 }')
 includes "${scanned[@]}" |
-  sort -t: -k1,1 -k2,2n |
-  awk -v entries="$entries" '
+  awk -F'\t' -v entries="$entries" '
     BEGIN { n = split(entries, e, "\n"); for (i = 1; i <= n; ++i) named[e[i]] = 1 }
     {
-      file = $0; sub(/:.*/, "", file)
-      rest = substr($0, length(file) + 2)
-      num = rest; sub(/:.*/, "", num)
-      text = substr(rest, length(num) + 2)
+      file = $1; num = $2; text = $3
       path = text; sub(/^[^"]*"/, "", path); sub(/".*/, "", path)
       folder = path; sub(/\/[^\/]*$/, "", folder)
       if (!(folder in named) || file ~ /^(tests|bench)\//) next
