@@ -68,6 +68,7 @@ static_assert(offsetof(CPUState, pending_load_reg) == offsetof(CPUState, load_st
 
 // The rest of core/cpu that other folders use comes through this header;
 // below, so those parts may use the declarations above.
+#ifdef __cplusplus
 #include "core/cpu/contract.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/mem_timing.h"
@@ -79,3 +80,4 @@ static_assert(offsetof(CPUState, pending_load_reg) == offsetof(CPUState, load_st
 #include "core/cpu/idle_skip.h"
 #include "core/cpu/le.h"
 #include "core/cpu/muldiv_inline.h"
+#endif
