@@ -5,6 +5,7 @@
 // side in one run.
 #include "core/bus/bus.h"
 #include "core/bus/timers.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/device_schedule.h"
 #include "core/irq/irq.h"

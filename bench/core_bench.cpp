@@ -3,6 +3,7 @@
 // the interrupt check of every branch), in host time per guest instruction.
 #include "bench/xlate_bench.h"
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/le.h"

@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"

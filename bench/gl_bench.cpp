@@ -2,8 +2,10 @@
 // iteration, drawn by the OpenGL back end (llvmpipe under Xvfb) and by the
 // software rasteriser at internal scales 1 and 4. An OpenGL frame ends when
 // the card has finished it.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_backend.h"
 #include "gpu/gl/gl.h"
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/sw/sw.h"
 #include "tests/gpu/sw/sw_scene.h"

@@ -5,6 +5,7 @@
 // and its done mark. Guest cycles per CPU second of the process in that
 // window, and the rate against the console's clock.
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/support/mips_asm.h"

@@ -1,5 +1,6 @@
 #include "bench/program_run.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "generated/bios/bios_dispatch.h"

@@ -6,7 +6,7 @@
 // per CPU second of the process against the console's clock.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <benchmark/benchmark.h>
 

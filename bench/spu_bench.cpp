@@ -4,6 +4,7 @@
 // the same run. Each voice loops its own tone, encoded as a sound encoder
 // would (best filter and shift per block), so the mix stays below full
 // scale and the ADPCM decoder meets what game data gives it.
+#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"

@@ -16,11 +16,13 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/le.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
 #include "generated/bios/bios_dispatch.h"

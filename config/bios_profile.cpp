@@ -1,4 +1,5 @@
 // load_bios_config: a strict reader; the first problem stops it.
+#include "config/config.h"
 #include "config/bios_profile.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// Private to config; include config.h.
 // Finding the BIOS image file a user names, also by its model name in the
 // folders around it.
 #pragma once

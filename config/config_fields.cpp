@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/config_fields.h"
 #include "platform/text/text.h"
 

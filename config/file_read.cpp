@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/file_read.h"
 
 #include <cerrno>

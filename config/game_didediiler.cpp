@@ -1,5 +1,6 @@
 // [didediiler] with its instruction patches, the [video] offer, [data_shards]
 // and [load_accel.vsync_query].
+#include "config/config.h"
 #include "config/config_fields.h"
 #include "config/game_tables.h"
 #include "config/toml_fields.h"

@@ -1,5 +1,6 @@
 // [widescreen] switches and sites, and its [widescreen.bg2d],
 // [widescreen.backdrop] and [widescreen.dome] sub-tables.
+#include "config/config.h"
 #include "config/game_tables.h"
 #include "config/toml_fields.h"
 

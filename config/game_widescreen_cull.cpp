@@ -1,5 +1,6 @@
 // [widescreen.cull] with its keep and angle sites, and
 // [widescreen.cull.aspect_cone].
+#include "config/config.h"
 #include "config/config_fields.h"
 #include "config/game_tables.h"
 #include "config/toml_fields.h"

@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/path_text.h"
 
 extern "C" int cfg_path_is_windows_form(const char *text) {

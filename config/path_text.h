@@ -1,3 +1,4 @@
+// Private to config.
 // Path texts that may come from a Windows install (a drive letter or a UNC
 // prefix). On this system a backslash is an ordinary file-name character, so
 // it is a separator only inside such a text.

@@ -1,5 +1,6 @@
 // The runtime block of game.toml: [localization], [runtime],
 // [trondel_timing], [video], [audio] and [controller].
+#include "config/config.h"
 #include "config/runtime_block.h"
 
 #include "config/config_fields.h"

@@ -1,5 +1,6 @@
 // Value parsers shared by game.toml and settings.toml: pad-mode words and
 // the aspect-ratio text.
+#include "config/config.h"
 #include "config/runtime_config.h"
 
 #include "config/toml_fields.h"

@@ -1,3 +1,4 @@
+// Private to config; include config.h.
 // Typed reads of TOML values shared by the strict configuration readers.
 // Wrong TOML types raise the TOML library's own error, which names the file
 // and the line.

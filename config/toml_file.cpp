@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/toml_file.h"
 
 #include <fmt/format.h>

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "config/config.h"
 #include "config/runtime_config.h"
 #include "config/settings_keys.h"
 #include "config/toml_fields.h"

@@ -1,5 +1,6 @@
 // save_user_settings: hand-formatted text, only the values whose flags are
 // set, written in one piece so a crash never leaves half a file.
+#include "config/config.h"
 #include "config/path_text.h"
 #include "config/runtime_config.h"
 #include "config/settings_keys.h"

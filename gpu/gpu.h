@@ -1,7 +1,7 @@
 // The GPU's ports and display state: GP0/GP1, GPUSTAT, GPUREAD and the displayed area.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -49,3 +49,11 @@ u32 gpu_display_pixel_argb(const GpuDisplayInfo *info, u32 x, u32 y);
 void gpu_set_vblank_callback(void (*fn)(void));
 
 PSX_EXTERN_C_END
+
+// The rest of gpu that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "gpu/gpu_osd.h"
+#include "gpu/gpu_texture_correction.h"
+#include "gpu/gpu_vblank.h"
+#include "gpu/renderer.h"
+#include "gpu/vram_dirty.h"

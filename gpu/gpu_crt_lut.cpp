@@ -1,5 +1,6 @@
 // The colour table of the screen model: a television's phosphors, gamma and
 // black level seen through an sRGB (or wide-gamut) display.
+#include "gpu/gpu.h"
 #include "gpu/gpu_crt_lut.h"
 
 #include <math.h>

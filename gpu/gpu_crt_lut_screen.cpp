@@ -1,5 +1,6 @@
 // Displayed pixels: 24-bit bytes as they are, 15-bit colours through the
 // screen model's table (or widened plainly on a raw screen).
+#include "gpu/gpu.h"
 #include "gpu/gpu_crt_lut.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_vblank.h"

@@ -1,5 +1,6 @@
 // 24-bit display: how much of a movie row the uploads cover, the hold after
 // a height change, and the conversion of a VRAM line to displayed pixels.
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_vblank.h"
 

@@ -2,7 +2,6 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
-#include "gpu/ws/gpu_ws_config.h"
 #include "gpu/renderer.h"
 
 static void set_display_enable(u32 word) {

@@ -1,3 +1,4 @@
+#include "gpu/gpu.h"
 #include "gpu/gpu_osd.h"
 
 static int nothing_to_show(void) { return 0; }

@@ -1,9 +1,10 @@
+// Private to gpu; include gpu.h.
 // What a presenter draws over the game: the front end's on-screen display,
 // handed down at start-up. Until then (and after a null install) there is
 // nothing to draw.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

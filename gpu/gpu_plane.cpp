@@ -1,4 +1,5 @@
 // Plane set-up: 64-bit products, divisions truncated toward zero.
+#include "gpu/gpu.h"
 #include "gpu/gpu_plane.h"
 
 extern "C" {

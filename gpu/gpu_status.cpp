@@ -1,5 +1,5 @@
 // GPUSTAT, assembled from the fields on every read, and its poll hook.
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"

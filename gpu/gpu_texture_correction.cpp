@@ -1,6 +1,6 @@
+#include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
-#include "core/gte/gte_precision.h"
-#include "core/gte/pgxp.h"
+#include "core/gte/gte.h"
 #include "gpu/sw/sw.h"
 
 static int s_texture_correction_enabled = 0;

@@ -1,8 +1,9 @@
+// Private to gpu; include gpu.h.
 // Perspective-correct texturing: the switch that hands the depths of precise
 // vertices to the renderers.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

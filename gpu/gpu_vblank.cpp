@@ -1,4 +1,5 @@
 // The vertical-blank tick and the present hand-off.
+#include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
 
 #include "core/irq/irq.h"

@@ -1,9 +1,10 @@
+// Private to gpu; include gpu.h.
 // The GPU's vertical blank: field toggle, per-frame bookkeeping and the
 // present hand-off to the front end; the split-screen ages; the displayed
 // picture (24-bit movie frames and 15-bit pixels through the screen model).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/gpu.h"
 
 PSX_EXTERN_C_BEGIN

@@ -1,3 +1,4 @@
+#include "gpu/gpu.h"
 #include "gpu/vram_dirty.h"
 
 #include "platform/env/env.h"

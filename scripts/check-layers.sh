@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a higher layer, printing each
-# offending file:line and include, or when a folder outside generated/ holds
-# more than 40 source files directly, printing the folder and its count.
+# offending file:line and include, when a file outside a folder that has a
+# header named after it includes another of its headers (tests and benchmarks
+# may), printing file:line and include, or when a folder outside generated/
+# holds more than 40 source files directly, printing the folder and its count.
 # Usage: check-layers.sh [source root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -25,16 +27,17 @@ folders=$(tr -s ' |\n' '\n' <<<"$layers" | sed '/^$/d')
 present=()
 for f in $folders; do [[ -d $f ]] && present+=("$f"); done
 
-# Every quoted include that names a folder; none at all is no error.
+# Every quoted include that names a folder, as file, line and text parted by
+# tabs, in file and line order; none at all is no error.
 includes() {
-  grep -rnE --include='*.h' --include='*.hpp' --include='*.c' --include='*.cc' --include='*.cpp' \
-    --include='*.inc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$@" || (($? == 1))
+  { grep -rnE --include='*.h' --include='*.hpp' --include='*.c' --include='*.cc' --include='*.cpp' \
+      --include='*.inc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$@" || (($? == 1)); } |
+    sed -E 's/^([^:]*):([0-9]+):/\1\t\2\t/' | sort -t$'\t' -k1,1 -k2,2n
 }
 
 status=0
 includes "${present[@]}" |
-  sort -t: -k1,1 -k2,2n |
-  awk -v layers="$layers" '
+  awk -F'\t' -v layers="$layers" '
     BEGIN {
       n = split(layers, line, "\n")
       for (i = 1; i <= n; ++i) {
@@ -48,10 +51,7 @@ includes "${present[@]}" |
       }
     }
     {
-      file = $0; sub(/:.*/, "", file)
-      rest = substr($0, length(file) + 2)
-      num = rest; sub(/:.*/, "", num)
-      text = substr(rest, length(num) + 2)
+      file = $1; num = $2; text = $3
       from = file; sub(/\/.*/, "", from)
       to = text; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
       if (!(to in rank)) next
@@ -64,6 +64,33 @@ includes "${present[@]}" |
     END {
       if (bad) {
         print "check-layers: includes above must go down a layer or through a table the higher layer installs" > "/dev/stderr"
+        exit 1
+      }
+    }' || status=1
+
+# A folder with a header named after it is entered through that header only:
+# its other headers are for the folder itself and its subfolders.
+scanned=("${present[@]}")
+[[ -d tools ]] && scanned+=(tools)
+entries=$(find "${present[@]}" -type f -name '*.h' -printf '%h %f\n' 2>/dev/null |
+          awk '{ n = split($1, p, "/"); if ($2 == p[n] ".h") print $1 }')
+includes "${scanned[@]}" |
+  awk -F'\t' -v entries="$entries" '
+    BEGIN { n = split(entries, e, "\n"); for (i = 1; i <= n; ++i) named[e[i]] = 1 }
+    {
+      file = $1; num = $2; text = $3
+      path = text; sub(/^[^"]*"/, "", path); sub(/".*/, "", path)
+      folder = path; sub(/\/[^\/]*$/, "", folder)
+      if (!(folder in named) || file ~ /^(tests|bench)\//) next
+      base = folder; sub(/.*\//, "", base)
+      if (path == folder "/" base ".h" || index(file, folder "/") == 1) next
+      sub(/^[[:space:]]+/, "", text)
+      printf "%s:%s: %s  (include %s/%s.h)\n", file, num, text, folder, base
+      bad = 1
+    }
+    END {
+      if (bad) {
+        print "check-layers: other folders include a folder through the header named after it" > "/dev/stderr"
         exit 1
       }
     }' || status=1

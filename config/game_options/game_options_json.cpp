@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/game_options/game_options_table.h"
+#include "config/config.h"
 #include "config/path_text.h"
 
 using namespace VantrelixV4::game_option_table;

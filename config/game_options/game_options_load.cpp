@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "config/game_options/game_options.h"
+#include "config/config.h"
 #include "config/toml_fields.h"
 #include "config/toml_file.h"
 

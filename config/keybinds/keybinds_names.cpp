@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include "config/keybinds/keybinds_internal.h"
+#include "config/config.h"
 #include "config/toml_fields.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "config/keybinds/keybinds_internal.h"
+#include "config/config.h"
 #include "config/path_text.h"
 #include "platform/paths/paths.h"
 

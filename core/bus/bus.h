@@ -3,7 +3,7 @@
 // code does not inline.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -69,3 +69,12 @@ u32 psx_mod_gpu_dma_memory_alloc(u32 len, u32 align);
 u32 psx_mod_gpu_dma_resolve_address(u32 addr);
 
 PSX_EXTERN_C_END
+
+// The rest of core/bus that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/bus/device_clocks.h"
+#include "core/bus/dma_attribution.h"
+#include "core/bus/mmio.h"
+#include "core/bus/mmio_devices.h"
+#include "core/bus/store_watch.h"
+#include "core/bus/timers.h"

@@ -1,6 +1,7 @@
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 
-#include "core/cpu/device_schedule.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/bus/timers.h"
 

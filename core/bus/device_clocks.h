@@ -1,9 +1,10 @@
+// Private to core/bus; include bus.h.
 // The devices that the catch-up advances, in the order it advances them
 // (the machine's: SIO, CD-ROM, DMA, root counters, interrupt clock), each
 // with its distance to its next event and how it moves towards it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

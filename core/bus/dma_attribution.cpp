@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/bus/dma_attribution.h"
 
 s32 g_dma_exec_depth = 0;

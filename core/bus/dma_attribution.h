@@ -1,8 +1,9 @@
+// Private to core/bus; include bus.h.
 // What the bus knows of a running DMA transfer; the DMA controller keeps it
 // up to date.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,12 +1,10 @@
+#include "core/bus/bus.h"
 #include "core/bus/mmio.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/cycles.h"
-#include "core/cpu/device_schedule.h"
-#include "core/irq/irq_regs.h"
+#include "core/irq/irq.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/timers.h"
-#include "core/diag/debug_server.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 

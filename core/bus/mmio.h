@@ -1,9 +1,10 @@
+// Private to core/bus; include bus.h.
 // The I/O port decode of 0x1F801000-0x1F803FFF: every access first brings
 // the devices to now, then goes to the owning device by address and width,
 // with narrow accesses widened or merged where a device offers words only.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

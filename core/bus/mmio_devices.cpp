@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 
 static u32 reads_zero(u32) { return 0; }

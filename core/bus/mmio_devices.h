@@ -1,9 +1,10 @@
+// Private to core/bus; include bus.h.
 // The device services that the I/O port decode calls, gathered in one table:
 // the machine wiring installs the machine's devices, a harness its fixture
 // devices.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

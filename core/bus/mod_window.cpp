@@ -1,6 +1,7 @@
 // Host-side windows that mods allocate from: one in expansion region 1
 // (0x1F000000 + offset) and one for GPU linked lists (low 24 bits
 // 0xF00000 + offset). Allocation only grows; nothing is ever freed.
+#include "core/bus/bus.h"
 #include "core/bus/mod_window.h"
 
 #include "core/bus/bus.h"

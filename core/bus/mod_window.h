@@ -2,7 +2,7 @@
 // The bus's view of the two mod windows.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,9 +1,10 @@
+// Private to core/bus; include bus.h.
 // Store diagnostics that want every RAM store, whatever its page: bit 0 the
 // parity trace, bit 1 the card data watch. While 0, a store into a page no
 // code-integrity note watches costs no call.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

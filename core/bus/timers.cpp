@@ -1,8 +1,9 @@
+#include "core/bus/bus.h"
 #include "core/bus/timers.h"
 
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 
 namespace {
 

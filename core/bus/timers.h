@@ -1,9 +1,10 @@
+// Private to core/bus; include bus.h.
 // The three root counters at 0x1F801100, 0x1F801110 and 0x1F801120. They
 // never tick by themselves: the device catch-up advances them by exact
 // cycle counts and asks how far their next interrupt is.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // CRC-32 (reflected, polynomial 0xEDB88320), shared by the whole runtime.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

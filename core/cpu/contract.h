@@ -1,7 +1,8 @@
+// Private to core/cpu; include cpu.h.
 // Process-wide state of the translated-code contract.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 // g_debug_last_store_pc, the last store site, lives with the diagnostics.
 #include "core/diag/diag.h"
 

@@ -3,7 +3,7 @@
 // savestate section, and translated code addresses fields by offset.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -64,4 +64,20 @@ static_assert(offsetof(CPUState, gte_ctrl) + sizeof(u32[32]) == PSX_CPU_SECTION_
 static_assert(offsetof(CPUState, read_word) >= PSX_CPU_SECTION_BYTES);
 static_assert(offsetof(CPUState, load_sink) == offsetof(CPUState, load_stall) + 33);
 static_assert(offsetof(CPUState, pending_load_reg) == offsetof(CPUState, load_stall) + 35);
+#endif
+
+// The rest of core/cpu that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#ifdef __cplusplus
+#include "core/cpu/contract.h"
+#include "core/cpu/cycles.h"
+#include "core/cpu/mem_timing.h"
+#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cyc_block.h"
+#include "core/cpu/cycles_synced.h"
+#include "core/cpu/device_schedule.h"
+#include "core/cpu/icache.h"
+#include "core/cpu/idle_skip.h"
+#include "core/cpu/le.h"
+#include "core/cpu/muldiv_inline.h"
 #endif

@@ -1,4 +1,5 @@
 // The packed write-back of a translated block's record.
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_block.h"
 
 extern "C" void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {

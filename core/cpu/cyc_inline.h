@@ -1,3 +1,4 @@
+// Private to core/cpu; include cpu.h.
 // The per-file cycle routines of translated code. Every generated source and
 // every runtime file that charges cycles includes this one header, so all
 // copies are the same code. Static inline on purpose: each file gets its own
@@ -8,7 +9,6 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/replay/replay.h"
-#include "core/replay/lockstep.h"
 #include "core/cpu/mem_timing.h"
 
 #include <string.h>

@@ -1,15 +1,16 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles_synced.h"
-#include "core/bus/device_clocks.h"
+#include "core/bus/bus.h"
 #include "core/cpu/device_schedule.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "core/cpu/idle_skip.h"
 #include "core/irq/irq.h"
-#include "core/replay/lockstep.h"
-#include "platform/env/env.h"
+#include "core/replay/replay.h"
+#include "platform/psx_env.h"
 
 u64 psx_cycle_count = 0;
 u32 g_psx_cyc_batch = 0;

@@ -1,3 +1,4 @@
+// Private to core/cpu; include cpu.h.
 // Guest time: the 64-bit cycle counter, the charge batch in front of it and
 // the lazy catch-up that advances the devices when a deadline is reached.
 #pragma once

@@ -1,8 +1,9 @@
+// Private to core/cpu; include cpu.h.
 // How far the lazy device catch-up has brought the devices: the cycle of
 // the last catch-up. Between two catch-ups no device lands an event.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,8 +1,9 @@
+// Private to core/cpu; include cpu.h.
 // The catch-up's kept next event: while every device only counts down, the
 // nearest device event is measured once and kept until it is reached.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,9 +1,10 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/le.h"
-#include "core/replay/lockstep.h"
-#include "platform/env/env.h"
+#include "core/replay/replay.h"
+#include "platform/psx_env.h"
 
 #include <cstring>
 

@@ -3,6 +3,7 @@
 // unchanged or with one counter going down by one; after four equal passes
 // in a row guest time jumps to the first pass boundary past the next
 // enabled interrupt.
+#include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
 
 #include "core/bus/bus.h"
@@ -10,14 +11,11 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
-#include "core/replay/lockstep.h"
-#include "core/bus/mmio.h"
+#include "core/replay/replay.h"
 #include "core/netplay/netplay.h"
-#include "core/interp/precise_slice.h"
-#include "core/bus/timers.h"
-#include "platform/env/env.h"
-#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/interp/interp.h"
+#include "platform/psx_env.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <string.h>
 

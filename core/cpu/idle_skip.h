@@ -1,8 +1,9 @@
+// Private to core/cpu; include cpu.h.
 // Idle-loop detector: guest polling loops that provably only wait for an
 // interrupt are advanced in one step to the next event that can end them.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,8 @@
+// Private to core/cpu; include cpu.h.
 // Little-endian words in byte buffers (savestate payloads).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 static inline void psx_le_put16(u8 *p, u16 v) {
   p[0] = (u8)v;

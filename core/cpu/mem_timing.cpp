@@ -1,11 +1,11 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/mem_timing.h"
 
 #include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
-#include "core/replay/lockstep.h"
-#include "core/diag/debug_server.h"
-#include "core/bus/dma_attribution.h"
-#include "platform/env/env.h"
+#include "core/replay/replay.h"
+#include "core/diag/diag.h"
+#include "platform/psx_env.h"
 
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// Private to core/cpu; include cpu.h.
 // Memory timing, load latency and the multiply/divide and GTE stalls.
 #pragma once
 

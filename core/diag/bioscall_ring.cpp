@@ -1,7 +1,7 @@
 // Kernel table calls (A0/B0/C0): a ring of the newest and a count per call.
 #include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 
 namespace {

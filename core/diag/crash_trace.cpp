@@ -1,3 +1,4 @@
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
 
 namespace {

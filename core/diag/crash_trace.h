@@ -1,7 +1,8 @@
+// Private to core/diag; include diag.h.
 // The crash trace: the last-run report and the rings it draws on.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

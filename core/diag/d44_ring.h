@@ -1,8 +1,9 @@
+// Private to core/diag; include diag.h.
 // Store watch on RAM offset 0x79D44: every word stored there, with who
 // stored it, for the diagnostics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

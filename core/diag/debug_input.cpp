@@ -1,3 +1,4 @@
+#include "core/diag/diag.h"
 #include "core/diag/debug_input.h"
 
 #include "platform/env/env.h"

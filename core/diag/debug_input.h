@@ -1,8 +1,9 @@
+// Private to core/diag; include diag.h.
 // Pad input the debug tools force: a held button word, a timed route of
 // button words, analog axes, and the turbo and movie-quiet switches.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,3 +1,4 @@
+#include "core/diag/diag.h"
 #include "core/diag/debug_server.h"
 
 #include "core/diag/diag_rings.h"

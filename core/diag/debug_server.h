@@ -1,7 +1,8 @@
+// Private to core/diag; include diag.h.
 // The debug server's entry points on the emulation thread: its poll and its trace hooks.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

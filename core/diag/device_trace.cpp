@@ -1,7 +1,8 @@
 // The device trace: every raised interrupt request with its source.
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 
 static int s_armed;
 static u64 s_seq;

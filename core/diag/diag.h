@@ -1,7 +1,7 @@
 // What the diagnostics know of the running guest: the registered CPU and the last function and store.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -19,3 +19,12 @@ u32 debug_guest_ra(void);
 u32 debug_guest_sp(void);
 
 PSX_EXTERN_C_END
+
+// The rest of core/diag that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/diag/crash_trace.h"
+#include "core/diag/d44_ring.h"
+#include "core/diag/debug_input.h"
+#include "core/diag/debug_server.h"
+#include "core/diag/diag_rings.h"
+#include "core/diag/trace_hooks.h"

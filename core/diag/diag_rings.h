@@ -1,9 +1,10 @@
+// Private to core/diag; include diag.h.
 // The diagnostic rings that the devices feed and the debug server and the
 // freeze reports read. Writers are the emulation thread; readers may run on
 // other threads without locks and accept torn entries.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,8 @@
 // The memory-card data-write watch: the first RAM store of the card byte
 // the CPU just read shows where card data lands.
-#include "core/bus/store_watch.h"
-#include "core/cpu/cycles.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "core/diag/diag.h"
 

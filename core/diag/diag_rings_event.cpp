@@ -1,9 +1,10 @@
 // The device event ring: every device model records into one 65,536-entry
 // ring indexed by sequence number.
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/irq/irq_regs.h"
+#include "core/irq/irq.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/atomic_file/atomic_file.h"

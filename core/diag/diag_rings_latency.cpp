@@ -1,6 +1,7 @@
 // The present-latency ring: per frame the input, paced, swap-begin and
 // swap-end stamps, summarised for the debug server and the front end's
 // present-cadence self-check.
+#include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 
 #include "platform/time/time.h"

@@ -1,6 +1,6 @@
 // The starvation ring: device accesses and pc samples kept for the report of
 // a guest that waits on a device which never answers.
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"

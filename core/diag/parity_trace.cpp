@@ -1,9 +1,10 @@
 // The parity trace: dispatches and thread yields of one watched guest thread,
 // each with the current value and last writer of up to six watched words.
-#include "core/bus/store_watch.h"
-#include "core/cpu/cycles.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 
 #include <string.h>
 

@@ -1,3 +1,4 @@
+#include "core/diag/diag.h"
 #include "core/diag/debug_server.h"
 
 int g_ram_read_watch_active = 0;

@@ -2,8 +2,7 @@
 // without a word: no store to memory and no host heartbeat over the whole
 // span means nothing the guest does can change what it waits for.
 #include "core/bus/bus.h"
-#include "core/bus/mmio.h"
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "platform/env/env.h"

@@ -1,8 +1,9 @@
+// Private to core/diag; include diag.h.
 // The trace rings the machine feeds: parity events with watched guest words,
 // raised interrupt requests, dispatches to uncompiled code and kernel calls.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,8 @@
 // Dispatches to guest addresses without compiled code: a ring of the newest
 // and a count per physical address. Always on; read by the crash report.
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 
 namespace {
 struct UniqueSlot {

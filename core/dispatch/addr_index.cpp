@@ -1,3 +1,4 @@
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/addr_index.h"
 
 #include <cstdlib>

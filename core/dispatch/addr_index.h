@@ -1,10 +1,11 @@
+// Private to core/dispatch; include dispatch.h.
 // A direct-mapped index from a guest address key to a row of a sorted
 // dispatch table: open addressing over a power-of-two table at most half
 // full, one 8-byte slot (key, row + 1) per probe. A lookup costs the same
 // for 10 rows as for 12,000.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

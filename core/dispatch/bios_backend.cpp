@@ -1,3 +1,4 @@
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/bios_backend.h"
 
 #include "core/hle/hle.h"

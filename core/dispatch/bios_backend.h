@@ -1,3 +1,4 @@
+// Private to core/dispatch; include dispatch.h.
 // The compiled-in BIOS back ends: the image each was translated from, its two
 // dispatch entries and its kernel-body table, and the one that is active.
 #pragma once

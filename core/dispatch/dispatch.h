@@ -25,3 +25,12 @@ void psx_dispatch(CPUState *cpu, u32 address);
 void psx_dispatch_call(CPUState *cpu, u32 address, u32 return_address);
 
 PSX_EXTERN_C_END
+
+// The rest of core/dispatch that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/dispatch/addr_index.h"
+#include "core/dispatch/bios_backend.h"
+#include "core/dispatch/dispatch_game.h"
+#include "core/dispatch/scheduler.h"
+#include "core/dispatch/scheduler_ctx.h"
+#include "core/dispatch/syscall.h"

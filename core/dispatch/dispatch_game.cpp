@@ -1,9 +1,9 @@
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 
 #include "core/dispatch/addr_index.h"
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 #include "core/irq/irq.h"
-#include "core/irq/vsync_query.h"
 
 #include <algorithm>
 #include <vector>

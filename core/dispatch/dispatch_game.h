@@ -1,12 +1,12 @@
+// Private to core/dispatch; include dispatch.h.
 // The game's compiled-code table: guest address to translated function, with
 // the guest code each function was compiled from, so that native code runs
 // only while those bytes are intact.
 #pragma once
 
 #include "core/dispatch/bios_backend.h"
-#include "core/irq/vsync_query.h"
-#include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
+#include "core/interp/interp.h"
 
 PSX_EXTERN_C_BEGIN
 

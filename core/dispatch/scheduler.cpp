@@ -1,6 +1,7 @@
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"

@@ -1,3 +1,4 @@
+// Private to core/dispatch; include dispatch.h.
 // The machine's main loop and the guest kernel's threads: which guest
 // address runs next, and how code anywhere below comes back to the top.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to core/dispatch; include dispatch.h.
 // What the scheduler's files share among themselves.
 #pragma once
 

@@ -1,10 +1,11 @@
 // The guest kernel's thread blocks: which one is current, and saving and
 // restoring the CPU registers into one.
 #include "core/irq/irq.h"
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "core/diag/debug_server.h"
-#include "core/hooks/host_frames/host_frames.h"
+#include "core/diag/diag.h"
+#include "core/hooks/host_frames.h"
 
 #include <stdio.h>
 

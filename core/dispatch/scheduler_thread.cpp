@@ -1,11 +1,11 @@
 // ChangeThread in thread-block mode: save the running thread, make the
 // target current and let the loop restore and run it.
 #include "core/irq/irq.h"
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
-#include "core/diag/debug_server.h"
-#include "core/diag/trace_hooks.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/diag/diag.h"
+#include "core/hooks/overlay_loader.h"
 
 extern "C" int psx_sched_change_thread(CPUState *cpu, u32 t) {
   const u32 c = psx_sched_current_tcb(cpu);

@@ -1,3 +1,4 @@
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 
 #include "core/dispatch/dispatch.h"

@@ -1,4 +1,5 @@
 // The bail ledger: which guest call sites were abandoned, and how often.
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 
 #include "core/irq/irq.h"

@@ -1,4 +1,5 @@
 // A one-shot latch for catching the first time a guest call leaves ra at 1.
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 
 #include "core/irq/irq.h"

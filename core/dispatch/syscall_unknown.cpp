@@ -1,12 +1,12 @@
 // The end of the dispatch chain: a guest address that nothing could run.
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 
 #include "core/bus/bus.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
-#include "core/cpu/le.h"
-#include "core/diag/crash_trace.h"
-#include "platform/env/env.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
+#include "platform/psx_env.h"
 
 #include <stdarg.h>
 #include <stdio.h>

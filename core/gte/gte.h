@@ -39,3 +39,10 @@ void gte_replay_side_effects_end(void);
 int gte_replay_side_effects_active(void);
 
 PSX_EXTERN_C_END
+
+// The rest of core/gte that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/gte/gte_hooks.h"
+#include "core/gte/gte_hooks_ws.h"
+#include "core/gte/gte_precision.h"
+#include "core/gte/pgxp.h"

@@ -1,3 +1,4 @@
+#include "core/gte/gte.h"
 #include "core/gte/gte_div.h"
 
 namespace Vantrelix::GTE {

@@ -3,7 +3,7 @@
 // table, as the console computes it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 namespace Vantrelix::GTE {
 

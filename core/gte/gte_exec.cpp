@@ -3,8 +3,8 @@
 #include "core/gte/gte.h"
 #include "core/gte/gte_commands.h"
 #include "core/gte/gte_hooks.h"
-#include "core/cpu/mem_timing.h"
-#include "platform/fatal_halt/fatal_halt.h"
+#include "core/cpu/cpu.h"
+#include "platform/psx_fatal_halt.h"
 
 #include <cstdio>
 

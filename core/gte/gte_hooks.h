@@ -1,10 +1,11 @@
+// Private to core/gte; include gte.h.
 // Where the GTE hands its results to the widescreen engine and the precise
 // geometry tracking. The GTE calls these outside the replay gate only, except
 // gte_ws_project_x, which is part of the arithmetic and consults the gate
 // itself for its statistics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

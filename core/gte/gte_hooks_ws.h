@@ -1,9 +1,10 @@
+// Private to core/gte; include gte.h.
 // Widescreen tuning of the perspective projection: the X ratio of ordinary
 // geometry, the far-depth rules, the dome expansion of far scenery and the
 // depth statistics and probe used to tune its threshold.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

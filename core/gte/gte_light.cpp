@@ -1,4 +1,5 @@
 // Lighting, colour and depth-cue commands.
+#include "core/gte/gte.h"
 #include "core/gte/gte_arith.h"
 #include "core/gte/gte_commands.h"
 

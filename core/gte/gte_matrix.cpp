@@ -1,4 +1,5 @@
 // Matrix-vector products, the outer product and squares.
+#include "core/gte/gte.h"
 #include "core/gte/gte_arith.h"
 #include "core/gte/gte_commands.h"
 

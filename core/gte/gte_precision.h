@@ -1,9 +1,10 @@
+// Private to core/gte; include gte.h.
 // The geometry-correction cache (integer screen position -> the last precise
 // position projected there) and the precision timeline that drops precise
 // data wholesale, with speculative sections that defer it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,5 +1,6 @@
 // The GTE diagnostic rings (none are recorded) and the ordering-table hints
 // kept for a sibling title.
+#include "core/gte/gte.h"
 #include "core/gte/gte_precision.h"
 
 namespace Vantrelix::GTE {

@@ -1,6 +1,7 @@
 // MFC2/MTC2/CFC2/CTC2 for holders of a working set instead of a CPUState:
 // the same read extensions and write side rules, without notifying the
 // precision tracker.
+#include "core/gte/gte.h"
 #include "core/gte/gte_arith.h"
 #include "core/gte/gte_state.h"
 

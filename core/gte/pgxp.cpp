@@ -1,4 +1,5 @@
 // Precise-vertex tracker: control, the GTE side and the renderers' questions.
+#include "core/gte/gte.h"
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp_slots.h"
 

@@ -1,3 +1,4 @@
+// Private to core/gte; include gte.h.
 // Precise-vertex tracking: a shadow slot beside every word that can carry a
 // screen coordinate, holding the 16.16 position it came from. A slot applies
 // only while the word still equals the raw value it remembers.

@@ -1,5 +1,6 @@
 // Arithmetic and logic instructions: which of them carry a precise value
 // from their sources to their destination.
+#include "core/gte/gte.h"
 #include "core/gte/pgxp_slots.h"
 
 namespace Vantrelix::PGXP {

@@ -1,5 +1,6 @@
 // What the interpreter and overlay code report: loads, stores, coprocessor 2
 // transfers and multiply/divide results carry precise values along.
+#include "core/gte/gte.h"
 #include "core/gte/pgxp_slots.h"
 
 namespace Vantrelix::PGXP {

@@ -1,8 +1,8 @@
 // The two BIOS shortcuts and the hook that serves them.
 #include "core/hle/hle.h"
 
-#include "core/dispatch/bios_backend.h"
-#include "core/interp/fntrace.h"
+#include "core/dispatch/dispatch.h"
+#include "core/interp/interp.h"
 
 static s32 s_call_hle_on;
 static s32 s_boot_skip_on;

@@ -2,11 +2,10 @@
 // kernel's own event table, with the cycle cost of the BIOS routines.
 #include "core/hle/hle.h"
 
-#include "core/dispatch/bios_backend.h"
-#include "core/bus/bus.h"
-#include "core/cpu/cyc_inline.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 
 #define EVCB_BYTES 28u
 #define EVCB_MAX_TABLE 0x1C01Cu

@@ -3,7 +3,7 @@
 #include "core/hle/hle.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 
 static PsxHleRecord s_ring[PSX_HLE_RING_SIZE];

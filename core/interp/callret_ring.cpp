@@ -1,13 +1,13 @@
 // The call/return ring of interpreted JALR calls.
+#include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
-#include "core/hooks/host_frames/host_frames.h"
-#include "core/interp/dirty_ram/dirty_ram_run.h"
+#include "core/hooks/host_frames.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_state.h"
 
 CallretRecord g_callret_ring[CALLRET_RING_SIZE];
 u64 g_callret_seq = 0;

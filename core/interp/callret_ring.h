@@ -1,3 +1,4 @@
+// Private to core/interp; include interp.h.
 // The call/return ring: JALR calls out of interpreted code into a chosen
 // address window, with the machine state at the call and after it, and how
 // each ended. Off while g_callret_lo is 0.

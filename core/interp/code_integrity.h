@@ -1,10 +1,11 @@
+// Private to core/interp; include interp.h.
 // Code-integrity tracking: which guest RAM still holds the bytes the native
 // code was translated from. Dirty pages, the game text reference image, the
 // kernel-body bless and the overlay watch pages, all in 4 KiB pages of RAM.
 #pragma once
 
-#include "core/cpu/psx_types.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/types/types.h"
+#include "core/hooks/overlay_loader.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,18 +1,19 @@
 // The per-dispatch hook: feeds the mod runtime and text translation, keeps
 // the small dispatch rings, detects the start of the game and keeps the
 // optional function-entry trace.
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
-#include "core/cpu/cycles.h"
-#include "core/dispatch/dispatch_game.h"
-#include "core/diag/trace_hooks.h"
-#include "core/hooks/host_frames/host_frames.h"
-#include "core/hooks/mod_runtime/mod_runtime.h"
-#include "platform/env/env.h"
-#include "core/hooks/savestate_hooks/savestate_hooks.h"
-#include "core/hooks/text_xlate/text_xlate.h"
+#include "core/cpu/cpu.h"
+#include "core/dispatch/dispatch.h"
+#include "core/diag/diag.h"
+#include "core/hooks/host_frames.h"
+#include "core/hooks/mod_runtime.h"
+#include "platform/psx_env.h"
+#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/text_xlate.h"
 
 #include <cstdlib>
 

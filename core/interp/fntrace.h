@@ -1,7 +1,8 @@
+// Private to core/interp; include interp.h.
 // Game-start detection, as far as the bus and its callers ask for it.
 #pragma once
 
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cpu.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,4 +1,5 @@
 // The list of addresses the function-entry trace records.
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 
 #include "platform/env/env.h"

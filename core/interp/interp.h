@@ -67,3 +67,12 @@ int dispatch_nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *next_pc);
 u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit);
 
 PSX_EXTERN_C_END
+
+// The rest of core/interp that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/interp/code_integrity.h"
+#include "core/interp/callret_ring.h"
+#include "core/interp/fntrace.h"
+#include "core/interp/interp_ws.h"
+#include "core/interp/precise_slice.h"
+#include "core/interp/precise_slice_entry.h"

@@ -1,4 +1,5 @@
 // Backdrop edge sites of interpreted code: the classifier and its cache.
+#include "core/interp/interp.h"
 #include "core/interp/interp_backdrop.h"
 
 #include "core/bus/bus.h"

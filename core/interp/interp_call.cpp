@@ -1,21 +1,18 @@
 // Calls out of interpreted code: into translated game code, native overlay
 // modules, further interpretation or a nested dispatch, and the way back.
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/dispatch/dispatch.h"
-#include "core/dispatch/dispatch_game.h"
+#include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
-#include "core/irq/irq_delivery.h"
-#include "core/replay/lockstep.h"
+#include "core/irq/irq.h"
+#include "core/replay/replay.h"
 #include "core/interp/precise_slice.h"
-#include "core/dispatch/syscall.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
-#include "platform/env/env.h"
-#include "platform/stack/stack.h"
+#include "core/hooks/overlay_loader.h"
+#include "platform/psx_env.h"
+#include "platform/psx_stack.h"
 
 s32 g_mixed_depth = 0;
 

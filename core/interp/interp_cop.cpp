@@ -1,10 +1,9 @@
 // COP0 and GTE instructions of interpreted code.
-#include "core/gte/pgxp.h"
 #include "core/gte/gte.h"
-#include "core/gte/gte_hooks.h"
+#include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
-#include "core/irq/irq_delivery.h"
-#include "core/cpu/mem_timing.h"
+#include "core/irq/irq.h"
+#include "core/cpu/cpu.h"
 
 #define COP0_SR 12u
 #define COP0_CAUSE 13u

@@ -1,4 +1,5 @@
 // The interpreter debugger's fixed answers.
+#include "core/interp/interp.h"
 #include "core/interp/interp_debugger.h"
 
 extern "C" {

@@ -1,3 +1,4 @@
+#include "core/interp/interp.h"
 #include "core/interp/interp_decode.h"
 
 #include "core/interp/block/block.h"

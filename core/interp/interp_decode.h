@@ -8,7 +8,7 @@
 // pc is the word it was decoded from.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
-#include "core/irq/irq_delivery.h"
+#include "core/irq/irq.h"
 
 u8 g_unsupported_seen = 0;
 u32 g_unsupported_pc = 0;

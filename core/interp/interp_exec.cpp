@@ -1,15 +1,14 @@
 // Execute of one interpreted instruction from its decoded form, with the
 // per-instruction preamble: load delay, executed-code marking, fetch timing,
 // interlock.
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cpu.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_decode.h"
 #include "core/interp/interp_parts.h"
 #include "core/interp/interp_step.h"
-#include "core/cpu/muldiv_inline.h"
-#include "core/dispatch/syscall.h"
+#include "core/dispatch/dispatch.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp_ws.h"
 #include "core/interp/interp_backdrop.h"

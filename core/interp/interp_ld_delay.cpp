@@ -1,6 +1,7 @@
 // The interpreter's load delay for kernel and ROM code: the instruction in a
 // load's delay slot still sees the register's old value.
 #include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 
 u8 g_interp_ld_armed = 0;

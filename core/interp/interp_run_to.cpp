@@ -3,7 +3,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
-#include "core/interp/block/interp_block_run_inline.h"
+#include "core/interp/block/block.h"
 #include "core/interp/interp_step.h"
 
 extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {

@@ -4,9 +4,8 @@
 // the plain register operations inline, everything else out of line.
 #pragma once
 
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/icache.h"
-#include "core/gte/pgxp.h"
+#include "core/cpu/cpu.h"
+#include "core/gte/gte.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_decode.h"

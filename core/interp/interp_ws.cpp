@@ -1,4 +1,5 @@
 // The inert cull sites: every instruction's own result.
+#include "core/interp/interp.h"
 #include "core/interp/interp_ws.h"
 
 static u32 rs_of(const u32 *gpr, u32 w) { return gpr[(w >> 21) & 31]; }

@@ -1,10 +1,11 @@
+// Private to core/interp; include interp.h.
 // The widescreen cull sites as the interpreter meets them: each entry takes
 // the instruction and what it would produce, and returns the result to use
 // instead. The machine wiring installs the widescreen engine's; null puts
 // the inert table back (every instruction keeps its own result).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,17 +1,16 @@
 // Precise slices: a hooked translated block whose interrupt would fall due
 // inside it is interpreted one instruction at a time instead, so the
 // interrupt arrives at the exact instruction.
+#include "core/interp/interp.h"
 #include "core/interp/precise_slice_entry.h"
 
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
-#include "core/dispatch/dispatch_game.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/interp/interp_step.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
 #include "core/interp/precise_slice.h"
 #include "platform/env/env.h"
 

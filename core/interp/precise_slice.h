@@ -1,7 +1,8 @@
+// Private to core/interp; include interp.h.
 // Precise slices: the mode switch and the diagnostics of the last slice.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,3 +1,4 @@
+// Private to core/interp; include interp.h.
 // Precise slicing: the runtime may run any block of game code instruction by
 // instruction instead of the translation.
 #pragma once

@@ -3,7 +3,7 @@
 // interrupt check through which translated code lets interrupts in.
 #pragma once
 
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN
@@ -174,3 +174,9 @@ void psx_exception_take_pending_longjmp(void);
 void psx_irq_arm_compiled_resume_pc(u32 pc);
 
 PSX_EXTERN_C_END
+
+// The rest of core/irq that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/irq/irq_delivery.h"
+#include "core/irq/vsync_query.h"
+#include "core/irq/irq_state.h"

@@ -3,15 +3,14 @@
 //
 // Long jumps leave these frames (delivery, thread switches, snapshot loads):
 // plain data only.
-#include "core/cpu/cyc_inline.h"
-#include "core/diag/diag_rings.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/cpu/idle_skip.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
-#include "core/replay/lockstep.h"
-#include "core/diag/debug_server.h"
-#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/replay/replay.h"
+#include "core/hooks/savestate_hooks.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu

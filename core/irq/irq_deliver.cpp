@@ -4,20 +4,19 @@
 // switch).
 //
 // The handler's frames are left by long jumps: plain data only here.
-#include "core/cpu/cycles.h"
-#include "core/diag/diag_rings.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
-#include "core/replay/lockstep.h"
-#include "core/dispatch/scheduler.h"
-#include "core/dispatch/scheduler_ctx.h"
-#include "core/bus/dma_attribution.h"
-#include "core/hooks/host_frames/host_frames.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
-#include "platform/env/env.h"
-#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/replay/replay.h"
+#include "core/bus/bus.h"
+#include "core/hooks/host_frames.h"
+#include "core/hooks/overlay_loader.h"
+#include "platform/psx_env.h"
+#include "core/hooks/savestate_hooks.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// Private to core/irq; include irq.h.
 // Interrupt and exception delivery beyond the check itself: the kernel's
 // escapes, the resume latches, the delivery record ring and the counters
 // the freeze watchdog and the debug server read.

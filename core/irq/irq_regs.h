@@ -1,8 +1,9 @@
+// Private to core/irq; include irq.h.
 // The interrupt status and mask registers I_STAT (0x1F801070) and I_MASK
 // (0x1F801074) as the guest writes them, with the trace of mask writes.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

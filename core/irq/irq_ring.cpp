@@ -1,4 +1,5 @@
 // The delivery record ring's report for the rollback self-check.
+#include "core/irq/irq.h"
 #include "core/irq/irq_state.h"
 
 #include <stdio.h>

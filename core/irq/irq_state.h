@@ -1,3 +1,4 @@
+// Private to core/irq; include irq.h.
 // What the interrupt controller's files share: the delivery state of the
 // running machine. Machine thread only.
 #pragma once
@@ -5,9 +6,9 @@
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
-#include "core/dispatch/syscall.h"
-#include "platform/fiber/fiber.h"
-#include "platform/jump/jump.h"
+#include "core/dispatch/dispatch.h"
+#include "platform/psx_fiber.h"
+#include "platform/psx_jump.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,13 +1,12 @@
 // The vsync-query fast path: the guest function's own a0 = -1 path with
 // its stores, loads, cache fetches and interrupt checks, after an optional
 // jump of guest time while a CD load polls it.
+#include "core/irq/irq.h"
 #include "core/irq/vsync_query.h"
 
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/idle_skip.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
-#include "core/interp/precise_slice.h"
+#include "core/interp/interp.h"
 #include "core/diag/diag.h"
 
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// Private to core/irq; include irq.h.
 // The vsync-query fast path: a native stand-in for the game's vblank query
 // (a0 = -1) that may let guest time jump to the next device event while a
 // CD load polls it. Dormant until configured; nothing configures it in this

@@ -1,9 +1,10 @@
+// Private to core/netplay; include netplay.h.
 // The online lobby that would find a netplay partner. This build has no
 // lobby client: every operation answers "not connected" and nothing opens a
 // connection.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

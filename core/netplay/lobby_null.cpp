@@ -1,4 +1,5 @@
 // The lobby without a client: fixed answers, no connection.
+#include "core/netplay/netplay.h"
 #include "core/netplay/lobby.h"
 
 #include "platform/env/env.h"

@@ -107,3 +107,7 @@ int psx_netplay_diag_snapshot(char *buf, size_t size, int *a, int *b);
 void psx_netplay_admit_wait_info(char *buf, size_t size, int *a, int *b);
 
 PSX_EXTERN_C_END
+
+// The rest of core/netplay that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/netplay/lobby.h"

@@ -1,8 +1,7 @@
 // Datashard entry and return: answer a call from a matching shard, or record
 // it and keep the result as a new shard.
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
 #include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"
 #include "core/irq/irq.h"

@@ -1,8 +1,9 @@
 // Shard files "PDS1": the header, the read ranges with their bytes, the
 // write ranges with theirs. Files are outside input: every range must lie
 // inside the position space and every size must agree with the header.
+#include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "core/checksum/checksum.h"
 
 static const u32 kMagic = 0x31534450u; // "PDS1"

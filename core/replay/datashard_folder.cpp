@@ -1,5 +1,6 @@
 // The shard folder: "<root>/<game>/datashards", one file per shard named by
 // function address and the CRC-32 of its read bytes.
+#include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"
 #include "core/checksum/checksum.h"
 #include "platform/atomic_file/atomic_file.h"

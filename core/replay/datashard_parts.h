@@ -3,7 +3,7 @@
 // file format and the statistics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <memory>
 #include <string>

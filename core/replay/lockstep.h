@@ -1,8 +1,9 @@
+// Private to core/replay; include replay.h.
 // Lockstep shadow compare: one run of guest code records every bus access, a
 // second run is answered from that trace and compared with it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

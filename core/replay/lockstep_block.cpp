@@ -1,6 +1,7 @@
 // Block lockstep: at each basic-block leader the previous block's recorded
 // run is replayed by the interpreter and compared.
 #include "core/cpu/cpu.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 #include "core/hooks/host_frames/host_frames.h"

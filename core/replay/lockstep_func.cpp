@@ -2,6 +2,7 @@
 // its first block leader and replayed whole by the interpreter at its exit.
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 #include "core/diag/diag.h"

@@ -3,7 +3,7 @@
 // the first difference, the interpreter replay and the report writer.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

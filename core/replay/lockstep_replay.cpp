@@ -1,6 +1,7 @@
 // The interpreter run that the block and function comparisons replay.
 #include "core/cpu/cpu.h"
 #include "core/interp/interp.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 

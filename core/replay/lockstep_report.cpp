@@ -1,4 +1,5 @@
 // The bounded JSON writer of the lockstep reports.
+#include "core/replay/replay.h"
 #include "core/replay/lockstep_parts.h"
 
 #include <stdarg.h>

@@ -1,4 +1,5 @@
 // Shadow compare of one call: a recorded run, then a replay against it.
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 

@@ -1,4 +1,5 @@
 // The lockstep access trace: the bus hooks that record and replay it.
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 #include "core/irq/irq.h"

@@ -3,7 +3,7 @@
 // the same arguments and unchanged inputs is replaced by the recorded result.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -34,3 +34,7 @@ void ds_note_thread_switch(void);
 int ds_stats_json(char *buffer, int size);
 
 PSX_EXTERN_C_END
+
+// The rest of core/replay that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/replay/lockstep.h"

@@ -3,7 +3,7 @@
 // given bare means its decimal value and a quoted one is read as hex.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stddef.h>
 
@@ -18,3 +18,7 @@ u32 debug_arg_hex(const char *request, const char *key, u32 fallback);
 int debug_arg_hex_given(const char *request, const char *key, u32 *out);
 // Text read with base prefix (strtoull base 0).
 u64 debug_arg_num(const char *request, const char *key, u64 fallback);
+
+// The rest of debug/args that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "debug/args/member_read.h"

@@ -1,3 +1,4 @@
+#include "debug/args/args.h"
 #include "debug/args/member_read.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Private to debug/args; include args.h.
 // The argument conversions over one parsed request object.
 #pragma once
 

@@ -2,7 +2,7 @@
 // Cycle-watch and pc-probe commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_cyc_watch(u32 id, const char *request);
 void handle_cyc_watch_dump(u32 id, const char *request);

@@ -1,22 +1,18 @@
 #include "debug/commands/device_event_commands.h"
 
-#include "core/bus/timers.h"
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
-#include "core/irq/irq_regs.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/dma/dma.h"
-#include "devices/dma/dma_debug.h"
 #include "devices/sio/sio.h"
 #include "disc/cdrom/cdrom.h"
-#include "disc/cdrom/cdrom_debug.h"
 #include "gpu/gpu.h"
-#include "gpu/trace/gpu_trace_read.h"
+#include "gpu/trace/trace.h"
 
 #include <algorithm>
 #include <new>

@@ -3,7 +3,7 @@
 // the CD-ROM controller and its histories, the DMA controller and its traces.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_irq_state(u32 id, const char *request);
 void handle_vblank_rate(u32 id, const char *request);

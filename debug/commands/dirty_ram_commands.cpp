@@ -6,17 +6,15 @@
 #include <new>
 #include <string>
 
-#include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram/dirty_ram_run.h"
-#include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/interp.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "debug/args/args.h"
-#include "debug/helpers/output_path/output_path.h"
-#include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/dirty_ram_logs.h"
+#include "debug/helpers/output_path.h"
+#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_text.h"
+#include "debug/recording/recording.h"
 #include "debug/server/server.h"
-#include "platform/atomic_file/atomic_file.h"
+#include "platform/psx_atomic_file.h"
 
 namespace {
 

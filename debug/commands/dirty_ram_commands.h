@@ -3,7 +3,7 @@
 // last refused block, and the newest block, flow and instruction records.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_dirty_ram_stats(u32 id, const char *request);
 void handle_dirty_ram_unsupported(u32 id, const char *request);

@@ -5,22 +5,17 @@
 #include <new>
 #include <string>
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/dispatch/syscall.h"
-#include "core/diag/d44_ring.h"
-#include "core/interp/dirty_ram/dirty_ram_run.h"
-#include "core/interp/fntrace.h"
+#include "core/dispatch/dispatch.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
-#include "core/interp/precise_slice.h"
-#include "core/irq/irq_delivery.h"
-#include "core/irq/irq_regs.h"
+#include "core/irq/irq.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/frame_history.h"
+#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_text.h"
+#include "debug/recording/recording.h"
 #include "debug/server/server.h"
-#include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 
 namespace {

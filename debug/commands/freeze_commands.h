@@ -2,7 +2,7 @@
 // Freeze check and machine-state ring commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_freeze_check(u32 id, const char *request);
 void handle_d44_ring(u32 id, const char *request);

@@ -3,7 +3,6 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/gte/gte.h"
-#include "core/gte/gte_precision.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"

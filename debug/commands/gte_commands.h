@@ -2,7 +2,7 @@
 // The geometry coprocessor's registers and its diagnostic rings.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_gte_state(u32 id, const char *request);
 void handle_gte_ring_dump(u32 id, const char *request);

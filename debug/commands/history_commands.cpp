@@ -6,9 +6,9 @@
 #include <string>
 
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/frame_history.h"
+#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_text.h"
+#include "debug/recording/recording.h"
 #include "debug/server/server.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Frame-history and RAM-snapshot commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_history(u32 id, const char *request);
 void handle_get_frame(u32 id, const char *request);

@@ -1,11 +1,11 @@
 #include "debug/commands/input_override_commands.h"
 
-#include "core/diag/debug_input.h"
-#include "core/hooks/host_frames/host_frames.h"
+#include "core/diag/diag.h"
+#include "core/hooks/host_frames.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_forms.h"
 #include "debug/server/server.h"
-#include "devices/sio/pad.h"
+#include "devices/sio/sio.h"
 
 #include <algorithm>
 #include <climits>

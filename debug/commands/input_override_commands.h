@@ -4,7 +4,7 @@
 // this program reads the override yet, so it does not reach the pads.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_set_input(u32 id, const char *request);
 void handle_press(u32 id, const char *request);

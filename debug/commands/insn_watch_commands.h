@@ -5,7 +5,7 @@
 // and reported, so their captures stay invalid.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_dirty_insn_gate(u32 id, const char *request);
 void handle_insn_freeze(u32 id, const char *request);

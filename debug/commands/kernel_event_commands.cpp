@@ -5,14 +5,12 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/le.h"
 #include "core/diag/diag.h"
-#include "core/irq/irq_regs.h"
+#include "core/irq/irq.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/evcb_walk_ring.h"
-#include "debug/recording/frame_history.h"
+#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_text.h"
+#include "debug/recording/recording.h"
 #include "debug/server/server.h"
 
 namespace {

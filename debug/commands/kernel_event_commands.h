@@ -2,7 +2,7 @@
 // Kernel event-block and interrupt-mask commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_evcb_snapshot(u32 id, const char *request);
 void handle_evcb_walk_dump(u32 id, const char *request);

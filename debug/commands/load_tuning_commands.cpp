@@ -1,10 +1,9 @@
 #include "debug/commands/load_tuning_commands.h"
 
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "debug/args/args.h"
 #include "debug/server/server.h"
 #include "disc/cdrom/cdrom.h"
-#include "disc/cdrom/cdrom_debug.h"
 
 #include <algorithm>
 

@@ -1,14 +1,13 @@
 #include "debug/commands/mdec_fmv_commands.h"
 
-#include "core/irq/irq_delivery.h"
+#include "core/irq/irq.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/mdec/mdec.h"
-#include "devices/sio/pad.h"
+#include "devices/sio/sio.h"
 #include "disc/cdrom/cdrom.h"
-#include "disc/cdrom/cdrom_debug.h"
 
 #include <algorithm>
 #include <new>

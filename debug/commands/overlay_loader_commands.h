@@ -4,7 +4,7 @@
 // device event ring, and switch the loader's behaviour.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_overlay_dump(u32 id, const char *request);
 void handle_cd_read_log(u32 id, const char *request);

@@ -2,12 +2,12 @@
 
 #include <string.h>
 
-#include "core/diag/debug_input.h"
+#include "core/diag/diag.h"
 #include "core/netplay/netplay.h"
 #include "debug/args/args.h"
 #include "debug/crash/crash.h"
-#include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/recording/dirty_break.h"
+#include "debug/helpers/reply_forms.h"
+#include "debug/recording/recording.h"
 #include "debug/server/server.h"
 #include "savestate/requests/requests.h"
 

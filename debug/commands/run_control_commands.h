@@ -2,7 +2,7 @@
 // Run-control commands: savestate requests, turbo, the dirty-RAM break and quit.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_savestate(u32 id, const char *request);
 void handle_turbo(u32 id, const char *request);

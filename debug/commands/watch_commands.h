@@ -3,7 +3,7 @@
 // write-trace range list and the trace buffers' state.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // Clears the watchpoints and arms the default write-trace ranges.
 void watch_commands_start();

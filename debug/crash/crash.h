@@ -2,8 +2,8 @@
 // the crash and exit handlers that write it, and the fatal halt's report.
 #pragma once
 
-#include "core/cpu/psx_types.h"
-#include "platform/crash_signals/crash_signals.h"
+#include "core/types/types.h"
+#include "platform/psx_crash_signals.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -41,3 +41,8 @@ void psx_crash_trace_write(const char *reason, const PlatFault *fault, int in_si
 void psx_crash_trace_fatal_halt(const char *reason);
 
 PSX_EXTERN_C_END
+
+// The rest of debug/crash that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "debug/crash/report_text.h"
+#include "debug/crash/guest_peek.h"

@@ -3,8 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "core/diag/crash_trace.h"
-#include "core/diag/debug_server.h"
+#include "core/diag/diag.h"
 #include "debug/crash/crash.h"
 #include "debug/freeze/freeze.h"
 #include "debug/server/server.h"

@@ -1,8 +1,9 @@
+// Private to debug/crash; include crash.h.
 // Guest bytes as the diagnostics peek at them: straight from the scratchpad
 // or RAM arrays (no bus side effects, safe inside a signal handler).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/crash/report_text.h"
 
 // The bytes at a guest address, *count clipped to the end of their memory;

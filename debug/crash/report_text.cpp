@@ -1,3 +1,4 @@
+#include "debug/crash/crash.h"
 #include "debug/crash/report_text.h"
 
 namespace {

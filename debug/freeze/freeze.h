@@ -3,7 +3,7 @@
 // per episode in which the guest stops progressing.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/freeze/freeze_reading.h"
 
 PSX_EXTERN_C_BEGIN

@@ -3,7 +3,7 @@
 // watchdog thread or a crashing thread: torn or stale values are accepted.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/freeze/wedge_eval.h"
 
 typedef struct FreezeReading {

@@ -4,9 +4,9 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
-#include "core/interp/dirty_ram/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
-#include "debug/crash/guest_peek.h"
+#include "debug/crash/crash.h"
 #include "debug/server/server.h"
 
 static void member_open(ReportText *t, const char *name) {

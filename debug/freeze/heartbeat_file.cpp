@@ -1,9 +1,7 @@
 #include "debug/freeze/heartbeat_file.h"
 
-#include "core/dispatch/syscall.h"
+#include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
-#include "core/irq/irq_regs.h"
 #include "debug/crash/crash.h"
 #include "debug/freeze/freeze_text.h"
 #include "platform/atomic_file/atomic_file.h"

@@ -3,7 +3,7 @@
 // makes progress: pure functions of the samples, so they run anywhere.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

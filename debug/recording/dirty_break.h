@@ -1,8 +1,9 @@
+// Private to debug/recording; include recording.h.
 // The one-shot break on dirty-RAM code in a pc range and the cycle watch,
 // both checked by one hook per dispatched block.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 typedef struct CPUState CPUState;
 

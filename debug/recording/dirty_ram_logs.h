@@ -1,9 +1,10 @@
+// Private to debug/recording; include recording.h.
 // The newest block, flow and instruction records of the dirty-RAM path, each
 // with the count of records ever written. Nothing in this program writes
 // them yet; the dirty-RAM commands read them.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 struct DirtyBlockRecord {
   u64 seq;

@@ -1,8 +1,9 @@
+// Private to debug/recording; include recording.h.
 // The last 64 frames' displayed area (at most 640 x 256) and whole VRAM,
 // kept in one block taken on first use so that capture never allocates.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/gpu.h"
 
 enum { DISPLAY_RING_SIZE = 64, DISPLAY_RING_MAX_W = 640, DISPLAY_RING_MAX_H = 256 };

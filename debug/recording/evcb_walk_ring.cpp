@@ -1,3 +1,4 @@
+#include "debug/recording/recording.h"
 #include "debug/recording/evcb_walk_ring.h"
 
 #include <memory>

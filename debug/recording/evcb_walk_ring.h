@@ -1,8 +1,9 @@
+// Private to debug/recording; include recording.h.
 // The event-walk ring: snapshots of the kernel's event blocks around event
 // walks. Allocated at server start; nothing in this program fills it yet.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 constexpr u32 kEvcbWalkRingCap = 4096;
 constexpr u32 kEvcbWalkMaxEntries = 32;

@@ -1,8 +1,9 @@
+// Private to debug/recording; include recording.h.
 // Per-frame fingerprints: the guest-write, pc, port and stack accumulators
 // copied into a 32,768-entry ring once per recorded frame.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum { FINGERPRINT_RING_SIZE = 32768 };
 

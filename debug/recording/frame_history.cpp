@@ -1,3 +1,4 @@
+#include "debug/recording/recording.h"
 #include "debug/recording/frame_history.h"
 
 #include <stdlib.h>
@@ -5,13 +6,11 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/diag/debug_input.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames/host_frames.h"
-#include "core/irq/irq_regs.h"
+#include "core/hooks/host_frames.h"
+#include "core/irq/irq.h"
 #include "debug/recording/display_ring.h"
 #include "debug/recording/fingerprint_ring.h"
-#include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
 #include "gpu/gpu.h"
 

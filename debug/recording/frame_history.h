@@ -1,8 +1,9 @@
+// Private to debug/recording; include recording.h.
 // The debug frame counter and the per-frame record history (the last 36,000
 // frames) with its four client-chosen RAM snapshot windows.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum { FRAME_HISTORY_SIZE = 36000, FRAME_SNAPSHOTS = 4, FRAME_SNAPSHOT_BYTES = 128 };
 

@@ -1,3 +1,4 @@
+#include "debug/recording/recording.h"
 #include "debug/recording/freeze_sections.h"
 
 #include "debug/recording/frame_history.h"

@@ -1,3 +1,4 @@
+#include "debug/recording/recording.h"
 #include "debug/recording/pc_probes.h"
 
 #include <stdio.h>

@@ -1,7 +1,8 @@
+// Private to debug/recording; include recording.h.
 // The table of up to 16 probed guest pcs, kept as physical addresses.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum { PC_PROBE_MAX = 16 };
 

@@ -1,12 +1,13 @@
+#include "debug/recording/recording.h"
 #include "debug/recording/phase_sampler.h"
 
 #include <thread>
 
-#include "core/cpu/contract.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/cpu/cpu.h"
+#include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
-#include "platform/host_time/host_time.h"
+#include "platform/psx_host_time.h"
 
 namespace {
 PhaseSlot s_phase[PHASE_SLOTS];

@@ -1,8 +1,9 @@
+// Private to debug/recording; include recording.h.
 // A host thread noting every millisecond what the emulation thread is doing:
 // per-second counts for the last 64 seconds and hot native/static addresses.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum { PHASE_SLOTS = 64, PHOT_SIZE = 4096, PHOT_PROBES = 16 };
 

@@ -1,11 +1,12 @@
+#include "debug/recording/recording.h"
 #include "debug/recording/read_watch.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/cpu/cycles.h"
-#include "core/diag/debug_server.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "debug/recording/frame_history.h"
 #include "platform/env/env.h"
 

@@ -1,8 +1,9 @@
+// Private to debug/recording; include recording.h.
 // The access recording of one chosen frame; the RAM read watch adds the
 // 32-bit reads inside its address window.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum { REC_BUF_SIZE = 400000 };
 enum { REC_RAM_WRITE = 0, REC_SP_WRITE = 1, REC_PORT_WRITE = 2, REC_PORT_READ = 3, REC_RAM_READ = 4 };

@@ -1,7 +1,7 @@
 #include "debug/server/handoff.h"
 
-#include "core/diag/debug_server.h"
-#include "core/replay/lockstep.h"
+#include "core/diag/diag.h"
+#include "core/replay/replay.h"
 #include "debug/server/server.h"
 #include "debug/server/reply_buffer.h"
 #include "debug/server/request.h"

@@ -4,8 +4,8 @@
 #include "core/hle/hle.h"
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
-#include "core/diag/diag_rings.h"
-#include "platform/time/time.h"
+#include "core/diag/diag.h"
+#include "platform/psx_time.h"
 
 #include <arpa/inet.h>
 #include <errno.h>

@@ -2,7 +2,7 @@
 // One request line read: a JSON object naming a command, or a bare command word.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <string>
 

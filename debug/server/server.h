@@ -3,7 +3,7 @@
 // debug_server_poll and answers through the reply buffer.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stddef.h>
 

@@ -3,7 +3,7 @@
 // the BIOS's terminal loops ends the run with the last lines.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

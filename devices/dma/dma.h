@@ -1,8 +1,8 @@
 // The DMA controller: channel registers, transfer pacing and the DMA interrupt.
 #pragma once
 
-#include "core/bus/dma_attribution.h"
-#include "core/cpu/psx_types.h"
+#include "core/bus/bus.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -34,3 +34,7 @@ void dma_snapshot_write(u8 *buffer);
 int dma_snapshot_read(const u8 *buffer, u32 length);
 
 PSX_EXTERN_C_END
+
+// The rest of devices/dma that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "devices/dma/dma_debug.h"

@@ -1,6 +1,6 @@
 // The catch-up scheduler's view of DMA: the advance step and the three
 // distances to the next event. The queries only read a few fields.
-#include "core/bus/device_clocks.h"
+#include "core/bus/bus.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"

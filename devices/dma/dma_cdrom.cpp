@@ -2,7 +2,7 @@
 // drive has data, with the overlay capture told before the first word of a
 // fresh transfer and after the last.
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"

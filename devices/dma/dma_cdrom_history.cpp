@@ -1,8 +1,9 @@
 // The history of CD-ROM channel transfers, with the drive's state at their
 // start and end and the first and last words they carried, and the log of
 // the sectors they placed in RAM.
-#include "core/irq/irq_regs.h"
+#include "core/irq/irq.h"
 #include "core/diag/diag.h"
+#include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"

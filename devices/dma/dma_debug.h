@@ -1,3 +1,4 @@
+// Private to devices/dma; include dma.h.
 // The DMA controller's diagnostic records for the debug server: a ring of
 // starts, completions and DICR writes, the history of CD-ROM transfers, the
 // log of sectors CD-ROM DMA placed in RAM and a per-channel state record.
@@ -5,7 +6,7 @@
 // read without locking, checking sequence numbers where a ring may wrap.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

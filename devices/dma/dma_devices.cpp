@@ -1,3 +1,4 @@
+#include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 
 #include "devices/spu/spu.h"

@@ -5,7 +5,7 @@
 // devices in. The MDEC is called directly.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "disc/cdrom/cdrom.h"
 
 PSX_EXTERN_C_BEGIN

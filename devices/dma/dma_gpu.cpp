@@ -1,6 +1,7 @@
 // Channel 2: blocks to and from the GPU and the linked-list walk into GP0,
 // all inside the start store; the completion follows one cycle per word.
 #include "core/bus/bus.h"
+#include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
 #include "platform/env/env.h"

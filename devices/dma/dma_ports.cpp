@@ -1,7 +1,6 @@
 // The DMA ports 0x1F801080-0x1F8010F4 as the guest reads and writes them.
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
-#include "core/bus/mmio.h"
+#include "core/bus/bus.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_state.h"
 #include "devices/dma/dma_trace.h"

@@ -1,6 +1,6 @@
 // The DMA savestate section: 209 packed little-endian bytes of registers
 // and transfer records; no rings, log or transfer context.
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_state.h"
 

@@ -2,7 +2,7 @@
 // The controller's registers and transfer records, shared by the DMA files.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

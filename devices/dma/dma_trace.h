@@ -2,7 +2,7 @@
 // What the DMA files record into the diagnostic rings of dma_debug.h.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,12 +1,9 @@
 #include "devices/machine/machine.h"
 
-#include "core/bus/device_clocks.h"
-#include "core/bus/mmio_devices.h"
+#include "core/bus/bus.h"
 #include "devices/debug_port/debug_port.h"
-#include "core/bus/timers.h"
-#include "core/gte/gte_hooks_ws.h"
-#include "core/interp/fntrace.h"
-#include "core/interp/interp_ws.h"
+#include "core/gte/gte.h"
+#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
@@ -14,11 +11,7 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
-#include "gpu/gpu_vblank.h"
 #include "gpu/ws/ws.h"
-#include "gpu/ws/gpu_ws_config.h"
-#include "gpu/ws/ws_cull_backdrop.h"
-#include "gpu/ws/ws_cull_interp.h"
 
 // Nothing sits in expansion region 2: its bytes read 0, writes are dropped.
 static u32 exp2_reads_zero(u32) { return 0; }

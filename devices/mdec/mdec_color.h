@@ -3,7 +3,7 @@
 // the 4 Cb and 4 Cr samples beside them (pixel x uses chroma x / 2).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

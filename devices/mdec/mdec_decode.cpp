@@ -1,6 +1,6 @@
 // The decode command: run-length blocks, dequantisation, inverse DCT and
 // the monochrome or colour output of each block or macroblock.
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_color.h"
 #include "devices/mdec/mdec_idct.h"

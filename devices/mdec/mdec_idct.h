@@ -6,7 +6,7 @@
 // Pixels come back in place, row y column x at y * 8 + x, in -128..127.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

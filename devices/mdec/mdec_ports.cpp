@@ -1,6 +1,6 @@
 // Command and status ports, parameter collection, output read-out and the
 // word interface that DMA channels 0 and 1 drive.
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_state.h"
 

@@ -1,6 +1,6 @@
 // What the host and the debug server ask of the MDEC: movie activity and
 // the decoder record.
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_state.h"
 

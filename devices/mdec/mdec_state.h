@@ -2,7 +2,7 @@
 // The decoder record shared by the MDEC's port, decode and savestate code.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

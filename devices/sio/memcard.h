@@ -1,8 +1,9 @@
+// Private to devices/sio; include sio.h.
 // The two memory cards: 128 KiB images held in memory, bound to image files
 // beside the program, served sector by sector to the card protocol.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

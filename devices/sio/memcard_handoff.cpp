@@ -3,10 +3,10 @@
 // interrupt it missed (the unstick pulses, the torn-read pulse and the
 // bounded hold of I_MASK bit 7).
 #include "core/bus/bus.h"
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
 #include "core/diag/diag.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"

@@ -1,8 +1,9 @@
+// Private to devices/sio; include sio.h.
 // The memory-card side of SIO0 as the port sees it: the card protocol, its
 // transaction records and the card hand-off tracing.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <string.h>
 
-#include "core/cpu/cycles.h"
-#include "core/diag/diag_rings.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/sio.h"

@@ -1,8 +1,9 @@
+// Private to devices/sio; include sio.h.
 // The two controllers on SIO0: their protocol and what the front end feeds
 // them (buttons, sticks, mode requests) and reads back (rumble).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,6 +1,7 @@
 // What the front end feeds the pads and reads back, and their reset states.
 #include <string.h>
 
+#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio.h"

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string.h>
 
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"

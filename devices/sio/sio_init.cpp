@@ -1,4 +1,5 @@
 // The port record, its start-up values and the clearing of an exchange.
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio.h"

@@ -1,9 +1,9 @@
 // The byte-exchange timing: a shift of 1,088 cycles, the device's
 // acknowledge 170 cycles later, interrupt 7, and the catch-up entry points.
-#include "core/bus/device_clocks.h"
-#include "core/diag/diag_rings.h"
+#include "core/bus/bus.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"

@@ -1,6 +1,6 @@
 // The eight SIO0 registers as the guest reads and writes them.
-#include "core/diag/diag_rings.h"
-#include "core/diag/debug_server.h"
+#include "core/diag/diag.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio.h"

@@ -1,8 +1,8 @@
 // The byte trace and the interrupt ring: fixed storage, written in place.
 #include "core/bus/bus.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
 #include "core/diag/diag.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"

@@ -3,7 +3,8 @@
 // writer, the length count and the reader all walk.
 #include <string.h>
 
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio.h"

@@ -1,8 +1,9 @@
+// Private to devices/sio; include sio.h.
 // The SIO0 port record and the routines its register, pacing and routing
 // files share.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

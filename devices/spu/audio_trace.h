@@ -1,8 +1,9 @@
+// Private to devices/spu; include spu.h.
 // The always-on recorder of the audio path: four PCM taps and an event ring,
 // read out by the debug server.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // The tap rings as the WAV dump reads them.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,9 +1,10 @@
 // The CD-audio input ring.
+#include "devices/spu/spu.h"
 #include "devices/spu/cd_audio.h"
 
 #include <string.h>
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "devices/spu/audio_trace.h"
 
 static s16 s_cd_ring[SPU_CD_RING_FRAMES * 2];

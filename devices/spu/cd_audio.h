@@ -1,8 +1,9 @@
+// Private to devices/spu; include spu.h.
 // The CD-audio input ring between the CD-ROM drive and the SPU mixer:
 // eight seconds of 44,100 Hz stereo frames, oldest dropped when full.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

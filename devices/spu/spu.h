@@ -1,7 +1,7 @@
 // The SPU: sound registers, voices, reverb and CD-audio mixing.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -63,3 +63,10 @@ u32 spu_event_get(spu_event *out, u32 max);
 void spu_event_reset(void);
 
 PSX_EXTERN_C_END
+
+// The rest of devices/spu that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "devices/spu/audio_trace.h"
+#include "devices/spu/cd_audio.h"
+#include "devices/spu/spu_debug.h"
+#include "devices/spu/spu_shadow.h"

@@ -1,8 +1,9 @@
+// Private to devices/spu; include spu.h.
 // Read-only views of the SPU for the debug server; the event ring read-out
 // is in devices/spu.h.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

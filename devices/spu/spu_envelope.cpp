@@ -1,5 +1,6 @@
 // The SPU's envelopes: the rate rule shared by the ADSR and the volume
 // sweeps, and the one-frame steps built on it.
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_envelope.h"
 
 extern "C" spu_rate spu_rate_of(u32 r, int decreasing, int exponential, u32 frozen_rate) {

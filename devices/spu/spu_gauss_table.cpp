@@ -1,4 +1,5 @@
 // The console's Gaussian pitch-interpolation weights, index 0 first.
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 
 extern "C" const s16 spu_gauss_table[512] = {

@@ -4,6 +4,7 @@
 // IRQ, and before a voice holds back more events than there is room for.
 // The walk follows each voice's fetches from its pitch and block flags
 // alone; a voice that falls silent on the way only makes it cautious.
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_mix.h"
 
 namespace {

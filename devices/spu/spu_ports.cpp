@@ -3,6 +3,7 @@
 #include <stddef.h>
 #include <string.h>
 
+#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"

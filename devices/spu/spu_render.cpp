@@ -3,6 +3,7 @@
 // rate and the main volume.
 #include <string.h>
 
+#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"

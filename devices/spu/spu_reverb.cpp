@@ -1,5 +1,6 @@
 // The reverb unit: one stereo step at 22,050 Hz over the work area that
 // runs from the reverb base register to the end of sound RAM.
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_reverb.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <string.h>
 
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 #include "core/checksum/checksum.h"

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 #include "devices/spu/spu_shadow_verifier.h"
 #include "platform/env/env.h"

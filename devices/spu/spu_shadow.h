@@ -1,8 +1,9 @@
+// Private to devices/spu; include spu.h.
 // The optional float "shadow" mix of the SPU voices: the tap the mixer
 // fills each call, and the entry points the mixer calls.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow_verifier.h"
 
 #define SHADOW_DECIM 64u

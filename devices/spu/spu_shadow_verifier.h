@@ -3,7 +3,7 @@
 // while the loudness envelopes of the two agree.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,6 +1,7 @@
 // The SPU record, start-up and the sound RAM getters.
 #include <string.h>
 
+#include "devices/spu/spu.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"

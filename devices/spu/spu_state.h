@@ -2,7 +2,7 @@
 // The SPU record shared by the port, mixer, reverb and savestate code.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,4 +1,5 @@
 // ADPCM block fetch and decoding of one voice.
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 
 #if defined(__SSE2__)

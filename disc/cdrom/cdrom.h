@@ -1,7 +1,7 @@
 // The CD-ROM controller: ports, command timing, sector delivery and its interrupt.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -109,3 +109,7 @@ typedef struct CdromDebugSnapshot {
 void cdrom_debug_snapshot(CdromDebugSnapshot *out);
 
 PSX_EXTERN_C_END
+
+// The rest of disc/cdrom that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "disc/cdrom/cdrom_debug.h"

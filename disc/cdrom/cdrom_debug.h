@@ -1,9 +1,10 @@
+// Private to disc/cdrom; include cdrom.h.
 // The drive's diagnostic rings for the debug tools: the trace of port and
 // interrupt activity and the command history. Each ring is written at
 // (sequence & (size - 1)); a reader checks a slot's sequence number.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

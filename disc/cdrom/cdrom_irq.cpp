@@ -1,8 +1,8 @@
 // Latching the drive's interrupts, their delayed presentation on I_STAT line
 // 2, and the scheduler's step and query.
-#include "core/bus/device_clocks.h"
-#include "core/cpu/cycles.h"
-#include "core/diag/diag_rings.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"

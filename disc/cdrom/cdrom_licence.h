@@ -2,7 +2,7 @@
 // The licence letters a drive reports in GetID's bytes 4-7 for a disc's region.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // The four ports 0x1F801800-0x1F801803 and DMA channel 3's side of the data
 // FIFO.
-#include "core/cpu/cycles.h"
-#include "core/diag/diag_rings.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

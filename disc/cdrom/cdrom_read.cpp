@@ -1,9 +1,9 @@
 // The data read that ReadN/ReadS start: sector pacing in CPU cycles, the
 // INT1 per data sector, and the hold of INT1 while another interrupt waits.
-#include "core/cpu/cycles.h"
-#include "core/diag/diag_rings.h"
+#include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "devices/spu/cd_audio.h"
+#include "devices/spu/spu.h"
 #include "devices/dma/dma.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"

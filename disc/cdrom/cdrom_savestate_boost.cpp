@@ -1,7 +1,7 @@
 // After a savestate or rewind load the game may be waiting on a drive delay
 // that was long when the state was taken: for 180 vertical blanks none is
 // left more than 4,096 cycles ahead.
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
 #include "platform/env/env.h"

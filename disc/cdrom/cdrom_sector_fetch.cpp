@@ -1,5 +1,6 @@
 // Fetching one sector of a data read: from the image into the data FIFO, to
 // the XA decoder, or dropped; and the last-sector record.
+#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"
 #include "core/hooks/host_frames/host_frames.h"

@@ -4,7 +4,7 @@
 // reach them, and the records the path keeps on the way.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,5 +1,5 @@
 // The drive's state record for the debug tools and the DMA transfer history.
-#include "core/irq/irq_regs.h"
+#include "core/irq/irq.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"

@@ -3,8 +3,8 @@
 // command and sector files share.
 #pragma once
 
-#include "core/cpu/psx_types.h"
-#include "disc/image/iso.h"
+#include "core/types/types.h"
+#include "disc/image/image.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // their statistics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 typedef struct CdromTimingWindow {
   u64 reset_seq; // records before it are ignored

@@ -1,4 +1,5 @@
 // The drive's applied volume matrix over decoded CD audio.
+#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"
 

@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/boot_file.h"
 
 #include <cctype>

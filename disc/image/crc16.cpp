@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/crc16.h"
 
 namespace {

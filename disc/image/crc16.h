@@ -3,7 +3,7 @@
 // by the subchannel Q records and the CHD map and hunk checks.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,3 +1,4 @@
+// Private to disc/image; include image.h.
 // Cue sheets: the track files of a multi-track dump and their INDEX positions.
 #pragma once
 

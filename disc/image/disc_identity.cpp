@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/disc_identity.h"
 
 #include "core/checksum/checksum.h"

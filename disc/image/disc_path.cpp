@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/disc_path.h"
 
 #include "disc/image/cue_sheet.h"

@@ -1,3 +1,4 @@
+// Private to disc/image; include image.h.
 // Turns the file the player picked into the disc image to mount.
 #pragma once
 

@@ -1,8 +1,9 @@
+// Private to disc/image; include image.h.
 // The mounted disc for the CD-ROM drive: sector reads with the mod runtime's
 // sector patches applied, and the track table. Every function accepts null.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/iso.h"
 
 #include "disc/image/image.h"

@@ -1,10 +1,10 @@
 // CHD images behind PS1::ISOReader: the track metadata walk, the spans that
 // map LBAs to CHD frames, and sector reads through a one-hunk cache (with
 // the raw sectors of cooked tracks rebuilt only when asked for).
+#include "disc/image/image.h"
 #include "disc/image/iso_chd.h"
 
 #include "disc/image/raw_sector.h"
-#include "disc/image/chd/chd_ahead.h"
 #include "disc/image/chd/chd.h"
 
 #include <algorithm>

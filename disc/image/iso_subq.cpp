@@ -1,4 +1,5 @@
 // The Q subchannel record of an LBA, synthesised from the track table.
+#include "disc/image/image.h"
 #include "disc/image/crc16.h"
 #include "disc/image/image.h"
 

@@ -1,3 +1,4 @@
+// Private to disc/image; include image.h.
 // What netplay requires of the disc: game.toml's [netplay] table, checked
 // when a disc is identified.
 #pragma once

@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 
 #include <string.h>

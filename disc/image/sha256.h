@@ -1,7 +1,8 @@
+// Private to disc/image; include image.h.
 // SHA-256 (FIPS 180-4), shared by disc identification and the mod runtime.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // the per-vblank step and shutdown are in frontend/audio/host_audio.h.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

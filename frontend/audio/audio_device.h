@@ -4,7 +4,7 @@
 // Every operation except open ignores the device id and acts on that device.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

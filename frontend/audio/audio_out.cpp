@@ -3,7 +3,7 @@
 #include "frontend/audio/audio.h"
 
 #include "core/irq/irq.h"
-#include "devices/spu/audio_trace.h"
+#include "devices/spu/spu.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/audio/host_audio.h"

@@ -2,7 +2,7 @@
 // What the pump, the per-vblank step and the output share.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "frontend/audio/resampler.h"
 
 PSX_EXTERN_C_BEGIN

@@ -1,6 +1,5 @@
 // The per-vblank audio step: fades around muted stretches and the audio
 // sink, and the gate that the after-vblank pump follows.
-#include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio.h"

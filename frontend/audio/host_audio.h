@@ -2,7 +2,7 @@
 // Sound output: the device, the resampler and the per-turn audio step.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

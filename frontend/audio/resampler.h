@@ -5,7 +5,7 @@
 // nor overflows it. No function locks: the caller serialises push and pull.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/dispatch/bios_backend.h"
+#include "core/dispatch/dispatch.h"
 #include "frontend/launcher/launcher.h"
 
 // The back ends to search: the compiled-in registry, or a list of one's own.

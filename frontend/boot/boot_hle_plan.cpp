@@ -1,10 +1,10 @@
 // Which BIOS high-level tiers this boot gets.
 #include <cstdio>
 
-#include "core/dispatch/bios_backend.h"
-#include "frontend/boot/host_boot.h"
-#include "platform/env/env.h"
-#include "platform/verbose/verbose.h"
+#include "core/dispatch/dispatch.h"
+#include "frontend/host_boot.h"
+#include "platform/psx_env.h"
+#include "platform/psx_verbose.h"
 
 extern "C" PsxBiosHleRequest boot_bios_hle_request(int hle, int keep_intro, int fast_boot, u32 entry_pc) {
   PsxBiosHleRequest r{};

@@ -7,10 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "config/file_read.h"
+#include "config/config.h"
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
-#include "disc/image/boot_file.h"
+#include "core/interp/interp.h"
 #include "disc/image/image.h"
 #include "frontend/boot/host_boot.h"
 #include "platform/verbose/verbose.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/bios_check/bios_check.h"
-#include "frontend/startup/startup_state.h"
+#include "frontend/bios_check.h"
+#include "frontend/startup/startup.h"
 
 struct BootOptions {
   BiosRegistry bios = bios_registry_compiled();

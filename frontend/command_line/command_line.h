@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frontend/startup/startup_state.h"
+#include "frontend/startup/startup.h"
 
 // Fills the command-line values of `state` (g_headless for --headless,
 // the developer lines for --verbose). Returns -1 to go on; 0 after --help printed the

@@ -4,7 +4,7 @@
 // see a record that is being overwritten.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -69,3 +69,8 @@ void stack_profile_note(u32 frame, u64 used_bytes);
 int stack_profile_json(char *buffer, int size);
 
 PSX_EXTERN_C_END
+
+// The rest of frontend/diag that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "frontend/diag/host_diag_perf.h"
+#include "frontend/diag/host_diag_probe.h"

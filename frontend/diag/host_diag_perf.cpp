@@ -1,3 +1,4 @@
+#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_perf.h"
 
 #include <SDL.h>
@@ -6,8 +7,8 @@
 #include <stdlib.h>
 
 #include "core/interp/interp.h"
-#include "devices/spu/audio_trace.h"
-#include "platform/env/env.h"
+#include "devices/spu/spu.h"
+#include "platform/psx_env.h"
 
 RuntimePerf g_runtime_perf = [] {
   RuntimePerf p{};

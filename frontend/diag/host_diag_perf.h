@@ -1,9 +1,10 @@
+// Private to frontend/diag; include diag.h.
 // The runtime performance log, switched on by PSX_RUNTIME_PERF_DIAG: tick
 // totals of the host turn, a periodic cadence line and an optional
 // benchmark window (PSX_BENCH_WINDOW=start:end).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,3 +1,4 @@
+#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_perf.h"
 
 #include "overlay/dispatch/dispatch.h"

@@ -1,3 +1,4 @@
+#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_probe.h"
 
 #include <SDL.h>
@@ -5,23 +6,17 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cycles.h"
-#include "core/interp/dirty_ram/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
-#include "core/cpu/idle_skip.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
-#include "core/irq/irq_regs.h"
-#include "core/dispatch/scheduler.h"
-#include "core/irq/vsync_query.h"
 #include "core/diag/diag.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
-#include "gpu/trace/gpu_trace_read.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
-#include "platform/env/env.h"
+#include "gpu/trace/trace.h"
+#include "core/hooks/overlay_loader.h"
+#include "platform/psx_env.h"
 
 // Counters the probe line reports as differences since the previous turn.
 enum {

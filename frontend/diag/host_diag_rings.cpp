@@ -2,8 +2,8 @@
 #include <SDL.h>
 
 #include "frontend/diag/diag.h"
-#include "core/hooks/host_frames/host_frames.h"
-#include "gpu/ws/gpu_ws_config.h"
+#include "core/hooks/host_frames.h"
+#include "gpu/ws/ws.h"
 
 static PresentRecord s_pres_ring[PRESENT_RING_SIZE];
 static u64 s_pres_ring_total;

@@ -3,7 +3,7 @@
 // wait, so late wake-ups do not accumulate into drift.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // keeps the raw text and the callers parse it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

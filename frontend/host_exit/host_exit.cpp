@@ -1,17 +1,17 @@
 // The exit a signal or the window's close asks for, taken at the host turn,
 // and what is said when the process ends at once instead.
-#include "frontend/host_exit/host_exit.h"
+#include "frontend/host_exit.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "debug/crash/crash.h"
-#include "devices/sio/memcard.h"
-#include "frontend/boot/host_boot.h"
-#include "platform/exit_request/exit_request.h"
+#include "devices/sio/sio.h"
+#include "frontend/host_boot.h"
+#include "platform/psx_exit_request.h"
 
 namespace {
 

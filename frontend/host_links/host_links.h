@@ -1,7 +1,7 @@
 // What the front end hands down to the machine at start-up.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 // which belongs to the renderer's thread.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "frontend/osd/osd.h"
 
 struct SDL_Renderer;

@@ -2,7 +2,7 @@
 // slot request has finished, and the resets after a machine was restored.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // out into them, the host turn, presentation, input and sound read them.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #ifdef __cplusplus
 #include <string>

@@ -3,7 +3,7 @@
 // sampling of the pads into the SIO.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 

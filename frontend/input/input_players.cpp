@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/netplay/netplay.h"
-#include "devices/sio/pad.h"
-#include "frontend/input/input.h"
+#include "devices/sio/sio.h"
+#include "frontend/host_input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_gamepads.h"
-#include "platform/env/env.h"
+#include "platform/psx_env.h"
 
 static constexpr PlayerInput kFreshPlayer = {
     .kind = PLAYER_NONE,

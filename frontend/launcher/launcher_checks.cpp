@@ -1,11 +1,10 @@
+#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_checks.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "devices/sio/memcard.h"
-#include "disc/image/boot_file.h"
-#include "disc/image/disc_identity.h"
+#include "devices/sio/sio.h"
 #include "disc/image/image.h"
 #include "frontend/host_settings/host_settings.h"
 

@@ -1,3 +1,4 @@
+// Private to frontend/launcher; include launcher.h.
 // The launcher's disc and memory-card check callbacks.
 #pragma once
 

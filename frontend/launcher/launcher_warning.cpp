@@ -1,3 +1,4 @@
+#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_warning.h"
 
 #include <SDL.h>

@@ -2,15 +2,14 @@
 // a vertical blank, so only the last picture and the overlays are shown.
 #include "frontend/menus/modal_loop.h"
 
-#include "core/diag/diag_rings.h"
-#include "frontend/host_exit/host_exit.h"
-#include "frontend/input/input.h"
-#include "frontend/host_osd/host_osd.h"
-#include "frontend/video/host_video.h"
-#include "frontend/input/pad_sample/pad_sample.h"
+#include "core/diag/diag.h"
+#include "frontend/host_exit.h"
+#include "frontend/host_input.h"
+#include "frontend/host_osd.h"
+#include "frontend/host_video.h"
+#include "frontend/input/pad_sample.h"
 #include "frontend/video/video.h"
-#include "frontend/video/video_window.h"
-#include "gpu/renderer.h"
+#include "gpu/gpu.h"
 #include "savestate/rewind/rewind.h"
 
 #define GUARD_MIN_MS 90u

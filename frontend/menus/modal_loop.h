@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // Quit asks for the exit, which ends the loops (the turn then takes it);
 // gamepads coming and going are handled; every other key down (repeats

@@ -2,7 +2,7 @@
 // the choices start-up applies after the plugins have been activated.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

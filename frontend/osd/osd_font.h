@@ -1,8 +1,9 @@
+// Private to frontend/osd; include osd.h.
 // The OSD's 8x8 glyphs: code points 32..126, eight row bytes each, bit i is
 // column i from the left.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #define OSD_FONT_FIRST 32
 #define OSD_FONT_GLYPHS 95

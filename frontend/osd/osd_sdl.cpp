@@ -1,3 +1,4 @@
+#include "frontend/osd/osd.h"
 #include "frontend/osd/osd_sdl.h"
 
 #include <SDL.h>

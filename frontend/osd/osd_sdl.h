@@ -1,7 +1,8 @@
+// Private to frontend/osd; include osd.h.
 // Uploads of OSD-sized ARGB images into reused SDL streaming textures.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,15 +1,15 @@
-#include "frontend/runtime_paths/runtime_paths.h"
+#include "frontend/runtime_paths.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
-#include "config/file_read.h"
-#include "disc/image/cue_sheet.h"
-#include "platform/atomic_file/atomic_file.h"
-#include "platform/env/env.h"
-#include "platform/file_kind/file_kind.h"
-#include "platform/paths/paths.h"
+#include "config/config.h"
+#include "disc/image/image.h"
+#include "platform/psx_atomic_file.h"
+#include "platform/psx_env.h"
+#include "platform/psx_file_kind.h"
+#include "platform/psx_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 // shorter period and presenting only every few vertical blanks.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,10 +2,10 @@
 // accelerated, and pressing through full-motion movies.
 #include "core/hle/hle.h"
 #include "core/bus/bus.h"
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "core/netplay/netplay.h"
 #include "devices/mdec/mdec.h"
-#include "devices/sio/pad.h"
+#include "devices/sio/sio.h"
 #include "disc/cdrom/cdrom.h"
 #include "frontend/diag/diag.h"
 #include "frontend/host_settings/host_settings.h"

@@ -6,15 +6,15 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/diag/diag_rings.h"
-#include "frontend/frame_pacer/frame_pacer.h"
-#include "frontend/diag/host_diag_perf.h"
-#include "frontend/host_osd/host_osd.h"
-#include "frontend/host_settings/host_settings.h"
-#include "frontend/video/host_video.h"
-#include "frontend/input/keymap/keymap.h"
+#include "core/diag/diag.h"
+#include "frontend/frame_pacer.h"
+#include "frontend/diag/diag.h"
+#include "frontend/host_osd.h"
+#include "frontend/host_settings.h"
+#include "frontend/host_video.h"
+#include "frontend/input/host_keymap.h"
 #include "frontend/speed_modes/speed_modes.h"
-#include "platform/env/env.h"
+#include "platform/psx_env.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The start-up worker's overlay set-up, from the values game.toml gave.
-#include "frontend/runtime_paths/runtime_paths.h"
-#include "frontend/startup/startup_state.h"
+#include "frontend/runtime_paths.h"
+#include "frontend/startup/startup.h"
 #include "overlay/bootstrap/bootstrap.h"
 
 void overlay_bootstrap(const StartupState &st) {

@@ -1,7 +1,8 @@
+#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_receivers.h"
 
-#include "core/dispatch/scheduler.h"
-#include "devices/sio/pad.h"
+#include "core/dispatch/dispatch.h"
+#include "devices/sio/sio.h"
 #include "frontend/startup/startup_services.h"
 #include "text_xlate/text_xlate.h"
 

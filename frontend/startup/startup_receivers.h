@@ -4,9 +4,9 @@
 // whole. startup_default_receivers() holds the real services.
 #pragma once
 
-#include "core/cpu/psx_types.h"
-#include "core/gte/gte_hooks_ws.h"
-#include "gpu/ws/gpu_ws_setters.h"
+#include "core/types/types.h"
+#include "core/gte/gte.h"
+#include "gpu/ws/ws.h"
 
 struct StartupReceivers {
   void (*text_xlate_init)(const char *base_folder, const char *language);

@@ -1,11 +1,12 @@
+// Private to frontend/startup; include startup.h.
 // Services of other subsystems that start-up calls, each defined by its
 // owner.
 #pragma once
 
 #include "core/netplay/netplay.h"
 #include "debug/crash/crash.h"
-#include "core/cpu/psx_types.h"
-#include "core/irq/vsync_query.h"
+#include "core/types/types.h"
+#include "core/irq/irq.h"
 #include "mods/runtime/runtime.h"
 
 #ifdef __cplusplus

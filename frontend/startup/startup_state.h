@@ -1,3 +1,4 @@
+// Private to frontend/startup; include startup.h.
 // The values start-up carries from the configuration layers into the
 // machine boot; they live for the whole start-up.
 #pragma once

@@ -1,10 +1,11 @@
+// Private to frontend/startup; include startup.h.
 // The steps of start-up, each a function of its own, in the order `main`
 // runs them (startup_run in startup.h runs them all).
 #pragma once
 
 #include <filesystem>
 
-#include "config/user_settings.h"
+#include "config/config.h"
 #include "frontend/startup/startup_receivers.h"
 #include "frontend/startup/startup_state.h"
 

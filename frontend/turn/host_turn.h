@@ -3,7 +3,7 @@
 // presentation, in that order. Guest time stands still while it runs.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

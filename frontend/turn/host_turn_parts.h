@@ -1,7 +1,8 @@
+// Private to frontend/turn; include turn.h.
 // The host turn's steps, one file each.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

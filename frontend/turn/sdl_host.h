@@ -1,7 +1,7 @@
 // The host turn run inside each vertical blank, and the mid-frame audio pump.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

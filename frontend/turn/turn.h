@@ -3,7 +3,7 @@
 // the movie-skip settings.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/crash/crash.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"
@@ -55,3 +55,7 @@ void debug_get_fmv_config(int *auto_skip, int *total_table, int *movie_id, int *
                           const char **config_path);
 
 PSX_EXTERN_C_END
+
+// The rest of frontend/turn that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "frontend/turn/host_turn_parts.h"

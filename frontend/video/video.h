@@ -2,7 +2,7 @@
 // CPU composition into the staging buffer, and the software present.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/gpu.h"
 
 #include <SDL.h>
@@ -43,3 +43,10 @@ void present_force_after_load(void);
 void present_session_reset(void);
 
 PSX_EXTERN_C_END
+
+// The rest of frontend/video that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "frontend/video/video_cadence.h"
+#include "frontend/video/video_frame.h"
+#include "frontend/video/video_window.h"
+#include "frontend/video/window_frame_fit.h"

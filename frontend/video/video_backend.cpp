@@ -1,15 +1,13 @@
 // Renderer back-end choice before gpu_init and the video options after it.
-#include "core/gte/gte_precision.h"
-#include "core/gte/pgxp.h"
-#include "frontend/host_settings/host_settings.h"
-#include "frontend/video/host_video.h"
+#include "core/gte/gte.h"
+#include "frontend/host_settings.h"
+#include "frontend/host_video.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
-#include "gpu/gpu_texture_correction.h"
-#include "gpu/renderer.h"
-#include "platform/env/env.h"
-#include "platform/verbose/verbose.h"
+#include "platform/psx_env.h"
+#include "platform/psx_verbose.h"
 
 #include <stdio.h>
 

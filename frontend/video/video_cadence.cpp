@@ -1,10 +1,11 @@
 // The present cadence: vertical sync paces only on a ~60 Hz panel with
 // nothing else in the way, and a self-check falls back to the wall-clock
 // pacer when the driver's swap does not really block.
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "core/netplay/netplay.h"
-#include "frontend/host_settings/host_settings.h"
-#include "frontend/video/host_video.h"
+#include "frontend/host_settings.h"
+#include "frontend/host_video.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl.h"

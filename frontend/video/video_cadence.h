@@ -1,8 +1,9 @@
+// Private to frontend/video; include video.h.
 // Who sets the present rate: the driver's vertical sync or the wall-clock
 // pacer. The decisions themselves are declared in frontend/video/host_video.h.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,9 +1,10 @@
+// Private to frontend/video; include video.h.
 // Per-frame picture fixes of CPU-composed frames: 60 Hz smoothing of games
 // that draw each picture twice, the 24-bit movie cut-over and the optional
 // frame blend. Pixels are 0xAARRGGBB.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,14 +4,14 @@
 // presenter or, when its table has none, the software presenter here.
 #include "devices/mdec/mdec.h"
 #include "frontend/diag/diag.h"
-#include "frontend/host_settings/host_settings.h"
-#include "frontend/video/host_video.h"
+#include "frontend/host_settings.h"
+#include "frontend/host_video.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_frame.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/ws/ws.h"
-#include "gpu/ws/gpu_ws_config.h"
-#include "gpu/renderer.h"
+#include "gpu/gpu.h"
 
 namespace {
 

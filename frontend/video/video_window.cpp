@@ -1,18 +1,20 @@
 // Window, input and sound creation at boot, the presenter objects, and
 // their teardown at the end of play.
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "frontend/audio/host_audio.h"
-#include "frontend/input/input.h"
-#include "frontend/host_settings/host_settings.h"
-#include "frontend/video/host_video.h"
-#include "frontend/turn/sdl_host.h"
+#include "frontend/host_audio.h"
+#include "frontend/host_input.h"
+#include "frontend/host_settings.h"
+#include "frontend/host_video.h"
+#include "frontend/input/host_players.h"
+#include "frontend/sdl_host.h"
+#include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
 #include "frontend/video/window_frame_fit.h"
 #include "gpu/vk/vk.h"
 #include "gpu/gl/gl.h"
-#include "gpu/renderer.h"
+#include "gpu/gpu.h"
 
 #include <stdio.h>
 #include <stdlib.h>

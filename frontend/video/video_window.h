@@ -1,9 +1,10 @@
+// Private to frontend/video; include video.h.
 // The game window and the software presenter's objects (an SDL renderer
 // with one streaming ARGB texture) and the CPU staging buffer both
 // presenters compose into.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <SDL.h>
 

@@ -1,3 +1,4 @@
+#include "frontend/video/video.h"
 #include "frontend/video/window_frame_fit.h"
 
 namespace {

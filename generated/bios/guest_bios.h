@@ -1,7 +1,7 @@
 // Guest data of the BIOS that translated routines share.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // Hardware byte register on which the BIOS shows its progress codes.
 #define bios_post_register 0x1F802041u

@@ -1,7 +1,7 @@
 // Guest data of the BIOS C library.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // Kernel RAM: the random generator's seed (random number, seed setter).
 #define bios_clib_random_seed 0x00008548u

@@ -5,7 +5,7 @@
 // host's scheduler all find the arrays through the table's words.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // The kernel's system table; the routines reach its words from here.
 #define bios_system_table 0x00000100u

@@ -3,10 +3,9 @@
 // write the record back and read the modes again.
 #include "generated/kit/xl_ops.h"
 
-#include "core/cpu/muldiv_inline.h"
+#include "core/cpu/cpu.h"
 #include "core/gte/gte.h"
-#include "core/gte/gte_hooks.h"
-#include "core/irq/irq_delivery.h"
+#include "core/irq/irq.h"
 
 s32 g_xl_leave_at_checks = 0;
 u32 g_xl_spin_turns = 0;

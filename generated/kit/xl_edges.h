@@ -7,7 +7,7 @@
 // them all and looks each target up in the dispatch tables.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // What kind of transfer a note stands for.
 enum XlEdgeKind : u32 {

@@ -9,7 +9,7 @@
 // ascending order, the entry block first) and cases (the extra entry points).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <array>
 

@@ -16,12 +16,9 @@
 // code (core/cpu/cyc_block.h).
 #pragma once
 
-#include "core/cpu/contract.h"
-#include "core/cpu/cyc_block.h"
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
-#include "core/interp/precise_slice_entry.h"
+#include "core/interp/interp.h"
 #include "generated/kit/xl_calls.h"
 #include "generated/kit/xl_edges.h"
 #include "generated/kit/xl_fn.h"

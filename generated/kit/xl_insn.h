@@ -12,7 +12,7 @@
 // instruction.
 #pragma once
 
-#include "core/irq/irq_delivery.h"
+#include "core/irq/irq.h"
 #include "generated/kit/xl_ops.h"
 
 #define XL_RF(c) XL_CAT(xl_f_, c)

@@ -11,7 +11,7 @@
 //   XL_LOAD_FAIL_IF_NONZERO(sync, v0, s0);      v0 != 0: its read failed
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -11,10 +11,8 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "core/bus/dma_attribution.h"
-#include "core/diag/debug_server.h"
 #include "core/diag/diag.h"
-#include "core/dispatch/syscall.h"
+#include "core/dispatch/dispatch.h"
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_regs.h"
 

@@ -6,7 +6,7 @@
 // compile.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 enum XlReg : u32 {
   xl_zero, xl_at, xl_v0, xl_v1, xl_a0, xl_a1, xl_a2, xl_a3,

@@ -6,8 +6,7 @@
 // the collection (generated/kit/xl_tables.h) sorts every file's rows.
 #pragma once
 
-#include "core/dispatch/bios_backend.h"
-#include "core/dispatch/dispatch_game.h"
+#include "core/dispatch/dispatch.h"
 #include "generated/kit/xl_fn.h"
 
 #include <vector>

@@ -1,8 +1,7 @@
 // The dispatch tables collected from the translated files' declarations.
 #pragma once
 
-#include "core/dispatch/bios_backend.h"
-#include "core/dispatch/dispatch_game.h"
+#include "core/dispatch/dispatch.h"
 
 PSX_EXTERN_C_BEGIN
 

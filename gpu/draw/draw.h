@@ -1,7 +1,7 @@
 // The GP0 drawing commands: polygons, lines and rectangles (0x20-0x7F, polylines aside).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

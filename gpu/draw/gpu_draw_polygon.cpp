@@ -1,6 +1,7 @@
 // GP0 polygons (0x20-0x3F): triangles, and quads as two triangles or one rectangle.
 #include "gpu/draw/draw.h"
 
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"
 #include "gpu/ws/ws.h"

@@ -1,4 +1,5 @@
 // Resolving the entry-point table for the current context.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_api.h"
 
 #include <SDL.h>

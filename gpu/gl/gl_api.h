@@ -3,7 +3,7 @@
 // The 1.1 functions come straight from the system's OpenGL library.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>

@@ -1,5 +1,6 @@
 // The GL_BACKEND table, the scale, and the CPU side of VRAM: writes land in
 // the CPU copy and are queued for upload; reads first make it current.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_backend.h"
 
 #include "gpu/gl/gl_coh.h"

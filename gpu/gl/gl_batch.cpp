@@ -1,5 +1,6 @@
 // The flat and textured batches, their draw passes and the shared blend,
 // stencil and render-target set-up.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl.h"

@@ -1,8 +1,9 @@
+// Private to gpu/gl; include gl.h.
 // The coherence event ring: every upload, pack, read-back and present of
 // VRAM on the card, for the debug server (inside gpu/gl only).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stdint.h>
 

@@ -1,4 +1,5 @@
 // The OpenGL context, the pipeline's objects and the renderer's options.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_depth24.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"

@@ -1,4 +1,5 @@
 // Debugging views of VRAM on the card and the upload statistics.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_debug.h"
 
 #include "gpu/gl/gl_coh.h"

@@ -1,3 +1,4 @@
+// Private to gpu/gl; include gl.h.
 // The OpenGL renderer's debugging views of VRAM, for the debug server.
 // Every call reports 0 while the pipeline is not ready.
 #pragma once

@@ -1,10 +1,11 @@
 // Movie pictures: the CPU copy shows them through the CPU path, so frame
 // after frame of them never needs to reach the card.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_depth24.h"
 
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/present/gl_present_dirty.h"
+#include "gpu/gl/present/present.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gpu.h"

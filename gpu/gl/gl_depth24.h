@@ -2,7 +2,7 @@
 // of VRAM after a savestate load (inside gpu/gl only).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

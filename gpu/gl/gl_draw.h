@@ -2,7 +2,7 @@
 // (inside gpu/gl only).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stdint.h>
 

@@ -1,5 +1,6 @@
 // The drawing-state setters: stored here and passed on to the software
 // rasteriser, whose state always equals this one.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"

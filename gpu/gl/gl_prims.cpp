@@ -1,10 +1,12 @@
 // Triangles, rectangles and lines: the geometry path (untextured, through
 // the flat batch) and the textured path (through the textured batch).
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/gl/glb_ops.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_plane.h"
 #include "gpu/sw/sw.h"
 

@@ -1,4 +1,5 @@
 // Compiling and linking the programs, their uniform locations and defaults.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_shaders.h"
 

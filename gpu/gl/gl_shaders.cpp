@@ -1,4 +1,5 @@
 // The programs' sources. VRAM row r is framebuffer row r; nothing flips.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_shaders.h"
 
 #define GLSL_HEADER "#version 330 core\n"

@@ -4,7 +4,7 @@
 // card back when it holds the newer copy.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,4 +1,5 @@
 // Merging rules of the upload list.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_upload_queue.h"
 
 #include "gpu/gl/gl_pipeline.h"

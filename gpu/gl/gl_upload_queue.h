@@ -3,7 +3,7 @@
 // its merging rules can be checked without a card.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

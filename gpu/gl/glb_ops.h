@@ -4,7 +4,7 @@
 // otherwise.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stdint.h>
 

@@ -1,10 +1,10 @@
 // GP0 CPU-to-VRAM and VRAM-to-CPU transfers: set-up, data words and commit.
-#include "gpu/gp0/gp0.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"
 #include "gpu/renderer.h"
 #include "gpu/vram_dirty.h"
-#include "core/hooks/text_xlate/text_xlate.h"
+#include "core/hooks/text_xlate.h"
 
 // The packed copy of a finished rectangle, handed to the renderer in one call.
 static u16 s_vram_write_pixels[GPU_VRAM_PIXELS];

@@ -4,6 +4,7 @@
 // picture.
 #pragma once
 
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #ifdef __cplusplus

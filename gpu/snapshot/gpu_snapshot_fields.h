@@ -3,6 +3,7 @@
 // and the text dump.
 #pragma once
 
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 
 #include <stddef.h>

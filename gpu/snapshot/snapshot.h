@@ -2,7 +2,7 @@
 // savestate payload (VRAM travels in a section of its own).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,4 +1,5 @@
 // The software rasteriser's back-end table.
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/sw/sw.h"
 

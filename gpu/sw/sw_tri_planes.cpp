@@ -2,6 +2,7 @@
 // bits and centred samples at higher scales.
 #include "gpu/sw/sw_tri_planes.h"
 
+#include "gpu/gpu.h"
 #include "gpu/gpu_plane.h"
 
 #include <stdint.h>

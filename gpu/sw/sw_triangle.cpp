@@ -1,5 +1,6 @@
 // The four triangle operations: each runs its rasteriser on the 1x, scaled
 // and wide passes, then drops the one-shot precise and perspective set-ups.
+#include "gpu/gpu.h"
 #include "gpu/gpu_plane.h"
 #include "gpu/sw/sw_raster.h"
 #include "gpu/sw/sw.h"

@@ -1,9 +1,10 @@
+// Private to gpu/trace; include trace.h.
 // The GPU's recorders and counters as the debug tools and reports read them:
 // the GP0 command ring, opcode and class counts, the upload and read
 // histories, the shaded-quad capture and the drawing-offset statistics.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,7 @@
 // What the GP0 and GPUREAD paths tell the GPU recorder and counters.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -28,3 +28,7 @@ void gpu_trace_vblank(void);
 void gpu_trace_shaded_quad(const int xs[4], const int ys[4], const u32 colours[4]);
 
 PSX_EXTERN_C_END
+
+// The rest of gpu/trace that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "gpu/trace/gpu_trace_read.h"

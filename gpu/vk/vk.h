@@ -3,6 +3,7 @@
 // software renderer.
 #pragma once
 
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #include <stddef.h>

@@ -1,7 +1,9 @@
 // The draw census ring and its CSV dump.
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"
 
 #include "core/bus/bus.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "platform/atomic_file/atomic_file.h"

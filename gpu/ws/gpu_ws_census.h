@@ -1,8 +1,9 @@
+// Private to gpu/ws; include ws.h.
 // The draw census: one record per drawing command in a large ring, for tuning
 // a game's widescreen settings; dumped to CSV by the debug server.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

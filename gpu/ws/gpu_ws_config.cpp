@@ -1,4 +1,5 @@
 // Widescreen mode, aspect and margins, and the debug record.
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 #include "core/hooks/host_frames/host_frames.h"

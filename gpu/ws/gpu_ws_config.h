@@ -1,7 +1,8 @@
+// Private to gpu/ws; include ws.h.
 // The widescreen engine's configuration, modes, margins and debug record.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

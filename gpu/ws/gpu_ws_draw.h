@@ -1,9 +1,10 @@
+// Private to gpu/ws; include ws.h.
 // The widescreen draw-time services beyond the GP0 processor's own hooks
 // (gpu/ws/ws.h): sprite tags, the tagged test and the backdrop debug gate.
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

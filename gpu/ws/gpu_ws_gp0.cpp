@@ -1,5 +1,6 @@
 // The widescreen engine's look at every GP0 command before it runs: the
 // backdrop phase, the draw census and the edge-overhang count.
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"

@@ -1,4 +1,5 @@
 // The linked-list prepass of the automatic UI squash.
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 
 #include "core/bus/bus.h"

@@ -3,7 +3,7 @@
 // last-drawn ordering-table bucket, grouped and anchored before the list runs.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,3 +1,4 @@
+// Private to gpu/ws; include ws.h.
 // The widescreen configuration entry points that start-up feeds from
 // game.toml for the cull sites, 2D background streaming and backdrop sites;
 // the rest are in gpu/ws/gpu_ws_config.h, the GTE's dome sites in
@@ -7,7 +8,7 @@
 // same pass.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 PSX_EXTERN_C_BEGIN

@@ -1,8 +1,9 @@
+// Private to gpu/ws; include ws.h.
 // The widescreen engine's state, shared by its own files only (configuration,
 // geometry, modes, transforms, prepass, census).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,5 +1,6 @@
 // Sprite tags: packets the game's own sprite routine marked with an anchor X,
 // looked up again when the packet reaches the GP0 port.
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_draw.h"

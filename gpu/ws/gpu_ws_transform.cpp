@@ -1,6 +1,7 @@
 // Draw-time widescreen transforms: X-squash of HUD elements about an anchor,
 // and in native-wide mode the HUD shift, full-screen widening and backdrop stretch.
 #include "gpu/draw/draw.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"

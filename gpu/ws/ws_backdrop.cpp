@@ -1,7 +1,9 @@
 // Backdrop classification of the primitive being drawn, the backdrop phase of
 // each frame and the backdrop debug gate.
+#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_backdrop.h"
 
+#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/gpu_ws_state.h"

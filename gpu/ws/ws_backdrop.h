@@ -1,3 +1,4 @@
+// Private to gpu/ws; include ws.h.
 // What the renderers ask the widescreen engine about backdrop primitives.
 #pragma once
 

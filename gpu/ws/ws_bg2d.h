@@ -1,8 +1,9 @@
+// Private to gpu/ws; include ws.h.
 // 2D background layers drawn from a ring of tile cells in guest RAM: the
 // layer description and the fill or check of one ring column from the maps.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,9 +1,10 @@
+// Private to gpu/ws; include ws.h.
 // Widened off-screen culling at single guest instructions: the per-game site
 // tables, their predicates and the results that replace the instruction's own.
 // Every result is the game's own while the X margin is 0 or less.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

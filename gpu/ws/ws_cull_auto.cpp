@@ -3,8 +3,9 @@
 // decisions are cached per instruction and re-examined when the code word or
 // the dirty-code generation changes.
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
-#include "core/cpu/le.h"
+#include "core/interp/interp.h"
+#include "core/cpu/cpu.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_cull.h"
 #include "gpu/ws/ws_cull_sites.h"
 

@@ -1,4 +1,5 @@
 // Backdrop X widening and the backdrop observation ring.
+#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_cull_backdrop.h"
 
 #include "gpu/ws/ws.h"

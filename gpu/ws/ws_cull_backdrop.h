@@ -1,8 +1,9 @@
+// Private to gpu/ws; include ws.h.
 // Widened backdrop edges: the X of backdrop SH sites, the edge values the
 // interpreter's backdrop analysis replaces, and the ring of observations.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,9 +1,10 @@
+// Private to gpu/ws; include ws.h.
 // The interpreter's view of the cull sites: each call takes the instruction
 // and what it would produce, and returns the result to use instead.
 #pragma once
 
-#include "core/cpu/psx_types.h"
-#include "core/interp/interp_ws.h"
+#include "core/types/types.h"
+#include "core/interp/interp.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // The cull-site tables shared by the widescreen cull files.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_bridge_internal.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/binds.h"

@@ -1,4 +1,5 @@
 // Shared text and file helpers of the binding stores.
+#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Private to launcher/binds; include binds.h.
 // Text and file helpers the binding stores share: whole-file reads, safe
 // whole-file writes, line splitting and key names.
 #pragma once

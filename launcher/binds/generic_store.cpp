@@ -1,5 +1,6 @@
 // keybinds.ini of the profiles without their own store: [player1] and
 // [player2], sixteen buttons each.
+#include "launcher/binds/binds.h"
 #include "launcher/binds/generic_store.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 // One key of an INI file rewritten in place.
+#include "launcher/binds/binds.h"
 #include "launcher/binds/ini_kv_write.h"
 
 #include <string>

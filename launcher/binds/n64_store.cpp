@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 

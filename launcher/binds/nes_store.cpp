@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 #include "launcher/binds/ini_kv_write.h"

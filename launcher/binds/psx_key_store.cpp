@@ -1,5 +1,6 @@
 // keybinds.ini as the launcher reads and writes it; the runtime reads the
 // same layout at start-up.
+#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_key_store.h"
 
 #include <cstdio>

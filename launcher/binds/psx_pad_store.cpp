@@ -1,5 +1,6 @@
 // input.ini's mapping sections as the launcher keeps them; the runtime's
 // input set-up reads the same file when the game starts.
+#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_pad_store.h"
 
 #include <algorithm>

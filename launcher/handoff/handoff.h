@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "config/user_settings.h"
-#include "frontend/bios_check/bios_check.h"
+#include "config/config.h"
+#include "frontend/bios_check.h"
 #include "frontend/launcher/launcher.h"
-#include "frontend/startup/startup_state.h"
+#include "frontend/startup/startup.h"
 
 namespace handoff {
 

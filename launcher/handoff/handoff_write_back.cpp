@@ -1,14 +1,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/controller_toml_update.h"
-#include "core/dispatch/bios_backend.h"
-#include "devices/sio/pad.h"
-#include "frontend/bios_path/bios_path.h"
-#include "frontend/boot/host_boot.h"
-#include "frontend/host_osd/host_osd.h"
-#include "frontend/host_settings/host_settings.h"
-#include "frontend/runtime_paths/runtime_paths.h"
+#include "config/config.h"
+#include "core/dispatch/dispatch.h"
+#include "devices/sio/sio.h"
+#include "frontend/bios_path.h"
+#include "frontend/host_boot.h"
+#include "frontend/host_osd.h"
+#include "frontend/host_settings.h"
+#include "frontend/runtime_paths.h"
 #include "launcher/handoff/handoff.h"
 
 namespace fs = std::filesystem;

@@ -1,3 +1,4 @@
+// Private to launcher/model; include model.h.
 // Steps of the model that its own files call on each other.
 #pragma once
 

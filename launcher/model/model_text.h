@@ -1,3 +1,4 @@
+// Private to launcher/model; include model.h.
 // Text helpers the model's files share.
 #pragma once
 

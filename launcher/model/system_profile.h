@@ -1,3 +1,4 @@
+// Private to launcher/model; include model.h.
 // The console families the launcher can serve, as read-only descriptors.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "launcher/model/model.h"
 #include "launcher/model/system_profile.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "launcher/netplay/netplay.h"
 #include "launcher/netplay/netplay_ports.h"
 
 #include <arpa/inet.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "launcher/binds/binds_text.h"
+#include "launcher/binds/binds.h"
 #include "launcher/netplay/netplay.h"
 #include "platform/atomic_file/atomic_file.h"
 

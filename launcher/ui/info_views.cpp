@@ -7,8 +7,7 @@
 
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/page/page.h"
-#include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_text.h"
+#include "launcher/ui/panels/panels.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <imgui.h>
 
-#include "mods/runtime/mod_launcher_records.h"
-#include "launcher/ui/page/page_rules.h"
-#include "launcher/ui/panels/panel_helpers.h"
+#include "mods/runtime/runtime.h"
+#include "launcher/ui/page/page.h"
+#include "launcher/ui/panels/panels.h"
 
 namespace {
 

@@ -4,12 +4,10 @@
 
 #include <cstdio>
 
-#include "launcher/ui/panels/accessory_panels.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/confirm_modals.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/modal_rules.h"
-#include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mods/files/files.h"
 #include "mods/package/package.h"
 
-#include "config/file_read.h"
+#include "config/config.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "config/toml_fields.h"
+#include "config/config.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace VantrelixV4::manifest {

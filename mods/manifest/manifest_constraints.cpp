@@ -1,6 +1,6 @@
 #include <set>
 
-#include "config/toml_fields.h"
+#include "config/config.h"
 #include "mods/manifest/manifest_internal.h"
 #include "mods/version/version.h"
 

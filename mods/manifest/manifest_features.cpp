@@ -1,5 +1,5 @@
 // Features, options and the disabled_by links between options.
-#include "config/toml_fields.h"
+#include "config/config.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace VantrelixV4::manifest {

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "config/toml_fields.h"
+#include "config/config.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace VantrelixV4::manifest {

@@ -1,5 +1,5 @@
 // [[patch]] tables: guarded writes into the executable or the disc image.
-#include "config/toml_fields.h"
+#include "config/config.h"
 #include "mods/manifest/manifest_internal.h"
 #include "mods/manifest/manifest.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "config/toml_file.h"
+#include "config/config.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace fs = std::filesystem;

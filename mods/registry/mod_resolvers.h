@@ -1,3 +1,4 @@
+// Private to mods/registry; include registry.h.
 // Resolvers built into the program, named by a manifest's "builtin:" id.
 #pragma once
 

@@ -1,3 +1,4 @@
+#include "mods/registry/registry.h"
 #include "mods/registry/mod_resolvers.h"
 
 namespace VantrelixV4 {

@@ -1,3 +1,4 @@
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/builtin_options.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 // The built-in fast-loading and disc-speed enhancements.
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 
 #include "mods/registry/registry.h"

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 

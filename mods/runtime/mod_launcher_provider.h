@@ -1,3 +1,4 @@
+// Private to mods/runtime; include runtime.h.
 // The mod runtime's table of callbacks for the launcher's Mods view.
 #pragma once
 

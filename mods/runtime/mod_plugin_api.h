@@ -1,3 +1,4 @@
+// Private to mods/runtime; include runtime.h.
 // The C interface of plugin code, and the runtime's calls into the plugins
 // of the committed plan. Guest accesses go through the bus with its hooks;
 // everything runs on the main thread.

@@ -1,11 +1,11 @@
 // What plugin code may do to the guest and ask of the runtime.
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 
 #include <cstring>
 
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "mods/runtime/runtime_mods.h"
 
 int psx_mod_game_started(void) { return fntrace_is_game_started(); }

@@ -1,4 +1,5 @@
 // The provider's edits of the player's choices, installs and commits.
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/provider_slots.h"
 
 #include "mods/runtime/runtime.h"

@@ -3,7 +3,7 @@
 // after savestate restores and on disc sectors as they are read.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #ifdef __cplusplus
 #include <cstdint>
@@ -42,3 +42,9 @@ std::filesystem::path mod_runtime_effective_disc_path();
 
 } // namespace VantrelixV4
 #endif
+
+// The rest of mods/runtime that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "mods/runtime/mod_launcher_records.h"
+#include "mods/runtime/mod_launcher_provider.h"
+#include "mods/runtime/mod_plugin_api.h"

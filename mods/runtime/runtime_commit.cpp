@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"

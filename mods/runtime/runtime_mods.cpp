@@ -1,3 +1,4 @@
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 
 namespace VantrelixV4 {

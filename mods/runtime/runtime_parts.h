@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "mods/resolve/resolve.h"
 
 namespace VantrelixV4 {

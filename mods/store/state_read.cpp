@@ -1,8 +1,7 @@
 // load_state: state.toml into `selections`.
 #include <stdexcept>
 
-#include "config/toml_fields.h"
-#include "config/toml_file.h"
+#include "config/config.h"
 #include "mods/store/store.h"
 
 namespace fs = std::filesystem;

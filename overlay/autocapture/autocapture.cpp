@@ -1,12 +1,10 @@
 #include "overlay/autocapture/autocapture.h"
 
-#include "core/hooks/host_frames/host_frames.h"
-#include "core/interp/code_integrity.h"
+#include "core/hooks/host_frames.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "overlay/autocompile/autocompile.h"
-#include "overlay/capture/capture_parts.h"
-#include "overlay/capture/overlay_clock.h"
+#include "overlay/capture/capture.h"
 #include "overlay/dispatch/dispatch.h"
 
 #include <atomic>

@@ -3,7 +3,7 @@
 // snapshot on a background thread and asks the code provider to compile it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // into native overlay modules, and its configuration.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -2,7 +2,7 @@
 // Shared by the autocompile run, its threads, the frame step and the status.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "overlay/autocompile/autocompile.h"
 #include "platform/spawn/spawn.h"
 

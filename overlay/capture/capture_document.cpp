@@ -1,3 +1,4 @@
+#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_document.h"
 
 #include "core/hooks/overlay_loader/overlay_loader.h"

@@ -3,7 +3,7 @@
 // selected RAM pages that holds executed or dispatch-entry words.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <cstdio>
 

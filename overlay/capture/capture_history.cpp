@@ -1,5 +1,6 @@
 // The durable history: a journal line for every new distinct snapshot and,
 // with a persist folder, a copy under a name that never changes.
+#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/durable_file.h"
 

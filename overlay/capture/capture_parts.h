@@ -1,7 +1,8 @@
+// Private to overlay/capture; include capture.h.
 // Shared inside the capture store, auto-capture and the history journal.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "overlay/capture/capture.h"
 
 #include <mutex>

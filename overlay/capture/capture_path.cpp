@@ -1,5 +1,6 @@
 // Where the latest capture file lives, whether capture is on, and the
 // sequence numbers snapshots take.
+#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 
 #include <atomic>

@@ -1,9 +1,10 @@
 // Snapshots of RAM and the interpreter's executed-code evidence, and the
 // synchronous writes from live state.
+#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 
 #include <cstdlib>
 #include <cstring>

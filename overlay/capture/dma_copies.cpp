@@ -1,10 +1,11 @@
 // The copies of CD-ROM DMA transfers into RAM, and the switch that makes
 // capture active once the game runs.
+#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 
 #include "core/checksum/checksum.h"
-#include "core/hooks/overlay_capture/overlay_capture.h"
-#include "core/interp/fntrace.h"
+#include "core/hooks/overlay_capture.h"
+#include "core/interp/interp.h"
 #include "overlay/modules/modules.h"
 
 #include <cstdlib>

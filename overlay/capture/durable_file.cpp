@@ -1,3 +1,4 @@
+#include "overlay/capture/capture.h"
 #include "overlay/capture/durable_file.h"
 
 #include <cstring>

@@ -1,8 +1,9 @@
+// Private to overlay/capture; include capture.h.
 // The millisecond clock auto-capture and autocompile time their waits by;
 // tests put their own in.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

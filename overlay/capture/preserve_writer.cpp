@@ -1,9 +1,10 @@
 // Keeping executed code that a CD-ROM DMA is about to overwrite: a snapshot
 // goes to the "overlay-preserve-write" thread, which retries until written.
+#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 
-#include "core/interp/code_integrity.h"
-#include "platform/host_time/host_time.h"
+#include "core/interp/interp.h"
+#include "platform/psx_host_time.h"
 
 #include <condition_variable>
 #include <cstdio>

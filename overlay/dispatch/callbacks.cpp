@@ -1,19 +1,13 @@
 // The host-service table every module receives, filled in slot order.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/cpu/icache.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
-#include "core/dispatch/syscall.h"
 #include "core/gte/gte.h"
-#include "core/gte/gte_hooks.h"
-#include "core/gte/pgxp.h"
-#include "core/interp/precise_slice_entry.h"
-#include "core/irq/irq_delivery.h"
-#include "gpu/ws/gpu_ws_config.h"
-#include "gpu/ws/gpu_ws_draw.h"
-#include "gpu/ws/ws_cull.h"
-#include "gpu/ws/ws_cull_backdrop.h"
+#include "core/interp/interp.h"
+#include "core/irq/irq.h"
+#include "gpu/ws/ws.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The dispatcher: for a guest call into run-time code, the first candidate
 // whose code still matches RAM runs natively; everything else is a miss the
 // caller interprets.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/cpu/contract.h"
 #include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 

@@ -1,8 +1,9 @@
+// Private to overlay/dispatch; include dispatch.h.
 // What the files of the native overlay dispatcher share among themselves.
 #pragma once
 
 #include "overlay/dispatch/dispatch.h"
-#include "overlay/modules/module_parts.h"
+#include "overlay/modules/modules.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,8 +1,9 @@
 // JSON dumps of the shadow comparison, the candidates and the lazy records.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 #include "overlay/dispatch/json_out.h"
 
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 
 #include <string.h>
 

@@ -1,11 +1,11 @@
 // Call fingerprints: registers before and after each logged call in a ring
 // of 65,536 records, written out as a JSON array on request.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cycles.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 
 #include <stdio.h>
 #include <string.h>

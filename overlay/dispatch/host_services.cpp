@@ -1,18 +1,13 @@
 // The host services native functions call back into: nested guest calls,
 // interrupt checks with their skip rules, and the cycle advance.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
-#include "core/cpu/idle_skip.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
-#include "core/irq/irq_regs.h"
 
 void overlay_dispatch_call_probed(CPUState *cpu, u32 target, u32 return_address) {
   dirty_ram_xprobe_call_note(cpu, target, return_address, 0);

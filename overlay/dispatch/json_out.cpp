@@ -1,3 +1,4 @@
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/json_out.h"
 
 #include <stdarg.h>

@@ -3,7 +3,7 @@
 // returns the full length and is cut, terminated, at the buffer end.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 typedef struct JsonOut {
   char *buf;

@@ -1,6 +1,7 @@
 // Start-up of the native overlay loader: the host-service table, the cache
 // scan and resident loads, the image warm-up and the environment switches;
 // then the dispatcher goes behind the machine's entry points.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/netplay/netplay.h"

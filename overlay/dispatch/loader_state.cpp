@@ -1,5 +1,6 @@
 // The dispatcher's shared state: counters, the native switch, the blocklist,
 // the interrupt-check settings and the bad-entry report.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/hooks/overlay_loader/overlay_loader.h"

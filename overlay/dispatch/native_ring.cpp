@@ -1,4 +1,5 @@
 // The native-call ring, the hot table and the dispatch probe.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 #include "overlay/dispatch/json_out.h"
 

@@ -1,10 +1,10 @@
 // Running one native function: the active stack, the flush hook hand-over,
 // the post-call interrupt pump, and the guard against guest stores into the
 // code of a function that is running.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"

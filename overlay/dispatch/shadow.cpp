@@ -3,20 +3,17 @@
 // and a disagreement routes the function to the interpreter for good. The
 // fix-ups put every saved setting back when a long jump cuts a comparison
 // short; the frames here hold only plain data, so nothing leaks by it.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/gte/gte.h"
-#include "core/gte/gte_precision.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
-#include "core/replay/lockstep.h"
+#include "core/replay/replay.h"
 
 #include <string.h>
 

@@ -1,4 +1,5 @@
 // Divergence records of the shadow comparison and the first one's detail.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 namespace {

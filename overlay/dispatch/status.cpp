@@ -1,4 +1,5 @@
 // Getters of the loader's counters and status.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 #include "platform/text/text.h"
 

@@ -1,9 +1,10 @@
 // Whether guest RAM still holds the code a candidate was compiled from:
 // the page generations answer while nothing was written, a CRC otherwise.
 // Also the range lookup of the dispatcher-return calling style.
+#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 
 #include <string.h>
 

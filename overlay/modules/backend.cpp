@@ -1,5 +1,6 @@
 // The code-generation back end: the configured name, overridden by
 // PSX_OVERLAY_BACKEND.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include "platform/env/env.h"

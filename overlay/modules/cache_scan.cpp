@@ -1,5 +1,6 @@
 // The cache index: every module file of this build's two configuration
 // folders, their ABI preflight and the warning about other builds' folders.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include "build/codegen_hash.h"

@@ -1,8 +1,9 @@
 // Registered native functions: the candidate table, the entry table with
 // its rank-ordered chains, the exact-entry bitmap and the per-page index.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 
 #include <string.h>
 

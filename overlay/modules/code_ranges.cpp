@@ -1,5 +1,6 @@
 // When a recorded code range may stand for native code: bounds, overlaps,
 // the entry inside a range, and every delay slot inside the checked bytes.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include "core/bus/bus.h"

@@ -1,9 +1,10 @@
 // Manifest records of modules not loaded yet, indexed by entry, by module
 // and by RAM page, so the lazy loader finds a module for an address without
 // loading any.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 
 #include <string.h>
 

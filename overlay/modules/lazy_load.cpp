@@ -1,10 +1,11 @@
 // The lazy loader: guest code entering a run-time region loads the best
 // module the cache holds for it, once.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include "core/netplay/netplay.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
-#include "core/interp/code_integrity.h"
+#include "core/hooks/overlay_loader.h"
+#include "core/interp/interp.h"
 
 static int s_load_freeze;
 static u32 s_checked_regions[256];

@@ -1,3 +1,4 @@
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <stdarg.h>

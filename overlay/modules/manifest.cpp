@@ -1,5 +1,6 @@
 // The `.ranges` manifest: F entry crc, R start size (up to 16 per F), at most
 // one P pair-id, and an optional provenance comment.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <stdio.h>

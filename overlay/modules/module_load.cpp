@@ -1,5 +1,6 @@
 // Loading one module: every check of its manifest and exports comes before
 // any of its functions is registered.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <stdio.h>

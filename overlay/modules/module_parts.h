@@ -1,3 +1,4 @@
+// Private to overlay/modules; include modules.h.
 // What the files of the overlay module loader share among themselves.
 #pragma once
 

@@ -3,7 +3,7 @@
 // `.ranges` manifests before any of their functions may run.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -148,3 +148,7 @@ int overlay_loader_commit_published(OverlayPrepared *prepared);
 void overlay_loader_discard_prepared(OverlayPrepared *prepared);
 
 PSX_EXTERN_C_END
+
+// The rest of overlay/modules that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "overlay/modules/module_parts.h"

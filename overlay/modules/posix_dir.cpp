@@ -1,4 +1,5 @@
 // Listing the cache folders with opendir/readdir/stat.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <dirent.h>

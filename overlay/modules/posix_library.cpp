@@ -1,4 +1,5 @@
 // Opening modules with the system loader.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <dlfcn.h>

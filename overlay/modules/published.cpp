@@ -2,6 +2,7 @@
 // path checked under the cache root; the library is loaded through that
 // open descriptor, which is kept until the commit, so the module that runs
 // is exactly the file that was checked even if the name is replaced.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include "core/netplay/netplay.h"

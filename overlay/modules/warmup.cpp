@@ -2,6 +2,7 @@
 // region ahead of their first use. It only holds an extra reference; the
 // real load takes its own and the warm one is released. Slots change only
 // by compare-and-exchange, so each warm handle is released exactly once.
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <sys/resource.h>

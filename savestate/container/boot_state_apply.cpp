@@ -11,11 +11,8 @@
 
 #include "platform/verbose/verbose.h"
 #include "core/bus/bus.h"
-#include "core/bus/timers.h"
-#include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/le.h"
-#include "core/interp/code_integrity.h"
+#include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
@@ -23,7 +20,7 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/snapshot/snapshot.h"
-#include "gpu/renderer.h"
+#include "gpu/gpu.h"
 #include "savestate/container/boot_state_parts.h"
 
 static u16 s_vram_staging[BOOT_STATE_VRAM_BYTES / 2];

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "build/codegen_hash.h"
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "savestate/container/boot_state_parts.h"
 
 // Appends one reason, cut to what the caller's buffer holds.

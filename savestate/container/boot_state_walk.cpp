@@ -7,9 +7,7 @@
 #include <zlib.h>
 
 #include "core/bus/bus.h"
-#include "core/bus/timers.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/sio/sio.h"

@@ -7,11 +7,8 @@
 
 #include "build/codegen_hash.h"
 #include "core/bus/bus.h"
-#include "core/bus/timers.h"
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/le.h"
-#include "core/interp/code_integrity.h"
+#include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
@@ -19,8 +16,7 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/snapshot/snapshot.h"
-#include "gpu/renderer.h"
-#include "gpu/vram_dirty.h"
+#include "gpu/gpu.h"
 #include "savestate/container/boot_state_parts.h"
 
 #define COMPRESS_FROM 256u

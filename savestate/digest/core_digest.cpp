@@ -3,12 +3,9 @@
 #include <string.h>
 
 #include "core/bus/bus.h"
-#include "core/bus/timers.h"
 #include "core/checksum/checksum.h"
-#include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/le.h"
-#include "core/interp/code_integrity.h"
+#include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "savestate/digest/digest_parts.h"
 

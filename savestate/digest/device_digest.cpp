@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "core/checksum/checksum.h"
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/spu/spu.h"

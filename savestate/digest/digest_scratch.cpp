@@ -2,7 +2,7 @@
 #include <stdlib.h>
 
 #include "core/checksum/checksum.h"
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "savestate/digest/digest_parts.h"
 
 DigestScratch g_digest_shared_scratch = {nullptr, 0};

@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 class OverlayPublisher {
  public:
@@ -40,3 +40,7 @@ class OverlayPublisher {
   bool fresh_ = false;
   std::mutex lock_;
 };
+
+// The rest of savestate/image that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "savestate/image/overlay_draw.h"

@@ -1,9 +1,10 @@
+// Private to savestate/image; include image.h.
 // Pixel primitives of the save-state menu and the rewind panel: 8 x 8 text in
 // one fixed font, rectangles and the pad-button glyphs, over 0xAARRGGBB
 // images. Everything outside the image is skipped.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

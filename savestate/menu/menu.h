@@ -4,7 +4,7 @@
 // the emulation thread, which draws; the presenter takes published copies.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -5,7 +5,6 @@
 
 #include <atomic>
 
-#include "savestate/image/overlay_draw.h"
 #include "savestate/image/image.h"
 #include "savestate/menu/menu.h"
 #include "savestate/slots/slots.h"

@@ -6,14 +6,13 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
 #include "disc/cdrom/cdrom.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/request_state.h"
-#include "savestate/slots/slot_parts.h"
-#include "platform/verbose/verbose.h"
+#include "savestate/slots/slots.h"
+#include "platform/psx_verbose.h"
 
 #define SAVE_DEFER_MS 2000.0
 #define EM_DASH "\xE2\x80\x94"

@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/dispatch/scheduler.h"
+#include "core/dispatch/dispatch.h"
 #include "core/netplay/netplay.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/request_state.h"

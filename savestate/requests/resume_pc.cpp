@@ -1,7 +1,7 @@
 // Where a save may resume the machine, shared by slot saves and rewind.
-#include "core/dispatch/syscall.h"
-#include "core/hooks/netplay_rollback/netplay_rollback.h"
-#include "core/irq/irq_delivery.h"
+#include "core/dispatch/dispatch.h"
+#include "core/hooks/netplay_rollback.h"
+#include "core/irq/irq.h"
 #include "savestate/requests/requests.h"
 
 extern "C" int savestate_resumable_pc(u32 pc) {

@@ -1,5 +1,5 @@
 // Rewind's neighbours above the machine, replaceable as one table.
-#include "core/dispatch/scheduler.h"
+#include "core/dispatch/dispatch.h"
 #include "savestate/rewind/rewind_state.h"
 
 static void no_notice(const char *, int) {}

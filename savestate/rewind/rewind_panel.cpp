@@ -5,7 +5,6 @@
 
 #include <atomic>
 
-#include "savestate/image/overlay_draw.h"
 #include "savestate/image/image.h"
 #include "savestate/rewind/rewind_panel.h"
 #include "savestate/rewind/rewind_state.h"

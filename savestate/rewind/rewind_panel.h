@@ -5,7 +5,7 @@
 // presenter, possibly on another thread, only ever sees published copies.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -6,13 +6,13 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/cpu/cycles.h"
-#include "core/dispatch/scheduler.h"
+#include "core/cpu/cpu.h"
+#include "core/dispatch/dispatch.h"
 #include "core/netplay/netplay.h"
 #include "core/irq/irq.h"
 #include "devices/mdec/mdec.h"
 #include "disc/cdrom/cdrom.h"
-#include "gpu/gpu_vblank.h"
+#include "gpu/gpu.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/requests.h"
 #include "savestate/rewind/rewind_panel.h"

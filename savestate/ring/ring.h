@@ -4,7 +4,7 @@
 // queries give 0, the rest do nothing and give 0.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,9 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 
 #define MAX_GPR_LISTED 12

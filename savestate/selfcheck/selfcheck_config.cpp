@@ -3,9 +3,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "core/dispatch/scheduler.h"
-#include "core/cpu/idle_skip.h"
-#include "platform/env/env.h"
+#include "core/dispatch/dispatch.h"
+#include "core/cpu/cpu.h"
+#include "platform/psx_env.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 
 #define FIRST_WINDOW 900u

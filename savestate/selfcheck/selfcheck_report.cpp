@@ -3,11 +3,10 @@
 #include <string.h>
 
 #include "core/bus/bus.h"
-#include "core/cpu/cycles.h"
-#include "core/cpu/idle_skip.h"
-#include "core/interp/code_integrity.h"
-#include "core/irq/irq_delivery.h"
-#include "core/replay/lockstep.h"
+#include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
+#include "core/irq/irq.h"
+#include "core/replay/replay.h"
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/modules/modules.h"
 #include "savestate/selfcheck/selfcheck_state.h"

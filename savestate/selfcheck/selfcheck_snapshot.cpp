@@ -5,12 +5,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "core/cpu/cycles.h"
+#include "core/cpu/cpu.h"
 #include "core/netplay/netplay.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_delivery.h"
-#include "devices/spu/cd_audio.h"
-#include "gpu/gpu_vblank.h"
+#include "devices/spu/spu.h"
+#include "gpu/gpu.h"
 #include "overlay/modules/modules.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/requests.h"

@@ -4,11 +4,11 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/dispatch/scheduler.h"
+#include "core/dispatch/dispatch.h"
 #include "core/netplay/netplay.h"
-#include "core/interp/fntrace.h"
-#include "devices/sio/pad.h"
-#include "gpu/gpu_vblank.h"
+#include "core/interp/interp.h"
+#include "devices/sio/sio.h"
+#include "gpu/gpu.h"
 #include "overlay/modules/modules.h"
 #include "savestate/requests/requests.h"
 #include "savestate/selfcheck/selfcheck_window.h"

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/text/text.h"
+#include "platform/psx_text.h"
+#include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
 
 #define DIR_BYTES 512u

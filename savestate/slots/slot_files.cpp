@@ -7,6 +7,7 @@
 
 #include "platform/atomic_file/atomic_file.h"
 #include "savestate/container/container.h"
+#include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
 
 static bool usable(unsigned slot) { return slot < SAVESTATE_SLOTS && savestate_configured(); }

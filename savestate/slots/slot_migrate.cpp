@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/cpu/le.h"
-#include "platform/atomic_file/atomic_file.h"
+#include "core/cpu/cpu.h"
+#include "platform/psx_atomic_file.h"
+#include "platform/psx_atomic_file.h"
 #include "savestate/container/container.h"
+#include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
 
 namespace fs = std::filesystem;

@@ -1,3 +1,4 @@
+// Private to savestate/slots; include slots.h.
 // Inside the slot files: the pieces the configuration, the file operations
 // and the thumbnails share.
 #pragma once

@@ -3,9 +3,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "core/cpu/le.h"
+#include "core/cpu/cpu.h"
 #include "gpu/gpu.h"
-#include "platform/atomic_file/atomic_file.h"
+#include "platform/psx_atomic_file.h"
+#include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
 
 #define THUMB_PIXELS (SAVESTATE_THUMB_W * SAVESTATE_THUMB_H)

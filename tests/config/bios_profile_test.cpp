@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/bios_profile.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/codegen_hash.h"
 
 #include "tests/config/config_test_util.h"

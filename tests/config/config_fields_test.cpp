@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/config_fields.h"
 
 #include "tests/support/test_env.h"

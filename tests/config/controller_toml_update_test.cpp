@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/controller_toml_update.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Whole-file reads of the files the program reads by itself.
+#include "config/config.h"
 #include "config/file_read.h"
 #include "config/toml_file.h"
 

@@ -1,5 +1,6 @@
 #include "tests/config/game_config_fuzz_entry.h"
 
+#include "config/config.h"
 #include "config/codegen_hash.h"
 #include "config/config.h"
 #include "tests/support/test_env.h"

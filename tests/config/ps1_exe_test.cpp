@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/ps1_exe.h"
 
 #include "tests/config/config_test_util.h"

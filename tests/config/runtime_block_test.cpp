@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/runtime_block.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+#include "config/config.h"
 #include "config/user_settings.h"
 
 #include <gmock/gmock.h>

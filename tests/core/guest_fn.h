@@ -2,6 +2,7 @@
 // resume key and the exits of the translated-code contract.
 #pragma once
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/irq/irq.h"
 

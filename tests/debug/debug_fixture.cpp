@@ -1,5 +1,6 @@
 #include "tests/debug/debug_fixture.h"
 
+#include "core/diag/diag.h"
 #include "core/diag/debug_server.h"
 #include "debug/commands/commands.h"
 

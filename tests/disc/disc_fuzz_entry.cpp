@@ -1,5 +1,6 @@
 #include "tests/disc/disc_fuzz_entry.h"
 
+#include "disc/image/image.h"
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/disc_path.h"

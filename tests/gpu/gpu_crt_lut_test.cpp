@@ -1,6 +1,7 @@
 // The screen colour model: the television tables and the displayed pixel.
 #include "gpu_fixture.h"
 
+#include "gpu/gpu.h"
 #include "gpu/gpu_crt_lut.h"
 #include "gpu/gpu_vblank.h"
 #include "tests/support/test_env.h"

@@ -1,5 +1,6 @@
 #include "gpu_fixture.h"
 
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #include <ostream>

@@ -1,7 +1,9 @@
 // GPUSTAT, GPUREAD, GP1 and the displayed area.
 #include "gpu_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "tests/support/test_env.h"
 

@@ -2,7 +2,9 @@
 // the 24-bit display rules.
 #include "gpu_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
 
 namespace {

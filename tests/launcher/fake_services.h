@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_launcher_records.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_netplay_records.h"
 
 namespace launcher_test {

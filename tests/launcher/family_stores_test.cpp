@@ -2,6 +2,7 @@
 // on files in the fixture's working folder.
 #include <SDL.h>
 
+#include "launcher/binds/binds.h"
 #include "launcher/binds/family_stores.h"
 #include "launcher/binds/generic_store.h"
 #include "launcher/binds/binds.h"

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "launcher/binds/binds.h"
 #include "launcher/binds/family_stores.h"
 #include "launcher/binds/ini_kv_write.h"
 #include "launcher/binds/psx_key_store.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layer check on a scratch tree: includes down a layer and between peers
-# pass, an include up a layer fails with its file, line and include.
+# pass, an include up a layer fails with its file, line and include; a folder
+# with a header named after it is entered through that header only.
 set -euo pipefail
 check=$1
 tree=$(mktemp -d)
@@ -38,4 +39,27 @@ if out=$(bash "$check" "$tree2" 2>/dev/null); then
   exit 1
 fi
 [[ $out == "gpu/gl: 41 source files (at most 40)" ]] || { printf 'FAIL: got\n%s\n' "$out"; exit 1; }
+# Other folders include core/bus through bus.h; its subfolders, the tests and
+# the benchmarks may include its other headers, and a folder without a header
+# named after it has no such rule.
+tree3=$(mktemp -d)
+trap 'rm -rf "$tree" "$tree2" "$tree3"' EXIT
+mkdir -p "$tree3"/{core/bus/page,core/bus_map,devices/dma,disc/cdrom,tests/devices,bench}
+: >"$tree3/core/bus/bus.h"
+: >"$tree3/core/bus/timers.h"
+: >"$tree3/disc/cdrom/cdrom_state.h"
+printf '#include "core/bus/bus.h"\n#include "disc/cdrom/cdrom_state.h"\n' >"$tree3/devices/dma/dma.cpp"
+printf '#include "core/bus/timers.h"\n' >"$tree3/core/bus/page/page.cpp"
+printf '#include "core/bus/timers.h"\n' >"$tree3/tests/devices/dma_test.cpp"
+printf '#include "core/bus/timers.h"\n' >"$tree3/bench/bus_bench.cpp"
+bash "$check" "$tree3" >/dev/null || { echo "FAIL: includes through the named header were refused"; exit 1; }
+printf '#include "core/bus/timers.h"  // the counters\n' >>"$tree3/devices/dma/dma.cpp"
+printf '#include "core/bus/timers.h"\n' >"$tree3/core/bus_map/map.cpp"
+if out=$(bash "$check" "$tree3" 2>/dev/null); then
+  echo "FAIL: an include past the named header passed"
+  exit 1
+fi
+want='core/bus_map/map.cpp:1: #include "core/bus/timers.h"  (include core/bus/bus.h)
+devices/dma/dma.cpp:3: #include "core/bus/timers.h"  // the counters  (include core/bus/bus.h)'
+[[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 echo "ok"

@@ -2,7 +2,7 @@
 // with helpers that mark executed and dispatch words in RAM.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "tests/support/test_env.h"
 
 #include <filesystem>

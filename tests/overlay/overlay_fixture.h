@@ -2,6 +2,7 @@
 // RAM and fixture modules installed under module names.
 #pragma once
 
+#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 #include "tests/support/test_env.h"
 

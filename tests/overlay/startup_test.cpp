@@ -2,14 +2,18 @@
 // (each case in a fresh process) and rescans.
 #include "tests/overlay/dispatch_fixture.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/mem_timing.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 #include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
+#include "core/interp/interp.h"
 #include "core/interp/precise_slice_entry.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/ws_cull.h"

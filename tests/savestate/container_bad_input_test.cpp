@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "savestate/container/container.h"
 #include "tests/savestate/machine_fixture.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "build/codegen_hash.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/irq/irq.h"
 #include "savestate/container/container.h"

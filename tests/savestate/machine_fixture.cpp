@@ -9,10 +9,12 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/timers.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/le.h"
 #include "core/gte/gte.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "devices/dma/dma.h"
 #include "devices/machine/machine.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gpu/gpu.h"
+#include "savestate/image/image.h"
 #include "savestate/image/overlay_draw.h"
 #include "savestate/menu/menu.h"
 #include "savestate/slots/slots.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 namespace savestate_test {
 

@@ -2,6 +2,7 @@
 // resumes the loop at the saved pc, and the guest carries on from there.
 #include <gtest/gtest.h>
 
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "savestate/requests/requests.h"

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "tests/core/guest_fn.h"
 #include "tests/savestate/machine_devices.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "build/codegen_hash.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "devices/dma/dma.h"
 #include "devices/machine/machine.h"

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "core/bus/bus.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "savestate/requests/request_state.h"
 #include "savestate/selfcheck/selfcheck_state.h"

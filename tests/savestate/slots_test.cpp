@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "gpu/gpu.h"
 #include "savestate/container/container.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/debug_server.h"
 #include "core/diag/diag.h"

@@ -1,5 +1,6 @@
 #include "tests/support/cd_controller_double.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "core/irq/irq.h"
 

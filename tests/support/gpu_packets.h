@@ -2,7 +2,7 @@
 // walker over guest RAM and a decoder of GP0 command words.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <string>
 #include <vector>

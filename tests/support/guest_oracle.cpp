@@ -12,6 +12,7 @@
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
+#include "core/interp/block/block.h"
 #include "core/interp/block/interp_block_run.h"
 #include "core/irq/irq.h"
 

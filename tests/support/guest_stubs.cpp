@@ -5,6 +5,7 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/hle/hle.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp.h"
 #include "core/diag/diag.h"

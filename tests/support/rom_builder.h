@@ -3,6 +3,7 @@
 // words at the RAM addresses the kernel copy runs from.
 #pragma once
 
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/bios_backend.h"
 
 #include <filesystem>

@@ -4,8 +4,9 @@
 // ports are scripted per (port, index) with the index the guest selected.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <map>
 #include <ostream>

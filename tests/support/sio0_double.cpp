@@ -1,6 +1,8 @@
 #include "tests/support/sio0_double.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace psx_test {

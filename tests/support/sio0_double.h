@@ -5,7 +5,7 @@
 // a pulse shows as I_STAT bit 7 at the read the device names.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <functional>
 #include <vector>

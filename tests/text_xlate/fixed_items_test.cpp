@@ -3,6 +3,7 @@
 #include "tests/text_xlate/xlate_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "text_xlate/state/state.h"
 

@@ -1,6 +1,6 @@
 #include "text_xlate/hook/hook.h"
 
-#include "core/interp/code_integrity.h"
+#include "core/interp/interp.h"
 #include "text_xlate/sjis/sjis.h"
 #include "text_xlate/state/state.h"
 

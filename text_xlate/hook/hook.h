@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // onto it: every character becomes a full-width double-byte code.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // single-byte and 32-bit values.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "text_xlate/tables/tables.h"
 
-#include "config/toml_fields.h"
+#include "config/config.h"
 
 #include <toml.hpp>
 

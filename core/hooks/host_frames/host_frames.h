@@ -2,7 +2,7 @@
 // the front end hands its counter down at start-up.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

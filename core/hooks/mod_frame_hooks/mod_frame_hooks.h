@@ -1,7 +1,7 @@
 // Functions plugins ask to run once per vertical blank, from the host turn.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,5 +1,5 @@
-#include "core/hooks/mod_runtime/mod_runtime.h"
-#include "core/interp/fntrace.h"
+#include "core/hooks/mod_runtime.h"
+#include "core/interp/interp.h"
 
 static void no_vblank_work(void) {}
 static int no_patch(u32, int, u8 *, int) { return 0; }

@@ -3,7 +3,7 @@
 // start-up; until then they reject everything and change nothing.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,5 +1,5 @@
-#include "core/hooks/text_xlate/text_xlate.h"
-#include "core/interp/fntrace.h"
+#include "core/hooks/text_xlate.h"
+#include "core/interp/interp.h"
 
 static void no_dispatch_work(CPUState *, u32) {}
 static void no_upload_work(int, int, int, int) {}

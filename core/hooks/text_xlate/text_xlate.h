@@ -3,7 +3,7 @@
 // translation installs at start-up, and until then to inert ones.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -17,6 +17,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp_decode.h"
 
@@ -179,3 +180,7 @@ void interp_block_drop(InterpBlock *b);
 void interp_block_forget(u32 ram_offset, u32 length);
 
 PSX_EXTERN_C_END
+
+// The rest of core/interp/block that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/interp/block/interp_block_run_inline.h"

@@ -5,7 +5,8 @@
 #include "core/interp/block/block.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/cyc_block.h"
+#include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp_parts.h"
 

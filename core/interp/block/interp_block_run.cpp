@@ -1,11 +1,13 @@
 // The block runner's counts, its entry for exec_one_fetched's callers and
 // the polling-loop skip of its loops.
+#include "core/interp/block/block.h"
 #include "core/interp/block/interp_block_run_inline.h"
 
-#include "core/cpu/cycles_synced.h"
+#include "core/cpu/cpu.h"
 #include "core/netplay/netplay.h"
-#include "core/hooks/savestate_hooks/savestate_hooks.h"
-#include "core/interp/dirty_ram/dirty_ram_run.h"
+#include "core/hooks/savestate_hooks.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/interp/interp.h"
 #include "core/interp/precise_slice.h"
 #include "core/irq/irq.h"
 

@@ -1,3 +1,4 @@
+// Private to core/interp/block; include block.h.
 // The block runner of interp_block_run.h, inline for the interpretation
 // loops: one copy per way of counting, folded into its loop.
 //
@@ -12,14 +13,14 @@
 // dispatch): plain data only.
 #pragma once
 
-#include "core/bus/ram_store.h"
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/muldiv_inline.h"
+#include "core/bus/ram_store/ram_store.h"
+#include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/gte/pgxp.h"
+#include "core/gte/gte.h"
 #include "core/interp/block/block.h"
 #include "core/interp/block/interp_block_run.h"
+#include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/interp/interp_step.h"
 #include "core/interp/interp_ws.h"

@@ -1,22 +1,20 @@
 // Dirty-RAM dispatch: where the dispatcher sends addresses that the static
 // tables cannot or may not serve. Each entry runs translated game text, a
 // native overlay module, interprets, or declines.
-#include "core/replay/lockstep.h"
+#include "core/replay/replay.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/dispatch/dispatch.h"
-#include "core/dispatch/dispatch_game.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
-#include "core/irq/irq_delivery.h"
-#include "core/irq/irq_regs.h"
-#include "core/dispatch/syscall.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
-#include "platform/env/env.h"
+#include "core/irq/irq.h"
+#include "core/hooks/overlay_loader.h"
+#include "platform/psx_env.h"
 
 s32 g_dirty_interp_active = 0;
 s32 g_exec_phase = 0;

@@ -1,7 +1,7 @@
 // Dirty-RAM dispatch, as far as a state restore resynchronises it.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -37,3 +37,9 @@ int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc);
 int dirty_ram_dispatch_intact(CPUState *cpu, u32 pc);
 
 PSX_EXTERN_C_END
+
+// The rest of core/interp/dirty_ram that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "core/interp/dirty_ram/dirty_ram_stats.h"
+#include "core/interp/dirty_ram/dirty_ram_run.h"
+#include "core/interp/dirty_ram/dirty_ram_xprobe.h"

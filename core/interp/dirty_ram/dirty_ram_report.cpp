@@ -1,6 +1,8 @@
 // The per-frame site records of the dirty-RAM dispatch as JSON, and the
 // marker record of the interpreter log.
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "core/hooks/host_frames/host_frames.h"
 

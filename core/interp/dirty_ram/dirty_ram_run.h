@@ -1,9 +1,10 @@
+// Private to core/interp/dirty_ram; include dirty_ram.h.
 // The interpretation loop of the dirty-RAM dispatch and the helpers it
 // shares with the entry steps.
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/dispatch/dispatch_game.h"
+#include "core/dispatch/dispatch.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 
 PSX_EXTERN_C_BEGIN

@@ -1,9 +1,10 @@
 // The per-pc table is large (about 8 MiB), so it is allocated by the first
 // entry that records into it rather than at start.
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 
-#include "core/cpu/cycles.h"
-#include "core/hooks/host_frames/host_frames.h"
+#include "core/cpu/cpu.h"
+#include "core/hooks/host_frames.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,9 @@
+// Private to core/interp/dirty_ram; include dirty_ram.h.
 // Statistics of the dirty-RAM dispatch that the overlay capture and the
 // diagnostics read: the per-pc table and the per-frame site records.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,3 +1,4 @@
+// Private to core/interp/dirty_ram; include dirty_ram.h.
 // The boundary probe: calls between interpreted and translated code at a few
 // game addresses, summed per frame and kept in detail, with an optional trip
 // when a frame crosses too often or the host stack grows too deep.

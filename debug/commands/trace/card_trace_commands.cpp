@@ -1,14 +1,14 @@
+#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/card_trace_commands.h"
 
 #include <new>
 #include <string>
 
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
-#include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 
 namespace {

@@ -1,8 +1,9 @@
+// Private to debug/commands/trace; include trace.h.
 // Memory-card and SIO0 trace commands: card transactions, interrupt 7
 // deliveries, card hand-offs, the card read summary and data-write log.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_card_trace_dump(u32 id, const char *request);
 void handle_card_txn_dump(u32 id, const char *request);

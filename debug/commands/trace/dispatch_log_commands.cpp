@@ -1,3 +1,4 @@
+#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/dispatch_log_commands.h"
 
 #include <new>
@@ -5,9 +6,7 @@
 #include <vector>
 
 #include "core/bus/bus.h"
-#include "core/diag/crash_trace.h"
-#include "core/diag/trace_hooks.h"
-#include "core/dispatch/bios_backend.h"
+#include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hle/hle.h"
 #include "debug/args/args.h"

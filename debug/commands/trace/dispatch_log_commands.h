@@ -1,8 +1,9 @@
+// Private to debug/commands/trace; include trace.h.
 // Control-flow log commands: dispatches without compiled code, kernel table
 // calls, the BIOS image identity, the HLE call ring and dispatch counters.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_unknown_dispatch_log(u32 id, const char *request);
 void handle_bioscall_dump(u32 id, const char *request);

@@ -1,8 +1,9 @@
+#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/fn_entry_exit_commands.h"
 
 #include <cstdlib>
 
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "debug/args/args.h"
 #include "debug/helpers/filter_args/filter_args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"

@@ -1,8 +1,9 @@
+// Private to debug/commands/trace; include trace.h.
 // Function entry and exit trace commands: the address filter and the two
 // server-owned traces, which nothing in this program records into yet.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // Server start: arms the function trace from PSX_FNTRACE_ARM and reads the
 // filter from PSX_FN_FILTER ("lo,hi", "lo-hi", "lo:hi" or "lo;hi").

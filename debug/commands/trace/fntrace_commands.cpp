@@ -1,9 +1,10 @@
+#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/fntrace_commands.h"
 
 #include <new>
 #include <string>
 
-#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"

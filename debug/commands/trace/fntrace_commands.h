@@ -1,7 +1,8 @@
+// Private to debug/commands/trace; include trace.h.
 // Function-trace commands: the armed address list and the entry ring.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_fntrace_arm(u32 id, const char *request);
 void handle_fntrace_arm_clear(u32 id, const char *request);

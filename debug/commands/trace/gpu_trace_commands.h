@@ -1,8 +1,9 @@
+// Private to debug/commands/trace; include trace.h.
 // The GPU command processor's records: opcode counts, the GP0 recorder,
 // the upload and read-back histories and the shaded-quad capture.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_gpu_opcodes(u32 id, const char *request);
 void handle_gpu_ring_stats(u32 id, const char *request);

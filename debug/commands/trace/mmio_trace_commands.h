@@ -1,7 +1,8 @@
+// Private to debug/commands/trace; include trace.h.
 // Port-write, port-read and GP1 trace commands, and the capture freeze frame.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 // The frame at which a capture holds still; 0 = none.
 extern u32 g_capture_freeze_frame;

@@ -1,6 +1,7 @@
+#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/sio_thread_trace_commands.h"
 
-#include "core/dispatch/scheduler.h"
+#include "core/dispatch/dispatch.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"

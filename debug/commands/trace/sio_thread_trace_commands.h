@@ -1,8 +1,9 @@
+// Private to debug/commands/trace; include trace.h.
 // The SIO port's byte trace, the guest thread-context ring, and the trace
 // commands whose traces this program does not keep (they answer empty).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_sio_trace(u32 id, const char *request);
 void handle_sio_trace_window(u32 id, const char *request);

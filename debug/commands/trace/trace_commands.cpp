@@ -1,6 +1,6 @@
 #include "debug/commands/trace/trace.h"
 
-#include "core/diag/trace_hooks.h"
+#include "core/diag/diag.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/server.h"

@@ -8,13 +8,11 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/irq/irq_regs.h"
+#include "core/irq/irq.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/fingerprint_ring.h"
-#include "debug/recording/frame_history.h"
-#include "debug/recording/read_watch.h"
+#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_text.h"
+#include "debug/recording/recording.h"
 #include "debug/server/server.h"
 
 namespace {

@@ -1,24 +1,15 @@
+#include "debug/commands/video/video.h"
 #include "debug/commands/video/gpu_ws_commands.h"
 
-#include "core/gte/gte_hooks_ws.h"
-#include "core/gte/gte_precision.h"
-#include "core/gte/pgxp.h"
+#include "core/gte/gte.h"
 #include "debug/args/args.h"
 #include "debug/helpers/output_path/output_path.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "gpu/gpu.h"
-#include "gpu/gpu_texture_correction.h"
-#include "gpu/trace/gpu_trace_read.h"
-#include "gpu/gpu_vblank.h"
-#include "gpu/ws/gpu_ws_census.h"
-#include "gpu/ws/gpu_ws_config.h"
-#include "gpu/ws/gpu_ws_draw.h"
-#include "gpu/ws/ws_backdrop.h"
-#include "gpu/ws/ws_bg2d.h"
-#include "gpu/ws/ws_cull.h"
-#include "gpu/ws/ws_cull_backdrop.h"
+#include "gpu/trace/trace.h"
+#include "gpu/ws/ws.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,8 @@
+// Private to debug/commands/video; include video.h.
 // GPU state, precise-geometry and widescreen tuning commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_gpu_state(u32 id, const char *request);
 void handle_geom_correction(u32 id, const char *request);

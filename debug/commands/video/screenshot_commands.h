@@ -1,9 +1,10 @@
+// Private to debug/commands/video; include video.h.
 // Pictures of what the GPU shows, written as PNG files in the diagnostics
 // folder: the displayed area at 1x or the renderer's scale, a VRAM window,
 // the widened picture, and frames of the display ring.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_screenshot(u32 id, const char *request);
 void handle_screenshot_file(u32 id, const char *request);

@@ -1,17 +1,16 @@
+#include "debug/commands/video/video.h"
 #include "debug/commands/video/vram_gl_commands.h"
 
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
-#include "gpu/gl/gl_coh.h"
-#include "gpu/gl/gl_debug.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/interp/interp.h"
 #include "gpu/gl/present/present.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/gpu.h"
-#include "gpu/ws/gpu_ws_setters.h"
+#include "gpu/ws/ws.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,9 @@
+// Private to debug/commands/video; include video.h.
 // VRAM pixels, the OpenGL renderer's coherence and present rings, its
 // switches and its framebuffer copy of VRAM.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 void handle_vram_peek(u32 id, const char *request);
 void handle_gl_coh_ring(u32 id, const char *request);

@@ -1,7 +1,7 @@
 // Filter arguments shared by the dump commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 typedef struct DebugTraceRange {
   u32 lo; // physical, inclusive

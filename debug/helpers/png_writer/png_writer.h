@@ -1,7 +1,7 @@
 // A minimal PNG encoder: 24-bit truecolour in stored (uncompressed) deflate blocks.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stdio.h>
 

@@ -1,7 +1,7 @@
 // Reply pieces shared by the command handlers.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stddef.h>
 

@@ -1,5 +1,6 @@
 // The decode-ahead pool: slots of one hunk each, queued by the reader,
 // decoded by the workers, lowest hunk first.
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ahead.h"
 
 #include <condition_variable>

@@ -1,3 +1,4 @@
+// Private to disc/image/chd; include chd.h.
 // CD-ROM sector integrity data: EDC and the ECC P/Q parity that the CD
 // codecs strip from intact sectors and rebuild on reading.
 #pragma once

@@ -3,6 +3,7 @@
 
 #include "disc/image/chd/chd_codecs.h"
 #include "disc/image/chd/chd_internal.h"
+#include "disc/image/image.h"
 #include "disc/image/crc16.h"
 #include "disc/image/chd/chd_map.h"
 #include "disc/image/disc_util.h"

@@ -1,4 +1,5 @@
 // The failure detail of the CHD reader.
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_internal.h"
 
 #include <cstdarg>

@@ -1,6 +1,8 @@
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_map.h"
 
 #include "disc/image/chd/chd_internal.h"
+#include "disc/image/image.h"
 #include "disc/image/crc16.h"
 
 namespace {

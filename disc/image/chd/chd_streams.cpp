@@ -1,3 +1,4 @@
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_streams.h"
 
 #include <FLAC/stream_decoder.h>

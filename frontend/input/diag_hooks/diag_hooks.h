@@ -2,7 +2,7 @@
 // header) and the Start-button consumer and bisect logs.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "savestate/selfcheck/selfcheck.h"
 
 PSX_EXTERN_C_BEGIN

@@ -2,7 +2,7 @@
 // the pad chords that open the rewind browser and the save-state menu.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

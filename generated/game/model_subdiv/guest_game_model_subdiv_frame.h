@@ -13,7 +13,7 @@
 // kind's fields in fill order and the chain call with the packet pointer.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
 // Configuring frame interpolation and handing pictures to its thread.
 #include "gpu/gl/interp/interp.h"
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"
 #include "platform/env/env.h"

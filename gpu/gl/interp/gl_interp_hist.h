@@ -4,7 +4,7 @@
 // long a blend lasts.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <stdint.h>
 

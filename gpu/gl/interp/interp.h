@@ -3,6 +3,7 @@
 // display's pace (inside gpu/gl, plus the diagnostics call).
 #pragma once
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_api.h"
 #include "gpu/gl/interp/gl_interp_hist.h"
 

@@ -2,8 +2,10 @@
 // black frame and the held picture.
 #include "gpu/gl/present/present.h"
 
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_osd.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"

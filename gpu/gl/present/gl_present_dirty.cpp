@@ -1,6 +1,8 @@
 // The present-dirty tiles.
+#include "gpu/gl/present/present.h"
 #include "gpu/gl/present/gl_present_dirty.h"
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 
 #include <stdint.h>

@@ -1,8 +1,9 @@
+// Private to gpu/gl/present; include present.h.
 // Which parts of VRAM on the card changed since they were last presented:
 // 32 bands of 16 rows, one bit per 16 columns (inside gpu/gl only).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,8 +1,10 @@
 // Drawing a picture into the window and the on-screen display over it.
 #include "gpu/gl/present/present.h"
 
-#include "core/diag/diag_rings.h"
+#include "core/diag/diag.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_osd.h"
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"

@@ -1,4 +1,5 @@
 // Letterbox arithmetic (integer, truncating).
+#include "gpu/gl/present/present.h"
 #include "gpu/gl/present/gl_present_fit.h"
 
 namespace {

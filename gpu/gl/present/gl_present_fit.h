@@ -2,7 +2,7 @@
 // short and partly visible CPU pictures (inside gpu/gl only).
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,5 +1,5 @@
 // The widened render targets' fast-path switch, set from game.toml.
-#include "gpu/ws/gpu_ws_setters.h"
+#include "gpu/ws/ws.h"
 #include "gpu/gl/wide/wide.h"
 
 static int s_wide_fast = 1;

@@ -3,12 +3,10 @@
 // right one; backdrops may be stretched instead.
 #include "gpu/gl/wide/wide.h"
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/ws/gpu_ws_config.h"
-#include "gpu/ws/gpu_ws_draw.h"
-#include "gpu/ws/gpu_ws_state.h"
-#include "gpu/ws/ws_backdrop.h"
+#include "gpu/ws/ws.h"
 
 #include <math.h>
 

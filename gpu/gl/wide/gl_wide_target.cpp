@@ -1,6 +1,7 @@
 // The widened targets' slots, clears and read-outs.
 #include "gpu/gl/wide/wide.h"
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"

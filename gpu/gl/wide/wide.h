@@ -3,6 +3,7 @@
 // both sides. Drawing is replayed into the current one with an x offset.
 #pragma once
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_api.h"
 
 PSX_EXTERN_C_BEGIN

@@ -8,13 +8,11 @@
 #include <cstring>
 
 #include "launcher/binds/binds.h"
-#include "launcher/ui/panels/accessory_panels.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/controller/controller.h"
 #include "launcher/ui/controller/controller_sections.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/ui.h"
-#include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/source_list.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Private to launcher/ui/mods; include mods.h.
 // The Mods view's drawing pieces that its pages and the netplay room share:
 // option editors, the author line and a feature's diagnostics.
 #pragma once
@@ -6,7 +7,7 @@
 
 #include <functional>
 
-#include "mods/runtime/mod_launcher_records.h"
+#include "mods/runtime/runtime.h"
 #include "launcher/model/model.h"
 #include "launcher/theme/theme.h"
 

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "mods/runtime/mod_launcher_records.h"
+#include "mods/runtime/runtime.h"
 #include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/page/page.h"
-#include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_text.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/window/window.h"
 
 namespace {

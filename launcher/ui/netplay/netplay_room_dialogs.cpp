@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "mods/runtime/mod_launcher_records.h"
+#include "mods/runtime/runtime.h"
 #include "launcher/netplay/netplay.h"
-#include "launcher/ui/mods/mod_rules.h"
-#include "launcher/ui/mods/mod_widgets.h"
+#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/netplay/netplay.h"
-#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panels.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "launcher/netplay/netplay_rules.h"
 #include "launcher/netplay/netplay.h"
-#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panels.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// Private to launcher/ui/panels; include panels.h.
 // The accessory ports' tile and the state it shares with its dialog.
 #pragma once
 

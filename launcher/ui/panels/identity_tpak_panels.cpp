@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/accessory_panels.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"

@@ -1,4 +1,5 @@
 // Drawing helpers the panels share.
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 
 #include <imgui.h>

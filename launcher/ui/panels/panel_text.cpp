@@ -1,4 +1,5 @@
 // Pad-code labels and left elision for the panels.
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_text.h"
 
 #include <SDL.h>
@@ -8,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/binds/binds_text.h"
+#include "launcher/binds/binds.h"
 
 namespace {
 

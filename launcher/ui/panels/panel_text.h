@@ -1,3 +1,4 @@
+// Private to launcher/ui/panels; include panels.h.
 // Texts the panels show: pad codes as labels and paths elided on the left.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/page/page.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/save_row.h"

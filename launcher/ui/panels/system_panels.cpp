@@ -8,6 +8,7 @@
 
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_text.h"

@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
-#include "launcher/ui/settings/settings_row.h"
 #include "launcher/ui/settings/settings.h"
 #include "launcher/ui/shader_presets.h"
 #include "launcher/ui/url_link.h"

@@ -17,3 +17,7 @@ bool launcher_frame_interp_row_shown(const LauncherModel *m);
 
 // Whether the hotkeys panel lists hotkey `index` (0-15).
 bool launcher_hotkey_shown(const LauncherModel *m, int index);
+
+// The rest of launcher/ui/settings that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "launcher/ui/settings/settings_row.h"

@@ -1,3 +1,4 @@
+// Private to launcher/ui/settings; include settings.h.
 // The Settings panels' row: a dim label, then its control after the medium
 // spacing or at a label column.
 #pragma once

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/model/system_profile.h"
+#include "launcher/model/model.h"
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include <cstdio>
 
 #include "launcher/ui/file_picker/file_picker.h"
-#include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_text.h"
+#include "launcher/ui/panels/panels.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include <cstring>
 
 #include "launcher/ui/file_picker/file_picker.h"
-#include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_text.h"
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/setup/setup_text.h"
 #include "launcher/ui/setup/setup.h"
 #include "launcher/ui/verdict_block.h"

@@ -1,7 +1,9 @@
 #include "tests/core/bus/bus_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/bus/timers.h"
 #include "core/diag/diag.h"

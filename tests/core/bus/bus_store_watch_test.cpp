@@ -2,8 +2,10 @@
 // (the first 64 KiB, executed code, overlay watch pages, the text image)
 // or a store diagnostic is armed, and only then.
 #include "core/bus/bus.h"
+#include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
 #include "core/diag/diag_rings.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "tests/core/bus/bus_fixture.h"
 

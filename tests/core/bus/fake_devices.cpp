@@ -1,5 +1,6 @@
 #include "tests/core/bus/fake_devices.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <ostream>

@@ -2,6 +2,7 @@
 // answer from a register map, and the memory-card hold can be switched on.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/muldiv_inline.h"
 #include "tests/core/core_fixture.h"

@@ -1,5 +1,6 @@
 #include "core/bus/bus.h"
 #include "core/gte/gte.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/le.h"
 #include "tests/core/core_fixture.h"

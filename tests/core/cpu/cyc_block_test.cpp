@@ -2,6 +2,7 @@
 // on CPUState: every sequence of steps and RAM loads, written back at the
 // end (or part way, as a store's hook call does), leaves the same load state
 // and the same batch.
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_block.h"
 #include "core/cpu/icache.h"
 #include "tests/core/core_fixture.h"

@@ -1,4 +1,6 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "tests/core/core_fixture.h"
 

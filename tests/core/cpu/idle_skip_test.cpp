@@ -1,9 +1,11 @@
 // The idle-loop detector driven the way the interrupt check drives it: one
 // note per loop pass at the same location, guest time moved between notes.
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/bus/timers.h"
 #include "tests/core/core_fixture.h"

@@ -1,4 +1,5 @@
 // The forced pad input: a timed route, then the held override.
+#include "core/diag/diag.h"
 #include "core/diag/debug_input.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The parity, device, unknown-dispatch and kernel-call rings.
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/trace_hooks.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/dispatch/scheduler.h"
 #include "generated/bios/bios_dispatch.h"

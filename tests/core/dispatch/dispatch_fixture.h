@@ -3,6 +3,7 @@
 // registered game text image equal to the cleared RAM.
 #pragma once
 
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "tests/core/bus/bus_fixture.h"
 

@@ -2,6 +2,7 @@
 // Expected values are worked out by hand in the comments; bit numbers refer
 // to FLAG. With sf the working values are 4.12 fixed point; the sf = 0 rows
 // use small inputs so that the unshifted results stay readable.
+#include "core/gte/gte.h"
 #include "core/gte/gte_commands.h"
 #include "tests/core/gte/gte_fixture.h"
 

@@ -1,4 +1,5 @@
 // The perspective division through the reciprocal table.
+#include "core/gte/gte.h"
 #include "core/gte/gte_div.h"
 
 #include <gtest/gtest.h>

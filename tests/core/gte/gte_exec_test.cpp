@@ -2,6 +2,7 @@
 // write-back, the busy time, and the stop on an unassigned code.
 #include "core/gte/gte.h"
 #include "core/gte/gte_commands.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/mem_timing.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/gte/gte_fixture.h"

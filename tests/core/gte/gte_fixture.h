@@ -2,6 +2,7 @@
 // table form of a command case.
 #pragma once
 
+#include "core/gte/gte.h"
 #include "core/gte/gte_state.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // MVMVA, OP and SQR, and the 44-bit accumulator in every group that writes
 // MAC1-3. Expected values are worked out by hand in the comments; bit
 // numbers refer to FLAG.
+#include "core/gte/gte.h"
 #include "core/gte/gte_commands.h"
 #include "tests/core/gte/gte_fixture.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // Perspective projection, NCLIP and the average depths.
+#include "core/gte/gte.h"
 #include "core/gte/gte_commands.h"
 #include "tests/core/gte/gte_fixture.h"
 

@@ -1,4 +1,5 @@
 // The GTE register file: transfer rules, canonical form, the working set.
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/gte/gte.h"
 #include "tests/core/gte/gte_fixture.h"

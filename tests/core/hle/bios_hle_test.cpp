@@ -1,6 +1,8 @@
 // The BIOS high-level tiers: the plan, the shell skip and the call ring.
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/bios_backend.h"
 #include "core/hle/hle.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "tests/core/core_fixture.h"
 

@@ -1,7 +1,9 @@
 // Dirty pages, the text-image guard and the kernel bless, fed by real stores
 // through the bus.
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/bios_backend.h"
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/core/bus/bus_fixture.h"

@@ -1,9 +1,11 @@
 // Calls out of interpreted code as the dirty-RAM dispatch makes them: into
 // intact game text, and the bail when the host stack is too deep for it.
 #include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 #include "tests/core/core_fixture.h"

@@ -1,5 +1,6 @@
 // The interpreter debugger's fixed answers: nothing to step, no breakpoint,
 // no trace.
+#include "core/interp/interp.h"
 #include "core/interp/interp_debugger.h"
 
 #include <gtest/gtest.h>

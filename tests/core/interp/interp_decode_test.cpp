@@ -1,7 +1,9 @@
 // The decoded-instruction cache: code that changes after it ran is run as
 // it now stands, whoever changed it.
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "tests/core/interp/interp_fixture.h"
 

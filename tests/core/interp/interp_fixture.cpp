@@ -1,8 +1,10 @@
 #include "tests/core/interp/interp_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/support/mips_asm.h"

@@ -1,6 +1,7 @@
 // A whole routine interpreted against the same routine written as a
 // translated function by hand: registers, memory and cycles must agree.
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/gte/gte.h"
 #include "core/cpu/icache.h"

@@ -1,10 +1,13 @@
 // The interpreter on small assembled programs: load delay, division,
 // address errors, refusals, COP0 and RAM-mirror fetches.
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
+#include "core/gte/gte.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/pgxp.h"
 #include "tests/core/interp/interp_fixture.h"

@@ -1,6 +1,7 @@
 // Delivery into the fixture kernel: the exception entry, the sentinel EPC,
 // the boot vector, the nested gate, the cool-downs and the check latches.
 #include "core/dispatch/dispatch.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/dispatch/syscall.h"
 #include "tests/core/guest_fn.h"

@@ -1,5 +1,6 @@
 #include "tests/core/irq/irq_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/core/guest_fn.h"

@@ -4,6 +4,7 @@
 // fixture BIOS table.
 #pragma once
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 

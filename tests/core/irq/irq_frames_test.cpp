@@ -2,8 +2,10 @@
 // game loop runs: sixty vertical blanks, each acknowledged by the handler;
 // and a blank that falls due inside a handler returning through kernel code
 // the interpreter runs.
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/dispatch/dispatch.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/interp/interp.h"
 #include "tests/core/guest_fn.h"

@@ -3,8 +3,11 @@
 // (quiet checks counted inline) and once with every check forced through
 // the full path. Both runs must see the same deliveries, counters, latches
 // and guest state after every single check.
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/irq/irq_fixture.h"

@@ -1,4 +1,5 @@
 #include "core/bus/bus.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/diag/diag.h"
 #include "tests/core/bus/bus_fixture.h"

@@ -1,6 +1,7 @@
 // The interrupt controller: lines and CAUSE bit 10, the vertical-blank clock
 // with its card hold, the next-event query and the savestate section.
 #include "core/bus/bus.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/irq/irq_fixture.h"

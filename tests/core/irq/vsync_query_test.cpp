@@ -1,6 +1,7 @@
 // The vsync-query fast path, configured here the way a back end with the
 // game's anchors would configure it.
 #include "core/bus/bus.h"
+#include "core/irq/irq.h"
 #include "core/irq/vsync_query.h"
 #include "core/diag/diag.h"
 #include "tests/core/core_fixture.h"

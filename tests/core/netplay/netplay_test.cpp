@@ -1,4 +1,5 @@
 // The netplay configuration, the pad canonical form and the inert session.
+#include "core/netplay/netplay.h"
 #include "core/netplay/lobby.h"
 #include "core/netplay/netplay.h"
 #include "tests/support/test_env.h"

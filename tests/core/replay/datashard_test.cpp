@@ -1,6 +1,7 @@
 // Datashards: what a recorded call keeps, which calls are never kept, how a
 // shard is chosen and replayed, and how shard files from disk are checked.
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"

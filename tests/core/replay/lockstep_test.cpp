@@ -2,7 +2,9 @@
 // it, the shadow-compare protocol and the block and function comparisons
 // with their reports.
 #include "core/bus/bus.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_state.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "tests/core/bus/bus_fixture.h"
 

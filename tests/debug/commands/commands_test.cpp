@@ -1,7 +1,9 @@
 // The trace, profiling and switch commands, run as the server runs them.
 #include "tests/debug/debug_fixture.h"
 
+#include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
+#include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "debug/commands/commands.h"
 #include "debug/commands/profiling_commands.h"

@@ -2,7 +2,9 @@
 // connection: a synthetic disc read through the drive, DMA transfers through
 // the controller.
 #include "core/diag/diag.h"
+#include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
+#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/devices/dma/dma_fixture.h"

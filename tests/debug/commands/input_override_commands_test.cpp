@@ -1,5 +1,6 @@
 // The input override and input route commands over a real loopback
 // connection, read back through the override getters a pad poll would use.
+#include "core/diag/diag.h"
 #include "core/diag/debug_input.h"
 #include "tests/debug/debug_fixture.h"
 

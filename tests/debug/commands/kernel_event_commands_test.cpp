@@ -3,6 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/diag/diag.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "tests/debug/debug_fixture.h"
 

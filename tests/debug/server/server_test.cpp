@@ -2,6 +2,7 @@
 // as the emulation thread.
 #include "tests/debug/debug_fixture.h"
 
+#include "core/diag/diag.h"
 #include "core/diag/debug_server.h"
 #include "debug/commands/commands.h"
 

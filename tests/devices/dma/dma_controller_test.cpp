@@ -2,6 +2,7 @@
 // narrow stores, delayed completions and the savestate section.
 #include "tests/devices/dma/dma_fixture.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio.h"
 
 namespace dma_test {

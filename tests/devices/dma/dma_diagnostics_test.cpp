@@ -2,6 +2,7 @@
 // per-channel state record.
 #include "tests/devices/dma/dma_fixture.h"
 
+#include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
 
 namespace dma_test {

@@ -1,7 +1,9 @@
 #include "tests/devices/dma/dma_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "devices/machine/machine.h"
 

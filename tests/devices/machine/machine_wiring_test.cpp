@@ -3,9 +3,12 @@
 // compiler), and the drive hears of the game's start.
 #include <gtest/gtest.h>
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "core/cpu/cpu.h"
+#include "core/gte/gte.h"
 #include "core/gte/gte_hooks_ws.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp_ws.h"
 #include "core/irq/irq.h"

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "devices/mdec/mdec.h"
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 
 namespace mdec_test {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 
 namespace sio_test {

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "tests/devices/sio/memcard_fixture.h"
 

@@ -1,5 +1,6 @@
 #include "tests/devices/sio/sio_fixture.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "devices/machine/machine.h"
 

@@ -2,6 +2,7 @@
 // the diagnostics of the SIO0 port.
 #include "tests/devices/sio/sio_fixture.h"
 
+#include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 
 #include <algorithm>

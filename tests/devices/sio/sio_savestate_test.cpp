@@ -2,7 +2,9 @@
 // that validates everything before it changes anything.
 #include <gtest/gtest.h>
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/pad_state.h"
 #include "tests/devices/sio/memcard_fixture.h"
 

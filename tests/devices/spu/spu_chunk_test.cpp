@@ -10,7 +10,9 @@
 #include <cstring>
 #include <random>
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 
 namespace spu_test {

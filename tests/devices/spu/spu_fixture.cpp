@@ -1,5 +1,6 @@
 #include "tests/devices/spu/spu_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace spu_test {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"

@@ -2,6 +2,7 @@
 // IRQ address, status, the FIFO and the DMA word ports.
 #include "tests/devices/spu/spu_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <cstring>

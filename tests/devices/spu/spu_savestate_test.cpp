@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/checksum/checksum.h"
 #include "tests/devices/spu/spu_fixture.h"

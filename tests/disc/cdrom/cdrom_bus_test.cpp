@@ -1,7 +1,9 @@
 // The drive as the guest meets it: byte stores and loads through the bus, and
 // guest time through the cycle charges and the device catch-up.
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"

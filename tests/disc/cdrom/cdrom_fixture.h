@@ -2,7 +2,7 @@
 // the guest's side of the four ports.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "tests/disc/cdrom/cdrom_fuzz_entry.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"

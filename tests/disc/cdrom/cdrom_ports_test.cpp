@@ -1,4 +1,6 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"

@@ -1,5 +1,6 @@
 #include "tests/disc/cdrom/cdrom_read_fixture.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom.h"
 #include "tests/support/disc_builder.h"

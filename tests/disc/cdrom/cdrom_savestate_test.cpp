@@ -1,4 +1,6 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/cpu/le.h"
 #include "disc/cdrom/cdrom.h"

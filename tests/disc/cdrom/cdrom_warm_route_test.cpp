@@ -1,3 +1,4 @@
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom.h"
 #include "tests/disc/cdrom/cdrom_read_fixture.h"

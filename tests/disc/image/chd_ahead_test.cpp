@@ -1,7 +1,9 @@
 // Reads through the decode-ahead workers give what the reader alone gives,
 // sector for sector, whatever the order: straight through, after seeks
 // back and forward, at the end of the image and past it.
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ahead.h"
+#include "disc/image/image.h"
 #include "disc/image/iso_chd.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/support/test_env.h"

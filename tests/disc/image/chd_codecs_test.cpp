@@ -1,4 +1,5 @@
 // The cdzs container, which this chdman cannot write: built here with zstd.
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_codecs.h"
 #include "tests/disc/image/chd_fixture.h"
 

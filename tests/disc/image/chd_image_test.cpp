@@ -1,5 +1,6 @@
 // CHD images made by chdman from the disc builder's images read back
 // exactly as their source.
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 #include "disc/image/chd/chd.h"
 #include "disc/image/image.h"

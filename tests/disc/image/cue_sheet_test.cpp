@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/cue_sheet.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"

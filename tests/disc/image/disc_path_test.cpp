@@ -1,3 +1,4 @@
+#include "disc/image/image.h"
 #include "disc/image/disc_path.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"

@@ -1,4 +1,6 @@
+#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
+#include "disc/image/image.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/iso.h"
 #include "disc/image/image.h"

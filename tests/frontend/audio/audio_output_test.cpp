@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"

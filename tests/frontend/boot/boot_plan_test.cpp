@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "frontend/boot/host_boot.h"
 #include "tests/frontend/frontend_test_util.h"

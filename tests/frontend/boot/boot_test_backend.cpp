@@ -1,6 +1,8 @@
 #include "tests/frontend/boot/boot_test_backend.h"
 
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/checksum/checksum.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"

@@ -10,7 +10,9 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "devices/spu/spu.h"

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/contract.h"
+#include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "generated/kit/xl_edges.h"
 #include "generated/kit/xl_tables.h"

@@ -20,10 +20,13 @@
 #include <unistd.h>
 
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
+#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "gpu/gpu.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"

@@ -19,9 +19,11 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
+#include "core/interp/block/block.h"
 #include "core/interp/block/interp_block_run.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_calls.h"

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "core/diag/diag.h"
+#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_probe.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "gpu/trace/trace.h"
 #include "tests/support/test_env.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devices/sio/sio.h"
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio.h"
 #include "frontend/input/input.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "frontend/input/input.h"
 #include "frontend/input/keymap/keymap.h"

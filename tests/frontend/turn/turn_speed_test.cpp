@@ -10,9 +10,12 @@
 
 #include "core/cpu/cpu.h"
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "devices/mdec/mdec.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
+#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/video/host_video.h"

@@ -7,6 +7,7 @@
 
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The window icon on a real (Xvfb) window: a decodable vantrelix.png beside
 // the program wins, otherwise the built-in icon is set.
+#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,10 @@
 // hook, nested calls and the unwinding of abandoned calls.
 #include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/fntrace.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/diag/diag.h"
 #include "generated/bios/bios_dispatch.h"

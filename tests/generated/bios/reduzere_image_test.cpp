@@ -2,8 +2,10 @@
 // identity, the kernel-body table derived from the rows, the kernel copy of
 // the reset path and the blessing of every body, and the shell's entry.
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/checksum/checksum.h"
+#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_tables.h"

@@ -13,7 +13,7 @@
 // registers, block by block, as the lint reads them.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "generated/kit/xl_edges.h"
 #include "tests/generated/kit/xl_lint.h"
 

@@ -3,6 +3,7 @@
 // calls that reach nothing, the scratchpad as a stack and the guest divide
 // helpers.
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"

@@ -3,8 +3,10 @@
 // fetches at the ROM copy's lines, the hand-over to the next entry in ROM
 // form, an entry in a delay slot, and a load whose delay slot writes its
 // register.
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "tests/support/guest_harness.h"
 

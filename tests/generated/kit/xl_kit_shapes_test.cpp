@@ -2,6 +2,7 @@
 // trampolines, a jump through a table inside its function, fall-through
 // edges and a function run into, SYSCALL, BREAK and a division's trap
 // word, and the BIOS alignment checks.
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"

@@ -10,7 +10,7 @@
 // instruction past a transfer or its body's end reads its destination.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "tests/gpu/draw/gpu_draw_fixture.h"
 
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 namespace {

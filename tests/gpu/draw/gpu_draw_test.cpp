@@ -1,6 +1,7 @@
 // GP0 drawing commands: what reaches the renderer, with which values.
 #include "tests/gpu/draw/gpu_draw_fixture.h"
 
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/ws/ws.h"
 

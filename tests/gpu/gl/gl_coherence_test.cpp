@@ -1,6 +1,7 @@
 // Keeping the CPU copy and the card's VRAM in step.
 #include "tests/gpu/gl/gl_fixture.h"
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_debug.h"
 #include "gpu/gl/gl_sync.h"

@@ -2,6 +2,7 @@
 // software drawing when the pipeline cannot be built.
 #include "tests/gpu/gl/gl_fixture.h"
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_api.h"
 
 #include <SDL.h>

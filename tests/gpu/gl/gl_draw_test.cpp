@@ -2,6 +2,7 @@
 // software rasteriser, which is the reference.
 #include "tests/gpu/gl/gl_fixture.h"
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_coh.h"
 
 #include <functional>

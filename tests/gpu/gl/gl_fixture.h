@@ -4,8 +4,10 @@
 // also the card's.
 #pragma once
 
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_backend.h"
 #include "gpu/gl/gl.h"
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Where pictures go in the window.
+#include "gpu/gl/present/present.h"
 #include "gpu/gl/present/gl_present_fit.h"
 
 #include <gtest/gtest.h>

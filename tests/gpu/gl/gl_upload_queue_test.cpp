@@ -1,4 +1,5 @@
 // The upload list's merging rules, without a card.
+#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_upload_queue.h"
 
 #include <gtest/gtest.h>

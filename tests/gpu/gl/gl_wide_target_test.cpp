@@ -1,6 +1,7 @@
 // Widened render targets: replays into the margins, the fast path, clears.
 #include "tests/gpu/gl/gl_fixture.h"
 
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/ws/ws_backdrop.h"

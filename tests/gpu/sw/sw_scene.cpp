@@ -1,5 +1,6 @@
 #include "tests/gpu/sw/sw_scene.h"
 
+#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #include <cstdint>

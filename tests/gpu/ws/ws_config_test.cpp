@@ -1,6 +1,7 @@
 // Widescreen configuration, margins and the per-frame 4:3 decision.
 #include "ws_fixture.h"
 
+#include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
 #include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"

@@ -3,7 +3,9 @@
 #include "ws_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"

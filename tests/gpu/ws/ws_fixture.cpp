@@ -1,8 +1,10 @@
 #include "ws_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
-#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/host_frames.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"

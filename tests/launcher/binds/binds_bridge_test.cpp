@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#include "frontend/input/keymap/keymap.h"
+#include "frontend/input/host_keymap.h"
+#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/binds.h"
 #include "launcher/binds/psx_key_store.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "config/keybinds/keybinds.h"
+#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_key_store.h"
 #include "tests/launcher/binds_fixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"
+#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_pad_store.h"
 #include "tests/launcher/binds_fixture.h"
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_netplay_records.h"
+#include "launcher/netplay/netplay.h"
 #include "launcher/netplay/netplay_ports.h"
 #include "launcher/netplay/netplay_rules.h"
 #include "launcher/netplay/netplay.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/page/page_rules.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/view_layout.h"

@@ -2,6 +2,7 @@
 // is not loaded.
 #include <gtest/gtest.h>
 
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 
 TEST(PanelHelpers, PicturesFitTheirBoxKeepingTheirShape) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_text.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "mods/registry/registry.h"
 #include "mods/registry/mod_resolvers.h"
 
 using namespace VantrelixV4;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_parts.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/mods/runtime/runtime_fixture.h"

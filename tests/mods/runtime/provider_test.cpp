@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_launcher_provider.h"
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"

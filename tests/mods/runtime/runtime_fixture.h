@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 #include "mods/resolve/resolve.h"
+#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"

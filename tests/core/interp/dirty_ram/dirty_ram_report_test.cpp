@@ -1,6 +1,8 @@
 // The site-record JSON of the dirty-RAM dispatch and the interpreter log's
 // marker record.
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "core/hooks/host_frames/host_frames.h"
 

@@ -1,5 +1,6 @@
 // The interpreted/translated boundary probe: per-frame sums, the detail
 // records, the JSON and the trip.
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 #include "core/hooks/host_frames/host_frames.h"
 #include "core/interp/interp.h"

@@ -1,6 +1,8 @@
 // The memory-card and SIO0 trace commands over a real loopback connection,
 // reading card transactions driven through the port.
+#include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/devices/sio/memcard_fixture.h"

@@ -2,8 +2,10 @@
 // connection, reading what the core recorded.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/trace_hooks.h"
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/bios_backend.h"
 #include "core/hle/hle.h"
 #include "tests/debug/debug_fixture.h"

@@ -1,6 +1,7 @@
 // The function-trace commands over a real loopback connection, reading
 // records the core wrote on dispatch.
 #include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "tests/debug/debug_fixture.h"
 

@@ -1,5 +1,6 @@
 // The SIO byte trace, the thread-context ring and the trace commands kept
 // only for their clients, over a real loopback connection.
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "devices/sio/sio.h"
 #include "tests/debug/debug_fixture.h"

@@ -1,14 +1,17 @@
 // The GPU state, precise-geometry and widescreen commands over a real
 // loopback connection, against the GTE, PGXP and widescreen state they tune.
+#include "core/gte/gte.h"
 #include "core/gte/gte_hooks_ws.h"
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
-#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/host_frames.h"
+#include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
+#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"
 #include "gpu/ws/ws_backdrop.h"
 #include "gpu/ws/ws_cull_backdrop.h"
-#include "platform/paths/paths.h"
+#include "platform/psx_paths.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -3,6 +3,7 @@
 // its two unsupported-operation stops.
 #include "tests/generated/bios/card_files/card_files_fixture.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "devices/debug_port/debug_port.h"
 

@@ -3,6 +3,7 @@
 // byte the fix-up leaves out, and a step number it has no step for.
 #include "tests/generated/bios/cards/cards_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace cards_test {

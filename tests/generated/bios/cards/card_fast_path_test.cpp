@@ -5,6 +5,7 @@
 // place.
 #include "tests/generated/bios/pads/pads_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace pads_test {

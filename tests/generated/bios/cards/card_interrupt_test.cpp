@@ -3,7 +3,9 @@
 // wait, complete or fail, reporting once and in the order each end needs.
 #include "tests/generated/bios/cards/cards_fixture.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace cards_test {

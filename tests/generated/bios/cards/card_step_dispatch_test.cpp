@@ -3,6 +3,7 @@
 // out of range is -1 with nothing touched.
 #include "tests/generated/bios/cards/cards_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace cards_test {

@@ -4,6 +4,7 @@
 // a step checks.
 #include "tests/generated/bios/cards/cards_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace cards_test {

@@ -1,5 +1,6 @@
 #include "tests/generated/bios/cards/cards_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <algorithm>

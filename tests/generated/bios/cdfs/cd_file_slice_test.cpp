@@ -11,6 +11,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"

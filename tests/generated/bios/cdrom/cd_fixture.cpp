@@ -1,7 +1,9 @@
 #include "tests/generated/bios/cdrom/cd_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "tools/bios_image/rom_image.h"
 

@@ -3,6 +3,7 @@
 // two handlers. Every case also runs interpreted.
 #include "tests/generated/bios/cdrom/cd_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 // acknowledgement and event. Every case also runs interpreted.
 #include "tests/generated/bios/cdrom/cd_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace cd_test {

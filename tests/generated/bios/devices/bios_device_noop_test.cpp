@@ -1,5 +1,6 @@
 // The operation the CD-ROM and memory-card records name for initialise,
 // close and remove: it succeeds and changes nothing else.
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "tests/support/guest_harness.h"
 

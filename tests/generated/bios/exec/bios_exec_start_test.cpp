@@ -2,6 +2,7 @@
 // run mode, the guest code of exec_start.s interpreted included, also for a
 // restore inside an interrupt handler, whose escape drops the handler's
 // frames where it is translated.
+#include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "generated/bios/guest_bios_exec.h"
 #include "tests/support/guest_harness.h"

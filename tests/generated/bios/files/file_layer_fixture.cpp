@@ -1,6 +1,7 @@
 #include "tests/generated/bios/files/file_layer_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 
 #include <cstring>

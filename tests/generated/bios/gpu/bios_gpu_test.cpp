@@ -2,6 +2,7 @@
 // and DMA channel 2: the print wrapper is a stub, every register store is
 // recorded in order.
 #include "generated/bios/guest_bios_gpu.h"
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "tests/support/guest_harness.h"
 

@@ -5,6 +5,7 @@
 // These cases leave the kernel by the host's long jumps.
 #include "tests/generated/bios/kernel/kernel_fixture.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"

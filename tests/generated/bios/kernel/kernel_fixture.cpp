@@ -1,7 +1,9 @@
 #include "tests/generated/bios/kernel/kernel_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/support/rom_builder.h"

@@ -2,6 +2,7 @@
 // acknowledge table's reset and setter.
 #include "tests/generated/bios/kernel/kernel_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 // image's own.
 #include "tests/generated/bios/pads/pads_fixture.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"

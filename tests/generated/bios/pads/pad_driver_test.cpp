@@ -3,6 +3,7 @@
 // exception entry, the buffer registrations and the acknowledge switch.
 #include "tests/generated/bios/pads/pads_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
 

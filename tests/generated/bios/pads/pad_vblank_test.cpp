@@ -4,6 +4,7 @@
 // on the port whose turn it is.
 #include "tests/generated/bios/pads/pads_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace pads_test {

@@ -1,5 +1,6 @@
 #include "tests/generated/bios/pads/pads_fixture.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 namespace pads_test {

@@ -1,5 +1,6 @@
 #include "tests/generated/bios/pads/sio_slice.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/timers.h"

@@ -1,6 +1,7 @@
 // The shell's CD-ROM check against the emulated drive and DMA with a
 // synthetic disc: started once, then stepped as the main program steps it,
 // with guest time passing between the steps, it reaches the passed state.
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "tests/generated/bios/shell/shell_image_fixture.h"
 #include "tests/support/disc_builder.h"

@@ -4,6 +4,7 @@
 // and the same on the machine's own devices with a disc in the drive.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
 #include "core/irq/irq.h"

@@ -4,7 +4,9 @@
 // passes the check, plays the ending and returns to its caller. The
 // straight run only: some 300 fields of polling are too many for the modes
 // that leave at every check.
+#include "core/bus/bus.h"
 #include "core/bus/timers.h"
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
 #include "devices/spu/spu.h"
 #include "gpu/gpu.h"

@@ -3,6 +3,7 @@
 // order), a stack below the shell, and helpers for the player's words.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "generated/bios/guest_bios_shell_music.h"
 #include "tests/support/guest_harness.h"

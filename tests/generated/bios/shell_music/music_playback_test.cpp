@@ -3,6 +3,7 @@
 // reaches the voices, the music end silences the SPU.
 #include "tests/generated/bios/shell_music/player_fixture.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/bus/timers.h"
 #include "devices/dma/dma.h"

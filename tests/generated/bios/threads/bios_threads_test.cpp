@@ -2,6 +2,7 @@
 // of threads.s interpreted included; the change of thread goes through the
 // host's real system call 3 (its fiber mode, which comes back to the
 // caller without the scheduler loop).
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "generated/bios/guest_bios_kernel.h"
 #include "tests/support/guest_harness.h"

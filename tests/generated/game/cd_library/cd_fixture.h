@@ -3,6 +3,7 @@
 // executable brings them, and the prints as stubs.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"

@@ -1,5 +1,6 @@
 // The debug-text print in every run mode, the guest code of text_print.s
 // interpreted included, and its 16-byte entry run from RAM.
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"

@@ -6,6 +6,7 @@
 #include "tests/generated/game/interrupts/interrupt_fixture.h"
 #include "tests/support/guest_irq.h"
 
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"

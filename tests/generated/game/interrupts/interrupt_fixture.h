@@ -8,6 +8,7 @@
 #include "tests/generated/game/interrupts/kernel_stub_words.h"
 #include "tests/support/guest_harness.h"
 
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
 #include <algorithm>

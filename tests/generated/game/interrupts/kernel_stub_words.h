@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 namespace psx_test {
 

@@ -4,6 +4,7 @@
 // accesses are checked in order.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "generated/game/guest_game.h"
 #include "tests/core/bus/fake_devices.h"

@@ -5,6 +5,7 @@
 #include "tests/generated/game/pad_driver/pad_sio_fixture.h"
 
 #include "core/irq/irq.h"
+#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
 

@@ -2,6 +2,7 @@
 // port, with root counter 2 running on the guest's cycles, in every mode.
 #include "tests/generated/game/pad_driver/pad_sio_fixture.h"
 
+#include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 
 namespace {

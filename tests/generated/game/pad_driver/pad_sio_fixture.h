@@ -5,9 +5,11 @@
 // runs on the guest's cycles, so the driver's time-outs run out.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/timers.h"
+#include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"

@@ -1,6 +1,8 @@
 // The driver's time-out on root counter 2 and its port lookups and late
 // slots, in every run mode.
+#include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_tables.h"

@@ -2,6 +2,7 @@
 // probe offsets through the game's case table, the two limits, the one push
 // along the turned push angle, the pair outcome, sound 15 and the random
 // sound. The math, the rotation and the callees are stubs.
+#include "core/cpu/cpu.h"
 #include "core/cpu/contract.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 

@@ -2,7 +2,7 @@
 // reader checks, the program table, the tone blocks and the sample sizes.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 #include <vector>
 

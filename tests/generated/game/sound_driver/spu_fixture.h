@@ -4,6 +4,7 @@
 // leaves it and the diagnostic print as a stub.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "generated/game/guest_game.h"
 #include "generated/game/sound_driver/guest_game_sound_driver.h"

@@ -6,11 +6,10 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/store_watch.h"
-#include "core/diag/d44_ring.h"
-#include "core/hooks/overlay_loader/overlay_loader.h"
-#include "core/interp/code_integrity.h"
+#include "core/diag/diag.h"
+#include "core/hooks/overlay_loader.h"
+#include "core/interp/interp.h"
 #include "core/replay/replay.h"
-#include "core/replay/lockstep.h"
 
 #include <string.h>
 
