@@ -2,6 +2,7 @@
 // pulled in the device's 1,024-frame requests with the ring kept at its
 // target fill, as during play. core_share is the CPU time one second of
 // output costs (6 ms would be 0.6 per cent of a core).
+#include "frontend/audio/audio.h"
 #include "frontend/audio/resampler.h"
 
 #include <benchmark/benchmark.h>

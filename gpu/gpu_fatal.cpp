@@ -1,5 +1,5 @@
 // The stop for GPU commands that mark a fault in the translated code.
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 

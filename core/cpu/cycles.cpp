@@ -10,7 +10,7 @@
 #include "core/cpu/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/replay/replay.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 u64 psx_cycle_count = 0;
 u32 g_psx_cyc_batch = 0;

@@ -4,7 +4,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/le.h"
 #include "core/replay/replay.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <cstring>
 

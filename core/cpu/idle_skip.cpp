@@ -7,15 +7,14 @@
 #include "core/cpu/idle_skip.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
 #include "core/replay/replay.h"
 #include "core/netplay/netplay.h"
 #include "core/interp/interp.h"
-#include "platform/psx_env.h"
-#include "core/hooks/savestate_hooks.h"
+#include "platform/env/env.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #include <string.h>
 

@@ -5,7 +5,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/replay/replay.h"
 #include "core/diag/diag.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <cstring>
 

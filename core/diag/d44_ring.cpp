@@ -1,9 +1,8 @@
 #include "core/diag/diag.h"
 #include "core/diag/d44_ring.h"
 
-#include "core/diag/diag.h"
 #include "core/bus/bus.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 D44Entry g_d44_ring[PSX_D44_RING_SIZE];
 u64 g_d44_seq = 0;

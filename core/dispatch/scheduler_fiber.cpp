@@ -6,8 +6,8 @@
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
 #include "core/diag/diag.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
 
 static PsxHostThread s_threads[PSX_HOST_THREADS];
 static PsxFiber *s_main_fiber = nullptr;

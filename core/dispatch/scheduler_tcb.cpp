@@ -5,7 +5,7 @@
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #include <stdio.h>
 

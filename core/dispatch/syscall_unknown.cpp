@@ -6,7 +6,7 @@
 #include "core/irq/irq.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <stdarg.h>
 #include <stdio.h>

@@ -5,7 +5,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 

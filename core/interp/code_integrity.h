@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/types/types.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -9,11 +9,11 @@
 #include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
-#include "core/hooks/mod_runtime.h"
-#include "platform/psx_env.h"
-#include "core/hooks/savestate_hooks.h"
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
+#include "platform/env/env.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 
 #include <cstdlib>
 

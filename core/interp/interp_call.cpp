@@ -5,14 +5,13 @@
 #include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/irq/irq.h"
 #include "core/replay/replay.h"
 #include "core/interp/precise_slice.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
-#include "platform/psx_stack.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
+#include "platform/stack/stack.h"
 
 s32 g_mixed_depth = 0;
 

@@ -10,7 +10,7 @@
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
 #include "core/replay/replay.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu

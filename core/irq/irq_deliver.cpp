@@ -13,10 +13,10 @@
 #include "core/irq/irq_state.h"
 #include "core/replay/replay.h"
 #include "core/bus/bus.h"
-#include "core/hooks/host_frames.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #include <stdlib.h>
 #include <string.h>

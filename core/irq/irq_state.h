@@ -7,8 +7,8 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "core/dispatch/dispatch.h"
-#include "platform/psx_fiber.h"
-#include "platform/psx_jump.h"
+#include "platform/fiber/fiber.h"
+#include "platform/jump/jump.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,8 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/cycle_probe_commands.h"
 
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 

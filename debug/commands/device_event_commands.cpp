@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/device_event_commands.h"
 
 #include "core/bus/bus.h"

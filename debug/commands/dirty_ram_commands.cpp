@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/dirty_ram_commands.h"
 
 #include <nlohmann/json.hpp>
@@ -9,12 +10,12 @@
 #include "core/interp/interp.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "debug/args/args.h"
-#include "debug/helpers/output_path.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/output_path/output_path.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace {
 

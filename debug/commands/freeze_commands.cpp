@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/freeze_commands.h"
 
 #include <stdio.h>
@@ -12,8 +13,8 @@
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 #include "devices/sio/sio.h"

@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/gte_commands.h"
 
 #include "core/cpu/cpu.h"

@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/history_commands.h"
 
 #include <stdio.h>
@@ -6,8 +7,8 @@
 #include <string>
 
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 

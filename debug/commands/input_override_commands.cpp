@@ -1,9 +1,10 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/input_override_commands.h"
 
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/server.h"
 #include "devices/sio/sio.h"
 

@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/insn_watch_commands.h"
 
 #include <new>
@@ -5,8 +6,8 @@
 
 #include "core/interp/interp.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 

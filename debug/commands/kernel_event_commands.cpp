@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/kernel_event_commands.h"
 
 #include <new>
@@ -8,8 +9,8 @@
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 

@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/load_tuning_commands.h"
 
 #include "core/interp/interp.h"

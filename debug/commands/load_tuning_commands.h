@@ -1,10 +1,10 @@
-// Private to debug/commands.
+// Private to debug/commands; include commands.h.
 // How the machine loads from disc: the drive's instant-read budget, read
 // bursts and timing, CD interrupt overwrites, the front end's fast loading
 // and audio sink, and its load-state transitions.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/commands/commands.h"
 
 void handle_cdrom_instant_rate(u32 id, const char *request);

@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/mdec_fmv_commands.h"
 
 #include "core/irq/irq.h"

@@ -1,8 +1,8 @@
-// Private to debug/commands.
+// Private to debug/commands; include commands.h.
 // The video decoder's registers and event trace, and the movie-playback status.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/commands/commands.h"
 
 void handle_mdec_state(u32 id, const char *request);

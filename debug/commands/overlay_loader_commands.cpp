@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/overlay_loader_commands.h"
 
 #include <cstdio>

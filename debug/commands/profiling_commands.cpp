@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/profiling_commands.h"
 
 #include "core/diag/diag.h"
@@ -8,12 +9,12 @@
 #include "core/replay/replay.h"
 #include "config/game_options/game_options.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 #include "disc/cdrom/cdrom.h"
-#include "platform/psx_host_time.h"
+#include "platform/host_time/host_time.h"
 #include "gpu/vk/vk.h"
 #include "text_xlate/text_xlate.h"
 

@@ -1,8 +1,8 @@
-// Private to debug/commands.
+// Private to debug/commands; include commands.h.
 // Profiling, pacing and runtime-switch commands.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/commands/commands.h"
 
 void handle_phase_profile(u32 id, const char *request);

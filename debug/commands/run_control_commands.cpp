@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/run_control_commands.h"
 
 #include <string.h>
@@ -6,7 +7,7 @@
 #include "core/netplay/netplay.h"
 #include "debug/args/args.h"
 #include "debug/crash/crash.h"
-#include "debug/helpers/reply_forms.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 #include "savestate/requests/requests.h"

@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/sio_spu_commands.h"
 
 #include "debug/args/args.h"

@@ -1,9 +1,9 @@
-// Private to debug/commands.
+// Private to debug/commands; include commands.h.
 // The controller and memory-card port, the card images, the sound processor
 // and the host audio path.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 #include "debug/commands/commands.h"
 
 void handle_sio_state(u32 id, const char *request);

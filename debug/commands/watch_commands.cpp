@@ -1,3 +1,4 @@
+#include "debug/commands/commands.h"
 #include "debug/commands/watch_commands.h"
 
 #include <new>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/types/types.h"
-#include "platform/psx_crash_signals.h"
+#include "platform/crash_signals/crash_signals.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -9,15 +9,15 @@
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/netplay/netplay.h"
-#include "core/hooks/host_frames.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/host_frames/host_frames.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "debug/commands/profiling_commands.h"
+#include "debug/commands/commands.h"
 #include "debug/crash/build_id.h"
 #include "debug/crash/guest_peek.h"
 #include "debug/crash/report_text.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/paths/paths.h"
 
 const char *g_psx_fatal_reason;
 

@@ -6,10 +6,10 @@
 #include "debug/freeze/freeze_text.h"
 #include "debug/freeze/main_stack.h"
 #include "debug/recording/recording.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_host_time.h"
-#include "platform/psx_paths.h"
-#include "platform/psx_stack_walk.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/host_time/host_time.h"
+#include "platform/paths/paths.h"
+#include "platform/stack_walk/stack_walk.h"
 
 namespace {
 

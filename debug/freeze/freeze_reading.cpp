@@ -11,7 +11,7 @@
 #include "debug/server/server.h"
 #include "devices/sio/sio.h"
 #include "gpu/trace/trace.h"
-#include "platform/psx_modal.h"
+#include "platform/modal/modal.h"
 
 static void (*s_present_source)(u32 *, int *);
 

@@ -7,7 +7,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/irq/irq.h"
 #include "debug/recording/display_ring.h"
 #include "debug/recording/fingerprint_ring.h"

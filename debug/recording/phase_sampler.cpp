@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "core/cpu/cpu.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
-#include "platform/psx_host_time.h"
+#include "platform/host_time/host_time.h"
 
 namespace {
 PhaseSlot s_phase[PHASE_SLOTS];

@@ -5,7 +5,7 @@
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
 #include "core/diag/diag.h"
-#include "platform/psx_time.h"
+#include "platform/time/time.h"
 
 #include <arpa/inet.h>
 #include <errno.h>

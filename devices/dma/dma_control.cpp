@@ -1,7 +1,7 @@
 // Starting, completing and cancelling channels, and the DMA interrupt.
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "platform/psx_fatal_halt.h"
+#include "platform/fatal_halt/fatal_halt.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"

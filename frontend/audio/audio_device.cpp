@@ -1,3 +1,4 @@
+#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_device.h"
 
 static const AudioDeviceOps *s_audio_ops = &g_audio_device_sdl2;

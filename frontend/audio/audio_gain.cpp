@@ -1,3 +1,4 @@
+#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_gain.h"
 
 #include "frontend/audio/audio_out_state.h"

@@ -8,7 +8,7 @@
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/audio/host_audio.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/turn/sdl_host.h"
+#include "frontend/turn/turn.h"
 #include "platform/audio_quiet/audio_quiet.h"
 #include "platform/env/env.h"
 

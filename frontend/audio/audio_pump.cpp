@@ -3,6 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/netplay/netplay.h"
 #include "devices/spu/spu.h"
+#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio.h"

@@ -1,4 +1,5 @@
 // Resampler set-up: defaults, the polyphase windowed-sinc bank and the ring.
+#include "frontend/audio/audio.h"
 #include "frontend/audio/resampler.h"
 
 #include <math.h>

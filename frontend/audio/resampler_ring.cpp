@@ -1,5 +1,6 @@
 // Resampler traffic: pushes from the emulation thread, pulls from the audio
 // thread, and the fill controller that runs once per pull.
+#include "frontend/audio/audio.h"
 #include "frontend/audio/resampler.h"
 
 #include <math.h>

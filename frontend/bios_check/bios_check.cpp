@@ -1,4 +1,4 @@
-#include "frontend/bios_check.h"
+#include "frontend/bios_check/bios_check.h"
 
 #include <cstdio>
 #include <vector>
@@ -6,11 +6,11 @@
 #include "config/config.h"
 #include "core/checksum/checksum.h"
 #include "generated/bios/bios_dispatch.h"
-#include "frontend/bios_path.h"
-#include "frontend/host_settings.h"
+#include "frontend/bios_path/bios_path.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
-#include "frontend/runtime_paths.h"
-#include "platform/psx_file_kind.h"
+#include "frontend/runtime_paths/runtime_paths.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
-#include "frontend/bios_path.h"
+#include "frontend/bios_path/bios_path.h"
 
 #include "config/config.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -20,3 +20,7 @@ extern u32 g_slice_exit_in_text;
 extern u32 g_slice_exit_want;
 
 PSX_EXTERN_C_END
+
+// The rest of frontend/boot that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "frontend/boot/host_boot.h"

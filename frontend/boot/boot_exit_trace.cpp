@@ -4,16 +4,16 @@
 #include "core/interp/interp.h"
 #include "core/netplay/netplay.h"
 #include "devices/sio/sio.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "frontend/boot/boot.h"
-#include "frontend/host_audio.h"
-#include "frontend/host_boot.h"
-#include "frontend/host_input.h"
+#include "frontend/audio/audio.h"
+#include "frontend/boot/host_boot.h"
+#include "frontend/input/input.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 extern "C" int boot_write_exit_trace(const CPUState *cpu, const char *path) {
   std::string text;

@@ -6,7 +6,8 @@
 
 #include "debug/crash/crash.h"
 #include "devices/debug_port/debug_port.h"
-#include "frontend/host_boot.h"
+#include "frontend/boot/boot.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/launcher/launcher.h"
 
 static void on_bios_line(const char *line) {

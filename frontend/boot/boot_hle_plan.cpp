@@ -2,9 +2,10 @@
 #include <cstdio>
 
 #include "core/dispatch/dispatch.h"
-#include "frontend/host_boot.h"
-#include "platform/psx_env.h"
-#include "platform/psx_verbose.h"
+#include "frontend/boot/boot.h"
+#include "frontend/boot/host_boot.h"
+#include "platform/env/env.h"
+#include "platform/verbose/verbose.h"
 
 extern "C" PsxBiosHleRequest boot_bios_hle_request(int hle, int keep_intro, int fast_boot, u32 entry_pc) {
   PsxBiosHleRequest r{};

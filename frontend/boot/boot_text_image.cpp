@@ -11,6 +11,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
 #include "disc/image/image.h"
+#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "platform/verbose/verbose.h"
 

@@ -1,3 +1,4 @@
+// Private to frontend/boot; include boot.h.
 // The machine boot, the run and the shutdown: the second half of `main`.
 #pragma once
 
@@ -8,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/bios_check.h"
+#include "frontend/bios_check/bios_check.h"
 #include "frontend/startup/startup.h"
 
 struct BootOptions {

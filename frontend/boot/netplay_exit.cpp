@@ -1,14 +1,14 @@
 // Leaving a netplay session: back to the lobby when the session started
 // there, else the whole program. Nothing in this build starts one.
-#include "frontend/host_boot.h"
+#include "frontend/boot/boot.h"
+#include "frontend/boot/host_boot.h"
 
 #include "core/netplay/netplay.h"
 #include "devices/sio/sio.h"
 #include "frontend/boot/boot.h"
-#include "frontend/host_audio.h"
-#include "frontend/host_input.h"
+#include "frontend/audio/audio.h"
+#include "frontend/input/input.h"
 #include "frontend/turn/turn.h"
-#include "frontend/host_video.h"
 #include "frontend/video/video.h"
 #include "gpu/gl/gl.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/command_line.h"
+#include "frontend/command_line/command_line.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,10 +6,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "frontend/host_env.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_env/host_env.h"
+#include "frontend/host_settings/host_settings.h"
 #include "gpu/gpu.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/interp/interp.h"
 #include "devices/spu/spu.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 RuntimePerf g_runtime_perf = [] {
   RuntimePerf p{};

@@ -15,8 +15,8 @@
 #include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "gpu/trace/trace.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
 
 // Counters the probe line reports as differences since the previous turn.
 enum {

@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 #include "frontend/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/ws/ws.h"
 
 static PresentRecord s_pres_ring[PRESENT_RING_SIZE];

@@ -1,14 +1,14 @@
-#include "frontend/disc_choice.h"
+#include "frontend/disc_choice/disc_choice.h"
 
 #include <cctype>
 #include <cstdio>
 
 #include "disc/image/image.h"
-#include "frontend/bios_check.h"
-#include "frontend/host_settings.h"
+#include "frontend/bios_check/bios_check.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
-#include "frontend/runtime_paths.h"
-#include "platform/psx_file_kind.h"
+#include "frontend/runtime_paths/runtime_paths.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // The exit a signal or the window's close asks for, taken at the host turn,
 // and what is said when the process ends at once instead.
-#include "frontend/host_exit.h"
+#include "frontend/host_exit/host_exit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +10,8 @@
 #include "core/irq/irq.h"
 #include "debug/crash/crash.h"
 #include "devices/sio/sio.h"
-#include "frontend/host_boot.h"
-#include "platform/psx_exit_request.h"
+#include "frontend/boot/boot.h"
+#include "platform/exit_request/exit_request.h"
 
 namespace {
 

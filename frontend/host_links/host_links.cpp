@@ -1,9 +1,9 @@
-#include "frontend/host_links.h"
+#include "frontend/host_links/host_links.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "devices/machine/machine.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_savestate.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_savestate/host_savestate.h"
 #include "frontend/turn/turn.h"
 #include "gpu/gpu.h"
 #include "text_xlate/text_xlate.h"

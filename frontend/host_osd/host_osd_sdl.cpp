@@ -4,9 +4,9 @@
 
 #include <initializer_list>
 
-#include "frontend/host_osd.h"
+#include "frontend/host_osd/host_osd.h"
 #include "frontend/osd/osd.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 static SDL_Renderer *s_sdl_ren;
 static OsdTextureCache s_text_tex, s_vol_tex, s_rewind_tex, s_menu_tex;

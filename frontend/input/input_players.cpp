@@ -8,10 +8,10 @@
 
 #include "core/netplay/netplay.h"
 #include "devices/sio/sio.h"
-#include "frontend/host_input.h"
+#include "frontend/input/input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_gamepads.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 static constexpr PlayerInput kFreshPlayer = {
     .kind = PLAYER_NONE,

@@ -3,12 +3,11 @@
 #include "frontend/menus/modal_loop.h"
 
 #include "core/diag/diag.h"
-#include "frontend/host_exit.h"
-#include "frontend/host_input.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_video.h"
-#include "frontend/input/pad_sample.h"
+#include "frontend/host_exit/host_exit.h"
+#include "frontend/input/input.h"
+#include "frontend/host_osd/host_osd.h"
 #include "frontend/video/video.h"
+#include "frontend/input/pad_sample/pad_sample.h"
 #include "gpu/gpu.h"
 #include "savestate/rewind/rewind.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,10 @@
 
 #include "config/config.h"
 #include "disc/image/image.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_env.h"
-#include "platform/psx_file_kind.h"
-#include "platform/psx_paths.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/env/env.h"
+#include "platform/file_kind/file_kind.h"
+#include "platform/paths/paths.h"
 
 namespace fs = std::filesystem;
 

@@ -7,14 +7,14 @@
 #include <string.h>
 
 #include "core/diag/diag.h"
-#include "frontend/frame_pacer.h"
+#include "frontend/frame_pacer/frame_pacer.h"
 #include "frontend/diag/diag.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
-#include "frontend/input/host_keymap.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/speed_modes/speed_modes.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The start-up worker's overlay set-up, from the values game.toml gave.
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup.h"
 #include "overlay/bootstrap/bootstrap.h"
 

@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "config/config.h"
-#include "frontend/host_env.h"
-#include "frontend/host_settings.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/host_env/host_env.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 #include "core/cpu/cpu.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_verbose.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/verbose/verbose.h"
 
 namespace fs = std::filesystem;
 using VantrelixV4::GameConfig;

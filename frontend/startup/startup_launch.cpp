@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <cstdio>
 
-#include "frontend/host_env.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_env/host_env.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
 #include "frontend/mod_setters/mod_setters.h"
 #include "frontend/startup/startup.h"

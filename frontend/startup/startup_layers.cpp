@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "config/game_options/game_options.h"
-#include "frontend/host_env.h"
-#include "frontend/host_settings.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/host_env/host_env.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 #include "mods/store/store.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_env.h"
-#include "platform/psx_paths.h"
-#include "platform/psx_verbose.h"
+#include "platform/atomic_file/atomic_file.h"
+#include "platform/env/env.h"
+#include "platform/paths/paths.h"
+#include "platform/verbose/verbose.h"
 
 namespace fs = std::filesystem;
 

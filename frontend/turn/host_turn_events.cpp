@@ -5,17 +5,15 @@
 #include <stdio.h>
 
 #include "disc/cdrom/cdrom.h"
-#include "frontend/host_exit.h"
-#include "frontend/host_input.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_exit/host_exit.h"
+#include "frontend/input/input.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/turn/turn.h"
-#include "frontend/input/host_keymap.h"
-#include "frontend/input/host_players.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 

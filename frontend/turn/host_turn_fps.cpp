@@ -5,13 +5,12 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/host_video.h"
 #include "frontend/video/video.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 namespace {
 

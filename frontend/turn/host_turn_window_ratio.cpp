@@ -4,10 +4,9 @@
 
 #include <numeric>
 
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/turn/turn.h"
 #include "frontend/video/video.h"
 #include "gpu/gl/gl.h"
 

@@ -1,3 +1,4 @@
+// Private to frontend/turn; include turn.h.
 // The host turn run inside each vertical blank, and the mid-frame audio pump.
 #pragma once
 

@@ -59,3 +59,5 @@ PSX_EXTERN_C_END
 // The rest of frontend/turn that other folders use comes through this header;
 // below, so those parts may use the declarations above.
 #include "frontend/turn/host_turn_parts.h"
+#include "frontend/turn/host_turn.h"
+#include "frontend/turn/sdl_host.h"

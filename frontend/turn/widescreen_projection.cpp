@@ -3,7 +3,7 @@
 #include "frontend/turn/turn.h"
 
 #include "core/gte/gte.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/video/video.h"
 #include "gpu/ws/ws.h"
 

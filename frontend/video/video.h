@@ -50,3 +50,4 @@ PSX_EXTERN_C_END
 #include "frontend/video/video_frame.h"
 #include "frontend/video/video_window.h"
 #include "frontend/video/window_frame_fit.h"
+#include "frontend/video/host_video.h"

@@ -1,13 +1,14 @@
 // Renderer back-end choice before gpu_init and the video options after it.
 #include "core/gte/gte.h"
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
-#include "platform/psx_env.h"
-#include "platform/psx_verbose.h"
+#include "platform/env/env.h"
+#include "platform/verbose/verbose.h"
 
 #include <stdio.h>
 

@@ -3,8 +3,9 @@
 // pacer when the driver's swap does not really block.
 #include "core/diag/diag.h"
 #include "core/netplay/netplay.h"
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"

@@ -1,9 +1,8 @@
 // CPU composition of the displayed picture into the staging buffer, at the
 // internal scale, widened when the renderer has a widened surface.
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_frame.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
 

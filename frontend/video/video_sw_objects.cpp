@@ -1,8 +1,9 @@
 // The software presenter's renderer, streaming texture and the staging
 // buffer, created at boot or again on demand.
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"

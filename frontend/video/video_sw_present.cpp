@@ -1,12 +1,12 @@
 // The software presenter: the composed frame goes into the streaming
 // texture and is drawn letterboxed, the OSD over it.
 #include "core/diag/diag.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 
 namespace {

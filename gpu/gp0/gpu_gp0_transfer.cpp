@@ -4,7 +4,7 @@
 #include "gpu/trace/trace.h"
 #include "gpu/renderer.h"
 #include "gpu/vram_dirty.h"
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 
 // The packed copy of a finished rectangle, handed to the renderer in one call.
 static u16 s_vram_write_pixels[GPU_VRAM_PIXELS];

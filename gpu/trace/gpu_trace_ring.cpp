@@ -2,7 +2,7 @@
 // allocated on the first record.
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/config.h"
-#include "frontend/bios_check.h"
+#include "frontend/bios_check/bios_check.h"
 #include "frontend/launcher/launcher.h"
 #include "frontend/startup/startup.h"
 

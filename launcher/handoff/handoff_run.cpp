@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "core/dispatch/dispatch.h"
-#include "frontend/bios_path.h"
-#include "frontend/disc_choice.h"
-#include "frontend/host_settings.h"
+#include "frontend/bios_path/bios_path.h"
+#include "frontend/disc_choice/disc_choice.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "launcher/entry/entry.h"
 #include "launcher/handoff/handoff.h"
 #include "launcher/handoff/handoff_codegen.h"

@@ -4,11 +4,11 @@
 #include "config/config.h"
 #include "core/dispatch/dispatch.h"
 #include "devices/sio/sio.h"
-#include "frontend/bios_path.h"
-#include "frontend/host_boot.h"
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
-#include "frontend/runtime_paths.h"
+#include "frontend/bios_path/bios_path.h"
+#include "frontend/boot/boot.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "launcher/handoff/handoff.h"
 
 namespace fs = std::filesystem;

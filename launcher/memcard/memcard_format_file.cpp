@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "devices/sio/sio.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 int vorlinui_memcard_format_file(const char *path) {
   if (!path || !*path) return -1;

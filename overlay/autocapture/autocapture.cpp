@@ -1,6 +1,6 @@
 #include "overlay/autocapture/autocapture.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "overlay/autocompile/autocompile.h"

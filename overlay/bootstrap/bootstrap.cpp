@@ -2,13 +2,13 @@
 #include "overlay/bootstrap/bootstrap.h"
 
 #include "core/cpu/cpu.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/modules/modules.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include "overlay/capture/capture_parts.h"
 
 #include "core/checksum/checksum.h"
-#include "core/hooks/overlay_capture.h"
+#include "core/hooks/overlay_capture/overlay_capture.h"
 #include "core/interp/interp.h"
 #include "overlay/modules/modules.h"
 

@@ -4,7 +4,7 @@
 #include "overlay/capture/capture_parts.h"
 
 #include "core/interp/interp.h"
-#include "platform/psx_host_time.h"
+#include "platform/host_time/host_time.h"
 
 #include <condition_variable>
 #include <cstdio>

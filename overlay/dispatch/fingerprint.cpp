@@ -5,7 +5,7 @@
 
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 
 #include <stdio.h>
 #include <string.h>

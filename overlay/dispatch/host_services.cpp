@@ -5,7 +5,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 

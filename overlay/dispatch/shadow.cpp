@@ -10,7 +10,7 @@
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/gte/gte.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/replay/replay.h"

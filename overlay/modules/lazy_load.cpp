@@ -4,7 +4,7 @@
 #include "overlay/modules/module_parts.h"
 
 #include "core/netplay/netplay.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
 
 static int s_load_freeze;

@@ -1,7 +1,7 @@
 // The poll's neighbours: clock, resume and the front end, replaceable as one
 // table so the poll can be driven without a machine or a window.
 #include "core/dispatch/dispatch.h"
-#include "platform/psx_time.h"
+#include "platform/time/time.h"
 #include "savestate/requests/request_state.h"
 
 static double platform_ms(void) { return (double)plat_monotonic_ns() / 1e6; }

@@ -12,7 +12,7 @@
 #include "savestate/container/container.h"
 #include "savestate/requests/request_state.h"
 #include "savestate/slots/slots.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 
 #define SAVE_DEFER_MS 2000.0
 #define EM_DASH "\xE2\x80\x94"

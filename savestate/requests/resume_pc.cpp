@@ -1,6 +1,6 @@
 // Where a save may resume the machine, shared by slot saves and rewind.
 #include "core/dispatch/dispatch.h"
-#include "core/hooks/netplay_rollback.h"
+#include "core/hooks/netplay_rollback/netplay_rollback.h"
 #include "core/irq/irq.h"
 #include "savestate/requests/requests.h"
 

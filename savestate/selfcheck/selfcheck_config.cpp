@@ -5,7 +5,7 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/cpu/cpu.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 
 #define FIRST_WINDOW 900u

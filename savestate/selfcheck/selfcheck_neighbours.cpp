@@ -1,6 +1,6 @@
 // The self-check's neighbours above the machine, replaceable as one table.
 #include "core/dispatch/dispatch.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 
 static void no_reset(void) {}

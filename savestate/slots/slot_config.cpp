@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/psx_text.h"
+#include "platform/text/text.h"
 #include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
 

@@ -9,8 +9,7 @@
 #include <system_error>
 
 #include "core/cpu/cpu.h"
-#include "platform/psx_atomic_file.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "savestate/container/container.h"
 #include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"

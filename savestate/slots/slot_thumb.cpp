@@ -5,7 +5,7 @@
 
 #include "core/cpu/cpu.h"
 #include "gpu/gpu.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/bios_check.h"
+#include "frontend/bios_check/bios_check.h"
 #include "frontend/startup/startup.h"
 #include "frontend/startup/startup_receivers.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"

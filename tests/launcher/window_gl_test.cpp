@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/runtime_paths.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup.h"
 #include "frontend/startup/startup_state.h"
 #include "launcher/binds/binds.h"
@@ -26,8 +26,8 @@
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/ui.h"
 #include "launcher/ui/launcher_fonts.h"
-#include "platform/psx_crash_signals.h"
-#include "platform/psx_env.h"
+#include "platform/crash_signals/crash_signals.h"
+#include "platform/env/env.h"
 #include "tests/launcher/fake_services.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/png_dump.h"

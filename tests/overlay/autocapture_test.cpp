@@ -3,10 +3,9 @@
 // failing writes and the shutdown drain.
 #include "tests/overlay/capture_fixture.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"

@@ -3,7 +3,7 @@
 #include "tests/overlay/capture_fixture.h"
 
 #include "core/bus/bus.h"
-#include "core/hooks/overlay_capture.h"
+#include "core/hooks/overlay_capture/overlay_capture.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "overlay/capture/capture.h"

@@ -3,7 +3,7 @@
 // native forms.
 #pragma once
 
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 #include "tests/core/irq/irq_fixture.h"

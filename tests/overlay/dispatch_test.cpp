@@ -7,7 +7,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/contract.h"
 #include "core/cpu/cycles.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"

@@ -7,12 +7,12 @@
 
 #include <filesystem>
 
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/requests.h"
 #include "savestate/slots/slots.h"

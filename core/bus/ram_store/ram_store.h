@@ -7,7 +7,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/store_watch.h"
 #include "core/diag/diag.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
 #include "core/replay/replay.h"
 

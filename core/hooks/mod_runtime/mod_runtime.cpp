@@ -1,4 +1,4 @@
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/interp/interp.h"
 
 static void no_vblank_work(void) {}

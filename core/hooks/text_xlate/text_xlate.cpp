@@ -1,4 +1,4 @@
-#include "core/hooks/text_xlate.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 #include "core/interp/interp.h"
 
 static void no_dispatch_work(CPUState *, u32) {}

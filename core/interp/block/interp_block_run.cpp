@@ -5,7 +5,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/netplay/netplay.h"
-#include "core/hooks/savestate_hooks.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
 #include "core/interp/precise_slice.h"

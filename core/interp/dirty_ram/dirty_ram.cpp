@@ -10,11 +10,10 @@
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/fntrace.h"
-#include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/irq/irq.h"
-#include "core/hooks/overlay_loader.h"
-#include "platform/psx_env.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/env/env.h"
 
 s32 g_dirty_interp_active = 0;
 s32 g_exec_phase = 0;

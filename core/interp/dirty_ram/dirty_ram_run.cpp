@@ -5,14 +5,12 @@
 
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
-#include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/interp/block/block.h"
 #include "core/interp/interp_step.h"
 #include "core/irq/irq.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 
 u64 g_dirty_ram_blocks_run = 0;
 u64 g_dirty_ram_guard_yields = 0;

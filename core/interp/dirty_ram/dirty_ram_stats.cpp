@@ -4,7 +4,7 @@
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 
 #include "core/cpu/cpu.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #include <cstdlib>
 

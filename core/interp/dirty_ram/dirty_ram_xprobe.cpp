@@ -3,12 +3,12 @@
 #include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 
 #include "core/cpu/cpu.h"
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
-#include "platform/psx_env.h"
-#include "platform/psx_fatal_halt.h"
-#include "platform/psx_stack.h"
+#include "platform/env/env.h"
+#include "platform/fatal_halt/fatal_halt.h"
+#include "platform/stack/stack.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -10,8 +10,8 @@
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "debug/args/args.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 

@@ -2,17 +2,17 @@
 #include "debug/commands/video/screenshot_commands.h"
 
 #include "debug/args/args.h"
-#include "debug/helpers/output_path.h"
-#include "debug/helpers/png_writer.h"
-#include "debug/helpers/reply_forms.h"
-#include "debug/helpers/reply_text.h"
+#include "debug/helpers/output_path/output_path.h"
+#include "debug/helpers/png_writer/png_writer.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "gpu/vk/vk.h"
 #include "gpu/ws/ws.h"
-#include "platform/psx_atomic_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,6 +2,7 @@
 // rest do nothing, so the sound output stays silent.
 #pragma once
 
+#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_device.h"
 
 PSX_EXTERN_C_BEGIN

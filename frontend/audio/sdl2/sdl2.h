@@ -2,6 +2,7 @@
 // SDL's audio thread or by queued frames. One device per process.
 #pragma once
 
+#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_device.h"
 
 PSX_EXTERN_C_BEGIN

@@ -3,11 +3,11 @@
 
 #include "config/keybinds/keybinds.h"
 #include "devices/sio/sio.h"
-#include "frontend/host_input.h"
-#include "frontend/host_settings.h"
-#include "frontend/input/input_diag_hooks.h"
+#include "frontend/input/input.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/input/diag_hooks/diag_hooks.h"
 #include "frontend/input/input_gamepads.h"
-#include "frontend/input/pad_sample.h"
+#include "frontend/input/pad_sample/pad_sample.h"
 
 u32 g_savestate_input_guard_min_until = 0;
 u32 g_savestate_input_guard_max_until = 0;

@@ -4,7 +4,7 @@
 // interpolation off, so the main thread goes on presenting.
 #include "gpu/gl/interp/interp.h"
 
-#include "platform/psx_host_time.h"
+#include "platform/host_time/host_time.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"

@@ -2,10 +2,10 @@
 // the OpenGL error and the colours at the centre of source and destination.
 #include "gpu/gl/present/present.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "platform/psx_env.h"
+#include "platform/env/env.h"
 
 #include <SDL.h>
 

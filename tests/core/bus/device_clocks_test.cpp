@@ -1,3 +1,4 @@
+#include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "tests/core/bus/bus_fixture.h"
 

@@ -2,7 +2,7 @@
 // loopback connection, with native overlay dispatches and calls recorded
 // by the core.
 #include "core/cpu/cpu.h"
-#include "core/hooks/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/dirty_ram/dirty_ram.h"

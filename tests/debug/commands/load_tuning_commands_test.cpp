@@ -1,5 +1,6 @@
 // The CD-ROM rate, burst and load-tuning commands over a real loopback
 // connection, with the front end's switches and edge ring stood in by the test.
+#include "debug/commands/commands.h"
 #include "debug/commands/load_tuning_commands.h"
 #include "disc/cdrom/cdrom.h"
 #include "tests/debug/debug_fixture.h"

@@ -1,4 +1,5 @@
 // The MDEC and movie-state commands over a real loopback connection.
+#include "debug/commands/commands.h"
 #include "debug/commands/mdec_fmv_commands.h"
 #include "devices/mdec/mdec.h"
 #include "tests/debug/debug_fixture.h"

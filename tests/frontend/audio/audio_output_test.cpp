@@ -14,6 +14,7 @@
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"
+#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
 #include "frontend/audio/audio.h"
@@ -21,6 +22,7 @@
 #include "frontend/audio/host_audio.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
+#include "frontend/turn/turn.h"
 #include "frontend/turn/sdl_host.h"
 #include "tests/support/test_env.h"
 

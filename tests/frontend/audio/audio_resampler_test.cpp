@@ -6,6 +6,7 @@
 #include <complex>
 #include <vector>
 
+#include "frontend/audio/audio.h"
 #include "frontend/audio/resampler.h"
 
 namespace {

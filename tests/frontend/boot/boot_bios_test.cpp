@@ -7,11 +7,12 @@
 #include <sys/stat.h>
 
 #include "core/checksum/checksum.h"
-#include "frontend/bios_check.h"
+#include "frontend/bios_check/bios_check.h"
 #include "config/config.h"
 #include "config/bios_rom.h"
-#include "frontend/host_boot.h"
-#include "frontend/host_settings.h"
+#include "frontend/boot/boot.h"
+#include "frontend/boot/host_boot.h"
+#include "frontend/host_settings/host_settings.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/frontend/boot/boot_test_backend.h"
 #include "tests/support/rom_builder.h"

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "frontend/host_settings/host_settings.h"
 #include "tests/frontend/boot/boot_test_backend.h"

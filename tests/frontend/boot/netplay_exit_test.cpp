@@ -1,6 +1,7 @@
 // Leaving a netplay session: back to the lobby it came from, or out of the
 // program; and the teardown that keeps the lobby.
-#include "frontend/host_boot.h"
+#include "frontend/boot/boot.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "gpu/gl/gl.h"

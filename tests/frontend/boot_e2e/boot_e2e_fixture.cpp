@@ -16,6 +16,7 @@
 #include "core/diag/crash_trace.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "devices/spu/spu.h"
+#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "gpu/gpu.h"
 #include "tests/config/config_test_util.h"

@@ -1,8 +1,8 @@
 // The orderly exit and the one at once: a box up when SIGTERM comes ends
 // with the program, and a signal the program does not take in time ends it
 // saying so, failing when a card could not be saved.
-#include "frontend/host_exit.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_exit/host_exit.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_warning.h"
 #include "debug/crash/crash.h"

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "debug/crash/crash.h"
-#include "frontend/host_input.h"
-#include "frontend/host_settings.h"
-#include "frontend/input/host_keymap.h"
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"
-#include "platform/psx_verbose.h"
+#include "platform/verbose/verbose.h"
 #include "tests/support/virtual_gamepad.h"
 
 namespace turn_test {

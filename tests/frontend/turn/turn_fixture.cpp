@@ -3,15 +3,15 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "frontend/host_osd.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_osd/host_osd.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/host_video.h"
-#include "frontend/input/host_keymap.h"
+#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
-#include "frontend/host_input.h"
-#include "frontend/input/host_players.h"
+#include "frontend/input/input.h"
 #include "frontend/osd/osd.h"
 
 namespace turn_test {

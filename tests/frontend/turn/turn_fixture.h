@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn.h"
 
 namespace turn_test {

@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "core/hooks/mod_frame_hooks.h"
+#include "core/hooks/mod_frame_hooks/mod_frame_hooks.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
-#include "frontend/host_settings.h"
+#include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/host_video.h"
-#include "frontend/input/host_keymap.h"
+#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"

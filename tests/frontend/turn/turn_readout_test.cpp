@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "frontend/input/host_keymap.h"
+#include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"

@@ -18,6 +18,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
 #include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/speed_modes/speed_modes.h"

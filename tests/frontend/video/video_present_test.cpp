@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"

@@ -6,8 +6,9 @@
 
 #include <stdlib.h>
 
-#include "frontend/host_settings.h"
-#include "frontend/host_video.h"
+#include "frontend/host_settings/host_settings.h"
+#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "frontend/video/window_frame_fit.h"

@@ -2,7 +2,7 @@
 // first drawing command of the process.
 #include "ws_fixture.h"
 
-#include "core/hooks/host_frames.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"
 

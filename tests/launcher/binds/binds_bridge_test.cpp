@@ -4,10 +4,9 @@
 
 #include <cstdlib>
 
-#include "frontend/input/host_keymap.h"
+#include "frontend/input/keymap/keymap.h"
 #include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
-#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_key_store.h"
 #include "launcher/binds/psx_pad_store.h"
 #include "tests/launcher/binds_fixture.h"

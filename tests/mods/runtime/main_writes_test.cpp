@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/bus/bus.h"
-#include "core/hooks/mod_runtime.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "mods/runtime/runtime.h"
