@@ -1,0 +1,16 @@
+# ROM code: the branch's delay slot loads an address, and the block it
+# reaches reads through that register at once after its first step.
+        .set noreorder
+        .set noat
+        .text
+first:
+        lw      $v1, 0($a0)
+        nop
+        beq     $v1, $zero, first + 0x18
+        lw      $t3, 4($a0)
+        jr      $ra
+        addiu   $v0, $zero, 1
+        nop
+        lw      $v0, 0($t3)
+        jr      $ra
+        nop
