@@ -187,7 +187,7 @@ XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 &b, XlLatencies &lat, XL_LEAV
   if (__builtin_expect(on && xl_ram<(N ? N : 4)>(addr), 1)) {
     if constexpr (any) {
       if constexpr (keeps) lat.before = lat.last;
-      lat.last = 5;
+      lat.last = PSX_CYC_RAM_LATENCY;
     }
     u32 v = 0;
     memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), N ? N : 4);
