@@ -113,17 +113,18 @@ XL_END
 // the uncached fetch of the read has closed the load's window; in cached
 // code a line fill does, while a line held leaves the window open.
 XL_POLLING(1FC7E200)
-XL_BIOS_FN(1FC7E200, 4, (BFC7E210, 2), (BFC7E218, 4))
+XL_BIOS_FN(1FC7E200, 5, (BFC7E214, 2), (BFC7E21C, 4))
 XL_BLOCK(BFC7E200)
   LW(BFC7E200, v1, 0, a0);
   NOP(BFC7E204);
-  BEQ(BFC7E208, v1, zero, BFC7E218, LW(BFC7E20C, t3, 4, a0));
-XL_BLOCK(BFC7E210)
-  JR(BFC7E210, ra, LI(BFC7E214, v0, 1));
-XL_BLOCK(BFC7E218)
-  NOP(BFC7E218);
-  LW(BFC7E21C, v0, 0, t3);
-  JR(BFC7E220, ra, NOP(BFC7E224));
+  NOP(BFC7E208);
+  BEQ(BFC7E20C, v1, zero, BFC7E21C, LW(BFC7E210, t3, 4, a0));
+XL_BLOCK(BFC7E214)
+  JR(BFC7E214, ra, LI(BFC7E218, v0, 1));
+XL_BLOCK(BFC7E21C)
+  NOP(BFC7E21C);
+  LW(BFC7E220, v0, 0, t3);
+  JR(BFC7E224, ra, NOP(BFC7E228));
 XL_END
 
 XL_POLLING(80130D00)
@@ -259,8 +260,8 @@ TEST_F(KitRejoinTest, APollingWaitEndsOnItsFlagAtTheCycleTheGuestDoes) {
 // there where the load's window has closed, and every mode agrees with the
 // interpreter on the cycles, the registers, memory, the loads and I_STAT.
 TEST_F(KitRejoinTest, ReadingThroughTheLastLoadsRegisterAtTheTakeUpCostsWhatTheGuestDoes) {
-  load_listing(PSX_LISTING("xl_kit_rejoin_dead_rom.s"), 0xBFC7E200u);
-  load_listing(PSX_LISTING("xl_kit_rejoin_dead_ram.s"), 0x80130D00u);
+  load_listing(PSX_LISTING("xl_kit_rejoin_dead.s"), 0xBFC7E200u);
+  load_listing(PSX_LISTING("xl_kit_rejoin_dead.s"), 0x80130D00u);
   put_word(0x1000u, 0);
   put_word(0x1010u, 0x4321u);
   const struct {

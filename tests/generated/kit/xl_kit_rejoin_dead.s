@@ -1,5 +1,6 @@
-# The same in cached code, the read through the loaded register at the
-# start of the next line.
+# The branch's delay slot loads an address, and the block it reaches reads
+# through that register after its first step, at the start of a line. The
+# same words run in ROM and in cached RAM.
         .set noreorder
         .set noat
         .text
