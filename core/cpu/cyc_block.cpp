@@ -13,7 +13,7 @@ extern "C" void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch)
   if ((b >> 46) & 1u) cpu->load_sink = (u8)((b >> 40) & 0x3Fu);
   if ((b >> 53) & 1u) cpu->last_load_reg = (u8)((b >> 47) & 0x3Fu);
   if ((b >> 60) & 1u) cpu->pending_load_reg = (u8)((b >> 54) & 0x3Fu);
-  if ((b >> 61) & 1u) cpu->pending_latency = 5;
+  if ((b >> 61) & 1u) cpu->pending_latency = PSX_CYC_RAM_LATENCY;
   g_psx_cyc_batch = batch + (u32)(a >> 32);
 }
 

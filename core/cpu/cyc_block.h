@@ -146,10 +146,10 @@ constexpr PsxCycBlock psx_cyc_block_load(PsxCycBlock s, u32 rt, u32 mask, bool a
   // P changes: no count of the old one may stay behind.
   for (u32 i = 0; i < 32; ++i)
     if (((s.known >> i) & 1u) && psx_cyc_block_at_run_time(s.val[i])) s.unknown = true;
-  s.lat = any ? PSX_CYC_BLOCK_RUN_LATENCY : 5u;
+  s.lat = any ? PSX_CYC_BLOCK_RUN_LATENCY : PSX_CYC_RAM_LATENCY;
   s.lat_open = false;
   s.lat_d = true;
-  s.c += d == PSX_LOAD_REG_NONE ? 7u : 5u;
+  s.c += d == PSX_LOAD_REG_NONE ? PSX_CYC_RAM_LATENCY + 2u : PSX_CYC_RAM_LATENCY;
   s.pend = rt;
   s.pend_d = true;
   return s;
@@ -262,7 +262,8 @@ template <PsxCycBlock S, u32 I = 0> PSX_INLINE void psx_cyc_block_put_entries(CP
 
 // The load state written back (the batch stays with the caller), with P
 // and Q the latencies of the last load and the one before.
-template <PsxCycBlock S> PSX_INLINE void psx_cyc_block_put_state(CPUState *cpu, u32 p = 5, u32 q = 5) {
+template <PsxCycBlock S> PSX_INLINE void psx_cyc_block_put_state(CPUState *cpu, u32 p = PSX_CYC_RAM_LATENCY,
+                                                                   u32 q = PSX_CYC_RAM_LATENCY) {
   psx_cyc_block_put_entries<S>(cpu);
   if constexpr (S.sink_d) cpu->load_sink = (u8)S.sink;
   if constexpr (S.last_d) cpu->last_load_reg = (u8)S.last;
@@ -302,7 +303,7 @@ constexpr PsxCycPacked psx_cyc_block_pack(const PsxCycBlock &s) {
   if (s.pend_d) b |= (u64)(0x40u | s.pend) << 54;
   const bool run_lat = s.lat == PSX_CYC_BLOCK_RUN_LATENCY;
   if (s.lat_d && !run_lat) b |= 1ull << 61;
-  p.fits = p.fits && (!s.lat_d || s.lat == 5 || run_lat);
+  p.fits = p.fits && (!s.lat_d || s.lat == PSX_CYC_RAM_LATENCY || run_lat);
   p.b = b;
   return p;
 }

@@ -209,9 +209,13 @@ PSX_INLINE void psx_cyc_step(CPUState *cpu, u32 mask) {
   psx_cyc_retire(cpu);
 }
 
-// The RAM case of the general load timing, with the RAM latency (issue 2 +
-// wait 3) folded in as the constant 5. A load into the register of the load
-// before it cancels that one's retirement (it retires into entry 0).
+// RAM's load latency: the issue's 2 cycles and RAM's 3 wait states. A load
+// whose slot retires nothing is charged 2 more.
+#define PSX_CYC_RAM_LATENCY 5u
+
+// The RAM case of the general load timing, with RAM's latency folded in as
+// a constant. A load into the register of the load before it cancels that
+// one's retirement (it retires into entry 0).
 PSX_INLINE void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
   psx_cyc_issue(cpu, mask);
   const u32 e = cpu->pending_load_reg;
@@ -222,8 +226,8 @@ PSX_INLINE void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
   cpu->pending_load_reg = PSX_LOAD_REG_NONE;
   cpu->load_stall[(d | cpu->load_sink) & 31u] = 0;
   cpu->load_sink = 0;
-  cpu->pending_latency = 5;
-  psx_cyc_step_charge(cpu, d == PSX_LOAD_REG_NONE ? 7u : 5u);
+  cpu->pending_latency = PSX_CYC_RAM_LATENCY;
+  psx_cyc_step_charge(cpu, d == PSX_LOAD_REG_NONE ? PSX_CYC_RAM_LATENCY + 2u : PSX_CYC_RAM_LATENCY);
   cpu->pending_load_reg = (u8)rt;
 }
 

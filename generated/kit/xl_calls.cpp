@@ -83,7 +83,7 @@ extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
 
 extern "C" XlPortRead xl_port_read(u32 addr, u32 n, u32 batch) {
   const u32 latency = 2u + psx_cyc_wait_states(addr & 0x1FFFFFFFu, (int)n);
-  g_psx_cyc_batch = batch + latency - 5u;
+  g_psx_cyc_batch = batch + latency - PSX_CYC_RAM_LATENCY;
   // As the timed load on CPUState, the read keeps the modes.
   const PsxCycModes k = psx_cyc_keep_modes();
   const u32 v = n == 4 ? psx_read_word(addr) : n == 2 ? psx_read_half(addr) : psx_read_byte(addr);

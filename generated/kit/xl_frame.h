@@ -278,7 +278,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
         XL_SCOPE(c, xl_fn::entry, 0, xl_rec_opened());                                                       \
         bool xl_on = false;                                                                                  \
         u32 xl_b = 0;                                                                                        \
-        [[maybe_unused]] XlLatencies xl_lat{5u, 5u};
+        [[maybe_unused]] XlLatencies xl_lat{PSX_CYC_RAM_LATENCY, PSX_CYC_RAM_LATENCY};
 
 // The alias body of the function at F: the blocks from its first extra
 // entry point on and its shared blocks.
@@ -298,7 +298,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
         XL_SCOPE(c, xl_body_start<xl_fn>(true), 0, xl_rec_opened());                                         \
         bool xl_on = false;                                                                                  \
         u32 xl_b = 0;                                                                                        \
-        [[maybe_unused]] XlLatencies xl_lat{5u, 5u};
+        [[maybe_unused]] XlLatencies xl_lat{PSX_CYC_RAM_LATENCY, PSX_CYC_RAM_LATENCY};
 
 // The block that ends with record R holds the instructions its list gives.
 #define XL_HOLDS(R, what)                                                                                    \
@@ -346,7 +346,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
     if (!xl_fast && xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;                             \
     u32 xl_b = g_psx_cyc_batch;                                                                              \
     bool xl_on = xl_fast && psx_cyc_block_opens(cpu, xl_b) && xl_lines_held<xl_blk, xl_end>();               \
-    [[maybe_unused]] XlLatencies xl_lat{5u, 5u};                                                             \
+    [[maybe_unused]] XlLatencies xl_lat{PSX_CYC_RAM_LATENCY, PSX_CYC_RAM_LATENCY};                           \
   xl_self:                                                                                                   \
     __attribute__((unused));
 

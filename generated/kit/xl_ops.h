@@ -79,7 +79,10 @@ template <u32 blk, u32 end, u32 from = blk> XL_INLINE bool xl_lines_held(void) {
 // ones its steps read and write), the pending load, the sink and its count,
 // and the latency and the last load wherever the record has its own. Taking
 // the record up then changes nothing a step reads or the record writes
-// back.
+// back. At a line fetch (`fetched`) the last load is left out: the
+// instruction fetched steps next, and every step retires into it before the
+// one read of it (the timing of a load through the bus, after that load's
+// own step), so CPUState's value there is never read.
 template <PsxCycBlock S, u32 I = 0> XL_INLINE bool xl_holds_entries(const CPUState *cpu, XlLatencies lat) {
   if constexpr (I == 33) {
     return true;
@@ -96,12 +99,12 @@ template <PsxCycBlock S, u32 I = 0> XL_INLINE bool xl_holds_entries(const CPUSta
     return same && xl_holds_entries<S, I + 1>(cpu, lat);
   }
 }
-template <PsxCycBlock S> XL_INLINE bool xl_holds_state(const CPUState *cpu, XlLatencies lat) {
+template <PsxCycBlock S, bool fetched> XL_INLINE bool xl_holds_state(const CPUState *cpu, XlLatencies lat) {
   if (cpu->pending_load_reg != S.pend || !xl_holds_entries<S>(cpu, lat)) return false;
   if constexpr (!S.lat_open && S.lat != PSX_CYC_BLOCK_RUN_LATENCY) {
     if (cpu->pending_latency != S.lat) return false;
   }
-  if constexpr (S.last_d) {
+  if constexpr (S.last_d && !fetched) {
     if (cpu->last_load_reg != S.last) return false;
   }
   if constexpr (S.sink_open) {
@@ -116,23 +119,25 @@ template <PsxCycBlock S> XL_INLINE bool xl_holds_state(const CPUState *cpu, XlLa
 // at pc, after a call that left CPUState up to date (a line fetch, a store,
 // the steps before an edge), when the modes allow it, its fetches after pc
 // will hit and CPUState holds record S's load state, the latencies it knows
-// only at run time taken from CPUState. The batch then holds S's charge
-// already. Other blocks stay off their record to their end: the check at
-// every fetch and store would cost more text than it saves.
-template <PsxCycBlock S, u32 blk, u32 pc, u32 end>
+// only at run time taken from CPUState (`fetched`: at the fetch of pc). The
+// batch then holds S's charge already. Other blocks stay off their record to
+// their end: the check at every fetch and store would cost more text than it
+// saves.
+template <PsxCycBlock S, u32 blk, u32 pc, u32 end, bool fetched = false>
 XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b, XlLatencies &lat) {
   const u32 batch = g_psx_cyc_batch;
   if (!fast || (s32)batch < 0) return;
   if constexpr (S.lat == PSX_CYC_BLOCK_RUN_LATENCY) lat.last = cpu->pending_latency;
   if constexpr (S.val[32] == PSX_CYC_BLOCK_PREV_LATENCY) lat.before = cpu->load_stall[PSX_LOAD_REG_NONE];
-  if (!xl_holds_state<S>(cpu, lat) || !xl_lines_held<blk, end, pc + 4u>()) return;
+  if (!xl_holds_state<S, fetched>(cpu, lat) || !xl_lines_held<blk, end, pc + 4u>()) return;
   on = true;
   b = batch - S.c;
 }
-#define XL_REJOIN(S, pc)                                                                                     \
+#define XL_REJOIN_AT(S, pc, fetched)                                                                         \
   if constexpr (xl_polling<xl_fn::key>) {                                                                    \
-    if (!xl_on) xl_rejoin<S, xl_blk, pc, xl_end>(cpu, xl_on, xl_fast, xl_b, xl_lat);                         \
+    if (!xl_on) xl_rejoin<S, xl_blk, pc, xl_end, fetched>(cpu, xl_on, xl_fast, xl_b, xl_lat);                \
   }
+#define XL_REJOIN(S, pc) XL_REJOIN_AT(S, pc, false)
 
 // The fetch of the line at pc with R the record before it and F after it:
 // off the record the steps still to run and the whole lookup on CPUState,
@@ -142,7 +147,7 @@ XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b, XlLat
 #define XL_FETCH(R, F, pc)                                                                                   \
   if (!xl_on) {                                                                                              \
     xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, pc);                                                         \
-    XL_REJOIN(F.s, pc)                                                                                       \
+    XL_REJOIN_AT(F.s, pc, true)                                                                              \
   } else if constexpr (pc >= 0xA0000000u) {                                                                  \
     psx_cyc_block_commit(xl_b + xl_uncached_charge(R));                                                      \
     xl_b = 0;                                                                                                \
@@ -180,7 +185,7 @@ XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 &b, XlLatencies &lat, XL_LEAV
   if (__builtin_expect(on && xl_ram<(N ? N : 4)>(addr), 1)) {
     if constexpr (any) {
       if constexpr (keeps) lat.before = lat.last;
-      lat.last = 5;
+      lat.last = PSX_CYC_RAM_LATENCY;
     }
     u32 v = 0;
     memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK), N ? N : 4);

@@ -108,6 +108,40 @@ XL_BLOCK(80130A2C)
   JR(80130A2C, ra, NOP(80130A30));
 XL_END
 
+// The branch's delay slot loads an address that the block it reaches reads
+// through right after its first step, which retired that load: in ROM code
+// the uncached fetch of the read has closed the load's window; in cached
+// code a line fill does, while a line held leaves the window open.
+XL_POLLING(1FC7E200)
+XL_BIOS_FN(1FC7E200, 5, (BFC7E214, 2), (BFC7E21C, 4))
+XL_BLOCK(BFC7E200)
+  LW(BFC7E200, v1, 0, a0);
+  NOP(BFC7E204);
+  NOP(BFC7E208);
+  BEQ(BFC7E20C, v1, zero, BFC7E21C, LW(BFC7E210, t3, 4, a0));
+XL_BLOCK(BFC7E214)
+  JR(BFC7E214, ra, LI(BFC7E218, v0, 1));
+XL_BLOCK(BFC7E21C)
+  NOP(BFC7E21C);
+  LW(BFC7E220, v0, 0, t3);
+  JR(BFC7E224, ra, NOP(BFC7E228));
+XL_END
+
+XL_POLLING(80130D00)
+XL_GAME_FN(80130D00, 5, (80130D14, 2), (80130D1C, 4))
+XL_BLOCK(80130D00)
+  LW(80130D00, v1, 0, a0);
+  NOP(80130D04);
+  NOP(80130D08);
+  BEQ(80130D0C, v1, zero, 80130D1C, LW(80130D10, t3, 4, a0));
+XL_BLOCK(80130D14)
+  JR(80130D14, ra, LI(80130D18, v0, 1));
+XL_BLOCK(80130D1C)
+  NOP(80130D1C);
+  LW(80130D20, v0, 0, t3);
+  JR(80130D24, ra, NOP(80130D28));
+XL_END
+
 XL_FILE_END(rejoin_fixture)
 
 namespace {
@@ -220,9 +254,43 @@ TEST_F(KitRejoinTest, APollingWaitEndsOnItsFlagAtTheCycleTheGuestDoes) {
   }
 }
 
+// The block after the branch reads through the register its delay slot
+// loaded, from RAM and from I_STAT, at the instruction whose fetch finds
+// the last load register still naming that load: the record is taken up
+// there where the load's window has closed, and every mode agrees with the
+// interpreter on the cycles, the registers, memory, the loads and I_STAT.
+TEST_F(KitRejoinTest, ReadingThroughTheLastLoadsRegisterAtTheTakeUpCostsWhatTheGuestDoes) {
+  load_listing(PSX_LISTING("xl_kit_rejoin_dead.s"), 0xBFC7E200u);
+  load_listing(PSX_LISTING("xl_kit_rejoin_dead.s"), 0x80130D00u);
+  put_word(0x1000u, 0);
+  put_word(0x1010u, 0x4321u);
+  const struct {
+    const char *name;
+    u32 fn, from, value;
+  } cases[] = {{"ROM code, RAM", 0xBFC7E200u, 0x80001010u, 0x4321u},
+               {"ROM code, I_STAT", 0xBFC7E200u, 0x1F801070u, 0x5u},
+               {"cached code, RAM", 0x80130D00u, 0x80001010u, 0x4321u},
+               {"cached code, I_STAT", 0x80130D00u, 0x1F801070u, 0x5u}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    put_word(0x1004u, c.from);
+    in_all_modes([&](psx_test::RunMode mode) {
+      SCOPED_TRACE(psx_test::run_mode_name(mode));
+      cpu.cop0[12] = 0;
+      psx_irq_raise(0, 0);
+      psx_irq_raise(2, 0);
+      EXPECT_EQ(call(c.fn, {0x80001000u}), c.value);
+      EXPECT_EQ(g_i_stat, 0x5u);
+    });
+  }
+}
+
 // When the record is taken up again: CPUState holds every part of the load
 // state the record reads or writes back, the modes allow it, the batch is
-// below 2^31 and the block's later lines are held.
+// below 2^31 and the block's later lines are held. At a line fetch the last
+// load register is not asked for: the fetched instruction's step writes it
+// before anything reads it. After the steps before an edge it is, since the
+// edge writes the record back.
 TEST(KitRejoin, TakesTheRecordUpOnlyWhenCPUStateHoldsIt) {
   // A RAM load into t0 (base a0) from a block's usual opening: t0 pending
   // for 5 cycles, the sink 0, entry 32 the opening latency, 8 cycles charged.
@@ -231,21 +299,22 @@ TEST(KitRejoin, TakesTheRecordUpOnlyWhenCPUStateHoldsIt) {
   struct Case {
     const char *name;
     void (*change)(CPUState &, bool &fast, u32 &batch, bool &held);
-    bool rejoins;
+    bool rejoins, at_fetch; // after the steps before an edge, and at a line fetch
   };
   const Case cases[] = {
-      {"as the record has it", [](CPUState &, bool &, u32 &, bool &) {}, true},
-      {"another load pending", [](CPUState &c, bool &, u32 &, bool &) { c.pending_load_reg = 9; }, false},
-      {"a port read's latency", [](CPUState &c, bool &, u32 &, bool &) { c.pending_latency = 3; }, false},
-      {"a count left at the sink", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[0] = 1; }, false},
-      {"another sink", [](CPUState &c, bool &, u32 &, bool &) { c.load_sink = 4; }, false},
-      {"a known entry's count", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[4] = 2; }, false},
-      {"entry 32", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[32] = 3; }, false},
-      {"the last load", [](CPUState &c, bool &, u32 &, bool &) { c.last_load_reg = 8; }, false},
-      {"an entry the record does not know", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[9] = 4; }, true},
-      {"modes off", [](CPUState &, bool &f, u32 &, bool &) { f = false; }, false},
-      {"a batch of 2^31", [](CPUState &, bool &, u32 &b, bool &) { b = 0x80000000u; }, false},
-      {"a later line missing", [](CPUState &, bool &, u32 &, bool &h) { h = false; }, false},
+      {"as the record has it", [](CPUState &, bool &, u32 &, bool &) {}, true, true},
+      {"another load pending", [](CPUState &c, bool &, u32 &, bool &) { c.pending_load_reg = 9; }, false, false},
+      {"a port read's latency", [](CPUState &c, bool &, u32 &, bool &) { c.pending_latency = 3; }, false, false},
+      {"a count left at the sink", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[0] = 1; }, false, false},
+      {"another sink", [](CPUState &c, bool &, u32 &, bool &) { c.load_sink = 4; }, false, false},
+      {"a known entry's count", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[4] = 2; }, false, false},
+      {"entry 32", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[32] = 3; }, false, false},
+      {"the last load", [](CPUState &c, bool &, u32 &, bool &) { c.last_load_reg = 8; }, false, true},
+      {"an entry the record does not know", [](CPUState &c, bool &, u32 &, bool &) { c.load_stall[9] = 4; }, true,
+       true},
+      {"modes off", [](CPUState &, bool &f, u32 &, bool &) { f = false; }, false, false},
+      {"a batch of 2^31", [](CPUState &, bool &, u32 &b, bool &) { b = 0x80000000u; }, false, false},
+      {"a later line missing", [](CPUState &, bool &, u32 &, bool &h) { h = false; }, false, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,14 +331,21 @@ TEST(KitRejoin, TakesTheRecordUpOnlyWhenCPUStateHoldsIt) {
     g_psx_icache_tv[(kLine & 0xFFCu) >> 2] = held ? kLine : 0;
     const u32 saved = g_psx_cyc_batch;
     g_psx_cyc_batch = batch;
-    bool on = false;
-    u32 b = 0;
-    XlLatencies lat{5u, 5u};
-    xl_rejoin<S, kBlk, kBlk, kEnd>(&cpu, on, fast, b, lat);
+    for (const bool fetched : {false, true}) {
+      SCOPED_TRACE(fetched ? "at a line fetch" : "after the steps before an edge");
+      bool on = false;
+      u32 b = 0;
+      XlLatencies lat{5u, 5u};
+      if (fetched)
+        xl_rejoin<S, kBlk, kBlk, kEnd, true>(&cpu, on, fast, b, lat);
+      else
+        xl_rejoin<S, kBlk, kBlk, kEnd>(&cpu, on, fast, b, lat);
+      const bool rejoins = fetched ? c.at_fetch : c.rejoins;
+      EXPECT_EQ(on, rejoins);
+      if (rejoins) EXPECT_EQ(b, batch - S.c) << "the batch holds the record's charge";
+    }
     g_psx_cyc_batch = saved;
     g_psx_icache_tv[(kLine & 0xFFCu) >> 2] = tag;
-    EXPECT_EQ(on, c.rejoins);
-    if (c.rejoins) EXPECT_EQ(b, batch - S.c) << "the batch holds the record's charge";
   }
 }
 
