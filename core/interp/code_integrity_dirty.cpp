@@ -105,9 +105,14 @@ extern "C" void dirty_ram_store_watch_rebuild(void) {
   set_pages(g_dirty_ram_store_watch, 0, 0x10000u, 1);
   u32 lo = 0, hi = 0;
   // A store that starts up to 3 bytes before the image reaches into it.
+  // Once a store made an image page differ, the chunks the guard holds
+  // equal are all of it that must be watched.
   if (dirty_ram_text_image_range(&lo, &hi)) {
     const u32 from = lo > 3u ? lo - 3u : 0u;
-    set_pages(g_dirty_ram_store_watch, from, hi - from, 1);
+    u32 text[DIRTY_RAM_BITMAP_WORDS] = {};
+    set_pages(text, from, hi - from, 1);
+    for (u32 i = 0; i < DIRTY_RAM_BITMAP_WORDS; ++i)
+      g_dirty_ram_store_watch[i] |= text[i] & ~dirty_ram_text_modified_bitmap_word(i);
   }
 }
 
