@@ -1,5 +1,5 @@
 // A RAM store reaches the code-integrity notes when its page is watched
-// (the first 64 KiB, executed code, overlay watch pages, the text image
+// (the first 64 KiB until a store made the page dirty, executed code, overlay watch pages, the text image
 // until a store made the page differ), its chunk holds code the text guard
 // found intact, or a store diagnostic is armed, and only then.
 #include "core/bus/bus.h"
@@ -34,6 +34,7 @@ TEST_F(BusStoreWatch, OnlyWatchedPagesAndArmedDiagnosticsReachTheNotes) {
       {"a page nothing watches", [] {}, 0x80000000u | kPlain, 4, false},
       {"its half and byte stores", [] {}, 0xA0000000u | (kPlain + 0x802), 2, false},
       {"the first 64 KiB", [] {}, 0x80008000u, 4, true},
+      {"a low page a store made dirty", [] { psx_write_byte(0x80008010u, 1); }, 0x80008000u, 4, false},
       {"an executed page", [] { set_exec_page(kPlain); }, kPlain + 0x10, 1, true},
       {"an overlay watch page", [] { overlay_watch_set_range(kPlain + 0x3000, 0x1000); }, kPlain + 0x3FFC, 4, true},
       {"a watch cleared again",

@@ -279,6 +279,15 @@ TEST_F(KernelBless, VerdictsAreKeptPerBody) {
   EXPECT_EQ(st.modified, 0u);
 }
 
+// A dirty low page's stores pass unseen, except where a body has a verdict.
+TEST_F(KernelBless, ABodyOnAPageAlreadyDirtyStillSeesItsStores) {
+  cpu.write_word(0x80001800u, 0x1234u);
+  ASSERT_TRUE(dirty_ram_is_dirty(0x1000u));
+  ASSERT_EQ(psx_kernel_bless_dispatchable(0x1000u), 1);
+  cpu.write_word(0x80001010u, 0xDEADu);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x1000u), 0) << "the changed body must not run natively";
+}
+
 TEST_F(KernelBless, TooManyBodiesTurnTheBlessOff) {
   static std::vector<PsxBiosKernelBody> rows;
   rows.clear();
