@@ -64,7 +64,7 @@ extern "C" void dirty_ram_mark_executable_range(u32 a, u32 len) {
   dirty_ram_note_host_write(a, len);
   set_pages(dirty_ram_bitmap, a, len, 1);
   ++g_dirty_ram_code_gen;
-  dirty_ram_store_watch_rebuild();
+  if (a < 0x10000u) dirty_ram_store_watch_rebuild(); // only the low pages' watch rests on these bits
 }
 
 extern "C" void dirty_ram_clear_image_baseline(void) {
