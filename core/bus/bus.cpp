@@ -165,7 +165,7 @@ template <unsigned N> __attribute__((noinline)) void ram_store_noted(u32 D, u32 
     if (D == PSX_D44_OFFSET) d44_note(load_le<4>(s_ram, PSX_RAM_MASK, D), v);
   }
   // Unwatched and undiagnosed, the notes would all return at once.
-  if (g_psx_store_diag_armed != 0 || dirty_ram_store_watched(D)) note_store<N>(D, v);
+  if (g_psx_store_diag_armed != 0 || dirty_ram_store_watched(D, N)) note_store<N>(D, v);
   store_le<N>(s_ram, PSX_RAM_MASK, D, v);
 }
 

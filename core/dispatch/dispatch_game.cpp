@@ -5,7 +5,6 @@
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 
-#include <algorithm>
 #include <vector>
 
 // Until the translated code hands over its tables (psx_game_dispatch_tables_set):
@@ -26,10 +25,8 @@ static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
 // Constant-initialised: the translated code's tables arrive from static
 // constructors of other files.
 static const u16 k_no_words[PSX_GAME_TEXT_WORDS] = {};
-static const u64 k_no_known[1] = {};
 static std::vector<u16> s_by_word;
-static std::vector<u64> s_known;
-PsxGameTextRows g_game_text_rows = {k_no_words, k_no_known, 0, nullptr};
+PsxGameTextRows g_game_text_rows = {k_no_words, PSX_GEN_BITS_INIT, nullptr};
 
 static void build_text_map(const std::vector<u32> &keys) {
   s_by_word.clear();
@@ -38,8 +35,10 @@ static void build_text_map(const std::vector<u32> &keys) {
     const u32 w = psx_game_text_word(keys[i]);
     if (w < PSX_GAME_TEXT_WORDS && !s_by_word[w]) s_by_word[w] = (u16)(i + 1);
   }
-  s_known.assign(keys.size() / 64 + 1, 0);
-  g_game_text_rows = {s_by_word.empty() ? k_no_words : s_by_word.data(), s_known.data(), 0, s_rows};
+  // Without room for the verdicts every call checks the bytes again.
+  (void)psx_gen_bits_size(&g_game_text_rows.known, (u32)keys.size());
+  g_game_text_rows.by_word = s_by_word.empty() ? k_no_words : s_by_word.data();
+  g_game_text_rows.rows = s_rows;
 }
 
 extern "C" void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_count,
@@ -79,14 +78,7 @@ __attribute__((noinline)) static const PsxGameDispatchEntry *check_row(u32 addre
   if (whole) return dirty_ram_text_native_ok_ranges(pairs, row->range_count) ? row : nullptr;
   int settled;
   if (!dirty_ram_text_native_ok_ranges_settled(pairs, row->range_count, address, &settled)) return nullptr;
-  if (settled) {
-    if (g_game_text_rows.known_gen != g_text_guard_gen) {
-      std::fill(s_known.begin(), s_known.end(), 0);
-      g_game_text_rows.known_gen = g_text_guard_gen;
-    }
-    const u32 r = (u32)i + 1;
-    s_known[r >> 6] |= 1ull << (r & 63);
-  }
+  if (settled) psx_gen_bits_set(&g_game_text_rows.known, g_text_guard_gen, (u32)i + 1);
   return row;
 }
 

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "core/dispatch/bios_backend.h"
+#include "core/dispatch/gen_bits.h"
+#include "core/irq/vsync_query.h"
+#include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
 #include "core/interp/interp.h"
 
@@ -40,12 +43,11 @@ const PsxGameDispatchEntry *psx_game_intact_row_slow(u32 address);
 
 // What a call into game text finds its row and verdict in: the rows by word
 // of the game text window (row + 1, 0: none), and a bit for each such
-// number, set when the row's code was found intact from its address on at
-// the text guard's generation `known_gen`.
+// number, set when the row's code was found intact from its address on, at
+// the text guard's generation.
 typedef struct PsxGameTextRows {
   const u16 *by_word;
-  const u64 *known;
-  u64 known_gen;
+  PsxGenBits known;
   const PsxGameDispatchEntry *rows;
 } PsxGameTextRows;
 extern PsxGameTextRows g_game_text_rows;
@@ -59,10 +61,7 @@ PSX_INLINE u32 psx_game_text_word(u32 key) {
 
 // Whether row number r (row + 1) was found intact at the guard's current
 // generation.
-PSX_INLINE int psx_game_row_known_intact(u32 r) {
-  const PsxGameTextRows *t = &g_game_text_rows;
-  return t->known_gen == g_text_guard_gen && ((t->known[r >> 6] >> (r & 63)) & 1u);
-}
+PSX_INLINE int psx_game_row_known_intact(u32 r) { return psx_gen_bits_test(&g_game_text_rows.known, g_text_guard_gen, r); }
 
 PSX_INLINE const PsxGameDispatchEntry *psx_game_intact_row(u32 address) {
   const u32 w = psx_game_text_word(address & 0x1FFFFFFFu);

@@ -37,15 +37,25 @@ void dirty_ram_reset_for_boot(void);
 // verdicts that contain the offset, notes text pages whose image differs,
 // drops the page's executed-pc bits and bumps the overlay watch generation.
 void dirty_ram_note_cpu_store(u32 ram_offset, u32 width, u32 value);
-// The pages whose stores dirty_ram_note_cpu_store must see (the first
-// 64 KiB, the text image with the 3 bytes before it, the overlay watch
-// pages); executed pages count as well, through their own bitmap.
+// The pages whose stores dirty_ram_note_cpu_store must see (those of the
+// first 64 KiB not dirty yet or holding kernel code the bless vouches for, the pages of the text image, with the 3 bytes before it, that no
+// store has made differ yet, the overlay watch pages); executed pages count
+// as well, through their own bitmap, and so do the 256-byte chunks the text
+// guard holds equal to the image.
 extern u32 g_dirty_ram_store_watch[DIRTY_RAM_BITMAP_WORDS];
+#define DIRTY_RAM_CHUNK_SHIFT 8u
+#define DIRTY_RAM_CHUNKS (DIRTY_RAM_PAGES << (12u - DIRTY_RAM_CHUNK_SHIFT))
+extern u32 g_text_chunk_equal[DIRTY_RAM_CHUNKS / 32u];
 // Stores the notes saw.
 extern u64 g_dirty_ram_noted_stores;
-PSX_INLINE int dirty_ram_store_watched(u32 ram_offset) {
+// Whether a store of `width` bytes at ram_offset must reach the notes; a
+// misaligned one may reach into the next chunk and always does.
+PSX_INLINE int dirty_ram_store_watched(u32 ram_offset, u32 width) {
   const u32 page = (ram_offset >> 12) & (DIRTY_RAM_PAGES - 1u);
-  return ((g_dirty_ram_store_watch[page >> 5] | g_dirty_ram_exec_page_bitmap[page >> 5]) >> (page & 31)) & 1;
+  const u32 chunk = (ram_offset >> DIRTY_RAM_CHUNK_SHIFT) & (DIRTY_RAM_CHUNKS - 1u);
+  return ((ram_offset & (width - 1u)) != 0) |
+         (((g_dirty_ram_store_watch[page >> 5] | g_dirty_ram_exec_page_bitmap[page >> 5]) >> (page & 31)) & 1) |
+         ((g_text_chunk_equal[chunk >> 5] >> (chunk & 31)) & 1);
 }
 // Builds g_dirty_ram_store_watch again after its sources changed.
 void dirty_ram_store_watch_rebuild(void);

@@ -18,6 +18,7 @@ u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
 static u32 s_overlay_watch_bitmap[DIRTY_RAM_BITMAP_WORDS];
 // The first 64 KiB are pages 0 to 15: watched from the start.
 u32 g_dirty_ram_store_watch[DIRTY_RAM_BITMAP_WORDS] = {0xFFFFu};
+#define LOW_PAGES 0xFFFFu
 u64 g_dirty_ram_noted_stores = 0;
 static u32 s_overlay_page_gen[DIRTY_RAM_PAGES];
 
@@ -64,6 +65,7 @@ extern "C" void dirty_ram_mark_executable_range(u32 a, u32 len) {
   dirty_ram_note_host_write(a, len);
   set_pages(dirty_ram_bitmap, a, len, 1);
   ++g_dirty_ram_code_gen;
+  if (a < 0x10000u) dirty_ram_store_watch_rebuild(); // only the low pages' watch rests on these bits
 }
 
 extern "C" void dirty_ram_clear_image_baseline(void) {
@@ -86,6 +88,7 @@ extern "C" void dirty_ram_set_bitmap_words(const u32 *src, u32 n) {
   if (n > DIRTY_RAM_BITMAP_WORDS) n = DIRTY_RAM_BITMAP_WORDS;
   std::memcpy(dirty_ram_bitmap, src, n * sizeof(u32));
   ++g_dirty_ram_code_gen;
+  dirty_ram_store_watch_rebuild();
 }
 
 extern "C" void dirty_ram_reset_for_boot(void) {
@@ -103,12 +106,19 @@ extern "C" void dirty_ram_reset_for_boot(void) {
 
 extern "C" void dirty_ram_store_watch_rebuild(void) {
   std::memcpy(g_dirty_ram_store_watch, s_overlay_watch_bitmap, sizeof g_dirty_ram_store_watch);
-  set_pages(g_dirty_ram_store_watch, 0, 0x10000u, 1);
+  // A low page's first store makes it dirty; after that only the bless needs
+  // its stores.
+  g_dirty_ram_store_watch[0] |= (LOW_PAGES & ~dirty_ram_bitmap[0]) | psx_kernel_bless_watch_pages();
   u32 lo = 0, hi = 0;
   // A store that starts up to 3 bytes before the image reaches into it.
+  // Once a store made an image page differ, the chunks the guard holds
+  // equal are all of it that must be watched.
   if (dirty_ram_text_image_range(&lo, &hi)) {
     const u32 from = lo > 3u ? lo - 3u : 0u;
-    set_pages(g_dirty_ram_store_watch, from, hi - from, 1);
+    u32 text[DIRTY_RAM_BITMAP_WORDS] = {};
+    set_pages(text, from, hi - from, 1);
+    for (u32 i = 0; i < DIRTY_RAM_BITMAP_WORDS; ++i)
+      g_dirty_ram_store_watch[i] |= text[i] & ~dirty_ram_text_modified_bitmap_word(i);
   }
 }
 
@@ -120,6 +130,7 @@ extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
     if (!page_bit(dirty_ram_bitmap, page)) {
       dirty_ram_bitmap[0] |= 1u << page;
       ++g_dirty_ram_code_gen;
+      dirty_ram_store_watch_rebuild();
     }
     psx_kernel_bless_note_store(d);
   }

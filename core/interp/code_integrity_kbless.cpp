@@ -70,6 +70,20 @@ static int body_intact(const PsxBiosKernelBody *b) {
   return std::memcmp(g_psx_ram + at, rom, len) == 0;
 }
 
+// Pages of the first 64 KiB holding a body with a verdict: their stores
+// must reach psx_kernel_bless_note_store. Only grows until the verdicts go.
+static u32 s_kb_watch_pages = 0;
+
+extern "C" u32 psx_kernel_bless_watch_pages(void) { return s_kb_watch_pages; }
+
+static void watch_body(const PsxBiosKernelBody *b) {
+  u32 pages = 0;
+  for (u32 p = b->start >> 12; p <= (b->end - 1) >> 12 && p < 16; ++p) pages |= 1u << p;
+  if ((s_kb_watch_pages | pages) == s_kb_watch_pages) return;
+  s_kb_watch_pages |= pages;
+  dirty_ram_store_watch_rebuild();
+}
+
 extern "C" int psx_kernel_bless_dispatchable(u32 a) {
   if (s_kbless_enabled < 0) decide();
   if (!s_kbless_enabled || !in_window(a)) return 0;
@@ -86,6 +100,7 @@ extern "C" int psx_kernel_bless_dispatchable(u32 a) {
   u8 &state = s_kbless_state[lo];
   if (state == KB_MODIFIED) return 0;
   if (state == KB_UNVERIFIED) {
+    watch_body(&rows[lo]);
     ++s_kbless_verifies;
     if (!body_intact(&rows[lo])) {
       state = KB_MODIFIED;
@@ -124,14 +139,17 @@ extern "C" void psx_kernel_bless_stats(PsxKernelBlessStats *out) {
   *out = s;
 }
 
-extern "C" void psx_kernel_bless_resync_after_restore(void) {
+static void forget_verdicts(void) {
   ++g_kernel_bless_gen;
   std::memset(s_kbless_state, 0, sizeof s_kbless_state);
+  s_kb_watch_pages = 0;
+  dirty_ram_store_watch_rebuild();
 }
+
+extern "C" void psx_kernel_bless_resync_after_restore(void) { forget_verdicts(); }
 
 extern "C" void psx_kernel_bless_reset_for_boot(void) {
   s_kbless_enabled = -1;
-  ++g_kernel_bless_gen;
   s_kb_lo = s_kb_span = s_kb_rom_off = 0;
-  std::memset(s_kbless_state, 0, sizeof s_kbless_state);
+  forget_verdicts();
 }

@@ -10,5 +10,7 @@ PSX_EXTERN_C_BEGIN
 // A store of `width` bytes of `value` at RAM offset `d` is about to land.
 void dirty_ram_text_note_store(u32 d, u32 width, u32 value);
 void psx_kernel_bless_note_store(u32 d);
+// A bit per page of the first 64 KiB whose stores the bless must see.
+u32 psx_kernel_bless_watch_pages(void);
 
 PSX_EXTERN_C_END

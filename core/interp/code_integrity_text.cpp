@@ -30,9 +30,9 @@ static inline int in_image(u32 a) { return s_text_ref_image && a >= s_text_ref_l
 // part of the chunk the image covers): equal, differing, or unknown when
 // neither bit is set. Stores keep it up to date, so a dispatch into intact
 // code compares nothing; an unknown chunk is compared once.
-#define CHUNK_SHIFT 8u
-#define CHUNKS (PSX_RAM_SIZE >> CHUNK_SHIFT)
-static u32 s_chunk_equal[CHUNKS / 32];
+#define CHUNK_SHIFT DIRTY_RAM_CHUNK_SHIFT
+#define CHUNKS DIRTY_RAM_CHUNKS
+u32 g_text_chunk_equal[CHUNKS / 32];
 static u32 s_chunk_differs[CHUNKS / 32];
 
 u64 g_text_guard_gen = 1;
@@ -41,18 +41,18 @@ static void forget_chunks(u32 lo, u32 end) {
   if (lo >= end) return;
   ++g_text_guard_gen;
   for (u32 c = lo >> CHUNK_SHIFT; c <= (end - 1) >> CHUNK_SHIFT && c < CHUNKS; ++c) {
-    clear_bit(s_chunk_equal, c);
+    clear_bit(g_text_chunk_equal, c);
     clear_bit(s_chunk_differs, c);
   }
 }
 
 static int chunk_equal(u32 c) {
-  if (bit(s_chunk_equal, c)) return 1;
+  if (bit(g_text_chunk_equal, c)) return 1;
   if (bit(s_chunk_differs, c)) return 0;
   const u32 lo = c << CHUNK_SHIFT, hi = lo + (1u << CHUNK_SHIFT);
   const u32 from = lo > s_text_ref_lo ? lo : s_text_ref_lo, to = hi < s_text_ref_hi ? hi : s_text_ref_hi;
   const int equal = std::memcmp(g_psx_ram + from, s_text_ref_image + (from - s_text_ref_lo), to - from) == 0;
-  set_bit(equal ? s_chunk_equal : s_chunk_differs, c);
+  set_bit(equal ? g_text_chunk_equal : s_chunk_differs, c);
   return equal;
 }
 
@@ -67,8 +67,8 @@ static int span_known_equal(u32 lo, u32 end) {
 static void note_chunk(u32 d, int differs) {
   const u32 c = d >> CHUNK_SHIFT;
   if (differs) {
-    if (bit(s_chunk_equal, c)) ++g_text_guard_gen;
-    clear_bit(s_chunk_equal, c);
+    if (bit(g_text_chunk_equal, c)) ++g_text_guard_gen;
+    clear_bit(g_text_chunk_equal, c);
     set_bit(s_chunk_differs, c);
   } else if (bit(s_chunk_differs, c)) {
     clear_bit(s_chunk_differs, c); // perhaps equal again: compare when asked
@@ -82,7 +82,6 @@ static void set_image(u32 lo, const u8 *image, u32 hi) {
   s_text_ref_image = image;
   s_text_ref_lo = lo;
   s_text_ref_hi = hi;
-  dirty_ram_store_watch_rebuild();
   dirty_ram_text_guard_resync_after_restore();
   s_text_native_blocked = 0;
   s_text_exact_mismatches = 0;
@@ -119,7 +118,10 @@ extern "C" void dirty_ram_text_note_store(u32 d, u32 width, u32 value) {
   u32 old = width == 4 ? psx_le_get32(ref) : width == 2 ? (u32)(ref[0] | ref[1] << 8) : ref[0];
   u32 mask = width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u;
   const int differs = ((old ^ value) & mask) != 0;
-  if (differs) set_bit(s_text_modified_bitmap, d >> 12);
+  if (differs && !bit(s_text_modified_bitmap, d >> 12)) {
+    set_bit(s_text_modified_bitmap, d >> 12);
+    dirty_ram_store_watch_rebuild(); // the chunks held equal watch the rest of the page
+  }
   note_chunk(d, differs);
   // A misaligned store may reach into the next chunk.
   if (((d + width - 1) ^ d) >> CHUNK_SHIFT) note_chunk(d + width - 1, differs);
@@ -247,9 +249,10 @@ extern "C" void dirty_ram_text_exact_mismatch_stats(u64 *count, DirtyRamTextMism
 
 extern "C" void dirty_ram_text_guard_resync_after_restore(void) {
   ++g_text_guard_gen;
-  std::memset(s_chunk_equal, 0, sizeof s_chunk_equal);
+  std::memset(g_text_chunk_equal, 0, sizeof g_text_chunk_equal);
   std::memset(s_chunk_differs, 0, sizeof s_chunk_differs);
   std::memset(s_text_modified_bitmap, 0, sizeof s_text_modified_bitmap);
   std::memset(s_text_diverged_bitmap, 0, sizeof s_text_diverged_bitmap);
   s_text_diverged_pages = 0;
+  dirty_ram_store_watch_rebuild();
 }

@@ -10,6 +10,10 @@
 #include "core/cpu/cpu.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
+#include "core/dispatch/gen_bits.h"
+#include "core/interp/fntrace.h"
+#include "core/cpu/icache.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
 #include "platform/fatal_halt/fatal_halt.h"
@@ -80,9 +84,8 @@ static PsxAddrIndex s_index = PSX_ADDR_INDEX_INIT;
 // is not looked for in the table.
 static int s_rows_in_game_text = 0;
 // Kernel rows whose body the kernel bless found intact, one bit per row of
-// s_rows, while g_kernel_bless_gen keeps the value s_blessed_gen.
-static std::vector<u64> s_blessed;
-static u64 s_blessed_gen = 0;
+// s_rows, at the bless's generation.
+static PsxGenBits s_blessed = PSX_GEN_BITS_INIT;
 
 extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
   if (!rows) rows = xl_bios_rows(&count);
@@ -99,8 +102,8 @@ extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32
   s_index = index;
   s_rows = rows;
   s_rows_in_game_text = in_text;
-  s_blessed.assign(count / 64 + 1, 0);
-  s_blessed_gen = 0;
+  // Without room for the verdicts every call asks the bless again.
+  (void)psx_gen_bits_size(&s_blessed, count);
   return 1;
 }
 
@@ -134,18 +137,12 @@ extern "C" const PsxBiosDispatchEntry *ReduZERE_dispatch_find(u32 key) { return 
 // generation.
 static inline int kernel_row_blessed(const PsxBiosDispatchEntry *row, u32 k) {
   const u32 i = (u32)(row - s_rows);
-  u64 &word = s_blessed[i >> 6];
-  const u64 bit = 1ull << (i & 63);
-  if (s_blessed_gen == g_kernel_bless_gen && (word & bit)) {
+  if (psx_gen_bits_test(&s_blessed, g_kernel_bless_gen, i)) {
     ++g_kernel_bless_kept_hits;
     return 1;
   }
   if (!psx_kernel_bless_dispatchable(k)) return 0;
-  if (s_blessed_gen != g_kernel_bless_gen) {
-    std::fill(s_blessed.begin(), s_blessed.end(), 0);
-    s_blessed_gen = g_kernel_bless_gen;
-  }
-  word |= bit;
+  psx_gen_bits_set(&s_blessed, g_kernel_bless_gen, i);
   return 1;
 }
 

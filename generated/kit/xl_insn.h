@@ -194,15 +194,15 @@
   static constexpr XlRec XL_RN(c) = xl_rec_synced(XL_RS(c));                                                 \
   XL_FIX(XL_RS(c));                                                                                          \
   XL_FLUSH(XL_RS(c))                                                                                         \
-  xl_store<xl_bios, N>(cpu, xl_on, xl_fast, xl_b, xl_pa<XL_RS(c).s>, xl_pb<XL_RS(c).s>,                      \
-                       XL_RUN_TIME(XL_RS(c).s), XL_HEX(pc), XL_ADDR(off, base), XL_R(rt), fn);              \
+  xl_store<xl_bios, N, XL_RS(c).s>(cpu, xl_on, xl_fast, xl_b, xl_lat, XL_HEX(pc), XL_ADDR(off, base), XL_R(rt), \
+                                   fn);                                                                     \
   XL_REJOIN(XL_RN(c).s, XL_HEX(pc))
 #define SW(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 4, xl_store_word)
 #define SH(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 2, xl_store_half)
 #define SB(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_byte)
-// SWL and SWR check no alignment.
-#define SWL(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_left)
-#define SWR(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_right)
+// SWL and SWR check no alignment and always go through their call.
+#define SWL(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 0, xl_store_left)
+#define SWR(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 0, xl_store_right)
 
 // ---- coprocessors: off the record ------------------------------------------------
 // The record is written back, and the instruction and the rest of the block

@@ -11,6 +11,9 @@
 #pragma once
 
 #include "core/bus/bus.h"
+#include "core/bus/ram_store.h"
+#include "core/bus/dma_attribution.h"
+#include "core/diag/debug_server.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "generated/kit/xl_frame.h"
@@ -228,17 +231,41 @@ XL_INLINE void xl_back(bool &on, bool &fast, u32 &b, XlBack r) {
 }
 
 typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
-// A store at pc with the record after its step packed in pa, pb and rt:
-// the call writes the record back before the access, the fields known only
-// at run time after it; bit 63 of pb says whose modes it asks (BIOS
-// code's).
-template <bool bios, unsigned N>
-XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, u64 pa, u64 pb, u64 rt, u32 pc, u32 addr,
-                        u32 v, XlStoreFn fn) {
-  xl_align<bios, N>(cpu, on, b, pa, pb, rt, 0, 0, 0, pc, addr);
+
+// A store of N bytes through the machine's own accessor into RAM that is
+// nothing but its bytes: done, 1; 0 with nothing done.
+template <unsigned N> XL_INLINE bool xl_store_plain(CPUState *cpu, u32 addr, u32 v) {
+  if constexpr (N == 4) {
+    if (cpu->write_word != psx_write_word) return false;
+  } else if constexpr (N == 2) {
+    if (cpu->write_half != psx_write_half) return false;
+  } else {
+    if (cpu->write_byte != psx_write_byte) return false;
+  }
+  return psx_ram_store_plain(addr, N == 4 ? v : v & ((1u << (8 * N)) - 1u), N);
+}
+
+// A store at pc with the record S after its step. A word, half or byte
+// store (N; 0 for the partial-word ones) into plain RAM writes the record
+// back inline and stays on it: nothing the modes rest on can change.
+// Otherwise the call writes the record back before the access, the fields
+// known only at run time after it; bit 63 of pb says whose modes it asks
+// (BIOS code's).
+template <bool bios, unsigned N, PsxCycBlock S>
+XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, XlLatencies lat, u32 pc, u32 addr, u32 v,
+                        XlStoreFn fn) {
+  const u64 rt = psx_cyc_block_run_time<S>(lat.last, lat.before);
+  xl_align<bios, N>(cpu, on, b, xl_pa<S>, xl_pb<S>, rt, 0, 0, 0, pc, addr);
   g_debug_last_store_pc = pc;
+  if constexpr (N != 0) {
+    if (__builtin_expect(on && xl_store_plain<N>(cpu, addr, v), 1)) {
+      xl_put<S>(cpu, on, b, lat);
+      b = g_psx_cyc_batch;
+      return;
+    }
+  }
   const bool put = on;
-  xl_back(on, fast, b, fn(cpu, on ? pa : ~0ull, pb | (u64)bios << 63, b, addr, v));
+  xl_back(on, fast, b, fn(cpu, on ? xl_pa<S> : ~0ull, xl_pb<S> | (u64)bios << 63, b, addr, v));
   if (put) psx_cyc_block_put_run_time(cpu, rt);
 }
 

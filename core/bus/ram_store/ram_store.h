@@ -22,7 +22,7 @@ extern u32 *g_psx_bus_sr;
 // A store of `width` bytes at RAM offset d that is nothing but its bytes.
 PSX_INLINE int psx_ram_store_offset_plain(u32 d, u32 v, u32 width) {
   if (width == 4 && (d <= 15u || v == 0x2000u || d == PSX_D44_OFFSET)) return 0;
-  return !g_psx_store_diag_armed && !dirty_ram_store_watched(d);
+  return !g_psx_store_diag_armed && !dirty_ram_store_watched(d, width);
 }
 
 // The whole store at guest address a, when plain: counted and written, 1.

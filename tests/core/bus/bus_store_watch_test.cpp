@@ -1,6 +1,7 @@
 // A RAM store reaches the code-integrity notes when its page is watched
-// (the first 64 KiB, executed code, overlay watch pages, the text image)
-// or a store diagnostic is armed, and only then.
+// (the first 64 KiB until a store made the page dirty, executed code, overlay watch pages, the text image
+// until a store made the page differ), its chunk holds code the text guard
+// found intact, or a store diagnostic is armed, and only then.
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
@@ -35,6 +36,7 @@ TEST_F(BusStoreWatch, OnlyWatchedPagesAndArmedDiagnosticsReachTheNotes) {
       {"a page nothing watches", [] {}, 0x80000000u | kPlain, 4, false},
       {"its half and byte stores", [] {}, 0xA0000000u | (kPlain + 0x802), 2, false},
       {"the first 64 KiB", [] {}, 0x80008000u, 4, true},
+      {"a low page a store made dirty", [] { psx_write_byte(0x80008010u, 1); }, 0x80008000u, 4, false},
       {"an executed page", [] { set_exec_page(kPlain); }, kPlain + 0x10, 1, true},
       {"an overlay watch page", [] { overlay_watch_set_range(kPlain + 0x3000, 0x1000); }, kPlain + 0x3FFC, 4, true},
       {"a watch cleared again",
@@ -49,6 +51,21 @@ TEST_F(BusStoreWatch, OnlyWatchedPagesAndArmedDiagnosticsReachTheNotes) {
        [] { dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize); }, kTextLo - 2, 4, true},
       {"the page after the image", [] { dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize); },
        kTextLo + kTextSize + 0x10, 4, false},
+      {"an image page a store made differ",
+       [] {
+         dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize);
+         psx_write_word(kTextLo + 0x100, 1);
+       },
+       kTextLo + 0x900, 4, false},
+      {"a chunk of it held equal to the image",
+       [] {
+         dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize);
+         psx_write_word(kTextLo + 0x100, 1);
+         const u32 code[2] = {kTextLo + 0xC00, 0x40};
+         ASSERT_EQ(dirty_ram_text_native_ok_ranges(code, 1), 1);
+       },
+       kTextLo + 0xCFC, 4, true},
+      {"a misaligned word that may reach into the next chunk", [] {}, kPlain + 0x2FE, 4, true},
       {"the parity trace armed", [] { parity_trace_arm(1); }, kPlain, 4, true},
       {"the card data watch armed", [] { card_data_writes_arm(0x5A, 1, 0, 0); }, kPlain, 4, true},
   };

@@ -134,6 +134,32 @@ TEST_F(TextGuard, ARestoredWordRunsNativelyAgain) {
   EXPECT_EQ(dirty_ram_text_diverged_pages(), 0u);
 }
 
+// Once its page differs, only the code the guard found intact watches the
+// page: a store into it still takes the verdict back, one beside it does not.
+TEST_F(TextGuard, OnAChangedPageAStoreIntoIntactCodeStillForgetsIt) {
+  const u32 code[2] = {0x80101200u, 0x40u};
+  const u32 beside = 0x80101300u, inside = 0x80101220u, orig = cpu.read_word(inside);
+  cpu.write_word(0x80101010u, cpu.read_word(0x80101010u) ^ 1u);
+  ASSERT_EQ(dirty_ram_text_native_ok_ranges(code, 1), 1);
+  const u64 gen = g_text_guard_gen;
+  cpu.write_word(beside, cpu.read_word(beside) ^ 0xFFu);
+  EXPECT_EQ(g_text_guard_gen, gen) << "a store next to the code keeps its verdict";
+  EXPECT_EQ(dirty_ram_text_native_ok_ranges(code, 1), 1);
+  for (u32 width : {4u, 2u, 1u}) {
+    SCOPED_TRACE(width);
+    if (width == 4)
+      cpu.write_word(inside, orig ^ 1u);
+    else if (width == 2)
+      cpu.write_half(inside, (orig ^ 1u) & 0xFFFFu);
+    else
+      cpu.write_byte(inside, (orig ^ 1u) & 0xFFu);
+    EXPECT_NE(g_text_guard_gen, gen);
+    EXPECT_EQ(dirty_ram_text_native_ok_ranges(code, 1), 0) << "the changed code must not run natively";
+    cpu.write_word(inside, orig);
+    EXPECT_EQ(dirty_ram_text_native_ok_ranges(code, 1), 1) << "equal again";
+  }
+}
+
 TEST_F(TextGuard, ADivergedPageStaysBlockedUntilBlessed) {
   const u32 a = 0x80101010u, orig = cpu.read_word(a);
   cpu.write_word(a, orig ^ 0xFF00u);
@@ -253,6 +279,15 @@ TEST_F(KernelBless, VerdictsAreKeptPerBody) {
   psx_kernel_bless_stats(&st);
   EXPECT_EQ(st.verified, 0u) << "a range over the window forgets everything";
   EXPECT_EQ(st.modified, 0u);
+}
+
+// A dirty low page's stores pass unseen, except where a body has a verdict.
+TEST_F(KernelBless, ABodyOnAPageAlreadyDirtyStillSeesItsStores) {
+  cpu.write_word(0x80001800u, 0x1234u);
+  ASSERT_TRUE(dirty_ram_is_dirty(0x1000u));
+  ASSERT_EQ(psx_kernel_bless_dispatchable(0x1000u), 1);
+  cpu.write_word(0x80001010u, 0xDEADu);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x1000u), 0) << "the changed body must not run natively";
 }
 
 TEST_F(KernelBless, TooManyBodiesTurnTheBlessOff) {

@@ -1,0 +1,19 @@
+# Stores as the game writes its variables: a word in a load's shadow, a
+# half and a byte of it, and a word through a1, which a case points into
+# the code of the routine after it.
+        .set noreorder
+        .set noat
+        .text
+        lw      $t0, 0($a0)
+        sw      $t0, 4($a0)
+        sh      $t0, 8($a0)
+        lw      $t1, 12($a0)
+        sb      $t1, 10($a0)
+        sw      $t1, 0($a1)
+        addu    $v0, $t0, $t1
+        jr      $ra
+        nop
+        .space  0xDC
+# The routine whose code the stores may change.
+        jr      $ra
+        nop

@@ -1,0 +1,113 @@
+// Stores on a block's record: one into RAM that is nothing but its bytes
+// writes the record back inline and costs what the call does; one into code
+// the text guard holds intact still takes that verdict back.
+#include "tests/support/guest_harness.h"
+#include "tests/generated/kit/xl_fixture_rows.h"
+
+#include "core/bus/bus.h"
+#include "core/interp/code_integrity.h"
+
+#include <cstring>
+
+#include "generated/kit/xl_kit.h"
+
+void xl_file_store_fixture(XlSink &s);
+
+XL_GAME_FN(80130E00, 9)
+XL_BLOCK(80130E00)
+  LW(80130E00, t0, 0, a0);
+  SW(80130E04, t0, 4, a0);
+  SH(80130E08, t0, 8, a0);
+  LW(80130E0C, t1, 12, a0);
+  SB(80130E10, t1, 10, a0);
+  SW(80130E14, t1, 0, a1);
+  ADDU(80130E18, v0, t0, t1);
+  JR(80130E1C, ra, NOP(80130E20));
+XL_END
+
+XL_GAME_FN(80130F00, 2)
+XL_BLOCK(80130F00)
+  JR(80130F00, ra, NOP(80130F04));
+XL_END
+
+XL_FILE_END(store_fixture)
+
+namespace {
+
+constexpr u32 kData = 0x80001000u;
+// The second routine's code, its delay slot, and a word of the same page
+// outside any routine's chunk.
+const u32 kCode[2] = {0x80130F00u, 8u};
+constexpr u32 kSlot = 0x80130F04u, kBeside = 0x80130D00u;
+
+class KitStoreTest : public psx_test::GuestHarness {
+ protected:
+  void SetUp() override {
+    GuestHarness::SetUp();
+    const auto &r = XlFixtureRows<xl_file_store_fixture>::get();
+    set_bios_rows(r.sink.bios.data(), (u32)r.sink.bios.size());
+    set_game_rows(r.game.data(), (u32)r.game.size(), r.ranges.data(), (u32)r.ranges.size());
+    load_listing(PSX_LISTING("xl_kit_store.s"), 0x80130E00u);
+  }
+  void seed() {
+    put_word(kData & PSX_RAM_MASK, 0x11223344u);
+    put_word((kData & PSX_RAM_MASK) + 12, 0x55667788u);
+  }
+};
+
+// What a run leaves that timing decides.
+struct After {
+  u64 cycles;
+  u8 load_stall[33];
+  u32 pending_load_reg, pending_latency, last_load_reg, load_sink;
+  u32 words[4];
+  bool operator==(const After &) const = default;
+};
+
+void forward_word(u32 a, u32 v) { psx_write_word(a, v); }
+void forward_half(u32 a, u32 v) { psx_write_half(a, v); }
+void forward_byte(u32 a, u32 v) { psx_write_byte(a, v); }
+
+TEST_F(KitStoreTest, APlainStoreOnTheRecordCostsWhatTheCallDoes) {
+  seed();
+  call(0x80130E00u, {kData, kData + 0x20});
+  auto run = [&](bool through_call) {
+    cpu.write_word = through_call ? forward_word : psx_write_word;
+    cpu.write_half = through_call ? forward_half : psx_write_half;
+    cpu.write_byte = through_call ? forward_byte : psx_write_byte;
+    seed();
+    const u64 start = psx_get_cycle_count();
+    call(0x80130E00u, {kData, kData + 0x20});
+    After a{psx_get_cycle_count() - start, {}, cpu.pending_load_reg, cpu.pending_latency, cpu.last_load_reg,
+            cpu.load_sink, {}};
+    std::memcpy(a.load_stall, cpu.load_stall, sizeof a.load_stall);
+    for (u32 i = 0; i < 4; ++i) a.words[i] = word((kData & PSX_RAM_MASK) + 4 * i);
+    cpu.write_word = psx_write_word;
+    cpu.write_half = psx_write_half;
+    cpu.write_byte = psx_write_byte;
+    return a;
+  };
+  const After inline_store = run(false), called = run(true);
+  EXPECT_TRUE(inline_store == called) << "cycles " << inline_store.cycles << " against " << called.cycles;
+  EXPECT_EQ(inline_store.words[1], 0x11223344u);
+  EXPECT_EQ(inline_store.words[2], 0x00883344u) << "the half and the byte";
+  EXPECT_EQ(word((kData & PSX_RAM_MASK) + 0x20), 0x55667788u);
+}
+
+TEST_F(KitStoreTest, AStoreIntoIntactCodeForgetsItInEveryModeAndOneBesideItDoesNot) {
+  in_all_modes([&](psx_test::RunMode) {
+    seed();
+    put_word(kSlot & PSX_RAM_MASK, 0);
+    ASSERT_EQ(dirty_ram_text_native_ok_ranges(kCode, 1), 1);
+    const u64 gen = g_text_guard_gen;
+    call(0x80130E00u, {kData, kBeside});
+    EXPECT_EQ(g_text_guard_gen, gen) << "a store next to the code";
+    EXPECT_EQ(dirty_ram_text_native_ok_ranges(kCode, 1), 1);
+    call(0x80130E00u, {kData, kSlot});
+    EXPECT_EQ(dirty_ram_text_native_ok_ranges(kCode, 1), 0) << "the changed code must not run natively";
+    put_word(kSlot & PSX_RAM_MASK, 0);
+    put_word(kBeside & PSX_RAM_MASK, 0);
+  });
+}
+
+} // namespace
