@@ -34,3 +34,4 @@ PSX_EXTERN_C_END
 #include "core/dispatch/scheduler.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
+#include "core/dispatch/gen_bits.h"

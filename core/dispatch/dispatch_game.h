@@ -6,8 +6,6 @@
 
 #include "core/dispatch/bios_backend.h"
 #include "core/dispatch/gen_bits.h"
-#include "core/irq/vsync_query.h"
-#include "core/interp/code_integrity.h"
 #include "core/irq/irq.h"
 #include "core/interp/interp.h"
 

@@ -1,3 +1,4 @@
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/gen_bits.h"
 
 #include <stdlib.h>

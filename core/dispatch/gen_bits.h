@@ -1,9 +1,10 @@
+// Private to core/dispatch; include dispatch.h.
 // A bit per table row that holds while a generation counter keeps the value
 // it had when the bit was set: verdicts kept until the thing they rest on
 // may have changed. A set at a new generation clears every other bit first.
 #pragma once
 
-#include "core/cpu/psx_types.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 

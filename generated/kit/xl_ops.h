@@ -11,9 +11,7 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "core/bus/ram_store.h"
-#include "core/bus/dma_attribution.h"
-#include "core/diag/debug_server.h"
+#include "core/bus/ram_store/ram_store.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "generated/kit/xl_frame.h"

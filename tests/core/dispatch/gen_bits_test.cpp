@@ -1,4 +1,5 @@
 // Verdict bits that hold for one generation.
+#include "core/dispatch/dispatch.h"
 #include "core/dispatch/gen_bits.h"
 
 #include <gtest/gtest.h>

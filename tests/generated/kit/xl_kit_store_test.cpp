@@ -5,6 +5,7 @@
 #include "tests/generated/kit/xl_fixture_rows.h"
 
 #include "core/bus/bus.h"
+#include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 
 #include <cstring>
