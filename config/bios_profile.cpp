@@ -7,8 +7,7 @@
 #include <stdexcept>
 
 #include "config/config_fields.h"
-#include "config/toml_fields.h"
-#include "config/toml_file.h"
+#include "config/toml/toml.h"
 #include "config/bios_rom.h"
 
 namespace fs = std::filesystem;

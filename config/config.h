@@ -187,6 +187,4 @@ GameConfig load_game_config(const std::filesystem::path &path);
 #include "config/codegen_hash.h"
 #include "config/controller_toml_update.h"
 #include "config/file_read.h"
-#include "config/toml_fields.h"
-#include "config/toml_file.h"
 #include "config/user_settings.h"

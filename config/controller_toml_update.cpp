@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/toml_file.h"
+#include "config/toml/toml.h"
 #include "platform/atomic_file/atomic_file.h"
 
 namespace fs = std::filesystem;

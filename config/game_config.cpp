@@ -5,8 +5,7 @@
 #include "config/game_tables.h"
 #include "config/ps1_exe.h"
 #include "config/runtime_block.h"
-#include "config/toml_fields.h"
-#include "config/toml_file.h"
+#include "config/toml/toml.h"
 
 #include <fmt/format.h>
 

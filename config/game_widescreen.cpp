@@ -2,7 +2,7 @@
 // [widescreen.backdrop] and [widescreen.dome] sub-tables.
 #include "config/config.h"
 #include "config/game_tables.h"
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "config/config.h"
 #include "config/config_fields.h"
 #include "config/game_tables.h"
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include "config/runtime_block.h"
 
 #include "config/config_fields.h"
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "config/config.h"
 #include "config/runtime_config.h"
 
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 
 #include <climits>
 #include <stdexcept>

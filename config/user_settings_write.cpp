@@ -4,7 +4,7 @@
 #include "config/path_text.h"
 #include "config/runtime_config.h"
 #include "config/settings_keys.h"
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 #include "config/user_settings.h"
 #include "platform/atomic_file/atomic_file.h"
 

@@ -6,8 +6,7 @@
 
 #include "config/game_options/game_options.h"
 #include "config/config.h"
-#include "config/toml_fields.h"
-#include "config/toml_file.h"
+#include "config/toml/toml.h"
 
 namespace fs = std::filesystem;
 using namespace VantrelixV4::toml_fields;

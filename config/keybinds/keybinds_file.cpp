@@ -7,7 +7,7 @@
 #include "config/keybinds/keybinds_internal.h"
 #include "config/keybinds/keybinds.h"
 #include "config/config.h"
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/file_kind/file_kind.h"
 

@@ -3,7 +3,7 @@
 
 #include "config/keybinds/keybinds_internal.h"
 #include "config/config.h"
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 
 namespace {
 

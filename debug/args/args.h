@@ -19,6 +19,3 @@ int debug_arg_hex_given(const char *request, const char *key, u32 *out);
 // Text read with base prefix (strtoull base 0).
 u64 debug_arg_num(const char *request, const char *key, u64 fallback);
 
-// The rest of debug/args that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "debug/args/member_read.h"

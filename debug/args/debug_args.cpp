@@ -1,6 +1,6 @@
 #include "debug/args/args.h"
 
-#include "debug/args/member_read.h"
+#include "debug/args/member_read/member_read.h"
 
 #include <climits>
 #include <cstdlib>

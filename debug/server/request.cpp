@@ -1,6 +1,6 @@
 #include "debug/server/request.h"
 
-#include "debug/args/args.h"
+#include "debug/args/member_read/member_read.h"
 
 #include <cctype>
 

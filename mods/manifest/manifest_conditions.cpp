@@ -1,4 +1,4 @@
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace VantrelixV4::manifest {

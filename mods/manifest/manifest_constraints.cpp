@@ -1,6 +1,6 @@
 #include <set>
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 #include "mods/version/version.h"
 

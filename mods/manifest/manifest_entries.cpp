@@ -1,7 +1,7 @@
 // [[overlay]], [[plugin]] and [[derived_disc]] tables.
 #include <limits>
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/files/files.h"
 #include "mods/manifest/manifest_internal.h"
 

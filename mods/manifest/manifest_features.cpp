@@ -1,5 +1,5 @@
 // Features, options and the disabled_by links between options.
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace VantrelixV4::manifest {

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace VantrelixV4::manifest {

@@ -1,7 +1,7 @@
 // The package keys, author links, targets, dependencies and conflicts.
 #include <set>
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 #include "mods/manifest/manifest.h"
 #include "mods/version/version.h"

@@ -2,7 +2,7 @@
 // patch's guard, none overlapping another.
 #include <utility>
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 #include "mods/manifest/manifest.h"
 

@@ -1,5 +1,5 @@
 // [[patch]] tables: guarded writes into the executable or the disc image.
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 #include "mods/manifest/manifest.h"
 

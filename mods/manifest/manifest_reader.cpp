@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // load_state: state.toml into `selections`.
 #include <stdexcept>
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 #include "mods/store/store.h"
 
 namespace fs = std::filesystem;

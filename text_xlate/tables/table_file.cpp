@@ -1,6 +1,6 @@
 #include "text_xlate/tables/tables.h"
 
-#include "config/config.h"
+#include "config/toml/toml.h"
 
 #include <toml.hpp>
 

@@ -1,5 +1,5 @@
-// Private to config; include config.h.
-// Typed reads of TOML values shared by the strict configuration readers.
+// The TOML library as the strict configuration readers use it: typed reads
+// of values and whole-file parsing (toml_file.h).
 // Wrong TOML types raise the TOML library's own error, which names the file
 // and the line.
 #pragma once
@@ -55,3 +55,7 @@ std::string lowercase(std::string text);
 std::filesystem::path project_path(const std::filesystem::path &root, const std::string &text);
 
 } // namespace VantrelixV4::toml_fields
+
+// The rest of config/toml that other folders use comes through this header;
+// below, so those parts may use the declarations above.
+#include "config/toml/toml_file.h"

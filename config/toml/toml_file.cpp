@@ -1,12 +1,10 @@
-#include "config/config.h"
-#include "config/toml_file.h"
+#include "config/toml/toml.h"
 
 #include <fmt/format.h>
 
 #include <sstream>
 #include <stdexcept>
 
-#include "config/toml_fields.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,4 @@
-#include "config/config.h"
-#include "config/toml_fields.h"
+#include "config/toml/toml.h"
 
 #include "config/config_fields.h"
 

@@ -1,5 +1,5 @@
 #include "debug/args/args.h"
-#include "debug/args/member_read.h"
+#include "debug/args/member_read/member_read.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,3 @@
-// Private to debug/args; include args.h.
 // The argument conversions over one parsed request object.
 #pragma once
 
