@@ -231,8 +231,9 @@ XL_INLINE void xl_back(bool &on, bool &fast, u32 &b, XlBack r) {
 typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
 
 // A store of N bytes through the machine's own accessor into RAM that is
-// nothing but its bytes: done, 1; 0 with nothing done.
-template <unsigned N> XL_INLINE bool xl_store_plain(CPUState *cpu, u32 addr, u32 v) {
+// nothing but its bytes: done, 1; 0 with nothing done. Out of line: its
+// checks at every store site would cost more text than the call.
+template <unsigned N> [[gnu::noinline]] bool xl_store_plain(CPUState *cpu, u32 addr, u32 v) {
   if constexpr (N == 4) {
     if (cpu->write_word != psx_write_word) return false;
   } else if constexpr (N == 2) {
