@@ -59,7 +59,9 @@ PSX_INLINE u32 psx_game_text_word(u32 key) {
 
 // Whether row number r (row + 1) was found intact at the guard's current
 // generation.
-PSX_INLINE int psx_game_row_known_intact(u32 r) { return psx_gen_bits_test(&g_game_text_rows.known, g_text_guard_gen, r); }
+PSX_INLINE int psx_game_row_known_intact(u32 r) {
+  return psx_gen_bits_test(&g_game_text_rows.known, g_text_guard_gen, r);
+}
 
 PSX_INLINE const PsxGameDispatchEntry *psx_game_intact_row(u32 address) {
   const u32 w = psx_game_text_word(address & 0x1FFFFFFFu);

@@ -37,10 +37,11 @@ void dirty_ram_reset_for_boot(void);
 // verdicts that contain the offset, notes text pages whose image differs,
 // drops the page's executed-pc bits and bumps the overlay watch generation.
 void dirty_ram_note_cpu_store(u32 ram_offset, u32 width, u32 value);
-// The pages whose stores dirty_ram_note_cpu_store must see (those of the
-// first 64 KiB not dirty yet or holding kernel code the bless vouches for, the pages of the text image, with the 3 bytes before it, that no
-// store has made differ yet, the overlay watch pages); executed pages count
-// as well, through their own bitmap, and so do the 256-byte chunks the text
+// The pages whose stores dirty_ram_note_cpu_store must see: those of the
+// first 64 KiB not dirty yet or holding kernel code the bless vouches for,
+// the pages of the text image (with the 3 bytes before it) that no store
+// has made differ yet, and the overlay watch pages. Executed pages count as
+// well, through their own bitmap, and so do the 256-byte chunks the text
 // guard holds equal to the image.
 extern u32 g_dirty_ram_store_watch[DIRTY_RAM_BITMAP_WORDS];
 #define DIRTY_RAM_CHUNK_SHIFT 8u

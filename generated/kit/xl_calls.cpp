@@ -3,6 +3,7 @@
 // write the record back and read the modes again.
 #include "generated/kit/xl_ops.h"
 
+#include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/cpu.h"
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
@@ -100,6 +101,13 @@ static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
 }
 
 static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
+
+extern "C" bool xl_store_plain(CPUState *cpu, u32 addr, u32 v, u32 n) {
+  const bool own = n == 4   ? cpu->write_word == psx_write_word
+                   : n == 2 ? cpu->write_half == psx_write_half
+                            : cpu->write_byte == psx_write_byte;
+  return own && psx_ram_store_plain(addr, n == 4 ? v : v & ((1u << (8 * n)) - 1u), n);
+}
 
 #define XL_STORE_FN(name, access)                                                                            \
   extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \

@@ -73,6 +73,10 @@ XlPortRead xl_port_read(u32 addr, u32 n, u32 batch);
 // ---- accesses and operations that may change the modes -------------------------
 // Each writes the record back first when it is given one (a != ~0): the
 // packed state a, b and the batch.
+// A store of n bytes (4, 2 or 1) through the machine's own accessor into
+// RAM that is nothing but its bytes: done, 1; 0 with nothing done. Out of
+// line: its checks at every store site would cost more text than the call.
+bool xl_store_plain(CPUState *cpu, u32 addr, u32 v, u32 n);
 XlBack xl_store_word(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
 XlBack xl_store_half(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
 XlBack xl_store_byte(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "core/bus/ram_store/ram_store.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "generated/kit/xl_frame.h"
@@ -230,20 +229,6 @@ XL_INLINE void xl_back(bool &on, bool &fast, u32 &b, XlBack r) {
 
 typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
 
-// A store of N bytes through the machine's own accessor into RAM that is
-// nothing but its bytes: done, 1; 0 with nothing done. Out of line: its
-// checks at every store site would cost more text than the call.
-template <unsigned N> [[gnu::noinline]] bool xl_store_plain(CPUState *cpu, u32 addr, u32 v) {
-  if constexpr (N == 4) {
-    if (cpu->write_word != psx_write_word) return false;
-  } else if constexpr (N == 2) {
-    if (cpu->write_half != psx_write_half) return false;
-  } else {
-    if (cpu->write_byte != psx_write_byte) return false;
-  }
-  return psx_ram_store_plain(addr, N == 4 ? v : v & ((1u << (8 * N)) - 1u), N);
-}
-
 // A store at pc with the record S after its step. A word, half or byte
 // store (N; 0 for the partial-word ones) into plain RAM writes the record
 // back inline and stays on it: nothing the modes rest on can change.
@@ -257,7 +242,7 @@ XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, XlLatencies
   xl_align<bios, N>(cpu, on, b, xl_pa<S>, xl_pb<S>, rt, 0, 0, 0, pc, addr);
   g_debug_last_store_pc = pc;
   if constexpr (N != 0) {
-    if (__builtin_expect(on && xl_store_plain<N>(cpu, addr, v), 1)) {
+    if (__builtin_expect(on && xl_store_plain(cpu, addr, v, N), 1)) {
       xl_put<S>(cpu, on, b, lat);
       b = g_psx_cyc_batch;
       return;
