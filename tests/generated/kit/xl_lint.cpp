@@ -30,6 +30,9 @@ struct Item {
 const std::set<std::string> kDeclarations = {"XL_GAME_FN", "XL_BIOS_FN", "XL_GAME_SWITCH_FN", "XL_GAME_SWITCH_FN_SHARED", "XL_GAME_SWITCH_ALIAS_ONLY", "XL_ALIAS_BODY",
                                              "XL_BIOS_NO_CODE", "XL_GAME_NO_CODE"};
 const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
+// GTE moves into a general register land a step late, as loads do, but no
+// form delays them: the next instruction must not read what they write.
+const std::set<std::string> kGteMoves = {"MFC2", "CFC2"};
 const std::set<std::string> kInsns = {
     "ADDIU", "ADDI",  "SLTI",  "SLTIU", "ANDI", "ORI",    "XORI",   "LUI",   "LI",    "MOVE",  "NOP",   "ADDU",
     "SUBU",  "ADD",   "SUB",   "AND",   "OR",   "XOR",    "NOR",    "SLT",   "SLTU",  "SLL",   "SRL",   "SRA",
@@ -304,9 +307,20 @@ class Linter {
           add(in.line, "the delay slot of the load at 0x" + hexs(in.pc) + " names its destination " + in.regs[0] +
                            (b.bios ? ": write " + in.name + "_DS" : ": game code has no such pair, its loads run undelayed"));
       }
+      if (kGteMoves.count(in.name) && !after_jump && (size_t)kind + 1 < b.insns.size() && !in.regs.empty() &&
+          in.regs[0] != "zero") {
+        const Insn &next = b.insns[(size_t)kind + 1];
+        if (next.pc == in.pc + 4 && reads_reg(next, in.regs[0]))
+          add(in.line, "the GTE move at 0x" + hexs(in.pc) + " is read at once: " + next.name + " at 0x" + hexs(next.pc) +
+                           " reads its destination " + in.regs[0] + ", which the console gives it only a step later");
+      }
     }
     close(line);
     if (next_block != b.blocks.size()) add(line, "the body ends before the last block of its list");
+  }
+
+  static bool reads_reg(const Insn &in, const std::string &reg) {
+    return reads(Form{in.name, in.pc, in.args, in.slot, in.line}, reg);
   }
 
   static std::string hexs(u32 v) {

@@ -6,7 +6,9 @@
 // apart through blocks of the sizes its declaration lists, every address
 // written as eight upper-case hex digits; in BIOS code a load whose delay
 // slot names its destination uses the _DS form, and game code, whose loads
-// run undelayed, has no such load. Across files: no load's next
+// run undelayed, has no such load. A GTE move into a general register
+// (MFC2, CFC2) lands late too, and no form delays it: its next instruction
+// never reads what it writes. Across files: no load's or GTE move's next
 // instruction past a transfer or its body's end reads its destination.
 #pragma once
 

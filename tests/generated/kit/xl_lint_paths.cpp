@@ -11,6 +11,8 @@ namespace xl_lint {
 namespace {
 
 const std::set<std::string> kLoads = {"LW", "LH", "LHU", "LB", "LBU"};
+// GTE moves land late as loads do, and no form delays them.
+const std::set<std::string> kGteMoves = {"MFC2", "CFC2"};
 // Transfers whose slot also runs on into the instruction after it.
 const std::set<std::string> kFallsOn = {"BEQ", "BNE", "BLEZ", "BGTZ", "BLTZ", "BGEZ", "BEQ_OVER", "BLTZAL", "BGEZAL"};
 // Transfers through a register: returns, callbacks, restored states.
@@ -57,8 +59,10 @@ std::vector<PathFinding> path_findings(const std::vector<Unit> &units) {
     for (const Function &fn : units[u].functions)
       for (size_t i = 0; i < fn.forms.size(); ++i) {
         const Form &ld = fn.forms[i];
-        if (!kLoads.count(ld.name) || ld.args.empty() || ld.args[0] == "zero") continue;
+        const bool gte = kGteMoves.count(ld.name) != 0;
+        if ((!kLoads.count(ld.name) && !gte) || ld.args.empty() || ld.args[0] == "zero") continue;
         const std::string &reg = ld.args[0];
+        const std::string what = (gte ? "the GTE move at " : "the load at ") + hexs(ld.pc);
         // The instructions that run next, where the body does not list
         // them right after the load.
         std::vector<std::pair<u32, std::string>> next; // pc, how it is reached
@@ -71,7 +75,7 @@ std::vector<PathFinding> path_findings(const std::vector<Unit> &units) {
           if (g.before == i + 1) next.push_back({g.target, "the guard before " + hexs(ld.pc + 4)});
         if (xfer && kThroughRegister.count(xfer->name)) {
           out.push_back({u, ld.line,
-                         "the load at " + hexs(ld.pc) + " sits in the slot of " + xfer->name + " at " + hexs(xfer->pc) +
+                         what + " sits in the slot of " + xfer->name + " at " + hexs(xfer->pc) +
                              ", whose targets the lint does not follow: list it with why none reads " + reg});
           continue;
         }
@@ -85,7 +89,7 @@ std::vector<PathFinding> path_findings(const std::vector<Unit> &units) {
           const auto f = at.find(pc);
           if (f == at.end()) {
             out.push_back({u, ld.line,
-                           "the load at " + hexs(ld.pc) + " reaches " + hexs(pc) + " through " + how +
+                           what + " reaches " + hexs(pc) + " through " + how +
                                ", where no translated instruction lies to show it does not read " + reg});
             continue;
           }
@@ -93,9 +97,10 @@ std::vector<PathFinding> path_findings(const std::vector<Unit> &units) {
             const Form &n = units[a.unit].functions[a.fn].forms[a.form];
             if (!reads(n, reg)) continue;
             out.push_back({u, ld.line,
-                           "the load at " + hexs(ld.pc) + " reaches " + n.name + " at " + hexs(pc) + " through " + how +
+                           what + " reaches " + n.name + " at " + hexs(pc) + " through " + how +
                                ", which reads its destination " + reg +
-                               (fn.bios ? ": that instruction sees the register's old value" : ": game code has no such pair, its loads run undelayed")});
+                               (fn.bios || gte ? ": that instruction sees the register's old value"
+                                               : ": game code has no such pair, its loads run undelayed")});
             break;
           }
         }

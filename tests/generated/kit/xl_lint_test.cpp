@@ -94,6 +94,15 @@ TEST(XlLint, GuestDataHeadersOfAnAreaAreIncludes) {
   }
 }
 
+TEST(XlLint, AGteMoveTheNextInstructionOnlyWritesOrDoesNotNameHasNoFinding) {
+  for (const char *to : {"MFC2(BFC0019C, a1, IR1);", "CFC2(BFC0019C, v0, FLAG);\n  LUI(BFC001A0, v0, 0);"}) {
+    std::string src = kGood;
+    ASSERT_TRUE(replace_once(src, "LUI(BFC0019C, v0, 0);", to));
+    if (std::string(to).find("LUI") != std::string::npos) ASSERT_TRUE(replace_once(src, "  LW(BFC001A0, v0, 0x4B88, v0);\n", ""));
+    EXPECT_EQ(joined(xl_lint::lint_source(src)), "") << to;
+  }
+}
+
 TEST(XlLint, EachMistakeIsFoundWithItsLine) {
   struct Case {
     const char *what, *from, *to, *finding;
@@ -127,6 +136,10 @@ TEST(XlLint, EachMistakeIsFoundWithItsLine) {
       {"data words the next block does not skip", "(BFC22A38, 3, 2)", "(BFC22A38, 3, 1)",
        "block 0x00004A78 does not follow"},
       {"the end the build appends", "XL_END\n\nXL_BIOS_FN", "XL_END\nXL_FILE_END(x)\nXL_BIOS_FN", "XL_FILE_END has no place"},
+      {"a BIOS GTE move read at once", "LUI(BFC0019C, v0, 0);", "MFC2(BFC0019C, v0, IR1);",
+       "the GTE move at 0xBFC0019C is read at once: LW at 0xBFC001A0 reads its destination v0"},
+      {"a game GTE move read at once", "SLT(8010B200, v1, v0, v1);", "CFC2(8010B200, v1, FLAG);",
+       "the GTE move at 0x8010B200 is read at once: BEQ_OVER at 0x8010B204 reads its destination v1"},
       {"a body without its end", "  JR(8010B15C, ra, NOP(8010B160));\nXL_END\n", "  JR(8010B15C, ra, NOP(8010B160));\n",
        "a function without XL_END"},
   };
@@ -221,6 +234,10 @@ TEST(XlLint, ALoadIsFollowedPastItsTransferAndItsBodyIntoWhateverRunsNext) {
        "reaches ADDU at 0x8010D000 through the table of JR_TABLE at 0xBFC00300, which reads its destination a1"},
       {"a jump through a register", "JR(8010C01C, ra, NOP(8010C020))", "JR(8010C01C, ra, LW(8010C020, a0, 0, sp))",
        "the load at 0x8010C020 sits in the slot of JR at 0x8010C01C, whose targets the lint does not follow"},
+      {"a callee reading a GTE move made in a call's slot", "JAL(8010C000, 8010D000, LW(8010C004, a0, 0, sp))",
+       "JAL(8010C000, 8010D000, MFC2(8010C004, a1, IR1))",
+       "caller:4: the GTE move at 0x8010C004 reaches ADDU at 0x8010D000 through JAL at 0x8010C000, which reads its "
+       "destination a1: that instruction sees the register's old value"},
       {"a target with no translated code", "J(8010C010, 8010D00C,", "J(8010C010, 8010E000,",
        "the load at 0x8010C014 reaches 0x8010E000 through J at 0x8010C010, where no translated instruction lies"},
   };
