@@ -37,7 +37,8 @@ extern "C" void psx_precise_slice_init_from_env(void) {
 static int deliverable(CPUState *cpu) {
   const u32 sr = cpu->cop0[12];
   const int soft = (sr & cpu->cop0[13] & 0x300u) != 0;
-  return ((g_i_stat & g_i_mask) != 0 || soft) && (sr & 1u) && !psx_get_in_exception() && ((sr & 0x400u) || soft);
+  return ((g_i_stat & g_i_mask) != 0 || soft) && (sr & 1u) && !psx_get_in_exception() && ((sr & 0x400u) || soft) &&
+         !psx_irq_held_back();
 }
 
 // Where the dispatcher can take over again.

@@ -96,6 +96,10 @@ u32 *psx_irq_refresh_cause_ip2(void);
 void psx_irq_set_cause_ptr(u32 *cause);
 // Non-zero while a host-delivered interrupt handler runs.
 int psx_get_in_exception(void);
+// 1 while the last delivery holds the next one back (its handler
+// acknowledged nothing, or the short pause after any other): a check now
+// delivers nothing, whatever is pending.
+int psx_irq_held_back(void);
 
 // The delivery point of interrupts and host requests (the inline forms
 // below): translated code checks at every block edge with the pc it resumes

@@ -209,12 +209,16 @@ extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   g_irq.compiled_interrupt_resume_pc = saved;
 }
 
+extern "C" int psx_irq_held_back(void) {
+  const u64 until = g_irq.post_exception_cooldown_until;
+  return until && psx_get_cycle_count() < until;
+}
+
 extern "C" int psx_interrupt_delivery_needed(CPUState *cpu) {
   if (g_irq.defer_switch_pending) return ++s_need_defer, 1;
   if (!line_pending()) return ++s_skip_none, 0;
   if (!sr_allows(cpu->cop0[12])) return ++s_skip_sr, 0;
-  const u64 until = g_irq.post_exception_cooldown_until;
-  if (until && psx_get_cycle_count() < until) return ++s_skip_cooldown, 0;
+  if (psx_irq_held_back()) return ++s_skip_cooldown, 0;
   if (g_irq.in_exception == 1 && (g_irq.exception_nest_depth > 1 || g_rfe_escape_pending || g_exc_escape_reason))
     return ++s_skip_nested, 0;
   return ++s_need_irq, 1;

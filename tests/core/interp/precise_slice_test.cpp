@@ -101,6 +101,26 @@ TEST_F(PreciseSlice, AVerticalBlankDueInsideTheBlockArrivesAtTheNextBoundary) {
   EXPECT_EQ(g_exec_phase, 0);
 }
 
+// A handler that acknowledged nothing holds its line back for a while; a
+// slice entered then runs the block instead of handing it back unrun, which
+// would enter the same block again at the same cycle for ever.
+TEST_F(PreciseSlice, ALineHeldBackAfterItsHandlerStillLetsTheBlockRun) {
+  // The block is a resume point of its own, where the dispatcher could take over.
+  static const PsxCodeRange ranges[1] = {{BLOCK, 0x80u}};
+  static const PsxGameDispatchEntry rows[2] = {{BLOCK, BLOCK, 0, 1, resume_point}, {RESUME, RESUME, 0, 1, resume_point}};
+  set_game_rows(rows, 2, ranges, 1);
+  FixtureKernel::body = [](CPUState *cpu) { FixtureKernel::kernel_return(cpu); };
+  pend(1u, 1u);
+  psx_check_interrupts_at(&cpu, BLOCK);
+  ASSERT_EQ(FixtureKernel::runs, 1);
+  ASSERT_NE(g_i_stat & g_i_mask, 0u) << "still pending";
+  const u64 before = psx_get_cycle_count();
+  ASSERT_EQ(psx_slice_block_impl(&cpu, BLOCK, 10, 1), 1);
+  EXPECT_EQ(FixtureKernel::runs, 1) << "held back";
+  EXPECT_EQ(cpu.pc, RESUME);
+  EXPECT_GT(psx_get_cycle_count(), before);
+}
+
 TEST_F(PreciseSlice, NeverInsideAHostDeliveredHandler) {
   static int sliced;
   sliced = -1;
