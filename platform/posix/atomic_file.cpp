@@ -1,4 +1,5 @@
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/posix/trusted_path.h"
 
 #include <atomic>
 #include <cerrno>
@@ -127,44 +128,12 @@ std::string folder_of(const std::string &path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A link set up by someone entitled to choose where the program's writes
-// go: the running user, or the owner of a folder no one else can write in.
-bool trusted_link(const std::string &path, const struct stat &link) {
-  if (link.st_uid == geteuid()) return true;
-  struct stat folder;
-  return stat(folder_of(path).c_str(), &folder) == 0 && folder.st_uid == link.st_uid &&
-         !(folder.st_mode & (S_IWGRP | S_IWOTH));
-}
-
 std::mutex s_said_lock;
 std::set<std::string> s_said;
 
 void say_once(const std::string &path, const std::string &line) {
   std::lock_guard<std::mutex> hold(s_said_lock);
   if (s_said.insert(path).second) std::fprintf(stderr, "vantrelix: %s %s\n", path.c_str(), line.c_str());
-}
-
-// The file a write to `path` replaces: through trusted links (at most 16,
-// relative targets from the link's folder); the first link of anyone else
-// is where it stops, and that link is what gets replaced.
-std::string write_target(const std::string &path) {
-  std::string at = path;
-  for (int hops = 0; hops < 16; ++hops) {
-    struct stat st;
-    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    if (!trusted_link(at, st)) {
-      say_once(path, "is a symbolic link someone else made: it is replaced by a file, and the file it points "
-                     "to is left alone");
-      return at;
-    }
-    char buf[4096];
-    const ssize_t n = readlink(at.c_str(), buf, sizeof buf - 1);
-    if (n <= 0) break;
-    buf[n] = '\0';
-    at = buf[0] == '/' ? std::string(buf) : folder_of(at) + "/" + buf;
-  }
-  if (at != path) say_once(path, "is a symbolic link: its file " + at + " is written");
-  return at;
 }
 
 int fail(char *err, size_t cap, const char *what, const std::string &path, int code) {
@@ -181,7 +150,17 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
     if (err && err_cap) std::snprintf(err, err_cap, "invalid arguments");
     return -1;
   }
-  const std::string target = write_target(path);
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustFile, &walked) != 0)
+    return fail(err, err_cap, errno == EACCES ? "refused: another user's folder or link is on the way to"
+                                              : "cannot create a temporary file beside",
+                path, errno);
+  const std::string target = walked.path;
+  if (walked.foreign_link)
+    say_once(path, "is a symbolic link someone else made: it is replaced by a file, and the file it points to is "
+                   "left alone");
+  else if (walked.followed)
+    say_once(path, "is a symbolic link: its file " + target + " is written");
   std::string tmp(target.size() + kTempExtra, '\0');
   const int fd = open_temp(target.c_str(), tmp.data(), tmp.size());
   if (fd < 0) return fail(err, err_cap, "cannot create a temporary file beside", target, errno);
@@ -206,11 +185,25 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
 extern "C" int plat_write_diag_file(const char *path, const void *data, size_t size) {
   char tmp[4096 + kTempExtra];
   if (!path || !*path || (size && !data)) return -1;
-  const int fd = open_temp(path, tmp, sizeof tmp);
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustDiag, &walked) != 0) return -1;
+  const int fd = open_temp(walked.path, tmp, sizeof tmp);
   if (fd < 0) return -1;
   fchmod(fd, 0644);
   const char *what = "";
-  return finish(fd, tmp, path, data, size, &what) == 0 ? 0 : -1;
+  return finish(fd, tmp, walked.path, data, size, &what) == 0 ? 0 : -1;
+}
+
+extern "C" int plat_make_folders(const char *path, char *err, size_t err_cap) {
+  if (err && err_cap) err[0] = '\0';
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustFolders, &walked) == 0) return 0;
+  const int code = errno;
+  if (err && err_cap)
+    snprintf(err, err_cap, "%s %s: %s", code == EACCES ? "refused: another user's folder or link is on the way to"
+                                                       : "cannot make the folder", path ? path : "", strerror(code));
+  errno = code;
+  return -1;
 }
 
 namespace {
