@@ -7,6 +7,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdio.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -38,6 +39,15 @@ int plat_write_file_atomic(const char *path, const void *data, size_t size,
 // the file itself is flushed (one flush per write). Returns 0, or -1
 // leaving the old file.
 int plat_write_diag_file(const char *path, const void *data, size_t size);
+
+// Opens `path` for a writer that streams its bytes or adds to the end
+// (`append` 1), under the rule: a link in its place is followed only when
+// the running user made it, a file there of another user is left alone, and
+// a folder, pipe or device in its place is an error. Emptied first unless
+// appending. A descriptor, or -1 with errno and, when `err` is given, a
+// one-line reason. The stream form is the same, opened "wb" or "ab".
+int plat_open_for_write(const char *path, int append, char *err, size_t err_cap);
+FILE *plat_fopen_for_write(const char *path, int append);
 
 // Makes the folder `path` and every missing folder on the way (0755),
 // under the rule. Returns 0 when `path` is then a folder the program may

@@ -194,6 +194,49 @@ extern "C" int plat_write_diag_file(const char *path, const void *data, size_t s
   return finish(fd, tmp, walked.path, data, size, &what) == 0 ? 0 : -1;
 }
 
+extern "C" int plat_open_for_write(const char *path, int append, char *err, size_t err_cap) {
+  if (err && err_cap) err[0] = '\0';
+  if (!path || !*path) {
+    if (err && err_cap) std::snprintf(err, err_cap, "invalid arguments");
+    errno = EINVAL;
+    return -1;
+  }
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustFile, &walked) != 0)
+    return fail(err, err_cap, errno == EACCES ? "refused: another user's folder or link is on the way to" : "cannot open",
+                path, errno);
+  if (walked.foreign_link) {
+    say_once(path, "is a symbolic link someone else made: nothing is written through it");
+    return fail(err, err_cap, "cannot open", path, ELOOP);
+  }
+  if (walked.followed) say_once(path, std::string("is a symbolic link: its file ") + walked.path + " is written");
+  // Not truncated before it is known to be a file of ours.
+  const int fd = open(walked.path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0),
+                      0644);
+  if (fd < 0) return fail(err, err_cap, "cannot open", walked.path, errno);
+  struct stat st;
+  int code = fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EISDIR : 0;
+  if (!code && st.st_uid != geteuid() && st.st_uid != 0) {
+    say_once(walked.path, "belongs to another user: nothing is written to it");
+    code = EACCES;
+  }
+  if (!code && !append && ftruncate(fd, 0) != 0) code = errno;
+  if (!code && fcntl(fd, F_SETFL, append ? O_APPEND : 0) != 0) code = errno;
+  if (code) {
+    close(fd);
+    return fail(err, err_cap, "cannot write", walked.path, code);
+  }
+  return fd;
+}
+
+extern "C" FILE *plat_fopen_for_write(const char *path, int append) {
+  const int fd = plat_open_for_write(path, append, nullptr, 0);
+  if (fd < 0) return nullptr;
+  FILE *f = fdopen(fd, append ? "ab" : "wb");
+  if (!f) close(fd);
+  return f;
+}
+
 extern "C" int plat_make_folders(const char *path, char *err, size_t err_cap) {
   if (err && err_cap) err[0] = '\0';
   TrustedPath walked;
