@@ -206,7 +206,7 @@ extern "C" int plat_open_for_write(const char *path, int append, char *err, size
     return fail(err, err_cap, errno == EACCES ? "refused: another user's folder or link is on the way to" : "cannot open",
                 path, errno);
   if (walked.foreign_link) {
-    say_once(path, "is a symbolic link someone else made: nothing is written through it");
+    say_once(path, "is a symbolic link another user made: nothing is written through it");
     return fail(err, err_cap, "cannot open", path, ELOOP);
   }
   if (walked.followed) say_once(path, std::string("is a symbolic link: its file ") + walked.path + " is written");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ struct Scene {
   }
 };
 
-enum Writer { kFile, kDiag, kDiagFolder, kFolders };
+enum Writer { kFile, kDiag, kDiagFolder, kFolders, kStream, kAppend };
 
 int run(Writer w, const fs::path &p) {
   char err[512];
@@ -51,6 +52,16 @@ int run(Writer w, const fs::path &p) {
   case kFile: return plat_write_file_atomic(p.c_str(), "new", 3, err, sizeof err);
   case kDiag: return plat_write_diag_file(p.c_str(), "new", 3);
   case kFolders: return plat_make_folders(p.c_str(), err, sizeof err);
+  case kStream: {
+    FILE *f = plat_fopen_for_write(p.c_str(), 0);
+    return f && fputs("new", f) >= 0 && fclose(f) == 0 ? 0 : -1;
+  }
+  case kAppend: {
+    const int fd = plat_open_for_write(p.c_str(), 1, err, sizeof err);
+    const bool ok = fd >= 0 && ::write(fd, "new", 3) == 3;
+    if (fd >= 0) close(fd);
+    return ok ? 0 : -1;
+  }
   case kDiagFolder: {
     // The diagnostics folder is made on first use, then the note written.
     EXPECT_EQ(plat_diag_dir_set(p.c_str()), 0);
@@ -128,6 +139,24 @@ TEST(AtomicFileLinks, OnlyTheRunningUsersFoldersAndLinksAreWrittenThrough) {
          fs::create_symlink(s.game / "mine", s.game / "cards");
        },
        kFolders, "cards/reduzere", nullptr, "mine/reduzere"},
+      {"their folder, a streamed file", [](const Scene &s) { s.their_folder("logs"); }, kStream, "logs/trace.json",
+       "logs", nullptr},
+      {"their link planted in the shared folder, a streamed file",
+       [](const Scene &s) { s.their_link(s.victim, s.game / "capture.json"); }, kStream, "capture.json",
+       "capture.json", nullptr},
+      {"their file in the shared folder, added to",
+       [](const Scene &s) {
+         psx_test::write_file(s.game / "run.log", "theirs");
+         s.own(s.game / "run.log");
+       },
+       kAppend, "run.log", "run.log", nullptr},
+      {"our own link, a streamed file",
+       [](const Scene &s) {
+         fs::create_directory(s.game / "mine");
+         fs::create_symlink("mine/trace.json", s.game / "trace.json");
+       },
+       kStream, "trace.json", nullptr, "mine/trace.json"},
+      {"our own log, added to", [](const Scene &) {}, kAppend, "logs.txt", nullptr, "logs.txt"},
       {"their link planted in the shared folder is replaced, not followed",
        [](const Scene &s) { s.their_link(s.victim, s.game / "card1.mcd"); }, kFile, "card1.mcd", nullptr,
        "card1.mcd"},
@@ -151,6 +180,7 @@ TEST(AtomicFileLinks, OnlyTheRunningUsersFoldersAndLinksAreWrittenThrough) {
     Scene s;
     c.plant(s);
     const fs::file_type before = fs::symlink_status(s.game / c.path).type();
+    const std::string held = before == fs::file_type::regular ? psx_test::read_file(s.game / c.path) : "";
     testing::internal::CaptureStderr();
     const int rc = run(c.writer, s.game / c.path);
     const std::string said = testing::internal::GetCapturedStderr();
@@ -163,6 +193,7 @@ TEST(AtomicFileLinks, OnlyTheRunningUsersFoldersAndLinksAreWrittenThrough) {
       EXPECT_NE(said.find("another user"), std::string::npos) << said;
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
       EXPECT_EQ(fs::symlink_status(s.game / c.path).type(), before) << "nothing is written there";
+      if (before == fs::file_type::regular) EXPECT_EQ(psx_test::read_file(s.game / c.path), held);
     } else {
       EXPECT_EQ(rc, 0);
       if (c.writer == kFolders)
