@@ -168,7 +168,9 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
 
   struct stat st;
   mode_t mode = 0644;
-  if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+  // Another user's file in a shared folder chooses nothing for ours.
+  if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_uid == geteuid() || st.st_uid == 0))
+    mode = st.st_mode & 07777;
   fchmod(fd, mode);
   const char *what = "";
   if (const int code = finish(fd, tmp.c_str(), target.c_str(), data, size, &what))

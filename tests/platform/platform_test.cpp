@@ -185,6 +185,16 @@ TEST_F(AtomicFile, ReplacementKeepsPermissions) {
   struct stat st;
   ASSERT_EQ(stat(p.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+  if (geteuid() != 0) return;
+  // Another user's file planted in a shared folder: its bits are not ours.
+  fs::path theirs = dir / "settings.toml";
+  psx_test::write_file(theirs, "old");
+  ASSERT_EQ(chown(theirs.c_str(), 12345, 12345), 0);
+  ASSERT_EQ(chmod(theirs.c_str(), 04777), 0);
+  ASSERT_EQ(write(theirs, "new"), 0) << err;
+  ASSERT_EQ(stat(theirs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 TEST_F(AtomicFile, SymbolicLinksStayLinks) {
