@@ -77,7 +77,7 @@ bool child(char *out, const char *folder, const char *name, size_t n) {
   if (!strcmp(folder, ".")) return join(out, name, n, "", 0);
   const size_t fn = strlen(folder);
   if (fn + 1 + n + 1 > kTrustPathCap) return false;
-  memcpy(out, folder, fn);
+  memmove(out, folder, fn); // `out` may be `folder`
   size_t at = fn;
   if (!fn || folder[fn - 1] != '/') out[at++] = '/';
   memcpy(out + at, name, n);

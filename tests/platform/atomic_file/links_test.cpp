@@ -157,6 +157,9 @@ TEST(AtomicFileLinks, OnlyTheRunningUsersFoldersAndLinksAreWrittenThrough) {
        },
        kStream, "trace.json", nullptr, "mine/trace.json"},
       {"our own log, added to", [](const Scene &) {}, kAppend, "logs.txt", nullptr, "logs.txt"},
+      {"our own link leading into their folder",
+       [](const Scene &s) { fs::create_symlink("../theirs", s.game / "cards"); }, kFile, "cards/card1.mcd",
+       "../theirs", nullptr},
       {"their link planted in the shared folder is replaced, not followed",
        [](const Scene &s) { s.their_link(s.victim, s.game / "card1.mcd"); }, kFile, "card1.mcd", nullptr,
        "card1.mcd"},
@@ -188,7 +191,7 @@ TEST(AtomicFileLinks, OnlyTheRunningUsersFoldersAndLinksAreWrittenThrough) {
     EXPECT_TRUE(fs::is_empty(s.theirs)) << "nothing is made in another user's folder";
     if (c.refused) {
       EXPECT_EQ(rc, -1);
-      const std::string named = (s.game / c.refused).string();
+      const std::string named = (s.game / c.refused).lexically_normal().string();
       EXPECT_NE(said.find("vantrelix: " + named + " "), std::string::npos) << said;
       EXPECT_NE(said.find("another user"), std::string::npos) << said;
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
