@@ -210,10 +210,7 @@ std::string settings_text(const UserSettings &s, bool *texts_ok) {
 } // namespace
 
 bool save_user_settings(const fs::path &path, const UserSettings &settings) {
-  if (path.has_parent_path()) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec); // a failure shows in the write
-  }
+  if (path.has_parent_path()) plat_make_folders(path.parent_path().c_str(), nullptr, 0); // a failure shows in the write
   bool texts_ok = true;
   const std::string text = settings_text(settings, &texts_ok);
   const int rc = plat_write_file_atomic(path.c_str(), text.data(), text.size(), nullptr, 0);

@@ -23,7 +23,7 @@ extern "C" void trap_crash(const char *text) {
   // The halt still reports when the file cannot be written.
   char path[4096];
   if (plat_diag_path("psx_crash.txt", path, sizeof path))
-    plat_write_file_atomic(path, s_crash_file, n + 1, nullptr, 0);
+    plat_write_diag_file(path, s_crash_file, n + 1);
   psx_fatal_halt(t);
 }
 

@@ -37,10 +37,8 @@ void ds_folder_set(const char *root, const char *game) {
             kDirMax);
     return;
   }
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec)
-    fprintf(stderr, "vantrelix: datashards: cannot create %s: %s\n", text.c_str(), ec.message().c_str());
+  char why[512];
+  if (plat_make_folders(dir.c_str(), why, sizeof why) != 0) fprintf(stderr, "vantrelix: datashards: %s\n", why);
   s_cache_dir = text;
 }
 

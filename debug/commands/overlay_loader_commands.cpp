@@ -110,8 +110,7 @@ void handle_overlay_dump(u32 id, const char *request) {
     send_fail(id, kDebugOutputPathError);
     return;
   }
-  std::error_code ec;
-  std::filesystem::create_directory(folder, ec); // an existing folder is fine; a failure skips the files
+  plat_make_folders(folder, nullptr, 0); // an existing folder is fine; a failure skips the files
   const u8 *ram = memory_get_ram_ptr();
   const u32 pages = 32 * dirty_ram_get_bitmap_word_count();
   try {

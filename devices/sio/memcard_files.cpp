@@ -213,16 +213,9 @@ void memcard_ensure_dir(const char *dir) {
   // A shortened text would create some other folder; the card paths made
   // from it are refused with a message anyway.
   if (n == sizeof buf) return;
-  memcpy(buf, dir, n);
-  buf[n] = '\0';
-  while (n > 1 && (buf[n - 1] == '/' || buf[n - 1] == '\\')) buf[--n] = '\0';
-  std::error_code ec;
-  for (size_t i = 1; i < n; ++i) {
-    if (buf[i] != '/' && buf[i] != '\\') continue;
-    buf[i] = '\0';
-    int drive = i == 2 && buf[1] == ':' && ((buf[0] | 0x20) >= 'a' && (buf[0] | 0x20) <= 'z');
-    if (!drive) std::filesystem::create_directory(buf, ec);
-    buf[i] = '/';
-  }
-  std::filesystem::create_directory(buf, ec);
+  buf[0] = dir[0];
+  for (size_t i = 1; i <= n; ++i) buf[i] = dir[i] == '\\' ? '/' : dir[i];
+  // Another user's folder on the way is named by the call; the card writes
+  // that follow are refused the same way.
+  plat_make_folders(buf, nullptr, 0);
 }

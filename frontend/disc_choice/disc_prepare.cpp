@@ -5,6 +5,7 @@
 #include "frontend/bios_check/bios_check.h"
 #include "frontend/disc_choice/disc_choice.h"
 #include "frontend/runtime_paths/runtime_paths.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/spawn/spawn.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ int disc_prepare_in(const fs::path &exe_dir, const char *source, char *out_path,
     return 0;
   }
   const fs::path out_dir = exe_dir / "ruvk";
-  fs::create_directories(out_dir, ec);
+  plat_make_folders(out_dir.c_str(), nullptr, 0); // a failure shows in the script's run
   const std::string script_s = script.string(), out_s = out_dir.string();
   const char *argv[] = {"python", script_s.c_str(), source, "--out-dir", out_s.c_str(), nullptr};
   const int status = plat_spawn_wait(argv);

@@ -84,15 +84,14 @@ bool startup_apply_memcard_dir(StartupState &st, const fs::path &exe_dir) {
     st.card_path[0].clear();
     st.card_path[1].clear();
     std::error_code ec;
-    // A mistyped folder would otherwise grow a new tree unnoticed.
-    if (fs::create_directories(dir, ec))
-      std::fprintf(stderr, "vantrelix: --memcard-dir %s did not exist; created it\n", dir.string().c_str());
-    if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec) {
-      std::fprintf(stderr, "vantrelix: cannot create --memcard-dir %s: %s\n", dir.string().c_str(),
-                   ec.message().c_str());
+    const bool existed = fs::exists(fs::symlink_status(dir, ec));
+    char why[512];
+    if (plat_make_folders(dir.c_str(), why, sizeof why) != 0) {
+      std::fprintf(stderr, "vantrelix: cannot create --memcard-dir %s: %s\n", dir.string().c_str(), why);
       return false;
     }
+    // A mistyped folder would otherwise grow a new tree unnoticed.
+    if (!existed) std::fprintf(stderr, "vantrelix: --memcard-dir %s did not exist; created it\n", dir.string().c_str());
     plat_verbose("vantrelix: CLI writable-state directory = %s\n", dir.string().c_str());
   }
   if (st.memcard_dir.empty()) st.memcard_dir = exe_dir;

@@ -1,9 +1,7 @@
 // The network settings file: the lobby server, the preferred address and
 // port, one "key=value" line each.
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "launcher/binds/binds.h"
 #include "launcher/netplay/netplay.h"
@@ -36,8 +34,7 @@ void np_load_network_settings(LauncherModel *m) {
 }
 
 bool np_save_network_settings(const LauncherModel *m) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path("saves") / "netplay", ec);
+  plat_make_folders("saves/netplay", nullptr, 0); // a failure shows in the write
   std::string text = std::string("lobby_url=") + g_np.lobby_url + "\n";
   text += std::string("preferred_ip=") + (g_np.preferred_ip[0] ? g_np.preferred_ip : g_np.host_ip) + "\n";
   text += std::string("preferred_port=") + (m ? m->net_port : "") + "\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launcher/script/script.h"
+#include "platform/atomic_file/atomic_file.h"
 
 void synth_click(LauncherWindow *win, float x, float y) {
   if (!win || !win->window) return;
@@ -58,7 +59,15 @@ bool launcher_capture_png(const char *path, int width, int height) {
     for (int row = 0; row < height; ++row)
       std::copy_n(pixels.data() + stride * static_cast<size_t>(height - 1 - row), stride,
                   flipped.data() + stride * static_cast<size_t>(row));
-    ok = stbi_write_png(path, width, height, 3, flipped.data(), static_cast<int>(stride)) != 0;
+    // Encoded in memory, then written like every other file of the program.
+    std::vector<unsigned char> png;
+    const auto add = [](void *out, void *data, int size) {
+      auto *bytes = static_cast<unsigned char *>(data);
+      static_cast<std::vector<unsigned char> *>(out)->insert(static_cast<std::vector<unsigned char> *>(out)->end(),
+                                                             bytes, bytes + size);
+    };
+    ok = stbi_write_png_to_func(add, &png, width, height, 3, flipped.data(), static_cast<int>(stride)) != 0 &&
+         plat_write_file_atomic(path, png.data(), png.size(), nullptr, 0) == 0;
   }
   if (ok)
     std::fprintf(stderr, "[dbg] shot -> %s (%dx%d)\n", path, width, height);

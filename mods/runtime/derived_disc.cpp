@@ -101,12 +101,12 @@ fs::path build_derived_disc(const ModResolution::DerivedDisc &recipe, const std:
   const fs::path final_path = cache / (fingerprint + ".bin");
   if (valid_cached_disc(final_path, recipe) && cached_bytes_hold(final_path, recipe)) return final_path;
 
-  std::error_code ec;
-  fs::create_directories(cache, ec);
-  if (ec) {
-    error = "cannot create derived-disc cache: " + ec.message();
+  char why[512];
+  if (plat_make_folders(cache.c_str(), why, sizeof why) != 0) {
+    error = std::string("cannot create derived-disc cache: ") + why;
     return {};
   }
+  std::error_code ec;
   const fs::path decoder = find_decoder(root);
   if (!fs::is_regular_file(decoder, ec)) {
     error = "this mod needs the trusted xdelta3 decoder, but it is missing: " + decoder.string();

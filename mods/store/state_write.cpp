@@ -57,9 +57,8 @@ std::string quote_toml(const std::string &text) {
 }
 
 bool ModPackageManager::save_state(std::string *error) const {
-  std::error_code ec;
-  fs::create_directories(root, ec);
-  if (ec) return mod_fail(error, "cannot create mods directory: " + ec.message());
+  char why[512];
+  if (plat_make_folders(root.c_str(), why, sizeof why) != 0) return mod_fail(error, std::string("cannot create mods directory: ") + why);
   std::string out = "format_version = 2\n";
   for (const auto &[id, selection] : selections) {
     out += "\n[[package]]\nid = " + quote_toml(id) + "\n";

@@ -1,12 +1,12 @@
 // install_archive: validate the whole archive, expand it into a private
 // staging folder, read its manifest there, then publish it with one rename.
 #include <cerrno>
-#include <fstream>
 
 #include "core/checksum/checksum.h"
 #include "mods/files/files.h"
 #include "mods/store/store.h"
 #include "mods/zip/zip.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/folder_lock/folder_lock.h"
 
 namespace fs = std::filesystem;
@@ -31,10 +31,13 @@ bool has_root_manifest(const std::vector<ZipEntry> &entries) {
 }
 
 bool write_entry(const fs::path &target, const std::vector<uint8_t> &bytes) {
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (bytes.size()) out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-  out.close();
-  return !out.fail();
+  return plat_write_file_atomic(target.c_str(), bytes.data(), bytes.size(), nullptr, 0) == 0;
+}
+
+// The folder `path` and any missing on the way, under the program's folder rule.
+bool make_folders(const fs::path &path, const char *what, std::string *error) {
+  char why[512];
+  return plat_make_folders(path.c_str(), why, sizeof why) == 0 || mod_fail(error, std::string(what) + why);
 }
 
 bool expand(std::span<const uint8_t> archive, const std::vector<ZipEntry> &entries,
@@ -42,15 +45,12 @@ bool expand(std::span<const uint8_t> archive, const std::vector<ZipEntry> &entri
   std::vector<uint8_t> bytes;
   for (const ZipEntry &entry : entries) {
     const fs::path target = staging / package_relative_path(entry.name);
-    std::error_code ec;
     if (entry.is_directory) {
-      fs::create_directories(target, ec);
-      if (ec) return mod_fail(error, "cannot create archive directory: " + ec.message());
+      if (!make_folders(target, "cannot create archive directory: ", error)) return false;
       continue;
     }
     if (!zip_entry_bytes(archive, entry, bytes, error)) return false;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) return mod_fail(error, "cannot create archive parent directory: " + ec.message());
+    if (!make_folders(target.parent_path(), "cannot create archive parent directory: ", error)) return false;
     if (!write_entry(target, bytes)) return mod_fail(error, "cannot extract archive entry: " + entry.name);
   }
   return true;
@@ -88,8 +88,7 @@ bool publish(ModPackageManager &store, std::span<const uint8_t> archive,
   if (!probe(destination, taken, ec))
     return mod_fail(error, "cannot create package directory: " + ec.message());
   if (taken) return mod_fail(error, "package version is already installed");
-  fs::create_directories(destination.parent_path(), ec);
-  if (ec) return mod_fail(error, "cannot create package directory: " + ec.message());
+  if (!make_folders(destination.parent_path(), "cannot create package directory: ", error)) return false;
   fs::rename(staging, destination, ec);
   if (ec) return mod_fail(error, "cannot publish installed package: " + ec.message());
   move_paths(package, staging, destination);
@@ -106,9 +105,8 @@ bool ModPackageManager::install_archive(const fs::path &archive, std::string *id
   if (!zip_read_directory(bytes, entries, error)) return false;
   if (!has_root_manifest(entries))
     return mod_fail(error, "archive root does not contain manifest.toml");
+  if (!make_folders(root / ".staging", "cannot create install staging root: ", error)) return false;
   std::error_code ec;
-  fs::create_directories(root / ".staging", ec);
-  if (ec) return mod_fail(error, "cannot create install staging root: " + ec.message());
   const fs::path staging =
       root / ".staging" / ("install-" + std::to_string(crc32_compute(bytes.data(), bytes.size())));
   bool taken = false;

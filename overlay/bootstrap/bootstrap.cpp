@@ -8,6 +8,7 @@
 #include "overlay/capture/capture.h"
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/modules/modules.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/env/env.h"
 
 #include <cstdio>
@@ -34,10 +35,9 @@ void configure_history(const OverlayBootstrapSettings &s) {
   std::string dir;
   if (!s.persist_dir.empty()) {
     const fs::path folder = s.project_root / s.persist_dir;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec)
-      fprintf(stderr, "vantrelix: cannot create overlay capture history %s: %s\n", folder.c_str(), ec.message().c_str());
+    char why[512];
+    if (plat_make_folders(folder.c_str(), why, sizeof why) != 0)
+      fprintf(stderr, "vantrelix: cannot create overlay capture history: %s\n", why);
     else
       dir = folder.string();
   }

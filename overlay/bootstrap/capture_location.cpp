@@ -2,6 +2,7 @@
 // environment files, then the program's folder.
 #include "overlay/bootstrap/bootstrap.h"
 
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/env/env.h"
 
 #include <cctype>
@@ -76,11 +77,9 @@ fs::path capture_file_choose(const OverlayBootstrapSettings &s) {
   fs::path file = fallback;
   if (!values.captures.empty()) file = resolve(values.captures, values.base);
   else if (!values.capture_root.empty()) file = resolve(values.capture_root, values.base) / s.game_id / "overlay_captures.json";
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  if (ec) {
-    fprintf(stderr, "vantrelix: cannot create overlay capture store %s: %s\n", file.parent_path().c_str(),
-            ec.message().c_str());
+  char why[512];
+  if (plat_make_folders(file.parent_path().c_str(), why, sizeof why) != 0) {
+    fprintf(stderr, "vantrelix: cannot create overlay capture store: %s\n", why);
     return fallback;
   }
   return file.lexically_normal();

@@ -4,6 +4,7 @@
 #include "overlay/capture/capture_document.h"
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/durable_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <cstdio>
 #include <string>
@@ -71,7 +72,7 @@ u64 write_and_commit_snapshot(u32 page_words, const u32 *pages, const u32 *dispa
                               const u32 *exec_bits, const u8 *ram, const char *reason, u64 sequence) {
   const std::string latest = capture_path_copy();
   const std::string tmp = temp_name(latest, sequence);
-  FILE *out = fopen(tmp.c_str(), "wb");
+  FILE *out = plat_fopen_for_write(tmp.c_str(), 0);
   if (!out) return 0;
   const bool written = capture_document_write(out, page_words, pages, dispatch_bits, exec_bits, ram);
   if (!durable_close(out) || !written) {
@@ -86,7 +87,7 @@ u64 write_and_commit_snapshot(u32 page_words, const u32 *pages, const u32 *dispa
 
   std::lock_guard<std::mutex> lock(capture_commit_mutex());
   const std::string dir = latest + ".d";
-  mkdir(dir.c_str(), 0777);
+  plat_make_folders(dir.c_str(), nullptr, 0);
   bool copy_needed = false;
   const std::string name = history_name(dir, hash, tmp, copy_needed);
   const bool history_ok = !copy_needed || add_history(name, tmp, sequence);

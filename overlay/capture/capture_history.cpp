@@ -3,6 +3,7 @@
 #include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/durable_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <cctype>
 #include <cstdio>
@@ -66,7 +67,7 @@ bool ends_without_line_feed(const char *path) {
 
 bool append_record(const std::string &record) {
   const bool repair = ends_without_line_feed(s_history_addendum);
-  FILE *f = fopen(s_history_addendum, "ab");
+  FILE *f = plat_fopen_for_write(s_history_addendum, 1);
   bool ok = f != nullptr;
   if (f) {
     if (repair) ok = fputc('\n', f) == '\n';

@@ -1,5 +1,6 @@
 #include "overlay/capture/capture.h"
 #include "overlay/capture/durable_file.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ bool durable_rename(const char *from, const char *to) {
 bool durable_copy(const char *from, const char *to) {
   FILE *in = fopen(from, "rb");
   if (!in) return false;
-  FILE *out = fopen(to, "wb");
+  FILE *out = plat_fopen_for_write(to, 0);
   if (!out) {
     fclose(in);
     return false;

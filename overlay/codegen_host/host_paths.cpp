@@ -118,9 +118,7 @@ bool cg_absolutize_existing_file(std::string &out, const std::string &name) {
 
 bool cg_mkdir_p(const std::string &path) {
   if (path.empty() || path.size() >= kCgBinCap) return false;
-  for (size_t i = 1; i < path.size(); ++i)
-    if (is_sep(path[i]) && !is_sep(path[i - 1])) mkdir(path.substr(0, i).c_str(), 0755);
-  return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST ? cg_is_dir(path) : false;
+  return plat_make_folders(path.c_str(), nullptr, 0) == 0;
 }
 
 void cg_copy_out(char *buf, size_t size, const std::string &text) {

@@ -8,6 +8,7 @@
 
 #include "mods/files/files.h"
 #include "overlay/codegen_host/codegen_parts.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -16,9 +17,8 @@ namespace {
 bool copy_entry(zip_t *z, zip_uint64_t i, const fs::path &dest, zip_uint32_t mode) {
   zip_file_t *in = zip_fopen_index(z, i, 0);
   if (!in) return false;
-  std::error_code ec;
-  fs::create_directories(dest.parent_path(), ec);
-  FILE *out = std::fopen(dest.c_str(), "wb");
+  plat_make_folders(dest.parent_path().c_str(), nullptr, 0); // a failure shows in the open
+  FILE *out = plat_fopen_for_write(dest.c_str(), 0);
   bool ok = out != nullptr;
   char buf[65536];
   zip_int64_t n;
@@ -57,8 +57,7 @@ bool cg_unpack_zip(const std::string &zip_path, const std::string &staging, std:
     const zip_uint32_t mode = opsys == ZIP_OPSYS_UNIX ? attr >> 16 : 0644;
     if (S_ISLNK(mode)) continue;
     const fs::path dest = fs::path(staging) / VantrelixV4::package_relative_path(name);
-    std::error_code ec;
-    if (is_dir) fs::create_directories(dest, ec);
+    if (is_dir) plat_make_folders(dest.c_str(), nullptr, 0);
     else if (!copy_entry(z, (zip_uint64_t)i, dest, mode)) {
       error = "cannot extract " + name;
       ok = false;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "overlay/codegen_host/codegen_parts.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/spawn/spawn.h"
 
 namespace {
@@ -121,7 +122,7 @@ bool cg_bin_is_healthy(const std::string &bin) {
   std::string dir;
   if (!cg_make_temp_folder(dir, "vantrelix-tc-probe-")) return false;
   const std::string source = dir + "/probe.c", program = dir + "/probe";
-  FILE *f = std::fopen(source.c_str(), "w");
+  FILE *f = plat_fopen_for_write(source.c_str(), 0);
   if (!f) {
     rmdir(dir.c_str());
     return false;

@@ -6,6 +6,7 @@
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -60,7 +61,7 @@ u32 loader_fp_log(u32 pc, const u32 *before, const CPUState *cpu, int native) {
 }
 
 u32 overlay_loader_write_fp_file(const char *path) {
-  FILE *f = path ? fopen(path, "w") : nullptr;
+  FILE *f = path ? plat_fopen_for_write(path, 0) : nullptr;
   if (!f) return ~0u;
   const u64 n = s_fp_seq < kRing ? s_fp_seq : kRing;
   fputs("[", f);

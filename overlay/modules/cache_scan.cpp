@@ -4,6 +4,7 @@
 #include "overlay/modules/module_parts.h"
 
 #include "build/codegen_hash.h"
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/env/env.h"
 
 #include <fcntl.h>
@@ -139,7 +140,7 @@ void abi_preflight_sweep(const char *folder) {
     loader_log("abi preflight: rejected %d stale DLL(s), kept %d in %s", pf.rejected, pf.kept, folder);
     return;
   }
-  const int fd = open(marker, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = plat_open_for_write(marker, 1, nullptr, 0); // made, never emptied
   if (fd >= 0) close(fd);
 }
 

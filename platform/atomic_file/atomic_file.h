@@ -7,27 +7,53 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdio.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+// Every write and every folder made goes through one rule: the path is
+// walked from where it starts (the root for a full path, the working folder
+// otherwise) and every folder on the way must be the running user's or
+// root's and writable by no one else, unless sticky; every link on the way
+// must be the running user's or root's. Anything else on the way is refused
+// and named once on standard error ("vantrelix: <folder> belongs to another
+// user or others can write in it: ..."), and nothing is written there.
+
 // Replaces (or creates) `path`, a file for the user, with `size` bytes of
 // `data`. A file that already exists keeps its permission bits. A symbolic
-// link the running user owns was set up on purpose: it keeps pointing where
-// it did and the file it points to gets the new bytes (said once per path on
-// standard error). Anyone else's link is never followed: the new file
-// replaces the link itself (said once too). Returns 0 on success; on failure
+// link the running user made under the rule was set up on purpose: it keeps
+// pointing where it did and the file it points to gets the new bytes (said
+// once per path on standard error). Anyone else's link in the file's place
+// is never followed: the new file replaces the link itself (said once too).
+// Returns 0 on success; on failure
 // returns -1, leaves the old file untouched, removes the temporary file and,
 // when `err` is given, writes a one-line reason into it.
 int plat_write_file_atomic(const char *path, const void *data, size_t size,
                            char *err, size_t err_cap);
 
 // The same for a diagnostic file (reports, dumps, the heartbeat), with only
-// async-signal-safe calls: whatever is at `path`, a link included, is
-// replaced, nothing is followed or said, and only the file itself is flushed
-// (one flush per write). Returns 0, or -1 leaving the old file.
+// async-signal-safe calls: the folders on the way pass the same rule, and
+// whatever is at `path`, a link included, is replaced, never followed; only
+// the file itself is flushed (one flush per write). Returns 0, or -1
+// leaving the old file.
 int plat_write_diag_file(const char *path, const void *data, size_t size);
+
+// Opens `path` for a writer that streams its bytes or adds to the end
+// (`append` 1), under the rule: a link in its place is followed only when
+// the running user made it, a file there of another user is left alone, and
+// a folder, pipe or device in its place is an error. Emptied first unless
+// appending. A descriptor, or -1 with errno and, when `err` is given, a
+// one-line reason. The stream form is the same, opened "wb" or "ab".
+int plat_open_for_write(const char *path, int append, char *err, size_t err_cap);
+FILE *plat_fopen_for_write(const char *path, int append);
+
+// Makes the folder `path` and every missing folder on the way (0755),
+// under the rule. Returns 0 when `path` is then a folder the program may
+// write in; else -1 with errno (EACCES when refused) and, when `err` is
+// given, a one-line reason. Async-signal-safe when `err` is null.
+int plat_make_folders(const char *path, char *err, size_t err_cap);
 
 // Removes what the writes above leave behind when the program is killed in
 // the middle of one: the temporary files ".vantrelix-<name>-XXXXXX" in

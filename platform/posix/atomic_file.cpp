@@ -1,4 +1,5 @@
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/posix/trusted_path.h"
 
 #include <atomic>
 #include <cerrno>
@@ -127,44 +128,12 @@ std::string folder_of(const std::string &path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A link set up by someone entitled to choose where the program's writes
-// go: the running user, or the owner of a folder no one else can write in.
-bool trusted_link(const std::string &path, const struct stat &link) {
-  if (link.st_uid == geteuid()) return true;
-  struct stat folder;
-  return stat(folder_of(path).c_str(), &folder) == 0 && folder.st_uid == link.st_uid &&
-         !(folder.st_mode & (S_IWGRP | S_IWOTH));
-}
-
 std::mutex s_said_lock;
 std::set<std::string> s_said;
 
 void say_once(const std::string &path, const std::string &line) {
   std::lock_guard<std::mutex> hold(s_said_lock);
   if (s_said.insert(path).second) std::fprintf(stderr, "vantrelix: %s %s\n", path.c_str(), line.c_str());
-}
-
-// The file a write to `path` replaces: through trusted links (at most 16,
-// relative targets from the link's folder); the first link of anyone else
-// is where it stops, and that link is what gets replaced.
-std::string write_target(const std::string &path) {
-  std::string at = path;
-  for (int hops = 0; hops < 16; ++hops) {
-    struct stat st;
-    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    if (!trusted_link(at, st)) {
-      say_once(path, "is a symbolic link someone else made: it is replaced by a file, and the file it points "
-                     "to is left alone");
-      return at;
-    }
-    char buf[4096];
-    const ssize_t n = readlink(at.c_str(), buf, sizeof buf - 1);
-    if (n <= 0) break;
-    buf[n] = '\0';
-    at = buf[0] == '/' ? std::string(buf) : folder_of(at) + "/" + buf;
-  }
-  if (at != path) say_once(path, "is a symbolic link: its file " + at + " is written");
-  return at;
 }
 
 int fail(char *err, size_t cap, const char *what, const std::string &path, int code) {
@@ -181,7 +150,17 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
     if (err && err_cap) std::snprintf(err, err_cap, "invalid arguments");
     return -1;
   }
-  const std::string target = write_target(path);
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustFile, &walked) != 0)
+    return fail(err, err_cap, errno == EACCES ? "refused: another user's folder or link is on the way to"
+                                              : "cannot create a temporary file beside",
+                path, errno);
+  const std::string target = walked.path;
+  if (walked.foreign_link)
+    say_once(path, "is a symbolic link someone else made: it is replaced by a file, and the file it points to is "
+                   "left alone");
+  else if (walked.followed)
+    say_once(path, "is a symbolic link: its file " + target + " is written");
   std::string tmp(target.size() + kTempExtra, '\0');
   const int fd = open_temp(target.c_str(), tmp.data(), tmp.size());
   if (fd < 0) return fail(err, err_cap, "cannot create a temporary file beside", target, errno);
@@ -189,7 +168,9 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
 
   struct stat st;
   mode_t mode = 0644;
-  if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+  // Another user's file in a shared folder chooses nothing for ours.
+  if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_uid == geteuid() || st.st_uid == 0))
+    mode = st.st_mode & 07777;
   fchmod(fd, mode);
   const char *what = "";
   if (const int code = finish(fd, tmp.c_str(), target.c_str(), data, size, &what))
@@ -206,11 +187,68 @@ extern "C" int plat_write_file_atomic(const char *path, const void *data, size_t
 extern "C" int plat_write_diag_file(const char *path, const void *data, size_t size) {
   char tmp[4096 + kTempExtra];
   if (!path || !*path || (size && !data)) return -1;
-  const int fd = open_temp(path, tmp, sizeof tmp);
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustDiag, &walked) != 0) return -1;
+  const int fd = open_temp(walked.path, tmp, sizeof tmp);
   if (fd < 0) return -1;
   fchmod(fd, 0644);
   const char *what = "";
-  return finish(fd, tmp, path, data, size, &what) == 0 ? 0 : -1;
+  return finish(fd, tmp, walked.path, data, size, &what) == 0 ? 0 : -1;
+}
+
+extern "C" int plat_open_for_write(const char *path, int append, char *err, size_t err_cap) {
+  if (err && err_cap) err[0] = '\0';
+  if (!path || !*path) {
+    if (err && err_cap) std::snprintf(err, err_cap, "invalid arguments");
+    errno = EINVAL;
+    return -1;
+  }
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustFile, &walked) != 0)
+    return fail(err, err_cap, errno == EACCES ? "refused: another user's folder or link is on the way to" : "cannot open",
+                path, errno);
+  if (walked.foreign_link) {
+    say_once(path, "is a symbolic link another user made: nothing is written through it");
+    return fail(err, err_cap, "cannot open", path, ELOOP);
+  }
+  if (walked.followed) say_once(path, std::string("is a symbolic link: its file ") + walked.path + " is written");
+  // Not truncated before it is known to be a file of ours.
+  const int fd = open(walked.path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0),
+                      0644);
+  if (fd < 0) return fail(err, err_cap, "cannot open", walked.path, errno);
+  struct stat st;
+  int code = fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EISDIR : 0;
+  if (!code && st.st_uid != geteuid() && st.st_uid != 0) {
+    say_once(walked.path, "belongs to another user: nothing is written to it");
+    code = EACCES;
+  }
+  if (!code && !append && ftruncate(fd, 0) != 0) code = errno;
+  if (!code && fcntl(fd, F_SETFL, append ? O_APPEND : 0) != 0) code = errno;
+  if (code) {
+    close(fd);
+    return fail(err, err_cap, "cannot write", walked.path, code);
+  }
+  return fd;
+}
+
+extern "C" FILE *plat_fopen_for_write(const char *path, int append) {
+  const int fd = plat_open_for_write(path, append, nullptr, 0);
+  if (fd < 0) return nullptr;
+  FILE *f = fdopen(fd, append ? "ab" : "wb");
+  if (!f) close(fd);
+  return f;
+}
+
+extern "C" int plat_make_folders(const char *path, char *err, size_t err_cap) {
+  if (err && err_cap) err[0] = '\0';
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustFolders, &walked) == 0) return 0;
+  const int code = errno;
+  if (err && err_cap)
+    snprintf(err, err_cap, "%s %s: %s", code == EACCES ? "refused: another user's folder or link is on the way to"
+                                                       : "cannot make the folder", path ? path : "", strerror(code));
+  errno = code;
+  return -1;
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/paths/paths.h"
+#include "platform/atomic_file/atomic_file.h"
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 // Empty: the working directory.
@@ -43,7 +43,7 @@ extern "C" size_t plat_diag_path(const char *name, char *out, size_t cap) {
   out[0] = '\0';
   if (!plat_is_bare_file_name(name)) return 0;
   // A folder that cannot be made shows when the file cannot be written.
-  if (s_diag_dir[0]) mkdir(s_diag_dir, 0755);
+  if (s_diag_dir[0]) plat_make_folders(s_diag_dir, nullptr, 0);
   const int n = s_diag_dir[0] ? std::snprintf(out, cap, "%s/%s", s_diag_dir, name) : std::snprintf(out, cap, "%s", name);
   if (n < 0 || (size_t)n >= cap) {
     out[0] = '\0';

@@ -1,5 +1,6 @@
 #include "platform/spawn/spawn.h"
 
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/posix/posix.h"
 #include "platform/exit_request/exit_request.h"
 
@@ -95,9 +96,15 @@ extern "C" int plat_spawn_detached(const char *const *argv, const char *cwd, con
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  if (log_path) {
-    posix_spawn_file_actions_addopen(&actions, 1, log_path, O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  // The log is opened here, under the rule every write follows.
+  const int log = log_path ? plat_open_for_write(log_path, 1, nullptr, 0) : -1;
+  if (log_path && log < 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  if (log >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, log, 1);
+    posix_spawn_file_actions_adddup2(&actions, log, 2);
   }
   if (cwd && *cwd) posix_spawn_file_actions_addchdir_np(&actions, cwd);
   posix_spawnattr_t attr;
@@ -108,5 +115,6 @@ extern "C" int plat_spawn_detached(const char *const *argv, const char *cwd, con
                               envp ? const_cast<char *const *>(envp) : environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
+  if (log >= 0) close(log);
   return rc == 0 ? 0 : -1;
 }

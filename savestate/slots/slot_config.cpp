@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/atomic_file/atomic_file.h"
 #include "platform/text/text.h"
 #include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
@@ -22,31 +23,16 @@ static char s_dir[DIR_BYTES];
 
 static bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-static void make_dir(const char *path) {
-  std::error_code ec;
-  std::filesystem::create_directory(path, ec); // an existing folder is fine
-}
-
 extern "C" void ensure_dir(const char *path) {
   if (!path || !path[0]) return;
   char p[DIR_BYTES];
   psx_copy_text(p, sizeof p, path);
-  size_t n = strlen(p);
-  while (n >= 2 && is_separator(p[n - 1])) p[--n] = '\0';
-  if (n < 2) {
-    make_dir(p);
-    return;
-  }
-  for (size_t i = 1; i < n; ++i) {
-    if (!is_separator(p[i])) continue;
-    // "C:\" is a drive, not a folder to create.
-    if (!(i == 2 && p[1] == ':')) {
-      p[i] = '\0';
-      make_dir(p);
-    }
-    p[i] = '/';
-  }
-  make_dir(p);
+  // A leading backslash is a name, as the folder the slots live in has it.
+  for (char *c = p + 1; *c; ++c)
+    if (is_separator(*c)) *c = '/';
+  // Another user's folder on the way is named by the call; the slot writes
+  // that follow are refused the same way.
+  plat_make_folders(p, nullptr, 0);
 }
 
 extern "C" void savestate_configure(const char *root, u32 bios_checksum, u32 entry_pc, const char *bios_token,

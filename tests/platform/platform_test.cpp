@@ -185,6 +185,16 @@ TEST_F(AtomicFile, ReplacementKeepsPermissions) {
   struct stat st;
   ASSERT_EQ(stat(p.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+  if (geteuid() != 0) return;
+  // Another user's file planted in a shared folder: its bits are not ours.
+  fs::path theirs = dir / "settings.toml";
+  psx_test::write_file(theirs, "old");
+  ASSERT_EQ(chown(theirs.c_str(), 12345, 12345), 0);
+  ASSERT_EQ(chmod(theirs.c_str(), 04777), 0);
+  ASSERT_EQ(write(theirs, "new"), 0) << err;
+  ASSERT_EQ(stat(theirs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 TEST_F(AtomicFile, SymbolicLinksStayLinks) {
@@ -209,22 +219,25 @@ TEST_F(AtomicFile, SymbolicLinksStayLinks) {
 }
 
 // A link planted by another user, in a shared folder or in one of ours,
-// must not turn a write into an overwrite of the file it names; a link the
-// owner of a folder nobody else writes in made there is that owner's choice.
-TEST_F(AtomicFile, OnlyLinksTheRunningUserOrTheFoldersOwnerMadeAreFollowed) {
+// must not turn a write into an overwrite of the file it names; in a folder
+// another user owns or can write in nothing is written at all, whoever made
+// the link.
+TEST_F(AtomicFile, OnlyLinksTheRunningUserMadeInTheirFoldersAreFollowed) {
   constexpr uid_t kOther = 65534;
   if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  enum Outcome { kFollowed, kReplaced, kRefused };
   struct Case {
     const char *name;
     mode_t folder_mode;
     uid_t folder_owner, link_owner;
-    bool followed;
+    Outcome outcome;
   } cases[] = {
-      {"someone else's link in our own folder", 0700, 0, kOther, false},
-      {"a planted link in a shared sticky folder", 01777, 0, kOther, false},
-      {"the folder owner's link, only they write there", 0755, kOther, kOther, true},
-      {"the folder owner's link, others write there too", 0775, kOther, kOther, false},
-      {"our own link in someone else's shared folder", 01777, kOther, 0, true},
+      {"someone else's link in our own folder", 0700, 0, kOther, kReplaced},
+      {"a planted link in a shared sticky folder", 01777, 0, kOther, kReplaced},
+      {"our own link in our own folder", 0755, 0, 0, kFollowed},
+      {"the folder owner's link, only they write there", 0755, kOther, kOther, kRefused},
+      {"the folder owner's link, others write there too", 0775, kOther, kOther, kRefused},
+      {"our own link in someone else's shared folder", 01777, kOther, 0, kRefused},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,14 +251,14 @@ TEST_F(AtomicFile, OnlyLinksTheRunningUserOrTheFoldersOwnerMadeAreFollowed) {
     fs::create_symlink(victim, link);
     ASSERT_EQ(lchown(link.c_str(), c.link_owner, 0), 0);
     testing::internal::CaptureStderr();
-    ASSERT_EQ(write(link, "report"), 0) << err;
+    EXPECT_EQ(write(link, "report"), c.outcome == kRefused ? -1 : 0) << err;
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(psx_test::read_file(victim), c.followed ? "report" : "precious");
-    EXPECT_EQ(fs::is_symlink(link), c.followed);
-    EXPECT_EQ(psx_test::read_file(link), "report");
-    EXPECT_NE(said.find(c.followed ? "is a symbolic link: its file" : "is a symbolic link someone else made"),
-              std::string::npos)
-        << said;
+    EXPECT_EQ(psx_test::read_file(victim), c.outcome == kFollowed ? "report" : "precious");
+    EXPECT_EQ(fs::is_symlink(link), c.outcome != kReplaced);
+    const char *line = c.outcome == kFollowed   ? "is a symbolic link: its file"
+                       : c.outcome == kReplaced ? "is a symbolic link someone else made"
+                                                : "belongs to another user or others can write in it";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
   }
 }
 

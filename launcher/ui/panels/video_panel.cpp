@@ -16,6 +16,7 @@
 #include "launcher/ui/shader_presets.h"
 #include "launcher/ui/url_link.h"
 #include "launcher/ui/view_layout.h"
+#include "platform/atomic_file/atomic_file.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void hover_text_delayed(const char *text) {
 }
 
 void open_shader_folder() {
+  plat_make_folders(kShaderFolder, nullptr, 0);
   std::error_code ec;
-  std::filesystem::create_directories(kShaderFolder, ec);
   const std::filesystem::path dir = std::filesystem::absolute(kShaderFolder, ec);
   if (!ec) launcher_open_folder(dir.string().c_str());
 }

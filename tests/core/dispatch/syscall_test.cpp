@@ -5,9 +5,12 @@
 #include "tests/core/guest_fn.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "platform/paths/paths.h"
+#include "tests/support/test_env.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -137,6 +140,32 @@ TEST_F(SyscallTest, FatalTrapsWriteTheirReportAndExitWithOne) {
     }
     EXPECT_EQ(h.crash_file.back(), '\n');
   }
+}
+
+std::string s_victim;
+
+// Another user's logs/ folder with their link to a file of ours in it.
+void crash_into_their_logs(CPUState *) {
+  constexpr uid_t kOther = 12345;
+  if (mkdir("logs", 0755) != 0 || chown("logs", kOther, kOther) != 0 ||
+      symlink(s_victim.c_str(), "logs/psx_crash.txt") != 0 || lchown("logs/psx_crash.txt", kOther, kOther) != 0)
+    _exit(97);
+  plat_diag_dir_set("logs");
+  trap_crash("BREAK @ PC=0x80010010");
+}
+
+// The crash note is written by the program run as root, so nothing another
+// user prepared may steer it onto a file of root's.
+TEST_F(SyscallTest, TheCrashNoteIsNotWrittenThroughAnotherUsersFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "faking another user's folder needs root";
+  psx_test::TempDir dir;
+  s_victim = (dir / "card1.mcd").string();
+  psx_test::write_file(s_victim, "precious");
+  Halt h = run_to_halt(crash_into_their_logs, &cpu);
+  EXPECT_EQ(h.exit_code, 1);
+  EXPECT_EQ(psx_test::read_file(s_victim), "precious");
+  EXPECT_THAT(h.err, HasSubstr("vantrelix: logs belongs to another user"));
+  EXPECT_THAT(h.err, HasSubstr("FATAL: BREAK @ PC=0x80010010"));
 }
 
 class UnknownDispatchTest : public SyscallTest {
