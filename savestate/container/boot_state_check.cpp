@@ -1,4 +1,5 @@
-// The header check: does a container belong to this build, BIOS and game?
+// The header check: does a container belong to this build, BIOS and game,
+// and is it whole?
 #include <stdio.h>
 #include <string.h>
 
