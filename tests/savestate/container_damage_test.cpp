@@ -151,6 +151,18 @@ TEST_F(ContainerDamage, AnOlderSlotLoadsWhileItsSectionsAddUpAndNotOtherwise) {
   expect_refused(older + std::string(1000, '\x5A'), "older slot with 1,000 bytes appended");
   expect_refused(older + std::string(1, '\0'), "older slot with one byte appended");
   expect_refused(older.substr(0, older.size() - 1), "older slot cut by one byte");
+  // Slots saved with the check before the version told of it.
+  Container checked = parse(saved_);
+  set_header_word(checked, 1, 5);
+  const std::string older_checked = serialise(checked);
+  EXPECT_EQ(loads(older_checked), 1);
+  EXPECT_EQ(all_digests(cpu), saved_digests_);
+  scramble(&cpu);
+  std::string flipped = older_checked;
+  flipped[BOOT_STATE_HEADER_BYTES + 20] ^= 0x01;
+  expect_refused(flipped, "older slot with the check, a byte flipped", "damaged(crc=");
+  expect_refused(older_checked.substr(0, older_checked.size() - 1), "older slot with the check, cut by one byte");
+
   Container k = parse(older);
   k.sections[1] = recompressed_with_flip(k.sections[1], 77);
   const std::string shrunk = serialise(k);
