@@ -87,8 +87,6 @@ extern "C" u32 boot_state_apply(const BootStateParsed *parsed, CPUState *cpu, Bo
   return 0;
 }
 
-static void reject(const char *why) { fprintf(stderr, "boot_state: reject \xE2\x80\x94 %s\n", why[0] ? why : "unknown"); }
-
 // Puts the machine back from the snapshot taken before the load.
 static void roll_back(const BootStateWriter *before, CPUState *cpu) {
   BootStateParsed parsed;
@@ -100,24 +98,21 @@ static void roll_back(const BootStateWriter *before, CPUState *cpu) {
   boot_state_parsed_free(&parsed);
 }
 
-extern "C" int boot_state_load_buffer(const void *buf, size_t len, u32 bios, u32 entry, CPUState *cpu) {
+extern "C" int boot_state_load_quiet(const void *buf, size_t len, u32 bios, u32 entry, CPUState *cpu, char *why) {
   const double t0 = boot_state_mono_ms();
-  char why[BOOT_STATE_WHY_BYTES];
-  if (!cpu) return 0;
-  if (!boot_state_check_buffer(buf, len, bios, entry, why, sizeof why)) {
-    reject(why);
+  why[0] = '\0';
+  if (!cpu) {
+    snprintf(why, BOOT_STATE_WHY_BYTES, "no CPU record to load into");
     return 0;
   }
+  if (!boot_state_check_buffer(buf, len, bios, entry, why, BOOT_STATE_WHY_BYTES)) return 0;
   BootStateParsed parsed;
-  if (!boot_state_walk((const u8 *)buf, len, &parsed, why)) {
-    reject(why);
-    return 0;
-  }
+  if (!boot_state_walk((const u8 *)buf, len, &parsed, why)) return 0;
   BootStateWriter before = {nullptr, 0, 0, 1, 1};
   if (!boot_state_save_to(&before, cpu, bios, entry)) {
     free(before.data);
     boot_state_parsed_free(&parsed);
-    reject("no memory for the snapshot that would undo a refused section");
+    snprintf(why, BOOT_STATE_WHY_BYTES, "no memory for the snapshot that would undo a refused section");
     return 0;
   }
   BootStateApplyTimes times = {0, 0, 0, 0};
@@ -129,8 +124,7 @@ extern "C" int boot_state_load_buffer(const void *buf, size_t len, u32 bios, u32
   // RAM was overwritten whole, either way.
   overlay_watch_invalidate_after_ram_restore();
   if (refused) {
-    snprintf(why, sizeof why, "section %u refused by its reader; the machine is as it was", refused);
-    reject(why);
+    snprintf(why, BOOT_STATE_WHY_BYTES, "section %u refused by its reader; the machine is as it was", refused);
     return 0;
   }
   plat_verbose(
@@ -138,4 +132,11 @@ extern "C" int boot_state_load_buffer(const void *buf, size_t len, u32 bios, u32
           "apply_other=%.1f total=%.1f ms (file=%zu)\n",
           inflate_ms, times.ram, times.vram, times.spu_ram, times.other, boot_state_mono_ms() - t0, len);
   return 1;
+}
+
+extern "C" int boot_state_load_buffer(const void *buf, size_t len, u32 bios, u32 entry, CPUState *cpu) {
+  char why[BOOT_STATE_WHY_BYTES];
+  if (boot_state_load_quiet(buf, len, bios, entry, cpu, why)) return 1;
+  if (cpu) fprintf(stderr, "boot_state: reject \xE2\x80\x94 %s\n", why[0] ? why : "unknown");
+  return 0;
 }

@@ -1,4 +1,5 @@
-// The header check: does a container belong to this build, BIOS and game?
+// The header check: does a container belong to this build, BIOS and game,
+// and is it whole?
 #include <stdio.h>
 #include <string.h>
 
@@ -21,17 +22,35 @@ static void add_reason(char *why, size_t size, int *count, const char *text) {
   ++*count;
 }
 
-// The check a container ends with, when it has one: its bytes must be the
-// ones it was made of. 0 with the reason in `text`.
-static int check_matches(const u8 *h, size_t len, char *text, size_t size) {
-  if (len < BOOT_STATE_HEADER_BYTES + BOOT_STATE_CHECK_BYTES) return 1;
-  const size_t body = len - BOOT_STATE_CHECK_BYTES;
-  const u8 *check = h + body;
-  if (psx_le_get32(check) != BOOT_STATE_CHECK_MAGIC || psx_le_get32(check + 8) != body) return 1;
-  const u32 kept = psx_le_get32(check + 4), now = boot_state_crc(h, body);
-  if (kept == now) return 1;
-  snprintf(text, size, "damaged(crc=%08X want %08X)", now, kept);
-  return 0;
+// Whether the container is whole: the check it ends with matches its bytes
+// and covers its sections; without one (only version 5 may lack it) its
+// sections end where it ends, so a cut or grown file is never taken for an
+// older one. 0 with the reason in `text` (BOOT_STATE_WHY_BYTES).
+static int whole(const u8 *h, size_t len, u32 version, char *text) {
+  size_t body = len;
+  if (len >= BOOT_STATE_HEADER_BYTES + BOOT_STATE_CHECK_BYTES) {
+    const u8 *check = h + len - BOOT_STATE_CHECK_BYTES;
+    if (psx_le_get32(check) == BOOT_STATE_CHECK_MAGIC && psx_le_get32(check + 8) == len - BOOT_STATE_CHECK_BYTES)
+      body = len - BOOT_STATE_CHECK_BYTES;
+  }
+  if (body != len) {
+    const u32 kept = psx_le_get32(h + body + 4), now = boot_state_crc(h, body);
+    if (kept != now) {
+      snprintf(text, BOOT_STATE_WHY_BYTES, "damaged(crc=%08X want %08X)", now, kept);
+      return 0;
+    }
+  } else if (version != BOOT_STATE_VERSION) {
+    snprintf(text, BOOT_STATE_WHY_BYTES, "damaged(no check at its end: cut, grown or overwritten)");
+    return 0;
+  }
+  size_t end = 0;
+  if (!boot_state_sections_end(h, body, &end, text)) return 0;
+  // Bytes between the sections and a matching check are the writer's own.
+  if (body == len && end != len) {
+    snprintf(text, BOOT_STATE_WHY_BYTES, "damaged(its sections end after %zu of its %zu bytes)", end, len);
+    return 0;
+  }
+  return 1;
 }
 
 extern "C" int boot_state_check_buffer(const void *buf, size_t len, u32 bios, u32 entry, char *why,
@@ -55,8 +74,10 @@ extern "C" int boot_state_check_buffer(const void *buf, size_t len, u32 bios, u3
     snprintf(text, sizeof text, "magic=%08X(want %08X)", magic, BOOT_STATE_MAGIC);
     add_reason(why, why_size, &count, text);
   }
-  if (version != BOOT_STATE_VERSION) {
-    snprintf(text, sizeof text, "version=%u(want %u..%u)", version, BOOT_STATE_VERSION, BOOT_STATE_VERSION);
+  const int known = magic == BOOT_STATE_MAGIC &&
+                    (version == BOOT_STATE_VERSION || version == BOOT_STATE_VERSION_CHECKED);
+  if (version != BOOT_STATE_VERSION && version != BOOT_STATE_VERSION_CHECKED) {
+    snprintf(text, sizeof text, "version=%u(want %u..%u)", version, BOOT_STATE_VERSION, BOOT_STATE_VERSION_CHECKED);
     add_reason(why, why_size, &count, text);
   }
   if (saved_bios != bios) {
@@ -79,6 +100,8 @@ extern "C" int boot_state_check_buffer(const void *buf, size_t len, u32 bios, u3
     snprintf(text, sizeof text, "codegen_ver=%u(want %u)", ver, PSX_CODEGEN_VERSION);
     add_reason(why, why_size, &count, text);
   }
-  if (!check_matches(h, len, text, sizeof text)) add_reason(why, why_size, &count, text);
+  // The layout of a format this build does not know tells nothing more.
+  char damage[BOOT_STATE_WHY_BYTES];
+  if (known && !whole(h, len, version, damage)) add_reason(why, why_size, &count, damage);
   return count == 0;
 }

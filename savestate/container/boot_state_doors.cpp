@@ -3,11 +3,15 @@
 //
 // Loads and saves run inside the savestate poll, whose frames a long jump
 // leaves: plain data only.
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 #include "platform/time/time.h"
 #include "savestate/container/boot_state_parts.h"
 
@@ -25,8 +29,7 @@ static int save_into_buffer(const CPUState *cpu, u32 bios, u32 entry, int raw, u
   const size_t first = raw ? RAW_FIRST_BUFFER : COMPRESSED_FIRST_BUFFER;
   BootStateWriter w = {(u8 *)malloc(first), 0, first, raw, 0};
   if (!w.data) return 0;
-  // In-memory snapshots (raw) go without the check: they never leave RAM.
-  if (!boot_state_save_to(&w, cpu, bios, entry) || (!raw && !boot_state_append_check(&w))) {
+  if (!boot_state_save_to(&w, cpu, bios, entry)) {
     free(w.data);
     return 0;
   }
@@ -60,26 +63,74 @@ extern "C" int boot_state_save(const CPUState *cpu, u32 bios, u32 entry, const c
   return 1;
 }
 
+// The largest slot holds every section stored as it is: RAM (2 MiB), VRAM
+// (1 MiB), SPU RAM (512 KiB) and a few KiB of registers, under 3.7 MiB
+// even when zlib cannot shrink them. Twice that is more than any slot ever
+// was, so a larger file is not read at all.
+#define SLOT_FILE_MAX_BYTES (8u * 1024u * 1024u)
+
+static ssize_t read_some(int fd, u8 *into, size_t n) {
+  for (;;) {
+    const ssize_t got = read(fd, into, n);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+// The whole slot file into a new heap buffer, never waiting on a pipe or a
+// device in its place; 0 with what is wrong in `why`, to follow the path.
+static int read_slot_file(const char *path, u8 **out, size_t *out_len, char *why) {
+  int fd = -1;
+  const PlatFileKind kind = plat_open_regular_file(path, &fd);
+  if (kind != PLAT_FILE_REGULAR) {
+    snprintf(why, BOOT_STATE_WHY_BYTES, "is %s", plat_file_kind_text(kind));
+    return 0;
+  }
+  struct stat st;
+  const long long size = fstat(fd, &st) == 0 ? (long long)st.st_size : -1;
+  u8 *data = nullptr;
+  if (size < (long long)BOOT_STATE_HEADER_BYTES) {
+    snprintf(why, BOOT_STATE_WHY_BYTES, "not loaded: bad size %lld (a savestate holds at least %u bytes)", size,
+             BOOT_STATE_HEADER_BYTES);
+  } else if (size > (long long)SLOT_FILE_MAX_BYTES) {
+    snprintf(why, BOOT_STATE_WHY_BYTES, "is larger than %u MiB, more than any savestate holds",
+             SLOT_FILE_MAX_BYTES >> 20);
+  } else if (!(data = (u8 *)malloc((size_t)size + 1))) {
+    snprintf(why, BOOT_STATE_WHY_BYTES, "not loaded: no memory for its %lld bytes", size);
+  } else {
+    // One byte more than its size shows a file that grew while it was read.
+    size_t used = 0;
+    ssize_t got = 1;
+    while (used <= (size_t)size && (got = read_some(fd, data + used, (size_t)size + 1 - used)) > 0)
+      used += (size_t)got;
+    if (got < 0) snprintf(why, BOOT_STATE_WHY_BYTES, "cannot be read: %s", strerror(errno));
+    else if (used != (size_t)size) snprintf(why, BOOT_STATE_WHY_BYTES, "changed while it was read");
+    else {
+      close(fd);
+      *out = data;
+      *out_len = used;
+      return 1;
+    }
+    free(data);
+  }
+  close(fd);
+  return 0;
+}
+
 extern "C" int boot_state_load(const char *path, u32 bios, u32 entry, CPUState *cpu) {
-  FILE *f = path ? fopen(path, "rb") : nullptr;
-  if (!f) {
-    fprintf(stderr, "boot_state: reject \xE2\x80\x94 missing %s\n", path ? path : "(null)");
+  if (!path || !path[0]) {
+    fprintf(stderr, "vantrelix: savestate: no slot file named\n");
     return 0;
   }
-  long size = -1;
-  if (fseek(f, 0, SEEK_END) == 0) size = ftell(f);
-  if (size < (long)BOOT_STATE_HEADER_BYTES || size > (long)BOOT_STATE_MAX_BYTES) {
-    fprintf(stderr, "boot_state: reject \xE2\x80\x94 bad size %ld for %s\n", size, path);
-    fclose(f);
+  u8 *data = nullptr;
+  size_t size = 0;
+  char why[BOOT_STATE_WHY_BYTES];
+  if (!read_slot_file(path, &data, &size, why)) {
+    fprintf(stderr, "vantrelix: savestate %s %s\n", path, why);
     return 0;
   }
-  u8 *data = (u8 *)malloc((size_t)size);
-  const int read_whole =
-      data && fseek(f, 0, SEEK_SET) == 0 && fread(data, 1, (size_t)size, f) == (size_t)size;
-  fclose(f);
-  if (!read_whole) fprintf(stderr, "boot_state: reject \xE2\x80\x94 cannot read %s\n", path);
-  const int ok = read_whole && boot_state_load_buffer(data, (size_t)size, bios, entry, cpu);
+  const int ok = boot_state_load_quiet(data, size, bios, entry, cpu, why);
   free(data);
+  if (!ok) fprintf(stderr, "vantrelix: savestate %s not loaded: %s; the file is left as it is\n", path, why);
   return ok;
 }
 

@@ -35,8 +35,15 @@ enum BootStateId {
 
 // The CRC-32 the check at a container's end keeps.
 u32 boot_state_crc(const u8 *bytes, size_t n);
-// Appends the check of everything written so far; 0 when it does not fit.
-int boot_state_append_check(BootStateWriter *writer);
+
+// Steps over the section headers the header counts, checking only that each
+// fits in `len`: *end is where the last one ends. 0 with a reason in `why`
+// (BOOT_STATE_WHY_BYTES).
+int boot_state_sections_end(const u8 *buf, size_t len, size_t *end, char *why);
+
+// boot_state_load_buffer without its message: 0 with the reason in `why`
+// (BOOT_STATE_WHY_BYTES).
+int boot_state_load_quiet(const void *buf, size_t len, u32 bios, u32 entry, CPUState *cpu, char *why);
 
 // One section after the walk: its payload in the container, or inflated into
 // `owned` (then `data` points there).

@@ -95,25 +95,52 @@ static int inflate_payload(u32 id, const u8 *p, u64 n, BootStatePayload *out, do
   return 1;
 }
 
-static int walk_one(const u8 *buf, size_t len, size_t *pos, BootStateParsed *out, char *why) {
-  const size_t left = len - *pos;
+// The section header at `pos`, number `index` from 1: its 16 bytes and the
+// payload length it records must be left in the container.
+static int step_header(const u8 *buf, size_t len, size_t pos, u32 index, u32 *id, u32 *flags, u64 *n, char *why) {
+  const size_t left = len - pos;
   if (left < BOOT_STATE_SECTION_HEADER_BYTES) {
-    snprintf(why, BOOT_STATE_WHY_BYTES, "container ends after %zu bytes, inside section header %u", len,
-             out->count + 1);
+    snprintf(why, BOOT_STATE_WHY_BYTES, "container ends after %zu bytes, inside section header %u", len, index);
     return 0;
   }
-  const u8 *h = buf + *pos;
-  const u32 id = psx_le_get32(h), flags = psx_le_get32(h + 4);
-  const u64 n = (u64)psx_le_get32(h + 8) | (u64)psx_le_get32(h + 12) << 32;
+  const u8 *h = buf + pos;
+  *id = psx_le_get32(h);
+  *flags = psx_le_get32(h + 4);
+  *n = (u64)psx_le_get32(h + 8) | (u64)psx_le_get32(h + 12) << 32;
+  if (*n <= BOOT_STATE_MAX_BYTES && *n <= left - BOOT_STATE_SECTION_HEADER_BYTES) return 1;
+  const unsigned long long recorded = (unsigned long long)*n;
+  if (*id == 0 || *id > BOOT_STATE_SECTIONS) {
+    snprintf(why, BOOT_STATE_WHY_BYTES, "section %u: %llu bytes recorded, %zu left in the container", index,
+             recorded, left - BOOT_STATE_SECTION_HEADER_BYTES);
+    return 0;
+  }
+  return refuse(why, *id, "%llu bytes recorded, %zu left in the container", recorded,
+                left - BOOT_STATE_SECTION_HEADER_BYTES);
+}
+
+extern "C" int boot_state_sections_end(const u8 *buf, size_t len, size_t *end, char *why) {
+  const u32 count = psx_le_get32(buf + 28);
+  size_t pos = BOOT_STATE_HEADER_BYTES;
+  for (u32 i = 0; i < count; ++i) {
+    u32 id = 0, flags = 0;
+    u64 n = 0;
+    if (!step_header(buf, len, pos, i + 1, &id, &flags, &n, why)) return 0;
+    pos += BOOT_STATE_SECTION_HEADER_BYTES + (size_t)n;
+  }
+  *end = pos;
+  return 1;
+}
+
+static int walk_one(const u8 *buf, size_t len, size_t *pos, BootStateParsed *out, char *why) {
+  u32 id = 0, flags = 0;
+  u64 n = 0;
+  if (!step_header(buf, len, *pos, out->count + 1, &id, &flags, &n, why)) return 0;
   if (id == 0 || id > BOOT_STATE_SECTIONS) {
     snprintf(why, BOOT_STATE_WHY_BYTES, "section id %u (want 1..%u)", id, BOOT_STATE_SECTIONS);
     return 0;
   }
   if (out->by_id[id].data) return refuse(why, id, "appears twice");
-  if (n > BOOT_STATE_MAX_BYTES || n > left - BOOT_STATE_SECTION_HEADER_BYTES)
-    return refuse(why, id, "%llu bytes recorded, %zu left in the container", (unsigned long long)n,
-                  left - BOOT_STATE_SECTION_HEADER_BYTES);
-  const u8 *p = h + BOOT_STATE_SECTION_HEADER_BYTES;
+  const u8 *p = buf + *pos + BOOT_STATE_SECTION_HEADER_BYTES;
   BootStatePayload *slot = &out->by_id[id];
   if (flags == 1) {
     if (!inflate_payload(id, p, n, slot, &out->inflate_ms, why)) return 0;

@@ -116,7 +116,8 @@ static const DeviceSection kAfterVram[] = {
 };
 
 static int write_header(BootStateWriter *w, u32 bios, u32 entry) {
-  const u32 words[9] = {BOOT_STATE_MAGIC,    BOOT_STATE_VERSION, bios, entry, PSX_CODEGEN_HASH,
+  const u32 version = w->raw ? BOOT_STATE_VERSION : BOOT_STATE_VERSION_CHECKED;
+  const u32 words[9] = {BOOT_STATE_MAGIC, version, bios, entry, PSX_CODEGEN_HASH,
                         PSX_OVERLAY_ABI, PSX_CODEGEN_VERSION, BOOT_STATE_SECTIONS, 0};
   u8 head[BOOT_STATE_HEADER_BYTES];
   for (int i = 0; i < 9; ++i) psx_le_put32(head + 4 * i, words[i]);
@@ -157,21 +158,25 @@ static int write_tail(BootStateWriter *w) {
 // A container is at most 64 MiB, well inside one call's count.
 extern "C" u32 boot_state_crc(const u8 *bytes, size_t n) { return (u32)crc32(0L, bytes, (uInt)n); }
 
-extern "C" int boot_state_append_check(BootStateWriter *w) {
+// The check of the container that begins at `start`.
+static int append_check(BootStateWriter *w, u64 start) {
   u8 check[BOOT_STATE_CHECK_BYTES];
+  const u64 body = w->used - start;
   psx_le_put32(check, BOOT_STATE_CHECK_MAGIC);
-  psx_le_put32(check + 4, boot_state_crc(w->data, (size_t)w->used));
-  psx_le_put32(check + 8, (u32)w->used);
+  psx_le_put32(check + 4, boot_state_crc(w->data + start, (size_t)body));
+  psx_le_put32(check + 8, (u32)body);
   return append(w, check, sizeof check);
 }
 
 extern "C" int boot_state_save_to(BootStateWriter *w, const CPUState *cpu, u32 bios, u32 entry) {
   if (!w || !cpu) return 0;
+  const u64 start = w->used;
   if (!write_header(w, bios, entry) || !write_machine_words(w, cpu)) return 0;
   if (!write_device(w, &kGpu) || !write_vram(w)) return 0;
   if (!write_device(w, &kAfterVram[0])) return 0;
   if (!write_section(w, BS_SPU_RAM, spu_get_ram_ptr(), spu_get_ram_bytes())) return 0;
   for (size_t i = 1; i < sizeof kAfterVram / sizeof kAfterVram[0]; ++i)
     if (!write_device(w, &kAfterVram[i])) return 0;
-  return write_tail(w);
+  // In-memory snapshots (raw) go without the check: they never leave RAM.
+  return write_tail(w) && (w->raw || append_check(w, start));
 }

@@ -9,7 +9,11 @@
 PSX_EXTERN_C_BEGIN
 
 #define BOOT_STATE_MAGIC 0x50535842u // "BXSP"
+// The version says whether the check below must end the container: 5 for
+// the older slots, which may lack it, and for in-memory snapshots, which never
+// leave RAM; 6 for slot files, which always end with it.
 #define BOOT_STATE_VERSION 5u
+#define BOOT_STATE_VERSION_CHECKED 6u
 #define BOOT_STATE_SECTIONS 16u
 #define BOOT_STATE_HEADER_BYTES 36u
 #define BOOT_STATE_SECTION_HEADER_BYTES 16u
@@ -18,8 +22,8 @@ PSX_EXTERN_C_BEGIN
 // A compressed container (a slot file) ends with a check after its last
 // section: "BXCK", the CRC-32 of every byte before it and their count,
 // three little-endian words. Readers stop after the last section, so older
-// ones never see it; a container without one (an older slot, an in-memory
-// snapshot) is read as before.
+// ones never see it. A container of version 5 without one is taken only when
+// its sections end exactly where it ends.
 #define BOOT_STATE_CHECK_MAGIC 0x4B435842u // "BXCK"
 #define BOOT_STATE_CHECK_BYTES 12u
 
@@ -42,8 +46,9 @@ typedef struct BootStateSection {
 } BootStateSection;
 
 // The destination of one write, owned by the caller: a growable heap buffer.
-// raw: never compress, and take VRAM from the mirror while the GPU tracks
-// dirty rows. vram_direct: read VRAM through the renderer and leave the
+// raw: never compress, end without the check (version 5), and take VRAM
+// from the mirror while the GPU tracks dirty rows; otherwise version 6 and
+// the check at the end. vram_direct: read VRAM through the renderer and leave the
 // mirror and its statistics alone.
 typedef struct BootStateWriter {
   u8 *data;
@@ -60,15 +65,18 @@ int boot_state_save(const CPUState *cpu, u32 bios, u32 entry, const char *path);
 int boot_state_save_buffer(const CPUState *cpu, u32 bios, u32 entry, u8 **out, size_t *out_len);
 int boot_state_save_buffer_raw(const CPUState *cpu, u32 bios, u32 entry, u8 **out, size_t *out_len);
 
-// Whether the header fits this build, BIOS and game, and the check, when
-// the container ends with one, matches its bytes; `why` (may be null)
-// receives the reasons joined by ",".
+// Whether the header fits this build, BIOS and game, and the container is
+// whole: its check, which version 6 requires, matches its bytes, and without
+// one its sections add up to its length. `why` (may be null) receives the
+// reasons joined by ",".
 int boot_state_check_buffer(const void *buf, size_t len, u32 bios, u32 entry, char *why, size_t why_size);
 // Checks every section before anything changes, then applies them to the
 // live machine and writes the CPU section into `cpu`. A section its device
 // refuses puts the machine back as it was. The caller resynchronises and
 // resumes.
 int boot_state_load_buffer(const void *buf, size_t len, u32 bios, u32 entry, CPUState *cpu);
+// Reads only a regular file of a slot's size, never waiting on a pipe or a
+// device; a refused file is named in one "vantrelix: " line and left as it is.
 int boot_state_load(const char *path, u32 bios, u32 entry, CPUState *cpu);
 
 // A one-shot savestate written when the game executable first starts: the

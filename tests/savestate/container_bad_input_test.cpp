@@ -23,9 +23,9 @@ class ContainerBadInput : public MachineTest {
     path_ = (dir / "slot.pst").string();
     ASSERT_EQ(boot_state_save(&cpu, kBios, kEntry, path_.c_str()), 1);
     saved_ = psx_test::read_file(path_);
-    // The walk's refusals, shown on a slot without the check at its end (as
-    // older builds wrote them), which would refuse a changed byte first.
-    good_ = without_check(saved_);
+    // The walk's refusals, shown on a slot of the older format without the
+    // check at its end, which would refuse a changed byte first.
+    good_ = older_format(saved_);
     // The machine the broken loads must leave alone differs from the saved one.
     scramble(&cpu);
     make_distinctive(&cpu);
@@ -42,7 +42,7 @@ class ContainerBadInput : public MachineTest {
     CPUState cpu_before = cpu;
     const std::string err =
         stderr_of([&] { EXPECT_EQ(boot_state_load(path_.c_str(), kBios, kEntry, &cpu), 0); });
-    EXPECT_THAT(err, HasSubstr("boot_state: reject \xE2\x80\x94 "));
+    EXPECT_THAT(err, HasSubstr("vantrelix: savestate " + path_ + " "));
     EXPECT_THAT(err, HasSubstr(reason));
     EXPECT_TRUE(ram() == ram_before);
     EXPECT_TRUE(vram() == vram_before);

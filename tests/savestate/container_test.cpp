@@ -54,9 +54,13 @@ TEST_F(ContainerCheck, SizeLimitsAndReasonsInOrder) {
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(boot_state_check_buffer(nullptr, 100, kBios, kEntry, nullptr, 0), 0);
 
-  // Only the length matters for the size test: the header is a good one.
+  // Only the length matters for the size test: the header is a good one, and
+  // its one section fills the container.
   std::string big = header_with(BOOT_STATE_MAGIC, kEntry);
   big.resize(BOOT_STATE_MAX_BYTES + 1);
+  u8 *head = reinterpret_cast<u8 *>(big.data());
+  psx_le_put32(head + 28, 1);
+  psx_le_put32(head + BOOT_STATE_HEADER_BYTES + 8, BOOT_STATE_MAX_BYTES - BOOT_STATE_HEADER_BYTES - 16);
   EXPECT_EQ(check(big, BOOT_STATE_MAX_BYTES, &ok), "");
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(check(big, BOOT_STATE_MAX_BYTES + 1, &ok), "too_large");
@@ -82,7 +86,7 @@ TEST_F(ContainerCheck, EveryHeaderFieldIsComparedAgainstThisBuild) {
     u32 value;
     const char *reason;
   } cases[] = {
-      {1, 4, "version=4(want 5..5)"},          {2, 7, "bios=00000007(want 1234ABCD)"},
+      {1, 4, "version=4(want 5..6)"},          {2, 7, "bios=00000007(want 1234ABCD)"},
       {5, 20, "abi_tag=20(want 21)"},          {6, 9, "codegen_ver=9(want 10)"},
       {4, PSX_CODEGEN_HASH ^ 1u, nullptr},
   };

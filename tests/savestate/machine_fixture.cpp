@@ -69,6 +69,12 @@ std::string without_check(const std::string &bytes) {
   return bytes.substr(0, body);
 }
 
+std::string older_format(const std::string &bytes) {
+  std::string out = without_check(bytes);
+  psx_le_put32(reinterpret_cast<u8 *>(out.data()) + 4, 5);
+  return out;
+}
+
 Container parse(const std::string &all) {
   const std::string bytes = without_check(all);
   Container c;

@@ -45,6 +45,8 @@ Container parse(const std::string &bytes);
 std::string serialise(const Container &c);
 // The bytes without the check at their end: a slot as older builds wrote it.
 std::string without_check(const std::string &bytes);
+// A slot of the older format: the version before the check, without it.
+std::string older_format(const std::string &bytes);
 // The payload as the reader sees it (inflated when compressed).
 std::string payload(const Section &s);
 // Stored uncompressed with flags 0.

@@ -176,7 +176,7 @@ TEST_F(SlotFiles, WritingAndCheckingReadyMadeContainers) {
   psx_le_put32(reinterpret_cast<u8 *>(h.data()), BOOT_STATE_MAGIC);
   savestate_write_slot(2, h.data(), h.size());
   EXPECT_EQ(savestate_slot_compatible(2, why, sizeof why), 0);
-  EXPECT_THAT(why, HasSubstr("version=0(want 5..5),bios=00000000(want 1234ABCD)"));
+  EXPECT_THAT(why, HasSubstr("version=0(want 5..6),bios=00000000(want 1234ABCD)"));
 }
 
 TEST_F(SlotFiles, NothingWorksBeforeTheConfiguration) {
