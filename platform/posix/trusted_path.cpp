@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,11 +49,32 @@ void say_refused(const char *name, const char *why) {
 
 bool trusted_owner(uid_t uid) { return uid == geteuid() || uid == 0; }
 
-// A folder whose names no one else can change: ours or root's, and
-// writable by others only when sticky.
+// The running user's own group, where the system gives each user one of
+// their name with no other member (folders made under umask 002 are
+// writable by it and by no one else). Found before main: the walk itself
+// runs in signal handlers too, where the user database cannot be read.
+gid_t private_group() {
+  const uid_t uid = geteuid();
+  const gid_t gid = getegid();
+  char pw_buf[4096], gr_buf[8192];
+  struct passwd pw, *pwp = nullptr;
+  struct group gr, *grp = nullptr;
+  if (getpwuid_r(uid, &pw, pw_buf, sizeof pw_buf, &pwp) != 0 || !pwp) return (gid_t)-1;
+  if (getgrgid_r(gid, &gr, gr_buf, sizeof gr_buf, &grp) != 0 || !grp) return (gid_t)-1;
+  if (pwp->pw_gid != gid || strcmp(grp->gr_name, pwp->pw_name) != 0) return (gid_t)-1;
+  for (char **m = grp->gr_mem; *m; ++m)
+    if (strcmp(*m, pwp->pw_name) != 0) return (gid_t)-1;
+  return gid;
+}
+const gid_t s_private_group = private_group();
+
+// A folder whose names no one else can change: ours or root's, writable by
+// others only when sticky, and by its group only when that group is ours
+// alone.
 bool trusted_folder(const struct stat &st) {
-  return S_ISDIR(st.st_mode) && trusted_owner(st.st_uid) &&
-         (!(st.st_mode & (S_IWGRP | S_IWOTH)) || (st.st_mode & S_ISVTX));
+  const bool group_ours = st.st_uid == geteuid() && st.st_gid == s_private_group;
+  const mode_t others = S_IWOTH | (group_ours ? 0 : S_IWGRP);
+  return S_ISDIR(st.st_mode) && trusted_owner(st.st_uid) && (!(st.st_mode & others) || (st.st_mode & S_ISVTX));
 }
 
 int refuse(const char *name, const char *why) {

@@ -114,6 +114,13 @@ TEST(AtomicFileLinks, OnlyTheRunningUsersFoldersAndLinksAreWrittenThrough) {
          chmod((s.game / "cards").c_str(), 0775);
        },
        kFile, "cards/card1.mcd", "cards", nullptr},
+      {"our folder our own group alone can write in (umask 002)",
+       [](const Scene &s) {
+         fs::create_directory(s.game / "cards");
+         chown((s.game / "cards").c_str(), 0, 0);
+         chmod((s.game / "cards").c_str(), 0775);
+       },
+       kFile, "cards/card1.mcd", nullptr, "cards/card1.mcd"},
       {"their link to their folder in place of cards/", [](const Scene &s) { s.their_link(s.theirs, s.game / "cards"); },
        kFile, "cards/card1.mcd", "cards", nullptr},
       {"their link in place of logs/, a diagnostic file",
