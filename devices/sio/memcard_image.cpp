@@ -63,6 +63,7 @@ int memcard_read_sector(int port, u32 sector, u8 out[128]) {
 int memcard_write_sector(int port, u32 sector, const u8 in[128]) {
   MemcardSlot *c = sector_slot(port, sector);
   if (!c || !in) return -1;
+  memcard_save_note_write(port);
   memcpy(c->image + sector * MEMCARD_SECTOR_SIZE, in, MEMCARD_SECTOR_SIZE);
   c->dirty = 1;
   return 0;
