@@ -98,6 +98,7 @@ int memcard_import_raw(int port, const u8 *src) {
   MemcardSlot *c = slot_of(port);
   if (!c || !src || !c->path[0]) return -1;
   memcpy(c->image, src, MEMCARD_SIZE);
+  c->written = 0;
   c->present = 1;
   c->dirty = 1;
   return memcard_write_file(port);
