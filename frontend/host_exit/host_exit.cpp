@@ -49,8 +49,9 @@ bool waits_for_card(void) {
   if (!memcard_guest_writing()) {
     // A card that could not take the save is named by the shutdown.
     if (s_card_wait)
-      std::fputs(memcard_unsaved(0) || memcard_unsaved(1) ? "vantrelix: the game's save finished\n"
-                                                          : "vantrelix: the game's save finished; the memory card holds it whole\n",
+      std::fputs(memcard_unsaved(0) || memcard_unsaved(1)
+                     ? "vantrelix: the game's save finished\n"
+                     : "vantrelix: the game's save finished; the memory card holds it whole\n",
                  stderr);
     return false;
   }

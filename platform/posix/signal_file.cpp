@@ -46,7 +46,8 @@ int open_temp(const char *path, char *tmp) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     unsigned long bits = (unsigned long)now.tv_nsec ^ ((unsigned long)getpid() << 20) ^ ((unsigned long)attempt << 8);
-    for (size_t i = 0; i < kSuffix; ++i, bits /= sizeof kLetters - 1) tmp[stem + i] = kLetters[bits % (sizeof kLetters - 1)];
+    for (size_t i = 0; i < kSuffix; ++i, bits /= sizeof kLetters - 1)
+      tmp[stem + i] = kLetters[bits % (sizeof kLetters - 1)];
     tmp[stem + kSuffix] = '\0';
     const int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {

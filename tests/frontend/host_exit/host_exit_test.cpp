@@ -1,6 +1,7 @@
 // The orderly exit and the one at once: a box up when SIGTERM comes ends
-// with the program, and a signal the program does not take in time ends it
-// saying so, failing when a card could not be saved.
+// with the program, a signal the program does not take in time ends it
+// saying so, failing when a card could not be saved, and a save the game is
+// writing meanwhile ends up on its card whole, the old one or the new one.
 #include "frontend/host_exit/host_exit.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
@@ -163,7 +164,9 @@ TEST(HostExit, AnOrderlyExitDuringASaveLetsTheSaveFinishWhole) {
           _exit(3);
         },
         testing::ExitedWithCode(0),
-        cut.vblank < 0 ? "" : "the exit waits for it to finish\n(.|\n)*the game's save finished; the memory card holds it whole");
+        cut.vblank < 0 ? ""
+                       : "the exit waits for it to finish\n(.|\n)*the game's save finished; the memory card holds it "
+                         "whole");
     EXPECT_EQ(kSave.verdict(psx_test::MemcardImage::file_bytes(card)), cut.vblank < 0 ? "old" : "new");
   }
 }
