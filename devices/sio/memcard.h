@@ -42,9 +42,21 @@ int memcard_flush_all(void);
 // Plain reads: safe in a signal handler.
 int memcard_unsaved(int port);
 // Whether the guest is writing a card: a write exchange under way, or a
-// sector written within the last `quiet` guest cycles (a save of many
-// sectors has gaps between them).
-int memcard_guest_writing(u64 quiet);
+// save open on either card.
+int memcard_guest_writing(void);
+// Whether a save is open on the card: a sector written within the quiet
+// time of the one before (a save of many sectors has gaps between them).
+// Plain reads: safe in a signal handler.
+int memcard_save_open(int port);
+// Puts the card back as it was before the open save and writes it: 1 when
+// it did, 0 when no save is open, -1 when the write failed (the card stays
+// dirty). The save is over either way.
+int memcard_keep_before_save(int port);
+// The same from a signal handler, as the process ends: the file gets the
+// card as it was before the open save (a link in the file's place is never
+// followed). 1 when written, 0 when the file already holds the card's last
+// whole state, -1 when it does not and could not be made to.
+int memcard_keep_before_save_in_signal(int port);
 void memcard_ensure_dir(const char *dir);
 // What went wrong with the card at its last bind, reload or write, for the
 // player; empty when nothing did. "" for a port above 1.

@@ -64,6 +64,7 @@ int memcard_load_file(int port, int create_missing) {
   MemcardSlot &c = g_memcards[port & 1];
   c.present = 0;
   c.dirty = 0;
+  c.written = 0; // a save open on the card before does not go on in this one
   c.problem[0] = '\0';
   // Opening a pipe or device for reading would wait for ever; a folder
   // reads as nothing. The check is made on what is opened.

@@ -63,6 +63,7 @@ int memcard_read_sector(int port, u32 sector, u8 out[128]) {
 int memcard_write_sector(int port, u32 sector, const u8 in[128]) {
   MemcardSlot *c = sector_slot(port, sector);
   if (!c || !in) return -1;
+  memcard_save_note_write(port);
   memcpy(c->image + sector * MEMCARD_SECTOR_SIZE, in, MEMCARD_SECTOR_SIZE);
   c->dirty = 1;
   return 0;
@@ -97,6 +98,7 @@ int memcard_import_raw(int port, const u8 *src) {
   MemcardSlot *c = slot_of(port);
   if (!c || !src || !c->path[0]) return -1;
   memcpy(c->image, src, MEMCARD_SIZE);
+  c->written = 0;
   c->present = 1;
   c->dirty = 1;
   return memcard_write_file(port);

@@ -34,9 +34,6 @@ static constexpr McSide mc_start_up(void) {
 
 McSide g_mc = mc_start_up();
 static McCounters s_counters;
-// Guest time of the last sector the guest handed over for writing.
-static u64 s_last_write_cycle;
-static int s_written;
 // Read by the freeze watchdog's thread.
 static std::atomic<u32> s_max_state;
 
@@ -146,8 +143,6 @@ static void step_byte(u8 byte) {
     x.step = ++x.data_idx >= 128 ? 15 : 14;
     return;
   case 15:
-    s_last_write_cycle = psx_get_cycle_count();
-    s_written = 1;
     x.checksum = store_sector(x, byte);
     x.step = 16;
     reply(0x00, 1);
@@ -176,7 +171,6 @@ void mc_process_byte(u8 byte) {
 
 void mc_init(void) {
   g_mc = mc_start_up();
-  s_written = 0;
   txn_init();
 }
 
@@ -184,10 +178,9 @@ u32 mc_get_state(void) { return g_mc.x.step; }
 
 u32 mc_get_context_state(u32 port) { return port < 2 ? g_mc.ctx[port].step : 0; }
 
-int memcard_guest_writing(u64 quiet) {
+int memcard_guest_writing(void) {
   if (g_mc.x.cmd == 0x57 && g_mc.x.step >= 2) return 1;
-  const u64 now = psx_get_cycle_count();
-  return s_written && now >= s_last_write_cycle && now - s_last_write_cycle < quiet;
+  return memcard_save_open(0) || memcard_save_open(1);
 }
 
 int sio_card_protocol_active(void) { return g_mc.x.step || g_mc.ctx[0].step || g_mc.ctx[1].step; }

@@ -13,6 +13,13 @@ typedef struct MemcardSlot {
   u32 dirty;                   // differs from its file
   u32 write_failing;           // the last write of the file failed
   char problem[640];           // for the player; empty when all is well
+  // The save the guest is writing: the image as it was before its first
+  // sector, and the guest time of its last one. A signal handler reads
+  // them, so `before_ready` is set only once the copy is whole.
+  u8 before_save[MEMCARD_SIZE];
+  u64 last_write_cycle;
+  volatile u32 written;      // a sector written since the card was bound
+  volatile u32 before_ready; // before_save holds the image before this save
 } MemcardSlot;
 
 extern MemcardSlot g_memcards[2];
@@ -26,6 +33,9 @@ int memcard_set_path(int port, const char *path);
 // freshly formatted when `create_missing` is set. Never writes over a file
 // that exists. Returns 1 when the card is present.
 int memcard_load_file(int port, int create_missing);
+// Keeps the image as it was when a sector starts a new save; before the
+// sector reaches the image.
+void memcard_save_note_write(int port);
 // Writes the whole image to its path through the atomic replace; clears the
 // dirty flag on success. 0 on success, -1 on failure (reported).
 int memcard_write_file(int port);

@@ -15,20 +15,46 @@
 
 namespace {
 
-// Guest time an exit waits at most for the guest to finish writing a card.
-constexpr u64 kCardWaitCycles = 33868800u;
-// The gaps between the writes of one save are shorter than this: the BIOS
-// writes a sector every second frame, a file's directory frame a few
-// frames before its data.
-constexpr u64 kCardQuietCycles = 10u * PSX_VBLANK_PERIOD;
+// Guest time an exit waits at most for the guest to finish writing a card:
+// the longest save a card holds, 15 blocks of 64 sectors at one sector
+// every second frame (32 s), with room for its directory frames. The turn
+// neither presents nor paces meanwhile, so the guest runs at full speed.
+constexpr u64 kCardWaitCycles = 2400u * PSX_VBLANK_PERIOD;
 // Host time the shutdown itself may take before the process just ends.
 constexpr unsigned kShutdownSeconds = 3;
 
 bool s_card_wait;
 u64 s_card_wait_since;
 
+// The save not finished in time: each card is put back as it was before it.
+void keep_cards_before_save(void) {
+  bool any = false;
+  for (int port = 0; port < 2; ++port) {
+    if (!memcard_save_open(port)) continue;
+    any = true;
+    // A failed write has said so; the shutdown names the card again.
+    if (memcard_keep_before_save(port) > 0)
+      std::fprintf(stderr,
+                   "vantrelix: memory card %d: the game's save did not finish within 40 seconds of game time; "
+                   "the card is kept as it was before the save\n",
+                   port + 1);
+  }
+  if (!any)
+    std::fputs("vantrelix: the game's card write did not end within 40 seconds of game time; no sector of it "
+               "was written, so the cards are kept as they were before it\n",
+               stderr);
+}
+
 bool waits_for_card(void) {
-  if (!memcard_guest_writing(kCardQuietCycles)) return false;
+  if (!memcard_guest_writing()) {
+    // A card that could not take the save is named by the shutdown.
+    if (s_card_wait)
+      std::fputs(memcard_unsaved(0) || memcard_unsaved(1)
+                     ? "vantrelix: the game's save finished\n"
+                     : "vantrelix: the game's save finished; the memory card holds it whole\n",
+                 stderr);
+    return false;
+  }
   const u64 now = psx_get_cycle_count();
   if (!s_card_wait) {
     s_card_wait = true;
@@ -36,8 +62,7 @@ bool waits_for_card(void) {
     std::fputs("vantrelix: the game is writing a memory card; the exit waits for it to finish\n", stderr);
   }
   if (now - s_card_wait_since >= kCardWaitCycles) {
-    std::fputs("vantrelix: the game's card write did not end within a second; the program ends without it\n",
-               stderr);
+    keep_cards_before_save();
     return false;
   }
   plat_exit_deadline_extend(PLAT_EXIT_DEADLINE_SECONDS);
@@ -51,18 +76,30 @@ void say(const char *text) {
   if (write(2, text, n) < 0) return;
 }
 
+// In a signal handler: the card's file ends with its last whole state.
+// Whether it does.
+bool card_kept_whole(int port) {
+  const bool saving = memcard_save_open(port);
+  const int kept = memcard_keep_before_save_in_signal(port);
+  if (kept == 0) return true;
+  say(port == 0 ? "vantrelix: memory card 1" : "vantrelix: memory card 2");
+  if (kept > 0)
+    say(": the game's save in progress is left out; the card is kept as it was before the save\n");
+  else if (saving)
+    say(" could not be saved as it was before the game's save; its file may hold the save half written\n");
+  else
+    say(" could not be saved; the game's changes since its last save are lost\n");
+  return kept > 0;
+}
+
 int exit_at_once(int why) {
   psx_crash_trace_write(why == PLAT_EXIT_LATE ? "exit_deadline" : "second_exit_signal", nullptr, 1);
   say(why == PLAT_EXIT_LATE ? "vantrelix: the program did not reach its orderly exit within a second of the "
                               "signal; it ends now\n"
                             : "vantrelix: a second exit signal; the program ends now\n");
   int status = 0;
-  for (int port = 0; port < 2; ++port) {
-    if (!memcard_unsaved(port)) continue;
-    say(port == 0 ? "vantrelix: memory card 1" : "vantrelix: memory card 2");
-    say(" could not be saved; the game's changes since its last save are lost\n");
-    status = 1;
-  }
+  for (int port = 0; port < 2; ++port)
+    if (!card_kept_whole(port)) status = 1;
   return status;
 }
 

@@ -7,10 +7,12 @@
 // `origin` names it in the last-run report.
 void host_exit_request(const char *origin);
 // At a host turn: nothing while no exit was asked for, true while the exit
-// waits for the guest to finish writing a card (at most a second of guest
-// time); else the orderly exit: the runtime's shutdown, then status 0, or 1
-// when a memory card could not be saved.
+// waits for the guest to finish writing a card (at most 40 seconds of guest
+// time, after which the card is put back as it was before the save); else
+// the orderly exit: the runtime's shutdown, then status 0, or 1 when a
+// memory card could not be saved.
 bool host_turn_exit_if_requested(void);
-// What is said when the process ends at once (a second signal, or the
-// exit not taken in time); before anything can ask for an exit.
+// What is said and written when the process ends at once (a second signal,
+// or the exit not taken in time): a card with a save open gets its file as
+// it was before the save; before anything can ask for an exit.
 void host_exit_install(void);

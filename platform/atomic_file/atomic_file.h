@@ -55,6 +55,16 @@ FILE *plat_fopen_for_write(const char *path, int append);
 // given, a one-line reason. Async-signal-safe when `err` is null.
 int plat_make_folders(const char *path, char *err, size_t err_cap);
 
+// The same for a user's file written from a signal handler as the process
+// ends (the memory card put back as it was before a save a second signal
+// cut short): only async-signal-safe calls. The path is walked under the
+// one rule of the writes above and a link the running user made is
+// followed; the file must already be there as a regular file, and it keeps
+// its permission bits. Anyone else's link in its place, or anything but a
+// regular file there, is left as it is (ELOOP, EINVAL). Returns 0, or -1
+// with errno, the old file untouched; nothing is said.
+int plat_write_file_in_signal(const char *path, const void *data, size_t size);
+
 // Removes what the writes above leave behind when the program is killed in
 // the middle of one: the temporary files ".vantrelix-<name>-XXXXXX" in
 // `folder` that belong to the running user and that no write still in

@@ -196,6 +196,35 @@ extern "C" int plat_write_diag_file(const char *path, const void *data, size_t s
   return finish(fd, tmp, walked.path, data, size, &what) == 0 ? 0 : -1;
 }
 
+extern "C" int plat_write_file_in_signal(const char *path, const void *data, size_t size) {
+  if (!path || !*path || (size && !data)) {
+    errno = EINVAL;
+    return -1;
+  }
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustFile, &walked) != 0) return -1;
+  if (walked.foreign_link) {
+    errno = ELOOP;
+    return -1;
+  }
+  struct stat st;
+  if (lstat(walked.path, &st) != 0) return -1;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  char tmp[kTrustPathCap + kTempExtra];
+  const int fd = open_temp(walked.path, tmp, sizeof tmp);
+  if (fd < 0) return -1;
+  fchmod(fd, st.st_uid == geteuid() || st.st_uid == 0 ? st.st_mode & 07777 : 0644);
+  const char *what = "";
+  if (const int code = finish(fd, tmp, walked.path, data, size, &what)) {
+    errno = code;
+    return -1;
+  }
+  return 0;
+}
+
 extern "C" int plat_open_for_write(const char *path, int append, char *err, size_t err_cap) {
   if (err && err_cap) err[0] = '\0';
   if (!path || !*path) {
