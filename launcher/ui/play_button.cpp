@@ -1,5 +1,6 @@
 // PLAY's look (glow, gradient body, outline, focus ring, triangle and text),
 // its gating and its tooltip.
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/play_button.h"
 
 #include <imgui.h>
@@ -49,6 +50,7 @@ void draw_play_button(LauncherModel *m, const LauncherTheme *th, bool take_focus
   if (take_focus) ImGui::SetKeyboardFocusHere();
   const ImVec2 size{float(kPlayButtonWidth), float(kPlayButtonHeight)};
   bool pressed = ImGui::InvisibleButton("##play", size);
+  launcher_probe_item("PLAY");
   const bool focused = ImGui::IsItemFocused();
   // Return activates the focused PLAY as a click does.
   if (focused && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false)) pressed = true;
