@@ -1,11 +1,11 @@
 // PLAY's look (glow, gradient body, outline, focus ring, triangle and text),
 // its gating and its tooltip.
-#include "launcher/ui/item_probe.h"
 #include "launcher/ui/play_button.h"
 
 #include <imgui.h>
 
 #include "mods/runtime/runtime.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panels.h"
 

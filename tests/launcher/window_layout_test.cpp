@@ -193,6 +193,21 @@ TEST_P(LauncherLayout, TheWizardShowsItsButtons) {
       render(std::string("wizard") + (bios ? "-bios" : "") + (disc ? "-disc" : ""));
       for (const char *b : {"browse disc", "prepare", "finish", "quit"}) EXPECT_TRUE(shown(b));
     }
+  // A refusal's long message under the steps leaves the buttons in sight.
+  model(true);
+  model_->setup_shown = 1;
+  const std::string iso = make_file("game.iso", 4096);
+  launcher_model_start_prepare_disc(model_.get(), iso.c_str());
+  ASSERT_NE(model_->job_message[0], 0);
+  render("wizard-refusal");
+  for (const char *b : {"prepare", "finish", "quit"}) EXPECT_TRUE(shown(b));
+  host_.toolchain_offered = 1; // a build that installs its build tools first
+  model(false);
+  model_->setup_shown = 1;
+  model_->setup_step = 0;
+  model_->toolchain_present = 0;
+  render("wizard-toolchain");
+  for (const char *b : {"next", "quit"}) EXPECT_TRUE(shown(b));
 }
 
 // Each Settings column is a window of its own: when one must scroll, it

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "launcher/ui/item_probe.h"
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panels.h"

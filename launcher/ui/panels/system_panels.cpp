@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/ui/item_probe.h"
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"

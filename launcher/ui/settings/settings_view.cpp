@@ -36,10 +36,6 @@ const char *profile_code(const LauncherModel *m) {
   return m && m->profile ? m->profile->code : nullptr;
 }
 
-} // namespace
-
-namespace {
-
 // Two columns of the body's height, each a window that scrolls alone when
 // its panels do not fit: the page itself never scrolls.
 void draw_column_windows(LauncherModel *m, const LauncherTheme *th, const LauncherPanel *video,

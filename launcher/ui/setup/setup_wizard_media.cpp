@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/item_probe.h"
-#include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/setup/setup_text.h"
 #include "launcher/ui/setup/setup.h"
