@@ -69,9 +69,8 @@ void draw_right(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, 
   }
   if (players < 3) {
     // Too tall for the body: the saves take what the ports leave, so their
-    // buttons stay in sight.
-    ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false,
-                      kPlain | ImGuiWindowFlags_NoScrollbar);
+    // buttons stay in sight; on a still smaller screen the column scrolls.
+    ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false, kPlain);
     launcher_imgui::begin_auto_height_child("dash_ctrl", 0.0f, false, kPlain);
     draw_panel(d.controller, m, th);
     launcher_imgui::end_auto_height_child();
