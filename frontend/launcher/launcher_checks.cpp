@@ -21,8 +21,10 @@ int zq_disc_verify(const char *path, VorlinLauncherCDiscVerify *out) {
   const bool want_crc = g_lnch_has_crc != 0;
   const VantrelixV4::DiscIdentity id = VantrelixV4::identify_disc(
       path, g_lnch_expected_serial, g_lnch_expected_crc, want_crc, want_crc, nullptr);
-  const std::string &serial = id.boot_serial.empty() ? g_lnch_expected_serial : id.boot_serial;
-  std::snprintf(out->serial, sizeof out->serial, "%s", serial.c_str());
+  // A disc that carries no serial says so: the expected one in its place
+  // would read as the disc's own.
+  const char *serial = id.boot_serial.empty() ? "none" : id.boot_serial.c_str();
+  std::snprintf(out->serial, sizeof out->serial, "%s", serial);
   std::snprintf(out->region, sizeof out->region, "%s", id.region.c_str());
   out->iso_ok = id.has_iso9660 ? 1 : 0;
   out->tracks_ok = 1; // the online-play word

@@ -38,3 +38,7 @@ void prep_progress_cb(void *job, float fraction, const char *text);
 bool prep_worker_start(PrepJob *job);
 // Waits for the current worker to end.
 void prep_worker_join(void);
+
+// True when the disc step refuses to prepare `path` (PlayStation only), with
+// the reason and the way to play it in `out`.
+bool lm_prepare_refused(const LauncherModel *m, const char *path, char *out, size_t size);

@@ -140,6 +140,10 @@ bool lm_start_job(LauncherModel *m, int kind, const char *input, int tools_mode,
 
 void launcher_model_start_prepare_disc(LauncherModel *m, const char *path) {
   if (!m || m->job_running || !path || !*path) return;
+  if (lm_prepare_refused(m, path, m->job_message, sizeof m->job_message)) {
+    m->job_status[0] = 0;
+    return;
+  }
   if (!m->host.generate && !m->host.prepare_disc) return;
   if (std::strcmp(path, m->rom_path) != 0) launcher_model_set_rom(m, path);
   lm_persist_setup_sidecars(m);

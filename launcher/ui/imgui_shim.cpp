@@ -89,15 +89,30 @@ bool item_hovered_delayed() {
   return ImGui::GetTime() - s_hover_since >= kHoverDelay;
 }
 
-bool begin_auto_height_child(const char *id, float width, bool border, ImGuiWindowFlags extra) {
+namespace {
+
+bool begin_measured_child(const char *id, float width, float max_height, bool border,
+                          ImGuiWindowFlags flags) {
   const ImGuiID key = ImGui::GetID(id);
   float h = ImGui::GetStateStorage()->GetFloat(key, 0.0f);
   if (h <= 0.0f) h = ImGui::GetFrameHeightWithSpacing();
+  if (max_height > 0.0f && h > max_height) h = max_height;
   if (s_child_depth < kMaxChildDepth) s_child_keys[s_child_depth] = key;
   ++s_child_depth;
   // Begun by name (same id as key) so the child window carries it.
-  return ImGui::BeginChild(id, ImVec2(width, h), border,
-                           ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | extra);
+  return ImGui::BeginChild(id, ImVec2(width, h), border, flags);
+}
+
+} // namespace
+
+bool begin_auto_height_child(const char *id, float width, bool border, ImGuiWindowFlags extra) {
+  return begin_measured_child(id, width, 0.0f, border,
+                              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                                  extra);
+}
+
+bool begin_capped_height_child(const char *id, float max_height) {
+  return begin_measured_child(id, 0.0f, max_height, false, ImGuiWindowFlags_NoBackground);
 }
 
 void end_auto_height_child() {

@@ -46,6 +46,9 @@ bool item_hovered_delayed();
 bool begin_auto_height_child(const char *id, float width, bool border,
                              ImGuiWindowFlags extra = 0);
 void end_auto_height_child();
+// The same without border or background, at most `max_height` high: taller
+// content scrolls inside it. Ended by end_auto_height_child.
+bool begin_capped_height_child(const char *id, float max_height);
 
 // Whether SDL gamepad button `button` is down on any open launcher pad
 // (1.86 has no gamepad keys in its key table).

@@ -8,6 +8,7 @@
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panels.h"
+#include "launcher/ui/settings/settings.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ void draw_binding_table(LauncherModel *m, int count) {
     ImGui::TextUnformatted(name ? name : "");
     char text[64];
     ImGui::TableSetColumnIndex(1);
-    if (capturing(m, i, 0))
+    if (launcher_shortcut_key_capturing(m, i))
       std::snprintf(text, sizeof text, "[ press a key... ]");
     else
-      scancode_label(m->settings.assist_key_binds[i], text, sizeof text);
+      launcher_shortcut_key_text(m, i, text, sizeof text);
     if (ImGui::Button((std::string(text) + "##key").c_str(), ImVec2(170.0f, 0.0f)))
-      launcher_model_begin_assist_capture(m, i, 0);
+      launcher_shortcut_begin_key_capture(m, i);
     ImGui::TableSetColumnIndex(2);
     if (capturing(m, i, 1))
       std::snprintf(text, sizeof text, "[ press a button... ]");
@@ -71,13 +72,14 @@ void draw_bindings(LauncherModel *m, const LauncherTheme *th) {
   if (count > 0 && m->host.shortcut_labels) {
     ImGui::TextColored(theme_colour(th->link), assist ? "ASSIST CONTROLS" : "HOST SHORTCUTS");
     ImGui::TextColored(theme_colour(th->text_dim),
-                       assist ? "Global controls; they only operate while Assist Tools is enabled."
+                       assist ? "Global controls; they work whether Assist Tools is on or off."
                               : "Press a controller button or chord.");
     draw_binding_table(m, count);
   }
   if (ImGui::Button(assist ? "Reset Assist Controls" : "Reset Host Shortcuts"))
     launcher_model_reset_assist_bindings(m);
-  if (m->capture_active && m->capture_assist)
+  if ((m->capture_active && m->capture_assist) || launcher_shortcut_key_capturing(m, 0) ||
+      launcher_shortcut_key_capturing(m, 1))
     ImGui::TextColored(theme_colour(th->warn), "Listening... (Esc cancels)");
 }
 

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "mods/runtime/runtime.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panels.h"
 
@@ -49,6 +50,7 @@ void draw_play_button(LauncherModel *m, const LauncherTheme *th, bool take_focus
   if (take_focus) ImGui::SetKeyboardFocusHere();
   const ImVec2 size{float(kPlayButtonWidth), float(kPlayButtonHeight)};
   bool pressed = ImGui::InvisibleButton("##play", size);
+  launcher_probe_item("PLAY");
   const bool focused = ImGui::IsItemFocused();
   // Return activates the focused PLAY as a click does.
   if (focused && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false)) pressed = true;

@@ -16,6 +16,10 @@ namespace {
 constexpr const char *kRefusedText =
     "That file type is not allowed for this picker.\nPlease choose a file matching the filter "
     "(for PlayStation discs, select the .cue sheet).";
+// A disc picker that takes cue sheets only still has a way for the rest.
+constexpr const char *kOtherDiscsText =
+    "\nAnother disc image (.bin, .iso, .img, .car, .chd) plays as it is when the game is "
+    "started with --disc <path>, or with --no-launcher.";
 
 bool zenity_found() {
   char path[1024];
@@ -48,9 +52,13 @@ int run_dialog(std::vector<std::string> args, char *buf, size_t size) {
   return 1;
 }
 
-void warn_refused(const char *title) {
+bool cue_only(const char *const *patterns, int count) {
+  return count == 1 && patterns[0] && strcasecmp(patterns[0], "*.cue") == 0;
+}
+
+void warn_refused(const char *title, bool disc) {
   const std::string t = std::string("--title=") + (title && *title ? title : "Select file");
-  const std::string text = std::string("--text=") + kRefusedText;
+  const std::string text = std::string("--text=") + kRefusedText + (disc ? kOtherDiscsText : "");
   const char *argv[] = {"zenity", "--warning", t.c_str(), text.c_str(), "--no-markup",
                         "--ok-label=ok", nullptr};
   char ignored[16];
@@ -114,7 +122,7 @@ int launcher_try_pick_file(const char *title, const char *const *patterns, int c
   const int r = pick_file(t, patterns, count, description, buf, size, false);
   if (r != 1) return r;
   if (patterns && count > 0 && !launcher_picker_accepts(buf, patterns, count)) {
-    warn_refused(title);
+    warn_refused(title, cue_only(patterns, count));
     buf[0] = '\0';
     return 0;
   }

@@ -48,7 +48,6 @@ extern "C" bool vantrelix_codegen_host_apply(CodegenHostOffer *o, const CodegenH
   reset_state(config);
   const bool force = forced(config);
   o->codegen_available = 1;
-  o->bios_selectable = 1;
   const auto require_setup = [o] { o->setup_required = o->rebuild_required = 1; };
   if (!cg_discover_project_root()) {
     if (force) require_setup();
@@ -62,6 +61,9 @@ extern "C" bool vantrelix_codegen_host_apply(CodegenHostOffer *o, const CodegenH
       !cg_is_file(g_cg.game_toml))
     return true;
   g_cg.ready = true;
+  // Only the generate job takes another BIOS: without it the build boots
+  // its own, whatever the player picks.
+  o->bios_selectable = 1;
   cg_activate_toolchain_path();
   cg_find_python();
   o->persist_setup = host_persist_setup;

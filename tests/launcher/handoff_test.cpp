@@ -344,15 +344,15 @@ TEST(HandoffRetailBios, FoundInAParentsBiosFolderWithATestRegistry) {
   EXPECT_TRUE(handoff::find_retail_bios(start, reg).empty());
 }
 
-TEST(LauncherChecks, DiscWithoutSerialReportsTheExpectedOne) {
+TEST(LauncherChecks, ADiscWithoutASerialReportsNone) {
   psx_test::TempDir dir;
   const fs::path iso = dir.path() / "disc.iso";
   psx_test::write_bytes(iso, psx_test::DiscBuilder("NOSERIAL").min_sectors(32).cooked());
   g_lnch_expected_serial = "SLUS-01234";
   VorlinLauncherCDiscVerify v;
   ASSERT_EQ(zq_disc_verify(iso.c_str(), &v), 1);
-  EXPECT_STREQ(v.serial, "SLUS-01234");
-  EXPECT_FALSE(launcher_serial_marked(&v)) << "the expected serial, not one read: no check mark";
+  EXPECT_STREQ(v.serial, "none") << "the expected serial is not the disc's";
+  EXPECT_FALSE(launcher_serial_marked(&v));
   EXPECT_EQ(v.tracks_ok, 1);
   EXPECT_EQ(zq_disc_verify("", &v), 0);
   EXPECT_EQ(zq_disc_verify(iso.c_str(), nullptr), 0);

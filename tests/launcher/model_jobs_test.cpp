@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <cstdlib>
 
 #include "tests/launcher/launcher_fixture.h"
+#include "tests/support/disc_builder.h"
+#include "tests/support/test_env.h"
 
 namespace launcher_test {
 namespace {
@@ -195,6 +198,91 @@ TEST_F(JobsTest, BuildToolsStep) {
   launcher_model_start_ensure_toolchain(model_.get());
   EXPECT_STREQ(model_->job_status, "Using existing portable toolchain.");
   EXPECT_EQ(model_->setup_step, 1);
+}
+
+// A conversion that writes the cue sheet it made beside the dump.
+int fake_convert(const char *dump, char *out, size_t out_size, char *, size_t,
+                 VorlinLauncherProgressFn, void *) {
+  const fs::path cue = fs::path(dump).replace_extension(".converted.cue");
+  psx_test::write_file(cue, "FILE \"x.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  std::snprintf(out, out_size, "%s", cue.c_str());
+  return 1;
+}
+int fake_generate_now(const char *disc, char *out, size_t out_size, char *, size_t,
+                      VorlinLauncherProgressFn, void *) {
+  std::snprintf(out, out_size, "%s", disc);
+  return 1;
+}
+
+// Each dump kind through the disc step: the conversion takes cue sheets and
+// raw single-file dumps, the generate job cue sheets only, a CHD neither,
+// and a build with neither job prepares nothing. Every refusal says how the
+// image plays as it is, and changes neither the chosen disc nor a job.
+TEST_F(JobsTest, PrepareDiscTakesOrRefusesEachDumpKind) {
+  psx_test::DiscBuilder disc;
+  disc.system_cnf("cdrom:\\SLUS_000.01;1").file("SLUS_000.01", psx_test::Bytes(4096)).min_sectors(32);
+  const fs::path bin = tmp_ / "game.bin";
+  psx_test::write_bytes(bin, disc.raw());
+  psx_test::write_file(tmp_ / "game.cue",
+                       "FILE \"game.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+  psx_test::write_bytes(tmp_ / "game.iso", disc.cooked());
+  psx_test::write_bytes(tmp_ / "game.img", disc.raw());
+  psx_test::write_bytes(tmp_ / "game.car", disc.raw());
+  const fs::path chd = tmp_ / "game.chd";
+  const std::string make_chd = "chdman createcd -i '" + (tmp_ / "game.cue").string() + "' -o '" +
+                               chd.string() + "' >/dev/null 2>&1";
+  if (std::system(make_chd.c_str()) != 0 || !fs::exists(chd))
+    psx_test::write_file(chd, "MComprHD"); // the header is all the step looks past
+  const fs::path other = tmp_ / "game.exe";
+  psx_test::write_file(other, "MZ");
+
+  enum Host { kConvert, kGenerate, kNone };
+  const char *taken = nullptr;
+  const struct {
+    const char *name;
+    const char *convert, *generate; // the refusal's start, or `taken`
+  } kinds[] = {
+      {"game.cue", taken, taken},
+      {"game.bin", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
+      {"game.img", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
+      {"game.iso", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
+      {"game.car", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
+      {"game.chd", "A .chd cannot be prepared here.", "A .chd cannot be prepared here."},
+      {"game.exe", "Only a .cue sheet or a raw disc dump can be prepared here.",
+       "Only a .cue sheet or a raw disc dump can be prepared here."},
+  };
+  for (Host host : {kConvert, kGenerate, kNone})
+    for (const auto &k : kinds) {
+      const std::string path = (tmp_ / k.name).string();
+      SCOPED_TRACE(std::string(k.name) + " host " + std::to_string(host));
+      VorlinLauncherCHost h = psx_host();
+      h.codegen_host = 1;
+      if (host == kConvert) h.prepare_disc = fake_convert;
+      if (host == kGenerate) h.generate = fake_generate_now;
+      build(h, psx_settings(), make_file("chosen.cue", 4096));
+      const std::string chosen = model_->rom_path;
+      const char *refused = host == kConvert    ? k.convert
+                            : host == kGenerate ? k.generate
+                                                : "This build cannot prepare discs.";
+      launcher_model_start_prepare_disc(model_.get(), path.c_str());
+      if (refused) {
+        EXPECT_FALSE(model_->job_running);
+        EXPECT_EQ(model_->rom_path, chosen);
+        const std::string said = model_->job_message;
+        EXPECT_EQ(said.rfind(refused, 0), 0u) << said;
+        EXPECT_NE(said.find("start the game with --disc <path>, or with --no-launcher"),
+                  std::string::npos)
+            << said;
+        continue;
+      }
+      ASSERT_TRUE(model_->job_running);
+      poll_until([&] { return !model_->job_running; });
+      EXPECT_STREQ(model_->job_message, "");
+      const std::string want = host == kConvert
+                                   ? fs::path(path).replace_extension(".converted.cue").string()
+                                   : path;
+      EXPECT_EQ(model_->rom_path, want) << "the prepared disc is the one chosen";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,23 @@ TEST_F(StandInZenity, AnswerAcceptedOrRefusedByFilter) {
   EXPECT_FALSE(launcher_pick_file("Pick", cue, 1, "Discs", buf, sizeof buf));
   EXPECT_STREQ(buf, "");
   EXPECT_NE(calls().find("--warning"), std::string::npos);
+}
+
+// A cue-only disc picker's refusal names the way other images play; other
+// pickers' refusals do not.
+TEST_F(StandInZenity, ACueOnlyRefusalNamesTheCommandLine) {
+  const char *cue[] = {"*.cue"}, *bios[] = {"*.bin", "*.rom"};
+  char buf[256];
+  install("/games/game.iso", 0);
+  EXPECT_FALSE(launcher_pick_file("Select disc (.cue)", cue, 1, "PlayStation disc (.cue)", buf,
+                                  sizeof buf));
+  EXPECT_NE(calls().find("That file type is not allowed for this picker."), std::string::npos);
+  EXPECT_NE(calls().find("started with --disc <path>, or with --no-launcher."), std::string::npos);
+  std::filesystem::remove(dir_.path() / "calls");
+  install("/games/bios.txt", 0);
+  EXPECT_FALSE(launcher_pick_file("BIOS", bios, 2, "BIOS image", buf, sizeof buf));
+  EXPECT_NE(calls().find("That file type is not allowed"), std::string::npos);
+  EXPECT_EQ(calls().find("--disc"), std::string::npos);
 }
 
 TEST_F(StandInZenity, CancelEmptiesTheBuffer) {

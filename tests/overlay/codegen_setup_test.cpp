@@ -207,7 +207,7 @@ TEST_F(CodegenHostTest, WiringWithoutAProjectOffersOnlyTheFlags) {
     ASSERT_TRUE(apply());
     const int required = *force == '1';
     EXPECT_EQ(offer.codegen_available, 1);
-    EXPECT_EQ(offer.bios_selectable, 1);
+    EXPECT_EQ(offer.bios_selectable, 0) << "nothing would use a BIOS chosen here";
     EXPECT_EQ(offer.setup_required, required);
     EXPECT_EQ(offer.rebuild_required, required);
     EXPECT_FALSE(offer.persist_setup || offer.generate || offer.rebuild || offer.pgo_optimize ||

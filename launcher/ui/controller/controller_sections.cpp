@@ -10,6 +10,7 @@
 #include "launcher/binds/binds.h"
 #include "launcher/ui/controller/controller.h"
 #include "launcher/ui/panels/panels.h"
+#include "launcher/ui/settings/settings.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void draw_shortcut_section(LauncherModel *m, const LauncherTheme *th) {
   ImGui::TextColored(theme_colour(th->link), assist ? "ASSIST SHORTCUTS" : "HOST SHORTCUTS");
   ImGui::SameLine();
   ImGui::TextColored(theme_colour(th->text_dim),
-                     assist ? "(global; requires Assist Tools)" : "(button chords supported)");
+                     assist ? "(global; with Assist Tools on or off)" : "(button chords supported)");
   const int count = std::min(2, std::min(int(m->host.shortcut_count), 8));
   if (count > 0 && m->host.shortcut_labels &&
       ImGui::BeginTable("controller_assist_binds", 2, ImGuiTableFlags_SizingStretchSame)) {
@@ -193,12 +194,12 @@ void draw_shortcut_section(LauncherModel *m, const LauncherTheme *th) {
       const bool capture = m->capture_active && m->capture_assist && m->capture_index == a;
       char text[64];
       if (assist) {
-        if (capture && !m->capture_pad)
+        if (launcher_shortcut_key_capturing(m, a))
           std::snprintf(text, sizeof text, "[ key... ]");
         else
-          scancode_label(m->settings.assist_key_binds[a], text, sizeof text);
+          launcher_shortcut_key_text(m, a, text, sizeof text);
         if (ImGui::Button((std::string(text) + "##key").c_str(), ImVec2(105.0f, 0.0f)))
-          launcher_model_begin_assist_capture(m, a, 0);
+          launcher_shortcut_begin_key_capture(m, a);
         ImGui::SameLine(0.0f, 5.0f);
       }
       if (capture && m->capture_pad)
@@ -211,6 +212,7 @@ void draw_shortcut_section(LauncherModel *m, const LauncherTheme *th) {
     }
     ImGui::EndTable();
   }
-  if (m->capture_active && m->capture_assist)
+  if ((m->capture_active && m->capture_assist) || launcher_shortcut_key_capturing(m, 0) ||
+      launcher_shortcut_key_capturing(m, 1))
     ImGui::TextColored(theme_colour(th->warn), "Listening... (Esc cancels)");
 }

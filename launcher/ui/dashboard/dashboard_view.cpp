@@ -48,21 +48,39 @@ void draw_right(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, 
   if (!d.controller) return;
   const float g = th->pad_x;
   const int players = launcher_model_visible_player_count(m);
-  if (players < 3) {
+  const float avail = ImGui::GetContentRegionAvail().y;
+  ImGuiStorage *store = ImGui::GetStateStorage();
+  const ImGuiID natural_key = ImGui::GetID("dash_r_natural");
+  const bool saves = with_save && d.save;
+  if (players < 3 && (!saves || store->GetFloat(natural_key, 0.0f) <= avail)) {
     launcher_imgui::begin_auto_height_child("dash_r", 0.0f, false, kPlain);
     draw_panel(d.controller, m, th);
     if (d.identity) {
       gap(g);
       draw_panel(d.identity, m, th);
     }
-    if (with_save && d.save) {
+    if (saves) {
       gap(g);
       draw_panel(d.save, m, th);
     }
     launcher_imgui::end_auto_height_child();
+    store->SetFloat(natural_key, ImGui::GetItemRectSize().y);
     return;
   }
-  const float avail = ImGui::GetContentRegionAvail().y;
+  if (players < 3) {
+    // Too tall for the body: the saves take what the ports leave, so their
+    // buttons stay in sight; on a still smaller screen the column scrolls.
+    ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false, kPlain);
+    launcher_imgui::begin_auto_height_child("dash_ctrl", 0.0f, false, kPlain);
+    draw_panel(d.controller, m, th);
+    launcher_imgui::end_auto_height_child();
+    if (d.identity) draw_panel(d.identity, m, th);
+    g_save_fill_h = true;
+    draw_panel(d.save, m, th);
+    g_save_fill_h = false;
+    ImGui::EndChild();
+    return;
+  }
   ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false,
                     kPlain | ImGuiWindowFlags_NoScrollbar);
   const float ctrl_h =

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panels.h"
@@ -74,11 +75,13 @@ void draw_buttons(LauncherModel *m, const LauncherTheme *th, int slot) {
       launcher_pick_file("Select memory card image", kCardPatterns, 3,
                          "PS1 memory card (.mcd .mcr .mc)", path, sizeof path) > 0)
     launcher_model_set_memcard_path(m, slot, path);
+  launcher_probe_item(slot ? "card 2 Browse" : "card 1 Browse");
   ImGui::SameLine(0.0f, th->pad_y);
   if (ImGui::Button("New", ImVec2(w, 32.0f)) &&
       launcher_pick_save_file("Create new memory card", kCardPatterns, 3, "PS1 memory card (.mcd)",
                               path, sizeof path) > 0)
     launcher_model_new_memcard(m, slot, path);
+  launcher_probe_item(slot ? "card 2 New" : "card 1 New");
 }
 
 void draw_memcard_slot(LauncherModel *m, const LauncherTheme *th, int slot, bool fill) {

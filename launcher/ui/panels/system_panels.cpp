@@ -8,6 +8,7 @@
 
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
@@ -117,6 +118,7 @@ void draw_hotkey_cell(LauncherModel *m, const LauncherTheme *th, int index, floa
   ImGui::PushID(index);
   if (ImGui::Button(capturing ? "[ press... ]" : label, ImVec2(130.0f, 0.0f)))
     launcher_model_begin_hk_capture(m, index);
+  launcher_probe_item(launcher_hotkey_name(index));
   ImGui::PopID();
   if (capturing) ImGui::PopStyleColor();
 }

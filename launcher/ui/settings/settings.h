@@ -18,6 +18,14 @@ bool launcher_frame_interp_row_shown(const LauncherModel *m);
 // Whether the hotkeys panel lists hotkey `index` (0-15).
 bool launcher_hotkey_shown(const LauncherModel *m, int index);
 
+// The keyboard side of host shortcut `action` (0 rewind, 1 save states).
+// On the PS1 the game takes these keys from the hotkeys ([KeyMap]), with or
+// without Assist Tools, so the shortcut shows and sets that hotkey there;
+// other consoles keep a key of the shortcut's own.
+void launcher_shortcut_key_text(const LauncherModel *m, int action, char *out, size_t size);
+bool launcher_shortcut_key_capturing(const LauncherModel *m, int action);
+void launcher_shortcut_begin_key_capture(LauncherModel *m, int action);
+
 // The rest of launcher/ui/settings that other folders use comes through this header;
 // below, so those parts may use the declarations above.
 #include "launcher/ui/settings/settings_row.h"

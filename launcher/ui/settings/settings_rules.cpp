@@ -1,7 +1,10 @@
 // The Settings panels' choices, kept apart from their drawing.
 #include "launcher/ui/settings/settings.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "launcher/ui/panels/panels.h"
 
 namespace {
 
@@ -38,4 +41,37 @@ bool launcher_hotkey_shown(const LauncherModel *m, int index) {
   unsigned mask = psx ? kPsxHotkeys : kOtherHotkeys;
   if (m && m->host.solar_offered) mask |= kSolarHotkeys;
   return (mask >> index) & 1u;
+}
+
+namespace {
+
+constexpr int kRewindHotkey = 14; // then the save-states menu
+
+int shortcut_hotkey(const LauncherModel *m, int action) {
+  return launcher_model_is_psx(m) && action >= 0 && action < 2 ? kRewindHotkey + action : -1;
+}
+
+} // namespace
+
+void launcher_shortcut_key_text(const LauncherModel *m, int action, char *out, size_t size) {
+  if (!out || size == 0) return;
+  const int hk = shortcut_hotkey(m, action);
+  if (hk >= 0)
+    std::snprintf(out, size, "%s", m->hotkey_label[hk][0] ? m->hotkey_label[hk] : "(unbound)");
+  else
+    scancode_label(m && action >= 0 && action < 8 ? m->settings.assist_key_binds[action] : 0, out,
+                   size);
+}
+
+bool launcher_shortcut_key_capturing(const LauncherModel *m, int action) {
+  if (!m) return false;
+  const int hk = shortcut_hotkey(m, action);
+  if (hk >= 0) return m->hk_capture && m->hk_index == hk;
+  return m->capture_active && m->capture_assist && !m->capture_pad && m->capture_index == action;
+}
+
+void launcher_shortcut_begin_key_capture(LauncherModel *m, int action) {
+  const int hk = shortcut_hotkey(m, action);
+  if (hk >= 0) launcher_model_begin_hk_capture(m, hk);
+  else launcher_model_begin_assist_capture(m, action, 0);
 }

@@ -36,6 +36,35 @@ const char *profile_code(const LauncherModel *m) {
   return m && m->profile ? m->profile->code : nullptr;
 }
 
+// Two columns of the body's height, each a window that scrolls alone when
+// its panels do not fit: the page itself never scrolls.
+void draw_column_windows(LauncherModel *m, const LauncherTheme *th, const LauncherPanel *video,
+                         const LauncherPanel *audio) {
+  const float gap = th->pad_x;
+  const float col_w = std::max(1.0f, (ImGui::GetContentRegionAvail().x - gap) / 2.0f);
+  const ImVec2 size(col_w, std::max(80.0f, ImGui::GetContentRegionAvail().y));
+  ImGui::BeginChild("set_col_l", size, false, kPlain);
+  draw_column("set_l", 0.0f, launcher_video_sizes_to_content(m), video, m, th);
+  ImGui::EndChild();
+  ImGui::SameLine(0.0f, gap);
+  ImGui::BeginChild("set_col_r", size, false, kPlain);
+  const float x = ImGui::GetCursorScreenPos().x;
+  draw_column("set_r", 0.0f, launcher_audio_sizes_to_content(m), audio, m, th);
+  const char *code = profile_code(m);
+  for (const char *const *id = launcher_view_panel_ids(m, 1); *id; ++id) {
+    if (std::strcmp(*id, "video") == 0 || std::strcmp(*id, "audio") == 0) continue;
+    const LauncherPanel *p = launcher_view_panel(m, 1, *id);
+    if (!p || !launcher_settings_right_column(p->id, p->column, code)) continue;
+    char child[48];
+    std::snprintf(child, sizeof child, "set_r_%s", p->id);
+    ImGui::SetCursorScreenPos(ImVec2(x, ImGui::GetItemRectMax().y + gap));
+    launcher_imgui::begin_auto_height_child(child, 0.0f, false, kPlain);
+    p->draw(m, th);
+    launcher_imgui::end_auto_height_child();
+  }
+  ImGui::EndChild();
+}
+
 } // namespace
 
 void draw_settings_view(LauncherModel *m, const LauncherTheme *th) {
@@ -47,6 +76,13 @@ void draw_settings_view(LauncherModel *m, const LauncherTheme *th) {
 
   const LauncherPanel *video = launcher_view_panel(m, 1, "video");
   const LauncherPanel *audio = launcher_view_panel(m, 1, "audio");
+  const char *code = profile_code(m);
+  const LauncherPanel *hotkeys = launcher_view_panel(m, 1, "hotkeys");
+  const bool below = hotkeys && !launcher_settings_right_column(hotkeys->id, hotkeys->column, code);
+  if (video && audio && !below) {
+    draw_column_windows(m, th, video, audio);
+    return;
+  }
   if (video) {
     draw_column("set_l", col_w, launcher_video_sizes_to_content(m), video, m, th);
     left_bottom = ImGui::GetItemRectMax().y;
@@ -58,7 +94,6 @@ void draw_settings_view(LauncherModel *m, const LauncherTheme *th) {
     right_bottom = ImGui::GetItemRectMax().y;
   }
 
-  const char *code = profile_code(m);
   for (const char *const *id = launcher_view_panel_ids(m, 1); *id; ++id) {
     if (std::strcmp(*id, "video") == 0 || std::strcmp(*id, "audio") == 0) continue;
     const LauncherPanel *p = launcher_view_panel(m, 1, *id);
@@ -81,9 +116,7 @@ void draw_settings_view(LauncherModel *m, const LauncherTheme *th) {
     ImGui::Dummy(ImVec2(0.0f, 0.0f));
   }
 
-  const LauncherPanel *hotkeys = launcher_view_panel(m, 1, "hotkeys");
-  if (hotkeys && !launcher_settings_right_column(hotkeys->id, hotkeys->column, code))
-    hotkeys->draw(m, th);
+  if (below) hotkeys->draw(m, th);
 }
 
 void draw_controller_view(LauncherModel *m, const LauncherTheme *th) {

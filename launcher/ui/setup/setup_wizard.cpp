@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "launcher/ui/file_picker/file_picker.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/panels/panels.h"
 
 namespace {
@@ -101,6 +102,7 @@ bool draw_toolchain_page(LauncherModel *m, const LauncherTheme *th) {
     launcher_model_start_ensure_toolchain(m);
     started = m->job_running != 0;
   }
+  launcher_probe_item("next");
   ImGui::EndDisabled();
   if (!can && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
     ImGui::SetTooltip("Enable automatic download or select a toolchain zip");
@@ -112,6 +114,7 @@ bool draw_toolchain_page(LauncherModel *m, const LauncherTheme *th) {
   }
   ImGui::SameLine();
   if (ImGui::Button("Quit", ImVec2(100.0f, 34.0f))) m->exit_request = 2;
+  launcher_probe_item("quit");
   return started;
 }
 

@@ -2,10 +2,13 @@
 // and track hint, the generate step and the closing buttons.
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "launcher/ui/file_picker/file_picker.h"
+#include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/setup/setup_text.h"
 #include "launcher/ui/setup/setup.h"
@@ -99,7 +102,9 @@ void draw_media_step(LauncherModel *m, const LauncherTheme *th, LauncherSetupKin
   char label[96], title[96];
   std::snprintf(label, sizeof label, "Browse %s##setup", noun_of(m));
   std::snprintf(title, sizeof title, psx ? "Select %s (.cue)" : "Select %s", noun_of(m));
-  if (ImGui::Button(label, ImVec2(128.0f, 32.0f))) {
+  const bool browse = ImGui::Button(label, ImVec2(128.0f, 32.0f));
+  launcher_probe_item("browse disc");
+  if (browse) {
     const char *filter = m->profile ? m->profile->picker_filter : nullptr;
     if (psx)
       request_file_picker(m, PICK_GAME, title, kPsxCueOnly, 1, filter, true);
@@ -136,15 +141,20 @@ bool draw_generate_step(LauncherModel *m, const LauncherTheme *th, LauncherSetup
     ImGui::BeginDisabled(!ok);
     if (ImGui::Button(label, ImVec2(240.0f, 32.0f)))
       launcher_model_start_prepare_disc(m, m->rom_path);
+    launcher_probe_item("prepare");
     ImGui::EndDisabled();
     if (!ok && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
       ImGui::SetTooltip("Select a verified %s first", noun_of(m));
-  } else if (ImGui::Button(label, ImVec2(240.0f, 32.0f))) {
+  } else {
+    const bool pressed = ImGui::Button(label, ImVec2(240.0f, 32.0f));
+    launcher_probe_item("prepare");
     char path[512];
-    const int picked = psx ? launcher_pick_file("Select disc (.cue)", kPsxCueOnly, 1,
-                                                "PlayStation disc (.cue)", path, sizeof path)
-                           : launcher_pick_file("Select raw disc dump to convert", kDumpPatterns, 7,
-                                                "Disc dump", path, sizeof path);
+    const int picked =
+        !pressed ? 0
+        : psx    ? launcher_pick_file("Select disc (.cue)", kPsxCueOnly, 1,
+                                      "PlayStation disc (.cue)", path, sizeof path)
+                 : launcher_pick_file("Select raw disc dump to convert", kDumpPatterns, 7,
+                                      "Disc dump", path, sizeof path);
     if (picked > 0) launcher_model_start_prepare_disc(m, path);
   }
   return m->job_running != 0;
@@ -166,6 +176,7 @@ void draw_buttons(LauncherModel *m) {
     const char *label = confirm_only ? launcher_setup_media_heading(m) : "Continue to launcher";
     ImGui::BeginDisabled(!can);
     if (ImGui::Button(label, ImVec2(220.0f, 34.0f))) launcher_model_finish_setup(m);
+    launcher_probe_item("finish");
     ImGui::EndDisabled();
     char buf[96];
     const char *why = launcher_setup_finish_blocked(m, buf, sizeof buf);
@@ -176,13 +187,24 @@ void draw_buttons(LauncherModel *m) {
     launcher_model_finish_setup(m);
   }
   if (ImGui::Button("Quit", ImVec2(100.0f, 34.0f))) m->exit_request = 2;
+  launcher_probe_item("quit");
 }
 
 } // namespace
 
+// The steps above scroll inside the dialog when the screen is short; the
+// generate step, the status lines and the buttons stay below them in sight.
 bool draw_setup_media_page(LauncherModel *m, const LauncherTheme *th) {
   const LauncherSetupKind kind = launcher_setup_kind(m->host.platform_name);
   const bool confirm_only = launcher_model_setup_media_confirm_only(m) != 0;
+  ImGuiStorage *store = ImGui::GetStateStorage();
+  const ImGuiID pinned_key = ImGui::GetID("setup_pinned_h");
+  const ImGuiStyle &style = ImGui::GetStyle();
+  const float dialog_max = 0.92f * ImGui::GetMainViewport()->WorkSize.y;
+  const float steps_max = dialog_max - ImGui::GetFrameHeight() - 2.0f * style.WindowPadding.y -
+                          style.ItemSpacing.y - store->GetFloat(pinned_key, 0.0f);
+  launcher_imgui::begin_capped_height_child("setup_steps", std::max(120.0f, steps_max));
+  ImGui::PushTextWrapPos(0.0f);
   ImGui::TextColored(theme_colour(th->accent), "%s", launcher_setup_media_heading(m));
   char intro[768];
   launcher_setup_intro_text(m, intro, sizeof intro);
@@ -191,6 +213,9 @@ bool draw_setup_media_page(LauncherModel *m, const LauncherTheme *th) {
   const bool bios = m->host.bios_select_offered != 0;
   if (bios) draw_bios_step(m, th, kind);
   draw_media_step(m, th, kind, bios ? 2 : 1);
+  ImGui::PopTextWrapPos();
+  launcher_imgui::end_auto_height_child();
+  const float pinned_top = ImGui::GetCursorPosY();
   bool started = false;
   if (!confirm_only && m->host.codegen_host)
     started = draw_generate_step(m, th, kind, bios ? 3 : 2);
@@ -198,5 +223,6 @@ bool draw_setup_media_page(LauncherModel *m, const LauncherTheme *th) {
   if (m->job_status[0]) ImGui::TextColored(theme_colour(th->ok), "%s", m->job_status);
   if (m->job_message[0]) ImGui::TextColored(theme_colour(th->warn), "%s", m->job_message);
   draw_buttons(m);
+  store->SetFloat(pinned_key, ImGui::GetCursorPosY() - pinned_top);
   return false;
 }

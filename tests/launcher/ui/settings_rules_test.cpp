@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/binds/binds.h"
 #include "launcher/ui/settings/settings.h"
 #include "tests/launcher/launcher_fixture.h"
 
@@ -73,6 +74,46 @@ TEST_F(SettingsRulesTest, EachConsoleListsItsOwnHotkeys) {
   EXPECT_EQ(gba.front(), "Fullscreen");
   EXPECT_EQ(gba.back(), "Resume live solar");
   EXPECT_EQ(shown_hotkeys(nullptr).size(), 11u);
+}
+
+// The PS1's rewind and save-state keys are its hotkeys, which work with
+// Assist Tools off: the shortcut rows show and set those, not a key of
+// their own that nothing reads.
+TEST_F(SettingsRulesTest, Ps1ShortcutKeysAreTheRewindAndSaveStateHotkeys) {
+  VorlinLauncherCSettings s = psx_settings();
+  s.assist_tools = 0;
+  build(psx_host(), s, "");
+  launcher_binds_load(model_.get(), nullptr, nullptr);
+  char text[64];
+  const char *want[] = {"F8", "F7"};
+  for (int action : {0, 1}) {
+    launcher_shortcut_key_text(model_.get(), action, text, sizeof text);
+    EXPECT_STREQ(text, want[action]);
+    launcher_shortcut_begin_key_capture(model_.get(), action);
+    EXPECT_TRUE(model_->hk_capture);
+    EXPECT_EQ(model_->hk_index, 14 + action);
+    EXPECT_FALSE(model_->capture_active) << "no capture into the unused shortcut key";
+    EXPECT_TRUE(launcher_shortcut_key_capturing(model_.get(), action));
+    EXPECT_FALSE(launcher_shortcut_key_capturing(model_.get(), 1 - action));
+    launcher_model_cancel_hk_capture(model_.get());
+  }
+  model_->hotkey_label[14][0] = 0;
+  launcher_shortcut_key_text(model_.get(), 0, text, sizeof text);
+  EXPECT_STREQ(text, "(unbound)");
+
+  VorlinLauncherCHost other = psx_host();
+  other.platform_name = "SUPER NINTENDO";
+  other.platform_code = "snes";
+  static const char *const kLabels[] = {"Rewind", "Save states"};
+  other.shortcuts_offered = 1;
+  other.shortcut_labels = kLabels;
+  other.shortcut_count = 2;
+  build(other, s, "");
+  launcher_shortcut_key_text(model_.get(), 0, text, sizeof text);
+  EXPECT_STREQ(text, "(unbound)");
+  launcher_shortcut_begin_key_capture(model_.get(), 0);
+  EXPECT_FALSE(model_->hk_capture);
+  EXPECT_TRUE(model_->capture_active && model_->capture_assist);
 }
 
 } // namespace
