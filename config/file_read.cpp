@@ -2,23 +2,13 @@
 #include "config/file_read.h"
 
 #include <cstring>
-#include <new>
 #include <vector>
 
 namespace VantrelixV4 {
 
 template <class Bytes>
 FileRead read_whole_file(const std::filesystem::path &path, uint64_t limit, Bytes &bytes) {
-  const PlatFileRoom room = [](void *ctx, size_t size) -> unsigned char * {
-    Bytes &b = *static_cast<Bytes *>(ctx);
-    try {
-      b.resize(size);
-    } catch (const std::bad_alloc &) {
-      return nullptr;
-    }
-    return reinterpret_cast<unsigned char *>(b.data());
-  };
-  return FileRead(plat_read_regular_file(path.c_str(), limit, room, &bytes));
+  return FileRead(plat_read_regular_file_into(path.c_str(), limit, bytes));
 }
 
 template FileRead read_whole_file(const std::filesystem::path &, uint64_t, std::string &);

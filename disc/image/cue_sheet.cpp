@@ -4,7 +4,7 @@
 #include "disc/image/disc_util.h"
 
 #include <cctype>
-#include <new>
+#include <algorithm>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -37,16 +37,6 @@ static bool read_line(std::string_view text, size_t &pos, std::string &line) {
   pos = end + 1;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
-}
-
-static unsigned char *string_room(void *ctx, size_t size) {
-  std::string &s = *static_cast<std::string *>(ctx);
-  try {
-    s.resize(size);
-  } catch (const std::bad_alloc &) {
-    return nullptr;
-  }
-  return reinterpret_cast<unsigned char *>(s.data());
 }
 
 bool path_has_extension_ci(const fs::path &p, std::string_view ext) {
@@ -256,7 +246,7 @@ struct Parser {
 CueSheet parse_cue_sheet(const fs::path &cue) {
   CueSheet sheet;
   std::string text;
-  const PlatFileRead read = plat_read_regular_file(cue.c_str(), kMaxCueBytes, string_room, &text);
+  const PlatFileRead read = plat_read_regular_file_into(cue.c_str(), kMaxCueBytes, text);
   sheet.kind = read.kind;
   if (!plat_file_read_ok(&read)) return sheet;
   sheet.ok = true;

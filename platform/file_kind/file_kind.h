@@ -58,3 +58,22 @@ const char *plat_file_kind_text(PlatFileKind kind);
 #ifdef __cplusplus
 }
 #endif
+
+#ifdef __cplusplus
+#include <new>
+
+// plat_read_regular_file into a std::string or a byte vector.
+template <class Bytes>
+PlatFileRead plat_read_regular_file_into(const char *path, uint64_t limit, Bytes &bytes) {
+  const PlatFileRoom room = [](void *ctx, size_t size) -> unsigned char * {
+    Bytes &b = *static_cast<Bytes *>(ctx);
+    try {
+      b.resize(size);
+    } catch (const std::bad_alloc &) {
+      return nullptr;
+    }
+    return reinterpret_cast<unsigned char *>(b.data());
+  };
+  return plat_read_regular_file(path, limit, room, &bytes);
+}
+#endif
