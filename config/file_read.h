@@ -15,12 +15,10 @@ namespace VantrelixV4 {
 
 inline constexpr uint64_t kMiB = uint64_t{1} << 20;
 
-struct FileRead {
-  PlatFileKind kind = PLAT_FILE_MISSING; // what is at the path
-  bool too_large = false;                // a file above the limit, left unread
-  uint64_t size = 0;                     // a regular file's size when it was opened
-  int error = 0;                         // errno of a read that failed
-  bool ok() const { return kind == PLAT_FILE_REGULAR && !too_large && !error; }
+struct FileRead : PlatFileRead {
+  FileRead() : PlatFileRead{PLAT_FILE_MISSING, 0, 0, 0} {}
+  explicit FileRead(const PlatFileRead &r) : PlatFileRead(r) {}
+  bool ok() const { return plat_file_read_ok(this) != 0; }
 };
 
 // Replaces `bytes` (a std::string or a byte vector) with the whole file;

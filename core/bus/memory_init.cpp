@@ -4,6 +4,7 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/mmio.h"
 #include "platform/fatal_halt/fatal_halt.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,8 +30,14 @@ extern "C" void memory_reset(void) {
 extern "C" void memory_init(const char *bios_path) {
   memory_reset();
   const char *path = bios_path ? bios_path : "";
-  std::FILE *f = std::fopen(path, "rb");
+  // Only the image's first 512 KiB are read, so its size needs no bound.
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  std::FILE *f = plat_fopen_regular_file(path, &kind);
   char text[4096];
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL) {
+    std::snprintf(text, sizeof text, "BIOS file %s is %s", path, plat_file_kind_text(kind));
+    psx_fatal_halt(text);
+  }
   if (!f) {
     std::snprintf(text, sizeof text, "cannot open BIOS file: %s", path);
     psx_fatal_halt(text);

@@ -4,9 +4,9 @@
 #include "core/replay/datashard_parts.h"
 #include "core/checksum/checksum.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdio.h>
 #include <string.h>
 
@@ -42,14 +42,6 @@ void ds_folder_set(const char *root, const char *game) {
   s_cache_dir = text;
 }
 
-static bool read_whole(const fs::path &p, u64 size, std::vector<u8> *out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  out->resize((size_t)size);
-  in.read(reinterpret_cast<char *>(out->data()), (std::streamsize)size);
-  return (u64)in.gcount() == size && in.peek() == std::char_traits<char>::eof();
-}
-
 std::vector<std::unique_ptr<DsShard>> ds_folder_load(u32 func) {
   std::vector<std::unique_ptr<DsShard>> found;
   if (s_cache_dir.empty()) return found;
@@ -59,12 +51,15 @@ std::vector<std::unique_ptr<DsShard>> ds_folder_load(u32 func) {
   for (fs::directory_iterator it(s_cache_dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= 13 || name.compare(0, 9, prefix) || name.compare(name.size() - 4, 4, ".dss")) continue;
-    std::error_code fec;
-    if (!it->is_regular_file(fec)) continue;
-    const u64 size = it->file_size(fec);
     std::vector<u8> bytes;
     std::string why;
-    if (fec || size > ds_shard_max_file_size() || !read_whole(it->path(), size, &bytes)) {
+    const PlatFileRead read = plat_read_regular_file_into(it->path().c_str(), ds_shard_max_file_size(), bytes);
+    if (read.kind == PLAT_FILE_FOLDER || read.kind == PLAT_FILE_SPECIAL) {
+      fprintf(stderr, "vantrelix: datashards: %s skipped: %s is %s\n", name.c_str(), name.c_str(),
+              plat_file_kind_text(read.kind));
+      continue;
+    }
+    if (!plat_file_read_ok(&read)) {
       fprintf(stderr, "vantrelix: datashards: %s skipped: unreadable or too large\n", name.c_str());
       continue;
     }

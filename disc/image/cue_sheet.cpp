@@ -4,16 +4,18 @@
 #include "disc/image/disc_util.h"
 
 #include <cctype>
-#include <fstream>
+#include <algorithm>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace VantrelixV4 {
 
-// Longer lines are cut here: no sheet line needs more, and a huge file
-// picked as a sheet must not be read into one string.
+// Longer lines are cut here: no sheet line needs more.
 static constexpr size_t kMaxCueLine = 4096;
+// A sheet of 99 tracks with long names and comments is some tens of KiB; a
+// larger file picked as a sheet is no sheet and is not read.
+static constexpr uint64_t kMaxCueBytes = uint64_t{4} << 20;
 
 static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
 
@@ -25,17 +27,16 @@ static std::string_view next_word(std::string_view s, size_t &pos) {
   return s.substr(start, pos - start);
 }
 
-// Reads one line ended by LF, dropping one trailing CR; false at end of file.
-static bool read_line(std::istream &in, std::string &line) {
-  line.clear();
-  bool any = false;
-  for (int c; (c = in.get()) != EOF;) {
-    any = true;
-    if (c == '\n') break;
-    if (line.size() < kMaxCueLine) line.push_back(static_cast<char>(c));
-  }
+// Reads the line at pos, ended by LF, dropping one trailing CR; pos moves
+// past it; false at the end of the text.
+static bool read_line(std::string_view text, size_t &pos, std::string &line) {
+  if (pos >= text.size()) return false;
+  size_t end = text.find('\n', pos);
+  if (end == std::string_view::npos) end = text.size();
+  line.assign(text.substr(pos, std::min(end - pos, kMaxCueLine)));
+  pos = end + 1;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
+  return true;
 }
 
 bool path_has_extension_ci(const fs::path &p, std::string_view ext) {
@@ -95,7 +96,8 @@ static std::string add_file(CueSheet &sheet, const fs::path &base, std::string_v
   f.name = std::string(name);
   f.path = resolve_cue_relative_file(base, f.name);
   f.binary = ascii_iequal(type, "BINARY");
-  f.exists = is_existing_file(f.path);
+  f.kind = plat_file_kind(f.path.c_str());
+  f.exists = f.kind == PLAT_FILE_REGULAR;
   sheet.files.push_back(std::move(f));
   return {};
 }
@@ -243,16 +245,16 @@ struct Parser {
 
 CueSheet parse_cue_sheet(const fs::path &cue) {
   CueSheet sheet;
-  // A pipe or device would keep the open waiting; a folder is no sheet.
-  if (!is_existing_file(cue)) return sheet;
-  std::ifstream in(cue, std::ios::binary);
-  if (!in) return sheet;
+  std::string text;
+  const PlatFileRead read = plat_read_regular_file_into(cue.c_str(), kMaxCueBytes, text);
+  sheet.kind = read.kind;
+  if (!plat_file_read_ok(&read)) return sheet;
   sheet.ok = true;
   const fs::path base = cue.parent_path();
   Parser p{sheet, OpenTrack{}, -1};
 
   std::string line, upper;
-  while (read_line(in, line)) {
+  for (size_t at = 0; read_line(text, at, line);) {
     upper = ascii_upper(line);
 
     size_t after = 0;
@@ -288,12 +290,18 @@ bool CueSheet::usable() const {
 std::string CueSheet::problem(const fs::path &cue) const {
   if (usable()) return {};
   const std::string sheet = "The cue sheet " + quoted_file_name(cue);
+  if (!ok && (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL))
+    return sheet + " is " + plat_file_kind_text(kind) + ".";
   if (!ok) return sheet + " could not be read.";
   if (!error.empty()) return sheet + " " + error;
   if (has_non_binary_file())
     return sheet + " references a non-BINARY track payload (WAVE/MP3), which has no fixed sector geometry and "
                    "cannot be mounted.";
   if (files.empty()) return sheet + " names no FILE.";
+  for (const CueFileRef &f : files)
+    if (f.kind == PLAT_FILE_FOLDER || f.kind == PLAT_FILE_SPECIAL)
+      return sheet + " names a track file that cannot be used: \"" + f.name + "\" is " + plat_file_kind_text(f.kind) +
+             ".";
   std::string list;
   for (const CueFileRef &f : files) {
     if (f.exists) continue;

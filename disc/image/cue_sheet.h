@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "disc/image/raw_sector.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace VantrelixV4 {
 
@@ -16,7 +17,8 @@ struct CueFileRef {
   std::string name;  // as written in the sheet, without quotes
   std::filesystem::path path;  // resolved next to the sheet
   bool binary = false;
-  bool exists = false;  // exists and is not a directory
+  bool exists = false;  // a regular file (links followed)
+  PlatFileKind kind = PLAT_FILE_MISSING;  // what is at `path`
 };
 
 // Positions are frames (1/75 s) from the start of the track's file.
@@ -34,6 +36,7 @@ struct CueTrackRef {
 
 struct CueSheet {
   bool ok = false;  // the sheet could be read
+  PlatFileKind kind = PLAT_FILE_MISSING;  // what is at the sheet's path
   std::vector<CueFileRef> files;
   std::vector<CueTrackRef> tracks;  // tracks that reached INDEX 01
   // The first thing that makes the sheet unusable however its files look

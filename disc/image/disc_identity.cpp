@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -120,26 +119,24 @@ static void finish_crc(DiscIdentity &id, uint32_t reg, uint32_t expected_crc) {
 
 static void identify_file(DiscIdentity &id, const DiscPathResolution &res, const std::string &expected_id,
                           uint32_t expected_crc, bool compute_crc) {
-  std::ifstream in;
+  ImageFile in;
   // A sheet that resolved to no track file is no image: its own text would
   // only be reported as lacking an ISO header, hiding the real reason.
   const bool unresolved_cue = path_has_extension_ci(res.data_path, ".cue") && !res.message.empty();
-  if (!unresolved_cue && is_existing_file(res.data_path)) in.open(res.data_path, std::ios::binary);
-  if (in) in.seekg(0, std::ios::end);
-  const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (!in || end < 0) {
+  uint64_t size = 0;
+  if (!unresolved_cue) in.open(res.data_path);
+  if (!in.size(size)) {
     id.error = res.message.empty() ? "Could not open the disc image or its CUE-referenced BIN file." : res.message;
     return;
   }
   id.opened = true;
-  const uint64_t size = static_cast<uint64_t>(end);
 
   // Sector 16 of raw, of 2,048-byte and of 2,336-byte (Mode 2 from the
   // subheader on) sectors.
   uint8_t pvd[kPvdSize];
   bool found = false;
   for (const uint64_t at : {37656u, 32768u, 37384u})
-    if (!found) found = size >= at + kPvdSize && read_exact_at(in, at, pvd, kPvdSize) && is_pvd(pvd);
+    if (!found) found = size >= at + kPvdSize && in.read_at(at, pvd, kPvdSize) && is_pvd(pvd);
   if (!found) {
     id.error = "No ISO9660 CD001 header was found at the standard PS1 disc locations.";
     id.region = region_from_serial(expected_id);
@@ -154,7 +151,7 @@ static void identify_file(DiscIdentity &id, const DiscPathResolution &res, const
   } catch (const std::bad_alloc &) {
     head.clear();
   }
-  const bool scanned = head.size() == std::min(size, kScanBytes) && read_exact_at(in, 0, head.data(), head.size());
+  const bool scanned = head.size() == std::min(size, kScanBytes) && in.read_at(0, head.data(), head.size());
   if (!scanned) id.error = "The ISO header is present, but the image could not be scanned.";
   scan_serial(id, scanned ? &head : nullptr, expected_id);
   std::vector<uint8_t>().swap(head);
@@ -162,11 +159,11 @@ static void identify_file(DiscIdentity &id, const DiscPathResolution &res, const
   if (!compute_crc) return;
   std::vector<uint8_t> chunk(kCrcChunk);
   uint32_t reg = 0xFFFFFFFFu;
-  in.clear();
-  in.seekg(0);
-  while (in) {
-    in.read(reinterpret_cast<char *>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
-    reg = crc32_update(reg, chunk.data(), static_cast<uint64_t>(in.gcount()));
+  for (uint64_t at = 0; at < size;) {
+    const uint64_t n = std::min<uint64_t>(chunk.size(), size - at);
+    if (!in.read_at(at, chunk.data(), n)) break;
+    reg = crc32_update(reg, chunk.data(), n);
+    at += n;
   }
   finish_crc(id, reg, expected_crc);
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "disc/image/disc_util.h"
 #include "disc/image/raw_sector.h"
 
 namespace PS1 {
@@ -29,7 +29,7 @@ struct CDTrack {
 // or silence that no file holds (a cue sheet's PREGAP).
 struct BinSegment {
   std::string path;  // empty for silence
-  std::ifstream stream;
+  VantrelixV4::ImageFile file;
   uint32_t start_lba = 0;
   uint32_t sector_count = 0;
   uint64_t file_sector = 0;               // the file's sector at start_lba

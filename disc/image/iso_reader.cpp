@@ -47,8 +47,10 @@ bool ISOReader::AddFilePiece(const std::string &file, uint64_t first, uint64_t c
   if (lba + count > UINT32_MAX) return Refuse("The disc image is too large to address.");
   BinSegment seg;
   seg.path = file;
-  seg.stream.open(file, std::ios::binary);
-  if (!seg.stream) return Refuse("Could not open " + quoted_file_name(file) + ".");
+  const PlatFileKind kind = seg.file.open(file);
+  if (kind != PLAT_FILE_REGULAR && kind != PLAT_FILE_MISSING && kind != PLAT_FILE_UNKNOWN)
+    return Refuse(quoted_file_name(file) + " is " + plat_file_kind_text(kind) + ".");
+  if (!seg.file.is_open()) return Refuse("Could not open " + quoted_file_name(file) + ".");
   seg.start_lba = static_cast<uint32_t>(lba);
   seg.sector_count = static_cast<uint32_t>(count);
   seg.file_sector = first;
@@ -166,7 +168,7 @@ bool ISOReader::Open(const std::string &path) {
     BinSegment &first = segments.front();
     const bool mode1 = first.form == CdSectorForm::Mode1 ||
                        (first.form == CdSectorForm::Raw &&
-                        VantrelixV4::read_exact_at(first.stream, 0, head, sizeof head) && head[15] == 1);
+                        first.file.read_at(0, head, sizeof head) && head[15] == 1);
     tracks.push_back(CDTrack{1, false, 0, 0, mode1});
   }
   bin_path = chd ? path : segments.front().path;
@@ -199,7 +201,7 @@ bool ISOReader::ReadSector(uint32_t lba, uint8_t *out) {
   }
   const uint64_t index = seg->file_sector + (lba - seg->start_lba);
   if (seg->form != CdSectorForm::Raw)
-    return VantrelixV4::read_exact_at(seg->stream, index * cd_stored_bytes(seg->form) + cd_user_data_offset(seg->form),
+    return seg->file.read_at(index * cd_stored_bytes(seg->form) + cd_user_data_offset(seg->form),
                                       out, kSectorSize);
   // The track's mode decides, never the sector's own bytes: an audio sector
   // holds samples where a data sector's header would be. Mode 1 user data
@@ -207,7 +209,7 @@ bool ISOReader::ReadSector(uint32_t lba, uint8_t *out) {
   // 8-byte subheader's place, as the CHD reader has it.
   const CDTrack *track = TrackAt(lba);
   const uint32_t at = track && track->mode1 ? 16 : 24;
-  return VantrelixV4::read_exact_at(seg->stream, index * kRawSectorSize + at, out, kSectorSize);
+  return seg->file.read_at(index * kRawSectorSize + at, out, kSectorSize);
 }
 
 bool ISOReader::ReadRawSector(uint32_t lba, uint8_t *out) {
@@ -221,7 +223,7 @@ bool ISOReader::ReadRawSector(uint32_t lba, uint8_t *out) {
   }
   const uint32_t bytes = cd_stored_bytes(seg->form);
   uint8_t stored[kRawSectorSize];
-  if (!VantrelixV4::read_exact_at(seg->stream, (seg->file_sector + (lba - seg->start_lba)) * bytes, stored, bytes))
+  if (!seg->file.read_at((seg->file_sector + (lba - seg->start_lba)) * bytes, stored, bytes))
     return false;
   cd_build_raw_sector(lba, seg->form, stored, out);
   return true;

@@ -2,11 +2,13 @@
 // installed, else the program's initial drawn here. Never fails visibly.
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <SDL.h>
 #include <stb_image.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -79,7 +81,10 @@ int psx_apply_window_icon(SDL_Window *window, const char *argv0) {
   const fs::path file = icon_file(argv0);
   if (!file.empty()) {
     int w = 0, h = 0, channels = 0;
-    if (stbi_uc *rgba = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
+    FILE *f = plat_fopen_regular_file(file.c_str(), nullptr);
+    stbi_uc *rgba = f ? stbi_load_from_file(f, &w, &h, &channels, 4) : nullptr;
+    if (f) std::fclose(f);
+    if (rgba) {
       const bool set = w >= 1 && h >= 1 && set_icon(window, w, h, rgba);
       stbi_image_free(rgba);
       if (set) return 1;

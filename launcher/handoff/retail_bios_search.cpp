@@ -1,8 +1,8 @@
-#include <cstdio>
 #include <vector>
 
 #include "core/checksum/checksum.h"
 #include "launcher/handoff/handoff.h"
+#include "platform/file_kind/file_kind.h"
 
 #ifndef PSX_RETAIL_BIOS_CRC32
 #define PSX_RETAIL_BIOS_CRC32 0u
@@ -25,11 +25,9 @@ const char *const kNames[] = {"SCPH1001.BIN", "scph1001.bin", "SCPH-1001.BIN",
 bool is_retail_by_crc(const fs::path &p) {
   std::error_code ec;
   if (PSX_RETAIL_BIOS_CRC32 == 0u || fs::file_size(p, ec) != kRetailSize || ec) return false;
-  FILE *f = std::fopen(p.c_str(), "rb");
-  if (!f) return false;
-  std::vector<unsigned char> data(kRetailSize);
-  const size_t got = std::fread(data.data(), 1, data.size(), f);
-  std::fclose(f);
+  std::vector<unsigned char> data;
+  const PlatFileRead read = plat_read_regular_file_into(p.c_str(), kRetailSize, data);
+  const size_t got = plat_file_read_ok(&read) ? data.size() : 0;
   return got == kRetailSize && crc32_compute(data.data(), got) == PSX_RETAIL_BIOS_CRC32;
 }
 

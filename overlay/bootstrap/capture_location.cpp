@@ -4,10 +4,11 @@
 
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/env/env.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -32,8 +33,11 @@ fs::path resolve(const std::string &value, const fs::path &base) {
 } // namespace
 
 bool capture_env_read(const fs::path &file, CaptureEnvValues &values) {
-  std::ifstream in(file);
-  if (!in) return false;
+  // A few lines of settings: 1 MiB is far more than any such file holds.
+  std::string text;
+  const PlatFileRead read = plat_read_regular_file_into(file.c_str(), uint64_t{1} << 20, text);
+  if (!plat_file_read_ok(&read)) return false;
+  std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     line = trim(line);
     if (line.empty() || line[0] == '#') continue;

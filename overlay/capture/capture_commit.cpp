@@ -5,6 +5,7 @@
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/durable_file.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <cstdio>
 #include <string>
@@ -21,7 +22,7 @@ constexpr u64 kHashPrime = 0x100000001B3ull;
 u64 s_latest_commit_seq = 0;
 
 u64 hash_file(const char *path) {
-  FILE *f = fopen(path, "rb");
+  FILE *f = plat_fopen_regular_file(path, nullptr);
   if (!f) return 0;
   u64 h = kHashBasis;
   std::vector<unsigned char> block(64 * 1024);

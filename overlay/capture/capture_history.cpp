@@ -4,6 +4,7 @@
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/durable_file.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <cctype>
 #include <cstdio>
@@ -57,7 +58,7 @@ void append_json_path(std::string &out, const char *path) {
 }
 
 bool ends_without_line_feed(const char *path) {
-  FILE *f = fopen(path, "rb");
+  FILE *f = plat_fopen_regular_file(path, nullptr);
   if (!f) return false;
   bool missing = false;
   if (fseek(f, -1, SEEK_END) == 0) missing = fgetc(f) != '\n';
@@ -155,7 +156,7 @@ void capture_history_note(const char *history_file, const char *reason, u64 hash
     }
     persist_failed = true;
   }
-  FILE *doc = fopen(history_file, "rb");
+  FILE *doc = plat_fopen_regular_file(history_file, nullptr);
   if (!doc) {
     fprintf(stderr, "vantrelix: failed to append overlay capture history %s\n", s_history_addendum);
     return;

@@ -1,6 +1,7 @@
 #include "overlay/capture/capture.h"
 #include "overlay/capture/durable_file.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -34,7 +35,7 @@ bool durable_rename(const char *from, const char *to) {
 }
 
 bool durable_copy(const char *from, const char *to) {
-  FILE *in = fopen(from, "rb");
+  FILE *in = plat_fopen_regular_file(from, nullptr);
   if (!in) return false;
   FILE *out = plat_fopen_for_write(to, 0);
   if (!out) {
@@ -51,9 +52,9 @@ bool durable_copy(const char *from, const char *to) {
 }
 
 bool files_identical(const char *a, const char *b) {
-  FILE *fa = fopen(a, "rb");
+  FILE *fa = plat_fopen_regular_file(a, nullptr);
   if (!fa) return false;
-  FILE *fb = fopen(b, "rb");
+  FILE *fb = plat_fopen_regular_file(b, nullptr);
   if (!fb) {
     fclose(fa);
     return false;

@@ -6,6 +6,7 @@
 
 #include "core/checksum/checksum.h"
 #include "overlay/codegen_host/codegen_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 #ifndef PSX_RETAIL_BIOS_CRC32
 #define PSX_RETAIL_BIOS_CRC32 0u
@@ -22,7 +23,7 @@ const char *const kNames[] = {"SCPH1001.BIN", "scph1001.bin", "SCPH-1001.BIN",
 
 bool is_retail_image(const std::string &path) {
   if (g_cg_retail_bios_crc == 0 || !cg_is_file(path)) return false;
-  FILE *f = std::fopen(path.c_str(), "rb");
+  FILE *f = plat_fopen_regular_file(path.c_str(), nullptr);
   if (!f) return false;
   std::vector<unsigned char> data(kRetailSize + 1);
   const size_t got = std::fread(data.data(), 1, data.size(), f);

@@ -12,6 +12,7 @@
 
 #include "overlay/codegen_host/codegen_parts.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 CgHostState g_cg;
 
@@ -83,7 +84,7 @@ void cg_write_sidecar_near_exe(const std::string &exe_path, const char *name, co
 }
 
 std::string cg_read_first_line(const std::string &path, size_t max_len) {
-  FILE *f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+  FILE *f = path.empty() ? nullptr : plat_fopen_regular_file(path.c_str(), nullptr);
   if (!f) return {};
   std::string line;
   int c;

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "mods/files/files.h"
 #include "overlay/codegen_host/codegen_parts.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +35,16 @@ bool copy_entry(zip_t *z, zip_uint64_t i, const fs::path &dest, zip_uint32_t mod
 } // namespace
 
 bool cg_unpack_zip(const std::string &zip_path, const std::string &staging, std::string &error) {
-  int err = 0;
-  zip_t *z = zip_open(zip_path.c_str(), ZIP_RDONLY, &err);
+  int err = 0, fd = -1;
+  const PlatFileKind kind = plat_open_regular_file(zip_path.c_str(), &fd);
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL) {
+    error = zip_path + " is " + plat_file_kind_text(kind);
+    return false;
+  }
+  // The archive takes the descriptor over only when it opens.
+  zip_t *z = fd >= 0 ? zip_fdopen(fd, 0, &err) : nullptr;
   if (!z) {
+    if (fd >= 0) close(fd);
     error = "cannot read the zip";
     return false;
   }

@@ -8,6 +8,7 @@
 #include "overlay/codegen_host/codegen_parts.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/spawn/spawn.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool cg_read_pack_version(const std::string &root, std::string &out, size_t cap)
   out.clear();
   std::string p;
   if (cap <= 1 || root.empty() || !cg_join(p, kCgBinCap, root, "dunmoro-toolchain.json")) return false;
-  FILE *f = std::fopen(p.c_str(), "rb");
+  FILE *f = plat_fopen_regular_file(p.c_str(), nullptr);
   if (!f) return false;
   char buf[4096];
   const size_t n = std::fread(buf, 1, sizeof buf - 1, f);

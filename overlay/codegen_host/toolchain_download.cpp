@@ -7,6 +7,7 @@
 
 #include "disc/image/image.h"
 #include "overlay/codegen_host/codegen_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +16,7 @@ const char *const kCgPackAsset = "cmake-clang-v1-linux-x64.zip";
 namespace {
 
 std::string file_sha256(const std::string &path) {
-  FILE *f = std::fopen(path.c_str(), "rb");
+  FILE *f = plat_fopen_regular_file(path.c_str(), nullptr);
   if (!f) return {};
   psx_sha256_ctx ctx;
   psx_sha256_init(&ctx);
@@ -34,7 +35,7 @@ void collect_output(const std::string &line, void *user) { *static_cast<std::str
 
 std::string read_small(const std::string &path) {
   std::string text;
-  FILE *f = std::fopen(path.c_str(), "rb");
+  FILE *f = plat_fopen_regular_file(path.c_str(), nullptr);
   if (!f) return text;
   char buf[8192];
   const size_t n = std::fread(buf, 1, sizeof buf - 1, f);

@@ -2,6 +2,7 @@
 // folders, their ABI preflight and the warning about other builds' folders.
 #include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 #include "build/codegen_hash.h"
 #include "platform/atomic_file/atomic_file.h"
@@ -149,7 +150,9 @@ bool path_is_bios_resident(const char *path) {
   if (len < 3 || strcmp(path + len - 3, ".so") != 0) return false;
   char side[OVERLAY_PATH_MAX + 16];
   snprintf(side, sizeof side, "%.*s.resident", (int)(len - 3), path);
-  FILE *f = fopen(side, "rb");
+  PlatFileKind kind = PLAT_FILE_MISSING;
+  FILE *f = plat_fopen_regular_file(side, &kind);
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL) loader_log("%s is %s", side, plat_file_kind_text(kind));
   if (!f) return false;
   char head[256];
   const size_t n = fread(head, 1, 255, f);

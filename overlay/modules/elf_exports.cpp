@@ -3,6 +3,7 @@
 // against the file before it is used.
 #include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <elf.h>
 #include <stdio.h>
@@ -15,17 +16,8 @@ namespace {
 constexpr u64 kFileCap = 256u << 20;
 
 bool read_whole(const char *path, std::vector<unsigned char> &out) {
-  FILE *f = fopen(path, "rb");
-  if (!f) return false;
-  bool ok = fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? ftell(f) : -1;
-  ok = size >= 0 && (u64)size <= kFileCap && fseek(f, 0, SEEK_SET) == 0;
-  if (ok) {
-    out.resize((size_t)size);
-    ok = fread(out.data(), 1, out.size(), f) == out.size();
-  }
-  fclose(f);
-  return ok;
+  const PlatFileRead read = plat_read_regular_file_into(path, kFileCap, out);
+  return plat_file_read_ok(&read);
 }
 
 bool span_fits(u64 offset, u64 size, u64 file_size) { return offset <= file_size && size <= file_size - offset; }

@@ -2,6 +2,7 @@
 // one P pair-id, and an optional provenance comment.
 #include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -185,7 +186,7 @@ OverlayManifestRecord *parse_manifest(const char *path, int *count, u64 *pair_id
   if (pair_id) *pair_id = 0;
   if (has_pair_id) *has_pair_id = 0;
   if (provenance) *provenance = 0;
-  FILE *f = path ? fopen(path, "rb") : nullptr;
+  FILE *f = path ? plat_fopen_regular_file(path, nullptr) : nullptr;
   if (!f) return nullptr;
   Reader r;
   r.pair_id = pair_id;

@@ -2,6 +2,7 @@
 // any of its functions is registered.
 #include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -252,7 +253,10 @@ int load_one_dll(const char *path, void *library, const char *image) {
   u64 pair_id = 0;
   OverlayManifestRecord *recs = parse_manifest(ranges.c_str(), &count, &pair_id, &has_pair, &provenance);
   int result = 0;
-  if (!recs) loader_log("no/empty manifest %s — DLL left to interpreter", ranges.c_str());
+  const PlatFileKind found = recs ? PLAT_FILE_REGULAR : plat_file_kind(ranges.c_str());
+  if (found == PLAT_FILE_FOLDER || found == PLAT_FILE_SPECIAL)
+    loader_log("%s is %s — DLL left to interpreter", ranges.c_str(), plat_file_kind_text(found));
+  else if (!recs) loader_log("no/empty manifest %s — DLL left to interpreter", ranges.c_str());
   else result = load_checked(path, library, image ? image : path, recs, count, has_pair, pair_id, provenance, kind);
   if (result <= 0) psx_overlay_posix_library_close(library);
   free(recs);

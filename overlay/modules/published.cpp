@@ -4,6 +4,7 @@
 // is exactly the file that was checked even if the name is replaced.
 #include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 #include "core/netplay/netplay.h"
 
@@ -72,7 +73,7 @@ OverlayPrepared *overlay_loader_prepare_published(const char *path) {
   if (!published_path_valid(path, canonical)) return nullptr;
   auto *p = static_cast<OverlayPrepared *>(calloc(1, sizeof(OverlayPrepared)));
   if (!p) return nullptr;
-  p->fd = open(canonical, O_RDONLY | O_CLOEXEC);
+  plat_open_regular_file(canonical, &p->fd);
   char link[48], real[PATH_MAX];
   ssize_t n = -1;
   if (p->fd >= 0) {

@@ -3,6 +3,8 @@
 // POSIX as if it were an endless file.
 #pragma once
 
+#include <stddef.h>
+#include <stdint.h>
 #include <stdio.h>
 
 #ifdef __cplusplus
@@ -30,9 +32,48 @@ PlatFileKind plat_open_regular_file(const char *path, int *fd);
 // is PLAT_FILE_REGULAR.
 FILE *plat_fopen_regular_file(const char *path, PlatFileKind *kind);
 
+// A whole-file read: what was at the path, and why nothing was read.
+typedef struct PlatFileRead {
+  PlatFileKind kind;  // PLAT_FILE_REGULAR once the file was opened
+  int too_large;      // a file above the limit, left unread
+  uint64_t size;      // the bytes read; a file's size when it was opened, if none were
+  int error;          // errno of an open, size or read that failed
+} PlatFileRead;
+
+// The caller's buffer made `size` bytes long, keeping what it holds; null
+// when it cannot grow (a zero size may answer null too).
+typedef unsigned char *(*PlatFileRoom)(void *ctx, size_t size);
+
+// Reads the whole of a regular file of at most `limit` bytes into the
+// buffer `room` gives, opened as plat_open_regular_file does, so nothing
+// else at the path is ever read or waited on. The buffer is left empty
+// unless plat_file_read_ok; a file that grows while it is read is taken as
+// far as the limit.
+PlatFileRead plat_read_regular_file(const char *path, uint64_t limit, PlatFileRoom room, void *ctx);
+int plat_file_read_ok(const PlatFileRead *read);
+
 // For messages of the form "<path> is <text>": "missing", "a folder", ...
 const char *plat_file_kind_text(PlatFileKind kind);
 
 #ifdef __cplusplus
+}
+#endif
+
+#ifdef __cplusplus
+#include <new>
+
+// plat_read_regular_file into a std::string or a byte vector.
+template <class Bytes>
+PlatFileRead plat_read_regular_file_into(const char *path, uint64_t limit, Bytes &bytes) {
+  const PlatFileRoom room = [](void *ctx, size_t size) -> unsigned char * {
+    Bytes &b = *static_cast<Bytes *>(ctx);
+    try {
+      b.resize(size);
+    } catch (const std::bad_alloc &) {
+      return nullptr;
+    }
+    return reinterpret_cast<unsigned char *>(b.data());
+  };
+  return plat_read_regular_file(path, limit, room, &bytes);
 }
 #endif

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/file_kind/file_kind.h"
 #include "savestate/container/container.h"
 #include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
@@ -29,20 +31,24 @@ extern "C" int savestate_thumb_path(unsigned slot, char *buf, size_t size) {
   return format_path(slot, buf, size, "thumb");
 }
 
-// The size of a file opened for reading, -1 when unknown.
-static long file_size(FILE *f) {
-  if (fseek(f, 0, SEEK_END) != 0) return -1;
-  return ftell(f);
-}
-
 extern "C" int savestate_slot_exists(unsigned slot) {
   char path[SAVESTATE_PATH_BYTES];
-  if (!savestate_slot_path(slot, path, sizeof path)) return 0;
-  FILE *f = fopen(path, "rb");
-  if (!f) return 0;
-  const long size = file_size(f);
-  fclose(f);
-  return size > 0;
+  int fd = -1;
+  if (!savestate_slot_path(slot, path, sizeof path) || plat_open_regular_file(path, &fd) != PLAT_FILE_REGULAR)
+    return 0;
+  struct stat st;
+  const bool some = fstat(fd, &st) == 0 && st.st_size > 0;
+  close(fd);
+  return some;
+}
+
+// A malloc'd buffer for the whole-file read, which the caller frees.
+static unsigned char *grow_malloced(void *ctx, size_t size) {
+  u8 **buf = static_cast<u8 **>(ctx);
+  void *bigger = realloc(*buf, size ? size : 1);
+  if (!bigger) return nullptr;
+  *buf = static_cast<u8 *>(bigger);
+  return *buf;
 }
 
 extern "C" int savestate_slot_mtime(unsigned slot, int64_t *mtime) {
@@ -60,18 +66,14 @@ extern "C" int savestate_read_slot(unsigned slot, void **data, size_t *len) {
   *len = 0;
   char path[SAVESTATE_PATH_BYTES];
   if (!savestate_slot_path(slot, path, sizeof path)) return 0;
-  FILE *f = fopen(path, "rb");
-  if (!f) return 0;
-  const long size = file_size(f);
-  u8 *buf = size > 0 && size <= (long)SAVESTATE_SLOT_MAX_BYTES ? (u8 *)malloc((size_t)size) : nullptr;
-  const bool ok = buf && fseek(f, 0, SEEK_SET) == 0 && fread(buf, 1, (size_t)size, f) == (size_t)size;
-  fclose(f);
-  if (!ok) {
+  u8 *buf = nullptr;
+  const PlatFileRead read = plat_read_regular_file(path, SAVESTATE_SLOT_MAX_BYTES, grow_malloced, &buf);
+  if (!plat_file_read_ok(&read) || read.size == 0) {
     free(buf);
     return 0;
   }
   *data = buf;
-  *len = (size_t)size;
+  *len = (size_t)read.size;
   return 1;
 }
 

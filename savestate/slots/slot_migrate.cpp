@@ -13,6 +13,7 @@
 #include "savestate/container/container.h"
 #include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +34,12 @@ static bool is_legacy_name(const char *name) {
 // The folder of the BIOS the file's own header names.
 static const char *token_of(const char *path, u32 reduzere_wordsum) {
   u8 head[12];
-  FILE *f = fopen(path, "rb");
+  FILE *f = plat_fopen_regular_file(path, nullptr);
   const bool whole = f && fread(head, 1, sizeof head, f) == sizeof head;
   if (f) fclose(f);
-  if (whole && psx_le_get32(head) == BOOT_STATE_MAGIC && psx_le_get32(head + 4) == BOOT_STATE_VERSION &&
-      reduzere_wordsum && psx_le_get32(head + 8) == reduzere_wordsum)
+  const u32 version = whole ? psx_le_get32(head + 4) : 0;
+  if (whole && psx_le_get32(head) == BOOT_STATE_MAGIC &&
+      (version == BOOT_STATE_VERSION || version == BOOT_STATE_VERSION_CHECKED) && reduzere_wordsum && psx_le_get32(head + 8) == reduzere_wordsum)
     return "reduzere";
   return "scph1001";
 }

@@ -8,6 +8,7 @@
 #include "platform/atomic_file/atomic_file.h"
 #include "savestate/slots/slots.h"
 #include "savestate/slots/slot_parts.h"
+#include "platform/file_kind/file_kind.h"
 
 #define THUMB_PIXELS (SAVESTATE_THUMB_W * SAVESTATE_THUMB_H)
 #define OPAQUE_BLACK 0xFF000000u
@@ -46,7 +47,7 @@ extern "C" int savestate_read_thumb(unsigned slot, u32 *pixels, int width, int h
   if (!pixels || width != SAVESTATE_THUMB_W || height != SAVESTATE_THUMB_H ||
       !savestate_thumb_path(slot, path, sizeof path))
     return 0;
-  FILE *f = fopen(path, "rb");
+  FILE *f = plat_fopen_regular_file(path, nullptr);
   if (!f) return 0;
   u8 head[12];
   const bool good = fread(head, 1, sizeof head, f) == sizeof head && psx_le_get32(head) == SAVESTATE_THUMB_MAGIC &&

@@ -105,6 +105,33 @@ TEST_F(CodegenHostTest, RetailBiosFoundInBiosFolderIsAdoptedAndPassed) {
   EXPECT_EQ(std::string(out), "/d/disc.cue");
 }
 
+// A pipe where the search looks for a BIOS image or reads bios.cfg is
+// passed over at once, never waited on.
+TEST_F(CodegenHostTest, RetailBiosSearchNeverWaitsOnAPipe) {
+  make_project();
+  ASSERT_TRUE(apply());
+  const std::vector<uint8_t> image = bios_image_with_crc(kRetailCrc);
+  put(root / "bios/scph1001.bin", std::string(image.begin(), image.end()));
+  const fs::path pipe = root / "bios/SCPH1001.BIN";
+  psx_test::make_not_a_file(pipe, psx_test::kNotAFile[0]);
+  tool_will(0);
+  int prepared = 0;
+  const auto prepare = [&] {
+    char out[512] = {}, msg[256] = {};
+    prepared = host_prepare_generate("/d/disc.cue", out, sizeof out, msg, sizeof msg, nullptr, nullptr);
+  };
+  ASSERT_TRUE(psx_test::returns_within(5, prepare, {pipe}));
+  EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(read_file(root / "bios.cfg"), (root / "bios/scph1001.bin").string() + "\n");
+
+  // bios.cfg itself a pipe: read as naming nothing.
+  fs::remove(root / "bios.cfg");
+  psx_test::make_not_a_file(root / "bios.cfg", psx_test::kNotAFile[0]);
+  g_cg.wizard_bios.clear();
+  EXPECT_TRUE(psx_test::returns_within(5, prepare, {pipe, root / "bios.cfg"}));
+  EXPECT_EQ(prepared, 1);
+}
+
 TEST_F(CodegenHostTest, NoBiosSearchForAnExplicitOrRecordedChoice) {
   make_project();
   const std::vector<uint8_t> image = bios_image_with_crc(kRetailCrc);

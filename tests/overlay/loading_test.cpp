@@ -71,6 +71,24 @@ TEST(OverlayLoading, RefusedModulesRegisterNothing) {
   EXPECT_EQ(last_msg().rfind("no/empty manifest ", 0), 0u);
 }
 
+// A module's manifest that is a pipe, a folder or a device: named at once,
+// and the module is left to the interpreter.
+TEST(OverlayLoading, AManifestThatIsNoFileIsNamed) {
+  for (const psx_test::NotAFile &n : psx_test::kNotAFile) {
+    SCOPED_TRACE(n.what);
+    CacheFixture cache;
+    const fs::path so = cache.install(cache.folder("gcc"), OVL_FIXTURE_GOOD, "00012000_00000001", fixture_manifest());
+    const fs::path ranges = cache.folder("gcc") / "00012000_00000001.ranges";
+    fs::remove(ranges);
+    psx_test::make_not_a_file(ranges, n, "/dev/zero");
+    int loaded = -2;
+    EXPECT_TRUE(psx_test::returns_within(5, [&] { loaded = load_one_dll(so.c_str(), nullptr, nullptr); }, {ranges}));
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(last_msg(), ranges.string() + " is " + n.kind_text + " — DLL left to interpreter");
+    EXPECT_EQ(overlay_candidate_count(), 0);
+  }
+}
+
 TEST(OverlayLoading, SamePairUnderTwoNamesLoadsOnce) {
   CacheFixture cache;
   const std::string m = fixture_manifest();

@@ -93,6 +93,21 @@ TEST(OverlayScan, ResidentFlagAndInventory) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// A side file that is a pipe, a folder or a device marks nothing and is
+// named; the scan never waits on it.
+TEST(OverlayScan, ASideFileThatIsNoFileIsNamed) {
+  for (const psx_test::NotAFile &n : psx_test::kNotAFile) {
+    SCOPED_TRACE(n.what);
+    CacheFixture cache;
+    cache.install(cache.folder("gcc"), OVL_FIXTURE_GOOD, "00012000_00000001", fixture_manifest());
+    const fs::path side = cache.folder("gcc") / "00012000_00000001.resident";
+    psx_test::make_not_a_file(side, n, "/dev/zero");
+    EXPECT_TRUE(psx_test::returns_within(5, [] { overlay_modules_scan(); }, {side}));
+    EXPECT_EQ(std::string(overlay_loader_last_msg()), side.string() + " is " + n.kind_text);
+    EXPECT_EQ(cache_entry_at(0)->bios_resident, 0);
+  }
+}
+
 TEST(OverlayScan, FolderWritableByOthersIsNotLoaded) {
   CacheFixture cache;
   cache.install(cache.folder("gcc"), OVL_FIXTURE_GOOD, "00012000_00000001", fixture_manifest());

@@ -159,6 +159,28 @@ TEST_F(SlotFiles, ReadsExistenceAndTimes) {
   EXPECT_EQ(savestate_read_slot(12, &data, &len), 0);
 }
 
+// A pipe, a folder or a device in a slot file's place is no slot, told at
+// once: nothing waits on it or reads it.
+TEST_F(SlotFiles, WhatIsNoFileIsNoSlot) {
+  configure(dir.path().string());
+  for (const psx_test::NotAFile &n : psx_test::kNotAFile) {
+    SCOPED_TRACE(n.what);
+    fs::remove_all(slot_path(1));
+    psx_test::make_not_a_file(slot_path(1), n, "/dev/zero");
+    int exists = -1, read = -1;
+    void *data = nullptr;
+    size_t len = 0;
+    const auto look = [&] {
+      exists = savestate_slot_exists(1);
+      read = savestate_read_slot(1, &data, &len);
+    };
+    EXPECT_TRUE(psx_test::returns_within(5, look, {slot_path(1)}));
+    EXPECT_EQ(exists, 0);
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(data, nullptr);
+  }
+}
+
 TEST_F(SlotFiles, WritingAndCheckingReadyMadeContainers) {
   configure(dir.path().string());
   EXPECT_EQ(savestate_write_slot(2, "abc", 3), 1);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -90,6 +96,50 @@ int wait_pid_file(const std::filesystem::path &p, double seconds) {
     usleep(10000);
   }
   return 0;
+}
+
+bool returns_within(double seconds, const std::function<void()> &call,
+                    const std::vector<std::filesystem::path> &pipes) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::thread t([&] {
+    call();
+    std::lock_guard<std::mutex> lock(m);
+    done = true;
+    cv.notify_all();
+  });
+  std::unique_lock<std::mutex> lock(m);
+  const bool in_time = cv.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return done; });
+  while (!done) {
+    lock.unlock();
+    for (const auto &p : pipes) {
+      const int fd = open(p.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) close(fd);
+    }
+    lock.lock();
+    cv.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; });
+  }
+  lock.unlock();
+  t.join();
+  return in_time;
+}
+
+const NotAFile kNotAFile[3] = {
+    {"pipe", "a pipe, socket or device, not a file"},
+    {"folder", "a folder, not a file"},
+    {"device", "a pipe, socket or device, not a file"},
+};
+
+void make_not_a_file(const std::filesystem::path &p, const NotAFile &what, const char *device) {
+  const std::string w = what.what;
+  if (w == "pipe") {
+    if (mkfifo(p.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + p.string());
+  } else if (w == "folder") {
+    std::filesystem::create_directory(p);
+  } else {
+    std::filesystem::create_symlink(device, p);
+  }
 }
 
 } // namespace psx_test

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace psx_test {
 
@@ -58,5 +60,22 @@ int wait_ended(int pid, double seconds);
 // The process id a helper wrote into `p`, waiting up to `seconds` for it; 0
 // when none came.
 int wait_pid_file(const std::filesystem::path &p, double seconds);
+
+// Runs `call` on a thread of its own and tells whether it returned within
+// `seconds`. A call still waiting then is let go by opening each pipe in
+// `pipes` for writing once, so that it ends and the test can go on.
+bool returns_within(double seconds, const std::function<void()> &call,
+                    const std::vector<std::filesystem::path> &pipes);
+
+// Where the readers' hostile fixtures stand in a file's place: a pipe with no
+// writer, a folder and a device, each made in `dir` under the name given.
+struct NotAFile {
+  const char *what;  // "pipe", "folder", "device"
+  const char *kind_text;  // as plat_file_kind_text says it
+};
+extern const NotAFile kNotAFile[3];
+// Makes the one of kNotAFile that `what` names at `p` (a device is a link to
+// `device`).
+void make_not_a_file(const std::filesystem::path &p, const NotAFile &what, const char *device = "/dev/null");
 
 } // namespace psx_test

@@ -221,6 +221,29 @@ TEST_F(XlateTables, ABrokenFileIsNamedAndTheOthersLoad) {
     EXPECT_EQ(out.find('\n', out.find(line)), out.find("\n[xlate]", out.find(line))) << "one line for " << line;
 }
 
+// A table's place taken by a pipe, a folder or a device: named and skipped
+// at once, the other tables load.
+TEST_F(XlateTables, WhatIsNoFileIsNamedAndSkipped) {
+  for (const psx_test::NotAFile &n : psx_test::kNotAFile) {
+    SCOPED_TRACE(n.what);
+    psx_test::TempDir base;  // a folder of its own: the same folder and language would not reload
+    const std::string folder = (base / "translations").string();
+    std::filesystem::create_directory(folder);
+    psx_test::write_file(folder + "/a_good.toml", "[[entry]]\nsrc_hex = \"8141\"\nen = \"fine\"\n");
+    const std::string odd = folder + "/b_odd.toml";
+    psx_test::make_not_a_file(odd, n);
+    std::string out;
+    const auto load_base = [&] {
+      testing::internal::CaptureStderr();
+      text_xlate_init(base.path().c_str(), "en");
+      out = testing::internal::GetCapturedStderr();
+    };
+    EXPECT_TRUE(psx_test::returns_within(5, load_base, {odd}));
+    EXPECT_THAT(out, HasSubstr("[xlate] skipped " + odd + ": " + odd + " is " + n.kind_text + "\n"));
+    EXPECT_THAT(out, HasSubstr("loaded 1 entries + 0 glyph-labels + 0 vram-patches + 0 msg-inplace from 1 file(s)"));
+  }
+}
+
 TEST_F(XlateTables, TheSameLanguageDoesNotReload) {
   table("t.toml", "[[entry]]\nsrc_hex = \"8141\"\nen = \"Hello\"\nfr = \"Salut\"\n");
   load("en");

@@ -1,11 +1,11 @@
 #include "text_xlate/tables/tables.h"
 
+#include "config/config.h"
 #include "core/hooks/text_xlate/text_xlate.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -26,26 +26,22 @@ void clear_tables() {
   for (auto &kv : g_inv) kv.second.xl = 0;
 }
 
+// A table is text a translator writes: all of a game's lines come to a few
+// MiB at most, and the bound keeps any larger file out of memory.
+constexpr uint64_t kTableLimit = 32 * VantrelixV4::kMiB;
+
 // The table files directly in the folder, by file name in byte order, so the
-// later name wins whatever order the listing gives.
+// later name wins whatever order the listing gives. What is no file there is
+// named by its read.
 std::vector<fs::path> table_files(const fs::path &dir) {
   std::vector<fs::path> files;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code type_ec;
-    if (it->is_regular_file(type_ec) && it->path().extension() == ".toml") files.push_back(it->path());
-  }
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".toml") files.push_back(it->path());
   if (ec) std::fprintf(stderr, "[xlate] cannot list %s: %s\n", dir.string().c_str(), ec.message().c_str());
   std::sort(files.begin(), files.end(),
             [](const fs::path &a, const fs::path &b) { return a.filename().string() < b.filename().string(); });
   return files;
-}
-
-bool read_bytes(const fs::path &path, std::string *bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 void merge(XlateTableFile &file, Counts &counts) {
@@ -66,7 +62,8 @@ void load_folder(const fs::path &dir) {
     const std::string name = path.string();
     std::string bytes, error;
     XlateTableFile file;
-    if (!read_bytes(path, &bytes)) error = "cannot read the file";
+    const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(path, kTableLimit, bytes);
+    if (!read.ok()) error = name + " " + VantrelixV4::file_read_problem(read, kTableLimit);
     else xlate_read_table_text(bytes, name, g_lang, applies, &file, &error);
     if (!error.empty()) {
       std::fprintf(stderr, "[xlate] skipped %s: %s\n", name.c_str(), error.c_str());

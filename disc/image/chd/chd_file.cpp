@@ -9,7 +9,6 @@
 #include "disc/image/disc_util.h"
 
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <vector>
 
@@ -32,7 +31,7 @@ struct MetaEntry {
 }  // namespace
 
 struct chd_file {
-  std::ifstream in;
+  VantrelixV4::ImageFile in;
   uint64_t file_size = 0;
   chd_header header{};
   std::vector<chd_map_entry> map;
@@ -46,7 +45,7 @@ struct chd_file {
 namespace {
 
 bool read_at(chd_file &f, uint64_t offset, void *out, uint64_t len) {
-  return VantrelixV4::read_exact_at(f.in, offset, static_cast<uint8_t *>(out), len);
+  return f.in.read_at(offset, static_cast<uint8_t *>(out), len);
 }
 
 // The byte range [offset, offset + len) lies inside the file.
@@ -150,12 +149,11 @@ chd_error load_map(chd_file &f) {
 }
 
 chd_error open_file(chd_file &f, const char *path) {
-  f.in.open(path, std::ios::binary);
-  if (!f.in) return chd_fail(CHD_ERR_FILE_NOT_FOUND, "cannot open %s", path);
-  f.in.seekg(0, std::ios::end);
-  const std::streamoff size = f.in.tellg();
-  if (!f.in || size < 0) return chd_fail(CHD_ERR_READ_ERROR, "cannot learn the size of %s", path);
-  f.file_size = uint64_t(size);
+  const PlatFileKind kind = f.in.open(path);
+  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
+    return chd_fail(CHD_ERR_FILE_NOT_FOUND, "%s is %s", path, plat_file_kind_text(kind));
+  if (!f.in.is_open()) return chd_fail(CHD_ERR_FILE_NOT_FOUND, "cannot open %s", path);
+  if (!f.in.size(f.file_size)) return chd_fail(CHD_ERR_READ_ERROR, "cannot learn the size of %s", path);
   if (const chd_error err = parse_header(f)) return err;
   if (const chd_error err = walk_metadata(f)) return err;
   if (const chd_error err = load_map(f)) return err;

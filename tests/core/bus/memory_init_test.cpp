@@ -38,6 +38,23 @@ TEST_F(MemoryInit, MissingBiosEndsTheStart) {
               "FATAL: cannot open BIOS file: .*absent\\.bin");
 }
 
+// A pipe would hold the start for good and a device of zeros would boot as
+// a BIOS of nothing: what stands in the image's place is named instead.
+TEST_F(MemoryInit, NoFileInTheBiosPlaceEndsTheStartAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const psx_test::NotAFile &n : psx_test::kNotAFile) {
+    SCOPED_TRACE(n.what);
+    psx_test::TempDir dir;
+    const auto path = dir / "bios.bin";
+    psx_test::make_not_a_file(path, n, "/dev/zero");
+    const auto ends = [&] {
+      EXPECT_EXIT(memory_init(path.c_str()), ::testing::ExitedWithCode(1),
+                  "FATAL: BIOS file .*bios\\.bin is " + std::string(n.kind_text));
+    };
+    EXPECT_TRUE(psx_test::returns_within(10, ends, {path}));
+  }
+}
+
 TEST_F(MemoryInit, LoadsTheFirst512KiBAndClearsTheMachine) {
   psx_test::TempDir dir;
   auto path = dir / "long.bin";

@@ -191,6 +191,22 @@ TEST(ChdFile, BadFilesGiveClearErrors) {
   EXPECT_EQ(chd_get_header(nullptr), nullptr);
 }
 
+// What is no file is named and never read: a pipe would hold the open, a
+// device of zeros would be read as a file.
+TEST(ChdFile, WhatIsNoFileIsNamed) {
+  for (const NotAFile &n : kNotAFile) {
+    SCOPED_TRACE(n.what);
+    TempDir dir;
+    const fs::path p = dir / "odd.chd";
+    make_not_a_file(p, n, "/dev/zero");
+    chd_error err = CHD_OK;
+    std::string says;  // the last error is the opening thread's own
+    EXPECT_TRUE(returns_within(5, [&] { err = open_status(p), says = chd_last_error(); }, {p}));
+    EXPECT_EQ(err, CHD_ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(says, p.string() + " is " + n.kind_text);
+  }
+}
+
 // A damaged hunk fails its read and is not kept: the hunk read before it
 // decodes again correctly, and the damaged one keeps failing. Without cdfl
 // the noise is stored uncompressed, so the failed read fills the hunk buffer.

@@ -113,6 +113,35 @@ TEST(DiscPath, CueWithoutFallbackExplainsWhy) {
   }
 }
 
+// A pipe, a folder or a device named by a sheet, or picked as one, is
+// named for what it is: it is there, only it is no file.
+TEST(DiscPath, WhatIsNoFileIsNamedForWhatItIs) {
+  for (const NotAFile &n : kNotAFile) {
+    SCOPED_TRACE(n.what);
+    TempDir dir;
+    make_not_a_file(dir / "track.bin", n);
+    write_file(dir / "game.cue", "FILE \"track.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
+    make_not_a_file(dir / "sheet.cue", n);
+    const struct {
+      const char *cue;
+      std::string message;
+    } cases[] = {
+        {"game.cue", std::string("The cue sheet \"game.cue\" names a track file that cannot be used: \"track.bin\" is ") +
+                         n.kind_text + "."},
+        {"sheet.cue", std::string("The cue sheet \"sheet.cue\" is ") + n.kind_text + "."},
+    };
+    for (const auto &c : cases) {
+      VantrelixV4::DiscPathResolution r;
+      EXPECT_TRUE(returns_within(5, [&] { r = resolve_disc_path(dir / c.cue); }, {dir / "track.bin", dir / "sheet.cue"}))
+          << c.cue;
+      EXPECT_EQ(r.message, c.message);
+    }
+    PS1::ISOReader reader;
+    EXPECT_TRUE(returns_within(5, [&] { reader.Open((dir / "game.cue").string()); }, {dir / "track.bin"}));
+    EXPECT_EQ(reader.OpenError(), cases[0].message);
+  }
+}
+
 TEST(DiscPath, CompleteCueIsMountedAsPicked) {
   TempDir dir;
   write_tracks(dir);

@@ -54,7 +54,8 @@ TEST(ISOReader, FoldersPipesAndDevicesAreNoImages) {
       {path_str(dir, "pipe.bin"), "\"pipe.bin\" is a pipe, socket or device, not a file."},
       {"/dev/zero", "\"zero\" is a pipe, socket or device, not a file."},
       {path_str(dir, "folder.iso"), "\"folder.iso\" is a folder, not a file."},
-      {path_str(dir, "pipe.cue"), "The cue sheet \"pipe.cue\" references files that are not next to it: \"pipe.bin\"."},
+      {path_str(dir, "pipe.cue"), "The cue sheet \"pipe.cue\" names a track file that cannot be used: \"pipe.bin\" is a "
+                                  "pipe, socket or device, not a file."},
   };
   for (const auto &c : cases) {
     PS1::ISOReader r;
