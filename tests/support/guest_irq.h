@@ -8,7 +8,7 @@
 
 namespace psx_test {
 
-// The stub at 0x80000080 (lui k0 / addiu k0) naming `handler`, the
+// The stub at 0x80000080 (lui k0 / addiu k0 / jr k0) naming `handler`, the
 // interrupt controller following the CPU's CAUSE, SR 0x401 and line 0
 // pending, I_MASK = `mask` (0: the guest enables the line itself). Call it
 // in every run mode: the modes restore the CPU, not the controller.
