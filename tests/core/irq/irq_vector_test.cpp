@@ -48,11 +48,13 @@ TEST_F(ExceptionVector, AnInterruptEntersTheHandlerAsTheCodeAtTheVectorLeadsTher
       {"jump and link", "jal 0x80108000\naddiu $t0, $t0, 2\n", 2, 0},
       {"kernel stub, add-immediate", "lui $k0, 0x8011\naddiu $k0, $k0, -0x8000\njr $k0\nnop\n", 0, VECTOR_HANDLER},
       {"kernel stub, or-immediate", "lui $k0, 0x8010\nori $k0, $k0, 0x8000\njr $k0\nnop\n", 0, VECTOR_HANDLER},
-      {"or-immediate stub with a delay slot", "lui $k0, 0x8010\nori $k0, $k0, 0x8000\njr $k0\naddiu $t0, $t0, 3\n", 3, VECTOR_HANDLER},
+      {"or-immediate stub with a delay slot",
+       "lui $k0, 0x8010\nori $k0, $k0, 0x8000\njr $k0\naddiu $t0, $t0, 3\n", 3, VECTOR_HANDLER},
   };
   for (const Case &c : cases) {
     for (const bool interrupted_code : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (interrupted_code ? ", breaking into interpreted code" : ", at the top level"));
+      SCOPED_TRACE(std::string(c.name) +
+                   (interrupted_code ? ", breaking into interpreted code" : ", at the top level"));
       FixtureKernel::runs = 0;
       put_program(c.vector, 0x80000080u);
       put_listing(psx_test::source_dir(__FILE__) / "irq_vector_handler.s", VECTOR_HANDLER);
