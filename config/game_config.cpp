@@ -2,6 +2,7 @@
 #include "config/config.h"
 
 #include "config/config_fields.h"
+#include "config/game_addresses.h"
 #include "config/game_tables.h"
 #include "config/ps1_exe.h"
 #include "config/runtime_block.h"
@@ -81,6 +82,11 @@ void read_game(GameConfig &cfg, const toml::value &root, GameTomlContext &ctx) {
         "game.toml: missing 'text_size' in [game] and could not auto-detect from EXE header");
   cfg.stack_base = opt_hex(g, "stack_base", "game.stack_base",
                            d.ok && d.stack != 0 ? d.stack : kDefaultStack);
+  // What the file gives is checked; what the executable gives is its own.
+  set_game_text(ctx, cfg.load_address, cfg.text_size);
+  if (has(g, "load_address") || has(g, "text_size")) check_game_text(ctx, cfg.load_address, cfg.text_size);
+  if (has(g, "entry_pc")) check_text_address(ctx, "game.entry_pc", cfg.entry_pc);
+  if (has(g, "stack_base")) check_ram_address(ctx, "game.stack_base", cfg.stack_base, true);
 
   if (has(g, "discs")) {
     for (const toml::value &disc : get_array(g, "discs"))
@@ -136,15 +142,16 @@ GameConfig load_game_config(const fs::path &path) {
   read_game(cfg, root, ctx);
   read_netplay(cfg, root);
   read_didediiler_first(cfg, root, ctx);
-  read_video_offer_and_shards(cfg, root);
-  read_didediiler_second(cfg, root);
+  read_video_offer_and_shards(cfg, root, ctx);
+  read_didediiler_second(cfg, root, ctx);
   read_vsync_query(cfg, root, ctx);
   read_widescreen(cfg, root, ctx);
   read_widescreen_cull(cfg, root, ctx);
-  read_widescreen_2d(cfg, root);
+  read_widescreen_2d(cfg, root, ctx);
   // The runtime block comes last, so its problems show only once the rest
   // of the file is valid.
   parse_runtime_block(cfg.runtime, root, cfg.project_root);
+  check_code_addresses(ctx, "runtime.overlay_native_block", cfg.runtime.overlay_native_block);
   return cfg;
 }
 

@@ -2,6 +2,7 @@
 // and [load_accel.vsync_query].
 #include "config/config.h"
 #include "config/config_fields.h"
+#include "config/game_addresses.h"
 #include "config/game_tables.h"
 #include "config/toml/toml.h"
 
@@ -37,6 +38,7 @@ void read_patches(GameConfig &cfg, const toml::value &d, const GameTomlContext &
       throw std::runtime_error(
           fmt::format("{}: didediiler patch '{}' address 0x{:08X} is not instruction-aligned",
                       ctx.file, p.id, p.address));
+    check_text_address(ctx, "didediiler.patch.address", p.address);
     if (!ids.insert(p.id).second)
       throw std::runtime_error(
           fmt::format("{}: duplicate [[didediiler.patch]] id '{}'", ctx.file, p.id));
@@ -71,13 +73,14 @@ void read_didediiler_first(GameConfig &cfg, const toml::value &root, const GameT
   read_patches(cfg, d, ctx);
 }
 
-void read_video_offer_and_shards(GameConfig &cfg, const toml::value &root) {
+void read_video_offer_and_shards(GameConfig &cfg, const toml::value &root, const GameTomlContext &ctx) {
   if (has(root, "video")) cfg.offer_vulkan = opt_bool(toml::find(root, "video"), "offer_vulkan", false);
   if (has(root, "data_shards"))
     append_hex_list(toml::find(root, "data_shards"), "funcs", "data_shards.funcs", cfg.data_shard_funcs);
+  check_text_addresses(ctx, "data_shards.funcs", cfg.data_shard_funcs);
 }
 
-void read_didediiler_second(GameConfig &cfg, const toml::value &root) {
+void read_didediiler_second(GameConfig &cfg, const toml::value &root, const GameTomlContext &ctx) {
   const toml::value &d = toml::find(root, "didediiler");
   append_hex_list(d, "mod_function_entry_funcs", "didediiler.mod_function_entry_funcs",
                   cfg.mod_function_entry_funcs);
@@ -85,6 +88,9 @@ void read_didediiler_second(GameConfig &cfg, const toml::value &root) {
   cfg.load_charge_batch = opt_bool(d, "load_charge_batch", false);
   append_hex_list(d, "load_charge_batch_funcs", "didediiler.load_charge_batch_funcs",
                   cfg.load_charge_batch_funcs);
+  check_text_addresses(ctx, "didediiler.mod_function_entry_funcs", cfg.mod_function_entry_funcs);
+  check_text_addresses(ctx, "didediiler.hot_funcs", cfg.hot_funcs);
+  check_text_addresses(ctx, "didediiler.load_charge_batch_funcs", cfg.load_charge_batch_funcs);
   if (cfg.load_charge_batch && cfg.load_charge_batch_funcs.empty())
     cfg.load_charge_batch_funcs = cfg.hot_funcs;
 }
@@ -116,6 +122,18 @@ void read_vsync_query(GameConfig &cfg, const toml::value &root, const GameTomlCo
                   cfg.vsync_query_event_horizon_sites);
   append_hex_list(q, "event_horizon_extra_sites", "load_accel.vsync_query.event_horizon_extra_sites",
                   cfg.vsync_query_event_horizon_extra_sites);
+  check_text_address(ctx, "load_accel.vsync_query.func", cfg.vsync_query_func);
+  check_text_addresses(ctx, "load_accel.vsync_query.event_horizon_sites", cfg.vsync_query_event_horizon_sites);
+  check_text_addresses(ctx, "load_accel.vsync_query.event_horizon_extra_sites",
+                       cfg.vsync_query_event_horizon_extra_sites);
+  const struct {
+    const char *field;
+    uint32_t address;
+  } data[] = {{"load_accel.vsync_query.counter_addr", cfg.vsync_query_counter_addr},
+              {"load_accel.vsync_query.gpustat_ptr_addr", cfg.vsync_query_gpustat_ptr_addr},
+              {"load_accel.vsync_query.timer1_ptr_addr", cfg.vsync_query_timer1_ptr_addr},
+              {"load_accel.vsync_query.timer1_cache_addr", cfg.vsync_query_timer1_cache_addr}};
+  for (const auto &d : data) check_ram_address(ctx, d.field, d.address);
   cfg.vsync_query_event_horizon_any = opt_bool(q, "event_horizon_any", false);
 }
 

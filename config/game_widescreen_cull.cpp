@@ -2,6 +2,7 @@
 // [widescreen.cull.aspect_cone].
 #include "config/config.h"
 #include "config/config_fields.h"
+#include "config/game_addresses.h"
 #include "config/game_tables.h"
 #include "config/toml/toml.h"
 
@@ -48,6 +49,7 @@ void read_keep_sites(GameConfig &cfg, const toml::value &c, const GameTomlContex
     if (static_cast<uint32_t>(s.result) >= 2)
       throw std::runtime_error(
           fmt::format("{}: [[widescreen.cull.keep]] result must be 0 or 1", ctx.file));
+    check_code_address(ctx, "widescreen.cull.keep.address", s.address);
     if (!seen.insert(s.address & 0x1FFFFFFFu).second)
       throw std::runtime_error(fmt::format("{}: duplicate [[widescreen.cull.keep]] address 0x{:08X}",
                                            ctx.file, s.address));
@@ -69,6 +71,7 @@ void read_angle_sites(GameConfig &cfg, const toml::value &c, const GameTomlConte
     if (s.address % 4 != 0)
       throw std::runtime_error(fmt::format("{}: cull-angle address 0x{:08X} is not instruction-aligned",
                                            ctx.file, s.address));
+    check_code_address(ctx, "widescreen.cull.angle.address", s.address);
     if (!seen.insert(s.address & 0x1FFFFFFCu).second)
       throw std::runtime_error(
           fmt::format("{}: duplicate cull-angle address 0x{:08X}", ctx.file, s.address));
@@ -133,6 +136,7 @@ void read_cone_sites(WidescreenAspectCone &cone, const toml::value &t, const Gam
     if (s.address % 4 != 0)
       throw std::runtime_error(fmt::format("{}: aspect-cone address 0x{:08X} is not instruction-aligned",
                                            ctx.file, s.address));
+    check_code_address(ctx, "widescreen.cull.aspect_cone.sites.address", s.address);
     if (!seen.insert(s.address & 0x1FFFFFFCu).second)
       throw std::runtime_error(
           fmt::format("{}: duplicate aspect-cone address 0x{:08X}", ctx.file, s.address));
@@ -189,6 +193,8 @@ void read_aspect_cone(WidescreenAspectCone &cone, const toml::value &t, const Ga
       cone_fail(ctx, "queue_type_masks must not overlap");
   }
   read_cone_sites(cone, t, ctx);
+  check_ram_address(ctx, hex_field("forward_addr"), cone.forward_addr);
+  for (uint32_t q : cone.queue_count_addrs) check_ram_address(ctx, hex_field("queue_count_addrs"), q);
 }
 
 void read_widescreen_cull(GameConfig &cfg, const toml::value &root, const GameTomlContext &ctx) {
@@ -214,7 +220,11 @@ void read_widescreen_cull(GameConfig &cfg, const toml::value &root, const GameTo
                {"xclip_load_sites", &cfg.cull_xclip_load_sites},
                {"nclip_keep_sites", &cfg.cull_nclip_keep_sites},
                {"branch_keep_sites", &cfg.cull_branch_keep_sites}};
-  for (const auto &l : lists) append_hex_list(c, l.key, fmt::format("widescreen.cull.{}", l.key), *l.out);
+  for (const auto &l : lists) {
+    const std::string field = fmt::format("widescreen.cull.{}", l.key);
+    append_hex_list(c, l.key, field, *l.out);
+    check_code_addresses(ctx, field, *l.out);
+  }
   read_keep_sites(cfg, c, ctx);
   read_angle_sites(cfg, c, ctx);
   if (has(c, "aspect_cone")) read_aspect_cone(cfg.aspect_cone, toml::find(c, "aspect_cone"), ctx);

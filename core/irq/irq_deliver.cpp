@@ -79,13 +79,23 @@ static int resume_pc_valid(u32 pc) {
   return pc && !(pc & 3u) && (!(pc & 0x1FE00000u) || (pc & 0x1FF80000u) == 0x1FC00000u);
 }
 
-// The stub's load-upper and add-immediate are done here; its jump becomes the dispatch.
+// The kernel's stub (load-upper, then add- or or-immediate into the same
+// register, a jump through it with an empty delay slot) is done here and its
+// jump becomes the dispatch. Any other code at the vector runs from the
+// vector itself, delay slots and all; a zero word means no handler.
 static u32 handler_address(CPUState *cpu) {
   if (cpu->cop0[12] & SR_BEV) return BEV_HANDLER;
   const u32 w0 = cpu->read_word(EXC_VECTOR_STUB), w1 = cpu->read_word(EXC_VECTOR_STUB + 4);
-  const u32 target = (w0 << 16) + (u32)(s32)(s16)(w1 & 0xFFFFu);
-  const u32 reg = (w1 >> 16) & 31u;
-  if (reg) cpu->gpr[reg] = target;
+  if (w0 == 0) return 0;
+  const u32 reg = (w0 >> 16) & 31u, op1 = w1 >> 26;
+  const int lui = (w0 >> 21) == (0x0Fu << 5) && reg != 0;
+  const int same_reg = ((w1 >> 21) & 31u) == reg && ((w1 >> 16) & 31u) == reg;
+  const int jr = cpu->read_word(EXC_VECTOR_STUB + 8) == ((reg << 21) | 8u);
+  if (!lui || !same_reg || (op1 != 0x09u && op1 != 0x0Du) || !jr || cpu->read_word(EXC_VECTOR_STUB + 12) != 0)
+    return EXC_VECTOR_STUB;
+  const u32 lo = op1 == 0x0Du ? (w1 & 0xFFFFu) : (u32)(s32)(s16)(w1 & 0xFFFFu);
+  const u32 target = (w0 << 16) + lo;
+  cpu->gpr[reg] = target;
   return target;
 }
 

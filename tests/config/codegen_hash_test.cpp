@@ -72,27 +72,27 @@ TEST(CodegenHash, EmptyConfigurationFollowsTheStream) {
 
 TEST(CodegenHash, OrderAndPlainRepeatsDoNotCount) {
   Project p;
-  const uint32_t base = hash_of(p, std::string("mod_function_entry_funcs = ['3', '1']\n") + kPatches +
-                                       "[widescreen]\nsprite_tag_funcs = ['10', '20']\nsprite_anchor_addr = '1'\n"
-                                       "[widescreen.cull]\nbias_sites = ['5', '6']\n"
-                                       "[[widescreen.cull.keep]]\naddress = '8'\nexpected = '2A'\nresult = 1\n"
-                                       "[[widescreen.cull.keep]]\naddress = '4'\nexpected = '2A'\nresult = 0\n");
-  EXPECT_EQ(base, hash_of(p, std::string("mod_function_entry_funcs = ['1', '3', '1']\n") + kPatchesSwapped +
-                                 "[widescreen]\nsprite_tag_funcs = ['20', '10', '20']\nsprite_anchor_addr = '1'\n"
-                                 "[widescreen.cull]\nbias_sites = ['6', '5', '5']\n"
-                                 "[[widescreen.cull.keep]]\naddress = '4'\nexpected = '2A'\nresult = 0\n"
-                                 "[[widescreen.cull.keep]]\naddress = '8'\nexpected = '2A'\nresult = 1\n"
+  const uint32_t base = hash_of(p, std::string("mod_function_entry_funcs = ['80010008', '80010004']\n") + kPatches +
+                                       "[widescreen]\nsprite_tag_funcs = ['80010010', '80010020']\nsprite_anchor_addr = '80030000'\n"
+                                       "[widescreen.cull]\nbias_sites = ['80010050', '80010060']\n"
+                                       "[[widescreen.cull.keep]]\naddress = '80010080'\nexpected = '2A'\nresult = 1\n"
+                                       "[[widescreen.cull.keep]]\naddress = '80010040'\nexpected = '2A'\nresult = 0\n");
+  EXPECT_EQ(base, hash_of(p, std::string("mod_function_entry_funcs = ['80010004', '80010008', '80010004']\n") + kPatchesSwapped +
+                                 "[widescreen]\nsprite_tag_funcs = ['80010020', '80010010', '80010020']\nsprite_anchor_addr = '80030000'\n"
+                                 "[widescreen.cull]\nbias_sites = ['80010060', '80010050', '80010050']\n"
+                                 "[[widescreen.cull.keep]]\naddress = '80010040'\nexpected = '2A'\nresult = 0\n"
+                                 "[[widescreen.cull.keep]]\naddress = '80010080'\nexpected = '2A'\nresult = 1\n"
                                  "[runtime]\noverlay_cache = true\n[video]\nrenderer = 'software'\n"));
 }
 
 TEST(CodegenHash, ChangesThatCount) {
   Project p;
-  const uint32_t base = hash_of(p, "[widescreen.cull]\nbias_sites = ['5', '6']\n");
-  EXPECT_NE(base, hash_of(p, "[widescreen.cull]\nbias_sites = ['5']\nrange_sites = ['6']\n"));
-  EXPECT_NE(base, hash_of(p, "[widescreen.cull]\nbias_sites = ['5', '6']\nguard_pixels = 1\n"));
+  const uint32_t base = hash_of(p, "[widescreen.cull]\nbias_sites = ['80010050', '80010060']\n");
+  EXPECT_NE(base, hash_of(p, "[widescreen.cull]\nbias_sites = ['80010050']\nrange_sites = ['80010060']\n"));
+  EXPECT_NE(base, hash_of(p, "[widescreen.cull]\nbias_sites = ['80010050', '80010060']\nguard_pixels = 1\n"));
 
-  const uint32_t batch = hash_of(p, "load_charge_batch = true\nload_charge_batch_funcs = ['7']\n");
-  EXPECT_EQ(batch, hash_of(p, "load_charge_batch = true\nhot_funcs = ['7']\n"));  // filled from hot_funcs
-  EXPECT_NE(batch, hash_of(p, "load_charge_batch = true\nload_charge_batch_funcs = ['7', '7']\n"));
-  EXPECT_NE(batch, hash_of(p, "load_charge_batch = false\nload_charge_batch_funcs = ['7']\n"));
+  const uint32_t batch = hash_of(p, "load_charge_batch = true\nload_charge_batch_funcs = ['80010070']\n");
+  EXPECT_EQ(batch, hash_of(p, "load_charge_batch = true\nhot_funcs = ['80010070']\n"));  // filled from hot_funcs
+  EXPECT_NE(batch, hash_of(p, "load_charge_batch = true\nload_charge_batch_funcs = ['80010070', '80010070']\n"));
+  EXPECT_NE(batch, hash_of(p, "load_charge_batch = false\nload_charge_batch_funcs = ['80010070']\n"));
 }

@@ -195,9 +195,9 @@ TEST(GameConfig, DidediilerTableAndPatches) {
   ASSERT_EQ(c.patches.size(), 1u);
   EXPECT_EQ(c.patches[0].note, "n");
 
-  c = p.load_with("hot_funcs = [\"1\", \"2\"]\nload_charge_batch = true\n");
-  EXPECT_EQ(c.load_charge_batch_funcs, (std::vector<uint32_t>{1, 2}));
-  c = p.load_with("hot_funcs = [\"1\"]\nload_charge_batch = false\n");
+  c = p.load_with("hot_funcs = [\"80010004\", \"80010008\"]\nload_charge_batch = true\n");
+  EXPECT_EQ(c.load_charge_batch_funcs, (std::vector<uint32_t>{0x80010004, 0x80010008}));
+  c = p.load_with("hot_funcs = [\"80010004\"]\nload_charge_batch = false\n");
   EXPECT_TRUE(c.load_charge_batch_funcs.empty());
 }
 
@@ -208,10 +208,11 @@ TEST(GameConfig, VsyncQueryKeysGoTogether) {
       p.load_with("[load_accel.vsync_query]\nevent_horizon_sites = 5\n");  // not read without the five
   EXPECT_TRUE(c.vsync_query_event_horizon_sites.empty());
   c = p.load_with(
-      "[load_accel.vsync_query]\nfunc = \"1\"\ncounter_addr = \"2\"\ngpustat_ptr_addr = \"3\"\n"
-      "timer1_ptr_addr = \"4\"\ntimer1_cache_addr = \"5\"\nevent_horizon_sites = [\"6\", \"6\"]\n");
-  EXPECT_EQ(c.vsync_query_timer1_cache_addr, 5u);
-  EXPECT_EQ(c.vsync_query_event_horizon_sites, (std::vector<uint32_t>{6, 6}));
+      "[load_accel.vsync_query]\nfunc = \"80010010\"\ncounter_addr = \"80030000\"\n"
+      "gpustat_ptr_addr = \"80030004\"\ntimer1_ptr_addr = \"80030008\"\ntimer1_cache_addr = \"8003000C\"\n"
+      "event_horizon_sites = [\"80010018\", \"80010018\"]\n");
+  EXPECT_EQ(c.vsync_query_timer1_cache_addr, 0x8003000Cu);
+  EXPECT_EQ(c.vsync_query_event_horizon_sites, (std::vector<uint32_t>{0x80010018, 0x80010018}));
 }
 
 TEST(GameConfig, WidescreenChecks) {
@@ -332,7 +333,8 @@ TEST(GameConfig, AspectCone) {
 
   const VantrelixV4::GameConfig c =
       p.load_with(cone("hysteresis_pixels = \"x\"\nqueue_reserve = 10\nqueue_capacities = [11, 20, 30]\n"
-                       "queue_count_addrs = [\"0\", \"0\", \"0\"]\nqueue_type_masks = [\"1\", \"2\", \"4\"]\n",
+                       "queue_count_addrs = [\"80100010\", \"80100020\", \"80100030\"]\n"
+                       "queue_type_masks = [\"1\", \"2\", \"4\"]\n",
                        kSite + "y_reg = 9\n"));
   ASSERT_EQ(c.aspect_cone.sites.size(), 1u);
   const VantrelixV4::WidescreenAspectConeSite &s = c.aspect_cone.sites[0];
@@ -360,12 +362,12 @@ TEST(GameConfig, Bg2dBackdropDome) {
   for (const auto &c : cases) EXPECT_EQ(p.error_with(std::string("[widescreen.bg2d]\n") + c.toml), c.error);
   const VantrelixV4::GameConfig c =
       p.load_with("[widescreen.bg2d]\nlayer_count = 5\n[widescreen.dome]\n[widescreen.backdrop]\n"
-                  "x_sites = [\"2\", \"1\", \"2\"]\n");
+                  "x_sites = [\"80010008\", \"80010004\", \"80010008\"]\n");
   EXPECT_EQ(c.bg2d_layer_count, 5u);
   EXPECT_EQ(c.bg2d_ring_base, 0x800A21B8u);
   EXPECT_EQ(c.bg2d_layer_struct_stride, 84u);
   EXPECT_TRUE(c.dome_call_sites.empty());
-  EXPECT_EQ(c.backdrop_x_sites, (std::vector<uint32_t>{2, 1, 2}));
+  EXPECT_EQ(c.backdrop_x_sites, (std::vector<uint32_t>{0x80010008, 0x80010004, 0x80010008}));
 }
 
 // Broken or hostile files give an error that names the file, never a crash.
@@ -419,14 +421,14 @@ TEST(GameConfig, EveryTableTogether) {
   EXPECT_EQ(c.netplay_disc.required_disc_fp, "ff");
   EXPECT_EQ(c.discovery, "reachable");
   EXPECT_EQ(c.load_charge_batch_funcs, c.hot_funcs);
-  EXPECT_EQ(c.vsync_query_event_horizon_extra_sites, (std::vector<uint32_t>{7}));
+  EXPECT_EQ(c.vsync_query_event_horizon_extra_sites, (std::vector<uint32_t>{0x8001001C}));
   EXPECT_EQ(c.signed_x_bound_sites.size(), 1u);
   EXPECT_EQ(c.cull_keep_sites.size(), 1u);
   EXPECT_EQ(c.cull_angle_sites[0].expected, 0x24020100u);
   EXPECT_FALSE(c.aspect_cone.sites[0].queue_guard);
   EXPECT_EQ(c.screen_w_imms, (std::vector<uint32_t>{0x140}));
   EXPECT_EQ(c.bg2d_init_func, 0x800B0000u);
-  EXPECT_EQ(c.dome_call_sites, (std::vector<uint32_t>{3}));
+  EXPECT_EQ(c.dome_call_sites, (std::vector<uint32_t>{0x80010048}));
   EXPECT_TRUE(c.offer_vulkan);
   EXPECT_EQ(c.runtime.renderer, 0);
   EXPECT_EQ(c.runtime.warm_cd_routes.size(), 2u);

@@ -8,11 +8,17 @@
 
 namespace psx_test {
 
-// The stub at 0x80000080 (lui k0 / addiu k0) naming `handler`, the
-// interrupt controller following the CPU's CAUSE, SR 0x401 and line 0
-// pending, I_MASK = `mask` (0: the guest enables the line itself). Call it
-// in every run mode: the modes restore the CPU, not the controller.
-void pend_interrupt(CPUState &cpu, u32 handler, u32 mask = 1);
+// How the vector leads to the handler: the kernel's stub, or a plain jump
+// whose delay slot clears the word at kVectorSlotWord on the way.
+enum class Vector { kernel_stub, plain_jump };
+constexpr u32 kVectorSlotWord = 0x80007F00u;
+
+// The vector at 0x80000080 (the stub lui k0 / addiu k0 / jr k0, or j) naming
+// `handler`, which must be in KSEG0; the interrupt controller following the
+// CPU's CAUSE, SR 0x401 and line 0 pending, I_MASK = `mask` (0: the guest
+// enables the line itself). Call it in every run mode: the modes restore the
+// CPU, not the controller.
+void pend_interrupt(CPUState &cpu, u32 handler, u32 mask = 1, Vector vector = Vector::kernel_stub);
 // The controller back to its boot state, detached from the CPU.
 void interrupts_detach();
 

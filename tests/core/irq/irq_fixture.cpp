@@ -70,6 +70,8 @@ void IrqTest::SetUp() {
   set_bios_rows(kKernelRows, 2);
   put_word(0x80000080u, 0x3C1A0000u | (FIXTURE_HANDLER >> 16));     // lui k0, hi
   put_word(0x80000084u, 0x275A0000u | (FIXTURE_HANDLER & 0xFFFFu)); // addiu k0, k0, lo
+  put_word(0x80000088u, 0x03400008u);                               // jr k0
+  put_word(0x8000008Cu, 0);                                         // nop
   cpu.cop0[12] = 0x401u; // IEc and IM2, boot vectors off
 }
 

@@ -10,7 +10,7 @@
 
 namespace core_test {
 
-// What the stub at 0x80000080 (lui k0; addiu k0) yields.
+// What the stub at 0x80000080 (lui k0; addiu k0; jr k0) yields.
 #define FIXTURE_HANDLER 0xBFC01000u
 #define FIXTURE_BEV_HANDLER 0xBFC00180u
 

@@ -110,6 +110,8 @@ class InterpretedReturn : public IrqTest {
     for (size_t i = 0; i < handler.words.size(); ++i) put_word(KERNEL_HANDLER + 4u * (u32)i, handler.words[i]);
     put_word(0x80000080u, 0x3C1A0000u | (KERNEL_HANDLER >> 16));     // lui k0, hi
     put_word(0x80000084u, 0x275A0000u | (KERNEL_HANDLER & 0xFFFFu)); // addiu k0, k0, lo
+    put_word(0x80000088u, 0x03400008u);                              // jr k0
+    put_word(0x8000008Cu, 0);                                        // nop
     s_raises.clear();
     s_turns.clear();
     set_game_rows(kShortRows, 1, kShortRanges, 1);

@@ -213,7 +213,8 @@ TEST_F(KitRejoinTest, RomBlocksOpeningWithALoadPendingCostWhatTheGuestDoes) {
 }
 
 // The wait ends when its flag or its line changes: from an interrupt
-// handler's store, a DMA's write and a device's line, each some passes in.
+// handler's store (the vector leading there through the kernel's stub or a
+// plain jump), a DMA's write and a device's line, each some passes in.
 // Every mode leaves it at the cycle, with the registers, memory and
 // interrupt state, of the interpreter's run one instruction at a time.
 TEST_F(KitRejoinTest, APollingWaitEndsOnItsFlagAtTheCycleTheGuestDoes) {
@@ -222,6 +223,7 @@ TEST_F(KitRejoinTest, APollingWaitEndsOnItsFlagAtTheCycleTheGuestDoes) {
   const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("../bios/events/event_delivery.s"), kHandler);
   for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
   allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+  allow_ram_code(0x80000080u, 0x80000090u); // the vector, when it is not the kernel's stub
   put_word(0x000FFF00u, kFlag); // where the handler stores, and what
   put_word(0x000FFF04u, 1);
   const struct {
@@ -229,14 +231,19 @@ TEST_F(KitRejoinTest, APollingWaitEndsOnItsFlagAtTheCycleTheGuestDoes) {
     int line;        // the event's line, -1 for the flag's write
     bool handler;    // line 0 delivered to the handler, which sets the flag
     u32 stat;        // I_STAT at the end
-  } cases[] = {{"an interrupt's handler", 0, true, 0}, {"a DMA", -1, false, 0}, {"a device's line", 3, false, 8}};
+    psx_test::Vector vector = psx_test::Vector::kernel_stub;
+  } cases[] = {{"an interrupt's handler", 0, true, 0},
+               {"an interrupt's handler through a plain jump", 0, true, 0, psx_test::Vector::plain_jump},
+               {"a DMA", -1, false, 0},
+               {"a device's line", 3, false, 8}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     in_all_modes([&](psx_test::RunMode mode) {
       SCOPED_TRACE(psx_test::run_mode_name(mode));
       put_word(kFlag & 0x1FFFFFu, 0);
+      put_word(psx_test::kVectorSlotWord & 0x1FFFFFu, 0xFFFFFFFFu);
       if (c.handler) {
-        psx_test::pend_interrupt(cpu, kHandler);
+        psx_test::pend_interrupt(cpu, kHandler, 1, c.vector);
         psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
       } else {
         psx_test::interrupts_detach();
@@ -250,6 +257,8 @@ TEST_F(KitRejoinTest, APollingWaitEndsOnItsFlagAtTheCycleTheGuestDoes) {
       EXPECT_TRUE(s_event.done);
       EXPECT_EQ(word(kFlag & 0x1FFFFFu), c.line == 3 ? 0u : 1u);
       EXPECT_EQ(g_i_stat, c.stat);
+      const u32 slot = c.vector == psx_test::Vector::plain_jump ? 0u : 0xFFFFFFFFu;
+      EXPECT_EQ(word(psx_test::kVectorSlotWord & 0x1FFFFFu), slot) << "the jump's delay slot ran on the way";
     });
   }
 }
