@@ -5,6 +5,8 @@
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
 #include "core/diag/diag.h"
+#include "gpu/trace/trace.h"
+#include "gpu/ws/ws.h"
 #include "platform/time/time.h"
 
 #include <arpa/inet.h>
@@ -133,6 +135,19 @@ static void io_thread_main() {
   }
 }
 
+// The rings that record only for a reader: the server's commands read them.
+static void attach_rings(int on) {
+  if (on) {
+    psx_hle_ring_attach();
+    gpu_gp0_ring_attach();
+    gpu_ws_census_attach();
+  } else {
+    psx_hle_ring_detach();
+    gpu_gp0_ring_detach();
+    gpu_ws_census_detach();
+  }
+}
+
 extern "C" void debug_server_init(int port) {
   if (s_listen >= 0 || s_io_thread) return; // started once per process
   if (port > 0) s_port = port;
@@ -155,7 +170,7 @@ extern "C" void debug_server_init(int port) {
     return;
   }
   s_listen = fd;
-  psx_hle_ring_attach(); // hle_dump reads it
+  attach_rings(1);
   printf("vantrelix: debug server LISTENING on 127.0.0.1:%d\n", s_port);
   fflush(stdout);
   debug_handoff_start();
@@ -176,7 +191,7 @@ extern "C" void debug_server_shutdown(void) {
     s_io_thread = nullptr;
   }
   if (s_listen >= 0) {
-    psx_hle_ring_detach();
+    attach_rings(0);
     close(s_listen);
     s_listen = -1;
   }

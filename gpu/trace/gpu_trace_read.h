@@ -30,6 +30,13 @@ extern u32 g_gp0_last_copy_sp;
 extern s32 g_doff_min_this, g_doff_max_this, g_doff_cnt_this;
 extern s32 g_doff_min_last, g_doff_max_last, g_doff_cnt_last;
 
+// The ring records only between a reader's attach and its detach; the last
+// detach frees it and forgets its records. A detach too many does nothing.
+void gpu_gp0_ring_attach(void);
+void gpu_gp0_ring_detach(void);
+int gpu_gp0_ring_attached(void);
+// 1 while the ring's storage exists.
+int gpu_gp0_ring_allocated(void);
 u64 gpu_gp0_ring_total(void);
 u32 gpu_gp0_ring_capacity(void);
 u32 gpu_gp0_ring_max_words(void);

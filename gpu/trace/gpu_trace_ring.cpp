@@ -1,5 +1,6 @@
-// The GP0 command ring: every command with its guest origin, about 100 MiB,
-// allocated on the first record.
+// The GP0 command ring: every command with its guest origin, about 100 MiB.
+// It records only while a reader is attached, so a run with no debug tool
+// never pays for it; the last reader leaving frees it.
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
 #include "core/hooks/host_frames/host_frames.h"
@@ -18,6 +19,7 @@ u32 g_gp0_last_copy_sp = 0;
 static Gp0RingRecord *s_ring;
 static u32 s_head;
 static u64 s_seq;
+static u32 s_readers;
 
 static u32 ram_word(u32 addr) {
   u32 v;
@@ -51,7 +53,22 @@ static void scan_stack(Gp0RingRecord &r) {
 
 extern "C" {
 
+void gpu_gp0_ring_attach(void) { ++s_readers; }
+
+void gpu_gp0_ring_detach(void) {
+  if (!s_readers || --s_readers) return;
+  free(s_ring);
+  s_ring = nullptr;
+  s_head = 0;
+  s_seq = 0;
+}
+
+int gpu_gp0_ring_attached(void) { return s_readers != 0; }
+
+int gpu_gp0_ring_allocated(void) { return s_ring != nullptr; }
+
 void gp0_ring_record(const u32 *words, int count) {
+  if (!s_readers) return;
   if (!s_ring) {
     s_ring = (Gp0RingRecord *)calloc(GP0_RING_CAPACITY, sizeof(Gp0RingRecord));
     if (!s_ring) return;

@@ -19,6 +19,7 @@ extern "C" {
 static WsCensusRecord *ws_census = nullptr;
 static u64 ws_census_seq = 0;
 static int ws_census_on = 1;
+static u32 s_readers;
 
 int gpu_ws_census_set(int on) { return ws_census_on = on != 0; }
 
@@ -26,8 +27,19 @@ u64 gpu_ws_census_seq(void) { return ws_census_seq; }
 
 int gpu_ws_census_allocated(void) { return ws_census != nullptr; }
 
+void gpu_ws_census_attach(void) { ++s_readers; }
+
+void gpu_ws_census_detach(void) {
+  if (!s_readers || --s_readers) return;
+  free(ws_census);
+  ws_census = nullptr;
+  ws_census_seq = 0;
+}
+
+int gpu_ws_census_attached(void) { return s_readers != 0; }
+
 void ws_census_record(u8 opcode, int x, int y, int xmin, int xmax, int tagged) {
-  if (!ws_census_on) return;
+  if (!ws_census_on || !s_readers) return;
   if (!ws_census) {
     ws_census = (WsCensusRecord *)calloc(WS_CENSUS_RECORDS, sizeof(WsCensusRecord));
     if (!ws_census) {

@@ -34,10 +34,10 @@ XL_END
 
 // Timer tick: at most one sequencer tick once the deadline is reached (a
 // signed 16-bit difference), the deadline moved on by the interval read
-// after it, and row 60 held at 59 past position 0. A rejected module has
-// no channels and gets no tick.
+// after it, and row 60 held at 59 past position 0. A rejected module leaves
+// the interval at 0, so every call then runs a tick.
 XL_POLLING(1FC0CC98)
-XL_BIOS_FN(1FC0CC98, 13, (BFC0CCCC, 4), (BFC0CCDC, 2), (BFC0CCE4, 9), (BFC0CD08, 4), (BFC0CD18, 1), (BFC0CD1C, 4))
+XL_BIOS_FN(1FC0CC98, 13, (BFC0CCCC, 2), (BFC0CCD4, 9), (BFC0CCF8, 4), (BFC0CD08, 1), (BFC0CD0C, 4))
 XL_BLOCK(80032798)
   ADDIU(80032798, sp, sp, -24);
   SW(8003279C, ra, 20, sp);
@@ -50,32 +50,28 @@ XL_BLOCK(80032798)
   SUBU(800327B8, v0, v1, v0);
   SLL(800327BC, v0, v0, 16);
   SRA(800327C0, v0, v0, 16);
-  BGTZ(800327C4, v0, 8003281C, NOP(800327C8));
+  BGTZ(800327C4, v0, 8003280C, NOP(800327C8));
 XL_BLOCK(800327CC)
-  LW(800327CC, v0, 0x3D88, s0);
-  NOP(800327D0);
-  BEQ(800327D4, v0, zero, 8003281C, NOP(800327D8));
-XL_BLOCK(800327DC)
-  JAL(800327DC, 800333C4, NOP(800327E0));
-XL_BLOCK(800327E4)
-  LHU(800327E4, v0, 0x4E86, s0);
-  LW(800327E8, v1, 0x3D44, s0);
-  NOP(800327EC);
-  ADDU(800327F0, v0, v0, v1);
-  SH(800327F4, v0, 0x4E86, s0);
-  LW(800327F8, v0, 0x3D80, s0);
-  LI(800327FC, v1, 60);
-  BEQ(80032800, v0, zero, 8003281C, NOP(80032804));
+  JAL(800327CC, 800333C4, NOP(800327D0));
+XL_BLOCK(800327D4)
+  LHU(800327D4, v0, 0x4E86, s0);
+  LW(800327D8, v1, 0x3D44, s0);
+  NOP(800327DC);
+  ADDU(800327E0, v0, v0, v1);
+  SH(800327E4, v0, 0x4E86, s0);
+  LW(800327E8, v0, 0x3D80, s0);
+  LI(800327EC, v1, 60);
+  BEQ(800327F0, v0, zero, 8003280C, NOP(800327F4));
+XL_BLOCK(800327F8)
+  LW(800327F8, v0, 0x3D78, s0);
+  NOP(800327FC);
+  BNE(80032800, v0, v1, 8003280C, LI(80032804, v0, 59));
 XL_BLOCK(80032808)
-  LW(80032808, v0, 0x3D78, s0);
-  NOP(8003280C);
-  BNE(80032810, v0, v1, 8003281C, LI(80032814, v0, 59));
-XL_BLOCK(80032818)
-  SW(80032818, v0, 0x3D78, s0);
-XL_BLOCK(8003281C)
-  LW(8003281C, ra, 20, sp);
-  LW(80032820, s0, 16, sp);
-  JR(80032824, ra, ADDIU(80032828, sp, sp, 24));
+  SW(80032808, v0, 0x3D78, s0);
+XL_BLOCK(8003280C)
+  LW(8003280C, ra, 20, sp);
+  LW(80032810, s0, 16, sp);
+  JR(80032814, ra, ADDIU(80032818, sp, sp, 24));
 XL_END
 
 // Music end: counter 1's mode back, then the sound stop returns to our caller.

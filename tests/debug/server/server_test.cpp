@@ -5,6 +5,9 @@
 #include "core/diag/diag.h"
 #include "core/diag/debug_server.h"
 #include "debug/commands/commands.h"
+#include "core/hle/hle.h"
+#include "gpu/trace/trace.h"
+#include "gpu/ws/ws.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -181,6 +184,19 @@ TEST(DebugServerStopped, ShutdownWithoutStartReturns) {
   debug_server_get_status(&listening, nullptr, nullptr);
   EXPECT_EQ(listening, 0);
   debug_server_poll(); // only the heartbeat
+}
+
+// The rings that record only for a reader do so while the server listens.
+TEST(DebugServerStopped, TheRingsRecordOnlyWhileItListens) {
+  const auto attached = [] {
+    return psx_hle_ring_attached() + gpu_gp0_ring_attached() + gpu_ws_census_attached();
+  };
+  EXPECT_EQ(attached(), 0);
+  {
+    psx_test::LiveServer server;
+    EXPECT_EQ(attached(), 3);
+  }
+  EXPECT_EQ(attached(), 0);
 }
 
 TEST(DebugServerStopped, DuplicateRowsAreRefused) {

@@ -29,9 +29,11 @@ class GpuTraceTest : public GpuTest {
     std::memset(memory_get_ram_ptr(), 0, PSX_RAM_SIZE);
     debug_cpu_ptr = nullptr;
     s_frame = 1;
+    gpu_gp0_ring_attach();
     gp0({0xE3000000u, 0xE4000000u | 239u << 10 | 319u});
   }
   void TearDown() override {
+    gpu_gp0_ring_detach();
     debug_cpu_ptr = nullptr;
     psx_host_frame_count_install(nullptr);
     GpuTest::TearDown();

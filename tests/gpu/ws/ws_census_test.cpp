@@ -23,8 +23,10 @@ class WsCensus : public WsTest {
     dir_ = tmpl;
     ASSERT_NE(getcwd(old_cwd_, sizeof old_cwd_), nullptr);
     ASSERT_EQ(chdir(dir_.c_str()), 0);
+    gpu_ws_census_attach();
   }
   void TearDown() override {
+    gpu_ws_census_detach();
     EXPECT_EQ(chdir(old_cwd_), 0);
     EXPECT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);
     WsTest::TearDown();

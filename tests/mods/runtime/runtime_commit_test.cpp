@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "core/hooks/mod_runtime/mod_runtime.h"
+#include "mods/runtime/mod_launcher_provider.h"
 #include "mods/runtime/runtime.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/mods/mods_fixture.h"
@@ -194,6 +195,15 @@ TEST_F(RuntimeCommit, NetplayClearDropsThePlanOnly) {
   EXPECT_TRUE(m.plan.writes.empty() && mod_runtime_fingerprint().empty());
   EXPECT_TRUE(m.manager.packages.contains("a"));
   EXPECT_EQ(m.disc_identity, sha(std::string(4 * 2048, 'i')));
+}
+
+// The launcher's netplay commit through the real clear, which cannot fail:
+// with nothing to clear it succeeds and leaves no error behind.
+TEST_F(RuntimeCommit, LauncherNetplayCommitWithNothingToClearSucceeds) {
+  const VorlinLauncherCModProvider &p = *mod_runtime_launcher_provider();
+  state().last_error = "stale";
+  EXPECT_EQ(p.commit_netplay(nullptr, "ignored"), 1);
+  EXPECT_STREQ(p.error(nullptr), "");
 }
 
 } // namespace

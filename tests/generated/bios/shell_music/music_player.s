@@ -45,10 +45,6 @@ timer_tick:
         sra $v0, $v0, 16
         bgtz $v0, tick_out
         nop
-        lw $v0, 0x3D88($s0)
-        nop
-        beq $v0, $zero, tick_out
-        nop
         jal seq_tick
         nop
         lhu $v0, 0x4E86($s0)

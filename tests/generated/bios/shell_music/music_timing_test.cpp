@@ -22,7 +22,6 @@ class MusicTimingTest : public MusicTest {
     mmio_devices_install(&ports_);
     rom_letter_ = memory_get_bios_rom_ptr()[0x7FF52];
     timers_init();
-    put_word(shell_music_channel_count, 4);
   }
   void TearDown() override {
     memory_get_bios_rom_ptr()[0x7FF52] = rom_letter_;
@@ -99,15 +98,36 @@ TEST_F(MusicTimingTest, TheNewDeadlineTakesTheIntervalTheTickLeftAndRowSixtyIsHe
   }
 }
 
-TEST_F(MusicTimingTest, ARejectedModuleGetsNoTick) {
+// A rejected module leaves the channel count and the interval at 0: the
+// deadline never moves on and every call ticks, whatever the channel count.
+TEST_F(MusicTimingTest, WithTheIntervalUnsetEveryCallTicks) {
+  for (u32 channels : {0u, 4u}) {
+    put_word(shell_music_channel_count, channels);
+    put_word(shell_music_step_interval, 0);
+    put_half(shell_music_deadline, 0x0100u);
+    counter(0x0100u);
+    stub(kSeqTick, 0);
+    each_mode([&](RunMode mode) {
+      for (int i = 0; i < 3; ++i) call(kTimerTick);
+      EXPECT_EQ(stub_calls(kSeqTick).size(), 3u) << channels << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(half(shell_music_deadline), 0x0100u);
+    });
+  }
+}
+
+// The same with the player's own tick after a rejected first load (every
+// player word still 0 from the shell's clear): each call is a row start that
+// walks no channel and moves on a row, touching no voice.
+TEST_F(MusicTimingTest, ARejectedFirstModuleStillMovesTheRows) {
   put_word(shell_music_channel_count, 0);
   put_word(shell_music_step_interval, 0);
   put_half(shell_music_deadline, 0x0100u);
   counter(0x0100u);
-  stub(kSeqTick, 0);
   each_mode([&](RunMode mode) {
     for (int i = 0; i < 3; ++i) call(kTimerTick);
-    EXPECT_TRUE(stub_calls(kSeqTick).empty()) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(shell_music_row), 3u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(shell_music_tick), 0u);
+    EXPECT_EQ(word(shell_music_position), 0u);
     EXPECT_EQ(half(shell_music_deadline), 0x0100u);
   });
 }
