@@ -7,7 +7,9 @@
 #include "platform/file_kind/file_kind.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <system_error>
 
@@ -81,9 +83,9 @@ fs::path capture_file_choose(const OverlayBootstrapSettings &s) {
   fs::path file = fallback;
   if (!values.captures.empty()) file = resolve(values.captures, values.base);
   else if (!values.capture_root.empty()) file = resolve(values.capture_root, values.base) / s.game_id / "overlay_captures.json";
-  char why[512];
-  if (plat_make_folders(file.parent_path().c_str(), why, sizeof why) != 0) {
-    fprintf(stderr, "vantrelix: cannot create overlay capture store: %s\n", why);
+  if (plat_make_folders(file.parent_path().c_str(), nullptr, 0) != 0) {
+    fprintf(stderr, "vantrelix: cannot create overlay capture store %s: %s\n", file.parent_path().c_str(),
+            std::strerror(errno));
     return fallback;
   }
   return file.lexically_normal();
