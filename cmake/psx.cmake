@@ -58,6 +58,27 @@ function(psx_leak_suppressions name)
   endif()
 endfunction()
 
+# Each test suite writes test_suites/NAME.txt in the build folder: its label
+# on the first line, then the names of its tests as CTest lists them, so
+# that scripts/test.sh given a filter builds only the suites it runs.
+file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/test_suites)
+function(psx_test_suite_names name labels)
+  set(names "")
+  foreach(src ${ARGN})
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT EXISTS ${path})
+      continue()
+    endif()
+    file(STRINGS ${path} lines
+         REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([A-Za-z0-9_]+, *[A-Za-z0-9_]+\\)")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[A-Z_]+\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\).*" "\\1.\\2" test "${line}")
+      string(APPEND names "${test}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/test_suites/${name}.txt "${labels}\n${name}\nInOneProcess.${name}\n${names}")
+endfunction()
+
 # psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name]
 #                [ONE_TEST] [IN_ONE_PROCESS])
 # One GoogleTest executable; every test case becomes a CTest test, or with
@@ -80,6 +101,7 @@ function(psx_test_suite name)
   # takes seconds, more on a loaded machine than the default 5 s allow.
   # RESOURCE_LOCK: tests holding the one shared resource run one at a time.
   set(properties LABELS "${labels}")
+  psx_test_suite_names(${name} "${labels}" ${A_SOURCES})
   if(A_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK ${A_RESOURCE_LOCK})
   endif()

@@ -2,10 +2,48 @@
 # Installs what is missing, builds with sanitizers (PSX_SANITIZE=0: optimised
 # without them) and runs every test under a virtual display. Extra arguments
 # go to ctest (for example -L gl, -R Fiber).
+# With a filter (-R, -L) only the suites it runs are built, when that can
+# be told (see suites_for).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+
+# The test programs a ctest filter runs, from the lists the configure step
+# writes (test_suites/: label, then test names); nothing when there is no
+# filter or it cannot be told (a test CTest knows that is on no list, or a
+# filter that matches no list), and then everything is built.
+suites_for() {
+  local dir=$1 regex= label= f name
+  shift
+  local args=("$@")
+  while [ $# -gt 0 ]; do
+    case $1 in
+      -R|--tests-regex) regex=${2-}; shift ;;
+      -L|--label-regex) label=${2-}; shift ;;
+    esac
+    shift || true
+  done
+  [ -n "$regex$label" ] || return 0
+  local -A suites=()
+  for f in "$dir"/test_suites/*.txt; do
+    [ -e "$f" ] || continue
+    [ -n "$label" ] && ! head -n 1 "$f" | grep -Eq -- "$label" && continue
+    [ -n "$regex" ] && ! tail -n +2 "$f" | grep -Eq -- "$regex" && continue
+    suites[$(basename "$f" .txt)]=1
+  done
+  # Tests CTest already knows: those added by name, and those of the
+  # programs built before (an unbuilt program stands as NAME_NOT_BUILT).
+  while read -r name; do
+    f=$(grep -lxF -- "$name" "$dir"/test_suites/*.txt 2>/dev/null) || return 0
+    for f in $f; do suites[$(basename "$f" .txt)]=1; done
+  done < <(cd "$dir" && ctest -N "${args[@]}" | awk '/^ *Test +#[0-9]+: / {print $3}' | grep -v '_NOT_BUILT$')
+  [ ${#suites[@]} -gt 0 ] && printf '%s\n' "${!suites[@]}" | sort
+  return 0
+}
+
 "$root/scripts/install-deps.sh"
-dir=$("$root/scripts/build.sh" test)
+dir=$("$root/scripts/build.sh" test --configure)
+mapfile -t suites < <(suites_for "$dir" "$@")
+"$root/scripts/build.sh" test "${suites[@]}" >/dev/null
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -10,6 +10,7 @@
 #include "config/toml/toml.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/file_kind/file_kind.h"
+#include "platform/verbose/verbose.h"
 
 #include <unistd.h>
 
@@ -139,7 +140,7 @@ extern "C" void psx_keybinds_save(void) {
   if (s_ini_path.empty()) s_ini_path = "keybinds.ini";
   const std::string text = keybinds_text();
   if (plat_write_file_atomic(s_ini_path.c_str(), text.data(), text.size(), nullptr, 0) != 0) return;
-  std::printf("[Keybinds] Wrote %s\n", s_ini_path.c_str());
+  plat_verbose("[Keybinds] Wrote %s\n", s_ini_path.c_str());
 }
 
 extern "C" void psx_keybinds_init(const char *path_hint) {
@@ -175,5 +176,5 @@ extern "C" void psx_keybinds_init(const char *path_hint) {
   if (skipped > kReportedLines)
     std::fprintf(stderr, "vantrelix: %s: %d more lines skipped.\n", s_ini_path.c_str(), skipped - kReportedLines);
   restore_empty_players();
-  std::printf("[Keybinds] Loaded %s\n", s_ini_path.c_str());
+  plat_verbose("[Keybinds] Loaded %s\n", s_ini_path.c_str());
 }

@@ -38,8 +38,11 @@ bool validate_bios_for_launch(const BiosRegistry &reg, const std::filesystem::pa
 // instead and returns false.
 bool pick_runtime_file(const char *title, const char *filter, std::filesystem::path &out, const char *option);
 
-// An information box: standard error, and a box unless headless.
+// An information box: a box with its line on standard error, or headless
+// the line alone, beginning "vantrelix: ".
 void host_info_box(const std::string &caption, const std::string &text);
+// Text for a message box: long dashes made plain ones, which its font has.
+std::string host_box_text(std::string text);
 
 struct BiosChoiceInput {
   std::string bios_path;

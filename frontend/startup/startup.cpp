@@ -70,8 +70,8 @@ std::string startup_netplay_refusal(const PsxNetplayConfig &net, const NetplayDi
   } else {
     const int rc = psx_netplay_start(&net);
     std::snprintf(line, sizeof line,
-                  "vantrelix: netplay start failed (%d) — built without vorlin-net, or bind/peer "
-                  "invalid (slot=%d bind=%s peer=%s)\n",
+                  "vantrelix: netplay start failed (%d) — this build has no netplay; start "
+                  "without --netplay (slot=%d bind=%s peer=%s)\n",
                   rc, net.slot, net.bind, net.peer);
   }
   return line;

@@ -1,5 +1,5 @@
 // The frame-rate readout: once a second the game's rate and speed go to
-// the window title, the OSD status line and standard error.
+// the window title and the OSD status line (and, with --verbose, a line).
 #include <SDL.h>
 
 #include <stdio.h>
@@ -11,6 +11,7 @@
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/video/video.h"
 #include "platform/env/env.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 
@@ -81,9 +82,7 @@ void host_turn_fps_tick(u64 frame) {
   const double game = (double)(frame - s_fps_last_frame) / elapsed;
   const double speed = game / kConsoleHz;
   show(game, speed);
-  fprintf(stderr, "[FPS] game: %.1f fps (%.2fx) | frames: %llu\n", game, speed,
-          (unsigned long long)frame);
-  fflush(stderr);
+  plat_verbose("[FPS] game: %.1f fps (%.2fx) | frames: %llu\n", game, speed, (unsigned long long)frame);
   s_fps_last_time = now;
   s_fps_last_frame = frame;
 }

@@ -146,7 +146,7 @@ int host_frontend_create(void) {
   set_hints();
   if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0 &&
       SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
-    return fail("SDL_Init failed: %s\n");
+    return fail("vantrelix: SDL_Init failed: %s\n");
   load_input_config(s_argv0.empty() ? nullptr : s_argv0.c_str());
   player_input_set_deadzones(s_deadzone[0], s_deadzone[1], s_deadzone[2]);
   refresh_player_devices();
@@ -163,7 +163,7 @@ int host_frontend_create(void) {
   clamp_window_aspect(&w, &h, num, den);
   sdl_window = SDL_CreateWindow(s_title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                 w, h, flags);
-  if (!sdl_window) return fail("SDL_CreateWindow failed: %s\n");
+  if (!sdl_window) return fail("vantrelix: SDL_CreateWindow failed: %s\n");
   psx_apply_window_icon(sdl_window, s_argv0.empty() ? nullptr : s_argv0.c_str());
   read_refresh_rate();
 
@@ -171,13 +171,13 @@ int host_frontend_create(void) {
   latency_ring_set_backend(g_gl_active ? "opengl" : "software");
   latency_ring_set_present_mode(present_effective_swap_interval());
 
-  if (!g_gl_active && video_sw_create_renderer("") != 0) return 1;
+  if (!g_gl_active && video_sw_create_renderer("vantrelix: ") != 0) return 1;
   const int s = g_video_scale > 0 ? g_video_scale : 1;
   if (video_staging_reserve(size_t(s) * size_t(s) * 640u * 512u) != 0) {
-    fprintf(stderr, "failed to allocate %dx staging buffer\n", s);
+    fprintf(stderr, "vantrelix: failed to allocate %dx staging buffer\n", s);
     return 1;
   }
-  if (!g_gl_active && video_sw_create_texture("") != 0) return 1;
+  if (!g_gl_active && video_sw_create_texture("vantrelix: ") != 0) return 1;
   // Last: a software renderer may have made the window anew.
   fit_frame_inside(num, den);
   log_present_cadence();

@@ -47,7 +47,7 @@ static void write_save(const CPUState *cpu, unsigned slot, u32 pc) {
     r.last_save_pc = 0;
     r.save_failed = 1;
   }
-  fprintf(stderr, "savestate: %s slot %u @ pc=0x%08X -> %s\n", ok ? "SAVED" : "SAVE FAILED", slot, pc, path);
+  fprintf(stderr, "vantrelix: savestate: %s slot %u @ pc=0x%08X -> %s\n", ok ? "SAVED" : "SAVE FAILED", slot, pc, path);
   savestate_neighbours()->notify(KIND_SAVE, slot, ok);
 }
 
@@ -65,7 +65,7 @@ static int run_save(const CPUState *cpu, u32 hint) {
     }
     if (now - r.save_defer_t0 < SAVE_DEFER_MS) return 0;
     r.save_pending = r.save_defer_slot = -1;
-    fprintf(stderr, "savestate: SAVE FAILED slot %u " EM_DASH " no safe resume PC (hint=0x%08X)\n", slot, hint);
+    fprintf(stderr, "vantrelix: savestate: SAVE FAILED slot %u " EM_DASH " no safe resume PC (hint=0x%08X)\n", slot, hint);
     save_failed(slot);
     return 1;
   }
@@ -93,16 +93,16 @@ static int apply_load(CPUState *cpu, unsigned slot, int *from_blob) {
     free(r.load_blob);
     r.load_blob = nullptr;
     r.load_blob_len = 0;
-    if (!ok) fprintf(stderr, "savestate: LOAD FAILED blob (%zu bytes, entry=%08X)\n", len, entry);
+    if (!ok) fprintf(stderr, "vantrelix: savestate: LOAD FAILED blob (%zu bytes, entry=%08X)\n", len, entry);
     return ok;
   }
   char path[SAVESTATE_PATH_BYTES];
   if (!savestate_slot_path(slot, path, sizeof path)) {
-    fprintf(stderr, "savestate: LOAD FAILED slot %u (no path)\n", slot);
+    fprintf(stderr, "vantrelix: savestate: LOAD FAILED slot %u (no path)\n", slot);
     return 0;
   }
   if (!cpu || !boot_state_load(path, bios, entry, cpu)) {
-    fprintf(stderr, "savestate: LOAD FAILED slot %u %s\n", slot, path);
+    fprintf(stderr, "vantrelix: savestate: LOAD FAILED slot %u %s\n", slot, path);
     return 0;
   }
   return 1;
@@ -122,7 +122,7 @@ static void run_load(CPUState *cpu) {
   const char *suffix = from_blob ? " [blob]" : "";
   const u32 pc = cpu->pc;
   if (!savestate_resumable_pc(pc)) {
-    fprintf(stderr, "savestate: LOAD FAILED slot %u " EM_DASH " resume pc=0x%08X (null/undispatchable)%s\n", slot,
+    fprintf(stderr, "vantrelix: savestate: LOAD FAILED slot %u " EM_DASH " resume pc=0x%08X (null/undispatchable)%s\n", slot,
             pc, suffix);
     load_failed(slot);
     return;
@@ -135,7 +135,7 @@ static void run_load(CPUState *cpu) {
   n->on_loaded();
   const double t2 = n->mono_ms();
   fprintf(stderr,
-          "savestate: LOADED slot %u -> resuming pc=0x%08X (boot=%.1f frontend=%.1f poll_total=%.1f ms)%s\n", slot,
+          "vantrelix: savestate: LOADED slot %u -> resuming pc=0x%08X (boot=%.1f frontend=%.1f poll_total=%.1f ms)%s\n", slot,
           pc, t1 - t0, t2 - t1, t2 - t0, suffix);
   n->notify(KIND_LOAD, slot, 1);
   n->resume_at(pc);

@@ -14,15 +14,15 @@ SavestateRequests g_savestate_requests = {-1, -1, -1, 0.0, 0, 0, 0, 0, nullptr, 
 // Netplay keeps saves and loads on its own synchronised path.
 static int netplay_refuses(void) {
   if (!psx_netplay_active()) return 0;
-  fputs(psx_netplay_is_host() ? "savestate: during netplay use host Shift+F / F (synced path)\n"
-                              : "savestate: netplay guest cannot save/load (host-only)\n",
+  fputs(psx_netplay_is_host() ? "vantrelix: savestate: during netplay use host Shift+F / F (synced path)\n"
+                              : "vantrelix: savestate: netplay guest cannot save/load (host-only)\n",
         stderr);
   return 1;
 }
 
 static int slot_refused(unsigned slot) {
   if (!savestate_configured()) {
-    fputs("savestate: not configured\n", stderr);
+    fputs("vantrelix: savestate: not configured\n", stderr);
     return 1;
   }
   return slot >= SAVESTATE_SLOTS;
@@ -41,7 +41,7 @@ static int stage_save(unsigned slot) {
 static int stage_load(unsigned slot) {
   if (slot_refused(slot)) return 0;
   if (!psx_hle_scheduler_enabled()) {
-    fputs("savestate: load requires the HLE scheduler (default); PSX_HLE_SCHEDULER=0 run cannot load states.\n",
+    fputs("vantrelix: savestate: load requires the HLE scheduler (default); PSX_HLE_SCHEDULER=0 run cannot load states.\n",
           stderr);
     return 0;
   }

@@ -128,7 +128,7 @@ TEST_F(SavestatePoll, TheResumePcIsTheFirstUsableCandidate) {
       EXPECT_THAT(out, HasSubstr(c.logged));
     }
     EXPECT_THAT(err, Not(HasSubstr("resume_pc")));
-    EXPECT_THAT(err, HasSubstr("savestate: SAVED slot 2 @ pc=0x"));
+    EXPECT_THAT(err, HasSubstr("vantrelix: savestate: SAVED slot 2 @ pc=0x"));
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(SavestatePoll, LoadsThatCannotResume) {
   psx_hle_scheduler_set_default(0);
   int staged = -1;
   EXPECT_EQ(stderr_of([&] { staged = savestate_request_load(7); }),
-            "savestate: load requires the HLE scheduler (default); PSX_HLE_SCHEDULER=0 run cannot load states.\n");
+            "vantrelix: savestate: load requires the HLE scheduler (default); PSX_HLE_SCHEDULER=0 run cannot load states.\n");
   EXPECT_EQ(staged, 0);
   EXPECT_EQ(stderr_of([&] { staged = savestate_request_load_blob_protocol("x", 1); }),
             "savestate: load_blob requires the HLE scheduler\n");
@@ -234,7 +234,7 @@ TEST(SavestateRequests, NothingIsStagedBeforeTheConfiguration) {
       savestate_request_load(0);
       savestate_request_load_blob_protocol("x", 1);
     });
-    return err == "savestate: not configured\nsavestate: not configured\nsavestate: load_blob \xE2\x80\x94 not "
+    return err == "vantrelix: savestate: not configured\nvantrelix: savestate: not configured\nsavestate: load_blob \xE2\x80\x94 not "
                   "configured\n" &&
            !savestate_pending();
   });

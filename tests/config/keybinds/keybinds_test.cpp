@@ -10,6 +10,7 @@
 #include "config/keybinds/keybinds_internal.h"
 #include "config/keybinds/keybinds.h"
 #include "platform/paths/paths.h"
+#include "platform/verbose/verbose.h"
 #include "tests/support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -259,9 +260,14 @@ TEST_F(Keybinds, LinesThatSayNothingAreReportedByNumber) {
   EXPECT_THAT(err, HasSubstr("keybinds.ini line 10 skipped: \"Nonsense\" is no key or mouse button name"));
   EXPECT_EQ(err.find("line 8"), std::string::npos) << "inside a section already reported";
   EXPECT_EQ(err.find("line 11"), std::string::npos) << "None unbinds";
-  EXPECT_THAT(out, HasSubstr("[Keybinds] Loaded "));
+  EXPECT_EQ(out, "") << "the load is a developer's line";
   EXPECT_EQ(psx_keybinds_get_button(1, kCross), 27) << "the good lines still count";
   EXPECT_EQ(psx_keybinds_get_button(2, 7), 4);
+  plat_verbose_set(1);
+  testing::internal::CaptureStdout();
+  load("[player1]\ncross = X\n");
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("[Keybinds] Loaded "));
+  plat_verbose_set(0);
 
   // A file of nothing but noise names a few lines and counts the rest.
   testing::internal::CaptureStderr();

@@ -122,7 +122,7 @@ TEST_F(GteExecute, DispatchesEveryFunctionCode) {
 
 TEST_F(GteExecute, UnassignedCodeStopsNamingIt) {
   EXPECT_EXIT(gte_execute(&cpu, 0x3C), ::testing::ExitedWithCode(1),
-              "FATAL: vantrelix: unknown GTE command 0x3C \\(instruction 0x0000003C\\)");
+              "vantrelix: FATAL: unknown GTE command 0x3C \\(instruction 0x0000003C\\)");
   EXPECT_EXIT(gte_execute(&cpu, 0x4A180000), ::testing::ExitedWithCode(1), "unknown GTE command 0x00");
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "frontend/bios_check/bios_check.h"
 #include "frontend/disc_choice/disc_choice.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/runtime_paths/runtime_paths.h"
@@ -95,6 +96,9 @@ TEST_F(DiscChoiceOrder, CommandLineThenConfiguredThenCachedThenPrompt) {
   EXPECT_EQ(choose(in, err, &refused), fs::path());
   EXPECT_FALSE(refused);
   EXPECT_NE(err.find("game disc image needed: Step 2 of 2"), std::string::npos) << err;
+  EXPECT_EQ(err.rfind("vantrelix: ", 0), 0u) << err;
+  EXPECT_EQ(host_box_text("Step 2 of 2 \xE2\x80\x94 game disc \xE2\x80\x93 image \xE2\x80\x94"),
+            "Step 2 of 2 - game disc - image -");
   EXPECT_NE(err.find("Supply it on the command line:  --disc <path>"), std::string::npos) << err;
 
   DiscChoiceInput nothing; // no game.toml, no disc anywhere: no disc, no message

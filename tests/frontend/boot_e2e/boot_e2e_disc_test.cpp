@@ -2,9 +2,11 @@
 // SYSTEM.CNF, the program's load and start, and the kernel services the
 // program calls; the same disc as a cue sheet with its BIN, as an ISO and
 // as a CHD. Each run is the whole program in a child process.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
@@ -124,11 +126,22 @@ TEST(BootE2E, SigtermEndsAHeadlessRunInOrderWithTheCardsWrittenBack) {
   EXPECT_EQ(card.substr(0x2000, 256), std::string(data.begin(), data.begin() + 256)) << "and its bytes are there";
 }
 
+// A plain run tells the player only the program's own lines; the rest is
+// for --verbose.
+bool only_player_lines(const std::string &err) {
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line.rfind("vantrelix: ", 0) != 0) return false;
+  return true;
+}
+
 TEST(BootE2E, TheSameDiscAsAnIsoAndAsAChd) {
   for (const std::string kind : {"iso", "chd"}) {
     psx_test::TempDir dir;
     const fs::path disc = write_disc(dir.path(), kind, test_disc());
-    EXPECT_EXIT(run_program(dir.path(), disc_run(dir.path(), disc)), testing::ExitedWithCode(0), "") << kind;
+    EXPECT_EXIT(run_program(dir.path(), disc_run(dir.path(), disc)), testing::ExitedWithCode(0),
+                testing::Truly(only_player_lines))
+        << kind;
     expect_program_done(read_report(dir.path()), kind);
   }
 }
@@ -145,7 +158,7 @@ TEST(BootE2E, AProgramReachingWhatIsNotThereStopsTheRunNamingIt) {
   const Case cases[] = {
       {"kernel call B0 5Fh",
        {0x240A00B0u /* li t2, 0xB0 */, 0x0140F809u /* jalr t2 */, 0x2409005Fu /* li t1, 0x5F */, 0x1000FFFFu, 0},
-       "bios: unknown call b0:5f from 8001000c\n(.|\n)*FATAL: vantrelix: the BIOS stopped the program"},
+       "bios: unknown call b0:5f from 8001000c\n(.|\n)*vantrelix: FATAL: the BIOS stopped the program"},
       {"a jump to 0xBFC7F000",
        {0x3C08BFC7u /* lui t0, 0xBFC7 */, 0x3508F000u /* ori t0, 0xF000 */, 0x01000008u /* jr t0 */, 0},
        "FATAL: FAIL-FAST unknown dispatch: addr=0xBFC7F000"},

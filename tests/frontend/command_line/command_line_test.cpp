@@ -174,8 +174,8 @@ TEST(CommandLine, NetplayRefusalOrder) {
             ".cue dump)\n");
   disc.has_fingerprint = true;
   EXPECT_EQ(startup_netplay_refusal(net, disc),
-            "vantrelix: netplay start failed (-1) — built without vorlin-net, or bind/peer "
-            "invalid (slot=1 bind=0.0.0.0:7777 peer=peer:1)\n");
+            "vantrelix: netplay start failed (-1) — this build has no netplay; start without "
+            "--netplay (slot=1 bind=0.0.0.0:7777 peer=peer:1)\n");
   net.bind[0] = '\0';
   net.session_id = 7;
   EXPECT_EQ(startup_netplay_refusal(net, disc),
