@@ -108,19 +108,8 @@ bool validate_bios_for_launch(const BiosRegistry &reg, const fs::path &p) {
   return false;
 }
 
-// The toolkit's message box draws with core X fonts, whose Latin-1 faces
-// have no long dashes: they came out as blanks.
-std::string host_box_text(std::string text) {
-  for (const char *dash : {"\xE2\x80\x94", "\xE2\x80\x93"})
-    for (size_t at; (at = text.find(dash)) != std::string::npos;) text.replace(at, 3, "-");
-  return text;
-}
-
 void host_info_box(const std::string &caption, const std::string &text) {
-  if (g_headless)
-    std::fprintf(stderr, "vantrelix: %s: %s\n", caption.c_str(), text.c_str());
-  else
-    launcher_info(host_box_text(caption).c_str(), host_box_text(text).c_str());
+  launcher_info(caption.c_str(), text.c_str());
 }
 
 static fs::path choose_bundled(const BiosRegistry &reg, const BiosChoiceInput &in,

@@ -41,8 +41,6 @@ bool pick_runtime_file(const char *title, const char *filter, std::filesystem::p
 // An information box: a box with its line on standard error, or headless
 // the line alone, beginning "vantrelix: ".
 void host_info_box(const std::string &caption, const std::string &text);
-// Text for a message box: long dashes made plain ones, which its font has.
-std::string host_box_text(std::string text);
 
 struct BiosChoiceInput {
   std::string bios_path;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <string>
 
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/host_exit/host_exit.h"
@@ -17,7 +18,8 @@ namespace {
 int show_box(Uint32 flags, const char *caption, const char *text) {
   plat_modal_begin();
   plat_dialog_guard_begin();
-  const int result = SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+  const int result =
+      SDL_ShowSimpleMessageBox(flags, launcher_box_text(caption).c_str(), launcher_box_text(text).c_str(), nullptr);
   plat_dialog_guard_end();
   plat_modal_end();
   host_turn_exit_if_requested();
@@ -26,6 +28,12 @@ int show_box(Uint32 flags, const char *caption, const char *text) {
 
 } // namespace
 
+std::string launcher_box_text(std::string text) {
+  for (const char *dash : {"\xE2\x80\x94", "\xE2\x80\x93"})
+    for (size_t at; (at = text.find(dash)) != std::string::npos;) text.replace(at, 3, "-");
+  return text;
+}
+
 int launcher_warning(const char *caption, const char *text) {
   const int written = std::fprintf(stderr, "vantrelix: %s: %s\n", caption, text);
   if (g_headless) return written;
@@ -33,7 +41,7 @@ int launcher_warning(const char *caption, const char *text) {
 }
 
 void launcher_info(const char *caption, const char *text) {
-  std::fprintf(stderr, "%s: %s\n", caption, text);
+  std::fprintf(stderr, "vantrelix: %s: %s\n", caption, text);
   if (!g_headless) show_box(SDL_MESSAGEBOX_INFORMATION, caption, text);
 }
 

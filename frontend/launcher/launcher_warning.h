@@ -5,6 +5,8 @@
 // up ends both through the orderly exit.
 #pragma once
 
+#include <string>
+
 // Returns the box's result, or the length of the standard-error line when
 // headless.
 int launcher_warning(const char *caption, const char *text);
@@ -13,3 +15,7 @@ void launcher_info(const char *caption, const char *text);
 // The box alone, with the error icon, for a caller that writes its own
 // standard-error line.
 void launcher_error_box(const char *caption, const char *text);
+// The text as a box shows it: the toolkit draws with core X fonts, whose
+// Latin-1 faces have no long dashes (they came out as blanks), so those
+// become plain ones.
+std::string launcher_box_text(std::string text);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "launcher/binds/binds_text.h"
+#include "platform/verbose/verbose.h"
 
 using namespace launcher_binds_text;
 
@@ -85,7 +86,8 @@ int vorlinui_keybinds_init(const char *path) {
     // Anything that is there but unreadable is the player's: left alone.
     if (!file_missing(s_ini_path.c_str())) return 0;
     if (!write_all()) return 0;
-    return std::printf("[Keybinds] Wrote %s\n", s_ini_path.c_str());
+    plat_verbose("[Keybinds] Wrote %s\n", s_ini_path.c_str());
+    return 1;
   }
   int player = -1;
   for (const std::string &raw : split_lines(text, true)) {
@@ -102,7 +104,8 @@ int vorlinui_keybinds_init(const char *path) {
     const int b = button_by_name(lower(trim(line.substr(0, eq))));
     if (b >= 0) s_binds[player].keys[b] = key_from_name(trim(line.substr(eq + 1)), false);
   }
-  return std::printf("[Keybinds] Loaded %s\n", s_ini_path.c_str());
+  plat_verbose("[Keybinds] Loaded %s\n", s_ini_path.c_str());
+  return 1;
 }
 
 int32_t vorlinui_keybinds_get_button(int player, int button) {
@@ -117,7 +120,7 @@ void vorlinui_keybinds_reset_player(int player) { s_binds[rec(player)] = s_defau
 
 void vorlinui_keybinds_save(void) {
   if (s_ini_path.empty()) s_ini_path = "keybinds.ini";
-  if (write_all()) std::printf("[Keybinds] Wrote %s\n", s_ini_path.c_str());
+  if (write_all()) plat_verbose("[Keybinds] Wrote %s\n", s_ini_path.c_str());
 }
 
 const VorlinUiKeybindsPlayer *vorlinui_keybinds_get(void) { return s_binds; }

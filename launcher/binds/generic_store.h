@@ -18,7 +18,7 @@ typedef struct VorlinUiKeybindsPlayer {
 } VorlinUiKeybindsPlayer;
 
 // Keeps the folder of `path` (if any) and loads or creates keybinds.ini
-// there; the count of characters printed, 0 when the file could not be
+// there (said only with --verbose); 1, or 0 when the file could not be
 // opened or made.
 int vorlinui_keybinds_init(const char *path);
 int32_t vorlinui_keybinds_get_button(int player, int button);

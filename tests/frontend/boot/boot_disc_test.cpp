@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "frontend/bios_check/bios_check.h"
+#include "frontend/launcher/launcher.h"
 #include "frontend/disc_choice/disc_choice.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/runtime_paths/runtime_paths.h"
@@ -97,7 +98,7 @@ TEST_F(DiscChoiceOrder, CommandLineThenConfiguredThenCachedThenPrompt) {
   EXPECT_FALSE(refused);
   EXPECT_NE(err.find("game disc image needed: Step 2 of 2"), std::string::npos) << err;
   EXPECT_EQ(err.rfind("vantrelix: ", 0), 0u) << err;
-  EXPECT_EQ(host_box_text("Step 2 of 2 \xE2\x80\x94 game disc \xE2\x80\x93 image \xE2\x80\x94"),
+  EXPECT_EQ(launcher_box_text("Step 2 of 2 \xE2\x80\x94 game disc \xE2\x80\x93 image \xE2\x80\x94"),
             "Step 2 of 2 - game disc - image -");
   EXPECT_NE(err.find("Supply it on the command line:  --disc <path>"), std::string::npos) << err;
 
