@@ -24,7 +24,7 @@ case "$flavour" in
     if [ "${PSX_SANITIZE:-1}" = 0 ]; then
       dir=$root/build/test-nosan
       args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPSX_SANITIZE=OFF)
-      first_build="a while: its 2,969 steps are about as many as with sanitizers"
+      first_build="about 13 minutes on 15 cores, more on fewer: its 2,969 steps"
     else
       dir=$root/build/test
       args=(-DCMAKE_BUILD_TYPE=Debug -DPSX_SANITIZE=ON)
