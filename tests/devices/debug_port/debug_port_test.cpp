@@ -45,13 +45,13 @@ TEST_F(DebugPortCapture, TheStopByteEndsTheRunWithThePendingAndTheLastLines) {
       },
       ::testing::ExitedWithCode(1),
       "vantrelix: bios: halted\n"
-      "FATAL: vantrelix: the BIOS stopped the program; its last lines on the debug port:\n"
+      "vantrelix: FATAL: the BIOS stopped the program; its last lines on the debug port:\n"
       "  line 5\n  line 6\n  line 7\n  line 8\n  line 9\n  line 10\n  line 11\n  halted\n");
 }
 
 TEST_F(DebugPortCapture, AStopWithNothingWrittenSaysSoAlone) {
   EXPECT_EXIT(debug_port_stop(0), ::testing::ExitedWithCode(1),
-              "^FATAL: vantrelix: the BIOS stopped the program\n$");
+              "^vantrelix: FATAL: the BIOS stopped the program\n$");
 }
 
 } // namespace

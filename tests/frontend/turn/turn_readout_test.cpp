@@ -8,6 +8,7 @@
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
+#include "platform/verbose/verbose.h"
 #include "tests/frontend/turn/turn_fixture.h"
 
 namespace turn_test {
@@ -21,14 +22,20 @@ TEST_F(TurnTest, ReadoutShowsRatesInTheTitleAndOffRestoresIt) {
   turn();
   SDL_SetWindowTitle(sdl_window, "Changed later");
   SDL_Delay(1010);
+  // The rates line is a developer's: on standard output with --verbose only.
+  plat_verbose_set(1);
+  testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   turn();
   const std::string err = testing::internal::GetCapturedStderr();
+  const std::string out = testing::internal::GetCapturedStdout();
+  plat_verbose_set(0);
   const std::string title = SDL_GetWindowTitle(sdl_window);
   EXPECT_TRUE(std::regex_match(title, std::regex(R"(Base title  \[Game \d+ fps \d+\.\d\dx\])")))
       << title;
-  EXPECT_TRUE(std::regex_search(err, std::regex(R"(\[FPS\] game: \d+\.\d fps \(\d+\.\d\dx\) \| frames: \d+\n)")))
-      << err;
+  EXPECT_TRUE(std::regex_search(out, std::regex(R"(\[FPS\] game: \d+\.\d fps \(\d+\.\d\dx\) \| frames: \d+\n)")))
+      << out;
+  EXPECT_EQ(err.find("[FPS]"), std::string::npos) << err;
 
   press(HOSTKEY_DISPLAY_PERF);
   turn();
