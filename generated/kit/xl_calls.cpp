@@ -11,6 +11,7 @@
 s32 g_xl_leave_at_checks = 0;
 u32 g_xl_spin_turns = 0;
 XlTraceFn g_xl_trace = nullptr;
+XlEntryFn g_xl_entry_watch = nullptr;
 
 extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
 

@@ -35,6 +35,11 @@ extern u32 g_xl_spin_turns;
 // seen through the CPUState write accessors.
 typedef void (*XlTraceFn)(u32 kind, u32 address, u32 value);
 extern XlTraceFn g_xl_trace;
+// Test switch: when set, told of every game function entry that runs
+// natively: a routine starting at its top, a case entry of a second body at
+// its own block (however it was reached: dispatched, branched or run into).
+typedef void (*XlEntryFn)(u32 address);
+extern XlEntryFn g_xl_entry_watch;
 
 // Whether blocks may step on their records (BIOS code is never sliced;
 // the trace switch keeps every block off its record).

@@ -234,9 +234,16 @@ template <class Fn> XL_INLINE u32 xl_enter(CPUState *cpu) {
   else
     return xl_take_pc(cpu);
 }
+// The entry watch, told of a routine at its top and of a case block.
+XL_INLINE void xl_entry_seen(u32 address) {
+  if (__builtin_expect(g_xl_entry_watch != nullptr, 0)) g_xl_entry_watch(address);
+}
 // Game code names itself only when it starts at the top.
 template <class Fn> XL_INLINE void xl_top(void) {
-  if constexpr (Fn::kind == XlKind::game) g_psx_last_fn_entry = Fn::key;
+  if constexpr (Fn::kind == XlKind::game) {
+    g_psx_last_fn_entry = Fn::key;
+    xl_entry_seen(Fn::key);
+  }
 }
 // Entry of an alias body: a resume key of one of its blocks wins, else the
 // entry when it is an extra entry point; anything else starts nothing.
@@ -343,6 +350,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
       if (!xl_fast && xl_fall_leave(cpu, xl_blk, xl_alias)) return;                                          \
     }                                                                                                        \
   case xl_case_key<xl_fn>(XL_HEX(a)):                                                                        \
+    if constexpr (xl_alias && xl_is_case<xl_fn>(XL_HEX(a))) xl_entry_seen(XL_HEX(a));                       \
     if (!xl_fast && xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;                             \
     u32 xl_b = g_psx_cyc_batch;                                                                              \
     bool xl_on = xl_fast && psx_cyc_block_opens(cpu, xl_b) && xl_lines_held<xl_blk, xl_end>();               \

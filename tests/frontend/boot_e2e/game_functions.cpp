@@ -1,21 +1,13 @@
 #include "tests/frontend/boot_e2e/game_functions.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <map>
 
-#include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
-#include "core/interp/interp.h"
-#include "core/interp/callret_ring.h"
-#include "generated/kit/xl_edges.h"
+#include "generated/kit/xl_calls.h"
 #include "generated/kit/xl_tables.h"
 
 namespace game_functions {
 
 namespace {
-
-constexpr uint32_t kPhys = 0x1FFFFFFFu;
 
 // The game text's subsystems by address, as the program's layout gives
 // them.
@@ -35,119 +27,46 @@ constexpr Area kAreas[] = {
     {18, 0x80126554u, 0x80128C0Cu}, {17, 0x80128C0Cu, 0x8012C31Cu},
 };
 
-// The game table: each row's address, whether it is a function entry, and
-// the function its code belongs to (the first address of its range: the
-// routine whose second body a case entry enters).
-struct Row {
-  uint32_t address;
-  bool entry;
-  bool in_main_body; // a resume point of the routine's own body
-  uint32_t family;
-};
+// The game text window by word: its entries, and those a run entered.
+constexpr uint32_t kTextLo = 0xDF000u, kTextWords = 0x5C800u / 4;
 
 struct Table {
-  std::vector<Row> rows; // ascending by physical address
-  std::set<uint32_t> entries;
-  std::set<uint32_t> mains;                        // families with a main body row
-  std::map<uint32_t, std::vector<uint32_t>> exits; // family -> targets of its notes
-  std::map<uint32_t, uint32_t> falls_into;         // family -> the function it runs into
+  std::set<uint32_t> entries, entered;
+  std::vector<uint8_t> word; // 1: an entry, 2: one entered
 };
-
-const Row *row_at(const Table &t, uint32_t address) {
-  const uint32_t p = address & kPhys;
-  auto it = std::lower_bound(t.rows.begin(), t.rows.end(), p,
-                             [](const Row &r, uint32_t a) { return (r.address & kPhys) < a; });
-  return it != t.rows.end() && (it->address & kPhys) == p ? &*it : nullptr;
-}
 
 // Built once and kept to the end: the report is written from an exit
 // handler, after the statics made later than its registration are gone.
-const Table &table() {
-  static const Table &s_table = *[] {
-    Table *made = new Table;
-    Table &t = *made;
+Table &table() {
+  static Table &s_table = *[] {
+    Table *t = new Table;
+    t->word.assign(kTextWords, 0);
     u32 count = 0, range_count = 0;
     const PsxCodeRange *ranges = nullptr;
     const PsxGameDispatchEntry *rows = xl_game_rows(&count, &ranges, &range_count);
-    std::map<uint32_t, PsxNativeFn> main_fn;
-    for (u32 i = 0; i < count; ++i) {
-      const PsxGameDispatchEntry &r = rows[i];
-      const uint32_t family = r.range_count ? ranges[r.first_range].start : r.address;
-      if (r.resume_pc == 0 && r.address == family) main_fn[family] = r.fn;
-    }
-    for (u32 i = 0; i < count; ++i) {
-      const PsxGameDispatchEntry &r = rows[i];
-      const uint32_t family = r.range_count ? ranges[r.first_range].start : r.address;
-      auto m = main_fn.find(family);
-      const bool main_body = m != main_fn.end() && m->second == r.fn;
-      t.rows.push_back({r.address, r.resume_pc == 0, r.resume_pc != 0 && main_body, family});
-      if (r.resume_pc == 0) t.entries.insert(r.address);
-      if (main_body && r.resume_pc == 0) t.mains.insert(family);
-    }
-    u32 note_count = 0;
-    const XlEdgeNote *notes = xl_edge_notes(&note_count);
-    for (u32 i = 0; i < note_count; ++i) {
-      const XlEdgeNote &n = notes[i];
-      if (!xl_edge_valid(n.tag) || xl_edge_bios(n.tag)) continue;
-      t.exits[n.fn].push_back(n.to);
-      if (xl_edge_kind(n.tag) == xl_edge_falls_into) t.falls_into[n.fn] = n.to;
-    }
-    return made;
+    for (u32 i = 0; i < count; ++i)
+      if (rows[i].resume_pc == 0) {
+        t->entries.insert(rows[i].address);
+        const uint32_t w = ((rows[i].address & 0x1FFFFFFFu) - kTextLo) / 4;
+        if (w < kTextWords) t->word[w] = 1;
+      }
+    return t;
   }();
   return s_table;
 }
 
-// The function a transfer to `target` enters: an entry itself, else the
-// routine whose body holds the row there (0: run-time code, the kernel, no
-// function).
-uint32_t function_at(const Table &t, uint32_t target) {
-  const Row *r = row_at(t, target);
-  if (!r) return 0;
-  if (r->entry) return r->address;
-  return r->in_main_body && t.mains.count(r->family) ? r->family : 0;
-}
-
-uint32_t family_of(const Table &t, uint32_t address) {
-  const Row *r = row_at(t, address);
-  return r ? r->family : 0;
-}
-
-struct Watch {
-  std::set<uint32_t> entered;
-  uint32_t last_family = 0;
-  uint64_t callret_seen = 0;
-} s_watch;
-
-void enter(uint32_t f) {
-  if (f) s_watch.entered.insert(f);
+// Told of every native entry too, so a word already seen costs one look.
+void enter(uint32_t address) {
+  Table &t = table();
+  const uint32_t w = ((address & 0x1FFFFFFFu) - kTextLo) / 4;
+  if (w >= kTextWords || t.word[w] != 1 || (address & 3)) return;
+  t.word[w] = 2;
+  t.entered.insert((address & 0x1FFFFFFFu) | 0x80000000u);
 }
 
 } // namespace
 
 const std::set<uint32_t> &all() { return table().entries; }
-
-std::set<uint32_t> reachable(const std::vector<uint32_t> &roots) {
-  const Table &t = table();
-  std::set<uint32_t> seen;
-  std::vector<uint32_t> work;
-  for (uint32_t r : roots)
-    if (t.entries.count(r) && seen.insert(r).second) work.push_back(r);
-  while (!work.empty()) {
-    const uint32_t f = work.back();
-    work.pop_back();
-    const uint32_t family = family_of(t, f);
-    auto it = t.exits.find(family);
-    if (it != t.exits.end())
-      for (uint32_t to : it->second) {
-        const uint32_t g = function_at(t, to);
-        if (g && seen.insert(g).second) work.push_back(g);
-      }
-    // The case entries of its computed jumps.
-    for (const Row &r : t.rows)
-      if (r.entry && r.family == family && seen.insert(r.address).second) work.push_back(r.address);
-  }
-  return seen;
-}
 
 int subsystem_of(uint32_t address) {
   for (const Area &a : kAreas)
@@ -156,77 +75,28 @@ int subsystem_of(uint32_t address) {
 }
 
 void watch_start() {
-  // Calls out of interpreted code into the game text are kept in the
-  // call ring; the watch reads them at each dispatch.
-  g_callret_lo = 0x800E31B8u;
-  g_callret_hi = 0x8012C31Cu;
-  s_watch.callret_seen = g_callret_seq;
+  table();
+  g_xl_entry_watch = enter;
 }
 
-void watch_dispatch(uint32_t pc) {
-  const Table &t = table();
-  Watch &w = s_watch;
-  for (; w.callret_seen < g_callret_seq; ++w.callret_seen)
-    if (g_callret_seq - w.callret_seen <= CALLRET_RING_SIZE)
-      enter(function_at(t, g_callret_ring[w.callret_seen % CALLRET_RING_SIZE].target));
-  // The last function that started at its top: one run into natively by
-  // the function dispatched before, through every function between them.
-  const uint32_t last = g_psx_last_fn_entry;
-  if (t.entries.count(last)) {
-    enter(last);
-    uint32_t f = w.last_family;
-    for (int steps = 0; f && f != last && steps < 16; ++steps) {
-      auto next = t.falls_into.find(f);
-      if (next == t.falls_into.end()) break;
-      f = next->second;
-      if (f == last) {
-        for (uint32_t g = t.falls_into.at(w.last_family); g != last; g = t.falls_into.at(g)) enter(g);
-        break;
-      }
-    }
-  }
-  enter(function_at(t, pc));
-  w.last_family = family_of(t, pc);
-}
+// A dispatched entry runs its first block, translated or interpreted.
+void watch_dispatch(uint32_t pc) { enter(pc); }
 
-const std::set<uint32_t> &entered() { return s_watch.entered; }
+const std::set<uint32_t> &entered() { return table().entered; }
 
-void note_entered(uint32_t f) {
-  if (table().entries.count(f)) enter(f);
-}
-
-std::vector<std::string> report_lines(const std::set<uint32_t> &reachable, const std::set<uint32_t> &entered) {
-  std::vector<std::string> out;
-  size_t n = 0;
-  for (uint32_t f : reachable) n += entered.count(f);
-  char line[96];
-  std::snprintf(line, sizeof line, "game functions entered: %zu of %zu reachable", n, reachable.size());
-  out.push_back(line);
-  std::map<int, std::vector<uint32_t>> missed;
-  for (uint32_t f : reachable)
-    if (!entered.count(f)) missed[subsystem_of(f)].push_back(f);
-  for (const auto &[subsystem, fns] : missed) {
-    std::string s = "  subsystem " + std::to_string(subsystem) + ": " + std::to_string(fns.size()) + " not entered:";
-    for (uint32_t f : fns) {
-      std::snprintf(line, sizeof line, " %08X", f);
-      s += line;
-    }
-    out.push_back(s);
-  }
-  return out;
-}
-
-std::vector<std::string> subsystem_lines(const std::set<uint32_t> &reachable, const std::set<uint32_t> &entered) {
-  std::map<int, std::pair<size_t, size_t>> n; // subsystem -> entered, reachable
-  for (uint32_t f : reachable) {
+std::vector<std::string> report_lines(const std::set<uint32_t> &entered) {
+  std::map<int, std::pair<size_t, size_t>> n; // subsystem -> entered, all
+  size_t in = 0;
+  for (uint32_t f : all()) {
     auto &c = n[subsystem_of(f)];
     c.first += entered.count(f);
+    in += entered.count(f);
     ++c.second;
   }
-  std::vector<std::string> out;
+  std::vector<std::string> out = {"game functions entered: " + std::to_string(in) + " of " + std::to_string(all().size())};
   for (const auto &[subsystem, c] : n)
     out.push_back("  subsystem " + std::to_string(subsystem) + ": " + std::to_string(c.first) + " of " +
-                  std::to_string(c.second) + " reachable entered");
+                  std::to_string(c.second) + " entered");
   return out;
 }
 

@@ -387,26 +387,7 @@ constexpr Pack kPacks[] = {
 };
 std::vector<PackImage> pack_images(const Pack &p) { return image_row(p.count, 640, p.y, p.clut_y, p.seed); }
 
-// The kind codes of the renderer-table rows: normal-array form; the
-// four-register form is the code with bit 0 set.
-constexpr uint32_t kRowCodes[8] = {0x20, 0x30, 0x24, 0x34, 0x28, 0x38, 0x2C, 0x3C};
-// The game's lit renderers, row by row (word 0 of its table's rows).
-constexpr uint32_t kLitRenderers[8] = {0x800EA6D4u, 0x800E9E44u, 0x800E7D30u, 0x800E8E78u,
-                                       0x800EAA68u, 0x800EA21Cu, 0x800E83A8u, 0x800E9570u};
-
 } // namespace
-
-uint32_t dispatcher_case_calling(uint32_t renderer, bool second) {
-  for (uint32_t r = 0; r < 8; ++r) {
-    const RendererRow &row = kRendererRows[r];
-    const bool normal = second ? renderer == kLitRenderers[r]
-                               : renderer == row.nccs || renderer == row.ncds || renderer == row.stored ||
-                                     renderer == row.s_nccs || renderer == row.s_ncds || renderer == row.s_stored;
-    const bool four = renderer == row.own || (!second && renderer == row.s_own);
-    if (normal || four) return draw_case(kRowCodes[r] + (four ? 1 : 0) - 0x20) + (second ? kSecondDispatcherShift : 0);
-  }
-  return 0;
-}
 
 std::vector<uint32_t> code_file_words() {
   static const psx_test::MipsProgram s_code =

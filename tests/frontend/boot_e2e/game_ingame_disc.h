@@ -58,10 +58,4 @@ struct VramBlock {
 };
 std::vector<VramBlock> pack_blocks();
 
-// The drawing dispatchers' cases run on inside their routine, not through
-// the dispatcher: the case that calls `renderer` through the renderer
-// tables this disc carries, 0 for none. `second`: the game's dispatcher
-// (its table holds the game's lit renderers).
-uint32_t dispatcher_case_calling(uint32_t renderer, bool second);
-
 } // namespace game_ingame

@@ -175,9 +175,7 @@ void write_side_lines() {
   out << "phases" << s_w.phases << '\n' << "flows" << s_w.flows << '\n' << "second flows" << s_w.second.flows << '\n';
   for (const std::string &name : s_w.read_order)
     out << "file " << name << ' ' << s_w.read[name].first << ' ' << s_w.read[name].second << '\n';
-  const auto reach = game_functions::reachable({0x800E31B8u, game_ingame::kInGameUpdate, game_ingame::kWorldRender});
-  for (const std::string &l : game_functions::report_lines(reach, game_functions::entered())) out << l << '\n';
-  for (const std::string &l : game_functions::subsystem_lines(reach, game_functions::entered())) out << l << '\n';
+  for (const std::string &l : game_functions::report_lines(game_functions::entered())) out << l << '\n';
 }
 
 // Where a buffer address belongs: the frame area whose primitives it holds.
@@ -274,10 +272,8 @@ void watch_dispatch(uint32_t pc) {
   const bool first = last.ra >= 0x8011652Cu && last.ra < 0x80116DBCu, second = last.ra >= 0x8011F11Cu && last.ra < 0x8011F9ACu;
   const bool in_dispatcher = (pc >= 0x8011652Cu && pc < 0x80116DBCu) || (pc >= 0x8011F11Cu && pc < 0x8011F9ACu);
   if (cpu && (first || second) && !in_dispatcher) {
-    // A renderer a drawing dispatcher called: that case ran, and the
-    // renderer writes from its packet pointer (a3, or a2 in the layout that
-    // passes it there).
-    game_functions::note_entered(game_ingame::dispatcher_case_calling(pc, second));
+    // A renderer a drawing dispatcher called writes from its packet pointer
+    // (a3, or a2 in the layout that passes it there).
     const uint32_t area = ram_word(kCurrentArea);
     if (in_buffer(cpu->gpr[7], area)) mark(cpu->gpr[7], false);
     else if (in_buffer(cpu->gpr[6], area)) mark(cpu->gpr[6], false);
@@ -511,11 +507,7 @@ void watch_report(std::ostream &out) {
   put("noise_voices", w.noise_voices);
   put("pad0_alignment_asked", game_functions::entered().count(kAskAlignment));
   put("flips", w.flips), put("in_game_vblanks", w.in_game_vblanks), put("shown_colours", w.shown_colours);
-  const auto reach = game_functions::reachable({0x800E31B8u, game_ingame::kInGameUpdate, game_ingame::kWorldRender});
-  size_t entered = 0;
-  for (uint32_t f : reach) entered += game_functions::entered().count(f);
-  put("functions_reachable", reach.size());
-  put("functions_entered", entered);
+  put("functions_entered", game_functions::entered().size());
   write_side_lines();
 }
 
@@ -877,26 +869,18 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   EXPECT_EQ(r.err.find("play stopped abnormally"), std::string::npos) << r.err;
 }
 
-// The floor is what this run enters, both matches together. The reachable
-// functions it leaves out are printed. No caller in the mode's code takes
-// them with any data: the formatted print and the kernel stubs only the
-// card, pad and printing code calls; the mixer's and the voice
-// attributes' sweep modes and the note's pitch, which every caller leaves
-// out of its mask; the dispatchers' report cases, whose one way in loops
-// for ever on the same block; the GPU's time-out. Or their caller needs
-// what run-time code asks or a drive error: music that does not repeat,
-// other game states' palettes, a drive not yet at double speed, the
-// model drawer's active entry, the knock-out of player 1 in game state 12,
-// the asynchronous and failed CD transfers, the double-precision sums,
-// comparisons and error reports that the contact pass's products never
-// need.
-constexpr uint64_t kFunctionFloor = 528;
+// The floor is what this run enters, both matches together, of every
+// function entry of the game's table; the count and each subsystem's share
+// are printed.
+constexpr uint64_t kFunctionFloor = 785;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();
   for (const std::string &l : r.lines("game functions entered")) std::printf("%s\n", l.c_str());
   for (const std::string &l : r.lines("  subsystem")) std::printf("%s\n", l.c_str());
-  EXPECT_GE(r["functions_entered"], kFunctionFloor) << "of " << r["functions_reachable"] << " reachable";
+  EXPECT_EQ(r.line("game functions entered: "),
+            std::to_string(r["functions_entered"]) + " of " + std::to_string(game_functions::all().size()));
+  EXPECT_GE(r["functions_entered"], kFunctionFloor);
 }
 
 // A fault in one data table: the game-flow table's entry of state 6 holds

@@ -229,13 +229,10 @@ void watch_report(std::ostream &out) {
   out << "pad_polls " << s_game.polls << '\n';
   out << "pad_poll_frames " << s_game.poll_frames << '\n';
   std::fprintf(stderr, "pad polls per frame: %s\n", s_game.poll_pattern.c_str());
-  // The game functions the start-up entered, of those its entry reaches.
-  const auto reach = game_functions::reachable({kStartup});
-  for (const std::string &l : game_functions::report_lines(reach, game_functions::entered()))
+  // The game functions the start-up entered.
+  for (const std::string &l : game_functions::report_lines(game_functions::entered()))
     std::fprintf(stderr, "%s\n", l.c_str());
-  size_t entered = 0;
-  for (uint32_t f : reach) entered += game_functions::entered().count(f);
-  out << "functions_entered " << entered << '\n';
+  out << "functions_entered " << game_functions::entered().size() << '\n';
 }
 
 uint64_t bit(uint32_t code) { return 1ull << code; }
@@ -409,7 +406,7 @@ TEST_F(GameStartE2E, TheFrameLoopTurnsUpToTheGameModeHandlerOnlyTheDiscHolds) {
 }
 
 TEST_F(GameStartE2E, TheGameFunctionsItEnteredAreCounted) {
-  // The line and, by subsystem, the reachable functions not entered.
+  // The line, then each subsystem's share.
   const size_t at = stderr_->find("game functions entered: ");
   ASSERT_NE(at, std::string::npos) << *stderr_;
   const size_t end = stderr_->find('\n', at);

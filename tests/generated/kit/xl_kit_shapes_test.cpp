@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "generated/kit/xl_kit.h"
 
@@ -224,6 +225,19 @@ XL_BLOCK(8012F948)
   JR(8012F948, ra, LI(8012F94C, v0, 2));
 XL_END
 
+// A switch function whose first case runs on into the second by a branch
+// inside its alias body: v0 = 1 + 10 from the first, 10 from the second.
+XL_GAME_SWITCH_FN(8012F7A0, (8012F7A8, 8012F7B0), 2, (8012F7A8, 2), (8012F7B0, 2))
+XL_BLOCK(8012F7A0)
+  JR(8012F7A0, a0, LI(8012F7A4, v0, 0));
+XL_END
+XL_ALIAS_BODY(8012F7A0)
+XL_BLOCK(8012F7A8)
+  B(8012F7A8, 8012F7B0, ADDIU(8012F7AC, v0, v0, 1));
+XL_BLOCK(8012F7B0)
+  JR(8012F7B0, ra, ADDIU(8012F7B4, v0, v0, 10));
+XL_END
+
 // break 0x123, then the return the trap never reaches
 XL_BIOS_FN(1FC00400, 3)
 XL_BLOCK(BFC00400)
@@ -331,6 +345,38 @@ TEST_F(KitShapesTest, AnAliasBodyStartsOnlyAtAKnownCaseOrResumePoint) {
     EXPECT_EQ(cpu.gpr[2], c.v0) << std::hex << c.pc << " " << c.entry;
     EXPECT_EQ(cpu.pc, c.v0 == 5u ? 0u : psx_test::kSentinelRa);
   }
+}
+
+std::vector<u32> s_heard;
+void hear(u32 address) { s_heard.push_back(address); }
+
+TEST_F(KitShapesTest, TheEntryWatchHearsARoutineAtItsTopAndACaseOnlyWhenItsOwnBlockRuns) {
+  g_xl_entry_watch = hear;
+  struct Case {
+    u32 fn, a0, v0;
+    std::vector<u32> heard;
+  };
+  // A dispatched case, then a shared block that is no case; one case
+  // branching into another.
+  for (const Case &c : {Case{0x8012F000u, 0x8012F014u, 12u, {0x8012F000u, 0x8012F014u}},
+                        Case{0x8012F700u, 0x8012F718u, 12u, {0x8012F700u, 0x8012F718u}},
+                        Case{0x8012F7A0u, 0x8012F7A8u, 11u, {0x8012F7A0u, 0x8012F7A8u, 0x8012F7B0u}},
+                        Case{0x8012F7A0u, 0x8012F7B0u, 10u, {0x8012F7A0u, 0x8012F7B0u}}}) {
+    s_heard.clear();
+    EXPECT_EQ(call(c.fn, {c.a0}), c.v0);
+    EXPECT_EQ(s_heard, c.heard) << std::hex << c.fn << " " << c.a0;
+  }
+  // The shared block resumed: its row runs the first case's trampoline,
+  // which names that case, yet the case's block does not run.
+  s_heard.clear();
+  cpu.gpr[2] = 0;
+  cpu.gpr[31] = psx_test::kSentinelRa;
+  cpu.pc = 0x8012F020u;
+  func_8012F008(&cpu);
+  EXPECT_EQ(cpu.gpr[2], 10u);
+  EXPECT_EQ(g_psx_last_fn_entry, 0x8012F008u);
+  EXPECT_TRUE(s_heard.empty()) << std::hex << s_heard.front();
+  g_xl_entry_watch = nullptr;
 }
 
 TEST_F(KitShapesTest, ATableJumpContinuesAtItsBlocksNativelyAndLeavesForAnyOtherWord) {
