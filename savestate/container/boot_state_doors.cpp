@@ -3,12 +3,9 @@
 //
 // Loads and saves run inside the savestate poll, whose frames a long jump
 // leaves: plain data only.
-#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/file_kind/file_kind.h"
@@ -69,50 +66,46 @@ extern "C" int boot_state_save(const CPUState *cpu, u32 bios, u32 entry, const c
 // was, so a larger file is not read at all.
 #define SLOT_FILE_MAX_BYTES (8u * 1024u * 1024u)
 
-static ssize_t read_some(int fd, u8 *into, size_t n) {
-  for (;;) {
-    const ssize_t got = read(fd, into, n);
-    if (got >= 0 || errno != EINTR) return got;
+// The heap buffer the platform reader fills: plain data, as the poll needs.
+struct SlotBytes {
+  u8 *data;
+  size_t size;
+};
+
+static unsigned char *slot_room(void *ctx, size_t size) {
+  SlotBytes *b = (SlotBytes *)ctx;
+  if (!size) {
+    free(b->data);
+    *b = {nullptr, 0};
+    return nullptr;
   }
+  u8 *grown = (u8 *)realloc(b->data, size);
+  if (!grown) return nullptr;
+  *b = {grown, size};
+  return grown;
 }
 
 // The whole slot file into a new heap buffer, never waiting on a pipe or a
 // device in its place; 0 with what is wrong in `why`, to follow the path.
 static int read_slot_file(const char *path, u8 **out, size_t *out_len, char *why) {
-  int fd = -1;
-  const PlatFileKind kind = plat_open_regular_file(path, &fd);
-  if (kind != PLAT_FILE_REGULAR) {
-    snprintf(why, BOOT_STATE_WHY_BYTES, "is %s", plat_file_kind_text(kind));
-    return 0;
-  }
-  struct stat st;
-  const long long size = fstat(fd, &st) == 0 ? (long long)st.st_size : -1;
-  u8 *data = nullptr;
-  if (size < (long long)BOOT_STATE_HEADER_BYTES) {
-    snprintf(why, BOOT_STATE_WHY_BYTES, "not loaded: bad size %lld (a savestate holds at least %u bytes)", size,
-             BOOT_STATE_HEADER_BYTES);
-  } else if (size > (long long)SLOT_FILE_MAX_BYTES) {
+  SlotBytes bytes = {nullptr, 0};
+  const PlatFileRead r = plat_read_regular_file(path, SLOT_FILE_MAX_BYTES, slot_room, &bytes);
+  if (r.kind != PLAT_FILE_REGULAR)
+    snprintf(why, BOOT_STATE_WHY_BYTES, "is %s", plat_file_kind_text(r.kind));
+  else if (r.too_large)
     snprintf(why, BOOT_STATE_WHY_BYTES, "is larger than %u MiB, more than any savestate holds",
              SLOT_FILE_MAX_BYTES >> 20);
-  } else if (!(data = (u8 *)malloc((size_t)size + 1))) {
-    snprintf(why, BOOT_STATE_WHY_BYTES, "not loaded: no memory for its %lld bytes", size);
-  } else {
-    // One byte more than its size shows a file that grew while it was read.
-    size_t used = 0;
-    ssize_t got = 1;
-    while (used <= (size_t)size && (got = read_some(fd, data + used, (size_t)size + 1 - used)) > 0)
-      used += (size_t)got;
-    if (got < 0) snprintf(why, BOOT_STATE_WHY_BYTES, "cannot be read: %s", strerror(errno));
-    else if (used != (size_t)size) snprintf(why, BOOT_STATE_WHY_BYTES, "changed while it was read");
-    else {
-      close(fd);
-      *out = data;
-      *out_len = used;
-      return 1;
-    }
-    free(data);
+  else if (r.error)
+    snprintf(why, BOOT_STATE_WHY_BYTES, "cannot be read: %s", strerror(r.error));
+  else if (r.size < BOOT_STATE_HEADER_BYTES)
+    snprintf(why, BOOT_STATE_WHY_BYTES, "not loaded: bad size %llu (a savestate holds at least %u bytes)",
+             (unsigned long long)r.size, BOOT_STATE_HEADER_BYTES);
+  else {
+    *out = bytes.data;
+    *out_len = (size_t)r.size;
+    return 1;
   }
-  close(fd);
+  free(bytes.data);
   return 0;
 }
 
