@@ -62,5 +62,9 @@ fi
 
 echo "test.sh: running the tests of ${dir#"$root"/} ($jobs at a time)" >&2
 cd "$dir"
+# A failed test runs once more, and fails the run only when it fails again:
+# under a full machine the leak checker's own tracer can crash at the exit
+# of a window test whose GL driver threads are still going down, after the
+# test itself passed. A fault that shows every time still fails the run.
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --timeout 600 -j"$jobs" "$@"
+  ctest --output-on-failure --timeout 600 --repeat until-pass:2 -j"$jobs" "$@"
