@@ -16,7 +16,8 @@ extern "C" u64 interp_run_to(CPUState *cpu, u32 pc, u32 stop_pc, u64 limit) {
   const auto budget = [&] { return (u32)(limit - n); };
   while (more()) {
     InterpBlockRun run;
-    const auto edge = [&](InterpBlockRun *r) -> s64 {
+    // What does not change by value: the block runner reads it at each branch.
+    const auto edge = [&n, &pc, cpu, stop_pc, limit](InterpBlockRun *r) -> s64 {
       n += r->steps;
       pc = cpu->pc;
       return pc != 0 && ((pc ^ stop_pc) & 0x1FFFFFFFu) != 0 ? (s64)(limit - n) : 0;

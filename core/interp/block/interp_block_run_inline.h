@@ -78,10 +78,21 @@ PSX_INLINE void put_state(CPUState *cpu, const InterpPut &p) {
 
 PSX_INLINE bool is_ram(u32 a) { return !(a & 0x1F800000u) && a < 0xC0000000u; }
 
-PSX_INLINE u32 ram_at(u32 a, u32 width) {
-  u32 v = 0;
-  std::memcpy(&v, g_psx_ram + (a & PSX_RAM_MASK), width);
-  return v;
+// A fixed width each: a copy of a width known only at run time goes byte by
+// byte through the stack, and the word read back then waits on those bytes.
+template <u32 W> PSX_INLINE u32 ram_at(u32 a) {
+  const u8 *const p = g_psx_ram + (a & PSX_RAM_MASK);
+  if (W == 4) {
+    u32 v;
+    std::memcpy(&v, p, 4);
+    return v;
+  }
+  if (W == 2) {
+    u16 v;
+    std::memcpy(&v, p, 2);
+    return v;
+  }
+  return *p;
 }
 
 PSX_INLINE bool is_call(u8 fast) { return fast == IF_JAL || fast == IF_JALR; }
@@ -222,8 +233,8 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, u32 n, co
       &&op_nop,  &&op_sll,   &&op_srl,   &&op_sra,   &&op_sllv,  &&op_srlv,  &&op_srav, &&op_add,  &&op_sub,
       &&op_and,  &&op_or,    &&op_xor,   &&op_nor,   &&op_slt,   &&op_sltu,  &&op_addi, &&op_slti, &&op_sltiu,
       &&op_andi, &&op_ori,   &&op_xori,  &&op_lui,   &&op_mfhi,  &&op_mfhi,  &&op_mthi, &&op_mtlo, &&op_mult,
-      &&op_mult, &&op_mult,  &&op_mult,  &&op_load,  &&op_load,  &&op_load,  &&op_load, &&op_load, &&op_lwlr,
-      &&op_lwlr, &&op_store, &&op_store, &&op_store, &&op_store, &&op_store, &&op_beq,  &&op_bne,  &&op_blez,
+      &&op_mult, &&op_mult,  &&op_mult,  &&op_lb,    &&op_lbu,   &&op_lh,    &&op_lhu,  &&op_lw,   &&op_lwlr,
+      &&op_lwlr, &&op_sb,    &&op_sh,    &&op_sw,    &&op_swlr,  &&op_swlr,  &&op_beq,  &&op_bne,  &&op_blez,
       &&op_bgtz, &&op_bltz,  &&op_bgez,  &&op_bltzal, &&op_bgezal, &&op_j,    &&op_jal,  &&op_jr,   &&op_jalr,
   };
   static_assert(sizeof kCode / sizeof kCode[0] == IF_JALR + 1);
@@ -305,48 +316,66 @@ op_mfhi: {
   if (D.rd) r[D.rd] = v;
   IB_NEXT();
 }
-op_load: {
-  const u32 width = o->fast == IF_LW ? 4u : o->fast >= IF_LH ? 2u : 1u;
-  const u32 a = r[D.rs] + D.imm;
-  if (!is_ram(a) || (a & (width - 1))) goto leave;
-  commit(o->direct);
-  if (o->issue) psx_cyc_charge(1);
-  psx_cyc_charge(o->lat);
-  const u32 raw = ram_at(a, width);
-  interp_trace(width, a, raw, D.pc);
-  load_into(cpu, *o, o->fast == IF_LB ? (u32)(s32)(s8)raw : o->fast == IF_LH ? (u32)(s32)(s16)raw : raw);
-  IB_NEXT();
-}
+  // A RAM load of W bytes, its value widened by X.
+#define IB_LOAD(W, X)                                                                                                \
+  do {                                                                                                               \
+    const u32 a = r[D.rs] + D.imm;                                                                                   \
+    if (!is_ram(a) || (a & (W - 1))) goto leave;                                                                     \
+    commit(o->direct);                                                                                               \
+    if (o->issue) psx_cyc_charge(1);                                                                                 \
+    psx_cyc_charge(o->lat);                                                                                          \
+    const u32 raw = ram_at<W>(a);                                                                                    \
+    interp_trace(W, a, raw, D.pc);                                                                                   \
+    load_into(cpu, *o, X);                                                                                           \
+    IB_NEXT();                                                                                                       \
+  } while (0)
+op_lb: IB_LOAD(1, (u32)(s32)(s8)raw);
+op_lbu: IB_LOAD(1, raw);
+op_lh: IB_LOAD(2, (u32)(s32)(s16)raw);
+op_lhu: IB_LOAD(2, raw);
+op_lw: IB_LOAD(4, raw);
+#undef IB_LOAD
 op_lwlr: {
   const u32 a = r[D.rs] + D.imm, s = a & 3u;
   if (!is_ram(a)) goto leave;
   commit(o->direct);
   if (o->issue) psx_cyc_charge(1);
   psx_cyc_charge(o->lat);
-  const u32 w = ram_at(a & ~3u, 4), old = r[D.rt];
+  const u32 w = ram_at<4>(a & ~3u), old = r[D.rt];
   load_into(cpu, *o,
             o->fast == IF_LWL ? (old & (0x00FFFFFFu >> (8 * s))) | (w << (8 * (3 - s)))
                               : (old & ~(0xFFFFFFFFu >> (8 * s))) | (w >> (8 * s)));
   IB_NEXT();
 }
-op_store: {
-  const u32 a = r[D.rs] + D.imm, v = r[D.rt];
-  const u32 width = o->fast == IF_SW ? 4u : o->fast == IF_SH ? 2u : 1u;
-  const u32 value = width == 4 ? v : v & ((1u << (8 * width)) - 1u);
-  if (o->fast <= IF_SW && (a & (width - 1))) goto leave; // the address error, stepped
+  // A store of W bytes: into RAM at once where nothing watches it, else
+  // through the accessor below.
+#define IB_STORE(W)                                                                                                  \
+  do {                                                                                                               \
+    const u32 a = r[D.rs] + D.imm, value = W == 4 ? r[D.rt] : r[D.rt] & ((1u << (8 * W)) - 1u);                     \
+    if (a & (W - 1)) goto leave; /* the address error, stepped */                                                    \
+    g_debug_last_store_pc = D.pc;                                                                                    \
+    if (plain_stores < 0)                                                                                            \
+      plain_stores =                                                                                                 \
+          cpu->write_word == psx_write_word && cpu->write_half == psx_write_half && cpu->write_byte == psx_write_byte; \
+    if (plain_stores && psx_ram_store_plain(a, value, W)) IB_NEXT();                                                 \
+    goto store_bus;                                                                                                  \
+  } while (0)
+op_sb: IB_STORE(1);
+op_sh: IB_STORE(2);
+op_sw: IB_STORE(4);
+#undef IB_STORE
+op_swlr:
   g_debug_last_store_pc = D.pc;
-  if (plain_stores < 0)
-    plain_stores =
-        cpu->write_word == psx_write_word && cpu->write_half == psx_write_half && cpu->write_byte == psx_write_byte;
-  if (o->fast <= IF_SW && plain_stores && psx_ram_store_plain(a, value, width)) IB_NEXT();
+store_bus: {
   // Through the accessor, with the clock. The block goes on on its record
   // only while the store changed nothing it stands on.
+  const u32 a = r[D.rs] + D.imm, v = r[D.rt];
   commit(o->direct + o->issue);
   out_of_line = true;
   switch (o->fast) {
-  case IF_SB: cpu->write_byte(a, value); break;
-  case IF_SH: cpu->write_half(a, value); break;
-  case IF_SW: cpu->write_word(a, value); break;
+  case IF_SB: cpu->write_byte(a, v & 0xFFu); break;
+  case IF_SH: cpu->write_half(a, v & 0xFFFFu); break;
+  case IF_SW: cpu->write_word(a, v); break;
   case IF_SWL: psx_swl(cpu, a, v); break;
   default: psx_swr(cpu, a, v); break;
   }
@@ -382,27 +411,32 @@ op_jalr:
 done: {
   // The block's end: the state the record holds written back (once is
   // enough for a block that runs again on a settled state), then its
-  // transfer.
-  const bool whole = n == b->n;
-  if (!whole)
-    put_state(cpu, ops[n].put);
-  else if (!again_round || !b->settled)
-    put_end(cpu, b);
-  commit(whole ? b->direct : ops[n].direct);
-  if (!again_round && (newly[0] | newly[1])) interp_block_unmark(b, newly, n);
-  if (!whole || b->end == IB_END_NEXT) {
-    count_done<C>(ops, n, out);
-    out->next = ops[n - 1].d.pc + 4;
-    return INTERP_BLOCK_NEXT;
-  }
-  if (b->end == IB_END_CALL) {
-    // Where the loop counts a step after it ran, the call's own step is
-    // counted once it is over.
-    const u32 own = C == Count::after;
-    g_dirty_ram_insns_run += C == Count::slots ? 1u : b->n - own;
-    if (C != Count::slots) out->steps += b->steps - own;
-    const InterpOp &t = ops[n - 2].d;
-    return transfer<C>(cpu, t, ops[n - 2].fast, taken, target, out);
+  // transfer. A round run again is the whole block up to its branch.
+  if (again_round) {
+    if (!b->settled) put_end(cpu, b);
+    commit(b->direct);
+  } else {
+    const bool whole = n == b->n;
+    if (!whole)
+      put_state(cpu, ops[n].put);
+    else
+      put_end(cpu, b);
+    commit(whole ? b->direct : ops[n].direct);
+    if (newly[0] | newly[1]) interp_block_unmark(b, newly, n);
+    if (!whole || b->end == IB_END_NEXT) {
+      count_done<C>(ops, n, out);
+      out->next = ops[n - 1].d.pc + 4;
+      return INTERP_BLOCK_NEXT;
+    }
+    if (b->end == IB_END_CALL) {
+      // Where the loop counts a step after it ran, the call's own step is
+      // counted once it is over.
+      const u32 own = C == Count::after;
+      g_dirty_ram_insns_run += C == Count::slots ? 1u : b->n - own;
+      if (C != Count::slots) out->steps += b->steps - own;
+      const InterpOp &t = ops[n - 2].d;
+      return transfer<C>(cpu, t, ops[n - 2].fast, taken, target, out);
+    }
   }
   g_dirty_ram_insns_run += C == Count::slots ? 1u : b->n;
   if (C != Count::slots) out->steps += b->steps;
