@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "core/cpu/cpu.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
@@ -38,9 +39,11 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "gpu/gpu.h"
+#include "gpu/trace/trace.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
+#include "tests/frontend/boot_e2e/game_ingame_draw.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/test_env.h"
 
@@ -164,6 +167,24 @@ struct Watch {
   // SPU.
   uint64_t spu_seen = 0, keyons_loading = 0, keyons_announce = 0, keyons_fight = 0, keyons_after = 0;
   uint32_t voices = 0, noise_voices = 0;
+  // What the world objects' blocks drew in the chosen frames (draw_*).
+  // Every renderer the second dispatcher called in the world object pass:
+  // the unlit four-register ones are checked, the others give where the
+  // block before them had to end.
+  struct DrawCall {
+    uint32_t routine, record, packet, count, object, semi;
+    game_ingame::Transform t;
+  };
+  struct DrawFrame {
+    uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
+    std::vector<DrawCall> calls;
+    bool closed = false;
+  };
+  std::vector<DrawFrame> draws;
+  bool draw_armed = false, in_world_pass = false;
+  uint64_t draw_packets = 0, draw_blocks = 0; // compared
+  std::vector<std::string> draw_failures;
+  std::vector<std::string> vram_digests;
   // Display.
   uint64_t flips = 0, in_game_vblanks = 0;
   int last_display_y = -1;
@@ -176,6 +197,8 @@ void write_side_lines() {
   for (const std::string &name : s_w.read_order)
     out << "file " << name << ' ' << s_w.read[name].first << ' ' << s_w.read[name].second << '\n';
   for (const std::string &l : game_functions::report_lines(game_functions::entered())) out << l << '\n';
+  for (const std::string &l : s_w.draw_failures) out << "draw " << l << '\n';
+  for (const std::string &l : s_w.vram_digests) out << "vram " << l << '\n';
 }
 
 // Where a buffer address belongs: the frame area whose primitives it holds.
@@ -236,6 +259,187 @@ void mark(uint32_t address, bool subdivided) {
   if (s_w.marks.size() < 200000) s_w.marks.push_back({address, subdivided});
 }
 
+// --- what is drawn ---------------------------------------------------------------
+
+// The world render's passes (the world object pass draws the world
+// objects through the second dispatcher), the drawn object's index it
+// sets, and the flag the dispatchers hand the renderers.
+constexpr uint32_t kWorldPass = 0x800E730Cu, kPlayerPass = 0x800E77BCu, kRotatingPass = 0x800E7A90u;
+constexpr uint32_t kDrawnObject = 0x8013BA28u, kSemitransparency = 0x801ACDBCu;
+// The camera as the start-up sets it up: no turn, at z -2000.
+constexpr int32_t kCameraZ = -2000;
+// The screen offset and projection distance the 3D library's start-up
+// leaves: no offset (the screen's centre comes from the drawing offset).
+constexpr int32_t kScreenX = 0, kScreenY = 0;
+constexpr uint16_t kProjection = 1000;
+// The play frames whose world objects are checked, by round and fight
+// frame, and the vertical blanks whose VRAM is digested.
+constexpr uint32_t kDrawRounds[][2] = {{0, 30}, {2, 45}};
+constexpr uint64_t kVramFrames[] = {450, 600, 1200, 2000, 2600};
+
+game_ingame::Transform gte_transform(const CPUState *cpu) {
+  const uint32_t *c = cpu->gte_ctrl;
+  auto half = [&](int i) { return (int32_t)(int16_t)(c[i / 2] >> (16 * (i % 2))); };
+  game_ingame::Transform t{};
+  for (int i = 0; i < 9; ++i) t.r[i / 3][i % 3] = half(i);
+  for (int i = 0; i < 3; ++i) t.tr[i] = (int32_t)c[5 + i];
+  t.ofx = (int32_t)c[24], t.ofy = (int32_t)c[25], t.h = (uint16_t)c[26];
+  return t;
+}
+
+// World object k seen by the camera: its record's place less the camera's.
+game_ingame::Transform world_transform(uint32_t k) {
+  game_ingame::Transform t{};
+  for (int i = 0; i < 3; ++i) t.r[i][i] = 4096;
+  t.tr[0] = game_ingame::kWorldX[k], t.tr[1] = 0, t.tr[2] = game_ingame::kWorldZ - kCameraZ;
+  t.ofx = kScreenX << 16, t.ofy = kScreenY << 16, t.h = kProjection;
+  return t;
+}
+
+std::string hex(uint32_t v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%08X", v);
+  return b;
+}
+
+// The commands the GPU took from the ring's window, by the guest address
+// of their first word.
+std::map<uint32_t, Gp0RingRecord> sent_commands(const Watch::DrawFrame &f) {
+  std::map<uint32_t, Gp0RingRecord> sent;
+  static std::vector<Gp0RingRecord> buf(1 << 16);
+  const uint32_t span = (uint32_t)(f.seq_to - f.seq_from);
+  for (uint64_t host = f.host_from; host <= psx_host_frame_count(); ++host) {
+    const int n = gpu_gp0_ring_dump_frame((uint32_t)host, buf.data(), (int)buf.size());
+    for (int i = 0; i < n; ++i)
+      if (buf[i].seq - (uint32_t)f.seq_from < span && buf[i].source_addr != 0xFFFFFFFFu)
+        sent[buf[i].source_addr & 0x1FFFFFu] = buf[i];
+  }
+  return sent;
+}
+
+// One chosen frame against what the placed data makes, step by step: the
+// transform each block was drawn with, every packet's words as sent
+// (vertices, colours, texture page and CLUT), nothing else sent from a
+// block's stretch, and every block of every world object drawn.
+void check_draw(const Watch::DrawFrame &f) {
+  Watch &w = s_w;
+  const std::map<uint32_t, Gp0RingRecord> sent = sent_commands(f);
+  const std::vector<game_ingame::ModelPolygon> &model = game_ingame::stage_data().model;
+  auto fail = [&](const char *step, const std::string &at, const std::string &what) {
+    if (w.draw_failures.size() < 40) w.draw_failures.push_back(std::string(step) + ": frame " + std::to_string(f.frame) + ", " + at + ": " + what);
+  };
+  std::set<std::pair<uint32_t, uint32_t>> blocks;
+  for (size_t n = 0; n < f.calls.size(); ++n) {
+    const Watch::DrawCall &c = f.calls[n];
+    const uint32_t code = game_ingame::own_renderer_code(c.routine);
+    if (!code) continue;
+    ++w.draw_blocks;
+    const std::string at = "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
+    if (c.object >= game_ingame::kWorldObjects) {
+      fail("the world objects' transforms", at, "no world object has this index");
+      continue;
+    }
+    blocks.insert({c.object, code});
+    const game_ingame::Transform want = world_transform(c.object);
+    if (!(c.t == want)) fail("the world objects' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    size_t first = 0;
+    while (first < model.size() && model[first].record != c.record) ++first;
+    if (first == model.size() || model[first].code != code) {
+      fail("the world objects' packets", at, "the block at " + hex(c.record) + " is none of the model's of this kind");
+      continue;
+    }
+    // Attribute bit 30 of the world objects' handles is clear: opaque.
+    if (c.semi != 0) fail("the world objects' packets", at, "the semi-transparency flag " + std::to_string(c.semi) + ", want 0");
+    const std::vector<game_ingame::ExpectedPacket> want_packets = game_ingame::expected_block(want, first, c.count, 0);
+    uint32_t p = c.packet & 0x1FFFFFu;
+    std::set<uint32_t> expected_at;
+    for (size_t i = 0; i < want_packets.size(); ++i) {
+      const game_ingame::ExpectedPacket &e = want_packets[i];
+      const std::string which = "packet " + std::to_string(i) + " at " + hex(p | 0x80000000u);
+      expected_at.insert(p + 4);
+      ++w.draw_packets;
+      const auto it = sent.find(p + 4);
+      if (it == sent.end()) {
+        fail("the world objects' packets", at, which + " never reached the GPU");
+      } else if (it->second.count != e.words.size()) {
+        fail("the world objects' packets", at, which + ": " + std::to_string(it->second.count) + " words sent, want " + std::to_string(e.words.size()));
+      } else {
+        for (size_t j = 0; j < e.words.size() && j < GP0_RING_MAX_WORDS; ++j) {
+          const uint32_t mask = e.what[j].rfind("colour ", 0) == 0 ? 0xFFFFFFu : ~0u;
+          if ((it->second.words[j] & mask) != e.words[j]) {
+            fail("the world objects' packets", at, which + ", " + e.what[j] + ": sent " + hex(it->second.words[j]) + ", want " + hex(e.words[j]));
+            break;
+          }
+        }
+      }
+      p += 4 * (1 + (uint32_t)e.words.size());
+    }
+    // The dispatcher hands the next block the pointer this one returned.
+    if (n + 1 < f.calls.size() && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
+      fail("the world objects' packet pointer", at,
+           "the block's packets end at " + hex(p | 0x80000000u) + ", the next block's begin at " + hex(f.calls[n + 1].packet));
+    for (auto it = sent.lower_bound(c.packet & 0x1FFFFFu); it != sent.end() && it->first < p; ++it)
+      if (!expected_at.count(it->first))
+        fail("the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
+  }
+  for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
+    for (uint32_t code : {0x21u, 0x25u, 0x29u, 0x2Du, 0x31u, 0x35u, 0x39u, 0x3Du})
+      if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
+}
+
+void watch_draw(uint32_t pc, const CPUState *cpu, bool play, bool renderer) {
+  Watch &w = s_w;
+  if (pc == kPlayerPass || pc == kRotatingPass || pc == kDrawOt) w.in_world_pass = false;
+  if (pc == kWorldPass) w.in_world_pass = true;
+  Watch::DrawFrame *f = w.draws.empty() || w.draws.back().closed ? nullptr : &w.draws.back();
+  if (f && f->seq_to == 0 && pc == kDrawOt) f->seq_to = 1; // the table is sent from here on
+  if (f && f->seq_to && pc == game_ingame::kWorldRender) {
+    // The next frame's render: the checked frame's table has been sent.
+    f->seq_to = gpu_gp0_ring_total();
+    f->closed = true;
+    check_draw(*f);
+    if (w.draws.size() == std::size(kDrawRounds)) gpu_gp0_ring_detach();
+    f = nullptr;
+  }
+  if (w.draw_armed && play && pc == game_ingame::kWorldRender) {
+    w.draw_armed = false;
+    Watch::DrawFrame d;
+    d.frame = w.frame, d.seq_from = gpu_gp0_ring_total(), d.host_from = psx_host_frame_count();
+    w.draws.push_back(d);
+    return;
+  }
+  if (!f || !renderer || !w.in_world_pass || f->seq_to) return;
+  // The four-register form passes the packet pointer in a2, most others in a3.
+  // (The dispatcher's return to the pass is no renderer: no packet pointer.)
+  const bool own = game_ingame::own_renderer_code(pc) != 0;
+  const uint32_t area = ram_word(kCurrentArea);
+  const uint32_t packet = own || !in_buffer(cpu->gpr[7], area) ? cpu->gpr[6] : cpu->gpr[7];
+  if (!in_buffer(packet, area)) return;
+  f->calls.push_back({pc, cpu->gpr[4], packet, cpu->gpr[7], ram_word(kDrawnObject), ram_word(kSemitransparency),
+                      gte_transform(cpu)});
+}
+
+// Chosen frames of the fights are armed at the vertical blank.
+void arm_draw(size_t round, uint32_t fight_frame) {
+  for (const auto &d : kDrawRounds)
+    if (d[0] == round && d[1] == fight_frame) {
+      if (s_w.draws.empty()) gpu_gp0_ring_attach();
+      s_w.draw_armed = true;
+    }
+}
+
+// A 64-bit FNV-1a digest of the whole of VRAM.
+void digest_vram(uint64_t frame) {
+  if (std::find(std::begin(kVramFrames), std::end(kVramFrames), frame) == std::end(kVramFrames)) return;
+  const uint16_t *vram = gpu_get_vram();
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (uint32_t i = 0; i < 1024 * 512; ++i)
+    for (int b = 0; b < 2; ++b) h = (h ^ (uint8_t)(vram[i] >> (8 * b))) * 0x100000001B3ull;
+  char line[64];
+  std::snprintf(line, sizeof line, "%llu %016llX", (unsigned long long)frame, (unsigned long long)h);
+  s_w.vram_digests.push_back(line);
+}
+
 void watch_dispatch(uint32_t pc) {
   Watch &w = s_w;
   if (!w.started) {
@@ -285,6 +489,7 @@ void watch_dispatch(uint32_t pc) {
         w.chain_calls += play;
       }
     if (pc == kDrawOt) count_ot(cpu->gpr[4], play);
+    watch_draw(pc, cpu, play, second && !in_dispatcher);
     if (play) {
       if (cpu->gte_ready_cycle != w.gte_last_ready) {
         ++w.gte_busy;
@@ -424,6 +629,7 @@ bool watch_vblank(uint64_t frame) {
     round->held_up1 += (ram_word(kPadHeld + 4) & kHeldUp) != 0;
     round->held_down1 += (ram_word(kPadHeld + 4) & kHeldDown) != 0;
     if (round->fight_frames == 60 && w.rounds.size() == 1) w.shown_colours = shown_colours();
+    arm_draw(w.rounds.size() - 1, round->fight_frames);
   }
   // The judge's decision, then the after-round one.
   if (round && w.flow == 5 && flow != 5 && !round->judged) {
@@ -441,6 +647,7 @@ bool watch_vblank(uint64_t frame) {
     w.rounds_counted = ram_word(kRoundCount);
   }
   watch_second(mode, phase, flow);
+  digest_vram(frame);
   watch_sectors();
   watch_vram();
   watch_spu(flow, in_game, round && phase == 3 && flow == 5 ? round : nullptr);
@@ -508,6 +715,11 @@ void watch_report(std::ostream &out) {
   put("pad0_alignment_asked", game_functions::entered().count(kAskAlignment));
   put("flips", w.flips), put("in_game_vblanks", w.in_game_vblanks), put("shown_colours", w.shown_colours);
   put("functions_entered", game_functions::entered().size());
+  put("draw_frames", std::count_if(w.draws.begin(), w.draws.end(), [](const Watch::DrawFrame &d) { return d.closed; }));
+  size_t calls = 0;
+  for (const Watch::DrawFrame &d : w.draws) calls += d.calls.size();
+  put("draw_calls", calls);
+  put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks);
   write_side_lines();
 }
 
@@ -867,6 +1079,49 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   EXPECT_EQ(r.err.find("FAIL-FAST unknown dispatch"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("FATAL"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("play stopped abnormally"), std::string::npos) << r.err;
+}
+
+// What the world objects draw in the chosen frames of play, worked out
+// from the placed model, the camera and the screen with the test's own
+// transform: each failing step is named with the frame, the object, the
+// kind and the packet.
+TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
+  const GameRun &r = run();
+  EXPECT_EQ(r["draw_frames"], std::size(kDrawRounds)) << "chosen frames checked";
+  // Three objects, eight kinds of the four-register form each.
+  EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 8) << "blocks of the four-register kinds";
+  EXPECT_EQ(r["draw_calls"], 2 * r["draw_blocks"]) << "blocks of every kind";
+  // One face of each polygon faces the camera.
+  EXPECT_EQ(r["draw_packets"], r["draw_blocks"]) << "packets compared";
+  std::printf("world objects: %llu blocks and %llu packets in %llu frames compared with the data\n",
+              (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"],
+              (unsigned long long)r["draw_frames"]);
+  std::string failures;
+  for (const std::string &l : r.lines("draw ")) failures += l.substr(5) + '\n';
+  EXPECT_EQ(failures, "") << "what was drawn departs from the data:\n" << failures;
+}
+
+// The digests of VRAM at fixed vertical blanks, as kept beside the test with
+// the reason for each (a change of what the run draws changes them).
+TEST_F(GameInGameE2E, VramAtFixedFramesMatchesItsDigests) {
+  const GameRun &r = run();
+  std::map<std::string, std::string> kept;
+  std::ifstream in(psx_test::source_dir(__FILE__) / "game_ingame_vram.txt");
+  for (std::string l; std::getline(in, l);) {
+    if (l.empty() || l[0] == '#') continue;
+    std::istringstream words(l);
+    std::string frame, digest;
+    words >> frame >> digest;
+    kept[frame] = digest;
+  }
+  std::vector<std::string> seen = r.lines("vram ");
+  EXPECT_EQ(seen.size(), std::size(kVramFrames)) << "digests taken";
+  for (const std::string &l : seen) {
+    std::istringstream words(l.substr(5));
+    std::string frame, digest;
+    words >> frame >> digest;
+    EXPECT_EQ(kept[frame], digest) << "VRAM at frame " << frame << " (the run's line: " << l.substr(5) << ")";
+  }
 }
 
 // The floor is what this run enters, both matches together, of every

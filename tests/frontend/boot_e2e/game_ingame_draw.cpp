@@ -1,0 +1,133 @@
+#include "tests/frontend/boot_e2e/game_ingame_draw.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace game_ingame {
+
+namespace {
+
+constexpr int64_t kMac44 = int64_t(1) << 43;
+
+bool beyond44(int64_t v) { return v >= kMac44 || v < -kMac44; }
+
+// Every bit above bit 43 a copy of bit 43.
+int64_t wrap44(int64_t v) { return (int64_t)((uint64_t)v << 20) >> 20; }
+
+// The divider's reciprocal table and the division of H by a depth.
+uint32_t reciprocal(uint32_t i) {
+  if (i >= 256) return 0;
+  const int32_t e = (0x40000 / (int32_t)(i + 0x100) + 1) / 2 - 0x101;
+  return (uint32_t)std::max(0, e);
+}
+uint32_t divide(uint16_t h, uint16_t sz, bool &overflow) {
+  if (h >= 2u * sz) {
+    overflow = true;
+    return 0x1FFFF;
+  }
+  int s = 0;
+  while (s < 16 && !(sz & (0x8000u >> s))) ++s;
+  const uint64_t n = (uint64_t)h << s;
+  int64_t d = (int64_t)((uint32_t)sz << s);
+  const int64_t u = reciprocal((uint32_t)(d - 0x7FC0) >> 7) + 0x101;
+  d = (0x2000080 - d * u) >> 8;
+  d = (0x80 + d * u) >> 8;
+  const uint64_t q = (n * (uint64_t)d + 0x8000) >> 16;
+  return (uint32_t)std::min<uint64_t>(q, 0x1FFFF);
+}
+
+bool saturates(int64_t v, int64_t lo, int64_t hi) { return v < lo || v > hi; }
+
+} // namespace
+
+std::string describe(const Transform &t) {
+  char b[256];
+  std::snprintf(b, sizeof b, "rotation [%d %d %d; %d %d %d; %d %d %d] translation (%d, %d, %d) offset (%d, %d) H %u",
+                t.r[0][0], t.r[0][1], t.r[0][2], t.r[1][0], t.r[1][1], t.r[1][2], t.r[2][0], t.r[2][1], t.r[2][2],
+                t.tr[0], t.tr[1], t.tr[2], t.ofx >> 16, t.ofy >> 16, t.h);
+  return b;
+}
+
+Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
+  bool error = false;
+  int64_t a[3];
+  const int64_t v[3] = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    // The chain: translation x 4096, then each product, checked and
+    // wrapped at 44 bits after every addition.
+    int64_t acc = (int64_t)t.tr[i] * 4096 + (int64_t)t.r[i][0] * v[0];
+    error |= beyond44(acc);
+    acc = wrap44(acc);
+    for (int j = 1; j < 3; ++j) {
+      acc += (int64_t)t.r[i][j] * v[j];
+      error |= beyond44(acc);
+      acc = wrap44(acc);
+    }
+    a[i] = acc;
+  }
+  const int32_t mac1 = (int32_t)(a[0] >> 12), mac2 = (int32_t)(a[1] >> 12);
+  error |= saturates(mac1, -0x8000, 0x7FFF) || saturates(mac2, -0x8000, 0x7FFF);
+  const int64_t ir1 = std::clamp<int64_t>(mac1, -0x8000, 0x7FFF), ir2 = std::clamp<int64_t>(mac2, -0x8000, 0x7FFF);
+  // The depth from the wrapped accumulator, shifted by 12 whatever sf is.
+  const int64_t depth = a[2] >> 12;
+  error |= saturates(depth, 0, 0xFFFF);
+  const uint16_t sz = (uint16_t)std::clamp<int64_t>(depth, 0, 0xFFFF);
+  bool overflow = false;
+  const uint32_t q = divide(t.h, sz, overflow);
+  error |= overflow;
+  const int64_t sx = ir1 * q + t.ofx, sy = ir2 * q + t.ofy;
+  error |= saturates(sx, INT32_MIN, INT32_MAX) || saturates(sy, INT32_MIN, INT32_MAX);
+  error |= saturates(sx >> 16, -0x400, 0x3FF) || saturates(sy >> 16, -0x400, 0x3FF);
+  return {(int16_t)std::clamp<int64_t>(sx >> 16, -0x400, 0x3FF), (int16_t)std::clamp<int64_t>(sy >> 16, -0x400, 0x3FF),
+          error};
+}
+
+uint32_t own_renderer_code(uint32_t routine) {
+  switch (routine) {
+  case 0x80116DBCu: return 0x21;
+  case 0x8011789Cu: return 0x31;
+  case 0x8011850Cu: return 0x25;
+  case 0x8011915Cu: return 0x35;
+  case 0x801172CCu: return 0x29;
+  case 0x80117E4Cu: return 0x39;
+  case 0x80118ABCu: return 0x2D;
+  case 0x8011979Cu: return 0x3D;
+  default: return 0;
+  }
+}
+
+std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uint32_t count, uint32_t semi) {
+  const std::vector<ModelPolygon> &model = stage_data().model;
+  std::vector<ExpectedPacket> out;
+  for (size_t i = first; i < first + count && i < model.size(); ++i) {
+    const ModelPolygon &m = model[i];
+    Projected p[4];
+    bool error = false;
+    for (uint32_t k = 0; k < m.corners; ++k) {
+      p[k] = project(t, m.x[k], m.y[k], m.z[k]);
+      error |= p[k].error;
+    }
+    const int64_t area = (int64_t)p[0].sx * p[1].sy + (int64_t)p[1].sx * p[2].sy + (int64_t)p[2].sx * p[0].sy -
+                         (int64_t)p[0].sx * p[2].sy - (int64_t)p[1].sx * p[0].sy - (int64_t)p[2].sx * p[1].sy;
+    if (error || area <= 0) continue;
+    const uint32_t op = (m.code & 0xFCu) | (semi ? 2u : 0u);
+    const bool gouraud = m.code & 0x10u;
+    ExpectedPacket e;
+    auto put = [&](uint32_t word, std::string what) {
+      e.words.push_back(word);
+      e.what.push_back(std::move(what));
+    };
+    put(op << 24 | (m.colour[0] & 0xFFFFFFu), "command and colour 0");
+    for (uint32_t k = 0; k < m.corners; ++k) {
+      const std::string n = std::to_string(k);
+      if (k > 0 && gouraud) put(m.colour[k] & 0xFFFFFFu, "colour " + n);
+      put((uint16_t)p[k].sx | (uint32_t)(uint16_t)p[k].sy << 16, "vertex " + n);
+      if (m.textured)
+        put(m.texture[k], "texture word " + n + (k == 0 ? " (u, v, CLUT)" : k == 1 ? " (u, v, texture page)" : " (u, v)"));
+    }
+    out.push_back(e);
+  }
+  return out;
+}
+
+} // namespace game_ingame

@@ -1,0 +1,52 @@
+// What the in-game run must draw, worked out from the data the stage placed
+// with a reference perspective transform of the test's own (the geometry
+// coprocessor's documented arithmetic, not the runtime's): the packets the
+// game's unlit four-register renderers write for one block of the world
+// objects' model.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/frontend/boot_e2e/game_ingame_stage.h"
+
+namespace game_ingame {
+
+// The transform state a renderer relies on: rotation (4.12), translation,
+// screen offset (16.16) and projection distance.
+struct Transform {
+  int32_t r[3][3];
+  int32_t tr[3];
+  int32_t ofx, ofy;
+  uint16_t h;
+  bool operator==(const Transform &) const = default;
+};
+std::string describe(const Transform &t);
+
+// One vertex projected as the perspective transform does (sf 1, lm 0):
+// the screen point and whether the transform reports an error (FLAG bit
+// 31's summary of the bits one vertex can raise).
+struct Projected {
+  int16_t sx, sy;
+  bool error;
+};
+Projected project(const Transform &t, int16_t x, int16_t y, int16_t z);
+
+// A packet as the GPU takes it: the GP0 words after the tag.
+struct ExpectedPacket {
+  std::vector<uint32_t> words;
+  std::vector<std::string> what; // each word's name ("colour ..." words count by their low 24 bits)
+};
+
+// The renderer of the four-register form each odd kind code takes, and
+// the kind a routine draws (0 for none of them).
+uint32_t own_renderer_code(uint32_t routine);
+
+// The packets a block of `count` records from `first` (in StageData::model)
+// yields under transform t with the semi-transparency flag `semi`: each
+// polygon that projects without error and faces the viewer (corners 0, 1, 2
+// clockwise on the screen), in record order.
+std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uint32_t count, uint32_t semi);
+
+} // namespace game_ingame
