@@ -66,7 +66,10 @@ constexpr uint32_t kGroundCount = 0x8013BBC4u, kGroundDx = 0x8013BBCCu, kGroundT
 constexpr uint32_t kGroundTriangles = 0x8013B81Cu;
 // Routines whose dispatch the watch takes as a step.
 constexpr uint32_t kDrawOt = 0x80122A4Cu, kPadRead = 0x800E3880u; // the table draw; the controller read, once a turn
-constexpr uint32_t kAskAlignment = 0x80129A3Cu; // the controller library's actuator-alignment request
+constexpr uint32_t kAskAlignment = 0x80129A3Cu;
+// The two drawing dispatchers' report cases (a block of a kind outside
+// their tables).
+constexpr uint32_t kReportFirst = 0x80116D74u, kReportSecond = 0x8011F964u; // the controller library's actuator-alignment request
 constexpr uint32_t kChains[] = {0x8010DB54u, 0x8010DEC4u, 0x8010E2C4u}; // subdivision library chains
 // A frame area's primitive buffer.
 constexpr uint32_t kPrimitivesAt = 33012, kAreaBytes = 0x1D274;
@@ -182,6 +185,7 @@ struct Watch {
   };
   std::vector<DrawFrame> draws;
   bool draw_armed = false, in_world_pass = false;
+  uint32_t last_pc = 0;
   uint64_t draw_packets = 0, draw_blocks = 0; // compared
   std::vector<std::string> draw_failures;
   std::vector<std::string> vram_digests;
@@ -387,8 +391,12 @@ void check_draw(const Watch::DrawFrame &f) {
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
 }
 
-void watch_draw(uint32_t pc, const CPUState *cpu, bool play, bool renderer) {
+void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
   Watch &w = s_w;
+  // A renderer: entered right from the second dispatcher.
+  auto in_second = [](uint32_t a) { return a >= 0x8011F11Cu && a < 0x8011F9ACu; };
+  const bool renderer = in_second(w.last_pc) && !in_second(pc);
+  w.last_pc = pc;
   if (pc == kPlayerPass || pc == kRotatingPass || pc == kDrawOt) w.in_world_pass = false;
   if (pc == kWorldPass) w.in_world_pass = true;
   Watch::DrawFrame *f = w.draws.empty() || w.draws.back().closed ? nullptr : &w.draws.back();
@@ -489,7 +497,7 @@ void watch_dispatch(uint32_t pc) {
         w.chain_calls += play;
       }
     if (pc == kDrawOt) count_ot(cpu->gpr[4], play);
-    watch_draw(pc, cpu, play, second && !in_dispatcher);
+    watch_draw(pc, cpu, play);
     if (play) {
       if (cpu->gte_ready_cycle != w.gte_last_ready) {
         ++w.gte_busy;
@@ -715,6 +723,8 @@ void watch_report(std::ostream &out) {
   put("pad0_alignment_asked", game_functions::entered().count(kAskAlignment));
   put("flips", w.flips), put("in_game_vblanks", w.in_game_vblanks), put("shown_colours", w.shown_colours);
   put("functions_entered", game_functions::entered().size());
+  put("report_first", game_functions::entered().count(kReportFirst));
+  put("report_second", game_functions::entered().count(kReportSecond));
   put("draw_frames", std::count_if(w.draws.begin(), w.draws.end(), [](const Watch::DrawFrame &d) { return d.closed; }));
   size_t calls = 0;
   for (const Watch::DrawFrame &d : w.draws) calls += d.calls.size();
@@ -1071,6 +1081,14 @@ TEST_F(GameInGameE2E, ASecondMatchInGameState12EndsWithAKnockOut) {
               (unsigned long long)r["second_decided"]);
 }
 
+// The model's last block has a kind outside both dispatchers' tables: each
+// reports it in every frame and the run goes on.
+TEST_F(GameInGameE2E, ABlockOfAKindOutsideTheTablesIsReportedByBothDispatchers) {
+  const GameRun &r = run();
+  EXPECT_EQ(r["report_first"], 1u) << "the first dispatcher's report case never ran";
+  EXPECT_EQ(r["report_second"], 1u) << "the second dispatcher's report case never ran";
+}
+
 TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   const GameRun &r = run();
   EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -1127,7 +1145,7 @@ TEST_F(GameInGameE2E, VramAtFixedFramesMatchesItsDigests) {
 // The floor is what this run enters, both matches together, of every
 // function entry of the game's table; the count and each subsystem's share
 // are printed.
-constexpr uint64_t kFunctionFloor = 785;
+constexpr uint64_t kFunctionFloor = 787;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();

@@ -86,6 +86,7 @@ using model_layout::layout_of;
 
 // The sixteen kind codes of the dispatchers' case tables: the GPU command
 // family, bit 0 for the four-register form.
+constexpr uint32_t kOutsideKind = 0x40;
 constexpr uint32_t kCodes[] = {0x20, 0x21, 0x24, 0x25, 0x28, 0x29, 0x2C, 0x2D,
                                0x30, 0x31, 0x34, 0x35, 0x38, 0x39, 0x3C, 0x3D};
 
@@ -97,7 +98,7 @@ uint32_t dispatcher_model(GuestImage &img, std::vector<ModelPolygon> &placed) {
   img.point(normals, 0, 0, -4096);
   uint32_t bytes = 0;
   for (uint32_t code : kCodes) bytes += 2 * layout_of(code).size;
-  const uint32_t prims = img.take(bytes);
+  const uint32_t prims = img.take(bytes + 16);
   uint32_t at = prims;
   for (uint32_t c = 0; c < 16; ++c) {
     const uint32_t code = kCodes[c];
@@ -123,11 +124,14 @@ uint32_t dispatcher_model(GuestImage &img, std::vector<ModelPolygon> &placed) {
       at += l.size;
     }
   }
+  // Last, one record of a kind outside the dispatchers' case tables: each
+  // reports it and ends the object there, in every frame.
+  img.w32(at, 1 | kOutsideKind << 24);
   const uint32_t object = img.take(28);
   img.w32(object + 0, verts);
   img.w32(object + 8, normals);
   img.w32(object + 16, prims);
-  img.w32(object + 20, 32);
+  img.w32(object + 20, 33);
   return object;
 }
 
