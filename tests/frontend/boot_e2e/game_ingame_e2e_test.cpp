@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -186,7 +187,7 @@ struct Watch {
   std::vector<DrawFrame> draws;
   bool draw_armed = false, in_world_pass = false;
   uint32_t last_pc = 0;
-  uint64_t draw_packets = 0, draw_blocks = 0; // compared
+  uint64_t draw_packets = 0, draw_blocks = 0, hud_sprites = 0; // compared
   std::vector<std::string> draw_failures;
   std::vector<std::string> vram_digests;
   // Display.
@@ -306,19 +307,66 @@ std::string hex(uint32_t v) {
   return b;
 }
 
-// The commands the GPU took from the ring's window, by the guest address
-// of their first word.
-std::map<uint32_t, Gp0RingRecord> sent_commands(const Watch::DrawFrame &f) {
-  std::map<uint32_t, Gp0RingRecord> sent;
+// The commands the GPU took in the ring's window, in the order sent.
+std::vector<Gp0RingRecord> sent_in_order(const Watch::DrawFrame &f) {
+  std::vector<Gp0RingRecord> sent;
   static std::vector<Gp0RingRecord> buf(1 << 16);
   const uint32_t span = (uint32_t)(f.seq_to - f.seq_from);
   for (uint64_t host = f.host_from; host <= psx_host_frame_count(); ++host) {
     const int n = gpu_gp0_ring_dump_frame((uint32_t)host, buf.data(), (int)buf.size());
     for (int i = 0; i < n; ++i)
-      if (buf[i].seq - (uint32_t)f.seq_from < span && buf[i].source_addr != 0xFFFFFFFFu)
-        sent[buf[i].source_addr & 0x1FFFFFu] = buf[i];
+      if (buf[i].seq - (uint32_t)f.seq_from < span) sent.push_back(buf[i]);
   }
+  std::sort(sent.begin(), sent.end(), [&](const Gp0RingRecord &a, const Gp0RingRecord &b) {
+    return a.seq - (uint32_t)f.seq_from < b.seq - (uint32_t)f.seq_from;
+  });
   return sent;
+}
+
+// The same by the guest address of their first word.
+std::map<uint32_t, Gp0RingRecord> by_address(const std::vector<Gp0RingRecord> &sent) {
+  std::map<uint32_t, Gp0RingRecord> out;
+  for (const Gp0RingRecord &r : sent)
+    if (r.source_addr != 0xFFFFFFFFu) out[r.source_addr & 0x1FFFFFu] = r;
+  return out;
+}
+
+// The head-up display's sprites of a frame: each shows one whole image of
+// a pack (4-bit texels of the texture page the last draw-mode word set, at
+// the image's place in VRAM, of its size) with that image's colour table.
+void check_hud(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent,
+               const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
+  const std::vector<game_ingame::VramBlock> &packs = s_w.blocks;
+  uint32_t mode = 0, sprites = 0;
+  for (const Gp0RingRecord &r : sent) {
+    if (r.opcode == 0xE1) mode = r.words[0];
+    if ((r.opcode & 0xE4) != 0x64) continue; // textured rectangles
+    ++sprites;
+    const std::string at = "sprite " + std::to_string(sprites) + " (" + hex(r.words[0]) + " " + hex(r.words[1]) + " " +
+                           hex(r.words[2]) + (r.count > 3 ? " " + hex(r.words[3]) : std::string()) + ", mode " + hex(mode) + ")";
+    const uint32_t size = (r.opcode & 0x18) == 0 ? r.words[3] : (r.opcode & 0x18) == 0x08 ? 0x00010001u
+                          : (r.opcode & 0x18) == 0x10 ? 0x00080008u : 0x00100010u;
+    const uint32_t w = size & 0xFFFF, h = size >> 16, u = r.words[2] & 0xFF, v = (r.words[2] >> 8) & 0xFF;
+    const uint32_t clut = r.words[2] >> 16;
+    if ((mode >> 7 & 3) != 0 || w % 4) {
+      fail("the HUD's sprites", at, "not 4-bit texels in whole half-words, as every image of the packs");
+      continue;
+    }
+    const uint32_t x = (mode & 15) * 64 + u / 4, y = (mode >> 4 & 1) * 256 + v;
+    size_t k = 0;
+    while (k + 1 < packs.size() && !(packs[k].h != 1 && packs[k].x == x && packs[k].y == y && packs[k].w == w / 4 && packs[k].h == h)) k += 2;
+    if (k + 1 >= packs.size()) {
+      fail("the HUD's sprites", at, "VRAM (" + std::to_string(x) + ", " + std::to_string(y) + ") " + std::to_string(w / 4) +
+                                        " x " + std::to_string(h) + " is no whole image of the packs");
+      continue;
+    }
+    const game_ingame::VramBlock &table = packs[k + 1];
+    if (clut != (table.x / 16u | (uint32_t)table.y << 6))
+      fail("the HUD's sprites", at, "CLUT " + hex(clut).substr(4) + ", the image's colour table is at (" +
+                                        std::to_string(table.x) + ", " + std::to_string(table.y) + ")");
+  }
+  if (!sprites) fail("the HUD's sprites", "the frame", "no sprite was drawn");
+  s_w.hud_sprites += sprites;
 }
 
 // One chosen frame against what the placed data makes, step by step: the
@@ -327,7 +375,8 @@ std::map<uint32_t, Gp0RingRecord> sent_commands(const Watch::DrawFrame &f) {
 // block's stretch, and every block of every world object drawn.
 void check_draw(const Watch::DrawFrame &f) {
   Watch &w = s_w;
-  const std::map<uint32_t, Gp0RingRecord> sent = sent_commands(f);
+  const std::vector<Gp0RingRecord> in_order = sent_in_order(f);
+  const std::map<uint32_t, Gp0RingRecord> sent = by_address(in_order);
   const std::vector<game_ingame::ModelPolygon> &model = game_ingame::stage_data().model;
   auto fail = [&](const char *step, const std::string &at, const std::string &what) {
     if (w.draw_failures.size() < 40) w.draw_failures.push_back(std::string(step) + ": frame " + std::to_string(f.frame) + ", " + at + ": " + what);
@@ -386,6 +435,7 @@ void check_draw(const Watch::DrawFrame &f) {
       if (!expected_at.count(it->first))
         fail("the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
   }
+  check_hud(f, in_order, fail);
   for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
     for (uint32_t code : {0x21u, 0x25u, 0x29u, 0x2Du, 0x31u, 0x35u, 0x39u, 0x3Du})
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
@@ -729,7 +779,7 @@ void watch_report(std::ostream &out) {
   size_t calls = 0;
   for (const Watch::DrawFrame &d : w.draws) calls += d.calls.size();
   put("draw_calls", calls);
-  put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks);
+  put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks), put("hud_sprites", w.hud_sprites);
   write_side_lines();
 }
 
@@ -1111,8 +1161,8 @@ TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   EXPECT_EQ(r["draw_calls"], 2 * r["draw_blocks"]) << "blocks of every kind";
   // One face of each polygon faces the camera.
   EXPECT_EQ(r["draw_packets"], r["draw_blocks"]) << "packets compared";
-  std::printf("world objects: %llu blocks and %llu packets in %llu frames compared with the data\n",
-              (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"],
+  std::printf("world objects: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
+              (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"], (unsigned long long)r["hud_sprites"],
               (unsigned long long)r["draw_frames"]);
   std::string failures;
   for (const std::string &l : r.lines("draw ")) failures += l.substr(5) + '\n';
