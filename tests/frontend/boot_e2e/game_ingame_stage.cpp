@@ -241,7 +241,12 @@ void word_at(GuestImage &img, CopyList &list, uint32_t address, uint32_t value) 
 }
 
 // The rounds, one list each (the fourth serves every later round; a fifth
-// every round of game state 12):
+// every round of game state 12). No translated routine sets a player's
+// state code, the amounts it hands on or its contact state, and none reads
+// the controllers to choose them: the game's run-time code does, and what
+// it would write is this stage's choice, made at each round start. From
+// there the translated contact, reaction, damage, judge and knock-out
+// logic decides each round.
 // 1. player 0 in the stop state (code 21) hands 50 to player 1 it touches,
 //    who is then blocked for 60 frames: player 0 is ahead when time runs out;
 // 2. the same the other way round: player 1 is ahead;
