@@ -279,7 +279,7 @@ constexpr int32_t kScreenX = 0, kScreenY = 0;
 constexpr uint16_t kProjection = 1000;
 // The play frames whose world objects are checked, by round and fight
 // frame, and the vertical blanks whose VRAM is digested.
-constexpr uint32_t kDrawRounds[][2] = {{0, 30}, {2, 45}};
+constexpr uint32_t kDrawRounds[][2] = {{0, 30}, {1, 40}, {2, 45}, {3, 50}};
 constexpr uint64_t kVramFrames[] = {450, 600, 1200, 2000, 2600};
 
 game_ingame::Transform gte_transform(const CPUState *cpu) {
@@ -456,7 +456,7 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
     f->seq_to = gpu_gp0_ring_total();
     f->closed = true;
     check_draw(*f);
-    if (w.draws.size() == std::size(kDrawRounds)) gpu_gp0_ring_detach();
+    gpu_gp0_ring_detach(); // the ring records only around a checked frame
     f = nullptr;
   }
   if (w.draw_armed && play && pc == game_ingame::kWorldRender) {
@@ -481,7 +481,7 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
 void arm_draw(size_t round, uint32_t fight_frame) {
   for (const auto &d : kDrawRounds)
     if (d[0] == round && d[1] == fight_frame) {
-      if (s_w.draws.empty()) gpu_gp0_ring_attach();
+      gpu_gp0_ring_attach();
       s_w.draw_armed = true;
     }
 }
