@@ -79,7 +79,7 @@ Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
   error |= saturates(sx, INT32_MIN, INT32_MAX) || saturates(sy, INT32_MIN, INT32_MAX);
   error |= saturates(sx >> 16, -0x400, 0x3FF) || saturates(sy >> 16, -0x400, 0x3FF);
   return {(int16_t)std::clamp<int64_t>(sx >> 16, -0x400, 0x3FF), (int16_t)std::clamp<int64_t>(sy >> 16, -0x400, 0x3FF),
-          error};
+          sz, error};
 }
 
 uint32_t own_renderer_code(uint32_t routine) {
@@ -96,7 +96,23 @@ uint32_t own_renderer_code(uint32_t routine) {
   }
 }
 
-std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uint32_t count, uint32_t semi) {
+uint32_t lit_renderer_code(uint32_t routine) {
+  switch (routine) {
+  case 0x800EA6D4u: return 0x20;
+  case 0x800E9E44u: return 0x30;
+  case 0x800E7D30u: return 0x24;
+  case 0x800E8E78u: return 0x34;
+  case 0x800EAA68u: return 0x28;
+  case 0x800EA21Cu: return 0x38;
+  case 0x800E83A8u: return 0x2C;
+  case 0x800E9570u: return 0x3C;
+  default: return 0;
+  }
+}
+
+std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uint32_t count, uint32_t semi,
+                                           const LitRules *lit, uint32_t &split) {
+  split = 0;
   const std::vector<ModelPolygon> &model = stage_data().model;
   std::vector<ExpectedPacket> out;
   for (size_t i = first; i < first + count && i < model.size(); ++i) {
@@ -109,21 +125,35 @@ std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uin
     }
     const int64_t area = (int64_t)p[0].sx * p[1].sy + (int64_t)p[1].sx * p[2].sy + (int64_t)p[2].sx * p[0].sy -
                          (int64_t)p[0].sx * p[2].sy - (int64_t)p[1].sx * p[0].sy - (int64_t)p[2].sx * p[1].sy;
-    if (error || area <= 0) continue;
+    if (area <= 0 || (!lit && error)) continue;
+    if (lit) {
+      int16_t x0 = p[0].sx, x1 = p[0].sx, y0 = p[0].sy, y1 = p[0].sy;
+      uint16_t depth = 0;
+      for (uint32_t k = 0; k < m.corners; ++k) {
+        x0 = std::min(x0, p[k].sx), x1 = std::max(x1, p[k].sx), y0 = std::min(y0, p[k].sy), y1 = std::max(y1, p[k].sy);
+        depth = std::max(depth, p[k].sz);
+      }
+      if (x1 < -lit->window_x || lit->window_x < x0 || y1 < -lit->window_y || lit->window_y < y0) continue;
+      if ((depth >> 2) < lit->subdivide_below) {
+        ++split;
+        continue;
+      }
+    }
     const uint32_t op = (m.code & 0xFCu) | (semi ? 2u : 0u);
     const bool gouraud = m.code & 0x10u;
     ExpectedPacket e;
-    auto put = [&](uint32_t word, std::string what) {
-      e.words.push_back(word);
+    auto put = [&](uint32_t word, uint32_t mask, std::string what) {
+      e.words.push_back(word & mask);
+      e.masks.push_back(mask);
       e.what.push_back(std::move(what));
     };
-    put(op << 24 | (m.colour[0] & 0xFFFFFFu), "command and colour 0");
+    put(op << 24 | (m.colour[0] & 0xFFFFFFu), lit ? 0xFD000000u : ~0u, lit ? "command" : "command and colour 0");
     for (uint32_t k = 0; k < m.corners; ++k) {
       const std::string n = std::to_string(k);
-      if (k > 0 && gouraud) put(m.colour[k] & 0xFFFFFFu, "colour " + n);
-      put((uint16_t)p[k].sx | (uint32_t)(uint16_t)p[k].sy << 16, "vertex " + n);
+      if (k > 0 && gouraud) put(m.colour[k], lit ? 0u : 0xFFFFFFu, "colour " + n);
+      put((uint16_t)p[k].sx | (uint32_t)(uint16_t)p[k].sy << 16, ~0u, "vertex " + n);
       if (m.textured)
-        put(m.texture[k], "texture word " + n + (k == 0 ? " (u, v, CLUT)" : k == 1 ? " (u, v, texture page)" : " (u, v)"));
+        put(m.texture[k], ~0u, "texture word " + n + (k == 0 ? " (u, v, CLUT)" : k == 1 ? " (u, v, texture page)" : " (u, v)"));
     }
     out.push_back(e);
   }

@@ -29,24 +29,39 @@ std::string describe(const Transform &t);
 // 31's summary of the bits one vertex can raise).
 struct Projected {
   int16_t sx, sy;
+  uint16_t sz;
   bool error;
 };
 Projected project(const Transform &t, int16_t x, int16_t y, int16_t z);
 
 // A packet as the GPU takes it: the GP0 words after the tag.
 struct ExpectedPacket {
-  std::vector<uint32_t> words;
-  std::vector<std::string> what; // each word's name ("colour ..." words count by their low 24 bits)
+  std::vector<uint32_t> words, masks; // a word is compared under its mask
+  std::vector<std::string> what;      // each word's name
 };
 
-// The renderer of the four-register form each odd kind code takes, and
-// the kind a routine draws (0 for none of them).
+// The kind each of the game's renderers of the world objects draws: the
+// unlit ones of the four-register form (odd codes) and the lit ones (even
+// codes); 0 for any other routine.
 uint32_t own_renderer_code(uint32_t routine);
+uint32_t lit_renderer_code(uint32_t routine);
+
+// What the game's lit renderers add to the transform: the screen window a
+// polygon must touch, and the depths (the largest screen depth / 4) below
+// which a polygon is split by the subdivision library or made
+// semi-transparent.
+struct LitRules {
+  int32_t window_x, window_y, subdivide_below, translucent_below;
+};
 
 // The packets a block of `count` records from `first` (in StageData::model)
-// yields under transform t with the semi-transparency flag `semi`: each
-// polygon that projects without error and faces the viewer (corners 0, 1, 2
-// clockwise on the screen), in record order.
-std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uint32_t count, uint32_t semi);
+// yields under transform t with the semi-transparency flag `semi`, in
+// record order. Unlit (`lit` null): each polygon that projects without
+// error and faces the viewer (corners 0, 1, 2 clockwise on the screen).
+// Lit: each that faces the viewer and touches the window; its colours are
+// the lighting's and are not compared. `split` counts the polygons handed
+// to the subdivision library instead, whose pieces are not worked out.
+std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uint32_t count, uint32_t semi,
+                                           const LitRules *lit, uint32_t &split);
 
 } // namespace game_ingame

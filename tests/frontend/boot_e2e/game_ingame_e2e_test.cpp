@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/hooks/host_frames/host_frames.h"
 #include "core/diag/diag.h"
@@ -277,6 +278,10 @@ constexpr int32_t kCameraZ = -2000;
 // leaves: no offset (the screen's centre comes from the drawing offset).
 constexpr int32_t kScreenX = 0, kScreenY = 0;
 constexpr uint16_t kProjection = 1000;
+// The game's lit renderers: the window the in-game update sets for one
+// view (the screen's half-size about its centre) and the depths the screen
+// set-up sets.
+constexpr game_ingame::LitRules kLitRules = {160, 120, 1000, 400};
 // The play frames whose world objects are checked, by round and fight
 // frame, and the vertical blanks whose VRAM is digested.
 constexpr uint32_t kDrawRounds[][2] = {{0, 30}, {1, 40}, {2, 45}, {3, 50}};
@@ -384,8 +389,12 @@ void check_draw(const Watch::DrawFrame &f) {
   std::set<std::pair<uint32_t, uint32_t>> blocks;
   for (size_t n = 0; n < f.calls.size(); ++n) {
     const Watch::DrawCall &c = f.calls[n];
-    const uint32_t code = game_ingame::own_renderer_code(c.routine);
-    if (!code) continue;
+    const uint32_t own = game_ingame::own_renderer_code(c.routine), lit = game_ingame::lit_renderer_code(c.routine);
+    const uint32_t code = own | lit;
+    if (!code) {
+      fail("every block drawn", "a renderer " + hex(c.routine), "none of the game's for the world objects");
+      continue;
+    }
     ++w.draw_blocks;
     const std::string at = "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
     if (c.object >= game_ingame::kWorldObjects) {
@@ -403,7 +412,10 @@ void check_draw(const Watch::DrawFrame &f) {
     }
     // Attribute bit 30 of the world objects' handles is clear: opaque.
     if (c.semi != 0) fail("the world objects' packets", at, "the semi-transparency flag " + std::to_string(c.semi) + ", want 0");
-    const std::vector<game_ingame::ExpectedPacket> want_packets = game_ingame::expected_block(want, first, c.count, 0);
+    uint32_t split = 0;
+    const std::vector<game_ingame::ExpectedPacket> want_packets =
+        game_ingame::expected_block(want, first, c.count, 0, lit ? &kLitRules : nullptr, split);
+    if (split) fail("the world objects' packets", at, std::to_string(split) + " polygons near enough to be split, which this check does not follow");
     uint32_t p = c.packet & 0x1FFFFFu;
     std::set<uint32_t> expected_at;
     for (size_t i = 0; i < want_packets.size(); ++i) {
@@ -418,8 +430,7 @@ void check_draw(const Watch::DrawFrame &f) {
         fail("the world objects' packets", at, which + ": " + std::to_string(it->second.count) + " words sent, want " + std::to_string(e.words.size()));
       } else {
         for (size_t j = 0; j < e.words.size() && j < GP0_RING_MAX_WORDS; ++j) {
-          const uint32_t mask = e.what[j].rfind("colour ", 0) == 0 ? 0xFFFFFFu : ~0u;
-          if ((it->second.words[j] & mask) != e.words[j]) {
+          if ((it->second.words[j] & e.masks[j]) != e.words[j]) {
             fail("the world objects' packets", at, which + ", " + e.what[j] + ": sent " + hex(it->second.words[j]) + ", want " + hex(e.words[j]));
             break;
           }
@@ -437,7 +448,7 @@ void check_draw(const Watch::DrawFrame &f) {
   }
   check_hud(f, in_order, fail);
   for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
-    for (uint32_t code : {0x21u, 0x25u, 0x29u, 0x2Du, 0x31u, 0x35u, 0x39u, 0x3Du})
+    for (uint32_t code : {0x20u, 0x21u, 0x24u, 0x25u, 0x28u, 0x29u, 0x2Cu, 0x2Du, 0x30u, 0x31u, 0x34u, 0x35u, 0x38u, 0x39u, 0x3Cu, 0x3Du})
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
 }
 
@@ -473,7 +484,10 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
   const uint32_t area = ram_word(kCurrentArea);
   const uint32_t packet = own || !in_buffer(cpu->gpr[7], area) ? cpu->gpr[6] : cpu->gpr[7];
   if (!in_buffer(packet, area)) return;
-  f->calls.push_back({pc, cpu->gpr[4], packet, cpu->gpr[7], ram_word(kDrawnObject), ram_word(kSemitransparency),
+  // The count: a3 in the four-register form, the first stack word in the
+  // other (the passes run on a stack in the scratchpad).
+  const uint32_t count = own ? cpu->gpr[7] : psx_read_word_raw(cpu->gpr[29] + 16) & 0xFFFF;
+  f->calls.push_back({pc, cpu->gpr[4], packet, count, ram_word(kDrawnObject), ram_word(kSemitransparency),
                       gte_transform(cpu)});
 }
 
@@ -1156,11 +1170,12 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
 TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   const GameRun &r = run();
   EXPECT_EQ(r["draw_frames"], std::size(kDrawRounds)) << "chosen frames checked";
-  // Three objects, eight kinds of the four-register form each.
-  EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 8) << "blocks of the four-register kinds";
-  EXPECT_EQ(r["draw_calls"], 2 * r["draw_blocks"]) << "blocks of every kind";
-  // One face of each polygon faces the camera.
-  EXPECT_EQ(r["draw_packets"], r["draw_blocks"]) << "packets compared";
+  // Three objects, sixteen kinds each.
+  EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the world objects";
+  EXPECT_EQ(r["draw_calls"], r["draw_blocks"]) << "renderer calls";
+  // One face of each polygon faces the camera; the lit renderers draw
+  // only object 0's, the others lying outside their window.
+  EXPECT_EQ(r["draw_packets"], std::size(kDrawRounds) * (3 * 8 + 8)) << "packets compared";
   std::printf("world objects: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
               (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"], (unsigned long long)r["hud_sprites"],
               (unsigned long long)r["draw_frames"]);
