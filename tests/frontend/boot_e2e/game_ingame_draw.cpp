@@ -45,7 +45,16 @@ std::string describe(const Transform &t) {
   std::snprintf(b, sizeof b, "rotation [%d %d %d; %d %d %d; %d %d %d] translation (%d, %d, %d) offset (%d, %d) H %u",
                 t.r[0][0], t.r[0][1], t.r[0][2], t.r[1][0], t.r[1][1], t.r[1][2], t.r[2][0], t.r[2][1], t.r[2][2],
                 t.tr[0], t.tr[1], t.tr[2], t.ofx >> 16, t.ofy >> 16, t.h);
-  return b;
+  std::string out = b;
+  auto matrix = [&](const char *name, const int32_t (&m)[3][3]) {
+    out += std::string(" ") + name;
+    for (int i = 0; i < 9; ++i) out += (i ? " " : " [") + std::to_string(m[i / 3][i % 3]);
+    out += "]";
+  };
+  matrix("lights", t.light);
+  matrix("light colours", t.colours);
+  out += " background (" + std::to_string(t.bk[0]) + ", " + std::to_string(t.bk[1]) + ", " + std::to_string(t.bk[2]) + ")";
+  return out;
 }
 
 Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
@@ -80,6 +89,28 @@ Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
   error |= saturates(sx >> 16, -0x400, 0x3FF) || saturates(sy >> 16, -0x400, 0x3FF);
   return {(int16_t)std::clamp<int64_t>(sx >> 16, -0x400, 0x3FF), (int16_t)std::clamp<int64_t>(sy >> 16, -0x400, 0x3FF),
           sz, error};
+}
+
+uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t rgb) {
+  const int64_t n[3] = {nx, ny, nz};
+  int64_t ir[3], lc[3];
+  for (int i = 0; i < 3; ++i) {
+    int64_t acc = 0;
+    for (int j = 0; j < 3; ++j) acc = wrap44(acc + (int64_t)t.light[i][j] * n[j]);
+    ir[i] = std::clamp<int64_t>((int32_t)(acc >> 12), 0, 0x7FFF);
+  }
+  for (int i = 0; i < 3; ++i) {
+    int64_t acc = (int64_t)t.bk[i] * 4096;
+    for (int j = 0; j < 3; ++j) acc = wrap44(acc + (int64_t)t.colours[i][j] * ir[j]);
+    lc[i] = std::clamp<int64_t>((int32_t)(acc >> 12), 0, 0x7FFF);
+  }
+  uint32_t out = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int64_t c = (rgb >> (8 * i)) & 0xFF;
+    const int32_t mac = (int32_t)(wrap44(c * lc[i] * 16) >> 12);
+    out |= (uint32_t)std::clamp(mac >> 4, 0, 255) << (8 * i);
+  }
+  return out;
 }
 
 uint32_t own_renderer_code(uint32_t routine) {
@@ -147,10 +178,13 @@ std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uin
       e.masks.push_back(mask);
       e.what.push_back(std::move(what));
     };
-    put(op << 24 | (m.colour[0] & 0xFFFFFFu), lit ? 0xFD000000u : ~0u, lit ? "command" : "command and colour 0");
+    // The lit rows light the model's normal 0 (every record's normal index
+    // is 0) on their material grey.
+    const uint32_t lit_colour = light(t, 0, 0, -4096, 0x808080u);
+    put(op << 24 | (lit ? lit_colour : m.colour[0] & 0xFFFFFFu), lit ? 0xFDFFFFFFu : ~0u, "command and colour 0");
     for (uint32_t k = 0; k < m.corners; ++k) {
       const std::string n = std::to_string(k);
-      if (k > 0 && gouraud) put(m.colour[k], lit ? 0u : 0xFFFFFFu, "colour " + n);
+      if (k > 0 && gouraud) put(lit ? lit_colour : m.colour[k], 0xFFFFFFu, "colour " + n);
       put((uint16_t)p[k].sx | (uint32_t)(uint16_t)p[k].sy << 16, ~0u, "vertex " + n);
       if (m.textured)
         put(m.texture[k], ~0u, "texture word " + n + (k == 0 ? " (u, v, CLUT)" : k == 1 ? " (u, v, texture page)" : " (u, v)"));

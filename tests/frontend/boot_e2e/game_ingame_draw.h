@@ -20,6 +20,8 @@ struct Transform {
   int32_t tr[3];
   int32_t ofx, ofy;
   uint16_t h;
+  // The lighting: light directions, light colours (4.12), background colour.
+  int32_t light[3][3], colours[3][3], bk[3];
   bool operator==(const Transform &) const = default;
 };
 std::string describe(const Transform &t);
@@ -33,6 +35,10 @@ struct Projected {
   bool error;
 };
 Projected project(const Transform &t, int16_t x, int16_t y, int16_t z);
+
+// The colour lighting a normal gives a material colour (sf 1, lm 1), as
+// the lit renderers' colour commands make it: 24-bit RGB.
+uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t rgb);
 
 // A packet as the GPU takes it: the GP0 words after the tag.
 struct ExpectedPacket {
@@ -58,8 +64,8 @@ struct LitRules {
 // yields under transform t with the semi-transparency flag `semi`, in
 // record order. Unlit (`lit` null): each polygon that projects without
 // error and faces the viewer (corners 0, 1, 2 clockwise on the screen).
-// Lit: each that faces the viewer and touches the window; its colours are
-// the lighting's and are not compared. `split` counts the polygons handed
+// Lit: each that faces the viewer and touches the window, its colours the
+// lighting of the model's normal 0 on the row's material grey. `split` counts the polygons handed
 // to the subdivision library instead, whose pieces are not worked out.
 std::vector<ExpectedPacket> expected_block(const Transform &t, size_t first, uint32_t count, uint32_t semi,
                                            const LitRules *lit, uint32_t &split);

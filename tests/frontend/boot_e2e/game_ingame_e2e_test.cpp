@@ -294,10 +294,13 @@ game_ingame::Transform gte_transform(const CPUState *cpu) {
   for (int i = 0; i < 9; ++i) t.r[i / 3][i % 3] = half(i);
   for (int i = 0; i < 3; ++i) t.tr[i] = (int32_t)c[5 + i];
   t.ofx = (int32_t)c[24], t.ofy = (int32_t)c[25], t.h = (uint16_t)c[26];
+  for (int i = 0; i < 9; ++i) t.light[i / 3][i % 3] = half(16 + i), t.colours[i / 3][i % 3] = half(32 + i);
+  for (int i = 0; i < 3; ++i) t.bk[i] = (int32_t)c[13 + i];
   return t;
 }
 
-// World object k seen by the camera: its record's place less the camera's.
+// World object k seen by the camera: its record's place less the camera's;
+// no light is set up, so every light word is 0.
 game_ingame::Transform world_transform(uint32_t k) {
   game_ingame::Transform t{};
   for (int i = 0; i < 3; ++i) t.r[i][i] = 4096;
