@@ -148,6 +148,8 @@ mode0_second:
         # graphics library's full start-up, which no translated routine
         # calls (320 x 240, no interlace, no offset mode, no dither, 16-bit
         # colour), then the start-up blocks of the stage data into place.
+        # What the game's own entry does is not known; without this start-up
+        # (and the sound one below) nothing is drawn or heard.
         .org    0x801ECA54 - base
         addiu   $sp, $sp, -24
         sw      $ra, 20($sp)
@@ -167,7 +169,8 @@ mode0_second:
         # and by every stage set-up (a0 = 3): on the first, the sound
         # library's start-up and the stage's sound bank, sound archive bank 0,
         # opened as library bank 3 with its header kept at 0x801F9000; then
-        # the music file set-up.
+        # the music file set-up. No translated routine calls any of the
+        # three.
         .org    0x801ED1BC - base
         bne     $a0, $zero, 1f
         addiu   $sp, $sp, -24

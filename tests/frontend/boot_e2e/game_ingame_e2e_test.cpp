@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,7 +28,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/hooks/host_frames/host_frames.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
@@ -38,9 +41,11 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "gpu/gpu.h"
+#include "gpu/trace/trace.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
+#include "tests/frontend/boot_e2e/game_ingame_draw.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/test_env.h"
 
@@ -63,7 +68,10 @@ constexpr uint32_t kGroundCount = 0x8013BBC4u, kGroundDx = 0x8013BBCCu, kGroundT
 constexpr uint32_t kGroundTriangles = 0x8013B81Cu;
 // Routines whose dispatch the watch takes as a step.
 constexpr uint32_t kDrawOt = 0x80122A4Cu, kPadRead = 0x800E3880u; // the table draw; the controller read, once a turn
-constexpr uint32_t kAskAlignment = 0x80129A3Cu; // the controller library's actuator-alignment request
+constexpr uint32_t kAskAlignment = 0x80129A3Cu;
+// The two drawing dispatchers' report cases (a block of a kind outside
+// their tables).
+constexpr uint32_t kReportFirst = 0x80116D74u, kReportSecond = 0x8011F964u; // the controller library's actuator-alignment request
 constexpr uint32_t kChains[] = {0x8010DB54u, 0x8010DEC4u, 0x8010E2C4u}; // subdivision library chains
 // A frame area's primitive buffer.
 constexpr uint32_t kPrimitivesAt = 33012, kAreaBytes = 0x1D274;
@@ -164,6 +172,25 @@ struct Watch {
   // SPU.
   uint64_t spu_seen = 0, keyons_loading = 0, keyons_announce = 0, keyons_fight = 0, keyons_after = 0;
   uint32_t voices = 0, noise_voices = 0;
+  // What the world objects' blocks drew in the chosen frames (draw_*).
+  // Every renderer the second dispatcher called in the world object pass:
+  // the unlit four-register ones are checked, the others give where the
+  // block before them had to end.
+  struct DrawCall {
+    uint32_t routine, record, packet, count, object, semi;
+    game_ingame::Transform t;
+  };
+  struct DrawFrame {
+    uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
+    std::vector<DrawCall> calls;
+    bool closed = false;
+  };
+  std::vector<DrawFrame> draws;
+  bool draw_armed = false, in_world_pass = false;
+  uint32_t last_pc = 0;
+  uint64_t draw_packets = 0, draw_blocks = 0, hud_sprites = 0; // compared
+  std::vector<std::string> draw_failures;
+  std::vector<std::string> vram_digests;
   // Display.
   uint64_t flips = 0, in_game_vblanks = 0;
   int last_display_y = -1;
@@ -176,6 +203,8 @@ void write_side_lines() {
   for (const std::string &name : s_w.read_order)
     out << "file " << name << ' ' << s_w.read[name].first << ' ' << s_w.read[name].second << '\n';
   for (const std::string &l : game_functions::report_lines(game_functions::entered())) out << l << '\n';
+  for (const std::string &l : s_w.draw_failures) out << "draw " << l << '\n';
+  for (const std::string &l : s_w.vram_digests) out << "vram " << l << '\n';
 }
 
 // Where a buffer address belongs: the frame area whose primitives it holds.
@@ -236,6 +265,256 @@ void mark(uint32_t address, bool subdivided) {
   if (s_w.marks.size() < 200000) s_w.marks.push_back({address, subdivided});
 }
 
+// --- what is drawn ---------------------------------------------------------------
+
+// The world render's passes (the world object pass draws the world
+// objects through the second dispatcher), the drawn object's index it
+// sets, and the flag the dispatchers hand the renderers.
+constexpr uint32_t kWorldPass = 0x800E730Cu, kPlayerPass = 0x800E77BCu, kRotatingPass = 0x800E7A90u;
+constexpr uint32_t kDrawnObject = 0x8013BA28u, kSemitransparency = 0x801ACDBCu;
+// The camera as the start-up sets it up: no turn, at z -2000.
+constexpr int32_t kCameraZ = -2000;
+// The screen offset and projection distance the 3D library's start-up
+// leaves: no offset (the screen's centre comes from the drawing offset).
+constexpr int32_t kScreenX = 0, kScreenY = 0;
+constexpr uint16_t kProjection = 1000;
+// The game's lit renderers: the window the in-game update sets for one
+// view (the screen's half-size about its centre) and the depths the screen
+// set-up sets.
+constexpr game_ingame::LitRules kLitRules = {160, 120, 1000, 400};
+// The play frames whose world objects are checked, by round and fight
+// frame, and the vertical blanks whose VRAM is digested.
+constexpr uint32_t kDrawRounds[][2] = {{0, 30}, {1, 40}, {2, 45}, {3, 50}};
+constexpr uint64_t kVramFrames[] = {450, 600, 1200, 2000, 2600};
+
+game_ingame::Transform gte_transform(const CPUState *cpu) {
+  const uint32_t *c = cpu->gte_ctrl;
+  auto half = [&](int i) { return (int32_t)(int16_t)(c[i / 2] >> (16 * (i % 2))); };
+  game_ingame::Transform t{};
+  for (int i = 0; i < 9; ++i) t.r[i / 3][i % 3] = half(i);
+  for (int i = 0; i < 3; ++i) t.tr[i] = (int32_t)c[5 + i];
+  t.ofx = (int32_t)c[24], t.ofy = (int32_t)c[25], t.h = (uint16_t)c[26];
+  for (int i = 0; i < 9; ++i) t.light[i / 3][i % 3] = half(16 + i), t.colours[i / 3][i % 3] = half(32 + i);
+  for (int i = 0; i < 3; ++i) t.bk[i] = (int32_t)c[13 + i];
+  return t;
+}
+
+// World object k seen by the camera: its record's place less the camera's;
+// no light is set up, so every light word is 0.
+game_ingame::Transform world_transform(uint32_t k) {
+  game_ingame::Transform t{};
+  for (int i = 0; i < 3; ++i) t.r[i][i] = 4096;
+  t.tr[0] = game_ingame::kWorldX[k], t.tr[1] = 0, t.tr[2] = game_ingame::kWorldZ - kCameraZ;
+  t.ofx = kScreenX << 16, t.ofy = kScreenY << 16, t.h = kProjection;
+  return t;
+}
+
+std::string hex(uint32_t v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%08X", v);
+  return b;
+}
+
+// The commands the GPU took in the ring's window, in the order sent.
+std::vector<Gp0RingRecord> sent_in_order(const Watch::DrawFrame &f) {
+  std::vector<Gp0RingRecord> sent;
+  static std::vector<Gp0RingRecord> buf(1 << 16);
+  const uint32_t span = (uint32_t)(f.seq_to - f.seq_from);
+  for (uint64_t host = f.host_from; host <= psx_host_frame_count(); ++host) {
+    const int n = gpu_gp0_ring_dump_frame((uint32_t)host, buf.data(), (int)buf.size());
+    for (int i = 0; i < n; ++i)
+      if (buf[i].seq - (uint32_t)f.seq_from < span) sent.push_back(buf[i]);
+  }
+  std::sort(sent.begin(), sent.end(), [&](const Gp0RingRecord &a, const Gp0RingRecord &b) {
+    return a.seq - (uint32_t)f.seq_from < b.seq - (uint32_t)f.seq_from;
+  });
+  return sent;
+}
+
+// The same by the guest address of their first word.
+std::map<uint32_t, Gp0RingRecord> by_address(const std::vector<Gp0RingRecord> &sent) {
+  std::map<uint32_t, Gp0RingRecord> out;
+  for (const Gp0RingRecord &r : sent)
+    if (r.source_addr != 0xFFFFFFFFu) out[r.source_addr & 0x1FFFFFu] = r;
+  return out;
+}
+
+// The head-up display's sprites of a frame: each shows one whole image of
+// a pack (4-bit texels of the texture page the last draw-mode word set, at
+// the image's place in VRAM, of its size) with that image's colour table.
+void check_hud(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent,
+               const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
+  const std::vector<game_ingame::VramBlock> &packs = s_w.blocks;
+  uint32_t mode = 0, sprites = 0;
+  for (const Gp0RingRecord &r : sent) {
+    if (r.opcode == 0xE1) mode = r.words[0];
+    if ((r.opcode & 0xE4) != 0x64) continue; // textured rectangles
+    ++sprites;
+    const std::string at = "sprite " + std::to_string(sprites) + " (" + hex(r.words[0]) + " " + hex(r.words[1]) + " " +
+                           hex(r.words[2]) + (r.count > 3 ? " " + hex(r.words[3]) : std::string()) + ", mode " + hex(mode) + ")";
+    const uint32_t size = (r.opcode & 0x18) == 0 ? r.words[3] : (r.opcode & 0x18) == 0x08 ? 0x00010001u
+                          : (r.opcode & 0x18) == 0x10 ? 0x00080008u : 0x00100010u;
+    const uint32_t w = size & 0xFFFF, h = size >> 16, u = r.words[2] & 0xFF, v = (r.words[2] >> 8) & 0xFF;
+    const uint32_t clut = r.words[2] >> 16;
+    if ((mode >> 7 & 3) != 0 || w % 4) {
+      fail("the HUD's sprites", at, "not 4-bit texels in whole half-words, as every image of the packs");
+      continue;
+    }
+    const uint32_t x = (mode & 15) * 64 + u / 4, y = (mode >> 4 & 1) * 256 + v;
+    size_t k = 0;
+    while (k + 1 < packs.size() && !(packs[k].h != 1 && packs[k].x == x && packs[k].y == y && packs[k].w == w / 4 && packs[k].h == h)) k += 2;
+    if (k + 1 >= packs.size()) {
+      fail("the HUD's sprites", at, "VRAM (" + std::to_string(x) + ", " + std::to_string(y) + ") " + std::to_string(w / 4) +
+                                        " x " + std::to_string(h) + " is no whole image of the packs");
+      continue;
+    }
+    const game_ingame::VramBlock &table = packs[k + 1];
+    if (clut != (table.x / 16u | (uint32_t)table.y << 6))
+      fail("the HUD's sprites", at, "CLUT " + hex(clut).substr(4) + ", the image's colour table is at (" +
+                                        std::to_string(table.x) + ", " + std::to_string(table.y) + ")");
+  }
+  if (!sprites) fail("the HUD's sprites", "the frame", "no sprite was drawn");
+  s_w.hud_sprites += sprites;
+}
+
+// One chosen frame against what the placed data makes, step by step: the
+// transform each block was drawn with, every packet's words as sent
+// (vertices, colours, texture page and CLUT), nothing else sent from a
+// block's stretch, and every block of every world object drawn.
+void check_draw(const Watch::DrawFrame &f) {
+  Watch &w = s_w;
+  const std::vector<Gp0RingRecord> in_order = sent_in_order(f);
+  const std::map<uint32_t, Gp0RingRecord> sent = by_address(in_order);
+  const std::vector<game_ingame::ModelPolygon> &model = game_ingame::stage_data().model;
+  auto fail = [&](const char *step, const std::string &at, const std::string &what) {
+    if (w.draw_failures.size() < 40) w.draw_failures.push_back(std::string(step) + ": frame " + std::to_string(f.frame) + ", " + at + ": " + what);
+  };
+  std::set<std::pair<uint32_t, uint32_t>> blocks;
+  for (size_t n = 0; n < f.calls.size(); ++n) {
+    const Watch::DrawCall &c = f.calls[n];
+    const uint32_t own = game_ingame::own_renderer_code(c.routine), lit = game_ingame::lit_renderer_code(c.routine);
+    const uint32_t code = own | lit;
+    if (!code) {
+      fail("every block drawn", "a renderer " + hex(c.routine), "none of the game's for the world objects");
+      continue;
+    }
+    ++w.draw_blocks;
+    const std::string at = "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
+    if (c.object >= game_ingame::kWorldObjects) {
+      fail("the world objects' transforms", at, "no world object has this index");
+      continue;
+    }
+    blocks.insert({c.object, code});
+    const game_ingame::Transform want = world_transform(c.object);
+    if (!(c.t == want)) fail("the world objects' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    size_t first = 0;
+    while (first < model.size() && model[first].record != c.record) ++first;
+    if (first == model.size() || model[first].code != code) {
+      fail("the world objects' packets", at, "the block at " + hex(c.record) + " is none of the model's of this kind");
+      continue;
+    }
+    // Attribute bit 30 of the world objects' handles is clear: opaque.
+    if (c.semi != 0) fail("the world objects' packets", at, "the semi-transparency flag " + std::to_string(c.semi) + ", want 0");
+    uint32_t split = 0;
+    const std::vector<game_ingame::ExpectedPacket> want_packets =
+        game_ingame::expected_block(want, first, c.count, 0, lit ? &kLitRules : nullptr, split);
+    if (split) fail("the world objects' packets", at, std::to_string(split) + " polygons near enough to be split, which this check does not follow");
+    uint32_t p = c.packet & 0x1FFFFFu;
+    std::set<uint32_t> expected_at;
+    for (size_t i = 0; i < want_packets.size(); ++i) {
+      const game_ingame::ExpectedPacket &e = want_packets[i];
+      const std::string which = "packet " + std::to_string(i) + " at " + hex(p | 0x80000000u);
+      expected_at.insert(p + 4);
+      ++w.draw_packets;
+      const auto it = sent.find(p + 4);
+      if (it == sent.end()) {
+        fail("the world objects' packets", at, which + " never reached the GPU");
+      } else if (it->second.count != e.words.size()) {
+        fail("the world objects' packets", at, which + ": " + std::to_string(it->second.count) + " words sent, want " + std::to_string(e.words.size()));
+      } else {
+        for (size_t j = 0; j < e.words.size() && j < GP0_RING_MAX_WORDS; ++j) {
+          if ((it->second.words[j] & e.masks[j]) != e.words[j]) {
+            fail("the world objects' packets", at, which + ", " + e.what[j] + ": sent " + hex(it->second.words[j]) + ", want " + hex(e.words[j]));
+            break;
+          }
+        }
+      }
+      p += 4 * (1 + (uint32_t)e.words.size());
+    }
+    // The dispatcher hands the next block the pointer this one returned.
+    if (n + 1 < f.calls.size() && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
+      fail("the world objects' packet pointer", at,
+           "the block's packets end at " + hex(p | 0x80000000u) + ", the next block's begin at " + hex(f.calls[n + 1].packet));
+    for (auto it = sent.lower_bound(c.packet & 0x1FFFFFu); it != sent.end() && it->first < p; ++it)
+      if (!expected_at.count(it->first))
+        fail("the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
+  }
+  check_hud(f, in_order, fail);
+  for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
+    for (uint32_t code : {0x20u, 0x21u, 0x24u, 0x25u, 0x28u, 0x29u, 0x2Cu, 0x2Du, 0x30u, 0x31u, 0x34u, 0x35u, 0x38u, 0x39u, 0x3Cu, 0x3Du})
+      if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
+}
+
+void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
+  Watch &w = s_w;
+  // A renderer: entered right from the second dispatcher.
+  auto in_second = [](uint32_t a) { return a >= 0x8011F11Cu && a < 0x8011F9ACu; };
+  const bool renderer = in_second(w.last_pc) && !in_second(pc);
+  w.last_pc = pc;
+  if (pc == kPlayerPass || pc == kRotatingPass || pc == kDrawOt) w.in_world_pass = false;
+  if (pc == kWorldPass) w.in_world_pass = true;
+  Watch::DrawFrame *f = w.draws.empty() || w.draws.back().closed ? nullptr : &w.draws.back();
+  if (f && f->seq_to == 0 && pc == kDrawOt) f->seq_to = 1; // the table is sent from here on
+  if (f && f->seq_to && pc == game_ingame::kWorldRender) {
+    // The next frame's render: the checked frame's table has been sent.
+    f->seq_to = gpu_gp0_ring_total();
+    f->closed = true;
+    check_draw(*f);
+    gpu_gp0_ring_detach(); // the ring records only around a checked frame
+    f = nullptr;
+  }
+  if (w.draw_armed && play && pc == game_ingame::kWorldRender) {
+    w.draw_armed = false;
+    Watch::DrawFrame d;
+    d.frame = w.frame, d.seq_from = gpu_gp0_ring_total(), d.host_from = psx_host_frame_count();
+    w.draws.push_back(d);
+    return;
+  }
+  if (!f || !renderer || !w.in_world_pass || f->seq_to) return;
+  // The four-register form passes the packet pointer in a2, most others in a3.
+  // (The dispatcher's return to the pass is no renderer: no packet pointer.)
+  const bool own = game_ingame::own_renderer_code(pc) != 0;
+  const uint32_t area = ram_word(kCurrentArea);
+  const uint32_t packet = own || !in_buffer(cpu->gpr[7], area) ? cpu->gpr[6] : cpu->gpr[7];
+  if (!in_buffer(packet, area)) return;
+  // The count: a3 in the four-register form, the first stack word in the
+  // other (the passes run on a stack in the scratchpad).
+  const uint32_t count = own ? cpu->gpr[7] : psx_read_word_raw(cpu->gpr[29] + 16) & 0xFFFF;
+  f->calls.push_back({pc, cpu->gpr[4], packet, count, ram_word(kDrawnObject), ram_word(kSemitransparency),
+                      gte_transform(cpu)});
+}
+
+// Chosen frames of the fights are armed at the vertical blank.
+void arm_draw(size_t round, uint32_t fight_frame) {
+  for (const auto &d : kDrawRounds)
+    if (d[0] == round && d[1] == fight_frame) {
+      gpu_gp0_ring_attach();
+      s_w.draw_armed = true;
+    }
+}
+
+// A 64-bit FNV-1a digest of the whole of VRAM.
+void digest_vram(uint64_t frame) {
+  if (std::find(std::begin(kVramFrames), std::end(kVramFrames), frame) == std::end(kVramFrames)) return;
+  const uint16_t *vram = gpu_get_vram();
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (uint32_t i = 0; i < 1024 * 512; ++i)
+    for (int b = 0; b < 2; ++b) h = (h ^ (uint8_t)(vram[i] >> (8 * b))) * 0x100000001B3ull;
+  char line[64];
+  std::snprintf(line, sizeof line, "%llu %016llX", (unsigned long long)frame, (unsigned long long)h);
+  s_w.vram_digests.push_back(line);
+}
+
 void watch_dispatch(uint32_t pc) {
   Watch &w = s_w;
   if (!w.started) {
@@ -285,6 +564,7 @@ void watch_dispatch(uint32_t pc) {
         w.chain_calls += play;
       }
     if (pc == kDrawOt) count_ot(cpu->gpr[4], play);
+    watch_draw(pc, cpu, play);
     if (play) {
       if (cpu->gte_ready_cycle != w.gte_last_ready) {
         ++w.gte_busy;
@@ -424,6 +704,7 @@ bool watch_vblank(uint64_t frame) {
     round->held_up1 += (ram_word(kPadHeld + 4) & kHeldUp) != 0;
     round->held_down1 += (ram_word(kPadHeld + 4) & kHeldDown) != 0;
     if (round->fight_frames == 60 && w.rounds.size() == 1) w.shown_colours = shown_colours();
+    arm_draw(w.rounds.size() - 1, round->fight_frames);
   }
   // The judge's decision, then the after-round one.
   if (round && w.flow == 5 && flow != 5 && !round->judged) {
@@ -441,6 +722,7 @@ bool watch_vblank(uint64_t frame) {
     w.rounds_counted = ram_word(kRoundCount);
   }
   watch_second(mode, phase, flow);
+  digest_vram(frame);
   watch_sectors();
   watch_vram();
   watch_spu(flow, in_game, round && phase == 3 && flow == 5 ? round : nullptr);
@@ -508,6 +790,13 @@ void watch_report(std::ostream &out) {
   put("pad0_alignment_asked", game_functions::entered().count(kAskAlignment));
   put("flips", w.flips), put("in_game_vblanks", w.in_game_vblanks), put("shown_colours", w.shown_colours);
   put("functions_entered", game_functions::entered().size());
+  put("report_first", game_functions::entered().count(kReportFirst));
+  put("report_second", game_functions::entered().count(kReportSecond));
+  put("draw_frames", std::count_if(w.draws.begin(), w.draws.end(), [](const Watch::DrawFrame &d) { return d.closed; }));
+  size_t calls = 0;
+  for (const Watch::DrawFrame &d : w.draws) calls += d.calls.size();
+  put("draw_calls", calls);
+  put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks), put("hud_sprites", w.hud_sprites);
   write_side_lines();
 }
 
@@ -859,6 +1148,14 @@ TEST_F(GameInGameE2E, ASecondMatchInGameState12EndsWithAKnockOut) {
               (unsigned long long)r["second_decided"]);
 }
 
+// The model's last block has a kind outside both dispatchers' tables: each
+// reports it in every frame and the run goes on.
+TEST_F(GameInGameE2E, ABlockOfAKindOutsideTheTablesIsReportedByBothDispatchers) {
+  const GameRun &r = run();
+  EXPECT_EQ(r["report_first"], 1u) << "the first dispatcher's report case never ran";
+  EXPECT_EQ(r["report_second"], 1u) << "the second dispatcher's report case never ran";
+}
+
 TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   const GameRun &r = run();
   EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -869,10 +1166,54 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   EXPECT_EQ(r.err.find("play stopped abnormally"), std::string::npos) << r.err;
 }
 
+// What the world objects draw in the chosen frames of play, worked out
+// from the placed model, the camera and the screen with the test's own
+// transform: each failing step is named with the frame, the object, the
+// kind and the packet.
+TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
+  const GameRun &r = run();
+  EXPECT_EQ(r["draw_frames"], std::size(kDrawRounds)) << "chosen frames checked";
+  // Three objects, sixteen kinds each.
+  EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the world objects";
+  EXPECT_EQ(r["draw_calls"], r["draw_blocks"]) << "renderer calls";
+  // One face of each polygon faces the camera; the lit renderers draw
+  // only object 0's, the others lying outside their window.
+  EXPECT_EQ(r["draw_packets"], std::size(kDrawRounds) * (3 * 8 + 8)) << "packets compared";
+  std::printf("world objects: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
+              (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"], (unsigned long long)r["hud_sprites"],
+              (unsigned long long)r["draw_frames"]);
+  std::string failures;
+  for (const std::string &l : r.lines("draw ")) failures += l.substr(5) + '\n';
+  EXPECT_EQ(failures, "") << "what was drawn departs from the data:\n" << failures;
+}
+
+// The digests of VRAM at fixed vertical blanks, as kept beside the test with
+// the reason for each (a change of what the run draws changes them).
+TEST_F(GameInGameE2E, VramAtFixedFramesMatchesItsDigests) {
+  const GameRun &r = run();
+  std::map<std::string, std::string> kept;
+  std::ifstream in(psx_test::source_dir(__FILE__) / "game_ingame_vram.txt");
+  for (std::string l; std::getline(in, l);) {
+    if (l.empty() || l[0] == '#') continue;
+    std::istringstream words(l);
+    std::string frame, digest;
+    words >> frame >> digest;
+    kept[frame] = digest;
+  }
+  std::vector<std::string> seen = r.lines("vram ");
+  EXPECT_EQ(seen.size(), std::size(kVramFrames)) << "digests taken";
+  for (const std::string &l : seen) {
+    std::istringstream words(l.substr(5));
+    std::string frame, digest;
+    words >> frame >> digest;
+    EXPECT_EQ(kept[frame], digest) << "VRAM at frame " << frame << " (the run's line: " << l.substr(5) << ")";
+  }
+}
+
 // The floor is what this run enters, both matches together, of every
 // function entry of the game's table; the count and each subsystem's share
 // are printed.
-constexpr uint64_t kFunctionFloor = 785;
+constexpr uint64_t kFunctionFloor = 787;
 
 TEST_F(GameInGameE2E, TheGameFunctionsEnteredReachTheFloor) {
   const GameRun &r = run();

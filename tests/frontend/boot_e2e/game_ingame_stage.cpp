@@ -86,18 +86,19 @@ using model_layout::layout_of;
 
 // The sixteen kind codes of the dispatchers' case tables: the GPU command
 // family, bit 0 for the four-register form.
+constexpr uint32_t kOutsideKind = 0x40;
 constexpr uint32_t kCodes[] = {0x20, 0x21, 0x24, 0x25, 0x28, 0x29, 0x2C, 0x2D,
                                0x30, 0x31, 0x34, 0x35, 0x38, 0x39, 0x3C, 0x3D};
 
 // A ModelObjectRecord with one block of two records per kind code: the
 // polygon of its cell and the same polygon turned over, so that one of the
 // two faces the viewer whichever way the object turns.
-uint32_t dispatcher_model(GuestImage &img) {
+uint32_t dispatcher_model(GuestImage &img, std::vector<ModelPolygon> &placed) {
   const uint32_t verts = img.take(8 * 4 * 16), normals = img.take(8);
   img.point(normals, 0, 0, -4096);
   uint32_t bytes = 0;
   for (uint32_t code : kCodes) bytes += 2 * layout_of(code).size;
-  const uint32_t prims = img.take(bytes);
+  const uint32_t prims = img.take(bytes + 16);
   uint32_t at = prims;
   for (uint32_t c = 0; c < 16; ++c) {
     const uint32_t code = kCodes[c];
@@ -105,24 +106,32 @@ uint32_t dispatcher_model(GuestImage &img) {
     const bool quad = code & 0x08u;
     for (uint32_t k = 0; k < 4; ++k) img.point(verts + 8 * (4 * c + k), corner_x(c, k, 4), corner_y(c, k, 4), 0);
     for (uint32_t side = 0; side < 2; ++side) {
+      ModelPolygon m{code, at, quad ? 4u : 3u, l.colours, {}, {}, {}, {}, {}, l.texture >= 0};
       img.w32(at, (side == 0 ? 2u : 0u) | code << 24); // the block's count in its first record
       for (uint32_t k = 0; k < (quad ? 4u : 3u); ++k) {
         const uint32_t corner = side == 0 ? k : k ^ 1u; // the turned-over face swaps left and right
         img.w16(at + l.vertex + l.vertex_step * k, 4 * c + corner);
         if (l.texture >= 0) img.w32(at + (uint32_t)l.texture + 4 * k, texture_word(corner));
+        m.x[k] = (int16_t)corner_x(c, corner, 4), m.y[k] = (int16_t)corner_y(c, corner, 4), m.z[k] = 0;
+        m.texture[k] = texture_word(corner);
       }
       for (uint32_t n = 0; n < l.colours; ++n) {
         const uint32_t command = l.texture < 0 && n == 0 ? (code & 0xFCu) << 24 : 0u;
         img.w32(at + (uint32_t)l.colour + 4 * n, command | colour_of(c, n));
+        m.colour[n] = command | colour_of(c, n);
       }
+      placed.push_back(m);
       at += l.size;
     }
   }
+  // Last, one record of a kind outside the dispatchers' case tables: each
+  // reports it and ends the object there, in every frame.
+  img.w32(at, 1 | kOutsideKind << 24);
   const uint32_t object = img.take(28);
   img.w32(object + 0, verts);
   img.w32(object + 8, normals);
   img.w32(object + 16, prims);
-  img.w32(object + 20, 32);
+  img.w32(object + 20, 33);
   return object;
 }
 
@@ -232,7 +241,12 @@ void word_at(GuestImage &img, CopyList &list, uint32_t address, uint32_t value) 
 }
 
 // The rounds, one list each (the fourth serves every later round; a fifth
-// every round of game state 12):
+// every round of game state 12). No translated routine sets a player's
+// state code, the amounts it hands on or its contact state, and none reads
+// the controllers to choose them: the game's run-time code does, and what
+// it would write is this stage's choice, made at each round start. From
+// there the translated contact, reaction, damage, judge and knock-out
+// logic decides each round.
 // 1. player 0 in the stop state (code 21) hands 50 to player 1 it touches,
 //    who is then blocked for 60 frames: player 0 is ahead when time runs out;
 // 2. the same the other way round: player 1 is ahead;
@@ -358,12 +372,12 @@ StageData build() {
   for (uint32_t area : {0x80143188u, 0x801603FCu})
     for (uint32_t t = 0; t < 2; ++t)
       start.add(img, area + 204 + 20 * t + 4, 8, [&](uint32_t s) { img.w32(s, area + 244 + 0x4000 * t); });
-  const uint32_t model = dispatcher_model(img);
+  std::vector<ModelPolygon> placed;
+  const uint32_t model = dispatcher_model(img, placed);
 
   // The stage: its world objects, shown by the world object pass through
   // the game's renderer table (column 0, no subdivision: the game's lit
   // renderers; the four-register kinds take the library's routines).
-  const int world_x[kWorldObjects] = {0, -2000, 2000};
   // Kind 8 always shown; 0-2 shown by the round start. As collision groups
   // only object 2 (kind 1, centred on player 1's start point, one quad)
   // takes part.
@@ -373,7 +387,7 @@ StageData build() {
   // origin), so that its composition walks a chain of two.
   const uint32_t origin = coordinate_record(img, 0, 0, 0);
   for (uint32_t k = 0; k < kWorldObjects; ++k) {
-    const uint32_t coord = coordinate_record(img, world_x[k], 0, 2500);
+    const uint32_t coord = coordinate_record(img, kWorldX[k], 0, kWorldZ);
     if (k == 1) img.w32(coord + 72, origin);
     stage.add(img, 0x80142F30u + 20 * k, 20, [&](uint32_t s) {
       img.w32(s, world_kind[k]);
@@ -443,7 +457,7 @@ StageData build() {
   img.w32(heads + 4, round.lay(img));
   img.w32(heads + 8, start.lay(img));
   for (uint32_t r = 0; r < kRoundLists; ++r) img.w32(heads + 0x10 + 4 * r, rounds[r].lay(img));
-  return {img.bytes()};
+  return {img.bytes(), placed};
 }
 
 } // namespace

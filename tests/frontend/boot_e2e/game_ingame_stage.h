@@ -18,13 +18,26 @@ constexpr uint32_t kStageDataAt = 0x801F4000u;
 constexpr uint32_t kSequenceEvents = 0x801F3DF8u;
 // kStageDataAt holds the lists' addresses, the code file's stubs read them
 // there: the stage's, the round's, then the start-up's.
+// One polygon record of the world objects' model, as placed: its kind
+// code, where the record lies, and per corner the model vertex, the
+// colour word and the texture word it names (colours by their order in the
+// record, vertices and texture words by the corner the record names).
+struct ModelPolygon {
+  uint32_t code, record, corners, colours;
+  int16_t x[4], y[4], z[4];
+  uint32_t colour[4], texture[4];
+  bool textured;
+};
 struct StageData {
   std::vector<uint8_t> bytes; // from kStageDataAt
+  std::vector<ModelPolygon> model; // in record order
 };
 const StageData &stage_data();
 
 // Where the players' and the stage objects' models lie, for the checks.
 constexpr uint32_t kWorldObjects = 3; // world objects of the stage
+// Where the world objects stand (their coordinate records: no turn).
+constexpr int32_t kWorldX[kWorldObjects] = {0, -2000, 2000}, kWorldZ = 2500;
 constexpr uint32_t kRoundScenarios = 4; // rounds with a list of their own
 // One list more serves every round of game state 12 (the second match).
 constexpr uint32_t kRoundLists = kRoundScenarios + 1;

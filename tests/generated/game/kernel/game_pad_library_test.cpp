@@ -67,35 +67,47 @@ class PadLibraryTest : public PadLibraryFixture {
   }
 };
 
+// Both start-up forms: the combined one hands its arguments to B0 15h, the
+// other to B0 12h (the service's two receive buffers); the rest is the same.
 TEST_F(PadLibraryTest, StartUpPatchesTheKernelLinksTheReleaseAndStartsTheServiceWithItsArguments) {
-  in_all_modes([&](RunMode mode) {
-    cpu.cop0[12] = 0x401u;
-    record_stores();
-    EXPECT_EQ(call(0x80129208u, {0x20000001u, 0x801AA6B0u, 0xA2u, 0xA3u}), 1u) << psx_test::run_mode_name(mode);
-    std::vector<psx_test::Access> want;
-    for (u32 i = 0; i < 9; ++i) want.push_back({4, kE + 0x62C + 4 * i, 0, 0});
-    for (u32 i = 0; i < 11; ++i) want.push_back({4, kE + 0x594 + 4 * i, 0, 0});
-    EXPECT_EQ(patch_stores(), want);
-    EXPECT_EQ(word(guest_kernel_pad_start_routine), kE + 0x884);
-    EXPECT_EQ(word(guest_kernel_pad_stop_routine), kE + 0x894);
-    const auto &b57 = kernel_calls(0xB0, 0x57);
-    ASSERT_EQ(b57.size(), 2u);
-    EXPECT_EQ(b57[0].gpr[31], 0x8012960Cu);
-    EXPECT_EQ(b57[1].gpr[31], 0x80129594u);
-    const auto &b15 = kernel_calls(0xB0, 0x15).back().gpr;
-    EXPECT_EQ((std::array<u32, 4>{b15[4], b15[5], b15[6], b15[7]}),
-              (std::array<u32, 4>{0x20000001u, 0x801AA6B0u, 0xA2u, 0xA3u}));
-    EXPECT_EQ(kernel_calls(0xB0, 0x5B).back().gpr[4], 0u);
-    EXPECT_EQ(list1(), std::vector<u32>{kRecord});
-    EXPECT_EQ(word(kRecord + HANDLER_RECORD_HANDLER), kHandler);
-    EXPECT_EQ(word(kRecord + HANDLER_RECORD_VERIFIER), kVerifier);
-    EXPECT_EQ(cpu.cop0[12] & 0x401u, 0x401u) << "interrupts on again";
-    EXPECT_EQ(call(0x801291F8u), 1u);
-    EXPECT_EQ(call(0x80129358u), 1u) << "stop";
-    EXPECT_EQ(stub_calls(kE + 0x894).size(), 1u);
-    EXPECT_TRUE(list1().empty());
-    EXPECT_EQ(call(0x801291F8u), 0u);
-  });
+  struct Form {
+    u32 routine, service;
+    std::array<u32, 4> args;
+  };
+  for (const Form &f : {Form{0x80129208u, 0x15, {0x20000001u, 0x801AA6B0u, 0xA2u, 0xA3u}},
+                        Form{0x80129298u, 0x12, {0x801AA6B0u, 34u, 0x801AA6D4u, 34u}}}) {
+    put_word(guest_pad_library_active, 0x1234u);
+    in_all_modes([&](RunMode mode) {
+      cpu.cop0[12] = 0x401u;
+      record_stores();
+      EXPECT_EQ(call(f.routine, {f.args[0], f.args[1], f.args[2], f.args[3]}), 1u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(guest_pad_library_active), 1u);
+      std::vector<psx_test::Access> want;
+      for (u32 i = 0; i < 9; ++i) want.push_back({4, kE + 0x62C + 4 * i, 0, 0});
+      for (u32 i = 0; i < 11; ++i) want.push_back({4, kE + 0x594 + 4 * i, 0, 0});
+      EXPECT_EQ(patch_stores(), want);
+      EXPECT_EQ(word(guest_kernel_pad_start_routine), kE + 0x884);
+      EXPECT_EQ(word(guest_kernel_pad_stop_routine), kE + 0x894);
+      const auto &b57 = kernel_calls(0xB0, 0x57);
+      ASSERT_EQ(b57.size(), 2u);
+      EXPECT_EQ(b57[0].gpr[31], 0x8012960Cu);
+      EXPECT_EQ(b57[1].gpr[31], 0x80129594u);
+      ASSERT_FALSE(kernel_calls(0xB0, f.service).empty()) << std::hex << f.routine;
+      EXPECT_TRUE(kernel_calls(0xB0, f.service ^ (0x15 ^ 0x12)).empty()) << "only its own service call";
+      const auto &set_up = kernel_calls(0xB0, f.service).back().gpr;
+      EXPECT_EQ((std::array<u32, 4>{set_up[4], set_up[5], set_up[6], set_up[7]}), f.args);
+      EXPECT_EQ(kernel_calls(0xB0, 0x5B).back().gpr[4], 0u);
+      EXPECT_EQ(list1(), std::vector<u32>{kRecord});
+      EXPECT_EQ(word(kRecord + HANDLER_RECORD_HANDLER), kHandler);
+      EXPECT_EQ(word(kRecord + HANDLER_RECORD_VERIFIER), kVerifier);
+      EXPECT_EQ(cpu.cop0[12] & 0x401u, 0x401u) << "interrupts on again";
+      EXPECT_EQ(call(0x801291F8u), 1u);
+      EXPECT_EQ(call(0x80129358u), 1u) << "stop";
+      EXPECT_EQ(stub_calls(kE + 0x894).size(), 1u);
+      EXPECT_TRUE(list1().empty());
+      EXPECT_EQ(call(0x801291F8u), 0u);
+    });
+  }
 }
 
 TEST_F(PadLibraryTest, TheElevenWordPatchReturnsWithInterruptsStillOff) {
