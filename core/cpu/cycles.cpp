@@ -178,10 +178,11 @@ static u64 quiet_event(int owner) {
 // the full catch-up leaves them.
 static bool narrow_catch_up(int owner) {
   if (!s_narrow_reads || !s_next_event_kept || psx_in_device_service || psx_cyc_conservative()) return false;
-  if (g_plp_cycle_diag) ++g_plp_svc_calls;
   if (psx_device_clocks_owner_pace(owner) != PSX_CLOCK_BUSY) return false;
   const u64 target = psx_cycle_count, from = s_devices_synced_cycle;
-  if (from > target) return false;
+  // Nothing to catch up (the full road only sets the deadline), or more
+  // than one advance of the others holds.
+  if (from >= target || target - from > 0xFFFFFFFFu) return false;
   // Devices see the counter move with them, measured too.
   psx_cycle_count = from;
   const u64 others = quiet_event(owner);
@@ -189,6 +190,7 @@ static bool narrow_catch_up(int owner) {
     psx_cycle_count = target;
     return false;
   }
+  if (g_plp_cycle_diag) ++g_plp_svc_calls;
   psx_in_device_service = 1;
   for (;;) {
     interrupts_service_scheduled_events();
@@ -209,7 +211,7 @@ static bool narrow_catch_up(int owner) {
       psx_device_clocks_owner_advance(owner, 1);
     }
   }
-  if (target > from) psx_device_clocks_advance_others((u32)(target - from));
+  psx_device_clocks_advance_others((u32)(target - from));
   s_devices_synced_cycle = target;
   s_next_event = 0;
   u32 d = 1;
