@@ -4,7 +4,6 @@
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/bus/timers.h"
-#include "core/bus/port_owner.h"
 
 static u32 timers_distance(void) { return timers_cycles_to_irq(0xFFFFFFFFu); }
 

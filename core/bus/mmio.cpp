@@ -7,7 +7,6 @@
 #include "core/bus/timers.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
-#include "core/bus/port_owner.h"
 
 u64 g_mmio_access_count = 0;
 u64 g_shadow_mmio_hits = 0;

@@ -11,7 +11,6 @@
 #include "core/irq/irq.h"
 #include "core/replay/replay.h"
 #include "platform/env/env.h"
-#include "core/bus/port_owner.h"
 
 u64 psx_cycle_count = 0;
 u32 g_psx_cyc_batch = 0;

@@ -12,7 +12,6 @@
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
 #include "gpu/ws/ws.h"
-#include "core/bus/port_owner.h"
 
 // Nothing sits in expansion region 2: its bytes read 0, writes are dropped.
 static u32 exp2_reads_zero(u32) { return 0; }

@@ -1,6 +1,5 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
-#include "core/bus/port_owner.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <string>

@@ -33,7 +33,6 @@
 #include "gpu/renderer.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
-#include "core/bus/port_owner.h"
 
 namespace {
 
