@@ -19,6 +19,12 @@ static size_t s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
 enum { kMovingMax = 32 };
 static void (*s_moving[kMovingMax])(u32 cycles);
 static size_t s_moving_count = 0;
+// The one port range whose reads only one clock answers, and what the last
+// quiet test found moving besides that clock.
+static int s_owner = -1;
+static u32 s_owner_base = 0, s_owner_size = 0;
+static void (*s_others_moving[kMovingMax])(u32 cycles);
+static size_t s_others_moving_count = 0;
 
 extern "C" u32 psx_clock_counting(void) { return PSX_CLOCK_COUNTING; }
 
@@ -53,6 +59,46 @@ extern "C" void psx_device_clocks_advance_steady(u32 k) {
   for (size_t i = 0; i < s_moving_count; ++i) s_moving[i](k);
 }
 
+extern "C" void psx_device_clocks_set_port_owner(size_t index, u32 base, u32 size) {
+  s_owner = index < s_clock_count && size ? (int)index : -1;
+  s_owner_base = base;
+  s_owner_size = size;
+}
+
+extern "C" int psx_device_clocks_owner_of(u32 P) {
+  return s_owner >= 0 && P - s_owner_base < s_owner_size ? s_owner : -1;
+}
+
+extern "C" u32 psx_device_clocks_owner_distance(int owner) { return s_clocks[owner].cycles_to_event(); }
+
+extern "C" u32 psx_device_clocks_owner_pace(int owner) {
+  return s_clocks[owner].pace ? s_clocks[owner].pace() : (u32)PSX_CLOCK_BUSY;
+}
+
+extern "C" void psx_device_clocks_owner_advance(int owner, u32 k) { s_clocks[owner].advance(k); }
+
+extern "C" int psx_device_clocks_others_quiet(int owner, u32 *nearest) {
+  size_t moving = 0;
+  u32 d = 0xFFFFFFFFu;
+  for (size_t i = 0; i < s_clock_count; ++i) {
+    if ((int)i == owner) continue;
+    const u32 pace = s_clocks[i].pace ? s_clocks[i].pace() : (u32)PSX_CLOCK_BUSY;
+    if (pace == PSX_CLOCK_BUSY) return 0;
+    const u32 c = s_clocks[i].cycles_to_event();
+    if (c < d) d = c;
+    if (pace == PSX_CLOCK_IDLE) continue;
+    if (moving == kMovingMax) return 0;
+    s_others_moving[moving++] = s_clocks[i].advance;
+  }
+  s_others_moving_count = moving;
+  *nearest = d;
+  return 1;
+}
+
+extern "C" void psx_device_clocks_advance_others(u32 k) {
+  for (size_t i = 0; i < s_others_moving_count; ++i) s_others_moving[i](k);
+}
+
 extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t count) {
   if (clocks) {
     s_clocks = clocks;
@@ -62,5 +108,9 @@ extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t c
     s_clock_count = sizeof s_core_clocks / sizeof s_core_clocks[0];
   }
   s_moving_count = 0;
+  s_others_moving_count = 0;
+  s_owner = -1;
+  s_owner_size = 0;
   psx_devices_schedule_changed();
 }
+

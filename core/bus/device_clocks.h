@@ -40,6 +40,24 @@ void psx_device_clocks_advance_steady(u32 k);
 // The pace of a device that only ever counts down (the root counters, the
 // vertical-blank clock).
 u32 psx_clock_counting(void);
+// Names the clock that alone answers reads of the ports [base, base + size):
+// a read there may catch up that device alone (see psx_devices_port_sync).
+// Installing a device set clears it.
+void psx_device_clocks_set_port_owner(size_t index, u32 base, u32 size);
+// The index of the clock that owns port P, or -1.
+int psx_device_clocks_owner_of(u32 P);
+// The owner's distance to its next event and its pace.
+u32 psx_device_clocks_owner_distance(int owner);
+u32 psx_device_clocks_owner_pace(int owner);
+void psx_device_clocks_owner_advance(int owner, u32 k);
+// 1 when no clock but the owner is busy; *nearest then gets their nearest
+// event (0xFFFFFFFF: none), and the ones that are not idle are noted for
+// the call below (more than 32 of those count as busy).
+int psx_device_clocks_others_quiet(int owner, u32 *nearest);
+// Advances by k cycles, short of their nearest event, the clocks other than
+// the owner that the last psx_device_clocks_others_quiet found not idle, in
+// order.
+void psx_device_clocks_advance_others(u32 k);
 // Replaces the device set (the machine wiring installs the machine's, a
 // harness its fixture devices); a null table puts the core's own back: the
 // root counters and the interrupt clock. The table must outlive its use.

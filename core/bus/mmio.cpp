@@ -58,8 +58,7 @@ bool sio_is_data_port(u32 P) { return (P & ~3u) == 0x1F801040u; }
 u32 sio_half_of(u32 P) { return P & ~1u; }
 u32 sio_half_shift(u32 P) { return 8u * (P & 1u); }
 
-void enter_port(void) {
-  psx_devices_mmio_sync();
+void count_port(void) {
   ++g_mmio_access_count;
   g_shadow_mmio_hits += (u64)(s64)g_shadow_mmio_watch;
 }
@@ -228,20 +227,27 @@ bool read_keeps_schedules(const Access &a) {
 }
 
 u32 port_read(u32 P, unsigned w) {
-  enter_port();
+  psx_devices_port_sync(P);
+  count_port();
   Access a = access_of(P, w);
   u32 v = 0;
   if (decode_read(a, &v))
     v &= a.m;
   else if (counts_as_open_bus(a))
     ++g_io_openbus_reads;
-  if (!read_keeps_schedules(a)) psx_devices_schedule_changed();
+  if (!read_keeps_schedules(a)) {
+    if (psx_device_clocks_owner_of(P) >= 0)
+      psx_devices_owner_read_changed();
+    else
+      psx_devices_schedule_changed();
+  }
   debug_server_trace_mmio_read(P, v, (u8)w);
   return v;
 }
 
 void port_write(u32 P, u32 v, unsigned w) {
-  enter_port();
+  psx_devices_mmio_sync();
+  count_port();
   Access a = access_of(P, w);
   v &= a.m;
   debug_server_trace_mmio_write(P, v, (u8)w);

@@ -34,8 +34,16 @@ constexpr u64 kPcSamplePeriod = 1048576u;
 
 extern "C" u64 psx_get_cycle_count(void) { return psx_cycle_count + g_psx_cyc_batch; }
 
+// While one device is busy and the others only count down: their nearest
+// event as a cycle, and that device, for the reads of its own ports (0: not
+// known, all ones: no event).
+static u64 s_quiet_event = 0;
+static int s_quiet_owner = -1;
+static bool s_narrow_reads = true;
+
 // Counter += k and every device advanced by k, in the fixed order.
 static void advance_devices(u32 k) {
+  s_quiet_event = 0;
   psx_cycle_count += k;
   psx_device_clocks_advance(k);
 }
@@ -47,11 +55,22 @@ static u64 s_next_event = 0;
 static bool s_next_event_kept = true;
 constexpr u64 kNoEvent = ~0ull;
 
-extern "C" void psx_devices_schedule_changed(void) { s_next_event = 0; }
+extern "C" void psx_devices_schedule_changed(void) {
+  s_next_event = 0;
+  s_quiet_event = 0;
+}
+
+extern "C" void psx_devices_owner_read_changed(void) { s_next_event = 0; }
 
 extern "C" void psx_devices_keep_next_event(int on) {
   s_next_event_kept = on != 0;
   s_next_event = 0;
+  s_quiet_event = 0;
+}
+
+extern "C" void psx_devices_narrow_reads(int on) {
+  s_narrow_reads = on != 0;
+  s_quiet_event = 0;
 }
 
 // The distance to the nearest event, at least 1.
@@ -94,10 +113,23 @@ static void set_deadline(void) {
   psx_next_service_cycle = psx_cycle_count + (d < PSX_SERVICE_HORIZON ? d : PSX_SERVICE_HORIZON);
 }
 
+// The catch-up's periodic hooks, as every catch-up runs them.
+static void periodic_hooks(u64 target) {
+  if (target >= s_next_watchdog) {
+    s_next_watchdog = target + kWatchdogPeriod;
+    psx_cycles_watchdog_fire();
+  }
+  if (target >= s_next_pc_sample) {
+    s_next_pc_sample = target + kPcSamplePeriod;
+    psx_cycles_pc_sample_fire();
+  }
+}
+
 extern "C" void psx_devices_service_to_now(void) {
   if (psx_in_device_service) return;
   if (g_plp_cycle_diag) ++g_plp_svc_calls;
   psx_in_device_service = 1;
+  s_quiet_event = 0;
   u64 target = psx_cycle_count;
   if (s_devices_synced_cycle < target) {
     // Devices see the counter move with them.
@@ -121,14 +153,94 @@ extern "C" void psx_devices_service_to_now(void) {
   }
   set_deadline();
   psx_in_device_service = 0;
-  if (target >= s_next_watchdog) {
-    s_next_watchdog = target + kWatchdogPeriod;
-    psx_cycles_watchdog_fire();
+  periodic_hooks(target);
+}
+
+// The others' nearest event for a narrow catch-up of `owner`, measured at
+// the devices' time when not kept; 0 when a narrow catch-up cannot hold.
+static u64 quiet_event(int owner) {
+  if (s_quiet_event && s_quiet_owner == owner) return s_quiet_event;
+  // A due blank outside a handler is held by the owner's progress: its
+  // distance does not only count down.
+  if (!interrupts_cycles_to_vblank() && interrupts_vblank_clock_distance() != 0xFFFFFFFFu) return 0;
+  u32 d;
+  if (!psx_device_clocks_others_quiet(owner, &d)) return 0;
+  s_quiet_owner = owner;
+  s_quiet_event = d == 0xFFFFFFFFu ? kNoEvent : s_devices_synced_cycle + d;
+  return s_quiet_event;
+}
+
+// What the full catch-up does when only the owner is busy and no other
+// device has an event up to now: the other devices only count down, so
+// stepping the owner alone from event to event and then the others over
+// the whole time at once leaves every device, I_STAT and the deadline as
+// the full catch-up leaves them.
+static bool narrow_catch_up(int owner) {
+  if (!s_narrow_reads || !s_next_event_kept || psx_in_device_service || psx_cyc_conservative()) return false;
+  if (psx_device_clocks_owner_pace(owner) != PSX_CLOCK_BUSY) return false;
+  const u64 target = psx_cycle_count, from = s_devices_synced_cycle;
+  // Nothing to catch up (the full road only sets the deadline), or more
+  // than one advance of the others holds.
+  if (from >= target || target - from > 0xFFFFFFFFu) return false;
+  // Devices see the counter move with them, measured too.
+  psx_cycle_count = from;
+  const u64 others = quiet_event(owner);
+  if (!others || others <= target) {
+    psx_cycle_count = target;
+    return false;
   }
-  if (target >= s_next_pc_sample) {
-    s_next_pc_sample = target + kPcSamplePeriod;
-    psx_cycles_pc_sample_fire();
+  if (g_plp_cycle_diag) ++g_plp_svc_calls;
+  psx_in_device_service = 1;
+  for (;;) {
+    interrupts_service_scheduled_events();
+    if (psx_cycle_count >= target) break;
+    const u64 left = target - psx_cycle_count;
+    u32 d = psx_device_clocks_owner_distance(owner);
+    if (!d) d = 1;
+    const u32 step = left < d ? (u32)left : d;
+    if (step < d) {
+      psx_cycle_count += step;
+      psx_device_clocks_owner_advance(owner, step);
+    } else {
+      if (step >= 2) {
+        psx_cycle_count += d - 1;
+        psx_device_clocks_owner_advance(owner, d - 1);
+      }
+      psx_cycle_count += 1;
+      psx_device_clocks_owner_advance(owner, 1);
+    }
   }
+  psx_device_clocks_advance_others((u32)(target - from));
+  s_devices_synced_cycle = target;
+  s_next_event = 0;
+  u32 d = 1;
+  if (!interrupts_vblank_held_at_commits()) {
+    const u32 own = psx_device_clocks_owner_distance(owner);
+    const u64 rest = others == kNoEvent ? kNoEvent : others - target;
+    d = own < rest ? own : rest < 0xFFFFFFFFu ? (u32)rest : 0xFFFFFFFEu;
+    if (!d) d = 1;
+  }
+  psx_next_service_cycle = target + (d < PSX_SERVICE_HORIZON ? d : PSX_SERVICE_HORIZON);
+  psx_in_device_service = 0;
+  periodic_hooks(target);
+  return true;
+}
+
+extern "C" void psx_devices_port_sync(u32 P) {
+  const int owner = psx_device_clocks_owner_of(P);
+  if (owner < 0) {
+    psx_devices_mmio_sync();
+    return;
+  }
+  // The batch joins the counter without the deadline test: the catch-up
+  // below is the one that test would run.
+  const u32 b = g_psx_cyc_batch;
+  if (b && !psx_cyc_conservative()) {
+    g_psx_cyc_batch = 0;
+    g_psx_cyc_batch_limit = 0;
+    psx_cycle_count += b;
+  }
+  if (!narrow_catch_up(owner)) psx_devices_mmio_sync();
 }
 
 extern "C" void psx_cycles_watchdog_fire(void) { starvation_watchdog_check(); }
@@ -226,6 +338,7 @@ extern "C" void psx_event_step_conservative_env_init(void) {
 
 static void clear_clock_state(void) {
   s_next_event = 0;
+  s_quiet_event = 0;
   g_psx_cyc_batch = 0;
   g_psx_cyc_batch_limit = 0;
   g_psx_cyc_bb_defer = 0;

@@ -89,6 +89,8 @@ extern "C" void machine_wiring_install(void) {
   mmio_devices_install(&s_ports);
   debug_port_reset();
   psx_device_clocks_install(s_clocks, sizeof s_clocks / sizeof s_clocks[0]);
+  // The SIO's registers answer for the SIO alone.
+  psx_device_clocks_set_port_owner(0, 0x1F801040u, 0x20u);
   interrupts_sio_link_install(&s_sio);
   interrupts_devices_install(&s_irq);
   gte_ws_link_install(&s_gte_ws);

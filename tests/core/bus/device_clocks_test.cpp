@@ -16,6 +16,7 @@ u32 s_paces[40];
 template <int I> void note(u32 k) { s_log += std::to_string(I) + ":" + std::to_string(k) + " "; }
 template <int I> u32 pace() { return s_paces[I]; }
 u32 far() { return 1000u; }
+template <int I> u32 distance() { return 100u * (I + 1); }
 
 template <int... I> std::vector<PsxDeviceClock> clocks_of(std::integer_sequence<int, I...>) {
   return {PsxDeviceClock{far, note<I>, pace<I>}...};
@@ -66,6 +67,50 @@ TEST_F(DeviceClocks, SteadyAdvanceMovesTheClocksLastFoundMoving) {
   psx_device_clocks_advance_steady(1);
   EXPECT_EQ(s_log.find(" 5:1 "), std::string::npos);
   EXPECT_NE(s_log.find(" 32:1 "), std::string::npos);
+}
+
+// The owner's quiet test: any other busy clock refuses; else the nearest of
+// the others, the owner itself left out, and the advance moves the others
+// that are not idle, in order, never the owner.
+TEST_F(DeviceClocks, TheOwnersQuietTestMeasuresAndMovesTheOthersOnly) {
+  const PsxDeviceClock four[] = {{distance<0>, note<0>, pace<0>}, {distance<1>, note<1>, pace<1>},
+                                 {distance<2>, note<2>, pace<2>}, {distance<3>, note<3>, pace<3>}};
+  psx_device_clocks_install(four, 4);
+  EXPECT_EQ(psx_device_clocks_owner_of(0x1F801044u), -1) << "no owner named";
+  psx_device_clocks_set_port_owner(1, 0x1F801040u, 0x20u);
+  EXPECT_EQ(psx_device_clocks_owner_of(0x1F801040u), 1);
+  EXPECT_EQ(psx_device_clocks_owner_of(0x1F80105Fu), 1);
+  EXPECT_EQ(psx_device_clocks_owner_of(0x1F801060u), -1);
+  EXPECT_EQ(psx_device_clocks_owner_of(0x1F80103Fu), -1);
+  const u32 idle = PSX_CLOCK_IDLE, counting = PSX_CLOCK_COUNTING, busy = PSX_CLOCK_BUSY;
+  struct Case {
+    u32 pace[4];
+    int quiet;
+    u32 nearest;
+    const char *log;
+  } cases[] = {
+      {{counting, busy, idle, counting}, 1, 100, "0:9 3:9 "},
+      {{idle, busy, idle, idle}, 1, 100, ""},
+      {{idle, counting, counting, busy}, 0, 0, ""},
+      {{busy, busy, counting, counting}, 0, 0, ""},
+  };
+  for (const Case &c : cases) {
+    for (int i = 0; i < 4; ++i) s_paces[i] = c.pace[i];
+    u32 nearest = 0;
+    EXPECT_EQ(psx_device_clocks_others_quiet(1, &nearest), c.quiet);
+    if (!c.quiet) continue;
+    EXPECT_EQ(nearest, c.nearest);
+    s_log.clear();
+    psx_device_clocks_advance_others(9);
+    EXPECT_EQ(s_log, c.log);
+  }
+  s_paces[0] = idle;
+  s_paces[1] = counting;
+  u32 nearest = 0;
+  ASSERT_EQ(psx_device_clocks_others_quiet(0, &nearest), 1);
+  EXPECT_EQ(nearest, 200u) << "the owner's own distance left out";
+  psx_device_clocks_install(four, 4);
+  EXPECT_EQ(psx_device_clocks_owner_of(0x1F801044u), -1) << "a new device set names no owner";
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "devices/dma/dma.h"
 #include "devices/machine/machine.h"
 #include "devices/mdec/mdec.h"
+#include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
@@ -57,9 +58,9 @@ void PrintTo(const Seen &s, std::ostream *os) {
 }
 
 // Every nearest-event measurement is counted.
-u64 s_measured = 0;
+u64 s_measured = 0, s_cd_measured = 0;
 u32 sio_distance() { return ++s_measured, sio_cycles_to_irq(0xFFFFFFFFu); }
-u32 cdrom_distance() { return cdrom_cycles_to_irq(0xFFFFFFFFu); }
+u32 cdrom_distance() { return ++s_cd_measured, cdrom_cycles_to_irq(0xFFFFFFFFu); }
 u32 dma_distance() { return dma_cycles_to_internal_event(); }
 u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
@@ -103,6 +104,10 @@ class DeviceCatchUp : public ::testing::Test {
   // Actions left in the running handler (0: none), and what the holds did.
   u32 handler_left = 0;
   u32 held_in_handler = 0, held_by_card = 0, card_stalls = 0;
+  // Pad exchanges in the script, and the bytes of the running one left.
+  bool pads = false, holds = true;
+  u32 seed = 12345;
+  u32 pad_bytes_left = 0, pad_bytes = 0;
 
   void SetUp() override {
     psx_test::DiscBuilder b;
@@ -115,6 +120,7 @@ class DeviceCatchUp : public ::testing::Test {
   void TearDown() override {
     psx_set_midframe_audio_pump(nullptr);
     psx_devices_keep_next_event(1);
+    psx_devices_narrow_reads(1);
     machine_wiring_install();
     psx_cycles_reset_for_boot();
   }
@@ -130,14 +136,17 @@ class DeviceCatchUp : public ::testing::Test {
     timers_init();
     interrupts_init();
     sio_init();
+    sio_connect_pad(0);
     spu_init();
     cdrom_init(disc.c_str());
     ASSERT_TRUE(cdrom_has_disc());
     seen.clear();
     step = 0;
-    rng = 12345;
+    rng = seed;
     s_measured = 0;
+    s_cd_measured = 0;
     s_vblank_steps = 0;
+    pad_bytes_left = pad_bytes = 0;
     s_raised_at.clear();
     psx_set_midframe_audio_pump(note_raise);
     s_card_active = 0;
@@ -233,8 +242,38 @@ class DeviceCatchUp : public ::testing::Test {
     }
   }
 
+  // The pad driver's exchange: a byte out, a busy wait on SIO_STAT until
+  // its answer is in, the answer read and acknowledged; then the next byte
+  // or the end of the exchange.
+  void pad_exchange() {
+    static const u8 kCommand[] = {0x01, 0x42, 0x00, 0x00, 0x00};
+    if (!pad_bytes_left) {
+      psx_write_half(0x1F80104Au, 0x1003); // select, transmit, interrupt on acknowledge
+      pad_bytes_left = 5;
+    }
+    psx_write_byte(0x1F801040u, kCommand[5 - pad_bytes_left]);
+    for (u32 polls = 0; polls < 400; ++polls) {
+      psx_cyc_charge(3 + next(12));
+      if (read(0x1F801044u, 2) & 0x0002u) break;
+    }
+    read(0x1F801040u, 1);
+    ++pad_bytes;
+    psx_write_half(0x1F80104Au, 0x1013); // acknowledge
+    if (--pad_bytes_left == 0 || next(6) == 0) {
+      psx_advance_cycles(next(400));
+      read(0x1F80104Au, 2);
+      psx_write_half(0x1F80104Au, 0x0000);
+      pad_bytes_left = 0;
+    }
+  }
+
   // One scripted guest action after a charge of guest time.
   void act() {
+    if (pads && (pad_bytes_left || next(8) == 0)) {
+      pad_exchange();
+      ++step;
+      return;
+    }
     // Mostly the polling of a wait loop: the counter and GPUSTAT.
     const u32 r = next(40);
     if (next(40) == 0)
@@ -298,16 +337,20 @@ class DeviceCatchUp : public ::testing::Test {
     case 16: psx_write_half(0x1F801108u, 0x0200 + next(0x2000)); break;
     case 17: read(0x1F801810u, 4); break;
     case 18:
-    case 19: hold(); break;
+    case 19:
+      if (holds) hold();
+      break;
     default: read(r & 1 ? 0x1F801110u : 0x1F801814u, r & 1 ? 2 : 4); break;
     }
     ++step;
   }
 
-  std::vector<Seen> run(int keep, const PsxDeviceClock *clocks = kClocks) {
+  std::vector<Seen> run(int keep, const PsxDeviceClock *clocks = kClocks, int narrow = 1) {
     psx_device_clocks_install(clocks, kClockCount);
+    psx_device_clocks_set_port_owner(0, 0x1F801040u, 0x20u);
     reset();
     psx_devices_keep_next_event(keep);
+    psx_devices_narrow_reads(narrow);
     set_up_devices();
     for (int i = 0; i < 6000; ++i) act();
     read(0x1F801070u, 4);
@@ -332,6 +375,44 @@ TEST_F(DeviceCatchUp, EveryPortReadSeesWhatAMeasureAtEveryAccessGave) {
   for (const Seen &s : kept) lines |= s.i_stat;
   EXPECT_EQ(lines & 0x25Du, 0x25Du) << std::hex << lines;
   EXPECT_LT(s_measured * 2, measured_count) << "the kept event saves most measurements";
+}
+
+// A read of the SIO's ports catches up the SIO alone while it is the only
+// busy device: over scripts of pad exchanges polled by busy waits among the
+// other devices' events, each read sees what the full catch-up of every
+// device gave, with the same time, deadlines and I_STAT.
+TEST_F(DeviceCatchUp, ASioReadCatchingUpTheSioAloneSeesWhatTheFullCatchUpGave) {
+  struct Case {
+    const char *name;
+    u32 seed;
+    bool holds;
+  } cases[] = {
+      {"pads among every device", 12345, true},
+      {"pads from another start", 777, true},
+      {"pads without handlers or card holds", 4242, false},
+  };
+  for (const Case &c : cases) {
+    pads = true;
+    seed = c.seed;
+    holds = c.holds;
+    const std::vector<Seen> full = run(1, kClocks, 0);
+    const u64 full_cd_measured = s_cd_measured;
+    const std::vector<u64> full_raises = s_raised_at;
+    const u32 full_bytes = pad_bytes;
+    const std::vector<Seen> narrow = run(1, kClocks, 1);
+    ASSERT_EQ(narrow.size(), full.size()) << c.name;
+    for (size_t i = 0; i < narrow.size(); ++i) ASSERT_EQ(narrow[i], full[i]) << c.name << ", read " << i;
+    EXPECT_EQ(s_raised_at, full_raises) << c.name;
+    EXPECT_EQ(pad_bytes, full_bytes);
+    EXPECT_GT(pad_bytes, 500u) << c.name;
+    u32 lines = 0;
+    for (const Seen &s : narrow) lines |= s.i_stat;
+    EXPECT_EQ(lines & 0x2DDu, 0x2DDu) << c.name << std::hex << " " << lines;
+    EXPECT_LT(s_cd_measured * 2, full_cd_measured) << c.name << ": the SIO reads were caught up narrowly";
+  }
+  pads = false;
+  holds = true;
+  seed = 12345;
 }
 
 // Stepping one cycle at a time the deadline is the next cycle all through a
