@@ -57,7 +57,8 @@ extern "C" u32 psx_wait_skip_fit(u64 now, u64 len, u32 checks, u32 room, u64 max
   if (len == 0 || deadline <= now + len + room) return 0;
   u64 n = (deadline - 1 - room - now) / len;
   if (n > max) n = max;
-  if (checks && n > (u64)g_irq_quiet_left / checks) n = (u64)g_irq_quiet_left / checks;
+  const u64 quiet = g_irq_quiet_left > 0 ? (u64)g_irq_quiet_left : 0;
+  if (checks && n > quiet / checks) n = quiet / checks;
   return (u32)n;
 }
 
