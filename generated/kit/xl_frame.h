@@ -23,6 +23,7 @@
 #include "generated/kit/xl_edges.h"
 #include "generated/kit/xl_fn.h"
 #include "generated/kit/xl_pp.h"
+#include "generated/kit/xl_wait.h"
 
 // The record a form steps on, and what the kit checks with it. Off the
 // record a block steps on CPUState, but only where something reads the
@@ -334,7 +335,8 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
   }
 
 // The block at a: a case of the switch, the precise-slice preamble (game
-// code), the record opened; its first instruction fetches the line.
+// code), the record opened, a pure wait's skip at its head block; its first
+// instruction fetches the line.
 #define XL_BLOCK(a) XL_BLOCK_(__COUNTER__, a, 0u)
 // The same for the block that always asks the runtime to slice it.
 #define XL_BLOCK_FORCE_SLICE(a) XL_BLOCK_(__COUNTER__, a, 1u)
@@ -356,7 +358,8 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
     bool xl_on = xl_fast && psx_cyc_block_opens(cpu, xl_b) && xl_lines_held<xl_blk, xl_end>();               \
     [[maybe_unused]] XlLatencies xl_lat{PSX_CYC_RAM_LATENCY, PSX_CYC_RAM_LATENCY};                           \
   xl_self:                                                                                                   \
-    __attribute__((unused));
+    __attribute__((unused));                                                                                 \
+    XL_WAIT_TOP()
 
 // The end of a body: its last block ends where the list says, and leaves
 // on every path (a transfer, a fall into the next function or a block of the

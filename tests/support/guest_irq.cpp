@@ -1,5 +1,6 @@
 #include "tests/support/guest_irq.h"
 
+#include "core/bus/device_clocks.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
@@ -21,6 +22,38 @@ void pend_interrupt(CPUState &cpu, u32 handler, u32 mask, Vector vector) {
   cpu.cop0[12] = 0x401u;
   g_i_mask = mask;
   psx_irq_raise(0, 0);
+}
+
+namespace {
+struct LineEvent {
+  u32 left = 0;
+  int line = 0;
+  bool on = false, own = true;
+};
+LineEvent s_event;
+u32 event_cycles(void) { return s_event.on && s_event.own ? s_event.left : 0xFFFFFFFFu; }
+void event_advance(u32 k) {
+  if (!s_event.on) return;
+  if (k < s_event.left) {
+    s_event.left -= k;
+    return;
+  }
+  s_event.on = false;
+  psx_irq_raise(s_event.line, 0);
+}
+const PsxDeviceClock kEventClock[] = {{event_cycles, event_advance, nullptr}};
+} // namespace
+
+void raise_line_after(u32 cycles, int line, bool own) {
+  s_event = {cycles, line, true, own};
+  psx_device_clocks_install(kEventClock, 1);
+}
+
+bool line_event_done() { return !s_event.on; }
+
+void line_event_detach() {
+  s_event.on = false;
+  psx_device_clocks_install(nullptr, 0);
 }
 
 void interrupts_detach() {

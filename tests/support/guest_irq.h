@@ -22,4 +22,12 @@ void pend_interrupt(CPUState &cpu, u32 handler, u32 mask = 1, Vector vector = Ve
 // The controller back to its boot state, detached from the CPU.
 void interrupts_detach();
 
+// A device whose one event raises `line` `cycles` from now: at a deadline of
+// its own, or (own false) wherever the devices are next brought up to time
+// after it. It replaces the devices' clocks until line_event_detach().
+void raise_line_after(u32 cycles, int line, bool own = true);
+// Whether it came; line_event_detach puts no clock back in its place.
+bool line_event_done();
+void line_event_detach();
+
 } // namespace psx_test

@@ -42,6 +42,7 @@ XL_BLOCK(BFC075E0) // the last one answers the caller
 XL_END
 
 XL_POLLING(1FC07604)
+XL_PURE_WAIT(BFC07614) // a pass reads the done word and the flags, and changes nothing
 XL_BIOS_FN(1FC07604, 4, (BFC07614, 4), (BFC07624, 2), (BFC0762C, 2), (BFC07630, 4), (BFC07640, 1),
            (BFC07644, 4), (BFC07654, 3), (BFC07660, 3), (BFC0766C, 2), (BFC07674, 2))
 XL_BLOCK(BFC07604)

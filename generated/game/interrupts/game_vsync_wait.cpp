@@ -113,6 +113,8 @@ XL_END
 // Wait until the blank count reaches a0, at most a1 x 32768 polls; a
 // time-out prints, hands the vertical blank to the game's handler alone
 // (kernel pad and counter-3 acknowledges off) and returns as if reached.
+// A pass changes nothing but the budget, kept in v1 and at 0x10(sp).
+XL_COUNTED_WAIT(8010628C, v1, 0x10, sp, -1, -1)
 XL_GAME_FN(80106264, 10, (8010628C, 7), (801062A8, 4), (801062B8, 2), (801062C0, 3), (801062CC, 2), (801062D4, 6), (801062EC, 4))
 XL_BLOCK(80106264)
   ADDIU(80106264, sp, sp, -0x20);

@@ -379,7 +379,8 @@ class Linter {
         } else if (it.name == "XL_ALIAS_BODY") {
           const auto f = switch_fns.find(trim(it.args));
           body = f != switch_fns.end() ? f->second : Body{false, {}, {}, {}};
-        } else if (it.name == "XL_BIOS_NO_CODE" || it.name == "XL_GAME_NO_CODE" || it.name == "XL_POLLING") {
+        } else if (it.name == "XL_BIOS_NO_CODE" || it.name == "XL_GAME_NO_CODE" || it.name == "XL_POLLING" ||
+                   it.name == "XL_PURE_WAIT" || it.name == "XL_COUNTED_WAIT") {
           continue;
         } else if (!it.name.empty() && it.name != "static") {
           add(it.line, "'" + it.name + "' outside a function: only declarations of the kit belong here");

@@ -2,6 +2,9 @@
 // in every run mode: the B0 calls that take the card events back are fakes.
 #include "generated/bios/guest_bios_card_io.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/guest_irq.h"
+#include "tests/support/wait_skip_runs.h"
+#include "core/irq/irq_regs.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -95,6 +98,71 @@ TEST_P(CardWaitPollTest, WithNothingSetAWaitPollsOnAndNeverResets) {
   EXPECT_TRUE(budget_spent());
 }
 INSTANTIATE_TEST_SUITE_P(BothWaits, CardWaitPollTest, ::testing::Values(kSyncWait, kIndexedWait));
+
+// The sync wait's pass reads the done word and the flags and changes
+// nothing, so the skip charges its passes up to the next device event at
+// once. The card's interrupt comes some cycles in, at a deadline of its own
+// or at the next catch-up after it, and its handler sets one word: a run
+// with the skip and one pass by pass leave at the same cycle, with the same
+// result, registers, memory and I_STAT.
+class CardWaitSkipTest : public CardIoTest {
+ protected:
+  static constexpr u32 kHandler = 0x80100400u;
+  void SetUp() override {
+    CardIoTest::SetUp();
+    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("../events/event_delivery.s"), kHandler);
+    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
+    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+    allow_ram_code(0x80000080u, 0x80000090u);
+    put_word(0x800FFF04u, 1);
+  }
+  void TearDown() override {
+    psx_test::line_event_detach();
+    psx_test::interrupts_detach();
+    CardIoTest::TearDown();
+  }
+};
+
+TEST_F(CardWaitSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
+  const struct {
+    const char *name;
+    u32 sets, at;
+    bool own;
+    u32 v0;
+  } cases[] = {{"the done word at its own deadline", bios_card_done, 60001, true, 1},
+               {"a flag at the next catch-up", bios_card_flag2, 40001, false, 0},
+               {"the done word in the first pass", bios_card_done, 3, true, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto arm = [&] {
+      set_words({});
+      put_word(0x800FFF00u, c.sets);
+      psx_test::pend_interrupt(cpu, kHandler, 1);
+      psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
+      psx_test::raise_line_after(c.at, 0, c.own);
+      psx_devices_service_to_now(); // every run meets the devices' deadlines at the same distance
+    };
+    const auto run = [&](bool skip) {
+      return psx_test::wait_leave(cpu, skip, [&] {
+        arm();
+        const u32 v0 = call(kSyncWait);
+        EXPECT_TRUE(psx_test::line_event_done());
+        psx_test::line_event_detach();
+        return v0;
+      });
+    };
+    run(false); // leaves the instruction cache as each of the two finds it
+    const psx_test::WaitLeave stepped = run(false), skipped = run(true);
+    psx_test::expect_same_leave(skipped, stepped);
+    EXPECT_EQ(stepped.v0, c.v0);
+    if (c.at > 100) EXPECT_GT(skipped.skipped, 100u) << "the skip ran";
+    in_all_modes([&](RunMode) {
+      arm();
+      EXPECT_EQ(call(kSyncWait), c.v0);
+      expect_reset();
+    });
+  }
+}
 
 // ---- the starters ----------------------------------------------------------
 

@@ -1,8 +1,16 @@
 // The frame wait: its modes, the synchronisation point it records, the
-// interlace field wait, and the poll budget with its time-out.
+// interlace field wait, the poll budget with its time-out, and the skip of
+// the poll's passes.
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/guest_irq.h"
 #include "tests/generated/game/interrupts/kernel_stub_words.h"
+#include "tests/support/wait_skip_runs.h"
+#include "core/bus/bus.h"
+#include "core/irq/irq.h"
+#include "core/irq/irq_regs.h"
+
+#include <vector>
 
 namespace {
 
@@ -123,6 +131,96 @@ TEST_F(VsyncWaitTest, APollBudgetCountsComparesAndItsTimeOutResetsTheAcknowledge
     EXPECT_EQ(call(kPoll, {8, 0}), 0u) << "already reached";
     EXPECT_TRUE(stub_calls(kPuts).empty());
   });
+}
+
+class VsyncPollSkipTest : public VsyncWaitTest {
+ protected:
+  static constexpr u32 kHandler = 0x80100400u, kWaitingHandler = 0x80100600u;
+  void SetUp() override {
+    VsyncWaitTest::SetUp();
+    // The first handler stores the target into the blank count and
+    // acknowledges; the second waits for a blank itself.
+    put_code(PSX_LISTING("../../bios/events/event_delivery.s"), kHandler);
+    put_code(PSX_LISTING("vsync_wait_in_handler.s"), kWaitingHandler);
+    put_word(0x800FFF00u, guest_vblank_counter);
+    put_word(0x800FFF04u, 8);
+  }
+  void TearDown() override {
+    psx_wait_skip_enable(1);
+    psx_test::line_event_detach();
+    psx_test::interrupts_detach();
+    VsyncWaitTest::TearDown();
+  }
+  void put_code(const std::filesystem::path &listing, u32 at) {
+    const std::vector<u32> &code = psx_test::listing_words(listing, at);
+    for (size_t i = 0; i < code.size(); ++i) put_word(at + 4 * (u32)i, code[i]);
+    allow_ram_code(at, at + 4 * (u32)code.size());
+  }
+  struct Case {
+    const char *name;
+    u32 target, budget;
+    u32 event_at;        // cycles into the poll, 0 for none
+    int line = 0;        // the event's line: 0 the blank, 3 one the handlers leave pending
+    bool own = true;     // the event at a deadline of its own
+    bool in_handler = false; // the poll runs inside the handler of a blank pending on entry
+  };
+  void arm(const Case &c) {
+    put_word(guest_vblank_counter, 7);
+    psx_test::pend_interrupt(cpu, c.in_handler ? kWaitingHandler : kHandler, 1);
+    if (!c.in_handler) psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
+    psx_test::raise_line_after(c.event_at ? c.event_at : 0xFFFFFFFFu, c.line, c.own); // the only device
+    psx_devices_service_to_now(); // every run meets the devices' deadlines at the same distance
+  }
+  // A run of the case, and the budget word the poll left.
+  psx_test::WaitLeave run(bool skip, const Case &c, u32 *budget_left) {
+    return psx_test::wait_leave(cpu, skip, [&] {
+      arm(c);
+      const u32 v0 = call(kPoll, {c.target, c.budget});
+      // The poll's frame lay below the caller's sp; inside the handler, below
+      // the handler's 24 bytes (the blank is taken on the way into the poll).
+      *budget_left = word(cpu.gpr[29] - (c.in_handler ? 24u : 0u) - 0x20u + 0x10u);
+      psx_test::line_event_detach();
+      return v0;
+    });
+  }
+};
+
+// The poll's pass changes nothing but its budget (v1 and its stack word),
+// so the skip charges passes up to the next device event at once. A run
+// with it and one pass by pass leave at the same pass and cycle, with the
+// same registers, memory (the budget word) and I_STAT: through a time-out,
+// with the blank's interrupt landing where the skip would have run on, and
+// inside a handler, where no check delivers and a line raised meanwhile
+// only shows in I_STAT.
+TEST_F(VsyncPollSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
+  const Case cases[] = {{"the budget runs out", 8, 1, 0},
+                        {"a blank at its own deadline", 8, 4, 100003},
+                        {"a blank at the next catch-up", 8, 4, 70001, 0, false},
+                        {"a blank in the first pass", 8, 4, 3},
+                        {"inside a handler", 7, 0, 0, 0, true, true},
+                        {"inside a handler, a line raised meanwhile", 7, 0, 300001, 3, true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    // A first run leaves the instruction cache as each of the two finds it.
+    u32 left_stepped = 0, left_skipped = 0;
+    run(false, c, &left_stepped);
+    const psx_test::WaitLeave stepped = run(false, c, &left_stepped), skipped = run(true, c, &left_skipped);
+    psx_test::expect_same_leave(skipped, stepped);
+    EXPECT_EQ(left_skipped, left_stepped) << "the pass it left at";
+    if (c.event_at == 0 || c.event_at > 100) EXPECT_GT(skipped.skipped, 1000u) << "the skip ran";
+    if (c.in_handler) {
+      EXPECT_EQ(left_stepped, 0xFFFFFFFFu) << "the handler's poll ran out";
+      EXPECT_EQ(stepped.i_stat, c.line == 3 ? 8u : 0u);
+    } else {
+      EXPECT_EQ(stepped.v0, c.event_at ? 0u : 0x0C0Au);
+    }
+    // And against the interpreter, one instruction at a time.
+    in_all_modes([&](RunMode) {
+      arm(c);
+      EXPECT_EQ(call(kPoll, {c.target, c.budget}), stepped.v0);
+      EXPECT_EQ(g_i_stat, stepped.i_stat);
+    });
+  }
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+// The passes of a pure wait: their likeness, how many fit before the next
+// device deadline, and their charge.
+#include "core/interp/wait_skip/wait_skip.h"
+
+#include "core/cpu/cpu.h"
+#include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/interp/interp.h"
+#include "core/irq/irq.h"
+#include "core/netplay/netplay.h"
+
+#include <cstddef>
+#include <cstring>
+
+static_assert(offsetof(CPUState, pending_latency) + 4 - offsetof(CPUState, load_stall) == PSX_WAIT_LOAD_STATE_BYTES,
+              "the load state is one run of bytes");
+
+static int s_on = 1;
+u64 g_wait_skip_passes = 0;
+u64 g_wait_skip_cycles = 0;
+
+extern "C" void psx_wait_skip_enable(int on) { s_on = on != 0; }
+
+extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step,
+                                     u64 now, u64 aux, PsxWaitLast *last) {
+  *last = PsxWaitLast{0, 0, 0};
+  if (std::memcmp(p->key, key, sizeof p->key) != 0 || p->hi != cpu->hi || p->lo != cpu->lo ||
+      std::memcmp(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES) != 0)
+    return 0;
+  for (u32 r = 0; r < 32; ++r)
+    if (cpu->gpr[r] != (reg != 0 && r == reg ? p->gpr[r] + (u32)step : p->gpr[r])) return 0;
+  *last = PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at)};
+  const bool steady = last->synced <= 0 || last->synced == p->synced;
+  return steady && last->len != 0 && last->len == p->len && last->aux_len == p->aux_len;
+}
+
+extern "C" void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now, u64 aux,
+                                   const PsxWaitLast *last) {
+  std::memcpy(p->key, key, sizeof p->key);
+  p->at = now, p->aux = aux;
+  p->len = last->len, p->aux_len = last->aux_len, p->synced = last->synced;
+  std::memcpy(p->gpr, cpu->gpr, sizeof p->gpr);
+  p->hi = cpu->hi, p->lo = cpu->lo;
+  std::memcpy(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES);
+}
+
+// Inside a handler that runs with interrupts off every check returns at
+// once: no line is delivered, nothing is polled.
+static bool checks_idle(const CPUState *cpu) { return psx_get_in_exception() && !(cpu->cop0[12] & 1u); }
+
+extern "C" int psx_wait_skip_may(const CPUState *cpu) {
+  return s_on && !g_precise_mode && !g_rfe_escape_pending && (psx_irq_quiet(cpu) || checks_idle(cpu)) &&
+         !psx_netplay_active() && !psx_selfcheck_enabled();
+}
+
+extern "C" u32 psx_wait_skip_fit(u64 now, u64 len, u32 checks, u32 room, u64 max) {
+  const u64 deadline = psx_next_service_cycle;
+  if (len == 0 || deadline <= now + len + room) return 0;
+  u64 n = (deadline - 1 - room - now) / len;
+  if (n > max) n = max;
+  const u64 quiet = g_irq_quiet_left > 0 ? (u64)g_irq_quiet_left : 0;
+  if (checks && n > quiet / checks) n = quiet / checks;
+  return (u32)n;
+}
+
+extern "C" void psx_wait_skip_charge(u32 passes, u64 len, u32 checks) {
+  // As the passes charge, each check after its branch commits the batch.
+  const u32 cycles = (u32)(passes * len);
+  psx_advance_cycles(cycles);
+  g_irq_quiet_left -= (s32)(passes * checks);
+  g_wait_skip_passes += passes;
+  g_wait_skip_cycles += cycles;
+}

@@ -1,0 +1,64 @@
+// The skip of a pure wait's passes at the top of its head block.
+#include "generated/kit/xl_wait.h"
+
+#include "core/bus/ram_store/ram_store.h"
+#include "core/cpu/cpu.h"
+#include "core/interp/interp.h"
+#include "core/interp/wait_skip/wait_skip.h"
+#include "core/irq/irq.h"
+
+#include <cstring>
+
+// The machine as the last pass of a translated wait began, and its counter
+// word then. The count it follows besides the clock is the quiet interrupt
+// checks a pass makes.
+static PsxWaitPass s_pass;
+static u32 s_word;
+
+static u64 checks_made(void) { return (u64)-(s64)g_irq_quiet_left; }
+
+// The passes that leave the counter short of its exit value.
+static u64 counter_room(u32 c, const XlWait *w) {
+  const u32 to_exit = w->step > 0 ? w->exit - c : c - w->exit; // passes until the one that leaves
+  return (to_exit ? (u64)to_exit : 1ull << 32) - 1;
+}
+
+// The counter's word, when it is a plain RAM word: its address.
+static bool counter_word(const CPUState *cpu, const XlWait *w, u32 *addr, u32 *value) {
+  const u32 a = cpu->gpr[w->base] + (u32)w->off;
+  if ((a & 0x1F800000u) || a >= 0xC0000000u || (a & 3u) || cpu->write_word != psx_write_word) return false;
+  std::memcpy(value, memory_get_ram_ptr() + (a & PSX_RAM_MASK), 4);
+  *addr = a;
+  return true;
+}
+
+extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
+  u64 now = psx_get_cycle_count();
+  const u32 key[3] = {w->blk, 0, 0};
+  PsxWaitLast last;
+  u32 passes = 0, addr = 0, word = 0;
+  const bool counted = w->base != 0, readable = !counted || counter_word(cpu, w, &addr, &word);
+  if (psx_wait_pass_repeats(&s_pass, key, cpu, w->reg, w->step, now, checks_made(), &last) && readable &&
+      (!counted || (word == s_word + (u32)w->step && (!w->reg || word == cpu->gpr[w->reg]))) &&
+      !g_psx_precise_slice && psx_wait_skip_may(cpu))
+    passes = psx_wait_skip_fit(now, last.len, (u32)last.aux_len, 0, counted ? counter_room(word, w) : ~0ull);
+  if (passes && counted) {
+    // The store of the last pass skipped, through the plain store's checks;
+    // the others wrote the same word before it.
+    const u32 c = word + (u32)((s64)passes * w->step);
+    if (psx_ram_store_plain(addr, c, 4)) {
+      g_guest_store_count += passes - 1;
+      if (w->reg) cpu->gpr[w->reg] = c;
+      word = c;
+    } else {
+      passes = 0;
+    }
+  }
+  if (passes) {
+    psx_wait_skip_charge(passes, last.len, (u32)last.aux_len);
+    now += (u64)passes * last.len;
+  }
+  psx_wait_pass_mark(&s_pass, key, cpu, now, checks_made(), &last);
+  s_word = word;
+  return passes;
+}

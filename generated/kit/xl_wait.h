@@ -1,0 +1,46 @@
+// Private to generated/kit.
+// Pure waits: a loop whose pass changes nothing but a counter (a word in
+// memory the pass steps, and the register that holds it, if any), or
+// nothing at all, and reads only words no device changes between two of its
+// events (RAM that an interrupt handler writes, I_STAT, a port's status
+// between its events). At the top of the loop's head block the kit charges
+// the passes that fit before the next device deadline at once, as they
+// would have run, and leaves the counter where they would have left it
+// (core/interp/wait_skip). Written before the function's declaration,
+// naming the head block:
+//   XL_PURE_WAIT(BFC07614)
+//   XL_COUNTED_WAIT(8010628C, v1, 0x10, sp, -1, -1)  // v1 and 0x10(sp), down by 1, out at -1
+// (zero for the register: the word alone).
+#pragma once
+
+#include "core/cpu/cpu.h"
+#include "generated/kit/xl_calls.h"
+#include "generated/kit/xl_regs.h"
+
+struct XlWait {
+  u32 blk;  // the head block (0: none)
+  u32 reg;  // the register that holds the counter (0: none)
+  u32 base; // the register its word is addressed by (0: no counter)
+  s32 off;  // the word at off(base)
+  s32 step; // what a pass adds to it: 1 or -1
+  u32 exit; // the value the pass that leaves the loop stores
+};
+
+template <u32 blk> inline constexpr XlWait xl_wait = {0, 0, 0, 0, 0, 0};
+#define XL_PURE_WAIT(B) template <> inline constexpr XlWait xl_wait<0x##B##u> = {0x##B##u, 0, 0, 0, 0, 0};
+#define XL_COUNTED_WAIT(B, reg, off, base, step, exit)                                                       \
+  static_assert((step) == 1 || (step) == -1, "a wait's counter steps by one");                               \
+  static_assert((off) % 4 == 0 && (off) >= -0x8000 && (off) < 0x8000, "a counter's word is a word");         \
+  static_assert(xl_##base != xl_zero, "a counter's word has a base register");                               \
+  template <> inline constexpr XlWait xl_wait<0x##B##u> = {0x##B##u, xl_##reg, xl_##base, (off), (step), (u32)(exit)};
+
+PSX_EXTERN_C_BEGIN
+// At the top of a pass of wait w: the passes skipped (0 for none).
+u32 xl_wait_pass(CPUState *cpu, const XlWait *w);
+PSX_EXTERN_C_END
+
+// The head block's preamble, with the batch it opened with read again.
+#define XL_WAIT_TOP()                                                                                        \
+  if constexpr (xl_wait<xl_blk>.blk != 0) {                                                                  \
+    if (xl_fast && xl_wait_pass(cpu, &xl_wait<xl_blk>)) xl_b = g_psx_cyc_batch;                              \
+  }
