@@ -169,7 +169,10 @@ TEST_F(VertexTransformTest, TheTransposedRotationUndoesTheMatrix) {
   struct Case {
     Vec v;
   };
-  const Case cases[] = {{{4096, 0, 0}}, {{-1000000, 250000, 77777}}, {{5, -32769, 32768}}};
+  // Each component negative in some row: the split of each takes its
+  // negated path.
+  const Case cases[] = {{{4096, 0, 0}},          {{-1000000, 250000, 77777}}, {{5, -32769, 32768}},
+                        {{3, 40000, -77777}}, {{-70000, -5, -32768}}};
   for (const Case &c : cases) {
     put_record(kMatrix, r);
     put_half(kMatrix + MATREC_PAD, 0x5A5Au); // rides along in RT33's upper half

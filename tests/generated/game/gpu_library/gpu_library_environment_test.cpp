@@ -192,6 +192,10 @@ TEST_F(GpuLibraryEnvTest, EnvironmentPrimitives) {
   put_rect(kRect, 0, 0, 256, 256);
   put_rect(kRect + 8, 10, 20, 0, 30);
   put_rect(kRect + 16, -1, -1, 0, 0);
+  // The far corner is x + w - 1, y + h - 1 from the sizes read unsigned,
+  // the sums cut to 16 bits and sign-extended, then clamped.
+  put_rect(kRect + 24, 100, 30, 50, 40);
+  put_rect(kRect + 32, -5, 7, 3, (s16)0x8000);
   struct Case {
     u32 fn;
     std::array<u32, 4> a;
@@ -201,6 +205,9 @@ TEST_F(GpuLibraryEnvTest, EnvironmentPrimitives) {
       {kWindowPrim, {kPrim, kRect}, 0, 0xE2000000u, 0, 0xE2000000u},
       {kAreaPrim, {kPrim, kRect + 8}, 0, 0xE3000000u | 10 | (20 << 10), 0xE4000000u | 9 | (49 << 10),
        0xE4000000u | 9 | (49 << 10)},
+      {kAreaPrim, {kPrim, kRect + 24}, 0, 0xE3000000u | 100 | (30 << 10), 0xE4000000u | 149 | (69 << 10),
+       0xE4000000u | 149 | (69 << 10)},
+      {kAreaPrim, {kPrim, kRect + 32}, 0, 0xE3000000u | 0 | (7 << 10), 0xE4000000u, 0xE4000000u},
       {kOffsetPrim, {kPrim, kRect + 16}, 0, 0xE53FFFFFu, 0, 0xE53FFFFFu},
       {kMaskPrim, {kPrim, 0, 0}, 0, 0xE6000000u, 0, 0xE6000000u},
       {kMaskPrim, {kPrim, 1, 0}, 0, 0xE6000002u, 0, 0xE6000002u},
