@@ -2,6 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
+#include "core/interp/interp_ld_view.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,15 @@ bool sides_recording() { return s_on; }
 void sides_note(const CPUState &cpu, u32 pc) {
   const u32 w = fetch_word(pc);
   const u32 op = w >> 26, rs = (w >> 21) & 31u, rt = (w >> 16) & 31u, fn = w & 63u;
-  const s32 a = (s32)cpu.gpr[rs], b = (s32)cpu.gpr[rt];
+  // The registers as this instruction reads them: with a delayed load of
+  // kernel or ROM code that lands before it.
+  u32 seen[32];
+  std::memcpy(seen, cpu.gpr, sizeof seen);
+  u32 due_rt = 0, due_value = 0;
+  int in_slot = 0;
+  const bool pending = interp_ld_delay_pending(&due_rt, &due_value, &in_slot) && due_rt;
+  if (pending && !in_slot) seen[due_rt] = due_value;
+  const s32 a = (s32)seen[rs], b = (s32)seen[rt];
   int taken = -1; // a conditional branch: its outcome
   int link = -1;  // the register a call writes before its slot runs
   switch (op) {
@@ -121,22 +130,22 @@ void sides_note(const CPUState &cpu, u32 pc) {
   case 0x02: break;
   case 0x00:
     if (fn == 0x08 || fn == 0x09) {
-      if (rs != 31) s_sides.insert({pc & 0x1FFFFFFFu, 'J', cpu.gpr[rs]});
+      if (rs != 31) s_sides.insert({pc & 0x1FFFFFFFu, 'J', seen[rs]});
       if (fn == 0x09) link = (int)((w >> 11) & 31u);
       break;
     }
-    note_plain(cpu.gpr, pc, w);
+    note_plain(seen, pc, w);
     return;
   default:
-    note_plain(cpu.gpr, pc, w);
+    note_plain(seen, pc, w);
     return;
   }
   if (taken >= 0) s_sides.insert({pc & 0x1FFFFFFFu, taken ? 'T' : 'N', 0});
-  // The delay slot runs inside the transfer's step: with the link written.
-  u32 gpr[32];
-  std::memcpy(gpr, cpu.gpr, sizeof gpr);
-  if (link > 0) gpr[link] = pc + 8;
-  note_plain(gpr, pc + 4, fetch_word(pc + 4));
+  // The delay slot runs inside the transfer's step: with the link written,
+  // and a load the transfer was the delay slot of landed.
+  if (pending) seen[due_rt] = due_value;
+  if (link > 0) seen[link] = pc + 8;
+  note_plain(seen, pc + 4, fetch_word(pc + 4));
 }
 
 } // namespace psx_test
