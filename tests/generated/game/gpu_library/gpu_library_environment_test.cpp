@@ -48,6 +48,7 @@ TEST_F(GpuLibraryEnvTest, CornerWords) {
       {kE3, 5, 600, 1024, 512, 0xE3000000u | 5 | (511 << 10)},
       // Limits of 0x8000 and up read negative: every coordinate lies above them.
       {kE3, 5, 7, 0x8000, 0x8000, 0xE3000000u | 1023 | (1023 << 10)},
+      {kE4, 5, 7, 0x8000, 0x8000, 0xE4000000u | 1023 | (1023 << 10)},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.want);
