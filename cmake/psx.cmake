@@ -80,14 +80,16 @@ function(psx_test_suite_names name labels)
 endfunction()
 
 # psx_test_suite(NAME SOURCES... [DEPS targets...] [LABELS label] [RESOURCE_LOCK name]
-#                [ONE_TEST] [IN_ONE_PROCESS])
+#                [ONE_TEST] [IN_ONE_PROCESS] [TEST_PROPERTIES properties...])
 # One GoogleTest executable; every test case becomes a CTest test, or with
 # ONE_TEST the executable is one CTest test, for cases that share one costly
 # set-up made once per process.
 # IN_ONE_PROCESS: the whole suite also runs in one process, so a case that
 # leaves state another one trips over fails.
+# TEST_PROPERTIES: more CTest properties of each test case (not of the
+# one-process run).
 function(psx_test_suite name)
-  cmake_parse_arguments(A "ONE_TEST;IN_ONE_PROCESS" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "ONE_TEST;IN_ONE_PROCESS" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS;TEST_PROPERTIES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   psx_leak_suppressions(${name})
   target_link_libraries(${name} PRIVATE psx_options psx_test_support ${A_DEPS}
@@ -114,7 +116,7 @@ function(psx_test_suite name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ${properties})
+    PROPERTIES ${properties} ${A_TEST_PROPERTIES})
   # Once per CI run is enough: in the optimised build only, where it takes
   # minutes (sanitized it takes near an hour on a loaded machine). Started
   # first, it runs beside the others.

@@ -3,6 +3,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
+#include "core/interp/interp_ld_view.h"
 
 u8 g_interp_ld_armed = 0;
 static u8 s_ld_pend_age = 0;
@@ -64,3 +65,11 @@ extern "C" void dirty_ram_ld_delay_flush(u32 *gpr) {
 }
 
 extern "C" void dirty_ram_ld_delay_discard(void) { g_interp_ld_armed = 0; }
+
+extern "C" int interp_ld_delay_pending(u32 *rt, u32 *value, int *in_slot) {
+  if (!g_interp_ld_armed) return 0;
+  *rt = s_ld_pend_rt & 31;
+  *value = s_ld_pend_val;
+  *in_slot = s_ld_pend_age == 0;
+  return 1;
+}

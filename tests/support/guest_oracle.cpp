@@ -7,6 +7,7 @@
 // dispatch entry. Interrupts come where translated code takes them: at the
 // edge of every transfer, with the transfer's target as the resume point.
 #include "tests/support/guest_harness.h"
+#include "tests/support/guest_sides.h"
 
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
@@ -85,6 +86,7 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
       }
     }
     u32 next = pc + 4;
+    if (g_interp_per_instruction && sides_recording()) sides_note(cpu, pc);
     // A block at a time where one runs: no check below looks between the
     // instructions of a block.
     const int moved = interp_block_exec(&cpu, pc, return_address, &next);

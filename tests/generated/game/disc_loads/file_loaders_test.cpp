@@ -131,20 +131,22 @@ TEST_F(FileLoadersTest, EachFailingStepRepeatsOnlyItselfAndAFailedReadSeeksAgain
 TEST_F(FileLoadersTest, SearchRepeatsUntilTheFileIsFound) {
   use_listing();
   read_whole_sectors();
-  in_all_modes([&](RunMode mode) {
-    restart();
-    disc_files.clear();
-    stub(kCdSearch, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &at) {
-      searches.push_back(at.gpr[5]);
-      if (searches.size() < 4) return;
-      c.write_byte(at.gpr[4], 0x00), c.write_byte(at.gpr[4] + 1, 0x15), c.write_byte(at.gpr[4] + 2, 0x25);
-      c.write_word(at.gpr[4] + 4, 100);
-      c.gpr[2] = 1;
+  for (const u32 routine : {kByNumber, kByName, kToAddress}) {
+    in_all_modes([&](RunMode mode) {
+      restart();
+      disc_files.clear();
+      stub(kCdSearch, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &at) {
+        searches.push_back(at.gpr[5]);
+        if (searches.size() < 4) return;
+        c.write_byte(at.gpr[4], 0x00), c.write_byte(at.gpr[4] + 1, 0x15), c.write_byte(at.gpr[4] + 2, 0x25);
+        c.write_word(at.gpr[4] + 4, 100);
+        c.gpr[2] = 1;
+      });
+      call(routine, {routine == kByNumber ? kFileNumber : kName, routine == kToAddress ? 0x80160000u : 1});
+      EXPECT_EQ(searches, std::vector<u32>(4, kName)) << std::hex << routine << " " << run_mode_name(mode);
+      EXPECT_EQ(commands.size(), 2u);
     });
-    call(kByName, {kName, 1});
-    EXPECT_EQ(searches, std::vector<u32>(4, kName)) << run_mode_name(mode);
-    EXPECT_EQ(commands.size(), 2u);
-  });
+  }
 }
 
 TEST_F(FileLoadersTest, SectorLoaderSeeksAgainOnlyOnMinusOne) {
@@ -154,14 +156,18 @@ TEST_F(FileLoadersTest, SectorLoaderSeeksAgainOnlyOnMinusOne) {
   const struct {
     std::vector<u32> syncs;
     u32 result, seeks;
+    std::vector<u32> starts = {1};
+    u32 start_calls = 0; // read starts when not one per seek
   } cases[] = {
       {{0}, 0, 1},
       {{0xFFFFFFFFu, 0}, 0, 2},
       {{0xFFFFFFFFu, 0xFFFFFFFEu}, 0xFFFFFFFEu, 2},
       {{7}, 7, 1},
+      {{0}, 0, 1, {0, 0, 1}, 3}, // a refused read start repeats only itself
   };
   for (const auto &c : cases) {
     progress_answers = c.syncs;
+    read_start_answers = c.starts;
     command_answers = {0, 1};
     in_all_modes([&](RunMode mode) {
       restart();
@@ -170,7 +176,8 @@ TEST_F(FileLoadersTest, SectorLoaderSeeksAgainOnlyOnMinusOne) {
       EXPECT_EQ(v0, c.result);
       // Sector 1000: no set mode, the refused seek repeated.
       EXPECT_EQ(commands, std::vector<Command>(c.seeks + 1, Command{0x02, kPosition}));
-      EXPECT_EQ(read_starts, std::vector<ReadStart>(c.seeks, ReadStart{3, 0x80170000u, 0x80}));
+      EXPECT_EQ(read_starts,
+                std::vector<ReadStart>(c.start_calls ? c.start_calls : c.seeks, ReadStart{3, 0x80170000u, 0x80}));
       EXPECT_TRUE(stub_calls(kHook).empty());
       EXPECT_TRUE(stub_calls(kVsync).empty());
     });

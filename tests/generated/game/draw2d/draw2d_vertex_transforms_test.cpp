@@ -71,6 +71,7 @@ TEST_F(VertexTransformTest, ProjectionsSeeTheVertexPlusTranslationAndKeepTheTran
       {{{{100, 200, 300}, {-300, 100, 50}, {0, 0, 0}}}, {-50, 70, 2000}},
       {{{{30000, 0, 0}, {-30000, 1000, 0}, {5, 5, 5}}}, {10000, -20000, 1500}}, // sums wrap to 16 bits
       {{{{0, 0, -200}, {1, 2, 3}, {4, 5, 6}}}, {0, 0, 100}},                    // behind the eye: FLAG bits
+      {{{{-10, -20, -300}, {-40, -50, -600}, {-70, -80, -900}}}, {5, 5, 1000}}, // every component negative
   };
   for (const Case &c : cases) {
     set_translation(c.t);
@@ -129,15 +130,27 @@ TEST_F(VertexTransformTest, EachComponentSplitsIntoAHighAndALowPart) {
   }
 }
 
+// -2^31 negates to itself: its high part 65536 enters the GTE as 0, its
+// low part is 0. In every component, in both rotations.
 TEST_F(VertexTransformTest, MinusTwoToTheThirtyOneContributesNothing) {
   set_translation({0, 0, 0});
-  put_vec(kVerts, {(s32)0x80000000u, 40000, -70000});
-  put_vec(kVerts + 16, {0, 40000, -70000});
-  in_all_modes([&](RunMode) {
-    call(kRotate, {kVerts, kOut, kOut + 16});
-    call(kRotate, {kVerts + 16, kOut + 32, kOut + 48});
-    EXPECT_EQ(vec(kOut), vec(kOut + 32));
-  });
+  constexpr s32 kMin = (s32)0x80000000u;
+  const Vec cases[] = {{kMin, 40000, -70000}, {5, kMin, -70000}, {5, 40000, kMin}};
+  for (const Vec &v : cases) {
+    const Vec zeroed = {v[0] == kMin ? 0 : v[0], v[1] == kMin ? 0 : v[1], v[2] == kMin ? 0 : v[2]};
+    put_vec(kVerts, v);
+    put_vec(kVerts + 16, zeroed);
+    put_record(kMatrix, {{3000, -2000, 1000, 2000, 3000, -500, -1000, 500, 3500}, {0, 0, 0}});
+    in_all_modes([&](RunMode) {
+      call(kRotate, {kVerts, kOut, kOut + 16});
+      call(kRotate, {kVerts + 16, kOut + 32, kOut + 48});
+      EXPECT_EQ(vec(kOut), vec(kOut + 32));
+      call(kRotateBack, {kMatrix, kVerts, kOut + 64});
+      call(kRotateBack, {kMatrix, kVerts + 16, kOut + 80});
+      EXPECT_EQ(vec(kOut + 64), vec(kOut + 80));
+      EXPECT_EQ(vec(kOut + 80), transform({3000, 2000, -1000, -2000, 3000, 500, 1000, -500, 3500}, zeroed));
+    });
+  }
 }
 
 TEST_F(VertexTransformTest, TheIdentityRotationStoresVectorPlusTranslation) {
@@ -163,28 +176,34 @@ TEST_F(VertexTransformTest, TheIdentityRotationStoresVectorPlusTranslation) {
 }
 
 TEST_F(VertexTransformTest, TheTransposedRotationUndoesTheMatrix) {
-  const Mat m = {3000, -2000, 1000, 2000, 3000, -500, -1000, 500, 3500};
-  const Mat mt = {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]};
-  const Record r = {m, {111, 222, 333}};
-  struct Case {
-    Vec v;
-  };
-  const Case cases[] = {{{4096, 0, 0}}, {{-1000000, 250000, 77777}}, {{5, -32769, 32768}}};
-  for (const Case &c : cases) {
-    put_record(kMatrix, r);
-    put_half(kMatrix + MATREC_PAD, 0x5A5Au); // rides along in RT33's upper half
-    put_vec(kArgs, c.v);
-    set_translation({9, 9, 9});
-    in_all_modes([&](RunMode mode) {
-      EXPECT_EQ(call(kRotateBack, {kMatrix, kArgs, kArgs}), kArgs) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(vec(kArgs), transform(mt, c.v));
-      for (u32 i = 0; i < 3; ++i)
-        for (u32 j = 0; j < 3; ++j) {
-          const u32 e = 3 * i + j, w = gte_read_ctrl(&cpu, e / 2);
-          EXPECT_EQ((s16)(e % 2 ? w >> 16 : w), mt[e]) << i << j;
-        }
-      EXPECT_EQ(translation(), (Vec{9, 9, 9}));
-    });
+  // The second matrix has every element negative, each read sign-extended.
+  for (const Mat &m : {Mat{3000, -2000, 1000, 2000, 3000, -500, -1000, 500, 3500},
+                       Mat{-3000, -2000, -1000, -2001, -3001, -500, -1002, -501, -3500}}) {
+    const Mat mt = {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]};
+    const Record r = {m, {111, 222, 333}};
+    struct Case {
+      Vec v;
+    };
+    // Each component negative in some row: the split of each takes its
+    // negated path.
+    const Case cases[] = {{{4096, 0, 0}},       {{-1000000, 250000, 77777}}, {{5, -32769, 32768}},
+                          {{3, 40000, -77777}}, {{-70000, -5, -32768}}};
+    for (const Case &c : cases) {
+      put_record(kMatrix, r);
+      put_half(kMatrix + MATREC_PAD, 0x5A5Au); // rides along in RT33's upper half
+      put_vec(kArgs, c.v);
+      set_translation({9, 9, 9});
+      in_all_modes([&](RunMode mode) {
+        EXPECT_EQ(call(kRotateBack, {kMatrix, kArgs, kArgs}), kArgs) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(vec(kArgs), transform(mt, c.v));
+        for (u32 i = 0; i < 3; ++i)
+          for (u32 j = 0; j < 3; ++j) {
+            const u32 e = 3 * i + j, w = gte_read_ctrl(&cpu, e / 2);
+            EXPECT_EQ((s16)(e % 2 ? w >> 16 : w), mt[e]) << i << j;
+          }
+        EXPECT_EQ(translation(), (Vec{9, 9, 9}));
+      });
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 // control, send, list-start and information routines.
 #include "tests/generated/game/gpu_driver/gpu_driver_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace gpu_test;
@@ -62,7 +64,8 @@ TEST_F(GpuTransferTest, VramToRamClampsAndWritesBackFirst) {
     s16 w, h, cut_w, cut_h;
     u32 result;
   };
-  for (const Case k : {Case{1200, 2, 1024, 2, 0}, Case{-5, 4, 0, 4, 0xFFFFFFFFu}, Case{2, 600, 2, 512, 0}}) {
+  for (const Case k : {Case{1200, 2, 1024, 2, 0}, Case{-5, 4, 0, 4, 0xFFFFFFFFu}, Case{2, 600, 2, 512, 0},
+                       Case{4, -3, 4, 0, 0xFFFFFFFFu}}) {
     put_rect(kRect, 0, 0, k.w, k.h);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(0x80123E08u, {kRect, kData}), k.result) << k.w << ' ' << run_mode_name(mode);
@@ -70,6 +73,44 @@ TEST_F(GpuTransferTest, VramToRamClampsAndWritesBackFirst) {
       EXPECT_EQ(half(kRect + VRAMRECT_H), (u16)k.cut_h);
       if (k.result) EXPECT_TRUE(writes().empty());
       else EXPECT_EQ(writes()[4], (Write{kGp0, ((u32)k.cut_h << 16) | (u16)k.cut_w}));
+    });
+  }
+}
+
+// Each wait polls the status until its bit is set, checking the time-out
+// between polls: ready after one check each, or timed out at either.
+TEST_F(GpuTransferTest, VramToRamWaitsForEachReadyBitUnderTheTimeOut) {
+  const std::vector<Write> commands = {{kGp1, 0x04000000u}, {kGp0, 0x01000000u}, {kGp0, 0xC0000000u},
+                                       {kGp0, 0x00200010u}, {kGp0, 0x00010003u}};
+  gpuread(0x12345678u);
+  // The status after each vertical-blank read: the start, then each check.
+  std::vector<u32> statuses;
+  stub(kVblankCount, 0, psx_test::kCallerSaved, [&](CPUState &c, const psx_test::StubCall &) {
+    const size_t n = stub_calls(kVblankCount).size() - 1;
+    c.gpr[2] = n < vblanks_.size() ? vblanks_[n] : vblanks_.back();
+    if (n < statuses.size()) status(statuses[n]);
+  });
+  put_rect(kRect, 16, 32, 3, 1);
+  statuses = {0x10802000u, 0x14802000u, 0x1C802000u};
+  vblanks_ = {100};
+  each_mode([&](RunMode mode) {
+    status(0x10802000u);
+    EXPECT_EQ(call(0x80123E08u, {kRect, kData}), 0u) << run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kVblankCount).size(), 3u);
+    EXPECT_EQ(writes(), commands);
+    EXPECT_EQ(reads_of("gpu_read_gpuread"), 2u);
+  });
+  statuses = {};
+  vblanks_ = {100, 341};
+  for (const u32 stuck : {0x18802000u, 0x14802000u}) {
+    each_mode([&](RunMode mode) {
+      status(stuck);
+      EXPECT_EQ(call(0x80123E08u, {kRect, kData}), 0xFFFFFFFFu) << std::hex << stuck << ' ' << run_mode_name(mode);
+      EXPECT_EQ(stub_calls(kPrint).size(), 1u);
+      EXPECT_EQ(reads_of("gpu_read_gpuread"), 0u);
+      const std::vector<Write> w = writes();
+      const bool sent = std::search(w.begin(), w.end(), commands.begin(), commands.end()) != w.end();
+      EXPECT_EQ(sent, stuck == 0x14802000u) << "the command goes out only once the GPU takes commands";
     });
   }
 }

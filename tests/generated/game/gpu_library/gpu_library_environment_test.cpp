@@ -45,6 +45,10 @@ TEST_F(GpuLibraryEnvTest, CornerWords) {
       {kE3, 0xFFFFFFF0u, 0x8000u, 1024, 512, 0xE3000000u},   // negative, also as a 16-bit value
       {kE4, 5, 0x10000u + 7, 0, 0, 0xE4000000u | 1023 | (1023 << 10)}, // limits 0; only the low 16 bits count
       {kE3, 700, 300, 640, 480, 0xE3000000u | 639 | (300 << 10)},
+      {kE3, 5, 600, 1024, 512, 0xE3000000u | 5 | (511 << 10)},
+      // Limits of 0x8000 and up read negative: every coordinate lies above them.
+      {kE3, 5, 7, 0x8000, 0x8000, 0xE3000000u | 1023 | (1023 << 10)},
+      {kE4, 5, 7, 0x8000, 0x8000, 0xE4000000u | 1023 | (1023 << 10)},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.want);
@@ -192,6 +196,11 @@ TEST_F(GpuLibraryEnvTest, EnvironmentPrimitives) {
   put_rect(kRect, 0, 0, 256, 256);
   put_rect(kRect + 8, 10, 20, 0, 30);
   put_rect(kRect + 16, -1, -1, 0, 0);
+  // The far corner is x + w - 1, y + h - 1 from the sizes read unsigned,
+  // the sums cut to 16 bits and sign-extended, then clamped.
+  put_rect(kRect + 24, 100, 30, 50, 40);
+  put_rect(kRect + 32, -5, 7, 3, (s16)0x8000);
+  put_rect(kRect + 40, 3, -9, 4, 2);
   struct Case {
     u32 fn;
     std::array<u32, 4> a;
@@ -201,6 +210,10 @@ TEST_F(GpuLibraryEnvTest, EnvironmentPrimitives) {
       {kWindowPrim, {kPrim, kRect}, 0, 0xE2000000u, 0, 0xE2000000u},
       {kAreaPrim, {kPrim, kRect + 8}, 0, 0xE3000000u | 10 | (20 << 10), 0xE4000000u | 9 | (49 << 10),
        0xE4000000u | 9 | (49 << 10)},
+      {kAreaPrim, {kPrim, kRect + 24}, 0, 0xE3000000u | 100 | (30 << 10), 0xE4000000u | 149 | (69 << 10),
+       0xE4000000u | 149 | (69 << 10)},
+      {kAreaPrim, {kPrim, kRect + 32}, 0, 0xE3000000u | 0 | (7 << 10), 0xE4000000u, 0xE4000000u},
+      {kAreaPrim, {kPrim, kRect + 40}, 0, 0xE3000000u | 3, 0xE4000000u | 6, 0xE4000000u | 6},
       {kOffsetPrim, {kPrim, kRect + 16}, 0, 0xE53FFFFFu, 0, 0xE53FFFFFu},
       {kMaskPrim, {kPrim, 0, 0}, 0, 0xE6000000u, 0, 0xE6000000u},
       {kMaskPrim, {kPrim, 1, 0}, 0, 0xE6000002u, 0, 0xE6000002u},

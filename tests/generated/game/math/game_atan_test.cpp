@@ -42,6 +42,9 @@ TEST_F(AtanTest, TheAngleOfAVectorFoldedAndUnfolded) {
       {kMin, -5, T(0) - 2048, 0},
       {kMin, 0, -kBelow, -1},                                     // 0 / 0: the entry below the table
       {0, kMin, 1024 + kBelow, -1},
+      {(4 << 21) + 1023, 3 << 21, 1024 - T(768), 768},            // |y| >= |x| >= 2^21: |y| >> 10
+      {-((4 << 21) + 1023), -(3 << 21), -1024 - T(768), 768},
+      {kMin, kMin, -1024 - T(0), 0},                              // both fold to -2^31: 0 / -2^31
   };
   for (const Case &c : cases) {
     in_all_modes([&](RunMode mode) {

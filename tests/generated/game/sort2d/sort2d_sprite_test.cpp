@@ -208,6 +208,54 @@ TEST_F(SpriteSortTest, TheTransformedFormPlacesFourCornersThroughTheGte) {
   }
 }
 
+// Positions, anchors and the state's offset are signed: negative ones
+// move the sprite up and left, in both forms.
+TEST_F(SpriteSortTest, NegativePositionsAndAnchorsMoveTheSpriteUpAndLeft) {
+  put_half(guest_gte_offset_x, (u16)-9);
+  Sprite plain;
+  plain.x = -50, plain.y = -30, plain.ax = -4, plain.ay = -6;
+  put(plain);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(sort(), kBuffer + 24) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(kBuffer + 12), ((u32)(-30 - 2 + 6) << 16) | ((u32)(-50 - 9 + 4) & 0xFFFFu));
+  });
+  // The anchor right of the rectangle and above it: every corner's x is
+  // negative, every corner's y positive.
+  Sprite turned;
+  turned.attributes = SPRITE_MIRROR_U;
+  turned.x = -60, turned.y = -40, turned.ax = 40, turned.ay = -6;
+  fresh_buffer();
+  put(turned);
+  const std::array<s32, 4> id = {4096, 0, 0, 4096};
+  in_all_modes([&](RunMode mode) {
+    const std::string m = psx_test::run_mode_name(mode);
+    EXPECT_EQ(sort(), kBuffer + 40) << m;
+    EXPECT_EQ(cpu.gte_ctrl[5], (u32)-60) << m << ": TRX";
+    EXPECT_EQ(cpu.gte_ctrl[6], (u32)-40) << m << ": TRY";
+    EXPECT_EQ(word(kBuffer + 8), screen(turned, id, -40, 6)) << m;
+    EXPECT_EQ(word(kBuffer + 16), screen(turned, id, 32 - 40, 6)) << m;
+    EXPECT_EQ(word(kBuffer + 24), screen(turned, id, -40, 16 + 6)) << m;
+    EXPECT_EQ(word(kBuffer + 32), screen(turned, id, 32 - 40, 16 + 6)) << m;
+  });
+  // A negative x scale mirrors through the matrix; the anchor left of the
+  // rectangle and below it: every corner's y negative.
+  Sprite mirrored;
+  mirrored.sx = -4096, mirrored.sy = -8192, mirrored.ax = -5, mirrored.ay = 20;
+  fresh_buffer();
+  put(mirrored);
+  const std::array<s32, 4> flip = {-4096, 0, 0, -8192};
+  in_all_modes([&](RunMode mode) {
+    const std::string m = psx_test::run_mode_name(mode);
+    EXPECT_EQ(sort(), kBuffer + 40) << m;
+    const std::array<u32, 3> want = {(u32)-4096, (u32)-8192, 0u};
+    EXPECT_EQ(scale_seen_, want) << m;
+    EXPECT_EQ(word(kBuffer + 8), screen(mirrored, flip, 5, -20)) << m;
+    EXPECT_EQ(word(kBuffer + 16), screen(mirrored, flip, 32 + 5, -20)) << m;
+    EXPECT_EQ(word(kBuffer + 24), screen(mirrored, flip, 5, 16 - 20)) << m;
+    EXPECT_EQ(word(kBuffer + 32), screen(mirrored, flip, 32 + 5, 16 - 20)) << m;
+  });
+}
+
 TEST_F(SpriteSortTest, TextureSpansWrapWithinEightBits) {
   Sprite s;
   s.attributes = SPRITE_MIRROR_V;

@@ -47,13 +47,19 @@ TEST_F(PlayerEffectsTest, EffectsByModeStateAndRandomBit) {
       {0xFFFFFFFFu, 1, 4, 118, 2, kNone, 0}, // k = 2: dropped, no random number
       {2, 1, 0, 142, 2, kNone, 0},            // k = 26: dropped
   };
+  // Every other case swaps the signs of the volumes, so each path's both
+  // volumes are sign-extended from their low halves.
+  bool swap = false;
   for (const auto &c : cases) {
+    swap = !swap;
+    const u32 left = swap ? 0x2FFF0u : 0x10005u, right = swap ? 0x10007u : 0x1FFFFu;
+    const u32 want_left = swap ? 0xFFFFFFF0u : 5u, want_right = swap ? 7u : 0xFFFFFFFFu;
     put_word(guest_variant_mode, c.mode);
     put_word(guest_player(c.player) + PR_TYPE, c.state);
     stub(kRandom, 0x7FFE | (c.random & 1));
     in_all_modes([&](RunMode mode) {
       clear_logs();
-      const u32 v0 = call(kPlayerEffect, {c.player, (u32)c.effect, 60, 0x10005}, {0x1FFFF});
+      const u32 v0 = call(kPlayerEffect, {c.player, (u32)c.effect, 60, left}, {right});
       SCOPED_TRACE(::testing::Message() << run_mode_name(mode) << " effect " << c.effect);
       EXPECT_EQ(stub_calls(kRandom).size(), c.random == 2 ? 0u : 1u);
       if (c.entry == kNone) {
@@ -62,7 +68,8 @@ TEST_F(PlayerEffectsTest, EffectsByModeStateAndRandomBit) {
       }
       ASSERT_EQ(starts.size(), 1u);
       // Volumes unchanged, only their low halves, sign-extended.
-      EXPECT_EQ(starts[0], (SoundCall{c.bank, program_at(c.entry), tone_at(c.entry), 60, {0, 5, 0xFFFFFFFFu}}));
+      EXPECT_EQ(starts[0],
+                (SoundCall{c.bank, program_at(c.entry), tone_at(c.entry), 60, {0, want_left, want_right}}));
       EXPECT_EQ(v0, start_answer);
     });
   }
