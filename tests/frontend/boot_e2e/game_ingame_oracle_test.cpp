@@ -1,0 +1,137 @@
+// The in-game suite's whole run against the guest code it stands for: the
+// run once as it runs (translated game functions) and once with the game
+// table emptied, so every game function runs in the interpreter from the
+// game text the executable carries (game_text.h). At every vertical blank
+// the two must hold the same RAM, scratchpad, VRAM and registers, have sent
+// the same GPU words and SPU writes and made the same device accesses at
+// the same clock, and stand at the same cycle with the same I_STAT. The
+// first frame that differs is named with the first address that differs
+// and the last routine each run entered.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/dispatch/dispatch.h"
+#include "core/dispatch/dispatch_game.h"
+#include "core/interp/interp.h"
+#include "core/irq/irq.h"
+#include "tests/frontend/boot_e2e/game_functions.h"
+#include "tests/frontend/boot_e2e/game_ingame_run.h"
+#include "tests/frontend/boot_e2e/run_record.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace boot_e2e;
+using Clock = std::chrono::steady_clock;
+
+run_record::Options s_options;
+void record(RunSpec &run) { run_record::wrap(run, s_options); }
+
+bool is_routine(uint32_t pc) { return game_functions::all().count(pc) != 0; }
+
+// The machine's back end, and one whose entries into game text check
+// interrupts first, as a game row's entry does.
+const PsxBiosBackend *s_machine = nullptr;
+PsxBiosBackend s_backend;
+void check_on_entry(CPUState *cpu, u32 address) {
+  if (psx_game_address_in_text(address)) psx_check_interrupts_dispatch_entry(cpu, address);
+}
+void dispatch(CPUState *cpu, u32 address) {
+  check_on_entry(cpu, address);
+  s_machine->dispatch(cpu, address);
+}
+void call(CPUState *cpu, u32 address, u32 return_address) {
+  check_on_entry(cpu, address);
+  s_machine->call(cpu, address, return_address);
+}
+
+// No game row: every game address goes to the dirty-RAM dispatch, which
+// interprets the text.
+void interpret_game() {
+  static const PsxGameDispatchEntry s_none[1] = {};
+  psx_game_dispatch_tables_set(s_none, 0, nullptr, 0);
+  s_machine = psx_bios_active;
+  s_backend = *s_machine;
+  s_backend.dispatch = dispatch;
+  s_backend.call = call;
+  psx_bios_active = &s_backend;
+}
+
+struct OracleRun {
+  game_ingame::SuiteRun run;
+  std::vector<std::string> lines;
+  double seconds = 0;
+};
+
+OracleRun run_in(const psx_test::TempDir &dir, bool interpreted, uint64_t state_at, const std::vector<std::string> &against) {
+  s_options = run_record::Options{};
+  s_options.dir = dir.path();
+  s_options.state_at = state_at;
+  s_options.against = against;
+  s_options.routine = is_routine;
+  s_options.registers = false; // translated blocks run ahead of the clock they commit
+  if (interpreted) s_options.set_up = interpret_game;
+  const Clock::time_point t0 = Clock::now();
+  OracleRun r;
+  r.run = game_ingame::run_suite_game(record);
+  r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  r.lines = run_record::lines(dir.path());
+  return r;
+}
+
+// The keys of two frame lines whose values differ.
+std::string differing_parts(const std::string &a, const std::string &b) {
+  std::istringstream ia(a), ib(b);
+  std::vector<std::string> ta, tb;
+  for (std::string t; ia >> t;) ta.push_back(t);
+  for (std::string t; ib >> t;) tb.push_back(t);
+  std::string key, out;
+  for (size_t i = 1; i < ta.size() && i < tb.size(); ++i) {
+    if (ta[i][0] >= 'a' && ta[i][0] <= 'z') {
+      key = ta[i];
+      continue;
+    }
+    if (ta[i] != tb[i] && out.find(key) == std::string::npos) out += (out.empty() ? "" : ", ") + key;
+  }
+  return out.empty() ? "the run's length" : out;
+}
+
+// Off: the dirty-RAM dispatch leaves clean game text after every
+// instruction and checks interrupts there, where translated code takes
+// them at block edges only; the first frame that differs (150) is a CD
+// interrupt taken inside the block at 0x80108428 interpreted, at the next
+// edge translated. The interpreted run needs the harness's road (a block at
+// a time, checks at the translated edges) before this can hold.
+TEST(GameInGameOracle, DISABLED_TheWholeRunEqualsItsGuestCodeInterpretedAtEveryVerticalBlank) {
+  psx_test::TempDir translated_dir, interpreted_dir;
+  const OracleRun translated = run_in(translated_dir, false, 0, {});
+  ASSERT_EQ(translated.run.exit_code, 0) << translated.run.err;
+  ASSERT_GT(translated.lines.size(), 1000u) << "frames recorded";
+  const OracleRun interpreted = run_in(interpreted_dir, true, 0, translated.lines);
+  ASSERT_EQ(interpreted.run.exit_code, 0) << interpreted.run.err;
+  EXPECT_EQ(translated.run.report["text_blocked"], 0u) << "translated rows judged not intact";
+  const uint64_t frame = run_record::first_difference(translated.lines, interpreted.lines);
+  std::printf("%zu frames: translated %.1f s, interpreted %.1f s (%llu interpreted instructions)\n",
+              translated.lines.size(), translated.seconds, interpreted.seconds,
+              (unsigned long long)interpreted.run.report["insns"]);
+  if (!frame) {
+    EXPECT_GT(interpreted.run.report["insns"], 100 * translated.run.report["insns"] + 1000000)
+        << "the interpreted run interpreted the game";
+    return;
+  }
+  // The translated run's state at that frame.
+  psx_test::TempDir again_dir;
+  const OracleRun again = run_in(again_dir, false, frame, {});
+  const std::string a = frame <= translated.lines.size() ? translated.lines[frame - 1] : "",
+                    b = frame <= interpreted.lines.size() ? interpreted.lines[frame - 1] : "";
+  ADD_FAILURE() << "frame " << frame << " differs (" << differing_parts(a, b) << ")\n"
+                << run_record::describe(again_dir.path(), "translated", interpreted_dir.path(), "interpreted")
+                << "translated:  " << a << "\ninterpreted: " << b;
+}
+
+} // namespace
