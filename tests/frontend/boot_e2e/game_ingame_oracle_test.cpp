@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -132,6 +133,25 @@ TEST(GameInGameOracle, DISABLED_TheWholeRunEqualsItsGuestCodeInterpretedAtEveryV
   ADD_FAILURE() << "frame " << frame << " differs (" << differing_parts(a, b) << ")\n"
                 << run_record::describe(again_dir.path(), "translated", interpreted_dir.path(), "interpreted")
                 << "translated:  " << a << "\ninterpreted: " << b;
+}
+
+// Precise slices: a game block an interrupt falls due in runs in the
+// interpreter from the game text one instruction at a time up to the next
+// row, and the run reaches its end (the second match's decision) as it does
+// without them.
+TEST(GameInGameOracle, UnderPreciseSlicesTheRunReachesItsEnd) {
+  psx_test::TempDir dir;
+  setenv("PSX_PRECISE_SLICE", "1", 1);
+  const OracleRun sliced = run_in(dir, false, 0, {});
+  unsetenv("PSX_PRECISE_SLICE");
+  const Report &r = sliced.run.report;
+  ASSERT_EQ(sliced.run.exit_code, 0) << sliced.run.err;
+  EXPECT_GT(r["second_decided"], 0u) << "the second match was never decided";
+  EXPECT_EQ(r["frames"], r["second_decided"]) << "the run ended by its own check";
+  EXPECT_GT(r["slices"], 1000u) << "blocks sliced";
+  std::printf("sliced: %llu frames in %.1f s, %llu slices, %llu interpreted instructions in %llu cycles (%.3f a cycle)\n",
+              (unsigned long long)r["frames"], sliced.seconds, (unsigned long long)r["slices"],
+              (unsigned long long)r["insns"], (unsigned long long)r["cycles"], (double)r["insns"] / (double)r["cycles"]);
 }
 
 } // namespace

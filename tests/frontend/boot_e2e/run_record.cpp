@@ -282,6 +282,7 @@ void on_report(std::ostream &out) {
   for (const std::string &l : r.lines) f << l << '\n';
   out << "on_record " << g_interp_blocks_on_record << '\n' << "insns " << g_dirty_ram_insns_run << '\n';
   out << "text_blocked " << dirty_ram_text_native_blocked() << '\n';
+  out << "slices " << g_slice_fired << '\n' << "cycles " << psx_get_cycle_count() << '\n';
 }
 
 std::vector<uint8_t> bytes_of(const fs::path &p) {
