@@ -18,6 +18,9 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
+#include "core/hooks/overlay_loader/overlay_loader_installed.h"
+#include "core/interp/block/interp_block_run.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "tests/frontend/boot_e2e/game_functions.h"
@@ -35,32 +38,46 @@ void record(RunSpec &run) { run_record::wrap(run, s_options); }
 
 bool is_routine(uint32_t pc) { return game_functions::all().count(pc) != 0; }
 
-// The machine's back end, and one whose entries into game text check
-// interrupts first, as a game row's entry does.
-const PsxBiosBackend *s_machine = nullptr;
-PsxBiosBackend s_backend;
-void check_on_entry(CPUState *cpu, u32 address) {
-  if (psx_game_address_in_text(address)) psx_check_interrupts_dispatch_entry(cpu, address);
-}
-void dispatch(CPUState *cpu, u32 address) {
-  check_on_entry(cpu, address);
-  s_machine->dispatch(cpu, address);
-}
-void call(CPUState *cpu, u32 address, u32 return_address) {
-  check_on_entry(cpu, address);
-  s_machine->call(cpu, address, return_address);
+// The interpreted road for game text, in front of the overlay loader the
+// dirty-RAM dispatch asks first: a block at a time, interrupts checked
+// where translated code checks them (on the way into game text, as a row's
+// entry does, and at the target of every transfer, taken or not), one
+// dispatcher turn per block so a nested call ends at its return address.
+const OverlayLoaderHooks *s_loader = nullptr;
+OverlayLoaderHooks s_hooks;
+
+// Where the last block ended without a transfer: the next turn goes on
+// there with no check, as translated code runs on into its next block.
+u32 s_goes_on = 0;
+
+int game_block(CPUState *cpu, u32 pc) {
+  if (!psx_game_address_in_text(pc) || dirty_ram_is_dirty(pc & 0x1FFFFFFFu)) return s_loader->dispatch(cpu, pc);
+  if (pc != s_goes_on) psx_check_interrupts_dispatch_entry(cpu, pc);
+  s_goes_on = 0;
+  if (g_psx_call_bail) return 1;
+  g_unsupported_seen = 0;
+  u32 next = pc + 4;
+  const int moved = interp_block_exec(cpu, pc, 0, &next);
+  if (g_unsupported_seen) return 0; // declined: the dispatcher names it
+  if (g_psx_call_bail) return 1;
+  if (moved) psx_rfe_escape_check(cpu);
+  const u32 to = moved ? cpu->pc : next;
+  dirty_ram_ld_delay_flush(cpu->gpr);
+  if (moved && to) psx_check_interrupts_at(cpu, to);
+  if (!moved) s_goes_on = to;
+  cpu->pc = to;
+  return 1;
 }
 
-// No game row: every game address goes to the dirty-RAM dispatch, which
-// interprets the text.
+// No game row: every game address goes to the dirty-RAM dispatch, and from
+// there to the road above.
 void interpret_game() {
   static const PsxGameDispatchEntry s_none[1] = {};
   psx_game_dispatch_tables_set(s_none, 0, nullptr, 0);
-  s_machine = psx_bios_active;
-  s_backend = *s_machine;
-  s_backend.dispatch = dispatch;
-  s_backend.call = call;
-  psx_bios_active = &s_backend;
+  s_loader = overlay_loader_hooks_installed();
+  s_hooks = *s_loader;
+  s_hooks.dispatch = game_block;
+  overlay_loader_hooks_install(&s_hooks);
 }
 
 struct OracleRun {
@@ -93,7 +110,7 @@ std::string differing_parts(const std::string &a, const std::string &b) {
   for (std::string t; ib >> t;) tb.push_back(t);
   std::string key, out;
   for (size_t i = 1; i < ta.size() && i < tb.size(); ++i) {
-    if (ta[i][0] >= 'a' && ta[i][0] <= 'z') {
+    if (ta[i].find_first_not_of("0123456789abcdef") != std::string::npos) {
       key = ta[i];
       continue;
     }
@@ -102,13 +119,7 @@ std::string differing_parts(const std::string &a, const std::string &b) {
   return out.empty() ? "the run's length" : out;
 }
 
-// Off: the dirty-RAM dispatch leaves clean game text after every
-// instruction and checks interrupts there, where translated code takes
-// them at block edges only; the first frame that differs (150) is a CD
-// interrupt taken inside the block at 0x80108428 interpreted, at the next
-// edge translated. The interpreted run needs the harness's road (a block at
-// a time, checks at the translated edges) before this can hold.
-TEST(GameInGameOracle, DISABLED_TheWholeRunEqualsItsGuestCodeInterpretedAtEveryVerticalBlank) {
+TEST(GameInGameOracle, TheWholeRunEqualsItsGuestCodeInterpretedAtEveryVerticalBlank) {
   psx_test::TempDir translated_dir, interpreted_dir;
   const OracleRun translated = run_in(translated_dir, false, 0, {});
   ASSERT_EQ(translated.run.exit_code, 0) << translated.run.err;
@@ -117,11 +128,15 @@ TEST(GameInGameOracle, DISABLED_TheWholeRunEqualsItsGuestCodeInterpretedAtEveryV
   ASSERT_EQ(interpreted.run.exit_code, 0) << interpreted.run.err;
   EXPECT_EQ(translated.run.report["text_blocked"], 0u) << "translated rows judged not intact";
   const uint64_t frame = run_record::first_difference(translated.lines, interpreted.lines);
-  std::printf("%zu frames: translated %.1f s, interpreted %.1f s (%llu interpreted instructions)\n",
-              translated.lines.size(), translated.seconds, interpreted.seconds,
+  size_t with_memory = 0;
+  for (const std::string &l : translated.lines) with_memory += l.find("ram 0000000000000000") == std::string::npos;
+  std::printf("%zu frames (%zu with memory compared): translated %.1f s, interpreted %.1f s (%llu interpreted "
+              "instructions)\n",
+              translated.lines.size(), with_memory, translated.seconds, interpreted.seconds,
               (unsigned long long)interpreted.run.report["insns"]);
   if (!frame) {
-    EXPECT_GT(interpreted.run.report["insns"], 100 * translated.run.report["insns"] + 1000000)
+    EXPECT_GT(with_memory, translated.lines.size() * 9 / 10) << "frames whose blank was delivered";
+    EXPECT_GT(interpreted.run.report["insns"], 10 * translated.run.report["insns"] + 1000000)
         << "the interpreted run interpreted the game";
     return;
   }

@@ -62,6 +62,9 @@ struct Record {
   std::vector<uint32_t> frame_gp0; // this frame's GPU words
   std::vector<Write> frame_spu;    // this frame's SPU writes (address 0: by DMA)
   uint32_t last_routine = 0;
+  uint64_t pending = 0;      // the frame whose line waits for its blank's delivery
+  uint64_t seq_at_blank = 0; // the deliveries begun by then
+  bool stop = false;
   XlEntryFn entry_watch = nullptr;
   MmioDevices ports{};
   const MmioDevices *machine = nullptr;
@@ -196,6 +199,8 @@ void install() {
   if (r.o.routine) g_xl_entry_watch = on_entry;
 }
 
+void take_line(bool delivered);
+
 void on_dispatch(uint32_t pc) {
   Record &r = s_r;
   if (r.inner.watch_dispatch) r.inner.watch_dispatch(pc);
@@ -205,6 +210,7 @@ void on_dispatch(uint32_t pc) {
     if (r.o.set_up) r.o.set_up();
   }
   if (r.o.routine && r.o.routine(pc)) r.last_routine = pc;
+  if (r.pending && !r.stop && g_irqctx_seq != r.seq_at_blank) take_line(true);
 }
 
 void write_file(const fs::path &p, const void *data, size_t n) {
@@ -243,36 +249,52 @@ void note_deliveries() {
   r.deliveries_seen = g_irqctx_seq;
 }
 
-bool on_vblank(uint64_t frame) {
+// A frame's line, taken at the first dispatch of the first delivery after
+// the blank (the handler's first instruction): there both runs
+// stand at an instruction boundary, where a translated block's stores and
+// registers are all its own instructions'.
+// `delivered`: at the delivery; else at the next blank, where a translated
+// block may stand between its instructions, so memory is left for the next
+// frame that has a delivery.
+void take_line(bool delivered) {
   Record &r = s_r;
   note_deliveries();
-  const bool ends = r.inner.watch_vblank && r.inner.watch_vblank(frame);
-  const CPUState *cpu = debug_cpu_ptr;
+  const CPUState *cpu = delivered ? debug_cpu_ptr : nullptr;
+  auto digest = [&](const void *p, size_t n) {
+    return delivered ? (unsigned long long)block_digest(static_cast<const uint8_t *>(p), n) : 0ull;
+  };
   char line[400];
   std::snprintf(line, sizeof line,
                 "%llu accesses %llu %016llx gpu %llu %016llx spu %llu %016llx ram %016llx scratch %016llx vram %016llx "
                 "registers %016llx deliveries %llu %016llx cycle %llu istat %08x",
-                (unsigned long long)frame, (unsigned long long)r.accesses.n, (unsigned long long)r.accesses.h,
+                (unsigned long long)r.pending, (unsigned long long)r.accesses.n, (unsigned long long)r.accesses.h,
                 (unsigned long long)r.gp0.n, (unsigned long long)r.gp0.h, (unsigned long long)r.spu.n,
                 (unsigned long long)r.spu.h,
-                (unsigned long long)block_digest(memory_get_ram_ptr(), PSX_RAM_SIZE),
-                (unsigned long long)block_digest(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE),
-                (unsigned long long)block_digest(reinterpret_cast<const uint8_t *>(gpu_get_vram()), 1024 * 512 * 2),
-                (unsigned long long)(r.o.registers && cpu ? block_digest(reinterpret_cast<const uint8_t *>(cpu),
-                                                                         PSX_CPU_SECTION_BYTES & ~7u)
-                                                          : 0),
+                digest(memory_get_ram_ptr(), PSX_RAM_SIZE), digest(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE),
+                digest(gpu_get_vram(), 1024 * 512 * 2),
+                r.o.registers && cpu ? digest(cpu, PSX_CPU_SECTION_BYTES & ~7u) : 0ull,
                 (unsigned long long)r.deliveries.n, (unsigned long long)r.deliveries.h,
                 (unsigned long long)psx_get_cycle_count(), (unsigned)g_i_stat);
   r.lines.push_back(line);
   const bool differs = !r.o.against.empty() && (r.lines.size() > r.o.against.size() || r.o.against[r.lines.size() - 1] != line);
-  if (frame == r.o.state_at || differs) {
+  if (r.pending == r.o.state_at || differs) {
     write_state();
-    return true;
+    r.stop = true;
   }
+  r.pending = 0;
   r.frame_gp0.clear();
   r.frame_spu.clear();
   r.frame_deliveries.clear();
-  return ends;
+}
+
+bool on_vblank(uint64_t frame) {
+  Record &r = s_r;
+  // A frame whose blank was never delivered: its line at the next one.
+  if (r.pending && !r.stop) take_line(false);
+  const bool ends = r.inner.watch_vblank && r.inner.watch_vblank(frame);
+  r.pending = ends ? 0 : frame;
+  r.seq_at_blank = g_irqctx_seq;
+  return ends || r.stop;
 }
 
 void on_report(std::ostream &out) {

@@ -1,5 +1,7 @@
-// A whole run's record for comparing two runs of one program: at every
-// vertical blank a line with the device accesses so far (each port access
+// A whole run's record for comparing two runs of one program: for every
+// vertical blank a line, taken where the next interrupt is delivered (the
+// handler's first dispatch; at the next blank, without the memory digests,
+// if none was), with the device accesses so far (each port access
 // with its value and the clock, optionally every load), the GPU words sent
 // (port and DMA), the SPU writes (port and DMA), digests of RAM, the
 // scratchpad, VRAM and the CPU registers, the cycle count and I_STAT. A
