@@ -92,6 +92,7 @@ OracleRun run_in(const psx_test::TempDir &dir, bool interpreted, uint64_t state_
   s_options.state_at = state_at;
   s_options.against = against;
   s_options.routine = is_routine;
+  s_options.writers = interpreted || state_at != 0;
   s_options.registers = false; // translated blocks run ahead of the clock they commit
   if (interpreted) s_options.set_up = interpret_game;
   const Clock::time_point t0 = Clock::now();

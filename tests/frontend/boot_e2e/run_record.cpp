@@ -66,6 +66,8 @@ struct Record {
   uint64_t seq_at_blank = 0; // the deliveries begun by then
   bool stop = false;
   XlEntryFn entry_watch = nullptr;
+  std::vector<uint32_t> writers; // by RAM word: the routine last entered before its last store
+  PsxWriteFn write[3] = {};
   MmioDevices ports{};
   const MmioDevices *machine = nullptr;
   DmaDevices dma{};
@@ -163,8 +165,34 @@ void on_entry(uint32_t address) {
   if (s_r.o.routine && s_r.o.routine(address)) s_r.last_routine = address;
 }
 
+// Stores through the CPU's accessors (which keeps them off the plain path)
+// with their writer noted.
+void writer(u32 a, u32 bytes) {
+  const u32 p = a & 0x1FFFFFFFu;
+  if (p < PSX_RAM_SIZE * 4) s_r.writers[((p & PSX_RAM_MASK) / 4)] = s_r.last_routine;
+  (void)bytes;
+}
+void store_byte(u32 a, u32 v) {
+  writer(a, 1);
+  s_r.write[0](a, v);
+}
+void store_half(u32 a, u32 v) {
+  writer(a, 2);
+  s_r.write[1](a, v);
+}
+void store_word(u32 a, u32 v) {
+  writer(a, 4);
+  s_r.write[2](a, v);
+}
+
 void install() {
   Record &r = s_r;
+  if (r.o.writers && debug_cpu_ptr) {
+    CPUState *cpu = debug_cpu_ptr;
+    r.writers.assign(PSX_RAM_SIZE / 4, 0);
+    r.write[0] = cpu->write_byte, r.write[1] = cpu->write_half, r.write[2] = cpu->write_word;
+    cpu->write_byte = store_byte, cpu->write_half = store_half, cpu->write_word = store_word;
+  }
   r.machine = g_mmio_devices;
   r.ports = *r.machine;
   r.ports.sio_read = sio_read;
@@ -225,6 +253,7 @@ void write_state() {
   write_file(r.o.dir / "state_scratch.bin", memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE);
   write_file(r.o.dir / "state_vram.bin", gpu_get_vram(), 1024 * 512 * 2);
   write_file(r.o.dir / "state_regs.bin", debug_cpu_ptr, PSX_CPU_SECTION_BYTES);
+  if (!r.writers.empty()) write_file(r.o.dir / "state_writers.bin", r.writers.data(), r.writers.size() * 4);
   write_file(r.o.dir / "state_gp0.bin", r.frame_gp0.data(), r.frame_gp0.size() * 4);
   std::ofstream spu(r.o.dir / "state_spu.txt");
   for (const Write &w : r.frame_spu) spu << w.address << ' ' << w.value << ' ' << w.cycle << '\n';
@@ -367,6 +396,13 @@ std::string describe(const fs::path &a_dir, const char *a_name, const fs::path &
     std::snprintf(line, sizeof line, "%s first differs at 0x%08X: %s 0x%08X, %s 0x%08X\n", m.what,
                   m.base + (uint32_t)w, a_name, word_at(a, w), b_name, word_at(b, w));
     out << line;
+    if (m.base == 0x80000000u)
+      for (const auto &[dir, name] : {std::make_pair(a_dir, a_name), std::make_pair(b_dir, b_name)}) {
+        const std::vector<uint8_t> writers = bytes_of(dir / "state_writers.bin");
+        if (writers.empty()) continue;
+        std::snprintf(line, sizeof line, "  the %s run last stored it after entering 0x%08X\n", name, word_at(writers, w));
+        out << line;
+      }
     // The words around it, the differing ones marked.
     for (size_t at = w < 32 ? 0 : w - 32; at < w + 64 && at < a.size() && at < b.size(); at += 4) {
       std::snprintf(line, sizeof line, "  0x%08X  %08X %08X%s\n", m.base + (uint32_t)at, word_at(a, at), word_at(b, at),

@@ -26,6 +26,7 @@ struct Options {
   bool loads = false;                  // every load in the access digest too
   bool registers = true;               // the CPU registers in each line
   uint64_t state_at = 0;               // write the state at this frame and end there
+  bool writers = false;                // keep the routine that last stored each RAM word, for the state
   std::vector<std::string> against;    // lines to meet: the first that differs writes the state and ends
   // Called in the child at its first dispatch, after the run's own hooks.
   void (*set_up)() = nullptr;
@@ -44,8 +45,10 @@ std::vector<std::string> lines(const fs::path &dir);
 uint64_t first_difference(const std::vector<std::string> &a, const std::vector<std::string> &b);
 // What differs between the states two runs wrote: each part's first
 // differing address (RAM and scratchpad as guest addresses, VRAM as x, y,
-// the frame's GPU words and SPU writes by index), with both values, and
-// the last routine each run entered.
+// the frame's GPU words and SPU writes by index), with both values, the
+// routine each run last entered before it stored the first differing RAM
+// word (when the runs kept their writers), and the last routine each run
+// entered.
 std::string describe(const fs::path &a_dir, const char *a_name, const fs::path &b_dir, const char *b_name);
 
 } // namespace run_record
