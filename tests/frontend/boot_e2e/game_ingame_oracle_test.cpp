@@ -1,12 +1,14 @@
 // The in-game suite's whole run against the guest code it stands for: the
 // run once as it runs (translated game functions) and once with the game
 // table emptied, so every game function runs in the interpreter from the
-// game text the executable carries (game_text.h). At every vertical blank
-// the two must hold the same RAM, scratchpad, VRAM and registers, have sent
-// the same GPU words and SPU writes and made the same device accesses at
-// the same clock, and stand at the same cycle with the same I_STAT. The
-// first frame that differs is named with the first address that differs
-// and the last routine each run entered.
+// game text the executable carries (game_text.h), interrupts taken where
+// translated code takes them. For every vertical blank, at the first
+// interrupt delivery after it, the two must hold the same RAM, scratchpad
+// and VRAM, have sent the same GPU words and SPU writes, made the same
+// device accesses at the same clock and taken the same deliveries, and
+// stand at the same cycle with the same I_STAT. The first frame that
+// differs is named with the first address that differs, the routine that
+// last stored there and the last routine each run entered.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,6 +35,14 @@ namespace {
 using namespace boot_e2e;
 using Clock = std::chrono::steady_clock;
 
+// Sanitized, the interpreted run costs minutes: the comparison there
+// covers the start-up, the mode's set-up and the first fight's start.
+#if defined(PSX_SANITIZED)
+constexpr uint64_t kLastFrame = 700;
+#else
+constexpr uint64_t kLastFrame = 0; // the whole run
+#endif
+
 run_record::Options s_options;
 void record(RunSpec &run) { run_record::wrap(run, s_options); }
 
@@ -58,7 +68,11 @@ int game_block(CPUState *cpu, u32 pc) {
   g_unsupported_seen = 0;
   u32 next = pc + 4;
   const int moved = interp_block_exec(cpu, pc, 0, &next);
-  if (g_unsupported_seen) return 0; // declined: the dispatcher names it
+  if (g_unsupported_seen) {
+    std::fprintf(stderr, "the interpreter refused 0x%08X at 0x%08X: %s\n", g_unsupported_insn, g_unsupported_pc,
+                 g_unsupported_reason);
+    std::_Exit(95);
+  }
   if (g_psx_call_bail) return 1;
   if (moved) psx_rfe_escape_check(cpu);
   const u32 to = moved ? cpu->pc : next;
@@ -86,10 +100,12 @@ struct OracleRun {
   double seconds = 0;
 };
 
-OracleRun run_in(const psx_test::TempDir &dir, bool interpreted, uint64_t state_at, const std::vector<std::string> &against) {
+OracleRun run_in(const psx_test::TempDir &dir, bool interpreted, uint64_t state_at, const std::vector<std::string> &against,
+                 uint64_t last_frame = kLastFrame) {
   s_options = run_record::Options{};
   s_options.dir = dir.path();
   s_options.state_at = state_at;
+  s_options.last_frame = last_frame;
   s_options.against = against;
   s_options.routine = is_routine;
   s_options.writers = interpreted || state_at != 0;
@@ -124,7 +140,7 @@ TEST(GameInGameOracle, TheWholeRunEqualsItsGuestCodeInterpretedAtEveryVerticalBl
   psx_test::TempDir translated_dir, interpreted_dir;
   const OracleRun translated = run_in(translated_dir, false, 0, {});
   ASSERT_EQ(translated.run.exit_code, 0) << translated.run.err;
-  ASSERT_GT(translated.lines.size(), 1000u) << "frames recorded";
+  ASSERT_GT(translated.lines.size(), kLastFrame ? kLastFrame - 2 : 3000u) << "frames recorded";
   const OracleRun interpreted = run_in(interpreted_dir, true, 0, translated.lines);
   ASSERT_EQ(interpreted.run.exit_code, 0) << interpreted.run.err;
   EXPECT_EQ(translated.run.report["text_blocked"], 0u) << "translated rows judged not intact";
@@ -158,7 +174,7 @@ TEST(GameInGameOracle, TheWholeRunEqualsItsGuestCodeInterpretedAtEveryVerticalBl
 TEST(GameInGameOracle, UnderPreciseSlicesTheRunReachesItsEnd) {
   psx_test::TempDir dir;
   setenv("PSX_PRECISE_SLICE", "1", 1);
-  const OracleRun sliced = run_in(dir, false, 0, {});
+  const OracleRun sliced = run_in(dir, false, 0, {}, 0);
   unsetenv("PSX_PRECISE_SLICE");
   const Report &r = sliced.run.report;
   ASSERT_EQ(sliced.run.exit_code, 0) << sliced.run.err;

@@ -320,7 +320,7 @@ bool on_vblank(uint64_t frame) {
   Record &r = s_r;
   // A frame whose blank was never delivered: its line at the next one.
   if (r.pending && !r.stop) take_line(false);
-  const bool ends = r.inner.watch_vblank && r.inner.watch_vblank(frame);
+  const bool ends = (r.inner.watch_vblank && r.inner.watch_vblank(frame)) || frame == r.o.last_frame;
   r.pending = ends ? 0 : frame;
   r.seq_at_blank = g_irqctx_seq;
   return ends || r.stop;

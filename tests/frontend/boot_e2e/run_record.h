@@ -26,6 +26,7 @@ struct Options {
   bool loads = false;                  // every load in the access digest too
   bool registers = true;               // the CPU registers in each line
   uint64_t state_at = 0;               // write the state at this frame and end there
+  uint64_t last_frame = 0;             // end the run at this frame (0: where it ends)
   bool writers = false;                // keep the routine that last stored each RAM word, for the state
   std::vector<std::string> against;    // lines to meet: the first that differs writes the state and ends
   // Called in the child at its first dispatch, after the run's own hooks.
