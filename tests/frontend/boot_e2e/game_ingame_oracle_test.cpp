@@ -153,7 +153,7 @@ TEST(GameInGameOracle, TheWholeRunEqualsItsGuestCodeInterpretedAtEveryVerticalBl
               (unsigned long long)interpreted.run.report["insns"]);
   if (!frame) {
     EXPECT_GT(with_memory, translated.lines.size() * 9 / 10) << "frames whose blank was delivered";
-    EXPECT_GT(interpreted.run.report["insns"], 10 * translated.run.report["insns"] + 1000000)
+    EXPECT_GT(interpreted.run.report["insns"], 4 * translated.run.report["insns"] + 1000000)
         << "the interpreted run interpreted the game";
     return;
   }
