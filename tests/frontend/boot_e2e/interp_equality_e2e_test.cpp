@@ -115,7 +115,9 @@ TEST(InterpEqualityE2E, EachRunInterpretedABlockAtATimeEqualsItOneInstructionAtA
     psx_test::TempDir blocks_dir, steps_dir;
     const Report blocks = run_case(blocks_dir, c.disc, c.frames, false),
                  steps = run_case(steps_dir, c.disc, c.frames, true);
-    if (c.disc) EXPECT_EQ(blocks.result(kMark), kDone) << "the program finished";
+    if (c.disc) {
+      EXPECT_EQ(blocks.result(kMark), kDone) << "the program finished";
+    }
     EXPECT_GT(blocks["on_record"], 0u) << "blocks ran on their records";
     EXPECT_EQ(steps["on_record"], 0u);
     EXPECT_EQ(blocks["insns"], steps["insns"]) << "the same instructions were interpreted";
