@@ -1,4 +1,5 @@
 #include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/overlay_loader/overlay_loader_installed.h"
 
 #include <string.h>
 
@@ -47,6 +48,8 @@ static const OverlayLoaderHooks *s_hooks = &s_inert;
 extern "C" void overlay_loader_hooks_install(const OverlayLoaderHooks *hooks) {
   s_hooks = hooks ? hooks : &s_inert;
 }
+
+extern "C" const OverlayLoaderHooks *overlay_loader_hooks_installed(void) { return s_hooks; }
 
 void overlay_loader_init(const char *cache_root, const char *game_id, u32 config_hash) {
   s_hooks->init(cache_root, game_id, config_hash);

@@ -46,6 +46,7 @@
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw.h"
+#include "tests/frontend/boot_e2e/game_ingame_run.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/test_env.h"
 
@@ -825,7 +826,8 @@ struct GameRun {
 constexpr uint32_t kFrameBudget = 6000;
 
 // Runs the game on the disc in a child process.
-GameRun *run_game(const std::vector<game_start::DataWord> &changed, bool stop_at_first_result) {
+GameRun *run_game(const std::vector<game_start::DataWord> &changed, bool stop_at_first_result,
+                  void (*adjust)(RunSpec &) = nullptr) {
   GameRun *run = new GameRun;
   const game_start::GameExe game = game_start::shipped_game();
   const psx_test::DiscBuilder disc = game_ingame::game_disc(game, changed);
@@ -847,6 +849,7 @@ GameRun *run_game(const std::vector<game_start::DataWord> &changed, bool stop_at
   how.watch_dispatch = watch_dispatch;
   how.watch_vblank = watch_vblank;
   how.watch_report = watch_report;
+  if (adjust) adjust(how);
   const fs::path err = run->dir.path() / "stderr.txt";
   const pid_t pid = fork();
   if (pid == 0) {
@@ -1242,3 +1245,10 @@ TEST_F(GameInGameE2E, AFaultInTheFlowTableFailsTheFirstRoundsStep) {
 }
 
 } // namespace
+
+game_ingame::SuiteRun game_ingame::run_suite_game(void (*adjust)(RunSpec &)) {
+  const GameRun *run = run_game({}, false, adjust);
+  SuiteRun out{run->exit_code, run->err, run->report};
+  delete run;
+  return out;
+}

@@ -5,6 +5,7 @@
 
 #include "config/config.h"
 #include "tests/config/config_test_util.h"
+#include "tests/frontend/boot_e2e/game_text.h"
 #include "tests/support/test_env.h"
 
 namespace game_start {
@@ -200,7 +201,7 @@ psx_test::Bytes game_exe(const GameExe &g, const std::vector<DataWord> &words, c
       throw std::runtime_error("data outside the executable");
     return 2048 + (address - g.load);
   };
-  for (const DataWord &d : words) config_test::put32(exe, body(d.address), d.value);
+  for (const DataWord &d : game_text::with_text(words)) config_test::put32(exe, body(d.address), d.value);
   for (const DataText &t : texts) {
     const size_t at = body(t.address);
     for (size_t i = 0; i < t.text.size(); ++i) exe[at + i] = (uint8_t)t.text[i];

@@ -1,7 +1,8 @@
 // A synthetic disc for the translated game's own start-up: SYSTEM.CNF boots
 // an executable whose header carries the load address, entry point and text
 // size of the shipped game.toml, and whose body is the game's initialised
-// data as far as it is known, zero elsewhere; beside it the
+// data as far as it is known and its text as its listings give it
+// (game_text.h), zero elsewhere; beside it the
 // files the start-up reads. Nothing of the game's real disc is in it.
 #pragma once
 
