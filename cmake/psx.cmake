@@ -108,8 +108,9 @@ function(psx_test_suite name)
     list(APPEND properties RESOURCE_LOCK ${A_RESOURCE_LOCK})
   endif()
   if(A_ONE_TEST)
+    # A whole suite in one process takes minutes sanitized: started first.
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES ${properties})
+    set_tests_properties(${name} PROPERTIES ${properties} COST 10000)
     return()
   endif()
   gtest_discover_tests(${name}
