@@ -46,6 +46,7 @@
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw.h"
+#include "tests/frontend/boot_e2e/game_ingame_sprites.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/test_env.h"
 
@@ -183,7 +184,8 @@ struct Watch {
   struct DrawFrame {
     uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
     std::vector<DrawCall> calls;
-    bool closed = false;
+    std::vector<uint32_t> shown; // sprite-list entries enabled as the list is drawn
+    bool list_drawn = false, two_views = false, closed = false;
   };
   std::vector<DrawFrame> draws;
   bool draw_armed = false, in_world_pass = false;
@@ -272,6 +274,10 @@ void mark(uint32_t address, bool subdivided) {
 // sets, and the flag the dispatchers hand the renderers.
 constexpr uint32_t kWorldPass = 0x800E730Cu, kPlayerPass = 0x800E77BCu, kRotatingPass = 0x800E7A90u;
 constexpr uint32_t kDrawnObject = 0x8013BA28u, kSemitransparency = 0x801ACDBCu;
+// The 2D sprite list and its drawer, which the main loop runs after the
+// world render; the layout word that would split it over two views.
+constexpr uint32_t kSpriteListDrawer = 0x800FB148u, kSpriteList = 0x801A5BA8u, kSpriteEntries = 128;
+constexpr uint32_t kSplitScreen = 0x8013BCD4u;
 // The camera as the start-up sets it up: no turn, at z -2000.
 constexpr int32_t kCameraZ = -2000;
 // The screen offset and projection distance the 3D library's start-up
@@ -377,6 +383,74 @@ void check_hud(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent
   s_w.hud_sprites += sprites;
 }
 
+// The same sprites against what the game builds of the packs: every entry
+// the sprite list shows becomes the sorter's packet of its pack image at
+// the place the game flow gives it, sent deepest slot first and, within a
+// slot, the highest entry first. The overlay's own records add none: the
+// work-RAM clear leaves their heights 0 and no HUD routine writes one.
+void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent,
+                         const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
+  const char *step = "the HUD's sprite places";
+  if (!f.list_drawn) {
+    fail(step, "the frame", "the sprite list was never drawn");
+    return;
+  }
+  // The test's stage keeps the shared layout: one view, masks unread.
+  if (f.two_views) {
+    fail(step, "the frame", "two views, whose sprite copies this check does not follow");
+    return;
+  }
+  struct Want {
+    uint32_t entry;
+    uint16_t priority;
+    game_ingame::ExpectedSprite s;
+  };
+  std::vector<Want> want;
+  for (uint32_t entry : f.shown) {
+    game_ingame::SpriteSource src{};
+    if (!game_ingame::sprite_source(entry, src)) {
+      fail(step, "entry " + std::to_string(entry), "shown, but no sprite of the stage sets is built for it");
+      continue;
+    }
+    uint32_t image = 0;
+    size_t k = 0;
+    for (; k + 1 < s_w.blocks.size(); k += 2)
+      if (s_w.blocks[k].file == src.pack && image++ == src.image) break;
+    if (k + 1 >= s_w.blocks.size()) {
+      fail(step, "entry " + std::to_string(entry), std::string("no image ") + std::to_string(src.image) + " in " + src.pack);
+      continue;
+    }
+    // No data the stage places sets the sprite intensity: the clear's 0.
+    want.push_back({entry, src.priority,
+                    game_ingame::expected_sprite(s_w.blocks[k], s_w.blocks[k + 1], src.x, src.y, kScreenX, kScreenY, 0)});
+  }
+  std::stable_sort(want.begin(), want.end(), [](const Want &a, const Want &b) {
+    return a.priority != b.priority ? a.priority > b.priority : a.entry > b.entry;
+  });
+  size_t n = 0;
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const Gp0RingRecord &r = sent[i];
+    if ((r.opcode & 0xE4) != 0x64) continue;
+    if (n >= want.size()) {
+      fail(step, "sprite " + std::to_string(n + 1), "at " + hex(r.words[1]) + ", which no shown entry makes");
+      ++n;
+      continue;
+    }
+    const Want &e = want[n++];
+    const std::string at = "entry " + std::to_string(e.entry);
+    const uint32_t mode = i > 0 && sent[i - 1].opcode == 0xE1 ? sent[i - 1].words[0] : 0;
+    const uint32_t got[5] = {mode, r.words[0], r.words[1], r.words[2], r.count > 3 ? r.words[3] : 0};
+    const uint32_t exp[5] = {e.s.mode, e.s.command, e.s.place, e.s.texture, e.s.size};
+    const char *what[5] = {"draw mode before it", "command and colour", "screen place", "texel and CLUT", "size"};
+    for (int j = 0; j < 5; ++j)
+      if (got[j] != exp[j]) {
+        fail(step, at, std::string(what[j]) + ": sent " + hex(got[j]) + ", want " + hex(exp[j]));
+        break;
+      }
+  }
+  for (; n < want.size(); ++n) fail(step, "entry " + std::to_string(want[n].entry), "shown, but no sprite of it was sent");
+}
+
 // One chosen frame against what the placed data makes, step by step: the
 // transform each block was drawn with, every packet's words as sent
 // (vertices, colours, texture page and CLUT), nothing else sent from a
@@ -450,6 +524,7 @@ void check_draw(const Watch::DrawFrame &f) {
         fail("the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
   }
   check_hud(f, in_order, fail);
+  check_sprite_places(f, in_order, fail);
   for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
     for (uint32_t code : {0x20u, 0x21u, 0x24u, 0x25u, 0x28u, 0x29u, 0x2Cu, 0x2Du, 0x30u, 0x31u, 0x34u, 0x35u, 0x38u, 0x39u, 0x3Cu, 0x3Du})
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
@@ -479,6 +554,12 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
     d.frame = w.frame, d.seq_from = gpu_gp0_ring_total(), d.host_from = psx_host_frame_count();
     w.draws.push_back(d);
     return;
+  }
+  if (f && !f->seq_to && pc == kSpriteListDrawer && !f->list_drawn) {
+    f->list_drawn = true;
+    for (uint32_t i = 0; i < kSpriteEntries; ++i)
+      if (ram_word(kSpriteList + 68 * i)) f->shown.push_back(i);
+    f->two_views = ram_word(kSplitScreen) != 0;
   }
   if (!f || !renderer || !w.in_world_pass || f->seq_to) return;
   // The four-register form passes the packet pointer in a2, most others in a3.
