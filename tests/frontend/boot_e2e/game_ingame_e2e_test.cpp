@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -47,6 +48,7 @@
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw.h"
 #include "tests/frontend/boot_e2e/game_ingame_run.h"
+#include "tests/frontend/boot_e2e/game_ingame_sprites.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/test_env.h"
 
@@ -180,16 +182,20 @@ struct Watch {
   struct DrawCall {
     uint32_t routine, record, packet, count, object, semi;
     game_ingame::Transform t;
+    uint32_t handle = 0; // a stage object's: its handle and turn
+    int32_t angle = 0;
   };
   struct DrawFrame {
     uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
     std::vector<DrawCall> calls;
-    bool closed = false;
+    std::vector<uint32_t> shown; // sprite-list entries enabled as the list is drawn
+    bool list_drawn = false, two_views = false, closed = false;
   };
   std::vector<DrawFrame> draws;
-  bool draw_armed = false, in_world_pass = false;
+  bool draw_armed = false, in_world_pass = false, in_rotating_pass = false;
+  uint32_t stage_object = 0, stage_handle = 0;
   uint32_t last_pc = 0;
-  uint64_t draw_packets = 0, draw_blocks = 0, hud_sprites = 0; // compared
+  uint64_t draw_packets = 0, draw_blocks = 0, stage_packets = 0, stage_blocks = 0, hud_sprites = 0; // compared
   std::vector<std::string> draw_failures;
   std::vector<std::string> vram_digests;
   // Display.
@@ -273,6 +279,14 @@ void mark(uint32_t address, bool subdivided) {
 // sets, and the flag the dispatchers hand the renderers.
 constexpr uint32_t kWorldPass = 0x800E730Cu, kPlayerPass = 0x800E77BCu, kRotatingPass = 0x800E7A90u;
 constexpr uint32_t kDrawnObject = 0x8013BA28u, kSemitransparency = 0x801ACDBCu;
+// The 2D sprite list and its drawer, which the main loop runs after the
+// world render; the layout word that would split it over two views.
+constexpr uint32_t kSpriteListDrawer = 0x800FB148u, kSpriteList = 0x801A5BA8u, kSpriteEntries = 128;
+constexpr uint32_t kSplitScreen = 0x8013BCD4u;
+// The rotating pass's objects and their angles; the first dispatcher. A
+// stage object's calls carry kStageCall plus its index.
+constexpr uint32_t kRotatingObjects = 0x801840B8u, kRotatingBytes = 116, kRotatingAngles = 0x8013FB30u;
+constexpr uint32_t kFirstDispatcher = 0x8011652Cu, kStageCall = 100;
 // The camera as the start-up sets it up: no turn, at z -2000.
 constexpr int32_t kCameraZ = -2000;
 // The screen offset and projection distance the 3D library's start-up
@@ -306,6 +320,19 @@ game_ingame::Transform world_transform(uint32_t k) {
   game_ingame::Transform t{};
   for (int i = 0; i < 3; ++i) t.r[i][i] = 4096;
   t.tr[0] = game_ingame::kWorldX[k], t.tr[1] = 0, t.tr[2] = game_ingame::kWorldZ - kCameraZ;
+  t.ofx = kScreenX << 16, t.ofy = kScreenY << 16, t.h = kProjection;
+  return t;
+}
+
+// Stage object j seen by the camera: turned about its vertical axis by the
+// angle its pass has reached (4096 a turn), its place less the camera's.
+game_ingame::Transform stage_transform(uint32_t j, int32_t angle) {
+  game_ingame::Transform t{};
+  const double a = (double)(angle & 4095) * 2 * M_PI / 4096;
+  const int32_t c = (int32_t)std::lround(4096 * std::cos(a)), s = (int32_t)std::lround(4096 * std::sin(a));
+  t.r[0][0] = c, t.r[0][2] = s, t.r[1][1] = 4096, t.r[2][0] = -s, t.r[2][2] = c;
+  t.tr[0] = game_ingame::kStageObjectAt[j][0], t.tr[1] = game_ingame::kStageObjectAt[j][1];
+  t.tr[2] = game_ingame::kStageObjectAt[j][2] - kCameraZ;
   t.ofx = kScreenX << 16, t.ofy = kScreenY << 16, t.h = kProjection;
   return t;
 }
@@ -378,6 +405,74 @@ void check_hud(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent
   s_w.hud_sprites += sprites;
 }
 
+// The same sprites against what the game builds of the packs: every entry
+// the sprite list shows becomes the sorter's packet of its pack image at
+// the place the game flow gives it, sent deepest slot first and, within a
+// slot, the highest entry first. The overlay's own records add none: the
+// work-RAM clear leaves their heights 0 and no HUD routine writes one.
+void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent,
+                         const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
+  const char *step = "the HUD's sprite places";
+  if (!f.list_drawn) {
+    fail(step, "the frame", "the sprite list was never drawn");
+    return;
+  }
+  // The test's stage keeps the shared layout: one view, masks unread.
+  if (f.two_views) {
+    fail(step, "the frame", "two views, whose sprite copies this check does not follow");
+    return;
+  }
+  struct Want {
+    uint32_t entry;
+    uint16_t priority;
+    game_ingame::ExpectedSprite s;
+  };
+  std::vector<Want> want;
+  for (uint32_t entry : f.shown) {
+    game_ingame::SpriteSource src{};
+    if (!game_ingame::sprite_source(entry, src)) {
+      fail(step, "entry " + std::to_string(entry), "shown, but no sprite of the stage sets is built for it");
+      continue;
+    }
+    uint32_t image = 0;
+    size_t k = 0;
+    for (; k + 1 < s_w.blocks.size(); k += 2)
+      if (s_w.blocks[k].file == src.pack && image++ == src.image) break;
+    if (k + 1 >= s_w.blocks.size()) {
+      fail(step, "entry " + std::to_string(entry), std::string("no image ") + std::to_string(src.image) + " in " + src.pack);
+      continue;
+    }
+    // No data the stage places sets the sprite intensity: the clear's 0.
+    want.push_back({entry, src.priority,
+                    game_ingame::expected_sprite(s_w.blocks[k], s_w.blocks[k + 1], src.x, src.y, kScreenX, kScreenY, 0)});
+  }
+  std::stable_sort(want.begin(), want.end(), [](const Want &a, const Want &b) {
+    return a.priority != b.priority ? a.priority > b.priority : a.entry > b.entry;
+  });
+  size_t n = 0;
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const Gp0RingRecord &r = sent[i];
+    if ((r.opcode & 0xE4) != 0x64) continue;
+    if (n >= want.size()) {
+      fail(step, "sprite " + std::to_string(n + 1), "at " + hex(r.words[1]) + ", which no shown entry makes");
+      ++n;
+      continue;
+    }
+    const Want &e = want[n++];
+    const std::string at = "entry " + std::to_string(e.entry);
+    const uint32_t mode = i > 0 && sent[i - 1].opcode == 0xE1 ? sent[i - 1].words[0] : 0;
+    const uint32_t got[5] = {mode, r.words[0], r.words[1], r.words[2], r.count > 3 ? r.words[3] : 0};
+    const uint32_t exp[5] = {e.s.mode, e.s.command, e.s.place, e.s.texture, e.s.size};
+    const char *what[5] = {"draw mode before it", "command and colour", "screen place", "texel and CLUT", "size"};
+    for (int j = 0; j < 5; ++j)
+      if (got[j] != exp[j]) {
+        fail(step, at, std::string(what[j]) + ": sent " + hex(got[j]) + ", want " + hex(exp[j]));
+        break;
+      }
+  }
+  for (; n < want.size(); ++n) fail(step, "entry " + std::to_string(want[n].entry), "shown, but no sprite of it was sent");
+}
+
 // One chosen frame against what the placed data makes, step by step: the
 // transform each block was drawn with, every packet's words as sent
 // (vertices, colours, texture page and CLUT), nothing else sent from a
@@ -399,43 +494,55 @@ void check_draw(const Watch::DrawFrame &f) {
       fail("every block drawn", "a renderer " + hex(c.routine), "none of the game's for the world objects");
       continue;
     }
-    ++w.draw_blocks;
-    const std::string at = "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
-    if (c.object >= game_ingame::kWorldObjects) {
+    const bool stage = c.object >= kStageCall;
+    ++(stage ? w.stage_blocks : w.draw_blocks);
+    const uint32_t j = c.object - kStageCall;
+    const std::string at = stage ? "stage object " + std::to_string(j) + " handle " + std::to_string(c.handle) + ", kind " + hex(code).substr(6)
+                                 : "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
+    if (stage && (j >= game_ingame::kStageObjects || !own)) {
+      fail("the stage objects' transforms", at, "no stage object's four-register block");
+      continue;
+    }
+    if (!stage && c.object >= game_ingame::kWorldObjects) {
       fail("the world objects' transforms", at, "no world object has this index");
       continue;
     }
-    blocks.insert({c.object, code});
-    const game_ingame::Transform want = world_transform(c.object);
-    if (!(c.t == want)) fail("the world objects' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    blocks.insert({c.object + 16 * c.handle, code});
+    // The pass adds 56 to the angle at each call, from the clear's 0.
+    if (stage && c.angle % 56) fail("the stage objects' transforms", at, "angle " + std::to_string(c.angle) + ", no multiple of 56");
+    const game_ingame::Transform want = stage ? stage_transform(j, c.angle) : world_transform(c.object);
+    if (!(c.t == want))
+      fail(stage ? "the stage objects' transforms" : "the world objects' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    const char *packets_step = stage ? "the stage objects' packets" : "the world objects' packets";
     size_t first = 0;
     while (first < model.size() && model[first].record != c.record) ++first;
     if (first == model.size() || model[first].code != code) {
-      fail("the world objects' packets", at, "the block at " + hex(c.record) + " is none of the model's of this kind");
+      fail(packets_step, at, "the block at " + hex(c.record) + " is none of the model's of this kind");
       continue;
     }
-    // Attribute bit 30 of the world objects' handles is clear: opaque.
-    if (c.semi != 0) fail("the world objects' packets", at, "the semi-transparency flag " + std::to_string(c.semi) + ", want 0");
+    // Attribute bit 30 of the handle: the world objects' is clear, opaque.
+    const uint32_t semi = stage ? game_ingame::kStageHandles[j][c.handle] >> 30 & 1 : 0;
+    if (c.semi != semi) fail(packets_step, at, "the semi-transparency flag " + std::to_string(c.semi) + ", want " + std::to_string(semi));
     uint32_t split = 0;
     const std::vector<game_ingame::ExpectedPacket> want_packets =
-        game_ingame::expected_block(want, first, c.count, 0, lit ? &kLitRules : nullptr, split);
-    if (split) fail("the world objects' packets", at, std::to_string(split) + " polygons near enough to be split, which this check does not follow");
+        game_ingame::expected_block(want, first, c.count, semi, lit ? &kLitRules : nullptr, split);
+    if (split) fail(packets_step, at, std::to_string(split) + " polygons near enough to be split, which this check does not follow");
     uint32_t p = c.packet & 0x1FFFFFu;
     std::set<uint32_t> expected_at;
     for (size_t i = 0; i < want_packets.size(); ++i) {
       const game_ingame::ExpectedPacket &e = want_packets[i];
       const std::string which = "packet " + std::to_string(i) + " at " + hex(p | 0x80000000u);
       expected_at.insert(p + 4);
-      ++w.draw_packets;
+      ++(stage ? w.stage_packets : w.draw_packets);
       const auto it = sent.find(p + 4);
       if (it == sent.end()) {
-        fail("the world objects' packets", at, which + " never reached the GPU");
+        fail(packets_step, at, which + " never reached the GPU");
       } else if (it->second.count != e.words.size()) {
-        fail("the world objects' packets", at, which + ": " + std::to_string(it->second.count) + " words sent, want " + std::to_string(e.words.size()));
+        fail(packets_step, at, which + ": " + std::to_string(it->second.count) + " words sent, want " + std::to_string(e.words.size()));
       } else {
         for (size_t j = 0; j < e.words.size() && j < GP0_RING_MAX_WORDS; ++j) {
           if ((it->second.words[j] & e.masks[j]) != e.words[j]) {
-            fail("the world objects' packets", at, which + ", " + e.what[j] + ": sent " + hex(it->second.words[j]) + ", want " + hex(e.words[j]));
+            fail(packets_step, at, which + ", " + e.what[j] + ": sent " + hex(it->second.words[j]) + ", want " + hex(e.words[j]));
             break;
           }
         }
@@ -443,27 +550,46 @@ void check_draw(const Watch::DrawFrame &f) {
       p += 4 * (1 + (uint32_t)e.words.size());
     }
     // The dispatcher hands the next block the pointer this one returned.
-    if (n + 1 < f.calls.size() && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
+    // (A stage object's next block may be a library renderer's, not followed.)
+    if (!stage && n + 1 < f.calls.size() && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
       fail("the world objects' packet pointer", at,
            "the block's packets end at " + hex(p | 0x80000000u) + ", the next block's begin at " + hex(f.calls[n + 1].packet));
     for (auto it = sent.lower_bound(c.packet & 0x1FFFFFu); it != sent.end() && it->first < p; ++it)
       if (!expected_at.count(it->first))
-        fail("the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
+        fail(stage ? "the stage objects' packet stretch" : "the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
   }
   check_hud(f, in_order, fail);
+  check_sprite_places(f, in_order, fail);
   for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
     for (uint32_t code : {0x20u, 0x21u, 0x24u, 0x25u, 0x28u, 0x29u, 0x2Cu, 0x2Du, 0x30u, 0x31u, 0x34u, 0x35u, 0x38u, 0x39u, 0x3Cu, 0x3Du})
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
+  // Every handle of a stage object drawn whole (its subdivision field 0)
+  // and shown: its eight four-register kinds. Player 0 takes object 3 in a
+  // round's first frame, which hides both its handles.
+  for (uint32_t j = 0; j + 1 < game_ingame::kStageObjects; ++j)
+    for (uint32_t h = 0; h < 2; ++h)
+      for (uint32_t code = 0x21; code <= 0x3D && !(game_ingame::kStageHandles[j][h] >> 9 & 7); code += 4)
+        if (!blocks.count({kStageCall + j + 16 * h, code}))
+          fail("every block drawn", "stage object " + std::to_string(j) + " handle " + std::to_string(h), "kind " + hex(code).substr(6) + " was never drawn");
 }
 
 void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
   Watch &w = s_w;
   // A renderer: entered right from the second dispatcher.
   auto in_second = [](uint32_t a) { return a >= 0x8011F11Cu && a < 0x8011F9ACu; };
+  auto in_first = [](uint32_t a) { return a >= kFirstDispatcher && a < 0x80116DBCu; };
   const bool renderer = in_second(w.last_pc) && !in_second(pc);
+  const bool first_renderer = in_first(w.last_pc) && !in_first(pc); // likewise from the first
   w.last_pc = pc;
   if (pc == kPlayerPass || pc == kRotatingPass || pc == kDrawOt) w.in_world_pass = false;
   if (pc == kWorldPass) w.in_world_pass = true;
+  if (pc == kPlayerPass || pc == kWorldPass || pc == kDrawOt) w.in_rotating_pass = false;
+  if (pc == kRotatingPass) w.in_rotating_pass = true;
+  if (w.in_rotating_pass && pc == kFirstDispatcher) {
+    // a0 is a handle of a rotating object: +4 or +20 of its record.
+    const uint32_t off = cpu->gpr[4] - kRotatingObjects;
+    w.stage_object = off / kRotatingBytes, w.stage_handle = (off % kRotatingBytes) / 16;
+  }
   Watch::DrawFrame *f = w.draws.empty() || w.draws.back().closed ? nullptr : &w.draws.back();
   if (f && f->seq_to == 0 && pc == kDrawOt) f->seq_to = 1; // the table is sent from here on
   if (f && f->seq_to && pc == game_ingame::kWorldRender) {
@@ -479,6 +605,20 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
     Watch::DrawFrame d;
     d.frame = w.frame, d.seq_from = gpu_gp0_ring_total(), d.host_from = psx_host_frame_count();
     w.draws.push_back(d);
+    return;
+  }
+  if (f && !f->seq_to && pc == kSpriteListDrawer && !f->list_drawn) {
+    f->list_drawn = true;
+    for (uint32_t i = 0; i < kSpriteEntries; ++i)
+      if (ram_word(kSpriteList + 68 * i)) f->shown.push_back(i);
+    f->two_views = ram_word(kSplitScreen) != 0;
+  }
+  if (f && !f->seq_to && w.in_rotating_pass && first_renderer && game_ingame::own_renderer_code(pc)) {
+    // The four-register form: packet pointer in a2, count in a3.
+    Watch::DrawCall c{pc, cpu->gpr[4], cpu->gpr[6], cpu->gpr[7], kStageCall + w.stage_object, ram_word(kSemitransparency),
+                      gte_transform(cpu)};
+    c.handle = w.stage_handle, c.angle = (int32_t)ram_word(kRotatingAngles + 4 * w.stage_object);
+    f->calls.push_back(c);
     return;
   }
   if (!f || !renderer || !w.in_world_pass || f->seq_to) return;
@@ -798,6 +938,7 @@ void watch_report(std::ostream &out) {
   for (const Watch::DrawFrame &d : w.draws) calls += d.calls.size();
   put("draw_calls", calls);
   put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks), put("hud_sprites", w.hud_sprites);
+  put("stage_packets", w.stage_packets), put("stage_blocks", w.stage_blocks);
   write_side_lines();
 }
 
@@ -1178,12 +1319,17 @@ TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   EXPECT_EQ(r["draw_frames"], std::size(kDrawRounds)) << "chosen frames checked";
   // Three objects, sixteen kinds each.
   EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the world objects";
-  EXPECT_EQ(r["draw_calls"], r["draw_blocks"]) << "renderer calls";
+  EXPECT_EQ(r["draw_calls"], r["draw_blocks"] + r["stage_blocks"]) << "renderer calls";
+  // The stage objects' four-register blocks: those of the three handles
+  // drawn whole (the others are subdivided; object 3 is taken).
+  EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 3 * 8) << "four-register blocks of the stage objects";
+  EXPECT_GT(r["stage_packets"], 0u) << "packets of the stage objects compared";
   // One face of each polygon faces the camera; the lit renderers draw
   // only object 0's, the others lying outside their window.
   EXPECT_EQ(r["draw_packets"], std::size(kDrawRounds) * (3 * 8 + 8)) << "packets compared";
-  std::printf("world objects: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
-              (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"], (unsigned long long)r["hud_sprites"],
+  std::printf("world objects: %llu blocks and %llu packets, stage objects: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
+              (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"], (unsigned long long)r["stage_blocks"],
+              (unsigned long long)r["stage_packets"], (unsigned long long)r["hud_sprites"],
               (unsigned long long)r["draw_frames"]);
   std::string failures;
   for (const std::string &l : r.lines("draw ")) failures += l.substr(5) + '\n';

@@ -430,27 +430,20 @@ StageData build() {
   fight(img, rounds);
   // Stage object j: kind, handles A and B (light column and subdivision by
   // their attributes), its coordinate record at +0x24, its position.
-  const uint32_t attributes[4][2] = {{0x40, 0x20},
-                                     {0x28, 0x40 | 1u << 9},
-                                     {0x20 | 1u << 9, 0x28 | 1u << 9},
-                                     {0x40 | 1u << 30, 0x80000000u}};
   // Objects 1 and 2, the subdivided ones, lie in view (the subdivision
   // library drops pieces off the screen). Object 3 lies right under player
   // 0's start point: player 0 takes it (its motion, the gravity, points at
   // it) in the first frame of a round.
-  const int where[4][3] = {{-1200, 0, 1500}, {300, 0, 1500}, {-300, 0, 3000}, {-100, 300, 0}};
-  for (uint32_t j = 0; j < 4; ++j) {
+  for (uint32_t j = 0; j < kStageObjects; ++j) {
     const uint32_t r = 0x801840B8u + 116 * j;
     round.add(img, r, 72, [&](uint32_t s) {
       img.w16(s, j < 2 ? 1 : 2);
       for (uint32_t h = 0; h < 2; ++h) {
-        img.w32(s + 4 + 16 * h, attributes[j][h]);
+        img.w32(s + 4 + 16 * h, kStageHandles[j][h]);
         img.w32(s + 8 + 16 * h, r + 0x24);
         img.w32(s + 12 + 16 * h, model);
       }
-      img.w32(s + 60, (uint32_t)where[j][0]);
-      img.w32(s + 64, (uint32_t)where[j][1]);
-      img.w32(s + 68, (uint32_t)where[j][2]);
+      for (uint32_t a = 0; a < 3; ++a) img.w32(s + 60 + 4 * a, (uint32_t)kStageObjectAt[j][a]);
     });
   }
   img.w32(heads, stage.lay(img));

@@ -38,6 +38,15 @@ const StageData &stage_data();
 constexpr uint32_t kWorldObjects = 3; // world objects of the stage
 // Where the world objects stand (their coordinate records: no turn).
 constexpr int32_t kWorldX[kWorldObjects] = {0, -2000, 2000}, kWorldZ = 2500;
+// The stage objects, which turn about their vertical axis: where each
+// stands, and its two handles' attribute words (light column, subdivision,
+// semi-transparency, hidden), both drawing the dispatchers' model.
+constexpr uint32_t kStageObjects = 4;
+constexpr int32_t kStageObjectAt[kStageObjects][3] = {{-1200, 0, 1500}, {300, 0, 1500}, {-300, 0, 3000}, {-100, 300, 0}};
+constexpr uint32_t kStageHandles[kStageObjects][2] = {{0x40, 0x20},
+                                                      {0x28, 0x40 | 1u << 9},
+                                                      {0x20 | 1u << 9, 0x28 | 1u << 9},
+                                                      {0x40 | 1u << 30, 0x80000000u}};
 constexpr uint32_t kRoundScenarios = 4; // rounds with a list of their own
 // One list more serves every round of game state 12 (the second match).
 constexpr uint32_t kRoundLists = kRoundScenarios + 1;
