@@ -196,6 +196,7 @@ TEST_F(PrintEngineTest, HighFormatBytesAreTextOrAnUnrecognisedLetter) {
       {"%C\xE9z", {}, "\xE9z", 2},
       {"%s|%.9s", {kString + 0x10, kString}, "\xE9" "a|hello", 8}, // a precision past the string's end
       {"%*%|%.*s", {3, 2, kString}, "ab%|he", 6},                  // '*' width and precision not negative
+      {"%.9V", {kString + 0x10}, "^Ia", 3},                        // a precision past the visible text
   };
   for (const Case &c : kCases) expect_print(c.format, c.args, c.text, c.count);
 }
@@ -230,6 +231,7 @@ TEST_F(PrintEngineTest, NumbersTakeSignZeroFillPrefixAndOrdinal) {
       {"%#x|%#o|%#o|%o", {0, 0, 8, 8}, "0|0|010|10", 10},
       {"%#08x|%08x|%p", {0x1Au, 0x1Au, 0x1Au}, "0x0000001a|0000001a|abcd0x1a", 28},
       {"%.1d|%.60u", {123, 1}, "123|" + std::string(59, '0') + "1", 64},
+      {"%05.7d|%#d", {42, 5}, "0000042|5", 9}, // a precision past the zero-filled width; '#' with no prefix
   };
   for (const Case &c : kCases) expect_print(c.format, c.args, c.text, c.count);
   const struct {
