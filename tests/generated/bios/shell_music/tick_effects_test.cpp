@@ -175,6 +175,19 @@ TEST_F(TickEffectsTest, TremoloSwingsTheVoiceVolumeAndLeavesTheChannels) {
   }
 }
 
+TEST_F(TickEffectsTest, TremoloPositionOf32WrapsToMinus32) {
+  effect(0, 7, 0, 1);
+  put_byte(rec(0, 7), 30);
+  put_byte(rec(0, 10), 31);
+  put_byte(rec(0, 12), 0xF1); // depth 15, speed 1
+  put_byte(rec(0, 13), 0x20); // square: 15 x 255 >> 6 = 59
+  each_mode([&](RunMode mode) {
+    call(kTickEffects);
+    EXPECT_EQ(writes_to(voice(0, 0)), (std::vector<u32>{63 * 256})) << psx_test::run_mode_name(mode);
+    EXPECT_EQ((s8)byte(rec(0, 10)), -32);
+  });
+}
+
 TEST_F(TickEffectsTest, TremoloTakesTheRampOrTheTableByItsWaveform) {
   struct Case {
     u32 wave_control;
