@@ -222,7 +222,7 @@ TEST_F(BiosResetTest, TheStartUpTablesCallTheWordOnlyWhenSetAndEndInTheLastHook)
 }
 
 TEST_F(BiosResetTest, TheStringWriterStoresEachCharacterButNotTheTerminator) {
-  for (const char *text : {"", "A", "four"}) {
+  for (const char *text : {"", "A", "four", "\xE9" "A"}) { // a byte 0x80-0xFF goes out as it is
     SCOPED_TRACE(text);
     std::memcpy(memory_get_ram_ptr() + 0x2000, text, std::strlen(text) + 1);
     in_all_modes([&](RunMode) {

@@ -55,6 +55,7 @@ TEST_F(BootHelpersTest, TheCompareGivesTheFirstDifferenceOfSignedBytes) {
   const Case cases[] = {
       {"abc", "abd", 2, 0}, {"abc", "abd", 3, -1}, {"abc", "abc", 10, 0}, {"ab", "abc", 3, -'c'},
       {"abd", "abc", 3, 1}, {"\x80", "a", 1, -128 - 'a'}, {"", "", 1, 0},
+      {"a", "\x80", 1, 'a' + 128}, // the second string's byte signed too
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.count);
@@ -84,7 +85,8 @@ TEST_F(BootHelpersTest, TheCopyAndTheAppendEndWithTheNulAndGiveIt) {
   };
   for (const Case c : {Case{kCopy, "old text", "new", "new"}, Case{kCopy, "old", "", ""},
                        Case{kAppend, "ab", "cd", "abcd"}, Case{kAppend, "", "x", "x"},
-                       Case{kAppend, "ab", "", "ab"}}) {
+                       Case{kAppend, "ab", "", "ab"}, Case{kCopy, "old", "\xE9" "a", "\xE9" "a"},
+                       Case{kAppend, "\xE9", "\xEA" "b", "\xE9\xEA" "b"}}) {
     SCOPED_TRACE(testing::Message() << c.dest << " " << c.src);
     put_string(kA, c.dest);
     put_string(kB, c.src);

@@ -71,7 +71,8 @@ TEST_F(ConfigParserTest, TheValueOfTheFirstLineWithTheKeywordIsStoredAndPrinted)
 }
 
 TEST_F(ConfigParserTest, AnythingOutOfPlaceStoresAndPrintsNothing) {
-  for (const char *t : {"KX=5", "K=5Z", " K=7", "K=-1", "K=0x10", "K:5", "A=1\nB=2", "", "k=5", "xK=5"}) {
+  for (const char *t : {"KX=5", "K=5Z", " K=7", "K=-1", "K=0x10", "K:5", "A=1\nB=2", "", "k=5", "xK=5",
+                        "\xE9K=5", "K\xE9=5", "K=\xE9"}) { // a byte 0x80-0xFF is no blank, '=' or digit
     SCOPED_TRACE(t);
     text(t);
     in_all_modes([&](RunMode) {
@@ -87,9 +88,10 @@ TEST_F(ConfigParserTest, LongerKeywordsMatchOverTheirWholeLength) {
     const char *keyword;
     u32 value;
   };
-  for (const Case c : {Case{"TCB", 4}, Case{"EVENT", 0x10}, Case{"STACK", 0x801FFF00u}, Case{"EVENTS", kUntouched}}) {
+  for (const Case c : {Case{"TCB", 4}, Case{"EVENT", 0x10}, Case{"STACK", 0x801FFF00u}, Case{"EVENTS", kUntouched},
+                       Case{"\xC9X", 2}}) {
     SCOPED_TRACE(c.keyword);
-    text("TCB = 4\nEVENT = 10\nSTACK = 801FFF00\nBOOT = cdrom:\\GAME.EXE;1\n", c.keyword);
+    text("TCB = 4\nEVENT = 10\nSTACK = 801FFF00\nBOOT = cdrom:\\GAME.EXE;1\n\xC9X = 2\n", c.keyword);
     in_all_modes([&](RunMode) {
       call(kParser, {kDestination, kKeyword});
       EXPECT_EQ(word(kDestination), c.value);

@@ -19,6 +19,7 @@ TEST_F(ByteHelpersTest, CopiesOverAnOverlapRepeatOrMoveAsTheirDirectionGives) {
       {kByteMove, kA, kA, 4, {1, 2, 3, 4, 5, 6}},      // the same block
       {kByteCopy, kA + 3, kA, 0, {1, 2, 3, 4, 5, 6}},  // nothing to copy
       {kByteMove, kA + 3, kA, 0, {1, 2, 3, 4, 5, 6}},
+      {kByteMove, kA, kA + 3, 0, {1, 2, 3, 4, 5, 6}},  // below the source, nothing to move
   };
   for (const Case &c : cases) {
     put_bytes(kA, {1, 2, 3, 4, 5, 6});

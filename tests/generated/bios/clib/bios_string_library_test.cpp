@@ -76,6 +76,20 @@ const Case kCases[] = {
     {"run out ab,cdef", kRunOut, "ab,cdef", ",", 0, 0, true, 4, "ab,cdef"},
     {"run out empty set", kRunOut, "abc", "", 0, 0, true, 3, "abc"},
     {"run out all in the set", kRunOut, ",,", ",", 0, 0, true, 0, ",,"},
+    // Bytes 0x80-0xFF read as negative through every routine's loads.
+    {"strcat high bytes", kCat, "a\x80", "\x90" "b", 0, 0, false, 0, "a\x80\x90" "b"},
+    {"strcpy high bytes", kCopy, "xxxx", "\x90" "b", 0, 0, false, 0, "\x90" "b"},
+    {"strncpy high bytes", kCopyN, "xxxxxx", "\x90" "b", 0, 4, false, 0, "\x90" "b"},
+    {"strrchr -23", kRChr, "a\xE9" "b\xE9", nullptr, 0xFFFFFFE9u, 0, false, 3, "a\xE9" "b\xE9"},
+    {"strlen high bytes", kLen, "\x80\x81", nullptr, 0, 0, true, 2, "\x80\x81"},
+    {"strncat high bytes", kCatN, "\x80", "\x90\x91", 0, 1, false, 0, "\x80\x90"},
+    {"strcmp signed second", kCmp, "a\x01", "a\x80", 0, 0, true, 129, "a\x01"},
+    {"strncmp signed", kCmpN, "a\x80", "a\x01", 0, 3, true, (u32)-129, "a\x80"},
+    {"strncmp signed second", kCmpN, "a\x01", "a\x80", 0, 3, true, 129, "a\x01"},
+    {"strncmp both end before the count", kCmpN, "ab", "ab", 0, 5, true, 0, "ab"},
+    {"strstr high bytes", kStr, "x\x80y", "y", 0, 0, false, 2, "x\x80y"},
+    {"strpbrk high bytes", kPBrk, "\x80\x81" "b", "\x82\x81", 0, 0, false, 1, "\x80\x81" "b"},
+    {"run out high bytes", kRunOut, "\x80\x81,\x82", "\x90,", 0, 0, true, 2, "\x80\x81,\x82"},
 };
 
 TEST_F(StringLibraryTest, EveryRoutineGivesItsResultOverTheTable) {

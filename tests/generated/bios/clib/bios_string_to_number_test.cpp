@@ -49,6 +49,7 @@ const Case kCases[] = {
     {"12a", 10, 12, 2, kEarlier},
     {"12 3", 10, 12, 2, kEarlier},
     {"7\xB5", 10, 7, 1, kEarlier},
+    {"\xB5" "7", 10, 0, 0, kEarlier}, // a byte 0x80-0xFF first is no blank, sign or digit
     {"2147483647", 10, 0x7FFFFFFFu, 10, kEarlier},
     {"-2147483647", 10, 0x80000001u, 11, kEarlier},
     {"2147483648", 10, 0x7FFFFFFFu, 9, 34},

@@ -76,7 +76,7 @@ TEST_F(ConsoleTest, TheStringOutputGoesThroughTheConsoleOutputAndPrintsANullPoin
     const char *text, *output;
   };
   EXPECT_EQ(text_at(bios_rom_null_text), "(null)");
-  for (const Case &c : {Case{"ab\n", "ab\r"}, Case{"", ""}, Case{nullptr, "(null)"}}) {
+  for (const Case &c : {Case{"ab\n", "ab\r"}, Case{"", ""}, Case{nullptr, "(null)"}, Case{"\xE9" "a", "\xE9" "a"}}) {
     if (c.text) put_text(kLine, c.text);
     in_all_modes([&](RunMode) {
       script("");

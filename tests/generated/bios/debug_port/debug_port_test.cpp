@@ -79,6 +79,9 @@ const FormatCase kFormatCases[] = {
     {"plain text", {}, nullptr, "plain text"},
     {"", {}, nullptr, ""},
     {"%d %s %x %u/%d", {1, kString, 0x2Bu, 9, (u32)-3}, "four", "1 four 2b 9/m3"},
+    // Bytes 0x80-0xFF go out as they are, in the format, a string or a character.
+    {"\xE9" "a%s\xEA", {kString}, "\xE9\xEA" "b", "\xE9" "a\xE9\xEA" "b\xEA"},
+    {"%c|%\xE9|", {0xE9u}, nullptr, "\xE9|<bad directive letter \xE9>|"},
 };
 
 TEST_F(DebugPortTest, EachDirectiveWritesItsBytesAndTakesItsArguments) {

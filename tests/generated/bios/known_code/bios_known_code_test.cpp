@@ -145,6 +145,25 @@ TEST_F(KnownCodeTest, ASiteRewrittenBeforeReturnsAtOnce) {
   });
 }
 
+TEST_F(KnownCodeTest, ASiteWithOnlyItsWordAt4Or12SetIsStillHashed) {
+  install_rom({}, {}, {}, {});
+  stub(kPrint, kPrinted);
+  put_word(bios_known_code_switch, 1);
+  for (u32 at : {4u, 12u}) {
+    SCOPED_TRACE(at);
+    std::vector<u32> w(16, 0);
+    w[at / 4] = 0x24000001u;
+    put_site(w);
+    in_all_modes([&](RunMode) {
+      EXPECT_EQ(call(kCheck, {kSite, 0}), kPrinted);
+      const std::vector<StubCall> p = prints();
+      ASSERT_EQ(p.size(), 2u);
+      EXPECT_EQ(p[1].gpr[4], bios_rom_known_code_tolerated);
+      EXPECT_EQ(p[1].gpr[6], code_hash(w, {0, 0, 0, 0}));
+    });
+  }
+}
+
 TEST_F(KnownCodeTest, EachQueryKindWalksItsOwnTableOnly) {
   const std::array<u8, 4> b0_mask = {0x55, 0x55, 0x00, 0x00}, c0_mask = {0xAA, 0x00, 0x00, 0xFF};
   const std::vector<u32> w = site_words(1);
@@ -336,12 +355,12 @@ TEST_F(KnownCodeTest, ReplacementRoutinesSetTheirWord) {
 
 TEST_F(KnownCodeTest, FixUpsRewriteTheSiteInTheirOrder) {
   // Site words whose immediates build the pointer addresses: high 0x8010
-  // with low 0x9000 makes 0x800F9000, with 0x1234 0x80101234.
+  // with low 0x9000 makes 0x800F9000, with 0x9234 0x800F9234: both lows negative.
   std::vector<u32> w(20);
   for (u32 i = 0; i < 20; ++i) w[i] = 0x24000000u + i;
   auto hi = [&](u32 off) { w[off / 4] = 0x3C018010u; };
   auto lo = [&](u32 off, u16 v) { w[off / 4] = 0x8C220000u | v; };
-  hi(4), lo(12, 0x9000), hi(16), lo(28, 0x1234); // 0x1FC0817C's layout
+  hi(4), lo(12, 0x9000), hi(16), lo(28, 0x9234); // 0x1FC0817C's layout
   const u32 s = kSite;
   struct Step {
     u32 address, value;
@@ -362,7 +381,7 @@ TEST_F(KnownCodeTest, FixUpsRewriteTheSiteInTheirOrder) {
        1,
        {{(bios_pad_port_exchange_switch), 1},
         {0x800F9000u, 0xBFC07734u},
-        {0x80101234u, 0xBFC07744u},
+        {0x800F9234u, 0xBFC07744u},
         {s + 8, 0x1000000Au},
         {s + 12, 0}}},
       {0xBFC081ECu, 1, {{(bios_pad_port_exchange_switch), 1}, {s + 8, 0x10000002u}, {s + 12, 0}}},
@@ -402,14 +421,14 @@ TEST_F(KnownCodeTest, PointerFixUpsOfTheOtherLayoutsBuildTheirAddresses) {
     put_word(kSite + c.lo1, 0x8C229000u);
     if (c.hi2) {
       put_word(kSite + c.hi2, 0x3C018010u);
-      put_word(kSite + c.lo2, 0x8C221234u);
+      put_word(kSite + c.lo2, 0x8C229234u);
     }
     put_word(0x800F9000u, 0);
-    put_word(0x80101234u, 0);
+    put_word(0x800F9234u, 0);
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(c.fixup, {kSite}), 1u);
       EXPECT_EQ(word(0x800F9000u), c.value1);
-      if (c.hi2) EXPECT_EQ(word(0x80101234u), c.value2);
+      if (c.hi2) EXPECT_EQ(word(0x800F9234u), c.value2);
       EXPECT_EQ(word(kSite + 12), 0u);
       EXPECT_EQ(word(kSite + 8), branch[n]);
     });

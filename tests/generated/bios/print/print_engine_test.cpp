@@ -178,6 +178,29 @@ TEST_F(PrintEngineTest, CharacterStringAndVisibleConversions) {
   });
 }
 
+// Format bytes 0x80-0xFF are negative when read: plain text keeps them, and
+// as a letter at any point of a directive they match no entry, so the
+// directive shows as '%' and that byte.
+TEST_F(PrintEngineTest, HighFormatBytesAreTextOrAnUnrecognisedLetter) {
+  put_bytes(kString, "hello");
+  put_bytes(kString + 0x10, "\xE9" "a");
+  const Case kCases[] = {
+      {"\xE9\xEA" "a%\xE9|", {}, "\xE9\xEA" "a%\xE9|", 6},
+      {"%-\xE9|", {}, "%\xE9|", 3},
+      {"%*\xE9|", {4}, "%\xE9|", 3},
+      {"%5\xE9|", {}, "%\xE9|", 3},
+      {"%.\xE9|", {}, "%\xE9|", 3},
+      {"%.*\xE9|", {4}, "%\xE9|", 3},
+      {"%.5\xE9|", {}, "%\xE9|", 3},
+      {"%l\xE9|", {}, "%\xE9|", 3},
+      {"%C\xE9z", {}, "\xE9z", 2},
+      {"%s|%.9s", {kString + 0x10, kString}, "\xE9" "a|hello", 8}, // a precision past the string's end
+      {"%*%|%.*s", {3, 2, kString}, "ab%|he", 6},                  // '*' width and precision not negative
+      {"%.9V", {kString + 0x10}, "^Ia", 3},                        // a precision past the visible text
+  };
+  for (const Case &c : kCases) expect_print(c.format, c.args, c.text, c.count);
+}
+
 TEST_F(PrintEngineTest, TheCountStoreAndThe8ByteSkipEmitNothing) {
   expect_print("ab%5n|", {kCount}, "ab|", 3);
   in_all_modes([&](RunMode) {
@@ -208,6 +231,7 @@ TEST_F(PrintEngineTest, NumbersTakeSignZeroFillPrefixAndOrdinal) {
       {"%#x|%#o|%#o|%o", {0, 0, 8, 8}, "0|0|010|10", 10},
       {"%#08x|%08x|%p", {0x1Au, 0x1Au, 0x1Au}, "0x0000001a|0000001a|abcd0x1a", 28},
       {"%.1d|%.60u", {123, 1}, "123|" + std::string(59, '0') + "1", 64},
+      {"%05.7d|%#d", {42, 5}, "0000042|5", 9}, // a precision past the zero-filled width; '#' with no prefix
   };
   for (const Case &c : kCases) expect_print(c.format, c.args, c.text, c.count);
   const struct {

@@ -56,6 +56,7 @@ TEST_F(ShellHullTest, OrientationGivesTheSignOnPixelCoordinatesAndKeepsT0ToT6) {
       {0, 0x1FFFF, 0x1FFFF, 0, 0x10000, 0x1FFFF, 0},         // all shift to 0
       {0xFFFFFFFFu, 0, 0, 0, 0, 0xFFFFFFFFu, 1},              // -1 stays -1
       {px(10), px(20), px(30), px(5), px(-7), px(12), 1},
+      {0, px(-2), px(1), px(-1), 0, 0, (u32)-1},              // P1 = -1, P2 = 1
   };
   for (const Case &c : cases) {
     in_all_modes([&](RunMode) {
@@ -88,6 +89,13 @@ TEST_F(ShellHullTest, ComparatorOrdersByTurnThenNearerFirstAndKeepsT4ToT9) {
       expect_marked(12, 25);
     });
   }
+  // Negative coordinates on a ray from a negative pivot: the nearer first.
+  put_points(kPoints, {{-1, -1}, {-2, -2}, {-3, -3}});
+  in_all_modes([&](RunMode) {
+    put_word(shell_hull_pivot, p(0));
+    EXPECT_EQ(call(kCompare, {p(1), p(2)}), (u32)-1);
+    EXPECT_EQ(call(kCompare, {p(2), p(1)}), 1u);
+  });
 }
 
 TEST_F(ShellHullTest, HullsOfKnownPointSets) {

@@ -80,7 +80,9 @@ TEST_F(TickEffectsTest, TonePortamentoStopsOnItsTarget) {
     u32 period, target;
     std::vector<u32> periods; // after each of three ticks
   };
-  const Case cases[] = {{400, 428, {416, 428, 428}}, {440, 428, {428, 428, 428}}, {428, 428, {428, 428, 428}}};
+  const Case cases[] = {{400, 428, {416, 428, 428}}, {440, 428, {428, 428, 428}}, {428, 428, {428, 428, 428}},
+                        {460, 428, {444, 428, 428}},      // one step down that stays above the target
+                        {(u32)-10, 20, {6, 20, 20}}};      // a period below 0 is signed
   for (const Case &c : cases) {
     effect(0, 3, 0, 1);
     put_half(rec(0, 2), (u16)c.period);
@@ -103,7 +105,7 @@ TEST_F(TickEffectsTest, VolumeSlidesGoDownByAllOfASmallParameterAndUpByItsHighDi
     u32 code, parameter, volume, result;
   };
   const Case cases[] = {{10, 0x10, 20, 4}, {10, 0x11, 20, 21}, {10, 0x05, 3, 0}, {10, 0x50, 60, 63},
-                        {10, 0x00, 9, 9},  {5, 0x02, 9, 7},   {6, 0x30, 9, 12}};
+                        {10, 0x00, 9, 9},  {5, 0x02, 9, 7},   {6, 0x30, 9, 12}, {5, 0x21, 9, 11}, {6, 0x02, 9, 7}};
   for (const Case &c : cases) {
     effect(0, c.code, c.parameter, 2);
     put_byte(rec(0, 7), (u8)c.volume);
@@ -171,6 +173,19 @@ TEST_F(TickEffectsTest, TremoloSwingsTheVoiceVolumeAndLeavesTheChannels) {
       EXPECT_EQ((s8)byte(rec(0, 10)), (s8)(c.position + 1));
     });
   }
+}
+
+TEST_F(TickEffectsTest, TremoloPositionOf32WrapsToMinus32) {
+  effect(0, 7, 0, 1);
+  put_byte(rec(0, 7), 30);
+  put_byte(rec(0, 10), 31);
+  put_byte(rec(0, 12), 0xF1); // depth 15, speed 1
+  put_byte(rec(0, 13), 0x20); // square: 15 x 255 >> 6 = 59
+  each_mode([&](RunMode mode) {
+    call(kTickEffects);
+    EXPECT_EQ(writes_to(voice(0, 0)), (std::vector<u32>{63 * 256})) << psx_test::run_mode_name(mode);
+    EXPECT_EQ((s8)byte(rec(0, 10)), -32);
+  });
 }
 
 TEST_F(TickEffectsTest, TremoloTakesTheRampOrTheTableByItsWaveform) {

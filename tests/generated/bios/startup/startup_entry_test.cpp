@@ -102,7 +102,8 @@ TEST_F(StartupEntryTest, AnExpansionHookJumpsOnlyWhenTheGuardAndTheTextMatch) {
                         {"guard and text", 0xBFC00000u, kText, true},
                         {"its last letter differs", 0xBFC00000u, "ReduZERE expansioN", false},
                         {"a longer text", 0xBFC00000u, "ReduZERE expansions", false},
-                        {"a shorter text", 0xBFC00000u, "ReduZERE expansio", false}};
+                        {"a shorter text", 0xBFC00000u, "ReduZERE expansio", false},
+                        {"a byte 0x80-0xFF first", 0xBFC00000u, "\xD2" "eduZERE expansion", false}};
   stub(kExpansion, 0x77u);
   record_loads_and_gte();
   for (const Hook &h : hooks) {

@@ -153,6 +153,11 @@ const CfgCase kCfgCases[] = {
      0, true},
     {"an argument of 200 characters", "BOOT=p " + kLongArgument + "\n", {}, "p", kLongArgument.substr(0, 127), 0,
      0, 0, true},
+    // Bytes 0x80-0xFF read as negative: never a line end, a space character or "=".
+    {"a high byte before the boot line", "\xE9X\nBOOT=cdrom:\\H.EXE;1\n", {}, "cdrom:\\H.EXE;1", "", 0, 0, 0, true},
+    {"a high byte after the keyword", "BOOT\xE9=cdrom:\\H.EXE;1\n", {}, "", "", 0, 0, 0, true},
+    {"high bytes in the path", "BOOT=\xE9\xEA\n", {}, "\xE9\xEA", "", 0, 0, 0, true},
+    {"an argument of high bytes up to the text's end", "BOOT=p \xE9\xEA", {}, "p", "\xE9\xEA", 0, 0, 0, true},
     {"a file that does not open", {}, {}, kDefaultPath, "", 4, 16, 0x801FFF00u, false},
     {"an empty read", "", {}, kDefaultPath, {}, 4, 16, 0x801FFF00u, false},
     // Built soundly where the guest code went wrong:
