@@ -17,6 +17,11 @@ extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() :
 
 extern "C" void xl_exit_flush(void) { psx_cyc_batch_flush(); }
 
+extern "C" void xl_exit(void) {
+  if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
+  if (g_psx_cyc_bb_defer == 0 && g_psx_cyc_batch != 0) xl_exit_flush();
+}
+
 extern "C" int xl_edge_commit(CPUState *cpu, u32 b) {
   psx_cyc_block_commit(b);
   if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
@@ -40,9 +45,10 @@ extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, boo
   return 2 | fast;
 }
 
-extern "C" int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
-  if (__builtin_expect(g_psx_precise_slice == 0, 1) || !psx_slice_block_impl(cpu, block, instructions, flag)) return 0;
-  if (!alias) xl_exit();
+extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
+  if (__builtin_expect(g_psx_precise_slice == 0, 1) || !psx_slice_block_impl(cpu, block, how & 0xFFFFu, (how >> 16) & 1u))
+    return 0;
+  if (!(how >> 17)) xl_exit();
   return 1;
 }
 

@@ -47,6 +47,9 @@ bool xl_modes_ok_for(bool bios);
 
 // The exit's flush of the batch.
 void xl_exit_flush(void);
+// Exit bookkeeping, on every way out. Back at the outermost level (or
+// already there) no charged cycle may stay in the batch.
+void xl_exit(void);
 // The commit of an edge on a block's record, the batch b with its charge,
 // and the quiet interrupt check: 1 when the check was a quiet one.
 int xl_edge_commit(CPUState *cpu, u32 b);
@@ -59,8 +62,9 @@ void xl_edge_rest(CPUState *cpu, bool on, u32 target);
 int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios);
 
 // The precise-slice preamble of a game block: 1 when the runtime ran it
-// (the exit bookkeeping done unless alias).
-int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias);
+// (the exit bookkeeping done unless alias). `how` holds the block's
+// instruction count, the flag in bit 16 and alias in bit 17.
+int xl_slice(CPUState *cpu, u32 block, u32 how);
 
 // ---- a block off its record: the steps on CPUState -------------------------------
 // The steps that `steps` holds (their count in bits 0-2, then per step

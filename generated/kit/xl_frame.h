@@ -112,13 +112,6 @@ template <XlRec R> inline constexpr u64 xl_steps = xl_steps_of(R);
 // A piece of a form that only needs the record: it hands it on unchanged.
 #define XL_PASS(c) static constexpr XlRec XL_RN(c) = XL_RP(c)
 
-// Exit bookkeeping, on every way out. Back at the outermost level (or
-// already there) no charged cycle may stay in the batch.
-XL_INLINE void xl_exit(void) {
-  if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
-  if (g_psx_cyc_bb_defer == 0 && g_psx_cyc_batch != 0) xl_exit_flush();
-}
-
 // The resume key: pc as the dispatcher left it, then cleared.
 XL_INLINE u32 xl_take_pc(CPUState *cpu) {
   const u32 k = cpu->pc;
@@ -283,7 +276,7 @@ template <class Fn> XL_INLINE u32 xl_alias_start(CPUState *cpu, u32 entry) {
 // The precise-slice preamble of a game block: 1 when the runtime ran it.
 template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
   if constexpr (Fn::kind == XlKind::game)
-    return xl_slice(cpu, block, instructions, flag, alias);
+    return xl_slice(cpu, block, instructions | flag << 16 | (u32)alias << 17);
   else
     return 0;
 }
