@@ -17,6 +17,18 @@ extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() :
 
 extern "C" void xl_exit_flush(void) { psx_cyc_batch_flush(); }
 
+extern "C" void xl_exit(void) {
+  if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
+  if (g_psx_cyc_bb_defer == 0 && g_psx_cyc_batch != 0) xl_exit_flush();
+}
+
+extern "C" int xl_edge_commit(CPUState *cpu, u32 b) {
+  psx_cyc_block_commit(b);
+  if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
+  --g_irq_quiet_left;
+  return 1;
+}
+
 extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
   if (on)
     psx_check_interrupts_at_slow(cpu, target);
@@ -33,9 +45,10 @@ extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, boo
   return 2 | fast;
 }
 
-extern "C" int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
-  if (__builtin_expect(g_psx_precise_slice == 0, 1) || !psx_slice_block_impl(cpu, block, instructions, flag)) return 0;
-  if (!alias) xl_exit();
+extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
+  if (__builtin_expect(g_psx_precise_slice == 0, 1) || !psx_slice_block_impl(cpu, block, how & 0xFFFFu, (how >> 16) & 1u))
+    return 0;
+  if (!(how >> 17)) xl_exit();
   return 1;
 }
 
@@ -43,9 +56,14 @@ extern "C" int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, in
 
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run; anything else steps one by one.
-extern "C" void xl_cpu_run(CPUState *cpu, u64 m01, u64 m23, u32 n, u32 fetch_pc) {
-  const u32 masks[4] = {(u32)m01, (u32)(m01 >> 32), (u32)m23, (u32)(m23 >> 32)};
+extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
+  u32 masks[4];
+  u32 n = (u32)steps & 7u;
   n = n < 4 ? n : 4;
+  for (u32 i = 0; i < n; ++i) {
+    const u32 regs = (u32)(steps >> (3 + 15 * i));
+    masks[i] = (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u));
+  }
   const int normal = !(psx_cyc_conservative() | psx_in_device_service) & (g_psx_cyc_bb_defer > 0);
   if (normal && g_psx_cyc_batch < 0xFFFFFFF0u) {
     u32 b = g_psx_cyc_batch;
@@ -103,11 +121,14 @@ static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
 
 static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
 
-extern "C" bool xl_store_plain(CPUState *cpu, u32 addr, u32 v, u32 n) {
-  const bool own = n == 4   ? cpu->write_word == psx_write_word
-                   : n == 2 ? cpu->write_half == psx_write_half
-                            : cpu->write_byte == psx_write_byte;
-  return own && psx_ram_store_plain(addr, n == 4 ? v : v & ((1u << (8 * n)) - 1u), n);
+extern "C" bool xl_store_plain_word(CPUState *cpu, u32 addr, u32 v) {
+  return cpu->write_word == psx_write_word && psx_ram_store_plain(addr, v, 4);
+}
+extern "C" bool xl_store_plain_half(CPUState *cpu, u32 addr, u32 v) {
+  return cpu->write_half == psx_write_half && psx_ram_store_plain(addr, v & 0xFFFFu, 2);
+}
+extern "C" bool xl_store_plain_byte(CPUState *cpu, u32 addr, u32 v) {
+  return cpu->write_byte == psx_write_byte && psx_ram_store_plain(addr, v & 0xFFu, 1);
 }
 
 #define XL_STORE_FN(name, access)                                                                            \

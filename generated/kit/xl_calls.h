@@ -47,6 +47,12 @@ bool xl_modes_ok_for(bool bios);
 
 // The exit's flush of the batch.
 void xl_exit_flush(void);
+// Exit bookkeeping, on every way out. Back at the outermost level (or
+// already there) no charged cycle may stay in the batch.
+void xl_exit(void);
+// The commit of an edge on a block's record, the batch b with its charge,
+// and the quiet interrupt check: 1 when the check was a quiet one.
+int xl_edge_commit(CPUState *cpu, u32 b);
 // The rest of an edge's interrupt check: the full check, after the commit
 // and the quiet check when the block was not on its record.
 void xl_edge_rest(CPUState *cpu, bool on, u32 target);
@@ -56,13 +62,15 @@ void xl_edge_rest(CPUState *cpu, bool on, u32 target);
 int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios);
 
 // The precise-slice preamble of a game block: 1 when the runtime ran it
-// (the exit bookkeeping done unless alias).
-int xl_slice(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias);
+// (the exit bookkeeping done unless alias). `how` holds the block's
+// instruction count, the flag in bit 16 and alias in bit 17.
+int xl_slice(CPUState *cpu, u32 block, u32 how);
 
 // ---- a block off its record: the steps on CPUState -------------------------------
-// The n steps whose register masks m01 and m23 hold two to a word, then the
-// fetch of the line at fetch_pc (0: none).
-void xl_cpu_run(CPUState *cpu, u64 m01, u64 m23, u32 n, u32 fetch_pc);
+// The steps that `steps` holds (their count in bits 0-2, then per step
+// three registers of five bits, 0 for none), then the fetch of the line at
+// fetch_pc (0: none).
+void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc);
 // The loads tell the trace switch; the aligned word of LWL and LWR does not.
 u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask);
@@ -78,10 +86,15 @@ XlPortRead xl_port_read(u32 addr, u32 n, u32 batch);
 // ---- accesses and operations that may change the modes -------------------------
 // Each writes the record back first when it is given one (a != ~0): the
 // packed state a, b and the batch.
-// A store of n bytes (4, 2 or 1) through the machine's own accessor into
-// RAM that is nothing but its bytes: done, 1; 0 with nothing done. Out of
-// line: its checks at every store site would cost more text than the call.
-bool xl_store_plain(CPUState *cpu, u32 addr, u32 v, u32 n);
+// A store into plain RAM (the caller checked the range and alignment)
+// through the machine's own accessor that is nothing but its bytes: done,
+// 1; 0 with nothing done. The watches, the cache isolation, the special
+// words and the recorders are asked here, out of line, in registers only;
+// a block on its record goes on with it, as such a store reads nothing of
+// the load state or the clock.
+bool xl_store_plain_word(CPUState *cpu, u32 addr, u32 v);
+bool xl_store_plain_half(CPUState *cpu, u32 addr, u32 v);
+bool xl_store_plain_byte(CPUState *cpu, u32 addr, u32 v);
 XlBack xl_store_word(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
 XlBack xl_store_half(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
 XlBack xl_store_byte(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);

@@ -61,15 +61,24 @@ constexpr XlRec xl_rec_flushed(XlRec r) {
   r.pn = 0;
   return r;
 }
+// Whether record S still has to write entry 32 with the latency the block
+// opened with while it has set a latency of its own: a second write-back
+// would take that one instead.
+constexpr bool xl_opening_latency_due_of(const PsxCycBlock &s) {
+  return ((s.dirty >> PSX_LOAD_REG_NONE) & 1u) && s.val[PSX_LOAD_REG_NONE] == PSX_CYC_BLOCK_OPEN_LATENCY && s.lat_d;
+}
+template <PsxCycBlock S> inline constexpr bool xl_opening_latency_due = xl_opening_latency_due_of(S);
+// After a store, which leaves the record as it was: written back by the
+// call or not at all by a plain one, so that entry 32 is the one field
+// written now either way, where it holds the opening latency (above).
+constexpr XlRec xl_rec_stored(XlRec r) {
+  r = xl_rec_flushed(r);
+  if (xl_opening_latency_due_of(r.s)) r.s.dirty &= ~(1ull << PSX_LOAD_REG_NONE);
+  return r;
+}
 // After a way out that every path takes: nothing after it runs.
 constexpr XlRec xl_rec_gone(XlRec r) {
   r.gone = true;
-  return r;
-}
-// After a call out of line that was given the state and read the batch again.
-constexpr XlRec xl_rec_synced(XlRec r) {
-  r.s = psx_cyc_block_committed(psx_cyc_block_written(r.s));
-  r.pn = 0;
   return r;
 }
 // The latencies a polling wait's record knows only at run time: of its last
@@ -81,22 +90,28 @@ struct XlLatencies {
 #define XL_FIX(R)                                                                                            \
   if constexpr (R.s.fix != 0) xl_b += xl_lat.last < R.s.fix ? 1u : 0u
 
-// The masks of the steps to run, two to a word.
-template <XlRec R> inline constexpr u64 xl_m01 = R.pm[0] | (u64)R.pm[1] << 32;
-template <XlRec R> inline constexpr u64 xl_m23 = R.pm[2] | (u64)R.pm[3] << 32;
+// The steps to run in one word, as xl_cpu_run takes them: their count in
+// bits 0-2, then per step the (at most three) registers its mask names,
+// five bits each, 0 for none. One immediate at every call.
+constexpr u64 xl_steps_of(const XlRec &r) {
+  u64 w = r.pn;
+  for (u32 i = 0; i < r.pn; ++i) {
+    u32 k = 0;
+    for (u32 reg = 1; reg < 32; ++reg) {
+      if (!((r.pm[i] >> reg) & 1u)) continue;
+      if (k == 3) throw "a step names more than three registers";
+      w |= (u64)reg << (3 + 15 * i + 5 * k++);
+    }
+  }
+  return w;
+}
+template <XlRec R> inline constexpr u64 xl_steps = xl_steps_of(R);
 
 // The record names: the one of counter c, and the one before it.
 #define XL_RN(c) XL_CAT(xl_r_, c)
 #define XL_RP(c) XL_CAT(xl_r_, XL_DEC(c))
 // A piece of a form that only needs the record: it hands it on unchanged.
 #define XL_PASS(c) static constexpr XlRec XL_RN(c) = XL_RP(c)
-
-// Exit bookkeeping, on every way out. Back at the outermost level (or
-// already there) no charged cycle may stay in the batch.
-XL_INLINE void xl_exit(void) {
-  if (g_psx_cyc_bb_defer > 0) --g_psx_cyc_bb_defer;
-  if (g_psx_cyc_bb_defer == 0 && g_psx_cyc_batch != 0) xl_exit_flush();
-}
 
 // The resume key: pc as the dispatcher left it, then cleared.
 XL_INLINE u32 xl_take_pc(CPUState *cpu) {
@@ -139,24 +154,24 @@ template <PsxCycBlock S> inline constexpr u64 xl_pb = xl_packed<S>().b;
 
 // The block leaves its record: the state (packed pa, pb, and what only
 // run time knows in rt) written back, or off it the steps still to run
-// (m01, m23, n) run on CPUState, and the rest of the block steps on
+// (`steps`) run on CPUState, and the rest of the block steps on
 // CPUState.
-XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 pa, u64 pb, u64 rt, u64 m01, u64 m23, u32 n) {
+XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 pa, u64 pb, u64 rt, u64 steps) {
   if (on) {
     psx_cyc_block_put_packed(cpu, pa, pb, batch);
     psx_cyc_block_put_run_time(cpu, rt);
-  } else if (n) {
-    xl_cpu_run(cpu, m01, m23, n, 0);
+  } else if (steps) {
+    xl_cpu_run(cpu, steps, 0);
   }
   on = false;
 }
 #define XL_RUN_TIME(S) psx_cyc_block_run_time<S>(xl_lat.last, xl_lat.before)
-#define XL_LEAVING(R) xl_pa<R.s>, xl_pb<R.s>, XL_RUN_TIME(R.s), xl_m01<R>, xl_m23<R>, R.pn
+#define XL_LEAVING(R) xl_pa<R.s>, xl_pb<R.s>, XL_RUN_TIME(R.s), xl_steps<R>
 #define XL_OFF(R) xl_off(cpu, xl_on, xl_b, XL_LEAVING(R))
 // Off the record, the steps still to run run on CPUState.
 #define XL_FLUSH(R)                                                                                          \
   if constexpr (R.pn > 0) {                                                                                  \
-    if (!xl_on) xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, 0);                                              \
+    if (!xl_on) xl_cpu_run(cpu, xl_steps<R>, 0);                                                             \
   }
 // The state at a block's end: on the record written back, off it run.
 #define XL_SETTLE(R) XL_FLUSH(R) xl_put<R.s>(cpu, xl_on, xl_b, xl_lat)
@@ -165,13 +180,18 @@ XL_INLINE void xl_off(CPUState *cpu, bool &on, u32 batch, u64 pa, u64 pb, u64 rt
 
 // The write-back, the commit and the quiet interrupt check of an edge in a
 // block on its record: 1 when the check was a quiet one, which changes
-// nothing the modes depend on.
-template <PsxCycBlock S> XL_INLINE int xl_edge_quiet(CPUState *cpu, u32 b, XlLatencies lat) {
+// nothing the modes depend on. The commit and the check are one call but
+// on a loop's edge back (`hot`), where they are inline.
+template <PsxCycBlock S, bool hot = false> XL_INLINE int xl_edge_quiet(CPUState *cpu, u32 b, XlLatencies lat) {
   psx_cyc_block_put_state<S>(cpu, lat.last, lat.before);
-  psx_cyc_block_commit(b + S.c);
-  if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
-  --g_irq_quiet_left;
-  return 1;
+  if constexpr (!hot) {
+    return xl_edge_commit(cpu, b + S.c);
+  } else {
+    psx_cyc_block_commit(b + S.c);
+    if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
+    --g_irq_quiet_left;
+    return 1;
+  }
 }
 
 template <PsxCycBlock S> XL_INLINE void xl_edge_check(CPUState *cpu, bool on, u32 b, XlLatencies lat, u32 target) {
@@ -257,7 +277,7 @@ template <class Fn> XL_INLINE u32 xl_alias_start(CPUState *cpu, u32 entry) {
 // The precise-slice preamble of a game block: 1 when the runtime ran it.
 template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instructions, u32 flag, int alias) {
   if constexpr (Fn::kind == XlKind::game)
-    return xl_slice(cpu, block, instructions, flag, alias);
+    return xl_slice(cpu, block, instructions | flag << 16 | (u32)alias << 17);
   else
     return 0;
 }
@@ -388,7 +408,7 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
     static_assert(xl_has<xl_fn>(t) || !xl_inside<xl_fn>(t), why);                                            \
     static_assert(R.pn == 0, "an edge with steps still to run");                                             \
     if constexpr (xl_in_body<xl_fn>(t, xl_alias)) {                                                          \
-      if (xl_on && xl_edge_quiet<R.s>(cpu, xl_b, xl_lat)) {                                                          \
+      if (xl_on && xl_edge_quiet<R.s, ((t) <= xl_blk)>(cpu, xl_b, xl_lat)) {                                    \
         if constexpr ((t) == xl_blk) {                                                                       \
           if (xl_spin_turn(cpu, (t), xl_alias)) return;                                                      \
           if constexpr (xl_carries<R.s>) {                                                                   \

@@ -115,14 +115,16 @@ template <PsxCycBlock S, bool fetched> XL_INLINE bool xl_holds_state(const CPUSt
   }
 }
 
-// A block of a function marked XL_POLLING, off its record, takes it up again
-// at pc, after a call that left CPUState up to date (a line fetch, a store,
-// the steps before an edge), when the modes allow it, its fetches after pc
-// will hit and CPUState holds record S's load state, the latencies it knows
-// only at run time taken from CPUState (`fetched`: at the fetch of pc). The
-// batch then holds S's charge already. Other blocks stay off their record to
-// their end: the check at every fetch and store would cost more text than it
-// saves.
+// A block off its record takes it up again at pc, after a call that left
+// CPUState up to date, when the modes allow it, its fetches after pc will
+// hit and CPUState holds record S's load state, the latencies it knows only
+// at run time taken from CPUState (`fetched`: at the fetch of pc). The
+// batch then holds S's charge already. A block of a function marked
+// XL_POLLING asks at every line fetch, store and the steps before an edge;
+// any other block once, at its first line fetch after its start (a block
+// that opened in a load's shadow, or run into with a load's window open, is
+// past them by then where its code reads the loaded register): the check at
+// every fetch and store would cost more text than it saves.
 template <PsxCycBlock S, u32 blk, u32 pc, u32 end, bool fetched = false>
 XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b, XlLatencies &lat) {
   const u32 batch = g_psx_cyc_batch;
@@ -138,6 +140,13 @@ XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b, XlLat
     if (!xl_on) xl_rejoin<S, xl_blk, pc, xl_end, fetched>(cpu, xl_on, xl_fast, xl_b, xl_lat);                \
   }
 #define XL_REJOIN(S, pc) XL_REJOIN_AT(S, pc, false)
+// Whether pc is the first line fetch of the block at blk after its start.
+constexpr bool xl_first_later_fetch(u32 pc, u32 blk) {
+  if (pc == blk || !xl_fetches(pc, blk)) return false;
+  for (u32 p = blk + 4u; p < pc; p += 4u)
+    if (xl_fetches(p, blk)) return false;
+  return true;
+}
 
 // The fetch of the line at pc with R the record before it and F after it:
 // off the record the steps still to run and the whole lookup on CPUState,
@@ -146,8 +155,9 @@ XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b, XlLat
 // charged on the record and committed at once.
 #define XL_FETCH(R, F, pc)                                                                                   \
   if (!xl_on) {                                                                                              \
-    xl_cpu_run(cpu, xl_m01<R>, xl_m23<R>, R.pn, pc);                                                         \
-    XL_REJOIN_AT(F.s, pc, true)                                                                              \
+    xl_cpu_run(cpu, xl_steps<R>, pc);                                                                        \
+    if constexpr (xl_polling<xl_fn::key> || (xl_first_later_fetch(pc, xl_blk) && xl_end - (pc) >= 32u))        \
+      xl_rejoin<F.s, xl_blk, pc, xl_end, true>(cpu, xl_on, xl_fast, xl_b, xl_lat);                            \
   } else if constexpr (pc >= 0xA0000000u) {                                                                  \
     psx_cyc_block_commit(xl_b + xl_uncached_charge(R));                                                      \
     xl_b = 0;                                                                                                \
@@ -169,7 +179,7 @@ template <unsigned N> XL_INLINE int xl_ram(u32 addr) {
 template <PsxCycBlock S>
 inline constexpr bool xl_keeps_before = S.pend >= PSX_LOAD_REG_NONE && S.lat == PSX_CYC_BLOCK_RUN_LATENCY;
 
-#define XL_LEAVE_ARGS u64 pa, u64 pb, u64 rt_fields, u64 m01, u64 m23, u32 n
+#define XL_LEAVE_ARGS u64 pa, u64 pb, u64 rt_fields, u64 steps
 // A timed load of N bytes, zero-extended, with the record before it leaving
 // as XL_LEAVING gives it: on the record from RAM straight; else the record
 // left and the load routines on CPUState, which tell the trace switch (N =
@@ -200,7 +210,7 @@ XL_INLINE u32 xl_load(CPUState *cpu, bool &on, u32 &b, XlLatencies &lat, XL_LEAV
       return r.value;
     }
   }
-  xl_off(cpu, on, b, pa, pb, rt_fields, m01, m23, n);
+  xl_off(cpu, on, b, pa, pb, rt_fields, steps);
   if constexpr (N == 0) return xl_cpu_load_aligned(cpu, addr, rt, mask);
   if constexpr (N == 4) return xl_cpu_load_word(cpu, addr, rt, mask);
   if constexpr (N == 2) return xl_cpu_load_half(cpu, addr, rt, mask);
@@ -212,7 +222,7 @@ template <bool bios, unsigned N>
 XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, XL_LEAVE_ARGS, u32 pc, u32 addr) {
   if constexpr (bios && N > 1) {
     if (__builtin_expect(addr & (N - 1), 0)) {
-      xl_off(cpu, on, b, pa, pb, rt_fields, m01, m23, n);
+      xl_off(cpu, on, b, pa, pb, rt_fields, steps);
       psx_unaligned_access(cpu, addr, pc);
     }
   }
@@ -220,36 +230,39 @@ XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, XL_LEAVE_ARGS, u32 pc, u
 
 // ---- stores and calls that read the record back -----------------------------------
 
-// After a call that wrote the record back and may change the modes.
-XL_INLINE void xl_back(bool &on, bool &fast, u32 &b, XlBack r) {
-  b = r.batch;
-  fast = r.ok;
-  on = on && fast;
+typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
+typedef bool (*XlPlainFn)(CPUState *, u32, u32);
+
+// Plain RAM for a store of N bytes: the first 8 MiB of KUSEG, KSEG0 or
+// KSEG1, naturally aligned. Checked inline; the rest out of line.
+template <unsigned N> XL_INLINE bool xl_ram_range(u32 addr) {
+  return !(addr & (0x1F800000u | (N - 1))) && addr < 0xC0000000u;
 }
 
-typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
-
 // A store at pc with the record S after its step. A word, half or byte
-// store (N; 0 for the partial-word ones) into plain RAM writes the record
-// back inline and stays on it: nothing the modes rest on can change.
-// Otherwise the call writes the record back before the access, the fields
-// known only at run time after it; bit 63 of pb says whose modes it asks
-// (BIOS code's).
+// store (N; 0 for the partial-word ones) into plain RAM on the record is its
+// bytes alone (`plain` asks the rest): the block goes on with its record,
+// nothing written back. Otherwise the call writes the record back before
+// the access, the fields known only at run time after it, and the record
+// goes on with the batch the call left (less what the record charged since
+// it last read it); bit 63 of pb says whose modes it asks (BIOS code's).
 template <bool bios, unsigned N, PsxCycBlock S>
 XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, XlLatencies lat, u32 pc, u32 addr, u32 v,
-                        XlStoreFn fn) {
+                        XlStoreFn fn, XlPlainFn plain) {
   const u64 rt = psx_cyc_block_run_time<S>(lat.last, lat.before);
-  xl_align<bios, N>(cpu, on, b, xl_pa<S>, xl_pb<S>, rt, 0, 0, 0, pc, addr);
+  xl_align<bios, N>(cpu, on, b, xl_pa<S>, xl_pb<S>, rt, 0, pc, addr);
   g_debug_last_store_pc = pc;
   if constexpr (N != 0) {
-    if (__builtin_expect(on && xl_store_plain(cpu, addr, v, N), 1)) {
-      xl_put<S>(cpu, on, b, lat);
-      b = g_psx_cyc_batch;
+    if (__builtin_expect(on && xl_ram_range<N>(addr), 1) && __builtin_expect(plain(cpu, addr, v), 1)) {
+      if constexpr (xl_opening_latency_due<S>) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
       return;
     }
   }
   const bool put = on;
-  xl_back(on, fast, b, fn(cpu, on ? xl_pa<S> : ~0ull, xl_pb<S> | (u64)bios << 63, b, addr, v));
+  const XlBack r = fn(cpu, on ? xl_pa<S> : ~0ull, xl_pb<S> | (u64)bios << 63, b, addr, v);
+  b = r.batch - S.c;
+  fast = r.ok;
+  on = on && fast;
   if (put) psx_cyc_block_put_run_time(cpu, rt);
 }
 
@@ -262,7 +275,7 @@ XL_INLINE void xl_clock(bool on, u32 b, u32 c) {
 // MFHI and MFLO wait for the unit only while its result is not ready yet.
 XL_INLINE void xl_muldiv_wait(CPUState *cpu, bool &on, u32 b, u64 pa, u64 pb, u64 rt) {
   if (__builtin_expect(cpu->muldiv_ready_cycle > psx_cycle_count, 0)) {
-    xl_off(cpu, on, b, pa, pb, rt, 0, 0, 0);
+    xl_off(cpu, on, b, pa, pb, rt, 0);
     psx_muldiv_stall(cpu);
   }
 }

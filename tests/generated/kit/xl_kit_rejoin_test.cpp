@@ -1,7 +1,8 @@
 // Blocks of polling waits that leave their record at their start or on the
 // way take it up again as soon as the load state is the one the record
 // follows: after a line fetch (in ROM code every fetch ends a load's
-// overlap), a store or the steps before an edge that find it so. Each case
+// overlap), a store or the steps before an edge that find it so; blocks of
+// other routines at their first line fetch after their start. Each case
 // runs against its listing in the interpreter, cold and warm, so every cycle
 // of the shadows is compared.
 #include "tests/support/guest_harness.h"
@@ -142,6 +143,42 @@ XL_BLOCK(80130D1C)
   JR(80130D24, ra, NOP(80130D28));
 XL_END
 
+// An ordinary routine (no polling wait): the block run into opens with the
+// last load pending, and so do both sides of the branch, whose delay slot
+// loads. Each reads the loaded register in its first line and takes its
+// record up at its next line.
+XL_GAME_FN(80131000, 2, (80131008, 11), (80131034, 4), (80131044, 11))
+XL_BLOCK(80131000)
+  LW(80131000, t0, 0, a0);
+  LW(80131004, t1, 4, a0);
+XL_BLOCK(80131008)
+  NOP(80131008);
+  ADDU(8013100C, v0, t0, t1);
+  SLL(80131010, v0, v0, 1);
+  LW(80131014, t2, 8, a0);
+  NOP(80131018);
+  SUBU(8013101C, v0, v0, t2);
+  NOP(80131020);
+  NOP(80131024);
+  NOP(80131028);
+  BNE(8013102C, a1, zero, 80131044, LW(80131030, t3, 12, a0));
+XL_BLOCK(80131034)
+  NOP(80131034);
+  ADDU(80131038, v0, v0, t3);
+  JR(8013103C, ra, NOP(80131040));
+XL_BLOCK(80131044)
+  NOP(80131044);
+  XOR(80131048, v0, v0, t3);
+  NOP(8013104C);
+  SLL(80131050, v0, v0, 2);
+  ADDIU(80131054, v0, v0, 3);
+  NOP(80131058);
+  NOP(8013105C);
+  NOP(80131060);
+  NOP(80131064);
+  JR(80131068, ra, NOP(8013106C));
+XL_END
+
 XL_FILE_END(rejoin_fixture)
 
 namespace {
@@ -189,6 +226,21 @@ TEST_F(KitRejoinTest, ACalleeOpeningInItsArgumentsLoadShadowCostsWhatTheGuestDoe
   in_all_modes([&](psx_test::RunMode mode) {
     EXPECT_EQ(call(0x80130800u, {0, 0x80001000u}), 0x1234u) << psx_test::run_mode_name(mode);
   });
+}
+
+// The sums show a load landing late or a step out of order; the cycles of
+// every shadow are compared with the interpreter's, cold and warm.
+TEST_F(KitRejoinTest, BlocksRunIntoOrBranchedToInALoadsShadowCostWhatTheGuestDoes) {
+  load_listing(PSX_LISTING("xl_kit_rejoin_shadow.s"), 0x80131000u);
+  const u32 words[] = {0x10, 0x20, 0x08, 0x05};
+  for (u32 i = 0; i < 4; ++i) put_word(0x1000u + 4 * i, words[i]);
+  const struct {
+    u32 a1, v0;
+  } cases[] = {{0, ((0x10u + 0x20u) << 1) - 0x08u + 0x05u}, {1, (((((0x10u + 0x20u) << 1) - 0x08u) ^ 0x05u) << 2) + 3u}};
+  for (const auto &c : cases)
+    in_all_modes([&](psx_test::RunMode mode) {
+      EXPECT_EQ(call(0x80131000u, {0x80001000u, c.a1}), c.v0) << psx_test::run_mode_name(mode) << ", a1 " << c.a1;
+    });
 }
 
 TEST_F(KitRejoinTest, APortReadsShorterWindowTakesTheRecordUpOnlyOnceClosed) {

@@ -17,3 +17,15 @@
 # The routine whose code the stores may change.
         jr      $ra
         nop
+# A block that opens with the latency of a scratchpad read and stores in
+# the shadow of its own load.
+        lw      $t2, 0($a2)
+        nop
+        b       1f
+        nop
+1:      nop
+        lw      $t0, 0($a0)
+        sw      $t0, 0($a1)
+        addu    $v0, $t0, $t2
+        jr      $ra
+        nop

@@ -1,6 +1,6 @@
 // Stores on a block's record: one into RAM that is nothing but its bytes
-// writes the record back inline and costs what the call does; one into code
-// the text guard holds intact still takes that verdict back.
+// goes on with the record and costs what the call does; one into code the
+// text guard holds intact still takes that verdict back.
 #include "tests/support/guest_harness.h"
 #include "tests/generated/kit/xl_fixture_rows.h"
 
@@ -8,6 +8,7 @@
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 
+#include <array>
 #include <cstring>
 
 #include "generated/kit/xl_kit.h"
@@ -31,6 +32,19 @@ XL_BLOCK(80130F00)
   JR(80130F00, ra, NOP(80130F04));
 XL_END
 
+XL_GAME_FN(80130F08, 4, (80130F18, 6))
+XL_BLOCK(80130F08)
+  LW(80130F08, t2, 0, a2);
+  NOP(80130F0C);
+  B(80130F10, 80130F18, NOP(80130F14));
+XL_BLOCK(80130F18)
+  NOP(80130F18);
+  LW(80130F1C, t0, 0, a0);
+  SW(80130F20, t0, 0, a1);
+  ADDU(80130F24, v0, t0, t2);
+  JR(80130F28, ra, NOP(80130F2C));
+XL_END
+
 XL_FILE_END(store_fixture)
 
 namespace {
@@ -40,6 +54,15 @@ constexpr u32 kData = 0x80001000u;
 // outside any routine's chunk.
 const u32 kCode[2] = {0x80130F00u, 8u};
 constexpr u32 kSlot = 0x80130F04u, kBeside = 0x80130D00u;
+
+// What a run leaves that timing decides.
+struct After {
+  u64 cycles;
+  u8 load_stall[33];
+  u32 pending_load_reg, pending_latency, last_load_reg, load_sink;
+  u32 words[4];
+  bool operator==(const After &) const = default;
+};
 
 class KitStoreTest : public psx_test::GuestHarness {
  protected:
@@ -54,45 +77,68 @@ class KitStoreTest : public psx_test::GuestHarness {
     put_word(kData & PSX_RAM_MASK, 0x11223344u);
     put_word((kData & PSX_RAM_MASK) + 12, 0x55667788u);
   }
-};
-
-// What a run leaves that timing decides.
-struct After {
-  u64 cycles;
-  u8 load_stall[33];
-  u32 pending_load_reg, pending_latency, last_load_reg, load_sink;
-  u32 words[4];
-  bool operator==(const After &) const = default;
+  void set_accessors(bool through_call);
+  After run(u32 fn, std::array<u32, 4> args, bool through_call);
 };
 
 void forward_word(u32 a, u32 v) { psx_write_word(a, v); }
 void forward_half(u32 a, u32 v) { psx_write_half(a, v); }
 void forward_byte(u32 a, u32 v) { psx_write_byte(a, v); }
 
+// Stores plain, or through forwarding accessors (which take the call with
+// the record written back).
+void KitStoreTest::set_accessors(bool through_call) {
+  cpu.write_word = through_call ? forward_word : psx_write_word;
+  cpu.write_half = through_call ? forward_half : psx_write_half;
+  cpu.write_byte = through_call ? forward_byte : psx_write_byte;
+}
+
+After KitStoreTest::run(u32 fn, std::array<u32, 4> args, bool through_call) {
+  set_accessors(through_call);
+  seed();
+  const u64 start = psx_get_cycle_count();
+  call(fn, args);
+  After a{psx_get_cycle_count() - start, {}, cpu.pending_load_reg, cpu.pending_latency, cpu.last_load_reg,
+          cpu.load_sink, {}};
+  std::memcpy(a.load_stall, cpu.load_stall, sizeof a.load_stall);
+  for (u32 i = 0; i < 4; ++i) a.words[i] = word((kData & PSX_RAM_MASK) + 4 * i);
+  set_accessors(false);
+  return a;
+}
+
 TEST_F(KitStoreTest, APlainStoreOnTheRecordCostsWhatTheCallDoes) {
   seed();
   call(0x80130E00u, {kData, kData + 0x20});
-  auto run = [&](bool through_call) {
-    cpu.write_word = through_call ? forward_word : psx_write_word;
-    cpu.write_half = through_call ? forward_half : psx_write_half;
-    cpu.write_byte = through_call ? forward_byte : psx_write_byte;
-    seed();
-    const u64 start = psx_get_cycle_count();
-    call(0x80130E00u, {kData, kData + 0x20});
-    After a{psx_get_cycle_count() - start, {}, cpu.pending_load_reg, cpu.pending_latency, cpu.last_load_reg,
-            cpu.load_sink, {}};
-    std::memcpy(a.load_stall, cpu.load_stall, sizeof a.load_stall);
-    for (u32 i = 0; i < 4; ++i) a.words[i] = word((kData & PSX_RAM_MASK) + 4 * i);
-    cpu.write_word = psx_write_word;
-    cpu.write_half = psx_write_half;
-    cpu.write_byte = psx_write_byte;
-    return a;
-  };
-  const After inline_store = run(false), called = run(true);
+  const After inline_store = run(0x80130E00u, {kData, kData + 0x20}, false);
+  const After called = run(0x80130E00u, {kData, kData + 0x20}, true);
   EXPECT_TRUE(inline_store == called) << "cycles " << inline_store.cycles << " against " << called.cycles;
   EXPECT_EQ(inline_store.words[1], 0x11223344u);
   EXPECT_EQ(inline_store.words[2], 0x00883344u) << "the half and the byte";
   EXPECT_EQ(word((kData & PSX_RAM_MASK) + 0x20), 0x55667788u);
+}
+
+// A block that opens after a scratchpad read (latency 0) stores in its
+// load's shadow, and goes on with its record past the store either way:
+// plain, or through the call, which writes the record back and hands the
+// batch back. Both leave the same load state and cycles, in every mode.
+TEST_F(KitStoreTest, AStoreInALoadsShadowLeavesTheSameStatePlainOrThroughItsCall) {
+  constexpr u32 kFn = 0x80130F08u, kScratch = 0x1F800000u;
+  seed();
+  call(kFn, {kData, kData + 0x20, kScratch});
+  const After inline_store = run(kFn, {kData, kData + 0x20, kScratch}, false);
+  const After called = run(kFn, {kData, kData + 0x20, kScratch}, true);
+  EXPECT_TRUE(inline_store == called) << "cycles " << inline_store.cycles << " against " << called.cycles
+                                      << ", entry 32 " << (int)inline_store.load_stall[32] << " against "
+                                      << (int)called.load_stall[32];
+  EXPECT_EQ(word((kData & PSX_RAM_MASK) + 0x20), 0x11223344u);
+  for (bool through_call : {false, true})
+    in_all_modes([&](psx_test::RunMode mode) {
+      set_accessors(through_call);
+      seed();
+      EXPECT_EQ(call(kFn, {kData, kData + 0x24, kScratch}), 0x11223344u + word(kScratch)) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word((kData & PSX_RAM_MASK) + 0x24), 0x11223344u) << psx_test::run_mode_name(mode);
+      set_accessors(false);
+    });
 }
 
 TEST_F(KitStoreTest, AStoreIntoIntactCodeForgetsItInEveryModeAndOneBesideItDoesNot) {
