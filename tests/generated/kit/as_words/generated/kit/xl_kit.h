@@ -38,6 +38,8 @@
 #define XL_BIOS_NO_CODE(K, rom)
 #define XL_GAME_NO_CODE(F)
 #define XL_POLLING(F)
+#define XL_PURE_WAIT(B)
+#define XL_COUNTED_WAIT(B, reg, off, base, step, exit)
 #define XL_END }
 #define XL_BLOCK(a)
 #define XL_BLOCK_FORCE_SLICE(a)
