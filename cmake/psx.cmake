@@ -103,6 +103,12 @@ function(psx_test_suite name)
   # takes seconds, more on a loaded machine than the default 5 s allow.
   # RESOURCE_LOCK: tests holding the one shared resource run one at a time.
   set(properties LABELS "${labels}")
+  # Mesa's software rasteriser renders on threads of its own that can still
+  # be winding down at exit, where the leak checker's tracer can crash on
+  # them: window tests render on the calling thread.
+  if("gl" IN_LIST labels)
+    list(APPEND properties ENVIRONMENT LP_NUM_THREADS=0)
+  endif()
   psx_test_suite_names(${name} "${labels}" ${A_SOURCES})
   if(A_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK ${A_RESOURCE_LOCK})
