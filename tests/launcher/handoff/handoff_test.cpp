@@ -212,7 +212,7 @@ TEST_F(HandoffRecords, EachDisplayAndAudioChoiceSurvivesPlayAndTheNextStart) {
 // The shipped game.toml's game id is what the launcher's disc check expects
 // (the hand-off sets it so): another program's disc is not verified.
 TEST_F(HandoffRecords, TheShippedGameTomlsIdDecidesWhichDiscIsVerified) {
-  st_.game = VantrelixV4::load_game_config(psx_test::source_dir(__FILE__) / ".." / ".." / "game.toml");
+  st_.game = VantrelixV4::load_game_config(psx_test::source_dir(__FILE__) / ".." / ".." / ".." / "game.toml");
   g_lnch_expected_serial = st_.game->id;
   const std::string exe = st_.game->exe_path.filename().string();
   const struct {
@@ -281,7 +281,7 @@ TEST_F(HandoffRecords, AnUnusableDiscOnTheCommandLineIsSaidAndTheLastDiscOffered
 // what the file already says: the shipped file stays as installed.
 TEST_F(HandoffRecords, GameTomlChangesOnlyForAChangedMultitapAnalogChoice) {
   const fs::path toml = dir_.path() / "game.toml";
-  fs::copy_file(psx_test::source_dir(__FILE__) / ".." / ".." / "game.toml", toml);
+  fs::copy_file(psx_test::source_dir(__FILE__) / ".." / ".." / ".." / "game.toml", toml);
   const std::string shipped = slurp(toml);
   st_.game = VantrelixV4::load_game_config(toml);
   st_.game_config_path_text = toml.string();
@@ -421,7 +421,7 @@ TEST_F(HandoffRecords, ThisProgramsHostOffersModsButNotNetplay) {
 // sources, installed beside the program): the launcher's title is its name,
 // not "Unknown Game".
 TEST_F(HandoffRecords, TheLauncherTakesTheGamesNameFromTheShippedGameToml) {
-  st_.game = VantrelixV4::load_game_config(psx_test::source_dir(__FILE__) / ".." / ".." / "game.toml");
+  st_.game = VantrelixV4::load_game_config(psx_test::source_dir(__FILE__) / ".." / ".." / ".." / "game.toml");
   handoff::HostTexts texts;
   VorlinLauncherCHost h{};
   handoff::fill_host(st_, texts, &h);
