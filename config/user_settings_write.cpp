@@ -14,48 +14,6 @@ namespace VantrelixV4 {
 
 namespace {
 
-// A TOML basic string. Quotes, backslashes and control characters are
-// escaped so that a name, URL or path cannot end the string early.
-std::string basic_string(const std::string &text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string q = "\"";
-  for (const char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        q += "\\\"";
-        break;
-      case '\\':
-        q += "\\\\";
-        break;
-      case '\b':
-        q += "\\b";
-        break;
-      case '\t':
-        q += "\\t";
-        break;
-      case '\n':
-        q += "\\n";
-        break;
-      case '\f':
-        q += "\\f";
-        break;
-      case '\r':
-        q += "\\r";
-        break;
-      default:
-        if (u < 0x20 || u == 0x7F) {
-          q += "\\u00";
-          q += kHex[u >> 4];
-          q += kHex[u & 15];
-        } else {
-          q += c;
-        }
-    }
-  }
-  return q + "\"";
-}
-
 class Writer {
  public:
   std::string out;
@@ -79,7 +37,7 @@ class Writer {
   // A text that is not UTF-8 cannot be stored in TOML; writing it would make
   // the whole file unreadable, so it alone is left out.
   void text(const std::string &prefix, const std::string &value) {
-    const std::string q = basic_string(value);
+    const std::string q = quote_toml(value);
     if (!toml_fields::toml_text_problem(q).empty()) {
       texts_ok = false;
       return;

@@ -1,6 +1,7 @@
 // save_state: `selections` as state.toml, written by hand line by line.
 #include <filesystem>
 
+#include "config/toml/toml.h"
 #include "mods/store/store.h"
 #include "platform/atomic_file/atomic_file.h"
 
@@ -30,31 +31,6 @@ void write_values(std::string &out, const char *header, const ModValues &values)
 const char *boolean(bool value) { return value ? "true" : "false"; }
 
 } // namespace
-
-std::string quote_toml(const std::string &text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string q = "\"";
-  for (const char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      q += "\\n";
-    } else if (c == '\r') {
-      q += "\\r";
-    } else if (c == '"' || c == '\\') {
-      q += '\\';
-      q += c;
-    } else if ((u < 0x20 && c != '\t') || u == 0x7F) {
-      // TOML allows no other control byte in a string: one would make the
-      // whole file unreadable.
-      q += "\\u00";
-      q += kHex[u >> 4];
-      q += kHex[u & 15];
-    } else {
-      q += c;
-    }
-  }
-  return q + "\"";
-}
 
 bool ModPackageManager::save_state(std::string *error) const {
   char why[512];

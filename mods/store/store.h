@@ -100,9 +100,6 @@ bool is_legacy_style(const ModPackage &package);
 // the package switch, else the player's choice once set, else its default.
 bool feature_enabled(const ModSelection &selection, const ModFeature &feature);
 
-// The text as a TOML basic string.
-std::string quote_toml(const std::string &text);
-
 // Removes the staging folders below `mods_root` that a killed install left
 // (none that an install still holds); returns how many went.
 int remove_abandoned_installs(const std::filesystem::path &mods_root);

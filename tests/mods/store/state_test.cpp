@@ -135,14 +135,6 @@ TEST_F(StateTest, SelectionsBeforeAFailureStay) {
   EXPECT_EQ(store.selections.count("a"), 1u);
 }
 
-TEST(QuoteToml, Escapes) {
-  EXPECT_EQ(quote_toml("a\"b\\c"), "\"a\\\"b\\\\c\"");
-  EXPECT_EQ(quote_toml("l\nr\r"), "\"l\\nr\\r\"");
-  EXPECT_EQ(quote_toml("t\tt"), "\"t\tt\"");
-  EXPECT_EQ(quote_toml("\xc3\xa9"), "\"\xc3\xa9\"");
-  EXPECT_EQ(quote_toml(std::string("\x01\x1f\x7f", 3)), "\"\\u0001\\u001F\\u007F\"");
-}
-
 TEST_F(StoreTest, FailedSaveKeepsTheOldStateFile) {
   fs::create_directories(root());
   psx_test::write_file(root() / "state.toml", "format_version = 2\n# old\n");
