@@ -127,6 +127,8 @@ void measure(benchmark::State &state, const Window &w) {
   }
   const double cycles_per_s = (double)best.cycles / best.cpu_s;
   state.counters["guest_frames"] = (double)best.frames;
+  // With callgrind's count of the window: host instructions per guest cycle.
+  state.counters["guest_cycles"] = (double)best.cycles;
   state.counters["guest_cycles_per_cpu_s"] = cycles_per_s;
   char label[64];
   std::snprintf(label, sizeof label, "%.1fx the console", cycles_per_s / kConsoleHz);
