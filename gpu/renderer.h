@@ -10,12 +10,14 @@
 
 #include <stdint.h>
 
+struct SDL_Window;
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 // The operations keep this order: other code may rely on the slot numbers.
-// Slots 9, 10 and 31-45 are optional; the presenting ones (38-45) start
+// Slots 9, 10 and 31-55 are optional; the presenting ones (38-55) start
 // empty, so a table that does not name them leaves presenting to the front
 // end's own software presenter. Each back-end header opens with the optional
 // slots it fills.
@@ -83,6 +85,26 @@ typedef struct RendererBackend {
   /* 43 */ void (*sync_cpu)(void) = nullptr;
   /* 44 */ void (*flush_cpu_uploads)(void) = nullptr;
   /* 45 */ void (*set_interpolation_suspended)(int suspended) = nullptr;
+  // The window a presenting table draws to. prepare_window sets what the
+  // window must be made with and answers the SDL window flags it needs;
+  // attach_window answers 1 once it can present there, 0 after saying why.
+  /* 46 */ uint32_t (*prepare_window)(void) = nullptr;
+  /* 47 */ int (*attach_window)(struct SDL_Window *window) = nullptr;
+  /* 48 */ void (*detach_window)(void) = nullptr;
+  // 0 off, 1 vsync, -1 adaptive.
+  /* 49 */ void (*set_swap_interval)(int interval) = nullptr;
+  // Non-positive values mean 4:3.
+  /* 50 */ void (*set_display_aspect)(int num, int den) = nullptr;
+  // 1: the software rasteriser's copy of VRAM decides every read (netplay).
+  /* 51 */ void (*set_cpu_authority)(int on) = nullptr;
+  /* 52 */ void (*set_interpolation)(int mode, double refresh_hz, double fps) = nullptr;
+  // VRAM was replaced under the table (a savestate load).
+  /* 53 */ void (*restage_vram)(void) = nullptr;
+  // The diagnostics probe: a rectangle of the display marked changed, and
+  // the presents skipped, swaps and marks since the last take.
+  /* 54 */ int (*present_rect_dirty)(int x, int y, int w, int h) = nullptr;
+  /* 55 */ void (*present_probe_take)(uint64_t *skipped, uint64_t *swaps, uint64_t *marks,
+                                      int *forced) = nullptr;
 } RendererBackend;
 
 // The software rasteriser. Optional slots it fills: 9, 10 and 31-37; no
@@ -178,6 +200,17 @@ int gr_present_hold_last(void);
 void gr_sync_cpu(void);
 void gr_flush_cpu_uploads(void);
 void gr_set_interpolation_suspended(int suspended);
+// The window's slots; empty ones answer 0 and do nothing.
+uint32_t gr_prepare_window(void);
+int gr_attach_window(struct SDL_Window *window);
+void gr_detach_window(void);
+void gr_set_swap_interval(int interval);
+void gr_set_display_aspect(int num, int den);
+void gr_set_cpu_authority(int on);
+void gr_set_interpolation(int mode, double refresh_hz, double fps);
+void gr_restage_vram(void);
+int gr_present_rect_dirty(int x, int y, int w, int h);
+void gr_present_probe_take(uint64_t *skipped, uint64_t *swaps, uint64_t *marks, int *forced);
 
 #ifdef __cplusplus
 }

@@ -43,4 +43,47 @@ void gr_set_interpolation_suspended(int suspended) {
   if (g_b->set_interpolation_suspended) g_b->set_interpolation_suspended(suspended);
 }
 
+uint32_t gr_prepare_window(void) { return g_b->prepare_window ? g_b->prepare_window() : 0; }
+
+int gr_attach_window(struct SDL_Window *window) {
+  return g_b->attach_window && g_b->attach_window(window) != 0;
+}
+
+void gr_detach_window(void) {
+  if (g_b->detach_window) g_b->detach_window();
+}
+
+void gr_set_swap_interval(int interval) {
+  if (g_b->set_swap_interval) g_b->set_swap_interval(interval);
+}
+
+void gr_set_display_aspect(int num, int den) {
+  if (g_b->set_display_aspect) g_b->set_display_aspect(num, den);
+}
+
+void gr_set_cpu_authority(int on) {
+  if (g_b->set_cpu_authority) g_b->set_cpu_authority(on);
+}
+
+void gr_set_interpolation(int mode, double refresh_hz, double fps) {
+  if (g_b->set_interpolation) g_b->set_interpolation(mode, refresh_hz, fps);
+}
+
+void gr_restage_vram(void) {
+  if (g_b->restage_vram) g_b->restage_vram();
+}
+
+int gr_present_rect_dirty(int x, int y, int w, int h) {
+  return g_b->present_rect_dirty ? g_b->present_rect_dirty(x, y, w, h) : 0;
+}
+
+void gr_present_probe_take(uint64_t *skipped, uint64_t *swaps, uint64_t *marks, int *forced) {
+  if (g_b->present_probe_take) {
+    g_b->present_probe_take(skipped, swaps, marks, forced);
+    return;
+  }
+  *skipped = *swaps = *marks = 0;
+  *forced = 0;
+}
+
 } // extern "C"

@@ -5,12 +5,11 @@
 
 #include "core/netplay/netplay.h"
 #include "devices/sio/sio.h"
-#include "frontend/boot/boot.h"
 #include "frontend/audio/audio.h"
 #include "frontend/input/input.h"
 #include "frontend/turn/turn.h"
 #include "frontend/video/video.h"
-#include "gpu/gl/gl.h"
+#include "gpu/gpu.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +30,7 @@ extern "C" void teardown_game_session_keep_lobby(void) {
   sdl_audio_shutdown();
   close_controller();
   host_frontend_destroy();
-  gl_renderer_set_cpu_auth_dual(0);
+  gr_set_cpu_authority(0);
   psx_lobby_set_ready(0);
   psx_lobby_clear_launch_pending();
   g_netplay_return_to_lobby = 0;

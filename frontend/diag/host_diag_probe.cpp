@@ -12,7 +12,6 @@
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
 #include "disc/cdrom/cdrom.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "gpu/trace/trace.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
@@ -127,7 +126,7 @@ void post_load_probe_step(int load_accel, int presented) {
 
   u64 skipped = 0, swaps = 0, marks = 0;
   int forced = 0;
-  gl_renderer_present_probe_take(&skipped, &swaps, &marks, &forced);
+  gr_present_probe_take(&skipped, &swaps, &marks, &forced);
   s_skip_tot += skipped;
   s_swap_tot += swaps;
   s_dirty_tot += marks;
@@ -146,7 +145,7 @@ void post_load_probe_step(int load_accel, int presented) {
   GpuDisplayInfo disp{};
   gpu_get_display_info(&disp);
   const int rect_dirty =
-      gl_renderer_present_rect_dirty(disp.display_x, disp.display_y, disp.width, disp.height);
+      gr_present_rect_dirty(disp.display_x, disp.display_y, disp.width, disp.height);
   CdromDebugSnapshot cd{};
   cdrom_debug_snapshot(&cd);
   const u32 irq_pc = psx_last_irq_check_pc();

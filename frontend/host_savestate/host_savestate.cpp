@@ -14,7 +14,6 @@
 #include "frontend/input/pad_sample/pad_sample.h"
 #include "frontend/speed_modes/speed_modes.h"
 #include "frontend/video/video.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "mods/runtime/runtime.h"
 #include "platform/env/env.h"
@@ -47,8 +46,7 @@ void psx_frontend_on_savestate_notify(int kind, u32 slot, int ok) {
 }
 
 static void restage_renderers(void) {
-  gl_renderer_restage_vram_after_savestate();
-  gl_renderer_invalidate_present();
+  gr_restage_vram();
 }
 
 void psx_frontend_on_savestate_loaded(void) {

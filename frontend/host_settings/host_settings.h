@@ -30,7 +30,7 @@ extern int g_video_aspect_den;
 extern int g_video_vsync; // 1 on, 0 off, -1 adaptive
 extern int g_video_win_w;
 extern int g_fullscreen;
-extern int g_gl_fbo_present;
+extern int g_present_cpu_composed;
 extern int g_low_latency_input;
 extern int g_frame_interpolation;
 extern int g_frame_interpolation_fps;

@@ -287,7 +287,7 @@ void startup_handout_game(StartupState &st, const GameConfig &g, const StartupRe
   g_audio_spu_hq = rt.spu_hq;
   g_auto_skip_fmv = rt.auto_skip_fmv;
   handout_controller(st, rt, r);
-  if (host_env_on(HOST_ENV_GL_FORCE_CPU_PRESENT)) g_gl_fbo_present = 1;
+  if (host_env_on(HOST_ENV_GL_FORCE_CPU_PRESENT)) g_present_cpu_composed = 1;
   st.fast_boot = rt.fast_boot;
   st.bios_hle = rt.bios_hle;
   st.bios_hle_keep_intro = rt.bios_hle_keep_intro;

@@ -29,7 +29,7 @@ void read_switch(void) {
 }
 
 double display_rate(void) {
-  if (!g_frame_interpolation || !g_gl_active) return 0.0;
+  if (!g_frame_interpolation || !g_table_presents) return 0.0;
   return g_frame_interpolation_fps > 0 ? (double)g_frame_interpolation_fps : g_host_refresh_hz;
 }
 

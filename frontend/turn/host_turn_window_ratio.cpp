@@ -8,7 +8,7 @@
 #include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/video/video.h"
-#include "gpu/gl/gl.h"
+#include "gpu/gpu.h"
 
 void host_turn_adaptive_aspect(void) {
   int w = 0, h = 0;
@@ -30,7 +30,7 @@ void host_turn_adaptive_aspect(void) {
   if (num == g_video_aspect_num && den == g_video_aspect_den) return;
   g_video_aspect_num = num;
   g_video_aspect_den = den;
-  gl_renderer_set_display_aspect(num, den);
+  gr_set_display_aspect(num, den);
   if (sdl_renderer) video_sw_set_logical_size();
   refresh_widescreen_projection();
 }

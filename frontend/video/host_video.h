@@ -28,7 +28,7 @@ void present_cadence_selfcheck(void);
 
 extern double g_frame_period_ms; // wall-clock frame period; 0 or less = uncapped
 extern double g_host_refresh_hz; // 0 = unknown
-extern int g_gl_active;
+extern int g_table_presents; // the renderer table presents to the window itself
 extern int g_logical_w;
 
 PSX_EXTERN_C_END

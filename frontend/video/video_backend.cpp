@@ -5,7 +5,6 @@
 #include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "platform/env/env.h"
 #include "platform/verbose/verbose.h"
@@ -26,8 +25,8 @@ void host_video_select_backend(void) {
            "using OpenGL instead.\n");
     g_video_renderer = 1;
   }
-  gl_renderer_set_cpu_auth_dual(0);
   gr_set_backend(g_video_renderer == 1 ? GR_OPENGL : GR_SOFTWARE);
+  gr_set_cpu_authority(0);
   plat_verbose("vantrelix: renderer backend requested: %s\n", g_video_renderer == 1 ? "opengl" : "software");
 }
 
@@ -55,7 +54,7 @@ void host_video_apply_options(void) {
 
   int num = 0, den = 0;
   video_presentation_aspect(&num, &den);
-  gl_renderer_set_display_aspect(num, den);
+  gr_set_display_aspect(num, den);
   if (num * 3 != den * 4) {
     g_ws_engaged = 1;
     printf("vantrelix: widescreen %d:%d (%s%s%s; engages at game entry)\n", num, den,

@@ -6,10 +6,9 @@
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gl/gl.h"
+#include "gpu/gpu.h"
 
 #include <SDL.h>
 #include <stdio.h>
@@ -50,7 +49,7 @@ int present_effective_swap_interval(void) {
 
 void apply_present_cadence(void) {
   const int interval = present_effective_swap_interval();
-  if (g_gl_active) gl_renderer_set_swap_interval(interval);
+  if (g_table_presents) gr_set_swap_interval(interval);
   if (sdl_renderer) SDL_RenderSetVSync(sdl_renderer, interval != 0);
   latency_ring_set_present_mode(interval);
 }

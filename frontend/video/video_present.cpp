@@ -65,7 +65,7 @@ void host_present_frame(void) {
                                            clamp16(widen ? widen_width : info.width));
   const bool wide_configured = g_ws_native_wide && !g_ws_engaged;
 
-  if (!g_gl_fbo_present && !info.depth24) {
+  if (!g_present_cpu_composed && !info.depth24) {
     if (widen ? gr_present_wide(info.display_x, info.display_y, info.height, g_video_aa)
               : gr_present_vram(info.display_x, info.display_y, info.width, info.height,
                                 g_video_aa, native43 || wide_configured))

@@ -13,7 +13,6 @@
 #include "frontend/video/video_window.h"
 #include "frontend/video/window_frame_fit.h"
 #include "gpu/vk/vk.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 
 #include <stdio.h>
@@ -22,7 +21,7 @@
 #include <string>
 
 SDL_Window *sdl_window = nullptr;
-int g_gl_active = 0;
+int g_table_presents = 0;
 int g_vk_active = 0;
 
 namespace {
@@ -47,17 +46,15 @@ void read_refresh_rate(void) {
     video_adopt_refresh_rate(mode.refresh_rate);
 }
 
-void start_gl_presenter(void) {
-  gl_renderer_set_swap_interval(present_effective_swap_interval());
-  g_gl_active = gl_renderer_init_context(sdl_window) != 0;
-  if (!g_gl_active) {
+void start_table_presenter(void) {
+  gr_set_swap_interval(present_effective_swap_interval());
+  g_table_presents = gr_attach_window(sdl_window);
+  if (!g_table_presents) {
     gr_set_backend(GR_SOFTWARE);
-    gl_renderer_set_cpu_auth_dual(0);
-    g_gl_fbo_present = 1;
+    g_present_cpu_composed = 1;
   }
   g_video_scale = gr_scale();
-  gl_renderer_set_interpolation(g_frame_interpolation, g_host_refresh_hz,
-                                g_frame_interpolation_fps, 0);
+  gr_set_interpolation(g_frame_interpolation, g_host_refresh_hz, g_frame_interpolation_fps);
 }
 
 int fail(const char *format) {
@@ -134,14 +131,6 @@ SDL_Renderer *psx_sdl_create_renderer(SDL_Window *window, u32 vsync_request) {
   return r;
 }
 
-void configure_core_gl_context_attributes(void) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-}
-
 int host_frontend_create(void) {
   set_hints();
   if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0 &&
@@ -153,9 +142,8 @@ int host_frontend_create(void) {
   sdl_audio_open();
   psx_set_midframe_audio_pump(sdl_audio_pump_midframe);
 
-  if (g_video_renderer == 1) configure_core_gl_context_attributes();
   u32 flags = SDL_WINDOW_RESIZABLE;
-  if (g_video_renderer == 1) flags |= SDL_WINDOW_OPENGL;
+  if (g_video_renderer == 1) flags |= gr_prepare_window();
   if (g_fullscreen == 1 || g_fullscreen == 2) flags |= SDL_WINDOW_FULLSCREEN;
   int num = 0, den = 0;
   video_presentation_aspect(&num, &den);
@@ -167,17 +155,17 @@ int host_frontend_create(void) {
   psx_apply_window_icon(sdl_window, s_argv0.empty() ? nullptr : s_argv0.c_str());
   read_refresh_rate();
 
-  if (g_video_renderer == 1) start_gl_presenter();
-  latency_ring_set_backend(g_gl_active ? "opengl" : "software");
+  if (g_video_renderer == 1) start_table_presenter();
+  latency_ring_set_backend(g_table_presents ? "opengl" : "software");
   latency_ring_set_present_mode(present_effective_swap_interval());
 
-  if (!g_gl_active && video_sw_create_renderer("vantrelix: ") != 0) return 1;
+  if (!g_table_presents && video_sw_create_renderer("vantrelix: ") != 0) return 1;
   const int s = g_video_scale > 0 ? g_video_scale : 1;
   if (video_staging_reserve(size_t(s) * size_t(s) * 640u * 512u) != 0) {
     fprintf(stderr, "vantrelix: failed to allocate %dx staging buffer\n", s);
     return 1;
   }
-  if (!g_gl_active && video_sw_create_texture("vantrelix: ") != 0) return 1;
+  if (!g_table_presents && video_sw_create_texture("vantrelix: ") != 0) return 1;
   // Last: a software renderer may have made the window anew.
   fit_frame_inside(num, den);
   log_present_cadence();
@@ -185,9 +173,9 @@ int host_frontend_create(void) {
 }
 
 void host_frontend_destroy(void) {
-  if (g_gl_active) gl_renderer_shutdown();
+  if (g_table_presents) gr_detach_window();
   if (g_vk_active) vk_renderer_shutdown();
-  g_gl_active = 0;
+  g_table_presents = 0;
   video_sw_destroy();
   if (sdl_window) SDL_DestroyWindow(sdl_window);
   sdl_window = nullptr;

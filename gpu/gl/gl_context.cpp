@@ -4,9 +4,9 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/wide/wide.h"
+#include "gpu/gl/glb_ops.h"
 
 #include <SDL.h>
 
@@ -225,6 +225,26 @@ void gl_renderer_display_aspect(int *num, int *den) {
   const uint64_t pair = s_aspect.load();
   if (num) *num = int(pair >> 32);
   if (den) *den = int(pair & 0xFFFFFFFFu);
+}
+
+// A core 3.3 context, double-buffered, with the stencil the mask bit uses.
+uint32_t glb_prepare_window(void) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  return SDL_WINDOW_OPENGL;
+}
+
+void glb_set_interpolation(int mode, double refresh_hz, double fps) {
+  gl_renderer_set_interpolation(mode, refresh_hz, fps, 0);
+}
+
+// The loaded VRAM goes to the textures, and the held picture is stale.
+void glb_restage_vram(void) {
+  gl_renderer_restage_vram_after_savestate();
+  gl_renderer_invalidate_present();
 }
 
 } // extern "C"

@@ -51,5 +51,8 @@ void glb_vram_transfer_out(int x, int y, int w, int h, uint16_t *dst);
 void glb_set_draw_area(int x1, int y1, int x2, int y2);
 void glb_get_draw_area(int *x1, int *y1, int *x2, int *y2);
 void glb_set_draw_offset(int x, int y);
+uint32_t glb_prepare_window(void);
+void glb_set_interpolation(int mode, double refresh_hz, double fps);
+void glb_restage_vram(void);
 
 PSX_EXTERN_C_END

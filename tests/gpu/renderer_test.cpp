@@ -156,6 +156,38 @@ TEST(RendererForwarders, PresentingSlotsForwardTheirArguments) {
   gr_use_table(nullptr);
 }
 
+// The window's slots: an empty one answers 0 (the probe's counts too) and
+// does nothing, a filled one gets its arguments and its answer passes back.
+TEST(RendererForwarders, WindowSlotsForwardOrAnswerZero) {
+  static double s_got[4];
+  RendererBackend table = NULL_BACKEND;
+  gr_use_table(&table);
+  uint64_t skipped = 9, swaps = 9, marks = 9;
+  int forced = 9;
+  gr_present_probe_take(&skipped, &swaps, &marks, &forced);
+  EXPECT_EQ(skipped + swaps + marks + uint64_t(forced), 0u);
+  EXPECT_EQ(gr_prepare_window(), 0u);
+  EXPECT_EQ(gr_attach_window(nullptr), 0);
+  EXPECT_EQ(gr_present_rect_dirty(1, 2, 3, 4), 0);
+  gr_set_display_aspect(16, 9);
+  gr_detach_window();
+
+  table.prepare_window = [] { return 0x2u; };
+  table.attach_window = [](SDL_Window *) { return 5; };
+  table.set_display_aspect = [](int num, int den) { s_got[0] = num, s_got[1] = den; };
+  table.set_interpolation = [](int mode, double hz, double fps) { s_got[0] = mode, s_got[1] = hz, s_got[2] = fps; };
+  table.present_probe_take = [](uint64_t *a, uint64_t *b, uint64_t *c, int *d) { *a = 1, *b = 2, *c = 3, *d = 4; };
+  EXPECT_EQ(gr_prepare_window(), 0x2u);
+  EXPECT_EQ(gr_attach_window(nullptr), 1);
+  gr_set_display_aspect(16, 9);
+  EXPECT_EQ(std::vector<double>(s_got, s_got + 2), (std::vector<double>{16, 9}));
+  gr_set_interpolation(2, 144.0, 60.0);
+  EXPECT_EQ(std::vector<double>(s_got, s_got + 3), (std::vector<double>{2, 144.0, 60.0}));
+  gr_present_probe_take(&skipped, &swaps, &marks, &forced);
+  EXPECT_EQ(std::vector<uint64_t>({skipped, swaps, marks, uint64_t(forced)}), (std::vector<uint64_t>{1, 2, 3, 4}));
+  gr_use_table(nullptr);
+}
+
 TEST(VulkanPlaceholder, PerfJsonNeedsThreeBytes) {
   char small[2] = {'x', 'y'};
   EXPECT_EQ(vk_perf_json(small, sizeof small), 0);

@@ -5,6 +5,7 @@
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "gpu/gl/gl.h"
+#include "gpu/gl/gl_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,13 @@ TEST_F(NetplayExit, TheTeardownClearsTheSessionButNotTheLobbyOrigin) {
   g_netplay_from_lobby = 1;
   g_netplay_return_to_lobby = 1;
   g_netplay_vsync_forced_off = 1;
+  gr_use_table(&GL_BACKEND); // the session drew with OpenGL
   gl_renderer_set_cpu_auth_dual(1);
   teardown_game_session_keep_lobby();
   EXPECT_EQ(g_netplay_return_to_lobby, 0);
   EXPECT_EQ(g_netplay_vsync_forced_off, 0);
   EXPECT_EQ(gl_renderer_cpu_auth_dual(), 0) << "dual raster ends with the session";
+  gr_use_table(nullptr);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ class PresentThroughTable : public ::testing::Test {
     gpu_init();
     g_video_scale = 1;
     g_video_aa = 1;
-    g_gl_fbo_present = 0;
+    g_present_cpu_composed = 0;
     g_ws_native_wide = 0;
     ASSERT_EQ(video_staging_reserve(640u * 512u), 0);
     present_session_reset();
@@ -60,7 +60,7 @@ class PresentThroughTable : public ::testing::Test {
     free(sdl_pixel_buf);
     sdl_pixel_buf = nullptr;
     sdl_pixel_buf_pixels = 0;
-    g_gl_fbo_present = 0;
+    g_present_cpu_composed = 0;
   }
   // A display of 320 x 240 at VRAM (64, 32), 24-bit when asked, switched on.
   static void show_display(bool depth24) {
@@ -90,7 +90,7 @@ TEST_F(PresentThroughTable, EachDisplayReachesItsSlots) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    g_gl_fbo_present = c.cpu_present;
+    g_present_cpu_composed = c.cpu_present;
     show_display(c.depth24);
     EXPECT_EQ(present(), c.want);
   }
