@@ -47,6 +47,7 @@
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw.h"
+#include "tests/frontend/boot_e2e/game_ingame_draw_stage.h"
 #include "tests/frontend/boot_e2e/game_ingame_run.h"
 #include "tests/frontend/boot_e2e/game_ingame_sprites.h"
 #include "tests/support/gpu_packets.h"
@@ -184,6 +185,8 @@ struct Watch {
     game_ingame::Transform t;
     uint32_t handle = 0; // a stage object's: its handle and turn
     int32_t angle = 0;
+    uint32_t passes = 0; // the rotating pass's calls so far
+    game_ingame::DepthCue cue{};
   };
   struct DrawFrame {
     uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
@@ -193,7 +196,7 @@ struct Watch {
   };
   std::vector<DrawFrame> draws;
   bool draw_armed = false, in_world_pass = false, in_rotating_pass = false;
-  uint32_t stage_object = 0, stage_handle = 0;
+  uint32_t stage_object = 0, stage_handle = 0, rotating_passes = 0;
   uint32_t last_pc = 0;
   uint64_t draw_packets = 0, draw_blocks = 0, stage_packets = 0, stage_blocks = 0, hud_sprites = 0; // compared
   std::vector<std::string> draw_failures;
@@ -301,6 +304,11 @@ constexpr game_ingame::LitRules kLitRules = {160, 120, 1000, 400};
 // frame, and the vertical blanks whose VRAM is digested.
 constexpr uint32_t kDrawRounds[][2] = {{0, 30}, {1, 40}, {2, 45}, {3, 50}};
 constexpr uint64_t kVramFrames[] = {450, 600, 1200, 2000, 2600};
+
+game_ingame::DepthCue gte_depth_cue(const CPUState *cpu) {
+  const uint32_t *c = cpu->gte_ctrl;
+  return {{(int32_t)c[21], (int32_t)c[22], (int32_t)c[23]}, (int32_t)(int16_t)c[27], (int32_t)c[28]};
+}
 
 game_ingame::Transform gte_transform(const CPUState *cpu) {
   const uint32_t *c = cpu->gte_ctrl;
@@ -489,7 +497,9 @@ void check_draw(const Watch::DrawFrame &f) {
   for (size_t n = 0; n < f.calls.size(); ++n) {
     const Watch::DrawCall &c = f.calls[n];
     const uint32_t own = game_ingame::own_renderer_code(c.routine), lit = game_ingame::lit_renderer_code(c.routine);
-    const uint32_t code = own | lit;
+    game_ingame::LibraryRenderer plain{};
+    const bool library = c.object >= kStageCall && game_ingame::library_renderer(c.routine, plain);
+    const uint32_t code = own | lit | (library ? plain.code : 0u);
     if (!code) {
       fail("every block drawn", "a renderer " + hex(c.routine), "none of the game's for the world objects");
       continue;
@@ -499,8 +509,8 @@ void check_draw(const Watch::DrawFrame &f) {
     const uint32_t j = c.object - kStageCall;
     const std::string at = stage ? "stage object " + std::to_string(j) + " handle " + std::to_string(c.handle) + ", kind " + hex(code).substr(6)
                                  : "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
-    if (stage && (j >= game_ingame::kStageObjects || !own)) {
-      fail("the stage objects' transforms", at, "no stage object's four-register block");
+    if (stage && (j >= game_ingame::kStageObjects || !(own || library))) {
+      fail("the stage objects' transforms", at, "no stage object's block of a plain renderer");
       continue;
     }
     if (!stage && c.object >= game_ingame::kWorldObjects) {
@@ -508,11 +518,17 @@ void check_draw(const Watch::DrawFrame &f) {
       continue;
     }
     blocks.insert({c.object + 16 * c.handle, code});
-    // The pass adds 56 to the angle at each call, from the clear's 0.
-    if (stage && c.angle % 56) fail("the stage objects' transforms", at, "angle " + std::to_string(c.angle) + ", no multiple of 56");
-    const game_ingame::Transform want = stage ? stage_transform(j, c.angle) : world_transform(c.object);
+    // The pass adds 56 to each angle at each of its calls, from the
+    // start-up clear's 0.
+    const int32_t angle = (int32_t)(56u * c.passes);
+    if (stage && c.angle != angle)
+      fail("the stage objects' transforms", at, "angle " + std::to_string(c.angle) + ", want " + std::to_string(angle) +
+                                                    " after " + std::to_string(c.passes) + " passes");
+    const game_ingame::Transform want = stage ? stage_transform(j, angle) : world_transform(c.object);
     if (!(c.t == want))
       fail(stage ? "the stage objects' transforms" : "the world objects' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    if (library && !(c.cue == game_ingame::kLibraryDepthCue))
+      fail("the stage objects' transforms", at, game_ingame::describe(c.cue) + ", want " + game_ingame::describe(game_ingame::kLibraryDepthCue));
     const char *packets_step = stage ? "the stage objects' packets" : "the world objects' packets";
     size_t first = 0;
     while (first < model.size() && model[first].record != c.record) ++first;
@@ -525,7 +541,8 @@ void check_draw(const Watch::DrawFrame &f) {
     if (c.semi != semi) fail(packets_step, at, "the semi-transparency flag " + std::to_string(c.semi) + ", want " + std::to_string(semi));
     uint32_t split = 0;
     const std::vector<game_ingame::ExpectedPacket> want_packets =
-        game_ingame::expected_block(want, first, c.count, semi, lit ? &kLitRules : nullptr, split);
+        library ? game_ingame::expected_library_block(want, game_ingame::kLibraryDepthCue, first, c.count, semi, plain.lighting)
+                : game_ingame::expected_block(want, first, c.count, semi, lit ? &kLitRules : nullptr, split);
     if (split) fail(packets_step, at, std::to_string(split) + " polygons near enough to be split, which this check does not follow");
     uint32_t p = c.packet & 0x1FFFFFu;
     std::set<uint32_t> expected_at;
@@ -549,10 +566,11 @@ void check_draw(const Watch::DrawFrame &f) {
       }
       p += 4 * (1 + (uint32_t)e.words.size());
     }
-    // The dispatcher hands the next block the pointer this one returned.
-    // (A stage object's next block may be a library renderer's, not followed.)
-    if (!stage && n + 1 < f.calls.size() && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
-      fail("the world objects' packet pointer", at,
+    // The dispatcher hands the next block the pointer this one returned
+    // (a stage object's next block of the same handle).
+    const bool next_follows = n + 1 < f.calls.size() && (!stage || (f.calls[n + 1].object == c.object && f.calls[n + 1].handle == c.handle));
+    if (next_follows && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
+      fail(stage ? "the stage objects' packet pointer" : "the world objects' packet pointer", at,
            "the block's packets end at " + hex(p | 0x80000000u) + ", the next block's begin at " + hex(f.calls[n + 1].packet));
     for (auto it = sent.lower_bound(c.packet & 0x1FFFFFu); it != sent.end() && it->first < p; ++it)
       if (!expected_at.count(it->first))
@@ -564,11 +582,11 @@ void check_draw(const Watch::DrawFrame &f) {
     for (uint32_t code : {0x20u, 0x21u, 0x24u, 0x25u, 0x28u, 0x29u, 0x2Cu, 0x2Du, 0x30u, 0x31u, 0x34u, 0x35u, 0x38u, 0x39u, 0x3Cu, 0x3Du})
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
   // Every handle of a stage object drawn whole (its subdivision field 0)
-  // and shown: its eight four-register kinds. Player 0 takes object 3 in a
-  // round's first frame, which hides both its handles.
+  // and shown: its sixteen kinds. Player 0 takes object 3 in a round's
+  // first frame, which hides both its handles.
   for (uint32_t j = 0; j + 1 < game_ingame::kStageObjects; ++j)
     for (uint32_t h = 0; h < 2; ++h)
-      for (uint32_t code = 0x21; code <= 0x3D && !(game_ingame::kStageHandles[j][h] >> 9 & 7); code += 4)
+      for (uint32_t code = 0x20; code <= 0x3D && !(game_ingame::kStageHandles[j][h] >> 9 & 7); code += 1 + (code & 1) * 2)
         if (!blocks.count({kStageCall + j + 16 * h, code}))
           fail("every block drawn", "stage object " + std::to_string(j) + " handle " + std::to_string(h), "kind " + hex(code).substr(6) + " was never drawn");
 }
@@ -584,7 +602,10 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
   if (pc == kPlayerPass || pc == kRotatingPass || pc == kDrawOt) w.in_world_pass = false;
   if (pc == kWorldPass) w.in_world_pass = true;
   if (pc == kPlayerPass || pc == kWorldPass || pc == kDrawOt) w.in_rotating_pass = false;
-  if (pc == kRotatingPass) w.in_rotating_pass = true;
+  if (pc == kRotatingPass) {
+    w.in_rotating_pass = true;
+    ++w.rotating_passes;
+  }
   if (w.in_rotating_pass && pc == kFirstDispatcher) {
     // a0 is a handle of a rotating object: +4 or +20 of its record.
     const uint32_t off = cpu->gpr[4] - kRotatingObjects;
@@ -613,11 +634,17 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
       if (ram_word(kSpriteList + 68 * i)) f->shown.push_back(i);
     f->two_views = ram_word(kSplitScreen) != 0;
   }
-  if (f && !f->seq_to && w.in_rotating_pass && first_renderer && game_ingame::own_renderer_code(pc)) {
-    // The four-register form: packet pointer in a2, count in a3.
-    Watch::DrawCall c{pc, cpu->gpr[4], cpu->gpr[6], cpu->gpr[7], kStageCall + w.stage_object, ram_word(kSemitransparency),
+  game_ingame::LibraryRenderer plain{};
+  const bool library = game_ingame::library_renderer(pc, plain);
+  if (f && !f->seq_to && w.in_rotating_pass && first_renderer && (library || game_ingame::own_renderer_code(pc))) {
+    // The four-register form: packet pointer in a2, count in a3; the
+    // normal-array form: packet pointer in a3, count in the first stack word.
+    const uint32_t packet = library ? cpu->gpr[7] : cpu->gpr[6];
+    const uint32_t count = library ? psx_read_word_raw(cpu->gpr[29] + 16) & 0xFFFF : cpu->gpr[7];
+    Watch::DrawCall c{pc, cpu->gpr[4], packet, count, kStageCall + w.stage_object, ram_word(kSemitransparency),
                       gte_transform(cpu)};
     c.handle = w.stage_handle, c.angle = (int32_t)ram_word(kRotatingAngles + 4 * w.stage_object);
+    c.passes = w.rotating_passes, c.cue = gte_depth_cue(cpu);
     f->calls.push_back(c);
     return;
   }
@@ -1320,9 +1347,10 @@ TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   // Three objects, sixteen kinds each.
   EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the world objects";
   EXPECT_EQ(r["draw_calls"], r["draw_blocks"] + r["stage_blocks"]) << "renderer calls";
-  // The stage objects' four-register blocks: those of the three handles
-  // drawn whole (the others are subdivided; object 3 is taken).
-  EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 3 * 8) << "four-register blocks of the stage objects";
+  // The stage objects' blocks of the plain renderers: those of the three
+  // handles drawn whole, sixteen kinds each (the others are subdivided;
+  // object 3 is taken).
+  EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the stage objects";
   EXPECT_GT(r["stage_packets"], 0u) << "packets of the stage objects compared";
   // One face of each polygon faces the camera; the lit renderers draw
   // only object 0's, the others lying outside their window.
