@@ -40,4 +40,26 @@ std::string describe(const DepthCue &c);
 std::vector<ExpectedPacket> expected_library_block(const Transform &t, const DepthCue &cue, size_t first, uint32_t count,
                                                    uint32_t semi, Lighting lighting);
 
+// The library's subdivision-capable renderers, by where their colours come
+// from: lit, lit and depth-cued, as the normal-array record stores them
+// (or the neutral grey of a textured one), the four-register record's own.
+enum class Source { lit, cued, stored, own };
+struct SubdividingRenderer {
+  uint32_t code; // the kind it draws (odd for the four-register form)
+  Source source;
+};
+bool subdividing_renderer(uint32_t routine, SubdividingRenderer &out);
+
+// The packets the subdivision library writes for such a block under
+// `levels` split levels: each polygon whose corners 0, 1, 2 run clockwise
+// is split at its edge midpoints (and, for a quad, its centre), down to the
+// last level, whose pieces are written; the polygon and every piece of an
+// earlier level is dropped when all its corners lie nearer than H / 2 or
+// beyond one edge of the clip rectangle (half sizes about the screen
+// offset). Colour words after a packet's first are compared without their
+// top byte, which the library leaves as the work area held it.
+std::vector<ExpectedPacket> expected_subdivided_block(const Transform &t, const DepthCue &cue, size_t first,
+                                                      uint32_t count, uint32_t semi, Source source, uint32_t levels,
+                                                      int32_t half_width, int32_t half_height);
+
 } // namespace game_ingame

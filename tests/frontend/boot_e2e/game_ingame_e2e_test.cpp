@@ -498,8 +498,10 @@ void check_draw(const Watch::DrawFrame &f) {
     const Watch::DrawCall &c = f.calls[n];
     const uint32_t own = game_ingame::own_renderer_code(c.routine), lit = game_ingame::lit_renderer_code(c.routine);
     game_ingame::LibraryRenderer plain{};
+    game_ingame::SubdividingRenderer split_by{};
     const bool library = c.object >= kStageCall && game_ingame::library_renderer(c.routine, plain);
-    const uint32_t code = own | lit | (library ? plain.code : 0u);
+    const bool subdividing = c.object >= kStageCall && game_ingame::subdividing_renderer(c.routine, split_by);
+    const uint32_t code = own | lit | (library ? plain.code : 0u) | (subdividing ? split_by.code : 0u);
     if (!code) {
       fail("every block drawn", "a renderer " + hex(c.routine), "none of the game's for the world objects");
       continue;
@@ -509,8 +511,14 @@ void check_draw(const Watch::DrawFrame &f) {
     const uint32_t j = c.object - kStageCall;
     const std::string at = stage ? "stage object " + std::to_string(j) + " handle " + std::to_string(c.handle) + ", kind " + hex(code).substr(6)
                                  : "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
-    if (stage && (j >= game_ingame::kStageObjects || !(own || library))) {
-      fail("the stage objects' transforms", at, "no stage object's block of a plain renderer");
+    if (stage && (j >= game_ingame::kStageObjects || !(own || library || subdividing))) {
+      fail("the stage objects' transforms", at, "no stage object's block of the library's renderers");
+      continue;
+    }
+    // The handle's split levels choose the subdivision-capable renderers.
+    const uint32_t levels = stage ? game_ingame::kStageHandles[j][c.handle] >> 9 & 7 : 0;
+    if (stage && (levels != 0) != subdividing) {
+      fail("the stage objects' transforms", at, "a renderer " + hex(c.routine) + " for a handle of " + std::to_string(levels) + " split levels");
       continue;
     }
     if (!stage && c.object >= game_ingame::kWorldObjects) {
@@ -527,7 +535,7 @@ void check_draw(const Watch::DrawFrame &f) {
     const game_ingame::Transform want = stage ? stage_transform(j, angle) : world_transform(c.object);
     if (!(c.t == want))
       fail(stage ? "the stage objects' transforms" : "the world objects' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
-    if (library && !(c.cue == game_ingame::kLibraryDepthCue))
+    if ((library || subdividing) && !(c.cue == game_ingame::kLibraryDepthCue))
       fail("the stage objects' transforms", at, game_ingame::describe(c.cue) + ", want " + game_ingame::describe(game_ingame::kLibraryDepthCue));
     const char *packets_step = stage ? "the stage objects' packets" : "the world objects' packets";
     size_t first = 0;
@@ -541,8 +549,10 @@ void check_draw(const Watch::DrawFrame &f) {
     if (c.semi != semi) fail(packets_step, at, "the semi-transparency flag " + std::to_string(c.semi) + ", want " + std::to_string(semi));
     uint32_t split = 0;
     const std::vector<game_ingame::ExpectedPacket> want_packets =
-        library ? game_ingame::expected_library_block(want, game_ingame::kLibraryDepthCue, first, c.count, semi, plain.lighting)
-                : game_ingame::expected_block(want, first, c.count, semi, lit ? &kLitRules : nullptr, split);
+        library       ? game_ingame::expected_library_block(want, game_ingame::kLibraryDepthCue, first, c.count, semi, plain.lighting)
+        : subdividing ? game_ingame::expected_subdivided_block(want, game_ingame::kLibraryDepthCue, first, c.count, semi,
+                                                                split_by.source, levels, kLitRules.window_x, kLitRules.window_y)
+                      : game_ingame::expected_block(want, first, c.count, semi, lit ? &kLitRules : nullptr, split);
     if (split) fail(packets_step, at, std::to_string(split) + " polygons near enough to be split, which this check does not follow");
     uint32_t p = c.packet & 0x1FFFFFu;
     std::set<uint32_t> expected_at;
@@ -581,12 +591,12 @@ void check_draw(const Watch::DrawFrame &f) {
   for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
     for (uint32_t code : {0x20u, 0x21u, 0x24u, 0x25u, 0x28u, 0x29u, 0x2Cu, 0x2Du, 0x30u, 0x31u, 0x34u, 0x35u, 0x38u, 0x39u, 0x3Cu, 0x3Du})
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
-  // Every handle of a stage object drawn whole (its subdivision field 0)
-  // and shown: its sixteen kinds. Player 0 takes object 3 in a round's
-  // first frame, which hides both its handles.
+  // Every handle of a stage object shown, whole or subdivided: its sixteen
+  // kinds. Player 0 takes object 3 in a round's first frame, which hides
+  // both its handles.
   for (uint32_t j = 0; j + 1 < game_ingame::kStageObjects; ++j)
     for (uint32_t h = 0; h < 2; ++h)
-      for (uint32_t code = 0x20; code <= 0x3D && !(game_ingame::kStageHandles[j][h] >> 9 & 7); code += 1 + (code & 1) * 2)
+      for (uint32_t code = 0x20; code <= 0x3D; code += 1 + (code & 1) * 2)
         if (!blocks.count({kStageCall + j + 16 * h, code}))
           fail("every block drawn", "stage object " + std::to_string(j) + " handle " + std::to_string(h), "kind " + hex(code).substr(6) + " was never drawn");
 }
@@ -635,12 +645,15 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
     f->two_views = ram_word(kSplitScreen) != 0;
   }
   game_ingame::LibraryRenderer plain{};
+  game_ingame::SubdividingRenderer split{};
   const bool library = game_ingame::library_renderer(pc, plain);
-  if (f && !f->seq_to && w.in_rotating_pass && first_renderer && (library || game_ingame::own_renderer_code(pc))) {
+  const bool subdividing = game_ingame::subdividing_renderer(pc, split);
+  if (f && !f->seq_to && w.in_rotating_pass && first_renderer && (library || subdividing || game_ingame::own_renderer_code(pc))) {
     // The four-register form: packet pointer in a2, count in a3; the
     // normal-array form: packet pointer in a3, count in the first stack word.
-    const uint32_t packet = library ? cpu->gpr[7] : cpu->gpr[6];
-    const uint32_t count = library ? psx_read_word_raw(cpu->gpr[29] + 16) & 0xFFFF : cpu->gpr[7];
+    const bool normals = library || (subdividing && split.source != game_ingame::Source::own);
+    const uint32_t packet = normals ? cpu->gpr[7] : cpu->gpr[6];
+    const uint32_t count = normals ? psx_read_word_raw(cpu->gpr[29] + 16) & 0xFFFF : cpu->gpr[7];
     Watch::DrawCall c{pc, cpu->gpr[4], packet, count, kStageCall + w.stage_object, ram_word(kSemitransparency),
                       gte_transform(cpu)};
     c.handle = w.stage_handle, c.angle = (int32_t)ram_word(kRotatingAngles + 4 * w.stage_object);
@@ -1347,10 +1360,9 @@ TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   // Three objects, sixteen kinds each.
   EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the world objects";
   EXPECT_EQ(r["draw_calls"], r["draw_blocks"] + r["stage_blocks"]) << "renderer calls";
-  // The stage objects' blocks of the plain renderers: those of the three
-  // handles drawn whole, sixteen kinds each (the others are subdivided;
-  // object 3 is taken).
-  EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the stage objects";
+  // The stage objects' blocks: sixteen kinds of each of the six handles
+  // shown (three drawn whole, three subdivided; object 3 is taken).
+  EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 6 * 16) << "blocks of the stage objects";
   EXPECT_GT(r["stage_packets"], 0u) << "packets of the stage objects compared";
   // One face of each polygon faces the camera; the lit renderers draw
   // only object 0's, the others lying outside their window.
