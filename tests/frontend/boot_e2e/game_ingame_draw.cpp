@@ -79,7 +79,8 @@ Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
   const int64_t ir1 = std::clamp<int64_t>(mac1, -0x8000, 0x7FFF), ir2 = std::clamp<int64_t>(mac2, -0x8000, 0x7FFF);
   // The depth from the wrapped accumulator, shifted by 12 whatever sf is.
   const int64_t depth = a[2] >> 12;
-  error |= saturates(depth, 0, 0xFFFF);
+  const bool deep = saturates(depth, 0, 0xFFFF);
+  error |= deep;
   const uint16_t sz = (uint16_t)std::clamp<int64_t>(depth, 0, 0xFFFF);
   bool overflow = false;
   const uint32_t q = divide(t.h, sz, overflow);
@@ -88,7 +89,7 @@ Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
   error |= saturates(sx, INT32_MIN, INT32_MAX) || saturates(sy, INT32_MIN, INT32_MAX);
   error |= saturates(sx >> 16, -0x400, 0x3FF) || saturates(sy >> 16, -0x400, 0x3FF);
   return {(int16_t)std::clamp<int64_t>(sx >> 16, -0x400, 0x3FF), (int16_t)std::clamp<int64_t>(sy >> 16, -0x400, 0x3FF),
-          sz, error, q};
+          sz, error, q, deep || overflow};
 }
 
 uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t rgb, const Cue *cue) {

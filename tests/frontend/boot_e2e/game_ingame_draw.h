@@ -34,6 +34,7 @@ struct Projected {
   uint16_t sz;
   bool error;
   uint32_t q; // the division's quotient, which the depth cue takes
+  bool depth_fault; // a division overflow or a depth outside 0..0xFFFF (FLAG bits 17, 18)
 };
 Projected project(const Transform &t, int16_t x, int16_t y, int16_t z);
 

@@ -47,6 +47,7 @@
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw.h"
+#include "tests/frontend/boot_e2e/game_ingame_draw_players.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw_stage.h"
 #include "tests/frontend/boot_e2e/game_ingame_run.h"
 #include "tests/frontend/boot_e2e/game_ingame_sprites.h"
@@ -188,17 +189,26 @@ struct Watch {
     uint32_t passes = 0; // the rotating pass's calls so far
     game_ingame::DepthCue cue{};
   };
+  // Every renderer the object sort called in the player pass.
+  struct SortCall {
+    uint32_t routine, block, buffer, flag, player, parent;
+    game_ingame::Transform t;
+    game_ingame::LocalMatrix local;
+  };
   struct DrawFrame {
     uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
     std::vector<DrawCall> calls;
+    std::vector<SortCall> sorts;
     std::vector<uint32_t> shown; // sprite-list entries enabled as the list is drawn
     bool list_drawn = false, two_views = false, closed = false;
   };
   std::vector<DrawFrame> draws;
-  bool draw_armed = false, in_world_pass = false, in_rotating_pass = false;
+  bool draw_armed = false, in_world_pass = false, in_rotating_pass = false, in_player_pass = false;
+  uint32_t sort_player = 0, sort_coordinate = 0;
   uint32_t stage_object = 0, stage_handle = 0, rotating_passes = 0;
   uint32_t last_pc = 0;
   uint64_t draw_packets = 0, draw_blocks = 0, stage_packets = 0, stage_blocks = 0, hud_sprites = 0; // compared
+  uint64_t player_packets = 0, player_blocks = 0;
   std::vector<std::string> draw_failures;
   std::vector<std::string> vram_digests;
   // Display.
@@ -290,6 +300,10 @@ constexpr uint32_t kSplitScreen = 0x8013BCD4u;
 // stage object's calls carry kStageCall plus its index.
 constexpr uint32_t kRotatingObjects = 0x801840B8u, kRotatingBytes = 116, kRotatingAngles = 0x8013FB30u;
 constexpr uint32_t kFirstDispatcher = 0x8011652Cu, kStageCall = 100;
+// The object sort, which the player pass calls for each part.
+constexpr uint32_t kObjectSort = 0x80114F54u;
+// The start-up's work-RAM clear, which zeroes the rotating pass's angles.
+constexpr uint32_t kWorkClear = 0x800E5230u;
 // The camera as the start-up sets it up: no turn, at z -2000.
 constexpr int32_t kCameraZ = -2000;
 // The screen offset and projection distance the 3D library's start-up
@@ -481,6 +495,54 @@ void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRec
   for (; n < want.size(); ++n) fail(step, "entry " + std::to_string(want[n].entry), "shown, but no sprite of it was sent");
 }
 
+// The players' blocks of a frame: each drawn with the transform its body
+// record and the camera make, its packet (in the model, the buffer half's)
+// as placed with the screen points of its corners, and every kind of both
+// players drawn.
+void check_players(const Watch::DrawFrame &f, const std::map<uint32_t, Gp0RingRecord> &sent,
+                   const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
+  std::set<std::pair<uint32_t, uint32_t>> blocks;
+  for (const Watch::SortCall &c : f.sorts) {
+    uint32_t kind = 0;
+    game_ingame::sort_renderer(c.routine, kind);
+    const std::string at = "player " + std::to_string(c.player) + ", kind " + std::to_string(kind);
+    if (c.player > 1) {
+      fail("the players' transforms", at, "no player's block");
+      continue;
+    }
+    ++s_w.player_blocks;
+    blocks.insert({c.player, kind});
+    // The body record is a root (the work-RAM clear leaves its parent 0).
+    if (c.parent) fail("the players' transforms", at, "the body record has a parent " + hex(c.parent) + ", which this check does not follow");
+    const game_ingame::Transform want = game_ingame::placed_transform(c.local, kCameraZ, kProjection);
+    if (!(c.t == want)) fail("the players' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    // The handles' attribute bit 8 (and every block's kind bit 5): no cull.
+    if (c.flag != 1) fail("the players' packets", at, "the no-cull flag " + std::to_string(c.flag) + ", want 1");
+    uint32_t block = 0, packet = 0;
+    const std::vector<game_ingame::ExpectedPacket> e = game_ingame::expected_player_block(want, c.player, kind, c.buffer, block, packet);
+    if ((c.block & 0x1FFFFFu) != (block & 0x1FFFFFu)) fail("the players' packets", at, "the block at " + hex(c.block) + ", the model's is at " + hex(block));
+    for (const game_ingame::ExpectedPacket &p : e) {
+      ++s_w.player_packets;
+      const auto it = sent.find((packet & 0x1FFFFFu) + 4);
+      const std::string which = "packet at " + hex(packet);
+      if (it == sent.end()) {
+        fail("the players' packets", at, which + " never reached the GPU");
+      } else if (it->second.count != p.words.size()) {
+        fail("the players' packets", at, which + ": " + std::to_string(it->second.count) + " words sent, want " + std::to_string(p.words.size()));
+      } else {
+        for (size_t j = 0; j < p.words.size() && j < GP0_RING_MAX_WORDS; ++j)
+          if ((it->second.words[j] & p.masks[j]) != p.words[j]) {
+            fail("the players' packets", at, which + ", " + p.what[j] + ": sent " + hex(it->second.words[j]) + ", want " + hex(p.words[j]));
+            break;
+          }
+      }
+    }
+  }
+  for (uint32_t p = 0; p < 2; ++p)
+    for (uint32_t kind = 0; kind < 16; ++kind)
+      if (!blocks.count({p, kind})) fail("every block drawn", "player " + std::to_string(p), "kind " + std::to_string(kind) + " was never drawn");
+}
+
 // One chosen frame against what the placed data makes, step by step: the
 // transform each block was drawn with, every packet's words as sent
 // (vertices, colours, texture page and CLUT), nothing else sent from a
@@ -526,8 +588,8 @@ void check_draw(const Watch::DrawFrame &f) {
       continue;
     }
     blocks.insert({c.object + 16 * c.handle, code});
-    // The pass adds 56 to each angle at each of its calls, from the
-    // start-up clear's 0.
+    // The pass adds 56 to each angle at each of its calls since the
+    // start-up clear.
     const int32_t angle = (int32_t)(56u * c.passes);
     if (stage && c.angle != angle)
       fail("the stage objects' transforms", at, "angle " + std::to_string(c.angle) + ", want " + std::to_string(angle) +
@@ -586,6 +648,7 @@ void check_draw(const Watch::DrawFrame &f) {
       if (!expected_at.count(it->first))
         fail(stage ? "the stage objects' packet stretch" : "the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
   }
+  check_players(f, sent, fail);
   check_hud(f, in_order, fail);
   check_sprite_places(f, in_order, fail);
   for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
@@ -606,12 +669,23 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
   // A renderer: entered right from the second dispatcher.
   auto in_second = [](uint32_t a) { return a >= 0x8011F11Cu && a < 0x8011F9ACu; };
   auto in_first = [](uint32_t a) { return a >= kFirstDispatcher && a < 0x80116DBCu; };
+  auto in_sort = [](uint32_t a) { return a >= kObjectSort && a < kObjectSort + 824; };
   const bool renderer = in_second(w.last_pc) && !in_second(pc);
   const bool first_renderer = in_first(w.last_pc) && !in_first(pc); // likewise from the first
+  const bool from_sort = in_sort(w.last_pc) && !in_sort(pc);          // and from the object sort
   w.last_pc = pc;
   if (pc == kPlayerPass || pc == kRotatingPass || pc == kDrawOt) w.in_world_pass = false;
+  if (pc == kRotatingPass || pc == kWorldPass || pc == kDrawOt) w.in_player_pass = false;
+  if (pc == kPlayerPass) w.in_player_pass = true;
+  if (w.in_player_pass && pc == kObjectSort) {
+    // a0 is a handle of a player record; part 0 is placed by handle 0's
+    // coordinate record.
+    w.sort_player = (cpu->gpr[4] - kPlayerRecords) / kPlayerBytes;
+    w.sort_coordinate = ram_word(kPlayerRecords + kPlayerBytes * w.sort_player + 0x80);
+  }
   if (pc == kWorldPass) w.in_world_pass = true;
   if (pc == kPlayerPass || pc == kWorldPass || pc == kDrawOt) w.in_rotating_pass = false;
+  if (pc == kWorkClear) w.rotating_passes = 0;
   if (pc == kRotatingPass) {
     w.in_rotating_pass = true;
     ++w.rotating_passes;
@@ -643,6 +717,20 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
     for (uint32_t i = 0; i < kSpriteEntries; ++i)
       if (ram_word(kSpriteList + 68 * i)) f->shown.push_back(i);
     f->two_views = ram_word(kSplitScreen) != 0;
+  }
+  uint32_t sort_kind = 0;
+  if (f && !f->seq_to && w.in_player_pass && from_sort && game_ingame::sort_renderer(pc, sort_kind)) {
+    // Form A (the inline kinds): buffer half in a3, flag at sp+16; form B:
+    // both a word later on the stack.
+    const bool indexed = sort_kind >= 8;
+    const uint32_t sp = cpu->gpr[29];
+    Watch::SortCall c{pc, cpu->gpr[4], indexed ? psx_read_word_raw(sp + 16) : cpu->gpr[7],
+                      psx_read_word_raw(sp + (indexed ? 20 : 16)), w.sort_player, ram_word(w.sort_coordinate + 72),
+                      gte_transform(cpu), {}};
+    for (int i = 0; i < 9; ++i) c.local.r[i / 3][i % 3] = ram_s16(w.sort_coordinate + 4 + 2 * i);
+    for (int i = 0; i < 3; ++i) c.local.tr[i] = (int32_t)ram_word(w.sort_coordinate + 24 + 4 * i);
+    f->sorts.push_back(c);
+    return;
   }
   game_ingame::LibraryRenderer plain{};
   game_ingame::SubdividingRenderer split{};
@@ -979,6 +1067,7 @@ void watch_report(std::ostream &out) {
   put("draw_calls", calls);
   put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks), put("hud_sprites", w.hud_sprites);
   put("stage_packets", w.stage_packets), put("stage_blocks", w.stage_blocks);
+  put("player_packets", w.player_packets), put("player_blocks", w.player_blocks);
   write_side_lines();
 }
 
@@ -1364,12 +1453,17 @@ TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   // shown (three drawn whole, three subdivided; object 3 is taken).
   EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 6 * 16) << "blocks of the stage objects";
   EXPECT_GT(r["stage_packets"], 0u) << "packets of the stage objects compared";
+  // The players' models: sixteen kinds of each player, through the object
+  // sort.
+  EXPECT_EQ(r["player_blocks"], std::size(kDrawRounds) * 2 * 16) << "blocks of the players";
+  EXPECT_GT(r["player_packets"], 0u) << "packets of the players compared";
   // One face of each polygon faces the camera; the lit renderers draw
   // only object 0's, the others lying outside their window.
   EXPECT_EQ(r["draw_packets"], std::size(kDrawRounds) * (3 * 8 + 8)) << "packets compared";
-  std::printf("world objects: %llu blocks and %llu packets, stage objects: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
+  std::printf("world objects: %llu blocks and %llu packets, stage objects: %llu blocks and %llu packets, players: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
               (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"], (unsigned long long)r["stage_blocks"],
-              (unsigned long long)r["stage_packets"], (unsigned long long)r["hud_sprites"],
+              (unsigned long long)r["stage_packets"], (unsigned long long)r["player_blocks"], (unsigned long long)r["player_packets"],
+              (unsigned long long)r["hud_sprites"],
               (unsigned long long)r["draw_frames"]);
   std::string failures;
   for (const std::string &l : r.lines("draw ")) failures += l.substr(5) + '\n';
