@@ -1439,10 +1439,11 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   EXPECT_EQ(r.err.find("play stopped abnormally"), std::string::npos) << r.err;
 }
 
-// What the world objects draw in the chosen frames of play, worked out
-// from the placed model, the camera and the screen with the test's own
-// transform: each failing step is named with the frame, the object, the
-// kind and the packet.
+// What the world objects, the stage objects and the players draw in the
+// chosen frames of play, worked out from the placed models, the camera,
+// the screen and the players' body records with the test's own transform:
+// each failing step is named with the frame, the object, the kind and the
+// packet.
 TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   const GameRun &r = run();
   EXPECT_EQ(r["draw_frames"], std::size(kDrawRounds)) << "chosen frames checked";
