@@ -79,7 +79,8 @@ Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
   const int64_t ir1 = std::clamp<int64_t>(mac1, -0x8000, 0x7FFF), ir2 = std::clamp<int64_t>(mac2, -0x8000, 0x7FFF);
   // The depth from the wrapped accumulator, shifted by 12 whatever sf is.
   const int64_t depth = a[2] >> 12;
-  error |= saturates(depth, 0, 0xFFFF);
+  const bool deep = saturates(depth, 0, 0xFFFF);
+  error |= deep;
   const uint16_t sz = (uint16_t)std::clamp<int64_t>(depth, 0, 0xFFFF);
   bool overflow = false;
   const uint32_t q = divide(t.h, sz, overflow);
@@ -88,10 +89,10 @@ Projected project(const Transform &t, int16_t x, int16_t y, int16_t z) {
   error |= saturates(sx, INT32_MIN, INT32_MAX) || saturates(sy, INT32_MIN, INT32_MAX);
   error |= saturates(sx >> 16, -0x400, 0x3FF) || saturates(sy >> 16, -0x400, 0x3FF);
   return {(int16_t)std::clamp<int64_t>(sx >> 16, -0x400, 0x3FF), (int16_t)std::clamp<int64_t>(sy >> 16, -0x400, 0x3FF),
-          sz, error};
+          sz, error, q, deep || overflow};
 }
 
-uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t rgb) {
+uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t rgb, const Cue *cue) {
   const int64_t n[3] = {nx, ny, nz};
   int64_t ir[3], lc[3];
   for (int i = 0; i < 3; ++i) {
@@ -107,7 +108,14 @@ uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t 
   uint32_t out = 0;
   for (int i = 0; i < 3; ++i) {
     const int64_t c = (rgb >> (8 * i)) & 0xFF;
-    const int32_t mac = (int32_t)(wrap44(c * lc[i] * 16) >> 12);
+    int64_t in = wrap44(c * lc[i] * 16);
+    if (cue) {
+      // Towards the far colour: the difference saturated as lm 0, then
+      // blended by IR0 into the unshifted product.
+      const int64_t d = std::clamp<int64_t>((int32_t)(wrap44((int64_t)cue->fc[i] * 4096 - in) >> 12), -0x8000, 0x7FFF);
+      in = wrap44(d * cue->ir0 + in);
+    }
+    const int32_t mac = (int32_t)(in >> 12);
     out |= (uint32_t)std::clamp(mac >> 4, 0, 255) << (8 * i);
   }
   return out;

@@ -33,12 +33,22 @@ struct Projected {
   int16_t sx, sy;
   uint16_t sz;
   bool error;
+  uint32_t q; // the division's quotient, which the depth cue takes
+  bool depth_fault; // a division overflow or a depth outside 0..0xFFFF (FLAG bits 17, 18)
 };
 Projected project(const Transform &t, int16_t x, int16_t y, int16_t z);
 
+// The depth cue of the depth-cued colour commands: the far colour and the
+// factor (IR0) the last perspective transform left.
+struct Cue {
+  int32_t fc[3];
+  int32_t ir0;
+};
+
 // The colour lighting a normal gives a material colour (sf 1, lm 1), as
-// the lit renderers' colour commands make it: 24-bit RGB.
-uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t rgb);
+// the lit renderers' colour commands make it: 24-bit RGB; with `cue`, moved
+// towards the far colour as the depth-cued commands do.
+uint32_t light(const Transform &t, int16_t nx, int16_t ny, int16_t nz, uint32_t rgb, const Cue *cue = nullptr);
 
 // A packet as the GPU takes it: the GP0 words after the tag.
 struct ExpectedPacket {

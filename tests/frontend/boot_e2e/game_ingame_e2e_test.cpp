@@ -47,6 +47,8 @@
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_disc.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw.h"
+#include "tests/frontend/boot_e2e/game_ingame_draw_players.h"
+#include "tests/frontend/boot_e2e/game_ingame_draw_stage.h"
 #include "tests/frontend/boot_e2e/game_ingame_run.h"
 #include "tests/frontend/boot_e2e/game_ingame_sprites.h"
 #include "tests/support/gpu_packets.h"
@@ -184,18 +186,29 @@ struct Watch {
     game_ingame::Transform t;
     uint32_t handle = 0; // a stage object's: its handle and turn
     int32_t angle = 0;
+    uint32_t passes = 0; // the rotating pass's calls so far
+    game_ingame::DepthCue cue{};
+  };
+  // Every renderer the object sort called in the player pass.
+  struct SortCall {
+    uint32_t routine, block, buffer, flag, player, parent;
+    game_ingame::Transform t;
+    game_ingame::LocalMatrix local;
   };
   struct DrawFrame {
     uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
     std::vector<DrawCall> calls;
+    std::vector<SortCall> sorts;
     std::vector<uint32_t> shown; // sprite-list entries enabled as the list is drawn
     bool list_drawn = false, two_views = false, closed = false;
   };
   std::vector<DrawFrame> draws;
-  bool draw_armed = false, in_world_pass = false, in_rotating_pass = false;
-  uint32_t stage_object = 0, stage_handle = 0;
+  bool draw_armed = false, in_world_pass = false, in_rotating_pass = false, in_player_pass = false;
+  uint32_t sort_player = 0, sort_coordinate = 0;
+  uint32_t stage_object = 0, stage_handle = 0, rotating_passes = 0;
   uint32_t last_pc = 0;
   uint64_t draw_packets = 0, draw_blocks = 0, stage_packets = 0, stage_blocks = 0, hud_sprites = 0; // compared
+  uint64_t player_packets = 0, player_blocks = 0;
   std::vector<std::string> draw_failures;
   std::vector<std::string> vram_digests;
   // Display.
@@ -287,6 +300,10 @@ constexpr uint32_t kSplitScreen = 0x8013BCD4u;
 // stage object's calls carry kStageCall plus its index.
 constexpr uint32_t kRotatingObjects = 0x801840B8u, kRotatingBytes = 116, kRotatingAngles = 0x8013FB30u;
 constexpr uint32_t kFirstDispatcher = 0x8011652Cu, kStageCall = 100;
+// The object sort, which the player pass calls for each part.
+constexpr uint32_t kObjectSort = 0x80114F54u;
+// The start-up's work-RAM clear, which zeroes the rotating pass's angles.
+constexpr uint32_t kWorkClear = 0x800E5230u;
 // The camera as the start-up sets it up: no turn, at z -2000.
 constexpr int32_t kCameraZ = -2000;
 // The screen offset and projection distance the 3D library's start-up
@@ -301,6 +318,11 @@ constexpr game_ingame::LitRules kLitRules = {160, 120, 1000, 400};
 // frame, and the vertical blanks whose VRAM is digested.
 constexpr uint32_t kDrawRounds[][2] = {{0, 30}, {1, 40}, {2, 45}, {3, 50}};
 constexpr uint64_t kVramFrames[] = {450, 600, 1200, 2000, 2600};
+
+game_ingame::DepthCue gte_depth_cue(const CPUState *cpu) {
+  const uint32_t *c = cpu->gte_ctrl;
+  return {{(int32_t)c[21], (int32_t)c[22], (int32_t)c[23]}, (int32_t)(int16_t)c[27], (int32_t)c[28]};
+}
 
 game_ingame::Transform gte_transform(const CPUState *cpu) {
   const uint32_t *c = cpu->gte_ctrl;
@@ -473,6 +495,54 @@ void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRec
   for (; n < want.size(); ++n) fail(step, "entry " + std::to_string(want[n].entry), "shown, but no sprite of it was sent");
 }
 
+// The players' blocks of a frame: each drawn with the transform its body
+// record and the camera make, its packet (in the model, the buffer half's)
+// as placed with the screen points of its corners, and every kind of both
+// players drawn.
+void check_players(const Watch::DrawFrame &f, const std::map<uint32_t, Gp0RingRecord> &sent,
+                   const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
+  std::set<std::pair<uint32_t, uint32_t>> blocks;
+  for (const Watch::SortCall &c : f.sorts) {
+    uint32_t kind = 0;
+    game_ingame::sort_renderer(c.routine, kind);
+    const std::string at = "player " + std::to_string(c.player) + ", kind " + std::to_string(kind);
+    if (c.player > 1) {
+      fail("the players' transforms", at, "no player's block");
+      continue;
+    }
+    ++s_w.player_blocks;
+    blocks.insert({c.player, kind});
+    // The body record is a root (the work-RAM clear leaves its parent 0).
+    if (c.parent) fail("the players' transforms", at, "the body record has a parent " + hex(c.parent) + ", which this check does not follow");
+    const game_ingame::Transform want = game_ingame::placed_transform(c.local, kCameraZ, kProjection);
+    if (!(c.t == want)) fail("the players' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    // The handles' attribute bit 8 (and every block's kind bit 5): no cull.
+    if (c.flag != 1) fail("the players' packets", at, "the no-cull flag " + std::to_string(c.flag) + ", want 1");
+    uint32_t block = 0, packet = 0;
+    const std::vector<game_ingame::ExpectedPacket> e = game_ingame::expected_player_block(want, c.player, kind, c.buffer, block, packet);
+    if ((c.block & 0x1FFFFFu) != (block & 0x1FFFFFu)) fail("the players' packets", at, "the block at " + hex(c.block) + ", the model's is at " + hex(block));
+    for (const game_ingame::ExpectedPacket &p : e) {
+      ++s_w.player_packets;
+      const auto it = sent.find((packet & 0x1FFFFFu) + 4);
+      const std::string which = "packet at " + hex(packet);
+      if (it == sent.end()) {
+        fail("the players' packets", at, which + " never reached the GPU");
+      } else if (it->second.count != p.words.size()) {
+        fail("the players' packets", at, which + ": " + std::to_string(it->second.count) + " words sent, want " + std::to_string(p.words.size()));
+      } else {
+        for (size_t j = 0; j < p.words.size() && j < GP0_RING_MAX_WORDS; ++j)
+          if ((it->second.words[j] & p.masks[j]) != p.words[j]) {
+            fail("the players' packets", at, which + ", " + p.what[j] + ": sent " + hex(it->second.words[j]) + ", want " + hex(p.words[j]));
+            break;
+          }
+      }
+    }
+  }
+  for (uint32_t p = 0; p < 2; ++p)
+    for (uint32_t kind = 0; kind < 16; ++kind)
+      if (!blocks.count({p, kind})) fail("every block drawn", "player " + std::to_string(p), "kind " + std::to_string(kind) + " was never drawn");
+}
+
 // One chosen frame against what the placed data makes, step by step: the
 // transform each block was drawn with, every packet's words as sent
 // (vertices, colours, texture page and CLUT), nothing else sent from a
@@ -489,7 +559,11 @@ void check_draw(const Watch::DrawFrame &f) {
   for (size_t n = 0; n < f.calls.size(); ++n) {
     const Watch::DrawCall &c = f.calls[n];
     const uint32_t own = game_ingame::own_renderer_code(c.routine), lit = game_ingame::lit_renderer_code(c.routine);
-    const uint32_t code = own | lit;
+    game_ingame::LibraryRenderer plain{};
+    game_ingame::SubdividingRenderer split_by{};
+    const bool library = c.object >= kStageCall && game_ingame::library_renderer(c.routine, plain);
+    const bool subdividing = c.object >= kStageCall && game_ingame::subdividing_renderer(c.routine, split_by);
+    const uint32_t code = own | lit | (library ? plain.code : 0u) | (subdividing ? split_by.code : 0u);
     if (!code) {
       fail("every block drawn", "a renderer " + hex(c.routine), "none of the game's for the world objects");
       continue;
@@ -499,8 +573,14 @@ void check_draw(const Watch::DrawFrame &f) {
     const uint32_t j = c.object - kStageCall;
     const std::string at = stage ? "stage object " + std::to_string(j) + " handle " + std::to_string(c.handle) + ", kind " + hex(code).substr(6)
                                  : "world object " + std::to_string(c.object) + ", kind " + hex(code).substr(6);
-    if (stage && (j >= game_ingame::kStageObjects || !own)) {
-      fail("the stage objects' transforms", at, "no stage object's four-register block");
+    if (stage && (j >= game_ingame::kStageObjects || !(own || library || subdividing))) {
+      fail("the stage objects' transforms", at, "no stage object's block of the library's renderers");
+      continue;
+    }
+    // The handle's split levels choose the subdivision-capable renderers.
+    const uint32_t levels = stage ? game_ingame::kStageHandles[j][c.handle] >> 9 & 7 : 0;
+    if (stage && (levels != 0) != subdividing) {
+      fail("the stage objects' transforms", at, "a renderer " + hex(c.routine) + " for a handle of " + std::to_string(levels) + " split levels");
       continue;
     }
     if (!stage && c.object >= game_ingame::kWorldObjects) {
@@ -508,11 +588,17 @@ void check_draw(const Watch::DrawFrame &f) {
       continue;
     }
     blocks.insert({c.object + 16 * c.handle, code});
-    // The pass adds 56 to the angle at each call, from the clear's 0.
-    if (stage && c.angle % 56) fail("the stage objects' transforms", at, "angle " + std::to_string(c.angle) + ", no multiple of 56");
-    const game_ingame::Transform want = stage ? stage_transform(j, c.angle) : world_transform(c.object);
+    // The pass adds 56 to each angle at each of its calls since the
+    // start-up clear.
+    const int32_t angle = (int32_t)(56u * c.passes);
+    if (stage && c.angle != angle)
+      fail("the stage objects' transforms", at, "angle " + std::to_string(c.angle) + ", want " + std::to_string(angle) +
+                                                    " after " + std::to_string(c.passes) + " passes");
+    const game_ingame::Transform want = stage ? stage_transform(j, angle) : world_transform(c.object);
     if (!(c.t == want))
       fail(stage ? "the stage objects' transforms" : "the world objects' transforms", at, game_ingame::describe(c.t) + ", want " + game_ingame::describe(want));
+    if ((library || subdividing) && !(c.cue == game_ingame::kLibraryDepthCue))
+      fail("the stage objects' transforms", at, game_ingame::describe(c.cue) + ", want " + game_ingame::describe(game_ingame::kLibraryDepthCue));
     const char *packets_step = stage ? "the stage objects' packets" : "the world objects' packets";
     size_t first = 0;
     while (first < model.size() && model[first].record != c.record) ++first;
@@ -525,7 +611,10 @@ void check_draw(const Watch::DrawFrame &f) {
     if (c.semi != semi) fail(packets_step, at, "the semi-transparency flag " + std::to_string(c.semi) + ", want " + std::to_string(semi));
     uint32_t split = 0;
     const std::vector<game_ingame::ExpectedPacket> want_packets =
-        game_ingame::expected_block(want, first, c.count, semi, lit ? &kLitRules : nullptr, split);
+        library       ? game_ingame::expected_library_block(want, game_ingame::kLibraryDepthCue, first, c.count, semi, plain.lighting)
+        : subdividing ? game_ingame::expected_subdivided_block(want, game_ingame::kLibraryDepthCue, first, c.count, semi,
+                                                                split_by.source, levels, kLitRules.window_x, kLitRules.window_y)
+                      : game_ingame::expected_block(want, first, c.count, semi, lit ? &kLitRules : nullptr, split);
     if (split) fail(packets_step, at, std::to_string(split) + " polygons near enough to be split, which this check does not follow");
     uint32_t p = c.packet & 0x1FFFFFu;
     std::set<uint32_t> expected_at;
@@ -549,26 +638,28 @@ void check_draw(const Watch::DrawFrame &f) {
       }
       p += 4 * (1 + (uint32_t)e.words.size());
     }
-    // The dispatcher hands the next block the pointer this one returned.
-    // (A stage object's next block may be a library renderer's, not followed.)
-    if (!stage && n + 1 < f.calls.size() && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
-      fail("the world objects' packet pointer", at,
+    // The dispatcher hands the next block the pointer this one returned
+    // (a stage object's next block of the same handle).
+    const bool next_follows = n + 1 < f.calls.size() && (!stage || (f.calls[n + 1].object == c.object && f.calls[n + 1].handle == c.handle));
+    if (next_follows && (f.calls[n + 1].packet & 0x1FFFFFu) != p)
+      fail(stage ? "the stage objects' packet pointer" : "the world objects' packet pointer", at,
            "the block's packets end at " + hex(p | 0x80000000u) + ", the next block's begin at " + hex(f.calls[n + 1].packet));
     for (auto it = sent.lower_bound(c.packet & 0x1FFFFFu); it != sent.end() && it->first < p; ++it)
       if (!expected_at.count(it->first))
         fail(stage ? "the stage objects' packet stretch" : "the world objects' packet stretch", at, "a command " + hex(it->second.words[0]) + " at " + hex(it->first | 0x80000000u) + " the block does not make");
   }
+  check_players(f, sent, fail);
   check_hud(f, in_order, fail);
   check_sprite_places(f, in_order, fail);
   for (uint32_t k = 0; k < game_ingame::kWorldObjects; ++k)
     for (uint32_t code : {0x20u, 0x21u, 0x24u, 0x25u, 0x28u, 0x29u, 0x2Cu, 0x2Du, 0x30u, 0x31u, 0x34u, 0x35u, 0x38u, 0x39u, 0x3Cu, 0x3Du})
       if (!blocks.count({k, code})) fail("every block drawn", "world object " + std::to_string(k), "kind " + hex(code).substr(6) + " was never drawn");
-  // Every handle of a stage object drawn whole (its subdivision field 0)
-  // and shown: its eight four-register kinds. Player 0 takes object 3 in a
-  // round's first frame, which hides both its handles.
+  // Every handle of a stage object shown, whole or subdivided: its sixteen
+  // kinds. Player 0 takes object 3 in a round's first frame, which hides
+  // both its handles.
   for (uint32_t j = 0; j + 1 < game_ingame::kStageObjects; ++j)
     for (uint32_t h = 0; h < 2; ++h)
-      for (uint32_t code = 0x21; code <= 0x3D && !(game_ingame::kStageHandles[j][h] >> 9 & 7); code += 4)
+      for (uint32_t code = 0x20; code <= 0x3D; code += 1 + (code & 1) * 2)
         if (!blocks.count({kStageCall + j + 16 * h, code}))
           fail("every block drawn", "stage object " + std::to_string(j) + " handle " + std::to_string(h), "kind " + hex(code).substr(6) + " was never drawn");
 }
@@ -578,13 +669,27 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
   // A renderer: entered right from the second dispatcher.
   auto in_second = [](uint32_t a) { return a >= 0x8011F11Cu && a < 0x8011F9ACu; };
   auto in_first = [](uint32_t a) { return a >= kFirstDispatcher && a < 0x80116DBCu; };
+  auto in_sort = [](uint32_t a) { return a >= kObjectSort && a < kObjectSort + 824; };
   const bool renderer = in_second(w.last_pc) && !in_second(pc);
   const bool first_renderer = in_first(w.last_pc) && !in_first(pc); // likewise from the first
+  const bool from_sort = in_sort(w.last_pc) && !in_sort(pc);          // and from the object sort
   w.last_pc = pc;
   if (pc == kPlayerPass || pc == kRotatingPass || pc == kDrawOt) w.in_world_pass = false;
+  if (pc == kRotatingPass || pc == kWorldPass || pc == kDrawOt) w.in_player_pass = false;
+  if (pc == kPlayerPass) w.in_player_pass = true;
+  if (w.in_player_pass && pc == kObjectSort) {
+    // a0 is a handle of a player record; part 0 is placed by handle 0's
+    // coordinate record.
+    w.sort_player = (cpu->gpr[4] - kPlayerRecords) / kPlayerBytes;
+    w.sort_coordinate = ram_word(kPlayerRecords + kPlayerBytes * w.sort_player + 0x80);
+  }
   if (pc == kWorldPass) w.in_world_pass = true;
   if (pc == kPlayerPass || pc == kWorldPass || pc == kDrawOt) w.in_rotating_pass = false;
-  if (pc == kRotatingPass) w.in_rotating_pass = true;
+  if (pc == kWorkClear) w.rotating_passes = 0;
+  if (pc == kRotatingPass) {
+    w.in_rotating_pass = true;
+    ++w.rotating_passes;
+  }
   if (w.in_rotating_pass && pc == kFirstDispatcher) {
     // a0 is a handle of a rotating object: +4 or +20 of its record.
     const uint32_t off = cpu->gpr[4] - kRotatingObjects;
@@ -613,11 +718,34 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
       if (ram_word(kSpriteList + 68 * i)) f->shown.push_back(i);
     f->two_views = ram_word(kSplitScreen) != 0;
   }
-  if (f && !f->seq_to && w.in_rotating_pass && first_renderer && game_ingame::own_renderer_code(pc)) {
-    // The four-register form: packet pointer in a2, count in a3.
-    Watch::DrawCall c{pc, cpu->gpr[4], cpu->gpr[6], cpu->gpr[7], kStageCall + w.stage_object, ram_word(kSemitransparency),
+  uint32_t sort_kind = 0;
+  if (f && !f->seq_to && w.in_player_pass && from_sort && game_ingame::sort_renderer(pc, sort_kind)) {
+    // Form A (the inline kinds): buffer half in a3, flag at sp+16; form B:
+    // both a word later on the stack.
+    const bool indexed = sort_kind >= 8;
+    const uint32_t sp = cpu->gpr[29];
+    Watch::SortCall c{pc, cpu->gpr[4], indexed ? psx_read_word_raw(sp + 16) : cpu->gpr[7],
+                      psx_read_word_raw(sp + (indexed ? 20 : 16)), w.sort_player, ram_word(w.sort_coordinate + 72),
+                      gte_transform(cpu), {}};
+    for (int i = 0; i < 9; ++i) c.local.r[i / 3][i % 3] = ram_s16(w.sort_coordinate + 4 + 2 * i);
+    for (int i = 0; i < 3; ++i) c.local.tr[i] = (int32_t)ram_word(w.sort_coordinate + 24 + 4 * i);
+    f->sorts.push_back(c);
+    return;
+  }
+  game_ingame::LibraryRenderer plain{};
+  game_ingame::SubdividingRenderer split{};
+  const bool library = game_ingame::library_renderer(pc, plain);
+  const bool subdividing = game_ingame::subdividing_renderer(pc, split);
+  if (f && !f->seq_to && w.in_rotating_pass && first_renderer && (library || subdividing || game_ingame::own_renderer_code(pc))) {
+    // The four-register form: packet pointer in a2, count in a3; the
+    // normal-array form: packet pointer in a3, count in the first stack word.
+    const bool normals = library || (subdividing && split.source != game_ingame::Source::own);
+    const uint32_t packet = normals ? cpu->gpr[7] : cpu->gpr[6];
+    const uint32_t count = normals ? psx_read_word_raw(cpu->gpr[29] + 16) & 0xFFFF : cpu->gpr[7];
+    Watch::DrawCall c{pc, cpu->gpr[4], packet, count, kStageCall + w.stage_object, ram_word(kSemitransparency),
                       gte_transform(cpu)};
     c.handle = w.stage_handle, c.angle = (int32_t)ram_word(kRotatingAngles + 4 * w.stage_object);
+    c.passes = w.rotating_passes, c.cue = gte_depth_cue(cpu);
     f->calls.push_back(c);
     return;
   }
@@ -939,6 +1067,7 @@ void watch_report(std::ostream &out) {
   put("draw_calls", calls);
   put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks), put("hud_sprites", w.hud_sprites);
   put("stage_packets", w.stage_packets), put("stage_blocks", w.stage_blocks);
+  put("player_packets", w.player_packets), put("player_blocks", w.player_blocks);
   write_side_lines();
 }
 
@@ -1310,26 +1439,32 @@ TEST_F(GameInGameE2E, NothingWentUnservedOrUnknownAndNothingStopped) {
   EXPECT_EQ(r.err.find("play stopped abnormally"), std::string::npos) << r.err;
 }
 
-// What the world objects draw in the chosen frames of play, worked out
-// from the placed model, the camera and the screen with the test's own
-// transform: each failing step is named with the frame, the object, the
-// kind and the packet.
+// What the world objects, the stage objects and the players draw in the
+// chosen frames of play, worked out from the placed models, the camera,
+// the screen and the players' body records with the test's own transform:
+// each failing step is named with the frame, the object, the kind and the
+// packet.
 TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   const GameRun &r = run();
   EXPECT_EQ(r["draw_frames"], std::size(kDrawRounds)) << "chosen frames checked";
   // Three objects, sixteen kinds each.
   EXPECT_EQ(r["draw_blocks"], std::size(kDrawRounds) * 3 * 16) << "blocks of the world objects";
   EXPECT_EQ(r["draw_calls"], r["draw_blocks"] + r["stage_blocks"]) << "renderer calls";
-  // The stage objects' four-register blocks: those of the three handles
-  // drawn whole (the others are subdivided; object 3 is taken).
-  EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 3 * 8) << "four-register blocks of the stage objects";
+  // The stage objects' blocks: sixteen kinds of each of the six handles
+  // shown (three drawn whole, three subdivided; object 3 is taken).
+  EXPECT_EQ(r["stage_blocks"], std::size(kDrawRounds) * 6 * 16) << "blocks of the stage objects";
   EXPECT_GT(r["stage_packets"], 0u) << "packets of the stage objects compared";
+  // The players' models: sixteen kinds of each player, through the object
+  // sort.
+  EXPECT_EQ(r["player_blocks"], std::size(kDrawRounds) * 2 * 16) << "blocks of the players";
+  EXPECT_GT(r["player_packets"], 0u) << "packets of the players compared";
   // One face of each polygon faces the camera; the lit renderers draw
   // only object 0's, the others lying outside their window.
   EXPECT_EQ(r["draw_packets"], std::size(kDrawRounds) * (3 * 8 + 8)) << "packets compared";
-  std::printf("world objects: %llu blocks and %llu packets, stage objects: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
+  std::printf("world objects: %llu blocks and %llu packets, stage objects: %llu blocks and %llu packets, players: %llu blocks and %llu packets, HUD: %llu sprites, in %llu frames compared with the data\n",
               (unsigned long long)r["draw_blocks"], (unsigned long long)r["draw_packets"], (unsigned long long)r["stage_blocks"],
-              (unsigned long long)r["stage_packets"], (unsigned long long)r["hud_sprites"],
+              (unsigned long long)r["stage_packets"], (unsigned long long)r["player_blocks"], (unsigned long long)r["player_packets"],
+              (unsigned long long)r["hud_sprites"],
               (unsigned long long)r["draw_frames"]);
   std::string failures;
   for (const std::string &l : r.lines("draw ")) failures += l.substr(5) + '\n';

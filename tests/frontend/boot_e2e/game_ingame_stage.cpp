@@ -414,8 +414,10 @@ StageData build() {
 
   // Each round: the players' model handles (one part, through the object
   // sort, no back-face culling) and the four stage objects shown.
+  uint32_t player_models[2] = {};
   for (uint32_t p = 0; p < 2; ++p) {
     const uint32_t pm = sort_model(img), record = kPlayerRecords + kPlayerBytes * p;
+    player_models[p] = pm;
     round.add(img, record + 0x7C, 24, [&](uint32_t s) {
       img.w32(s, 0x100);              // attributes: every block drawn without the back-face test
       img.w32(s + 4, record + 508);   // the body's coordinate record
@@ -450,7 +452,7 @@ StageData build() {
   img.w32(heads + 4, round.lay(img));
   img.w32(heads + 8, start.lay(img));
   for (uint32_t r = 0; r < kRoundLists; ++r) img.w32(heads + 0x10 + 4 * r, rounds[r].lay(img));
-  return {img.bytes(), placed};
+  return {img.bytes(), placed, {player_models[0], player_models[1]}};
 }
 
 } // namespace

@@ -31,6 +31,7 @@ struct ModelPolygon {
 struct StageData {
   std::vector<uint8_t> bytes; // from kStageDataAt
   std::vector<ModelPolygon> model; // in record order
+  uint32_t player_models[2]; // each player's model for the object sort
 };
 const StageData &stage_data();
 
