@@ -158,8 +158,11 @@ TEST_F(CollisionPassTest, SkipsEveryoneInGameStateTwelveOrWithoutPlayers) {
   }
 }
 
+// Only state 12 passes the players by: -12 is another state.
 TEST_F(CollisionPassTest, RunsEachPlayerWhileTheCountAllows) {
-  put_shalf(guest_game_state, 3);
+  for (s16 state : {3, -12}) {
+  SCOPED_TRACE(state);
+  put_shalf(guest_game_state, state);
   put_shalf(guest_player_count, 2);
   player(0, 100, 200, 0, 0, 0);
   player(1, 300, 400, 0, 0, 0);
@@ -173,6 +176,7 @@ TEST_F(CollisionPassTest, RunsEachPlayerWhileTheCountAllows) {
     ASSERT_EQ(stub_calls(kContact).size(), 1u);
     EXPECT_EQ(arg(stub_calls(kContact)[0], 0), 1u);
   });
+  }
 }
 
 } // namespace

@@ -177,6 +177,9 @@ TEST_F(CollisionRegionTest, PushBackMovesAlongTheEdgeNormal) {
       {"negative products truncated toward zero", -2896, 1, 4096, 4096 * 3, 0, 0, 2 - 120, 0},
       {"L 0 gives d -1", 2896, -2896, 0, 123, 0, 0, 120, -120},
       {"wraps", 0, 4096, 4096, 4096, 0, 2147483647 - 100, 0, -2147483647 - 1 + 68},
+      {"L -1 gives d = -c", 0, 4096, -1, 30, 10, 20, 10, 20 + 30 + 170},
+      // -2^31 / -1 stays -2^31; times -1 it is -2^31 again.
+      {"L -1 under c = -2^31", 0, 1, -1, INT32_MIN, 10, 20, 10, 20 - 524288},
   };
   put_groups({{6, 0, 0, 0, 0, {}}, {6, 0, 0, 0, 0, {}}, {6, 0, 0, 0, 0, {{0, 0}, {0, 0}}}});
   const u32 q = cpu.read_word(guest_collision_quad_lists + 8) + COLLISION_QUAD_BYTES;

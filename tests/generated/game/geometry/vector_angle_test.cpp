@@ -125,6 +125,7 @@ TEST_F(VectorAngleTest, DominantKeepsTheSignAndTheEarlierOfEquals) {
   }
 }
 
+// The divisor is the root or 1, so the division's guards for 0 and -1 never act.
 TEST_F(VectorAngleTest, NormaliseDividesTheCopyByTheRootOfTheDominantMagnitude) {
   struct Case {
     const char *what;

@@ -171,6 +171,8 @@ TEST_F(WaypointsTest, ReachedBelowFourHundred) {
   }
 }
 
+// The link is the kernel's random number, 0 to 32767, modulo an unsigned
+// count: the division's -1 guard never acts.
 TEST_F(WaypointsTest, RandomLinkTakesTheRemainderOfOneDraw) {
   struct Case {
     const char *what;
