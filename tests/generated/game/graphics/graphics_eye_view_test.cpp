@@ -69,7 +69,7 @@ class EyeViewTest : public GraphicsTest {
 
 // The divisors are square roots, shifted right logically by 12, so never -1;
 // a distance of 0 returns before any division and a horizontal one of 0
-// skips the yaw's.
+// skips the yaw's. A root is at most 65528, so h << 12 is never negative.
 TEST_F(EyeViewTest, TheDirectionToTheReferencePointBecomesTheViewAxis) {
   struct Case {
     const char *what;

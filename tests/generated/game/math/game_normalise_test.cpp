@@ -70,6 +70,8 @@ TEST_F(NormaliseCoreTest, TheCoreScalesByTheReciprocalRootOfTheMantissa) {
   }
 }
 
+// Below the table lie the square-root and sine tables, whose entries are all
+// positive: the mantissa load never reads a negative one in the game.
 TEST_F(NormaliseCoreTest, ASquaredLengthPastTwoToThe31ReadsBelowTheTable) {
   in_all_modes([&](RunMode mode) {
     const auto out = core(-32768, -32768, 0);
