@@ -158,8 +158,11 @@ TEST_F(CollisionPassTest, SkipsEveryoneInGameStateTwelveOrWithoutPlayers) {
   }
 }
 
+// Only state 12 passes the players by: -12 is another state.
 TEST_F(CollisionPassTest, RunsEachPlayerWhileTheCountAllows) {
-  put_shalf(guest_game_state, 3);
+  for (s16 state : {3, -12}) {
+  SCOPED_TRACE(state);
+  put_shalf(guest_game_state, state);
   put_shalf(guest_player_count, 2);
   player(0, 100, 200, 0, 0, 0);
   player(1, 300, 400, 0, 0, 0);
@@ -172,6 +175,28 @@ TEST_F(CollisionPassTest, RunsEachPlayerWhileTheCountAllows) {
     EXPECT_EQ(shalf(pr(1, PR_CONTACT_CALLED)), 1);
     ASSERT_EQ(stub_calls(kContact).size(), 1u);
     EXPECT_EQ(arg(stub_calls(kContact)[0], 0), 1u);
+  });
+  }
+}
+
+// The count is read again before each test: a callee that lowers it to -1
+// ends the pass after the player it was called for.
+TEST_F(CollisionPassTest, TheCountIsReadAgainAfterEachPlayer) {
+  put_shalf(guest_game_state, 3);
+  player(0, 100, 200, 0, 0, 0);
+  player(1, 300, 400, 0, 0, 0);
+  stub(kRegion, 0xFFFFFFFFu, psx_test::kCallerSaved, [this](CPUState &c, const StubCall &s) {
+    tested_.push_back({s.gpr[4], (s32)c.read_word(s.gpr[4]), (s32)c.read_word(s.gpr[4] + 8)});
+    c.write_word(s.gpr[5], 0);
+    c.write_half(guest_player_count, 0xFFFFu);
+  });
+  in_all_modes([&](RunMode mode) {
+    put_shalf(guest_player_count, 2);
+    fresh({});
+    call(kPass);
+    ASSERT_EQ(tested_.size(), 2u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(tested_[0].player_arg, tested_[1].player_arg) << "both tests are player 0's";
+    EXPECT_EQ(shalf(pr(1, PR_CONTACT_CALLED)), 0x77) << "player 1 is not reached";
   });
 }
 

@@ -92,6 +92,7 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
       {"y -1501 is below the regions", 3, {{6, 0, 0, 50, 50, {here}}}, 50, -1501, 30, -1, 0, kUntouched, -1},
       {"y -1500 is tested", 3, {{6, 0, 0, 50, 50, {here}}}, 50, -1500, 30, 4096 * 30, 1, 0, 0},
       {"game state 2 ignores the height", 2, {{6, 0, 0, 50, 50, {here}}}, 50, -5000, 30, 4096 * 30, 1, 0, 0},
+      {"game state -2 is not 2", -2, {{6, 0, 0, 50, 50, {here}}}, 50, -1501, 30, -1, 0, kUntouched, -1},
       {"centre 1000 away in x, 5000 in z", 3, {{1, 1, 0, 1050, 5050, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"centre within 1000 in z only", 3, {{1, 1, 0, -5050, -950, {here}}}, 50, 0, 30, 4096 * 30, 1, 0, 0},
       {"centre 1001 away on both axes", 3, {{1, 1, 0, -951, 1051, {here}}}, 50, 0, 30, -1, 0, kUntouched, -1},
@@ -150,6 +151,46 @@ TEST_F(CollisionRegionTest, TakesTheFirstQuadOfTheFirstGroupThatPasses) {
   }
 }
 
+// Diamonds |x| + |z| < 100 from the bottom and from the top corner: every
+// edge coefficient and every corner difference takes each sign.
+TEST_F(CollisionRegionTest, DiamondsTestEveryCoefficientWithItsSign) {
+  struct Case {
+    const char *what;
+    std::array<std::array<s16, 2>, 4> corner; // x, z
+    s32 c0;
+  };
+  const Case cases[] = {
+      {"from the bottom", {{{0, -100}, {100, 0}, {0, 100}, {-100, 0}}}, 2896 * 90},
+      {"from the top", {{{0, 100}, {-100, 0}, {0, -100}, {100, 0}}}, 2896 * 110},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    put_groups({{6, 0, 0, 0, 0, {{0, 0}}}});
+    const u32 q = cpu.read_word(guest_collision_quad_lists);
+    for (u32 j = 0; j < 4; ++j) {
+      const auto &a = c.corner[j], &b = c.corner[(j + 1) % 4];
+      // Inside lies left of each edge: A and B follow its direction.
+      cpu.write_half(q + CQ_CORNER_X(j), (u16)a[0]);
+      cpu.write_half(q + CQ_CORNER_Z(j), (u16)a[1]);
+      cpu.write_half(q + CQ_EDGE_A(j), (u16)(b[0] > a[0] ? 2896 : -2896));
+      cpu.write_half(q + CQ_EDGE_B(j), (u16)(b[1] > a[1] ? 2896 : -2896));
+    }
+    cpu.write_half(guest_game_state, 3);
+    put_point(0, 0, -10);
+    cpu.write_word(kQuadIndex, kUntouched);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ((s32)call(kRegion, {kPoint, kFound, kQuadIndex}), c.c0) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(cpu.read_word(kFound), 1u);
+      EXPECT_EQ(cpu.read_word(kQuadIndex), 0u);
+    });
+    put_point(0, 0, -101); // below the bottom corner: outside
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ((s32)call(kRegion, {kPoint, kFound, kQuadIndex}), -1) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(cpu.read_word(kFound), 0u);
+    });
+  }
+}
+
 TEST_F(CollisionRegionTest, ANegativeQuadCountSkipsTheGroup) {
   put_groups({{6, 0, 0, 0, 0, {{0, 0}}}, {6, 0, 0, 0, 0, {{0, 0}}}});
   cpu.write_half(guest_collision_quad_counts, 0xFFFFu);
@@ -177,6 +218,9 @@ TEST_F(CollisionRegionTest, PushBackMovesAlongTheEdgeNormal) {
       {"negative products truncated toward zero", -2896, 1, 4096, 4096 * 3, 0, 0, 2 - 120, 0},
       {"L 0 gives d -1", 2896, -2896, 0, 123, 0, 0, 120, -120},
       {"wraps", 0, 4096, 4096, 4096, 0, 2147483647 - 100, 0, -2147483647 - 1 + 68},
+      {"L -1 gives d = -c", 0, 4096, -1, 30, 10, 20, 10, 20 + 30 + 170},
+      // -2^31 / -1 stays -2^31; times -1 it is -2^31 again.
+      {"L -1 under c = -2^31", 0, 1, -1, INT32_MIN, 10, 20, 10, 20 - 524288},
   };
   put_groups({{6, 0, 0, 0, 0, {}}, {6, 0, 0, 0, 0, {}}, {6, 0, 0, 0, 0, {{0, 0}, {0, 0}}}});
   const u32 q = cpu.read_word(guest_collision_quad_lists + 8) + COLLISION_QUAD_BYTES;

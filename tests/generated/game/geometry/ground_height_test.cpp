@@ -175,6 +175,78 @@ TEST_F(GroundHeightTest, AMissByTheFirstEdgeAlone) {
   }
 }
 
+// The header's halves, the cell's first index, the list's triangle index and
+// the vertices are signed: negative ones are taken as they stand.
+TEST_F(GroundHeightTest, SignedHeaderCellsAndTrianglesAreTakenAsTheyStand) {
+  struct Case {
+    const char *what;
+    std::array<s16, 5> grid; // columns, rows, cell size, x offset, z origin
+    s32 x, z;
+    s32 height;
+    u32 flag, products;
+    s32 normal, cell;
+    u16 first_normal = 0; // triangle 0's normal index
+  };
+  const std::array<s16, 5> kGrid = {2, 2, 200, 100, 100};
+  const Case cases[] = {
+      {"a negative x offset and z origin: cell 0 from (150, -150)", {2, 2, 200, -100, -100}, 150, -150, 0, 0, 1, -1, -1},
+      {"a negative cell size: (-100, 100) in cell 0", {2, 2, -200, 100, 100}, -100, 100, 14, 0, 1, 0, 0},
+      {"a cell size of -1", {2, 2, -1, 100, 100}, -100, 100, 14, 0, 1, 0, 0},
+      // 2^31 / -1 is -2^31: a column below any count, and 4 * cell wraps to 0.
+      {"a cell size of -1 under 2 gx = 2^31", {2, 2, -1, 100, 100}, 0x40000000 - 100, 100, 14, 0, 1, 0, 0},
+      {"a cell size of -1 under 2 gz = 2^31", {2, 2, -1, 100, 100}, -100, 100 - 0x40000000, 14, 0, 1, 0, 0},
+      // x / 0 gives -1 for x >= 0: column and row -1, cell -3.
+      {"a cell size of 0", {2, 2, 0, 100, 100}, -100, 100, 0, 0, 0, -1, -1},
+      // A sum of 2^31 over N.y -1 stays -2^31: the height wraps.
+      {"N.y -1 under a sum of 2^31", {2, 2, -1, 100, 100}, 0x40000000 - 100, 100, (s32)0x8000000Au, 0, 1, 4, 0, 4},
+      {"a column count of -1", {-1, 2, 200, 100, 100}, -60, 30, 0, 1, 0, -1, -1},
+      {"a row count of -1", {2, -1, 200, 100, 100}, -60, 30, 0, 1, 0, -1, -1},
+      {"column -2 under a count of -1: cell -2", {-1, 2, -200, 100, 100}, 100, 100, 0, 0, 0, -1, -1},
+      {"cell 2 from list entry -1 to triangle -1", kGrid, -80, -80, -6, 0, 1, 0, 2},
+      {"N.y -1 and A.y -5", kGrid, 10, -90, 115, 0, 2, 3, 3},
+  };
+  // Cell -2 counts no triangles; cell 2 starts at entry -1, which names
+  // triangle -1 over vertices with negative coordinates.
+  cpu.write_word(kCells - 8, 0);
+  cpu.write_word(kCells - 12, 0);
+  cpu.write_half(kCells + 4 * 2 + CELL_FIRST, (u16)-1);
+  cpu.write_half(kCells + 4 * 2 + CELL_COUNT, 1);
+  cpu.write_half(kLists - 2, (u16)-1);
+  cpu.write_half(kTriangles - TRI_BYTES + TRI_NORMAL, 0);
+  for (u32 k = 0; k < 3; ++k) cpu.write_half(kTriangles - TRI_BYTES + TRI_VERTEX(k), (u16)(12 + k));
+  const V3 negative[] = {{-101, -7, -101}, {-101, 9, -1}, {-1, 11, -101}};
+  put_v3(kVertices + 8 * 12, negative, 3);
+  const V3 steep = {5, -1, 7}, low = {0, -5, -100}, sheer = {2, -1, 0};
+  put_v3(kNormals + 8 * 3, &steep, 1);
+  put_v3(kNormals + 8 * 4, &sheer, 1);
+  put_v3(kVertices + 8 * 9, &low, 1);
+  const V3 norms[] = {kNorms[0], kNorms[1], kNorms[2], steep, sheer};
+  for (const Case &c : cases) {
+    for (u32 routine : {kLookup, kLookupWork}) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(routine == kLookup ? "stack locals" : "work block");
+      for (u32 k = 0; k < 5; ++k) cpu.write_half(guest_ground_grid + 2 * k, (u16)c.grid[k]);
+      cpu.write_half(kTriangles + TRI_NORMAL, c.first_normal);
+      cpu.write_word(kPosition, (u32)c.x);
+      cpu.write_word(kPosition + 8, (u32)c.z);
+      for (u32 k = 0; k < 12; k += 4) cpu.write_word(kNormalOut + k, 0x99990000u + k);
+      cpu.write_word(kFlag, 0x77u);
+      cpu.write_byte(guest_ground_attr_a, 0x5A);
+      in_all_modes([&](RunMode mode) {
+        EXPECT_EQ((s32)call(routine, {kPosition, kNormalOut, kFlag}), c.height) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(cpu.read_word(kFlag), c.flag);
+        EXPECT_EQ(stub_calls(geometry_test::kMatrixProduct).size(), c.products);
+        for (u32 k = 0; k < 3; ++k) {
+          const u32 want = c.normal < 0 ? 0x99990000u + 4 * k : (u32)(s32)(&norms[c.normal].x)[k];
+          EXPECT_EQ(cpu.read_word(kNormalOut + 4 * k), want) << k;
+        }
+        const bool published = routine == kLookup && c.cell >= 0;
+        EXPECT_EQ(cpu.read_byte(guest_ground_attr_a), published ? 0xA0u + c.cell : 0x5Au);
+      });
+    }
+  }
+}
+
 TEST_F(GroundHeightTest, TheWorkBlockKeepsTheLastTriangleTested) {
   struct Case {
     const char *what;

@@ -92,6 +92,21 @@ TEST_F(VectorAngleTest, AngleTakesTheArctangentOfTheCrossLengthAndTheDot) {
   }
 }
 
+// c = (46341, 0, 0): c.c wraps to -2147479015, so the root is asked for
+// -2147479015 >> 12 = -524287 (arithmetic: toward minus infinity).
+TEST_F(VectorAngleTest, ACrossLengthPast31BitsWrapsNegative) {
+  stub(kFixedRoot, 0x100u);
+  put(kA, {0, 4096, 0});
+  put(kB, {0, 0, 46341});
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(call(kAngle, {kA, kB}), 0x0777u) << psx_test::run_mode_name(mode);
+    ASSERT_EQ(stub_calls(kFixedRoot).size(), 1u);
+    EXPECT_EQ((s32)stub_calls(kFixedRoot)[0].gpr[4], -524287);
+    EXPECT_EQ(stub_calls(kAtan).at(0).gpr[4], 0x100u);
+    EXPECT_EQ(stub_calls(kAtan).at(0).gpr[5], 0u);
+  });
+}
+
 TEST_F(VectorAngleTest, DominantKeepsTheSignAndTheEarlierOfEquals) {
   struct Case {
     s32 x, y, z, want;
@@ -125,6 +140,7 @@ TEST_F(VectorAngleTest, DominantKeepsTheSignAndTheEarlierOfEquals) {
   }
 }
 
+// The divisor is the root or 1, so the division's guards for 0 and -1 never act.
 TEST_F(VectorAngleTest, NormaliseDividesTheCopyByTheRootOfTheDominantMagnitude) {
   struct Case {
     const char *what;

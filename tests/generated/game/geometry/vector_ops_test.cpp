@@ -86,6 +86,8 @@ TEST_F(VectorOpsTest, DifferenceWrapsAndMayOverwriteEitherInput) {
   }
 }
 
+// A.A is a sum of three squares, never 7 modulo 8, so never -1; the length
+// below is a square root: neither division's -1 guard can act.
 TEST_F(VectorOpsTest, ProjectsWithTheGuestsQuotients) {
   struct Case {
     const char *what;
@@ -133,6 +135,7 @@ TEST_F(VectorOpsTest, LengthAlongAReturnsTAndStoresTheProjection) {
       {"opposite", {3, 4, 0}, {-6, -8, 0}, kP, -10, {-6, -8, 0}, true},
       {"perpendicular", {3, 4, 0}, {-4, 3, 9}, kP, 0, {0, 0, 0}, true},
       {"partly along", {0, 0, 5}, {7, 1, 12}, kP, 12, {0, 0, 12}, true},
+      {"opposite along z", {0, 0, 5}, {3, -2, -10}, kP, -10, {0, 0, -10}, true},
       {"root 0 of a wrapped square", {65536, 0, 0}, {1, 0, 0}, kP, -1, {1, -1, -1}, true},
       {"A zero", {0, 0, 0}, {1, 2, 3}, kP, 0, {0, 0, 0}, false},
       {"B zero", {1, 2, 3}, {0, 0, 0}, kP, 0, {0, 0, 0}, false},

@@ -126,16 +126,23 @@ TEST_F(WaypointsTest, NearestTakesTheStrictlyNearestAndTheEarlierOfEquals) {
 TEST_F(WaypointsTest, NearestReadsTheCountAgainAfterEveryWaypoint) {
   put_waypoints({{1, {}, 900, 0, 0}, {1, {}, 800, 0, 0}, {1, {}, 10, 0, 0}});
   put_point(0, 0, 0);
-  // The root of the first waypoint shrinks the count to 2.
-  stub(kSqrt, 0, psx_test::kCallerSaved, [](CPUState &c, const StubCall &s) {
-    c.gpr[2] = (u32)std::sqrt((double)s.gpr[4]);
-    c.write_half(guest_waypoint_count, 2);
-  });
-  in_all_modes([&](RunMode mode) {
-    cpu.write_half(guest_waypoint_count, 3);
-    EXPECT_EQ(call(kNearest, {kPoint}), 1u) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(stub_calls(kSqrt).size(), 2u);
-  });
+  // The root of the first waypoint shrinks the count to 2, or to -1 (signed:
+  // the first waypoint stays the nearest).
+  struct Case {
+    s16 count;
+    u32 want, roots;
+  };
+  for (const Case c : {Case{2, 1, 2}, Case{-1, 0, 1}}) {
+    stub(kSqrt, 0, psx_test::kCallerSaved, [c](CPUState &h, const StubCall &s) {
+      h.gpr[2] = (u32)std::sqrt((double)s.gpr[4]);
+      h.write_half(guest_waypoint_count, (u16)c.count);
+    });
+    in_all_modes([&](RunMode mode) {
+      cpu.write_half(guest_waypoint_count, 3);
+      EXPECT_EQ(call(kNearest, {kPoint}), c.want) << c.count << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(stub_calls(kSqrt).size(), c.roots);
+    });
+  }
 }
 
 TEST_F(WaypointsTest, ReachedBelowFourHundred) {
@@ -171,6 +178,8 @@ TEST_F(WaypointsTest, ReachedBelowFourHundred) {
   }
 }
 
+// The link is the kernel's random number, 0 to 32767, modulo an unsigned
+// count: the division's -1 guard never acts.
 TEST_F(WaypointsTest, RandomLinkTakesTheRemainderOfOneDraw) {
   struct Case {
     const char *what;

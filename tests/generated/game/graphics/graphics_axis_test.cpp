@@ -72,6 +72,7 @@ TEST_F(AxisTest, TheBitLengthAndTheLargestMagnitude) {
   struct Bits {
     u32 v, want;
   };
+  // A value of 0 or less counts no bits, so the halving loop sees only positive ones.
   const Bits bits[] = {{0, 0}, {(u32)-5, 0}, {1, 1}, {32767, 15}, {32768, 16}, {0x7FFFFFFFu, 31}};
   for (const Bits &b : bits) {
     in_all_modes([&](RunMode) { EXPECT_EQ(call(kBits, {b.v}), b.want) << b.v; });
@@ -99,7 +100,8 @@ TEST_F(AxisTest, ThePreScaleShiftsAllSixTogether) {
   const Case cases[] = {{{32767, -5, 3, 0, -32767, 1}, 0},
                         {{32768, -5, 3, 0, -3, 1}, 1},
                         {{-65536, 5, -3, 0, 7, 1}, 2},
-                        {{1 << 30, -1, 12345, -12345, 0, 99}, 16}};
+                        {{1 << 30, -1, 12345, -12345, 0, 99}, 16},
+                        {{100000, 0, 0, 0, 0, -77777}, 2}};
   for (const Case &c : cases) {
     for (u32 i = 0; i < 6; ++i) put_word(kSix + 4 * i, (u32)c.w[i]);
     in_all_modes([&](RunMode mode) {

@@ -64,7 +64,8 @@ TEST_F(BufferCornersTest, TheOriginIsTheScreensCentre) {
     u32 width, height;
     u16 x, y;
   };
-  const Case cases[] = {{320, 240, 160, 120}, {321, 256, 160, 128}, {(u32)-3, 0, 0xFFFFu, 0}};
+  // Halves round toward zero: -3 gives -1, -5 gives -2.
+  const Case cases[] = {{320, 240, 160, 120}, {321, 256, 160, 128}, {(u32)-3, 0, 0xFFFFu, 0}, {0, (u32)-5, 0, 0xFFFEu}};
   for (const Case &c : cases) {
     put_word(screen_width, c.width);
     put_word(screen_height, c.height);

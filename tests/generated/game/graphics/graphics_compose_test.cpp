@@ -134,18 +134,25 @@ TEST_F(ComposeTest, LoadingATransformFillsTheRotationAndTranslationRegistersOnly
 }
 
 TEST_F(ComposeTest, ThePrintsPassTheFormatAndTheSignExtendedValues) {
+  // Every element once positive, once negative.
+  Record negated = kSome;
+  for (s16 &e : negated.m) e = (s16)-e;
+  const Record *const both[] = {&kSome, &negated};
+  for (const Record *r : both) {
+    put_record(kD, *r);
+    in_all_modes([&](RunMode) {
+      call(kPrintElements, {kD});
+      const auto &calls = stub_calls(kPrint);
+      ASSERT_EQ(calls.size(), 1u);
+      const psx_test::StubCall &in = calls[0];
+      EXPECT_EQ(in.gpr[4], guest_matrix_elements_format);
+      EXPECT_EQ((s32)in.gpr[5], r == &kSome ? 100 : -100);
+      EXPECT_EQ((s32)in.gpr[6], r == &kSome ? -200 : 200);
+      EXPECT_EQ((s32)in.gpr[7], r == &kSome ? 300 : -300);
+      for (u32 k = 3; k < 9; ++k) EXPECT_EQ((s32)word(in.gpr[29] + 16 + 4 * (k - 3)), r->m[k]) << k;
+    });
+  }
   put_record(kD, kSome);
-  in_all_modes([&](RunMode) {
-    call(kPrintElements, {kD});
-    const auto &calls = stub_calls(kPrint);
-    ASSERT_EQ(calls.size(), 1u);
-    const psx_test::StubCall &in = calls[0];
-    EXPECT_EQ(in.gpr[4], guest_matrix_elements_format);
-    EXPECT_EQ((s32)in.gpr[5], 100);
-    EXPECT_EQ((s32)in.gpr[6], -200);
-    EXPECT_EQ((s32)in.gpr[7], 300);
-    for (u32 k = 3; k < 9; ++k) EXPECT_EQ((s32)word(in.gpr[29] + 16 + 4 * (k - 3)), kSome.m[k]) << k;
-  });
   in_all_modes([&](RunMode) {
     call(kPrintTranslation, {kD});
     const psx_test::StubCall &in = stub_calls(kPrint).at(0);

@@ -129,7 +129,8 @@ TEST_F(DoubleBufferTest, TheFillRewritesOnlyTheCurrentBuffersPacket) {
     u8 colour24;
     u32 width, filled;
   };
-  const Case cases[] = {{1, 1, 320u, 480u}, {0, 0, 320u, 320u}, {1, 1, 321u, 481u}, {0, 0, 0x12345u, 0x2345u}};
+  // A 24-bit width is halved toward zero: -3 gives -9 / 2 = -4.
+  const Case cases[] = {{1, 1, 320u, 480u}, {0, 0, 320u, 320u}, {1, 1, 321u, 481u}, {0, 0, 0x12345u, 0x2345u}, {1, 1, (u32)-3, 0xFFFCu}};
   for (const Case &c : cases) {
     put_half(buffer_index, c.index);
     cpu.write_byte(guest_display_24bit, c.colour24);
@@ -151,6 +152,49 @@ TEST_F(DoubleBufferTest, TheFillRewritesOnlyTheCurrentBuffersPacket) {
       ASSERT_EQ(stub_calls(kLink).size(), 1u);
       EXPECT_EQ(stub_calls(kLink)[0].gpr[4], 0x80104FFCu) << "linked at last_entry";
       EXPECT_EQ(stub_calls(kLink)[0].gpr[5], p);
+    });
+  }
+}
+
+// Corners, origin offsets and the rectangle's corner are signed halves: the
+// sums take them negative and keep their low 16 bits. The buffer index (0 or
+// 1) and the offset mode (0 or 4) are never negative.
+TEST_F(DoubleBufferTest, NegativeCornersAndOffsetsAddSigned) {
+  put_half(guest_buffer_x(0), (u16)-16);
+  put_half(guest_buffer_y(0), (u16)-8);
+  put_half(guest_buffer_x(1), (u16)-400);
+  put_half(guest_buffer_y(1), (u16)-256);
+  put_half(guest_origin_offset_x, (u16)-160);
+  put_half(guest_origin_offset_y, (u16)-120);
+  put_half(guest_screen_rect + 2, (u16)-5);
+  struct Case {
+    u16 mode, index;
+  };
+  for (const Case c : {Case{0, 0}, Case{4, 1}}) {
+    put_half(guest_drawing_offset_mode, c.mode);
+    put_half(buffer_index, c.index);
+    in_all_modes([&](RunMode run) {
+      const char *m = psx_test::run_mode_name(run);
+      call(kOrigin);
+      if (c.mode == 0) { // the other buffer's corner: (-400, -256)
+        EXPECT_EQ(cpu.gte_ctrl[24], (u32)(-560 * 65536)) << m;
+        EXPECT_EQ(cpu.gte_ctrl[25], (u32)(-376 * 65536)) << m;
+        EXPECT_EQ(half(guest_gte_offset_x), (u16)-560) << m;
+        EXPECT_EQ(half(guest_gte_offset_y), (u16)-376) << m;
+      } else { // this buffer's corner: (-400, -256)
+        EXPECT_EQ(half(guest_drawing_offset_x), (u16)-560) << m;
+        EXPECT_EQ(half(guest_drawing_offset_y), (u16)-376) << m;
+      }
+      call(kArea); // rectangle corner (3, -5)
+      const s32 x = c.index ? -400 : -16, y = c.index ? -256 : -8;
+      EXPECT_EQ(half(guest_drawing_area(0)), (u16)(x + 3)) << m;
+      EXPECT_EQ(half(guest_drawing_area(1)), (u16)(y - 5)) << m;
+      call(kFill, {0x1AAu, 0x2BBu, 0x3CCu, kHeader});
+      EXPECT_EQ(half(guest_fill_packet(c.index) + FILLPKT_X), (u16)x) << m;
+      EXPECT_EQ(half(guest_fill_packet(c.index) + FILLPKT_Y), (u16)y) << m;
+      call(kSwitch); // shows this buffer, then draws the other
+      EXPECT_EQ(half(guest_display_area_x), (u16)x) << m;
+      EXPECT_EQ(half(guest_display_area_y), (u16)y) << m;
     });
   }
 }

@@ -67,6 +67,9 @@ class EyeViewTest : public GraphicsTest {
   }
 };
 
+// The divisors are square roots, shifted right logically by 12, so never -1;
+// a distance of 0 returns before any division and a horizontal one of 0
+// skips the yaw's. A root is at most 65528, so h << 12 is never negative.
 TEST_F(EyeViewTest, TheDirectionToTheReferencePointBecomesTheViewAxis) {
   struct Case {
     const char *what;
@@ -85,6 +88,9 @@ TEST_F(EyeViewTest, TheDirectionToTheReferencePointBecomesTheViewAxis) {
       {"a quarter roll", {0, 0, 0}, {0, 0, 1000}, 368640, 0, 4096, true, 0, 4096},
       {"a distant eye, scaled by 4", {100000, -50000, 20000}, {130000, -20000, 90000}, -3600, 1501, 3810, true,
        -1613, 3764},
+      // dx 30000, dy 58270: r's square wraps to 425604, r = 652 < h = 30000, so
+      // the pitch sine 366064 and cosine 188466 keep their low halves only.
+      {"a distance whose square wraps", {-15000, -29135, 0}, {15000, 29135, 0}, 0, -27152, -8142, true, -4096, 0},
   };
   for (const Case &c : cases) {
     put_view(c.eye, c.ref, c.roll, 0);

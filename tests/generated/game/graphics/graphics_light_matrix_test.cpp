@@ -121,6 +121,11 @@ TEST_F(LightMatrixTest, TheBackgroundColourLosesItsLowFourBits) {
     EXPECT_EQ(cpu.gte_ctrl[13], 0x1230u);
     EXPECT_EQ(cpu.gte_ctrl[14], 4080u);
     EXPECT_EQ((s32)cpu.gte_ctrl[15], -16);
+    // Red and green negative: the shift is arithmetic, so they round down.
+    call(kBackground, {(u32)-0x1234, (u32)-1, 17u});
+    EXPECT_EQ((s32)cpu.gte_ctrl[13], -0x1240);
+    EXPECT_EQ((s32)cpu.gte_ctrl[14], -16);
+    EXPECT_EQ(cpu.gte_ctrl[15], 16u);
   });
 }
 

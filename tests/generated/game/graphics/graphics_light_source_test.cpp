@@ -70,7 +70,13 @@ TEST_F(LightSourceTest, ALightTakesItsRowAndColumnOnly) {
       {"light 1, a 3-4-5 direction", 1, {{3, 4, 0}, 1, 2, 254}, {-2457, -3276, 0}},
       {"light 2, mixed signs", 2, {{-100, 50, -7}, 17, 0, 200}, {unit(-100, 112), unit(50, 112), unit(-7, 112)}},
       {"a square that wraps", 1, {{0x80001, 0, 0}, 3, 4, 5}, {unit(0x80001, 1024), 0, 0}},
+      // Each component positive on each light, so every quotient is negative.
+      {"light 0, x and y positive", 0, {{5, 6, -8}, 30, 60, 90}, {unit(5, 11), unit(6, 11), unit(-8, 11)}},
+      {"light 1, z positive", 1, {{-3, -4, 12}, 90, 60, 30}, {unit(-3, 13), unit(-4, 13), unit(12, 13)}},
+      {"light 2, x and z positive", 2, {{9, -2, 6}, 7, 77, 177}, {unit(9, 11), unit(-2, 11), unit(6, 11)}},
   };
+  // The divisor is the square root's result: 0 returns early and, shifted
+  // right logically by 12, it is never -1; the colour sums are positive.
   for (const Case &c : cases) {
     put_record(light_matrix, kOldLights);
     put_record(light_colour_matrix, kOldColours);

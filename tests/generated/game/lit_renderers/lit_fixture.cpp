@@ -103,6 +103,12 @@ const std::vector<Row> &rows() {
   return k;
 }
 
+std::vector<s32> copies(const Row &r) {
+  if (!r.textured) return {3};
+  if (r.row == 6) return {3, 0, 1};
+  return {3, 0};
+}
+
 void LitRendererTest::SetUp() {
   GuestHarness::SetUp();
   // In address order: a listing's words pad to a 16-byte line, which the

@@ -50,6 +50,12 @@ struct Row {
 };
 
 const std::vector<Row> &rows();
+// The object numbers that select each of a row's loop copies: the textured
+// rows keep one per kind of object (row 6 a third, unlit one), the others one
+// for every object.
+std::vector<s32> copies(const Row &r);
+// Row 6's unlit copy hands every polygon it keeps to the subdivision entry.
+inline bool subdivides_all(const Row &r, s32 object) { return r.row == 6 && object != 0 && object < 3; }
 
 constexpr u32 kVerts = 0x80010000u, kNormals = 0x80030000u, kRecords = 0x80040000u, kPrims = 0x80060000u;
 constexpr u32 kOt = 0x80100000u, kOtHeader = 0x80108000u, kOtEntries = 4096;
@@ -119,6 +125,14 @@ class LitRendererTest : public psx_test::GuestHarness {
   // texture word after it.
   static std::vector<u32> body(const Row &r, const Expect &e, u32 code);
   std::vector<u32> packet_body(const Row &r, u32 at);
+  // Selects a loop copy. Under the unlit copy the entry returns its packet
+  // address plus a packet, so packet addresses run as if it had linked.
+  void use_copy(const Row &r, s32 object) {
+    set_game(0, object);
+    stub_subdivision(subdivides_all(r, object) ? r.packet_bytes : 0);
+  }
+  // The polygons linked or handed to the subdivision entry.
+  size_t kept() { return drawn().size() + calls_.size(); }
   void set_game(s16 state, s32 object) {
     put_half(guest_game_state, (u16)state);
     put_word(guest_draw_object_index, (u32)object);

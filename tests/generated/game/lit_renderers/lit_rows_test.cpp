@@ -10,6 +10,7 @@ using namespace lit_test;
 using psx_test::run_mode_name;
 
 std::string where(const Row &r, RunMode mode) { return std::string(r.name) + " " + run_mode_name(mode); }
+std::string copy_name(const Row &r, s32 object) { return std::string(r.name) + " object " + std::to_string(object); }
 
 TEST_F(LitRendererTest, TheProjectionPutsWindowCornersOnTheirPixels) {
   const Row &r = rows().front();
@@ -22,7 +23,10 @@ TEST_F(LitRendererTest, TheProjectionPutsWindowCornersOnTheirPixels) {
 
 TEST_F(LitRendererTest, AnEmptyRunSetsUpAndDrawsNothing) {
   for (const Row &r : rows())
+    for (s32 object : copies(r))
     for (s32 count : {0, -1}) {
+      SCOPED_TRACE(copy_name(r, object));
+      use_copy(r, object);
       reset_tables();
       put(r, 0, square(r, 0, (s16)kH));
       in_all_modes([&](RunMode mode) {
@@ -67,10 +71,13 @@ constexpr WindowCase kWindow[] = {
     {"min Y on 120", 0, 120, true},     {"min Y on 121", 0, 121, false},
 };
 
+// Every loop copy has its own window test.
 TEST_F(LitRendererTest, TheWindowTestKeepsEdgesAndDropsOnePixelBeyond) {
   for (const Row &r : rows())
+    for (s32 object : copies(r))
     for (const WindowCase &c : kWindow) {
-      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(std::string(c.what) + ", " + copy_name(r, object));
+      use_copy(r, object);
       const Poly edge = square(r, 0, (s16)kH, c.dx, c.dy), next = square(r, 1, (s16)kH, 10, 10);
       put(r, 0, edge);
       put(r, 1, next);
@@ -80,7 +87,7 @@ TEST_F(LitRendererTest, TheWindowTestKeepsEdgesAndDropsOnePixelBeyond) {
         reset_tables();
         EXPECT_EQ(run(r, 1), kPrims + (c.drawn ? r.packet_bytes : 0)) << where(r, mode);
         for (u32 k = 0; k < r.corners; ++k) EXPECT_EQ(word(kPrims + 8 + r.xy_stride * k), e.sxy[k]);
-        EXPECT_EQ(drawn().size(), c.drawn ? 1u : 0u);
+        EXPECT_EQ(kept(), c.drawn ? 1u : 0u);
         // Followed by another: that one takes the same packet when this is dropped.
         reset_tables();
         EXPECT_EQ(run(r, 2), kPrims + (c.drawn ? 2 : 1) * r.packet_bytes) << where(r, mode);
@@ -101,6 +108,7 @@ TEST_F(LitRendererTest, TheWindowTestTakesItsExtremeFromEveryCorner) {
       {{{0, -120}, {-40, -400}, {40, -400}, {0, -400}}}, {{{0, 120}, {40, 400}, {-40, 400}, {0, 400}}},
   };
   for (const Row &r : rows())
+    for (s32 object : copies(r))
     for (const Corners &side : sides)
       for (u32 j = 0; j < 3; ++j)
         for (s32 beyond : {0, 1}) {
@@ -109,12 +117,13 @@ TEST_F(LitRendererTest, TheWindowTestTakesItsExtremeFromEveryCorner) {
             if (c[0][a]) c[0][a] += c[0][a] < 0 ? -beyond : beyond;
           Corners turned = c;
           for (u32 k = 0; k < 3; ++k) turned[(k + j) % 3] = c[k];
-          SCOPED_TRACE(::testing::Message() << r.name << " corner " << j << " at " << c[0][0] << "," << c[0][1]);
+          SCOPED_TRACE(::testing::Message() << copy_name(r, object) << " corner " << j << " at " << c[0][0] << "," << c[0][1]);
+          use_copy(r, object);
           reset_tables();
           put(r, 0, poly(r, 0, turned));
           in_all_modes([&](RunMode mode) {
             EXPECT_EQ(run(r, 1), kPrims + (beyond ? 0 : r.packet_bytes)) << run_mode_name(mode);
-            EXPECT_EQ(drawn().size(), beyond ? 0u : 1u);
+            EXPECT_EQ(kept(), beyond ? 0u : 1u);
           });
         }
 }
@@ -169,10 +178,13 @@ TEST_F(LitRendererTest, NearPolygonsGoToTheSubdivisionEntryWithTheRowsArguments)
     }
 }
 
+// Row 6's unlit copy hands the polygon on with the same depth's entry.
 TEST_F(LitRendererTest, TheDepthIsTheFarthestCorners) {
   for (const Row &r : rows())
+    for (s32 object : copies(r))
     for (u32 far = 0; far < r.corners; ++far) {
-      SCOPED_TRACE(far);
+      SCOPED_TRACE(copy_name(r, object) + ", corner " + std::to_string(far));
+      use_copy(r, object);
       reset_tables();
       put_word(guest_subdivide_depth, kSubdivideDepth);
       Poly p = square(r, 0, 3000);
@@ -181,6 +193,11 @@ TEST_F(LitRendererTest, TheDepthIsTheFarthestCorners) {
       ASSERT_EQ(expect(r, p).depth, 1000u);
       in_all_modes([&](RunMode mode) {
         EXPECT_EQ(run(r, 1), kPrims + r.packet_bytes) << where(r, mode);
+        if (subdivides_all(r, object)) {
+          ASSERT_EQ(subdiv_calls().size(), 1u);
+          EXPECT_EQ(arg(r, subdiv_calls()[0], Arg::entry), entry_address(1000 >> kShift));
+          return;
+        }
         EXPECT_TRUE(subdiv_calls().empty()) << "depth 1000 is not below the subdivision depth";
         EXPECT_EQ(word(entry_address(1000 >> kShift)), kPrims & 0xFFFFFFu);
       });
@@ -278,6 +295,8 @@ TEST_F(LitRendererTest, ThePacketHoldsTheLitColoursAndScreenPoints) {
     }
 }
 
+// SZ is 0 to 65535, so the depth value and its slot are never negative: the
+// shifts that make them see no negative input.
 TEST_F(LitRendererTest, TheFarthestDepthGoesToTheLastSlot) {
   for (const Row &r : rows()) {
     reset_tables();
@@ -332,17 +351,20 @@ TEST_F(LitRendererTest, AQuadsFourthVertexCountsInTheWindowNotTheBackFaceTest) {
   };
   for (const Row &r : rows()) {
     if (r.corners != 4) continue;
-    for (const Case &c : cases) {
-      SCOPED_TRACE(c.what);
-      reset_tables();
-      const Poly p = poly(r, 0, c.corner);
-      put(r, 0, p);
-      const Expect e = expect(r, p);
-      in_all_modes([&](RunMode mode) {
-        EXPECT_EQ(run(r, 1), kPrims + (c.drawn ? r.packet_bytes : 0)) << where(r, mode);
-        if (c.drawn) EXPECT_EQ(packet_body(r, kPrims), body(r, e, r.code)) << where(r, mode);
-      });
-    }
+    for (s32 object : copies(r))
+      for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + copy_name(r, object));
+        use_copy(r, object);
+        reset_tables();
+        const Poly p = poly(r, 0, c.corner);
+        put(r, 0, p);
+        const Expect e = expect(r, p);
+        in_all_modes([&](RunMode mode) {
+          EXPECT_EQ(run(r, 1), kPrims + (c.drawn ? r.packet_bytes : 0)) << where(r, mode);
+          EXPECT_EQ(kept(), c.drawn ? 1u : 0u) << where(r, mode);
+          if (c.drawn && !subdivides_all(r, object)) EXPECT_EQ(packet_body(r, kPrims), body(r, e, r.code)) << where(r, mode);
+        });
+      }
   }
 }
 

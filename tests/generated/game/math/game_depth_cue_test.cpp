@@ -42,6 +42,10 @@ TEST_F(DepthCueTest, CoefficientsFromTheDistancesClampedAndWrappedAsTheGuestComp
       {50000, 60000, 500, 1, 32767, 0x6000000u, 24576}, // q1 129496 from the low word
       {-256, 256, 1, 1, 32767, 0x800000u, 2048},   // exactly 32768: clamped and reported
       {128, 256, 2, 0, -32768, 0x2000000u, 8192},  // exactly -32768: kept
+      {-500, -200, 300, 0, -284, 0xFF556000u, (u32)-2730}, // both distances negative
+      {1000, 2000, -1, 1, 32767, 0x2000000u, 8192},        // H -1: 512000, clamped
+      // q1 2^23 under H -1: 2^31 / -1 stays -2^31, clamped to -32768.
+      {-56081, -55943, -1, 0, -32768, 0x6A9DB000u, (u32)-1660453},
   };
   for (const Case &c : cases) {
     in_all_modes([&](RunMode mode) {

@@ -194,6 +194,7 @@ TEST_F(GteWrapperTest, DepthAveragesAndTheLeadingBitCount) {
   });
 }
 
+// SZ3 is 0 to 65535, so the quarter is never taken of a negative value.
 TEST_F(GteWrapperTest, TheVertexTransformReturnsAQuarterOfSz3AndTheFlags) {
   for (int i = 0; i < 5; ++i) cpu.gte_ctrl[i] = 0;
   cpu.gte_ctrl[7] = 0x20000;  // TRZ past 16 bits: SZ3 saturates

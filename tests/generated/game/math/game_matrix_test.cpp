@@ -142,6 +142,11 @@ TEST_F(MatrixTest, TheFullPrecisionTransformSplitsEachComponent) {
       {2048, {1, -1, 0x3FFFFFFF}, {0, -1, 0x1FFFFFFF}},
       {4096, {1 << 30, (s32)0x80000000u, 32767}, {-(1 << 30), 0, 32767}},
       {-4096, {123456789, -98765, 32768}, {-123456789, 98765, -32768}},
+      // Each sign in each component; -2^31 negates to itself and gives nothing.
+      // The non-negative splits see no negative value.
+      {4096, {-5, 7, -9}, {-5, 7, -9}},
+      {4096, {(s32)0x80000000u, 100000, (s32)0x80000000u}, {0, 100000, 0}},
+      {-4096, {-100000, 3, -32769}, {100000, -3, 32769}},
   };
   for (const Case &c : cases) {
     put_mat(kA, diag(c.d));

@@ -70,6 +70,8 @@ TEST_F(NormaliseCoreTest, TheCoreScalesByTheReciprocalRootOfTheMantissa) {
   }
 }
 
+// Below the table lie the square-root and sine tables, whose entries are all
+// positive: the mantissa load never reads a negative one in the game.
 TEST_F(NormaliseCoreTest, ASquaredLengthPastTwoToThe31ReadsBelowTheTable) {
   in_all_modes([&](RunMode mode) {
     const auto out = core(-32768, -32768, 0);
@@ -148,6 +150,28 @@ TEST_F(BasisTest, UnitAxesGiveTheNormalisedAxesAndTheRotationWordsAsFound) {
 // k = (0, 0, 49152) lies past 16 bits: row 2 normalises the MAC's low half
 // (-16384), while the second product takes k as the first one left IR,
 // clamped to 32767: r = (98301, 0, 0), whose low half is 32765.
+// Every component of p and q once -4096: the rows r = q x (p x q), q and
+// p x q come out as the signed unit axes.
+TEST_F(BasisTest, NegativeAxesGiveSignedRows) {
+  struct Case {
+    std::array<s16, 6> pq;
+    s32 want[9];
+  };
+  const s32 u = R(0);
+  const Case cases[] = {
+      {{-4096, 0, 0, 0, -4096, 0}, {-u, 0, 0, 0, -u, 0, 0, 0, u}},
+      {{0, 0, -4096, -4096, 0, 0}, {0, 0, -u, -u, 0, 0, 0, u, 0}},
+      {{0, -4096, 0, 0, 0, -4096}, {0, -u, 0, 0, 0, -u, u, 0, 0}},
+  };
+  for (const Case &c : cases) {
+    put_vectors(c.pq);
+    in_all_modes([&](RunMode mode) {
+      call(kBasis, {kIn, kOut});
+      for (int k = 0; k < 9; ++k) EXPECT_EQ(element(k), c.want[k]) << k << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(BasisTest, ACrossProductPast16BitsIsNormalisedFromItsLowHalf) {
   put_vectors({16384, 0, 0, 0, 12288, 0});
   in_all_modes([&](RunMode mode) {

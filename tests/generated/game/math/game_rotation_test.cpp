@@ -129,8 +129,11 @@ TEST_F(RotationTest, ThreeAnglesComposeEachElementAsItsBuilderComputesIt) {
   struct Angles {
     s16 x, y, z;
   };
+  // The last three mix a negative cosine with positive ones, so the products
+  // of two cosines go negative on both paths of z.
   for (const Angles &a : {Angles{300, -1234, 77}, Angles{11, 11, -11}, Angles{0x901, -0x902, 0x903},
-                            Angles{-0x901, 0x902, -0x903}}) {
+                          Angles{-0x901, 0x902, -0x903}, Angles{0x901, 11, 300}, Angles{-0x901, 11, -300},
+                          Angles{11, 300, 0x903}}) {
     angles(a.x, a.y, a.z);
     // The sine and cosine of one angle, the sine as a 32-bit value (CPU) or
     // as the 16-bit half the GTE path carries.

@@ -28,6 +28,8 @@ class SqrtTest : public psx_test::GuestHarness {
   }
 };
 
+// LZCR is 1 to 32 and 32 returns early, so the shift 31 - e is positive and
+// the pair's test for a count of 0 never passes.
 TEST_F(SqrtTest, TheRootNormalisesLooksUpAndShiftsBack) {
   struct Case {
     u32 a0, v0, t1, t2, t3;
@@ -163,6 +165,16 @@ TEST_F(NormaliseTest, AShortVectorRunsOnIntoTheSharedTailInPlace) {
     EXPECT_EQ(half(v), (u32)(u16)-5);
     EXPECT_EQ(half(v + 2), 12u);
     EXPECT_EQ(half(v + 4), 0x7FFAu);
+    EXPECT_EQ(half(v + 6), 0xCAFEu);
+  });  // y and z negative: the halves are read signed.
+  put_word(v, 0xFFFC0003u);     // x 3, y -4
+  put_word(v + 4, 0xCAFE8000u); // z -32768
+  in_all_modes([&](RunMode) {
+    call(kShortToShort, {v, v});
+    expect_core_call({3, (u32)-4, (u32)-32768}, 0x8010B284u);
+    EXPECT_EQ(half(v), 7u);
+    EXPECT_EQ(half(v + 2), (u32)(u16)-12);
+    EXPECT_EQ(half(v + 4), (u32)(u16)-32773);
     EXPECT_EQ(half(v + 6), 0xCAFEu);
   });
 }

@@ -203,6 +203,8 @@ TEST_F(ModelDispatcher, RunsOfOneKindAndEmptyObject) {
 // Unknown kinds are reported with the masked code and the block, and end
 // the object; so do a count of 0 and a count past the records left, after
 // their renderer ran.
+// The mask 0xFD leaves only codes with their own case in range: the table's
+// report words, at the codes with bit 1 set, are never jumped through.
 TEST_F(ModelDispatcher, UnknownKindsAndBadCountsEndTheObject) {
   struct Case {
     const char *what;

@@ -103,6 +103,8 @@ TEST_F(ModelWalker, ObjectIndexAndEmptyObject) {
 }
 
 // An unknown kind is reported on every pass left and counted into its run.
+// As in the dispatcher, the report words of the case table sit where the mask
+// 0xFD never points.
 TEST_F(ModelWalker, UnknownKindReportsEachPass) {
   const std::vector<u32> at = lay(0, {{0x20, 0}, {0x40, 0}}, 4);
   put_word(at[1] + 16, 0x2000BEEFu); // what a walker that moved on would cut

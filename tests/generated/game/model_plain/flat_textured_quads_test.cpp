@@ -185,7 +185,7 @@ TEST_F(FlatTexturedQuads, CommandByteFromCodeAndSemiTransparency) {
     u8 code;
     u32 flag, byte;
   };
-  const Case cases[] = {{true, 0x25, 1, 0x26},  {true, 0x25, 0, 0x24},  {true, 0x2D, 1, 0x2E},
+  const Case cases[] = {{true, 0xA5, 1, 0xA6},  {true, 0x25, 1, 0x26},  {true, 0x25, 0, 0x24},  {true, 0x2D, 1, 0x2E},
                         {true, 0x2C, 0, 0x2C},  {false, 0x25, 1, 0x27}, {false, 0x25, 0, 0x25},
                         {false, 0xA4, 0, 0xA4}, {false, 0x2D, 1, 0x2F}, {false, 0x2C, 0, 0x2C}};
   for (const Member &m : kMembers) {

@@ -62,6 +62,8 @@ TEST_F(SubdivDispatcher, Bit31SkipsTheObjectWithNothingStoredOrCalled) {
 
 // Column and group from the attribute and default_light_mode; the settings
 // and the work-area header as decoded.
+// The enable word is the attribute's bit 5, stored just before it is tested,
+// so a nonzero one is always 1.
 TEST_F(SubdivDispatcher, DecodesTheSettingsAndPicksColumnAndGroup) {
   struct Case {
     u32 attribute, default_mode, column, group;

@@ -35,6 +35,7 @@ class RendererFamilyTest : public RendererTest {
   }
 };
 
+// The ordering-table index is an OTZ, 0 to 65535: its shift sees no negative value.
 TEST_F(RendererFamilyTest, AnEmptyRunStoresTheWorkWordsAndDrawsNothing) {
   for (const Member &m : kMembers)
     for (s32 count : {0, -1, (s32)0x80000000u}) {

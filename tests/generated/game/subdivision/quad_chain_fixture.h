@@ -8,6 +8,7 @@
 #include "core/gte/gte.h"
 #include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
+#include "tests/generated/game/subdivision/chain_limits.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

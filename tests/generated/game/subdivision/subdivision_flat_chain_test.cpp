@@ -3,6 +3,7 @@
 #include "core/gte/gte.h"
 #include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
+#include "tests/generated/game/subdivision/chain_limits.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,19 @@ TEST_F(FlatChain, DropsATriangleWhollyBeyondOneLimitOnly) {
   }
 }
 
+TEST_F(FlatChain, EveryCornerCountsAndTheLimitsFollowTheGte) {
+  for (const psx_test::chain_limits::Case &c : psx_test::chain_limits::cases(3)) {
+    SCOPED_TRACE(c.name);
+    psx_test::chain_limits::set_gte(cpu, c);
+    for (u32 k = 0; k < 3; ++k) corner(k, {10, 20, 1000, c.c[k].sx, c.c[k].sy, c.c[k].sz});
+    record_stores();
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run_head(), c.drawn ? kPrims + 4 * SUBDIV_FLAT_TRI_PACKET : kPrims) << psx_test::run_mode_name(mode);
+      if (!c.drawn) EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(FlatChain, OneLevelWritesFourLinkedPiecesInTheirOrder) {
   projected(kInside);
   in_all_modes([&](RunMode mode) {
@@ -260,7 +274,7 @@ TEST_F(FlatChain, MidpointsHalveTheSumTowardMinusInfinity) {
     Vertex v0 = on, v1 = on, v2 = on;
     v0.x = v0.y = v0.z = c.a;
     v1.x = v1.y = v1.z = c.b;
-    v2.x = 7, v2.y = -9, v2.z = 11;
+    v2.x = 7, v2.y = -9, v2.z = -11;
     corner(0, v0), corner(1, v1), corner(2, v2);
     put_word(kRoot + SUBDIV_TRI_MID01 + 4, 0xDEAD0000u);
     in_all_modes([&](RunMode mode) {
@@ -272,6 +286,8 @@ TEST_F(FlatChain, MidpointsHalveTheSumTowardMinusInfinity) {
       EXPECT_EQ(half(kRoot + SUBDIV_TRI_MID01 + 6), 0xDEADu) << "the pad is never written";
       EXPECT_EQ(read_vertex(kRoot + SUBDIV_TRI_MID12).x, (s16)(((s32)c.b + 7) >> 1));
       EXPECT_EQ(read_vertex(kRoot + SUBDIV_TRI_MID20).x, (s16)(((s32)c.a + 7) >> 1));
+      EXPECT_EQ(read_vertex(kRoot + SUBDIV_TRI_MID12).z, (s16)(((s32)c.b - 11) >> 1));
+      EXPECT_EQ(read_vertex(kRoot + SUBDIV_TRI_MID20).y, (s16)(((s32)c.a - 9) >> 1));
     });
   }
 }

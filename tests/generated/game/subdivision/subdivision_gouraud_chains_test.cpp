@@ -4,6 +4,7 @@
 #include "core/gte/gte.h"
 #include "generated/game/guest_game.h"
 #include "tests/generated/game/model_gte.h"
+#include "tests/generated/game/subdivision/chain_limits.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,23 @@ TEST_F(GouraudChains, DropsATriangleWhollyBeyondOneLimitOnly) {
   }
 }
 
+TEST_F(GouraudChains, EveryCornerCountsAndTheLimitsFollowTheGte) {
+  for (const Kind &kind : kKinds)
+    for (const psx_test::chain_limits::Case &c : psx_test::chain_limits::cases(3)) {
+      SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+      psx_test::chain_limits::set_gte(cpu, c);
+      for (u32 k = 0; k < 3; ++k)
+        put_rec(kWork + SUBDIV_CORNER(k), {10, 20, 1000, 1, 2, 0x00102030u, c.c[k].sx, c.c[k].sy, c.c[k].sz});
+      record_stores();
+      in_all_modes([&](RunMode mode) {
+        EXPECT_EQ(run(kind), c.drawn ? kPrims + 4 * kind.packet : kPrims) << psx_test::run_mode_name(mode);
+        if (!c.drawn) {
+          EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+        }
+      });
+    }
+}
+
 TEST_F(GouraudChains, OneLevelWritesFourLinkedPacketsWithTheCommandOnEachFirstVertex) {
   for (const Kind &kind : kKinds) {
     SCOPED_TRACE(kind.name);
@@ -326,7 +344,8 @@ TEST_F(GouraudChains, MidpointsHalveCoordinatesDownAndBytesUnsigned) {
     s16 a, b, mid;
     u8 ba, bb, bmid;
   };
-  const Case cases[] = {{-3, 0, -2, 255, 254, 254}, {3, 0, 1, 255, 255, 255}, {32767, 32767, 32767, 0, 1, 0}};
+  const Case cases[] = {{-3, 0, -2, 255, 254, 254}, {3, 0, 1, 255, 255, 255}, {32767, 32767, 32767, 0, 1, 0},
+                        {-1, -32768, -16385, 0, 2, 1}};
   for (const Kind &kind : kKinds) {
     for (const Case &c : cases) {
       SCOPED_TRACE(std::string(kind.name) + ": " + std::to_string(c.a));
@@ -334,7 +353,7 @@ TEST_F(GouraudChains, MidpointsHalveCoordinatesDownAndBytesUnsigned) {
       const auto bytes = [](u8 b) { return (u32)b | (u32)b << 8 | (u32)b << 16 | 0x77000000u; };
       put_rec(kWork + SUBDIV_CORNER(0), {c.a, c.a, c.a, c.ba, c.ba, bytes(c.ba), 100, 100, 900});
       put_rec(kWork + SUBDIV_CORNER(1), {c.b, c.b, c.b, c.bb, c.bb, bytes(c.bb), 100, 100, 900});
-      put_rec(kWork + SUBDIV_CORNER(2), {7, -9, 11, 9, 9, bytes(9), 100, 100, 900});
+      put_rec(kWork + SUBDIV_CORNER(2), {7, -9, -11, 9, 9, bytes(9), 100, 100, 900});
       in_all_modes([&](RunMode mode) {
         run(kind);
         const std::string m = psx_test::run_mode_name(mode);
@@ -348,6 +367,8 @@ TEST_F(GouraudChains, MidpointsHalveCoordinatesDownAndBytesUnsigned) {
         EXPECT_EQ(r.v, kind.textured ? c.bmid : kFrameFill) << m;
         EXPECT_EQ(half(kRoot + SUBDIV_TRI_MID01 + 6), (u32)kFrameFill * 0x101u) << "the pad is never written";
         EXPECT_EQ(get_rec(kRoot + SUBDIV_TRI_MID20).x, (s16)(((s32)c.a + 7) >> 1)) << m;
+        EXPECT_EQ(get_rec(kRoot + SUBDIV_TRI_MID20).y, (s16)(((s32)c.a - 9) >> 1)) << m;
+        EXPECT_EQ(get_rec(kRoot + SUBDIV_TRI_MID12).z, (s16)(((s32)c.b - 11) >> 1)) << m;
       });
     }
   }

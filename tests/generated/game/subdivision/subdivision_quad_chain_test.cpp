@@ -143,6 +143,19 @@ TEST_F(QuadChain, DropsAQuadWhollyBeyondOneLimitOnly) {
   }
 }
 
+TEST_F(QuadChain, EveryCornerCountsAndTheLimitsFollowTheGte) {
+  for (const psx_test::chain_limits::Case &c : psx_test::chain_limits::cases(4)) {
+    SCOPED_TRACE(c.name);
+    psx_test::chain_limits::set_gte(cpu, c);
+    for (u32 k = 0; k < 4; ++k) corner(k, {10, 20, 1000, c.c[k].sx, c.c[k].sy, c.c[k].sz});
+    record_stores();
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run_head(), c.drawn ? kPrims + 4 * SUBDIV_FLAT_QUAD_PACKET : kPrims) << psx_test::run_mode_name(mode);
+      if (!c.drawn) EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(QuadChain, OneLevelWritesFourLinkedSubQuadsInTheirOrder) {
   projected(kInside);
   const std::vector<Packet> model = expected();
@@ -192,6 +205,22 @@ TEST_F(QuadChain, MidpointsAndTheCentreHalveTowardMinusInfinity) {
       EXPECT_EQ(v.z, w.z) << w.name;
     }
     EXPECT_EQ(half(kRoot + SUBDIV_QUAD_CENTRE + 6), 0xDEADu) << "the pad is never written";
+  });
+  // Depths negative in corners 2 and 3.
+  const s16 zs2[4] = {5, 3, -32768, -3};
+  for (u32 k = 0; k < 4; ++k) c[k].z = zs2[k], corner(k, c[k]);
+  const Want wants2[] = {
+      {"mid01", SUBDIV_QUAD_MID01, 0, -1, 4},      {"mid02", SUBDIV_QUAD_MID02, 1, 3, -16382},
+      {"mid13", SUBDIV_QUAD_MID13, 1, -5, 0},      {"mid23", SUBDIV_QUAD_MID23, 1, -1, -16386},
+      {"centre", SUBDIV_QUAD_CENTRE, 0, -1, -8191},
+  };
+  in_all_modes([&](RunMode mode) {
+    run_head();
+    for (const Want &w : wants2) {
+      const Vertex v = read_vertex(kRoot + w.record);
+      EXPECT_EQ(v.x, w.x) << w.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(v.z, w.z) << w.name << " " << psx_test::run_mode_name(mode);
+    }
   });
 }
 

@@ -163,6 +163,19 @@ TEST_F(GouraudQuadChain, DropsAQuadWhollyBeyondOneLimitOnly) {
   }
 }
 
+TEST_F(GouraudQuadChain, EveryCornerCountsAndTheLimitsFollowTheGte) {
+  for (const psx_test::chain_limits::Case &c : psx_test::chain_limits::cases(4)) {
+    SCOPED_TRACE(c.name);
+    psx_test::chain_limits::set_gte(cpu, c);
+    for (u32 k = 0; k < 4; ++k) corner(k, {10, 20, 1000, c.c[k].sx, c.c[k].sy, c.c[k].sz, 0});
+    record_stores();
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run_head(), c.drawn ? kPrims + 4 * SUBDIV_GOURAUD_QUAD_PACKET : kPrims) << psx_test::run_mode_name(mode);
+      if (!c.drawn) EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(GouraudQuadChain, OneLevelWritesFourLinkedSubQuadsWithTheirColours) {
   projected(kInside);
   const std::vector<Packet> want = expected();
@@ -196,9 +209,13 @@ TEST_F(GouraudQuadChain, MidpointsAndTheCentreRoundTowardMinusInfinityPerLane) {
       {"sum of four with every halving's bit", {0x00010203u, 0x00000102u, 0x00020101u, 0x00010000u}},
       {"lanes that differ", {0x0080FF00u, 0x007F00FFu, 0x00FF0101u, 0x00000303u}},
   };
-  const s16 xs[4] = {1, 0, 1, 2}, ys[4] = {-1, 0, 7, -9}, zs[4] = {-32768, -32767, 32767, 32766};
+  // Every other case with x and z negative in corners 2 and 3.
+  const s16 xsets[2][4] = {{1, 0, 1, 2}, {1, 0, -1, -2}}, ys[4] = {-1, 0, 7, -9};
+  const s16 zsets[2][4] = {{-32768, -32767, 32767, 32766}, {5, 3, -32768, -3}};
   for (const Case &cs : cases) {
     SCOPED_TRACE(cs.name);
+    const size_t set = (size_t)(&cs - cases) % 2;
+    const s16 *xs = xsets[set], *zs = zsets[set];
     Quad c;
     for (u32 k = 0; k < 4; ++k) c[k] = {xs[k], ys[k], zs[k], 100, 100, 900, cs.rgb[k]}, corner(k, c[k]);
     for (const u32 r : {SUBDIV_QUAD_MID01, SUBDIV_QUAD_MID02, SUBDIV_QUAD_MID13, SUBDIV_QUAD_MID23, SUBDIV_QUAD_CENTRE})
@@ -206,7 +223,7 @@ TEST_F(GouraudQuadChain, MidpointsAndTheCentreRoundTowardMinusInfinityPerLane) {
     const Vertex want[5] = {mid(c[0], c[1]), mid(c[0], c[2]), mid(c[1], c[3]), mid(c[2], c[3]),
                             centre(c[0], c[1], c[2], c[3])};
     // The host model itself on the edge cases that matter.
-    EXPECT_EQ(want[4].x, 1);
+    EXPECT_EQ(want[4].x, set ? -1 : 1);
     EXPECT_EQ(want[0].y, -1);
     if (&cs == &cases[0]) {
       EXPECT_EQ(want[4].rgb, 0x00FEFEFEu);

@@ -193,6 +193,19 @@ TEST_F(QuadGouraudTexturedChain, DropsAQuadWhollyBeyondOneLimitOnly) {
   }
 }
 
+TEST_F(QuadGouraudTexturedChain, EveryCornerCountsAndTheLimitsFollowTheGte) {
+  for (const psx_test::chain_limits::Case &c : psx_test::chain_limits::cases(4)) {
+    SCOPED_TRACE(c.name);
+    psx_test::chain_limits::set_gte(cpu, c);
+    for (u32 k = 0; k < 4; ++k) corner(k, {10, 20, 1000, 1, 2, 3, 4, 5, c.c[k].sx, c.c[k].sy, c.c[k].sz, 0});
+    record_stores();
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run_head(), c.drawn ? kPrims + 4 * kPacket : kPrims) << psx_test::run_mode_name(mode);
+      if (!c.drawn) EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(QuadGouraudTexturedChain, OneLevelWritesFourLinkedSubQuadsInTheirOrder) {
   projected(kInside);
   const std::vector<Packet> model = expected();
@@ -217,6 +230,8 @@ TEST_F(QuadGouraudTexturedChain, OneLevelWritesFourLinkedSubQuadsInTheirOrder) {
   });
 }
 
+// The texture and colour bytes are loaded unsigned (red and blue as masked
+// lanes), so their sums are never negative: only the coordinates' are.
 TEST_F(QuadGouraudTexturedChain, NewRecordsTakeMeansAndLeaveTheirOtherBytes) {
   // x: corners 1, 0, 1, 2 (centre 1 from the sum); y: -1 and 0 on edge 0-1;
   // red 255, 255, 255, 254 (centre 254, edge 2-3 254); the other bytes reach
@@ -256,6 +271,18 @@ TEST_F(QuadGouraudTexturedChain, NewRecordsTakeMeansAndLeaveTheirOtherBytes) {
       for (const u32 o : {6u, 7u, 10u, 11u, 15u})
         EXPECT_EQ(cpu.read_byte(kRoot + w.record + o) & 0xFFu, kFill) << "byte " << o << " is never written";
     }
+  });
+  // Depths negative in corners 2 and 3: the centre is the sum of four, quartered.
+  const s16 zs2[4] = {5, 3, -32768, -3};
+  for (u32 k = 0; k < 4; ++k) c[k].z = zs2[k], corner(k, c[k]);
+  const Want wants2[] = {
+      {"mid01", SUBDIV_QUAD_MID01, 0, -1, 4, 0, 0, 0, 0, 0},       {"mid02", SUBDIV_QUAD_MID02, 1, 3, -16382, 0, 0, 0, 0, 0},
+      {"mid13", SUBDIV_QUAD_MID13, 1, -5, 0, 0, 0, 0, 0, 0},       {"mid23", SUBDIV_QUAD_MID23, 1, -1, -16386, 0, 0, 0, 0, 0},
+      {"centre", SUBDIV_QUAD_CENTRE, 1, -1, -8191, 0, 0, 0, 0, 0},
+  };
+  in_all_modes([&](RunMode mode) {
+    run_head();
+    for (const Want &w : wants2) EXPECT_EQ(read_vertex(kRoot + w.record).z, w.z) << w.name << " " << psx_test::run_mode_name(mode);
   });
 }
 

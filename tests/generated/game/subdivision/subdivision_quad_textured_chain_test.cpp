@@ -86,6 +86,20 @@ TEST_F(QuadTexturedChain, DropsAQuadWhollyBeyondOneLimitOnly) {
   }
 }
 
+TEST_F(QuadTexturedChain, EveryCornerCountsAndTheLimitsFollowTheGte) {
+  for (const psx_test::chain_limits::Case &c : psx_test::chain_limits::cases(4)) {
+    SCOPED_TRACE(c.name);
+    psx_test::chain_limits::set_gte(cpu, c);
+    corners({{{c.c[0].sx, c.c[0].sy, c.c[0].sz}, {c.c[1].sx, c.c[1].sy, c.c[1].sz}, {c.c[2].sx, c.c[2].sy, c.c[2].sz},
+              {c.c[3].sx, c.c[3].sy, c.c[3].sz}}});
+    in_all_modes([&](RunMode mode) {
+      const size_t before = stub_calls(kSplit).size();
+      EXPECT_EQ(call(kHead, {kPrims, kWork, 0, kRoot}), c.drawn ? kSplitResult : kPrims) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(stub_calls(kSplit).size(), before + (c.drawn ? 1u : 0u)) << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(QuadTexturedChain, TheEntryStubSetsTheRootFrameFromACallerInRam) {
   corners({{{100, 100, 900}, {110, 100, 900}, {100, 110, 900}, {110, 110, 900}}});
   load_listing(PSX_LISTING("subdivision_quad_textured_chain_caller.s"), kCaller);

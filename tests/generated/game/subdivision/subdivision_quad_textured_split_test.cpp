@@ -152,9 +152,13 @@ TEST_F(TexturedQuadSplit, MidpointsAndTheCentreRoundTowardMinusInfinity) {
       {"sum of four with every halving's bit", {0x0203u, 0x0102u, 0x0101u, 0x0000u}},
       {"bytes that differ", {0xFF00u, 0x00FFu, 0x0101u, 0x0303u}},
   };
-  const s16 xs[4] = {1, 0, 1, 2}, ys[4] = {-1, 0, 7, -9}, zs[4] = {-32768, -32767, 32767, 32766};
+  // Every other case with x and z negative in corners 2 and 3.
+  const s16 xsets[2][4] = {{1, 0, 1, 2}, {1, 0, -1, -2}}, ys[4] = {-1, 0, 7, -9};
+  const s16 zsets[2][4] = {{-32768, -32767, 32767, 32766}, {5, 3, -32768, -3}};
   for (const Case &cs : cases) {
     SCOPED_TRACE(cs.name);
+    const size_t set = (size_t)(&cs - cases) % 2;
+    const s16 *xs = xsets[set], *zs = zsets[set];
     Quad c;
     for (u32 k = 0; k < 4; ++k) c[k] = {xs[k], ys[k], zs[k], 100, 100, 900, cs.uv[k]}, corner(k, c[k]);
     const u32 recs[5] = {SUBDIV_QUAD_MID01, SUBDIV_QUAD_MID02, SUBDIV_QUAD_MID13, SUBDIV_QUAD_MID23, SUBDIV_QUAD_CENTRE};
@@ -162,7 +166,7 @@ TEST_F(TexturedQuadSplit, MidpointsAndTheCentreRoundTowardMinusInfinity) {
     const Vertex want[5] = {mid(c[0], c[1]), mid(c[0], c[2]), mid(c[1], c[3]), mid(c[2], c[3]),
                             centre(c[0], c[1], c[2], c[3])};
     // The host model itself on the edge cases that matter.
-    EXPECT_EQ(want[4].x, 1);
+    EXPECT_EQ(want[4].x, set ? -1 : 1);
     EXPECT_EQ(want[0].y, -1);
     if (&cs == &cases[0]) {
       EXPECT_EQ(want[4].uv, 0xFEFEu);

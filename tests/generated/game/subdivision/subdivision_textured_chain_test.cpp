@@ -9,6 +9,7 @@
 #include "core/gte/gte.h"
 #include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
+#include "tests/generated/game/subdivision/chain_limits.h"
 #include "tests/support/guest_harness.h"
 
 namespace {
@@ -196,6 +197,20 @@ TEST_F(TexturedChainTest, EachTestDropsOnlyWhatLiesWhollyBeyondItsLimit) {
   }
 }
 
+TEST_F(TexturedChainTest, EveryCornerCountsAndTheLimitsFollowTheGte) {
+  for (const psx_test::chain_limits::Case &c : psx_test::chain_limits::cases(3)) {
+    std::vector<Vtx> tri = base_triangle();
+    for (u32 k = 0; k < 3; ++k) tri[k].sx = c.c[k].sx, tri[k].sy = c.c[k].sy, tri[k].sz = c.c[k].sz;
+    put_area(kArea, 1, tri);
+    psx_test::chain_limits::set_gte(cpu, c);
+    in_all_modes([&](psx_test::RunMode mode) {
+      record_stores();
+      EXPECT_EQ(run(), c.drawn ? kBuf + 4 * SUBDIV_TEXTURED_TRI_PACKET : kBuf) << c.name << " " << psx_test::run_mode_name(mode);
+      if (!c.drawn) EXPECT_TRUE(stores().empty()) << c.name;
+    });
+  }
+}
+
 TEST_F(TexturedChainTest, OneLevelWritesFourPacketsInTheirOrder) {
   const std::vector<Vtx> tri = projected(base_triangle());
   put_area(kArea, 1, tri);
@@ -267,12 +282,17 @@ TEST_F(TexturedChainTest, MidpointsRoundDownAndStayInRange) {
   for (const MidCase &c : cases) {
     std::vector<Vtx> tri = projected(base_triangle());
     tri[0].x = c.x0, tri[1].x = c.x1, tri[0].u = c.u0, tri[1].u = c.u1;
+    tri[0].z = -3, tri[1].z = -32768, tri[2].z = -1; // the screen values stay those of the positive ones
     put_area(kArea, 1, tri);
     const u32 m01 = kArea + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_MID01;
+    const u32 m12 = kArea + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_MID12, m20 = kArea + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_MID20;
     in_all_modes([&](psx_test::RunMode mode) {
       run();
       EXPECT_EQ((s16)half(m01), c.mid_x) << c.what << " " << psx_test::run_mode_name(mode);
       EXPECT_EQ(cpu.read_byte(m01 + SUBDIV_VERTEX_TEXTURE) & 0xFFu, c.mid_u) << c.what;
+      EXPECT_EQ((s16)half(m01 + 4), -16386) << c.what;
+      EXPECT_EQ((s16)half(m12 + 4), -16385) << c.what;
+      EXPECT_EQ((s16)half(m20 + 4), -2) << c.what;
     });
   }
 }
