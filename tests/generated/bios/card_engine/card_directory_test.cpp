@@ -2,6 +2,7 @@
 // initialisation, over fake cards.
 #include "tests/generated/bios/card_engine/card_fixture.h"
 
+#include <array>
 #include <string>
 
 namespace card_engine_test {
@@ -131,6 +132,47 @@ TEST_F(DirectoryTest, TheRepairFreesOnlyAFileThatRunsIntoTheOtherClass) {
       EXPECT_EQ(call(kRepair, {1, c.entry}), c.freed);
       if (c.freed) EXPECT_EQ(cached(1, c.entry + 1), (Cached{0xA0, 0, -1, name_bytes("")}));
       for (u32 i = 0; i < 64; ++i) EXPECT_EQ((u8)cpu.read_byte(kPastCache + i), (u8)(0xC0 + i));
+    });
+  }
+}
+
+// Sizes and links are signed: a negative size gives no blocks to check, a
+// link of -1 ends the chain, before the check or while freeing.
+TEST_F(DirectoryTest, TheRepairReadsSizesAndLinksSigned) {
+  const u32 base = bios_card_directory + 480;
+  struct Slot {
+    u32 state, size;
+    s16 link;
+  };
+  struct Case {
+    const char *what;
+    std::array<Slot, 3> slots;
+    u32 freed;
+  };
+  const Case cases[] = {
+      {"a negative size", {{{0x51, 0xFFFFE000u, 1}, {0xA2, 0, -1}, {0, 0, -1}}}, 0},
+      {"two blocks and no link", {{{0x51, 16384, -1}, {0xA2, 0, -1}, {0, 0, -1}}}, 0},
+      {"three blocks, the chain ends after one", {{{0x51, 24576, 1}, {0xA2, 0, -1}, {0xA2, 0, -1}}}, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (u32 e = 0; e < 15; ++e)
+      for (u32 i = 0; i < 32; i += 4) put_word(base + 32 * e + i, 0);
+    for (u32 e = 0; e < 3; ++e) {
+      put_word(base + 32 * e, c.slots[e].state);
+      put_word(base + 32 * e + 4, c.slots[e].size);
+      cpu.write_half(base + 32 * e + 8, (u16)c.slots[e].link);
+      cpu.write_byte(base + 32 * e + 10, (u8)('A' + e));
+    }
+    in_all_modes([&](RunMode) {
+      EXPECT_EQ(call(kRepair, {1, 0}), c.freed);
+      for (u32 e = 0; e < 3; ++e) {
+        const bool freed = c.freed && e < 2;
+        EXPECT_EQ(word(base + 32 * e), freed ? 0xA0u : c.slots[e].state) << e;
+        EXPECT_EQ(word(base + 32 * e + 4), freed ? 0u : c.slots[e].size) << e;
+        EXPECT_EQ((s16)cpu.read_half(base + 32 * e + 8), freed ? -1 : c.slots[e].link) << e;
+        EXPECT_EQ(cpu.read_byte(base + 32 * e + 10), freed && e == 0 ? 0u : (u32)('A' + e)) << e;
+      }
     });
   }
 }

@@ -225,6 +225,8 @@ TEST_F(CardStarterTest, RefusedRequestsWriteNothing) {
       {kRead, 0x01, 3, 0x80010000u},      {kWrite, 0x05, 3, 0x80010000u}, {kCheck, 0x02, 0, 0},
       {kRead, 0x12, 0x401, 0x80010000u},  {kWrite, 0x12, 0xFFFFFFFFu, 0}, {kRead, 0x20, 0, 0},
       {kCheck, 0x20, 0, 0},               {kWrite, 0xFFFFFFFFu, 0, 0},    {kCheck, 0x80000010u, 0, 0},
+      // Codes below -15: the port index is taken from a negative quotient.
+      {kRead, 0xFFFFFFE0u, 0, 0},         {kWrite, 0xFFFFFFE0u, 0, 0},
   };
   for (const Request &r : cases) {
     SCOPED_TRACE(r.code);

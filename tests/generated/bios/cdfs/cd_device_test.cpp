@@ -221,6 +221,14 @@ TEST_F(CdDeviceTest, TheSearchEndsOnADiscChangeAndFollowsAnOpen) {
     EXPECT_EQ(word(bios_cd_identity), identity) << "the old identity put back";
     disc = builder.cooked();
   });
+  // Another directory made current since the first: nothing more.
+  in_all_modes([&](RunMode) {
+    status = 0x02;
+    EXPECT_NE(first("*"), 0u);
+    put_text(kPath + 0x80, "\\DATA");
+    EXPECT_EQ(call(kChangeDir, {0, kPath + 0x80}), 1u);
+    EXPECT_EQ(call(kNextEntry, {0x4444, kEntry}), 0u) << "another directory";
+  });
 }
 
 TEST_F(CdDeviceTest, ChangeDirectoryMakesRelativePathsWork) {

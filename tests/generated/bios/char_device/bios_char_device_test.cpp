@@ -261,13 +261,14 @@ TEST_F(CharDeviceTest, AWriteSendsEachCharacterOnceTheRingAndThePortLetIt) {
   });
   descriptor(0x1002, 3);
   for (u32 i = 0; i < 3; ++i) cpu.write_byte(kBuffer + i, 0x78 + i);
+  cpu.write_byte(kBuffer + 1, 0xF9); // a byte 0x80-0xFF goes out as it stands
   put_word(bios_chardev_ring, 0x3u);
   in_all_modes([&](RunMode) {
     s_port = {.busy = 2};
     s_waits = 0;
     EXPECT_EQ(call(kTransfer, {kDescriptor, kWrite}), 0u);
     EXPECT_EQ(kernel_calls(0xC0, 0x16).size(), 4u);
-    EXPECT_EQ(port_stores(), (std::vector<Access>{st(kData, 0x78), st(kControlB, 0xB5), st(kData, 0x79),
+    EXPECT_EQ(port_stores(), (std::vector<Access>{st(kData, 0x78), st(kControlB, 0xB5), st(kData, 0xF9),
                                                   st(kControlB, 0xB5), st(kData, 0x7A), st(kControlB, 0xB5)}));
     EXPECT_EQ(word(kDescriptor + 8), kBuffer + 3);
     EXPECT_EQ(word(kDescriptor + 12), 0u);

@@ -154,6 +154,8 @@ TEST_F(KernelHeapTest, AFreeKeepsTheListInOrderAndMergesTouchingNeighbours) {
       {"touching the next only", {{a, 16}, {a + 0x100, 16}}, a + 0xF0, 16, {{a, 16}, {a + 0xF0, 32}}},
       {"touching the one before only", {{a, 16}, {a + 0x100, 16}}, a + 16, 16, {{a, 32}, {a + 0x100, 16}}},
       {"into an empty list", {}, a + 0x40, 16, {{a + 0x40, 16}}},
+      {"past two, before the third", {{a, 16}, {a + 0x40, 16}, {a + 0x100, 16}}, a + 0x80, 16,
+       {{a, 16}, {a + 0x40, 16}, {a + 0x80, 16}, {a + 0x100, 16}}},
   };
   for (const Case &k : cases) {
     in_all_modes([&](RunMode) {
@@ -198,6 +200,19 @@ TEST_F(KernelHeapTest, AReallocationResizesInPlaceWhereItCanAndElseMoves) {
        {{low, 16}, {a + 32, 32}}},
       {"growth with no free block", {}, a, 16, 20, 0, 16, {}},
       {"a failed move", {{a + 16, 8}}, a, 16, 100, 0, 16, {{a + 16, 8}}},
+      {"a count that wraps when rounded", {{a + 0x100, 64}}, a, 24, 0xFFFFFFF9u, 0, 24, {{a + 0x100, 64}}},
+      {"growth with the first free block apart: a move", {{a + 0x40, 64}}, a, 16, 20, a + 0x48, 16,
+       {{a, 16}, {a + 0x60, 32}}},
+      {"growth past the last free block: a move", {{low, 64}}, a, 16, 20, low + 8, 16, {{low + 32, 32}, {a, 16}}},
+      {"a shrink past every free block", {{low, 16}}, a, 48, 8, a + 8, 16, {{low, 16}, {a + 16, 32}}},
+      {"a shrink past two free blocks, touching the third", {{low, 16}, {low + 0x20, 16}, {a + 48, 16}}, a, 48, 8,
+       a + 8, 16, {{low, 16}, {low + 0x20, 16}, {a + 16, 48}}},
+      {"a shrink before a later free block apart", {{low, 16}, {a + 0x100, 16}}, a, 48, 8, a + 8, 16,
+       {{low, 16}, {a + 16, 32}, {a + 0x100, 16}}},
+      {"growth with a later free block apart: a move", {{low, 64}, {a + 0x40, 16}}, a, 16, 20, low + 8, 16,
+       {{low + 32, 32}, {a, 16}, {a + 0x40, 16}}},
+      {"growth into a later touching block too small: a move", {{low, 64}, {a + 16, 8}}, a, 16, 20, low + 8, 24,
+       {{low + 32, 32}, {a, 24}}},
   };
   for (const Case &k : cases) {
     in_all_modes([&](RunMode) {

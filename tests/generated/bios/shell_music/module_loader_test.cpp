@@ -45,7 +45,7 @@ TEST_F(ModuleLoaderTest, TheTagGivesTheChannelCount) {
   };
   const Case cases[] = {{"HIT4", 4},  {"HM08", 8},  {"HM24", 24}, {"HIT9", 9},  {"HIT0", 0}, {"HIx4", 0},
                         {"HM0:", 10}, {"HM25", 0},  {"HM:0", 0},  {"HM/9", 0},  {"HITz", 0}, {"MIT4", 0},
-                        {"H\xC9T4", 0}, {"HX08", 0}};
+                        {"H\xC9T4", 0}, {"HX08", 0}, {"\xC8IT4", 0}, {"HI\xD4" "4", 0}};
   for (const Case &c : cases) {
     tag(c.tag);
     each_mode([&](RunMode mode) {

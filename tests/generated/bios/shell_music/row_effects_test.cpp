@@ -97,7 +97,9 @@ TEST_F(RowEffectsTest, FineSlidesRewriteThePitchUnlessThePeriodIsZero) {
   };
   const Case cases[] = {{0x10, 428, 428, 0x301}, {0x10, 856, 856, 0x180}, {0x10, 113, 113, 0xB63},
                         {0x10, 108, 108, 3050},  {0x20, 907, 907, 363},   {0x13, 111, 108, 3050},
-                        {0x25, 902, 907, 363},   {0x10, 0, 0, 0},         {0x13, 3, 0, 0}};
+                        {0x25, 902, 907, 363},   {0x10, 0, 0, 0},         {0x13, 3, 0, 0},
+                        // A period below 0 is signed: both divisions truncate towards zero.
+                        {0x13, 0xFF9C, 0xFF99, pitch_of(-103)}, {0x25, 0xFF9C, 0xFFA1, pitch_of(-95)}};
   for (const Case &c : cases) {
     row(0, 0, 0xE, c.parameter);
     put_half(rec(0, 2), (u16)c.period);

@@ -39,6 +39,14 @@ TEST_F(TickEffectsTest, ArpeggioPlaysTheNoteAndItsTwoStepsByTickAndKeepsThePerio
       EXPECT_EQ(half(rec(0, 2)), 500u);
     });
   }
+  // The note itself from a period below 0: signed, as every period.
+  effect(0, 0, 0x37, 3);
+  put_half(rec(0, 2), (u16)-500);
+  each_mode([&](RunMode mode) {
+    call(kTickEffects);
+    EXPECT_EQ(writes_to(voice(0, 4)), std::vector<u32>{pitch_of(-500)}) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(half(rec(0, 2)), (u16)-500);
+  });
 }
 
 // A channel that has played no note yet has period 0: the pitch tail
@@ -63,14 +71,16 @@ TEST_F(TickEffectsTest, SlidesStopAtTheirBoundsAndSetThePitch) {
     u32 code, parameter, period, result;
   };
   const Case cases[] = {{1, 5, 110, 108}, {1, 0x10, 300, 284}, {1, 0xFF, 200, 108}, {2, 5, 905, 907},
-                        {2, 0, 910, 907}, {2, 0x20, 400, 432}};
+                        {2, 0, 910, 907}, {2, 0x20, 400, 432},
+                        {1, 5, 0xFFF6, 108},      // -10 lies below 108
+                        {2, 5, 0xFED4, 0xFED9}};  // -300 slides down to -295, signed
   for (const Case &c : cases) {
     effect(1, c.code, c.parameter, 1);
     put_half(rec(1, 2), (u16)c.period);
     each_mode([&](RunMode mode) {
       call(kTickEffects);
       EXPECT_EQ(half(rec(1, 2)), c.result) << what(mode, c.code, c.period);
-      EXPECT_EQ(writes_to(voice(1, 4)), (std::vector<u32>{pitch_of((s32)c.result)}));
+      EXPECT_EQ(writes_to(voice(1, 4)), (std::vector<u32>{pitch_of((s16)c.result)}));
     });
   }
 }
@@ -150,6 +160,16 @@ TEST_F(TickEffectsTest, VibratoSwingsThePitchAroundThePeriodAndMovesItsPosition)
       EXPECT_EQ(half(rec(0, 2)), 500u);
     });
   }
+  // Around a period below 0 the swing is added as to any other.
+  effect(0, 4, 0, 1);
+  put_half(rec(0, 2), (u16)-500);
+  put_byte(rec(0, 9), 0);
+  put_byte(rec(0, 11), 0x40);
+  put_byte(rec(0, 13), 2);
+  each_mode([&](RunMode mode) {
+    call(kTickEffects);
+    EXPECT_EQ(writes_to(voice(0, 4)), (std::vector<u32>{pitch_of(-493)})) << psx_test::run_mode_name(mode);
+  });
 }
 
 TEST_F(TickEffectsTest, TremoloSwingsTheVoiceVolumeAndLeavesTheChannels) {

@@ -27,6 +27,7 @@ struct Layer {
   u8 tw = 16, th = 16;
   u16 columns = 4, rows = 2;
   s16 x = 0, y = 0, w = 32, h = 16, scroll_x = 0, scroll_y = 0;
+  s16 origin_x = 0, origin_y = 0, screen_x = 0;
 };
 
 class TileLayerTest : public psx_test::GuestHarness {
@@ -56,7 +57,9 @@ class TileLayerTest : public psx_test::GuestHarness {
     for (u32 k = 0; k < 6; ++k) put_half(kLayer + TILELAYER_X + 2 * k, (u16)f[k]);
     put_word(kLayer + TILELAYER_RGB, 0x00302010u);
     put_word(kLayer + TILELAYER_MAP, kMap);
-    put_word(kLayer + TILELAYER_ORIGIN_X, 0);
+    put_half(kLayer + TILELAYER_ORIGIN_X, (u16)l.origin_x);
+    put_half(kLayer + TILELAYER_ORIGIN_X + 2, (u16)l.origin_y);
+    put_half(guest_gte_offset_x, (u16)l.screen_x);
     cpu.write_byte(kMap + TILEMAP_TW, l.tw);
     cpu.write_byte(kMap + TILEMAP_TH, l.th);
     put_half(kMap + TILEMAP_COLUMNS, l.columns);
@@ -106,6 +109,18 @@ TEST_F(TileLayerTest, TheWindowIsDrawnPieceByPiece) {
        {{R, 0, 0, 14, 16, 0x02, 0x40}, {R, 14, 0, 2, 16, 0x10, 0x42}}},
       {"a tile byte of 0 is 256 wide", {.tw = 0, .w = 300},
        {{R, 0, 0, 256, 16, 0x00, 0x40}, {R, 256, 0, 44, 16, 0x10, 0x42}}},
+      {"a tile byte of 0 is 256 high: the second row is map row 1", {.th = 0, .w = 16, .h = 300},
+       {{R, 0, 0, 16, 256, 0x00, 0x40}, {R, 0, 256, 16, 44, 0x40, 0x48}}},
+      {"negative position, origins and screen offset",
+       {.x = -5, .y = -7, .origin_x = -20, .origin_y = -3, .screen_x = -3},
+       {{R, 12, -4, 16, 16, 0x00, 0x40}, {R, 28, -4, 16, 16, 0x10, 0x42}}},
+      {"a scroll of -3 on a 32-high map is 29: 3 rows of map row 1, then row 0",
+       {.w = 16, .scroll_y = -3},
+       {{R, 0, 0, 16, 3, 0x40, 0x48 + 13}, {R, 0, 3, 16, 13, 0x00, 0x40}}},
+      {"a window lower than its first row", {.h = 5},
+       {{R, 0, 0, 16, 5, 0x00, 0x40}, {R, 16, 0, 16, 5, 0x10, 0x42}}},
+      {"H -1: one row 0xFFFF high", {.h = -1},
+       {{R, 0, 0, 16, 0xFFFF, 0x00, 0x40}, {R, 16, 0, 16, 0xFFFF, 0x10, 0x42}}},
       {"rows wrap and the first row starts inside its tile",
        {.columns = 1, .rows = 2, .w = 16, .h = 32, .scroll_y = 21},
        {{R, 0, 0, 16, 11, 0x10, 0x42 + 5}, {R, 0, 11, 16, 16, 0x00, 0x40}, {R, 0, 27, 16, 5, 0x10, 0x42}}},
@@ -137,6 +152,7 @@ TEST_F(TileLayerTest, AMapOfNoColumnsOrRowsDrawsOnWithTheZeroDivisorResults) {
     const char *name;
     u16 columns, rows;
     std::vector<Piece> want;
+    s16 w = 32, h = 32, scroll_x = 0, scroll_y = 0;
   };
   const Case cases[] = {
       {"no columns: every row reads the first cells",
@@ -147,10 +163,20 @@ TEST_F(TileLayerTest, AMapOfNoColumnsOrRowsDrawsOnWithTheZeroDivisorResults) {
        4, 0,
        {{R, 0, 0, 16, 16, 0x00, 0x40}, {R, 16, 0, 16, 16, 0x10, 0x42}, {R, 0, 16, 16, 16, 0x40, 0x48},
         {R, 16, 16, 16, 16, 0x50, 0x4A}}},
+      // SY -20 stays -20: v offset -4, tile row -1, so cells -4, -3, -2 (below the array).
+      {"no rows, scroll y -20: the tile row is -1",
+       4, 0,
+       {{R, 0, 0, 16, 16, 0x90, 0x4E}, {R, 16, 0, 16, 16, 0xA0, 0x50}, {R, 32, 0, 16, 16, 0xB0, 0x52}},
+       48, 16, 0, -20},
+      // SX -20 stays -20: x offset -4 in tile column -1 (cell -1), u (0xC0 - 4 + 1) AND 0xFE.
+      {"no columns, scroll x -20: the tile column is -1",
+       0, 2, {{R, 0, 0, 16, 16, 0xBC, 0x58}}, 16, 16, -20, 0},
   };
   for (const Case &c : cases) {
-    put_layer({.columns = c.columns, .rows = c.rows, .h = 32});
+    put_layer({.columns = c.columns, .rows = c.rows, .w = c.w, .h = c.h,
+               .scroll_x = c.scroll_x, .scroll_y = c.scroll_y});
     for (u32 k = 0; k < 8; ++k) put_half(kCells + 2 * k, (u16)k);
+    for (u32 k = 1; k <= 4; ++k) put_half(kCells - 2 * k, (u16)(13 - k)); // cells -1..-4: 12..9
     put_word(guest_next_primitive, kPrims);
     put_word(kTable + 8, kEnd);
     in_all_modes([&](RunMode mode) {

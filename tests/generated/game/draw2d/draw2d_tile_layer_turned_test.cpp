@@ -165,6 +165,17 @@ TEST_F(TurnedTileLayerTest, EachPieceIsDescribedByItsCornerOffsetFromTheOrigin) 
       {"a tile byte of 0 is 256 wide", {.tw = 0, .w = 300},
        {{100, 50, 256, 16, 0x00, 0x40, 0, 0, 0x7000}, {100, 50, 44, 16, 0x10, 0x42, 256, 0, 0x7001},
         {100, 50, 0, 16, 0x20, 0x44, 300, 0, 0x7002}}},
+      {"a tile byte of 0 is 256 high", {.th = 0, .columns = 1, .w = 16, .h = 300},
+       {{100, 50, 16, 256, 0x00, 0x40, 0, 0, 0x7000}, {100, 50, 0, 256, 0x00, 0x40, 16, 0, 0x7000},
+        {100, 50, 16, 44, 0x10, 0x42, 0, 256, 0x7001}, {100, 50, 0, 44, 0x10, 0x42, 16, 256, 0x7001}}},
+      {"negative position, and a scroll of -10 on a 32-high map is 22",
+       {.columns = 1, .x = -100, .y = -50, .w = 16, .h = 20, .scroll_y = -10},
+       {{-100, -50, 16, 10, 0x10, 0x48, 0, 0, 0x7001}, {-100, -50, 0, 10, 0x10, 0x48, 16, 0, 0x7001},
+        {-100, -50, 16, 10, 0x00, 0x40, 0, 10, 0x7000}, {-100, -50, 0, 10, 0x00, 0x40, 16, 10, 0x7000}}},
+      {"H -1: one row 0xFFFF high",
+       {.h = -1},
+       {{100, 50, 16, 0xFFFF, 0x00, 0x40, 0, 0, 0x7000}, {100, 50, 16, 0xFFFF, 0x10, 0x42, 16, 0, 0x7001},
+        {100, 50, 0, 0xFFFF, 0x20, 0x44, 32, 0, 0x7002}}},
       {"W 0: one piece of width 0 a row", {.w = 0}, {{100, 50, 0, 16, 0x00, 0x40, 0, 0, 0x7000}}},
       {"W -1: one piece 0xFFFF wide a row", {.w = -1}, {{100, 50, 0xFFFF, 16, 0x00, 0x40, 0, 0, 0x7000}}},
       {"H 0: one row of height 0",
@@ -213,6 +224,11 @@ TEST_F(TurnedTileLayerTest, AScaledOrTurnedLayerSharesOneMatrixBuiltFromTheDefau
   const Mat z90 = {0, -4096, 0, 4096, 0, 0, 0, 0, 4096}, zm90 = {0, 4096, 0, -4096, 0, 0, 0, 0, 4096};
   Mat halved = kDefault.m;
   for (u32 r = 0; r < 3; ++r) halved[3 * r + 1] = (s16)((halved[3 * r + 1] * 2048) >> 12);
+  Mat negated = kDefault.m; // scale x -4096, scale y -2048
+  for (u32 r = 0; r < 3; ++r) {
+    negated[3 * r] = (s16)((negated[3 * r] * -4096) >> 12);
+    negated[3 * r + 1] = (s16)((negated[3 * r + 1] * -2048) >> 12);
+  }
   Mat scaled_turn = product(kDefault.m, z90);
   for (u32 r = 0; r < 3; ++r) scaled_turn[3 * r] = (s16)((scaled_turn[3 * r] * 0x3000) >> 12);
   struct Case {
@@ -225,6 +241,7 @@ TEST_F(TurnedTileLayerTest, AScaledOrTurnedLayerSharesOneMatrixBuiltFromTheDefau
   const Case cases[] = {
       {"neither scaled nor turned", 0, 0x10001000u, 0, false, {}},
       {"scale y 2048 halves the second column", 0, 0x08001000u, 0, true, halved},
+      {"negative scales negate the columns", 0, 0xF800F000u, 0, true, negated},
       {"368640 is a quarter turn", 0, 0x10001000u, 368640, true, product(kDefault.m, z90)},
       {"-368640 the opposite one", 0, 0x10001000u, -368640, true, product(kDefault.m, zm90)},
       {"1 turns by 0", 0, 0x10001000u, 1, true, kDefault.m},

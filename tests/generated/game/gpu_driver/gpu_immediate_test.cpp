@@ -78,11 +78,28 @@ TEST_F(GpuImmediateTest, ABusyChannelIsWaitedFor) {
     c.gpr[2] = 1000;
     if (stub_calls(kVblankCount).size() == 3) dma(kChcr2, 0);
   });
+  struct Case {
+    u32 fn, slot;
+  };
+  const Case cases[] = {{kUpload, kToVramSlot}, {kDownload, kToRamSlot}, {kCopy, kListSlot}, {kList, kListSlot}};
+  for (const Case &k : cases) {
+    each_mode([&](RunMode mode) {
+      dma(kChcr2, 0x01000000u);
+      EXPECT_EQ(call(k.fn, {kRect, kData}), 0u) << std::hex << k.fn << ' ' << run_mode_name(mode);
+      EXPECT_EQ(stub_calls(kVblankCount).size(), 3u);
+      EXPECT_EQ(stub_calls(k.slot).size(), 1u);
+    });
+  }
+}
+
+// Only a size of 0 is refused: negative ones are copied as they stand.
+TEST_F(GpuImmediateTest, ACopyOfNegativeSizesGoesAhead) {
+  put_rect(kRect, 5, 6, -7, -8);
   each_mode([&](RunMode mode) {
-    dma(kChcr2, 0x01000000u);
-    EXPECT_EQ(call(kUpload, {kRect, kData}), 0u) << run_mode_name(mode);
-    EXPECT_EQ(stub_calls(kVblankCount).size(), 3u);
-    EXPECT_EQ(stub_calls(kToVramSlot).size(), 1u);
+    EXPECT_EQ(call(kCopy, {kRect, 1, 2}), 0u) << run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kListSlot).size(), 1u);
+    EXPECT_EQ(word(guest_gpu_copy_packet + 12), 0x00020001u);
+    EXPECT_EQ(word(guest_gpu_copy_packet + 16), 0xFFF8FFF9u);
   });
 }
 

@@ -3,6 +3,8 @@
 // the reset with its version check and the time-out guard.
 #include "tests/generated/game/gpu_driver/gpu_driver_fixture.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 using namespace gpu_test;
@@ -57,6 +59,65 @@ TEST_F(GpuQueueTest, RunsAtOnceWhenNothingIsInFlight) {
     });
   }
 }
+
+// A draw callback sends even an idle queue's request through the ring; the
+// runner takes it at once and, the queue drained, calls the callback.
+TEST_F(GpuQueueTest, ADrawCallbackQueuesTheRequestAndTheRunnerTakesItAtOnce) {
+  stub(kDrawDone, 0);
+  put_word(guest_gpu_draw_callback, kDrawDone);
+  dma(kChcr2, 0);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kAdd, {kRoutine, kBlock, 8, 0x5EC0}), 0u) << run_mode_name(mode);
+    EXPECT_EQ(callbacks(), (std::vector<std::pair<u32, u32>>{{2, kRunner}})) << "kept for the draw callback";
+    ASSERT_EQ(stub_calls(kRoutine).size(), 1u);
+    EXPECT_EQ(stub_calls(kRoutine)[0].gpr[4], entry(0) + GPUQ_COPY);
+    EXPECT_EQ(stub_calls(kRoutine)[0].gpr[5], 0x5EC0u);
+    EXPECT_EQ(word(guest_gpu_queue_read), 1u);
+    EXPECT_EQ(stub_calls(kDrawDone).size(), 1u);
+    EXPECT_EQ(word(guest_gpu_draw_pending), 0u);
+  });
+}
+
+// A last entry that starts a DMA leaves the draw callback to the completion.
+TEST_F(GpuQueueTest, ALastEntryThatStartsADmaLeavesTheDrawCallbackForLater) {
+  stub(0x80071100u, 0, psx_test::kCallerSaved, [](CPUState &, const psx_test::StubCall &) { dma(kChcr2, kBusy); });
+  stub(kDrawDone, 0);
+  put_word(entry(0) + GPUQ_ROUTINE, 0x80071100u);
+  put_word(guest_gpu_queue_write, 1);
+  put_word(guest_gpu_draw_callback, kDrawDone);
+  put_word(guest_gpu_draw_pending, 1);
+  each_mode([&](RunMode mode) {
+    dma(kChcr2, 0);
+    EXPECT_EQ(call(kRunner), 0u) << run_mode_name(mode);
+    EXPECT_EQ(stub_calls(0x80071100u).size(), 1u);
+    EXPECT_TRUE(stub_calls(kDrawDone).empty());
+    EXPECT_EQ(word(guest_gpu_draw_pending), 1u);
+  });
+}
+
+// The waits for a GPU ready for a command word have no time-out: the add's
+// own (true) and the runner's (false) poll on until the budget ends the run.
+class GpuReadyWaitTest : public GpuQueueTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GpuReadyWaitTest, PollsOnWithoutATimeOut) {
+  const bool add = GetParam();
+  put_word(entry(0) + GPUQ_ROUTINE, kRoutine);
+  status(0x10000000u);
+  dma(kChcr2, 0);
+  cpu.write_byte(guest_gpu_queue_mode, add ? 0 : 1);
+  put_word(guest_gpu_queue_write, add ? 0 : 1);
+  set_step_budget(3000);
+  EXPECT_NONFATAL_FAILURE(in_all_modes([&](RunMode) {
+    const u32 a[] = {kRoutine, kBlock, 8, 0x5EC0};
+    for (u32 r = 0; r < 4; ++r) cpu.gpr[4 + r] = a[r];
+    enter(add ? kAdd : kRunner);
+    EXPECT_TRUE(stub_calls(kRoutine).empty());
+    EXPECT_TRUE(stub_calls(kPrint).empty());
+  }),
+                          "step budget of 3000 turns");
+  EXPECT_TRUE(budget_spent());
+}
+INSTANTIATE_TEST_SUITE_P(AddAndRunner, GpuReadyWaitTest, ::testing::Bool());
 
 TEST_F(GpuQueueTest, ARequestDuringADmaWaitsAndRunsFromTheCompletion) {
   dma(kChcr2, kBusy);
@@ -267,10 +328,15 @@ TEST_F(GpuQueueTest, SyncAsksOrWaits) {
                         {"ask, channel busy", 1, 0, kBusy, 0x14000000u, 1},
                         {"ask, GPU not ready", 1, 0, 0, 0x10000000u, 1},
                         {"wait, idle", 0, 0, 0, 0x14000000u, 0},
-                        {"wait, stuck", 0, 0, kBusy, 0x14000000u, 0xFFFFFFFFu}};
+                        {"wait, stuck", 0, 0, kBusy, 0x14000000u, 0xFFFFFFFFu},
+                        {"wait, two run", 0, 2, 0, 0x14000000u, 0},
+                        {"wait, two behind a busy channel", 0, 2, kBusy, 0x14000000u, 0xFFFFFFFFu},
+                        {"wait, GPU not ready", 0, 0, 0, 0x10000000u, 0xFFFFFFFFu}};
   vblanks_ = {100, 200, 341};
+  for (u32 i = 0; i < 2; ++i) put_word(entry(i) + GPUQ_ROUTINE, kRoutine);
   for (const Case &k : cases) {
     put_word(guest_gpu_queue_write, k.waiting);
+    put_word(guest_gpu_queue_read, 0);
     dma(kChcr2, k.chcr);
     status(k.stat);
     each_mode([&](RunMode mode) {

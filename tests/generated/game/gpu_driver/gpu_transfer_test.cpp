@@ -36,6 +36,30 @@ TEST_F(GpuTransferTest, StatusAndOrderingTableClear) {
   });
 }
 
+// A channel or GPU that turns ready after one time-out check: the wait goes on.
+TEST_F(GpuTransferTest, TheClearAndTheUploadWaitOnPastOneCheck) {
+  stub(kVblankCount, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &) {
+    c.gpr[2] = 1000;
+    if (stub_calls(kVblankCount).size() == 2) dma(kChcr6, 0), status(0x1C802000u);
+  });
+  for (u32 i = 0; i < 2; ++i) put_word(kData + 4 * i, 0x50500000u + i);
+  put_rect(kRect, 0, 0, 2, 2);
+  each_mode([&](RunMode mode) {
+    dma(kChcr6, 0x11000002u);
+    EXPECT_EQ(call(0x801238BCu, {0x80070000u, 16}), 16u) << run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kVblankCount).size(), 2u);
+    EXPECT_TRUE(stub_calls(kPrint).empty());
+  });
+  each_mode([&](RunMode mode) {
+    status(0x10000000u);
+    EXPECT_EQ(call(0x80123BCCu, {kRect, kData}), 0u) << run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kVblankCount).size(), 2u);
+    EXPECT_EQ(writes(), (std::vector<Write>{{kGp1, 0x04000000u}, {kGp0, 0x01000000u}, {kGp0, 0xA0000000u},
+                                            {kGp0, 0}, {kGp0, 0x00020002u}, {kGp0, 0x50500000u},
+                                            {kGp0, 0x50500001u}}));
+  });
+}
+
 TEST_F(GpuTransferTest, VramToRamByGpureadAndDma) {
   struct Case {
     s16 w, h;
@@ -164,16 +188,17 @@ TEST_F(GpuTransferTest, UploadSendsSingleWordsThenBlocks) {
 
 TEST_F(GpuTransferTest, UploadClampsAndRefusesAnEmptyRectangle) {
   struct Case {
-    s16 w, h, cut_w;
+    s16 w, h, cut_w, cut_h;
     u32 result;
   };
   // A negative width or height becomes 0, so nothing goes up.
-  for (const Case k : {Case{1200, 1, 1024, 0}, Case{4, 0, 4, 0xFFFFFFFFu}, Case{-5, 1, 0, 0xFFFFFFFFu},
-                       Case{4, -3, 4, 0xFFFFFFFFu}}) {
+  for (const Case k : {Case{1200, 1, 1024, 1, 0}, Case{4, 0, 4, 0, 0xFFFFFFFFu}, Case{-5, 1, 0, 1, 0xFFFFFFFFu},
+                       Case{4, -3, 4, 0, 0xFFFFFFFFu}, Case{4, 600, 4, 512, 0}}) {
     put_rect(kRect, 0, 0, k.w, k.h);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(0x80123BCCu, {kRect, kData}), k.result) << k.w << ' ' << run_mode_name(mode);
       EXPECT_EQ(half(kRect + VRAMRECT_W), (u16)k.cut_w);
+      EXPECT_EQ(half(kRect + VRAMRECT_H), (u16)k.cut_h);
       if (k.result) EXPECT_TRUE(writes().empty()) << "the GPU is untouched";
     });
   }
@@ -195,18 +220,21 @@ TEST_F(GpuTransferTest, FillShortAndLongForms) {
     s16 x, w;
     bool longform;
     s16 cut_w;
+    s16 h = 600, cut_h = 511;
   };
   status(0x14000ABCu);
   gpuread(0x00012345u);
-  // A negative width becomes 0: the short form.
-  for (const Case k : {Case{0, -8, false, 0}, Case{0, 320, false, 320}, Case{0, 300, true, 300},
-                       Case{16, 64, true, 64}, Case{0, 1024, true, 1023}}) {
-    put_rect(kRect, k.x, 8, k.w, 600);
+  // A negative width or height becomes 0: the short form.
+  // The short forms come first: they leave the restore packet as they find it.
+  for (const Case k : {Case{0, -8, false, 0}, Case{0, 320, false, 320, -4, 0}, Case{0, 320, false, 320, 100, 100},
+                       Case{0, 320, false, 320}, Case{0, 300, true, 300}, Case{16, 64, true, 64},
+                       Case{0, 1024, true, 1023}}) {
+    put_rect(kRect, k.x, 8, k.w, k.h);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(0x8012399Cu, {kRect, 0x80332211u}), 0u) << k.x << ' ' << k.w << ' ' << run_mode_name(mode);
       EXPECT_EQ(half(kRect + VRAMRECT_W), (u16)k.cut_w);
-      EXPECT_EQ(half(kRect + VRAMRECT_H), 511u);
-      const u32 pos = 0x00080000u | (u16)k.x, size = 0x01FF0000u | (u16)k.cut_w, e1 = 0xE10006BCu;
+      EXPECT_EQ(half(kRect + VRAMRECT_H), (u16)k.cut_h);
+      const u32 pos = 0x00080000u | (u16)k.x, size = (u32)k.cut_h << 16 | (u16)k.cut_w, e1 = 0xE10006BCu;
       const std::vector<u32> packet =
           k.longform ? std::vector<u32>{0x081B1330u, 0xE3000000u, 0xE4FFFFFFu, 0xE5000000u, 0xE6000000u, e1,
                                         0x60332211u, pos, size}

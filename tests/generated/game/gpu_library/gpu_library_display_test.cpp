@@ -97,6 +97,34 @@ TEST_F(GpuLibraryDisplayTest, SendsOnlyWhatChanged) {
     EXPECT_EQ(apply().size(), 4u);
     EXPECT_EQ(cpu.read_byte(kDisp + GPU_DISPENV_MARK), 0);
     EXPECT_EQ(apply().size(), 1u);
+    // One screen field at a time, each the first that differs: the ranges alone.
+    struct Step {
+      s16 sx, sy, sw, sh;
+      u32 horizontal, vertical;
+    };
+    const Step screens[] = {{0, -30, 0, 0, hrange(610, 3180), vrange(16, 226)},
+                            {0, 0, 0, 0, hrange(610, 3180), vrange(16, 256)},
+                            {0, 0, 128, 0, hrange(610, 610 + 1285), vrange(16, 256)},
+                            {0, 0, 0, 0, hrange(610, 3180), vrange(16, 256)},
+                            {0, 0, 0, -5, hrange(610, 3180), vrange(16, 18)}};
+    for (const Step &t : screens) {
+      put_rect(kDisp + GPU_DISPENV_SCREEN, t.sx, t.sy, t.sw, t.sh);
+      EXPECT_EQ(apply(), (std::vector<u32>{0x05000000u | 256 << 10, t.horizontal, t.vertical}))
+          << t.sx << "," << t.sy << "," << t.sw << "," << t.sh;
+    }
+    // One area field at a time: the mode and the ranges go too.
+    struct Area {
+      u32 offset;
+      u16 value;
+      u32 start;
+    };
+    const Area areas[] = {{0, 8, 0x05000000u | 8 | 256 << 10},
+                          {4, 300, 0x05000000u | 8 | 256 << 10},
+                          {6, 200, 0x05000000u | 8 | 256 << 10}};
+    for (const Area &a : areas) {
+      put_half(kDisp + GPU_DISPENV_AREA + a.offset, a.value);
+      EXPECT_EQ(apply(), (std::vector<u32>{a.start, 0x08000001u, hrange(610, 3180), vrange(16, 18)})) << a.offset;
+    }
   });
 }
 

@@ -64,6 +64,7 @@ TEST_F(GpuLibraryEnvTest, OffsetModeAndWindowWords) {
   put_rect(kRect, 16, 0, 16, 16);
   put_rect(kRect + 8, 264, 0x1F8, 0, 256);
   put_rect(kRect + 16, 0, 0, 32, 8);
+  put_rect(kRect + 24, -8, -16, -8, -32); // low bytes 0xF8 and 0xF0; sizes negated to 8 and 32
   const Case cases[] = {
       {kE5, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0xE53FFFFFu},
       {kE5, 10, 20, 0, 0xE5000000u | 10 | (20 << 11)},
@@ -74,6 +75,7 @@ TEST_F(GpuLibraryEnvTest, OffsetModeAndWindowWords) {
       {kE2, kRect, 0, 0, 0xE2000000u | 30 | (30 << 5) | (2 << 10)},
       {kE2, kRect + 8, 0, 0, 0xE2000000u | (1 << 10) | (31 << 15)},
       {kE2, kRect + 16, 0, 0, 0xE2000000u | 28 | (31 << 5)},
+      {kE2, kRect + 24, 0, 0, 0xE2000000u | 1 | (4 << 5) | (31 << 10) | (30 << 15)},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.want);
@@ -131,6 +133,43 @@ TEST_F(GpuLibraryEnvTest, PacketFill) {
         EXPECT_EQ(packet(8), position);
         EXPECT_EQ(packet(9), c.size);
         EXPECT_EQ(packet(10), beyond);
+      });
+    }
+}
+
+// Negative area, corner and offset fields, and limits that read negative or 0
+// (the clamped fill size then reads negative too).
+TEST_F(GpuLibraryEnvTest, PacketOfNegativeFieldsAndLimits) {
+  struct Case {
+    s16 x, y, w, h;
+    u16 width, height;
+    u32 e3, e4, command, position, size;
+  };
+  constexpr u32 kE5Negative = 0xE5000000u | 0x7FBu | (0x7FDu << 11); // offset (-5, -3)
+  const Case cases[] = {
+      // x + w - 1 is -65: both corners clamp x to 0; a column-aligned fill at (-64, -8).
+      {-64, -8, 0, 16, 1024, 512, 0xE3000000u, 0xE4000000u | (7u << 10), 0x02302010u, 0xFFF8FFC0u, 16u << 16},
+      // Limits 0x8001 read -32767: every size is above them and becomes 0x8000.
+      {10, 20, 100, 50, 0x8001, 0x8001, 0xE3000000u, 0xE4000000u, 0x60302010u, 15u | (23u << 16), 0x80008000u},
+      // Limits 0: the corners become 1023, the sizes 0xFFFF.
+      {10, 20, 100, 50, 0, 0, 0xE30FFFFFu, 0xE40FFFFFu, 0x60302010u, 15u | (23u << 16), 0xFFFFFFFFu},
+  };
+  for (const Case &c : cases)
+    for (u32 builder : {kBuild, kBuildRect}) {
+      SCOPED_TRACE(c.width);
+      SCOPED_TRACE(builder);
+      env(c.x, c.y, c.w, c.h, -5, -3, 1);
+      put_half(guest_gpu_vram_width, c.width), put_half(guest_gpu_vram_height, c.height);
+      const bool rect = builder == kBuildRect && (c.command >> 24) == 0x02u;
+      const u32 position = rect ? (u32)(u16)(c.x + 5) | (u32)(u16)(c.y + 3) << 16 : c.position;
+      each_case([&](RunMode mode) {
+        EXPECT_EQ(call(builder, {kEnv + GPU_DRAWENV_PACKET, kEnv}), 9u) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(packet(1), c.e3);
+        EXPECT_EQ(packet(2), c.e4);
+        EXPECT_EQ(packet(3), kE5Negative);
+        EXPECT_EQ(packet(7), rect ? 0x60302010u : c.command);
+        EXPECT_EQ(packet(8), position);
+        EXPECT_EQ(packet(9), c.size);
       });
     }
 }

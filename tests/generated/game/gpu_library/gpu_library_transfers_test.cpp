@@ -29,6 +29,7 @@ TEST_F(GpuLibraryTransferTest, RectangleCheckByLevel) {
     u8 level;
     s16 x, y, w, h;
     u32 header; // 0: nothing printed
+    u16 limit = 0; // of both sizes; 0: 1024 x 512
   };
   const Case cases[] = {
       {1, 1000, 0, 100, 16, guest_gpu_bad_rect_format}, // x + w past the width
@@ -39,6 +40,9 @@ TEST_F(GpuLibraryTransferTest, RectangleCheckByLevel) {
       {1, -1, 4, 8, 8, guest_gpu_bad_rect_format},      //
       {1, 4, -1, 8, 8, guest_gpu_bad_rect_format},      //
       {1, 4, 4, 8, 0, guest_gpu_bad_rect_format},       // empty height
+      {1, 4, 4, -4, -4, guest_gpu_bad_rect_format},     // negative sizes
+      // Limits of 0x8000 read -32768: no size is at most that.
+      {1, 0, 0, -32768, 1, guest_gpu_bad_rect_format, 0x8000},
       {1, 1000, 500, 24, 12, 0},                        // touches both limits: good
       {0, 1000, 0, 100, 16, 0},
       {3, 1000, 0, 100, 16, 0},
@@ -49,6 +53,8 @@ TEST_F(GpuLibraryTransferTest, RectangleCheckByLevel) {
     SCOPED_TRACE(::testing::Message() << int(c.level) << ": " << c.x << "," << c.y << "," << c.w << "," << c.h);
     cpu.write_byte(guest_gpu_trace_level, c.level);
     put_rect(kRect, c.x, c.y, c.w, c.h);
+    put_half(guest_gpu_vram_width, c.limit ? c.limit : 1024);
+    put_half(guest_gpu_vram_height, c.limit ? c.limit : 512);
     each_case([&](RunMode mode) {
       EXPECT_EQ(call(kFill, {kRect, 1, 2, 3}), 4u) << psx_test::run_mode_name(mode);
       std::vector<Call> want;
@@ -120,6 +126,7 @@ TEST_F(GpuLibraryTransferTest, MoveWritesTheCopyPacket) {
   const Case cases[] = {
       {0, 0, 320, 240, 640, 256, 4},
       {-8, 16, -4, 2, 0x12345, 0x10, 4}, // negative sizes go ahead; x keeps its low half
+      {4, 4, 16, -2, 640, 256, 4},
       {0, 0, 0, 240, 640, 256, -1},
       {0, 0, 320, 0, 640, 256, -1},
   };

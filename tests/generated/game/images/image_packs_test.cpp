@@ -68,12 +68,45 @@ TEST_F(ImagePacksTest, ACountOfZeroOrLessLoadsTheFileAndParsesNothing) {
     std::vector<u8> bytes = build_pack(3, three()).bytes;
     put32(bytes, 0, count);
     numbered_files[5] = bytes;
+    path_files[kPathAt] = bytes;
+    for (u32 fn : {kByFile, kByPath})
+      in_all_modes([&](RunMode mode) {
+        uploads.clear();
+        call(fn, {fn == kByFile ? 5u : kPathAt, kPackAt, 1});
+        EXPECT_EQ(stub_calls(fn == kByFile ? kLoadFile : kLoadPath).size(), 1u) << run_mode_name(mode);
+        EXPECT_TRUE(stub_calls(kParse).empty()) << count;
+        EXPECT_TRUE(uploads.empty());
+      });
+  }
+}
+
+// Positions above and left of VRAM's corner reach the uploads as they stand.
+TEST_F(ImagePacksTest, NegativePositionsReachTheUploadsAsTheyStand) {
+  const std::vector<Image> images = {{8, {-64, -2, 8, 2}, {-16, -1, 16, 1}}};
+  const Pack pack = build_pack(1, images);
+  numbered_files[78] = pack.bytes;
+  path_files[kPathAt] = pack.bytes;
+  const u32 pixels = kPackAt + pack.pixel_data_at[0], clut = kPackAt + pack.clut_data_at[0];
+  for (u32 fn : {kByFile, kByPath})
     in_all_modes([&](RunMode mode) {
       uploads.clear();
-      call(kByFile, {5, kPackAt, 1});
-      EXPECT_EQ(stub_calls(kLoadFile).size(), 1u) << run_mode_name(mode);
-      EXPECT_TRUE(stub_calls(kParse).empty()) << count;
-      EXPECT_TRUE(uploads.empty());
+      call(fn, {fn == kByFile ? 78u : kPathAt, kPackAt, 1});
+      EXPECT_EQ(uploads, (std::vector<Upload>{{{-64, -2, 8, 2}, pixels}, {{-16, -1, 16, 1}, clut}}))
+          << std::hex << fn << " " << run_mode_name(mode);
+    });
+  const struct {
+    u32 fn;
+    Rect pixels, clut;
+  } ones[] = {{kOne, {-64, -2, 8, 2}, {-16, -1, 16, 1}},
+              {kOneAt576, {576, -2, 8, 2}, {-16, -1, 16, 1}},
+              {kOneClutAt510, {-64, -2, 8, 2}, {0, 510, 16, 1}}};
+  for (const auto &c : ones) {
+    put_bytes(kPackAt, pack.bytes);
+    in_all_modes([&](RunMode mode) {
+      uploads.clear();
+      call(c.fn, {0, kPackAt, 1});
+      EXPECT_EQ(uploads, (std::vector<Upload>{{c.pixels, pixels}, {c.clut, clut}}))
+          << std::hex << c.fn << " " << run_mode_name(mode);
     });
   }
 }

@@ -87,6 +87,8 @@ class BitstreamTest : public psx_test::GuestHarness {
     ac("01", 0x0488, kEob, 0x1234);                  // the block ends at the second
     ac("001", 0x0499, 0x04AA, kEob);
     ac("0001", 0x0CBB, 0, 0);
+    ac("00001", 0x0A11, 0x0A22, 0);                  // two codes: a third of 0
+    ac("000001", 0x0B11, 0x0B22, MDEC_CODE_ESCAPE);  // an escape as the third
     long_ac("1011", 0x2BCD);
     long_ac("000000001", 0x3DEF);
     put_word(guest_mdec_decode_limit, MDEC_DECODE_UNLIMITED);
@@ -151,6 +153,9 @@ TEST_F(BitstreamTest, WholeFramesOfEachVersion) {
       {"scale bits above 6 are lost", version2(2, 0x41)},
       {"version 3", version3(3)},
       {"version 4 codes like 3", version3(4)},
+      {"two codes, then an escape as the third",
+       {1, 2, 5, "0101010101 00001 000001 0001001000110100 10  0111111111",
+        {0x0555, 0x0A11, 0x0A22, 0x0B11, 0x0B22, 0x1234, kEob}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

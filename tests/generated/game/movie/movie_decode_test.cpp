@@ -97,6 +97,86 @@ TEST_F(MovieDecodeTest, CallbackChainsTheSlicesOfAFrame) {
   }
 }
 
+// Positions and sizes are signed 16-bit: an area left of and above VRAM's
+// corner ends where its right edge lies, and a negative slice width gives a
+// negative word count (the product halved towards zero).
+TEST_F(MovieDecodeTest, AreasAndSlicesCountSigned) {
+  constexpr u32 kSlice0 = 0x80150000u, kSlice1 = 0x80151E00u;
+  logged(kReceive);
+  std::vector<std::array<s16, 4>> rects;
+  logged(kUpload, 0, [&](CPUState &, const StubCall &at) {
+    std::array<s16, 4> r;
+    for (u32 i = 0; i < 4; ++i) r[i] = (s16)half(at.gpr[4] + 2 * i);
+    rects.push_back(r);
+  });
+  const u32 s = guest_movie_state;
+  const auto start = [&](s16 x, s16 y, s16 w) {
+    put_word(s + MDS_SLICE_BUFFER, kSlice0);
+    put_word(s + MDS_SLICE_BUFFER + 4, kSlice1);
+    put_word(s + MDS_SLICE_INDEX, 0);
+    put_word(s + MDS_AREA_INDEX, 0);
+    put_word(s + MDS_FRAME_DONE, 0);
+    put_half(s + MDS_SLICE + RECT_X, (u16)x);
+    put_half(s + MDS_SLICE + RECT_Y, (u16)y);
+    put_half(s + MDS_SLICE + RECT_W, (u16)w);
+    put_half(s + MDS_SLICE + RECT_H, 240);
+  };
+  put_area(0, -32, -8, 64, 240);
+  put_area(1, -16, 100, 320, 240);
+  start(-32, -8, 16);
+  in_all_modes([&](RunMode mode) {
+    SCOPED_TRACE(run_mode_name(mode));
+    rects.clear();
+    for (u32 k = 0; k < 4; ++k) {
+      log.clear();
+      call(kCallback);
+      if (k < 3) {
+        ASSERT_EQ(log.size(), 2u) << k;
+        EXPECT_EQ(log[0].a1, 16u * 240 / 2) << k;
+      } else {
+        EXPECT_EQ(log.size(), 1u);
+      }
+    }
+    EXPECT_EQ(rects, (std::vector<std::array<s16, 4>>{{-32, -8, 16, 240}, {-16, -8, 16, 240}, {0, -8, 16, 240},
+                                                      {16, -8, 16, 240}}));
+    EXPECT_EQ(state_word(MDS_FRAME_DONE), 1u);
+    EXPECT_EQ(state_word(MDS_AREA_INDEX), 1u);
+    EXPECT_EQ(field(MDS_SLICE + RECT_X), -16);
+    EXPECT_EQ(field(MDS_SLICE + RECT_Y), 100);
+  });
+  put_area(0, 0, 0, 320, 240);
+  start(0, 0, -16);
+  in_all_modes([&](RunMode mode) {
+    log.clear();
+    rects.clear();
+    call(kCallback);
+    ASSERT_EQ(log.size(), 2u) << run_mode_name(mode);
+    EXPECT_EQ(log[0], (Event{kReceive, kSlice1, (u32)(-16 * 240 / 2), log[0].a2, log[0].a3}));
+    EXPECT_EQ(rects, (std::vector<std::array<s16, 4>>{{0, 0, -16, 240}}));
+    EXPECT_EQ(field(MDS_SLICE + RECT_X), -16);
+    EXPECT_EQ(state_word(MDS_FRAME_DONE), 0u);
+  });
+  // A negative height halves a negative product too.
+  start(0, 0, 16);
+  put_half(s + MDS_SLICE + RECT_H, (u16)-240);
+  in_all_modes([&](RunMode mode) {
+    log.clear();
+    call(kCallback);
+    ASSERT_EQ(log.size(), 2u) << run_mode_name(mode);
+    EXPECT_EQ(log[0].a1, (u32)(16 * -240 / 2));
+  });
+  // An area of negative width ends at its first slice.
+  put_area(0, 0, 0, -320, 240);
+  start(0, 0, 16);
+  in_all_modes([&](RunMode mode) {
+    log.clear();
+    call(kCallback);
+    EXPECT_EQ(log.size(), 1u) << run_mode_name(mode);
+    EXPECT_EQ(state_word(MDS_FRAME_DONE), 1u);
+    EXPECT_EQ(field(MDS_SLICE + RECT_X), -16); // area 1's x
+  });
+}
+
 TEST_F(MovieDecodeTest, FrameWaitTakesADoneFrameAtOnce) {
   put_word(guest_movie_state + MDS_FRAME_DONE, 1);
   put_word(guest_movie_state + MDS_AREA_INDEX, 1);

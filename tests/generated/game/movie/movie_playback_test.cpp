@@ -55,11 +55,12 @@ class MoviePlaybackTest : public MovieFixture {
         put_half(s + MDS_AREA + 8 * k + RECT_W, 320);
         put_half(s + MDS_AREA + 8 * k + RECT_H, 240);
       }
-      put_half(s + MDS_SLICE + RECT_H, 240);
+      put_half(s + MDS_SLICE + RECT_H, (u16)slice_height);
       if (f >= word(guest_movie_end_frame)) put_word(guest_movie_stop, 1);
     });
   }
   std::vector<u32> frames;
+  s16 slice_height = 240;
   std::vector<std::array<u32, 2>> held{{0, 0}};
   s32 newest = 0;
   size_t taken = 0;
@@ -105,6 +106,19 @@ TEST_F(MoviePlaybackTest, PlaysToTheEndFrameShowingTheAreasInTurn) {
     EXPECT_EQ(of(kDisplayEnable).size(), 3u);
     EXPECT_EQ(restarts(), std::vector<u32>{kFilePosition});
     EXPECT_TRUE(of(kPrint).empty());
+  });
+}
+
+// A slice height read as negative halves a negative product: the first
+// slice's word count is signed.
+TEST_F(MoviePlaybackTest, TheFirstSliceCountsASignedHeight) {
+  frames = {1, 2, 3, 4, 5};
+  slice_height = -240;
+  in_all_modes([&](RunMode mode) {
+    play();
+    const std::vector<Event> receives = of(kReceive);
+    ASSERT_FALSE(receives.empty()) << run_mode_name(mode);
+    for (const Event &e : receives) EXPECT_EQ(e.a1, (u32)(16 * -240 / 2));
   });
 }
 

@@ -144,6 +144,27 @@ TEST_F(PaletteAnimationTest, EachStateRotatesItsRingsAtItsPace) {
   }
 }
 
+// The five-entry case reads the counter again before tables B and C: an
+// upload that moves it off the pace ends the call there.
+TEST_F(PaletteAnimationTest, TheFiveEntryRingsStopWhenAnUploadMovesTheCounter) {
+  for (const u32 moved_at : {1u, 2u}) {
+    stub(kUpload, 0x55, psx_test::kCallerSaved, [this, moved_at](CPUState &c, const psx_test::StubCall &at) {
+      uploads.push_back({(s16)c.read_half(at.gpr[4]), 480, 16, 1, at.gpr[5], {}});
+      if (uploads.size() == moved_at) c.write_word(guest_palette_anim_counter, 33);
+    });
+    in_all_modes([&](RunMode mode) {
+      run(2, 31);
+      Tables want = start;
+      rotate(want[0], {1, 2, 3, 4, 5});
+      if (moved_at == 2) rotate(want[1], {1, 2, 3, 4, 5});
+      EXPECT_EQ(tables(), want) << moved_at << " " << run_mode_name(mode);
+      ASSERT_EQ(uploads.size(), moved_at);
+      EXPECT_EQ(uploads[0].table, table(0));
+      EXPECT_EQ(word(guest_palette_anim_counter), 33u);
+    });
+  }
+}
+
 TEST_F(PaletteAnimationTest, TheGlowAndTheSweepStepTheirPhases) {
   const struct {
     const char *what;

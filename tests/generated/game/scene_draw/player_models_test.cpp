@@ -138,7 +138,7 @@ TEST_F(PlayerModelsTest, GameState12DrawsTheFirstPlayerOnly) {
     s16 count, state;
     std::vector<u32> drawers;
   };
-  const Case cases[] = {{2, 3, {0, 1}}, {2, 12, {0}}, {0, 12, {0}}, {0, 3, {}}, {-1, 3, {}}};
+  const Case cases[] = {{2, 3, {0, 1}}, {2, 12, {0}}, {0, 12, {0}}, {0, 3, {}}, {-1, 3, {}}, {2, -12, {0, 1}}};
   Player q;
   q.drawer = 1;
   q.bits = 1;

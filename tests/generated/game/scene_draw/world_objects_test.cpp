@@ -3,6 +3,8 @@
 // sees, and the count read again after every object.
 #include "tests/generated/game/scene_draw/scene_fixture.h"
 
+#include <array>
+
 namespace {
 
 using namespace scene_test;
@@ -104,18 +106,51 @@ TEST_F(WorldObjectsTest, CountBoundsTheLoopAndIsReadAgain) {
   };
   // A dispatcher that lowers the count ends the loop at once.
   const Case cases[] = {{0, -1, 0}, {-3, -1, 0}, {6, -1, 3}, {10, 3, 1}};
+  // Each loop: one view, and two views with view 0 and with view 1.
+  const std::array<std::pair<s16, u32>, 3> loops = {{{0, 1}, {1, 0}, {2, 1}}};
+  for (const auto &[layout, view] : loops)
+    for (const Case &k : cases) {
+      SCOPED_TRACE(::testing::Message() << "layout " << layout << " view " << view << " count " << k.count);
+      put_shalf(guest_second_view, layout);
+      put_word(guest_world_object_count, (u32)k.count);
+      logged(kDispatch, 0, [&](CPUState &c, const StubCall &) {
+        draws_.push_back({});
+        if (k.lowered_to >= 0) c.write_word(guest_world_object_count, (u32)k.lowered_to);
+      });
+      in_all_modes([&](RunMode mode) {
+        draws_.clear();
+        run(kPass, {view});
+        EXPECT_EQ(draws_.size(), k.draws) << mode_name(mode);
+        EXPECT_EQ(word(guest_render_view), view);
+      });
+    }
+}
+
+// A negative kind has no rule of its own: its visibility word shows it. A
+// negative partner offset shows an object before the hidden kind 1.
+TEST_F(WorldObjectsTest, NegativeKindsAndPartnerOffsetsInEachLoop) {
+  struct Case {
+    s16 layout;
+    u32 view, header, ret;
+  };
+  const Case cases[] = {{0, 0, 0xCC, 0x800E74D8u}, {1, 0, 0xCC, 0x800E7620u}, {2, 1, 0xE0, 0x800E7768u}};
+  const Object objects[] = {{8, 0, 0}, {-1, 0, 1}, {1, -2, 0}};
+  for (u32 i = 0; i < 3; ++i) {
+    put_shalf(guest_world_objects + WORLD_OBJECT_BYTES * i + WO_KIND, objects[i].kind);
+    put_shalf(guest_world_objects + WORLD_OBJECT_BYTES * i + WO_PARTNER, objects[i].partner);
+    put_word(guest_world_object_visible(i), objects[i].visible);
+  }
+  put_word(guest_world_object_count, 3);
   for (const Case &k : cases) {
-    SCOPED_TRACE(k.count);
-    put_word(guest_world_object_count, (u32)k.count);
-    logged(kDispatch, 0, [&](CPUState &c, const StubCall &) {
-      draws_.push_back({});
-      if (k.lowered_to >= 0) c.write_word(guest_world_object_count, (u32)k.lowered_to);
-    });
+    SCOPED_TRACE(::testing::Message() << "layout " << k.layout << " view " << k.view);
+    put_shalf(guest_second_view, k.layout);
     in_all_modes([&](RunMode mode) {
       draws_.clear();
-      run(kPass, {1});
-      EXPECT_EQ(draws_.size(), k.draws) << mode_name(mode);
-      EXPECT_EQ(word(guest_render_view), 1u);
+      run(kPass, {k.view});
+      std::vector<Draw> want;
+      for (u32 i : {0u, 1u, 0u}) want.push_back({i, k.header, 2, 0x1F800000u, i, k.ret, coord(i)});
+      EXPECT_EQ(drawn(), want) << mode_name(mode);
+      EXPECT_EQ(word(guest_draw_object_index), 0u);
     });
   }
 }

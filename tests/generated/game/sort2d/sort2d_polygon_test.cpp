@@ -91,4 +91,20 @@ TEST_F(PolygonSortTest, TheFirstVertexWrapsWithinSixteenBits) {
   });
 }
 
+// A negative origin x moves the vertices left, wrapping within 16 bits.
+TEST_F(PolygonSortTest, ANegativeOriginMovesTheVerticesLeft) {
+  put_half(guest_gte_offset_x, 0xFFE0u);
+  put_half(guest_gte_offset_y, 0x0010u);
+  put_word(kRecord + 4, 0x20000000u);
+  put_word(kRecord + 8, 0x00050030u);
+  put_word(kRecord + 12, 0x00000000u);
+  put_word(kRecord + 16, 0x7FFF8000u);
+  in_all_modes([&](RunMode mode) {
+    call(kSort, {kRecord, kHeader, kDepth});
+    EXPECT_EQ(word(kBuffer + 8), 0x00150010u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(kBuffer + 12), 0x0010FFE0u);
+    EXPECT_EQ(word(kBuffer + 16), 0x800F7FE0u);
+  });
+}
+
 } // namespace

@@ -256,6 +256,30 @@ TEST_F(SpriteSortTest, NegativePositionsAndAnchorsMoveTheSpriteUpAndLeft) {
   });
 }
 
+// Negative colour-table coordinates keep their low bits in both forms: x / 16
+// in bits 16-21, y in bits 22-31.
+TEST_F(SpriteSortTest, NegativeColourTableCoordinatesKeepTheirLowBits) {
+  for (const u32 attributes : {0u, (u32)SPRITE_MIRROR_U}) {
+    Sprite s;
+    s.attributes = attributes;
+    s.clut_x = -16, s.clut_y = -2;
+    fresh_buffer();
+    put(s);
+    const u32 want = 0xFF800000u | 0x3F0000u; // (-16 << 12) AND 0x3F0000, -2 << 22
+    ASSERT_EQ(clut(s), want);
+    in_all_modes([&](RunMode mode) {
+      const std::string m = psx_test::run_mode_name(mode);
+      if (attributes == 0) {
+        EXPECT_EQ(sort(), kBuffer + 24) << m;
+        EXPECT_EQ(word(kBuffer + 16), s.u | (u32)s.v << 8 | want) << m;
+      } else {
+        EXPECT_EQ(sort(), kBuffer + 40) << m;
+        EXPECT_EQ(word(kBuffer + 12), (u32)(u8)(s.u + s.w - 1) | (u32)s.v << 8 | want) << m;
+      }
+    });
+  }
+}
+
 TEST_F(SpriteSortTest, TextureSpansWrapWithinEightBits) {
   Sprite s;
   s.attributes = SPRITE_MIRROR_V;

@@ -220,6 +220,7 @@ TEST_F(OverlayDrawerTest, OneViewFollowsItsStepTable) {
       {"a0 ignored", 1, 0, 100, {2, 3}, {1, 2}, 0},
       {"empty and negative counts", 0, 0, 100, {0, -1}, {-5, 0}, 0},
       {"counts past the groups", 0, 0, 100, {12, 11}, {9, 100}, 0},
+      {"a negative game state is not 12", 0, -12, 100, {2, 3}, {1, 2}, 0},
   };
   for (const Case &c : cases) {
     set(0, c.state, c.time_left, c.icon_counts, c.stocks);
@@ -238,10 +239,16 @@ TEST_F(OverlayDrawerTest, TwoViewsFollowTheirStepTables) {
     s16 state;
     s32 time_left;
     u32 play_stopped;
-  } cases[] = {{"plain", 0, 100, 0}, {"game state 12 is not tested", 12, 7, 0}, {"no limit, play stopped", 0, -1, 1}};
+    s16 views = 1;
+    std::array<s32, 2> icon_counts = {4, 2}, stocks = {3, 5};
+  } cases[] = {{"plain", 0, 100, 0},
+               {"game state 12 is not tested", 12, 7, 0},
+               {"no limit, play stopped", 0, -1, 1},
+               {"a negative layout is two views", 0, 100, 0, -1},
+               {"empty and negative counts", 0, 100, 0, 1, {0, -1}, {-5, 0}}};
   for (const Case &c : cases) {
     for (u32 v = 0; v < 2; ++v) {
-      set(1, c.state, c.time_left, {4, 2}, {3, 5});
+      set(c.views, c.state, c.time_left, c.icon_counts, c.stocks);
       play_stopped_ = c.play_stopped;
       const std::vector<Step> steps = view_steps(v);
       const std::vector<Call> want = expected(steps.data(), steps.size(), kViewTimer[v], v ? FRAME_HEADER_B : FRAME_HEADER_A);

@@ -186,6 +186,7 @@ TEST_F(PlayerModelTest, ViewOneOnlyWithTwoViews) {
       {"view 1, one view: as view 0", 0, {2, 0, 1, 3, 7}, 3, 1, 0},
       {"view 1, two views: the second set", 0, {2, 0, 1, 3, 7}, 3, 1, 1},
       {"view 0, two views: the first set", 0, {2, 0, 1, 3, 7}, 0, 0, 1},
+      {"view 1, a negative layout is two views", 0, {2, 0, 1, 3, 7}, 3, 1, -1},
   };
   for (const Case &c : cases) run_case(1, c);
 }

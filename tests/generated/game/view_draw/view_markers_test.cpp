@@ -122,6 +122,8 @@ TEST_F(ViewMarkersTest, PointerPlacedAndShownInsideTheWindow) {
       {"player 1, one view: no sound", 1, 0, 0, 90, 0, H, 0, false},
       {"player 1, two views: sound", 1, 1, 0, 90, 0, H, 0, true},
       {"already shown: no sound", 1, 1, 0, 90, 0, 0, 0, false},
+      {"player 1, a negative layout is two views", 1, -1, 0, 90, 0, H, 0, true},
+      {"a negative window hides even 0", 0, 0, 0, -90, 0, 0, H, false},
   };
   for (const Case &c : cases) {
     put_shalf(guest_second_view, c.second_view);
@@ -306,6 +308,26 @@ TEST_F(ViewMarkersTest, PlayerOneInGameStateTwelveKeepsThree) {
       EXPECT_EQ(word(guest_player_stock(0)), 5u) << psx_test::run_mode_name(mode);
     });
   }
+}
+
+// A point left of the screen leaves the pointer there: x read signed.
+TEST_F(ViewMarkersTest, APointerLeftOfTheScreenStaysLeftOfIt) {
+  put_word(pr(1, PR_BODY_T(0)), 0x70000u | 0xFF38u); // x -200
+  in_all_modes([&](RunMode mode) {
+    fresh();
+    call(kMarkerPass, {0});
+    EXPECT_EQ(shalf(kPointers + SPRITE_POS_X), -200 + 7 + 14) << psx_test::run_mode_name(mode);
+  });
+}
+
+// Only state 12 itself keeps player 1's stock at 3.
+TEST_F(ViewMarkersTest, ANegativeGameStateKeepsTheStock) {
+  put_shalf(guest_game_state, -12);
+  put_word(guest_player_stock(1), 7);
+  in_all_modes([&](RunMode mode) {
+    call(kCountdown, {1});
+    EXPECT_EQ(word(guest_player_stock(1)), 7u) << psx_test::run_mode_name(mode);
+  });
 }
 
 TEST_F(ViewMarkersTest, PlayerPassStoresNothing) {
