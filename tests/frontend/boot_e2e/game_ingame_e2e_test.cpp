@@ -424,8 +424,9 @@ void check_hud(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent
 // sorter's packet of its pack image at the place and scale the flow gives
 // it, sent deepest slot first and, within a slot, the highest entry first.
 // Every command of the list's stretch of the primitive buffer is one of
-// them. The overlay's own records add none: the work-RAM clear leaves their
-// heights 0 and no HUD routine writes one.
+// them, and no plain sprite comes from elsewhere: the overlay's own records
+// add none (the work-RAM clear leaves their heights 0 and no HUD routine
+// writes one).
 void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent,
                          const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
   const char *step = "the HUD's sprite places";
@@ -470,8 +471,12 @@ void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRec
   for (size_t i = 0; i < sent.size(); ++i) {
     const Gp0RingRecord &r = sent[i];
     const uint32_t at = r.source_addr & 0x1FFFFFu;
-    if (r.source_addr == 0xFFFFFFFFu || at < from || at >= to) continue;
     const bool plain = (r.opcode & 0xFC) == 0x64, quad = (r.opcode & 0xFC) == 0x2C;
+    if (r.source_addr == 0xFFFFFFFFu || at < from || at >= to) {
+      // The world's polygons lie outside; no sprite does.
+      if (plain) fail(step, "a sprite at " + hex(r.words[1]), "sent from outside the list's packets, which no shown entry makes");
+      continue;
+    }
     if (r.opcode == 0xE1 && i + 1 < sent.size() && (sent[i + 1].opcode & 0xFC) == 0x64) continue; // the sprite's mode word
     if (!plain && !quad) {
       fail(step, "the list's packets", "a command " + hex(r.words[0]) + " at " + hex(r.source_addr) + " no shown entry makes");
