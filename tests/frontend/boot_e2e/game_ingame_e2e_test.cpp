@@ -295,8 +295,8 @@ constexpr uint32_t kDrawnObject = 0x8013BA28u, kSemitransparency = 0x801ACDBCu;
 constexpr uint32_t kSpriteListDrawer = 0x800FB148u, kBoxSorter = 0x80111DACu;
 constexpr uint32_t kSplitScreen = 0x8013BCD4u, kSplitLayout = 0x8013BC60u;
 // The words of the flow that choose what the head-up display shows: the
-// zoom sequence's state, the play mode, the count's step and frames.
-constexpr uint32_t kZoomState = 0x8013BCF4u, kPlayMode = 0x8013BD20u, kCountStep = 0x801FEC34u, kCountFrames = 0x801FEC38u;
+// zoom sequence's state and the play mode.
+constexpr uint32_t kZoomState = 0x8013BCF4u, kPlayMode = 0x8013BD20u;
 // The rotating pass's objects and their angles; the first dispatcher. A
 // stage object's calls carry kStageCall plus its index.
 constexpr uint32_t kRotatingObjects = 0x801840B8u, kRotatingBytes = 116, kRotatingAngles = 0x8013FB30u;
@@ -665,7 +665,7 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play, bool hud_play) {
   }
   if (hud_play && pc == kSpriteListDrawer) {
     w.hud.step({ram_word(kFlowState), ram_word(kZoomState), ram_word(kRoundCount), ram_word(kMatchWinner), ram_word(kPlayMode),
-                ram_word(kSplitLayout), ram_word(kSplitScreen), ram_word(kCountStep), ram_word(kCountFrames)});
+                ram_word(kSplitLayout), ram_word(kSplitScreen), ram_word(kPadHeld)});
     if (f && !f->seq_to && !f->list_drawn) {
       f->list_drawn = true;
       f->shown = w.hud.shown();
@@ -719,7 +719,7 @@ void arm_hud(uint32_t flow) {
       !second && round == 1 && flow == 3 && zoom == 2 && w.hud.zoom_steps() >= 3,
       !second && round == 1 && flow == 4 && zoom == 4 && w.hud.zoom_steps() >= 3,
       !second && round == 4 && flow == 9 && zoom == 2,
-      !second && flow == 12 && ram_word(kCountStep) == 3,
+      !second && flow == 12 && w.hud.count_step() == 3,
       !second && flow == 14 && w.hud.flow_steps() >= 5,
       !second && flow == 15 && w.hud.flow_steps() >= 3,
       second && flow == 9 && zoom == 2,

@@ -7,6 +7,9 @@ namespace {
 // The zoom sequence's states: grow, hold, shrink, hide; its step of 512.
 constexpr uint32_t kGrow = 2, kHold = 3, kShrink = 4, kHide = 5;
 constexpr int16_t kZoomStep = 512, kClosingStep = 200, kUnit = 4096;
+// The count: ten steps of 30 frames, cut to 10 while the held word's bit
+// 0x40 is set.
+constexpr uint32_t kCountSteps = 10, kStepFrames = 30, kHeldStepFrames = 10, kSpeedUp = 0x40;
 
 } // namespace
 
@@ -68,13 +71,23 @@ void HudModel::step(const HudWords &w) {
       return;
     }
     result_entry_ = w.winner == 1 ? 0 : 50;
+    count_step_ = count_frames_ = 0;
   }
   result_shown_ = w.flow == 12;
-  count_shown_ = w.flow == 12 && was.flow == 12;
-  // The step as the call read it: a call that ended a step cleared the
-  // frame count.
-  if (count_shown_) count_entry_ = 1 + (w.count_frames ? w.count_step : w.count_step - 1);
-  if (w.flow == 2 && was.flow == 12) unfollowed_ = "a count accepted";
+  count_shown_ = false;
+  if (was.flow == 12 && (w.flow == 12 || w.flow == 13)) {
+    // A call of the count: it shows the entry of the step it found, counts
+    // the frame, ends when the tenth step is over, else steps on early on
+    // the held button.
+    count_entry_ = count_step_ + 1;
+    if (++count_frames_ == kStepFrames) count_frames_ = 0, ++count_step_;
+    const bool ended = count_step_ == kCountSteps;
+    if (!ended && count_frames_ >= kHeldStepFrames && (w.held & kSpeedUp)) count_frames_ = 0, ++count_step_;
+    count_shown_ = !ended;
+    if (ended != (w.flow == 13))
+      unfollowed_ = "the count at step " + std::to_string(count_step_) + " in flow state " + std::to_string(w.flow);
+  }
+  if (was.flow == 12 && w.flow != 12 && w.flow != 13) unfollowed_ = "a count accepted";
   // The closing sprite keeps the scale the zoom group left (its entry is
   // one of the group's) and grows from it.
   if (w.flow == 14 && flow_moved) closing_base_ = group_scale_;

@@ -12,11 +12,12 @@
 
 namespace game_ingame {
 
-// The game's own state words the model takes as its clock, each read as
-// the list is drawn: the flow and zoom states and the words that choose
-// between their rules (the match's play decides them).
+// The game's own words the model takes as its clock, each read as the
+// list is drawn: the flow and zoom states, the words that choose between
+// their rules (the match's play decides them) and the first controller's
+// held buttons as the controller read leaves them (the count's pace).
 struct HudWords {
-  uint32_t flow, zoom, round_count, winner, play_mode, split_layout, split_screen, count_step, count_frames;
+  uint32_t flow, zoom, round_count, winner, play_mode, split_layout, split_screen, held;
 };
 
 // A shown entry: image `image` of `pack` at (x, y) from the screen's centre
@@ -39,6 +40,7 @@ class HudModel {
   const std::string &unfollowed() const { return unfollowed_; }
   uint32_t zoom_steps() const { return zoom_count_; }
   uint32_t flow_steps() const { return flow_count_; }
+  uint32_t count_step() const { return count_step_; }
 
  private:
   struct Slot {
@@ -52,7 +54,7 @@ class HudModel {
   int16_t group_scale_ = 4096, closing_base_ = 0;
   bool group_shown_ = false;
   std::vector<Slot> group_;
-  uint32_t result_entry_ = 0, count_entry_ = 0;
+  uint32_t result_entry_ = 0, count_entry_ = 0, count_step_ = 0, count_frames_ = 0;
   bool result_shown_ = false, count_shown_ = false;
   std::string unfollowed_;
 };
