@@ -8,13 +8,12 @@
 // edge of every transfer, with the transfer's target as the resume point.
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_sides.h"
+#include "tests/support/oracle_block.h"
 
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
-#include "core/interp/block/block.h"
-#include "core/interp/block/interp_block_run.h"
 #include "core/irq/irq.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +44,11 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
     return false;
   };
   ++g_psx_dispatch_depth;
-  g_unsupported_seen = 0;
   u32 pc = address, from = address;
   bool arrived = true; // by a transfer: a turn of the dispatcher
   for (;;) {
     if (arrived && check && pc != 0) {
-      dirty_ram_ld_delay_flush(cpu.gpr);
-      psx_check_interrupts_at(&cpu, pc);
+      oracle_edge_check(&cpu, pc);
       if (g_psx_call_bail) break;
     }
     check = true;
@@ -85,24 +82,18 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
         continue;
       }
     }
-    u32 next = pc + 4;
     if (g_interp_per_instruction && sides_recording()) sides_note(cpu, pc);
-    // A block at a time where one runs: no check below looks between the
-    // instructions of a block.
-    const int moved = interp_block_exec(&cpu, pc, return_address, &next);
-    if (g_unsupported_seen) {
-      ADD_FAILURE() << "the interpreter refused 0x" << std::hex << g_unsupported_insn << " at 0x"
-                    << g_unsupported_pc << ": " << g_unsupported_reason;
+    const OracleBlock block = oracle_block(&cpu, pc, return_address);
+    if (block.refused) {
+      ADD_FAILURE() << oracle_refusal();
       spent_ = true;
       unwind();
       break;
     }
     if (g_psx_call_bail) break;
-    // The kernel's return from exception ends its delivery here.
-    if (moved) psx_rfe_escape_check(&cpu);
     from = pc;
-    arrived = moved != 0;
-    pc = moved ? cpu.pc : next;
+    arrived = block.moved;
+    pc = block.to;
   }
   // The harness's runs end at the sentinel: a bail that comes back there
   // (a stop, the budget) is over.

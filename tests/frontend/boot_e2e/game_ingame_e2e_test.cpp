@@ -49,6 +49,7 @@
 #include "tests/frontend/boot_e2e/game_ingame_draw.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw_players.h"
 #include "tests/frontend/boot_e2e/game_ingame_draw_stage.h"
+#include "tests/frontend/boot_e2e/game_ingame_hud.h"
 #include "tests/frontend/boot_e2e/game_ingame_run.h"
 #include "tests/frontend/boot_e2e/game_ingame_sprites.h"
 #include "tests/support/gpu_packets.h"
@@ -199,12 +200,21 @@ struct Watch {
     uint64_t frame = 0, seq_from = 0, seq_to = 0, host_from = 0;
     std::vector<DrawCall> calls;
     std::vector<SortCall> sorts;
-    std::vector<uint32_t> shown; // sprite-list entries enabled as the list is drawn
-    bool list_drawn = false, two_views = false, closed = false;
+    std::vector<game_ingame::ShownSprite> shown; // what the flow shows as the list is drawn
+    std::string hud_unfollowed;
+    uint32_t list_from = 0, list_to = 0; // the sprites' packets, from the next free byte on
+    bool list_drawn = false, closed = false, hud_only = false;
   };
   std::vector<DrawFrame> draws;
   bool draw_armed = false, in_world_pass = false, in_rotating_pass = false, in_player_pass = false;
   uint32_t sort_player = 0, sort_coordinate = 0;
+  // The head-up display as the flow's rules make it; the frames checked
+  // for it alone (hud_*), each armed once.
+  game_ingame::HudModel hud;
+  bool hud_armed = false;
+  std::vector<bool> hud_done;
+  uint64_t hud_frames = 0, hud_plain = 0, hud_quads = 0;
+  std::vector<std::string> hud_failures;
   uint32_t stage_object = 0, stage_handle = 0, rotating_passes = 0;
   uint32_t last_pc = 0;
   uint64_t draw_packets = 0, draw_blocks = 0, stage_packets = 0, stage_blocks = 0, hud_sprites = 0; // compared
@@ -224,6 +234,7 @@ void write_side_lines() {
     out << "file " << name << ' ' << s_w.read[name].first << ' ' << s_w.read[name].second << '\n';
   for (const std::string &l : game_functions::report_lines(game_functions::entered())) out << l << '\n';
   for (const std::string &l : s_w.draw_failures) out << "draw " << l << '\n';
+  for (const std::string &l : s_w.hud_failures) out << "hud " << l << '\n';
   for (const std::string &l : s_w.vram_digests) out << "vram " << l << '\n';
 }
 
@@ -294,8 +305,11 @@ constexpr uint32_t kWorldPass = 0x800E730Cu, kPlayerPass = 0x800E77BCu, kRotatin
 constexpr uint32_t kDrawnObject = 0x8013BA28u, kSemitransparency = 0x801ACDBCu;
 // The 2D sprite list and its drawer, which the main loop runs after the
 // world render; the layout word that would split it over two views.
-constexpr uint32_t kSpriteListDrawer = 0x800FB148u, kSpriteList = 0x801A5BA8u, kSpriteEntries = 128;
-constexpr uint32_t kSplitScreen = 0x8013BCD4u;
+constexpr uint32_t kSpriteListDrawer = 0x800FB148u, kBoxSorter = 0x80111DACu;
+constexpr uint32_t kSplitScreen = 0x8013BCD4u, kSplitLayout = 0x8013BC60u;
+// The words of the flow that choose what the head-up display shows: the
+// zoom sequence's state and the play mode.
+constexpr uint32_t kZoomState = 0x8013BCF4u, kPlayMode = 0x8013BD20u;
 // The rotating pass's objects and their angles; the first dispatcher. A
 // stage object's calls carry kStageCall plus its index.
 constexpr uint32_t kRotatingObjects = 0x801840B8u, kRotatingBytes = 116, kRotatingAngles = 0x8013FB30u;
@@ -428,10 +442,13 @@ void check_hud(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent
 }
 
 // The same sprites against what the game builds of the packs: every entry
-// the sprite list shows becomes the sorter's packet of its pack image at
-// the place the game flow gives it, sent deepest slot first and, within a
-// slot, the highest entry first. The overlay's own records add none: the
-// work-RAM clear leaves their heights 0 and no HUD routine writes one.
+// the flow shows (the model's, not the list's enable words) becomes the
+// sorter's packet of its pack image at the place and scale the flow gives
+// it, sent deepest slot first and, within a slot, the highest entry first.
+// Every command of the list's stretch of the primitive buffer is one of
+// them, and no plain sprite comes from elsewhere: the overlay's own records
+// add none (the work-RAM clear leaves their heights 0 and no HUD routine
+// writes one).
 void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent,
                          const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
   const char *step = "the HUD's sprite places";
@@ -439,60 +456,80 @@ void check_sprite_places(const Watch::DrawFrame &f, const std::vector<Gp0RingRec
     fail(step, "the frame", "the sprite list was never drawn");
     return;
   }
-  // The test's stage keeps the shared layout: one view, masks unread.
-  if (f.two_views) {
-    fail(step, "the frame", "two views, whose sprite copies this check does not follow");
+  if (!f.hud_unfollowed.empty()) {
+    fail(step, "the frame", f.hud_unfollowed);
     return;
   }
   struct Want {
-    uint32_t entry;
-    uint16_t priority;
-    game_ingame::ExpectedSprite s;
+    game_ingame::ShownSprite shown;
+    std::vector<uint32_t> words;
   };
   std::vector<Want> want;
-  for (uint32_t entry : f.shown) {
-    game_ingame::SpriteSource src{};
-    if (!game_ingame::sprite_source(entry, src)) {
-      fail(step, "entry " + std::to_string(entry), "shown, but no sprite of the stage sets is built for it");
-      continue;
-    }
+  for (const game_ingame::ShownSprite &e : f.shown) {
     uint32_t image = 0;
     size_t k = 0;
     for (; k + 1 < s_w.blocks.size(); k += 2)
-      if (s_w.blocks[k].file == src.pack && image++ == src.image) break;
+      if (s_w.blocks[k].file == e.pack && image++ == e.image) break;
     if (k + 1 >= s_w.blocks.size()) {
-      fail(step, "entry " + std::to_string(entry), std::string("no image ") + std::to_string(src.image) + " in " + src.pack);
+      fail(step, "entry " + std::to_string(e.entry), std::string("no image ") + std::to_string(e.image) + " in " + e.pack);
       continue;
     }
     // No data the stage places sets the sprite intensity: the clear's 0.
-    want.push_back({entry, src.priority,
-                    game_ingame::expected_sprite(s_w.blocks[k], s_w.blocks[k + 1], src.x, src.y, kScreenX, kScreenY, 0)});
+    const game_ingame::VramBlock &pixels = s_w.blocks[k], &table = s_w.blocks[k + 1];
+    Want w{e, {}};
+    if (e.scale == 4096) {
+      const game_ingame::ExpectedSprite p = game_ingame::expected_sprite(pixels, table, e.x, e.y, kScreenX, kScreenY, 0);
+      w.words = {p.mode, p.command, p.place, p.texture, p.size};
+    } else {
+      w.words = game_ingame::expected_quad(pixels, table, e.x, e.y, e.scale, kScreenX << 16, kScreenY << 16, kProjection, 0);
+    }
+    want.push_back(w);
   }
   std::stable_sort(want.begin(), want.end(), [](const Want &a, const Want &b) {
-    return a.priority != b.priority ? a.priority > b.priority : a.entry > b.entry;
+    return a.shown.priority != b.shown.priority ? a.shown.priority > b.shown.priority : a.shown.entry > b.shown.entry;
   });
+  const uint32_t from = f.list_from & 0x1FFFFFu, to = f.list_to & 0x1FFFFFu;
   size_t n = 0;
   for (size_t i = 0; i < sent.size(); ++i) {
     const Gp0RingRecord &r = sent[i];
-    if ((r.opcode & 0xE4) != 0x64) continue;
+    const uint32_t at = r.source_addr & 0x1FFFFFu;
+    const bool plain = (r.opcode & 0xFC) == 0x64, quad = (r.opcode & 0xFC) == 0x2C;
+    if (r.source_addr == 0xFFFFFFFFu || at < from || at >= to) {
+      // The world's polygons lie outside; no sprite does.
+      if (plain) fail(step, "a sprite at " + hex(r.words[1]), "sent from outside the list's packets, which no shown entry makes");
+      continue;
+    }
+    if (r.opcode == 0xE1 && i + 1 < sent.size() && (sent[i + 1].opcode & 0xFC) == 0x64) continue; // the sprite's mode word
+    if (!plain && !quad) {
+      fail(step, "the list's packets", "a command " + hex(r.words[0]) + " at " + hex(r.source_addr) + " no shown entry makes");
+      continue;
+    }
     if (n >= want.size()) {
       fail(step, "sprite " + std::to_string(n + 1), "at " + hex(r.words[1]) + ", which no shown entry makes");
       ++n;
       continue;
     }
     const Want &e = want[n++];
-    const std::string at = "entry " + std::to_string(e.entry);
-    const uint32_t mode = i > 0 && sent[i - 1].opcode == 0xE1 ? sent[i - 1].words[0] : 0;
-    const uint32_t got[5] = {mode, r.words[0], r.words[1], r.words[2], r.count > 3 ? r.words[3] : 0};
-    const uint32_t exp[5] = {e.s.mode, e.s.command, e.s.place, e.s.texture, e.s.size};
-    const char *what[5] = {"draw mode before it", "command and colour", "screen place", "texel and CLUT", "size"};
-    for (int j = 0; j < 5; ++j)
-      if (got[j] != exp[j]) {
-        fail(step, at, std::string(what[j]) + ": sent " + hex(got[j]) + ", want " + hex(exp[j]));
+    const std::string at_entry = "entry " + std::to_string(e.shown.entry) + " at scale " + std::to_string(e.shown.scale);
+    std::vector<uint32_t> got;
+    if (plain) got.push_back(i > 0 && sent[i - 1].opcode == 0xE1 ? sent[i - 1].words[0] : 0);
+    for (uint32_t j = 0; j < r.count && j < GP0_RING_MAX_WORDS; ++j) got.push_back(r.words[j]);
+    static const char *const kPlain[] = {"draw mode before it", "command and colour", "screen place", "texel and CLUT", "size"};
+    static const char *const kQuad[] = {"command and colour", "corner 0", "texel 0 and CLUT", "corner 1", "texel 1 and page",
+                                        "corner 2", "texel 2", "corner 3", "texel 3"};
+    if (got.size() != e.words.size()) {
+      fail(step, at_entry, std::string(plain ? "a sprite" : "a quad") + " of " + std::to_string(got.size()) + " words, want " +
+                               (e.words.size() == 5 ? "a sprite" : "a quad"));
+      continue;
+    }
+    for (size_t j = 0; j < e.words.size(); ++j)
+      if (got[j] != e.words[j]) {
+        fail(step, at_entry, std::string(plain ? kPlain[j] : kQuad[j]) + ": sent " + hex(got[j]) + ", want " + hex(e.words[j]));
         break;
       }
+    ++(plain ? s_w.hud_plain : s_w.hud_quads);
   }
-  for (; n < want.size(); ++n) fail(step, "entry " + std::to_string(want[n].entry), "shown, but no sprite of it was sent");
+  for (; n < want.size(); ++n) fail(step, "entry " + std::to_string(want[n].shown.entry), "shown, but no sprite of it was sent");
 }
 
 // The players' blocks of a frame: each drawn with the transform its body
@@ -552,9 +589,16 @@ void check_draw(const Watch::DrawFrame &f) {
   const std::vector<Gp0RingRecord> in_order = sent_in_order(f);
   const std::map<uint32_t, Gp0RingRecord> sent = by_address(in_order);
   const std::vector<game_ingame::ModelPolygon> &model = game_ingame::stage_data().model;
+  std::vector<std::string> &failures = f.hud_only ? w.hud_failures : w.draw_failures;
   auto fail = [&](const char *step, const std::string &at, const std::string &what) {
-    if (w.draw_failures.size() < 40) w.draw_failures.push_back(std::string(step) + ": frame " + std::to_string(f.frame) + ", " + at + ": " + what);
+    if (failures.size() < 40) failures.push_back(std::string(step) + ": frame " + std::to_string(f.frame) + ", " + at + ": " + what);
   };
+  if (f.hud_only) {
+    // A frame chosen for what the head-up display shows in it.
+    ++w.hud_frames;
+    check_sprite_places(f, in_order, fail);
+    return;
+  }
   std::set<std::pair<uint32_t, uint32_t>> blocks;
   for (size_t n = 0; n < f.calls.size(); ++n) {
     const Watch::DrawCall &c = f.calls[n];
@@ -664,7 +708,15 @@ void check_draw(const Watch::DrawFrame &f) {
           fail("every block drawn", "stage object " + std::to_string(j) + " handle " + std::to_string(h), "kind " + hex(code).substr(6) + " was never drawn");
 }
 
-void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
+void close_draw(Watch::DrawFrame &f) {
+  f.seq_to = gpu_gp0_ring_total();
+  f.closed = true;
+  check_draw(f);
+  gpu_gp0_ring_detach(); // the ring records only around a checked frame
+}
+
+// `play`: the first match in play; `hud_play`: either match in play.
+void watch_draw(uint32_t pc, const CPUState *cpu, bool play, bool hud_play) {
   Watch &w = s_w;
   // A renderer: entered right from the second dispatcher.
   auto in_second = [](uint32_t a) { return a >= 0x8011F11Cu && a < 0x8011F9ACu; };
@@ -696,27 +748,35 @@ void watch_draw(uint32_t pc, const CPUState *cpu, bool play) {
     w.stage_object = off / kRotatingBytes, w.stage_handle = (off % kRotatingBytes) / 16;
   }
   Watch::DrawFrame *f = w.draws.empty() || w.draws.back().closed ? nullptr : &w.draws.back();
-  if (f && f->seq_to == 0 && pc == kDrawOt) f->seq_to = 1; // the table is sent from here on
+  if (f && f->seq_to == 0 && pc == kDrawOt) {
+    f->seq_to = 1; // the table is sent from here on
+    if (!f->list_to) f->list_to = ram_word(kNextPrimitive);
+  }
+  // The drawer sorts every sprite before the first box.
+  if (f && f->list_drawn && !f->seq_to && !f->list_to && pc == kBoxSorter) f->list_to = ram_word(kNextPrimitive);
   if (f && f->seq_to && pc == game_ingame::kWorldRender) {
     // The next frame's render: the checked frame's table has been sent.
-    f->seq_to = gpu_gp0_ring_total();
-    f->closed = true;
-    check_draw(*f);
-    gpu_gp0_ring_detach(); // the ring records only around a checked frame
+    close_draw(*f);
     f = nullptr;
   }
-  if (w.draw_armed && play && pc == game_ingame::kWorldRender) {
+  if (w.draw_armed && (w.hud_armed ? hud_play : play) && pc == game_ingame::kWorldRender) {
     w.draw_armed = false;
     Watch::DrawFrame d;
     d.frame = w.frame, d.seq_from = gpu_gp0_ring_total(), d.host_from = psx_host_frame_count();
+    d.hud_only = w.hud_armed;
+    w.hud_armed = false;
     w.draws.push_back(d);
     return;
   }
-  if (f && !f->seq_to && pc == kSpriteListDrawer && !f->list_drawn) {
-    f->list_drawn = true;
-    for (uint32_t i = 0; i < kSpriteEntries; ++i)
-      if (ram_word(kSpriteList + 68 * i)) f->shown.push_back(i);
-    f->two_views = ram_word(kSplitScreen) != 0;
+  if (hud_play && pc == kSpriteListDrawer) {
+    w.hud.step({ram_word(kFlowState), ram_word(kZoomState), ram_word(kRoundCount), ram_word(kMatchWinner), ram_word(kPlayMode),
+                ram_word(kSplitLayout), ram_word(kSplitScreen), ram_word(kPadHeld)});
+    if (f && !f->seq_to && !f->list_drawn) {
+      f->list_drawn = true;
+      f->shown = w.hud.shown();
+      f->hud_unfollowed = w.hud.unfollowed();
+      f->list_from = ram_word(kNextPrimitive);
+    }
   }
   uint32_t sort_kind = 0;
   if (f && !f->seq_to && w.in_player_pass && from_sort && game_ingame::sort_renderer(pc, sort_kind)) {
@@ -769,6 +829,35 @@ void arm_draw(size_t round, uint32_t fight_frame) {
     if (d[0] == round && d[1] == fight_frame) {
       gpu_gp0_ring_attach();
       s_w.draw_armed = true;
+    }
+}
+
+// The frames checked for the head-up display alone, each the first drawn
+// after a vertical blank that meets its condition: the first round's
+// announcement growing and shrinking, the last round's result growing, the
+// count, the closing sprite growing and at full size, the second match's
+// result growing.
+constexpr size_t kHudFrames = 7;
+void arm_hud(uint32_t flow) {
+  Watch &w = s_w;
+  const uint32_t zoom = ram_word(kZoomState);
+  const bool second = w.back_in_mode_zero != 0;
+  const size_t round = w.rounds.size();
+  const bool when[kHudFrames] = {
+      !second && round == 1 && flow == 3 && zoom == 2 && w.hud.zoom_steps() >= 3,
+      !second && round == 1 && flow == 4 && zoom == 4 && w.hud.zoom_steps() >= 3,
+      !second && round == 4 && flow == 9 && zoom == 2,
+      !second && flow == 12 && w.hud.count_step() == 3,
+      !second && flow == 14 && w.hud.flow_steps() >= 5,
+      !second && flow == 15 && w.hud.flow_steps() >= 3,
+      second && flow == 9 && zoom == 2,
+  };
+  w.hud_done.resize(kHudFrames);
+  for (size_t i = 0; i < kHudFrames; ++i)
+    if (when[i] && !w.hud_done[i] && !w.draw_armed) {
+      w.hud_done[i] = true;
+      gpu_gp0_ring_attach();
+      w.draw_armed = w.hud_armed = true;
     }
 }
 
@@ -833,7 +922,8 @@ void watch_dispatch(uint32_t pc) {
         w.chain_calls += play;
       }
     if (pc == kDrawOt) count_ot(cpu->gpr[4], play);
-    watch_draw(pc, cpu, play);
+    const bool hud_play = w.in_game && ram_word(kGameMode) == game_ingame::kInGameMode && ram_word(kPhase) == 3;
+    watch_draw(pc, cpu, play, hud_play);
     if (play) {
       if (cpu->gte_ready_cycle != w.gte_last_ready) {
         ++w.gte_busy;
@@ -975,6 +1065,7 @@ bool watch_vblank(uint64_t frame) {
     if (round->fight_frames == 60 && w.rounds.size() == 1) w.shown_colours = shown_colours();
     arm_draw(w.rounds.size() - 1, round->fight_frames);
   }
+  if (mode == game_ingame::kInGameMode && phase == 3) arm_hud(flow);
   // The judge's decision, then the after-round one.
   if (round && w.flow == 5 && flow != 5 && !round->judged) {
     round->judged = frame;
@@ -1015,6 +1106,9 @@ bool watch_vblank(uint64_t frame) {
 }
 
 void watch_report(std::ostream &out) {
+  // A checked frame whose table was sent as the run ended (the second
+  // match's decision comes in the frame after it).
+  if (!s_w.draws.empty() && !s_w.draws.back().closed && s_w.draws.back().seq_to) close_draw(s_w.draws.back());
   const Watch &w = s_w;
   auto put = [&](const std::string &key, uint64_t v) { out << key << ' ' << v << '\n'; };
   put("in_game", w.in_game);
@@ -1061,9 +1155,10 @@ void watch_report(std::ostream &out) {
   put("functions_entered", game_functions::entered().size());
   put("report_first", game_functions::entered().count(kReportFirst));
   put("report_second", game_functions::entered().count(kReportSecond));
-  put("draw_frames", std::count_if(w.draws.begin(), w.draws.end(), [](const Watch::DrawFrame &d) { return d.closed; }));
+  put("draw_frames", std::count_if(w.draws.begin(), w.draws.end(), [](const Watch::DrawFrame &d) { return d.closed && !d.hud_only; }));
+  put("hud_frames", w.hud_frames), put("hud_plain", w.hud_plain), put("hud_quads", w.hud_quads);
   size_t calls = 0;
-  for (const Watch::DrawFrame &d : w.draws) calls += d.calls.size();
+  for (const Watch::DrawFrame &d : w.draws) calls += d.hud_only ? 0 : d.calls.size();
   put("draw_calls", calls);
   put("draw_packets", w.draw_packets), put("draw_blocks", w.draw_blocks), put("hud_sprites", w.hud_sprites);
   put("stage_packets", w.stage_packets), put("stage_blocks", w.stage_blocks);
@@ -1469,6 +1564,20 @@ TEST_F(GameInGameE2E, TheWorldObjectsDrawWhatTheirDataAndTheCameraMake) {
   std::string failures;
   for (const std::string &l : r.lines("draw ")) failures += l.substr(5) + '\n';
   EXPECT_EQ(failures, "") << "what was drawn departs from the data:\n" << failures;
+}
+
+// What the head-up display shows where the flow zooms, counts and closes,
+// worked out from the flow's rules and the packs: the plain sprites and the
+// scaled ones the sorter turns into quads, every word of each.
+TEST_F(GameInGameE2E, TheHudShowsWhatTheFlowBuildsAtEachMatchEnd) {
+  const GameRun &r = run();
+  EXPECT_EQ(r["hud_frames"], kHudFrames) << "frames checked for the head-up display";
+  EXPECT_GT(r["hud_quads"], 0u) << "scaled sprites compared";
+  std::printf("HUD: %llu plain sprites and %llu scaled quads compared word by word\n", (unsigned long long)r["hud_plain"],
+              (unsigned long long)r["hud_quads"]);
+  std::string failures;
+  for (const std::string &l : r.lines("hud ")) failures += l.substr(4) + '\n';
+  EXPECT_EQ(failures, "") << "what the head-up display drew departs from the flow and the packs:\n" << failures;
 }
 
 // The digests of VRAM at fixed vertical blanks, as kept beside the test with

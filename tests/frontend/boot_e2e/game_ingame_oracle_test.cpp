@@ -21,13 +21,12 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/hooks/overlay_loader/overlay_loader_installed.h"
-#include "core/interp/block/interp_block_run.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_ingame_run.h"
 #include "tests/frontend/boot_e2e/run_record.h"
+#include "tests/support/oracle_block.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -65,21 +64,16 @@ int game_block(CPUState *cpu, u32 pc) {
   if (pc != s_goes_on) psx_check_interrupts_dispatch_entry(cpu, pc);
   s_goes_on = 0;
   if (g_psx_call_bail) return 1;
-  g_unsupported_seen = 0;
-  u32 next = pc + 4;
-  const int moved = interp_block_exec(cpu, pc, 0, &next);
-  if (g_unsupported_seen) {
-    std::fprintf(stderr, "the interpreter refused 0x%08X at 0x%08X: %s\n", g_unsupported_insn, g_unsupported_pc,
-                 g_unsupported_reason);
+  const psx_test::OracleBlock block = psx_test::oracle_block(cpu, pc, 0);
+  if (block.refused) {
+    std::fprintf(stderr, "%s\n", psx_test::oracle_refusal().c_str());
     std::_Exit(95);
   }
   if (g_psx_call_bail) return 1;
-  if (moved) psx_rfe_escape_check(cpu);
-  const u32 to = moved ? cpu->pc : next;
-  dirty_ram_ld_delay_flush(cpu->gpr);
-  if (moved && to) psx_check_interrupts_at(cpu, to);
-  if (!moved) s_goes_on = to;
-  cpu->pc = to;
+  if (block.moved && block.to) psx_test::oracle_edge_check(cpu, block.to);
+  else dirty_ram_ld_delay_flush(cpu->gpr);
+  if (!block.moved) s_goes_on = block.to;
+  cpu->pc = block.to;
   return 1;
 }
 

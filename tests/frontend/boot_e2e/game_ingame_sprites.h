@@ -1,7 +1,9 @@
-// The head-up display's sprites as the game builds, places and shows them:
-// each sprite-list entry made from an image of a pack the disc carries,
-// the place and depth the game-flow code gives it, and the sprite packet
-// the rotated-sprite sorter makes of it.
+// The head-up display's sprites as the game builds and sends them: the
+// sprite-list entry the initialiser makes of a 4-bit image of a pack (its
+// pixel block and colour table), placed where the game flow puts it, and
+// the packet the rotated-sprite sorter makes of it: a plain sprite at unit
+// scale, else the textured quad whose corners the geometry coprocessor
+// scales and places (the test's own transform, game_ingame_draw.h).
 #pragma once
 
 #include <cstdint>
@@ -12,26 +14,20 @@
 
 namespace game_ingame {
 
-// Where a sprite-list entry comes from: image `image` of the pack `pack`,
-// shown at (x, y) from the screen's centre at ordering depth `priority`.
-struct SpriteSource {
-  const char *pack;
-  uint32_t image;
-  int16_t x, y;
-  uint16_t priority;
-};
-// The entries the first stage sprite-set loader builds (22 to 34), as the
-// game flow shows them in the shared layout; false for any other entry.
-bool sprite_source(uint32_t entry, SpriteSource &out);
-
-// A sprite as the sorter sends it at unit scale and no turn: the draw-mode
-// word, then the textured rectangle's command, place, texture and size.
+// A sprite at unit scale and no turn: the draw-mode word, then the
+// textured rectangle's command, place, texture and size.
 struct ExpectedSprite {
   uint32_t mode, command, place, texture, size;
 };
-// The sprite of a 4-bit image (its pixel block and colour table) placed at
-// (x, y) under the 2D offset, in the sprite intensity's grey.
+// Placed at (x, y) under the 2D offset, in the sprite intensity's grey.
 ExpectedSprite expected_sprite(const VramBlock &pixels, const VramBlock &table, int16_t x, int16_t y,
                                int16_t offset_x, int16_t offset_y, uint8_t intensity);
+
+// The same sprite scaled by scale / 4096 about its centre, no turn: the
+// quad's nine words (command and colour, then each corner's place and
+// texture word, top left, top right, bottom left, bottom right), under the
+// coprocessor's screen offset (16.16) and projection distance.
+std::vector<uint32_t> expected_quad(const VramBlock &pixels, const VramBlock &table, int16_t x, int16_t y,
+                                    int16_t scale, int32_t ofx, int32_t ofy, uint16_t h, uint8_t intensity);
 
 } // namespace game_ingame
