@@ -599,6 +599,8 @@ TEST_F(GroundContactTest, TypeSixTakesItsAnglesFromTheWholeWords) {
   });
 }
 
+// A countdown of 19 or more is read again after its turn, unchanged: that
+// reading is never negative.
 TEST_F(GroundContactTest, SpinsRecordSixOnItsCountdowns) {
   struct Case {
     const char *what;
