@@ -141,6 +141,8 @@ TEST_F(TextFlushTest, TheColourEscapeHoldsForOneFlush) {
       {"~xA", {kGrey}},
       {"A~c1", {kGrey}}, // a digit missing: the text ends at its zero
       {"A~", {kGrey}},
+      {"~\xC8" "A", {kGrey}},                 // a byte from 128 up after the tilde is passed over too
+      {"~c\xB9\x80\xFF" "A", {0xF00090u}}, // digits from 128 up: their low bytes after x 16
   };
   open_count(1, 0);
   for (const Case &c : cases) {
@@ -175,6 +177,8 @@ TEST_F(TextFlushTest, LinesWrapAndStopInsideTheWindow) {
       {"tab then wrap", {4, 0, 40, 64}, "\tAB", {{36, 0}, {4, 8}}},
       {"no wrap", {0, 0, 16, 64, 0, 1}, "ABC\nD", {{0, 0}, {8, 0}, {16, 0}, {0, 8}}},
       {"negative window", {-8, -16, 16, 16}, "ABC", {{-8, -16}, {0, -16}, {-8, -8}}},
+      {"negative width wraps after every glyph", {0, 0, -8, 64}, "AB", {{0, 0}, {0, 8}}},
+      {"negative height: the first line only", {0, 0, 256, -8}, "A\nB", {{0, 0}}},
   };
   open_count(1, 0);
   for (const Case &c : cases) {
@@ -201,6 +205,7 @@ TEST_F(TextFlushTest, ANoWrapBackgroundTakesTheTextsSizeAndGoesUnderIt) {
       {{16, 16, 256, 64, 0x60, 1}, "AB\nC", 16, 16},
       {{16, 16, 256, 64, 0x60, 1}, "ABC", 0xFFF0u, 8}, // no newline: widest stays 0
       {{16, 16, 256, 64, 0x62, 0}, "AB\nC", 256, 64},  // wrapping streams keep their window
+      {{-16, -24, 256, 64, 0x60, 1}, "ABC\nD", 24, 16}, // 8 - -16 wide, -16 - (-24 - 8) high
   };
   open_count(2, 0);
   for (const Case &c : cases) {
@@ -214,7 +219,7 @@ TEST_F(TextFlushTest, ANoWrapBackgroundTakesTheTextsSizeAndGoesUnderIt) {
       EXPECT_EQ(ch.nodes.size(), 2 + c.text.size() - (c.text.find('\n') != std::string::npos));
       EXPECT_EQ(half(slot(1) + 12), c.width);
       EXPECT_EQ(half(slot(1) + 14), c.height);
-      EXPECT_EQ(half(slot(1) + 8), 16u);
+      EXPECT_EQ(half(slot(1) + 8), (u16)c.w.x);
       ASSERT_EQ(stub_calls(kLink).size(), ch.nodes.size() - 1);
       EXPECT_EQ(stub_calls(kLink).back().gpr[5], slot(1));
     });

@@ -88,6 +88,7 @@ TEST_F(TextPrintTest, DirectivesFormatIntoTheNamedStream) {
       {"%5x", {0x12}, nullptr, "   HI"},
       {"%12x", {0x12}, nullptr, "          HI"}, // only a first digit 0 is the zero flag
       {"%3x", {0x12345}, nullptr, "HIJKL"},
+      {"%03x", {0x12345}, nullptr, "HIJKL"}, // zeros only below the width
       {"%x|%x", {0, 0xFFFFFFFFu}, nullptr, "G|VVVVVVVV"},
       {"%c%c", {0x141, 0x42}, nullptr, "AB"},
       {"[%s]", {kStrings}, "", "[ ]"},
@@ -128,6 +129,7 @@ TEST_F(TextPrintTest, DirectivesWithoutACaseTakeNoValue) {
       {"%k%d%03k|%d", "7|8"},
       {"a%:b%d", "ab7"}, {"a%yb%d", "ab7"}, // one past '9' is no digit, one past 'x' no table entry
       {"ab%", "ab"},      {"ab%12", "ab"},   {"ab%0", "ab"},
+      {"a%\xE9" "b%d", "ab7"}, {"a%3\xE9" "b%d", "ab7"}, // bytes from 128 up are below 'X' as signed bytes
   };
   put_text(kFormat + 0x40, "never");
   for (const Case &c : cases) {
@@ -172,6 +174,8 @@ TEST_F(TextPrintTest, TheTerminatingZeroStaysInsideTheArea) {
       {"an append that finds the area full", "abcde", 4, 0, -1, 4},
       {"a stream already past its area", "a", 4, 5, -1, 4},
       {"a directive that fills the area", "%4d", 4, 0, 4, 4},
+      {"padding that finds the area full", "%6d", 4, 0, -1, 4},
+      {"a directive's text that finds the area full", "%5d", 4, 0, -1, 4},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

@@ -95,6 +95,7 @@ TEST_F(ControllerOutputTest, APatternSetsTheBytesAndTheTimersCountThemOff) {
       {3, 2, 0x80, 0, 0, 0x8001, 0x00010002},
       {-1, 4, 0, 0x0001, 0x00000002, 0x0001, 0x00030001}, // level 0 still runs the timer
       {6, -1, 9, 0x0500, 0xFFFF0000, 0x0501, 0xFFFF0005}, // a negative timer is not counted
+      {-1, -1, 0x40, 0x0101, 0x0003FFFEu, 0x0101, 0x0002FFFEu}, // nor is a negative A timer
   };
   for (const auto &c : cases) {
     pattern(4, c.a, c.b, c.level);
@@ -195,6 +196,26 @@ TEST_F(ControllerOutputTest, TheAlignmentIsAskedUntilTakenAndAgainAfterStateOne)
       }
       hand = h.size(), asked = a.size();
     }
+  });
+}
+
+TEST_F(ControllerOutputTest, ANegativeRequestTakesTheEntryBelowTheTable) {
+  // Request -1 is not range-checked: its entry is 6 x (-1 - 1) bytes from
+  // the table's start, read like any other.
+  const u32 e = guest_actuator_patterns - 2 * ACTUATOR_PATTERN_BYTES;
+  put_half(e + AP_DURATION_A, 7);
+  put_half(e + AP_DURATION_B, 9);
+  cpu.write_byte(e + AP_LEVEL_B, 0x66);
+  put_half(guest_second_view, 0);
+  put_half(guest_player(0) + PR_PAD_OUTPUT, 0xFFFFu);
+  in_all_modes([&](RunMode mode) {
+    call(kUpdate);
+    SCOPED_TRACE(run_mode_name(mode));
+    EXPECT_EQ(field(0, PR_PAD_OUTPUT), 0u);
+    EXPECT_EQ(field(0, PR_ACTUATOR_A_TIMER), 6u);
+    EXPECT_EQ(field(0, PR_ACTUATOR_B_TIMER), 8u);
+    EXPECT_EQ(out(0, COUT_ACTUATOR_A), 1u);
+    EXPECT_EQ(out(0, COUT_ACTUATOR_B), 0x66u);
   });
 }
 

@@ -103,54 +103,59 @@ class MainRoutineTest : public psx_test::GuestHarness {
 };
 
 TEST_F(MainRoutineTest, StartUpCallsTheLibrariesInOrderAndResetsTheWords) {
-  put_half(guest_second_view, 1);
-  const u32 reset[] = {guest_screen_mode_request, guest_split_layout, guest_game_mode,    guest_game_phase,
-                       guest_overlay_frame_enable, guest_resume_word_0, guest_resume_word_1, guest_resume_word_2,
-                       guest_update_skip_flag};
-  const u32 after[] = {0, 0, 0, 0, 1, 1, 0, 0, 0};
-  for (u32 a : reset) put_word(a, 0x5A5A5A5Au);
-  in_all_modes([&](RunMode mode) {
-    run(0);
-    SCOPED_TRACE(run_mode_name(mode));
-    const std::vector<Call> expected = {
-        {0x80105F74u, 0, 0}, {0x801062FCu, 0, 0}, {0x80106DDCu, 0, 0}, {0x80125D1Cu, 1, 0},
-        {0x80125D68u, 0, 0}, {0x80121FACu, 0, 0}, {0x80122120u, 0, 0}, {0x800E4F84u, 0, 0},
-        {0x800E5230u, 0, 0}, {0x800E3CDCu, 0x800E19C0u, kFirstFileDest}, {0x801ECA54u, 0, 0},
-        {0x801ECC8Cu, 0, 0}, {0x800E3E98u, 0, 0}, {0x800E39E8u, 0, 0}, {0x800F6FDCu, 10, 0},
-        {0x800E3A28u, 0x800E19D4u, 0}, {0x801ED1BCu, 0, 0}, {kScreen, 1, 0}, {0x800FB2D4u, 0, 0},
-        {0x800E7CC4u, 0, 0}, {kClock, 0, 0},
-    };
-    EXPECT_EQ(log, expected);
-    EXPECT_EQ(request_at_setup, std::vector<u32>{0}) << "the request was reset first";
-    for (size_t k = 0; k < std::size(reset); ++k) EXPECT_EQ(word(reset[k]), after[k]) << std::hex << reset[k];
-    EXPECT_EQ(stop_regs().gpr[17], guest_mode_handlers_first);
-    EXPECT_EQ(stop_regs().gpr[16], guest_mode_handlers_second);
-    EXPECT_EQ(stop_regs().gpr[31], kStop);
-  });
+  for (s16 view : {1, -2}) {
+    SCOPED_TRACE(view);
+    put_half(guest_second_view, (u16)view);
+    const u32 reset[] = {guest_screen_mode_request, guest_split_layout, guest_game_mode,    guest_game_phase,
+                         guest_overlay_frame_enable, guest_resume_word_0, guest_resume_word_1, guest_resume_word_2,
+                         guest_update_skip_flag};
+    const u32 after[] = {0, 0, 0, 0, 1, 1, 0, 0, 0};
+    for (u32 a : reset) put_word(a, 0x5A5A5A5Au);
+    in_all_modes([&](RunMode mode) {
+      run(0);
+      SCOPED_TRACE(run_mode_name(mode));
+      const std::vector<Call> expected = {
+          {0x80105F74u, 0, 0}, {0x801062FCu, 0, 0}, {0x80106DDCu, 0, 0}, {0x80125D1Cu, 1, 0},
+          {0x80125D68u, 0, 0}, {0x80121FACu, 0, 0}, {0x80122120u, 0, 0}, {0x800E4F84u, 0, 0},
+          {0x800E5230u, 0, 0}, {0x800E3CDCu, 0x800E19C0u, kFirstFileDest}, {0x801ECA54u, 0, 0},
+          {0x801ECC8Cu, 0, 0}, {0x800E3E98u, 0, 0}, {0x800E39E8u, 0, 0}, {0x800F6FDCu, 10, 0},
+          {0x800E3A28u, 0x800E19D4u, 0}, {0x801ED1BCu, 0, 0}, {kScreen, (u32)(s32)view, 0}, {0x800FB2D4u, 0, 0},
+          {0x800E7CC4u, 0, 0}, {kClock, 0, 0},
+      };
+      EXPECT_EQ(log, expected);
+      EXPECT_EQ(request_at_setup, std::vector<u32>{0}) << "the request was reset first";
+      for (size_t k = 0; k < std::size(reset); ++k) EXPECT_EQ(word(reset[k]), after[k]) << std::hex << reset[k];
+      EXPECT_EQ(stop_regs().gpr[17], guest_mode_handlers_first);
+      EXPECT_EQ(stop_regs().gpr[16], guest_mode_handlers_second);
+      EXPECT_EQ(stop_regs().gpr[31], kStop);
+    });
+  }
 }
 
 TEST_F(MainRoutineTest, TurnsAlternateTheAreasAndFollowTheScreenRequest) {
   // The first handler of each turn leaves a request for the next one.
-  const u32 requests[] = {0x00050001u, 0xFFFF0001u, 0x00010000u, 0x00020000u, 0};
+  const u32 requests[] = {0x00050001u, 0xFFFF0001u, 0x00010000u, 0x00020000u, 0x0000FFFFu, 0, 0};
   stub(kFirstHandler, 0, psx_test::kCallerSaved, [&](CPUState &, const psx_test::StubCall &) {
     log.push_back({kFirstHandler, 0, 0});
     put_word(guest_screen_mode_request, requests[clock_calls - 1]);
   });
-  // Per turn: the screen set-up made (-1 none) and the mode drawn.
+  // Per turn: whether the screen is set up anew, with which mode, and
+  // whether the second view is drawn; a low half of -1 is a mode too.
   const struct {
-    int setup;
-    u32 mode;
-  } expected[] = {{-1, 0}, {1, 1}, {-1, 1}, {0, 0}, {-1, 0}};
+    bool setup;
+    u32 view, mode;
+  } expected[] = {{false, 0, 0}, {true, 1, 1},           {false, 0, 1}, {true, 0, 0},
+                  {false, 0, 0}, {true, 0xFFFFFFFFu, 1}, {true, 0, 0}};
   in_all_modes([&](RunMode mode) {
-    run(5);
+    run(7);
     SCOPED_TRACE(run_mode_name(mode));
     const auto t = turns_of_log();
-    ASSERT_EQ(t.size(), 5u);
-    for (u32 n = 0; n < 5; ++n) {
+    ASSERT_EQ(t.size(), 7u);
+    for (u32 n = 0; n < 7; ++n) {
       SCOPED_TRACE(testing::Message() << "turn " << n);
       const u32 area = n % 2 ? kArea1 : kArea0;
       std::vector<Call> calls = {{kClock, 0, 0}};
-      if (expected[n].setup >= 0) calls.push_back({kScreen, (u32)expected[n].setup, 0});
+      if (expected[n].setup) calls.push_back({kScreen, expected[n].view, 0});
       calls.push_back({kClearOt, area + FA_OT_0, FA_OT_SLOTS});
       if (expected[n].mode) calls.push_back({kClearOt, area + FA_OT_1, FA_OT_SLOTS});
       for (const Call c : {Call{kPadRead, 0, 0}, Call{0x801282BCu, 0, 0}, Call{0x800E504Cu, 0, 0},
@@ -167,7 +172,7 @@ TEST_F(MainRoutineTest, TurnsAlternateTheAreasAndFollowTheScreenRequest) {
     }
     EXPECT_EQ(word(guest_current_frame_area), kArea0);
     EXPECT_EQ(half(guest_second_view), 0u);
-    EXPECT_EQ(word(guest_main_loop_count), 5u);
+    EXPECT_EQ(word(guest_main_loop_count), 7u);
   });
 }
 

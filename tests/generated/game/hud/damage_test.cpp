@@ -95,6 +95,20 @@ TEST_F(DamageTest, LossThroughTheDefenceOntoHealthAndTotal) {
   }
 }
 
+TEST_F(DamageTest, ANegativeSpecialDefenceRaisesTheLoss) {
+  // Player 1 in game state 12 takes the special defence: -20 gives a factor
+  // of 120.
+  put_shalf(guest_game_state, 12);
+  put_shalf(guest_special_defence, -20);
+  put_shalf(pr(1, PR_DEFENCE), 25);
+  in_all_modes([&](RunMode mode) {
+    fresh();
+    call(kDamage, {1, 100});
+    EXPECT_EQ(shalf(guest_player_status(1)), 501 - 120) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(shalf(pr(1, PR_REDUCED_TOTAL)), 1000 + 120);
+  });
+}
+
 TEST_F(DamageTest, NoDamageWhilePlayStopsOrTimeIsUp) {
   struct Gate {
     s32 state0, state1, time;
@@ -128,7 +142,7 @@ TEST_F(DamageTest, OddDrawInGameStateTwelveDealsNothing) {
     s16 entry;
     u32 draw;
     bool drawn, dealt;
-  } draws[] = {{24, 7, true, false}, {1, 3, true, false}, {24, 6, true, true}, {2, 7, false, true}};
+  } draws[] = {{24, 7, true, false}, {1, 3, true, false}, {24, 6, true, true}, {2, 7, false, true}, {-1, 7, false, true}};
   for (const Draw &d : draws) {
     put_shalf(pr(0, kFirstEntry), d.entry);
     put_shalf(guest_player_status(1), 501);

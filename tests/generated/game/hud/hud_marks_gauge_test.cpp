@@ -21,6 +21,8 @@ class MarksGaugeTest : public HudFixture {
   u8 mark_v(u32 i, u32 k) { return (u8)cpu.read_byte(guest_mark_sprites + 72 * i + SPRITE_BYTES * k + SPRITE_V); }
 };
 
+// The mark index counts from 0 to at most 2, so its sign-extension never
+// sees a negative value.
 TEST_F(MarksGaugeTest, MarksCountdownSpriteAndCountdown) {
   struct Case {
     s16 marks;
@@ -84,6 +86,7 @@ TEST_F(MarksGaugeTest, GaugeValueFromHeldIconsAndTimer) {
       {0, 0, 10, 3, 0, -3, 0, 0, 727, -33, true},          // 100 / -3 = -33, then 700 - (-3300 / 120)
       {0, 0, -4, 0, 10, 5, 0, 0, -1459, -50, true},        // a target of -4 is not 0: 6 x -250 - (-5000 / 120)
       {0, 0, 10, 3, 0, 100, 0, 30000000, -21347, 30000001, true}, // 100 T wraps at 32 bits
+      {0, 0, -1, -5, 0, -1, 0, 0, -4833, 1000, true},            // 1000 / -1, then -1000 / -1: 4 x -1000 - 100000 / 120
   };
   for (const Case &c : cases) {
     const u32 i = c.player;

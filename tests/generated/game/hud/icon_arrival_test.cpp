@@ -44,6 +44,8 @@ TEST_F(IconArrivalTest, FourFramesFromQueueToLanding) {
   } cases[] = {
       {0, 0, 0, 0, 1, {84, 49, 17}, 1, -153},    {1, 0, 10, 10, 2, {84, 84, 78}, 10, 42},
       {0, 1, 3, 12, -1, {84, 59, 35}, 10, -74},  {1, 1, 1, 4, 1, {84, 52, 23}, 5, -37},
+      // 84 - 7 x 14 = -14: -14 / 2 = -7 and -14 / 8 = -1, toward zero.
+      {0, -1, 14, -3, 1, {84, 98, 104}, -2, -74},
   };
   for (const Case &c : cases) {
     const u32 i = c.player;

@@ -92,7 +92,7 @@ TEST_F(IconGaugeTest, HeldEnoughAgainstTheTarget) {
     u32 player;
     s16 landed, to_remove, target;
     u32 result;
-  } cases[] = {{0, 5, 1, 4, 1}, {1, 5, 1, 5, 0}, {0, 0, 0, 0, 1}, {1, 3, -2, 5, 1}, {0, -1, 0, 0, 0}};
+  } cases[] = {{0, 5, 1, 4, 1}, {1, 5, 1, 5, 0}, {0, 0, 0, 0, 1}, {1, 3, -2, 5, 1}, {0, -1, 0, 0, 0}, {1, -5, 0, -3, 0}};
   for (const Held &h : cases) {
     put_shalf(guest_player_status(h.player) + STATUS_LANDED, h.landed);
     put_shalf(guest_player_status(h.player ^ 1) + STATUS_LANDED, 100);

@@ -146,7 +146,8 @@ TEST_F(IconRowTest, LayoutByPlayerViewAndAtMostTenIcons) {
     s32 shown;
     s32 x0;
     u32 laid;
-  } cases[] = {{1, 0, 4, 53, 4}, {0, 1, 3, -62, 3}, {1, 1, 1, -26, 1}, {0, 0, 12, -142, 10}, {1, 0, -3, 0, 0}};
+  } cases[] = {{1, 0, 4, 53, 4},     {0, 1, 3, -62, 3}, {1, 1, 1, -26, 1},
+               {0, 0, 12, -142, 10}, {1, 0, -3, 0, 0}, {0, -1, 3, -62, 3}}; // any view but 0 is the split one
   for (const Case &c : cases) {
     const u32 i = c.player;
     for (u32 a = guest_icon_rows; a < guest_icon_rows + 2 * ICON_ROW_BYTES; a += 4) put_word(a, 0x3C3C3C3Cu);

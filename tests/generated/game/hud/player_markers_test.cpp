@@ -127,4 +127,35 @@ TEST_F(PlayerMarkersTest, EventMarkerImageAndCountdown) {
   }
 }
 
+TEST_F(PlayerMarkersTest, NegativeCountersAndAPositionAboveAndLeftOfTheScreen) {
+  // Player 1 at (-300, 100, 50): the point (-300, -180, 50) projects to
+  // (-293, -230). Player 0's flash counter -1 and timer -1 are nonzero, so
+  // both markers run; kind -1 is another kind; the second view -1 is split.
+  put_word(pr(1, PR_BODY_T(0)), (u32)-300);
+  put_word(pr(1, PR_BODY_T(1)), 100);
+  put_word(pr(1, PR_BODY_T(2)), 50);
+  put_shalf(pr(0, kFlash), -1);
+  put_shalf(pr(1, kEventTimer), -1);
+  put_shalf(pr(1, kEventKind), -1);
+  put_shalf(guest_second_view, -1);
+  put_word(guest_player_countdown(0), 3);
+  in_all_modes([&](RunMode mode) {
+    const std::string m = psx_test::run_mode_name(mode);
+    call(kMarkers, {1});
+    const u32 flash = sprite(guest_flash_sprites, 1), count = sprite(guest_countdown_sprites, 1),
+              event = sprite(guest_event_sprites, 1);
+    EXPECT_EQ(shalf(pr(0, kFlash)), -2) << m;
+    EXPECT_EQ(word(flash), 0u) << m;
+    EXPECT_EQ(shalf(flash + SPRITE_POS_X), 30) << m;
+    EXPECT_EQ(shalf(count + SPRITE_POS_X), -293) << m;
+    EXPECT_EQ(shalf(count + SPRITE_POS_Y), -230) << m;
+    EXPECT_EQ(shalf(pr(1, kEventTimer)), -2) << m;
+    EXPECT_EQ(word(event), 0u) << m; // -2 has bit 1 set
+    EXPECT_EQ(cpu.read_byte(event + SPRITE_U), 104u) << m;
+    EXPECT_EQ(half(event + SPRITE_WIDTH), 104u) << m;
+    EXPECT_EQ(shalf(event + SPRITE_POS_X), -293) << m;
+    EXPECT_EQ(shalf(event + SPRITE_POS_Y), -230) << m;
+  });
+}
+
 } // namespace

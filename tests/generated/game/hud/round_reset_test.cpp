@@ -22,6 +22,8 @@ class RoundResetTest : public HudFixture {
   }
 };
 
+// The player loop runs 0 and 1 from a constant start: its first test always
+// passes and its index is never negative.
 TEST_F(RoundResetTest, LoadedRoutinesEntryClearThenBothPlayers) {
   put_shalf(guest_player_count, 1);  // both players whatever the count
   in_all_modes([&](RunMode mode) {

@@ -102,7 +102,8 @@ TEST_F(TimeLimitTest, DigitsAndColoursAroundTheThreshold) {
     bool red;
   } cases[] = {{125, 0, 2, 0, 5, false},      {10, 10, 0, 1, 0, false}, {9, 10, 0, 0, 9, true},
                {3599, 5000, 9, 5, 9, true},   {36000, 0, 0, 0, 0, false},
-               {-125, 0, -2, 0, -5, true}};  // divisions toward zero
+               {-125, 0, -2, 0, -5, true},   // divisions toward zero
+               {-85, 0, -1, -2, -5, true}};  // R -25: the tens -2 take row -1
   for (const Case &c : cases) {
     put_word(guest_time_left, (u32)c.time);
     put_word(guest_time_warning, (u32)c.threshold);
@@ -129,6 +130,7 @@ TEST_F(TimeLimitTest, DigitsAndColoursAroundTheThreshold) {
   }
 }
 
+// The warning's sprite index counts 0 to 4: never negative.
 TEST_F(TimeLimitTest, WarningBlinksWithPeriodFourAndBeepsAtPhaseZero) {
   put_word(guest_time_left, 5);
   put_shalf(guest_timer_beep_phase, 0);
@@ -157,14 +159,29 @@ TEST_F(TimeLimitTest, WarningBlinksWithPeriodFourAndBeepsAtPhaseZero) {
   });
 }
 
+TEST_F(TimeLimitTest, ANegativeBeepPhaseCountsUpToTheBeep) {
+  // Phase -3 in a game state of -12: the sprites take it up one each, and
+  // the fourth finds it at 0 and beeps.
+  put_shalf(guest_game_state, -12);
+  put_word(guest_time_left, 5);
+  put_shalf(guest_timer_beep_phase, -3);
+  in_all_modes([&](RunMode mode) {
+    fresh();
+    call(kTimeLimit);
+    EXPECT_EQ(shalf(guest_timer_beep_phase), 2) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kPlaySound).size(), 1u);
+    EXPECT_EQ(cpu.read_byte(timer(0) + SPRITE_R), 255u);
+  });
+}
+
 TEST_F(TimeLimitTest, NoBeepWhilePlayStopsOrAtZero) {
-  put_shalf(guest_timer_beep_phase, 0);
   struct Case {
     s32 time;
     u32 stopped;
     size_t asks;
   } cases[] = {{5, 1, 1}, {0, 0, 0}};
   for (const Case &c : cases) {
+    put_shalf(guest_timer_beep_phase, 0); // each case meets the beep
     put_word(guest_time_left, (u32)c.time);
     play_stopped_ = c.stopped;
     in_all_modes([&](RunMode mode) {

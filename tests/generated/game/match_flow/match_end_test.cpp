@@ -335,6 +335,9 @@ TEST_F(MatchEndTest, TheMatchEndAveragesAndHandsBackToGameMode0) {
       {"mode 1, player 0", 1, 7, 3, 1, 0, 0, 1, 7, 3, {0x51, 0x52, 0x53}, 1},
       {"no round: the guest's quotients", 0, 100, -100, 0, 1, 0, 0, -1, 1, {0x51, 0x52, 0x53}, 0},
       {"no round, zero time", 0, 0, 0x7FFFFFFF, 2, 1, 0, 0, -1, -1, {0x51, 0x52, 0x53}, 0},
+      {"rounds -1 negate", 0xFFFFFFFFu, 180, -30, 1, 1, 0, 1, -180, 30, {0x51, 1, 0}, 1},
+      // -2^31 / -1 overflows: the guest's quotient is -2^31 again.
+      {"rounds -1 against -2^31", 0xFFFFFFFFu, INT32_MIN, INT32_MIN, 1, 1, 0, 1, INT32_MIN, INT32_MIN, {0x51, 1, 0}, 1},
   };
   for (const auto &c : cases) {
     put_state(19);

@@ -177,11 +177,13 @@ TEST_F(MatchRoundsTest, RoundResultsWaitThenScoreTheRound) {
        599, 1059, 0},
       {8, 1, 254, -35, 1, {{kPlaceSlot, 11, 3, 0, -40}}, {65}, {kMusicStop}, 9, 1, 1, 1, 525, 597, 1000, 0},
       {8, 0, 254, 35, 0, {{kPlaceSlot, 11, 3, 0, -40}}, {65}, {kMusicStop}, 9, 1, 1, 0, 525, 603, 1000, 0},
+      {8, 0, -35, 254, 1, {{kPlaceSlot, 11, 3, 0, -40}}, {65}, {kMusicStop}, 9, 1, 1, 1, 497, 625, 1000, 0},
       {8, 0, 254, 35, 2, {{kPlaceSlot, 11, 3, 0, -40}}, {65}, {kMusicStop}, 9, 1, 1, 2, 500, 600, 1000, 0},
       {8, 0, 254, 35, 3, {{kPlaceSlot, 11, 3, 0, -40}}, {65}, {kMusicStop}, 8, 1, 1, 3, 500, 600, 1000, 0},
       {8, 0, 254, 35, 0xFFFFFFFFu, {{kPlaceSlot, 11, 3, 0, -40}}, {65}, {kMusicStop}, 8, 1, 1, 0xFFFFFFFFu, 500, 600,
        1000, 0},
       {90, 0, 77, 0, 1, {}, {}, {kMatchWin, kMusicStop}, 9, 2, 1, 1, 507, 600, 1059, 1},
+      {90, 0, -77, 0, 1, {}, {}, {kMatchWin, kMusicStop}, 9, 2, 1, 1, 493, 600, 1059, 1},
   };
   for (const auto &c : cases) {
     put_state(c.from);
@@ -225,6 +227,26 @@ TEST_F(MatchRoundsTest, RoundResultsWaitThenScoreTheRound) {
   }
 }
 
+TEST_F(MatchRoundsTest, NegativeRoundWinsCountUp) {
+  for (u32 from : {6u, 7u}) {
+    SCOPED_TRACE(from);
+    put_state(from);
+    put_word(guest_split_layout, 0);
+    put_health(0, 10);
+    put_health(1, 10);
+    put_word(guest_round_count, 1);
+    put_shalf(guest_player(0) + ROUND_WINS, -3);
+    put_shalf(guest_player(1) + ROUND_WINS, -5);
+    put_word(guest_flow_wait_frames, 0);
+    in_all_modes([&](RunMode mode) {
+      frame();
+      EXPECT_EQ(state(), 9u) << run_mode_name(mode);
+      EXPECT_EQ(wins(0), from == 6 ? -2 : -3);
+      EXPECT_EQ(wins(1), from == 7 ? -4 : -5);
+    });
+  }
+}
+
 TEST_F(MatchRoundsTest, AfterTheRoundThePlayOrTheMatchGoesOn) {
   const struct {
     u32 round_count;
@@ -234,6 +256,7 @@ TEST_F(MatchRoundsTest, AfterTheRoundThePlayOrTheMatchGoesOn) {
       {3, 1, 1, 2, 9, 1, 2},  {3, 1, 0, 10, 1, 3, 3}, {3, 2, 1, 10, 0, 3, 3}, {3, 0, 2, 10, 1, 3, 3},
       {2, 2, 0, 10, 0, 3, 2}, {2, 0, 2, 10, 1, 3, 2}, {2, 2, 2, 10, 0, 3, 2}, {2, 1, 1, 2, 9, 1, 2},
       {1, 1, 0, 2, 9, 1, 1},  {0, 2, 0, 2, 9, 1, 0},  {4, 2, 0, 2, 9, 1, 4},  {0xFFFFFFFFu, 0, 2, 2, 9, 1, 0xFFFFFFFFu},
+      {3, -1, -1, 2, 9, 1, 2}, {3, -2, 1, 10, 1, 3, 3}, // negative wins compared as they stand
   };
   for (const auto &c : cases) {
     put_state(9);

@@ -33,57 +33,70 @@ TEST_F(MessageCodesTest, NewLineMovesDownAndScrollsOnTheThird) {
     for (const psx_test::Access &a : stores())
       EXPECT_FALSE(a.address >= kWindow + MW_CELLS && a.address < kWindow + MW_INDEX) << std::hex << a.address;
   });
-  // Line 2 with counts (5, 3, 7), the grid at row 1, column 2.
-  start("$n" + kChar, 2, 1);
-  mark_grid();
-  put16(MW_LINE, 2);
-  put8(MW_LINE_COUNTS, 5);
-  put8(MW_LINE_COUNTS + 1, 3);
-  put8(MW_LINE_COUNTS + 2, 7);
-  put8(MW_LINE0_SLOT, 254);
-  in_all_modes([&](RunMode mode) {
-    SCOPED_TRACE(run_mode_name(mode));
-    step();
-    for (u32 c = 0; c < 10; ++c) {
-      EXPECT_EQ(uv(1, 2 + c), c < 3 ? mark(2, 2 + c) : c < 5 ? 0u : mark(1, 2 + c)) << c;
-      EXPECT_EQ(uv(2, 2 + c), c < 7 ? mark(3, 2 + c) : mark(2, 2 + c)) << c;
-      EXPECT_EQ(uv(3, 2 + c), c <= 7 ? 0u : mark(3, 2 + c)) << c;
-    }
-    EXPECT_EQ(uv(1, 1), mark(1, 1));
-    EXPECT_EQ(half(cell_at(3, 2) + CELL_CLUT), MW_CELL_CLUT);
-    EXPECT_EQ(line_count(0), 3u);
-    EXPECT_EQ(line_count(1), 7u);
-    EXPECT_EQ(line_count(2), 0u);
-    EXPECT_EQ(f8(MW_LINE0_SLOT), 3u); // 254 + 5, wrapped
-    EXPECT_EQ(f8(MW_PLACED), 10u);
-    EXPECT_EQ(f16(MW_LINE), 2u);
-  });
+  // Line 2 with counts (5, 3, 7), the grid at row 1, column 2; a negative
+  // row or column reaches the same cells through row x 20 + column.
+  const struct {
+    s32 column, row;
+    u32 top; // the grid row of line 0
+  } grids[] = {{2, 1, 1}, {22, -1, 0}, {-18, 3, 2}};
+  for (const auto &g : grids) {
+    SCOPED_TRACE(g.row);
+    start("$n" + kChar, (u32)g.column, (u32)g.row);
+    mark_grid();
+    put16(MW_LINE, 2);
+    put8(MW_LINE_COUNTS, 5);
+    put8(MW_LINE_COUNTS + 1, 3);
+    put8(MW_LINE_COUNTS + 2, 7);
+    put8(MW_LINE0_SLOT, 254);
+    in_all_modes([&](RunMode mode) {
+      SCOPED_TRACE(run_mode_name(mode));
+      step();
+      const u32 r = g.top;
+      for (u32 c = 0; c < 10; ++c) {
+        EXPECT_EQ(uv(r, 2 + c), c < 3 ? mark(r + 1, 2 + c) : c < 5 ? 0u : mark(r, 2 + c)) << c;
+        EXPECT_EQ(uv(r + 1, 2 + c), c < 7 ? mark(r + 2, 2 + c) : mark(r + 1, 2 + c)) << c;
+        EXPECT_EQ(uv(r + 2, 2 + c), c <= 7 ? 0u : mark(r + 2, 2 + c)) << c;
+      }
+      EXPECT_EQ(uv(r, 1), mark(r, 1));
+      EXPECT_EQ(half(cell_at(r + 2, 2) + CELL_CLUT), MW_CELL_CLUT);
+      EXPECT_EQ(line_count(0), 3u);
+      EXPECT_EQ(line_count(1), 7u);
+      EXPECT_EQ(line_count(2), 0u);
+      EXPECT_EQ(f8(MW_LINE0_SLOT), 3u); // 254 + 5, wrapped
+      EXPECT_EQ(f8(MW_PLACED), 10u);
+      EXPECT_EQ(f16(MW_LINE), 2u);
+    });
+  }
 }
 
 TEST_F(MessageCodesTest, ClearEmptiesTheLinesInUseAndRestartsAtSlotSix) {
-  start("$c" + kChar, 0, 4);
-  mark_grid();
-  put16(MW_LINE, 1);
-  put8(MW_LINE_COUNTS, 4);
-  put8(MW_LINE_COUNTS + 1, 2);
-  put8(MW_PLACED, 6);
-  put8(MW_UPLOAD_SLOT, 40);
-  put8(MW_LINE0_SLOT, 30);
-  in_all_modes([&](RunMode mode) {
-    SCOPED_TRACE(run_mode_name(mode));
-    step();
-    for (u32 c = 0; c < 8; ++c) {
-      EXPECT_EQ(uv(4, c), c <= 4 ? 0u : mark(4, c)) << c;
-      EXPECT_EQ(uv(5, c), c <= 2 ? 0u : mark(5, c)) << c;
-      EXPECT_EQ(uv(6, c), mark(6, c)) << c;
-    }
-    EXPECT_EQ(f16(MW_LINE), 0u);
-    for (u32 off = MW_PLACED; off < MW_UPLOAD_SLOT; ++off) EXPECT_EQ(f8(off), 0u);
-    EXPECT_EQ(f8(MW_UPLOAD_SLOT), 6u);
-    // The next glyph shows slot 6 (left of row 4's first column).
-    step();
-    EXPECT_EQ(uv(3, 19), 96u);
-  });
+  // The grid at row 4, column 0, also reached through a negative column or row.
+  for (const std::pair<s32, s32> &at : {std::pair<s32, s32>{0, 4}, {-20, 5}, {100, -1}}) {
+    SCOPED_TRACE(at.second);
+    start("$c" + kChar, (u32)at.first, (u32)at.second);
+    mark_grid();
+    put16(MW_LINE, 1);
+    put8(MW_LINE_COUNTS, 4);
+    put8(MW_LINE_COUNTS + 1, 2);
+    put8(MW_PLACED, 6);
+    put8(MW_UPLOAD_SLOT, 40);
+    put8(MW_LINE0_SLOT, 30);
+    in_all_modes([&](RunMode mode) {
+      SCOPED_TRACE(run_mode_name(mode));
+      step();
+      for (u32 c = 0; c < 8; ++c) {
+        EXPECT_EQ(uv(4, c), c <= 4 ? 0u : mark(4, c)) << c;
+        EXPECT_EQ(uv(5, c), c <= 2 ? 0u : mark(5, c)) << c;
+        EXPECT_EQ(uv(6, c), mark(6, c)) << c;
+      }
+      EXPECT_EQ(f16(MW_LINE), 0u);
+      for (u32 off = MW_PLACED; off < MW_UPLOAD_SLOT; ++off) EXPECT_EQ(f8(off), 0u);
+      EXPECT_EQ(f8(MW_UPLOAD_SLOT), 6u);
+      // The next glyph shows slot 6 (left of row 4's first column).
+      step();
+      EXPECT_EQ(uv(3, 19), 96u);
+    });
+  }
 }
 
 TEST_F(MessageCodesTest, WaitForCircleAnimatesThePromptUntilPressed) {
@@ -113,8 +126,12 @@ TEST_F(MessageCodesTest, WaitForCircleAnimatesThePromptUntilPressed) {
   });
 }
 
-// The counters read as signed: $c on a negative line clears no cell, and a
-// negative prompt counter divides by 8 toward zero (-9 gives frame -1, u 0).
+// The counters read as signed: $c on a negative line clears no cell, $n
+// moves a negative line down by one without a scroll, and a negative
+// prompt counter divides by 8 toward zero (-9 gives frame -1, u 0). The
+// loops of $c and of the scroll read the line again, but only after a
+// first pass that a negative line never makes, and the grid's cells never
+// lie on it: that reading is never negative.
 TEST_F(MessageCodesTest, NegativeLineAndPromptCounters) {
   start("$c" + kChar, 0, 4);
   mark_grid();
@@ -126,6 +143,20 @@ TEST_F(MessageCodesTest, NegativeLineAndPromptCounters) {
     for (u32 c = 0; c < 8; ++c) EXPECT_EQ(uv(4, c), mark(4, c)) << c;
     EXPECT_EQ(f16(MW_LINE), 0u);
     EXPECT_EQ(f8(MW_UPLOAD_SLOT), 6u);
+  });
+  start("$n" + kChar, 0, 4);
+  mark_grid();
+  put16(MW_LINE, (u16)-1);
+  put8(MW_LINE_COUNTS, 4);
+  put8(MW_LINE_COUNTS + 1, 2);
+  in_all_modes([&](RunMode mode) {
+    SCOPED_TRACE(run_mode_name(mode));
+    EXPECT_EQ(step(), 3u);
+    EXPECT_EQ(f16(MW_LINE), 0u);
+    EXPECT_EQ(f8(MW_PLACED), 6u);
+    EXPECT_EQ(line_count(0), 4u);
+    EXPECT_EQ(uv(4, 0), mark(4, 0));
+    EXPECT_EQ(word(kWindow + MW_TEXT), kText + 2);
   });
   start("$k" + kChar);
   put16(MW_PROMPT, (u16)-9);
@@ -143,7 +174,7 @@ TEST_F(MessageCodesTest, PauseLoadsTheDelayFromItsDigits) {
     u32 delay;
   };
   const Case cases[] = {{"$w(120)", 120}, {"$w(0)", 0}, {"$w(70000)", 4464}, {"$w (12)", 12}, {"$w(x3)", 3},
-                        {"$w(5 )", 5}};
+                        {"$w(5 )", 5}, {"$w(xy7)", 7}};
   for (const Case &c : cases) {
     start(c.code + kChar);
     put16(MW_CHAR_DELAY, 33);

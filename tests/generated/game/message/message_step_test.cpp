@@ -133,6 +133,47 @@ TEST_F(MessageStepTest, GlyphsFromTheLookupAreRenderedUploadedAndCounted) {
   });
 }
 
+// The flags and grid fields read as signed. A fast flag of -1 clears the
+// delay; a glyph ready of -1 skips the lookup while the delay runs and is
+// counted when it expires. A line outside 0-2 takes its count from the byte
+// that far from the counts: line -25 from record byte 2, which nothing else
+// uses; with row -1 and column 522 its cell is (-1 - 25) x 20 + 522 + 5 - 1.
+TEST_F(MessageStepTest, NegativeFlagsAndGridFields) {
+  start(kTwo, (u32)-3, 2);
+  put16(MW_FAST, 0xFFFFu);
+  put16(MW_DELAY, 7);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(step(), 3u) << run_mode_name(mode);
+    EXPECT_EQ(f16(MW_FAST), 0xFFFFu);
+    EXPECT_EQ(f16(MW_DELAY), 0u);
+    EXPECT_EQ(f8(MW_PLACED), 1u);
+    EXPECT_EQ(uv(1, 16), 96u); // 2 x 20 - 3 - 1: the line's count stays 0
+  });
+  constexpr u32 kGlyph = 0x80170000u;
+  stub(kLookup, kGlyph);
+  stub(kRasterise, 0);
+  stub(kUpload, 0);
+  start(kTwo, 522, (u32)-1);
+  put16(MW_LINE, (u16)-25);
+  put8(2, 4);
+  put16(MW_GLYPH_READY, 0xFFFFu);
+  put16(MW_DELAY, 1);
+  in_all_modes([&](RunMode mode) {
+    SCOPED_TRACE(run_mode_name(mode));
+    EXPECT_EQ(step(), 3u);
+    EXPECT_EQ(f16(MW_DELAY), 0u);
+    EXPECT_EQ(f8(MW_PLACED), 0u);
+    EXPECT_EQ(f16(MW_GLYPH_READY), 0xFFFFu);
+    EXPECT_EQ(step(), 3u);
+    EXPECT_TRUE(stub_calls(kLookup).empty());
+    EXPECT_EQ(f8(2), 5u);
+    EXPECT_EQ(uv(0, 6), 96u); // slot 6
+    EXPECT_EQ(f16(MW_GLYPH_READY), 0u);
+    EXPECT_EQ(f8(MW_PLACED), 1u);
+    EXPECT_EQ(word(kWindow + MW_TEXT), kText + 2);
+  });
+}
+
 TEST_F(MessageStepTest, TheEmptyRoutinesReturnZero) {
   in_all_modes([&](RunMode mode) {
     record_stores();

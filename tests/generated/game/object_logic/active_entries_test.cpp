@@ -33,6 +33,7 @@ TEST_F(ActiveEntriesTest, PassCallsTheTickAndTheEntryRoutine) {
   const Case cases[] = {
       {8, 1, 3, 0, false, false, old, 3},          // state 8 and up: nothing
       {7, 1, 0, 0, true, false, old, 0},           // ticks only
+      {7, -1, 0, 0, true, false, old, 0},          // any count but 0 ticks
       {-1, 0, 3, 0x12345, false, true, 0x2345, 3}, // low 16 bits kept
       {0, 2, 3, 0x18000, true, true, -0x8000, 0},  // negative as an s16: ended
       {0, 0, kBound, 0, false, false, old, kBound}, // at the bound: no call
@@ -97,6 +98,24 @@ TEST_F(ActiveEntriesTest, PassTakesEveryCountedPlayer) {
   }
 }
 
+TEST_F(ActiveEntriesTest, TheCountIsReadAgainAfterEachPlayer) {
+  // Player 0's tick leaves a negative count: player 1 is not taken.
+  for (u32 p = 0; p < 2; ++p) {
+    put_word(pr(p, PR_TYPE), 0);
+    put_shalf(pr(p, PR_RESET_CLEARED), 1);
+    put_shalf(pr(p, PR_ACTIVE_ENTRY), 0);
+  }
+  stub(guest_loaded_entry_tick, 0, psx_test::kCallerSaved,
+       [](CPUState &c, const StubCall &) { c.write_half(guest_player_count, 0xFFFFu); });
+  in_all_modes([&](RunMode mode) {
+    call(kPass);
+    ASSERT_EQ(stub_calls(guest_loaded_entry_tick).size(), 1u) << mode_name(mode);
+    EXPECT_EQ(arg(stub_calls(guest_loaded_entry_tick)[0], 0), guest_player(0));
+  });
+}
+
+// The marks' player loop stores only bytes of 1: a count above 0 read
+// again stays above 0.
 TEST_F(ActiveEntriesTest, MarksClearTheArrayAndFlagListedEntries) {
   struct Case {
     s32 length, count0, value0, count1, value1;

@@ -46,7 +46,18 @@ TEST_F(EntryListTest, SetterChecksTheIndexAndClampsTheCount) {
       EXPECT_EQ(record_bytes(1 - k.player), k.player ? before0 : before1);
     });
   }
+  // A negative player count has no player 0 either.
+  put_shalf(guest_player_count, -1);
+  in_all_modes([&](RunMode mode) {
+    const std::vector<u8> before0 = record_bytes(0);
+    EXPECT_EQ(run(kSet, {0, 1, words}), 0) << mode_name(mode);
+    EXPECT_EQ(record_bytes(0), before0);
+  });
 }
+
+// The setter's slot loop makes one pass, and the initialiser's and the
+// clear's loops store only record fields: the count they read again is the
+// one above 0 that let them in.
 
 TEST_F(EntryListTest, InitialiserClearsAndTakesTheRowByte) {
   struct Case {
@@ -59,7 +70,9 @@ TEST_F(EntryListTest, InitialiserClearsAndTakesTheRowByte) {
       {1, 1, 12, 1, 3, (s32)row_value(12), -1},
       {0, 1, 4, 1, 3, -1, -1},  // slots the row before did not take, so a pass shows
       {-1, 1, 7, 1, 3, -1, -1},
+      {2, 1, -3, 0, 7, 0x3D, 0}, // slot -3: the row 12 bytes before the table
   };
+  put_word(guest_entry_table - 12, 0x0000803Du);
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "players " << k.players << " lists " << k.count0 << "/" << k.count1);
     put_shalf(guest_player_count, k.players);
@@ -92,6 +105,8 @@ TEST_F(EntryListTest, CursorStepWrapsAtTheCount) {
       {1, 0, 0x1234, 0}, // one entry: back to 0, its value
       {1, 5, 0x1234, 0}, // 6 is not below the count
       {8, 5, 0x0777, 6}, // a longer count keeps 6 and reads that slot
+      {-2, 5, 0x1234, 0}, // 6 is not below -2
+      {-1, -3, -1, -2},   // -2 is below -1: the slot 2 x -2 bytes off is the count itself
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "count " << k.count << " cursor " << k.cursor);
@@ -115,6 +130,7 @@ TEST_F(EntryListTest, StartRefusesOrWritesTheEntry) {
       {0, 0, 1, -1},  {38, 0, 1, -1}, {-1, 0, 1, -1}, // outside 1-37
       {37, 0, 0, (s32)row_result(37)}, {1, 0, 1, (s32)row_result(1)},
       {5, 3, 1, -1},  {5, 0, -1, -1},                  // active entry; no other player
+      {5, -1, 1, -1},                                   // any active entry but 0
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "value " << k.value << " active " << k.active << " other " << k.other);
@@ -134,6 +150,19 @@ TEST_F(EntryListTest, StartRefusesOrWritesTheEntry) {
       for (u32 f : {PR_ENTRY_MARK_A, PR_ENTRY_MARK_B}) EXPECT_EQ(shalf(pr(0, f)), -1);
     });
   }
+}
+
+TEST_F(EntryListTest, StartWithANegativeCursorTakesTheSlotItPointsAt) {
+  // Cursor -2: the entry is the half-word 4 bytes before the list, the count.
+  put_shalf(pr(0, PR_SOURCE_INDEX), -2);
+  put_shalf(pr(0, PR_ENTRY_COUNT), 7);
+  put_shalf(pr(0, PR_SOURCE_LIST), 3);
+  put_shalf(pr(0, PR_ACTIVE_ENTRY), 0);
+  put_shalf(pr(0, PR_PARAM_TARGET), 1);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(run(kStart, {0}), (s32)row_result(7)) << mode_name(mode);
+    EXPECT_EQ(shalf(pr(0, PR_ACTIVE_ENTRY)), 7);
+  });
 }
 
 TEST_F(EntryListTest, ClearTakesEachCountedPlayer) {

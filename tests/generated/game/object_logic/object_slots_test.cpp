@@ -51,7 +51,7 @@ class ObjectSlotsTest : public ObjectFixture {
 
 const std::vector<SlotFill> kSlots = {
     {0, 112, 0, 1, kCallingDef}, {1, 112, -1, 2, kQuietDef}, {5, 7, -1, 1, kCallingDef},
-    {9, 112, 1, 3, kCallingDef}, {27, 112, -5, 0, kCallingDef},
+    {9, 112, 1, 3, kCallingDef}, {27, 112, -5, 0, kCallingDef}, {13, -7, -1, 1, kCallingDef},
 };
 
 TEST_F(ObjectSlotsTest, CountMarksObjectsWithoutATarget) {
@@ -60,7 +60,7 @@ TEST_F(ObjectSlotsTest, CountMarksObjectsWithoutATarget) {
     s32 count;
     std::vector<u32> marked;
   };
-  const Case cases[] = {{112, 2, {1, 27}}, {7, 0, {5}}, {9, 0, {}}, {0, 0, {}}};
+  const Case cases[] = {{112, 2, {1, 27}}, {7, 0, {5}}, {9, 0, {}}, {0, 0, {}}, {-7, 0, {13}}};
   put_slots(1, kSlots);
   for (const Case &k : cases) {
     SCOPED_TRACE(k.kind);

@@ -49,7 +49,8 @@ TEST_F(ObjectStepTest, KindsWithoutATurnChangeOneByteAtMost) {
     bool spread;
   };
   const Case cases[] = {{95, 0, 2, false}, {91, 1, 5, false}, {91, -1, 5, false}, {111, 0, -1, true},
-                        {96, 0, -1, false}, {90, 0, -1, false}, {112, 0, -1, false}, {0x1005F, 0, 2, false}};
+                        {96, 0, -1, false}, {90, 0, -1, false}, {112, 0, -1, false}, {0x1005F, 0, 2, false},
+                        {-5, 0, -1, false}};
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "kind " << k.kind << " turns " << k.turns);
     put_half(kSlot + OS_KIND, (u16)k.kind);
@@ -103,6 +104,24 @@ TEST_F(ObjectStepTest, KindOneTurnsAtItsLaunchPointOnce) {
       if (!written.count(i)) {
         EXPECT_EQ(after[i], before[i]) << "byte " << i;
       }
+    }
+  });
+}
+
+TEST_F(ObjectStepTest, KindOneShiftsNegativeComponentsArithmetically) {
+  put_half(kSlot + OS_KIND, 91);
+  stub(kNormalise, 0, psx_test::kCallerSaved, [](CPUState &c, const StubCall &s) {
+    c.write_word(s.gpr[4], (u32)-0x12345);
+    c.write_word(s.gpr[4] + 4, 5);
+    c.write_word(s.gpr[4] + 8, (u32)-64);
+  });
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(run(kStep, {0, 0, kSlot}), 0) << mode_name(mode);
+    // -0x12345 >> 6 = -1166, rounded down; its low half is -0x2345.
+    const s32 dir[3] = {-0x2345, 5, -64}, step[3] = {-1166, 0, -1};
+    for (u32 c = 0; c < 3; ++c) {
+      EXPECT_EQ(shalf(kSlot + OS_DIRECTION + 2 * c), dir[c]) << c;
+      EXPECT_EQ(shalf(kSlot + OS_STEP + 2 * c), step[c]) << c;
     }
   });
 }

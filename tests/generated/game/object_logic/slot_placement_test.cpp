@@ -69,26 +69,30 @@ class SlotPlacementTest : public ObjectFixture {
 TEST_F(SlotPlacementTest, StartPositionByOffsetFlagOrTranslation) {
   struct Case {
     std::array<s32, 3> offset;
-    bool given, flag;
+    bool given;
+    s16 flag;
     std::array<s32, 9> m;
     std::array<s32, 3> t, position;
     u32 transforms;
   };
   const std::array<s32, 9> id = {4096, 0, 0, 0, 4096, 0, 0, 0, 4096};
   const Case cases[] = {
-      {{0, 0, 0}, false, false, id, {100, -200, 300}, {100, -200, 300}, 0},
-      {{0, 0, 0}, true, false, id, {100, -200, 300}, {100, -200, 300}, 0}, // all-zero counts as none
-      {{0, 0, 5}, true, true, id, {100, -200, 300}, {100, -200, 305}, 1},  // z alone counts; the flag is not asked
-      {{8, -16, 0}, true, false, id, {0x7FFFFFFF, 0, 0}, {(s32)0x80000007, -16, 0}, 1}, // 32-bit sums
+      {{0, 0, 0}, false, 0, id, {100, -200, 300}, {100, -200, 300}, 0},
+      {{0, 0, 0}, true, 0, id, {100, -200, 300}, {100, -200, 300}, 0}, // all-zero counts as none
+      {{0, 0, 5}, true, 1, id, {100, -200, 300}, {100, -200, 305}, 1},  // z alone counts; the flag is not asked
+      {{8, -16, 0}, true, 0, id, {0x7FFFFFFF, 0, 0}, {(s32)0x80000007, -16, 0}, 1}, // 32-bit sums
       // The flag: 16-bit sums of the translation and M x (0, -1100, 2500).
-      {{0, 0, 0}, false, true, {4096, 0, 2, 0, 4096, 0, 0, 0, 4096}, {32767, 70000, 0}, {-32768, 70000 - 65536 - 1100, 2500}, 1},
-      {{0, 0, 0}, false, true, id, {0, -5000, -3000}, {0, -6100, -500}, 1}, // negative sums sign-extended
+      {{0, 0, 0}, false, 1, {4096, 0, 2, 0, 4096, 0, 0, 0, 4096}, {32767, 70000, 0}, {-32768, 70000 - 65536 - 1100, 2500}, 1},
+      {{0, 0, 0}, false, 1, id, {0, -5000, -3000}, {0, -6100, -500}, 1}, // negative sums sign-extended
+      {{0, 0, 0}, false, -1, id, {0, -5000, -3000}, {0, -6100, -500}, 1}, // any flag but 0
+      {{-7, 0, 0}, true, 0, id, {100, -200, 300}, {93, -200, 300}, 1},
+      {{0, 3, -4}, true, 0, id, {100, -200, 300}, {100, -197, 296}, 1},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "offset " << k.offset[0] << "," << k.offset[1] << "," << k.offset[2]
                                       << " flag " << k.flag);
     put_vec(kOffset, k.offset);
-    put_shalf(guest_placement_flag, k.flag ? 1 : 0);
+    put_shalf(guest_placement_flag, k.flag);
     set_matrix(k.m, k.t);
     in_all_modes([&](RunMode mode) {
       place(k.given ? kOffset : 0, kDirection, 0);
@@ -116,6 +120,8 @@ TEST_F(SlotPlacementTest, DirectionAndStep) {
       {{-100, 0, 0}, true, 2, {-4096, 0, 0}, {-64, 0, 0}},
       {{0, 0, 0}, false, 2, {0, 4096, 0}, {0, 64, 0}},      // the default direction
       {{0, -4096, 0}, true, OBJECT_STATE_SPEEDED, {0, -4096, 0}, {0, -192, 0}},
+      // -2896 >> 6 rounds down to -46, then times the speed 3.
+      {{-100, 0, -100}, true, OBJECT_STATE_SPEEDED, {-2896, 0, -2896}, {-138, 0, -138}},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "direction " << k.direction[0] << "," << k.direction[1] << ","

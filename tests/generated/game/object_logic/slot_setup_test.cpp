@@ -113,4 +113,21 @@ TEST_F(SlotSetupTest, TargetChecksTheIndexAndPicksTheAimPoint) {
   }
 }
 
+TEST_F(SlotSetupTest, TheOwnAimAddsANegativeDirection) {
+  const u32 s = slot();
+  put_word(s + 52, 1000);
+  put_word(s + 56, (u32)-5);
+  put_word(s + 60, 20);
+  put_shalf(s + OS_DIRECTION, -100);
+  put_shalf(s + OS_DIRECTION + 2, 7);
+  put_shalf(s + OS_DIRECTION + 4, -3);
+  put_shalf(s + OS_TARGET, -1);
+  in_all_modes([&](RunMode mode) {
+    call(kTarget, {s, (u32)-3, 0, 0});
+    EXPECT_EQ(sword(s + OS_AIM), 900) << mode_name(mode);
+    EXPECT_EQ(sword(s + OS_AIM + 4), 2);
+    EXPECT_EQ(sword(s + OS_AIM + 8), 17);
+  });
+}
+
 } // namespace

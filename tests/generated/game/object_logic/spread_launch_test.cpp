@@ -152,4 +152,23 @@ TEST_F(SpreadLaunchTest, TheMatrixAimsAtACountedTarget) {
   }
 }
 
+TEST_F(SpreadLaunchTest, NegativeOffsetsAndANegativeCount) {
+  // O = (-5, -40, -9): the passes take (-5, -40), (-5, 40), (-40, 0) and
+  // (40, 0), the last sum wrapping; each shifted right by 2 rounds down.
+  put_short4(guest_spread_offset, {-5, -40, -9, 0x5678});
+  put_shalf(kSource + OS_TARGET, 0);
+  put_shalf(guest_player_count, -1); // player 0 is no counted target then
+  free_slots({0, 1, 2, 3});
+  const std::vector<Short4> launches = {
+      {32762, 60, -309, 0x1234}, {32762, 140, -309, 0x1234}, {32727, 100, -309, 0x1234}, {-32729, 100, -309, 0x1234}};
+  const std::vector<Short4> aims = {{-2, -10, -3, 0x5678}, {-2, 10, -3, 0x5678}, {-10, 0, -3, 0x5678}, {10, 0, -3, 0x5678}};
+  in_all_modes([&](RunMode mode) {
+    launch(1);
+    EXPECT_EQ(stub_calls(kTransform).size(), 1u) << mode_name(mode);
+    EXPECT_TRUE(stub_calls(kNormalise).empty());
+    EXPECT_EQ(launches_, launches);
+    EXPECT_EQ(aims_, aims);
+  });
+}
+
 } // namespace

@@ -59,6 +59,7 @@ TEST_F(StageSoundsTest, HelperPassesHalvedVolumesAndTheTables) {
       {3, 2, 62, (u32)-3, 3, {start_of(3, 2, 62, -1, 1)}},   // halved toward zero
       {0x10025, 0x1FFFF, 0xFFFF003D, 0x20080, 0xFFFF8000u, {start_of(37, -1, 61, 64, -16384)}}, // low halves
       {0, 0, 0, (u32)-127, 1, {start_of(0, 0, 0, -63, 0)}},
+      {5, 2, (u32)-40, 10, 11, {start_of(5, 2, -40, 5, 5)}}, // a negative note
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "sound " << k.n);

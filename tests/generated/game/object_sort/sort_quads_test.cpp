@@ -306,7 +306,8 @@ TEST_F(SortQuads, StoresCoordinatesThenTagThenEntry) {
 }
 
 // The slot is OTZ >> (14 - d) with the shift taken modulo 32, and the tag
-// keeps the entry's whole word.
+// keeps the entry's whole word. OTZ is 0 to 0xFFFF, so the arithmetic shift
+// never sees a negative value: no row can feed it one.
 TEST_F(SortQuads, DepthArgumentSetsTheShift) {
   struct Case {
     u32 d, slot;

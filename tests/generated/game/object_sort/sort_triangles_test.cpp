@@ -260,6 +260,8 @@ TEST_F(SortTriangles, BufferIndexPicksThePacketAndOnlyItsTagAndScreenWordsChange
   }
 }
 
+// OTZ is 0 to 0xFFFF, so the arithmetic shift of the slot never sees a
+// negative value: no row can feed it one.
 TEST_F(SortTriangles, DepthShiftAndTheEntrysWholeValue) {
   struct Case {
     u32 d, shift;

@@ -26,7 +26,7 @@ struct Case {
   const char *name;
   s32 dx, dy, dz;  // record 0's position from record 1's
   bool contact;
-  s16 hold = 0, lock = 0, value = 5;
+  s16 hold = 0, lock = 0, value = 5, angle = 700;
 };
 
 const Case kCases[] = {
@@ -44,6 +44,10 @@ const Case kCases[] = {
     {"held off: push, no pair call, no sound 15", 0, 0, 100, true, 3},
     {"locked: no random sound", 0, 0, 100, true, 0, 9},
     {"no remaining value: no random sound", 0, 0, 100, true, 0, 0, 0},
+    {"held off at -3", 0, 0, 100, true, -3},
+    {"locked at -9", 0, 0, 100, true, 0, -9},
+    {"a remaining value of -5 still sounds", 0, 0, 100, true, 0, 0, -5},
+    {"a negative push angle", 0, 0, 100, true, 0, 0, 5, -700},
 };
 
 class AxisContactTest : public PlayerFixture {
@@ -91,7 +95,7 @@ class AxisContactTest : public PlayerFixture {
     put_shalf(pr(0, PR_CONTACT_HOLD), c.hold);
     put_shalf(pr(0, PR_CONTACT_SOUND_WAIT), c.lock);
     put_shalf(guest_player_status(0), c.value);
-    put_shalf(pr(0, PR_PUSH_ANGLE), 700);
+    put_shalf(pr(0, PR_PUSH_ANGLE), c.angle);
   }
   void reset_logs() {
     probes_.clear();
@@ -103,6 +107,8 @@ class AxisContactTest : public PlayerFixture {
   bool copied_ = true;
 };
 
+// The pass counts 0 to 8 and the loop's test keeps it below 9, so the
+// table's bound check never turns it away.
 TEST_F(AxisContactTest, ProbesLimitsAndThePush) {
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +132,7 @@ TEST_F(AxisContactTest, ProbesLimitsAndThePush) {
       EXPECT_EQ((std::vector<s32>{sword(first.gpr[4]), sword(first.gpr[4] + 4)}), (std::vector<s32>{-c.dx, -c.dy}));
       ASSERT_EQ(stub_calls(kRotateY).size(), c.contact ? 1u : 0u);
       if (c.contact) {
-        EXPECT_EQ(arg(stub_calls(kRotateY)[0], 0), 700u + 2048u);
+        EXPECT_EQ(arg(stub_calls(kRotateY)[0], 0), (u32)(c.angle + 2048));
         EXPECT_TRUE(copied_);
       }
       EXPECT_EQ(sword(pr(0, PR_MOTION)), c.contact ? mx + 5 * 500 : mx);

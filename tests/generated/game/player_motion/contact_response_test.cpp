@@ -102,7 +102,8 @@ TEST_F(ContactResponseTest, StateStopTiltAndHistory) {
   struct Case {
     s32 state, contact_state, tilt;
     s32 want_contact_state, want_tilt;
-  } cases[] = {{21, 1, 29, 2, 30}, {21, 2, 25, 2, 30}, {21, 0, 24, 0, 29}, {20, 1, -10, 1, -5}, {3, 1, 0x7FFD, 1, -32766}};
+  } cases[] = {{21, 1, 29, 2, 30}, {21, 2, 25, 2, 30}, {21, 0, 24, 0, 29}, {20, 1, -10, 1, -5}, {3, 1, 0x7FFD, 1, -32766},
+               {-21, 1, 29, 1, 30}, {21, -1, 24, -1, 29}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.state);
     SCOPED_TRACE(c.tilt);
@@ -158,6 +159,7 @@ TEST_F(ContactResponseTest, HitsOnAnOpenObject) {
       {"sub-kind 6", 1100, kObject, 1, 6, {15, 23}},
       {"sub-kind 2", 1100, kObject, 1, 2, {15}},
       {"sub-kind 0", 1100, kObject, 1, 0, {15}},
+      {"sub-kind -1", 1100, kObject, 1, -1, {15}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,7 +209,7 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
     s32 turn;
     Outcome outcome;
     s32 want_speed;
-    s16 limit = 1200;
+    s16 limit = 1200, amount = 321;
   };
   const Case cases[] = {
       {"a = 1024 folds to -2048", 0, 1, 1024, 1100, 0, -34, side_fast, 916},
@@ -224,6 +226,10 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
       {"player 1 in mode 0, the other side", 1, 0, -1252, 1100, 0, -56, side_slow, 1100},
       {"player 0 in mode 0", 0, 0, -796, 1100, 0, 34, side_fast, 916},
       {"player 1 in mode 0, head-on", 1, 0, -1024, 1100, 0, 0, head_on, 1100},
+      {"mode -1 is two views", 0, -1, -796, 1100, 0, 34, side_fast, 916},
+      {"side held off at -3", 0, 1, 500, 1100, -3, 34, side_slow, 916},
+      {"head-on held off at -3", 0, 1, 0 - 1024, 1100, -3, 0, none, 916},
+      {"head-on with a negative amount", 0, 1, -1251, 1100, 0, 0, head_on, 916, 1200, -321},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -233,6 +239,7 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
     put_shalf(pr(i, PR_SPEED), c.speed);
     put_shalf(pr(i, PR_CONTACT_SOUND_HOLD), c.hold);
     put_shalf(pr(i, PR_SPEED_LIMIT), c.limit);
+    put_shalf(pr(i, PR_HEADON_AMOUNT), c.amount);
     put_shalf(pr(i, PR_HEADING), 4090);
     put_word(pr(i, PR_POSITION), 0x12345);
     put_word(pr(i, PR_POSITION + 8), (u32)-0x23456);
@@ -264,7 +271,7 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
       ASSERT_EQ(hits.size(), c.outcome == head_on ? 1u : 0u);
       if (c.outcome == head_on)
         EXPECT_EQ((std::vector<u32>{arg(hits[0], 0), arg(hits[0], 1), arg(hits[0], 2), arg(hits[0], 3), fifth(hits[0])}),
-                  (std::vector<u32>{kObject, 321, 0xFFFFFFFFu, pr(i, PR_BODY_T(0)), 0xFFFFFFFFu}));
+                  (std::vector<u32>{kObject, (u32)(s32)c.amount, 0xFFFFFFFFu, pr(i, PR_BODY_T(0)), 0xFFFFFFFFu}));
     });
   }
 }
@@ -297,14 +304,17 @@ TEST_F(ContactResponseTest, NoTurnAtTwoThirdsOfTheLimitOrWithoutAnObject) {
 }
 
 TEST_F(ContactResponseTest, OnlyKindOneObjectsTurn) {
-  object(kObject, 0, 2, 1);
-  stub(kArctangent, 500);
-  in_all_modes([&](RunMode mode) {
-    run(0);
-    EXPECT_TRUE(stub_calls(kArctangent).empty()) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(half(pr(0, PR_HEADING)), 2000u);
-    EXPECT_TRUE(sounds_.empty());
-  });
+  for (s32 kind : {2, -1}) {
+    SCOPED_TRACE(kind);
+    object(kObject, 0, kind, 1);
+    stub(kArctangent, 500);
+    in_all_modes([&](RunMode mode) {
+      run(0);
+      EXPECT_TRUE(stub_calls(kArctangent).empty()) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(half(pr(0, PR_HEADING)), 2000u);
+      EXPECT_TRUE(sounds_.empty());
+    });
+  }
 }
 
 TEST_F(ContactResponseTest, GameStateElevenCallsTheLoadedCode) {
@@ -313,19 +323,24 @@ TEST_F(ContactResponseTest, GameStateElevenCallsTheLoadedCode) {
     u32 w, blocker;
     s32 hold;
     bool calls, sound;
+    s16 block_value = 1;
   };
   const Case cases[] = {
       {"object 4", 4, 0, 0, true, true},   {"object 11", 11, 0, 0, true, true},
       {"object 3", 3, 0, 0, false, false}, {"object 12", 12, 0, 0, false, false},
       {"held off", 7, 0, 5, true, false},  {"block counter A", 7, PR_BLOCK_A, 0, false, false},
       {"block counter B", 7, PR_BLOCK_B, 0, false, false}, {"high mark 2", 7, PR_HIGH_MARK(2), 0, false, false},
+      {"held off at -5", 7, 0, -5, true, false},
+      {"block counter A at -1", 7, PR_BLOCK_A, 0, false, false, -1},
+      {"block counter B at -1", 7, PR_BLOCK_B, 0, false, false, -1},
+      {"high mark 2 at -1", 7, PR_HIGH_MARK(2), 0, false, false, -1},
   };
   put_shalf(guest_game_state, 11);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     put_word(guest_contact_object, c.w);
     object(c.w, 0, 0, 0); // neither a hit nor a turn
-    for (u32 f : {PR_BLOCK_A, PR_BLOCK_B, PR_HIGH_MARK(2)}) put_shalf(pr(1, f), f == c.blocker ? 1 : 0);
+    for (u32 f : {PR_BLOCK_A, PR_BLOCK_B, PR_HIGH_MARK(2)}) put_shalf(pr(1, f), f == c.blocker ? c.block_value : 0);
     put_shalf(pr(1, PR_CONTACT_SOUND_HOLD), c.hold);
     in_all_modes([&](RunMode mode) {
       run(1);
@@ -336,6 +351,17 @@ TEST_F(ContactResponseTest, GameStateElevenCallsTheLoadedCode) {
       EXPECT_EQ(shalf(pr(1, PR_CONTACT_SOUND_HOLD)), c.sound ? 20 : c.hold);
     });
   }
+}
+
+TEST_F(ContactResponseTest, GameStateMinusElevenIsNotEleven) {
+  put_shalf(guest_game_state, -11);
+  put_word(guest_contact_object, 7);
+  object(7, 0, 0, 0);
+  in_all_modes([&](RunMode mode) {
+    run(1);
+    EXPECT_TRUE(stub_calls(guest_loaded_contact).empty()) << psx_test::run_mode_name(mode);
+    EXPECT_TRUE(sounds_.empty());
+  });
 }
 
 TEST_F(ContactResponseTest, SpeedDecaysTowardZero) {

@@ -64,13 +64,18 @@ class GroundContactTest : public PlayerFixture {
     for (u32 t = 0; t < 8; ++t)
       for (u32 k = 0; k < 5; ++k) {
         const u32 e = guest_probe_points + PROBE_TYPE_BYTES * t + SHORTVEC_BYTES * k;
-        put_shalf(e + SHORTVEC_X, (s32)(k * 100 + t + 1));
+        // The probes (k < 4) take x and z of both signs: all negative for
+        // the odd types, mixed for the even ones; record 1's offset (k 4)
+        // and record 2's are negative for the odd types.
+        const bool probe = k < 4, odd = t % 2;
+        const s32 sx = odd || (probe && k % 2) ? -1 : 1, sz = odd || (probe && k >= 2) ? -1 : 1;
+        put_shalf(e + SHORTVEC_X, sx * (s32)(k * 100 + t + 1));
         put_shalf(e + SHORTVEC_Y, -(s32)(k + 1) * 10 - (s32)t);
-        put_shalf(e + SHORTVEC_Z, 1000 - (s32)(k * 7 + t));
+        put_shalf(e + SHORTVEC_Z, sz * (1000 - (s32)(k * 7 + t)));
         for (u32 v = 0; v < 10; ++v) {
           const u32 o = guest_record2_offsets + OFFSET_TYPE_BYTES * t + OFFSET_VARIANT_BYTES * v;
-          put_shalf(o, (s32)(10 * t + v));
-          put_shalf(o + 2, 200 + (s32)t);
+          put_shalf(o, (odd ? -1 : 1) * (s32)(10 * t + v));
+          put_shalf(o + 2, (odd ? -1 : 1) * (200 + (s32)t));
           put_shalf(o + 4, -300 - (s32)v);
         }
       }
@@ -129,7 +134,7 @@ class GroundContactTest : public PlayerFixture {
 
   void stubs() {
     stub(kClamp, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &) {
-      if (count_after_clamp_ >= 0) c.write_half(guest_player_count, (u16)count_after_clamp_);
+      if (count_after_clamp_ != kKeepCount) c.write_half(guest_player_count, (u16)count_after_clamp_);
     });
     stub(kLoadRotation, 0, psx_test::kCallerSaved, [this](CPUState &c, const psx_test::StubCall &s) {
       for (u32 k = 0; k < 9; ++k) rotation_[k] = half(c, s.gpr[4] + MATREC_M(k / 3, k % 3));
@@ -244,18 +249,20 @@ class GroundContactTest : public PlayerFixture {
   }
 
   std::array<std::array<Ground, 5>, 2> ground_;
-  std::array<s32, 3> shake_ = {-7, 9, 11};
+  std::array<s32, 3> shake_ = {-7, -9, -11};
   std::array<s16, 9> rotation_ = {};
   std::vector<std::array<s16, 3>> angles_;
   std::vector<Vec> scales_;
-  s32 count_after_clamp_ = -1;
+  static constexpr s32 kKeepCount = 0x10000; // the clamp leaves the count alone
+  s32 count_after_clamp_ = kKeepCount;
 };
 
 TEST_F(GroundContactTest, LoopsOverThePlayerCountReadAfterEachPlayer) {
   struct Case {
     s32 count, count_after_clamp;
     std::vector<u32> players;
-  } cases[] = {{0, -1, {}}, {-1, -1, {}}, {-32768, -1, {}}, {1, -1, {0}}, {2, -1, {0, 1}}, {2, 1, {0}}};
+  } cases[] = {{0, kKeepCount, {}}, {-1, kKeepCount, {}}, {-32768, kKeepCount, {}}, {1, kKeepCount, {0}},
+               {2, kKeepCount, {0, 1}}, {2, 1, {0}}, {2, -1, {0}}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.count);
     SCOPED_TRACE(c.count_after_clamp);
@@ -319,6 +326,7 @@ TEST_F(GroundContactTest, LandsWithinNineteenAndSettlesTheGroundState) {
       {"state 5 in the air", -20, 5, 5, 0, false, 1, -1, -1, -1, 0, -1},
       {"state -1 in the air", -20, -1, 5, 0, false, 1, -1, -1, -1, 0, -1},
       {"state 1 lands", -19, 1, 5, 0, true, 0, -1, -1, -1, 0, -1},
+      {"state -1 lands", -19, -1, 5, 0, true, 0, -1, -1, -1, 0, -1},
       {"state 3 lands from below", 40, 3, 5, 0, true, 0, -1, -1, -1, 0, -1},
       {"state 4 lands", 0, 4, 5, 0, true, 0, 0, 0, -1, 0, -1},
       {"state 2 lands with value left", 0, 2, 1, 0, true, 0, 0, 1251, -1, 0, -1},
@@ -361,42 +369,46 @@ TEST_F(GroundContactTest, LandsWithinNineteenAndSettlesTheGroundState) {
 }
 
 TEST_F(GroundContactTest, PressesProbePointsOnTheGroundAndBuildsTheNormal) {
-  // A tilted body matrix: the probe points follow it and the translation.
-  const Mat body = {4096, 0, 0, 0, 2896, -2896, 0, 2896, 2896};
-  put_matrix(pr(0, PR_BODY_MATRIX), body);
-  put_shalf(pr(0, PR_HEADING), 300);
-  Vec p[4];
-  for (u32 k = 0; k < 4; ++k) {
-    const Vec v = probe_point(1, k);
-    for (u32 r = 0; r < 3; ++r)
-      p[k][r] = (s32)(((s64)body[3 * r] * v[0] + (s64)body[3 * r + 1] * v[1] + (s64)body[3 * r + 2] * v[2]) >> 12) +
-                (r == 0 ? 5000 : r == 1 ? 300 : -7000);
+  for (s16 heading : {300, -300}) {
+    SCOPED_TRACE(heading);
+    neutral(0); // the first heading's run moved the player
+    // A tilted body matrix: the probe points follow it and the translation.
+    const Mat body = {4096, 0, 0, 0, 2896, -2896, 0, 2896, 2896};
+    put_matrix(pr(0, PR_BODY_MATRIX), body);
+    put_shalf(pr(0, PR_HEADING), heading);
+    Vec p[4];
+    for (u32 k = 0; k < 4; ++k) {
+      const Vec v = probe_point(1, k);
+      for (u32 r = 0; r < 3; ++r)
+        p[k][r] = (s32)(((s64)body[3 * r] * v[0] + (s64)body[3 * r + 1] * v[1] + (s64)body[3 * r + 2] * v[2]) >> 12) +
+                  (r == 0 ? 5000 : r == 1 ? 300 : -7000);
+    }
+    // 0 on its height: pressed; 1 outside the grid though below it; 2 above
+    // its height; 3 below: pressed up to it.
+    ground_[0][0] = {p[0][1], false, true, {1, 2, 3}, 11, 1};
+    ground_[0][1] = {p[1][1] - 500, true, true, {4, 5, 6}, 12, 2};
+    ground_[0][2] = {p[2][1] + 1, false, true, {7, 8, 9}, 13, 3};
+    ground_[0][3] = {p[3][1] - 50, false, true, {10, 11, 12}, 14, 6};
+    ground_[0][4] = {300, false, false};
+    run([&] {
+      for (u32 k = 0; k < 4; ++k) EXPECT_EQ(cpu.read_byte(pr(0, PR_PROBE_PRESSED(k))), k == 0 || k == 3 ? 1u : 0u) << k;
+      // The query outside the grid wrote no bytes: the first one's repeat.
+      const u8 first[4] = {11, 11, 13, 14};
+      for (u32 k = 0; k < 4; ++k) EXPECT_EQ(cpu.read_byte(pr(0, PR_PROBE_SURFACE(k))), first[k]) << k;
+      EXPECT_EQ(cpu.read_byte(pr(0, PR_GRIP_INDEX)), 2u); // (1 + 1 + 3 + 6) / 4
+      // The centre found nothing: the last polygon's normal is kept.
+      EXPECT_EQ(vec(pr(0, PR_GROUND_VECTOR)), (Vec{10, 11, 12}));
+      Vec pressed[4] = {p[0], p[1], p[2], p[3]};
+      pressed[3][1] = p[3][1] - 50;
+      const Vec n = normalised(cross(minus(pressed[3], pressed[0]), minus(pressed[2], pressed[1]), 0));
+      EXPECT_EQ(vec(pr(0, PR_GROUND_NORMAL)), n);
+      const Vec f = forward(heading), s = normalised(cross(f, n, 12));
+      EXPECT_EQ(matrix(pr(0, PR_BODY_MATRIX)), (Mat{(s16)s[0], (s16)-n[0], (s16)f[0], (s16)s[1], (s16)-n[1], (s16)f[1],
+                                                    (s16)s[2], (s16)-n[2], (s16)f[2]}));
+      ASSERT_EQ(stub_calls(kForward).size(), 1u);
+      EXPECT_EQ(arg(stub_calls(kForward)[0], 0), pr(0, PR_GROUND_NORMAL));
+    });
   }
-  // 0 on its height: pressed; 1 outside the grid though below it; 2 above
-  // its height; 3 below: pressed up to it.
-  ground_[0][0] = {p[0][1], false, true, {1, 2, 3}, 11, 1};
-  ground_[0][1] = {p[1][1] - 500, true, true, {4, 5, 6}, 12, 2};
-  ground_[0][2] = {p[2][1] + 1, false, true, {7, 8, 9}, 13, 3};
-  ground_[0][3] = {p[3][1] - 50, false, true, {10, 11, 12}, 14, 6};
-  ground_[0][4] = {300, false, false};
-  run([&] {
-    for (u32 k = 0; k < 4; ++k) EXPECT_EQ(cpu.read_byte(pr(0, PR_PROBE_PRESSED(k))), k == 0 || k == 3 ? 1u : 0u) << k;
-    // The query outside the grid wrote no bytes: the first one's repeat.
-    const u8 first[4] = {11, 11, 13, 14};
-    for (u32 k = 0; k < 4; ++k) EXPECT_EQ(cpu.read_byte(pr(0, PR_PROBE_SURFACE(k))), first[k]) << k;
-    EXPECT_EQ(cpu.read_byte(pr(0, PR_GRIP_INDEX)), 2u); // (1 + 1 + 3 + 6) / 4
-    // The centre found nothing: the last polygon's normal is kept.
-    EXPECT_EQ(vec(pr(0, PR_GROUND_VECTOR)), (Vec{10, 11, 12}));
-    Vec pressed[4] = {p[0], p[1], p[2], p[3]};
-    pressed[3][1] = p[3][1] - 50;
-    const Vec n = normalised(cross(minus(pressed[3], pressed[0]), minus(pressed[2], pressed[1]), 0));
-    EXPECT_EQ(vec(pr(0, PR_GROUND_NORMAL)), n);
-    const Vec f = forward(300), s = normalised(cross(f, n, 12));
-    EXPECT_EQ(matrix(pr(0, PR_BODY_MATRIX)), (Mat{(s16)s[0], (s16)-n[0], (s16)f[0], (s16)s[1], (s16)-n[1], (s16)f[1],
-                                                  (s16)s[2], (s16)-n[2], (s16)f[2]}));
-    ASSERT_EQ(stub_calls(kForward).size(), 1u);
-    EXPECT_EQ(arg(stub_calls(kForward)[0], 0), pr(0, PR_GROUND_NORMAL));
-  });
 }
 
 TEST_F(GroundContactTest, KeepsTheNormalWithoutATouchOrACrossProduct) {
@@ -475,6 +487,8 @@ TEST_F(GroundContactTest, AQueryWithoutAPolygonRepeatsTheSurfaceBytes) {
   });
 }
 
+// The tilt about X is above 0 there and at most 32767, so its 4096 times
+// is never negative, and it is read again unchanged after its turn.
 TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
   struct Case {
     const char *what;
@@ -490,6 +504,8 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
       {"a negative level is not cut", 1, -20, 0, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {-455, 0}, -21, 0, 0},
       {"level 0 adds no tilt", 1, 0, 0, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {0}, 0, 0, 0},
       {"level 3 at half", 1, 3, 0, 0, 0, 0, 100, 1, 0, 0, 50, {0, 0}, {percent(units(6), 50), 0}, 2, 0, 0},
+      {"level 3 at -50 percent", 1, 3, 0, 0, 0, 0, 100, 1, 0, 0, -50, {0, 0}, {percent(units(6), -50), 0}, 2, 0, 0},
+      {"tilt 6 at -50 percent", 1, 0, 0, 6, 0, 0, 100, 1, 0, 0, -50, {percent(units(6), -50), 0, 0}, {0}, 0, 4, 0},
       {"tilt 1 tilts once, then 0", 1, 0, 0, 1, 0, 0, 100, 1, 0, 0, 50, {5, 0, 0}, {0}, 0, 0, 0},
       {"tilt 6 counts by 2", 1, 0, 0, 6, 0, 0, 100, 1, 0, 0, 100, {68, 0, 0}, {0}, 0, 4, 0},
       {"a negative tilt neither tilts nor counts", 1, 0, 0, -4, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {0}, 0, -4, 0},
@@ -538,7 +554,7 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
       const Vec t1 = probe_point((u32)c.type, PROBE_RECORD1_OFFSET);
       const u32 r1 = pr(0, PR_COORD(1));
       EXPECT_EQ(word(r1), 0u);
-      EXPECT_EQ(vec(r1 + COORD_LOCAL + MATREC_T(0)), (Vec{t1[0] - 3, 40 - 15 + t1[1] + 4, t1[2] - c.sway_z / 4 + 5}));
+      EXPECT_EQ(vec(r1 + COORD_LOCAL + MATREC_T(0)), (Vec{t1[0] - 3, 40 - 15 + t1[1] - 4, t1[2] - c.sway_z / 4 - 5}));
       EXPECT_EQ(shalf(r1 + COORD_LOCAL + MATREC_M(0, 0)), (s16)-c.tilt);
       EXPECT_EQ(shalf(r1 + COORD_LOCAL + MATREC_M(2, 2)), 3 + (s32)c.rot_z.size());
       // Record 2: Y then X on the default, its offset plus M x (0, 0, -z).
@@ -547,7 +563,8 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
       const Mat m2 = {4096, 0, 0, 0, 4096, 0, 1, 1, 4096};
       EXPECT_EQ(matrix(r2 + COORD_LOCAL), m2);
       const s32 w2 = (s32)((s64)4096 * -c.sway_z >> 12);
-      EXPECT_EQ(vec(r2 + COORD_LOCAL + MATREC_T(0)), (Vec{10 * c.type + 2, 200 + c.type, -302 + w2}));
+      const s32 sg = c.type % 2 ? -1 : 1; // the table's sign for the type
+      EXPECT_EQ(vec(r2 + COORD_LOCAL + MATREC_T(0)), (Vec{sg * (10 * c.type + 2), sg * (200 + c.type), -302 + w2}));
       EXPECT_EQ(word(pr(0, PR_COORD(0))), 0u);
     });
   }
@@ -582,6 +599,8 @@ TEST_F(GroundContactTest, TypeSixTakesItsAnglesFromTheWholeWords) {
   });
 }
 
+// A countdown of 19 or more is read again after its turn, unchanged: that
+// reading is never negative.
 TEST_F(GroundContactTest, SpinsRecordSixOnItsCountdowns) {
   struct Case {
     const char *what;

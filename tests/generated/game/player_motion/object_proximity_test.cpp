@@ -116,6 +116,9 @@ TEST_F(ObjectProximityTest, BoxAndSphere) {
       {"radius 70000: (70000, 0, 0) squares as 4464", 1, 2, 65535, 4465, 70000, 0, 0, true},
       {"state 0: never tested", 0, 2, 80, 0, 0, 0, 0, false},
       {"kind 0: never tested", 1, 0, 80, 0, 0, 0, 0, false},
+      {"|dx| above r: out", 1, 2, 80, 0, 201, 0, 0, false},
+      {"(0, -(r - 1), 0) reacts", 1, 2, 80, 0, 0, -199, 0, true},
+      {"a type radius of -50 leaves r 30", 1, 2, 80, -50, 29, 0, 0, true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,7 +148,8 @@ TEST_F(ObjectProximityTest, BoxAndSphere) {
 }
 
 // The handlers the table names, the default levels, the loaded call for a
-// wide object and the marks.
+// wide object and the marks. The handlers react with level 1, for which the
+// reaction returns 1, so their marks are never passed over for a 0.
 TEST_F(ObjectProximityTest, Handlers) {
   struct Case {
     const char *name;
@@ -170,6 +174,9 @@ TEST_F(ObjectProximityTest, Handlers) {
       {"kind 6: the default, level 100", 6, 60, 300, 200, 0, 100, false, false, 0, 0},
       {"kind 7: the default, level -1", 7, 60, 300, 200, 0, -1, false, false, 0, 0},
       {"kind 200: the default", 200, 60, 300, 200, 0, 100, false, false, 0, 0},
+      {"kind 3: a negative level above a negative mark", 3, 60, -5, -9, kH04FC, 1, false, false, PR_HIGH_MARK(1), -5},
+      {"kind 4: a negative level below a negative mark", 4, 60, -9, -5, kH0548, 1, false, false, PR_HIGH_MARK(2), -5},
+      {"kind 5: a lower level keeps mark 1", 5, 1000, 300, 400, kH0594, 1, false, false, PR_HIGH_MARK(0), 400},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,6 +234,8 @@ TEST_F(ObjectProximityTest, HitSound) {
       {"no remaining value: no sound", 1, 0, 0, 1, false, false},
       {"level 2: no sound", 1, 500, 0, 2, false, false},
       {"level 0: sound", 1, 500, 0, 0, true, false},
+      {"a remaining value of -5 sounds", 1, -5, 0, 1, true, false},
+      {"hold-off -3: no sound", 1, 500, -3, 1, false, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,6 +282,7 @@ TEST_F(ObjectProximityTest, PairsScalingAndTheCount) {
     s16 variant;
     u32 result;
     std::vector<Call> reactions;
+    s16 skip_value = 0; // 0: 1, or 2 for the ground state
   };
   // Player 0 owns objects 2 and 9 (amounts 40, 8), player 1 object 5
   // (amount 30); every one is inside.
@@ -289,12 +299,20 @@ TEST_F(ObjectProximityTest, PairsScalingAndTheCount) {
       {"scaled by type 2", 1, 2, 0, 1, 2, 0, 3, {{kReact, 1, 60, 1}, {kReact, 1, 12, 1}, {kReact, 0, 30, 1}}},
       {"scaled by the variant table", 1, 2, 0, 1, 3, 5, 3, {{kReact, 1, 110, 1}, {kReact, 1, 22, 1}, {kReact, 0, 30, 1}}},
       {"type 12 takes entry 0", 1, 2, 0, 1, 12, 0, 3, {{kReact, 1, 40, 1}, {kReact, 1, 8, 1}, {kReact, 0, 30, 1}}},
+      {"player 1 blocked at -1", 1, 2, PR_BLOCK_A, 0, 2, 0, 1, {{kReact, 0, 30, 1}}, -1},
+      {"player 1 blocked at -1 (second)", 1, 2, PR_BLOCK_B, 0, 2, 0, 1, {{kReact, 0, 30, 1}}, -1},
+      {"player 1 counting down from -1", 1, 2, PR_STRONG_WAIT, 0, 2, 0, 1, {{kReact, 0, 30, 1}}, -1},
+      {"player 1 in ground state -2 is reached", 1, 2, PR_GROUND, 0, 2, 0, 3,
+       {{kReact, 1, 40, 1}, {kReact, 1, 8, 1}, {kReact, 0, 30, 1}}, -2},
+      {"scaling -1 scales too", 1, 2, 0, -1, 2, 0, 3, {{kReact, 1, 60, 1}, {kReact, 1, 12, 1}, {kReact, 0, 30, 1}}},
+      {"variant -5 takes the variant table", 1, 2, 0, 1, 3, -5, 3,
+       {{kReact, 1, 110, 1}, {kReact, 1, 22, 1}, {kReact, 0, 30, 1}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     put_word(kSwitch, c.on);
     put_shalf(guest_player_count, c.count);
-    if (c.skip_field) put_shalf(pr(1, c.skip_field), c.skip_field == PR_GROUND ? 2 : 1);
+    if (c.skip_field) put_shalf(pr(1, c.skip_field), c.skip_value ? c.skip_value : c.skip_field == PR_GROUND ? 2 : 1);
     put_shalf(pr(1, PR_SCALING), c.scaling1);
     put_word(pr(1, PR_TYPE), (u32)c.type1);
     put_object(0, 2, 1, 1, 3, 60, 40, c.variant, 5, 0, 0);
@@ -311,6 +329,36 @@ TEST_F(ObjectProximityTest, PairsScalingAndTheCount) {
     });
     if (c.skip_field) put_shalf(pr(1, c.skip_field), 0);
   }
+}
+
+// A negative amount scales with the shift rounding down: -41 x 6144 >> 12.
+TEST_F(ObjectProximityTest, ANegativeAmountScalesRoundingDown) {
+  put_shalf(pr(1, PR_SCALING), 1);
+  put_object(0, 2, 1, 1, 3, 60, -41, 0, 5, 0, 0);
+  in_all_modes([&](RunMode mode) {
+    log_.clear();
+    EXPECT_EQ(call(kPass), 1u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(reactions(), (std::vector<Call>{{kReact, 1, (u32)-62, 1}}));
+  });
+}
+
+// The count is read again after each player j and i: a reaction that leaves
+// it at -1 ends both loops once the objects of the pair are done. Right
+// after a test found it above 0 (or above i) it is read again unchanged, so
+// those readings never see it at 0 or below.
+TEST_F(ObjectProximityTest, TheCountIsReadAgainAfterEachPair) {
+  stub(kReact, 1, psx_test::kCallerSaved, [this](CPUState &c, const StubCall &s) {
+    log(kReact, s);
+    c.write_half(guest_player_count, 0xFFFFu);
+  });
+  put_object(0, 2, 1, 1, 3, 60, 40, 0, 5, 0, 0);
+  put_object(0, 9, 1, 1, 3, 60, 8, 0, 0, 5, 0);
+  put_object(1, 5, 0, 1, 3, 60, 30, 0, 0, 0, 5);
+  in_all_modes([&](RunMode mode) {
+    log_.clear();
+    EXPECT_EQ(call(kPass), 2u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(reactions(), (std::vector<Call>{{kReact, 1, 40, 1}, {kReact, 1, 8, 1}}));
+  });
 }
 
 // A scaled amount of 0 ends the pass at once with 0: later objects and

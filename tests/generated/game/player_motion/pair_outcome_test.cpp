@@ -79,6 +79,23 @@ const Case kCases[] = {
     {"strong, j counting down", 1, 120, -7, 2, 0, 0, 0, 0, 301, 0, 0, 0, 0, 3, 0, 0, 0, false, O::kHalveOnly},
     {"strong, j out", 0, 120, 50, 2, 0, 0, 0, 0, 301, 0, 0, 1, 0, 0, 0, 0, 0, false, O::kHalveOnly},
     {"strong, j in state 1", 0, 120, 50, 2, 0, 0, 0, 0, 301, 0, 0, 0, 1, 0, 0, 0, 0, false, O::kHalveOnly},
+    // Negative states, counters and hold-offs count as non-zero.
+    {"state -1: ordinary at any speed", 0, 120, 50, -1, 0, 0, 0, 0, 301, 0, 0, 0, 0, 0, 0, 0, -1500, false,
+     O::kOrdinary, true, true, true, true, false, 4572, 30},
+    {"ground -1: no lift", 0, 120, 101, 0, 0, 0, 0, -1, 301, 0, 0, 0, 0, 0, 0, 0, -1500, false,
+     O::kOrdinary, true, false, true, true, false, 4572, 30},
+    {"j blocked at -1 (first counter)", 0, 120, 101, 0, 0, 0, 0, 0, 301, -1, 0, 0, 0, 0, 0, 0, 0, false, O::kHalveOnly},
+    {"j blocked at -1 (second counter)", 1, 120, 101, 2, 0, 0, 0, 0, 301, 0, -1, 0, 0, 0, 0, 0, 0, false, O::kHalveOnly},
+    {"strong, j in state -1", 0, 120, 50, 2, 0, 0, 0, 0, 301, 0, 0, 0, -1, 0, 0, 0, 0, false, O::kHalveOnly},
+    {"strong, j waiting at -3", 1, 120, -7, 2, 0, 0, 0, 0, 301, 0, 0, 0, 0, -3, 0, 0, 0, false, O::kHalveOnly},
+    {"hold-off -4: nothing for i, no midpoint", 1, 120, 101, 0, 0, -4, 0, 0, 301, 0, 0, 0, 0, 0, 0, 0, 0, false,
+     O::kOrdinary, false, false, true, false, false, 1024, 30},
+    {"j held off at -5", 0, 120, 101, 0, 0, 0, 0, 0, 301, 0, 0, 0, 0, 0, -5, 0, 0, false,
+     O::kOrdinary, true, true, false, true, false, 0, 0},
+    {"j counting down from -9", 0, 120, 101, 0, 0, 0, 0, 0, 301, 0, 0, 0, 0, -9, 0, 0, 0, false,
+     O::kOrdinary, true, true, false, true, false, 0, 0},
+    {"slow with a hold-off of -3: only the halving", 0, 120, 100, 0, 0, -3, 0, 0, 301, 0, 0, 0, 0, 0, 0, 0, 0, false,
+     O::kHalveOnly},
 };
 
 constexpr s32 kW[3] = {111, 222, 333};
@@ -102,6 +119,8 @@ class PairOutcomeTest : public PlayerFixture {
   std::vector<Call> log_;
 };
 
+// j's angle h is folded to 0 .. 5120 before the division by 50 of type
+// 6 and 7: that dividend is never negative.
 TEST_F(PairOutcomeTest, Outcomes) {
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +141,7 @@ TEST_F(PairOutcomeTest, Outcomes) {
     put_shalf(pr(j, PR_CONTACT_HOLD), c.hold_j);
     put_word(pr(j, PR_TYPE), c.type_j);
     const s32 pi[3] = {1000, -20, 70000}, pj[3] = {1500, 80, -30000};
-    const s32 ti[3] = {-3, 10, 7}, tj[3] = {0, 11, -8};
+    const s32 ti[3] = {-3, -10, 7}, tj[3] = {0, -11, -8};
     for (u32 k = 0; k < 3; ++k) {
       put_word(pr(i, PR_BODY_T(k)), (u32)pi[k]);
       put_word(pr(j, PR_BODY_T(k)), (u32)pj[k]);
@@ -184,9 +203,10 @@ TEST_F(PairOutcomeTest, Outcomes) {
       if (c.midpoint) {
         ASSERT_EQ(stub_calls(guest_loaded_midpoint).size(), 1u);
         const StubCall &m = stub_calls(guest_loaded_midpoint)[0];
-        EXPECT_EQ((std::vector<s32>{(s32)m.gpr[5], (s32)m.gpr[6], (s32)m.gpr[7]}), (std::vector<s32>{-2, 10, -1}));
+        // The sums -3, -21 and -1 shifted right: rounded down.
+        EXPECT_EQ((std::vector<s32>{(s32)m.gpr[5], (s32)m.gpr[6], (s32)m.gpr[7]}), (std::vector<s32>{-2, -11, -1}));
         EXPECT_EQ((std::vector<s32>{sword(frame() + 80), sword(frame() + 84), sword(frame() + 88)}),
-                  (std::vector<s32>{-2, 10, -1}));
+                  (std::vector<s32>{-2, -11, -1}));
       }
       if (c.outcome == O::kHalveOnly || c.outcome == O::kSlow) {
         EXPECT_EQ(record_bytes(j), before_j);

@@ -138,6 +138,7 @@ TEST_F(PlayerMotionTest, HalfRateGateAndGravity) {
       {"ground 3, state 0", 3, 1, 0, 5, 5, 201},     {"ground 3", 3, 0, 5, 5, 5, 288},
       {"in the air, state 0", 1, 0, 0, 5, 5, 67},    {"in the air, out", 1, -1, 0, 5, 5, 96},
       {"in the air", 1, 0, 4, 5, 5, 96},             {"ground 4, state 0", 4, 0, 0, 5, 5, 67},
+      {"ground -1, gate on", -1, 1, 0, 5, 5, 96},    {"ground 3, state -3", 3, 0, -3, 5, 5, 288},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,6 +187,9 @@ TEST_F(PlayerMotionTest, NoPlayersOrOneLeaveTheRestAlone) {
   }
 }
 
+// No input divides by an r of -1 (a square root is never one) or a 16 x sx
+// or 16 x sz of -2^31 (each is at most 2^31 / 100 x 16); a k2 of 0 is never
+// doubled, and the drift's k x m10 and k x m12 are never negative.
 TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
   // Body axes along the world's: L = D, no drift. Grip entry: e6 8, e8 40
   // (q 10): k1 110, k2 210; held grip 64, slid grip 32.
@@ -197,6 +201,7 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
     std::array<s32, 3> want_v; // before gravity
     std::array<s16, 9> m = {4096, 0, 0, 0, 4096, 0, 0, 0, 4096};
     s16 e6 = 8, e8 = 40;
+    s16 drift_y = 0;
   };
   const Case cases[] = {
       {"holds", 1000, 1, 100, 200, {0, 2000, 1100}, 1097, 1, {0, 0, 1000}},
@@ -220,6 +225,17 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
       // console's -1 for a dividend of 0, so px = pz = g = -1.
       {"a negative limit slides with r 0", 1000, 0, 100, 200, {0, 200, 1000}, 999, 0, {-1, 0, 999},
        {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}, -100, 40},
+      {"k1 -1 divides", 1000, 0, -11, 200, {100, 200, 1000}, 1000, 0, {69, 0, 1000}},
+      {"k2 -1 divides", 1000, 0, 100, -11, {0, 200, 1100}, 1027, 0, {0, 0, 1069}},
+      // k1 2^31 doubled below 500 is 0: a = 1552 / 0 is the console's -1, so
+      // r = 1 against lim 0 (sy -48) and the whole sx slides.
+      {"k1 doubled to 0", 400, 0, 0x7FFFFFF6, 200, {100, -50, 400}, 400, 0, {97, 0, 400}},
+      {"a negative flag holds as 1", 1000, -1, 100, 200, {0, 2000, 1100}, 1097, 1, {0, 0, 1000}},
+      // V (-73, -142, -976), D (-100, 200, -100): s (84, 194, 67), a 12, b 5,
+      // r 13 against lim -68 x 194 / 16 = -824: px 5408, pz 4313, g -4246.
+      // Then the drift of m10 (k -16) and m12 (k -23).
+      {"a slide along negative axes", 1000, 0, 100, 200, {-173, 58, -1076}, -3246, 0, {-5653, -1535, -5955},
+       {-4000, 0, -300, -500, 4096, -700, -600, 0, -4000}, -200, 40, 3},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,7 +254,7 @@ TEST_F(PlayerMotionTest, GripHoldsOrSlides) {
       EXPECT_EQ(shalf(pr(0, PR_SPEED)), c.want_speed) << psx_test::run_mode_name(mode);
       EXPECT_EQ(shalf(pr(0, PR_GRIP)), c.want_grip);
       EXPECT_EQ(motion_of(0), (std::array<s32, 3>{c.want_v[0], c.want_v[1] + 96, c.want_v[2]}));
-      EXPECT_EQ(shalf(pr(0, PR_DRIFT_Y)), 0);
+      EXPECT_EQ(shalf(pr(0, PR_DRIFT_Y)), c.drift_y);
     });
   }
 }
@@ -253,6 +269,8 @@ TEST_F(PlayerMotionTest, MatchingMotionStillDriftsAndFalls) {
       {{4096, 0, 0, 600, 4096, -900, 0, 0, 4096}, {0, -183, 1000}, {20, -175 + 96, 970}, 6},
       // k = -610 / 30 = -20, then -80000 / 4096 and 12200 / 4096, all toward zero.
       {{4000, 0, 0, -610, 4096, 0, 0, 0, 4096}, {0, 0, 1000}, {-19, 2 + 96, 1000}, 2},
+      // V (-73, 183, 976); k 20 adds (-19, 2, -1), then k 30 adds (-2, 6, 29).
+      {{-4000, 0, -300, 600, 4096, 900, -300, 0, 4000}, {-73, 183, 976}, {-94, 191 + 96, 1004}, 6},
   };
   for (const Case &c : cases) {
     put_shalf(guest_player_count, 1);
@@ -287,7 +305,7 @@ TEST_F(PlayerMotionTest, SidePushTurnsTheDefaultMatrix) {
   for (s32 sign : {0, 5, -1}) {
     SCOPED_TRACE(sign);
     on_ground(0, 1000);
-    put_shalf(pr(0, PR_SIDE_PUSH), 3);
+    put_shalf(pr(0, PR_SIDE_PUSH), sign == 5 ? -3 : 3); // any push but 0
     put_shalf(pr(0, PR_SIDE_PUSH_SIGN), sign);
     motion(0, 0, 0, 1000); // with the push: D = (11, 0, 33)
     in_all_modes([&](RunMode mode) {
@@ -319,6 +337,7 @@ TEST_F(PlayerMotionTest, TiltsMoveTowardTheirTargetsWithinBounds) {
       {-300, 900, 100, 100, -1, -200, 600, 113},    // the lift falls by any amount
       {-1000, 30, -500, 0, 0, -227, 20, -113},      // out of bounds from before
       {5, -119, 7, 1, 0, 4, -80, 5},                // small steps toward the targets
+      {0, 0, 0, -100, 0, 0, 0, 113},                // a negative term pushes the other way
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.tilt_z);
@@ -351,6 +370,7 @@ TEST_F(PlayerMotionTest, TargetsFollowTheKeptMismatch) {
       {1000, 1, 1097, 64, 40, 32}, {-1000, 1, -903, -38, 40, 16}, {1000, 6, 1097, 64, 40, 0},
       {1000, 7, 1097, 12, 40, 6},  {-1000, 7, -903, -7, 40, 3},   {1000, 1, 1097, -64, 40, 32, -101},
       {50, 1, -144, -6, 40, -32, 100, -200},
+      {1000, 7, 806, 12, 40, -12, 100, -200}, // -388 / 5 toward zero
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.speed);

@@ -147,13 +147,45 @@ TEST_F(PlayerReactionTest, SideOfTheSourceInThePlayersAxes) {
 }
 
 TEST_F(PlayerReactionTest, TheSpeedIsCappedAtTheLimitComparedSigned) {
-  for (const s32 speed : {950, 900, 899, -5, -32768}) {
-    put_shalf(pr(0, PR_SPEED), speed);
+  for (const s32 limit : {900, -100}) {
+    put_shalf(pr(0, PR_SPEED_LIMIT), limit);
+    for (const s32 speed : {950, 900, 899, -5, -32768, -200}) {
+      put_shalf(pr(0, PR_SPEED), speed);
+      in_all_modes([&](RunMode mode) {
+        EXPECT_EQ(react(0, 5, 0, 0), 1u) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(shalf(pr(0, PR_SPEED)), std::min(speed, limit)) << speed << " " << limit;
+      });
+    }
+  }
+}
+
+TEST_F(PlayerReactionTest, NegativeThresholdsCompareSigned) {
+  // Thresholds -5 and -7: a total of -3 passes the first, -8 does not pass
+  // the second.
+  struct Case {
+    u32 variant;
+    s32 total, want_level, want_total;
+  } cases[] = {{0, -3, 2, 0}, {1, -8, 0, -8}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.variant);
+    put_shalf(pr(0, PR_THRESHOLD_A), -5);
+    put_shalf(pr(0, PR_THRESHOLD_B), -7);
+    put_shalf(pr(0, PR_REDUCED_TOTAL), c.total);
     in_all_modes([&](RunMode mode) {
-      EXPECT_EQ(react(0, 5, 0, 0), 1u) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(shalf(pr(0, PR_SPEED)), std::min(speed, 900)) << speed;
+      EXPECT_EQ(react(0, 0x2345, 0, c.variant), 1u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(sword(guest_reaction_level), c.want_level);
+      EXPECT_EQ(shalf(pr(0, PR_REDUCED_TOTAL)), c.want_total);
     });
   }
+}
+
+TEST_F(PlayerReactionTest, LevelTwoNegatesALiftValueOfEitherSign) {
+  put_shalf(pr(0, PR_LIFT_VALUE), -250);
+  in_all_modes([&](RunMode mode) {
+    react(0, 0x2345, 2, 0);
+    EXPECT_EQ(sword(guest_reaction_level), 2) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(sword(pr(0, PR_MOTION + 4)), 250);
+  });
 }
 
 TEST_F(PlayerReactionTest, LevelsAndThresholdsChooseTheReaction) {
@@ -279,6 +311,7 @@ TEST_F(PlayerReactionTest, PushRoundsTowardZeroOffTheGround) {
   } cases[] = {
       {2, 0, -1, 0},  {2, 0, -3, -1}, {2, 0, 3, 1},    {2, 0, -200, -100}, // level 2 leaves the player off the ground
       {1, 0, -3, -75}, {1, 4, -3, -7}, {0, 0, -3, 0},  {1, 2, 1, 2},
+      {1, -1, -3, -7}, // any ground state but 0 is off the ground
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.px);
@@ -294,10 +327,16 @@ TEST_F(PlayerReactionTest, PushRoundsTowardZeroOffTheGround) {
   }
 }
 
+// The push factor is stored by each level's branch just before the push
+// reads it (1, 5 or 0): that reading is never negative.
 TEST_F(PlayerReactionTest, NoRemainingValueEndsWithTheLevelOnly) {
-  for (s32 level : {0, 1, 2}) {
+  // The reduction leaves 0, or the value stays at -5.
+  for (const std::pair<s32, s32> &lr : {std::pair<s32, s32>{0, 0}, {1, 0}, {2, 0}, {1, -5}}) {
+    const s32 level = lr.first;
     SCOPED_TRACE(level);
-    reduction(kReduceFirst, 0);
+    SCOPED_TRACE(lr.second);
+    reduction(kReduceFirst, lr.second < 0 ? -1 : lr.second);
+    if (lr.second < 0) put_shalf(guest_player_status(1), lr.second);
     push(640, 640, 640);
     const u32 mx = word(pr(1, PR_MOTION)), mz = word(pr(1, PR_MOTION + 8)), factor = half(pr(1, PR_PUSH_FACTOR));
     in_all_modes([&](RunMode mode) {

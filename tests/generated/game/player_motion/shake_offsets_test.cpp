@@ -15,6 +15,7 @@ s32 calm(s32 i) { return 100 + 7 * i; }
 s32 tx(s32 k) { return 1000 + 11 * k; }
 s32 ty(s32 k) { return -(2000 + 13 * k); }
 s32 tz(s32 k) { return 3000 + 17 * k; }
+constexpr s32 kBeforeCalm = 61; // the word three before the calm table
 
 struct In {
   s32 speed, mode, tilt, push, phase, fast, count1, count2;
@@ -45,6 +46,13 @@ const Case kCases[] = {
     {"calm from 1 steps 1", {0, 0, 0, 0, 1, 1, 0, 0}, {0, 2 * calm(1), 0, 2, 0, 0, 0}},
     {"calm at phase 18 reads the x table's third word", {0, 0, 0, 0, 18, 0, 0, 0}, {0, 2 * tx(2), 0, 0, 0, 0, 0}},
     {"calm from -4 keeps it", {0, 0, 0, 0, 2, -4, 0, 0}, {0, 2 * calm(2), 0, 3, -4, 0, 0}},
+    // -11 rounds up to -8 on the way to k: k -3 as for -3.
+    {"a phase of -11: k -3 as well", {0, 0, 4, 0, -11, 0, 0, 0}, {calm(13), tx(5), ty(5), -10, 0, 0, 0}},
+    {"fast at -11", {-1000, 0, 0, 0, -11, 0, 0, 0}, {calm(13), tx(5), ty(5), -10, 100, 0, 0}},
+    {"mode -1 is set too", {2000, -1, 10, 0, 15, 52, 0, 0}, {0, 2 * calm(15), 0, 18, 51, 0, 0}},
+    {"tilt 10, push factor -1: g 2", {0, 0, 10, -1, 7, 0, 0, 0}, {2 * tx(7), 2 * ty(7), 2 * tz(7), 8, 0, 0, 0}},
+    {"calm at phase -3 reads three words before the table", {0, 0, 0, 0, -3, 0, 0, 0}, {0, 2 * kBeforeCalm, 0, -2, 0, 0, 0}},
+    {"a negative second countdown still runs", {999, 0, 0, 0, 5, 0, 0, -4}, {0, 2 * calm(5), 0, 6, 0, 0, -5}},
 };
 
 class ShakeOffsetsTest : public PlayerFixture {
@@ -53,6 +61,7 @@ class ShakeOffsetsTest : public PlayerFixture {
     PlayerFixture::SetUp();
     load_listing(PSX_LISTING("shake_offsets.s"), kShake);
     for (s32 i = 0; i < 16; ++i) put_word(guest_shake_calm + 4 * (u32)i, (u32)calm(i));
+    put_word(guest_shake_calm - 12, (u32)kBeforeCalm);
     for (s32 k = 0; k < 8; ++k) {
       put_word(guest_shake_x + 4 * (u32)k, (u32)tx(k));
       put_word(guest_shake_y + 4 * (u32)k, (u32)ty(k));

@@ -93,6 +93,12 @@ const ReactionCase kReactions[] = {
     {"variant, other player 6 and 1: kept", 1, false, 95, 1, 0, 0, 0, 5, 1, 1, 6, 1, 0, false, 95},
     {"variant, other player 5 and 0: kept", 0, false, 95, -1, 0, 0, 0, 5, 1, 1, 5, 0, 0, false, 95},
     {"no variant, other player 6 and 0: kept", 1, false, 95, 0, 0, 0, 0, 5, 1, 1, 6, 0, 0, false, 95},
+    {"a stage sound of -1 counts as played", 0, false, 50, 0, 0, 0, 0, 5, 1, 0xFFFFu, 0, 0, 0, false, 50},
+    {"scaling -1: effect 33", 0, false, 50, 0, 0, -1, 0, 5, 1, 0, 0, 0, 33, true, 50},
+    {"a remaining value of -5: the random sound", 1, false, 50, 0, 0, 0, 0, -5, 1, 0, 0, 0, 33, true, 50},
+    {"locked at -7: no random sound", 0, false, 50, 0, 0, 0, -7, 5, 1, 0, 0, 0, 33, false, 50},
+    {"variant, other player -6: kept", 0, false, 95, 1, 0, 0, 0, 5, 1, 1, -6, 0, 0, false, 95},
+    {"variant, other player 6 and -1: kept", 1, false, 95, 1, 0, 0, 0, 5, 1, 1, 6, -1, 0, false, 95},
 };
 
 TEST_F(SourceReactionTest, ReactionToASourceObject) {
@@ -225,6 +231,10 @@ const KindCase kKinds[] = {
     {"factor 2048: 3 gives 1", 0, 1, 4, 0, 3, 5, 1, 50, 40, 9, 4, kPlain, 1, 1, 40, 4},
     {"factor 2048: -3 gives -2", 1, 1, 4, 0, -3, 5, 1, 50, 40, 9, 4, kPlain, -2, 1, 40, 4},
     {"a scaled 0 returns 0 with no call", 0, 1, 0, 0, 4, 2, 1, 50, 40, 9, 4, 0, 0, 0, 40, 4},
+    {"a negative variant takes the variant table", 1, -1, 8, -1, 4096, 5, 1, 50, 40, 9, 4, kPlain, 5800, 1, 40, 4},
+    {"kind 2: a negative level below a mark, variant -1", 0, 0, 0, -1, 7, 2, 1, -3, 5, -2, 9, kMark1546, 7, 1, 5, 9},
+    {"kind 3: negative marks, variant -3", 1, 0, 0, -3, 7, 3, 1, -3, -5, -1, -9, kMark1548, 7, 1, -3, -1},
+    {"kind 4 with variant -2", 0, 0, 0, -2, 7, 4, 1, 50, 40, 9, 4, kMark1544, 7, 1, 50, 9},
 };
 
 class ByKindTest : public SourceReactionTest {

@@ -148,19 +148,22 @@ TEST_F(StageContactTest, PlayersTakingPart) {
     s32 count;
     s32 out0;
     s32 ground0;
-    bool count_drops;  // the effect lowers the count to 1
+    s16 count_after;  // what the effect leaves in the count, 0 for no change
     std::vector<std::pair<u32, u32>> takes;
     u32 square_calls;
   };
+  constexpr u32 kMinusSix = 0xFFFFFFFAu;
   const Case cases[] = {
-      {"both: the lower index takes the shared record", 2, 0, 0, false, {{0, 4}, {1, 6}}, 5},
-      {"count 1: player 0 only", 1, 0, 0, false, {{0, 4}}, 3},
-      {"count 0: nothing", 0, 0, 0, false, {}, 0},
-      {"count -1: nothing", -1, 0, 0, false, {}, 0},
-      {"player 0 out", 2, 1, 0, false, {{1, 4}, {1, 6}}, 3},
-      {"player 0 in ground state 2", 2, 0, 2, false, {{1, 4}, {1, 6}}, 3},
-      {"ground state 1 still takes part", 2, 0, 1, false, {{0, 4}, {1, 6}}, 5},
-      {"the count read again after player 0", 2, 0, 0, true, {{0, 4}}, 3},
+      {"both: the lower index takes the shared record", 2, 0, 0, 0, {{0, 4}, {1, kMinusSix}}, 5},
+      {"count 1: player 0 only", 1, 0, 0, 0, {{0, 4}}, 3},
+      {"count 0: nothing", 0, 0, 0, 0, {}, 0},
+      {"count -1: nothing", -1, 0, 0, 0, {}, 0},
+      {"player 0 out", 2, 1, 0, 0, {{1, 4}, {1, kMinusSix}}, 3},
+      {"player 0 in ground state 2", 2, 0, 2, 0, {{1, 4}, {1, kMinusSix}}, 3},
+      {"ground state 1 still takes part", 2, 0, 1, 0, {{0, 4}, {1, kMinusSix}}, 5},
+      {"ground state -2 takes part too", 2, 0, -2, 0, {{0, 4}, {1, kMinusSix}}, 5},
+      {"the count read again after player 0", 2, 0, 0, 1, {{0, 4}}, 3},
+      {"the count read again, negative", 2, 0, 0, -1, {{0, 4}}, 3},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,13 +174,13 @@ TEST_F(StageContactTest, PlayersTakingPart) {
     put_shalf(guest_player_count, c.count);
     stage(0, 4, {200, 100, 0});
     stage(1, 0, {200, 100, 0});   // inactive: never looked at
-    stage(2, 6, {300, 100, 0});
+    stage(2, -6, {300, 100, 0}); // kinds are signed
     stage(3, 9, {2000, 100, 0});  // too far for both
     // Player 0 stands 260 from record 0 and 360 from record 2, player 1 200
     // and 300: both reach record 0, only player 1 record 2.
     put_word(pr(0, PR_BODY_T(0)), (u32)-60);
     stub(kEffect, 0, psx_test::kCallerSaved, [&](CPUState &cc, const StubCall &) {
-      if (c.count_drops) cc.write_half(guest_player_count, 1);
+      if (c.count_after) cc.write_half(guest_player_count, (u16)c.count_after);
     });
     in_all_modes([&](RunMode mode) {
       call(kTest);
@@ -209,6 +212,7 @@ TEST_F(StageContactTest, EffectOfATake) {
       {"kind 7: player 1's counter", 1, 7, 50, 20, 1, 300, 50, 1},
       {"kind 2: element 0 does not count", 0, 2, 50, 20, 0, 0, 50, 0},
       {"kind -3: element -1 does not count", 1, -3, 50, 20, 1, -1, 50, 0},
+      {"kind 2: index -1 reads the index itself, -1", 0, 2, 50, 20, -1, 0, 50, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

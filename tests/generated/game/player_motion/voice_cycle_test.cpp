@@ -86,6 +86,8 @@ TEST_F(VoiceCycleTest, SpeedCycleAndVoice) {
       {"-999: no step", 1, false, -100, 0, 0, 0, -899, 1, 0, 5, -999, 1, -1},
       {"the sum wraps at 16 bits", 0, false, 1000, 0, 0, 0, 32000, 1, 0, 50, 0, 2, 1},
       {"second sway forces 2000", 0, false, 0, 0, 7, 0, 0, 1, 0, 0, 0, 2, 1},
+      {"a negative second sway too", 0, false, 0, 0, -7, 0, 0, 1, 0, 0, 0, 2, 1},
+      {"the mode at -1 is on", 0, false, 300, -1, 0, kUp, 0, 0, 2000, 100, 0, 1, 0},
       {"index -3 steps to -2: the remainder keeps the sign", 0, false, 1000, 0, 0, 0, 0, -3, 0, 50, 0, -2, -3},
   };
   for (const Case &c : cases) {
@@ -130,18 +132,20 @@ TEST_F(VoiceCycleTest, PlayersTakingPart) {
     const char *name;
     s32 flow, count;
     s16 ground0;
-    bool count_drops;  // the first voice update lowers the count to 1
+    s16 count_after;  // what the first voice update leaves in the count, 0 for no change
     std::vector<u32> voiced;
   };
   const Case cases[] = {
-      {"both", 0, 2, 0, false, {0, 1}},
-      {"flow mode 1: nobody", 1, 2, 0, false, {}},
-      {"flow mode 2: both", 2, 2, 0, false, {0, 1}},
-      {"count 1: player 0", 0, 1, 0, false, {0}},
-      {"count 0: nobody", 0, 0, 0, false, {}},
-      {"count -1: nobody", 0, -1, 0, false, {}},
-      {"player 0 in ground state 2", 0, 2, 2, false, {1}},
-      {"the count read again after player 0", 0, 2, 0, true, {0}},
+      {"both", 0, 2, 0, 0, {0, 1}},
+      {"flow mode 1: nobody", 1, 2, 0, 0, {}},
+      {"flow mode 2: both", 2, 2, 0, 0, {0, 1}},
+      {"count 1: player 0", 0, 1, 0, 0, {0}},
+      {"count 0: nobody", 0, 0, 0, 0, {}},
+      {"count -1: nobody", 0, -1, 0, 0, {}},
+      {"player 0 in ground state 2", 0, 2, 2, 0, {1}},
+      {"player 0 in ground state -2 takes part", 0, 2, -2, 0, {0, 1}},
+      {"the count read again after player 0", 0, 2, 0, 1, {0}},
+      {"the count read again, negative", 0, 2, 0, -1, {0}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +159,7 @@ TEST_F(VoiceCycleTest, PlayersTakingPart) {
       cpu.write_half(guest_part_model_table(i), kDisplayUntouched);
     }
     stub(kSoundUpdate, 0, psx_test::kCallerSaved, [&](CPUState &cc, const StubCall &) {
-      if (c.count_drops) cc.write_half(guest_player_count, 1);
+      if (c.count_after) cc.write_half(guest_player_count, (u16)c.count_after);
     });
     const std::vector<u8> before[2] = {record_bytes(0), record_bytes(1)};
     in_all_modes([&](RunMode mode) {

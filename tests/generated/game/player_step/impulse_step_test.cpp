@@ -33,6 +33,8 @@ class ImpulseStepTest : public PlayerFixture {
   }
 };
 
+// The clear stores only impulses, so the count it reads again is the one
+// that let it into the loop: never negative there.
 TEST_F(ImpulseStepTest, TheClearZeroesTheImpulseOfTheCountedRecordsOnly) {
   for (s16 count : {0, -1, 1, 2}) {
     SCOPED_TRACE(count);
@@ -82,6 +84,8 @@ constexpr StepCase kSteps[] = {
     {"game state 12 runs free", 12, 0, 21, {5000, -7000, 9000}, {1, 2, 3}, {5001, -6998, 9003}, true},
     {"state code 21 runs free", 0, 1, 21, {-5000, 7000, 3000}, {0, 0, -1}, {-5000, 7000, 2999}, true},
     {"the addition wraps", 12, 0, 0, {0x7FFFFFFF, 0, (s32)0x80000000}, {1, 0, -1}, {(s32)0x80000000, 0, 0x7FFFFFFF}, true},
+    {"negative ground and state codes are bounded by 2000", 0, -2, -21, {-2490, 2490, 1500}, {-10, 10, 600},
+     {-2000, 2000, 2000}, true},
 };
 
 TEST_F(ImpulseStepTest, TheMotionStepAddsTheImpulseAndHoldsTheBox) {
@@ -107,7 +111,7 @@ TEST_F(ImpulseStepTest, TheMotionStepAddsTheImpulseAndHoldsTheBox) {
 }
 
 TEST_F(ImpulseStepTest, TheCountIsReadAgainAfterEveryRecord) {
-  for (s16 later : {1, 2}) {
+  for (s16 later : {1, 2, -1}) {
     SCOPED_TRACE(later);
     put_shalf(guest_player_count, 2);
     for (u32 i = 0; i < 2; ++i) {

@@ -225,6 +225,7 @@ TEST_F(IngameUpdateTest, RunningFrameGatesItsObjectLogic) {
   const Case cases[] = {
       {0, 3, 0, true, false, false}, {1, 12, 1, false, false, false}, {2, 12, 2, true, true, false},
       {0, 0, 3, true, false, true},  {-1, 11, 1, true, false, true},  {1, 3, 3, false, false, false},
+      {0, -12, 0, true, false, false},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "skip " << k.skip << " state " << k.state << " turns " << k.turns);

@@ -96,6 +96,8 @@ TEST_F(StageSetupTest, EachRecordTakesItsWords) {
       {"same kind, mode 1", with([](Words &w) { w.kind1 = 5; w.mode = 1; }), 5, 2, 0, 3, 4, 0, 0, 4},
       {"extras raised to -1", with([](Words &w) { w.extra0 = -7; w.extra1 = -1; }), 6, 2, 0, 3, 4, -1, -1, 4},
       {"extras kept", with([](Words &w) { w.extra0 = -1; w.extra1 = 0x7FFFFFFF; }), 6, 2, 0, 3, 4, -1, 0x7FFFFFFF, 4},
+      {"record 1's negative pair and extra", with([](Words &w) { w.pair1 = -5; w.extra0 = 5; w.extra1 = -8; }), 6, 2,
+       0, -2, 5, 5, -1, 4},
       {"state 12", with([](Words &w) { w.index = 2; w.entry1 = -5; }), 0, 2, 0, 3, 4, 0, 0, 29},
       {"state 12, kind 0: the same kind", with([](Words &w) { w.index = 2; w.kind0 = 0; w.pair1 = 1; }), 0, 2, 0, 0, 3,
        0, 0, 29},

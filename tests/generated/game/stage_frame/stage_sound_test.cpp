@@ -14,7 +14,7 @@ class StageAudioTest : public StageFixture {
   void SetUp() override {
     StageFixture::SetUp();
     load_listing(PSX_LISTING("stage_sound.s"), kMusic);
-    for (s32 k = -2; k < 12; ++k) put_shalf(guest_music_by_kind + 2 * (u32)k, 0x300 + k);
+    for (s32 k = -2; k < 12; ++k) put_shalf(guest_music_by_kind + 2 * (u32)k, k == 9 ? -0x309 : 0x300 + k);
     logged(kEffect);
     logged(kPlayerSound, 0, [this](CPUState &c, const StubCall &s) {
       sounds_.push_back({s.gpr[4], s.gpr[5], s.gpr[6], s.gpr[7], c.read_word(s.gpr[29] + 16)});
@@ -39,7 +39,7 @@ TEST_F(StageAudioTest, MusicFollowsThePlayModeTheKindOrChance) {
   const Case cases[] = {
       {1, 12, 5, 0, 8, false},          {1, 3, 2, 0, 0x302, false},         {1, 11, -2, 0, 0x2FE, false},
       {0, 3, 5, 0x1234, 4, true},       {2, 12, 5, 0x7FFF, 7, true},        {-1, 3, 5, 0xFFFFFFF3u, -5, true},
-      {0, 12, 0, 0x80000000u, 0, true},
+      {0, 12, 0, 0x80000000u, 0, true},        {1, -12, 9, 0, -0x309, false},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << k.mode << " state " << k.state << " kind " << k.kind);
@@ -63,7 +63,7 @@ TEST_F(StageAudioTest, AmbientEffectSoundsWhenItsTimerRunsOut) {
   };
   const Case cases[] = {
       {2, 44, 45, 0}, {2, 45, 0, 59}, {2, 300, 0, 59}, {11, 29, 30, 0}, {11, 30, 0, 61},
-      {3, 100, 101, 0}, {12, -1, 0, 0}, {11, -5, -4, 0},
+      {3, 100, 101, 0}, {12, -1, 0, 0}, {11, -5, -4, 0}, {-2, 44, 45, 0},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(::testing::Message() << "state " << k.state << " timer " << k.timer);

@@ -33,7 +33,7 @@ class StartOfPlayTest : public StageFixture {
     logged(kLoadedSecond);
     for (u32 p = 0; p < 2; ++p) {
       put_shalf(pr(p, PR_START_POINT + 0), -100 - (s32)p);
-      put_shalf(pr(p, PR_START_POINT + 2), 200 + (s32)p);
+      put_shalf(pr(p, PR_START_POINT + 2), p ? -201 : 200);
       put_shalf(pr(p, PR_START_POINT + 4), -30000 + (s32)p);
       put_half(pr(p, 0x618), (u16)(0x8001 + p));
     }
@@ -76,7 +76,7 @@ TEST_F(StartOfPlayTest, PlayersStandAtTheirStartPoints) {
           << mode_name(mode);
       for (u32 p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
-        const s32 x = -100 - (s32)p, y = 200 + (s32)p, z = -30000 + (s32)p;
+        const s32 x = -100 - (s32)p, y = p ? -201 : 200, z = -30000 + (s32)p;
         EXPECT_EQ(sword(pr(p, PR_POSITION)), x);
         EXPECT_EQ(sword(pr(p, PR_POSITION + 4)), y);
         EXPECT_EQ(sword(pr(p, PR_POSITION + 8)), z);
@@ -126,13 +126,16 @@ TEST_F(StartOfPlayTest, NoPlayersTouchesNoRecord) {
 }
 
 TEST_F(StartOfPlayTest, CountIsReadAgainAfterEveryPlayer) {
-  logged(kReset, 0, [](CPUState &c, const StubCall &) { c.write_half(guest_player_count, 1); });
-  in_all_modes([&](RunMode mode) {
-    const std::vector<u8> r1 = record_bytes(1);
-    run(kStart);
-    EXPECT_EQ(called(), (std::vector<u32>{kGround, kReset, kLoadedFirst, kLoadedSecond})) << mode_name(mode);
-    EXPECT_EQ(record_bytes(1), r1);
-  });
+  for (s16 later : {1, -1}) {
+    SCOPED_TRACE(later);
+    logged(kReset, 0, [later](CPUState &c, const StubCall &) { c.write_half(guest_player_count, (u16)later); });
+    in_all_modes([&](RunMode mode) {
+      const std::vector<u8> r1 = record_bytes(1);
+      run(kStart);
+      EXPECT_EQ(called(), (std::vector<u32>{kGround, kReset, kLoadedFirst, kLoadedSecond})) << mode_name(mode);
+      EXPECT_EQ(record_bytes(1), r1);
+    });
+  }
 }
 
 } // namespace
