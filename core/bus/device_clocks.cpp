@@ -1,6 +1,5 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
-#include "core/bus/device_clocks_busy.h"
 
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
@@ -72,6 +71,7 @@ extern "C" int psx_device_clocks_owner_of(u32 P) {
   return s_owner >= 0 && P - s_owner_base < s_owner_size ? s_owner : -1;
 }
 
+// Declared for the catch-up in core/cpu/device_clocks_busy.h.
 extern "C" int psx_device_clocks_lone_busy(void) {
   int busy = -1;
   for (size_t i = 0; i < s_clock_count; ++i) {

@@ -4,7 +4,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles_synced.h"
 #include "core/bus/bus.h"
-#include "core/bus/device_clocks_busy.h"
+#include "core/cpu/device_clocks_busy.h"
 #include "core/cpu/device_schedule.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/diag/diag.h"

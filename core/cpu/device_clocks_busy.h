@@ -1,5 +1,6 @@
-// Private to core/bus and the catch-up (core/cpu/cycles.cpp): which device
-// a narrow catch-up may step alone.
+// Private to core/cpu's catch-up and its tests: the one question of the
+// device clocks that the narrow catch-up asks beyond bus.h, answered with
+// the clocks (core/bus/device_clocks.cpp).
 #pragma once
 
 #include "core/types/types.h"
