@@ -167,17 +167,25 @@ extern "C" void psx_devices_service_to_now(void) {
 
 // The one busy device and the others' nearest event as a cycle, measured at
 // the devices' time when not kept; 0 when a narrow catch-up cannot hold.
+// No device alone busy is kept too (owner -1), until a schedule changes.
 static u64 quiet_event(int *owner) {
-  if (s_quiet_event && psx_device_clocks_owner_pace(s_quiet_owner) == PSX_CLOCK_BUSY) {
-    *owner = s_quiet_owner;
-    return s_quiet_event;
+  if (s_quiet_event) {
+    if (s_quiet_owner < 0) return 0;
+    if (psx_device_clocks_owner_pace(s_quiet_owner) == PSX_CLOCK_BUSY) {
+      *owner = s_quiet_owner;
+      return s_quiet_event;
+    }
   }
   // A due blank outside a handler is held by the SIO's progress: its
   // distance does not only count down.
   if (!interrupts_cycles_to_vblank() && interrupts_vblank_clock_distance() != 0xFFFFFFFFu) return 0;
   const int busy = psx_device_clocks_lone_busy();
   u32 d;
-  if (busy < 0 || !psx_device_clocks_others_quiet(busy, &d)) return 0;
+  if (busy < 0 || !psx_device_clocks_others_quiet(busy, &d)) {
+    s_quiet_owner = -1;
+    s_quiet_event = kNoEvent;
+    return 0;
+  }
   s_quiet_owner = *owner = busy;
   s_quiet_event = d == 0xFFFFFFFFu ? kNoEvent : s_devices_synced_cycle + d;
   return s_quiet_event;
