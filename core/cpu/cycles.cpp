@@ -198,6 +198,8 @@ static u64 quiet_event(int *owner) {
 // leaves them, whichever port is read.
 static bool narrow_catch_up(void) {
   if (!s_narrow_reads || !s_next_event_kept || psx_in_device_service || psx_cyc_conservative()) return false;
+  // A kept next event: no device was busy when it was measured, nor since.
+  if (s_next_event) return false;
   const u64 target = psx_cycle_count, from = s_devices_synced_cycle;
   // Nothing to catch up (the full road only sets the deadline), or more
   // than one advance of the others holds.
