@@ -54,6 +54,9 @@ static void advance_devices(u32 k) {
 // known, all ones: no event at all.
 static u64 s_next_event = 0;
 static bool s_next_event_kept = true;
+// Whether the last steadiness test found a device busy: only then is a
+// narrow catch-up worth trying for a port no device alone answers.
+static bool s_busy_seen = false;
 constexpr u64 kNoEvent = ~0ull;
 
 extern "C" void psx_devices_schedule_changed(void) {
@@ -93,10 +96,9 @@ static u32 nearest_event(void) {
   }
   const u32 d = psx_device_clocks_nearest();
   // A due event (distance 0, taken as 1) waits on something other than time.
-  if (keep && d > 1 && psx_device_clocks_steady())
-    s_next_event = d == 0xFFFFFFFFu ? kNoEvent : now + d;
-  else
-    s_next_event = 0;
+  const bool steady = keep && d > 1 && psx_device_clocks_steady();
+  if (keep && d > 1) s_busy_seen = !steady;
+  s_next_event = !steady ? 0 : d == 0xFFFFFFFFu ? kNoEvent : now + d;
   return d;
 }
 
@@ -199,7 +201,7 @@ static u64 quiet_event(int *owner) {
 static bool narrow_catch_up(void) {
   if (!s_narrow_reads || !s_next_event_kept || psx_in_device_service || psx_cyc_conservative()) return false;
   // A kept next event: no device was busy when it was measured, nor since.
-  if (s_next_event) return false;
+  if (s_next_event || (!s_busy_seen && s_read_owner < 0)) return false;
   const u64 target = psx_cycle_count, from = s_devices_synced_cycle;
   // Nothing to catch up (the full road only sets the deadline), or more
   // than one advance of the others holds.
@@ -361,6 +363,7 @@ extern "C" void psx_event_step_conservative_env_init(void) {
 
 static void clear_clock_state(void) {
   s_next_event = 0;
+  s_busy_seen = false;
   s_quiet_event = 0;
   g_psx_cyc_batch = 0;
   g_psx_cyc_batch_limit = 0;
