@@ -86,7 +86,7 @@ extern "C" void psx_devices_narrow_reads(int on) {
 }
 
 // The distance to the nearest event, at least 1.
-static u32 nearest_event(void) {
+PSX_INLINE u32 nearest_event(void) {
   const u64 now = psx_cycle_count;
   const bool keep = s_next_event_kept && !psx_cyc_conservative();
   if (keep && s_next_event == kNoEvent) return 0xFFFFFFFFu;
