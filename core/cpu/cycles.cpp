@@ -54,9 +54,6 @@ static void advance_devices(u32 k) {
 // known, all ones: no event at all.
 static u64 s_next_event = 0;
 static bool s_next_event_kept = true;
-// Whether the last steadiness test found a device busy: only then is a
-// narrow catch-up worth trying for a port no device alone answers.
-static bool s_busy_seen = false;
 constexpr u64 kNoEvent = ~0ull;
 
 extern "C" void psx_devices_schedule_changed(void) {
@@ -86,7 +83,7 @@ extern "C" void psx_devices_narrow_reads(int on) {
 }
 
 // The distance to the nearest event, at least 1.
-PSX_INLINE u32 nearest_event(void) {
+static u32 nearest_event(void) {
   const u64 now = psx_cycle_count;
   const bool keep = s_next_event_kept && !psx_cyc_conservative();
   if (keep && s_next_event == kNoEvent) return 0xFFFFFFFFu;
@@ -96,9 +93,10 @@ PSX_INLINE u32 nearest_event(void) {
   }
   const u32 d = psx_device_clocks_nearest();
   // A due event (distance 0, taken as 1) waits on something other than time.
-  const bool steady = keep && d > 1 && psx_device_clocks_steady();
-  if (keep && d > 1) s_busy_seen = !steady;
-  s_next_event = !steady ? 0 : d == 0xFFFFFFFFu ? kNoEvent : now + d;
+  if (keep && d > 1 && psx_device_clocks_steady())
+    s_next_event = d == 0xFFFFFFFFu ? kNoEvent : now + d;
+  else
+    s_next_event = 0;
   return d;
 }
 
@@ -170,6 +168,9 @@ extern "C" void psx_devices_service_to_now(void) {
 // The one busy device and the others' nearest event as a cycle, measured at
 // the devices' time when not kept; 0 when a narrow catch-up cannot hold.
 // No device alone busy is kept too (owner -1), until a schedule changes.
+// Only a read of a port its device alone answers measures afresh: the other
+// reads, far more often of a machine with no device busy, take what such a
+// read found while it holds.
 static u64 quiet_event(int *owner) {
   if (s_quiet_event) {
     if (s_quiet_owner < 0) return 0;
@@ -178,6 +179,7 @@ static u64 quiet_event(int *owner) {
       return s_quiet_event;
     }
   }
+  if (s_read_owner < 0) return 0;
   // A due blank outside a handler is held by the SIO's progress: its
   // distance does not only count down.
   if (!interrupts_cycles_to_vblank() && interrupts_vblank_clock_distance() != 0xFFFFFFFFu) return 0;
@@ -201,7 +203,7 @@ static u64 quiet_event(int *owner) {
 static bool narrow_catch_up(void) {
   if (!s_narrow_reads || !s_next_event_kept || psx_in_device_service || psx_cyc_conservative()) return false;
   // A kept next event: no device was busy when it was measured, nor since.
-  if (s_next_event || (!s_busy_seen && s_read_owner < 0)) return false;
+  if (s_next_event) return false;
   const u64 target = psx_cycle_count, from = s_devices_synced_cycle;
   // Nothing to catch up (the full road only sets the deadline), or more
   // than one advance of the others holds.
@@ -363,7 +365,6 @@ extern "C" void psx_event_step_conservative_env_init(void) {
 
 static void clear_clock_state(void) {
   s_next_event = 0;
-  s_busy_seen = false;
   s_quiet_event = 0;
   g_psx_cyc_batch = 0;
   g_psx_cyc_batch_limit = 0;

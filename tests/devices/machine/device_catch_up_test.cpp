@@ -457,11 +457,11 @@ TEST_F(DeviceCatchUp, ASioReadCatchingUpTheSioAloneSeesWhatTheFullCatchUpGave) {
 }
 
 // A read of any port (the drive's, GPUSTAT, the root counters, the SPU's,
-// DICR, I_STAT) catches up the one busy device alone, whichever it is,
-// while no other device has an event before it: over scripts whose pad
-// byte waits and sector transfer waits also read other devices' ports,
-// among drive commands, SPU transfers, blanks, handlers and card holds,
-// each read sees what the full catch-up gave.
+// DICR, I_STAT) catches up the one busy device alone, as a read of the
+// SIO's ports found it, while no other device has an event before it: over
+// scripts whose pad byte waits and sector transfer waits also read other
+// devices' ports, among drive commands, SPU transfers, blanks, handlers and
+// card holds, each read sees what the full catch-up gave.
 TEST_F(DeviceCatchUp, AReadOfAnyPortCatchingUpTheOneBusyDeviceAloneSeesWhatTheFullCatchUpGave) {
   struct Case {
     const char *name;
@@ -489,10 +489,10 @@ TEST_F(DeviceCatchUp, AReadOfAnyPortCatchingUpTheOneBusyDeviceAloneSeesWhatTheFu
     for (const Seen &s : narrow) lines |= s.i_stat;
     EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
     // The SIO was the one busy device before many reads of other ports,
-    // and those reads were caught up narrowly: the drive, only counting,
-    // measured far less often.
+    // and most of those reads were caught up narrowly: the drive, only
+    // counting, measured far less often.
     EXPECT_GT(lone_busy_reads[0], 10000u) << c.name;
-    EXPECT_LT(lone_busy_cd_measured * 4, full_cd_measured) << c.name;
+    EXPECT_LT(lone_busy_cd_measured * 2, full_cd_measured) << c.name;
     dma_reads += lone_busy_reads[2];
   }
   EXPECT_GT(dma_reads, 1000u) << "reads while a sector transfer alone was busy";
