@@ -259,6 +259,12 @@ static bool narrow_catch_up(void) {
 // leaves them.
 extern "C" void psx_devices_port_sync(u32 P) {
   s_read_owner = psx_device_clocks_owner_of(P);
+  // Another device's port, with no busy device a read of its own ports
+  // found: the full road, as cheap as it was.
+  if (s_read_owner < 0 && (!s_quiet_event || s_quiet_owner < 0)) {
+    psx_devices_mmio_sync();
+    return;
+  }
   // The batch joins the counter without the deadline test: the catch-up
   // below is the one that test would run.
   const u32 b = g_psx_cyc_batch;
