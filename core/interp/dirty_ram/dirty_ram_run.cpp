@@ -83,8 +83,9 @@ extern "C" DirtyRamLowTest dirty_ram_set_low_interpreted(DirtyRamLowTest test) {
 // and the dispatcher's turn would (the pending load committed, the
 // dispatch rings, the entry's interrupt check). Not where the end of the
 // run would pump, a trace is on, or a new run would refuse its first
-// instruction. 1 when the run goes on at target.
-static int low_goes_on(CPUState *cpu, u32 target) {
+// instruction. 1 when the run goes on at target. Out of line: the checks of
+// every other transfer stay short.
+__attribute__((noinline)) static int low_goes_on(CPUState *cpu, u32 target) {
   const u32 ta = target & 0x1FFFFFFFu;
   if (!s_low_interpreted || g_fntrace_parties || ta < 0x100u || overlay_loader_is_candidate(ta) ||
       !dirty_ram_is_dirty(ta) || dirty_ram_insns_since_check() >= DIRTY_PUMP_INTERVAL)
