@@ -28,6 +28,8 @@ static size_t s_others_moving_count = 0;
 
 extern "C" u32 psx_clock_counting(void) { return PSX_CLOCK_COUNTING; }
 
+static u32 pace_of(size_t i) { return s_clocks[i].pace ? s_clocks[i].pace() : (u32)PSX_CLOCK_BUSY; }
+
 extern "C" u32 psx_device_clocks_nearest(void) {
   u32 d = 0xFFFFFFFFu;
   for (size_t i = 0; i < s_clock_count; ++i) {
@@ -44,7 +46,7 @@ extern "C" void psx_device_clocks_advance(u32 k) {
 extern "C" int psx_device_clocks_steady(void) {
   size_t moving = 0;
   for (size_t i = 0; i < s_clock_count; ++i) {
-    const u32 pace = s_clocks[i].pace ? s_clocks[i].pace() : (u32)PSX_CLOCK_BUSY;
+    const u32 pace = pace_of(i);
     if (pace == PSX_CLOCK_BUSY) return 0;
     if (pace == PSX_CLOCK_IDLE) continue;
     // More moving clocks than the list holds: stepped as if busy.
@@ -69,11 +71,20 @@ extern "C" int psx_device_clocks_owner_of(u32 P) {
   return s_owner >= 0 && P - s_owner_base < s_owner_size ? s_owner : -1;
 }
 
+// Declared for the catch-up in core/cpu/device_clocks_busy.h.
+extern "C" int psx_device_clocks_lone_busy(void) {
+  int busy = -1;
+  for (size_t i = 0; i < s_clock_count; ++i) {
+    if (pace_of(i) != PSX_CLOCK_BUSY) continue;
+    if (busy >= 0) return -1;
+    busy = (int)i;
+  }
+  return busy;
+}
+
 extern "C" u32 psx_device_clocks_owner_distance(int owner) { return s_clocks[owner].cycles_to_event(); }
 
-extern "C" u32 psx_device_clocks_owner_pace(int owner) {
-  return s_clocks[owner].pace ? s_clocks[owner].pace() : (u32)PSX_CLOCK_BUSY;
-}
+extern "C" u32 psx_device_clocks_owner_pace(int owner) { return pace_of((size_t)owner); }
 
 extern "C" void psx_device_clocks_owner_advance(int owner, u32 k) { s_clocks[owner].advance(k); }
 
@@ -82,7 +93,7 @@ extern "C" int psx_device_clocks_others_quiet(int owner, u32 *nearest) {
   u32 d = 0xFFFFFFFFu;
   for (size_t i = 0; i < s_clock_count; ++i) {
     if ((int)i == owner) continue;
-    const u32 pace = s_clocks[i].pace ? s_clocks[i].pace() : (u32)PSX_CLOCK_BUSY;
+    const u32 pace = pace_of(i);
     if (pace == PSX_CLOCK_BUSY) return 0;
     const u32 c = s_clocks[i].cycles_to_event();
     if (c < d) d = c;

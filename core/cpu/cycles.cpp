@@ -4,6 +4,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles_synced.h"
 #include "core/bus/bus.h"
+#include "core/cpu/device_clocks_busy.h"
 #include "core/cpu/device_schedule.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/diag/diag.h"
@@ -60,7 +61,15 @@ extern "C" void psx_devices_schedule_changed(void) {
   s_quiet_event = 0;
 }
 
-extern "C" void psx_devices_owner_read_changed(void) { s_next_event = 0; }
+// The owner of the port the last read synced for: its read moved its own
+// schedule only, which the others' nearest event leaves out where that
+// owner is the one busy device.
+static int s_read_owner = -1;
+
+extern "C" void psx_devices_owner_read_changed(void) {
+  s_next_event = 0;
+  if (s_read_owner != s_quiet_owner) s_quiet_event = 0;
+}
 
 extern "C" void psx_devices_keep_next_event(int on) {
   s_next_event_kept = on != 0;
@@ -156,35 +165,53 @@ extern "C" void psx_devices_service_to_now(void) {
   periodic_hooks(target);
 }
 
-// The others' nearest event for a narrow catch-up of `owner`, measured at
+// The one busy device and the others' nearest event as a cycle, measured at
 // the devices' time when not kept; 0 when a narrow catch-up cannot hold.
-static u64 quiet_event(int owner) {
-  if (s_quiet_event && s_quiet_owner == owner) return s_quiet_event;
-  // A due blank outside a handler is held by the owner's progress: its
+// No device alone busy is kept too (owner -1), until a schedule changes.
+// Only a read of a port its device alone answers measures afresh: the other
+// reads, far more often of a machine with no device busy, take what such a
+// read found while it holds.
+static u64 quiet_event(int *owner) {
+  if (s_quiet_event) {
+    if (s_quiet_owner < 0) return 0;
+    if (psx_device_clocks_owner_pace(s_quiet_owner) == PSX_CLOCK_BUSY) {
+      *owner = s_quiet_owner;
+      return s_quiet_event;
+    }
+  }
+  if (s_read_owner < 0) return 0;
+  // A due blank outside a handler is held by the SIO's progress: its
   // distance does not only count down.
   if (!interrupts_cycles_to_vblank() && interrupts_vblank_clock_distance() != 0xFFFFFFFFu) return 0;
+  const int busy = psx_device_clocks_lone_busy();
   u32 d;
-  if (!psx_device_clocks_others_quiet(owner, &d)) return 0;
-  s_quiet_owner = owner;
+  if (busy < 0 || !psx_device_clocks_others_quiet(busy, &d)) {
+    s_quiet_owner = -1;
+    s_quiet_event = kNoEvent;
+    return 0;
+  }
+  s_quiet_owner = *owner = busy;
   s_quiet_event = d == 0xFFFFFFFFu ? kNoEvent : s_devices_synced_cycle + d;
   return s_quiet_event;
 }
 
-// What the full catch-up does when only the owner is busy and no other
-// device has an event up to now: the other devices only count down, so
-// stepping the owner alone from event to event and then the others over
-// the whole time at once leaves every device, I_STAT and the deadline as
-// the full catch-up leaves them.
-static bool narrow_catch_up(int owner) {
+// What the full catch-up does when one device alone is busy and no other
+// has an event up to now: the others only count down, so stepping the busy
+// one alone from event to event and then the others over the whole time at
+// once leaves every device, I_STAT and the deadline as the full catch-up
+// leaves them, whichever port is read.
+static bool narrow_catch_up(void) {
   if (!s_narrow_reads || !s_next_event_kept || psx_in_device_service || psx_cyc_conservative()) return false;
-  if (psx_device_clocks_owner_pace(owner) != PSX_CLOCK_BUSY) return false;
+  // A kept next event: no device was busy when it was measured, nor since.
+  if (s_next_event) return false;
   const u64 target = psx_cycle_count, from = s_devices_synced_cycle;
   // Nothing to catch up (the full road only sets the deadline), or more
   // than one advance of the others holds.
   if (from >= target || target - from > 0xFFFFFFFFu) return false;
   // Devices see the counter move with them, measured too.
   psx_cycle_count = from;
-  const u64 others = quiet_event(owner);
+  int owner = -1;
+  const u64 others = quiet_event(&owner);
   if (!others || others <= target) {
     psx_cycle_count = target;
     return false;
@@ -226,9 +253,15 @@ static bool narrow_catch_up(int owner) {
   return true;
 }
 
+// Any port read: whichever device is the one busy device is stepped alone
+// (a narrow catch-up above), the port's own device or another; the read
+// then sees every device, I_STAT and the deadline as the full catch-up
+// leaves them.
 extern "C" void psx_devices_port_sync(u32 P) {
-  const int owner = psx_device_clocks_owner_of(P);
-  if (owner < 0) {
+  s_read_owner = psx_device_clocks_owner_of(P);
+  // Another device's port, with no busy device a read of its own ports
+  // found: the full road, as cheap as it was.
+  if (s_read_owner < 0 && (!s_quiet_event || s_quiet_owner < 0)) {
     psx_devices_mmio_sync();
     return;
   }
@@ -240,7 +273,7 @@ extern "C" void psx_devices_port_sync(u32 P) {
     g_psx_cyc_batch_limit = 0;
     psx_cycle_count += b;
   }
-  if (!narrow_catch_up(owner)) psx_devices_mmio_sync();
+  if (!narrow_catch_up()) psx_devices_mmio_sync();
 }
 
 extern "C" void psx_cycles_watchdog_fire(void) { starvation_watchdog_check(); }

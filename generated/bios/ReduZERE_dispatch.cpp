@@ -103,6 +103,8 @@ extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32
   return 1;
 }
 
+static int interprets_low(u32 address);
+
 // The translated code uses the dispatcher-return calling style; the tables
 // collected from it are in place before main.
 static struct psx_cps_mark_bios_ctor {
@@ -110,6 +112,7 @@ static struct psx_cps_mark_bios_ctor {
     g_psx_cps_mode = 1;
     ReduZERE_dispatch_table_set(nullptr, 0);
     xl_game_tables_install();
+    dirty_ram_set_low_interpreted(interprets_low);
   }
 } s_cps_mark;
 
@@ -140,6 +143,17 @@ static inline int kernel_row_blessed(const PsxBiosDispatchEntry *row, u32 k) {
   if (!psx_kernel_bless_dispatchable(k)) return 0;
   psx_gen_bits_set(&s_blessed, g_kernel_bless_gen, i);
   return 1;
+}
+
+// Whether a turn at an address below 64 KiB would only hand it to the
+// interpreter: no high-level hook, no trampoline, no row that may run.
+static int interprets_low(u32 address) {
+  const u32 e = address & SEG_MASK;
+  if (!psx_bios_active || psx_bios_active->dispatch != ReduZERE_psx_dispatch || g_psx_bios_hle_hook ||
+      (address & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u || e >= 0x10000u)
+    return 0;
+  const PsxBiosDispatchEntry *row = find_row(e);
+  return !row || (e >= KERNEL_KEY_LO && e <= KERNEL_KEY_HI && !kernel_row_blessed(row, e));
 }
 
 // lui t0; addiu t0, t0; jr t0; nop at 0xA0, 0xB0 or 0xC0: run here, not as

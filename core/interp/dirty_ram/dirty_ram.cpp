@@ -80,7 +80,7 @@ static int deliverable_now(CPUState *cpu) {
 static int overlay_window(u32 a) { return a < 0x10000u || a >= g_overlay_region_floor || dirty_ram_is_dirty(a); }
 
 // Step 9: an interrupt check before the first instruction. 1 when it moved pc.
-static int entry_check(CPUState *cpu, u32 pc) {
+extern "C" int dirty_ram_entry_check(CPUState *cpu, u32 pc) {
   if (!psx_env_on_unless_0(&s_env_entry_poll, "PSX_DIRTY_ENTRY_POLL")) return 0;
   if (!deliverable_now(cpu) && (++s_interp_entry_poll & 63u) != 0) return 0;
   cpu->pc = pc;
@@ -164,7 +164,7 @@ __attribute__((noinline)) static int interpret_or_decline(CPUState *cpu, u32 pc,
   }
   if (a < 0x200000u) g_dirty_ram_dispatch_pc_bitmap[(a >> 7) & (DIRTY_RAM_PC_BITMAP_WORDS - 1)] |= 1u << ((a >> 2) & 31);
   g_dirty_interp_chain_target = 0;
-  if (entry_check(cpu, pc)) {
+  if (dirty_ram_entry_check(cpu, pc)) {
     dirty_ram_end_run(cpu, entry, 0);
     return 1;
   }

@@ -11,11 +11,13 @@
 #include "core/interp/interp_step.h"
 #include "core/irq/irq.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/interp/fntrace.h"
 
 u64 g_dirty_ram_blocks_run = 0;
 u64 g_dirty_ram_guard_yields = 0;
 u64 g_dirty_ram_native_handoffs = 0;
 u64 g_dirty_ram_unsupported_midblock = 0;
+u64 g_dirty_ram_low_goes_on = 0;
 
 // The last run that met a refused instruction after its first.
 u32 g_dirty_mid_entry_pc = 0, g_dirty_mid_entry_ra = 0, g_dirty_mid_entry_sp = 0;
@@ -68,6 +70,35 @@ static int native_takes(CPUState *cpu, u32 pc, int started_in_text) {
   return started_in_text && interp_enter_compiled(cpu, pc);
 }
 
+static DirtyRamLowTest s_low_interpreted = nullptr;
+
+extern "C" DirtyRamLowTest dirty_ram_set_low_interpreted(DirtyRamLowTest test) {
+  const DirtyRamLowTest before = s_low_interpreted;
+  s_low_interpreted = test;
+  return before;
+}
+
+// A transfer from kernel code to kernel code that the dispatcher would only
+// hand back here: the run goes on there after doing what the end of the run
+// and the dispatcher's turn would (the pending load committed, the
+// dispatch rings, the entry's interrupt check). Not where the end of the
+// run would pump, a trace is on, or a new run would refuse its first
+// instruction. 1 when the run goes on at target. Out of line: the checks of
+// every other transfer stay short.
+__attribute__((noinline)) static int low_goes_on(CPUState *cpu, u32 target) {
+  const u32 ta = target & 0x1FFFFFFFu;
+  if (!s_low_interpreted || g_fntrace_parties || ta < 0x100u || overlay_loader_is_candidate(ta) ||
+      !dirty_ram_is_dirty(ta) || dirty_ram_insns_since_check() >= DIRTY_PUMP_INTERVAL)
+    return 0;
+  const u8 kind = interp_op_at(target)->kind;
+  if (kind == IK_COP0 || kind == IK_COP2 || kind >= IK_REFUSE_SPECIAL || !s_low_interpreted(target)) return 0;
+  dirty_ram_ld_delay_flush(cpu->gpr);
+  fntrace_record(cpu, target);
+  fntrace_maybe_mark_game_started(cpu, target);
+  g_dirty_ram_dispatch_pc_bitmap[(ta >> 7) & (DIRTY_RAM_PC_BITMAP_WORDS - 1)] |= 1u << ((ta >> 2) & 31);
+  return !dirty_ram_entry_check(cpu, target);
+}
+
 static void software_irq_check(CPUState *cpu, u32 word, u32 next) {
   const u32 rd = (word >> 11) & 31;
   if ((word >> 26) != 0x10 || ((word >> 21) & 31) != 4 || (rd != 12 && rd != 13)) return;
@@ -95,7 +126,11 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
     const u32 ta = target & 0x1FFFFFFFu;
     if (started_low || target == 0 || same_pc(target, stop_pc) || ta < 0x10000u || !dirty_ram_is_dirty(ta)) {
       cpu->pc = target;
-      return false;
+      if (!started_low || target == 0 || ta >= 0x10000u || same_pc(target, stop_pc) || !low_goes_on(cpu, target))
+        return false;
+      ++g_dirty_ram_low_goes_on;
+      pc = target;
+      return true;
     }
     if (native_takes(cpu, target, started_in_text)) {
       ++g_dirty_ram_native_handoffs;

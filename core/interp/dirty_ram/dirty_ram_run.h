@@ -18,6 +18,8 @@ extern u64 g_dirty_ram_blocks_run;
 extern u64 g_dirty_ram_guard_yields;
 extern u64 g_dirty_ram_native_handoffs;
 extern u64 g_dirty_ram_unsupported_midblock;
+// Transfers across which a run of kernel code went on.
+extern u64 g_dirty_ram_low_goes_on;
 extern u32 g_dirty_interp_chain_target;
 // The last run that met a refused instruction after its first.
 extern u32 g_dirty_mid_entry_pc, g_dirty_mid_entry_ra, g_dirty_mid_entry_sp;
@@ -45,5 +47,15 @@ u64 dirty_ram_insns_since_check(void);
 void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 insns);
 // Interprets from pc; 0 when the first instruction was refused.
 int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int started_dirty, DirtyRamPcEntry *entry);
+// The interrupt check a dispatch asks for before its first instruction at
+// pc; 1 when it moved pc.
+int dirty_ram_entry_check(CPUState *cpu, u32 pc);
+// Names the test of the BIOS back end for an address below 64 KiB: 1 when
+// its dispatcher would do nothing there but hand it to this dispatch (no
+// hook, no trampoline, no row that may run). A run of kernel code then goes
+// on across a transfer there instead of ending. Null (the default): every
+// such transfer ends the run. Returns the test named before.
+typedef int (*DirtyRamLowTest)(u32 address);
+DirtyRamLowTest dirty_ram_set_low_interpreted(DirtyRamLowTest test);
 
 PSX_EXTERN_C_END

@@ -1,5 +1,6 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
+#include "core/cpu/device_clocks_busy.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <string>
@@ -111,6 +112,32 @@ TEST_F(DeviceClocks, TheOwnersQuietTestMeasuresAndMovesTheOthersOnly) {
   EXPECT_EQ(nearest, 200u) << "the owner's own distance left out";
   psx_device_clocks_install(four, 4);
   EXPECT_EQ(psx_device_clocks_owner_of(0x1F801044u), -1) << "a new device set names no owner";
+}
+
+// The one busy clock, whichever it is; none or two busy name none, and a
+// clock without a pace counts as busy.
+TEST_F(DeviceClocks, TheLoneBusyClockIsNamedOnlyWhenItIsTheOnlyOne) {
+  const u32 idle = PSX_CLOCK_IDLE, counting = PSX_CLOCK_COUNTING, busy = PSX_CLOCK_BUSY;
+  const PsxDeviceClock three[] = {{distance<0>, note<0>, pace<0>}, {distance<1>, note<1>, pace<1>},
+                                  {distance<2>, note<2>, pace<2>}};
+  struct Case {
+    u32 pace[3];
+    int lone;
+  } cases[] = {
+      {{counting, idle, busy}, 2},  {{busy, counting, counting}, 0}, {{idle, counting, idle}, -1},
+      {{busy, idle, busy}, -1},
+  };
+  psx_device_clocks_install(three, 3);
+  for (const Case &c : cases) {
+    for (int i = 0; i < 3; ++i) s_paces[i] = c.pace[i];
+    EXPECT_EQ(psx_device_clocks_lone_busy(), c.lone) << c.pace[0] << c.pace[1] << c.pace[2];
+  }
+  const PsxDeviceClock unpaced[] = {{distance<0>, note<0>, pace<0>}, {distance<1>, note<1>, nullptr}};
+  psx_device_clocks_install(unpaced, 2);
+  s_paces[0] = counting;
+  EXPECT_EQ(psx_device_clocks_lone_busy(), 1) << "no pace: busy";
+  s_paces[0] = busy;
+  EXPECT_EQ(psx_device_clocks_lone_busy(), -1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
+#include "core/cpu/device_clocks_busy.h"
 #include "core/bus/mmio.h"
 #include "core/bus/timers.h"
 #include "core/cpu/cpu.h"
@@ -58,10 +59,10 @@ void PrintTo(const Seen &s, std::ostream *os) {
 }
 
 // Every nearest-event measurement is counted.
-u64 s_measured = 0, s_cd_measured = 0;
+u64 s_measured = 0, s_cd_measured = 0, s_dma_measured = 0;
 u32 sio_distance() { return ++s_measured, sio_cycles_to_irq(0xFFFFFFFFu); }
 u32 cdrom_distance() { return ++s_cd_measured, cdrom_cycles_to_irq(0xFFFFFFFFu); }
-u32 dma_distance() { return dma_cycles_to_internal_event(); }
+u32 dma_distance() { return ++s_dma_measured, dma_cycles_to_internal_event(); }
 u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
 
 // Every step of the vertical-blank clock is counted.
@@ -106,8 +107,15 @@ class DeviceCatchUp : public ::testing::Test {
   u32 held_in_handler = 0, held_by_card = 0, card_stalls = 0;
   // Pad exchanges in the script, and the bytes of the running one left.
   bool pads = false, holds = true;
+  // Busy waits that also read other devices' ports: the pad driver's byte
+  // wait and a wait on a sector transfer's channel.
+  bool mixed_waits = false;
   u32 seed = 12345;
   u32 pad_bytes_left = 0, pad_bytes = 0;
+  // Reads of ports other than the SIO's, by the device alone busy before
+  // them (SIO, drive, DMA), and the drive's distance measured in them.
+  u32 lone_busy_reads[3] = {};
+  u64 lone_busy_cd_measured = 0;
 
   void SetUp() override {
     psx_test::DiscBuilder b;
@@ -145,7 +153,10 @@ class DeviceCatchUp : public ::testing::Test {
     rng = seed;
     s_measured = 0;
     s_cd_measured = 0;
+    s_dma_measured = 0;
     s_vblank_steps = 0;
+    for (u32 &n : lone_busy_reads) n = 0;
+    lone_busy_cd_measured = 0;
     pad_bytes_left = pad_bytes = 0;
     s_raised_at.clear();
     psx_set_midframe_audio_pump(note_raise);
@@ -160,7 +171,14 @@ class DeviceCatchUp : public ::testing::Test {
   }
 
   u32 read(u32 addr, unsigned width) {
+    const int busy = psx_device_clocks_lone_busy();
+    const bool other_port = busy >= 0 && busy < 3 && addr - 0x1F801040u >= 0x20u;
+    const u64 cd_measured = s_cd_measured;
     const u32 v = width == 4 ? psx_read_word(addr) : width == 2 ? psx_read_half(addr) : psx_read_byte(addr);
+    if (other_port) {
+      ++lone_busy_reads[busy];
+      lone_busy_cd_measured += s_cd_measured - cd_measured;
+    }
     Seen s{};
     s.step = step;
     s.addr = addr;
@@ -254,6 +272,7 @@ class DeviceCatchUp : public ::testing::Test {
     psx_write_byte(0x1F801040u, kCommand[5 - pad_bytes_left]);
     for (u32 polls = 0; polls < 400; ++polls) {
       psx_cyc_charge(3 + next(12));
+      if (mixed_waits && next(3) == 0) read_another_port();
       if (read(0x1F801044u, 2) & 0x0002u) break;
     }
     read(0x1F801040u, 1);
@@ -264,6 +283,26 @@ class DeviceCatchUp : public ::testing::Test {
       read(0x1F80104Au, 2);
       psx_write_half(0x1F80104Au, 0x0000);
       pad_bytes_left = 0;
+    }
+  }
+
+  // A read of a port of another device than the SIO: I_STAT, GPUSTAT, a
+  // root counter, the SPU's status, the drive's status or DICR.
+  void read_another_port() {
+    static const u32 kPorts[] = {0x1F801070u, 0x1F801814u, 0x1F801110u, 0x1F801DAEu, 0x1F801800u, 0x1F8010F4u};
+    const u32 p = kPorts[next(6)];
+    read(p, p == 0x1F801814u || p == 0x1F801070u || p == 0x1F8010F4u ? 4 : p == 0x1F801800u ? 1 : 2);
+  }
+
+  // A sector's words by DMA; with the mixed waits, polled to its end.
+  void sector_dma() {
+    psx_write_word(0x1F8010B0u, 0x8000u);
+    psx_write_word(0x1F8010B4u, 0x00010000u | 512u);
+    psx_write_word(0x1F8010B8u, 0x11000000u);
+    for (u32 polls = 0; mixed_waits && polls < 400; ++polls) {
+      psx_cyc_charge(3 + next(12));
+      if (next(3) == 0) read_another_port();
+      if (!(read(0x1F8010B8u, 4) & 0x01000000u)) break;
     }
   }
 
@@ -315,24 +354,26 @@ class DeviceCatchUp : public ::testing::Test {
       if (pick == 2) cd_command(0x06);
       if (pick == 3) cd_command(0x0E, {0x00});
       if (pick == 4) cd_command(0x15);
-      if (pick >= 5) cd_command(0x09);
+      if (pick >= 5 && mixed_waits && pick < 8) cd_command(0x06);
+      else if (pick >= 5) cd_command(0x09);
       break;
     }
     case 12:
     case 13: {
       psx_write_byte(0x1F801800u, 1);
       const u32 flag = read(0x1F801803u, 1) & 7;
+      // A sector in: taken at once, as a loader would.
+      if (mixed_waits && flag == 1) {
+        cd_port(3, 0, 0x80);
+        if (read(0x1F801800u, 1) & 0x40) sector_dma();
+      }
       if (flag) psx_write_byte(0x1F801803u, 0x1F);
       break;
     }
     case 14: read(0x1F801801u, 1); break;
     case 15:
       cd_port(3, 0, 0x80); // want data
-      if (read(0x1F801800u, 1) & 0x40) {
-        psx_write_word(0x1F8010B0u, 0x8000u);
-        psx_write_word(0x1F8010B4u, 0x00010000u | 512u);
-        psx_write_word(0x1F8010B8u, 0x11000000u);
-      }
+      if (read(0x1F801800u, 1) & 0x40) sector_dma();
       break;
     case 16: psx_write_half(0x1F801108u, 0x0200 + next(0x2000)); break;
     case 17: read(0x1F801810u, 4); break;
@@ -410,6 +451,52 @@ TEST_F(DeviceCatchUp, ASioReadCatchingUpTheSioAloneSeesWhatTheFullCatchUpGave) {
     EXPECT_EQ(lines & 0x2DDu, 0x2DDu) << c.name << std::hex << " " << lines;
     EXPECT_LT(s_cd_measured * 2, full_cd_measured) << c.name << ": the SIO reads were caught up narrowly";
   }
+  pads = false;
+  holds = true;
+  seed = 12345;
+}
+
+// A read of any port (the drive's, GPUSTAT, the root counters, the SPU's,
+// DICR, I_STAT) catches up the one busy device alone, as a read of the
+// SIO's ports found it, while no other device has an event before it: over
+// scripts whose pad byte waits and sector transfer waits also read other
+// devices' ports, among drive commands, SPU transfers, blanks, handlers and
+// card holds, each read sees what the full catch-up gave.
+TEST_F(DeviceCatchUp, AReadOfAnyPortCatchingUpTheOneBusyDeviceAloneSeesWhatTheFullCatchUpGave) {
+  struct Case {
+    const char *name;
+    u32 seed;
+    bool holds;
+  } cases[] = {
+      {"among every device", 777, true},
+      {"among every device from another start", 31337, true},
+      {"without handlers or card holds", 4242, false},
+  };
+  mixed_waits = true;
+  u32 dma_reads = 0;
+  for (const Case &c : cases) {
+    pads = true;
+    seed = c.seed;
+    holds = c.holds;
+    const std::vector<Seen> full = run(1, kClocks, 0);
+    const u64 full_cd_measured = lone_busy_cd_measured;
+    const std::vector<u64> full_raises = s_raised_at;
+    const std::vector<Seen> narrow = run(1, kClocks, 1);
+    ASSERT_EQ(narrow.size(), full.size()) << c.name;
+    for (size_t i = 0; i < narrow.size(); ++i) ASSERT_EQ(narrow[i], full[i]) << c.name << ", read " << i;
+    EXPECT_EQ(s_raised_at, full_raises) << c.name;
+    u32 lines = 0;
+    for (const Seen &s : narrow) lines |= s.i_stat;
+    EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
+    // The SIO was the one busy device before many reads of other ports,
+    // and most of those reads were caught up narrowly: the drive, only
+    // counting, measured far less often.
+    EXPECT_GT(lone_busy_reads[0], 10000u) << c.name;
+    EXPECT_LT(lone_busy_cd_measured * 2, full_cd_measured) << c.name;
+    dma_reads += lone_busy_reads[2];
+  }
+  EXPECT_GT(dma_reads, 1000u) << "reads while a sector transfer alone was busy";
+  mixed_waits = false;
   pads = false;
   holds = true;
   seed = 12345;
