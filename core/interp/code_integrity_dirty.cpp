@@ -120,6 +120,7 @@ extern "C" void dirty_ram_store_watch_rebuild(void) {
     for (u32 i = 0; i < DIRTY_RAM_BITMAP_WORDS; ++i)
       g_dirty_ram_store_watch[i] |= text[i] & ~dirty_ram_text_modified_bitmap_word(i);
   }
+  psx_store_gate_rebuild();
 }
 
 extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
@@ -140,6 +141,7 @@ extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
     std::memset(&g_dirty_ram_exec_pc_bitmap[page * 32u], 0, 128);
     std::memset(&g_dirty_ram_dispatch_pc_bitmap[page * 32u], 0, 128);
     g_dirty_ram_exec_page_bitmap[page >> 5] &= ~(1u << (page & 31));
+    psx_store_gate_recheck(page << 12, 4096);
   }
   if (page_bit(s_overlay_watch_bitmap, page)) {
     ++s_overlay_page_gen[page];
