@@ -258,4 +258,5 @@ extern "C" void dirty_ram_text_guard_resync_after_restore(void) {
   std::memset(s_text_diverged_bitmap, 0, sizeof s_text_diverged_bitmap);
   s_text_diverged_pages = 0;
   dirty_ram_store_watch_rebuild();
+  psx_store_gate_rebuild();
 }
