@@ -40,7 +40,10 @@ extern "C" void memory_clear_low_boot_scratch(void) {
   std::memset(s_ram, 0, 16);
   dirty_ram_note_host_write(0, 16);
 }
-extern "C" void memory_set_sr_ptr(u32 *sr) { g_psx_bus_sr = sr; }
+extern "C" void memory_set_sr_ptr(u32 *sr) {
+  g_psx_bus_sr = sr;
+  psx_store_gate_sr();
+}
 extern "C" u32 memory_get_sr(void) { return g_psx_bus_sr ? *g_psx_bus_sr : 0; }
 
 namespace {

@@ -41,6 +41,9 @@ typedef struct CPUState {
 // Zeroes the record, resets the instruction cache, installs the bus accessors
 // and points the CPU at the boot vector with the boot exception vectors on.
 void psx_cpu_reset(CPUState *cpu);
+// After cpu's store accessors were set or copied: the store gate stays
+// closed while any is not the bus's own, so that every store reaches it.
+void psx_cpu_store_accessors_changed(const CPUState *cpu);
 
 // The CPU savestate section: gpr, pc, hi, lo, cop0, gte_data, gte_ctrl as
 // little-endian words.

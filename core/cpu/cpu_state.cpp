@@ -19,6 +19,14 @@ extern "C" void psx_cpu_reset(CPUState *cpu) {
   cpu->write_byte = psx_write_byte;
   cpu->pc = 0xBFC00000u;
   cpu->cop0[12] = 0x00400000u;
+  psx_cpu_store_accessors_changed(cpu);
+  psx_store_gate_sr();
+}
+
+extern "C" void psx_cpu_store_accessors_changed(const CPUState *cpu) {
+  psx_store_gate_hold(PSX_STORE_GATE_HOOKS, cpu->write_word != psx_write_word ||
+                                                cpu->write_half != psx_write_half ||
+                                                cpu->write_byte != psx_write_byte);
 }
 
 // The section is the first 131 words of the record, in field order.
@@ -45,5 +53,6 @@ extern "C" int psx_cpu_section_load(CPUState *cpu, const void *payload, size_t s
   for (unsigned i = 0; i < PSX_CPU_SECTION_BYTES / 4; ++i)
     *section_word(cpu, i) = psx_le_get32(in + i * 4);
   gte_canonicalize_cpu_state(cpu);
+  psx_store_gate_sr();
   return 1;
 }

@@ -20,6 +20,7 @@ static u8 s_armed_slot;
 extern "C" void card_data_writes_arm(u8 byte, u8 card_step, u32 data_index, u32 port) {
   s_armed = 1;
   g_psx_store_diag_armed |= PSX_STORE_DIAG_CARD;
+  psx_store_gate_hold(PSX_STORE_GATE_DIAG, 1);
   s_armed_value = byte;
   s_armed_state = card_step;
   s_armed_idx = (u8)data_index;
@@ -42,6 +43,7 @@ extern "C" int card_data_writes_check(u32 ram_offset, u32 value, u8 width) {
   s_head = (s_head + 1) & (PSX_CARD_DATA_WRITES_SIZE - 1);
   s_armed = 0;
   g_psx_store_diag_armed &= ~PSX_STORE_DIAG_CARD;
+  psx_store_gate_hold(PSX_STORE_GATE_DIAG, g_psx_store_diag_armed != 0);
   return 1;
 }
 
@@ -58,4 +60,5 @@ extern "C" void card_data_writes_reset(void) {
   s_seq = 0;
   s_armed = 0;
   g_psx_store_diag_armed &= ~PSX_STORE_DIAG_CARD;
+  psx_store_gate_hold(PSX_STORE_GATE_DIAG, g_psx_store_diag_armed != 0);
 }

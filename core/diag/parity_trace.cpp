@@ -71,6 +71,7 @@ extern "C" void parity_trace_arm(int on) {
   g_parity_trace_armed = on ? 1 : 0;
   fntrace_parties_changed();
   g_psx_store_diag_armed = (g_psx_store_diag_armed & ~PSX_STORE_DIAG_PARITY) | (on ? PSX_STORE_DIAG_PARITY : 0);
+  psx_store_gate_hold(PSX_STORE_GATE_DIAG, g_psx_store_diag_armed != 0);
 }
 extern "C" int parity_trace_is_armed(void) { return g_parity_trace_armed; }
 extern "C" int parity_trace_is_frozen(void) { return s_frozen; }

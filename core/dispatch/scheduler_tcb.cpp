@@ -1,5 +1,6 @@
 // The guest kernel's thread blocks: which one is current, and saving and
 // restoring the CPU registers into one.
+#include "core/bus/bus.h"
 #include "core/irq/irq.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler_ctx.h"
@@ -85,6 +86,7 @@ static void load_thread_regs(CPUState *cpu, u32 tcb, bool with_k0) {
   cpu->lo = cpu->read_word(tcb + TCB_LO);
   const u32 sr = cpu->read_word(tcb + TCB_SR);
   cpu->cop0[12] = (sr & ~0x3Fu) | ((sr >> 2) & 0x0Fu);
+  psx_store_gate_sr();
 }
 
 u32 psx_sched_restore_tagged(CPUState *cpu, u32 tcb, const char *tag) {

@@ -100,11 +100,29 @@ extern "C" void dirty_ram_reset_for_boot(void) {
   std::memset(g_dirty_ram_exec_pc_bitmap, 0, sizeof g_dirty_ram_exec_pc_bitmap);
   std::memset(g_dirty_ram_exec_page_bitmap, 0, sizeof g_dirty_ram_exec_page_bitmap);
   dirty_ram_store_watch_rebuild();
+  psx_store_gate_rebuild();
   interp_decode_forget(0, PSX_RAM_SIZE);
   ++g_dirty_ram_code_gen;
 }
 
+// The store gate asks again the pages whose watch bit changed (all of them
+// the first time): a rebuild runs at stores into the low pages and at each
+// kernel body the bless takes up.
+static void gate_pages(const u32 *before, const u32 *after) {
+  static bool s_gated = false;
+  if (!s_gated) {
+    s_gated = true;
+    psx_store_gate_rebuild();
+    return;
+  }
+  for (u32 w = 0; w < DIRTY_RAM_BITMAP_WORDS; ++w)
+    for (u32 changed = before[w] ^ after[w]; changed; changed &= changed - 1)
+      psx_store_gate_recheck((w << 17) | ((u32)__builtin_ctz(changed) << 12), 4096);
+}
+
 extern "C" void dirty_ram_store_watch_rebuild(void) {
+  u32 before[DIRTY_RAM_BITMAP_WORDS];
+  std::memcpy(before, g_dirty_ram_store_watch, sizeof before);
   std::memcpy(g_dirty_ram_store_watch, s_overlay_watch_bitmap, sizeof g_dirty_ram_store_watch);
   // A low page's first store makes it dirty; after that only the bless needs
   // its stores.
@@ -120,6 +138,7 @@ extern "C" void dirty_ram_store_watch_rebuild(void) {
     for (u32 i = 0; i < DIRTY_RAM_BITMAP_WORDS; ++i)
       g_dirty_ram_store_watch[i] |= text[i] & ~dirty_ram_text_modified_bitmap_word(i);
   }
+  gate_pages(before, g_dirty_ram_store_watch);
 }
 
 extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
@@ -140,6 +159,7 @@ extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
     std::memset(&g_dirty_ram_exec_pc_bitmap[page * 32u], 0, 128);
     std::memset(&g_dirty_ram_dispatch_pc_bitmap[page * 32u], 0, 128);
     g_dirty_ram_exec_page_bitmap[page >> 5] &= ~(1u << (page & 31));
+    psx_store_gate_recheck(page << 12, 4096);
   }
   if (page_bit(s_overlay_watch_bitmap, page)) {
     ++s_overlay_page_gen[page];

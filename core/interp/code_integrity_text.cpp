@@ -44,6 +44,7 @@ static void forget_chunks(u32 lo, u32 end) {
     clear_bit(g_text_chunk_equal, c);
     clear_bit(s_chunk_differs, c);
   }
+  psx_store_gate_recheck(lo, end - lo);
 }
 
 static int chunk_equal(u32 c) {
@@ -53,6 +54,7 @@ static int chunk_equal(u32 c) {
   const u32 from = lo > s_text_ref_lo ? lo : s_text_ref_lo, to = hi < s_text_ref_hi ? hi : s_text_ref_hi;
   const int equal = std::memcmp(g_psx_ram + from, s_text_ref_image + (from - s_text_ref_lo), to - from) == 0;
   set_bit(equal ? g_text_chunk_equal : s_chunk_differs, c);
+  if (equal) psx_store_gate_close(lo, 1);
   return equal;
 }
 
@@ -70,6 +72,7 @@ static void note_chunk(u32 d, int differs) {
     if (bit(g_text_chunk_equal, c)) ++g_text_guard_gen;
     clear_bit(g_text_chunk_equal, c);
     set_bit(s_chunk_differs, c);
+    psx_store_gate_recheck(c << CHUNK_SHIFT, 1);
   } else if (bit(s_chunk_differs, c)) {
     clear_bit(s_chunk_differs, c); // perhaps equal again: compare when asked
   }
@@ -255,4 +258,5 @@ extern "C" void dirty_ram_text_guard_resync_after_restore(void) {
   std::memset(s_text_diverged_bitmap, 0, sizeof s_text_diverged_bitmap);
   s_text_diverged_pages = 0;
   dirty_ram_store_watch_rebuild();
+  psx_store_gate_rebuild();
 }

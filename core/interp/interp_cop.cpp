@@ -26,6 +26,7 @@ extern "C" int interp_cop0(CPUState *cpu, u32 pc, u32 word, u32 *next_pc) {
       c0[COP0_CAUSE] = (c0[COP0_CAUSE] & ~0x300u) | (v & 0x300u);
     else
       c0[rd] = v;
+    if (rd == COP0_SR) psx_store_gate_sr();
     if ((rd != COP0_SR && rd != COP0_CAUSE) || !(c0[COP0_SR] & c0[COP0_CAUSE] & 0x300u) || !(c0[COP0_SR] & 1u))
       return 0;
     // A software interrupt became deliverable: it is taken before the next instruction.

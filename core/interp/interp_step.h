@@ -51,6 +51,7 @@ PSX_INLINE void interp_mark_executed(u32 pc) {
   if ((a & 3) || a >= PSX_RAM_SIZE || interp_executed_bit(a)) return;
   g_dirty_ram_exec_pc_bitmap[a >> 7] |= 1u << ((a >> 2) & 31);
   g_dirty_ram_exec_page_bitmap[a >> 17] |= 1u << ((a >> 12) & 31);
+  psx_store_gate_close(a & ~0xFFFu, 4096);
 }
 
 // The decoded instruction at pc. RAM code whose executed bit is still set

@@ -187,6 +187,7 @@ static void thread_switch(CPUState *cpu, u32 before, u32 after, u32 sr_at_entry,
     // Native frames below still belong to the old thread: switch at a later check.
     restore_regs(cpu, entry);
     cpu->cop0[12] = sr_at_entry;
+    psx_store_gate_sr();
     cpu->pc = real;
     psx_sched_set_current_tcb(cpu, before);
     g_irq.defer_switch_from = before;

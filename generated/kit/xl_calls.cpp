@@ -3,7 +3,6 @@
 // write the record back and read the modes again.
 #include "generated/kit/xl_ops.h"
 
-#include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/cpu.h"
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
@@ -121,16 +120,6 @@ static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
 
 static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
 
-extern "C" bool xl_store_plain_word(CPUState *cpu, u32 addr, u32 v) {
-  return cpu->write_word == psx_write_word && psx_ram_store_plain(addr, v, 4);
-}
-extern "C" bool xl_store_plain_half(CPUState *cpu, u32 addr, u32 v) {
-  return cpu->write_half == psx_write_half && psx_ram_store_plain(addr, v & 0xFFFFu, 2);
-}
-extern "C" bool xl_store_plain_byte(CPUState *cpu, u32 addr, u32 v) {
-  return cpu->write_byte == psx_write_byte && psx_ram_store_plain(addr, v & 0xFFu, 1);
-}
-
 #define XL_STORE_FN(name, access)                                                                            \
   extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \
     put_packed(cpu, a, b, batch);                                                                            \
@@ -169,6 +158,7 @@ extern "C" void xl_mtc0(CPUState *cpu, u32 rd, u32 v) {
     cpu->cop0[13] = (cpu->cop0[13] & ~0x300u) | (v & 0x300u);
   else
     cpu->cop0[rd] = v;
+  if (rd == 12) psx_store_gate_sr();
 }
 
 // RFE pops the KU/IE stack; the oldest pair (bits 4-5) stays as it was.

@@ -86,15 +86,6 @@ XlPortRead xl_port_read(u32 addr, u32 n, u32 batch);
 // ---- accesses and operations that may change the modes -------------------------
 // Each writes the record back first when it is given one (a != ~0): the
 // packed state a, b and the batch.
-// A store into plain RAM (the caller checked the range and alignment)
-// through the machine's own accessor that is nothing but its bytes: done,
-// 1; 0 with nothing done. The watches, the cache isolation, the special
-// words and the recorders are asked here, out of line, in registers only;
-// a block on its record goes on with it, as such a store reads nothing of
-// the load state or the clock.
-bool xl_store_plain_word(CPUState *cpu, u32 addr, u32 v);
-bool xl_store_plain_half(CPUState *cpu, u32 addr, u32 v);
-bool xl_store_plain_byte(CPUState *cpu, u32 addr, u32 v);
 XlBack xl_store_word(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
 XlBack xl_store_half(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);
 XlBack xl_store_byte(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v);

@@ -28,6 +28,9 @@ function(xl_collect target list)
       # (its guest pcs are its names); full variable information costs a third
       # of its compile time.
       set(options "$<$<CONFIG:Debug,RelWithDebInfo>:-g1>")
+      # -O3's unrolling and duplication make a routine's forms a twentieth
+      # larger and no faster: its blocks are straight lines already.
+      list(APPEND options "$<$<CONFIG:Release>:-O2>")
       if(PSX_SANITIZE)
         # Two thousand routines checked for undefined behaviour pass the 2 GiB
         # a test program's code and small data may span, and the scope checks

@@ -187,22 +187,22 @@
 // ---- stores: rt, offset, base ----------------------------------------------------
 // The step, the store's guest pc, then the access; the record goes on past
 // it (XL_RS the record after the step, XL_RN after the access).
-#define XL_ST(c, pc, rt, off, base, N, fn, plain)                                                            \
+#define XL_ST(c, pc, rt, off, base, N, fn)                                                                  \
   XL_SIMM(pc, off);                                                                                          \
   XL_I(c, pc);                                                                                               \
   static constexpr XlRec XL_RS(c) = xl_rec_stepped(XL_RF(c), XL_M2(rt, base), XL_HEX(pc));                   \
   static constexpr XlRec XL_RN(c) = xl_rec_stored(XL_RS(c));                                                 \
   XL_FIX(XL_RS(c));                                                                                          \
   XL_FLUSH(XL_RS(c))                                                                                         \
-  xl_store<xl_bios, N, XL_RS(c).s>(cpu, xl_on, xl_fast, xl_b, xl_lat, XL_HEX(pc), XL_ADDR(off, base), XL_R(rt), \
-                                   fn, plain);                                                              \
+  xl_store<xl_bios, N, XL_RS(c).s, XL_HEX(pc)>(cpu, xl_on, xl_fast, xl_b, xl_lat, XL_ADDR(off, base), XL_R(rt), \
+                                               fn);                                                         \
   XL_REJOIN(XL_RN(c).s, XL_HEX(pc))
-#define SW(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 4, xl_store_word, xl_store_plain_word)
-#define SH(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 2, xl_store_half, xl_store_plain_half)
-#define SB(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_byte, xl_store_plain_byte)
+#define SW(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 4, xl_store_word)
+#define SH(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 2, xl_store_half)
+#define SB(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 1, xl_store_byte)
 // SWL and SWR check no alignment and always go through their call.
-#define SWL(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 0, xl_store_left, nullptr)
-#define SWR(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 0, xl_store_right, nullptr)
+#define SWL(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 0, xl_store_left)
+#define SWR(pc, rt, off, base) XL_ST(__COUNTER__, pc, rt, off, base, 0, xl_store_right)
 
 // ---- coprocessors: off the record ------------------------------------------------
 // The record is written back, and the instruction and the rest of the block

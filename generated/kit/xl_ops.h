@@ -231,30 +231,36 @@ XL_INLINE void xl_align(CPUState *cpu, bool &on, u32 b, XL_LEAVE_ARGS, u32 pc, u
 // ---- stores and calls that read the record back -----------------------------------
 
 typedef XlBack (*XlStoreFn)(CPUState *, u64, u64, u32, u32, u32);
-typedef bool (*XlPlainFn)(CPUState *, u32, u32);
 
-// Plain RAM for a store of N bytes: the first 8 MiB of KUSEG, KSEG0 or
-// KSEG1, naturally aligned. Checked inline; the rest out of line.
-template <unsigned N> XL_INLINE bool xl_ram_range(u32 addr) {
-  return !(addr & (0x1F800000u | (N - 1))) && addr < 0xC0000000u;
+// A store of N bytes that is its bytes alone: naturally aligned in the
+// first 8 MiB of KUSEG or KSEG0 (or KSEG1, which the mask lets through),
+// into a chunk the store gate leaves open. The recorders keep every block
+// off its record, so a block on it asks nothing more.
+template <unsigned N> XL_INLINE bool xl_plain_ram(u32 addr) {
+  return !(addr & (0x5F800000u | (N - 1))) && !g_psx_store_gate[(addr & PSX_RAM_MASK) >> PSX_STORE_GATE_SHIFT];
 }
+// The kernel's card event store the bus may drop, by the value it stores:
+// that site always takes the accessor.
+constexpr bool xl_store_apart(u32 pc) { return pc == 0xBFC117E4u; }
 
 // A store at pc with the record S after its step. A word, half or byte
 // store (N; 0 for the partial-word ones) into plain RAM on the record is its
-// bytes alone (`plain` asks the rest): the block goes on with its record,
-// nothing written back. Otherwise the call writes the record back before
-// the access, the fields known only at run time after it, and the record
-// goes on with the batch the call left (less what the record charged since
-// it last read it); bit 63 of pb says whose modes it asks (BIOS code's).
-template <bool bios, unsigned N, PsxCycBlock S>
-XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, XlLatencies lat, u32 pc, u32 addr, u32 v,
-                        XlStoreFn fn, XlPlainFn plain) {
+// bytes alone: the block goes on with its record, nothing written back.
+// Otherwise the call writes the record back before the access, the fields
+// known only at run time after it, and the record goes on with the batch
+// the call left (less what the record charged since it last read it); bit
+// 63 of pb says whose modes it asks (BIOS code's).
+template <bool bios, unsigned N, PsxCycBlock S, u32 pc>
+XL_INLINE void xl_store(CPUState *cpu, bool &on, bool &fast, u32 &b, XlLatencies lat, u32 addr, u32 v,
+                        XlStoreFn fn) {
   const u64 rt = psx_cyc_block_run_time<S>(lat.last, lat.before);
   xl_align<bios, N>(cpu, on, b, xl_pa<S>, xl_pb<S>, rt, 0, pc, addr);
   g_debug_last_store_pc = pc;
-  if constexpr (N != 0) {
-    if (__builtin_expect(on && xl_ram_range<N>(addr), 1) && __builtin_expect(plain(cpu, addr, v), 1)) {
+  if constexpr (N != 0 && !xl_store_apart(pc)) {
+    if (__builtin_expect(on && xl_plain_ram<N>(addr), 1)) {
       if constexpr (xl_opening_latency_due<S>) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+      ++g_guest_store_count;
+      memcpy(g_psx_ram + (addr & PSX_RAM_MASK), &v, N);
       return;
     }
   }

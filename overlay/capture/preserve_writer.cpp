@@ -137,4 +137,5 @@ void capture_before_dma(u32 offset, u32 length) {
   clear_word_bits(g_dirty_ram_exec_pc_bitmap, page_base / 4, page_end / 4);
   clear_word_bits(g_dirty_ram_dispatch_pc_bitmap, page_base / 4, page_end / 4);
   for (u32 p = o / 4096; p <= last / 4096; p++) g_dirty_ram_exec_page_bitmap[p >> 5] &= ~(1u << (p & 31));
+  psx_store_gate_recheck(page_base, page_end - page_base);
 }

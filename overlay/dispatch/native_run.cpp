@@ -61,12 +61,12 @@ int native_run(CPUState *cpu, s32 index, u32 pc, int range_mode) {
   const s32 phase = g_exec_phase;
   void (*const saved_hook)(void) = g_overlay_flush_pending_cycles;
   if (saved_hook) saved_hook();
-  g_overlay_flush_pending_cycles = c.owner < 4096 ? loaded_owner_flush(c.owner) : nullptr;
+  overlay_loader_set_flush_hook(c.owner < 4096 ? loaded_owner_flush(c.owner) : nullptr);
   g_exec_phase = 2;
   c.fn(cpu);
   if (g_overlay_flush_pending_cycles) g_overlay_flush_pending_cycles();
   g_exec_phase = phase;
-  g_overlay_flush_pending_cycles = saved_hook;
+  overlay_loader_set_flush_hook(saved_hook);
 
   if (g_ovl_irq.post_pump && !shadow_active()) irq_pump_after_call(cpu);
   if (pushed && s_active_depth > 0) --s_active_depth;

@@ -88,7 +88,7 @@ void cleanup(void) {
 void flush_hook_escape(void) {
   if (!g_overlay_flush_pending_cycles) return;
   g_overlay_flush_pending_cycles();
-  g_overlay_flush_pending_cycles = nullptr;
+  overlay_loader_set_flush_hook(nullptr);
 }
 
 // Runs the candidate on the copy; returns the native cycle count.
@@ -101,7 +101,7 @@ u64 replay(CPUState *copy, s32 index, u64 start, u32 ra, int *access_replay) {
   const s32 phase = g_exec_phase;
   void (*const saved_hook)(void) = g_overlay_flush_pending_cycles;
   if (saved_hook) saved_hook();
-  g_overlay_flush_pending_cycles = c.owner < 4096 ? loaded_owner_flush(c.owner) : nullptr;
+  overlay_loader_set_flush_hook(c.owner < 4096 ? loaded_owner_flush(c.owner) : nullptr);
   g_exec_phase = 2;
   c.fn(copy);
   for (int steps = 0; copy->pc && !g_psx_call_bail && ((copy->pc ^ ra) & 0x1FFFFFFFu) && steps < 8192; ++steps) {
@@ -111,7 +111,7 @@ u64 replay(CPUState *copy, s32 index, u64 start, u32 ra, int *access_replay) {
     psx_dispatch_call(copy, target, ra);
   }
   if (g_overlay_flush_pending_cycles) g_overlay_flush_pending_cycles();
-  g_overlay_flush_pending_cycles = saved_hook;
+  overlay_loader_set_flush_hook(saved_hook);
   s_replaying = -1;
   g_exec_phase = phase;
   gte_replay_side_effects_end();

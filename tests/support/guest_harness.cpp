@@ -483,6 +483,8 @@ void GuestHarness::in_all_modes(const std::function<void(RunMode)> &body) {
   // the lines the cold run fetched.
   auto restore = [&](bool warm) {
     cpu = start;
+    psx_cpu_store_accessors_changed(&cpu);
+    psx_store_gate_sr();
     stores_on_ = stores_on; // a body that records its stores starts each run anew
     // Ready cycles ahead of the start stay as far ahead of the clock now.
     const u64 now = psx_get_cycle_count();

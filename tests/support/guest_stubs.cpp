@@ -215,6 +215,7 @@ void GuestHarness::install_store_hooks() {
   cpu.write_byte = rec_byte;
   cpu.write_half = rec_half;
   cpu.write_word = rec_word;
+  psx_cpu_store_accessors_changed(&cpu);
 }
 
 void GuestHarness::record_stores() {

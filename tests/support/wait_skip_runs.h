@@ -28,6 +28,7 @@ struct WaitLeave {
 template <class Run> WaitLeave wait_leave(CPUState &cpu, bool skip, Run run) {
   const CPUState before = cpu;
   cpu.write_byte = psx_write_byte, cpu.write_half = psx_write_half, cpu.write_word = psx_write_word;
+  psx_cpu_store_accessors_changed(&cpu);
   psx_wait_skip_enable(skip);
   const u64 start = psx_get_cycle_count(), passes = g_wait_skip_passes;
   const u32 v0 = run();
@@ -39,6 +40,7 @@ template <class Run> WaitLeave wait_leave(CPUState &cpu, bool skip, Run run) {
                 g_wait_skip_passes - passes};
   psx_wait_skip_enable(1);
   cpu = before;
+  psx_cpu_store_accessors_changed(&cpu);
   return out;
 }
 

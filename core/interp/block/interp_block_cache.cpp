@@ -407,6 +407,7 @@ extern "C" int interp_block_words_compare(InterpBlock *b, u32 *newly) {
     if (m1) bits[1] = old1 | m1;
     const u32 page = phys >> 12;
     g_dirty_ram_exec_page_bitmap[page >> 5] |= 1u << (page & 31);
+    psx_store_gate_close(page << 12, 4096);
   }
   return 1;
 }

@@ -192,6 +192,7 @@ void install() {
     r.writers.assign(PSX_RAM_SIZE / 4, 0);
     r.write[0] = cpu->write_byte, r.write[1] = cpu->write_half, r.write[2] = cpu->write_word;
     cpu->write_byte = store_byte, cpu->write_half = store_half, cpu->write_word = store_word;
+    psx_cpu_store_accessors_changed(cpu);
   }
   r.machine = g_mmio_devices;
   r.ports = *r.machine;

@@ -29,3 +29,10 @@
         addu    $v0, $t0, $t2
         jr      $ra
         nop
+# The cache isolated by the block before, and given back after the store.
+        mtc0    $a2, $12
+        nop
+        sw      $a1, 0($a0)
+        mtc0    $a3, $12
+        jr      $ra
+        nop

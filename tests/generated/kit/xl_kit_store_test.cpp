@@ -5,11 +5,13 @@
 #include "tests/generated/kit/xl_fixture_rows.h"
 
 #include "core/bus/bus.h"
+#include "core/diag/diag.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "generated/kit/xl_kit.h"
 
@@ -43,6 +45,16 @@ XL_BLOCK(80130F18)
   SW(80130F20, t0, 0, a1);
   ADDU(80130F24, v0, t0, t2);
   JR(80130F28, ra, NOP(80130F2C));
+XL_END
+
+XL_GAME_FN(80130F30, 2, (80130F38, 4))
+XL_BLOCK(80130F30)
+  MTC0(80130F30, a2, SR);
+  NOP(80130F34);
+XL_BLOCK(80130F38)
+  SW(80130F38, a1, 0, a0);
+  MTC0(80130F3C, a3, SR);
+  JR(80130F40, ra, NOP(80130F44));
 XL_END
 
 XL_FILE_END(store_fixture)
@@ -81,9 +93,10 @@ class KitStoreTest : public psx_test::GuestHarness {
   After run(u32 fn, std::array<u32, 4> args, bool through_call);
 };
 
-void forward_word(u32 a, u32 v) { psx_write_word(a, v); }
-void forward_half(u32 a, u32 v) { psx_write_half(a, v); }
-void forward_byte(u32 a, u32 v) { psx_write_byte(a, v); }
+u32 s_forwarded = 0;
+void forward_word(u32 a, u32 v) { ++s_forwarded, psx_write_word(a, v); }
+void forward_half(u32 a, u32 v) { ++s_forwarded, psx_write_half(a, v); }
+void forward_byte(u32 a, u32 v) { ++s_forwarded, psx_write_byte(a, v); }
 
 // Stores plain, or through forwarding accessors (which take the call with
 // the record written back).
@@ -91,6 +104,7 @@ void KitStoreTest::set_accessors(bool through_call) {
   cpu.write_word = through_call ? forward_word : psx_write_word;
   cpu.write_half = through_call ? forward_half : psx_write_half;
   cpu.write_byte = through_call ? forward_byte : psx_write_byte;
+  psx_cpu_store_accessors_changed(&cpu);
 }
 
 After KitStoreTest::run(u32 fn, std::array<u32, 4> args, bool through_call) {
@@ -155,6 +169,51 @@ TEST_F(KitStoreTest, AStoreIntoIntactCodeForgetsItInEveryModeAndOneBesideItDoesN
     put_word(kSlot & PSX_RAM_MASK, 0);
     put_word(kBeside & PSX_RAM_MASK, 0);
   });
+}
+
+// Whatever watches a chunk sees a store of a block on its record there: a
+// recorder's accessors, an overlay's watch page, the store diagnostics. Each
+// second run has its lines held, so its blocks are on their records.
+TEST_F(KitStoreTest, AStoreOnTheRecordReachesWhatWatchesItsChunk) {
+  const u32 page = kData & PSX_RAM_MASK & ~0xFFFu;
+  const struct {
+    const char *what;
+    std::function<void()> arm, disarm;
+    std::function<u32()> seen;
+  } cases[] = {
+      {"the accessors", [&] { set_accessors(true); }, [&] { set_accessors(false); }, [] { return s_forwarded; }},
+      {"an overlay's watch page", [&] { overlay_watch_set_range(page, 0x1000u); },
+       [&] { overlay_watch_clear_range(page, 0x1000u); }, [&] { return overlay_watch_pagegen_sum(page, 0x1000u); }},
+      {"the parity trace", [] { parity_trace_arm(1); }, [] { parity_trace_arm(0); },
+       [] { return (u32)g_dirty_ram_noted_stores; }},
+  };
+  for (const auto &c : cases) {
+    seed();
+    call(0x80130E00u, {kData, kData + 0x20});
+    ASSERT_EQ(g_psx_store_gate[(kData & PSX_RAM_MASK) >> PSX_STORE_GATE_SHIFT], 0) << "nothing watches the data yet";
+    c.arm();
+    const u32 before = c.seen();
+    call(0x80130E00u, {kData, kData + 0x20});
+    const u32 seen = c.seen() - before;
+    c.disarm();
+    EXPECT_GE(seen, 4u) << c.what;
+    EXPECT_EQ(word((kData & PSX_RAM_MASK) + 0x20), 0x55667788u) << c.what;
+  }
+}
+
+// The isolated cache drops the store of the block after the one that
+// isolated it, on its record or not, as the interpreter does.
+TEST_F(KitStoreTest, AStoreWhileTheCacheIsIsolatedIsDroppedInEveryMode) {
+  memory_set_sr_ptr(&cpu.cop0[12]);
+  const u32 sr = cpu.cop0[12] & ~0x10000u;
+  in_all_modes([&](psx_test::RunMode mode) {
+    put_word((kData & PSX_RAM_MASK) + 0x30, 0x0BADF00Du);
+    call(0x80130F30u, {kData + 0x30, 0x12345678u, sr | 0x10000u, sr});
+    EXPECT_EQ(word((kData & PSX_RAM_MASK) + 0x30), 0x0BADF00Du) << psx_test::run_mode_name(mode);
+  });
+  call(0x80130F30u, {kData + 0x30, 0x12345678u, sr, sr});
+  EXPECT_EQ(word((kData & PSX_RAM_MASK) + 0x30), 0x12345678u) << "not isolated";
+  memory_set_sr_ptr(nullptr);
 }
 
 } // namespace

@@ -97,6 +97,7 @@ class InterpBlock : public InterpTest {
       cpu.write_word = store_word;
       cpu.write_half = store_half;
       cpu.write_byte = store_byte;
+      psx_cpu_store_accessors_changed(&cpu);
     }
     const u64 blocks0 = g_interp_blocks_on_record;
     body();
@@ -104,6 +105,7 @@ class InterpBlock : public InterpTest {
     g_interp_trace = nullptr;
     g_interp_per_instruction = 0;
     cpu.write_word = psx_write_word, cpu.write_half = psx_write_half, cpu.write_byte = psx_write_byte;
+    psx_cpu_store_accessors_changed(&cpu);
     Outcome o{cpu, {}, {}, psx_get_cycle_count(), entries};
     o.ram.assign(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
     o.scratch.assign(memory_get_scratchpad_ptr(), memory_get_scratchpad_ptr() + PSX_SCRATCHPAD_SIZE);
