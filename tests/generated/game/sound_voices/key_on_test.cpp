@@ -97,6 +97,8 @@ class SoundKeyOnTest : public psx_test::GuestHarness {
   }
 };
 
+// The pan divisor is the constant 63, and the sampled set-up's voice one a
+// start stored below 24: neither guard nor sign is reachable.
 TEST_F(SoundKeyOnTest, VolumePipelineInBothSetUps) {
   const Volumes cases[] = {
       {"effect, every factor 127", 127, 127, 127, 127, false, 0, 0, 64, 64, 64, 0, 16383, 16383, 16383, 16383},
