@@ -23,6 +23,8 @@ TEST_F(MixerTest, InputSwitches) {
       {2, 0, 1, -1},                          {0, 2, 1, -1},
       {0xFF, 0, 1, -1},                       {1, 0xFF, 1, -1},
       {0x80, 1, 1, -1},
+      // A negative switch byte is not 0: on.
+      {0, 1, 0x80, kControlBefore | SPU_CONTROL_CD_REVERB},        {1, 1, 0xFF, kControlBefore | SPU_CONTROL_EXT_REVERB},
   };
   for (const auto &c : cases) {
     each_mode([&](RunMode mode) {
@@ -54,6 +56,9 @@ TEST_F(MixerTest, InputVolumes) {
       {0, 0x10005, 0x8000, {w(SPU_OFS_CD_VOLUME_LEFT, 0x050A), w(SPU_OFS_CD_VOLUME_RIGHT, 0)}},
       {0x100, 1, (u32)-1, {w(SPU_OFS_CD_VOLUME_LEFT, 0x0102), w(SPU_OFS_CD_VOLUME_RIGHT, 0xFEFE)}},
       {0x101, 0x7FFF, 0xFFFF0080u, {w(SPU_OFS_EXTERNAL_VOLUME_LEFT, 0x7FFE), w(SPU_OFS_EXTERNAL_VOLUME_RIGHT, 0x7FFE)}},
+      // Negative sides are below 128 and kept, times 258 in 16 bits.
+      {0, 0xFFFB, 3, {w(SPU_OFS_CD_VOLUME_LEFT, 0xFAF6), w(SPU_OFS_CD_VOLUME_RIGHT, 0x0306)}},
+      {1, 0xFFFF, 0xFF80, {w(SPU_OFS_EXTERNAL_VOLUME_LEFT, 0xFEFE), w(SPU_OFS_EXTERNAL_VOLUME_RIGHT, 0x7F00)}},
       {2, 127, 127, {}},
       {0xFF, 127, 127, {}},
       {0x81, 127, 127, {}},

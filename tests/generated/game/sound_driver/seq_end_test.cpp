@@ -35,6 +35,8 @@ class SeqEndTest : public SeqTest {
   }
 };
 
+// The end's and the resume's slot and index come from the tick's walk,
+// counted up from 0: none is negative.
 TEST_F(SeqEndTest, WhilePlaysRemainTheSequenceGoesRoundAgain) {
   const struct {
     u32 limit, count, flags;

@@ -40,6 +40,7 @@ class SeqEventsTest : public SeqTest {
   u32 time_at_note_ = 0;
 };
 
+// Slots and indices come from the tick's walk, counted up from 0: none is negative.
 TEST_F(SeqEventsTest, EachEventTakesItsBytesAndCallsItsRoutine) {
   const struct {
     std::vector<u8> bytes;

@@ -27,6 +27,8 @@ class SeqTempoTest : public SeqTest {
   }
 };
 
+// Slots and indices come from the tick's walk, counted up from 0, so none is
+// negative; the step divides only when it is above 0.
 TEST_F(SeqTempoTest, TheTempoMovesTowardsItsTargetTickByTick) {
   const struct {
     u32 step, countdown, tempo, target;

@@ -159,6 +159,10 @@ TEST_F(SeqTickTest, AStepThatChangesACountIsSeenAtTheNextLoopTest) {
       {guest_sequences_per_slot, 0, "pause pause"},
       {guest_sequence_slot_count, 1, "pause pause"},
       {guest_sequence_slot_count, 3, "pause pause pause pause pause pause"},
+      // Counts read signed: -1 ends the records and skips slot 1's, or ends
+      // the slots. The slot and index counters themselves count up from 0.
+      {guest_sequences_per_slot, 0xFFFF, "pause pause"},
+      {guest_sequence_slot_count, 0xFFFF, "pause pause"},
   };
   for (const auto &c : cases) {
     put_word(guest_open_slot_mask, 0x7);

@@ -28,6 +28,7 @@ class SeqTimeTest : public SeqTest {
   u32 reads_ = 0;
 };
 
+// Slots and indices come from the tick's walk, counted up from 0: none is negative.
 TEST_F(SeqTimeTest, OneFrameTakesItsTimeAndReadsTheEventsDueInIt) {
   const struct {
     u32 ticks, next, countdown;

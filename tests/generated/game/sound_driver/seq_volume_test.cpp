@@ -39,6 +39,7 @@ class SeqVolumeTest : public SeqTest {
   }
 };
 
+// Slots and indices come from the tick's walk, counted up from 0: none is negative.
 TEST_F(SeqVolumeTest, ARampSpreadsItsTotalOverItsLength) {
   const struct {
     u32 total, length, left, right;

@@ -62,7 +62,9 @@ class SoundTickTimerTest : public psx_test::GuestHarness {
   std::map<u32, u32> handlers_;
 };
 
-// Each kind's calls inside the critical section, and what it records.
+// Each kind's calls inside the critical section, and what it records. A
+// rate of 70 or more never makes a divisor of 0 or -1, and the slot and
+// source bytes read back are the ones stored just before.
 TEST_F(SoundTickTimerTest, EachTickKindProgramsItsSource) {
   const u32 spec = 0xF2000002u;
   const struct {

@@ -99,4 +99,36 @@ TEST_F(EffectPlayersTest, ShortcutPlaysItsOwnTableOrProgramZero) {
   }
 }
 
+// Table pairs, banks and player 1's lock read as signed half-words.
+TEST_F(EffectPlayersTest, NegativePairsAndBanksPassSignExtended) {
+  lock(0, -5);
+  put_half(guest_common_sound_bank, 0xFFFD);
+  put_half(guest_player0_sound_bank, 0xFFFC);
+  const u32 low = guest_effect_table_low + 4 * 20, high = guest_effect_table_high + 4 * 7,
+            own = guest_shortcut_effect_table + 4 * 30;
+  for (u32 entry : {low, high, own}) {
+    put_half(entry, 0xFFFF);
+    put_half(entry + 2, 0xFFFE);
+  }
+  const struct {
+    bool shortcut;
+    s32 effect;
+    u32 bank, program, tone, sent_left, sent_right;
+  } cases[] = {
+      {false, 20, 0xFFFFFFFDu, 0xFFFFFFFFu, 0xFFFFFFFEu, 50, 25},
+      {false, 107, 0xFFFFFFFCu, 0xFFFFFFFFu, 0xFFFFFFFEu, 50, 25},
+      {true, 30, 0xFFFFFFFDu, 0xFFFFFFFFu, 0xFFFFFFFEu, 100, 50},
+      {true, 150, 0xFFFFFFFCu, 0, 0, 100, 50},
+  };
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      clear_logs();
+      call(c.shortcut ? kShortcut : kEffect, {(u32)c.effect, 60, 100, 50});
+      SCOPED_TRACE(run_mode_name(mode));
+      ASSERT_EQ(starts.size(), 1u) << c.effect;
+      EXPECT_EQ(starts[0], (SoundCall{c.bank, c.program, c.tone, 60, {0, c.sent_left, c.sent_right}})) << c.effect;
+    });
+  }
+}
+
 } // namespace

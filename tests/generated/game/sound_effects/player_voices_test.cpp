@@ -38,6 +38,32 @@ TEST_F(PlayerVoicesTest, StartOnThePlayersVoiceKeepsTheTone) {
   }
 }
 
+// Table pairs and banks read as signed half-words.
+TEST_F(PlayerVoicesTest, NegativePairsAndBanksPassSignExtended) {
+  put_half(guest_common_sound_bank, 0xFFFD);
+  put_half(guest_player0_sound_bank, 0xFFFC);
+  const u32 low = guest_effect_table_low + 4 * 7, high = guest_effect_table_high + 4 * 9;
+  put_half(low, 0xFFFF);
+  put_half(low + 2, 0xFFFE);
+  put_half(high, 0xFFFB);
+  put_half(high + 2, 0xFFFA);
+  const struct {
+    s32 effect;
+    u32 bank, program, tone;
+  } cases[] = {{7, 0xFFFFFFFDu, 0xFFFFFFFFu, 0xFFFFFFFEu}, {109, 0xFFFFFFFCu, 0xFFFFFFFBu, 0xFFFFFFFAu}};
+  for (const auto &c : cases) {
+    put_half(guest_player(0) + PR_VOICE, 0xEEEE);
+    in_all_modes([&](RunMode mode) {
+      clear_logs();
+      call(kVoiceStart, {0, (u32)c.effect, 60, 90}, {30});
+      SCOPED_TRACE(run_mode_name(mode));
+      ASSERT_EQ(voice_starts.size(), 1u) << c.effect;
+      EXPECT_EQ(voice_starts[0], (SoundCall{0, c.bank, c.program, c.tone, {60, 0, 45, 15}})) << c.effect;
+      EXPECT_EQ(half(guest_player(0) + PR_VOICE), c.tone & 0xFFFF) << c.effect;
+    });
+  }
+}
+
 TEST_F(PlayerVoicesTest, BendTakesTheProgramByPlayerAndGameState) {
   const struct {
     u32 player, bend, predicate;  // predicate's answer, 2 = not asked
@@ -63,6 +89,18 @@ TEST_F(PlayerVoicesTest, BendTakesTheProgramByPlayerAndGameState) {
       EXPECT_EQ(half(guest_player(c.player) + PR_VOICE), c.kept);
     });
   }
+}
+
+TEST_F(PlayerVoicesTest, PlayerZerosNegativeBankBendsSignExtended) {
+  put_half(guest_player0_sound_bank, 0xFFFC);
+  in_all_modes([&](RunMode mode) {
+    clear_logs();
+    call(kVoiceBend, {0, 90});
+    SCOPED_TRACE(run_mode_name(mode));
+    ASSERT_EQ(bends.size(), 1u);
+    EXPECT_EQ(bends[0], (SoundCall{0, 0xFFFFFFFCu, 0, 0, {90}}));
+    EXPECT_EQ(half(guest_player(0) + PR_VOICE), 90u);
+  });
 }
 
 TEST_F(PlayerVoicesTest, StopAndReset) {

@@ -97,6 +97,8 @@ class SoundKeyOnTest : public psx_test::GuestHarness {
   }
 };
 
+// The pan divisor is the constant 63, and the sampled set-up's voice one a
+// start stored below 24: neither guard nor sign is reachable.
 TEST_F(SoundKeyOnTest, VolumePipelineInBothSetUps) {
   const Volumes cases[] = {
       {"effect, every factor 127", 127, 127, 127, 127, false, 0, 0, 64, 64, 64, 0, 16383, 16383, 16383, 16383},
@@ -115,6 +117,14 @@ TEST_F(SoundKeyOnTest, VolumePipelineInBothSetUps) {
       {"mono 2 is stereo", 127, 127, 127, 100, false, 0, 0, 64, 64, 0, 2, 12900, 0, 12900, 0},
       {"pan 0xC0: unsigned in one, signed in the other", 127, 127, 127, 127, false, 0, 0, 64, 64, 0xC0, 0, 65276,
        16383, 49669, 16383},
+      {"tone and program pans 0xC0", 127, 127, 127, 127, false, 0, 0, 0xC0, 0xC0, 64, 0, 32516, 16383, 19511,
+       16383},
+      // Volume bytes 128-255 act as negative volumes.
+      {"note volume -1", 127, 0xFF, 127, 127, false, 0, 0, 64, 64, 64, 0, 4015, 4015, 4015, 4015},
+      {"program -1 and tone -127", 100, 80, 0xFF, 0x81, false, 0, 0, 64, 64, 64, 0, 63, 63, 63, 63},
+      {"program -127, program pan 0x30", 127, 127, 0x81, 127, false, 0, 0, 64, 0x30, 64, 0, 53297, 59331, 53297,
+       59331},
+      {"mono -1 is stereo", 127, 127, 127, 100, false, 0, 0, 64, 64, 0, 0xFFFF, 12900, 0, 12900, 0},
   };
   for (const Volumes &c : cases) {
     volumes(c);
@@ -199,6 +209,22 @@ TEST_F(SoundKeyOnTest, NoiseMakesItsVoiceTheOneNoiseVoice) {
   }
 }
 
+// A count of 0 or below runs no status pass: only the noise voice changes.
+TEST_F(SoundKeyOnTest, ANegativeVoiceCountLeavesTheOtherStatuses) {
+  for (u8 count : {(u8)0, (u8)0xFF, (u8)0x80}) {
+    effect(6, 0);
+    put_word(guest_reserved_voice_mask, 0);
+    for (u32 v = 0; v < SOUND_VOICES; ++v) cpu.write_byte(voice_rec(v) + VOICEREC_STATUS, (u8)(2 + (v & 1)));
+    cpu.write_byte(guest_voice_count, count);
+    in_all_modes([&](RunMode mode) {
+      call(kNoiseKeyOn, {6});
+      for (u32 v = 0; v < SOUND_VOICES; ++v)
+        EXPECT_EQ(cpu.read_byte(voice_rec(v) + VOICEREC_STATUS), v == 6 ? 2u : 2u + (v & 1))
+            << (int)count << " voice " << v << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 TEST_F(SoundKeyOnTest, NoiseClockFromTheNoteDistance) {
   const struct {
     u8 key, base;
@@ -208,6 +234,8 @@ TEST_F(SoundKeyOnTest, NoiseClockFromTheNoteDistance) {
       {59, 60, 0x3FA5},      // one down: 63
       {100, 37, 0x3FA5},     // 63
       {20, 100, 0x30A5},     // -80 & 63 = 48
+      {20, 0xF0, 0x24A5},    // base -16: 36
+      {0xF0, 10, 0x26A5},    // key -16: -26 & 63 = 38
   };
   for (const auto &c : cases) {
     effect(2, 0);

@@ -87,6 +87,37 @@ TEST_F(SoundNoteSetupTest, StagesStartAddressEnvelopesAndFlags) {
   }
 }
 
+// A negative sample number truncates toward zero and reads an entry below
+// the program table; a negative tone block or tone reads below the tone
+// table. The voice is never negative: the starts store one below 24.
+TEST_F(SoundNoteSetupTest, NegativeSamplesAndTonesReadBelowTheTables) {
+  const struct {
+    const char *what;
+    u32 voice, sample, block, tone;
+    s32 entry, entry_field, tone_index;
+  } cases[] = {
+      {"sample -3: entry -2 +12", 2, 0xFFFD, 0xFF, 0xFE, -2, PROGRAMREC_SAMPLE_ADDR_EVEN, -18},
+      {"sample -2: entry -1 +14", 11, 0xFFFE, 1, 0xF0, -1, PROGRAMREC_SAMPLE_ADDR_ODD, 0},
+      {"sample -0x8000: entry -0x4000 +14", 20, 0x8000, 0xFE, 0xE1, -0x4000, PROGRAMREC_SAMPLE_ADDR_ODD, -63},
+  };
+  for (const auto &c : cases) {
+    const u32 start_at = kPrograms + (u32)(c.entry * (s32)PROGRAMREC_BYTES) + (u32)c.entry_field;
+    const u32 tone_at = kTones + (u32)(c.tone_index * (s32)TONEREC_BYTES);
+    note(c.voice, c.sample, c.block, c.tone, 0x9C67, 0);
+    put_half(start_at, (u16)(0x2468 + c.voice));
+    put_half(tone_at + TONEREC_ENVELOPE_1, (u16)(0x7531 + c.voice));
+    put_half(tone_at + TONEREC_ENVELOPE_2, (u16)(0x6D20 + c.voice));
+    in_all_modes([&](RunMode mode) {
+      const char *m = psx_test::run_mode_name(mode);
+      call(kSetup);
+      EXPECT_EQ(half(shadow(c.voice) + VOICESHADOW_START_ADDRESS), 0x2468u + c.voice) << c.what << " " << m;
+      EXPECT_EQ(half(shadow(c.voice) + VOICESHADOW_ENVELOPE_1), 0x7531u + c.voice) << c.what << " " << m;
+      EXPECT_EQ(half(shadow(c.voice) + VOICESHADOW_ENVELOPE_2), 0x6D20u + c.voice) << c.what << " " << m;
+      EXPECT_EQ(cpu.read_byte(guest_voice_dirty_flags + c.voice), (u8)((c.voice & 0x41) | 0x38)) << c.what << " " << m;
+    });
+  }
+}
+
 TEST_F(SoundNoteSetupTest, TwoCallsBeforeATickStageTheSame) {
   note(12, 5, 2, 4, 0x77FE, 1);
   in_all_modes([&](RunMode mode) {

@@ -130,4 +130,45 @@ TEST_F(SoundPitchBendTest, BendingASourceCountsTheVoicesItBent) {
   }
 }
 
+// Negative identities match as 16-bit values, and a negative tone block
+// still finds its record: tone 0x15 of block -1 is record 5. The up path's
+// product, a positive bend times an unsigned range, is never negative.
+TEST_F(SoundPitchBendTest, NegativeIdentitiesAndToneBlocksBend) {
+  const u32 rec = kToneTable + TONEREC_BYTES * 5;
+  cpu.write_byte(rec + TONEREC_BEND_UP, 9);
+  cpu.write_byte(rec + TONEREC_BEND_DOWN, 11);
+  const struct {
+    u32 bend, key, fine;
+  } cases[] = {{127, 69, 0}, {0, 48, 127}};
+  for (const auto &c : cases) {
+    effect_on(8, 0x8021, 0xFFFF, 0xFFFE, 60, 0x15);
+    cpu.write_byte(guest_note_tone_block, 0xFF);
+    in_all_modes([&](RunMode mode) {
+      const char *m = psx_test::run_mode_name(mode);
+      EXPECT_EQ(call(kBendOne, {8, 0x8021, 0xFFFF, 0xFFFE}, {c.bend}), 1u) << c.bend << " " << m;
+      ASSERT_EQ(stub_calls(kPitch).size(), 1u) << m;
+      EXPECT_EQ(stub_calls(kPitch)[0].gpr[4], c.key) << c.bend << " " << m;
+      EXPECT_EQ(stub_calls(kPitch)[0].gpr[5], c.fine) << c.bend << " " << m;
+      EXPECT_EQ(shadow_pitch(8), c.key * 0x100 + c.fine) << m;
+    });
+  }
+}
+
+// The voice index and each bend's 0 or 1 are never negative, and a bend
+// leaves the count that the first read found above 0.
+TEST_F(SoundPitchBendTest, BendingANegativeBankAndProgram) {
+  stub(kSelect, 0);
+  for (u32 v : {1u, 9u}) effect_on(v, 33, 0xFFFF, 0xFFFE);
+  effect_on(4, 33, 0xFFFF, 2);
+  cpu.write_byte(guest_voice_count, 24);
+  in_all_modes([&](RunMode mode) {
+    const char *m = psx_test::run_mode_name(mode);
+    EXPECT_EQ(call(kBendAll, {33, 0xFFFF, 0xFFFE, 64}), 2u) << m;
+    ASSERT_EQ(stub_calls(kSelect).size(), 1u) << m;
+    EXPECT_EQ(stub_calls(kSelect)[0].gpr[4], 0xFFFFFFFFu) << m;
+    EXPECT_EQ(stub_calls(kSelect)[0].gpr[5], 0xFFFFFFFEu) << m;
+    EXPECT_EQ(stub_calls(kPitch).size(), 2u) << m;
+  });
+}
+
 } // namespace

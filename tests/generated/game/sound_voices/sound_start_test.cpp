@@ -32,6 +32,10 @@ TEST_F(SoundStartTest, TheTwoSidesGiveVolumeAndPan) {
       {127, 0, 127, 0},  {0, 127, 127, 127},  {127, 126, 127, 63}, {126, 127, 127, 64},
       // A negative side makes a divisor 0: the guest's quotient, no trap.
       {0, 0xFFFFFFFFu, 0, 1}, {0xFFFF, 0, 0, 126},
+      // A divisor of -1 on either side: the quotient's low byte. The dividend,
+      // a 16-bit side times 64, is never -2^31, and the voice count the
+      // allocator is held to is never negative.
+      {0xFFFF, 0xFFFB, 0xFF, 0x40}, {0xFFFD, 0xFFFF, 0xFF, 0xBF},
       // Only the low 16 bits compare, the low byte is stored.
       {0x10064, 0x32, 100, 32},
   };
@@ -117,21 +121,21 @@ TEST_F(SoundStartTest, ANoiseToneSkipsThePitchAndKeysOnThroughTheNoiseSetUp) {
 }
 
 TEST_F(SoundStartTest, AFailedStartReturnsMinusOneAndFreesTheLockItTook) {
-  enum Fault { lock_held, select_fails, no_sample, no_voice };
-  for (Fault f : {lock_held, select_fails, no_sample, no_voice}) {
+  enum Fault { lock_held, select_fails, no_sample, no_voice, bank_negative };
+  for (Fault f : {lock_held, select_fails, no_sample, no_voice, bank_negative}) {
     reset_state();
     put_half(tone_rec(2) + TONEREC_SAMPLE, f == no_sample ? 0 : 9);
     if (f == lock_held) put_word(guest_sound_lock, 1);
-    select_fails_ = f == select_fails;
+    select_fails_ = f == select_fails || f == bank_negative; // 0x8000 is 16 or more unsigned
     chosen_ = f == no_voice ? 0x314 : 3; // the count, seen through the low byte
     put_half(guest_note_source, 0);
     in_all_modes([&](RunMode mode) {
       const char *m = psx_test::run_mode_name(mode);
       setup_saw_.clear();
       record_stores();
-      EXPECT_EQ(start(2, 80, 40), 0xFFFFFFFFu) << f << " " << m;
+      EXPECT_EQ(start(2, 80, 40, f == bank_negative ? 0x8000 : 2), 0xFFFFFFFFu) << f << " " << m;
       EXPECT_EQ(word(guest_sound_lock), f == lock_held ? 1u : 0u) << f << " " << m;
-      EXPECT_EQ(half(guest_note_source), f >= no_sample ? 33u : 0u) << f << " " << m;
+      EXPECT_EQ(half(guest_note_source), f == no_sample || f == no_voice ? 33u : 0u) << f << " " << m;
       EXPECT_EQ(stub_calls(kAllocate).size(), f == no_voice ? 1u : 0u) << f << " " << m;
       EXPECT_TRUE(setup_saw_.empty()) << f << " " << m;
       std::vector<std::pair<u32, u32>> outside_frame; // the frame lies at the top of RAM
@@ -140,10 +144,23 @@ TEST_F(SoundStartTest, AFailedStartReturnsMinusOneAndFreesTheLockItTook) {
         if (s.address < 0x801F0000u) outside_frame.push_back({s.address, s.value});
       }
       if (f == lock_held) EXPECT_TRUE(outside_frame.empty()) << m;
-      if (f == select_fails) {
+      if (f == select_fails || f == bank_negative) {
         const std::vector<std::pair<u32, u32>> lock_only = {{guest_sound_lock, 1}, {guest_sound_lock, 0}};
         EXPECT_EQ(outside_frame, lock_only) << m;
       }
+    });
+  }
+}
+
+TEST_F(SoundStartTest, NegativeSelectionsReadBelowTheTables) {
+  for (const auto &c : kNegativeSelections) {
+    lay_out(c);
+    in_all_modes([&](RunMode mode) {
+      const char *m = psx_test::run_mode_name(mode);
+      reset_state();
+      tone_block_ = c.block;
+      EXPECT_EQ(call(kStart, {2, c.program, c.tone, 60}, {0, 70, 70}), 5u) << c.program << " " << m;
+      expect_selection_read(c, 5, m);
     });
   }
 }

@@ -59,7 +59,8 @@ TEST_F(SoundStartVoiceTest, TheSidesComeFromTheThirdAndFourthStackWords) {
     u32 left, right, volume, pan;
   } cases[] = {{100, 50, 100, 32}, {50, 100, 100, 95}, {127, 126, 127, 63}, {126, 127, 127, 64}, {0, 0, 0, 64},
                // Negative sides: a divisor of 0 gives the guest's quotient
-               // (+1 for a negative dividend), one of -1 the signed one.
+               // (+1 for a negative dividend), one of -1 the signed one; the
+               // dividend, a 16-bit side times 64, is never -2^31.
                {0, 0xFFFFFFFFu, 0, 1}, {0xFFFF, 0, 0, 126},
                {0xFFFFFFFFu, 0xFFFFFFFDu, 0xFF, 192}, {0xFFFFFFFDu, 0xFFFFFFFFu, 0xFF, 191}};
   for (const auto &c : cases) {
@@ -108,21 +109,37 @@ TEST_F(SoundStartVoiceTest, ANoiseToneOnVoiceSevenGoesToTheNoiseSetUpWithSeven) 
 }
 
 TEST_F(SoundStartVoiceTest, AFailedStartReturnsMinusOneAndFreesTheLockItTook) {
-  enum Fault { lock_held, select_fails, no_sample };
-  for (Fault f : {lock_held, select_fails, no_sample}) {
+  enum Fault { lock_held, select_fails, no_sample, bank_negative };
+  for (Fault f : {lock_held, select_fails, no_sample, bank_negative}) {
     reset_state();
     put_half(tone_rec(2) + TONEREC_SAMPLE, f == no_sample ? 0 : 9);
     if (f == lock_held) put_word(guest_sound_lock, 1);
-    select_fails_ = f == select_fails;
+    select_fails_ = f == select_fails || f == bank_negative; // 0x8000 is 16 or more unsigned
     put_half(guest_note_source, 0);
     in_all_modes([&](RunMode mode) {
       const char *m = psx_test::run_mode_name(mode);
       setup_saw_.clear();
-      EXPECT_EQ(start_on(4, 2, 80, 40), 0xFFFFFFFFu) << f << " " << m;
+      const u32 bank = f == bank_negative ? 0x8000 : 2;
+      EXPECT_EQ(call(kStartOn, {4, bank, 5, 2}, {0x13C, 0x1E7, 80, 40}), 0xFFFFFFFFu) << f << " " << m;
       EXPECT_EQ(word(guest_sound_lock), f == lock_held ? 1u : 0u) << f << " " << m;
       EXPECT_EQ(half(guest_note_source), f == no_sample ? 33u : 0u) << f << " " << m;
       EXPECT_EQ(cpu.read_byte(voice_rec(4) + VOICEREC_STATUS), 0xA5u) << f << " " << m;
       EXPECT_TRUE(setup_saw_.empty()) << f << " " << m;
+    });
+  }
+}
+
+// The voice passed the check below 24, so the result's sign extension never
+// sees a negative voice.
+TEST_F(SoundStartVoiceTest, NegativeSelectionsReadBelowTheTables) {
+  for (const auto &c : kNegativeSelections) {
+    lay_out(c);
+    in_all_modes([&](RunMode mode) {
+      const char *m = psx_test::run_mode_name(mode);
+      reset_state();
+      tone_block_ = c.block;
+      EXPECT_EQ(call(kStartOn, {9, 2, c.program, c.tone}, {60, 0, 70, 70}), 9u) << c.program << " " << m;
+      expect_selection_read(c, 9, m);
     });
   }
 }

@@ -102,6 +102,30 @@ TEST_F(SoundStopTest, OnlyTheExactNoiseToneIsReleasedWithoutAKeyOff) {
   }
 }
 
+// A negative identity compares as signed 16-bit values; the voice itself
+// passed the check below 24, so its index is never negative.
+TEST_F(SoundStopTest, ANegativeIdentityMatchesAsItStands) {
+  const struct {
+    u32 sample;
+    bool keyed_off;
+  } cases[] = {{255, false}, {0x8001, true}};
+  for (const auto &c : cases) {
+    noise_on_nine();
+    put_half(voice_rec(9) + VOICEREC_BANK, 0xFFFF);
+    put_half(voice_rec(9) + VOICEREC_PROGRAM, 0xFFFE);
+    put_half(voice_rec(9) + VOICEREC_TONE, 0xFFFD);
+    put_half(voice_rec(9) + VOICEREC_KEY, 0x8000);
+    put_half(voice_rec(9) + VOICEREC_SAMPLE, (u16)c.sample);
+    in_all_modes([&](RunMode mode) {
+      const char *m = psx_test::run_mode_name(mode);
+      EXPECT_EQ(call(kRelease, {9, 0xFFFF, 0x1FFFE, 0xFFFD}, {0x8000}), 0u) << c.sample << " " << m;
+      EXPECT_EQ(word(guest_keyoff_mask), c.keyed_off ? 0x200u : 0u) << c.sample << " " << m;
+      EXPECT_TRUE(cleared(9)) << c.sample << " " << m;
+      EXPECT_EQ(half(voice_rec(9) + VOICEREC_TICK_HOOK_B_REQUEST), 0u) << c.sample << " " << m;
+    });
+  }
+}
+
 TEST_F(SoundStopTest, AReleaseRefusesAHeldLockAndAVoiceOutsideTheTable) {
   const struct {
     u32 voice, lock;
@@ -144,6 +168,18 @@ TEST_F(SoundStopTest, TheBendEntrySelectsMarksAnEffectAndReportsTheMatch) {
       EXPECT_EQ(cpu.read_word(at.gpr[29] + 16), 0x60u) << "the bend, zero-extended " << m;
     });
   }
+}
+
+TEST_F(SoundStopTest, TheBendEntryPassesANegativeProgramSigned) {
+  stub(kSelect, 0);
+  stub(kBend, 1);
+  in_all_modes([&](RunMode mode) {
+    const char *m = psx_test::run_mode_name(mode);
+    EXPECT_EQ(call(kBendEntry, {4, 3, 0x1FFFD, 0x77}, {0x50}), 0u) << m;
+    EXPECT_EQ(stub_calls(kSelect)[0].gpr[5], 0xFFFFFFFDu) << m;
+    EXPECT_EQ(stub_calls(kBend)[0].gpr[6], 3u) << m;
+    EXPECT_EQ(stub_calls(kBend)[0].gpr[7], 0xFFFFFFFDu) << m;
+  });
 }
 
 } // namespace

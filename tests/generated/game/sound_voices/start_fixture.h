@@ -24,6 +24,27 @@ inline u8 program_byte(u32 p, u32 off) { return (u8)(0x11 * off + 3 * p + 1); }
 inline u8 tone_byte(u32 t, u32 off) { return (u8)(0x13 * off + 5 * t + 2); }
 inline u16 tone_sample(u32 t) { return (u16)(0x100 + t); }
 
+// A negative program, tone block or tone reads its record below the table;
+// a sample number with its top bit set is sampled, not absent. The bank is
+// never negative past the selection: it refuses 16 or more as unsigned.
+struct NegativeSelection {
+  u32 program, tone;
+  u8 block;
+  u16 sample;
+};
+constexpr NegativeSelection kNegativeSelections[] = {
+    {0xFFFF, 1, kToneBlock, 0x8001}, // program -1
+    {5, 0xFF, kToneBlock, 0x0203},   // tone -1: record 3 * 16 - 1
+    {0xFFFE, 2, 0xFF, 0xFFFF},       // block -1: record -16 + 2
+};
+inline u32 selected_program(const NegativeSelection &c) {
+  return kProgramTable + (u32)((s32)(s16)(u16)c.program * (s32)PROGRAMREC_BYTES);
+}
+inline u32 selected_tone(const NegativeSelection &c) {
+  const s32 index = (s32)(s8)c.block * (s32)TONES_PER_BLOCK + (s32)(s8)(u8)c.tone;
+  return kToneTable + (u32)(index * (s32)TONEREC_BYTES);
+}
+
 class SoundStartHarness : public psx_test::GuestHarness {
  protected:
   void SetUp() override {
@@ -41,7 +62,7 @@ class SoundStartHarness : public psx_test::GuestHarness {
       }
       c.write_word(guest_program_table, kProgramTable);
       c.write_word(guest_tone_table, kToneTable);
-      c.write_byte(guest_note_tone_block, kToneBlock);
+      c.write_byte(guest_note_tone_block, tone_block_);
       c.write_byte(guest_note_bank, (u8)at.gpr[4]);
       c.write_byte(guest_note_program, (u8)at.gpr[5]);
     });
@@ -58,14 +79,40 @@ class SoundStartHarness : public psx_test::GuestHarness {
   void reset_state() {
     setup_saw_.clear();
     select_fails_ = false;
+    tone_block_ = kToneBlock;
     put_word(guest_sound_lock, 0);
     for (u32 i = 0; i < SOUND_VOICES * VOICEREC_BYTES; ++i) cpu.write_byte(guest_voice_table + i, 0xA5);
+  }
+  void lay_out(const NegativeSelection &c) {
+    for (u32 off = 0; off < PROGRAMREC_BYTES; ++off) cpu.write_byte(selected_program(c) + off, (u8)(0x61 + 7 * off));
+    for (u32 off = 0; off < TONEREC_BYTES; ++off) cpu.write_byte(selected_tone(c) + off, (u8)(0x29 + 11 * off));
+    put_half(selected_tone(c) + TONEREC_SAMPLE, c.sample);
+  }
+  void expect_selection_read(const NegativeSelection &c, u32 v, const char *m) {
+    const struct {
+      u32 addr, bytes, value;
+    } fields[] = {
+        {guest_note_program_volume, 1, (u8)(0x61 + 7)},
+        {guest_note_program_byte0, 1, 0x61},
+        {guest_note_priority, 1, 0x29},
+        {guest_note_tone_mode, 1, (u8)(0x29 + 11)},
+        {guest_note_sample, 2, c.sample},
+        {voice_rec(v) + VOICEREC_PROGRAM, 2, c.program & 0xFFFF},
+        {voice_rec(v) + VOICEREC_TONE_BLOCK, 2, (u16)(s16)(s8)c.block},
+        {voice_rec(v) + VOICEREC_SAMPLE, 2, c.sample},
+        {voice_rec(v) + VOICEREC_TONE, 2, (u16)(s16)(s8)(u8)c.tone},
+    };
+    for (const auto &f : fields)
+      EXPECT_EQ(f.bytes == 1 ? cpu.read_byte(f.addr) : half(f.addr), f.value) << std::hex << f.addr << " " << m;
+    EXPECT_EQ(stub_calls(kKeyOn).size(), 1u) << m;
+    EXPECT_TRUE(stub_calls(kNoiseKeyOn).empty()) << m;
   }
   struct SetupSaw {
     u32 voice, tone, status;
   };
   std::vector<SetupSaw> setup_saw_;
   bool select_fails_ = false;
+  u8 tone_block_ = kToneBlock; // the selected program's byte +8
 };
 
 } // namespace sound_test

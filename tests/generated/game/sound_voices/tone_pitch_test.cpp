@@ -35,6 +35,9 @@ TEST_F(SoundTonePitchTest, KeyAndFineAgainstTheBase) {
       {0x1003C, 0, 60, 0, 0x1000, "only the note's low 16 bits count"},
       {60, 0, 200, 0, 0x0001, "a base byte above 127 is unsigned"},
       {0xFFFFFF80u, 0, 0, 0, 0x0003, "key -128"},
+      // A carried semitone and a borrowed one; the borrowed fine is never
+      // negative again, and no entries' product reaches 2^31.
+      {60, 0xFFFFFF38u, 60, 0, 0x0E9F, "fine -200: semitone 10, fine 56, shift 3"},
   };
   for (const auto &c : cases) {
     in_all_modes([&](RunMode mode) {
@@ -47,16 +50,18 @@ TEST_F(SoundTonePitchTest, KeyAndFineAgainstTheBase) {
 TEST_F(SoundTonePitchTest, TheSelectedToneSuppliesTheBase) {
   const struct {
     s8 block, tone;
-    u32 key, fine, record;
+    u32 key, fine;
+    s32 record;
   } cases[] = {
       {2, 3, 0x1003C, 0xFFFF, 35},   // + 1120; a0 0x1003C is 60, a1 0xFFFF is -1
       {1, -1, 0xFFFF, 5, 15},        // a negative tone: the record before
       {0, 0, 0x8000, 0x7FFF, 0},
+      {-1, 2, 60, 0, -14},           // a negative block: records below the table
   };
   put_word(guest_tone_table, kTones);
-  for (u32 i = 0; i < 48; ++i) {
-    cpu.write_byte(kTones + TONEREC_BYTES * i + TONEREC_BASE_NOTE, (u8)(0x80 + i));
-    cpu.write_byte(kTones + TONEREC_BYTES * i + TONEREC_BASE_FINE, (u8)(0x10 + i));
+  for (s32 i = -16; i < 48; ++i) {
+    cpu.write_byte(kTones + (u32)((s32)TONEREC_BYTES * i) + TONEREC_BASE_NOTE, (u8)(0x80 + i));
+    cpu.write_byte(kTones + (u32)((s32)TONEREC_BYTES * i) + TONEREC_BASE_FINE, (u8)(0x10 + i));
   }
   stub(kConvert, 0xABC1234u);
   for (const auto &c : cases) {
@@ -67,8 +72,8 @@ TEST_F(SoundTonePitchTest, TheSelectedToneSuppliesTheBase) {
       const auto &at = stub_calls(kConvert).back().gpr;
       EXPECT_EQ(at[4], (u32)(s32)(s16)c.key) << psx_test::run_mode_name(mode);
       EXPECT_EQ(at[5], (u32)(s32)(s16)c.fine) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(at[6], 0x80u + c.record) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(at[7], 0x10u + c.record) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(at[6], (u32)(0x80 + c.record)) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(at[7], (u32)(0x10 + c.record)) << psx_test::run_mode_name(mode);
     });
   }
 }

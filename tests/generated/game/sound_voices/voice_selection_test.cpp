@@ -21,7 +21,7 @@ class SoundVoiceSelectionTest : public psx_test::GuestHarness {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("voice_selection.s"), kSelect);
     load_listing(PSX_LISTING("key_on_sampled.s"), kKeyOn);
-    put_half(bank_program_capacity, kCapacity);
+    put_half(bank_program_capacity, kCapacity); // 64 or 128 from a header read: never negative
     for (u32 b = 0; b < SOUND_BANKS; ++b) {
       cpu.write_byte(bank_state + b, b == 5 ? BANK_STATE_PENDING : BANK_STATE_LOADED);
       put_word(bank_programs + 4 * b, programs_of(b));

@@ -79,22 +79,34 @@ TEST_F(SoundVoiceTickTest, ASilentVoiceIsReleasedOnceSlotsZeroToFourteenSawItSil
 }
 
 TEST_F(SoundVoiceTickTest, ReleaseIsOffOrBoundByTheVoiceCount) {
-  for (u32 which : {0u, 1u}) {
+  const struct {
+    u8 release_off, count, status_3;
+    u32 ring, released_below;
+  } cases[] = {
+      {1, SOUND_VOICES, 1, 0x00FFFFFFu, 0},
+      {0, 5, 1, 0x1Fu, 5},
+      {0x80, SOUND_VOICES, 1, 0x00FFFFFFu, 0}, // any non-zero byte turns it off
+      {0, 0xFF, 1, 0, 0},                      // a count of -1 runs neither loop; a turn
+                                               // never changes it, so no re-read is negative
+      {0, 5, 0x82, 0x1Fu, 5},                  // a status with its top bit set is no noise voice
+  };
+  for (const auto &c : cases) {
     in_all_modes([&](RunMode mode) {
       for (u32 k = 0; k < IDLE_RING_SLOTS; ++k) put_word(guest_idle_ring + 4 * k, 0x00FFFFFF);
       put_word(guest_idle_ring_index, 15);
       for (u32 v = 0; v < SOUND_VOICES; ++v) {
         put_half(chip(v, SPUVOICE_ENVELOPE_LEVEL), 0);
-        cpu.write_byte(voice_rec(v) + VOICEREC_STATUS, 1);
+        cpu.write_byte(voice_rec(v) + VOICEREC_STATUS, v == 3 ? c.status_3 : 1);
       }
-      cpu.write_byte(guest_idle_release_off, which == 0 ? 1 : 0);
-      cpu.write_byte(guest_voice_count, which == 0 ? SOUND_VOICES : 5);
+      cpu.write_byte(guest_idle_release_off, c.release_off);
+      cpu.write_byte(guest_voice_count, c.count);
       tick();
       const char *m = psx_test::run_mode_name(mode);
       // The ring is kept either way: slot 0 holds the voices read silent.
-      EXPECT_EQ(word(guest_idle_ring), which == 0 ? 0x00FFFFFFu : 0x1Fu) << m;
+      EXPECT_EQ(word(guest_idle_ring), c.ring) << (int)c.count << " " << m;
       for (u32 v = 0; v < SOUND_VOICES; ++v)
-        EXPECT_EQ(status(v), which == 1 && v < 5 ? 0u : 1u) << which << " voice " << v << " " << m;
+        EXPECT_EQ(status(v), v < c.released_below ? 0u : (v == 3 ? c.status_3 : 1u))
+            << (int)c.release_off << " " << (int)c.count << " voice " << v << " " << m;
     });
   }
 }
