@@ -22,6 +22,9 @@ u64 g_wait_skip_cycles = 0;
 extern "C" void psx_wait_skip_enable(int on) { s_on = on != 0; }
 
 static u64 s_unseen = 0;
+static bool s_ports_recorded = false;
+
+extern "C" void psx_wait_skip_ports_recorded(int on) { s_ports_recorded = on != 0; }
 
 extern "C" void psx_wait_skip_note_unseen(void) { ++s_unseen; }
 
@@ -64,7 +67,8 @@ extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], con
                       counts_since(p->counts, counts_now()), counters_hold_until(p)};
   const bool steady = last->synced <= 0 || last->synced == p->synced;
   return steady && last->len != 0 && last->len == p->len && last->aux_len == p->aux_len &&
-         last->counted.unseen == 0 && same_counts(last->counted, p->counted) && last->until != 0;
+         last->counted.unseen == 0 && same_counts(last->counted, p->counted) && last->until != 0 &&
+         !(s_ports_recorded && last->counted.ports);
 }
 
 extern "C" void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now, u64 aux,

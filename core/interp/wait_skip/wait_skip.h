@@ -11,6 +11,9 @@ PSX_EXTERN_C_BEGIN
 
 // On by default; off, every pass runs (the reference the tests compare with).
 void psx_wait_skip_enable(int on);
+// While something records every port access (a run's record of them), a
+// pass that accesses a port is not skipped: the record would miss it.
+void psx_wait_skip_ports_recorded(int on);
 // Something a pass's registers cannot show changed (host code standing in
 // for guest code ran): the pass it lies in is not skipped.
 void psx_wait_skip_note_unseen(void);

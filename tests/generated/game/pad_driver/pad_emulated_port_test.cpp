@@ -237,7 +237,8 @@ TEST_F(GamePadConfiguredPortTest, AnAnalogPadIsConfiguredAndDrivesItsMotors) {
 // acknowledge). A frame run with the skip and one pass by pass leave at the
 // same cycle with the same registers, memory and I_STAT: alone, with a root
 // counter's line raised mid-frame (seen only in I_STAT, or taken by a
-// handler at the next check), and inside a handler that runs the frame.
+// handler at the next check), and inside a handler that runs the frame;
+// while a record takes every port access, no pass is skipped.
 class GamePadSkippedWaitTest : public GamePadEmulatedPortTest {
  protected:
   static constexpr u32 kLineHandler = 0x80100400u, kFrameHandler = 0x80100600u;
@@ -250,6 +251,7 @@ class GamePadSkippedWaitTest : public GamePadEmulatedPortTest {
   }
   void TearDown() override {
     psx_wait_skip_enable(1);
+    psx_wait_skip_ports_recorded(0);
     psx_test::interrupts_detach();
     psx_irq_set_cause_ptr(&cpu.cop0[13]);
     GamePadEmulatedPortTest::TearDown();
@@ -264,6 +266,7 @@ class GamePadSkippedWaitTest : public GamePadEmulatedPortTest {
     u32 line_at;         // cycles to root counter 0's line (4), 0 for none
     bool taken = false;  // interrupts on: a handler takes the line
     bool in_handler = false;
+    bool recorded = false; // every port access recorded: each pass runs
   };
   void arm(const Case &c) {
     timers_init();
@@ -295,6 +298,7 @@ class GamePadSkippedWaitTest : public GamePadEmulatedPortTest {
     psx_devices_service_to_now();
   }
   psx_test::WaitLeave run(bool skip, const Case &c) {
+    psx_wait_skip_ports_recorded(c.recorded);
     return psx_test::wait_leave(cpu, skip, [&] {
       arm(c);
       // Inside a handler: the interrupted routine is the time-out start.
@@ -312,13 +316,18 @@ TEST_F(GamePadSkippedWaitTest, SkippedPassesLeaveWhereTheStepsLeave) {
                         {"a line taken mid-frame", 3001, true},
                         {"another line taken mid-frame", 5003, true},
                         {"inside a handler", 0, false, true},
-                        {"inside a handler, a line raised meanwhile", 4001, false, true}};
+                        {"inside a handler, a line raised meanwhile", 4001, false, true},
+                        {"its port accesses recorded", 0, false, false, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     run(false, c); // the instruction cache as each of the two finds it
     const psx_test::WaitLeave stepped = run(false, c), skipped = run(true, c);
     psx_test::expect_same_leave(skipped, stepped);
-    EXPECT_GT(skipped.skipped, 100u) << "the skip ran";
+    if (c.recorded) {
+      EXPECT_EQ(skipped.skipped, 0u) << "a record of the accesses misses none";
+    } else {
+      EXPECT_GT(skipped.skipped, 100u) << "the skip ran";
+    }
     if (c.line_at && !c.taken) {
       EXPECT_EQ(stepped.i_stat & 0x10u, 0x10u) << "the line came";
     }
