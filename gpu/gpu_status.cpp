@@ -1,4 +1,5 @@
 // GPUSTAT, assembled from the fields on every read, and its poll hook.
+#include "core/bus/bus.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "gpu/gpu.h"
@@ -8,10 +9,14 @@
 u64 g_pollhack_vblank_count = 0;
 
 static PsxEnvCache s_pollhack_env = PSX_ENV_CACHE_INIT;
+// The same switch for the reads' count of changes: with it off the count
+// is never used, so a read changes nothing.
+static PsxEnvCache s_pollhack_counts_env = PSX_ENV_CACHE_INIT;
 
 // Games that spin on GPUSTAT for a whole frame get a vertical blank every
 // 1000 reads when PSX_POLLHACK_VBLANK=1.
 static void poll_hook(void) {
+  if (psx_env_on_if_1(&s_pollhack_counts_env, "PSX_POLLHACK_VBLANK")) ++g_mmio_read_effects;
   if (++g_gpu.gpustat_poll_count < 1000) return;
   g_gpu.gpustat_poll_count = 0;
   if (!psx_env_on_if_1(&s_pollhack_env, "PSX_POLLHACK_VBLANK")) return;

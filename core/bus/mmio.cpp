@@ -12,6 +12,7 @@ u64 g_mmio_access_count = 0;
 u64 g_shadow_mmio_hits = 0;
 u64 g_io_openbus_reads = 0;
 u64 g_io_openbus_writes = 0;
+u64 g_mmio_read_effects = 0;
 
 // Plain storage: the BIOS writes them at reset and reads them back.
 static u32 s_mem_ctrl[16];

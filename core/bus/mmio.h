@@ -17,6 +17,10 @@ extern u64 g_mmio_access_count;
 extern u64 g_shadow_mmio_hits;
 extern u64 g_io_openbus_reads;
 extern u64 g_io_openbus_writes;
+// Port reads that changed their device (a FIFO popped, a flag cleared, a
+// read counted): the devices count them, so a wait whose pass reads only
+// ports that stay as they were can tell.
+extern u64 g_mmio_read_effects;
 
 // P is the physical address; narrow results and values are zero-extended.
 u32 mmio_read32(u32 P);

@@ -32,6 +32,8 @@ constexpr u8 kEventDetail = 0x18;
 } // namespace
 
 u64 g_timer_irq_fired[3] = {0, 0, 0};
+u64 g_timer_count_reads[3] = {0, 0, 0};
+static u16 s_count_read[3];
 
 static RootCounter s_timers[3];
 // Cycles not yet turned into a tick of a divided clock.
@@ -227,15 +229,26 @@ extern "C" u32 timers_read(u32 P) {
   if (i < 0) return 0;
   RootCounter &t = s_timers[i];
   switch (P & 0xFu) {
-  case 0x0: return counted((unsigned)i).counter;
+  case 0x0:
+    ++g_timer_count_reads[i];
+    return s_count_read[i] = counted((unsigned)i).counter;
   case 0x4: {
     u32 mode = t.mode;
+    if (mode & (kModeReachedTarget | kModeWrapped)) ++g_mmio_read_effects;
     t.mode &= ~(kModeReachedTarget | kModeWrapped);
     return mode;
   }
   case 0x8: return t.target;
   default: return 0;
   }
+}
+
+extern "C" u32 timers_count_holds(unsigned i) {
+  if (i > 2) return 0;
+  const Counted c = counted(i);
+  const u32 div = divider_of(i);
+  if (c.counter != s_count_read[i] || c.frac >= div) return 0;
+  return div - c.frac;
 }
 
 extern "C" void timers_write(u32 P, u32 v) {

@@ -18,6 +18,11 @@ void timers_init(void);
 // Counter (offset 0x0), mode (0x4; reading clears bits 11 and 12) and
 // target (0x8); anything else reads 0 and ignores writes.
 u32 timers_read(u32 P);
+// Reads of each counter's count since start-up.
+extern u64 g_timer_count_reads[3];
+// Cycles from where the counters stand over which counter i still reads
+// the count it was last read as: 0 when it has moved since.
+u32 timers_count_holds(unsigned i);
 void timers_write(u32 P, u32 v);
 
 void timers_advance(u32 cycles);

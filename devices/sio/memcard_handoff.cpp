@@ -130,7 +130,9 @@ void vyl_card_unstick_maybe(void) {
 }
 
 void sio_vyl_card_unstick_pump(void) {
-  if (s_vyl_unstick_pending == 1) vyl_card_unstick_maybe();
+  if (s_vyl_unstick_pending != 1) return;
+  ++g_mmio_read_effects; // a port read may pulse the line
+  vyl_card_unstick_maybe();
 }
 
 void sio_card_handoff_on_imask(u32 old_mask, u32 new_mask) {

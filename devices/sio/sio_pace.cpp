@@ -112,6 +112,7 @@ void sio_pace_walk(s32 n) {
 // Only a restored savestate arms this countdown.
 static void countdown_tick(void) {
   if (!g_sio.irq_pending || g_sio.irq_countdown <= 0) return;
+  ++g_mmio_read_effects; // a read counts it down too
   if (--g_sio.irq_countdown > 0) return;
   g_sio.stat |= SIO_STAT_TX_READY | SIO_STAT_TX_DONE | SIO_STAT_ACK | SIO_STAT_IRQ;
   g_sio.irq_pending = 0;

@@ -1,4 +1,5 @@
 // The eight SIO0 registers as the guest reads and writes them.
+#include "core/bus/bus.h"
 #include "core/diag/diag.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
@@ -187,6 +188,7 @@ u32 sio_read(u32 P) {
   switch (register_index(P)) {
   case kData:
     value = g_sio.rx_data;
+    ++g_mmio_read_effects;
     g_sio.stat &= (u16)~SIO_STAT_RX_READY;
     if (g_sio.active_device == SIO_DEV_CARD) mc_on_data_read(g_sio.rx_data);
     sio_starvation_record(SIO_REC_DATA_READ, (u8)value, 0, g_sio.stat);
@@ -194,7 +196,10 @@ u32 sio_read(u32 P) {
   case kStat:
     value = g_sio.stat;
     // The ACK level stays visible for two status reads.
-    if (g_sio.ack_visible_reads > 0 && --g_sio.ack_visible_reads == 0) g_sio.stat &= (u16)~SIO_STAT_ACK;
+    if (g_sio.ack_visible_reads > 0) {
+      ++g_mmio_read_effects;
+      if (--g_sio.ack_visible_reads == 0) g_sio.stat &= (u16)~SIO_STAT_ACK;
+    }
     sio_starvation_note_status((u16)value);
     break;
   case kMode: value = g_sio.mode; break;

@@ -1,5 +1,6 @@
 // The four ports 0x1F801800-0x1F801803 and DMA channel 3's side of the data
 // FIFO.
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "disc/cdrom/cdrom.h"
@@ -28,6 +29,7 @@ static u8 read_status(void) {
 
 static u8 read_response(void) {
   if (g_cdrom.response_read >= g_cdrom.response_count) return 0;
+  ++g_mmio_read_effects;
   return g_cdrom.response_fifo[g_cdrom.response_read++ & (CDROM_FIFO_SIZE - 1)];
 }
 
@@ -38,6 +40,7 @@ static void consume_sector_bytes(s32 n) {
 
 static u8 read_data_byte(void) {
   if (!data_fifo_has(1)) return 0;
+  ++g_mmio_read_effects;
   u8 v = g_cdrom.sector_buffer[g_cdrom.sector_read_pos];
   consume_sector_bytes(1);
   return v;

@@ -41,13 +41,14 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
   if (psx_wait_pass_repeats(&s_pass, key, cpu, w->reg, w->step, now, checks_made(), &last) && readable &&
       (!counted || (word == s_word + (u32)w->step && (!w->reg || word == cpu->gpr[w->reg]))) &&
       !g_psx_precise_slice && psx_wait_skip_may(cpu))
-    passes = psx_wait_skip_fit(now, last.len, (u32)last.aux_len, 0, counted ? counter_room(word, w) : ~0ull);
+    passes = psx_wait_skip_fit(now, &last, (u32)last.aux_len, 0, counted ? counter_room(word, w) : ~0ull);
   if (passes && counted) {
     // The store of the last pass skipped, through the plain store's checks;
-    // the others wrote the same word before it.
+    // the others wrote the same word before it. The charge counts it.
     const u32 c = word + (u32)((s64)passes * w->step);
+    const u64 stores = g_guest_store_count;
     if (psx_ram_store_plain(addr, c, 4)) {
-      g_guest_store_count += passes - 1;
+      g_guest_store_count = stores;
       if (w->reg) cpu->gpr[w->reg] = c;
       word = c;
     } else {
@@ -55,7 +56,7 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
     }
   }
   if (passes) {
-    psx_wait_skip_charge(passes, last.len, (u32)last.aux_len);
+    psx_wait_skip_charge(passes, &last, (u32)last.aux_len);
     now += (u64)passes * last.len;
   }
   psx_wait_pass_mark(&s_pass, key, cpu, now, checks_made(), &last);

@@ -257,7 +257,7 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   trace_for(mode);
   logging_ = true;
   spun_ = false;
-  g_xl_spin_turns = 2;
+  g_xl_spin_turns = spin_turns_;
   g_xl_leave_at_checks = mode == RunMode::resume_everywhere ? 1 : mode == RunMode::leave_at_blocks ? 2 : 0;
   const PsxBiosBackend *backend = psx_bios_active;
   static PsxBiosBackend s_oracle;

@@ -183,6 +183,9 @@ class GuestHarness : public core_test::DispatchTest {
   // a guest loop. The re-entering modes make every branch a turn, and
   // in_all_modes runs them first.
   void set_step_budget(u64 turns) { budget_ = turns; }
+  // A loop on its own block runs on natively, as in the game, instead of
+  // coming back through the dispatcher every two turns.
+  void let_loops_spin() { spin_turns_ = 0; }
   bool budget_spent() const { return spent_; }
 
   void put_half(u32 addr, u16 v) { cpu.write_half(addr, v); }
@@ -249,6 +252,7 @@ class GuestHarness : public core_test::DispatchTest {
   u64 log_start_ = 0;
   PsxWriteFn bus_write_[3] = {};
   u64 budget_ = 1000000, turns_ = 0;
+  u32 spin_turns_ = 2;
   bool spent_ = false, spun_ = false, running_ = false, interpreting_ = false;
   std::vector<std::pair<u32, u32>> ram_code_;
   u32 call_sp_ = 0;

@@ -1,6 +1,7 @@
 // The harness's view of every dispatcher turn: stub routines at guest
 // addresses, the fake kernel, stop addresses, the step budget and the
 // store recorder.
+#include "core/interp/wait_skip/wait_skip.h"
 #include "tests/support/guest_harness.h"
 
 #include "core/dispatch/dispatch.h"
@@ -141,6 +142,7 @@ void GuestHarness::answer_stub(Stub &s, u32 address, u32 fn, bool kernel) {
   for (u32 m = s.clobber & ~1u; m; m &= m - 1) cpu.gpr[__builtin_ctz(m)] = kClobberBase | (u32)__builtin_ctz(m);
   cpu.gpr[2] = s.v0;
   if (s.effect) s.effect(cpu, c);
+  psx_wait_skip_note_unseen(); // a stand-in's work is not a pass's to repeat
 }
 
 // The four words of a kernel-call trampoline, which the dispatcher runs itself.
@@ -162,8 +164,8 @@ bool GuestHarness::served(u32 address) {
 
 int GuestHarness::turn(u32 address) {
   // An endless guest loop comes back here after a few turns.
-  if (g_xl_spin_turns == 0) spun_ = true;
-  g_xl_spin_turns = 2;
+  if (g_xl_spin_turns == 0 && spin_turns_) spun_ = true;
+  g_xl_spin_turns = spin_turns_;
   if (spent_ || ++turns_ > budget_) {
     if (!spent_) ADD_FAILURE() << "step budget of " << budget_ << " turns spent at 0x" << std::hex << address;
     spent_ = true;

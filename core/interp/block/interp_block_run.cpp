@@ -49,10 +49,10 @@ extern "C" u32 interp_poll_skip(CPUState *cpu, const InterpBlock *b, u32 max_pas
   u32 passes = 0;
   if (psx_wait_pass_repeats(&s_pass, key, cpu, 0, 0, now, insns, &last) && may_skip(cpu, b)) {
     const InterpOp &load = interp_block_ops(b)[b->poll - 1].d;
-    if (steady_word(cpu->gpr[load.rs] + load.imm)) passes = psx_wait_skip_fit(now, last.len, 1, room, max_passes);
+    if (steady_word(cpu->gpr[load.rs] + load.imm)) passes = psx_wait_skip_fit(now, &last, 1, room, max_passes);
   }
   if (passes) {
-    psx_wait_skip_charge(passes, last.len, 1);
+    psx_wait_skip_charge(passes, &last, 1);
     g_dirty_ram_insns_run += passes * last.aux_len;
     g_dirty_last_check_insns = g_dirty_ram_insns_run;
     g_interp_poll_passes_skipped += passes;

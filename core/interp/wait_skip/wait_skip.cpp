@@ -2,6 +2,7 @@
 // device deadline, and their charge.
 #include "core/interp/wait_skip/wait_skip.h"
 
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "core/interp/interp.h"
@@ -20,17 +21,54 @@ u64 g_wait_skip_cycles = 0;
 
 extern "C" void psx_wait_skip_enable(int on) { s_on = on != 0; }
 
+static u64 s_unseen = 0;
+static bool s_ports_recorded = false;
+
+extern "C" void psx_wait_skip_ports_recorded(int on) { s_ports_recorded = on != 0; }
+
+extern "C" void psx_wait_skip_note_unseen(void) { ++s_unseen; }
+
+static PsxWaitCounts counts_now(void) {
+  return PsxWaitCounts{g_guest_store_count, g_mmio_access_count, g_shadow_mmio_hits, g_mmio_read_effects + s_unseen};
+}
+
+static PsxWaitCounts counts_since(const PsxWaitCounts &a, const PsxWaitCounts &b) {
+  return PsxWaitCounts{b.stores - a.stores, b.ports - a.ports, b.watched - a.watched,
+                       b.unseen - a.unseen};
+}
+
+static bool same_counts(const PsxWaitCounts &a, const PsxWaitCounts &b) {
+  return a.stores == b.stores && a.ports == b.ports && a.watched == b.watched && a.unseen == b.unseen;
+}
+
+// The cycle by which passes must end so that every root counter the last
+// pass read still reads as it did; 0 when one has moved since.
+static u64 counters_hold_until(const PsxWaitPass *p) {
+  u64 until = ~0ull;
+  for (unsigned i = 0; i < 3; ++i) {
+    if (g_timer_count_reads[i] == p->timer_reads[i]) continue;
+    const u32 hold = timers_count_holds(i);
+    if (!hold) return 0;
+    const u64 end = psx_devices_synced_cycle() + hold;
+    if (end < until) until = end;
+  }
+  return until;
+}
+
 extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step,
                                      u64 now, u64 aux, PsxWaitLast *last) {
-  *last = PsxWaitLast{0, 0, 0};
+  *last = PsxWaitLast{0, 0, 0, PsxWaitCounts{0, 0, 0, 0}, 0};
   if (std::memcmp(p->key, key, sizeof p->key) != 0 || p->hi != cpu->hi || p->lo != cpu->lo ||
       std::memcmp(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES) != 0)
     return 0;
   for (u32 r = 0; r < 32; ++r)
     if (cpu->gpr[r] != (reg != 0 && r == reg ? p->gpr[r] + (u32)step : p->gpr[r])) return 0;
-  *last = PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at)};
+  *last = PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at),
+                      counts_since(p->counts, counts_now()), counters_hold_until(p)};
   const bool steady = last->synced <= 0 || last->synced == p->synced;
-  return steady && last->len != 0 && last->len == p->len && last->aux_len == p->aux_len;
+  return steady && last->len != 0 && last->len == p->len && last->aux_len == p->aux_len &&
+         last->counted.unseen == 0 && same_counts(last->counted, p->counted) && last->until != 0 &&
+         !(s_ports_recorded && last->counted.ports);
 }
 
 extern "C" void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now, u64 aux,
@@ -38,6 +76,8 @@ extern "C" void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUSt
   std::memcpy(p->key, key, sizeof p->key);
   p->at = now, p->aux = aux;
   p->len = last->len, p->aux_len = last->aux_len, p->synced = last->synced;
+  p->counts = counts_now(), p->counted = last->counted;
+  std::memcpy(p->timer_reads, g_timer_count_reads, sizeof p->timer_reads);
   std::memcpy(p->gpr, cpu->gpr, sizeof p->gpr);
   p->hi = cpu->hi, p->lo = cpu->lo;
   std::memcpy(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES);
@@ -52,8 +92,9 @@ extern "C" int psx_wait_skip_may(const CPUState *cpu) {
          !psx_netplay_active() && !psx_selfcheck_enabled();
 }
 
-extern "C" u32 psx_wait_skip_fit(u64 now, u64 len, u32 checks, u32 room, u64 max) {
-  const u64 deadline = psx_next_service_cycle;
+extern "C" u32 psx_wait_skip_fit(u64 now, const PsxWaitLast *last, u32 checks, u32 room, u64 max) {
+  const u64 len = last->len;
+  const u64 deadline = psx_next_service_cycle < last->until ? psx_next_service_cycle : last->until;
   if (len == 0 || deadline <= now + len + room) return 0;
   u64 n = (deadline - 1 - room - now) / len;
   if (n > max) n = max;
@@ -62,11 +103,14 @@ extern "C" u32 psx_wait_skip_fit(u64 now, u64 len, u32 checks, u32 room, u64 max
   return (u32)n;
 }
 
-extern "C" void psx_wait_skip_charge(u32 passes, u64 len, u32 checks) {
+extern "C" void psx_wait_skip_charge(u32 passes, const PsxWaitLast *last, u32 checks) {
   // As the passes charge, each check after its branch commits the batch.
-  const u32 cycles = (u32)(passes * len);
+  const u32 cycles = (u32)(passes * last->len);
   psx_advance_cycles(cycles);
   g_irq_quiet_left -= (s32)(passes * checks);
+  g_guest_store_count += passes * last->counted.stores;
+  g_mmio_access_count += passes * last->counted.ports;
+  g_shadow_mmio_hits += passes * last->counted.watched;
   g_wait_skip_passes += passes;
   g_wait_skip_cycles += cycles;
 }

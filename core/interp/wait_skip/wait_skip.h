@@ -11,35 +11,55 @@ PSX_EXTERN_C_BEGIN
 
 // On by default; off, every pass runs (the reference the tests compare with).
 void psx_wait_skip_enable(int on);
+// While something records every port access (a run's record of them), a
+// pass that accesses a port is not skipped: the record would miss it.
+void psx_wait_skip_ports_recorded(int on);
+// Something a pass's registers cannot show changed (host code standing in
+// for guest code ran): the pass it lies in is not skipped.
+void psx_wait_skip_note_unseen(void);
 extern u64 g_wait_skip_passes;
 extern u64 g_wait_skip_cycles;
 
 #define PSX_WAIT_LOAD_STATE_BYTES 40u
 
+// What a pass counts besides time: guest stores, port accesses, the
+// overlay watch's port weight, and changes it cannot repeat (port reads
+// that changed their device, work noted as unseen).
+typedef struct PsxWaitCounts {
+  u64 stores, ports, watched, unseen;
+} PsxWaitCounts;
+
 // The machine as a pass of a wait began, and of the pass before it its
-// length in cycles and in a count of the runner's own (aux) and where in
-// it the devices were last brought up to time.
+// length in cycles and in a count of the runner's own (aux), where in it
+// the devices were last brought up to time, and what it counted; the root
+// counters' count reads so far.
 typedef struct PsxWaitPass {
   u32 key[3];
   u64 at, aux;
   u64 len, aux_len;
   s64 synced;
+  PsxWaitCounts counts, counted;
+  u64 timer_reads[3];
   u32 gpr[32], hi, lo;
   u8 load[PSX_WAIT_LOAD_STATE_BYTES];
 } PsxWaitPass;
 
 // The pass that just ended, measured where the machine stands as it began
-// (all zero where it does not).
+// (all zero where it does not), and the cycle its like must end by: a root
+// counter it read holds the count it read until then (~0: none read).
 typedef struct PsxWaitLast {
   u64 len, aux_len;
   s64 synced;
+  PsxWaitCounts counted;
+  u64 until;
 } PsxWaitLast;
 // At the top of a pass of the wait named key: 1 when the machine stands as
 // the last pass began, but for the counter register reg (0: none) which
 // moved by step, and that pass repeated the one before it: its length in
 // cycles and in aux alike, and the devices brought up to time in it, if at
 // all, where the pass before brought them (at its read, as a port read
-// does, not at a deadline it passed). *last gets what was measured.
+// does, not at a deadline it passed), its stores and port accesses as many,
+// and none of its port reads changed a device. *last gets what was measured.
 int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step, u64 now,
                           u64 aux, PsxWaitLast *last);
 // Keeps the machine as this pass begins (at now and aux, after any skip).
@@ -50,11 +70,11 @@ void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u
 // netplay or self-check, no escape pending, and interrupt checks that would
 // deliver nothing: quiet ones, or those of a handler with interrupts off.
 int psx_wait_skip_may(const CPUState *cpu);
-// The passes of len cycles, each making `checks` quiet interrupt checks,
-// that end `room` cycles or more before the next device deadline; at most
-// max, and no more than the quiet checks left allow.
-u32 psx_wait_skip_fit(u64 now, u64 len, u32 checks, u32 room, u64 max);
-// Charges them: their cycles and their quiet checks.
-void psx_wait_skip_charge(u32 passes, u64 len, u32 checks);
+// The passes like *last, each making `checks` quiet interrupt checks, that
+// end `room` cycles or more before the next device deadline and by
+// last->until; at most max, and no more than the quiet checks left allow.
+u32 psx_wait_skip_fit(u64 now, const PsxWaitLast *last, u32 checks, u32 room, u64 max);
+// Charges them: their cycles, quiet checks, stores and port accesses.
+void psx_wait_skip_charge(u32 passes, const PsxWaitLast *last, u32 checks);
 
 PSX_EXTERN_C_END

@@ -209,6 +209,9 @@ XL_BLOCK(80109DFC)
 XL_END
 
 // Read synchronisation: mode 0 waits until the read ends, any other mode makes one pass; the sectors still to read, -1 failed.
+// A pass stores nothing but the blank count's frame: the registers it saves
+// and the counter-1 count it read, the same until that counter ticks.
+XL_PURE_WAIT(80109E6C)
 XL_POLLING(80109E4C)
 XL_GAME_FN(80109E4C, 8, (80109E6C, 2), (80109E74, 6), (80109E8C, 2), (80109E94, 2), (80109E9C, 4), (80109EAC, 2), (80109EB4, 2), (80109EBC, 5), (80109ED0, 3), (80109EDC, 2), (80109EE4, 2), (80109EEC, 2), (80109EF4, 7))
 XL_BLOCK(80109E4C)

@@ -5,6 +5,10 @@
 #include "generated/kit/xl_kit.h"
 
 // Completion wait: until the sync status reads 2 or 5 (mode 0), or one pass.
+// A pass steps the poll count at 4(s2); the blank count's frame keeps the
+// counter-1 count it read, the same until that counter ticks; inside a
+// handler the drive's index goes to 1 and back as the pass found it.
+XL_COUNTED_WAIT(80107C98, zero, 4, s2, 1, 0x3C0002)
 XL_POLLING(80107C18)
 XL_GAME_FN(80107C18, 15, (80107C54, 17), (80107C98, 2), (80107CA0, 6), (80107CB8, 8), (80107CD8, 6), (80107CF0, 19), (80107D3C, 2), (80107D44, 2), (80107D4C, 5), (80107D60, 2), (80107D68, 6), (80107D80, 2), (80107D88, 2), (80107D90, 3), (80107D9C, 4), (80107DAC, 5), (80107DC0, 3), (80107DCC, 4), (80107DDC, 5), (80107DF0, 2), (80107DF8, 4), (80107E08, 4), (80107E18, 2), (80107E20, 2), (80107E28, 2), (80107E30, 5), (80107E44, 1), (80107E48, 6), (80107E60, 12))
 XL_BLOCK(80107C18)

@@ -13,6 +13,7 @@
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
 #include "core/interp/block/block.h"
+#include "core/interp/wait_skip/wait_skip.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "devices/dma/dma_devices.h"
@@ -215,6 +216,7 @@ void install() {
   r.ports.gpu_read_gpustat = gpu_read_gpustat;
   r.ports.dma_write_masked = dma_write_masked;
   mmio_devices_install(&r.ports);
+  psx_wait_skip_ports_recorded(1);
   r.dma_machine = g_dma_devices;
   r.dma = *r.dma_machine;
   r.dma.gpu_write_gp0 = dma_gp0;

@@ -5,6 +5,8 @@
 #include "tests/generated/game/pad_driver/pad_sio_fixture.h"
 
 #include "core/irq/irq.h"
+#include "tests/support/guest_irq.h"
+#include "tests/support/wait_skip_runs.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
@@ -228,6 +230,112 @@ TEST_F(GamePadConfiguredPortTest, AnAnalogPadIsConfiguredAndDrivesItsMotors) {
     EXPECT_EQ(small, 0x01u) << what;
     EXPECT_EQ(large, 0x81u) << what;
   });
+}
+
+// The wait for a received byte reads the status alone, so its passes are
+// skipped up to the port's next event (the byte shifted in, its
+// acknowledge). A frame run with the skip and one pass by pass leave at the
+// same cycle with the same registers, memory and I_STAT: alone, with a root
+// counter's line raised mid-frame (seen only in I_STAT, or taken by a
+// handler at the next check), and inside a handler that runs the frame;
+// while a record takes every port access, no pass is skipped.
+class GamePadSkippedWaitTest : public GamePadEmulatedPortTest {
+ protected:
+  static constexpr u32 kLineHandler = 0x80100400u, kFrameHandler = 0x80100600u;
+  void SetUp() override {
+    GamePadEmulatedPortTest::SetUp();
+    put_code(PSX_LISTING("../../bios/events/event_delivery.s"), kLineHandler);
+    put_code(PSX_LISTING("pad_frame_in_handler.s"), kFrameHandler);
+    put_word(0x800FFF00u, 0x800FFF08u); // the line's handler marks this word
+    put_word(0x800FFF04u, 1);
+  }
+  void TearDown() override {
+    psx_wait_skip_enable(1);
+    psx_wait_skip_ports_recorded(0);
+    psx_test::interrupts_detach();
+    psx_irq_set_cause_ptr(&cpu.cop0[13]);
+    GamePadEmulatedPortTest::TearDown();
+  }
+  void put_code(const std::filesystem::path &listing, u32 at) {
+    const std::vector<u32> &code = psx_test::listing_words(listing, at);
+    for (size_t i = 0; i < code.size(); ++i) put_word(at + 4 * (u32)i, code[i]);
+    allow_ram_code(at, at + 4 * (u32)code.size());
+  }
+  struct Case {
+    const char *name;
+    u32 line_at;         // cycles to root counter 0's line (4), 0 for none
+    bool taken = false;  // interrupts on: a handler takes the line
+    bool in_handler = false;
+    bool recorded = false; // every port access recorded: each pass runs
+  };
+  void arm(const Case &c) {
+    timers_init();
+    start_counter();
+    sio_set_legacy_cfg(0);
+    sio_init();
+    sio_set_pad_connected(0, 1);
+    sio_set_pad_connected(1, 0);
+    g_i_stat = 0;
+    g_i_mask = 0;
+    put_word(guest_pad_first_port, 0);
+    put_word(guest_pad_last_port, 1);
+    put_word(guest_pad_pending_replies, (u32)-1);
+    put_word(guest_pad_pending_replies + 4, (u32)-1);
+    put_word(0x800FFF08u, 0);
+    ASSERT_EQ(call(kSetup, {kBuffer0, kBuffer1}), 1u);
+    ASSERT_EQ(call(kInstall), 1u);
+    sio_set_pad_state_slot(0, 0x5AA5u);
+    if (c.in_handler) {
+      psx_test::pend_interrupt(cpu, kFrameHandler, 1);
+    } else if (c.taken) {
+      psx_test::pend_interrupt(cpu, kLineHandler, 0x10u);
+      g_i_stat = 0; // the line comes with the counter
+    }
+    if (c.line_at) {
+      put_half(0x1F801104u, 0x10u); // line at the target, on the system clock
+      put_half(0x1F801108u, c.line_at);
+    }
+    psx_devices_service_to_now();
+  }
+  psx_test::WaitLeave run(bool skip, const Case &c) {
+    psx_wait_skip_ports_recorded(c.recorded);
+    return psx_test::wait_leave(cpu, skip, [&] {
+      arm(c);
+      // Inside a handler: the interrupted routine is the time-out start.
+      return c.in_handler ? call(0x8012C25Cu, {0}) : call(kHandler, {1});
+    });
+  }
+};
+
+TEST_F(GamePadSkippedWaitTest, SkippedPassesLeaveWhereTheStepsLeave) {
+  set_step_budget(20000000);
+  let_loops_spin();
+  const Case cases[] = {{"alone", 0},
+                        {"a line mid-frame", 3001},
+                        {"another line mid-frame", 7919},
+                        {"a line taken mid-frame", 3001, true},
+                        {"another line taken mid-frame", 5003, true},
+                        {"inside a handler", 0, false, true},
+                        {"inside a handler, a line raised meanwhile", 4001, false, true},
+                        {"its port accesses recorded", 0, false, false, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    run(false, c); // the instruction cache as each of the two finds it
+    const psx_test::WaitLeave stepped = run(false, c), skipped = run(true, c);
+    psx_test::expect_same_leave(skipped, stepped);
+    if (c.recorded) {
+      EXPECT_EQ(skipped.skipped, 0u) << "a record of the accesses misses none";
+    } else {
+      EXPECT_GT(skipped.skipped, 100u) << "the skip ran";
+    }
+    if (c.line_at && !c.taken) {
+      EXPECT_EQ(stepped.i_stat & 0x10u, 0x10u) << "the line came";
+    }
+    if (c.taken) {
+      EXPECT_EQ(stepped.ram[0xFFF08u], 1u) << "the handler took the line";
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 } // namespace
