@@ -179,8 +179,21 @@ const PassCase kPassCases[] = {
      2, 100, {{0, 25, 0}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {}, {}, 0, 4},
     {"an exempt player takes no part in pass 2",
      2, 100, {{0, 25, 0}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {}, {}, 0, 0, 1},
+    {"a negative strong-contact count counts too",
+     2, 100, {{0, 25, 0}, {0, 25, 0}}, {350, 350}, {0, 1, 1, 0}, {}, {}, 0, -4},
+    {"a stop of type 0 against a group-2 type 3: no call",
+     2, 100, {{0, 21, 0}, {3, 25, 0}}, {350, 350}, {}, {{0, 1, 0}, {1, 0, 0}}, {}},
+    {"a stop of type 5 against a group-2 type 7: no call, still the reaction",
+     2, 100, {{5, 21, 0}, {7, 25, 0}}, {350, 350}, {}, {{1, 0, 0}}, {1}},
+    {"a negative hold-off with a negative state starts the outcome; a negative state stops the other's",
+     2, 100, {{0, 0, -1}, {0, 0, 0}}, {350, 350}, {}, {{0, 1, 0}}, {}, -5},
 };
 
+// Nothing either pass stores or calls writes the count, so each loop test
+// reads again the count above 0 that let the pass in; and a player's
+// strong-contact count is 0 where a push reads it again (only the pair
+// routine sets one, the other player's, after the pushes). No row can make
+// those readings negative.
 TEST_F(ContactPassTest, RadiiFlagCallsAndPairs) {
   for (const PassCase &c : kPassCases) {
     SCOPED_TRACE(c.name);
@@ -236,16 +249,21 @@ TEST_F(ContactPassTest, PushesByWeight) {
     const char *name;
     s32 w0, w1;
     s32 dx0, dz0, dx1, dz1;
+    s16 angle0 = 0; // player 0's push angle
   } cases[] = {
       {"equal weights", 100, 100, 500, -500, -500, 500},
       {"the lighter moves more, halves toward zero", 100, 300, 1500, -1500, -166, 166},
       {"a weight of 0: nobody moves", 0, 100, 0, 0, 0, 0},
       {"a wrapped product over -1", -1, 0x10000000, -1073741824, -1073741824, 0, 0},
+      {"the wrapped product over -1 the other way", 0x10000000, -1, 0, 0, -1073741824, -1073741824},
+      {"a weight of -1 turns the pushes round", -1, 3, -1500, 1500, 166, -166},
+      {"an angle of -1024 is three quarters", 100, 100, 1000, 0, -1000, 0, -1024},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     put_word(pr(0, PR_WEIGHT), (u32)c.w0);
     put_word(pr(1, PR_WEIGHT), (u32)c.w1);
+    put_shalf(pr(0, PR_PUSH_ANGLE), c.angle0);
     const std::array<s32, 3> m0 = motion(0), m1 = motion(1);
     in_all_modes([&](RunMode mode) {
       reset_logs();
@@ -253,26 +271,35 @@ TEST_F(ContactPassTest, PushesByWeight) {
       SCOPED_TRACE(psx_test::run_mode_name(mode));
       EXPECT_EQ(motion(0), (std::array<s32, 3>{m0[0] + c.dx0, m0[1], m0[2] + c.dz0}));
       EXPECT_EQ(motion(1), (std::array<s32, 3>{m1[0] + c.dx1, m1[1], m1[2] + c.dz1}));
-      EXPECT_EQ(first_args(kRotateY), (std::vector<u32>{2048, 0, 3072, 1024}));
+      EXPECT_EQ(first_args(kRotateY), (std::vector<u32>{(u32)(c.angle0 + 2048), (u32)(s32)c.angle0, 3072, 1024}));
       EXPECT_TRUE(copied_);
       EXPECT_EQ(pairs(), (std::vector<std::array<u32, 3>>{{0, 1, 0}, {1, 0, 0}}));
     });
   }
 }
 
-// Either record in a contact state stops every push; the outcome still runs.
+// Either record in a contact state stops every push; the outcome still runs
+// for a pair whose second player is in none.
 TEST_F(ContactPassTest, AContactStateStopsThePushes) {
-  put_shalf(pr(1, PR_CONTACT_STATE), 0);
-  put_shalf(pr(0, PR_CONTACT_STATE), 3);
-  const std::array<s32, 3> m0 = motion(0), m1 = motion(1);
-  in_all_modes([&](RunMode mode) {
-    call(kPass);
-    SCOPED_TRACE(psx_test::run_mode_name(mode));
-    EXPECT_EQ(motion(0), m0);
-    EXPECT_EQ(motion(1), m1);
-    EXPECT_TRUE(stub_calls(kRotateY).empty());
-    EXPECT_EQ(pairs(), (std::vector<std::array<u32, 3>>{{0, 1, 0}}));
-  });
+  const struct {
+    s16 state0, state1;
+    std::vector<std::array<u32, 3>> pairs;
+  } cases[] = {{3, 0, {{0, 1, 0}}}, {0, -2, {{1, 0, 0}}}, {-1, -2, {}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.state0);
+    SCOPED_TRACE(c.state1);
+    put_shalf(pr(0, PR_CONTACT_STATE), c.state0);
+    put_shalf(pr(1, PR_CONTACT_STATE), c.state1);
+    const std::array<s32, 3> m0 = motion(0), m1 = motion(1);
+    in_all_modes([&](RunMode mode) {
+      call(kPass);
+      SCOPED_TRACE(psx_test::run_mode_name(mode));
+      EXPECT_EQ(motion(0), m0);
+      EXPECT_EQ(motion(1), m1);
+      EXPECT_TRUE(stub_calls(kRotateY).empty());
+      EXPECT_EQ(pairs(), c.pairs);
+    });
+  }
 }
 
 // Player 0 stops against player 1: its motion cut to a fifth, player 1's
@@ -292,6 +319,7 @@ TEST_F(ContactPassTest, TheStopHandsTheOtherAReaction) {
       {"21845 gives 32767", 21845, 32767, 0, 5, 0, 0, 3, true, 122},
       {"no remaining value: no sound", 100, 150, 0, 0, 0, 0, 3, true, 0},
       {"a negative remaining value is not 0: the sound", 100, 150, 0, -1, 0, 0, 3, true, 122},
+      {"a negative hold-off holds the sound off too", 100, 150, -37, 5, 0, 0, 3, true, 0},
       {"blocked: no reaction", 100, 0, 0, 5, 1, 0, 3, false, 0},
       {"blocked by the second counter", 100, 0, 0, 5, 0, 2, 3, false, 0},
   };

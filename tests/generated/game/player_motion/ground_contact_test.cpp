@@ -515,6 +515,9 @@ TEST_F(GroundContactTest, TiltsLeansAndPlacesRecordsOneAndTwo) {
       {"no lean for type 7", 7, 0, 0, 0, 23, 3, 50, 7, 0, 0, 100, {0, 0}, {0}, 0, 0, 0},
       {"no lean for type 2", 2, 0, 0, 0, 23, 3, 50, 7, 0, 0, 100, {0, 0}, {0}, 0, 0, 0},
       {"no lean in state 22", 3, 0, 0, 0, 22, 3, 50, 7, 0, 0, 100, {0, 0}, {0}, 0, 0, 0},
+      {"no lean in state -23", 3, 0, 0, 0, -23, 3, 50, 7, 0, 0, 100, {0, 0}, {0}, 0, 0, 0},
+      // 682 x -50 / -7 = 4871 and -112 x -50 / -7 = -800, each over 100.
+      {"lean 2 at -50 percent over -7", 4, 0, 0, 0, 23, 2, -50, -7, 0, 0, 100, {0, 48, 0}, {0, -8}, 0, 0, 0},
       {"z offset 30", 1, 0, 0, 0, 0, 0, 100, 1, 30, 0, 100, {0, 0}, {0}, 0, 0, 20},
       {"z offset 0 stays", 1, 0, 0, 0, 0, 0, 100, 1, 0, 0, 100, {0, 0}, {0}, 0, 0, 0},
       {"z offset 5 passes 0", 1, 0, 0, 0, 0, 0, 100, 1, 5, 0, 100, {0, 0}, {0}, 0, 0, -5},
@@ -588,15 +591,24 @@ TEST_F(GroundContactTest, ScalesRecordOnesFixedAnglesTowardZero) {
   });
 }
 
-TEST_F(GroundContactTest, TypeSixTakesItsAnglesFromTheWholeWords) {
-  put_word(pr(0, PR_TYPE), 6);
-  put_word(pr(0, PR_TILT_X), 0x10007u);
-  put_word(pr(0, PR_TILT_Z), (u32)-50006);
-  run([&] {
-    ASSERT_EQ(angles_.size(), 1u);
-    EXPECT_EQ(angles_[0], (std::array<s16, 3>{(s16)(-0x10007 / 5), 0, (s16)(-50006 / 5)}));
-    EXPECT_EQ(turns(kRotX).at(1), 0x10007); // record 2 turns by the whole word
-  });
+TEST_F(GroundContactTest, TypeSixTakesItsAnglesFromTheWholeWordsTheOthersFromTheLowHalves) {
+  const struct {
+    u32 type;
+    s32 tilt_x, tilt_z;
+    std::array<s16, 3> angles;
+  } cases[] = {{6, 0x10007, -50006, {(s16)(-0x10007 / 5), 0, (s16)(-50006 / 5)}},
+               {1, 0x1FFF0, 0x5FFFD, {16, 0, -3}}}; // low halves -16 and -3
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.type);
+    put_word(pr(0, PR_TYPE), c.type);
+    put_word(pr(0, PR_TILT_X), (u32)c.tilt_x);
+    put_word(pr(0, PR_TILT_Z), (u32)c.tilt_z);
+    run([&] {
+      ASSERT_EQ(angles_.size(), 1u);
+      EXPECT_EQ(angles_[0], c.angles);
+      EXPECT_EQ(turns(kRotX).at(1), c.tilt_x); // record 2 turns by the whole word
+    });
+  }
 }
 
 // A countdown of 19 or more is read again after its turn, unchanged: that
@@ -661,15 +673,55 @@ TEST_F(GroundContactTest, SpinsRecordSixOnItsCountdowns) {
   }
 }
 
+// Both spins from angles whose sums stay negative in 16 bits.
+TEST_F(GroundContactTest, SpinsRecordSixFromNegativeAngles) {
+  put_halves(0, {{PR_SPIN_WAIT, 19}, {PR_SIDE_PUSH, 19}, {PR_SIDE_PUSH_SIGN, 0}, {PR_SPIN_ANGLE, -1000},
+                 {PR_SPIN(0), -1000}, {PR_SPIN(1), -2000}});
+  run([&] {
+    EXPECT_EQ(shalf(pr(0, PR_SPIN(0))), -659);
+    EXPECT_EQ(shalf(pr(0, PR_SPIN(1))), -1659);
+    EXPECT_EQ(shalf(pr(0, PR_SPIN_ANGLE)), -602);
+    EXPECT_EQ(turns(kRotY), (std::vector<s32>{0, -659, 4096}));
+    std::vector<s32> z = turns(kRotZ);
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ((std::vector<s32>{z[1], z[2]}), (std::vector<s32>{-602, -659}));
+    EXPECT_EQ(turns(kRotX).at(2), -1659);
+    EXPECT_EQ(shalf(pr(0, PR_SPIN_WAIT)), 18);
+    EXPECT_EQ(shalf(pr(0, PR_SIDE_PUSH)), 18);
+    EXPECT_TRUE(sounds().empty());
+  });
+}
+
+// Either countdown's end sets the impulse's y from the lift value: -(50 x -33) / 100.
+TEST_F(GroundContactTest, ACountdownsEndTakesANegativeLiftValue) {
+  const struct {
+    s32 spin_wait, strong_wait;
+  } cases[] = {{1, 0}, {0, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.spin_wait);
+    neutral(0);
+    put_halves(0, {{PR_SPIN_WAIT, c.spin_wait}, {PR_STRONG_WAIT, c.strong_wait}, {PR_LIFT_VALUE, -33}});
+    put_word(pr(0, PR_IMPULSE + 4), 0x77777777u);
+    run([&] {
+      EXPECT_EQ(sounds(), (std::vector<u32>{14}));
+      EXPECT_EQ(sword(pr(0, PR_IMPULSE + 4)), 16);
+      EXPECT_EQ(shalf(pr(0, PR_GROUND)), 4);
+    });
+  }
+}
+
+// The landing step leaves the ground state at 0 to 4 before record 6 reads
+// it: that reading is never negative.
 TEST_F(GroundContactTest, TurnsRecordSixInTheGroundStatesTwoAndFour) {
   struct Case {
-    s32 state, y0, y1;
-  } cases[] = {{2, 341 + 95, 341 - 95}, {4, 9, -9}, {3, 95, -95}};
+    s32 state, spin0, spin1, y0, y1;
+  } cases[] = {{2, 95, -95, 341 + 95, 341 - 95}, {4, 95, -95, 9, -9}, {4, -95, 95, -9, 9}, {3, 95, -95, 95, -95}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.state);
+    SCOPED_TRACE(c.spin0);
     put_shalf(pr(0, PR_GROUND), c.state);
-    put_shalf(pr(0, PR_SPIN(0)), 95);
-    put_shalf(pr(0, PR_SPIN(1)), -95);
+    put_shalf(pr(0, PR_SPIN(0)), c.spin0);
+    put_shalf(pr(0, PR_SPIN(1)), c.spin1);
     ground_[0][4].height = 1000; // in the air: the state stays
     run([&] {
       EXPECT_EQ(shalf(pr(0, PR_SPIN(0))), c.y0);
@@ -702,6 +754,8 @@ TEST_F(GroundContactTest, SwaysRecordSix) {
       {"second sway 6 is -1 degree", 0, 0, 0, 0, 6, 100, 0, 0, {scaled(-1, 100)}},
       {"second sway -13 is -2 degrees", 0, 0, 0, 0, -13, 40, 0, 0, {scaled(-2, 40)}},
       {"both", -9, 0, 0, 4, 12, 100, 0, -4, {scaled(-4, 100), scaled(-2, 100)}},
+      {"both at -40 percent", -9, 0, 0, 4, 12, -40, 0, -4, {scaled(-4, -40), scaled(-2, -40)}},
+      {"mode -10 swings", 4, -10, 1, -7, 0, 100, 1, 1, {scaled(1, 100)}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -734,6 +788,8 @@ TEST_F(GroundContactTest, ScalesRecordFive) {
       {"no scaling", 0, 0, 0, 0, 30, {4096, 4096, 4096}, 0, {}},
       {"the countdown", 3, 24, 0, 1, 30, {5000, 1024, 5000}, 2, {}},
       {"the countdown's end", 1, 24, 0, 1, 30, {5000, 1024, 5000}, 0, {14}},
+      {"a negative countdown counts on", -3, 24, 0, 1, 30, {5000, 1024, 5000}, -4, {}},
+      {"a negative percentage", 0, 0, 0, 1, -30, {4096, (130 * 4096) / 100, 4096}, 0, {}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
