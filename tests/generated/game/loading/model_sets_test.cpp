@@ -47,15 +47,19 @@ class ModelSetsTest : public psx_test::LoadingHarness {
       for (const u32 k : kinds) c.write_byte(at.gpr[4] + k, 1);
     });
   }
+  // Kind k's first slot: 3 k unless `firsts` names another.
+  static s32 first_slot(u32 k, const std::map<u32, s32> &firsts) { return firsts.count(k) ? firsts.at(k) : 3 * (s32)k; }
   // Kind k's row: its archive row and first slot.
-  void put_kinds(u32 table, u32 kinds, u32 none, const std::map<u32, u32> &rows) {
+  void put_kinds(u32 table, u32 kinds, u32 none, const std::map<u32, u32> &rows,
+                 const std::map<u32, s32> &firsts = {}) {
     for (u32 k = 0; k < kinds; ++k) {
       put_half(table + 4 * k + MODEL_KIND_ROW, (u16)(rows.count(k) ? rows.at(k) : k % none));
-      put_half(table + 4 * k + MODEL_KIND_FIRST_SLOT, (u16)(3 * k));
+      put_half(table + 4 * k + MODEL_KIND_FIRST_SLOT, (u16)first_slot(k, firsts));
     }
   }
   // Checks the loads of `kinds` (ascending) with `rows`, links below `limit`.
-  void expect_loaded(u32 loader, const std::vector<std::pair<u32, u32>> &kind_rows, u32 limit, u32 result) {
+  void expect_loaded(u32 loader, const std::vector<std::pair<u32, u32>> &kind_rows, u32 limit, u32 result,
+                     const std::map<u32, s32> &firsts = {}) {
     const auto &loads = stub_calls(loader);
     ASSERT_EQ(loads.size(), kind_rows.size());
     const auto &relocs = stub_calls(kRelocate);
@@ -67,8 +71,9 @@ class ModelSetsTest : public psx_test::LoadingHarness {
       EXPECT_EQ(loads[i].gpr[4], row) << kind;
       EXPECT_EQ(loads[i].gpr[5], dest) << kind;
       EXPECT_EQ(relocs[i].gpr[4], dest + 4) << kind;
-      for (u32 j = 0, slot = 3 * kind; j < block_objects(row) && (s32)slot < (s32)limit; ++j, ++slot)
-        links.push_back({dest + MODEL_BLOCK_OBJECTS, kSlots + MODEL_SLOT_SIZE * slot, j});
+      s32 slot = first_slot(kind, firsts);
+      for (u32 j = 0; j < block_objects(row) && slot < (s32)limit; ++j, ++slot)
+        links.push_back({dest + MODEL_BLOCK_OBJECTS, kSlots + MODEL_SLOT_SIZE * (u32)slot, j});
       dest += block_size(row);
       total += block_size(row);
     }
@@ -92,6 +97,8 @@ class ModelSetsTest : public psx_test::LoadingHarness {
   }
 };
 
+// The player loop stores only marks: the count read again after a player is
+// the one above 0 that let the loop in, never negative.
 TEST_F(ModelSetsTest, PlayersGameStateAndSecondaryKindsMarkModelKinds) {
   struct PlayerKind {
     u8 block0, block1;
@@ -135,6 +142,61 @@ TEST_F(ModelSetsTest, PlayersGameStateAndSecondaryKindsMarkModelKinds) {
       ASSERT_EQ(stub_calls(kMarks).size(), 1u);
       EXPECT_EQ(stub_calls(kMarks)[0].gpr[5], 38u);
       expect_template(367, 510);
+    });
+  }
+}
+
+// The player count and the game state are signed: negative ones mark nothing.
+TEST_F(ModelSetsTest, ANegativePlayerCountOrGameStateMarksNothing) {
+  const struct {
+    s16 count, state;
+  } cases[] = {{-1, 3}, {-32768, 12}, {1, -12}};
+  put_kinds(guest_model_kinds, MODEL_KINDS, 84, {});
+  cpu.write_byte(player_record(0) + PR_VARIANT_BLOCK_COUNT(0), 1);
+  put_half(player_record(0) + PR_VARIANT_MODEL_KIND, 0xFFFB); // -5: no kind either
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.count);
+    SCOPED_TRACE(c.state);
+    put_half(guest_player_count, (u16)c.count);
+    put_half(guest_game_state, (u16)c.state);
+    clear_slots();
+    put_word(guest_load_address, kStart);
+    in_all_modes([&](RunMode mode) {
+      const u32 result = call(kModels, {kSlots, 600, kTemplate});
+      SCOPED_TRACE(run_mode_name(mode));
+      std::vector<std::pair<u32, u32>> loads;
+      if (c.state == 12) loads = {{8, 8}, {34, 34}};
+      expect_loaded(kModelRow, loads, 600, result);
+      expect_template(367, 510);
+    });
+  }
+}
+
+// Rows and first slots are signed and taken as the tables give them: kind 2's
+// row -3 goes to the loader as it is, kind 3's first slot -2 links slots -2,
+// -1 and 0 below the slot array's start.
+TEST_F(ModelSetsTest, NegativeRowsAndFirstSlotsAreTakenAsTheTablesGiveThem) {
+  const struct {
+    u32 routine, loader, table, kinds, none, limit;
+  } cases[] = {{kModels, kModelRow, guest_model_kinds, MODEL_KINDS, 84, 600},
+               {kSecondary, kSecondaryRow, guest_secondary_kinds, 38, 27, 100}};
+  const std::map<u32, u32> rows = {{2, 0xFFFFFFFDu}, {3, 7}};
+  const std::map<u32, s32> firsts = {{3, -2}};
+  put_half(guest_player_count, 2);
+  for (u32 p = 0; p < 2; ++p) {
+    cpu.write_byte(player_record(p) + PR_VARIANT_BLOCK_COUNT(0), 1);
+    put_half(player_record(p) + PR_VARIANT_MODEL_KIND, (u16)(2 + p));
+  }
+  secondary_in_use({2, 3});
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.kinds);
+    put_kinds(c.table, c.kinds, c.none, rows, firsts);
+    clear_slots();
+    put_word(guest_load_address, kStart);
+    in_all_modes([&](RunMode mode) {
+      const u32 result = call(c.routine, {kSlots, c.limit, kTemplate});
+      SCOPED_TRACE(run_mode_name(mode));
+      expect_loaded(c.loader, {{2, 0xFFFFFFFDu}, {3, 7}}, c.limit, result, firsts);
     });
   }
 }

@@ -88,6 +88,9 @@ TEST_F(PlayerParametersTest, TheAdderWrapsValuesAndOrsFlags) {
   });
 }
 
+// Both player loops store only into the records: each reading of the count
+// after the first is the one above 0 that let the first loop in, never
+// negative nor 0.
 TEST_F(PlayerParametersTest, BlocksTakeTheBaseRowAndTheFirstMatchingModifier) {
   const struct {
     u32 load_address, end;

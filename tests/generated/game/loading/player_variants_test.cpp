@@ -47,6 +47,8 @@ class PlayerVariantsTest : public psx_test::LoadingHarness {
   }
 };
 
+// The loop stores only into the records: the count read again after a
+// player is the one above 0 that let the loop in, never negative.
 TEST_F(PlayerVariantsTest, EachPlayerGetsTheRowItsSelectorsPick) {
   const struct {
     u32 load_address;
@@ -58,6 +60,8 @@ TEST_F(PlayerVariantsTest, EachPlayerGetsTheRowItsSelectorsPick) {
       {0x80010003u, {{2, 5, 0, 1, 2}}, 1},
       {0x80010001u, {{0, 0, 0, 0, 0}}, 0},                              // none active: only the load
       {0x80010000u, {{0, 3, 1, 0, 1}, {0, 4, 0, 0, 1}}, 0xFFFF},        // a negative count: none
+      // Rows 0 and 19 (base values 32369 and 1014) with -32369 and -32768: 0 and below store 1.
+      {0x80010000u, {{0, 0, 0, 0x818F, 1}, {0, 9, 1, 0x8000, 0}}, 2},
   };
   for (const auto &c : cases) {
     const u32 base = (c.load_address + 3) & ~3u;
