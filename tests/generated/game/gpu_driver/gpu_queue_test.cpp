@@ -97,6 +97,8 @@ TEST_F(GpuQueueTest, ALastEntryThatStartsADmaLeavesTheDrawCallbackForLater) {
 
 // The waits for a GPU ready for a command word have no time-out: the add's
 // own (true) and the runner's (false) poll on until the budget ends the run.
+// The fixture's status never turns ready within a run, so no case that ends
+// takes a poll's repeat.
 class GpuReadyWaitTest : public GpuQueueTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(GpuReadyWaitTest, PollsOnWithoutATimeOut) {

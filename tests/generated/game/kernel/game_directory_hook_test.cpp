@@ -47,6 +47,8 @@ class DirectoryHookTest : public psx_test::GuestHarness {
   }
 };
 
+// The front end's second walk compares the same names with the same buffer
+// as its first, which found a record: it never runs off the table's end.
 TEST_F(DirectoryHookTest, TheFrontEndHooksOnlyTheFirstRecordWithThePathsDeviceName) {
   put_text(kPath, "bu00:*");
   in_all_modes([&](RunMode mode) {
@@ -95,6 +97,31 @@ TEST_F(DirectoryHookTest, TheHookMarksTheDescriptorPutsTheRoutineBackAndChainsTo
       EXPECT_EQ(word(kDesc), mode_word ? mode_word : 1u);
       EXPECT_EQ(word(device(2) + DEVICE_RECORD_FIRST_FILE), kRoutine);
       EXPECT_EQ(word(device(3) + DEVICE_RECORD_FIRST_FILE), 0x8000F300u);
+      const auto &r = stub_calls(kRoutine).back().gpr;
+      EXPECT_EQ((std::array<u32, 3>{r[4], r[5], r[6]}), (std::array<u32, 3>{kDesc, kPath + 5, kEntry}));
+    });
+  }
+}
+
+// A name no record has, or an empty table: no record changes, and the hook
+// chains to the saved routine all the same.
+TEST_F(DirectoryHookTest, TheHookWithoutAMatchingRecordStillChains) {
+  const struct {
+    const char *name;
+    u32 table_size;
+  } cases[] = {{"mc", DEVICE_RECORD_BYTES * kRecords}, {"bu", DEVICE_RECORD_BYTES - 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    put_word(guest_device_table_size, c.table_size);
+    in_all_modes([&](RunMode) {
+      put_text(guest_device_name_buffer, c.name);
+      put_word(guest_saved_first_file_routine, kRoutine);
+      put_word(device(2) + DEVICE_RECORD_FIRST_FILE, kHook);
+      put_word(kDesc, 0);
+      EXPECT_EQ(call(kHook, {kDesc, kPath + 5, kEntry}), 0x77u);
+      EXPECT_EQ(word(kDesc), 1u);
+      for (u32 i = 0; i < kRecords; ++i)
+        EXPECT_EQ(word(device(i) + DEVICE_RECORD_FIRST_FILE), i == 2 ? kHook : 0x8000F000u + 0x100u * i) << i;
       const auto &r = stub_calls(kRoutine).back().gpr;
       EXPECT_EQ((std::array<u32, 3>{r[4], r[5], r[6]}), (std::array<u32, 3>{kDesc, kPath + 5, kEntry}));
     });

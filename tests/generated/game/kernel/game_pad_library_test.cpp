@@ -155,6 +155,7 @@ TEST_F(PadLibraryTest, TheVerifierReadsTheMaskFirstAndTheStatusOnlyWhenItsBitIsS
   }
 }
 
+// The countdown starts at 10, so its first value is 9, never the -1 that ends it at once.
 TEST_F(PadLibraryTest, TheHandlerDeselectsThePortWaitsOnItsStackWordAndReturnsZero) {
   put_word(guest_vblank_release_sio_pointer, 0x1F801040u);
   in_all_modes([&](RunMode) {

@@ -190,6 +190,9 @@ TEST_F(MovieDecodeTest, FrameWaitTakesADoneFrameAtOnce) {
   });
 }
 
+// Only the decoder's completion interrupt ends the wait early, and none lands
+// in a case; its 8,388,608 passes run straight only, too many for the
+// interpreted run, so no recorded case enters the wait.
 TEST_F(MovieDecodeTest, FrameWaitTimesOutIntoTheOtherArea) {
   put_area(0, 0, 0, 320, 240);
   put_area(1, 8, 240, 320, 240);
