@@ -152,6 +152,11 @@ TEST_F(CdDeviceTest, ReadFailsWhenTheDiscChangedOrTheShellOpened) {
     bad_sectors = {builder.lba_of("A.EXE")};
     EXPECT_EQ(call(kRead, {kFd, kBuffer, 2048}), ~0u);
     EXPECT_EQ(fd(BIOS_FD(error)), 16u) << "the sector read failed";
+    bad_sectors = {16};
+    sectors_read.clear();
+    EXPECT_EQ(call(kRead, {kFd, kBuffer, 2048}), ~0u);
+    EXPECT_EQ(fd(BIOS_FD(error)), 16u) << "the mount failed";
+    EXPECT_EQ(sectors_read, std::vector<u32>{16}) << "no data after a failed mount";
     bad_sectors.clear();
     EXPECT_EQ(fd(BIOS_FD(position)), 0u);
   });
@@ -228,6 +233,30 @@ TEST_F(CdDeviceTest, TheSearchEndsOnADiscChangeAndFollowsAnOpen) {
     put_text(kPath + 0x80, "\\DATA");
     EXPECT_EQ(call(kChangeDir, {0, kPath + 0x80}), 1u);
     EXPECT_EQ(call(kNextEntry, {0x4444, kEntry}), 0u) << "another directory";
+  });
+}
+
+// A shell opening during a search mounts again: on the same disc the mount
+// has emptied the directory cache, so the search is over as well; a mount
+// that fails ends it, and a first entry whose mount fails finds nothing.
+TEST_F(CdDeviceTest, AShellOpeningDuringASearchMountsAgain) {
+  in_all_modes([&](RunMode) {
+    status = 0x02;
+    bad_sectors.clear();
+    ASSERT_NE(first("*"), 0u);
+    const u32 identity = word(bios_cd_identity);
+    status = 0x10;
+    sectors_read.clear();
+    EXPECT_EQ(call(kNextEntry, {0x4444, kEntry}), 0u) << "the same disc";
+    ASSERT_EQ(sectors_read.size(), 2u) << "the descriptor and the path table, no directory";
+    EXPECT_EQ(sectors_read[0], 16u);
+    EXPECT_EQ(word(bios_cd_identity), identity);
+    bad_sectors = {16};
+    sectors_read.clear();
+    EXPECT_EQ(call(kNextEntry, {0x4444, kEntry}), 0u) << "the mount failed";
+    EXPECT_EQ(first("*"), 0u) << "the mount failed";
+    EXPECT_EQ(sectors_read, (std::vector<u32>{16, 16}));
+    EXPECT_EQ(text_at(kEntry), "\x01") << "the record as the first entry left it";
   });
 }
 

@@ -126,6 +126,36 @@ TEST_F(SectorLayerTest, AFailedEventOpenIsNeverPolled) {
     EXPECT_GT(kernel_calls(0xB0, 0x0B).size(), 5u);
     for (const StubCall &c : kernel_calls(0xB0, 0x0B)) EXPECT_NE(c.gpr[4], ~0u);
   });
+  // The error's handle alone failed. The read's wait never sees a failed
+  // handle: the positioning's wait tested the same two words first.
+  put_word(bios_cd_event_short_read, handle_of(0x80));
+  put_word(bios_cd_event_error, ~0u);
+  polls_before_ready = 0;
+  in_all_modes([&](RunMode) {
+    restart_script({{0x20}, {0x20}});
+    EXPECT_EQ(call(kDriveStatus), ~0u);
+    EXPECT_EQ(call(kSectorRead, {1, 16, kBuffer}), ~0u);
+    EXPECT_EQ(reports, (std::vector<u32>{0x20, 0x0C}));
+    EXPECT_TRUE(kernel_calls(0xB0, 0x0B).empty()) << "nothing waited on";
+  });
+}
+
+// Events not yet delivered: each wait tests its events again, in order.
+TEST_F(SectorLayerTest, TheWaitsTestAgainUntilAnOutcomeComes) {
+  polls_before_ready = 3;
+  status_byte = 0x5A;
+  in_all_modes([&](RunMode) {
+    restart_script({{0x20}, {0x20}, {0x20}});
+    EXPECT_EQ(call(kDriveStatus), 0x5Au);
+    EXPECT_EQ(call(kSectorRead, {2, 16, kBuffer}), 2u);
+    const u32 complete = handle_of(0x20), error = handle_of(0x8000), short_read = handle_of(0x80);
+    std::vector<u32> tested;
+    for (const StubCall &c : kernel_calls(0xB0, 0x0B)) tested.push_back(c.gpr[4]);
+    EXPECT_EQ(tested, (std::vector<u32>{complete, error, complete, error, complete,   // the status
+                                        complete, error, complete, error, complete,   // the positioning
+                                        complete, error, short_read, complete}));     // the read
+    EXPECT_TRUE(reports.empty());
+  });
 }
 
 TEST_F(SectorLayerTest, TheEventSetUpOpensFiveEventsAndASecondRunClosesTheOldOnesFirst) {

@@ -88,6 +88,28 @@ TEST_F(IsoReaderTest, AFailedMountChangesNothingOrOnlyTheVolumeSize) {
   }
 }
 
+// An image whose identifier text is shorter than five bytes: a NUL in both
+// at the same place ends the comparison with success, a NUL in one alone
+// is a difference.
+TEST_F(IsoReaderTest, TheIdentifiersNulEndsTheComparisonEarly) {
+  psx_test::RomImageBuilder short_id = psx_test::RomImageBuilder::shipped();
+  short_id.text(bios_rom_iso_identifier, "CD");
+  activate(short_id.install());
+  load_listing(PSX_LISTING("cdfs.s"), 0xBFC02DD8u);
+  struct Case {
+    std::string id;
+    u32 mounted;
+  } const cases[] = {{std::string("CD\0XY", 5), 1}, {"CD001", 0}};
+  for (const Case &k : cases) {
+    image.pvd(0x1234, kPathLba, k.id);
+    disc = image.bytes;
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(mount(), k.mounted) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(sectors_read.size(), 1u + k.mounted);
+    });
+  }
+}
+
 TEST_F(IsoReaderTest, ThePathCacheStopsAt45EntriesAtTheSectorsEndAndCutsLongNames) {
   std::vector<PathRecord> many{{std::string(1, '\0'), kRootLba, 1}};
   for (int i = 1; i < 46; ++i) many.push_back({i == 44 ? std::string(40, 'L') : name_of(i), 100u + i, 1});
@@ -132,6 +154,19 @@ TEST_F(IsoReaderTest, TheLookupMatchesTheLastComponentWithWildcards) {
       EXPECT_EQ(word(bios_cd_last_match), k.index == ~0u ? 0x99u : k.index);
     });
   }
+}
+
+TEST_F(IsoReaderTest, ALookupWhoseDirectorySectorCannotBeReadFails) {
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(mount(), 1u);
+    put_word(bios_cd_last_match, 0x99);
+    bad_sectors = {21};
+    EXPECT_EQ(lookup("\\SUB\\IN.TXT;1"), ~0u);
+    EXPECT_EQ(sectors_read, (std::vector<u32>{16, kPathLba, 21}));
+    EXPECT_EQ(word(bios_cd_dir_number), 0u) << "the cache still marked empty";
+    EXPECT_EQ(word(bios_cd_last_match), 0x99u);
+    bad_sectors.clear();
+  });
 }
 
 TEST_F(IsoReaderTest, TheDirectoryCacheSparesSectorReadsUntilTheNextMount) {

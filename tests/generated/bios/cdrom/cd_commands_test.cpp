@@ -54,6 +54,8 @@ class CdCommandsTest : public CdTest {
   }
 };
 
+// Set location looks at the state again after its event reset; nothing in
+// the reset writes it, so that second refusal never comes.
 TEST_F(CdCommandsTest, EveryEntryRefusesUnlessIdleAndTouchesNothingButItsFrame) {
   struct Entry {
     u32 address;

@@ -95,6 +95,8 @@ TEST_F(CdInitTest, ASilentControllerGivesZeroAfterExactly30000PollsAndTheDriverS
   });
 }
 
+// The poll's completion and error sides come only through an interrupt, so
+// only the translated modes take them.
 TEST_F(CdInitTest, AControllerThatCompletesCommand0AGivesOneAndLeavesTheDriverIdle) {
   cd->answer(0x0A, {{psx_test::kCdFirst, {0x02}}, {psx_test::kCdSecond, {0x02}}});
   put_record(kCaseRecord, 0, kFakeCase);

@@ -27,6 +27,8 @@ struct Transition {
   std::vector<std::pair<u32, u32>> words = {}; // other driver words after
   u32 mode = 0x80, retry = 0;
   u32 case_state = 0, case_entry = 0; // a case table word other than the shipped one
+  u32 saved = 0xFFFFu;                 // the saved state word before
+  u32 to_finish = 2;                   // sectors not yet transferred
 };
 
 void PrintTo(const Transition &t, std::ostream *os) { *os << t.name; }
@@ -79,6 +81,8 @@ class CdTransitionTest : public CdResponseCasesTest, public testing::WithParamIn
 TEST_P(CdTransitionTest, OneInterruptMovesTheDriverAsItsStateSays) {
   const Transition &t = GetParam();
   driver_words(t.state, t.mode, t.retry);
+  put_word(kSavedState, t.saved);
+  put_word(kToFinish, t.to_finish);
   if (t.case_state) put_rom_word(kCaseTable + 4 * (t.case_state - 1), t.case_entry);
   in_all_modes([&](RunMode) {
     restart();
@@ -160,6 +164,25 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{"DataEndInStateEB", kCdDataEnd, 0xEB, kIdle, {0x200}, {}},
         Transition{"DataEndInState04", kCdDataEnd, 0x04, kIdle, {0x80}, {}},
         Transition{"ErrorInState1A", kCdError, 0x1A, 0x1A, {}, {}, {kErrorBytes}},
+        // States 1-0x19 always index the case table: its range test never fails.
+        Transition{"FirstInStateF0", kCdFirst, 0xF0, 0xF0, {}, {}},
+        // Saved states the driver never stores: the roads the cases give them.
+        Transition{"SecondEndsSeekSavedE6", kCdSecond, 0x15, kIdle, {0x20}, {}, {{kSavedState, kIdle}}, 0x80, 0, 0, 0,
+                   0xE6},
+        Transition{"SecondEndsSeekSavedEB", kCdSecond, 0x15, kIdle, {0x20}, {}, {{kSavedState, kIdle}}, 0x80, 0, 0, 0,
+                   0xEB},
+        Transition{"SecondEndsSeekSaved04", kCdSecond, 0x15, kIdle, {0x20}, {}, {{kSavedState, kIdle}}, 0x80, 0, 0, 0,
+                   0x04},
+        Transition{"SecondEndsSeekSaved01Kept", kCdSecond, 0x15, kIdle, {0x20}, {}, {{kSavedState, 0x01}}, 0x80, 0, 0,
+                   0, 0x01},
+        Transition{"DataEndInSeekSavedF6", kCdDataEnd, 0x15, 0x15, {0x80, 0x200}, {}, {{kSavedState, kIdle}}, 0x80, 0,
+                   0, 0, 0xF6},
+        Transition{"DataEndInSeekSavedFBNoneToFinish", kCdDataEnd, 0x15, 0x15, {0x200}, {}, {{kSavedState, kIdle}},
+                   0x80, 0, 0, 0, 0xFB, 0},
+        Transition{"DataEndInState03SavedE6", kCdDataEnd, 0x03, kIdle, {0x80}, {}, {{kSavedState, kIdle}}, 0x80, 0, 0,
+                   0, 0xE6},
+        Transition{"DataEndInState05SavedEB", kCdDataEnd, 0x05, kIdle, {0x80}, {}, {{kSavedState, kIdle}}, 0x80, 0, 0,
+                   0, 0xEB},
         // The case table's entries for the track-table reading, which return.
         Transition{"CaseF28", kCdFirst, 0x0E, 0x0E, {}, {}, {}, 0x80, 0, 0x0E, 0xF28},
         Transition{"CaseF60", kCdFirst, 0x0E, 0x0E, {}, {}, {}, 0x80, 0, 0x0E, 0xF60},

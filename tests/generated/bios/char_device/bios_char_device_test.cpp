@@ -299,17 +299,21 @@ TEST_F(CharDeviceTest, AnotherDirectionOrAWriteWithoutItsModeBitGoesToTheReport)
 }
 
 // Region 2 reads 0 here: the port never has a character nor room for one.
+// A ring that holds the output for good gives up the same way.
 TEST_F(CharDeviceTest, OnTheMachinesRegionTwoABlockingReadAndAWriteGiveUpAfterTheBudget) {
   mmio_devices_install(nullptr);
   set_step_budget(50'000'000);
   fake_ring();
   kernel_call(0xC0, 0x16, 0);
   struct Case {
-    u32 direction, mode, v0, buffer_after, error;
+    u32 direction, mode, v0, buffer_after, error, ring_flags = 0;
   };
-  const Case cases[] = {{kRead, 0, 0, kBuffer, 0}, {kWrite, 2, 0xFFFFFFFFu, kBuffer + 1, bios_chardev_io_error}};
+  const Case cases[] = {{kRead, 0, 0, kBuffer, 0},
+                        {kWrite, 2, 0xFFFFFFFFu, kBuffer + 1, bios_chardev_io_error},
+                        {kWrite, 2, 0xFFFFFFFFu, kBuffer + 1, bios_chardev_io_error, 0x2}};
   for (const Case &c : cases) {
     descriptor(c.mode, 4);
+    put_word(bios_chardev_ring, c.ring_flags);
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kTransfer, {kDescriptor, c.direction}), c.v0) << c.direction;
       EXPECT_EQ(kernel_calls(0xC0, 0x16).size(), bios_chardev_wait_budget);

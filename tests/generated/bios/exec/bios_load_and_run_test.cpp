@@ -97,6 +97,7 @@ TEST_F(LoadAndRunTest, ANameTooLongForTheBufferIsRefusedLikeAFailedLoad) {
   }
 }
 
+// The second load, with its null name, always answers 0: no second start.
 TEST_F(LoadAndRunTest, TheLoadedProgramStartsWithTheGivenStackThenTheServiceStops) {
   name("cdrom:\\game.exe");
   struct Case {

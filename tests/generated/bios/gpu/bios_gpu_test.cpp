@@ -184,6 +184,38 @@ TEST_F(GpuTest, WithADirectionSetTheWaitAwaitsTheIdleChannelThenBit26) {
   s_ports.gpu_read_gpustat = read_status;
 }
 
+// Without a direction the wait polls bit 28 until it is set. Its time-out
+// takes 268,435,457 clear polls, past any run's budget: the entered cases
+// below take it from the counter's last values.
+TEST_F(GpuTest, WithoutADirectionTheWaitPollsBit28UntilItIsSet) {
+  in_all_modes([&](RunMode) {
+    gpu({.busy = 0x84000000u, .ready = 0x90000000u, .busy_polls = 4});
+    EXPECT_EQ(call(kReadyWait), 0u);
+    EXPECT_EQ(s_gpu.status_reads, 5u) << "the direction, three clear polls, one set";
+    EXPECT_EQ(s_gpu.channel_reads, 0u);
+    EXPECT_TRUE(device_stores().empty());
+    EXPECT_TRUE(stub_calls(kPrint).empty());
+  });
+}
+
+// The 1,048,577th clear poll reports and aborts; the upload then waits
+// again and sends once bit 26 comes.
+TEST_F(GpuTest, ACpuUploadReportsAfterItsCountOfClearPollsThenSends) {
+  set_step_budget(50'000'000);
+  put_word(kPixels, 0xCAFE0001u);
+  in_all_modes([&](RunMode) {
+    gpu({.busy = 0, .busy_polls = 0x100001u});
+    EXPECT_EQ(call(kCpuUpload, {0x0140u, 0x20u, 2, 1}, {kPixels}), 0u);
+    ASSERT_EQ(stub_calls(kPrint).size(), 1u);
+    EXPECT_EQ(stub_calls(kPrint)[0].gpr[5], bios_gpu_upload_timeout_text);
+    std::vector<Access> want = kAbortStores;
+    for (const Access &a : {st(kGp0, 0xA0000000u), st(kGp0, 0x00200140u), st(kGp0, 0x00010002u),
+                            st(kGp0, 0xCAFE0001u)})
+      want.push_back(a);
+    EXPECT_EQ(device_stores(), want);
+  });
+}
+
 // Entered inside a routine, which the interpreter cannot return from: these
 // cases run the translations only.
 class GpuEnteredTest : public GpuTest {

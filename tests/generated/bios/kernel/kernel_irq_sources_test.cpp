@@ -92,19 +92,22 @@ TEST_F(IrqSourcesTest, EveryEnabledPendingSourceIsDeliveredInTableOrderAndLeftPe
 
 TEST_F(IrqSourcesTest, WithItsWordSetEachSourceIsAcknowledgedOnlyAfterItsOwnDelivery) {
   set_all_words();
-  in_all_modes([&](RunMode mode) {
-    dispatch(kAll, kAll & ~0x4u); // the CD-ROM source disabled: it stays pending
-    const std::vector<u32> want = classes_of(kAll & ~0x4u);
-    ASSERT_EQ(classes(), want) << psx_test::run_mode_name(mode);
-    u32 expect = kAll;
-    size_t i = 0;
-    for (const Source &s : kOrder) {
-      if (s.bit == 2) continue;
-      EXPECT_EQ(stat_at_delivery[i++], expect) << "at the delivery of bit " << s.bit;
-      expect &= ~(1u << s.bit);
-    }
-    EXPECT_EQ(g_i_stat, 0x4u);
-  });
+  // All enabled, then the CD-ROM source disabled: it stays pending.
+  for (const u32 mask : {kAll, kAll & ~0x4u}) {
+    in_all_modes([&](RunMode mode) {
+      dispatch(kAll, mask);
+      const std::vector<u32> want = classes_of(mask);
+      ASSERT_EQ(classes(), want) << psx_test::run_mode_name(mode);
+      u32 expect = kAll;
+      size_t i = 0;
+      for (const Source &s : kOrder) {
+        if (!(mask & (1u << s.bit))) continue;
+        EXPECT_EQ(stat_at_delivery[i++], expect) << "at the delivery of bit " << s.bit;
+        expect &= ~(1u << s.bit);
+      }
+      EXPECT_EQ(g_i_stat, kAll & ~mask);
+    });
+  }
 }
 
 TEST_F(IrqSourcesTest, ASourceAcknowledgedDuringAnEarlierDeliveryIsNotServedInItsRow) {

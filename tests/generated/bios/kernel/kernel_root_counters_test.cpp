@@ -7,6 +7,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "core/bus/timers.h"
 
 #include <vector>
 
@@ -39,6 +40,7 @@ class RootCountersTest : public KernelTest {
   void TearDown() override {
     psx_irq_set_cause_ptr(nullptr);
     interrupts_init();
+    timers_init();
     KernelTest::TearDown();
   }
   // The counter register stores, as (offset from counter 0's count, value).
@@ -149,6 +151,12 @@ TEST_F(RootCountersTest, TheServicesBoundTheirCounterAsTheirTableSays) {
   in_all_modes([&](RunMode) {
     EXPECT_EQ(call(kRead, {3}), 0u);
     EXPECT_EQ(call(kRead, {0x10001}), 0u);
+  });
+  // Counter 1 counting horizontal blanks stands still over a call.
+  in_all_modes([&](RunMode) {
+    timers_write(kTimers + 0x14, 0x0100u);
+    timers_write(kTimers + 0x10, 0xF234u);
+    EXPECT_EQ(call(kRead, {1}), 0xF234u) << "zero-extended";
   });
 }
 

@@ -244,6 +244,8 @@ TEST_F(PrintEngineTest, NumbersTakeSignZeroFillPrefixAndOrdinal) {
   expect_print("%.4N", {5}, "05th", 4);
 }
 
+// The guard ends the program, so no case's record takes a base of 0: the
+// image's numeric entries have bases 8, 10 and 16.
 TEST_F(PrintEngineTest, ANumberInBase0StopsAtTheDivideGuard) {
   put_bytes(kFormat, "%Z");
   put_word(kArgs, 7);

@@ -38,6 +38,8 @@ struct FakeDrive {
   u32 lba = 0, madr = 0, dicr = 0, dpcr = 0, busy_reads = 0, dma_busy = 0, accesses = 0;
   bool disc = true;
   std::map<u32, Bytes> sectors;
+  u8 high_flags = 0; // flag bits 3 and 4, shown with every response
+  Bytes acks;        // the flag acknowledgements, in order
 };
 FakeDrive s_d;
 CPUState *s_cpu;
@@ -74,7 +76,7 @@ u32 cd_read(u32 P) {
       s_d.pos = 0;
       s_d.acked = s_d.shown.type == 0;
     }
-    return 0xE0u | s_d.shown.type;
+    return 0xE0u | s_d.high_flags | s_d.shown.type;
   default: return 0x18;
   }
 }
@@ -96,6 +98,7 @@ void cd_write(u32 P, u32 v) {
     if (s_d.index == 0) s_d.params.push_back((u8)v);
     break;
   case 3:
+    if (s_d.index == 1) s_d.acks.push_back((u8)v);
     if (s_d.index == 1 && (v & 7)) s_d.acked = true;
     break;
   }
@@ -305,6 +308,8 @@ TEST_F(ShellCdTest, TheVolumeDescriptorCheckPassesOnlyCd001VersionOne) {
       {descriptor(22, 1, "CD002"), 1, 1, {}},
       {descriptor(22, 1, "BD001"), 1, 1, {}},
       {descriptor(22, 1, "CD011"), 1, 1, {}},
+      {descriptor(22, 1, "CX001"), 1, 1, {}},
+      {descriptor(22, 1, "CDX01"), 1, 1, {}},
       {descriptor(22, 1, "CD001", 2), 1, 1, {}},
   };
   for (const Case &c : cases) {
@@ -376,6 +381,28 @@ TEST_F(ShellCdTest, ResponsesNoStateExpectsAreDroppedAndOtherTypesOnlyAcknowledg
       EXPECT_EQ(s_d.pos, c.bytes_read);
       EXPECT_TRUE(s_d.commands.empty());
       EXPECT_TRUE(s_d.acked || c.r.type == 0);
+    });
+  }
+}
+
+// Flag bits 3 and 4 are acknowledged by themselves, after the type's.
+TEST_F(ShellCdTest, FlagBits3And4AreAcknowledgedBesideTheType) {
+  struct Case {
+    Response r;
+    u8 high;
+    Bytes acks;
+  };
+  const Case cases[] = {{{0, {}}, 0x18, {0x18}}, {{3, {kStat}}, 0x08, {0x07, 0x08}}};
+  for (const Case &c : cases) {
+    in_all_modes([&](RunMode) {
+      drive();
+      set(11);
+      s_d.high_flags = c.high;
+      present(c.r);
+      call(kStep, {60});
+      EXPECT_EQ(s_d.acks, c.acks) << "type " << c.r.type;
+      EXPECT_EQ(state(), 11u);
+      EXPECT_TRUE(s_d.commands.empty());
     });
   }
 }

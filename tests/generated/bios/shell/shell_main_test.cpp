@@ -105,7 +105,7 @@ TEST_F(ShellMainTest, TheRegionLetterChoosesTheRateAndTheStartUpRunsInOrder) {
     u32 rate, step, pal;
   };
   const Case cases[] = {{'E', 50, 0x147AE1u, 1}, {'e', 60, 0x111111u, 0}, {'J', 60, 0x111111u, 0},
-                        {'A', 60, 0x111111u, 0}, {0, 60, 0x111111u, 0}};
+                        {'A', 60, 0x111111u, 0}, {0, 60, 0x111111u, 0}, {0xC5, 60, 0x111111u, 0}};
   for (const Case &c : cases) {
     rom_letter(c.letter);
     in_all_modes([&](RunMode) {
@@ -138,43 +138,65 @@ TEST_F(ShellMainTest, EachPassStepsTheRunningRecordsByKind) {
     u32 value, progress_after, speed_after; // value: the word written, or untouched
   };
   constexpr u32 kUntouched = 0xEEEEEEEEu;
-  const Record records[7] = {
-      {100, 200, 0x800000, 0x100000, 0, 150, 0x900000, 0x100000},
-      {0, 0x1000, 0xFFFFFF, 5, 1, 0xFF0, 0x1000000, 5},
-      {0x1000000, 0x3000000, 0x1000000, 7, 2, 0x3000000, 0x1000000, 0},
-      {0x00302010, 0x00706050, 0x400000, 9, 3, kUntouched, 0x400009, 9},
-      {1, 2, 0x10, 3, 4, kUntouched, 0x13, 3},
-      {1, 2, 0x10, 0, 0, kUntouched, 0x10, 0},
-      {0x40000000, 0xC0000000, 0x800000, 1, 2, 0, 0x800001, 1},
+  struct Set {
+    Record records[7];
+    u32 weight; // the colour record's blend weight
+  };
+  const Record idle = {1, 2, 0x10, 0, 0, kUntouched, 0x10, 0};
+  const Set sets[] = {
+      {{
+           {100, 200, 0x800000, 0x100000, 0, 150, 0x900000, 0x100000},
+           {0, 0x1000, 0xFFFFFF, 5, 1, 0xFF0, 0x1000000, 5},
+           {0x1000000, 0x3000000, 0x1000000, 7, 2, 0x3000000, 0x1000000, 0},
+           {0x00302010, 0x00706050, 0x400000, 9, 3, kUntouched, 0x400009, 9},
+           {1, 2, 0x10, 3, 4, kUntouched, 0x13, 3},
+           idle,
+           {0x40000000, 0xC0000000, 0x800000, 1, 2, 0, 0x800001, 1},
+       },
+       0x40u},
+      // A progress below 0 weighs by its arithmetic shift: past the start.
+      {{
+           {100, 200, 0xFFFF0000u, 0x10000, 1, 99, 0, 0x10000},
+           idle,
+           idle,
+           {0x00302010, 0x00706050, 0xFFF00000u, 9, 3, kUntouched, 0xFFF00009u, 9},
+           idle,
+           idle,
+           idle,
+       },
+       0xFFFFFFF0u},
   };
   rom_letter('J');
-  in_all_modes([&](RunMode) {
-    fresh(1);
-    for (u32 i = 0; i < 7; ++i) {
-      const Record &r = records[i];
-      const u32 at = shell_tweens + shell_tween_size * i;
-      for (const auto &[off, v] : {std::pair{shell_tween_start, r.start}, {shell_tween_target, r.target},
-                                   {shell_tween_value_ptr, kVars + 4 * i}, {shell_tween_progress, r.progress},
-                                   {shell_tween_speed, r.speed}, {shell_tween_kind, r.kind}})
-        put_word(at + off, v);
-      put_word(kVars + 4 * i, kUntouched);
-    }
-    call(kMain, {1, shell_data});
-    for (u32 i = 0; i < 7; ++i) {
-      const u32 at = shell_tweens + shell_tween_size * i;
-      EXPECT_EQ(word(kVars + 4 * i), records[i].value) << "record " << i;
-      EXPECT_EQ(word(at + shell_tween_progress), records[i].progress_after) << "record " << i;
-      EXPECT_EQ(word(at + shell_tween_speed), records[i].speed_after) << "record " << i;
-    }
-    // The colour record goes through the blend: its bytes and weight.
-    const std::vector<StubCall> &b = stub_calls(kBlend);
-    ASSERT_GE(b.size(), 1u);
-    EXPECT_EQ(b[0].gpr[4], kVars + 12);
-    EXPECT_EQ(b[0].gpr[5], 0x10u);
-    EXPECT_EQ(b[0].gpr[6], 0x20u);
-    EXPECT_EQ(b[0].gpr[7], 0x30u);
-    EXPECT_EQ(weights_[0], 0x40u);
-  });
+  for (const Set &set : sets) {
+    const Record *records = set.records;
+    in_all_modes([&](RunMode) {
+      fresh(1);
+      for (u32 i = 0; i < 7; ++i) {
+        const Record &r = records[i];
+        const u32 at = shell_tweens + shell_tween_size * i;
+        for (const auto &[off, v] : {std::pair{shell_tween_start, r.start}, {shell_tween_target, r.target},
+                                     {shell_tween_value_ptr, kVars + 4 * i}, {shell_tween_progress, r.progress},
+                                     {shell_tween_speed, r.speed}, {shell_tween_kind, r.kind}})
+          put_word(at + off, v);
+        put_word(kVars + 4 * i, kUntouched);
+      }
+      call(kMain, {1, shell_data});
+      for (u32 i = 0; i < 7; ++i) {
+        const u32 at = shell_tweens + shell_tween_size * i;
+        EXPECT_EQ(word(kVars + 4 * i), records[i].value) << "record " << i;
+        EXPECT_EQ(word(at + shell_tween_progress), records[i].progress_after) << "record " << i;
+        EXPECT_EQ(word(at + shell_tween_speed), records[i].speed_after) << "record " << i;
+      }
+      // The colour record goes through the blend: its bytes and weight.
+      const std::vector<StubCall> &b = stub_calls(kBlend);
+      ASSERT_GE(b.size(), 1u);
+      EXPECT_EQ(b[0].gpr[4], kVars + 12);
+      EXPECT_EQ(b[0].gpr[5], 0x10u);
+      EXPECT_EQ(b[0].gpr[6], 0x20u);
+      EXPECT_EQ(b[0].gpr[7], 0x30u);
+      EXPECT_EQ(weights_[0], set.weight);
+    });
+  }
 }
 
 TEST_F(ShellMainTest, TheOpeningGrowsAndTurnsTheCubeAndShowsFaceZeroOnly) {
@@ -242,6 +264,48 @@ TEST_F(ShellMainTest, AnglesWrapIntoOneTurnAndAreStoredAgainOnlyWhenTheyChange) 
   });
 }
 
+TEST_F(ShellMainTest, TheSpinningTurnsByEachAngleShiftedArithmeticallyThenWrapsIt) {
+  rom_letter('J');
+  in_all_modes([&](RunMode) {
+    fresh(1);
+    put_word(shell_opening_done, 1);
+    put_word(shell_frame_count, 200);
+    put_word(shell_angle_z, 0xFFFFE000u);
+    put_word(shell_angle_x, 0x80000000u);
+    put_word(shell_angle_y, 0x00004000u);
+    call(kMain, {1, shell_data});
+    const std::vector<StubCall> &r = stub_calls(kRotate);
+    ASSERT_EQ(r.size(), 3u);
+    const std::pair<u32, u32> want[3] = {{0xFFFFFFFFu, 2}, {0xFFFC0000u, 0}, {2, 1}}; // z, x, y
+    for (u32 i = 0; i < 3; ++i) {
+      EXPECT_EQ(r[i].gpr[5], want[i].first) << i;
+      EXPECT_EQ(r[i].gpr[6], want[i].second) << i;
+    }
+    EXPECT_EQ(word(shell_angle_z), 0xFFE000u);
+    EXPECT_EQ(word(shell_angle_x), 0u);
+    EXPECT_EQ(word(shell_angle_y), 0x4000u);
+  });
+}
+
+// The faces with a shade above 0 are drawn lowest shade first, each with
+// its shade >> 16 as the blend's weight (never negative: only those above
+// 0 are listed).
+TEST_F(ShellMainTest, TheVisibleFacesAreDrawnLowestShadeFirst) {
+  static const u32 kShades[6] = {0x300000u, 0xFFFF0000u, 0x100000u, 0x200000u, 0, 0x050000u};
+  static u32 s_depths;
+  stub(kDepth, 0, psx_test::kCallerSaved, [](CPUState &m, const StubCall &) { m.gpr[2] = kShades[s_depths++ % 6]; });
+  rom_letter('J');
+  in_all_modes([&](RunMode) {
+    fresh(1);
+    s_depths = 0;
+    put_word(shell_opening_done, 1);
+    put_word(shell_frame_count, 200);
+    call(kMain, {1, shell_data});
+    for (u32 i = 0; i < 6; ++i) EXPECT_EQ(word(shell_face_shade + 4 * i), kShades[i]) << i;
+    EXPECT_EQ(weights_, (std::vector<u32>{0x05, 0x10, 0x20, 0x30})) << "faces 5, 2, 3, 0";
+  });
+}
+
 TEST_F(ShellMainTest, AnOutlineOfThreePointsDrawsFourVerticesAndItsWeightReachesTheBackground) {
   struct Case {
     u8 letter;
@@ -289,6 +353,7 @@ TEST_F(ShellMainTest, CheckReactionsEnterAndLeaveTheIdleStateAndReportOnce) {
       {"idle entered and left twice", {1, 0, 1, 0}, {0}, 4, 2, 2, 0, {0, 2, 0, 2, 0}},
       {"finished, then passed", {1}, {0, 1}, 3, 1, 0, 1, {0, 2}},
       {"nothing yet", {0}, {0}, 3, 0, 0, 0, {0}},
+      {"idle held", {1}, {0}, 3, 1, 0, 0, {0, 2}},
   };
   rom_letter('J');
   for (const Case &c : cases) {

@@ -172,6 +172,7 @@ TEST_F(ShellMathTest, DivisionGivesTheSignedQuotientModulo2To32) {
       {5, 0xFFFFFFFEu, 0xFD800000u}, {0, 5, 0},                               {0x7FFFFFFFu, 1, 0xFF000000u},
       {0x80000000u, 3, 0x55555556u}, {0x80000000u, 7, 0},                     {0x0C000000u, 0x0D000000u, 0x00EC4EC4u},
       {0xFFFFFFF9u, 0xFFFFFFF9u, kOne}, {1, 0x80000000u, 0},                   {0x7FFFFFFFu, 0x7FFFFFFFu, kOne},
+      {0x80000000u, 0x80000000u, 0xFF000000u}, // the divisor normalised up to bit 63
   };
   for (const Case &c : cases) {
     in_all_modes([&](RunMode mode) {
@@ -180,7 +181,8 @@ TEST_F(ShellMathTest, DivisionGivesTheSignedQuotientModulo2To32) {
   }
 }
 
-// Without the listing: the interpreter halts at a trap word.
+// Without the listing: the interpreter halts at a trap word. The trap ends
+// the program, so no case of the suite takes the guard's zero side.
 TEST_F(ShellMathTest, AZeroDivisorEndsTheRunWithTheTrapReport) {
   EXPECT_EXIT(call(kDivide, {7, 0}), ::testing::ExitedWithCode(1), "BREAK @ PC=0xBFC0CB5C, code=0x01C00");
 }

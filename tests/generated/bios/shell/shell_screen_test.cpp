@@ -129,6 +129,8 @@ TEST_F(ShellScreenTest, ReadyWaitPollsUntilBit26AndChangesOnlyA0V0V1) {
   }
 }
 
+// The bus answers 0 to a word read of expansion region 2, never the host's
+// signature, so a0 = 1 always takes the status method.
 TEST_F(ShellScreenTest, StatusMethodTestsBeforeCallingAndFlipsTheParity) {
   struct Case {
     u32 flag, before, after, callbacks, flag_after;

@@ -81,6 +81,26 @@ TEST_F(ThreadTest, SetUpPublishesOneProcessAndItsThreads) {
   });
 }
 
+TEST_F(ThreadTest, SetUpClearsEveryProcessBlockAndMakesTheFirstCurrent) {
+  heap({kProcesses, kThreads});
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(call(kSetUp, {3, 2}), 2 * 192u + 3 * 4u);
+    const auto &alloc = kernel_calls(0xB0, 0x00);
+    ASSERT_EQ(alloc.size(), 2u);
+    EXPECT_EQ(alloc[0].gpr[4], 12u);
+    EXPECT_EQ(alloc[1].gpr[4], 384u);
+    EXPECT_EQ(word(kProcesses), kThreads) << "block 0 is current";
+    EXPECT_EQ(word(kProcesses + 4), 0u);
+    EXPECT_EQ(word(kProcesses + 8), 0u);
+    EXPECT_EQ(word(kProcesses + 12), 0x7E000000u | (kProcesses + 12)) << "past the three blocks";
+    EXPECT_EQ(word(block(0) + BIOS_THREAD_STATUS), 0x4000u);
+    EXPECT_EQ(word(block(1) + BIOS_THREAD_STATUS), 0x1000u);
+    EXPECT_EQ(word(block(2) + BIOS_THREAD_STATUS), 0x7E000000u | block(2)) << "past the two blocks";
+    EXPECT_EQ(word(bios_systab_process_blocks_size), 12u);
+    EXPECT_EQ(word(bios_systab_thread_blocks_size), 384u);
+  });
+}
+
 TEST_F(ThreadTest, AFailedAllocationPublishesNoArray) {
   struct Case {
     const char *name;

@@ -103,6 +103,7 @@ TEST_F(ClibFormatTest, FormatsEveryConversionAsTheTableSendsIt) {
       {"%hu", {0x12345u}, "9029"},
       {"%hx", {0x12345678u}, "5678"},
       {"%i%ld", {7, 8}, "78"},
+      // '#' reads back the top octal digit, never '0' (nor 0x80 and more).
       {"%#o %#o %#.5o", {8, 0, 8}, "010 0 00010"},
       {"%#x %#X %#x", {255, 255, 0}, "0xff 0XFF 0x0"},
       {"%#06x %06x %#5x", {255, 255, 255}, "0x00ff 0000ff  0xff"},
@@ -117,6 +118,22 @@ TEST_F(ClibFormatTest, FormatsEveryConversionAsTheTableSendsIt) {
       {"%Lhd", {0x10005u}, "5"},
       {"ab%", {}, "ab"},
       {"x%-", {}, "x"},
+      // Format bytes of 0x80 and more are read sign-extended: written as
+      // they are outside a conversion, and after '%' (at any point of its
+      // flags, width, precision or modifiers) they end the formatting.
+      {"\xC0\xE9", {}, "\xC0\xE9"},
+      {"ab%\xC0", {}, "ab"},
+      {"a%*\xC0", {3}, "a"},
+      {"a%5\xC0", {}, "a"},
+      {"a%.\xC0", {}, "a"},
+      {"a%.*\xC0", {3}, "a"},
+      {"a%.2\xC0", {}, "a"},
+      {"a%h\xC0", {}, "a"},
+      {"%*d|", {5, 42}, "   42|"},
+      {"%.*d|", {3, 5}, "005|"},
+      {"%05.*d|", {(u32)-1, 42}, "00042|"}, // a negative precision leaves the '0' flag on
+      {"%ho %05o", {0x12345u, 8}, "21505 00010"},
+      {"%#.5s|", {kCounted}, "abc|"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.format);
@@ -143,6 +160,17 @@ TEST_F(ClibFormatTest, TheCountGoesToTheNextArgumentAsAWordOrAHalfword) {
       EXPECT_EQ(cpu.read_word(kCountAt), c.word);
     });
   }
+}
+
+// The sign byte comes from the template with the rest of the flags word: a
+// non-negative value without '+' keeps it, and any non-zero byte (0x80 and
+// more included) takes the sign's place and its room from a '0' width.
+TEST_F(ClibFormatTest, ATemplatesOwnSignByteIsWrittenAsTheSign) {
+  cpu.write_byte(guest_format_spec_template + 1, 0x80);
+  in_all_modes([&](RunMode) {
+    EXPECT_EQ(format("%05d|", {42}), 6u);
+    EXPECT_EQ(text(kBuffer, 7), std::string("\x80" "0042|", 7));
+  });
 }
 
 // Zeros that would run below the 512-byte conversion buffer are cut; the
