@@ -146,6 +146,39 @@ TEST_F(MusicControllerTest, StatusPollsSeekFourSectorsBackAtTheFiftyNinthAndHund
   });
 }
 
+// A count that wrapped past 2^31, or one preset below 0: c - 59 is no
+// multiple of 60 there, so the pass steps back without a re-seek.
+TEST_F(MusicControllerTest, ANegativePollCountStepsBack) {
+  response[0] = 0x02; // not reading
+  polls = {2};
+  for (const u32 count : {0x7FFFFFFFu, 0xFFFFFFC4u}) {
+    put_word(guest_music_poll_count, count);
+    in_all_modes([&](RunMode mode) {
+      restart();
+      put_word(guest_music_state, state_of(8));
+      call(kPass);
+      EXPECT_EQ(word(guest_music_state), state_of(8) - 1) << run_mode_name(mode) << " " << count;
+      EXPECT_EQ(word(guest_music_poll_count), count + 1);
+      EXPECT_TRUE(issued.empty());
+    });
+  }
+}
+
+// The music volume is a signed half-word: both set-location handlers pass
+// it sign-extended.
+TEST_F(MusicControllerTest, ANegativeMusicVolumePassesSignExtended) {
+  put_half(guest_music_volume, 0xFFF0);
+  polls = {2};
+  for (const u32 handler : {2u, 3u}) {
+    in_all_modes([&](RunMode mode) {
+      restart();
+      put_word(guest_music_state, state_of(handler));
+      call(kPass);
+      EXPECT_EQ(volumes, (std::vector<Volume>{{0, 0xFFFFFFF0u, 0xFFFFFFF0u}})) << run_mode_name(mode) << " " << handler;
+    });
+  }
+}
+
 TEST_F(MusicControllerTest, TheEndRepeatsFadesOrStops) {
   const struct {
     u32 position;
@@ -160,6 +193,8 @@ TEST_F(MusicControllerTest, TheEndRepeatsFadesOrStops) {
       {kStartSector + 700, 0, 17, 5, 6, {{0, 1, 0xFFFFFFF5u}}},
       {kStartSector + 600, 0, 127, 120, 6, {{0, 111, 104}}},
       {kStartSector + 600, 2, 100, 100, 6, {}},
+      // Halves of 0x8010 and more less 16 stay at 0x8000 or more: negative.
+      {kStartSector + 600, 0, 0x8020, 0x8030, 6, {{0, 0xFFFF8010u, 0xFFFF8020u}}},
   };
   polls = {2};
   for (const auto &c : cases) {

@@ -77,6 +77,9 @@ TEST_F(BankOpenCloseTest, NoRoomUndoesTheClaim) {
   }
 }
 
+// The close sign-extends its id only after the test that its low half is
+// below 16, and the callback gets the slot the reader claimed, 0 to 15:
+// neither is ever negative.
 TEST_F(BankOpenCloseTest, ClosingFreesOnlyALoadedBank) {
   put_table({{0x1010u, 0x400u}, {0x1410u, 0xC00u}, {kEnd | 0x2010u, 0x7DFF0u}});
   put_word(bank_sound_addr + 4 * 3, 0x1410u);

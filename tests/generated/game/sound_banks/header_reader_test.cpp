@@ -129,6 +129,8 @@ TEST_F(HeaderReaderTest, SecondReadBeforeTheTransferIsRefused) {
   });
 }
 
+// The capacity the reader stores and reads back is 64 or 128, and a slot it
+// returns is 0 to 15: neither is negative or 0 where it is tested.
 TEST_F(HeaderReaderTest, CapacityAndSizeUnitsFollowTheHeader) {
   const struct {
     const char *what;
@@ -249,17 +251,23 @@ TEST_F(HeaderReaderTest, CallbackRefusalReturnsAtOnce) {
 }
 
 TEST_F(HeaderReaderTest, FixedAddressEntriesPlaceAtTheirArgument) {
-  for (const u32 entry : {kFixedA, kFixedB}) {
-    reset();
-    put_image(BankImage{});
-    in_all_modes([&](RunMode mode) {
-      EXPECT_EQ(call(entry, {kHeader, 0x1000B, 0x3000}), 11u) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(slot(11), opened(BankImage{}, 0x180u, 0x3000u));
-      EXPECT_EQ(address_entry(0), (0x3000u + 0x80u) >> 3);
-    });
-  }
+  // Id -1 (0xFFFF, sign-extended on the way in) claims the lowest free slot.
+  const struct {
+    u32 id, slot;
+  } cases[] = {{0x1000B, 11}, {0xFFFF, 0}};
+  for (const u32 entry : {kFixedA, kFixedB})
+    for (const auto &c : cases) {
+      reset();
+      put_image(BankImage{});
+      in_all_modes([&](RunMode mode) {
+        EXPECT_EQ(call(entry, {kHeader, c.id, 0x3000}), c.slot) << psx_test::run_mode_name(mode);
+        EXPECT_EQ(slot(c.slot), opened(BankImage{}, 0x180u, 0x3000u));
+        EXPECT_EQ(address_entry(0), (0x3000u + 0x80u) >> 3);
+      });
+    }
   put_word(transfer_idle, 0);
-  in_all_modes([&](RunMode) { EXPECT_EQ(call(kFixedA, {kHeader, 2, 0x3000}), 0xFFFFFFFFu); });
+  for (const u32 entry : {kFixedA, kFixedB})
+    in_all_modes([&](RunMode) { EXPECT_EQ(call(entry, {kHeader, 2, 0x3000}), 0xFFFFFFFFu) << "sign-extended"; });
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST_F(SoundMemoryTableTest, AllocationFromTheTailAndItsRelease) {
 TEST_F(SoundMemoryTableTest, RequestsRoundToTheUnit) {
   const struct {
     u32 request, taken;
-  } cases[] = {{17, 24}, {8, 8}, {1, 8}, {0x7EFF0u, 0x7EFF0u}};
+  } cases[] = {{17, 24}, {8, 8}, {1, 8}, {0x7EFF0u, 0x7EFF0u},
+               {0x80000001u, 0x80000008u}};  // the top bit shifted out and back: no tail holds it
   for (const auto &c : cases) {
     put_table({{0x1010u, 0x10u}, {kEnd | 0x1020u, 0x7EFE0u}});
     in_all_modes([&](RunMode mode) {
@@ -107,6 +108,33 @@ TEST_F(SoundMemoryTableTest, ReleaseMergesNeighbours) {
   }
 }
 
+TEST_F(SoundMemoryTableTest, ReleaseSearchesOnlyTheCapacity) {
+  const struct {
+    const char *what;
+    u32 capacity;
+    Table before;
+    u32 address;
+    Table after;
+  } cases[] = {
+      {"capacity 0: no search, the tidy pass runs all the same", 0,
+       {{0x1010u, 0x100u}, {kFree | 0x1110u, 0x100u}, {kFree | 0x1210u, 0x100u}, {0x1310u, 0x100u},
+        {kEnd | 0x1410u, 0x7EBF0u}},
+       0x1010u,
+       {{0x1010u, 0x100u}, {kFree | 0x1110u, 0x200u}, {0x1310u, 0x100u}, {kEnd | 0x1410u, 0x7EBF0u}}},
+      {"both block entries taken: the search ends at the capacity", 2,
+       {{0x1010u, 0x100u}, {0x1110u, 0x100u}, {kEnd | 0x1210u, 0x7EDF0u}},
+       0x1210u,
+       {{0x1010u, 0x100u}, {0x1110u, 0x100u}, {kEnd | 0x1210u, 0x7EDF0u}}},
+  };
+  for (const auto &c : cases) {
+    put_table(c.before, c.capacity);
+    in_all_modes([&](RunMode mode) {
+      call(kRelease, {c.address});
+      EXPECT_EQ(table(), c.after) << c.what << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 // 32 allocated blocks of 0x100 from 0x1010, the end entry at index 32.
 Table full_table() {
   Table t;
@@ -171,6 +199,9 @@ TEST_F(SoundMemoryTableTest, ExactTailUseKeepsTheEndEntry) {
   });
 }
 
+// The entry at the end index is the end entry, which the empty-entry pass
+// keeps even at size 0, so the sort's inner loop always stops there and
+// never runs past the end index.
 TEST_F(SoundMemoryTableTest, TidyPassSortsAndCutsTheTable) {
   const struct {
     const char *what;

@@ -64,6 +64,8 @@ class SampleTransferTest : public psx_test::GuestHarness {
   u32 state(u32 id) { return cpu.read_byte(bank_state + id) & 0xFFu; }
 };
 
+// The start sign-extends its id only after the test that its low half is
+// below 16: never negative.
 TEST_F(SampleTransferTest, StartMovesTheBankOnce) {
   const struct {
     u32 at, size, moved, start;
@@ -179,6 +181,18 @@ TEST_F(SampleTransferTest, WaitReturnsOnlyAfterTheEvent) {
       EXPECT_EQ(word(transfer_idle), 1u);
     });
   }
+}
+
+// A flag of -1 is not 1: one test, no wait. The answer is 0 or 1, so its
+// sign extension on the way out never sees a negative value.
+TEST_F(SampleTransferTest, ANegativeFlagDoesNotWait) {
+  script({0, 1});
+  put_word(transfer_idle, 0);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(call(kWait, {0xFFFF}), 0u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kEventTest).size(), 1u);
+    EXPECT_EQ(word(transfer_idle), 0u);
+  });
 }
 
 TEST_F(SampleTransferTest, NoEventTestInPortModeOrWithAHook) {

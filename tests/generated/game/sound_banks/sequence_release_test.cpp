@@ -30,6 +30,9 @@ class SequenceReleaseTest : public psx_test::GuestHarness {
   static u32 source(u32 v) { return guest_voice_table + VOICEREC_BYTES * v + VOICEREC_SOURCE; }
 };
 
+// The loop reads the count again right after the first read found it
+// positive, and after each voice, and nothing in the loop writes it: neither
+// read sees a negative count, and the first voice is always below it.
 TEST_F(SequenceReleaseTest, VoicesOfTheSourceAreReleasedInOrder) {
   const struct {
     const char *what;

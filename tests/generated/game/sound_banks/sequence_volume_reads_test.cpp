@@ -45,6 +45,17 @@ TEST_F(SequenceVolumeReadsTest, EachReadUsesTheIdsSlotAndRecord) {
   }
 }
 
+TEST_F(SequenceVolumeReadsTest, ANegativeLeftVolumeReadsSignExtended) {
+  put_half(kRecords + 0x1000u * 5 + SEQREC_BYTES * 2 + SEQREC_VOLUME_LEFT, 0xFF9C);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(call(kLeft, {0x0205}), 0xFFFFFF9Cu) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(half(guest_note_source), 0x0205u);
+    EXPECT_EQ(call(kBoth, {0x0205, kOut, kOut + 2}), 0x0205u);
+    EXPECT_EQ(half(kOut), 0xFF9Cu);
+    EXPECT_EQ(half(kOut + 2), 0x8034u);
+  });
+}
+
 TEST_F(SequenceVolumeReadsTest, ReadIntoTheSourceWordReturnsWhatLandedThere) {
   in_all_modes([&](RunMode mode) {
     EXPECT_EQ(call(kBoth, {0x0103, guest_note_source, kOut}), 31u) << psx_test::run_mode_name(mode);

@@ -72,6 +72,15 @@ TEST_F(SequenceVolumeTest, VoicesFollowThePipeline) {
       {{127, 127, 64, 64, 64}, 100, 50, 1, 10157, 10157},  {{127, 127, 64, 64, 127}, 127, 127, 0, 0, 16383},
       {{127, 127, 64, 64, 0}, 127, 127, 0, 16383, 0},      {{127, 127, 64, 64, 64}, 50, 100, 1, 10157, 10157},
       {{127, 127, 64, 64, 64}, 0, 0, 0, 0, 0},             {{127, 127, 64, 64, 64}, 100, 50, 2, 10157, 2539},
+      {{127, 127, 64, 64, 64}, 100, 50, 0xFFFF, 10157, 2539}, // mono -1 is not 1
+      // Negative levels: x = -16383, the unsigned product wraps, both sides
+      // square from 53297 past 2^31 and divide signed.
+      {{0xFF81, 127, 64, 64, 64}, 127, 127, 0, 42298, 42298},
+      {{127, 0xFF9C, 64, 64, 64}, 127, 127, 0, 164, 164},
+      // A pan above 127: L = trunc(-73 x 16383 / 63) = -18983, whose low half
+      // 46553 squares past 2^31 to -129877, stored 1195.
+      {{127, 127, 64, 200, 64}, 127, 127, 0, 1195, 16383}, {{127, 127, 64, 64, 200}, 127, 127, 0, 1195, 16383},
+      {{127, 127, 64, 200, 64}, 127, 127, 1, 1195, 1195},
   };
   for (const auto &c : cases) {
     put_voice(9, c.voice);
@@ -91,10 +100,11 @@ TEST_F(SequenceVolumeTest, VoicesFollowThePipeline) {
 
 TEST_F(SequenceVolumeTest, VolumesAreClampedFromAbove) {
   const struct {
-    u32 left, right, stored_left, stored_right;
-  } cases[] = {{200, 90, 127, 90}, {127, 0xFFFF, 127, 127}, {0x10005, 126, 5, 126}, {0, 0, 0, 0}};
+    u32 left, right, stored_left, stored_right, count;
+  } cases[] = {{200, 90, 127, 90, 0}, {127, 0xFFFF, 127, 127, 0}, {0x10005, 126, 5, 126, 0}, {0, 0, 0, 0, 0},
+               {50, 60, 50, 60, 0xFF}};  // a count of -1 walks no voice either
   for (const auto &c : cases) {
-    cpu.write_byte(guest_voice_count, 0);
+    cpu.write_byte(guest_voice_count, (u8)c.count);
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(call(kSetVolume, {0x10103, c.left, c.right}), kId) << psx_test::run_mode_name(mode);
       EXPECT_EQ(half(kRecord + SEQREC_VOLUME_LEFT), c.stored_left);
@@ -119,6 +129,50 @@ TEST_F(SequenceVolumeTest, OtherBanksAndReservedVoicesKeepTheirStaging) {
     EXPECT_EQ(dirty(6), 0x43u);
     EXPECT_EQ(stub_calls(kSelect).size(), 1u);
   });
+}
+
+// The id, the banks and the voice's numbers are signed half-words (the
+// sequence's bank a signed byte): a negative id names record 0x81, and
+// negative indexes read below their tables. The voice counter runs from 0
+// to the count, at most 127, so its own sign extensions never see a
+// negative value, and nothing in the loop writes the count it reads again.
+TEST_F(SequenceVolumeTest, SignedIdsBanksAndIndexes) {
+  const struct {
+    const char *what;
+    u32 id, seq_bank, voice_bank, channel, program, tone_block, tone, select_bank, select_block;
+  } cases[] = {
+      {"a negative id and bank", 0xFFFF8103u, 0xFF, 0xFFFF, kChannel, kProgram, kToneBlock, kTone, 0xFFFFFFFFu,
+       kToneBlock},
+      {"channel, program, tone block and tone -1", kId, 6, 6, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 6, 0xFFFFFFFFu},
+  };
+  for (const auto &c : cases) {
+    const u32 rec = kRecords + SEQREC_BYTES * ((c.id >> 8) & 0xFF);
+    const s32 channel = (s16)c.channel, program = (s16)c.program;
+    const s32 tone = (s32)TONES_PER_BLOCK * (s16)c.tone_block + (s16)c.tone;
+    put_voice(9, Voice{});
+    put_half(voice(9) + VOICEREC_SOURCE, (u16)c.id);
+    put_half(voice(9) + VOICEREC_BANK, (u16)c.voice_bank);
+    put_half(voice(9) + VOICEREC_CHANNEL, (u16)c.channel);
+    put_half(voice(9) + VOICEREC_PROGRAM, (u16)c.program);
+    put_half(voice(9) + VOICEREC_TONE_BLOCK, (u16)c.tone_block);
+    put_half(voice(9) + VOICEREC_TONE, (u16)c.tone);
+    cpu.write_byte(rec + SEQREC_BANK, (u8)c.seq_bank);
+    put_half(rec + SEQREC_CHANNEL_VOLUME + (u32)(2 * channel), 100);
+    cpu.write_byte(kPrograms + PROGRAMREC_BYTES * (u32)program + PROGRAMREC_VOLUME, 127);
+    cpu.write_byte(kPrograms + PROGRAMREC_BYTES * (u32)program + PROGRAMREC_PAN, 64);
+    cpu.write_byte(kTones + TONEREC_BYTES * (u32)tone + TONEREC_VOLUME, 127);
+    cpu.write_byte(kTones + TONEREC_BYTES * (u32)tone + TONEREC_PAN, 64);
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(call(kSetVolume, {c.id, 127, 127}), c.id) << c.what << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(half(rec + SEQREC_VOLUME_LEFT), 127u) << c.what;
+      EXPECT_EQ(left(9), 10157u) << c.what << ": the channel's 100";
+      EXPECT_EQ(right(9), 10157u) << c.what;
+      EXPECT_EQ(dirty(9), 0x43u) << c.what;
+      ASSERT_EQ(stub_calls(kSelect).size(), 1u) << c.what;
+      EXPECT_EQ(stub_calls(kSelect)[0].gpr[4], c.select_bank) << c.what;
+      EXPECT_EQ(stub_calls(kSelect)[0].gpr[5], c.select_block) << c.what;
+    });
+  }
 }
 
 // A slot with no records: the guest words carry no such check.

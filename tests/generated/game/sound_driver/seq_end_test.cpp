@@ -134,6 +134,34 @@ TEST_F(SeqEndTest, AChainedSuccessorStartsAndTheVoicesAreReleasedTwice) {
   }
 }
 
+// The successor's bytes are signed: slot -128 reads the word 512 bytes below
+// the table, here aimed at slot 6's record 1, so index -1 starts record 0.
+TEST_F(SeqEndTest, ASuccessorOfNegativeSlotAndIndexReadsBelowTheTable) {
+  put_word(guest_sequence_table - 4 * 128, rec(6, 1));
+  playing(6, 0, 4, 3, 0x3AE);
+  playing(6, 1, 4, 3, 0x3AE);
+  playing(3, 2, 1, 0, SEQ_PLAYING);
+  const u32 r = rec(3, 2), n = rec(6, 0);
+  put_byte(r + SEQREC_NEXT_SLOT, 0x80);
+  put_byte(r + SEQREC_NEXT_INDEX, 0xFF);
+  in_all_modes([&](RunMode mode) {
+    log_.clear();
+    call(kEndOfData, {3, 2});
+    ASSERT_EQ(names(log_), "release release") << run_mode_name(mode);
+    EXPECT_EQ(log_[0].a0, 515u);
+    EXPECT_EQ(log_[1].a0, 515u);
+    EXPECT_EQ(byte(n + SEQREC_LOOP_LIMIT), 1u);
+    EXPECT_EQ(byte(n + SEQREC_PLAY_COUNT), 0u);
+    EXPECT_EQ(byte(n + SEQREC_ACTIVE), 1u);
+    EXPECT_EQ(word(n + SEQREC_READ), kStartAt);
+    EXPECT_EQ(flags(6, 0), 0xA1u);
+    EXPECT_EQ(flags(6, 1), 0x3AEu) << "the record the slot's word names is not the one started";
+    EXPECT_EQ(byte(rec(6, 1) + SEQREC_LOOP_LIMIT), 4u);
+    EXPECT_EQ(flags(3, 2), 0x204u);
+    EXPECT_EQ(byte(r + SEQREC_ACTIVE), 0u);
+  });
+}
+
 TEST_F(SeqEndTest, StartAndResumeSetTheirBitsAndTheActiveByte) {
   const struct {
     u32 routine, flags, flags_after, read;

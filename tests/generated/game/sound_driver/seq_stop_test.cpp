@@ -27,6 +27,8 @@ class SeqStopTest : public SeqTest {
   }
 };
 
+// The pause is reached only from the tick's walk, whose slots and indices
+// count up from 0: its sign extensions never see a negative value.
 TEST_F(SeqStopTest, APauseReleasesTheVoicesAndSilencesTheSequence) {
   const struct {
     u32 slot, index, owner, flags, flags_after;
@@ -57,9 +59,17 @@ TEST_F(SeqStopTest, AStopRewindsTheRecord) {
       {kStop, 1, 0x80, 0xFFFF8001u, SEQ_PLAYING, SEQ_STOP_REQUEST},
       {kStopOne, 0x70003, 0xFFFF0002u, 515, 0, SEQ_STOP_REQUEST}, // not playing: rewound all the same
       {kStopFirst, 0x40006, 0x55, 6, 0x3F0, 0x3F4},              // index 0 of the slot
+      // Slot -128 and index -1, sign-extended by the direct entries.
+      {kStopOne, 0xFF80, 0xFFFF, 0xFFFFFF80u, 0x7FF, 0x3F4},
+      {kStopFirst, 0xFF80, 0x55, 0xFFFFFF80u, 0, SEQ_STOP_REQUEST},
   };
   for (const auto &c : cases) {
-    const u32 slot = c.slot & 0xFFFF, index = c.entry == kStopFirst ? 0 : c.index & 0xFFFF;
+    // Slot -128 reads the word 512 bytes below the table, aimed here at slot
+    // 6's record 1, so index -1 lands on its record 0.
+    const bool below = (c.slot & 0x8000) != 0;
+    if (below) put_word(guest_sequence_table - 4 * 128, rec(6, 1));
+    const u32 slot = below ? 6 : c.slot & 0xFFFF;
+    const u32 index = c.entry == kStopFirst ? (below ? 1 : 0) : below ? 0 : c.index & 0xFFFF;
     mid_play(slot, index, c.flags);
     const u32 r = rec(slot, index);
     in_all_modes([&](RunMode mode) {

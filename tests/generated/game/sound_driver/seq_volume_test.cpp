@@ -25,7 +25,7 @@ class SeqVolumeTest : public SeqTest {
       if (half(r() + 90) >= 127) put_half(r() + 90, 127);
     });
   }
-  u32 r() { return rec(kSlot, kIndex); }
+  u32 r() { return rec(kSlot, index_); }
   void ramp(u32 total, u32 length, u32 left, u32 right) {
     put_half(r() + SEQREC_RAMP_TOTAL, (u16)total);
     put_half(r() + SEQREC_RAMP_DONE, 0);
@@ -35,11 +35,13 @@ class SeqVolumeTest : public SeqTest {
     put_half(r() + 90, (u16)right);
     put_half(r() + SEQREC_SAVED_LEFT, 0x5555);
     put_half(r() + SEQREC_SAVED_RIGHT, 0x5555);
-    put_flags(kSlot, kIndex, SEQ_PLAYING | 0x10 | 0x100);
+    put_flags(kSlot, index_, SEQ_PLAYING | 0x10 | 0x100);
   }
+  u32 index_ = kIndex;
 };
 
-// Slots and indices come from the tick's walk, counted up from 0: none is negative.
+// Slots and indices come from the tick's walk, counted up from 0: none is
+// negative, but an index of 128 or more makes the owner id negative.
 TEST_F(SeqVolumeTest, ARampSpreadsItsTotalOverItsLength) {
   const struct {
     u32 total, length, left, right;
@@ -100,13 +102,15 @@ TEST_F(SeqVolumeTest, TheAmountDueIsSetAsHalfWords) {
 TEST_F(SeqVolumeTest, ALengthNotPastTheFirstStepDividesAsTheConsoleDoes) {
   // A steps counter of -2 makes n = -1, not past a length of 0 or -1: the
   // guest divides -30 by 0, which the console answers with 1, and -30 by -1
-  // signed, the whole total at once.
+  // signed, the whole total at once. A total of -32768 at n = -65536 makes
+  // the product 0x80000000, which divided by -1 stays 0x80000000: the due
+  // amount -2^31 takes both sides to 0.
   const struct {
-    u32 length, done, volume;
-  } cases[] = {{0, 1, 61}, {(u32)-1, 30, 90}};
+    u32 length, done, volume, total, steps;
+  } cases[] = {{0, 1, 61, 30, (u32)-2}, {(u32)-1, 30, 90, 30, (u32)-2}, {(u32)-1, 0, 0, 0x8000, (u32)-65537}};
   for (const auto &c : cases) {
-    ramp(30, c.length, 60, 60);
-    put_word(r() + SEQREC_RAMP_STEPS, (u32)-2);
+    ramp(c.total, c.length, 60, 60);
+    put_word(r() + SEQREC_RAMP_STEPS, c.steps);
     in_all_modes([&](RunMode mode) {
       log_.clear();
       call(kVolumeRamp, {kSlot, kIndex});
@@ -116,6 +120,20 @@ TEST_F(SeqVolumeTest, ALengthNotPastTheFirstStepDividesAsTheConsoleDoes) {
       EXPECT_EQ(half(r() + 90), c.volume);
     });
   }
+}
+
+TEST_F(SeqVolumeTest, AnIndexFrom128OnNamesANegativeOwner) {
+  index_ = 0x80;
+  ramp(30, 3, 60, 60);
+  in_all_modes([&](RunMode mode) {
+    log_.clear();
+    call(kVolumeRamp, {kSlot, index_});
+    ASSERT_EQ(names(log_), "read set read") << run_mode_name(mode);
+    for (const Call &l : log_) EXPECT_EQ(l.a0, 0xFFFF8003u) << l.what;
+    EXPECT_EQ(log_[1].a1, 70u);
+    EXPECT_EQ(half(r() + SEQREC_SAVED_LEFT), 70u);
+    EXPECT_EQ(word(r() + SEQREC_RAMP_STEPS), 1u);
+  });
 }
 
 } // namespace

@@ -69,6 +69,10 @@ TEST_F(SoundTickRemoveTest, EachInstalledTickIsUndone) {
       {"any other source byte removes source 6", {0, kSaved, 0, 0, 3}, {0, kSaved, 0, 0, 127}, {{kOnSource, 6, 0}}},
       {"source 0 gets the saved handler back", {0, kSaved, 0, 0, 0}, {0, 0, 0, 0, 127}, {{kOnSource, 0, kSaved}}},
       {"source 0 with none saved", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 127}, {{kOnSource, 0, 0}}},
+      // Both bytes are signed: -1 counts as a set slot byte, -128 and -1 as
+      // installed sources that are not 0.
+      {"slot byte -1, source -128", {0, kSaved, 0xFF, 1, 0x80}, {0, kSaved, 0, 0, 127}, {{kSlot4, 0}}},
+      {"source -1 removes source 6", {0, kSaved, 0, 1, 0xFF}, {0, kSaved, 0, 0, 127}, {{kOnSource, 6, 0}}},
   };
   for (const auto &c : cases) {
     put(c.before);

@@ -35,6 +35,8 @@ struct ChunkCase {
   std::vector<u32> stores; // FIFO stores per chunk
 };
 
+// A chunk is 1 to 64 bytes (none is made for 0 bytes left), so its signed
+// test for a size above 0 always passes.
 TEST_F(SpuCpuWriteTest, WritePushesChunksOfAtMost64BytesAfterOneAddressWrite) {
   const ChunkCase cases[] = {{16, {8}}, {130, {32, 32, 1}}, {17, {9}}, {64, {32}}, {65, {32, 1}}, {0, {}}};
   ScriptedPorts::script(spu(0x1AE), 0, {kStatus});
@@ -165,6 +167,18 @@ TEST_F(SpuCpuWriteTest, CompletionStopsTheModeAndCallsTheRoutineOrDeliversTheEve
       }
     });
   }
+}
+
+TEST_F(SpuCpuWriteTest, CompletionWaitsForTheModeBitsToClear) {
+  put_word(guest_spu_dma_read_flag, 1);
+  // The read-modify-write's read, the first test, two busy polls, then clear.
+  ScriptedPorts::script(spu(0x1AA), 0, {0xC035, 0x0030, 0x0010, 0x0020, 0x0000});
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kCompletion), 0x51u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(at('r', 0x1AA).size(), 5u);
+    EXPECT_EQ(values(at('w', 0x1AA)), std::vector<u32>{0xC005});
+    EXPECT_EQ(stub_calls(kDeliverEvent).size(), 1u);
+  });
 }
 
 TEST_F(SpuCpuWriteTest, CompletionWithModeBitsThatNeverClearStillCompletes) {

@@ -58,6 +58,10 @@ class ReservedVoiceResetTest : public psx_test::GuestHarness {
   std::vector<u32> key_off_;
 };
 
+// The voice counter runs from 0 up to the count, at most 127, so its sign
+// extensions never see a negative value; the count it reads again after
+// each voice is the one that was positive at the start, which neither
+// callee writes.
 TEST_F(ReservedVoiceResetTest, ResetsTheReservedVoicesBelowTheCount) {
   const struct {
     u32 count, reserved;

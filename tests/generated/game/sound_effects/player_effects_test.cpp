@@ -75,6 +75,39 @@ TEST_F(PlayerEffectsTest, EffectsByModeStateAndRandomBit) {
   }
 }
 
+// Table pairs and banks are signed half-words, and both volumes' low halves
+// pass sign-extended on every path.
+TEST_F(PlayerEffectsTest, NegativePairsBanksAndVolumesPassSignExtended) {
+  put_half(guest_common_sound_bank, 0xFFFD);
+  put_half(guest_player0_sound_bank, 0xFFFC);
+  const u32 low = guest_effect_table_low + 4 * 7;
+  put_half(low, 0xFFFF);
+  put_half(low + 2, 0xFFFE);
+  put_half(high(109), 0xFFFB);
+  put_half(high(109) + 2, 0xFFFA);
+  put_word(guest_variant_mode, 0);
+  put_word(guest_player(0) + PR_TYPE, 0);
+  put_word(guest_player(1) + PR_TYPE, 0);
+  const struct {
+    u32 player;
+    s32 effect;
+    u32 bank, program, tone;
+  } cases[] = {
+      {0, 7, 0xFFFFFFFDu, 0xFFFFFFFFu, 0xFFFFFFFEu},
+      {0, 109, 0xFFFFFFFCu, 0xFFFFFFFBu, 0xFFFFFFFAu},
+      {1, 109, (u32)(s32)kBank1, 0xFFFFFFFBu, 0xFFFFFFFAu},
+  };
+  for (const auto &c : cases) {
+    in_all_modes([&](RunMode mode) {
+      clear_logs();
+      call(kPlayerEffect, {c.player, (u32)c.effect, 60, 0x1FFF0u}, {0x2FFFEu});
+      SCOPED_TRACE(::testing::Message() << run_mode_name(mode) << " effect " << c.effect << " player " << c.player);
+      ASSERT_EQ(starts.size(), 1u);
+      EXPECT_EQ(starts[0], (SoundCall{c.bank, c.program, c.tone, 60, {0, 0xFFFFFFF0u, 0xFFFFFFFEu}}));
+    });
+  }
+}
+
 TEST_F(PlayerEffectsTest, RemapToEffectThirtyThreeGoesThroughTheEffectPlayer) {
   put_word(guest_variant_mode, 2);
   for (const s16 marker : {0, 999}) {

@@ -10,6 +10,8 @@ using psx_test::RunMode;
 
 class PlayerVoicesTest : public psx_test::SoundEffectsHarness {};
 
+// The player number is 0 or 1: the start's and the bend's sign extensions
+// of it never see a negative value.
 TEST_F(PlayerVoicesTest, StartOnThePlayersVoiceKeepsTheTone) {
   const struct {
     u32 player;

@@ -75,6 +75,7 @@ class SoundSequencerStartTest : public psx_test::GuestHarness {
   std::vector<u32> released_;
 };
 
+// The count the loop reads was stored just before as 0 to 24: never negative.
 TEST_F(SoundSequencerStartTest, TheCountDecidesWhichVoicesAreResetSilencedAndReleased) {
   const struct {
     u32 arg, count;

@@ -51,6 +51,8 @@ class SoundVoiceAllocTest : public psx_test::GuestHarness {
 
 const Voice kFree{0, 0, 9, 7};
 
+// The ageing loop runs only when the chosen voice, 0 to 255, is below the
+// count, so the count it tests there is always above 0.
 TEST_F(SoundVoiceAllocTest, ChoosesAgesAndStampsTheVoice) {
   const Case cases[] = {
       {"lowest priority, then the lower level; level 0 busy is not free",

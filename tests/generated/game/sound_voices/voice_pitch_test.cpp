@@ -73,6 +73,16 @@ TEST_F(SoundVoicePitchTest, AZeroSemitoneEntryDividesToAllOnes) {
   });
 }
 
+// Entries whose product passes 2^31: 0xF000 x 0x9000 = 0x87000000 shifts
+// right arithmetically to -30976, and (p + 1) >> 1, logical, keeps 0xC380.
+TEST_F(SoundVoicePitchTest, AProductPastTwoToThe31ShiftsInItsSign) {
+  cpu.write_half(guest_voice_semitone_ratios + 2 * 11, 0xF000);
+  cpu.write_half(guest_voice_fine_ratios + 2 * 127, 0x9000);
+  in_all_modes([&](RunMode mode) {
+    EXPECT_EQ(call(kToPitch, {60, 0, 83, 127}), 0xC380u) << psx_test::run_mode_name(mode);
+  });
+}
+
 TEST_F(SoundVoicePitchTest, EveryConvertedFineIsEvenAndConvertsBackNearby) {
   for (u32 pitch = 0x0100; pitch < 0x4000; pitch += 0x0173) {
     in_all_modes([&](RunMode mode) {

@@ -85,6 +85,10 @@ TEST_F(SoundVoiceRegistersTest, DeferredPairsGoToTheImageAndMarkTheirDirtyBit) {
       {kReverb, 8, 0x0A1234, SPU_REG_REVERB, 0x08, 0x1234, 0x000A, 0x0A1234},
       {kNoise, 1, 0x000100, SPU_REG_NOISE, 0x04, 0x0111, 0x0022, 0x220111}, // reads the image's old value
       {kReverb, 0, 0x020001, SPU_REG_REVERB, 0x08, 0x0010, 0x0020, 0x200010},
+      // A pair below index 198: (196 - 198) >> 1 is -1, a shift of 31.
+      {kPair, 8, 0x0A1234, SPU_REG_KEY_ON, 0x80000000u, 0x1234, 0x000A, 0x0A1234},
+      {kPair, 1, 0x000100, SPU_REG_KEY_ON, 0x80000000u, 0x0111, 0x0022, 0x220111},
+      {kPair, 0, 0x020001, SPU_REG_KEY_ON, 0x80000000u, 0x0010, 0x0020, 0x200010},
   };
   for (const auto &c : cases) {
     in_all_modes([&](RunMode mode) {
@@ -94,7 +98,7 @@ TEST_F(SoundVoiceRegistersTest, DeferredPairsGoToTheImageAndMarkTheirDirtyBit) {
       put_half(reg(c.lo_index), 0x5555); // the chip's differs
       record_stores();
       const char *m = psx_test::run_mode_name(mode);
-      EXPECT_EQ(call(c.fn, {c.mode, c.mask}), c.result) << m;
+      EXPECT_EQ(call(c.fn, {c.mode, c.mask, c.lo_index, c.lo_index + 1}), c.result) << m;
       EXPECT_EQ(half(image(c.lo_index)), c.lo_after) << std::hex << c.mask << " " << m;
       EXPECT_EQ(half(image(c.lo_index + 1)), c.hi_after) << std::hex << c.mask << " " << m;
       EXPECT_EQ(word(guest_spu_image_dirty), 0x100u | c.dirty) << m;
