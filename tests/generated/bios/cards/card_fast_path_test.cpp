@@ -68,6 +68,8 @@ class CardFastPathTest : public PadsTest {
   }
 };
 
+// A wait on a port not yet idle ends only when an interrupt's handler marks
+// it idle, and no case here lands an interrupt inside a routine.
 TEST_F(CardFastPathTest, PortStateReadAndWaitGiveTheStateByte) {
   cpu.write_byte(kPortState, 0x21);
   cpu.write_byte(kPortState + 1, 0x01);
