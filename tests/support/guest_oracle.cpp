@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace psx_test {
 
 void GuestHarness::oracle_dispatch(CPUState *, u32 address) { active_->oracle_run(address, 0); }
@@ -27,6 +30,26 @@ void GuestHarness::oracle_call(CPUState *, u32 address, u32 return_address) {
 }
 
 static bool same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
+
+// The calls the interpreted run is inside, a host frame each: where each
+// returns to and its sp there. A restored register state (the BIOS's
+// context restore) returns to an outer one; the frames inside it unwind.
+namespace {
+struct OracleFrame {
+  u32 return_address, sp;
+};
+std::vector<OracleFrame> s_frames;
+size_t s_unwind_to = SIZE_MAX; // the frame that a restored state returns to
+} // namespace
+
+// The outer frame whose return this is, or SIZE_MAX: only a stack popped
+// above the innermost call's own sp can be one.
+static size_t returning_frame(u32 pc, u32 sp) {
+  if (s_frames.empty() || sp <= s_frames.back().sp) return SIZE_MAX;
+  for (size_t k = s_frames.size() - 1; k-- > 0;)
+    if (s_frames[k].return_address && same_pc(pc, s_frames[k].return_address) && sp == s_frames[k].sp) return k;
+  return SIZE_MAX;
+}
 
 // Whether translated modes check interrupts on the way into `address`
 // before its first instruction: a call out of interpreted code stands for
@@ -43,16 +66,29 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
       if (e >= lo && e < hi) return true;
     return false;
   };
+  // A run's first frame: what a fatal stop's long jump left is stale.
+  if (g_psx_dispatch_depth <= 0) {
+    s_frames.clear();
+    s_unwind_to = SIZE_MAX;
+  }
   ++g_psx_dispatch_depth;
+  const size_t frame = s_frames.size();
+  s_frames.push_back({return_address, cpu.gpr[29]});
   u32 pc = address, from = address;
   bool arrived = true; // by a transfer: a turn of the dispatcher
   for (;;) {
+    if (s_unwind_to != SIZE_MAX) {
+      // A frame inside this one returned here past its own callers.
+      if (s_unwind_to == frame) s_unwind_to = SIZE_MAX;
+      break;
+    }
     if (arrived && check && pc != 0) {
       oracle_edge_check(&cpu, pc);
       if (g_psx_call_bail) break;
     }
     check = true;
     if (return_address && same_pc(pc, return_address)) break;
+    if (arrived && (s_unwind_to = returning_frame(pc, cpu.gpr[29])) != SIZE_MAX) break;
     if (pc == 0) break;
     if (arrived) {
       cpu.pc = 0;
@@ -100,6 +136,7 @@ void GuestHarness::oracle_run(u32 address, u32 return_address) {
   if (g_psx_call_bail && return_address == kSentinelRa) g_psx_call_bail = 0;
   cpu.pc = 0;
   dirty_ram_ld_delay_flush(cpu.gpr);
+  s_frames.resize(frame);
   --g_psx_dispatch_depth;
 }
 

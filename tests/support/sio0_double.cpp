@@ -64,6 +64,8 @@ void Sio0Double::reset() {
   index_ = 0;
   answer_ = 0xFF;
   received_ = false;
+  answer_hold_ = 0;
+  transmit_wait_ = 0;
   pending_ = {};
   counting_ = false;
   g_i_stat &= ~0x80u;
@@ -88,7 +90,7 @@ u32 Sio0Double::on_read(u32 address) {
     d.received_ = false;
     d.record(SioEvent::received, d.answer_);
     return d.answer_;
-  case kStatus: return 0x0005u | (d.received_ ? 0x0002u : 0u);
+  case kStatus: return d.status();
   case kControl: return d.control_;
   default: return 0;
   }
@@ -105,12 +107,28 @@ void Sio0Double::on_write(u32 address, u32 value) {
   }
 }
 
+u32 Sio0Double::status() {
+  u32 s = 0x0004u;
+  if (transmit_wait_ > 0)
+    --transmit_wait_;
+  else
+    s |= 0x0001u;
+  if (received_) {
+    if (answer_hold_ > 0)
+      --answer_hold_;
+    else
+      s |= 0x0002u;
+  }
+  return s;
+}
+
 // The core ticks the port at every I_STAT read, before it reads the register.
 void Sio0Double::on_tick(int) { s_active->istat_read(); }
 
 void Sio0Double::write_control(u16 value) {
   record(SioEvent::control, value);
   const bool was_selected = control_ & kSelect, selected = value & kSelect;
+  if ((value & kTransmit) && !(control_ & kTransmit)) transmit_wait_ = transmit_hold_;
   if ((value & kReset) || was_selected != selected) {
     index_ = 0;
     pending_ = {};
@@ -130,6 +148,7 @@ void Sio0Double::send(u8 byte) {
   reads_[port].push_back(0);
   answer_ = reply.answer;
   received_ = !reply.answer_after_ack;
+  answer_hold_ = reply.answer_hold;
   pending_ = reply;
   reads_since_ = 0;
   counting_ = true;

@@ -20,6 +20,8 @@ struct SioReply {
   u32 ack_at_read = 0;
   // The answer arrives only once the pulse has been seen.
   bool answer_after_ack = false;
+  // Status reads that still show no byte received once the answer is there.
+  u32 answer_hold = 0;
 };
 
 // The device on a port: its reply to byte `index` of the current selection.
@@ -54,6 +56,9 @@ class Sio0Double {
   void plug(int port, SioDevice device);
   // A marker of the test's own in the log (a busy-wait's count, say).
   void note(u32 value);
+  // Status reads after transmit is switched on that show the port not yet
+  // ready to send (0: none); kept over resets.
+  void hold_transmit_ready(u32 reads) { transmit_hold_ = reads; }
 
   const std::vector<SioEvent> &log() const { return log_; }
   // The bytes sent to a port since the reset, and the I_STAT reads that
@@ -68,6 +73,7 @@ class Sio0Double {
   void write_control(u16 value);
   void send(u8 byte);
   void istat_read();
+  u32 status();
   void record(SioEvent::Kind kind, u32 value);
 
   SioDevice devices_[2];
@@ -78,6 +84,9 @@ class Sio0Double {
   u32 index_ = 0;      // bytes sent in this selection
   u8 answer_ = 0xFF;
   bool received_ = false;
+  u32 answer_hold_ = 0;   // status reads left that hide the received answer
+  u32 transmit_hold_ = 0;
+  u32 transmit_wait_ = 0; // status reads left before the port may send
   SioReply pending_{}; // the last byte's reply while its pulse is due
   u32 reads_since_ = 0;
   bool counting_ = false; // the last byte's I_STAT reads still count

@@ -102,10 +102,10 @@ XL_BLOCK(BFC02774)
   JALR(BFC02788, ra, t2, LI(BFC0278C, t1, 0x4F));
 XL_BLOCK(BFC02790)
   BNE(BFC02790, v0, zero, BFC027AC, NOP(BFC02794));
-XL_BLOCK(BFC02798)  // refused or past the chain: the port is idle again
+XL_BLOCK(BFC02798)  // refused or past the chain: the port stays taken
   LI(BFC02798, t0, 16);
   SW(BFC0279C, t0, BIOS_FD(error), s0);
-  SW(BFC027A0, zero, bios_card_op_state, s5);
+  NOP(BFC027A0);
   B(BFC027A4, BFC028D8, LI(BFC027A8, v0, -1));
 XL_BLOCK(BFC027AC)
   SW(BFC027AC, zero, BIOS_FD(error), s0);
@@ -142,7 +142,7 @@ XL_BLOCK(BFC02818)
   LI(BFC02820, t2, 0xB0);
   JALR(BFC02824, ra, t2, LI(BFC02828, t1, 0x4F));
 XL_BLOCK(BFC0282C)
-  BEQ(BFC0282C, v0, zero, BFC028B8, NOP(BFC02830));
+  BEQ(BFC0282C, v0, zero, BFC0287C, NOP(BFC02830));  // refused: the run not counted
 XL_BLOCK(BFC02834)
   JAL(BFC02834, BFC0767C, NOP(BFC02838));
 XL_BLOCK(BFC0283C)
@@ -177,7 +177,7 @@ XL_BLOCK(BFC028A0)
   B(BFC028A8, BFC028D8, SUBU(BFC028AC, v0, zero, v0));
 XL_BLOCK(BFC028B0)  // a completion flag: its number in the failure word
   B(BFC028B0, BFC0287C, SW(BFC028B4, v0, bios_card_transfer_failure, s5));
-XL_BLOCK(BFC028B8)  // refused, or past the chain: failure 1, error 16
+XL_BLOCK(BFC028B8)  // past the chain: failure 1, error 16
   LI(BFC028B8, t0, 1);
   SW(BFC028BC, t0, bios_card_transfer_failure, s5);
   LI(BFC028C0, t0, 16);

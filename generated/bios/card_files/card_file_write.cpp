@@ -104,10 +104,10 @@ XL_BLOCK(BFC02AD8)
   JALR(BFC02AEC, ra, t2, LI(BFC02AF0, t1, 0x4E));
 XL_BLOCK(BFC02AF4)
   BNE(BFC02AF4, v0, zero, BFC02B10, NOP(BFC02AF8));
-XL_BLOCK(BFC02AFC)  // refused or past the chain: the port is idle again
+XL_BLOCK(BFC02AFC)  // refused or past the chain: the port stays taken
   LI(BFC02AFC, t0, 16);
   SW(BFC02B00, t0, BIOS_FD(error), s0);
-  SW(BFC02B04, zero, bios_card_op_state, s5);
+  NOP(BFC02B04);
   B(BFC02B08, BFC02C5C, LI(BFC02B0C, v0, -1));
 XL_BLOCK(BFC02B10)
   SW(BFC02B10, zero, BIOS_FD(error), s0);
@@ -144,7 +144,7 @@ XL_BLOCK(BFC02B7C)
   LI(BFC02B84, t2, 0xB0);
   JALR(BFC02B88, ra, t2, LI(BFC02B8C, t1, 0x4E));
 XL_BLOCK(BFC02B90)
-  BEQ(BFC02B90, v0, zero, BFC02C3C, NOP(BFC02B94));
+  BEQ(BFC02B90, v0, zero, BFC02C00, NOP(BFC02B94));  // refused: the run not counted
 XL_BLOCK(BFC02B98)
   JAL(BFC02B98, BFC0767C, NOP(BFC02B9C));
 XL_BLOCK(BFC02BA0)
@@ -160,7 +160,7 @@ XL_BLOCK(BFC02BA8)
 XL_BLOCK(BFC02BC8)
   JAL(BFC02BC8, BFC00CFC, MOVE(BFC02BCC, a0, s4));
 XL_BLOCK(BFC02BD0)
-  BEQ(BFC02BD0, v0, zero, BFC02C3C, NOP(BFC02BD4));
+  BEQ(BFC02BD0, v0, zero, BFC02C00, NOP(BFC02BD4));
 XL_BLOCK(BFC02BD8)
   JAL(BFC02BD8, BFC0767C, NOP(BFC02BDC));
 XL_BLOCK(BFC02BE0)
@@ -187,7 +187,7 @@ XL_BLOCK(BFC02C24)
   B(BFC02C2C, BFC02C5C, SUBU(BFC02C30, v0, zero, v0));
 XL_BLOCK(BFC02C34)  // a completion flag: its number in the failure word
   B(BFC02C34, BFC02C00, SW(BFC02C38, v0, bios_card_transfer_failure, s5));
-XL_BLOCK(BFC02C3C)  // refused, or past the chain: failure 1, error 16
+XL_BLOCK(BFC02C3C)  // past the chain: failure 1, error 16
   LI(BFC02C3C, t0, 1);
   SW(BFC02C40, t0, bios_card_transfer_failure, s5);
   LI(BFC02C44, t0, 16);

@@ -177,6 +177,33 @@ TEST_F(DirectoryTest, TheRepairReadsSizesAndLinksSigned) {
   }
 }
 
+// A deleted file counts its chain as a live one does; a negative size gives
+// no blocks past the first (signed, truncating), a link of -1 none either.
+TEST_F(DirectoryTest, TheSweepCountsDeletedChainsAndReadsSizesAndLinksSigned) {
+  MemcardImage &c = start_cards_[1];
+  for (u32 e = 0; e < 15; ++e) c.set_entry(e, {});
+  c.set_entry(0, {0xA1, 16384, 1, "DEL"});
+  c.set_entry(1, {0xA2, 0, -1, ""});
+  c.set_entry(2, {0x51, -16384, 3, "NEG"});
+  c.set_entry(3, {0x52, 0, -1, "X3"});
+  c.set_entry(4, {0x51, 8192, -1, "ONE"});
+  c.set_entry(5, {0x51, -8192, 6, "M1"});
+  c.set_entry(6, {0x52, 0, 7, "X6"});
+  fill_cache(1);
+  in_all_modes([&](RunMode) {
+    begin_mode();
+    EXPECT_EQ(call(kLoad, {0x10}), 1u);
+    EXPECT_EQ(cached(1, 0), (Cached{0xA1, 16384, 1, name_bytes("DEL")}));
+    EXPECT_EQ(cached(1, 1), (Cached{0xA2, 0, -1, name_bytes("")})) << "reached from the deleted file";
+    EXPECT_EQ(cached(1, 2), (Cached{0x51, -16384, 3, name_bytes("NEG")}));
+    EXPECT_EQ(cached(1, 3), (Cached{0xA0, 0, -1, name_bytes("X3")})) << "a negative size reaches no link";
+    EXPECT_EQ(cached(1, 4), (Cached{0x51, 8192, -1, name_bytes("ONE")}));
+    EXPECT_EQ(cached(1, 5), (Cached{0x51, -8192, 6, name_bytes("M1")}));
+    EXPECT_EQ(cached(1, 6), (Cached{0xA0, 0, -1, name_bytes("X6")}));
+    for (u32 e = 7; e < 15; ++e) EXPECT_EQ(cached(1, e), (Cached{0xA0, 0, -1, name_bytes("")})) << e;
+  });
+}
+
 TEST_F(DirectoryTest, AnyFailedStepEmptiesTheCache) {
   struct Case {
     const char *what;
@@ -193,6 +220,7 @@ TEST_F(DirectoryTest, AnyFailedStepEmptiesTheCache) {
       {"a bad directory frame", {}, {}, 7},
       {"a bad broken-sector frame", {}, {}, 20},
       {"sector 35 refused", {36}, {}, 0},
+      {"sector 20 failed", {}, {{21, 2}}, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -210,8 +238,14 @@ TEST_F(DirectoryTest, AnyFailedStepEmptiesTheCache) {
 }
 
 TEST_F(DirectoryTest, ACardWithoutMcIsFormattedOnlyWhenAutoFormatIsOn) {
-  for (u32 autoformat : {0u, 1u}) {
-    SCOPED_TRACE(autoformat);
+  struct Case {
+    u8 m, c; // the header's first two bytes
+    u32 autoformat;
+  };
+  for (const Case &k : {Case{'M', 'X', 0}, Case{'M', 'X', 1}, Case{'N', 'C', 0}, Case{'N', 'C', 1}}) {
+    const u32 autoformat = k.autoformat;
+    SCOPED_TRACE(testing::Message() << k.m << k.c << ", auto-format " << autoformat);
+    start_cards_[0].frame(0)[0] = k.m, start_cards_[0].frame(0)[1] = k.c;
     put_word(bios_card_auto_format, autoformat);
     fill_cache(0);
     in_all_modes([&](RunMode) {
@@ -237,6 +271,7 @@ TEST_F(DirectoryTest, ThePortCheckTrustsMcAndReloadsAfterFlag3) {
     u32 flag; // the header read's completion flag
     u32 result, requests;
     enum { kKept, kEmptied, kLoaded, kFormatted } cache;
+    u8 first = 'M'; // the header's first byte
   };
   const Case cases[] = {
       {"read refused", 1, 0, true, 0, 0, 1, Case::kEmptied},
@@ -247,12 +282,14 @@ TEST_F(DirectoryTest, ThePortCheckTrustsMcAndReloadsAfterFlag3) {
       {"flag 4", 1, 0, false, 4, 0, 1, Case::kKept},
       {"no \"MC\", auto-format off", 0, 0, false, 0, 0, 1, Case::kKept},
       {"no \"MC\", auto-format on", 0, 1, false, 0, 1, 37, Case::kFormatted},
+      {"no \"M\", auto-format off", 1, 0, false, 0, 0, 1, Case::kKept, 'N'},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     refuse_ = c.refused ? std::set<u32>{0} : std::set<u32>{};
     fail_ = c.flag ? std::map<u32, u32>{{0, c.flag}} : std::map<u32, u32>{};
     put_word(bios_card_auto_format, c.autoformat);
+    start_cards_[c.port].frame(0)[0] = c.first;
     fill_cache(c.port);
     in_all_modes([&](RunMode) {
       begin_mode();

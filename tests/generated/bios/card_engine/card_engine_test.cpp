@@ -86,23 +86,28 @@ TEST_F(EngineTest, AnEventDrivenReadOfNSectorsEndsWithBothEvents) {
 
 TEST_F(EngineTest, AnEventDrivenWriteEndsAfterItsStatusRequest) {
   const u32 n = 3;
-  start_transfer(3, n);
-  in_all_modes([&](RunMode) {
-    begin_mode();
-    first_sector_pending();
-    complete_all();
-    ASSERT_EQ(requests_.size(), n - 1);
-    for (u32 k = 1; k < n; ++k) {
-      EXPECT_EQ(requests_[k - 1], (Request{0x4E, 0x10, 64 * (kFirstEntry + 1) + k, kBuffer + 128 * k}));
-      EXPECT_EQ(cards_[1].frame(64 * (kFirstEntry + 1) + k)[9], (u8)((128 * k + 9) * 3 + 1));
-    }
-    ASSERT_EQ(stub_calls(kLock).size(), 1u);
-    EXPECT_EQ(stub_calls(kLock)[0].gpr[4], 0x10u);
-    EXPECT_EQ(word(kDesc + 0x10), kStartPos + 128 * n);
-    EXPECT_EQ(events_, (std::vector<Event>{kOwnDone, kDone})) << "the descriptor's event first";
-    EXPECT_EQ(word(bios_card_done), 1u) << "the status request's end";
-    expect_port_idle();
-  });
+  for (bool broken : {false, true}) {
+    SCOPED_TRACE(broken ? "the file's third sector broken" : "no sector broken");
+    broken_ = broken ? 64 * (kFirstEntry + 1) + 2 : 0xFFFFFFFFu;
+    start_transfer(3, n);
+    in_all_modes([&](RunMode) {
+      begin_mode();
+      first_sector_pending();
+      complete_all();
+      ASSERT_EQ(requests_.size(), n - 1);
+      for (u32 k = 1; k < n; ++k) {
+        const u32 sector = broken && k == 2 ? 36 + 2 : 64 * (kFirstEntry + 1) + k;
+        EXPECT_EQ(requests_[k - 1], (Request{0x4E, 0x10, sector, kBuffer + 128 * k})) << k;
+        EXPECT_EQ(cards_[1].frame(sector)[9], (u8)((128 * k + 9) * 3 + 1)) << k;
+      }
+      ASSERT_EQ(stub_calls(kLock).size(), 1u);
+      EXPECT_EQ(stub_calls(kLock)[0].gpr[4], 0x10u);
+      EXPECT_EQ(word(kDesc + 0x10), kStartPos + 128 * n);
+      EXPECT_EQ(events_, (std::vector<Event>{kOwnDone, kDone})) << "the descriptor's event first";
+      EXPECT_EQ(word(bios_card_done), 1u) << "the status request's end";
+      expect_port_idle();
+    });
+  }
 }
 
 TEST_F(EngineTest, FailuresEndTheOperationWithTheErrorEvent) {

@@ -57,8 +57,8 @@ class CardEngineTest : public psx_test::GuestHarness {
   std::map<u32, u32> raise_;
   u32 channel_ = 0;      // what B0 58h reports
   u32 pending_ = 0;      // accepted transfers not yet completed
-  // Off for cases the interpreted mode cannot follow: a context restore out
-  // of a nested interpreted call.
+  // Off for cases that also run routines this fixture has no listing of
+  // (the file layer's).
   bool listings_ = true;
 };
 

@@ -137,6 +137,7 @@ TEST_F(FormatTest, AFailedWriteEndsTheFormatWhereItStands) {
       {"the header completes with a failure", {}, {{0, 1}}, 1, 0, 0},
       {"entry 5 completes with flag 2", {}, {{6, 2}}, 7, 6, 0},
       {"slot 4 completes with flag 4", {}, {{20, 4}}, 21, 15, 5},
+      {"slot 7 refused", {23}, {}, 24, 15, 8},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

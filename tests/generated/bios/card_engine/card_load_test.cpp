@@ -120,18 +120,43 @@ TEST_F(LoadTest, BadFramesAreSkippedAndTheLoadGoesOn) {
   });
 }
 
-TEST_F(LoadTest, AHeaderWithoutMcEndsWithEvent2000AndFlag3) {
-  start_cards_[1].frame(0)[1] = 0x42;
+// A negative size gives no blocks past the first (signed, truncating), a
+// link of -1 none either: what those links name is swept.
+TEST_F(LoadTest, SizesAndLinksAreReadSigned) {
+  MemcardImage &c = start_cards_[1];
+  c.set_entry(1, {0x51, -16384, 3, "NEG"});
+  c.set_entry(3, {0x52, 0, -1, "X3"});
+  c.set_entry(5, {0x51, 8192, -1, "ONE"});
+  c.set_entry(12, {0x51, -8192, 14, "M1"});
+  c.set_entry(14, {0x52, 0, -1, "X14"});
   fresh_port();
   in_all_modes([&](RunMode) {
     run_load();
-    EXPECT_EQ(requests_.size(), 1u);
-    EXPECT_EQ(events_, (std::vector<Event>{kNoHeader}));
-    EXPECT_EQ(word(bios_card_done), 0u);
-    EXPECT_EQ(flags(), (std::vector<u32>{0, 0, 1, 0}));
-    EXPECT_TRUE(cache_as_before());
-    expect_port_idle();
+    EXPECT_EQ(events_, (std::vector<Event>{kDone}));
+    EXPECT_EQ(cached(1), (Cached{0x51, -16384, 3, name_bytes("NEG")}));
+    EXPECT_EQ(cached(3), (Cached{0xA0, 0, -1, name_bytes("X3")}));
+    EXPECT_EQ(cached(5), (Cached{0x51, 8192, -1, name_bytes("ONE")}));
+    EXPECT_EQ(cached(12), (Cached{0x51, -8192, 14, name_bytes("M1")}));
+    EXPECT_EQ(cached(14), (Cached{0xA0, 0, -1, name_bytes("X14")}));
+    EXPECT_EQ(cached(2), (Cached{0x51, 24576, 4, name_bytes("SAVE")}));
   });
+}
+
+TEST_F(LoadTest, AHeaderWithoutMcEndsWithEvent2000AndFlag3) {
+  for (const char *header : {"M\x42", "NC"}) {
+    SCOPED_TRACE(header);
+    start_cards_[1].frame(0)[0] = (u8)header[0], start_cards_[1].frame(0)[1] = (u8)header[1];
+    fresh_port();
+    in_all_modes([&](RunMode) {
+      run_load();
+      EXPECT_EQ(requests_.size(), 1u);
+      EXPECT_EQ(events_, (std::vector<Event>{kNoHeader}));
+      EXPECT_EQ(word(bios_card_done), 0u);
+      EXPECT_EQ(flags(), (std::vector<u32>{0, 0, 1, 0}));
+      EXPECT_TRUE(cache_as_before());
+      expect_port_idle();
+    });
+  }
 }
 
 TEST_F(LoadTest, ARefusedRequestEndsTheLoadWithTheErrorEvent) {

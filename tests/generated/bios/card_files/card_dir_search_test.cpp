@@ -140,6 +140,30 @@ TEST_F(CardSearchTest, TheScanStartsAtItsIndexAndKeepsTheLastMatch) {
   }
 }
 
+// Bytes from 0x80 up, as a two-byte character set's, compare and copy as
+// the bytes they are, in names and patterns.
+TEST_F(CardSearchTest, NamesAndPatternsKeepTheirHighBytes) {
+  set_entry(0, 5, 0x51, 0x600, -1, "\x82\xA0X");
+  set_entry(0, 7, 0x51, 0x800, -1, "\x82\xA1X");
+  put_word(kDesc + BIOS_FD(unit), 0x00);
+  struct Case {
+    std::string pattern;
+    std::vector<u32> entries;
+  };
+  const Case cases[] = {{"\x82\xA0X", {5}}, {"\x82?X", {5, 7}}, {"?\xA1?", {7}}, {"\xA0", {}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.pattern));
+    mode_ = 0;
+    in_all_modes([&](RunMode) { EXPECT_EQ(listing(c.pattern), c.entries); });
+  }
+  set_pattern("\x82\xA1X");
+  in_all_modes([&](RunMode) {
+    clear_record();
+    EXPECT_EQ(call(kFirstEntry, {kDesc, kPattern, kRecord}), kRecord);
+    EXPECT_EQ(record_name(), "\x82\xA1X");
+  });
+}
+
 TEST_F(CardSearchTest, TheEndKeepsReturningZeroWithError2) {
   set_pattern("ABC");
   in_all_modes([&](RunMode) {

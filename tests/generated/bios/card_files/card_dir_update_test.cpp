@@ -79,14 +79,8 @@ TEST_F(DirUpdateTest, WritesTheMarkedFramesInTwoPasses) {
   for (const UpdateCase &c : cases) run_update(c);
 }
 
-// A failed step comes back through the context restore, which the
-// interpreted mode cannot follow out of a nested call.
-class DirUpdateFailureTest : public DirUpdateTest {
- protected:
-  DirUpdateFailureTest() { listings_ = false; }
-};
-
-TEST_F(DirUpdateFailureTest, AFailedStepEndsTheUpdateWithOne) {
+// A failed step comes back through the context restore.
+TEST_F(DirUpdateTest, AFailedStepEndsTheUpdateWithOne) {
   const UpdateCase cases[] = {
       {"the second frame of pass 1 refused", {{2, 0x52}, {5, 0x52}, {9, 0x52}, {1, 0x51}}, {1}, {}, 1,
        {write(0x10, 3, kFb), write(0x10, 6, kFb)}},

@@ -73,6 +73,7 @@ struct OpCase {
   u32 mode, result, error;
   std::vector<std::pair<u32, CardFilesTest::Entry>> changed; // entries after the call
   std::vector<Request> requests;
+  std::vector<std::pair<u32, CardFilesTest::Entry>> given = {}; // entries in place of the fixture's
 };
 
 TEST_F(FileOpsTest, CreateOpenDeleteAndRenameChangeTheCacheAndWriteItBack) {
@@ -88,6 +89,8 @@ TEST_F(FileOpsTest, CreateOpenDeleteAndRenameChangeTheCacheAndWriteItBack) {
        {{1, E{0x51, 8192, -1, "GONE"}}}, pass({}, {2})},
       {"a 25-character create keeps 20 characters", kOpen, k25, "", kCreate | (1u << 16), 0, 0,
        {{1, E{0x51, 8192, -1, k25.substr(0, 20)}}}, pass({}, {2})},
+      {"a create keeps bytes from 0x80 up", kOpen, "\x82\xA0", "", kCreate | (1u << 16), 0, 0,
+       {{1, E{0x51, 8192, -1, "\x82\xA0"}}}, pass({}, {2})},
       {"an in-use match as a pattern", kOpen, "AB?", "", kCreate | (1u << 16), 1, 17, {}, {}},
       {"more blocks than free-class entries", kOpen, "BIG", "", kCreate | (4u << 16), 1, 28, {}, {}},
       {"open a pattern: the first match", kOpen, "?HREE", "", 1, 0, 0, {}, {}},
@@ -100,18 +103,31 @@ TEST_F(FileOpsTest, CreateOpenDeleteAndRenameChangeTheCacheAndWriteItBack) {
        {{12, E{0xA1, 24576, -1, "EARLY"}}}, pass({}, {13})},
       {"delete along a link naming no entry", kDelete, "WILD", "", 0, 0, 0,
        {{13, E{0xA1, 24576, 0x40, "WILD"}}}, pass({}, {14})},
+      {"delete: the size ends the walk on a middle block", kDelete, "TWO", "", 0, 0, 0,
+       {{9, E{0xA1, 16384, 10, "TWO"}}, {10, E{0xA2, 0, 11, ""}}}, pass({11}, {10}),
+       {{9, E{0x51, 16384, 10, "TWO"}}}},
+      {"delete: a linked first block ends the walk", kDelete, "ODD", "", 0, 0, 0, {{9, E{0xA1, 24576, 10, "ODD"}}},
+       pass({}, {10}), {{9, E{0x51, 24576, 10, "ODD"}}, {10, E{0x51, 8192, 11, "X"}}}},
+      {"delete: a chain ending on a middle block", kDelete, "END", "", 0, 0, 0, {{9, E{0xA1, 24576, 10, "END"}}},
+       pass({}, {10}), {{9, E{0x51, 24576, 10, "END"}}, {10, E{0x52, 0, -1, ""}}}},
+      {"delete: a negative size marks the first block only", kDelete, "NEG", "", 0, 0, 0,
+       {{9, E{0xA1, 0xFFFFC000u, 10, "NEG"}}}, pass({}, {10}), {{9, E{0x51, 0xFFFFC000u, 10, "NEG"}}}},
       {"delete a missing name", kDelete, "NOPE", "", 0, 1, 2, {}, {}},
       {"rename", kRename, "KEEP", "XYZ", 0, 0, 0, {{0, E{0x51, 8192, -1, "XYZ"}}}, pass({}, {1})},
       {"rename to 25 characters: the first 20", kRename, "KEEP", k25, 0, 0, 0,
        {{0, E{0x51, 8192, -1, k25.substr(0, 20)}}}, pass({}, {1})},
+      {"rename to bytes from 0x80 up", kRename, "KEEP", "\x82\xA0", 0, 0, 0, {{0, E{0x51, 8192, -1, "\x82\xA0"}}},
+       pass({}, {1})},
       {"a new name matching the file itself", kRename, "ABC", "A?C", 0, 1, 17, {}, {}},
       {"rename a missing name", kRename, "NOPE", "XYZ", 0, 1, 2, {}, {}},
   };
+  const std::vector<Entry> fixture = cache();
   for (const OpCase &c : cases) {
     SCOPED_TRACE(c.what);
     set_descriptor();
     set_text(kName, c.name);
     set_text(kNewName, c.new_name);
+    for (auto &[e, v] : c.given) set_entry(1, e, v.state, v.size, v.link, v.name);
     const std::vector<Entry> before = cache();
     in_all_modes([&](RunMode mode) {
       begin_mode();
@@ -131,11 +147,13 @@ TEST_F(FileOpsTest, CreateOpenDeleteAndRenameChangeTheCacheAndWriteItBack) {
     });
     // Put the cache back for the next case.
     for (u32 e = 0; e < 15; ++e) {
-      set_entry(1, e, before[e].state, before[e].size, before[e].link, before[e].name);
+      set_entry(1, e, fixture[e].state, fixture[e].size, fixture[e].link, fixture[e].name);
     }
   }
 }
 
+// A create that goes on has as many free-class entries as blocks: it never
+// runs out of entries before placing its last block.
 TEST_F(FileOpsTest, NoFreeClassEntryRefusesAnyCreateWith28) {
   for (u32 e = 0; e < 15; ++e) set_entry(1, e, 0x51 + (e % 3), 8192, -1, "F" + std::to_string(e));
   for (u32 n : {0u, 1u, 2u}) {
@@ -158,7 +176,8 @@ TEST_F(FileOpsTest, ABusyPortOrAFailedCheckRefusesWith16AndTheEventModeSkipsTheC
   };
   const Case cases[] = {{kOpen, 1, 2, 1, 1, 16, 0},       {kOpen, 1, 0, 0, 1, 16, 1},
                         {kOpen, 0x8001, 0, 0, 0, 0, 0},    {kDelete, 0, 0, 0, 1, 16, 1},
-                        {kRename, 0, 3, 1, 1, 16, 0},      {kOpen, kCreate | 0x10000, 1, 1, 1, 16, 0}};
+                        {kRename, 0, 3, 1, 1, 16, 0},      {kOpen, kCreate | 0x10000, 1, 1, 1, 16, 0},
+                        {kDelete, 0, 2, 1, 1, 16, 0},      {kRename, 0, 0, 0, 1, 16, 1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.fn + c.mode + c.state);
     set_descriptor();
@@ -177,14 +196,8 @@ TEST_F(FileOpsTest, ABusyPortOrAFailedCheckRefusesWith16AndTheEventModeSkipsTheC
   }
 }
 
-// A failed write-back comes back through the context restore, which the
-// interpreted mode cannot follow out of a nested call.
-class FileOpsFailureTest : public FileOpsTest {
- protected:
-  FileOpsFailureTest() { listings_ = false; }
-};
-
-TEST_F(FileOpsFailureTest, AFailedWriteBackFreesTheMarkedEntriesOrPutsTheOldNameBack) {
+// A failed write-back comes back through the context restore.
+TEST_F(FileOpsTest, AFailedWriteBackFreesTheMarkedEntriesOrPutsTheOldNameBack) {
   using E = Entry;
   const E kFree{0xA0, 0, -1, ""};
   const OpCase cases[] = {
@@ -196,11 +209,13 @@ TEST_F(FileOpsFailureTest, AFailedWriteBackFreesTheMarkedEntriesOrPutsTheOldName
        {status(0x10)}},
   };
   refuse_ = {0};
+  const std::vector<Entry> fixture = cache();
   for (const OpCase &c : cases) {
     SCOPED_TRACE(c.what);
     set_descriptor();
     set_text(kName, c.name);
     set_text(kNewName, c.new_name);
+    for (auto &[e, v] : c.given) set_entry(1, e, v.state, v.size, v.link, v.name);
     const std::vector<Entry> before = cache();
     in_all_modes([&](RunMode) {
       begin_mode();

@@ -110,7 +110,7 @@ LBFC02790:
 LBFC02798:
         addiu   $t0, $zero, 16                  # 0xBFC02798
         sw      $t0, 24($s0)                    # 0xBFC0279C
-        sw      $zero, 19364($s5)               # 0xBFC027A0
+        nop                                     # 0xBFC027A0
         b       LBFC028D8                       # 0xBFC027A4
         addiu   $v0, $zero, -1                  # 0xBFC027A8
 LBFC027AC:
@@ -156,7 +156,7 @@ LBFC02818:
         jalr    $ra, $t2                        # 0xBFC02824
         addiu   $t1, $zero, 79                  # 0xBFC02828
 LBFC0282C:
-        beq     $v0, $zero, LBFC028B8           # 0xBFC0282C
+        beq     $v0, $zero, LBFC0287C           # 0xBFC0282C
         nop                                     # 0xBFC02830
 LBFC02834:
         jal     0xBFC0767C                      # 0xBFC02834

@@ -124,8 +124,16 @@ TEST_F(TransferTest, SynchronousTransfersRunSectorsToTheEndOfEachBlock) {
       {"flag 1 on the closing request of the second run", w, 3, 16384, 7936, 512, {}, {{5, 1}}, (u32)-1, 8192, 0, 1,
        {{w, 0x10, 318, kBuffer}, {w, 0x10, 319, kBuffer + 128}, status(0x10), {w, 0x10, 512, kBuffer + 256},
         {w, 0x10, 42, kBuffer + 384}, status(0x10)}},
-      {"a refused request: failure 1, error 16", r, 3, 16384, 0, 1280, {1}, {}, (u32)-1, 0, 16, 1,
+      {"a refused request: the run not counted, the earlier failure's word", r, 3, 16384, 0, 1280, {1}, {},
+       (u32)-3, 0, 0, 3, sectors(r, {256, 257})},
+      {"a refused write request", w, 3, 16384, 0, 640, {1}, {}, (u32)-3, 0, 0, 3, sectors(w, {256, 257})},
+      {"a refused closing request", w, 3, 16384, 0, 256, {2}, {}, (u32)-3, 0, 0, 3,
+       {{w, 0x10, 256, kBuffer}, {w, 0x10, 257, kBuffer + 128}, status(0x10)}},
+      {"flag 4 after the second sector of a read", r, 3, 16384, 0, 640, {}, {{1, 4}}, (u32)-4, 0, 0, 4,
        sectors(r, {256, 257})},
+      {"a read at the size", r, 3, 16384, 16384, 256, {}, {}, (u32)-1, 16384, 22, 3, {}},
+      {"a write at position 100", w, 3, 16384, 100, 256, {}, {}, (u32)-1, 100, 22, 3, {}},
+      {"a read of a negative count", r, 3, 16384, 0, (u32)-256, {}, {}, (u32)-3, 0, 0, 3, {}},
       {"a run past the chain ends the transfer short", r, 5, 16384, 7680, 1280, {}, {}, (u32)-1, 8192, 16, 1,
        sectors(r, {444, 445, 446, 447})},
       {"a write past the chain touches nothing outside", w, 10, 16384, 8064, 256, {}, {}, (u32)-1, 8192, 16, 1,
@@ -137,6 +145,7 @@ TEST_F(TransferTest, SynchronousTransfersRunSectorsToTheEndOfEachBlock) {
     refuse_ = c.refuse;
     fail_ = c.fail;
     set_port_word(bios_card_op_state, 0, 4);
+    set_port_word(bios_card_transfer_failure, 1, 3); // an earlier failure's
     in_all_modes([&](RunMode mode) {
       begin_mode();
       EXPECT_EQ(call(c.fn == r ? kRead : kWrite, {kDesc, kBuffer, c.count}), c.result) << run_mode_name(mode);
@@ -183,6 +192,9 @@ TEST_F(TransferTest, ABusyPortRefusesWithTheDescriptorUntouched) {
     }
 }
 
+// The start tests the state word again after the event reset alone, which
+// leaves it 0, so that second test never finds the port taken; the port's
+// offset, 4 x port, is never negative.
 TEST_F(TransferTest, AnEventDrivenStartRequestsOnlyTheFirstSector) {
   struct Case {
     const char *what;
@@ -191,18 +203,28 @@ TEST_F(TransferTest, AnEventDrivenStartRequestsOnlyTheFirstSector) {
     u32 result, state, error;
     std::vector<Request> requests;
     std::vector<Event> events;
+    u32 first = 3; // the file's first block: 3 -> 7, or 5 alone
   };
   const Case cases[] = {
       {"a read of 3 sectors from block 7's second sector: its replacement", kRead, 8320, 384, false, 0, 2, 0,
        {{0x4F, 0x10, 42, kBuffer}}, {}},
       {"a write of 2 sectors", kWrite, 256, 300, false, 0, 3, 0, {{0x4E, 0x10, 258, kBuffer}}, {}},
       {"0 bytes: done at once with the card event", kRead, 0, 0, false, 0, 0, 0, {}, {kDone}},
-      {"the first request refused: the port idle again", kWrite, 0, 512, true, 0xFFFFFFFFu, 0, 16,
+      {"the first request refused: the port stays taken", kWrite, 0, 512, true, 0xFFFFFFFFu, 3, 16,
        {{0x4E, 0x10, 256, kBuffer}}, {}},
+      {"a read whose first request is refused", kRead, 0, 512, true, 0xFFFFFFFFu, 2, 16,
+       {{0x4F, 0x10, 256, kBuffer}}, {}},
+      {"a read of 2 sectors from file sector 2", kRead, 256, 256, false, 0, 2, 0, {{0x4F, 0x10, 258, kBuffer}}, {}},
+      {"a write of 1 sector at block 7's second sector: its replacement", kWrite, 8320, 128, false, 0, 3, 0,
+       {{0x4E, 0x10, 42, kBuffer}}, {}},
+      {"a write of 0 bytes: done at once with the card event", kWrite, 0, 0, false, 0, 0, 0, {}, {kDone}},
+      // Past the chain no sector is asked for; the start ends as a refused one.
+      {"a read past the chain", kRead, 8192, 128, false, 0xFFFFFFFFu, 2, 16, {}, {}, 5},
+      {"a write past the chain", kWrite, 8192, 128, false, 0xFFFFFFFFu, 3, 16, {}, {}, 5},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    set_file(kEventMode | 3, 3, 16384, c.position);
+    set_file(kEventMode | 3, c.first, 16384, c.position);
     refuse_ = c.refused ? std::set<u32>{0} : std::set<u32>{};
     put_word(bios_card_done, 0);
     set_port_word(bios_card_op_state, 1, 0);

@@ -110,7 +110,7 @@ LBFC02AF4:
 LBFC02AFC:
         addiu   $t0, $zero, 16                  # 0xBFC02AFC
         sw      $t0, 24($s0)                    # 0xBFC02B00
-        sw      $zero, 19364($s5)               # 0xBFC02B04
+        nop                                     # 0xBFC02B04
         b       LBFC02C5C                       # 0xBFC02B08
         addiu   $v0, $zero, -1                  # 0xBFC02B0C
 LBFC02B10:
@@ -156,7 +156,7 @@ LBFC02B7C:
         jalr    $ra, $t2                        # 0xBFC02B88
         addiu   $t1, $zero, 78                  # 0xBFC02B8C
 LBFC02B90:
-        beq     $v0, $zero, LBFC02C3C           # 0xBFC02B90
+        beq     $v0, $zero, LBFC02C00           # 0xBFC02B90
         nop                                     # 0xBFC02B94
 LBFC02B98:
         jal     0xBFC0767C                      # 0xBFC02B98
@@ -177,7 +177,7 @@ LBFC02BC8:
         jal     0xBFC00CFC                      # 0xBFC02BC8
         addu    $a0, $s4, $zero                 # 0xBFC02BCC
 LBFC02BD0:
-        beq     $v0, $zero, LBFC02C3C           # 0xBFC02BD0
+        beq     $v0, $zero, LBFC02C00           # 0xBFC02BD0
         nop                                     # 0xBFC02BD4
 LBFC02BD8:
         jal     0xBFC0767C                      # 0xBFC02BD8

@@ -121,6 +121,16 @@ class CardWaitSkipTest : public CardIoTest {
     psx_test::interrupts_detach();
     CardIoTest::TearDown();
   }
+  // Every word clear, the card's interrupt `at` cycles in, its handler
+  // setting the word `sets`.
+  void arm(u32 sets, u32 at, bool own) {
+    set_words({});
+    put_word(0x800FFF00u, sets);
+    psx_test::pend_interrupt(cpu, kHandler, 1);
+    psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
+    psx_test::raise_line_after(at, 0, own);
+    psx_devices_service_to_now(); // every run meets the devices' deadlines at the same distance
+  }
 };
 
 TEST_F(CardWaitSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
@@ -134,14 +144,7 @@ TEST_F(CardWaitSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
                {"the done word in the first pass", bios_card_done, 3, true, 1}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const auto arm = [&] {
-      set_words({});
-      put_word(0x800FFF00u, c.sets);
-      psx_test::pend_interrupt(cpu, kHandler, 1);
-      psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
-      psx_test::raise_line_after(c.at, 0, c.own);
-      psx_devices_service_to_now(); // every run meets the devices' deadlines at the same distance
-    };
+    const auto arm = [&] { CardWaitSkipTest::arm(c.sets, c.at, c.own); };
     const auto run = [&](bool skip) {
       return psx_test::wait_leave(cpu, skip, [&] {
         arm();
@@ -159,6 +162,25 @@ TEST_F(CardWaitSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
     in_all_modes([&](RunMode) {
       arm();
       EXPECT_EQ(call(kSyncWait), c.v0);
+      expect_reset();
+    });
+  }
+}
+
+// The indexed wait polls on through passes that find nothing until the
+// card's interrupt sets a word.
+TEST_F(CardWaitSkipTest, TheIndexedWaitPollsUntilTheInterruptSetsAWord) {
+  const struct {
+    const char *name;
+    u32 sets, v0;
+  } cases[] = {{"flag 3", bios_card_flag2, 3}, {"the done word", bios_card_done, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    in_all_modes([&](RunMode) {
+      arm(c.sets, 2001, true);
+      EXPECT_EQ(call(kIndexedWait), c.v0);
+      EXPECT_TRUE(psx_test::line_event_done());
+      psx_test::line_event_detach();
       expect_reset();
     });
   }

@@ -5,6 +5,8 @@
 // place.
 #include "tests/generated/bios/pads/pads_fixture.h"
 
+#include "tests/support/guest_irq.h"
+
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
@@ -77,6 +79,30 @@ TEST_F(CardFastPathTest, PortStateReadAndWaitGiveTheStateByte) {
     EXPECT_EQ(call(kWaitIdle, {1}), 0x01u) << "idle already: at once";
     EXPECT_EQ(call(kWaitIdle, {0}), 0x21u);
   });
+}
+
+// A busy port is waited on until an interrupt's handler marks it idle: here
+// one that stores over the state bytes of both ports, as the card path's
+// handler ends an operation, some passes in.
+TEST_F(CardFastPathTest, TheWaitPollsABusyPortUntilAnInterruptMarksItIdle) {
+  constexpr u32 kIrqHandler = 0x80100400u;
+  const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("../events/event_delivery.s"), kIrqHandler);
+  for (size_t i = 0; i < code.size(); ++i) put_word(kIrqHandler + 4 * (u32)i, code[i]);
+  allow_ram_code(kIrqHandler, kIrqHandler + 4 * (u32)code.size());
+  allow_ram_code(0x80000080u, 0x80000090u);
+  put_word(0x800FFF00u, 0x80000000u | kPortState); // where the handler stores
+  put_word(0x800FFF04u, 0x2101u);                  // port 0 idle, port 1 0x21
+  put_word(kPortState, 0x2120u);                   // port 0 busy
+  in_all_modes([&](RunMode) {
+    psx_test::pend_interrupt(cpu, kIrqHandler, 1);
+    psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
+    psx_test::raise_line_after(2001, 0, true);
+    psx_devices_service_to_now();
+    EXPECT_EQ(call(kWaitIdle, {0}), 0x01u);
+    EXPECT_TRUE(psx_test::line_event_done());
+    psx_test::line_event_detach();
+  });
+  psx_test::interrupts_detach();
 }
 
 TEST_F(CardFastPathTest, VerifiersAnswerByTheMaskStatusAndDataPhase) {

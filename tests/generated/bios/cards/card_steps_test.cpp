@@ -37,8 +37,9 @@ TEST_F(CardStepsTest, AReadSendsItsCommandAndTakesTheSectorWithItsChecksum) {
     u8 end;
     u8 state;
     u32 spec;
+    u32 hold; // status reads the end byte is late by
   };
-  const Case cases[] = {{0x47, 1, 4}, {0x4E, 0x21, 0x8000}};
+  const Case cases[] = {{0x47, 1, 4, 0}, {0x4E, 0x21, 0x8000, 0}, {0x47, 1, 4, 2}};
   const u32 sector = 0x0123;
   CardModel model;
   const std::vector<u8> f = pattern(sector);
@@ -46,8 +47,9 @@ TEST_F(CardStepsTest, AReadSendsItsCommandAndTakesTheSectorWithItsChecksum) {
   u8 x = 0x22;
   for (u8 b : f) x ^= b;
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.end);
+    SCOPED_TRACE(testing::Message() << "end " << (u32)c.end << ", late by " << c.hold);
     model.end = c.end;
+    model.end_hold = c.hold;
     arm(1, 0, kReadDispatch, sector, kBuffer);
     in_all_modes([&](RunMode) {
       plug_card(1, model);
@@ -70,16 +72,19 @@ TEST_F(CardStepsTest, AWriteSendsTheSectorAndItsChecksum) {
   struct Case {
     u32 sector;
     bool zeros;
+    u32 hold; // status reads the end byte is late by
   };
-  for (const Case c : {Case{0x0001, true}, Case{0x0123, false}}) {
-    SCOPED_TRACE(c.sector);
+  for (const Case c : {Case{0x0001, true, 0}, Case{0x0123, false, 0}, Case{0x0123, false, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.sector << ", end late by " << c.hold);
+    CardModel model;
+    model.end_hold = c.hold;
     const std::vector<u8> f = c.zeros ? std::vector<u8>(128) : pattern(c.sector);
     u8 x = (u8)(c.sector >> 8) ^ (u8)c.sector;
     for (u8 b : f) x ^= b;
     for (u32 k = 0; k < 128; ++k) cpu.write_byte(kBuffer + k, f[k]);
     arm(0, 2, kWriteDispatch, c.sector, kBuffer);
     in_all_modes([&](RunMode) {
-      auto card = plug_card(0, CardModel{});
+      auto card = plug_card(0, model);
       run_operation();
       std::vector<u8> expected = {0x83, 0x57, 0x00, 0x00, (u8)(c.sector >> 8), (u8)c.sector};
       expected.insert(expected.end(), f.begin(), f.end());

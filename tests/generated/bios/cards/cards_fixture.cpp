@@ -22,7 +22,8 @@ psx_test::SioDevice card_device(std::shared_ptr<CardModel> card) {
     CardModel &c = *card;
     const auto reply = [&](u8 answer, bool last = false) {
       const auto o = c.answer_at.find(i);
-      return psx_test::SioReply{o == c.answer_at.end() ? answer : o->second, last ? 0u : 1u};
+      return psx_test::SioReply{o == c.answer_at.end() ? answer : o->second, last ? 0u : 1u, false,
+                                last ? c.end_hold : 0u};
     };
     switch (i) {
     case 0: return reply(0xFF);

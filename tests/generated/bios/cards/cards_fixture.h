@@ -35,6 +35,7 @@ struct CardModel {
   std::vector<u8> frames = std::vector<u8>(1024u * 128u);
   u8 flag = 0x00;                  // the flag byte after the command
   u8 end = 0x47;                   // the last answer
+  u32 end_hold = 0;                // status reads that still show no last answer once it came
   std::map<u32, u8> answer_at;     // the answer to byte n, in place of the card's
   u8 command = 0, high = 0, low = 0, written[128] = {}, check = 0;
   u8 *frame() { return &frames[((high << 8 | low) & 1023u) * 128u]; }

@@ -170,7 +170,8 @@ TEST_F(PadDriverTest, TheReceiveRegistrationClearsOnlyBuffersItHasASizeFor) {
   constexpr u32 kB0 = 0x9600u, kB1 = 0x9640u;
   const Case cases[] = {{kB0, 34, kB1, 3, 34, 3},
                         {kB0, 0xFFFFFFFFu, kB1, 0, 0, 0},
-                        {0, 34, kB1, 0x80000000u, 0, 0}};
+                        {0, 34, kB1, 0x80000000u, 0, 0},
+                        {kB0, 5, 0, 34, 5, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.size0 << ", " << c.size1);
     for (u32 i = 0; i < 40; ++i) {

@@ -70,6 +70,26 @@ TEST_F(PadExchangeTest, ADigitalPadIsPolledByteByByteAndItsReplyStored) {
   });
 }
 
+TEST_F(PadExchangeTest, TheStatusWaitsLastAsLongAsThePortTakes) {
+  // The port can send only at the third status read after transmit is on,
+  // every answer shows a status read late, and the pair's first answer is
+  // acknowledged at the second I_STAT read, the first having found neither.
+  port_.plug(0, psx_test::sio_script(
+                    {{0xFF, 1, false, 1}, {0x41, 1, false, 1}, {0x5A, 1, false, 1}, {0x12, 2, false, 1}, {0x34, 0, false, 2}}));
+  port_.hold_transmit_ready(2);
+  in_all_modes([&](RunMode) {
+    exchange(0);
+    const u32 ack = 0x1013u;
+    EXPECT_EQ(port_.log(),
+              (Log{control(0x0002), received(0xFF), waited(40), control(0x1003), sent(0x01), waited(20), control(ack),
+                   received(0xFF), waited(40), istat(1), sent(0x42), waited(25), control(ack), received(0x41), istat(1),
+                   sent(0x00), waited(20), control(ack), received(0x5A), istat(1), sent(0x00), waited(10),
+                   control(ack), istat(1), received(0x12), istat(1), sent(0x00), waited(10), control(ack),
+                   received(0x34), control(0)}));
+    EXPECT_EQ(bytes(kPort0Buffer, 5), (Bytes{0x00, 0x41, 0x12, 0x34, 0xA4}));
+  });
+}
+
 TEST_F(PadExchangeTest, Port1SelectsWithItsBitAndRecordsItForTheCardDriver) {
   port_.plug(1, psx_test::sio_controller(0x41, {0x12, 0x34}));
   in_all_modes([&](RunMode) {
@@ -118,20 +138,23 @@ TEST_F(PadExchangeTest, TheTransmitBytesGoOutRawOrAsZeroOrOne) {
 
 TEST_F(PadExchangeTest, AnEmptyPortIsGivenUpAfterExactly82ReadsAndDeselected) {
   struct Case {
-    u32 pulse;
+    u32 port, pulse;
     Log end; // after the 82 reads
   };
-  const Case cases[] = {{0, {control(0)}}, {1, {control(0x2002), waited(10), control(0)}}};
+  const Case cases[] = {{1, 0, {control(0)}},
+                        {1, 1, {control(0x2002), waited(10), control(0)}},
+                        {0, 1, {control(0x0002), waited(10), control(0)}}};
+  port_.plug(0, psx_test::sio_no_device());
   port_.plug(1, psx_test::sio_no_device());
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.pulse);
+    SCOPED_TRACE(testing::Message() << "port " << c.port << ", pulse " << c.pulse);
     put_word(kDeselectPulse, c.pulse);
     in_all_modes([&](RunMode) {
-      exchange(1);
-      Log want = {sent(0x01), waited(20), control(0x3013), received(0xFF), waited(40), istat(82)};
+      exchange(c.port);
+      Log want = {sent(0x01), waited(20), control(c.port ? 0x3013 : 0x1013), received(0xFF), waited(40), istat(82)};
       want.insert(want.end(), c.end.begin(), c.end.end());
       EXPECT_EQ(from_access(), want);
-      EXPECT_EQ(bytes(kPort1Buffer, 2), (Bytes{0xFF, 0xB1}));
+      EXPECT_EQ(bytes(buffer(c.port), 2), (Bytes{0xFF, (u8)(c.port ? 0xB1 : 0xA1)}));
     });
   }
 }
@@ -167,6 +190,8 @@ TEST_F(PadExchangeTest, EveryOtherFailureKeepsWhatWasStoredAndEndsInTheEndRoutin
        {0x01, 0x42, 0x00, 0x00, 0x00},
        {0xFF, 0x42, 0x11, 0x22}},
       {"an acknowledge before the answer", {{0xFF, 1}, {0x41, 1}, {0x5A, 1}, {0x11, 1, true}},
+       {0x01, 0x42, 0x00, 0x00}, {0xFF, 0x41, 0xA2, 0xA3}},
+      {"an acknowledge before an answer the status shows late", {{0xFF, 1}, {0x41, 1}, {0x5A, 1}, {0x11, 1, true, 2}},
        {0x01, 0x42, 0x00, 0x00}, {0xFF, 0x41, 0xA2, 0xA3}},
   };
   for (const Case &c : cases) {
