@@ -131,6 +131,21 @@ TEST_F(CardEventsTest, WaitsCollectTheFlagsOfTheirClassAndLeaveTheOthers) {
   }
 }
 
+// With no flag of its class set, a wait spins until a handler sets one.
+TEST_F(CardEventsTest, WaitsSpinUntilAHandlerSetsAFlagOfTheirClass) {
+  put_handles();
+  for (const auto &[wait, first] : {std::pair{kSwWait, 0u}, std::pair{kHwWait, 4u}}) {
+    SCOPED_TRACE(first);
+    put_flags(0, 0);
+    in_all_modes([&](RunMode mode) {
+      store_at_blank(400, flag(first + 2), 1); // the time-out's flag: code 4
+      EXPECT_EQ(call(wait), 2u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(flags(first), 0u);
+      EXPECT_EQ(word(flag(first + 2)), 0u);
+    });
+  }
+}
+
 TEST_F(CardEventsTest, FlagCodesAreZeroAfterTheOpen) {
   put_flags(0x7, 0x9);
   in_all_modes([&](RunMode mode) {

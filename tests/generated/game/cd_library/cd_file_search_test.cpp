@@ -349,6 +349,8 @@ TEST_F(CdPathDepthTest, AnUnreadableDirectoryFailsInsteadOfAnsweringFromTheOldOn
   for (const u32 level : {1u, 0u}) {
     SCOPED_TRACE(level);
     put_word(guest_cd_message_level, level);
+    put_word(kFailing, 0xFFFFFFFFu);
+    put_word(guest_cd_cached_directory, 0);
     path("\\D1\\F;1");
     each_mode([&](RunMode mode) {
       ASSERT_NE(call(kSearch, {kRecord, kPath}), 0u) << psx_test::run_mode_name(mode);
