@@ -95,6 +95,7 @@ TEST_F(CardEventsTest, ResetTestsTheEightEventsAndClearsTheFlags) {
   });
 }
 
+// Flags are 0 or 1, so a flag code is 0 to 15 and never negative.
 // One table for both classes: the flags of the waited class, its flag code,
 // the event code the wait returns and the result the map makes of it.
 TEST_F(CardEventsTest, WaitsCollectTheFlagsOfTheirClassAndLeaveTheOthers) {

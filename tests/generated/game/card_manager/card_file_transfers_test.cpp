@@ -208,6 +208,7 @@ TEST_F(CardFileTransferTest, AttemptsEndWithTheMappedCodeOfTheLast) {
   }
 }
 
+// Step words other than 0, 10 and 30 have no case: the steps store no other.
 TEST_F(CardFileTransferTest, WaitingStepWithNoEventChangesNothing) {
   for (u32 step : {kReadStep, kWriteStep}) {
     SCOPED_TRACE(step);

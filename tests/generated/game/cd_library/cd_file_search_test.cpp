@@ -491,10 +491,14 @@ TEST_F(CdFileSearchTest, TheDirectoryCacheHoldsSixtyFourRecordsWithFixedFirstNam
     EXPECT_EQ(byte(dir_entry(4) + CDFILE_NAME), 0u) << "the marker";
     EXPECT_EQ(word(guest_cd_cached_directory), 2u);
     // A name none of a full cache's 64 records has: the scan ends at the
-    // last entry and the search fails.
+    // last entry and the search fails. The last record's identifier comes
+    // from the two bytes behind the sector buffer (the stream's last
+    // position word): a length of 1 and "Q".
+    put_bytes(guest_stream_last_position, {1, 'Q'});
     path("\\Z;1");
     EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u);
     EXPECT_EQ(word(guest_cd_cached_directory), 1u);
+    EXPECT_EQ(text(dir_entry(63) + CDFILE_NAME), "Q");
     EXPECT_EQ(messages().back(), kNoFile);
   });
 }

@@ -157,6 +157,7 @@ TEST_F(CdSectorCallbackTest, WholeSectorReadsCopyTheirWordsFromTheHeaderOnWithou
   }
 }
 
+// Only an asynchronous read installs the DMA completion: no case runs it for another.
 TEST_F(CdSectorCallbackTest, AsynchronousReadsCountInTheDmaCompletion) {
   put_word(guest_cd_read_flags, 1);
   each_mode([&](RunMode mode) {

@@ -116,6 +116,7 @@ TEST_F(DispatchersTest, FlagsAreServedInChannelOrderAndAMasterFlagAloneIsReporte
   }
 }
 
+// The flags are 7 bits, so a pass never reaches channel 7 with one left.
 // DICR answering as scripted: no flag; channel 2's flag found again after
 // its pass, with no callback for it; the force bit alone, reported.
 TEST_F(DispatchersTest, TheDispatcherPassesUntilNoFlagIsLeftAndReportsTheForceBit) {

@@ -41,6 +41,7 @@ class VsyncWaitTest : public psx_test::GuestHarness {
   }
 };
 
+// No case parts the two reads of the count: they are a few cycles apart in one block.
 TEST_F(VsyncWaitTest, TheModesAnswerWithTheCountOrTheTicksOnEntry) {
   struct Case {
     s32 mode;

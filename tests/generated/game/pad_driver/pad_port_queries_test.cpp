@@ -41,6 +41,7 @@ TEST_F(GamePadPortQueriesTest, WrappersReturnTheirTargetsResult) {
   }
 }
 
+// Callers pass only the codes 0x00 and 0x10: no case is negative.
 TEST_F(GamePadPortQueriesTest, MultiPortNeedsTheModeAndType8) {
   const struct {
     u32 mode, code, type0, type1, expected;
