@@ -63,6 +63,7 @@ TEST_F(CardRequestCheckTest, StepsWithNothingToDoChangeNothing) {
   }
 }
 
+// The event code is the flag code >> 1, 0 to 7: no case is negative.
 TEST_F(CardRequestCheckTest, AnswerIsClassifiedByItsEventCode) {
   struct Case {
     const char *what;

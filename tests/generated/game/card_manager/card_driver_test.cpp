@@ -142,6 +142,22 @@ TEST_F(CardDriverTest, InterruptWaitReturnsOrGoesOnAtTheResumeAddress) {
   }
 }
 
+TEST_F(CardDriverTest, InterruptWaitSpinsWhileTheStatusBitIsSet) {
+  // Bit 7 of the status word set until a blank's handler clears it.
+  put_word(kIo + 0x1074, 0x80);
+  put_word(kIo + 0x1044, 0xFF);
+  put_word(guest_kernel_card_resume, kResume);
+  stop_at(kResume);
+  in_all_modes([&](RunMode mode) {
+    cpu.gpr[3] = kIo;
+    store_at_blank(400, kIo + 0x1044, 0x7F);
+    call(kIrqWait);
+    EXPECT_EQ(stopped_at(), kResume & 0x1FFFFFFFu) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(cpu.gpr[2], kResume);
+    EXPECT_EQ(word(kIo + 0x1044), 0x7Fu);
+  });
+}
+
 TEST_F(CardDriverTest, JumpStubLeadsToTheUncachedCopy) {
   stop_at(0xA000DFACu);
   in_all_modes([&](RunMode mode) {

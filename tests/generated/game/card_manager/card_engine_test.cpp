@@ -159,6 +159,7 @@ TEST_F(CardEngineTest, PollAndWaitReportACompletionOnce) {
       {"completed while a new one runs, wait", 2, 1, 0, kKind, kResult, 1, 3, 5, 0},
       {"completed, no words", 0, 1, 1, 0, 0, 1, 0xAAu, 0xBBu, 0},
       {"in progress, no words", 2, 0, 1, 0, 0, 0, 0xAAu, 0xBBu, 0},
+      {"completed, wait, no words", 0, 1, 0, 0, 0, 1, 0xAAu, 0xBBu, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,6 +189,35 @@ TEST_F(CardEngineTest, PollAndWaitReportACompletionOnce) {
       EXPECT_EQ(call(kPoll, {1, 0, 0}), c.op ? 0u : 0xFFFFFFFFu);
     });
   }
+}
+
+// In mode 0 the wait polls the done word until the blank that completes
+// the operation sets it; the completion is then reported once.
+TEST_F(CardEngineTest, TheWaitPollsUntilABlankCompletesTheOperation) {
+  constexpr u32 kKind = 0x80101000u, kResult = 0x80101004u;
+  put_word(guest_card_op, 2);
+  put_word(guest_card_result, 9);
+  put_word(guest_card_done, 0);
+  put_word(guest_card_last_op, 3);
+  put_word(guest_card_last_result, 5);
+  in_all_modes([&](RunMode mode) {
+    store_at_blank(400, guest_card_done, 1);
+    EXPECT_EQ(call(kPoll, {0, kKind, kResult}), 1u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(kKind), 3u);
+    EXPECT_EQ(word(kResult), 5u);
+    EXPECT_EQ(word(guest_card_done), 0u);
+  });
+}
+
+TEST_F(CardEngineTest, RunWithAnEmptyStackCallsNothing) {
+  fill_entries();
+  put_word(routine(0), kDone);
+  put_word(guest_card_request_count, 0xFFFFFFFFu);
+  in_all_modes([&](RunMode mode) {
+    call(kRun);
+    EXPECT_TRUE(stub_calls(kDone).empty()) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(guest_card_request_count), 0xFFFFFFFFu);
+  });
 }
 
 TEST_F(CardEngineTest, ExchangeReturnsTheOldCallback) {

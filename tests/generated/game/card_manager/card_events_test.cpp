@@ -95,6 +95,7 @@ TEST_F(CardEventsTest, ResetTestsTheEightEventsAndClearsTheFlags) {
   });
 }
 
+// Flags are 0 or 1, so a flag code is 0 to 15 and never negative.
 // One table for both classes: the flags of the waited class, its flag code,
 // the event code the wait returns and the result the map makes of it.
 TEST_F(CardEventsTest, WaitsCollectTheFlagsOfTheirClassAndLeaveTheOthers) {
@@ -128,6 +129,21 @@ TEST_F(CardEventsTest, WaitsCollectTheFlagsOfTheirClassAndLeaveTheOthers) {
         EXPECT_EQ(a0_of(kernel_calls(0xB0, 0x0B)), handles(k.other_first, 4));
       });
     }
+  }
+}
+
+// With no flag of its class set, a wait spins until a handler sets one.
+TEST_F(CardEventsTest, WaitsSpinUntilAHandlerSetsAFlagOfTheirClass) {
+  put_handles();
+  for (const auto &[wait, first] : {std::pair{kSwWait, 0u}, std::pair{kHwWait, 4u}}) {
+    SCOPED_TRACE(first);
+    put_flags(0, 0);
+    in_all_modes([&](RunMode mode) {
+      store_at_blank(400, flag(first + 2), 1); // the time-out's flag: code 4
+      EXPECT_EQ(call(wait), 2u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(flags(first), 0u);
+      EXPECT_EQ(word(flag(first + 2)), 0u);
+    });
   }
 }
 

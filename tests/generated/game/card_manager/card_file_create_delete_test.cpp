@@ -29,13 +29,23 @@ class CardCreateDeleteTest : public CardFixture {
     kernel_call(0xB0, 0x45, 0, psx_test::kCallerSaved,
                 [this](CPUState &m, const psx_test::StubCall &) { m.gpr[2] = next(deletes, deleted); });
     stub(kPush, 0, psx_test::kCallerSaved, [this](CPUState &m, const psx_test::StubCall &) {
-      m.write_word(guest_card_done, 1);
+      if (push == Push::reported) {
+        m.write_word(guest_card_op, 0);
+        return;
+      }
       m.write_word(guest_card_last_op, CARD_OP_CHECK_AND_LOAD);
       m.write_word(guest_card_last_result, next(checks, checked));
+      if (push == Push::at_blank) return;
+      m.write_word(guest_card_done, 1);
       m.write_word(guest_card_op, 0);
       m.write_word(guest_card_result, 0);
     });
   }
+  // How the pushed card check ends: completed at once; completed but for
+  // the done word, which a later blank sets; finished with its completion
+  // reported before the wait looks.
+  enum class Push { completes, at_blank, reported };
+  Push push = Push::completes;
   // The scripted answers in turn; past the end, the last one again (or
   // failure when there are none).
   static u32 next(const std::vector<u32> &script, size_t &at) {
@@ -141,25 +151,75 @@ TEST_F(CardCreateDeleteTest, DeleteRetriesAsTheCardCheckSays) {
 }
 
 TEST_F(CardCreateDeleteTest, CheckFindingAnotherOperationTakesItsResult) {
-  // The other operation finished with 2 before the wait: counted like the
-  // check's own error, after a message and with nothing pushed.
-  put_idle();
-  deletes = {0};
-  kernel_call(0xB0, 0x45, 0, psx_test::kCallerSaved, [this](CPUState &m, const psx_test::StubCall &) {
-    m.write_word(guest_card_op, 3);
-    m.write_word(guest_card_done, 1);
-    m.write_word(guest_card_last_result, 1);
-  });
-  in_all_modes([&](RunMode mode) {
-    EXPECT_EQ(call(kDelete, {kChannel, kName}), 1u) << psx_test::run_mode_name(mode);
-    const auto prints = stub_calls(kPrint);
-    ASSERT_EQ(prints.size(), 1u);
-    EXPECT_EQ(prints[0].gpr[4], guest_card_busy_message);
-    EXPECT_TRUE(stub_calls(kPush).empty());
-    EXPECT_EQ(word(guest_card_op), 3u);
-    EXPECT_EQ(word(guest_card_done), 0u);
-    EXPECT_EQ(word(guest_card_done_callback), kCallback);
-  });
+  // Another operation started during the failed attempt and finished with
+  // 1 before the wait: its result is taken, after a message and with
+  // nothing pushed.
+  for (u32 routine : {kDelete, kCreate}) {
+    SCOPED_TRACE(routine == kCreate ? "create" : "delete");
+    put_idle();
+    deletes = {0};
+    const auto another = [](CPUState &m) {
+      m.write_word(guest_card_op, 3);
+      m.write_word(guest_card_done, 1);
+      m.write_word(guest_card_last_result, 1);
+    };
+    kernel_call(0xB0, 0x45, 0, psx_test::kCallerSaved,
+                [another](CPUState &m, const psx_test::StubCall &) { another(m); });
+    kernel_call(0xB0, 0x32, kNone, psx_test::kCallerSaved, [another](CPUState &m, const psx_test::StubCall &c) {
+      m.gpr[2] = kNone;
+      if (c.gpr[5] != 1) another(m); // the create attempt, after the existence test
+    });
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(call(routine, {kChannel, kName, 1}), 1u) << psx_test::run_mode_name(mode);
+      const auto prints = stub_calls(kPrint);
+      ASSERT_EQ(prints.size(), 1u);
+      EXPECT_EQ(prints[0].gpr[4], guest_card_busy_message);
+      EXPECT_TRUE(stub_calls(kPush).empty());
+      EXPECT_EQ(word(guest_card_op), 3u);
+      EXPECT_EQ(word(guest_card_done), 0u);
+      EXPECT_EQ(word(guest_card_done_callback), kCallback);
+    });
+  }
+}
+
+// The wait polls the done word until a later blank sets it, then goes on
+// with the check's result; with nothing to report it leaves the local result
+// word as it was: the failed delete's 0, and for the create the word the
+// stack held there.
+TEST_F(CardCreateDeleteTest, TheWaitTakesALaterCompletionOrNothing) {
+  struct Case {
+    const char *what;
+    u32 routine;
+    Push push;
+    u32 want_v0, want_attempts;
+  };
+  constexpr u32 kStackWord = 0x8123u;
+  const Case cases[] = {
+      {"delete: a new card at a later blank, then deleted", kDelete, Push::at_blank, 0, 2},
+      {"create: a new card at a later blank, then made", kCreate, Push::at_blank, 0, 3},
+      {"delete: nothing to report", kDelete, Push::reported, 5, 1},
+      {"create: nothing to report", kCreate, Push::reported, kStackWord, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    put_idle();
+    push = c.push;
+    deletes = {0, 1};
+    opens = {kNone, kNone, 4};
+    checks = {3};
+    in_all_modes([&](RunMode mode) {
+      rewind();
+      // The local result word of the frame to come, below the call's 16
+      // argument bytes.
+      put_word(cpu.gpr[29] - 16 - 80 + 48, kStackWord);
+      if (c.push == Push::at_blank) store_at_blank(3000, guest_card_done, 1);
+      EXPECT_EQ(call(c.routine, {kChannel, kName, 1}), c.want_v0) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(kernel_calls(0xB0, c.routine == kCreate ? 0x32 : 0x45).size(), c.want_attempts);
+      EXPECT_EQ(stub_calls(kPush).size(), 1u);
+      EXPECT_EQ(word(guest_card_done), 0u);
+      EXPECT_EQ(word(guest_card_done_callback), kCallback);
+    });
+  }
 }
 
 TEST_F(CardCreateDeleteTest, BothRefuseWhenBusy) {

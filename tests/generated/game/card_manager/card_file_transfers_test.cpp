@@ -144,6 +144,28 @@ TEST_F(CardFileTransferTest, FirstCallReadStartsAtOnceWriteOnlyPrepares) {
   });
 }
 
+TEST_F(CardFileTransferTest, WriteStepTenSeeksAgainAndAsksAgainUntilTheKernelTakesIt) {
+  put_open_file();
+  put_word(kFrame, 10);
+  put_flags(0xF, 0xF);
+  in_all_modes([&](RunMode mode) {
+    seeks_short = 1;     // one seek that lands short is repeated
+    starts_refused = 2;  // a refused start is asked again
+    EXPECT_EQ(call(kWriteStep, {kFrame}), 0u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(kFrame), 30u);
+    EXPECT_EQ(word(guest_card_write_retries), 0x66u);
+    const auto seeks = kernel_calls(0xB0, 0x33);
+    ASSERT_EQ(seeks.size(), 2u);
+    for (const auto &s : seeks) EXPECT_EQ((std::vector<u32>{s.gpr[4], s.gpr[5], s.gpr[6]}), (std::vector<u32>{kFd, kOffset, 0}));
+    EXPECT_EQ(a0_of(kernel_calls(0xB0, 0x0B)), handles(0, 8));
+    EXPECT_EQ(flags(0) | flags(4), 0u);
+    const auto writes = kernel_calls(0xB0, 0x35);
+    ASSERT_EQ(writes.size(), 3u);
+    for (const auto &w : writes) EXPECT_EQ((std::vector<u32>{w.gpr[4], w.gpr[5], w.gpr[6]}), (std::vector<u32>{kFd, kBuffer, kLength}));
+    EXPECT_TRUE(kernel_calls(0xB0, 0x34).empty());
+  });
+}
+
 TEST_F(CardFileTransferTest, AttemptsEndWithTheMappedCodeOfTheLast) {
   struct Case {
     const char *what;
@@ -186,6 +208,7 @@ TEST_F(CardFileTransferTest, AttemptsEndWithTheMappedCodeOfTheLast) {
   }
 }
 
+// Step words other than 0, 10 and 30 have no case: the steps store no other.
 TEST_F(CardFileTransferTest, WaitingStepWithNoEventChangesNothing) {
   for (u32 step : {kReadStep, kWriteStep}) {
     SCOPED_TRACE(step);

@@ -4,9 +4,11 @@
 // slot setter and the kernel's card services are stubs.
 #pragma once
 
+#include "core/bus/bus.h"
 #include "generated/game/guest_game.h"
 #include "generated/kit/xl_tables.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/guest_irq.h"
 
 #include <string>
 #include <vector>
@@ -143,7 +145,38 @@ class CardFixture : public psx_test::GuestHarness {
     return out;
   }
 
+  // A vertical blank `cycles` into the call whose handler runs at
+  // `handler`, for a wait that only an interrupt ends. Call it in every run
+  // mode: the modes restore the CPU, not the interrupt controller.
+  void blank_after(u32 cycles, u32 handler) {
+    psx_test::pend_interrupt(cpu, handler, 1);
+    psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
+    psx_test::raise_line_after(cycles, 0);
+    psx_devices_service_to_now(); // every run meets the deadline at the same distance
+    blank_armed_ = true;
+  }
+  // The same with a handler that only stores `value` at `address`.
+  void store_at_blank(u32 cycles, u32 address, u32 value) {
+    const std::vector<u32> &code =
+        psx_test::listing_words(PSX_LISTING("../../bios/events/event_delivery.s"), kStoreHandler);
+    for (size_t i = 0; i < code.size(); ++i) put_word(kStoreHandler + 4 * (u32)i, code[i]);
+    allow_ram_code(kStoreHandler, kStoreHandler + 4 * (u32)code.size());
+    allow_ram_code(0x80000080u, 0x80000090u);
+    put_word(0x800FFF00u, address);
+    put_word(0x800FFF04u, value);
+    blank_after(cycles, kStoreHandler);
+  }
+  void TearDown() override {
+    if (blank_armed_) {
+      psx_test::line_event_detach();
+      psx_test::interrupts_detach();
+    }
+    GuestHarness::TearDown();
+  }
+  static constexpr u32 kStoreHandler = 0x80100400u;
+
   u32 enter_result = 1;
+  bool blank_armed_ = false;
 };
 
 } // namespace card_test

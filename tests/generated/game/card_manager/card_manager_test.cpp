@@ -112,17 +112,28 @@ class CardManagerCloseTest : public CardManagerFixture {
 };
 
 TEST_F(CardManagerCloseTest, CloseWhileBusyReturnsAfterTheStepFinishedTheOperation) {
-  in_all_modes([&](RunMode mode) {
-    psx_test::pend_interrupt(cpu, kHandler);
-    call(kClose);
-    EXPECT_EQ(stub_calls(kDone).size(), 1u) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(word(guest_card_op), 0u);
-    EXPECT_EQ(word(guest_card_done), 1u);
-    EXPECT_EQ(word(guest_card_last_op), 3u);
-    ASSERT_EQ(stub_calls(kSetVblank).size(), 1u);
-    EXPECT_EQ(stub_calls(kSetVblank)[0].gpr[5], 0u);
-    EXPECT_EQ(kernel_calls(0xB0, 0x09).size(), 8u);
-  });
+  // The blank pending at the call, or coming after some passes of the wait.
+  for (const u32 after : {0u, 400u}) {
+    SCOPED_TRACE(after);
+    put_word(guest_card_op, 3);
+    put_word(guest_card_done, 0);
+    put_word(guest_card_request_count, 0);
+    in_all_modes([&](RunMode mode) {
+      if (after) {
+        blank_after(after, kHandler);
+      } else {
+        psx_test::pend_interrupt(cpu, kHandler);
+      }
+      call(kClose);
+      EXPECT_EQ(stub_calls(kDone).size(), 1u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(guest_card_op), 0u);
+      EXPECT_EQ(word(guest_card_done), 1u);
+      EXPECT_EQ(word(guest_card_last_op), 3u);
+      ASSERT_EQ(stub_calls(kSetVblank).size(), 1u);
+      EXPECT_EQ(stub_calls(kSetVblank)[0].gpr[5], 0u);
+      EXPECT_EQ(kernel_calls(0xB0, 0x09).size(), 8u);
+    });
+  }
 }
 
 } // namespace

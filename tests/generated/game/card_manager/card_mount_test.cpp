@@ -83,6 +83,7 @@ TEST_F(CardMountTest, StarterRecordsTheRequestOrRefusesWhenBusy) {
   }
 }
 
+// The load's event code is 0 to 7: the negative side has no case.
 TEST_F(CardMountTest, RequestsEndWithTheCheckOrTheLoad) {
   struct Case {
     const char *what;

@@ -156,22 +156,35 @@ TEST_F(CdCommandWriteTest, TheFirstResponseEndsTheWait) {
 }
 
 TEST_F(CdCommandWriteTest, NoResponseTimesOutWithTheMessagesAndAReset) {
-  vblank_counter(kStart, 961);
-  put_byte(guest_cd_ready_status, 1); // Demute leaves it
-  each_mode([&](RunMode mode) {
-    EXPECT_EQ(call(kWrite, {0x0C, 0, kBuffer, 0}), (u32)-1) << psx_test::run_mode_name(mode);
-    ASSERT_EQ(stub_calls(kPuts).size(), 1u);
-    EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], guest_cd_timeout_text);
-    ASSERT_EQ(stub_calls(kPrintf).size(), 1u);
-    const auto &r = stub_calls(kPrintf)[0].gpr;
-    EXPECT_EQ(r[4], guest_cd_timeout_format);
-    EXPECT_EQ(r[5], guest_cd_command_write_name);
-    EXPECT_EQ(r[6], 0x800E2428u) << "Demute";
-    EXPECT_EQ(r[7], 0x800E2380u);
-    EXPECT_EQ(word(r[29] + 16), 0x800E2384u);
-    EXPECT_EQ(stub_calls(kReset).size(), 1u);
-    EXPECT_EQ(bytes(kBuffer, 8), std::vector<u8>(8, 0xEE));
-  });
+  // By blanks past the deadline, or by the pass count with the counter
+  // frozen (the first pass's blank read presets the count).
+  const struct {
+    const char *name;
+    u32 step, preset;
+  } cases[] = {{"961 blanks later", 961, 0}, {"frozen, pass count above the bound", 0, 0x3C0001}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const u32 preset = c.preset;
+    vblank_counter(kStart, c.step, [preset](CPUState &m, u32 n) {
+      if (n == 2 && preset) m.write_word(guest_cd_wait_timeout + CDWAIT_PASSES, preset);
+    });
+    put_byte(guest_cd_ready_status, 1); // Demute leaves it
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(kWrite, {0x0C, 0, kBuffer, 0}), (u32)-1) << psx_test::run_mode_name(mode);
+      if (preset) EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), preset + 1);
+      ASSERT_EQ(stub_calls(kPuts).size(), 1u);
+      EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], guest_cd_timeout_text);
+      ASSERT_EQ(stub_calls(kPrintf).size(), 1u);
+      const auto &r = stub_calls(kPrintf)[0].gpr;
+      EXPECT_EQ(r[4], guest_cd_timeout_format);
+      EXPECT_EQ(r[5], guest_cd_command_write_name);
+      EXPECT_EQ(r[6], 0x800E2428u) << "Demute";
+      EXPECT_EQ(r[7], 0x800E2380u);
+      EXPECT_EQ(word(r[29] + 16), 0x800E2384u);
+      EXPECT_EQ(stub_calls(kReset).size(), 1u);
+      EXPECT_EQ(bytes(kBuffer, 8), std::vector<u8>(8, 0xEE));
+    });
+  }
 }
 
 TEST_F(CdCommandWriteTest, InsideAHandlerThePollTakesTheResponse) {
@@ -192,6 +205,29 @@ TEST_F(CdCommandWriteTest, InsideAHandlerThePollTakesTheResponse) {
     expected.push_back(cd_read(kIndexPort, 0));
     expected.push_back(cd_write(kIndexPort, 0, 3));
     EXPECT_EQ(ScriptedPorts::log(), expected);
+  });
+}
+
+TEST_F(CdCommandWriteTest, InsideAHandlerEmptyCallbackWordsCallNothing) {
+  in_interrupt(1);
+  vblank_counter(kStart, 1);
+  // A data-side report, an acknowledge (neither side), the first response
+  // on the sync side, then nothing: each is serviced in the one pass.
+  constexpr u32 kCount = 0x800F0014u;
+  stub(kService, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &) {
+    const u32 n = m.read_word(kCount) + 1;
+    m.write_word(kCount, n);
+    m.gpr[2] = n == 1 ? 4u : n == 2 ? 1u : n == 3 ? 2u : 0u;
+    if (n == 1) m.write_byte(guest_cd_ready_status, 1);
+    if (n == 3) m.write_byte(guest_cd_sync_status, 3);
+  });
+  put_word(guest_cd_sync_callback, 0);
+  put_word(guest_cd_ready_callback, 0);
+  put_word(kCount, 0);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kWrite, {0x01, 0, 0, 0}), 0u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kService).size(), 4u);
+    EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), 1u);
   });
 }
 

@@ -89,6 +89,7 @@ TEST_F(CdDriveResetTest, TheInitialisationRunsGetstatInitDemuteAndTheWait) {
       {"the completion ends in an error", 0x02, 0, 5, {0x01, 0x0A, 0x0C}, true, -1},
       {"the completion times out", 0x02, 0, -1, {0x01, 0x0A, 0x0C}, true, -1},
       {"a report pending: flushed first", 0x02, 0, 2, {0x01, 0x0A, 0x0C}, true, 0, {0xE3, 0xE0}},
+      {"one more arrives during the flush", 0x02, 0, 2, {0x01, 0x0A, 0x0C}, true, 0, {0xE5, 0xE1, 0xE0}},
   };
   for (const InitCase &c : cases) {
     SCOPED_TRACE(c.name);

@@ -291,13 +291,16 @@ TEST_F(CdPathDepthTest, FaultyPathsFailWithoutHarmingTheFrame) {
 
 TEST_F(CdPathDepthTest, AFailedPathTableReloadFailsTheSearchAndIsTriedAgain) {
   path("\\F;1");
-  for (const u32 failing : {16u, 18u}) { // the volume descriptor, the path table
-    SCOPED_TRACE(failing);
+  // At message level 0 without its message.
+  for (const auto &[failing, level] : {std::pair{16u, 1u}, std::pair{18u, 1u}, std::pair{18u, 0u}}) {
+    SCOPED_TRACE(failing); // the volume descriptor, the path table
+    SCOPED_TRACE(level);
+    put_word(guest_cd_message_level, level);
     each_mode([&](RunMode mode) {
       put_word(guest_cd_path_table_shell_count, 0xFFFFFFFFu);
       cpu.write_word(kFailing, failing);
       EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u) << psx_test::run_mode_name(mode);
-      EXPECT_EQ(messages(), (std::vector<u32>{failing == 16 ? 0x800E26D4u : 0x800E2738u}));
+      EXPECT_EQ(messages(), level ? std::vector<u32>{failing == 16 ? 0x800E26D4u : 0x800E2738u} : std::vector<u32>{});
       EXPECT_EQ(word(guest_cd_path_table_shell_count), 0xFFFFFFFFu);
       cpu.write_word(kFailing, 0xFFFFFFFFu);
       EXPECT_NE(call(kSearch, {kRecord, kPath}), 0u);
@@ -342,16 +345,23 @@ TEST_F(CdPathDepthTest, ADescriptorWithAnotherIdentifierLoadsNoPathTable) {
 }
 
 TEST_F(CdPathDepthTest, AnUnreadableDirectoryFailsInsteadOfAnsweringFromTheOldOne) {
-  path("\\D1\\F;1");
-  each_mode([&](RunMode mode) {
-    ASSERT_NE(call(kSearch, {kRecord, kPath}), 0u) << psx_test::run_mode_name(mode);
-    cpu.write_word(kFailing, 22); // D2's sector
-    path("\\D1\\D2\\F;1");
-    EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u);
-    EXPECT_EQ(messages(), (std::vector<u32>{0x800E27B4u, kNoDirectory}));
-    EXPECT_EQ(word(guest_cd_cached_directory), 2u) << "D1 stays cached";
-    EXPECT_EQ(word(dir_entry(2) + CDFILE_SIZE), 78u);
-  });
+  // Message level 0 fails the same way without a message.
+  for (const u32 level : {1u, 0u}) {
+    SCOPED_TRACE(level);
+    put_word(guest_cd_message_level, level);
+    put_word(kFailing, 0xFFFFFFFFu);
+    put_word(guest_cd_cached_directory, 0);
+    path("\\D1\\F;1");
+    each_mode([&](RunMode mode) {
+      ASSERT_NE(call(kSearch, {kRecord, kPath}), 0u) << psx_test::run_mode_name(mode);
+      cpu.write_word(kFailing, 22); // D2's sector
+      path("\\D1\\D2\\F;1");
+      EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u);
+      EXPECT_EQ(messages(), (level ? std::vector<u32>{0x800E27B4u, kNoDirectory} : std::vector<u32>{}));
+      EXPECT_EQ(word(guest_cd_cached_directory), 2u) << "D1 stays cached";
+      EXPECT_EQ(word(dir_entry(2) + CDFILE_SIZE), 78u);
+    });
+  }
 }
 
 TEST_F(CdFileSearchTest, NamesMatchOverTwelveBytesOrInFull) {
@@ -431,6 +441,20 @@ TEST_F(CdFileSearchTest, ThePathTableCacheHoldsWhatFitsAndStopsAtRecordsPastTheS
     EXPECT_EQ(text(path_entry(q) + PATHTABLE_NAME), last);
     EXPECT_EQ(word(path_entry(q + 1) + PATHTABLE_PARENT), 0u) << "the end marker";
   });
+  // Sixty-four 32-byte records end exactly at the sector's end: the table
+  // ends there, with its marker.
+  blank_disc();
+  std::vector<Bytes> exact;
+  for (u32 k = 0; k < 64; ++k) exact.push_back(path_record(std::string(24, (char)('A' + k % 26)), 300 + k, 1));
+  ASSERT_EQ(lay_out(18, exact), 2048u);
+  put_word(path_entry(64) + PATHTABLE_PARENT, 0x55u);
+  each_mode([&](RunMode mode) {
+    EXPECT_EQ(call(kPathTableLoad), 1u) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(word(path_entry(63)), 64u);
+    EXPECT_EQ(word(path_entry(63) + PATHTABLE_SECTOR), 363u);
+    EXPECT_EQ(text(path_entry(63) + PATHTABLE_NAME), std::string(24, (char)('A' + 63 % 26)));
+    EXPECT_EQ(word(path_entry(64) + PATHTABLE_PARENT), 0u) << "the end marker";
+  });
 }
 
 TEST_F(CdFileSearchTest, TheDirectoryCacheHoldsSixtyFourRecordsWithFixedFirstNames) {
@@ -466,6 +490,16 @@ TEST_F(CdFileSearchTest, TheDirectoryCacheHoldsSixtyFourRecordsWithFixedFirstNam
     EXPECT_EQ(bytes(dir_entry(3), 3), bcd_position(401));
     EXPECT_EQ(byte(dir_entry(4) + CDFILE_NAME), 0u) << "the marker";
     EXPECT_EQ(word(guest_cd_cached_directory), 2u);
+    // A name none of a full cache's 64 records has: the scan ends at the
+    // last entry and the search fails. The last record's identifier comes
+    // from the two bytes behind the sector buffer (the stream's last
+    // position word): a length of 1 and "Q".
+    put_bytes(guest_stream_last_position, {1, 'Q'});
+    path("\\Z;1");
+    EXPECT_EQ(call(kSearch, {kRecord, kPath}), 0u);
+    EXPECT_EQ(word(guest_cd_cached_directory), 1u);
+    EXPECT_EQ(text(dir_entry(63) + CDFILE_NAME), "Q");
+    EXPECT_EQ(messages().back(), kNoFile);
   });
 }
 

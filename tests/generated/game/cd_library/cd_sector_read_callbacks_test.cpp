@@ -124,6 +124,40 @@ TEST_F(CdSectorCallbackTest, ACountOfZeroEndsAtTheFirstReportWithOrWithoutACompl
   }
 }
 
+TEST_F(CdSectorCallbackTest, WholeSectorReadsCopyTheirWordsFromTheHeaderOnWithoutACheck) {
+  // Mode 0x20 takes 585 words, 0x10 582: the copy starts at the header,
+  // whatever position it carries.
+  for (const auto &[mode_bits, words] : {std::pair{0x20u, 585u}, std::pair{0x10u, 582u}}) {
+    SCOPED_TRACE(words);
+    fresh();
+    each_mode([&](RunMode mode) {
+      ASSERT_EQ(call(kStartRead, {2, kDest, mode_bits}), 1u) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(state(CDREAD_WORDS), words);
+      for (u32 k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const s32 elsewhere = (s32)(kFirst + 7 * k + 5);
+        stage(elsewhere, 0x5000u + 0x1000u * k, words);
+        call(kReadyCallbackRoutine, {1, kResult});
+        const u32 at = kDest + 4 * words * k;
+        std::vector<u8> header = bcd_position(elsewhere);
+        header.push_back(2);
+        EXPECT_EQ(bytes(at, 4), header);
+        EXPECT_TRUE(data_at(at + 12, 0x5000u + 0x1000u * k, words - 3));
+        EXPECT_EQ(state(CDREAD_NEXT), kDest + 4 * words * (k + 1));
+        EXPECT_EQ(state(CDREAD_REMAINING), 1 - k);
+        EXPECT_EQ(state(CDREAD_EXPECTED), kFirst + k + 1);
+        const auto &t = stub_calls(kSyncTransfer);
+        ASSERT_EQ(t.size(), k + 1) << "no header words first";
+        EXPECT_EQ(t[k].gpr[4], at);
+        EXPECT_EQ(t[k].gpr[5], words);
+      }
+      EXPECT_TRUE(stub_calls(kPuts).empty());
+      expect_ended_with(2, kResult);
+    });
+  }
+}
+
+// Only an asynchronous read installs the DMA completion: no case runs it for another.
 TEST_F(CdSectorCallbackTest, AsynchronousReadsCountInTheDmaCompletion) {
   put_word(guest_cd_read_flags, 1);
   each_mode([&](RunMode mode) {
@@ -153,6 +187,23 @@ TEST_F(CdSectorCallbackTest, AsynchronousReadsCountInTheDmaCompletion) {
     EXPECT_EQ(installed, expected);
     expect_ended_with(2, kResult);
     EXPECT_EQ(word(kDmaCallback), kCallerDma);
+  });
+}
+
+TEST_F(CdSectorCallbackTest, WithoutACompletionRoutineTheDmaCompletionEndsTheReadWithoutACall) {
+  put_word(guest_cd_read_flags, 1);
+  put_word(guest_cd_read_callback, 0);
+  each_mode([&](RunMode mode) {
+    ASSERT_EQ(call(kStartRead, {1, kDest, 0x80}), 1u) << psx_test::run_mode_name(mode);
+    sector((s32)kFirst, 0x3000u);
+    call(kDmaDoneRoutine, {0x55, 0x66});
+    EXPECT_EQ(state(CDREAD_REMAINING), 0u);
+    EXPECT_TRUE(data_at(kDest, 0x3000u));
+    EXPECT_EQ(word(guest_cd_ready_callback), kCallerReady);
+    EXPECT_EQ(word(guest_cd_sync_callback), kCallerSync);
+    EXPECT_EQ(word(kDmaCallback), kCallerDma);
+    EXPECT_EQ(commands().back(), std::make_pair(0x09u | kWithDone, kNoParameter)) << "Pause";
+    EXPECT_TRUE(stub_calls(kReadDone).empty());
   });
 }
 

@@ -57,17 +57,22 @@ TEST_F(CdSectorTransferTest, SynchronousTransferSetsUpStartsAndWaitsForTheChanne
 }
 
 TEST_F(CdSectorTransferTest, ChoppedTransferStartsTheChannelAndReturnsWhileItRuns) {
-  ScriptedPorts::script(kIndexPort, 0, {0x58});
-  ScriptedPorts::script(kChcr3, 0, {kBusy | 0x11400100u});
-  each_mode([&](RunMode mode) {
-    record_stores();
-    EXPECT_EQ(call(kChopped, {kDest, 0x200}), 0u) << psx_test::run_mode_name(mode);
-    const std::vector<std::pair<u32, u32>> expected = {
-        {kIndexPort, 0},        {kFlagPort, 0x80},       {kDelaySize, 0x21020843u}, {kCommonDelay, 0x1325u},
-        {kDpcr, kOtherChannels | 0x8000u}, {kMadr3, kDest}, {kBcr3, 0x00010200u},   {kChcr3, 0x11400100u}};
-    EXPECT_EQ(device_writes(), expected);
-    EXPECT_EQ(reads_of(kChcr3), 1u);
-  });
+  // Data in the FIFO at once, or after two reads of an empty one.
+  for (const std::vector<u32> &index : {std::vector<u32>{0x58}, std::vector<u32>{0x18, 0x18, 0x58}}) {
+    SCOPED_TRACE(index.size());
+    ScriptedPorts::script(kIndexPort, 0, index);
+    ScriptedPorts::script(kChcr3, 0, {kBusy | 0x11400100u});
+    each_mode([&](RunMode mode) {
+      record_stores();
+      EXPECT_EQ(call(kChopped, {kDest, 0x200}), 0u) << psx_test::run_mode_name(mode);
+      const std::vector<std::pair<u32, u32>> expected = {
+          {kIndexPort, 0},        {kFlagPort, 0x80},       {kDelaySize, 0x21020843u}, {kCommonDelay, 0x1325u},
+          {kDpcr, kOtherChannels | 0x8000u}, {kMadr3, kDest}, {kBcr3, 0x00010200u},   {kChcr3, 0x11400100u}};
+      EXPECT_EQ(device_writes(), expected);
+      EXPECT_EQ(reads_of(kIndexPort), index.size());
+      EXPECT_EQ(reads_of(kChcr3), 1u);
+    });
+  }
 }
 
 TEST_F(CdSectorTransferTest, OneTestOfTheChannelArmsTheWaitRecord) {

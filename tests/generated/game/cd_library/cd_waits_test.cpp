@@ -112,16 +112,23 @@ TEST_F(CdWaitTest, AnErrorIsReportedOnceThenReadsAsComplete) {
 }
 
 TEST_F(CdWaitTest, WaitModeLoopsUntilTheStatusArrives) {
-  // The third blank read brings the completion, as an interrupt would.
-  vblank_counter(kStart, 1, [](CPUState &m, u32 n) {
-    if (n == 3) m.write_byte(guest_cd_sync_status, 2);
-  });
-  statuses(3, 0, 0);
-  each_mode([&](RunMode mode) {
-    EXPECT_EQ(call(kCompletionWait, {0, 0}), 2u) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), 2u);
-    EXPECT_EQ(word(kVblankReads), 3u);
-  });
+  // The third blank read brings the status, as an interrupt would: the
+  // completion for the completion wait, data ready for the data-ready wait.
+  const struct {
+    u32 wait, status, value;
+  } cases[] = {{kCompletionWait, guest_cd_sync_status, 2}, {kDataWait, guest_cd_ready_status, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.wait == kCompletionWait ? "completion" : "data ready");
+    vblank_counter(kStart, 1, [&c](CPUState &m, u32 n) {
+      if (n == 3) m.write_byte(c.status, (u8)c.value);
+    });
+    statuses(3, 0, 0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(c.wait, {0, 0}), c.value) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), 2u);
+      EXPECT_EQ(word(kVblankReads), 3u);
+    });
+  }
 }
 
 // The time-out: by blanks past the deadline, or by the pass count with the
@@ -231,19 +238,27 @@ TEST_F(CdWaitTest, InsideAHandlerThePollServicesTheDrive) {
 
 TEST_F(CdWaitTest, EmptyCallbackWordsCallNothing) {
   in_interrupt(1);
+  // A data-side report, an acknowledge (neither side), a sync-side report,
+  // then nothing: each is serviced and the poll goes on to the next.
   stub(kService, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &) {
     const u32 n = m.read_word(kCallOrder + 4) + 1;
     m.write_word(kCallOrder + 4, n);
-    m.gpr[2] = n == 1 ? 4u : n == 2 ? 1u : 0u; // a data-side report, an acknowledge, then nothing
+    m.gpr[2] = n == 1 ? 4u : n == 2 ? 1u : n == 3 ? 2u : 0u;
     if (n == 1) m.write_byte(guest_cd_ready_status, 1);
+    if (n == 3) m.write_byte(guest_cd_sync_status, 2);
   });
   put_word(guest_cd_ready_callback, 0);
   put_word(guest_cd_sync_callback, 0);
-  statuses(0, 0, 0);
-  each_mode([&](RunMode mode) {
-    EXPECT_EQ(call(kDataWait, {1, 0}), 1u) << psx_test::run_mode_name(mode);
-    EXPECT_EQ(stub_calls(kService).size(), 3u);
-  });
+  // Each wait then takes its own side's status.
+  for (const auto &[wait, want] : {std::pair{kDataWait, 1u}, std::pair{kCompletionWait, 2u}}) {
+    SCOPED_TRACE(wait == kDataWait ? "data ready" : "completion");
+    put_word(kCallOrder + 4, 0);
+    statuses(0, 0, 0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(call(wait, {1, 0}), want) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(stub_calls(kService).size(), 4u);
+    });
+  }
 }
 
 } // namespace

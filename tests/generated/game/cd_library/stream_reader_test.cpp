@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace cd_test {
 namespace {
 
@@ -417,11 +419,73 @@ class StreamDriveTest : public StreamReaderTest {
                         (u32)ScriptedPorts::log().size()});
     });
   }
+  // The drive's sectors in turn: each header move takes the next one.
+  void drive_sectors(const std::vector<StreamSector> &sectors) {
+    stub(kTransfer, 0, psx_test::kCallerSaved, [sectors](CPUState &m, const psx_test::StubCall &c) {
+      const u32 words = c.gpr[7], n = m.read_word(kServed) + (words == 8 ? 1u : 0u);
+      m.write_word(kServed, n);
+      const std::vector<u8> data = stream_data(sectors[std::min<size_t>(n - 1, sectors.size() - 1)]);
+      for (u32 i = 0; i < 4 * words; ++i) m.write_byte(c.gpr[5] + i, data[(words == 8 ? 0 : 32) + i]);
+    });
+    put_word(kServed, 0);
+  }
+  static constexpr u32 kServed = 0x800F0400u;
   struct Move {
     u32 words, chcr, irq, log_at;
   };
   std::vector<Move> moves_;
 };
+
+// Without a memory source nothing counts source sectors: the index keeps
+// whatever it held through every outcome; with no end-of-stream callback
+// the end of the stream and of the ring call nothing.
+TEST_F(StreamDriveTest, DroppedSectorsCountNoSourceSectorAndAnEmptyCallbackIsNotCalled) {
+  struct Case {
+    const char *name;
+    std::vector<StreamSector> sectors;
+    std::vector<u32> codes;
+    u32 w = 0, end = 0, start = 0, busy = 0;
+    u16 slot0 = 0;
+    u32 w_after = 0;
+  };
+  const Case cases[] = {
+      {"busy channel", {{}}, {1}, 0, 0, 0, 1, 0, 0},
+      {"slot in use", {{}}, {4}, 0, 0, 0, 0, STREAM_SLOT_STORED, 0},
+      {"another frame than the start frame", {{STREAM_SECTOR_MARK, 0, 0, 1, 4}}, {kUnchanged}, 0, 0, 5, 0, 0, 0},
+      {"a bad mark", {{0x0161, 0, 0, 1, 4}}, {5}, 0, 0, 0, 0, 0, 0},
+      {"the frame number changes inside a frame",
+       {{STREAM_SECTOR_MARK, 0, 0, 3, 7}, {STREAM_SECTOR_MARK, 0, 1, 3, 7}, {STREAM_SECTOR_MARK, 0, 2, 3, 8}},
+       {10, 10, 6}, 4, 0, 0, 0, 0, 4},
+      {"the end frame", {{STREAM_SECTOR_MARK, 0, 0, 1, 10}}, {7}, 3, 10, 0, 0, 0, 3},
+      {"no room, no end frame", {{STREAM_SECTOR_MARK, 0, 0, 3, 4}}, {8}, 29, 0, 0, 0, 0, 29},
+      {"no room, slot 0 with its top bit set", {{STREAM_SECTOR_MARK, 0, 0, 3, 4}}, {9}, 29, 1000, 0, 0, 0x8000u, 29},
+  };
+  put_word(guest_stream_end_callback, 0);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    drive_sectors(c.sectors);
+    put_word(guest_stream_source_index, 7);
+    put_word(guest_stream_write_index, c.w);
+    put_word(guest_stream_frame_start, c.w);
+    put_word(guest_stream_end_frame, c.end);
+    put_word(guest_stream_start_frame, c.start);
+    put_word(guest_stream_waiting, c.start ? 1u : 0u);
+    put_word(guest_stream_transfer_mode, c.busy);
+    put_word(guest_stream_overrun, 0);
+    ScriptedPorts::script(kOtherChcr, 0, {c.busy ? 0x01000000u : 0u});
+    set_state(0, c.slot0);
+    each_mode([&](RunMode mode) {
+      EXPECT_EQ(read((u32)c.codes.size()), c.codes) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(word(guest_stream_source_index), 7u);
+      EXPECT_EQ(word(guest_stream_overrun), c.busy);
+      EXPECT_EQ(word(guest_stream_write_index), c.w_after);
+      EXPECT_EQ(state(0), c.slot0);
+      if (c.w != 0) EXPECT_EQ(state(c.w), c.codes.back() == 8 ? STREAM_SLOT_WRAP : STREAM_SLOT_FREE);
+      EXPECT_TRUE(stub_calls(kEndCallback).empty());
+    });
+  }
+}
 
 TEST_F(StreamDriveTest, WholeSectorsGiveTheirPositionAndSkipTheSubHeader) {
   const StreamSector s{STREAM_SECTOR_MARK, 0, 0, 1, 3};

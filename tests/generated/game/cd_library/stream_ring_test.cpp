@@ -86,6 +86,9 @@ TEST_F(StreamRingTest, ReleaseFindsTheSlotFromAnyAddressInItsData) {
       {data(0), 1, 0, 1, 1},
       {data(6) + 100, 0, 6, 6, 0},
       {data(6) + 100, 0x8000, 6, 6, 0},
+      // Just below the data area: the quotient truncates toward zero, so
+      // slot 0 (the address is not checked).
+      {data(0) - 4, 2, 0, 2, 2},
   };
   for (const auto &[address, count, slot, r, freed] : cases) {
     SCOPED_TRACE(address - data(0));
@@ -109,10 +112,13 @@ TEST_F(StreamRingTest, ReleaseRefusesAFrameThatIsNotTaken) {
   put_half(header(3) + STREAM_HDR_COUNT, 2);
   set_state(4, STREAM_SLOT_STORED);
   set_state(8, STREAM_SLOT_COMPLETE);
+  set_state(9, (u16)(0x8000u | STREAM_SLOT_TAKEN)); // read signed: not 4
   put_word(guest_stream_read_index, 17);
   each_mode([&](RunMode mode) {
     EXPECT_EQ(call(kRelease, {data(8)}), 1u) << psx_test::run_mode_name(mode); // complete, never taken
     EXPECT_EQ(state(8), STREAM_SLOT_COMPLETE);
+    EXPECT_EQ(call(kRelease, {data(9)}), 1u);
+    EXPECT_EQ(state(9), 0x8000u | STREAM_SLOT_TAKEN);
     EXPECT_EQ(word(guest_stream_read_index), 17u);
     EXPECT_EQ(call(kRelease, {data(3)}), 0u);
     EXPECT_EQ(call(kRelease, {data(3)}), 1u); // the second release of the same frame

@@ -3,12 +3,14 @@
 #include "tests/generated/game/interrupts/interrupt_fixture.h"
 
 #include "core/bus/bus.h"
+#include "tests/support/scripted_ports.h"
 
 #include <cstring>
 
 namespace {
 
 using psx_test::RunMode;
+using psx_test::ScriptedPorts;
 
 class DispatchersTest : public psx_test::InterruptLayerTest {
  protected:
@@ -110,6 +112,43 @@ TEST_F(DispatchersTest, FlagsAreServedInChannelOrderAndAMasterFlagAloneIsReporte
         EXPECT_EQ(p[1 + c].gpr[5], c);
         EXPECT_EQ(p[1 + c].gpr[6], 0xC0DE0000u | c);
       }
+    });
+  }
+}
+
+// The flags are 7 bits, so a pass never reaches channel 7 with one left.
+// DICR answering as scripted: no flag; channel 2's flag found again after
+// its pass, with no callback for it; the force bit alone, reported.
+TEST_F(DispatchersTest, TheDispatcherPassesUntilNoFlagIsLeftAndReportsTheForceBit) {
+  constexpr u32 kDicrPort = 0x1F8010F4u;
+  struct Case {
+    const char *name;
+    std::vector<u32> reads;
+    size_t acks, prints;
+  };
+  const Case cases[] = {
+      {"no flag", {0x00FF0000u}, 0, 0},
+      {"channel 2 twice, no callback", {0x04FF0000u, 0x04FF0000u, 0x04FF0000u, 0x04FF0000u, 0x00FF0000u}, 2, 0},
+      {"the force bit", {0x00FF8000u}, 0, 8},
+  };
+  ScriptedPorts::install();
+  put_word(guest_dma_interrupt_pointer, kDicrPort);
+  for (u32 c = 0; c < 7; ++c) put_word(guest_dma_callbacks + 4 * c, 0);
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    ScriptedPorts::script(kDicrPort, 0, k.reads);
+    in_all_modes([&](RunMode mode) {
+      ScriptedPorts::rewind();
+      call(0x80106B28u);
+      const auto acks = ScriptedPorts::accesses('w', kDicrPort);
+      ASSERT_EQ(acks.size(), k.acks) << psx_test::run_mode_name(mode);
+      for (const auto &a : acks) EXPECT_EQ(a.value, 0x04FF0000u) << "channel 2's flag and the enables kept";
+      const auto &p = stub_calls(kPrint);
+      ASSERT_EQ(p.size(), k.prints);
+      if (!k.prints) return;
+      EXPECT_EQ(p[0].gpr[4], guest_dma_flag_text);
+      EXPECT_EQ(p[0].gpr[5], 0x00FF8000u);
+      for (u32 c = 0; c < 7; ++c) EXPECT_EQ(p[1 + c].gpr[6], 0xC0DE0000u | c);
     });
   }
 }

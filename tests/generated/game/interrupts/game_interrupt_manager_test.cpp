@@ -113,6 +113,8 @@ TEST_F(ManagerTest, SomeInstallsChangeNothing) {
   });
 }
 
+// No case has a source left at n = 11 (11 sources) or an enabled source
+// without a handler (the install sets both).
 // The handler served by hand: B0 17h comes back here, so the routine runs
 // on to its own return.
 class HandlerTest : public ManagerTest {

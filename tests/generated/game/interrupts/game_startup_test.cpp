@@ -65,6 +65,7 @@ TEST_F(StartupTest, AHeapSizeBelowZeroIsHandedOverUnchecked) {
   });
 }
 
+// The list's count is the constant 0: its walk has no case.
 TEST_F(StartupTest, TheRunnersSetTheFlagOnceAndCallNothingFromTheEmptyList) {
   struct Case {
     u32 runner, before, after;

@@ -41,6 +41,7 @@ class VsyncWaitTest : public psx_test::GuestHarness {
   }
 };
 
+// No case parts the two reads of the count: they are a few cycles apart in one block.
 TEST_F(VsyncWaitTest, TheModesAnswerWithTheCountOrTheTicksOnEntry) {
   struct Case {
     s32 mode;
@@ -184,6 +185,26 @@ class VsyncPollSkipTest : public VsyncWaitTest {
     });
   }
 };
+
+// Interlaced, the field wait reads the status until its field bit changes,
+// here when a handler's store lands some passes in.
+TEST_F(VsyncPollSkipTest, TheFieldWaitSpinsUntilTheFieldBitChanges) {
+  counting_poll();
+  put_word(0x800FFF00u, kGpuStat);
+  put_word(0x800FFF04u, 0x00400000u);
+  put_word(kGpuStat, 0x80400000u);
+  in_all_modes([&](RunMode mode) {
+    psx_test::pend_interrupt(cpu, kHandler, 1);
+    psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
+    psx_test::raise_line_after(3000, 0);
+    psx_devices_service_to_now();
+    call(kWait, {0});
+    EXPECT_TRUE(psx_test::line_event_done()) << psx_test::run_mode_name(mode);
+    EXPECT_EQ(stub_calls(kPoll).size(), 2u);
+    EXPECT_EQ(word(kGpuStat), 0x00400000u);
+    psx_test::line_event_detach();
+  });
+}
 
 // The poll's pass changes nothing but its budget (v1 and its stack word),
 // so the skip charges passes up to the next device event at once. A run

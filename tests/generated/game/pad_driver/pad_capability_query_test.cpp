@@ -198,6 +198,24 @@ TEST_F(GamePadCapabilityQueryTest, TheQueryPrepareQueuesNothingInOtherStates) {
   }
 }
 
+// Outside states 2 to 4 both response handlers return 1 and change nothing.
+TEST_F(GamePadCapabilityQueryTest, TheResponseHandlersStepOnInOtherStates) {
+  for (const u32 handler : {kDetectReply, kQueryReply}) {
+    for (const u32 state : {0u, 1u, 5u, 254u, 255u}) {
+      SCOPED_TRACE(std::to_string(handler) + " state " + std::to_string(state));
+      in_all_modes([&](RunMode mode) {
+        for (u32 i = 0; i < PADREC_BYTES; ++i) cpu.write_byte(kRec + i, (u8)(0xA5 ^ i));
+        put_word(kRec + PADREC_RECEIVE_AREA, kArea);
+        cpu.write_byte(kRec + PADREC_CONFIG_STATE, (u8)state);
+        std::vector<u32> before;
+        for (u32 i = 0; i < PADREC_BYTES; ++i) before.push_back(byte(kRec + i));
+        EXPECT_EQ(call(handler, {kRec}), 1u) << psx_test::run_mode_name(mode);
+        for (u32 i = 0; i < PADREC_BYTES; ++i) EXPECT_EQ(byte(kRec + i), before[i]) << "byte " << i;
+      });
+    }
+  }
+}
+
 TEST_F(GamePadCapabilityQueryTest, ARefusedStartRepeatsTheDetection) {
   struct Case {
     const char *what;

@@ -18,6 +18,7 @@ struct Port {
   u32 state = 0, phase = 0, mode_id = 0, type = 0, queued = 0, previous = 0, retry = 0;
   std::vector<u32> reply = {0x41, 0x5A, 0x12, 0x34};
   bool handlers = false;
+  u32 hold = 0; // exchange_hold
 };
 
 class GamePadConfigStatesTest : public psx_test::GuestHarness {
@@ -51,6 +52,7 @@ class GamePadConfigStatesTest : public psx_test::GuestHarness {
     cpu.write_byte(kRec + PADREC_RETRY_COUNT, (u8)p.retry);
     put_word(kRec + PADREC_PREPARE_HANDLER, p.handlers ? kPrepareHandler : 0u);
     put_word(kRec + PADREC_RESPONSE_HANDLER, p.handlers ? kResponseHandler : 0u);
+    cpu.write_byte(kRec + PADREC_EXCHANGE_HOLD, (u8)p.hold);
     for (u32 i = 0; i < p.reply.size(); ++i) cpu.write_byte(kArea + i, (u8)p.reply[i]);
     cpu.write_byte(kRec + PADREC_RECEIVE_INDEX, (u8)p.reply.size());
   }
@@ -106,6 +108,12 @@ TEST_F(GamePadConfigStatesTest, AReplyReachesTheInputBufferAndMovesTheSequenceOn
       {"a zero second byte while entering configuration without handlers waits",
        {.state = 1, .phase = 1, .type = 4, .reply = {0x41, 0x00, 0xFF, 0xFF}}, 0, 1, 1, 4, {0x00, 0x41, 0xFF, 0xFF},
        0},
+      {"a zero second byte while entering configuration with handlers resets",
+       {.state = 1, .phase = 1, .type = 4, .reply = {0x41, 0x00, 0xFF, 0xFF}, .handlers = true}, 0, 1, 1, 4,
+       {0x00, 0x41, 0xFF, 0xFF}, 1},
+      {"a zero second byte with the exchange held only checks for a change",
+       {.state = 255, .phase = 6, .mode_id = 0x0301, .type = 4, .reply = {0x41, 0x00, 0xFF, 0xFF}, .hold = 1}, 0,
+       255, 6, 4, {0x00, 0x41, 0xFF, 0xFF}, 0},
       {"a short reply copies no data bytes", {.state = 255, .phase = 6, .reply = {0x23, 0x5A}}, 0, 255, 6, 2,
        {0x00, 0x23, 0xA2, 0xA3}, 0},
   };

@@ -45,18 +45,23 @@ class GamePadExchangeTest : public GamePadDriverTest {
 
 TEST_F(GamePadExchangeTest, TheFirstByteOpensTheFrameOnceTheSelectDelayHasRunOut) {
   port_.plug(0, pad_controller(0x41, {0xFF, 0xFF}));
-  in_all_modes([&](RunMode mode) {
-    fresh();
-    put_word(kRec + PADREC_RECEIVE_INDEX, 0x0707u);
-    call(kStartTimeout, {145});
-    const u64 started = psx_get_cycle_count();
-    EXPECT_EQ(call(kFirstOrData, {kRec, (u32)-2}), 0xFFu) << psx_test::run_mode_name(mode);
-    EXPECT_GE(psx_get_cycle_count() - started, 145u * 8u) << "the select delay";
-    EXPECT_EQ(port_.sent(), std::vector<u32>{0x01});
-    EXPECT_EQ(byte(kRec + PADREC_RECEIVE_INDEX), 0xFFu);
-    EXPECT_EQ(byte(kRec + PADREC_SEND_INDEX), 1u);
-    EXPECT_EQ(byte(guest_pad_send_logs), 0x01u);
-  });
+  // The transmitter ready at once, or after three status reads.
+  for (const u32 busy : {0u, 3u}) {
+    SCOPED_TRACE(busy);
+    in_all_modes([&](RunMode mode) {
+      fresh();
+      port_.transmitter_busy(busy);
+      put_word(kRec + PADREC_RECEIVE_INDEX, 0x0707u);
+      call(kStartTimeout, {145});
+      const u64 started = psx_get_cycle_count();
+      EXPECT_EQ(call(kFirstOrData, {kRec, (u32)-2}), 0xFFu) << psx_test::run_mode_name(mode);
+      EXPECT_GE(psx_get_cycle_count() - started, 145u * 8u) << "the select delay";
+      EXPECT_EQ(port_.sent(), std::vector<u32>{0x01});
+      EXPECT_EQ(byte(kRec + PADREC_RECEIVE_INDEX), 0xFFu);
+      EXPECT_EQ(byte(kRec + PADREC_SEND_INDEX), 1u);
+      EXPECT_EQ(byte(guest_pad_send_logs), 0x01u);
+    });
+  }
 }
 
 TEST_F(GamePadExchangeTest, AHeaderStoresTheIdAndMarkerButNotTheReplyToTheAddress) {
@@ -247,12 +252,16 @@ TEST_F(GamePadExchangeTest, TheHeaderStepsCheckTheIdAndTheMarker) {
     s32 step2;
     u32 bytes_left;
     s32 step3;
+    bool marker_acknowledged = true;
   };
+  // A marker left unacknowledged: step 3 hands on the exchange's -2 and
+  // sends nothing more.
   const Case cases[] = {{0x41, 0x5A, 0, 2, 0x5A},  {0x73, 0x00, 0, 6, 0},  {0x80, 0x5A, 0, 32, 0x5A},
-                        {0xF3, 0x5A, 0, 6, 0x5A},  {0x0F, 0x5A, -9, 0, 0}, {0x41, 0xFF, 0, 2, -9}};
+                        {0xF3, 0x5A, 0, 6, 0x5A},  {0x0F, 0x5A, -9, 0, 0}, {0x41, 0xFF, 0, 2, -9},
+                        {0x41, 0x5A, 0, 2, -2, false}};
   stub(kPrepare, 0);
   for (const Case &c : cases) {
-    port_.plug(0, pad_controller(c.id, std::vector<u8>(32, 0x11), c.marker));
+    port_.plug(0, pad_controller(c.id, c.marker_acknowledged ? std::vector<u8>(32, 0x11) : std::vector<u8>{}, c.marker));
     in_all_modes([&](RunMode mode) {
       fresh();
       put_word(PAD_SLOT_PREPARE_EXCHANGE, kPrepare);
@@ -279,6 +288,10 @@ TEST_F(GamePadExchangeTest, TheHeaderStepsCheckTheIdAndTheMarker) {
       call(kHandshake);
       put_word(guest_pad_exchange_step, 4);
       EXPECT_EQ((s32)call(kStep3, {kRec}), c.step3) << std::hex << (u32)c.marker;
+      if (!c.marker_acknowledged) {
+        EXPECT_EQ(port_.sent(), (std::vector<u32>{0x01, 0x42, 0x00}));
+        return;
+      }
       EXPECT_EQ(port_.sent(), (std::vector<u32>{0x01, 0x42, 0x00, 0x00}));
       EXPECT_EQ(bytes(kArea, 2), (std::vector<u32>{c.id, c.marker}));
       EXPECT_EQ(byte(kRec + PADREC_RECEIVE_INDEX), 2u);

@@ -83,6 +83,21 @@ TEST_F(GamePadFrameStartTest, HandsOnTheLastFramesRepliesSubRecordsFirst) {
   }
 }
 
+// The word is read again after each hand-on: a reply handler that leaves
+// it negative ends the hand-on, and the record's own reply is not handed on.
+TEST_F(GamePadFrameStartTest, AWordLeftNegativeByAReplyEndsTheHandOn) {
+  stub(kProcessReply, 0, psx_test::kCallerSaved, [this](CPUState &m, const psx_test::StubCall &c) {
+    handed_.push_back({c.gpr[4], (s32)m.read_word(pending_word())});
+    m.write_word(pending_word(), (u32)-5);
+  });
+  in_all_modes([&](RunMode run) {
+    fresh(1, 1);
+    EXPECT_EQ(call(kFrameStart, {record(1)}), 1u) << psx_test::run_mode_name(run);
+    EXPECT_EQ(handed_, (std::vector<std::pair<u32, s32>>{{kSubRecords, 0}}));
+    EXPECT_EQ((s32)word(pending_word()), -5);
+  });
+}
+
 TEST_F(GamePadFrameStartTest, AHeldExchangeWaitsWhileACommandIsQueued) {
   struct Case {
     u8 hold, command;
@@ -116,16 +131,28 @@ TEST_F(GamePadFrameStartTest, AStuckInterruptRunsTheRecoveryAndNoExchange) {
     const char *what;
     PadDevice device;
     std::vector<u32> sent;
+    u32 held = 0; // status reads with the acknowledge line low from the start
   };
   // The reply to 0x42 acknowledged at the n-th interrupt read (0: never).
   const auto acknowledging_at = [](u32 n) {
     return [n](u32 index, u8) -> PadReply { return index == 0 ? PadReply{0xFF, 1} : PadReply{0x41, n}; };
+  };
+  // Every byte acknowledged at once; the line stays low past any time-out
+  // once the pulse after byte k came, so the handshake after the next byte
+  // gives up.
+  constexpr u32 kForever = 100000;
+  const auto holding_after = [](u32 k) {
+    return [k](u32 index, u8) -> PadReply { return PadReply{0xFF, 1, index == k ? kForever : 0u}; };
   };
   const Case cases[] = {
       {"a controller", pad_controller(0x41, {0x12, 0x34}), {0x01, 0x42, 0x01}},
       {"no controller", PadDevice{}, {0x01}},
       {"0x42 acknowledged late", acknowledging_at(3), {0x01, 0x42, 0x01}},
       {"0x42 never acknowledged: the 430-unit wait runs out", acknowledging_at(0), {0x01, 0x42}},
+      {"the line low from the start: the first handshake gives up", pad_controller(0x41, {0x12, 0x34}), {0x01},
+       kForever},
+      {"the line low after 0x01's pulse: 0x42's handshake gives up", holding_after(0), {0x01, 0x42}},
+      {"the line low after 0x42's pulse: the last handshake gives up", holding_after(1), {0x01, 0x42, 0x01}},
   };
   record_loads_and_gte();
   for (const Case &c : cases) {
@@ -133,6 +160,7 @@ TEST_F(GamePadFrameStartTest, AStuckInterruptRunsTheRecoveryAndNoExchange) {
     in_all_modes([&](RunMode run) {
       fresh(0);
       port_.interrupt_request(true, true);
+      port_.hold_line(c.held);
       for (u32 i = 0; i < PAD_AREA_BYTES; ++i) {
         cpu.write_byte(guest_pad_receive_areas + i, (u8)(0x80 + i));
         cpu.write_byte(guest_pad_send_logs + i, (u8)(0x40 + i));

@@ -93,7 +93,8 @@ TEST_F(GamePadFrameTest, TheOtherPortsReplyIsHandedOnBetweenTheDataBytes) {
 }
 
 // A pending count above 0 hands on sub-records of the other port first:
-// w - 1, then for 3 also the one before it and the record itself; 4 becomes 3.
+// w - 1, then for 1 the record itself, for 3 also the one before it and the
+// record; 4 becomes 3.
 TEST_F(GamePadFrameTest, APendingCountHandsOnTheOtherPortsSubRecords) {
   constexpr u32 kSubRecords = 0x80160000u;
   const auto sub = [](u32 k) { return kSubRecords + PADREC_BYTES * k; };
@@ -102,6 +103,7 @@ TEST_F(GamePadFrameTest, APendingCountHandsOnTheOtherPortsSubRecords) {
     std::vector<u32> handed;
   };
   const Case cases[] = {
+      {1, -1, {sub(0), record(0)}},
       {2, 2, {sub(1)}},
       {3, -1, {sub(2), sub(1), record(0)}},
       {4, 3, {sub(3)}},
@@ -160,6 +162,66 @@ TEST_F(GamePadFrameTest, MissingControllersAndAcknowledgesEndThePortWithTheirCod
       port_.hold_line(c.line_low);
       std::vector<s32> ends = frame(0);
       EXPECT_EQ(ends, std::vector<s32>{c.end}) << c.what << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
+// The data phase on each of its paths, and the codes a failure inside it
+// ends the port with: a reply left unacknowledged (-20 from the data-byte
+// exchange, -2 from the multi-port one) or the line held low past the
+// handshake's time-out (-3). The multi-port phase runs only for an adapter
+// with the mode on, and ends when the bytes left run out.
+TEST_F(GamePadFrameTest, TheDataPhasesPathsAndTheirFailures) {
+  constexpr u32 kForever = 100000, kNone = 0xFFu;
+  // 0x01, the command and 0x00 answered with 0xFF, `id` and 0x5A, then
+  // `count` data bytes 0x11 + i; each reply acknowledged at once but the
+  // last and reply `silent`; the line low past any time-out after reply
+  // `held`'s pulse.
+  const auto device = [](u8 id, u32 count, u32 silent, u32 held) -> PadDevice {
+    return [=](u32 index, u8) -> PadReply {
+      if (index >= 3 + count) return {};
+      const u8 answer = index == 0 ? 0xFF : index == 1 ? id : index == 2 ? 0x5A : (u8)(0x11 + index - 3);
+      const bool last = index + 1 == 3 + count;
+      return {answer, last || index == silent ? 0u : 1u, index == held ? kForever : 0u};
+    };
+  };
+  struct Case {
+    const char *what;
+    u32 port;
+    PadDevice device;
+    u32 multitap;
+    s32 other_pending, end;
+    size_t sent;
+  };
+  const Case cases[] = {
+      {"plain: data reply 0 unacknowledged", 0, device(0x41, 2, 3, kNone), 0, -1, -20, 4},
+      {"plain: the line held after data reply 0", 0, device(0x41, 2, kNone, 3), 0, -1, -3, 5},
+      {"hand-on: data reply 0 unacknowledged", 1, device(0x41, 2, 3, kNone), 0, 0, -20, 4},
+      {"hand-on: the line held after data reply 0", 1, device(0x41, 2, kNone, 3), 0, 0, -3, 5},
+      {"the mode on, not an adapter: plain", 0, device(0x41, 2, kNone, kNone), 1, -1, 0, 5},
+      {"adapter: the bytes left run out in the multi-port phase", 0, device(0x82, 4, kNone, kNone), 1, -1, 0, 7},
+      {"adapter: data reply 1 unacknowledged", 0, device(0x82, 4, 4, kNone), 1, -1, -2, 5},
+      {"adapter: the line held after data reply 0", 0, device(0x82, 4, kNone, 3), 1, -1, -3, 5},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    port_.plug((int)c.port, c.device);
+    in_all_modes([&](RunMode mode) {
+      put_word(guest_pad_pending_replies + 4 * (1 - c.port), (u32)c.other_pending);
+      put_word(guest_pad_multitap_mode, c.multitap);
+      put_word(record(c.port) + PADREC_SUB_RECORDS, 0x80160000u);
+      port_.reset();
+      EXPECT_EQ(frame(c.port), std::vector<s32>{c.end}) << psx_test::run_mode_name(mode);
+      EXPECT_EQ(port_.sent().size(), c.sent);
+      if (c.other_pending == 0) {
+        EXPECT_EQ(handed_, (std::vector<std::pair<u32, u32>>{{record(1 - c.port), 4u}}));
+      }
+      if (c.multitap && c.end == 0 && c.sent == 7) {
+        // Data bytes 1 to 3 go at k = -1, 0 and 1; at k = 2 none is left.
+        std::vector<u32> enabled;
+        for (const auto &e : stub_calls(kEnableOutputs)) enabled.push_back(e.gpr[4]);
+        EXPECT_EQ(enabled, (std::vector<u32>{record(0), 0x80160000u, 0x80160000u + 240}));
+      }
     });
   }
 }

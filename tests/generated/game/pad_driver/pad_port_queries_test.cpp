@@ -41,6 +41,7 @@ TEST_F(GamePadPortQueriesTest, WrappersReturnTheirTargetsResult) {
   }
 }
 
+// Callers pass only the codes 0x00 and 0x10: no case is negative.
 TEST_F(GamePadPortQueriesTest, MultiPortNeedsTheModeAndType8) {
   const struct {
     u32 mode, code, type0, type1, expected;
@@ -60,7 +61,7 @@ TEST_F(GamePadPortQueriesTest, MultiPortNeedsTheModeAndType8) {
 }
 
 TEST_F(GamePadPortQueriesTest, PortStateMapsThePhaseWhileBusy) {
-  enum Busy { kIdle, kQueued, kPrevious, kFailed, kForeignAdapter, kOwnAdapter };
+  enum Busy { kIdle, kQueued, kPrevious, kFailed, kForeignAdapter, kOwnAdapter, kForeignIdle };
   const struct {
     u32 phase;
     Busy busy;
@@ -68,6 +69,8 @@ TEST_F(GamePadPortQueriesTest, PortStateMapsThePhaseWhileBusy) {
   } cases[] = {
       {6, kIdle, 6},    {6, kQueued, 4},    {6, kPrevious, 4}, {6, kFailed, 4}, {6, kForeignAdapter, 4},
       {6, kOwnAdapter, 6},                                     // its own record: adapter_busy not read
+      {6, kForeignIdle, 6},                                    // another record's, its adapter not busy
+      {2, kForeignIdle, 2},
       {2, kIdle, 2},    {2, kQueued, 1},    {3, kIdle, 3},     {3, kFailed, 1}, {1, kIdle, 1},
       {1, kPrevious, 1}, {4, kIdle, 4},     {4, kQueued, 4},   {0, kIdle, 0},   {0, kQueued, 0},
       {0, kFailed, 0},  {7, kFailed, 7},    {5, kQueued, 5},
@@ -83,8 +86,9 @@ TEST_F(GamePadPortQueriesTest, PortStateMapsThePhaseWhileBusy) {
         cpu.write_byte(rec + PADREC_QUEUED_COMMAND, c.busy == kQueued ? 0x4D : 0);
         cpu.write_byte(rec + PADREC_PREVIOUS_COMMAND, c.busy == kPrevious ? 0x44 : 0);
         cpu.write_byte(input, c.busy == kFailed ? 0xFF : 0);
-        put_word(rec + PADREC_PRIMARY_RECORD, c.busy == kForeignAdapter ? 0x801B0000u : rec);
-        cpu.write_byte(rec + PADREC_ADAPTER_BUSY, c.busy >= kForeignAdapter ? 1 : 0);
+        const bool foreign = c.busy == kForeignAdapter || c.busy == kForeignIdle;
+        put_word(rec + PADREC_PRIMARY_RECORD, foreign ? 0x801B0000u : rec);
+        cpu.write_byte(rec + PADREC_ADAPTER_BUSY, c.busy == kForeignAdapter || c.busy == kOwnAdapter ? 1 : 0);
         EXPECT_EQ(call(kPortState, {code}), c.expected)
             << "code " << code << " phase " << c.phase << " busy " << c.busy << " " << psx_test::run_mode_name(mode);
       });

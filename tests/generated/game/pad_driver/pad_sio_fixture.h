@@ -76,6 +76,7 @@ class PadSio {
     received_ = false;
     pending_ = {};
     line_low_ = 0;
+    tx_busy_ = 0;
     irq_ = false;
     g_i_stat &= ~0x80u;
   }
@@ -88,6 +89,9 @@ class PadSio {
   }
   // The controller holds its acknowledge line low for this many status reads.
   void hold_line(u32 reads) { line_low_ = reads; }
+  // The transmitter shows not ready (status bit 0 clear) for this many
+  // status reads.
+  void transmitter_busy(u32 reads) { tx_busy_ = reads; }
   void clear_log() { log_.clear(); }
   const std::vector<PadEvent> &log() const { return log_; }
   std::vector<u32> sent() const {
@@ -103,7 +107,8 @@ class PadSio {
     switch (address & 0x1FFFFFFEu) {
     case 0x1F801040u: d.received_ = false; return d.answer_;
     case 0x1F801044u: {
-      u32 status = 0x0005u | (d.received_ ? 0x0002u : 0u) | (d.irq_ ? 0x0200u : 0u);
+      u32 status = (d.tx_busy_ ? 0x0004u : 0x0005u) | (d.received_ ? 0x0002u : 0u) | (d.irq_ ? 0x0200u : 0u);
+      if (d.tx_busy_) --d.tx_busy_;
       if (d.line_low_) {
         status |= 0x0080u;
         --d.line_low_;
@@ -160,7 +165,7 @@ class PadSio {
   PadDevice devices_[2];
   std::vector<PadEvent> log_;
   u16 control_ = 0;
-  u32 index_ = 0, reads_ = 0, line_low_ = 0;
+  u32 index_ = 0, reads_ = 0, line_low_ = 0, tx_busy_ = 0;
   u8 answer_ = 0xFF;
   bool received_ = false, irq_ = false, stuck_ = false;
   PadReply pending_{};
