@@ -452,6 +452,10 @@ done: {
   out->steps = 0;
   if (C == Count::after && b->poll && (u64)e / b->steps > 1)
     out->steps = interp_poll_skip(cpu, b, (u32)((u64)e / b->steps - 1), b->total) * b->steps;
+  // A countdown's passes at once, the checks of each branch counted where
+  // the loop makes them.
+  if (b->count_reg && (u64)e / b->steps > 1)
+    out->steps = interp_countdown_skip(cpu, b, (u32)((u64)e / b->steps - 1), C == Count::after) * b->steps;
   ++g_interp_blocks_on_record;
   goto again;
 }
