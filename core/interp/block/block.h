@@ -48,6 +48,9 @@ enum InterpFastKind {
   IF_SB, IF_SH, IF_SW, IF_SWL, IF_SWR,
   // Transfers: the last but one instruction of their block.
   IF_BEQ, IF_BNE, IF_BLEZ, IF_BGTZ, IF_BLTZ, IF_BGEZ, IF_BLTZAL, IF_BGEZAL, IF_J, IF_JAL, IF_JR, IF_JALR,
+  // The mark after a block's last instruction in the pool: a run on the
+  // record ends there.
+  IF_END,
 };
 
 enum { IB_END_NEXT, IB_END_BRANCH, IB_END_CALL };

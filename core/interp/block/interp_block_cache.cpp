@@ -367,7 +367,7 @@ static void lay_out(InterpBlock *b) {
   b->count_reg = countdown_reg(b);
 }
 
-// Room in the pool for n instructions of table entry t.
+// Room in the pool for n entries of table entry t.
 static u32 room(u32 t, u32 n) {
   if (s_room[t].epoch == g_interp_block_epoch && s_room[t].cap >= n) return s_room[t].first;
   if (s_pool_next + n > POOL) {
@@ -390,7 +390,7 @@ extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   const u32 word = ram_word(phys);
   InterpBlockOp ops[INTERP_BLOCK_OPS];
   const u32 n = decode(pc, ops);
-  if (n) b->first = room(t, n);
+  if (n) b->first = room(t, n + 1);
   b->pc = pc;
   b->epoch = g_interp_block_epoch;
   b->gen = gen;
@@ -398,6 +398,9 @@ extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   b->n = (u8)n;
   if (!n) return nullptr;
   std::memcpy(interp_block_ops(b), ops, n * sizeof ops[0]);
+  InterpBlockOp &mark = interp_block_ops(b)[n];
+  std::memset(&mark, 0, sizeof mark);
+  mark.fast = IF_END;
   lay_out(b);
   b->entry = followed(b, entry);
   return b;
