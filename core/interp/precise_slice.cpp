@@ -64,9 +64,14 @@ static u32 slice_run(CPUState *cpu, u32 pc, u32 *iter) {
   for (u32 i = 0; i < SLICE_ITERATIONS; ++i) {
     *iter = i;
     if (!committed && deliverable(cpu)) {
+      const u64 deliveries = g_irq_deliver_count;
+      const u32 at = pc;
       pc = slice_check(cpu, pc);
-      if (resumable(pc)) return (cpu->pc = pc, EXIT_RESUMABLE);
       committed = 1;
+      // A check that took nothing (the controller refuses what the test
+      // above let through) hands nothing back: the block runs, else the
+      // dispatcher would enter it again at the same cycle for ever.
+      if ((g_irq_deliver_count != deliveries || pc != at) && resumable(pc)) return (cpu->pc = pc, EXIT_RESUMABLE);
       continue;
     }
     u32 next = pc + 4;

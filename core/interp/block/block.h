@@ -48,6 +48,9 @@ enum InterpFastKind {
   IF_SB, IF_SH, IF_SW, IF_SWL, IF_SWR,
   // Transfers: the last but one instruction of their block.
   IF_BEQ, IF_BNE, IF_BLEZ, IF_BGTZ, IF_BLTZ, IF_BGEZ, IF_BLTZAL, IF_BGEZAL, IF_J, IF_JAL, IF_JR, IF_JALR,
+  // The mark after a block's last instruction in the pool: a run on the
+  // record ends there.
+  IF_END,
 };
 
 enum { IB_END_NEXT, IB_END_BRANCH, IB_END_CALL };
@@ -93,6 +96,7 @@ typedef struct InterpBlock {
   u32 carry;   // the key of the load state it leaves (INTERP_ENTRY_NONE: not known)
   u8 settled;  // its state written back again changes nothing
   u8 poll;     // a polling loop: 1 + the index of its one load (0: none)
+  u8 count_reg; // a countdown loop: the register its one decrement moves (0: none)
   u32 line_pc[INTERP_BLOCK_OPS / 4 + 1]; // the first pc the block fetches from each line
   u32 mark_word, mark[2]; // its executed-pc bits: words mark_word and the one after
   // The load state after the last instruction, as (state & keep) | val.
@@ -131,13 +135,12 @@ extern InterpBlock g_interp_blocks[INTERP_BLOCKS];
 extern u32 g_interp_block_epoch;
 extern u32 g_interp_block_page_gen[PSX_RAM_SIZE >> 12];
 
-// The block at pc as the table holds it; null when it must be built (or
-// decoded again).
-PSX_INLINE InterpBlock *interp_block_kept(u32 pc) {
+// The table's entry for pc while it stands: built at the pool's epoch and
+// its page's generation (a block, or the note that none starts there).
+PSX_INLINE InterpBlock *interp_block_standing(u32 pc) {
   InterpBlock *b = &g_interp_blocks[(pc >> 2) & (INTERP_BLOCKS - 1u)];
   const u32 page = (pc >> 12) & ((PSX_RAM_SIZE >> 12) - 1u);
-  return b->pc == pc && b->epoch == g_interp_block_epoch && b->gen == g_interp_block_page_gen[page] && b->n ? b
-                                                                                                            : 0;
+  return b->pc == pc && b->epoch == g_interp_block_epoch && b->gen == g_interp_block_page_gen[page] ? b : 0;
 }
 // ...built or decoded again for the pc and the load state `entry`; null
 // when no block can start at pc (not cached RAM, or its first instruction
@@ -151,8 +154,14 @@ void interp_block_refollow(InterpBlock *b, u32 entry);
 PSX_INLINE InterpBlock *interp_block_at(u32 pc, u32 entry) {
   const u32 phys = pc & 0x1FFFFFFFu;
   if ((pc & 3u) || pc >= 0xA0000000u || phys >= PSX_RAM_SIZE) return 0;
-  InterpBlock *b = interp_block_kept(pc);
+  InterpBlock *b = interp_block_standing(pc);
   if (__builtin_expect(!b, 0)) return interp_block_build(pc, entry);
+  if (__builtin_expect(!b->n, 0)) {
+    // Known to start with an instruction no block takes, while that word stands.
+    u32 word;
+    memcpy(&word, g_psx_ram + phys, 4);
+    return word == b->word ? 0 : interp_block_build(pc, entry);
+  }
   if (__builtin_expect(b->entry != entry, 0)) interp_block_refollow(b, entry);
   return b;
 }

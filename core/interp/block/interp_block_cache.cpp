@@ -321,6 +321,25 @@ static u8 poll_load(const InterpBlock *b) {
   return (u8)load;
 }
 
+// A countdown loop: a branch back to its own start while one register is
+// not zero, that register's decrement by one, and nothing else. Its passes
+// are all alike but for that register.
+static u8 countdown_reg(const InterpBlock *b) {
+  const InterpBlockOp *ops = interp_block_ops(b);
+  if (b->end != IB_END_BRANCH) return 0;
+  const InterpOp &t = ops[b->n - 2].d;
+  if (ops[b->n - 2].fast != IF_BNE || t.imm != b->pc || (t.rs != 0) == (t.rt != 0)) return 0;
+  const u32 reg = t.rs | t.rt;
+  u32 decrements = 0;
+  for (u32 i = 0; i < b->n; ++i) {
+    const InterpBlockOp &o = ops[i];
+    if (i + 2 == b->n || o.fast == IF_NOP) continue;
+    if (o.fast != IF_ADDI || o.d.rt != reg || o.d.rs != reg || o.d.imm != 0xFFFFFFFFu) return 0;
+    ++decrements;
+  }
+  return decrements == 1 ? (u8)reg : 0;
+}
+
 static void lay_out(InterpBlock *b) {
   const InterpBlockOp *ops = interp_block_ops(b);
   const InterpBlockOp &last = ops[b->n - 1];
@@ -345,9 +364,10 @@ static void lay_out(InterpBlock *b) {
     b->mark[(a >> 7) - b->mark_word] |= 1u << ((a >> 2) & 31);
   }
   b->poll = poll_load(b);
+  b->count_reg = countdown_reg(b);
 }
 
-// Room in the pool for n instructions of table entry t.
+// Room in the pool for n entries of table entry t.
 static u32 room(u32 t, u32 n) {
   if (s_room[t].epoch == g_interp_block_epoch && s_room[t].cap >= n) return s_room[t].first;
   if (s_pool_next + n > POOL) {
@@ -368,11 +388,9 @@ extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   InterpBlock *b = &g_interp_blocks[t];
   const u32 phys = pc & 0x1FFFFFFFu, gen = g_interp_block_page_gen[phys >> 12];
   const u32 word = ram_word(phys);
-  // Known to start with an instruction no block takes, while it stands.
-  if (b->pc == pc && b->epoch == g_interp_block_epoch && b->gen == gen && !b->n && b->word == word) return nullptr;
   InterpBlockOp ops[INTERP_BLOCK_OPS];
   const u32 n = decode(pc, ops);
-  if (n) b->first = room(t, n);
+  if (n) b->first = room(t, n + 1);
   b->pc = pc;
   b->epoch = g_interp_block_epoch;
   b->gen = gen;
@@ -380,6 +398,9 @@ extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   b->n = (u8)n;
   if (!n) return nullptr;
   std::memcpy(interp_block_ops(b), ops, n * sizeof ops[0]);
+  InterpBlockOp &mark = interp_block_ops(b)[n];
+  std::memset(&mark, 0, sizeof mark);
+  mark.fast = IF_END;
   lay_out(b);
   b->entry = followed(b, entry);
   return b;

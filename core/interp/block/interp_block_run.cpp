@@ -63,3 +63,32 @@ extern "C" u32 interp_poll_skip(CPUState *cpu, const InterpBlock *b, u32 max_pas
   psx_wait_pass_mark(&s_pass, key, cpu, now, insns, &last);
   return passes;
 }
+
+extern "C" u32 interp_countdown_skip(CPUState *cpu, const InterpBlock *b, u32 max_passes, u32 checks) {
+  // Called between two rounds of the block on its record: its modes, lines
+  // and load state hold as the round before found them.
+  const u32 v = cpu->gpr[b->count_reg];
+  if (v < 2 || g_interp_trace || !(checks ? psx_wait_skip_may(cpu) : psx_wait_skip_may_unchecked())) return 0;
+  // Each pass charges the block's cycles straight, as its record does.
+  const u64 now = interp_blocks::clock_now(), next = psx_next_service_cycle, len = b->total;
+  if (next == 0 || next <= now + 2 * len) return 0;
+  u64 passes = (next - 1 - len - now) / len;
+  if (passes > v - 1) passes = v - 1;
+  if (passes > max_passes) passes = max_passes;
+  if (checks) {
+    const u64 quiet = g_irq_quiet_left > 0 ? (u64)g_irq_quiet_left : 0;
+    if (passes > quiet) passes = quiet;
+  }
+  if (!passes) return 0;
+  const u32 cycles = (u32)(passes * len);
+  psx_cycle_count += cycles;
+  cpu->gpr[b->count_reg] = v - (u32)passes;
+  g_irq_quiet_left -= (s32)(passes * checks);
+  g_dirty_ram_insns_run += passes * b->n;
+  if (checks) g_dirty_last_check_insns = g_dirty_ram_insns_run;
+  g_wait_skip_passes += passes;
+  g_wait_skip_cycles += cycles;
+  g_interp_poll_passes_skipped += passes;
+  g_interp_poll_cycles_skipped += cycles;
+  return (u32)passes;
+}

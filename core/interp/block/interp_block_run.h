@@ -50,4 +50,15 @@ extern u64 g_interp_poll_cycles_skipped;
 struct InterpBlock;
 u32 interp_poll_skip(CPUState *cpu, const struct InterpBlock *b, u32 max_passes, u32 room);
 
+// Countdown loops: a block that only counts one register down by one and
+// branches back to its start while it is not zero. Its passes differ in
+// nothing but that register, and it reads nothing a device could change.
+// Between two rounds on the block's record (its branch's `checks` checks,
+// 0 or 1, just ran), the passes that end the block's length or more before
+// the next device deadline, at most max_passes, no more than the quiet
+// checks left, and none that would end the loop are charged, the register
+// counted down, and their instructions and checks counted. Returns the
+// passes skipped.
+u32 interp_countdown_skip(CPUState *cpu, const struct InterpBlock *b, u32 max_passes, u32 checks);
+
 PSX_EXTERN_C_END

@@ -221,13 +221,13 @@ struct NoEdge {
 // elsewhere than the block's own start (out->next the steps it may take).
 enum { CHAIN_ON = 100 };
 
-// The block on its record. A branch to the block's own start that the
+// The whole block on its record. A branch to the block's own start that the
 // loop's checks (edge, null for none) let go on, with nothing out of line
 // on the way, runs the block again straight away: its lines, words and the
 // modes hold as they held, and only its load state and the deadline are
 // asked again. Each instruction jumps straight to the next one's code.
 template <Count C, bool Ticks, class Edge>
-__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, u32 n, const u32 *newly, InterpBlockRun *out,
+__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32 *newly, InterpBlockRun *out,
                                         Edge *edge) {
   static const void *const kCode[] = {
       &&op_nop,  &&op_sll,   &&op_srl,   &&op_sra,   &&op_sllv,  &&op_srlv,  &&op_srav, &&op_add,  &&op_sub,
@@ -236,8 +236,10 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, u32 n, co
       &&op_mult, &&op_mult,  &&op_mult,  &&op_lb,    &&op_lbu,   &&op_lh,    &&op_lhu,  &&op_lw,   &&op_lwlr,
       &&op_lwlr, &&op_sb,    &&op_sh,    &&op_sw,    &&op_swlr,  &&op_swlr,  &&op_beq,  &&op_bne,  &&op_blez,
       &&op_bgtz, &&op_bltz,  &&op_bgez,  &&op_bltzal, &&op_bgezal, &&op_j,    &&op_jal,  &&op_jr,   &&op_jalr,
+      &&done,
   };
-  static_assert(sizeof kCode / sizeof kCode[0] == IF_JALR + 1);
+  static_assert(sizeof kCode / sizeof kCode[0] == IF_END + 1);
+  const u32 n = b->n;
   InterpBlockOp *const ops = interp_block_ops(b), *const end = ops + n;
   u32 *const r = cpu->gpr;
   u32 committed, taken, target;
@@ -256,9 +258,10 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, u32 n, co
     if (Ticks && (o->flags & IB_TICK)) interp_ld_delay_tick(cpu, o->d.word);                                       \
     goto *kCode[o->fast];                                                                                            \
   } while (0)
+// The whole block runs: the mark after its last instruction ends it.
 #define IB_NEXT()                                                                                                    \
   do {                                                                                                               \
-    if (++o == end) goto done;                                                                                       \
+    ++o;                                                                                                             \
     IB_CODE();                                                                                                       \
   } while (0)
 #define D (o->d)
@@ -416,15 +419,11 @@ done: {
     if (!b->settled) put_end(cpu, b);
     commit(b->direct);
   } else {
-    const bool whole = n == b->n;
-    if (!whole)
-      put_state(cpu, ops[n].put);
-    else
-      put_end(cpu, b);
-    commit(whole ? b->direct : ops[n].direct);
-    if (newly[0] | newly[1]) interp_block_unmark(b, newly, n);
-    if (!whole || b->end == IB_END_NEXT) {
-      count_done<C>(ops, n, out);
+    put_end(cpu, b);
+    commit(b->direct);
+    if (b->end == IB_END_NEXT) {
+      // No transfer and no slot: every instruction a step.
+      if (C != Count::slots) g_dirty_ram_insns_run += n, out->steps += b->steps;
       out->next = ops[n - 1].d.pc + 4;
       return INTERP_BLOCK_NEXT;
     }
@@ -452,6 +451,10 @@ done: {
   out->steps = 0;
   if (C == Count::after && b->poll && (u64)e / b->steps > 1)
     out->steps = interp_poll_skip(cpu, b, (u32)((u64)e / b->steps - 1), b->total) * b->steps;
+  // A countdown's passes at once, the checks of each branch counted where
+  // the loop makes them.
+  if (b->count_reg && (u64)e / b->steps > 1)
+    out->steps = interp_countdown_skip(cpu, b, (u32)((u64)e / b->steps - 1), C == Count::after) * b->steps;
   ++g_interp_blocks_on_record;
   goto again;
 }
@@ -501,8 +504,12 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
       if (!b) return INTERP_BLOCK_NONE;
       return step_on<C>(cpu, b, 0, run_length(b, stop, max_steps), out);
     }
-    ++g_interp_blocks_on_record;
-    return b->ticks ? on_record<C, true>(cpu, b, n, newly, out, edge) : on_record<C, false>(cpu, b, n, newly, out, edge);
+    // Only the whole block on its record; a run that stops inside it steps.
+    if (n == b->n) {
+      ++g_interp_blocks_on_record;
+      return b->ticks ? on_record<C, true>(cpu, b, newly, out, edge) : on_record<C, false>(cpu, b, newly, out, edge);
+    }
+    if (newly[0] | newly[1]) interp_block_unmark(b, newly, 0);
   }
   ++g_interp_blocks_stepped;
   return step_on<C>(cpu, b, 0, n, out);

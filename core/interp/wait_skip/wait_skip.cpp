@@ -87,9 +87,12 @@ extern "C" void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUSt
 // once: no line is delivered, nothing is polled.
 static bool checks_idle(const CPUState *cpu) { return psx_get_in_exception() && !(cpu->cop0[12] & 1u); }
 
+extern "C" int psx_wait_skip_may_unchecked(void) {
+  return s_on && !g_precise_mode && !g_rfe_escape_pending && !psx_netplay_active() && !psx_selfcheck_enabled();
+}
+
 extern "C" int psx_wait_skip_may(const CPUState *cpu) {
-  return s_on && !g_precise_mode && !g_rfe_escape_pending && (psx_irq_quiet(cpu) || checks_idle(cpu)) &&
-         !psx_netplay_active() && !psx_selfcheck_enabled();
+  return psx_wait_skip_may_unchecked() && (psx_irq_quiet(cpu) || checks_idle(cpu));
 }
 
 extern "C" u32 psx_wait_skip_fit(u64 now, const PsxWaitLast *last, u32 checks, u32 room, u64 max) {

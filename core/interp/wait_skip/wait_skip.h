@@ -70,6 +70,8 @@ void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u
 // netplay or self-check, no escape pending, and interrupt checks that would
 // deliver nothing: quiet ones, or those of a handler with interrupts off.
 int psx_wait_skip_may(const CPUState *cpu);
+// ...for passes that make no interrupt check: all of the above but the checks.
+int psx_wait_skip_may_unchecked(void);
 // The passes like *last, each making `checks` quiet interrupt checks, that
 // end `room` cycles or more before the next device deadline and by
 // last->until; at most max, and no more than the quiet checks left allow.

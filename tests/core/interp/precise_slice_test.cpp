@@ -121,6 +121,24 @@ TEST_F(PreciseSlice, ALineHeldBackAfterItsHandlerStillLetsTheBlockRun) {
   EXPECT_GT(psx_get_cycle_count(), before);
 }
 
+// A software interrupt lets the slice's test through while the line beside
+// it, masked in SR, keeps the controller from taking anything: a check that
+// delivers nothing hands the block back no more than a held-back line does.
+TEST_F(PreciseSlice, ACheckThatDeliversNothingStillLetsTheBlockRun) {
+  static const PsxCodeRange ranges[1] = {{BLOCK, 0x80u}};
+  static const PsxGameDispatchEntry rows[2] = {{BLOCK, BLOCK, 0, 1, resume_point}, {RESUME, RESUME, 0, 1, resume_point}};
+  set_game_rows(rows, 2, ranges, 1);
+  pend(1u, 1u);
+  cpu.cop0[12] = 0x101u; // IEc and the first software mask bit; the line's IM2 off
+  cpu.cop0[13] |= 0x100u;
+  const u64 before = psx_get_cycle_count();
+  ASSERT_EQ(psx_slice_block_impl(&cpu, BLOCK, 10, 1), 1);
+  EXPECT_EQ(FixtureKernel::runs, 0) << "nothing taken";
+  EXPECT_EQ(cpu.pc, RESUME) << "the block ran to the next row";
+  EXPECT_EQ(g_slice_exit_reason, 1u);
+  EXPECT_GT(psx_get_cycle_count(), before) << "guest time moved";
+}
+
 TEST_F(PreciseSlice, NeverInsideAHostDeliveredHandler) {
   static int sliced;
   sliced = -1;

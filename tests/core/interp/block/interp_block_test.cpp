@@ -472,5 +472,87 @@ TEST_F(InterpBlock, APollingLoopSkipsToTheEventThatEndsItAndLeavesAtTheSameCycle
   }
 }
 
+// A loop that only counts a register down to zero: its passes up to each
+// device deadline are skipped, through the dirty-RAM dispatch (whose checks
+// of each branch are counted, and where the device's line is taken at the
+// first check after its event) and by a plain run (which makes none), and
+// it leaves the loop at the cycle, with the registers and RAM, of the run
+// one instruction at a time; the line is taken at the same cycle and count.
+// A loop that counts by another step or does more is never skipped.
+TEST_F(InterpBlock, ACountdownLoopSkipsItsPassesAndLeavesAtTheSameCycle) {
+  struct Case {
+    const char *name;
+    std::vector<u32> words;
+    bool skips;
+  };
+  const u32 lui_t3 = 0x3C0B0002u;      // lui t3, 2: 131,072 passes, past the device's event
+  const u32 down_t3 = 0x256BFFFFu;     // addiu t3, t3, -1
+  const u32 ret[2] = {0x03E00008u, 0}; // jr ra; nop
+  const Case cases[] = {
+      {"the decrement before the branch",
+       {lui_t3, down_t3 /* loop: */, 0x1560FFFEu /* bnez t3, loop */, 0, ret[0], ret[1]}, true},
+      {"the decrement in the branch's slot",
+       {lui_t3, 0x1560FFFFu /* loop: bnez t3, loop */, down_t3, ret[0], ret[1]}, true},
+      {"counting down by two", {lui_t3, 0x256BFFFEu /* loop: addiu t3, t3, -2 */, 0x1560FFFEu, 0, ret[0], ret[1]}, false},
+      {"counting its passes too",
+       {lui_t3, down_t3 /* loop: */, 0x24630001u /* addiu v1, v1, 1 */, 0x1560FFFDu, 0, ret[0], ret[1]}, false},
+  };
+  // When the line was taken, and the count then.
+  static u64 taken_at;
+  static u32 count_then;
+  FixtureKernel::body = [](CPUState *c) {
+    taken_at = psx_get_cycle_count();
+    count_then = c->gpr[11];
+    FixtureKernel::ack(c, g_i_stat);
+    FixtureKernel::kernel_return(c);
+  };
+  for (const Case &c : cases) {
+    for (const bool checked : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (checked ? ", dispatched" : ", a plain run"));
+      for (u32 i = 0; i < c.words.size(); ++i) put_word(kProg + 4 * i, c.words[i]);
+      put_word(kData, 0);
+      const auto body = [&] {
+        g_i_stat = 0;
+        g_i_mask = checked ? 1u << 3 : 0;
+        cpu.cop0[12] = 0x401u;
+        FixtureKernel::runs = 0;
+        taken_at = 0;
+        count_then = 0;
+        s_raise_at = 150000;
+        s_raised = false;
+        psx_device_clocks_install(kRaiseClock, 1);
+        if (checked) {
+          dispatch_until_back(kProg);
+        } else {
+          cpu.gpr[31] = kSentinel;
+          psx_devices_mmio_sync();
+          interp_run_to(&cpu, kProg, kSentinel, 1000000);
+        }
+        psx_device_clocks_install(nullptr, 0);
+      };
+      const std::vector<u32> cold = capture();
+      const Outcome ref = run(Way::steps, cold, body);
+      ASSERT_TRUE(s_raised) << "the event landed mid-loop";
+      ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended";
+      ASSERT_EQ(FixtureKernel::runs, checked ? 1 : 0);
+      const u64 ref_taken = taken_at;
+      const u32 ref_count = count_then;
+      if (checked) EXPECT_GE(ref_taken, 150000u);
+      const u64 skipped0 = g_interp_poll_passes_skipped;
+      expect_same(run(Way::blocks_untraced, cold, body), ref, false, false);
+      const u64 skipped = g_interp_poll_passes_skipped - skipped0;
+      EXPECT_EQ(taken_at, ref_taken) << "the line taken at the same cycle";
+      EXPECT_EQ(count_then, ref_count);
+      if (c.skips)
+        EXPECT_GT(skipped, 30000u);
+      else
+        EXPECT_EQ(skipped, 0u);
+      SCOPED_TRACE("traced");
+      expect_same(run(Way::blocks, cold, body), ref, false);
+      EXPECT_EQ(g_interp_poll_passes_skipped - skipped0, skipped) << "no pass skipped under a trace";
+    }
+  }
+}
+
 } // namespace
 } // namespace core_test
