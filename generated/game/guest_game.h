@@ -3,7 +3,7 @@
 // name of the routine that defines the data, other names beside it.
 #pragma once
 
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "generated/game/card_manager/guest_game_card_manager.h"
 #include "generated/game/cd_library/guest_game_cd_library.h"
 #include "generated/game/clib/guest_game_clib.h"

@@ -8,7 +8,7 @@
 
 #include "core/irq/irq.h"
 #include "devices/sio/sio.h"
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "tests/support/memcard_image.h"
 #include "tests/support/test_env.h"
 
