@@ -1,4 +1,4 @@
-// Private to config; include config.h.
+// Part of config's interface.
 // Finding the BIOS image file a user names, also by its model name in the
 // folders around it.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to gpu; include gpu.h.
+// Part of gpu's interface.
 // Perspective-correct texturing: the switch that hands the depths of precise
 // vertices to the renderers.
 #pragma once

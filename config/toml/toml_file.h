@@ -1,4 +1,4 @@
-// Private to config/toml; include toml.h.
+// Part of config/toml's interface.
 // Reading a whole TOML file for the configuration readers: the bytes are
 // checked before the TOML library sees them (see toml_text_problem).
 #pragma once

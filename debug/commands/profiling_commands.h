@@ -1,4 +1,4 @@
-// Private to debug/commands; include commands.h.
+// Part of debug/commands's interface.
 // Profiling, pacing and runtime-switch commands.
 #pragma once
 

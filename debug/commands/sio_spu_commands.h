@@ -1,4 +1,4 @@
-// Private to debug/commands; include commands.h.
+// Part of debug/commands's interface.
 // The controller and memory-card port, the card images, the sound processor
 // and the host audio path.
 #pragma once

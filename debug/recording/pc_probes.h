@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Part of debug/recording's interface.
 // The table of up to 16 probed guest pcs, kept as physical addresses.
 #pragma once
 

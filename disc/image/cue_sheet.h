@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Part of disc/image's interface.
 // Cue sheets: the track files of a multi-track dump and their INDEX positions.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Part of disc/image's interface.
 // Turns the file the player picked into the disc image to mount.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Part of disc/image's interface.
 // What netplay requires of the disc: game.toml's [netplay] table, checked
 // when a disc is identified.
 #pragma once

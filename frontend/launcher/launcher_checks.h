@@ -1,4 +1,4 @@
-// Private to frontend/launcher; include launcher.h.
+// Part of frontend/launcher's interface.
 // The launcher's disc and memory-card check callbacks.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to frontend/osd; include osd.h.
+// Part of frontend/osd's interface.
 // Uploads of OSD-sized ARGB images into reused SDL streaming textures.
 #pragma once
 

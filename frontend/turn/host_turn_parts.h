@@ -1,4 +1,4 @@
-// Private to frontend/turn; include turn.h.
+// Part of frontend/turn's interface.
 // The host turn's steps, one file each.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to frontend/video; include video.h.
+// Part of frontend/video's interface.
 // Who sets the present rate: the driver's vertical sync or the wall-clock
 // pacer. The decisions themselves are declared in frontend/video/host_video.h.
 #pragma once

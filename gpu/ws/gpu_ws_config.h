@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Part of gpu/ws's interface.
 // The widescreen engine's configuration, modes, margins and debug record.
 #pragma once
 

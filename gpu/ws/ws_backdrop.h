@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Part of gpu/ws's interface.
 // What the renderers ask the widescreen engine about backdrop primitives.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to launcher/model; include model.h.
+// Part of launcher/model's interface.
 // Steps of the model that its own files call on each other.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to launcher/netplay; include netplay.h.
+// Part of launcher/netplay's interface.
 // Netplay decisions without state: status texts of the service's error
 // codes, the input delay and prediction a match starts with, and the
 // checks of the port and address fields.

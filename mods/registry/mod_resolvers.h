@@ -1,4 +1,4 @@
-// Private to mods/registry; include registry.h.
+// Part of mods/registry's interface.
 // Resolvers built into the program, named by a manifest's "builtin:" id.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to mods/runtime; include runtime.h.
+// Part of mods/runtime's interface.
 // The mod runtime's table of callbacks for the launcher's Mods view.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to overlay/capture; include capture.h.
+// Part of overlay/capture's interface.
 // The millisecond clock auto-capture and autocompile time their waits by;
 // tests put their own in.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to overlay/dispatch; include dispatch.h.
+// Part of overlay/dispatch's interface.
 // What the files of the native overlay dispatcher share among themselves.
 #pragma once
 

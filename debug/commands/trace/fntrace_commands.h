@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Part of debug/commands/trace's interface.
 // Function-trace commands: the armed address list and the entry ring.
 #pragma once
 

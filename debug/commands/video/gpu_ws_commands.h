@@ -1,4 +1,4 @@
-// Private to debug/commands/video; include video.h.
+// Part of debug/commands/video's interface.
 // GPU state, precise-geometry and widescreen tuning commands.
 #pragma once
 

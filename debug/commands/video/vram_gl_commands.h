@@ -1,4 +1,4 @@
-// Private to debug/commands/video; include video.h.
+// Part of debug/commands/video's interface.
 // VRAM pixels, the OpenGL renderer's coherence and present rings, its
 // switches and its framebuffer copy of VRAM.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to disc/image/chd; include chd.h.
+// Part of disc/image/chd's interface.
 // CD-ROM sector integrity data: EDC and the ECC P/Q parity that the CD
 // codecs strip from intact sectors and rebuild on reading.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to gpu/gl/present; include present.h.
+// Part of gpu/gl/present's interface.
 // Which parts of VRAM on the card changed since they were last presented:
 // 32 bands of 16 rows, one bit per 16 columns (inside gpu/gl only).
 #pragma once

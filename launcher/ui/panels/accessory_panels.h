@@ -1,4 +1,4 @@
-// Private to launcher/ui/panels; include panels.h.
+// Part of launcher/ui/panels's interface.
 // The accessory ports' tile and the state it shares with its dialog.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to launcher/ui/panels; include panels.h.
+// Part of launcher/ui/panels's interface.
 // Texts the panels show: pad codes as labels and paths elided on the left.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Private to launcher/ui/settings; include settings.h.
+// Part of launcher/ui/settings's interface.
 // The Settings panels' row: a dim label, then its control after the medium
 // spacing or at a label column.
 #pragma once

@@ -4,7 +4,7 @@
 // slot setter and the kernel's card services are stubs.
 #pragma once
 
-#include "generated/game/guest_game.h"
+#include "generated/game/card_manager/guest_game_card_manager.h"
 #include "generated/kit/xl_tables.h"
 #include "tests/support/guest_harness.h"
 
