@@ -1,4 +1,4 @@
-// Part of config's interface.
+// Public header of config.
 // Finding the BIOS image file a user names, also by its model name in the
 // folders around it.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of config's interface.
+// Public header of config.
 // The hash of the game.toml settings that change generated overlay code. It
 // names the native-overlay cache folder, and the outside code generator
 // computes the same value, so the byte stream is an exchange format.

@@ -1,4 +1,4 @@
-// Part of gpu's interface.
+// Public header of gpu.
 // What a presenter draws over the game: the front end's on-screen display,
 // handed down at start-up. Until then (and after a null install) there is
 // nothing to draw.

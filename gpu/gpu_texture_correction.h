@@ -1,4 +1,4 @@
-// Part of gpu's interface.
+// Public header of gpu.
 // Perspective-correct texturing: the switch that hands the depths of precise
 // vertices to the renderers.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of gpu's interface.
+// Public header of gpu.
 // Which VRAM rows changed since the last clear, for incremental savestate
 // copies. Row r is bit r % 64 of word r / 64.
 #pragma once

@@ -2,7 +2,7 @@
 # Fails when a source file includes a header of a higher layer, printing each
 # offending file:line and include, when a file outside a folder that has a
 # header named after it includes another of its headers that does not open
-# with "// Part of <folder>'s interface" (tests and benchmarks may), printing
+# with "// Public header of <folder>." (tests and benchmarks may), printing
 # file:line and include, when a header other folders include (the named one or
 # such a part) includes a heavy library header it does not use itself,
 # printing file:line and include, or when a folder outside generated/ holds
@@ -72,15 +72,15 @@ includes "${present[@]}" |
     }' || status=1
 
 # A folder with a header named after it is entered through that header, or
-# through a part that says it belongs to the folder's interface; its other
-# headers are for the folder itself and its subfolders.
+# through a header that opens as one of the folder's public headers; its
+# other headers are for the folder itself and its subfolders.
 scanned=("${present[@]}")
 [[ -d tools ]] && scanned+=(tools)
 entries=$(find "${present[@]}" -type f -name '*.h' -printf '%h %f\n' 2>/dev/null |
           awk '{ n = split($1, p, "/"); if ($2 == p[n] ".h") print $1 }')
 parts=$(find "${present[@]}" -type f -name '*.h' -exec awk 'FNR == 1 {
           d = FILENAME; sub(/\/[^\/]*$/, "", d)
-          if (index($0, "// Part of " d "\047s interface") == 1) print FILENAME
+          if (index($0, "// Public header of " d ".") == 1) print FILENAME
           nextfile }' {} + 2>/dev/null)
 includes "${scanned[@]}" |
   awk -F'\t' -v entries="$entries" -v parts="$parts" '

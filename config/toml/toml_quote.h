@@ -1,4 +1,4 @@
-// Part of config/toml's interface.
+// Public header of config/toml.
 // Quoting for the program's own TOML files, apart from toml.h so that their
 // writers do not parse the TOML library's header.
 #pragma once

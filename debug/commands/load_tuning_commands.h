@@ -1,4 +1,4 @@
-// Part of debug/commands's interface.
+// Public header of debug/commands.
 // How the machine loads from disc: the drive's instant-read budget, read
 // bursts and timing, CD interrupt overwrites, the front end's fast loading
 // and audio sink, and its load-state transitions.

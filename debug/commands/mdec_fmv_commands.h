@@ -1,4 +1,4 @@
-// Part of debug/commands's interface.
+// Public header of debug/commands.
 // The video decoder's registers and event trace, and the movie-playback status.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of debug/commands's interface.
+// Public header of debug/commands.
 // Profiling, pacing and runtime-switch commands.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of debug/commands's interface.
+// Public header of debug/commands.
 // The controller and memory-card port, the card images, the sound processor
 // and the host audio path.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // The one-shot break on dirty-RAM code in a pc range and the cycle watch,
 // both checked by one hook per dispatched block.
 #pragma once

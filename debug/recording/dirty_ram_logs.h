@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // The newest block, flow and instruction records of the dirty-RAM path, each
 // with the count of records ever written. Nothing in this program writes
 // them yet; the dirty-RAM commands read them.

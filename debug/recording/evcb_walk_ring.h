@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // The event-walk ring: snapshots of the kernel's event blocks around event
 // walks. Allocated at server start; nothing in this program fills it yet.
 #pragma once

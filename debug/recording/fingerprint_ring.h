@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // Per-frame fingerprints: the guest-write, pc, port and stack accumulators
 // copied into a 32,768-entry ring once per recorded frame.
 #pragma once

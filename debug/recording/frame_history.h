@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // The debug frame counter and the per-frame record history (the last 36,000
 // frames) with its four client-chosen RAM snapshot windows.
 #pragma once

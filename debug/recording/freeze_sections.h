@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // The recorder's sections of a freeze dump, each one JSON array of at most
 // limit entries, built with the signal-safe report text.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // The table of up to 16 probed guest pcs, kept as physical addresses.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of debug/recording's interface.
+// Public header of debug/recording.
 // A host thread noting every millisecond what the emulation thread is doing:
 // per-second counts for the last 64 seconds and hot native/static addresses.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of devices/sio's interface.
+// Public header of devices/sio.
 // The memory-card side of SIO0 as the port sees it: the card protocol, its
 // transaction records and the card hand-off tracing.
 #pragma once

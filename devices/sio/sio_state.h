@@ -1,4 +1,4 @@
-// Part of devices/sio's interface.
+// Public header of devices/sio.
 // The SIO0 port record and the routines its register, pacing and routing
 // files share.
 #pragma once

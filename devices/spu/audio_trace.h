@@ -1,4 +1,4 @@
-// Part of devices/spu's interface.
+// Public header of devices/spu.
 // The always-on recorder of the audio path: four PCM taps and an event ring,
 // read out by the debug server.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of devices/spu's interface.
+// Public header of devices/spu.
 // Read-only views of the SPU for the debug server; the event ring read-out
 // is in devices/spu.h.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of disc/image's interface.
+// Public header of disc/image.
 // The executable a disc boots: the path SYSTEM.CNF names after "cdrom:", or
 // the BIOS's default when the disc has no such line.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of disc/image's interface.
+// Public header of disc/image.
 // Cue sheets: the track files of a multi-track dump and their INDEX positions.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of disc/image's interface.
+// Public header of disc/image.
 // Identifies a picked disc image: does it mount, its ISO 9660 volume, its
 // boot serial and region, the expected serial and CRC-32, and its TOC
 // fingerprint against what netplay requires.

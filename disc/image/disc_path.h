@@ -1,4 +1,4 @@
-// Part of disc/image's interface.
+// Public header of disc/image.
 // Turns the file the player picked into the disc image to mount.
 #pragma once
 

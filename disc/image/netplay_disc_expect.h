@@ -1,4 +1,4 @@
-// Part of disc/image's interface.
+// Public header of disc/image.
 // What netplay requires of the disc: game.toml's [netplay] table, checked
 // when a disc is identified.
 #pragma once

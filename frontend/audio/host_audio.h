@@ -1,4 +1,4 @@
-// Part of frontend/audio's interface.
+// Public header of frontend/audio.
 // Sound output: the device, the resampler and the per-turn audio step.
 #pragma once
 

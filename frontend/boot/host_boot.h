@@ -1,4 +1,4 @@
-// Part of frontend/boot's interface.
+// Public header of frontend/boot.
 // The machine boot, the run and the shutdown: the second half of `main`.
 #pragma once
 

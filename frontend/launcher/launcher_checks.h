@@ -1,4 +1,4 @@
-// Part of frontend/launcher's interface.
+// Public header of frontend/launcher.
 // The launcher's disc and memory-card check callbacks.
 #pragma once
 

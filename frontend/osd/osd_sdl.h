@@ -1,4 +1,4 @@
-// Part of frontend/osd's interface.
+// Public header of frontend/osd.
 // Uploads of OSD-sized ARGB images into reused SDL streaming textures.
 #pragma once
 

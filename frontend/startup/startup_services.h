@@ -1,4 +1,4 @@
-// Part of frontend/startup's interface.
+// Public header of frontend/startup.
 // Services of other subsystems that start-up calls, each defined by its
 // owner.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of frontend/startup's interface.
+// Public header of frontend/startup.
 // The steps of start-up, each a function of its own, in the order `main`
 // runs them (startup_run in startup.h runs them all).
 #pragma once

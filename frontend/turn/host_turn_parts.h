@@ -1,4 +1,4 @@
-// Part of frontend/turn's interface.
+// Public header of frontend/turn.
 // The host turn's steps, one file each.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of frontend/turn's interface.
+// Public header of frontend/turn.
 // The host turn run inside each vertical blank, and the mid-frame audio pump.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of frontend/video's interface.
+// Public header of frontend/video.
 // The picture side of the front end: renderer choice, the window and its
 // presenter, presentation each turn and the present cadence.
 #pragma once

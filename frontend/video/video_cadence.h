@@ -1,4 +1,4 @@
-// Part of frontend/video's interface.
+// Public header of frontend/video.
 // Who sets the present rate: the driver's vertical sync or the wall-clock
 // pacer. The decisions themselves are declared in frontend/video/host_video.h.
 #pragma once

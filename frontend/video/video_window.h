@@ -1,4 +1,4 @@
-// Part of frontend/video's interface.
+// Public header of frontend/video.
 // The game window and the software presenter's objects (an SDL renderer
 // with one streaming ARGB texture) and the CPU staging buffer both
 // presenters compose into.

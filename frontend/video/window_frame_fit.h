@@ -1,4 +1,4 @@
-// Part of frontend/video's interface.
+// Public header of frontend/video.
 // Keeps a shown window's frame, title bar included, inside the usable area
 // of its display. A window manager adds its frame outside the client area
 // the window was sized by, so a window that only just fit would hang below

@@ -1,4 +1,4 @@
-// Part of gpu/gl's interface.
+// Public header of gpu/gl.
 // What the OpenGL renderer offers the back-end selection. Optional slots it
 // fills: 9 and 10 (precise and perspective triangles), 31-37 (widened render
 // targets) and every presenting slot, 38-55 (the OpenGL presenter and its

@@ -1,4 +1,4 @@
-// Part of gpu/gl's interface.
+// Public header of gpu/gl.
 // The OpenGL renderer's debugging views of VRAM, for the debug server.
 // Every call reports 0 while the pipeline is not ready.
 #pragma once

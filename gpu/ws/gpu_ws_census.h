@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // The draw census: one record per drawing command in a large ring, for tuning
 // a game's widescreen settings; dumped to CSV by the debug server. It takes
 // records only while it is on and a reader is attached.

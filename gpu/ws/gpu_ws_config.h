@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // The widescreen engine's configuration, modes, margins and debug record.
 #pragma once
 

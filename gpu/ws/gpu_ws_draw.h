@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // The widescreen draw-time services beyond the GP0 processor's own hooks
 // (gpu/ws/ws.h): sprite tags, the tagged test and the backdrop debug gate.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // The widescreen configuration entry points that start-up feeds from
 // game.toml for the cull sites, 2D background streaming and backdrop sites;
 // the rest are in gpu/ws/gpu_ws_config.h, the GTE's dome sites in

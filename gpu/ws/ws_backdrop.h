@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // What the renderers ask the widescreen engine about backdrop primitives.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // 2D background layers drawn from a ring of tile cells in guest RAM: the
 // layer description and the fill or check of one ring column from the maps.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // Widened backdrop edges: the X of backdrop SH sites, the edge values the
 // interpreter's backdrop analysis replaces, and the ring of observations.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of gpu/ws's interface.
+// Public header of gpu/ws.
 // The interpreter's view of the cull sites: each call takes the instruction
 // and what it would produce, and returns the result to use instead.
 #pragma once

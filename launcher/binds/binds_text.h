@@ -1,4 +1,4 @@
-// Part of launcher/binds's interface.
+// Public header of launcher/binds.
 // Text and file helpers the binding stores share: whole-file reads, safe
 // whole-file writes, line splitting and key names.
 #pragma once

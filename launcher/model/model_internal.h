@@ -1,4 +1,4 @@
-// Part of launcher/model's interface.
+// Public header of launcher/model.
 // Steps of the model that its own files call on each other.
 #pragma once
 

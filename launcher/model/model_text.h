@@ -1,4 +1,4 @@
-// Part of launcher/model's interface.
+// Public header of launcher/model.
 // Text helpers the model's files share.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of launcher/netplay's interface.
+// Public header of launcher/netplay.
 // Netplay decisions without state: status texts of the service's error
 // codes, the input delay and prediction a match starts with, and the
 // checks of the port and address fields.

@@ -1,4 +1,4 @@
-// Part of mods/registry's interface.
+// Public header of mods/registry.
 // Resolvers built into the program, named by a manifest's "builtin:" id.
 #pragma once
 

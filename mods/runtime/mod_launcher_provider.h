@@ -1,4 +1,4 @@
-// Part of mods/runtime's interface.
+// Public header of mods/runtime.
 // The mod runtime's table of callbacks for the launcher's Mods view.
 #pragma once
 

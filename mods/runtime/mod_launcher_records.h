@@ -1,4 +1,4 @@
-// Part of mods/runtime's interface.
+// Public header of mods/runtime.
 // The mod provider's table and the records it fills for the launcher's Mods
 // view. The launcher zero-fills each record before a getter; the provider
 // fills fixed NUL-terminated UTF-8 arrays, truncating long text. A null

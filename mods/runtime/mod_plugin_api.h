@@ -1,4 +1,4 @@
-// Part of mods/runtime's interface.
+// Public header of mods/runtime.
 // The C interface of plugin code, and the runtime's calls into the plugins
 // of the committed plan. Guest accesses go through the bus with its hooks;
 // everything runs on the main thread.

@@ -1,4 +1,4 @@
-// Part of overlay/capture's interface.
+// Public header of overlay/capture.
 // Shared inside the capture store, auto-capture and the history journal.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of overlay/capture's interface.
+// Public header of overlay/capture.
 // The millisecond clock auto-capture and autocompile time their waits by;
 // tests put their own in.
 #pragma once

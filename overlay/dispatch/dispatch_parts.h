@@ -1,4 +1,4 @@
-// Part of overlay/dispatch's interface.
+// Public header of overlay/dispatch.
 // What the files of the native overlay dispatcher share among themselves.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of overlay/modules's interface.
+// Public header of overlay/modules.
 // What the files of the overlay module loader share among themselves.
 #pragma once
 

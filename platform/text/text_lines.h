@@ -1,4 +1,4 @@
-// Part of platform/text's interface.
+// Public header of platform/text.
 // Splitting a file's text into its lines.
 #pragma once
 

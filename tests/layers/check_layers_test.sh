@@ -63,17 +63,17 @@ fi
 want='core/bus_map/map.cpp:1: #include "core/bus/timers.h"  (include core/bus/bus.h)
 devices/dma/dma.cpp:3: #include "core/bus/timers.h"  // the counters  (include core/bus/bus.h)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
-# A part that opens as part of its folder's interface may be included from
-# other folders; the folder's other headers still may not.
+# A header that opens as one of its folder's public headers may be included
+# from other folders; the folder's other headers still may not.
 tree4=$(mktemp -d)
 trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4"' EXIT
 mkdir -p "$tree4"/{disc/image,devices/dma,frontend/video}
 : >"$tree4/disc/image/image.h"
-printf "// Part of disc/image's interface.\n// Cue sheets.\n" >"$tree4/disc/image/cue_sheet.h"
+printf "// Public header of disc/image.\n// Cue sheets.\n" >"$tree4/disc/image/cue_sheet.h"
 printf "// Private to disc/image.\n" >"$tree4/disc/image/chd_state.h"
-printf "// Part of devices/dma's interface.\n" >"$tree4/disc/image/sha256.h"
+printf "// Public header of devices/dma.\n" >"$tree4/disc/image/sha256.h"
 printf '#include "disc/image/cue_sheet.h"\n' >"$tree4/devices/dma/dma.cpp"
-bash "$check" "$tree4" >/dev/null || { echo "FAIL: an include of an interface part was refused"; exit 1; }
+bash "$check" "$tree4" >/dev/null || { echo "FAIL: an include of a public header was refused"; exit 1; }
 printf '#include "disc/image/chd_state.h"\n#include "disc/image/sha256.h"\n' >>"$tree4/devices/dma/dma.cpp"
 if out=$(bash "$check" "$tree4" 2>/dev/null); then
   echo "FAIL: an include of a private header passed"
@@ -83,14 +83,14 @@ want='devices/dma/dma.cpp:2: #include "disc/image/chd_state.h"  (include disc/im
 devices/dma/dma.cpp:3: #include "disc/image/sha256.h"  (include disc/image/image.h)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 
-# The named header and the interface parts may include SDL, the file-system
+# The named header and the public headers may include SDL, the file-system
 # and file-stream libraries, TOML, JSON or Dear ImGui only when they use them
 # outside comments; a private header may include them as it likes.
 tree5=$(mktemp -d)
 trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4" "$tree5"' EXIT
 mkdir -p "$tree5"/{frontend/video,config/toml,launcher/ui}
 printf '#pragma once\n#include <SDL.h>\nextern SDL_Window *window;\n' >"$tree5/frontend/video/video.h"
-printf "// Part of frontend/video's interface.\n#include <filesystem>\n#include <fstream>\n" >"$tree5/frontend/video/frame.h"
+printf "// Public header of frontend/video.\n#include <filesystem>\n#include <fstream>\n" >"$tree5/frontend/video/frame.h"
 printf 'std::filesystem::path frame_path();\nstd::ofstream open_frame();\n' >>"$tree5/frontend/video/frame.h"
 printf '#include <toml.hpp>\ntoml::table read_toml();\n' >"$tree5/config/toml/toml.h"
 printf '#include <imgui.h>\n#include <nlohmann/json.hpp>\n' >"$tree5/launcher/ui/ui_private.h"

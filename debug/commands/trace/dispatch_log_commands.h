@@ -1,4 +1,4 @@
-// Part of debug/commands/trace's interface.
+// Public header of debug/commands/trace.
 // Control-flow log commands: dispatches without compiled code, kernel table
 // calls, the BIOS image identity, the HLE call ring and dispatch counters.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of debug/commands/trace's interface.
+// Public header of debug/commands/trace.
 // Function-trace commands: the armed address list and the entry ring.
 #pragma once
 

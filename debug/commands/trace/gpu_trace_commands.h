@@ -1,4 +1,4 @@
-// Part of debug/commands/trace's interface.
+// Public header of debug/commands/trace.
 // The GPU command processor's records: opcode counts, the GP0 recorder,
 // the upload and read-back histories and the shaded-quad capture.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of debug/commands/trace's interface.
+// Public header of debug/commands/trace.
 // Port-write, port-read and GP1 trace commands, and the capture freeze frame.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of debug/commands/video's interface.
+// Public header of debug/commands/video.
 // GPU state, precise-geometry and widescreen tuning commands.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Part of launcher/ui/mods's interface.
+// Public header of launcher/ui/mods.
 // What the Mods view decides without drawing: the provider's error text,
 // the search tests, the Features list and its order, the integer and
 // boolean editors' values, the author line's pieces and Enable all.

@@ -1,4 +1,4 @@
-// Part of launcher/ui/mods's interface.
+// Public header of launcher/ui/mods.
 // The Mods view's drawing pieces that its pages and the netplay room share:
 // option editors, the author line and a feature's diagnostics.
 #pragma once

@@ -1,4 +1,4 @@
-// Part of launcher/ui/page's interface.
+// Public header of launcher/ui/page.
 // Rules of the launcher page that the drawing follows: which views the
 // header offers, when PLAY is live, what its tooltip says and what a press
 // does. Kept apart from the drawing so they can be checked without a window.

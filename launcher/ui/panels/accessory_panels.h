@@ -1,4 +1,4 @@
-// Part of launcher/ui/panels's interface.
+// Public header of launcher/ui/panels.
 // The accessory ports' tile and the state it shares with its dialog.
 #pragma once
 

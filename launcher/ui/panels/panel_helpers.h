@@ -1,4 +1,4 @@
-// Part of launcher/ui/panels's interface.
+// Public header of launcher/ui/panels.
 // Drawing helpers the launcher's panels share: headings, marks, rows,
 // fitted pictures and steppers. They draw at the ImGui cursor in the
 // running theme (g_th).

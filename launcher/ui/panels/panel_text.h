@@ -1,4 +1,4 @@
-// Part of launcher/ui/panels's interface.
+// Public header of launcher/ui/panels.
 // Texts the panels show: pad codes as labels and paths elided on the left.
 #pragma once
 

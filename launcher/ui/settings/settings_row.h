@@ -1,4 +1,4 @@
-// Part of launcher/ui/settings's interface.
+// Public header of launcher/ui/settings.
 // The Settings panels' row: a dim label, then its control after the medium
 // spacing or at a label column.
 #pragma once
