@@ -12,12 +12,10 @@
 // reader_cpu_share the processor time of the reading thread with them
 // against without (on a loaded machine the workers may find no core free;
 // this part of their gain holds anyway).
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 #include "disc/image/image.h"
 #include "disc/image/crc16.h"
 #include "disc/image/iso_chd.h"
-#include "disc/image/image.h"
 
 #include <benchmark/benchmark.h>
 

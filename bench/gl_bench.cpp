@@ -4,8 +4,6 @@
 // the card has finished it.
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_backend.h"
-#include "gpu/gl/gl.h"
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/sw/sw.h"
 #include "tests/gpu/sw/sw_scene.h"

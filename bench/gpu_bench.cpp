@@ -1,6 +1,5 @@
 // The software rasteriser: block operations, and every primitive kind
 // against the console's fill rate in one table.
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"

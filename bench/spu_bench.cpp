@@ -6,7 +6,6 @@
 // scale and the ADPCM decoder meets what game data gives it.
 #include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 
 #include <benchmark/benchmark.h>

@@ -7,12 +7,9 @@
 
 #include <stdlib.h>
 
-#include "frontend/audio/audio.h"
 #include "frontend/audio/host_audio.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "gpu/gpu.h"

@@ -1,5 +1,4 @@
 // load_bios_config: a strict reader; the first problem stops it.
-#include "config/config.h"
 #include "config/bios_profile.h"
 
 #include <fmt/format.h>
@@ -8,6 +7,7 @@
 
 #include "config/config_fields.h"
 #include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 #include "config/bios_rom.h"
 
 namespace fs = std::filesystem;

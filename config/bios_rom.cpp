@@ -1,4 +1,3 @@
-#include "config/config.h"
 #include "config/bios_rom.h"
 
 #include <cctype>

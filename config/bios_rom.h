@@ -1,4 +1,4 @@
-// Private to config; include config.h.
+// Public header of config.
 // Finding the BIOS image file a user names, also by its model name in the
 // folders around it.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to config; include config.h.
+// Public header of config.
 // The hash of the game.toml settings that change generated overlay code. It
 // names the native-overlay cache folder, and the outside code generator
 // computes the same value, so the byte stream is an exchange format.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/runtime_config.h"
-#include "disc/image/image.h"
+#include "disc/image/netplay_disc_expect.h"
 
 #include <array>
 #include <cstdint>
@@ -180,11 +180,3 @@ struct GameConfig {
 GameConfig load_game_config(const std::filesystem::path &path);
 
 } // namespace VantrelixV4
-
-// The rest of config that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "config/bios_rom.h"
-#include "config/codegen_hash.h"
-#include "config/controller_toml_update.h"
-#include "config/file_read.h"
-#include "config/user_settings.h"

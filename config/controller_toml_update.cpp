@@ -1,11 +1,12 @@
-#include "config/config.h"
+#include "config/file_read.h"
 #include "config/controller_toml_update.h"
 
 #include <string>
 #include <vector>
 
-#include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/text/text_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -42,23 +43,9 @@ bool read_text(const fs::path &path, std::string &text) {
   return read.ok() || read.kind == PLAT_FILE_MISSING;
 }
 
-std::vector<std::string> split_lines(const std::string &text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
-}
-
 std::string updated_text(const std::string &text, const std::string &key,
                          const std::string &entry) {
-  std::vector<std::string> lines = split_lines(text);
+  std::vector<std::string> lines = psx_split_lines(text, false);
   size_t header = 0;
   while (header < lines.size() && !is_controller_header(lines[header])) ++header;
   if (header == lines.size()) {

@@ -1,4 +1,4 @@
-// Private to config; include config.h.
+// Public header of config.
 // A line-level edit of game.toml, which people edit by hand: one boolean of
 // its [controller] table changes and every other line stays as it was.
 #pragma once

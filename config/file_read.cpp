@@ -1,4 +1,3 @@
-#include "config/config.h"
 #include "config/file_read.h"
 
 #include <cstring>

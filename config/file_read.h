@@ -1,4 +1,4 @@
-// Private to config; include config.h.
+// Public header of config.
 // Whole-file reads of the files the program reads by itself: a pipe, a
 // folder or a device in a file's place is named and never read (opening
 // one for reading can wait for ever), and a file above its size limit is

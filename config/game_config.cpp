@@ -1,5 +1,6 @@
 // load_game_config: the file, the reading order, [game] and [netplay].
 #include "config/config.h"
+#include "config/file_read.h"
 
 #include "config/config_fields.h"
 #include "config/game_addresses.h"
@@ -7,6 +8,7 @@
 #include "config/ps1_exe.h"
 #include "config/runtime_block.h"
 #include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-// Private to config; include config.h.
+// Public header of config.
 // settings.toml: the player's own choices, a sparse override of game.toml.
 // Every value has a presence flag; the reader sets it only for a key that was
 // present and acceptable, the writer writes only the values whose flag is set.

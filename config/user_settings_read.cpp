@@ -10,10 +10,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "config/config.h"
+#include "config/file_read.h"
 #include "config/runtime_config.h"
 #include "config/settings_keys.h"
 #include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 #include "config/user_settings.h"
 #include "platform/atomic_file/atomic_file.h"
 

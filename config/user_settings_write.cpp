@@ -1,10 +1,10 @@
 // save_user_settings: hand-formatted text, only the values whose flags are
 // set, written in one piece so a crash never leaves half a file.
-#include "config/config.h"
 #include "config/path_text.h"
 #include "config/runtime_config.h"
 #include "config/settings_keys.h"
 #include "config/toml/toml.h"
+#include "config/toml/toml_quote.h"
 #include "config/user_settings.h"
 #include "platform/atomic_file/atomic_file.h"
 

@@ -49,11 +49,3 @@ u32 gpu_display_pixel_argb(const GpuDisplayInfo *info, u32 x, u32 y);
 void gpu_set_vblank_callback(void (*fn)(void));
 
 PSX_EXTERN_C_END
-
-// The rest of gpu that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "gpu/gpu_osd.h"
-#include "gpu/gpu_texture_correction.h"
-#include "gpu/gpu_vblank.h"
-#include "gpu/renderer.h"
-#include "gpu/vram_dirty.h"

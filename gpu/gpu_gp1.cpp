@@ -1,6 +1,7 @@
 // GP1: display control and GPU information.
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
+#include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/ws.h"
 #include "gpu/renderer.h"
 

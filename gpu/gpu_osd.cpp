@@ -1,4 +1,3 @@
-#include "gpu/gpu.h"
 #include "gpu/gpu_osd.h"
 
 static int nothing_to_show(void) { return 0; }

@@ -1,4 +1,4 @@
-// Private to gpu; include gpu.h.
+// Public header of gpu.
 // What a presenter draws over the game: the front end's on-screen display,
 // handed down at start-up. Until then (and after a null install) there is
 // nothing to draw.

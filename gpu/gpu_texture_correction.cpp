@@ -1,4 +1,3 @@
-#include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
 #include "core/gte/gte.h"
 #include "gpu/sw/sw.h"

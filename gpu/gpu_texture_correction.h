@@ -1,4 +1,4 @@
-// Private to gpu; include gpu.h.
+// Public header of gpu.
 // Perspective-correct texturing: the switch that hands the depths of precise
 // vertices to the renderers.
 #pragma once

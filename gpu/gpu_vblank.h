@@ -1,4 +1,4 @@
-// Private to gpu; include gpu.h.
+// Public header of gpu.
 // The GPU's vertical blank: field toggle, per-frame bookkeeping and the
 // present hand-off to the front end; the split-screen ages; the displayed
 // picture (24-bit movie frames and 15-bit pixels through the screen model).

@@ -1,6 +1,5 @@
 // Split-screen ages: how many frames ago each half of a vertically split
 // screen was last drawn (255 = not seen at this display size).
-#include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
 
 enum { SPLIT_UNSEEN = 255, SPLIT_RECENT = 9 };

@@ -1,8 +1,7 @@
 // Back-end selection and the gr_ forwarders of the drawing slots.
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
-#include "gpu/gl/gl.h"
+#include "gpu/gl/gl_backend.h"
 #include "gpu/vk/vk.h"
 #include "platform/verbose/verbose.h"
 

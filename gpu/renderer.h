@@ -1,4 +1,4 @@
-// Private to gpu; include gpu.h.
+// Public header of gpu.
 // The renderer back-end table. Everything that draws, touches VRAM or reads
 // the display goes through the gr_ forwarders below, never a back end
 // directly. Coordinates are VRAM pixels (1024 x 512); a colour15 is a VRAM

@@ -1,6 +1,5 @@
 // The gr_ forwarders of the presenting slots: a table that leaves a slot
 // empty answers 0, and the front end presents with its own presenter.
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 extern "C" {

@@ -1,4 +1,3 @@
-#include "gpu/gpu.h"
 #include "gpu/vram_dirty.h"
 
 #include "platform/env/env.h"

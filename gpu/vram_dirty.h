@@ -1,4 +1,4 @@
-// Private to gpu; include gpu.h.
+// Public header of gpu.
 // Which VRAM rows changed since the last clear, for incremental savestate
 // copies. Row r is bit r % 64 of word r / 64.
 #pragma once

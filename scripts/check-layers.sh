@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a higher layer, printing each
 # offending file:line and include, when a file outside a folder that has a
-# header named after it includes another of its headers (tests and benchmarks
-# may), printing file:line and include, or when a folder outside generated/
-# holds more than 40 source files directly, printing the folder and its count.
+# header named after it includes another of its headers that does not open
+# with "// Public header of <folder>." (tests and benchmarks may), printing
+# file:line and include, when a header other folders include (the named one or
+# such a part) includes a heavy library header it does not use itself,
+# printing file:line and include, or when a folder outside generated/ holds
+# more than 40 source files directly, printing the folder and its count.
 # Usage: check-layers.sh [source root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -68,22 +71,30 @@ includes "${present[@]}" |
       }
     }' || status=1
 
-# A folder with a header named after it is entered through that header only:
-# its other headers are for the folder itself and its subfolders.
+# A folder with a header named after it is entered through that header, or
+# through a header that opens as one of the folder's public headers; its
+# other headers are for the folder itself and its subfolders.
 scanned=("${present[@]}")
 [[ -d tools ]] && scanned+=(tools)
 entries=$(find "${present[@]}" -type f -name '*.h' -printf '%h %f\n' 2>/dev/null |
           awk '{ n = split($1, p, "/"); if ($2 == p[n] ".h") print $1 }')
+parts=$(find "${present[@]}" -type f -name '*.h' -exec awk 'FNR == 1 {
+          d = FILENAME; sub(/\/[^\/]*$/, "", d)
+          if (index($0, "// Public header of " d ".") == 1) print FILENAME
+          nextfile }' {} + 2>/dev/null)
 includes "${scanned[@]}" |
-  awk -F'\t' -v entries="$entries" '
-    BEGIN { n = split(entries, e, "\n"); for (i = 1; i <= n; ++i) named[e[i]] = 1 }
+  awk -F'\t' -v entries="$entries" -v parts="$parts" '
+    BEGIN {
+      n = split(entries, e, "\n"); for (i = 1; i <= n; ++i) named[e[i]] = 1
+      n = split(parts, e, "\n"); for (i = 1; i <= n; ++i) public[e[i]] = 1
+    }
     {
       file = $1; num = $2; text = $3
       path = text; sub(/^[^"]*"/, "", path); sub(/".*/, "", path)
       folder = path; sub(/\/[^\/]*$/, "", folder)
       if (!(folder in named) || file ~ /^(tests|bench)\//) next
       base = folder; sub(/.*\//, "", base)
-      if (path == folder "/" base ".h" || index(file, folder "/") == 1) next
+      if (path == folder "/" base ".h" || (path in public) || index(file, folder "/") == 1) next
       sub(/^[[:space:]]+/, "", text)
       printf "%s:%s: %s  (include %s/%s.h)\n", file, num, text, folder, base
       bad = 1
@@ -94,6 +105,46 @@ includes "${scanned[@]}" |
         exit 1
       }
     }' || status=1
+
+# A header other folders include brings a heavy library header (SDL, the
+# file-system or file-stream library, TOML, JSON, Dear ImGui) only when it
+# names what that header declares; its users include the rest themselves.
+entry_headers=$(awk 'NF { n = split($0, p, "/"); print $0 "/" p[n] ".h" }' <<<"$entries")
+heavy=$(for h in $entry_headers $parts; do
+  awk -v file="$h" '
+    BEGIN {
+      use["SDL"] = "SDL_[A-Za-z]|SDLK_"
+      use["filesystem"] = "std::filesystem|fs::"
+      use["fstream"] = "fstream|filebuf"
+      use["toml"] = "toml::"
+      use["json"] = "nlohmann::|json"
+      use["imgui"] = "ImGui|Im[A-Z][a-z]"
+    }
+    /\/\*/ { comment = 1 }
+    comment { if (/\*\//) comment = 0; next }
+    /^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]/ {
+      name = $0; sub(/^[^<"]*[<"]/, "", name); sub(/[>"].*/, "", name)
+      kind = ""
+      if (name ~ /^SDL2?\/|^SDL[_.]/) kind = "SDL"
+      else if (name == "filesystem") kind = "filesystem"
+      else if (name == "fstream") kind = "fstream"
+      else if (name ~ /^toml(\+\+)?[\/.]/ && name ~ /hpp$|\.h$/) kind = "toml"
+      else if (name ~ /^nlohmann\//) kind = "json"
+      else if (name ~ /^imgui/) kind = "imgui"
+      if (kind != "") { line[kind] = line[kind] ? line[kind] : FNR; text[kind] = $0 }
+      next
+    }
+    { code = $0; sub(/\/\/.*/, "", code); body = body "\n" code }
+    END {
+      for (k in line)
+        if (body !~ use[k]) printf "%s:%d: %s  (uses nothing of it)\n", file, line[k], text[k]
+    }' "$h"
+done | sort)
+if [[ -n $heavy ]]; then
+  echo "$heavy"
+  echo "check-layers: a header other folders include brings a heavy library header only where it uses it" >&2
+  status=1
+fi
 
 # A folder past 40 sources wants its prefixes as subfolders.
 max_files=40

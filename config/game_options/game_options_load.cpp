@@ -7,6 +7,7 @@
 #include "config/game_options/game_options.h"
 #include "config/config.h"
 #include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 
 namespace fs = std::filesystem;
 using namespace VantrelixV4::toml_fields;

@@ -55,17 +55,3 @@ std::string lowercase(std::string text);
 std::filesystem::path project_path(const std::filesystem::path &root, const std::string &text);
 
 } // namespace VantrelixV4::toml_fields
-
-namespace VantrelixV4 {
-
-// The text as a TOML basic string, for the program's own TOML files: quotes,
-// backslashes, line ends and every control byte TOML forbids in a string
-// are escaped, so no name, URL or path can end the string early or make the
-// file unreadable; tabs and UTF-8 stay as they are.
-std::string quote_toml(const std::string &text);
-
-} // namespace VantrelixV4
-
-// The rest of config/toml that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "config/toml/toml_file.h"

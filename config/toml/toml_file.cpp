@@ -1,4 +1,5 @@
 #include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 
 #include <fmt/format.h>
 

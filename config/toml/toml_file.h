@@ -1,4 +1,4 @@
-// Private to config/toml; include toml.h.
+// Public header of config/toml.
 // Reading a whole TOML file for the configuration readers: the bytes are
 // checked before the TOML library sees them (see toml_text_problem).
 #pragma once

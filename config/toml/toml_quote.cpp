@@ -1,4 +1,4 @@
-#include "config/toml/toml.h"
+#include "config/toml/toml_quote.h"
 
 namespace VantrelixV4 {
 

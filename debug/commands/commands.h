@@ -46,10 +46,3 @@ int debug_commands_stack_profile_json(char *buffer, int size);
 typedef int (*DebugAudioOutStats)(double *fill_ms, double *target_ms, u64 *underruns, u64 *overruns,
                                   double *correction, int *legacy, int *host_rate);
 void debug_commands_set_audio_out(DebugAudioOutStats stats);
-
-// The rest of debug/commands that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "debug/commands/load_tuning_commands.h"
-#include "debug/commands/mdec_fmv_commands.h"
-#include "debug/commands/profiling_commands.h"
-#include "debug/commands/sio_spu_commands.h"

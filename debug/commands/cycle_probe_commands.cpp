@@ -3,7 +3,8 @@
 
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/dirty_break.h"
+#include "debug/recording/pc_probes.h"
 #include "debug/server/server.h"
 
 namespace {

@@ -10,10 +10,12 @@
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/dma/dma.h"
+#include "devices/dma/dma_debug.h"
 #include "devices/sio/sio.h"
 #include "disc/cdrom/cdrom.h"
+#include "disc/cdrom/cdrom_debug.h"
 #include "gpu/gpu.h"
-#include "gpu/trace/trace.h"
+#include "gpu/trace/gpu_trace_read.h"
 
 #include <algorithm>
 #include <new>

@@ -13,7 +13,7 @@
 #include "debug/helpers/output_path/output_path.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/dirty_ram_logs.h"
 #include "debug/server/server.h"
 #include "platform/atomic_file/atomic_file.h"
 

@@ -9,7 +9,7 @@
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/frame_history.h"
 #include "debug/server/server.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/server.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/pad.h"
 
 #include <algorithm>
 #include <climits>

@@ -8,7 +8,7 @@
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/dirty_ram_logs.h"
 #include "debug/server/server.h"
 
 namespace {

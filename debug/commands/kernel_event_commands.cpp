@@ -11,7 +11,9 @@
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/dirty_break.h"
+#include "debug/recording/evcb_walk_ring.h"
+#include "debug/recording/frame_history.h"
 #include "debug/server/server.h"
 
 namespace {

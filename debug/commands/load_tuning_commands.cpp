@@ -5,6 +5,7 @@
 #include "debug/args/args.h"
 #include "debug/server/server.h"
 #include "disc/cdrom/cdrom.h"
+#include "disc/cdrom/cdrom_debug.h"
 
 #include <algorithm>
 

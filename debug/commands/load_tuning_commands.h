@@ -1,4 +1,4 @@
-// Private to debug/commands; include commands.h.
+// Public header of debug/commands.
 // How the machine loads from disc: the drive's instant-read budget, read
 // bursts and timing, CD interrupt overwrites, the front end's fast loading
 // and audio sink, and its load-state transitions.

@@ -7,8 +7,9 @@
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "devices/mdec/mdec.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"
+#include "disc/cdrom/cdrom_debug.h"
 
 #include <algorithm>
 #include <new>

@@ -1,4 +1,4 @@
-// Private to debug/commands; include commands.h.
+// Public header of debug/commands.
 // The video decoder's registers and event trace, and the movie-playback status.
 #pragma once
 

@@ -22,7 +22,7 @@
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
-#include "devices/dma/dma.h"
+#include "devices/dma/dma_debug.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"

@@ -11,7 +11,7 @@
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/phase_sampler.h"
 #include "debug/server/server.h"
 #include "disc/cdrom/cdrom.h"
 #include "platform/host_time/host_time.h"

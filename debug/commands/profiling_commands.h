@@ -1,4 +1,4 @@
-// Private to debug/commands; include commands.h.
+// Public header of debug/commands.
 // Profiling, pacing and runtime-switch commands.
 #pragma once
 

@@ -8,7 +8,7 @@
 #include "debug/args/args.h"
 #include "debug/crash/crash.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/dirty_break.h"
 #include "debug/server/server.h"
 #include "savestate/requests/requests.h"
 

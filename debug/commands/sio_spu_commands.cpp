@@ -6,8 +6,14 @@
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
+#include "devices/sio/memcard.h"
+#include "devices/sio/memcard_proto.h"
+#include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
+#include "devices/sio/sio_state.h"
+#include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
+#include "devices/spu/spu_debug.h"
 
 #include <algorithm>
 #include <cstring>

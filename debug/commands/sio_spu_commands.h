@@ -1,4 +1,4 @@
-// Private to debug/commands; include commands.h.
+// Public header of debug/commands.
 // The controller and memory-card port, the card images, the sound processor
 // and the host audio path.
 #pragma once

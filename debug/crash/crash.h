@@ -41,8 +41,3 @@ void psx_crash_trace_write(const char *reason, const PlatFault *fault, int in_si
 void psx_crash_trace_fatal_halt(const char *reason);
 
 PSX_EXTERN_C_END
-
-// The rest of debug/crash that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "debug/crash/report_text.h"
-#include "debug/crash/guest_peek.h"

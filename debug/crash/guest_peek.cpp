@@ -1,4 +1,4 @@
-#include "debug/crash/crash.h"
+#include "debug/crash/report_text.h"
 #include "debug/crash/guest_peek.h"
 
 #include "core/bus/bus.h"

@@ -1,4 +1,4 @@
-// Private to debug/crash; include crash.h.
+// Public header of debug/crash.
 // Guest bytes as the diagnostics peek at them: straight from the scratchpad
 // or RAM arrays (no bus side effects, safe inside a signal handler).
 #pragma once

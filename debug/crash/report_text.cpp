@@ -1,4 +1,3 @@
-#include "debug/crash/crash.h"
 #include "debug/crash/report_text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Private to debug/crash; include crash.h.
+// Public header of debug/crash.
 // Report text built in a caller-owned buffer with async-signal-safe appends
 // only (no allocation, no stdio). A piece is kept whole or dropped whole.
 #pragma once

@@ -5,7 +5,7 @@
 #include "debug/freeze/dump_ring.h"
 #include "debug/freeze/freeze_text.h"
 #include "debug/freeze/main_stack.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/freeze_sections.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/host_time/host_time.h"
 #include "platform/paths/paths.h"

@@ -5,12 +5,13 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/frame_history.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "debug/server/server.h"
+#include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
-#include "gpu/trace/trace.h"
+#include "gpu/trace/gpu_trace_read.h"
 #include "platform/modal/modal.h"
 
 static void (*s_present_source)(u32 *, int *);

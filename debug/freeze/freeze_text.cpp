@@ -6,7 +6,8 @@
 #include "core/dispatch/dispatch.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
-#include "debug/crash/crash.h"
+#include "debug/crash/guest_peek.h"
+#include "debug/crash/report_text.h"
 #include "debug/server/server.h"
 
 static void member_open(ReportText *t, const char *name) {

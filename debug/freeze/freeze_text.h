@@ -3,7 +3,7 @@
 // async-signal-safe report text so that a crashing thread can write them.
 #pragma once
 
-#include "debug/crash/crash.h"
+#include "debug/crash/report_text.h"
 #include "debug/freeze/freeze_reading.h"
 
 // "  \"name\":" then the value and ",\n", one piece each.

@@ -3,6 +3,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
 #include "debug/crash/crash.h"
+#include "debug/crash/report_text.h"
 #include "debug/freeze/freeze_text.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/paths/paths.h"

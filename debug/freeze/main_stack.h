@@ -2,7 +2,7 @@
 // Stack walks of the emulation thread as JSON arrays of named frames.
 #pragma once
 
-#include "debug/crash/crash.h"
+#include "debug/crash/report_text.h"
 
 // One walk of the watched thread; "[]" from that thread itself, without
 // one, or when it does not answer in time. Not for signal handlers.

@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/dirty_break.h"
 
 #include "core/cpu/cpu.h"

@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // The one-shot break on dirty-RAM code in a pc range and the cycle watch,
 // both checked by one hook per dispatched block.
 #pragma once

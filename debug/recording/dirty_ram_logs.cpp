@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/dirty_ram_logs.h"
 
 DirtyBlockRecord g_dirty_ram_block_log = {};

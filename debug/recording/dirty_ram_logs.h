@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // The newest block, flow and instruction records of the dirty-RAM path, each
 // with the count of records ever written. Nothing in this program writes
 // them yet; the dirty-RAM commands read them.

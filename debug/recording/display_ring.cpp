@@ -1,10 +1,9 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/display_ring.h"
 
 #include <stdlib.h>
 #include <string.h>
 
-#include "gpu/gl/gl.h"
+#include "gpu/gl/gl_debug.h"
 #include "gpu/gpu.h"
 #include "platform/env/env.h"
 

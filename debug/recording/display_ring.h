@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // The last 64 frames' displayed area (at most 640 x 256) and whole VRAM,
 // kept in one block taken on first use so that capture never allocates.
 #pragma once

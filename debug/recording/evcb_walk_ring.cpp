@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/evcb_walk_ring.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // The event-walk ring: snapshots of the kernel's event blocks around event
 // walks. Allocated at server start; nothing in this program fills it yet.
 #pragma once

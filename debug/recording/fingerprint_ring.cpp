@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/fingerprint_ring.h"
 
 #include "core/cpu/cpu.h"

@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // Per-frame fingerprints: the guest-write, pc, port and stack accumulators
 // copied into a 32,768-entry ring once per recorded frame.
 #pragma once

@@ -1,4 +1,4 @@
-#include "debug/recording/recording.h"
+#include "debug/recording/dirty_break.h"
 #include "debug/recording/frame_history.h"
 
 #include <stdlib.h>
@@ -11,6 +11,7 @@
 #include "core/irq/irq.h"
 #include "debug/recording/display_ring.h"
 #include "debug/recording/fingerprint_ring.h"
+#include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
 #include "gpu/gpu.h"
 

@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // The debug frame counter and the per-frame record history (the last 36,000
 // frames) with its four client-chosen RAM snapshot windows.
 #pragma once

@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/freeze_sections.h"
 
 #include "debug/recording/frame_history.h"

@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/pc_probes.h"
 
 #include <stdio.h>

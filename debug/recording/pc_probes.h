@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // The table of up to 16 probed guest pcs, kept as physical addresses.
 #pragma once
 

@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/phase_sampler.h"
 
 #include <thread>

@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // A host thread noting every millisecond what the emulation thread is doing:
 // per-second counts for the last 64 seconds and hot native/static addresses.
 #pragma once

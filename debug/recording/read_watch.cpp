@@ -1,4 +1,3 @@
-#include "debug/recording/recording.h"
 #include "debug/recording/read_watch.h"
 
 #include <stdio.h>

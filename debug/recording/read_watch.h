@@ -1,4 +1,4 @@
-// Private to debug/recording; include recording.h.
+// Public header of debug/recording.
 // The access recording of one chosen frame; the RAM read watch adds the
 // 32-bit reads inside its address window.
 #pragma once

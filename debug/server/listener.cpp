@@ -5,8 +5,8 @@
 #include "debug/server/handoff.h"
 #include "debug/server/request.h"
 #include "core/diag/diag.h"
-#include "gpu/trace/trace.h"
-#include "gpu/ws/ws.h"
+#include "gpu/trace/gpu_trace_read.h"
+#include "gpu/ws/gpu_ws_census.h"
 #include "platform/time/time.h"
 
 #include <arpa/inet.h>

@@ -34,7 +34,3 @@ void dma_snapshot_write(u8 *buffer);
 int dma_snapshot_read(const u8 *buffer, u32 length);
 
 PSX_EXTERN_C_END
-
-// The rest of devices/dma that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "devices/dma/dma_debug.h"

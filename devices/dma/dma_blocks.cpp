@@ -1,6 +1,7 @@
 // Channels 4, 5 and 6: the SPU, PIO and the ordering-table clear, all moved
 // in one loop inside the start store.
 #include "core/bus/bus.h"
+#include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"

@@ -3,7 +3,6 @@
 // the sectors they placed in RAM.
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
-#include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"

@@ -1,4 +1,4 @@
-// Private to devices/dma; include dma.h.
+// Public header of devices/dma.
 // The DMA controller's diagnostic records for the debug server: a ring of
 // starts, completions and DICR writes, the history of CD-ROM transfers, the
 // log of sectors CD-ROM DMA placed in RAM and a per-channel state record.

@@ -1,5 +1,4 @@
 // The per-channel state record for the debug server.
-#include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_state.h"
 

@@ -1,7 +1,6 @@
 // The ring of channel starts, completions and DICR writes.
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
-#include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_state.h"
 #include "devices/dma/dma_trace.h"

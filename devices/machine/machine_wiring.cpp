@@ -11,7 +11,11 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
+#include "gpu/gpu_vblank.h"
+#include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/ws.h"
+#include "gpu/ws/ws_cull_backdrop.h"
+#include "gpu/ws/ws_cull_interp.h"
 
 // Nothing sits in expansion region 2: its bytes read 0, writes are dropped.
 static u32 exp2_reads_zero(u32) { return 0; }

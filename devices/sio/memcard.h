@@ -1,4 +1,4 @@
-// Private to devices/sio; include sio.h.
+// Public header of devices/sio.
 // The two memory cards: 128 KiB images held in memory, bound to image files
 // beside the program, served sector by sector to the card protocol.
 #pragma once

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "devices/sio/sio.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/memcard_store.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/file_kind/file_kind.h"

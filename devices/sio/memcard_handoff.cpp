@@ -6,9 +6,9 @@
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
+#include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_state.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 #include "platform/env/env.h"
 

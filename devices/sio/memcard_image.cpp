@@ -2,7 +2,7 @@
 // tools and the debug server take.
 #include <string.h>
 
-#include "devices/sio/sio.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/memcard_store.h"
 
 MemcardSlot g_memcards[2];

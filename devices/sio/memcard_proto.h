@@ -1,4 +1,4 @@
-// Private to devices/sio; include sio.h.
+// Public header of devices/sio.
 // The memory-card side of SIO0 as the port sees it: the card protocol, its
 // transaction records and the card hand-off tracing.
 #pragma once

@@ -6,10 +6,10 @@
 
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "devices/sio/memcard_state.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 
 typedef struct McCounters {

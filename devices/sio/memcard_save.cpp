@@ -6,7 +6,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/memcard_store.h"
 #include "platform/atomic_file/atomic_file.h"
 

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "platform/file_kind/file_kind.h"
 

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "core/diag/diag.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/memcard_proto.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/sio_state.h"
 

@@ -1,4 +1,4 @@
-// Private to devices/sio; include sio.h.
+// Public header of devices/sio.
 // The two controllers on SIO0: their protocol and what the front end feeds
 // them (buttons, sticks, mode requests) and reads back (rumble).
 #pragma once

@@ -2,7 +2,6 @@
 // address, command, then the reply stream with the command's parameters.
 #include <string.h>
 
-#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/pad_state.h"
 #include "devices/sio/sio_state.h"

@@ -113,10 +113,3 @@ void sio_get_card_arm_audit(u32 rec[21]);
 u32 sio_get_card_arm_countdown_after(void);
 
 PSX_EXTERN_C_END
-
-// The rest of devices/sio that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "devices/sio/memcard.h"
-#include "devices/sio/memcard_proto.h"
-#include "devices/sio/pad.h"
-#include "devices/sio/sio_state.h"

@@ -5,7 +5,6 @@
 
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 
 // Written only by the emulation thread; another thread may read them at any time.

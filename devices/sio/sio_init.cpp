@@ -2,7 +2,6 @@
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad_state.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 
 // Start-up values hold before sio_init too, so an early access sees an idle port.

@@ -5,7 +5,6 @@
 #include "core/irq/irq.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 
 void sio_handle_shift_complete(void) {

@@ -4,7 +4,6 @@
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad_state.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 #include "platform/env/env.h"
 

@@ -4,7 +4,6 @@
 #include "core/diag/diag.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 
 static SioTraceEntry s_trace_buf[SIO_TRACE_CAPACITY];

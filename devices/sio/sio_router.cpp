@@ -1,5 +1,4 @@
 // Hands each shifted byte to the pad or the card that the exchange addressed.
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/sio_state.h"

@@ -7,7 +7,6 @@
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/pad_state.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"
 
 // The older layout stops before the rumble fields.

@@ -1,7 +1,6 @@
 // Every SIO register access and pacing step, with the pacing state, into the
 // starvation ring: the report of a guest stuck on the port shows what it saw.
 #include "core/diag/diag.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/sio_state.h"

@@ -1,4 +1,4 @@
-// Private to devices/sio; include sio.h.
+// Public header of devices/sio.
 // The SIO0 port record and the routines its register, pacing and routing
 // files share.
 #pragma once

@@ -1,6 +1,5 @@
 // Audio trace taps, event ring and counters. Static rings so that appending
 // never allocates on the emulation thread.
-#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-// Private to devices/spu; include spu.h.
+// Public header of devices/spu.
 // The always-on recorder of the audio path: four PCM taps and an event ring,
 // read out by the debug server.
 #pragma once

@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/audio_trace_state.h"
 #include "platform/atomic_file/atomic_file.h"

@@ -1,5 +1,4 @@
 // The CD-audio input ring.
-#include "devices/spu/spu.h"
 #include "devices/spu/cd_audio.h"
 
 #include <string.h>

@@ -1,4 +1,4 @@
-// Private to devices/spu; include spu.h.
+// Public header of devices/spu.
 // The CD-audio input ring between the CD-ROM drive and the SPU mixer:
 // eight seconds of 44,100 Hz stereo frames, oldest dropped when full.
 #pragma once

@@ -63,10 +63,3 @@ u32 spu_event_get(spu_event *out, u32 max);
 void spu_event_reset(void);
 
 PSX_EXTERN_C_END
-
-// The rest of devices/spu that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "devices/spu/audio_trace.h"
-#include "devices/spu/cd_audio.h"
-#include "devices/spu/spu_debug.h"
-#include "devices/spu/spu_shadow.h"

@@ -2,7 +2,6 @@
 // one record per voice, and sound RAM copies. Nothing here changes the SPU.
 #include <string.h>
 
-#include "devices/spu/spu.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/spu/spu_debug.h"
 #include "devices/spu/spu_state.h"

@@ -1,4 +1,4 @@
-// Private to devices/spu; include spu.h.
+// Public header of devices/spu.
 // Read-only views of the SPU for the debug server; the event ring read-out
 // is in devices/spu.h.
 #pragma once

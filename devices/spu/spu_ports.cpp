@@ -5,7 +5,6 @@
 
 #include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 
 #define SPU_REG_BASE 0x1F801C00u

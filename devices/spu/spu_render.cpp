@@ -6,7 +6,6 @@
 #include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/cd_audio.h"
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_envelope.h"
 #include "devices/spu/spu_mix.h"
 #include "devices/spu/spu_reverb.h"

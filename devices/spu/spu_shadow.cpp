@@ -4,7 +4,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 #include "devices/spu/spu_shadow_verifier.h"
 #include "platform/env/env.h"

@@ -1,4 +1,4 @@
-// Private to devices/spu; include spu.h.
+// Public header of devices/spu.
 // The optional float "shadow" mix of the SPU voices: the tap the mixer
 // fills each call, and the entry points the mixer calls.
 #pragma once

@@ -1,5 +1,4 @@
 // The shadow tap that the mixer fills for the float shadow mix.
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 
 spu_shadow_frame g_spu_shadow_tap[SPU_SHADOW_TAP_FRAMES];

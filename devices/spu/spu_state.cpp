@@ -3,7 +3,6 @@
 
 #include "devices/spu/spu.h"
 #include "devices/spu/cd_audio.h"
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 #include "devices/spu/spu_state.h"
 

@@ -1,7 +1,7 @@
 // The voices of a piece, one voice at a time over all its frames: sweeps,
 // block fetches, Gaussian interpolation or noise, the envelope and pitch,
 // with the voice's registers and running state held in locals.
-#include "devices/spu/spu.h"
+#include "devices/spu/spu_shadow.h"
 #include "devices/spu/spu_envelope.h"
 #include "devices/spu/spu_mix.h"
 

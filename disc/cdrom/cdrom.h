@@ -109,7 +109,3 @@ typedef struct CdromDebugSnapshot {
 void cdrom_debug_snapshot(CdromDebugSnapshot *out);
 
 PSX_EXTERN_C_END
-
-// The rest of disc/cdrom that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "disc/cdrom/cdrom_debug.h"

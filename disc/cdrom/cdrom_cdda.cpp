@@ -1,6 +1,6 @@
 // CD-DA playback started by Play: one raw sector per single-speed sector
 // time into the SPU's CD-audio ring, position reports and the end of play.
-#include "devices/spu/spu.h"
+#include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

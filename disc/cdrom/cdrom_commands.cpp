@@ -1,7 +1,7 @@
 // The command set: first responses at once, second responses scheduled.
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "devices/spu/spu.h"
+#include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

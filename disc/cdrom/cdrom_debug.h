@@ -1,4 +1,4 @@
-// Private to disc/cdrom; include cdrom.h.
+// Public header of disc/cdrom.
 // The drive's diagnostic rings for the debug tools: the trace of port and
 // interrupt activity and the command history. Each ring is written at
 // (sequence & (size - 1)); a reader checks a slot's sequence number.

@@ -1,5 +1,4 @@
 // The last sector fetched, copied out for the debug tools.
-#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"
 

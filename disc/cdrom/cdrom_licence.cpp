@@ -1,7 +1,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_licence.h"
 
-#include "disc/image/image.h"
+#include "disc/image/disc_identity.h"
 
 #include <cstring>
 #include <exception>

@@ -3,7 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "devices/spu/spu.h"
+#include "devices/spu/cd_audio.h"
 #include "devices/dma/dma.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"

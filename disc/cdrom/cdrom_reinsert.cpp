@@ -1,5 +1,5 @@
 // The host's disc-reinsert hotkey: as if the lid had been opened and closed.
-#include "devices/spu/spu.h"
+#include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_sector_path.h"

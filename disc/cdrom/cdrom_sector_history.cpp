@@ -1,6 +1,5 @@
 // The sector history: one record per sector a read fetched, with its first
 // bytes, for the debug tools.
-#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

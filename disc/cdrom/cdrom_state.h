@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/types/types.h"
-#include "disc/image/image.h"
+#include "disc/image/iso.h"
 
 PSX_EXTERN_C_BEGIN
 

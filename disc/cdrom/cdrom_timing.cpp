@@ -1,7 +1,6 @@
 // Per-sector timing records of data reads: when each sector fell due, was
 // fetched, latched its INT1 and reached I_STAT.
 #include "core/cpu/cpu.h"
-#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

@@ -1,7 +1,6 @@
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
-#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"
 #include "core/hooks/host_frames/host_frames.h"

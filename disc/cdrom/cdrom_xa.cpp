@@ -1,6 +1,7 @@
 // XA-ADPCM: real-time audio sectors decoded, resampled to 44,100 Hz and
 // pushed into the SPU's CD-audio ring.
-#include "devices/spu/spu.h"
+#include "devices/spu/audio_trace.h"
+#include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

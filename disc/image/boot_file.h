@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Public header of disc/image.
 // The executable a disc boots: the path SYSTEM.CNF names after "cdrom:", or
 // the BIOS's default when the disc has no such line.
 #pragma once

@@ -1,4 +1,3 @@
-#include "disc/image/image.h"
 #include "disc/image/cue_sheet.h"
 
 #include "disc/image/disc_util.h"

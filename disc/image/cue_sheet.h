@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Public header of disc/image.
 // Cue sheets: the track files of a multi-track dump and their INDEX positions.
 #pragma once
 

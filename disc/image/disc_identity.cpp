@@ -1,11 +1,11 @@
 #include "disc/image/image.h"
+#include "disc/image/netplay_disc_expect.h"
 #include "disc/image/disc_identity.h"
 
 #include "core/checksum/checksum.h"
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_path.h"
 #include "disc/image/disc_util.h"
-#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 
 #include <algorithm>

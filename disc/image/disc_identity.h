@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Public header of disc/image.
 // Identifies a picked disc image: does it mount, its ISO 9660 volume, its
 // boot serial and region, the expected serial and CRC-32, and its TOC
 // fingerprint against what netplay requires.

@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Public header of disc/image.
 // Turns the file the player picked into the disc image to mount.
 #pragma once
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "disc/image/disc_util.h"
+#include "disc/image/image_file.h"
 #include "disc/image/raw_sector.h"
 
 namespace PS1 {
@@ -121,13 +121,3 @@ class ISOReader {
 };
 
 }  // namespace PS1
-
-// The rest of disc/image that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "disc/image/boot_file.h"
-#include "disc/image/cue_sheet.h"
-#include "disc/image/netplay_disc_expect.h"
-#include "disc/image/disc_identity.h"
-#include "disc/image/disc_path.h"
-#include "disc/image/iso.h"
-#include "disc/image/sha256.h"

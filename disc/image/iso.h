@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Public header of disc/image.
 // The mounted disc for the CD-ROM drive: sector reads with the mod runtime's
 // sector patches applied, and the track table. Every function accepts null.
 #pragma once

@@ -1,7 +1,6 @@
 #include "disc/image/image.h"
 #include "disc/image/iso.h"
 
-#include "disc/image/image.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 
 #include <new>

@@ -6,6 +6,7 @@
 
 #include "disc/image/raw_sector.h"
 #include "disc/image/chd/chd.h"
+#include "disc/image/chd/chd_ahead.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,6 @@
 // The Q subchannel record of an LBA, synthesised from the track table.
 #include "disc/image/image.h"
 #include "disc/image/crc16.h"
-#include "disc/image/image.h"
 
 namespace PS1 {
 

@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Public header of disc/image.
 // What netplay requires of the disc: game.toml's [netplay] table, checked
 // when a disc is identified.
 #pragma once

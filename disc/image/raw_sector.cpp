@@ -1,7 +1,7 @@
 #include "disc/image/image.h"
 #include "disc/image/raw_sector.h"
 
-#include "disc/image/chd/chd.h"
+#include "disc/image/chd/chd_ecc.h"
 
 #include <cstring>
 

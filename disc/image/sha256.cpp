@@ -1,4 +1,3 @@
-#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 
 #include <string.h>

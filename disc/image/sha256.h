@@ -1,4 +1,4 @@
-// Private to disc/image; include image.h.
+// Public header of disc/image.
 // SHA-256 (FIPS 180-4), shared by disc identification and the mod runtime.
 #pragma once
 

@@ -27,7 +27,3 @@ int psx_audio_out_stats(double *fill_ms, double *target_ms, u64 *underruns, u64 
                         double *correction, int *legacy, int *host_rate);
 
 PSX_EXTERN_C_END
-
-// The rest of frontend/audio that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/audio/host_audio.h"

@@ -3,12 +3,12 @@
 #include "frontend/audio/audio.h"
 
 #include "core/irq/irq.h"
-#include "devices/spu/spu.h"
+#include "devices/spu/audio_trace.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/audio/host_audio.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/turn/turn.h"
+#include "frontend/turn/sdl_host.h"
 #include "platform/audio_quiet/audio_quiet.h"
 #include "platform/env/env.h"
 

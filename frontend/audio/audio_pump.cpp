@@ -2,11 +2,11 @@
 // SPU frames and outputs them.
 #include "core/cpu/cpu.h"
 #include "core/netplay/netplay.h"
+#include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "frontend/audio/audio.h"
 #include "frontend/audio/audio_device.h"
 #include "frontend/audio/audio_gain.h"
-#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/host_osd/host_osd.h"
 

@@ -1,15 +1,15 @@
 // The per-vblank audio step: fades around muted stretches and the audio
 // sink, and the gate that the after-vblank pump follows.
+#include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "frontend/audio/audio.h"
 #include "frontend/audio/audio_gain.h"
-#include "frontend/audio/audio.h"
 #include "frontend/audio/audio_out_state.h"
 #include "frontend/audio/host_audio.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
 #include "core/hooks/host_frames/host_frames.h"
-#include "frontend/turn/turn.h"
+#include "frontend/turn/sdl_host.h"
 
 enum { GATE_OPEN = 0, GATE_MUTED = 1, GATE_SINK = 2 };
 static const int kHangover = 8; // allowed vertical blanks before sound returns

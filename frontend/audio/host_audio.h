@@ -1,4 +1,4 @@
-// Private to frontend/audio; include audio.h.
+// Public header of frontend/audio.
 // Sound output: the device, the resampler and the per-turn audio step.
 #pragma once
 

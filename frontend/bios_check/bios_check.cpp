@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "config/config.h"
+#include "config/file_read.h"
 #include "core/checksum/checksum.h"
 #include "generated/bios/bios_dispatch.h"
 #include "frontend/bios_path/bios_path.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "platform/file_kind/file_kind.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/bios_path/bios_path.h"
 
-#include "config/config.h"
+#include "config/bios_rom.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 
 namespace fs = std::filesystem;

@@ -1,14 +1,13 @@
 // Services of other subsystems that the machine boot and shutdown call.
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
 #include "mods/runtime/runtime.h"
 #include "savestate/rewind/rewind.h"
 #include "savestate/selfcheck/selfcheck.h"
 
-#ifdef __cplusplus
-#include <filesystem>
-#endif
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 PSX_EXTERN_C_BEGIN
 
@@ -20,7 +19,3 @@ extern u32 g_slice_exit_in_text;
 extern u32 g_slice_exit_want;
 
 PSX_EXTERN_C_END
-
-// The rest of frontend/boot that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/boot/host_boot.h"

@@ -3,17 +3,17 @@
 
 #include "core/interp/interp.h"
 #include "core/netplay/netplay.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/memcard.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
-#include "frontend/boot/boot.h"
-#include "frontend/audio/audio.h"
+#include "frontend/audio/host_audio.h"
 #include "frontend/boot/host_boot.h"
 #include "frontend/input/input.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "savestate/rewind/rewind.h"
 
 extern "C" int boot_write_exit_trace(const CPUState *cpu, const char *path) {
   std::string text;

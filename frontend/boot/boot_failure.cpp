@@ -6,9 +6,8 @@
 
 #include "debug/crash/crash.h"
 #include "devices/debug_port/debug_port.h"
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
-#include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_warning.h"
 
 static void on_bios_line(const char *line) {
   static const char kFailure[] = "boot failure:";

@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "core/dispatch/dispatch.h"
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "platform/env/env.h"
 #include "platform/verbose/verbose.h"

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "config/config.h"
+#include "config/file_read.h"
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
+#include "disc/image/boot_file.h"
 #include "disc/image/image.h"
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "platform/verbose/verbose.h"
 

@@ -1,9 +1,9 @@
-// Private to frontend/boot; include boot.h.
+// Public header of frontend/boot.
 // The machine boot, the run and the shutdown: the second half of `main`.
 #pragma once
 
 #include "core/hle/hle.h"
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
 
 #ifdef __cplusplus
 #include <filesystem>
@@ -11,6 +11,9 @@
 
 #include "frontend/bios_check/bios_check.h"
 #include "frontend/startup/startup.h"
+
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 struct BootOptions {
   BiosRegistry bios = bios_registry_compiled();

@@ -1,15 +1,15 @@
 // Leaving a netplay session: back to the lobby when the session started
 // there, else the whole program. Nothing in this build starts one.
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 
 #include "core/netplay/netplay.h"
-#include "devices/sio/sio.h"
-#include "frontend/audio/audio.h"
+#include "devices/sio/memcard.h"
+#include "frontend/audio/host_audio.h"
 #include "frontend/input/input.h"
 #include "frontend/turn/turn.h"
-#include "frontend/video/video.h"
-#include "gpu/gpu.h"
+#include "frontend/video/host_video.h"
+#include "frontend/video/video_cadence.h"
+#include "gpu/renderer.h"
 
 #include <cstdio>
 #include <cstdlib>

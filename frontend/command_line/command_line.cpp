@@ -8,7 +8,7 @@
 
 #include "frontend/host_env/host_env.h"
 #include "frontend/host_settings/host_settings.h"
-#include "gpu/gpu.h"
+#include "gpu/renderer.h"
 #include "platform/verbose/verbose.h"
 
 namespace {

@@ -69,8 +69,3 @@ void stack_profile_note(u32 frame, u64 used_bytes);
 int stack_profile_json(char *buffer, int size);
 
 PSX_EXTERN_C_END
-
-// The rest of frontend/diag that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/diag/host_diag_perf.h"
-#include "frontend/diag/host_diag_probe.h"

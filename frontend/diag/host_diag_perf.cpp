@@ -1,4 +1,3 @@
-#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_perf.h"
 
 #include <SDL.h>
@@ -7,7 +6,7 @@
 #include <stdlib.h>
 
 #include "core/interp/interp.h"
-#include "devices/spu/spu.h"
+#include "devices/spu/audio_trace.h"
 #include "platform/env/env.h"
 
 RuntimePerf g_runtime_perf = [] {

@@ -1,4 +1,4 @@
-// Private to frontend/diag; include diag.h.
+// Public header of frontend/diag.
 // The runtime performance log, switched on by PSX_RUNTIME_PERF_DIAG: tick
 // totals of the host turn, a periodic cadence line and an optional
 // benchmark window (PSX_BENCH_WINDOW=start:end).

@@ -1,4 +1,3 @@
-#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_perf.h"
 
 #include "overlay/dispatch/dispatch.h"

@@ -1,4 +1,3 @@
-#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_probe.h"
 
 #include <SDL.h>
@@ -13,7 +12,8 @@
 #include "core/diag/diag.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
-#include "gpu/trace/trace.h"
+#include "gpu/renderer.h"
+#include "gpu/trace/gpu_trace_read.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/env/env.h"
 

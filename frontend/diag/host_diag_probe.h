@@ -1,4 +1,4 @@
-// Private to frontend/diag; include diag.h.
+// Public header of frontend/diag.
 // The post-load probe: for 300 vertical blanks after a savestate load (with
 // PSX_POST_LOAD_PROBE=1) one line per turn of what the machine and the
 // presenter did, and which guest pcs it sat on while GP0 stayed silent.

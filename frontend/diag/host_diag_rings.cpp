@@ -3,6 +3,7 @@
 
 #include "frontend/diag/diag.h"
 #include "core/hooks/host_frames/host_frames.h"
+#include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/ws.h"
 
 static PresentRecord s_pres_ring[PRESENT_RING_SIZE];

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "disc/image/image.h"
+#include "disc/image/disc_identity.h"
 #include "frontend/bios_check/bios_check.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "platform/file_kind/file_kind.h"
 

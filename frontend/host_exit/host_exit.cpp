@@ -9,8 +9,8 @@
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "debug/crash/crash.h"
-#include "devices/sio/sio.h"
-#include "frontend/boot/boot.h"
+#include "devices/sio/memcard.h"
+#include "frontend/boot/host_boot.h"
 #include "platform/exit_request/exit_request.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "devices/machine/machine.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_savestate/host_savestate.h"
-#include "frontend/turn/turn.h"
-#include "gpu/gpu.h"
+#include "frontend/turn/host_turn_parts.h"
+#include "gpu/gpu_osd.h"
 #include "text_xlate/text_xlate.h"
 
 static const GpuOsdSource s_osd = {host_osd_needs_present, host_osd_image, host_osd_volume_image,

@@ -9,6 +9,7 @@
 
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "platform/text/text.h"
+#include "platform/clamp/clamp.h"
 
 enum OsdImgHolds { HOLDS_NOTHING, HOLDS_MESSAGE, HOLDS_STATUS };
 
@@ -32,8 +33,6 @@ static u32 s_img[OSD_TEXT_MAX_W * OSD_TEXT_H];
 static int s_img_w;
 static u32 s_vol_img[OSD_VOL_W * OSD_VOL_H];
 
-static int clamp_pct(int p) { return p < 0 ? 0 : p > 100 ? 100 : p; }
-
 // Still showing while now - expiry is negative, as 32-bit tick arithmetic.
 static bool due(u32 expire_ms) { return (s32)(SDL_GetTicks() - expire_ms) >= 0; }
 
@@ -55,7 +54,7 @@ static bool expire_volume() {
 }
 
 static void show_volume(int percent, int duration_ms) {
-  s_vol_pct = clamp_pct(percent);
+  s_vol_pct = psx_clamp_int(percent, 0, 100);
   s_vol_expire_ms = SDL_GetTicks() + (u32)(duration_ms > 0 ? duration_ms : kDefaultMs);
   s_vol_active = true;
   s_vol_dirty = false;
@@ -125,12 +124,12 @@ int host_volume_get(void) {
 
 void host_volume_set(int percent) {
   std::lock_guard<std::mutex> hold(s_lock);
-  s_volume = clamp_pct(percent);
+  s_volume = psx_clamp_int(percent, 0, 100);
 }
 
 int host_volume_adjust(int delta) {
   std::lock_guard<std::mutex> hold(s_lock);
-  s_volume = clamp_pct(s_volume + delta);
+  s_volume = psx_clamp_int(s_volume + delta, 0, 100);
   show_volume(s_volume, kDefaultMs);
   return s_volume;
 }

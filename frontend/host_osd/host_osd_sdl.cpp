@@ -6,6 +6,7 @@
 
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/osd/osd.h"
+#include "frontend/osd/osd_sdl.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 static SDL_Renderer *s_sdl_ren;

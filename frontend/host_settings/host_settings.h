@@ -7,7 +7,7 @@
 #ifdef __cplusplus
 #include <string>
 
-#include "config/config.h"
+#include "disc/image/netplay_disc_expect.h"
 #endif
 
 PSX_EXTERN_C_BEGIN

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/netplay/netplay.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/pad.h"
 #include "frontend/input/input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_gamepads.h"

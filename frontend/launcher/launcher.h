@@ -292,9 +292,3 @@ VORLIN_LAUNCHER_ASSERT(sizeof(VorlinLauncherCSettings) == 10960, "settings block
 VORLIN_LAUNCHER_ASSERT(offsetof(VorlinLauncherCHost, disc_verify) == 224, "host: disc_verify");
 VORLIN_LAUNCHER_ASSERT(sizeof(VorlinLauncherCHost) == 808, "host record");
 #undef VORLIN_LAUNCHER_ASSERT
-
-// The rest of frontend/launcher that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/launcher/launcher_checks.h"
-#include "frontend/launcher/launcher_netplay_records.h"
-#include "frontend/launcher/launcher_warning.h"

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "devices/sio/sio.h"
+#include "devices/sio/memcard.h"
+#include "disc/image/boot_file.h"
+#include "disc/image/disc_identity.h"
 #include "disc/image/image.h"
 #include "frontend/host_settings/host_settings.h"
 

@@ -1,4 +1,4 @@
-// Private to frontend/launcher; include launcher.h.
+// Public header of frontend/launcher.
 // The launcher's disc and memory-card check callbacks.
 #pragma once
 

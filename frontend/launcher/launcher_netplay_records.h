@@ -1,4 +1,4 @@
-// Private to frontend/launcher; include launcher.h.
+// Public header of frontend/launcher.
 // The netplay service's table of callbacks and the records it fills for
 // the launcher's Netplay view and lobby room. The launcher reads the first
 // 67 pointer-sized slots; a null slot means the operation is not offered.

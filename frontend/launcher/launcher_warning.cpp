@@ -1,4 +1,3 @@
-#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_warning.h"
 
 #include <SDL.h>

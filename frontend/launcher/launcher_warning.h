@@ -1,4 +1,4 @@
-// Private to frontend/launcher; include launcher.h.
+// Public header of frontend/launcher.
 // Start-up problems and steps the player must see: standard error (as
 // "vantrelix: <caption>: <text>"), and a message box unless the run is
 // headless. The box ends with the program, and SIGINT or SIGTERM while it is

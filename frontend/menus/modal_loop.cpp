@@ -7,8 +7,9 @@
 #include "frontend/input/input.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/video/video.h"
+#include "frontend/video/video_window.h"
 #include "frontend/input/pad_sample/pad_sample.h"
-#include "gpu/gpu.h"
+#include "gpu/renderer.h"
 #include "savestate/rewind/rewind.h"
 
 #define GUARD_MIN_MS 90u

@@ -6,7 +6,7 @@
 
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The public-domain 8x8 basic Latin bitmap font, code points 32 to 126.
-#include "frontend/osd/osd.h"
+#include "frontend/osd/osd_font.h"
 
 const u8 FONT8X8[OSD_FONT_GLYPHS * 8] = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // space

@@ -40,8 +40,3 @@ void osd_layout(int w, int h, int text_w, int text_h, OsdLayout *out);
 void osd_rewind_place(int image_h, int out_h, float slide, int *draw_h, int *y);
 
 PSX_EXTERN_C_END
-
-// The rest of frontend/osd that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/osd/osd_font.h"
-#include "frontend/osd/osd_sdl.h"

@@ -1,4 +1,4 @@
-// Private to frontend/osd; include osd.h.
+// Public header of frontend/osd.
 // The OSD's 8x8 glyphs: code points 32..126, eight row bytes each, bit i is
 // column i from the left.
 #pragma once

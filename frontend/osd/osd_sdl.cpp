@@ -1,4 +1,3 @@
-#include "frontend/osd/osd.h"
 #include "frontend/osd/osd_sdl.h"
 
 #include <SDL.h>

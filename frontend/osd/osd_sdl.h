@@ -1,4 +1,4 @@
-// Private to frontend/osd; include osd.h.
+// Public header of frontend/osd.
 // Uploads of OSD-sized ARGB images into reused SDL streaming textures.
 #pragma once
 

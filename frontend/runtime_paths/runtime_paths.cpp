@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "config/config.h"
-#include "disc/image/image.h"
+#include "config/file_read.h"
+#include "disc/image/cue_sheet.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/env/env.h"
 #include "platform/file_kind/file_kind.h"

@@ -5,7 +5,7 @@
 #include "core/interp/interp.h"
 #include "core/netplay/netplay.h"
 #include "devices/mdec/mdec.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"
 #include "frontend/diag/diag.h"
 #include "frontend/host_settings/host_settings.h"

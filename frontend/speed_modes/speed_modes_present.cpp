@@ -8,10 +8,10 @@
 
 #include "core/diag/diag.h"
 #include "frontend/frame_pacer/frame_pacer.h"
-#include "frontend/diag/diag.h"
+#include "frontend/diag/host_diag_perf.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/speed_modes/speed_modes.h"
 #include "platform/env/env.h"

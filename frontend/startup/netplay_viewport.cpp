@@ -1,11 +1,11 @@
 // The split-screen viewport a netplay session presents: each player sees the
 // local half at a wide aspect.
-#include "frontend/startup/startup.h"
+#include "frontend/startup/startup_services.h"
 
 #include "core/netplay/netplay.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "gpu/ws/ws.h"
+#include "gpu/ws/gpu_ws_config.h"
 
 #include <cstdio>
 

@@ -1,7 +1,8 @@
 // The start-up worker's overlay set-up, from the values game.toml gave.
 #include "frontend/runtime_paths/runtime_paths.h"
-#include "frontend/startup/startup.h"
+#include "frontend/startup/startup_services.h"
 #include "overlay/bootstrap/bootstrap.h"
+#include "frontend/startup/startup_state.h"
 
 void overlay_bootstrap(const StartupState &st) {
   const OverlayCacheInputs &in = *st.overlay_cache;

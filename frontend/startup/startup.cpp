@@ -1,9 +1,10 @@
 #include "frontend/startup/startup.h"
+#include "frontend/startup/startup_services.h"
 
 #include <cstdio>
 
 #include "frontend/command_line/command_line.h"
-#include "frontend/boot/boot.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/host_exit/host_exit.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"

@@ -25,8 +25,3 @@ std::string startup_netplay_refusal(const PsxNetplayConfig &net, const NetplayDi
 // Where start-up hands over to the machine boot with the compiled-in BIOS
 // back ends; returns the process exit code.
 int startup_hand_over(StartupState &state);
-
-// The rest of frontend/startup that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/startup/startup_services.h"
-#include "frontend/startup/startup_steps.h"

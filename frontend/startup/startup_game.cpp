@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "config/codegen_hash.h"
 #include "config/config.h"
 #include "frontend/host_env/host_env.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/runtime_paths/runtime_paths.h"
-#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 #include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"

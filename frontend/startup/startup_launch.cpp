@@ -5,10 +5,11 @@
 
 #include "frontend/host_env/host_env.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "frontend/mod_setters/mod_setters.h"
-#include "frontend/startup/startup.h"
+#include "frontend/startup/startup_services.h"
 #include "frontend/startup/startup_steps.h"
+#include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime.h"
 #include "text_xlate/text_xlate.h"
 

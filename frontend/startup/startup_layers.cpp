@@ -12,7 +12,6 @@
 #include "frontend/host_env/host_env.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/runtime_paths/runtime_paths.h"
-#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 #include "mods/store/store.h"
 #include "platform/atomic_file/atomic_file.h"

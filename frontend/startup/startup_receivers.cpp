@@ -1,8 +1,7 @@
-#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_receivers.h"
 
 #include "core/dispatch/dispatch.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/pad.h"
 #include "frontend/startup/startup_services.h"
 #include "text_xlate/text_xlate.h"
 
@@ -23,7 +22,7 @@ const StartupReceivers &startup_default_receivers(void) {
       gpu_ws_set_nw_flat_backdrop,
       gpu_ws_set_nw_phase_backdrop,
       gpu_ws_set_nw_textured_edges,
-      gl_renderer_set_wide_fast,
+      gpu_ws_set_wide_fast,
       gpu_ws_set_signed_x_bound_sites,
       gpu_ws_set_clear_reveal,
       gpu_ws_set_cull_guard_pixels,

@@ -6,7 +6,7 @@
 
 #include "core/types/types.h"
 #include "core/gte/gte.h"
-#include "gpu/ws/ws.h"
+#include "gpu/ws/gpu_ws_setters.h"
 
 struct StartupReceivers {
   void (*text_xlate_init)(const char *base_folder, const char *language);

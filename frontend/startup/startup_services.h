@@ -1,4 +1,4 @@
-// Private to frontend/startup; include startup.h.
+// Public header of frontend/startup.
 // Services of other subsystems that start-up calls, each defined by its
 // owner.
 #pragma once
@@ -10,7 +10,6 @@
 #include "mods/runtime/runtime.h"
 
 #ifdef __cplusplus
-#include <filesystem>
 #include <string>
 #endif
 

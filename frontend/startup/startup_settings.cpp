@@ -5,9 +5,8 @@
 
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "frontend/runtime_paths/runtime_paths.h"
-#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-// Private to frontend/startup; include startup.h.
+// Public header of frontend/startup.
 // The steps of start-up, each a function of its own, in the order `main`
 // runs them (startup_run in startup.h runs them all).
 #pragma once
@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "config/config.h"
+#include "config/user_settings.h"
 #include "frontend/startup/startup_receivers.h"
 #include "frontend/startup/startup_state.h"
 

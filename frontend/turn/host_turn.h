@@ -1,4 +1,4 @@
-// Private to frontend/turn; include turn.h.
+// Public header of frontend/turn.
 // The host's turn inside every emulated vertical blank: events and hotkeys,
 // the modal menus, pads, rumble, the speed modes, sound, pacing and
 // presentation, in that order. Guest time stands still while it runs.

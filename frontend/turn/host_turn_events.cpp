@@ -4,7 +4,7 @@
 
 #include <stdio.h>
 
-#include "disc/cdrom/cdrom.h"
+#include "disc/cdrom/cdrom_debug.h"
 #include "frontend/host_exit/host_exit.h"
 #include "frontend/input/input.h"
 #include "frontend/host_osd/host_osd.h"
@@ -12,7 +12,7 @@
 #include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/input/keymap/keymap.h"
-#include "frontend/video/video.h"
+#include "frontend/video/video_window.h"
 #include "platform/verbose/verbose.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/video/video.h"
+#include "frontend/video/host_video.h"
+#include "frontend/video/video_window.h"
 #include "platform/env/env.h"
 #include "platform/verbose/verbose.h"
 

@@ -1,4 +1,4 @@
-// Private to frontend/turn; include turn.h.
+// Public header of frontend/turn.
 // The host turn's steps, one file each.
 #pragma once
 

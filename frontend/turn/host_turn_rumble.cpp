@@ -5,8 +5,7 @@
 
 #include <stdio.h>
 
-#include "devices/sio/sio.h"
-#include "frontend/turn/turn.h"
+#include "devices/sio/pad.h"
 #include "frontend/turn/host_turn_parts.h"
 #include "frontend/input/input.h"
 #include "platform/env/env.h"

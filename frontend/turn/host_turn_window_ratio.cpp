@@ -7,8 +7,8 @@
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn_parts.h"
-#include "frontend/video/video.h"
-#include "gpu/gpu.h"
+#include "frontend/video/video_window.h"
+#include "gpu/renderer.h"
 
 void host_turn_adaptive_aspect(void) {
   int w = 0, h = 0;

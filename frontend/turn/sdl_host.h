@@ -1,4 +1,4 @@
-// Private to frontend/turn; include turn.h.
+// Public header of frontend/turn.
 // The host turn run inside each vertical blank, and the mid-frame audio pump.
 #pragma once
 

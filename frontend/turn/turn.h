@@ -55,9 +55,3 @@ void debug_get_fmv_config(int *auto_skip, int *total_table, int *movie_id, int *
                           const char **config_path);
 
 PSX_EXTERN_C_END
-
-// The rest of frontend/turn that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/turn/host_turn_parts.h"
-#include "frontend/turn/host_turn.h"
-#include "frontend/turn/sdl_host.h"

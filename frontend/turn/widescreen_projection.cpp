@@ -4,8 +4,8 @@
 
 #include "core/gte/gte.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
-#include "gpu/ws/ws.h"
+#include "frontend/video/video_window.h"
+#include "gpu/ws/gpu_ws_config.h"
 
 int g_ws_adaptive_view = 0;
 int g_ws_adaptive_max_num = 16;

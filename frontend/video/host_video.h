@@ -1,4 +1,4 @@
-// Private to frontend/video; include video.h.
+// Public header of frontend/video.
 // The picture side of the front end: renderer choice, the window and its
 // presenter, presentation each turn and the present cadence.
 #pragma once

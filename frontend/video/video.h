@@ -5,7 +5,10 @@
 #include "core/types/types.h"
 #include "gpu/gpu.h"
 
-#include <SDL.h>
+// SDL objects are only named here; their users include SDL.h.
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 PSX_EXTERN_C_BEGIN
 
@@ -43,11 +46,3 @@ void present_force_after_load(void);
 void present_session_reset(void);
 
 PSX_EXTERN_C_END
-
-// The rest of frontend/video that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "frontend/video/video_cadence.h"
-#include "frontend/video/video_frame.h"
-#include "frontend/video/video_window.h"
-#include "frontend/video/window_frame_fit.h"
-#include "frontend/video/host_video.h"

@@ -1,11 +1,12 @@
 // Renderer back-end choice before gpu_init and the video options after it.
 #include "core/gte/gte.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
+#include "gpu/gpu_texture_correction.h"
+#include "gpu/renderer.h"
 #include "platform/env/env.h"
 #include "platform/verbose/verbose.h"
 

@@ -4,11 +4,10 @@
 #include "core/diag/diag.h"
 #include "core/netplay/netplay.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
-#include "gpu/gpu.h"
+#include "gpu/renderer.h"
 
 #include <SDL.h>
 #include <stdio.h>

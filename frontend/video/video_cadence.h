@@ -1,4 +1,4 @@
-// Private to frontend/video; include video.h.
+// Public header of frontend/video.
 // Who sets the present rate: the driver's vertical sync or the wall-clock
 // pacer. The decisions themselves are declared in frontend/video/host_video.h.
 #pragma once

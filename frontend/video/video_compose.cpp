@@ -5,6 +5,8 @@
 #include "frontend/video/video_frame.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
+#include "gpu/gpu_vblank.h"
+#include "gpu/renderer.h"
 
 namespace {
 

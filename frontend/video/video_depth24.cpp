@@ -1,9 +1,8 @@
 // The 24-bit movie cut-over: the first frames after decoding starts hold
 // stale VRAM, and the right edge of each row was never uploaded.
 #include "devices/mdec/mdec.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_frame.h"
-#include "gpu/gpu.h"
+#include "gpu/gpu_vblank.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Private to frontend/video; include video.h.
+// Public header of frontend/video.
 // Per-frame picture fixes of CPU-composed frames: 60 Hz smoothing of games
 // that draw each picture twice, the 24-bit movie cut-over and the optional
 // frame blend. Pixels are 0xAARRGGBB.

@@ -1,6 +1,5 @@
 // PSX_FRAME_BLEND: a two-frame average for the software presenter, and the
 // average itself, which the 60 Hz smoothing uses too.
-#include "frontend/video/video.h"
 #include "frontend/video/video_frame.h"
 
 #include "platform/env/env.h"

@@ -7,11 +7,12 @@
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_frame.h"
 #include "frontend/video/video_window.h"
+#include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/ws.h"
 #include "gpu/gpu.h"
+#include "gpu/renderer.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // 60 Hz smoothing: a cheap sampled hash spots exact repeats; the first
 // changed picture after a repeat is averaged with the held one.
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_frame.h"
 
 #include <stdio.h>

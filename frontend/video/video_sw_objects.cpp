@@ -2,11 +2,12 @@
 // buffer, created at boot or again on demand.
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
+
+#include <SDL.h>
 
 #include <stdio.h>
 #include <stdint.h>

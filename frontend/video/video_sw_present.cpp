@@ -5,9 +5,10 @@
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
+
+#include <SDL.h>
 
 namespace {
 

@@ -2,18 +2,19 @@
 // their teardown at the end of play.
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
-#include "frontend/audio/audio.h"
+#include "frontend/audio/host_audio.h"
 #include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
-#include "frontend/turn/turn.h"
+#include "frontend/turn/sdl_host.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
 #include "frontend/video/window_frame_fit.h"
 #include "gpu/vk/vk.h"
-#include "gpu/gpu.h"
+#include "gpu/renderer.h"
+
+#include <SDL.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -42,7 +43,7 @@ void set_hints(void) {
 void read_refresh_rate(void) {
   const int display = SDL_GetWindowDisplayIndex(sdl_window);
   SDL_DisplayMode mode;
-  if (display >= 0 && psx_sdl_get_current_display_mode(display, &mode) == 0)
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0)
     video_adopt_refresh_rate(mode.refresh_rate);
 }
 
@@ -103,13 +104,6 @@ int clamp_window_aspect(int *w, int *h, int num, int den) {
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
   return clamp_window_aspect_to(w, h, num, den, usable.w, usable.h);
-}
-
-int psx_sdl_get_current_display_mode(int display, SDL_DisplayMode *out) {
-  SDL_DisplayMode mode;
-  if (!out || SDL_GetCurrentDisplayMode(display, &mode) != 0) return -1;
-  *out = mode;
-  return 0;
 }
 
 void video_adopt_refresh_rate(int refresh_rate) {

@@ -1,4 +1,4 @@
-// Private to frontend/video; include video.h.
+// Public header of frontend/video.
 // The game window and the software presenter's objects (an SDL renderer
 // with one streaming ARGB texture) and the CPU staging buffer both
 // presenters compose into.
@@ -6,7 +6,10 @@
 
 #include "core/types/types.h"
 
-#include <SDL.h>
+// SDL objects are only named here; their users include SDL.h.
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
 
 PSX_EXTERN_C_BEGIN
 
@@ -38,8 +41,6 @@ int clamp_window_aspect(int *w, int *h, int num, int den);
 // Same rule for a given usable area (0 x 0 = unknown).
 int clamp_window_aspect_to(int *w, int *h, int num, int den, int usable_w, int usable_h);
 
-// Display 0 is the primary display. 0 on success, -1 on failure.
-int psx_sdl_get_current_display_mode(int display, SDL_DisplayMode *out);
 // The display's refresh rate (SDL's whole hertz; 0 = unknown) into
 // g_host_refresh_hz, and the pacer's period when it is near the console's.
 // SDL2 truncates, so a 59.94 Hz panel reads 59 and is taken as 59.94.

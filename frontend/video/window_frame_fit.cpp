@@ -1,5 +1,6 @@
-#include "frontend/video/video.h"
 #include "frontend/video/window_frame_fit.h"
+
+#include <SDL.h>
 
 namespace {
 

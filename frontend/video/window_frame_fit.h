@@ -1,11 +1,13 @@
-// Private to frontend/video; include video.h.
+// Public header of frontend/video.
 // Keeps a shown window's frame, title bar included, inside the usable area
 // of its display. A window manager adds its frame outside the client area
 // the window was sized by, so a window that only just fit would hang below
 // the screen with its lowest controls cut off.
 #pragma once
 
-#include <SDL.h>
+// SDL objects are only named here; their users include SDL.h.
+struct SDL_Rect;
+struct SDL_Window;
 
 struct WindowFrame {
   int top = 0, left = 0, bottom = 0, right = 0;

@@ -1,6 +1,5 @@
 // The window icon: vantrelix.png from the program's folder when one is
 // installed, else the program's initial drawn here. Never fails visibly.
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "platform/file_kind/file_kind.h"
 

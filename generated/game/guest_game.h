@@ -3,23 +3,7 @@
 // name of the routine that defines the data, other names beside it.
 #pragma once
 
-#include "generated/bios/guest_bios_exec.h"
-#include "generated/game/card_manager/guest_game_card_manager.h"
-#include "generated/game/cd_library/guest_game_cd_library.h"
-#include "generated/game/clib/guest_game_clib.h"
-#include "generated/game/debug_text/guest_game_debug_text.h"
-#include "generated/game/draw2d/guest_game_draw2d.h"
-#include "generated/game/gpu_driver/guest_game_gpu_driver.h"
-#include "generated/game/gpu_library/guest_game_gpu_library.h"
-#include "generated/game/interrupts/guest_game_interrupts.h"
-#include "generated/game/kernel/guest_game_kernel.h"
-#include "generated/game/mdec/guest_game_mdec.h"
-#include "generated/game/pad_driver/guest_game_pad_driver.h"
-#include "generated/game/renderers/guest_game_renderers.h"
-#include "generated/game/model_plain/guest_game_model_plain.h"
-#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
-#include "generated/game/sound_voices/guest_game_sound_voices.h"
-#include "generated/game/subdivision/guest_game_subdivision.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 
 // Signed 16-bit sines of the first quarter turn, 1025 entries (4.12).
 #define guest_sine_table 0x8013416Cu
@@ -64,7 +48,3 @@
 #define REGCTX_S(n) BIOS_JUMP_S(n)
 #define REGCTX_GP BIOS_JUMP_GP
 #define REGCTX_BYTES BIOS_JUMP_BYTES
-#include "generated/game/graphics/guest_game_graphics.h"
-#include "generated/game/softfloat/guest_game_softfloat.h"
-#include "generated/game/sort2d/guest_game_sort2d.h"
-#include "generated/game/object_sort/guest_game_object_sort.h"

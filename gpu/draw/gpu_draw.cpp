@@ -1,7 +1,6 @@
 // GP0 drawing commands: the dispatch and the steps every family shares.
 #include "gpu/draw/draw.h"
 
-#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/renderer.h"

@@ -1,7 +1,6 @@
 // GP0 single lines (0x40-0x47 one colour, 0x50-0x57 shaded).
 #include "gpu/draw/draw.h"
 
-#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/renderer.h"

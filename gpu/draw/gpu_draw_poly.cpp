@@ -1,7 +1,6 @@
 // Polygon decoding, the size limit and one triangle through the renderer.
 #include "gpu/draw/draw.h"
 
-#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/renderer.h"

@@ -4,7 +4,6 @@
 // which a sprite only reproduces when it maps one texel per pixel.
 #include "gpu/draw/draw.h"
 
-#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/renderer.h"

@@ -1,7 +1,6 @@
 // GP0 rectangles of variable size (0x60-0x63 one colour, 0x64-0x67 textured).
 #include "gpu/draw/draw.h"
 
-#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/renderer.h"

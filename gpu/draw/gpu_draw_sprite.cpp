@@ -1,7 +1,6 @@
 // GP0 fixed-size rectangles: 1x1, 8x8 and 16x16, one colour or textured (0x68-0x7F).
 #include "gpu/draw/draw.h"
 
-#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
 #include "gpu/renderer.h"

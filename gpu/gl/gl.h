@@ -70,9 +70,3 @@ void gl_renderer_set_interpolation_suspended(int suspended);
 #ifdef __cplusplus
 }
 #endif
-
-// The rest of gpu/gl that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "gpu/gl/gl_backend.h"
-#include "gpu/gl/gl_coh.h"
-#include "gpu/gl/gl_debug.h"

@@ -7,7 +7,6 @@
 #include "gpu/gl/gl_depth24.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/gl/glb_ops.h"

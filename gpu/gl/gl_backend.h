@@ -1,11 +1,10 @@
-// Private to gpu/gl; include gl.h.
+// Public header of gpu/gl.
 // What the OpenGL renderer offers the back-end selection. Optional slots it
 // fills: 9 and 10 (precise and perspective triangles), 31-37 (widened render
 // targets) and every presenting slot, 38-55 (the OpenGL presenter and its
 // window, harmless while no context exists).
 #pragma once
 
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #ifdef __cplusplus

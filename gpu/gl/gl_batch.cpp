@@ -3,7 +3,6 @@
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gl/wide/wide.h"
 
 #include <string.h>

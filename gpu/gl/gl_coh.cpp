@@ -1,5 +1,4 @@
 // The coherence event ring.
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_coh.h"
 
 #include "core/hooks/host_frames/host_frames.h"

@@ -1,4 +1,4 @@
-// Private to gpu/gl; include gl.h.
+// Public header of gpu/gl.
 // The coherence event ring: every upload, pack, read-back and present of
 // VRAM on the card, for the debug server (inside gpu/gl only).
 #pragma once

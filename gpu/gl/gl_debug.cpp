@@ -1,5 +1,4 @@
 // Debugging views of VRAM on the card and the upload statistics.
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_debug.h"
 
 #include "gpu/gl/gl_coh.h"

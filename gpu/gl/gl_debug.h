@@ -1,4 +1,4 @@
-// Private to gpu/gl; include gl.h.
+// Public header of gpu/gl.
 // The OpenGL renderer's debugging views of VRAM, for the debug server.
 // Every call reports 0 while the pipeline is not ready.
 #pragma once

@@ -6,7 +6,6 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"

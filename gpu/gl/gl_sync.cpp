@@ -7,7 +7,7 @@
 #include "gpu/gl/gl_debug.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/present/present.h"
+#include "gpu/gl/present/gl_present_dirty.h"
 #include "gpu/gl/gl_upload_queue.h"
 
 int g_gl_gpu_dirty = 0;

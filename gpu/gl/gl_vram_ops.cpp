@@ -1,5 +1,4 @@
 // Fills and VRAM-to-VRAM copies in the render target.
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"

@@ -1,5 +1,4 @@
 // GP0 commands that set the drawing environment (0xE1-0xE6).
-#include "gpu/gpu.h"
 #include "gpu/gp0/gp0.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"

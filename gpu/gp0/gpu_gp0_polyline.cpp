@@ -1,5 +1,4 @@
 // GP0 polylines: open-ended vertex (and colour) streams ended by a 0x5xxx5xxx word.
-#include "gpu/gpu.h"
 #include "gpu/gp0/gp0.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"

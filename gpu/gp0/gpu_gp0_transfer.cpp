@@ -1,5 +1,4 @@
 // GP0 CPU-to-VRAM and VRAM-to-CPU transfers: set-up, data words and commit.
-#include "gpu/gpu.h"
 #include "gpu/gp0/gp0.h"
 #include "gpu/gpu_state.h"
 #include "gpu/trace/trace.h"

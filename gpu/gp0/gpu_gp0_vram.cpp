@@ -1,5 +1,4 @@
 // GP0 VRAM block commands: fill (0x02) and VRAM-to-VRAM copy (0x80-0x9F).
-#include "gpu/gpu.h"
 #include "gpu/gp0/gp0.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"

@@ -4,7 +4,6 @@
 // picture.
 #pragma once
 
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #ifdef __cplusplus

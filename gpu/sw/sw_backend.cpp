@@ -1,5 +1,4 @@
 // The software rasteriser's back-end table.
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/sw/sw.h"
 

@@ -3,7 +3,6 @@
 
 #include "gpu/sw/sw_blend.h"
 #include "gpu/sw/sw_state.h"
-#include "gpu/gpu.h"
 #include "gpu/vram_dirty.h"
 
 #include <algorithm>

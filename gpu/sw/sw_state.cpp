@@ -2,6 +2,7 @@
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw.h"
 #include "gpu/sw/sw_wide.h"
+#include "platform/clamp/clamp.h"
 
 #include <stdlib.h>
 
@@ -25,7 +26,6 @@ float g_perspective_q[3];
 int g_perspective_triangles = 0;
 int g_uv_lim[4] = {0, 0, 255, 255};
 
-static int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 extern "C" {
 
@@ -115,10 +115,10 @@ void sw_set_perspective_triangle(int valid, float q0, float q1, float q2) {
 int sw_perspective_triangle_count(void) { return g_perspective_triangles; }
 
 void sw_set_draw_area(int x1, int y1, int x2, int y2) {
-  g_clip_x1 = clamp_int(x1, 0, SW_VRAM_W - 1);
-  g_clip_y1 = clamp_int(y1, 0, SW_VRAM_H - 1);
-  g_clip_x2 = clamp_int(x2, 0, SW_VRAM_W - 1);
-  g_clip_y2 = clamp_int(y2, 0, SW_VRAM_H - 1);
+  g_clip_x1 = psx_clamp_int(x1, 0, SW_VRAM_W - 1);
+  g_clip_y1 = psx_clamp_int(y1, 0, SW_VRAM_H - 1);
+  g_clip_x2 = psx_clamp_int(x2, 0, SW_VRAM_W - 1);
+  g_clip_y2 = psx_clamp_int(y2, 0, SW_VRAM_H - 1);
 }
 
 void sw_get_draw_area(int *x1, int *y1, int *x2, int *y2) {

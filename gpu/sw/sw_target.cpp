@@ -4,9 +4,8 @@
 #include "gpu/sw/sw_blend.h"
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_wide.h"
-#include "gpu/gpu.h"
 #include "gpu/vram_dirty.h"
-#include "gpu/ws/ws.h"
+#include "gpu/ws/ws_backdrop.h"
 
 extern "C" {
 

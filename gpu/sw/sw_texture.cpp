@@ -3,6 +3,7 @@
 #include "gpu/sw/sw_texture.h"
 
 #include "gpu/sw/sw_state.h"
+#include "platform/clamp/clamp.h"
 
 #include <math.h>
 #include <stdlib.h>
@@ -13,7 +14,6 @@ static uint16_t vram_at(int col, int row) {
 
 static int window_active(void) { return g_tw_mask_x || g_tw_mask_y; }
 
-static int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Keeps the float-to-int conversion defined for any interpolated coordinate;
 // the result only matters modulo 256.
@@ -62,10 +62,10 @@ uint16_t texel_fetch_bilinear(float u, float v, int texpage, int clut_x, int clu
   int v1 = (frac_v < 128 ? fv - 1 : fv + 1) & 255;
   const int wu = abs(frac_u - 128), wv = abs(frac_v - 128);
   if (!window_active()) {
-    u0 = clamp_int(u0, g_uv_lim[0], g_uv_lim[2]);
-    u1 = clamp_int(u1, g_uv_lim[0], g_uv_lim[2]);
-    v0 = clamp_int(v0, g_uv_lim[1], g_uv_lim[3]);
-    v1 = clamp_int(v1, g_uv_lim[1], g_uv_lim[3]);
+    u0 = psx_clamp_int(u0, g_uv_lim[0], g_uv_lim[2]);
+    u1 = psx_clamp_int(u1, g_uv_lim[0], g_uv_lim[2]);
+    v0 = psx_clamp_int(v0, g_uv_lim[1], g_uv_lim[3]);
+    v1 = psx_clamp_int(v1, g_uv_lim[1], g_uv_lim[3]);
   }
   const uint16_t t00 = texel_fetch(u0, v0, texpage, clut_x, clut_y);
   if (t00 == 0) return 0;

@@ -3,7 +3,6 @@
 #include "gpu/sw/sw.h"
 #include "gpu/sw/sw_span.h"
 #include "gpu/sw/sw_state.h"
-#include "gpu/gpu.h"
 #include "gpu/vram_dirty.h"
 
 #include <stdlib.h>

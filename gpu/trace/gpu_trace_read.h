@@ -1,4 +1,4 @@
-// Private to gpu/trace; include trace.h.
+// Public header of gpu/trace.
 // The GPU's recorders and counters as the debug tools and reports read them:
 // the GP0 command ring, opcode and class counts, the upload and read
 // histories, the shaded-quad capture and the drawing-offset statistics.

@@ -28,7 +28,3 @@ void gpu_trace_vblank(void);
 void gpu_trace_shaded_quad(const int xs[4], const int ys[4], const u32 colours[4]);
 
 PSX_EXTERN_C_END
-
-// The rest of gpu/trace that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "gpu/trace/gpu_trace_read.h"

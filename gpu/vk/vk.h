@@ -3,7 +3,6 @@
 // software renderer.
 #pragma once
 
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #include <stddef.h>

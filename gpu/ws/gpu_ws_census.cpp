@@ -1,5 +1,4 @@
 // The draw census ring and its CSV dump.
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"
 
 #include "core/bus/bus.h"

@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // The draw census: one record per drawing command in a large ring, for tuning
 // a game's widescreen settings; dumped to CSV by the debug server. It takes
 // records only while it is on and a reader is attached.

@@ -3,7 +3,6 @@
 #include "gpu/ws/gpu_ws_config.h"
 
 #include "core/hooks/host_frames/host_frames.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "platform/env/env.h"

@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // The widescreen engine's configuration, modes, margins and debug record.
 #pragma once
 

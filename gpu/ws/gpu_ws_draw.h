@@ -1,10 +1,12 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // The widescreen draw-time services beyond the GP0 processor's own hooks
 // (gpu/ws/ws.h): sprite tags, the tagged test and the backdrop debug gate.
 #pragma once
 
-#include "core/cpu/cpu.h"
 #include "core/types/types.h"
+
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,7 +1,6 @@
 // Per-triangle hand-off of precise vertex positions and perspective depths
 // from the tracker to the renderer.
 #include "core/gte/gte.h"
-#include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/ws/ws.h"

@@ -5,7 +5,6 @@
 #include "core/bus/bus.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 

@@ -1,5 +1,4 @@
 // The start-up setters of the widescreen engine, one per game.toml key.
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"

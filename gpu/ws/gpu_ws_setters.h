@@ -1,11 +1,11 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // The widescreen configuration entry points that start-up feeds from
 // game.toml for the cull sites, 2D background streaming and backdrop sites;
 // the rest are in gpu/ws/gpu_ws_config.h, the GTE's dome sites in
 // core/gte/gte_hooks_ws.h.
-// Lists come as arrays with a count; a count of 0 empties a list. The OpenGL
-// renderer's wide fast path comes with them because start-up sets it in the
-// same pass.
+// Lists come as arrays with a count; a count of 0 empties a list. The switch
+// of the widened targets' fast path comes with them because start-up sets it
+// in the same pass.
 #pragma once
 
 #include "core/types/types.h"
@@ -16,7 +16,10 @@ PSX_EXTERN_C_BEGIN
 void gpu_ws_bg2d_configure(u32 layer_base, u32 ring_base, u32 map_size_addr, u32 layer_stride_addr,
                            u32 ring_cols, u32 layer_count, u32 layer_struct_stride,
                            u32 packet_cap);
-void gl_renderer_set_wide_fast(int on);
+// Leaves primitives that the widened picture does not need out of the
+// widened replay; on until switched off.
+void gpu_ws_set_wide_fast(int on);
+int gpu_ws_wide_fast(void);
 void gpu_ws_set_signed_x_bound_sites(const u32 *addrs, const u32 *expected, int count);
 void gpu_ws_set_explicit_cull_sites(const u32 *bias, int nbias, const u32 *slti, int nslti,
                                     const u32 *range, int nrange);

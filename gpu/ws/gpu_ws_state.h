@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // The widescreen engine's state, shared by its own files only (configuration,
 // geometry, modes, transforms, prepass, census).
 #pragma once

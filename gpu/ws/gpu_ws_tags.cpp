@@ -3,6 +3,7 @@
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"
 #include "gpu/ws/ws.h"
+#include "core/cpu/cpu.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/gpu_ws_state.h"
 

@@ -58,16 +58,3 @@ int ws_sprt_fixed_transform(int *x, int y, int size);
 int ws_axis_aligned_quad(const int xs[4], const int ys[4]);
 
 PSX_EXTERN_C_END
-
-// The rest of gpu/ws that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "gpu/ws/gpu_ws_census.h"
-#include "gpu/ws/gpu_ws_config.h"
-#include "gpu/ws/gpu_ws_draw.h"
-#include "gpu/ws/gpu_ws_setters.h"
-#include "gpu/ws/gpu_ws_state.h"
-#include "gpu/ws/ws_backdrop.h"
-#include "gpu/ws/ws_bg2d.h"
-#include "gpu/ws/ws_cull.h"
-#include "gpu/ws/ws_cull_backdrop.h"
-#include "gpu/ws/ws_cull_interp.h"

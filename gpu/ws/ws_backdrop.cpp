@@ -1,6 +1,5 @@
 // Backdrop classification of the primitive being drawn, the backdrop phase of
 // each frame and the backdrop debug gate.
-#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_backdrop.h"
 
 #include "gpu/gpu.h"

@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // What the renderers ask the widescreen engine about backdrop primitives.
 #pragma once
 

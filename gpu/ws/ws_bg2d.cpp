@@ -1,5 +1,4 @@
 // 2D background column streaming: ring columns refilled from the block maps.
-#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_bg2d.h"
 
 #include "core/bus/bus.h"

@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // 2D background layers drawn from a ring of tile cells in guest RAM: the
 // layer description and the fill or check of one ring column from the maps.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // Widened off-screen culling at single guest instructions: the per-game site
 // tables, their predicates and the results that replace the instruction's own.
 // Every result is the game's own while the X margin is 0 or less.

@@ -5,7 +5,6 @@
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
 #include "core/cpu/cpu.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_cull.h"
 #include "gpu/ws/ws_cull_sites.h"
 

@@ -2,7 +2,6 @@
 #include "gpu/ws/ws.h"
 #include "gpu/ws/ws_cull_backdrop.h"
 
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "gpu/ws/ws_cull.h"

@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // Widened backdrop edges: the X of backdrop SH sites, the edge values the
 // interpreter's backdrop analysis replaces, and the ring of observations.
 #pragma once

@@ -1,7 +1,6 @@
 // The aspect cone: a camera-cone visibility test widened to the wide screen,
 // with hysteresis per object and a guard against filling the object queues.
 #include "core/bus/bus.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"

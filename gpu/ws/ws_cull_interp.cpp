@@ -1,6 +1,5 @@
 // Which cull hook replaces an interpreted instruction's result, in the order
 // the sites are consulted.
-#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_cull_interp.h"
 
 #include "gpu/ws/gpu_ws_config.h"

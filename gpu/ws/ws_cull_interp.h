@@ -1,4 +1,4 @@
-// Private to gpu/ws; include ws.h.
+// Public header of gpu/ws.
 // The interpreter's view of the cull sites: each call takes the instruction
 // and what it would produce, and returns the result to use instead.
 #pragma once

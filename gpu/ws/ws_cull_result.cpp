@@ -1,5 +1,4 @@
 // The widened results of the cull sites.
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"
 #include "gpu/ws/ws_cull.h"

@@ -1,5 +1,4 @@
 // The cull-site tables, their start-up setters and predicates.
-#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_cull_sites.h"
 
 #include "gpu/ws/gpu_ws_setters.h"

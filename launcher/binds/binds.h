@@ -58,7 +58,3 @@ void psx_input_ini_path(char *buf, size_t cap);
 #ifdef __cplusplus
 }
 #endif
-
-// The rest of launcher/binds that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "launcher/binds/binds_text.h"

@@ -9,7 +9,6 @@
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 #include "launcher/binds/generic_store.h"
-#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_key_store.h"
 #include "launcher/binds/psx_pad_store.h"
 

@@ -7,7 +7,6 @@
 #include "launcher/binds/binds.h"
 #include "launcher/binds/binds_bridge_internal.h"
 #include "launcher/binds/binds_text.h"
-#include "launcher/binds/binds.h"
 
 using namespace launcher_binds_text;
 
@@ -51,7 +50,7 @@ void lb_load_hotkey_labels(LauncherModel *m) {
   std::string text;
   if (!read_file(config_path(), text)) return;
   bool in_keymap = false;
-  for (const std::string &raw : split_lines(text, true)) {
+  for (const std::string &raw : psx_split_lines(text, true)) {
     std::string line = skip_blanks(raw);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
       line.pop_back();

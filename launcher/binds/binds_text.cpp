@@ -1,5 +1,4 @@
 // Shared text and file helpers of the binding stores.
-#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 
 #include <SDL.h>
@@ -83,20 +82,6 @@ bool write_file(const char *path, const std::string &text) {
   if (plat_write_file_atomic(path, text.data(), text.size(), err, sizeof err) == 0) return true;
   std::fprintf(stderr, "[Launcher] Could not write %s: %s\n", path, err[0] ? err : "write failed");
   return false;
-}
-
-std::vector<std::string> split_lines(const std::string &text, bool drop_empty) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!drop_empty || !line.empty()) lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
 }
 
 std::string bounded_line(const std::string &line, size_t limit) {

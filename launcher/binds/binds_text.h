@@ -1,4 +1,4 @@
-// Private to launcher/binds; include binds.h.
+// Public header of launcher/binds.
 // Text and file helpers the binding stores share: whole-file reads, safe
 // whole-file writes, line splitting and key names.
 #pragma once
@@ -8,6 +8,8 @@
 
 #include <string>
 #include <vector>
+
+#include "platform/text/text_lines.h"
 
 extern "C" {
 // The whole file in a new NUL-terminated buffer the caller frees; null and
@@ -28,9 +30,6 @@ bool read_for_update(const char *path, std::string &out);
 // line on standard error and returns false.
 bool write_file(const char *path, const std::string &text);
 
-// Lines split at line feeds, a carriage return before each dropped; a final
-// line feed makes no extra line. With `drop_empty` empty lines vanish.
-std::vector<std::string> split_lines(const std::string &text, bool drop_empty);
 // A hand-edited line longer than `limit` keeps only its key: the value
 // after "=" is dropped (read as unbound), and without "=" in reach the line
 // is dropped.

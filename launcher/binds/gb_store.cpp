@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 
@@ -35,7 +34,7 @@ bool sets_key(const std::string &line, const std::string &key) {
 void gb_write_prefs(const char *path) {
   std::string old;
   if (!read_for_update(path, old)) return;
-  std::vector<std::string> lines = split_lines(old, false);
+  std::vector<std::string> lines = psx_split_lines(old, false);
   for (int b = 0; b < kButtons; ++b) {
     const std::string key = pref_key(b);
     const std::string entry =
@@ -66,7 +65,7 @@ void vui_gb_binds_init(const char *path) {
   s_gb_binds_init = true;
   std::string text;
   if (!has(path) || !read_file(path, text)) return;
-  for (const std::string &raw : split_lines(text, true)) {
+  for (const std::string &raw : psx_split_lines(text, true)) {
     const std::string line = skip_blanks(bounded_line(raw, 255));
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     const size_t eq = line.find('=');

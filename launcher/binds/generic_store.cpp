@@ -1,6 +1,5 @@
 // keybinds.ini of the profiles without their own store: [player1] and
 // [player2], sixteen buttons each.
-#include "launcher/binds/binds.h"
 #include "launcher/binds/generic_store.h"
 
 #include <cstdio>
@@ -90,7 +89,7 @@ int vorlinui_keybinds_init(const char *path) {
     return 1;
   }
   int player = -1;
-  for (const std::string &raw : split_lines(text, true)) {
+  for (const std::string &raw : psx_split_lines(text, true)) {
     const std::string line = trim(bounded_line(raw, 255));
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     if (line[0] == '[') {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 
@@ -108,7 +107,7 @@ bool sets_key(const std::string &line, const std::string &key) {
 void gen_write_player(const char *path, int p) {
   std::string old;
   if (!read_for_update(file_of(path), old)) return;
-  std::vector<std::string> lines = split_lines(old, false);
+  std::vector<std::string> lines = psx_split_lines(old, false);
   const std::string head = "[input.p" + std::to_string(p + 1) + "]";
   const std::vector<std::string> fresh = player_lines(p);
   size_t at = lines.size();
@@ -153,7 +152,7 @@ void vui_genesis_binds_init(const char *path) {
   std::string text;
   if (!read_file(file_of(path), text)) return;
   int player = -1;
-  for (const std::string &raw : split_lines(text, true)) {
+  for (const std::string &raw : psx_split_lines(text, true)) {
     const std::string line = trim_blanks(bounded_line(raw, 511));
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     if (line[0] == '[') {

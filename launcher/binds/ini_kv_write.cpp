@@ -1,5 +1,4 @@
 // One key of an INI file rewritten in place.
-#include "launcher/binds/binds.h"
 #include "launcher/binds/ini_kv_write.h"
 
 #include <string>
@@ -38,7 +37,7 @@ extern "C" int launcher_ini_kv_write(const char *path, const char *section, cons
   if (!path || !*path || !section || !key) return 0;
   std::string old;
   if (!read_for_update(path, old)) return 0;
-  std::vector<std::string> lines = split_lines(old, false);
+  std::vector<std::string> lines = psx_split_lines(old, false);
   const std::string entry = (std::string(key) + " = " + (value ? value : "")).substr(0, 127);
 
   size_t head = lines.size();

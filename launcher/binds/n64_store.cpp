@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 
@@ -111,7 +110,7 @@ void load_file(const char *path) {
   set_defaults(1);
   std::string text;
   if (read_file(file_of(path), text))
-    for (const std::string &raw : split_lines(text, true)) {
+    for (const std::string &raw : psx_split_lines(text, true)) {
       const std::string line = bounded_line(raw, 255);
       if (!line.empty() && line[0] != '#') read_line(line);
     }

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/binds/binds.h"
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 #include "launcher/binds/ini_kv_write.h"
@@ -130,7 +129,7 @@ void vui_nes_binds_init(const char *path) {
     return;
   }
   std::string section;
-  for (const std::string &raw : split_lines(text, true)) {
+  for (const std::string &raw : psx_split_lines(text, true)) {
     const std::string line = trim(bounded_line(raw, 255));
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     if (line[0] == '[') {

@@ -1,6 +1,5 @@
 // keybinds.ini as the launcher reads and writes it; the runtime reads the
 // same layout at start-up.
-#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_key_store.h"
 
 #include <cstdio>
@@ -117,7 +116,7 @@ void vui_psx_binds_init(const char *path) {
   int recognised = 0;
   int player = -1;
   if (read) {
-    for (const std::string &raw : split_lines(text, true)) {
+    for (const std::string &raw : psx_split_lines(text, true)) {
       const std::string line = trim(bounded_line(raw, kLineLimit));
       if (line.empty() || line[0] == '#' || line[0] == ';') continue;
       if (line[0] == '[') {

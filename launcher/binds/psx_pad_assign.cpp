@@ -6,8 +6,8 @@
 #include "launcher/binds/binds.h"
 #include "launcher/binds/binds_bridge_internal.h"
 #include "launcher/binds/binds_text.h"
-#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_pad_store.h"
+#include "platform/clamp/clamp.h"
 
 using namespace launcher_binds_bridge;
 using launcher_binds_text::guid_fallback_name;
@@ -85,7 +85,6 @@ void sync_player(LauncherModel *m, int p, const LauncherPadInfo *pads, int count
   vui_psx_pad_binds_remember(ini.c_str(), guid, pad->name, -1);
 }
 
-int clamp_pct(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
 
 bool valid_player(int player) { return player >= 1 && player <= LAUNCHER_MAX_PLAYERS; }
 
@@ -122,7 +121,7 @@ void prepare_player(LauncherModel *m, int p, const LauncherPadInfo *pads, int co
     }
   }
   vui_psx_pad_binds_save_profile(ini.c_str(), guid, name.c_str(), custom,
-                                 clamp_pct(m->settings.deadzone_pct[p]));
+                                 psx_clamp_int(m->settings.deadzone_pct[p], 0, 100));
 }
 
 } // namespace
@@ -173,7 +172,7 @@ void launcher_binds_save_psx_gamepad(LauncherModel *m, int player) {
       name_missing(m->pad_display_name[p]) ? guid_fallback_name(guid) : m->pad_display_name[p];
   vui_psx_pad_binds_save_profile(ini.c_str(), guid, name.c_str(),
                                  vui_psx_pad_binds_name_is_custom(ini.c_str(), guid),
-                                 clamp_pct(m->settings.deadzone_pct[p]));
+                                 psx_clamp_int(m->settings.deadzone_pct[p], 0, 100));
   set_display(m, p, name);
   reload_player_display(m, player);
 }

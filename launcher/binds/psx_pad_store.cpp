@@ -1,6 +1,5 @@
 // input.ini's mapping sections as the launcher keeps them; the runtime's
 // input set-up reads the same file when the game starts.
-#include "launcher/binds/binds.h"
 #include "launcher/binds/psx_pad_store.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "launcher/binds/binds_text.h"
 #include "launcher/binds/psx_key_store.h"
+#include "platform/clamp/clamp.h"
 
 using namespace launcher_binds_text;
 
@@ -53,7 +53,6 @@ const char *kHeader =
 bool has(const char *s) { return s && *s; }
 // A hand-written number, saturated rather than overflowing.
 long to_long(const std::string &s) { return std::strtol(s.c_str(), nullptr, 10); }
-int clamp_pct(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
 bool name_missing(const std::string &n) { return n.empty() || n == "Gamepad"; }
 
 PadMap *find_map(const std::string &guid) {
@@ -116,7 +115,7 @@ void write_ini() {
   if (!read_for_update(s_path.c_str(), old)) return;
   std::string kept;
   bool skipping = false;
-  for (const std::string &raw : split_lines(old, true)) {
+  for (const std::string &raw : psx_split_lines(old, true)) {
     const std::string t = skip_blanks(raw);
     if (!t.empty() && t[0] == '[') skipping = is_store_section(section_name(t));
     if (!skipping) kept += raw + "\n";
@@ -135,7 +134,7 @@ void write_ini() {
     if (!m.used) continue;
     char line[96];
     text += "[mapping." + m.guid + "]\n";
-    std::snprintf(line, sizeof line, "%-9s = %d\n", "deadzone", clamp_pct(m.deadzone));
+    std::snprintf(line, sizeof line, "%-9s = %d\n", "deadzone", psx_clamp_int(m.deadzone, 0, 100));
     text += line;
     std::snprintf(line, sizeof line, "%-9s = %d\n", "name_custom", m.name_custom ? 1 : 0);
     text += line;
@@ -156,7 +155,7 @@ void read_key_line(const std::string &section, const std::string &line) {
     if (!m) return;
     const std::string k = lower(key);
     if (k == "deadzone")
-      m->deadzone = clamp_pct(static_cast<int>(std::max(-1L, std::min(to_long(value), 101L))));
+      m->deadzone = psx_clamp_int(static_cast<int>(std::max(-1L, std::min(to_long(value), 101L))), 0, 100);
     else if (k == "name_custom")
       m->name_custom = to_long(value) != 0;
     else if (k == "name") {
@@ -178,7 +177,7 @@ void load(const char *path) {
   const bool read = read_file(s_path.c_str(), text);
   std::string section;
   bool current_layout = false;
-  for (const std::string &raw : split_lines(text, true)) {
+  for (const std::string &raw : psx_split_lines(text, true)) {
     const std::string line = trim(bounded_line(raw, kLineLimit));
     if (line.compare(0, 3, "ls_") == 0 || line.compare(0, 3, "rs_") == 0) current_layout = true;
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
@@ -300,7 +299,7 @@ int vui_psx_pad_binds_name_is_custom(const char *path, const char *guid) {
 int vui_psx_pad_binds_deadzone(const char *path, const char *guid) {
   ensure_init(path);
   const PadMap *m = has(guid) ? find_map(guid) : nullptr;
-  return m ? clamp_pct(m->deadzone) : 10;
+  return m ? psx_clamp_int(m->deadzone, 0, 100) : 10;
 }
 
 int vui_psx_pad_binds_known_count(const char *path) {

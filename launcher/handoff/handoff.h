@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "config/config.h"
+#include "config/user_settings.h"
 #include "frontend/bios_check/bios_check.h"
 #include "frontend/launcher/launcher.h"
 #include "frontend/startup/startup.h"

@@ -5,11 +5,12 @@
 #include "core/dispatch/dispatch.h"
 #include "frontend/disc_choice/disc_choice.h"
 #include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_checks.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "launcher/handoff/handoff.h"
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_provider.h"
 
 namespace handoff {
 

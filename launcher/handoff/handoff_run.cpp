@@ -8,6 +8,7 @@
 #include "frontend/disc_choice/disc_choice.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_checks.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "launcher/entry/entry.h"
 #include "launcher/handoff/handoff.h"

@@ -1,11 +1,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/config.h"
+#include "config/controller_toml_update.h"
+#include "config/user_settings.h"
 #include "core/dispatch/dispatch.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/pad.h"
 #include "frontend/bios_path/bios_path.h"
-#include "frontend/boot/boot.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/runtime_paths/runtime_paths.h"

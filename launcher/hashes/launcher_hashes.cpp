@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/checksum/checksum.h"
-#include "disc/image/image.h"
+#include "disc/image/sha256.h"
 
 uint32_t vorlinui_crc32_compute(const void *data, size_t len) {
   return len ? crc32_compute(data, len) : 0;

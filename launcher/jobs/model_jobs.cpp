@@ -2,6 +2,8 @@
 
 #include "launcher/jobs/jobs.h"
 #include "launcher/model/model.h"
+#include "launcher/model/model_internal.h"
+#include "launcher/model/model_text.h"
 
 namespace {
 const char *or_default(const char *text, const char *fallback) {

@@ -1,5 +1,7 @@
 #include "launcher/jobs/jobs.h"
 #include "launcher/model/model.h"
+#include "launcher/model/model_internal.h"
+#include "launcher/model/model_text.h"
 
 static bool update_wanted(const LauncherModel *m) { return m->update_available && !m->update_skipped; }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "devices/sio/sio.h"
+#include "devices/sio/memcard.h"
 #include "platform/atomic_file/atomic_file.h"
 
 int vorlinui_memcard_format_file(const char *path) {

@@ -333,8 +333,3 @@ const char *lm_path_extension(const char *path);
 #ifdef __cplusplus
 }
 #endif
-
-// The rest of launcher/model that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "launcher/model/model_internal.h"
-#include "launcher/model/model_text.h"

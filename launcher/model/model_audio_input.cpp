@@ -19,7 +19,7 @@ const char *launcher_model_freq_label(const LauncherModel *m) {
 }
 
 void launcher_model_volume_delta(LauncherModel *m, int d) {
-  if (m) m->settings.volume = clamp_sum(lm_clamp(m->settings.volume, 0, 100), d, 0, 100);
+  if (m) m->settings.volume = clamp_sum(psx_clamp_int(m->settings.volume, 0, 100), d, 0, 100);
 }
 
 int launcher_model_toggle_spu_hq(LauncherModel *m) {
@@ -90,12 +90,12 @@ void launcher_model_cycle_language(LauncherModel *m) {
 
 const char *launcher_model_language_label(const LauncherModel *m) {
   if (!m || !m->host.language_labels || m->host.language_count <= 0) return "";
-  return m->host.language_labels[lm_clamp(m->settings.language, 0, m->host.language_count - 1)];
+  return m->host.language_labels[psx_clamp_int(m->settings.language, 0, m->host.language_count - 1)];
 }
 
 int launcher_model_cycle_deadzone_pct(LauncherModel *m) {
   if (!m) return 0;
-  const int base = lm_clamp(m->settings.deadzone_pct[0], 0, 50) / 5 * 5;
+  const int base = psx_clamp_int(m->settings.deadzone_pct[0], 0, 50) / 5 * 5;
   const int next = base >= 50 ? 0 : base + 5;
   m->settings.deadzone_pct[0] = next;
   m->settings.deadzone_pct[1] = next;
@@ -104,12 +104,12 @@ int launcher_model_cycle_deadzone_pct(LauncherModel *m) {
 
 const char *launcher_model_deadzone_pct_label(const LauncherModel *m) {
   static char s_buf[8];
-  std::snprintf(s_buf, sizeof s_buf, "%d%%", lm_clamp(m ? m->settings.deadzone_pct[0] : 0, 0, 50));
+  std::snprintf(s_buf, sizeof s_buf, "%d%%", psx_clamp_int(m ? m->settings.deadzone_pct[0] : 0, 0, 50));
   return s_buf;
 }
 
 void launcher_model_deadzone_delta(LauncherModel *m, int player, int d) {
   if (!m) return;
-  int &v = m->settings.deadzone_pct[lm_clamp(player, 0, 7)];
-  v = clamp_sum(lm_clamp(v, 0, 100), d, 0, 100);
+  int &v = m->settings.deadzone_pct[psx_clamp_int(player, 0, 7)];
+  v = clamp_sum(psx_clamp_int(v, 0, 100), d, 0, 100);
 }

@@ -41,7 +41,7 @@ int32_t *capture_target(LauncherModel *m, bool pad) {
     if (i < 0 || i >= m->host.shortcut_count) return nullptr;
     return pad ? &m->settings.assist_pad_binds[i] : &m->settings.assist_key_binds[i];
   }
-  const int p = lm_clamp(m->config_player, 0, LAUNCHER_MAX_PLAYERS - 1);
+  const int p = psx_clamp_int(m->config_player, 0, LAUNCHER_MAX_PLAYERS - 1);
   if (i < 0 || i >= launcher_model_active_button_count(m, p)) return nullptr;
   return pad ? &m->settings.pad_binds[p][i] : &m->settings.key_binds[p][i];
 }
@@ -102,7 +102,7 @@ int launcher_model_psx_bind_order(int i) {
 
 void launcher_model_begin_map_all(LauncherModel *m) {
   if (!m || !launcher_model_is_psx(m)) return;
-  const int p = lm_clamp(m->config_player, 0, LAUNCHER_MAX_PLAYERS - 1);
+  const int p = psx_clamp_int(m->config_player, 0, LAUNCHER_MAX_PLAYERS - 1);
   if (m->settings.input_source[p] != 2 || !m->settings.pad_id[p][0]) return;
   m->map_all = 1;
   m->map_all_waiting = 0;
@@ -154,7 +154,7 @@ void launcher_model_cancel_camera_capture(LauncherModel *m) {
 
 void launcher_model_reset_player_bindings(LauncherModel *m, int player) {
   if (!m || !m->host.shortcuts_offered || !m->can_restore) return;
-  const int p = lm_clamp(player, 0, LAUNCHER_MAX_PLAYERS - 1);
+  const int p = psx_clamp_int(player, 0, LAUNCHER_MAX_PLAYERS - 1);
   std::memcpy(m->settings.key_binds[p], m->defaults.key_binds[p], sizeof m->settings.key_binds[p]);
   std::memcpy(m->settings.pad_binds[p], m->defaults.pad_binds[p], sizeof m->settings.pad_binds[p]);
 }

@@ -20,10 +20,10 @@ void copy_host_view(LauncherModel *m, const VorlinLauncherCHost *h) {
   if (!v.title) v.title = "Unknown Game";
   if (!v.subtitle) v.subtitle = "";
   if (!v.media_noun) v.media_noun = "ROM";
-  v.player_count = v.player_count == 0 ? 2 : lm_clamp(v.player_count, 1, 8);
-  v.analog_mode = lm_clamp(v.analog_mode, 0, 2);
-  v.tpak_count = lm_clamp(v.tpak_count, 0, 4);
-  v.shortcut_count = lm_clamp(v.shortcut_count, 0, 8);
+  v.player_count = v.player_count == 0 ? 2 : psx_clamp_int(v.player_count, 1, 8);
+  v.analog_mode = psx_clamp_int(v.analog_mode, 0, 2);
+  v.tpak_count = psx_clamp_int(v.tpak_count, 0, 4);
+  v.shortcut_count = psx_clamp_int(v.shortcut_count, 0, 8);
   if (v.ff_speed_min <= 0) v.ff_speed_min = 2;
   if (v.ff_speed_max < v.ff_speed_min) v.ff_speed_max = v.ff_speed_min;
   if (!v.codegen_host) {
@@ -57,7 +57,7 @@ void normalise_settings(LauncherModel *m) {
   }
   s.rom_patch_source[0] = s.rom_patch_sha1[0] = s.rom_patch_crc[0] = 0;
   if (s.fast_forward_speed <= 0) s.fast_forward_speed = h.ff_speed_min;
-  s.fast_forward_speed = lm_clamp(s.fast_forward_speed, h.ff_speed_min, h.ff_speed_max);
+  s.fast_forward_speed = psx_clamp_int(s.fast_forward_speed, h.ff_speed_min, h.ff_speed_max);
   const bool host_binds = h.default_assist_key_binds && h.default_assist_pad_binds;
   for (int i = 0; i < 8; ++i) {
     m->default_assist_key_binds[i] = host_binds ? h.default_assist_key_binds[i] : s.assist_key_binds[i];
@@ -108,23 +108,23 @@ void normalise_video(LauncherModel *m) {
   const VorlinLauncherCHost &h = m->host;
   VorlinLauncherCSettings &s = m->settings;
   if (h.aspect_labels && h.aspect_count > 0) {
-    s.aspect = lm_clamp(s.aspect, 0, h.aspect_count - 1);
+    s.aspect = psx_clamp_int(s.aspect, 0, h.aspect_count - 1);
   } else if (h.aspect_flags) {
-    s.aspect = lm_clamp(s.aspect, 0, 2);
+    s.aspect = psx_clamp_int(s.aspect, 0, 2);
     if (s.aspect == 1 && !(h.aspect_flags & 2)) s.aspect = 0;
     if (s.aspect == 2 && !(h.aspect_flags & 4)) s.aspect = (h.aspect_flags & 2) ? 1 : 0;
   }
   s.display_layout = h.display_layout_labels && h.display_layout_count > 0
-                         ? lm_clamp(s.display_layout, 0, h.display_layout_count - 1)
+                         ? psx_clamp_int(s.display_layout, 0, h.display_layout_count - 1)
                          : 0;
   if (h.window_size_offered && !one_of(s.window_width, {960, 1280, 1600, 1920})) s.window_width = 960;
-  if (h.supersampling_offered) s.supersampling = lm_clamp(s.supersampling == 0 ? 1 : s.supersampling, 1, 4);
+  if (h.supersampling_offered) s.supersampling = psx_clamp_int(s.supersampling == 0 ? 1 : s.supersampling, 1, 4);
   if (h.screen_kind_offered) {
     const LauncherSystemProfile *p = m->profile;
     const int n = p->screen_kinds && p->screen_kind_count > 0 ? p->screen_kind_count : 4;
-    s.screen_kind = lm_clamp(s.screen_kind, 0, n - 1);
+    s.screen_kind = psx_clamp_int(s.screen_kind, 0, n - 1);
   }
-  if (h.texture_filter_offered) s.texture_filter = lm_clamp(s.texture_filter, 0, 1);
+  if (h.texture_filter_offered) s.texture_filter = psx_clamp_int(s.texture_filter, 0, 1);
   if (h.fmv_filter_offered && (s.fmv_filter < 1 || s.fmv_filter > 4)) s.fmv_filter = 4;
   if (h.renderer_offered) {
     if (h.renderer_labels && h.renderer_count > 0) {
@@ -134,7 +134,7 @@ void normalise_video(LauncherModel *m) {
           if (h.renderer_labels[i] && std::strstr(h.renderer_labels[i], "OpenGL")) s.renderer = i;
       }
     } else {
-      s.renderer = lm_clamp(s.renderer, 0, 1);
+      s.renderer = psx_clamp_int(s.renderer, 0, 1);
     }
   }
   if (h.frame_interp_offered && !one_of(s.interp_fps, {0, 90, 120, 144, 165, 240})) s.interp_fps = 0;
@@ -142,7 +142,7 @@ void normalise_video(LauncherModel *m) {
 }
 
 void init_binding_labels(LauncherModel *m) {
-  const int n = m->profile ? lm_clamp(m->profile->button_count, 0, LAUNCHER_MAX_BUTTONS) : 12;
+  const int n = m->profile ? psx_clamp_int(m->profile->button_count, 0, LAUNCHER_MAX_BUTTONS) : 12;
   for (int p = 0; p < LAUNCHER_MAX_PLAYERS; ++p) {
     for (int b = 0; b < n; ++b) {
       lm_copy(m->key_label[p][b], launcher_button_name(b));
@@ -170,18 +170,18 @@ void launcher_model_init(LauncherModel *m, const VorlinLauncherCSettings *settin
   // A card the player took out stays out: memcard_enabled is kept as stored.
   m->profile = launcher_system_profile_for(host);
   const int family_max = m->profile->max_players < 1 ? 1 : m->profile->max_players;
-  m->host.player_count = lm_clamp(m->host.player_count, 1, family_max);
+  m->host.player_count = psx_clamp_int(m->host.player_count, 1, family_max);
   normalise_pads(m);
   lm_other_families_init(m);
   normalise_video(m);
   if (m->host.language_labels && m->host.language_count > 0)
-    m->settings.language = lm_clamp(m->settings.language, 0, m->host.language_count - 1);
+    m->settings.language = psx_clamp_int(m->settings.language, 0, m->host.language_count - 1);
   if (m->host.deadzone_steps) {
-    const int d = lm_clamp(m->settings.deadzone_pct[0] / 5 * 5, 0, 50);
+    const int d = psx_clamp_int(m->settings.deadzone_pct[0] / 5 * 5, 0, 50);
     m->settings.deadzone_pct[0] = m->settings.deadzone_pct[1] = d;
   }
   if (m->profile->ws_cells_supported)
-    m->settings.ws_cells = lm_clamp(m->settings.ws_cells == 0 ? 8 : m->settings.ws_cells, 1, 16);
+    m->settings.ws_cells = psx_clamp_int(m->settings.ws_cells == 0 ? 8 : m->settings.ws_cells, 1, 16);
   launcher_model_set_rom(m, rom_path);
   launcher_model_password_reload(m);
   lm_inspect_memcard(m, 0);

@@ -1,4 +1,4 @@
-// Private to launcher/model; include model.h.
+// Public header of launcher/model.
 // Steps of the model that its own files call on each other.
 #pragma once
 

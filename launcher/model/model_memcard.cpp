@@ -58,7 +58,7 @@ int launcher_model_multitap_enabled(const LauncherModel *m) {
 
 int launcher_model_visible_player_count(const LauncherModel *m) {
   if (!m) return 1;
-  const int n = lm_clamp(m->host.player_count, 1, 8);
+  const int n = psx_clamp_int(m->host.player_count, 1, 8);
   if (launcher_model_is_psx(m) && n > 2 && !m->settings.multitap) return 2;
   return n;
 }
@@ -66,7 +66,7 @@ int launcher_model_visible_player_count(const LauncherModel *m) {
 void launcher_model_toggle_multitap(LauncherModel *m) {
   if (!launcher_model_multitap_available(m)) return;
   m->settings.multitap = lm_flip(m->settings.multitap);
-  m->config_player = lm_clamp(m->config_player, 0, launcher_model_visible_player_count(m) - 1);
+  m->config_player = psx_clamp_int(m->config_player, 0, launcher_model_visible_player_count(m) - 1);
 }
 
 int launcher_model_multitap_analog_available(const LauncherModel *m) {

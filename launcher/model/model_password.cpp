@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/binds/binds.h"
+#include "launcher/binds/binds_text.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
 #include "platform/atomic_file/atomic_file.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/binds/binds.h"
+#include "launcher/binds/binds_text.h"
 #include "launcher/hashes/hashes.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"

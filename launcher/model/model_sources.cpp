@@ -6,7 +6,7 @@
 
 namespace {
 
-int player_index(int player) { return lm_clamp(player, 0, LAUNCHER_MAX_PLAYERS - 1); }
+int player_index(int player) { return psx_clamp_int(player, 0, LAUNCHER_MAX_PLAYERS - 1); }
 
 bool has_type_list(const LauncherModel *m) {
   return m->profile && m->profile->pad_types && m->profile->pad_type_count > 0;
@@ -27,7 +27,7 @@ extern "C" {
 void launcher_model_cycle_player_src(LauncherModel *m, int player) {
   if (!m) return;
   const int p = player_index(player);
-  const int next = (lm_clamp(m->settings.input_source[p], 0, 2) + 1) % 3;
+  const int next = (psx_clamp_int(m->settings.input_source[p], 0, 2) + 1) % 3;
   m->settings.input_source[p] = next;
   follow_source_with_mode(m, p, next);
 }
@@ -36,7 +36,7 @@ void launcher_model_set_source(LauncherModel *m, int player, int type, int insta
                                const char *name, const char *id) {
   if (!m) return;
   const int p = player_index(player);
-  const int source = lm_clamp(type, 0, 2);
+  const int source = psx_clamp_int(type, 0, 2);
   m->settings.input_source[p] = source;
   if (source == 2) {
     m->pad_instance[p] = instance;
@@ -54,7 +54,7 @@ const char *launcher_model_player_src_label(const LauncherModel *m, int player) 
   static const char *const kLabels[] = {"None", "Keyboard", "Gamepad"};
   if (!m) return kLabels[0];
   const int p = player_index(player);
-  const int source = lm_clamp(m->settings.input_source[p], 0, 2);
+  const int source = psx_clamp_int(m->settings.input_source[p], 0, 2);
   if (source == 1 && p == 0 && m->host.mouse_offered && m->settings.mouse_source)
     return "Keyboard + Mouse";
   if (source == 2) {
@@ -86,7 +86,7 @@ int launcher_model_active_button_count(const LauncherModel *m, int player) {
     for (int t = 0; t < m->profile->pad_type_count; ++t)
       if (m->profile->pad_types[t].id == m->settings.pad_mode[p])
         n = m->profile->pad_types[t].button_count;
-  return lm_clamp(n, 0, LAUNCHER_MAX_BUTTONS);
+  return psx_clamp_int(n, 0, LAUNCHER_MAX_BUTTONS);
 }
 
 } // extern "C"

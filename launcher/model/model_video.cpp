@@ -106,8 +106,8 @@ void launcher_model_cycle_view_mode(LauncherModel *m) {
 
 const char *launcher_model_aspect_label(const LauncherModel *m) {
   if (m && has_aspect_labels(m))
-    return m->host.aspect_labels[lm_clamp(m->settings.aspect, 0, m->host.aspect_count - 1)];
-  return kAspectNames[lm_clamp(m ? m->settings.aspect : 0, 0, 2)];
+    return m->host.aspect_labels[psx_clamp_int(m->settings.aspect, 0, m->host.aspect_count - 1)];
+  return kAspectNames[psx_clamp_int(m ? m->settings.aspect : 0, 0, 2)];
 }
 
 const char *launcher_model_view_mode_label(const LauncherModel *m) {
@@ -137,7 +137,7 @@ void launcher_model_cycle_aspect(LauncherModel *m) {
   const int flags = m->host.aspect_flags;
   if (flags == 0) return;
   for (int step = 1; step <= 3; ++step) {
-    const int k = (lm_clamp(s.aspect, 0, 2) + step) % 3;
+    const int k = (psx_clamp_int(s.aspect, 0, 2) + step) % 3;
     if (launcher_model_aspect_offered(m, k)) {
       s.aspect = k;
       return;
@@ -152,7 +152,7 @@ void launcher_model_cycle_display_layout(LauncherModel *m) {
 
 const char *launcher_model_display_layout_label(const LauncherModel *m) {
   if (!m || !m->host.display_layout_labels || m->host.display_layout_count <= 0) return "Default";
-  return m->host.display_layout_labels[lm_clamp(m->settings.display_layout, 0,
+  return m->host.display_layout_labels[psx_clamp_int(m->settings.display_layout, 0,
                                                 m->host.display_layout_count - 1)];
 }
 
@@ -166,7 +166,7 @@ void launcher_model_ws_cells_delta(LauncherModel *m, int d) {
 const char *launcher_model_ws_cells_label(const LauncherModel *m) {
   static char s_buf[24];
   const int cells = !m || m->settings.ws_cells == 0 ? 8 : m->settings.ws_cells;
-  std::snprintf(s_buf, sizeof s_buf, "%d cells", lm_clamp(cells, 1, 16));
+  std::snprintf(s_buf, sizeof s_buf, "%d cells", psx_clamp_int(cells, 1, 16));
   return s_buf;
 }
 
@@ -200,7 +200,7 @@ void launcher_model_toggle_renderer(LauncherModel *m) {
 const char *launcher_model_renderer_label(const LauncherModel *m) {
   const int r = m ? m->settings.renderer : 0;
   if (m && m->host.renderer_labels && m->host.renderer_count > 0)
-    return m->host.renderer_labels[lm_clamp(r, 0, m->host.renderer_count - 1)];
+    return m->host.renderer_labels[psx_clamp_int(r, 0, m->host.renderer_count - 1)];
   if (m && m->profile && m->profile->renderer_pair[0])
     return m->profile->renderer_pair[r == 1 ? 1 : 0];
   return r == 1 ? "OpenGL" : "Software";
@@ -307,9 +307,9 @@ int launcher_model_cycle_screen_kind(LauncherModel *m) {
 const char *launcher_model_screen_kind_label(const LauncherModel *m) {
   static const char *const kDefault[] = {"Raw", "CRT", "Composite", "Trinitron"};
   if (m && m->profile && m->profile->screen_kinds && m->profile->screen_kind_count > 0)
-    return m->profile->screen_kinds[lm_clamp(m->settings.screen_kind, 0,
+    return m->profile->screen_kinds[psx_clamp_int(m->settings.screen_kind, 0,
                                              m->profile->screen_kind_count - 1)];
-  return kDefault[lm_clamp(m ? m->settings.screen_kind : 0, 0, 3)];
+  return kDefault[psx_clamp_int(m ? m->settings.screen_kind : 0, 0, 3)];
 }
 
 int launcher_model_toggle_frame_interp(LauncherModel *m) {
@@ -351,7 +351,7 @@ void launcher_model_cycle_fullscreen(LauncherModel *m) {
 
 const char *launcher_model_fullscreen_label(const LauncherModel *m) {
   static const char *const k[] = {"Off", "Borderless", "Exclusive"};
-  return k[lm_clamp(m ? m->settings.fullscreen : 0, 0, 2)];
+  return k[psx_clamp_int(m ? m->settings.fullscreen : 0, 0, 2)];
 }
 
 int launcher_model_toggle_fullscreen(LauncherModel *m) {

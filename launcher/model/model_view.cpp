@@ -26,7 +26,7 @@ void launcher_model_set_view(LauncherModel *m, int view) {
 
 void launcher_model_open_config(LauncherModel *m, int player) {
   if (!m) return;
-  m->config_player = lm_clamp(player, 0, 7);
+  m->config_player = psx_clamp_int(player, 0, 7);
   m->view = 2;
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_netplay_records.h"
 #include "launcher/model/model.h"
 
 struct NetplayState {
@@ -78,7 +78,3 @@ void np_leave_room(LauncherModel *m);
 // working folder); the write replaces the file in one step or not at all.
 void np_load_network_settings(LauncherModel *m);
 bool np_save_network_settings(const LauncherModel *m);
-
-// The rest of launcher/netplay that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "launcher/netplay/netplay_rules.h"

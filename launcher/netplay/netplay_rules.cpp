@@ -1,4 +1,3 @@
-#include "launcher/netplay/netplay.h"
 #include "launcher/netplay/netplay_rules.h"
 
 #include <cstdio>

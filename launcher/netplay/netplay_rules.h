@@ -1,4 +1,4 @@
-// Private to launcher/netplay; include netplay.h.
+// Public header of launcher/netplay.
 // Netplay decisions without state: status texts of the service's error
 // codes, the input delay and prediction a match starts with, and the
 // checks of the port and address fields.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/netplay/netplay_ports.h"
 #include "launcher/netplay/netplay_rules.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "launcher/binds/binds.h"
+#include "launcher/binds/binds_text.h"
 #include "launcher/netplay/netplay.h"
 #include "platform/atomic_file/atomic_file.h"
 
@@ -12,7 +12,7 @@ const char *const kNpNetworkSettingsPath = "saves/netplay/network settings";
 void np_load_network_settings(LauncherModel *m) {
   std::string text;
   if (!launcher_binds_text::read_file(kNpNetworkSettingsPath, text)) return;
-  for (std::string line : launcher_binds_text::split_lines(text, true)) {
+  for (std::string line : psx_split_lines(text, true)) {
     if (line.size() > 319) line.resize(319);
     const size_t cut = line.find_first_of("\r\n");
     if (cut != std::string::npos) line.resize(cut);

@@ -6,7 +6,7 @@
 
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/modal_rules.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/page/page.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panel_text.h"
 #include "launcher/ui/settings/settings.h"
 
 namespace {

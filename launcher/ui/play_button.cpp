@@ -4,10 +4,10 @@
 
 #include <imgui.h>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/ui/item_probe.h"
-#include "launcher/ui/page/page.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/page/page_rules.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

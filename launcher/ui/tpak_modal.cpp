@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/accessory_panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panel_text.h"
 #include "launcher/ui/confirm_modals.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/modal_rules.h"

@@ -8,7 +8,7 @@
 
 #include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/launcher_textures.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

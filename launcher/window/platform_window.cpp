@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "launcher/entry/entry.h"
-#include "frontend/video/video.h"
+#include "frontend/video/window_frame_fit.h"
 #include "launcher/window/window.h"
 
 namespace {

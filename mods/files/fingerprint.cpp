@@ -1,6 +1,6 @@
 #include "mods/files/files.h"
 
-#include "disc/image/image.h"
+#include "disc/image/sha256.h"
 
 namespace VantrelixV4 {
 

@@ -1,7 +1,7 @@
 #include "mods/files/files.h"
 #include "mods/package/package.h"
 
-#include "config/config.h"
+#include "config/file_read.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 #include "mods/manifest/manifest_internal.h"
 
 namespace fs = std::filesystem;

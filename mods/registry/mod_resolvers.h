@@ -1,4 +1,4 @@
-// Private to mods/registry; include registry.h.
+// Public header of mods/registry.
 // Resolvers built into the program, named by a manifest's "builtin:" id.
 #pragma once
 

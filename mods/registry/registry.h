@@ -34,7 +34,3 @@ void mod_invoke_vblank_plugin(const std::string &id);
 // For plugin code: 1 when registered, 0 otherwise (also for a null name).
 extern "C" int psx_mod_register_activation_plugin(const char *name, void (*hook)());
 extern "C" int psx_mod_register_vblank_plugin(const char *name, void (*hook)());
-
-// The rest of mods/registry that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "mods/registry/mod_resolvers.h"

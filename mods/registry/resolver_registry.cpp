@@ -1,4 +1,3 @@
-#include "mods/registry/registry.h"
 #include "mods/registry/mod_resolvers.h"
 
 namespace VantrelixV4 {

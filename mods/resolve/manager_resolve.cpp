@@ -1,5 +1,5 @@
 #include "mods/files/files.h"
-#include "mods/registry/registry.h"
+#include "mods/registry/mod_resolvers.h"
 #include "mods/resolve/resolve.h"
 #include "mods/resolve/plan_conflicts.h"
 #include "mods/resolve/plan_derived_discs.h"

@@ -1,4 +1,4 @@
-#include "mods/registry/registry.h"
+#include "mods/registry/mod_resolvers.h"
 #include "mods/resolve/plan_packages.h"
 #include "mods/selection/selection.h"
 #include "mods/version/version.h"

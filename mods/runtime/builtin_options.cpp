@@ -1,4 +1,3 @@
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/builtin_options.h"
 
 #include <cerrno>

@@ -1,9 +1,8 @@
 // The built-in precise-geometry enhancement.
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 
 #include "core/gte/gte.h"
-#include "gpu/gpu.h"
+#include "gpu/gpu_texture_correction.h"
 #include "mods/registry/registry.h"
 #include "mods/runtime/builtin_options.h"
 

@@ -1,5 +1,4 @@
 // The built-in fast-loading and disc-speed enhancements.
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 
 #include "mods/registry/registry.h"

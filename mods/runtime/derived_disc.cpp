@@ -4,7 +4,7 @@
 // later run reuse it without hashing, and notice a file changed since.
 #include <cstdio>
 
-#include "config/config.h"
+#include "config/file_read.h"
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_parts.h"
 #include "platform/atomic_file/atomic_file.h"

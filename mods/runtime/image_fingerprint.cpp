@@ -3,8 +3,11 @@
 #include <sstream>
 #include <vector>
 
-#include "config/config.h"
+#include "config/file_read.h"
+#include "disc/image/cue_sheet.h"
+#include "disc/image/disc_path.h"
 #include "disc/image/image.h"
+#include "disc/image/sha256.h"
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_parts.h"
 #include "platform/file_kind/file_kind.h"

@@ -1,5 +1,5 @@
 // The one table of mod callbacks the launcher's Mods view calls.
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "mods/runtime/mod_launcher_provider.h"
 
 #include "mods/runtime/provider_slots.h"

@@ -1,4 +1,4 @@
-// Private to mods/runtime; include runtime.h.
+// Public header of mods/runtime.
 // The mod runtime's table of callbacks for the launcher's Mods view.
 #pragma once
 

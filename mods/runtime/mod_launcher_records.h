@@ -1,4 +1,4 @@
-// Private to mods/runtime; include runtime.h.
+// Public header of mods/runtime.
 // The mod provider's table and the records it fills for the launcher's Mods
 // view. The launcher zero-fills each record before a getter; the provider
 // fills fixed NUL-terminated UTF-8 arrays, truncating long text. A null

@@ -1,13 +1,16 @@
-// Private to mods/runtime; include runtime.h.
+// Public header of mods/runtime.
 // The C interface of plugin code, and the runtime's calls into the plugins
 // of the committed plan. Guest accesses go through the bus with its hooks;
 // everything runs on the main thread.
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
 #include "core/hooks/mod_frame_hooks/mod_frame_hooks.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/hooks/mod_setters/mod_setters.h"
+
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,5 +1,4 @@
 // Runs the hooks of the committed plan's plugins.
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 
 #include "mods/registry/registry.h"

@@ -1,5 +1,4 @@
 // Callbacks that run when a chosen guest function is entered.
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 
 #include <string>

@@ -1,5 +1,4 @@
 // What plugin code may do to the guest and ask of the runtime.
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 
 #include <cstring>

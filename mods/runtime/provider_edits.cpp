@@ -2,7 +2,6 @@
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/provider_slots.h"
 
-#include "mods/runtime/runtime.h"
 
 using namespace VantrelixV4;
 

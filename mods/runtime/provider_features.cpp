@@ -1,6 +1,6 @@
 // The provider's feature lists, feature options and the preview's
 // diagnostics for a feature.
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "mods/runtime/provider_slots.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 // The provider's package, option, choice and version lists.
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "mods/runtime/provider_slots.h"
 
 #include <cstring>

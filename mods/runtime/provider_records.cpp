@@ -1,5 +1,5 @@
 // Filling the launcher's fixed-size records from packages and options.
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "mods/runtime/provider_slots.h"
 
 #include <cstdio>

@@ -42,9 +42,3 @@ std::filesystem::path mod_runtime_effective_disc_path();
 
 } // namespace VantrelixV4
 #endif
-
-// The rest of mods/runtime that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "mods/runtime/mod_launcher_records.h"
-#include "mods/runtime/mod_launcher_provider.h"
-#include "mods/runtime/mod_plugin_api.h"

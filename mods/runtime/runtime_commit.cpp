@@ -5,7 +5,6 @@
 
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 

@@ -1,10 +1,9 @@
 // The play-time hooks the machine calls into the mod runtime.
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 #include "mods/runtime/runtime_parts.h"
 
-#include "gpu/ws/ws.h"
+#include "gpu/ws/gpu_ws_config.h"
 
 namespace {
 

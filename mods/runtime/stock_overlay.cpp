@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "disc/image/cue_sheet.h"
 #include "disc/image/image.h"
+#include "disc/image/sha256.h"
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_parts.h"
 #include "platform/file_kind/file_kind.h"

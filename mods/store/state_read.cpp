@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 #include "mods/store/store.h"
 
 namespace fs = std::filesystem;

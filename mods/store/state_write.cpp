@@ -1,7 +1,7 @@
 // save_state: `selections` as state.toml, written by hand line by line.
 #include <filesystem>
 
-#include "config/toml/toml.h"
+#include "config/toml/toml_quote.h"
 #include "mods/store/store.h"
 #include "platform/atomic_file/atomic_file.h"
 

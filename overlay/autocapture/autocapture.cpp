@@ -5,6 +5,8 @@
 #include "core/irq/irq.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"
+#include "overlay/capture/capture_parts.h"
+#include "overlay/capture/overlay_clock.h"
 #include "overlay/dispatch/dispatch.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 // frame, the evaluation when the run ended, failure back-off, and shutdown.
 #include "overlay/autocompile/autocompile_parts.h"
 
-#include "overlay/capture/capture.h"
+#include "overlay/capture/overlay_clock.h"
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/modules/modules.h"
 

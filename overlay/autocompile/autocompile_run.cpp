@@ -2,7 +2,7 @@
 // reads its output and the thread that prepares each module it publishes.
 #include "overlay/autocompile/autocompile_parts.h"
 
-#include "overlay/capture/capture.h"
+#include "overlay/capture/overlay_clock.h"
 #include "overlay/modules/modules.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 // The status object for the debug server and the crash report.
 #include "overlay/autocompile/autocompile_parts.h"
 
-#include "overlay/capture/capture.h"
+#include "overlay/capture/overlay_clock.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,6 +7,7 @@
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/capture/capture.h"
 #include "overlay/dispatch/dispatch.h"
+#include "overlay/dispatch/dispatch_parts.h"
 #include "overlay/modules/modules.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/env/env.h"

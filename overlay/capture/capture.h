@@ -30,8 +30,3 @@ u32 overlay_capture_get_region_crc(u32 start, u32 size);
 void overlay_capture_attach(void);
 
 PSX_EXTERN_C_END
-
-// The rest of overlay/capture that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "overlay/capture/capture_parts.h"
-#include "overlay/capture/overlay_clock.h"

@@ -1,6 +1,5 @@
 // Writing a snapshot's document, naming it by content hash in the history
 // folder and replacing the latest capture file.
-#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_document.h"
 #include "overlay/capture/capture_parts.h"
 #include "overlay/capture/durable_file.h"

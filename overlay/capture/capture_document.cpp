@@ -1,4 +1,3 @@
-#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_document.h"
 
 #include "core/hooks/overlay_loader/overlay_loader.h"

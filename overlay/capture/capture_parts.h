@@ -1,4 +1,4 @@
-// Private to overlay/capture; include capture.h.
+// Public header of overlay/capture.
 // Shared inside the capture store, auto-capture and the history journal.
 #pragma once
 

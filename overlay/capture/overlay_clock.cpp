@@ -1,4 +1,3 @@
-#include "overlay/capture/capture.h"
 #include "overlay/capture/overlay_clock.h"
 
 #include "platform/host_time/host_time.h"

@@ -1,4 +1,4 @@
-// Private to overlay/capture; include capture.h.
+// Public header of overlay/capture.
 // The millisecond clock auto-capture and autocompile time their waits by;
 // tests put their own in.
 #pragma once

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "disc/image/image.h"
+#include "disc/image/sha256.h"
 #include "overlay/codegen_host/codegen_parts.h"
 #include "platform/file_kind/file_kind.h"
 

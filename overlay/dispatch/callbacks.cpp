@@ -7,7 +7,10 @@
 #include "core/gte/gte.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
-#include "gpu/ws/ws.h"
+#include "gpu/ws/gpu_ws_config.h"
+#include "gpu/ws/gpu_ws_draw.h"
+#include "gpu/ws/ws_cull.h"
+#include "gpu/ws/ws_cull_backdrop.h"
 
 namespace {
 

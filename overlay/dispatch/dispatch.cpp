@@ -6,6 +6,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
+#include "overlay/modules/module_parts.h"
 
 namespace {
 

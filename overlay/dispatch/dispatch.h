@@ -87,7 +87,3 @@ void overlay_loader_get_dispatch_figures(u64 *native, u64 *interp, u64 *stale, u
                                          u32 *first_div_addr, u64 *revalidations, u64 *invalidations);
 
 PSX_EXTERN_C_END
-
-// The rest of overlay/dispatch that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "overlay/dispatch/dispatch_parts.h"

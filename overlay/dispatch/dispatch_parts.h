@@ -1,4 +1,4 @@
-// Private to overlay/dispatch; include dispatch.h.
+// Public header of overlay/dispatch.
 // What the files of the native overlay dispatcher share among themselves.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include "overlay/dispatch/json_out.h"
 
 #include "core/interp/interp.h"
+#include "overlay/modules/module_parts.h"
 
 #include <string.h>
 

@@ -8,6 +8,7 @@
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/replay/replay.h"
 #include "platform/env/env.h"
+#include "overlay/modules/module_parts.h"
 
 #include <stdio.h>
 #include <stdlib.h>

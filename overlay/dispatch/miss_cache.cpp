@@ -1,6 +1,5 @@
 // The load zone and the miss cache: addresses of run-time code with no
 // native function are answered without a table walk until a generation moves.
-#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/hooks/overlay_loader/overlay_loader.h"

@@ -9,6 +9,7 @@
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
+#include "overlay/modules/module_parts.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/replay/replay.h"
+#include "overlay/modules/module_parts.h"
 
 #include <string.h>
 

@@ -1,5 +1,4 @@
 // Divergence records of the shadow comparison and the first one's detail.
-#include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 #include "platform/text/text.h"
+#include "overlay/modules/module_parts.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/interp/interp.h"
+#include "overlay/modules/module_parts.h"
 
 #include <string.h>
 

@@ -1,7 +1,6 @@
 // The function exports of a module, read from its ELF64 .dynsym and
 // .dynstr. The file comes from outside: every offset and size is checked
 // against the file before it is used.
-#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 #include "platform/file_kind/file_kind.h"
 

@@ -1,4 +1,4 @@
-// Private to overlay/modules; include modules.h.
+// Public header of overlay/modules.
 // What the files of the overlay module loader share among themselves.
 #pragma once
 

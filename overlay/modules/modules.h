@@ -148,7 +148,3 @@ int overlay_loader_commit_published(OverlayPrepared *prepared);
 void overlay_loader_discard_prepared(OverlayPrepared *prepared);
 
 PSX_EXTERN_C_END
-
-// The rest of overlay/modules that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "overlay/modules/module_parts.h"

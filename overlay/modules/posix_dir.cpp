@@ -1,5 +1,4 @@
 // Listing the cache folders with opendir/readdir/stat.
-#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <dirent.h>

@@ -1,5 +1,4 @@
 // Opening modules with the system loader.
-#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <dlfcn.h>

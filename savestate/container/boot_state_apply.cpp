@@ -20,7 +20,7 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/snapshot/snapshot.h"
-#include "gpu/gpu.h"
+#include "gpu/renderer.h"
 #include "savestate/container/boot_state_parts.h"
 
 static u16 s_vram_staging[BOOT_STATE_VRAM_BYTES / 2];

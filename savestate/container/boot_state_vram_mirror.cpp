@@ -6,6 +6,8 @@
 #include <string.h>
 
 #include "gpu/gpu.h"
+#include "gpu/renderer.h"
+#include "gpu/vram_dirty.h"
 #include "savestate/container/boot_state_parts.h"
 
 #define VRAM_ROWS 512u

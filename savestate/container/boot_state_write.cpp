@@ -16,7 +16,8 @@
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/snapshot/snapshot.h"
-#include "gpu/gpu.h"
+#include "gpu/renderer.h"
+#include "gpu/vram_dirty.h"
 #include "savestate/container/boot_state_parts.h"
 
 #define COMPRESS_FROM 256u

@@ -4,7 +4,10 @@
 // on the emulation thread; results are 1 for success and 0 for failure.
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
+
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 PSX_EXTERN_C_BEGIN
 

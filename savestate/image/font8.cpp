@@ -1,5 +1,4 @@
 // The 8 x 8 overlay font, space to 'Z'.
-#include "savestate/image/image.h"
 #include "savestate/image/overlay_draw.h"
 
 static const u8 kFont8[59][8] = {

@@ -40,7 +40,3 @@ class OverlayPublisher {
   bool fresh_ = false;
   std::mutex lock_;
 };
-
-// The rest of savestate/image that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "savestate/image/overlay_draw.h"

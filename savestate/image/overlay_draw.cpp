@@ -1,5 +1,4 @@
 // The overlay primitives; every write is clipped to the canvas.
-#include "savestate/image/image.h"
 #include "savestate/image/overlay_draw.h"
 
 static void put(const OverlayCanvas *c, int x, int y, u32 colour) {

@@ -1,4 +1,4 @@
-// Private to savestate/image; include image.h.
+// Public header of savestate/image.
 // Pixel primitives of the save-state menu and the rewind panel: 8 x 8 text in
 // one fixed font, rectangles and the pad-button glyphs, over 0xAARRGGBB
 // images. Everything outside the image is skipped.

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "savestate/image/image.h"
+#include "savestate/image/overlay_draw.h"
 #include "savestate/menu/menu.h"
 #include "savestate/slots/slots.h"
 

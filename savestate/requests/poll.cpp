@@ -11,6 +11,7 @@
 #include "disc/cdrom/cdrom.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/request_state.h"
+#include "savestate/slots/slot_parts.h"
 #include "savestate/slots/slots.h"
 #include "platform/verbose/verbose.h"
 

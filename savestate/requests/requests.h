@@ -4,7 +4,10 @@
 // pc. Slots are as in savestate/slots/slots.h; results are 1 when staged.
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
+
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 PSX_EXTERN_C_BEGIN
 

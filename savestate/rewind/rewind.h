@@ -5,7 +5,10 @@
 // the presenter may take from another (see rewind_panel.h).
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
+
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 PSX_EXTERN_C_BEGIN
 

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "savestate/image/image.h"
+#include "savestate/image/overlay_draw.h"
 #include "savestate/rewind/rewind_panel.h"
 #include "savestate/rewind/rewind_state.h"
 

@@ -12,7 +12,7 @@
 #include "core/irq/irq.h"
 #include "devices/mdec/mdec.h"
 #include "disc/cdrom/cdrom.h"
-#include "gpu/gpu.h"
+#include "gpu/gpu_vblank.h"
 #include "savestate/container/container.h"
 #include "savestate/requests/requests.h"
 #include "savestate/rewind/rewind_panel.h"

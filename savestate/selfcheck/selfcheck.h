@@ -6,7 +6,10 @@
 // Emulation thread only.
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
+
+// Only named here; users that reach into it include core/cpu/cpu.h.
+typedef struct CPUState CPUState;
 
 PSX_EXTERN_C_BEGIN
 

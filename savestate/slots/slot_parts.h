@@ -1,4 +1,4 @@
-// Private to savestate/slots; include slots.h.
+// Public header of savestate/slots.
 // Inside the slot files: the pieces the configuration, the file operations
 // and the thumbnails share.
 #pragma once

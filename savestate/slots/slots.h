@@ -57,7 +57,3 @@ int savestate_slot_compatible(unsigned slot, char *reason, size_t size);
 int savestate_write_slot(unsigned slot, const void *data, size_t len);
 
 PSX_EXTERN_C_END
-
-// The rest of savestate/slots that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "savestate/slots/slot_parts.h"

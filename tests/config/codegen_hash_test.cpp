@@ -1,4 +1,3 @@
-#include "config/config.h"
 #include "config/codegen_hash.h"
 
 #include "tests/config/config_test_util.h"

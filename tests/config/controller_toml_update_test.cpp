@@ -1,4 +1,3 @@
-#include "config/config.h"
 #include "config/controller_toml_update.h"
 
 #include <gtest/gtest.h>

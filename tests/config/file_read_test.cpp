@@ -1,7 +1,6 @@
 // Whole-file reads of the files the program reads by itself.
-#include "config/config.h"
 #include "config/file_read.h"
-#include "config/toml/toml.h"
+#include "config/toml/toml_file.h"
 
 #include <gtest/gtest.h>
 

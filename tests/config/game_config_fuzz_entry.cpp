@@ -2,7 +2,6 @@
 
 #include "config/config.h"
 #include "config/codegen_hash.h"
-#include "config/config.h"
 #include "tests/support/test_env.h"
 
 #include <filesystem>

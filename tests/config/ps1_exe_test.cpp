@@ -1,4 +1,4 @@
-#include "config/config.h"
+#include "config/file_read.h"
 #include "config/ps1_exe.h"
 
 #include "tests/config/config_test_util.h"

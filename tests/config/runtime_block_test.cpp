@@ -1,4 +1,4 @@
-#include "config/config.h"
+#include "config/file_read.h"
 #include "config/runtime_block.h"
 
 #include <gmock/gmock.h>

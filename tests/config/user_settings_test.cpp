@@ -1,4 +1,3 @@
-#include "config/config.h"
 #include "config/user_settings.h"
 
 #include <gmock/gmock.h>

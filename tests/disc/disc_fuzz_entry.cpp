@@ -1,10 +1,10 @@
 #include "tests/disc/disc_fuzz_entry.h"
 
 #include "disc/image/image.h"
+#include "disc/image/netplay_disc_expect.h"
 #include "disc/image/cue_sheet.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/disc_path.h"
-#include "disc/image/image.h"
 #include "tests/disc/fuzz_image.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "frontend/startup/startup.h"
 #include "platform/verbose/verbose.h"

@@ -14,12 +14,13 @@
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
+
+#include <SDL.h>
 
 namespace {
 

@@ -1,7 +1,5 @@
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_backend.h"
 #include "gpu/null/null.h"
 #include "gpu/vk/vk.h"

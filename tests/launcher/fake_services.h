@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_launcher_records.h"
 #include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_netplay_records.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check on a scratch tree: includes down a layer and between peers
 # pass, an include up a layer fails with its file, line and include; a folder
-# with a header named after it is entered through that header only.
+# with a header named after it is entered through that header or a part of
+# its interface; those headers bring heavy library headers only to use them.
 set -euo pipefail
 check=$1
 tree=$(mktemp -d)
@@ -61,5 +62,47 @@ if out=$(bash "$check" "$tree3" 2>/dev/null); then
 fi
 want='core/bus_map/map.cpp:1: #include "core/bus/timers.h"  (include core/bus/bus.h)
 devices/dma/dma.cpp:3: #include "core/bus/timers.h"  // the counters  (include core/bus/bus.h)'
+[[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+# A header that opens as one of its folder's public headers may be included
+# from other folders; the folder's other headers still may not.
+tree4=$(mktemp -d)
+trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4"' EXIT
+mkdir -p "$tree4"/{disc/image,devices/dma,frontend/video}
+: >"$tree4/disc/image/image.h"
+printf "// Public header of disc/image.\n// Cue sheets.\n" >"$tree4/disc/image/cue_sheet.h"
+printf "// Private to disc/image.\n" >"$tree4/disc/image/chd_state.h"
+printf "// Public header of devices/dma.\n" >"$tree4/disc/image/sha256.h"
+printf '#include "disc/image/cue_sheet.h"\n' >"$tree4/devices/dma/dma.cpp"
+bash "$check" "$tree4" >/dev/null || { echo "FAIL: an include of a public header was refused"; exit 1; }
+printf '#include "disc/image/chd_state.h"\n#include "disc/image/sha256.h"\n' >>"$tree4/devices/dma/dma.cpp"
+if out=$(bash "$check" "$tree4" 2>/dev/null); then
+  echo "FAIL: an include of a private header passed"
+  exit 1
+fi
+want='devices/dma/dma.cpp:2: #include "disc/image/chd_state.h"  (include disc/image/image.h)
+devices/dma/dma.cpp:3: #include "disc/image/sha256.h"  (include disc/image/image.h)'
+[[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+
+# The named header and the public headers may include SDL, the file-system
+# and file-stream libraries, TOML, JSON or Dear ImGui only when they use them
+# outside comments; a private header may include them as it likes.
+tree5=$(mktemp -d)
+trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4" "$tree5"' EXIT
+mkdir -p "$tree5"/{frontend/video,config/toml,launcher/ui}
+printf '#pragma once\n#include <SDL.h>\nextern SDL_Window *window;\n' >"$tree5/frontend/video/video.h"
+printf "// Public header of frontend/video.\n#include <filesystem>\n#include <fstream>\n" >"$tree5/frontend/video/frame.h"
+printf 'std::filesystem::path frame_path();\nstd::ofstream open_frame();\n' >>"$tree5/frontend/video/frame.h"
+printf '#include <toml.hpp>\ntoml::table read_toml();\n' >"$tree5/config/toml/toml.h"
+printf '#include <imgui.h>\n#include <nlohmann/json.hpp>\n' >"$tree5/launcher/ui/ui_private.h"
+printf '#include <imgui.h>\nvoid ui_draw(ImDrawList *list);\n' >"$tree5/launcher/ui/ui.h"
+bash "$check" "$tree5" >/dev/null || { echo "FAIL: heavy headers that their header uses were refused"; exit 1; }
+printf '#include <nlohmann/json.hpp>\n/* json */\n' >>"$tree5/launcher/ui/ui.h"
+printf '#include "core/types/types.h"\n#include <SDL.h>  // SDL_Window\n' >"$tree5/config/toml/toml.h"
+if out=$(bash "$check" "$tree5" 2>/dev/null); then
+  echo "FAIL: unused heavy headers passed"
+  exit 1
+fi
+want='config/toml/toml.h:2: #include <SDL.h>  // SDL_Window  (uses nothing of it)
+launcher/ui/ui.h:3: #include <nlohmann/json.hpp>  (uses nothing of it)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 echo "ok"

@@ -1,6 +1,5 @@
 #include "tests/overlay/overlay_fuzz_entries.h"
 
-#include "overlay/modules/modules.h"
 #include "overlay/modules/module_parts.h"
 
 #include <unistd.h>

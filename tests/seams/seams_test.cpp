@@ -9,7 +9,6 @@
 #include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/debug_server.h"
-#include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"

@@ -8,7 +8,6 @@
 #include "core/hle/hle.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/interp.h"
 #include "core/diag/diag.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_ops.h"

@@ -4,7 +4,6 @@
 // It reaches the emulated card through the card's own file binding.
 #pragma once
 
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 
 #include <algorithm>

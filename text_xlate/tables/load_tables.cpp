@@ -1,6 +1,6 @@
 #include "text_xlate/tables/tables.h"
 
-#include "config/config.h"
+#include "config/file_read.h"
 #include "core/hooks/text_xlate/text_xlate.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "text_xlate/vram/vram.h"
 
-#include "gpu/gpu.h"
+#include "gpu/renderer.h"
 #include "text_xlate/state/state.h"
 
 static bool inside(const VramPatch &p, s64 x, s64 y, s64 w, s64 h) {

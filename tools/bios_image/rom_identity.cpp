@@ -1,7 +1,7 @@
 // What identifies the image, computed with the same CRC-32 and SHA-256 the
 // program checks a BIOS file with.
 #include "core/checksum/checksum.h"
-#include "disc/image/image.h"
+#include "disc/image/sha256.h"
 #include "tools/bios_image/rom_image.h"
 
 #include <cstdio>

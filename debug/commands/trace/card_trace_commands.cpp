@@ -1,4 +1,3 @@
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/card_trace_commands.h"
 
 #include <new>
@@ -9,7 +8,9 @@
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
+#include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
+#include "platform/clamp/clamp.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr size_t kReadSummaryStop = 15871;
 constexpr size_t kDataWritesStop = 0xFE00;
 constexpr u32 kDataWritesRing = 4096;
 
-int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 const char *end_reason_name(u8 v) {
   static const char *const names[] = {"open", "success", "abort_reselect", "abort_reset", "abort_slot", "abort_bad_cmd", "abort_other"};
@@ -76,7 +76,7 @@ void handle_card_trace_dump(u32 id, const char *request) {
 }
 
 void handle_card_txn_dump(u32 id, const char *request) {
-  const int count = clamp(debug_arg_int(request, "count", 16), 1, 65536);
+  const int count = psx_clamp_int(debug_arg_int(request, "count", 16), 1, 65536);
   const int slot = debug_arg_int(request, "slot", -1);
   const SioCardTxn *ring = nullptr;
   u32 idx = 0;
@@ -126,7 +126,7 @@ void handle_card_read_summary_reset(u32 id, const char *) {
 }
 
 void handle_card_data_writes(u32 id, const char *request) {
-  const int count = clamp(debug_arg_int(request, "count", 256), 1, (int)kDataWritesRing);
+  const int count = psx_clamp_int(debug_arg_int(request, "count", 256), 1, (int)kDataWritesRing);
   const PsxCardWriteRecord *ring = nullptr;
   u64 total = 0;
   u32 head = 0;
@@ -157,7 +157,7 @@ void handle_card_data_writes_reset(u32 id, const char *) {
 }
 
 void handle_sio_irq_dump(u32 id, const char *request) {
-  const int count = clamp(debug_arg_int(request, "count", 64), 1, (int)SIO_IRQ_RING_CAPACITY);
+  const int count = psx_clamp_int(debug_arg_int(request, "count", 64), 1, (int)SIO_IRQ_RING_CAPACITY);
   const int src = debug_arg_int(request, "src", -1);
   const SioIrqEntry *ring = nullptr;
   u32 idx = 0;

@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Public header of debug/commands/trace.
 // Memory-card and SIO0 trace commands: card transactions, interrupt 7
 // deliveries, card hand-offs, the card read summary and data-write log.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Public header of debug/commands/trace.
 // Control-flow log commands: dispatches without compiled code, kernel table
 // calls, the BIOS image identity, the HLE call ring and dispatch counters.
 #pragma once

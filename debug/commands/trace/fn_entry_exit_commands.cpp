@@ -1,4 +1,3 @@
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/fn_entry_exit_commands.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Public header of debug/commands/trace.
 // Function entry and exit trace commands: the address filter and the two
 // server-owned traces, which nothing in this program records into yet.
 #pragma once

@@ -1,4 +1,3 @@
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/fntrace_commands.h"
 
 #include <new>

@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Public header of debug/commands/trace.
 // Function-trace commands: the armed address list and the entry ring.
 #pragma once
 

@@ -1,11 +1,10 @@
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/gpu_trace_commands.h"
 
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
-#include "gpu/trace/trace.h"
+#include "gpu/trace/gpu_trace_read.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Public header of debug/commands/trace.
 // The GPU command processor's records: opcode counts, the GP0 recorder,
 // the upload and read-back histories and the shaded-quad capture.
 #pragma once

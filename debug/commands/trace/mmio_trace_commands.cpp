@@ -1,8 +1,8 @@
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/mmio_trace_commands.h"
 
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
+#include "debug/recording/frame_history.h"
 #include "debug/recording/recording.h"
 #include "debug/server/server.h"
 

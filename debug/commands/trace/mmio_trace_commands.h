@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Public header of debug/commands/trace.
 // Port-write, port-read and GP1 trace commands, and the capture freeze frame.
 #pragma once
 

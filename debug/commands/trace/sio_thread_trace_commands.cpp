@@ -1,4 +1,3 @@
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/sio_thread_trace_commands.h"
 
 #include "core/dispatch/dispatch.h"

@@ -1,4 +1,4 @@
-// Private to debug/commands/trace; include trace.h.
+// Public header of debug/commands/trace.
 // The SIO port's byte trace, the guest thread-context ring, and the trace
 // commands whose traces this program does not keep (they answer empty).
 #pragma once

@@ -4,6 +4,7 @@
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/server.h"
+#include "platform/clamp/clamp.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -19,7 +20,6 @@ constexpr size_t kDeviceStop = 0xBFFF01;
 constexpr size_t kTail = 64; // room for the closing text
 } // namespace
 
-static int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // "reset" non-zero resets first; "arm" 0 or 1 sets the arm state.
 static void apply_ctl(const char *request, void (*reset)(void), void (*arm)(int)) {
@@ -50,7 +50,7 @@ static int format_parity(char *out, size_t cap, const char *sep, const ParityEnt
 }
 
 void handle_parity_dump(u32 id, const char *request) {
-  const u32 want = (u32)clamp(debug_arg_int(request, "count", PARITY_RING_SIZE), 1, PARITY_RING_SIZE);
+  const u32 want = (u32)psx_clamp_int(debug_arg_int(request, "count", PARITY_RING_SIZE), 1, PARITY_RING_SIZE);
   const bool collapse = debug_arg_int(request, "transitions", 0) != 0;
   std::unique_ptr<ParityEntry[]> copy(new (std::nothrow) ParityEntry[want]);
   std::unique_ptr<char[]> text(new (std::nothrow) char[kBudget]);
@@ -87,7 +87,7 @@ void handle_parity_ctl(u32 id, const char *request) {
 }
 
 void handle_devtrace_dump(u32 id, const char *request) {
-  const u32 want = (u32)clamp(debug_arg_int(request, "count", 65536), 1, DEVICE_RING_SIZE);
+  const u32 want = (u32)psx_clamp_int(debug_arg_int(request, "count", 65536), 1, DEVICE_RING_SIZE);
   const u64 cyc_lo = debug_arg_num(request, "cyc_lo", 0);
   const u64 cyc_hi = debug_arg_num(request, "cyc_hi", ~0ull);
   const int src = debug_arg_int(request, "src", -1);

@@ -12,12 +12,15 @@
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/dirty_break.h"
+#include "debug/recording/fingerprint_ring.h"
+#include "debug/recording/frame_history.h"
+#include "debug/recording/read_watch.h"
 #include "debug/server/server.h"
+#include "platform/clamp/clamp.h"
 
 namespace {
 
-int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 const char *kind_name(u8 kind) {
   static const char *const kNames[] = {"ramw", "spw", "mmiow", "mmior", "ramr"};
@@ -31,7 +34,7 @@ void handle_frame(u32 id, const char *) {
 }
 
 void handle_frame_fingerprint(u32 id, const char *request) {
-  const int count = clamp(debug_arg_int(request, "count", 1024), 1, FINGERPRINT_RING_SIZE);
+  const int count = psx_clamp_int(debug_arg_int(request, "count", 1024), 1, FINGERPRINT_RING_SIZE);
   const long long lo = debug_arg_int(request, "frame_lo", -1), hi = debug_arg_int(request, "frame_hi", -1);
   try {
     std::string text;
@@ -68,7 +71,7 @@ void handle_record_frame(u32 id, const char *request) {
 void handle_record_frame_dump(u32 id, const char *request) {
   int offset = debug_arg_int(request, "offset", 0);
   if (offset < 0) offset = 0;
-  const int count = clamp(debug_arg_int(request, "count", 1500), 1, 4000);
+  const int count = psx_clamp_int(debug_arg_int(request, "count", 1500), 1, 4000);
   const int kind = debug_arg_int(request, "kind", -1);
   try {
     std::string text;
@@ -95,7 +98,7 @@ void handle_record_frame_dump(u32 id, const char *request) {
 void handle_record_reads_dump(u32 id, const char *request) {
   int skip = debug_arg_int(request, "offset", 0);
   if (skip < 1) skip = 0;
-  const int count = clamp(debug_arg_int(request, "count", 1500), 1, 4000);
+  const int count = psx_clamp_int(debug_arg_int(request, "count", 1500), 1, 4000);
   try {
     std::string text;
     reply_append(text, "{\"id\":%d,\"ok\":true,\"frame\":%lld,\"total\":%u,\"offset\":%d,\"entries\":[", (int)id,
@@ -137,7 +140,7 @@ void handle_read_ram(u32 id, const char *request) {
     send_fail(id, "missing addr");
     return;
   }
-  const int len = clamp(debug_arg_int(request, "len", 1), 1, 2 * 1024 * 1024);
+  const int len = psx_clamp_int(debug_arg_int(request, "len", 1), 1, 2 * 1024 * 1024);
   try {
     std::string text;
     text.reserve((size_t)len * 2 + 96);
@@ -175,7 +178,7 @@ void handle_mem_words(u32 id, const char *request) {
     send_fail(id, "missing addr");
     return;
   }
-  const int count = clamp(debug_arg_int(request, "count", 16), 1, 256);
+  const int count = psx_clamp_int(debug_arg_int(request, "count", 16), 1, 256);
   std::string text;
   reply_append(text, "{\"id\":%d,\"ok\":true,\"addr\":\"0x%08X\",\"words\":[", (int)id, addr);
   for (int i = 0; i < count; ++i) reply_append(text, "%s\"0x%08X\"", i ? "," : "", psx_read_word(addr + 4u * (u32)i));

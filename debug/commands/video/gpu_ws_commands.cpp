@@ -1,4 +1,3 @@
-#include "debug/commands/video/video.h"
 #include "debug/commands/video/gpu_ws_commands.h"
 
 #include "core/gte/gte.h"
@@ -8,8 +7,16 @@
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "gpu/gpu.h"
-#include "gpu/trace/trace.h"
-#include "gpu/ws/ws.h"
+#include "gpu/gpu_texture_correction.h"
+#include "gpu/gpu_vblank.h"
+#include "gpu/trace/gpu_trace_read.h"
+#include "gpu/ws/gpu_ws_census.h"
+#include "gpu/ws/gpu_ws_config.h"
+#include "gpu/ws/gpu_ws_draw.h"
+#include "gpu/ws/ws_backdrop.h"
+#include "gpu/ws/ws_bg2d.h"
+#include "gpu/ws/ws_cull.h"
+#include "gpu/ws/ws_cull_backdrop.h"
 
 #include <algorithm>
 #include <climits>

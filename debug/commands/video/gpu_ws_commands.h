@@ -1,4 +1,4 @@
-// Private to debug/commands/video; include video.h.
+// Public header of debug/commands/video.
 // GPU state, precise-geometry and widescreen tuning commands.
 #pragma once
 

@@ -1,4 +1,3 @@
-#include "debug/commands/video/video.h"
 #include "debug/commands/video/screenshot_commands.h"
 
 #include "debug/args/args.h"
@@ -6,12 +5,14 @@
 #include "debug/helpers/png_writer/png_writer.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
-#include "debug/recording/recording.h"
+#include "debug/recording/display_ring.h"
 #include "debug/server/server.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
+#include "gpu/gpu_vblank.h"
+#include "gpu/renderer.h"
 #include "gpu/vk/vk.h"
-#include "gpu/ws/ws.h"
+#include "gpu/ws/gpu_ws_config.h"
 #include "platform/atomic_file/atomic_file.h"
 
 #include <algorithm>

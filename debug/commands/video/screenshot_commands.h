@@ -1,4 +1,4 @@
-// Private to debug/commands/video; include video.h.
+// Public header of debug/commands/video.
 // Pictures of what the GPU shows, written as PNG files in the diagnostics
 // folder: the displayed area at 1x or the renderer's scale, a VRAM window,
 // the widened picture, and frames of the display ring.

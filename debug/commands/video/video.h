@@ -12,9 +12,3 @@ void handle_get_registers(u32 id, const char *request);
 void handle_read_ram(u32 id, const char *request);
 void handle_write_ram(u32 id, const char *request);
 void handle_mem_words(u32 id, const char *request);
-
-// The rest of debug/commands/video that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "debug/commands/video/gpu_ws_commands.h"
-#include "debug/commands/video/screenshot_commands.h"
-#include "debug/commands/video/vram_gl_commands.h"

@@ -1,4 +1,3 @@
-#include "debug/commands/video/video.h"
 #include "debug/commands/video/vram_gl_commands.h"
 
 #include "debug/args/args.h"
@@ -6,10 +5,13 @@
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/server/server.h"
 #include "gpu/gl/gl.h"
+#include "gpu/gl/gl_coh.h"
+#include "gpu/gl/gl_debug.h"
 #include "gpu/gl/interp/interp.h"
 #include "gpu/gl/present/present.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/gpu.h"
+#include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/ws.h"
 
 #include <SDL.h>
@@ -231,8 +233,8 @@ void handle_gl_interp(u32 id, const char *) {
 
 void handle_gl_wide_fast(u32 id, const char *request) {
   const int on = debug_arg_int(request, "on", -1);
-  if (on >= 0) gl_renderer_set_wide_fast(on);
-  debug_server_send_fmt("{\"id\":%d,\"ok\":true,\"on\":%d}\n", (int)id, gl_renderer_get_wide_fast());
+  if (on >= 0) gpu_ws_set_wide_fast(on);
+  debug_server_send_fmt("{\"id\":%d,\"ok\":true,\"on\":%d}\n", (int)id, gpu_ws_wide_fast());
 }
 
 // Answers nothing: the client sees the connection close without data.

@@ -1,4 +1,4 @@
-// Private to debug/commands/video; include video.h.
+// Public header of debug/commands/video.
 // VRAM pixels, the OpenGL renderer's coherence and present rings, its
 // switches and its framebuffer copy of VRAM.
 #pragma once

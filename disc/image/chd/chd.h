@@ -61,8 +61,3 @@ const char *chd_last_error(void);
 constexpr uint32_t chd_fourcc(char a, char b, char c, char d) {
   return (uint32_t(uint8_t(a)) << 24) | (uint32_t(uint8_t(b)) << 16) | (uint32_t(uint8_t(c)) << 8) | uint8_t(d);
 }
-
-// The rest of disc/image/chd that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "disc/image/chd/chd_ahead.h"
-#include "disc/image/chd/chd_ecc.h"

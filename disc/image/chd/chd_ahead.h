@@ -1,4 +1,4 @@
-// Private to disc/image/chd; include chd.h.
+// Public header of disc/image/chd.
 // Hunks of a CHD decoded ahead of a sequential reader by a few worker
 // threads, each with its own handle on the file, into a small bounded
 // cache. What a read returns does not depend on the workers: a hunk they

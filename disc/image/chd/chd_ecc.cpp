@@ -1,4 +1,3 @@
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 
 #include "disc/image/chd/chd_internal.h"

@@ -1,4 +1,4 @@
-// Private to disc/image/chd; include chd.h.
+// Public header of disc/image/chd.
 // CD-ROM sector integrity data: EDC and the ECC P/Q parity that the CD
 // codecs strip from intact sectors and rebuild on reading.
 #pragma once

@@ -4,7 +4,6 @@
 // (j + k) mod 26 of the 26 x 43-word block (P is rows 24 and 25), so with
 // the block transposed (and each transposed row repeated, for the wrap)
 // the pairs also step together. The byte form is the reference.
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 
 #if defined(CHD_HAVE_SSE2)

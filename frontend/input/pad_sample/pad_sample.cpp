@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 #include "config/keybinds/keybinds.h"
-#include "devices/sio/sio.h"
+#include "devices/sio/pad.h"
 #include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/input/diag_hooks/diag_hooks.h"

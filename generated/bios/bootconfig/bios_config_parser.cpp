@@ -8,7 +8,7 @@
 // t3 destination, a0 line start, a1 keyword, a2 its length, t4 position,
 // t5 value, t6 a digit seen, t7 the byte, t8 its digit value. The compare
 // keeps a0-a2 and the blank test touches only a0, v0 and v1.
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC06AE4, 4, (BFC06AF4, 5), (BFC06B08, 3), (BFC06B14, 2), (BFC06B1C, 2), (BFC06B24, 2),

@@ -1,6 +1,6 @@
 // The chain conflict repair: a file whose chain runs into blocks of the
 // other class is freed with its chain.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Chain conflict repair: a0 = port, a1 = entry. A live first block must not

@@ -1,6 +1,6 @@
 // The completion handler the card driver reaches after each transfer, and
 // the exits its state handlers share.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // The completion handler: the frame, the done word, then the state's handler.

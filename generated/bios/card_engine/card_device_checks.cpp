@@ -1,6 +1,6 @@
 // The layer's entries for the card device: the asynchronous directory
 // load's header read request, the port check and the format entry.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Header read request: a0 = channel. The port takes state 4 and the load

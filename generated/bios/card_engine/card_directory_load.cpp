@@ -1,7 +1,7 @@
 // The directory loader and the layer initialisation: the header, the 15
 // directory frames and the 20 broken-sector frames read into the port's
 // cache, with the chains repaired and unreachable blocks freed.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Directory loader: a0 = channel; 1 when every frame read and passed its

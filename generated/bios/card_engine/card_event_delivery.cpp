@@ -1,6 +1,6 @@
 // The card event delivery that ends every asynchronous card operation, the
 // three callbacks of the driver's other conditions and the fatal stop.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // The card event delivery: the port idle, then the card event.

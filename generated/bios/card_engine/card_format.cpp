@@ -1,6 +1,6 @@
 // The format: the header, 15 free directory frames and 20 free
 // broken-sector frames, resetting the port's cache and list on the way.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Format: a0 = channel; 1 when every frame was written, 0 when a write was

@@ -1,6 +1,6 @@
 // The card frame's check byte and the two entry tests of the directory
 // write-back.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Check-byte store: byte 127 = the XOR of bytes 0-126.

@@ -1,7 +1,7 @@
 // The directory load step: the completion handler's state 4 carries the
 // asynchronous directory load on, one frame a completion. Its code lies
 // around the handler's event and failure exits.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Directory load step, in the completion handler's frame: the header (phase

@@ -1,6 +1,6 @@
 // The broken-sector remap: a sector that cannot be written moves to the
 // first free replacement slot, and the slot's frame records it.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Remap: a0 = channel, a1 = the broken sector, a2 = its 128 data bytes. A

@@ -1,6 +1,6 @@
 // The state handlers that carry an event-driven read or write on, one
 // sector a completion.
-#include "generated/bios/guest_bios_card_engine.h"
+#include "generated/bios/card_engine/guest_bios_card_engine.h"
 #include "generated/kit/xl_kit.h"
 
 // Read step: one sector fewer to go.

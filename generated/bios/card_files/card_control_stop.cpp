@@ -1,5 +1,5 @@
 // The card device's stop for the control operation it does not support.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Control stop: "card control" and the caller's return address, then the

@@ -1,6 +1,6 @@
 // The card directory scan: the first entry at or after an index whose name
 // matches a pattern, '?' standing for any one character.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Directory scan: a0 = channel, a1 = first index, a2 = pattern. Mode 0 (C0

@@ -1,6 +1,6 @@
 // The card device's first and next directory entry: one search for the
 // whole system, its index and pattern kept between the calls.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Next directory entry: a0 = descriptor, a1 = BiosDirEntry. The scan from

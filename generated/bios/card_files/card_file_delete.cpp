@@ -1,6 +1,6 @@
 // The card device's delete: the file's blocks marked deleted in the cache,
 // their links and size kept, and written back through the guarded update.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Delete: a0 = descriptor, a1 = name (a pattern). The first block 0xA1,

@@ -1,7 +1,7 @@
 // The card device's open, which also creates a file: the name found with
 // the directory scan, a new file's entries taken from the free and deleted
 // ones and written back through the guarded directory update.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Open: a0 = descriptor, a1 = name (a pattern), a2 = mode. Without 0x200

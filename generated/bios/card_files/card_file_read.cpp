@@ -1,6 +1,6 @@
 // The card device's file read: whole sectors from a file's blocks into a
 // buffer, awaited run by run or handed to the card engine.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Card file read: a0 = descriptor, a1 = buffer, a2 = bytes; whole sectors

@@ -1,6 +1,6 @@
 // The card device's rename: a new name into the file's first entry,
 // written back through the guarded update, the old one back on failure.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Rename: a0 = descriptor, a1 = old name, a3 = new name (patterns). A file

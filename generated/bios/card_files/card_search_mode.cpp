@@ -1,6 +1,6 @@
 // The card search mode that the card directory scan asks for at every entry
 // and that the operations set before they scan: one kernel word.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC22B88, 3)

@@ -1,6 +1,6 @@
 // The card device's stops for the operations it does not support: the
 // report with the caller's address, the debug port's stop byte, the loop.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Transfer stop: "card" and the caller's return address, then the loop.

@@ -1,6 +1,6 @@
 // The card file layer's completion waits: the five completion words polled
 // once a pass, the reset that clears them and takes the card events back.
-#include "generated/bios/guest_bios_card_io.h"
+#include "generated/bios/card_io/guest_bios_card_io.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC07578, 18, (BFC075C0, 4), (BFC075D0, 4), (BFC075E0, 9))

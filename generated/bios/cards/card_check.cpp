@@ -1,7 +1,7 @@
 // The card check, the third kind of step dispatcher: select the card, send
 // the read command, test its flag byte and its first answer. A card that
 // reports a failure or a new card at step 3 ends the check itself.
-#include "generated/bios/guest_bios_cards.h"
+#include "generated/bios/cards/guest_bios_cards.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(0000330C, 8, (BFC21300, 3), (BFC2130C, 2), (BFC21314, 2), (BFC2131C, 6), (BFC21334, 1), (BFC21338, 10),

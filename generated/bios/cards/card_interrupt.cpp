@@ -5,7 +5,7 @@
 // A completed operation reports after its record is off list 1 and the
 // interrupt masked, a failed one before; a step that reported already
 // leaves the report out.
-#include "generated/bios/guest_bios_cards.h"
+#include "generated/bios/cards/guest_bios_cards.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00003834, 1)

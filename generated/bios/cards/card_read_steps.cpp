@@ -5,7 +5,7 @@
 // after which the data phase takes 127 bytes; 12 keeps the last one and 13
 // checks the checksum and waits for the end byte. A card whose flag byte
 // says it is new reports that itself at step 3.
-#include "generated/bios/guest_bios_cards.h"
+#include "generated/bios/cards/guest_bios_cards.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002BAC, 25, (BFC20BE4, 2))

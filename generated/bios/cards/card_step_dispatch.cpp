@@ -3,7 +3,7 @@
 // the port, its sector word and the I/O base in registers. A number outside
 // the table returns -1 before any device access. The write's steps run in a
 // frame the dispatcher pushes, and leave through the shared write exit.
-#include "generated/bios/guest_bios_cards.h"
+#include "generated/bios/cards/guest_bios_cards.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002B5C, 13, (BFC20B64, 7))

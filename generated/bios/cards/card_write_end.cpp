@@ -3,7 +3,7 @@
 // checksum byte and the end. The end byte is awaited by polling; a card
 // whose step-3 flag byte had bit 2 set reports it before the end byte is
 // read, and the end byte still decides the verdict.
-#include "generated/bios/guest_bios_cards.h"
+#include "generated/bios/cards/guest_bios_cards.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(000030EC, 11, (BFC210EC, 2))

@@ -2,7 +2,7 @@
 // through, which release the dispatcher's frame. Step 3 keeps the card's
 // flag byte for the end, and a card that says it is new reports that
 // itself, as in a read.
-#include "generated/bios/guest_bios_cards.h"
+#include "generated/bios/cards/guest_bios_cards.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002F9C, 25)

@@ -1,5 +1,5 @@
 // The CD-ROM device's directory search and change of directory.
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "generated/kit/xl_kit.h"
 
 // Next entry of the running search into record a1; 0 when it is over (a

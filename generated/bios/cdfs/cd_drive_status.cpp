@@ -1,6 +1,6 @@
 // The drive status: the status request with its issue budget, then the
 // wait for its outcome; and the second device registration beside it.
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "generated/kit/xl_kit.h"
 
 // Drive status byte, or -1 after a report: 9 status requests at most, then

@@ -1,6 +1,6 @@
 // The CD-ROM driver's hooks: its response bytes, its acknowledge switches
 // and its two interrupt-handler records.
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "generated/kit/xl_kit.h"
 
 // The driver's two response bytes through a0 and a1; returns the second.

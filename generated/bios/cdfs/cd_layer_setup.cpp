@@ -1,7 +1,7 @@
 // The CD-ROM layer's set-up and shutdown: the device registrations, the
 // five events the kernel driver reports through, the start-up that ends in
 // the volume mount.
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "generated/kit/xl_kit.h"
 
 // Registers the CD-ROM device record of the image (B0 47h, tail call).

@@ -1,6 +1,6 @@
 // The sector read: a logical sector number turned into the drive's BCD
 // address, positioning and reading with their issue and attempt budgets.
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "generated/kit/xl_kit.h"
 
 // a0 sectors from logical sector a1 to a2, as 2,048-byte data sectors.

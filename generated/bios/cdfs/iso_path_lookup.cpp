@@ -1,6 +1,6 @@
 // The ISO 9660 reader's path side: the string append and the path lookup
 // through the path-table cache into the one-directory cache.
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "generated/kit/xl_kit.h"
 
 // Appends the text at a1 to the one at a0, terminator included.

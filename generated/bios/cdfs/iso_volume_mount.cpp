@@ -1,6 +1,6 @@
 // The ISO 9660 reader's volume mount: the primary volume descriptor, the
 // first path-table sector into the cache, the disc identity value.
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "generated/kit/xl_kit.h"
 
 // 1 when the descriptor and the path table were read and cached, else 0.

@@ -4,7 +4,7 @@
 // the state word and returns 1 at once; the interrupt cases carry the
 // operation on. s0 holds the state word's upper half across the event
 // reset, and the caller's argument words keep the arguments.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // Set location, a0 = the three BCD bytes minute, second, frame: refused

@@ -1,5 +1,5 @@
 // The data-end and error cases of the CD-ROM controller.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // The data-end case: during a read (saved state or state 0xF6/0xFB) specifier

@@ -2,7 +2,7 @@
 // shares: the case exit, which returns 1 to the exception path, and the
 // event tail, which delivers a CD-ROM event (class 0xF0000003). Several of
 // the pieces begin at a branch's delay slot.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // The data-ready case. A = the saved state, B = the state: a read (0xF6,

@@ -3,7 +3,7 @@
 // through B0 function 20h, class 0xF0000003. The last call is a tail call
 // that returns to the entry. s0 holds the vector and s1 the class's upper
 // half across the calls.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // Reset A (set location): specs 0x20, 0x80, 0x8000, 0x100, then 0x200.

@@ -2,7 +2,7 @@
 // command, which writes the next command of a multi-step operation (the
 // seek after a set location, the read after its set mode), records a read's
 // acknowledgement, or runs the case the image's table names for the state.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // The first response by state: 1-0x19 through the image's case table with

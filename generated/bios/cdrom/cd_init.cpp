@@ -1,6 +1,6 @@
 // The CD-ROM driver's initialisation and its two controller helpers. Each
 // driver word has its own upper half, as the code forms them.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // Every controller interrupt flag acknowledged (index 1), then the stores

@@ -2,7 +2,7 @@
 // verifier, which acknowledges the controller and runs the case of the
 // interrupt type, and the two handlers, which end the exception once the
 // driver has served the interrupt.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // The controller record's handler: with its flag set it acknowledges the

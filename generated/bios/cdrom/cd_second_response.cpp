@@ -1,7 +1,7 @@
 // The second response of the CD-ROM controller: it ends the operation
 // under way (idle, one CD-ROM event), ends an initialisation or the
 // recovery after an error. Its roads also serve the other cases.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // The second response by state: 0x1A and 0x12 never occur; 8, 9, 0x15 and

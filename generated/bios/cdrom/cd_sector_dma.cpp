@@ -3,7 +3,7 @@
 // of the sector size at the transfer pointer and starts it, advances the
 // pointer and, after the last sector, pauses the drive. The completion
 // verifier counts the finished sectors and announces the last one.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // The sector transfer start, in the nine pieces the image's code falls

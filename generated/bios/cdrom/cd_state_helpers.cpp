@@ -1,6 +1,6 @@
 // Two helpers of the CD-ROM driver's interrupt cases: the re-initialisation
 // after an error, and the completion that makes the parked state current.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // Command 0x0A to the controller, then the driver's words into the

@@ -2,7 +2,7 @@
 // a0. Counts below 32 go a byte at a time; larger ones store the byte
 // repeated in a word, 256 bytes a turn, after the leading bytes the entry
 // table picks for the start address, and the rest a byte at a time.
-#include "generated/bios/guest_bios_cdrom.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
 #include "generated/kit/xl_kit.h"
 
 // The table of four words at 0x5A8 lies between the alignment step and the

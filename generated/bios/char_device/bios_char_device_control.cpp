@@ -1,6 +1,6 @@
 // The polled character device's control: the ring flag's bit 0, emptying
 // the ring, reopening, and taking every waiting character into the ring.
-#include "generated/bios/guest_bios_char_device.h"
+#include "generated/bios/char_device/guest_bios_char_device.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC07CA4, 3, (BFC07CB0, 2), (BFC07CB8, 3), (BFC07CC4, 6), (BFC07CDC, 2), (BFC07CE4, 4), (BFC07CF4, 6),

@@ -1,6 +1,6 @@
 // The polled character device in expansion region 2: its set-up, its open,
 // the input poll, and the two entries that register its records.
-#include "generated/bios/guest_bios_char_device.h"
+#include "generated/bios/char_device/guest_bios_char_device.h"
 #include "generated/kit/xl_kit.h"
 
 // Each sequence of control writes ends with a ROM byte read, which the

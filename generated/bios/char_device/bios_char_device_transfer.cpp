@@ -3,7 +3,7 @@
 // sends the buffer one character at a time. Every wait calls C0 function
 // 16h once a pass, and one transfer gives up after the budget's passes: the
 // port in region 2 never answers on this machine.
-#include "generated/bios/guest_bios_char_device.h"
+#include "generated/bios/char_device/guest_bios_char_device.h"
 #include "generated/kit/xl_kit.h"
 
 // s0 descriptor, s1 the ring (its neighbours the register words), s2 the C0

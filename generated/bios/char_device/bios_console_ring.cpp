@@ -2,7 +2,7 @@
 // character device calls with the ring at 0xAF40: flags, the take and put
 // positions, 256 bytes of data. Positions outside the data area, as the
 // device set-up leaves them, count as an empty ring.
-#include "generated/bios/guest_bios_char_device.h"
+#include "generated/bios/char_device/guest_bios_char_device.h"
 #include "generated/kit/xl_kit.h"
 
 // Put: the low byte of a1 at the put position, which moves on and wraps;

@@ -1,5 +1,5 @@
 // Digit value, absolute value, decimal number, random numbers.
-#include "generated/bios/guest_bios_clib.h"
+#include "generated/bios/clib/guest_bios_clib.h"
 #include "generated/kit/xl_kit.h"
 
 // The value of one digit character: 0-9, 10-15 for a-f and A-F, else 9999999.

@@ -1,5 +1,5 @@
 // Scans of a string against a set of characters.
-#include "generated/bios/guest_bios_clib.h"
+#include "generated/bios/clib/guest_bios_clib.h"
 #include "generated/kit/xl_kit.h"
 
 // The first byte of a0 that occurs in the set a1, or 0; a1 and a3 are kept (the tokenizer keeps its start in a3).

@@ -1,5 +1,5 @@
 // Character input and output on a descriptor and on the console.
-#include "generated/bios/guest_bios_console.h"
+#include "generated/bios/console/guest_bios_console.h"
 #include "generated/kit/xl_kit.h"
 
 // Character input: one byte from descriptor a0, sign-extended; -1 when the

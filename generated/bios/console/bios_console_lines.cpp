@@ -1,5 +1,5 @@
 // Console line input with echo and editing, and string output.
-#include "generated/bios/guest_bios_console.h"
+#include "generated/bios/console/guest_bios_console.h"
 #include "generated/kit/xl_kit.h"
 
 // Line input with echo: backspace and delete take the last character back, a

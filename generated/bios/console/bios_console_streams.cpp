@@ -1,6 +1,6 @@
 // The console streams: start-up, the standard streams' open and reset,
 // and the counted write the formatted print writes through.
-#include "generated/bios/guest_bios_console.h"
+#include "generated/bios/console/guest_bios_console.h"
 #include "generated/kit/xl_kit.h"
 
 // The standard streams anew: every descriptor closed, the console started

@@ -1,4 +1,4 @@
-#include "generated/bios/guest_bios_debug_port.h"
+#include "generated/bios/debug_port/guest_bios_debug_port.h"
 #include "generated/kit/xl_kit.h"
 
 // The counted run writer: every byte from a0 to a0 + a1 goes to the

@@ -1,7 +1,7 @@
 // The report of an exception code the cause dispatch does not serve (its
 // tail call of A0 40h): the current thread's saved cause and pc on the debug
 // port, then the BIOS waits for ever, keeping the machine up.
-#include "generated/bios/guest_bios_debug_port.h"
+#include "generated/bios/debug_port/guest_bios_debug_port.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC22C94, 9, (BFC22CB8, 2))

@@ -1,4 +1,4 @@
-#include "generated/bios/guest_bios_debug_port.h"
+#include "generated/bios/debug_port/guest_bios_debug_port.h"
 #include "generated/kit/xl_kit.h"
 
 // The report of a table call no routine serves: the table, the number and

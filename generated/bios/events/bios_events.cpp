@@ -2,7 +2,7 @@
 // the blocks, the free-block search, open, enable, disable, close, test and
 // the wait that polls until the kernel's delivery marks a block ready.
 // Handles are used by their low 16 bits, as the guest kernel uses them.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 // Set-up: prints the block count, allocates 28 x n bytes (B0 function 00h),

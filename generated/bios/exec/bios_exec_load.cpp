@@ -2,7 +2,7 @@
 // read, 36h close): the header read into the kernel buffer, the header-only
 // load and the full load, which reads the body from file offset 2048 and
 // flushes the instruction cache.
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "generated/kit/xl_kit.h"
 
 // Header read (descriptor a0, BiosExecInfo a1): 2048 bytes into the kernel

@@ -1,6 +1,6 @@
 // The executable start, and the register-state save and restore pair the
 // start-up, the file layer and the game use for non-local returns.
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "generated/kit/xl_kit.h"
 
 // Start (BiosExecInfo a0, values a1 and a2 for the program's a0 and a1):

@@ -5,7 +5,7 @@
 // kept stack words; the service ends in an endless loop. A name that does
 // not fit the buffer is refused like a failed load, and the second load's
 // null name is a failed load.
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "generated/kit/xl_kit.h"
 
 // s0 source, s1 stack size, s2 stack base, s3 the kernel block, s4 the

@@ -2,7 +2,7 @@
 // memory-size register (0x000, 0x400, 0x300, 0x700) and the word at 0x60,
 // then the size is printed; any other size writes nothing and the refusal
 // is printed. Both prints are tail jumps, so their result is this one's.
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC062A8, 6, (BFC062C0, 3), (BFC062CC, 3), (BFC062D8, 2), (BFC062E0, 3), (BFC062EC, 3),

@@ -1,6 +1,6 @@
 // Descriptors by number and the free-descriptor search, with the layer's
 // two ways out: the error exit and the fatal report.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Descriptor n's address for n below 16 (unsigned), else 0.

@@ -1,5 +1,5 @@
 // The device table: listing, lookup, removal and registration.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // The device listing: name and description of every registered device.

@@ -1,6 +1,6 @@
 // Control commands, the control pass before every transfer and the device
 // flag test.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Before every read and write: command 0x6602 to each descriptor opened with

@@ -1,5 +1,5 @@
 // Open, seek and close.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Open: a free descriptor, the device from the path, the device's open. The

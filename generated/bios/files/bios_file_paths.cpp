@@ -1,6 +1,6 @@
 // The operations on paths that open nothing: on a whole device, on one
 // path and on two.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Device operation (format): on the whole device. The descriptor is only

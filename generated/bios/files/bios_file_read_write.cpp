@@ -1,6 +1,6 @@
 // Read and write: the direct path of a device that moves its data itself,
 // and the transfer path with the descriptor's bookkeeping.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // Read: the control pass first. A device with flag 0x10 reads by itself and

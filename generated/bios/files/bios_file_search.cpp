@@ -1,5 +1,5 @@
 // The directory search of the file layer: first and next entry.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // First directory entry. The search keeps its descriptor from its first

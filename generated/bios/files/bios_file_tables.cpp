@@ -1,6 +1,6 @@
 // The initialisation of the device table and the descriptors, and the
 // layer's spare word.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // The tables in the system table, every descriptor free and numbered, the

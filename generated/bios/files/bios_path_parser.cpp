@@ -1,5 +1,5 @@
 // The path parser: device record, unit number and the rest of a path.
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 #include "generated/kit/xl_kit.h"
 
 // The path parser: a name, hexadecimal unit digits, ':' and the rest. Blanks

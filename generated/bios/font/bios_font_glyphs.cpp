@@ -1,6 +1,6 @@
 // The font lookup: a two-byte code's glyph number and its glyph's address
 // in the image.
-#include "generated/bios/guest_bios_font.h"
+#include "generated/bios/font/guest_bios_font.h"
 #include "generated/kit/xl_kit.h"
 
 // The glyph number of a two-byte code: the range table searched from its

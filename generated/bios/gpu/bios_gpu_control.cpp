@@ -1,6 +1,6 @@
 // The BIOS GPU driver's control side: GP1 writes, the status word, the
 // abort that stops channel 2 and resets the GPU, and the ready wait.
-#include "generated/bios/guest_bios_gpu.h"
+#include "generated/bios/gpu/guest_bios_gpu.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC05190, 4)

@@ -1,6 +1,6 @@
 // The BIOS GPU driver's data side: an image into VRAM by CPU writes or by
 // DMA channel 2, one GP0 word, a list of GP0 words, an ordering table.
-#include "generated/bios/guest_bios_gpu.h"
+#include "generated/bios/gpu/guest_bios_gpu.h"
 #include "generated/kit/xl_kit.h"
 
 // Waits for bit 26 and never gives up: each 0x100001st clear poll in a row

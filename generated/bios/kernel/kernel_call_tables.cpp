@@ -3,7 +3,7 @@
 // there with the table's tag in t0 and ra untouched, so the service returns
 // straight to the caller. The number is not checked: only the trapping add
 // stands between it and any word. Last, the stand-in for a missing service.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 // A0: word[0x200 + 4 * t1], tag 0xA0.

@@ -6,7 +6,7 @@
 // of them entered in a delay slot; each hands on to the next through the
 // dispatcher. Last, the routine that puts the exception handler record on a
 // list.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00001F6C, 10, (BFC1FF68, 4), (BFC1FF78, 8), (BFC1FF98, 2), (BFC1FFA0, 2), (BFC1FFA8, 2),

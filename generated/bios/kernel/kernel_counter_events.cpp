@@ -3,7 +3,7 @@
 // interrupt; a handler with its acknowledge word set clears the interrupt
 // and ends the exception. The image cuts the handlers at their branch
 // targets and delay slots.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00001A74, 6, (BFC1FA60, 5), (BFC1FA74, 5), (BFC1FA88, 4), (BFC1FA98, 2))

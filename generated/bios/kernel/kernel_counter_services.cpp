@@ -1,7 +1,7 @@
 // The root-counter services: the initialisation, the acknowledge-word
 // setter, and the read, set-up, reset and interrupt enable of counters 0-2
 // (the enable and disable also serve counter 3, the vertical blank).
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00001CE0, 16, (BFC1FCF4, 6), (BFC1FD0C, 3), (BFC1FD18, 16))

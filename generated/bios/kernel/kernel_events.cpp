@@ -2,7 +2,7 @@
 // status, specifier, mode, handler, ...}, 28 bytes each, from word[0x120] for
 // word[0x124] bytes. Every block of the array is looked at once, in order;
 // class and specifier match only as whole words.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 // Delivery of (a0 = class, a1 = specifier): an enabled (0x2000) block of mode

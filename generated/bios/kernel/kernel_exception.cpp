@@ -3,7 +3,7 @@
 // lists, the default exit through the jump buffer named at 0x4BF8 and the
 // exception return. The cuts between the functions are the image's: an
 // interrupt costs the guest these instructions, no-operations included.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 // v0 := CAUSE, v1 := EPC.

@@ -1,7 +1,7 @@
 // The four interrupt-handler lists: add a record at the head of list a0,
 // and remove a record from it. Records are {next, handler, verifier, spare};
 // neither routine checks the list number or whether a record is linked.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 // Add record a1 at the head of list a0; v0 := 0. A record added twice

@@ -1,7 +1,7 @@
 // The kernel heaps' allocation and free. Free blocks {link, size} ascend
 // from the heap's head word to the end marker; sizes include the 8-byte
 // header. Heap selector 0 is heap 0, any other value heap 1.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002088, 2, (BFC20064, 3), (BFC20070, 8), (BFC20090, 2), (BFC20098, 2), (BFC200A0, 2), (BFC200A8, 4),

@@ -1,6 +1,6 @@
 // The fixed-heap entries, each a jump to the general routine with the heap
 // selector in the delay slot, and the two heaps' set-ups.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002580, 2)

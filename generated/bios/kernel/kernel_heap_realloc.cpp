@@ -2,7 +2,7 @@
 // allows, else a move. Its second function holds the growth into a free
 // block past the first one and the move's copy loop; the two hand over
 // through the dispatcher.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002308, 3, (BFC202E8, 2), (BFC202F0, 3), (BFC202FC, 2), (BFC20304, 1), (BFC20308, 4), (BFC20318, 6),

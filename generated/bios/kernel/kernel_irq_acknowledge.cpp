@@ -1,6 +1,6 @@
 // The acknowledge table of the interrupt-source dispatch: its reset, which
 // also puts the dispatch's record on a list, and the setter of one word.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(00001CA0, 3, (BFC1FC80, 4), (BFC1FC90, 3))

@@ -4,7 +4,7 @@
 // the kernel clears it after the delivery. s0 holds the I/O base across
 // the deliveries. The image cuts rows 4 and 5 into many small functions,
 // each handing on to the next through the dispatcher.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(000016E4, 11, (BFC1F6E4, 3), (BFC1F6F0, 5), (BFC1F704, 4), (BFC1F714, 8), (BFC1F734, 3), (BFC1F740, 5),

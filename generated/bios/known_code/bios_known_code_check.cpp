@@ -1,6 +1,6 @@
 // The known-code check the table queries run on their caller: a hash of the
 // 16 words there, the image's signature records, the fix-up a record names.
-#include "generated/bios/guest_bios_known_code.h"
+#include "generated/bios/known_code/guest_bios_known_code.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC07DBC, 8, (BFC07DDC, 2), (BFC07DE4, 4), (BFC07DF4, 3), (BFC07E00, 4), (BFC07E10, 2),

@@ -1,6 +1,6 @@
 // The fix-ups the signature records name: 2 for a site known and left as it
 // is, 1 after rewriting the game's words into a branch over the sequence.
-#include "generated/bios/guest_bios_known_code.h"
+#include "generated/bios/known_code/guest_bios_known_code.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC08060, 2)

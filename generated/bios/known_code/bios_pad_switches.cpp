@@ -1,6 +1,6 @@
 // The small routines the known-code fix-ups call or hand to the game: each
 // sets one word of the pad or card driver, the store in its return's slot.
-#include "generated/bios/guest_bios_known_code.h"
+#include "generated/bios/known_code/guest_bios_known_code.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC07704, 4)

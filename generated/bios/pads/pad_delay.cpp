@@ -1,5 +1,5 @@
 // HEADER
-#include "generated/bios/guest_bios_pads.h"
+#include "generated/bios/pads/guest_bios_pads.h"
 #include "generated/kit/xl_kit.h"
 
 // @@00002B14

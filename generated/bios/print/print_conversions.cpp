@@ -1,4 +1,4 @@
-#include "generated/bios/guest_bios_print.h"
+#include "generated/bios/print/guest_bios_print.h"
 #include "generated/kit/xl_kit.h"
 
 // Skips an 8-byte argument and emits nothing.

@@ -1,4 +1,4 @@
-#include "generated/bios/guest_bios_print.h"
+#include "generated/bios/print/guest_bios_print.h"
 #include "generated/kit/xl_kit.h"
 
 // The formatting engine: runs of plain text, then each directive's flags,

@@ -1,4 +1,4 @@
-#include "generated/bios/guest_bios_print.h"
+#include "generated/bios/print/guest_bios_print.h"
 #include "generated/kit/xl_kit.h"
 
 // A number: sign, zero fill, the digits in the entry's base, the prefix

@@ -1,4 +1,4 @@
-#include "generated/bios/guest_bios_print.h"
+#include "generated/bios/print/guest_bios_print.h"
 #include "generated/kit/xl_kit.h"
 
 // The print routine: the values after the format made one run of words

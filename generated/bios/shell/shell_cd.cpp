@@ -4,7 +4,7 @@
 // the step's frame: s0 = s2 = 0x80040000 (state and retry delay), and the
 // poll enters each handler with t0 = 0x1F800000 and t1 = 0xBF800000 (the
 // ports and their uncached mirror). Handlers end in the step's epilogue.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 // Channel 3 armed for one sector into the buffer, then Pause.

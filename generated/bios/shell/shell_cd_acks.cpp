@@ -2,7 +2,7 @@
 // handlers that drain a response and issue the next command, the stop and
 // the error count. Entered from the poll inside the step's frame (s0 =
 // 0x80040000, t0 = 0x1F800000, t1 = 0xBF800000).
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC0B7A0, 6, (BFC0B7B8, 6))

@@ -2,7 +2,7 @@
 // responses: the volume descriptor of sector 16 (then the Setloc to the
 // root directory) and the scan of the root directory's first sector for
 // the two file names. Failure restarts the sequence after a retry delay.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 // "CD001" and version 1; the root's sector (two halves at offset 158, put

@@ -1,6 +1,6 @@
 // The shell's convex outline: a Graham scan over at most eight screen
 // points. Every test works on coordinates shifted right by 17 (pixels).
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 // The sign of (x2 - x1)(y1 - y0) - (x1 - x0)(y2 - y1), low product words.

@@ -3,7 +3,7 @@
 // the ending schedule, the animation records, the cube scene and the check
 // reactions, until four seconds into the ending. s0 = 0x80040000 (the
 // variables), s1 = the frame rate r, s2 = this pass's frame count n.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 // Expansion region 2 raised to a size of at least 0x80000, the variable

@@ -1,7 +1,7 @@
 // The shell's screen: the GPU ready wait, the 640 x 480 interlaced set-up,
 // the clear (or swap and clear) and the field wait that keeps calling its
 // callback until the next video field begins. GP0 and GP1 only.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 // Only a0, v0 and v1 change: callers keep values in a1-a3 and t0-t1.

@@ -2,7 +2,7 @@
 // recurrence, the lookup that mirrors it over the turn, and the rotation
 // matrices about one axis. Angles are 2048 to the turn, values 1.0 =
 // 0x1000000.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 // T[k+2] = (T[k+1] x 2cos(t)) >> 23 - T[k], with 2cos(t) = 0xFFFFB1 / 2^23.

@@ -1,7 +1,7 @@
 // The shell's animation: the set-up that restarts the seven records for a
 // phase, one projected point sent to GP0, the frame hook the field wait
 // calls, and the colour blend.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "generated/kit/xl_kit.h"
 
 // (x >> 17) + 320 and (y >> 17) + 240 as one vertex word, no GPU wait.

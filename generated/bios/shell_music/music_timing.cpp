@@ -2,7 +2,7 @@
 // blanks while the music plays and paces the sequencer ticks; the section
 // routines steer the song through the sequencer's jump request (the flag,
 // then the target).
-#include "generated/bios/guest_bios_shell_music.h"
+#include "generated/bios/shell_music/guest_bios_shell_music.h"
 #include "generated/kit/xl_kit.h"
 
 // Music start: counter 1's mode saved and set to 0x0100, the shell's module

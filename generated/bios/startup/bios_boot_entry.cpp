@@ -1,6 +1,6 @@
 // The boot entry that the main routine calls last, the two configuration
 // word routines the kernel tables can reach, and the empty routine.
-#include "generated/bios/guest_bios_startup.h"
+#include "generated/bios/startup/guest_bios_startup.h"
 #include "generated/kit/xl_kit.h"
 
 // Builds the configuration path at sp+0x10 and the default executable path

@@ -1,6 +1,6 @@
 // The fatal start-up error's report: names the failure on the debug port and
 // then waits for ever, keeping the machine up.
-#include "generated/bios/guest_bios_startup.h"
+#include "generated/bios/startup/guest_bios_startup.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC22BA0, 6, (BFC22BB8, 2))

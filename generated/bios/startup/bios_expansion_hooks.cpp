@@ -2,7 +2,7 @@
 // expansion region runs only when the reset word is the reset address and
 // the region starts with the ROM's expansion text; the jump to its entry
 // word does not link, so the expansion code returns to the hook's caller.
-#include "generated/bios/guest_bios_startup.h"
+#include "generated/bios/startup/guest_bios_startup.h"
 #include "generated/kit/xl_kit.h"
 
 // Before the boot: text at 0x1F000084, entry word at 0x1F000080.

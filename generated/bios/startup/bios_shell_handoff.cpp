@@ -2,7 +2,7 @@
 // pieces of at most 0x8000 bytes, the instruction cache flushed, then a
 // jump to it with a0 = the argument and the caller's ra and sp, so the
 // shell returns straight to the hand-off's caller.
-#include "generated/bios/guest_bios_startup.h"
+#include "generated/bios/startup/guest_bios_startup.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC074DC, 13, (BFC07510, 3), (BFC0751C, 1), (BFC07520, 5), (BFC07534, 7), (BFC07550, 2), (BFC07558, 8))

@@ -3,7 +3,7 @@
 // and started. A checkpoint guards each stage: a long jump back to it
 // names the stage in the fatal error. The failure calls and the boot-line
 // scan lie behind the start of the executable.
-#include "generated/bios/guest_bios_startup.h"
+#include "generated/bios/startup/guest_bios_startup.h"
 #include "generated/kit/xl_kit.h"
 
 // The sequence, with a0 = the configuration path and a1 = the default

@@ -1,7 +1,7 @@
 // The interrupt-handler list heads: 32 cleared bytes from the kernel heap,
 // published at 0x100 (the address) and 0x104 (32). Nothing is published
 // when the heap has no room.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC06A38, 6, (BFC06A50, 2), (BFC06A58, 3), (BFC06A64, 6), (BFC06A7C, 4))

@@ -1,8 +1,8 @@
 // The system information query: indexes below 15 jump through the ROM
 // table at 0xBFC0A2DC to one of the answers after it, which return straight
 // to the query's caller; larger indexes answer 0.
-#include "generated/bios/guest_bios_exec.h"
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/exec/guest_bios_exec.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC06220, 3, (BFC0622C, 7))

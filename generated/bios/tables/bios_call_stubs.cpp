@@ -1,7 +1,7 @@
 // The ROM bodies of the 16-byte stubs the start-up copies to 0x80, 0xA0,
 // 0xB0 and 0xC0, as the image holds them (they run only when the guest
 // executes the ROM copies), and the forwarder to A0 function 3Fh.
-#include "generated/bios/guest_bios_tables.h"
+#include "generated/bios/tables/guest_bios_tables.h"
 #include "generated/kit/xl_kit.h"
 
 // On to the kernel's exception entry; only k0 changes.

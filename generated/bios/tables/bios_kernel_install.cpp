@@ -1,7 +1,7 @@
 // The kernel re-install (its image copied to RAM, the area behind it
 // cleared, both by lengths the ROM gives) and the A0 table install from the
 // master copy that comes with it.
-#include "generated/bios/guest_bios_tables.h"
+#include "generated/bios/tables/guest_bios_tables.h"
 #include "generated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC05E10, 9, (BFC05E34, 8))

@@ -1,7 +1,7 @@
 // The stub installation, the jump-buffer setters, the small constant
 // routines, the B0 and C0 table queries, the decimal conversion front end
 // and the table patch.
-#include "generated/bios/guest_bios_tables.h"
+#include "generated/bios/tables/guest_bios_tables.h"
 #include "generated/kit/xl_kit.h"
 
 // Four words from a0 to a1, ascending; v1, a2 and a3 are used up, v0 ends

@@ -2,7 +2,7 @@
 // and thread blocks and publishes them, the free-block search, open, close
 // and the change of thread, which the host's system call 3 carries out.
 // Handles are used by their low 16 bits, as the guest kernel uses them.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "generated/kit/xl_kit.h"
 
 // Set-up with P processes (a0) and T threads (a1): prints T, publishes

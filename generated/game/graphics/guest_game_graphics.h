@@ -1,6 +1,7 @@
 // Guest data of the 3D library's state block, its matrix and coordinate
 // records, the view and light arguments and the GTE matrix stack.
 #pragma once
+#include "generated/game/guest_game.h"
 
 // MatrixRecord: the FixedMatrix layout (nine 4.12 elements, the pad that
 // takes the sign of element [2][2], an s32 translation).

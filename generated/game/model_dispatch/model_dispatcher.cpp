@@ -3,7 +3,7 @@
 // to one renderer from the renderer table and keeps its packet pointer.
 // The table, the case table and the report format are the three words a
 // second copy of this routine changes.
-#include "generated/game/guest_game.h"
+#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: ModelInstance, a1: OrderingTableHeader, a2: depth shift, a3: work area.

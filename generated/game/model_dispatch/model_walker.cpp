@@ -1,7 +1,7 @@
 // The model-object walker: points a ModelInstance at object n of a loaded
 // model and cuts the object's primitive records into runs of equal flag and
 // kind bytes, writing each run's length into its first record.
-#include "generated/game/guest_game.h"
+#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
 #include "generated/kit/xl_kit.h"
 
 // a0: first ModelObjectRecord, a1: ModelInstance, a2: object index.

@@ -3,14 +3,12 @@
 #include "gpu/gl/present/present.h"
 
 #include "core/diag/diag.h"
-#include "gpu/gpu.h"
 #include "gpu/gpu_osd.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/gl_present_dirty.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/wide/wide.h"
 

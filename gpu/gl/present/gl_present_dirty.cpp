@@ -1,5 +1,4 @@
 // The present-dirty tiles.
-#include "gpu/gl/present/present.h"
 #include "gpu/gl/present/gl_present_dirty.h"
 
 #include "gpu/gl/gl.h"

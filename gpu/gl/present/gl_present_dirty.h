@@ -1,4 +1,4 @@
-// Private to gpu/gl/present; include present.h.
+// Public header of gpu/gl/present.
 // Which parts of VRAM on the card changed since they were last presented:
 // 32 bands of 16 rows, one bit per 16 columns (inside gpu/gl only).
 #pragma once

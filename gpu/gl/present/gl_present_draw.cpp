@@ -2,12 +2,11 @@
 #include "gpu/gl/present/present.h"
 
 #include "core/diag/diag.h"
-#include "gpu/gpu.h"
 #include "gpu/gpu_osd.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/gl/gl.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "platform/clamp/clamp.h"
 
 #include <SDL.h>
 
@@ -16,7 +15,6 @@ static int s_osd_w = 0, s_osd_h = 0;
 
 namespace {
 
-int clamp_i(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void set_filter(int linear) {
   const GLint f = linear ? GL_LINEAR : GL_NEAREST;
@@ -105,7 +103,7 @@ void gl_swap_with_osd(GLuint vao) {
   SDL_Window *win = SDL_GL_GetCurrentWindow();
   int W = 0, H = 0;
   if (g_glp.present_prog && gl_present_window_size(&W, &H)) {
-    const int k = clamp_i(H / 480, 1, 8), m = 8 * k;
+    const int k = psx_clamp_int(H / 480, 1, 8), m = 8 * k;
     u32 *px = nullptr;
     int w = 0, h = 0;
     if (g_gpu_osd->image(&px, &w, &h)) draw_osd_image(px, w, h, k * w, k * h, m, m, W, H, vao);

@@ -57,7 +57,3 @@ void gl_interp_forget(void);
 void gl_interp_shutdown(void);
 
 PSX_EXTERN_C_END
-
-// The rest of gpu/gl/present that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "gpu/gl/present/gl_present_dirty.h"

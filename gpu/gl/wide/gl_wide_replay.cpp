@@ -6,7 +6,11 @@
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
-#include "gpu/ws/ws.h"
+#include "gpu/ws/gpu_ws_config.h"
+#include "gpu/ws/gpu_ws_draw.h"
+#include "gpu/ws/gpu_ws_state.h"
+#include "gpu/ws/ws_backdrop.h"
+#include "gpu/ws/gpu_ws_setters.h"
 
 #include <math.h>
 
@@ -80,7 +84,7 @@ void gl_wide_replay_geo(const float *verts, int n, unsigned mode, int is_line) {
   float lo = 0.0f, hi = 0.0f;
   x_range(verts, n, GL_GEO_FLOATS, &lo, &hi);
   int gate = 0;
-  if (!g_ws_bd_stretch_on && gl_renderer_get_wide_fast()) {
+  if (!g_ws_bd_stretch_on && gpu_ws_wide_fast()) {
     if (gl_wide_fast_skips(lo, hi)) return;
   } else if (is_line) {
     gate = gate_of(1);
@@ -96,7 +100,7 @@ void gl_wide_replay_tex(const float *verts, int n, int gate, void (*passes)(void
   if (g_glw.cur < 0 || g_glw.ablate == 1 || n <= 0) return;
   float lo = 0.0f, hi = 0.0f;
   x_range(verts, n, GL_TEX_FLOATS, &lo, &hi);
-  if (gate == 0 && gl_renderer_get_wide_fast() && gl_wide_fast_skips(lo, hi)) return;
+  if (gate == 0 && gpu_ws_wide_fast() && gl_wide_fast_skips(lo, hi)) return;
   const GlUniforms &u = g_glu;
   replay_begin(u.tex_xoff, u.tex_xhalf);
   set_stretch(gate, u.tex_xscale, u.tex_xcenter);

@@ -5,6 +5,7 @@
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/gl_sync.h"
+#include "gpu/ws/gpu_ws_setters.h"
 
 #include <stdio.h>
 
@@ -129,7 +130,7 @@ int gl_wide_lookup(int base, GLuint *tex, GLuint *fbo, int *wide_w) {
 void gl_wide_compose(int base) {
   const int W = g_glw.w, M = g_glw.m, C = W - 2 * M;
   const int slot = slot_of(base);
-  if (slot < 0 || !gl_renderer_get_wide_fast() || 2 * M >= W) return;
+  if (slot < 0 || !gpu_ws_wide_fast() || 2 * M >= W) return;
   const int s = g_gl_scale;
   glDisable(GL_SCISSOR_TEST);
   g_gl.BindFramebuffer(GL_READ_FRAMEBUFFER, g_glp.hr_fbo);

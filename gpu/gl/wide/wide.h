@@ -50,8 +50,6 @@ void gl_wide_full_rect_end(const float *verts);
 // 1 when the fast path leaves a primitive spanning min_x..max_x out of
 // the replay.
 int gl_wide_fast_skips(float min_x, float max_x);
-// The switch from game.toml and the debug server.
-int gl_renderer_get_wide_fast(void);
 int gl_renderer_set_ws_ablate(int mode);
 int gl_renderer_get_ws_ablate(void);
 // Per-present snapshot of the backdrop-gate counters.

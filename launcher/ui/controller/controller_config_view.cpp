@@ -8,6 +8,9 @@
 #include <cstring>
 
 #include "launcher/binds/binds.h"
+#include "launcher/binds/binds_text.h"
+#include "launcher/ui/panels/accessory_panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/controller/controller.h"
 #include "launcher/ui/controller/controller_sections.h"

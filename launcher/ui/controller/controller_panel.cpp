@@ -8,6 +8,7 @@
 #include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"
+#include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/source_list.h"
 #include "launcher/ui/view_layout.h"

@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/binds/binds.h"
 #include "launcher/ui/controller/controller.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panel_text.h"
 #include "launcher/ui/settings/settings.h"
 
 namespace {

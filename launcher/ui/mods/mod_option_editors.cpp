@@ -7,7 +7,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/mods/mod_widgets.h"
 

@@ -1,4 +1,3 @@
-#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 
 #include <algorithm>

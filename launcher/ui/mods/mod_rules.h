@@ -1,4 +1,4 @@
-// Private to launcher/ui/mods; include mods.h.
+// Public header of launcher/ui/mods.
 // What the Mods view decides without drawing: the provider's error text,
 // the search tests, the Features list and its order, the integer and
 // boolean editors' values, the author line's pieces and Enable all.
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/model/model.h"
 
 // The provider's last failure, or a plain message when it has none.

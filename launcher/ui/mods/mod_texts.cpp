@@ -3,10 +3,9 @@
 // web-address opener.
 #include <imgui.h>
 
-#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/mods/mod_widgets.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/url_link.h"
 
 void draw_linkified_mod_author(const char *author, const VorlinLauncherCModAuthorLink *links,

@@ -1,4 +1,4 @@
-// Private to launcher/ui/mods; include mods.h.
+// Public header of launcher/ui/mods.
 // The Mods view's drawing pieces that its pages and the netplay room share:
 // option editors, the author line and a feature's diagnostics.
 #pragma once
@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/model/model.h"
 #include "launcher/theme/theme.h"
 

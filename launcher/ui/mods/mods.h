@@ -8,8 +8,3 @@
 void draw_mod_install_button(LauncherModel *m);
 void draw_mod_features_page(LauncherModel *m, const LauncherTheme *th);
 void draw_mod_packages_page(LauncherModel *m, const LauncherTheme *th);
-
-// The rest of launcher/ui/mods that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "launcher/ui/mods/mod_rules.h"
-#include "launcher/ui/mods/mod_widgets.h"

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/page/page.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panel_text.h"
 #include "launcher/window/window.h"
 
 namespace {

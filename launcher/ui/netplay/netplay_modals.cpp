@@ -6,9 +6,10 @@
 #include <cstring>
 
 #include "launcher/netplay/netplay.h"
+#include "launcher/netplay/netplay_rules.h"
 #include "launcher/ui/netplay/netplay.h"
-#include "launcher/ui/page/page.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/page/page_rules.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

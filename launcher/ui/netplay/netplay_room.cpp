@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/netplay/netplay.h"
 #include "launcher/ui/netplay/netplay_seats.h"
 #include "launcher/ui/netplay/netplay.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

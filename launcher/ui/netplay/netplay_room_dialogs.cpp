@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "mods/runtime/runtime.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "launcher/netplay/netplay.h"
-#include "launcher/ui/mods/mods.h"
+#include "launcher/ui/mods/mod_rules.h"
+#include "launcher/ui/mods/mod_widgets.h"
 #include "launcher/ui/netplay/netplay.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <cstdio>
 
 #include "launcher/netplay/netplay.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/netplay/netplay_rules.h"
+#include "launcher/ui/panels/panel_helpers.h"
 
 namespace {
 

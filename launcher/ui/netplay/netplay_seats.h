@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_netplay_records.h"
 #include "launcher/model/model.h"
 #include "launcher/theme/theme.h"
 

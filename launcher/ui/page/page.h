@@ -16,7 +16,3 @@ void draw_assist_tools_view(LauncherModel *m, const LauncherTheme *th);
 void draw_credits_view(LauncherModel *m, const LauncherTheme *th);
 // The mod manager's view.
 void draw_mods(LauncherModel *m, const LauncherTheme *th);
-
-// The rest of launcher/ui/page that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "launcher/ui/page/page_rules.h"

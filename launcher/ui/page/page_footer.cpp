@@ -1,7 +1,6 @@
 // The footer: a gradient rule, the skip-launcher box on the Dashboard or
 // Restore Defaults on Settings, and PLAY at the right end (NETPLAY beside
 // it when netplay is offered); the Netplay view has its own actions.
-#include "launcher/ui/page/page.h"
 #include "launcher/ui/page/page_footer.h"
 
 #include <SDL.h>
@@ -10,7 +9,7 @@
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/netplay/netplay.h"
 #include "launcher/ui/page/page_rules.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/play_button.h"
 
 namespace {

@@ -1,5 +1,4 @@
 // The header's views, PLAY's gating and what a press on it does.
-#include "launcher/ui/page/page.h"
 #include "launcher/ui/page/page_rules.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Private to launcher/ui/page; include page.h.
+// Public header of launcher/ui/page.
 // Rules of the launcher page that the drawing follows: which views the
 // header offers, when PLAY is live, what its tooltip says and what a press
 // does. Kept apart from the drawing so they can be checked without a window.

@@ -1,4 +1,4 @@
-// Private to launcher/ui/panels; include panels.h.
+// Public header of launcher/ui/panels.
 // The accessory ports' tile and the state it shares with its dialog.
 #pragma once
 

@@ -7,8 +7,7 @@
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panels.h"
-#include "launcher/ui/settings/settings.h"
+#include "launcher/ui/settings/settings_row.h"
 #include "launcher/ui/view_layout.h"
 
 namespace {

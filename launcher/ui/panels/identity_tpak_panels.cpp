@@ -8,7 +8,6 @@
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panels.h"
 
 int g_tpak_open_req = -1;
 

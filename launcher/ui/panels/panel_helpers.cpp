@@ -1,5 +1,4 @@
 // Drawing helpers the panels share.
-#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 
 #include <imgui.h>

@@ -1,4 +1,4 @@
-// Private to launcher/ui/panels; include panels.h.
+// Public header of launcher/ui/panels.
 // Drawing helpers the launcher's panels share: headings, marks, rows,
 // fitted pictures and steppers. They draw at the ImGui cursor in the
 // running theme (g_th).

@@ -1,5 +1,4 @@
 // Pad-code labels and left elision for the panels.
-#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_text.h"
 
 #include <SDL.h>
@@ -9,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/binds/binds.h"
+#include "launcher/binds/binds_text.h"
 
 namespace {
 

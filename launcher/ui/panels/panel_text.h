@@ -1,4 +1,4 @@
-// Private to launcher/ui/panels; include panels.h.
+// Public header of launcher/ui/panels.
 // Texts the panels show: pad codes as labels and paths elided on the left.
 #pragma once
 

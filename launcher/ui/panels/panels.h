@@ -38,9 +38,3 @@ void panel_hotkeys_draw(LauncherModel *m, const LauncherTheme *th);
 void panel_controller_config_draw(LauncherModel *m, const LauncherTheme *th);
 // The configured player's source, profile and bindings (the panel draws it).
 void draw_controller_config_view(LauncherModel *m, const LauncherTheme *th);
-
-// The rest of launcher/ui/panels that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "launcher/ui/panels/accessory_panels.h"
-#include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panel_text.h"

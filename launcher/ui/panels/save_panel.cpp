@@ -13,7 +13,6 @@
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/save_row.h"
 #include "launcher/ui/view_layout.h"
 

@@ -11,7 +11,6 @@
 #include "launcher/ui/item_probe.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
-#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_text.h"
 #include "launcher/ui/settings/settings.h"
 #include "launcher/ui/view_layout.h"

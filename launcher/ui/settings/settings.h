@@ -25,7 +25,3 @@ bool launcher_hotkey_shown(const LauncherModel *m, int index);
 void launcher_shortcut_key_text(const LauncherModel *m, int action, char *out, size_t size);
 bool launcher_shortcut_key_capturing(const LauncherModel *m, int action);
 void launcher_shortcut_begin_key_capture(LauncherModel *m, int action);
-
-// The rest of launcher/ui/settings that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#include "launcher/ui/settings/settings_row.h"

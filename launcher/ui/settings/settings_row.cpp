@@ -1,5 +1,4 @@
 // Label and control rows shared by the Settings panels.
-#include "launcher/ui/settings/settings.h"
 #include "launcher/ui/settings/settings_row.h"
 
 #include <imgui.h>

@@ -1,4 +1,4 @@
-// Private to launcher/ui/settings; include settings.h.
+// Public header of launcher/ui/settings.
 // The Settings panels' row: a dim label, then its control after the medium
 // spacing or at a label column.
 #pragma once

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_text.h"
 
 namespace {
 

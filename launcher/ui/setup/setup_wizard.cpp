@@ -9,7 +9,8 @@
 
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/item_probe.h"
-#include "launcher/ui/panels/panels.h"
+#include "launcher/ui/panels/panel_helpers.h"
+#include "launcher/ui/panels/panel_text.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "config/toml/toml.h"
+#include "config/toml/toml_quote.h"
 
 #include <toml.hpp>
 

@@ -6,7 +6,6 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/bus/mmio.h"
-#include "core/diag/diag.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <cstring>

@@ -3,7 +3,6 @@
 #include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "core/diag/diag.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
 #include "devices/machine/machine.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 namespace core_test {

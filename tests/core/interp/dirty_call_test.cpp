@@ -4,7 +4,6 @@
 #include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/dispatch/dispatch.h"
-#include "core/interp/interp.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"

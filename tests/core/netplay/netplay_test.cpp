@@ -1,7 +1,6 @@
 // The netplay configuration, the pad canonical form and the inert session.
 #include "core/netplay/netplay.h"
 #include "core/netplay/lobby.h"
-#include "core/netplay/netplay.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>

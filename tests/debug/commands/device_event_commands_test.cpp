@@ -4,7 +4,6 @@
 #include "core/diag/diag.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
-#include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/devices/dma/dma_fixture.h"

@@ -1,7 +1,6 @@
 // The dirty-RAM commands over a real loopback connection.
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
-#include "debug/recording/recording.h"
 #include "debug/recording/dirty_ram_logs.h"
 #include "platform/paths/paths.h"
 #include "tests/debug/debug_fixture.h"

@@ -9,7 +9,6 @@
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "devices/dma/dma.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_trace.h"
 #include "overlay/dispatch/dispatch.h"

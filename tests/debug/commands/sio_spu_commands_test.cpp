@@ -1,8 +1,6 @@
 // The SIO, memory-card, SPU and audio commands over a real loopback
 // connection, on card images bound in a fresh folder and the audio taps.
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
-#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "platform/paths/paths.h"
 #include "tests/debug/debug_fixture.h"

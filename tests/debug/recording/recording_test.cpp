@@ -2,8 +2,6 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/debug_server.h"
-#include "core/diag/diag.h"
-#include "debug/recording/recording.h"
 #include "debug/recording/dirty_break.h"
 #include "debug/recording/display_ring.h"
 #include "debug/recording/fingerprint_ring.h"

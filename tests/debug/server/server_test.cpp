@@ -6,8 +6,8 @@
 #include "core/diag/debug_server.h"
 #include "debug/commands/commands.h"
 #include "core/hle/hle.h"
-#include "gpu/trace/trace.h"
-#include "gpu/ws/ws.h"
+#include "gpu/trace/gpu_trace_read.h"
+#include "gpu/ws/gpu_ws_census.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "tests/devices/sio/sio_fixture.h"
 #include "tests/support/test_env.h"

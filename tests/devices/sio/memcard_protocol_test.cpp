@@ -5,6 +5,7 @@
 
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "tests/devices/sio/memcard_fixture.h"

@@ -10,7 +10,6 @@
 #include "core/irq/irq_regs.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
-#include "devices/sio/sio.h"
 
 namespace sio_test {
 

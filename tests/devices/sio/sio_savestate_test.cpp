@@ -4,6 +4,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
+#include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/pad_state.h"
 #include "tests/devices/sio/memcard_fixture.h"

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "tests/support/test_env.h"
 

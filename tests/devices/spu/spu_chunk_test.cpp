@@ -12,6 +12,8 @@
 
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
+#include "devices/spu/audio_trace.h"
+#include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 

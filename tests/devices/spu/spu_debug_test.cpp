@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_debug.h"
 #include "tests/devices/spu/spu_fixture.h"

@@ -9,7 +9,6 @@
 #include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/cd_audio.h"
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 
 namespace spu_test {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 
 namespace spu_test {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/spu/cd_audio.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_shadow.h"
 #include "devices/spu/spu_shadow_verifier.h"

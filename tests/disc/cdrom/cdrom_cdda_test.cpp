@@ -1,10 +1,8 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "devices/spu/spu.h"
 #include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "disc/image/image.h"
 #include "disc/image/iso.h"
 #include "tests/disc/cdrom/cdrom_read_fixture.h"
 

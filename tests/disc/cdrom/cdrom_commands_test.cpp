@@ -2,7 +2,6 @@
 #include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "disc/image/image.h"
 #include "disc/image/iso.h"
 #include "tests/disc/cdrom/cdrom_fixture.h"
 

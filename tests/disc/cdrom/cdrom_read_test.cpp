@@ -5,7 +5,6 @@
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_state.h"
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 #include "tests/disc/cdrom/cdrom_read_fixture.h"
 #include "tests/support/disc_builder.h"

@@ -1,4 +1,3 @@
-#include "devices/spu/spu.h"
 #include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"

@@ -1,7 +1,6 @@
 // The fast forms of the CHD checksums against slow references written
 // here: the vector ECC against the byte form, and the sliced CRC-16 and
 // EDC against one bit at a time, over lengths, alignments and start values.
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 #include "disc/image/image.h"
 #include "disc/image/crc16.h"

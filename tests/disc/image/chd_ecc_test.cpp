@@ -1,7 +1,5 @@
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 #include "disc/image/chd/chd_internal.h"
-#include "disc/image/image.h"
 #include "disc/image/crc16.h"
 #include "disc/image/sha256.h"
 

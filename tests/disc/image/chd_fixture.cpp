@@ -1,6 +1,5 @@
 #include "tests/disc/image/chd_fixture.h"
 
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 #include "tests/support/test_env.h"
 

@@ -2,7 +2,6 @@
 // exactly as their source.
 #include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
-#include "disc/image/chd/chd.h"
 #include "disc/image/image.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/support/test_env.h"

@@ -1,4 +1,3 @@
-#include "disc/image/image.h"
 #include "disc/image/cue_sheet.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"

@@ -1,5 +1,5 @@
 #include "core/checksum/checksum.h"
-#include "disc/image/image.h"
+#include "disc/image/netplay_disc_expect.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/sha256.h"
 #include "tests/support/disc_builder.h"

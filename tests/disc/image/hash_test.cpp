@@ -1,5 +1,4 @@
 #include "core/checksum/checksum.h"
-#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,7 @@
-#include "disc/image/chd/chd.h"
 #include "disc/image/chd/chd_ecc.h"
 #include "disc/image/image.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/iso.h"
-#include "disc/image/image.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
 

@@ -8,9 +8,8 @@
 
 #include "core/checksum/checksum.h"
 #include "frontend/bios_check/bios_check.h"
-#include "config/config.h"
+#include "config/file_read.h"
 #include "config/bios_rom.h"
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "frontend/host_settings/host_settings.h"
 #include "generated/bios/bios_dispatch.h"

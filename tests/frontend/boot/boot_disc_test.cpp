@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "frontend/bios_check/bios_check.h"
-#include "frontend/launcher/launcher.h"
+#include "frontend/launcher/launcher_warning.h"
 #include "frontend/disc_choice/disc_choice.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/runtime_paths/runtime_paths.h"

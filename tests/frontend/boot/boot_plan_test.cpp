@@ -5,7 +5,6 @@
 
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"

@@ -1,8 +1,6 @@
 // Leaving a netplay session: back to the lobby it came from, or out of the
 // program; and the teardown that keeps the lobby.
-#include "frontend/boot/boot.h"
 #include "frontend/boot/host_boot.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_backend.h"

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "core/bus/bus.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/support/test_env.h"

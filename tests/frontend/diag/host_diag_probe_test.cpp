@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/diag/diag.h"
-#include "frontend/diag/diag.h"
 #include "frontend/diag/host_diag_probe.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"

@@ -4,10 +4,8 @@
 // writing meanwhile ends up on its card whole, the old one or the new one.
 #include "frontend/host_exit/host_exit.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/launcher/launcher.h"
 #include "frontend/launcher/launcher_warning.h"
 #include "debug/crash/crash.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "core/cpu/cpu.h"
 #include "tests/support/card_save.h"

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"

@@ -4,7 +4,6 @@
 
 #include "devices/sio/sio.h"
 #include "devices/sio/pad_state.h"
-#include "devices/sio/sio.h"
 #include "frontend/input/input.h"
 #include "frontend/input/pad_sample/pad_sample.h"
 #include "tests/support/virtual_gamepad.h"

@@ -4,10 +4,8 @@
 #include "core/hooks/mod_setters/mod_setters.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/mod_setters/mod_setters.h"
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 

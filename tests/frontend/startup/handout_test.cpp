@@ -6,7 +6,6 @@
 
 #include "frontend/host_env/host_env.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/frontend/frontend_test_util.h"

@@ -1,9 +1,7 @@
 // The split-screen viewport a netplay session would present.
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_services.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 #include <gtest/gtest.h>

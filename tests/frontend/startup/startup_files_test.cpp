@@ -21,7 +21,6 @@
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/input/input_config.h"
 #include "frontend/runtime_paths/runtime_paths.h"
-#include "frontend/startup/startup.h"
 #include "frontend/startup/startup_steps.h"
 #include "mods/files/files.h"
 #include "mods/store/store.h"

@@ -14,7 +14,6 @@
 #include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/input/keymap/keymap.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/turn/turn_fixture.h"
 #include "platform/verbose/verbose.h"

@@ -5,8 +5,8 @@
 
 #include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
+#include "frontend/turn/host_turn.h"
 #include "frontend/turn/turn.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/turn/turn.h"
 #include "frontend/turn/host_turn.h"
 
 namespace turn_test {

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "core/hooks/mod_frame_hooks/mod_frame_hooks.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "frontend/host_settings/host_settings.h"
+#include "frontend/turn/host_turn.h"
 #include "frontend/turn/turn.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/input/keymap/keymap.h"
 #include "frontend/video/video.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "frontend/input/keymap/keymap.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "platform/verbose/verbose.h"
 #include "tests/frontend/turn/turn_fixture.h"

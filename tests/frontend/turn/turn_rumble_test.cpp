@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/pad_state.h"
 #include "frontend/input/input.h"

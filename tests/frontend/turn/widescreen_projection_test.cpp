@@ -1,9 +1,7 @@
 // The projection the front end pushes for the presentation aspect.
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/turn.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"

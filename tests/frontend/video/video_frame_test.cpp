@@ -8,7 +8,6 @@
 #include "core/cpu/cycles.h"
 #include "devices/mdec/mdec_state.h"
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_frame.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "tests/support/test_env.h"
 

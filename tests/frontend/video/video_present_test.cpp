@@ -10,7 +10,6 @@
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "gpu/gpu.h"
 #include "gpu/null/null.h"

@@ -7,15 +7,15 @@
 #include <stdlib.h>
 
 #include "frontend/host_settings/host_settings.h"
-#include "frontend/video/video.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "frontend/video/window_frame_fit.h"
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_manager.h"
+
+#include <SDL.h>
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The window icon on a real (Xvfb) window: a decodable vantrelix.png beside
 // the program wins, otherwise the built-in icon is set.
-#include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>

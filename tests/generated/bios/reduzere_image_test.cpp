@@ -5,7 +5,6 @@
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/checksum/checksum.h"
-#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_tables.h"

@@ -87,7 +87,7 @@ XL_BIOS_NO_CODE(000046A0, BFC22674)
 TEST(XlLint, AFileOfKitFormsHasNoFindings) { EXPECT_EQ(joined(xl_lint::lint_source(kGood)), ""); }
 
 TEST(XlLint, GuestDataHeadersOfAnAreaAreIncludes) {
-  for (const char *header : {"generated/game/hud/guest_game_hud.h", "generated/bios/guest_bios_exec.h"}) {
+  for (const char *header : {"generated/game/hud/guest_game_hud.h", "generated/bios/exec/guest_bios_exec.h"}) {
     std::string src = kGood;
     ASSERT_TRUE(replace_once(src, "generated/game/guest_game.h", header));
     EXPECT_EQ(joined(xl_lint::lint_source(src)), "") << header;

@@ -1,6 +1,5 @@
 #include "tests/gpu/draw/gpu_draw_fixture.h"
 
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 namespace {

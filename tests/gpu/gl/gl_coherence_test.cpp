@@ -6,6 +6,7 @@
 #include "gpu/gl/gl_debug.h"
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gpu.h"
+#include "gpu/renderer.h"
 #include "gpu/gpu_vblank.h"
 
 namespace {

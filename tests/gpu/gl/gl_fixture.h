@@ -6,7 +6,6 @@
 
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_backend.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
 

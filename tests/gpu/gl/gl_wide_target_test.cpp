@@ -1,7 +1,6 @@
 // Widened render targets: replays into the margins, the fast path, clears.
 #include "tests/gpu/gl/gl_fixture.h"
 
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/ws/ws_backdrop.h"
@@ -18,7 +17,7 @@ protected:
     if (IsSkipped()) return;
     saved_stretch_ = g_ws_bd_stretch_on;
     g_ws_bd_stretch_on = 0;
-    gl_renderer_set_wide_fast(1);
+    gpu_ws_set_wide_fast(1);
     gr_set_draw_area(0, 0, 1023, 511);
     gr_wide_configure(424, 52);
     gr_wide_set_target(0);

@@ -2,7 +2,6 @@
 // surfaces and with dirty-row tracking off.
 #pragma once
 
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "gpu/sw/sw.h"
 #include "gpu/sw/sw_state.h"

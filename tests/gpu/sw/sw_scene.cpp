@@ -1,6 +1,5 @@
 #include "tests/gpu/sw/sw_scene.h"
 
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 #include "gpu/sw/sw_state.h"
 #include "gpu/sw/sw_target.h"
 #include "gpu/sw/sw_wide.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/ws_backdrop.h"
 
 namespace {

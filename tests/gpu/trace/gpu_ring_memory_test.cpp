@@ -3,8 +3,8 @@
 #include "core/hooks/host_frames/host_frames.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
-#include "gpu/trace/trace.h"
-#include "gpu/ws/ws.h"
+#include "gpu/trace/gpu_trace_read.h"
+#include "gpu/ws/gpu_ws_census.h"
 
 #include <gtest/gtest.h>
 

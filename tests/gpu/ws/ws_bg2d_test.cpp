@@ -2,7 +2,6 @@
 #include "ws_fixture.h"
 
 #include "core/bus/bus.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/ws_bg2d.h"
 

@@ -3,7 +3,6 @@
 #include "ws_fixture.h"
 
 #include "core/hooks/host_frames/host_frames.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_census.h"
 
 #include <cstdlib>

@@ -5,7 +5,6 @@
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_state.h"

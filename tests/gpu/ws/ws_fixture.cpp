@@ -4,7 +4,6 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/hooks/host_frames/host_frames.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_prepass.h"
 #include "gpu/ws/gpu_ws_state.h"

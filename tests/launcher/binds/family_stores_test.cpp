@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "launcher/binds/binds.h"
+#include "launcher/binds/binds_text.h"
 #include "launcher/binds/family_stores.h"
 #include "launcher/binds/generic_store.h"
-#include "launcher/binds/binds.h"
 #include "tests/launcher/binds_fixture.h"
 
 namespace launcher_test {

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"
 #include "launcher/memcard/memcard.h"
 #include "tests/support/test_env.h"

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_launcher_records.h"
 #include "launcher/theme/theme.h"
-#include "launcher/ui/mods/mods.h"
 #include "launcher/ui/mods/mod_rules.h"
 #include "launcher/ui/mods/mod_widgets.h"
 #include "launcher/ui/page/page.h"

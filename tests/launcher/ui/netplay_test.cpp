@@ -17,7 +17,6 @@
 #include "launcher/netplay/netplay.h"
 #include "launcher/netplay/netplay_ports.h"
 #include "launcher/netplay/netplay_rules.h"
-#include "launcher/netplay/netplay.h"
 #include "launcher/theme/theme.h"
 #include "launcher/ui/netplay/netplay.h"
 #include "tests/launcher/binds_fixture.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "launcher/ui/page/page.h"
 #include "launcher/ui/page/page_rules.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/view_layout.h"

@@ -2,7 +2,6 @@
 // is not loaded.
 #include <gtest/gtest.h>
 
-#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_helpers.h"
 
 TEST(PanelHelpers, PicturesFitTheirBoxKeepingTheirShape) {

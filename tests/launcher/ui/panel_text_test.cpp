@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/ui/panels/panels.h"
 #include "launcher/ui/panels/panel_text.h"
 
 namespace {

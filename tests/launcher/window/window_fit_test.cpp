@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include "frontend/video/video.h"
 #include "frontend/video/window_frame_fit.h"
 #include "launcher/window/window.h"
 #include "tests/support/virtual_display.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "frontend/runtime_paths/runtime_paths.h"
-#include "frontend/startup/startup.h"
+#include "frontend/startup/startup_services.h"
 #include "frontend/startup/startup_state.h"
 #include "launcher/binds/binds.h"
 #include "launcher/entry/entry.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "mods/registry/registry.h"
 #include "mods/registry/mod_resolvers.h"
 
 using namespace VantrelixV4;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "mods/files/files.h"
-#include "mods/registry/registry.h"
 #include "mods/registry/mod_resolvers.h"
 #include "mods/resolve/resolve.h"
 #include "mods/store/store.h"

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/hooks/mod_runtime/mod_runtime.h"
+#include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime.h"
 #include "tests/mods/runtime/runtime_fixture.h"
 

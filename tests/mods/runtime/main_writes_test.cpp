@@ -8,6 +8,7 @@
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
+#include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime.h"
 #include "savestate/container/container.h"
 #include "tests/mods/runtime/runtime_fixture.h"

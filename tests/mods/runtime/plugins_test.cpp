@@ -13,12 +13,9 @@
 #include "core/gte/pgxp.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
-#include "gpu/gpu.h"
 #include "gpu/gpu_texture_correction.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "mods/registry/registry.h"
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime_mods.h"
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "mods/runtime/mod_launcher_records.h"
 #include "mods/runtime/runtime.h"
 #include "mods/runtime/mod_launcher_provider.h"
-#include "mods/runtime/runtime.h"
 #include "mods/runtime/runtime_mods.h"
 #include "tests/mods/mods_fixture.h"
 

@@ -7,6 +7,7 @@
 
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "mods/runtime/mod_launcher_provider.h"
+#include "mods/runtime/mod_launcher_records.h"
 #include "mods/runtime/runtime.h"
 #include "tests/disc/image/chd_fixture.h"
 #include "tests/mods/mods_fixture.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "disc/image/image.h"
 #include "disc/image/sha256.h"
 #include "mods/resolve/resolve.h"
 #include "mods/runtime/runtime.h"

@@ -5,7 +5,6 @@
 
 #include "overlay/autocompile/autocompile_parts.h"
 #include "overlay/autocompile/autocompile.h"
-#include "overlay/capture/capture.h"
 #include "overlay/capture/overlay_clock.h"
 #include "overlay/modules/modules.h"
 

@@ -4,7 +4,6 @@
 #include "overlay/autocompile/autocompile_parts.h"
 #include "overlay/autocompile/autocompile.h"
 #include "overlay/bootstrap/bootstrap.h"
-#include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 #include "overlay/modules/modules.h"
 #include "tests/support/test_env.h"

@@ -13,7 +13,6 @@
 #include "core/interp/precise_slice_entry.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
-#include "gpu/ws/ws.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "gpu/ws/gpu_ws_draw.h"
 #include "gpu/ws/ws_cull.h"

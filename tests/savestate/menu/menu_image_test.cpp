@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "gpu/gpu.h"
-#include "savestate/image/image.h"
 #include "savestate/image/overlay_draw.h"
 #include "savestate/menu/menu.h"
 #include "savestate/slots/slots.h"

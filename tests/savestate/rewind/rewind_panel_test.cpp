@@ -5,7 +5,6 @@
 #include <atomic>
 #include <thread>
 
-#include "savestate/image/image.h"
 #include "savestate/image/overlay_draw.h"
 #include "savestate/rewind/rewind_panel.h"
 #include "tests/savestate/overlay_image.h"

@@ -10,7 +10,6 @@
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/audio_trace.h"
-#include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
 #include "gpu/snapshot/snapshot.h"

@@ -17,7 +17,6 @@
 #include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "core/bus/bus.h"
-#include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
 #include "savestate/requests/request_state.h"
 #include "savestate/selfcheck/selfcheck_state.h"

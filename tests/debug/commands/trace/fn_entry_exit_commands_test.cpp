@@ -2,7 +2,6 @@
 // filter they keep, and the traces that stay empty in this program.
 #include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/fn_entry_exit_commands.h"
 #include "tests/debug/debug_fixture.h"
 

@@ -2,7 +2,6 @@
 // traffic through the command processor and the software renderer.
 #include "core/hooks/host_frames/host_frames.h"
 #include "gpu/gpu.h"
-#include "gpu/trace/trace.h"
 #include "gpu/trace/gpu_trace_read.h"
 #include "gpu/renderer.h"
 #include "tests/debug/debug_fixture.h"

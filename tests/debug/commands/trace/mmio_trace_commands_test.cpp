@@ -1,8 +1,6 @@
 // The port and GP1 trace commands and the capture freeze frame over a real
 // loopback connection.
-#include "debug/commands/trace/trace.h"
 #include "debug/commands/trace/mmio_trace_commands.h"
-#include "debug/recording/recording.h"
 #include "debug/recording/frame_history.h"
 #include "tests/debug/debug_fixture.h"
 

@@ -1,8 +1,6 @@
 // The OpenGL framebuffer commands on a live OpenGL renderer. The handlers run
 // on this thread, which owns the context (the server's poll thread does not).
-#include "debug/commands/video/video.h"
 #include "debug/commands/video/vram_gl_commands.h"
-#include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/gpu/gl/gl_fixture.h"

@@ -1,6 +1,5 @@
 // The screenshot and display-ring commands over a real loopback connection,
 // on the software renderer's VRAM; every PNG is decoded again.
-#include "debug/recording/recording.h"
 #include "debug/recording/display_ring.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"

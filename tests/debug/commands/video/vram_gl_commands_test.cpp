@@ -2,7 +2,6 @@
 // connection, on the software renderer's VRAM and the OpenGL rings.
 #include "debug/commands/video/video.h"
 #include "debug/commands/video/vram_gl_commands.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gl/gl_coh.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"

@@ -2,7 +2,7 @@
 // config_parser.s and of the helpers it calls interpreted included, over
 // texts in the kernel buffer at 0x8598.
 #include "core/bus/bus.h"
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "tests/support/guest_harness.h"
 
 #include <cstring>

@@ -7,8 +7,9 @@
 #include "tests/generated/bios/pads/sio_slice.h"
 
 #include "core/irq/irq.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/sio.h"
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "tests/support/memcard_image.h"
 #include "tests/support/test_env.h"
 

@@ -3,7 +3,7 @@
 // and restore run as the guest's.
 #pragma once
 
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "tests/generated/bios/card_engine/card_fixture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The card search mode: what the setter stores the reader gives back, in a
 // kernel word the reset leaves at 0 (files in use); nothing else changes.
-#include "generated/bios/guest_bios_card_files.h"
+#include "generated/bios/card_files/guest_bios_card_files.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

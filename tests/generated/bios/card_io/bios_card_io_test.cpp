@@ -1,6 +1,6 @@
 // The card layer's completion reset and waits, and the transfer starters,
 // in every run mode: the B0 calls that take the card events back are fakes.
-#include "generated/bios/guest_bios_card_io.h"
+#include "generated/bios/card_io/guest_bios_card_io.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 #include "tests/support/wait_skip_runs.h"

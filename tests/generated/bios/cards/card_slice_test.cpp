@@ -10,6 +10,7 @@
 #include "tests/generated/bios/pads/sio_slice.h"
 
 #include "core/irq/irq.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/sio.h"
 #include "tests/support/memcard_image.h"
 #include "tests/support/test_env.h"

@@ -3,7 +3,7 @@
 // search and the change of directory.
 #include "tests/generated/bios/cdfs/cdfs_fixture.h"
 
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 #include "tests/support/disc_builder.h"
 
 namespace cdfs_test {

@@ -18,8 +18,8 @@
 #include "devices/dma/dma.h"
 #include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"
-#include "generated/bios/guest_bios_cdfs.h"
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
 

@@ -3,7 +3,7 @@
 // and shutdown, and the driver hooks.
 #include "tests/generated/bios/cdfs/cdfs_fixture.h"
 
-#include "generated/bios/guest_bios_cdfs.h"
+#include "generated/bios/cdfs/guest_bios_cdfs.h"
 
 namespace cdfs_test {
 namespace {

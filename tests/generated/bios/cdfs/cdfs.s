@@ -45,7 +45,7 @@
 #| The CD-ROM layer's set-up and shutdown: the device registrations, the
 #| five events the kernel driver reports through, the start-up that ends in
 #| the volume mount.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
 #@fn
 #| Registers the CD-ROM device record of the image (B0 47h, tail call).
@@ -208,7 +208,7 @@ cs_delay:                               # 49,999 turns
 #@file generated/bios/cdfs/cd_drive_status.cpp
 #| The drive status: the status request with its issue budget, then the
 #| wait for its outcome; and the second device registration beside it.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
         .org    0x3000 - 0x2DD8
 #@fn
@@ -283,7 +283,7 @@ register_card:                          # 0xBFC030BC
 #@file generated/bios/cdfs/iso_path_lookup.cpp
 #| The ISO 9660 reader's path side: the string append and the path lookup
 #| through the path-table cache into the one-directory cache.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
         .org    0x30D0 - 0x2DD8
 #@fn
@@ -529,7 +529,7 @@ lk_out:
 #@file generated/bios/cdfs/iso_volume_mount.cpp
 #| The ISO 9660 reader's volume mount: the primary volume descriptor, the
 #| first path-table sector into the cache, the disc identity value.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
         .org    0x3404 - 0x2DD8
 #@fn
@@ -655,7 +655,7 @@ mt_out:
 #@file generated/bios/cdfs/cd_device_files.cpp
 #| The CD-ROM device's open and read: whole 2,048-byte sectors of a file
 #| found through the reader's caches, valid while the disc identity stays.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
         .org    0x35B4 - 0x2DD8
 #@fn
@@ -821,7 +821,7 @@ rd_out:
 
 #@file generated/bios/cdfs/cd_device_search.cpp
 #| The CD-ROM device's directory search and change of directory.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
         .org    0x37F0 - 0x2DD8
 #@fn
@@ -994,7 +994,7 @@ cd_long:
 #@file generated/bios/cdfs/cd_sector_read.cpp
 #| The sector read: a logical sector number turned into the drive's BCD
 #| address, positioning and reading with their issue and attempt budgets.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
         .org    0x3A78 - 0x2DD8
 #@fn
@@ -1161,7 +1161,7 @@ sr_out:
 #@file generated/bios/cdfs/cd_driver_links.cpp
 #| The CD-ROM driver's hooks: its response bytes, its acknowledge switches
 #| and its two interrupt-handler records.
-#@include generated/bios/guest_bios_cdfs.h
+#@include generated/bios/cdfs/guest_bios_cdfs.h
 
         .org    0x3CEC - 0x2DD8
 #@fn

@@ -1,6 +1,6 @@
 // The polled character device in every run mode, against a fixture port in
 // expansion region 2 and a fake console ring behind C0 functions 15h-17h.
-#include "generated/bios/guest_bios_char_device.h"
+#include "generated/bios/char_device/guest_bios_char_device.h"
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "tests/support/guest_harness.h"

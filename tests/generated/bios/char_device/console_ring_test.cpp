@@ -1,7 +1,7 @@
 // The console ring's put and take (C0 15h and 17h) in every run mode: the
 // positions move on and wrap, one place always stays free, and positions
 // outside the data area (as the device set-up leaves them) count as empty.
-#include "generated/bios/guest_bios_char_device.h"
+#include "generated/bios/char_device/guest_bios_char_device.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // code as listings, byte and text helpers for guest RAM.
 #pragma once
 #include "generated/bios/guest_bios.h"
-#include "generated/bios/guest_bios_clib.h"
+#include "generated/bios/clib/guest_bios_clib.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 #include <string>

@@ -1,7 +1,7 @@
 // The report of an exception code the cause dispatch does not serve (A0
 // 40h): one formatter call with the current thread's saved cause and pc,
 // from a frame of its own, then a loop the BIOS never leaves.
-#include "generated/bios/guest_bios_debug_port.h"
+#include "generated/bios/debug_port/guest_bios_debug_port.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

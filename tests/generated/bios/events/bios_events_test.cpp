@@ -1,7 +1,7 @@
 // The event table set-up and services in every run mode, the guest code of
 // events.s interpreted included; the wait's deliveries come from a real
 // interrupt at a block edge.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 #include "tests/support/rom_builder.h"

@@ -2,7 +2,7 @@
 // guest code of exec_load.s (and of the cache flush) interpreted included,
 // against a file served through fake file calls.
 #include "core/bus/bus.h"
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "tests/generated/bios/exec/loader_fixture.h"
 
 #include <cstring>

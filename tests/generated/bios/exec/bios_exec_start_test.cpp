@@ -4,7 +4,7 @@
 // frames where it is translated.
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 

@@ -2,7 +2,7 @@
 // interpreted included, with the loader and the start as stubs: the name
 // the loader gets, the stacks the start gets and the texts printed.
 #include "core/bus/bus.h"
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "tests/support/guest_harness.h"
 
 #include <cstring>

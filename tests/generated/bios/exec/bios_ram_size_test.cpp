@@ -1,7 +1,7 @@
 // The RAM-size set-up in every run mode, the guest code of ram_size.s
 // interpreted included.
 #include "core/bus/bus.h"
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // guest RAM and whose operations are stubs.
 #pragma once
 
-#include "generated/bios/guest_bios_console.h"
+#include "generated/bios/console/guest_bios_console.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 

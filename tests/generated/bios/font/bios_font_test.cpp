@@ -1,6 +1,6 @@
 // The font lookup in every run mode: glyph numbers through a fixture range
 // table, glyph addresses in the two areas, and the shipped image's font.
-#include "generated/bios/guest_bios_font.h"
+#include "generated/bios/font/guest_bios_font.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 

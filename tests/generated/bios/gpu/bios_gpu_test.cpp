@@ -1,7 +1,7 @@
 // The BIOS GPU driver in every run mode, against a fixture GPU status word
 // and DMA channel 2: the print wrapper is a stub, every register store is
 // recorded in order.
-#include "generated/bios/guest_bios_gpu.h"
+#include "generated/bios/gpu/guest_bios_gpu.h"
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "tests/support/guest_harness.h"

@@ -1,6 +1,6 @@
 // The known-code hash, the check the table queries run and the fix-ups with
 // their replacement routines, in every run mode.
-#include "generated/bios/guest_bios_known_code.h"
+#include "generated/bios/known_code/guest_bios_known_code.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 

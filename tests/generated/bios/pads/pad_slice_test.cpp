@@ -11,7 +11,6 @@
 #include "core/irq/irq_regs.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
-#include "devices/sio/sio.h"
 
 #include <algorithm>
 

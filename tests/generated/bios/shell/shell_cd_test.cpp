@@ -2,7 +2,7 @@
 // scripted drive (one response shown at a time, the next after the flags
 // are acknowledged) and a scripted channel 3 that copies the sector at the
 // last Setloc into RAM. The handler tables come from the shipped image.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "tests/generated/bios/shell/shell_image_fixture.h"

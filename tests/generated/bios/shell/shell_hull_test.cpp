@@ -1,7 +1,7 @@
 // The shell's convex outline in every run mode: the orientation test and
 // the comparator with the registers their callers keep across them, and
 // the hull of the point sets whose answers are known.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "tests/support/guest_harness.h"
 
 #include <utility>

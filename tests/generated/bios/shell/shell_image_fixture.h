@@ -12,7 +12,7 @@
 #include "devices/dma/dma.h"
 #include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 #include "tests/support/test_env.h"

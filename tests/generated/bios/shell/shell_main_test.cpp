@@ -2,7 +2,7 @@
 // calls a stub: the entry's memory control and clear, the start-up by the
 // region letter, the opening's scale and angle, the angle wraps, the
 // outline, the check reactions and the ending down to the return.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 

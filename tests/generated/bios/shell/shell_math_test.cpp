@@ -1,7 +1,7 @@
 // The shell's fixed-point math in every run mode: the cosine table and its
 // lookup, the rotations, the matrix routines against a 64-bit model, and
 // the division, whose zero divisor ends the run with the trap report.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // status word: the set-up and clear sequences word for word, both swaps,
 // the ready wait's register contract and both field-wait methods (region 2
 // reads 0, so a non-zero method is the status method).
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "core/irq/irq.h"

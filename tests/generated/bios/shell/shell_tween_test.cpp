@@ -1,7 +1,7 @@
 // The shell's animation routines in every run mode: the tween set-up of
 // each phase on a fixture of seven records, the colour blend and the vertex
 // output with the registers their caller keeps, and the frame hook's calls.
-#include "generated/bios/guest_bios_shell.h"
+#include "generated/bios/shell/guest_bios_shell.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

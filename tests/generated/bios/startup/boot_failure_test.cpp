@@ -1,7 +1,7 @@
 // The fatal start-up error's report: the debug formatter gets its text, the
 // class and the error code on a frame of home slots, and then the routine
 // stays in its loop.
-#include "generated/bios/guest_bios_startup.h"
+#include "generated/bios/startup/guest_bios_startup.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The interrupt-handler list set-up in every run mode, the guest code of
 // handler_lists.s interpreted included.
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The system information query and its answers in every run mode, the
 // guest code of system_info.s interpreted included, against ROM tables made
 // with the image generator.
-#include "generated/bios/guest_bios_exec.h"
+#include "generated/bios/exec/guest_bios_exec.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 

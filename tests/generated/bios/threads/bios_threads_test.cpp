@@ -4,7 +4,7 @@
 // caller without the scheduler loop).
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 // table's entry 6 is H and whose B0 table's entry 5Bh is E; the copies in
 // kernel RAM run by the interpreter as code outside the translated text.
 #include "tests/generated/game/card_manager/card_fixture.h"
+#include "generated/game/kernel/guest_game_kernel.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/bus/bus.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/card_manager/guest_game_card_manager.h"
 #include "generated/kit/xl_tables.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"

@@ -5,7 +5,7 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/cd_library/guest_game_cd_library.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/scripted_ports.h"
 

@@ -10,6 +10,7 @@
 #include "gpu/gpu.h"
 #include "tests/support/guest_irq.h"
 #include "tests/support/wait_skip_runs.h"
+#include "generated/game/interrupts/guest_game_interrupts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The buffer formatter in every run mode, its rebuilt guest code
 // (clib_format.s) interpreted included, with the game's tables as the
 // conversions assume them: a zero template, digits 0-9 then a-f or A-F.
-#include "generated/game/guest_game.h"
+#include "generated/game/clib/guest_game_clib.h"
 #include "tests/support/guest_harness.h"
 
 #include <string>

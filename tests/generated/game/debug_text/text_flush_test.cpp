@@ -1,7 +1,7 @@
 // The debug-text flush in every run mode, the guest code of text_flush.s
 // interpreted included. The link helpers keep the list as the GPU library
 // does; the chain is read back with the ordering-table walker.
-#include "generated/game/guest_game.h"
+#include "generated/game/debug_text/guest_game_debug_text.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 

@@ -2,7 +2,7 @@
 // interpreted included, and its 16-byte entry run from RAM.
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/debug_text/guest_game_debug_text.h"
 #include "tests/support/guest_harness.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The debug-text stream open in every run mode, the guest code of
 // text_stream_open.s interpreted included.
-#include "generated/game/guest_game.h"
+#include "generated/game/debug_text/guest_game_debug_text.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

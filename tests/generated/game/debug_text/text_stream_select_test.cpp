@@ -1,6 +1,7 @@
 // The debug-text stream selection in every run mode, the guest code of
 // text_stream_select.s interpreted included.
-#include "generated/game/guest_game.h"
+#include "generated/game/debug_text/guest_game_debug_text.h"
+#include "generated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

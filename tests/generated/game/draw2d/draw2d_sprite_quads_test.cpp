@@ -1,5 +1,6 @@
 // The textured sprite quads, transformed and axis-aligned, in every run mode.
-#include "generated/game/guest_game.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/graphics/guest_game_graphics.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 

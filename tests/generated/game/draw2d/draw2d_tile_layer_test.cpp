@@ -1,6 +1,7 @@
 // The flat tile-layer drawer, in every run mode: pieces, wraps, the odd
 // column split, the chain and its link.
-#include "generated/game/guest_game.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
+#include "generated/game/graphics/guest_game_graphics.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 

@@ -2,6 +2,8 @@
 // hands on piece by piece, its matrix, the chain and its link.
 #include "tests/generated/game/graphics/graphics_fixture.h"
 #include "tests/support/gpu_packets.h"
+#include "generated/game/guest_game.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
 
 #include <cmath>
 #include <vector>

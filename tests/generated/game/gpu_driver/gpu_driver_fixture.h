@@ -4,7 +4,7 @@
 // the fixture devices' map, whose accesses are checked in order.
 #pragma once
 
-#include "generated/game/guest_game.h"
+#include "generated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "tests/core/bus/fake_devices.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/test_env.h"

@@ -1,6 +1,7 @@
 // The GPU library's display environment apply: what it sends when, the
 // display mode bits, the ranges by video mode and their clamps.
 #include "tests/generated/game/gpu_library/gpu_library_fixture.h"
+#include "generated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>
 

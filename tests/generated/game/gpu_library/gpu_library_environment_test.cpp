@@ -1,6 +1,7 @@
 // The GPU library's environment words, the drawing-environment packet, its
 // apply and table draw, the environment primitives and the defaults.
 #include "tests/generated/game/gpu_library/gpu_library_fixture.h"
+#include "generated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>
 

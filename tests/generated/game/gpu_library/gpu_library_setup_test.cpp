@@ -2,6 +2,7 @@
 // synchronisation, checked by the driver slots they call and the state
 // they leave.
 #include "tests/generated/game/gpu_library/gpu_library_fixture.h"
+#include "generated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The GPU library's VRAM transfers: the rectangle check's reports and the
 // queue requests the transfers make.
 #include "tests/generated/game/gpu_library/gpu_library_fixture.h"
+#include "generated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The button interface over the kernel's controller service.
-#include "generated/game/guest_game.h"
+#include "generated/game/interrupts/guest_game_interrupts.h"
 #include "tests/support/guest_harness.h"
 #include "tests/generated/game/interrupts/kernel_stub_words.h"
 

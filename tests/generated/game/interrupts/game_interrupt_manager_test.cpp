@@ -2,6 +2,7 @@
 // install with its kernel calls, the handler's passes and its unserved-exit
 // count, the mask exchange and the video-mode word.
 #include "tests/generated/game/interrupts/interrupt_fixture.h"
+#include "generated/game/guest_game.h"
 
 namespace {
 

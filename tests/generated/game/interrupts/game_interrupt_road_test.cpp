@@ -12,6 +12,7 @@
 #include "core/irq/irq_delivery.h"
 
 #include "generated/kit/xl_frame.h" // the harness modes' switch
+#include "generated/game/guest_game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game's entry: the cleared area, stack, heap and the call of the main
 // routine; the two list runners and the loop the entry's filler makes.
-#include "generated/game/guest_game.h"
+#include "generated/game/interrupts/guest_game_interrupts.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 

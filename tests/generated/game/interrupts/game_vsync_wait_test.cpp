@@ -1,7 +1,7 @@
 // The frame wait: its modes, the synchronisation point it records, the
 // interlace field wait, the poll budget with its time-out, and the skip of
 // the poll's passes.
-#include "generated/game/guest_game.h"
+#include "generated/game/interrupts/guest_game_interrupts.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 #include "tests/generated/game/interrupts/kernel_stub_words.h"

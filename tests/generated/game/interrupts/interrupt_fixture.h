@@ -4,7 +4,7 @@
 // are loaded so the interpreted mode runs them.
 #pragma once
 
-#include "generated/game/guest_game.h"
+#include "generated/game/interrupts/guest_game_interrupts.h"
 #include "tests/generated/game/interrupts/kernel_stub_words.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,7 +1,7 @@
 // The directory-search front end and its first-file hook over a synthetic
 // kernel device table, with the string comparison and the first-entry
 // call as fakes, in every run mode.
-#include "generated/game/guest_game.h"
+#include "generated/game/kernel/guest_game_kernel.h"
 #include "tests/support/guest_harness.h"
 
 #include <string>

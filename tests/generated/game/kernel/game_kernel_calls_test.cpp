@@ -1,7 +1,8 @@
 // The game's kernel-call stubs against a fake kernel, the words after them,
 // the critical sections and the stack pointer routines, in every run mode,
 // the guest code of game_kernel.s and game_clear_stub.s interpreted included.
-#include "generated/game/guest_game.h"
+#include "generated/game/kernel/guest_game_kernel.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 

@@ -1,7 +1,7 @@
 // The controller library's start-up, stop, kernel patches and port release
 // against a fake kernel: a B0 table whose entry 5Bh is E, handler lists in
 // guest memory, in every run mode.
-#include "generated/game/guest_game.h"
+#include "generated/game/kernel/guest_game_kernel.h"
 #include "core/irq/irq.h"
 #include "tests/support/guest_harness.h"
 

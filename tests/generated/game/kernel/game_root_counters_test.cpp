@@ -1,6 +1,6 @@
 // The root-counter routines on the counter registers and I_MASK, through
 // the pointer words, in every run mode.
-#include "generated/game/guest_game.h"
+#include "generated/game/kernel/guest_game_kernel.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

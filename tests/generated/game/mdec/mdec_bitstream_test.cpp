@@ -1,7 +1,7 @@
 // The movie bitstream decoder on frames the test encodes from small code
 // tables: both DC codings, the AC entries of one, two and three words, the
 // escapes, the long table, the end of the frame and slices at a limit.
-#include "generated/game/guest_game.h"
+#include "generated/game/mdec/guest_game_mdec.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

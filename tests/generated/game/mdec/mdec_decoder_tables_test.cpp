@@ -1,7 +1,7 @@
 // The decoder-table unpacker: literal runs, back copies, the end marker and
 // the XOR pass, on hand-made streams and on a whole table set packed by the
 // test's own packer.
-#include "generated/game/guest_game.h"
+#include "generated/game/mdec/guest_game_mdec.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/mdec/guest_game_mdec.h"
 #include "tests/core/bus/fake_devices.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,7 +1,8 @@
 // The model drawing dispatcher with stubbed renderers: the settings, the
 // column and half, the slot and step of each kind, the two call forms, the
 // report of unknown kinds and the end of an object on bad counts.
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
 #include "tests/generated/game/model_dispatch/model_dispatch_fixture.h"
 #include "tests/support/guest_harness.h"
 

@@ -2,7 +2,9 @@
 // cleared ordering table: the walked packets are the model's polygons, and
 // the software GPU puts their colours (and textures) where they belong.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"
 #include "tests/generated/game/model_dispatch/model_dispatch_fixture.h"

@@ -1,6 +1,7 @@
 // The model-object walker: runs of equal flag and kind bytes, the record
 // steps of every kind, the object's record, and unknown kinds.
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
 #include "tests/generated/game/model_dispatch/model_dispatch_fixture.h"
 #include "tests/support/guest_harness.h"
 

@@ -2,7 +2,8 @@
 // order, what a dropped triangle leaves behind, the loads and the linking,
 // over all four members.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"

@@ -1,7 +1,8 @@
 // The gouraud triangle renderers: drops, depth slots, links, the three
 // colours, lighting and the early fetch, over all four members.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"

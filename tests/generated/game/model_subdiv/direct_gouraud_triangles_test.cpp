@@ -2,7 +2,7 @@
 // same GTE commands run on a copy, the drop tests, the ordering-table entry
 // (no depth offset), the tag, newest-first linking, the depth-cue factor of
 // the lit and depth-cued one and the colours the unlit one leaves behind.
-#include "generated/game/guest_game.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
 #include "generated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"

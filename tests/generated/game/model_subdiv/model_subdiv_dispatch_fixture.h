@@ -3,7 +3,9 @@
 // arguments and return their packet pointer plus a per-slot step, and an
 // object whose blocks are laid back to back.
 #pragma once
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
+#include "generated/game/renderers/guest_game_renderers.h"
 #include "generated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "tests/support/guest_harness.h"
 

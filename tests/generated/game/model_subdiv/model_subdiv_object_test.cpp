@@ -3,6 +3,7 @@
 #include "tests/generated/game/model_gte.h"
 #include "tests/generated/game/model_subdiv/model_subdiv_dispatch_fixture.h"
 #include "tests/support/gpu_packets.h"
+#include "generated/game/model_plain/guest_game_model_plain.h"
 
 #include <gtest/gtest.h>
 

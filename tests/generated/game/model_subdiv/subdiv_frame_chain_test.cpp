@@ -1,7 +1,6 @@
 // The unlit renderers with the real transform, depth store and level chain
 // on the GTE: one front-facing triangle split once, its four pieces linked
 // into the slot of its average depth, each with the renderer's command byte.
-#include "generated/game/guest_game.h"
 #include "generated/game/model_plain/guest_game_model_plain.h"
 #include "generated/game/model_subdiv/guest_game_model_subdiv_frame.h"
 #include "generated/game/subdivision/guest_game_subdivision.h"

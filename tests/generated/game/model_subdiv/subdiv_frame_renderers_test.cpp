@@ -5,6 +5,7 @@
 #include "tests/generated/game/model_subdiv/subdiv_frame_fixture.h"
 
 #include "generated/kit/xl_tables.h"
+#include "generated/game/graphics/guest_game_graphics.h"
 
 namespace {
 

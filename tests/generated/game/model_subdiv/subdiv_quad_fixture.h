@@ -7,7 +7,6 @@
 // light stubs store their lit word; the chain head keeps scratchpad bytes
 // 0-255 as it found them and returns a0 + 0x28 (a0 for a dropped quad).
 #pragma once
-#include "generated/game/guest_game.h"
 #include "generated/game/model_plain/guest_game_model_plain.h"
 #include "generated/game/model_subdiv/guest_game_model_subdiv_frame.h"
 #include "generated/game/subdivision/guest_game_subdivision.h"

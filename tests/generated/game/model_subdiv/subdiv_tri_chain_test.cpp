@@ -3,7 +3,6 @@
 // front-facing triangle split once gives four quarters in the slot of its
 // average depth (twice: sixteen); one nearer than half the projection
 // distance gives none.
-#include "generated/game/guest_game.h"
 #include "generated/game/model_plain/guest_game_model_plain.h"
 #include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"

@@ -2,7 +2,8 @@
 // and the projection test, the buffer choice, the words they write, the
 // pointer cut, the depth slot and the links.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/object_sort/guest_game_object_sort.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"

@@ -2,7 +2,7 @@
 // and the extended query run step by step against a scripted controller
 // that answers each queued command, with the driver's own queue routines,
 // default prepare handler, table size and request gate.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

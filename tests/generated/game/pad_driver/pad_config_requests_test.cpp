@@ -1,7 +1,7 @@
 // The actuator-map and set-mode requests of a port record and their
 // sequence handlers, in every run mode. The request gate and the port
 // reset are stubs.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

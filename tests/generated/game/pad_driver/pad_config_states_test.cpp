@@ -2,7 +2,7 @@
 // carries, the reply handed to the game, failed exchanges and the request
 // gate, in every run mode. The receive area is filled by hand; the port
 // reset and the sequence handlers are stubs.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "tests/support/wait_skip_runs.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/pad.h"
-#include "devices/sio/sio.h"
 
 namespace {
 

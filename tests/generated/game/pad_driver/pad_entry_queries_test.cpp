@@ -1,7 +1,7 @@
 // The driver interface's actuator-entry query through the executable's case
 // table and its list query, in every run mode, on the driver's real port
 // lookup.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The driver interface's requests, port-enable mask and poll-ran read, in
 // every run mode, on the driver's real port lookup and output setter. The
 // two request routines and the port reset are stubs.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Which output bytes a port may send: the pass by mode, type and buffer,
 // the actuator table and the poll's power budget, in every run mode. The
 // clear-memory call is a stub that clears.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

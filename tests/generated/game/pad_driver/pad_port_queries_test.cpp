@@ -1,7 +1,7 @@
 // The driver interface's wrappers, multi-port test, port-state and
 // information queries, in every run mode, on the driver's real port
 // lookup. The wrapped routines are stubs.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

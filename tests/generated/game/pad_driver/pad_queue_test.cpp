@@ -1,7 +1,7 @@
 // The command queue, the byte chosen for each data byte, the finish of a
 // command, the request setters and the default prepare handler, on a port
 // record in every run mode.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/bus/timers.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/test_env.h"
 

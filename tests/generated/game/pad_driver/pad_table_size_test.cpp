@@ -1,5 +1,5 @@
 // The size of a port's capability tables from its counts, in every run mode.
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

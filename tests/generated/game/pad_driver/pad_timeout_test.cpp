@@ -4,7 +4,7 @@
 #include "core/diag/crash_trace.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/pad_driver/guest_game_pad_driver.h"
 #include "generated/kit/xl_tables.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/guest_harness.h"

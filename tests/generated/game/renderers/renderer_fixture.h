@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/renderers/guest_game_renderers.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 

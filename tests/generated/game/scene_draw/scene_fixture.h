@@ -2,6 +2,7 @@
 // shift and the matrix routines as logging stubs.
 #pragma once
 #include "tests/generated/game/stage_frame/stage_fixture.h"
+#include "generated/game/draw2d/guest_game_draw2d.h"
 
 namespace scene_test {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "generated/game/guest_game.h"
+#include "generated/game/softfloat/guest_game_softfloat.h"
 #include "tests/support/guest_harness.h"
 
 namespace softfloat_test {

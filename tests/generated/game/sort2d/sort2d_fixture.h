@@ -3,7 +3,7 @@
 // at its guest address as a stub that links as the guest's does.
 #pragma once
 
-#include "generated/game/guest_game.h"
+#include "generated/game/graphics/guest_game_graphics.h"
 #include "tests/support/guest_harness.h"
 
 namespace sort2d_test {

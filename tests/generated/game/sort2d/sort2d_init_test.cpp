@@ -5,7 +5,9 @@
 
 #include "core/gte/gte.h"
 
-#include "generated/game/guest_game.h"
+#include "generated/game/gpu_library/guest_game_gpu_library.h"
+#include "generated/game/graphics/guest_game_graphics.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 
 #include <array>
 #include <string>

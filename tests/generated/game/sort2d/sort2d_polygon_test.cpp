@@ -1,5 +1,6 @@
 // The 2D polygon sorter, in every run mode.
 #include "tests/generated/game/sort2d/sort2d_fixture.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "tests/generated/game/sort2d/sort2d_fixture.h"
 
 #include "core/gte/gte.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The texture-image header reader, in every run mode.
 #include "tests/support/guest_harness.h"
 
-#include "generated/game/guest_game.h"
+#include "generated/game/sort2d/guest_game_sort2d.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The bank-header reader in every run mode: slot claims and refusals, the
 // header checks, the tone-block numbers, the decoded sizes, the callback
 // through the given address and the sample address table it leads to.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/generated/game/sound_banks/bank_image.h"
 #include "tests/support/guest_harness.h"

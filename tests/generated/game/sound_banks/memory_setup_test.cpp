@@ -1,6 +1,6 @@
 // The block-table set-up and the busy flag in every run mode: the single
 // free tail, a refused capacity that writes nothing, and the flag's values.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 

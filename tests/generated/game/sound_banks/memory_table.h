@@ -2,7 +2,7 @@
 // read it back, and the listings of the routines that work on it.
 #pragma once
 
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,7 +1,7 @@
 // The sample transfer and its completion test in every run mode, with the
 // driver's transfer and address routines and the kernel's event test as
 // stubs: the event answers from a script kept in guest memory.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,7 +1,7 @@
 // The sequence volume in every run mode: the clamped volumes, the voices of
 // the sequence derived again through the whole volume pipeline and staged,
 // and the voices it leaves alone.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "generated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 

@@ -4,7 +4,7 @@
 // settings record in RAM.
 #pragma once
 
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "generated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/scripted_ports.h"

@@ -1,6 +1,6 @@
 // The reserved-voice reset in every run mode, with the voice-attribute
 // routine and the key-off as stubs that note what each call found.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // The two key-on set-ups and the noise clock in every run mode: the volume
 // pipeline's results, what each stages for the next tick, the mask pairs and
 // the one noise voice.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

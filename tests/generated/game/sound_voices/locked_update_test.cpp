@@ -1,6 +1,6 @@
 // The locked voice update in every run mode: a held lock returns 1 without
 // the update; any other value runs it once under the lock and frees it.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The note set-up and the release-adjust reset in every run mode: the start
 // address each sample number takes, the envelope words with the release
 // clamp, the idle history and the dirty flags.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

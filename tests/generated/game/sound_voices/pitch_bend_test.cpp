@@ -1,6 +1,6 @@
 // The pitch bend of one voice and of a source's voices in every run mode,
 // the selection and the pitch conversion stubs.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

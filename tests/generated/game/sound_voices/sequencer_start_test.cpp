@@ -1,7 +1,7 @@
 // The sequencer start-up in every run mode, with the per-tick update and
 // its register routines real, the block-table routines, the release and the
 // voice-attribute routine stubs that log what they were handed.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <set>

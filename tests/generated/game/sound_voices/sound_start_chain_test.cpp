@@ -1,7 +1,7 @@
 // The start with voice allocation with its callees real (selection,
 // allocator, note set-up, both key-on set-ups and the noise clock), only
 // the pitch a stub: what the next tick finds staged after each start.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

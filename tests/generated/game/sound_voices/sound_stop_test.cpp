@@ -1,6 +1,6 @@
 // The stop, the release by identity and the bend entry in every run mode,
 // with the record clearing and the release of the voice side real.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // as the real one does, and the set-up, pitch and key-on routines stubs that
 // log what they were handed.
 #pragma once
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // The note-start pitch in every run mode: the conversion itself on ratio
 // tables that give 0x1000 at the base note, and the two routines that feed
 // it the selected tone's base.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/generated/game/sound_voices/pitch_tables.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The voice allocator in every run mode: which voice a start gets, what a
 // success ages and stamps, and that a refusal writes nothing.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // entered at its voice loop with the frame and registers its prologue
 // leaves, on a register block in RAM, the real note conversion and a stub
 // address writer.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/generated/game/sound_voices/pitch_tables.h"
 
 #include <array>

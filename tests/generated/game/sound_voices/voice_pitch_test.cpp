@@ -1,6 +1,6 @@
 // Note to pitch and pitch to note against a voice's base note, in every run
 // mode, on ratio tables that give 0x1000 at the base note.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/generated/game/sound_voices/pitch_tables.h"
 
 namespace {

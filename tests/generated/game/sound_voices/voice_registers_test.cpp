@@ -1,7 +1,7 @@
 // The voice-bit pairs, key on and key off and the envelope-level read in
 // every run mode, on a register block in RAM so that writes read back, in
 // direct and deferred mode.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

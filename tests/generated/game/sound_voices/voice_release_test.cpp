@@ -1,6 +1,6 @@
 // The record clearing and the release in every run mode: which record
 // fields change, the queued key-off and the key-ons it drops.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The bank and program selection and the output switches in every run mode:
 // what an accepted selection writes, and that a refusal writes nothing.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The per-tick voice update in every run mode, with the register routines
 // on a register block in RAM and the voice-attribute routine a stub that
 // keeps each record it is handed.
-#include "generated/game/guest_game.h"
+#include "generated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/generated/game/subdivision/chain_limits.h"
 #include "tests/support/guest_harness.h"

@@ -1,7 +1,7 @@
 // The flat triangle's level chain: the near and edge drops, the pieces and
 // their order at one and two levels, the midpoints and both entry stubs.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/generated/game/subdivision/chain_limits.h"
 #include "tests/support/guest_harness.h"

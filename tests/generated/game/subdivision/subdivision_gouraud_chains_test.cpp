@@ -2,7 +2,7 @@
 // edge drops, the pieces and their packets at one and two levels, the
 // midpoints of coordinates and bytes and the entry stub of the textured kind.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/generated/game/subdivision/chain_limits.h"
 #include "tests/support/guest_harness.h"

@@ -3,7 +3,7 @@
 // that would run past the scratchpad draws its level instead. The guards are
 // no guest instructions, so these cases run without the listings.
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/guest_harness.h"
 

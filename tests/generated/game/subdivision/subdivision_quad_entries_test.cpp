@@ -3,7 +3,7 @@
 // each entry leaves in the work area before it hands the quad to its chain
 // head (a stub here).
 #include "core/gte/gte.h"
-#include "generated/game/guest_game.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"

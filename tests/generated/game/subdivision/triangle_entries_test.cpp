@@ -3,6 +3,7 @@
 // a triangle that does not face the camera and the copies out of the
 // caller's packet.
 #include "tests/generated/game/subdivision/subdivision_fixture.h"
+#include "generated/game/subdivision/guest_game_subdivision.h"
 
 #include <gtest/gtest.h>
 

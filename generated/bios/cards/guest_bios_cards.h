@@ -4,7 +4,7 @@
 // port state bytes, the data-phase words) are named in guest_bios_pads.h.
 #pragma once
 
-#include "generated/bios/guest_bios_pads.h"
+#include "generated/bios/pads/guest_bios_pads.h"
 
 // ReduZERE_func_0000330C, the card check: step 4 sends nothing while this
 // word is set.

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "generated/bios/guest_bios.h"
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 
 #include <cstddef>
 

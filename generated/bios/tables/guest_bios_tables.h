@@ -4,7 +4,7 @@
 // beside the kernel's other words.
 #pragma once
 
-#include "generated/bios/guest_bios_kernel.h"
+#include "generated/bios/kernel/guest_bios_kernel.h"
 
 // ReduZERE_func_1FC05E10, the kernel re-install: the kernel's RAM image in
 // the ROM, where it runs, and the ROM words giving the bytes copied and the

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "generated/bios/guest_bios.h"
-#include "generated/bios/guest_bios_cdrom.h"
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/cdrom/guest_bios_cdrom.h"
+#include "generated/bios/files/guest_bios_files.h"
 
 // ReduZERE_func_1FC02E70, the event set-up: the five CD-ROM event handles
 // (class 0xF0000003), one per event specifier.

@@ -2,7 +2,7 @@
 // the image they use.
 #pragma once
 
-#include "generated/bios/guest_bios_files.h"
+#include "generated/bios/files/guest_bios_files.h"
 
 // ReduZERE_func_1FC04D1C, the console character output: bytes written since
 // the last line feed, console start-up or line input end.

@@ -4,7 +4,7 @@
 // and the card event class are the card waits' (guest_bios_card_io.h).
 #pragma once
 
-#include "generated/bios/guest_bios_card_io.h"
+#include "generated/bios/card_io/guest_bios_card_io.h"
 
 // Completion handler (0x1FC00EE0): the operation running on the port
 // (0 idle, 1 status request, 2 read, 3 write, 4 directory load, 7 write
