@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check on a scratch tree: includes down a layer and between peers
 # pass, an include up a layer fails with its file, line and include; a folder
-# with a header named after it is entered through that header only.
+# with a header named after it is entered through that header only; inside
+# core/ its folders keep their own order.
 set -euo pipefail
 check=$1
 tree=$(mktemp -d)
@@ -61,5 +62,24 @@ if out=$(bash "$check" "$tree3" 2>/dev/null); then
 fi
 want='core/bus_map/map.cpp:1: #include "core/bus/timers.h"  (include core/bus/bus.h)
 devices/dma/dma.cpp:3: #include "core/bus/timers.h"  // the counters  (include core/bus/bus.h)'
+[[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+# Inside core/ a folder includes its own and those below it, and the other
+# layers include any core folder; an include of a higher core folder fails.
+tree4=$(mktemp -d)
+trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4"' EXIT
+mkdir -p "$tree4"/{core/types,core/hooks/host_frames,core/bus,core/interp,devices/dma}
+printf '#include "core/types/types.h"\n' >"$tree4/core/hooks/host_frames/host_frames.cpp"
+printf '#include "core/hooks/host_frames/host_frames.h"\n#include "core/interp/interp.h"\n' >"$tree4/core/bus/bus.cpp"
+printf '#include "core/bus/bus.h"\n#include "core/types/types.h"\n' >"$tree4/core/interp/interp.cpp"
+printf '#include "core/interp/interp.h"\n#include "core/types/types.h"\n' >"$tree4/devices/dma/dma.cpp"
+bash "$check" "$tree4" >/dev/null || { echo "FAIL: core includes down its order were refused"; exit 1; }
+printf '#include "core/bus/bus.h"  // the gate\n' >>"$tree4/core/hooks/host_frames/host_frames.cpp"
+printf '#include "core/hooks/host_frames/host_frames.h"\n' >>"$tree4/core/types/types.h"
+if out=$(bash "$check" "$tree4" 2>/dev/null); then
+  echo "FAIL: an include of a higher core folder passed"
+  exit 1
+fi
+want='core/hooks/host_frames/host_frames.cpp:2: #include "core/bus/bus.h"  // the gate  (core/hooks/ may not include core/bus/)
+core/types/types.h:1: #include "core/hooks/host_frames/host_frames.h"  (core/types/ may not include core/hooks/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 echo "ok"
