@@ -37,12 +37,14 @@ includes() {
 }
 
 # Inside core/ its folders stand in an order of their own, lowest first, in
-# the same form.
+# the same form; the last line is the machine, whose folders still include
+# one another.
 core_layers='
 types
 checksum
 hooks
-bus cpu diag dispatch gte hle interp irq netplay replay
+netplay
+bus cpu diag dispatch gte hle interp irq replay
 '
 
 # Fails on each include of a folder ranked above the including file's own;
