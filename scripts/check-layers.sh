@@ -37,14 +37,16 @@ includes() {
 }
 
 # Inside core/ its folders stand in an order of their own, lowest first, in
-# the same form; the last line is the machine, whose folders still include
-# one another.
+# the same form; the line before the last is the machine, whose folders
+# still include one another, and on top the one place that decides how a
+# guest call runs.
 core_layers='
 types
 checksum
 hooks
 netplay
 bus cpu diag dispatch gte hle interp irq replay
+run
 '
 
 # Fails on each include of a folder ranked above the including file's own;

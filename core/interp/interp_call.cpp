@@ -2,7 +2,6 @@
 // modules, further interpretation or a nested dispatch, and the way back.
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
-#include "core/dispatch/guest/guest.h"
 #include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/code_integrity.h"
@@ -34,7 +33,7 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
       return 1;
     }
   }
-  psx_dispatch_run_translation(cpu, target, row);
+  dirty_ram_run_translated(cpu, target, row);
   return 1;
 }
 

@@ -10,7 +10,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
-#include "core/dispatch/guest/guest.h"
+#include "core/run/run.h"
 #include "core/gte/gte.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
@@ -234,10 +234,10 @@ int shadow_compare(CPUState *cpu, s32 index, u32 pc) {
   u32 trace_ops = 0;
   int device = 0, good = 0;
   if (psx_icache_shadow_record_begin() && ls_shadow_record_begin()) {
-    psx_dispatch_guest(cpu, pc, ra);
+    psx_run_guest(cpu, pc, ra);
     good = ls_shadow_record_end(&trace_ops, &device);
   } else {
-    psx_dispatch_guest(cpu, pc, ra);
+    psx_run_guest(cpu, pc, ra);
   }
   ++g_ovl_count.shadow_calls;
   const u64 seq = ++s_seq;

@@ -2,7 +2,7 @@
 #include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
-#include "core/dispatch/guest/guest.h"
+#include "core/run/run.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/interp/interp.h"
@@ -195,8 +195,8 @@ TEST_F(CodeWriteDispatch, TheDispatcherRunsTheIntactTranslationTheInterpreterThe
     u32 v0;    // 1 when the interpreter ran addiu v0, zero, 1
   };
   const Road roads[] = {
-      {"dispatcher", [](CPUState *c, u32 pc) { return psx_dispatch_guest(c, pc, 0); }, 1, 0},
-      {"clean text", [](CPUState *c, u32 pc) { return psx_dispatch_guest_intact(c, pc); }, 2, 0},
+      {"dispatcher", [](CPUState *c, u32 pc) { return psx_run_guest(c, pc, 0); }, 1, 0},
+      {"clean text", [](CPUState *c, u32 pc) { return psx_run_guest_intact(c, pc); }, 2, 0},
       {"interpreter", [](CPUState *c, u32 pc) { return dirty_ram_dispatch(c, pc, 0); }, 2, 1},
   };
   for (const Road &r : roads) {
@@ -208,9 +208,9 @@ TEST_F(CodeWriteDispatch, TheDispatcherRunsTheIntactTranslationTheInterpreterThe
     EXPECT_EQ(cpu.gpr[2], r.v0);
   }
   cpu.write_word(0x800E3570u, 0x24020002u); // addiu v0, zero, 2
-  EXPECT_EQ(psx_dispatch_guest_intact(&cpu, 0x800E3570u), 0) << "changed code has no intact translation";
+  EXPECT_EQ(psx_run_guest_intact(&cpu, 0x800E3570u), 0) << "changed code has no intact translation";
   cpu.gpr[2] = 0;
-  ASSERT_EQ(psx_dispatch_guest(&cpu, 0x800E3570u, 0), 1);
+  ASSERT_EQ(psx_run_guest(&cpu, 0x800E3570u, 0), 1);
   EXPECT_EQ(cpu.gpr[2], 2u) << "the dispatcher handed the new bytes to the interpreter";
   EXPECT_EQ(s_runs, 2);
 }
