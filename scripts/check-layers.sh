@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header of a higher layer, printing each
-# offending file:line and include, when a file outside a folder that has a
-# header named after it includes another of its headers that does not open
-# with "// Public header of <folder>." (tests and benchmarks may), printing
+# Fails when a source file includes a header of a higher layer, or a file of
+# core/ one of a higher core folder, printing each offending file:line and
+# include, when a file outside a folder that has a header named after it
+# includes another of its headers that does not open with
+# "// Public header of <folder>." (tests and benchmarks may), printing
 # file:line and include, when a header other folders include (the named one or
 # such a part) includes a heavy library header it does not use itself,
 # printing file:line and include, or when a folder outside generated/ holds
@@ -38,9 +39,23 @@ includes() {
     sed -E 's/^([^:]*):([0-9]+):/\1\t\2\t/' | sort -t$'\t' -k1,1 -k2,2n
 }
 
-status=0
-includes "${present[@]}" |
-  awk -F'\t' -v layers="$layers" '
+# Inside core/ its folders stand in an order of their own, lowest first, in
+# the same form; the line before the last is the machine, whose folders
+# still include one another, and on top the one place that decides how a
+# guest call runs.
+core_layers='
+types
+checksum
+hooks
+netplay
+bus cpu diag dispatch gte hle interp irq replay
+run
+'
+
+# Fails on each include of a folder ranked above the including file's own;
+# prefix names the folder whose subfolders the order ranks ('' for the top).
+check_order() {
+  awk -F'\t' -v layers="$1" -v prefix="$2" '
     BEGIN {
       n = split(layers, line, "\n")
       for (i = 1; i <= n; ++i) {
@@ -55,12 +70,14 @@ includes "${present[@]}" |
     }
     {
       file = $1; num = $2; text = $3
-      from = file; sub(/\/.*/, "", from)
-      to = text; sub(/^[^"]*"/, "", to); sub(/\/.*/, "", to)
-      if (!(to in rank)) next
+      path = text; sub(/^[^"]*"/, "", path)
+      if (index(file, prefix) != 1 || index(path, prefix) != 1) next
+      from = substr(file, length(prefix) + 1); sub(/\/.*/, "", from)
+      to = substr(path, length(prefix) + 1); sub(/\/.*/, "", to)
+      if (!(to in rank) || !(from in rank)) next
       if (rank[to] > rank[from] || (rank[to] == rank[from] && group[to] != group[from])) {
         sub(/^[[:space:]]+/, "", text)
-        printf "%s:%s: %s  (%s/ may not include %s/)\n", file, num, text, from, to
+        printf "%s:%s: %s  (%s%s/ may not include %s%s/)\n", file, num, text, prefix, from, prefix, to
         bad = 1
       }
     }
@@ -69,7 +86,14 @@ includes "${present[@]}" |
         print "check-layers: includes above must go down a layer or through a table the higher layer installs" > "/dev/stderr"
         exit 1
       }
-    }' || status=1
+    }'
+}
+
+status=0
+includes "${present[@]}" | check_order "$layers" '' || status=1
+if [[ -d core ]]; then
+  includes core | check_order "$core_layers" core/ || status=1
+fi
 
 # A folder with a header named after it is entered through that header, or
 # through a header that opens as one of the folder's public headers; its

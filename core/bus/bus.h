@@ -16,6 +16,12 @@ PSX_EXTERN_C_BEGIN
 // Host address of main RAM; the load fast path of translated code reads it
 // directly at (guest address & PSX_RAM_MASK).
 extern u8 *const g_psx_ram;
+// The aligned RAM word holding guest address addr, mirrors folded in.
+PSX_INLINE u32 psx_ram_word(u32 addr) {
+  u32 v;
+  __builtin_memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK & ~3u), 4);
+  return v;
+}
 
 // Every store that reached a raw store routine, and the KSEG2 accesses that
 // were ignored (the cache control word excepted).

@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/ram_store/ram_store.h"
 #include "core/diag/diag.h"
+#include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
 
 #include <array>
@@ -23,6 +24,11 @@ static void point(void) { g_psx_store_gate = s_reasons || !s_built ? s_all_close
 extern "C" void psx_store_gate_hold(u32 reason, int on) {
   s_reasons = on ? s_reasons | reason : s_reasons & ~reason;
   point();
+}
+
+extern "C" void overlay_loader_set_flush_hook(void (*hook)(void)) {
+  g_overlay_flush_pending_cycles = hook;
+  psx_store_gate_hold(PSX_STORE_GATE_OVERLAY, hook != nullptr);
 }
 
 extern "C" void psx_store_gate_sr(void) {

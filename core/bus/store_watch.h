@@ -29,6 +29,9 @@ extern u8 g_psx_store_gate_chunks[PSX_STORE_GATE_CHUNKS];
 #define PSX_STORE_GATE_HOOKS 8u
 // Holds (on) or lets go one whole-machine reason.
 void psx_store_gate_hold(u32 reason, int on);
+// Sets the native overlay module's pending-cycles hook; the gate stays
+// closed while one is set.
+void overlay_loader_set_flush_hook(void (*hook)(void));
 // The cache isolation as the bus sees it (memory_set_sr_ptr's SR), asked
 // again after the SR may have changed.
 void psx_store_gate_sr(void);

@@ -53,6 +53,9 @@ void psx_cpu_section_save(const CPUState *cpu, u8 out[PSX_CPU_SECTION_BYTES]);
 // leaves the record untouched unless the payload is exactly 524 bytes.
 int psx_cpu_section_load(CPUState *cpu, const void *payload, size_t size);
 
+// Whether two addresses name one physical location (segments aside).
+PSX_INLINE int psx_same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
+
 PSX_EXTERN_C_END
 
 #ifdef __cplusplus

@@ -4,6 +4,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
+#include "core/hooks/dispatch_parties/dispatch_parties.h"
 #include "core/interp/interp.h"
 
 #include <string.h>
@@ -69,7 +70,7 @@ extern "C" void parity_trace_config(u32 tcb, u32 trigger, u32 epc_off, u32 state
 
 extern "C" void parity_trace_arm(int on) {
   g_parity_trace_armed = on ? 1 : 0;
-  fntrace_parties_changed();
+  psx_dispatch_parties_stale();
   g_psx_store_diag_armed = (g_psx_store_diag_armed & ~PSX_STORE_DIAG_PARITY) | (on ? PSX_STORE_DIAG_PARITY : 0);
   psx_store_gate_hold(PSX_STORE_GATE_DIAG, g_psx_store_diag_armed != 0);
 }

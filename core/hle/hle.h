@@ -3,9 +3,11 @@
 // behind one dispatch hook, and the ring of BIOS-table calls it saw.
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
+
+typedef struct CPUState CPUState;
 
 #define PSX_HLE_RING_SIZE 16384u
 

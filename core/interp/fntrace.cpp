@@ -37,7 +37,6 @@ static int s_trace_all_env = 1;
 u32 g_fntrace_awaited_entry = 0;
 u32 g_spdom_prev_sp = 0;
 // 1 until the first record has read PSX_FNTRACE_ALL.
-u32 g_fntrace_parties = 1;
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
   s_game_entry_phys = entry_pc & 0x1FFFFFFFu;
@@ -128,6 +127,7 @@ extern "C" void fntrace_parties_changed(void) {
 
 // A record with any of its optional parties on, each in its turn.
 extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
+  (void)fntrace_parties();
   const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
   if (g_mod_runtime_dispatch) g_mod_runtime_dispatch(pc);
   fntrace_record_rings(pc, ra, sp);

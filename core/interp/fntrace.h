@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/hooks/dispatch_parties/dispatch_parties.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -76,11 +77,14 @@ extern u64 g_spdom_seq;
 extern u32 g_spdom_prev_sp;
 void fntrace_note_stack_domain(u32 pc, u32 ra, u32 sp);
 
-// Non-zero while an optional party of the record is on: the mod runtime's
-// hook, text translation, the parity trace, an awaited game start or the
-// entry trace. Whoever switches one calls fntrace_parties_changed.
-extern u32 g_fntrace_parties;
+// Works g_fntrace_parties out again; whoever switches a party of the
+// interpreter's own calls it, the tables below mark the word stale.
 void fntrace_parties_changed(void);
+// The word, worked out again first when it is stale.
+PSX_INLINE u32 fntrace_parties(void) {
+  if (g_fntrace_parties & PSX_DISPATCH_PARTIES_STALE) fntrace_parties_changed();
+  return g_fntrace_parties;
+}
 void fntrace_record_with_parties(CPUState *cpu, u32 pc);
 
 // The rings every dispatch keeps, and a dispatch below the exception

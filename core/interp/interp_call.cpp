@@ -20,8 +20,6 @@ static PsxEnvCache s_env_mixed_stack = PSX_ENV_CACHE_INIT;
 
 #define CALL_SITE_RETURN 5
 
-static inline int same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
-
 extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
   if (target == 0x8001A954u) dirty_site_note(&g_site_interp);
   const PsxGameDispatchEntry *row = psx_game_intact_row(target);
@@ -42,13 +40,13 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
 extern "C" int psx_call_contract(CPUState *cpu, u32 link, u32 sp_at_call) {
   const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
   if (g_psx_call_bail) {
-    if (!same_pc(cpu->pc, link) || sp != sp_at_call) return 1;
+    if (!psx_same_pc(cpu->pc, link) || sp != sp_at_call) return 1;
     ++g_psx_bail_resolved;
     g_psx_call_bail = 0;
     cpu->pc = 0;
     return 0;
   }
-  if (sp == sp_at_call && same_pc(ra, link)) return 0;
+  if (sp == sp_at_call && psx_same_pc(ra, link)) return 0;
   g_psx_call_bail = 1;
   ++g_psx_bail_first;
   psx_bail_record(link, ra, sp_at_call, sp);
@@ -63,7 +61,7 @@ static int check_at_link(CPUState *cpu, u32 link) {
   if (!psx_interrupts_checked_at_current_cycle(link)) interp_check_interrupts(cpu, link, CALL_SITE_RETURN);
   if (g_psx_call_bail) return 1;
   if (cpu->pc == 0) cpu->pc = link;
-  return same_pc(cpu->pc, link) ? 0 : 1;
+  return psx_same_pc(cpu->pc, link) ? 0 : 1;
 }
 
 extern "C" int dirty_ram_finish_call_return(CPUState *cpu, u32 link, u32 *next_pc) {

@@ -150,7 +150,7 @@ extern PsxIrqLastCheck g_irq_last_check;
 
 // 1 when the last full check ran at the current cycle for pc (low 29 bits).
 PSX_INLINE int psx_interrupts_checked_at_current_cycle(u32 pc) {
-  return g_irq_last_check.cycle == psx_cycle_count + g_psx_cyc_batch && ((g_irq_last_check.pc ^ pc) & 0x1FFFFFFFu) == 0;
+  return g_irq_last_check.cycle == psx_cycle_count + g_psx_cyc_batch && psx_same_pc(g_irq_last_check.pc, pc);
 }
 
 // The check on entry to compiled game code: none when a full one ran at

@@ -3,9 +3,11 @@
 // session", and starting one fails. Nothing here opens a socket.
 #pragma once
 
-#include "core/cpu/cpu.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
+
+typedef struct CPUState CPUState;
 
 #define PSX_NET_ADDR_CHARS 64
 

@@ -5,8 +5,6 @@
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
 
-static inline bool same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
-
 extern "C" void ls_interp_replay(CPUState *s, const CPUState *snapshot, u32 start, u32 target,
                                  u32 cap, int need_all_entries, LsReplayResult *out) {
   // The caller's refusal record survives the replay.
@@ -35,10 +33,10 @@ extern "C" void ls_interp_replay(CPUState *s, const CPUState *snapshot, u32 star
     }
     pc = moved ? s->pc : next;
     if (t.mismatch || t.replay_done) break;
-    if (same_pc(pc, target) && (!need_all_entries || t.idx >= t.n)) break;
+    if (psx_same_pc(pc, target) && (!need_all_entries || t.idx >= t.n)) break;
   }
   out->pc = pc;
-  out->reached = same_pc(pc, target);
+  out->reached = psx_same_pc(pc, target);
 
   g_ls_mode = 0;
   g_ls_replay_active = 0;

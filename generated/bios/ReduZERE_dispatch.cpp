@@ -10,6 +10,7 @@
 #include "core/cpu/cpu.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
+#include "core/run/run.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
 #include "platform/fatal_halt/fatal_halt.h"
@@ -189,8 +190,8 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
   // must not run its stale translation.
   const int in_text = psx_game_address_in_text(a);
   if ((e - SHELL_RAM < SHELL_SPAN && fntrace_is_game_started()) || (in_text && dirty_ram_is_dirty(e))) {
-    if (dirty_ram_dispatch(cpu, a, stop_pc)) return;
-  } else if (in_text && !s_rows_in_game_text && dirty_ram_dispatch_intact(cpu, a)) {
+    if (psx_run_guest(cpu, a, stop_pc)) return;
+  } else if (in_text && !s_rows_in_game_text && psx_run_guest_intact(cpu, a)) {
     return; // clean game text: its intact translation, the common call
   }
   // The game text window holds neither the kernel's nor the shell's
@@ -209,7 +210,7 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
     ++g_dispatch_static_hits;
     return;
   }
-  if (!dirty_ram_dispatch(cpu, a, stop_pc)) psx_unknown_dispatch(cpu, a, k);
+  if (!psx_run_guest(cpu, a, stop_pc)) psx_unknown_dispatch(cpu, a, k);
 }
 
 extern "C" void psx_dispatch_impl(CPUState *cpu, u32 pc, u32 stop_pc) {

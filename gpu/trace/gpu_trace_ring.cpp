@@ -21,14 +21,8 @@ static u32 s_head;
 static u64 s_seq;
 static u32 s_readers;
 
-static u32 ram_word(u32 addr) {
-  u32 v;
-  memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK & ~3u), 4);
-  return v;
-}
-
 static bool follows_call(u32 w) {
-  const u32 insn = ram_word(w - 8);
+  const u32 insn = psx_ram_word(w - 8);
   return insn >> 26 == 3 || (insn >> 26 == 0 && (insn & 63) == 9);
 }
 
@@ -42,7 +36,7 @@ static void scan_stack(Gp0RingRecord &r) {
   for (int pass = 0; pass < 2; ++pass) {
     int found = 0;
     for (u32 i = 0; i < 256 && found < 6; ++i) {
-      const u32 w = ram_word(sp + 4 * i);
+      const u32 w = psx_ram_word(sp + 4 * i);
       if ((w & 3) || w < 0x80010000u || w > 0x8011FFFFu) continue;
       if (pass == 0 && !follows_call(w)) continue;
       r.callers[found++] = w;

@@ -48,15 +48,13 @@ int psx_ws_cull_bltz_at(const u32 *words, int n, int i) {
   return 0;
 }
 
-static u32 ram_word(u32 addr) { return psx_le_get32(memory_get_ram_ptr() + (addr & PSX_RAM_MASK & ~3u)); }
-
 // The 1 KiB of guest RAM around a; the index of a in *at (-1 outside).
 static int window(u32 a, u32 *words, int *at) {
   const u32 start = a > 512 ? a - 512 : 0;
   const u32 end = (a < 0x1FFE00u ? a : 0x1FFE00u) + 512;
   int n = end > start ? (int)((end - start) / 4) : 0;
   if (n > WS_AUTO_WINDOW) n = WS_AUTO_WINDOW;
-  for (int i = 0; i < n; ++i) words[i] = ram_word(start + 4 * (u32)i);
+  for (int i = 0; i < n; ++i) words[i] = psx_ram_word(start + 4 * (u32)i);
   const u32 idx = (a - start) / 4;
   *at = a >= start && idx < (u32)n ? (int)idx : -1;
   return n;
@@ -65,7 +63,7 @@ static int window(u32 a, u32 *words, int *at) {
 static int decide(WsAutoEntry *cache, u32 pc, int bltz) {
   const u32 a = pc & 0x1FFFFFFFu;
   WsAutoEntry *e = &cache[(pc >> 2) & (WS_AUTO_CACHE - 1)];
-  const u32 word = ram_word(a);
+  const u32 word = psx_ram_word(a);
   if (e->valid && e->pc == pc && e->gen == g_dirty_ram_code_gen && e->word == word) return e->answer;
   u32 words[WS_AUTO_WINDOW];
   int at = -1;

@@ -4,6 +4,7 @@
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"

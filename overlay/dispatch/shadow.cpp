@@ -6,9 +6,11 @@
 #include "overlay/dispatch/dispatch.h"
 #include "overlay/dispatch/dispatch_parts.h"
 
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
+#include "core/run/run.h"
 #include "core/gte/gte.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
@@ -233,10 +235,10 @@ int shadow_compare(CPUState *cpu, s32 index, u32 pc) {
   u32 trace_ops = 0;
   int device = 0, good = 0;
   if (psx_icache_shadow_record_begin() && ls_shadow_record_begin()) {
-    dirty_ram_dispatch(cpu, pc, ra);
+    psx_run_guest(cpu, pc, ra);
     good = ls_shadow_record_end(&trace_ops, &device);
   } else {
-    dirty_ram_dispatch(cpu, pc, ra);
+    psx_run_guest(cpu, pc, ra);
   }
   ++g_ovl_count.shadow_calls;
   const u64 seq = ++s_seq;

@@ -2,7 +2,8 @@
 # The layer check on a scratch tree: includes down a layer and between peers
 # pass, an include up a layer fails with its file, line and include; a folder
 # with a header named after it is entered through that header or a part of
-# its interface; those headers bring heavy library headers only to use them.
+# its interface; those headers bring heavy library headers only to use them;
+# inside core/ its folders keep their own order.
 set -euo pipefail
 check=$1
 tree=$(mktemp -d)
@@ -104,5 +105,25 @@ if out=$(bash "$check" "$tree5" 2>/dev/null); then
 fi
 want='config/toml/toml.h:2: #include <SDL.h>  // SDL_Window  (uses nothing of it)
 launcher/ui/ui.h:3: #include <nlohmann/json.hpp>  (uses nothing of it)'
+[[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+
+# Inside core/ a folder includes its own and those below it, and the other
+# layers include any core folder; an include of a higher core folder fails.
+tree6=$(mktemp -d)
+trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4" "$tree5" "$tree6"' EXIT
+mkdir -p "$tree6"/{core/types,core/hooks/host_frames,core/bus,core/interp,devices/dma}
+printf '#include "core/types/types.h"\n' >"$tree6/core/hooks/host_frames/host_frames.cpp"
+printf '#include "core/hooks/host_frames/host_frames.h"\n#include "core/interp/interp.h"\n' >"$tree6/core/bus/bus.cpp"
+printf '#include "core/bus/bus.h"\n#include "core/types/types.h"\n' >"$tree6/core/interp/interp.cpp"
+printf '#include "core/interp/interp.h"\n#include "core/types/types.h"\n' >"$tree6/devices/dma/dma.cpp"
+bash "$check" "$tree6" >/dev/null || { echo "FAIL: core includes down its order were refused"; exit 1; }
+printf '#include "core/bus/bus.h"  // the gate\n' >>"$tree6/core/hooks/host_frames/host_frames.cpp"
+printf '#include "core/hooks/host_frames/host_frames.h"\n' >>"$tree6/core/types/types.h"
+if out=$(bash "$check" "$tree6" 2>/dev/null); then
+  echo "FAIL: an include of a higher core folder passed"
+  exit 1
+fi
+want='core/hooks/host_frames/host_frames.cpp:2: #include "core/bus/bus.h"  // the gate  (core/hooks/ may not include core/bus/)
+core/types/types.h:1: #include "core/hooks/host_frames/host_frames.h"  (core/types/ may not include core/hooks/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 echo "ok"

@@ -1,5 +1,5 @@
 #include "core/hooks/mod_runtime/mod_runtime.h"
-#include "core/interp/interp.h"
+#include "core/hooks/dispatch_parties/dispatch_parties.h"
 
 static void no_vblank_work(void) {}
 static int no_patch(u32, int, u8 *, int) { return 0; }
@@ -18,7 +18,7 @@ void (*g_mod_runtime_dispatch)(u32 pc) = nullptr;
 extern "C" void mod_runtime_hooks_install(const ModRuntimeHooks *hooks) {
   s_hooks = hooks ? hooks : &s_inert;
   g_mod_runtime_dispatch = s_hooks->on_dispatch;
-  fntrace_parties_changed();
+  psx_dispatch_parties_stale();
 }
 
 void mod_runtime_on_dispatch(u32 pc) {

@@ -1,17 +1,10 @@
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/hooks/overlay_loader/overlay_loader_installed.h"
 
-#include "core/bus/bus.h"
-
 #include <string.h>
 
 s32 g_call_unit_depth = 0;
 void (*g_overlay_flush_pending_cycles)(void) = nullptr;
-
-extern "C" void overlay_loader_set_flush_hook(void (*hook)(void)) {
-  g_overlay_flush_pending_cycles = hook;
-  psx_store_gate_hold(PSX_STORE_GATE_OVERLAY, hook != nullptr);
-}
 u32 g_overlay_region_floor = 0x98000u;
 s32 g_shadow_mmio_watch = 0;
 

@@ -13,9 +13,9 @@ typedef struct CPUState CPUState;
 // Nesting depth of native overlay calls.
 extern s32 g_call_unit_depth;
 // Charges the running module's pending cycles; set only while a module runs,
-// through overlay_loader_set_flush_hook (the store gate follows it).
+// through overlay_loader_set_flush_hook of core/bus (the store gate follows
+// it).
 extern void (*g_overlay_flush_pending_cycles)(void);
-void overlay_loader_set_flush_hook(void (*hook)(void));
 // Guest RAM offset from which code counts as run-time loaded.
 extern u32 g_overlay_region_floor;
 // Weight added to the port decode's shadow-hit counter per I/O access; set

@@ -249,12 +249,6 @@ static bool follow(InterpBlock *b, u32 entry) {
 
 // ---- decoding ------------------------------------------------------------------
 
-static u32 ram_word(u32 phys) {
-  u32 v;
-  std::memcpy(&v, g_psx_ram + phys, 4);
-  return v;
-}
-
 // Decodes the instructions from pc into ops (at most INTERP_BLOCK_OPS, not
 // past the page); returns their number.
 static u32 decode(u32 pc, InterpBlockOp *ops) {
@@ -263,7 +257,7 @@ static u32 decode(u32 pc, InterpBlockOp *ops) {
   while (n < INTERP_BLOCK_OPS && phys + 4 * n < page_end) {
     InterpBlockOp &o = ops[n];
     std::memset(&o, 0, sizeof o);
-    interp_decode(&o.d, pc + 4 * n, ram_word(phys + 4 * n));
+    interp_decode(&o.d, pc + 4 * n, psx_ram_word(phys + 4 * n));
     const int k = fast_kind(o.d);
     if (k < 0) break;
     o.fast = (u8)k;
@@ -272,7 +266,7 @@ static u32 decode(u32 pc, InterpBlockOp *ops) {
       if (n + 2 > INTERP_BLOCK_OPS || phys + 4 * n + 4 >= page_end) break;
       InterpBlockOp &slot = ops[n + 1];
       std::memset(&slot, 0, sizeof slot);
-      interp_decode(&slot.d, pc + 4 * n + 4, ram_word(phys + 4 * n + 4));
+      interp_decode(&slot.d, pc + 4 * n + 4, psx_ram_word(phys + 4 * n + 4));
       const int sk = fast_kind(slot.d);
       if (sk < 0 || sk >= IF_BEQ) break;
       slot.fast = (u8)sk;
@@ -387,7 +381,7 @@ extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   const u32 t = (pc >> 2) & (INTERP_BLOCKS - 1);
   InterpBlock *b = &g_interp_blocks[t];
   const u32 phys = pc & 0x1FFFFFFFu, gen = g_interp_block_page_gen[phys >> 12];
-  const u32 word = ram_word(phys);
+  const u32 word = psx_ram_word(phys);
   InterpBlockOp ops[INTERP_BLOCK_OPS];
   const u32 n = decode(pc, ops);
   if (n) b->first = room(t, n + 1);
@@ -423,7 +417,7 @@ extern "C" int interp_block_words_compare(InterpBlock *b, u32 *newly) {
     const InterpBlockOp *ops = interp_block_ops(b);
     const u32 phys = b->pc & 0x1FFFFFFFu;
     for (u32 i = 0; i < b->n; ++i)
-      if (ram_word(phys + 4 * i) != ops[i].d.word) return 0;
+      if (psx_ram_word(phys + 4 * i) != ops[i].d.word) return 0;
     bits[0] = old0 | m0;
     if (m1) bits[1] = old1 | m1;
     const u32 page = phys >> 12;

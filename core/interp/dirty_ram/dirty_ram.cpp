@@ -1,5 +1,5 @@
-// Dirty-RAM dispatch: where the dispatcher sends addresses that the static
-// tables cannot or may not serve. Each entry runs translated game text, a
+// Dirty-RAM dispatch: where the dispatcher sends addresses that neither
+// the static tables nor an intact translation serve. Each entry runs a
 // native overlay module, interprets, or declines.
 #include "core/replay/replay.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
@@ -47,11 +47,20 @@ extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {
 }
 
 // PSX_RECURSION_LIMIT, read at the first dispatch; 0 until then.
-static s32 s_recursion_limit = 0;
+s32 g_dirty_recursion_limit = 0;
 
 extern "C" s32 dirty_ram_recursion_limit(void) {
-  if (!s_recursion_limit) s_recursion_limit = (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
-  return s_recursion_limit;
+  if (!g_dirty_recursion_limit)
+    g_dirty_recursion_limit = (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
+  return g_dirty_recursion_limit;
+}
+
+extern "C" void dirty_ram_recursion_guard(s32 depth) {
+  if (depth > dirty_ram_recursion_limit() && !s_recursion_fired) {
+    s_recursion_fired = 1;
+    trap_crash("dispatch recursion guard tripped — runaway self-call (see dispatch_depth + dirty_block cycle "
+                   "for the recursing PC)");
+  }
 }
 
 extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
@@ -100,49 +109,26 @@ static void note_pc_zero(CPUState *cpu, u32 pc) {
   g_pczero_dirty_safe = g_dirty_safe_resume_pc;
 }
 
-static void exit_pump(CPUState *cpu) {
+extern "C" void dirty_ram_after_run_slow(CPUState *cpu, u32 pc) {
+  if (cpu->pc == 0) note_pc_zero(cpu, pc);
   if (insns_since_check() < DIRTY_PUMP_INTERVAL) return;
   ++g_dirty_pump_count;
   dirty_ram_check(cpu, cpu->pc, SITE_PUMP_AT_EXIT);
 }
 
-static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc);
-
-// Step 5: the translated game code of a row intact from pc on.
-PSX_INLINE void run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
-  const s32 phase = g_exec_phase;
-  g_exec_phase = 3;
-  ++g_mixed_depth;
-  ls_func_enter(pc, cpu);
-  psx_game_run_row(cpu, pc, row);
-  ls_func_exit(pc, cpu, 1);
-  --g_mixed_depth;
-  g_exec_phase = phase;
-}
-
-extern "C" void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
-  run_translated(cpu, pc, row);
-}
-
-// Steps 4-10; 0 declines.
-static int dispatch_body(CPUState *cpu, u32 pc, u32 stop_pc) {
-  if (pc == SENTINEL_PC) {
-    ++g_sentinel_reach_dirty;
-    cpu->pc = 0;
-    if (psx_get_in_exception()) psx_exception_longjmp();
-    ++g_sentinel_reach_traps;
-    return 1;
-  }
-  if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc)) {
-    run_translated(cpu, pc, row);
-    return 1;
-  }
-  return interpret_or_decline(cpu, pc, stop_pc);
+// Step 4: the return sentinel. 1 when pc is it.
+extern "C" int dirty_ram_sentinel(CPUState *cpu, u32 pc) {
+  if (pc != SENTINEL_PC) return 0;
+  ++g_sentinel_reach_dirty;
+  cpu->pc = 0;
+  if (psx_get_in_exception()) psx_exception_longjmp();
+  ++g_sentinel_reach_traps;
+  return 1;
 }
 
 // Steps 6-10: a native overlay module, the interpreter, or nothing. Out of
-// line: the translated-code road above stays short.
-__attribute__((noinline)) static int interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc) {
+// line: the translated-code road of the dispatcher stays short.
+extern "C" __attribute__((noinline)) int dirty_ram_interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc) {
   const u32 a = pc & 0x1FFFFFFFu;
   if (overlay_loader_dispatch(cpu, pc)) {
     insn_freeze_note(pc);
@@ -171,45 +157,26 @@ __attribute__((noinline)) static int interpret_or_decline(CPUState *cpu, u32 pc,
   return dirty_ram_interpret(cpu, pc, stop_pc, dirty, entry);
 }
 
-// Steps 1 and 2.
-static inline void guard_and_note_start(CPUState *cpu, u32 pc) {
-  if (__builtin_expect(g_psx_dispatch_depth > s_recursion_limit, 0) && g_psx_dispatch_depth > dirty_ram_recursion_limit() &&
-      !s_recursion_fired) {
-    s_recursion_fired = 1;
-    trap_crash("dispatch recursion guard tripped — runaway self-call (see dispatch_depth + dirty_block cycle "
-                   "for the recursing PC)");
-  }
-  fntrace_maybe_mark_game_started(cpu, pc);
+extern "C" DirtyRamFlags dirty_ram_begin(CPUState *cpu, u32 pc, s32 depth) {
+  dirty_ram_note_entry(cpu, pc, depth);
+  if (pc == 0x8001A954u) dirty_site_note(&g_site_dd954);
+  if (pc == 0x80046264u) dirty_site_note(&g_site_dd264);
+  const DirtyRamFlags saved = {g_dirty_interp_active, g_exec_phase, g_cosim_dirty_pump_site};
+  g_dirty_interp_active = 1;
+  g_exec_phase = 1;
+  return saved;
 }
 
-// Step 11 after a run, before the flags come back.
-static inline void after_run(CPUState *cpu, u32 pc) {
-  if (cpu->pc == 0) note_pc_zero(cpu, pc);
-  exit_pump(cpu);
+extern "C" void dirty_ram_end(CPUState *cpu, u32 pc, int ran, DirtyRamFlags saved) {
+  if (ran) dirty_ram_after_run(cpu, pc);
+  g_dirty_interp_active = saved.active;
+  g_exec_phase = saved.phase;
+  g_cosim_dirty_pump_site = saved.site;
 }
 
 extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
-  guard_and_note_start(cpu, pc);
-  if (pc == 0x8001A954u) dirty_site_note(&g_site_dd954);
-  if (pc == 0x80046264u) dirty_site_note(&g_site_dd264);
-  const s32 active = g_dirty_interp_active, phase = g_exec_phase, site = g_cosim_dirty_pump_site;
-  g_dirty_interp_active = 1;
-  g_exec_phase = 1;
-  const int ran = dispatch_body(cpu, pc, stop_pc);
-  if (ran) after_run(cpu, pc);
-  g_dirty_interp_active = active;
-  g_exec_phase = phase;
-  g_cosim_dirty_pump_site = site;
+  const DirtyRamFlags saved = dirty_ram_begin(cpu, pc, g_psx_dispatch_depth);
+  const int ran = dirty_ram_sentinel(cpu, pc) || dirty_ram_interpret_or_decline(cpu, pc, stop_pc);
+  dirty_ram_end(cpu, pc, ran, saved);
   return ran;
-}
-
-// Game text holds neither a fixed site nor the sentinel, and its translated
-// road needs none of the interpreter's flags.
-extern "C" int dirty_ram_dispatch_intact(CPUState *cpu, u32 pc) {
-  guard_and_note_start(cpu, pc);
-  const PsxGameDispatchEntry *row = psx_game_intact_row(pc);
-  if (!row) return 0;
-  run_translated(cpu, pc, row);
-  after_run(cpu, pc);
-  return 1;
 }

@@ -26,15 +26,26 @@ int psx_exec_phase(void);
 // Largest dispatcher nesting tolerated (PSX_RECURSION_LIMIT, at least 32).
 s32 dirty_ram_recursion_limit(void);
 
-// Runs an address the static tables cannot or may not serve: clean game
-// text, modified pages, run-time-loaded code. 1 when it ran it (next pc in
-// CPUState pc), 0 when it declines. `stop_pc` is the return address of the
-// nested dispatch in progress (0 at the top level).
+// Runs an address the dispatcher hands to the interpreter (modified pages,
+// run-time-loaded code, game text without an intact translation): the
+// return sentinel, a native overlay module, interpretation. 1 when it ran it
+// (next pc in CPUState pc), 0 when it declines. `stop_pc` is the return
+// address of the nested dispatch in progress (0 at the top level).
 int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc);
-// Its road for game text whose translation is intact, alone, without the
-// interpreter's flags: 1 when it ran the translation, 0 when there is none
-// (the caller then hands pc to dirty_ram_dispatch).
-int dirty_ram_dispatch_intact(CPUState *cpu, u32 pc);
+
+// The steps of dirty_ram_dispatch, for the dispatcher that puts an intact
+// translation between them (core/dispatch). begin: the entry note at
+// nesting depth, the fixed sites' counts, the interpreter's flags set; end:
+// the note after a run (ran 1), the flags as they were.
+typedef struct DirtyRamFlags {
+  s32 active, phase, site;
+} DirtyRamFlags;
+DirtyRamFlags dirty_ram_begin(CPUState *cpu, u32 pc, s32 depth);
+void dirty_ram_end(CPUState *cpu, u32 pc, int ran, DirtyRamFlags saved);
+// 1 when pc is the return sentinel (it then ran).
+int dirty_ram_sentinel(CPUState *cpu, u32 pc);
+// A native overlay module, interpretation, or 0 (declined).
+int dirty_ram_interpret_or_decline(CPUState *cpu, u32 pc, u32 stop_pc);
 
 PSX_EXTERN_C_END
 

@@ -1,40 +1,24 @@
 // The per-frame site records of the dirty-RAM dispatch as JSON, and the
 // marker record of the interpreter log.
 #include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram_text.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "core/hooks/host_frames/host_frames.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 namespace {
 
-struct Out {
-  char *buf;
-  int size, len;
-};
-
-__attribute__((format(printf, 2, 3))) void put(Out &o, const char *fmt, ...) {
-  if (o.len >= o.size - 1) return;
-  va_list ap;
-  va_start(ap, fmt);
-  const int n = vsnprintf(o.buf + o.len, (size_t)(o.size - o.len), fmt, ap);
-  va_end(ap);
-  if (n > 0) o.len = n < o.size - o.len ? o.len + n : o.size - 1;
-}
-
-void site_line(Out &o, const char *name, const DirtySiteStats &s) {
-  put(o, "  \"%s\": {\"max_per_frame\":%u,\"cur_frame\":%u,\"cur_count\":%u,\"history\":[", name,
-      s.max_per_frame, s.cur_frame, s.cur_count);
+void site_line(DirtyRamText &o, const char *name, const DirtySiteStats &s) {
+  dirty_ram_text_put(&o, "  \"%s\": {\"max_per_frame\":%u,\"cur_frame\":%u,\"cur_count\":%u,\"history\":[", name,
+                     s.max_per_frame, s.cur_frame, s.cur_count);
   const u64 kept = s.ring_index < DIRTY_SITE_HISTORY ? s.ring_index : DIRTY_SITE_HISTORY;
   for (u64 i = s.ring_index - kept; i < s.ring_index && o.size - o.len >= 96; ++i) {
     const DirtySiteFrame &f = s.ring[i % DIRTY_SITE_HISTORY];
-    put(o, "%s{\"f\":%u,\"n\":%u,\"cyc\":%llu}", i == s.ring_index - kept ? "" : ",", f.frame, f.count,
-        (unsigned long long)f.cycle);
+    dirty_ram_text_put(&o, "%s{\"f\":%u,\"n\":%u,\"cyc\":%llu}", i == s.ring_index - kept ? "" : ",", f.frame, f.count,
+                       (unsigned long long)f.cycle);
   }
-  put(o, "]},\n");
+  dirty_ram_text_put(&o, "]},\n");
 }
 
 DirtyRamLogRecord s_log_record;
@@ -43,7 +27,7 @@ DirtyRamLogRecord s_log_record;
 
 extern "C" int dirty_ram_re954_json(char *buf, int size) {
   if (!buf || size < 1) return 0;
-  Out o{buf, size, 0};
+  DirtyRamText o{buf, size, 0};
   buf[0] = '\0';
   site_line(o, "reentry_interp_8001A954", g_site_interp);
   site_line(o, "dispatch_8001A954", g_site_dd954);

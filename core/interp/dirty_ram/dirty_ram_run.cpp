@@ -29,7 +29,6 @@ u32 g_dirty_guard_pc = 0, g_dirty_guard_insn = 0;
 
 enum { SITE_TRANSFER = 1, SITE_STOP_PC = 2, SITE_LEAVE_CLEAN = 3, SITE_GUARD = 4 };
 
-static inline int same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
 static inline u32 page_of(u32 pc) { return (pc & 0x1FFFFFFFu) >> 12; }
 
 extern "C" void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 insns) {
@@ -46,7 +45,7 @@ extern "C" void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 ins
 // when the whole check ran.
 static inline int check_at(CPUState *cpu, u32 pc, s32 site, int *full = nullptr) {
   cpu->pc = pc;
-  if (g_irq_last_check.cycle == psx_get_cycle_count() && same_pc(g_irq_last_check.pc, pc))
+  if (g_irq_last_check.cycle == psx_get_cycle_count() && psx_same_pc(g_irq_last_check.pc, pc))
     return g_psx_call_bail;
   if (!g_interp_ld_armed) {
     psx_cyc_batch_flush();
@@ -60,7 +59,7 @@ static inline int check_at(CPUState *cpu, u32 pc, s32 site, int *full = nullptr)
   }
   if (full) *full = 1;
   dirty_ram_check(cpu, pc, site);
-  return g_psx_call_bail || !same_pc(cpu->pc, pc);
+  return g_psx_call_bail || !psx_same_pc(cpu->pc, pc);
 }
 
 // Whether translated or native code takes over the new pc of a transfer.
@@ -87,7 +86,7 @@ extern "C" DirtyRamLowTest dirty_ram_set_low_interpreted(DirtyRamLowTest test) {
 // every other transfer stay short.
 __attribute__((noinline)) static int low_goes_on(CPUState *cpu, u32 target) {
   const u32 ta = target & 0x1FFFFFFFu;
-  if (!s_low_interpreted || g_fntrace_parties || ta < 0x100u || overlay_loader_is_candidate(ta) ||
+  if (!s_low_interpreted || fntrace_parties() || ta < 0x100u || overlay_loader_is_candidate(ta) ||
       !dirty_ram_is_dirty(ta) || dirty_ram_insns_since_check() >= DIRTY_PUMP_INTERVAL)
     return 0;
   const u8 kind = interp_op_at(target)->kind;
@@ -124,9 +123,9 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
     if (g_rfe_escape_pending) psx_rfe_escape_check(cpu), full = 1;
     if (target != 0 && check_at(cpu, target, SITE_TRANSFER, &full)) return false;
     const u32 ta = target & 0x1FFFFFFFu;
-    if (started_low || target == 0 || same_pc(target, stop_pc) || ta < 0x10000u || !dirty_ram_is_dirty(ta)) {
+    if (started_low || target == 0 || psx_same_pc(target, stop_pc) || ta < 0x10000u || !dirty_ram_is_dirty(ta)) {
       cpu->pc = target;
-      if (!started_low || target == 0 || ta >= 0x10000u || same_pc(target, stop_pc) || !low_goes_on(cpu, target))
+      if (!started_low || target == 0 || ta >= 0x10000u || psx_same_pc(target, stop_pc) || !low_goes_on(cpu, target))
         return false;
       ++g_dirty_ram_low_goes_on;
       pc = target;
@@ -203,7 +202,7 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
       ++g_dirty_ram_native_handoffs;
       break;
     }
-    if (stop_pc != 0 && same_pc(next, stop_pc)) {
+    if (stop_pc != 0 && psx_same_pc(next, stop_pc)) {
       check_at(cpu, next, SITE_STOP_PC);
       break;
     }

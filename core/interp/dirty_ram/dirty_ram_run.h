@@ -6,6 +6,9 @@
 #include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
+#include "core/interp/fntrace.h"
+#include "core/interp/interp.h"
+#include "core/replay/replay.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -35,13 +38,38 @@ extern u32 g_pczero_addr, g_pczero_ra, g_pczero_in_exc, g_pczero_dirty_safe;
 
 // The translated game code of a dispatch row, run intact from pc on, as a
 // nested game call.
-void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row);
+PSX_INLINE void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+  const s32 phase = g_exec_phase;
+  g_exec_phase = 3;
+  ++g_mixed_depth;
+  ls_func_enter(pc, cpu);
+  psx_game_run_row(cpu, pc, row);
+  ls_func_exit(pc, cpu, 1);
+  --g_mixed_depth;
+  g_exec_phase = phase;
+}
+// What every dispatch of pc at nesting depth does first: the recursion
+// guard (past dirty_ram_recursion_limit a crash report) and the game-start
+// note.
+extern s32 g_dirty_recursion_limit;
+void dirty_ram_recursion_guard(s32 depth);
+PSX_INLINE void dirty_ram_note_entry(CPUState *cpu, u32 pc, s32 depth) {
+  if (__builtin_expect(depth > g_dirty_recursion_limit, 0)) dirty_ram_recursion_guard(depth);
+  fntrace_maybe_mark_game_started(cpu, pc);
+}
 // An interrupt check this dispatch asks for, with resume_pc published; a
 // check that leaves pc 0 gets resume_pc back.
 void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site);
 // g_dirty_ram_insns_run at the last check this dispatch asked for.
 extern u64 g_dirty_last_check_insns;
 u64 dirty_ram_insns_since_check(void);
+// After whatever ran a dispatched pc: the first pc 0 latched, and an
+// interrupt check when the interpreter went long without one.
+void dirty_ram_after_run_slow(CPUState *cpu, u32 pc);
+PSX_INLINE void dirty_ram_after_run(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(cpu->pc == 0 || g_dirty_ram_insns_run - g_dirty_last_check_insns >= DIRTY_PUMP_INTERVAL, 0))
+    dirty_ram_after_run_slow(cpu, pc);
+}
 // Every end of a run: counted, its instructions added to the entry, the
 // chain target set and a pending load committed.
 void dirty_ram_end_run(CPUState *cpu, DirtyRamPcEntry *entry, u64 insns);

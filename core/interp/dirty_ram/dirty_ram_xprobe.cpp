@@ -1,5 +1,6 @@
 // The interpreted/translated boundary probe.
 #include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/interp/dirty_ram/dirty_ram_text.h"
 #include "core/interp/dirty_ram/dirty_ram_xprobe.h"
 
 #include "core/cpu/cpu.h"
@@ -9,9 +10,6 @@
 #include "platform/env/env.h"
 #include "platform/fatal_halt/fatal_halt.h"
 #include "platform/stack/stack.h"
-
-#include <cstdarg>
-#include <cstdio>
 
 namespace {
 
@@ -54,34 +52,19 @@ bool probed(u32 target) {
   return false;
 }
 
-struct Out {
-  char *buf;
-  int size, len;
-  int left() const { return size - len; }
-};
-
-__attribute__((format(printf, 2, 3))) void put(Out &o, const char *fmt, ...) {
-  if (o.len >= o.size - 1) return;
-  va_list ap;
-  va_start(ap, fmt);
-  const int n = vsnprintf(o.buf + o.len, (size_t)(o.size - o.len), fmt, ap);
-  va_end(ap);
-  if (n > 0) o.len = n < o.size - o.len ? o.len + n : o.size - 1;
-}
-
 const char *op_name(u8 op) {
   static const char *const kNames[] = {"JAL", "JALR", "JR", "J", "DD", "BR", "RES"};
   return op < 7 ? kNames[op] : "?";
 }
 
-void detail(Out &o, const XprobeDetail &d, bool first, bool irq) {
-  put(o,
-      "%s{\"f\":%u,\"cyc\":%llu,\"op\":\"%s\",\"site\":%u,\"src\":\"0x%08X\",\"tgt\":\"0x%08X\","
-      "\"ds\":\"0x%08X\",\"sp\":\"0x%08X\",\"ra\":\"0x%08X\",\"d\":%u,\"stk\":%u",
-      first ? "" : ",", d.frame, (unsigned long long)d.cycle, op_name(d.op), d.site, d.src, d.tgt, d.ds, d.sp, d.ra,
-      d.depth, d.stack_kb);
-  if (irq) put(o, ",\"ist\":\"0x%X\",\"imk\":\"0x%X\"", d.i_stat, d.i_mask);
-  put(o, "}");
+void detail(DirtyRamText &o, const XprobeDetail &d, bool first, bool irq) {
+  dirty_ram_text_put(&o,
+                     "%s{\"f\":%u,\"cyc\":%llu,\"op\":\"%s\",\"site\":%u,\"src\":\"0x%08X\",\"tgt\":\"0x%08X\","
+                     "\"ds\":\"0x%08X\",\"sp\":\"0x%08X\",\"ra\":\"0x%08X\",\"d\":%u,\"stk\":%u",
+                     first ? "" : ",", d.frame, (unsigned long long)d.cycle, op_name(d.op), d.site, d.src, d.tgt, d.ds,
+                     d.sp, d.ra, d.depth, d.stack_kb);
+  if (irq) dirty_ram_text_put(&o, ",\"ist\":\"0x%X\",\"imk\":\"0x%X\"", d.i_stat, d.i_mask);
+  dirty_ram_text_put(&o, "}");
 }
 
 } // namespace
@@ -134,31 +117,32 @@ extern "C" int dirty_ram_xprobe_json(char *buf, int size) {
   if (!buf || size < 1) return 0;
   buf[0] = '\0';
   push_summary();
-  Out o{buf, size, 0};
-  put(o,
-      "{\n    \"tripped\": %d,\n    \"trip_frame\": %u,\n    \"mixed_depth_now\": %d,\n"
-      "    \"first_depth_frame\": %u,\n    \"first_depth_cycle\": %llu,\n    \"frame_trip\": %d,\n"
-      "    \"stk_kb_trip\": %d,\n    \"warmup\": %d,\n",
-      s_tripped, s_cur.frame, (int)g_mixed_depth, s_first_depth_frame, (unsigned long long)s_first_depth_cycle,
-      s_frame_trip, s_stk_kb_trip, s_warmup);
+  DirtyRamText o{buf, size, 0};
+  dirty_ram_text_put(&o,
+                     "{\n    \"tripped\": %d,\n    \"trip_frame\": %u,\n    \"mixed_depth_now\": %d,\n"
+                     "    \"first_depth_frame\": %u,\n    \"first_depth_cycle\": %llu,\n    \"frame_trip\": %d,\n"
+                     "    \"stk_kb_trip\": %d,\n    \"warmup\": %d,\n",
+                     s_tripped, s_cur.frame, (int)g_mixed_depth, s_first_depth_frame,
+                     (unsigned long long)s_first_depth_cycle, s_frame_trip, s_stk_kb_trip, s_warmup);
   const u64 det_kept = s_det_seq < XPROBE_DETAILS ? s_det_seq : XPROBE_DETAILS;
   const u64 det_oldest = s_det_seq - det_kept;
-  put(o, "    \"watched\": [");
-  for (u64 i = det_oldest; i < s_det_seq && o.left() >= 240; ++i)
+  dirty_ram_text_put(&o, "    \"watched\": [");
+  for (u64 i = det_oldest; i < s_det_seq && o.size - o.len >= 240; ++i)
     detail(o, s_det[i % XPROBE_DETAILS], i == det_oldest, false);
-  put(o, "],\n    \"summary\": [");
+  dirty_ram_text_put(&o, "],\n    \"summary\": [");
   const u64 sum_kept = s_sum_seq < XPROBE_SUMMARIES ? s_sum_seq : XPROBE_SUMMARIES;
-  for (u64 i = s_sum_seq - sum_kept; i < s_sum_seq && o.left() >= 160; ++i) {
+  for (u64 i = s_sum_seq - sum_kept; i < s_sum_seq && o.size - o.len >= 160; ++i) {
     const XprobeSummary &s = s_sum[i % XPROBE_SUMMARIES];
-    put(o, "%s{\"f\":%u,\"cr\":%u,\"a954\":%u,\"dmax\":%u,\"stk\":%u,\"cyc\":%llu}", i == s_sum_seq - sum_kept ? "" : ",",
-        s.frame, s.crossings, s.a954, s.depth_max, s.stack_kb, (unsigned long long)s.cycles);
+    dirty_ram_text_put(&o, "%s{\"f\":%u,\"cr\":%u,\"a954\":%u,\"dmax\":%u,\"stk\":%u,\"cyc\":%llu}",
+                       i == s_sum_seq - sum_kept ? "" : ",", s.frame, s.crossings, s.a954, s.depth_max, s.stack_kb,
+                       (unsigned long long)s.cycles);
   }
-  put(o, "],\n    \"detail\": [");
+  dirty_ram_text_put(&o, "],\n    \"detail\": [");
   const bool frame_has_records = s_cur.frame != 0xFFFFFFFFu && s_cur_first_det < s_det_seq;
   u64 from = frame_has_records ? s_cur_first_det : s_det_seq;
   from = from >= 24 ? from - 24 : 0;
   if (from < det_oldest) from = det_oldest;
-  for (u64 i = from; i < s_det_seq && o.left() >= 240; ++i) detail(o, s_det[i % XPROBE_DETAILS], i == from, true);
-  put(o, "]\n}");
+  for (u64 i = from; i < s_det_seq && o.size - o.len >= 240; ++i) detail(o, s_det[i % XPROBE_DETAILS], i == from, true);
+  dirty_ram_text_put(&o, "]\n}");
   return o.len;
 }

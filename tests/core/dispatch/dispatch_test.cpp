@@ -2,10 +2,12 @@
 #include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
+#include "core/run/run.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/fntrace.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
@@ -181,6 +183,36 @@ TEST_F(CodeWriteDispatch, AStoreIntoTheCodeSendsTheNextDispatchToTheInterpreter)
   cpu.write_word(0x800E3570u, kCode[0]);
   dispatch();
   EXPECT_EQ(s_runs, 3) << "the original bytes back: native again";
+}
+
+// The dispatcher picks the road of an address: the translation of its
+// intact row; the interpreter's own road runs the guest bytes, row or none.
+TEST_F(CodeWriteDispatch, TheDispatcherRunsTheIntactTranslationTheInterpreterTheBytes) {
+  struct Road {
+    const char *name;
+    int (*run)(CPUState *cpu, u32 pc);
+    int runs;  // translations run after it
+    u32 v0;    // 1 when the interpreter ran addiu v0, zero, 1
+  };
+  const Road roads[] = {
+      {"dispatcher", [](CPUState *c, u32 pc) { return psx_run_guest(c, pc, 0); }, 1, 0},
+      {"clean text", [](CPUState *c, u32 pc) { return psx_run_guest_intact(c, pc); }, 2, 0},
+      {"interpreter", [](CPUState *c, u32 pc) { return dirty_ram_dispatch(c, pc, 0); }, 2, 1},
+  };
+  for (const Road &r : roads) {
+    SCOPED_TRACE(r.name);
+    cpu.gpr[2] = 0;
+    cpu.gpr[31] = 0;
+    ASSERT_EQ(r.run(&cpu, 0x800E3570u), 1);
+    EXPECT_EQ(s_runs, r.runs);
+    EXPECT_EQ(cpu.gpr[2], r.v0);
+  }
+  cpu.write_word(0x800E3570u, 0x24020002u); // addiu v0, zero, 2
+  EXPECT_EQ(psx_run_guest_intact(&cpu, 0x800E3570u), 0) << "changed code has no intact translation";
+  cpu.gpr[2] = 0;
+  ASSERT_EQ(psx_run_guest(&cpu, 0x800E3570u, 0), 1);
+  EXPECT_EQ(cpu.gpr[2], 2u) << "the dispatcher handed the new bytes to the interpreter";
+  EXPECT_EQ(s_runs, 2);
 }
 
 TEST(GameText, WindowEdges) {

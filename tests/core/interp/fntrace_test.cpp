@@ -4,6 +4,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"
+#include "core/hooks/text_xlate/text_xlate.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/support/test_env.h"
@@ -54,6 +55,27 @@ TEST_F(Fntrace, ALowDispatchFreezesTheTraceAfterItself) {
     return lazy && at_freeze == 2 && g_fntrace_seq == 2 && g_insn_log_frozen == 1 &&
            g_fntrace_ring[1].pc == 0x30u;
   });
+}
+
+std::vector<u32> s_xlate_seen;
+void xlate_seen(CPUState *, u32 pc) { s_xlate_seen.push_back(pc); }
+void no_upload(int, int, int, int) {}
+
+// A table above the machine switches its party of the record; the next
+// record has it on, or off again.
+TEST_F(Fntrace, TheTextTranslationsTableSwitchesItsPartyForTheNextRecord) {
+  static const TextXlateHooks hooks = {.on_dispatch = xlate_seen, .vram_upload = no_upload};
+  s_xlate_seen.clear();
+  text_xlate_hooks_install(&hooks);
+  fntrace_record(&cpu, 0x80011000u);
+  text_xlate_hooks_set_dispatch_active(0);
+  fntrace_record(&cpu, 0x80012000u);
+  text_xlate_hooks_set_dispatch_active(1);
+  fntrace_record(&cpu, 0x80013000u);
+  text_xlate_hooks_install(nullptr);
+  fntrace_record(&cpu, 0x80014000u);
+  EXPECT_EQ(s_xlate_seen, (std::vector<u32>{0x80011000u, 0x80013000u}));
+  EXPECT_EQ(g_fntrace_parties, 0u) << "every party off: the record's fast road";
 }
 
 TEST_F(Fntrace, TheArmedListHoldsThirtyTwoDistinctAddresses) {
