@@ -4,7 +4,6 @@
 #include "core/bus/bus.h"
 #include "core/bus/mod_window.h"
 
-#include "core/bus/bus.h"
 
 #include <cstring>
 

@@ -4,7 +4,6 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
-#include "core/diag/diag.h"
 
 #include <string.h>
 

@@ -5,7 +5,6 @@
 #include "core/diag/diag_rings.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
-#include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/paths/paths.h"

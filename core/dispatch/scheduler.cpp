@@ -2,7 +2,6 @@
 #include "core/dispatch/scheduler.h"
 
 #include "core/cpu/cpu.h"
-#include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"

@@ -1,7 +1,6 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 
-#include "core/dispatch/dispatch.h"
 #include "core/dispatch/scheduler.h"
 #include "platform/fatal_halt/fatal_halt.h"
 #include "platform/atomic_file/atomic_file.h"

@@ -4,7 +4,6 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/code_integrity.h"
-#include "core/interp/interp.h"
 #include "core/interp/interp_ws.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "core/interp/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
-#include "core/interp/interp.h"
 #include "core/interp/interp_parts.h"
 #include "core/interp/interp_step.h"
 #include "core/irq/irq.h"

@@ -5,7 +5,6 @@
 #include "core/irq/vsync_query.h"
 
 #include "core/cpu/cpu.h"
-#include "core/irq/irq.h"
 #include "core/interp/interp.h"
 #include "core/diag/diag.h"
 

@@ -7,14 +7,10 @@
 #include <cstring>
 
 #include "platform/clamp/clamp.h"
+#include "platform/text/text.h"
 
 // Copies at most cap-1 bytes of src (null is empty) and terminates.
-inline void lm_copy(char *dst, size_t cap, const char *src) {
-  if (!cap) return;
-  const size_t n = src ? strnlen(src, cap - 1) : 0;
-  if (n) std::memmove(dst, src, n);
-  dst[n] = 0;
-}
+inline void lm_copy(char *dst, size_t cap, const char *src) { psx_copy_text(dst, cap, src); }
 template <size_t N> inline void lm_copy(char (&dst)[N], const char *src) { lm_copy(dst, N, src); }
 
 inline int lm_flip(int v) { return v == 0 ? 1 : 0; }
