@@ -36,7 +36,6 @@ static int s_trace_all_env = 1;
 
 u32 g_fntrace_awaited_entry = 0;
 u32 g_spdom_prev_sp = 0;
-// 1 until the first record has read PSX_FNTRACE_ALL.
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
   s_game_entry_phys = entry_pc & 0x1FFFFFFFu;
