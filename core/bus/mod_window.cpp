@@ -25,6 +25,7 @@ s64 window_alloc(ModWindow &w, u32 len, u32 align) {
   if (start + len > PSX_MOD_WINDOW_SIZE) return -1;
   std::memset(w.bytes + start, 0, len);
   w.used = (u32)(start + len);
+  g_mod_window_used = 1;
   return (s64)start;
 }
 
@@ -33,6 +34,8 @@ u8 *window_at(ModWindow &w, u32 offset, u32 size) {
 }
 
 } // namespace
+
+u32 g_mod_window_used = 0;
 
 extern "C" u32 psx_mod_memory_alloc(u32 len, u32 align) {
   s64 start = window_alloc(s_mod_memory, len, align);
@@ -50,7 +53,7 @@ extern "C" u32 psx_mod_gpu_dma_resolve_address(u32 addr) {
   return addr & 0x1FFFFCu;
 }
 
-extern "C" u8 *mod_window_lookup(u32 addr, u32 size) {
+extern "C" u8 *mod_window_find(u32 addr, u32 size) {
   u32 low = addr & 0xFFFFFFu;
   if (low >= 0xF00000u)
     if (u8 *p = window_at(s_mod_gpu_dma_memory, low - 0xF00000u, size)) return p;

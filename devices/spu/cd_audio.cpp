@@ -9,8 +9,9 @@
 static s16 s_cd_ring[SPU_CD_RING_FRAMES * 2];
 static spu_cd_audio_counters s_cd;
 
+// The ring's frames are only read once pushed, so a reset (every drive
+// command makes one) clears the counters, not the 1.4 MB of frames.
 extern "C" void spu_cd_audio_reset(void) {
-  memset(s_cd_ring, 0, sizeof s_cd_ring);
   memset(&s_cd, 0, sizeof s_cd);
 }
 

@@ -75,5 +75,26 @@ TEST_F(CdAudio, EmptyPushesAndReset) {
   EXPECT_EQ(counters().underflow_frames, 0u) << "no push since the reset";
 }
 
+TEST_F(CdAudio, ResetDropsTheQueuedFramesAndStartsAgainAtTheRingStart) {
+  const std::vector<s16> old = ramp(3, 40);
+  spu_cd_audio_push(old.data(), 3);
+  spu_cd_audio_reset();
+  s16 f[2] = {1, 1};
+  spu_cd_audio_pop(f, 1);
+  EXPECT_EQ(f[0], 0) << "a frame queued before the reset was played";
+  EXPECT_EQ(f[1], 0);
+
+  const std::vector<s16> next = ramp(2, 70);
+  spu_cd_audio_push(next.data(), 2);
+  const spu_cd_audio_counters c = counters();
+  EXPECT_EQ(c.read_pos, 0u);
+  EXPECT_EQ(c.write_pos, 2u);
+  for (s16 want : {70, 71, 0}) {
+    spu_cd_audio_pop(f, 1);
+    EXPECT_EQ(f[0], want);
+    EXPECT_EQ(f[1], (s16)-want);
+  }
+}
+
 } // namespace
 } // namespace spu_test
