@@ -195,5 +195,5 @@ int gr_wide_dump_full(uint32_t *dst, int capacity, int *out_w, int *out_h, int b
 
 } // extern "C"
 
-static_assert(sizeof(RendererBackend) == 57 * sizeof(void *),
-              "a name, 38 drawing, 8 presenting and 10 window operations, nothing else");
+static_assert(sizeof(RendererBackend) == 58 * sizeof(void *),
+              "a name, 38 drawing, 8 presenting and 10 window operations and the VRAM peek, nothing else");

@@ -17,7 +17,7 @@ extern "C" {
 #endif
 
 // The operations keep this order: other code may rely on the slot numbers.
-// Slots 9, 10 and 31-55 are optional; the presenting ones (38-55) start
+// Slots 9, 10 and 31-56 are optional; the presenting ones (38-56) start
 // empty, so a table that does not name them leaves presenting to the front
 // end's own software presenter. Each back-end header opens with the optional
 // slots it fills.
@@ -105,6 +105,10 @@ typedef struct RendererBackend {
   /* 54 */ int (*present_rect_dirty)(int x, int y, int w, int h) = nullptr;
   /* 55 */ void (*present_probe_take)(uint64_t *skipped, uint64_t *swaps, uint64_t *marks,
                                       int *forced) = nullptr;
+  // A rectangle of the VRAM the back end keeps itself, as it shows it
+  // (drawing still queued included); 0 when it keeps none or the rectangle
+  // leaves VRAM.
+  /* 56 */ int (*peek_vram)(int x, int y, int w, int h, uint16_t *out) = nullptr;
 } RendererBackend;
 
 // The software rasteriser. Optional slots it fills: 9, 10 and 31-37; no
@@ -211,6 +215,7 @@ void gr_set_interpolation(int mode, double refresh_hz, double fps);
 void gr_restage_vram(void);
 int gr_present_rect_dirty(int x, int y, int w, int h);
 void gr_present_probe_take(uint64_t *skipped, uint64_t *swaps, uint64_t *marks, int *forced);
+int gr_peek_vram(int x, int y, int w, int h, uint16_t *out);
 
 #ifdef __cplusplus
 }

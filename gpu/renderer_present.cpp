@@ -85,4 +85,8 @@ void gr_present_probe_take(uint64_t *skipped, uint64_t *swaps, uint64_t *marks, 
   *forced = 0;
 }
 
+int gr_peek_vram(int x, int y, int w, int h, uint16_t *out) {
+  return g_b->peek_vram ? g_b->peek_vram(x, y, w, h, out) : 0;
+}
+
 } // extern "C"

@@ -52,8 +52,9 @@ PSX_INLINE u32 fetch_word(u32 phys) {
 // Whether a word plausibly starts code (used before following a call).
 int dirty_ram_word_looks_decodable(u32 word);
 
-// Runs translated game code for target when its text is intact: 1 when it
-// ran (or bailed), 0 when there is no usable translation.
+// Runs translated game code for target when its text is intact, through the
+// installed row runner: 1 when it ran (or bailed), 0 when there is no usable
+// translation or no runner took it.
 int interp_enter_compiled(CPUState *cpu, u32 target);
 // 0 when a call that came back kept its return address and stack pointer.
 int psx_call_contract(CPUState *cpu, u32 link, u32 sp_at_call);

@@ -10,6 +10,7 @@
 #include "core/replay/replay.h"
 #include "core/interp/precise_slice.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/row_runner/row_runner.h"
 #include "platform/env/env.h"
 #include "platform/stack/stack.h"
 
@@ -33,8 +34,7 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
       return 1;
     }
   }
-  dirty_ram_run_translated(cpu, target, row);
-  return 1;
+  return psx_row_runner_run(cpu, target, row);
 }
 
 extern "C" int psx_call_contract(CPUState *cpu, u32 link, u32 sp_at_call) {

@@ -1,14 +1,43 @@
 #include "core/run/run.h"
 
 #include "core/dispatch/dispatch.h"
+#include "core/hooks/row_runner/row_runner.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
+#include "core/interp/interp.h"
+#include "core/replay/replay.h"
+
+// The translated game code of a row, run intact from pc on as a nested game
+// call.
+static inline void run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+  const s32 phase = g_exec_phase;
+  g_exec_phase = 3;
+  ++g_mixed_depth;
+  ls_func_enter(pc, cpu);
+  psx_game_run_row(cpu, pc, row);
+  ls_func_exit(pc, cpu, 1);
+  --g_mixed_depth;
+  g_exec_phase = phase;
+}
+
+extern "C" int psx_run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+  run_row(cpu, pc, row);
+  return 1;
+}
+
+static const PsxRowRunner s_row_runner = {psx_run_row};
+
+// In place before main, so that interpreted code's calls into translated
+// code run it from the first one on.
+static struct RowRunnerInstall {
+  RowRunnerInstall() { psx_row_runner_install(&s_row_runner); }
+} s_row_runner_install;
 
 extern "C" int psx_run_guest(CPUState *cpu, u32 pc, u32 stop_pc) {
   const DirtyRamFlags saved = dirty_ram_begin(cpu, pc, g_psx_dispatch_depth);
   int ran = 1;
   if (!dirty_ram_sentinel(cpu, pc)) {
     if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc))
-      dirty_ram_run_translated(cpu, pc, row);
+      run_row(cpu, pc, row);
     else
       ran = dirty_ram_interpret_or_decline(cpu, pc, stop_pc);
   }
@@ -22,7 +51,7 @@ extern "C" int psx_run_guest_intact(CPUState *cpu, u32 pc) {
   dirty_ram_note_entry(cpu, pc, g_psx_dispatch_depth);
   const PsxGameDispatchEntry *row = psx_game_intact_row(pc);
   if (!row) return 0;
-  dirty_ram_run_translated(cpu, pc, row);
+  run_row(cpu, pc, row);
   dirty_ram_after_run(cpu, pc);
   return 1;
 }

@@ -10,6 +10,7 @@
 PSX_EXTERN_C_BEGIN
 
 typedef struct CPUState CPUState;
+typedef struct PsxGameDispatchEntry PsxGameDispatchEntry;
 
 // 1 when the translation or the interpreter ran pc (next pc in CPUState
 // pc), 0 when both decline. `stop_pc` is the return address of the nested
@@ -18,5 +19,10 @@ int psx_run_guest(CPUState *cpu, u32 pc, u32 stop_pc);
 // The same for clean game text, without the interpreter's flags: 1 when the
 // intact translation ran, 0 when there is none (the caller then hands pc on).
 int psx_run_guest_intact(CPUState *cpu, u32 pc);
+// The row runner both of those use, and the one interpreted code's calls
+// into translated code reach through core/hooks/row_runner (installed at
+// start-up): the row's code run intact from pc on as a nested game call;
+// always 1.
+int psx_run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row);
 
 PSX_EXTERN_C_END

@@ -6,6 +6,7 @@
 #include "core/diag/diag.h"
 #include "core/netplay/netplay.h"
 #include "debug/args/args.h"
+#include "debug/helpers/filter_args/filter_args.h"
 #include "debug/crash/crash.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/recording/dirty_break.h"
@@ -81,14 +82,7 @@ void handle_run_to_frame(u32 id, const char *) {
 
 void handle_dirty_break_range(u32 id, const char *request) {
   u32 lo = 0, hi = 0;
-  if (!debug_arg_hex_given(request, "lo", &lo)) {
-    send_fail(id, "missing lo");
-    return;
-  }
-  if (!debug_arg_hex_given(request, "hi", &hi)) {
-    send_fail(id, "missing hi");
-    return;
-  }
+  if (!debug_range_args(id, request, &lo, &hi)) return;
   if (lo >= hi) {
     send_fail(id, "invalid range");
     return;

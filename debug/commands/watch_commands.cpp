@@ -6,6 +6,7 @@
 
 #include "core/bus/bus.h"
 #include "debug/args/args.h"
+#include "debug/helpers/filter_args/filter_args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/recording.h"
@@ -44,14 +45,7 @@ int s_wtrace_trans_range_count;
 
 // Both ends of a range argument pair; false after answering the failure.
 bool range_args(u32 id, const char *request, u32 *lo, u32 *hi) {
-  if (!debug_arg_hex_given(request, "lo", lo)) {
-    send_fail(id, "missing lo");
-    return false;
-  }
-  if (!debug_arg_hex_given(request, "hi", hi)) {
-    send_fail(id, "missing hi");
-    return false;
-  }
+  if (!debug_range_args(id, request, lo, hi)) return false;
   *lo &= kPhys;
   *hi &= kPhys;
   return true;

@@ -3,8 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "gpu/gl/gl_debug.h"
 #include "gpu/gpu.h"
+#include "gpu/renderer.h"
 #include "platform/env/env.h"
 
 namespace {
@@ -57,12 +57,12 @@ void display_ring_store(u64 frame, const GpuDisplayInfo *info) {
   e.height = static_cast<u16>(h);
   e.depth24 = d.depth24 ? 1 : 0;
   const bool inside = d.display_x >= 0 && d.display_y >= 0 && d.display_x + w <= 1024 && d.display_y + h <= 512;
-  if (!inside || !gl_renderer_fbo_peek(d.display_x, d.display_y, w, h, e.display)) {
+  if (!inside || !gr_peek_vram(d.display_x, d.display_y, w, h, e.display)) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
         e.display[y * w + x] = gpu_vram_peek(static_cast<u32>(d.display_x + x), static_cast<u32>(d.display_y + y));
   }
-  if (!gl_renderer_fbo_peek(0, 0, 1024, 512, e.vram)) {
+  if (!gr_peek_vram(0, 0, 1024, 512, e.vram)) {
     const u16 *vram = gpu_get_vram();
     if (vram) memcpy(e.vram, vram, kVramPixels * sizeof(u16));
   }

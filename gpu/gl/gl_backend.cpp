@@ -4,6 +4,7 @@
 #include "gpu/gl/gl_backend.h"
 
 #include "gpu/gl/gl_coh.h"
+#include "gpu/gl/gl_debug.h"
 #include "gpu/gl/gl_depth24.h"
 #include "gpu/gl/gl_draw.h"
 #include "gpu/gl/gl_pipeline.h"
@@ -133,4 +134,5 @@ extern "C" const RendererBackend GL_BACKEND = {
     glb_restage_vram,
     gl_renderer_present_rect_dirty,
     gl_renderer_present_probe_take,
+    gl_renderer_fbo_peek,
 };

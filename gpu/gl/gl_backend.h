@@ -1,8 +1,8 @@
 // Public header of gpu/gl.
 // What the OpenGL renderer offers the back-end selection. Optional slots it
 // fills: 9 and 10 (precise and perspective triangles), 31-37 (widened render
-// targets) and every presenting slot, 38-55 (the OpenGL presenter and its
-// window, harmless while no context exists).
+// targets) and every presenting slot, 38-56 (the OpenGL presenter, its
+// window and the card's VRAM, harmless while no context exists).
 #pragma once
 
 #include "gpu/renderer.h"

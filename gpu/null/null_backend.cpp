@@ -49,4 +49,5 @@ extern "C" const RendererBackend NULL_BACKEND = {
     .wide_clear_margins = nullptr,
     .render_wide_display = nullptr,
     .wide_dump_full = nullptr,
+    .peek_vram = [](int, int, int, int, uint16_t *) { return 0; },
 };

@@ -3,7 +3,7 @@
 #include "launcher/jobs/jobs.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
-#include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 namespace {
 const char *or_default(const char *text, const char *fallback) {
@@ -46,7 +46,7 @@ void show_setup_on_failure(LauncherModel *m) {
 void finish_failed(LauncherModel *m, int kind, const char *message) {
   lm_bios_revert_uncommitted(m);
   m->job_status[0] = 0;
-  lm_copy(m->job_message, or_default(message, texts_for(m, kind).failed));
+  psx_copy_text(m->job_message, sizeof m->job_message, or_default(message, texts_for(m, kind).failed));
   show_setup_on_failure(m);
 }
 
@@ -57,24 +57,24 @@ void finish_tools(LauncherModel *m, bool ok, const char *message) {
     m->update_available = m->update_skipped = 0;
     m->setup_step = 1;
     m->job_message[0] = 0;
-    lm_copy(m->job_status, "Build tools ready — continue with BIOS and disc.");
+    psx_copy_text(m->job_status, sizeof m->job_status, "Build tools ready — continue with BIOS and disc.");
   } else {
     m->job_status[0] = 0;
-    lm_copy(m->job_message, or_default(message, "Toolchain install failed."));
+    psx_copy_text(m->job_message, sizeof m->job_message, or_default(message, "Toolchain install failed."));
   }
 }
 
 void finish_build(LauncherModel *m, int kind, const char *output) {
   const KindTexts t = texts_for(m, kind);
-  lm_copy(m->relaunch_exe, output);
+  psx_copy_text(m->relaunch_exe, sizeof m->relaunch_exe, output);
   lm_bios_commit_pending(m);
   m->bios_generate_pending = 0;
   lm_persist_setup_sidecars(m);
   m->job_done = 1;
-  lm_copy(m->job_status, t.done);
+  psx_copy_text(m->job_status, sizeof m->job_status, t.done);
   m->job_message[0] = 0;
   if (m->host.relaunch_after_build) {
-    lm_copy(m->job_status, t.restarting);
+    psx_copy_text(m->job_status, sizeof m->job_status, t.restarting);
     m->exit_request = 3;
   }
 }
@@ -84,7 +84,7 @@ void finish_prepare(LauncherModel *m, const char *output) {
   m->job_message[0] = 0;
   if (m->host.chain_rebuild && m->host.rebuild) {
     // The rebuild takes over the running job without a gap.
-    lm_copy(m->job_status, or_default(m->host.generate_done, "Sources ready — starting build…"));
+    psx_copy_text(m->job_status, sizeof m->job_status, or_default(m->host.generate_done, "Sources ready — starting build…"));
     launcher_model_begin_rebuild_locked(m);
     return;
   }
@@ -93,12 +93,12 @@ void finish_prepare(LauncherModel *m, const char *output) {
   lm_persist_setup_sidecars(m);
   m->bios_generate_pending = 0;
   m->job_done = 1;
-  lm_copy(m->job_status, or_default(m->host.generate_done, "Disc ready."));
+  psx_copy_text(m->job_status, sizeof m->job_status, or_default(m->host.generate_done, "Disc ready."));
 }
 
 bool image_job_needs_rom(LauncherModel *m, const char *message) {
   if (m->rom_set) return false;
-  lm_copy(m->job_message, message);
+  psx_copy_text(m->job_message, sizeof m->job_message, message);
   return true;
 }
 } // namespace
@@ -114,8 +114,8 @@ bool lm_start_job(LauncherModel *m, int kind, const char *input, int tools_mode,
     job.kind = kind;
     job.progress = -1;
     job.tools_mode = tools_mode;
-    lm_copy(job.input_path, sizeof job.input_path, input);
-    lm_copy(job.pack_path, sizeof job.pack_path, pack);
+    psx_copy_text(job.input_path, sizeof job.input_path, input);
+    psx_copy_text(job.pack_path, sizeof job.pack_path, pack);
     const VorlinLauncherCHost &h = m->host;
     job.job_fn = kind == PREP_PREPARE  ? (h.generate ? h.generate : h.prepare_disc)
                  : kind == PREP_REBUILD ? h.rebuild
@@ -128,12 +128,12 @@ bool lm_start_job(LauncherModel *m, int kind, const char *input, int tools_mode,
   m->job_spinner = 0;
   m->job_progress = -1;
   m->job_message[0] = 0;
-  if (kind != PREP_TOOLS) lm_copy(m->job_status, texts_for(m, kind).running);
+  if (kind != PREP_TOOLS) psx_copy_text(m->job_status, sizeof m->job_status, texts_for(m, kind).running);
   if (!prep_worker_start(&job)) {
     std::lock_guard<std::mutex> lock(g_prep_lock);
     job.owner = nullptr;
     m->job_running = 0;
-    lm_copy(m->job_message, "Failed to start prepare thread.");
+    psx_copy_text(m->job_message, sizeof m->job_message, "Failed to start prepare thread.");
     m->job_status[0] = 0;
     return false;
   }
@@ -156,7 +156,7 @@ void launcher_model_start_prepare_disc(LauncherModel *m, const char *path) {
 void launcher_model_start_rebuild(LauncherModel *m) {
   if (!m || m->job_running || !m->host.rebuild) return;
   if (!m->rom_set) {
-    lm_copy(m->job_message, "Select a ROM before rebuilding.");
+    psx_copy_text(m->job_message, sizeof m->job_message, "Select a ROM before rebuilding.");
     return;
   }
   m->job_title[0] = 0;
@@ -180,7 +180,7 @@ void launcher_model_pgo_confirm_accept(LauncherModel *m) {
   if (!m || m->job_running) return;
   m->pgo_confirm = 0;
   if (image_job_needs_rom(m, "Select a disc image before optimizing FMV.")) return;
-  lm_copy(m->job_title, "Optimize FMV Playback");
+  psx_copy_text(m->job_title, sizeof m->job_title, "Optimize FMV Playback");
   lm_start_job(m, PREP_PGO, m->rom_path, 0, nullptr);
 }
 
@@ -196,7 +196,7 @@ void launcher_model_fmv_timing_confirm_accept(LauncherModel *m) {
   if (!m || m->job_running) return;
   m->fmv_timing_confirm = 0;
   if (image_job_needs_rom(m, "Select a disc image before applying FMV timing.")) return;
-  lm_copy(m->job_title, "Apply FMV Timing Opt");
+  psx_copy_text(m->job_title, sizeof m->job_title, "Apply FMV Timing Opt");
   lm_start_job(m, PREP_TIMING, m->rom_path, 0, nullptr);
 }
 
@@ -214,14 +214,14 @@ void launcher_model_poll_prepare_disc(LauncherModel *m) {
     if (job.owner != m) return;
     if (job.progress_new) {
       if (job.progress >= 0) m->job_progress = job.progress;
-      if (job.progress_text[0]) lm_copy(m->job_status, job.progress_text);
+      if (job.progress_text[0]) psx_copy_text(m->job_status, sizeof m->job_status, job.progress_text);
       job.progress_new = 0;
     }
     if (!job.done) return;
     kind = job.kind;
     ok = job.ok != 0;
-    lm_copy(output, sizeof output, job.output_path);
-    lm_copy(message, sizeof message, job.message);
+    psx_copy_text(output, sizeof output, job.output_path);
+    psx_copy_text(message, sizeof message, job.message);
     job.owner = nullptr;
   }
   // The worker has set done as its last step; joining it is immediate.

@@ -1,7 +1,7 @@
 #include "launcher/jobs/jobs.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
-#include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 static bool update_wanted(const LauncherModel *m) { return m->update_available && !m->update_skipped; }
 
@@ -17,19 +17,19 @@ void launcher_model_start_ensure_toolchain(LauncherModel *m) {
     m->toolchain_present = 1;
     m->setup_step = 1;
     m->job_message[0] = 0;
-    lm_copy(m->job_status, "Using existing portable toolchain.");
+    psx_copy_text(m->job_status, sizeof m->job_status, "Using existing portable toolchain.");
     return;
   }
   if (!m->host.ensure_toolchain) {
-    lm_copy(m->job_message, "Toolchain install is not available in this build.");
+    psx_copy_text(m->job_message, sizeof m->job_message, "Toolchain install is not available in this build.");
     return;
   }
   if (!m->auto_download && !m->toolchain_pack[0]) {
-    lm_copy(m->job_message, "Select a cmake-clang-v1 toolchain zip, or enable automatic download.");
+    psx_copy_text(m->job_message, sizeof m->job_message, "Select a cmake-clang-v1 toolchain zip, or enable automatic download.");
     return;
   }
-  lm_copy(m->job_title, update ? "Updating build tools…" : "Installing build tools…");
-  lm_copy(m->job_status, !m->auto_download ? "Installing toolchain from zip…"
+  psx_copy_text(m->job_title, sizeof m->job_title, update ? "Updating build tools…" : "Installing build tools…");
+  psx_copy_text(m->job_status, sizeof m->job_status, !m->auto_download ? "Installing toolchain from zip…"
                          : update          ? "Downloading toolchain update…"
                                            : "Downloading portable cmake/clang…");
   const int mode = m->auto_download ? (update ? 2 : 1) : 0;
@@ -49,7 +49,7 @@ void launcher_model_skip_toolchain_update(LauncherModel *m) {
   m->update_skipped = 1;
   m->setup_step = 1;
   m->job_message[0] = 0;
-  lm_copy(m->job_status, "Keeping current toolchain — continue with BIOS and disc.");
+  psx_copy_text(m->job_status, sizeof m->job_status, "Keeping current toolchain — continue with BIOS and disc.");
 }
 
 void lm_setup_at_start(LauncherModel *m) {
@@ -64,9 +64,9 @@ void lm_setup_at_start(LauncherModel *m) {
     char latest[64] = {0}, installed[64] = {0};
     m->update_available = h.toolchain_update(latest, sizeof latest, installed, sizeof installed) != 0;
     latest[sizeof latest - 1] = installed[sizeof installed - 1] = 0;
-    lm_copy(m->latest_tag, latest);
-    lm_copy(m->installed_tag, installed);
+    psx_copy_text(m->latest_tag, sizeof m->latest_tag, latest);
+    psx_copy_text(m->installed_tag, sizeof m->installed_tag, installed);
   }
-  if (!m->toolchain_present && h.toolchain_repair_note) lm_copy(m->repair_note, h.toolchain_repair_note());
+  if (!m->toolchain_present && h.toolchain_repair_note) psx_copy_text(m->repair_note, sizeof m->repair_note, h.toolchain_repair_note());
   m->setup_step = m->toolchain_present && !m->update_available ? 1 : 0;
 }

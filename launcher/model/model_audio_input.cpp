@@ -1,5 +1,6 @@
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 static int clamp_sum(int v, int d, int lo, int hi) {
   const long long s = (long long)v + d;
@@ -28,7 +29,7 @@ int launcher_model_toggle_spu_hq(LauncherModel *m) {
 }
 
 void launcher_model_set_audio_device(LauncherModel *m, const char *name) {
-  if (m) lm_copy(m->settings.audio_device, name);
+  if (m) psx_copy_text(m->settings.audio_device, sizeof m->settings.audio_device, name);
 }
 
 const char *launcher_model_audio_device_label(const LauncherModel *m) {

@@ -4,8 +4,8 @@
 
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
-#include "launcher/model/model_text.h"
 #include "platform/file_kind/file_kind.h"
+#include "platform/text/text.h"
 
 namespace {
 void absolute_path(const char *path, char (&out)[LAUNCHER_PATH_CAP]) {
@@ -13,11 +13,11 @@ void absolute_path(const char *path, char (&out)[LAUNCHER_PATH_CAP]) {
   if (!path || !*path) return;
   std::error_code ec;
   const std::filesystem::path p = std::filesystem::absolute(path, ec);
-  lm_copy(out, ec ? path : p.string().c_str());
+  psx_copy_text(out, sizeof out, ec ? path : p.string().c_str());
 }
 
 void take_bios_path(LauncherModel *m, const char *path) {
-  lm_copy(m->settings.bios_path, path);
+  psx_copy_text(m->settings.bios_path, sizeof m->settings.bios_path, path);
   launcher_model_refresh_bios_status(m);
   lm_persist_setup_sidecars(m);
 }
@@ -36,26 +36,26 @@ void launcher_model_refresh_bios_status(LauncherModel *m) {
   if (!m->host.bios_verify) {
     if (!path[0]) {
       m->bios_ok = 1;
-      lm_copy(m->bios_message, "Using ReduZERE.");
+      psx_copy_text(m->bios_message, sizeof m->bios_message, "Using ReduZERE.");
     } else if (FILE *f = plat_fopen_regular_file(path, nullptr)) {
       std::fclose(f);
       m->bios_ok = 1;
     } else {
-      lm_copy(m->bios_message, "BIOS file not found.");
+      psx_copy_text(m->bios_message, sizeof m->bios_message, "BIOS file not found.");
     }
     return;
   }
   if (!m->host.bios_verify(path, &r)) {
-    lm_copy(m->bios_message, "BIOS verification failed.");
+    psx_copy_text(m->bios_message, sizeof m->bios_message, "BIOS verification failed.");
     return;
   }
   m->bios_ok = r.ok != 0;
   m->bios_warning = r.warning != 0;
   if (path[0]) m->bios_needs_rebuild = r.needs_rebuild != 0;
   char message[sizeof r.message + 1];
-  lm_copy(message, sizeof message, r.message);
-  if (!path[0] && !message[0] && r.ok) lm_copy(message, sizeof message, "Using ReduZERE.");
-  lm_copy(m->bios_message, message);
+  psx_copy_text(message, sizeof message, r.message);
+  if (!path[0] && !message[0] && r.ok) psx_copy_text(message, sizeof message, "Using ReduZERE.");
+  psx_copy_text(m->bios_message, sizeof m->bios_message, message);
 }
 
 void launcher_model_set_bios_path(LauncherModel *m, const char *path) {
@@ -79,25 +79,25 @@ void launcher_model_request_bios_path(LauncherModel *m, const char *path) {
   VorlinLauncherCBiosVerify r{};
   if (!m->host.bios_verify(candidate, &r)) {
     r = VorlinLauncherCBiosVerify{};
-    lm_copy(r.message, sizeof r.message, "BIOS verification failed.");
+    psx_copy_text(r.message, sizeof r.message, "BIOS verification failed.");
     r.needs_rebuild = candidate[0] != 0;
   }
   char message[sizeof r.message + 1];
-  lm_copy(message, sizeof message, r.message);
+  psx_copy_text(message, sizeof message, r.message);
   if (!candidate[0]) {
     if (r.ok)
       take_bios_path(m, "");
     else
-      lm_copy(m->bios_message, message);
+      psx_copy_text(m->bios_message, sizeof m->bios_message, message);
     return;
   }
   if (!r.ok && !r.needs_rebuild) {
-    lm_copy(m->bios_message, message);
+    psx_copy_text(m->bios_message, sizeof m->bios_message, message);
     return;
   }
   if (r.needs_rebuild || !r.ok) {
-    lm_copy(m->bios_candidate, candidate);
-    lm_copy(m->bios_message, message[0] ? message
+    psx_copy_text(m->bios_candidate, sizeof m->bios_candidate, candidate);
+    psx_copy_text(m->bios_message, sizeof m->bios_message, message[0] ? message
                                         : "This retail BIOS is not compiled into the current build. "
                                           "Generate & rebuild to add it (or Use ReduZERE).");
     m->bios_confirm = 1;
@@ -113,8 +113,8 @@ void launcher_model_request_bios_path(LauncherModel *m, const char *path) {
 void launcher_model_bios_confirm_accept(LauncherModel *m) {
   if (!m || m->job_running) return;
   m->bios_confirm = 0;
-  lm_copy(m->bios_previous, m->settings.bios_path);
-  lm_copy(m->settings.bios_path, m->bios_candidate);
+  psx_copy_text(m->bios_previous, sizeof m->bios_previous, m->settings.bios_path);
+  psx_copy_text(m->settings.bios_path, sizeof m->settings.bios_path, m->bios_candidate);
   m->bios_uncommitted = 1;
   launcher_model_refresh_bios_status(m);
   lm_bios_kick_generate(m);
@@ -133,7 +133,7 @@ void launcher_model_bios_confirm_cancel(LauncherModel *m) {
 
 void lm_bios_revert_uncommitted(LauncherModel *m) {
   if (!m || !m->bios_uncommitted) return;
-  lm_copy(m->settings.bios_path, m->bios_previous);
+  psx_copy_text(m->settings.bios_path, sizeof m->settings.bios_path, m->bios_previous);
   m->bios_uncommitted = 0;
   m->bios_previous[0] = m->bios_candidate[0] = 0;
   launcher_model_refresh_bios_status(m);

@@ -5,8 +5,8 @@
 #include "launcher/hashes/hashes.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
-#include "launcher/model/model_text.h"
 #include "platform/file_kind/file_kind.h"
+#include "platform/text/text.h"
 
 namespace {
 const char *file_name_of(const char *path) {
@@ -59,14 +59,14 @@ bool copy_check(LauncherModel *m, int (*check)(const char *, VorlinLauncherCDisc
   VorlinLauncherCDiscVerify r{};
   if (!check || !check(m->rom_path, &r)) return false;
   VorlinLauncherCDiscVerify &d = m->disc_result;
-  lm_copy(d.serial, sizeof d.serial, r.serial);
-  lm_copy(d.region, sizeof d.region, r.region);
+  psx_copy_text(d.serial, sizeof d.serial, r.serial);
+  psx_copy_text(d.region, sizeof d.region, r.region);
   d.iso_ok = r.iso_ok;
   d.verdict = r.verdict;
   d.track_count = r.track_count;
   d.tracks_ok = r.tracks_ok;
-  lm_copy(d.toc_id, sizeof d.toc_id, r.toc_id);
-  lm_copy(d.message, sizeof d.message, r.message);
+  psx_copy_text(d.toc_id, sizeof d.toc_id, r.toc_id);
+  psx_copy_text(d.message, sizeof d.message, r.message);
   return true;
 }
 
@@ -78,7 +78,7 @@ void verify_disc(LauncherModel *m) {
   // no check at all the disc stays playable, marked as not checked.
   if (!m->host.disc_verify && !m->profile->disc_check) {
     m->disc_result.verdict = 1;
-    lm_copy(m->disc_result.message, "not checked");
+    psx_copy_text(m->disc_result.message, sizeof m->disc_result.message, "not checked");
   }
 }
 } // namespace
@@ -90,13 +90,13 @@ bool lm_rom_size_known(const LauncherModel *m) {
 int launcher_model_set_rom(LauncherModel *m, const char *path) {
   if (!m) return 0;
   m->rom_set = path && *path;
-  lm_copy(m->rom_path, path);
+  psx_copy_text(m->rom_path, sizeof m->rom_path, path);
   m->rom_sha1_hex[0] = m->patched_path[0] = m->patched_sha1[0] = 0;
-  lm_copy(m->rom_display, m->rom_set ? file_name_of(m->rom_path) : "(none)");
+  psx_copy_text(m->rom_display, sizeof m->rom_display, m->rom_set ? file_name_of(m->rom_path) : "(none)");
   m->rom_size_text[0] = 0;
   m->crc_match = m->sha256_match = m->sha1_match = 0;
   if (m->rom_set) {
-    lm_copy(m->rom_size_text, "--");
+    psx_copy_text(m->rom_size_text, sizeof m->rom_size_text, "--");
     const long long size = file_size(m->rom_path);
     if (size > 0) {
       std::snprintf(m->rom_size_text, sizeof m->rom_size_text, "%.2f MB (%ld Mbit)",

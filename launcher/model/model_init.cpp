@@ -4,6 +4,7 @@
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
 #include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 namespace {
 bool one_of(int v, std::initializer_list<int> values) {
@@ -73,11 +74,11 @@ void normalise_settings(LauncherModel *m) {
 // open it at start) come with the netplay table.
 void init_netplay_view(LauncherModel *m) {
   std::memset(&m->settings.netplay, 0, sizeof m->settings.netplay);
-  lm_copy(m->net_player_name, m->settings.player_name);
+  psx_copy_text(m->net_player_name, sizeof m->net_player_name, m->settings.player_name);
   if (m->net_player_name[0])
     std::snprintf(m->net_lobby_name, sizeof m->net_lobby_name, "%s's Lobby", m->net_player_name);
-  lm_copy(m->net_port, "7777");
-  lm_copy(m->net_address, "127.0.0.1");
+  psx_copy_text(m->net_port, sizeof m->net_port, "7777");
+  psx_copy_text(m->net_address, sizeof m->net_address, "127.0.0.1");
   const int players = m->host.player_count;
   m->net_max_players = players < 3 ? 2 : players > 8 ? 8 : players;
 }
@@ -145,9 +146,9 @@ void init_binding_labels(LauncherModel *m) {
   const int n = m->profile ? psx_clamp_int(m->profile->button_count, 0, LAUNCHER_MAX_BUTTONS) : 12;
   for (int p = 0; p < LAUNCHER_MAX_PLAYERS; ++p) {
     for (int b = 0; b < n; ++b) {
-      lm_copy(m->key_label[p][b], launcher_button_name(b));
-      lm_copy(m->key_label_alt[p][b], "(unbound)");
-      lm_copy(m->pad_label[p][b], "(unbound)");
+      psx_copy_text(m->key_label[p][b], sizeof m->key_label[p][b], launcher_button_name(b));
+      psx_copy_text(m->key_label_alt[p][b], sizeof m->key_label_alt[p][b], "(unbound)");
+      psx_copy_text(m->pad_label[p][b], sizeof m->pad_label[p][b], "(unbound)");
     }
   }
   std::memset(m->hotkey_label, 0, sizeof m->hotkey_label);

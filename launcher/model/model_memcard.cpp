@@ -5,6 +5,7 @@
 #include "launcher/memcard/memcard.h"
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 constexpr std::uintmax_t kMemcardImageBytes = 131072;
 
@@ -31,7 +32,7 @@ void lm_inspect_memcard(LauncherModel *m, int slot) {
 
 void launcher_model_set_memcard_path(LauncherModel *m, int slot, const char *path) {
   if (!m || slot < 0 || slot > 1) return;
-  lm_copy(m->settings.memcard_path[slot], sizeof m->settings.memcard_path[slot], path);
+  psx_copy_text(m->settings.memcard_path[slot], sizeof m->settings.memcard_path[slot], path);
   m->card_created[slot] = 0;
   lm_inspect_memcard(m, slot);
 }

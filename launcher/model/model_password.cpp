@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -5,8 +6,8 @@
 
 #include "launcher/binds/binds_text.h"
 #include "launcher/model/model.h"
-#include "launcher/model/model_text.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/text/text.h"
 
 namespace {
 constexpr char kMagic[8] = {'V', 'L', 'N', 'P', 'A', 'S', 'S', '1'};
@@ -68,7 +69,7 @@ void launcher_model_password_reload(LauncherModel *m) {
   if (!launcher_binds_text::read_file(m->host.password_file, text) || text.empty()) return;
   std::string line = text.substr(0, text.find('\n'));
   while (!line.empty() && line.back() == '\r') line.pop_back();
-  lm_copy(m->password_text, line.c_str());
+  psx_copy_text(m->password_text, sizeof m->password_text, line.c_str());
 }
 
 void launcher_model_password_commit(LauncherModel *m, const char *text) {

@@ -9,12 +9,13 @@
 #include "launcher/model/model_text.h"
 #include "launcher/patch/patch.h"
 #include "platform/atomic_file/atomic_file.h"
+#include "platform/text/text.h"
 
 namespace {
 void clear_patched(LauncherModel *m) { m->patched_path[0] = m->patched_sha1[0] = 0; }
 
 bool fail(LauncherModel *m, const char *message) {
-  lm_copy(m->patch_message, message);
+  psx_copy_text(m->patch_message, sizeof m->patch_message, message);
   return false;
 }
 
@@ -38,7 +39,7 @@ const char *lm_path_extension(const char *path) {
 
 void launcher_model_set_rom_patch(LauncherModel *m, const char *path) {
   if (!m || !m->host.rom_patch_offered) return;
-  lm_copy(m->settings.rom_patch_path, path);
+  psx_copy_text(m->settings.rom_patch_path, sizeof m->settings.rom_patch_path, path);
   m->settings.rom_patch_enabled = m->settings.rom_patch_path[0] != 0;
   clear_patched(m);
   m->patch_message[0] = 0;
@@ -57,7 +58,7 @@ void launcher_model_toggle_rom_patch(LauncherModel *m) {
   if (!m || !m->host.rom_patch_offered) return;
   if (!m->settings.rom_patch_path[0]) {
     m->settings.rom_patch_enabled = 0;
-    lm_copy(m->patch_message, "Select a patch file first.");
+    psx_copy_text(m->patch_message, sizeof m->patch_message, "Select a patch file first.");
     return;
   }
   m->settings.rom_patch_enabled = lm_flip(m->settings.rom_patch_enabled);
@@ -70,7 +71,7 @@ int launcher_model_prepare_rom_patch(LauncherModel *m) {
   if (!m->host.rom_patch_offered || !s.rom_patch_enabled) {
     clear_patched(m);
     s.rom_patch_sha1[0] = s.rom_patch_crc[0] = 0;
-    lm_copy(s.rom_patch_source, m->rom_path);
+    psx_copy_text(s.rom_patch_source, sizeof s.rom_patch_source, m->rom_path);
     return 1;
   }
   if (!launcher_model_rom_verified(m) || !m->rom_sha1_hex[0])
@@ -106,10 +107,10 @@ int launcher_model_prepare_rom_patch(LauncherModel *m) {
   const int wrote = plat_write_file_atomic(cache.c_str(), out, out_len, nullptr, 0);
   std::free(out);
   if (wrote != 0) return fail(m, "Could not write the patched-ROM cache.");
-  lm_copy(m->patched_path, cache.c_str());
-  lm_copy(m->patched_sha1, result_sha1.c_str());
-  lm_copy(s.rom_patch_sha1, result_sha1.c_str());
-  lm_copy(s.rom_patch_source, m->rom_path);
-  lm_copy(m->patch_message, "Patch prepared and checksum-verified.");
+  psx_copy_text(m->patched_path, sizeof m->patched_path, cache.c_str());
+  psx_copy_text(m->patched_sha1, sizeof m->patched_sha1, result_sha1.c_str());
+  psx_copy_text(s.rom_patch_sha1, sizeof s.rom_patch_sha1, result_sha1.c_str());
+  psx_copy_text(s.rom_patch_source, sizeof s.rom_patch_source, m->rom_path);
+  psx_copy_text(m->patch_message, sizeof m->patch_message, "Patch prepared and checksum-verified.");
   return 1;
 }

@@ -3,6 +3,7 @@
 
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void launcher_model_set_source(LauncherModel *m, int player, int type, int insta
   m->settings.input_source[p] = source;
   if (source == 2) {
     m->pad_instance[p] = instance;
-    lm_copy(m->pad_display_name[p], name ? name : "Gamepad");
-    lm_copy(m->settings.pad_id[p], id);
+    psx_copy_text(m->pad_display_name[p], sizeof m->pad_display_name[p], name ? name : "Gamepad");
+    psx_copy_text(m->settings.pad_id[p], sizeof m->settings.pad_id[p], id);
   } else {
     m->pad_instance[p] = 0;
     m->pad_display_name[p][0] = 0;

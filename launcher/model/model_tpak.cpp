@@ -2,7 +2,7 @@
 
 #include "launcher/model/model.h"
 #include "launcher/model/model_internal.h"
-#include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 static bool slot_ok(const LauncherModel *m, int slot) {
   return m && slot >= 0 && slot < m->host.tpak_count && slot < 4;
@@ -19,14 +19,14 @@ static void reload_tpak(LauncherModel *m, int slot) {
 
 void launcher_model_set_tpak_rom(LauncherModel *m, int slot, const char *path) {
   if (!slot_ok(m, slot)) return;
-  lm_copy(m->settings.tpak_rom[slot], sizeof m->settings.tpak_rom[slot], path);
+  psx_copy_text(m->settings.tpak_rom[slot], sizeof m->settings.tpak_rom[slot], path);
   if (m->settings.tpak_rom[slot][0]) m->settings.tpak_state[slot] = 1;
   reload_tpak(m, slot);
 }
 
 void launcher_model_set_tpak_save(LauncherModel *m, int slot, const char *path) {
   if (!slot_ok(m, slot)) return;
-  lm_copy(m->settings.tpak_save[slot], sizeof m->settings.tpak_save[slot], path);
+  psx_copy_text(m->settings.tpak_save[slot], sizeof m->settings.tpak_save[slot], path);
   reload_tpak(m, slot);
 }
 

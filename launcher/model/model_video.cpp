@@ -2,6 +2,7 @@
 
 #include "launcher/model/model.h"
 #include "launcher/model/model_text.h"
+#include "platform/text/text.h"
 
 static const char *const kAspectNames[] = {"4:3 (Native)", "16:9 (Widescreen)", "21:9 (Ultrawide)"};
 
@@ -262,7 +263,7 @@ const char *launcher_model_fmv_filter_label(const LauncherModel *m) {
 
 void launcher_model_set_shader_path(LauncherModel *m, const char *path) {
   if (!m || !m->host.shader_offered) return;
-  lm_copy(m->settings.shader_path, path);
+  psx_copy_text(m->settings.shader_path, sizeof m->settings.shader_path, path);
   if (m->settings.shader_path[0]) {
     m->settings.output_mode = 2;
     m->settings.renderer = 1;

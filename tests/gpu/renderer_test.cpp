@@ -202,4 +202,29 @@ TEST(VulkanPlaceholder, ThePresenterNeverStartsOrPresents) {
   EXPECT_EQ(vk_renderer_present_wide(0, 0, 240, 1), 0);
 }
 
+// A peek at the back end's own VRAM answers what the table answers: nothing
+// from a table that keeps none (the null one, or an empty slot), the filled
+// slot's pixels and answer otherwise.
+TEST(RendererForwarders, VramPeekAnswersThroughTheTable) {
+  static int s_args[4];
+  uint16_t px[2] = {0x1111, 0x2222};
+  gr_use_table(&NULL_BACKEND);
+  EXPECT_EQ(gr_peek_vram(0, 0, 2, 1, px), 0);
+  EXPECT_EQ(px[0], 0x1111) << "a table without VRAM of its own writes nothing";
+  gr_use_table(nullptr);
+  EXPECT_EQ(gr_peek_vram(0, 0, 2, 1, px), 0) << "the software table has no such copy";
+  RendererBackend table = NULL_BACKEND;
+  table.peek_vram = [](int x, int y, int w, int h, uint16_t *out) {
+    const int got[] = {x, y, w, h};
+    std::memcpy(s_args, got, sizeof got);
+    out[0] = 0x7FFF;
+    return 1;
+  };
+  gr_use_table(&table);
+  EXPECT_EQ(gr_peek_vram(3, 4, 2, 1, px), 1);
+  EXPECT_EQ(std::vector<int>(s_args, s_args + 4), (std::vector<int>{3, 4, 2, 1}));
+  EXPECT_EQ(px[0], 0x7FFF);
+  gr_use_table(nullptr);
+}
+
 } // namespace

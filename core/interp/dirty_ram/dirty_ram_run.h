@@ -36,18 +36,6 @@ extern u64 g_dirty_pump_count;
 extern u64 g_pczero_count;
 extern u32 g_pczero_addr, g_pczero_ra, g_pczero_in_exc, g_pczero_dirty_safe;
 
-// The translated game code of a dispatch row, run intact from pc on, as a
-// nested game call.
-PSX_INLINE void dirty_ram_run_translated(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
-  const s32 phase = g_exec_phase;
-  g_exec_phase = 3;
-  ++g_mixed_depth;
-  ls_func_enter(pc, cpu);
-  psx_game_run_row(cpu, pc, row);
-  ls_func_exit(pc, cpu, 1);
-  --g_mixed_depth;
-  g_exec_phase = phase;
-}
 // What every dispatch of pc at nesting depth does first: the recursion
 // guard (past dirty_ram_recursion_limit a crash report) and the game-start
 // note.

@@ -1,6 +1,7 @@
 #include "debug/commands/trace/mmio_trace_commands.h"
 
 #include "debug/args/args.h"
+#include "debug/helpers/filter_args/filter_args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/recording/frame_history.h"
 #include "debug/recording/recording.h"
@@ -61,14 +62,7 @@ void handle_rtrace_clear(u32 id, const char *) {
 
 void handle_rtrace_arm(u32 id, const char *request) {
   u32 lo = 0, hi = 0;
-  if (!debug_arg_hex_given(request, "lo", &lo)) {
-    send_fail(id, "missing lo");
-    return;
-  }
-  if (!debug_arg_hex_given(request, "hi", &hi)) {
-    send_fail(id, "missing hi");
-    return;
-  }
+  if (!debug_range_args(id, request, &lo, &hi)) return;
   if (s_mmio_rtrace_range_count >= kMaxRanges) {
     send_fail(id, "max ranges reached");
     return;

@@ -7,11 +7,9 @@
 #include "debug/helpers/reply_text/reply_text.h"
 #include "debug/recording/display_ring.h"
 #include "debug/server/server.h"
-#include "gpu/gl/gl.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_vblank.h"
 #include "gpu/renderer.h"
-#include "gpu/vk/vk.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "platform/atomic_file/atomic_file.h"
 
@@ -91,11 +89,6 @@ std::vector<u8> rgb_of_displayed(const GpuDisplayInfo &d, u32 w, u32 h) {
   return rgb;
 }
 
-void sync_vram() {
-  gl_renderer_sync_cpu();
-  vk_renderer_sync_cpu();
-}
-
 bool display_shown(const GpuDisplayInfo &d) { return !d.disabled && d.width > 0 && d.height > 0; }
 
 void send_picture(u32 id, const Output &out, u32 w, u32 h) {
@@ -135,7 +128,7 @@ void handle_screenshot_file(u32 id, const char *request) {
   GpuDisplayInfo d{};
   gpu_get_display_info(&d);
   if (!display_shown(d)) return send_fail(id, "display disabled");
-  if (!d.depth24) sync_vram();
+  if (!d.depth24) gr_sync_cpu();
   const u32 w = (u32)std::min(d.width, 640), h = (u32)std::min(d.height, 512);
   try {
     if (const char *err = write_png(out.path, rgb_of_displayed(d, w, h), w, h)) return send_fail(id, err);
@@ -233,7 +226,7 @@ void handle_dump_buffer(u32 id, const char *request) {
   Output out;
   if (!output_for(id, request, "psx_buffer.png", &out)) return;
   const int y = debug_arg_int(request, "y", 0);
-  sync_vram();
+  gr_sync_cpu();
   const GpuDisplayInfo d = {0, y, 512, 240, 0, 0};
   try {
     if (const char *err = write_png(out.path, rgb_of_displayed(d, 512, 240), 512, 240)) return send_fail(id, err);
@@ -247,7 +240,7 @@ void handle_dump_buffer(u32 id, const char *request) {
 void handle_wide_full(u32 id, const char *request) {
   Output out;
   if (!output_for(id, request, "psx_wide_full.png", &out)) return;
-  gl_renderer_sync_cpu();
+  gr_sync_cpu();
   try {
     std::vector<u32> px(kWideCapacity);
     int w = 0, h = 0;
@@ -264,7 +257,7 @@ void handle_wide_full(u32 id, const char *request) {
 void handle_wide_shot(u32 id, const char *request) {
   Output out;
   if (!output_for(id, request, "psx_wide.png", &out)) return;
-  gl_renderer_sync_cpu();
+  gr_sync_cpu();
   if (!gr_wide_supported()) return send_fail(id, "active backend has no wide compositor");
   const int extra = ws_nw_extra();
   if (extra <= 0) return send_fail(id, "native-wide not engaged (extra=0; need a wide game frame)");

@@ -11,6 +11,7 @@
 #include "gpu/gl/present/present.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/gpu.h"
+#include "gpu/renderer.h"
 #include "gpu/ws/gpu_ws_setters.h"
 #include "gpu/ws/ws.h"
 
@@ -244,7 +245,7 @@ void handle_gl_fbo_peek(u32 id, const char *request) {
   const Rect r = peek_rect(request);
   try {
     std::vector<u16> px((size_t)r.w * (size_t)r.h);
-    if (!gl_renderer_fbo_peek(r.x, r.y, r.w, r.h, px.data()))
+    if (!gr_peek_vram(r.x, r.y, r.w, r.h, px.data()))
       return send_fail(id, "GL pipeline inactive or rect out of range");
     int dirty = 0, up[5] = {}, pack[5] = {};
     gl_renderer_diag(&dirty, up, pack);

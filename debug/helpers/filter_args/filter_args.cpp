@@ -1,6 +1,7 @@
 #include "debug/helpers/filter_args/filter_args.h"
 
 #include "debug/args/args.h"
+#include "debug/helpers/reply_forms/reply_forms.h"
 
 #include <cctype>
 #include <cerrno>
@@ -15,6 +16,18 @@ int fn_dump_parse(const char *request, u64 *seq_lo, u64 *seq_hi, u32 *addr_lo, u
   if (n < 1) n = 1;
   if (count) *count = n > 2048 ? 2048 : n;
   return n;
+}
+
+int debug_range_args(u32 id, const char *request, u32 *lo, u32 *hi) {
+  if (!debug_arg_hex_given(request, "lo", lo)) {
+    send_fail(id, "missing lo");
+    return 0;
+  }
+  if (!debug_arg_hex_given(request, "hi", hi)) {
+    send_fail(id, "missing hi");
+    return 0;
+  }
+  return 1;
 }
 
 static const char *skip_blanks(const char *p) {

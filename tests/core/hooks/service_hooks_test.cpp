@@ -13,6 +13,7 @@
 #include "core/hooks/netplay_rollback/netplay_rollback.h"
 #include "core/hooks/overlay_capture/overlay_capture.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
+#include "core/hooks/row_runner/row_runner.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "core/hooks/text_xlate/text_xlate.h"
 
@@ -190,6 +191,25 @@ TEST(ServiceHooks, SmallerTablesReachTheirServices) {
   EXPECT_EQ(psx_mod_widescreen_x_margin(), 0);
   EXPECT_EQ(psx_netplay_rb_sticky_bb_pc(), 0u);
   EXPECT_EQ(psx_host_frame_count(), 0u) << "no counter counts no frames";
+}
+
+// The machine's own runner is in place in a test process; the test puts it
+// back after standing in front of it.
+TEST(ServiceHooks, RowRunnerCallsReachTheInstalledTable) {
+  g_log.clear();
+  const PsxRowRunner *before = g_psx_row_runner;
+  static const PsxRowRunner runner = {[](CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+    return note("run" + args({pc, (u64)(uintptr_t)row}), cpu == &g_cpu ? 33 : -1);
+  }};
+  const PsxGameDispatchEntry *row = reinterpret_cast<const PsxGameDispatchEntry *>(&g_word);
+  psx_row_runner_install(&runner);
+  const int answer = psx_row_runner_run(&g_cpu, 0x800E0000u, row);
+  psx_row_runner_install(nullptr);
+  const int declined = psx_row_runner_run(&g_cpu, 0x800E0000u, row);
+  psx_row_runner_install(before);
+  EXPECT_EQ(answer, 33);
+  EXPECT_EQ(g_log, (Log{"run" + args({0x800E0000u, (u64)(uintptr_t)&g_word})}));
+  EXPECT_EQ(declined, 0) << "null puts the declining runner back";
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "core/interp/interp.h"
 #include "core/interp/callret_ring.h"
 #include "core/dispatch/dispatch.h"
+#include "core/hooks/row_runner/row_runner.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "core/replay/lockstep_parts.h"
+#include "core/run/run.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/interp/interp_fixture.h"
 
@@ -57,6 +59,41 @@ TEST_F(DirtyCall, AJalIntoIntactTextRunsItAndResumesAtTheLink) {
   EXPECT_EQ(cpu.gpr[14], 1u) << "interpretation went on at the link";
   EXPECT_EQ(cpu.pc, end);
   EXPECT_EQ(g_mixed_depth, 0);
+}
+
+// A machine runs the rows interpreted code calls through the runner of the
+// one place that decides how a guest call runs.
+TEST_F(DirtyCall, AFreshMachineRunsCalledRowsThroughTheRunsRowRunner) {
+  EXPECT_EQ(g_psx_row_runner->run, psx_run_row);
+}
+
+static u32 s_runner_pc;
+static const PsxGameDispatchEntry *s_runner_row;
+static int stand_in_runner(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+  s_runner_pc = pc;
+  s_runner_row = row;
+  cpu->gpr[2] = 7;
+  cpu->pc = 0;
+  return 1;
+}
+
+// The interpreter finds the intact row and hands it to the installed runner
+// instead of running it itself.
+TEST_F(DirtyCall, AJalIntoIntactTextHandsTheRowToTheInstalledRunner) {
+  const PsxRowRunner *before = g_psx_row_runner;
+  static const PsxRowRunner stand_in = {stand_in_runner};
+  s_runner_pc = 0;
+  s_runner_row = nullptr;
+  psx_row_runner_install(&stand_in);
+  const int ran = dirty_ram_dispatch(&cpu, PROG, end);
+  psx_row_runner_install(before);
+  ASSERT_EQ(ran, 1);
+  EXPECT_EQ(s_runner_pc, CALLEE);
+  EXPECT_EQ(s_runner_row, &kRow[0]);
+  EXPECT_EQ(s_callee_runs, 0) << "only the runner ran the row";
+  EXPECT_EQ(cpu.gpr[2], 7u);
+  EXPECT_EQ(cpu.gpr[14], 1u) << "interpretation went on at the link";
+  EXPECT_EQ(cpu.pc, end);
 }
 
 static u64 recorded_segments() {

@@ -145,6 +145,20 @@ TEST_F(RunCommands, RemovedCommandsAnswerTheirFixedErrors) {
   }
 }
 
+// Every command that takes a range names the end its request left out.
+TEST_F(RunCommands, RangeCommandsNameTheMissingEnd) {
+  struct Case {
+    const char *args, *error;
+  } cases[] = {{R"("hi":"0x80100100")", "missing lo"}, {R"("lo":"0x80100000")", "missing hi"}};
+  for (const char *name : {"dirty_break_range", "rtrace_arm", "wtrace_arm", "wtrace_range"}) {
+    for (const Case &c : cases) {
+      const auto r = server.ask(std::string(R"({"id":17,"cmd":")") + name + R"(",)" + c.args + "}");
+      EXPECT_EQ(r["ok"], false) << name;
+      EXPECT_EQ(r["error"], c.error) << name << " " << c.args;
+    }
+  }
+}
+
 TEST_F(RunCommands, DirtyBreakRearmKeepsHitsAndClearsTheCapture) {
   CPUState cpu{};
   cpu.gpr[31] = 0x80005555u;
