@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // Idle-loop detector: guest polling loops that provably only wait for an
 // interrupt are advanced in one step to the next event that can end them.
 #pragma once
