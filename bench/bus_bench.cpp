@@ -4,6 +4,7 @@
 // the dispatch benchmarks register stays intact.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 
 #include <benchmark/benchmark.h>
 

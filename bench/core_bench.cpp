@@ -4,6 +4,7 @@
 #include "bench/xlate_bench.h"
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/le.h"

@@ -2,6 +2,7 @@
 // function and the return to the loop, in host time per round trip.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"

@@ -1,6 +1,7 @@
 // The GTE commands that run per vertex and per lit polygon, in host time per
 // command through gte_execute (working set in, command, write-back, stall).
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
 #include "core/gte/gte.h"
 

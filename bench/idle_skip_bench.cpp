@@ -4,6 +4,7 @@
 // interrupt check's note; a raised vertical blank is acknowledged as the
 // kernel's handler would.
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/idle_skip.h"
 #include "core/irq/irq.h"

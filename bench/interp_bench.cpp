@@ -5,6 +5,7 @@
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
 #include "core/cpu/le.h"

@@ -48,7 +48,8 @@ types
 checksum
 hooks
 netplay
-bus cpu diag dispatch gte hle interp irq replay
+cpu
+bus diag dispatch gte hle interp irq replay
 run
 '
 

@@ -3,19 +3,15 @@
 // code does not inline.
 #pragma once
 
+#include "core/cpu/guest_ram.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
-#define PSX_RAM_SIZE 0x200000u
-#define PSX_RAM_MASK 0x1FFFFFu
 #define PSX_SCRATCHPAD_SIZE 0x400u
 #define PSX_BIOS_ROM_SIZE 0x80000u
 #define PSX_MOD_WINDOW_SIZE 0x100000u
 
-// Host address of main RAM; the load fast path of translated code reads it
-// directly at (guest address & PSX_RAM_MASK).
-extern u8 *const g_psx_ram;
 // The aligned RAM word holding guest address addr, mirrors folded in.
 PSX_INLINE u32 psx_ram_word(u32 addr) {
   u32 v;

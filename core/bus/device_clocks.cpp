@@ -2,6 +2,7 @@
 #include "core/bus/device_clocks.h"
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/device_schedule.h"
 #include "core/irq/irq.h"
 #include "core/bus/timers.h"
 
@@ -71,7 +72,7 @@ extern "C" int psx_device_clocks_owner_of(u32 P) {
   return s_owner >= 0 && P - s_owner_base < s_owner_size ? s_owner : -1;
 }
 
-// Declared for the catch-up in core/cpu/device_clocks_busy.h.
+// Declared for the catch-up in core/bus/device_clocks_busy.h.
 extern "C" int psx_device_clocks_lone_busy(void) {
   int busy = -1;
   for (size_t i = 0; i < s_clock_count; ++i) {

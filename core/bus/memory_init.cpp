@@ -2,6 +2,7 @@
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "core/bus/mmio.h"
 #include "platform/fatal_halt/fatal_halt.h"
 #include "platform/file_kind/file_kind.h"

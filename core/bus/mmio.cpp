@@ -2,6 +2,7 @@
 #include "core/bus/mmio.h"
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/device_schedule.h"
 #include "core/irq/irq.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/timers.h"

@@ -4,6 +4,7 @@
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // Process-wide state of the translated-code contract.
 #pragma once
 
 #include "core/types/types.h"
-// g_debug_last_store_pc, the last store site, lives with the diagnostics.
-#include "core/diag/diag.h"
 
 PSX_EXTERN_C_BEGIN
 

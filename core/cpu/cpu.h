@@ -38,21 +38,6 @@ typedef struct CPUState {
 
 #define PSX_CPU_SECTION_BYTES 524u
 
-// Zeroes the record, resets the instruction cache, installs the bus accessors
-// and points the CPU at the boot vector with the boot exception vectors on.
-void psx_cpu_reset(CPUState *cpu);
-// After cpu's store accessors were set or copied: the store gate stays
-// closed while any is not the bus's own, so that every store reaches it.
-void psx_cpu_store_accessors_changed(const CPUState *cpu);
-
-// The CPU savestate section: gpr, pc, hi, lo, cop0, gte_data, gte_ctrl as
-// little-endian words.
-void psx_cpu_section_save(const CPUState *cpu, u8 out[PSX_CPU_SECTION_BYTES]);
-
-// Restores the section and canonicalises the GTE registers. Returns 0 and
-// leaves the record untouched unless the payload is exactly 524 bytes.
-int psx_cpu_section_load(CPUState *cpu, const void *payload, size_t size);
-
 // Whether two addresses name one physical location (segments aside).
 PSX_INLINE int psx_same_pc(u32 a, u32 b) { return ((a ^ b) & 0x1FFFFFFFu) == 0; }
 
@@ -70,20 +55,4 @@ static_assert(offsetof(CPUState, gte_ctrl) + sizeof(u32[32]) == PSX_CPU_SECTION_
 static_assert(offsetof(CPUState, read_word) >= PSX_CPU_SECTION_BYTES);
 static_assert(offsetof(CPUState, load_sink) == offsetof(CPUState, load_stall) + 33);
 static_assert(offsetof(CPUState, pending_load_reg) == offsetof(CPUState, load_stall) + 35);
-#endif
-
-// The rest of core/cpu that other folders use comes through this header;
-// below, so those parts may use the declarations above.
-#ifdef __cplusplus
-#include "core/cpu/contract.h"
-#include "core/cpu/cycles.h"
-#include "core/cpu/mem_timing.h"
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/cyc_block.h"
-#include "core/cpu/cycles_synced.h"
-#include "core/cpu/device_schedule.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/idle_skip.h"
-#include "core/cpu/le.h"
-#include "core/cpu/muldiv_inline.h"
 #endif

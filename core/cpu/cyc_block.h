@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // The load state of one translated block, followed at compile time. The
 // steps are psx_cyc_step and the RAM load timing of cyc_inline.h, exactly,
 // evaluated by the compiler on a constant record: a block's instructions

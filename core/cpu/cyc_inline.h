@@ -1,15 +1,15 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // The per-file cycle routines of translated code. Every generated source and
 // every runtime file that charges cycles includes this one header, so all
 // copies are the same code. Static inline on purpose: each file gets its own
 // copy that the compiler can fold into the instruction sequence.
 #pragma once
 
-#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "core/replay/replay.h"
+#include "core/cpu/guest_ram.h"
 #include "core/cpu/mem_timing.h"
+#include "core/cpu/recorder_modes.h"
 
 #include <string.h>
 

@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // Guest time: the 64-bit cycle counter, the charge batch in front of it and
 // the lazy catch-up that advances the devices when a deadline is reached.
 #pragma once
@@ -29,9 +29,14 @@ extern u64 g_plp_svc_calls;
 // Guest time as every observer must see it: the counter plus the batch.
 u64 psx_get_cycle_count(void);
 
-void psx_advance_cycles_slow(u32 n);
 // Every case of a charge that the inline psx_cyc_charge does not keep.
 void psx_cyc_charge_slow(u32 n);
+void psx_event_step_conservative_env_init(void);
+
+// The devices' catch-up and what it keeps, defined with the devices' clocks
+// (core/bus/catch_up.cpp). The conservative road of a commit steps them one
+// cycle at a time.
+void psx_advance_cycles_slow(u32 n);
 void psx_devices_service_to_now(void);
 void psx_devices_mmio_sync(void);
 // The catch-up before a read of port P: as psx_devices_mmio_sync, but where
@@ -50,9 +55,9 @@ void psx_cycles_pc_sample_fire(void);
 int psx_cycle_replay_begin(u64 start);
 u64 psx_cycle_replay_end(void);
 
-void psx_event_step_conservative_env_init(void);
 void psx_cycles_reset_for_boot(void);
-// `cpu` may be null: then only the clock state is resynchronised.
+// `cpu` may be null: then only the clock state is resynchronised. The
+// interpreter resynchronises its own side (dirty_ram_resync_after_restore).
 void psx_cycles_resync_after_restore(CPUState *cpu);
 
 PSX_EXTERN_C_END

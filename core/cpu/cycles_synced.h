@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // How far the lazy device catch-up has brought the devices: the cycle of
 // the last catch-up. Between two catch-ups no device lands an event.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // The catch-up's kept next event: while every device only counts down, the
 // nearest device event is measured once and kept until it is reached.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // Instruction-cache model: tags only, deciding hit or miss and charging the
 // cost of a line fill. 4 KiB direct-mapped, 256 lines of four words.
 #pragma once

@@ -1,6 +1,9 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // Idle-loop detector: guest polling loops that provably only wait for an
 // interrupt are advanced in one step to the next event that can end them.
+// The interrupt check and the clock call it; it reads the machine's state
+// (the bus's counters, the interrupt horizon, the call and precise modes)
+// and lives above them (core/interp/idle_skip.cpp).
 #pragma once
 
 #include "core/types/types.h"

@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // Little-endian words in byte buffers (savestate payloads).
 #pragma once
 

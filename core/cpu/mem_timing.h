@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // Memory timing, load latency and the multiply/divide and GTE stalls.
 #pragma once
 
@@ -27,6 +27,8 @@ u32 psx_cyc_wait_states(u32 phys, int size);
 void psx_cyc_load_timing(CPUState *cpu, u32 addr, int size, int dest, u32 regs);
 void psx_cyc_readmem(CPUState *cpu, u32 phys, int size, int base, int dest);
 void psx_cyc_load_word_timing_only(CPUState *cpu, u32 addr, int dest, u32 regs);
+// The timed loads that read through the bus, which defines them
+// (core/bus/timed_load.cpp).
 u32 psx_cyc_load_word_slow(CPUState *cpu, u32 addr, int dest, u32 regs);
 u32 psx_cyc_load_half_slow(CPUState *cpu, u32 addr, int dest, u32 regs);
 u32 psx_cyc_load_byte(CPUState *cpu, u32 addr, int dest, u32 regs);

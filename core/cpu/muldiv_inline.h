@@ -1,4 +1,4 @@
-// Private to core/cpu; include cpu.h.
+// Public header of core/cpu.
 // MULT, MULTU, DIV and DIVU as translated code and the interpreter perform
 // them: the HI/LO result, then the unit's busy time.
 #pragma once

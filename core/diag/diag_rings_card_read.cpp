@@ -1,6 +1,7 @@
 // The memory-card read summary: the first sector reads, for the freeze
 // and crash reports.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 

@@ -2,6 +2,7 @@
 // the CPU just read shows where card data lands.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 

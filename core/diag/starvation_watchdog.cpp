@@ -3,6 +3,7 @@
 // span means nothing the guest does can change what it waits for.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "platform/env/env.h"

@@ -5,6 +5,7 @@
 #include "core/bus/bus.h"
 #include "core/irq/irq.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "core/diag/diag.h"
 #include "platform/env/env.h"
 

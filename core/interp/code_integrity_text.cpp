@@ -6,6 +6,7 @@
 #include "core/interp/code_integrity_parts.h"
 #include "core/interp/interp_decode.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 
 #include <cstdlib>
 #include <cstring>

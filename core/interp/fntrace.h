@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/hooks/dispatch_parties/dispatch_parties.h"
 
 PSX_EXTERN_C_BEGIN

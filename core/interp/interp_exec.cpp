@@ -4,6 +4,7 @@
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/muldiv_inline.h"
 #include "core/interp/interp_decode.h"
 #include "core/interp/interp_parts.h"
 #include "core/interp/interp_step.h"

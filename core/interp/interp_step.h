@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/icache.h"
 #include "core/gte/gte.h"
 #include "core/interp/code_integrity.h"
 #include "core/interp/interp.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/cyc_inline.h"
 #include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN

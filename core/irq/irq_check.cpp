@@ -4,6 +4,7 @@
 // Long jumps leave these frames (delivery, thread switches, snapshot loads):
 // plain data only.
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
 #include "core/diag/diag.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"

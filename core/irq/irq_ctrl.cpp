@@ -1,6 +1,7 @@
 // The interrupt controller's logic side: lines, CAUSE bit 10, the next-event
 // query, the savestate section and the resets of all interrupt state.
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"

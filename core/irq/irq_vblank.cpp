@@ -1,6 +1,7 @@
 // The vertical-blank clock: cycles since the last blank, the card-exchange
 // hold, and the blanks raised back to back once they are due.
 #include "core/cpu/cpu.h"
+#include "core/cpu/device_schedule.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_state.h"

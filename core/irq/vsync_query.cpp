@@ -5,6 +5,8 @@
 #include "core/irq/vsync_query.h"
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
+#include "core/cpu/icache.h"
 #include "core/interp/interp.h"
 #include "core/diag/diag.h"
 

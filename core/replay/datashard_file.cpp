@@ -4,6 +4,7 @@
 #include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "core/checksum/checksum.h"
 
 static const u32 kMagic = 0x31534450u; // "PDS1"

@@ -8,8 +8,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-s32 g_ds_recording = 0;
-
 static const u32 kBudget = 0x400000u;
 static const u32 kPageSize = 4096u;
 

@@ -3,14 +3,13 @@
 // second run is answered from that trace and compared with it.
 #pragma once
 
+#include "core/cpu/recorder_modes.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
 typedef struct CPUState CPUState;
 
-extern s32 g_ls_mode;          // 0 off, 1 record, 2 replay
-extern s32 g_ls_replay_active; // 1 while a replay runs
 // Nesting count; above 0 the bus records nothing.
 extern s32 g_ls_suppress_record;
 // Set while the dirty-RAM observer watches RAM; no block is recorded then.

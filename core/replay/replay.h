@@ -3,13 +3,12 @@
 // the same arguments and unchanged inputs is replaced by the recorded result.
 #pragma once
 
+#include "core/cpu/recorder_modes.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
 typedef struct CPUState CPUState;
-
-extern s32 g_ds_recording;
 
 // The shard folder becomes "<root>/<game>/datashards", created on the way.
 // Null arguments do nothing; a game name that is not one plain folder name

@@ -6,6 +6,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "debug/args/args.h"

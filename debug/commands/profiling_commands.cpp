@@ -3,6 +3,7 @@
 
 #include "core/diag/diag.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/interp/interp.h"
 #include "core/interp/dirty_ram/dirty_ram.h"

@@ -1,6 +1,7 @@
 #include "debug/recording/dirty_break.h"
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "debug/recording/frame_history.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "debug/recording/fingerprint_ring.h"
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 
 namespace {
 constexpr u64 kHashStart = 0x14650FB0739D0383ull;

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "debug/recording/frame_history.h"
 #include "platform/env/env.h"

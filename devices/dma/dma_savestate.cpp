@@ -1,6 +1,7 @@
 // The DMA savestate section: 209 packed little-endian bytes of registers
 // and transfer records; no rings, log or transfer context.
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_state.h"
 

@@ -1,6 +1,7 @@
 // The decode command: run-length blocks, dequantisation, inverse DCT and
 // the monochrome or colour output of each block or macroblock.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_color.h"
 #include "devices/mdec/mdec_idct.h"

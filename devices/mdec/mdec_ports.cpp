@@ -1,6 +1,7 @@
 // Command and status ports, parameter collection, output read-out and the
 // word interface that DMA channels 0 and 1 drive.
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_state.h"
 

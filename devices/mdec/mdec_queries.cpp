@@ -1,6 +1,7 @@
 // What the host and the debug server ask of the MDEC: movie activity and
 // the decoder record.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_state.h"
 

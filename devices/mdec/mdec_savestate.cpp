@@ -1,6 +1,8 @@
 // The MDEC savestate section, version 1: a 340-byte fixed part, then the
 // collected parameter half-words and the whole output buffer.
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
+#include "core/cpu/cycles.h"
 #include "devices/mdec/mdec.h"
 #include "devices/mdec/mdec_state.h"
 

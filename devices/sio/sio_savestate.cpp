@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_state.h"
 #include "devices/sio/pad_state.h"

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "devices/spu/audio_trace.h"
 
 static s16 s_cd_ring[SPU_CD_RING_FRAMES * 2];

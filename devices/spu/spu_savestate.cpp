@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 #include "core/checksum/checksum.h"

@@ -1,5 +1,6 @@
 // The command set: first responses at once, second responses scheduled.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"

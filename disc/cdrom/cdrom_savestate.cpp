@@ -1,6 +1,8 @@
 // The drive's savestate section: 4,931 packed little-endian bytes. Cycle
 // deadlines are stored as cycles remaining and rebuilt on load.
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
+#include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
 

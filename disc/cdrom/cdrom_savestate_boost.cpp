@@ -2,6 +2,7 @@
 // that was long when the state was taken: for 180 vertical blanks none is
 // left more than 4,096 cycles ahead.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
 #include "platform/env/env.h"

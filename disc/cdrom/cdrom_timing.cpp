@@ -1,6 +1,7 @@
 // Per-sector timing records of data reads: when each sector fell due, was
 // fetched, latched its INT1 and reached I_STAT.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

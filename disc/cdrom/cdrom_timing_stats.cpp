@@ -1,5 +1,6 @@
 // Summary statistics of the sector timing records in the current window.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "disc/cdrom/cdrom_debug.h"
 #include "disc/cdrom/cdrom_sector_path.h"
 #include "disc/cdrom/cdrom_state.h"

@@ -1,6 +1,7 @@
 // The audio pump: turns the guest cycles elapsed since the last pump into
 // SPU frames and outputs them.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/netplay/netplay.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"

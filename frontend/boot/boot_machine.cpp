@@ -6,6 +6,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"

@@ -5,6 +5,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"

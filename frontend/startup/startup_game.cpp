@@ -10,6 +10,7 @@
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "frontend/startup/startup_steps.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/verbose/verbose.h"
 

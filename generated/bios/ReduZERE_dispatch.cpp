@@ -8,6 +8,8 @@
 #include "core/hle/hle.h"
 #include "core/interp/interp.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/contract.h"
+#include "core/cpu/icache.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/run/run.h"

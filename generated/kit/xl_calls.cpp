@@ -4,6 +4,7 @@
 #include "generated/kit/xl_ops.h"
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
 

@@ -16,6 +16,7 @@
 
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_rows.h"
+#include "core/cpu/contract.h"
 
 #include <array>
 

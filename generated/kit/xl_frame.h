@@ -17,6 +17,8 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/contract.h"
+#include "core/cpu/cyc_block.h"
 #include "core/irq/irq.h"
 #include "core/interp/interp.h"
 #include "generated/kit/xl_calls.h"

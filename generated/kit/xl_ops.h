@@ -15,6 +15,7 @@
 #include "core/dispatch/dispatch.h"
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_regs.h"
+#include "core/cpu/icache.h"
 
 #include <string.h>
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "generated/kit/xl_calls.h"
 #include "generated/kit/xl_regs.h"
 

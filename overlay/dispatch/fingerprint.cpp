@@ -5,6 +5,7 @@
 
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/atomic_file/atomic_file.h"
 

@@ -4,6 +4,7 @@
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"

@@ -5,6 +5,7 @@
 
 #include "build/codegen_hash.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "savestate/container/boot_state_parts.h"
 
 // Appends one reason, cut to what the caller's buffer holds.

@@ -8,6 +8,8 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
+#include "core/cpu/icache.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/sio/sio.h"

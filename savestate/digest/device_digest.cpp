@@ -4,6 +4,7 @@
 
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/spu/spu.h"

@@ -3,6 +3,7 @@
 
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "savestate/digest/digest_parts.h"
 
 DigestScratch g_digest_shared_scratch = {nullptr, 0};

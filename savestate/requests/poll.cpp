@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/cpu/cpu.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "disc/cdrom/cdrom.h"
 #include "savestate/container/container.h"
@@ -130,6 +131,7 @@ static void run_load(CPUState *cpu) {
   }
   const double t1 = n->mono_ms();
   psx_cycles_resync_after_restore(cpu);
+  dirty_ram_resync_after_restore();
   interrupts_resync_after_restore();
   cdrom_accelerate_after_savestate();
   r.load_completed = 1;

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/cpu/cpu.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/netplay/netplay.h"
 #include "core/irq/irq.h"
@@ -72,6 +73,7 @@ static void restore(CPUState *cpu) {
   r.panel_dirty = 0;
   r.frame = r.last_capture_frame = tick;
   psx_cycles_resync_after_restore(cpu);
+  dirty_ram_resync_after_restore();
   interrupts_resync_after_restore();
   cdrom_accelerate_after_savestate();
   const RewindNeighbours *n = rewind_neighbours();

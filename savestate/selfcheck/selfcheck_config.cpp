@@ -5,6 +5,7 @@
 
 #include "core/dispatch/dispatch.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
 #include "platform/env/env.h"
 #include "savestate/selfcheck/selfcheck_state.h"
 

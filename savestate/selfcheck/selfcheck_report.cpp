@@ -4,6 +4,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/idle_skip.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "core/replay/replay.h"

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "core/cpu/cpu.h"
+#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/netplay/netplay.h"
 #include "core/irq/irq.h"
 #include "devices/spu/cd_audio.h"
@@ -51,6 +52,7 @@ static void take_snapshot(const CPUState *cpu, u32 hint) {
 static void resync(CPUState *cpu) {
   const SelfCheckNeighbours *n = selfcheck_neighbours();
   psx_cycles_resync_after_restore(cpu);
+  dirty_ram_resync_after_restore();
   interrupts_resync_after_restore();
   interrupts_set_cycles_since_vblank(g_sc.snap_csv);
   n->set_host_frame(g_sc.snap_host_frame);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "savestate/container/container.h"
 #include "savestate/slots/slots.h"

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "core/cpu/cpu.h"
+#include "core/cpu/le.h"
 #include "gpu/gpu.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "savestate/slots/slots.h"

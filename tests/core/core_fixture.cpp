@@ -7,6 +7,7 @@
 #include "core/interp/code_integrity.h"
 #include "core/replay/lockstep.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/le.h"
 #include "tests/support/test_env.h"
 

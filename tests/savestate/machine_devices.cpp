@@ -6,6 +6,7 @@
 #include "core/bus/mmio.h"
 #include "core/bus/timers.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/interp/code_integrity.h"

@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"

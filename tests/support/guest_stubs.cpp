@@ -11,6 +11,7 @@
 #include "core/diag/diag.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_ops.h"
+#include "core/bus/cpu_record.h"
 
 #include <gtest/gtest.h>
 

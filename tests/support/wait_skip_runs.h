@@ -5,6 +5,8 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
+#include "core/bus/cpu_record.h"
 #include "core/interp/wait_skip/wait_skip.h"
 #include "core/irq/irq_regs.h"
 

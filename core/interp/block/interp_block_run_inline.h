@@ -16,6 +16,8 @@
 #include "core/bus/ram_store/ram_store.h"
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/muldiv_inline.h"
+#include "core/cpu/icache.h"
 #include "core/diag/diag.h"
 #include "core/gte/gte.h"
 #include "core/interp/block/block.h"

@@ -46,6 +46,11 @@ extern "C" void dirty_ram_irq_ambient_resync_after_restore(void) {
   s_interp_entry_poll = 0;
 }
 
+extern "C" void dirty_ram_resync_after_restore(void) {
+  dirty_ram_ld_delay_discard();
+  dirty_ram_irq_ambient_resync_after_restore();
+}
+
 // PSX_RECURSION_LIMIT, read at the first dispatch; 0 until then.
 s32 g_dirty_recursion_limit = 0;
 

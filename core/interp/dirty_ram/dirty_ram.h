@@ -11,6 +11,8 @@ void dirty_ram_ld_delay_flush(u32 *gpr);
 void dirty_ram_ld_delay_discard(void);
 // Resynchronises the interpreter's interrupt bookkeeping.
 void dirty_ram_irq_ambient_resync_after_restore(void);
+// After a state restore, with the clock resynchronised: both of the above.
+void dirty_ram_resync_after_restore(void);
 
 // 1 while a dirty-RAM dispatch is in progress.
 extern s32 g_dirty_interp_active;

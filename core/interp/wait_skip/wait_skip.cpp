@@ -4,6 +4,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles_synced.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"

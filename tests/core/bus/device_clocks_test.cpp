@@ -1,6 +1,6 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
-#include "core/cpu/device_clocks_busy.h"
+#include "core/bus/device_clocks_busy.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <string>

@@ -1,4 +1,5 @@
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/icache.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"

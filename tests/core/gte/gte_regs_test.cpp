@@ -1,5 +1,6 @@
 // The GTE register file: transfer rules, canonical form, the working set.
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/le.h"
 #include "core/gte/gte.h"
 #include "tests/core/gte/gte_fixture.h"

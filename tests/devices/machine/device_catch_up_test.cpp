@@ -14,7 +14,7 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
-#include "core/cpu/device_clocks_busy.h"
+#include "core/bus/device_clocks_busy.h"
 #include "core/bus/mmio.h"
 #include "core/bus/timers.h"
 #include "core/cpu/cpu.h"

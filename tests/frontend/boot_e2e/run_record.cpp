@@ -9,6 +9,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"

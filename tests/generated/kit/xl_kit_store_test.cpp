@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "generated/kit/xl_kit.h"
+#include "core/bus/cpu_record.h"
 
 void xl_file_store_fixture(XlSink &s);
 

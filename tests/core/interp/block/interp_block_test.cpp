@@ -7,6 +7,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/icache.h"
 #include "core/diag/diag.h"

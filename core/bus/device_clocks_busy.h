@@ -1,6 +1,6 @@
-// Private to core/cpu's catch-up and its tests: the one question of the
+// Private to core/bus's catch-up and its tests: the one question of the
 // device clocks that the narrow catch-up asks beyond bus.h, answered with
-// the clocks (core/bus/device_clocks.cpp).
+// the clocks (device_clocks.cpp).
 #pragma once
 
 #include "core/types/types.h"

@@ -3,10 +3,10 @@
 // unchanged or with one counter going down by one; after four equal passes
 // in a row guest time jumps to the first pass boundary past the next
 // enabled interrupt.
-#include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
 
 #include "core/bus/bus.h"
+#include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"

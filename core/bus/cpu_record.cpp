@@ -1,4 +1,4 @@
-#include "core/cpu/cpu.h"
+#include "core/bus/cpu_record.h"
 
 #include "core/bus/bus.h"
 #include "core/gte/gte.h"
