@@ -5,11 +5,9 @@
 // plain data only.
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
-#include "core/replay/replay.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu

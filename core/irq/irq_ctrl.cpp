@@ -1,13 +1,10 @@
 // The interrupt controller's logic side: lines, CAUSE bit 10, the next-event
 // query, the savestate section and the resets of all interrupt state.
 #include "core/cpu/cpu.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/dispatch/dispatch.h"
+#include "core/irq/dispatch_depth.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
-#include "core/replay/replay.h"
-#include "core/bus/bus.h"
 #include "core/diag/diag.h"
 
 static u32 *s_cause_ptr = nullptr;

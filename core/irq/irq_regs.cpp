@@ -1,7 +1,6 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
-#include "core/bus/bus.h"
 #include "core/diag/diag.h"
 
 u32 g_i_stat = 0;

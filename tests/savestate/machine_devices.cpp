@@ -8,7 +8,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"

@@ -3,7 +3,6 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/diag/diag_rings.h"
 
 #include <string.h>
 

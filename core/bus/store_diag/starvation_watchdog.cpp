@@ -4,7 +4,6 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/diag/diag_rings.h"
 #include "platform/env/env.h"
 #include "platform/fatal_halt/fatal_halt.h"
 
