@@ -40,15 +40,23 @@ includes() {
 }
 
 # Inside core/ its folders stand in an order of their own, lowest first, in
-# the same form; the line before the last is the machine, whose folders
-# still include one another, and on top the one place that decides how a
-# guest call runs.
+# the same form: the helpers, then the machine from its diagnostics up to the
+# recorders and the BIOS services, and on top the one place that decides how
+# a guest call runs. cpu/ belongs at the machine's foot, under diag/; it
+# takes that line once it includes nothing above it, and until then the
+# check leaves its includes alone.
 core_layers='
 types
 checksum
 hooks
 netplay
-bus cpu diag dispatch gte hle interp irq replay
+diag
+gte
+irq
+bus
+dispatch
+interp
+replay | hle
 run
 '
 
