@@ -5,7 +5,7 @@
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"

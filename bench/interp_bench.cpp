@@ -3,7 +3,7 @@
 // the console's 33.8688 MHz clock.
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"

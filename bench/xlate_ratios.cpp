@@ -24,7 +24,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/irq/irq.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_tables.h"

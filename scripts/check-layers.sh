@@ -40,16 +40,22 @@ includes() {
 }
 
 # Inside core/ its folders stand in an order of their own, lowest first, in
-# the same form; the line before the last is the machine, whose folders
-# still include one another, and on top the one place that decides how a
-# guest call runs.
+# the same form: the helpers, then the machine from the CPU record and its
+# clock up to the recorders and the BIOS services, and on top the one place
+# that decides how a guest call runs.
 core_layers='
 types
 checksum
 hooks
 netplay
 cpu
-bus diag dispatch gte hle interp irq replay
+diag
+gte
+irq
+bus
+dispatch
+interp
+replay | hle
 run
 '
 

@@ -7,9 +7,10 @@
 #include "core/bus/ram_store/ram_store.h"
 #include "core/bus/store_watch.h"
 
-#include "core/interp/interp.h"
+#include "core/bus/code_integrity.h"
+#include "core/bus/game_started.h"
 #include "core/diag/diag.h"
-#include "core/replay/replay.h"
+#include "core/bus/recorders.h"
 #include "core/irq/irq.h"
 #include "core/bus/mmio.h"
 #include "core/bus/mod_window.h"

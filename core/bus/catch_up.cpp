@@ -10,7 +10,7 @@
 #include "core/cpu/cycles_synced.h"
 #include "core/cpu/device_schedule.h"
 #include "core/cpu/idle_skip.h"
-#include "core/cpu/recorder_modes.h"
+#include "core/types/record_modes.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 

@@ -1,6 +1,6 @@
 // Start-up of guest memory: everything cleared, then the BIOS image read.
 #include "core/bus/bus.h"
-#include "core/interp/interp.h"
+#include "core/bus/code_integrity.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/bus/mmio.h"

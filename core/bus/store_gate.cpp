@@ -4,7 +4,7 @@
 #include "core/bus/ram_store/ram_store.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
-#include "core/interp/interp.h"
+#include "core/bus/code_integrity.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/mem_timing.h"
-#include "core/cpu/recorder_modes.h"
+#include "core/types/record_modes.h"
 #include "core/diag/diag.h"
 
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "core/cpu/cycles.h"
 #include "core/cpu/guest_ram.h"
 #include "core/cpu/mem_timing.h"
-#include "core/cpu/recorder_modes.h"
+#include "core/types/record_modes.h"
 
 #include <string.h>
 

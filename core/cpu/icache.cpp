@@ -3,7 +3,7 @@
 
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/le.h"
-#include "core/cpu/recorder_modes.h"
+#include "core/types/record_modes.h"
 #include "platform/env/env.h"
 
 #include <cstring>

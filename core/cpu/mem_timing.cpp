@@ -2,7 +2,7 @@
 #include "core/cpu/mem_timing.h"
 
 #include "core/cpu/cyc_inline.h"
-#include "core/cpu/recorder_modes.h"
+#include "core/types/record_modes.h"
 #include "platform/env/env.h"
 
 s32 g_psx_load_timing_mode = -1;

@@ -2,7 +2,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
-#include "core/interp/interp.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 static int s_armed;
 static u64 s_seq;
@@ -20,7 +20,7 @@ extern "C" void device_trace_reset(void) {
 extern "C" void device_trace_note(u32 source, u32 detail) {
   if (!s_armed) return;
   DeviceEntry &e = s_ring[s_seq & (DEVICE_RING_SIZE - 1)];
-  e = {s_seq, psx_get_cycle_count(), (u32)parity_host_frame(), source, detail};
+  e = {s_seq, psx_get_cycle_count(), (u32)psx_host_frame_count(), source, detail};
   ++s_seq;
 }
 

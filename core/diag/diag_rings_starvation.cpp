@@ -3,7 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
-#include "core/irq/irq.h"
+#include "core/types/in_exception.h"
 #include "platform/time/time.h"
 
 #include <stdio.h>

@@ -2,7 +2,7 @@
 // and a count per physical address. Always on; read by the crash report.
 #include "core/diag/diag.h"
 #include "core/diag/crash_trace.h"
-#include "core/interp/interp.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 namespace {
 struct UniqueSlot {
@@ -39,7 +39,7 @@ static void count_unique(u32 phys) {
 
 extern "C" void psx_unknown_dispatch_record(u32 address, u32 phys, u32 ra, u32 a0, u32 a1) {
   s_unknown_ring[s_unknown_seq & (UNKNOWN_RING_SIZE - 1)] = {s_unknown_seq, address, phys, ra, a0, a1,
-                                                              (u32)parity_host_frame()};
+                                                              (u32)psx_host_frame_count()};
   ++s_unknown_seq;
   count_unique(phys);
 }

@@ -1,8 +1,6 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/bios_backend.h"
 
-#include "core/hle/hle.h"
-
 #include <string.h>
 
 const PsxBiosBackend *psx_bios_active = nullptr;
@@ -41,13 +39,3 @@ extern "C" const PsxBiosBackend *psx_bios_find(const char *id) {
 extern "C" const PsxBiosBackend *psx_bios_bundled(void) { return first_backend(is_bundled, nullptr); }
 
 extern "C" int psx_bios_has_selectable(void) { return first_backend(is_selectable, nullptr) != nullptr; }
-
-extern "C" int psx_bios_activate(const PsxBiosBackend *backend) {
-  if (!backend || !backend->image) return 0;
-  psx_bios_active = backend;
-  psx_bios_image = *backend->image;
-  psx_bios_kernel_bodies = backend->kernel_bodies;
-  psx_bios_kernel_body_count = backend->kernel_body_count;
-  psx_bios_hle_configure(0, 0);
-  return 1;
-}

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/irq/dispatch_depth.h"
 
 PSX_EXTERN_C_BEGIN
 
-// Nesting depth of the dispatch loop; 0 between dispatches.
-extern s32 g_psx_dispatch_depth;
 // Set while nested loops must unwind to the outermost one.
 extern s32 g_psx_call_bail;
 // Bails raised, resolved by a matching nested call, and flattened at the top.

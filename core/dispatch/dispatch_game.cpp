@@ -2,7 +2,6 @@
 #include "core/dispatch/dispatch_game.h"
 
 #include "core/dispatch/addr_index.h"
-#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 
 #include <vector>

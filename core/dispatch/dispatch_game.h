@@ -4,10 +4,10 @@
 // only while those bytes are intact.
 #pragma once
 
+#include "core/bus/code_integrity.h"
 #include "core/dispatch/bios_backend.h"
 #include "core/dispatch/gen_bits.h"
 #include "core/irq/irq.h"
-#include "core/interp/interp.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -1,6 +1,6 @@
 // ChangeThread in fiber mode: every guest thread keeps its own native stack
 // on a host fiber of the emulation thread.
-#include "core/replay/replay.h"
+#include "core/bus/recorders.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"

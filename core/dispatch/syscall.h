@@ -4,11 +4,9 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/irq/exc_sentinel.h"
 
 PSX_EXTERN_C_BEGIN
-
-// The exception-return address used when no valid resume pc exists.
-#define PSX_EXC_SENTINEL 0x80000048u
 
 // Why a service last set pc to 0 (diagnostics): 1 ChangeThread to the running
 // thread, 2 return after a fiber switch, 3 critical section, 4 unknown

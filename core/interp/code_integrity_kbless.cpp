@@ -3,7 +3,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
 #include "platform/fatal_halt/fatal_halt.h"
 #include "platform/env/env.h"

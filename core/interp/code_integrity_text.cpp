@@ -2,7 +2,7 @@
 // executable as loaded from disc stop running their native code.
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/code_integrity_parts.h"
 #include "core/interp/interp_decode.h"
 #include "core/cpu/cpu.h"

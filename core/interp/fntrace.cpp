@@ -5,7 +5,7 @@
 #include "core/interp/fntrace.h"
 
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
 #include "core/diag/diag.h"

@@ -4,6 +4,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
+#include "core/bus/game_started.h"
 #include "core/hooks/dispatch_parties/dispatch_parties.h"
 
 PSX_EXTERN_C_BEGIN
@@ -11,8 +12,6 @@ PSX_EXTERN_C_BEGIN
 // Offered every address the dispatch loop runs: fntrace_record, below.
 // Arms the detection for the executable's entry point; not started yet.
 void fntrace_set_game_range(u32 entry_pc);
-// 1 once the game has started; never cleared again.
-int fntrace_is_game_started(void);
 // The entry point's physical address while the game has not started yet,
 // else 0: a dispatch asks no more than that.
 extern u32 g_fntrace_awaited_entry;

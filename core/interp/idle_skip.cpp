@@ -10,7 +10,7 @@
 #include "core/cpu/cyc_inline.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
-#include "core/replay/replay.h"
+#include "core/types/record_modes.h"
 #include "core/netplay/netplay.h"
 #include "core/interp/interp.h"
 #include "platform/env/env.h"

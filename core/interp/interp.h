@@ -71,7 +71,7 @@ PSX_EXTERN_C_END
 
 // The rest of core/interp that other folders use comes through this header;
 // below, so those parts may use the declarations above.
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/callret_ring.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp_ws.h"

@@ -3,7 +3,7 @@
 #include "core/interp/interp_backdrop.h"
 
 #include "core/bus/bus.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/interp_ws.h"
 
 namespace {

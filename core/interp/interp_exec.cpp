@@ -2,7 +2,7 @@
 // per-instruction preamble: load delay, executed-code marking, fetch timing,
 // interlock.
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/interp/interp_decode.h"

@@ -7,7 +7,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/gte/gte.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/interp.h"
 #include "core/interp/interp_decode.h"
 #include "core/interp/interp_parts.h"

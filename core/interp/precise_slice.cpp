@@ -4,7 +4,7 @@
 #include "core/interp/interp.h"
 #include "core/interp/precise_slice_entry.h"
 
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp_parts.h"

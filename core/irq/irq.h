@@ -5,6 +5,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
+#include "core/types/in_exception.h"
 #include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN
@@ -95,8 +96,6 @@ void psx_irq_raise(int line, int detail);
 u32 *psx_irq_refresh_cause_ip2(void);
 // The machine CPU's CAUSE register; null detaches it.
 void psx_irq_set_cause_ptr(u32 *cause);
-// Non-zero while a host-delivered interrupt handler runs.
-int psx_get_in_exception(void);
 // 1 while the last delivery holds the next one back (its handler
 // acknowledged nothing, or the short pause after any other): a check now
 // delivers nothing, whatever is pending.

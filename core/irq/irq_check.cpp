@@ -6,12 +6,11 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
 #include "core/diag/diag.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
-#include "core/replay/replay.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
+#include "core/types/record_modes.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu

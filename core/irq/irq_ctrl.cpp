@@ -1,14 +1,12 @@
-// The interrupt controller's logic side: lines, CAUSE bit 10, the next-event
-// query, the savestate section and the resets of all interrupt state.
+// The interrupt controller's logic side: lines, CAUSE bit 10, the savestate
+// section and the resets of all interrupt state.
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/dispatch/dispatch.h"
+#include "core/irq/dispatch_depth.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
-#include "core/replay/replay.h"
-#include "core/bus/bus.h"
+#include "core/types/record_modes.h"
 #include "core/diag/diag.h"
 
 static u32 *s_cause_ptr = nullptr;
@@ -35,20 +33,6 @@ extern "C" void psx_irq_raise(int line, int detail) {
 }
 
 extern "C" int psx_get_in_exception(void) { return g_irq.in_exception; }
-
-extern "C" u32 cycles_to_next_event(void) {
-  const u32 m = g_i_mask;
-  u32 t = timers_cycles_to_irq(m);
-  if (m & 1u) {
-    const u32 v = interrupts_cycles_to_vblank();
-    if (v < t) t = v;
-  }
-  const PsxIrqDevices *dev = g_irq_devices;
-  const u32 cd = dev->cdrom_cycles_to_irq(m), dma = dev->dma_cycles_to_irq(m), sio = dev->sio_cycles_to_irq(m);
-  if (cd < t) t = cd;
-  if (dma < t) t = dma;
-  return sio < t ? sio : t;
-}
 
 // What a boot and a restore both clear.
 static void clear_delivery_state(void) {

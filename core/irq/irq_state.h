@@ -6,7 +6,6 @@
 #include "core/cpu/cpu.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
-#include "core/dispatch/dispatch.h"
 #include "platform/fiber/fiber.h"
 #include "platform/jump/jump.h"
 

@@ -1,6 +1,7 @@
 // Datashard entry and return: answer a call from a matching shard, or record
 // it and keep the result as a new shard.
-#include "core/interp/interp.h"
+#include "core/bus/bus.h"
+#include "core/bus/code_integrity.h"
 #include "core/cpu/cpu.h"
 #include "core/replay/replay.h"
 #include "core/replay/datashard_parts.h"

@@ -3,24 +3,16 @@
 // second run is answered from that trace and compared with it.
 #pragma once
 
-#include "core/cpu/recorder_modes.h"
+#include "core/bus/recorders.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
 typedef struct CPUState CPUState;
 
-// Nesting count; above 0 the bus records nothing.
-extern s32 g_ls_suppress_record;
 // Set while the dirty-RAM observer watches RAM; no block is recorded then.
 extern s32 g_ls_dirty_observe;
 
-// The bus's recorders: record mode appends the access and returns value;
-// replay mode returns the recorded value instead and never touches memory.
-u32 ls_read_hook(u32 addr, int size, u32 value);
-void ls_write_hook(u32 addr, int size, u32 value);
-// An interrupt or exception was delivered.
-void ls_note_exception_entry(void);
 // Brackets accesses of the host's own tools; the count never goes below 0.
 void ls_suppress_begin(void);
 void ls_suppress_end(void);
@@ -43,17 +35,6 @@ void ls_at_leader(u32 pc, CPUState *cpu);
 // Function lockstep: a whole compiled function replayed at its exit.
 void ls_func_set_window(u32 lo, u32 hi);
 void ls_func_set_record_only(int on);
-// Non-zero while its window is open or a function is being recorded: a
-// function's entry and exit ask no more than that otherwise.
-extern int g_ls_func_on;
-void ls_func_enter_armed(u32 pc, CPUState *cpu);
-void ls_func_exit_armed(u32 pc, CPUState *cpu, int completed);
-PSX_INLINE void ls_func_enter(u32 pc, CPUState *cpu) {
-  if (__builtin_expect(g_ls_func_on != 0, 0)) ls_func_enter_armed(pc, cpu);
-}
-PSX_INLINE void ls_func_exit(u32 pc, CPUState *cpu, int completed) {
-  if (__builtin_expect(g_ls_func_on != 0, 0)) ls_func_exit_armed(pc, cpu, completed);
-}
 
 // The held divergences as JSON; return the length written (cut at size).
 int ls_get_diverge_json(char *buf, int size);

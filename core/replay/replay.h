@@ -3,7 +3,7 @@
 // the same arguments and unchanged inputs is replaced by the recorded result.
 #pragma once
 
-#include "core/cpu/recorder_modes.h"
+#include "core/bus/recorders.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
@@ -20,14 +20,6 @@ void ds_set_enabled(int on);
 int psx_datashard_enter(CPUState *cpu, u32 function);
 // At a return: completes the recording when it is the armed call's return.
 void psx_datashard_ret(CPUState *cpu);
-
-// The bus's recording hooks for word and half accesses; DMA stores, I/O
-// accesses and guest thread switches poison the recording.
-void ds_note_read(u32 address, u32 length);
-void ds_note_write(u32 address, u32 length);
-void ds_note_dma_write(void);
-void ds_note_mmio(void);
-void ds_note_thread_switch(void);
 
 // The statistics as JSON members (no braces); returns the length written.
 int ds_stats_json(char *buffer, int size);

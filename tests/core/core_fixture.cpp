@@ -4,7 +4,7 @@
 #include "core/replay/replay.h"
 #include "core/bus/device_clocks.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/replay/lockstep.h"
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"

@@ -108,24 +108,30 @@ launcher/ui/ui.h:3: #include <nlohmann/json.hpp>  (uses nothing of it)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 
 # Inside core/ a folder includes its own and those below it, and the other
-# layers include any core folder; an include of a higher core folder fails.
+# layers include any core folder; an include of a higher core folder, or of
+# one beside it across a "|", fails.
 tree6=$(mktemp -d)
 trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4" "$tree5" "$tree6"' EXIT
-mkdir -p "$tree6"/{core/types,core/hooks/host_frames,core/cpu,core/bus,core/interp,devices/dma}
+mkdir -p "$tree6"/{core/types,core/hooks/host_frames,core/cpu,core/bus,core/interp,core/hle,devices/dma}
 printf '#include "core/types/types.h"\n' >"$tree6/core/hooks/host_frames/host_frames.cpp"
 printf '#include "core/types/types.h"\n' >"$tree6/core/cpu/cycles.cpp"
-printf '#include "core/hooks/host_frames/host_frames.h"\n#include "core/interp/interp.h"\n#include "core/cpu/cpu.h"\n' >"$tree6/core/bus/bus.cpp"
+printf '#include "core/hooks/host_frames/host_frames.h"\n#include "core/types/types.h"\n#include "core/cpu/cpu.h"\n' >"$tree6/core/bus/bus.cpp"
 printf '#include "core/bus/bus.h"\n#include "core/types/types.h"\n' >"$tree6/core/interp/interp.cpp"
+printf '#include "core/interp/interp.h"\n' >"$tree6/core/hle/hle.cpp"
 printf '#include "core/interp/interp.h"\n#include "core/types/types.h"\n' >"$tree6/devices/dma/dma.cpp"
 bash "$check" "$tree6" >/dev/null || { echo "FAIL: core includes down its order were refused"; exit 1; }
 printf '#include "core/bus/bus.h"  // the gate\n' >>"$tree6/core/hooks/host_frames/host_frames.cpp"
 printf '#include "core/irq/irq.h"\n' >>"$tree6/core/cpu/cycles.cpp"
 printf '#include "core/hooks/host_frames/host_frames.h"\n' >>"$tree6/core/types/types.h"
+printf '#include "core/interp/interp.h"  // the call\n' >>"$tree6/core/bus/bus.cpp"
+printf '#include "core/replay/replay.h"\n' >>"$tree6/core/hle/hle.cpp"
 if out=$(bash "$check" "$tree6" 2>/dev/null); then
   echo "FAIL: an include of a higher core folder passed"
   exit 1
 fi
-want='core/cpu/cycles.cpp:2: #include "core/irq/irq.h"  (core/cpu/ may not include core/irq/)
+want='core/bus/bus.cpp:4: #include "core/interp/interp.h"  // the call  (core/bus/ may not include core/interp/)
+core/cpu/cycles.cpp:2: #include "core/irq/irq.h"  (core/cpu/ may not include core/irq/)
+core/hle/hle.cpp:2: #include "core/replay/replay.h"  (core/hle/ may not include core/replay/)
 core/hooks/host_frames/host_frames.cpp:2: #include "core/bus/bus.h"  // the gate  (core/hooks/ may not include core/bus/)
 core/types/types.h:1: #include "core/hooks/host_frames/host_frames.h"  (core/types/ may not include core/hooks/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }

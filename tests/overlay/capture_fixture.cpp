@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/fntrace.h"
 #include "core/hooks/overlay_capture/overlay_capture.h"
 #include "overlay/capture/capture.h"

@@ -9,7 +9,7 @@
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"

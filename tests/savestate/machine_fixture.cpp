@@ -15,7 +15,7 @@
 #include "core/cpu/le.h"
 #include "core/gte/gte.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "devices/dma/dma.h"
 #include "devices/machine/machine.h"
 #include "devices/mdec/mdec.h"

@@ -8,7 +8,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"

@@ -7,7 +7,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/hle/hle.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/diag/diag.h"
 #include "generated/bios/bios_dispatch.h"
 #include "generated/kit/xl_ops.h"

@@ -8,8 +8,8 @@
 #include "core/bus/store_watch.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
-#include "core/interp/interp.h"
-#include "core/replay/replay.h"
+#include "core/bus/code_integrity.h"
+#include "core/types/record_modes.h"
 
 #include <string.h>
 

@@ -18,7 +18,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/interp_decode.h"
 
 PSX_EXTERN_C_BEGIN

@@ -8,7 +8,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cyc_block.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/interp_parts.h"
 
 #include <cstring>

@@ -1,11 +1,10 @@
 // Dirty-RAM dispatch: where the dispatcher sends addresses that neither
 // the static tables nor an intact translation serve. Each entry runs a
 // native overlay module, interprets, or declines.
-#include "core/replay/replay.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/dispatch/dispatch.h"

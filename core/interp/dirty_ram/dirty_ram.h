@@ -1,6 +1,7 @@
 // Dirty-RAM dispatch, as far as a state restore resynchronises it.
 #pragma once
 
+#include "core/irq/exec_mode.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
@@ -13,13 +14,6 @@ void dirty_ram_ld_delay_discard(void);
 void dirty_ram_irq_ambient_resync_after_restore(void);
 // After a state restore, with the clock resynchronised: both of the above.
 void dirty_ram_resync_after_restore(void);
-
-// 1 while a dirty-RAM dispatch is in progress.
-extern s32 g_dirty_interp_active;
-// 0 top level, 1 interpreter or precise slice, 3 nested dispatch.
-extern s32 g_exec_phase;
-// The dirty-RAM check site asking for an interrupt check; 0 = none.
-extern s32 g_cosim_dirty_pump_site;
 
 typedef struct CPUState CPUState;
 

@@ -7,7 +7,7 @@
 #include "core/diag/trace_hooks.h"
 #include "core/diag/diag_rings.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "tests/core/bus/bus_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -3,7 +3,7 @@
 #include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/dispatch/scheduler.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/support/test_env.h"

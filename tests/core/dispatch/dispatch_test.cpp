@@ -6,7 +6,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/fntrace.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"

@@ -4,7 +4,7 @@
 #include "core/dispatch/bios_backend.h"
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/core/bus/bus_fixture.h"
 

@@ -1,6 +1,6 @@
 // Game-start detection and the function-entry trace with its armed list.
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"

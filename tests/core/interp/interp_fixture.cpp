@@ -2,7 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"

@@ -1,7 +1,7 @@
 // Precise slices: when a block is sliced, and an interrupt that falls due
 // inside the block arriving at the first instruction boundary after it.
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/interp/dirty_ram/dirty_ram.h"

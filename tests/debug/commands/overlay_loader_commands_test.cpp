@@ -8,7 +8,7 @@
 #include "core/diag/diag_rings.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "devices/dma/dma_debug.h"
 #include "devices/dma/dma_trace.h"
 #include "overlay/dispatch/dispatch.h"

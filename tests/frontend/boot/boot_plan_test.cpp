@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "frontend/boot/host_boot.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"

@@ -3,7 +3,7 @@
 // the reset path and the blessing of every body, and the shell's entry.
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/checksum/checksum.h"
 #include "disc/image/sha256.h"
 #include "generated/bios/bios_dispatch.h"

@@ -7,7 +7,7 @@
 #include "core/cpu/icache.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "tests/support/guest_harness.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 
 #include <array>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "core/bus/bus.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "mods/runtime/mod_plugin_api.h"
 #include "mods/runtime/runtime.h"
 #include "savestate/container/container.h"

@@ -12,7 +12,7 @@
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "gpu/gpu_texture_correction.h"
 #include "gpu/ws/gpu_ws_config.h"
 #include "mods/registry/registry.h"

@@ -5,7 +5,7 @@
 #include "core/bus/bus.h"
 #include "core/hooks/overlay_capture/overlay_capture.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "overlay/capture/capture.h"
 #include "overlay/capture/capture_parts.h"
 

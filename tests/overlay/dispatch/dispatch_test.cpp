@@ -9,7 +9,7 @@
 #include "core/cpu/cycles.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"

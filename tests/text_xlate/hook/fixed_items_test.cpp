@@ -4,7 +4,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "text_xlate/state/state.h"
 
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include "core/cpu/icache.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/block/block.h"
 #include "core/interp/block/interp_block_run.h"

@@ -1,7 +1,7 @@
 // The dirty-RAM dispatch: the sentinel, declining non-code, stopping at the
 // return address, the instruction guard and the recursion limit.
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/dispatch/dispatch.h"

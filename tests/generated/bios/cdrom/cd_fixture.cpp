@@ -2,7 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "tools/bios_image/rom_image.h"

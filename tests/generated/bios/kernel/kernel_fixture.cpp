@@ -4,7 +4,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
 #include "core/interp/interp.h"
-#include "core/interp/code_integrity.h"
+#include "core/bus/code_integrity.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/support/rom_builder.h"
 #include "tools/bios_image/rom_image.h"

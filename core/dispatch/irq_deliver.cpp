@@ -4,15 +4,13 @@
 // switch).
 //
 // The handler's frames are left by long jumps: plain data only here.
+#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
+#include "core/irq/exec_mode.h"
 #include "core/irq/irq.h"
-#include "core/irq/irq_regs.h"
-#include "core/irq/irq_state.h"
-#include "core/replay/replay.h"
-#include "core/bus/bus.h"
+#include "core/bus/recorders.h"
 #include "core/hooks/host_frames/host_frames.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/env/env.h"

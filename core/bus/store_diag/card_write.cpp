@@ -4,7 +4,6 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
-#include "core/diag/diag_rings.h"
 
 #include <string.h>
 

@@ -2,7 +2,6 @@
 // its stores, loads, cache fetches and interrupt checks, after an optional
 // jump of guest time while a CD load polls it.
 #include "core/irq/irq.h"
-#include "core/irq/vsync_query.h"
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"

@@ -2,9 +2,8 @@
 // ring indexed by sequence number.
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/diag/diag_rings.h"
-#include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/irq/irq.h"
+#include "core/irq/exec_mode.h"
+#include "core/irq/irq_regs.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/atomic_file/atomic_file.h"
 #include "platform/paths/paths.h"
@@ -29,7 +28,7 @@ extern "C" void event_ring_record_aux(u16 kind, u8 detail, u32 aux) {
   e.imask = g_i_mask;
   e.aux = aux;
   e.kind = kind;
-  e.mode = ovl ? 2 : dirty_ram_interp_is_active() ? 3 : 1;
+  e.mode = ovl ? 2 : g_dirty_interp_active ? 3 : 1;
   e.detail = detail;
   ++s_seq;
 }

@@ -5,7 +5,6 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
-#include "core/diag/diag_rings.h"
 #include "platform/env/env.h"
 #include "platform/fatal_halt/fatal_halt.h"
 

@@ -3,9 +3,8 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
-#include "core/diag/trace_hooks.h"
 #include "core/hooks/dispatch_parties/dispatch_parties.h"
-#include "core/interp/interp.h"
+#include "core/hooks/host_frames/host_frames.h"
 
 #include <string.h>
 
@@ -38,7 +37,7 @@ static u32 s_watch[PARITY_WATCH_SLOTS];
 static WriteNote s_note[PARITY_WATCH_SLOTS];
 static u32 s_last_current_tcb;
 
-static u32 frame_now(void) { return (u32)parity_host_frame(); }
+static u32 frame_now(void) { return (u32)psx_host_frame_count(); }
 
 static void fill_notes(ParityEntry &e) {
   for (int i = 0; i < PARITY_WATCH_SLOTS; ++i) {

@@ -1,7 +1,9 @@
-// Private to core/interp; include interp.h.
+// Public header of core/bus.
 // Code-integrity tracking: which guest RAM still holds the bytes the native
 // code was translated from. Dirty pages, the game text reference image, the
 // kernel-body bless and the overlay watch pages, all in 4 KiB pages of RAM.
+// The bus notes every store into it and the dispatch asks it before native
+// code runs; the interpreter's folder, which decodes what it guards, keeps it.
 #pragma once
 
 #include "core/types/types.h"
