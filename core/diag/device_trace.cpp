@@ -1,5 +1,6 @@
 // The device trace: every raised interrupt request with its source.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
 #include "core/hooks/host_frames/host_frames.h"

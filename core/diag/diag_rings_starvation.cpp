@@ -1,6 +1,7 @@
 // The starvation ring: device accesses and pc samples kept for the report of
 // a guest that waits on a device which never answers.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
 #include "core/types/in_exception.h"

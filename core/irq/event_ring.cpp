@@ -1,6 +1,7 @@
 // The device event ring: every device model records into one 65,536-entry
 // ring indexed by sequence number.
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/irq/exec_mode.h"
 #include "core/irq/irq_regs.h"

@@ -2,6 +2,7 @@
 // each with the current value and last writer of up to six watched words.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/hooks/dispatch_parties/dispatch_parties.h"
 #include "core/hooks/host_frames/host_frames.h"
