@@ -8,7 +8,7 @@
 
 // The translated game code of a row, run intact from pc on as a nested game
 // call.
-static inline void run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
+__attribute__((always_inline)) static inline void run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
   ++g_mixed_depth;
