@@ -2,11 +2,13 @@
 // write-back, the busy time, and the stop on an unassigned code.
 #include "core/gte/gte.h"
 #include "core/gte/gte_commands.h"
+#include "core/bus/cpu_record.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/mem_timing.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/gte/gte_fixture.h"
 
+#include <initializer_list>
 #include <random>
 
 namespace core_test {
@@ -60,6 +62,54 @@ TEST_F(GteExecute, WriteBackIsCanonical) {
   EXPECT_EQ(cpu.gte_ctrl[31], 0x81C00000u);
   EXPECT_EQ(gte_read_ctrl(&cpu, 31), 0x81C00000u);
   EXPECT_EQ(cpu.gte_data[28], 0x7FFFu);
+}
+
+// Words stored straight into the record, bypassing the transfers: the next
+// command computes on them as the transfers would have left them, and
+// leaves the whole block as its reads return it.
+TEST_F(GteExecute, DirectlyStoredWordsAreSeenByTheNextCommand) {
+  struct Word {
+    bool control;
+    u32 n, value;
+  };
+  struct Case {
+    const char *name;
+    std::initializer_list<Word> stored;
+    u32 command;
+    std::initializer_list<Word> reads;
+  };
+  const Case cases[] = {
+      // ZSF3 0x1000 x (1 + 2 + 3): SZ1 and SZ2 count by their low halves.
+      {"AVSZ3",
+       {{false, 17, 0xFFFF0001}, {false, 18, 0x00010002}, {false, 19, 3}, {true, 29, 0x00011000}},
+       0x2D,
+       {{false, 24, 0x6000}, {false, 7, 6}, {false, 17, 1}, {false, 18, 2}, {true, 29, 0x1000}}},
+      // IR1-IR3 by their low halves, 3, -2 and 4, squared.
+      {"SQR",
+       {{false, 9, 0x00010003}, {false, 10, 0x0000FFFE}, {false, 11, 0x7FFF0004}, {false, 28, 0x7FFF}},
+       0x28,
+       {{false, 25, 9}, {false, 26, 4}, {false, 27, 16}, {false, 9, 9}, {false, 10, 4}, {false, 11, 16},
+        {false, 28, 0}, {false, 29, 0}}},
+      // A new LZCS and a stale SXYP: both derived words follow.
+      {"AVSZ4",
+       {{false, 30, 0x0000FFFF}, {false, 31, 0}, {false, 14, 0x00050004}, {false, 15, 0x12345678}},
+       0x2E,
+       {{false, 30, 0x0000FFFF}, {false, 31, 16}, {false, 14, 0x00050004}, {false, 15, 0x00050004}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    psx_cpu_reset(&cpu);
+    for (const Word &w : c.stored) (w.control ? cpu.gte_ctrl : cpu.gte_data)[w.n] = w.value;
+    gte_execute(&cpu, c.command);
+    for (const Word &w : c.reads) {
+      EXPECT_EQ(w.control ? gte_read_ctrl(&cpu, w.n) : gte_read_data(&cpu, w.n), w.value)
+          << (w.control ? "ctrl " : "data ") << w.n;
+    }
+    for (u32 n = 0; n < 32; ++n) {
+      EXPECT_EQ(cpu.gte_data[n], gte_read_data(&cpu, n)) << "stored data " << n;
+      EXPECT_EQ(cpu.gte_ctrl[n], gte_read_ctrl(&cpu, n)) << "stored ctrl " << n;
+    }
+  }
 }
 
 // H reads back negative from 0x8000 up but divides as an unsigned number:

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -342,6 +343,117 @@ TEST_F(GteRegs, ASectionSavedInTheOldFormRestores) {
   EXPECT_EQ(s.lcm[2][2], -1);
   EXPECT_EQ(s.h, 0xFFFF) << "H stays unsigned for the division";
   EXPECT_EQ(s.ir[1], -0x1000);
+}
+
+// One transfer on a known block: the register written and those derived
+// from it read their new values, every other register reads as before, and
+// every stored word equals what its read returns.
+class GteTransferTable : public GteRegs {
+ protected:
+  static constexpr u32 kBaseData[32] = {
+      0x00020001, 0xFFFF8003, 0x00050004, 0x00000006, 0x00080007, 0x00000009, 0x2A0B0C0D, 0x0000000E,
+      0x00000F00, 0x00000100, 0x00000280, 0x00000380, 0x00110010, 0x00130012, 0x00150014, 0x00150014,
+      0x00000016, 0x00000017, 0x00000018, 0x00000019, 0x20202020, 0x21212121, 0x22222222, 0x00000023,
+      0x00000024, 0x00000025, 0x00000026, 0x00000027,
+      0x00001CA2, 0x00001CA2, // IR1-IR3 0x100, 0x280, 0x380: 2, 5, 7
+      0x00010000, 15,         // LZCS and its count
+  };
+  // Pairs and words as written; the 16-bit ones written 0x8000 + n.
+  static u32 base_ctrl(u32 n) {
+    if (n == 31) return 0;
+    const bool half = n == 4 || n == 12 || n == 20 || n == 26 || n == 27 || n == 29 || n == 30;
+    return half ? 0xFFFF8000u + n : (n << 16) + 0x8000u + n;
+  }
+
+  void SetUp() override {
+    for (u32 n = 0; n < 32; ++n) {
+      // SXYP would push the FIFO and IRGB replace IR1-IR3; ORGB and LZCR
+      // ignore what they are given.
+      const u32 written = n == 1 ? 0x12348003u : n == 29 || n == 31 ? 0x7FFFu : kBaseData[n];
+      if (n != 15 && n != 28) gte_write_data(&cpu, n, written);
+      gte_write_ctrl(&cpu, n, n == 31 ? 0 : (base_ctrl(n) & 0xFFFFu) | (n << 16));
+    }
+  }
+
+  struct Read {
+    u32 n, value;
+  };
+  // Every read and stored word against the base with `changed` applied.
+  void expect_block(bool control, std::initializer_list<Read> changed) {
+    for (u32 n = 0; n < 32; ++n) {
+      u32 want = control ? base_ctrl(n) : kBaseData[n];
+      for (const Read &r : changed)
+        if (r.n == n) want = r.value;
+      const u32 got = control ? ctrl(n) : data(n);
+      const u32 stored = control ? cpu.gte_ctrl[n] : cpu.gte_data[n];
+      EXPECT_EQ(got, want) << (control ? "ctrl " : "data ") << n;
+      EXPECT_EQ(stored, want) << (control ? "stored ctrl " : "stored data ") << n;
+    }
+  }
+};
+
+TEST_F(GteTransferTable, TheBaseReadsAsWritten) {
+  expect_block(false, {});
+  expect_block(true, {});
+}
+
+TEST_F(GteTransferTable, DataWritesChangeOnlyTheirRegisterAndWhatDerivesFromIt) {
+  struct Case {
+    u32 n, written;
+    std::initializer_list<Read> reads;
+  };
+  const Case cases[] = {
+      {0, 0xFFFF8001, {{0, 0xFFFF8001}}},
+      {1, 0x12348001, {{1, 0xFFFF8001}}},
+      {5, 0xFFFF7FFF, {{5, 0x7FFF}}},
+      {7, 0xFFFFFFFF, {{7, 0xFFFF}}},
+      {8, 0x00018000, {{8, 0xFFFF8000}}}, // IR0 is not packed
+      {9, 0xFFFFFF80, {{9, 0xFFFFFF80}, {28, 0x1CA0}, {29, 0x1CA0}}},
+      {11, 0x00007FFF, {{11, 0x7FFF}, {28, 0x7CA2}, {29, 0x7CA2}}},
+      {12, 0xAAAA5555, {{12, 0xAAAA5555}}},
+      {14, 0xBBBB6666, {{14, 0xBBBB6666}, {15, 0xBBBB6666}}},
+      {15, 0xCCCC7777, {{12, 0x00130012}, {13, 0x00150014}, {14, 0xCCCC7777}, {15, 0xCCCC7777}}},
+      {17, 0x12345678, {{17, 0x5678}}},
+      {21, 0x87654321, {{21, 0x87654321}}},
+      {23, 0xDEADBEEF, {{23, 0xDEADBEEF}}},
+      {24, 0x80000000, {{24, 0x80000000}}},
+      {28, 0xFFFF8421, {{9, 0x80}, {10, 0x80}, {11, 0x80}, {28, 0x0421}, {29, 0x0421}}},
+      {29, 0x12345678, {}},
+      {30, 0xFFFFFFFF, {{30, 0xFFFFFFFF}, {31, 32}}},
+      {30, 0xF0000000, {{30, 0xF0000000}, {31, 4}}},
+      {31, 5, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "MTC2 " << c.n << " 0x" << std::hex << c.written);
+    SetUp();
+    gte_write_data(&cpu, c.n, c.written);
+    expect_block(false, c.reads);
+    expect_block(true, {});
+  }
+}
+
+TEST_F(GteTransferTable, ControlWritesChangeOnlyTheirRegister) {
+  struct Case {
+    u32 n, written;
+    std::initializer_list<Read> reads;
+  };
+  const Case cases[] = {
+      {0, 0x80017FFF, {{0, 0x80017FFF}}},
+      {4, 0x00017FFF, {{4, 0x7FFF}}},
+      {7, 0xFFFF0000, {{7, 0xFFFF0000}}},
+      {20, 0x0000C000, {{20, 0xFFFFC000}}},
+      {26, 0x0000C000, {{26, 0xFFFFC000}}},
+      {30, 0xFFFF0001, {{30, 1}}},
+      {31, 0xFFFFFFFF, {{31, 0xFFFFF000}}},
+      {31, 0x00400FFF, {{31, 0x00400000}}}, // IR3 saturated is no error
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "CTC2 " << c.n << " 0x" << std::hex << c.written);
+    SetUp();
+    gte_write_ctrl(&cpu, c.n, c.written);
+    expect_block(true, c.reads);
+    expect_block(false, {});
+  }
 }
 
 TEST(GteReplayGate, BeginOnlyOnceEndClears) {
