@@ -4,21 +4,26 @@
 #include "core/gte/gte_arith.h"
 #include "core/gte/gte_hooks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
+
+namespace {
+
+// One IRGB/ORGB component. At or below 0x7F the shift gives 0 already, so
+// the sign needs no branch of its own.
+inline u32 ir_component(s32 ir) { return (u32)std::clamp(ir >> 7, 0, 31); }
+
+inline u32 pack_ir(s32 ir1, s32 ir2, s32 ir3) {
+  return ir_component(ir1) | (ir_component(ir2) << 5) | (ir_component(ir3) << 10);
+}
+
+} // namespace
 
 namespace Vantrelix::GTE {
 
-u32 gte_pack_ir(s32 ir1, s32 ir2, s32 ir3) {
-  auto c = [](s32 ir) -> u32 {
-    if (ir <= 0) return 0;
-    s32 v = ir >> 7;
-    return v > 31 ? 31u : (u32)v;
-  };
-  return c(ir1) | (c(ir2) << 5) | (c(ir3) << 10);
-}
+u32 gte_pack_ir(s32 ir1, s32 ir2, s32 ir3) { return pack_ir(ir1, ir2, ir3); }
 
 s32 gte_count_leading(s32 lzcs) {
   u32 v = lzcs < 0 ? ~(u32)lzcs : (u32)lzcs;
@@ -42,7 +47,9 @@ inline u32 zext16(u32 v) { return v & 0xFFFFu; }
 inline u32 sext16(u32 v) { return (u32)(s32)(s16)v; }
 inline s32 sext_ir(const u32 *d, u32 n) { return (s16)d[n]; }
 
-inline u32 packed_ir(const u32 *d) { return gte_pack_ir(sext_ir(d, kIR1), sext_ir(d, kIR2), sext_ir(d, kIR3)); }
+inline u32 packed_ir(const u32 *d) { return pack_ir(sext_ir(d, kIR1), sext_ir(d, kIR2), sext_ir(d, kIR3)); }
+
+inline void sext_at(u32 *w, u32 n) { w[n] = sext16(w[n]); }
 
 // The 16-bit control registers all read sign-extended; H does too, though
 // the projection takes it unsigned.
@@ -58,14 +65,39 @@ inline bool ctrl_is_16bit(u32 n) { return (ctrl16_mask() >> n) & 1u; } // n <= 3
 
 inline u32 ctrl_canonical(u32 n, u32 v) { return ctrl_is_16bit(n) ? sext16(v) : v; }
 
+// Every transfer and command passes through these, so they are written out
+// word by word: a loop over a table costs more than the words it touches.
+
 // The registers no command writes (vectors, colour, matrices, offsets,
 // coefficients, LZCS): only those that read extended or derived change.
 void canonicalize_inputs(CPUState *cpu) {
   u32 *d = cpu->gte_data;
-  for (u32 n : {kVZ0, kVZ1, kVZ2}) d[n] = sext16(d[n]);
+  sext_at(d, kVZ0);
+  sext_at(d, kVZ1);
+  sext_at(d, kVZ2);
   d[kLZCR] = (u32)gte_count_leading((s32)d[kLZCS]);
   u32 *c = cpu->gte_ctrl;
-  for (u32 n : kCtrl16) c[n] = sext16(c[n]);
+#pragma GCC unroll 8
+  for (u32 n : kCtrl16) sext_at(c, n);
+}
+
+// Four neighbouring words extended as one vector: left alone, the compiler
+// pieces them together from halves.
+using Words4 = u32 __attribute__((vector_size(16)));
+using SWords4 = s32 __attribute__((vector_size(16)));
+
+inline void sext4_at(u32 *w, u32 n) {
+  Words4 v;
+  std::memcpy(&v, w + n, sizeof v);
+  v = (Words4)((SWords4)(v << 16) >> 16);
+  std::memcpy(w + n, &v, sizeof v);
+}
+
+inline void zext4_at(u32 *w, u32 n) {
+  Words4 v;
+  std::memcpy(&v, w + n, sizeof v);
+  v &= 0xFFFFu;
+  std::memcpy(w + n, &v, sizeof v);
 }
 
 // FLAG is left as it is: only a CTC2 or a command changes it.
@@ -73,8 +105,8 @@ void canonicalize_backing(CPUState *cpu) {
   canonicalize_inputs(cpu);
   u32 *d = cpu->gte_data;
   d[kOTZ] = zext16(d[kOTZ]);
-  for (u32 n = kSZ0; n < kSZ0 + 4; ++n) d[n] = zext16(d[n]);
-  for (u32 n = kIR0; n <= kIR3; ++n) d[n] = sext16(d[n]);
+  zext4_at(d, kSZ0);
+  sext4_at(d, kIR0);
   d[kSXYP] = d[kSXY2];
   d[kIRGB] = d[kORGB] = packed_ir(d);
 }
@@ -145,7 +177,7 @@ void gte_state_store(const GTEState *s, CPUState *cpu) {
     d[24 + i] = (u32)s->mac[i];
   }
   for (int i = 0; i < 3; ++i) d[20 + i] = s->rgb[i];
-  d[kIRGB] = d[kORGB] = gte_pack_ir(s->ir[1], s->ir[2], s->ir[3]);
+  d[kIRGB] = d[kORGB] = pack_ir(s->ir[1], s->ir[2], s->ir[3]);
   cpu->gte_ctrl[kFLAG] = s->flag;
   canonicalize_inputs(cpu);
 }
