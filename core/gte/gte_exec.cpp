@@ -19,6 +19,7 @@ constexpr u32 kRtps = 0x01, kRtpt = 0x30;
 
 struct CommandTable {
   CommandFn fn[64] = {};
+  bool screen_only[64] = {}; // takes the short working set
   constexpr CommandTable() {
     fn[0x01] = gte_rtps;
     fn[0x06] = gte_nclip;
@@ -42,6 +43,7 @@ struct CommandTable {
     fn[0x3D] = gte_gpf;
     fn[0x3E] = gte_gpl;
     fn[0x3F] = gte_ncct;
+    screen_only[0x06] = screen_only[0x2D] = screen_only[0x2E] = true;
   }
 };
 
@@ -62,9 +64,15 @@ extern "C" void gte_execute(CPUState *cpu, u32 instruction) {
   gte_ws_set_call_site(cpu->gpr[31]);
   if ((code == kRtps || code == kRtpt) && !gte_replay_side_effects_active()) gte_ws_note_project(code == kRtps ? 1 : 3);
   GTEState s;
-  gte_state_load(&s, cpu);
-  fn(&s, instruction);
-  gte_state_store(&s, cpu);
+  if (kCommands.screen_only[code]) {
+    gte_state_load_screen(&s, cpu);
+    fn(&s, instruction);
+    gte_state_store_screen(&s, cpu);
+  } else {
+    gte_state_load(&s, cpu);
+    fn(&s, instruction);
+    gte_state_store(&s, cpu);
+  }
   psx_gte_set(cpu, psx_gte_cmd_latency(instruction));
 }
 

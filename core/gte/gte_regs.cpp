@@ -182,6 +182,24 @@ void gte_state_store(const GTEState *s, CPUState *cpu) {
   canonicalize_inputs(cpu);
 }
 
+// Brought to canonical form first, the block already holds what the full
+// write-back would put into every word these commands leave alone.
+void gte_state_load_screen(GTEState *s, CPUState *cpu) {
+  canonicalize_backing(cpu);
+  const u32 *d = cpu->gte_data;
+  for (int i = 0; i < 3; ++i) s->sxy[i] = d[kSXY0 + i];
+  for (int i = 0; i < 4; ++i) s->sz[i] = (u16)d[kSZ0 + i];
+  s->otz = (u16)d[kOTZ];
+  s->zsf3 = (s16)cpu->gte_ctrl[kZSF3];
+  s->zsf4 = (s16)cpu->gte_ctrl[kZSF4];
+}
+
+void gte_state_store_screen(const GTEState *s, CPUState *cpu) {
+  cpu->gte_data[24] = (u32)s->mac[0];
+  cpu->gte_data[kOTZ] = s->otz;
+  cpu->gte_ctrl[kFLAG] = s->flag;
+}
+
 } // namespace Vantrelix::GTE
 
 extern "C" u32 gte_read_data(const CPUState *cpu, u32 n) {

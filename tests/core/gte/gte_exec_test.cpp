@@ -95,6 +95,11 @@ TEST_F(GteExecute, DirectlyStoredWordsAreSeenByTheNextCommand) {
        {{false, 30, 0x0000FFFF}, {false, 31, 0}, {false, 14, 0x00050004}, {false, 15, 0x12345678}},
        0x2E,
        {{false, 30, 0x0000FFFF}, {false, 31, 16}, {false, 14, 0x00050004}, {false, 15, 0x00050004}}},
+      // Screen points (0, 0), (1, 0), (0, 1) wind by 1; OTZ keeps its low half.
+      {"NCLIP",
+       {{false, 13, 0x00000001}, {false, 14, 0x00010000}, {false, 15, 0x12345678}, {false, 7, 0xABCD1234}},
+       0x06,
+       {{false, 24, 1}, {false, 15, 0x00010000}, {false, 7, 0x1234}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
