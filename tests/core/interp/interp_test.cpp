@@ -201,6 +201,26 @@ TEST_F(Interp, AGteStoreRecordsItsOwnPc) {
   EXPECT_EQ(g_debug_last_store_pc, 0x80100004u);
 }
 
+// LWC2 into each data register in turn, then SWC2 of each, word n loaded as
+// 0x80008000 + n * 0x10001. The read rules give the widths; SXYP pushes,
+// IRGB replaces IR1-IR3, ORGB and LZCR keep nothing.
+TEST_F(Interp, GteDataRegistersThroughLoadsAndStores) {
+  constexpr u32 kIn = 0x80003000u, kOut = kIn + 0x100u;
+  for (u32 n = 0; n < 32; ++n) put_word(kIn + 4 * n, 0x80008000u + n * 0x10001u);
+  const u32 end = load_program("gte_transfers.s", 0x80100000u);
+  cpu.gpr[4] = kIn;
+  cpu.cop0[12] |= 0x40000000u; // COP2 usable
+  interp_run_to(&cpu, 0x80100000u, end, 100);
+  const u32 expect[32] = {
+      0x80008000, 0xFFFF8001, 0x80028002, 0xFFFF8003, 0x80048004, 0xFFFF8005, 0x80068006, 0x00008007,
+      0xFFFF8008, 0x00000E00, 0x00000000, 0x00000000, // IRGB 0x1C: IR1 28 << 7, IR2 and IR3 0
+      0x800D800D, 0x800E800E, 0x800F800F, 0x800F800F, // pushed by SXYP
+      0x00008010, 0x00008011, 0x00008012, 0x00008013, 0x80148014, 0x80158015, 0x80168016, 0x80178017,
+      0x80188018, 0x80198019, 0x801A801A, 0x801B801B, 0x0000001C, 0x0000001C, 0x801E801E, 1,
+  };
+  for (u32 n = 0; n < 32; ++n) EXPECT_EQ(word(kOut + 4 * n), expect[n]) << "register " << n;
+}
+
 TEST_F(Interp, InterpretedInstructionsAreMarkedAsExecuted) {
   load_program("div_overflow.s", 0x80100000u);
   interp_run_to(&cpu, 0x80100000u, 0x80100008u, 100);
