@@ -104,11 +104,12 @@ inline void zext4_at(u32 *w, u32 n) {
 void canonicalize_backing(CPUState *cpu) {
   canonicalize_inputs(cpu);
   u32 *d = cpu->gte_data;
+  const u32 packed = packed_ir(d); // from the words as they are, not out of the vector
   d[kOTZ] = zext16(d[kOTZ]);
   zext4_at(d, kSZ0);
   sext4_at(d, kIR0);
   d[kSXYP] = d[kSXY2];
-  d[kIRGB] = d[kORGB] = packed_ir(d);
+  d[kIRGB] = d[kORGB] = packed;
 }
 
 static_assert(std::endian::native == std::endian::little, "pair words are copied as s16 elements");
