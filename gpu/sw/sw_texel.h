@@ -121,8 +121,9 @@ inline int sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r,
     sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | (drawn & on));
     any |= t;
   }
-  uint16_t wrote = 0;
-  for (int k = 0; k < SW_TEXEL_GROUP; ++k) wrote |= any[k];
+  uint64_t halves[2];
+  memcpy(halves, &any, sizeof halves);
+  uint64_t wrote = halves[0] | halves[1];
   for (int j = whole; j < n; ++j) {
     const uint16_t t = texel[j];
     dst[j] = t ? uint16_t(colour[j] | set) : dst[j];

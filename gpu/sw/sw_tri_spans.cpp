@@ -61,13 +61,14 @@ int gouraud_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], c
   return n > 0;
 }
 
-// Textured triangles: where each texel lies worked out for whole groups,
+// Textured triangles: where each texel lies worked out for whole vectors,
 // the texels read, then modulated all together by the colours of the R,
 // G, B planes when Shaded, else by the primitive's colour.
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
 int texture_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
   const SwTexelRead tx = c->tex.read;
-  const int m = sw_texel_groups(n);
+  // Whole vectors of four 32-bit lanes.
+  const int m = (n + 3) & ~3;
   const Plane<Clamp> pu(c, acc, SW_ATTR_U), pv(c, acc, SW_ATTR_V);
   int word[SW_TEXEL_BUFFER], shift[SW_TEXEL_BUFFER];
   uint32_t au = pu.acc, av = pv.acc;
@@ -124,16 +125,23 @@ void sw_tri_choose_source(SwTriCtx *c) {
 
 void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
   uint32_t px[SW_SPAN_CHUNK];
-  // Each plane at column 0 of the row, stepped down the rows.
+  // Each plane at column 0 of the row, stepped down the rows; the planes
+  // padded to whole vectors.
+  constexpr int LANES = 8;
+  static_assert(int(SW_ATTRS) <= LANES, "the planes fit the lanes");
   const SwTriPlanes &p = c->planes;
-  uint32_t row[SW_ATTRS];
-  for (int k = 0; k < SW_ATTRS; ++k) row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
+  uint32_t row[LANES] = {}, gx[LANES] = {}, gy[LANES] = {};
+  for (int k = 0; k < SW_ATTRS; ++k) {
+    row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
+    gx[k] = p.gx[k];
+    gy[k] = p.gy[k];
+  }
   for (int i = 0; i < rows->n; ++i) {
     const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
-    uint32_t acc[SW_ATTRS];
-    for (int k = 0; k < SW_ATTRS; ++k) {
-      acc[k] = row[k] + p.gx[k] * uint32_t(x0);
-      row[k] += p.gy[k];
+    uint32_t acc[LANES];
+    for (int k = 0; k < LANES; ++k) {
+      acc[k] = row[k] + gx[k] * uint32_t(x0);
+      row[k] += gy[k];
     }
     if (x0 >= x1) continue;
     uint16_t *dst = sw_row(t, y);
