@@ -131,6 +131,12 @@ void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriC
   static_assert(int(SW_ATTRS) <= LANES, "the planes fit the lanes");
   const SwTriPlanes &p = c->planes;
   uint32_t row[LANES] = {}, gx[LANES] = {}, gy[LANES] = {};
+  // What every row calls, fixed for the triangle; a source writing the
+  // row itself says whether it did, and a writer follows the others.
+  const SwTriSource source = c->source;
+  const SwSpanWriter write = c->direct ? nullptr : c->out.write;
+  const uint16_t set = c->out.set;
+  const int marks = sw_span_marks(t);
   for (int k = 0; k < SW_ATTRS; ++k) {
     row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
     gx[k] = p.gx[k];
@@ -148,14 +154,10 @@ void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriC
     int wrote = 0;
     for (int x = x0; x < x1; x += SW_SPAN_CHUNK) {
       const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
-      if (c->direct) {
-        wrote |= c->source(px, dst + x, n, acc, c);
-        continue;
-      }
-      c->source(px, dst + x, n, acc, c);
-      wrote |= c->out.write(dst + x, px, n, c->out.set);
+      wrote |= source(px, dst + x, n, acc, c);
+      if (write) wrote |= write(dst + x, px, n, set);
     }
-    sw_span_done(t, y, wrote);
+    if (wrote && marks) sw_span_done(t, y, wrote);
   }
 }
 
