@@ -75,7 +75,9 @@ void sw_span_fill(const RasterTarget *t, const SwSpanOut *o, int y, int x0, int 
 }
 
 void sw_span_done(const RasterTarget *t, int y, int wrote) {
-  if (wrote && t->buf == g_vram && g_psx_vram_dirty_tracking) gpu_vram_dirty_mark_row_impl(y);
+  if (wrote && sw_span_marks(t)) gpu_vram_dirty_mark_row_impl(y);
 }
+
+int sw_span_marks(const RasterTarget *t) { return t->buf == g_vram && g_psx_vram_dirty_tracking; }
 
 } // extern "C"

@@ -39,6 +39,8 @@ void sw_span_fill(const RasterTarget *t, const SwSpanOut *o, int y, int x0, int 
                   uint16_t colour);
 // Marks row y of the 1x VRAM dirty after a span wrote into it.
 void sw_span_done(const RasterTarget *t, int y, int wrote);
+// Whether sw_span_done marks the rows of t at all (fixed over a primitive).
+int sw_span_marks(const RasterTarget *t);
 // The first pixel of row y in the target.
 static inline uint16_t *sw_row(const RasterTarget *t, int y) {
   return t->buf + (size_t)y * (size_t)t->width;

@@ -10,6 +10,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 // What a fetch reads, small enough to live in registers across a span.
 typedef struct SwTexelRead {
@@ -33,19 +34,36 @@ typedef struct SwTexture {
 extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int box[4], int clut_x,
                                 int clut_y, int texpage);
 
-// The texel at (u, v), both 0-255; Window false when the texture window
+// Where the texel at (u, v), both 0-255, lies: its VRAM word and the
+// shift of its bits in that word. Window false when the texture window
 // leaves coordinates as they are.
-template <int Depth, bool Window> inline uint16_t sw_texel(const SwTexelRead &t, int u, int v) {
-  if (Window) {
-    u = (u & t.and_u) | t.or_u;
-    v = (v & t.and_v) | t.or_v;
-  }
+template <bool Window> inline int sw_texel_u(const SwTexelRead &t, int u) {
+  return Window ? (u & t.and_u) | t.or_u : u;
+}
+template <int Depth, bool Window> inline int sw_texel_word(const SwTexelRead &t, int u, int v) {
+  u = sw_texel_u<Window>(t, u);
+  if (Window) v = (v & t.and_v) | t.or_v;
   // A page's rows never pass row 511; a 4-bit page's columns never pass
   // column 1023, wider ones may and wrap to column 0.
-  const uint16_t *row = t.vram + size_t(t.py + v) * SW_VRAM_W;
-  if (Depth == 2) return row[(t.px + u) & (SW_VRAM_W - 1)];
-  if (Depth == 1) return t.clut[(row[(t.px + (u >> 1)) & (SW_VRAM_W - 1)] >> ((u & 1) << 3)) & 255];
-  return t.clut[(row[t.px + (u >> 2)] >> ((u & 3) << 2)) & 15];
+  const int row = (t.py + v) * SW_VRAM_W;
+  if (Depth == 2) return row + ((t.px + u) & (SW_VRAM_W - 1));
+  if (Depth == 1) return row + ((t.px + (u >> 1)) & (SW_VRAM_W - 1));
+  return row + t.px + (u >> 2);
+}
+template <int Depth, bool Window> inline int sw_texel_shift(const SwTexelRead &t, int u) {
+  u = sw_texel_u<Window>(t, u);
+  return Depth == 2 ? 0 : (Depth == 1 ? (u & 1) << 3 : (u & 3) << 2);
+}
+// The texel of VRAM word `word`, its bits from `shift` on.
+template <int Depth> inline uint16_t sw_texel_of(const SwTexelRead &t, int word, int shift) {
+  const uint16_t w = t.vram[word];
+  if (Depth == 2) return w;
+  return t.clut[(w >> shift) & (Depth == 1 ? 255 : 15)];
+}
+
+template <int Depth, bool Window> inline uint16_t sw_texel(const SwTexelRead &t, int u, int v) {
+  return sw_texel_of<Depth>(t, sw_texel_word<Depth, Window>(t, u, v),
+                            sw_texel_shift<Depth, Window>(t, u));
 }
 
 // A texel and the colour made of it as a span pixel: skipped when the texel
@@ -57,6 +75,18 @@ inline uint32_t sw_texel_px(uint16_t texel, uint16_t colour) {
 // Texel buffers of a span chunk, with room for a group of 8 more.
 enum { SW_TEXEL_GROUP = 8, SW_TEXEL_BUFFER = SW_SPAN_CHUNK + 8 };
 
+// The whole groups n pixels take.
+inline int sw_texel_groups(int n) { return (n + SW_TEXEL_GROUP - 1) & ~(SW_TEXEL_GROUP - 1); }
+
+// A group of 16-bit pixels as one vector.
+typedef uint16_t SwGroup __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
+inline SwGroup sw_group_load(const uint16_t *p) {
+  SwGroup g;
+  memcpy(&g, p, sizeof g);
+  return g;
+}
+inline void sw_group_store(uint16_t *p, SwGroup g) { memcpy(p, &g, sizeof g); }
+
 // The pixels of n gathered texels, modulated by colours r, g, b per pixel
 // (PerPixel) or all by r[0], g[0], b[0] (128 leaves a texel as it is).
 // Direct (opaque, no mask check): stored into dst, returning whether any
@@ -64,14 +94,15 @@ enum { SW_TEXEL_GROUP = 8, SW_TEXEL_BUFFER = SW_SPAN_CHUNK + 8 };
 // padded to whole groups of 8, so that the loops vectorise however short
 // the span.
 template <bool Direct, bool PerPixel>
-inline int sw_texels_out(uint16_t *texel, uint16_t *r, uint16_t *g, uint16_t *b, int n,
-                         uint32_t *px, uint16_t *dst, uint16_t set) {
+inline int sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r,
+                         uint16_t *__restrict g, uint16_t *__restrict b, int n,
+                         uint32_t *__restrict px, uint16_t *__restrict dst, uint16_t set) {
   const uint16_t r0 = r[0], g0 = g[0], b0 = b[0];
   for (int k = 0; k < SW_TEXEL_GROUP; ++k) {
     texel[n + k] = 0;
     if (PerPixel) r[n + k] = g[n + k] = b[n + k] = 0;
   }
-  const int m = (n + SW_TEXEL_GROUP - 1) & ~(SW_TEXEL_GROUP - 1);
+  const int m = sw_texel_groups(n);
   uint16_t colour[SW_TEXEL_BUFFER];
   for (int j = 0; j < m; ++j)
     colour[j] =
@@ -80,8 +111,20 @@ inline int sw_texels_out(uint16_t *texel, uint16_t *r, uint16_t *g, uint16_t *b,
     for (int j = 0; j < m; ++j) px[j] = sw_texel_px(texel[j], colour[j]);
     return 0;
   }
-  uint16_t wrote = 0;
-  for (int j = 0; j < n; ++j) {
+  // Whole groups as vectors: drawn texels select their colour, the rest
+  // keep the row's pixel.
+  SwGroup any = {};
+  const int whole = n & ~(SW_TEXEL_GROUP - 1);
+  for (int j = 0; j < whole; j += SW_TEXEL_GROUP) {
+    const SwGroup t = sw_group_load(texel + j), on = SwGroup(t != 0);
+    const SwGroup drawn = sw_group_load(colour + j) | set;
+    sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | (drawn & on));
+    any |= t;
+  }
+  uint64_t halves[2];
+  memcpy(halves, &any, sizeof halves);
+  uint64_t wrote = halves[0] | halves[1];
+  for (int j = whole; j < n; ++j) {
     const uint16_t t = texel[j];
     dst[j] = t ? uint16_t(colour[j] | set) : dst[j];
     wrote |= t;

@@ -27,10 +27,11 @@ void put_textured(const RasterTarget *t, int x, int y, uint16_t texel, int mod_r
 // A texel's colour modulated by 8-bit channels r, g, b: per channel
 // min(31, t * c / 128), t the texel's 5-bit channel; bit 15 clear. (The
 // 8-bit product t * 8 * c / 128 saturated at 255, then divided by 8.)
-// In 16-bit steps (no product reaches 2^13), which vectorise 8 at a time.
+// In 16-bit steps (no product reaches 2^13), which vectorise 8 at a time;
+// the minimums signed, for which vectors have an instruction.
 static inline uint16_t sw_modulate(uint16_t texel, uint16_t r, uint16_t g, uint16_t b) {
-  const uint16_t cr = uint16_t(uint16_t(texel & 31) * r) >> 7;
-  const uint16_t cg = uint16_t(uint16_t((texel >> 5) & 31) * g) >> 7;
-  const uint16_t cb = uint16_t(uint16_t((texel >> 10) & 31) * b) >> 7;
+  const int16_t cr = int16_t(uint16_t(uint16_t(texel & 31) * r) >> 7);
+  const int16_t cg = int16_t(uint16_t(uint16_t((texel >> 5) & 31) * g) >> 7);
+  const int16_t cb = int16_t(uint16_t(uint16_t((texel >> 10) & 31) * b) >> 7);
   return uint16_t((cr < 31 ? cr : 31) | (cg < 31 ? cg : 31) << 5 | (cb < 31 ? cb : 31) << 10);
 }

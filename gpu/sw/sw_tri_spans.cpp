@@ -1,129 +1,93 @@
-// The fast path of the triangles: attributes stepped per pixel in 32-bit
-// fixed point, texels fetched per depth and window, spans written through
-// the row, each case chosen once per triangle.
+// The fast path of the triangles: attributes in 32-bit fixed point worked
+// out for whole groups of pixels, texels fetched per depth and window,
+// spans written through the row, each case chosen once per triangle.
 #include "gpu/sw/sw_tri_spans.h"
 
 namespace {
 
-// Planes stepped along a span. Clamped, each keeps to its vertices' range.
-// Unclamped (the triangle keeps every value inside its range, 0-255), two
-// planes can share one 64-bit sum, the second in the low half: its value
-// stays in [0, 2^28), so no step carries into the first.
-template <bool Clamp> struct Step {
+// A plane along a span, from its value at the first pixel: each pixel on
+// adds the step, modulo 2^32. Clamped, values keep to the vertices' range;
+// unclamped, the triangle keeps every covered pixel's in [0, 2^28).
+template <bool Clamp> struct Plane {
   uint32_t acc, gx;
   int lo, hi;
-  Step(const SwTriCtx *c, const uint32_t acc_in[SW_ATTRS], int k)
+  Plane(const SwTriCtx *c, const uint32_t acc_in[SW_ATTRS], int k)
       : acc(acc_in[k]), gx(c->planes.gx[k]), lo(c->planes.lo[k]), hi(c->planes.hi[k]) {}
-  int next() {
-    int v = int32_t(acc) >> SW_PLANE_SHIFT;
-    if (Clamp) v = v < lo ? lo : (v > hi ? hi : v);
-    acc += gx;
-    return v;
+  int value(uint32_t a) const {
+    const int v = int32_t(a) >> SW_PLANE_SHIFT;
+    return Clamp ? (v < lo ? lo : (v > hi ? hi : v)) : v;
+  }
+  // The value n pixels on, where the next chunk of the row starts.
+  void pass(uint32_t acc_out[SW_ATTRS], int k, int n) const {
+    acc_out[k] = acc + uint32_t(n) * gx;
   }
 };
 
-template <bool Clamp> struct Pair {
-  Step<true> s0, s1;
-  Pair(const SwTriCtx *c, const uint32_t acc[SW_ATTRS], int k0, int k1)
-      : s0(c, acc, k0), s1(c, acc, k1) {}
-  void next(int *v0, int *v1) {
-    *v0 = s0.next();
-    *v1 = s1.next();
+// The R, G, B planes' values over the whole groups of n pixels (past the
+// span they are never used), stepping them on by n.
+template <bool Clamp>
+void colours(uint16_t *__restrict r, uint16_t *__restrict g, uint16_t *__restrict b, int n,
+             uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
+  const int m = sw_texel_groups(n);
+  const Plane<Clamp> pr(c, acc, SW_ATTR_R), pg(c, acc, SW_ATTR_G), pb(c, acc, SW_ATTR_B);
+  uint32_t ar = pr.acc, ag = pg.acc, ab = pb.acc;
+  for (int j = 0; j < m; ++j, ar += pr.gx, ag += pg.gx, ab += pb.gx) {
+    r[j] = uint16_t(pr.value(ar));
+    g[j] = uint16_t(pg.value(ag));
+    b[j] = uint16_t(pb.value(ab));
   }
-  void store(uint32_t acc[SW_ATTRS], int k0, int k1) const {
-    acc[k0] = s0.acc;
-    acc[k1] = s1.acc;
-  }
-};
-
-template <> struct Pair<false> {
-  uint64_t a, g;
-  Pair(const SwTriCtx *c, const uint32_t acc[SW_ATTRS], int k0, int k1)
-      : a(uint64_t(acc[k0]) << 32 | acc[k1]),
-        g((uint64_t(c->planes.gx[k0]) << 32) + uint64_t(int64_t(int32_t(c->planes.gx[k1])))) {}
-  void next(int *v0, int *v1) {
-    *v0 = int32_t(uint32_t(a >> 32)) >> SW_PLANE_SHIFT;
-    *v1 = int(uint32_t(a) >> SW_PLANE_SHIFT);
-    a += g;
-  }
-  void store(uint32_t acc[SW_ATTRS], int k0, int k1) const {
-    acc[k0] = uint32_t(a >> 32);
-    acc[k1] = uint32_t(a);
-  }
-};
-
-// The colour planes: R and G as a pair, B alone.
-template <bool Clamp> struct Colour {
-  Pair<Clamp> rg;
-  Step<Clamp> b;
-  Colour(const SwTriCtx *c, const uint32_t acc[SW_ATTRS])
-      : rg(c, acc, SW_ATTR_R, SW_ATTR_G), b(c, acc, SW_ATTR_B) {}
-  void next(int *r, int *g, int *bl) {
-    rg.next(r, g);
-    *bl = b.next();
-  }
-  void store(uint32_t acc[SW_ATTRS]) const {
-    rg.store(acc, SW_ATTR_R, SW_ATTR_G);
-    acc[SW_ATTR_B] = b.acc;
-  }
-};
-
-// Where a source's pixels go: with Direct they are stored as they are
-// (opaque, no mask check), else they go to the span writer.
-template <bool Direct> struct Out {
-  uint32_t *px;
-  uint16_t *dst;
-  uint16_t set;
-  int wrote = 0;
-  void put(int j, uint32_t p) {
-    if (!Direct) {
-      px[j] = p;
-    } else if (!(p & SW_PX_SKIP)) {
-      dst[j] = uint16_t((p & 0x7FFF) | set);
-      wrote = 1;
-    }
-  }
-};
-
-template <bool Clamp, bool Direct>
-int gouraud_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
-  Colour<Clamp> rgb(c, acc);
-  Out<Direct> out{px, dst, c->out.set};
-  for (int j = 0; j < n; ++j) {
-    int r, g, b;
-    rgb.next(&r, &g, &b);
-    out.put(j, uint32_t(r >> 3 | (g >> 3) << 5 | (b >> 3) << 10) | SW_PX_BLEND);
-  }
-  rgb.store(acc);
-  return out.wrote;
+  pr.pass(acc, SW_ATTR_R, n);
+  pg.pass(acc, SW_ATTR_G, n);
+  pb.pass(acc, SW_ATTR_B, n);
 }
 
-// Textured triangles: the texels (and the colours of the R, G, B planes
-// when Shaded) gathered first, then modulated all together; a texel
-// without shading is modulated by the primitive's colour.
+// Pixels stored as they are (Direct: opaque, no mask check) go into the
+// row, else to the span writer.
+template <bool Clamp, bool Direct>
+int gouraud_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
+  const int m = sw_texel_groups(n);
+  uint16_t r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER], colour[SW_TEXEL_BUFFER];
+  colours<Clamp>(r, g, b, n, acc, c);
+  for (int j = 0; j < m; ++j) colour[j] = uint16_t(r[j] >> 3 | (g[j] >> 3) << 5 | (b[j] >> 3) << 10);
+  if (!Direct) {
+    for (int j = 0; j < m; ++j) px[j] = colour[j] | uint32_t(SW_PX_BLEND);
+    return 0;
+  }
+  const uint16_t set = c->out.set;
+  const int whole = n & ~(SW_TEXEL_GROUP - 1);
+  for (int j = 0; j < whole; j += SW_TEXEL_GROUP)
+    sw_group_store(dst + j, sw_group_load(colour + j) | set);
+  for (int j = whole; j < n; ++j) dst[j] = uint16_t(colour[j] | set);
+  return n > 0;
+}
+
+// Textured triangles: where each texel lies worked out for whole vectors,
+// the texels read, then modulated all together by the colours of the R,
+// G, B planes when Shaded, else by the primitive's colour.
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
 int texture_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
   const SwTexelRead tx = c->tex.read;
-  Pair<Clamp> uv(c, acc, SW_ATTR_U, SW_ATTR_V);
-  Colour<Clamp> rgb(c, acc);
-  uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
-  r[0] = uint16_t(c->mod_r);
-  g[0] = uint16_t(c->mod_g);
-  b[0] = uint16_t(c->mod_b);
-  for (int j = 0; j < n; ++j) {
-    int u, v;
-    uv.next(&u, &v);
-    texel[j] = sw_texel<Depth, Window>(tx, u, v);
-    if (Shaded) {
-      int cr, cg, cb;
-      rgb.next(&cr, &cg, &cb);
-      r[j] = uint16_t(cr);
-      g[j] = uint16_t(cg);
-      b[j] = uint16_t(cb);
-    }
+  // Whole vectors of four 32-bit lanes.
+  const int m = (n + 3) & ~3;
+  const Plane<Clamp> pu(c, acc, SW_ATTR_U), pv(c, acc, SW_ATTR_V);
+  int word[SW_TEXEL_BUFFER], shift[SW_TEXEL_BUFFER];
+  uint32_t au = pu.acc, av = pv.acc;
+  for (int j = 0; j < m; ++j, au += pu.gx, av += pv.gx) {
+    const int u = pu.value(au);
+    word[j] = sw_texel_word<Depth, Window>(tx, u, pv.value(av));
+    shift[j] = sw_texel_shift<Depth, Window>(tx, u);
   }
-  uv.store(acc, SW_ATTR_U, SW_ATTR_V);
-  if (Shaded) rgb.store(acc);
+  pu.pass(acc, SW_ATTR_U, n);
+  pv.pass(acc, SW_ATTR_V, n);
+  uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
+  for (int j = 0; j < n; ++j) texel[j] = sw_texel_of<Depth>(tx, word[j], shift[j]);
+  if (Shaded) {
+    colours<Clamp>(r, g, b, n, acc, c);
+  } else {
+    r[0] = uint16_t(c->mod_r);
+    g[0] = uint16_t(c->mod_g);
+    b[0] = uint16_t(c->mod_b);
+  }
   return sw_texels_out<Direct, Shaded>(texel, r, g, b, n, px, dst, c->out.set);
 }
 
@@ -161,30 +125,39 @@ void sw_tri_choose_source(SwTriCtx *c) {
 
 void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
   uint32_t px[SW_SPAN_CHUNK];
-  // Each plane at column 0 of the row, stepped down the rows.
+  // Each plane at column 0 of the row, stepped down the rows; the planes
+  // padded to whole vectors.
+  constexpr int LANES = 8;
+  static_assert(int(SW_ATTRS) <= LANES, "the planes fit the lanes");
   const SwTriPlanes &p = c->planes;
-  uint32_t row[SW_ATTRS];
-  for (int k = 0; k < SW_ATTRS; ++k) row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
+  uint32_t row[LANES] = {}, gx[LANES] = {}, gy[LANES] = {};
+  // What every row calls, fixed for the triangle; a source writing the
+  // row itself says whether it did, and a writer follows the others.
+  const SwTriSource source = c->source;
+  const SwSpanWriter write = c->direct ? nullptr : c->out.write;
+  const uint16_t set = c->out.set;
+  const int marks = sw_span_marks(t);
+  for (int k = 0; k < SW_ATTRS; ++k) {
+    row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
+    gx[k] = p.gx[k];
+    gy[k] = p.gy[k];
+  }
   for (int i = 0; i < rows->n; ++i) {
     const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
-    uint32_t acc[SW_ATTRS];
-    for (int k = 0; k < SW_ATTRS; ++k) {
-      acc[k] = row[k] + p.gx[k] * uint32_t(x0);
-      row[k] += p.gy[k];
+    uint32_t acc[LANES];
+    for (int k = 0; k < LANES; ++k) {
+      acc[k] = row[k] + gx[k] * uint32_t(x0);
+      row[k] += gy[k];
     }
     if (x0 >= x1) continue;
     uint16_t *dst = sw_row(t, y);
     int wrote = 0;
     for (int x = x0; x < x1; x += SW_SPAN_CHUNK) {
       const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
-      if (c->direct) {
-        wrote |= c->source(px, dst + x, n, acc, c);
-        continue;
-      }
-      c->source(px, dst + x, n, acc, c);
-      wrote |= c->out.write(dst + x, px, n, c->out.set);
+      wrote |= source(px, dst + x, n, acc, c);
+      if (write) wrote |= write(dst + x, px, n, set);
     }
-    sw_span_done(t, y, wrote);
+    if (wrote && marks) sw_span_done(t, y, wrote);
   }
 }
 

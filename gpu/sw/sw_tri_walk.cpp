@@ -26,8 +26,8 @@ Edge make_edge(int xa, int ya, int xb, int yb) {
   return e;
 }
 
-// Evaluated afresh per row from the upper end: no accumulated error.
-int edge_x(const Edge &e, int y) { return int((e.base + e.step * (int64_t(y) - e.y0)) >> 32); }
+// x at row y as an exact 32.32 value; stepping it down the rows stays exact.
+int64_t edge_at(const Edge &e, int y) { return e.base + e.step * (int64_t(y) - e.y0); }
 
 } // namespace
 
@@ -66,12 +66,19 @@ extern "C" void sw_tri_rows(const RasterTarget *t, const int xs[3], const int ys
   const int clip_begin = t->clip_x1 > 0 ? t->clip_x1 : 0;
   out->y0 = y0;
   out->n = y1 - y0 + 1;
-  for (int y = y0; y <= y1; ++y) {
-    const Edge &short_edge = y < ys[mid] ? upper : lower;
-    const int xa = edge_x(long_edge, y), xb = edge_x(short_edge, y);
-    const int xl = xa <= xb ? xa : xb, xr = xa <= xb ? xb : xa;
-    const int begin = xl > clip_begin ? xl : clip_begin, end = xr < clip_end ? xr : clip_end;
-    out->x_begin[y - y0] = int16_t(begin < end ? begin : 0);
-    out->x_end[y - y0] = int16_t(begin < end ? end : 0);
-  }
+  // Rows above the middle vertex pair the long edge with the upper one,
+  // the others with the lower one.
+  auto walk = [&](const Edge &short_edge, int from, int to) {
+    int64_t xa = edge_at(long_edge, from), xb = edge_at(short_edge, from);
+    for (int y = from; y < to; ++y, xa += long_edge.step, xb += short_edge.step) {
+      const int a = int(xa >> 32), b = int(xb >> 32);
+      const int xl = a <= b ? a : b, xr = a <= b ? b : a;
+      const int begin = xl > clip_begin ? xl : clip_begin, end = xr < clip_end ? xr : clip_end;
+      out->x_begin[y - y0] = int16_t(begin < end ? begin : 0);
+      out->x_end[y - y0] = int16_t(begin < end ? end : 0);
+    }
+  };
+  const int split = ys[mid] < y0 ? y0 : (ys[mid] > y1 + 1 ? y1 + 1 : ys[mid]);
+  walk(upper, y0, split);
+  walk(lower, split, y1 + 1);
 }

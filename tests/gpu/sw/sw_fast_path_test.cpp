@@ -148,4 +148,37 @@ TEST_F(SwFastPath, PrimitivesDrawingIntoWhatTheyReadGivePixelByPixelResults) {
   });
 }
 
+TEST_F(SwFastPath, SpansOfEveryLengthFromEveryTexelOfAWordGivePixelByPixelResults) {
+  // Right triangles whose rows run from 40 pixels down to 1, so that spans
+  // end inside a group of 8 and on its edge; u starts at each texel of a
+  // 4-bit word (both halves of an 8-bit one); transparent texels and
+  // colour-table entries sprinkled through the page; pixels stored as they
+  // are and through the blending writer.
+  for (int y = 0; y < 64; ++y)
+    for (int x = 512; x < 768; ++x)
+      if ((x * 7 + y) % 5 == 0) at(x, y) = 0;
+  const int cx = 256, cy = 480;
+  at(cx + 3, cy) = at(cx + 7, cy) = at(cx + 200, cy) = 0;
+  const RasterTarget t = target(1);
+  sw_set_mask_bits(0, 0);
+  sw_set_texture_window(0);
+  for (const int page : kPages)
+    for (const int blend : {-1, 1})
+      for (int u0 = 0; u0 < 4; ++u0) {
+        sw_set_semi_transparency(blend >= 0, blend < 0 ? 0 : blend);
+        sw_set_color_modulation(128, 128, 128, 1);
+        const SwVertex v[3] = {{100, 300, {20, 90, 200, u0, 10}},
+                               {140, 300, {250, 30, 60, u0 + 40, 10}},
+                               {100, 340, {128, 128, 128, u0, 50}}};
+        const std::string what = "page " + std::to_string(page) + " blend " +
+                                 std::to_string(blend) + " u " + std::to_string(u0);
+        compare(t, 300, 341, what + " textured",
+                [&](SwPath p) { raster_textured_triangle(&t, v, cx, cy, page, p); });
+        compare(t, 300, 341, what + " shaded", [&](SwPath p) {
+          raster_shaded_textured_triangle(&t, v, cx, cy, page, 0, p);
+        });
+      }
+  EXPECT_EQ(drawn, compared);
+}
+
 } // namespace

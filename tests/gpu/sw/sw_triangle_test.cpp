@@ -1,6 +1,7 @@
 #include "tests/gpu/sw/sw_draw_fixture.h"
 
 #include "gpu/sw/sw_raster.h"
+#include "gpu/sw/sw_tri_walk.h"
 
 #include <algorithm>
 #include <array>
@@ -476,6 +477,50 @@ TEST_F(SwTriangle, ClipAndMaskRules) {
   sw_draw_flat_triangle(0, 0, 4, 0, 0, 4, 0x001F);
   EXPECT_EQ(at(0, 0), 0x801F);
   EXPECT_EQ(at(1, 0), 0x8001) << "protected by the mask check";
+}
+
+TEST(SwTriWalk, ClippedRowsKeepTheirEdgesAboveAndBelowTheMiddleVertex) {
+  // Rows above the middle vertex end on the upper edge, the rest on the
+  // lower one, wherever the clip rows start and stop: (0, 0), (8, 4),
+  // (0, 8) covers [0, 2y) above row 4 and [0, 16 - 2y) from it on;
+  // (0, 0), (8, 0), (0, 8), flat on top, covers [0, 8 - y).
+  struct Case {
+    Tri tri;
+    int clip_y1, clip_y2, clip_x2;
+    std::vector<std::pair<int, int>> want; // from row clip_y1 on
+  } cases[] = {
+      {{{0, 8, 0}, {0, 4, 8}}, 0, 63, 63,
+       {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}, {0, 6}, {0, 4}, {0, 2}}},
+      {{{0, 8, 0}, {0, 4, 8}}, 2, 5, 63, {{0, 4}, {0, 6}, {0, 8}, {0, 6}}},
+      {{{0, 8, 0}, {0, 4, 8}}, 5, 63, 63, {{0, 6}, {0, 4}, {0, 2}}},
+      {{{0, 8, 0}, {0, 4, 8}}, 0, 2, 63, {{0, 0}, {0, 2}, {0, 4}}},
+      {{{0, 8, 0}, {0, 4, 8}}, 3, 4, 4, {{0, 5}, {0, 5}}},
+      {{{0, 8, 0}, {0, 0, 8}}, 0, 63, 63,
+       {{0, 8}, {0, 7}, {0, 6}, {0, 5}, {0, 4}, {0, 3}, {0, 2}, {0, 1}}},
+      {{{0, 8, 0}, {0, 0, 8}}, 6, 63, 63, {{0, 2}, {0, 1}}},
+  };
+  static SwTriRows rows;
+  for (const Case &c : cases) {
+    std::array<int, 3> order = {0, 1, 2};
+    do {
+      const RasterTarget t{nullptr, 64, 64, 1, 0, c.clip_y1, c.clip_x2, c.clip_y2};
+      const int xs[3] = {c.tri.x[order[0]], c.tri.x[order[1]], c.tri.x[order[2]]};
+      const int ys[3] = {c.tri.y[order[0]], c.tri.y[order[1]], c.tri.y[order[2]]};
+      sw_tri_rows(&t, xs, ys, &rows);
+      ASSERT_EQ(rows.y0, c.clip_y1);
+      ASSERT_EQ(rows.n, int(c.want.size())) << "clip rows " << c.clip_y1 << "-" << c.clip_y2;
+      for (int i = 0; i < rows.n; ++i) {
+        // An empty row may list any empty range.
+        const bool empty = c.want[size_t(i)].first >= c.want[size_t(i)].second;
+        if (empty) {
+          EXPECT_GE(rows.x_begin[i], rows.x_end[i]) << "row " << rows.y0 + i;
+          continue;
+        }
+        EXPECT_EQ(rows.x_begin[i], c.want[size_t(i)].first) << "row " << rows.y0 + i;
+        EXPECT_EQ(rows.x_end[i], c.want[size_t(i)].second) << "row " << rows.y0 + i;
+      }
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 } // namespace
