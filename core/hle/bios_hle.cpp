@@ -57,11 +57,9 @@ extern "C" const char *psx_bios_hle_backend_name(void) {
   return s_call_hle_on ? "HLE (LLE fallback)" : "LLE (didediiled BIOS)";
 }
 
-extern "C" int bios_hle_dispatch(CPUState *cpu, u32 a) {
-  if (a == 0xA0 || a == 0xC0) {
-    psx_hle_ring_record(a, cpu->gpr[9], cpu, 0, 0);
-    return 0;
-  }
+// The kernel's call vectors and the shell's skip, out of the frame of the
+// common turn, which is none of them.
+__attribute__((noinline)) static int vector_call(CPUState *cpu, u32 a) {
   if (a == 0xB0) {
     const u32 n = cpu->gpr[9];
     if (s_call_hle_on && psx_bios_hle_event_call(cpu, n)) {
@@ -71,13 +69,22 @@ extern "C" int bios_hle_dispatch(CPUState *cpu, u32 a) {
     psx_hle_ring_record(a, n, cpu, 0, 0);
     return 0;
   }
+  psx_hle_ring_record(a, cpu->gpr[9], cpu, 0, 0);
+  return 0;
+}
+
+__attribute__((noinline)) static int skip_shell(CPUState *cpu, u32 shell) {
+  s_shell_skipped = 1;
+  cpu->gpr[2] = 0;
+  psx_hle_ring_record(shell, cpu->gpr[9], cpu, 0, 2);
+  return 1;
+}
+
+extern "C" int bios_hle_dispatch(CPUState *cpu, u32 a) {
+  if (a == 0xA0 || a == 0xB0 || a == 0xC0) return vector_call(cpu, a);
   const u32 shell = psx_bios_image.shell_entry_phys;
-  if (shell && a == shell && s_boot_skip_on && !s_shell_skipped && !fntrace_is_game_started()) {
-    s_shell_skipped = 1;
-    cpu->gpr[2] = 0;
-    psx_hle_ring_record(shell, cpu->gpr[9], cpu, 0, 2);
-    return 1;
-  }
+  if (shell && a == shell && s_boot_skip_on && !s_shell_skipped && !fntrace_is_game_started())
+    return skip_shell(cpu, shell);
   if (s_shell_skipped && !s_program_started && a >= kUserRamLow && a < kRamMirrorsEnd) {
     s_program_started = 1;
     bios_hle_hook_rearm();

@@ -108,9 +108,11 @@ extern "C" void fntrace_note_stack_domain(u32 pc, u32 ra, u32 sp) {
   g_spdom_prev_sp = sp;
 }
 
-__attribute__((noinline)) static void maybe_start_game(CPUState *cpu, u32 pc) {
+// Outside the game text one compare: the text test is a range check, the
+// questions after it are calls.
+static inline void maybe_start_game(CPUState *cpu, u32 pc) {
   if ((pc & 0x1FFFFFFFu) == s_game_entry_phys ||
-      (dirty_ram_text_image_registered() && psx_game_address_in_text(pc) && psx_game_text_native_ok(pc)))
+      (psx_game_address_in_text(pc) && dirty_ram_text_image_registered() && psx_game_text_native_ok(pc)))
     fntrace_mark_game_started(cpu);
 }
 
@@ -118,16 +120,27 @@ __attribute__((noinline)) static void maybe_trace(CPUState *cpu, u32 pc) {
   if (trace_all() || armed(pc)) trace_entry(cpu, pc);
 }
 
+// The awaited start has a bit of its own: while it is the only party on, a
+// record is the rings and the watch's compare.
+#define PARTY_OTHERS 1u
+#define PARTY_AWAITED_START 2u
+
 extern "C" void fntrace_parties_changed(void) {
-  g_fntrace_parties = (g_mod_runtime_dispatch != nullptr) | (g_text_xlate_dispatch != nullptr) |
-                      g_parity_trace_armed | (g_fntrace_awaited_entry != 0) | s_trace_all_env |
-                      (g_fntrace_arm_any != 0);
+  const u32 others = (g_mod_runtime_dispatch != nullptr) | (g_text_xlate_dispatch != nullptr) |
+                     (g_parity_trace_armed != 0) | s_trace_all_env | (g_fntrace_arm_any != 0);
+  g_fntrace_parties = (others ? PARTY_OTHERS : 0u) | (g_fntrace_awaited_entry != 0 ? PARTY_AWAITED_START : 0u);
 }
 
 // A record with any of its optional parties on, each in its turn.
 extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
-  (void)fntrace_parties();
   const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
+  if (__builtin_expect(g_fntrace_parties == PARTY_AWAITED_START, 1)) {
+    fntrace_record_rings(pc, ra, sp);
+    maybe_start_game(cpu, pc);
+    if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
+    return;
+  }
+  (void)fntrace_parties();
   if (g_mod_runtime_dispatch) g_mod_runtime_dispatch(pc);
   fntrace_record_rings(pc, ra, sp);
   text_xlate_on_dispatch(cpu, pc);

@@ -86,6 +86,27 @@ static int s_rows_in_game_text = 0;
 // s_rows, at the bless's generation.
 static PsxGenBits s_blessed = PSX_GEN_BITS_INIT;
 
+// The rows the last turns found, by address: a turn of an address outside
+// the game text finds its row again without the table's search. An entry
+// holds what the search gave, before the kernel bless is asked; a new table
+// empties them all.
+#define MEMO_SIZE 512u
+#define MEMO_SHELL_RAM 1u // the game takes the address over once it starts
+#define MEMO_KERNEL_KEY 2u // the row runs only while the bless allows
+typedef struct RowMemo {
+  u32 a, k;
+  const PsxBiosDispatchEntry *row;
+  u32 flags;
+} RowMemo;
+static RowMemo s_memo[MEMO_SIZE];
+
+static inline RowMemo *memo_slot(u32 a) { return &s_memo[(a >> 2) & (MEMO_SIZE - 1u)]; }
+
+// An empty slot holds an address of another slot: no probe matches it.
+static void memo_clear(void) {
+  for (u32 i = 0; i < MEMO_SIZE; ++i) s_memo[i] = RowMemo{((i + 1u) & (MEMO_SIZE - 1u)) << 2, 0u, nullptr, 0u};
+}
+
 extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count) {
   if (!rows) rows = xl_bios_rows(&count);
   if (xl_bios_rows_check(rows, count) >= 0) return 0;
@@ -101,6 +122,7 @@ extern "C" int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32
   s_index = index;
   s_rows = rows;
   s_rows_in_game_text = in_text;
+  memo_clear();
   // Without room for the verdicts every call asks the bless again.
   (void)psx_gen_bits_size(&s_blessed, count);
   return 1;
@@ -113,6 +135,7 @@ static int interprets_low(u32 address);
 static struct psx_cps_mark_bios_ctor {
   psx_cps_mark_bios_ctor() {
     g_psx_cps_mode = 1;
+    memo_clear();
     ReduZERE_dispatch_table_set(nullptr, 0);
     xl_game_tables_install();
     dirty_ram_set_low_interpreted(interprets_low);
@@ -178,29 +201,14 @@ static inline int kernel_trampoline(CPUState *cpu, u32 a, u32 e) {
   return 1;
 }
 
-// One turn: run whatever serves address a, leaving the next pc in cpu->pc.
-static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
-  fntrace_record(cpu, a);
-  cpu->pc = 0;
-  const u32 e = a & SEG_MASK;
-  if (g_psx_bios_hle_hook && g_psx_bios_hle_hook(cpu, e)) {
-    cpu->pc = cpu->gpr[31];
-    return;
-  }
-  if (((a & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u) && kernel_trampoline(cpu, a, e)) return;
-  // The game owns the shell's RAM once it has started; modified game text
-  // must not run its stale translation.
-  const int in_text = psx_game_address_in_text(a);
-  if ((e - SHELL_RAM < SHELL_SPAN && fntrace_is_game_started()) || (in_text && dirty_ram_is_dirty(e))) {
-    if (psx_run_guest(cpu, a, stop_pc)) return;
-  } else if (in_text && !s_rows_in_game_text && psx_run_guest_intact(cpu, a)) {
-    return; // clean game text: its intact translation, the common call
-  }
-  // The game text window holds neither the kernel's nor the shell's
-  // addresses: its keys are the addresses themselves.
-  const u32 k = dispatch_key(e);
-  const PsxBiosDispatchEntry *row = in_text && !s_rows_in_game_text ? nullptr : find_row(k);
-  if (row && k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI && !kernel_row_blessed(row, k)) {
+static inline int is_kernel_key(u32 k) { return k >= KERNEL_KEY_LO && k <= KERNEL_KEY_HI; }
+static inline int is_trampoline_address(u32 a, u32 e) { return (a & 0x1FFFFFEFu) == 0xA0u || e == 0xC0u; }
+
+// The end of a turn that looked its address up: the row, unless it is kernel
+// code the bless refuses; else the guest code itself.
+static inline void run_found(CPUState *cpu, u32 a, u32 e, u32 k, const PsxBiosDispatchEntry *row, int kernel,
+                             u32 stop_pc) {
+  if (row && kernel && !kernel_row_blessed(row, k)) {
     row = nullptr;
     // Changed kernel code runs from RAM, also when named by its ROM form.
     if (e - KERNEL_ROM < KERNEL_SPAN) a = k;
@@ -213,6 +221,47 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
     return;
   }
   if (!psx_run_guest(cpu, a, stop_pc)) psx_unknown_dispatch(cpu, a, k);
+}
+
+// One turn: run whatever serves address a, leaving the next pc in cpu->pc.
+static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
+  fntrace_record(cpu, a);
+  cpu->pc = 0;
+  const u32 e = a & SEG_MASK;
+  if (g_psx_bios_hle_hook && g_psx_bios_hle_hook(cpu, e)) {
+    cpu->pc = cpu->gpr[31];
+    return;
+  }
+  // A kept address is no trampoline's and outside the game text.
+  RowMemo *m = memo_slot(a);
+  if (m->a == a && !((m->flags & MEMO_SHELL_RAM) && fntrace_is_game_started())) {
+    run_found(cpu, a, e, m->k, m->row, (int)(m->flags & MEMO_KERNEL_KEY), stop_pc);
+    return;
+  }
+  const int trampoline_address = is_trampoline_address(a, e);
+  if (trampoline_address && kernel_trampoline(cpu, a, e)) return;
+  // The game owns the shell's RAM once it has started; modified game text
+  // must not run its stale translation.
+  const int in_shell_ram = e - SHELL_RAM < SHELL_SPAN;
+  const int in_text = psx_game_address_in_text(a);
+  if ((in_shell_ram && fntrace_is_game_started()) || (in_text && dirty_ram_is_dirty(e))) {
+    if (psx_run_guest(cpu, a, stop_pc)) return;
+  } else if (in_text && !s_rows_in_game_text && psx_run_guest_intact(cpu, a)) {
+    return; // clean game text: its intact translation, the common call
+  } else if (!in_text && !trampoline_address) {
+    // What the search below gives depends on the address and the table
+    // alone: kept for the next turn.
+    const u32 k = dispatch_key(e);
+    const PsxBiosDispatchEntry *row = find_row(k);
+    const u32 flags = (in_shell_ram ? MEMO_SHELL_RAM : 0u) | (is_kernel_key(k) ? MEMO_KERNEL_KEY : 0u);
+    *m = RowMemo{a, k, row, flags};
+    run_found(cpu, a, e, k, row, (int)(flags & MEMO_KERNEL_KEY), stop_pc);
+    return;
+  }
+  // The game text window holds neither the kernel's nor the shell's
+  // addresses: its keys are the addresses themselves.
+  const u32 k = dispatch_key(e);
+  run_found(cpu, a, e, k, in_text && !s_rows_in_game_text ? nullptr : find_row(k), is_kernel_key(k), stop_pc);
 }
 
 extern "C" void psx_dispatch_impl(CPUState *cpu, u32 pc, u32 stop_pc) {

@@ -62,8 +62,11 @@ extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], con
   if (std::memcmp(p->key, key, sizeof p->key) != 0 || p->hi != cpu->hi || p->lo != cpu->lo ||
       std::memcmp(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES) != 0)
     return 0;
-  for (u32 r = 0; r < 32; ++r)
-    if (cpu->gpr[r] != (reg != 0 && r == reg ? p->gpr[r] + (u32)step : p->gpr[r])) return 0;
+  // The registers as one block: the counter's expected value put in first.
+  u32 want[32];
+  std::memcpy(want, p->gpr, sizeof want);
+  if (reg != 0 && reg < 32) want[reg] += (u32)step;
+  if (std::memcmp(want, cpu->gpr, sizeof want) != 0) return 0;
   *last = PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at),
                       counts_since(p->counts, counts_now()), counters_hold_until(p)};
   const bool steady = last->synced <= 0 || last->synced == p->synced;

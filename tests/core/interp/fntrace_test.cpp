@@ -4,6 +4,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"
+#include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/hooks/text_xlate/text_xlate.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
@@ -40,6 +41,77 @@ TEST_F(Fntrace, TheFirstDispatchOfTheEntryStartsTheGameOnce) {
 
   fntrace_set_game_range(0x80010000u);
   EXPECT_EQ(fntrace_is_game_started(), 0) << "arming again starts over";
+}
+
+void no_code(CPUState *cpu) { cpu->pc = 0; }
+std::vector<u32> s_mod_seen;
+void mod_seen(u32 pc) { s_mod_seen.push_back(pc); }
+void no_vblank() {}
+int no_sector_patch(u32, int, u8 *, int) { return 0; }
+int no_margin() { return 0; }
+
+// The start is seen at the same dispatch whoever else records: alone, the
+// watch runs on the record's short road; with the entry trace or the mod
+// runtime on, on the long one, and their records are what they are alone.
+TEST_F(Fntrace, TheStartIsSeenAtTheSameDispatchWhateverElseRecords) {
+  // A function at 0x800E3570 whose 0x40 bytes match the registered text;
+  // 0x800E3600 is text without usable code.
+  static const PsxCodeRange ranges[] = {{0x800E3570u, 0x40u}};
+  static const PsxGameDispatchEntry rows[] = {
+      {0x800E3570u, 0, 0, 1, no_code},
+      {0x800E3600u, 0, 0, 0, no_code},
+  };
+  static const ModRuntimeHooks mod_hooks = {mod_seen, no_vblank, no_sector_patch, no_margin};
+  enum Party { kAlone, kTraceAll, kTraceArmed, kModRuntime };
+  struct Case {
+    Party party;
+    std::vector<u32> dispatches;
+    size_t start_at; // index of the dispatch that starts the game
+    std::vector<u32> traced;
+  };
+  const std::vector<u32> via_text = {0x80011000u, 0x800E3600u, 0x800E3570u, 0x80011000u};
+  const std::vector<u32> via_entry = {0x80011000u, 0x000E3574u, 0xA0010000u, 0x80011000u};
+  const Case cases[] = {
+      {kAlone, via_text, 2, {}},
+      {kAlone, via_entry, 2, {}},
+      {kTraceAll, via_text, 2, via_text},
+      {kTraceAll, via_entry, 2, via_entry},
+      {kTraceArmed, via_text, 2, {0x800E3570u}},
+      {kTraceArmed, via_entry, 2, {}},
+      {kModRuntime, via_text, 2, {}},
+      {kModRuntime, via_entry, 2, {}},
+  };
+  set_game_rows(rows, 2, ranges, 1);
+  const s32 frozen = g_insn_log_frozen;
+  g_insn_log_frozen = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "party " << c.party << ", first dispatch 0x" << std::hex << c.dispatches[1]);
+    fntrace_arm_clear();
+    if (c.party == kTraceAll) fntrace_arm(-1);
+    if (c.party == kTraceArmed) fntrace_arm(0x800E3570);
+    s_mod_seen.clear();
+    mod_runtime_hooks_install(c.party == kModRuntime ? &mod_hooks : nullptr);
+    fntrace_set_game_range(0x80010000u);
+    const u64 tail0 = g_disp_tail_seq, trace0 = g_fntrace_seq;
+    for (size_t i = 0; i < c.dispatches.size(); ++i) {
+      cpu.gpr[29] = 0x801FFF00u;
+      cpu.gpr[31] = 0x80010100u + (u32)i;
+      fntrace_record(&cpu, c.dispatches[i]);
+      EXPECT_EQ(fntrace_is_game_started(), i >= c.start_at ? 1 : 0) << "after dispatch " << i;
+      const DispTailRecord &t = g_disp_tail[(g_disp_tail_seq - 1) % DISP_TAIL_SIZE];
+      EXPECT_EQ(t.pc, c.dispatches[i]);
+      EXPECT_EQ(t.ra, 0x80010100u + (u32)i);
+      EXPECT_EQ(t.sp, 0x801FFF00u);
+    }
+    EXPECT_EQ(g_disp_tail_seq - tail0, c.dispatches.size());
+    std::vector<u32> traced;
+    for (u64 q = trace0; q < g_fntrace_seq; ++q) traced.push_back(g_fntrace_ring[q % FNTRACE_RING_SIZE].pc);
+    EXPECT_EQ(traced, c.traced);
+    EXPECT_EQ(s_mod_seen, c.party == kModRuntime ? c.dispatches : std::vector<u32>{});
+    EXPECT_EQ(g_fntrace_parties == 0, c.party == kAlone) << "started and alone: the record's fast road";
+  }
+  mod_runtime_hooks_install(nullptr);
+  g_insn_log_frozen = frozen;
 }
 
 TEST_F(Fntrace, ALowDispatchFreezesTheTraceAfterItself) {

@@ -156,6 +156,50 @@ TEST_F(LoopTest, NativeKernelRunsOnAKeptVerdictStillCountAsHits) {
   EXPECT_EQ(after.verifies - before.verifies, 1u) << "compared once";
 }
 
+// A turn finds the row an earlier turn of its address found, as long as that
+// is what the table says: a new table is searched again.
+TEST_F(LoopTest, ARowFoundBeforeFollowsANewTable) {
+  static const PsxBiosDispatchEntry other[] = {
+      {0x548u, tagged<'K'>},
+      {0x8000u, tagged<'S'>},
+      {0x1FC0A500u, tagged<'H'>},
+  };
+  const u32 addresses[] = {0x80008000u, 0x80000548u, 0x80030000u, 0xBFC0A500u};
+  auto run_all = [&] {
+    s_log.clear();
+    for (u32 a : addresses) psx_dispatch(&cpu, a);
+    return s_log;
+  };
+  EXPECT_EQ(run_all(), "skhh");
+  EXPECT_EQ(run_all(), "skhh") << "found again";
+  set_bios_rows(other, 3);
+  EXPECT_EQ(run_all(), "SKHH");
+  set_bios_rows(kBiosRows, sizeof kBiosRows / sizeof kBiosRows[0]);
+  EXPECT_EQ(run_all(), "skhh");
+}
+
+// The shell's RAM runs its row until the game starts, then the RAM's code,
+// however often the row ran before.
+TEST_F(LoopTest, TheShellsRamRunsItsOwnCodeOnceTheGameHasStarted) {
+  put_ram_word(0x30000u, 0x03E00008u); // jr ra
+  put_ram_word(0x30004u, 0x24020007u); // li v0, 7
+  for (int started = 0; started < 2; ++started) {
+    if (started) {
+      fntrace_mark_game_started(&cpu);
+      dirty_ram_mark_executable_range(0x30000u, 8); // the game's own code there
+    }
+    for (int again = 0; again < 2; ++again) {
+      SCOPED_TRACE(testing::Message() << "started " << started << ", turn " << again);
+      s_log.clear();
+      cpu.gpr[2] = 0;
+      cpu.gpr[31] = 0;
+      psx_dispatch(&cpu, 0x80030000u);
+      EXPECT_EQ(s_log, started ? "" : "h");
+      EXPECT_EQ(cpu.gpr[2], started ? 7u : 0u);
+    }
+  }
+}
+
 // Game functions, run through the BIOS table's miss path.
 #define LEAF 0x800E4000u
 #define CALLER 0x800E4100u
