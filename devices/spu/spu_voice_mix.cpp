@@ -148,6 +148,43 @@ void run_silent(spu_piece &p, const Setup &s, Run &r, u32 f) {
   }
 }
 
+// A voice that stands still: no pitch to move its position and an envelope
+// step that leaves the envelope as it was, so that every frame to come
+// gives the same output from the same state.
+bool held(const Setup &s, const Run &r) {
+  if (s.noise || s.pitch != 0 || r.counter >= 0x1000u || (r.phase == SPU_ENV_RELEASE && r.env == 0))
+    return false;
+  s16 env = r.env;
+  s32 env_counter = r.env_counter;
+  u8 phase = r.phase;
+  spu_adsr_tick(&s.adsr, &env, &env_counter, &phase);
+  return env == r.env && env_counter == r.env_counter && phase == r.phase;
+}
+
+void add_each(s32 *__restrict sums, u32 n, s32 value) {
+  if (value != 0)
+    for (u32 i = 0; i < n; ++i)
+      sums[i] += value;
+}
+
+// The frames of a held voice with fixed volumes from `f` to the end of
+// the piece: one output, added to every frame; returns the piece's end.
+u32 run_held(spu_piece &p, const Setup &s, const s16 *w, const Run &r, u32 f) {
+  const s32 sample = interpolate(w + r.idx, s_gauss.w[(r.counter >> 4) & 0xFFu]);
+  const s32 out = spu_clamp16((sample * r.env) >> 15);
+  const s32 left = (spu_live_volume(s.reg_l, &r.sweep_l) * out) >> 15;
+  const s32 right = (spu_live_volume(s.reg_r, &r.sweep_r) * out) >> 15;
+  const u32 n = p.count - f;
+  add_each(p.dry_l + f, n, left);
+  add_each(p.dry_r + f, n, right);
+  add_each(p.wet_l + f, n, left & s.wet);
+  add_each(p.wet_r + f, n, right & s.wet);
+  if (s.capture)
+    for (u32 i = f; i < p.count; ++i)
+      s.capture[i] = (s16)out;
+  return p.count;
+}
+
 // A block fetch, with the voice record brought up to date around it.
 void fetch(spu_piece &p, const Setup &s, spu_voice &v, Run &r, u32 f) {
   v.env = r.env;
@@ -194,7 +231,10 @@ void mix_voice(spu_piece &p, int index) {
       fetch(p, s, v, r, f);
       load_window(v, w);
     }
-    f = full ? run_block<true>(p, s, w, r, f) : run_block<false>(p, s, w, r, f);
+    if (!full && held(s, r))
+      f = run_held(p, s, w, r, f);
+    else
+      f = full ? run_block<true>(p, s, w, r, f) : run_block<false>(p, s, w, r, f);
     if (r.phase == SPU_ENV_RELEASE && r.env == 0)
       v.active = 0;
   }
