@@ -31,11 +31,16 @@ s16 s_voice_sum[SPU_TAP_CHUNK * 2];
 const s16 s_zero[SPU_ZERO_PIECE * 2] = {};
 spu_piece s_piece;
 
-void capture(u32 area, s32 value) {
-  const u32 a = area + g_spu.capture_pos;
-  if (spu_irq_armed())
-    spu_irq_check(a, 2);
-  spu_ram_write16(a, (s16)value);
+// The frame's four capture words (CD left, CD right, voice 1, voice 3),
+// each written after its IRQ address test.
+void capture(const s16 *words) {
+  const u32 pos = g_spu.capture_pos;
+  for (u32 k = 0; k < 4; ++k) {
+    if (spu_irq_armed())
+      spu_irq_check(0x400 * k + pos, 2);
+    spu_ram_write16(0x400 * k + pos, words[k]);
+  }
+  g_spu.capture_pos = (pos + 2) & 0x3FFu;
 }
 
 void noise_step(const Latch &l) {
@@ -103,7 +108,7 @@ void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s32 main_l, s3
     s_voice_sum[2 * f] = (s16)spu_clamp16(dry_l);
     s_voice_sum[2 * f + 1] = (s16)spu_clamp16(dry_r);
   }
-  if (p.defer_events)
+  if (p.deferred)
     spu_event_flush(i);
   s16 cd[2];
   spu_cd_audio_pop(cd, l.cd_enable);
@@ -116,11 +121,8 @@ void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s32 main_l, s3
       wet_r += cr;
     }
   }
-  capture(0x000, cd[0]);
-  capture(0x400, cd[1]);
-  capture(0x800, p.voice1[i]);
-  capture(0xC00, p.voice3[i]);
-  g_spu.capture_pos = (g_spu.capture_pos + 2) & 0x3FFu;
+  const s16 words[4] = {cd[0], cd[1], p.voice1[i], p.voice3[i]};
+  capture(words);
   s32 rev_l, rev_r;
   reverb_frame(l, wet_l, wet_r, &rev_l, &rev_r);
   out[0] = final_sample(dry_l, rev_l, main_l);
@@ -132,6 +134,7 @@ spu_piece &start_piece(const Latch &l, u32 first, u32 left) {
   spu_piece &p = s_piece;
   u32 n = left < SPU_PIECE_FRAMES ? left : SPU_PIECE_FRAMES;
   p.defer_events = 0;
+  p.deferred = 0;
   if (l.any_active) {
     n = spu_piece_frames(n, l.reverb.write);
     p.defer_events = n > 1;

@@ -191,10 +191,12 @@ void fetch(spu_piece &p, const Setup &s, spu_voice &v, Run &r, u32 f) {
   v.env_counter = r.env_counter;
   v.env_phase = r.phase;
   if (const u8 kind = spu_voice_block_end(&v)) {
-    if (p.defer_events)
+    if (p.defer_events) {
       spu_event_defer(kind, (u8)s.index, v.repeat_addr, f);
-    else
+      p.deferred = 1;
+    } else {
       spu_event_append(kind, (u8)s.index, v.repeat_addr);
+    }
   }
   spu_voice_block_fetch(&v, s.index);
   r.env = v.env;
