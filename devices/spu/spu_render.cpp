@@ -31,15 +31,18 @@ s16 s_voice_sum[SPU_TAP_CHUNK * 2];
 const s16 s_zero[SPU_ZERO_PIECE * 2] = {};
 spu_piece s_piece;
 
-// The frame's four capture words (CD left, CD right, voice 1, voice 3),
-// each written after its IRQ address test.
-void capture(const s16 *words) {
+// The frame's four capture words: CD left, CD right, voice 1, voice 3.
+// The IRQ address tests come first, in that order; they do not look at
+// what is written.
+void capture(s16 cd_l, s16 cd_r, s16 voice1, s16 voice3) {
   const u32 pos = g_spu.capture_pos;
-  for (u32 k = 0; k < 4; ++k) {
-    if (spu_irq_armed())
-      spu_irq_check(0x400 * k + pos, 2);
-    spu_ram_write16(0x400 * k + pos, words[k]);
-  }
+  if (spu_irq_armed())
+    for (u32 area = 0; area < 0x1000; area += 0x400)
+      spu_irq_check(area + pos, 2);
+  spu_ram_write16(pos, cd_l);
+  spu_ram_write16(0x400 + pos, cd_r);
+  spu_ram_write16(0x800 + pos, voice1);
+  spu_ram_write16(0xC00 + pos, voice3);
   g_spu.capture_pos = (pos + 2) & 0x3FFu;
 }
 
@@ -121,8 +124,7 @@ void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s32 main_l, s3
       wet_r += cr;
     }
   }
-  const s16 words[4] = {cd[0], cd[1], p.voice1[i], p.voice3[i]};
-  capture(words);
+  capture(cd[0], cd[1], p.voice1[i], p.voice3[i]);
   s32 rev_l, rev_r;
   reverb_frame(l, wet_l, wet_r, &rev_l, &rev_r);
   out[0] = final_sample(dry_l, rev_l, main_l);
