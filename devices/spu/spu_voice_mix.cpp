@@ -76,12 +76,31 @@ struct Setup {
   int index;
   u16 reg_l, reg_r;
   bool noise;
-  spu_rate rate_l, rate_r;
+  spu_rate rate_l, rate_r; // for the volume sweeps of the full mix
   spu_adsr adsr;
   u32 pitch;
   s32 wet; // all ones when the voice feeds the reverb
   s16 *capture;
 };
+
+// A voice's resolved ADSR, kept while its two registers stay the same.
+struct AdsrOf {
+  bool valid;
+  u16 lo, hi;
+  spu_adsr adsr;
+};
+AdsrOf s_adsr[SPU_VOICES];
+
+const spu_adsr &adsr_of(int index, u16 lo, u16 hi) {
+  AdsrOf &a = s_adsr[index];
+  if (!a.valid || a.lo != lo || a.hi != hi) {
+    spu_adsr_of(lo, hi, &a.adsr);
+    a.valid = true;
+    a.lo = lo;
+    a.hi = hi;
+  }
+  return a.adsr;
+}
 
 // Frames of a sounding voice from `f` on, until the block is used up (the
 // next frame fetches), the voice falls silent or the piece ends; returns
@@ -208,7 +227,7 @@ void fetch(spu_piece &p, const Setup &s, spu_voice &v, Run &r, u32 f) {
 void mix_voice(spu_piece &p, int index) {
   spu_voice &v = g_spu.voices[index];
   const u16 *regs = &g_spu.regs[SPU_VOICE_REG(index, 0)];
-  Setup s;
+  Setup s{};
   s.index = index;
   s.reg_l = regs[SPU_V_VOL_L];
   s.reg_r = regs[SPU_V_VOL_R];
@@ -216,9 +235,11 @@ void mix_voice(spu_piece &p, int index) {
   if (!v.active && !full)
     return; // silent with fixed volumes: nothing moves
   s.noise = (p.noise_mask >> index) & 1u;
-  s.rate_l = spu_sweep_rate(s.reg_l);
-  s.rate_r = spu_sweep_rate(s.reg_r);
-  spu_adsr_of(regs[SPU_V_ADSR_LO], regs[SPU_V_ADSR_HI], &s.adsr);
+  if (full) {
+    s.rate_l = spu_sweep_rate(s.reg_l);
+    s.rate_r = spu_sweep_rate(s.reg_r);
+  }
+  s.adsr = adsr_of(index, regs[SPU_V_ADSR_LO], regs[SPU_V_ADSR_HI]);
   s.pitch = regs[SPU_V_PITCH] & 0x3FFFu;
   s.wet = (p.send_mask >> index) & 1u ? -1 : 0;
   s.capture = index == 1 ? p.voice1 : index == 3 ? p.voice3 : nullptr;
