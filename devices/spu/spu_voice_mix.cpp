@@ -180,10 +180,19 @@ bool held(const Setup &s, const Run &r) {
   return env == r.env && env_counter == r.env_counter && phase == r.phase;
 }
 
-void add_each(s32 *__restrict sums, u32 n, s32 value) {
-  if (value != 0)
-    for (u32 i = 0; i < n; ++i)
-      sums[i] += value;
+void add_each(s32 *sums, u32 n, s32 value) {
+  if (value == 0)
+    return;
+  u32 i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(value);
+  for (; i + 4 <= n; i += 4) {
+    __m128i *at = reinterpret_cast<__m128i *>(sums + i);
+    _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), v));
+  }
+#endif
+  for (; i < n; ++i)
+    sums[i] += value;
 }
 
 // The frames of a held voice with fixed volumes from `f` to the end of

@@ -59,12 +59,12 @@ const StillCase kCases[] = {
 class SpuStillVoice : public SpuTest {
 protected:
   // Key-on at pitch 0x1800 for one frame (sample 1, fraction 0x80), then
-  // pitch 0; calls of 9, 2,048 and 2,048 frames.
+  // pitch 0; calls of 9, 2,047 and 2,050 frames.
   static std::vector<s16> hold_round(const StillCase &c) {
     key_on(kVoice, kBlock, 0x1800, c.adsr_lo, c.adsr_hi);
     std::vector<s16> out = render(1);
     write(voice_reg(kVoice, 4), 0);
-    for (u32 n : {9u, 2048u, 2048u}) {
+    for (u32 n : {9u, 2047u, 2050u}) {
       if (c.key_off && out.size() == 2 * 10)
         write(kKoffLo, 1u << kVoice);
       const std::vector<s16> more = render(n);
