@@ -46,16 +46,17 @@ void capture(s16 cd_l, s16 cd_r, s16 voice1, s16 voice3) {
   g_spu.capture_pos = (pos + 2) & 0x3FFu;
 }
 
-void noise_step(const Latch &l) {
-  g_spu.noise_timer -= 4 + (s32)l.noise_step;
-  if (g_spu.noise_timer >= 0)
+// One frame of the noise generator, on the caller's copy of its state.
+void noise_step(const Latch &l, u16 *lfsr, s32 *timer) {
+  *timer -= 4 + (s32)l.noise_step;
+  if (*timer >= 0)
     return;
-  const u16 o = g_spu.noise_lfsr;
+  const u16 o = *lfsr;
   const u16 fb = (1u ^ (o >> 15) ^ (o >> 12) ^ (o >> 11) ^ (o >> 10)) & 1u;
-  g_spu.noise_lfsr = (u16)((o << 1) + fb);
-  g_spu.noise_timer += 0x20000 >> l.noise_shift;
-  if (g_spu.noise_timer < 0)
-    g_spu.noise_timer += 0x20000 >> l.noise_shift;
+  *lfsr = (u16)((o << 1) + fb);
+  *timer += 0x20000 >> l.noise_shift;
+  if (*timer < 0)
+    *timer += 0x20000 >> l.noise_shift;
 }
 
 void reverb_frame(const Latch &l, s32 wet_l, s32 wet_r, s32 *out_l, s32 *out_r) {
@@ -149,10 +150,14 @@ spu_piece &start_piece(const Latch &l, u32 first, u32 left) {
   p.send_mask = spu_reg_pair(SPU_R_EON_LO);
   p.noise_mask = spu_reg_pair(SPU_R_NON_LO);
   // Noise moves on its own: its value at the start of each frame, for the voices.
+  u16 lfsr = g_spu.noise_lfsr;
+  s32 timer = g_spu.noise_timer;
   for (u32 i = 0; i < n; ++i) {
-    p.noise[i] = (s16)g_spu.noise_lfsr;
-    noise_step(l);
+    p.noise[i] = (s16)lfsr;
+    noise_step(l, &lfsr, &timer);
   }
+  g_spu.noise_lfsr = lfsr;
+  g_spu.noise_timer = timer;
   memset(p.dry_l, 0, n * sizeof p.dry_l[0]);
   memset(p.dry_r, 0, n * sizeof p.dry_r[0]);
   memset(p.wet_l, 0, n * sizeof p.wet_l[0]);
