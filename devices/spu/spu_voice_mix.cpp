@@ -42,6 +42,8 @@ s32 interpolate(const s16 *samples, const s16 *weights) {
 
 // The samples interpolation reads as one run: the previous block's last
 // three, then the current block's 28.
+s16 window_sample(const spu_voice &v, u32 j) { return j < 3 ? v.prev[j] : v.samples[j - 3]; }
+
 void load_window(const spu_voice &v, s16 *w) {
   w[0] = v.prev[0];
   w[1] = v.prev[1];
@@ -180,25 +182,19 @@ bool held(const Setup &s, const Run &r) {
   return env == r.env && env_counter == r.env_counter && phase == r.phase;
 }
 
-void add_each(s32 *sums, u32 n, s32 value) {
-  if (value == 0)
-    return;
-  u32 i = 0;
-#if defined(__SSE2__)
-  const __m128i v = _mm_set1_epi32(value);
-  for (; i + 4 <= n; i += 4) {
-    __m128i *at = reinterpret_cast<__m128i *>(sums + i);
-    _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), v));
-  }
-#endif
-  for (; i < n; ++i)
-    sums[i] += value;
+void add_each(s32 *__restrict sums, u32 n, s32 value) {
+  if (value != 0)
+    for (u32 i = 0; i < n; ++i)
+      sums[i] += value;
 }
 
 // The frames of a held voice with fixed volumes from `f` to the end of
 // the piece: one output, added to every frame; returns the piece's end.
-u32 run_held(spu_piece &p, const Setup &s, const s16 *w, const Run &r, u32 f) {
-  const s32 sample = interpolate(w + r.idx, s_gauss.w[(r.counter >> 4) & 0xFFu]);
+u32 run_held(spu_piece &p, const Setup &s, const spu_voice &v, const Run &r, u32 f) {
+  s16 four[4];
+  for (u32 k = 0; k < 4; ++k)
+    four[k] = window_sample(v, r.idx + k);
+  const s32 sample = interpolate(four, s_gauss.w[(r.counter >> 4) & 0xFFu]);
   const s32 out = spu_clamp16((sample * r.env) >> 15);
   const s32 left = (spu_live_volume(s.reg_l, &r.sweep_l) * out) >> 15;
   const s32 right = (spu_live_volume(s.reg_r, &r.sweep_r) * out) >> 15;
@@ -207,7 +203,7 @@ u32 run_held(spu_piece &p, const Setup &s, const s16 *w, const Run &r, u32 f) {
   add_each(p.dry_r + f, n, right);
   add_each(p.wet_l + f, n, left & s.wet);
   add_each(p.wet_r + f, n, right & s.wet);
-  if (s.capture)
+  if (s.capture && out != 0) // the capture rows start at 0
     for (u32 i = f; i < p.count; ++i)
       s.capture[i] = (s16)out;
   return p.count;
@@ -256,17 +252,21 @@ void mix_voice(spu_piece &p, int index) {
   spu_sweep_env *sweep = g_spu.sweep_voice_env[index];
   Run r{(u32)v.sample_idx, v.pitch_counter, v.env, v.env_counter, v.env_phase, sweep[0], sweep[1]};
   s16 w[3 + SPU_BLOCK_SAMPLES];
-  load_window(v, w);
+  bool loaded = false; // w holds the current block's window
   u32 f = 0;
   while (v.active && f < p.count) {
     if (r.idx >= SPU_BLOCK_SAMPLES) {
       fetch(p, s, v, r, f);
-      load_window(v, w);
+      loaded = false;
     }
-    if (!full && held(s, r))
-      f = run_held(p, s, w, r, f);
-    else
-      f = full ? run_block<true>(p, s, w, r, f) : run_block<false>(p, s, w, r, f);
+    if (!full && held(s, r)) {
+      f = run_held(p, s, v, r, f);
+      continue;
+    }
+    if (!loaded)
+      load_window(v, w);
+    loaded = true;
+    f = full ? run_block<true>(p, s, w, r, f) : run_block<false>(p, s, w, r, f);
     if (r.phase == SPU_ENV_RELEASE && r.env == 0)
       v.active = 0;
   }
