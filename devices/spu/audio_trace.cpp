@@ -7,6 +7,10 @@
 
 #include "devices/spu/audio_trace_state.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct AudioTap {
@@ -33,6 +37,57 @@ static u32 s_queue_hiwater;
 static u32 s_queue_lowater = 0xFFFFFFFFu;
 
 static u32 magnitude(s16 v) { return v < 0 ? (u32)(-(s32)v) : (u32)v; }
+
+namespace {
+
+// Frames whose larger magnitude is not 0, those above 256, and the peak.
+struct Loudness {
+  u32 nonzero, audible, peak;
+};
+
+} // namespace
+
+static Loudness loudness(const s16 *frames, u32 count) {
+  Loudness out{0, 0, 0};
+  u32 i = 0;
+#if defined(__SSE2__)
+  // Four frames at a time: magnitudes as 16-bit unsigned (0x8000 for
+  // -0x8000), the two sides of a frame compared as 32-bit lanes.
+  const __m128i low = _mm_set1_epi32(0xFFFF), quiet = _mm_set1_epi32(256), zero = _mm_setzero_si128();
+  __m128i silent = zero, loud = zero, peak = zero;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(frames + 2 * i));
+    const __m128i sign = _mm_srai_epi16(v, 15);
+    const __m128i mag = _mm_sub_epi16(_mm_xor_si128(v, sign), sign);
+    const __m128i l = _mm_and_si128(mag, low), r = _mm_srli_epi32(mag, 16);
+    const __m128i left_more = _mm_cmpgt_epi32(l, r);
+    const __m128i m = _mm_or_si128(_mm_and_si128(left_more, l), _mm_andnot_si128(left_more, r));
+    silent = _mm_sub_epi32(silent, _mm_cmpeq_epi32(m, zero));
+    loud = _mm_sub_epi32(loud, _mm_cmpgt_epi32(m, quiet));
+    const __m128i higher = _mm_cmpgt_epi32(m, peak);
+    peak = _mm_or_si128(_mm_and_si128(higher, m), _mm_andnot_si128(higher, peak));
+  }
+  alignas(16) u32 lanes[3][4];
+  _mm_store_si128(reinterpret_cast<__m128i *>(lanes[0]), silent);
+  _mm_store_si128(reinterpret_cast<__m128i *>(lanes[1]), loud);
+  _mm_store_si128(reinterpret_cast<__m128i *>(lanes[2]), peak);
+  u32 silent_frames = 0;
+  for (int k = 0; k < 4; ++k) {
+    silent_frames += lanes[0][k];
+    out.audible += lanes[1][k];
+    out.peak = lanes[2][k] > out.peak ? lanes[2][k] : out.peak;
+  }
+  out.nonzero = i - silent_frames;
+#endif
+  for (; i < count; ++i) {
+    const u32 ml = magnitude(frames[2 * i]), mr = magnitude(frames[2 * i + 1]);
+    const u32 m = ml > mr ? ml : mr;
+    out.nonzero += m != 0;
+    out.audible += m > 256;
+    out.peak = m > out.peak ? m : out.peak;
+  }
+  return out;
+}
 
 extern "C" void audio_trace_init(void) {
   for (AudioTap &t : s_taps) {
@@ -66,21 +121,18 @@ extern "C" void audio_trace_pcm(u32 tap, const s16 *frames, s32 count) {
   AudioTap &t = s_taps[tap];
   const u64 base = t.frames.load(std::memory_order_relaxed);
   u32 slot = (u32)(base % AUDIO_TRACE_TAP_FRAMES);
-  for (s32 i = 0; i < count; ++i) {
-    const s16 l = frames[2 * i], r = frames[2 * i + 1];
-    t.ring[2 * slot] = l;
-    t.ring[2 * slot + 1] = r;
-    slot = (slot + 1) & (AUDIO_TRACE_TAP_FRAMES - 1);
-    const u32 ml = magnitude(l), mr = magnitude(r);
-    const u32 m = ml > mr ? ml : mr;
-    if (m != 0) {
-      ++t.nonzero;
-      if (m > 256)
-        ++t.audible;
-      if (m > t.peak)
-        t.peak = m;
-    }
+  for (u32 left = (u32)count, done = 0; left > 0;) {
+    const u32 run = left < AUDIO_TRACE_TAP_FRAMES - slot ? left : AUDIO_TRACE_TAP_FRAMES - slot;
+    memcpy(&t.ring[2 * slot], frames + 2 * (size_t)done, (size_t)run * 4u);
+    slot = (slot + run) & (AUDIO_TRACE_TAP_FRAMES - 1);
+    done += run;
+    left -= run;
   }
+  const Loudness l = loudness(frames, (u32)count);
+  t.nonzero += l.nonzero;
+  t.audible += l.audible;
+  if (l.peak > t.peak)
+    t.peak = l.peak;
   t.frames.store(base + (u64)count);
 }
 

@@ -45,7 +45,7 @@ static inline int spu_rate_tick(const spu_rate *r, s32 level, s32 *counter, s32 
 static inline s32 spu_clamp_level(s32 v) { return v < 0 ? 0 : v > 0x7FFF ? 0x7FFF : v; }
 
 // One frame of an ADSR envelope.
-static inline void spu_adsr_tick(const spu_adsr *a, s16 *env, s32 *counter, u8 *phase) {
+PSX_INLINE void spu_adsr_tick(const spu_adsr *a, s16 *env, s32 *counter, u8 *phase) {
   s32 step;
   // A full attack turns to decay, whose rule applies in this frame.
   if (*phase == SPU_ENV_ATTACK && *env == 0x7FFF)

@@ -23,6 +23,7 @@ typedef struct spu_piece {
   // End-of-sample events wait for the frame pass (pieces of one frame
   // append them at once).
   s32 defer_events;
+  s32 deferred; // some event of the piece is held back
   u32 send_mask;
   u32 noise_mask;
   s16 noise[SPU_PIECE_FRAMES]; // noise_lfsr at the start of each frame

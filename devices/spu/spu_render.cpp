@@ -31,23 +31,32 @@ s16 s_voice_sum[SPU_TAP_CHUNK * 2];
 const s16 s_zero[SPU_ZERO_PIECE * 2] = {};
 spu_piece s_piece;
 
-void capture(u32 area, s32 value) {
-  const u32 a = area + g_spu.capture_pos;
+// The frame's four capture words: CD left, CD right, voice 1, voice 3.
+// The IRQ address tests come first, in that order; they do not look at
+// what is written.
+void capture(s16 cd_l, s16 cd_r, s16 voice1, s16 voice3) {
+  const u32 pos = g_spu.capture_pos;
   if (spu_irq_armed())
-    spu_irq_check(a, 2);
-  spu_ram_write16(a, (s16)value);
+    for (u32 area = 0; area < 0x1000; area += 0x400)
+      spu_irq_check(area + pos, 2);
+  spu_ram_write16(pos, cd_l);
+  spu_ram_write16(0x400 + pos, cd_r);
+  spu_ram_write16(0x800 + pos, voice1);
+  spu_ram_write16(0xC00 + pos, voice3);
+  g_spu.capture_pos = (pos + 2) & 0x3FFu;
 }
 
-void noise_step(const Latch &l) {
-  g_spu.noise_timer -= 4 + (s32)l.noise_step;
-  if (g_spu.noise_timer >= 0)
+// One frame of the noise generator, on the caller's copy of its state.
+void noise_step(const Latch &l, u16 *lfsr, s32 *timer) {
+  *timer -= 4 + (s32)l.noise_step;
+  if (*timer >= 0)
     return;
-  const u16 o = g_spu.noise_lfsr;
+  const u16 o = *lfsr;
   const u16 fb = (1u ^ (o >> 15) ^ (o >> 12) ^ (o >> 11) ^ (o >> 10)) & 1u;
-  g_spu.noise_lfsr = (u16)((o << 1) + fb);
-  g_spu.noise_timer += 0x20000 >> l.noise_shift;
-  if (g_spu.noise_timer < 0)
-    g_spu.noise_timer += 0x20000 >> l.noise_shift;
+  *lfsr = (u16)((o << 1) + fb);
+  *timer += 0x20000 >> l.noise_shift;
+  if (*timer < 0)
+    *timer += 0x20000 >> l.noise_shift;
 }
 
 void reverb_frame(const Latch &l, s32 wet_l, s32 wet_r, s32 *out_l, s32 *out_r) {
@@ -103,7 +112,7 @@ void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s32 main_l, s3
     s_voice_sum[2 * f] = (s16)spu_clamp16(dry_l);
     s_voice_sum[2 * f + 1] = (s16)spu_clamp16(dry_r);
   }
-  if (p.defer_events)
+  if (p.deferred)
     spu_event_flush(i);
   s16 cd[2];
   spu_cd_audio_pop(cd, l.cd_enable);
@@ -116,11 +125,7 @@ void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s32 main_l, s3
       wet_r += cr;
     }
   }
-  capture(0x000, cd[0]);
-  capture(0x400, cd[1]);
-  capture(0x800, p.voice1[i]);
-  capture(0xC00, p.voice3[i]);
-  g_spu.capture_pos = (g_spu.capture_pos + 2) & 0x3FFu;
+  capture(cd[0], cd[1], p.voice1[i], p.voice3[i]);
   s32 rev_l, rev_r;
   reverb_frame(l, wet_l, wet_r, &rev_l, &rev_r);
   out[0] = final_sample(dry_l, rev_l, main_l);
@@ -132,6 +137,7 @@ spu_piece &start_piece(const Latch &l, u32 first, u32 left) {
   spu_piece &p = s_piece;
   u32 n = left < SPU_PIECE_FRAMES ? left : SPU_PIECE_FRAMES;
   p.defer_events = 0;
+  p.deferred = 0;
   if (l.any_active) {
     n = spu_piece_frames(n, l.reverb.write);
     p.defer_events = n > 1;
@@ -144,10 +150,14 @@ spu_piece &start_piece(const Latch &l, u32 first, u32 left) {
   p.send_mask = spu_reg_pair(SPU_R_EON_LO);
   p.noise_mask = spu_reg_pair(SPU_R_NON_LO);
   // Noise moves on its own: its value at the start of each frame, for the voices.
+  u16 lfsr = g_spu.noise_lfsr;
+  s32 timer = g_spu.noise_timer;
   for (u32 i = 0; i < n; ++i) {
-    p.noise[i] = (s16)g_spu.noise_lfsr;
-    noise_step(l);
+    p.noise[i] = (s16)lfsr;
+    noise_step(l, &lfsr, &timer);
   }
+  g_spu.noise_lfsr = lfsr;
+  g_spu.noise_timer = timer;
   memset(p.dry_l, 0, n * sizeof p.dry_l[0]);
   memset(p.dry_r, 0, n * sizeof p.dry_r[0]);
   memset(p.wet_l, 0, n * sizeof p.wet_l[0]);

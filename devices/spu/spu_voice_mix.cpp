@@ -42,6 +42,8 @@ s32 interpolate(const s16 *samples, const s16 *weights) {
 
 // The samples interpolation reads as one run: the previous block's last
 // three, then the current block's 28.
+s16 window_sample(const spu_voice &v, u32 j) { return j < 3 ? v.prev[j] : v.samples[j - 3]; }
+
 void load_window(const spu_voice &v, s16 *w) {
   w[0] = v.prev[0];
   w[1] = v.prev[1];
@@ -76,12 +78,31 @@ struct Setup {
   int index;
   u16 reg_l, reg_r;
   bool noise;
-  spu_rate rate_l, rate_r;
+  spu_rate rate_l, rate_r; // for the volume sweeps of the full mix
   spu_adsr adsr;
   u32 pitch;
   s32 wet; // all ones when the voice feeds the reverb
   s16 *capture;
 };
+
+// A voice's resolved ADSR, kept while its two registers stay the same.
+struct AdsrOf {
+  bool valid;
+  u16 lo, hi;
+  spu_adsr adsr;
+};
+AdsrOf s_adsr[SPU_VOICES];
+
+const spu_adsr &adsr_of(int index, u16 lo, u16 hi) {
+  AdsrOf &a = s_adsr[index];
+  if (!a.valid || a.lo != lo || a.hi != hi) {
+    spu_adsr_of(lo, hi, &a.adsr);
+    a.valid = true;
+    a.lo = lo;
+    a.hi = hi;
+  }
+  return a.adsr;
+}
 
 // Frames of a sounding voice from `f` on, until the block is used up (the
 // next frame fetches), the voice falls silent or the piece ends; returns
@@ -148,16 +169,58 @@ void run_silent(spu_piece &p, const Setup &s, Run &r, u32 f) {
   }
 }
 
+// A voice that stands still: no pitch to move its position and an envelope
+// step that leaves the envelope as it was, so that every frame to come
+// gives the same output from the same state.
+bool held(const Setup &s, const Run &r) {
+  if (s.noise || s.pitch != 0 || r.counter >= 0x1000u || (r.phase == SPU_ENV_RELEASE && r.env == 0))
+    return false;
+  s16 env = r.env;
+  s32 env_counter = r.env_counter;
+  u8 phase = r.phase;
+  spu_adsr_tick(&s.adsr, &env, &env_counter, &phase);
+  return env == r.env && env_counter == r.env_counter && phase == r.phase;
+}
+
+void add_each(s32 *__restrict sums, u32 n, s32 value) {
+  if (value != 0)
+    for (u32 i = 0; i < n; ++i)
+      sums[i] += value;
+}
+
+// The frames of a held voice with fixed volumes from `f` to the end of
+// the piece: one output, added to every frame; returns the piece's end.
+u32 run_held(spu_piece &p, const Setup &s, const spu_voice &v, const Run &r, u32 f) {
+  s16 four[4];
+  for (u32 k = 0; k < 4; ++k)
+    four[k] = window_sample(v, r.idx + k);
+  const s32 sample = interpolate(four, s_gauss.w[(r.counter >> 4) & 0xFFu]);
+  const s32 out = spu_clamp16((sample * r.env) >> 15);
+  const s32 left = (spu_live_volume(s.reg_l, &r.sweep_l) * out) >> 15;
+  const s32 right = (spu_live_volume(s.reg_r, &r.sweep_r) * out) >> 15;
+  const u32 n = p.count - f;
+  add_each(p.dry_l + f, n, left);
+  add_each(p.dry_r + f, n, right);
+  add_each(p.wet_l + f, n, left & s.wet);
+  add_each(p.wet_r + f, n, right & s.wet);
+  if (s.capture && out != 0) // the capture rows start at 0
+    for (u32 i = f; i < p.count; ++i)
+      s.capture[i] = (s16)out;
+  return p.count;
+}
+
 // A block fetch, with the voice record brought up to date around it.
 void fetch(spu_piece &p, const Setup &s, spu_voice &v, Run &r, u32 f) {
   v.env = r.env;
   v.env_counter = r.env_counter;
   v.env_phase = r.phase;
   if (const u8 kind = spu_voice_block_end(&v)) {
-    if (p.defer_events)
+    if (p.defer_events) {
       spu_event_defer(kind, (u8)s.index, v.repeat_addr, f);
-    else
+      p.deferred = 1;
+    } else {
       spu_event_append(kind, (u8)s.index, v.repeat_addr);
+    }
   }
   spu_voice_block_fetch(&v, s.index);
   r.env = v.env;
@@ -169,7 +232,7 @@ void fetch(spu_piece &p, const Setup &s, spu_voice &v, Run &r, u32 f) {
 void mix_voice(spu_piece &p, int index) {
   spu_voice &v = g_spu.voices[index];
   const u16 *regs = &g_spu.regs[SPU_VOICE_REG(index, 0)];
-  Setup s;
+  Setup s{};
   s.index = index;
   s.reg_l = regs[SPU_V_VOL_L];
   s.reg_r = regs[SPU_V_VOL_R];
@@ -177,9 +240,11 @@ void mix_voice(spu_piece &p, int index) {
   if (!v.active && !full)
     return; // silent with fixed volumes: nothing moves
   s.noise = (p.noise_mask >> index) & 1u;
-  s.rate_l = spu_sweep_rate(s.reg_l);
-  s.rate_r = spu_sweep_rate(s.reg_r);
-  spu_adsr_of(regs[SPU_V_ADSR_LO], regs[SPU_V_ADSR_HI], &s.adsr);
+  if (full) {
+    s.rate_l = spu_sweep_rate(s.reg_l);
+    s.rate_r = spu_sweep_rate(s.reg_r);
+  }
+  s.adsr = adsr_of(index, regs[SPU_V_ADSR_LO], regs[SPU_V_ADSR_HI]);
   s.pitch = regs[SPU_V_PITCH] & 0x3FFFu;
   s.wet = (p.send_mask >> index) & 1u ? -1 : 0;
   s.capture = index == 1 ? p.voice1 : index == 3 ? p.voice3 : nullptr;
@@ -187,13 +252,20 @@ void mix_voice(spu_piece &p, int index) {
   spu_sweep_env *sweep = g_spu.sweep_voice_env[index];
   Run r{(u32)v.sample_idx, v.pitch_counter, v.env, v.env_counter, v.env_phase, sweep[0], sweep[1]};
   s16 w[3 + SPU_BLOCK_SAMPLES];
-  load_window(v, w);
+  bool loaded = false; // w holds the current block's window
   u32 f = 0;
   while (v.active && f < p.count) {
     if (r.idx >= SPU_BLOCK_SAMPLES) {
       fetch(p, s, v, r, f);
-      load_window(v, w);
+      loaded = false;
     }
+    if (!full && held(s, r)) {
+      f = run_held(p, s, v, r, f);
+      continue;
+    }
+    if (!loaded)
+      load_window(v, w);
+    loaded = true;
     f = full ? run_block<true>(p, s, w, r, f) : run_block<false>(p, s, w, r, f);
     if (r.phase == SPU_ENV_RELEASE && r.env == 0)
       v.active = 0;

@@ -1,10 +1,13 @@
 // The audio trace: tap statistics, the event ring and the WAV dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "devices/spu/audio_trace.h"
+#include "devices/spu/audio_trace_state.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -38,6 +41,48 @@ TEST_F(AudioTrace, MagnitudeCounting) {
   EXPECT_EQ(st.audible[1], 2u);
   EXPECT_EQ(st.peak[1], 32768u);
   EXPECT_EQ(st.queue_lowater, 0u) << "no RENDER event yet";
+}
+
+// Runs of every length around a multiple of four frames, with the loudest
+// and the quietest values on either side: the counts follow the larger
+// magnitude of each frame, and the ring holds the frames as given.
+TEST_F(AudioTrace, MagnitudeCountingOverRuns) {
+  struct Run {
+    u32 frames;
+    s16 loudest_left, loudest_right;
+  };
+  const Run runs[] = {{1, -32768, 0}, {3, 0, -32768}, {4, 257, 256}, {5, -1, 0}, {7, 0, 0},
+                      {8, 32767, -32767}, {9, 0, -257}, {31, -32768, -32768}, {33, 256, -256}};
+  u64 total = 0, nonzero = 0, audible = 0;
+  u32 peak = 0;
+  for (const Run &r : runs) {
+    std::vector<s16> f(2 * (size_t)r.frames, 0);
+    // Quiet frames, then the loud one last, so that it falls in a tail or
+    // in the last lane of a group of four.
+    for (u32 i = 0; i + 1 < r.frames; ++i)
+      f[2 * i + (i & 1)] = (s16)((i % 3 == 0) ? 0 : (i % 3 == 1) ? 256 : -100);
+    f[2 * (r.frames - 1)] = r.loudest_left;
+    f[2 * (r.frames - 1) + 1] = r.loudest_right;
+    for (u32 i = 0; i < r.frames; ++i) {
+      const u32 l = (u32)std::abs((int)f[2 * i]), rr = (u32)std::abs((int)f[2 * i + 1]);
+      const u32 m = std::max(l, rr);
+      nonzero += m != 0;
+      audible += m > 256;
+      peak = std::max(peak, m);
+    }
+    audio_trace_pcm(AUDIO_TAP_SPU_OUT, f.data(), (s32)r.frames);
+    const s16 *ring = audio_trace_tap_ring(AUDIO_TAP_SPU_OUT);
+    for (u32 i = 0; i < 2 * r.frames; ++i)
+      ASSERT_EQ(ring[2 * total + i], f[i]) << r.frames << " frames, word " << i;
+    total += r.frames;
+    audio_trace_stats st;
+    audio_trace_get_stats(&st);
+    EXPECT_EQ(st.frames[AUDIO_TAP_SPU_OUT], total) << r.frames;
+    EXPECT_EQ(st.nonzero[AUDIO_TAP_SPU_OUT], nonzero) << r.frames;
+    EXPECT_EQ(st.audible[AUDIO_TAP_SPU_OUT], audible) << r.frames;
+    EXPECT_EQ(st.peak[AUDIO_TAP_SPU_OUT], peak) << r.frames;
+  }
+  EXPECT_EQ(peak, 32768u);
 }
 
 TEST_F(AudioTrace, EventsAndCounters) {
