@@ -8,12 +8,37 @@
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
 
+#include <stdio.h>
+#include <stdlib.h>
+
 s32 g_xl_leave_at_checks = 0;
 u32 g_xl_spin_turns = 0;
 XlTraceFn g_xl_trace = nullptr;
 XlEntryFn g_xl_entry_watch = nullptr;
 
+extern "C" void xl_leave_at_checks_set(s32 how) {
+  g_xl_leave_at_checks = how;
+  psx_modes_off_note(PSX_MODES_OFF_LEAVE_AT_CHECKS, how);
+}
+
+extern "C" void xl_trace_set(XlTraceFn fn) {
+  g_xl_trace = fn;
+  psx_modes_off_note(PSX_MODES_OFF_TRACE, fn != nullptr);
+}
+
 extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+
+extern "C" bool xl_modes_ok_read_all(bool bios) {
+  const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
+                  g_ds_recording | g_xl_leave_at_checks | (bios ? 0 : g_psx_precise_slice);
+  return off == 0 && g_xl_trace == nullptr && g_psx_cyc_bb_defer > 0 && psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+}
+
+extern "C" void xl_modes_check(bool bios, bool ok) {
+  if (ok == xl_modes_ok_read_all(bios)) return;
+  fprintf(stderr, "xl: the modes word 0x%x says %d, the states say otherwise\n", g_psx_modes_off, (int)ok);
+  abort();
+}
 
 extern "C" void xl_exit_flush(void) { psx_cyc_batch_flush(); }
 
