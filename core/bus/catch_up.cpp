@@ -126,7 +126,7 @@ static void periodic_hooks(u64 target) {
 extern "C" void psx_devices_service_to_now(void) {
   if (psx_in_device_service) return;
   if (g_plp_cycle_diag) ++g_plp_svc_calls;
-  psx_in_device_service = 1;
+  psx_in_device_service_set(1);
   s_quiet_event = 0;
   u64 target = psx_cycle_count;
   if (s_devices_synced_cycle < target) {
@@ -150,7 +150,7 @@ extern "C" void psx_devices_service_to_now(void) {
     s_devices_synced_cycle = target;
   }
   set_deadline();
-  psx_in_device_service = 0;
+  psx_in_device_service_set(0);
   periodic_hooks(target);
 }
 
@@ -206,7 +206,7 @@ static bool narrow_catch_up(void) {
     return false;
   }
   if (g_plp_cycle_diag) ++g_plp_svc_calls;
-  psx_in_device_service = 1;
+  psx_in_device_service_set(1);
   for (;;) {
     interrupts_service_scheduled_events();
     if (psx_cycle_count >= target) break;
@@ -237,7 +237,7 @@ static bool narrow_catch_up(void) {
     if (!d) d = 1;
   }
   psx_next_service_cycle = target + (d < PSX_SERVICE_HORIZON ? d : PSX_SERVICE_HORIZON);
-  psx_in_device_service = 0;
+  psx_in_device_service_set(0);
   periodic_hooks(target);
   return true;
 }
@@ -324,7 +324,7 @@ static void clear_clock_state(void) {
   g_psx_cyc_batch_limit = 0;
   g_psx_cyc_bb_defer = 0;
   psx_next_service_cycle = 0;
-  psx_in_device_service = 0;
+  psx_in_device_service_set(0);
 }
 
 extern "C" void psx_cycles_reset_for_boot(void) {

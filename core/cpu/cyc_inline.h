@@ -78,7 +78,13 @@ PSX_INLINE void psx_cyc_charge(u32 n) {
 // instead of reading it again for every guest instruction.
 typedef struct PsxCycModes {
   s32 conservative, replay, in_service, defer, ls_mode, ds_recording;
+  u32 off; // their bits of g_psx_modes_off
 } PsxCycModes;
+
+// The bits of g_psx_modes_off that the states kept above answer for.
+#define PSX_CYC_KEPT_MODES_OFF                                                                               \
+  (PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY | PSX_MODES_OFF_SERVICE | PSX_MODES_OFF_LOCKSTEP |      \
+   PSX_MODES_OFF_DATASHARD)
 
 typedef struct PsxCycKept {
   PsxCycModes modes;
@@ -88,7 +94,7 @@ typedef struct PsxCycKept {
 
 PSX_INLINE PsxCycModes psx_cyc_keep_modes(void) {
   return {g_event_step_conservative, g_ls_replay_active, psx_in_device_service, g_psx_cyc_bb_defer, g_ls_mode,
-          g_ds_recording};
+          g_ds_recording, g_psx_modes_off & PSX_CYC_KEPT_MODES_OFF};
 }
 
 PSX_INLINE void psx_cyc_put_back_modes(const PsxCycModes &m) {
@@ -98,6 +104,7 @@ PSX_INLINE void psx_cyc_put_back_modes(const PsxCycModes &m) {
   g_psx_cyc_bb_defer = m.defer;
   g_ls_mode = m.ls_mode;
   g_ds_recording = m.ds_recording;
+  g_psx_modes_off = (g_psx_modes_off & ~(u32)PSX_CYC_KEPT_MODES_OFF) | m.off;
 }
 
 PSX_INLINE PsxCycKept psx_cyc_keep(const CPUState *cpu) {
@@ -242,7 +249,7 @@ PSX_INLINE s32 psx_cyc_timing_mode(void) {
   const PsxCycModes k = psx_cyc_keep_modes();
   const s32 decided = psx_load_timing_mode_init();
   psx_cyc_put_back_modes(k);
-  g_psx_load_timing_mode = decided;
+  psx_load_timing_mode_put(decided);
   return decided;
 }
 

@@ -55,5 +55,5 @@ extern "C" void psx_cyc_charge_slow(u32 n) {
 
 extern "C" void psx_event_step_conservative_env_init(void) {
   static PsxEnvCache cache = PSX_ENV_CACHE_INIT;
-  g_event_step_conservative = psx_env_on_if_1(&cache, "PSX_EVENT_STEP_CONSERVATIVE");
+  psx_event_step_conservative_set(psx_env_on_if_1(&cache, "PSX_EVENT_STEP_CONSERVATIVE"));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/types/modes_off.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -21,6 +22,15 @@ extern s32 g_psx_cyc_bb_defer;
 extern u64 psx_next_service_cycle;
 extern s32 psx_in_device_service;
 extern s32 g_event_step_conservative;
+// Their writers, which keep their bits of g_psx_modes_off.
+static inline void psx_in_device_service_set(s32 in_service) {
+  psx_in_device_service = in_service;
+  psx_modes_off_note(PSX_MODES_OFF_SERVICE, in_service);
+}
+static inline void psx_event_step_conservative_set(s32 conservative) {
+  g_event_step_conservative = conservative;
+  psx_modes_off_note(PSX_MODES_OFF_CONSERVATIVE, conservative);
+}
 // Set by the front end's post-load probe while it measures after a
 // savestate load; the catch-up runs are counted meanwhile.
 extern int g_plp_cycle_diag;

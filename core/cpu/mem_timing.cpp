@@ -19,7 +19,7 @@ extern "C" s32 psx_load_timing_mode_init(void) {
   s32 m = 0;
   if (psx_env_on_unless_0(&s_env_load_delay, "PSX_LOAD_DELAY")) m |= PSX_LOAD_MODE_DELAY;
   if (poll_proof_cycles() > 0) m |= PSX_LOAD_MODE_POLL_PROOF;
-  g_psx_load_timing_mode = m;
+  psx_load_timing_mode_put(m);
   return m;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
+#include "core/types/modes_off.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -13,6 +14,14 @@ PSX_EXTERN_C_BEGIN
 // -1 until decided; read through psx_load_timing_mode().
 extern s32 g_psx_load_timing_mode;
 s32 psx_load_timing_mode_init(void);
+
+// Its writer, which keeps its bits of g_psx_modes_off: translated blocks
+// step on their records only with the delay model alone.
+static inline void psx_load_timing_mode_put(s32 m) {
+  g_psx_load_timing_mode = m;
+  psx_modes_off_note(PSX_MODES_OFF_TIMING_UNDECIDED, m < 0);
+  psx_modes_off_note(PSX_MODES_OFF_NO_LOAD_DELAY, m >= 0 && m != PSX_LOAD_MODE_DELAY);
+}
 
 static inline s32 psx_load_timing_mode(void) {
   s32 m = g_psx_load_timing_mode;

@@ -54,7 +54,7 @@ static void after_long_jump(void) {
   overlay_loader_shadow_scheduler_escape_fixup();
   g_psx_dispatch_depth = 0;
   g_psx_call_bail = 0;
-  psx_in_device_service = 0;
+  psx_in_device_service_set(0);
   g_call_unit_depth = 0;
   g_psx_cyc_bb_defer = 0;
   g_psx_cyc_batch = 0;

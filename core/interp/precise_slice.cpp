@@ -30,7 +30,7 @@ enum { EXIT_RESUMABLE = 1, EXIT_UNSUPPORTED = 2, EXIT_BAIL = 3, EXIT_LIMIT = 4 }
 
 extern "C" void psx_precise_slice_init_from_env(void) {
   const char *v = psx_env_value("PSX_PRECISE_SLICE");
-  g_psx_precise_slice = v && v[0] == '1';
+  psx_precise_slice_set(v && v[0] == '1');
 }
 
 static int deliverable(CPUState *cpu) {

@@ -101,7 +101,7 @@ static void arm(CPUState *cpu, u32 func) {
   s_armed.ra = cpu->gpr[31];
   memcpy(s_armed.args, &cpu->gpr[4], sizeof s_armed.args);
   s_armed.cycle = psx_cycle_count + g_psx_cyc_batch;
-  g_ds_recording = 1;
+  psx_ds_recording_set(1);
   ++g_ds_stats.captures_armed;
 }
 
@@ -144,7 +144,7 @@ int psx_datashard_enter(CPUState *cpu, u32 function) {
 void psx_datashard_ret(CPUState *cpu) {
   if (!g_ds_recording || cpu != s_armed.cpu || cpu->gpr[29] != s_armed.sp || cpu->gpr[31] != s_armed.ra)
     return;
-  g_ds_recording = 0;
+  psx_ds_recording_set(0);
   if (!ds_record_poisoned()) complete(cpu);
   ds_record_finish();
 }

@@ -29,7 +29,7 @@ static const char *const kBlockKinds[] = {"none",      "reg",       "hi",       
 static const u32 kBlockKindsCount = sizeof kBlockKinds / sizeof *kBlockKinds;
 
 static void stop_recording(void) {
-  g_ls_mode = 0;
+  psx_ls_mode_set(0);
   s_ls_prev_valid = 0;
 }
 
@@ -88,7 +88,7 @@ void ls_at_leader(u32 pc, CPUState *cpu) {
   s_ls_block = pc;
   ls_trace_clear();
   s_ls_prev_valid = 1;
-  g_ls_mode = 1;
+  psx_ls_mode_set(1);
 }
 
 int ls_get_diverge_json(char *buf, int size) {

@@ -105,7 +105,7 @@ void lsf_at_leader(u32 pc, CPUState *cpu) {
   s_lsf_entry = pc | 0x80000000u;
   ls_trace_clear();
   s_lsf_recording = 1;
-  g_ls_mode = 1;
+  psx_ls_mode_set(1);
 }
 
 static void note_on(void) { g_ls_func_on = s_lsf_frame_hi != 0 || s_lsf_active; }
@@ -141,7 +141,7 @@ void ls_func_enter_armed(u32 pc, CPUState *cpu) {
 void ls_func_exit_armed(u32 pc, CPUState *cpu, int completed) {
   if (!s_lsf_active) return;
   FuncDiv &d = s_lsf_div;
-  g_ls_mode = 0;
+  psx_ls_mode_set(0);
   s_lsf_active = 0;
   note_on();
   const int recorded = s_lsf_recording;

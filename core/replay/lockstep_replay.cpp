@@ -14,8 +14,8 @@ extern "C" void ls_interp_replay(CPUState *s, const CPUState *snapshot, u32 star
   *s = *snapshot;
   g_unsupported_seen = 0;
   ls_replay_reset();
-  g_ls_mode = 2;
-  g_ls_replay_active = 1;
+  psx_ls_mode_set(2);
+  psx_ls_replay_active_set(1);
 
   LsTrace &t = g_ls_trace;
   *out = LsReplayResult{};
@@ -38,8 +38,8 @@ extern "C" void ls_interp_replay(CPUState *s, const CPUState *snapshot, u32 star
   out->pc = pc;
   out->reached = psx_same_pc(pc, target);
 
-  g_ls_mode = 0;
-  g_ls_replay_active = 0;
+  psx_ls_mode_set(0);
+  psx_ls_replay_active_set(0);
   g_unsupported_seen = seen;
   g_unsupported_pc = bad_pc;
   g_unsupported_insn = bad_insn;

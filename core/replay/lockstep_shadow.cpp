@@ -6,8 +6,8 @@
 extern "C" {
 
 static void mode_off(void) {
-  g_ls_mode = 0;
-  g_ls_replay_active = 0;
+  psx_ls_mode_set(0);
+  psx_ls_replay_active_set(0);
   g_ls_shadow_owner = 0;
 }
 
@@ -17,7 +17,7 @@ int ls_shadow_record_begin(void) {
   ls_trace_clear();
   g_ls_shadow_saw_exception = 0;
   g_ls_shadow_owner = 1;
-  g_ls_mode = 1;
+  psx_ls_mode_set(1);
   return 1;
 }
 
@@ -33,8 +33,8 @@ int ls_shadow_replay_begin(void) {
   if (g_ls_shadow_owner || g_ls_mode || g_ls_replay_active || g_ls_trace.overflow) return 0;
   ls_replay_reset();
   g_ls_shadow_owner = 2;
-  g_ls_replay_active = 1;
-  g_ls_mode = 2;
+  psx_ls_replay_active_set(1);
+  psx_ls_mode_set(2);
   return 1;
 }
 

@@ -370,7 +370,7 @@ void handle_overlay_native_event_granularity(u32 id, const char *request) {
     send_fail(id, "missing mode (conservative|normal)");
     return;
   }
-  g_event_step_conservative = std::strcmp(mode, "conservative") == 0 ? 1 : 0;
+  psx_event_step_conservative_set(std::strcmp(mode, "conservative") == 0 ? 1 : 0);
   debug_server_send_fmt("{\"id\":%d,\"ok\":true,\"event_granularity\":\"%s\"}", (int)id,
                         g_event_step_conservative ? "conservative" : "normal");
 }

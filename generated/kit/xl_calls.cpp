@@ -8,12 +8,50 @@
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
 
+#include <stdio.h>
+#include <stdlib.h>
+
 s32 g_xl_leave_at_checks = 0;
 u32 g_xl_spin_turns = 0;
 XlTraceFn g_xl_trace = nullptr;
 XlEntryFn g_xl_entry_watch = nullptr;
 
-extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+extern "C" void xl_leave_at_checks_set(s32 how) {
+  g_xl_leave_at_checks = how;
+  psx_modes_off_note(PSX_MODES_OFF_LEAVE_AT_CHECKS, how);
+}
+
+extern "C" void xl_trace_set(XlTraceFn fn) {
+  g_xl_trace = fn;
+  psx_modes_off_note(PSX_MODES_OFF_TRACE, fn != nullptr);
+}
+
+// Asked after most calls out of line. The answer of xl_modes_ok, with its
+// rare case (a reason in the word) a call: the common one then needs no
+// frame.
+__attribute__((cold, noinline)) static bool modes_ok_rare(bool bios) {
+  return bios ? xl_modes_ok<true>() : xl_modes_ok<false>();
+}
+
+extern "C" bool xl_modes_ok_for(bool bios) {
+  const u32 off = g_psx_modes_off & (bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u);
+  if (__builtin_expect(off != 0, 0)) return modes_ok_rare(bios);
+  const bool ok = g_psx_cyc_bb_defer > 0;
+  if constexpr (XL_MODES_CHECKED) xl_modes_check(bios, ok);
+  return ok;
+}
+
+extern "C" bool xl_modes_ok_read_all(bool bios) {
+  const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
+                  g_ds_recording | g_xl_leave_at_checks | (bios ? 0 : g_psx_precise_slice);
+  return off == 0 && g_xl_trace == nullptr && g_psx_cyc_bb_defer > 0 && psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+}
+
+extern "C" void xl_modes_check(bool bios, bool ok) {
+  if (ok == xl_modes_ok_read_all(bios)) return;
+  fprintf(stderr, "xl: the modes word 0x%x says %d, the states say otherwise\n", g_psx_modes_off, (int)ok);
+  abort();
+}
 
 extern "C" void xl_exit_flush(void) { psx_cyc_batch_flush(); }
 

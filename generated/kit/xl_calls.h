@@ -27,6 +27,7 @@ PSX_EXTERN_C_BEGIN
 // so the dispatcher re-enters it through the resume row of the target; 2,
 // every block start leaves it too, fall-through edges included.
 extern s32 g_xl_leave_at_checks;
+void xl_leave_at_checks_set(s32 how);
 // Test switch: non-zero, an endless guest loop leaves to the dispatcher
 // after that many more turns instead of spinning on natively.
 extern u32 g_xl_spin_turns;
@@ -35,6 +36,7 @@ extern u32 g_xl_spin_turns;
 // seen through the CPUState write accessors.
 typedef void (*XlTraceFn)(u32 kind, u32 address, u32 value);
 extern XlTraceFn g_xl_trace;
+void xl_trace_set(XlTraceFn fn);
 // Test switch: when set, told of every game function entry that runs
 // natively: a routine starting at its top, a case entry of a second body at
 // its own block (however it was reached: dispatched, branched or run into).
@@ -44,6 +46,12 @@ extern XlEntryFn g_xl_entry_watch;
 // Whether blocks may step on their records (BIOS code is never sliced;
 // the trace switch keeps every block off its record).
 bool xl_modes_ok_for(bool bios);
+// The same from every state g_psx_modes_off answers for, read one by one:
+// what the word must agree with.
+bool xl_modes_ok_read_all(bool bios);
+// Checked builds: stops the program when the word's answer `ok` is not
+// the one the states give.
+void xl_modes_check(bool bios, bool ok);
 
 // The exit's flush of the batch.
 void xl_exit_flush(void);

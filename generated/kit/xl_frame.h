@@ -125,11 +125,22 @@ XL_INLINE u32 xl_take_pc(CPUState *cpu) {
 // Whether the blocks of a function may step on their record: normal time
 // inside translated code, no recorder, the load-delay model on, and no test
 // switch or precise slicing that asks at every edge and block. Asked on
-// entry and after every call out of line that may change it.
+// entry and after every call out of line that may change it, so it reads
+// the one word of reasons against (BIOS code is never sliced); the load
+// timing is read from the environment when nothing else says no.
+#if !defined(NDEBUG) || defined(PSX_SANITIZED)
+#define XL_MODES_CHECKED 1
+#else
+#define XL_MODES_CHECKED 0
+#endif
 template <bool bios> XL_INLINE bool xl_modes_ok(void) {
-  const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
-                  g_ds_recording | g_xl_leave_at_checks | (bios ? 0 : g_psx_precise_slice);
-  return off == 0 && g_xl_trace == nullptr && g_psx_cyc_bb_defer > 0 && psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+  constexpr u32 asked = bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u;
+  const u32 off = g_psx_modes_off & asked;
+  const bool ok = __builtin_expect(off == 0, 1) ? g_psx_cyc_bb_defer > 0
+                                                : off == PSX_MODES_OFF_TIMING_UNDECIDED && g_psx_cyc_bb_defer > 0 &&
+                                                      psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+  if constexpr (XL_MODES_CHECKED) xl_modes_check(bios, ok);
+  return ok;
 }
 
 // ---- writing the record back ------------------------------------------------------

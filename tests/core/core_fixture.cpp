@@ -37,10 +37,10 @@ static const PsxDeviceClock s_fixture_clock[] = {
     {FixtureDevice::cycles_to_event, FixtureDevice::advance, nullptr}};
 
 void CoreTest::SetUp() {
-  g_ls_mode = 0;
-  g_ls_replay_active = 0;
-  g_ds_recording = 0;
-  g_event_step_conservative = 0;
+  psx_ls_mode_set(0);
+  psx_ls_replay_active_set(0);
+  psx_ds_recording_set(0);
+  psx_event_step_conservative_set(0);
   FixtureDevice::event_at.reset();
   FixtureDevice::steps.clear();
   psx_device_clocks_install(s_fixture_clock, 1);
@@ -51,9 +51,9 @@ void CoreTest::SetUp() {
 
 void CoreTest::TearDown() {
   psx_device_clocks_install(nullptr, 0);
-  g_ls_mode = 0;
-  g_ls_replay_active = 0;
-  g_event_step_conservative = 0;
+  psx_ls_mode_set(0);
+  psx_ls_replay_active_set(0);
+  psx_event_step_conservative_set(0);
   psx_cycles_reset_for_boot();
 }
 

@@ -71,7 +71,7 @@ void GuestHarness::SetUp() {
   const PsxCodeRange *ranges;
   const PsxGameDispatchEntry *rows = xl_game_rows(&n, &ranges, &rn);
   set_game_rows(rows, n, ranges, rn);
-  g_xl_leave_at_checks = 0;
+  xl_leave_at_checks_set(0);
   s_overlay_floor_before = g_overlay_region_floor;
   g_overlay_region_floor = FIXTURE_TEXT_LO + FIXTURE_TEXT_SIZE;
   install_turn_hook();
@@ -82,9 +82,9 @@ void GuestHarness::SetUp() {
 }
 
 void GuestHarness::TearDown() {
-  g_xl_leave_at_checks = 0;
+  xl_leave_at_checks_set(0);
   g_xl_spin_turns = 0;
-  g_xl_trace = nullptr;
+  xl_trace_set(nullptr);
   g_interp_trace = nullptr;
   mmio_devices_install(s_devices_before);
   g_overlay_region_floor = s_overlay_floor_before;
@@ -259,7 +259,7 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   logging_ = true;
   spun_ = false;
   g_xl_spin_turns = spin_turns_;
-  g_xl_leave_at_checks = mode == RunMode::resume_everywhere ? 1 : mode == RunMode::leave_at_blocks ? 2 : 0;
+  xl_leave_at_checks_set(mode == RunMode::resume_everywhere ? 1 : mode == RunMode::leave_at_blocks ? 2 : 0);
   const PsxBiosBackend *backend = psx_bios_active;
   static PsxBiosBackend s_oracle;
   if (mode == RunMode::interpreted) {
@@ -281,7 +281,7 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
               log_full_, psx_get_cycle_count() - start, spun_, by_steps};
   logging_ = false;
   trace_for(RunMode::straight);
-  g_xl_leave_at_checks = 0;
+  xl_leave_at_checks_set(0);
   if (mode == RunMode::interpreted) {
     interpreting_ = false;
     activate(backend);

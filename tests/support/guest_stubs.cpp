@@ -240,7 +240,7 @@ void GuestHarness::on_interp_trace(u32 kind, u32 a, u32 v, u32 pc) { active_->lo
 
 void GuestHarness::trace_for(RunMode mode) {
   const bool on = loads_on_ || mode != RunMode::straight;
-  g_xl_trace = on ? on_trace : nullptr;
+  xl_trace_set(on ? on_trace : nullptr);
   g_interp_trace = on ? on_interp_trace : nullptr;
   log_full_ = on;
 }

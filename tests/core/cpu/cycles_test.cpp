@@ -130,17 +130,17 @@ TEST_F(Cycles, MmioSyncBringsDevicesToTheCurrentCycle) {
 }
 
 TEST_F(Cycles, ChargesMadeDuringTheCatchUpBypassTheBatch) {
-  psx_in_device_service = 1;
+  psx_in_device_service_set(1);
   psx_cyc_charge(5);
   EXPECT_EQ(psx_cycle_count, 5u);
   EXPECT_EQ(g_psx_cyc_batch, 0u);
   EXPECT_TRUE(FixtureDevice::steps.empty());
-  psx_in_device_service = 0;
+  psx_in_device_service_set(0);
 }
 
 TEST_F(Cycles, ConservativeModeStepsOneCycleAtATime) {
   sync_now();
-  g_event_step_conservative = 1;
+  psx_event_step_conservative_set(1);
   psx_cyc_charge(5);
   EXPECT_EQ(FixtureDevice::steps, (Steps{1, 1, 1, 1, 1}));
   EXPECT_EQ(psx_cycle_count, 5u);
@@ -157,7 +157,7 @@ TEST_F(Cycles, ReplayWindowKeepsTimeWithoutDevices) {
   EXPECT_EQ(psx_cycle_replay_begin(1000), 0);
   EXPECT_EQ(psx_cycle_count, 5000u);
 
-  g_ls_replay_active = 1;
+  psx_ls_replay_active_set(1);
   EXPECT_EQ(psx_cycle_replay_begin(1000), 1);
   EXPECT_EQ(psx_cycle_replay_begin(2000), 0);
   EXPECT_EQ(psx_cycle_count, 1000u);

@@ -76,7 +76,7 @@ TEST_F(ICache, SwitchedOffNothingIsCharged) {
 }
 
 TEST_F(ICache, LockstepReplayFetchesOnlyInsideAShadowReplay) {
-  g_ls_replay_active = 1;
+  psx_ls_replay_active_set(1);
   EXPECT_EQ(fetch(0x80010000), 0u);
   ASSERT_EQ(psx_icache_shadow_record_begin(), 1);
   ASSERT_EQ(psx_icache_shadow_replay_begin(), 1);
@@ -84,7 +84,7 @@ TEST_F(ICache, LockstepReplayFetchesOnlyInsideAShadowReplay) {
   EXPECT_EQ(fetch(0x80010000), 7u);
   psx_cycle_replay_end();
   psx_icache_shadow_replay_end();
-  g_ls_replay_active = 0;
+  psx_ls_replay_active_set(0);
 }
 
 TEST_F(ICache, ShadowReplayStartsFromTheRecordedTagsAndPutsTheLiveOnesBack) {

@@ -144,7 +144,7 @@ TEST_F(IdleSkipTest, NothingIsSkippedWhileOffOrExcluded) {
   } cases[] = {
       {"switch off", [] { g_idle_skip_enabled = 0; }, [] { g_idle_skip_enabled = 1; }},
       {"suppressed", [] { g_idle_note_suppress = 1; }, [] { g_idle_note_suppress = 0; }},
-      {"lockstep mode", [] { g_ls_mode = 1; }, [] { g_ls_mode = 0; }},
+      {"lockstep mode", [] { psx_ls_mode_set(1); }, [] { psx_ls_mode_set(0); }},
   };
   interrupts_set_cycles_since_vblank(PSX_VBLANK_PERIOD - 5000);
   for (const Case &c : cases) {

@@ -142,7 +142,7 @@ TEST_F(LoadTiming, AccessesOutsidePlainRamTakeTheBus) {
 
 TEST_F(LoadTiming, RecordersForceTheSlowPathWithTheSameTiming) {
   put_ram_word(0x40, 0x12345678);
-  g_ls_mode = 1;
+  psx_ls_mode_set(1);
   u64 mark = psx_get_cycle_count();
   EXPECT_EQ(psx_cyc_load_word(&cpu, 0x80000040, T0, 0), 0x12345678u);
   EXPECT_EQ(since(mark), 8u);

@@ -33,10 +33,10 @@ class PreciseSlice : public InterpTest {
     psx_device_clocks_install(kClocks, 1);
     // The block: eight instructions, then a jump to the resume point.
     put_word(BLOCK + 0x20, 0x08000000u | ((RESUME & 0x0FFFFFFFu) >> 2));
-    g_psx_precise_slice = 1;
+    psx_precise_slice_set(1);
   }
   void TearDown() override {
-    g_psx_precise_slice = 0;
+    psx_precise_slice_set(0);
     g_overlay_region_floor = 0x98000u;
     InterpTest::TearDown();
   }
@@ -71,7 +71,7 @@ TEST_F(PreciseSlice, WhenTheBlockIsSliced) {
       EXPECT_EQ(cpu.pc, RESUME);
     }
   }
-  g_psx_precise_slice = 0;
+  psx_precise_slice_set(0);
   EXPECT_EQ(psx_slice_block_impl(&cpu, BLOCK, 40, 1), 0) << "mode off";
 }
 

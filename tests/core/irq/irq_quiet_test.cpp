@@ -137,7 +137,7 @@ class QuietCheck : public IrqTest {
     IrqTest::SetUp();
     psx_device_clocks_install(kTimer, 1);
     FixtureKernel::body = handler_body;
-    g_event_step_conservative = 0;
+    psx_event_step_conservative_set(0);
   }
   void TearDown() override {
     psx_device_clocks_install(nullptr, 0);

@@ -31,7 +31,7 @@ class DatashardTest : public BusTest {
   }
   void TearDown() override {
     ds_set_enabled(0);
-    g_ds_recording = 0;
+    psx_ds_recording_set(0);
     BusTest::TearDown();
   }
   fs::path folder() const { return tmp / "game" / "datashards"; }

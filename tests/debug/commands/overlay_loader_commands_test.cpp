@@ -45,7 +45,7 @@ protected:
     dirty_ram_reset_for_boot();
     overlay_loader_native_block_clear();
     overlay_loader_set_irq_suppress(0, 0);
-    g_event_step_conservative = 0;
+    psx_event_step_conservative_set(0);
     plat_diag_dir_set("");
   }
   // Fills [offset, offset + length) with a byte and marks it as code loaded at run time.

@@ -224,7 +224,7 @@ void install() {
   r.dma.spu_dma_write = dma_spu;
   dma_devices_install(&r.dma);
   if (r.o.loads) {
-    g_xl_trace = on_xl_load;
+    xl_trace_set(on_xl_load);
     g_interp_trace = on_interp_load;
   }
   r.entry_watch = g_xl_entry_watch;

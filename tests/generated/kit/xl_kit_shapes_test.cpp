@@ -518,9 +518,9 @@ TEST_F(KitShapesTest, FallThroughEdgesRunOnAndLeaveOnlyWhenEveryBlockStartDoes) 
     cpu.gpr[2] = 6;
     cpu.gpr[31] = psx_test::kSentinelRa;
     cpu.pc = c.pc;
-    g_xl_leave_at_checks = c.leave;
+    xl_leave_at_checks_set(c.leave);
     c.fn(&cpu);
-    g_xl_leave_at_checks = 0;
+    xl_leave_at_checks_set(0);
     EXPECT_EQ(cpu.pc, c.next_pc);
     EXPECT_EQ(cpu.gpr[2], c.v0);
     EXPECT_EQ(g_psx_cyc_bb_defer, 0);

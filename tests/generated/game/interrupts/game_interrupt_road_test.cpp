@@ -108,7 +108,7 @@ TEST_F(InterruptRoadTest, SixHundredModeTwoWaitsOnAProgressiveDisplayEachTakeTwo
   set_step_budget(100000000);
   for (const s32 leave : {0, 1, 2}) { // straight, resume everywhere, leave at every block
     SCOPED_TRACE(testing::Message() << "leaving at checks: " << leave);
-    g_xl_leave_at_checks = leave;
+    xl_leave_at_checks_set(leave);
     const int frames = leave == 0 ? kStraightFrames : 60;
     attach();
     interrupts_set_cycles_since_vblank(0);
@@ -122,7 +122,7 @@ TEST_F(InterruptRoadTest, SixHundredModeTwoWaitsOnAProgressiveDisplayEachTakeTwo
       call(kWait, {2});
       uneven += word(guest_vblank_counter) - before != 2u;
     }
-    g_xl_leave_at_checks = 0;
+    xl_leave_at_checks_set(0);
     EXPECT_EQ(uneven, 0u) << "waits that did not take two blanks";
     EXPECT_EQ(word(guest_vblank_counter), 2u * (u32)frames);
     EXPECT_EQ(stub_calls(kPuts).size(), printed) << "no wait timed out";
