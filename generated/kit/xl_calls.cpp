@@ -59,6 +59,16 @@ extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
 // register is no pattern the host predicts.
 static inline void end_window(CPUState *cpu, u32 r) { cpu->load_stall[r] &= (u8)(r == 0 ? 0xFFu : 0u); }
 
+// The steps outside normal time, one by one, and a fetch that misses: out
+// of line, so that the common run needs no frame of its own.
+[[gnu::noinline]] static void steps_one_by_one(CPUState *cpu, u64 steps, u32 n) {
+  for (u32 i = 0; i < n; ++i) {
+    const u32 regs = (u32)(steps >> (3 + 15 * i));
+    psx_cyc_step(cpu, (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u)));
+  }
+}
+[[gnu::noinline]] static void fetch_missed(CPUState *cpu, u32 pc) { psx_icache_fetch(cpu, pc); }
+
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run; anything else steps one by one.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
@@ -82,12 +92,9 @@ extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
     }
     g_psx_cyc_batch = b;
   } else {
-    for (u32 i = 0; i < n; ++i) {
-      const u32 regs = (u32)(steps >> (3 + 15 * i));
-      psx_cyc_step(cpu, (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u)));
-    }
+    steps_one_by_one(cpu, steps, n);
   }
-  if (fetch_pc) psx_icache_fetch(cpu, fetch_pc);
+  if (fetch_pc && g_psx_icache_tv[(fetch_pc & 0xFFCu) >> 2] != fetch_pc) fetch_missed(cpu, fetch_pc);
 }
 
 static u32 traced(u32 kind, u32 addr, u32 v) {
