@@ -92,34 +92,47 @@ extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
 
 // ---- off the record ----------------------------------------------------------------
 
+// The end of register r's overlap window as a step that names it; r = 0
+// names none, and its entry stays. Branch-free: whether a field names a
+// register is no pattern the host predicts.
+static inline void end_window(CPUState *cpu, u32 r) { cpu->load_stall[r] &= (u8)(r == 0 ? 0xFFu : 0u); }
+
+// The steps outside normal time, one by one, and a fetch that misses: out
+// of line, so that the common run needs no frame of its own.
+[[gnu::noinline]] static void steps_one_by_one(CPUState *cpu, u64 steps, u32 n) {
+  for (u32 i = 0; i < n; ++i) {
+    const u32 regs = (u32)(steps >> (3 + 15 * i));
+    psx_cyc_step(cpu, (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u)));
+  }
+}
+[[gnu::noinline]] static void fetch_missed(CPUState *cpu, u32 pc) { psx_icache_fetch(cpu, pc); }
+
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run; anything else steps one by one.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
-  u32 masks[4];
   u32 n = (u32)steps & 7u;
   n = n < 4 ? n : 4;
-  for (u32 i = 0; i < n; ++i) {
-    const u32 regs = (u32)(steps >> (3 + 15 * i));
-    masks[i] = (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u));
-  }
   const int normal = !(psx_cyc_conservative() | psx_in_device_service) & (g_psx_cyc_bb_defer > 0);
   if (normal && g_psx_cyc_batch < 0xFFFFFFF0u) {
     u32 b = g_psx_cyc_batch;
-    for (u32 i = 0; i < n; ++i) {
+    u64 fields = steps >> 3;
+    for (u32 i = 0; i < n; ++i, fields >>= 15) {
       const u32 sink = psx_cyc_sink(cpu);
       const u8 left = cpu->load_stall[sink];
       if (left)
         cpu->load_stall[sink] = (u8)(left - 1);
       else
         ++b;
-      psx_cyc_touch(cpu, masks[i]);
+      end_window(cpu, (u32)fields & 31u);
+      end_window(cpu, (u32)(fields >> 5) & 31u);
+      end_window(cpu, (u32)(fields >> 10) & 31u);
       psx_cyc_retire(cpu);
     }
     g_psx_cyc_batch = b;
   } else {
-    for (u32 i = 0; i < n; ++i) psx_cyc_step(cpu, masks[i]);
+    steps_one_by_one(cpu, steps, n);
   }
-  if (fetch_pc) psx_icache_fetch(cpu, fetch_pc);
+  if (fetch_pc && g_psx_icache_tv[(fetch_pc & 0xFFCu) >> 2] != fetch_pc) fetch_missed(cpu, fetch_pc);
 }
 
 static u32 traced(u32 kind, u32 addr, u32 v) {
