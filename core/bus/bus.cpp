@@ -28,6 +28,7 @@ static u32 s_cache_ctrl = 0;
 static s32 s_ls_op_active = 0;
 
 u8 *const g_psx_ram = s_ram;
+u8 *const g_psx_scratchpad = s_scratchpad;
 u32 *g_psx_bus_sr = nullptr;
 u64 g_guest_store_count = 0;
 s32 g_psx_store_diag_armed = 0;
