@@ -88,14 +88,22 @@ static u32 traced(u32 kind, u32 addr, u32 v) {
   if (__builtin_expect(g_xl_trace != nullptr, 0)) g_xl_trace(kind, addr, v);
   return v;
 }
+// Called out of line, a load need not keep the modes across the bus's road
+// for its caller: past RAM it goes there straight (the inline load, with
+// RAM known, keeps nothing).
+template <unsigned N>
+XL_INLINE u32 cpu_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
+  if (!psx_cyc_ram_fast(addr, N - 1)) return slow(cpu, addr, (int)rt, mask);
+  return psx_cyc_load<N>(cpu, addr, (int)rt, mask, slow);
+}
 extern "C" u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(4, addr, psx_cyc_load_word(cpu, addr, (int)rt, mask));
+  return traced(4, addr, cpu_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow));
 }
 extern "C" u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return psx_cyc_load_word(cpu, addr, (int)rt, mask);
+  return cpu_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow);
 }
 extern "C" u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(2, addr, psx_cyc_load_half(cpu, addr, (int)rt, mask));
+  return traced(2, addr, cpu_load<2>(cpu, addr, rt, mask, psx_cyc_load_half_slow));
 }
 extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
   return traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
