@@ -5,6 +5,7 @@
 // half never leaves its array.
 #include "core/bus/bus.h"
 #include "core/bus/ram_store/ram_store.h"
+#include "core/bus/scratchpad.h"
 #include "core/bus/store_watch.h"
 
 #include "core/bus/code_integrity.h"

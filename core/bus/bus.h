@@ -34,8 +34,6 @@ void memory_init(const char *bios_path);
 
 u8 *memory_get_ram_ptr(void);
 u8 *memory_get_scratchpad_ptr(void);
-// The scratchpad's bytes, for the timed loads that read it straight.
-extern u8 *const g_psx_scratchpad;
 u8 *memory_get_bios_rom_ptr(void);
 // Wrapping sum of the ROM image's little-endian words.
 u32 memory_get_bios_checksum(void);

@@ -2,6 +2,7 @@
 // and the byte and coprocessor-2 loads. The scratchpad is read straight,
 // the rest through the bus.
 #include "core/bus/bus.h"
+#include "core/bus/scratchpad.h"
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/load_issue.h"
