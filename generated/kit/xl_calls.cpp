@@ -81,7 +81,8 @@ extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   } else {
     for (u32 i = 0; i < n; ++i) psx_cyc_step(cpu, masks[i]);
   }
-  if (fetch_pc) psx_icache_fetch(cpu, fetch_pc);
+  // The run ends here: a miss has nothing to keep for its caller.
+  if (fetch_pc && !xl_tag_holds(fetch_pc)) psx_icache_fetch_miss(cpu, fetch_pc);
 }
 
 static u32 traced(u32 kind, u32 addr, u32 v) {
