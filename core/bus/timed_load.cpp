@@ -47,7 +47,7 @@ extern "C" u32 psx_cyc_load_half_slow(CPUState *cpu, u32 addr, int dest, u32 reg
 
 // Whether a timed read may come straight from the RAM array instead of the
 // bus: plain RAM and nobody watching accesses.
-static bool direct_ram(u32 addr) {
+PSX_INLINE bool direct_ram(u32 addr) {
   return !g_ls_replay_active && !g_ls_mode && !(addr & 0x1F800000u) && addr < 0xC0000000u &&
          !g_ds_recording && !g_ram_read_watch_active && g_dma_exec_depth <= 0;
 }
