@@ -5,6 +5,7 @@
 // half never leaves its array.
 #include "core/bus/bus.h"
 #include "core/bus/ram_store/ram_store.h"
+#include "core/bus/scratchpad.h"
 #include "core/bus/store_watch.h"
 
 #include "core/bus/code_integrity.h"
@@ -28,6 +29,7 @@ static u32 s_cache_ctrl = 0;
 static s32 s_ls_op_active = 0;
 
 u8 *const g_psx_ram = s_ram;
+u8 *const g_psx_scratchpad = s_scratchpad;
 u32 *g_psx_bus_sr = nullptr;
 u64 g_guest_store_count = 0;
 s32 g_psx_store_diag_armed = 0;

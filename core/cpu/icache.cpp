@@ -16,6 +16,9 @@ static s32 s_icache_shadow_state = SHADOW_IDLE;
 static u32 s_icache_shadow_entry[PSX_ICACHE_WORDS];
 static u32 s_icache_shadow_live[PSX_ICACHE_WORDS];
 
+// The tag of word i of a line filled from word w, less the line's address.
+static const u32 s_fill_offsets[4][4] = {{0, 4, 8, 12}, {2, 4, 8, 12}, {2, 6, 8, 12}, {2, 6, 10, 12}};
+
 static PsxEnvCache s_env_icache = PSX_ENV_CACHE_INIT;
 
 extern "C" int psx_icache_enabled(void) {
@@ -41,8 +44,10 @@ extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
     psx_advance_cycles(4);
     return;
   }
-  u32 base = pc & ~0xFu;
-  for (u32 i = 0; i < 4; ++i) tags[i] = (base + 4 * i + 2) & (i >= w ? ~2u : ~0u);
+  // The line fills from the word at pc to its end; the words before it
+  // stay invalid (bit 1 set). One vector of four tags per starting word.
+  const u32 base = pc & ~0xFu;
+  for (u32 i = 0; i < 4; ++i) tags[i] = base + s_fill_offsets[w][i];
   psx_advance_cycles(7 - w);
 }
 

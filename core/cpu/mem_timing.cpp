@@ -2,6 +2,7 @@
 #include "core/cpu/mem_timing.h"
 
 #include "core/cpu/cyc_inline.h"
+#include "core/cpu/load_issue.h"
 #include "core/types/record_modes.h"
 #include "platform/env/env.h"
 
@@ -27,11 +28,6 @@ extern "C" int psx_load_delay_enabled(void) {
   return psx_load_timing_mode() & PSX_LOAD_MODE_DELAY;
 }
 
-// Clamps a destination to the load_stall table (32 = no register).
-static u8 dest_reg(int dest) {
-  return (unsigned)dest <= PSX_LOAD_REG_NONE ? (u8)dest : (u8)PSX_LOAD_REG_NONE;
-}
-
 static u32 io_wait_states(u32 phys, int size) {
   if (!psx_env_on_unless_0(&s_env_mmio_wait, "PSX_MMIO_WAIT")) return 0;
   if (phys >= 0x1F801C00u && phys <= 0x1F801FFFu) return size == 4 ? 36 : 16;
@@ -50,34 +46,31 @@ extern "C" u32 psx_cyc_wait_states(u32 phys, int size) {
   return 0;
 }
 
-extern "C" void psx_cyc_readmem(CPUState *cpu, u32 phys, int size, int base, int dest) {
-  cpu->load_stall[psx_cyc_sink(cpu)] = 0;
-  cpu->load_sink = 0;
+// The scratchpad answered first: it is most of the loads that come here.
+static inline void readmem(CPUState *cpu, u32 phys, int size, int base, int dest) {
   if ((phys & 0x1FFFFC00u) == 0x1F800000u) {
-    cpu->pending_latency = 0;
-    cpu->pending_load_reg = dest_reg(dest);
+    psx_cyc_scratchpad_read_timing(cpu, dest);
     return;
   }
+  psx_cyc_load_overlap_end(cpu);
   u32 lat = (u32)base + psx_cyc_wait_states(phys, size);
   cpu->pending_latency = lat;
   psx_cyc_charge(lat + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
-  cpu->pending_load_reg = dest_reg(dest);
+  cpu->pending_load_reg = psx_cyc_load_dest(dest);
   if (phys <= 0x7FFFFFu && !g_ls_replay_active) {
     u32 n = poll_proof_cycles();
     if (n) psx_cyc_charge(n);
   }
 }
 
+extern "C" void psx_cyc_readmem(CPUState *cpu, u32 phys, int size, int base, int dest) {
+  readmem(cpu, phys, size, base, dest);
+}
+
 extern "C" void psx_cyc_load_timing(CPUState *cpu, u32 addr, int size, int dest, u32 regs) {
-  if (!psx_load_delay_enabled()) return;
-  psx_cyc_issue(cpu, regs);
-  u8 p = cpu->pending_load_reg;
-  u8 x = p == dest_reg(dest) ? 0 : p;
-  cpu->load_stall[x] = (u8)cpu->pending_latency;
-  cpu->last_load_reg = x;
-  cpu->load_sink |= (u8)(x & 31);
-  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
-  psx_cyc_readmem(cpu, addr & 0x1FFFFFFFu, size, 2, dest);
+  if (!(psx_load_timing_mode() & PSX_LOAD_MODE_DELAY)) return;
+  psx_cyc_load_issue(cpu, dest, regs);
+  readmem(cpu, addr & 0x1FFFFFFFu, size, 2, dest);
 }
 
 extern "C" void psx_cyc_load_word_timing_only(CPUState *cpu, u32 addr, int dest, u32 regs) {
@@ -144,5 +137,5 @@ extern "C" void psx_gte_read(CPUState *cpu, int dest) {
   u32 d = cycles_until(cpu->gte_ready_cycle);
   cpu->pending_latency = d;
   if (d) psx_advance_cycles(d);
-  cpu->pending_load_reg = dest_reg(dest);
+  cpu->pending_load_reg = psx_cyc_load_dest(dest);
 }

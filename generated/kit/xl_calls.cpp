@@ -97,15 +97,14 @@ extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
 // register is no pattern the host predicts.
 static inline void end_window(CPUState *cpu, u32 r) { cpu->load_stall[r] &= (u8)(r == 0 ? 0xFFu : 0u); }
 
-// The steps outside normal time, one by one, and a fetch that misses: out
-// of line, so that the common run needs no frame of its own.
+// The steps outside normal time, one by one: out of line, so that the
+// common run needs no frame of its own.
 [[gnu::noinline]] static void steps_one_by_one(CPUState *cpu, u64 steps, u32 n) {
   for (u32 i = 0; i < n; ++i) {
     const u32 regs = (u32)(steps >> (3 + 15 * i));
     psx_cyc_step(cpu, (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u)));
   }
 }
-[[gnu::noinline]] static void fetch_missed(CPUState *cpu, u32 pc) { psx_icache_fetch(cpu, pc); }
 
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run; anything else steps one by one.
@@ -132,21 +131,30 @@ extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   } else {
     steps_one_by_one(cpu, steps, n);
   }
-  if (fetch_pc && g_psx_icache_tv[(fetch_pc & 0xFFCu) >> 2] != fetch_pc) fetch_missed(cpu, fetch_pc);
+  // The run ends here: a miss has nothing to keep for its caller.
+  if (fetch_pc && !xl_tag_holds(fetch_pc)) psx_icache_fetch_miss(cpu, fetch_pc);
 }
 
 static u32 traced(u32 kind, u32 addr, u32 v) {
   if (__builtin_expect(g_xl_trace != nullptr, 0)) g_xl_trace(kind, addr, v);
   return v;
 }
+// Called out of line, a load need not keep the modes across the bus's road
+// for its caller: past RAM it goes there straight (the inline load, with
+// RAM known, keeps nothing).
+template <unsigned N>
+XL_INLINE u32 cpu_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
+  if (!psx_cyc_ram_fast(addr, N - 1)) return slow(cpu, addr, (int)rt, mask);
+  return psx_cyc_load<N>(cpu, addr, (int)rt, mask, slow);
+}
 extern "C" u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(4, addr, psx_cyc_load_word(cpu, addr, (int)rt, mask));
+  return traced(4, addr, cpu_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow));
 }
 extern "C" u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return psx_cyc_load_word(cpu, addr, (int)rt, mask);
+  return cpu_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow);
 }
 extern "C" u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(2, addr, psx_cyc_load_half(cpu, addr, (int)rt, mask));
+  return traced(2, addr, cpu_load<2>(cpu, addr, rt, mask, psx_cyc_load_half_slow));
 }
 extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
   return traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));

@@ -38,6 +38,29 @@ TEST_F(ICache, LineFillFromWordThreeLeavesTheWordsBeforeItInvalid) {
   EXPECT_EQ(fetch(0x80010008), 0u);
 }
 
+// A fill from word w of its line costs 7 - w and holds words w..3; the
+// words before w stay invalid (bit 1 of their tags set) and a fetch of one
+// of them fills again from there. The same at the last line of RAM's
+// mirrors as inside RAM.
+TEST_F(ICache, LineFillFromEachWordHoldsThatWordToTheEnd) {
+  for (const u32 line : {0x80010000u, 0x807FFFF0u, 0x001FFFF0u}) {
+    for (u32 w = 0; w < 4; ++w) {
+      SCOPED_TRACE(testing::Message() << std::hex << line << " word " << w);
+      psx_icache_reset();
+      const u32 *tags = &g_psx_icache_tv[(line & 0xFF0u) >> 2];
+      EXPECT_EQ(fetch(line + 4 * w), 7u - w);
+      for (u32 i = 0; i < 4; ++i) {
+        if (i >= w)
+          EXPECT_EQ(tags[i], line + 4 * i);
+        else
+          EXPECT_EQ(tags[i] & 2u, 2u);
+      }
+      for (u32 i = w; i < 4; ++i) EXPECT_EQ(fetch(line + 4 * i), 0u);
+      if (w > 0) EXPECT_EQ(fetch(line + 4 * (w - 1)), 7u - (w - 1));
+    }
+  }
+}
+
 TEST_F(ICache, UncachedFetchesAlwaysCost4) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(fetch(0xBFC00000), 4u);
   EXPECT_EQ(fetch(0xA0010000), 4u);

@@ -180,6 +180,63 @@ TEST_F(LoadTiming, ScratchpadChargesOnlyTheIssueCycle) {
   EXPECT_EQ(cpu.pending_load_reg, T0);
 }
 
+// A scratchpad load reads its bytes in any segment, costs its issue cycle
+// alone (none in a load's shadow), retires the load before it (into entry 0
+// when it loads that load's register) and ends the overlap window, with a
+// recorder on or off alike.
+TEST_F(LoadTiming, ScratchpadLoadsBySizeAndWhatComesBefore) {
+  enum Before { NOTHING, RAM_LOAD_T0, RAM_LOAD_T0_THEN_STEP };
+  struct Case {
+    u32 addr;
+    int size;
+    Before before;
+    int rt;
+    u32 value;
+    u64 cycles;
+    u8 last_load_reg;
+  };
+  const Case cases[] = {
+      {0x1F800010, 4, NOTHING, T1, 0x44332211u, 1, PSX_LOAD_REG_NONE},
+      {0x9F800012, 2, RAM_LOAD_T0, T1, 0x4433u, 1, T0},
+      {0xBF800013, 1, RAM_LOAD_T0, T0, 0x44u, 1, 0},
+      {0x1F8003FC, 4, RAM_LOAD_T0_THEN_STEP, T1, 0xDDCCBBAAu, 0, PSX_LOAD_REG_NONE},
+      {0x9F8003FE, 2, RAM_LOAD_T0_THEN_STEP, T0, 0xDDCCu, 0, PSX_LOAD_REG_NONE},
+  };
+  u8 *pad = memory_get_scratchpad_ptr();
+  const u8 bytes[] = {0x11, 0x22, 0x33, 0x44};
+  const u8 top[] = {0xAA, 0xBB, 0xCC, 0xDD};
+  std::memcpy(pad + 0x10, bytes, 4);
+  std::memcpy(pad + 0x3FC, top, 4);
+  for (const int ls_mode : {0, 1}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << std::hex << c.addr << " ls_mode " << ls_mode);
+      g_ls_mode = 0;
+      std::memset(cpu.load_stall, 0, sizeof cpu.load_stall);
+      cpu.load_sink = 0;
+      cpu.pending_load_reg = PSX_LOAD_REG_NONE;
+      cpu.last_load_reg = PSX_LOAD_REG_NONE;
+      if (c.before != NOTHING) psx_cyc_load_word(&cpu, 0x80001000, T0, bit(A0));
+      if (c.before == RAM_LOAD_T0_THEN_STEP) psx_cyc_step(&cpu, bit(AT));
+      g_ls_mode = ls_mode;
+      const u64 mark = psx_get_cycle_count();
+      const u32 v = c.size == 4   ? psx_cyc_load_word(&cpu, c.addr, c.rt, bit(A0))
+                    : c.size == 2 ? psx_cyc_load_half(&cpu, c.addr, c.rt, bit(A0))
+                                  : psx_cyc_load_byte(&cpu, c.addr, c.rt, bit(A0));
+      g_ls_mode = 0;
+      EXPECT_EQ(v, c.value);
+      EXPECT_EQ(since(mark), c.cycles);
+      EXPECT_EQ(cpu.pending_load_reg, c.rt);
+      EXPECT_EQ(cpu.pending_latency, 0u);
+      EXPECT_EQ(cpu.last_load_reg, c.last_load_reg);
+      EXPECT_EQ(cpu.load_sink, 0);
+      EXPECT_EQ(cpu.load_stall[T0], 0) << "the read ends the window";
+      u64 next = psx_get_cycle_count();
+      psx_cyc_step(&cpu, 0);
+      EXPECT_EQ(since(next), 1u) << "nothing left to overlap";
+    }
+  }
+}
+
 TEST_F(LoadTiming, ByteAndGteLoadsReadRamDirectlyOrThroughTheBus) {
   put_ram_word(0x1FFFFC, 0x44332211);
   u64 mark = psx_get_cycle_count();

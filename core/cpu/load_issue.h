@@ -1,0 +1,36 @@
+// Public header of core/cpu.
+// The steps every timed load takes before its read, inline for the load
+// routines that answer a region of their own.
+#pragma once
+
+#include "core/cpu/cyc_inline.h"
+
+// A destination clamped to the load_stall table (32 = no register).
+PSX_INLINE u8 psx_cyc_load_dest(int dest) {
+  return (unsigned)dest <= PSX_LOAD_REG_NONE ? (u8)dest : (u8)PSX_LOAD_REG_NONE;
+}
+
+// The issue, and the previous instruction's load retiring; a load into that
+// load's register cancels its retirement (it retires into entry 0).
+PSX_INLINE void psx_cyc_load_issue(CPUState *cpu, int dest, u32 regs) {
+  psx_cyc_issue(cpu, regs);
+  const u8 p = cpu->pending_load_reg;
+  const u8 x = p == psx_cyc_load_dest(dest) ? 0 : p;
+  cpu->load_stall[x] = (u8)cpu->pending_latency;
+  cpu->last_load_reg = x;
+  cpu->load_sink |= (u8)(x & 31);
+  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+}
+
+// The read itself ends any load overlap.
+PSX_INLINE void psx_cyc_load_overlap_end(CPUState *cpu) {
+  cpu->load_stall[psx_cyc_sink(cpu)] = 0;
+  cpu->load_sink = 0;
+}
+
+// A scratchpad read: no latency and nothing charged beyond the issue.
+PSX_INLINE void psx_cyc_scratchpad_read_timing(CPUState *cpu, int dest) {
+  psx_cyc_load_overlap_end(cpu);
+  cpu->pending_latency = 0;
+  cpu->pending_load_reg = psx_cyc_load_dest(dest);
+}
