@@ -26,20 +26,16 @@ extern "C" void xl_trace_set(XlTraceFn fn) {
   psx_modes_off_note(PSX_MODES_OFF_TRACE, fn != nullptr);
 }
 
-// Asked after most calls out of line. The answer of xl_modes_ok, with its
-// rare case (a reason in the word) a call: the common one then needs no
-// frame.
-__attribute__((cold, noinline)) static bool modes_ok_rare(bool bios) {
-  return bios ? xl_modes_ok<true>() : xl_modes_ok<false>();
-}
-
-extern "C" bool xl_modes_ok_for(bool bios) {
+extern "C" bool xl_modes_ok_slow(bool bios) {
   const u32 off = g_psx_modes_off & (bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u);
-  if (__builtin_expect(off != 0, 0)) return modes_ok_rare(bios);
-  const bool ok = g_psx_cyc_bb_defer > 0;
+  const bool ok = off == PSX_MODES_OFF_TIMING_UNDECIDED && g_psx_cyc_bb_defer > 0 &&
+                  psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
   if constexpr (XL_MODES_CHECKED) xl_modes_check(bios, ok);
   return ok;
 }
+
+// Asked after most calls out of line.
+extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
 
 extern "C" bool xl_modes_ok_read_all(bool bios) {
   const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |

@@ -46,6 +46,9 @@ extern XlEntryFn g_xl_entry_watch;
 // Whether blocks may step on their records (BIOS code is never sliced;
 // the trace switch keeps every block off its record).
 bool xl_modes_ok_for(bool bios);
+// The answer when the word holds a reason: the load timing is read from the
+// environment when nothing else says no.
+bool xl_modes_ok_slow(bool bios);
 // The same from every state g_psx_modes_off answers for, read one by one:
 // what the word must agree with.
 bool xl_modes_ok_read_all(bool bios);

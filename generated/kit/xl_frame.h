@@ -126,8 +126,8 @@ XL_INLINE u32 xl_take_pc(CPUState *cpu) {
 // inside translated code, no recorder, the load-delay model on, and no test
 // switch or precise slicing that asks at every edge and block. Asked on
 // entry and after every call out of line that may change it, so it reads
-// the one word of reasons against (BIOS code is never sliced); the load
-// timing is read from the environment when nothing else says no.
+// the one word of reasons against (BIOS code is never sliced); a reason in
+// the word is answered out of line.
 #if !defined(NDEBUG) || defined(PSX_SANITIZED)
 #define XL_MODES_CHECKED 1
 #else
@@ -135,10 +135,8 @@ XL_INLINE u32 xl_take_pc(CPUState *cpu) {
 #endif
 template <bool bios> XL_INLINE bool xl_modes_ok(void) {
   constexpr u32 asked = bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u;
-  const u32 off = g_psx_modes_off & asked;
-  const bool ok = __builtin_expect(off == 0, 1) ? g_psx_cyc_bb_defer > 0
-                                                : off == PSX_MODES_OFF_TIMING_UNDECIDED && g_psx_cyc_bb_defer > 0 &&
-                                                      psx_cyc_timing_mode() == PSX_LOAD_MODE_DELAY;
+  if (__builtin_expect((g_psx_modes_off & asked) != 0, 0)) return xl_modes_ok_slow(bios);
+  const bool ok = g_psx_cyc_bb_defer > 0;
   if constexpr (XL_MODES_CHECKED) xl_modes_check(bios, ok);
   return ok;
 }
