@@ -168,6 +168,7 @@ template <bool Slot> PSX_INLINE int interp_step_op(CPUState *cpu, u32 pc, const 
     dst = d->rt;
     break;
   }
+  case IK_COP2: return interp_cop2(cpu, pc, w);
   default:
   out_of_line:
     return interp_exec_decoded(cpu, pc, w, d, next_pc);

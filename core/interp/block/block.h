@@ -46,6 +46,8 @@ enum InterpFastKind {
   IF_MFHI, IF_MFLO, IF_MTHI, IF_MTLO, IF_MULT, IF_MULTU, IF_DIV, IF_DIVU,
   IF_LB, IF_LBU, IF_LH, IF_LHU, IF_LW, IF_LWL, IF_LWR,
   IF_SB, IF_SH, IF_SW, IF_SWL, IF_SWR,
+  // MTC2, CTC2 and GTE commands: the unit's wait and work out of line.
+  IF_COP2,
   // Transfers: the last but one instruction of their block.
   IF_BEQ, IF_BNE, IF_BLEZ, IF_BGTZ, IF_BLTZ, IF_BGEZ, IF_BLTZAL, IF_BGEZAL, IF_J, IF_JAL, IF_JR, IF_JALR,
   // The mark after a block's last instruction in the pool: a run on the

@@ -83,6 +83,11 @@ static int fast_kind(const InterpOp &d) {
   case IK_SW: return IF_SW;
   case IK_SWL: return IF_SWL;
   case IK_SWR: return IF_SWR;
+  // A move from the GTE is a load the record cannot time: it ends the block.
+  case IK_COP2: {
+    const u32 rs = (d.word >> 21) & 31u;
+    return rs == 4 || rs == 6 || rs >= 16 ? IF_COP2 : -1;
+  }
   case IK_BEQ: return IF_BEQ;
   case IK_BNE: return IF_BNE;
   case IK_BLEZ: return IF_BLEZ;

@@ -26,6 +26,7 @@
 #include "core/interp/interp_parts.h"
 #include "core/interp/interp_step.h"
 #include "core/interp/interp_ws.h"
+#include "core/types/modes_off.h"
 
 #include <cstring>
 
@@ -39,11 +40,14 @@ enum class Count { after, before, slots };
 
 
 // Normal time, no recorder or site hooks, the load timing model and the
-// instruction cache decided: the conditions a record holds under.
+// instruction cache decided: the conditions a record holds under. The
+// states with a bit in the modes word are asked there at once; the load
+// timing is decided first where it is not yet.
 PSX_INLINE bool record_modes(void) {
-  return !(g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode | g_ds_recording |
-           g_pgxp_active) &&
-         !g_ws_interp_hooks && psx_load_timing_mode() == PSX_LOAD_MODE_DELAY && g_psx_icache_active >= 0;
+  constexpr u32 kOff = PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY | PSX_MODES_OFF_SERVICE |
+                       PSX_MODES_OFF_LOCKSTEP | PSX_MODES_OFF_DATASHARD | PSX_MODES_OFF_NO_LOAD_DELAY;
+  if (__builtin_expect(g_psx_modes_off & PSX_MODES_OFF_TIMING_UNDECIDED, 0)) (void)psx_load_timing_mode();
+  return !(g_psx_modes_off & kOff) && !(g_pgxp_active | g_ws_interp_hooks) && g_psx_icache_active >= 0;
 }
 
 // No catch-up can fall due before the clock has reached `at`. (The
@@ -236,7 +240,7 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
       &&op_and,  &&op_or,    &&op_xor,   &&op_nor,   &&op_slt,   &&op_sltu,  &&op_addi, &&op_slti, &&op_sltiu,
       &&op_andi, &&op_ori,   &&op_xori,  &&op_lui,   &&op_mfhi,  &&op_mfhi,  &&op_mthi, &&op_mtlo, &&op_mult,
       &&op_mult, &&op_mult,  &&op_mult,  &&op_lb,    &&op_lbu,   &&op_lh,    &&op_lhu,  &&op_lw,   &&op_lwlr,
-      &&op_lwlr, &&op_sb,    &&op_sh,    &&op_sw,    &&op_swlr,  &&op_swlr,  &&op_beq,  &&op_bne,  &&op_blez,
+      &&op_lwlr, &&op_sb,    &&op_sh,    &&op_sw,    &&op_swlr,  &&op_swlr,  &&op_cop2, &&op_beq,  &&op_bne,  &&op_blez,
       &&op_bgtz, &&op_bltz,  &&op_bgez,  &&op_bltzal, &&op_bgezal, &&op_j,    &&op_jal,  &&op_jr,   &&op_jalr,
       &&done,
   };
@@ -388,6 +392,15 @@ store_bus: {
     ++o;
     goto leave;
   }
+  IB_NEXT();
+}
+op_cop2: {
+  // As its step runs it: the wait for the unit from the clock after the
+  // issue cycle, where that wait ends clear of the next deadline.
+  const u64 now = clock_now() + (o->direct + o->issue - committed), ready = cpu->gte_ready_cycle;
+  if (ready > now && !clear_of_deadline(ready + rem_after(o))) goto leave;
+  commit(o->direct + o->issue);
+  interp_cop2(cpu, D.pc, D.word);
   IB_NEXT();
 }
 op_beq: taken = r[D.rs] == r[D.rt], target = D.imm; IB_NEXT();

@@ -133,6 +133,9 @@ class InterpBlock : public InterpTest {
     EXPECT_EQ(o.cpu.pending_load_reg, ref.cpu.pending_load_reg);
     EXPECT_EQ(o.cpu.pending_latency, ref.cpu.pending_latency);
     EXPECT_EQ(o.cpu.muldiv_ready_cycle, ref.cpu.muldiv_ready_cycle);
+    EXPECT_EQ(std::memcmp(o.cpu.gte_data, ref.cpu.gte_data, sizeof ref.cpu.gte_data), 0) << "the GTE's data";
+    EXPECT_EQ(std::memcmp(o.cpu.gte_ctrl, ref.cpu.gte_ctrl, sizeof ref.cpu.gte_ctrl), 0) << "the GTE's control";
+    EXPECT_EQ(o.cpu.gte_ready_cycle, ref.cpu.gte_ready_cycle);
     EXPECT_EQ(o.cycles, ref.cycles) << "the clock";
     EXPECT_TRUE(o.ram == ref.ram) << "RAM";
     EXPECT_TRUE(o.scratch == ref.scratch) << "the scratchpad";
@@ -371,6 +374,64 @@ TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
     EXPECT_GE(ref_at[warm], 777u);
     EXPECT_EQ(ref_resume[warm], kProg + 4) << "taken at the branch back to the loop";
   }
+}
+
+// GTE transfers and commands inside blocks: a command that waits for the
+// one before, a transfer that waits for a command, a command in a branch's
+// slot and a move from the GTE (which ends a block). A device deadline put
+// at each cycle of the first passes falls before, inside and after each
+// wait: both ways alike at every one.
+u64 s_deadline_at = 0;
+bool s_deadline_met = false;
+u32 deadline_cycles(void) {
+  if (s_deadline_met) return 0xFFFFFFFFu;
+  return psx_cycle_count >= s_deadline_at ? 1u : (u32)(s_deadline_at - psx_cycle_count);
+}
+void deadline_advance(u32) {
+  if (psx_cycle_count >= s_deadline_at) s_deadline_met = true;
+}
+const PsxDeviceClock kDeadlineClock[] = {{deadline_cycles, deadline_advance, nullptr}};
+
+TEST_F(InterpBlock, GteTransfersAndCommandsInsideBlocksWaitAsTheirStepsDo) {
+  const u32 words[] = {
+      0x48844800u, // loop: mtc2 a0, IR1
+      0x48855000u, // mtc2 a1, IR2
+      0x48C60000u, // ctc2 a2, RT11RT12
+      0x4A080016u, // NCDT (the unit busy for a while)
+      0x24420001u, // addiu v0, v0, 1
+      0x4AA00428u, // SQR: waits for the NCDT
+      0x48825800u, // mtc2 v0, IR3: waits for the SQR
+      0x2463FFFFu, // addiu v1, v1, -1
+      0x1460FFF7u, // bnez v1, loop
+      0x4AA00428u, // SQR in the slot
+      0x4802C800u, // mfc2 v0, MAC1
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  for (u32 i = 0; i < sizeof words / 4; ++i) put_word(kProg + 4 * i, words[i]);
+  cpu.gpr[2] = 0;
+  cpu.gpr[4] = 0x1234u, cpu.gpr[5] = 0xFFFF8765u, cpu.gpr[6] = 0x00400FFFu;
+  cpu.gpr[3] = 3;
+  const CPUState machine = cpu;
+  const std::vector<u32> cold(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+  u64 first_pass = 0;
+  for (u64 at = 1; at < 240; ++at) {
+    SCOPED_TRACE("deadline at " + std::to_string(at));
+    cpu = machine;
+    std::memcpy(g_psx_icache_tv, cold.data(), sizeof g_psx_icache_tv);
+    const Outcome ref = expect_alike([&] {
+      s_deadline_at = at;
+      s_deadline_met = false;
+      psx_device_clocks_install(kDeadlineClock, 1);
+      dispatch_until_back(kProg);
+      psx_device_clocks_install(nullptr, 0);
+    });
+    EXPECT_EQ(ref.cpu.gpr[3], 0u);
+    EXPECT_EQ(ref.cpu.pc, kSentinel);
+    if (at == 1) first_pass = ref.cycles;
+    EXPECT_EQ(ref.cycles, first_pass) << "a deadline moves no guest time";
+  }
+  EXPECT_GT(on_record_, 0u);
 }
 
 // Kernel code (below 64 KiB) gives a load's value to its register only
