@@ -10,9 +10,9 @@
 // the instruction cache, the next device deadline further than the block's
 // cycles) keeps the load state in that record and charges by it: only what
 // the block's own instructions cannot tell (an address outside RAM, a
-// multiply still busy) is looked at per access. Anything else makes the
-// rest of the block step one instruction at a time, as the interpreter
-// always did, from the load state the record writes back there.
+// multiply or the GTE still busy) is looked at per access. Anything else
+// makes the rest of the block step one instruction at a time, as the
+// interpreter always did, from the load state the record writes back there.
 #pragma once
 
 #include "core/bus/bus.h"
