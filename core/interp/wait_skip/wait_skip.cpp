@@ -69,7 +69,7 @@ extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], con
   if (std::memcmp(want, cpu->gpr, sizeof want) != 0) return 0;
   *last = PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at),
                       counts_since(p->counts, counts_now()), counters_hold_until(p)};
-  const bool steady = last->synced <= 0 || last->synced == p->synced;
+  const bool steady = (last->synced <= 0 || last->synced == p->synced) && now < p->due;
   return steady && last->len != 0 && last->len == p->len && last->aux_len == p->aux_len &&
          last->counted.unseen == 0 && same_counts(last->counted, p->counted) && last->until != 0 &&
          !(s_ports_recorded && last->counted.ports);
@@ -78,7 +78,7 @@ extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], con
 extern "C" void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now, u64 aux,
                                    const PsxWaitLast *last) {
   std::memcpy(p->key, key, sizeof p->key);
-  p->at = now, p->aux = aux;
+  p->at = now, p->aux = aux, p->due = psx_next_service_cycle;
   p->len = last->len, p->aux_len = last->aux_len, p->synced = last->synced;
   p->counts = counts_now(), p->counted = last->counted;
   std::memcpy(p->timer_reads, g_timer_count_reads, sizeof p->timer_reads);

@@ -32,10 +32,11 @@ typedef struct PsxWaitCounts {
 // The machine as a pass of a wait began, and of the pass before it its
 // length in cycles and in a count of the runner's own (aux), where in it
 // the devices were last brought up to time, and what it counted; the root
-// counters' count reads so far.
+// counters' count reads so far, and the cycle before which no device lands
+// an event, as it stood when the pass began (0: at the next commit).
 typedef struct PsxWaitPass {
   u32 key[3];
-  u64 at, aux;
+  u64 at, aux, due;
   u64 len, aux_len;
   s64 synced;
   PsxWaitCounts counts, counted;
@@ -59,7 +60,10 @@ typedef struct PsxWaitLast {
 // cycles and in aux alike, and the devices brought up to time in it, if at
 // all, where the pass before brought them (at its read, as a port read
 // does, not at a deadline it passed), its stores and port accesses as many,
-// and none of its port reads changed a device. *last gets what was measured.
+// and none of its port reads changed a device; and it ended before the
+// devices' deadline that stood as it began, so that no event landed between
+// two of its reads (a later read brings the devices up to time again and
+// hides the earlier catch-up). *last gets what was measured.
 int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step, u64 now,
                           u64 aux, PsxWaitLast *last);
 // Keeps the machine as this pass begins (at now and aux, after any skip).

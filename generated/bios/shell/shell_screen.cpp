@@ -92,6 +92,7 @@ XL_END
 // only it. s0 holds the callback, s1 the ports, s2 the flag's page or the
 // saved interrupt mask.
 XL_POLLING(1FC0BAA8)
+XL_PURE_WAIT(800315E0) // a pass with its hook's CD-ROM step and timer tick changes nothing
 XL_BIOS_FN(1FC0BAA8, 8, (BFC0BAC8, 6), (BFC0BAE0, 8), (BFC0BB00, 2), (BFC0BB08, 2), (BFC0BB10, 2),
            (BFC0BB18, 2), (BFC0BB20, 5), (BFC0BB34, 5), (BFC0BB48, 2), (BFC0BB50, 2), (BFC0BB58, 5),
            (BFC0BB6C, 6))

@@ -1,6 +1,9 @@
 // A wait's pass stands as the last one began only with every register as it
-// was, but for the counter register, moved by exactly its step.
+// was, but for the counter register, moved by exactly its step; it repeats
+// the pass before only when no event can have landed in it.
 #include "core/interp/wait_skip/wait_skip.h"
+#include "core/cpu/cycles.h"
+#include "core/cpu/cycles_synced.h"
 #include "tests/core/core_fixture.h"
 
 #include <vector>
@@ -45,6 +48,37 @@ TEST_F(WaitPassTest, TheRegistersMatchButForTheCounterMovedByItsStep) {
     EXPECT_EQ(last.len, c.stands ? 30u : 0u) << "measured only where the machine stands as the pass began";
     EXPECT_EQ(last.aux_len, c.stands ? 3u : 0u);
   }
+}
+
+// A pass that reached the deadline standing as it began may have had an
+// event land between two of its reads, where a later read's catch-up hides
+// it: it repeats only when it ended before that deadline.
+TEST_F(WaitPassTest, APassRepeatsOnlyWhenItEndedBeforeTheDeadlineItBeganWith) {
+  const u32 key[3] = {0x80031000u, 0, 0};
+  struct Case {
+    const char *what;
+    u64 due; // past the pass's start; 0: the next commit catches up
+    bool repeats;
+  };
+  const Case cases[] = {{"the deadline after the pass", 91, true},
+                        {"the deadline at the pass's end", 90, false},
+                        {"the deadline inside the pass", 40, false},
+                        {"a catch-up at the next commit", 0, false}};
+  const u64 saved = psx_next_service_cycle;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const u64 at = psx_devices_synced_cycle();
+    PsxWaitPass pass{};
+    PsxWaitLast before{};
+    before.len = 90;
+    before.until = ~0ull;
+    psx_next_service_cycle = c.due ? at + c.due : 0;
+    psx_wait_pass_mark(&pass, key, &cpu, at, 0, &before);
+    PsxWaitLast last{};
+    EXPECT_EQ(psx_wait_pass_repeats(&pass, key, &cpu, 0, 0, at + 90, 0, &last), c.repeats ? 1 : 0);
+    EXPECT_EQ(last.len, 90u) << "measured all the same";
+  }
+  psx_next_service_cycle = saved;
 }
 
 } // namespace

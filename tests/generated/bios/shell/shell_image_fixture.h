@@ -28,7 +28,7 @@ class ShellImageTest : public psx_test::GuestHarness {
     static psx_test::RomImageBuilder s_rom = psx_test::RomImageBuilder::shipped();
     activate(s_rom.install());
     load_listing(PSX_LISTING("shell_cd.s"), 0x80030C84u);
-    for (u32 a = shell_data; a < shell_vars; a += 4) put_word(a, word(a - shell_ram + 0xBFC0A500u));
+    copy_shell_data();
     cpu.gpr[29] = 0x801FFF00u;
     kernel_call(0xA0, 0x18, 0, psx_test::kCallerSaved, [](CPUState &m, const psx_test::StubCall &c) {
       u32 r = 0;
@@ -39,6 +39,10 @@ class ShellImageTest : public psx_test::GuestHarness {
       }
       m.gpr[2] = r;
     });
+  }
+  // The shell's initialised data from the ROM, as the boot code copies it.
+  void copy_shell_data() {
+    for (u32 a = shell_data; a < shell_vars; a += 4) put_word(a, word(a - shell_ram + 0xBFC0A500u));
   }
 };
 

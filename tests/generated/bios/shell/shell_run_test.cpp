@@ -1,7 +1,8 @@
 // The shell entered at 0x80030000 as the boot code enters it, on the
 // machine's own GPU, drive, DMA, SPU and timers with a game disc in the
 // drive, every video field coming from guest time: it draws the cube,
-// passes the check, plays the ending and returns to its caller. The
+// passes the check, plays the ending and returns to its caller; and the
+// same run with the field waits' passes skipped and pass by pass. The
 // straight run only: some 300 fields of polling are too many for the modes
 // that leave at every check.
 #include "core/bus/bus.h"
@@ -13,6 +14,7 @@
 #include "gpu/renderer.h"
 #include "tests/generated/bios/shell/shell_image_fixture.h"
 #include "tests/support/disc_builder.h"
+#include "tests/support/wait_skip_runs.h"
 
 #include <utility>
 #include <vector>
@@ -52,19 +54,23 @@ class ShellRunTest : public shell_test::ShellMachineTest {
     gpu_set_vblank_callback(on_vblank);
   }
   void TearDown() override {
+    psx_wait_skip_enable(1);
     gpu_set_vblank_callback(nullptr);
     gr_use_table(nullptr);
     timers_init();
     ShellMachineTest::TearDown();
   }
+  std::filesystem::path game_disc() {
+    psx_test::DiscBuilder disc;
+    disc.system_cnf("cdrom:\\SLES_000.01;1").min_sectors(64);
+    const std::filesystem::path image = dir_ / "game.bin";
+    psx_test::write_bytes(image, disc.raw());
+    return image;
+  }
 };
 
 TEST_F(ShellRunTest, TheShellDrawsTheCubePassesTheCheckAndReturnsAfterTheEnding) {
-  psx_test::DiscBuilder disc;
-  disc.system_cnf("cdrom:\\SLES_000.01;1").min_sectors(64);
-  const std::filesystem::path image = dir_ / "game.bin";
-  psx_test::write_bytes(image, disc.raw());
-  start_mode(image);
+  start_mode(game_disc());
   const u64 unknown = crash_trace_unknown_seq_get();
   call(kEntry); // fails unless the shell comes back to the caller's ra with its registers
   EXPECT_FALSE(budget_spent());
@@ -83,6 +89,28 @@ TEST_F(ShellRunTest, TheShellDrawsTheCubePassesTheCheckAndReturnsAfterTheEnding)
   EXPECT_GT(s_fields.lit, 0u) << "of " << s_fields.count << " fields";
   EXPECT_GT(s_fields.playing, 0u);
   EXPECT_EQ(spu_read(kSpuControl) & 0xC000u, 0x8000u) << "the tune ended";
+}
+
+// Each run from power-on, after one that leaves the instruction cache as
+// the two runs compared find it.
+TEST_F(ShellRunTest, TheRunWithTheFieldWaitsSkippedLeavesWhereTheStepsLeave) {
+  const std::filesystem::path image = game_disc();
+  const auto run = [&](bool skip) {
+    return psx_test::wait_leave(cpu, skip, [&] {
+      copy_shell_data();
+      start_mode(image);
+      gpu_init();
+      spu_init();
+      timers_init();
+      call(kEntry);
+      return word(shell_cd_state);
+    });
+  };
+  run(false);
+  const psx_test::WaitLeave stepped = run(false), skipped = run(true);
+  psx_test::expect_same_leave(skipped, stepped);
+  EXPECT_EQ(stepped.v0, 14u);
+  EXPECT_GT(skipped.skipped, 100000u) << "most passes of the field waits skipped";
 }
 
 } // namespace
