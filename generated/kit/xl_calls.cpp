@@ -102,14 +102,25 @@ static inline void end_window(CPUState *cpu, u32 r) { cpu->load_stall[r] &= (u8)
   }
 }
 
+// The issue cycles of a run outside translated code's nesting (a second
+// body entered from the dispatcher), one charge each as its steps would
+// have made them: a charge reads and writes no load state, so they may
+// follow the steps.
+[[gnu::noinline]] static void charges_one_by_one(CPUState *cpu, u32 c) {
+  for (u32 i = 0; i < c; ++i) psx_cyc_step_charge(cpu, 1);
+}
+
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
-// common case), checked once for the run; anything else steps one by one.
+// common case), checked once for the run. Outside the nesting count they
+// stay there too while the batch holds some and the run ends below its
+// limit, where each charge would have stayed; else they are made one by
+// one. Conservative time and the catch-up step one by one.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   u32 n = (u32)steps & 7u;
   n = n < 4 ? n : 4;
-  const int normal = !(psx_cyc_conservative() | psx_in_device_service) & (g_psx_cyc_bb_defer > 0);
-  if (normal && g_psx_cyc_batch < 0xFFFFFFF0u) {
-    u32 b = g_psx_cyc_batch;
+  const u32 b0 = g_psx_cyc_batch;
+  if (!(psx_cyc_conservative() | psx_in_device_service) && b0 < 0xFFFFFFF0u) {
+    u32 b = b0;
     u64 fields = steps >> 3;
     for (u32 i = 0; i < n; ++i, fields >>= 15) {
       const u32 sink = psx_cyc_sink(cpu);
@@ -123,7 +134,10 @@ extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
       end_window(cpu, (u32)(fields >> 10) & 31u);
       psx_cyc_retire(cpu);
     }
-    g_psx_cyc_batch = b;
+    if (__builtin_expect(g_psx_cyc_bb_defer > 0, 1) || (b0 != 0 && b < g_psx_cyc_batch_limit))
+      g_psx_cyc_batch = b;
+    else
+      charges_one_by_one(cpu, b - b0);
   } else {
     steps_one_by_one(cpu, steps, n);
   }

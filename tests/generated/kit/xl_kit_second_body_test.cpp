@@ -1,0 +1,84 @@
+// A case of a switch function runs in its second body, entered from the
+// dispatcher outside the nesting count of translated code, where charges
+// stay in the batch only below its limit and the devices are brought up to
+// time at their deadline. Its blocks step off their record; the cases run
+// against the listing in the interpreter, cold and warm.
+#include "tests/support/guest_harness.h"
+#include "tests/generated/kit/xl_fixture_rows.h"
+#include "tests/support/guest_irq.h"
+
+#include "core/bus/bus.h"
+#include "core/irq/irq.h"
+
+#include "generated/kit/xl_kit.h"
+
+void xl_file_second_body_fixture(XlSink &s);
+
+XL_GAME_SWITCH_FN(8013A000, (8013A008), 2, (8013A008, 16))
+XL_BLOCK(8013A000)
+  JR(8013A000, a0, NOP(8013A004));
+XL_END
+XL_ALIAS_BODY(8013A000)
+XL_BLOCK(8013A008)
+  LW(8013A008, t0, 0, a1);
+  ADDU(8013A00C, v0, zero, zero);
+  ADDIU(8013A010, v0, v0, 1);
+  ADDIU(8013A014, v0, v0, 1);
+  ADDIU(8013A018, v0, v0, 1);
+  ADDIU(8013A01C, v0, v0, 1);
+  ADDIU(8013A020, v0, v0, 1);
+  ADDIU(8013A024, v0, v0, 1);
+  ADDIU(8013A028, v0, v0, 1);
+  ADDIU(8013A02C, v0, v0, 1);
+  ADDU(8013A030, v0, v0, t0);
+  LUI(8013A034, t1, 0x1F80);
+  LW(8013A038, t2, 0x1070, t1);
+  NOP(8013A03C);
+  JR(8013A040, ra, ADDU(8013A044, v0, v0, t2));
+XL_END
+
+XL_FILE_END(second_body_fixture)
+
+namespace {
+
+constexpr u32 kData = 0x80001000u;
+
+class KitSecondBodyTest : public psx_test::GuestHarness {
+ protected:
+  void SetUp() override {
+    GuestHarness::SetUp();
+    const auto &r = XlFixtureRows<xl_file_second_body_fixture>::get();
+    set_bios_rows(r.sink.bios.data(), (u32)r.sink.bios.size());
+    set_game_rows(r.game.data(), (u32)r.game.size(), r.ranges.data(), (u32)r.ranges.size());
+    load_listing(PSX_LISTING("xl_kit_second_body.s"), 0x8013A000u);
+    put_word(kData & PSX_RAM_MASK, 5);
+  }
+  void TearDown() override {
+    psx_test::line_event_detach();
+    psx_test::interrupts_detach();
+    GuestHarness::TearDown();
+  }
+};
+
+// A device's deadline some cycles into the case, before, among and after
+// its counts: the batch reaches its limit there or never, and the line is
+// in I_STAT when the case reads it exactly when it came before the read,
+// the same guest cycle in every mode.
+TEST_F(KitSecondBodyTest, ChargesOutsideTheNestingMeetTheDevicesDeadlineAsTheGuestsSteps) {
+  for (const u32 at : {1u, 6u, 12u, 24u, 48u, 200u}) {
+    SCOPED_TRACE(at);
+    in_all_modes([&](psx_test::RunMode mode) {
+      SCOPED_TRACE(psx_test::run_mode_name(mode));
+      psx_test::interrupts_detach();
+      cpu.cop0[12] = 0;
+      psx_test::raise_line_after(at, 3);
+      psx_devices_service_to_now();
+      const u32 v0 = call(0x8013A000u, {0x8013A008u, kData});
+      EXPECT_TRUE(v0 == 13u || v0 == 13u + 8u) << v0;
+      psx_devices_service_to_now();
+      psx_test::line_event_detach();
+    });
+  }
+}
+
+} // namespace
