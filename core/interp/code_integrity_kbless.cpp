@@ -84,11 +84,22 @@ static void watch_body(const PsxBiosKernelBody *b) {
   dirty_ram_store_watch_rebuild();
 }
 
-extern "C" int psx_kernel_bless_dispatchable(u32 a) {
-  if (s_kbless_enabled < 0) decide();
-  if (!s_kbless_enabled || !in_window(a)) return 0;
+// The body whose key is a, plus 1; 0 for none. Kernel code asks again and again for the
+// same few keys (every transfer of a patched handler part): the answers
+// are kept by key, for the rows they were searched in.
+#define FOUND_SLOTS 256u
+static struct Found {
+  const PsxBiosKernelBody *rows;
+  u32 count, a;
+  u32 body; // plus 1: a slot never written answers none
+} s_found[FOUND_SLOTS];
+
+static u32 body_of(u32 a) {
   const PsxBiosKernelBody *rows = psx_bios_kernel_bodies;
-  u32 lo = 0, hi = body_count();
+  const u32 n = body_count();
+  Found &f = s_found[(a >> 2) & (FOUND_SLOTS - 1u)];
+  if (f.a == a && f.rows == rows && f.count == n) return f.body;
+  u32 lo = 0, hi = n;
   while (lo < hi) {
     u32 mid = lo + (hi - lo) / 2;
     if (rows[mid].key < a)
@@ -96,7 +107,17 @@ extern "C" int psx_kernel_bless_dispatchable(u32 a) {
     else
       hi = mid;
   }
-  if (lo >= body_count() || rows[lo].key != a) return 0;
+  f = Found{rows, n, a, lo < n && rows[lo].key == a ? lo + 1 : 0u};
+  return f.body;
+}
+
+extern "C" int psx_kernel_bless_dispatchable(u32 a) {
+  if (s_kbless_enabled < 0) decide();
+  if (!s_kbless_enabled || !in_window(a)) return 0;
+  const u32 body = body_of(a);
+  if (!body) return 0;
+  const PsxBiosKernelBody *rows = psx_bios_kernel_bodies;
+  const u32 lo = body - 1;
   u8 &state = s_kbless_state[lo];
   if (state == KB_MODIFIED) return 0;
   if (state == KB_UNVERIFIED) {

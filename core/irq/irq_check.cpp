@@ -200,9 +200,23 @@ static void check_full(CPUState *cpu) {
   quiet_open();
 }
 
-extern "C" void psx_check_interrupts_slow(CPUState *cpu) { check_full(cpu); }
+// A handler runs with interrupts off through most of its checks: each of
+// them is the whole check's way there, which only counts itself (no quiet
+// check is armed inside a handler). 1 when it was that.
+static inline int counted_in_masked_handler(const CPUState *cpu) {
+  if (!g_irq.in_exception || (cpu->cop0[12] & 1u) || s_quiet_armed || g_irq_quiet_left) return 0;
+  psx_cyc_batch_flush();
+  ++s_irq_path_entry;
+  if (g_ls_suppress_record > 0) --g_ls_suppress_record;
+  return 1;
+}
+
+extern "C" void psx_check_interrupts_slow(CPUState *cpu) {
+  if (!counted_in_masked_handler(cpu)) check_full(cpu);
+}
 
 extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
+  if (counted_in_masked_handler(cpu)) return;
   const u32 saved = g_irq.compiled_interrupt_resume_pc;
   g_irq.compiled_interrupt_resume_pc = resume_pc;
   check_full(cpu);

@@ -86,6 +86,7 @@ typedef struct InterpBlock {
   u32 entry;   // the load state it was built for (interp_block_entry_key)
   u32 first;   // its first instruction in the pool
   u32 word;    // the word at pc it was decoded from
+  u32 build;   // which build of the table this is: the records kept aside name it
   u8 n;        // instructions
   u8 steps;    // of them, those that are not delay slots
   u8 lines;    // instruction-cache lines it needs held
@@ -148,7 +149,9 @@ PSX_INLINE InterpBlock *interp_block_standing(u32 pc) {
 // when no block can start at pc (not cached RAM, or its first instruction
 // is none a block takes).
 InterpBlock *interp_block_build(u32 pc, u32 entry);
-// The record of a kept block followed afresh for the load state `entry`.
+// The record of a kept block for the load state `entry`: the one kept
+// aside for it when the block last changed state, else followed afresh
+// (the record replaced is kept aside in turn).
 void interp_block_refollow(InterpBlock *b, u32 entry);
 
 // The block at pc with a record for the load state `entry` where one can

@@ -3,6 +3,7 @@
 // the bus moves it on), and given the record of the load state they open
 // with.
 #include "core/interp/block/block.h"
+#include "core/interp/block/interp_block_run.h"
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
@@ -28,6 +29,8 @@ static struct {
   u8 cap;
 } s_room[INTERP_BLOCKS];
 static u32 s_pool_next = 0;
+// Numbers the builds: a record kept aside holds for the build it names.
+static u32 s_builds = 0;
 
 extern "C" void interp_block_forget(u32 a, u32 len) {
   if (a >= PSX_RAM_SIZE || len == 0) return;
@@ -395,6 +398,7 @@ extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   b->epoch = g_interp_block_epoch;
   b->gen = gen;
   b->word = word;
+  b->build = ++s_builds;
   b->n = (u8)n;
   if (!n) return nullptr;
   std::memcpy(interp_block_ops(b), ops, n * sizeof ops[0]);
@@ -406,9 +410,64 @@ extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   return b;
 }
 
+// ---- the records kept aside ---------------------------------------------------
+
+// A block's record for one load state: what follow() writes, and nothing
+// the decoding decides. Code entered from two load states in turn (a
+// branch target reached with a load pending and without) swaps its two
+// records instead of following one again at every change.
+struct OpRecord {
+  u8 flags, issue, lat;
+  u16 direct, rem;
+  InterpPut put;
+};
+struct Record {
+  u32 pc, build, entry, carry;
+  u16 direct, total;
+  u8 open32, settled;
+  u8 keep[INTERP_LOAD_STATE_BYTES], val[INTERP_LOAD_STATE_BYTES];
+  OpRecord op[INTERP_BLOCK_OPS];
+};
+#define ASIDE 2048u
+static Record s_aside[ASIDE];
+u64 g_interp_block_records_kept = 0;
+
+static void save(const InterpBlock *b, Record *r) {
+  const InterpBlockOp *ops = interp_block_ops(b);
+  r->pc = b->pc, r->build = b->build, r->entry = b->entry, r->carry = b->carry;
+  r->direct = b->direct, r->total = b->total, r->open32 = b->open32, r->settled = b->settled;
+  std::memcpy(r->keep, b->keep, sizeof r->keep);
+  std::memcpy(r->val, b->val, sizeof r->val);
+  for (u32 i = 0; i < b->n; ++i)
+    r->op[i] = OpRecord{ops[i].flags, ops[i].issue, ops[i].lat, ops[i].direct, ops[i].rem, ops[i].put};
+}
+
+static void restore(InterpBlock *b, const Record *r) {
+  InterpBlockOp *ops = interp_block_ops(b);
+  b->entry = r->entry, b->carry = r->carry;
+  b->direct = r->direct, b->total = r->total, b->open32 = r->open32, b->settled = r->settled;
+  std::memcpy(b->keep, r->keep, sizeof r->keep);
+  std::memcpy(b->val, r->val, sizeof r->val);
+  for (u32 i = 0; i < b->n; ++i) {
+    const OpRecord &o = r->op[i];
+    ops[i].flags = o.flags, ops[i].issue = o.issue, ops[i].lat = o.lat;
+    ops[i].direct = o.direct, ops[i].rem = o.rem, ops[i].put = o.put;
+  }
+}
+
 extern "C" void interp_block_refollow(InterpBlock *b, u32 entry) {
   // Not again for a load state the record failed before.
   if ((b->entry & ~INTERP_ENTRY_FAILED) == entry || entry == INTERP_ENTRY_NONE) return;
+  Record *aside = &s_aside[(b->pc >> 2) & (ASIDE - 1u)];
+  if (aside->pc == b->pc && aside->build == b->build && (aside->entry & ~INTERP_ENTRY_FAILED) == entry) {
+    Record current;
+    save(b, &current);
+    restore(b, aside);
+    *aside = current;
+    ++g_interp_block_records_kept;
+    return;
+  }
+  save(b, aside);
   b->entry = followed(b, entry);
 }
 

@@ -20,6 +20,8 @@ enum {
 // Blocks run on their record, and blocks stepped one instruction at a time.
 extern u64 g_interp_blocks_on_record;
 extern u64 g_interp_blocks_stepped;
+// Records a block took back from aside on entering from another load state.
+extern u64 g_interp_block_records_kept;
 
 typedef struct InterpBlockRun {
   u32 next;  // INTERP_BLOCK_NEXT: where the run stopped

@@ -281,6 +281,30 @@ TEST_F(KernelBless, VerdictsAreKeptPerBody) {
   EXPECT_EQ(st.modified, 0u);
 }
 
+// A key names a body of the BIOS active now: asked again after another
+// back end (other rows, or the same rows counted shorter) took over, the
+// answer is that back end's.
+TEST_F(KernelBless, AKeyIsLookedUpInTheBodiesOfTheBackEndActiveNow) {
+  static const PsxBiosKernelBody other[2] = {{0x700u, 0x700u, 0x780u}, {0x900u, 0x900u, 0x980u}};
+  static const PsxBiosBackend other_backend = {&s_image, nullptr, nullptr, other, 2};
+  static const PsxBiosBackend shorter = {&s_image, nullptr, nullptr, s_bodies, 2};
+  struct Case {
+    const PsxBiosBackend *backend;
+    int at_800, at_900, at_1000;
+  };
+  const Case cases[] = {{&s_backend, 1, 0, 1}, {&other_backend, 0, 1, 0}, {&shorter, 1, 0, 0}, {&s_backend, 1, 0, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.backend == &s_backend ? "three bodies" : c.backend == &shorter ? "the first two" : "two others");
+    psx_bios_activate(c.backend);
+    psx_kernel_bless_reset_for_boot();
+    for (int twice = 0; twice < 2; ++twice) {
+      EXPECT_EQ(psx_kernel_bless_dispatchable(0x800u), c.at_800);
+      EXPECT_EQ(psx_kernel_bless_dispatchable(0x900u), c.at_900);
+      EXPECT_EQ(psx_kernel_bless_dispatchable(0x1000u), c.at_1000);
+    }
+  }
+}
+
 // A dirty low page's stores pass unseen, except where a body has a verdict.
 TEST_F(KernelBless, ABodyOnAPageAlreadyDirtyStillSeesItsStores) {
   cpu.write_word(0x80001800u, 0x1234u);

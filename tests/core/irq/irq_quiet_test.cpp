@@ -238,5 +238,45 @@ TEST_F(QuietCheck, EveryCheckOfAScriptedRunMatchesTheFullCheck) {
   EXPECT_GT(inline_run.back().total, 0u);
 }
 
+// Inside a handler with interrupts off a check takes nothing, whatever
+// line is pending, and only counts one entry of the check path: the other
+// counters, the last check's pc and cycle, the resume pc and the guest's
+// state stay as they were.
+struct MaskedSeen {
+  u64 entry, fast_none, total, eval, delivered, last_cycle;
+  u32 last_pc, resume, sr, i_stat;
+  bool operator==(const MaskedSeen &) const = default;
+};
+MaskedSeen masked_seen(const CPUState *cpu) {
+  MaskedSeen m{};
+  psx_interrupt_check_path_diag(&m.entry, nullptr, &m.fast_none, &m.total, &m.eval, &m.delivered);
+  m.last_cycle = g_irq_last_check.cycle;
+  m.last_pc = g_irq_last_check.pc;
+  m.resume = g_irq.compiled_interrupt_resume_pc;
+  m.sr = cpu->cop0[12];
+  m.i_stat = g_i_stat;
+  return m;
+}
+MaskedSeen s_masked_before, s_masked_after;
+
+TEST_F(IrqTest, ACheckInsideAHandlerWithInterruptsOffOnlyCountsItsEntry) {
+  FixtureKernel::body = [](CPUState *c) {
+    psx_irq_raise(4, 0); // a second line, due but not taken here
+    s_masked_before = masked_seen(c);
+    psx_check_interrupts_at(c, 0xBFC01010u);
+    psx_check_interrupts(c);
+    s_masked_after = masked_seen(c);
+    FixtureKernel::ack(c, g_i_stat);
+    FixtureKernel::kernel_return(c);
+  };
+  pend((1u << 3) | (1u << 4), 1u << 3);
+  psx_check_interrupts(&cpu);
+  ASSERT_EQ(FixtureKernel::runs, 1) << "one delivery, none nested";
+  EXPECT_EQ(s_masked_before.sr & 1u, 0u) << "the handler runs with interrupts off";
+  MaskedSeen want = s_masked_before;
+  want.entry += 2;
+  EXPECT_EQ(s_masked_after, want);
+}
+
 } // namespace
 } // namespace core_test

@@ -472,6 +472,56 @@ TEST_F(InterpBlock, TheLoadDelayOfKernelCodeHoldsInsideAndAcrossTheEndsOfBlocks)
   }
 }
 
+// A block reached in turn with a load pending (from a jump whose slot
+// loads) and without: it keeps a record for each load state and runs on
+// both, as the steps run it, in game RAM and in kernel code (where the
+// load in the jump's slot has reached its register at the jump's target).
+TEST_F(InterpBlock, ABlockEnteredFromTwoLoadStatesInTurnRunsOnARecordForEach) {
+  const u32 words[] = {
+      0x24030000u, // addiu v1, zero, 0
+      0x30690001u, // loop: andi t1, v1, 1
+      0x11200004u, // beqz t1, even
+      0x00000000u, // nop
+      0x256B0001u, // addiu t3, t3, 1
+      0x08000000u, // j common (set below)
+      0x8C880000u, // lw t0, 0(a0): the common block opens with it pending
+      0x01435021u, // even: addu t2, t2, v1
+      0x08000000u, // j common
+      0x00000000u, // nop
+      0x00481021u, // common: addu v0, v0, t0
+      0x24630001u, // addiu v1, v1, 1
+      0x286100C8u, // slti at, v1, 200
+      0x1420FFF3u, // bnez at, loop
+      0x00000000u, // nop
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  struct Case {
+    const char *name;
+    u32 at, v0;
+  };
+  // t0 is 3 from the first odd pass on: 199 adds of it.
+  const Case cases[] = {{"game RAM", kProg, 3u * 199u}, {"kernel code", kKernelProg, 3u * 199u}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (u32 i = 0; i < 17; ++i) put_word(c.at + 4 * i, words[i]);
+    const u32 common = 0x08000000u | (((c.at + 40) >> 2) & 0x3FFFFFFu);
+    put_word(c.at + 20, common);
+    put_word(c.at + 32, common);
+    put_word(kData, 3);
+    cpu.gpr[2] = cpu.gpr[8] = cpu.gpr[10] = cpu.gpr[11] = 0;
+    cpu.gpr[4] = kData;
+    const u64 kept = g_interp_block_records_kept;
+    const Outcome ref = expect_alike([&] { dispatch_until_back(c.at); });
+    EXPECT_EQ(ref.cpu.gpr[2], c.v0);
+    EXPECT_EQ(ref.cpu.gpr[3], 200u);
+    EXPECT_EQ(ref.cpu.gpr[10], 9900u) << "the even passes' v1";
+    EXPECT_EQ(ref.cpu.gpr[11], 100u) << "the odd passes";
+    EXPECT_GT(on_record_, 0u);
+    EXPECT_GT(g_interp_block_records_kept - kept, 100u) << "each change of load state took its record back";
+  }
+}
+
 // A loop that polls a word nothing but a device event changes: run without
 // an access trace, its passes up to each device deadline are skipped, and
 // it leaves the loop at the cycle, with the registers and RAM, of the run
