@@ -3,6 +3,7 @@
 // write the record back and read the modes again.
 #include "generated/kit/xl_ops.h"
 
+#include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
@@ -10,6 +11,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 s32 g_xl_leave_at_checks = 0;
 u32 g_xl_spin_turns = 0;
@@ -176,17 +178,43 @@ static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
 
 static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
 
-#define XL_STORE_FN(name, access)                                                                            \
+// A store of N bytes that the bus's accessor `bus` would take as its bytes
+// alone (the scratchpad while nothing watches stores, or plain RAM), done
+// and counted here; false, with nothing done, when the accessor must take it.
+template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn bus, u32 addr, u32 v) {
+  if (accessor != bus) return false;
+  if (u8 *p = psx_scratch_store_at(addr, N)) {
+    ++g_guest_store_count;
+    memcpy(p, &v, N);
+    return true;
+  }
+  return psx_ram_store_plain(addr, v, N);
+}
+
+// After such a store the record stands as after a plain store inline: the
+// batch is the caller's, and nothing is written back but entry 32 where it
+// holds the opening latency (the record lets go of it at a store). Off the
+// record, as after the accessor.
+static XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
+  if (a == ~0ull) return back(b >> 63);
+  if ((~(u32)(b >> 30) & 0x300u) == 0) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+  return {batch + (u32)(a >> 32), xl_modes_ok_for(b >> 63)};
+}
+
+#define XL_STORE_FN(name, plain, access)                                                                     \
   extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \
+    if (plain) return stored(cpu, a, b, batch);                                                              \
     put_packed(cpu, a, b, batch);                                                                            \
     access;                                                                                                  \
     return back(b >> 63);                                                                                    \
   }
-XL_STORE_FN(xl_store_word, cpu->write_word(addr, v))
-XL_STORE_FN(xl_store_half, cpu->write_half(addr, v & 0xFFFFu))
-XL_STORE_FN(xl_store_byte, cpu->write_byte(addr, v & 0xFFu))
-XL_STORE_FN(xl_store_left, psx_swl(cpu, addr, v))
-XL_STORE_FN(xl_store_right, psx_swr(cpu, addr, v))
+XL_STORE_FN(xl_store_word, plain_store<4>(cpu->write_word, psx_write_word, addr, v), cpu->write_word(addr, v))
+XL_STORE_FN(xl_store_half, plain_store<2>(cpu->write_half, psx_write_half, addr, v & 0xFFFFu),
+            cpu->write_half(addr, v & 0xFFFFu))
+XL_STORE_FN(xl_store_byte, plain_store<1>(cpu->write_byte, psx_write_byte, addr, v & 0xFFu),
+            cpu->write_byte(addr, v & 0xFFu))
+XL_STORE_FN(xl_store_left, false, psx_swl(cpu, addr, v))
+XL_STORE_FN(xl_store_right, false, psx_swr(cpu, addr, v))
 #undef XL_STORE_FN
 
 // ---- HI / LO ---------------------------------------------------------------------
@@ -256,7 +284,8 @@ extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
   g_debug_last_store_pc = pc;
-  cpu->write_word(addr, gte_read_data(cpu, rt));
+  const u32 v = gte_read_data(cpu, rt);
+  if (!plain_store<4>(cpu->write_word, psx_write_word, addr, v)) cpu->write_word(addr, v);
   gte_precision_store_word(addr, rt);
   return xl_modes_ok_for(bios);
 }

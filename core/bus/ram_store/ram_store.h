@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/bus/bus.h"
+#include "core/bus/scratchpad.h"
 #include "core/bus/store_watch.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
@@ -18,6 +19,9 @@ PSX_EXTERN_C_BEGIN
 // The SR whose isolate-cache bit drops stores (memory_set_sr_ptr); null
 // while none is given.
 extern u32 *g_psx_bus_sr;
+
+// The store gate's whole-machine reasons (PSX_STORE_GATE_*), one word.
+extern u32 g_psx_store_gate_reasons;
 
 // A store of `width` bytes at RAM offset d that is nothing but its bytes.
 PSX_INLINE int psx_ram_store_offset_plain(u32 d, u32 v, u32 width) {
@@ -36,6 +40,16 @@ PSX_INLINE int psx_ram_store_plain(u32 a, u32 v, u32 width) {
   ++g_guest_store_count;
   memcpy(g_psx_ram + d, &v, width);
   return 1;
+}
+
+// The scratchpad's bytes under a store of `width` bytes at guest address a
+// that is nothing but its bytes: aligned, below KSEG2, with no recorder and
+// none of the store gate's reasons (no mod window reaches the scratchpad);
+// null when it must go through the accessor. The caller counts the store.
+PSX_INLINE u8 *psx_scratch_store_at(u32 a, u32 width) {
+  if ((a & (0x1FFFFC00u | (width - 1u))) != 0x1F800000u || a >= 0xC0000000u) return NULL;
+  if (g_psx_store_gate_reasons | (u32)g_ls_mode | (u32)g_ds_recording) return NULL;
+  return g_psx_scratchpad + (a & (PSX_SCRATCHPAD_SIZE - 1u));
 }
 
 PSX_EXTERN_C_END
