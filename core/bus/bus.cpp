@@ -147,7 +147,7 @@ bool drops_boot_scratch_store(u32 D) {
 bool drops_card_event_reset(u32 D) {
   static PsxEnvCache cache = PSX_ENV_CACHE_INIT;
   if (!psx_env_on_if_1(&cache, "PSX_DUSQ_CARD_EVCB_PROTECT")) return false;
-  if (!fntrace_is_game_started() || g_debug_last_store_pc != 0xBFC117E4u) return false;
+  if (!fntrace_is_game_started() || g_debug_last_store_pc != PSX_CARD_EVENT_RESET_PC) return false;
   if (D < 4 || D > 0x1FFFF7u) return false;
   auto word = [](u32 off) { return load_le<4>(s_ram, PSX_RAM_MASK, off); };
   if (word(D) != 0x4000u || word(D - 4) != 0xF0000011u || word(D + 8) != 0x2000u) return false;

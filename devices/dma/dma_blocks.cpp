@@ -49,7 +49,13 @@ extern "C" void dma_start_pio(void) {
 // An entry that is nothing but its bytes is stored as the bus would store
 // it, without the accessor's road.
 static void otc_store(u32 a, u32 v) {
-  if (!psx_ram_store_plain(a, v, 4)) psx_write_word(a, v);
+  u8 *p = psx_ram_store_at(a, 4);
+  if (!p) {
+    psx_write_word(a, v);
+    return;
+  }
+  ++g_guest_store_count;
+  memcpy(p, &v, 4);
 }
 
 // Each entry points to the one below it; the lowest holds the end marker.

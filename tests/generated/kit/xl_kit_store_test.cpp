@@ -88,12 +88,12 @@ XL_FILE_END(store_fixture)
 
 namespace {
 
-constexpr u32 kData = 0x80001000u, kScratch = 0x1F800000u;
-// The scratchpad stores' routine, with a0 the scratchpad, a1 the data and
-// a2 the value it stores: the words it leaves from the seeds below (the
-// data's first word, then 0x8899AABB as a half at 4, a byte at 7, its two
-// high bytes left of 9 and its two low ones right of 14), and what it
-// returns (those words and the word at 16 it read first).
+constexpr u32 kData = 0x80001000u, kScratch = 0x1F800000u, kRamStores = kData + 0x40;
+// The stores' routine, with a0 the scratchpad (or RAM), a1 the data and a2
+// the value it stores: the words it leaves from the seeds below (the data's
+// first word, then 0x8899AABB as a half at 4, a byte at 7, its two high
+// bytes left of 9 and its two low ones right of 14), and what it returns
+// (those words and the word at 16 it read first).
 constexpr u32 kScratchStores = 0x80130F48u, kStored = 0x8899AABBu;
 constexpr u32 kScratchSeeds[5] = {0xCAFEF00Du, 0x11111111u, 0x22222222u, 0x33333333u, 0x44444444u};
 constexpr u32 kScratchAfter[4] = {0x11223344u, 0xBB11AABBu, 0x22228899u, 0xAABB3333u};
@@ -108,7 +108,7 @@ struct After {
   u64 cycles;
   u8 load_stall[33];
   u32 pending_load_reg, pending_latency, last_load_reg, load_sink;
-  u32 words[4], scratch[4];
+  u32 words[4], stored[4]; // at the data, and at a0
   bool operator==(const After &) const = default;
 };
 
@@ -124,10 +124,11 @@ class KitStoreTest : public psx_test::GuestHarness {
   void seed() {
     put_word(kData & PSX_RAM_MASK, 0x11223344u);
     put_word((kData & PSX_RAM_MASK) + 12, 0x55667788u);
-    for (u32 i = 0; i < 5; ++i) put_word(kScratch + 4 * i, kScratchSeeds[i]);
+    for (const u32 at : {kScratch, kRamStores})
+      for (u32 i = 0; i < 5; ++i) put_word(at + 4 * i, kScratchSeeds[i]);
   }
-  void expect_scratch_stored(const char *what) {
-    for (u32 i = 0; i < 4; ++i) EXPECT_EQ(word(kScratch + 4 * i), kScratchAfter[i]) << what << ", word " << i;
+  void expect_stored(const char *what, u32 at = kScratch) {
+    for (u32 i = 0; i < 4; ++i) EXPECT_EQ(word(at + 4 * i), kScratchAfter[i]) << what << ", word " << i;
   }
   void set_accessors(bool through_call);
   After run(u32 fn, std::array<u32, 4> args, bool through_call);
@@ -157,7 +158,7 @@ After KitStoreTest::run(u32 fn, std::array<u32, 4> args, bool through_call) {
   std::memcpy(a.load_stall, cpu.load_stall, sizeof a.load_stall);
   for (u32 i = 0; i < 4; ++i) {
     a.words[i] = word((kData & PSX_RAM_MASK) + 4 * i);
-    a.scratch[i] = word(kScratch + 4 * i);
+    a.stored[i] = word(args[0] + 4 * i);
   }
   set_accessors(false);
   return a;
@@ -263,31 +264,37 @@ TEST_F(KitStoreTest, AStoreWhileTheCacheIsIsolatedIsDroppedInEveryMode) {
   memory_set_sr_ptr(nullptr);
 }
 
-// Stores of each width into the scratchpad land as the interpreter's and
-// read back in every mode, with the bus's accessors (on the record, the
-// stores' calls answer them) or through others.
-TEST_F(KitStoreTest, ScratchpadStoresOfEachWidthLandAndReadBackInEveryMode) {
-  for (bool through_call : {false, true})
-    in_all_modes([&](psx_test::RunMode mode) {
-      set_accessors(through_call);
-      seed();
-      EXPECT_EQ(call(kScratchStores, {kScratch, kData, kStored}), kScratchSum) << psx_test::run_mode_name(mode);
-      expect_scratch_stored(psx_test::run_mode_name(mode));
-      set_accessors(false);
-    });
+// Stores of each width into the scratchpad or RAM land as the
+// interpreter's and read back in every mode, with the bus's accessors (on
+// the record, the stores' calls answer those they do not inline) or
+// through others.
+TEST_F(KitStoreTest, StoresOfEachWidthLandAndReadBackInEveryMode) {
+  for (const u32 at : {kScratch, kRamStores})
+    for (bool through_call : {false, true})
+      in_all_modes([&](psx_test::RunMode mode) {
+        SCOPED_TRACE(at);
+        set_accessors(through_call);
+        seed();
+        EXPECT_EQ(call(kScratchStores, {at, kData, kStored}), kScratchSum) << psx_test::run_mode_name(mode);
+        expect_stored(psx_test::run_mode_name(mode), at);
+        set_accessors(false);
+      });
 }
 
-// On the record, the block after a scratchpad read stores there (the first
-// in a RAM load's shadow) and reads back: answered by the stores' calls or
-// taken by the accessors, the same cycles and load state.
-TEST_F(KitStoreTest, ScratchpadStoresOnTheRecordLeaveTheSameStatePlainOrThroughTheAccessors) {
-  seed();
-  call(kScratchStores, {kScratch, kData, kStored});
-  const After plain = run(kScratchStores, {kScratch, kData, kStored}, false);
-  const After through = run(kScratchStores, {kScratch, kData, kStored}, true);
-  EXPECT_TRUE(plain == through) << "cycles " << plain.cycles << " against " << through.cycles << ", entry 32 "
-                                << (int)plain.load_stall[32] << " against " << (int)through.load_stall[32];
-  for (u32 i = 0; i < 4; ++i) EXPECT_EQ(plain.scratch[i], kScratchAfter[i]) << i;
+// On the record, the block after a read of the scratchpad (or RAM) stores
+// there (the first in a RAM load's shadow) and reads back: answered by the
+// stores' calls or taken by the accessors, the same cycles and load state.
+TEST_F(KitStoreTest, StoresOnTheRecordLeaveTheSameStatePlainOrThroughTheAccessors) {
+  for (const u32 at : {kScratch, kRamStores}) {
+    SCOPED_TRACE(at);
+    seed();
+    call(kScratchStores, {at, kData, kStored});
+    const After plain = run(kScratchStores, {at, kData, kStored}, false);
+    const After through = run(kScratchStores, {at, kData, kStored}, true);
+    EXPECT_TRUE(plain == through) << "cycles " << plain.cycles << " against " << through.cycles << ", entry 32 "
+                                  << (int)plain.load_stall[32] << " against " << (int)through.load_stall[32];
+    for (u32 i = 0; i < 4; ++i) EXPECT_EQ(plain.stored[i], kScratchAfter[i]) << i;
+  }
 }
 
 u32 s_flushes = 0;
@@ -325,7 +332,7 @@ TEST_F(KitStoreTest, ScratchpadStoresReachWhatWatchesStores) {
     const u32 seen = c.seen() - before;
     c.disarm();
     EXPECT_EQ(seen, 5u) << c.what;
-    expect_scratch_stored(c.what);
+    expect_stored(c.what);
   }
 }
 
@@ -337,7 +344,7 @@ TEST_F(KitStoreTest, ScratchpadStoresLandThereWithAModWindowAllocated) {
   in_all_modes([&](psx_test::RunMode mode) {
     seed();
     EXPECT_EQ(call(kScratchStores, {kScratch, kData, kStored}), kScratchSum) << psx_test::run_mode_name(mode);
-    expect_scratch_stored(psx_test::run_mode_name(mode));
+    expect_stored(psx_test::run_mode_name(mode));
     for (u32 i = 0; i < 0x20u; i += 4) EXPECT_EQ(psx_read_word(window + i), 0u) << i;
   });
 }
