@@ -1,6 +1,6 @@
 // The guest address decode behind the six accessors: RAM first (a fixed
 // run of integer compares, no lookups), then the cache control word, KSEG2,
-// the mod windows, expansion region 1, scratchpad, the I/O ports and ROM.
+// scratchpad, the I/O ports, the mod windows, expansion region 1 and ROM.
 // Accesses near the end of a region wrap inside it, so a misaligned word or
 // half never leaves its array.
 #include "core/bus/bus.h"
@@ -97,21 +97,23 @@ template <unsigned N> void io_write(u32 P, u32 v) {
     mmio_write8(P, v);
 }
 
+// The scratchpad and the ports before the mod windows, which reach neither
+// (they lie past the expansion window's megabyte and below the GPU window).
 template <unsigned N> __attribute__((noinline)) u32 read_other(u32 a) {
   if (a >= kKseg2) {
     if (N == 4 && a == kCacheCtrlAddr) return s_cache_ctrl;
     ++g_kseg2_ignored_reads;
     return 0;
   }
+  if (is_scratchpad(a)) return load_le<N>(s_scratchpad, PSX_SCRATCHPAD_SIZE - 1, a & (PSX_SCRATCHPAD_SIZE - 1));
+  u32 phys = a & 0x1FFFFFFFu;
+  if (is_io(phys)) return io_read<N>(phys);
   if (const u8 *w = mod_window_lookup(a, N)) {
     u32 v = 0;
     std::memcpy(&v, w, N);
     return v;
   }
   if (is_expansion1(a)) return width_mask<N>();
-  if (is_scratchpad(a)) return load_le<N>(s_scratchpad, PSX_SCRATCHPAD_SIZE - 1, a & (PSX_SCRATCHPAD_SIZE - 1));
-  u32 phys = a & 0x1FFFFFFFu;
-  if (is_io(phys)) return io_read<N>(phys);
   if (is_rom(a)) return load_le<N>(s_bios_rom, PSX_BIOS_ROM_SIZE - 1, a & (PSX_BIOS_ROM_SIZE - 1));
   return 0;
 }
@@ -145,7 +147,7 @@ bool drops_boot_scratch_store(u32 D) {
 bool drops_card_event_reset(u32 D) {
   static PsxEnvCache cache = PSX_ENV_CACHE_INIT;
   if (!psx_env_on_if_1(&cache, "PSX_DUSQ_CARD_EVCB_PROTECT")) return false;
-  if (!fntrace_is_game_started() || g_debug_last_store_pc != 0xBFC117E4u) return false;
+  if (!fntrace_is_game_started() || g_debug_last_store_pc != PSX_CARD_EVENT_RESET_PC) return false;
   if (D < 4 || D > 0x1FFFF7u) return false;
   auto word = [](u32 off) { return load_le<4>(s_ram, PSX_RAM_MASK, off); };
   if (word(D) != 0x4000u || word(D - 4) != 0xF0000011u || word(D + 8) != 0x2000u) return false;
@@ -184,11 +186,6 @@ template <unsigned N> inline void ram_store(u32 D, u32 v) {
 }
 
 template <unsigned N> __attribute__((noinline)) void write_other(u32 a, u32 v) {
-  if (u8 *w = mod_window_lookup(a, N)) {
-    std::memcpy(w, &v, N);
-    return;
-  }
-  if (is_expansion1(a)) return;
   if (is_scratchpad(a)) {
     u32 off = a & (PSX_SCRATCHPAD_SIZE - 1);
     u32 old = load_le<N>(s_scratchpad, PSX_SCRATCHPAD_SIZE - 1, off);
@@ -197,8 +194,13 @@ template <unsigned N> __attribute__((noinline)) void write_other(u32 a, u32 v) {
     return;
   }
   u32 phys = a & 0x1FFFFFFFu;
-  if (is_io(phys)) io_write<N>(phys, v);
-  // ROM and unmapped space drop the store.
+  if (is_io(phys)) {
+    io_write<N>(phys, v);
+    return;
+  }
+  if (u8 *w = mod_window_lookup(a, N)) std::memcpy(w, &v, N);
+  // Expansion region 1 outside the windows, ROM and unmapped space drop the
+  // store.
 }
 
 template <unsigned N> inline void raw_write(u32 a, u32 v) {

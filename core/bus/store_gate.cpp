@@ -14,15 +14,17 @@ static constexpr std::array<u8, PSX_STORE_GATE_CHUNKS> s_all_closed = [] {
   a.fill(1);
   return a;
 }();
-static u32 s_reasons = 0;
+u32 g_psx_store_gate_reasons = 0;
 // The chunk map holds the watches once it was built from them.
 static bool s_built = false;
 const u8 *g_psx_store_gate = s_all_closed.data();
 
-static void point(void) { g_psx_store_gate = s_reasons || !s_built ? s_all_closed.data() : g_psx_store_gate_chunks; }
+static void point(void) {
+  g_psx_store_gate = g_psx_store_gate_reasons || !s_built ? s_all_closed.data() : g_psx_store_gate_chunks;
+}
 
 extern "C" void psx_store_gate_hold(u32 reason, int on) {
-  s_reasons = on ? s_reasons | reason : s_reasons & ~reason;
+  g_psx_store_gate_reasons = on ? g_psx_store_gate_reasons | reason : g_psx_store_gate_reasons & ~reason;
   point();
 }
 

@@ -1,6 +1,7 @@
 // Channels 4, 5 and 6: the SPU, PIO and the ordering-table clear, all moved
 // in one loop inside the start store.
 #include "core/bus/bus.h"
+#include "core/bus/ram_store/ram_store.h"
 #include "devices/spu/audio_trace.h"
 #include "devices/spu/spu.h"
 #include "devices/dma/dma.h"
@@ -45,6 +46,18 @@ extern "C" void dma_start_pio(void) {
   dma_complete_transfer(DMA_CH_PIO);
 }
 
+// An entry that is nothing but its bytes is stored as the bus would store
+// it, without the accessor's road.
+static void otc_store(u32 a, u32 v) {
+  u8 *p = psx_ram_store_at(a, 4);
+  if (!p) {
+    psx_write_word(a, v);
+    return;
+  }
+  ++g_guest_store_count;
+  memcpy(p, &v, 4);
+}
+
 // Each entry points to the one below it; the lowest holds the end marker.
 // The table always runs downwards and MADR stays as the guest wrote it.
 extern "C" void dma_start_otc(void) {
@@ -54,9 +67,9 @@ extern "C" void dma_start_otc(void) {
   u32 a = c.madr;
   for (u32 i = 1; i < n; ++i) {
     a &= DMA_ADDR_MASK;
-    psx_write_word(a, (a - 4) & 0xFFFFFCu);
+    otc_store(a, (a - 4) & 0xFFFFFCu);
     a -= 4;
   }
-  psx_write_word(a & DMA_ADDR_MASK, DMA_OT_END);
+  otc_store(a & DMA_ADDR_MASK, DMA_OT_END);
   dma_complete_transfer(DMA_CH_OTC);
 }

@@ -3,6 +3,7 @@
 // write the record back and read the modes again.
 #include "generated/kit/xl_ops.h"
 
+#include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
@@ -10,6 +11,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 s32 g_xl_leave_at_checks = 0;
 u32 g_xl_spin_turns = 0;
@@ -190,18 +192,71 @@ static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
 
 static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
 
-#define XL_STORE_FN(name, access)                                                                            \
+// Where a store of N bytes at addr is its bytes alone, as the bus would
+// store it: the scratchpad while nothing watches stores, or RAM the store
+// gate leaves open; null when the accessor must take it.
+template <unsigned N> XL_INLINE u8 *plain_bytes(u32 addr) {
+  u8 *p = psx_scratch_store_at(addr, N);
+  return p ? p : psx_ram_store_at(addr, N);
+}
+
+// Such a store with the bus's accessor `bus`, done and counted here.
+template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn bus, u32 addr, u32 v) {
+  u8 *p = accessor == bus ? plain_bytes<N>(addr) : nullptr;
+  if (!p) return false;
+  ++g_guest_store_count;
+  memcpy(p, &v, N);
+  return true;
+}
+
+// After such a store the record stands as after a plain store inline: the
+// batch is the caller's, and nothing is written back but entry 32 where it
+// holds the opening latency (the record lets go of it at a store). Off the
+// record, as after the accessor.
+XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
+  const bool bios = b >> 63;
+  if (a == ~0ull) return back(bios);
+  if ((~(u32)(b >> 30) & 0x300u) == 0) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+  return {batch + (u32)(a >> 32), bios ? xl_modes_ok<true>() : xl_modes_ok<false>()};
+}
+
+// Any other store: the record written back, then the accessor. Out of line,
+// so that a plain store needs no frame of its own.
+[[gnu::noinline]] static XlBack through(CPUState *cpu, u64 a, u64 b, u32 batch, PsxWriteFn fn, u32 addr, u32 v) {
+  put_packed(cpu, a, b, batch);
+  fn(addr, v);
+  return back(b >> 63);
+}
+
+#define XL_STORE_FN(name, N, accessor, bus, value)                                                           \
   extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \
-    put_packed(cpu, a, b, batch);                                                                            \
-    access;                                                                                                  \
-    return back(b >> 63);                                                                                    \
+    if (plain_store<N>(cpu->accessor, bus, addr, value)) return stored(cpu, a, b, batch);                    \
+    return through(cpu, a, b, batch, cpu->accessor, addr, value);                                            \
   }
-XL_STORE_FN(xl_store_word, cpu->write_word(addr, v))
-XL_STORE_FN(xl_store_half, cpu->write_half(addr, v & 0xFFFFu))
-XL_STORE_FN(xl_store_byte, cpu->write_byte(addr, v & 0xFFu))
-XL_STORE_FN(xl_store_left, psx_swl(cpu, addr, v))
-XL_STORE_FN(xl_store_right, psx_swr(cpu, addr, v))
+XL_STORE_FN(xl_store_word, 4, write_word, psx_write_word, v)
+XL_STORE_FN(xl_store_half, 2, write_half, psx_write_half, v & 0xFFFFu)
+XL_STORE_FN(xl_store_byte, 1, write_byte, psx_write_byte, v & 0xFFu)
 #undef XL_STORE_FN
+
+// SWL and SWR read the aligned word and store it through the accessors;
+// where the bus's own read and store of it are both plain (no RAM read
+// watch), the record stays as after a plain store.
+template <bool left> static XlBack partial_store(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  const bool plain = cpu->read_word == psx_read_word && cpu->write_word == psx_write_word &&
+                     !g_ram_read_watch_active && plain_bytes<4>(addr & ~3u);
+  if (!plain) put_packed(cpu, a, b, batch);
+  if (left)
+    psx_swl(cpu, addr, v);
+  else
+    psx_swr(cpu, addr, v);
+  return plain ? stored(cpu, a, b, batch) : back(b >> 63);
+}
+extern "C" XlBack xl_store_left(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  return partial_store<true>(cpu, a, b, batch, addr, v);
+}
+extern "C" XlBack xl_store_right(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  return partial_store<false>(cpu, a, b, batch, addr, v);
+}
 
 // ---- HI / LO ---------------------------------------------------------------------
 
@@ -270,7 +325,8 @@ extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
   g_debug_last_store_pc = pc;
-  cpu->write_word(addr, gte_read_data(cpu, rt));
+  const u32 v = gte_read_data(cpu, rt);
+  if (!plain_store<4>(cpu->write_word, psx_write_word, addr, v)) cpu->write_word(addr, v);
   gte_precision_store_word(addr, rt);
   return xl_modes_ok_for(bios);
 }

@@ -1,10 +1,13 @@
 // The plain RAM store: what the bus's write accessors do with a store into
 // RAM that no recorder, diagnostic or page watch sees, with the cache not
 // isolated and none of the words the bus treats apart. The bus takes it
-// first; the interpreter inlines it.
+// first; the interpreter inlines it. Beside it, the same answer read from
+// the store gate, and the scratchpad's, for the stores translated code and
+// the ordering-table clear make out of line.
 #pragma once
 
 #include "core/bus/bus.h"
+#include "core/bus/scratchpad.h"
 #include "core/bus/store_watch.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
@@ -18,6 +21,9 @@ PSX_EXTERN_C_BEGIN
 // The SR whose isolate-cache bit drops stores (memory_set_sr_ptr); null
 // while none is given.
 extern u32 *g_psx_bus_sr;
+
+// The store gate's whole-machine reasons (PSX_STORE_GATE_*), one word.
+extern u32 g_psx_store_gate_reasons;
 
 // A store of `width` bytes at RAM offset d that is nothing but its bytes.
 PSX_INLINE int psx_ram_store_offset_plain(u32 d, u32 v, u32 width) {
@@ -36,6 +42,32 @@ PSX_INLINE int psx_ram_store_plain(u32 a, u32 v, u32 width) {
   ++g_guest_store_count;
   memcpy(g_psx_ram + d, &v, width);
   return 1;
+}
+
+// The store site of the kernel's card event reset, which the bus may drop.
+#define PSX_CARD_EVENT_RESET_PC 0xBFC117E4u
+
+// The RAM bytes under a store of `width` bytes at guest address a that the
+// store gate shows to be nothing but its bytes: aligned, in a chunk it
+// leaves open (which answers for its whole-machine reasons too), with no
+// recorder and not from the card event reset's site; null when it must go
+// through the accessor. The caller counts the store.
+PSX_INLINE u8 *psx_ram_store_at(u32 a, u32 width) {
+  if ((a & (0x1F800000u | (width - 1u))) || a >= 0xC0000000u) return NULL;
+  const u32 d = a & PSX_RAM_MASK;
+  if (g_psx_store_gate[d >> PSX_STORE_GATE_SHIFT] | (u32)g_ls_mode | (u32)g_ds_recording) return NULL;
+  if (g_debug_last_store_pc == PSX_CARD_EVENT_RESET_PC) return NULL;
+  return g_psx_ram + d;
+}
+
+// The scratchpad's bytes under a store of `width` bytes at guest address a
+// that is nothing but its bytes: aligned, below KSEG2, with no recorder and
+// none of the store gate's reasons (no mod window reaches the scratchpad);
+// null when it must go through the accessor. The caller counts the store.
+PSX_INLINE u8 *psx_scratch_store_at(u32 a, u32 width) {
+  if ((a & (0x1FFFFC00u | (width - 1u))) != 0x1F800000u || a >= 0xC0000000u) return NULL;
+  if (g_psx_store_gate_reasons | (u32)g_ls_mode | (u32)g_ds_recording) return NULL;
+  return g_psx_scratchpad + (a & (PSX_SCRATCHPAD_SIZE - 1u));
 }
 
 PSX_EXTERN_C_END

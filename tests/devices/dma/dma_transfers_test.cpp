@@ -3,6 +3,8 @@
 #include "tests/devices/dma/dma_fixture.h"
 
 #include "core/bus/bus.h"
+#include "core/bus/code_integrity.h"
+#include "core/diag/diag.h"
 #include "devices/mdec/mdec.h"
 #include "tests/devices/mdec/mdec_fixture.h"
 #include "tests/support/test_env.h"
@@ -32,6 +34,23 @@ TEST_F(DmaTransfers, OrderingTableClear) {
     for (auto [addr, value] : c.entries) EXPECT_EQ(word(addr), value) << std::hex << addr;
     EXPECT_FALSE(busy(6)) << "completes at once";
     EXPECT_EQ(dma_read(madr_port(6)), c.madr) << "MADR stays as written";
+  }
+}
+
+// The clear's entries are stores as any other: each counted, and each seen
+// by the store diagnostics while they are armed.
+TEST_F(DmaTransfers, OrderingTableClearEntriesAreCountedAndNotedAsStores) {
+  for (const bool armed : {false, true}) {
+    SCOPED_TRACE(armed);
+    SetUp();
+    parity_trace_arm(armed);
+    const u64 stores = g_guest_store_count, noted = g_dirty_ram_noted_stores;
+    start(6, 0x80100010u, 4, kStepBack | kFromRam);
+    parity_trace_arm(0);
+    EXPECT_EQ(g_guest_store_count - stores, 4u);
+    EXPECT_EQ(g_dirty_ram_noted_stores - noted, armed ? 4u : 0u);
+    EXPECT_EQ(word(0x100010), 0x10000Cu);
+    EXPECT_EQ(word(0x100004), 0xFFFFFFu);
   }
 }
 

@@ -36,3 +36,26 @@
         mtc0    $a3, $12
         jr      $ra
         nop
+# Stores of each width into the scratchpad after a block that read it: the
+# word in the shadow of a RAM load, SWL and SWR into the middle of words;
+# then the words read back.
+        lw      $t5, 16($a0)
+        nop
+        b       2f
+        nop
+2:      nop
+        lw      $t0, 0($a1)
+        sw      $t0, 0($a0)
+        sh      $a2, 4($a0)
+        sb      $a2, 7($a0)
+        swl     $a2, 9($a0)
+        swr     $a2, 14($a0)
+        lw      $t1, 0($a0)
+        lw      $t2, 4($a0)
+        lw      $t3, 8($a0)
+        lw      $t4, 12($a0)
+        addu    $v0, $t1, $t2
+        addu    $v0, $v0, $t3
+        addu    $v0, $v0, $t4
+        jr      $ra
+        addu    $v0, $v0, $t5
