@@ -145,6 +145,12 @@ extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
   d &= PSX_RAM_MASK;
   ++g_dirty_ram_noted_stores;
   const u32 page = d >> 12;
+  // An armed store diagnostic brings every store here: past the low pages,
+  // the image and the pages the executed code and the overlays watch there
+  // is nothing to note.
+  if (d >= 0x10000u && !dirty_ram_text_reached(d, width) && !page_bit(g_dirty_ram_exec_page_bitmap, page) &&
+      !page_bit(s_overlay_watch_bitmap, page))
+    return;
   if (d < 0x10000u) {
     if (!page_bit(dirty_ram_bitmap, page)) {
       dirty_ram_bitmap[0] |= 1u << page;
