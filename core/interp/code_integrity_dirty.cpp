@@ -141,9 +141,8 @@ extern "C" void dirty_ram_store_watch_rebuild(void) {
   gate_pages(before, g_dirty_ram_store_watch);
 }
 
-extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
-  d &= PSX_RAM_MASK;
-  ++g_dirty_ram_noted_stores;
+// What a store to a page something watches notes, out of line.
+static __attribute__((noinline)) void note_watched_store(u32 d, u32 width, u32 value) {
   const u32 page = d >> 12;
   if (d < 0x10000u) {
     if (!page_bit(dirty_ram_bitmap, page)) {
@@ -166,6 +165,19 @@ extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
     overlay_loader_note_code_write();
     overlay_loader_active_write_check(d, width);
   }
+}
+
+extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
+  d &= PSX_RAM_MASK;
+  ++g_dirty_ram_noted_stores;
+  const u32 page = d >> 12;
+  // An armed store diagnostic brings every store here: past the low pages,
+  // the image and the pages the executed code and the overlays watch there
+  // is nothing to note.
+  if (d >= 0x10000u && !dirty_ram_text_reached(d, width) && !page_bit(g_dirty_ram_exec_page_bitmap, page) &&
+      !page_bit(s_overlay_watch_bitmap, page))
+    return;
+  note_watched_store(d, width, value);
 }
 
 extern "C" void overlay_watch_set_range(u32 a, u32 len) {

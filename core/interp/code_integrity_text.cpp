@@ -13,7 +13,7 @@
 
 static const u8 *s_text_ref_image = nullptr;
 static u8 *s_text_ref_own = nullptr;
-static u32 s_text_ref_lo = 0, s_text_ref_hi = 0;
+u32 g_text_ref_lo = 0, g_text_ref_hi = 0;
 static u32 s_text_modified_bitmap[DIRTY_RAM_BITMAP_WORDS];
 static u32 s_text_diverged_bitmap[DIRTY_RAM_BITMAP_WORDS];
 static u64 s_text_native_blocked = 0;
@@ -25,7 +25,7 @@ static inline int bit(const u32 *bm, u32 page) { return (bm[page >> 5] >> (page 
 static inline void set_bit(u32 *bm, u32 page) { bm[page >> 5] |= 1u << (page & 31); }
 static inline void clear_bit(u32 *bm, u32 page) { bm[page >> 5] &= ~(1u << (page & 31)); }
 
-static inline int in_image(u32 a) { return s_text_ref_image && a >= s_text_ref_lo && a < s_text_ref_hi; }
+static inline int in_image(u32 a) { return s_text_ref_image && a >= g_text_ref_lo && a < g_text_ref_hi; }
 
 // What is known of each 256-byte chunk of RAM against the image (over the
 // part of the chunk the image covers): equal, differing, or unknown when
@@ -52,8 +52,8 @@ static int chunk_equal(u32 c) {
   if (bit(g_text_chunk_equal, c)) return 1;
   if (bit(s_chunk_differs, c)) return 0;
   const u32 lo = c << CHUNK_SHIFT, hi = lo + (1u << CHUNK_SHIFT);
-  const u32 from = lo > s_text_ref_lo ? lo : s_text_ref_lo, to = hi < s_text_ref_hi ? hi : s_text_ref_hi;
-  const int equal = std::memcmp(g_psx_ram + from, s_text_ref_image + (from - s_text_ref_lo), to - from) == 0;
+  const u32 from = lo > g_text_ref_lo ? lo : g_text_ref_lo, to = hi < g_text_ref_hi ? hi : g_text_ref_hi;
+  const int equal = std::memcmp(g_psx_ram + from, s_text_ref_image + (from - g_text_ref_lo), to - from) == 0;
   set_bit(equal ? g_text_chunk_equal : s_chunk_differs, c);
   if (equal) psx_store_gate_close(lo, 1);
   return equal;
@@ -84,8 +84,8 @@ static void set_image(u32 lo, const u8 *image, u32 hi) {
   std::free(s_text_ref_own);
   s_text_ref_own = nullptr;
   s_text_ref_image = image;
-  s_text_ref_lo = lo;
-  s_text_ref_hi = hi;
+  g_text_ref_lo = lo;
+  g_text_ref_hi = hi;
   dirty_ram_text_guard_resync_after_restore();
   s_text_native_blocked = 0;
   s_text_exact_mismatches = 0;
@@ -103,22 +103,22 @@ extern "C" int dirty_ram_text_image_registered(void) { return s_text_ref_image !
 
 extern "C" int dirty_ram_text_image_range(u32 *lo, u32 *hi) {
   if (!s_text_ref_image) return 0;
-  *lo = s_text_ref_lo;
-  *hi = s_text_ref_hi;
+  *lo = g_text_ref_lo;
+  *hi = g_text_ref_hi;
   return 1;
 }
 
 extern "C" void dirty_ram_text_note_store(u32 d, u32 width, u32 value) {
-  if (!s_text_ref_image || d >= s_text_ref_hi || d + width <= s_text_ref_lo) return;
-  if (d < s_text_ref_lo || width > s_text_ref_hi - d) {
+  if (!s_text_ref_image || d >= g_text_ref_hi || d + width <= g_text_ref_lo) return;
+  if (d < g_text_ref_lo || width > g_text_ref_hi - d) {
     // Across an edge of the image: only its bytes inside count, one by one.
     for (u32 i = 0; i < width; ++i) {
       const u32 b = (d + i) & PSX_RAM_MASK;
-      if (in_image(b)) note_chunk(b, s_text_ref_image[b - s_text_ref_lo] != (u8)(value >> (8 * i)));
+      if (in_image(b)) note_chunk(b, s_text_ref_image[b - g_text_ref_lo] != (u8)(value >> (8 * i)));
     }
     return;
   }
-  const u8 *ref = s_text_ref_image + (d - s_text_ref_lo);
+  const u8 *ref = s_text_ref_image + (d - g_text_ref_lo);
   u32 old = width == 4 ? psx_le_get32(ref) : width == 2 ? (u32)(ref[0] | ref[1] << 8) : ref[0];
   u32 mask = width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u;
   const int differs = ((old ^ value) & mask) != 0;
@@ -146,8 +146,8 @@ extern "C" int dirty_ram_text_native_ok(u32 a) {
     return 0;
   }
   if (!bit(s_text_modified_bitmap, page) && !dirty_ram_is_dirty(a)) return 1;
-  u32 n = s_text_ref_hi - a < 256u ? s_text_ref_hi - a : 256u;
-  if (span_known_equal(a, a + n) || std::memcmp(g_psx_ram + a, s_text_ref_image + (a - s_text_ref_lo), n) == 0)
+  u32 n = g_text_ref_hi - a < 256u ? g_text_ref_hi - a : 256u;
+  if (span_known_equal(a, a + n) || std::memcmp(g_psx_ram + a, s_text_ref_image + (a - g_text_ref_lo), n) == 0)
     return 1;
   set_bit(s_text_diverged_bitmap, page);
   ++s_text_diverged_pages;
@@ -157,7 +157,7 @@ extern "C" int dirty_ram_text_native_ok(u32 a) {
 
 // Records the failed comparison of [lo, lo + len).
 static void note_mismatch(u32 lo, u32 len) {
-  const u8 *live = g_psx_ram + lo, *ref = s_text_ref_image + (lo - s_text_ref_lo);
+  const u8 *live = g_psx_ram + lo, *ref = s_text_ref_image + (lo - g_text_ref_lo);
   DirtyRamTextMismatch m = {lo, len, lo + len, 0, 0};
   for (u32 i = 0; i < len; ++i) {
     if (live[i] != ref[i]) {
@@ -178,7 +178,7 @@ extern "C" int dirty_ram_text_native_ok_ranges_settled(const u32 *ranges, u32 co
   int compared = 0;
   for (u32 i = 0; i < count; ++i) {
     u32 start = ranges[2 * i] & 0x1FFFFFFFu, len = ranges[2 * i + 1];
-    if (len == 0 || start < s_text_ref_lo || start >= s_text_ref_hi || len > s_text_ref_hi - start) {
+    if (len == 0 || start < g_text_ref_lo || start >= g_text_ref_hi || len > g_text_ref_hi - start) {
       ++s_text_native_blocked;
       return 0;
     }
@@ -187,7 +187,7 @@ extern "C" int dirty_ram_text_native_ok_ranges_settled(const u32 *ranges, u32 co
     u32 lo = start > from ? start : from;
     if (!span_known_equal(lo, end)) {
       known = 0;
-      if (std::memcmp(g_psx_ram + lo, s_text_ref_image + (lo - s_text_ref_lo), end - lo) != 0) {
+      if (std::memcmp(g_psx_ram + lo, s_text_ref_image + (lo - g_text_ref_lo), end - lo) != 0) {
         note_mismatch(lo, end - lo);
         return 0;
       }
@@ -211,7 +211,7 @@ extern "C" int dirty_ram_text_native_ok_ranges(const u32 *ranges, u32 count) {
 // changes it takes a private copy to write into.
 static u8 *own_image(void) {
   if (!s_text_ref_own) {
-    u32 size = s_text_ref_hi - s_text_ref_lo;
+    u32 size = g_text_ref_hi - g_text_ref_lo;
     s_text_ref_own = static_cast<u8 *>(std::malloc(size));
     if (!s_text_ref_own) return nullptr;
     std::memcpy(s_text_ref_own, s_text_ref_image, size);
@@ -222,15 +222,15 @@ static u8 *own_image(void) {
 
 extern "C" void dirty_ram_text_bless(u32 a, const u8 *src, u32 len) {
   if (!s_text_ref_image || !src || len == 0) return;
-  u64 lo = a > s_text_ref_lo ? a : s_text_ref_lo;
-  u64 end = (u64)a + len < s_text_ref_hi ? (u64)a + len : s_text_ref_hi;
+  u64 lo = a > g_text_ref_lo ? a : g_text_ref_lo;
+  u64 end = (u64)a + len < g_text_ref_hi ? (u64)a + len : g_text_ref_hi;
   if (lo >= end) return;
   const u8 *from = src + (lo - a);
   u32 n = (u32)(end - lo);
-  if (std::memcmp(s_text_ref_image + (lo - s_text_ref_lo), from, n) == 0) return;
+  if (std::memcmp(s_text_ref_image + (lo - g_text_ref_lo), from, n) == 0) return;
   u8 *image = own_image();
   if (!image) return;
-  std::memcpy(image + (lo - s_text_ref_lo), from, n);
+  std::memcpy(image + (lo - g_text_ref_lo), from, n);
   forget_chunks((u32)lo, (u32)end);
   for (u32 p = (u32)lo >> 12; p <= (u32)(end - 1) >> 12; ++p) s_text_diverged_bitmap[p >> 5] &= ~(1u << (p & 31));
 }

@@ -38,7 +38,11 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
   PsxWaitLast last;
   u32 passes = 0, addr = 0, word = 0;
   const bool counted = w->base != 0, readable = !counted || counter_word(cpu, w, &addr, &word);
-  if (psx_wait_pass_repeats(&s_pass, key, cpu, w->reg, w->step, now, checks_made(), &last) && readable &&
+  const bool repeats = psx_wait_pass_repeats(&s_pass, key, cpu, w->reg, w->step, now, checks_made(), &last);
+  // A wait's pass that reads a root counter takes its count into registers:
+  // after a tick the pass that saw it stands for the passes like the next.
+  if (!repeats && !last.len) psx_wait_pass_saw_count_move(&s_pass, key, cpu, now, checks_made(), &last);
+  if (repeats && readable &&
       (!counted || (word == s_word + (u32)w->step && (!w->reg || word == cpu->gpr[w->reg]))) &&
       !g_psx_precise_slice && psx_wait_skip_may(cpu))
     passes = psx_wait_skip_fit(now, &last, (u32)last.aux_len, 0, counted ? counter_room(word, w) : ~0ull);

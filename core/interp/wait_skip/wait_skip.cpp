@@ -56,23 +56,41 @@ static u64 counters_hold_until(const PsxWaitPass *p) {
   return until;
 }
 
+// A pass of the wait named key, begun with hi, lo and the load state as now.
+static bool same_wait(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu) {
+  return std::memcmp(p->key, key, sizeof p->key) == 0 && p->hi == cpu->hi && p->lo == cpu->lo &&
+         std::memcmp(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES) == 0;
+}
+
+static PsxWaitLast measured(const PsxWaitPass *p, u64 now, u64 aux) {
+  return PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at),
+                     counts_since(p->counts, counts_now()), counters_hold_until(p)};
+}
+
 extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step,
                                      u64 now, u64 aux, PsxWaitLast *last) {
   *last = PsxWaitLast{0, 0, 0, PsxWaitCounts{0, 0, 0, 0}, 0};
-  if (std::memcmp(p->key, key, sizeof p->key) != 0 || p->hi != cpu->hi || p->lo != cpu->lo ||
-      std::memcmp(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES) != 0)
-    return 0;
+  if (!same_wait(p, key, cpu)) return 0;
   // The registers as one block: the counter's expected value put in first.
   u32 want[32];
   std::memcpy(want, p->gpr, sizeof want);
   if (reg != 0 && reg < 32) want[reg] += (u32)step;
   if (std::memcmp(want, cpu->gpr, sizeof want) != 0) return 0;
-  *last = PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at),
-                      counts_since(p->counts, counts_now()), counters_hold_until(p)};
+  *last = measured(p, now, aux);
   const bool steady = (last->synced <= 0 || last->synced == p->synced) && now < p->due;
   return steady && last->len != 0 && last->len == p->len && last->aux_len == p->aux_len &&
          last->counted.unseen == 0 && same_counts(last->counted, p->counted) && last->until != 0 &&
          !(s_ports_recorded && last->counted.ports);
+}
+
+extern "C" int psx_wait_pass_saw_count_move(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now,
+                                            u64 aux, PsxWaitLast *last) {
+  *last = PsxWaitLast{0, 0, 0, PsxWaitCounts{0, 0, 0, 0}, 0};
+  if (!same_wait(p, key, cpu)) return 0;
+  const PsxWaitLast m = measured(p, now, aux);
+  if (m.until == ~0ull || m.counted.unseen != 0) return 0;
+  *last = m;
+  return 1;
 }
 
 extern "C" void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now, u64 aux,

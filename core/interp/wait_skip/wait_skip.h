@@ -66,6 +66,13 @@ typedef struct PsxWaitLast {
 // hides the earlier catch-up). *last gets what was measured.
 int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step, u64 now,
                           u64 aux, PsxWaitLast *last);
+// For a pass that psx_wait_pass_repeats found unlike: 1, with *last that
+// pass measured, when it is one of the wait named key begun with hi, lo and
+// the load state as now, read a root counter and changed no device, so
+// that its registers moved with that counter's count (all else zero). The
+// pass after it is then measured against it: a tick costs two passes run.
+int psx_wait_pass_saw_count_move(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now, u64 aux,
+                                 PsxWaitLast *last);
 // Keeps the machine as this pass begins (at now and aux, after any skip).
 void psx_wait_pass_mark(PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now, u64 aux,
                         const PsxWaitLast *last);

@@ -111,5 +111,51 @@ TEST_F(BusStoreWatch, WatchedStoresKeepTheirEffects) {
   EXPECT_TRUE(dirty_ram_is_dirty(0x9000u));
 }
 
+// An armed store diagnostic brings every store to the notes: each is
+// counted, and one a watch or the text guard needs still has its effect.
+TEST_F(BusStoreWatch, UnderAnArmedDiagnosticTheNotesKeepTheirEffects) {
+  u32 gen = 0;
+  const struct {
+    const char *what;
+    std::function<void()> arrange;
+    u32 offset;
+    std::function<bool()> effect;
+  } cases[] = {
+      {"a page nothing watches", [] {}, kPlain + 0x20, [] { return true; }},
+      {"an executed page", [] { set_exec_page(kPlain); }, kPlain + 0x10, [] { return !exec_page(kPlain); }},
+      {"an overlay watch page",
+       [&] {
+         overlay_watch_set_range(kPlain + 0x3000, 0x1000);
+         gen = overlay_watch_pagegen_sum(kPlain + 0x3000, 0x1000);
+       },
+       kPlain + 0x3FFC, [&] { return overlay_watch_pagegen_sum(kPlain + 0x3000, 0x1000) == gen + 1; }},
+      {"a low page", [] { psx_write_byte(0x80009000u, 1); }, 0x9004u, [] { return dirty_ram_is_dirty(0x9000u); }},
+      {"a chunk of the image a store made differ, equal again",
+       [] {
+         std::memset(memory_get_ram_ptr() + kTextLo, 0, kTextSize);
+         dirty_ram_register_text_image(kTextLo, s_text_image, kTextSize);
+         psx_write_word(0x80000000u | (kTextLo + 0x100), 1);
+       },
+       kTextLo + 0x100,
+       [] {
+         const u32 code[2] = {0x80000000u | (kTextLo + 0x100), 0x40};
+         int settled = 0;
+         return dirty_ram_text_native_ok_ranges_settled(code, 1, 0, &settled) == 1 && settled == 1;
+       }},
+  };
+  for (const auto &c : cases) {
+    dirty_ram_reset_for_boot();
+    dirty_ram_unregister_text_image();
+    c.arrange();
+    card_data_writes_arm(0x5A, 1, 0, 0);
+    const u64 before = g_dirty_ram_noted_stores;
+    psx_write_word(0x80000000u | c.offset, 0);
+    EXPECT_EQ(g_dirty_ram_noted_stores - before, 1u) << c.what;
+    EXPECT_TRUE(c.effect()) << c.what;
+    card_data_writes_reset();
+  }
+  dirty_ram_unregister_text_image();
+}
+
 } // namespace
 } // namespace core_test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 
 namespace cd_test {
@@ -170,6 +171,30 @@ TEST_F(CdWaitSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
       EXPECT_EQ(stepped.i_stat & 0x10u, 0x10u) << "the line shows";
     }
     if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// Counter 1 ticks every horizontal blank, and each tick moves the count a
+// pass takes into its registers: the pass the tick falls in, the one that
+// reads the moved count when that one did not, and the one measured
+// against it run; the passes after them are skipped up to the next tick.
+TEST_F(CdWaitSkipTest, ATickOfTheCounterCostsAtMostThreePassesRun) {
+  set_step_budget(40000000);
+  const Case cases[] = {
+      {"outside a handler", kCompletionWait, 40009, 0, 100},
+      {"inside a handler", kCompletionWait, 0, 50021, 100, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    run(false, c);
+    const psx_test::WaitLeave stepped = run(false, c), skipped = run(true, c);
+    const u32 ticks = psx_read_half(0x1F801110u); // counted from 0 since the wait began
+    psx_test::expect_same_leave(skipped, stepped);
+    u32 passes = 0;
+    std::memcpy(&passes, &skipped.ram[(guest_cd_wait_timeout + 4) & 0x1FFFFFu], 4);
+    ASSERT_GT(ticks, 10u) << "the wait spans many ticks";
+    ASSERT_GE(passes, skipped.skipped);
+    EXPECT_LE(passes - skipped.skipped, 3u * ticks + 3u) << passes << " passes, " << skipped.skipped << " skipped";
   }
 }
 
