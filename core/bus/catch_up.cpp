@@ -156,9 +156,10 @@ static void full_catch_up(void) {
 
 static bool narrow_catch_up(void);
 
-// The one busy device stepped alone where that holds, as for a port read.
+// The one busy device stepped alone where that holds, as for a port read;
+// never with a kept next event (no device busy).
 extern "C" void psx_devices_service_to_now(void) {
-  if (!psx_in_device_service && !narrow_catch_up()) full_catch_up();
+  if (!psx_in_device_service && (s_next_event || !narrow_catch_up())) full_catch_up();
 }
 
 // The one busy device and the others' nearest event as a cycle, measured at
@@ -259,7 +260,7 @@ extern "C" void psx_devices_port_sync(u32 P) {
     g_psx_cyc_batch_limit = 0;
     psx_cycle_count += b;
   }
-  if (narrow_catch_up()) return;
+  if (!s_next_event && narrow_catch_up()) return;
   psx_cyc_batch_flush();
   if (s_devices_synced_cycle == psx_cycle_count)
     set_deadline();
