@@ -123,8 +123,8 @@ static void periodic_hooks(u64 target) {
   }
 }
 
-extern "C" void psx_devices_service_to_now(void) {
-  if (psx_in_device_service) return;
+// Every device stepped from event to event up to guest time.
+static void full_catch_up(void) {
   if (g_plp_cycle_diag) ++g_plp_svc_calls;
   psx_in_device_service_set(1);
   s_quiet_event = 0;
@@ -154,12 +154,17 @@ extern "C" void psx_devices_service_to_now(void) {
   periodic_hooks(target);
 }
 
+static bool narrow_catch_up(void);
+
+// The one busy device stepped alone where that holds, as for a port read;
+// never with a kept next event (no device busy).
+extern "C" void psx_devices_service_to_now(void) {
+  if (!psx_in_device_service && (s_next_event || !narrow_catch_up())) full_catch_up();
+}
+
 // The one busy device and the others' nearest event as a cycle, measured at
 // the devices' time when not kept; 0 when a narrow catch-up cannot hold.
 // No device alone busy is kept too (owner -1), until a schedule changes.
-// Only a read of a port its device alone answers measures afresh: the other
-// reads, far more often of a machine with no device busy, take what such a
-// read found while it holds.
 static u64 quiet_event(int *owner) {
   if (s_quiet_event) {
     if (s_quiet_owner < 0) return 0;
@@ -168,7 +173,6 @@ static u64 quiet_event(int *owner) {
       return s_quiet_event;
     }
   }
-  if (s_read_owner < 0) return 0;
   // A due blank outside a handler is held by the SIO's progress: its
   // distance does not only count down.
   if (!interrupts_cycles_to_vblank() && interrupts_vblank_clock_distance() != 0xFFFFFFFFu) return 0;
@@ -248,12 +252,6 @@ static bool narrow_catch_up(void) {
 // leaves them.
 extern "C" void psx_devices_port_sync(u32 P) {
   s_read_owner = psx_device_clocks_owner_of(P);
-  // Another device's port, with no busy device a read of its own ports
-  // found: the full road, as cheap as it was.
-  if (s_read_owner < 0 && (!s_quiet_event || s_quiet_owner < 0)) {
-    psx_devices_mmio_sync();
-    return;
-  }
   // The batch joins the counter without the deadline test: the catch-up
   // below is the one that test would run.
   const u32 b = g_psx_cyc_batch;
@@ -262,7 +260,12 @@ extern "C" void psx_devices_port_sync(u32 P) {
     g_psx_cyc_batch_limit = 0;
     psx_cycle_count += b;
   }
-  if (!narrow_catch_up()) psx_devices_mmio_sync();
+  if (!s_next_event && narrow_catch_up()) return;
+  psx_cyc_batch_flush();
+  if (s_devices_synced_cycle == psx_cycle_count)
+    set_deadline();
+  else if (!psx_in_device_service)
+    full_catch_up();
 }
 
 extern "C" void psx_cycles_watchdog_fire(void) { starvation_watchdog_check(); }

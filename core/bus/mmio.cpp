@@ -221,23 +221,36 @@ bool decode_write(const Access &a, u32 v) {
   return false;
 }
 
-// Reads that move no device's next event: plain registers, the root
-// counters (a mode read clears only its status bits) and GPUSTAT.
-bool read_keeps_schedules(const Access &a) {
-  return a.P <= 0x1F80103Fu || in_reg(a, 0x1F801060u) || in_reg(a, 0x1F801074u) ||
-         in_range(a.P, 0x1F801100u, 0x30u) || (a.w == 4 && a.P == 0x1F801814u);
+// Ports whose accesses reach no device the catch-up advances: plain
+// registers, the GPU's and the SPU's.
+bool outside_clocked_devices(const Access &a) {
+  return a.P <= 0x1F80103Fu || in_reg(a, 0x1F801060u) || (a.w == 4 && (a.P == 0x1F801810u || a.P == 0x1F801814u)) ||
+         in_range(a.P, 0x1F801C00u, 0x400u);
+}
+
+// Reads that move no device's next event: besides those, I_MASK, the DMA
+// registers, the root counters (a mode read clears only its status bits),
+// expansion region 2, and I_STAT where stepping the SIO's pending
+// acknowledge found nothing to do.
+bool read_keeps_schedules(const Access &a, u64 effects_before) {
+  return outside_clocked_devices(a) || in_reg(a, 0x1F801074u) || in_range(a.P, 0x1F801080u, 0x80u) ||
+         in_range(a.P, 0x1F801100u, 0x30u) || in_exp2(a.P) ||
+         (in_reg(a, 0x1F801070u) && g_mmio_read_effects == effects_before);
 }
 
 u32 port_read(u32 P, unsigned w) {
   psx_devices_port_sync(P);
   count_port();
   Access a = access_of(P, w);
+  const u64 effects_before = g_mmio_read_effects;
   u32 v = 0;
-  if (decode_read(a, &v))
+  const bool decoded = decode_read(a, &v);
+  if (decoded)
     v &= a.m;
   else if (counts_as_open_bus(a))
     ++g_io_openbus_reads;
-  if (!read_keeps_schedules(a)) {
+  // A read no port takes touches nothing.
+  if (decoded && !read_keeps_schedules(a, effects_before)) {
     if (psx_device_clocks_owner_of(P) >= 0)
       psx_devices_owner_read_changed();
     else
@@ -254,7 +267,7 @@ void port_write(u32 P, u32 v, unsigned w) {
   v &= a.m;
   debug_server_trace_mmio_write(P, v, (u8)w);
   if (!decode_write(a, v) && counts_as_open_bus(a)) ++g_io_openbus_writes;
-  psx_devices_schedule_changed();
+  if (!outside_clocked_devices(a)) psx_devices_schedule_changed();
 }
 
 } // namespace

@@ -108,6 +108,11 @@ static void advance_one(unsigned i, u64 ticks) {
 // The catch-up advances at every port read; the shell polls in tight loops.
 static u64 s_owed = 0;
 static u64 s_quiet = 0; // 0: not measured
+// The distance to the next interrupt of any counter with nothing owed,
+// while the counters only count: short of every event, owing cycles takes
+// exactly as many off it. The catch-up asks it at every measurement.
+static u32 s_irq_distance = 0;
+static bool s_irq_distance_known = false;
 
 static u64 quiet_cycles(void) {
   s64 quiet = INT64_MAX;
@@ -121,6 +126,7 @@ static u64 quiet_cycles(void) {
 }
 
 static void apply(u64 cycles) {
+  s_irq_distance_known = false;
   for (unsigned i = 0; i < 3; ++i) {
     u32 div = divider_of(i);
     if (div == 1) {
@@ -163,6 +169,7 @@ static void settle(void) {
   }
   s_owed = 0;
   s_quiet = 0;
+  s_irq_distance_known = false;
 }
 
 extern "C" void timers_init(void) {
@@ -172,6 +179,7 @@ extern "C" void timers_init(void) {
   }
   s_owed = 0;
   s_quiet = 0;
+  s_irq_distance_known = false;
 }
 
 extern "C" void timers_advance(u32 cycles) {
@@ -200,7 +208,7 @@ extern "C" void timers_tick(int cycles) {
   }
 }
 
-extern "C" u32 timers_cycles_to_irq(u32 imask) {
+static u32 measured_cycles_to_irq(u32 imask) {
   u32 best = 0xFFFFFFFFu;
   for (unsigned i = 0; i < 3; ++i) {
     const Counted now = counted(i);
@@ -217,6 +225,20 @@ extern "C" u32 timers_cycles_to_irq(u32 imask) {
     if ((u64)cycles < best) best = (u32)cycles;
   }
   return best;
+}
+
+extern "C" u32 timers_cycles_to_irq(u32 imask) {
+  if (imask != 0xFFFFFFFFu) return measured_cycles_to_irq(imask);
+  const u64 owed = s_owed;
+  // Owed cycles stay short of every event (see s_quiet).
+  if (s_irq_distance_known && (s_irq_distance == 0xFFFFFFFFu || s_irq_distance > owed))
+    return s_irq_distance == 0xFFFFFFFFu ? s_irq_distance : s_irq_distance - (u32)owed;
+  const u32 d = measured_cycles_to_irq(imask);
+  if (d == 0xFFFFFFFFu || d > 0) {
+    s_irq_distance = d == 0xFFFFFFFFu ? d : d + (u32)owed;
+    s_irq_distance_known = true;
+  }
+  return d;
 }
 
 // Index 0-2 for the counter's 16-byte block, -1 outside the ports.
@@ -287,6 +309,7 @@ extern "C" void timers_set_snapshot(const u16 counters[3], const u32 modes[3], c
                                     const u32 toggles[3], const u32 fracs[3]) {
   s_owed = 0;
   s_quiet = 0;
+  s_irq_distance_known = false;
   for (unsigned i = 0; i < 3; ++i) {
     s_timers[i] = RootCounter{counters[i], modes[i], targets[i], toggles[i]};
     s_timer_frac[i] = fracs[i];

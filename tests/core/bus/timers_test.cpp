@@ -205,6 +205,65 @@ TEST_F(Timers, ReadsBetweenShortAdvancesSeeWhatEveryAdvanceShows) {
   }
 }
 
+// The catch-up asks for the distance to the next interrupt of any counter
+// at every measurement; between events it counts down by exactly the cycles
+// advanced, as asked for the lines one at a time after every step: short
+// steps, steps across targets and wraps, divided clocks, a restored partial
+// tick, registers written and modes read between steps.
+TEST_F(Timers, TheDistanceToTheNextInterruptCountsDownWithEveryAdvance) {
+  struct Fixed {
+    u32 advance, distance;
+  } fixed[] = {{0, 700}, {200, 500}, {499, 1}, {1, 700}, {350, 350}};
+  timers_init();
+  set_up(0, 0x0058u, 700); // reset and interrupt at the target, repeat
+  for (const Fixed &f : fixed) {
+    timers_advance(f.advance);
+    EXPECT_EQ(timers_cycles_to_irq(0xFFFFFFFFu), f.distance) << "after " << f.advance;
+  }
+  set_up(2, 0x0258u, 3); // the 1/8 clock: 24 cycles away
+  EXPECT_EQ(timers_cycles_to_irq(0xFFFFFFFFu), 24u);
+  timers_advance(5);
+  EXPECT_EQ(timers_cycles_to_irq(0xFFFFFFFFu), 19u);
+  EXPECT_EQ(timers_cycles_to_irq(0x40u), 19u);
+  EXPECT_EQ(timers_cycles_to_irq(0x10u), 345u);
+
+  struct Case {
+    u32 mode;
+    u16 target0, target1, target2;
+    u32 frac2; // timer 2's partial tick, restored
+  } cases[] = {{0x0058u, 700, 0xFFF0u, 3, 0},    {0x0070u, 40, 9, 1, 0},      {0x00F8u, 2, 0x8000u, 500, 0},
+               {0x0038u, 0, 1, 0xFFFFu, 0},      {0x0000u, 100, 100, 100, 0}, {0x0058u, 300, 20, 90, 21}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mode);
+    timers_init();
+    set_up(0, c.mode | 0x100u, c.target0);
+    set_up(1, c.mode, c.target1);
+    set_up(2, c.mode | 0x200u, c.target2);
+    if (c.frac2) {
+      u16 counters[3], targets[3];
+      u32 modes[3], toggles[3], fracs[3];
+      timers_get_snapshot(counters, modes, targets, toggles, fracs);
+      fracs[2] = c.frac2;
+      timers_set_snapshot(counters, modes, targets, toggles, fracs);
+    }
+    u32 seed = 777;
+    for (int step = 0; step < 600; ++step) {
+      seed = seed * 1103515245u + 12345u;
+      timers_advance(step % 40 == 39 ? 20000u : step >= 100 && step < 160 ? 1u : 1u + (seed >> 16) % 400u);
+      const u32 kept = timers_cycles_to_irq(0xFFFFFFFFu);
+      u32 each = 0xFFFFFFFFu;
+      for (unsigned i = 0; i < 3; ++i) {
+        const u32 d = timers_cycles_to_irq(0x10u << i);
+        if (d < each) each = d;
+      }
+      ASSERT_EQ(kept, each) << "step " << step;
+      if (step == 200) timers_write(kBase[0], 650);
+      if (step == 300) timers_write(kBase[2] + 8, 7);
+      if (step % 7 == 0) timers_read(kBase[step % 3] + 4);
+    }
+  }
+}
+
 // The stepping form must follow the same event rules as the catch-up: each
 // case names the span the catch-up needs to cover the same ticks.
 TEST_F(Timers, TickStepsLikeTheCatchUpOverTheSameTicks) {

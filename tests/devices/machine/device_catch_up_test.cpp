@@ -110,6 +110,10 @@ class DeviceCatchUp : public ::testing::Test {
   // Busy waits that also read other devices' ports: the pad driver's byte
   // wait and a wait on a sector transfer's channel.
   bool mixed_waits = false;
+  // Accesses of every other port class among the actions: the SPU's, the
+  // DMA registers, GPUREAD, GP0 and GP1, I_MASK, memory control, the RAM
+  // size, the MDEC's status, expansion region 2 and unmapped ports.
+  bool every_port = false;
   u32 seed = 12345;
   u32 pad_bytes_left = 0, pad_bytes = 0;
   // Reads of ports other than the SIO's, by the device alone busy before
@@ -294,6 +298,28 @@ class DeviceCatchUp : public ::testing::Test {
     read(p, p == 0x1F801814u || p == 0x1F801070u || p == 0x1F8010F4u ? 4 : p == 0x1F801800u ? 1 : 2);
   }
 
+  // A port of a class the script's other actions leave out: reads of each,
+  // and writes of those that reach no device the catch-up advances.
+  void every_port_access() {
+    switch (next(12)) {
+    case 0: read(0x1F801C00u + 2 * next(0x200), 2); break;
+    case 1: read(0x1F801080u + 16 * next(7) + 4 * next(3), 4); break;
+    case 2: read(0x1F8010F0u, next(2) ? 4 : 2); break;
+    case 3: read(0x1F801810u, 4); break;
+    case 4: read(0x1F801074u, next(2) ? 4 : 2); break;
+    case 5: read(next(2) ? 0x1F801000u + 4 * next(16) : 0x1F801060u, 4); break;
+    case 6: read(0x1F801824u, 4); break;
+    case 7: read(0x1F802000u + next(0x80), next(2) ? 1 : 4); break;
+    case 8: read(0x1F801A00u + 4 * next(16), 4); break;
+    case 9: psx_write_word(0x1F801814u, 0x10000002u + next(6)); break; // GPU info into GPUREAD
+    case 10: psx_write_word(0x1F801810u, 0x00000000u); break;         // GP0 no-op
+    default:
+      psx_write_word(0x1F801010u, 0x0013243Fu + next(0x100)); // memory control: plain storage
+      psx_write_word(0x1F801060u, 0x00000B88u);
+      break;
+    }
+  }
+
   // A sector's words by DMA; with the mixed waits, polled to its end.
   void sector_dma() {
     psx_write_word(0x1F8010B0u, 0x8000u);
@@ -313,6 +339,7 @@ class DeviceCatchUp : public ::testing::Test {
       ++step;
       return;
     }
+    if (every_port && next(3) == 0) every_port_access();
     // Mostly the polling of a wait loop: the counter and GPUSTAT.
     const u32 r = next(40);
     if (next(40) == 0)
@@ -497,6 +524,45 @@ TEST_F(DeviceCatchUp, AReadOfAnyPortCatchingUpTheOneBusyDeviceAloneSeesWhatTheFu
   }
   EXPECT_GT(dma_reads, 1000u) << "reads while a sector transfer alone was busy";
   mixed_waits = false;
+  pads = false;
+  holds = true;
+  seed = 12345;
+}
+
+// A read of any port class, and a write of a port that reaches no device
+// the catch-up advances, keeps the devices' nearest event where it moves no
+// device's schedule: over scripts among every device's events, with pad
+// exchanges, handlers and card holds, each read sees what catching up and
+// measuring every device at every access gave, field by field.
+TEST_F(DeviceCatchUp, AnAccessOfEveryPortClassSeesWhatCatchingUpEveryDeviceGave) {
+  struct Case {
+    const char *name;
+    u32 seed;
+    bool pads, holds;
+  } cases[] = {
+      {"every device", 12345, false, true},
+      {"with pad exchanges", 777, true, true},
+      {"without handlers or card holds", 4242, true, false},
+  };
+  every_port = true;
+  for (const Case &c : cases) {
+    seed = c.seed;
+    pads = c.pads;
+    holds = c.holds;
+    const std::vector<Seen> full = run(0, kClocks, 0);
+    const u64 full_measured = s_cd_measured;
+    const std::vector<u64> full_raises = s_raised_at;
+    const std::vector<Seen> kept = run(1, kClocks, 1);
+    ASSERT_EQ(kept.size(), full.size()) << c.name;
+    for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], full[i]) << c.name << ", read " << i;
+    EXPECT_EQ(s_raised_at, full_raises) << c.name;
+    u32 lines = 0;
+    for (const Seen &s : kept) lines |= s.i_stat;
+    EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
+    EXPECT_GE(kept.back().vblanks, 8u) << c.name;
+    EXPECT_LT(s_cd_measured * 2, full_measured) << c.name << ": the drive, only counting, was measured far less";
+  }
+  every_port = false;
   pads = false;
   holds = true;
   seed = 12345;
