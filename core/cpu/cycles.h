@@ -50,9 +50,9 @@ void psx_advance_cycles_slow(u32 n);
 void psx_devices_service_to_now(void);
 void psx_devices_mmio_sync(void);
 // The catch-up before a read of port P: as psx_devices_mmio_sync, but where
-// one device alone answers P, is the only busy one and no other device has
-// an event up to now, that device alone is stepped through the time since
-// the last catch-up and the others over it at once.
+// one device is the only busy one and no other device has an event up to
+// now, whichever device answers P, that device alone is stepped through the
+// time since the last catch-up and the others over it at once.
 void psx_devices_port_sync(u32 P);
 // On by default; off catches up every device in full at every port read:
 // the reference the tests compare with.
