@@ -114,6 +114,13 @@ static u64 s_quiet = 0; // 0: not measured
 static u32 s_irq_distance = 0;
 static bool s_irq_distance_known = false;
 
+// Nothing owed and nothing measured: the next advance measures again.
+static void forget_measures(void) {
+  s_owed = 0;
+  s_quiet = 0;
+  s_irq_distance_known = false;
+}
+
 static u64 quiet_cycles(void) {
   s64 quiet = INT64_MAX;
   for (unsigned i = 0; i < 3; ++i) {
@@ -167,9 +174,7 @@ static void settle(void) {
     s_timers[i].counter = c.counter;
     s_timer_frac[i] = c.frac;
   }
-  s_owed = 0;
-  s_quiet = 0;
-  s_irq_distance_known = false;
+  forget_measures();
 }
 
 extern "C" void timers_init(void) {
@@ -177,9 +182,7 @@ extern "C" void timers_init(void) {
     s_timers[i] = RootCounter{};
     s_timer_frac[i] = 0;
   }
-  s_owed = 0;
-  s_quiet = 0;
-  s_irq_distance_known = false;
+  forget_measures();
 }
 
 extern "C" void timers_advance(u32 cycles) {
@@ -307,9 +310,7 @@ extern "C" void timers_get_snapshot(u16 counters[3], u32 modes[3], u16 targets[3
 
 extern "C" void timers_set_snapshot(const u16 counters[3], const u32 modes[3], const u16 targets[3],
                                     const u32 toggles[3], const u32 fracs[3]) {
-  s_owed = 0;
-  s_quiet = 0;
-  s_irq_distance_known = false;
+  forget_measures();
   for (unsigned i = 0; i < 3; ++i) {
     s_timers[i] = RootCounter{counters[i], modes[i], targets[i], toggles[i]};
     s_timer_frac[i] = fracs[i];

@@ -308,6 +308,11 @@ constexpr PsxCycPacked psx_cyc_block_pack(const PsxCycBlock &s) {
   return p;
 }
 
+// Entry 32's field in a packed record's second word: 0x100 where it is
+// written back, 0x300 where that is the opening latency, else 0x100 | value.
+constexpr u32 psx_cyc_packed_entry32(u64 b) { return (u32)(b >> 30) & 0x3FFu; }
+constexpr bool psx_cyc_packed_opening_latency(u64 b) { return (psx_cyc_packed_entry32(b) & 0x300u) == 0x300u; }
+
 PSX_EXTERN_C_BEGIN
 // Writes a packed record back, and the batch plus its charge.
 void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch);

@@ -216,8 +216,8 @@ template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn
 XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
   const bool bios = b >> 63;
   if (a == ~0ull) return back(bios);
-  if ((~(u32)(b >> 30) & 0x300u) == 0) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
-  return {batch + (u32)(a >> 32), bios ? xl_modes_ok<true>() : xl_modes_ok<false>()};
+  if (psx_cyc_packed_opening_latency(b)) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+  return {batch + (u32)(a >> 32), xl_modes_ok_for(bios)};
 }
 
 // Any other store: the record written back, then the accessor. Out of line,

@@ -133,6 +133,31 @@ TEST_F(CycBlock, OpensOnlyInTheUsualState) {
   g_psx_cyc_batch = 0;
 }
 
+// The out-of-line store asks the packed record whether entry 32 is the
+// opening latency without unpacking it: the answer must follow the pack.
+TEST_F(CycBlock, APackedRecordSaysWhetherEntry32IsTheOpeningLatency) {
+  struct Case {
+    const char *what;
+    bool written;
+    u32 value;
+    bool opening;
+  };
+  const Case cases[] = {
+      {"not written back", false, 0, false},
+      {"the opening latency", true, PSX_CYC_BLOCK_OPEN_LATENCY, true},
+      {"zero", true, 0, false},
+      {"a count", true, 2, false},
+      {"the largest count", true, 0xFF, false},
+  };
+  for (const Case &c : cases) {
+    PsxCycBlock s = psx_cyc_block_opened();
+    if (c.written) psx_cyc_block_write(s, PSX_LOAD_REG_NONE, c.value);
+    const u64 b = psx_cyc_block_pack(s).b;
+    EXPECT_EQ(psx_cyc_packed_opening_latency(b), c.opening) << c.what;
+    EXPECT_EQ((psx_cyc_packed_entry32(b) & 0x100u) != 0, c.written) << c.what;
+  }
+}
+
 TEST_F(CycBlock, SequencesMatchTheStepsOnCpuState) {
   using K = Op::Kind;
   struct Case {
