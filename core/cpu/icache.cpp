@@ -30,25 +30,49 @@ extern "C" void psx_icache_reset(void) {
   for (u32 &t : g_psx_icache_tv) t = 1;
 }
 
-extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
-  if (g_ls_replay_active && s_icache_shadow_state != SHADOW_REPLAYING) return;
-  if (g_psx_icache_active < 0) g_psx_icache_active = psx_icache_enabled();
-  if (!g_psx_icache_active) return;
+// A batch the fill's cycles would wrap is committed on its own first.
+__attribute__((noinline, cold)) static void charge_wrapping(u32 n) { psx_advance_cycles(n); }
+
+// The batch and the fill's cycles committed at once, as psx_advance_cycles
+// does, with no call left on the way but the catch-up's.
+static inline void charge_fill(u32 n) {
+  const u32 b = g_psx_cyc_batch, t = b + n;
+  if (__builtin_expect(t < b, 0)) return charge_wrapping(n);
+  if (b) {
+    g_psx_cyc_batch = 0;
+    g_psx_cyc_batch_limit = 0;
+  }
+  if (__builtin_expect(psx_cyc_conservative(), 0)) return psx_advance_cycles_slow(t);
+  psx_cyc_commit(t);
+}
+
+// The tag compare, the line fill and its cost.
+static inline void miss(CPUState *cpu, u32 pc) {
   u32 *tags = &g_psx_icache_tv[(pc & 0xFF0u) >> 2];
-  u32 w = (pc >> 2) & 3u;
+  const u32 w = (pc >> 2) & 3u;
   if (tags[w] == pc) return;
   // A miss ends any load overlap.
   cpu->load_stall[psx_cyc_sink(cpu)] = 0;
   cpu->load_sink = 0;
-  if (pc >= 0xA0000000u) {
-    psx_advance_cycles(4);
-    return;
-  }
+  if (pc >= 0xA0000000u) return charge_fill(4);
   // The line fills from the word at pc to its end; the words before it
   // stay invalid (bit 1 set). One vector of four tags per starting word.
   const u32 base = pc & ~0xFu;
   for (u32 i = 0; i < 4; ++i) tags[i] = base + s_fill_offsets[w][i];
-  psx_advance_cycles(7 - w);
+  charge_fill(7 - w);
+}
+
+// A lockstep replay outside the shadow's fetches nothing, nor does a cache
+// switched off; these questions stay out of the common road's frame.
+__attribute__((noinline, cold)) static void miss_gated(CPUState *cpu, u32 pc) {
+  if (g_ls_replay_active && s_icache_shadow_state != SHADOW_REPLAYING) return;
+  if (g_psx_icache_active < 0) g_psx_icache_active = psx_icache_enabled();
+  if (g_psx_icache_active) miss(cpu, pc);
+}
+
+extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(g_ls_replay_active | (g_psx_icache_active <= 0), 0)) return miss_gated(cpu, pc);
+  miss(cpu, pc);
 }
 
 void (*const psx_icache_fetch_fn)(CPUState *, u32) = psx_icache_fetch_miss;

@@ -132,14 +132,8 @@ extern "C" void fntrace_parties_changed(void) {
 }
 
 // A record with any of its optional parties on, each in its turn.
-extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
+__attribute__((noinline)) static void record_every_party(CPUState *cpu, u32 pc) {
   const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
-  if (__builtin_expect(g_fntrace_parties == PARTY_AWAITED_START, 1)) {
-    fntrace_record_rings(pc, ra, sp);
-    maybe_start_game(cpu, pc);
-    if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
-    return;
-  }
   (void)fntrace_parties();
   if (g_mod_runtime_dispatch) g_mod_runtime_dispatch(pc);
   fntrace_record_rings(pc, ra, sp);
@@ -149,6 +143,30 @@ extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
   const s32 was_frozen = g_insn_log_frozen;
   if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
   if (!was_frozen && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
+}
+
+// The record while the awaited start is the only party.
+static inline void record_awaiting_start(CPUState *cpu, u32 pc) {
+  fntrace_record_rings(pc, cpu->gpr[31], cpu->gpr[29]);
+  maybe_start_game(cpu, pc);
+  if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
+}
+
+__attribute__((noinline)) static void record_awaiting_start_out(CPUState *cpu, u32 pc) {
+  record_awaiting_start(cpu, pc);
+}
+
+// A stack switch, the entry point and game text make calls; any other
+// address (the boot's whole run) is the ring's store and the freeze test,
+// which save no register.
+extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(g_fntrace_parties != PARTY_AWAITED_START, 0)) return record_every_party(cpu, pc);
+  const u32 phys = pc & 0x1FFFFFFFu;
+  if (__builtin_expect(((cpu->gpr[29] ^ g_spdom_prev_sp) > 0xFFFFu) | (phys == s_game_entry_phys) |
+                           psx_game_address_in_text(pc),
+                       0))
+    return record_awaiting_start_out(cpu, pc);
+  record_awaiting_start(cpu, pc);
 }
 
 extern "C" void insn_freeze_note(u32 pc) {

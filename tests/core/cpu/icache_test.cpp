@@ -5,6 +5,7 @@
 #include "core/replay/lockstep.h"
 #include "tests/core/core_fixture.h"
 
+#include <optional>
 #include <vector>
 
 namespace core_test {
@@ -85,6 +86,41 @@ TEST_F(ICache, MissEndsTheLoadOverlap) {
   cpu.load_stall[8] = 3;
   fetch(0x80010004);
   EXPECT_EQ(cpu.load_stall[8], 3) << "a hit leaves it alone";
+}
+
+// A miss commits the batch together with its own cost: the devices catch up
+// to the sum when it reaches the deadline, one cycle at a time in
+// conservative time, and a batch the cost would wrap is committed on its own
+// first (the cost then stays below the next deadline).
+TEST_F(ICache, AMissCommitsThePendingBatchWithItsCost) {
+  struct Case {
+    u32 batch;
+    std::optional<u64> event_at;
+    u32 pc;
+    int conservative;
+    u64 count, caught_up;
+    size_t catch_up_steps_at_least;
+  };
+  for (const Case &c : {Case{5, std::nullopt, 0x80010000u, 0, 12, 0, 0}, Case{5, 10, 0x80010008u, 0, 10, 10, 1},
+                        Case{5, 9, 0xBFC00000u, 0, 9, 9, 1}, Case{0, 3, 0x8001000Cu, 0, 4, 4, 1},
+                        Case{5, std::nullopt, 0x80010004u, 1, 11, 11, 11},
+                        Case{0xFFFFFFFDu, std::nullopt, 0x80010000u, 0, 0xFFFFFFFDull + 7, 0xFFFFFFFDu, 1}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.pc << " batch " << c.batch);
+    psx_icache_reset();
+    psx_cycles_reset_for_boot();
+    FixtureDevice::event_at = c.event_at;
+    sync_now();
+    enter_translated_code();
+    psx_event_step_conservative_set(c.conservative);
+    g_psx_cyc_batch = c.batch;
+    if (c.batch) g_psx_cyc_batch_limit = c.batch + 1;
+    psx_icache_fetch(&cpu, c.pc);
+    EXPECT_EQ(g_psx_cyc_batch, 0u);
+    EXPECT_EQ(psx_cycle_count, c.count);
+    EXPECT_EQ(FixtureDevice::advanced_total(), c.caught_up);
+    EXPECT_GE(FixtureDevice::steps.size(), c.catch_up_steps_at_least);
+    psx_event_step_conservative_set(0);
+  }
 }
 
 TEST_F(ICache, SwitchedOffNothingIsCharged) {

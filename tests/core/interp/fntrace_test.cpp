@@ -114,6 +114,53 @@ TEST_F(Fntrace, TheStartIsSeenAtTheSameDispatchWhateverElseRecords) {
   g_insn_log_frozen = frozen;
 }
 
+// While only the start is awaited, a record still keeps the dispatch tail,
+// notes each stack switch (a move of more than 64 KiB from the last one's
+// stack) and freezes the entry trace at a low address.
+TEST_F(Fntrace, AwaitingTheStartEveryRecordKeepsItsRingsAndTheFreeze) {
+  struct Case {
+    u32 pc, sp;
+    bool switched, frozen;
+  };
+  const Case cases[] = {
+      {0x80011000u, 0x801FFF00u, false, false}, {0x80011004u, 0x1F800100u, true, false},
+      {0x80011008u, 0x1F8001F0u, false, false}, {0xA0000030u, 0x1F8001F0u, false, true},
+      {0x8001100Cu, 0x801FFE00u, true, true},
+  };
+  fntrace_set_game_range(0x80010000u);
+  ASSERT_NE(g_fntrace_parties, 0u);
+  const s32 frozen = g_insn_log_frozen;
+  g_insn_log_frozen = 0;
+  g_spdom_prev_sp = 0x801FFF00u;
+  u32 prev_sp = 0x801FFF00u;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.pc);
+    const u64 tail0 = g_disp_tail_seq, spdom0 = g_spdom_seq;
+    cpu.gpr[29] = c.sp;
+    cpu.gpr[31] = c.pc + 8u;
+    fntrace_record(&cpu, c.pc);
+    const DispTailRecord &t = g_disp_tail[tail0 % DISP_TAIL_SIZE];
+    EXPECT_EQ(g_disp_tail_seq, tail0 + 1);
+    EXPECT_EQ(t.pc, c.pc);
+    EXPECT_EQ(t.ra, c.pc + 8u);
+    EXPECT_EQ(t.sp, c.sp);
+    EXPECT_EQ(t.cycle, psx_cycle_count);
+    ASSERT_EQ(g_spdom_seq, spdom0 + (c.switched ? 1u : 0u));
+    if (c.switched) {
+      const SpdomRecord &r = g_spdom_ring[spdom0 % SPDOM_RING_SIZE];
+      EXPECT_EQ(r.prev_sp, prev_sp);
+      EXPECT_EQ(r.new_sp, c.sp);
+      EXPECT_EQ(r.pc, c.pc);
+      EXPECT_EQ(r.ra, c.pc + 8u);
+      prev_sp = c.sp;
+    }
+    EXPECT_EQ(g_spdom_prev_sp, prev_sp) << "kept from the last switch";
+    EXPECT_EQ(g_insn_log_frozen, c.frozen ? 1 : 0);
+    EXPECT_EQ(fntrace_is_game_started(), 0);
+  }
+  g_insn_log_frozen = frozen;
+}
+
 TEST_F(Fntrace, ALowDispatchFreezesTheTraceAfterItself) {
   // The freeze is never undone: watch it in a process of its own.
   expect_in_fresh_process("PSX_FNTRACE_ALL", "0", [this] {
