@@ -5,6 +5,7 @@
 
 #include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/load_issue.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
@@ -151,13 +152,48 @@ static u32 traced(u32 kind, u32 addr, u32 v) {
   if (__builtin_expect(g_xl_trace != nullptr, 0)) g_xl_trace(kind, addr, v);
   return v;
 }
-// Called out of line, a load need not keep the modes across the bus's road
-// for its caller: past RAM it goes there straight (the inline load, with
-// RAM known, keeps nothing).
+// Where a load through the call reads its bytes straight, as the bus would
+// read them: no recorder, the delay model alone (no extra RAM cost), and a
+// naturally aligned address of RAM or the scratchpad below KSEG2 (no mod
+// window reaches either). The reads whose bus road reads RAM straight only
+// while nothing else watches (bytes and LWC2's) ask that too: no replay,
+// RAM read watch or DMA running.
+enum PlainLoad { LOAD_THROUGH_BUS, LOAD_RAM, LOAD_SCRATCHPAD };
+template <unsigned N, bool ram_asks = N == 1> XL_INLINE PlainLoad plain_load(u32 addr) {
+  if ((g_ls_mode | g_ds_recording) || g_psx_load_timing_mode != PSX_LOAD_MODE_DELAY) return LOAD_THROUGH_BUS;
+  if ((addr & (N - 1)) || addr >= 0xC0000000u) return LOAD_THROUGH_BUS;
+  if (!(addr & 0x1F800000u)) {
+    if (ram_asks && (g_ls_replay_active || g_ram_read_watch_active || g_dma_exec_depth > 0)) return LOAD_THROUGH_BUS;
+    return LOAD_RAM;
+  }
+  return (addr & 0x1FFFFC00u) == 0x1F800000u ? LOAD_SCRATCHPAD : LOAD_THROUGH_BUS;
+}
+
+template <unsigned N> XL_INLINE u32 bytes_at(const u8 *base, u32 off) {
+  u32 v = 0;
+  memcpy(&v, base + off, N);
+  return v;
+}
+
+// The load on CPUState: RAM's and the scratchpad's timing and bytes
+// straight; a word or half of RAM in the other timing modes as the inline
+// load takes it; anything else through the timed load routines.
 template <unsigned N>
 XL_INLINE u32 cpu_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
-  if (!psx_cyc_ram_fast(addr, N - 1)) return slow(cpu, addr, (int)rt, mask);
-  return psx_cyc_load<N>(cpu, addr, (int)rt, mask, slow);
+  switch (plain_load<N>(addr)) {
+  case LOAD_RAM:
+    psx_cyc_ram_load_timing(cpu, (int)rt, mask);
+    return bytes_at<N>(g_psx_ram, addr & PSX_RAM_MASK);
+  case LOAD_SCRATCHPAD:
+    psx_cyc_load_issue(cpu, (int)rt, mask);
+    psx_cyc_scratchpad_read_timing(cpu, (int)rt);
+    return bytes_at<N>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1));
+  case LOAD_THROUGH_BUS:
+    break;
+  }
+  if constexpr (N > 1)
+    if (psx_cyc_ram_fast(addr, N - 1)) return psx_cyc_load<N>(cpu, addr, (int)rt, mask, slow);
+  return slow(cpu, addr, (int)rt, mask);
 }
 extern "C" u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
   return traced(4, addr, cpu_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow));
@@ -169,7 +205,7 @@ extern "C" u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
   return traced(2, addr, cpu_load<2>(cpu, addr, rt, mask, psx_cyc_load_half_slow));
 }
 extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(1, addr, (u8)psx_cyc_load_byte(cpu, addr, (int)rt, mask));
+  return traced(1, addr, cpu_load<1>(cpu, addr, rt, mask, psx_cyc_load_byte));
 }
 
 extern "C" XlPortRead xl_port_read(u32 addr, u32 n, u32 batch) {
@@ -313,10 +349,29 @@ extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
   return xl_modes_ok_for(bios);
 }
 
+// LWC2's read, its issue already stepped: it names no register, and RAM's
+// latency is one cycle short of a CPU load's.
+static u32 lwc2_read(CPUState *cpu, u32 addr) {
+  switch (plain_load<4, true>(addr)) {
+  case LOAD_RAM:
+    psx_cyc_load_overlap_end(cpu);
+    cpu->pending_latency = PSX_CYC_RAM_LATENCY - 1u;
+    psx_cyc_charge(PSX_CYC_RAM_LATENCY - 1u + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
+    cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+    return bytes_at<4>(g_psx_ram, addr & PSX_RAM_MASK);
+  case LOAD_SCRATCHPAD:
+    psx_cyc_scratchpad_read_timing(cpu, PSX_LOAD_REG_NONE);
+    return bytes_at<4>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1));
+  case LOAD_THROUGH_BUS:
+    break;
+  }
+  return psx_cyc_lwc2_read(cpu, addr);
+}
+
 extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
-  const u32 v = psx_cyc_lwc2_read(cpu, addr);
+  const u32 v = lwc2_read(cpu, addr);
   gte_write_data(cpu, rt, traced(4, addr, v));
   return xl_modes_ok_for(bios);
 }

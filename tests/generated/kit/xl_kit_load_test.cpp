@@ -1,0 +1,178 @@
+// Loads through the call: from RAM and the scratchpad their calls read the
+// bytes and take the timing themselves; from a port, the ROM or a mod
+// window they go through the bus. Every width, in every mode against the
+// interpreter (cycles, registers, the loads' delays), reaches what watches
+// loads as before.
+#include "tests/support/guest_harness.h"
+#include "tests/generated/kit/xl_fixture_rows.h"
+
+#include "core/bus/bus.h"
+#include "core/replay/lockstep_parts.h"
+#include "core/types/record_modes.h"
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "generated/kit/xl_kit.h"
+
+void xl_file_load_fixture(XlSink &s);
+
+XL_GAME_FN(80131800, 4, (80131810, 16))
+XL_BLOCK(80131800)
+  LW(80131800, t9, 0, a1);
+  NOP(80131804);
+  B(80131808, 80131810, NOP(8013180C));
+XL_BLOCK(80131810)
+  LB(80131810, t0, 5, a0);
+  LBU(80131814, t1, 6, a0);
+  LH(80131818, t2, 6, a0);
+  LHU(8013181C, t3, 2, a0);
+  LW(80131820, t4, 12, a0);
+  LWL(80131824, t5, 9, a0);
+  LWR(80131828, t5, 6, a0);
+  LWC2(8013182C, VXY0, 0, a0);
+  LW(80131830, t6, 4, a0);
+  NOP(80131834);
+  ADDU(80131838, t7, t6, t1);
+  MFC2(8013183C, t8, VXY0);
+  NOP(80131840);
+  ADDU(80131844, v0, t8, t9);
+  JR(80131848, ra, LWC2(8013184C, VZ0, 4, a0));
+XL_END
+
+XL_FILE_END(load_fixture)
+
+namespace {
+
+using psx_test::RunMode;
+
+constexpr u32 kLoads = 0x80131800u, kShadow = 0x80002000u, kShadowWord = 0x01010101u;
+constexpr u32 kRam = 0x80001000u, kScratch = 0x1F800000u, kTimer = 0x1F801100u, kRom = 0xBFC00100u;
+constexpr u32 kSeeds[4] = {0x11223344u, 0x8899AABBu, 0x55667788u, 0xCCDDEEFFu};
+// What the loads leave from the seeds: t0-t8 (r8-r24) as each load reads
+// its bytes, sign- or zero-extended, the unaligned word from bytes 6-9.
+struct Expected {
+  u32 reg, value;
+};
+constexpr Expected kFromSeeds[] = {
+    {8, 0xFFFFFFAAu},  {9, 0x99u},         {10, 0xFFFF8899u}, {11, 0x1122u},     {12, 0xCCDDEEFFu},
+    {13, 0x77888899u}, {14, 0x8899AABBu},  {15, 0x8899AB54u}, {24, 0x11223344u}, {25, kShadowWord},
+    {2, 0x11223344u + kShadowWord},
+};
+
+u32 s_reads = 0;
+u32 forward_word(u32 a) { return ++s_reads, psx_read_word(a); }
+u32 forward_half(u32 a) { return ++s_reads, psx_read_half(a); }
+u32 forward_byte(u32 a) { return ++s_reads, psx_read_byte(a); }
+
+class KitLoadTest : public psx_test::GuestHarness {
+ protected:
+  void SetUp() override {
+    GuestHarness::SetUp();
+    const auto &r = XlFixtureRows<xl_file_load_fixture>::get();
+    set_bios_rows(r.sink.bios.data(), (u32)r.sink.bios.size());
+    set_game_rows(r.game.data(), (u32)r.game.size(), r.ranges.data(), (u32)r.ranges.size());
+    load_listing(PSX_LISTING("xl_kit_load.s"), kLoads);
+  }
+  void seed(u32 at) {
+    put_word(kShadow & PSX_RAM_MASK, kShadowWord);
+    for (u32 i = 0; i < 4; ++i) psx_write_word(at + 4 * i, kSeeds[i]);
+  }
+  void expect_from_seeds(const char *what) {
+    for (const Expected &e : kFromSeeds) EXPECT_EQ(cpu.gpr[e.reg], e.value) << what << ", r" << e.reg;
+  }
+  // The loads from `at` in every mode, seeded first where it is memory;
+  // each leaves the latency of the last (LWC2's, its register none) as the
+  // interpreter's run does, `latency` where it is known (-1: not).
+  void loads_in_all_modes(u32 at, bool seeded, int latency = -1) {
+    std::vector<std::pair<u32, u32>> left;
+    in_all_modes([&](RunMode mode) {
+      if (seeded) seed(at);
+      put_word(kShadow & PSX_RAM_MASK, kShadowWord);
+      call(kLoads, {at, kShadow});
+      if (seeded) expect_from_seeds(psx_test::run_mode_name(mode));
+      left.push_back({cpu.pending_load_reg, cpu.pending_latency});
+    });
+    for (const auto &l : left) {
+      EXPECT_EQ(l.first, (u32)PSX_LOAD_REG_NONE);
+      EXPECT_EQ(l.second, left.back().second) << "the interpreter's";
+      if (latency >= 0) EXPECT_EQ(l.second, (u32)latency);
+    }
+  }
+  void set_read_accessors(bool forwarding) {
+    cpu.read_word = forwarding ? forward_word : psx_read_word;
+    cpu.read_half = forwarding ? forward_half : psx_read_half;
+    cpu.read_byte = forwarding ? forward_byte : psx_read_byte;
+  }
+};
+
+// RAM and the scratchpad (answered by the calls themselves), a timer port
+// (its count moves with every cycle, so a load's time shows in its value)
+// and the ROM (through the bus): each mode leaves what the interpreter
+// does, cycles and every register included, with the bus's read accessors
+// and with forwarding ones.
+TEST_F(KitLoadTest, LoadsOfEveryWidthCostAndReadWhatTheInterpreterDoes) {
+  // LWC2's latency: one cycle and RAM's three wait states; none from the
+  // scratchpad.
+  const struct {
+    u32 at;
+    bool seeded;
+    int latency;
+  } regions[] = {{kRam, true, 4}, {kScratch, true, 0}, {kTimer, false, -1}, {kRom, false, -1}};
+  for (bool forwarding : {false, true})
+    for (const auto &r : regions) {
+      SCOPED_TRACE(testing::Message() << std::hex << r.at << (forwarding ? " forwarding" : ""));
+      set_read_accessors(forwarding);
+      loads_in_all_modes(r.at, r.seeded, r.latency);
+      set_read_accessors(false);
+    }
+}
+
+// RAM through its uncached mirror and the scratchpad through KSEG0's and
+// KSEG1's views read the same bytes at the same cost.
+TEST_F(KitLoadTest, LoadsThroughEachViewOfTheRegionReadTheSame) {
+  for (const u32 at : {kRam | 0x20000000u, kRam & 0x1FFFFFFFu}) {
+    SCOPED_TRACE(testing::Message() << std::hex << at);
+    loads_in_all_modes(at, true, 4);
+  }
+  for (const u32 at : {kScratch | 0x80000000u, kScratch | 0xA0000000u}) {
+    SCOPED_TRACE(testing::Message() << std::hex << at);
+    loads_in_all_modes(at, true, 0);
+  }
+}
+
+// A mod window is read through the bus; with one allocated, the scratchpad
+// is still read there.
+TEST_F(KitLoadTest, AModWindowsLoadsReadItsBytes) {
+  static const u32 window = psx_mod_memory_alloc(0x20, 4);
+  ASSERT_NE(window, 0u);
+  loads_in_all_modes(window, true);
+  loads_in_all_modes(kScratch, true, 0);
+}
+
+// The lockstep recorder sees every load of the region, on the record or
+// off it (the second run has its lines held): ten reads (LWL and LWR each
+// read their aligned word).
+TEST_F(KitLoadTest, TheRecorderSeesEveryLoad) {
+  for (const u32 at : {kRam, kScratch}) {
+    SCOPED_TRACE(testing::Message() << std::hex << at);
+    for (int run = 0; run < 2; ++run) {
+      seed(at);
+      ls_trace_clear();
+      psx_ls_mode_set(1);
+      call(kLoads, {at, kShadow});
+      psx_ls_mode_set(0);
+      u32 reads = 0;
+      for (u32 i = 0; i < g_ls_trace.n; ++i) {
+        const LsEntry &e = g_ls_trace.entries[i];
+        reads += !e.write && (e.addr & 0x1FFFFFF0u) == (at & 0x1FFFFFF0u);
+      }
+      EXPECT_EQ(reads, 10u) << "run " << run;
+      expect_from_seeds("recorded");
+    }
+  }
+}
+
+} // namespace
