@@ -22,6 +22,8 @@ extern u64 g_interp_blocks_on_record;
 extern u64 g_interp_blocks_stepped;
 // Records a block took back from aside on entering from another load state.
 extern u64 g_interp_block_records_kept;
+// Blocks a chain went on in straight from the end of the block before.
+extern u64 g_interp_blocks_linked;
 
 typedef struct InterpBlockRun {
   u32 next;  // INTERP_BLOCK_NEXT: where the run stopped

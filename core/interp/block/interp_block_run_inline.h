@@ -60,6 +60,16 @@ PSX_INLINE bool clear_of_deadline(u64 at) {
 
 PSX_INLINE u64 clock_now(void) { return psx_cycle_count + g_psx_cyc_batch; }
 
+// psx_cyc_charge where record_modes() holds: no conservative time, replay
+// or device service to ask about.
+PSX_INLINE void charge(u32 n) {
+  const u32 b = g_psx_cyc_batch, t = b + n;
+  if (__builtin_expect(t >= b && (g_psx_cyc_bb_defer > 0 || (b != 0 && t < g_psx_cyc_batch_limit)), 1))
+    g_psx_cyc_batch = t;
+  else
+    psx_cyc_charge_slow(n);
+}
+
 PSX_INLINE bool line_held(u32 pc) { return g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc; }
 
 PSX_INLINE bool lines_held(const InterpBlock *b) {
@@ -227,14 +237,35 @@ struct NoEdge {
 // elsewhere than the block's own start (out->next the steps it may take).
 enum { CHAIN_ON = 100 };
 
+// The block at pc where run_block would run it whole on its record (with
+// the same Ticks) with nothing to do before: standing, with a record for
+// the load state, its lines and words held, the deadline clear, and its
+// run not cut short. The modes hold as the block before found them, as
+// for a round run again. Null sends the chain back through run_block,
+// which then finds what this found (the words' test changes nothing where
+// it fails).
+template <Count C, bool Ticks>
+PSX_INLINE InterpBlock *linked(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, u32 *newly) {
+  if (g_interp_per_instruction || (pc & 3u) || pc >= 0xA0000000u || (pc & 0x1FFFFFFFu) >= PSX_RAM_SIZE) return 0;
+  InterpBlock *const b = interp_block_standing(pc);
+  if (!b || !b->n || (b->ticks != 0) != Ticks || (C == Count::after && b->poll)) return 0;
+  const u32 key = interp_block_entry_key(cpu);
+  if (key != b->entry || key == INTERP_ENTRY_NONE || g_interp_ld_armed || !lines_held(b) ||
+      !clear_of_deadline(clock_now() + b->total) || run_length(b, stop, max_steps) != b->n)
+    return 0;
+  return interp_block_words_hold(b, newly) ? b : 0;
+}
+
 // The whole block on its record. A branch to the block's own start that the
 // loop's checks (edge, null for none) let go on, with nothing out of line
 // on the way, runs the block again straight away: its lines, words and the
 // modes hold as they held, and only its load state and the deadline are
-// asked again. Each instruction jumps straight to the next one's code.
+// asked again. A branch elsewhere goes on in the block there where
+// linked() finds it ready (stop as for run_block). Each instruction jumps
+// straight to the next one's code.
 template <Count C, bool Ticks, class Edge>
-__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32 *newly, InterpBlockRun *out,
-                                        Edge *edge) {
+__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32 *newly_at_open, u32 stop,
+                                        InterpBlockRun *out, Edge *edge) {
   static const void *const kCode[] = {
       &&op_nop,  &&op_sll,   &&op_srl,   &&op_sra,   &&op_sllv,  &&op_srlv,  &&op_srav, &&op_add,  &&op_sub,
       &&op_and,  &&op_or,    &&op_xor,   &&op_nor,   &&op_slt,   &&op_sltu,  &&op_addi, &&op_slti, &&op_sltiu,
@@ -245,13 +276,14 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
       &&done,
   };
   static_assert(sizeof kCode / sizeof kCode[0] == IF_END + 1);
-  const u32 n = b->n;
-  InterpBlockOp *const ops = interp_block_ops(b), *const end = ops + n;
+  u32 n;
+  InterpBlockOp *ops, *end;
   u32 *const r = cpu->gpr;
   u32 committed, taken, target;
-  s32 plain_stores = -1; // the CPU's accessors are the bus's: asked at the first store
+  u32 newly[2] = {newly_at_open[0], newly_at_open[1]};
+  s32 plain_stores; // the CPU's accessors are the bus's: asked at the first store
   bool out_of_line;
-  bool again_round = false; // the block runs again after a branch to its start
+  bool again_round; // the block runs again after a branch to its start
   InterpBlockOp *o;
   // The cycles charged straight up to `through` reach the counter.
   const auto commit = [&](u32 through) {
@@ -271,6 +303,12 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
     IB_CODE();                                                                                                       \
   } while (0)
 #define D (o->d)
+opened:
+  n = b->n;
+  ops = interp_block_ops(b);
+  end = ops + n;
+  plain_stores = -1;
+  again_round = false;
 again:
   committed = taken = target = 0;
   out_of_line = false;
@@ -331,8 +369,8 @@ op_mfhi: {
     const u32 a = r[D.rs] + D.imm;                                                                                   \
     if (!is_ram(a) || (a & (W - 1))) goto leave;                                                                     \
     commit(o->direct);                                                                                               \
-    if (o->issue) psx_cyc_charge(1);                                                                                 \
-    psx_cyc_charge(o->lat);                                                                                          \
+    if (o->issue) charge(1);                                                                                         \
+    charge(o->lat);                                                                                                  \
     const u32 raw = ram_at<W>(a);                                                                                    \
     interp_trace(W, a, raw, D.pc);                                                                                   \
     load_into(cpu, *o, X);                                                                                           \
@@ -348,8 +386,8 @@ op_lwlr: {
   const u32 a = r[D.rs] + D.imm, s = a & 3u;
   if (!is_ram(a)) goto leave;
   commit(o->direct);
-  if (o->issue) psx_cyc_charge(1);
-  psx_cyc_charge(o->lat);
+  if (o->issue) charge(1);
+  charge(o->lat);
   const u32 w = ram_at<4>(a & ~3u), old = r[D.rt];
   load_into(cpu, *o,
             o->fast == IF_LWL ? (old & (0x00FFFFFFu >> (8 * s))) | (w << (8 * (3 - s)))
@@ -459,7 +497,16 @@ done: {
   const s64 e = (*edge)(out);
   if (e <= 0) return e ? INTERP_BLOCK_ENDED : INTERP_BLOCK_AGAIN;
   out->next = (u32)e;
-  if (cpu->pc != b->pc || (u64)e < b->steps || g_interp_ld_armed || !clear_of_deadline(clock_now() + b->total) ||
+  if (cpu->pc != b->pc) {
+    InterpBlock *const next = linked<C, Ticks>(cpu, cpu->pc, stop, out->next, newly);
+    if (!next) return CHAIN_ON;
+    b = next;
+    out->steps = 0;
+    ++g_interp_blocks_on_record;
+    ++g_interp_blocks_linked;
+    goto opened;
+  }
+  if ((u64)e < b->steps || g_interp_ld_armed || !clear_of_deadline(clock_now() + b->total) ||
       (b->carry != b->entry && interp_block_entry_key(cpu) != b->entry))
     return CHAIN_ON;
   again_round = true;
@@ -522,7 +569,8 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
     // Only the whole block on its record; a run that stops inside it steps.
     if (n == b->n) {
       ++g_interp_blocks_on_record;
-      return b->ticks ? on_record<C, true>(cpu, b, newly, out, edge) : on_record<C, false>(cpu, b, newly, out, edge);
+      return b->ticks ? on_record<C, true>(cpu, b, newly, stop, out, edge)
+                      : on_record<C, false>(cpu, b, newly, stop, out, edge);
     }
     if (newly[0] | newly[1]) interp_block_unmark(b, newly, 0);
   }

@@ -434,6 +434,114 @@ TEST_F(InterpBlock, GteTransfersAndCommandsInsideBlocksWaitAsTheirStepsDo) {
   EXPECT_GT(on_record_, 0u);
 }
 
+// Blocks that branch to other blocks go on in the next one straight from
+// the end of the one before: entered with a load pending from a slot, a
+// multiply still busy, and a word of the next block rewritten by a store in
+// the block before the last (the next block's code then stands as RAM holds
+// it, every other pass). A device event at each cycle of the run, before,
+// inside and between the blocks, rewrites the words the code reads, as a
+// DMA would, and notes the cycle it landed at: the dirty-RAM loop and a
+// plain run both alike with the steps, and the results those of the code
+// where no event landed.
+bool s_landed = false;
+u32 landing_cycles(void) {
+  if (s_landed) return 0xFFFFFFFFu;
+  return psx_cycle_count >= s_deadline_at ? 1u : (u32)(s_deadline_at - psx_cycle_count);
+}
+void landing_advance(u32) {
+  if (s_landed || psx_cycle_count < s_deadline_at) return;
+  s_landed = true;
+  for (u32 i = 0; i < 8; ++i) psx_write_word(kData + 4 * i, 0xE0000000u | i);
+  psx_write_word(kData + 0x40, (u32)psx_cycle_count);
+}
+const PsxDeviceClock kLandingClock[] = {{landing_cycles, landing_advance, nullptr}};
+
+TEST_F(InterpBlock, BlocksGoingOnInTheNextBlockRunAsTheirSteps) {
+  const u32 xor_v0_t4 = 0x004C1026u, addu_v0_t4 = 0x004C1021u;
+  const u32 words[] = {
+      0x8C880000u, // a: lw t0, 0(a0)
+      0x2463FFFFu, // addiu v1, v1, -1
+      0xAE2F002Cu, // sw t7, 0x2C(s1): c's first word
+      0x01F87826u, // xor t7, t7, t8: the other form for the next pass
+      0x10000001u, // b b
+      0x8C8A0004u, // lw t2, 4(a0): pending as b opens
+      0x01485821u, // b: addu t3, t2, t0
+      0xAC8B0008u, // sw t3, 8(a0)
+      0x24840004u, // addiu a0, a0, 4
+      0x10000001u, // b c
+      0x000B6040u, // sll t4, t3, 1
+      xor_v0_t4,   // c: (rewritten each pass)
+      0x004B0018u, // mult v0, t3
+      0x00006812u, // mflo t5: waits for the multiply
+      0x1460FFF1u, // bnez v1, a
+      0x004D1021u, // addu v0, v0, t5
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  u32 data[8];
+  for (u32 i = 0; i < 8; ++i) data[i] = 0x01010101u * (i + 1) + 0x00300000u * i;
+  // The code and its words as every run starts from them.
+  const auto lay_out = [&] {
+    for (u32 i = 0; i < sizeof words / 4; ++i) put_word(kProg + 4 * i, words[i]);
+    for (u32 i = 0; i < 8; ++i) put_word(kData + 4 * i, data[i]);
+    put_word(kData + 0x40, 0); // the event's cycle: none yet
+  };
+  cpu.gpr[2] = 0x11u, cpu.gpr[3] = 4, cpu.gpr[4] = kData, cpu.gpr[17] = kProg;
+  cpu.gpr[15] = addu_v0_t4, cpu.gpr[24] = xor_v0_t4 ^ addu_v0_t4;
+  // The code's results, pass by pass: c adds on the first pass and every
+  // other one after, and xors on the rest.
+  u32 v0 = 0x11u, want[8];
+  std::memcpy(want, data, sizeof want);
+  for (u32 pass = 0; pass < 4; ++pass) {
+    const u32 t3 = want[pass] + want[pass + 1], t4 = t3 << 1;
+    want[pass + 2] = t3;
+    v0 = pass % 2 == 0 ? v0 + t4 : v0 ^ t4;
+    v0 += v0 * t3;
+  }
+  const CPUState machine = cpu;
+  const std::vector<u32> cold(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+  const u64 linked0 = g_interp_blocks_linked;
+  for (const bool dispatched : {true, false}) {
+    // Up to the first run that ends before the event.
+    bool untouched = false;
+    for (u64 at = 1; at < 2000 && !untouched; ++at) {
+      SCOPED_TRACE(std::string(dispatched ? "dispatched" : "a plain run") + ", deadline at " + std::to_string(at));
+      cpu = machine;
+      std::memcpy(g_psx_icache_tv, cold.data(), sizeof g_psx_icache_tv);
+      lay_out();
+      const Outcome ref = expect_alike([&] {
+        s_deadline_at = at;
+        s_landed = false;
+        psx_device_clocks_install(kLandingClock, 1);
+        if (dispatched) {
+          dispatch_until_back(kProg);
+        } else {
+          cpu.gpr[31] = kSentinel;
+          psx_devices_mmio_sync();
+          interp_run_to(&cpu, kProg, kSentinel, 10000);
+        }
+        psx_device_clocks_install(nullptr, 0);
+      });
+      ASSERT_EQ(ref.cpu.pc, kSentinel);
+      EXPECT_EQ(ref.cpu.gpr[3], 0u);
+      u32 landed_at;
+      std::memcpy(&landed_at, &ref.ram[(kData & PSX_RAM_MASK) + 0x40], 4);
+      if (landed_at) continue;
+      EXPECT_EQ(ref.cpu.gpr[2], v0);
+      for (u32 i = 2; i < 6; ++i) {
+        u32 stored;
+        std::memcpy(&stored, &ref.ram[(kData & PSX_RAM_MASK) + 4 * i], 4);
+        EXPECT_EQ(stored, want[i]) << "word " << i;
+      }
+      untouched = true;
+      EXPECT_GT(at, 100u) << "the event landed inside the runs before";
+    }
+    EXPECT_TRUE(untouched) << "a run ended before the event";
+  }
+  EXPECT_GT(on_record_, 0u);
+  EXPECT_GT(g_interp_blocks_linked, linked0) << "some block went on in the next";
+}
+
 // Kernel code (below 64 KiB) gives a load's value to its register only
 // after the instruction in its delay slot: inside a block, and where the
 // load ends a block (in a branch's slot, or before an instruction no block
