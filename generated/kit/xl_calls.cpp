@@ -264,14 +264,33 @@ XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
   return back(b >> 63);
 }
 
-#define XL_STORE_FN(name, N, accessor, bus, value)                                                           \
-  extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \
-    if (plain_store<N>(cpu->accessor, bus, addr, value)) return stored(cpu, a, b, batch);                    \
-    return through(cpu, a, b, batch, cpu->accessor, addr, value);                                            \
+// The CPUState store accessor of N bytes, and the bus's own.
+template <unsigned N> XL_INLINE PsxWriteFn accessor_of(const CPUState *cpu) {
+  return N == 4 ? cpu->write_word : N == 2 ? cpu->write_half : cpu->write_byte;
+}
+template <unsigned N>
+constexpr PsxWriteFn bus_store = N == 4 ? psx_write_word : N == 2 ? psx_write_half : psx_write_byte;
+
+// Past the plain road: a RAM store that the armed card data watch alone
+// kept off it and cannot see lands as the bus would land it, on the
+// record; the rest go through.
+template <unsigned N> [[gnu::noinline]] static XlBack unplain(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  const PsxWriteFn fn = accessor_of<N>(cpu);
+  if (u8 *p = fn == bus_store<N> ? psx_ram_store_past_card_watch(addr, v, N) : nullptr) {
+    memcpy(p, &v, N);
+    return stored(cpu, a, b, batch);
   }
-XL_STORE_FN(xl_store_word, 4, write_word, psx_write_word, v)
-XL_STORE_FN(xl_store_half, 2, write_half, psx_write_half, v & 0xFFFFu)
-XL_STORE_FN(xl_store_byte, 1, write_byte, psx_write_byte, v & 0xFFu)
+  return through(cpu, a, b, batch, fn, addr, v);
+}
+
+#define XL_STORE_FN(name, N, value)                                                                          \
+  extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \
+    if (plain_store<N>(accessor_of<N>(cpu), bus_store<N>, addr, value)) return stored(cpu, a, b, batch);     \
+    return unplain<N>(cpu, a, b, batch, addr, value);                                                        \
+  }
+XL_STORE_FN(xl_store_word, 4, v)
+XL_STORE_FN(xl_store_half, 2, v & 0xFFFFu)
+XL_STORE_FN(xl_store_byte, 1, v & 0xFFu)
 #undef XL_STORE_FN
 
 // SWL and SWR read the aligned word and store it through the accessors;

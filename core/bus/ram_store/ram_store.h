@@ -48,16 +48,40 @@ PSX_INLINE int psx_ram_store_plain(u32 a, u32 v, u32 width) {
 #define PSX_CARD_EVENT_RESET_PC 0xBFC117E4u
 
 // The RAM bytes under a store of `width` bytes at guest address a that the
-// store gate shows to be nothing but its bytes: aligned, in a chunk it
-// leaves open (which answers for its whole-machine reasons too), with no
-// recorder and not from the card event reset's site; null when it must go
-// through the accessor. The caller counts the store.
-PSX_INLINE u8 *psx_ram_store_at(u32 a, u32 width) {
+// chunk map `gate` leaves open: aligned, with no recorder and not from the
+// card event reset's site; null when it must go through the accessor.
+PSX_INLINE u8 *psx_ram_store_past(const u8 *gate, u32 a, u32 width) {
   if ((a & (0x1F800000u | (width - 1u))) || a >= 0xC0000000u) return NULL;
   const u32 d = a & PSX_RAM_MASK;
-  if (g_psx_store_gate[d >> PSX_STORE_GATE_SHIFT] | (u32)g_ls_mode | (u32)g_ds_recording) return NULL;
+  if (gate[d >> PSX_STORE_GATE_SHIFT] | (u32)g_ls_mode | (u32)g_ds_recording) return NULL;
   if (g_debug_last_store_pc == PSX_CARD_EVENT_RESET_PC) return NULL;
   return g_psx_ram + d;
+}
+
+// The same where the store gate shows the store to be nothing but its
+// bytes (an open chunk answers for the whole-machine reasons too). The
+// caller counts the store.
+PSX_INLINE u8 *psx_ram_store_at(u32 a, u32 width) { return psx_ram_store_past(g_psx_store_gate, a, width); }
+
+// The store gate's chunk map as it stands with the store diagnostics' reason
+// set aside (all closed while another reason holds).
+extern const u8 *g_psx_store_gate_past_diag;
+
+// The card data watch's byte (card_data_writes_arm).
+extern u8 g_card_data_watch_byte;
+
+// While the card data watch is the one store diagnostic armed, a RAM store
+// whose low byte is not its byte is nothing to the watch: where the chunk
+// is open but for the diagnostics, the bytes under it, the store counted
+// and shown to the notes as the bus would; the caller writes them. Null,
+// with nothing done, when the accessor must take it.
+PSX_INLINE u8 *psx_ram_store_past_card_watch(u32 a, u32 v, u32 width) {
+  if (g_psx_store_diag_armed != PSX_STORE_DIAG_CARD || (u8)v == g_card_data_watch_byte) return NULL;
+  u8 *p = psx_ram_store_past(g_psx_store_gate_past_diag, a, width);
+  if (!p) return NULL;
+  ++g_guest_store_count;
+  dirty_ram_note_cpu_store(a & PSX_RAM_MASK, width, v);
+  return p;
 }
 
 // The scratchpad's bytes under a store of `width` bytes at guest address a

@@ -1,6 +1,7 @@
 // The memory-card data-write watch: the first RAM store of the card byte
 // the CPU just read shows where card data lands.
 #include "core/bus/bus.h"
+#include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
@@ -11,7 +12,7 @@ static PsxCardWriteRecord s_ring[PSX_CARD_DATA_WRITES_SIZE];
 static u32 s_head;
 static u64 s_seq;
 static s32 s_armed;
-static u8 s_armed_value;
+u8 g_card_data_watch_byte;
 static u16 s_armed_state;
 static u8 s_armed_idx;
 static u8 s_armed_slot;
@@ -20,14 +21,14 @@ extern "C" void card_data_writes_arm(u8 byte, u8 card_step, u32 data_index, u32 
   s_armed = 1;
   g_psx_store_diag_armed |= PSX_STORE_DIAG_CARD;
   psx_store_gate_hold(PSX_STORE_GATE_DIAG, 1);
-  s_armed_value = byte;
+  g_card_data_watch_byte = byte;
   s_armed_state = card_step;
   s_armed_idx = (u8)data_index;
   s_armed_slot = (u8)port;
 }
 
 extern "C" int card_data_writes_check(u32 ram_offset, u32 value, u8 width) {
-  if (!s_armed || (u8)value != s_armed_value) return 0;
+  if (!s_armed || (u8)value != g_card_data_watch_byte) return 0;
   PsxCardWriteRecord &r = s_ring[s_head];
   r.seq = s_seq++;
   r.cycle = psx_get_cycle_count();
