@@ -147,7 +147,7 @@ extern "C" {
 void sw_tri_choose_source(SwTriCtx *c) {
   // Pixels stored as they are go straight into the row.
   c->direct = c->out.fills;
-  for (int k = 0; k < SW_ATTRS; ++k) {
+  for (int k = c->first; k < c->first + c->count; ++k) {
     const uint32_t gx = c->planes.gx[k];
     c->ramp[k][0] = SwTriLanes{0, gx, 2 * gx, 3 * gx};
     c->ramp[k][1] = c->ramp[k][0] + 4 * gx;

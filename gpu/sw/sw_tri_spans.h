@@ -36,7 +36,8 @@ struct SwTriCtx {
   SwSpanOut out;
   SwTriSource source;
   int direct; // the source writes the row itself
-  // Each plane's steps from a group's first pixel to its pixels 0-3 and 4-7.
+  // Each plane in use: its steps from a group's first pixel to its pixels
+  // 0-3 and 4-7.
   SwTriLanes ramp[SW_ATTRS][2];
 };
 
