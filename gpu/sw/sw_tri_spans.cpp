@@ -26,10 +26,6 @@ template <bool Clamp> struct Plane {
     const Ints above = v > hi;
     return (hi & above) | (v & ~above);
   }
-  // The value n pixels on, where the next chunk of the row starts.
-  void pass(uint32_t acc_out[SW_ATTRS], int k, int n) const {
-    acc_out[k] = acc + uint32_t(n) * gx;
-  }
   // The plane's values over the whole groups of n pixels into out.
   void group_values(uint16_t *__restrict out, int n) const {
     const int m = sw_texel_groups(n);
@@ -44,24 +40,22 @@ template <bool Clamp> struct Plane {
 };
 
 // The R, G, B planes' values over the whole groups of n pixels (past the
-// span they are never used), stepping them on by n.
+// span they are never used).
 template <bool Clamp>
 __attribute__((always_inline)) inline void colours(uint16_t *__restrict r, uint16_t *__restrict g,
                                                    uint16_t *__restrict b, int n,
-                                                   uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
+                                                   const uint32_t acc[SW_ATTRS],
+                                                   const SwTriCtx *c) {
   const Plane<Clamp> pr(c, acc, SW_ATTR_R), pg(c, acc, SW_ATTR_G), pb(c, acc, SW_ATTR_B);
   pr.group_values(r, n);
   pg.group_values(g, n);
   pb.group_values(b, n);
-  pr.pass(acc, SW_ATTR_R, n);
-  pg.pass(acc, SW_ATTR_G, n);
-  pb.pass(acc, SW_ATTR_B, n);
 }
 
 // Pixels stored as they are (Direct: opaque, no mask check) go into the
 // row, else to the span writer.
 template <bool Clamp, bool Direct>
-int gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, uint32_t acc[SW_ATTRS],
+int gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
                    const SwTriCtx *c) {
   const int m = sw_texel_groups(n);
   uint16_t r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER], colour[SW_TEXEL_BUFFER];
@@ -89,7 +83,7 @@ int gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, uint32_t acc[SW
 // the texels read, then modulated all together by the colours of the R,
 // G, B planes when Shaded, else by the primitive's colour.
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
-int texture_source(uint32_t *px, uint16_t *dst, int n, int room, uint32_t acc[SW_ATTRS],
+int texture_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
                    const SwTriCtx *c) {
   const SwTexelRead tx = c->tex.read;
   // Whole vectors of four 32-bit lanes.
@@ -104,8 +98,6 @@ int texture_source(uint32_t *px, uint16_t *dst, int n, int room, uint32_t acc[SW
     memcpy(word + j, &w, sizeof w);
     memcpy(shift + j, &sh, sizeof sh);
   }
-  pu.pass(acc, SW_ATTR_U, n);
-  pv.pass(acc, SW_ATTR_V, n);
   uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
   for (int j = 0; j < n; ++j) texel[j] = sw_texel_of<Depth>(tx, word[j], shift[j]);
   if (Shaded) {
@@ -184,10 +176,13 @@ void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriC
     if (x0 >= x1) continue;
     uint16_t *dst = sw_row(t, y);
     int wrote = 0;
-    for (int x = x0; x < x1; x += SW_SPAN_CHUNK) {
+    // Every chunk but the last is a whole one; the planes step on past it.
+    for (int x = x0;; x += SW_SPAN_CHUNK) {
       const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
       wrote |= source(px, dst + x, n, t->width - x, acc, c);
       if (write) wrote |= write(dst + x, px, n, set);
+      if (x + n == x1) break;
+      for (int k = 0; k < LANES; ++k) acc[k] += gx[k] * uint32_t(SW_SPAN_CHUNK);
     }
     if (wrote && marks) sw_span_done(t, y, wrote);
   }

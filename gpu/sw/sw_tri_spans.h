@@ -14,12 +14,12 @@ typedef struct SwTriCtx SwTriCtx;
 // Four pixels' values of a plane, modulo 2^32.
 typedef uint32_t SwTriLanes __attribute__((vector_size(16)));
 
-// Makes n pixels from the attribute values acc, stepping them: into px for
-// the span writer, or, when the pixels are stored as they are, straight
-// into dst, which has `room` pixels (at least n) up to the row's end.
-// Returns non-zero when it wrote into dst.
-typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, int room, uint32_t acc[SW_ATTRS],
-                           const SwTriCtx *c);
+// Makes n pixels from the attribute values acc at the first of them: into
+// px for the span writer, or, when the pixels are stored as they are,
+// straight into dst, which has `room` pixels (at least n) up to the row's
+// end. Returns non-zero when it wrote into dst.
+typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, int room,
+                           const uint32_t acc[SW_ATTRS], const SwTriCtx *c);
 
 struct SwTriCtx {
   SwTriPlanes planes;
