@@ -49,7 +49,7 @@ static bool skip_node(u32 n, s32 empty, u32 src) {
 // A word of the list as the bus reads it: straight from RAM while no
 // recorder or read watch sees the bus's reads (the ordering tables are
 // mostly empty nodes, a call each otherwise).
-static u32 list_word(u32 addr) {
+__attribute__((always_inline)) static inline u32 list_word(u32 addr) {
   const bool plain = !(g_ls_mode | g_ds_recording | g_ram_read_watch_active) &&
                      !(addr & 0x1F800000u) && addr < 0xC0000000u && !(addr & 3u);
   return plain ? psx_ram_word(addr) : psx_read_word(addr);
