@@ -1,6 +1,8 @@
 // Channel 2: blocks to and from the GPU and the linked-list walk into GP0,
 // all inside the start store; the completion follows one cycle per word.
 #include "core/bus/bus.h"
+#include "core/diag/diag.h"
+#include "core/types/record_modes.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
@@ -44,6 +46,15 @@ static bool skip_node(u32 n, s32 empty, u32 src) {
   return most >= 280;
 }
 
+// A word of the list as the bus reads it: straight from RAM while no
+// recorder or read watch sees the bus's reads (the ordering tables are
+// mostly empty nodes, a call each otherwise).
+__attribute__((always_inline)) static inline u32 list_word(u32 addr) {
+  const bool plain = !(g_ls_mode | g_ds_recording | g_ram_read_watch_active) &&
+                     !(addr & 0x1F800000u) && addr < 0xC0000000u && !(addr & 3u);
+  return plain ? psx_ram_word(addr) : psx_read_word(addr);
+}
+
 // Returns the words sent, node headers included.
 static u32 walk_list(DmaChannel &c) {
   const DmaDevices *d = g_dma_devices;
@@ -54,14 +65,14 @@ static u32 walk_list(DmaChannel &c) {
   u32 sent = 0, nodes = 0;
   s32 empty = -1;
   for (;;) {
-    const u32 header = psx_read_word(addr);
+    const u32 header = list_word(addr);
     const u32 n = header >> 24;
     u32 src = psx_mod_gpu_dma_resolve_address(addr + 4);
     if (n == 0) ++empty;
     if (!(skipping && skip_node(n, empty, src))) {
       d->gpu_set_gp0_linked_list_node(addr, n);
       for (u32 i = 0; i < n; ++i) {
-        const u32 w = psx_read_word(src);
+        const u32 w = list_word(src);
         d->gpu_set_gp0_source(src);
         d->gpu_write_gp0(w);
         src = psx_mod_gpu_dma_resolve_address(src + 4);

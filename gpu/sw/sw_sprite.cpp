@@ -40,10 +40,12 @@ struct SpriteRow {
   uint16_t colour[3]; // 128 each for a raw sprite
 };
 
-typedef int (*SpriteSource)(uint32_t *px, uint16_t *dst, int n, SpriteRow *row, uint16_t set);
+// dst has `room` pixels (at least n) up to the row's end.
+typedef int (*SpriteSource)(uint32_t *px, uint16_t *dst, int n, int room, SpriteRow *row,
+                            uint16_t set);
 
 template <int Depth, bool Window, bool Direct>
-int sprite_source(uint32_t *px, uint16_t *dst, int n, SpriteRow *row, uint16_t set) {
+int sprite_source(uint32_t *px, uint16_t *dst, int n, int room, SpriteRow *row, uint16_t set) {
   const SwTexelRead tx = row->tx->read;
   const int s = row->scale, v = row->v;
   uint16_t texel[SW_TEXEL_BUFFER];
@@ -57,7 +59,7 @@ int sprite_source(uint32_t *px, uint16_t *dst, int n, SpriteRow *row, uint16_t s
   }
   row->j += n;
   return sw_texels_out<Direct, false>(texel, &row->colour[0], &row->colour[1], &row->colour[2], n,
-                                      px, dst, set);
+                                      room, px, dst, set);
 }
 
 template <bool Window, bool Direct> SpriteSource sprite_source_of(int depth) {
@@ -91,7 +93,7 @@ int fast_sprite(const RasterTarget *t, int x, int y, const Window &win, int u, i
     for (int j = win.j0; j < win.j1; j += SW_SPAN_CHUNK) {
       const int n = win.j1 - j < SW_SPAN_CHUNK ? win.j1 - j : int(SW_SPAN_CHUNK);
       uint16_t *at = dst + (j - win.j0);
-      const int direct_wrote = source(px, at, n, &row, out.set);
+      const int direct_wrote = source(px, at, n, t->width - (x + j), &row, out.set);
       wrote |= direct ? direct_wrote : out.write(at, px, n, out.set);
     }
     sw_span_done(t, y + i, wrote);

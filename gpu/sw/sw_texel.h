@@ -36,23 +36,25 @@ extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int 
 
 // Where the texel at (u, v), both 0-255, lies: its VRAM word and the
 // shift of its bits in that word. Window false when the texture window
-// leaves coordinates as they are.
-template <bool Window> inline int sw_texel_u(const SwTexelRead &t, int u) {
+// leaves coordinates as they are. I: int, or a vector of ints for as many
+// pixels.
+template <bool Window, class I> inline I sw_texel_u(const SwTexelRead &t, I u) {
   return Window ? (u & t.and_u) | t.or_u : u;
 }
-template <int Depth, bool Window> inline int sw_texel_word(const SwTexelRead &t, int u, int v) {
+template <int Depth, bool Window, class I>
+inline I sw_texel_word(const SwTexelRead &t, I u, I v) {
   u = sw_texel_u<Window>(t, u);
   if (Window) v = (v & t.and_v) | t.or_v;
   // A page's rows never pass row 511; a 4-bit page's columns never pass
   // column 1023, wider ones may and wrap to column 0.
-  const int row = (t.py + v) * SW_VRAM_W;
-  if (Depth == 2) return row + ((t.px + u) & (SW_VRAM_W - 1));
-  if (Depth == 1) return row + ((t.px + (u >> 1)) & (SW_VRAM_W - 1));
+  const I row = (t.py + v) * int(SW_VRAM_W);
+  if (Depth == 2) return row + ((t.px + u) & int(SW_VRAM_W - 1));
+  if (Depth == 1) return row + ((t.px + (u >> 1)) & int(SW_VRAM_W - 1));
   return row + t.px + (u >> 2);
 }
-template <int Depth, bool Window> inline int sw_texel_shift(const SwTexelRead &t, int u) {
+template <int Depth, bool Window, class I> inline I sw_texel_shift(const SwTexelRead &t, I u) {
   u = sw_texel_u<Window>(t, u);
-  return Depth == 2 ? 0 : (Depth == 1 ? (u & 1) << 3 : (u & 3) << 2);
+  return Depth == 2 ? I{} : (Depth == 1 ? (u & 1) << 3 : (u & 3) << 2);
 }
 // The texel of VRAM word `word`, its bits from `shift` on.
 template <int Depth> inline uint16_t sw_texel_of(const SwTexelRead &t, int word, int shift) {
@@ -87,16 +89,26 @@ inline SwGroup sw_group_load(const uint16_t *p) {
 }
 inline void sw_group_store(uint16_t *p, SwGroup g) { memcpy(p, &g, sizeof g); }
 
+// The groups of a span of n pixels that may go whole into a row with
+// `room` pixels from the span's start: every group where the row holds
+// them all (the pixels past the span are read and stored back as they
+// were), else the whole groups inside the span alone.
+inline int sw_group_end(int n, int room) {
+  const int m = sw_texel_groups(n);
+  return room >= m ? m : n & ~(SW_TEXEL_GROUP - 1);
+}
+
 // The pixels of n gathered texels, modulated by colours r, g, b per pixel
 // (PerPixel) or all by r[0], g[0], b[0] (128 leaves a texel as it is).
-// Direct (opaque, no mask check): stored into dst, returning whether any
-// was; else made into span pixels px for the writer. The buffers are
-// padded to whole groups of 8, so that the loops vectorise however short
-// the span.
+// Direct (opaque, no mask check): stored into dst, which has `room`
+// pixels up to the row's end, returning whether any was; else made into
+// span pixels px for the writer. The buffers are padded to whole groups
+// of 8, so that the loops vectorise however short the span.
 template <bool Direct, bool PerPixel>
-inline int sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r,
-                         uint16_t *__restrict g, uint16_t *__restrict b, int n,
-                         uint32_t *__restrict px, uint16_t *__restrict dst, uint16_t set) {
+__attribute__((always_inline)) inline int
+sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r, uint16_t *__restrict g,
+              uint16_t *__restrict b, int n, int room, uint32_t *__restrict px,
+              uint16_t *__restrict dst, uint16_t set) {
   const uint16_t r0 = r[0], g0 = g[0], b0 = b[0];
   for (int k = 0; k < SW_TEXEL_GROUP; ++k) {
     texel[n + k] = 0;
@@ -111,10 +123,10 @@ inline int sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r,
     for (int j = 0; j < m; ++j) px[j] = sw_texel_px(texel[j], colour[j]);
     return 0;
   }
-  // Whole groups as vectors: drawn texels select their colour, the rest
-  // keep the row's pixel.
+  // Groups as vectors: drawn texels select their colour, the rest (the
+  // padding's among them) keep the row's pixel.
   SwGroup any = {};
-  const int whole = n & ~(SW_TEXEL_GROUP - 1);
+  const int whole = sw_group_end(n, room);
   for (int j = 0; j < whole; j += SW_TEXEL_GROUP) {
     const SwGroup t = sw_group_load(texel + j), on = SwGroup(t != 0);
     const SwGroup drawn = sw_group_load(colour + j) | set;

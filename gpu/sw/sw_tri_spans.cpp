@@ -5,46 +5,58 @@
 
 namespace {
 
+typedef int32_t Ints __attribute__((vector_size(16)));
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a lane's low half comes first");
+
 // A plane along a span, from its value at the first pixel: each pixel on
 // adds the step, modulo 2^32. Clamped, values keep to the vertices' range;
 // unclamped, the triangle keeps every covered pixel's in [0, 2^28).
 template <bool Clamp> struct Plane {
   uint32_t acc, gx;
-  int lo, hi;
+  SwTriLanes first[2]; // the first group's pixels 0-3 and 4-7
+  Ints lo, hi;
   Plane(const SwTriCtx *c, const uint32_t acc_in[SW_ATTRS], int k)
-      : acc(acc_in[k]), gx(c->planes.gx[k]), lo(c->planes.lo[k]), hi(c->planes.hi[k]) {}
-  int value(uint32_t a) const {
-    const int v = int32_t(a) >> SW_PLANE_SHIFT;
-    return Clamp ? (v < lo ? lo : (v > hi ? hi : v)) : v;
+      : acc(acc_in[k]), gx(c->planes.gx[k]), first{c->ramp[k][0] + acc, c->ramp[k][1] + acc},
+        lo(Ints{} + c->planes.lo[k]), hi(Ints{} + c->planes.hi[k]) {}
+  Ints value(SwTriLanes a) const {
+    Ints v = Ints(a) >> int(SW_PLANE_SHIFT);
+    if (!Clamp) return v;
+    const Ints below = v < lo;
+    v = (lo & below) | (v & ~below);
+    const Ints above = v > hi;
+    return (hi & above) | (v & ~above);
   }
-  // The value n pixels on, where the next chunk of the row starts.
-  void pass(uint32_t acc_out[SW_ATTRS], int k, int n) const {
-    acc_out[k] = acc + uint32_t(n) * gx;
+  // The plane's values over the whole groups of n pixels into out.
+  void group_values(uint16_t *__restrict out, int n) const {
+    const int m = sw_texel_groups(n);
+    const uint32_t step = gx * SW_TEXEL_GROUP;
+    SwTriLanes a = first[0], b = first[1];
+    for (int j = 0; j < m; j += SW_TEXEL_GROUP, a += step, b += step) {
+      const SwGroup low = __builtin_shufflevector(SwGroup(value(a)), SwGroup(value(b)), 0, 2, 4,
+                                                  6, 8, 10, 12, 14);
+      sw_group_store(out + j, low);
+    }
   }
 };
 
 // The R, G, B planes' values over the whole groups of n pixels (past the
-// span they are never used), stepping them on by n.
+// span they are never used).
 template <bool Clamp>
-void colours(uint16_t *__restrict r, uint16_t *__restrict g, uint16_t *__restrict b, int n,
-             uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
-  const int m = sw_texel_groups(n);
+__attribute__((always_inline)) inline void colours(uint16_t *__restrict r, uint16_t *__restrict g,
+                                                   uint16_t *__restrict b, int n,
+                                                   const uint32_t acc[SW_ATTRS],
+                                                   const SwTriCtx *c) {
   const Plane<Clamp> pr(c, acc, SW_ATTR_R), pg(c, acc, SW_ATTR_G), pb(c, acc, SW_ATTR_B);
-  uint32_t ar = pr.acc, ag = pg.acc, ab = pb.acc;
-  for (int j = 0; j < m; ++j, ar += pr.gx, ag += pg.gx, ab += pb.gx) {
-    r[j] = uint16_t(pr.value(ar));
-    g[j] = uint16_t(pg.value(ag));
-    b[j] = uint16_t(pb.value(ab));
-  }
-  pr.pass(acc, SW_ATTR_R, n);
-  pg.pass(acc, SW_ATTR_G, n);
-  pb.pass(acc, SW_ATTR_B, n);
+  pr.group_values(r, n);
+  pg.group_values(g, n);
+  pb.group_values(b, n);
 }
 
 // Pixels stored as they are (Direct: opaque, no mask check) go into the
 // row, else to the span writer.
 template <bool Clamp, bool Direct>
-int gouraud_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
+int gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
+                   const SwTriCtx *c) {
   const int m = sw_texel_groups(n);
   uint16_t r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER], colour[SW_TEXEL_BUFFER];
   colours<Clamp>(r, g, b, n, acc, c);
@@ -53,10 +65,16 @@ int gouraud_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], c
     for (int j = 0; j < m; ++j) px[j] = colour[j] | uint32_t(SW_PX_BLEND);
     return 0;
   }
+  // Groups as vectors, the lanes past the span keeping the row's pixel.
+  typedef int16_t Lanes __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
+  const Lanes lane = {0, 1, 2, 3, 4, 5, 6, 7};
   const uint16_t set = c->out.set;
-  const int whole = n & ~(SW_TEXEL_GROUP - 1);
-  for (int j = 0; j < whole; j += SW_TEXEL_GROUP)
-    sw_group_store(dst + j, sw_group_load(colour + j) | set);
+  const int whole = sw_group_end(n, room);
+  for (int j = 0; j < whole; j += SW_TEXEL_GROUP) {
+    const SwGroup on = SwGroup(lane < int16_t(n - j));
+    const SwGroup drawn = sw_group_load(colour + j) | set;
+    sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | (drawn & on));
+  }
   for (int j = whole; j < n; ++j) dst[j] = uint16_t(colour[j] | set);
   return n > 0;
 }
@@ -65,20 +83,21 @@ int gouraud_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], c
 // the texels read, then modulated all together by the colours of the R,
 // G, B planes when Shaded, else by the primitive's colour.
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
-int texture_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], const SwTriCtx *c) {
+int texture_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
+                   const SwTriCtx *c) {
   const SwTexelRead tx = c->tex.read;
   // Whole vectors of four 32-bit lanes.
   const int m = (n + 3) & ~3;
   const Plane<Clamp> pu(c, acc, SW_ATTR_U), pv(c, acc, SW_ATTR_V);
   int word[SW_TEXEL_BUFFER], shift[SW_TEXEL_BUFFER];
-  uint32_t au = pu.acc, av = pv.acc;
-  for (int j = 0; j < m; ++j, au += pu.gx, av += pv.gx) {
-    const int u = pu.value(au);
-    word[j] = sw_texel_word<Depth, Window>(tx, u, pv.value(av));
-    shift[j] = sw_texel_shift<Depth, Window>(tx, u);
+  SwTriLanes au = pu.first[0], av = pv.first[0];
+  const uint32_t step_u = pu.gx * 4, step_v = pv.gx * 4;
+  for (int j = 0; j < m; j += 4, au += step_u, av += step_v) {
+    const Ints u = pu.value(au), w = sw_texel_word<Depth, Window>(tx, u, pv.value(av));
+    const Ints sh = sw_texel_shift<Depth, Window>(tx, u);
+    memcpy(word + j, &w, sizeof w);
+    memcpy(shift + j, &sh, sizeof sh);
   }
-  pu.pass(acc, SW_ATTR_U, n);
-  pv.pass(acc, SW_ATTR_V, n);
   uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
   for (int j = 0; j < n; ++j) texel[j] = sw_texel_of<Depth>(tx, word[j], shift[j]);
   if (Shaded) {
@@ -88,7 +107,7 @@ int texture_source(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS], c
     g[0] = uint16_t(c->mod_g);
     b[0] = uint16_t(c->mod_b);
   }
-  return sw_texels_out<Direct, Shaded>(texel, r, g, b, n, px, dst, c->out.set);
+  return sw_texels_out<Direct, Shaded>(texel, r, g, b, n, room, px, dst, c->out.set);
 }
 
 // The choice among the instances, one template parameter at a time.
@@ -120,6 +139,11 @@ extern "C" {
 void sw_tri_choose_source(SwTriCtx *c) {
   // Pixels stored as they are go straight into the row.
   c->direct = c->out.fills;
+  for (int k = c->first; k < c->first + c->count; ++k) {
+    const uint32_t gx = c->planes.gx[k];
+    c->ramp[k][0] = SwTriLanes{0, gx, 2 * gx, 3 * gx};
+    c->ramp[k][1] = c->ramp[k][0] + 4 * gx;
+  }
   c->source = c->planes.inside ? source_of<false>(c, c->direct) : source_of<true>(c, c->direct);
 }
 
@@ -152,10 +176,13 @@ void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriC
     if (x0 >= x1) continue;
     uint16_t *dst = sw_row(t, y);
     int wrote = 0;
-    for (int x = x0; x < x1; x += SW_SPAN_CHUNK) {
+    // Every chunk but the last is a whole one; the planes step on past it.
+    for (int x = x0;; x += SW_SPAN_CHUNK) {
       const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
-      wrote |= source(px, dst + x, n, acc, c);
+      wrote |= source(px, dst + x, n, t->width - x, acc, c);
       if (write) wrote |= write(dst + x, px, n, set);
+      if (x + n == x1) break;
+      for (int k = 0; k < LANES; ++k) acc[k] += gx[k] * uint32_t(SW_SPAN_CHUNK);
     }
     if (wrote && marks) sw_span_done(t, y, wrote);
   }

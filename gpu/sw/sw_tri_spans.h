@@ -11,11 +11,15 @@
 
 typedef struct SwTriCtx SwTriCtx;
 
-// Makes n pixels from the attribute values acc, stepping them: into px for
-// the span writer, or, when the pixels are stored as they are, straight
-// into dst. Returns non-zero when it wrote into dst.
-typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, uint32_t acc[SW_ATTRS],
-                           const SwTriCtx *c);
+// Four pixels' values of a plane, modulo 2^32.
+typedef uint32_t SwTriLanes __attribute__((vector_size(16)));
+
+// Makes n pixels from the attribute values acc at the first of them: into
+// px for the span writer, or, when the pixels are stored as they are,
+// straight into dst, which has `room` pixels (at least n) up to the row's
+// end. Returns non-zero when it wrote into dst.
+typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, int room,
+                           const uint32_t acc[SW_ATTRS], const SwTriCtx *c);
 
 struct SwTriCtx {
   SwTriPlanes planes;
@@ -32,6 +36,9 @@ struct SwTriCtx {
   SwSpanOut out;
   SwTriSource source;
   int direct; // the source writes the row itself
+  // Each plane in use: its steps from a group's first pixel to its pixels
+  // 0-3 and 4-7.
+  SwTriLanes ramp[SW_ATTRS][2];
 };
 
 extern "C" {

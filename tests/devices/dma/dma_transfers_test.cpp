@@ -78,6 +78,30 @@ TEST_F(DmaTransfers, LinkedListSendsPacketsAndCompletesOneCyclePerWord) {
   EXPECT_FALSE(busy(2));
 }
 
+// Every RAM word the bus's read path showed the watch, in order.
+std::vector<std::pair<u32, u32>> s_watched;
+
+TEST_F(DmaTransfers, LinkedListWordsReachAReadWatchInTheOrderTheyAreRead) {
+  // The list's headers and packet words are reads of RAM like any other:
+  // a watch on RAM reads sees each one as it is read, empty nodes too.
+  put_node(0x1000, 0x2000, {0xA1, 0xA2});
+  put_node(0x2000, 0x3000, {});
+  put_node(0x3000, 0xFFFFFF, {0xC1});
+  s_watched.clear();
+  debug_server_read_watch_install([](u32 off, u32 v) { s_watched.emplace_back(off, v); });
+  g_ram_read_watch_active = 1;
+  start(2, 0x1000, 0, kFromRam | kSync2);
+  g_ram_read_watch_active = 0;
+  debug_server_read_watch_install(nullptr);
+  EXPECT_EQ(s_watched, (std::vector<std::pair<u32, u32>>{{0x1000, 0x02002000},
+                                                         {0x1004, 0xA1},
+                                                         {0x1008, 0xA2},
+                                                         {0x2000, 0x00003000},
+                                                         {0x3000, 0x01FFFFFF},
+                                                         {0x3004, 0xC1}}));
+  EXPECT_EQ(FakeEnds::gp0, (std::vector<u32>{0xA1, 0xA2, 0xC1}));
+}
+
 TEST_F(DmaTransfers, CircularLinkedListIsCutAfterItsNodeLimit) {
   put_node(0x1000, 0x2000, {0x11});
   put_node(0x2000, 0x1000, {});

@@ -181,4 +181,47 @@ TEST_F(SwFastPath, SpansOfEveryLengthFromEveryTexelOfAWordGivePixelByPixelResult
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, SpansEndingAtOrNearTheRowsEndGivePixelByPixelResults) {
+  // Triangles and sprites whose right edge lies 0-9 pixels before the
+  // row's last column, over rows of every length up to 40, in the middle
+  // of the target and on its last rows: the last group of a span goes
+  // whole where the row has room for it, pixel by pixel where it has not;
+  // the pixels past the span keep their noise either way.
+  for (const int scale : {1, 2}) {
+    const RasterTarget t = target(scale);
+    sw_set_mask_bits(0, 0);
+    sw_set_texture_window(0);
+    sw_set_color_modulation(200, 40, 255, 0);
+    for (int gap = 0; gap < 10; ++gap)
+      for (const int blend : {-1, 2})
+        for (const int y : {300 * scale, t.height - 40}) {
+          sw_set_semi_transparency(blend >= 0, blend < 0 ? 0 : blend);
+          const int end = t.width - gap;
+          const SwVertex v[3] = {{end - 40, y, {20, 90, 200, 3, 10}},
+                                 {end, y, {250, 30, 60, 43, 10}},
+                                 {end, y + 40, {128, 128, 128, 43, 50}}};
+          const std::string what = "scale " + std::to_string(scale) + " gap " +
+                                   std::to_string(gap) + " blend " + std::to_string(blend) + " y " +
+                                   std::to_string(y);
+          compare(t, y, y + 41, what + " gouraud",
+                  [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+          for (const int page : kPages) {
+            const std::string at = what + " page " + std::to_string(page);
+            compare(t, y, y + 41, at + " textured",
+                    [&](SwPath p) { raster_textured_triangle(&t, v, 256, 480, page, p); });
+            compare(t, y, y + 41, at + " shaded", [&](SwPath p) {
+              raster_shaded_textured_triangle(&t, v, 256, 480, page, 0, p);
+            });
+            const int sy = y + 40 - 2 * scale;
+            for (const int w : {1, 5, 8, 13})
+              compare(t, sy, sy + 2 * scale, at + " sprite " + std::to_string(w), [&](SwPath p) {
+                raster_textured_rect(&t, end - w * scale, sy, w * scale, 2 * scale, 7, 9, 256, 480,
+                                     page, p);
+              });
+          }
+        }
+  }
+  EXPECT_EQ(drawn, compared);
+}
+
 } // namespace
