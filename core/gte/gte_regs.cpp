@@ -271,6 +271,12 @@ extern "C" u32 gte_read_data(const CPUState *cpu, u32 n) {
 
 namespace {
 
+// SXY0-SXYP: the precise position of what was overwritten is gone. Out of
+// line and called last, so the other writes need no frame of their own.
+[[gnu::noinline]] void sxy_written(u32 n, u32 value) {
+  if (!gte_replay_side_effects_active()) gte_precision_sxy_written(n, value);
+}
+
 // A data register written into a canonical block, with every word that
 // derives from it; the block stays canonical.
 PSX_INLINE void write_data_kept(CPUState *cpu, u32 n, u32 value) {
@@ -288,14 +294,14 @@ PSX_INLINE void write_data_kept(CPUState *cpu, u32 n, u32 value) {
     return;
   case kSXY0: case kSXY1:
     d[n] = value;
-    break;
+    return sxy_written(n, value);
   case kSXYP:
     d[kSXY0] = d[kSXY1];
     d[kSXY1] = d[kSXY2];
     [[fallthrough]];
   case kSXY2:
     d[kSXY2] = d[kSXYP] = value;
-    break;
+    return sxy_written(n, value);
   case kIRGB:
     d[kIR1] = (value & 0x1Fu) << 7;
     d[kIR2] = ((value >> 5) & 0x1Fu) << 7;
@@ -312,8 +318,6 @@ PSX_INLINE void write_data_kept(CPUState *cpu, u32 n, u32 value) {
     d[n] = value;
     return;
   }
-  // SXY0-SXYP: the precise position of what was overwritten is gone.
-  if (!gte_replay_side_effects_active()) gte_precision_sxy_written(n, value);
 }
 
 PSX_INLINE void write_ctrl_kept(CPUState *cpu, u32 n, u32 value) {
