@@ -20,6 +20,16 @@ u32 gte_read_ctrl(const CPUState *cpu, u32 n);
 // CTC2.
 void gte_write_ctrl(CPUState *cpu, u32 n, u32 value);
 
+// The same writes for a block only these transfers, the commands, a reset
+// and a savestate restore have changed: with no direct store to bring back
+// into canonical form, only the register written and what derives from it
+// change, and the block ends as gte_write_data / gte_write_ctrl leave it.
+void gte_write_canonical_data(CPUState *cpu, u32 n, u32 value);
+void gte_write_canonical_ctrl(CPUState *cpu, u32 n, u32 value);
+// MFC2 / SWC2 from such a block: each word as stored, LZCR derived (a
+// reset's zeroed block holds 0 there).
+u32 gte_read_canonical_data(const CPUState *cpu, u32 n);
+
 // After a savestate restore: brings the GTE words of `cpu` into canonical
 // form and drops every precise-vertex value.
 void gte_canonicalize_cpu_state(CPUState *cpu);

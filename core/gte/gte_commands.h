@@ -36,9 +36,6 @@ u32 gte_mvmva(GTEState *s, u32 instruction);
 u32 gte_op(GTEState *s, u32 instruction);
 u32 gte_sqr(GTEState *s, u32 instruction);
 
-// One projection of vector v (0-2); `last` also sets MAC0 and IR0 from the
-// depth-cue coefficients. Adds to FLAG without clearing it.
-void gte_rtps_internal(GTEState *s, int v, bool last, u32 instruction);
 // One normal of vector v through the light matrices, then colour out (NCS),
 // colour product (NCCS) or depth cue and colour product (NCDS).
 void gte_ncs_internal(GTEState *s, int v, u32 instruction);

@@ -17,9 +17,12 @@ using CommandFn = u32 (*)(GTEState *, u32);
 
 constexpr u32 kRtps = 0x01, kRtpt = 0x30;
 
+// Which part of the working set a command reads and writes.
+enum class SetPart : u8 { kFull, kScreen, kProjection };
+
 struct CommandTable {
   CommandFn fn[64] = {};
-  bool screen_only[64] = {}; // takes the short working set
+  SetPart part[64] = {};
   constexpr CommandTable() {
     fn[0x01] = gte_rtps;
     fn[0x06] = gte_nclip;
@@ -43,7 +46,8 @@ struct CommandTable {
     fn[0x3D] = gte_gpf;
     fn[0x3E] = gte_gpl;
     fn[0x3F] = gte_ncct;
-    screen_only[0x06] = screen_only[0x2D] = screen_only[0x2E] = true;
+    part[0x06] = part[0x2D] = part[0x2E] = SetPart::kScreen;
+    part[kRtps] = part[kRtpt] = SetPart::kProjection;
   }
 };
 
@@ -64,14 +68,22 @@ extern "C" void gte_execute(CPUState *cpu, u32 instruction) {
   gte_ws_set_call_site(cpu->gpr[31]);
   if ((code == kRtps || code == kRtpt) && !gte_replay_side_effects_active()) gte_ws_note_project(code == kRtps ? 1 : 3);
   GTEState s;
-  if (kCommands.screen_only[code]) {
+  switch (kCommands.part[code]) {
+  case SetPart::kScreen:
     gte_state_load_screen(&s, cpu);
     fn(&s, instruction);
     gte_state_store_screen(&s, cpu);
-  } else {
+    break;
+  case SetPart::kProjection:
+    gte_state_load_projection(&s, cpu);
+    fn(&s, instruction);
+    gte_state_store(&s, cpu);
+    break;
+  case SetPart::kFull:
     gte_state_load(&s, cpu);
     fn(&s, instruction);
     gte_state_store(&s, cpu);
+    break;
   }
   psx_gte_set(cpu, psx_gte_cmd_latency(instruction));
 }

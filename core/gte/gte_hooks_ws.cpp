@@ -84,6 +84,12 @@ static s64 widescreen_x(s64 x, u32 sz3, bool sandbox) {
   return dome_step(x, sz3, sandbox);
 }
 
+// Neither ratio widens and no probe counts: every vertex passes as it is,
+// with nothing recorded, whatever the site, the gate or the presentation.
+static bool passes_unchanged() {
+  return s_ws_xnum == s_ws_xden && (!s_ws_dome_on || s_ws_dome_num == s_ws_dome_den) && !s_dome_probe_on;
+}
+
 static int never_native_43(void) { return 0; }
 static void uncounted(u32) {}
 static int nclip_off(void) { return 0; }
@@ -103,6 +109,7 @@ extern "C" void gte_ws_note_project(u32 vertices) { g_gte_ws_link->note_project(
 extern "C" void gte_ws_set_call_site(u32 return_address) { s_call_site = return_address; }
 
 extern "C" s64 gte_ws_project_x(s64 x, u32 sz3) {
+  if (passes_unchanged()) return x;
   const bool sandbox = gte_replay_side_effects_active() != 0;
   const s64 out = widescreen_x(x, sz3, sandbox);
   if (!sandbox) probe(sz3);

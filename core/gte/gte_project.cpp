@@ -7,8 +7,11 @@
 
 namespace Vantrelix::GTE {
 
-void gte_rtps_internal(GTEState *s, int v, bool last, u32 instruction) {
-  const GteOp op = gte_decode(instruction);
+// One projection of vector v (0-2); `last` also sets MAC0 and IR0 from the
+// depth-cue coefficients. Adds to FLAG without clearing it. Inlined into
+// both commands, so RTPT's three vertices take constant indices, and the
+// fields and the replay gate are read once per command.
+PSX_INLINE void project_vertex(GTEState *s, int v, bool last, const GteOp &op, bool gated) {
   const GTEVector &V = s->v[v];
   s64 acc[3];
   for (int i = 1; i <= 3; ++i) acc[i - 1] = mac_row(s, i, (s64)s->tr[i - 1] * 4096, s->rt[i - 1], V.x, V.y, V.z);
@@ -41,7 +44,7 @@ void gte_rtps_internal(GTEState *s, int v, bool last, u32 instruction) {
   s->sxy[0] = s->sxy[1];
   s->sxy[1] = s->sxy[2];
   s->sxy[2] = s->sxy[3] = (sy << 16) | sx;
-  if (!gte_replay_side_effects_active()) gte_precision_projected(xf, yf, s->sz[3], s->sxy[2]);
+  if (!gated) gte_precision_projected(xf, yf, s->sz[3], s->sxy[2]);
 
   if (last) {
     s64 mac0 = q * s->dqa + s->dqb;
@@ -52,13 +55,17 @@ void gte_rtps_internal(GTEState *s, int v, bool last, u32 instruction) {
 
 u32 gte_rtps(GTEState *s, u32 instruction) {
   s->flag = 0;
-  gte_rtps_internal(s, 0, true, instruction);
+  project_vertex(s, 0, true, gte_decode(instruction), gte_replay_side_effects_active());
   return finish_flag(s);
 }
 
 u32 gte_rtpt(GTEState *s, u32 instruction) {
   s->flag = 0;
-  for (int v = 0; v < 3; ++v) gte_rtps_internal(s, v, v == 2, instruction);
+  const GteOp op = gte_decode(instruction);
+  const bool gated = gte_replay_side_effects_active();
+  project_vertex(s, 0, false, op, gated);
+  project_vertex(s, 1, false, op, gated);
+  project_vertex(s, 2, true, op, gated);
   return finish_flag(s);
 }
 

@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // One IRGB/ORGB component. At or below 0x7F the shift gives 0 already, so
@@ -67,10 +71,12 @@ inline u32 ctrl_canonical(u32 n, u32 v) { return ctrl_is_16bit(n) ? sext16(v) : 
 
 // Every transfer and command passes through these, so they are written out
 // word by word: a loop over a table costs more than the words it touches.
+// Inlined into each transfer, the block's base stays in its register and no
+// call is paid per move.
 
 // The registers no command writes (vectors, colour, matrices, offsets,
 // coefficients, LZCS): only those that read extended or derived change.
-void canonicalize_inputs(CPUState *cpu) {
+PSX_INLINE void canonicalize_inputs(CPUState *cpu) {
   u32 *d = cpu->gte_data;
   sext_at(d, kVZ0);
   sext_at(d, kVZ1);
@@ -100,16 +106,53 @@ inline void zext4_at(u32 *w, u32 n) {
   std::memcpy(w + n, &v, sizeof v);
 }
 
+#if defined(__SSE2__)
+// IRGB from IR0-IR3 as four extended words: the components are clamped in
+// 16-bit lanes and weighted into their bit positions by one multiply-add
+// (IR0's weight 0), which fits 16 bits.
+PSX_INLINE u32 pack_ir_lanes(__m128i ir) {
+  __m128i c = _mm_srai_epi16(_mm_packs_epi32(ir, ir), 7);
+  c = _mm_min_epi16(_mm_max_epi16(c, _mm_setzero_si128()), _mm_set1_epi16(31));
+  const __m128i w = _mm_madd_epi16(c, _mm_setr_epi16(0, 1, 32, 1024, 0, 0, 0, 0));
+  return (u32)_mm_cvtsi128_si32(_mm_add_epi32(w, _mm_shuffle_epi32(w, 0x55)));
+}
+
+// IR0-IR3 extended in place; returns their IRGB.
+PSX_INLINE u32 sext_ir_and_pack(u32 *d) {
+  __m128i ir = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + kIR0));
+  ir = _mm_srai_epi32(_mm_slli_epi32(ir, 16), 16);
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(d + kIR0), ir);
+  return pack_ir_lanes(ir);
+}
+
+// IR0-IR3 stored extended from a working set's halves; returns their IRGB.
+PSX_INLINE u32 store_ir_and_pack(u32 *d, const s16 ir[4]) {
+  const __m128i h = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(ir));
+  const __m128i w = _mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16);
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(d + kIR0), w);
+  return pack_ir_lanes(w);
+}
+#else
+PSX_INLINE u32 sext_ir_and_pack(u32 *d) {
+  const u32 packed = packed_ir(d); // from the words as they are, not out of the vector
+  sext4_at(d, kIR0);
+  return packed;
+}
+
+PSX_INLINE u32 store_ir_and_pack(u32 *d, const s16 ir[4]) {
+  for (int i = 0; i < 4; ++i) d[kIR0 + i] = (u32)(s32)ir[i];
+  return pack_ir(ir[1], ir[2], ir[3]);
+}
+#endif
+
 // FLAG is left as it is: only a CTC2 or a command changes it.
-void canonicalize_backing(CPUState *cpu) {
+PSX_INLINE void canonicalize_backing(CPUState *cpu) {
   canonicalize_inputs(cpu);
   u32 *d = cpu->gte_data;
-  const u32 packed = packed_ir(d); // from the words as they are, not out of the vector
   d[kOTZ] = zext16(d[kOTZ]);
   zext4_at(d, kSZ0);
-  sext4_at(d, kIR0);
+  d[kIRGB] = d[kORGB] = sext_ir_and_pack(d);
   d[kSXYP] = d[kSXY2];
-  d[kIRGB] = d[kORGB] = packed;
 }
 
 static_assert(std::endian::native == std::endian::little, "pair words are copied as s16 elements");
@@ -127,7 +170,7 @@ void load_matrix(s16 m[3][3], const u32 *c) {
 
 namespace Vantrelix::GTE {
 
-void gte_state_load(GTEState *s, const CPUState *cpu) {
+void gte_state_load_projection(GTEState *s, const CPUState *cpu) {
   const u32 *d = cpu->gte_data;
   for (int i = 0; i < 3; ++i) {
     std::memcpy(&s->v[i], &d[2 * i], sizeof(u32)); // x and y
@@ -137,30 +180,37 @@ void gte_state_load(GTEState *s, const CPUState *cpu) {
   s->sxy[1] = d[kSXY1];
   s->sxy[2] = s->sxy[3] = d[kSXY2];
   for (int i = 0; i < 4; ++i) s->sz[i] = (u16)d[kSZ0 + i];
-  s->rgbc = d[6];
   for (int i = 0; i < 3; ++i) s->rgb[i] = d[20 + i];
-  for (int i = 0; i < 4; ++i) {
-    s->ir[i] = (s16)d[kIR0 + i];
-    s->mac[i] = (s32)d[24 + i];
-  }
   s->otz = (u16)d[kOTZ];
-  s->lzcs = (s32)d[kLZCS];
-  s->lzcr = gte_count_leading(s->lzcs);
 
   const u32 *c = cpu->gte_ctrl;
   load_matrix(s->rt, c + 0);
-  load_matrix(s->llm, c + 8);
-  load_matrix(s->lcm, c + 16);
-  for (int i = 0; i < 3; ++i) {
-    s->tr[i] = (s32)c[5 + i];
-    s->bk[i] = (s32)c[13 + i];
-    s->fc[i] = (s32)c[21 + i];
-  }
+  for (int i = 0; i < 3; ++i) s->tr[i] = (s32)c[5 + i];
   s->ofx = (s32)c[24];
   s->ofy = (s32)c[25];
   s->h = (u16)c[kH];
   s->dqa = (s16)c[kDQA];
   s->dqb = (s32)c[28];
+}
+
+void gte_state_load(GTEState *s, const CPUState *cpu) {
+  gte_state_load_projection(s, cpu);
+  const u32 *d = cpu->gte_data;
+  s->rgbc = d[6];
+  for (int i = 0; i < 4; ++i) {
+    s->ir[i] = (s16)d[kIR0 + i];
+    s->mac[i] = (s32)d[24 + i];
+  }
+  s->lzcs = (s32)d[kLZCS];
+  s->lzcr = gte_count_leading(s->lzcs);
+
+  const u32 *c = cpu->gte_ctrl;
+  load_matrix(s->llm, c + 8);
+  load_matrix(s->lcm, c + 16);
+  for (int i = 0; i < 3; ++i) {
+    s->bk[i] = (s32)c[13 + i];
+    s->fc[i] = (s32)c[21 + i];
+  }
   s->zsf3 = (s16)c[kZSF3];
   s->zsf4 = (s16)c[kZSF4];
   s->flag = flag_written(c[kFLAG]);
@@ -171,14 +221,11 @@ void gte_state_load(GTEState *s, const CPUState *cpu) {
 void gte_state_store(const GTEState *s, CPUState *cpu) {
   u32 *d = cpu->gte_data;
   d[kOTZ] = s->otz;
-  for (int i = 0; i < 4; ++i) {
-    d[kIR0 + i] = (u32)(s32)s->ir[i];
-    d[kSXY0 + i] = s->sxy[i];
-    d[kSZ0 + i] = s->sz[i];
-    d[24 + i] = (u32)s->mac[i];
-  }
-  for (int i = 0; i < 3; ++i) d[20 + i] = s->rgb[i];
-  d[kIRGB] = d[kORGB] = pack_ir(s->ir[1], s->ir[2], s->ir[3]);
+  d[kIRGB] = d[kORGB] = store_ir_and_pack(d, s->ir);
+  std::memcpy(&d[kSXY0], s->sxy, sizeof s->sxy);
+  for (int i = 0; i < 4; ++i) d[kSZ0 + i] = s->sz[i];
+  std::memcpy(&d[20], s->rgb, sizeof s->rgb);
+  std::memcpy(&d[24], s->mac, sizeof s->mac); // s32 words as stored
   cpu->gte_ctrl[kFLAG] = s->flag;
   canonicalize_inputs(cpu);
 }
@@ -222,9 +269,17 @@ extern "C" u32 gte_read_data(const CPUState *cpu, u32 n) {
   }
 }
 
-extern "C" void gte_write_data(CPUState *cpu, u32 n, u32 value) {
-  if (n > 31) return;
-  canonicalize_backing(cpu);
+namespace {
+
+// SXY0-SXYP: the precise position of what was overwritten is gone. Out of
+// line and called last, so the other writes need no frame of their own.
+[[gnu::noinline]] void sxy_written(u32 n, u32 value) {
+  if (!gte_replay_side_effects_active()) gte_precision_sxy_written(n, value);
+}
+
+// A data register written into a canonical block, with every word that
+// derives from it; the block stays canonical.
+PSX_INLINE void write_data_kept(CPUState *cpu, u32 n, u32 value) {
   u32 *d = cpu->gte_data;
   switch (n) {
   case kOTZ: case kSZ0: case kSZ0 + 1: case kSZ0 + 2: case kSZ0 + 3:
@@ -239,14 +294,14 @@ extern "C" void gte_write_data(CPUState *cpu, u32 n, u32 value) {
     return;
   case kSXY0: case kSXY1:
     d[n] = value;
-    break;
+    return sxy_written(n, value);
   case kSXYP:
     d[kSXY0] = d[kSXY1];
     d[kSXY1] = d[kSXY2];
     [[fallthrough]];
   case kSXY2:
     d[kSXY2] = d[kSXYP] = value;
-    break;
+    return sxy_written(n, value);
   case kIRGB:
     d[kIR1] = (value & 0x1Fu) << 7;
     d[kIR2] = ((value >> 5) & 0x1Fu) << 7;
@@ -263,8 +318,36 @@ extern "C" void gte_write_data(CPUState *cpu, u32 n, u32 value) {
     d[n] = value;
     return;
   }
-  // SXY0-SXYP: the precise position of what was overwritten is gone.
-  if (!gte_replay_side_effects_active()) gte_precision_sxy_written(n, value);
+}
+
+PSX_INLINE void write_ctrl_kept(CPUState *cpu, u32 n, u32 value) {
+  cpu->gte_ctrl[n] = n == kFLAG ? flag_written(value) : ctrl_canonical(n, value);
+}
+
+// A zeroed record (a reset) is canonical but for LZCR, which reads 32 for
+// LZCS 0: deriving it on every write leaves the block as a whole
+// canonicalization would.
+PSX_INLINE void derive_lzcr(CPUState *cpu) {
+  cpu->gte_data[kLZCR] = (u32)gte_count_leading((s32)cpu->gte_data[kLZCS]);
+}
+
+} // namespace
+
+extern "C" u32 gte_read_canonical_data(const CPUState *cpu, u32 n) {
+  if (n > 31) return 0;
+  return n == kLZCR ? (u32)gte_count_leading((s32)cpu->gte_data[kLZCS]) : cpu->gte_data[n];
+}
+
+extern "C" void gte_write_data(CPUState *cpu, u32 n, u32 value) {
+  if (n > 31) return;
+  canonicalize_backing(cpu);
+  write_data_kept(cpu, n, value);
+}
+
+extern "C" void gte_write_canonical_data(CPUState *cpu, u32 n, u32 value) {
+  if (n > 31) return;
+  derive_lzcr(cpu);
+  write_data_kept(cpu, n, value);
 }
 
 extern "C" u32 gte_read_ctrl(const CPUState *cpu, u32 n) {
@@ -275,7 +358,13 @@ extern "C" u32 gte_read_ctrl(const CPUState *cpu, u32 n) {
 extern "C" void gte_write_ctrl(CPUState *cpu, u32 n, u32 value) {
   if (n > 31) return;
   canonicalize_backing(cpu);
-  cpu->gte_ctrl[n] = n == kFLAG ? flag_written(value) : ctrl_canonical(n, value);
+  write_ctrl_kept(cpu, n, value);
+}
+
+extern "C" void gte_write_canonical_ctrl(CPUState *cpu, u32 n, u32 value) {
+  if (n > 31) return;
+  derive_lzcr(cpu);
+  write_ctrl_kept(cpu, n, value);
 }
 
 extern "C" void gte_canonicalize_cpu_state(CPUState *cpu) {

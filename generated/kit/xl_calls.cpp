@@ -350,13 +350,15 @@ extern "C" bool xl_rfe(CPUState *cpu, bool bios) {
 }
 
 // MTC2 and CTC2: the write rules apply through the transfer routines.
+// Translated code stores no GTE word directly, so the block the moves find
+// is canonical.
 extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
   if (ctrl)
-    gte_write_ctrl(cpu, rd, v);
+    gte_write_canonical_ctrl(cpu, rd, v);
   else
-    gte_write_data(cpu, rd, v);
+    gte_write_canonical_data(cpu, rd, v);
   return xl_modes_ok_for(bios);
 }
 
@@ -364,7 +366,7 @@ extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
 extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_read(cpu, (int)rt);
-  xl_set(cpu, rt, ctrl ? gte_read_ctrl(cpu, rd) : gte_read_data(cpu, rd));
+  xl_set(cpu, rt, ctrl ? gte_read_ctrl(cpu, rd) : gte_read_canonical_data(cpu, rd));
   return xl_modes_ok_for(bios);
 }
 
@@ -391,7 +393,7 @@ extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
   const u32 v = lwc2_read(cpu, addr);
-  gte_write_data(cpu, rt, traced(4, addr, v));
+  gte_write_canonical_data(cpu, rt, traced(4, addr, v));
   return xl_modes_ok_for(bios);
 }
 
@@ -399,7 +401,7 @@ extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_stall(cpu);
   g_debug_last_store_pc = pc;
-  const u32 v = gte_read_data(cpu, rt);
+  const u32 v = gte_read_canonical_data(cpu, rt);
   if (!plain_store<4>(cpu->write_word, psx_write_word, addr, v)) cpu->write_word(addr, v);
   gte_precision_store_word(addr, rt);
   return xl_modes_ok_for(bios);

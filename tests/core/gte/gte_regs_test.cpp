@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -453,6 +455,108 @@ TEST_F(GteTransferTable, ControlWritesChangeOnlyTheirRegister) {
     gte_write_ctrl(&cpu, c.n, c.written);
     expect_block(true, c.reads);
     expect_block(false, {});
+  }
+}
+
+// The writes translated code makes, on a block the transfers keep canonical:
+// every data and control register once, the derived ones included.
+TEST_F(GteTransferTable, CanonicalDataWritesChangeOnlyTheirRegisterAndWhatDerivesFromIt) {
+  struct Case {
+    u32 n, written;
+    std::initializer_list<Read> reads;
+  };
+  const Case cases[] = {
+      {0, 0x8001FFFF, {{0, 0x8001FFFF}}},
+      {1, 0x00018000, {{1, 0xFFFF8000}}},
+      {2, 0x7FFF8000, {{2, 0x7FFF8000}}},
+      {3, 0xFFFF7FFF, {{3, 0x7FFF}}},
+      {4, 0x12345678, {{4, 0x12345678}}},
+      {5, 0x0000FFFF, {{5, 0xFFFFFFFF}}},
+      {6, 0xFF00FF00, {{6, 0xFF00FF00}}},
+      {7, 0x8000FFFF, {{7, 0xFFFF}}},
+      {8, 0x0000F000, {{8, 0xFFFFF000}}},
+      {9, 0x00000F80, {{9, 0xF80}, {28, 0x1CBF}, {29, 0x1CBF}}},      // red 31
+      {10, 0xFFFF8000, {{10, 0xFFFF8000}, {28, 0x1C02}, {29, 0x1C02}}}, // green 0
+      {11, 0x0001007F, {{11, 0x7F}, {28, 0xA2}, {29, 0xA2}}},          // blue 0
+      {12, 0x80007FFF, {{12, 0x80007FFF}}},
+      {13, 0x0001FFFF, {{13, 0x0001FFFF}}},
+      {14, 0x12345678, {{14, 0x12345678}, {15, 0x12345678}}},
+      {15, 0x9ABCDEF0, {{12, 0x00130012}, {13, 0x00150014}, {14, 0x9ABCDEF0}, {15, 0x9ABCDEF0}}},
+      {16, 0xFFFF0001, {{16, 1}}},
+      {17, 0x00018000, {{17, 0x8000}}},
+      {18, 0x7FFF0000, {{18, 0}}},
+      {19, 0x0001FFFF, {{19, 0xFFFF}}},
+      {20, 0x01020304, {{20, 0x01020304}}},
+      {21, 0xFFFFFFFF, {{21, 0xFFFFFFFF}}},
+      {22, 0x80808080, {{22, 0x80808080}}},
+      {23, 0x80000001, {{23, 0x80000001}}},
+      {24, 0xFFFFFFFF, {{24, 0xFFFFFFFF}}},
+      {25, 0x00008000, {{25, 0x00008000}}},
+      {26, 0xFFFF0000, {{26, 0xFFFF0000}}},
+      {27, 0x7FFFFFFF, {{27, 0x7FFFFFFF}}},
+      {28, 0x00007C1F, {{9, 0xF80}, {10, 0}, {11, 0xF80}, {28, 0x7C1F}, {29, 0x7C1F}}},
+      {29, 0xFFFFFFFF, {}},
+      {30, 0x00000001, {{30, 1}, {31, 31}}},
+      {30, 0x80000000, {{30, 0x80000000}, {31, 1}}},
+      {31, 0, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "MTC2 " << c.n << " 0x" << std::hex << c.written);
+    SetUp();
+    gte_write_canonical_data(&cpu, c.n, c.written);
+    expect_block(false, c.reads);
+    expect_block(true, {});
+    for (u32 m = 0; m < 32; ++m) EXPECT_EQ(gte_read_canonical_data(&cpu, m), data(m)) << "read " << m;
+  }
+}
+
+TEST_F(GteTransferTable, CanonicalControlWritesChangeOnlyTheirRegister) {
+  // RT33, L33, LB3, H, DQA, ZSF3 and ZSF4 keep 16 bits and read them
+  // sign-extended; the rest keep the word.
+  const u32 half[] = {4, 12, 20, 26, 27, 29, 30};
+  struct Value {
+    u32 written, word, half;
+  };
+  const Value values[] = {{0x12347FFF, 0x12347FFF, 0x7FFF}, {0x0000FFFE, 0x0000FFFE, 0xFFFFFFFE}};
+  for (u32 n = 0; n < 31; ++n) {
+    const bool is_half = std::find(std::begin(half), std::end(half), n) != std::end(half);
+    for (const Value &v : values) {
+      SCOPED_TRACE(testing::Message() << "CTC2 " << n << " 0x" << std::hex << v.written);
+      SetUp();
+      gte_write_canonical_ctrl(&cpu, n, v.written);
+      expect_block(true, {{n, is_half ? v.half : v.word}});
+      expect_block(false, {});
+    }
+  }
+  struct Flag {
+    u32 written, reads;
+  };
+  // Bits 0-11 read 0; IR0 (12) is no error, MAC0 (16) is.
+  for (Flag f : {Flag{0x00001FFF, 0x00001000}, Flag{0x00010000, 0x80010000}, Flag{0xFFFFFFFF, 0xFFFFF000}}) {
+    SCOPED_TRACE(testing::Message() << "CTC2 31 0x" << std::hex << f.written);
+    SetUp();
+    gte_write_canonical_ctrl(&cpu, 31, f.written);
+    expect_block(true, {{31, f.reads}});
+    expect_block(false, {});
+  }
+}
+
+// A reset zeroes the record: LZCR then reads 32, and the first write
+// through either road stores it so.
+TEST_F(GteRegs, ACanonicalWriteOnAZeroedBlockStoresLzcr) {
+  EXPECT_EQ(gte_read_canonical_data(&cpu, 31), 32u) << "before any write";
+  EXPECT_EQ(gte_read_canonical_data(&cpu, 32), 0u);
+  for (int control = 0; control < 2; ++control) {
+    CPUState zeroed{};
+    if (control)
+      gte_write_canonical_ctrl(&zeroed, 5, 1);
+    else
+      gte_write_canonical_data(&zeroed, 0, 1);
+    EXPECT_EQ(zeroed.gte_data[31], 32u) << control;
+    for (u32 n = 0; n < 32; ++n) {
+      EXPECT_EQ(zeroed.gte_data[n], gte_read_data(&zeroed, n)) << "data " << n;
+      EXPECT_EQ(zeroed.gte_ctrl[n], gte_read_ctrl(&zeroed, n)) << "ctrl " << n;
+    }
   }
 }
 
