@@ -248,12 +248,17 @@ template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn
 // After such a store the record stands as after a plain store inline: the
 // batch is the caller's, and nothing is written back but entry 32 where it
 // holds the opening latency (the record lets go of it at a store). Off the
-// record, as after the accessor.
+// record, as after the accessor; a block on its record outside the nesting
+// count (its charge bound fitted) leaves it here, written back.
 XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
   const bool bios = b >> 63;
   if (a == ~0ull) return back(bios);
+  if (!xl_modes_ok_for(bios)) {
+    put_packed(cpu, a, b, batch);
+    return back(bios);
+  }
   if (psx_cyc_packed_opening_latency(b)) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
-  return {batch + (u32)(a >> 32), xl_modes_ok_for(bios)};
+  return {batch + (u32)(a >> 32), true};
 }
 
 // Any other store: the record written back, then the accessor. Out of line,

@@ -141,6 +141,24 @@ template <bool bios> XL_INLINE bool xl_modes_ok(void) {
   return ok;
 }
 
+// The most one step on the record charges: its issue cycle and a RAM load's
+// latency with nothing retiring.
+inline constexpr u32 xl_step_charge_max = psx_cyc_block_ram_load(psx_cyc_block_opened(), 1u, 1u << 1).c;
+// Outside the nesting count (a second body entered from the dispatcher) a
+// block of n instructions may still open its record where guest time plus
+// all it can charge stays below the next device deadline: none of its
+// charges could have run the catch-up, so keeping them in the batch is
+// what charging them one by one would have done. Not for polling waits
+// (their port reads charge more) or uncached code (its fetches commit).
+#define XL_MAY_OUTSIDE (xl_alias && !xl_polling<xl_fn::key> && xl_blk < 0xA0000000u)
+template <bool may, u32 n> XL_INLINE bool xl_fits_outside(u32 b) {
+  if constexpr (!may) {
+    return false;
+  } else {
+    return (g_psx_modes_off == 0) & (psx_cycle_count + b + (u64)xl_step_charge_max * n < psx_next_service_cycle);
+  }
+}
+
 // ---- writing the record back ------------------------------------------------------
 
 // The state and the batch, while the block is on its record.
@@ -386,7 +404,8 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
     if constexpr (xl_alias && xl_is_case<xl_fn>(XL_HEX(a))) xl_entry_seen(XL_HEX(a));                       \
     if (!xl_fast && xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;                             \
     u32 xl_b = g_psx_cyc_batch;                                                                              \
-    bool xl_on = xl_fast && psx_cyc_block_opens(cpu, xl_b) && xl_lines_held<xl_blk, xl_end>();               \
+    bool xl_on = (xl_fast || xl_fits_outside<XL_MAY_OUTSIDE, xl_n>(xl_b)) && \
+                 psx_cyc_block_opens(cpu, xl_b) && xl_lines_held<xl_blk, xl_end>();                          \
     [[maybe_unused]] XlLatencies xl_lat{PSX_CYC_RAM_LATENCY, PSX_CYC_RAM_LATENCY};                           \
   xl_self:                                                                                                   \
     __attribute__((unused));                                                                                 \
@@ -423,8 +442,11 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
         if constexpr ((t) == xl_blk) {                                                                       \
           if (xl_spin_turn(cpu, (t), xl_alias)) return;                                                      \
           if constexpr (xl_carries<R.s>) {                                                                   \
-            xl_b = 0;                                                                                        \
-            goto xl_self;                                                                                    \
+            /* outside the nesting the block opens again: its bound is asked anew */                        \
+            if (!xl_alias || xl_fast) {                                                                      \
+              xl_b = 0;                                                                                      \
+              goto xl_self;                                                                                  \
+            }                                                                                                \
           }                                                                                                  \
         }                                                                                                    \
         xl_k = xl_case_key<xl_fn>(t);                                                                        \

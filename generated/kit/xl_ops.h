@@ -125,7 +125,9 @@ template <PsxCycBlock S, bool fetched> XL_INLINE bool xl_holds_state(const CPUSt
 // any other block once, at its first line fetch after its start (a block
 // that opened in a load's shadow, or run into with a load's window open, is
 // past them by then where its code reads the loaded register): the check at
-// every fetch and store would cost more text than it saves.
+// every fetch and store would cost more text than it saves. Outside the
+// nesting count `fast` is whether the rest of the block fits before the
+// next device deadline (xl_fits_outside).
 template <PsxCycBlock S, u32 blk, u32 pc, u32 end, bool fetched = false>
 XL_INLINE void xl_rejoin(const CPUState *cpu, bool &on, bool fast, u32 &b, XlLatencies &lat) {
   const u32 batch = g_psx_cyc_batch;
@@ -158,7 +160,9 @@ constexpr bool xl_first_later_fetch(u32 pc, u32 blk) {
   if (!xl_on) {                                                                                              \
     xl_cpu_run(cpu, xl_steps<R>, pc);                                                                        \
     if constexpr (xl_polling<xl_fn::key> || (xl_first_later_fetch(pc, xl_blk) && xl_end - (pc) >= 32u))        \
-      xl_rejoin<F.s, xl_blk, pc, xl_end, true>(cpu, xl_on, xl_fast, xl_b, xl_lat);                            \
+      xl_rejoin<F.s, xl_blk, pc, xl_end, true>(                                                              \
+          cpu, xl_on, xl_fast || xl_fits_outside<XL_MAY_OUTSIDE, (xl_end - (pc)) / 4u>(g_psx_cyc_batch), xl_b,  \
+          xl_lat);                                                                                           \
   } else if constexpr (pc >= 0xA0000000u) {                                                                  \
     psx_cyc_block_commit(xl_b + xl_uncached_charge(R));                                                      \
     xl_b = 0;                                                                                                \
