@@ -131,15 +131,16 @@ extern "C" void fntrace_parties_changed(void) {
   g_fntrace_parties = (others ? PARTY_OTHERS : 0u) | (g_fntrace_awaited_entry != 0 ? PARTY_AWAITED_START : 0u);
 }
 
+// The watch's rare case, a dispatch to the entry or into the game's text:
+// the start's questions, then the freeze test that follows them.
+[[gnu::noinline]] static void awaited_start_near(CPUState *cpu, u32 pc) {
+  maybe_start_game(cpu, pc);
+  if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
+}
+
 // A record with any of its optional parties on, each in its turn.
-extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
+[[gnu::noinline]] static void record_every_party(CPUState *cpu, u32 pc) {
   const u32 sp = cpu->gpr[29], ra = cpu->gpr[31];
-  if (__builtin_expect(g_fntrace_parties == PARTY_AWAITED_START, 1)) {
-    fntrace_record_rings(pc, ra, sp);
-    maybe_start_game(cpu, pc);
-    if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
-    return;
-  }
   (void)fntrace_parties();
   if (g_mod_runtime_dispatch) g_mod_runtime_dispatch(pc);
   fntrace_record_rings(pc, ra, sp);
@@ -149,6 +150,16 @@ extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
   const s32 was_frozen = g_insn_log_frozen;
   if ((pc & 0x1FFFFFFFu) < 0x40u) g_insn_log_frozen = 1;
   if (!was_frozen && (s_trace_all_env || g_fntrace_arm_any)) maybe_trace(cpu, pc);
+}
+
+// While the awaited start is the only party, the common record keeps no
+// frame of its own: the rings and two compares.
+extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(g_fntrace_parties != PARTY_AWAITED_START, 0)) return record_every_party(cpu, pc);
+  fntrace_record_rings(pc, cpu->gpr[31], cpu->gpr[29]);
+  const u32 phys = pc & 0x1FFFFFFFu;
+  if (phys == s_game_entry_phys || psx_game_address_in_text(pc)) return awaited_start_near(cpu, pc);
+  if (phys < 0x40u) g_insn_log_frozen = 1;
 }
 
 extern "C" void insn_freeze_note(u32 pc) {
