@@ -7,6 +7,7 @@
 #include "core/cpu/idle_skip.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
+#include "core/irq/irq_held.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
@@ -14,6 +15,8 @@
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu
+// The outcome of a check the cool-down after a delivery holds back.
+#define OUTCOME_COOLING 0x202u
 
 static u64 s_irq_path_entry = 0;
 static u64 s_irq_path_fast_sr = 0;
@@ -145,7 +148,7 @@ static void evaluate(CPUState *cpu) {
   }
   if (g_irq.post_exception_cooldown_until) {
     if (psx_get_cycle_count() < g_irq.post_exception_cooldown_until) {
-      irq_record_outcome(0x202);
+      irq_record_outcome(OUTCOME_COOLING);
       return;
     }
     g_irq.post_exception_cooldown_until = 0;
@@ -221,6 +224,27 @@ extern "C" void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc) {
   g_irq.compiled_interrupt_resume_pc = resume_pc;
   check_full(cpu);
   g_irq.compiled_interrupt_resume_pc = saved;
+}
+
+extern "C" u64 psx_irq_checks_counted(void) { return g_irq.total_checks; }
+
+// The road check() takes to a light check, and evaluate()'s refusal by the
+// cool-down, with the outcome already noted and no quiet check to fold.
+extern "C" int psx_irq_checks_held(const CPUState *cpu, u64 *until, u64 *room) {
+  if (g_irq.in_exception || g_irq.defer_switch_pending || !line_pending() || !sr_allows(cpu->cop0[12])) return 0;
+  const u64 end = g_irq.post_exception_cooldown_until;
+  if (!end || psx_get_cycle_count() >= end || g_irq.last_outcome != OUTCOME_COOLING || irq_quiet_taken()) return 0;
+  *until = end;
+  *room = IRQ_POLL_EVERY_MASK - (g_irq.total_checks & IRQ_POLL_EVERY_MASK);
+  return 1;
+}
+
+extern "C" void psx_irq_held_checks_made(u64 n, u64 last_at) {
+  g_irq.total_checks += n;
+  g_ls_suppress_record += (s32)n; // each light check holds the recorder off once more
+  s_irq_path_entry += n;
+  s_irq_path_eval += n;
+  g_irq_last_check.cycle = last_at;
 }
 
 extern "C" int psx_irq_held_back(void) {

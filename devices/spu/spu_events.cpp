@@ -88,8 +88,10 @@ extern "C" u32 spu_event_get(spu_event *out, u32 max) {
   return (u32)n;
 }
 
+// The ring is left as it stands: a read copies only entries written since
+// the reset (each append clears its own), and clearing its 32 MiB at every
+// machine start-up cost more than the rest of the SPU's start-up together.
 extern "C" void spu_event_reset(void) {
-  memset(s_events, 0, sizeof s_events);
   s_event_idx = 0;
   s_event_seq = 0;
 }

@@ -43,6 +43,8 @@ static bool contains(const std::vector<uint8_t> &b, std::string_view needle) {
 static std::string scan_boot_serial(const std::vector<uint8_t> &b) {
   static constexpr std::string_view kKey = "cdrom:";
   for (size_t i = 0; i + kKey.size() <= b.size(); ++i) {
+    // Most bytes are no 'c' of either case: one test each, no locale call.
+    if ((b[i] | 0x20u) != 'c') continue;
     size_t k = 0;
     while (k < kKey.size() && std::tolower(b[i + k]) == kKey[k]) ++k;
     if (k < kKey.size()) continue;

@@ -6,7 +6,9 @@
 #include "core/interp/interp.h"
 #include "core/interp/wait_skip/wait_skip.h"
 #include "core/irq/irq.h"
+#include "core/irq/irq_held.h"
 
+#include <algorithm>
 #include <cstring>
 
 // The machine as the last pass of a translated wait began, and its counter
@@ -14,6 +16,10 @@
 // checks a pass makes.
 static PsxWaitPass s_pass;
 static u32 s_word;
+// The counted checks as the last pass began, and how many the pass before
+// it made (0: not measured).
+static u64 s_checks;
+static u64 s_checks_len;
 
 static u64 checks_made(void) { return (u64)-(s64)g_irq_quiet_left; }
 
@@ -32,6 +38,19 @@ static bool counter_word(const CPUState *cpu, const XlWait *w, u32 *addr, u32 *v
   return true;
 }
 
+// Passes whose checks the cool-down after a delivery holds back (each only
+// counts itself), made as many by this pass as by the one before: those
+// that end before the cool-down does and before the check that polls.
+static u32 held_fit(const CPUState *cpu, u64 now, const PsxWaitLast &last, u64 checks_len, u64 max) {
+  u64 until = 0, room = 0;
+  if (last.aux_len || !checks_len || checks_len != s_checks_len || !psx_wait_skip_may_unchecked() ||
+      !psx_irq_checks_held(cpu, &until, &room))
+    return 0;
+  PsxWaitLast held = last;
+  if (until < held.until) held.until = until;
+  return psx_wait_skip_fit(now, &held, 0, 0, std::min(max, room / checks_len));
+}
+
 extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
   u64 now = psx_get_cycle_count();
   const u32 key[3] = {w->blk, 0, 0};
@@ -42,10 +61,17 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
   // A wait's pass that reads a root counter takes its count into registers:
   // after a tick the pass that saw it stands for the passes like the next.
   if (!repeats && !last.len) psx_wait_pass_saw_count_move(&s_pass, key, cpu, now, checks_made(), &last);
+  const u64 checks_len = psx_irq_checks_counted() - s_checks;
+  bool held = false;
   if (repeats && readable &&
       (!counted || (word == s_word + (u32)w->step && (!w->reg || word == cpu->gpr[w->reg]))) &&
-      !g_psx_precise_slice && psx_wait_skip_may(cpu))
-    passes = psx_wait_skip_fit(now, &last, (u32)last.aux_len, 0, counted ? counter_room(word, w) : ~0ull);
+      !g_psx_precise_slice) {
+    const u64 max = counted ? counter_room(word, w) : ~0ull;
+    if (psx_wait_skip_may(cpu))
+      passes = psx_wait_skip_fit(now, &last, (u32)last.aux_len, 0, max);
+    else
+      held = (passes = held_fit(cpu, now, last, checks_len, max)) != 0;
+  }
   if (passes && counted) {
     // The store of the last pass skipped, through the plain store's checks;
     // the others wrote the same word before it. The charge counts it.
@@ -60,10 +86,13 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
     }
   }
   if (passes) {
-    psx_wait_skip_charge(passes, &last, (u32)last.aux_len);
+    psx_wait_skip_charge(passes, &last, held ? 0u : (u32)last.aux_len);
     now += (u64)passes * last.len;
+    if (held) psx_irq_held_checks_made(passes * checks_len, g_irq_last_check.cycle + (u64)passes * last.len);
   }
   psx_wait_pass_mark(&s_pass, key, cpu, now, checks_made(), &last);
   s_word = word;
+  s_checks = psx_irq_checks_counted();
+  s_checks_len = last.len ? checks_len : 0;
   return passes;
 }

@@ -5,6 +5,7 @@
 #include "tests/support/guest_irq.h"
 #include "tests/support/wait_skip_runs.h"
 #include "core/irq/irq_regs.h"
+#include "core/irq/irq_state.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -164,6 +165,92 @@ TEST_F(CardWaitSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
       EXPECT_EQ(call(kSyncWait), c.v0);
       expect_reset();
     });
+  }
+}
+
+// Right after a delivery that acknowledged nothing, the line stays pending
+// and enabled while the cool-down holds the next delivery back: each check
+// of a pass only counts itself and notes where it ran, so the skip charges
+// the passes that end before the cool-down does, and before the check that
+// polls. The delivery at the cool-down's end sets the word; another line
+// may rise mid-wait. Both runs leave the same, the checks' counts and the
+// last check's place included.
+TEST_F(CardWaitSkipTest, PassesTheCoolDownHoldsBackLeaveWhereTheStepsLeave) {
+  const struct {
+    const char *name;
+    u32 sets, cool;
+    u32 rise_at;       // another line's rise, 0 none
+    u64 checks_to_poll; // from the check total to the next check that polls
+    u32 v0;
+  } cases[] = {{"the done word at the cool-down's end", bios_card_done, 60001, 0, 0x4000, 1},
+               {"a flag, another line rising mid-wait", bios_card_flag1, 50001, 20011, 0x4000, 0},
+               {"a poll mid-wait", bios_card_done, 40001, 0, 90, 1},
+               {"a cool-down ending in the first pass", bios_card_flag3, 5, 0, 0x4000, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto arm = [&] {
+      set_words({});
+      put_word(0x800FFF00u, c.sets);
+      psx_test::pend_interrupt(cpu, kHandler, 1); // line 0 pending and enabled
+      if (c.rise_at) psx_test::raise_line_after(c.rise_at, 1, true);
+      psx_devices_service_to_now();
+      g_irq.total_checks = 0x10000u - c.checks_to_poll;
+      g_irq.post_exception_cooldown_until = psx_get_cycle_count() + c.cool;
+    };
+    // The checks the run made (the check paths' entry count is left out: it
+    // differs between two runs pass by pass in one process).
+    struct Checks {
+      u64 total, eval, delivered, last_at;
+      u32 last_pc;
+    };
+    const auto checks_now = [] {
+      Checks k{};
+      u64 entry = 0, fast_sr = 0, fast_none = 0;
+      psx_interrupt_check_path_diag(&entry, &fast_sr, &fast_none, &k.total, &k.eval, &k.delivered);
+      k.last_at = g_irq_last_check.cycle - psx_get_cycle_count();
+      k.last_pc = g_irq_last_check.pc;
+      return k;
+    };
+    Checks made[2];
+    const auto run = [&](bool skip) {
+      return psx_test::wait_leave(cpu, skip, [&] {
+        arm();
+        const Checks before = checks_now();
+        const u32 v0 = call(kSyncWait);
+        Checks &k = made[skip];
+        k = checks_now();
+        k.total -= before.total, k.eval -= before.eval, k.delivered -= before.delivered;
+        if (c.rise_at) {
+          EXPECT_TRUE(psx_test::line_event_done());
+        }
+        psx_test::line_event_detach();
+        return v0;
+      });
+    };
+    run(false); // leaves the instruction cache as each of the two finds it
+    const psx_test::WaitLeave stepped = run(false), skipped = run(true);
+    psx_test::expect_same_leave(skipped, stepped);
+    EXPECT_EQ(stepped.v0, c.v0);
+    EXPECT_GE(stepped.cycles, c.cool) << "delivered at the cool-down's end";
+    EXPECT_EQ(made[0].delivered, 1u);
+    EXPECT_EQ(made[1].total, made[0].total);
+    EXPECT_EQ(made[1].eval, made[0].eval);
+    EXPECT_EQ(made[1].delivered, made[0].delivered);
+    EXPECT_EQ(made[1].last_at, made[0].last_at);
+    EXPECT_EQ(made[1].last_pc, made[0].last_pc);
+    if (c.cool > 1000) {
+      EXPECT_GT(made[0].total, 100u) << "passes checked through the cool-down";
+      EXPECT_GT(skipped.skipped, 50u) << "the skip ran";
+    }
+    in_all_modes([&](RunMode mode) {
+      arm();
+      const u64 start = psx_get_cycle_count();
+      EXPECT_EQ(call(kSyncWait), c.v0);
+      EXPECT_EQ(psx_get_cycle_count() - start, stepped.cycles) << psx_test::run_mode_name(mode);
+      expect_reset();
+      psx_test::line_event_detach();
+    });
+    if (::testing::Test::HasFailure()) return;
   }
 }
 
