@@ -31,7 +31,27 @@ struct Timers : BusTest {
     timers_get_snapshot(c, m, t, tg, f);
     return f[i];
   }
+  // Timer i's partial tick put back as a snapshot restore would.
+  static void restore_frac(unsigned i, u32 v) {
+    u16 c[3], t[3];
+    u32 m[3], tg[3], f[3];
+    timers_get_snapshot(c, m, t, tg, f);
+    f[i] = v;
+    timers_set_snapshot(c, m, t, tg, f);
+  }
 };
+
+// Counters that count across targets and wraps, on divided clocks, with a
+// restored partial tick past its divider: the runs that compare counting
+// in bulk with counting step by step.
+struct CountingCase {
+  u32 mode;
+  u16 target0, target1, target2;
+  u32 frac2; // timer 2's partial tick, restored
+};
+constexpr CountingCase kCountingCases[] = {{0x0058u, 700, 0xFFF0u, 3, 0}, {0x0070u, 40, 9, 1, 0},
+                                           {0x00F8u, 2, 0x8000u, 500, 0}, {0x0038u, 0, 1, 0xFFFFu, 0},
+                                           {0x0000u, 100, 100, 100, 0},   {0x0058u, 300, 20, 90, 21}};
 
 TEST_F(Timers, TargetInterruptsRepeatOrStopAfterOne) {
   struct Case {
@@ -156,13 +176,7 @@ TEST_F(Timers, OneLongAdvanceEqualsManyShortOnes) {
 // wraps, divided clocks, a restored partial tick past its divider, and
 // registers written between steps.
 TEST_F(Timers, ReadsBetweenShortAdvancesSeeWhatEveryAdvanceShows) {
-  struct Case {
-    u32 mode;
-    u16 target0, target1, target2;
-    u32 frac2; // timer 2's partial tick, restored
-  } cases[] = {{0x0058u, 700, 0xFFF0u, 3, 0},    {0x0070u, 40, 9, 1, 0},      {0x00F8u, 2, 0x8000u, 500, 0},
-               {0x0038u, 0, 1, 0xFFFFu, 0},      {0x0000u, 100, 100, 100, 0}, {0x0058u, 300, 20, 90, 21}};
-  for (const Case &c : cases) {
+  for (const CountingCase &c : kCountingCases) {
     SCOPED_TRACE(c.mode);
     std::vector<std::array<u8, PSX_TIMERS_SECTION_BYTES>> saves[2];
     std::vector<std::array<u64, 4>> events[2];
@@ -172,11 +186,7 @@ TEST_F(Timers, ReadsBetweenShortAdvancesSeeWhatEveryAdvanceShows) {
       set_up(1, c.mode | 0x100u, c.target1);
       set_up(2, c.mode | 0x200u, c.target2);
       if (c.frac2) {
-        u16 counters[3], targets[3];
-        u32 modes[3], toggles[3], fracs[3];
-        timers_get_snapshot(counters, modes, targets, toggles, fracs);
-        fracs[2] = c.frac2;
-        timers_set_snapshot(counters, modes, targets, toggles, fracs);
+        restore_frac(2, c.frac2);
         EXPECT_EQ(frac(2), c.frac2) << "read back as restored";
       }
       g_i_stat = 0;
@@ -227,25 +237,13 @@ TEST_F(Timers, TheDistanceToTheNextInterruptCountsDownWithEveryAdvance) {
   EXPECT_EQ(timers_cycles_to_irq(0x40u), 19u);
   EXPECT_EQ(timers_cycles_to_irq(0x10u), 345u);
 
-  struct Case {
-    u32 mode;
-    u16 target0, target1, target2;
-    u32 frac2; // timer 2's partial tick, restored
-  } cases[] = {{0x0058u, 700, 0xFFF0u, 3, 0},    {0x0070u, 40, 9, 1, 0},      {0x00F8u, 2, 0x8000u, 500, 0},
-               {0x0038u, 0, 1, 0xFFFFu, 0},      {0x0000u, 100, 100, 100, 0}, {0x0058u, 300, 20, 90, 21}};
-  for (const Case &c : cases) {
+  for (const CountingCase &c : kCountingCases) {
     SCOPED_TRACE(c.mode);
     timers_init();
     set_up(0, c.mode | 0x100u, c.target0);
     set_up(1, c.mode, c.target1);
     set_up(2, c.mode | 0x200u, c.target2);
-    if (c.frac2) {
-      u16 counters[3], targets[3];
-      u32 modes[3], toggles[3], fracs[3];
-      timers_get_snapshot(counters, modes, targets, toggles, fracs);
-      fracs[2] = c.frac2;
-      timers_set_snapshot(counters, modes, targets, toggles, fracs);
-    }
+    if (c.frac2) restore_frac(2, c.frac2);
     u32 seed = 777;
     for (int step = 0; step < 600; ++step) {
       seed = seed * 1103515245u + 12345u;
