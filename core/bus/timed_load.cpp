@@ -2,21 +2,19 @@
 // and the byte and coprocessor-2 loads. The scratchpad is read straight,
 // the rest through the bus.
 #include "core/bus/bus.h"
+#include "core/bus/plain_read.h"
 #include "core/bus/scratchpad.h"
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/load_issue.h"
 #include "core/cpu/mem_timing.h"
-#include "core/types/record_modes.h"
-#include "core/diag/diag.h"
 
 #include <cstring>
 
 // A scratchpad read that nobody records: its bytes as the decode would find
 // them (no mod window reaches the scratchpad), the load's timing inline.
 template <unsigned N> static bool direct_scratchpad(u32 addr) {
-  return !(g_ls_mode | g_ds_recording) && (addr & 0x1FFFFC00u) == 0x1F800000u && addr < 0xC0000000u &&
-         !(addr & (N - 1));
+  return !psx_bus_reads_recorded() && psx_plain_scratchpad_at(addr, N);
 }
 
 template <unsigned N> static u32 scratchpad_bytes(u32 addr) {
@@ -48,8 +46,7 @@ extern "C" u32 psx_cyc_load_half_slow(CPUState *cpu, u32 addr, int dest, u32 reg
 // Whether a timed read may come straight from the RAM array instead of the
 // bus: plain RAM and nobody watching accesses.
 PSX_INLINE bool direct_ram(u32 addr) {
-  return !g_ls_replay_active && !g_ls_mode && !(addr & 0x1F800000u) && addr < 0xC0000000u &&
-         !g_ds_recording && !g_ram_read_watch_active && g_dma_exec_depth <= 0;
+  return !psx_bus_reads_recorded() && !psx_ram_reads_looked_at() && psx_plain_ram_at(addr, 1);
 }
 
 extern "C" u32 psx_cyc_load_byte(CPUState *cpu, u32 addr, int dest, u32 regs) {

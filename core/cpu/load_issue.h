@@ -10,16 +10,34 @@ PSX_INLINE u8 psx_cyc_load_dest(int dest) {
   return (unsigned)dest <= PSX_LOAD_REG_NONE ? (u8)dest : (u8)PSX_LOAD_REG_NONE;
 }
 
-// The issue, and the previous instruction's load retiring; a load into that
-// load's register cancels its retirement (it retires into entry 0).
-PSX_INLINE void psx_cyc_load_issue(CPUState *cpu, int dest, u32 regs) {
-  psx_cyc_issue(cpu, regs);
+// The previous instruction's load retiring before a load's read; a load
+// into that load's register cancels its retirement (it retires into entry
+// 0). Returns the entry it retired into.
+PSX_INLINE u8 psx_cyc_load_retire(CPUState *cpu, int dest) {
   const u8 p = cpu->pending_load_reg;
-  const u8 x = p == psx_cyc_load_dest(dest) ? 0 : p;
+  const u8 x = psx_cyc_load_dest(p == psx_cyc_load_dest(dest) ? 0 : p);
   cpu->load_stall[x] = (u8)cpu->pending_latency;
   cpu->last_load_reg = x;
   cpu->load_sink |= (u8)(x & 31);
   cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+  return x;
+}
+
+// The issue, and the previous instruction's load retiring.
+PSX_INLINE void psx_cyc_load_issue(CPUState *cpu, int dest, u32 regs) {
+  psx_cyc_issue(cpu, regs);
+  (void)psx_cyc_load_retire(cpu, dest);
+}
+
+// The issue in normal time, for a caller that has asked it (not
+// conservative, no replay or device service, inside the nesting count) and
+// keeps the batch: the cycles it charges (0 while it overlaps an
+// outstanding load), the windows of the registers it touches closed.
+PSX_INLINE u32 psx_cyc_issue_normal(CPUState *cpu, u32 regs) {
+  u32 charged = 0;
+  PSX_CYC_ISSUE_CYCLE(cpu, charged = 1);
+  psx_cyc_touch(cpu, regs);
+  return charged;
 }
 
 // The read itself ends any load overlap.

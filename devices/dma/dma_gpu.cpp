@@ -1,8 +1,8 @@
 // Channel 2: blocks to and from the GPU and the linked-list walk into GP0,
 // all inside the start store; the completion follows one cycle per word.
 #include "core/bus/bus.h"
+#include "core/bus/plain_read.h"
 #include "core/diag/diag.h"
-#include "core/types/record_modes.h"
 #include "devices/dma/dma.h"
 #include "devices/dma/dma_devices.h"
 #include "devices/dma/dma_state.h"
@@ -50,8 +50,7 @@ static bool skip_node(u32 n, s32 empty, u32 src) {
 // recorder or read watch sees the bus's reads (the ordering tables are
 // mostly empty nodes, a call each otherwise).
 __attribute__((always_inline)) static inline u32 list_word(u32 addr) {
-  const bool plain = !(g_ls_mode | g_ds_recording | g_ram_read_watch_active) &&
-                     !(addr & 0x1F800000u) && addr < 0xC0000000u && !(addr & 3u);
+  const bool plain = !psx_bus_reads_recorded() && !psx_ram_reads_watched() && psx_plain_ram_at(addr, 4);
   return plain ? psx_ram_word(addr) : psx_read_word(addr);
 }
 

@@ -3,6 +3,7 @@
 // write the record back and read the modes again.
 #include "generated/kit/xl_ops.h"
 
+#include "core/bus/plain_read.h"
 #include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/load_issue.h"
@@ -160,13 +161,9 @@ static u32 traced(u32 kind, u32 addr, u32 v) {
 // RAM read watch or DMA running.
 enum PlainLoad { LOAD_THROUGH_BUS, LOAD_RAM, LOAD_SCRATCHPAD };
 template <unsigned N, bool ram_asks = N == 1> XL_INLINE PlainLoad plain_load(u32 addr) {
-  if ((g_ls_mode | g_ds_recording) || g_psx_load_timing_mode != PSX_LOAD_MODE_DELAY) return LOAD_THROUGH_BUS;
-  if ((addr & (N - 1)) || addr >= 0xC0000000u) return LOAD_THROUGH_BUS;
-  if (!(addr & 0x1F800000u)) {
-    if (ram_asks && (g_ls_replay_active || g_ram_read_watch_active || g_dma_exec_depth > 0)) return LOAD_THROUGH_BUS;
-    return LOAD_RAM;
-  }
-  return (addr & 0x1FFFFC00u) == 0x1F800000u ? LOAD_SCRATCHPAD : LOAD_THROUGH_BUS;
+  if (psx_bus_reads_recorded() || g_psx_load_timing_mode != PSX_LOAD_MODE_DELAY) return LOAD_THROUGH_BUS;
+  if (psx_plain_ram_at(addr, N)) return ram_asks && psx_ram_reads_looked_at() ? LOAD_THROUGH_BUS : LOAD_RAM;
+  return psx_plain_scratchpad_at(addr, N) ? LOAD_SCRATCHPAD : LOAD_THROUGH_BUS;
 }
 
 template <unsigned N> XL_INLINE u32 bytes_at(const u8 *base, u32 off) {
@@ -177,7 +174,8 @@ template <unsigned N> XL_INLINE u32 bytes_at(const u8 *base, u32 off) {
 
 // The load on CPUState: RAM's and the scratchpad's timing and bytes
 // straight; a word or half of RAM in the other timing modes as the inline
-// load takes it; anything else through the timed load routines.
+// load takes it; anything else through the timed load routines. Out of
+// line: the common load below needs no frame of its own.
 template <unsigned N>
 XL_INLINE u32 cpu_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
   switch (plain_load<N>(addr)) {
@@ -195,17 +193,58 @@ XL_INLINE u32 cpu_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CP
     if (psx_cyc_ram_fast(addr, N - 1)) return psx_cyc_load<N>(cpu, addr, (int)rt, mask, slow);
   return slow(cpu, addr, (int)rt, mask);
 }
+template <unsigned N, bool trace>
+[[gnu::noinline]] static u32 cpu_load_traced(CPUState *cpu, u32 addr, u32 rt, u32 mask,
+                                             u32 (*slow)(CPUState *, u32, int, u32)) {
+  const u32 v = cpu_load<N>(cpu, addr, rt, mask, slow);
+  return trace ? traced(N, addr, v) : v;
+}
+
+// What must be clear in the modes word for a load to charge the batch and
+// keep its state on CPUState alone: normal time inside the nesting count
+// (asked apart), no recorder, no trace, the delay model alone.
+constexpr u32 kLoadOnCpuOff = PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY | PSX_MODES_OFF_SERVICE |
+                              PSX_MODES_OFF_LOCKSTEP | PSX_MODES_OFF_DATASHARD | PSX_MODES_OFF_TRACE |
+                              PSX_MODES_OFF_TIMING_UNDECIDED | PSX_MODES_OFF_NO_LOAD_DELAY;
+
+// The common load, RAM's or the scratchpad's, in normal time with a batch
+// far from wrapping: the timing steps of psx_cyc_ram_load_timing and of the
+// scratchpad's issue and read, with the issue's and the latency's charges
+// added to the batch at once. Anything else is cpu_load's, and traced.
+template <unsigned N, bool trace>
+XL_INLINE u32 load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
+  const u32 b = g_psx_cyc_batch;
+  if (__builtin_expect(!(g_psx_modes_off & kLoadOnCpuOff) && g_psx_cyc_bb_defer > 0 && b < 0xFFFFFFF0u, 1)) {
+    if (psx_plain_ram_at(addr, N) && (N != 1 || !psx_ram_reads_looked_at())) {
+      const u32 issue = psx_cyc_issue_normal(cpu, mask);
+      const u8 retired = psx_cyc_load_retire(cpu, (int)rt);
+      psx_cyc_load_overlap_end(cpu);
+      cpu->pending_latency = PSX_CYC_RAM_LATENCY;
+      g_psx_cyc_batch = b + issue + PSX_CYC_RAM_LATENCY + (retired == PSX_LOAD_REG_NONE ? 2u : 0u);
+      cpu->pending_load_reg = (u8)rt;
+      return bytes_at<N>(g_psx_ram, addr & PSX_RAM_MASK);
+    }
+    if (psx_plain_scratchpad_at(addr, N)) {
+      const u32 issue = psx_cyc_issue_normal(cpu, mask);
+      (void)psx_cyc_load_retire(cpu, (int)rt);
+      psx_cyc_scratchpad_read_timing(cpu, (int)rt);
+      g_psx_cyc_batch = b + issue;
+      return bytes_at<N>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1));
+    }
+  }
+  return cpu_load_traced<N, trace>(cpu, addr, rt, mask, slow);
+}
 extern "C" u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(4, addr, cpu_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow));
+  return load<4, true>(cpu, addr, rt, mask, psx_cyc_load_word_slow);
 }
 extern "C" u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return cpu_load<4>(cpu, addr, rt, mask, psx_cyc_load_word_slow);
+  return load<4, false>(cpu, addr, rt, mask, psx_cyc_load_word_slow);
 }
 extern "C" u32 xl_cpu_load_half(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(2, addr, cpu_load<2>(cpu, addr, rt, mask, psx_cyc_load_half_slow));
+  return load<2, true>(cpu, addr, rt, mask, psx_cyc_load_half_slow);
 }
 extern "C" u32 xl_cpu_load_byte(CPUState *cpu, u32 addr, u32 rt, u32 mask) {
-  return traced(1, addr, cpu_load<1>(cpu, addr, rt, mask, psx_cyc_load_byte));
+  return load<1, true>(cpu, addr, rt, mask, psx_cyc_load_byte);
 }
 
 extern "C" XlPortRead xl_port_read(u32 addr, u32 n, u32 batch) {

@@ -11,6 +11,7 @@
 #include "core/types/record_modes.h"
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -172,6 +173,92 @@ TEST_F(KitLoadTest, TheRecorderSeesEveryLoad) {
       EXPECT_EQ(reads, 10u) << "run " << run;
       expect_from_seeds("recorded");
     }
+  }
+}
+
+// The calls' own timing, state by state, for each width, inside the
+// nesting count and outside it: the issue cycle (free while it overlaps an
+// outstanding load, whose window then shrinks by one), RAM's latency of 5
+// cycles (2 more where no load retires at the read) or the scratchpad's
+// none; the previous load retires into its register's window, or into
+// entry 0 where the load writes that register, and the read closes the
+// window it retired into and the one it overlapped.
+TEST_F(KitLoadTest, ALoadThroughTheCallChargesItsIssueAndItsRegionsLatency) {
+  constexpr u32 kA0 = 4, kT0 = 8, kT1 = 9, kT2 = 10, kNone = PSX_LOAD_REG_NONE;
+  const struct Width {
+    u32 (*fn)(CPUState *, u32, u32, u32);
+    u32 offset, value;
+  } widths[] = {{xl_cpu_load_word, 4, kSeeds[1]},
+                {xl_cpu_load_aligned, 8, kSeeds[2]},
+                {xl_cpu_load_half, 6, 0x8899u},
+                {xl_cpu_load_byte, 5, 0xAAu}};
+  const struct Case {
+    const char *what;
+    u32 at, pending, overlap_left;
+    u32 charged, last;
+  } cases[] = {
+      {"RAM, nothing pending", kRam, kNone, 0, 1 + 5 + 2, kNone},
+      {"RAM, t0's load retiring", kRam, kT0, 0, 1 + 5, kT0},
+      {"RAM, a load into its own register cancelled", kRam, kT1, 0, 1 + 5, 0},
+      {"RAM, in t2's overlap", kRam, kNone, 3, 0 + 5 + 2, kNone},
+      {"scratchpad, nothing pending", kScratch, kNone, 0, 1, kNone},
+      {"scratchpad, t0's load retiring", kScratch, kT0, 0, 1, kT0},
+      {"scratchpad, in t2's overlap", kScratch, kNone, 2, 0, kNone},
+  };
+  (void)psx_load_timing_mode();
+  for (const s32 defer : {1, 0})
+    for (const Case &c : cases)
+      for (const Width &w : widths) {
+        SCOPED_TRACE(testing::Message() << c.what << ", offset " << w.offset << ", nesting " << defer);
+        seed(c.at);
+        memset(cpu.load_stall, 0, sizeof cpu.load_stall);
+        cpu.pending_load_reg = (u8)c.pending;
+        cpu.pending_latency = c.pending == kNone ? 0 : PSX_CYC_RAM_LATENCY;
+        cpu.last_load_reg = kNone;
+        cpu.load_sink = c.overlap_left ? (u8)kT2 : 0;
+        cpu.load_stall[kT2] = (u8)c.overlap_left;
+        const s32 was = g_psx_cyc_bb_defer;
+        g_psx_cyc_bb_defer = defer;
+        const u64 mark = psx_get_cycle_count();
+        const u32 v = w.fn(&cpu, c.at + w.offset, kT1, (1u << kA0) | (1u << kT1));
+        const u64 charged = psx_get_cycle_count() - mark;
+        g_psx_cyc_bb_defer = was;
+        EXPECT_EQ(v, w.value);
+        EXPECT_EQ(charged, c.charged);
+        EXPECT_EQ(cpu.pending_load_reg, kT1);
+        EXPECT_EQ(cpu.pending_latency, c.at == kRam ? PSX_CYC_RAM_LATENCY : 0u);
+        EXPECT_EQ(cpu.last_load_reg, c.last);
+        EXPECT_EQ(cpu.load_sink, 0);
+        EXPECT_EQ(cpu.load_stall[c.last == kNone ? 0 : c.last], 0) << "the read closes the window it retired into";
+        EXPECT_EQ(cpu.load_stall[kT2], 0) << "and the one it overlapped";
+      }
+}
+
+// A mode that changes between two loads is the second load's: switched
+// on, the trace hears it and the recorder sees it; switched off again,
+// neither does, and each load reads its bytes.
+TEST_F(KitLoadTest, AModeSwitchedBetweenTwoLoadsIsTheSecondOnes) {
+  static std::vector<std::pair<u32, u32>> traced;
+  const auto hear = [](u32 kind, u32 addr, u32 v) {
+    if (kind != 0) traced.push_back({addr, v});
+  };
+  (void)psx_load_timing_mode();
+  for (const u32 at : {kRam, kScratch}) {
+    SCOPED_TRACE(testing::Message() << std::hex << at);
+    seed(at);
+    traced.clear();
+    ls_trace_clear();
+    EXPECT_EQ(xl_cpu_load_word(&cpu, at, 8, 0), kSeeds[0]);
+    xl_trace_set(hear);
+    psx_ls_mode_set(1);
+    EXPECT_EQ(xl_cpu_load_half(&cpu, at + 4, 9, 0), 0xAABBu);
+    psx_ls_mode_set(0);
+    xl_trace_set(nullptr);
+    EXPECT_EQ(xl_cpu_load_byte(&cpu, at + 8, 10, 0), 0x88u);
+    EXPECT_EQ(traced, (std::vector<std::pair<u32, u32>>{{at + 4, 0xAABBu}}));
+    u32 reads = 0;
+    for (u32 i = 0; i < g_ls_trace.n; ++i) reads += !g_ls_trace.entries[i].write;
+    EXPECT_EQ(reads, 1u);
   }
 }
 
