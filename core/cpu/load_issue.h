@@ -52,3 +52,23 @@ PSX_INLINE void psx_cyc_scratchpad_read_timing(CPUState *cpu, int dest) {
   cpu->pending_latency = 0;
   cpu->pending_load_reg = psx_cyc_load_dest(dest);
 }
+
+// A whole load in normal time as psx_cyc_ram_load_timing and the
+// scratchpad's issue and read take it, for a caller that has asked normal
+// time and keeps the batch: the cycles it charges (the issue's, and RAM's
+// latency with 2 more where no load retires at the read).
+PSX_INLINE u32 psx_cyc_ram_load_normal(CPUState *cpu, int dest, u32 regs) {
+  const u32 issue = psx_cyc_issue_normal(cpu, regs);
+  const u8 retired = psx_cyc_load_retire(cpu, dest);
+  psx_cyc_load_overlap_end(cpu);
+  cpu->pending_latency = PSX_CYC_RAM_LATENCY;
+  cpu->pending_load_reg = (u8)dest;
+  return issue + PSX_CYC_RAM_LATENCY + (retired == PSX_LOAD_REG_NONE ? 2u : 0u);
+}
+
+PSX_INLINE u32 psx_cyc_scratchpad_load_normal(CPUState *cpu, int dest, u32 regs) {
+  const u32 issue = psx_cyc_issue_normal(cpu, regs);
+  (void)psx_cyc_load_retire(cpu, dest);
+  psx_cyc_scratchpad_read_timing(cpu, dest);
+  return issue;
+}

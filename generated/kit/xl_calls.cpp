@@ -174,8 +174,7 @@ template <unsigned N> XL_INLINE u32 bytes_at(const u8 *base, u32 off) {
 
 // The load on CPUState: RAM's and the scratchpad's timing and bytes
 // straight; a word or half of RAM in the other timing modes as the inline
-// load takes it; anything else through the timed load routines. Out of
-// line: the common load below needs no frame of its own.
+// load takes it; anything else through the timed load routines.
 template <unsigned N>
 XL_INLINE u32 cpu_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
   switch (plain_load<N>(addr)) {
@@ -193,6 +192,8 @@ XL_INLINE u32 cpu_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CP
     if (psx_cyc_ram_fast(addr, N - 1)) return psx_cyc_load<N>(cpu, addr, (int)rt, mask, slow);
   return slow(cpu, addr, (int)rt, mask);
 }
+// The same, traced: out of line, so that the common load below needs no
+// frame of its own.
 template <unsigned N, bool trace>
 [[gnu::noinline]] static u32 cpu_load_traced(CPUState *cpu, u32 addr, u32 rt, u32 mask,
                                              u32 (*slow)(CPUState *, u32, int, u32)) {
@@ -208,27 +209,18 @@ constexpr u32 kLoadOnCpuOff = PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY 
                               PSX_MODES_OFF_TIMING_UNDECIDED | PSX_MODES_OFF_NO_LOAD_DELAY;
 
 // The common load, RAM's or the scratchpad's, in normal time with a batch
-// far from wrapping: the timing steps of psx_cyc_ram_load_timing and of the
-// scratchpad's issue and read, with the issue's and the latency's charges
-// added to the batch at once. Anything else is cpu_load's, and traced.
+// far from wrapping: its charges added to the batch at once. Anything else
+// is cpu_load's, and traced.
 template <unsigned N, bool trace>
 XL_INLINE u32 load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
   const u32 b = g_psx_cyc_batch;
   if (__builtin_expect(!(g_psx_modes_off & kLoadOnCpuOff) && g_psx_cyc_bb_defer > 0 && b < 0xFFFFFFF0u, 1)) {
     if (psx_plain_ram_at(addr, N) && (N != 1 || !psx_ram_reads_looked_at())) {
-      const u32 issue = psx_cyc_issue_normal(cpu, mask);
-      const u8 retired = psx_cyc_load_retire(cpu, (int)rt);
-      psx_cyc_load_overlap_end(cpu);
-      cpu->pending_latency = PSX_CYC_RAM_LATENCY;
-      g_psx_cyc_batch = b + issue + PSX_CYC_RAM_LATENCY + (retired == PSX_LOAD_REG_NONE ? 2u : 0u);
-      cpu->pending_load_reg = (u8)rt;
+      g_psx_cyc_batch = b + psx_cyc_ram_load_normal(cpu, (int)rt, mask);
       return bytes_at<N>(g_psx_ram, addr & PSX_RAM_MASK);
     }
     if (psx_plain_scratchpad_at(addr, N)) {
-      const u32 issue = psx_cyc_issue_normal(cpu, mask);
-      (void)psx_cyc_load_retire(cpu, (int)rt);
-      psx_cyc_scratchpad_read_timing(cpu, (int)rt);
-      g_psx_cyc_batch = b + issue;
+      g_psx_cyc_batch = b + psx_cyc_scratchpad_load_normal(cpu, (int)rt, mask);
       return bytes_at<N>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1));
     }
   }
