@@ -278,9 +278,13 @@ template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn
 // modes then stand on the nesting count alone, for BIOS code or not), so
 // that a store needs no frame; the rest asks out of line.
 XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
-  if (__builtin_expect(!XL_MODES_CHECKED && a != ~0ull && (g_psx_modes_off == 0) & (g_psx_cyc_bb_defer > 0), 1)) {
-    if (psx_cyc_packed_opening_latency(b)) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
-    return answer(batch + (u32)(a >> 32), true);
+  if (__builtin_expect(!XL_MODES_CHECKED && g_psx_modes_off == 0, 1)) {
+    const bool ok = g_psx_cyc_bb_defer > 0;
+    if (a == ~0ull) return answer(g_psx_cyc_batch, ok);
+    if (__builtin_expect(ok, 1)) {
+      if (psx_cyc_packed_opening_latency(b)) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+      return answer(batch + (u32)(a >> 32), true);
+    }
   }
   return stored_asked(cpu, a, b, batch);
 }
