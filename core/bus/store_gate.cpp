@@ -18,13 +18,17 @@ u32 g_psx_store_gate_reasons = 0;
 // The chunk map holds the watches once it was built from them.
 static bool s_built = false;
 const u8 *g_psx_store_gate = s_all_closed.data();
-const u8 *g_psx_store_gate_past_diag = s_all_closed.data();
+const u8 *g_psx_store_gate_past_card_watch = s_all_closed.data();
 
 static const u8 *map_for(u32 reasons) { return reasons || !s_built ? s_all_closed.data() : g_psx_store_gate_chunks; }
 
+// Every change of the armed diagnostics holds or lets go their reason, so
+// the map past the card watch is decided here, not at each store.
 static void point(void) {
   g_psx_store_gate = map_for(g_psx_store_gate_reasons);
-  g_psx_store_gate_past_diag = map_for(g_psx_store_gate_reasons & ~PSX_STORE_GATE_DIAG);
+  g_psx_store_gate_past_card_watch = g_psx_store_diag_armed == PSX_STORE_DIAG_CARD
+                                         ? map_for(g_psx_store_gate_reasons & ~PSX_STORE_GATE_DIAG)
+                                         : s_all_closed.data();
 }
 
 extern "C" void psx_store_gate_hold(u32 reason, int on) {

@@ -174,7 +174,7 @@ extern "C" void dirty_ram_note_cpu_store(u32 d, u32 width, u32 value) {
   // An armed store diagnostic brings every store here: past the low pages,
   // the image and the pages the executed code and the overlays watch there
   // is nothing to note.
-  if (d >= 0x10000u && !dirty_ram_text_reached(d, width) && !page_bit(g_dirty_ram_exec_page_bitmap, page) &&
+  if (dirty_ram_store_only_counted(d, width) && !page_bit(g_dirty_ram_exec_page_bitmap, page) &&
       !page_bit(s_overlay_watch_bitmap, page))
     return;
   note_watched_store(d, width, value);

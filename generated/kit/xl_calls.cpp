@@ -11,6 +11,7 @@
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
 
+#include <bit>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -38,8 +39,11 @@ extern "C" bool xl_modes_ok_slow(bool bios) {
   return ok;
 }
 
+// The modes of BIOS code or the game's, read inline.
+XL_INLINE bool modes_ok(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+
 // Asked after most calls out of line.
-extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+extern "C" bool xl_modes_ok_for(bool bios) { return modes_ok(bios); }
 
 extern "C" bool xl_modes_ok_read_all(bool bios) {
   const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
@@ -257,7 +261,11 @@ static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
   if (a != ~0ull) psx_cyc_block_put_packed(cpu, a, b, batch);
 }
 
-static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
+// An answer built as one integer: the compiler then keeps every store's
+// answers in one register and its calls out as jumps.
+XL_INLINE XlBack answer(u32 batch, bool ok) { return std::bit_cast<XlBack>((u64)batch | (u64)ok << 32); }
+
+XL_INLINE XlBack back(bool bios) { return answer(g_psx_cyc_batch, modes_ok(bios)); }
 
 // Where a store of N bytes at addr is its bytes alone, as the bus would
 // store it: the scratchpad while nothing watches stores, or RAM the store
@@ -267,12 +275,17 @@ template <unsigned N> XL_INLINE u8 *plain_bytes(u32 addr) {
   return p ? p : psx_ram_store_at(addr, N);
 }
 
-// Such a store with the bus's accessor `bus`, done and counted here.
+// The bytes at p take the store, counted as the bus counts it.
+template <unsigned N> XL_INLINE void land(u8 *p, u32 v) {
+  ++g_guest_store_count;
+  memcpy(p, &v, N);
+}
+
+// A plain store with the bus's accessor `bus`, done and counted here.
 template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn bus, u32 addr, u32 v) {
   u8 *p = accessor == bus ? plain_bytes<N>(addr) : nullptr;
   if (!p) return false;
-  ++g_guest_store_count;
-  memcpy(p, &v, N);
+  land<N>(p, v);
   return true;
 }
 
@@ -281,23 +294,30 @@ template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn
 // holds the opening latency (the record lets go of it at a store). Off the
 // record, as after the accessor; a block on its record outside the nesting
 // count (its charge bound fitted) leaves it here, written back.
-XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
+[[gnu::noinline]] static XlBack stored_asked(CPUState *cpu, u64 a, u64 b, u32 batch) {
   const bool bios = b >> 63;
   if (a == ~0ull) return back(bios);
-  if (!xl_modes_ok_for(bios)) {
+  if (!modes_ok(bios)) {
     put_packed(cpu, a, b, batch);
     return back(bios);
   }
   if (psx_cyc_packed_opening_latency(b)) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
-  return {batch + (u32)(a >> 32), true};
+  return answer(batch + (u32)(a >> 32), true);
 }
 
-// Any other store: the record written back, then the accessor. Out of line,
-// so that a plain store needs no frame of its own.
-[[gnu::noinline]] static XlBack through(CPUState *cpu, u64 a, u64 b, u32 batch, PsxWriteFn fn, u32 addr, u32 v) {
-  put_packed(cpu, a, b, batch);
-  fn(addr, v);
-  return back(b >> 63);
+// The same answer inline where no reason holds in the modes word (the
+// modes then stand on the nesting count alone, for BIOS code or not), so
+// that a store needs no frame; the rest asks out of line.
+XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
+  if (__builtin_expect(!XL_MODES_CHECKED && g_psx_modes_off == 0, 1)) {
+    const bool ok = g_psx_cyc_bb_defer > 0;
+    if (a == ~0ull) return answer(g_psx_cyc_batch, ok);
+    if (__builtin_expect(ok, 1)) {
+      if (psx_cyc_packed_opening_latency(b)) cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+      return answer(batch + (u32)(a >> 32), true);
+    }
+  }
+  return stored_asked(cpu, a, b, batch);
 }
 
 // The CPUState store accessor of N bytes, and the bus's own.
@@ -307,27 +327,53 @@ template <unsigned N> XL_INLINE PsxWriteFn accessor_of(const CPUState *cpu) {
 template <unsigned N>
 constexpr PsxWriteFn bus_store = N == 4 ? psx_write_word : N == 2 ? psx_write_half : psx_write_byte;
 
-// Past the plain road: a RAM store that the armed card data watch alone
-// kept off it and cannot see lands as the bus would land it, on the
-// record; the rest go through.
-template <unsigned N> [[gnu::noinline]] static XlBack unplain(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
-  const PsxWriteFn fn = accessor_of<N>(cpu);
-  if (u8 *p = fn == bus_store<N> ? psx_ram_store_past_card_watch(addr, v, N) : nullptr) {
-    memcpy(p, &v, N);
-    return stored(cpu, a, b, batch);
-  }
-  return through(cpu, a, b, batch, fn, addr, v);
+// Any other store: the record written back, then the accessor. Out of line,
+// so that a plain store needs no frame of its own.
+template <unsigned N> [[gnu::noinline]] static XlBack through(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  put_packed(cpu, a, b, batch);
+  accessor_of<N>(cpu)(addr, v);
+  return back(b >> 63);
 }
 
-#define XL_STORE_FN(name, N, value)                                                                          \
-  extern "C" XlBack name(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {                          \
-    if (plain_store<N>(accessor_of<N>(cpu), bus_store<N>, addr, value)) return stored(cpu, a, b, batch);     \
-    return unplain<N>(cpu, a, b, batch, addr, value);                                                        \
+// A store past the card watch that the notes must see, as the bus shows
+// it to them before it lands.
+template <unsigned N> [[gnu::noinline]] static XlBack noted(CPUState *cpu, u64 a, u64 b, u32 batch, u8 *p, u32 v) {
+  ++g_guest_store_count;
+  dirty_ram_note_cpu_store((u32)(p - g_psx_ram), N, v);
+  memcpy(p, &v, N);
+  return stored(cpu, a, b, batch);
+}
+
+// With the bus's accessor, a plain store lands here; so does a RAM store
+// that the armed card data watch alone kept off the plain road and cannot
+// see, where the notes only count it or see it out of line. The rest go
+// through the accessor. RAM's bytes are found once for both chunk maps.
+template <unsigned N> XL_INLINE XlBack store(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  if (__builtin_expect(accessor_of<N>(cpu) != bus_store<N>, 0)) return through<N>(cpu, a, b, batch, addr, v);
+  u8 *p = psx_scratch_store_at(addr, N);
+  if (!p) {
+    p = psx_ram_store_bytes(addr, N);
+    if (!p) return through<N>(cpu, a, b, batch, addr, v);
+    const u32 d = addr & PSX_RAM_MASK;
+    if (!psx_store_gate_open(g_psx_store_gate, d)) {
+      if (!psx_ram_store_past_card_watch(d, v)) return through<N>(cpu, a, b, batch, addr, v);
+      if (!dirty_ram_store_only_counted(d, N)) return noted<N>(cpu, a, b, batch, p, v);
+      ++g_dirty_ram_noted_stores;
+    }
   }
-XL_STORE_FN(xl_store_word, 4, v)
-XL_STORE_FN(xl_store_half, 2, v & 0xFFFFu)
-XL_STORE_FN(xl_store_byte, 1, v & 0xFFu)
-#undef XL_STORE_FN
+  land<N>(p, v);
+  return stored(cpu, a, b, batch);
+}
+
+extern "C" XlBack xl_store_word(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  return store<4>(cpu, a, b, batch, addr, v);
+}
+extern "C" XlBack xl_store_half(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  return store<2>(cpu, a, b, batch, addr, v & 0xFFFFu);
+}
+extern "C" XlBack xl_store_byte(CPUState *cpu, u64 a, u64 b, u32 batch, u32 addr, u32 v) {
+  return store<1>(cpu, a, b, batch, addr, v & 0xFFu);
+}
 
 // SWL and SWR read the aligned word and store it through the accessors;
 // where the bus's own read and store of it are both plain (no RAM read

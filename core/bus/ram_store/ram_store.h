@@ -47,15 +47,23 @@ PSX_INLINE int psx_ram_store_plain(u32 a, u32 v, u32 width) {
 // The store site of the kernel's card event reset, which the bus may drop.
 #define PSX_CARD_EVENT_RESET_PC 0xBFC117E4u
 
-// The RAM bytes under a store of `width` bytes at guest address a that the
-// chunk map `gate` leaves open: aligned, with no recorder and not from the
-// card event reset's site; null when it must go through the accessor.
-PSX_INLINE u8 *psx_ram_store_past(const u8 *gate, u32 a, u32 width) {
+// The RAM bytes under a store of `width` bytes at guest address a that may
+// land without the accessor where a chunk map leaves it open: aligned, with
+// no recorder and not from the card event reset's site; null when it must
+// go through the accessor.
+PSX_INLINE u8 *psx_ram_store_bytes(u32 a, u32 width) {
   if ((a & (0x1F800000u | (width - 1u))) || a >= 0xC0000000u) return NULL;
-  const u32 d = a & PSX_RAM_MASK;
-  if (gate[d >> PSX_STORE_GATE_SHIFT] | (u32)g_ls_mode | (u32)g_ds_recording) return NULL;
-  if (g_debug_last_store_pc == PSX_CARD_EVENT_RESET_PC) return NULL;
-  return g_psx_ram + d;
+  if (((u32)g_ls_mode | (u32)g_ds_recording) || g_debug_last_store_pc == PSX_CARD_EVENT_RESET_PC) return NULL;
+  return g_psx_ram + (a & PSX_RAM_MASK);
+}
+
+// Whether the chunk map `gate` leaves RAM offset d open.
+PSX_INLINE int psx_store_gate_open(const u8 *gate, u32 d) { return !gate[d >> PSX_STORE_GATE_SHIFT]; }
+
+// Those bytes where the chunk map `gate` leaves them open.
+PSX_INLINE u8 *psx_ram_store_past(const u8 *gate, u32 a, u32 width) {
+  u8 *p = psx_ram_store_bytes(a, width);
+  return p && psx_store_gate_open(gate, (u32)(p - g_psx_ram)) ? p : NULL;
 }
 
 // The same where the store gate shows the store to be nothing but its
@@ -63,25 +71,33 @@ PSX_INLINE u8 *psx_ram_store_past(const u8 *gate, u32 a, u32 width) {
 // caller counts the store.
 PSX_INLINE u8 *psx_ram_store_at(u32 a, u32 width) { return psx_ram_store_past(g_psx_store_gate, a, width); }
 
-// The store gate's chunk map as it stands with the store diagnostics' reason
-// set aside (all closed while another reason holds).
-extern const u8 *g_psx_store_gate_past_diag;
+// The store gate's chunk map past the card data watch: while that watch is
+// the one store diagnostic armed, the chunks open but for the diagnostics'
+// reason; all closed otherwise.
+extern const u8 *g_psx_store_gate_past_card_watch;
 
 // The card data watch's byte (card_data_writes_arm).
 extern u8 g_card_data_watch_byte;
 
-// While the card data watch is the one store diagnostic armed, a RAM store
-// whose low byte is not its byte is nothing to the watch: where the chunk
-// is open but for the diagnostics, the bytes under it, the store counted
-// and shown to the notes as the bus would; the caller writes them. Null,
-// with nothing done, when the accessor must take it.
-PSX_INLINE u8 *psx_ram_store_past_card_watch(u32 a, u32 v, u32 width) {
-  if (g_psx_store_diag_armed != PSX_STORE_DIAG_CARD || (u8)v == g_card_data_watch_byte) return NULL;
-  u8 *p = psx_ram_store_past(g_psx_store_gate_past_diag, a, width);
-  if (!p) return NULL;
-  ++g_guest_store_count;
-  dirty_ram_note_cpu_store(a & PSX_RAM_MASK, width, v);
-  return p;
+// Whether a store of v at RAM offset d (its bytes as psx_ram_store_bytes
+// gives them) is nothing to the card data watch: its low byte is not the
+// watch's and the chunk is open past the watch. The caller then counts it,
+// shows it to the notes as the bus would and writes it.
+PSX_INLINE int psx_ram_store_past_card_watch(u32 d, u32 v) {
+  return (u8)v != g_card_data_watch_byte && psx_store_gate_open(g_psx_store_gate_past_card_watch, d);
+}
+
+// The text image's RAM range [lo, hi); both 0 without one.
+extern u32 g_text_ref_lo, g_text_ref_hi;
+// Whether a store of `width` bytes at RAM offset d reaches a byte of it.
+PSX_INLINE int dirty_ram_text_reached(u32 d, u32 width) { return d < g_text_ref_hi && d + width > g_text_ref_lo; }
+
+// Whether the notes only count a store of `width` bytes at RAM offset d
+// into a chunk the store gate leaves open but for the diagnostics: one past
+// the low pages and the text image (such a chunk holds no executed page and
+// no overlay's watch page).
+PSX_INLINE int dirty_ram_store_only_counted(u32 d, u32 width) {
+  return d >= 0x10000u && !dirty_ram_text_reached(d, width);
 }
 
 // The scratchpad's bytes under a store of `width` bytes at guest address a

@@ -8,6 +8,7 @@
 #include "core/diag/diag_rings.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
+#include "core/bus/ram_store/ram_store.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <cstring>
@@ -155,6 +156,67 @@ TEST_F(BusStoreWatch, UnderAnArmedDiagnosticTheNotesKeepTheirEffects) {
     card_data_writes_reset();
   }
   dirty_ram_unregister_text_image();
+}
+
+// The chunk map past the card data watch leaves a chunk open only while
+// that watch is the one store diagnostic armed and nothing else closes the
+// gate; every change of the diagnostics decides it again.
+TEST_F(BusStoreWatch, TheMapPastTheCardWatchIsOpenOnlyWhileItIsTheOneDiagnostic) {
+  const struct {
+    const char *what;
+    std::function<void()> arrange;
+    bool open;
+  } cases[] = {
+      {"nothing armed", [] {}, false},
+      {"the card watch", [] { card_data_writes_arm(0x5A, 1, 0, 0); }, true},
+      {"the card watch and the parity trace",
+       [] {
+         card_data_writes_arm(0x5A, 1, 0, 0);
+         parity_trace_arm(1);
+       },
+       false},
+      {"the parity trace, then the card watch",
+       [] {
+         parity_trace_arm(1);
+         card_data_writes_arm(0x5A, 1, 0, 0);
+       },
+       false},
+      {"the card watch after the parity trace let go",
+       [] {
+         card_data_writes_arm(0x5A, 1, 0, 0);
+         parity_trace_arm(1);
+         parity_trace_arm(0);
+       },
+       true},
+      {"the card watch after it traced its byte",
+       [] {
+         card_data_writes_arm(0x5A, 1, 0, 0);
+         psx_write_byte(0x80000000u | (kPlain + 0x40), 0x5A);
+       },
+       false},
+      {"the card watch armed again after it traced",
+       [] {
+         card_data_writes_arm(0x5A, 1, 0, 0);
+         psx_write_byte(0x80000000u | (kPlain + 0x40), 0x5A);
+         card_data_writes_arm(0x5A, 1, 0, 0);
+       },
+       true},
+      {"the card watch with the cache isolated",
+       [] {
+         card_data_writes_arm(0x5A, 1, 0, 0);
+         psx_store_gate_hold(PSX_STORE_GATE_ISOLATED, 1);
+       },
+       false},
+  };
+  for (const auto &c : cases) {
+    dirty_ram_reset_for_boot();
+    c.arrange();
+    EXPECT_EQ(psx_store_gate_open(g_psx_store_gate_past_card_watch, kPlain), c.open) << c.what;
+    EXPECT_FALSE(psx_store_gate_open(g_psx_store_gate_past_card_watch, 0x8000u)) << c.what << ": a watched low page";
+    psx_store_gate_hold(PSX_STORE_GATE_ISOLATED, 0);
+    parity_trace_arm(0);
+    card_data_writes_reset();
+  }
 }
 
 } // namespace

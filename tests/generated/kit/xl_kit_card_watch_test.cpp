@@ -151,6 +151,8 @@ void KitCardWatchTest::expect_described(const Case &c, const Seen &seen) {
 TEST_F(KitCardWatchTest, TheWatchTracesTheFirstStoreOfItsByteAndTheNotesSeeEveryStoreBefore) {
   u32 gen = 0;
   const u32 intact[2] = {kIntact, 0x40};
+  const u32 back_at = kImage + 0x200, back_first = 0x1000;
+  const u32 back_range[2] = {back_at, 0x40};
   const Case cases[] = {
       {"no store of the byte", kPlain, 0x100, {}, kStores, [] {}, [] { return true; }},
       {"only the bytes above the low one hold it", kPlain, 0x5A5A5A50u, {}, kStores, [] {}, [] { return true; }},
@@ -179,6 +181,24 @@ TEST_F(KitCardWatchTest, TheWatchTracesTheFirstStoreOfItsByteAndTheNotesSeeEvery
       {"a chunk the text guard holds intact", kIntact, 0x100, {}, kStores,
        [&] { ASSERT_EQ(dirty_ram_text_native_ok_ranges(intact, 1), 1); },
        [&] { return dirty_ram_text_native_ok_ranges(intact, 1) == 0; }},
+      // A chunk of an image page a store made differ, which the guard knows
+      // differs, and which the run's stores put back as the image holds it:
+      // the notes see each store, so the guard compares the chunk again and
+      // finds it equal.
+      {"a chunk of a differing image page the run puts back", back_at, back_first, {}, kStores,
+       [&] {
+         u32 image[kWords + 1];
+         for (u32 i = 0; i < kWords; ++i) image[i] = back_first + i;
+         image[kWords] = ((back_first + kWords + 1) & 0xFFu) << 16 | ((back_first + kWords) & 0xFFFFu);
+         dirty_ram_text_bless(back_at & PSX_RAM_MASK, reinterpret_cast<const u8 *>(image), sizeof image);
+         psx_write_word(kImage + 0x100, 1);
+         ASSERT_EQ(page_bit(dirty_ram_text_modified_bitmap_word, kImage), 1u);
+         ASSERT_EQ(dirty_ram_text_native_ok_ranges(back_range, 1), 0);
+       },
+       [&] {
+         int settled = 0;
+         return dirty_ram_text_native_ok_ranges_settled(back_range, 1, 0, &settled) == 1 && settled == 1;
+       }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
