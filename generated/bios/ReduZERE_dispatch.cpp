@@ -14,6 +14,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/run/run.h"
+#include "core/run/run_intact.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
 #include "platform/fatal_halt/fatal_halt.h"
@@ -242,7 +243,7 @@ static inline void run_found(CPUState *cpu, u32 a, u32 e, u32 k, const PsxBiosDi
 static inline void text_turn(CPUState *cpu, u32 a, u32 e, u32 stop_pc) {
   if (dirty_ram_is_dirty(e)) {
     if (psx_run_guest(cpu, a, stop_pc)) return;
-  } else if (!s_rows_in_game_text && psx_run_guest_intact(cpu, a)) {
+  } else if (!s_rows_in_game_text && psx_run_intact(cpu, a)) {
     return; // clean game text: its intact translation, the common call
   }
   run_found(cpu, a, e, e, s_rows_in_game_text ? find_row(e) : nullptr, 0, stop_pc);
