@@ -15,6 +15,7 @@ static u8 s_program_started;
 static const u32 kUserRamLow = 0x10000u, kRamMirrorsEnd = 0x800000u;
 
 int (*g_psx_bios_hle_hook)(CPUState *, u32) = nullptr;
+PsxBiosHleAwaited g_psx_bios_hle_awaited = {0, 0};
 
 extern "C" PsxBiosHlePlan psx_bios_hle_plan(PsxBiosHleRequest rq) {
   PsxBiosHlePlan p = {0, 0, 0, 0};
@@ -44,6 +45,12 @@ extern "C" void bios_hle_hook_rearm(void) {
   const bool skip_left = s_boot_skip_on && !s_program_started;
   const bool ring_fed = s_boot_skip_on && psx_hle_ring_attached();
   g_psx_bios_hle_hook = (s_call_hle_on || skip_left || ring_fed) ? bios_hle_dispatch : nullptr;
+  if (!skip_left)
+    g_psx_bios_hle_awaited = {0, 0};
+  else if (!s_shell_skipped)
+    g_psx_bios_hle_awaited = {psx_bios_image.shell_entry_phys, 1};
+  else
+    g_psx_bios_hle_awaited = {kUserRamLow, kRamMirrorsEnd - kUserRamLow};
 }
 
 extern "C" int psx_bios_hle_enabled(void) { return s_call_hle_on; }
@@ -75,6 +82,7 @@ __attribute__((noinline)) static int vector_call(CPUState *cpu, u32 a) {
 
 __attribute__((noinline)) static int skip_shell(CPUState *cpu, u32 shell) {
   s_shell_skipped = 1;
+  bios_hle_hook_rearm();
   cpu->gpr[2] = 0;
   psx_hle_ring_record(shell, cpu->gpr[9], cpu, 0, 2);
   return 1;

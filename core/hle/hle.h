@@ -15,6 +15,26 @@ typedef struct CPUState CPUState;
 // the routine's work is done and the guest returns to ra. Null when both
 // tiers are off, and once nothing is left for it to do.
 extern int (*g_psx_bios_hle_hook)(CPUState *cpu, u32 address);
+int bios_hle_dispatch(CPUState *cpu, u32 address);
+// The addresses besides the kernel's call vectors (0xA0, 0xB0, 0xC0) at
+// which bios_hle_dispatch may still have work, [low, low + span): the shell's
+// entry until it is skipped, then user RAM until the disc's program starts.
+typedef struct PsxBiosHleAwaited {
+  u32 low, span;
+} PsxBiosHleAwaited;
+extern PsxBiosHleAwaited g_psx_bios_hle_awaited;
+
+// A dispatcher's offer of an address to the hook: bios_hle_dispatch, which
+// answers 0 elsewhere, is offered only the vectors and what it awaits; any
+// other hook is offered every address.
+PSX_INLINE int psx_bios_hle_offer(CPUState *cpu, u32 address) {
+  int (*const hook)(CPUState *, u32) = g_psx_bios_hle_hook;
+  if (__builtin_expect(!hook, 1)) return 0;
+  const int vector = address - 0xA0u <= 0x20u && (address & 0xFu) == 0;
+  if (hook == bios_hle_dispatch && !vector && address - g_psx_bios_hle_awaited.low >= g_psx_bios_hle_awaited.span)
+    return 0;
+  return hook(cpu, address);
+}
 
 typedef struct PsxBiosHleRequest {
   s32 kernel_calls;       // kernel-call emulation requested
@@ -44,7 +64,6 @@ int psx_bios_hle_boot_skip_enabled(void);
 // game) yet: the front end runs unpaced.
 int psx_bios_hle_boot_turbo_active(void);
 const char *psx_bios_hle_backend_name(void);
-int bios_hle_dispatch(CPUState *cpu, u32 address);
 
 // One BIOS-table call seen by the hook; identical calls in a row share a
 // record.

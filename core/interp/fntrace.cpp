@@ -3,6 +3,7 @@
 // optional function-entry trace.
 #include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
+#include "core/interp/fntrace_turn.h"
 
 #include "core/bus/bus.h"
 #include "core/bus/code_integrity.h"
@@ -120,15 +121,11 @@ __attribute__((noinline)) static void maybe_trace(CPUState *cpu, u32 pc) {
   if (trace_all() || armed(pc)) trace_entry(cpu, pc);
 }
 
-// The awaited start has a bit of its own: while it is the only party on, a
-// record is the rings and the watch's compare.
-#define PARTY_OTHERS 1u
-#define PARTY_AWAITED_START 2u
-
 extern "C" void fntrace_parties_changed(void) {
   const u32 others = (g_mod_runtime_dispatch != nullptr) | (g_text_xlate_dispatch != nullptr) |
                      (g_parity_trace_armed != 0) | s_trace_all_env | (g_fntrace_arm_any != 0);
-  g_fntrace_parties = (others ? PARTY_OTHERS : 0u) | (g_fntrace_awaited_entry != 0 ? PARTY_AWAITED_START : 0u);
+  g_fntrace_parties =
+      (others ? FNTRACE_PARTY_OTHERS : 0u) | (g_fntrace_awaited_entry != 0 ? FNTRACE_PARTY_AWAITED_START : 0u);
 }
 
 // A record with any of its optional parties on, each in its turn.
@@ -160,11 +157,8 @@ __attribute__((noinline)) static void record_awaiting_start_out(CPUState *cpu, u
 // address (the boot's whole run) is the ring's store and the freeze test,
 // which save no register.
 extern "C" void fntrace_record_with_parties(CPUState *cpu, u32 pc) {
-  if (__builtin_expect(g_fntrace_parties != PARTY_AWAITED_START, 0)) return record_every_party(cpu, pc);
-  const u32 phys = pc & 0x1FFFFFFFu;
-  if (__builtin_expect(((cpu->gpr[29] ^ g_spdom_prev_sp) > 0xFFFFu) | (phys == s_game_entry_phys) |
-                           psx_game_address_in_text(pc),
-                       0))
+  if (__builtin_expect(g_fntrace_parties != FNTRACE_PARTY_AWAITED_START, 0)) return record_every_party(cpu, pc);
+  if (__builtin_expect(((cpu->gpr[29] ^ g_spdom_prev_sp) > 0xFFFFu) | fntrace_may_start_at(pc), 0))
     return record_awaiting_start_out(cpu, pc);
   record_awaiting_start(cpu, pc);
 }

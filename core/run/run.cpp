@@ -1,4 +1,5 @@
 #include "core/run/run.h"
+#include "core/run/run_intact.h"
 
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/row_runner/row_runner.h"
@@ -6,21 +7,8 @@
 #include "core/interp/interp.h"
 #include "core/replay/replay.h"
 
-// The translated game code of a row, run intact from pc on as a nested game
-// call.
-__attribute__((always_inline)) static inline void run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
-  const s32 phase = g_exec_phase;
-  g_exec_phase = 3;
-  ++g_mixed_depth;
-  ls_func_enter(pc, cpu);
-  psx_game_run_row(cpu, pc, row);
-  ls_func_exit(pc, cpu, 1);
-  --g_mixed_depth;
-  g_exec_phase = phase;
-}
-
 extern "C" int psx_run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
-  run_row(cpu, pc, row);
+  psx_run_row_nested(cpu, pc, row);
   return 1;
 }
 
@@ -37,7 +25,7 @@ extern "C" int psx_run_guest(CPUState *cpu, u32 pc, u32 stop_pc) {
   int ran = 1;
   if (!dirty_ram_sentinel(cpu, pc)) {
     if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc))
-      run_row(cpu, pc, row);
+      psx_run_row_nested(cpu, pc, row);
     else
       ran = dirty_ram_interpret_or_decline(cpu, pc, stop_pc);
   }
@@ -47,11 +35,4 @@ extern "C" int psx_run_guest(CPUState *cpu, u32 pc, u32 stop_pc) {
 
 // Game text holds neither a fixed site nor the sentinel, and its translated
 // road needs none of the interpreter's flags.
-extern "C" int psx_run_guest_intact(CPUState *cpu, u32 pc) {
-  dirty_ram_note_entry(cpu, pc, g_psx_dispatch_depth);
-  const PsxGameDispatchEntry *row = psx_game_intact_row(pc);
-  if (!row) return 0;
-  run_row(cpu, pc, row);
-  dirty_ram_after_run(cpu, pc);
-  return 1;
-}
+extern "C" int psx_run_guest_intact(CPUState *cpu, u32 pc) { return psx_run_intact(cpu, pc); }

@@ -7,12 +7,14 @@
 
 #include "core/hle/hle.h"
 #include "core/interp/interp.h"
+#include "core/interp/fntrace_turn.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/contract.h"
 #include "core/cpu/icache.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/dispatch/dispatch.h"
 #include "core/run/run.h"
+#include "core/run/run_intact.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
 #include "platform/fatal_halt/fatal_halt.h"
@@ -21,6 +23,7 @@
 #include "bios_image/reduzere_identity.h"
 
 #include <algorithm>
+#include <cstring>
 
 #define SEG_MASK 0x1FFFFFFFu
 // The shell's RAM area and its ROM copy, and the kernel's ROM copy and the
@@ -182,11 +185,22 @@ static int interprets_low(u32 address) {
   return !row || (e >= KERNEL_KEY_LO && e <= KERNEL_KEY_HI && !kernel_row_blessed(row, e));
 }
 
+// A word of the trampolines' RAM as the CPU's read hook gives it: read in
+// place while that hook is the bus's own read and nothing records or watches
+// RAM reads, which is then all the bus would do.
+static inline u32 trampoline_word(CPUState *cpu, u32 e, int in_place) {
+  if (!in_place) return cpu->read_word(e);
+  u32 w;
+  memcpy(&w, g_psx_ram + e, sizeof w);
+  return w;
+}
+
 // lui t0; addiu t0, t0; jr t0; nop at 0xA0, 0xB0 or 0xC0: run here, not as
 // RAM code. Returns 1 when the words matched.
 static inline int kernel_trampoline(CPUState *cpu, u32 a, u32 e) {
-  const u32 w0 = cpu->read_word(e), w1 = cpu->read_word(e | 4u), w2 = cpu->read_word(e | 8u),
-            w3 = cpu->read_word(e | 0xCu);
+  const int in_place = cpu->read_word == psx_read_word && !(g_ls_mode | g_ds_recording | g_ram_read_watch_active);
+  const u32 w0 = trampoline_word(cpu, e, in_place), w1 = trampoline_word(cpu, e | 4u, in_place),
+            w2 = trampoline_word(cpu, e | 8u, in_place), w3 = trampoline_word(cpu, e | 0xCu, in_place);
   if ((w0 & 0xFFFF0000u) != 0x3C080000u || (w1 & 0xFFFF0000u) != 0x25080000u || w2 != 0x01000008u ||
       w3 != 0)
     return 0;
@@ -223,16 +237,29 @@ static inline void run_found(CPUState *cpu, u32 a, u32 e, u32 k, const PsxBiosDi
   if (!psx_run_guest(cpu, a, stop_pc)) psx_unknown_dispatch(cpu, a, k);
 }
 
+// A turn in the game text window, which holds neither the kernel's nor the
+// shell's addresses (its keys are the addresses themselves), nor a kept one
+// or a trampoline. Modified game text must not run its stale translation.
+static inline void text_turn(CPUState *cpu, u32 a, u32 e, u32 stop_pc) {
+  if (dirty_ram_is_dirty(e)) {
+    if (psx_run_guest(cpu, a, stop_pc)) return;
+  } else if (!s_rows_in_game_text && psx_run_intact(cpu, a)) {
+    return; // clean game text: its intact translation, the common call
+  }
+  run_found(cpu, a, e, e, s_rows_in_game_text ? find_row(e) : nullptr, 0, stop_pc);
+}
+
 // One turn: run whatever serves address a, leaving the next pc in cpu->pc.
 static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
-  fntrace_record(cpu, a);
+  fntrace_record_turn(cpu, a);
   cpu->pc = 0;
   const u32 e = a & SEG_MASK;
-  if (g_psx_bios_hle_hook && g_psx_bios_hle_hook(cpu, e)) {
+  if (psx_bios_hle_offer(cpu, e)) {
     cpu->pc = cpu->gpr[31];
     return;
   }
-  // A kept address is no trampoline's and outside the game text.
+  if (psx_game_address_in_text(a)) return text_turn(cpu, a, e, stop_pc);
+  // A kept address is no trampoline's.
   RowMemo *m = memo_slot(a);
   if (m->a == a && !((m->flags & MEMO_SHELL_RAM) && fntrace_is_game_started())) {
     run_found(cpu, a, e, m->k, m->row, (int)(m->flags & MEMO_KERNEL_KEY), stop_pc);
@@ -240,15 +267,11 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
   }
   const int trampoline_address = is_trampoline_address(a, e);
   if (trampoline_address && kernel_trampoline(cpu, a, e)) return;
-  // The game owns the shell's RAM once it has started; modified game text
-  // must not run its stale translation.
+  // The game owns the shell's RAM once it has started.
   const int in_shell_ram = e - SHELL_RAM < SHELL_SPAN;
-  const int in_text = psx_game_address_in_text(a);
-  if ((in_shell_ram && fntrace_is_game_started()) || (in_text && dirty_ram_is_dirty(e))) {
+  if (in_shell_ram && fntrace_is_game_started()) {
     if (psx_run_guest(cpu, a, stop_pc)) return;
-  } else if (in_text && !s_rows_in_game_text && psx_run_guest_intact(cpu, a)) {
-    return; // clean game text: its intact translation, the common call
-  } else if (!in_text && !trampoline_address) {
+  } else if (!trampoline_address) {
     // What the search below gives depends on the address and the table
     // alone: kept for the next turn.
     const u32 k = dispatch_key(e);
@@ -258,10 +281,8 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
     run_found(cpu, a, e, k, row, (int)(flags & MEMO_KERNEL_KEY), stop_pc);
     return;
   }
-  // The game text window holds neither the kernel's nor the shell's
-  // addresses: its keys are the addresses themselves.
   const u32 k = dispatch_key(e);
-  run_found(cpu, a, e, k, in_text && !s_rows_in_game_text ? nullptr : find_row(k), is_kernel_key(k), stop_pc);
+  run_found(cpu, a, e, k, find_row(k), is_kernel_key(k), stop_pc);
 }
 
 extern "C" void psx_dispatch_impl(CPUState *cpu, u32 pc, u32 stop_pc) {

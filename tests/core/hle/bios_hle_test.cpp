@@ -6,6 +6,8 @@
 #include "core/interp/fntrace.h"
 #include "tests/core/core_fixture.h"
 
+#include <vector>
+
 namespace core_test {
 namespace {
 
@@ -213,6 +215,64 @@ TEST_F(BiosHleTest, TheRingKeepsOnlyCallsMadeWhileAReaderIsAttached) {
     call(0x17);
   }
   EXPECT_EQ(psx_hle_ring_seq(), first + 5);
+}
+
+u32 s_offered;
+int count_offers(CPUState *, u32) {
+  ++s_offered;
+  return 0;
+}
+
+// A dispatcher offers bios_hle_dispatch only the vectors and what it still
+// awaits: over a boot that skips the shell and starts the disc's program,
+// each answer, the ring and the boot turbo are those of offering it every
+// address. Any other hook is offered every address.
+TEST_F(BiosHleTest, TheOfferAnswersAsOfferingEveryAddress) {
+  struct Step {
+    u32 address, function;
+  };
+  const Step boot[] = {
+      {0x1FC07390u, 0}, {0x00000540u, 0}, {0x000000A0u, 0x39u}, {0x00012000u, 0}, // before the shell
+      {0x00030000u, 0},                                                            // the shell, skipped
+      {0x1FC06C54u, 0}, {0x000000B0u, 0x3Fu}, {0x0000FFFCu, 0},                    // loading
+      {0x00010000u, 0},                                                            // the disc's program
+      {0x00030000u, 0}, {0x000000C0u, 0x1Cu}, {0x1FC07390u, 0},
+  };
+  struct Outcome {
+    std::vector<int> answers, turbo;
+    std::vector<u32> vectors;
+  };
+  u32 runs = 0;
+  auto run = [&](bool offered, bool kernel_calls) {
+    const RingReader reader;
+    cpu.gpr[4] = ++runs; // no record folds into another run's
+    psx_bios_image.deliver_event_ret = kernel_calls ? 0x80001234u : 0u;
+    psx_bios_hle_configure(kernel_calls, 1);
+    const u64 first = psx_hle_ring_seq();
+    Outcome o;
+    for (const Step &s : boot) {
+      cpu.gpr[9] = s.function;
+      o.answers.push_back(offered ? psx_bios_hle_offer(&cpu, s.address) : bios_hle_dispatch(&cpu, s.address));
+      o.turbo.push_back(psx_bios_hle_boot_turbo_active());
+    }
+    for (u64 q = first; q < psx_hle_ring_seq(); ++q) o.vectors.push_back(psx_hle_ring_entry(q)->vector);
+    return o;
+  };
+  for (bool kernel_calls : {false, true}) {
+    SCOPED_TRACE(kernel_calls ? "kernel calls on" : "boot skip alone");
+    const Outcome every = run(false, kernel_calls), offered = run(true, kernel_calls);
+    EXPECT_EQ(offered.answers, every.answers);
+    EXPECT_EQ(offered.turbo, every.turbo);
+    EXPECT_EQ(offered.vectors, every.vectors);
+    EXPECT_EQ(every.answers, (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0})) << "the shell once";
+    EXPECT_EQ(every.turbo, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(every.vectors, (std::vector<u32>{0xA0u, 0x30000u, 0xB0u, 0xC0u}));
+  }
+
+  g_psx_bios_hle_hook = count_offers;
+  s_offered = 0;
+  for (const Step &s : boot) EXPECT_EQ(psx_bios_hle_offer(&cpu, s.address), 0);
+  EXPECT_EQ(s_offered, sizeof boot / sizeof boot[0]);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"
+#include "core/interp/fntrace_turn.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/hooks/text_xlate/text_xlate.h"
 #include "tests/core/core_fixture.h"
@@ -12,6 +13,14 @@
 
 namespace core_test {
 namespace {
+
+// The record of a dispatch, and the dispatcher's of a turn, which must keep
+// the same.
+struct Record {
+  const char *name;
+  void (*record)(CPUState *, u32);
+};
+const Record kRecords[] = {{"a dispatch", fntrace_record}, {"a turn", fntrace_record_turn}};
 
 class Fntrace : public DispatchTest {
  protected:
@@ -84,31 +93,34 @@ TEST_F(Fntrace, TheStartIsSeenAtTheSameDispatchWhateverElseRecords) {
   set_game_rows(rows, 2, ranges, 1);
   const s32 frozen = g_insn_log_frozen;
   g_insn_log_frozen = 0;
-  for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "party " << c.party << ", first dispatch 0x" << std::hex << c.dispatches[1]);
-    fntrace_arm_clear();
-    if (c.party == kTraceAll) fntrace_arm(-1);
-    if (c.party == kTraceArmed) fntrace_arm(0x800E3570);
-    s_mod_seen.clear();
-    mod_runtime_hooks_install(c.party == kModRuntime ? &mod_hooks : nullptr);
-    fntrace_set_game_range(0x80010000u);
-    const u64 tail0 = g_disp_tail_seq, trace0 = g_fntrace_seq;
-    for (size_t i = 0; i < c.dispatches.size(); ++i) {
-      cpu.gpr[29] = 0x801FFF00u;
-      cpu.gpr[31] = 0x80010100u + (u32)i;
-      fntrace_record(&cpu, c.dispatches[i]);
-      EXPECT_EQ(fntrace_is_game_started(), i >= c.start_at ? 1 : 0) << "after dispatch " << i;
-      const DispTailRecord &t = g_disp_tail[(g_disp_tail_seq - 1) % DISP_TAIL_SIZE];
-      EXPECT_EQ(t.pc, c.dispatches[i]);
-      EXPECT_EQ(t.ra, 0x80010100u + (u32)i);
-      EXPECT_EQ(t.sp, 0x801FFF00u);
+  for (const Record &record : kRecords) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << record.name << ", party " << c.party << ", first dispatch 0x" << std::hex
+                                      << c.dispatches[1]);
+      fntrace_arm_clear();
+      if (c.party == kTraceAll) fntrace_arm(-1);
+      if (c.party == kTraceArmed) fntrace_arm(0x800E3570);
+      s_mod_seen.clear();
+      mod_runtime_hooks_install(c.party == kModRuntime ? &mod_hooks : nullptr);
+      fntrace_set_game_range(0x80010000u);
+      const u64 tail0 = g_disp_tail_seq, trace0 = g_fntrace_seq;
+      for (size_t i = 0; i < c.dispatches.size(); ++i) {
+        cpu.gpr[29] = 0x801FFF00u;
+        cpu.gpr[31] = 0x80010100u + (u32)i;
+        record.record(&cpu, c.dispatches[i]);
+        EXPECT_EQ(fntrace_is_game_started(), i >= c.start_at ? 1 : 0) << "after dispatch " << i;
+        const DispTailRecord &t = g_disp_tail[(g_disp_tail_seq - 1) % DISP_TAIL_SIZE];
+        EXPECT_EQ(t.pc, c.dispatches[i]);
+        EXPECT_EQ(t.ra, 0x80010100u + (u32)i);
+        EXPECT_EQ(t.sp, 0x801FFF00u);
+      }
+      EXPECT_EQ(g_disp_tail_seq - tail0, c.dispatches.size());
+      std::vector<u32> traced;
+      for (u64 q = trace0; q < g_fntrace_seq; ++q) traced.push_back(g_fntrace_ring[q % FNTRACE_RING_SIZE].pc);
+      EXPECT_EQ(traced, c.traced);
+      EXPECT_EQ(s_mod_seen, c.party == kModRuntime ? c.dispatches : std::vector<u32>{});
+      EXPECT_EQ(g_fntrace_parties == 0, c.party == kAlone) << "started and alone: the record's fast road";
     }
-    EXPECT_EQ(g_disp_tail_seq - tail0, c.dispatches.size());
-    std::vector<u32> traced;
-    for (u64 q = trace0; q < g_fntrace_seq; ++q) traced.push_back(g_fntrace_ring[q % FNTRACE_RING_SIZE].pc);
-    EXPECT_EQ(traced, c.traced);
-    EXPECT_EQ(s_mod_seen, c.party == kModRuntime ? c.dispatches : std::vector<u32>{});
-    EXPECT_EQ(g_fntrace_parties == 0, c.party == kAlone) << "started and alone: the record's fast road";
   }
   mod_runtime_hooks_install(nullptr);
   g_insn_log_frozen = frozen;
@@ -127,36 +139,38 @@ TEST_F(Fntrace, AwaitingTheStartEveryRecordKeepsItsRingsAndTheFreeze) {
       {0x80011008u, 0x1F8001F0u, false, false}, {0xA0000030u, 0x1F8001F0u, false, true},
       {0x8001100Cu, 0x801FFE00u, true, true},
   };
-  fntrace_set_game_range(0x80010000u);
-  ASSERT_NE(g_fntrace_parties, 0u);
   const s32 frozen = g_insn_log_frozen;
-  g_insn_log_frozen = 0;
-  g_spdom_prev_sp = 0x801FFF00u;
-  u32 prev_sp = 0x801FFF00u;
-  for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.pc);
-    const u64 tail0 = g_disp_tail_seq, spdom0 = g_spdom_seq;
-    cpu.gpr[29] = c.sp;
-    cpu.gpr[31] = c.pc + 8u;
-    fntrace_record(&cpu, c.pc);
-    const DispTailRecord &t = g_disp_tail[tail0 % DISP_TAIL_SIZE];
-    EXPECT_EQ(g_disp_tail_seq, tail0 + 1);
-    EXPECT_EQ(t.pc, c.pc);
-    EXPECT_EQ(t.ra, c.pc + 8u);
-    EXPECT_EQ(t.sp, c.sp);
-    EXPECT_EQ(t.cycle, psx_cycle_count);
-    ASSERT_EQ(g_spdom_seq, spdom0 + (c.switched ? 1u : 0u));
-    if (c.switched) {
-      const SpdomRecord &r = g_spdom_ring[spdom0 % SPDOM_RING_SIZE];
-      EXPECT_EQ(r.prev_sp, prev_sp);
-      EXPECT_EQ(r.new_sp, c.sp);
-      EXPECT_EQ(r.pc, c.pc);
-      EXPECT_EQ(r.ra, c.pc + 8u);
-      prev_sp = c.sp;
+  for (const Record &record : kRecords) {
+    fntrace_set_game_range(0x80010000u);
+    ASSERT_NE(g_fntrace_parties, 0u);
+    g_insn_log_frozen = 0;
+    g_spdom_prev_sp = 0x801FFF00u;
+    u32 prev_sp = 0x801FFF00u;
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << record.name << " at " << std::hex << c.pc);
+      const u64 tail0 = g_disp_tail_seq, spdom0 = g_spdom_seq;
+      cpu.gpr[29] = c.sp;
+      cpu.gpr[31] = c.pc + 8u;
+      record.record(&cpu, c.pc);
+      const DispTailRecord &t = g_disp_tail[tail0 % DISP_TAIL_SIZE];
+      EXPECT_EQ(g_disp_tail_seq, tail0 + 1);
+      EXPECT_EQ(t.pc, c.pc);
+      EXPECT_EQ(t.ra, c.pc + 8u);
+      EXPECT_EQ(t.sp, c.sp);
+      EXPECT_EQ(t.cycle, psx_cycle_count);
+      ASSERT_EQ(g_spdom_seq, spdom0 + (c.switched ? 1u : 0u));
+      if (c.switched) {
+        const SpdomRecord &r = g_spdom_ring[spdom0 % SPDOM_RING_SIZE];
+        EXPECT_EQ(r.prev_sp, prev_sp);
+        EXPECT_EQ(r.new_sp, c.sp);
+        EXPECT_EQ(r.pc, c.pc);
+        EXPECT_EQ(r.ra, c.pc + 8u);
+        prev_sp = c.sp;
+      }
+      EXPECT_EQ(g_spdom_prev_sp, prev_sp) << "kept from the last switch";
+      EXPECT_EQ(g_insn_log_frozen, c.frozen ? 1 : 0);
+      EXPECT_EQ(fntrace_is_game_started(), 0);
     }
-    EXPECT_EQ(g_spdom_prev_sp, prev_sp) << "kept from the last switch";
-    EXPECT_EQ(g_insn_log_frozen, c.frozen ? 1 : 0);
-    EXPECT_EQ(fntrace_is_game_started(), 0);
   }
   g_insn_log_frozen = frozen;
 }

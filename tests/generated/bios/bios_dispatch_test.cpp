@@ -14,6 +14,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace core_test {
 namespace {
@@ -97,6 +99,56 @@ TEST_F(LoopTest, OnlyTheExactTrampolineWordsAreEmulated) {
   s_log.clear();
   psx_dispatch(&cpu, 0x800000A0u);
   EXPECT_EQ(s_log, "a") << "a patched trampoline takes the table path";
+}
+
+std::vector<std::pair<u32, u32>> s_watched;
+std::vector<u32> s_hook_reads;
+// A read hook of its own: RAM's words, but a nop at 0xAC reads as 1.
+u32 own_read(u32 address) {
+  s_hook_reads.push_back(address);
+  const u32 w = psx_read_word(address);
+  return (address & 0x1FFFFFFFu) == 0xACu ? 1u : w;
+}
+
+// The trampoline's words are what the CPU's read hook gives: the bus's own
+// read shows an armed RAM read watch each of them in order, and another
+// hook's words decide whether the trampoline runs.
+TEST_F(LoopTest, TheTrampolinesWordsAreWhatTheReadHookGives) {
+  struct Case {
+    const char *name;
+    bool watch, own_hook;
+    const char *log;
+    u32 t0;
+    std::vector<std::pair<u32, u32>> watched;
+    std::vector<u32> hook_reads;
+  };
+  const std::vector<std::pair<u32, u32>> words = {
+      {0xA0u, 0x3C080001u}, {0xA4u, 0x25082000u}, {0xA8u, 0x01000008u}, {0xACu, 0u}};
+  const Case cases[] = {
+      {"the bus, nothing watching", false, false, "t", 0x12000u, {}, {}},
+      {"the bus, a watch armed", true, false, "t", 0x12000u, words, {}},
+      {"a hook of its own", false, true, "a", 0u, {}, {0xA0u, 0xA4u, 0xA8u, 0xACu}},
+  };
+  put_trampoline(0xA0, 0x0001, 0x2000);
+  ASSERT_EQ(cpu.read_word, psx_read_word);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    s_log.clear();
+    s_watched.clear();
+    s_hook_reads.clear();
+    cpu.gpr[8] = 0;
+    debug_server_read_watch_install([](u32 off, u32 v) { s_watched.emplace_back(off, v); });
+    g_ram_read_watch_active = c.watch;
+    if (c.own_hook) cpu.read_word = own_read;
+    psx_dispatch(&cpu, 0x800000A0u);
+    cpu.read_word = psx_read_word;
+    g_ram_read_watch_active = 0;
+    debug_server_read_watch_install(nullptr);
+    EXPECT_EQ(s_log, c.log);
+    EXPECT_EQ(cpu.gpr[8], c.t0);
+    EXPECT_EQ(s_watched, c.watched);
+    EXPECT_EQ(s_hook_reads, c.hook_reads);
+  }
 }
 
 // However a change reaches the kernel body of row 0x548 ([0x540, 0x550),
