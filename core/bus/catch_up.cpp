@@ -71,8 +71,21 @@ extern "C" void psx_devices_narrow_reads(int on) {
   s_quiet_event = 0;
 }
 
+// The nearest event measured, and kept where that holds.
+static __attribute__((noinline)) u32 measure_next_event(bool keep) {
+  const u64 now = psx_cycle_count;
+  int steady = 0;
+  const u32 d = keep ? psx_device_clocks_nearest_steady(&steady) : psx_device_clocks_nearest();
+  // A due event (distance 0, taken as 1) waits on something other than time.
+  if (d > 1 && steady)
+    s_next_event = d == 0xFFFFFFFFu ? kNoEvent : now + d;
+  else
+    s_next_event = 0;
+  return d;
+}
+
 // The distance to the nearest event, at least 1.
-static u32 nearest_event(void) {
+static inline u32 nearest_event(void) {
   const u64 now = psx_cycle_count;
   const bool keep = s_next_event_kept && !psx_cyc_conservative();
   if (keep && s_next_event == kNoEvent) return 0xFFFFFFFFu;
@@ -80,13 +93,7 @@ static u32 nearest_event(void) {
     const u64 d = s_next_event - now;
     return d < 0xFFFFFFFFu ? (u32)d : 0xFFFFFFFEu;
   }
-  const u32 d = psx_device_clocks_nearest();
-  // A due event (distance 0, taken as 1) waits on something other than time.
-  if (keep && d > 1 && psx_device_clocks_steady())
-    s_next_event = d == 0xFFFFFFFFu ? kNoEvent : now + d;
-  else
-    s_next_event = 0;
-  return d;
+  return measure_next_event(keep);
 }
 
 // Advances by a step of k cycles that is short of the nearest event. A

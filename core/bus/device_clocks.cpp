@@ -1,5 +1,6 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
+#include "core/bus/device_clocks_busy.h"
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/device_schedule.h"
@@ -44,18 +45,39 @@ extern "C" void psx_device_clocks_advance(u32 k) {
   for (size_t i = 0; i < s_clock_count; ++i) s_clocks[i].advance(k);
 }
 
+// Clock i's pace noted for the steadiness test: 0 when the clocks are not
+// steady (it is busy, or one more moving clock than the list holds).
+static bool note_pace(size_t i, size_t *moving) {
+  const u32 pace = pace_of(i);
+  if (pace == PSX_CLOCK_BUSY) return false;
+  if (pace == PSX_CLOCK_IDLE) return true;
+  // More moving clocks than the list holds: stepped as if busy.
+  if (*moving == kMovingMax) return false;
+  s_moving[(*moving)++] = s_clocks[i].advance;
+  return true;
+}
+
 extern "C" int psx_device_clocks_steady(void) {
   size_t moving = 0;
-  for (size_t i = 0; i < s_clock_count; ++i) {
-    const u32 pace = pace_of(i);
-    if (pace == PSX_CLOCK_BUSY) return 0;
-    if (pace == PSX_CLOCK_IDLE) continue;
-    // More moving clocks than the list holds: stepped as if busy.
-    if (moving == kMovingMax) return 0;
-    s_moving[moving++] = s_clocks[i].advance;
-  }
+  for (size_t i = 0; i < s_clock_count; ++i)
+    if (!note_pace(i, &moving)) return 0;
   s_moving_count = moving;
   return 1;
+}
+
+// Declared for the catch-up in core/bus/device_clocks_busy.h.
+extern "C" u32 psx_device_clocks_nearest_steady(int *steady) {
+  u32 d = 0xFFFFFFFFu;
+  size_t moving = 0;
+  bool still = true;
+  for (size_t i = 0; i < s_clock_count; ++i) {
+    const u32 c = s_clocks[i].cycles_to_event();
+    if (c < d) d = c;
+    still = still && note_pace(i, &moving);
+  }
+  if (still) s_moving_count = moving;
+  *steady = still;
+  return d ? d : 1;
 }
 
 extern "C" void psx_device_clocks_advance_steady(u32 k) {

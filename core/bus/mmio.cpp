@@ -230,12 +230,13 @@ bool outside_clocked_devices(const Access &a) {
 
 // Reads that move no device's next event: besides those, I_MASK, the DMA
 // registers, the root counters (a mode read clears only its status bits),
-// expansion region 2, and I_STAT where stepping the SIO's pending
-// acknowledge found nothing to do.
+// expansion region 2, I_STAT where stepping the SIO's pending acknowledge
+// found nothing to do, and the drive's ports where the read took nothing
+// from a FIFO (its status and its interrupt flags or enable).
 bool read_keeps_schedules(const Access &a, u64 effects_before) {
   return outside_clocked_devices(a) || in_reg(a, 0x1F801074u) || in_range(a.P, 0x1F801080u, 0x80u) ||
          in_range(a.P, 0x1F801100u, 0x30u) || in_exp2(a.P) ||
-         (in_reg(a, 0x1F801070u) && g_mmio_read_effects == effects_before);
+         ((in_reg(a, 0x1F801070u) || in_range(a.P, 0x1F801800u, 4u)) && g_mmio_read_effects == effects_before);
 }
 
 u32 port_read(u32 P, unsigned w) {

@@ -70,6 +70,40 @@ TEST_F(DeviceClocks, SteadyAdvanceMovesTheClocksLastFoundMoving) {
   EXPECT_NE(s_log.find(" 32:1 "), std::string::npos);
 }
 
+// The one walk answers as the nearest measure and the steadiness test do
+// one after the other, and where the clocks are steady leaves the steady
+// advance the clocks that are not idle, in order.
+TEST_F(DeviceClocks, OneWalkAnswersAsTheNearestMeasureAndTheSteadinessTest) {
+  const PsxDeviceClock four[] = {{distance<2>, note<0>, pace<0>}, {distance<0>, note<1>, pace<1>},
+                                 {distance<3>, note<2>, pace<2>}, {distance<1>, note<3>, pace<3>}};
+  psx_device_clocks_install(four, 4);
+  const u32 idle = PSX_CLOCK_IDLE, counting = PSX_CLOCK_COUNTING, busy = PSX_CLOCK_BUSY;
+  struct Case {
+    u32 pace[4];
+    int steady;
+    const char *log;
+  } cases[] = {
+      {{counting, idle, counting, idle}, 1, "0:5 2:5 "},
+      {{idle, idle, idle, idle}, 1, ""},
+      {{idle, counting, idle, counting}, 1, "1:5 3:5 "},
+      {{counting, busy, counting, counting}, 0, nullptr},
+      {{counting, counting, counting, busy}, 0, nullptr},
+  };
+  for (const Case &c : cases) {
+    for (int i = 0; i < 4; ++i) s_paces[i] = c.pace[i];
+    int steady = -1;
+    EXPECT_EQ(psx_device_clocks_nearest_steady(&steady), 100u);
+    EXPECT_EQ(steady, c.steady);
+    EXPECT_EQ(psx_device_clocks_nearest(), 100u);
+    EXPECT_EQ(psx_device_clocks_steady(), c.steady);
+    if (!c.log) continue;
+    s_log.clear();
+    psx_device_clocks_nearest_steady(&steady);
+    psx_device_clocks_advance_steady(5);
+    EXPECT_EQ(s_log, c.log);
+  }
+}
+
 // The owner's quiet test: any other busy clock refuses; else the nearest of
 // the others, the owner itself left out, and the advance moves the others
 // that are not idle, in order, never the owner.

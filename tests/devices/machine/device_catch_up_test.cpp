@@ -27,6 +27,7 @@
 #include "devices/mdec/mdec.h"
 #include "devices/sio/pad.h"
 #include "devices/sio/sio.h"
+#include "devices/sio/sio_state.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_state.h"
@@ -46,6 +47,9 @@ struct Seen {
   u32 modes[3], fracs[3];
   s32 cd_reading, cd_read_delay;
   u8 cd_irq_flag, cd_stat;
+  // The byte exchange's timing: the shift and the acknowledge on their way.
+  u16 sio_stat;
+  s32 sio_timing, sio_shift_left, sio_ack_left;
 
   bool operator==(const Seen &) const = default;
 };
@@ -55,7 +59,8 @@ void PrintTo(const Seen &s, std::ostream *os) {
       << std::dec << " at cycle " << s.cycle << ", deadline " << s.deadline << ", I_STAT " << std::hex << s.i_stat
       << ", DICR " << s.dicr << ", timers " << s.counters[0] << "/" << s.counters[1] << "/" << s.counters[2]
       << std::dec << ", since vblank " << s.since_vblank << ", cd flag " << (int)s.cd_irq_flag << " delay "
-      << s.cd_read_delay;
+      << s.cd_read_delay << ", sio stat " << std::hex << s.sio_stat << std::dec << " shift " << s.sio_shift_left
+      << " ack " << s.sio_ack_left;
 }
 
 // Every nearest-event measurement is counted.
@@ -115,6 +120,10 @@ class DeviceCatchUp : public ::testing::Test {
   // size, the MDEC's status, expansion region 2 and unmapped ports.
   bool every_port = false;
   u32 seed = 12345;
+  // The port a wait polls in place of the root counter and GPUSTAT (0:
+  // those two), and its width.
+  u32 wait_port = 0;
+  unsigned wait_width = 4;
   u32 pad_bytes_left = 0, pad_bytes = 0;
   // Reads of ports other than the SIO's, by the device alone busy before
   // them (SIO, drive, DMA), and the drive's distance measured in them.
@@ -202,6 +211,10 @@ class DeviceCatchUp : public ::testing::Test {
     s.cd_read_delay = g_cdrom.read_delay;
     s.cd_irq_flag = g_cdrom.irq_flag;
     s.cd_stat = g_cdrom.stat_reg;
+    s.sio_stat = g_sio.stat;
+    s.sio_timing = g_sio_timing_active;
+    s.sio_shift_left = g_sio.shift_active ? g_sio.shift_remaining : 0;
+    s.sio_ack_left = g_sio.pending_ack ? g_sio.ack_remaining : 0;
     seen.push_back(s);
     if (s.since_vblank >= PSX_VBLANK_PERIOD) {
       held_in_handler += g_irq.in_exception;
@@ -408,7 +421,12 @@ class DeviceCatchUp : public ::testing::Test {
     case 19:
       if (holds) hold();
       break;
-    default: read(r & 1 ? 0x1F801110u : 0x1F801814u, r & 1 ? 2 : 4); break;
+    default:
+      if (wait_port)
+        read(wait_port, wait_width);
+      else
+        read(r & 1 ? 0x1F801110u : 0x1F801814u, r & 1 ? 2 : 4);
+      break;
     }
     ++step;
   }
@@ -566,6 +584,44 @@ TEST_F(DeviceCatchUp, AnAccessOfEveryPortClassSeesWhatCatchingUpEveryDeviceGave)
   pads = false;
   holds = true;
   seed = 12345;
+}
+
+// Each port the game's waits poll, polled alone among the script's device
+// events (pad exchanges with their byte events, a root counter crossing its
+// target, blanks, drive commands and sectors, SPU and sector transfers
+// ending, handlers and card holds): each read, with the kept event and the
+// narrow catch-up, sees what catching up and measuring every device at
+// every access gave, with the same cycles, deadlines, I_STAT and blanks.
+TEST_F(DeviceCatchUp, EachPortAWaitPollsSeesWhatCatchingUpEveryDeviceGave) {
+  struct Case {
+    const char *name;
+    u32 port;
+    unsigned width;
+  } cases[] = {
+      {"SIO_STAT", 0x1F801044u, 2}, {"SIO_DATA", 0x1F801040u, 1}, {"I_STAT", 0x1F801070u, 4},
+      {"timer 1 count", 0x1F801110u, 2}, {"GPUSTAT", 0x1F801814u, 4}, {"drive status", 0x1F801800u, 1},
+  };
+  pads = true;
+  for (const Case &c : cases) {
+    wait_port = c.port;
+    wait_width = c.width;
+    const std::vector<Seen> full = run(0, kClocks, 0);
+    const std::vector<u64> full_raises = s_raised_at;
+    const std::vector<Seen> kept = run(1, kClocks, 1);
+    ASSERT_EQ(kept.size(), full.size()) << c.name;
+    u32 polls = 0, lines = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+      ASSERT_EQ(kept[i], full[i]) << c.name << ", read " << i;
+      polls += kept[i].addr == c.port;
+      lines |= kept[i].i_stat;
+    }
+    EXPECT_EQ(s_raised_at, full_raises) << c.name;
+    EXPECT_GT(polls, 2000u) << c.name;
+    EXPECT_EQ(lines & 0x2DDu, 0x2DDu) << c.name << std::hex << " " << lines;
+    EXPECT_GE(kept.back().vblanks, 8u) << c.name;
+  }
+  wait_port = 0;
+  pads = false;
 }
 
 // Stepping one cycle at a time the deadline is the next cycle all through a
