@@ -46,20 +46,20 @@ static bool skip_node(u32 n, s32 empty, u32 src) {
   return most >= 280;
 }
 
-// A word of the list as the bus reads it: straight from RAM while no
-// recorder or read watch sees the bus's reads (the ordering tables are
-// mostly empty nodes, a call each otherwise).
-__attribute__((always_inline)) static inline u32 list_word(u32 addr) {
-  const bool plain = !(g_ls_mode | g_ds_recording | g_ram_read_watch_active) &&
-                     !(addr & 0x1F800000u) && addr < 0xC0000000u && !(addr & 3u);
-  return plain ? psx_ram_word(addr) : psx_read_word(addr);
-}
-
 // Where the walk reads the word at addr: the mod window's memory sits at
 // 0xF00000 and above, so below it the address is RAM's (mirrors folded)
 // without asking the window.
 __attribute__((always_inline)) static inline u32 list_address(u32 addr) {
   return (addr & 0xFFFFFCu) < 0xF00000u ? addr & 0x1FFFFCu : psx_mod_gpu_dma_resolve_address(addr);
+}
+
+// A word of the list, at an address list_address gave (RAM's, aligned and
+// below 0x200000, or the window's), as the bus reads it: straight from RAM
+// while no recorder or read watch sees the bus's reads (the ordering tables
+// are mostly empty nodes, a call each otherwise).
+__attribute__((always_inline)) static inline u32 list_word(u32 addr) {
+  const bool plain = !(g_ls_mode | g_ds_recording | g_ram_read_watch_active) && addr < 0x200000u;
+  return plain ? psx_ram_word(addr) : psx_read_word(addr);
 }
 
 // Returns the words sent, node headers included.
