@@ -58,6 +58,23 @@ static void otc_store(u32 a, u32 v) {
   memcpy(p, &v, 4);
 }
 
+// Up to `count` entries from RAM address a down, as far as a's chunk of the
+// store gate goes, stored at once where the chunk is open (what decides it
+// is the same for every word of a chunk). Returns how many; 0 when the
+// accessor must take the entry at a.
+static u32 otc_store_run(u32 a, u32 count) {
+  u8 *p = psx_ram_store_at(a, 4);
+  if (!p) return 0;
+  const u32 in_chunk = ((a & ((1u << PSX_STORE_GATE_SHIFT) - 1u)) >> 2) + 1u;
+  const u32 k = count < in_chunk ? count : in_chunk;
+  for (u32 j = 0; j < k; ++j) {
+    const u32 below = (a - 4u * (j + 1u)) & 0xFFFFFCu;
+    memcpy(p - 4u * j, &below, 4);
+  }
+  g_guest_store_count += k;
+  return k;
+}
+
 // Each entry points to the one below it; the lowest holds the end marker.
 // The table always runs downwards and MADR stays as the guest wrote it.
 extern "C" void dma_start_otc(void) {
@@ -65,10 +82,15 @@ extern "C" void dma_start_otc(void) {
   u32 n = c.bcr & 0xFFFFu;
   if (n == 0) n = 0x10000u;
   u32 a = c.madr;
-  for (u32 i = 1; i < n; ++i) {
+  for (u32 i = 1; i < n;) {
     a &= DMA_ADDR_MASK;
-    otc_store(a, (a - 4) & 0xFFFFFCu);
-    a -= 4;
+    u32 k = otc_store_run(a, n - i);
+    if (k == 0) {
+      psx_write_word(a, (a - 4) & 0xFFFFFCu);
+      k = 1;
+    }
+    a -= 4 * k;
+    i += k;
   }
   otc_store(a & DMA_ADDR_MASK, DMA_OT_END);
   dma_complete_transfer(DMA_CH_OTC);

@@ -46,11 +46,19 @@ static bool skip_node(u32 n, s32 empty, u32 src) {
   return most >= 280;
 }
 
-// A word of the list as the bus reads it: straight from RAM while no
-// recorder or read watch sees the bus's reads (the ordering tables are
-// mostly empty nodes, a call each otherwise).
+// Where the walk reads the word at addr: the mod window's memory sits at
+// 0xF00000 and above, so below it the address is RAM's (mirrors folded)
+// without asking the window.
+__attribute__((always_inline)) static inline u32 list_address(u32 addr) {
+  return (addr & 0xFFFFFCu) < 0xF00000u ? addr & 0x1FFFFCu : psx_mod_gpu_dma_resolve_address(addr);
+}
+
+// A word of the list, at an address list_address gave (RAM's, aligned and
+// below 0x200000, or the window's), as the bus reads it: straight from RAM
+// while no recorder or read watch sees the bus's reads (the ordering tables
+// are mostly empty nodes, a call each otherwise).
 __attribute__((always_inline)) static inline u32 list_word(u32 addr) {
-  const bool plain = !psx_bus_reads_recorded() && !psx_ram_reads_watched() && psx_plain_ram_at(addr, 4);
+  const bool plain = !psx_bus_reads_recorded() && !psx_ram_reads_watched() && addr < 0x200000u;
   return plain ? psx_ram_word(addr) : psx_read_word(addr);
 }
 
@@ -59,14 +67,14 @@ static u32 walk_list(DmaChannel &c) {
   const DmaDevices *d = g_dma_devices;
   const int skipping = skip_switch();
   d->gpu_ws_begin_linked_list();
-  u32 addr = psx_mod_gpu_dma_resolve_address(c.madr);
+  u32 addr = list_address(c.madr);
   d->gpu_ws_prepass_linked_list(addr);
   u32 sent = 0, nodes = 0;
   s32 empty = -1;
   for (;;) {
     const u32 header = list_word(addr);
     const u32 n = header >> 24;
-    u32 src = psx_mod_gpu_dma_resolve_address(addr + 4);
+    u32 src = list_address(addr + 4);
     if (n == 0) ++empty;
     if (!(skipping && skip_node(n, empty, src))) {
       d->gpu_set_gp0_linked_list_node(addr, n);
@@ -74,7 +82,7 @@ static u32 walk_list(DmaChannel &c) {
         const u32 w = list_word(src);
         d->gpu_set_gp0_source(src);
         d->gpu_write_gp0(w);
-        src = psx_mod_gpu_dma_resolve_address(src + 4);
+        src = list_address(src + 4);
       }
       sent += n + 1;
     }
@@ -83,7 +91,7 @@ static u32 walk_list(DmaChannel &c) {
       c.madr = DMA_LIST_END;
       break;
     }
-    addr = psx_mod_gpu_dma_resolve_address(next);
+    addr = list_address(next);
     if (++nodes == DMA_LIST_NODE_LIMIT) {
       c.madr = addr;
       break;

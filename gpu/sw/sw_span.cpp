@@ -66,8 +66,9 @@ void sw_span_fill(const RasterTarget *t, const SwSpanOut *o, int y, int x0, int 
     sw_span_done(t, y, 1);
     return;
   }
+  // As many pixels as the writer reads: the span's first chunk.
   uint32_t px[SW_SPAN_CHUNK];
-  std::fill(px, px + SW_SPAN_CHUNK, uint32_t(colour & 0x7FFF) | SW_PX_BLEND);
+  std::fill(px, px + std::min(int(SW_SPAN_CHUNK), x1 - x0), uint32_t(colour & 0x7FFF) | SW_PX_BLEND);
   int wrote = 0;
   for (int x = x0; x < x1; x += SW_SPAN_CHUNK)
     wrote |= o->write(dst + (x - x0), px, std::min(int(SW_SPAN_CHUNK), x1 - x), set);

@@ -116,9 +116,13 @@ sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r, uint16_t *__re
   }
   const int m = sw_texel_groups(n);
   uint16_t colour[SW_TEXEL_BUFFER];
-  for (int j = 0; j < m; ++j)
-    colour[j] =
-        PerPixel ? sw_modulate(texel[j], r[j], g[j], b[j]) : sw_modulate(texel[j], r0, g0, b0);
+  if (!PerPixel && r0 == 128 && g0 == 128 && b0 == 128) {
+    for (int j = 0; j < m; ++j) colour[j] = uint16_t(texel[j] & 0x7FFF);
+  } else {
+    for (int j = 0; j < m; ++j)
+      colour[j] =
+          PerPixel ? sw_modulate(texel[j], r[j], g[j], b[j]) : sw_modulate(texel[j], r0, g0, b0);
+  }
   if (!Direct) {
     for (int j = 0; j < m; ++j) px[j] = sw_texel_px(texel[j], colour[j]);
     return 0;

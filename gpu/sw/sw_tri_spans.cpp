@@ -3,6 +3,10 @@
 // spans written through the row, each case chosen once per triangle.
 #include "gpu/sw/sw_tri_spans.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 typedef int32_t Ints __attribute__((vector_size(16)));
@@ -26,16 +30,23 @@ template <bool Clamp> struct Plane {
     const Ints above = v > hi;
     return (hi & above) | (v & ~above);
   }
+  // Two vectors of values as one group of 16-bit lanes. A pixel of the
+  // span has a value of 0-255, which packing with saturation keeps as it
+  // is; the lanes past the span, which may saturate, are never used.
+  static SwGroup narrow(Ints a, Ints b) {
+#if defined(__SSE2__)
+    return SwGroup(_mm_packs_epi32(__m128i(a), __m128i(b)));
+#else
+    return __builtin_shufflevector(SwGroup(a), SwGroup(b), 0, 2, 4, 6, 8, 10, 12, 14);
+#endif
+  }
   // The plane's values over the whole groups of n pixels into out.
   void group_values(uint16_t *__restrict out, int n) const {
     const int m = sw_texel_groups(n);
     const uint32_t step = gx * SW_TEXEL_GROUP;
     SwTriLanes a = first[0], b = first[1];
-    for (int j = 0; j < m; j += SW_TEXEL_GROUP, a += step, b += step) {
-      const SwGroup low = __builtin_shufflevector(SwGroup(value(a)), SwGroup(value(b)), 0, 2, 4,
-                                                  6, 8, 10, 12, 14);
-      sw_group_store(out + j, low);
-    }
+    for (int j = 0; j < m; j += SW_TEXEL_GROUP, a += step, b += step)
+      sw_group_store(out + j, narrow(value(a), value(b)));
   }
 };
 
@@ -58,9 +69,19 @@ template <bool Clamp, bool Direct>
 int gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
                    const SwTriCtx *c) {
   const int m = sw_texel_groups(n);
-  uint16_t r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER], colour[SW_TEXEL_BUFFER];
-  colours<Clamp>(r, g, b, n, acc, c);
-  for (int j = 0; j < m; ++j) colour[j] = uint16_t(r[j] >> 3 | (g[j] >> 3) << 5 | (b[j] >> 3) << 10);
+  uint16_t colour[SW_TEXEL_BUFFER];
+  // Each group's 15-bit colours made in the 32-bit lanes, then narrowed.
+  const Plane<Clamp> pr(c, acc, SW_ATTR_R), pg(c, acc, SW_ATTR_G), pb(c, acc, SW_ATTR_B);
+  const uint32_t sr = pr.gx * SW_TEXEL_GROUP, sg = pg.gx * SW_TEXEL_GROUP,
+                 sb = pb.gx * SW_TEXEL_GROUP;
+  SwTriLanes r0 = pr.first[0], r1 = pr.first[1], g0 = pg.first[0], g1 = pg.first[1],
+             b0 = pb.first[0], b1 = pb.first[1];
+  for (int j = 0; j < m; j += SW_TEXEL_GROUP, r0 += sr, r1 += sr, g0 += sg, g1 += sg, b0 += sb,
+           b1 += sb) {
+    const Ints lo = pr.value(r0) >> 3 | (pg.value(g0) >> 3) << 5 | (pb.value(b0) >> 3) << 10;
+    const Ints hi = pr.value(r1) >> 3 | (pg.value(g1) >> 3) << 5 | (pb.value(b1) >> 3) << 10;
+    sw_group_store(colour + j, Plane<Clamp>::narrow(lo, hi));
+  }
   if (!Direct) {
     for (int j = 0; j < m; ++j) px[j] = colour[j] | uint32_t(SW_PX_BLEND);
     return 0;
@@ -99,6 +120,7 @@ int texture_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t 
     memcpy(shift + j, &sh, sizeof sh);
   }
   uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
+#pragma GCC unroll 4
   for (int j = 0; j < n; ++j) texel[j] = sw_texel_of<Depth>(tx, word[j], shift[j]);
   if (Shaded) {
     colours<Clamp>(r, g, b, n, acc, c);

@@ -54,6 +54,55 @@ TEST_F(DmaTransfers, OrderingTableClearEntriesAreCountedAndNotedAsStores) {
   }
 }
 
+// Clears over many chunks of the store gate, down through address 0, with
+// one 4 KiB page under an overlay's watch (each entry stored there is seen
+// by it, which only the bus's road does) or none: every entry is right,
+// nothing past the table is touched and each entry is one store.
+struct OtcRunCase {
+  u32 madr, bcr;
+  s64 watched; // RAM offset of the watched page, or -1
+  bool armed;  // the parity trace notes every store
+};
+
+TEST_F(DmaTransfers, OrderingTableClearOverChunksOfTheStoreGate) {
+  const OtcRunCase cases[] = {
+      {0x80101010u, 0x50, 0x100000, false}, {0x80101010u, 0x50, 0x101000, false},
+      {0x80101010u, 0x50, 0x100000, true},  {0x80100110u, 0x50, -1, false},
+      {0x00000044u, 0x30, -1, false},       {0x00000044u, 0x30, 0x1FF000, false},
+      {0x80120000u, 0, 0x110000, false},    {0x00000008u, 1, -1, false},
+  };
+  constexpr u32 kUntouched = 0xEEEEEEEEu;
+  for (const OtcRunCase &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.madr << " " << c.bcr << " " << c.watched);
+    SetUp();
+    for (u32 a = 0; a < PSX_RAM_SIZE; a += 4) put_word(a, kUntouched);
+    const u32 page = c.watched < 0 ? 0 : (u32)c.watched;
+    if (c.watched >= 0) overlay_watch_set_range(page, 0x1000);
+    parity_trace_arm(c.armed);
+    const u64 stores = g_guest_store_count, noted = g_dirty_ram_noted_stores;
+    const u32 seen = overlay_watch_pagegen_sum(page, 0x1000);
+    start(6, c.madr, c.bcr, kStepBack | kFromRam);
+    parity_trace_arm(0);
+    const u32 n = c.bcr ? c.bcr : 0x10000u;
+    u32 in_page = 0;
+    for (u32 i = 0; i < n; ++i) {
+      const u32 a = (c.madr - 4 * i) & 0x1FFFFCu;
+      in_page += c.watched >= 0 && (a & ~0xFFFu) == page;
+      ASSERT_EQ(word(a), i + 1 == n ? 0xFFFFFFu : (a - 4) & 0xFFFFFCu) << std::hex << a;
+    }
+    if (c.watched >= 0) {
+      EXPECT_EQ(overlay_watch_pagegen_sum(page, 0x1000) - seen, in_page);
+      overlay_watch_clear_range(page, 0x1000);
+    }
+    EXPECT_EQ(g_guest_store_count - stores, n);
+    if (c.armed) {
+      EXPECT_EQ(g_dirty_ram_noted_stores - noted, n);
+    }
+    EXPECT_EQ(word((c.madr + 4) & 0x1FFFFCu), kUntouched) << "above the table";
+    EXPECT_EQ(word((c.madr - 4 * n) & 0x1FFFFCu), kUntouched) << "below it";
+  }
+}
+
 // Header words: next node in bits 0-23, packet words in bits 24-31.
 static void put_node(u32 addr, u32 next, std::vector<u32> packet) {
   DmaTest::put_word(addr, (u32)packet.size() << 24 | next);
@@ -100,6 +149,43 @@ TEST_F(DmaTransfers, LinkedListWordsReachAReadWatchInTheOrderTheyAreRead) {
                                                          {0x3000, 0x01FFFFFF},
                                                          {0x3004, 0xC1}}));
   EXPECT_EQ(FakeEnds::gp0, (std::vector<u32>{0xA1, 0xA2, 0xC1}));
+}
+
+// A list that runs through the GPU list window and back: the window's nodes
+// and packet words come from it, a word past what is allocated and a next
+// node in a RAM mirror from RAM, with or without a read watch on RAM.
+TEST_F(DmaTransfers, LinkedListThroughTheGpuListWindow) {
+  const u32 guest = psx_mod_gpu_dma_memory_alloc(16, 16);
+  ASSERT_NE(guest, 0u);
+  const u32 w = guest & 0xFFFFFFu; // the node's address as a list holds it
+  const u32 past = (w + 16) & 0x1FFFFCu;
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    SetUp();
+    put_node(0x1000, w, {0xA1});
+    psx_write_word(guest, 4u << 24 | 0x203000u);
+    for (u32 i = 1; i < 4; ++i) psx_write_word(guest + 4 * i, 0xB0 + i);
+    put_word(past, 0xB4);
+    put_node(0x3000, 0xFFFFFF, {0xC1});
+    s_watched.clear();
+    debug_server_read_watch_install([](u32 off, u32 v) { s_watched.emplace_back(off, v); });
+    g_ram_read_watch_active = watched;
+    start(2, 0x80001000u, 0, kFromRam | kSync2);
+    g_ram_read_watch_active = 0;
+    debug_server_read_watch_install(nullptr);
+    EXPECT_EQ(FakeEnds::gp0, (std::vector<u32>{0xA1, 0xB1, 0xB2, 0xB3, 0xB4, 0xC1}));
+    EXPECT_EQ(FakeEnds::gp0_sources, (std::vector<u32>{0x1004, w + 4, w + 8, w + 12, past, 0x3004}));
+    EXPECT_EQ(FakeEnds::nodes, (std::vector<std::pair<u32, u32>>{{0x1000, 1}, {w, 4}, {0x3000, 1}}));
+    EXPECT_EQ(dma_cycles_to_irq(8), 9u) << "6 packet words and 3 headers";
+    if (watched) {
+      EXPECT_EQ(s_watched, (std::vector<std::pair<u32, u32>>{{0x1000, 1u << 24 | w},
+                                                             {0x1004, 0xA1},
+                                                             {past, 0xB4},
+                                                             {0x3000, 0x01FFFFFF},
+                                                             {0x3004, 0xC1}}))
+          << "RAM's words, not the window's";
+    }
+  }
 }
 
 TEST_F(DmaTransfers, CircularLinkedListIsCutAfterItsNodeLimit) {

@@ -224,4 +224,51 @@ TEST_F(SwFastPath, SpansEndingAtOrNearTheRowsEndGivePixelByPixelResults) {
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, SliversWithColoursSwingingOverTheirWholeRangeGivePixelByPixelResults) {
+  // Tall triangles 1-9 pixels wide whose vertex colours go from 0 to 255
+  // and back, so that the colour planes are as steep as they come and the
+  // lanes past each short span run far out of range; textures left as
+  // they are (128, or raw) and modulated; opaque and blended, at two
+  // scales and each depth.
+  struct Modulation {
+    int r, g, b, raw;
+  };
+  const Modulation modulations[] = {{128, 128, 128, 0}, {128, 128, 128, 1}, {128, 128, 127, 0},
+                                    {255, 0, 128, 0}};
+  for (const int scale : {1, 2}) {
+    const RasterTarget t = target(scale);
+    sw_set_mask_bits(0, 0);
+    sw_set_texture_window(0);
+    for (int width = 1; width < 10; ++width)
+      for (const int blend : {-1, 0}) {
+        sw_set_semi_transparency(blend >= 0, 0);
+        const int x = 200 * scale + width, y = 300 * scale;
+        const SwVertex v[3] = {{x, y, {0, 255, 0, 5, 7}},
+                               {x + width * scale, y + 3 * scale, {255, 0, 255, 60, 9}},
+                               {x + width * scale / 2, y + 60 * scale, {0, 255, 0, 30, 200}}};
+        const std::string what = "scale " + std::to_string(scale) + " width " +
+                                 std::to_string(width) + " blend " + std::to_string(blend);
+        compare(t, y, y + 61 * scale, what + " gouraud",
+                [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+        for (const Modulation &m : modulations) {
+          sw_set_color_modulation(m.r, m.g, m.b, m.raw);
+          for (const int page : kPages) {
+            const std::string at = what + " page " + std::to_string(page) + " modulation " +
+                                   std::to_string(m.r) + "," + std::to_string(m.g) + "," +
+                                   std::to_string(m.b) + " raw " + std::to_string(m.raw);
+            compare(t, y, y + 61 * scale, at + " textured",
+                    [&](SwPath p) { raster_textured_triangle(&t, v, 256, 480, page, p); });
+            compare(t, y, y + 61 * scale, at + " shaded", [&](SwPath p) {
+              raster_shaded_textured_triangle(&t, v, 256, 480, page, m.raw, p);
+            });
+            compare(t, y, y + 2 * scale, at + " sprite", [&](SwPath p) {
+              raster_textured_rect(&t, x, y, width * scale, 2 * scale, 7, 9, 256, 480, page, p);
+            });
+          }
+        }
+      }
+  }
+  EXPECT_EQ(drawn, compared);
+}
+
 } // namespace
