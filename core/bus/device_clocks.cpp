@@ -57,14 +57,6 @@ static bool note_pace(size_t i, size_t *moving) {
   return true;
 }
 
-extern "C" int psx_device_clocks_steady(void) {
-  size_t moving = 0;
-  for (size_t i = 0; i < s_clock_count; ++i)
-    if (!note_pace(i, &moving)) return 0;
-  s_moving_count = moving;
-  return 1;
-}
-
 // Declared for the catch-up in core/bus/device_clocks_busy.h.
 extern "C" u32 psx_device_clocks_nearest_steady(int *steady) {
   u32 d = 0xFFFFFFFFu;

@@ -29,13 +29,9 @@ typedef struct PsxDeviceClock {
 u32 psx_device_clocks_nearest(void);
 // Advances every device by k cycles, in order.
 void psx_device_clocks_advance(u32 k);
-// 1 when no device is busy: the nearest event then comes exactly as many
-// cycles later as it was measured, until it is reached or a device is
-// touched. Also notes the devices that are not idle for the next call
-// below (more than 32 of those count as busy).
-int psx_device_clocks_steady(void);
 // Advances by k cycles, short of the nearest event, the devices that the
-// last psx_device_clocks_steady found not idle, in order.
+// last steadiness test (psx_device_clocks_nearest_steady, in
+// device_clocks_busy.h) found not idle, in order.
 void psx_device_clocks_advance_steady(u32 k);
 // The pace of a device that only ever counts down (the root counters, the
 // vertical-blank clock).

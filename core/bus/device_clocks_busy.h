@@ -9,8 +9,11 @@ PSX_EXTERN_C_BEGIN
 
 // The index of the one clock that is busy, or -1 when none or several are.
 int psx_device_clocks_lone_busy(void);
-// psx_device_clocks_nearest and psx_device_clocks_steady in one walk over
-// the clocks: the nearest event, and in *steady the steadiness test's answer.
+// The nearest event over all devices (at least 1), and in *steady whether
+// no device is busy: the nearest event then comes exactly as many cycles
+// later as it was measured, until it is reached or a device is touched.
+// Where steady, notes the devices that are not idle for the steady advance
+// (more than 32 of those count as busy).
 u32 psx_device_clocks_nearest_steady(int *steady);
 
 PSX_EXTERN_C_END

@@ -23,6 +23,13 @@ template <int... I> std::vector<PsxDeviceClock> clocks_of(std::integer_sequence<
   return {PsxDeviceClock{far, note<I>, pace<I>}...};
 }
 
+// The steadiness test's answer alone.
+int steady_of() {
+  int steady = -1;
+  psx_device_clocks_nearest_steady(&steady);
+  return steady;
+}
+
 struct DeviceClocks : BusTest {
   void TearDown() override {
     psx_device_clocks_install(nullptr, 0);
@@ -49,7 +56,7 @@ TEST_F(DeviceClocks, SteadyAdvanceMovesTheClocksLastFoundMoving) {
   };
   for (const Case &c : cases) {
     for (int i = 0; i < 5; ++i) s_paces[i] = c.pace[i];
-    EXPECT_EQ(psx_device_clocks_steady(), c.steady);
+    EXPECT_EQ(steady_of(), c.steady);
     s_log.clear();
     psx_device_clocks_advance_steady(7);
     EXPECT_EQ(s_log, c.log) << c.steady;
@@ -61,19 +68,19 @@ TEST_F(DeviceClocks, SteadyAdvanceMovesTheClocksLastFoundMoving) {
   std::vector<PsxDeviceClock> many = clocks_of(std::make_integer_sequence<int, 33>{});
   psx_device_clocks_install(many.data(), many.size());
   for (u32 &p : s_paces) p = PSX_CLOCK_COUNTING;
-  EXPECT_EQ(psx_device_clocks_steady(), 0) << "33 moving clocks";
+  EXPECT_EQ(steady_of(), 0) << "33 moving clocks";
   s_paces[5] = PSX_CLOCK_IDLE;
-  EXPECT_EQ(psx_device_clocks_steady(), 1) << "32 moving clocks";
+  EXPECT_EQ(steady_of(), 1) << "32 moving clocks";
   s_log.clear();
   psx_device_clocks_advance_steady(1);
   EXPECT_EQ(s_log.find(" 5:1 "), std::string::npos);
   EXPECT_NE(s_log.find(" 32:1 "), std::string::npos);
 }
 
-// The one walk answers as the nearest measure and the steadiness test do
-// one after the other, and where the clocks are steady leaves the steady
-// advance the clocks that are not idle, in order.
-TEST_F(DeviceClocks, OneWalkAnswersAsTheNearestMeasureAndTheSteadinessTest) {
+// The walk gives the nearest event over every clock whatever their paces,
+// and where the clocks are steady leaves the steady advance the clocks that
+// are not idle, in order.
+TEST_F(DeviceClocks, TheWalkMeasuresTheNearestEventAndNotesTheMovingClocks) {
   const PsxDeviceClock four[] = {{distance<2>, note<0>, pace<0>}, {distance<0>, note<1>, pace<1>},
                                  {distance<3>, note<2>, pace<2>}, {distance<1>, note<3>, pace<3>}};
   psx_device_clocks_install(four, 4);
@@ -95,7 +102,6 @@ TEST_F(DeviceClocks, OneWalkAnswersAsTheNearestMeasureAndTheSteadinessTest) {
     EXPECT_EQ(psx_device_clocks_nearest_steady(&steady), 100u);
     EXPECT_EQ(steady, c.steady);
     EXPECT_EQ(psx_device_clocks_nearest(), 100u);
-    EXPECT_EQ(psx_device_clocks_steady(), c.steady);
     if (!c.log) continue;
     s_log.clear();
     psx_device_clocks_nearest_steady(&steady);
