@@ -354,25 +354,45 @@ extern "C" bool xl_rfe(CPUState *cpu, bool bios) {
   return xl_modes_ok_for(bios);
 }
 
+// ---- coprocessor 2 ---------------------------------------------------------------
+
+// The moves' common road stays inline and without a call: the GTE's busy
+// test (its stall out of line), the canonical transfers and the modes.
+XL_INLINE bool cop2_modes_ok(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+
+XL_INLINE bool gte_busy(const CPUState *cpu) {
+  return __builtin_expect(cpu->gte_ready_cycle > psx_cycle_count + g_psx_cyc_batch, 0);
+}
+
+XL_INLINE void gte_wait(CPUState *cpu) {
+  if (gte_busy(cpu)) psx_gte_stall(cpu);
+}
+
 // MTC2 and CTC2: the write rules apply through the transfer routines.
 // Translated code stores no GTE word directly, so the block the moves find
 // is canonical.
 extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
   psx_cyc_step(cpu, 0);
-  psx_gte_stall(cpu);
+  gte_wait(cpu);
   if (ctrl)
-    gte_write_canonical_ctrl(cpu, rd, v);
+    gte_canonical_write_ctrl(cpu, rd, v);
   else
-    gte_write_canonical_data(cpu, rd, v);
-  return xl_modes_ok_for(bios);
+    gte_canonical_write_data(cpu, rd, v);
+  return cop2_modes_ok(bios);
 }
 
-// MFC2 and CFC2 into general register rt.
+// MFC2 and CFC2 into general register rt, pending like a load whose latency
+// is the GTE's busy time.
 extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
   psx_cyc_step(cpu, 0);
-  psx_gte_read(cpu, (int)rt);
-  xl_set(cpu, rt, ctrl ? gte_read_ctrl(cpu, rd) : gte_read_canonical_data(cpu, rd));
-  return xl_modes_ok_for(bios);
+  if (gte_busy(cpu)) {
+    psx_gte_read(cpu, (int)rt);
+  } else {
+    cpu->pending_latency = 0;
+    cpu->pending_load_reg = psx_cyc_load_dest((int)rt);
+  }
+  xl_set(cpu, rt, ctrl ? gte_canonical_read_ctrl(cpu, rd) : gte_canonical_read_data(cpu, rd));
+  return cop2_modes_ok(bios);
 }
 
 // LWC2's read, its issue already stepped: it names no register, and RAM's
@@ -396,27 +416,28 @@ static u32 lwc2_read(CPUState *cpu, u32 addr) {
 
 extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
-  psx_gte_stall(cpu);
+  gte_wait(cpu);
   const u32 v = lwc2_read(cpu, addr);
-  gte_write_canonical_data(cpu, rt, traced(4, addr, v));
-  return xl_modes_ok_for(bios);
+  gte_canonical_write_data(cpu, rt, traced(4, addr, v));
+  return cop2_modes_ok(bios);
 }
 
+// SWC2; only the screen registers (12-15) carry a precise position along.
 extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
-  psx_gte_stall(cpu);
+  gte_wait(cpu);
   g_debug_last_store_pc = pc;
-  const u32 v = gte_read_canonical_data(cpu, rt);
+  const u32 v = gte_canonical_read_data(cpu, rt);
   if (!plain_store<4>(cpu->write_word, psx_write_word, addr, v)) cpu->write_word(addr, v);
-  gte_precision_store_word(addr, rt);
-  return xl_modes_ok_for(bios);
+  if (rt - GTE_SXY0 <= GTE_SXYP - GTE_SXY0) gte_precision_store_word(addr, rt);
+  return cop2_modes_ok(bios);
 }
 
 // A GTE command: its 25-bit command field.
 extern "C" bool xl_cop2(CPUState *cpu, u32 command, bool bios) {
   psx_cyc_step(cpu, 0);
   gte_execute(cpu, traced(0, 0, command));
-  return xl_modes_ok_for(bios);
+  return cop2_modes_ok(bios);
 }
 
 extern "C" int xl_syscall(CPUState *cpu, u32 pc, u32 code, bool bios) {
