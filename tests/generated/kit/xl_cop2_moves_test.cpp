@@ -2,10 +2,12 @@
 // common road inline: each must leave the block, the cycles and the load
 // state as the interpreter's transfer does, for every register, with the
 // GTE idle or still busy with a command.
+#include "core/bus/bus.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/load_issue.h"
 #include "core/cpu/mem_timing.h"
 #include "core/gte/gte.h"
+#include "core/interp/interp_parts.h"
 #include "generated/kit/xl_calls.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,8 @@ class XlCop2Moves : public ::testing::Test {
     }
     gte_canonicalize_cpu_state(&cpu);
     cpu.pending_load_reg = PSX_LOAD_REG_NONE;
+    cpu.read_word = psx_read_word;
+    cpu.write_word = psx_write_word;
     cpu.gte_ready_cycle = psx_get_cycle_count() + busy;
     return cpu;
   }
@@ -56,6 +60,9 @@ class XlCop2Moves : public ::testing::Test {
     }
     EXPECT_EQ(got.pending_load_reg, want.pending_load_reg);
     EXPECT_EQ(got.pending_latency, want.pending_latency);
+    EXPECT_EQ(got.last_load_reg, want.last_load_reg);
+    EXPECT_EQ(got.load_sink, want.load_sink);
+    for (u32 r = 0; r <= PSX_LOAD_REG_NONE; ++r) EXPECT_EQ(got.load_stall[r], want.load_stall[r]) << "stall " << r;
   }
 
   s32 timing_ = 0;
@@ -107,6 +114,41 @@ TEST_F(XlCop2Moves, ReadsLeaveWhatTheInterpretersTransferLeaves) {
           EXPECT_EQ(got_cycles, want_cycles);
           EXPECT_EQ(got.pending_load_reg, rt) << "pending like a load";
         }
+}
+
+// RAM through two of its views and the scratchpad: LWC2 into every data
+// register and SWC2 of every one, against the interpreter's LWC2 and SWC2
+// (which read and store through the bus).
+TEST_F(XlCop2Moves, LoadsAndStoresLeaveWhatTheInterpretersTransferLeaves) {
+  constexpr u32 kLwc2 = 0xC8000000u, kSwc2 = 0xE8000000u;
+  for (u32 at : {0x80010040u, 0xA0010044u, 0x1F800100u})
+    for (u32 busy : kBusy)
+      for (u32 n = 0; n < 32; ++n) {
+        SCOPED_TRACE(testing::Message() << std::hex << "0x" << at << std::dec << " register " << n << " busy " << busy);
+        const u32 word = 0x8001F00Du ^ (n * 0x01010101u);
+        psx_write_word(at, word);
+        CPUState want = start(n + 10 * busy, busy);
+        const u64 want_load = run(want, [&](CPUState &c) {
+          psx_cyc_step(&c, 0);
+          interp_lwc2(&c, 0, kLwc2 | (n << 16), at, n);
+        });
+        CPUState got = start(n + 10 * busy, busy);
+        const u64 got_load = run(got, [&](CPUState &c) { EXPECT_TRUE(xl_lwc2(&c, n, at, false)); });
+        expect_same(want, got);
+        EXPECT_EQ(got_load, want_load) << "LWC2";
+
+        psx_write_word(at, 0);
+        const u64 want_store = run(want, [&](CPUState &c) {
+          psx_cyc_step(&c, 0);
+          interp_swc2(&c, kSwc2 | (n << 16), at, n);
+        });
+        const u32 stored = psx_read_word(at);
+        psx_write_word(at, 0);
+        const u64 got_store = run(got, [&](CPUState &c) { EXPECT_TRUE(xl_swc2(&c, 0x80010000u, n, at, false)); });
+        EXPECT_EQ(psx_read_word(at), stored) << "SWC2";
+        EXPECT_EQ(got_store, want_store) << "SWC2";
+        expect_same(want, got);
+      }
 }
 
 } // namespace
