@@ -11,11 +11,8 @@ u32 gte_pack_ir(s32 ir1, s32 ir2, s32 ir3) { return gte_ir_packed(ir1, ir2, ir3)
 
 s32 gte_count_leading(s32 lzcs) { return gte_leading_bits(lzcs); }
 
-void gte_state_load_projection(GTEState *s, const CPUState *cpu) { state_load_projection_words(s, cpu); }
 void gte_state_load(GTEState *s, const CPUState *cpu) { state_load_words(s, cpu); }
 void gte_state_store(const GTEState *s, CPUState *cpu) { state_store_words(s, cpu); }
-void gte_state_load_screen(GTEState *s, CPUState *cpu) { state_load_screen_words(s, cpu); }
-void gte_state_store_screen(const GTEState *s, CPUState *cpu) { state_store_screen_words(s, cpu); }
 
 } // namespace Vantrelix::GTE
 

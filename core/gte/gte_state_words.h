@@ -127,6 +127,9 @@ PSX_INLINE void load_matrix(s16 m[3][3], const u32 *c) {
   m[2][2] = (s16)c[4];
 }
 
+// The part of the set RTPS and RTPT read, and what the full store writes
+// back unchanged (the colour FIFO, OTZ): they write every IR and MAC and
+// clear FLAG before reading it, so the full store follows this load.
 PSX_INLINE void state_load_projection_words(GTEState *s, const CPUState *cpu) {
   const u32 *d = cpu->gte_data;
   for (int i = 0; i < 3; ++i) {
@@ -187,8 +190,11 @@ PSX_INLINE void state_store_words(const GTEState *s, CPUState *cpu) {
   canonicalize_inputs(cpu);
 }
 
-// Brought to canonical form first, the block already holds what the full
-// write-back would put into every word these commands leave alone.
+// The same pair for the commands that read only the screen and depth FIFOs
+// and ZSF3/ZSF4 and write only MAC0, OTZ and FLAG (NCLIP, AVSZ3, AVSZ4):
+// the rest of the set is left unfilled, and the block ends as the full pair
+// leaves it. Brought to canonical form first, the block already holds what
+// the full write-back would put into every word these commands leave alone.
 PSX_INLINE void state_load_screen_words(GTEState *s, CPUState *cpu) {
   canonicalize_backing(cpu);
   const u32 *d = cpu->gte_data;
