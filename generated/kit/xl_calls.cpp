@@ -485,13 +485,18 @@ extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   return cop2_modes_ok(bios);
 }
 
+// Whether RAM takes the store plainly asks its site, which the general road
+// notes only after the issue and the stall.
 extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
+  const u32 last_site = g_debug_last_store_pc;
+  g_debug_last_store_pc = pc;
   u8 *p = cpu->write_word == psx_write_word ? plain_bytes<4>(addr) : nullptr;
-  if (__builtin_expect(!cop2_plain_road(cpu, bios) || !p || (is_sxy(rt) && g_pgxp_active), 0))
+  if (__builtin_expect(!cop2_plain_road(cpu, bios) || !p || (is_sxy(rt) && g_pgxp_active), 0)) {
+    g_debug_last_store_pc = last_site;
     return swc2_road(cpu, pc, rt, addr, bios);
+  }
   assume_plain_time(bios);
   psx_cyc_step(cpu, 0);
-  g_debug_last_store_pc = pc;
   const u32 v = gte_canonical_read_data(cpu, rt);
   ++g_guest_store_count;
   memcpy(p, &v, 4);
