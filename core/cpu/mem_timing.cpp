@@ -89,13 +89,16 @@ extern "C" u32 psx_mult_latency_s(s32 x) { return psx_mult_latency_u((u32)(x ^ (
 // (psx_get_cycle_count): whether those have been committed yet must not
 // change when a result is ready.
 
+// psx_get_cycle_count, without a call: the units ask it at every move.
+static inline u64 cycles_now(void) { return psx_cycle_count + g_psx_cyc_batch; }
+
 extern "C" void psx_muldiv_set(CPUState *cpu, u32 latency) {
-  cpu->muldiv_ready_cycle = psx_get_cycle_count() + latency;
+  cpu->muldiv_ready_cycle = cycles_now() + latency;
 }
 
 // Cycles from now to `ready`, capped to 32 bits.
 static u32 cycles_until(u64 ready) {
-  u64 now = psx_get_cycle_count();
+  u64 now = cycles_now();
   if (ready <= now) return 0;
   u64 d = ready - now;
   return d > 0xFFFFFFFFu ? 0xFFFFFFFFu : (u32)d;
@@ -130,7 +133,7 @@ extern "C" void psx_gte_stall(CPUState *cpu) {
 
 extern "C" void psx_gte_set(CPUState *cpu, u32 latency) {
   psx_gte_stall(cpu);
-  cpu->gte_ready_cycle = psx_get_cycle_count() + latency;
+  cpu->gte_ready_cycle = cycles_now() + latency;
 }
 
 extern "C" void psx_gte_read(CPUState *cpu, int dest) {

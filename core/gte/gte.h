@@ -52,6 +52,7 @@ PSX_EXTERN_C_END
 
 // The rest of core/gte that other folders use comes through this header;
 // below, so those parts may use the declarations above.
+#include "core/gte/gte_canonical.h"
 #include "core/gte/gte_hooks.h"
 #include "core/gte/gte_hooks_ws.h"
 #include "core/gte/gte_precision.h"

@@ -3,6 +3,7 @@
 // 44-bit accumulator, saturation and the colour FIFO.
 #pragma once
 
+#include "core/gte/gte_canonical.h"
 #include "core/gte/gte_state.h"
 
 namespace Vantrelix::GTE {
@@ -18,17 +19,14 @@ enum : u32 {
   kFlagError = 1u << 31,
   // Bits that count towards the error summary: 30-23 and 18-13. IR0 (bit 12)
   // stays out, as documented; no measurement told otherwise.
-  kFlagErrorMask = 0x7F87E000u,
-  kFlagWritable = 0x7FFFF000u,
+  kFlagErrorMask = GTE_FLAG_ERROR_MASK,
+  kFlagWritable = GTE_FLAG_WRITABLE,
 };
 
 // FLAG as a write leaves it, on a CPUState or a working set: bits 0-11 read
 // 0, bit 31 summarises the kept bits as a command would (the documented rule:
 // no measurement reached a FLAG write).
-inline u32 flag_written(u32 v) {
-  v &= kFlagWritable;
-  return v & kFlagErrorMask ? v | kFlagError : v;
-}
+inline u32 flag_written(u32 v) { return gte_flag_as_written(v); }
 
 // MAC1-3 too large positive / negative, IR1-3 saturated, colour R/G/B limited.
 inline u32 flag_mac_pos(int i) { return 1u << (31 - i); } // i = 1..3: 30, 29, 28

@@ -15,6 +15,11 @@ u32 gte_nclip(GTEState *s, u32 instruction);
 u32 gte_avsz3(GTEState *s, u32 instruction);
 u32 gte_avsz4(GTEState *s, u32 instruction);
 
+// The same on the CPU block's words: RTPS or RTPT, and NCLIP, AVSZ3 or
+// AVSZ4, by the instruction's function code.
+void gte_run_projection(CPUState *cpu, u32 instruction);
+void gte_run_screen(CPUState *cpu, u32 instruction);
+
 // Lighting and colour.
 u32 gte_ncs(GTEState *s, u32 instruction);
 u32 gte_nct(GTEState *s, u32 instruction);

@@ -67,25 +67,22 @@ extern "C" void gte_execute(CPUState *cpu, u32 instruction) {
   if (!fn) unknown_command(code, instruction);
   gte_ws_set_call_site(cpu->gpr[31]);
   if ((code == kRtps || code == kRtpt) && !gte_replay_side_effects_active()) gte_ws_note_project(code == kRtps ? 1 : 3);
-  GTEState s;
   switch (kCommands.part[code]) {
   case SetPart::kScreen:
-    gte_state_load_screen(&s, cpu);
-    fn(&s, instruction);
-    gte_state_store_screen(&s, cpu);
+    gte_run_screen(cpu, instruction);
     break;
   case SetPart::kProjection:
-    gte_state_load_projection(&s, cpu);
-    fn(&s, instruction);
-    gte_state_store(&s, cpu);
+    gte_run_projection(cpu, instruction);
     break;
-  case SetPart::kFull:
+  case SetPart::kFull: {
+    GTEState s;
     gte_state_load(&s, cpu);
     fn(&s, instruction);
     gte_state_store(&s, cpu);
     break;
   }
-  psx_gte_set(cpu, psx_gte_cmd_latency(instruction));
+  }
+  psx_gte_set(cpu, PSX_GTE_LAT_M1[code]);
 }
 
 extern "C" u64 gte_get_exec_count(void) { return 0; }

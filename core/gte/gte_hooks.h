@@ -24,6 +24,13 @@ s64 gte_ws_project_x(s64 x, u32 sz3);
 // SXY2 word it became.
 void gte_precision_projected(s64 xf, s64 yf, u32 sz3, u32 sxy2);
 
+// Asked once a command, so that a projection with both hooks off runs
+// without them: whether gte_ws_project_x returns every x as it is and
+// records nothing (1), and whether gte_precision_projected keeps anything
+// (1).
+int gte_ws_passes_unchanged(void);
+int gte_precision_keeps_projections(void);
+
 // NCLIP asks for the integer parts of the precise positions of SXY0-SXY2.
 // Returns 1 and fills x, y when a precise test applies, else 0.
 int gte_precision_nclip_xy(s32 x[3], s32 y[3]);

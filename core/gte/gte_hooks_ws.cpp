@@ -108,6 +108,8 @@ extern "C" void gte_ws_note_project(u32 vertices) { g_gte_ws_link->note_project(
 
 extern "C" void gte_ws_set_call_site(u32 return_address) { s_call_site = return_address; }
 
+extern "C" int gte_ws_passes_unchanged(void) { return passes_unchanged(); }
+
 extern "C" s64 gte_ws_project_x(s64 x, u32 sz3) {
   if (passes_unchanged()) return x;
   const bool sandbox = gte_replay_side_effects_active() != 0;

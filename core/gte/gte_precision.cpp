@@ -102,6 +102,8 @@ extern "C" void gte_precision_projected(s64 xf, s64 yf, u32 sz3, u32 sxy2) {
   geometry_store(sxy2, (s32)xf, (s32)yf);
 }
 
+extern "C" int gte_precision_keeps_projections(void) { return g_pgxp_active || cache_usable(); }
+
 extern "C" int gte_precision_nclip_xy(s32 x[3], s32 y[3]) {
   if (!g_gte_ws_link->precise_nclip_enabled()) return 0;
   s32 px[3], py[3];

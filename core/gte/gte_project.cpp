@@ -4,14 +4,16 @@
 #include "core/gte/gte_commands.h"
 #include "core/gte/gte_div.h"
 #include "core/gte/gte_hooks.h"
+#include "core/gte/gte_state_words.h"
 
 namespace Vantrelix::GTE {
 
 // One projection of vector v (0-2); `last` also sets MAC0 and IR0 from the
 // depth-cue coefficients. Adds to FLAG without clearing it. Inlined into
 // both commands, so RTPT's three vertices take constant indices, and the
-// fields and the replay gate are read once per command.
-PSX_INLINE void project_vertex(GTEState *s, int v, bool last, const GteOp &op, bool gated) {
+// fields, the replay gate and the hooks are read once per command. Without
+// the hooks (both off) the set stays in host registers.
+template <bool hooks> PSX_INLINE void project_vertex(GTEState *s, int v, bool last, const GteOp &op, bool gated) {
   const GTEVector &V = s->v[v];
   s64 acc[3];
   for (int i = 1; i <= 3; ++i) acc[i - 1] = mac_row(s, i, (s64)s->tr[i - 1] * 4096, s->rt[i - 1], V.x, V.y, V.z);
@@ -30,12 +32,13 @@ PSX_INLINE void project_vertex(GTEState *s, int v, bool last, const GteOp &op, b
   s->sz[3] = (u16)limit(s, z, 0, 0xFFFF, kFlagSzOtz);
 
   bool overflow;
-  s64 q = gte_divide(s->h, s->sz[3], &overflow);
+  s64 q = gte_divide_inline(s->h, s->sz[3], &overflow);
   if (overflow) s->flag |= kFlagDivide;
 
   // Both screen sums are MAC0-type: checked, never stored. X is checked as
   // the widescreen step leaves it, like its saturation.
-  const s64 xf = gte_ws_project_x(s->ir[1] * q, s->sz[3]) + s->ofx;
+  const s64 xq = s->ir[1] * q;
+  const s64 xf = (hooks ? gte_ws_project_x(xq, s->sz[3]) : xq) + s->ofx;
   const s64 yf = s->ir[2] * q + s->ofy;
   check_mac0(s, xf);
   check_mac0(s, yf);
@@ -44,7 +47,7 @@ PSX_INLINE void project_vertex(GTEState *s, int v, bool last, const GteOp &op, b
   s->sxy[0] = s->sxy[1];
   s->sxy[1] = s->sxy[2];
   s->sxy[2] = s->sxy[3] = (sy << 16) | sx;
-  if (!gated) gte_precision_projected(xf, yf, s->sz[3], s->sxy[2]);
+  if (hooks && !gated) gte_precision_projected(xf, yf, s->sz[3], s->sxy[2]);
 
   if (last) {
     s64 mac0 = q * s->dqa + s->dqb;
@@ -53,23 +56,36 @@ PSX_INLINE void project_vertex(GTEState *s, int v, bool last, const GteOp &op, b
   }
 }
 
-u32 gte_rtps(GTEState *s, u32 instruction) {
-  s->flag = 0;
-  project_vertex(s, 0, true, gte_decode(instruction), gte_replay_side_effects_active());
-  return finish_flag(s);
+// Whether a projection may leave the hooks out: the widescreen step passes
+// every x unchanged and nothing keeps a precise position (the gate keeps
+// none either).
+static bool hooks_off(bool gated) {
+  return gte_ws_passes_unchanged() && (gated || !gte_precision_keeps_projections());
 }
 
-u32 gte_rtpt(GTEState *s, u32 instruction) {
+template <bool hooks> PSX_INLINE void project_all(GTEState *s, const GteOp &op, bool gated, bool three) {
+  if (!three) return project_vertex<hooks>(s, 0, true, op, gated);
+  project_vertex<hooks>(s, 0, false, op, gated);
+  project_vertex<hooks>(s, 1, false, op, gated);
+  project_vertex<hooks>(s, 2, true, op, gated);
+}
+
+// RTPS (one vertex) or RTPT (three).
+PSX_INLINE u32 project(GTEState *s, u32 instruction, bool three) {
   s->flag = 0;
   const GteOp op = gte_decode(instruction);
   const bool gated = gte_replay_side_effects_active();
-  project_vertex(s, 0, false, op, gated);
-  project_vertex(s, 1, false, op, gated);
-  project_vertex(s, 2, true, op, gated);
+  if (hooks_off(gated))
+    project_all<false>(s, op, gated, three);
+  else
+    project_all<true>(s, op, gated, three);
   return finish_flag(s);
 }
 
-u32 gte_nclip(GTEState *s, u32) {
+u32 gte_rtps(GTEState *s, u32 instruction) { return project(s, instruction, false); }
+u32 gte_rtpt(GTEState *s, u32 instruction) { return project(s, instruction, true); }
+
+PSX_INLINE u32 nclip(GTEState *s) {
   s->flag = 0;
   s32 x[3], y[3];
   if (!gte_precision_nclip_xy(x, y)) {
@@ -83,7 +99,7 @@ u32 gte_nclip(GTEState *s, u32) {
 }
 
 // MAC0 = scale x sum of depths; OTZ = MAC0 >> 12 limited to 0..0xFFFF.
-static u32 average_depth(GTEState *s, s16 scale, s64 depth_sum) {
+PSX_INLINE u32 average_depth(GTEState *s, s16 scale, s64 depth_sum) {
   s->flag = 0;
   s64 mac0 = scale * depth_sum;
   set_mac0(s, mac0);
@@ -91,10 +107,34 @@ static u32 average_depth(GTEState *s, s16 scale, s64 depth_sum) {
   return finish_flag(s);
 }
 
-u32 gte_avsz3(GTEState *s, u32) { return average_depth(s, s->zsf3, (s64)s->sz[1] + s->sz[2] + s->sz[3]); }
+PSX_INLINE u32 avsz3(GTEState *s) { return average_depth(s, s->zsf3, (s64)s->sz[1] + s->sz[2] + s->sz[3]); }
 
-u32 gte_avsz4(GTEState *s, u32) {
+PSX_INLINE u32 avsz4(GTEState *s) {
   return average_depth(s, s->zsf4, (s64)s->sz[0] + s->sz[1] + s->sz[2] + s->sz[3]);
+}
+
+u32 gte_nclip(GTEState *s, u32) { return nclip(s); }
+u32 gte_avsz3(GTEState *s, u32) { return avsz3(s); }
+u32 gte_avsz4(GTEState *s, u32) { return avsz4(s); }
+
+// On the CPU block, the set each reads built, computed and written back in
+// one piece: it needs no memory of its own.
+void gte_run_projection(CPUState *cpu, u32 instruction) {
+  GTEState s;
+  state_load_projection_words(&s, cpu);
+  project(&s, instruction, (instruction & 0x3Fu) == 0x30u);
+  state_store_words(&s, cpu);
+}
+
+void gte_run_screen(CPUState *cpu, u32 instruction) {
+  GTEState s;
+  state_load_screen_words(&s, cpu);
+  switch (instruction & 0x3Fu) {
+  case 0x06: nclip(&s); break;
+  case 0x2D: avsz3(&s); break;
+  default: avsz4(&s); break;
+  }
+  state_store_screen_words(&s, cpu);
 }
 
 } // namespace Vantrelix::GTE

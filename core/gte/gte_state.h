@@ -41,18 +41,6 @@ void gte_state_load(GTEState *s, const CPUState *cpu);
 // MAC, OTZ, FLAG) and brings the untouched input words to canonical form.
 void gte_state_store(const GTEState *s, CPUState *cpu);
 
-// The part of the set RTPS and RTPT read, and what gte_state_store writes
-// back unchanged (the colour FIFO, OTZ): they write every IR and MAC and
-// clear FLAG before reading it, so the full store follows this load.
-void gte_state_load_projection(GTEState *s, const CPUState *cpu);
-
-// The same pair for the commands that read only the screen and depth FIFOs
-// and ZSF3/ZSF4 and write only MAC0, OTZ and FLAG (NCLIP, AVSZ3, AVSZ4):
-// the rest of the set is left unfilled, and the block ends as the full pair
-// leaves it.
-void gte_state_load_screen(GTEState *s, CPUState *cpu);
-void gte_state_store_screen(const GTEState *s, CPUState *cpu);
-
 // The four transfers on a working set, by the CPUState rules (reads extend
 // and pack, MTC2 15 pushes the screen FIFO, 28 expands into IR1-IR3, 30 sets
 // LZCR; CTC2 31 keeps the writable FLAG bits and sums them up in bit 31).

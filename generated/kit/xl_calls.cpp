@@ -431,69 +431,161 @@ extern "C" bool xl_rfe(CPUState *cpu, bool bios) {
   return xl_modes_ok_for(bios);
 }
 
+// ---- coprocessor 2 ---------------------------------------------------------------
+
+// The moves' common road stays inline and without a call: the GTE's busy
+// test (its stall out of line), the canonical transfers and the modes.
+XL_INLINE bool cop2_modes_ok(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+
+XL_INLINE bool gte_busy(const CPUState *cpu) {
+  return __builtin_expect(cpu->gte_ready_cycle > psx_cycle_count + g_psx_cyc_batch, 0);
+}
+
+XL_INLINE void gte_wait(CPUState *cpu) {
+  if (gte_busy(cpu)) psx_gte_stall(cpu);
+}
+
+// Normal time inside translated code, nothing in the modes word, no load
+// trace and a batch far from wrapping: each step of a move then takes its
+// inline case. Asked first, with whether the GTE is still busy once the
+// issue is charged; the compiler is told it holds, so that the road makes
+// no call and needs no frame.
+// A move's steps charge at most 7 cycles: a batch below the first bound
+// stays below the second all along.
+XL_INLINE bool cop2_plain_time(bool bios, u32 batch_below) {
+  const u32 asked = bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u;
+  return !(g_psx_modes_off & asked) && !(psx_cyc_conservative() | psx_in_device_service) &&
+         g_psx_cyc_bb_defer > 0 && g_psx_cyc_batch < batch_below && g_xl_trace == nullptr;
+}
+
+XL_INLINE bool cop2_plain_road(const CPUState *cpu, bool bios) {
+  const u32 issue = cpu->load_stall[psx_cyc_sink(cpu)] == 0;
+  return cop2_plain_time(bios, 0xFFFFFF00u) && cpu->gte_ready_cycle <= psx_cycle_count + g_psx_cyc_batch + issue;
+}
+
+XL_INLINE void assume_plain_time(bool bios) {
+  if (!cop2_plain_time(bios, 0xFFFFFFF0u)) __builtin_unreachable();
+}
+
+// The screen registers' writes tell the precise positions (a call).
+XL_INLINE bool is_sxy(u32 n) { return n - GTE_SXY0 <= GTE_SXYP - GTE_SXY0; }
+
 // MTC2 and CTC2: the write rules apply through the transfer routines.
 // Translated code stores no GTE word directly, so the block the moves find
 // is canonical.
-extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
+[[gnu::noinline]] static bool mtc2_road(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
   psx_cyc_step(cpu, 0);
-  psx_gte_stall(cpu);
+  gte_wait(cpu);
   if (ctrl)
-    gte_write_canonical_ctrl(cpu, rd, v);
+    gte_canonical_write_ctrl(cpu, rd, v);
   else
-    gte_write_canonical_data(cpu, rd, v);
-  return xl_modes_ok_for(bios);
+    gte_canonical_write_data(cpu, rd, v);
+  return cop2_modes_ok(bios);
 }
 
-// MFC2 and CFC2 into general register rt.
-extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
+extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
+  if (__builtin_expect(!cop2_plain_road(cpu, bios) || (!ctrl && is_sxy(rd)), 0)) return mtc2_road(cpu, rd, v, ctrl, bios);
+  assume_plain_time(bios);
+  psx_cyc_step(cpu, 0);
+  if (ctrl)
+    gte_canonical_write_ctrl(cpu, rd, v);
+  else
+    gte_canonical_write_data(cpu, rd, v);
+  assume_plain_time(bios);
+  return cop2_modes_ok(bios);
+}
+
+// MFC2 and CFC2 into general register rt, pending like a load whose latency
+// is the GTE's busy time.
+[[gnu::noinline]] static bool mfc2_road(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_read(cpu, (int)rt);
-  xl_set(cpu, rt, ctrl ? gte_read_ctrl(cpu, rd) : gte_read_canonical_data(cpu, rd));
-  return xl_modes_ok_for(bios);
+  xl_set(cpu, rt, ctrl ? gte_canonical_read_ctrl(cpu, rd) : gte_canonical_read_data(cpu, rd));
+  return cop2_modes_ok(bios);
 }
 
-// LWC2's read, its issue already stepped: it names no register, and RAM's
-// latency is one cycle short of a CPU load's.
-static u32 lwc2_read(CPUState *cpu, u32 addr) {
-  switch (plain_load<4, true>(addr)) {
-  case LOAD_RAM:
-    psx_cyc_load_overlap_end(cpu);
-    cpu->pending_latency = PSX_CYC_RAM_LATENCY - 1u;
-    psx_cyc_charge(PSX_CYC_RAM_LATENCY - 1u + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
-    cpu->pending_load_reg = PSX_LOAD_REG_NONE;
-    return bytes_at<4>(g_psx_ram, addr & PSX_RAM_MASK);
-  case LOAD_SCRATCHPAD:
+extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
+  if (__builtin_expect(!cop2_plain_road(cpu, bios), 0)) return mfc2_road(cpu, rt, rd, ctrl, bios);
+  assume_plain_time(bios);
+  psx_cyc_step(cpu, 0);
+  cpu->pending_latency = 0;
+  cpu->pending_load_reg = psx_cyc_load_dest((int)rt);
+  xl_set(cpu, rt, ctrl ? gte_canonical_read_ctrl(cpu, rd) : gte_canonical_read_data(cpu, rd));
+  assume_plain_time(bios);
+  return cop2_modes_ok(bios);
+}
+
+// LWC2's read of RAM or the scratchpad, its issue already stepped: it names
+// no register, and RAM's latency is one cycle short of a CPU load's.
+XL_INLINE u32 lwc2_plain_read(CPUState *cpu, u32 addr, PlainLoad where) {
+  if (where == LOAD_SCRATCHPAD) {
     psx_cyc_scratchpad_read_timing(cpu, PSX_LOAD_REG_NONE);
     return bytes_at<4>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1));
-  case LOAD_THROUGH_BUS:
-    break;
   }
-  return psx_cyc_lwc2_read(cpu, addr);
+  psx_cyc_load_overlap_end(cpu);
+  cpu->pending_latency = PSX_CYC_RAM_LATENCY - 1u;
+  psx_cyc_charge(PSX_CYC_RAM_LATENCY - 1u + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
+  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+  return bytes_at<4>(g_psx_ram, addr & PSX_RAM_MASK);
+}
+
+[[gnu::noinline]] static bool lwc2_road(CPUState *cpu, u32 rt, u32 addr, bool bios) {
+  psx_cyc_step(cpu, 0);
+  gte_wait(cpu);
+  const PlainLoad where = plain_load<4, true>(addr);
+  const u32 v = where == LOAD_THROUGH_BUS ? psx_cyc_lwc2_read(cpu, addr) : lwc2_plain_read(cpu, addr, where);
+  gte_canonical_write_data(cpu, rt, traced(4, addr, v));
+  return cop2_modes_ok(bios);
 }
 
 extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
+  const PlainLoad where = plain_load<4, true>(addr);
+  if (__builtin_expect(!cop2_plain_road(cpu, bios) || where == LOAD_THROUGH_BUS || is_sxy(rt), 0))
+    return lwc2_road(cpu, rt, addr, bios);
+  assume_plain_time(bios);
   psx_cyc_step(cpu, 0);
-  psx_gte_stall(cpu);
-  const u32 v = lwc2_read(cpu, addr);
-  gte_write_canonical_data(cpu, rt, traced(4, addr, v));
-  return xl_modes_ok_for(bios);
+  assume_plain_time(bios);
+  gte_canonical_write_data(cpu, rt, lwc2_plain_read(cpu, addr, where));
+  assume_plain_time(bios);
+  return cop2_modes_ok(bios);
 }
 
-extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
+// SWC2; only the screen registers (12-15) carry a precise position along,
+// and only while precise vertices are kept.
+[[gnu::noinline]] static bool swc2_road(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
-  psx_gte_stall(cpu);
+  gte_wait(cpu);
   g_debug_last_store_pc = pc;
-  const u32 v = gte_read_canonical_data(cpu, rt);
+  const u32 v = gte_canonical_read_data(cpu, rt);
   if (!plain_store<4>(cpu->write_word, psx_write_word, addr, v)) cpu->write_word(addr, v);
-  gte_precision_store_word(addr, rt);
-  return xl_modes_ok_for(bios);
+  if (is_sxy(rt)) gte_precision_store_word(addr, rt);
+  return cop2_modes_ok(bios);
+}
+
+// Whether RAM takes the store plainly asks its site, which the general road
+// notes only after the issue and the stall.
+extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
+  const u32 last_site = g_debug_last_store_pc;
+  g_debug_last_store_pc = pc;
+  u8 *p = cpu->write_word == psx_write_word ? plain_bytes<4>(addr) : nullptr;
+  if (__builtin_expect(!cop2_plain_road(cpu, bios) || !p || (is_sxy(rt) && g_pgxp_active), 0)) {
+    g_debug_last_store_pc = last_site;
+    return swc2_road(cpu, pc, rt, addr, bios);
+  }
+  assume_plain_time(bios);
+  psx_cyc_step(cpu, 0);
+  const u32 v = gte_canonical_read_data(cpu, rt);
+  ++g_guest_store_count;
+  memcpy(p, &v, 4);
+  assume_plain_time(bios);
+  return cop2_modes_ok(bios);
 }
 
 // A GTE command: its 25-bit command field.
 extern "C" bool xl_cop2(CPUState *cpu, u32 command, bool bios) {
   psx_cyc_step(cpu, 0);
   gte_execute(cpu, traced(0, 0, command));
-  return xl_modes_ok_for(bios);
+  return cop2_modes_ok(bios);
 }
 
 extern "C" int xl_syscall(CPUState *cpu, u32 pc, u32 code, bool bios) {
