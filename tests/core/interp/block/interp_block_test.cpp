@@ -774,5 +774,91 @@ TEST_F(InterpBlock, ACountdownLoopSkipsItsPassesAndLeavesAtTheSameCycle) {
   }
 }
 
+// Loads from outside RAM in the middle of a block: an interrupt line's
+// status (which the event raises), the scratchpad, a root counter (whose
+// count moves with the clock) and the ROM. The rest of the block after each
+// goes on as a block of its own, and runs as the steps run it, in game RAM
+// and in kernel code (where the load reaches its register after the next
+// instruction), with the line raised at each cycle of the run and taken or
+// not. Each delivery notes its cycle and resume address in RAM.
+TEST_F(InterpBlock, LoadsFromOutsideRamInsideABlockRunAsTheirSteps) {
+  const u32 words[] = {
+      0x24030000u, // addiu v1, zero, 0
+      0x8CA80000u, // loop: lw t0, 0(a1): I_STAT
+      0x01284821u, // addu t1, t1, t0
+      0x8CCA0000u, // lw t2, 0(a2): the scratchpad
+      0x24630001u, // addiu v1, v1, 1
+      0x94EB0000u, // lhu t3, 0(a3): root counter 1's count
+      0x018B6021u, // addu t4, t4, t3
+      0x000C6840u, // sll t5, t4, 1
+      0x93380000u, // lbu t8, 0(t9): the ROM
+      0x8C8E0000u, // lw t6, 0(a0): RAM, 1 once the event landed
+      0x01EE7821u, // addu t7, t7, t6
+      0x28610008u, // slti at, v1, 8
+      0x1420FFF4u, // bnez at, loop
+      0x00000000u, // nop
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  FixtureKernel::body = [](CPUState *c) {
+    psx_write_word(kData + 0x40, (u32)psx_get_cycle_count());
+    psx_write_word(kData + 0x44, c->cop0[14]);
+    FixtureKernel::ack(c, g_i_stat);
+    FixtureKernel::kernel_return(c);
+  };
+  struct Case {
+    const char *name;
+    u32 at, sr;
+  };
+  const Case cases[] = {{"game RAM", kProg, 0u},
+                        {"game RAM, the line taken", kProg, 0x401u},
+                        {"kernel code", kKernelProg, 0u},
+                        {"kernel code, the line taken", kKernelProg, 0x401u}};
+  const u64 after_port0 = g_interp_blocks_after_port;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const CPUState machine = cpu;
+    const std::vector<u32> cold(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+    bool untouched = false;
+    for (u64 at = 1; at < 3000 && !untouched; ++at) {
+      SCOPED_TRACE("the line raised at " + std::to_string(at));
+      cpu = machine;
+      std::memcpy(g_psx_icache_tv, cold.data(), sizeof g_psx_icache_tv);
+      for (u32 i = 0; i < sizeof words / 4; ++i) put_word(c.at + 4 * i, words[i]);
+      put_word(kData, 0x300u);
+      put_word(kData + 0x40, 0), put_word(kData + 0x44, 0);
+      psx_write_word(0x1F800000u, 0xCAFE0001u);
+      cpu.gpr[4] = kData, cpu.gpr[5] = 0x1F801070u, cpu.gpr[6] = 0x1F800000u, cpu.gpr[7] = 0x1F801110u;
+      cpu.gpr[25] = 0xBFC00000u;
+      cpu.gpr[9] = cpu.gpr[12] = cpu.gpr[15] = 0;
+      const Outcome ref = expect_alike([&] {
+        g_i_stat = 0;
+        g_i_mask = 1u << 3;
+        cpu.cop0[12] = c.sr;
+        s_raise_at = at;
+        s_raised = false;
+        psx_device_clocks_install(kRaiseClock, 1);
+        dispatch_until_back(c.at);
+        psx_device_clocks_install(nullptr, 0);
+      });
+      ASSERT_EQ(ref.cpu.pc, kSentinel);
+      EXPECT_EQ(ref.cpu.gpr[3], 8u);
+      EXPECT_EQ(ref.cpu.gpr[10], 0xCAFE0001u);
+      u32 ram_word, taken_at;
+      std::memcpy(&ram_word, &ref.ram[kData & PSX_RAM_MASK], 4);
+      std::memcpy(&taken_at, &ref.ram[(kData & PSX_RAM_MASK) + 0x40], 4);
+      EXPECT_EQ(taken_at != 0, c.sr != 0 && ram_word == 1u) << "the line is taken where interrupts are on";
+      if (ram_word == 1u) continue;
+      EXPECT_EQ(ref.cpu.gpr[15], 8u * 0x300u);
+      EXPECT_EQ(ref.cpu.gpr[9], 0u) << "I_STAT read clear on every pass";
+      untouched = true;
+      EXPECT_GT(at, 100u) << "the event landed inside the runs before";
+    }
+    EXPECT_TRUE(untouched) << "a run ended before the event";
+  }
+  EXPECT_GT(on_record_, 0u);
+  EXPECT_GT(g_interp_blocks_after_port, after_port0) << "the rest of some block went on as a block of its own";
+}
+
 } // namespace
 } // namespace core_test
