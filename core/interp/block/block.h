@@ -12,7 +12,9 @@
 // the block's own instructions cannot tell (an address outside RAM, a
 // multiply or the GTE still busy) is looked at per access. Anything else
 // makes the rest of the block step one instruction at a time, as the
-// interpreter always did, from the load state the record writes back there.
+// interpreter always did, from the load state the record writes back there;
+// after a load from outside RAM, once no load delay is armed, the rest is a
+// block of its own again.
 #pragma once
 
 #include "core/bus/bus.h"

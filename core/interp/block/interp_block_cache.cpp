@@ -107,7 +107,7 @@ static int fast_kind(const InterpOp &d) {
   }
 }
 
-static inline bool is_load(u8 fast) { return fast >= IF_LB && fast <= IF_LWR; }
+using interp_blocks::is_load;
 
 // ---- the record --------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 u64 g_interp_blocks_on_record = 0;
 u64 g_interp_blocks_stepped = 0;
 u64 g_interp_blocks_linked = 0;
+u64 g_interp_blocks_after_port = 0;
 
 extern "C" int interp_block_exec(CPUState *cpu, u32 pc, u32 stop, u32 *next_pc) {
   InterpBlockRun run;

@@ -24,6 +24,9 @@ extern u64 g_interp_blocks_stepped;
 extern u64 g_interp_block_records_kept;
 // Blocks a chain went on in straight from the end of the block before.
 extern u64 g_interp_blocks_linked;
+// Blocks whose steps ended after a load from outside RAM, the rest left to
+// a block of its own.
+extern u64 g_interp_blocks_after_port;
 
 typedef struct InterpBlockRun {
   u32 next;  // INTERP_BLOCK_NEXT: where the run stopped

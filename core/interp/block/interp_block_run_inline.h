@@ -122,13 +122,25 @@ PSX_INLINE void load_into(CPUState *cpu, const InterpBlockOp &o, u32 v) {
   if (o.flags & IB_DELAYED) interp_ld_delay_after_load(cpu, o.d.pc, rt, old);
 }
 
+PSX_INLINE bool is_load(u8 fast) { return fast >= IF_LB && fast <= IF_LWR; }
+
 // The steps of ops [i, n) by themselves, as the interpreter runs every
-// instruction; a word that no longer holds ends the run before it.
-// NONE when nothing ran at all: the caller steps it.
+// instruction; a word that no longer holds ends the run before it. Once a
+// load from outside RAM (a port, the scratchpad, the ROM) has run and no
+// load delay is armed, the run ends there too: the rest goes on as a block
+// of its own, on its record where the loop finds one for the load state
+// the port left (the record cannot follow a port's timing, the steps after
+// it can). NONE when nothing ran at all: the caller steps it.
 template <Count C> __attribute__((noinline)) int step_on(CPUState *cpu, InterpBlock *b, u32 i, u32 n, InterpBlockRun *out) {
   const InterpBlockOp *ops = interp_block_ops(b);
+  bool outside = false; // a load from outside RAM ran
   for (; i < n; ++i) {
     const InterpOp &d = ops[i].d;
+    if (outside && !g_interp_ld_armed) {
+      ++g_interp_blocks_after_port;
+      out->next = d.pc;
+      return INTERP_BLOCK_NEXT;
+    }
     if (fetch_word(d.pc) != d.word) {
       if (i == 0) {
         interp_block_drop(b);
@@ -138,6 +150,7 @@ template <Count C> __attribute__((noinline)) int step_on(CPUState *cpu, InterpBl
       return INTERP_BLOCK_NEXT;
     }
     u32 next = d.pc + 4;
+    if (is_load(ops[i].fast) && !is_ram(cpu->gpr[d.rs] + d.imm)) outside = true;
     // A call may run this block's table entry over: nothing of the block
     // is read once it ran.
     const bool transfer = ops[i].fast >= IF_BEQ;

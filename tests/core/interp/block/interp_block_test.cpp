@@ -47,6 +47,7 @@ struct Outcome {
   std::vector<u8> ram, scratch;
   u64 cycles;
   std::vector<Access> log;
+  std::vector<u32> tags; // the instruction cache's
 };
 
 // blocks_untraced: no access trace, so polling loops may skip their passes.
@@ -107,7 +108,7 @@ class InterpBlock : public InterpTest {
     g_interp_per_instruction = 0;
     cpu.write_word = psx_write_word, cpu.write_half = psx_write_half, cpu.write_byte = psx_write_byte;
     psx_cpu_store_accessors_changed(&cpu);
-    Outcome o{cpu, {}, {}, psx_get_cycle_count(), entries};
+    Outcome o{cpu, {}, {}, psx_get_cycle_count(), entries, {g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS}};
     o.ram.assign(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE);
     o.scratch.assign(memory_get_scratchpad_ptr(), memory_get_scratchpad_ptr() + PSX_SCRATCHPAD_SIZE);
     return o;
@@ -139,6 +140,7 @@ class InterpBlock : public InterpTest {
     EXPECT_EQ(o.cycles, ref.cycles) << "the clock";
     EXPECT_TRUE(o.ram == ref.ram) << "RAM";
     EXPECT_TRUE(o.scratch == ref.scratch) << "the scratchpad";
+    EXPECT_TRUE(o.tags == ref.tags) << "the instruction cache's tags";
     if (!accesses) return;
     std::vector<Access> want = ref.log;
     if (!stores_logged) std::erase_if(want, [](const Access &a) { return a.kind & 8; });
@@ -772,6 +774,162 @@ TEST_F(InterpBlock, ACountdownLoopSkipsItsPassesAndLeavesAtTheSameCycle) {
       EXPECT_EQ(g_interp_poll_passes_skipped - skipped0, skipped) << "no pass skipped under a trace";
     }
   }
+}
+
+// Blocks whose lines the instruction cache does not hold, none of them or
+// all but the first (the block after the branch, whose first line the
+// branch's fetch filled where it opens inside it): each line's first fetch
+// misses (its fill's cycles, from the word fetched, and the end of any load
+// overlap) exactly where the steps miss, with the blocks opening at each
+// word of a line, a load in flight across a line's end, a multiply waited
+// for and a block opened with its jump's load pending; in game RAM and in
+// kernel code, with a device deadline at each cycle of the run. The tags
+// are left as the steps leave them.
+TEST_F(InterpBlock, BlocksWhoseLinesAreNotHeldRunAsTheirStepsMissAndFill) {
+  const u32 words[] = {
+      0x8C880000u, // lw t0, 0(a0)
+      0x01284821u, // addu t1, t1, t0
+      0x8C8A0004u, // lw t2, 4(a0)
+      0x00000000u, // nop
+      0x8C8B0008u, // lw t3, 8(a0)
+      0x014B6021u, // addu t4, t2, t3
+      0x01890018u, // mult t4, t1
+      0x8C8D000Cu, // lw t5, 12(a0)
+      0x00007012u, // mflo t6
+      0x01CD7821u, // addu t7, t6, t5
+      0x10000001u, // b next
+      0x8C980010u, // lw t8, 16(a0): pending as next opens
+      0x030F8021u, // next: addu s0, t8, t7
+      0xAC900014u, // sw s0, 20(a0)
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  const u32 d[5] = {3u, 0x100u, 0x20u, 7u, 0x4000u};
+  struct Case {
+    const char *name;
+    u32 base;
+  };
+  const Case cases[] = {{"game RAM", kProg}, {"kernel code", kKernelProg}};
+  for (const Case &c : cases) {
+    for (u32 w = 0; w < 4; ++w) {
+      const u32 at_pc = c.base + 4 * w;
+      SCOPED_TRACE(std::string(c.name) + ", opening at word " + std::to_string(w));
+      const CPUState machine = cpu;
+      bool past_end = false;
+      for (u64 at = 1; at < 1000 && !past_end; ++at) {
+        SCOPED_TRACE("deadline at " + std::to_string(at));
+        cpu = machine;
+        psx_icache_reset();
+        for (u32 i = 0; i < sizeof words / 4; ++i) put_word(at_pc + 4 * i, words[i]);
+        for (u32 i = 0; i < 5; ++i) put_word(kData + 4 * i, d[i]);
+        put_word(kData + 20, 0);
+        cpu.gpr[4] = kData;
+        cpu.gpr[9] = 0;
+        const Outcome ref = expect_alike([&] {
+          s_deadline_at = at;
+          s_deadline_met = false;
+          psx_device_clocks_install(kDeadlineClock, 1);
+          dispatch_until_back(at_pc);
+          psx_device_clocks_install(nullptr, 0);
+        });
+        past_end = at > ref.cycles; // the cold run's steps ended before it
+        ASSERT_EQ(ref.cpu.pc, kSentinel);
+        if (c.base != kProg) continue;
+        const u32 t4 = d[1] + d[2], t7 = t4 * d[0] + d[3];
+        EXPECT_EQ(ref.cpu.gpr[16], d[4] + t7);
+        u32 stored;
+        std::memcpy(&stored, &ref.ram[(kData & PSX_RAM_MASK) + 20], 4);
+        EXPECT_EQ(stored, d[4] + t7);
+      }
+      EXPECT_TRUE(past_end) << "a run ended before the deadline";
+    }
+  }
+}
+
+// Loads from outside RAM in the middle of a block: an interrupt line's
+// status (which the event raises), the scratchpad, a root counter (whose
+// count moves with the clock) and the ROM. The rest of the block after each
+// goes on as a block of its own, and runs as the steps run it, in game RAM
+// and in kernel code (where the load reaches its register after the next
+// instruction), with the line raised at each cycle of the run and taken or
+// not. Each delivery notes its cycle and resume address in RAM.
+TEST_F(InterpBlock, LoadsFromOutsideRamInsideABlockRunAsTheirSteps) {
+  const u32 words[] = {
+      0x24030000u, // addiu v1, zero, 0
+      0x8CA80000u, // loop: lw t0, 0(a1): I_STAT
+      0x01284821u, // addu t1, t1, t0
+      0x8CCA0000u, // lw t2, 0(a2): the scratchpad
+      0x24630001u, // addiu v1, v1, 1
+      0x94EB0000u, // lhu t3, 0(a3): root counter 1's count
+      0x018B6021u, // addu t4, t4, t3
+      0x000C6840u, // sll t5, t4, 1
+      0x93380000u, // lbu t8, 0(t9): the ROM
+      0x8C8E0000u, // lw t6, 0(a0): RAM, 1 once the event landed
+      0x01EE7821u, // addu t7, t7, t6
+      0x28610008u, // slti at, v1, 8
+      0x1420FFF4u, // bnez at, loop
+      0x00000000u, // nop
+      0x03E00008u, // jr ra
+      0x00000000u, // nop
+  };
+  FixtureKernel::body = [](CPUState *c) {
+    psx_write_word(kData + 0x40, (u32)psx_get_cycle_count());
+    psx_write_word(kData + 0x44, c->cop0[14]);
+    FixtureKernel::ack(c, g_i_stat);
+    FixtureKernel::kernel_return(c);
+  };
+  struct Case {
+    const char *name;
+    u32 at, sr;
+  };
+  const Case cases[] = {{"game RAM", kProg, 0u},
+                        {"game RAM, the line taken", kProg, 0x401u},
+                        {"kernel code", kKernelProg, 0u},
+                        {"kernel code, the line taken", kKernelProg, 0x401u}};
+  const u64 after_port0 = g_interp_blocks_after_port;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const CPUState machine = cpu;
+    const std::vector<u32> cold(g_psx_icache_tv, g_psx_icache_tv + PSX_ICACHE_WORDS);
+    bool untouched = false;
+    for (u64 at = 1; at < 3000 && !untouched; ++at) {
+      SCOPED_TRACE("the line raised at " + std::to_string(at));
+      cpu = machine;
+      std::memcpy(g_psx_icache_tv, cold.data(), sizeof g_psx_icache_tv);
+      for (u32 i = 0; i < sizeof words / 4; ++i) put_word(c.at + 4 * i, words[i]);
+      put_word(kData, 0x300u);
+      put_word(kData + 0x40, 0), put_word(kData + 0x44, 0);
+      psx_write_word(0x1F800000u, 0xCAFE0001u);
+      cpu.gpr[4] = kData, cpu.gpr[5] = 0x1F801070u, cpu.gpr[6] = 0x1F800000u, cpu.gpr[7] = 0x1F801110u;
+      cpu.gpr[25] = 0xBFC00000u;
+      cpu.gpr[9] = cpu.gpr[12] = cpu.gpr[15] = 0;
+      const Outcome ref = expect_alike([&] {
+        g_i_stat = 0;
+        g_i_mask = 1u << 3;
+        cpu.cop0[12] = c.sr;
+        s_raise_at = at;
+        s_raised = false;
+        psx_device_clocks_install(kRaiseClock, 1);
+        dispatch_until_back(c.at);
+        psx_device_clocks_install(nullptr, 0);
+      });
+      ASSERT_EQ(ref.cpu.pc, kSentinel);
+      EXPECT_EQ(ref.cpu.gpr[3], 8u);
+      EXPECT_EQ(ref.cpu.gpr[10], 0xCAFE0001u);
+      u32 ram_word, taken_at;
+      std::memcpy(&ram_word, &ref.ram[kData & PSX_RAM_MASK], 4);
+      std::memcpy(&taken_at, &ref.ram[(kData & PSX_RAM_MASK) + 0x40], 4);
+      EXPECT_EQ(taken_at != 0, c.sr != 0 && ram_word == 1u) << "the line is taken where interrupts are on";
+      if (ram_word == 1u) continue;
+      EXPECT_EQ(ref.cpu.gpr[15], 8u * 0x300u);
+      EXPECT_EQ(ref.cpu.gpr[9], 0u) << "I_STAT read clear on every pass";
+      untouched = true;
+      EXPECT_GT(at, 100u) << "the event landed inside the runs before";
+    }
+    EXPECT_TRUE(untouched) << "a run ended before the event";
+  }
+  EXPECT_GT(on_record_, 0u);
+  EXPECT_GT(g_interp_blocks_after_port, after_port0) << "the rest of some block went on as a block of its own";
 }
 
 } // namespace
