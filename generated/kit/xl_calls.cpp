@@ -91,10 +91,23 @@ extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
 
 // ---- off the record ----------------------------------------------------------------
 
-// The end of register r's overlap window as a step that names it; r = 0
-// names none, and its entry stays. Branch-free: whether a field names a
-// register is no pattern the host predicts.
-static inline void end_window(CPUState *cpu, u32 r) { cpu->load_stall[r] &= (u8)(r == 0 ? 0xFFu : 0u); }
+// A step's issue cycle, into batch b unless the sink's overlap spends it,
+// and the end of the overlap windows of the registers its fields name. A
+// field of 0 names none: entry 0 is put back as it was, which costs less
+// than asking of each field. Branch-free: neither the overlap nor the
+// fields follow a pattern the host predicts.
+static inline u32 issue_ending_windows(CPUState *cpu, u32 sink, u32 b, u32 fields) {
+  u8 *const stall = cpu->load_stall;
+  const u8 left = stall[sink];
+  stall[sink] = (u8)(left - (left != 0));
+  b += left == 0;
+  const u8 keep = stall[0];
+  stall[fields & 31u] = 0;
+  stall[(fields >> 5) & 31u] = 0;
+  stall[(fields >> 10) & 31u] = 0;
+  stall[0] = keep;
+  return b;
+}
 
 // The steps outside normal time, one by one: out of line, so that the
 // common run needs no frame of its own.
@@ -124,18 +137,22 @@ extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   const u32 b0 = g_psx_cyc_batch;
   if (!(psx_cyc_conservative() | psx_in_device_service) && b0 < 0xFFFFFFF0u) {
     u32 b = b0;
-    u64 fields = steps >> 3;
-    for (u32 i = 0; i < n; ++i, fields >>= 15) {
-      const u32 sink = psx_cyc_sink(cpu);
-      const u8 left = cpu->load_stall[sink];
-      if (left)
-        cpu->load_stall[sink] = (u8)(left - 1);
-      else
-        ++b;
-      end_window(cpu, (u32)fields & 31u);
-      end_window(cpu, (u32)(fields >> 5) & 31u);
-      end_window(cpu, (u32)(fields >> 10) & 31u);
+    if (n) {
+      u64 fields = steps >> 3;
+      b = issue_ending_windows(cpu, psx_cyc_sink(cpu), b, (u32)fields);
       psx_cyc_retire(cpu);
+      // The first retire leaves nothing pending: each later one writes
+      // entry 32 and the last load as the last one does, and no step
+      // between reads either (a field names at most register 31, the sink
+      // is one), so one retire ends them all; the sink stays.
+      if (n > 1) {
+        const u32 sink = psx_cyc_sink(cpu);
+        for (u32 i = 1; i < n; ++i) {
+          fields >>= 15;
+          b = issue_ending_windows(cpu, sink, b, (u32)fields);
+        }
+        psx_cyc_retire(cpu);
+      }
     }
     if (__builtin_expect(g_psx_cyc_bb_defer > 0, 1) || (b0 != 0 && b < g_psx_cyc_batch_limit))
       g_psx_cyc_batch = b;
