@@ -37,8 +37,10 @@ extern "C" bool xl_modes_ok_slow(bool bios) {
   return ok;
 }
 
-// Asked after most calls out of line.
-extern "C" bool xl_modes_ok_for(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+// Asked after most calls out of line; inline for this file's stores and
+// edges, which ask it on their common road.
+static inline bool modes_ok(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
+extern "C" bool xl_modes_ok_for(bool bios) { return modes_ok(bios); }
 
 extern "C" bool xl_modes_ok_read_all(bool bios) {
   const s32 off = g_event_step_conservative | g_ls_replay_active | psx_in_device_service | g_ls_mode |
@@ -75,7 +77,7 @@ extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
 
 extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
   xl_edge_rest(cpu, on, target);
-  const int fast = xl_modes_ok_for(bios);
+  const int fast = modes_ok(bios);
   if (__builtin_expect(!g_xl_leave_at_checks, 1)) return fast;
   cpu->pc = target;
   if (!alias) xl_exit();
@@ -109,60 +111,66 @@ static inline u32 issue_ending_windows(CPUState *cpu, u32 sink, u32 b, u32 field
   return b;
 }
 
-// The steps outside normal time, one by one: out of line, so that the
-// common run needs no frame of its own.
-[[gnu::noinline]] static void steps_one_by_one(CPUState *cpu, u64 steps, u32 n) {
-  for (u32 i = 0; i < n; ++i) {
+// The lookup of the line at pc (0: none) that ends a run: a miss has
+// nothing to keep for its caller.
+static inline void fetch_ending(CPUState *cpu, u32 pc) {
+  if (pc && !xl_tag_holds(pc)) psx_icache_fetch_miss(cpu, pc);
+}
+
+// The steps outside normal time, one by one, and the run's lookup: the
+// rare roads end with it, so that the common one calls nothing but at its
+// end and needs no frame of its own.
+[[gnu::noinline]] static void steps_one_by_one(CPUState *cpu, u64 steps, u32 fetch_pc) {
+  const u32 n = (u32)steps & 7u;
+  for (u32 i = 0; i < (n < 4 ? n : 4); ++i) {
     const u32 regs = (u32)(steps >> (3 + 15 * i));
     psx_cyc_step(cpu, (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u)));
   }
+  fetch_ending(cpu, fetch_pc);
 }
 
 // The issue cycles of a run outside translated code's nesting (a second
 // body entered from the dispatcher), one charge each as its steps would
 // have made them: a charge reads and writes no load state, so they may
 // follow the steps.
-[[gnu::noinline]] static void charges_one_by_one(CPUState *cpu, u32 c) {
+[[gnu::noinline]] static void charges_one_by_one(CPUState *cpu, u32 c, u32 fetch_pc) {
   for (u32 i = 0; i < c; ++i) psx_cyc_step_charge(cpu, 1);
+  fetch_ending(cpu, fetch_pc);
 }
 
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run. Outside the nesting count they
 // stay there too while the batch holds some and the run ends below its
 // limit, where each charge would have stayed; else they are made one by
-// one. Conservative time and the catch-up step one by one.
+// one. Conservative time and the catch-up step one by one. A run holds at
+// most a line's four steps.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
-  u32 n = (u32)steps & 7u;
-  n = n < 4 ? n : 4;
   const u32 b0 = g_psx_cyc_batch;
-  if (!(psx_cyc_conservative() | psx_in_device_service) && b0 < 0xFFFFFFF0u) {
-    u32 b = b0;
-    if (n) {
-      u64 fields = steps >> 3;
-      b = issue_ending_windows(cpu, psx_cyc_sink(cpu), b, (u32)fields);
-      psx_cyc_retire(cpu);
-      // The first retire leaves nothing pending: each later one writes
-      // entry 32 and the last load as the last one does, and no step
-      // between reads either (a field names at most register 31, the sink
-      // is one), so one retire ends them all; the sink stays.
-      if (n > 1) {
-        const u32 sink = psx_cyc_sink(cpu);
-        for (u32 i = 1; i < n; ++i) {
-          fields >>= 15;
-          b = issue_ending_windows(cpu, sink, b, (u32)fields);
-        }
-        psx_cyc_retire(cpu);
+  if (__builtin_expect((psx_cyc_conservative() | psx_in_device_service) || b0 >= 0xFFFFFFF0u, 0))
+    return steps_one_by_one(cpu, steps, fetch_pc);
+  const u32 n = (u32)steps & 7u;
+  u32 b = b0;
+  if (n) {
+    u64 fields = steps >> 3;
+    b = issue_ending_windows(cpu, psx_cyc_sink(cpu), b, (u32)fields);
+    psx_cyc_retire(cpu);
+    // The first retire leaves nothing pending: each later one writes
+    // entry 32 and the last load as the last one does, and no step
+    // between reads either (a field names at most register 31, the sink
+    // is one), so one retire ends them all; the sink stays.
+    if (n > 1) {
+      const u32 sink = psx_cyc_sink(cpu);
+      for (u32 left = n - 1; left; --left) {
+        fields >>= 15;
+        b = issue_ending_windows(cpu, sink, b, (u32)fields);
       }
+      psx_cyc_retire(cpu);
     }
-    if (__builtin_expect(g_psx_cyc_bb_defer > 0, 1) || (b0 != 0 && b < g_psx_cyc_batch_limit))
-      g_psx_cyc_batch = b;
-    else
-      charges_one_by_one(cpu, b - b0);
-  } else {
-    steps_one_by_one(cpu, steps, n);
   }
-  // The run ends here: a miss has nothing to keep for its caller.
-  if (fetch_pc && !xl_tag_holds(fetch_pc)) psx_icache_fetch_miss(cpu, fetch_pc);
+  if (__builtin_expect(g_psx_cyc_bb_defer <= 0, 0) && !(b0 != 0 && b < g_psx_cyc_batch_limit))
+    return charges_one_by_one(cpu, b - b0, fetch_pc);
+  g_psx_cyc_batch = b;
+  fetch_ending(cpu, fetch_pc);
 }
 
 static u32 traced(u32 kind, u32 addr, u32 v) {
@@ -243,7 +251,7 @@ static void put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
   if (a != ~0ull) psx_cyc_block_put_packed(cpu, a, b, batch);
 }
 
-static XlBack back(bool bios) { return {g_psx_cyc_batch, xl_modes_ok_for(bios)}; }
+static XlBack back(bool bios) { return {g_psx_cyc_batch, modes_ok(bios)}; }
 
 // Where a store of N bytes at addr is its bytes alone, as the bus would
 // store it: the scratchpad while nothing watches stores, or RAM the store
@@ -270,7 +278,7 @@ template <unsigned N> XL_INLINE bool plain_store(PsxWriteFn accessor, PsxWriteFn
 XL_INLINE XlBack stored(CPUState *cpu, u64 a, u64 b, u32 batch) {
   const bool bios = b >> 63;
   if (a == ~0ull) return back(bios);
-  if (!xl_modes_ok_for(bios)) {
+  if (!modes_ok(bios)) {
     put_packed(cpu, a, b, batch);
     return back(bios);
   }
