@@ -39,7 +39,8 @@ extern "C" bool xl_modes_ok_slow(bool bios) {
   return ok;
 }
 
-// The modes of BIOS code or the game's, read inline.
+// The modes of BIOS code or the game's, read inline: this file's stores
+// and edges ask them on their common road.
 XL_INLINE bool modes_ok(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
 
 // Asked after most calls out of line.
@@ -80,7 +81,7 @@ extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
 
 extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
   xl_edge_rest(cpu, on, target);
-  const int fast = xl_modes_ok_for(bios);
+  const int fast = modes_ok(bios);
   if (__builtin_expect(!g_xl_leave_at_checks, 1)) return fast;
   cpu->pc = target;
   if (!alias) xl_exit();
@@ -96,61 +97,84 @@ extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
 
 // ---- off the record ----------------------------------------------------------------
 
-// The end of register r's overlap window as a step that names it; r = 0
-// names none, and its entry stays. Branch-free: whether a field names a
-// register is no pattern the host predicts.
-static inline void end_window(CPUState *cpu, u32 r) { cpu->load_stall[r] &= (u8)(r == 0 ? 0xFFu : 0u); }
+// A step's issue cycle, into batch b unless the sink's overlap spends it,
+// and the end of the overlap windows of the registers its fields name. A
+// field of 0 names none: entry 0 is put back as it was, which costs less
+// than asking of each field. Branch-free: neither the overlap nor the
+// fields follow a pattern the host predicts.
+static inline u32 issue_ending_windows(CPUState *cpu, u32 sink, u32 b, u32 fields) {
+  u8 *const stall = cpu->load_stall;
+  const u8 left = stall[sink];
+  stall[sink] = (u8)(left - (left != 0));
+  b += left == 0;
+  const u8 keep = stall[0];
+  stall[fields & 31u] = 0;
+  stall[(fields >> 5) & 31u] = 0;
+  stall[(fields >> 10) & 31u] = 0;
+  stall[0] = keep;
+  return b;
+}
 
-// The steps outside normal time, one by one: out of line, so that the
-// common run needs no frame of its own.
-[[gnu::noinline]] static void steps_one_by_one(CPUState *cpu, u64 steps, u32 n) {
-  for (u32 i = 0; i < n; ++i) {
+// The lookup of the line at pc (0: none) that ends a run: a miss has
+// nothing to keep for its caller.
+static inline void fetch_ending(CPUState *cpu, u32 pc) {
+  if (pc && !xl_tag_holds(pc)) psx_icache_fetch_miss(cpu, pc);
+}
+
+// The steps outside normal time, one by one, and the run's lookup: the
+// rare roads end with it, so that the common one calls nothing but at its
+// end and needs no frame of its own.
+[[gnu::noinline]] static void steps_one_by_one(CPUState *cpu, u64 steps, u32 fetch_pc) {
+  const u32 n = (u32)steps & 7u;
+  for (u32 i = 0; i < (n < 4 ? n : 4); ++i) {
     const u32 regs = (u32)(steps >> (3 + 15 * i));
     psx_cyc_step(cpu, (1u << (regs & 31u)) | (1u << ((regs >> 5) & 31u)) | (1u << ((regs >> 10) & 31u)));
   }
+  fetch_ending(cpu, fetch_pc);
 }
 
 // The issue cycles of a run outside translated code's nesting (a second
 // body entered from the dispatcher), one charge each as its steps would
 // have made them: a charge reads and writes no load state, so they may
 // follow the steps.
-[[gnu::noinline]] static void charges_one_by_one(CPUState *cpu, u32 c) {
+[[gnu::noinline]] static void charges_one_by_one(CPUState *cpu, u32 c, u32 fetch_pc) {
   for (u32 i = 0; i < c; ++i) psx_cyc_step_charge(cpu, 1);
+  fetch_ending(cpu, fetch_pc);
 }
 
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run. Outside the nesting count they
 // stay there too while the batch holds some and the run ends below its
 // limit, where each charge would have stayed; else they are made one by
-// one. Conservative time and the catch-up step one by one.
+// one. Conservative time and the catch-up step one by one. A run holds at
+// most a line's four steps.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
-  u32 n = (u32)steps & 7u;
-  n = n < 4 ? n : 4;
   const u32 b0 = g_psx_cyc_batch;
-  if (!(psx_cyc_conservative() | psx_in_device_service) && b0 < 0xFFFFFFF0u) {
-    u32 b = b0;
+  if (__builtin_expect((psx_cyc_conservative() | psx_in_device_service) || b0 >= 0xFFFFFFF0u, 0))
+    return steps_one_by_one(cpu, steps, fetch_pc);
+  const u32 n = (u32)steps & 7u;
+  u32 b = b0;
+  if (n) {
     u64 fields = steps >> 3;
-    for (u32 i = 0; i < n; ++i, fields >>= 15) {
+    b = issue_ending_windows(cpu, psx_cyc_sink(cpu), b, (u32)fields);
+    psx_cyc_retire(cpu);
+    // The first retire leaves nothing pending: each later one writes
+    // entry 32 and the last load as the last one does, and no step
+    // between reads either (a field names at most register 31, the sink
+    // is one), so one retire ends them all; the sink stays.
+    if (n > 1) {
       const u32 sink = psx_cyc_sink(cpu);
-      const u8 left = cpu->load_stall[sink];
-      if (left)
-        cpu->load_stall[sink] = (u8)(left - 1);
-      else
-        ++b;
-      end_window(cpu, (u32)fields & 31u);
-      end_window(cpu, (u32)(fields >> 5) & 31u);
-      end_window(cpu, (u32)(fields >> 10) & 31u);
+      for (u32 left = n - 1; left; --left) {
+        fields >>= 15;
+        b = issue_ending_windows(cpu, sink, b, (u32)fields);
+      }
       psx_cyc_retire(cpu);
     }
-    if (__builtin_expect(g_psx_cyc_bb_defer > 0, 1) || (b0 != 0 && b < g_psx_cyc_batch_limit))
-      g_psx_cyc_batch = b;
-    else
-      charges_one_by_one(cpu, b - b0);
-  } else {
-    steps_one_by_one(cpu, steps, n);
   }
-  // The run ends here: a miss has nothing to keep for its caller.
-  if (fetch_pc && !xl_tag_holds(fetch_pc)) psx_icache_fetch_miss(cpu, fetch_pc);
+  if (__builtin_expect(g_psx_cyc_bb_defer <= 0, 0) && !(b0 != 0 && b < g_psx_cyc_batch_limit))
+    return charges_one_by_one(cpu, b - b0, fetch_pc);
+  g_psx_cyc_batch = b;
+  fetch_ending(cpu, fetch_pc);
 }
 
 static u32 traced(u32 kind, u32 addr, u32 v) {

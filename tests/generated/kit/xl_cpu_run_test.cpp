@@ -1,0 +1,159 @@
+// The steps a block off its record runs in one call: each step's issue
+// cycle (spent by the sink's overlap while it lasts), the end of the overlap
+// windows of the registers it names, and the retirement of the load before
+// it, as the interpreter steps them one instruction at a time.
+#include "core/cpu/cyc_inline.h"
+#include "generated/kit/xl_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <vector>
+
+namespace {
+
+// A steps word: the count, then up to three registers per step.
+using Steps = std::vector<std::vector<u32>>;
+u64 steps_word(const Steps &steps) {
+  u64 w = steps.size();
+  u32 i = 0;
+  for (const std::vector<u32> &regs : steps) {
+    u32 k = 0;
+    for (u32 r : regs) w |= (u64)r << (3 + 15 * i + 5 * k++);
+    ++i;
+  }
+  return w;
+}
+
+u32 mask_of(const std::vector<u32> &regs) {
+  u32 m = 0;
+  for (u32 r : regs) m |= 1u << r;
+  return m;
+}
+
+struct Start {
+  u8 pending, sink, last;
+  u32 latency;
+  std::vector<std::pair<u32, u8>> stalls; // entries other than 0
+};
+
+CPUState start_state(const Start &s) {
+  CPUState cpu{};
+  cpu.pending_load_reg = s.pending;
+  cpu.pending_latency = s.latency;
+  cpu.load_sink = s.sink;
+  cpu.last_load_reg = s.last;
+  for (auto [r, v] : s.stalls) cpu.load_stall[r] = v;
+  return cpu;
+}
+
+struct Timing {
+  u8 stall[33];
+  u8 sink, last, pending;
+  u32 latency, batch;
+};
+
+Timing timing_of(const CPUState &cpu) {
+  Timing t{};
+  memcpy(t.stall, cpu.load_stall, sizeof t.stall);
+  t.sink = cpu.load_sink;
+  t.last = cpu.last_load_reg;
+  t.pending = cpu.pending_load_reg;
+  t.latency = cpu.pending_latency;
+  t.batch = g_psx_cyc_batch;
+  return t;
+}
+
+void expect_same(const Timing &a, const Timing &b) {
+  for (u32 r = 0; r < 33; ++r) EXPECT_EQ(a.stall[r], b.stall[r]) << "entry " << r;
+  EXPECT_EQ(a.sink, b.sink);
+  EXPECT_EQ(a.last, b.last);
+  EXPECT_EQ(a.pending, b.pending);
+  EXPECT_EQ(a.latency, b.latency);
+  EXPECT_EQ(a.batch, b.batch);
+}
+
+// Inside translated code's nesting, and outside it with a batch below its
+// limit (where each charge stays in the batch too).
+class CpuRunTest : public ::testing::TestWithParam<s32> {
+ protected:
+  void SetUp() override {
+    g_psx_cyc_bb_defer = GetParam();
+    g_psx_cyc_batch_limit = 1000;
+  }
+  void TearDown() override {
+    g_psx_cyc_bb_defer = 0;
+    g_psx_cyc_batch = 0;
+    g_psx_cyc_batch_limit = 0;
+  }
+};
+
+TEST_P(CpuRunTest, ALoadRetiresAfterTheFirstStepAndItsOverlapSpendsTheNextIssues) {
+  // A load of r5 with latency 3 pending, the sink at entry 0 with nothing
+  // left: the first step charges, ends r2's window and retires the load
+  // (r5 = 3, the sink r5); the next three spend the overlap (3 -> 0), the
+  // last one ending r5's window as well.
+  CPUState cpu = start_state({5, 0, PSX_LOAD_REG_NONE, 3, {{2, 4}, {32, 9}}});
+  g_psx_cyc_batch = 10;
+  xl_cpu_run(&cpu, steps_word({{2}, {}, {7}, {5}}), 0);
+  EXPECT_EQ(cpu.load_stall[2], 0u);
+  EXPECT_EQ(cpu.load_stall[5], 0u) << "its window ended by the last step";
+  EXPECT_EQ(cpu.load_sink, 5u);
+  EXPECT_EQ(cpu.pending_load_reg, PSX_LOAD_REG_NONE);
+  EXPECT_EQ(cpu.last_load_reg, PSX_LOAD_REG_NONE) << "the later steps retired nothing";
+  EXPECT_EQ(cpu.load_stall[PSX_LOAD_REG_NONE], 3u) << "entry 32 takes the latency at each empty retire";
+  EXPECT_EQ(g_psx_cyc_batch, 10u + 1u);
+}
+
+TEST_P(CpuRunTest, AStepNamingNoRegisterKeepsEntryZeroWhereTheSinkLies) {
+  // Entry 0 as the sink (a load cancelled into it): a field of 0 names no
+  // register, so its overlap of 2 spends two issues and the third charges.
+  CPUState cpu = start_state({PSX_LOAD_REG_NONE, 0, 0, 5, {{0, 2}, {4, 6}}});
+  g_psx_cyc_batch = 20;
+  xl_cpu_run(&cpu, steps_word({{}, {0, 0, 0}, {4}}), 0);
+  EXPECT_EQ(cpu.load_stall[0], 0u);
+  EXPECT_EQ(cpu.load_stall[4], 0u);
+  EXPECT_EQ(g_psx_cyc_batch, 21u);
+}
+
+TEST_P(CpuRunTest, EveryRunLeavesWhatTheInterpretersStepsLeave) {
+  const Start starts[] = {
+      {PSX_LOAD_REG_NONE, 0, PSX_LOAD_REG_NONE, 5, {}},
+      {PSX_LOAD_REG_NONE, 3, 3, 5, {{3, 4}, {32, 5}}},
+      {8, 0, PSX_LOAD_REG_NONE, 5, {{8, 2}, {0, 1}}},
+      {31, 6, 6, 2, {{6, 1}, {31, 3}, {9, 7}}},
+      {PSX_LOAD_REG_NONE, 0, 0, 7, {{0, 3}, {1, 2}}},
+      {12, 12, 12, 4, {{12, 2}}},
+      {PSX_LOAD_REG_NONE, 0, PSX_LOAD_REG_NONE, 0, {{32, 0}}},
+  };
+  const std::vector<Steps> runs = {
+      {},
+      {{}},
+      {{3}},
+      {{8, 3, 31}},
+      {{}, {}, {}, {}},
+      {{8}, {8}, {8}, {8}},
+      {{6}, {}, {9, 1}, {31}},
+      {{12}, {1, 2, 3}, {}, {6, 12}},
+      {{}, {31, 30, 29}},
+  };
+  for (size_t si = 0; si < std::size(starts); ++si) {
+    for (size_t ri = 0; ri < runs.size(); ++ri) {
+      SCOPED_TRACE(testing::Message() << "start " << si << ", run " << ri);
+      CPUState stepped = start_state(starts[si]);
+      g_psx_cyc_batch = 30;
+      for (const std::vector<u32> &regs : runs[ri]) psx_cyc_step(&stepped, mask_of(regs));
+      const Timing want = timing_of(stepped);
+
+      CPUState run = start_state(starts[si]);
+      g_psx_cyc_batch = 30;
+      xl_cpu_run(&run, steps_word(runs[ri]), 0);
+      expect_same(timing_of(run), want);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NestingAndOutside, CpuRunTest, ::testing::Values(1, 0));
+
+} // namespace
