@@ -459,8 +459,6 @@ extern "C" bool xl_rfe(CPUState *cpu, bool bios) {
 
 // The moves' common road stays inline and without a call: the GTE's busy
 // test (its stall out of line), the canonical transfers and the modes.
-XL_INLINE bool cop2_modes_ok(bool bios) { return bios ? xl_modes_ok<true>() : xl_modes_ok<false>(); }
-
 XL_INLINE bool gte_busy(const CPUState *cpu) {
   return __builtin_expect(cpu->gte_ready_cycle > psx_cycle_count + g_psx_cyc_batch, 0);
 }
@@ -504,7 +502,7 @@ XL_INLINE bool is_sxy(u32 n) { return n - GTE_SXY0 <= GTE_SXYP - GTE_SXY0; }
     gte_canonical_write_ctrl(cpu, rd, v);
   else
     gte_canonical_write_data(cpu, rd, v);
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
@@ -516,7 +514,7 @@ extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
   else
     gte_canonical_write_data(cpu, rd, v);
   assume_plain_time(bios);
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 // MFC2 and CFC2 into general register rt, pending like a load whose latency
@@ -525,7 +523,7 @@ extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
   psx_cyc_step(cpu, 0);
   psx_gte_read(cpu, (int)rt);
   xl_set(cpu, rt, ctrl ? gte_canonical_read_ctrl(cpu, rd) : gte_canonical_read_data(cpu, rd));
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
@@ -536,7 +534,7 @@ extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
   cpu->pending_load_reg = psx_cyc_load_dest((int)rt);
   xl_set(cpu, rt, ctrl ? gte_canonical_read_ctrl(cpu, rd) : gte_canonical_read_data(cpu, rd));
   assume_plain_time(bios);
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 // LWC2's read of RAM or the scratchpad, its issue already stepped: it names
@@ -559,7 +557,7 @@ XL_INLINE u32 lwc2_plain_read(CPUState *cpu, u32 addr, PlainLoad where) {
   const PlainLoad where = plain_load<4, true>(addr);
   const u32 v = where == LOAD_THROUGH_BUS ? psx_cyc_lwc2_read(cpu, addr) : lwc2_plain_read(cpu, addr, where);
   gte_canonical_write_data(cpu, rt, traced(4, addr, v));
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
@@ -571,7 +569,7 @@ extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   assume_plain_time(bios);
   gte_canonical_write_data(cpu, rt, lwc2_plain_read(cpu, addr, where));
   assume_plain_time(bios);
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 // SWC2; only the screen registers (12-15) carry a precise position along,
@@ -583,7 +581,7 @@ extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   const u32 v = gte_canonical_read_data(cpu, rt);
   if (!plain_store<4>(cpu->write_word, psx_write_word, addr, v)) cpu->write_word(addr, v);
   if (is_sxy(rt)) gte_precision_store_word(addr, rt);
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 // Whether RAM takes the store plainly asks its site, which the general road
@@ -598,18 +596,16 @@ extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
   }
   assume_plain_time(bios);
   psx_cyc_step(cpu, 0);
-  const u32 v = gte_canonical_read_data(cpu, rt);
-  ++g_guest_store_count;
-  memcpy(p, &v, 4);
+  land<4>(p, gte_canonical_read_data(cpu, rt));
   assume_plain_time(bios);
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 // A GTE command: its 25-bit command field.
 extern "C" bool xl_cop2(CPUState *cpu, u32 command, bool bios) {
   psx_cyc_step(cpu, 0);
   gte_execute(cpu, traced(0, 0, command));
-  return cop2_modes_ok(bios);
+  return modes_ok(bios);
 }
 
 extern "C" int xl_syscall(CPUState *cpu, u32 pc, u32 code, bool bios) {
