@@ -62,9 +62,10 @@ fi
 
 echo "test.sh: running the tests of ${dir#"$root"/} ($jobs at a time)" >&2
 cd "$dir"
-# A failed test runs once more, and fails the run only when it fails again:
-# under a full machine the leak checker's own tracer can crash at the exit
-# of a window test whose GL driver threads are still going down, after the
-# test itself passed. A fault that shows every time still fails the run.
+# A failed test runs up to twice more, and fails the run only when it fails
+# each time: under a full machine the leak checker's own tracer can crash at
+# the exit of a window test whose GL driver threads are still going down,
+# after the test itself passed, and a retry at once may meet the same full
+# machine. A fault that shows every time still fails the run.
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --timeout 600 --repeat until-pass:2 -j"$jobs" "$@"
+  ctest --output-on-failure --timeout 600 --repeat until-pass:3 -j"$jobs" "$@"
