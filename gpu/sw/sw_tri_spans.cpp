@@ -66,8 +66,9 @@ __attribute__((always_inline)) inline void colours(uint16_t *__restrict r, uint1
 // Pixels stored as they are (Direct: opaque, no mask check) go into the
 // row, else to the span writer.
 template <bool Clamp, bool Direct>
-int gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
-                   const SwTriCtx *c) {
+__attribute__((always_inline)) inline int
+gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
+               const SwTriCtx *c) {
   const int m = sw_texel_groups(n);
   uint16_t colour[SW_TEXEL_BUFFER];
   // Each group's 15-bit colours made in the 32-bit lanes, then narrowed.
@@ -104,8 +105,9 @@ int gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t 
 // the texels read, then modulated all together by the colours of the R,
 // G, B planes when Shaded, else by the primitive's colour.
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
-int texture_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
-                   const SwTriCtx *c) {
+__attribute__((always_inline)) inline int
+texture_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
+               const SwTriCtx *c) {
   const SwTexelRead tx = c->tex.read;
   // Whole vectors of four 32-bit lanes.
   const int m = (n + 3) & ~3;
@@ -132,26 +134,72 @@ int texture_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t 
   return sw_texels_out<Direct, Shaded>(texel, r, g, b, n, room, px, dst, c->out.set);
 }
 
-// The choice among the instances, one template parameter at a time.
-template <bool Shaded, bool Clamp, bool Window, bool Direct> SwTriSource texture_of(int depth) {
-  return depth == 0   ? texture_source<0, Shaded, Clamp, Window, Direct>
-         : depth == 1 ? texture_source<1, Shaded, Clamp, Window, Direct>
-                      : texture_source<2, Shaded, Clamp, Window, Direct>;
+// A triangle's rows with the source inlined: only the planes First to
+// First + Count - 1, the ones the source reads, are stepped; every chunk
+// but a row's last is a whole one, the planes stepped on past it. A source
+// writing the row itself (Direct) says whether it did; else the writer
+// follows it.
+template <int First, int Count, bool Direct, SwTriSource Source>
+void rows_through(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
+  uint32_t px[SW_SPAN_CHUNK];
+  const SwTriPlanes &p = c->planes;
+  // Each plane at column 0 of the row, stepped down the rows.
+  uint32_t row[SW_ATTRS] = {}, gx[SW_ATTRS] = {}, gy[SW_ATTRS] = {}, acc[SW_ATTRS] = {};
+  const SwSpanWriter write = c->out.write;
+  const uint16_t set = c->out.set;
+  const int marks = sw_span_marks(t);
+  for (int k = First; k < First + Count; ++k) {
+    row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
+    gx[k] = p.gx[k];
+    gy[k] = p.gy[k];
+  }
+  for (int i = 0; i < rows->n; ++i) {
+    const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
+    for (int k = First; k < First + Count; ++k) {
+      acc[k] = row[k] + gx[k] * uint32_t(x0);
+      row[k] += gy[k];
+    }
+    if (x0 >= x1) continue;
+    uint16_t *dst = sw_row(t, y);
+    int wrote = 0;
+    for (int x = x0;; x += SW_SPAN_CHUNK) {
+      const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
+      wrote |= Source(px, dst + x, n, t->width - x, acc, c);
+      if (!Direct) wrote |= write(dst + x, px, n, set);
+      if (x + n == x1) break;
+      for (int k = First; k < First + Count; ++k) acc[k] += gx[k] * uint32_t(SW_SPAN_CHUNK);
+    }
+    if (wrote && marks) sw_span_done(t, y, wrote);
+  }
 }
 
-template <bool Clamp, bool Window, bool Direct> SwTriSource source_of(const SwTriCtx *c) {
-  if (!c->textured) return gouraud_source<Clamp, Direct>;
+// The rows of a textured kind: the U and V planes, and the R, G, B ones
+// when Shaded.
+template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
+constexpr SwTriRowsOf kTextureRows =
+    rows_through<Shaded ? int(SW_ATTR_R) : int(SW_ATTR_U), Shaded ? 5 : 2, Direct,
+                 texture_source<Depth, Shaded, Clamp, Window, Direct>>;
+
+// The choice among the instances, one template parameter at a time.
+template <bool Shaded, bool Clamp, bool Window, bool Direct> SwTriRowsOf texture_of(int depth) {
+  return depth == 0   ? kTextureRows<0, Shaded, Clamp, Window, Direct>
+         : depth == 1 ? kTextureRows<1, Shaded, Clamp, Window, Direct>
+                      : kTextureRows<2, Shaded, Clamp, Window, Direct>;
+}
+
+template <bool Clamp, bool Window, bool Direct> SwTriRowsOf rows_of(const SwTriCtx *c) {
+  if (!c->textured) return rows_through<SW_ATTR_R, 3, Direct, gouraud_source<Clamp, Direct>>;
   return c->shaded ? texture_of<true, Clamp, Window, Direct>(c->tex.depth)
                    : texture_of<false, Clamp, Window, Direct>(c->tex.depth);
 }
 
-template <bool Clamp, bool Window> SwTriSource source_of(const SwTriCtx *c, bool direct) {
-  return direct ? source_of<Clamp, Window, true>(c) : source_of<Clamp, Window, false>(c);
+template <bool Clamp, bool Window> SwTriRowsOf rows_of(const SwTriCtx *c, bool direct) {
+  return direct ? rows_of<Clamp, Window, true>(c) : rows_of<Clamp, Window, false>(c);
 }
 
-template <bool Clamp> SwTriSource source_of(const SwTriCtx *c, bool direct) {
+template <bool Clamp> SwTriRowsOf rows_of(const SwTriCtx *c, bool direct) {
   const bool window = c->textured && c->tex.window;
-  return window ? source_of<Clamp, true>(c, direct) : source_of<Clamp, false>(c, direct);
+  return window ? rows_of<Clamp, true>(c, direct) : rows_of<Clamp, false>(c, direct);
 }
 
 } // namespace
@@ -166,48 +214,11 @@ void sw_tri_choose_source(SwTriCtx *c) {
     c->ramp[k][0] = SwTriLanes{0, gx, 2 * gx, 3 * gx};
     c->ramp[k][1] = c->ramp[k][0] + 4 * gx;
   }
-  c->source = c->planes.inside ? source_of<false>(c, c->direct) : source_of<true>(c, c->direct);
+  c->rows_of = c->planes.inside ? rows_of<false>(c, c->direct) : rows_of<true>(c, c->direct);
 }
 
 void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
-  uint32_t px[SW_SPAN_CHUNK];
-  // Each plane at column 0 of the row, stepped down the rows; the planes
-  // padded to whole vectors.
-  constexpr int LANES = 8;
-  static_assert(int(SW_ATTRS) <= LANES, "the planes fit the lanes");
-  const SwTriPlanes &p = c->planes;
-  uint32_t row[LANES] = {}, gx[LANES] = {}, gy[LANES] = {};
-  // What every row calls, fixed for the triangle; a source writing the
-  // row itself says whether it did, and a writer follows the others.
-  const SwTriSource source = c->source;
-  const SwSpanWriter write = c->direct ? nullptr : c->out.write;
-  const uint16_t set = c->out.set;
-  const int marks = sw_span_marks(t);
-  for (int k = 0; k < SW_ATTRS; ++k) {
-    row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
-    gx[k] = p.gx[k];
-    gy[k] = p.gy[k];
-  }
-  for (int i = 0; i < rows->n; ++i) {
-    const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
-    uint32_t acc[LANES];
-    for (int k = 0; k < LANES; ++k) {
-      acc[k] = row[k] + gx[k] * uint32_t(x0);
-      row[k] += gy[k];
-    }
-    if (x0 >= x1) continue;
-    uint16_t *dst = sw_row(t, y);
-    int wrote = 0;
-    // Every chunk but the last is a whole one; the planes step on past it.
-    for (int x = x0;; x += SW_SPAN_CHUNK) {
-      const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
-      wrote |= source(px, dst + x, n, t->width - x, acc, c);
-      if (write) wrote |= write(dst + x, px, n, set);
-      if (x + n == x1) break;
-      for (int k = 0; k < LANES; ++k) acc[k] += gx[k] * uint32_t(SW_SPAN_CHUNK);
-    }
-    if (wrote && marks) sw_span_done(t, y, wrote);
-  }
+  c->rows_of(t, rows, c);
 }
 
 } // extern "C"

@@ -21,6 +21,9 @@ typedef uint32_t SwTriLanes __attribute__((vector_size(16)));
 typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, int room,
                            const uint32_t acc[SW_ATTRS], const SwTriCtx *c);
 
+// Draws a triangle's rows through one source.
+typedef void (*SwTriRowsOf)(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);
+
 struct SwTriCtx {
   SwTriPlanes planes;
   int first, count;             // the planes in use
@@ -34,17 +37,17 @@ struct SwTriCtx {
   // The fast path.
   SwTexture tex;
   SwSpanOut out;
-  SwTriSource source;
-  int direct; // the source writes the row itself
+  SwTriRowsOf rows_of; // the rows through the chosen source
+  int direct;          // the source writes the row itself
   // Each plane in use: its steps from a group's first pixel to its pixels
   // 0-3 and 4-7.
   SwTriLanes ramp[SW_ATTRS][2];
 };
 
 extern "C" {
-// Sets the source of the context's kind and output (c->out) for the fast
-// path, and whether it writes the row itself; it clamps only when the
-// planes may leave their ranges.
+// Sets the rows, through the source of the context's kind and output
+// (c->out), for the fast path, and whether the source writes the row
+// itself; it clamps only when the planes may leave their ranges.
 void sw_tri_choose_source(SwTriCtx *c);
 // The triangle's rows, fast or pixel by pixel.
 void sw_tri_fast_rows(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);

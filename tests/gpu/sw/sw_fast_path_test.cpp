@@ -271,4 +271,72 @@ TEST_F(SwFastPath, SliversWithColoursSwingingOverTheirWholeRangeGivePixelByPixel
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, RowsOutsideTheClipAndSpansOverSeveralChunksGivePixelByPixelResults) {
+  // Triangles leaning out of a clip rectangle, so that rows at the top, in
+  // the middle and at the bottom are left empty while the planes step on
+  // through them, and wide ones whose spans run over two or three chunks;
+  // u stepping forwards, backwards and by more than one texel a pixel; a
+  // colour table in the middle of VRAM and one running past column 1023;
+  // every depth with and without a texture window, opaque, blended and
+  // checking the mask, at two scales. The rows marked changed must be the
+  // same as well.
+  struct Shape {
+    int x[3], y[3], u[3], clip_x1, clip_x2;
+  };
+  const Shape shapes[] = {
+      // Leaning left out of the clip at its top and bottom rows, and in
+      // its middle through a notch of the clip's right edge.
+      {{250, 340, 250}, {300, 330, 380}, {0, 60, 10}, 300, 1023},
+      {{330, 250, 330}, {300, 340, 380}, {200, 10, 90}, 0, 300},
+      // Wide: u forwards one texel a pixel and more, backwards.
+      {{0, 1000, 500}, {300, 310, 330}, {0, 255, 128}, 0, 1023},
+      {{-20, 700, 30}, {300, 304, 340}, {255, 0, 250}, 0, 1023},
+      {{10, 620, 600}, {300, 301, 320}, {0, 250, 240}, 5, 610},
+  };
+  const int cluts[][2] = {{256, 480}, {1016, 500}};
+  for (const int scale : {1, 2}) {
+    RasterTarget t = target(scale);
+    for (const Shape &sh : shapes)
+      for (const auto &clut : cluts)
+        for (int kind = 0; kind < 3 * 2 * 3; ++kind) {
+          const int depth = kind % 3, window = kind / 3 % 2, out = kind / 6;
+          sw_set_semi_transparency(out == 1, 1);
+          sw_set_mask_bits(0, out == 2);
+          sw_set_texture_window(window ? 0x3 | 0x2 << 5 | 0x1 << 10 | 0x1 << 15 : 0);
+          sw_set_color_modulation(200, 40, 255, 0);
+          t.clip_x1 = sh.clip_x1 * scale;
+          t.clip_x2 = (sh.clip_x2 + 1) * scale - 1;
+          SwVertex v[3];
+          for (int i = 0; i < 3; ++i)
+            v[i] = SwVertex{sh.x[i] * scale,
+                            sh.y[i] * scale,
+                            {30 + 100 * i, 250 - 90 * i, 7 + 60 * i, sh.u[i], 20 + 50 * i}};
+          const int y0 = 300 * scale, y1 = 381 * scale;
+          const std::string what = "scale " + std::to_string(scale) + " shape " +
+                                   std::to_string(&sh - shapes) + " clut " +
+                                   std::to_string(clut[0]) + " kind " + std::to_string(kind);
+          const auto marked = [&](const char *name, auto draw) {
+            std::vector<uint64_t> masks[2];
+            compare(t, y0, y1, what + " " + name, [&](SwPath p) {
+              gpu_vram_dirty_set_tracking(1);
+              gpu_vram_dirty_clear();
+              draw(p);
+              const uint64_t *m = gpu_vram_dirty_mask();
+              masks[p == SW_PATH_FAST].assign(m, m + 8);
+              gpu_vram_dirty_set_tracking(0);
+            });
+            EXPECT_EQ(masks[0], masks[1]) << what << " " << name << ": rows marked";
+          };
+          marked("gouraud", [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+          marked("textured", [&](SwPath p) {
+            raster_textured_triangle(&t, v, clut[0], clut[1], kPages[depth], p);
+          });
+          marked("shaded", [&](SwPath p) {
+            raster_shaded_textured_triangle(&t, v, clut[0], clut[1], kPages[depth], 0, p);
+          });
+        }
+  }
+  EXPECT_EQ(drawn, compared);
+}
+
 } // namespace
