@@ -57,9 +57,11 @@ __attribute__((always_inline)) static inline u32 list_address(u32 addr) {
 // below 0x200000, or the window's), as the bus reads it: straight from RAM
 // while no recorder or read watch sees the bus's reads (the ordering tables
 // are mostly empty nodes, a call each otherwise).
-__attribute__((always_inline)) static inline u32 list_word(u32 addr) {
-  const bool plain = !psx_bus_reads_recorded() && !psx_ram_reads_watched() && addr < 0x200000u;
-  return plain ? psx_ram_word(addr) : psx_read_word(addr);
+__attribute__((always_inline)) static inline bool list_reads_plain(void) {
+  return !psx_bus_reads_recorded() && !psx_ram_reads_watched();
+}
+__attribute__((always_inline)) static inline u32 list_word(u32 addr, bool plain) {
+  return plain && addr < 0x200000u ? psx_ram_word(addr) : psx_read_word(addr);
 }
 
 // Returns the words sent, node headers included.
@@ -71,20 +73,29 @@ static u32 walk_list(DmaChannel &c) {
   d->gpu_ws_prepass_linked_list(addr);
   u32 sent = 0, nodes = 0;
   s32 empty = -1;
+  // Whether the bus's readers see the list's reads, asked again after
+  // each packet: an empty node's hook only counts the node.
+  bool plain = list_reads_plain();
   for (;;) {
-    const u32 header = list_word(addr);
+    const u32 header = list_word(addr, plain);
     const u32 n = header >> 24;
-    u32 src = list_address(addr + 4);
-    if (n == 0) ++empty;
-    if (!(skipping && skip_node(n, empty, src))) {
-      d->gpu_set_gp0_linked_list_node(addr, n);
-      for (u32 i = 0; i < n; ++i) {
-        const u32 w = list_word(src);
-        d->gpu_set_gp0_source(src);
-        d->gpu_write_gp0(w);
-        src = list_address(src + 4);
+    if (n == 0) {
+      ++empty;
+      d->gpu_set_gp0_linked_list_node(addr, 0);
+      ++sent;
+    } else {
+      u32 src = list_address(addr + 4);
+      if (!(skipping && skip_node(n, empty, src))) {
+        d->gpu_set_gp0_linked_list_node(addr, n);
+        for (u32 i = 0; i < n; ++i) {
+          const u32 w = list_word(src, list_reads_plain());
+          d->gpu_set_gp0_source(src);
+          d->gpu_write_gp0(w);
+          src = list_address(src + 4);
+        }
+        sent += n + 1;
       }
-      sent += n + 1;
+      plain = list_reads_plain();
     }
     const u32 next = header & DMA_LIST_END;
     if (next == DMA_LIST_END) {

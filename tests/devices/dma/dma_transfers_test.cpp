@@ -151,6 +151,34 @@ TEST_F(DmaTransfers, LinkedListWordsReachAReadWatchInTheOrderTheyAreRead) {
   EXPECT_EQ(FakeEnds::gp0, (std::vector<u32>{0xA1, 0xA2, 0xC1}));
 }
 
+// A watch armed or let go by a packet's GP0 word: the list's reads after
+// that word, empty nodes' headers among them, follow the watch's new state.
+TEST_F(DmaTransfers, LinkedListReadsFollowAReadWatchThatAPacketArmsOrLetsGo) {
+  put_node(0x1000, 0x2000, {0xA1});       // 0xA1 arms the watch
+  put_node(0x2000, 0x3000, {});
+  put_node(0x3000, 0x4000, {0xC1, 0xD0}); // 0xD0 lets it go
+  put_node(0x4000, 0x5000, {});
+  put_node(0x5000, 0xFFFFFF, {0xE1});
+  DmaDevices ends = FakeEnds::table;
+  ends.gpu_write_gp0 = [](u32 w) {
+    FakeEnds::gp0.push_back(w);
+    if (w == 0xA1) g_ram_read_watch_active = 1;
+    if (w == 0xD0) g_ram_read_watch_active = 0;
+  };
+  dma_devices_install(&ends);
+  s_watched.clear();
+  debug_server_read_watch_install([](u32 off, u32 v) { s_watched.emplace_back(off, v); });
+  start(2, 0x1000, 0, kFromRam | kSync2);
+  g_ram_read_watch_active = 0;
+  debug_server_read_watch_install(nullptr);
+  dma_devices_install(&FakeEnds::table);
+  EXPECT_EQ(s_watched, (std::vector<std::pair<u32, u32>>{{0x2000, 0x00003000},
+                                                         {0x3000, 0x02004000},
+                                                         {0x3004, 0xC1},
+                                                         {0x3008, 0xD0}}));
+  EXPECT_EQ(FakeEnds::gp0, (std::vector<u32>{0xA1, 0xC1, 0xD0, 0xE1}));
+}
+
 // A list that runs through the GPU list window and back: the window's nodes
 // and packet words come from it, a word past what is allocated and a next
 // node in a RAM mirror from RAM, with or without a read watch on RAM.
