@@ -11,6 +11,11 @@ bool columns_meet(int a0, int n, int b0, int b1) {
   return a1 >= SW_VRAM_W && a1 - SW_VRAM_W >= b0;
 }
 
+// A colour table that runs past column 1023, gathered. One primitive is
+// drawn at a time, on the emulation thread alone; a copy in each
+// primitive's context cost clearing it with the context.
+uint16_t s_clut_copy[256];
+
 } // namespace
 
 extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int box[4], int clut_x,
@@ -31,8 +36,8 @@ extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int 
   const uint16_t *clut_row = g_vram + size_t(cy) * SW_VRAM_W;
   r.clut = clut_row + cx;
   if (tx->depth < 2 && cx + entries > SW_VRAM_W) {
-    for (int i = 0; i < entries; ++i) tx->clut_copy[i] = clut_row[(cx + i) & (SW_VRAM_W - 1)];
-    r.clut = tx->clut_copy;
+    for (int i = 0; i < entries; ++i) s_clut_copy[i] = clut_row[(cx + i) & (SW_VRAM_W - 1)];
+    r.clut = s_clut_copy;
   }
   if (t->buf != g_vram) return 1;
   // The area the primitive may write, inside the target's clip.

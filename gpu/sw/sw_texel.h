@@ -22,15 +22,15 @@ typedef struct SwTexelRead {
 
 typedef struct SwTexture {
   SwTexelRead read;
-  int depth;               // 0 4-bit, 1 8-bit, 2 15-bit
-  int window;              // the texture window changes coordinates
-  uint16_t clut_copy[256]; // the table when it runs past column 1023
+  int depth;  // 0 4-bit, 1 8-bit, 2 15-bit
+  int window; // the texture window changes coordinates
 } SwTexture;
 
 // Sets up the reads of a primitive drawn into t within box (x0, y0, x1, y1
 // inclusive). Returns 0 when reading a span ahead of writing it could see
 // other texels than reading pixel by pixel: the 1x pass may write into the
-// texture page or colour table it reads.
+// texture page or colour table it reads. A colour table running past
+// column 1023 is read from a copy, which the next set-up replaces.
 extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int box[4], int clut_x,
                                 int clut_y, int texpage);
 

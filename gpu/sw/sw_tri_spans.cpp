@@ -155,6 +155,7 @@ void rows_through(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *
   }
   for (int i = 0; i < rows->n; ++i) {
     const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
+#pragma GCC unroll 5
     for (int k = First; k < First + Count; ++k) {
       acc[k] = row[k] + gx[k] * uint32_t(x0);
       row[k] += gy[k];
