@@ -272,6 +272,8 @@ static inline void text_turn(CPUState *cpu, u32 a, u32 e, u32 stop_pc) {
 
 // One turn: run whatever serves address a, leaving the next pc in cpu->pc.
 static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
+  // Asked first, so that the record's own question is this answer.
+  const int in_text = psx_game_address_in_text(a);
   fntrace_record_turn(cpu, a);
   cpu->pc = 0;
   const u32 e = a & SEG_MASK;
@@ -279,7 +281,7 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
     cpu->pc = cpu->gpr[31];
     return;
   }
-  if (psx_game_address_in_text(a)) return text_turn(cpu, a, e, stop_pc);
+  if (in_text) return text_turn(cpu, a, e, stop_pc);
   // A kept address is no trampoline's.
   RowMemo *m = memo_slot(a);
   if (m->a == a && !((m->flags & MEMO_SHELL_RAM) && fntrace_is_game_started())) {
@@ -315,7 +317,13 @@ extern "C" void psx_dispatch_impl(CPUState *cpu, u32 pc, u32 stop_pc) {
   for (;;) {
     dispatch_turn(cpu, a, stop_pc);
     psx_rfe_escape_check(cpu);
-    const u32 p = cpu->pc, sp = cpu->gpr[29];
+    const u32 p = cpu->pc;
+    // The common end of a turn: the next pc, neither the end nor a bail.
+    if (__builtin_expect(!g_psx_call_bail && p != 0 && p != stop_pc, 1)) {
+      a = p;
+      continue;
+    }
+    const u32 sp = cpu->gpr[29];
     const int ra_is_r = ((cpu->gpr[31] ^ stop_pc) & SEG_MASK) == 0;
     if (g_psx_call_bail) {
       if (stop_pc && ((p ^ stop_pc) & SEG_MASK) == 0 && sp == sp0) {
