@@ -195,6 +195,30 @@ static inline u32 trampoline_word(CPUState *cpu, u32 e, int in_place) {
   return w;
 }
 
+// The four steps of the trampoline's words, which touch t0 alone. With no
+// load pending and no overlap left at the sink, each issue charges its cycle
+// and each retire writes what the first one wrote, so the steps are one
+// charge, the state they leave and three more charges: exactly the steps,
+// without the save and restore around every charge. The last three charges
+// stay in the batch together where each would.
+static inline void trampoline_steps(CPUState *cpu) {
+  if (__builtin_expect(cpu->pending_load_reg != PSX_LOAD_REG_NONE || cpu->load_stall[cpu->load_sink & 31u], 0)) {
+    psx_cyc_step(cpu, 0x100u);
+    psx_cyc_step(cpu, 0x100u);
+    psx_cyc_step(cpu, 0x101u);
+    psx_cyc_step(cpu, 1u);
+    return;
+  }
+  psx_cyc_charge(1);
+  cpu->load_stall[8] = 0;
+  cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+  cpu->last_load_reg = PSX_LOAD_REG_NONE;
+  if (psx_cyc_charge_fast(3)) return;
+  psx_cyc_charge(1);
+  psx_cyc_charge(1);
+  psx_cyc_charge(1);
+}
+
 // lui t0; addiu t0, t0; jr t0; nop at 0xA0, 0xB0 or 0xC0: run here, not as
 // RAM code. Returns 1 when the words matched.
 static inline int kernel_trampoline(CPUState *cpu, u32 a, u32 e) {
@@ -205,10 +229,7 @@ static inline int kernel_trampoline(CPUState *cpu, u32 a, u32 e) {
       w3 != 0)
     return 0;
   psx_icache_fetch(cpu, a);
-  psx_cyc_step(cpu, 0x100u);
-  psx_cyc_step(cpu, 0x100u);
-  psx_cyc_step(cpu, 0x101u);
-  psx_cyc_step(cpu, 1u);
+  trampoline_steps(cpu);
   const u32 target = (w0 << 16) + (u32)(s32)(s16)(w1 & 0xFFFFu);
   cpu->gpr[8] = target;
   cpu->pc = target;
@@ -251,6 +272,8 @@ static inline void text_turn(CPUState *cpu, u32 a, u32 e, u32 stop_pc) {
 
 // One turn: run whatever serves address a, leaving the next pc in cpu->pc.
 static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
+  // Asked first, so that the record's own question is this answer.
+  const int in_text = psx_game_address_in_text(a);
   fntrace_record_turn(cpu, a);
   cpu->pc = 0;
   const u32 e = a & SEG_MASK;
@@ -258,7 +281,7 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
     cpu->pc = cpu->gpr[31];
     return;
   }
-  if (psx_game_address_in_text(a)) return text_turn(cpu, a, e, stop_pc);
+  if (in_text) return text_turn(cpu, a, e, stop_pc);
   // A kept address is no trampoline's.
   RowMemo *m = memo_slot(a);
   if (m->a == a && !((m->flags & MEMO_SHELL_RAM) && fntrace_is_game_started())) {
@@ -294,7 +317,13 @@ extern "C" void psx_dispatch_impl(CPUState *cpu, u32 pc, u32 stop_pc) {
   for (;;) {
     dispatch_turn(cpu, a, stop_pc);
     psx_rfe_escape_check(cpu);
-    const u32 p = cpu->pc, sp = cpu->gpr[29];
+    const u32 p = cpu->pc;
+    // The common end of a turn: the next pc, neither the end nor a bail.
+    if (__builtin_expect(!g_psx_call_bail && p != 0 && p != stop_pc, 1)) {
+      a = p;
+      continue;
+    }
+    const u32 sp = cpu->gpr[29];
     const int ra_is_r = ((cpu->gpr[31] ^ stop_pc) & SEG_MASK) == 0;
     if (g_psx_call_bail) {
       if (stop_pc && ((p ^ stop_pc) & SEG_MASK) == 0 && sp == sp0) {

@@ -101,6 +101,97 @@ TEST_F(LoopTest, OnlyTheExactTrampolineWordsAreEmulated) {
   EXPECT_EQ(s_log, "a") << "a patched trampoline takes the table path";
 }
 
+// What a row sees of the time and the load state when it starts.
+struct StepState {
+  u64 cycles;
+  u32 batch, limit, latency;
+  u8 stall[33], sink, last, pending;
+  bool operator==(const StepState &o) const {
+    return cycles == o.cycles && batch == o.batch && limit == o.limit && latency == o.latency &&
+           std::memcmp(stall, o.stall, sizeof stall) == 0 && sink == o.sink && last == o.last &&
+           pending == o.pending;
+  }
+};
+StepState step_state(const CPUState &c, u64 mark) {
+  StepState s{psx_get_cycle_count() - mark, g_psx_cyc_batch, g_psx_cyc_batch_limit, c.pending_latency, {},
+              c.load_sink, c.last_load_reg, c.pending_load_reg};
+  std::memcpy(s.stall, c.load_stall, sizeof s.stall);
+  return s;
+}
+u64 s_step_mark;
+StepState s_seen;
+void snapshot_row(CPUState *cpu) {
+  s_seen = step_state(*cpu, s_step_mark);
+  fn_resume_key(cpu);
+}
+
+// The trampoline's time is its fetch and the four steps of its words (t0
+// written by all of them, read by the jump), whatever the load state, the
+// batch and the time mode it meets.
+TEST_F(LoopTest, TheTrampolinesStepsAreTheStepsOfItsWords) {
+  static const PsxBiosDispatchEntry rows[] = {{0x14000u, snapshot_row}};
+  set_bios_rows(rows, 1);
+  put_trampoline(0xB0, 0x0001, 0x4000);
+  struct Case {
+    const char *name;
+    u8 pending, sink, at_sink, at_t0;
+    u32 latency, batch, limit;
+    s32 defer, conservative;
+  };
+  const Case cases[] = {
+      {"the usual state", PSX_LOAD_REG_NONE, 0, 0, 0, 5, 0, 0, 0, 0},
+      {"a load into t0 pending", 8, 0, 0, 0, 5, 0, 0, 0, 0},
+      {"a load into v0 pending", 2, 3, 0, 0, 7, 0, 0, 0, 0},
+      {"an overlap at the sink", PSX_LOAD_REG_NONE, 5, 2, 0, 5, 0, 0, 0, 0},
+      {"an overlap at t0 as the sink", PSX_LOAD_REG_NONE, 8, 3, 3, 5, 0, 0, 0, 0},
+      {"t0 overlapped, another sink", PSX_LOAD_REG_NONE, 4, 0, 2, 5, 0, 0, 0, 0},
+      {"a batch far from its limit", PSX_LOAD_REG_NONE, 0, 0, 0, 5, 10, 100, 0, 0},
+      {"a batch the charges fill", PSX_LOAD_REG_NONE, 0, 0, 0, 5, 10, 12, 0, 0},
+      {"a batch one short of its limit", PSX_LOAD_REG_NONE, 0, 0, 0, 5, 10, 14, 0, 0},
+      {"inside a function", PSX_LOAD_REG_NONE, 0, 0, 0, 5, 40, 0, 1, 0},
+      {"conservative time", PSX_LOAD_REG_NONE, 0, 0, 0, 5, 0, 0, 0, 1},
+      {"conservative time, a load pending", 9, 0, 0, 0, 4, 0, 0, 0, 1},
+  };
+  const s32 conservative = g_event_step_conservative;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto put = [&] {
+      psx_icache_reset();
+      psx_cyc_batch_flush();
+      cpu.pending_load_reg = c.pending;
+      cpu.pending_latency = c.latency;
+      cpu.load_sink = c.sink;
+      std::memset(cpu.load_stall, 0, sizeof cpu.load_stall);
+      cpu.load_stall[32] = 1;
+      cpu.load_stall[c.sink] = c.at_sink;
+      if (c.at_t0) cpu.load_stall[8] = c.at_t0;
+      cpu.last_load_reg = 6;
+      g_event_step_conservative = c.conservative;
+      g_psx_cyc_batch = c.batch;
+      g_psx_cyc_batch_limit = c.limit;
+      s_step_mark = psx_cycle_count;
+      g_psx_cyc_bb_defer = c.defer;
+    };
+    put();
+    psx_icache_fetch(&cpu, 0x800000B0u);
+    psx_cyc_step(&cpu, 0x100u);
+    psx_cyc_step(&cpu, 0x100u);
+    psx_cyc_step(&cpu, 0x101u);
+    psx_cyc_step(&cpu, 1u);
+    const StepState want = step_state(cpu, s_step_mark);
+    put();
+    s_seen = StepState{};
+    psx_dispatch(&cpu, 0x800000B0u);
+    EXPECT_TRUE(s_seen == want) << "cycles " << s_seen.cycles << " want " << want.cycles << ", batch "
+                                << s_seen.batch << " want " << want.batch;
+    EXPECT_EQ(cpu.gpr[8], 0x00014000u);
+    g_psx_cyc_bb_defer = 0;
+    g_psx_cyc_batch = 0;
+    g_psx_cyc_batch_limit = 0;
+  }
+  g_event_step_conservative = conservative;
+}
+
 std::vector<std::pair<u32, u32>> s_watched;
 std::vector<u32> s_hook_reads;
 // A read hook of its own: RAM's words, but a nop at 0xAC reads as 1.
