@@ -10,6 +10,7 @@
 #include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
+#include "core/irq/irq_masked.h"
 
 #include <bit>
 #include <stdio.h>
@@ -65,27 +66,67 @@ extern "C" void xl_exit(void) {
   if (g_psx_cyc_bb_defer == 0 && g_psx_cyc_batch != 0) xl_exit_flush();
 }
 
+// A check that is not quiet may still be a handler's with interrupts off,
+// which only counts itself: the caller then has nothing more to do either,
+// and the modes stand as they were.
 extern "C" int xl_edge_commit(CPUState *cpu, u32 b) {
   psx_cyc_block_commit(b);
-  if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
-  --g_irq_quiet_left;
-  return 1;
+  if (__builtin_expect(psx_irq_quiet(cpu), 1)) {
+    --g_irq_quiet_left;
+    return 1;
+  }
+  return psx_irq_masked_pass(cpu);
 }
 
-extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
+XL_INLINE void edge_rest(CPUState *cpu, bool on, u32 target) {
   if (on)
     psx_check_interrupts_at_slow(cpu, target);
   else
     psx_check_interrupts_at(cpu, target);
 }
 
-extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
-  xl_edge_rest(cpu, on, target);
+// The quiet check off the record where it calls nothing: in normal time,
+// with the batch empty or committed short of the deadline (the commit
+// changes nothing the quiet check reads, so it may follow it). false: the
+// whole road is due, and nothing has changed.
+XL_INLINE bool quiet_without_call(CPUState *cpu) {
+  if (psx_cyc_conservative() | psx_in_device_service) return false;
+  const u32 b = g_psx_cyc_batch;
+  const u64 count = psx_cycle_count + b;
+  if (b && (psx_next_service_cycle == 0 || count >= psx_next_service_cycle)) return false;
+  if (!psx_irq_quiet(cpu)) return false;
+  if (b) {
+    g_psx_cyc_batch = 0;
+    g_psx_cyc_batch_limit = 0;
+    psx_cycle_count = count;
+  }
+  --g_irq_quiet_left;
+  return true;
+}
+
+[[gnu::noinline]] static void edge_rest_called(CPUState *cpu, bool on, u32 target) { edge_rest(cpu, on, target); }
+
+extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
+  if (!on && quiet_without_call(cpu)) return;
+  edge_rest_called(cpu, on, target);
+}
+
+[[gnu::noinline]] static int branch_rest_called(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
+  edge_rest(cpu, on, target);
   const int fast = modes_ok(bios);
   if (__builtin_expect(!g_xl_leave_at_checks, 1)) return fast;
   cpu->pc = target;
   if (!alias) xl_exit();
   return 2 | fast;
+}
+
+// Where no reason holds in the modes word (the test switch among them) and
+// the check is quiet without a call, the answer is the nesting count's.
+extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
+  const u32 asked = bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u;
+  if (!XL_MODES_CHECKED && !on && !(g_psx_modes_off & asked) && quiet_without_call(cpu))
+    return g_psx_cyc_bb_defer > 0;
+  return branch_rest_called(cpu, on, target, alias, bios);
 }
 
 extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
