@@ -5,6 +5,7 @@
 
 #include "core/bus/plain_read.h"
 #include "core/bus/ram_store/ram_store.h"
+#include "core/cpu/batch_limit.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/load_issue.h"
 #include "core/cpu/muldiv_inline.h"
@@ -183,11 +184,36 @@ static inline void fetch_ending(CPUState *cpu, u32 pc) {
   fetch_ending(cpu, fetch_pc);
 }
 
+// Outside the nesting count a charge stays in the batch while the batch
+// ends below its limit, which the first charge into an empty batch sets;
+// the charge that reaches the limit commits the batch, and short of the
+// deadline that is only the counter's step. Where the run's charges meet
+// nothing else they are one step; where one meets the deadline, or a
+// second batch fills, they go one by one.
+[[gnu::noinline]] static void charges_outside(CPUState *cpu, u32 b0, u32 b, u32 fetch_pc) {
+  if (b == b0) return fetch_ending(cpu, fetch_pc);
+  u64 count = psx_cycle_count;
+  u32 limit = b0 ? g_psx_cyc_batch_limit : psx_cyc_batch_limit_opened(count);
+  if (b0 && b >= limit) {
+    const u32 committed = limit > b0 ? limit : b0 + 1;
+    const u64 next = psx_next_service_cycle;
+    if (next == 0 || count + committed >= next) return charges_one_by_one(cpu, b - b0, fetch_pc);
+    count += committed;
+    b -= committed;
+    limit = b ? psx_cyc_batch_limit_opened(count) : 0;
+  }
+  if (b && b >= limit) return charges_one_by_one(cpu, b - b0, fetch_pc);
+  psx_cycle_count = count;
+  g_psx_cyc_batch = b;
+  g_psx_cyc_batch_limit = limit;
+  fetch_ending(cpu, fetch_pc);
+}
+
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run. Outside the nesting count they
 // stay there too while the batch holds some and the run ends below its
-// limit, where each charge would have stayed; else they are made one by
-// one. Conservative time and the catch-up step one by one. A run holds at
+// limit, where each charge would have stayed; else charges_outside asks
+// further. Conservative time and the catch-up step one by one. A run holds at
 // most a line's four steps.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   const u32 b0 = g_psx_cyc_batch;
@@ -213,7 +239,7 @@ extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
     }
   }
   if (__builtin_expect(g_psx_cyc_bb_defer <= 0, 0) && !(b0 != 0 && b < g_psx_cyc_batch_limit))
-    return charges_one_by_one(cpu, b - b0, fetch_pc);
+    return charges_outside(cpu, b0, b, fetch_pc);
   g_psx_cyc_batch = b;
   fetch_ending(cpu, fetch_pc);
 }
