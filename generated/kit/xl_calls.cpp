@@ -86,21 +86,24 @@ XL_INLINE void edge_rest(CPUState *cpu, bool on, u32 target) {
     psx_check_interrupts_at(cpu, target);
 }
 
-// The quiet check off the record where it calls nothing: in normal time,
-// with the batch empty or committed short of the deadline (the commit
-// changes nothing the quiet check reads, so it may follow it). false: the
+// A check's first step, the batch's commit, where it calls nothing: in
+// normal time, with the batch empty or short of the deadline. false: the
 // whole road is due, and nothing has changed.
-XL_INLINE bool quiet_without_call(CPUState *cpu) {
+XL_INLINE bool committed_without_call(void) {
   if (psx_cyc_conservative() | psx_in_device_service) return false;
   const u32 b = g_psx_cyc_batch;
+  if (!b) return true;
   const u64 count = psx_cycle_count + b;
-  if (b && (psx_next_service_cycle == 0 || count >= psx_next_service_cycle)) return false;
-  if (!psx_irq_quiet(cpu)) return false;
-  if (b) {
-    g_psx_cyc_batch = 0;
-    g_psx_cyc_batch_limit = 0;
-    psx_cycle_count = count;
-  }
+  if (psx_next_service_cycle == 0 || count >= psx_next_service_cycle) return false;
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  psx_cycle_count = count;
+  return true;
+}
+
+// The quiet check off the record where it calls nothing.
+XL_INLINE bool quiet_without_call(CPUState *cpu) {
+  if (!committed_without_call() || !psx_irq_quiet(cpu)) return false;
   --g_irq_quiet_left;
   return true;
 }
@@ -121,12 +124,25 @@ extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
   return 2 | fast;
 }
 
+// A handler's check with interrupts off counts itself and changes no mode.
+[[gnu::noinline]] static int branch_rest_masked(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
+  if (psx_irq_masked_pass(cpu)) return g_psx_cyc_bb_defer > 0;
+  return branch_rest_called(cpu, on, target, alias, bios);
+}
+
 // Where no reason holds in the modes word (the test switch among them) and
-// the check is quiet without a call, the answer is the nesting count's.
+// the check is a quiet one without a call or a handler's with interrupts
+// off, the answer is the nesting count's. On the record the caller has
+// committed and found the check not quiet.
 extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
   const u32 asked = bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u;
-  if (!XL_MODES_CHECKED && !on && !(g_psx_modes_off & asked) && quiet_without_call(cpu))
-    return g_psx_cyc_bb_defer > 0;
+  if (!XL_MODES_CHECKED && !(g_psx_modes_off & asked) && (on || committed_without_call())) {
+    if (!on && psx_irq_quiet(cpu)) {
+      --g_irq_quiet_left;
+      return g_psx_cyc_bb_defer > 0;
+    }
+    return branch_rest_masked(cpu, on, target, alias, bios);
+  }
   return branch_rest_called(cpu, on, target, alias, bios);
 }
 

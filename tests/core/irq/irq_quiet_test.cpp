@@ -1,12 +1,14 @@
 // The quiet check against the full one: one scripted run of every change
 // that can make an interrupt due, taken as translated code takes it (quiet
 // checks counted inline), as a block's edge on its record takes it (the
-// commit and the quiet check in one call, the rest after), as an edge and
-// a branch off the record take it, and with every check forced through the
-// full path. Every run must see the same
+// commit and the quiet check in one call, the rest after), as a branch on
+// it (the commit and the quiet check inline, the rest after), as an edge
+// and a branch off the record take it, and with every check forced through
+// the full path. Every run must see the same
 // deliveries, counters, latches and guest state after every single check.
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
+#include "core/cpu/cyc_block.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/replay/replay.h"
@@ -42,9 +44,9 @@ const PsxDeviceClock kTimer[] = {{timer_cycles_to_event, timer_advance, nullptr}
 enum class Handler { ack_all, ack_none, nested_checks };
 Handler s_handler = Handler::ack_all;
 // How each check is made, the handler's too: the inline check, a block's
-// edge on its record, an edge or a branch off it, or every check forced
-// through the full path.
-enum class Road { inline_check, edge, edge_off, branch_off, full };
+// edge or branch on its record, an edge or a branch off it, or every check
+// forced through the full path.
+enum class Road { inline_check, edge, branch, edge_off, branch_off, full };
 Road s_road = Road::inline_check;
 
 void check_at(CPUState *cpu, u32 pc) {
@@ -58,6 +60,13 @@ void check_at(CPUState *cpu, u32 pc) {
     break;
   case Road::edge:
     if (!xl_edge_commit(cpu, g_psx_cyc_batch)) xl_edge_rest(cpu, true, pc);
+    break;
+  case Road::branch:
+    psx_cyc_block_commit(g_psx_cyc_batch);
+    if (psx_irq_quiet(cpu))
+      --g_irq_quiet_left;
+    else
+      EXPECT_EQ(xl_branch_rest(cpu, true, pc, 1, false), xl_modes_ok_for(false)) << "the modes, and no leaving";
     break;
   case Road::edge_off:
     xl_edge_rest(cpu, false, pc);
@@ -256,7 +265,8 @@ TEST_F(QuietCheck, EveryCheckOfAScriptedRunMatchesTheFullCheck) {
   size_t at = 0;
   for (const Step &s : kScript)
     for (int i = 0; i < s.checks; ++i, ++at) ASSERT_EQ(inline_run[at], full_run[at]) << s.what << ", check " << i;
-  for (const auto &[road, name] : {std::pair{Road::edge, "an edge on the record"}, {Road::edge_off, "an edge off it"},
+  for (const auto &[road, name] : {std::pair{Road::edge, "an edge on the record"}, {Road::branch, "a branch on it"},
+                                   {Road::edge_off, "an edge off it"},
                                    {Road::branch_off, "a branch off it"}}) {
     SCOPED_TRACE(name);
     int quiet = 0;
