@@ -101,7 +101,9 @@ XL_INLINE bool committed_without_call(void) {
   return true;
 }
 
-// The quiet check off the record where it calls nothing.
+// The quiet check off the record where it calls nothing. false after the
+// commit where the check is not quiet: the rest of the road then finds
+// the batch committed, as its own first step would leave it.
 XL_INLINE bool quiet_without_call(CPUState *cpu) {
   if (!committed_without_call() || !psx_irq_quiet(cpu)) return false;
   --g_irq_quiet_left;
