@@ -2,6 +2,7 @@
 // deadline at which the devices' catch-up runs (core/bus/catch_up.cpp).
 #include "core/cpu/cycles.h"
 
+#include "core/cpu/batch_limit.h"
 #include "core/cpu/cyc_inline.h"
 #include "platform/env/env.h"
 
@@ -39,11 +40,7 @@ extern "C" void psx_cyc_charge_slow(u32 n) {
     g_psx_cyc_batch = t;
     return;
   }
-  if (b == 0) {
-    u64 now = psx_cycle_count, next = psx_next_service_cycle;
-    u64 ahead = next > now ? next - now : 0;
-    g_psx_cyc_batch_limit = ahead == 0 ? 1u : (ahead < PSX_CYC_BATCH_MAX ? (u32)ahead : PSX_CYC_BATCH_MAX);
-  }
+  if (b == 0) g_psx_cyc_batch_limit = psx_cyc_batch_limit_opened(psx_cycle_count);
   if (t < g_psx_cyc_batch_limit) {
     g_psx_cyc_batch = t;
     return;

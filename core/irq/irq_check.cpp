@@ -8,6 +8,7 @@
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_held.h"
+#include "core/irq/irq_masked.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
@@ -213,6 +214,8 @@ static inline int counted_in_masked_handler(const CPUState *cpu) {
   if (g_ls_suppress_record > 0) --g_ls_suppress_record;
   return 1;
 }
+
+extern "C" int psx_irq_masked_pass(const CPUState *cpu) { return counted_in_masked_handler(cpu); }
 
 extern "C" void psx_check_interrupts_slow(CPUState *cpu) {
   if (!counted_in_masked_handler(cpu)) check_full(cpu);

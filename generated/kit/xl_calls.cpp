@@ -5,11 +5,13 @@
 
 #include "core/bus/plain_read.h"
 #include "core/bus/ram_store/ram_store.h"
+#include "core/cpu/batch_limit.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/load_issue.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
 #include "core/irq/irq.h"
+#include "core/irq/irq_masked.h"
 
 #include <bit>
 #include <stdio.h>
@@ -65,27 +67,85 @@ extern "C" void xl_exit(void) {
   if (g_psx_cyc_bb_defer == 0 && g_psx_cyc_batch != 0) xl_exit_flush();
 }
 
+// A check that is not quiet may still be a handler's with interrupts off,
+// which only counts itself: the caller then has nothing more to do either,
+// and the modes stand as they were.
 extern "C" int xl_edge_commit(CPUState *cpu, u32 b) {
   psx_cyc_block_commit(b);
-  if (__builtin_expect(!psx_irq_quiet(cpu), 0)) return 0;
-  --g_irq_quiet_left;
-  return 1;
+  if (__builtin_expect(psx_irq_quiet(cpu), 1)) {
+    --g_irq_quiet_left;
+    return 1;
+  }
+  return psx_irq_masked_pass(cpu);
 }
 
-extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
+XL_INLINE void edge_rest(CPUState *cpu, bool on, u32 target) {
   if (on)
     psx_check_interrupts_at_slow(cpu, target);
   else
     psx_check_interrupts_at(cpu, target);
 }
 
-extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
-  xl_edge_rest(cpu, on, target);
+// A check's first step, the batch's commit, where it calls nothing: in
+// normal time, with the batch empty or short of the deadline. false: the
+// whole road is due, and nothing has changed.
+XL_INLINE bool committed_without_call(void) {
+  if (psx_cyc_conservative() | psx_in_device_service) return false;
+  const u32 b = g_psx_cyc_batch;
+  if (!b) return true;
+  const u64 count = psx_cycle_count + b;
+  if (psx_next_service_cycle == 0 || count >= psx_next_service_cycle) return false;
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  psx_cycle_count = count;
+  return true;
+}
+
+// The quiet check off the record where it calls nothing. false after the
+// commit where the check is not quiet: the rest of the road then finds
+// the batch committed, as its own first step would leave it.
+XL_INLINE bool quiet_without_call(CPUState *cpu) {
+  if (!committed_without_call() || !psx_irq_quiet(cpu)) return false;
+  --g_irq_quiet_left;
+  return true;
+}
+
+[[gnu::noinline]] static void edge_rest_called(CPUState *cpu, bool on, u32 target) { edge_rest(cpu, on, target); }
+
+extern "C" void xl_edge_rest(CPUState *cpu, bool on, u32 target) {
+  if (!on && quiet_without_call(cpu)) return;
+  edge_rest_called(cpu, on, target);
+}
+
+[[gnu::noinline]] static int branch_rest_called(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
+  edge_rest(cpu, on, target);
   const int fast = modes_ok(bios);
   if (__builtin_expect(!g_xl_leave_at_checks, 1)) return fast;
   cpu->pc = target;
   if (!alias) xl_exit();
   return 2 | fast;
+}
+
+// A handler's check with interrupts off counts itself and changes no mode.
+[[gnu::noinline]] static int branch_rest_masked(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
+  if (psx_irq_masked_pass(cpu)) return g_psx_cyc_bb_defer > 0;
+  return branch_rest_called(cpu, on, target, alias, bios);
+}
+
+// Where no reason holds in the modes word (the test switch among them) and
+// the check is a quiet one without a call or a handler's with interrupts
+// off, the answer is the nesting count's. On the record the caller has
+// committed and found the check not quiet.
+extern "C" int xl_branch_rest(CPUState *cpu, bool on, u32 target, int alias, bool bios) {
+  const u32 asked = bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u;
+  if (!XL_MODES_CHECKED && !(g_psx_modes_off & asked) && (on || committed_without_call())) {
+    if (!on && psx_irq_quiet(cpu)) {
+      --g_irq_quiet_left;
+      return g_psx_cyc_bb_defer > 0;
+    }
+    return branch_rest_masked(cpu, on, target, alias, bios);
+  }
+  return branch_rest_called(cpu, on, target, alias, bios);
 }
 
 extern "C" int xl_slice(CPUState *cpu, u32 block, u32 how) {
@@ -142,11 +202,36 @@ static inline void fetch_ending(CPUState *cpu, u32 pc) {
   fetch_ending(cpu, fetch_pc);
 }
 
+// Outside the nesting count a charge stays in the batch while the batch
+// ends below its limit, which the first charge into an empty batch sets;
+// the charge that reaches the limit commits the batch, and short of the
+// deadline that is only the counter's step. Where the run's charges meet
+// nothing else they are one step; where one meets the deadline, or a
+// second batch fills, they go one by one.
+[[gnu::noinline]] static void charges_outside(CPUState *cpu, u32 b0, u32 b, u32 fetch_pc) {
+  if (b == b0) return fetch_ending(cpu, fetch_pc);
+  u64 count = psx_cycle_count;
+  u32 limit = b0 ? g_psx_cyc_batch_limit : psx_cyc_batch_limit_opened(count);
+  if (b0 && b >= limit) {
+    const u32 committed = limit > b0 ? limit : b0 + 1;
+    const u64 next = psx_next_service_cycle;
+    if (next == 0 || count + committed >= next) return charges_one_by_one(cpu, b - b0, fetch_pc);
+    count += committed;
+    b -= committed;
+    limit = b ? psx_cyc_batch_limit_opened(count) : 0;
+  }
+  if (b && b >= limit) return charges_one_by_one(cpu, b - b0, fetch_pc);
+  psx_cycle_count = count;
+  g_psx_cyc_batch = b;
+  g_psx_cyc_batch_limit = limit;
+  fetch_ending(cpu, fetch_pc);
+}
+
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run. Outside the nesting count they
 // stay there too while the batch holds some and the run ends below its
-// limit, where each charge would have stayed; else they are made one by
-// one. Conservative time and the catch-up step one by one. A run holds at
+// limit, where each charge would have stayed; else charges_outside asks
+// further. Conservative time and the catch-up step one by one. A run holds at
 // most a line's four steps.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   const u32 b0 = g_psx_cyc_batch;
@@ -172,7 +257,7 @@ extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
     }
   }
   if (__builtin_expect(g_psx_cyc_bb_defer <= 0, 0) && !(b0 != 0 && b < g_psx_cyc_batch_limit))
-    return charges_one_by_one(cpu, b - b0, fetch_pc);
+    return charges_outside(cpu, b0, b, fetch_pc);
   g_psx_cyc_batch = b;
   fetch_ending(cpu, fetch_pc);
 }

@@ -1,19 +1,25 @@
 // The quiet check against the full one: one scripted run of every change
-// that can make an interrupt due, taken once as translated code takes it
-// (quiet checks counted inline) and once with every check forced through
-// the full path. Both runs must see the same deliveries, counters, latches
-// and guest state after every single check.
+// that can make an interrupt due, taken as translated code takes it (quiet
+// checks counted inline), as a block's edge on its record takes it (the
+// commit and the quiet check in one call, the rest after), as a branch on
+// it (the commit and the quiet check inline, the rest after), as an edge
+// and a branch off the record take it, and with every check forced through
+// the full path. Every run must see the same
+// deliveries, counters, latches and guest state after every single check.
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
+#include "core/cpu/cyc_block.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
+#include "generated/kit/xl_calls.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/irq/irq_fixture.h"
 
 #include <cstring>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace core_test {
@@ -37,21 +43,50 @@ const PsxDeviceClock kTimer[] = {{timer_cycles_to_event, timer_advance, nullptr}
 // 8,192-cycle cool-down), or acknowledge and check inside itself.
 enum class Handler { ack_all, ack_none, nested_checks };
 Handler s_handler = Handler::ack_all;
-// The run that forces every check, the handler's too, through the full path.
-bool s_full = false;
+// How each check is made, the handler's too: the inline check, a block's
+// edge or branch on its record, an edge or a branch off it, or every check
+// forced through the full path.
+enum class Road { inline_check, edge, branch, edge_off, branch_off, full };
+Road s_road = Road::inline_check;
 
-void handler_check(CPUState *cpu, u32 pc) {
-  if (s_full) psx_irq_quiet_close();
-  psx_check_interrupts_at(cpu, pc);
+void check_at(CPUState *cpu, u32 pc) {
+  switch (s_road) {
+  case Road::full:
+    psx_irq_quiet_close();
+    psx_check_interrupts_at(cpu, pc);
+    break;
+  case Road::inline_check:
+    psx_check_interrupts_at(cpu, pc);
+    break;
+  case Road::edge:
+    if (!xl_edge_commit(cpu, g_psx_cyc_batch)) xl_edge_rest(cpu, true, pc);
+    break;
+  case Road::branch:
+    psx_cyc_block_commit(g_psx_cyc_batch);
+    if (psx_irq_quiet(cpu))
+      --g_irq_quiet_left;
+    else
+      EXPECT_EQ(xl_branch_rest(cpu, true, pc, 1, false), xl_modes_ok_for(false)) << "the modes, and no leaving";
+    break;
+  case Road::edge_off:
+    xl_edge_rest(cpu, false, pc);
+    break;
+  case Road::branch_off:
+    EXPECT_EQ(xl_branch_rest(cpu, false, pc, 1, false), xl_modes_ok_for(false)) << "the modes, and no leaving";
+    break;
+  }
 }
 
 void handler_body(CPUState *cpu) {
   if (s_handler != Handler::ack_none) FixtureKernel::ack(cpu, g_i_stat);
   if (s_handler == Handler::nested_checks) {
     // Interrupts off inside the handler, then on with nothing pending.
-    for (u32 pc = 0xBFC01010u; pc < 0xBFC01040u; pc += 16) handler_check(cpu, pc);
+    for (u32 pc = 0xBFC01010u; pc < 0xBFC01040u; pc += 16) {
+      g_psx_cyc_batch += 3;
+      check_at(cpu, pc);
+    }
     cpu->cop0[12] |= 1u;
-    handler_check(cpu, 0xBFC01040u);
+    check_at(cpu, 0xBFC01040u);
     cpu->cop0[12] &= ~1u;
   }
   FixtureKernel::kernel_return(cpu);
@@ -174,9 +209,9 @@ class QuietCheck : public IrqTest {
 
   // One check as translated code makes it at a block edge. When the quiet
   // path runs out, the check it hands on must be the one that polls.
-  void check(bool full, u32 pc, int *quiet) {
-    s_full = full;
-    if (full) psx_irq_quiet_close();
+  void check(Road road, u32 pc, int *quiet) {
+    s_road = road;
+    if (road == Road::full) psx_irq_quiet_close();
     if (g_irq_quiet_left > 0) {
       ++*quiet;
       last_was_quiet_ = g_irq_quiet_left == 1;
@@ -184,12 +219,12 @@ class QuietCheck : public IrqTest {
       last_was_quiet_ = false;
       if (!(g_i_stat & g_i_mask)) handed_on_.push_back(psx_interrupt_fast_maintenance());
     }
-    psx_check_interrupts_at(&cpu, pc);
+    check_at(&cpu, pc);
   }
   bool last_was_quiet_ = false;
   std::vector<u32> handed_on_;
 
-  std::vector<Snapshot> run(bool full, int *quiet) {
+  std::vector<Snapshot> run(Road road, int *quiet) {
     interrupts_init();
     psx_irq_set_cause_ptr(&cpu.cop0[13]);
     psx_cycles_reset_for_boot();
@@ -213,7 +248,7 @@ class QuietCheck : public IrqTest {
       for (int i = 0; i < s.checks; ++i) {
         enter_translated_code();
         g_psx_cyc_batch += s.charge;
-        check(full, pc += 8, quiet);
+        check(road, pc += 8, quiet);
         g_psx_cyc_bb_defer = 0;
         seen.push_back(since(snap(), base));
       }
@@ -224,12 +259,24 @@ class QuietCheck : public IrqTest {
 
 TEST_F(QuietCheck, EveryCheckOfAScriptedRunMatchesTheFullCheck) {
   int quiet_inline = 0, quiet_full = 0;
-  const std::vector<Snapshot> inline_run = run(false, &quiet_inline);
-  const std::vector<Snapshot> full_run = run(true, &quiet_full);
+  const std::vector<Snapshot> inline_run = run(Road::inline_check, &quiet_inline);
+  const std::vector<Snapshot> full_run = run(Road::full, &quiet_full);
   ASSERT_EQ(inline_run.size(), full_run.size());
   size_t at = 0;
   for (const Step &s : kScript)
     for (int i = 0; i < s.checks; ++i, ++at) ASSERT_EQ(inline_run[at], full_run[at]) << s.what << ", check " << i;
+  for (const auto &[road, name] : {std::pair{Road::edge, "an edge on the record"}, {Road::branch, "a branch on it"},
+                                   {Road::edge_off, "an edge off it"},
+                                   {Road::branch_off, "a branch off it"}}) {
+    SCOPED_TRACE(name);
+    int quiet = 0;
+    const std::vector<Snapshot> road_run = run(road, &quiet);
+    ASSERT_EQ(road_run.size(), full_run.size());
+    at = 0;
+    for (const Step &s : kScript)
+      for (int i = 0; i < s.checks; ++i, ++at) ASSERT_EQ(road_run[at], full_run[at]) << s.what << ", check " << i;
+    EXPECT_EQ(quiet, quiet_inline);
+  }
   EXPECT_GT(quiet_inline, 16000) << "the quiet path was taken";
   ASSERT_FALSE(handed_on_.empty());
   for (u32 fm : handed_on_) EXPECT_EQ(fm & 0x3FFFu, 0x3FFFu) << "the next check polls";
@@ -241,7 +288,8 @@ TEST_F(QuietCheck, EveryCheckOfAScriptedRunMatchesTheFullCheck) {
 // Inside a handler with interrupts off a check takes nothing, whatever
 // line is pending, and only counts one entry of the check path: the other
 // counters, the last check's pc and cycle, the resume pc and the guest's
-// state stay as they were.
+// state stay as they were. A block's edge on its record commits its batch
+// and answers that nothing more is to be done.
 struct MaskedSeen {
   u64 entry, fast_none, total, eval, delivered, last_cycle;
   u32 last_pc, resume, sr, i_stat;
@@ -258,6 +306,8 @@ MaskedSeen masked_seen(const CPUState *cpu) {
   return m;
 }
 MaskedSeen s_masked_before, s_masked_after;
+int s_edge_answer = -1;
+u64 s_edge_cycles = 0;
 
 TEST_F(IrqTest, ACheckInsideAHandlerWithInterruptsOffOnlyCountsItsEntry) {
   FixtureKernel::body = [](CPUState *c) {
@@ -265,6 +315,10 @@ TEST_F(IrqTest, ACheckInsideAHandlerWithInterruptsOffOnlyCountsItsEntry) {
     s_masked_before = masked_seen(c);
     psx_check_interrupts_at(c, 0xBFC01010u);
     psx_check_interrupts(c);
+    const u64 before = psx_get_cycle_count();
+    g_psx_cyc_batch += 5;
+    s_edge_answer = xl_edge_commit(c, g_psx_cyc_batch);
+    s_edge_cycles = psx_cycle_count - before;
     s_masked_after = masked_seen(c);
     FixtureKernel::ack(c, g_i_stat);
     FixtureKernel::kernel_return(c);
@@ -274,8 +328,10 @@ TEST_F(IrqTest, ACheckInsideAHandlerWithInterruptsOffOnlyCountsItsEntry) {
   ASSERT_EQ(FixtureKernel::runs, 1) << "one delivery, none nested";
   EXPECT_EQ(s_masked_before.sr & 1u, 0u) << "the handler runs with interrupts off";
   MaskedSeen want = s_masked_before;
-  want.entry += 2;
+  want.entry += 3;
   EXPECT_EQ(s_masked_after, want);
+  EXPECT_EQ(s_edge_answer, 1);
+  EXPECT_EQ(s_edge_cycles, 5u) << "the edge's batch committed";
 }
 
 } // namespace

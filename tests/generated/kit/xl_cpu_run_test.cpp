@@ -156,4 +156,47 @@ TEST_P(CpuRunTest, EveryRunLeavesWhatTheInterpretersStepsLeave) {
 
 INSTANTIATE_TEST_SUITE_P(NestingAndOutside, CpuRunTest, ::testing::Values(1, 0));
 
+// Outside the nesting a charge into an empty batch sets its limit from the
+// next deadline (at most 64 cycles), and the charge that reaches the limit
+// commits the batch. Runs of 0-4 charging steps after 0-62 cycles already
+// in the batch, the deadline 5 to 1000 cycles ahead (no run reaches it):
+// the counter, the batch and its limit as the steps one by one leave them.
+TEST(CpuRunOutsideTest, ChargesFromAnEmptyOrFillingBatchLeaveWhatTheStepsOneByOneLeave) {
+  const u64 count0 = psx_cycle_count, next0 = psx_next_service_cycle;
+  g_psx_cyc_bb_defer = 0;
+  for (const u32 ahead : {5u, 6u, 9u, 40u, 63u, 64u, 65u, 70u, 1000u})
+    for (const u32 opened : {0u, 1u, 2u, 3u, 59u, 60u, 61u, 62u}) {
+      if (opened + 4 >= ahead) continue;
+      for (u32 n = 0; n <= 4; ++n) {
+        SCOPED_TRACE(testing::Message() << ahead << " ahead, " << opened << " in the batch, " << n << " steps");
+        struct Clock {
+          u64 count;
+          u32 batch, limit;
+          bool operator==(const Clock &) const = default;
+        };
+        const auto start = [&] {
+          psx_cycle_count = 5000;
+          psx_next_service_cycle = 5000 + ahead;
+          g_psx_cyc_batch = 0;
+          g_psx_cyc_batch_limit = 0;
+          for (u32 i = 0; i < opened; ++i) psx_cyc_charge(1);
+          return start_state({PSX_LOAD_REG_NONE, 0, PSX_LOAD_REG_NONE, 0, {}});
+        };
+        CPUState stepped = start();
+        for (u32 i = 0; i < n; ++i) psx_cyc_step(&stepped, 0);
+        const Clock want{psx_cycle_count, g_psx_cyc_batch, g_psx_cyc_batch_limit};
+        const Timing want_timing = timing_of(stepped);
+
+        CPUState run = start();
+        xl_cpu_run(&run, steps_word(Steps(n)), 0);
+        EXPECT_EQ((Clock{psx_cycle_count, g_psx_cyc_batch, g_psx_cyc_batch_limit}), want);
+        expect_same(timing_of(run), want_timing);
+      }
+    }
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  psx_cycle_count = count0;
+  psx_next_service_cycle = next0;
+}
+
 } // namespace

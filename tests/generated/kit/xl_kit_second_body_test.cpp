@@ -11,6 +11,8 @@
 #include "core/bus/bus.h"
 #include "core/bus/cpu_record.h"
 #include "core/irq/irq.h"
+#include "core/irq/irq_delivery.h"
+#include "core/irq/irq_state.h"
 
 #include "generated/kit/xl_kit.h"
 
@@ -135,6 +137,45 @@ TEST_F(KitSecondBodyTest, ALoopOutsideTheNestingStoresAndMeetsTheDevicesDeadline
       EXPECT_TRUE(v0 == 18u || v0 == 18u + 8u) << v0;
       cpu.write_byte = byte, cpu.write_half = half, cpu.write_word = word_store;
       psx_cpu_store_accessors_changed(&cpu);
+      psx_devices_service_to_now();
+      psx_test::line_event_detach();
+    });
+  }
+}
+
+// Inside a handler running with interrupts off, each edge's check only
+// counts itself: the loop's line, enabled in I_MASK and SR's mask and
+// raised before the case, on any turn or after it, stays pending in
+// I_STAT and is never delivered, and every mode leaves the guest's steps'
+// words, count and cycles, inside and outside the nesting.
+TEST_F(KitSecondBodyTest, EdgesInsideAHandlerWithInterruptsOffOnlyCountTheirChecks) {
+  let_loops_spin();
+  for (const bool nested : {false, true})
+  for (const u32 at : {1u, 8u, 20u, 47u, 90u, 5000u}) {
+    SCOPED_TRACE(at);
+    SCOPED_TRACE(nested ? "inside the nesting" : "outside the nesting");
+    in_all_modes([&](psx_test::RunMode mode) {
+      SCOPED_TRACE(psx_test::run_mode_name(mode));
+      psx_test::interrupts_detach();
+      cpu.cop0[12] = 0x400u;
+      g_i_mask = 1u << 3;
+      g_irq.in_exception = 1;
+      psx_irq_quiet_close(); // as the check that delivered leaves it
+      g_psx_cyc_bb_defer += nested;
+      put_word((kData + 4) & PSX_RAM_MASK, 0);
+      put_word((kData + 8) & PSX_RAM_MASK, 0xFFFFFFFFu);
+      psx_test::raise_line_after(at, 3);
+      psx_devices_service_to_now();
+      const u64 deliveries = g_irq_deliver_count;
+      const u32 v0 = call(0x8013A000u, {0x8013A048u, kData});
+      EXPECT_EQ(g_irq_deliver_count, deliveries) << "nothing delivered";
+      EXPECT_EQ(word((kData + 4) & PSX_RAM_MASK), 21u);
+      EXPECT_EQ(word((kData + 8) & PSX_RAM_MASK), 13u);
+      EXPECT_TRUE(v0 == 18u || v0 == 18u + 8u) << v0;
+      if (at == 1u) EXPECT_EQ(v0, 18u + 8u);
+      if (v0 == 18u + 8u) EXPECT_EQ(g_i_stat & (1u << 3), 1u << 3) << "the line stays pending";
+      g_psx_cyc_bb_defer -= nested;
+      g_irq.in_exception = 0;
       psx_devices_service_to_now();
       psx_test::line_event_detach();
     });
