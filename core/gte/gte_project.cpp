@@ -16,7 +16,9 @@ namespace Vantrelix::GTE {
 template <bool hooks> PSX_INLINE void project_vertex(GTEState *s, int v, bool last, const GteOp &op, bool gated) {
   const GTEVector &V = s->v[v];
   s64 acc[3];
+#pragma GCC unroll 3
   for (int i = 1; i <= 3; ++i) acc[i - 1] = mac_row(s, i, (s64)s->tr[i - 1] * 4096, s->rt[i - 1], V.x, V.y, V.z);
+#pragma GCC unroll 2
   for (int i = 1; i <= 2; ++i) set_mac_ir(s, i, acc[i - 1], op);
 
   // The depth is the wrapped accumulator shifted by 12 whatever sf says; IR3
@@ -118,12 +120,14 @@ u32 gte_avsz3(GTEState *s, u32) { return avsz3(s); }
 u32 gte_avsz4(GTEState *s, u32) { return avsz4(s); }
 
 // On the CPU block, the set each reads built, computed and written back in
-// one piece: it needs no memory of its own.
+// one piece: it needs no memory of its own. The colour FIFO keeps its words
+// and OTZ its value, in canonical form as the whole set's store leaves it.
 void gte_run_projection(CPUState *cpu, u32 instruction) {
   GTEState s;
   state_load_projection_words(&s, cpu);
   project(&s, instruction, (instruction & 0x3Fu) == 0x30u);
-  state_store_words(&s, cpu);
+  state_store_projection_words(&s, cpu);
+  cpu->gte_data[kOTZ] = zext16(cpu->gte_data[kOTZ]);
 }
 
 void gte_run_screen(CPUState *cpu, u32 instruction) {

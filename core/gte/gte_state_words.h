@@ -127,9 +127,8 @@ PSX_INLINE void load_matrix(s16 m[3][3], const u32 *c) {
   m[2][2] = (s16)c[4];
 }
 
-// The part of the set RTPS and RTPT read, and what the full store writes
-// back unchanged (the colour FIFO, OTZ): they write every IR and MAC and
-// clear FLAG before reading it, so the full store follows this load.
+// The part of the set RTPS and RTPT read: they write every IR and MAC and
+// clear FLAG before reading it, and leave the colour FIFO and OTZ alone.
 PSX_INLINE void state_load_projection_words(GTEState *s, const CPUState *cpu) {
   const u32 *d = cpu->gte_data;
   for (int i = 0; i < 3; ++i) {
@@ -140,8 +139,6 @@ PSX_INLINE void state_load_projection_words(GTEState *s, const CPUState *cpu) {
   s->sxy[1] = d[kSXY1];
   s->sxy[2] = s->sxy[3] = d[kSXY2];
   for (int i = 0; i < 4; ++i) s->sz[i] = (u16)d[kSZ0 + i];
-  for (int i = 0; i < 3; ++i) s->rgb[i] = d[20 + i];
-  s->otz = (u16)d[kOTZ];
 
   const u32 *c = cpu->gte_ctrl;
   load_matrix(s->rt, c + 0);
@@ -156,6 +153,8 @@ PSX_INLINE void state_load_projection_words(GTEState *s, const CPUState *cpu) {
 PSX_INLINE void state_load_words(GTEState *s, const CPUState *cpu) {
   state_load_projection_words(s, cpu);
   const u32 *d = cpu->gte_data;
+  for (int i = 0; i < 3; ++i) s->rgb[i] = d[20 + i];
+  s->otz = (u16)d[kOTZ];
   s->rgbc = d[6];
   for (int i = 0; i < 4; ++i) {
     s->ir[i] = (s16)d[kIR0 + i];
@@ -177,17 +176,23 @@ PSX_INLINE void state_load_words(GTEState *s, const CPUState *cpu) {
 }
 
 // A command writes only the FIFOs, the accumulators, OTZ and FLAG; the rest
-// of the block holds its inputs, which only need canonical form.
-PSX_INLINE void state_store_words(const GTEState *s, CPUState *cpu) {
+// of the block holds its inputs, which only need canonical form. This part
+// is what a projection writes: the colour FIFO and OTZ are the rest's.
+PSX_INLINE void state_store_projection_words(const GTEState *s, CPUState *cpu) {
   u32 *d = cpu->gte_data;
-  d[kOTZ] = s->otz;
   d[kIRGB] = d[kORGB] = store_ir_and_pack(d, s->ir);
   std::memcpy(&d[kSXY0], s->sxy, sizeof s->sxy);
   for (int i = 0; i < 4; ++i) d[kSZ0 + i] = s->sz[i];
-  std::memcpy(&d[20], s->rgb, sizeof s->rgb);
   std::memcpy(&d[24], s->mac, sizeof s->mac); // s32 words as stored
   cpu->gte_ctrl[kFLAG] = s->flag;
   canonicalize_inputs(cpu);
+}
+
+PSX_INLINE void state_store_words(const GTEState *s, CPUState *cpu) {
+  state_store_projection_words(s, cpu);
+  u32 *d = cpu->gte_data;
+  d[kOTZ] = s->otz;
+  std::memcpy(&d[20], s->rgb, sizeof s->rgb);
 }
 
 // The same pair for the commands that read only the screen and depth FIFOs

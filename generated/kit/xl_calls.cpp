@@ -552,27 +552,69 @@ XL_INLINE void gte_wait(CPUState *cpu) {
   if (gte_busy(cpu)) psx_gte_stall(cpu);
 }
 
-// Normal time inside translated code, nothing in the modes word, no load
-// trace and a batch far from wrapping: each step of a move then takes its
-// inline case. Asked first, with whether the GTE is still busy once the
-// issue is charged; the compiler is told it holds, so that the road makes
-// no call and needs no frame.
-// A move's steps charge at most 7 cycles: a batch below the first bound
-// stays below the second all along.
-XL_INLINE bool cop2_plain_time(bool bios, u32 batch_below) {
+// A move's plain road: nothing in the modes word that the modes' answer
+// asks (which covers normal time, the recorders, the trace and the delay
+// model alone), inside the nesting count and a batch far from wrapping (a
+// move charges at most 7 cycles besides a stall). The answer is then yes
+// without asking again: nothing on the road changes the modes.
+XL_INLINE bool move_time_plain(bool bios) {
   const u32 asked = bios ? ~(u32)PSX_MODES_OFF_PRECISE_SLICE : ~0u;
-  return !(g_psx_modes_off & asked) && !(psx_cyc_conservative() | psx_in_device_service) &&
-         g_psx_cyc_bb_defer > 0 && g_psx_cyc_batch < batch_below && g_xl_trace == nullptr;
+  return !(g_psx_modes_off & asked) && g_psx_cyc_bb_defer > 0 && g_psx_cyc_batch < 0xFFFFFF00u;
 }
 
-XL_INLINE bool cop2_plain_road(const CPUState *cpu, bool bios) {
-  const u32 issue = cpu->load_stall[psx_cyc_sink(cpu)] == 0;
-  return cop2_plain_time(bios, 0xFFFFFF00u) && cpu->gte_ready_cycle <= psx_cycle_count + g_psx_cyc_batch + issue;
+XL_INLINE bool plain_answer(bool bios) { return XL_MODES_CHECKED ? modes_ok(bios) : true; }
+
+// The issue's step: the sink's overlap cycles left (the issue's cycle is
+// charged at none), and the GTE's busy cycles left once it is charged.
+struct MoveIssue {
+  u32 sink, left;
+};
+
+XL_INLINE MoveIssue move_issue(const CPUState *cpu) {
+  const u32 sink = psx_cyc_sink(cpu);
+  return {sink, cpu->load_stall[sink]};
 }
 
-XL_INLINE void assume_plain_time(bool bios) {
-  if (!cop2_plain_time(bios, 0xFFFFFFF0u)) __builtin_unreachable();
+XL_INLINE u64 gte_wait_after(const CPUState *cpu, MoveIssue issue) {
+  const u64 now = psx_cycle_count + g_psx_cyc_batch + (issue.left == 0), ready = cpu->gte_ready_cycle;
+  return ready > now ? ready - now : 0;
 }
+
+// A stall stays on the plain road where it ends short of the next device
+// service: it then only commits the batch and the wait. Asked out of line
+// (the issue and the wait found again there, so that the calls stay jumps).
+struct MoveStall {
+  bool plain;
+  MoveIssue issue;
+  u32 wait;
+};
+
+XL_INLINE MoveStall stall_of(const CPUState *cpu) {
+  const MoveIssue issue = move_issue(cpu);
+  const u64 wait = gte_wait_after(cpu, issue);
+  return {cpu->gte_ready_cycle < psx_next_service_cycle && wait < 0x10000u, issue, (u32)wait};
+}
+
+// The issue and the retire of the load before, then the stall: on an idle
+// GTE the batch takes the issue, a stall commits the batch and its wait at
+// once, as the general stall does short of a service.
+template <bool stalled> XL_INLINE void move_step(CPUState *cpu, MoveIssue issue, u32 wait) {
+  if (issue.left) cpu->load_stall[issue.sink] = (u8)(issue.left - 1);
+  psx_cyc_retire(cpu);
+  const u32 b = g_psx_cyc_batch + (issue.left == 0);
+  if (!stalled) {
+    g_psx_cyc_batch = b;
+    return;
+  }
+  if (b) {
+    g_psx_cyc_batch = 0;
+    g_psx_cyc_batch_limit = 0;
+  }
+  psx_cycle_count += (u64)b + wait;
+}
+
+// Each move below: its general road (its steps one by one), its plain road
+// inline with the GTE idle, and the same out of line for a stall.
 
 // The screen registers' writes tell the precise positions (a call).
 XL_INLINE bool is_sxy(u32 n) { return n - GTE_SXY0 <= GTE_SXYP - GTE_SXY0; }
@@ -590,16 +632,27 @@ XL_INLINE bool is_sxy(u32 n) { return n - GTE_SXY0 <= GTE_SXYP - GTE_SXY0; }
   return modes_ok(bios);
 }
 
-extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
-  if (__builtin_expect(!cop2_plain_road(cpu, bios) || (!ctrl && is_sxy(rd)), 0)) return mtc2_road(cpu, rd, v, ctrl, bios);
-  assume_plain_time(bios);
-  psx_cyc_step(cpu, 0);
+template <bool stalled> XL_INLINE bool mtc2_plain(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios, MoveIssue issue, u32 wait) {
+  move_step<stalled>(cpu, issue, wait);
   if (ctrl)
     gte_canonical_write_ctrl(cpu, rd, v);
   else
     gte_canonical_write_data(cpu, rd, v);
-  assume_plain_time(bios);
-  return modes_ok(bios);
+  return plain_answer(bios);
+}
+
+[[gnu::noinline]] static bool mtc2_stalled(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
+  const MoveStall s = stall_of(cpu);
+  if (!s.plain) return mtc2_road(cpu, rd, v, ctrl, bios);
+  return mtc2_plain<true>(cpu, rd, v, ctrl, bios, s.issue, s.wait);
+}
+
+extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
+  if (__builtin_expect(!move_time_plain(bios) || (!ctrl && is_sxy(rd)), 0)) return mtc2_road(cpu, rd, v, ctrl, bios);
+  const MoveIssue issue = move_issue(cpu);
+  const u64 wait = gte_wait_after(cpu, issue);
+  if (__builtin_expect(wait != 0, 0)) return mtc2_stalled(cpu, rd, v, ctrl, bios);
+  return mtc2_plain<false>(cpu, rd, v, ctrl, bios, issue, 0);
 }
 
 // MFC2 and CFC2 into general register rt, pending like a load whose latency
@@ -611,50 +664,95 @@ extern "C" bool xl_mtc2(CPUState *cpu, u32 rd, u32 v, bool ctrl, bool bios) {
   return modes_ok(bios);
 }
 
-extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
-  if (__builtin_expect(!cop2_plain_road(cpu, bios), 0)) return mfc2_road(cpu, rt, rd, ctrl, bios);
-  assume_plain_time(bios);
-  psx_cyc_step(cpu, 0);
-  cpu->pending_latency = 0;
+template <bool stalled> XL_INLINE bool mfc2_plain(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios, MoveIssue issue, u32 wait) {
+  move_step<stalled>(cpu, issue, wait);
+  cpu->pending_latency = wait;
   cpu->pending_load_reg = psx_cyc_load_dest((int)rt);
   xl_set(cpu, rt, ctrl ? gte_canonical_read_ctrl(cpu, rd) : gte_canonical_read_data(cpu, rd));
-  assume_plain_time(bios);
-  return modes_ok(bios);
+  return plain_answer(bios);
+}
+
+[[gnu::noinline]] static bool mfc2_stalled(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
+  const MoveStall s = stall_of(cpu);
+  if (!s.plain) return mfc2_road(cpu, rt, rd, ctrl, bios);
+  return mfc2_plain<true>(cpu, rt, rd, ctrl, bios, s.issue, s.wait);
+}
+
+extern "C" bool xl_mfc2(CPUState *cpu, u32 rt, u32 rd, bool ctrl, bool bios) {
+  if (__builtin_expect(!move_time_plain(bios), 0)) return mfc2_road(cpu, rt, rd, ctrl, bios);
+  const MoveIssue issue = move_issue(cpu);
+  const u64 wait = gte_wait_after(cpu, issue);
+  if (wait != 0) return mfc2_stalled(cpu, rt, rd, ctrl, bios);
+  return mfc2_plain<false>(cpu, rt, rd, ctrl, bios, issue, 0);
 }
 
 // LWC2's read of RAM or the scratchpad, its issue already stepped: it names
-// no register, and RAM's latency is one cycle short of a CPU load's.
-XL_INLINE u32 lwc2_plain_read(CPUState *cpu, u32 addr, PlainLoad where) {
+// no register, and RAM's latency is one cycle short of a CPU load's. The
+// cycles it charges.
+XL_INLINE u32 lwc2_read_timing(CPUState *cpu, PlainLoad where) {
   if (where == LOAD_SCRATCHPAD) {
     psx_cyc_scratchpad_read_timing(cpu, PSX_LOAD_REG_NONE);
-    return bytes_at<4>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1));
+    return 0;
   }
   psx_cyc_load_overlap_end(cpu);
   cpu->pending_latency = PSX_CYC_RAM_LATENCY - 1u;
-  psx_cyc_charge(PSX_CYC_RAM_LATENCY - 1u + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
   cpu->pending_load_reg = PSX_LOAD_REG_NONE;
-  return bytes_at<4>(g_psx_ram, addr & PSX_RAM_MASK);
+  return PSX_CYC_RAM_LATENCY - 1u + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u);
+}
+
+XL_INLINE u32 lwc2_bytes(u32 addr, PlainLoad where) {
+  return where == LOAD_SCRATCHPAD ? bytes_at<4>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1))
+                                  : bytes_at<4>(g_psx_ram, addr & PSX_RAM_MASK);
 }
 
 [[gnu::noinline]] static bool lwc2_road(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   psx_cyc_step(cpu, 0);
   gte_wait(cpu);
   const PlainLoad where = plain_load<4, true>(addr);
-  const u32 v = where == LOAD_THROUGH_BUS ? psx_cyc_lwc2_read(cpu, addr) : lwc2_plain_read(cpu, addr, where);
+  u32 v;
+  if (where == LOAD_THROUGH_BUS) {
+    v = psx_cyc_lwc2_read(cpu, addr);
+  } else {
+    psx_cyc_charge(lwc2_read_timing(cpu, where));
+    v = lwc2_bytes(addr, where);
+  }
   gte_canonical_write_data(cpu, rt, traced(4, addr, v));
   return modes_ok(bios);
 }
 
+// The screen registers stay on the general road: the compiler is told so.
+template <bool stalled, PlainLoad where>
+XL_INLINE bool lwc2_plain(CPUState *cpu, u32 rt, u32 addr, bool bios, MoveIssue issue, u32 wait) {
+  if (is_sxy(rt)) __builtin_unreachable();
+  move_step<stalled>(cpu, issue, wait);
+  g_psx_cyc_batch += lwc2_read_timing(cpu, where);
+  gte_canonical_write_data(cpu, rt, lwc2_bytes(addr, where));
+  return plain_answer(bios);
+}
+
+[[gnu::noinline]] static bool lwc2_stalled(CPUState *cpu, u32 rt, u32 addr, PlainLoad where, bool bios) {
+  const MoveStall s = stall_of(cpu);
+  if (!s.plain) return lwc2_road(cpu, rt, addr, bios);
+  if (where == LOAD_RAM) return lwc2_plain<true, LOAD_RAM>(cpu, rt, addr, bios, s.issue, s.wait);
+  return lwc2_plain<true, LOAD_SCRATCHPAD>(cpu, rt, addr, bios, s.issue, s.wait);
+}
+
+template <PlainLoad where> XL_INLINE bool lwc2_at(CPUState *cpu, u32 rt, u32 addr, bool bios) {
+  const MoveIssue issue = move_issue(cpu);
+  if (__builtin_expect(gte_wait_after(cpu, issue) != 0, 0)) return lwc2_stalled(cpu, rt, addr, where, bios);
+  return lwc2_plain<false, where>(cpu, rt, addr, bios, issue, 0);
+}
+
+// With the modes word clear no recorder hears the read and the delay model
+// alone times it, so only who else looks at a RAM read is asked.
 extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
-  const PlainLoad where = plain_load<4, true>(addr);
-  if (__builtin_expect(!cop2_plain_road(cpu, bios) || where == LOAD_THROUGH_BUS || is_sxy(rt), 0))
-    return lwc2_road(cpu, rt, addr, bios);
-  assume_plain_time(bios);
-  psx_cyc_step(cpu, 0);
-  assume_plain_time(bios);
-  gte_canonical_write_data(cpu, rt, lwc2_plain_read(cpu, addr, where));
-  assume_plain_time(bios);
-  return modes_ok(bios);
+  if (__builtin_expect(!move_time_plain(bios) || is_sxy(rt), 0)) return lwc2_road(cpu, rt, addr, bios);
+  if (psx_plain_ram_at(addr, 4)) {
+    if (__builtin_expect(psx_ram_reads_looked_at(), 0)) return lwc2_road(cpu, rt, addr, bios);
+    return lwc2_at<LOAD_RAM>(cpu, rt, addr, bios);
+  }
+  if (psx_plain_scratchpad_at(addr, 4)) return lwc2_at<LOAD_SCRATCHPAD>(cpu, rt, addr, bios);
+  return lwc2_road(cpu, rt, addr, bios);
 }
 
 // SWC2; only the screen registers (12-15) carry a precise position along,
@@ -669,21 +767,36 @@ extern "C" bool xl_lwc2(CPUState *cpu, u32 rt, u32 addr, bool bios) {
   return modes_ok(bios);
 }
 
-// Whether RAM takes the store plainly asks its site, which the general road
-// notes only after the issue and the stall.
+template <bool stalled> XL_INLINE bool swc2_plain(CPUState *cpu, u32 rt, u8 *p, bool bios, MoveIssue issue, u32 wait) {
+  move_step<stalled>(cpu, issue, wait);
+  land<4>(p, gte_canonical_read_data(cpu, rt));
+  return plain_answer(bios);
+}
+
+// The site was noted before the store's bytes were found (found again
+// here); the general road notes it only after the issue and the stall.
+[[gnu::noinline]] static bool swc2_stalled(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios, u32 last_site) {
+  const MoveStall s = stall_of(cpu);
+  if (!s.plain) {
+    g_debug_last_store_pc = last_site;
+    return swc2_road(cpu, pc, rt, addr, bios);
+  }
+  return swc2_plain<true>(cpu, rt, plain_bytes<4>(addr), bios, s.issue, s.wait);
+}
+
+// Whether RAM takes the store plainly asks its site.
 extern "C" bool xl_swc2(CPUState *cpu, u32 pc, u32 rt, u32 addr, bool bios) {
   const u32 last_site = g_debug_last_store_pc;
   g_debug_last_store_pc = pc;
   u8 *p = cpu->write_word == psx_write_word ? plain_bytes<4>(addr) : nullptr;
-  if (__builtin_expect(!cop2_plain_road(cpu, bios) || !p || (is_sxy(rt) && g_pgxp_active), 0)) {
+  if (__builtin_expect(!move_time_plain(bios) || !p || (is_sxy(rt) && g_pgxp_active), 0)) {
     g_debug_last_store_pc = last_site;
     return swc2_road(cpu, pc, rt, addr, bios);
   }
-  assume_plain_time(bios);
-  psx_cyc_step(cpu, 0);
-  land<4>(p, gte_canonical_read_data(cpu, rt));
-  assume_plain_time(bios);
-  return modes_ok(bios);
+  const MoveIssue issue = move_issue(cpu);
+  const u64 wait = gte_wait_after(cpu, issue);
+  if (__builtin_expect(wait != 0, 0)) return swc2_stalled(cpu, pc, rt, addr, bios, last_site);
+  return swc2_plain<false>(cpu, rt, p, bios, issue, 0);
 }
 
 // A GTE command: its 25-bit command field.

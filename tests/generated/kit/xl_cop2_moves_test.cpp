@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -149,6 +152,133 @@ TEST_F(XlCop2Moves, LoadsAndStoresLeaveWhatTheInterpretersTransferLeaves) {
         EXPECT_EQ(got_store, want_store) << "SWC2";
         expect_same(want, got);
       }
+}
+
+// A load outstanding, retiring or paying the issue, a batch held, and the
+// next device service before, at or after the moment the GTE is ready: each
+// move leaves the block, the load state, the cycles committed and those
+// still in the batch as the interpreter's transfer does (a stall that
+// reaches the service runs it on both).
+struct LoadState {
+  const char *what;
+  u8 pending;
+  u32 latency;
+  u8 sink, left, last;
+};
+constexpr LoadState kLoadStates[] = {
+    {"nothing outstanding", PSX_LOAD_REG_NONE, 0, 0, 0, PSX_LOAD_REG_NONE},
+    {"a load into r5 retires at the move", 5, 5, 0, 0, PSX_LOAD_REG_NONE},
+    {"r7's overlap pays the issue", PSX_LOAD_REG_NONE, 0, 7, 2, 7},
+    {"r7's last overlap cycle pays the issue", PSX_LOAD_REG_NONE, 0, 7, 1, 7},
+    {"a load into r3 retires beside r7's overlap", 3, 2, 7, 3, 7},
+};
+
+enum class Due { kNow, kBeforeReady, kAtReady, kAfterReady, kFar };
+constexpr Due kDues[] = {Due::kNow, Due::kBeforeReady, Due::kAtReady, Due::kAfterReady, Due::kFar};
+
+struct Move {
+  std::string name;
+  std::function<void(CPUState &)> interp;
+  std::function<bool(CPUState &)> xl;
+};
+
+std::vector<Move> every_kind_of_move(bool bios) {
+  constexpr u32 kLwc2 = 0xC8000000u, kSwc2 = 0xE8000000u;
+  std::vector<Move> moves;
+  for (u32 n : {0u, 7u, 9u, 28u, 30u, 31u}) {
+    const u32 v = 0x8001F0F0u ^ (n * 0x01030507u);
+    moves.push_back({"MTC2 " + std::to_string(n),
+                     [=](CPUState &c) {
+                       psx_cyc_step(&c, 0);
+                       psx_gte_stall(&c);
+                       gte_write_data(&c, n, v);
+                     },
+                     [=](CPUState &c) { return xl_mtc2(&c, n, v, false, bios); }});
+    moves.push_back({"CTC2 " + std::to_string(n),
+                     [=](CPUState &c) {
+                       psx_cyc_step(&c, 0);
+                       psx_gte_stall(&c);
+                       gte_write_ctrl(&c, n, v);
+                     },
+                     [=](CPUState &c) { return xl_mtc2(&c, n, v, true, bios); }});
+    for (int control = 0; control < 2; ++control)
+      moves.push_back({(control ? "CFC2 " : "MFC2 ") + std::to_string(n) + " into r5",
+                       [=](CPUState &c) {
+                         psx_cyc_step(&c, 0);
+                         psx_gte_read(&c, 5);
+                         c.gpr[5] = control ? gte_read_ctrl(&c, n) : gte_read_data(&c, n);
+                       },
+                       [=](CPUState &c) { return xl_mfc2(&c, 5, n, control, bios); }});
+    for (u32 at : {0x80010080u, 0x1F800180u}) {
+      const std::string where = at < 0x1F800000u || at >= 0x1F800400u ? " RAM" : " scratchpad";
+      moves.push_back({"LWC2 " + std::to_string(n) + where,
+                       [=](CPUState &c) {
+                         psx_cyc_step(&c, 0);
+                         interp_lwc2(&c, 0, kLwc2 | (n << 16), at, n);
+                       },
+                       [=](CPUState &c) { return xl_lwc2(&c, n, at, bios); }});
+      moves.push_back({"SWC2 " + std::to_string(n) + where,
+                       [=](CPUState &c) {
+                         psx_cyc_step(&c, 0);
+                         interp_swc2(&c, kSwc2 | (n << 16), at, n);
+                       },
+                       [=](CPUState &c) { return xl_swc2(&c, 0x80010000u, n, at, bios); }});
+    }
+  }
+  return moves;
+}
+
+TEST_F(XlCop2Moves, MovesLeaveTheTimeAndLoadStateOfTheInterpretersTransfer) {
+  const u64 saved_due = psx_next_service_cycle;
+  struct After {
+    u64 committed;
+    u32 batch, word;
+  };
+  // The move on a block from `seed` in the given state; what it committed,
+  // what it left in the batch and the word at the moves' addresses.
+  auto run_from = [&](CPUState &cpu, u32 seed, const LoadState &ls, u32 busy, Due due,
+                      const std::function<void(CPUState &)> &move) {
+    psx_next_service_cycle = 0;
+    psx_cyc_batch_flush();
+    g_psx_cyc_batch = 3;
+    psx_write_word(0x80010080u, 0x13572468u);
+    psx_write_word(0x1F800180u, 0x9ABCDEF0u);
+    cpu = start(seed, busy);
+    cpu.pending_load_reg = ls.pending;
+    cpu.pending_latency = ls.latency;
+    cpu.load_sink = ls.sink;
+    cpu.load_stall[ls.sink] = ls.left;
+    cpu.last_load_reg = ls.last;
+    const u64 now = psx_cycle_count + g_psx_cyc_batch;
+    const u64 ready = cpu.gte_ready_cycle;
+    psx_next_service_cycle = due == Due::kNow           ? now
+                             : due == Due::kBeforeReady ? now + 1
+                             : due == Due::kAtReady     ? ready
+                             : due == Due::kAfterReady  ? ready + 1
+                                                        : now + 100000;
+    const u64 count = psx_cycle_count;
+    move(cpu);
+    return After{psx_cycle_count - count, g_psx_cyc_batch, psx_read_word(0x80010080u) ^ psx_read_word(0x1F800180u)};
+  };
+  for (bool bios : {false, true})
+    for (const Move &m : every_kind_of_move(bios))
+      for (const LoadState &ls : kLoadStates)
+        for (u32 busy : kBusy)
+          for (Due due : kDues) {
+            SCOPED_TRACE(testing::Message() << m.name << (bios ? " (BIOS)" : "") << ", " << ls.what << ", busy "
+                                            << busy << ", service " << (int)due);
+            const u32 seed = busy * 31 + (u32)due;
+            CPUState want{}, got{};
+            const After w = run_from(want, seed, ls, busy, due, m.interp);
+            bool answer = false;
+            const After g = run_from(got, seed, ls, busy, due, [&](CPUState &c) { answer = m.xl(c); });
+            EXPECT_TRUE(answer);
+            expect_same(want, got);
+            EXPECT_EQ(g.committed, w.committed) << "cycles committed";
+            EXPECT_EQ(g.batch, w.batch) << "cycles in the batch";
+            EXPECT_EQ(g.word, w.word) << "the stored words";
+          }
+  psx_next_service_cycle = saved_due;
 }
 
 } // namespace
