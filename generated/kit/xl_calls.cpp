@@ -175,10 +175,15 @@ static inline u32 issue_ending_windows(CPUState *cpu, u32 sink, u32 b, u32 field
   return b;
 }
 
-// The lookup of the line at pc (0: none) that ends a run: a miss has
-// nothing to keep for its caller.
+// A tag that holds pc costs nothing whatever the switch and the replay say;
+// a miss has nothing to keep for its caller.
+extern "C" void xl_fetch_line(CPUState *cpu, u32 pc) {
+  if (!xl_tag_holds(pc)) psx_icache_fetch_miss(cpu, pc);
+}
+
+// The lookup of the line at pc (0: none) that ends a run.
 static inline void fetch_ending(CPUState *cpu, u32 pc) {
-  if (pc && !xl_tag_holds(pc)) psx_icache_fetch_miss(cpu, pc);
+  if (pc) xl_fetch_line(cpu, pc);
 }
 
 // The steps outside normal time, one by one, and the run's lookup: the

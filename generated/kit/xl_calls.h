@@ -82,6 +82,9 @@ int xl_slice(CPUState *cpu, u32 block, u32 how);
 // three registers of five bits, 0 for none), then the fetch of the line at
 // fetch_pc (0: none).
 void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc);
+// The fetch of the line at pc with no step left to run: what
+// xl_cpu_run(cpu, 0, pc) does, the lookup and a miss's fill.
+void xl_fetch_line(CPUState *cpu, u32 pc);
 // The loads tell the trace switch; the aligned word of LWL and LWR does not.
 u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask);

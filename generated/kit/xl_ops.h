@@ -153,12 +153,16 @@ constexpr bool xl_first_later_fetch(u32 pc, u32 blk) {
 
 // The fetch of the line at pc with R the record before it and F after it:
 // off the record the steps still to run and the whole lookup on CPUState,
-// in one call, and then perhaps the record again; on it nothing in cached
-// code (the block found its lines held), and in uncached code the fetch
-// charged on the record and committed at once.
+// in one call (the lookup alone where no step is left, the smaller call),
+// and then perhaps the record again; on it nothing in cached code (the
+// block found its lines held), and in uncached code the fetch charged on
+// the record and committed at once.
 #define XL_FETCH(R, F, pc)                                                                                   \
   if (!xl_on) {                                                                                              \
-    xl_cpu_run(cpu, xl_steps<R>, pc);                                                                        \
+    if constexpr (R.pn == 0)                                                                                 \
+      xl_fetch_line(cpu, pc);                                                                                \
+    else                                                                                                     \
+      xl_cpu_run(cpu, xl_steps<R>, pc);                                                                      \
     if constexpr (xl_polling<xl_fn::key> || (xl_first_later_fetch(pc, xl_blk) && xl_end - (pc) >= 32u))        \
       xl_rejoin<F.s, xl_blk, pc, xl_end, true>(                                                              \
           cpu, xl_on, xl_fast || xl_fits_outside<XL_MAY_OUTSIDE, (xl_end - (pc)) / 4u>(g_psx_cyc_batch), xl_b,  \

@@ -3,12 +3,14 @@
 // windows of the registers it names, and the retirement of the load before
 // it, as the interpreter steps them one instruction at a time.
 #include "core/cpu/cyc_inline.h"
+#include "core/cpu/icache.h"
 #include "generated/kit/xl_calls.h"
 
 #include <gtest/gtest.h>
 
 #include <string.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -198,5 +200,90 @@ TEST(CpuRunOutsideTest, ChargesFromAnEmptyOrFillingBatchLeaveWhatTheStepsOneByOn
   psx_cycle_count = count0;
   psx_next_service_cycle = next0;
 }
+
+// A line fetch with no step left to run, through the small call and through
+// the run of no steps: a tag that holds pc costs nothing; a cold line of
+// cached code fills from the word at pc to the line's end (the words before
+// it stay invalid) and commits the batch with 7 - w cycles, ending the
+// overlap at the sink; uncached code keeps no line and costs 4; with the
+// cache model off nothing is looked up.
+class FetchLineTest : public CpuRunTest {
+ protected:
+  void SetUp() override {
+    CpuRunTest::SetUp();
+    memcpy(saved_tags_, g_psx_icache_tv, sizeof saved_tags_);
+    saved_active_ = g_psx_icache_active;
+    saved_count_ = psx_cycle_count;
+    saved_next_ = psx_next_service_cycle;
+    psx_next_service_cycle = ~0ull;
+  }
+  void TearDown() override {
+    memcpy(g_psx_icache_tv, saved_tags_, sizeof saved_tags_);
+    g_psx_icache_active = saved_active_;
+    psx_cycle_count = saved_count_;
+    psx_next_service_cycle = saved_next_;
+    CpuRunTest::TearDown();
+  }
+
+ private:
+  u32 saved_tags_[PSX_ICACHE_WORDS];
+  s32 saved_active_;
+  u64 saved_count_, saved_next_;
+};
+
+TEST_P(FetchLineTest, TheLookupAloneFillsAndChargesAsTheGuestFetches) {
+  struct Case {
+    u32 pc;
+    bool held, cache_on;
+    u32 fill; // cycles the fetch costs
+  };
+  const Case cases[] = {
+      {0x80041000u, true, true, 0},  {0x8004100Cu, true, true, 0},  {0x80041000u, false, true, 7},
+      {0x80041004u, false, true, 6}, {0x80041008u, false, true, 5}, {0x0004100Cu, false, true, 4},
+      {0xBFC01234u, false, true, 4}, {0x80041008u, false, false, 0}, {0x80041008u, true, false, 0},
+  };
+  using Fetch = void (*)(CPUState *, u32);
+  const std::array<std::pair<const char *, Fetch>, 2> fetches = {{
+      {"the small call", [](CPUState *cpu, u32 pc) { xl_fetch_line(cpu, pc); }},
+      {"the run of no steps", [](CPUState *cpu, u32 pc) { xl_cpu_run(cpu, 0, pc); }},
+  }};
+  for (const auto &[name, fetch] : fetches) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << name << " at " << std::hex << c.pc << (c.held ? " held" : " cold")
+                                      << (c.cache_on ? "" : ", cache off"));
+      psx_icache_reset();
+      g_psx_icache_active = c.cache_on;
+      const u32 base = c.pc & ~0xFu, w = (c.pc >> 2) & 3u;
+      u32 *tags = &g_psx_icache_tv[(c.pc & 0xFF0u) >> 2];
+      if (c.held)
+        for (u32 i = 0; i < 4; ++i) tags[i] = base + 4u * i;
+      const std::array<u32, 4> tags_before = {tags[0], tags[1], tags[2], tags[3]};
+      CPUState cpu = start_state({PSX_LOAD_REG_NONE, 6, PSX_LOAD_REG_NONE, 2, {{6, 2}, {9, 3}}});
+      psx_cycle_count = 1000;
+      g_psx_cyc_batch = 5;
+      g_psx_cyc_batch_limit = 1000;
+
+      fetch(&cpu, c.pc);
+
+      const bool filled = c.fill != 0;
+      EXPECT_EQ(psx_cycle_count + g_psx_cyc_batch, 1005u + c.fill);
+      EXPECT_EQ(g_psx_cyc_batch, filled ? 0u : 5u) << "a fill commits the batch with it";
+      EXPECT_EQ(cpu.load_stall[6], filled ? 0u : 2u) << "a fill ends the overlap at the sink";
+      EXPECT_EQ(cpu.load_sink, filled ? 0u : 6u);
+      EXPECT_EQ(cpu.load_stall[9], 3u);
+      const bool cached_fill = filled && c.pc < 0xA0000000u;
+      for (u32 i = 0; i < 4; ++i) {
+        if (!cached_fill)
+          EXPECT_EQ(tags[i], tags_before[i]) << "word " << i;
+        else if (i >= w)
+          EXPECT_EQ(tags[i], base + 4u * i) << "word " << i;
+        else
+          EXPECT_EQ(tags[i] & 2u, 2u) << "word " << i << " stays invalid";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NestingAndOutside, FetchLineTest, ::testing::Values(1, 0));
 
 } // namespace
