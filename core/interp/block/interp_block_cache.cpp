@@ -12,6 +12,7 @@
 #include "core/bus/code_integrity.h"
 #include "core/interp/interp_parts.h"
 
+#include <cstddef>
 #include <cstring>
 
 #define POOL 16384u
@@ -463,7 +464,8 @@ extern "C" void interp_block_refollow(InterpBlock *b, u32 entry) {
     Record current;
     save(b, &current);
     restore(b, aside);
-    *aside = current;
+    // Only as far as the block's own instructions.
+    std::memcpy(aside, &current, offsetof(Record, op) + b->n * sizeof current.op[0]);
     ++g_interp_block_records_kept;
     return;
   }

@@ -846,6 +846,106 @@ TEST_F(InterpBlock, BlocksWhoseLinesAreNotHeldRunAsTheirStepsMissAndFill) {
   }
 }
 
+// A block over four lines with each set of them held and the rest not (on
+// its record where it holds them all, else by steps): a load whose value
+// is in flight at the second line's fill, a multiply waited for across the
+// third's, a store and a load at the fourth's first word. An interrupt line
+// raised at each cycle of the run, with interrupts on, is taken at the same
+// cycle and resume address both ways, in game RAM and in kernel code; the
+// tags are left as the steps leave them.
+TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
+  const u32 words[] = {
+      0x24030000u, // addiu v1, zero, 0
+      0x8C880000u, // lw t0, 0(a0)
+      0x01284821u, // addu t1, t1, t0
+      0x8C8A0004u, // lw t2, 4(a0): in flight at the next line's fill
+      0x014A5821u, // addu t3, t2, t2
+      0x01690018u, // mult t3, t1
+      0x24630001u, // addiu v1, v1, 1
+      0x00000000u, // nop
+      0x00006012u, // mflo t4: waits across the line's fill
+      0x018B6821u, // addu t5, t4, t3
+      0x24630001u, // addiu v1, v1, 1
+      0x8C8E0008u, // lw t6, 8(a0)
+      0xAC8D000Cu, // sw t5, 12(a0): the last line's first word
+      0x8C8F0008u, // lw t7, 8(a0)
+      0x03E00008u, // jr ra
+      0x01CF7821u, // addu t7, t6, t7
+  };
+  static u64 taken_at;
+  static u32 resumed_at;
+  FixtureKernel::body = [](CPUState *c) {
+    taken_at = psx_get_cycle_count();
+    resumed_at = c->cop0[14];
+    FixtureKernel::ack(c, g_i_stat);
+    FixtureKernel::kernel_return(c);
+  };
+  struct Case {
+    const char *name;
+    u32 base;
+  };
+  const Case cases[] = {{"game RAM", kProg}, {"kernel code", kKernelProg}};
+  const u64 stepped0 = g_interp_blocks_stepped;
+  for (const Case &c : cases) {
+    for (u32 held = 0; held < 16; ++held) {
+      SCOPED_TRACE(std::string(c.name) + ", lines held " + std::to_string(held));
+      const CPUState machine = cpu;
+      bool past_end = false;
+      for (u64 at = 1; at < 1000 && !past_end; ++at) {
+        SCOPED_TRACE("the line raised at " + std::to_string(at));
+        cpu = machine;
+        psx_icache_reset();
+        for (u32 line = 0; line < 4; ++line)
+          if ((held >> line) & 1u)
+            for (u32 i = 0; i < 4; ++i) {
+              const u32 pc = c.base + 16 * line + 4 * i;
+              g_psx_icache_tv[(pc & 0xFFCu) >> 2] = pc;
+            }
+        for (u32 i = 0; i < sizeof words / 4; ++i) put_word(c.base + 4 * i, words[i]);
+        // Past the word the event writes.
+        const u32 data = kData + 0x20;
+        put_word(data, 6), put_word(data + 4, 0x11u), put_word(data + 8, 0x200u), put_word(data + 12, 0);
+        cpu.gpr[4] = data;
+        cpu.gpr[9] = 1;
+        // The runs go steps cold, steps warm, then cold and warm each way:
+        // each against the steps' run from the same cache.
+        u64 ref_taken[2] = {};
+        u32 ref_resumed[2] = {};
+        int runs = 0;
+        const Outcome ref = expect_alike([&] {
+          g_i_stat = 0;
+          g_i_mask = 1u << 3;
+          cpu.cop0[12] = 0x401u;
+          taken_at = 0, resumed_at = 0;
+          s_raise_at = at;
+          s_raised = false;
+          psx_device_clocks_install(kRaiseClock, 1);
+          dispatch_until_back(c.base);
+          psx_device_clocks_install(nullptr, 0);
+          const int warm = runs & 1;
+          if (runs++ < 2) ref_taken[warm] = taken_at, ref_resumed[warm] = resumed_at;
+          EXPECT_EQ(taken_at, ref_taken[warm]);
+          EXPECT_EQ(resumed_at, ref_resumed[warm]);
+        });
+        EXPECT_EQ(runs, 6);
+        past_end = at > ref.cycles;
+        ASSERT_EQ(ref.cpu.pc, kSentinel);
+        EXPECT_EQ(ref_taken[0] != 0, at <= ref.cycles) << "the line raised inside the run is taken";
+        if (c.base != kProg) continue; // kernel code's loads land a step late
+        const u32 t3 = 0x22u, t5 = t3 * (1u + 6u) + t3;
+        EXPECT_EQ(ref.cpu.gpr[13], t5);
+        EXPECT_EQ(ref.cpu.gpr[15], 0x400u);
+        u32 stored;
+        std::memcpy(&stored, &ref.ram[(data & PSX_RAM_MASK) + 12], 4);
+        EXPECT_EQ(stored, t5);
+      }
+      EXPECT_TRUE(past_end) << "a run ended before the line was raised";
+    }
+  }
+  EXPECT_GT(on_record_, 0u) << "the block with its lines held ran on its record";
+  EXPECT_GT(g_interp_blocks_stepped, stepped0) << "the blocks with lines to fill stepped";
+}
+
 // Loads from outside RAM in the middle of a block: an interrupt line's
 // status (which the event raises), the scratchpad, a root counter (whose
 // count moves with the clock) and the ROM. The rest of the block after each
