@@ -105,7 +105,7 @@ Latch latch_call(void) {
 }
 
 // The main volumes of each frame of a piece, before that frame's sweep.
-s32 s_main_l[SPU_PIECE_FRAMES], s_main_r[SPU_PIECE_FRAMES];
+s16 s_main_l[SPU_PIECE_FRAMES], s_main_r[SPU_PIECE_FRAMES];
 s16 s_cd_l[SPU_PIECE_FRAMES], s_cd_r[SPU_PIECE_FRAMES];
 
 // The rest of frame `i` of the piece, frame `f` of the call, once its
@@ -175,6 +175,31 @@ void capture_run(const s16 *cd_l, const s16 *cd_r, const s16 *voice1, const s16 
   }
 }
 
+// The reverb of `n` frames as reverb_frame gives it, each frame's output
+// in place of its input, the half-rate state held in locals.
+void reverb_run(const Latch &l, s32 *wet_l, s32 *wet_r, u32 n) {
+  u8 phase = g_spu.rev_phase;
+  s32 hold_l = g_spu.rev_in_hold_l, hold_r = g_spu.rev_in_hold_r;
+  for (u32 i = 0; i < n; ++i) {
+    if (phase == 0) {
+      hold_l = wet_l[i];
+      hold_r = wet_r[i];
+      phase = 1;
+      wet_l[i] = g_spu.rev_out_l;
+      wet_r[i] = g_spu.rev_out_r;
+      continue;
+    }
+    const s32 before_l = g_spu.rev_out_l, before_r = g_spu.rev_out_r;
+    spu_reverb_run(&l.reverb, spu_clamp16((wet_l[i] + hold_l) >> 1), spu_clamp16((wet_r[i] + hold_r) >> 1));
+    phase = 0;
+    wet_l[i] = (before_l + g_spu.rev_out_l) >> 1;
+    wet_r[i] = (before_r + g_spu.rev_out_r) >> 1;
+  }
+  g_spu.rev_phase = phase;
+  g_spu.rev_in_hold_l = hold_l;
+  g_spu.rev_in_hold_r = hold_r;
+}
+
 // The rest of all the frames of a piece that starts at frame `f` of the
 // call, one step at a time, each step in frame order.
 void rest_by_steps(const Latch &l, spu_piece &p, u32 f, s16 *out) {
@@ -186,10 +211,7 @@ void rest_by_steps(const Latch &l, spu_piece &p, u32 f, s16 *out) {
     spu_sweep_tick(&l.main_rate[1], g_spu.regs[SPU_R_MAIN_R], &g_spu.sweep_main_env[1]);
   }
   const u32 tapped = f >= SPU_TAP_CHUNK ? 0 : SPU_TAP_CHUNK - f < n ? SPU_TAP_CHUNK - f : n;
-  for (u32 i = 0; i < tapped; ++i) {
-    s_voice_sum[2 * (f + i)] = (s16)spu_clamp16(p.dry_l[i]);
-    s_voice_sum[2 * (f + i) + 1] = (s16)spu_clamp16(p.dry_r[i]);
-  }
+  spu_steps_tap(p.dry_l, p.dry_r, &s_voice_sum[2 * f], tapped);
   if (p.deferred)
     for (u32 i = 0; i < n; ++i)
       spu_event_flush(i);
@@ -205,12 +227,9 @@ void rest_by_steps(const Latch &l, spu_piece &p, u32 f, s16 *out) {
     }
   }
   capture_run(s_cd_l, s_cd_r, p.voice1, p.voice3, n);
-  for (u32 i = 0; i < n; ++i) // the reverb's output in place of its input
-    reverb_frame(l, p.wet_l[i], p.wet_r[i], &p.wet_l[i], &p.wet_r[i]);
-  for (u32 i = 0; i < n; ++i) {
-    out[2 * (f + i)] = final_sample(p.dry_l[i], p.wet_l[i], s_main_l[i]);
-    out[2 * (f + i) + 1] = final_sample(p.dry_r[i], p.wet_r[i], s_main_r[i]);
-  }
+  reverb_run(l, p.wet_l, p.wet_r, n);
+  const spu_steps_rows rows{p.dry_l, p.dry_r, p.wet_l, p.wet_r, s_main_l, s_main_r};
+  spu_steps_out(&rows, &out[2 * f], n);
 }
 
 // The rest of the frames of a piece that starts at frame `f` of the call.
@@ -288,13 +307,7 @@ extern "C" void spu_render(s16 *out, u32 count) {
         s_main_r[i] = spu_main_volume(1);
       }
     }
-    for (u32 i = 0; i < n; ++i) {
-      const s16 *o = &out[2 * (f + i)];
-      const s32 al = o[0] < 0 ? -o[0] : o[0], ar = o[1] < 0 ? -o[1] : o[1];
-      const s32 m = al > ar ? al : ar;
-      nonzero += m != 0;
-      peak = m > peak ? m : peak;
-    }
+    nonzero += spu_steps_level(&out[2 * f], n, &peak);
     if (l.shadow)
       for (u32 i = 0; i < n && f + i < SPU_TAP_CHUNK; ++i) {
         spu_shadow_frame *shadow = &g_spu_shadow_tap[f + i];
