@@ -200,31 +200,37 @@ void reverb_run(const Latch &l, s32 *wet_l, s32 *wet_r, u32 n) {
   g_spu.rev_in_hold_r = hold_r;
 }
 
-// The rest of all the frames of a piece that starts at frame `f` of the
-// call, one step at a time, each step in frame order.
-void rest_by_steps(const Latch &l, spu_piece &p, u32 f, s16 *out) {
-  const u32 n = p.count;
+// The main volumes of the next `n` frames, each before its frame's sweep.
+void main_volumes(const Latch &l, u32 n) {
+  if (((g_spu.regs[SPU_R_MAIN_L] | g_spu.regs[SPU_R_MAIN_R]) & 0x8000u) == 0) {
+    const s16 main_l = spu_main_volume(0), main_r = spu_main_volume(1);
+    for (u32 i = 0; i < n; ++i) {
+      s_main_l[i] = main_l;
+      s_main_r[i] = main_r;
+    }
+    return;
+  }
   for (u32 i = 0; i < n; ++i) {
     s_main_l[i] = spu_main_volume(0);
     s_main_r[i] = spu_main_volume(1);
     spu_sweep_tick(&l.main_rate[0], g_spu.regs[SPU_R_MAIN_L], &g_spu.sweep_main_env[0]);
     spu_sweep_tick(&l.main_rate[1], g_spu.regs[SPU_R_MAIN_R], &g_spu.sweep_main_env[1]);
   }
+}
+
+// The rest of all the frames of a piece that starts at frame `f` of the
+// call, one step at a time, each step in frame order.
+void rest_by_steps(const Latch &l, spu_piece &p, u32 f, s16 *out) {
+  const u32 n = p.count;
+  main_volumes(l, n);
   const u32 tapped = f >= SPU_TAP_CHUNK ? 0 : SPU_TAP_CHUNK - f < n ? SPU_TAP_CHUNK - f : n;
   spu_steps_tap(p.dry_l, p.dry_r, &s_voice_sum[2 * f], tapped);
   if (p.deferred)
-    for (u32 i = 0; i < n; ++i)
-      spu_event_flush(i);
+    spu_event_flush_run(n);
   spu_cd_audio_pop_run(s_cd_l, s_cd_r, n, l.cd_enable);
   if (l.cd_enable) {
-    const s32 wet = l.cd_reverb ? -1 : 0;
-    for (u32 i = 0; i < n; ++i) {
-      const s32 cl = (s_cd_l[i] * l.cd_vol_l) >> 15, cr = (s_cd_r[i] * l.cd_vol_r) >> 15;
-      p.dry_l[i] += cl;
-      p.dry_r[i] += cr;
-      p.wet_l[i] += cl & wet;
-      p.wet_r[i] += cr & wet;
-    }
+    spu_steps_add_scaled(s_cd_l, (s16)l.cd_vol_l, p.dry_l, l.cd_reverb ? p.wet_l : nullptr, n);
+    spu_steps_add_scaled(s_cd_r, (s16)l.cd_vol_r, p.dry_r, l.cd_reverb ? p.wet_r : nullptr, n);
   }
   capture_run(s_cd_l, s_cd_r, p.voice1, p.voice3, n);
   reverb_run(l, p.wet_l, p.wet_r, n);

@@ -1,6 +1,6 @@
-// The steps of a piece's rest that treat each frame alike: the voices
-// tap, the output and its level, eight frames at a time where SSE2 is
-// there. The 16-bit saturating packs are the clamps of the frame-by-frame
+// The steps of a piece's rest that treat each frame alike: the CD input's
+// volume, the voices tap, the output and its level, eight frames at a
+// time where SSE2 is there. The 16-bit saturating packs are the clamps of the frame-by-frame
 // mix.
 #include "devices/spu/spu_mix.h"
 
@@ -16,6 +16,18 @@ s16 clamp16(s32 v) { return (s16)(v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : 
 __m128i load(const void *p) { return _mm_loadu_si128(static_cast<const __m128i *>(p)); }
 void store(void *p, __m128i v) { _mm_storeu_si128(static_cast<__m128i *>(p), v); }
 
+// (v * scale) >> 15 of eight samples, as two rows of four.
+void products(__m128i v, __m128i scale, __m128i *lo4, __m128i *hi4) {
+  const __m128i lo = _mm_mullo_epi16(v, scale), hi = _mm_mulhi_epi16(v, scale);
+  *lo4 = _mm_srai_epi32(_mm_unpacklo_epi16(lo, hi), 15);
+  *hi4 = _mm_srai_epi32(_mm_unpackhi_epi16(lo, hi), 15);
+}
+
+void add_to(s32 *row, __m128i lo4, __m128i hi4) {
+  store(row, _mm_add_epi32(load(row), lo4));
+  store(row + 4, _mm_add_epi32(load(row + 4), hi4));
+}
+
 // Eight sums held to 16 bits.
 __m128i packed(const s32 *v) { return _mm_packs_epi32(load(v), load(v + 4)); }
 
@@ -26,8 +38,9 @@ __m128i packed_sum(const s32 *a, const s32 *b) {
 
 // (v * main) >> 15 of eight samples, held to 16 bits.
 __m128i scaled(__m128i v, __m128i main) {
-  const __m128i lo = _mm_mullo_epi16(v, main), hi = _mm_mulhi_epi16(v, main);
-  return _mm_packs_epi32(_mm_srai_epi32(_mm_unpacklo_epi16(lo, hi), 15), _mm_srai_epi32(_mm_unpackhi_epi16(lo, hi), 15));
+  __m128i lo4, hi4;
+  products(v, main, &lo4, &hi4);
+  return _mm_packs_epi32(lo4, hi4);
 }
 
 void store_frames(s16 *out, __m128i l, __m128i r) {
@@ -57,6 +70,26 @@ u32 lane_sum(__m128i v) {
 #endif
 
 } // namespace
+
+extern "C" void spu_steps_add_scaled(const s16 *in, s16 vol, s32 *dry, s32 *wet, u32 n) {
+  u32 i = 0;
+#if defined(__SSE2__)
+  const __m128i scale = _mm_set1_epi16(vol);
+  for (; i + 8 <= n; i += 8) {
+    __m128i lo4, hi4;
+    products(load(in + i), scale, &lo4, &hi4);
+    add_to(dry + i, lo4, hi4);
+    if (wet)
+      add_to(wet + i, lo4, hi4);
+  }
+#endif
+  for (; i < n; ++i) {
+    const s32 v = (in[i] * vol) >> 15;
+    dry[i] += v;
+    if (wet)
+      wet[i] += v;
+  }
+}
 
 extern "C" void spu_steps_tap(const s32 *l, const s32 *r, s16 *out, u32 n) {
   u32 i = 0;

@@ -5,6 +5,8 @@
 #include "devices/spu/spu_envelope.h"
 #include "devices/spu/spu_mix.h"
 
+#include <stdint.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -104,22 +106,21 @@ const spu_adsr &adsr_of(int index, u16 lo, u16 hi) {
   return a.adsr;
 }
 
-// The frames to come in which the envelope's step only adds `*inc` to its
-// counter, the level and the phase staying as they are; 0 when the next
-// step may do more.
-u32 still_frames(const spu_adsr &a, s16 env, s32 counter, u8 phase, s32 *inc) {
-  if (counter >= 0x8000 || (phase == SPU_ENV_ATTACK && env == 0x7FFF))
-    return 0;
+// While the envelope's counter stays below `limit`, a frame's step only
+// adds `inc` to it, the level and the phase staying as they are.
+struct Quiet {
+  s32 inc, limit;
+};
+
+Quiet quiet_of(const spu_adsr &a, s16 env, u8 phase) {
+  if (phase == SPU_ENV_ATTACK && env == 0x7FFF)
+    return {0, INT32_MIN}; // the phase turns first
   const spu_rate &r = phase == SPU_ENV_ATTACK ? a.attack
                       : phase == SPU_ENV_DECAY ? a.decay
                       : phase == SPU_ENV_SUSTAIN ? a.sustain
                                                  : a.release;
-  *inc = r.kind == SPU_RATE_EXP_UP && env >= 0x6000 ? r.slow_inc : r.inc;
-  if (*inc == 0)
-    return ~0u;
-  // The step comes at the first frame that takes the counter to 0x8000.
-  const s64 frames = (0x8000 - (s64)counter + *inc - 1) / *inc - 1;
-  return frames > 0xFFFFFFF ? 0xFFFFFFFu : (u32)frames;
+  const s32 inc = r.kind == SPU_RATE_EXP_UP && env >= 0x6000 ? r.slow_inc : r.inc;
+  return {inc, 0x8000 - inc};
 }
 
 // Frames of a sounding voice from `f` on, until the block is used up (the
@@ -129,7 +130,7 @@ u32 still_frames(const spu_adsr &a, s16 env, s32 counter, u8 phase, s32 *inc) {
 // what the loop reads held in locals, so that the stores to the sums
 // cannot be taken to change it.
 template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, Run &r, u32 f) {
-  const spu_adsr adsr = s.adsr;
+  const spu_adsr &adsr = s.adsr;
   const spu_rate rate_l = s.rate_l, rate_r = s.rate_r;
   const u16 reg_l = s.reg_l, reg_r = s.reg_r;
   const u32 pitch = s.pitch, count = p.count, shadow_count = p.shadow_count;
@@ -144,8 +145,7 @@ template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, R
   s16 env = r.env;
   s32 env_counter = r.env_counter;
   u8 phase = r.phase;
-  s32 env_inc = 0;
-  u32 still = still_frames(adsr, env, env_counter, phase, &env_inc);
+  Quiet quiet = quiet_of(adsr, env, phase);
   while (f < count) {
     if constexpr (Full) {
       spu_sweep_tick(&rate_l, reg_l, &sweep_l);
@@ -162,12 +162,11 @@ template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, R
       sv->vol_l = (s16)(vl >> 1);
       sv->vol_r = (s16)(vr >> 1);
     }
-    if (still != 0) {
-      --still;
-      env_counter += env_inc;
+    if (env_counter < quiet.limit) {
+      env_counter += quiet.inc;
     } else {
       spu_adsr_tick(&adsr, &env, &env_counter, &phase);
-      still = still_frames(adsr, env, env_counter, phase, &env_inc);
+      quiet = quiet_of(adsr, env, phase);
     }
     counter += pitch;
     const u32 whole = counter >> 12, room = SPU_BLOCK_SAMPLES - idx;
