@@ -5,8 +5,6 @@
 #include "devices/spu/spu_envelope.h"
 #include "devices/spu/spu_mix.h"
 
-#include <stdint.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -106,29 +104,12 @@ const spu_adsr &adsr_of(int index, u16 lo, u16 hi) {
   return a.adsr;
 }
 
-// While the envelope's counter stays below `limit`, a frame's step only
-// adds `inc` to it, the level and the phase staying as they are.
-struct Quiet {
-  s32 inc, limit;
-};
-
-Quiet quiet_of(const spu_adsr &a, s16 env, u8 phase) {
-  if (phase == SPU_ENV_ATTACK && env == 0x7FFF)
-    return {0, INT32_MIN}; // the phase turns first
-  const spu_rate &r = phase == SPU_ENV_ATTACK ? a.attack
-                      : phase == SPU_ENV_DECAY ? a.decay
-                      : phase == SPU_ENV_SUSTAIN ? a.sustain
-                                                 : a.release;
-  const s32 inc = r.kind == SPU_RATE_EXP_UP && env >= 0x6000 ? r.slow_inc : r.inc;
-  return {inc, 0x8000 - inc};
-}
-
 // Frames of a sounding voice from `f` on, until the block is used up (the
 // next frame fetches), the voice falls silent or the piece ends; returns
 // the frame after the last one done. `Full` adds the volume sweeps and
 // the shadow tap; without them the volumes are constants. No calls, and
-// what the loop reads held in locals, so that the stores to the sums
-// cannot be taken to change it.
+// the volumes, pitch, masks and row pointers held in locals, so that the
+// stores to the sums cannot be taken to change them.
 template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, Run &r, u32 f) {
   const spu_adsr &adsr = s.adsr;
   const spu_rate rate_l = s.rate_l, rate_r = s.rate_r;
@@ -145,7 +126,6 @@ template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, R
   s16 env = r.env;
   s32 env_counter = r.env_counter;
   u8 phase = r.phase;
-  Quiet quiet = quiet_of(adsr, env, phase);
   while (f < count) {
     if constexpr (Full) {
       spu_sweep_tick(&rate_l, reg_l, &sweep_l);
@@ -162,12 +142,7 @@ template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, R
       sv->vol_l = (s16)(vl >> 1);
       sv->vol_r = (s16)(vr >> 1);
     }
-    if (env_counter < quiet.limit) {
-      env_counter += quiet.inc;
-    } else {
-      spu_adsr_tick(&adsr, &env, &env_counter, &phase);
-      quiet = quiet_of(adsr, env, phase);
-    }
+    spu_adsr_tick(&adsr, &env, &env_counter, &phase);
     counter += pitch;
     const u32 whole = counter >> 12, room = SPU_BLOCK_SAMPLES - idx;
     const u32 steps = whole < room ? whole : room;
