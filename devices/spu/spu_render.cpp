@@ -142,15 +142,17 @@ void frame_rest(const Latch &l, const spu_piece &p, u32 i, u32 f, s16 *out) {
 
 // Whether the rest of a piece may run one step at a time over all its
 // frames instead of frame by frame: no capture or reverb access can raise
-// the IRQ, and the reverb reads none of the words the captures write.
+// the IRQ, and the reverb reads none of the words the captures write (it
+// reads nothing when it neither writes, nor watches the IRQ, nor is heard).
 // Nothing else in the rest of a frame sees another frame's effects.
 bool by_steps(const Latch &l) {
-  if (l.reverb.base < kCaptureEnd)
-    return false;
-  if (!spu_irq_armed())
-    return true;
+  const bool armed = spu_irq_armed() != 0;
   const u32 at = (u32)g_spu.regs[SPU_R_IRQ_ADDR] * 8u;
-  return at >= kCaptureEnd && at < l.reverb.base;
+  if (armed && at < kCaptureEnd)
+    return false;
+  if (!l.reverb.write && !armed && l.reverb.vol_out_l == 0 && l.reverb.vol_out_r == 0)
+    return true;
+  return l.reverb.base >= kCaptureEnd && (!armed || at < l.reverb.base);
 }
 
 void put_run(u32 addr, const s16 *v, u32 n) {

@@ -47,6 +47,10 @@ protected:
     spu_init();
     g_i_stat = 0;
     set_up();
+    if (silent_reverb_) {
+      write(0x1F801D84u, 0);
+      write(0x1F801D86u, 0);
+    }
     for (int step = 0; step < 24; ++step) {
       const u32 n = chunk();
       if (split)
@@ -218,6 +222,7 @@ protected:
   std::mt19937 rng_;
   u32 rev_base_ = 0;
   u32 forced_rev_base_ = kAnyBase;
+  bool silent_reverb_ = false; // reverb output volumes 0
 };
 
 bool same_event(const spu_event &a, const spu_event &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -249,13 +254,15 @@ TEST_F(SpuChunks, LongCallsEqualOneFrameCalls) {
 }
 
 // A reverb work area over the capture areas, or just above them, where
-// the reverb reads words the captures of the same call write.
+// the reverb reads words the captures of the same call write, heard or
+// silent (then it reads only while it writes or watches the IRQ).
 TEST_F(SpuChunks, ReverbNearTheCaptureAreasLongCallsEqualOneFrameCalls) {
   const u32 bases[] = {0x0000, 0x0800, 0x0FF8, 0x1000};
   u32 seed = 40;
   for (u32 base : bases)
-    for (int k = 0; k < 3; ++k, ++seed) {
+    for (int k = 0; k < 6; ++k, ++seed) {
       forced_rev_base_ = base;
+      silent_reverb_ = k >= 3;
       Recorder whole, split;
       run(seed, false, &whole);
       run(seed, true, &split);
