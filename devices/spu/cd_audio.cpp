@@ -55,6 +55,25 @@ extern "C" void spu_cd_audio_pop(s16 out[2], int count_underflow) {
   --s_cd.frame_count;
 }
 
+extern "C" void spu_cd_audio_pop_run(s16 *left, s16 *right, u32 n, int count_underflow) {
+  const u32 have = n < s_cd.frame_count ? n : s_cd.frame_count;
+  for (u32 i = 0; i < have;) {
+    const u32 room = SPU_CD_RING_FRAMES - s_cd.read_pos, k = have - i < room ? have - i : room;
+    const s16 *from = &s_cd_ring[2 * s_cd.read_pos];
+    for (u32 j = 0; j < k; ++j) {
+      left[i + j] = from[2 * j];
+      right[i + j] = from[2 * j + 1];
+    }
+    s_cd.read_pos = (s_cd.read_pos + k) % SPU_CD_RING_FRAMES;
+    i += k;
+  }
+  s_cd.frame_count -= have;
+  for (u32 i = have; i < n; ++i)
+    left[i] = right[i] = 0;
+  if (count_underflow && s_cd.push_frames != 0)
+    s_cd.underflow_frames += n - have;
+}
+
 extern "C" void spu_cd_audio_get_counters(spu_cd_audio_counters *out) {
   if (out)
     *out = s_cd;

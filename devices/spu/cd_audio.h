@@ -27,6 +27,8 @@ void spu_cd_audio_reset(void);
 // an empty ring counts an underflow when `count_underflow` is set and
 // something was pushed since the last reset.
 void spu_cd_audio_pop(s16 out[2], int count_underflow);
+// `n` pops, the frames split into left and right.
+void spu_cd_audio_pop_run(s16 *left, s16 *right, u32 n, int count_underflow);
 
 void spu_cd_audio_get_counters(spu_cd_audio_counters *out);
 

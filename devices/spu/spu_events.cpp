@@ -58,6 +58,12 @@ extern "C" void spu_event_flush(u32 frame) {
   mask = 0;
 }
 
+extern "C" void spu_event_flush_run(u32 frames) {
+  for (u32 f = 0; f < frames; ++f)
+    if (s_deferred_mask[f % SPU_PIECE_FRAMES])
+      spu_event_flush(f);
+}
+
 extern "C" void spu_irq_check(u32 addr, u32 n) {
   if (!spu_irq_armed() || n == 0)
     return;

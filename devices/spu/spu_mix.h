@@ -44,5 +44,21 @@ void spu_piece_mix_voices(spu_piece *p);
 // End-of-sample events held back until their frame's turn.
 void spu_event_defer(u8 kind, u8 voice, u32 addr, u32 frame);
 void spu_event_flush(u32 frame);
+// The held-back events of frames 0 .. frames - 1, in frame order.
+void spu_event_flush_run(u32 frames);
+
+// The steps of a piece's rest that treat each frame alike, over `n`
+// frames, the output interleaved: the voices tap, each sum held to 16 bits;
+typedef struct spu_steps_rows {
+  const s32 *dry_l, *dry_r, *rev_l, *rev_r;
+  const s16 *main_l, *main_r;
+} spu_steps_rows;
+void spu_steps_tap(const s32 *left, const s32 *right, s16 *out, u32 n);
+// the output, the held sum of dry and reverb times the main volume;
+void spu_steps_out(const spu_steps_rows *rows, s16 *out, u32 n);
+// the frames with a nonzero sample, *peak raised to their largest magnitude;
+u32 spu_steps_level(const s16 *out, u32 n, s32 *peak);
+// (in * vol) >> 15 added to `dry`, and to `wet` unless it is null.
+void spu_steps_add_scaled(const s16 *in, s16 vol, s32 *dry, s32 *wet, u32 n);
 
 PSX_EXTERN_C_END

@@ -2,6 +2,8 @@
 #include "devices/spu/spu.h"
 #include "devices/spu/spu_state.h"
 
+#include <string.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -43,6 +45,12 @@ static void decode(spu_voice *v, const u8 *block) {
   const s32 f0 = s_f0[filter], f1 = s_f1[filter];
   s16 t[32];
   unpack(block, shift, t);
+  if (filter == 0) { // no prediction: (t * 64 + 32) >> 6 is t
+    memcpy(v->samples, t, sizeof v->samples);
+    v->hist1 = t[SPU_BLOCK_SAMPLES - 1];
+    v->hist2 = t[SPU_BLOCK_SAMPLES - 2];
+    return;
+  }
   // Each sample is t + ((h1 f0 + h2 f1 + 32) >> 6). Everything but h1 f0
   // goes inside the shift first, so that from one sample to the next there
   // is one multiply, an add and a shift; the clamp is a branch, rarely

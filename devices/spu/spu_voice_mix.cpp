@@ -107,46 +107,60 @@ const spu_adsr &adsr_of(int index, u16 lo, u16 hi) {
 // Frames of a sounding voice from `f` on, until the block is used up (the
 // next frame fetches), the voice falls silent or the piece ends; returns
 // the frame after the last one done. `Full` adds the volume sweeps and
-// the shadow tap; without them the volumes are constants. No calls, so
-// the state stays in registers.
+// the shadow tap; without them the volumes are constants. No calls, and
+// the volumes, pitch, masks and row pointers held in locals, so that the
+// stores to the sums cannot be taken to change them.
 template <bool Full> u32 run_block(spu_piece &p, const Setup &s, const s16 *w, Run &r, u32 f) {
-  s32 vl = spu_live_volume(s.reg_l, &r.sweep_l), vr = spu_live_volume(s.reg_r, &r.sweep_r);
+  const spu_adsr &adsr = s.adsr;
+  const spu_rate rate_l = s.rate_l, rate_r = s.rate_r;
+  const u16 reg_l = s.reg_l, reg_r = s.reg_r;
+  const u32 pitch = s.pitch, count = p.count, shadow_count = p.shadow_count;
+  const s32 wet = s.wet;
+  const bool noise = s.noise;
+  s16 *const capture = s.capture;
+  s32 *__restrict dry_l = p.dry_l, *__restrict dry_r = p.dry_r;
+  s32 *__restrict wet_l = p.wet_l, *__restrict wet_r = p.wet_r;
+  spu_sweep_env sweep_l = r.sweep_l, sweep_r = r.sweep_r;
+  s32 vl = spu_live_volume(reg_l, &sweep_l), vr = spu_live_volume(reg_r, &sweep_r);
   u32 idx = r.idx, counter = r.counter;
   s16 env = r.env;
   s32 env_counter = r.env_counter;
   u8 phase = r.phase;
-  while (f < p.count) {
+  while (f < count) {
     if constexpr (Full) {
-      spu_sweep_tick(&s.rate_l, s.reg_l, &r.sweep_l);
-      spu_sweep_tick(&s.rate_r, s.reg_r, &r.sweep_r);
-      vl = spu_live_volume(s.reg_l, &r.sweep_l);
-      vr = spu_live_volume(s.reg_r, &r.sweep_r);
+      spu_sweep_tick(&rate_l, reg_l, &sweep_l);
+      spu_sweep_tick(&rate_r, reg_r, &sweep_r);
+      vl = spu_live_volume(reg_l, &sweep_l);
+      vr = spu_live_volume(reg_r, &sweep_r);
     }
-    const s32 sample = s.noise ? p.noise[f] : interpolate(w + idx, s_gauss.w[(counter >> 4) & 0xFFu]);
-    const s32 out = spu_clamp16((sample * env) >> 15);
-    if (Full && f < p.shadow_count) {
+    const s32 sample = noise ? p.noise[f] : interpolate(w + idx, s_gauss.w[(counter >> 4) & 0xFFu]);
+    const s32 scaled = (sample * env) >> 15;
+    const s32 out = scaled < -0x8000 ? -0x8000 : scaled > 0x7FFF ? 0x7FFF : scaled;
+    if (Full && f < shadow_count) {
       spu_shadow_voice *sv = &p.shadow[f].voices[s.index];
       fill_shadow(sv, w + 3, idx, counter, env);
       sv->vol_l = (s16)(vl >> 1);
       sv->vol_r = (s16)(vr >> 1);
     }
-    spu_adsr_tick(&s.adsr, &env, &env_counter, &phase);
-    counter += s.pitch;
+    spu_adsr_tick(&adsr, &env, &env_counter, &phase);
+    counter += pitch;
     const u32 whole = counter >> 12, room = SPU_BLOCK_SAMPLES - idx;
     const u32 steps = whole < room ? whole : room;
     idx += steps;
     counter -= steps << 12;
     const s32 left = (vl * out) >> 15, right = (vr * out) >> 15;
-    p.dry_l[f] += left;
-    p.dry_r[f] += right;
-    p.wet_l[f] += left & s.wet;
-    p.wet_r[f] += right & s.wet;
-    if (s.capture)
-      s.capture[f] = (s16)out;
+    dry_l[f] += left;
+    dry_r[f] += right;
+    wet_l[f] += left & wet;
+    wet_r[f] += right & wet;
+    if (capture)
+      capture[f] = (s16)out;
     ++f;
     if (idx >= SPU_BLOCK_SAMPLES || (phase == SPU_ENV_RELEASE && env == 0))
       break;
   }
+  r.sweep_l = sweep_l;
+  r.sweep_r = sweep_r;
   r.idx = idx;
   r.counter = counter;
   r.env = env;

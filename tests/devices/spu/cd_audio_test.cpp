@@ -1,4 +1,5 @@
-// The CD-audio input ring: overflow at both ends, null pushes and reset.
+// The CD-audio input ring: overflow at both ends, null pushes, reset and
+// runs of pops.
 #include "tests/devices/spu/spu_fixture.h"
 
 #include <vector>
@@ -93,6 +94,50 @@ TEST_F(CdAudio, ResetDropsTheQueuedFramesAndStartsAgainAtTheRingStart) {
     spu_cd_audio_pop(f, 1);
     EXPECT_EQ(f[0], want);
     EXPECT_EQ(f[1], (s16)-want);
+  }
+}
+
+// A run of pops takes the queued frames in order, across the ring's end,
+// then gives silence, counting it as underflow only when asked to and
+// something was pushed.
+TEST_F(CdAudio, ARunOfPopsTakesTheQueueInOrderThenSilence) {
+  struct Case {
+    u32 skip;   // frames pushed and popped first, which moves the read position
+    u32 queued; // frames of the ramp queued after that
+    u32 run;
+    int count_underflow;
+  };
+  const Case cases[] = {
+      {0, 10, 4, 1},                        // part of the queue
+      {0, 10, 10, 1},                       // all of it
+      {0, 10, 25, 1},                       // past it
+      {0, 10, 25, 0},                       // past it, not counted
+      {SPU_CD_RING_FRAMES - 6, 20, 20, 1},  // across the ring's end
+      {SPU_CD_RING_FRAMES - 6, 20, 30, 1},  // across the end and past the queue
+      {SPU_CD_RING_FRAMES, 3, 5, 1},        // from the ring's start again
+  };
+  for (const Case &c : cases) {
+    spu_cd_audio_reset();
+    if (c.skip) {
+      const std::vector<s16> before = ramp(c.skip, 0);
+      spu_cd_audio_push(before.data(), (s32)c.skip);
+      std::vector<s16> l(c.skip), r(c.skip);
+      spu_cd_audio_pop_run(l.data(), r.data(), c.skip, 1);
+    }
+    const std::vector<s16> in = ramp(c.queued, 500);
+    spu_cd_audio_push(in.data(), (s32)c.queued);
+    std::vector<s16> l(c.run, 7), r(c.run, 7);
+    spu_cd_audio_pop_run(l.data(), r.data(), c.run, c.count_underflow);
+    for (u32 i = 0; i < c.run; ++i) {
+      const s16 want = i < c.queued ? (s16)(500 + i) : 0;
+      ASSERT_EQ(l[i], want) << "skip " << c.skip << " run " << c.run << " frame " << i;
+      ASSERT_EQ(r[i], (s16)-want) << "skip " << c.skip << " run " << c.run << " frame " << i;
+    }
+    const spu_cd_audio_counters after = counters();
+    const u32 taken = c.run < c.queued ? c.run : c.queued;
+    EXPECT_EQ(after.frame_count, c.queued - taken);
+    EXPECT_EQ(after.read_pos, (c.skip + taken) % SPU_CD_RING_FRAMES);
+    EXPECT_EQ(after.underflow_frames, c.count_underflow ? (u64)(c.run - taken) : 0u);
   }
 }
 

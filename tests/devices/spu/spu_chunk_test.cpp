@@ -34,6 +34,7 @@ struct Recorder {
   u32 i_stat = 0;
   u64 nonzero = 0;
   s32 peak = 0;
+  spu_cd_audio_counters cd{};
 };
 
 // A random history of register writes and render calls from a seed; `split`
@@ -46,6 +47,10 @@ protected:
     spu_init();
     g_i_stat = 0;
     set_up();
+    if (silent_reverb_) {
+      write(0x1F801D84u, 0);
+      write(0x1F801D86u, 0);
+    }
     for (int step = 0; step < 24; ++step) {
       const u32 n = chunk();
       if (split)
@@ -63,6 +68,7 @@ protected:
     rec->i_stat = g_i_stat;
     rec->nonzero = g_spu.nonzero_frames;
     rec->peak = g_spu.peak;
+    spu_cd_audio_get_counters(&rec->cd);
   }
 
   u32 any(u32 n) { return (u32)(rng_() % n); }
@@ -123,6 +129,8 @@ protected:
     key_on(SPU_VOICES - 1, kKeeper, 0x1234, 0x3F00, 0x0000);
     static const u32 bases[] = {0x60000, 0x7E000, 0x10000, 0x7FFF8};
     rev_base_ = bases[any(4)];
+    if (forced_rev_base_ != kAnyBase)
+      rev_base_ = forced_rev_base_;
     write(kRevBase, rev_base_ / 8);
     for (u32 i = 0; i < 32; ++i)
       write(0x1F801DC0u + 2 * i, i < 10 || i >= 30 ? (u16)any(0x10000) : (u16)any(0x400));
@@ -209,8 +217,12 @@ protected:
       write(0x1F801D94u, (u16)any(0x10000));
   }
 
+  static constexpr u32 kAnyBase = ~0u;
+
   std::mt19937 rng_;
   u32 rev_base_ = 0;
+  u32 forced_rev_base_ = kAnyBase;
+  bool silent_reverb_ = false; // reverb output volumes 0
 };
 
 bool same_event(const spu_event &a, const spu_event &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -225,6 +237,7 @@ void expect_same_state(u32 seed, const Recorder &whole, const Recorder &split) {
     ASSERT_TRUE(same_event(whole.events[i], split.events[i])) << "seed " << seed << " event " << i;
   EXPECT_EQ(whole.i_stat, split.i_stat) << "seed " << seed;
   EXPECT_EQ(whole.nonzero, split.nonzero) << "seed " << seed;
+  EXPECT_EQ(std::memcmp(&whole.cd, &split.cd, sizeof whole.cd), 0) << "seed " << seed << " CD input counters";
 }
 
 TEST_F(SpuChunks, LongCallsEqualOneFrameCalls) {
@@ -238,6 +251,27 @@ TEST_F(SpuChunks, LongCallsEqualOneFrameCalls) {
     expect_same_state(seed, whole, split);
     EXPECT_EQ(whole.peak, split.peak) << "seed " << seed;
   }
+}
+
+// A reverb work area over the capture areas, or just above them, where
+// the reverb reads words the captures of the same call write, heard or
+// silent (then it reads only while it writes or watches the IRQ).
+TEST_F(SpuChunks, ReverbNearTheCaptureAreasLongCallsEqualOneFrameCalls) {
+  const u32 bases[] = {0x0000, 0x0800, 0x0FF8, 0x1000};
+  u32 seed = 40;
+  for (u32 base : bases)
+    for (int k = 0; k < 6; ++k, ++seed) {
+      forced_rev_base_ = base;
+      silent_reverb_ = k >= 3;
+      Recorder whole, split;
+      run(seed, false, &whole);
+      run(seed, true, &split);
+      ASSERT_EQ(whole.out.size(), split.out.size());
+      for (size_t i = 0; i < whole.out.size(); ++i)
+        ASSERT_EQ(whole.out[i], split.out[i]) << "base " << base << " seed " << seed << " sample " << i;
+      expect_same_state(seed, whole, split);
+      EXPECT_EQ(whole.peak, split.peak) << "seed " << seed;
+    }
 }
 
 TEST_F(SpuChunks, ShadowTapOfLongCallsEqualsOneFrameCalls) {

@@ -178,11 +178,10 @@ struct RefBlock {
   std::vector<int> nibbles;
 };
 
-std::vector<s32> ref_decode(const std::vector<RefBlock> &order) {
+std::vector<s32> ref_decode(const std::vector<RefBlock> &order, s32 h1 = 0, s32 h2 = 0) {
   static const int f0[] = {0, 60, 115, 98, 122};
   static const int f1[] = {0, 0, -52, -55, -60};
   std::vector<s32> d;
-  s32 h1 = 0, h2 = 0;
   for (const RefBlock &b : order) {
     const int shift = std::min(b.header & 0xF, 12);
     const int filter = b.header > 0x4F ? 0 : b.header >> 4;
@@ -197,6 +196,28 @@ std::vector<s32> ref_decode(const std::vector<RefBlock> &order) {
     }
   }
   return d;
+}
+
+// One block fetch, from a decoder history near both ends of the range,
+// for every filter, shifts past 12 and headers past the last filter.
+TEST_F(SpuMix, BlockFetchDecodesEveryFilterAndShiftByTheRule) {
+  const u8 headers[] = {0x00, 0x07, 0x0C, 0x0D, 0x0F, 0x10, 0x19, 0x22, 0x2E, 0x31, 0x3C, 0x40, 0x4F, 0x50, 0x5C, 0xFF};
+  const std::vector<int> nibbles = {7, 8, 15, 0, 1, 9, 14, 2, 6, 12, 5, 5, 4, 3, 2, 1, 0, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14};
+  const s32 histories[][2] = {{0, 0}, {30000, -29000}, {-32768, 32767}, {32767, 32767}};
+  for (u8 header : headers)
+    for (const auto &h : histories) {
+      put_block(0x2000, header, 0x00, nibbles);
+      spu_voice &v = g_spu.voices[2];
+      v.cur_addr = 0x2000;
+      v.hist1 = (s16)h[0];
+      v.hist2 = (s16)h[1];
+      spu_voice_block_fetch(&v, 2);
+      const std::vector<s32> want = ref_decode({{header, 0x00, nibbles}}, h[0], h[1]);
+      for (int i = 0; i < SPU_BLOCK_SAMPLES; ++i)
+        ASSERT_EQ(v.samples[i], want[(size_t)i]) << "header " << (int)header << " history " << h[0] << " sample " << i;
+      EXPECT_EQ(v.hist1, want[27]) << "header " << (int)header;
+      EXPECT_EQ(v.hist2, want[26]) << "header " << (int)header;
+    }
 }
 
 TEST_F(SpuMix, WholeChainMatchesReference) {
