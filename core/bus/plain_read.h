@@ -18,10 +18,14 @@ PSX_INLINE bool psx_plain_ram_at(u32 addr, u32 n) {
   return !(addr & (0x1F800000u | (n - 1u))) && addr < 0xC0000000u;
 }
 
-// The same from the scratchpad's kilobyte, in each segment below KSEG2 as
-// the bus decodes it.
+// Whether the timed loads' timing takes the address for the scratchpad's:
+// its physical kilobyte in any segment, aligned or not.
+PSX_INLINE bool psx_scratchpad_decoded_at(u32 addr) { return (addr & 0x1FFFFC00u) == 0x1F800000u; }
+
+// A naturally aligned read of n bytes from the scratchpad's kilobyte, in
+// each segment below KSEG2 as the bus decodes it.
 PSX_INLINE bool psx_plain_scratchpad_at(u32 addr, u32 n) {
-  return (addr & 0x1FFFFC00u) == 0x1F800000u && addr < 0xC0000000u && !(addr & (n - 1u));
+  return psx_scratchpad_decoded_at(addr) && addr < 0xC0000000u && !(addr & (n - 1u));
 }
 
 // Whether a recorder sees the bus's reads: lockstep or a datashard call.

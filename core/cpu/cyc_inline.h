@@ -220,21 +220,45 @@ PSX_INLINE void psx_cyc_step(CPUState *cpu, u32 mask) {
 // whose slot retires nothing is charged 2 more.
 #define PSX_CYC_RAM_LATENCY 5u
 
+// A destination clamped to the load_stall table (32 = no register).
+PSX_INLINE u8 psx_cyc_load_dest(int dest) {
+  return (unsigned)dest <= PSX_LOAD_REG_NONE ? (u8)dest : (u8)PSX_LOAD_REG_NONE;
+}
+
+// The previous instruction's load retiring before a load's read; a load
+// into that load's register cancels its retirement (it retires into entry
+// 0). Returns the entry it retired into.
+PSX_INLINE u8 psx_cyc_load_retire(CPUState *cpu, int dest) {
+  const u8 p = cpu->pending_load_reg;
+  const u8 x = psx_cyc_load_dest(p == psx_cyc_load_dest(dest) ? 0 : p);
+  cpu->load_stall[x] = (u8)cpu->pending_latency;
+  cpu->last_load_reg = x;
+  cpu->load_sink |= (u8)(x & 31);
+  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
+  return x;
+}
+
+// The read itself ends any load overlap.
+PSX_INLINE void psx_cyc_load_overlap_end(CPUState *cpu) {
+  cpu->load_stall[psx_cyc_sink(cpu)] = 0;
+  cpu->load_sink = 0;
+}
+
+// A read of the given latency after the retire: the overlap ends and the
+// latency starts. Returns what it charges: the latency, 2 more where no
+// load retired (`retired`: the entry the retire wrote).
+PSX_INLINE u32 psx_cyc_read_latency(CPUState *cpu, u32 latency, u8 retired) {
+  psx_cyc_load_overlap_end(cpu);
+  cpu->pending_latency = latency;
+  return latency + (retired == PSX_LOAD_REG_NONE ? 2u : 0u);
+}
+
 // The RAM case of the general load timing, with RAM's latency folded in as
-// a constant. A load into the register of the load before it cancels that
-// one's retirement (it retires into entry 0).
+// a constant.
 PSX_INLINE void psx_cyc_ram_load_timing(CPUState *cpu, int rt, u32 mask) {
   psx_cyc_issue(cpu, mask);
-  const u32 e = cpu->pending_load_reg;
-  u32 d = (u32)(u8)rt == e ? 0 : e;
-  if (d > PSX_LOAD_REG_NONE) d = PSX_LOAD_REG_NONE;
-  cpu->load_stall[d] = (u8)cpu->pending_latency;
-  cpu->last_load_reg = (u8)d;
-  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
-  cpu->load_stall[(d | cpu->load_sink) & 31u] = 0;
-  cpu->load_sink = 0;
-  cpu->pending_latency = PSX_CYC_RAM_LATENCY;
-  psx_cyc_step_charge(cpu, d == PSX_LOAD_REG_NONE ? PSX_CYC_RAM_LATENCY + 2u : PSX_CYC_RAM_LATENCY);
+  const u8 retired = psx_cyc_load_retire(cpu, rt);
+  psx_cyc_step_charge(cpu, psx_cyc_read_latency(cpu, PSX_CYC_RAM_LATENCY, retired));
   cpu->pending_load_reg = (u8)rt;
 }
 

@@ -5,24 +5,6 @@
 
 #include "core/cpu/cyc_inline.h"
 
-// A destination clamped to the load_stall table (32 = no register).
-PSX_INLINE u8 psx_cyc_load_dest(int dest) {
-  return (unsigned)dest <= PSX_LOAD_REG_NONE ? (u8)dest : (u8)PSX_LOAD_REG_NONE;
-}
-
-// The previous instruction's load retiring before a load's read; a load
-// into that load's register cancels its retirement (it retires into entry
-// 0). Returns the entry it retired into.
-PSX_INLINE u8 psx_cyc_load_retire(CPUState *cpu, int dest) {
-  const u8 p = cpu->pending_load_reg;
-  const u8 x = psx_cyc_load_dest(p == psx_cyc_load_dest(dest) ? 0 : p);
-  cpu->load_stall[x] = (u8)cpu->pending_latency;
-  cpu->last_load_reg = x;
-  cpu->load_sink |= (u8)(x & 31);
-  cpu->pending_load_reg = PSX_LOAD_REG_NONE;
-  return x;
-}
-
 // The issue, and the previous instruction's load retiring.
 PSX_INLINE void psx_cyc_load_issue(CPUState *cpu, int dest, u32 regs) {
   psx_cyc_issue(cpu, regs);
@@ -40,12 +22,6 @@ PSX_INLINE u32 psx_cyc_issue_normal(CPUState *cpu, u32 regs) {
   return charged;
 }
 
-// The read itself ends any load overlap.
-PSX_INLINE void psx_cyc_load_overlap_end(CPUState *cpu) {
-  cpu->load_stall[psx_cyc_sink(cpu)] = 0;
-  cpu->load_sink = 0;
-}
-
 // A scratchpad read: no latency and nothing charged beyond the issue.
 PSX_INLINE void psx_cyc_scratchpad_read_timing(CPUState *cpu, int dest) {
   psx_cyc_load_overlap_end(cpu);
@@ -53,17 +29,19 @@ PSX_INLINE void psx_cyc_scratchpad_read_timing(CPUState *cpu, int dest) {
   cpu->pending_load_reg = psx_cyc_load_dest(dest);
 }
 
-// A whole load in normal time as psx_cyc_ram_load_timing and the
-// scratchpad's issue and read take it, for a caller that has asked normal
-// time and keeps the batch: the cycles it charges (the issue's, and RAM's
-// latency with 2 more where no load retires at the read).
-PSX_INLINE u32 psx_cyc_ram_load_normal(CPUState *cpu, int dest, u32 regs) {
+// A whole load in normal time as the timed load routines take it, for a
+// caller that has asked normal time and keeps the batch: the cycles it
+// charges (the issue's, and the read's latency with 2 more where no load
+// retires at the read). RAM's latency is psx_cyc_ram_load_timing's.
+PSX_INLINE u32 psx_cyc_load_normal(CPUState *cpu, int dest, u32 regs, u32 latency) {
   const u32 issue = psx_cyc_issue_normal(cpu, regs);
-  const u8 retired = psx_cyc_load_retire(cpu, dest);
-  psx_cyc_load_overlap_end(cpu);
-  cpu->pending_latency = PSX_CYC_RAM_LATENCY;
-  cpu->pending_load_reg = (u8)dest;
-  return issue + PSX_CYC_RAM_LATENCY + (retired == PSX_LOAD_REG_NONE ? 2u : 0u);
+  const u32 read = psx_cyc_read_latency(cpu, latency, psx_cyc_load_retire(cpu, dest));
+  cpu->pending_load_reg = psx_cyc_load_dest(dest);
+  return issue + read;
+}
+
+PSX_INLINE u32 psx_cyc_ram_load_normal(CPUState *cpu, int dest, u32 regs) {
+  return psx_cyc_load_normal(cpu, dest, regs, PSX_CYC_RAM_LATENCY);
 }
 
 PSX_INLINE u32 psx_cyc_scratchpad_load_normal(CPUState *cpu, int dest, u32 regs) {

@@ -40,10 +40,29 @@ static u32 io_wait_states(u32 phys, int size) {
   return 0;
 }
 
+// The ports' window.
+constexpr u32 kIoBase = 0x1F801000u, kIoSize = 0x2000u;
+
+// The window's wait states by read size (1, 2 and 4 at 0, 1 and 2) and
+// 4-byte slot, as io_wait_states answers them at the first read (the
+// switch keeps its first reading); every range begins and ends at a slot's
+// edge, so the slot's first address answers for all four.
+static u8 s_io_wait[3][kIoSize / 4];
+static bool s_io_wait_filled = false;
+
+[[gnu::noinline, gnu::cold]] static void io_wait_fill(void) {
+  for (u32 k = 0; k < 3; ++k)
+    for (u32 i = 0; i < kIoSize / 4; ++i) s_io_wait[k][i] = (u8)io_wait_states(kIoBase + 4 * i, 1 << k);
+  s_io_wait_filled = true;
+}
+
 extern "C" u32 psx_cyc_wait_states(u32 phys, int size) {
   if (phys < 0x800000u) return 3;
-  if (phys >= 0x1F801000u && phys <= 0x1F802FFFu) return io_wait_states(phys, size);
-  return 0;
+  const u32 off = phys - kIoBase;
+  if (off >= kIoSize) return 0;
+  if (size != 1 && size != 2 && size != 4) return io_wait_states(phys, size);
+  if (__builtin_expect(!s_io_wait_filled, 0)) io_wait_fill();
+  return s_io_wait[size >> 1][off >> 2];
 }
 
 // The scratchpad answered first: it is most of the loads that come here.
@@ -52,10 +71,7 @@ static inline void readmem(CPUState *cpu, u32 phys, int size, int base, int dest
     psx_cyc_scratchpad_read_timing(cpu, dest);
     return;
   }
-  psx_cyc_load_overlap_end(cpu);
-  u32 lat = (u32)base + psx_cyc_wait_states(phys, size);
-  cpu->pending_latency = lat;
-  psx_cyc_charge(lat + (cpu->last_load_reg == PSX_LOAD_REG_NONE ? 2u : 0u));
+  psx_cyc_charge(psx_cyc_read_latency(cpu, (u32)base + psx_cyc_wait_states(phys, size), cpu->last_load_reg));
   cpu->pending_load_reg = psx_cyc_load_dest(dest);
   if (phys <= 0x7FFFFFu && !g_ls_replay_active) {
     u32 n = poll_proof_cycles();

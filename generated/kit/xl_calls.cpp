@@ -326,13 +326,41 @@ constexpr u32 kLoadOnCpuOff = PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY 
                               PSX_MODES_OFF_LOCKSTEP | PSX_MODES_OFF_DATASHARD | PSX_MODES_OFF_TRACE |
                               PSX_MODES_OFF_TIMING_UNDECIDED | PSX_MODES_OFF_NO_LOAD_DELAY;
 
+// Whether charges of at most n cycles in all stay in the batch, as the
+// charge routines keep them: without wrapping it, and outside the nesting
+// count only while it is open and stays below its limit.
+XL_INLINE bool batch_keeps(u32 b, u32 n) {
+  const u32 t = b + n;
+  return t >= b && (g_psx_cyc_bb_defer > 0 || (b != 0 && t < g_psx_cyc_batch_limit));
+}
+
+// A load in normal time that the bus reads (a port, the ROM, a RAM byte
+// someone looks at, an address off its alignment), as the timed load
+// routines take it: the region's wait states, its charges added to the
+// batch at once, then the bus's read. Out of line, so that the common load
+// below needs no frame of its own.
+template <unsigned N, bool trace>
+[[gnu::noinline]] static u32 bus_load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 b,
+                                      u32 (*slow)(CPUState *, u32, int, u32)) {
+  const u32 latency = 2u + psx_cyc_wait_states(addr & 0x1FFFFFFFu, (int)N);
+  // The cycle and 2 more where no load retires: at most latency + 3.
+  if (__builtin_expect(!batch_keeps(b, latency + 3u), 0)) return cpu_load_traced<N, trace>(cpu, addr, rt, mask, slow);
+  g_psx_cyc_batch = b + psx_cyc_load_normal(cpu, (int)rt, mask, latency);
+  const u32 v = N == 4 ? psx_read_word(addr) : N == 2 ? psx_read_half(addr) : psx_read_byte(addr);
+  return trace ? traced(N, addr, v) : v;
+}
+
+// The most a load of RAM or the scratchpad charges.
+constexpr u32 kPlainLoadMost = 1u + PSX_CYC_RAM_LATENCY + 2u;
+
 // The common load, RAM's or the scratchpad's, in normal time with a batch
-// far from wrapping: its charges added to the batch at once. Anything else
-// is cpu_load's, and traced.
+// that keeps its charges: those added to the batch at once; any other
+// address but the scratchpad's is bus_load's. Anything else is cpu_load's,
+// and traced.
 template <unsigned N, bool trace>
 XL_INLINE u32 load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUState *, u32, int, u32)) {
   const u32 b = g_psx_cyc_batch;
-  if (__builtin_expect(!(g_psx_modes_off & kLoadOnCpuOff) && g_psx_cyc_bb_defer > 0 && b < 0xFFFFFFF0u, 1)) {
+  if (__builtin_expect(!(g_psx_modes_off & kLoadOnCpuOff) && batch_keeps(b, kPlainLoadMost), 1)) {
     if (psx_plain_ram_at(addr, N) && (N != 1 || !psx_ram_reads_looked_at())) {
       g_psx_cyc_batch = b + psx_cyc_ram_load_normal(cpu, (int)rt, mask);
       return bytes_at<N>(g_psx_ram, addr & PSX_RAM_MASK);
@@ -341,6 +369,7 @@ XL_INLINE u32 load(CPUState *cpu, u32 addr, u32 rt, u32 mask, u32 (*slow)(CPUSta
       g_psx_cyc_batch = b + psx_cyc_scratchpad_load_normal(cpu, (int)rt, mask);
       return bytes_at<N>(g_psx_scratchpad, addr & (PSX_SCRATCHPAD_SIZE - 1));
     }
+    if (!psx_scratchpad_decoded_at(addr)) return bus_load<N, trace>(cpu, addr, rt, mask, b, slow);
   }
   return cpu_load_traced<N, trace>(cpu, addr, rt, mask, slow);
 }

@@ -7,6 +7,7 @@
 #include "tests/generated/kit/xl_fixture_rows.h"
 
 #include "core/bus/bus.h"
+#include "core/bus/dma_attribution.h"
 #include "core/replay/lockstep_parts.h"
 #include "core/types/record_modes.h"
 
@@ -102,6 +103,54 @@ class KitLoadTest : public psx_test::GuestHarness {
       if (latency >= 0) EXPECT_EQ(l.second, (u32)latency);
     }
   }
+  // Where a load's charges go: inside the nesting count, or outside it with
+  // the batch open and room below its limit (they stay in it), or with no
+  // room left (they leave it).
+  struct Batch {
+    const char *what;
+    s32 defer;
+    u32 batch, limit;
+    bool kept;
+  };
+  static constexpr Batch kBatches[] = {
+      {"nested", 1, 0, 0, true}, {"outside, room", 0, 5, 64, true}, {"outside, no room", 0, 5, 7, false}};
+  static constexpr u32 kA0 = 4, kT0 = 8, kT1 = 9, kT2 = 10, kNone = PSX_LOAD_REG_NONE;
+  struct Want {
+    u32 value, charged, latency, last;
+  };
+  // A load into t1 (touching a0 and t1) from the given load state: what it
+  // reads and charges, and the load state it leaves. A port's read catches
+  // the devices up, which folds the batch into the counter.
+  void expect_load(u32 (*fn)(CPUState *, u32, u32, u32), u32 at, u32 pending, u32 overlap_left, const Batch &n,
+                   const Want &w, bool read_folds_batch = false) {
+    SCOPED_TRACE(n.what);
+    memset(cpu.load_stall, 0, sizeof cpu.load_stall);
+    cpu.pending_load_reg = (u8)pending;
+    cpu.pending_latency = pending == kNone ? 0 : PSX_CYC_RAM_LATENCY;
+    cpu.last_load_reg = kNone;
+    cpu.load_sink = overlap_left ? (u8)kT2 : 0;
+    cpu.load_stall[kT2] = (u8)overlap_left;
+    const s32 was = g_psx_cyc_bb_defer;
+    psx_cyc_batch_flush();
+    g_psx_cyc_batch = n.batch;
+    g_psx_cyc_batch_limit = n.limit;
+    g_psx_cyc_bb_defer = n.defer;
+    const u64 mark = psx_get_cycle_count();
+    const u32 v = fn(&cpu, at, kT1, (1u << kA0) | (1u << kT1));
+    const u64 charged = psx_get_cycle_count() - mark;
+    if (n.kept && !read_folds_batch) {
+      EXPECT_EQ(g_psx_cyc_batch, n.batch + w.charged) << "the charges stay in the batch";
+    }
+    g_psx_cyc_bb_defer = was;
+    EXPECT_EQ(v, w.value);
+    EXPECT_EQ(charged, w.charged);
+    EXPECT_EQ(cpu.pending_load_reg, kT1);
+    EXPECT_EQ(cpu.pending_latency, w.latency);
+    EXPECT_EQ(cpu.last_load_reg, w.last);
+    EXPECT_EQ(cpu.load_sink, 0);
+    EXPECT_EQ(cpu.load_stall[w.last == kNone ? 0 : w.last], 0) << "the read closes the window it retired into";
+    EXPECT_EQ(cpu.load_stall[kT2], 0) << "and the one it overlapped";
+  }
   void set_read_accessors(bool forwarding) {
     cpu.read_word = forwarding ? forward_word : psx_read_word;
     cpu.read_half = forwarding ? forward_half : psx_read_half;
@@ -184,7 +233,6 @@ TEST_F(KitLoadTest, TheRecorderSeesEveryLoad) {
 // entry 0 where the load writes that register, and the read closes the
 // window it retired into and the one it overlapped.
 TEST_F(KitLoadTest, ALoadThroughTheCallChargesItsIssueAndItsRegionsLatency) {
-  constexpr u32 kA0 = 4, kT0 = 8, kT1 = 9, kT2 = 10, kNone = PSX_LOAD_REG_NONE;
   const struct Width {
     u32 (*fn)(CPUState *, u32, u32, u32);
     u32 offset, value;
@@ -206,32 +254,98 @@ TEST_F(KitLoadTest, ALoadThroughTheCallChargesItsIssueAndItsRegionsLatency) {
       {"scratchpad, in t2's overlap", kScratch, kNone, 2, 0, kNone},
   };
   (void)psx_load_timing_mode();
-  for (const s32 defer : {1, 0})
+  for (const Batch &n : kBatches)
     for (const Case &c : cases)
       for (const Width &w : widths) {
-        SCOPED_TRACE(testing::Message() << c.what << ", offset " << w.offset << ", nesting " << defer);
+        SCOPED_TRACE(testing::Message() << c.what << ", offset " << w.offset);
         seed(c.at);
-        memset(cpu.load_stall, 0, sizeof cpu.load_stall);
-        cpu.pending_load_reg = (u8)c.pending;
-        cpu.pending_latency = c.pending == kNone ? 0 : PSX_CYC_RAM_LATENCY;
-        cpu.last_load_reg = kNone;
-        cpu.load_sink = c.overlap_left ? (u8)kT2 : 0;
-        cpu.load_stall[kT2] = (u8)c.overlap_left;
-        const s32 was = g_psx_cyc_bb_defer;
-        g_psx_cyc_bb_defer = defer;
-        const u64 mark = psx_get_cycle_count();
-        const u32 v = w.fn(&cpu, c.at + w.offset, kT1, (1u << kA0) | (1u << kT1));
-        const u64 charged = psx_get_cycle_count() - mark;
-        g_psx_cyc_bb_defer = was;
-        EXPECT_EQ(v, w.value);
-        EXPECT_EQ(charged, c.charged);
-        EXPECT_EQ(cpu.pending_load_reg, kT1);
-        EXPECT_EQ(cpu.pending_latency, c.at == kRam ? PSX_CYC_RAM_LATENCY : 0u);
-        EXPECT_EQ(cpu.last_load_reg, c.last);
-        EXPECT_EQ(cpu.load_sink, 0);
-        EXPECT_EQ(cpu.load_stall[c.last == kNone ? 0 : c.last], 0) << "the read closes the window it retired into";
-        EXPECT_EQ(cpu.load_stall[kT2], 0) << "and the one it overlapped";
+        expect_load(w.fn, c.at + w.offset, c.pending, c.overlap_left, n,
+                    {w.value, c.charged, c.at == kRam ? PSX_CYC_RAM_LATENCY : 0u, c.last});
       }
+}
+
+// Loads the bus answers, in each load state, inside the nesting count and
+// outside it: the issue cycle as above, then the region's latency (2 and
+// its wait states: 1 for the interrupt and timer ports, 36 for an SPU word
+// and 16 for its halves and bytes, 6 a byte for the drive's ports, 3 for
+// RAM, none for the ROM, the expansion region or the cache control word),
+// 2 more where no load retires; the value is the bus's own read.
+TEST_F(KitLoadTest, ALoadTheBusAnswersChargesItsRegionsWaitStates) {
+  using Load = u32 (*)(CPUState *, u32, u32, u32);
+  using Read = u32 (*)(u32);
+  const struct Region {
+    const char *what;
+    u32 at;
+    Load fn;
+    Read bus;
+    u32 latency;
+    bool dma;
+    bool port() const { return ((at & 0x1FFFFFFFu) - 0x1F801000u) < 0x2000u; }
+  } regions[] = {
+      {"I_MASK word", 0x1F801074u, xl_cpu_load_word, psx_read_word, 2 + 1, false},
+      {"I_MASK half", 0xBF801074u, xl_cpu_load_half, psx_read_half, 2 + 1, false},
+      {"timer 1's target byte", 0x9F801118u, xl_cpu_load_byte, psx_read_byte, 2 + 1, false},
+      {"SPU word", 0x1F801C00u, xl_cpu_load_aligned, psx_read_word, 2 + 36, false},
+      {"SPU half", 0x1F801D80u, xl_cpu_load_half, psx_read_half, 2 + 16, false},
+      {"SPU byte", 0x1F801C02u, xl_cpu_load_byte, psx_read_byte, 2 + 16, false},
+      {"drive status byte", 0xBF801800u, xl_cpu_load_byte, psx_read_byte, 2 + 6, false},
+      {"ROM word", 0xBFC00100u, xl_cpu_load_word, psx_read_word, 2, false},
+      {"ROM half", 0x9FC00102u, xl_cpu_load_half, psx_read_half, 2, false},
+      {"expansion word", 0x1F000000u, xl_cpu_load_word, psx_read_word, 2, false},
+      {"cache control word", 0xFFFE0130u, xl_cpu_load_word, psx_read_word, 2, false},
+      {"RAM word off its alignment", kRam + 2, xl_cpu_load_word, psx_read_word, 2 + 3, false},
+      {"RAM half off its alignment", kRam + 5, xl_cpu_load_half, psx_read_half, 2 + 3, false},
+      {"RAM byte in a transfer", kRam + 6, xl_cpu_load_byte, psx_read_byte, 2 + 3, true},
+  };
+  const struct Case {
+    const char *what;
+    u32 pending, overlap_left;
+    u32 issue, last;
+  } cases[] = {
+      {"nothing pending", kNone, 0, 1, kNone},
+      {"t0's load retiring", kT0, 0, 1, kT0},
+      {"a load into its own register cancelled", kT1, 0, 1, 0},
+      {"in t2's overlap", kNone, 3, 0, kNone},
+  };
+  (void)psx_load_timing_mode();
+  seed(kRam);
+  for (const Batch &n : kBatches)
+    for (const Region &r : regions)
+      for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << r.what << ", " << c.what);
+        const u32 want = r.bus(r.at);
+        if (r.dma) ++g_dma_exec_depth;
+        expect_load(r.fn, r.at, c.pending, c.overlap_left, n,
+                    {want, c.issue + r.latency + (c.last == kNone ? 2u : 0u), r.latency, c.last}, r.port());
+        if (r.dma) --g_dma_exec_depth;
+      }
+}
+
+// A mode switched between two loads the bus answers is the second one's:
+// the trace set for it hears it alone, with its value, and the recorder
+// switched on for it sees its read alone.
+TEST_F(KitLoadTest, AModeSwitchedBetweenTwoLoadsTheBusAnswersIsTheSecondOnes) {
+  static std::vector<std::pair<u32, u32>> traced;
+  const auto hear = [](u32 kind, u32 addr, u32 v) {
+    if (kind != 0) traced.push_back({addr, v});
+  };
+  constexpr u32 kMask = 0x1F801074u, kRomHalf = 0xBFC00102u, kSpuByte = 0x1F801C02u;
+  (void)psx_load_timing_mode();
+  const u32 mask = psx_read_word(kMask), rom = psx_read_half(kRomHalf), spu = psx_read_byte(kSpuByte);
+  traced.clear();
+  ls_trace_clear();
+  EXPECT_EQ(xl_cpu_load_word(&cpu, kMask, 8, 0), mask);
+  xl_trace_set(hear);
+  psx_ls_mode_set(1);
+  EXPECT_EQ(xl_cpu_load_half(&cpu, kRomHalf, 9, 0), rom);
+  psx_ls_mode_set(0);
+  xl_trace_set(nullptr);
+  EXPECT_EQ(xl_cpu_load_byte(&cpu, kSpuByte, 10, 0), spu);
+  EXPECT_EQ(traced, (std::vector<std::pair<u32, u32>>{{kRomHalf, rom}}));
+  std::vector<u32> reads;
+  for (u32 i = 0; i < g_ls_trace.n; ++i)
+    if (!g_ls_trace.entries[i].write) reads.push_back(g_ls_trace.entries[i].addr);
+  EXPECT_EQ(reads, std::vector<u32>{kRomHalf});
 }
 
 // A mode that changes between two loads is the second load's: switched
