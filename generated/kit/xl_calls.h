@@ -62,7 +62,8 @@ void xl_exit_flush(void);
 // already there) no charged cycle may stay in the batch.
 void xl_exit(void);
 // The commit of an edge on a block's record, the batch b with its charge,
-// and the quiet interrupt check: 1 when the check was a quiet one.
+// and the quiet interrupt check: 1 when the check was a quiet one, or a
+// handler's own with interrupts off, which only counts itself.
 int xl_edge_commit(CPUState *cpu, u32 b);
 // The rest of an edge's interrupt check: the full check, after the commit
 // and the quiet check when the block was not on its record.
