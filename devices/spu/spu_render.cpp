@@ -226,7 +226,8 @@ void rest_by_steps(const Latch &l, spu_piece &p, u32 f, s16 *out) {
   const u32 n = p.count;
   main_volumes(l, n);
   const u32 tapped = f >= SPU_TAP_CHUNK ? 0 : SPU_TAP_CHUNK - f < n ? SPU_TAP_CHUNK - f : n;
-  spu_steps_tap(p.dry_l, p.dry_r, &s_voice_sum[2 * f], tapped);
+  // A piece past the tap's chunk taps nothing, and has no place in it.
+  if (tapped) spu_steps_tap(p.dry_l, p.dry_r, &s_voice_sum[2 * f], tapped);
   if (p.deferred)
     spu_event_flush_run(n);
   spu_cd_audio_pop_run(s_cd_l, s_cd_r, n, l.cd_enable);
