@@ -197,6 +197,35 @@ class InterpBlock : public InterpTest {
     }
   }
 
+  // What the fixture kernel's handler saw at its last entry: the cycle, the
+  // resume address and t3.
+  struct Taken {
+    u64 at;
+    u32 resumed, t3;
+  };
+  static inline Taken s_taken{};
+  // The handler records each entry in s_taken, acknowledges and returns.
+  static void record_entries() {
+    s_taken = {};
+    FixtureKernel::body = [](CPUState *c) {
+      s_taken = {psx_get_cycle_count(), c->cop0[14], c->gpr[11]};
+      FixtureKernel::ack(c, g_i_stat);
+      FixtureKernel::kernel_return(c);
+    };
+  }
+  // expect_alike's runs go cold, warm, cold, warm...: each run's entry
+  // against the reference's run from the same cache.
+  struct ColdWarmEntries {
+    Taken ref[2]{};
+    int runs = 0;
+    void check() {
+      const int warm = runs & 1;
+      if (runs++ < 2) ref[warm] = s_taken;
+      EXPECT_EQ(s_taken.at, ref[warm].at);
+      EXPECT_EQ(s_taken.resumed, ref[warm].resumed);
+    }
+  };
+
   static constexpr u32 kSentinel = 0x801F0000u;
   CPUState start_{};
   std::vector<u8> ram_, scratch_;
@@ -341,19 +370,8 @@ TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
   };
   for (u32 i = 0; i < 9; ++i) put_word(kProg + 4 * i, words[i]);
   put_word(kProg + 16, 0x28610190u); // slti at, v1, 400
-  static u64 taken_at;
-  static u32 resumed_at;
-  FixtureKernel::body = [](CPUState *c) {
-    taken_at = psx_get_cycle_count();
-    resumed_at = c->cop0[14];
-    FixtureKernel::ack(c, g_i_stat);
-    FixtureKernel::kernel_return(c);
-  };
-  // The runs go cold, warm, cold, warm...: each against the reference's
-  // run from the same cache.
-  u64 ref_at[2] = {};
-  u32 ref_resume[2] = {};
-  int deliveries = 0;
+  record_entries();
+  ColdWarmEntries entries;
   expect_alike([&] {
     g_i_stat = 0;
     g_i_mask = 1u << 3;
@@ -364,17 +382,14 @@ TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
     psx_device_clocks_install(kRaiseClock, 1);
     dispatch_until_back(kProg);
     psx_device_clocks_install(nullptr, 0);
-    const int warm = deliveries & 1;
-    if (deliveries++ < 2) ref_at[warm] = taken_at, ref_resume[warm] = resumed_at;
     EXPECT_EQ(FixtureKernel::runs, 1);
-    EXPECT_EQ(taken_at, ref_at[warm]);
-    EXPECT_EQ(resumed_at, ref_resume[warm]);
+    entries.check();
   });
-  EXPECT_EQ(deliveries, 6);
+  EXPECT_EQ(entries.runs, 6);
   EXPECT_GT(on_record_, 0u);
-  for (int warm = 0; warm < 2; ++warm) {
-    EXPECT_GE(ref_at[warm], 777u);
-    EXPECT_EQ(ref_resume[warm], kProg + 4) << "taken at the branch back to the loop";
+  for (const Taken &ref : entries.ref) {
+    EXPECT_GE(ref.at, 777u);
+    EXPECT_EQ(ref.resumed, kProg + 4) << "taken at the branch back to the loop";
   }
 }
 
@@ -720,14 +735,7 @@ TEST_F(InterpBlock, ACountdownLoopSkipsItsPassesAndLeavesAtTheSameCycle) {
        {lui_t3, down_t3 /* loop: */, 0x24630001u /* addiu v1, v1, 1 */, 0x1560FFFDu, 0, ret[0], ret[1]}, false},
   };
   // When the line was taken, and the count then.
-  static u64 taken_at;
-  static u32 count_then;
-  FixtureKernel::body = [](CPUState *c) {
-    taken_at = psx_get_cycle_count();
-    count_then = c->gpr[11];
-    FixtureKernel::ack(c, g_i_stat);
-    FixtureKernel::kernel_return(c);
-  };
+  record_entries();
   for (const Case &c : cases) {
     for (const bool checked : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (checked ? ", dispatched" : ", a plain run"));
@@ -738,8 +746,7 @@ TEST_F(InterpBlock, ACountdownLoopSkipsItsPassesAndLeavesAtTheSameCycle) {
         g_i_mask = checked ? 1u << 3 : 0;
         cpu.cop0[12] = 0x401u;
         FixtureKernel::runs = 0;
-        taken_at = 0;
-        count_then = 0;
+        s_taken = {};
         s_raise_at = 150000;
         s_raised = false;
         psx_device_clocks_install(kRaiseClock, 1);
@@ -757,14 +764,13 @@ TEST_F(InterpBlock, ACountdownLoopSkipsItsPassesAndLeavesAtTheSameCycle) {
       ASSERT_TRUE(s_raised) << "the event landed mid-loop";
       ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended";
       ASSERT_EQ(FixtureKernel::runs, checked ? 1 : 0);
-      const u64 ref_taken = taken_at;
-      const u32 ref_count = count_then;
-      if (checked) EXPECT_GE(ref_taken, 150000u);
+      const Taken ref_taken = s_taken;
+      if (checked) EXPECT_GE(ref_taken.at, 150000u);
       const u64 skipped0 = g_interp_poll_passes_skipped;
       expect_same(run(Way::blocks_untraced, cold, body), ref, false, false);
       const u64 skipped = g_interp_poll_passes_skipped - skipped0;
-      EXPECT_EQ(taken_at, ref_taken) << "the line taken at the same cycle";
-      EXPECT_EQ(count_then, ref_count);
+      EXPECT_EQ(s_taken.at, ref_taken.at) << "the line taken at the same cycle";
+      EXPECT_EQ(s_taken.t3, ref_taken.t3);
       if (c.skips)
         EXPECT_GT(skipped, 30000u);
       else
@@ -872,14 +878,7 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
       0x03E00008u, // jr ra
       0x01CF7821u, // addu t7, t6, t7
   };
-  static u64 taken_at;
-  static u32 resumed_at;
-  FixtureKernel::body = [](CPUState *c) {
-    taken_at = psx_get_cycle_count();
-    resumed_at = c->cop0[14];
-    FixtureKernel::ack(c, g_i_stat);
-    FixtureKernel::kernel_return(c);
-  };
+  record_entries();
   struct Case {
     const char *name;
     u32 base;
@@ -907,30 +906,23 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
         put_word(data, 6), put_word(data + 4, 0x11u), put_word(data + 8, 0x200u), put_word(data + 12, 0);
         cpu.gpr[4] = data;
         cpu.gpr[9] = 1;
-        // The runs go steps cold, steps warm, then cold and warm each way:
-        // each against the steps' run from the same cache.
-        u64 ref_taken[2] = {};
-        u32 ref_resumed[2] = {};
-        int runs = 0;
+        ColdWarmEntries entries;
         const Outcome ref = expect_alike([&] {
           g_i_stat = 0;
           g_i_mask = 1u << 3;
           cpu.cop0[12] = 0x401u;
-          taken_at = 0, resumed_at = 0;
+          s_taken = {};
           s_raise_at = at;
           s_raised = false;
           psx_device_clocks_install(kRaiseClock, 1);
           dispatch_until_back(c.base);
           psx_device_clocks_install(nullptr, 0);
-          const int warm = runs & 1;
-          if (runs++ < 2) ref_taken[warm] = taken_at, ref_resumed[warm] = resumed_at;
-          EXPECT_EQ(taken_at, ref_taken[warm]);
-          EXPECT_EQ(resumed_at, ref_resumed[warm]);
+          entries.check();
         });
-        EXPECT_EQ(runs, 6);
+        EXPECT_EQ(entries.runs, 6);
         past_end = at > ref.cycles;
         ASSERT_EQ(ref.cpu.pc, kSentinel);
-        EXPECT_EQ(ref_taken[0] != 0, at <= ref.cycles) << "the line raised inside the run is taken";
+        EXPECT_EQ(entries.ref[0].at != 0, at <= ref.cycles) << "the line raised inside the run is taken";
         if (c.base != kProg) continue; // kernel code's loads land a step late
         const u32 t3 = 0x22u, t5 = t3 * (1u + 6u) + t3;
         EXPECT_EQ(ref.cpu.gpr[13], t5);
