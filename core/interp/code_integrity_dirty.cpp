@@ -63,9 +63,12 @@ extern "C" void dirty_ram_mark_executable_range(u32 a, u32 len) {
   if (a > PSX_RAM_MASK || len == 0) return;
   psx_kernel_bless_note_range(a, len);
   dirty_ram_note_host_write(a, len);
+  const u32 low_before = dirty_ram_bitmap[0] & LOW_PAGES;
   set_pages(dirty_ram_bitmap, a, len, 1);
   ++g_dirty_ram_code_gen;
-  if (a < 0x10000u) dirty_ram_store_watch_rebuild(); // only the low pages' watch rests on these bits
+  // Only the low pages' watch rests on these bits, and only a page turning
+  // dirty changes it: a transfer into low RAM marks every word it writes.
+  if ((dirty_ram_bitmap[0] & LOW_PAGES) != low_before) dirty_ram_store_watch_rebuild();
 }
 
 extern "C" void dirty_ram_clear_image_baseline(void) {

@@ -38,6 +38,16 @@ TEST_F(BusStoreWatch, OnlyWatchedPagesAndArmedDiagnosticsReachTheNotes) {
       {"its half and byte stores", [] {}, 0xA0000000u | (kPlain + 0x802), 2, false},
       {"the first 64 KiB", [] {}, 0x80008000u, 4, true},
       {"a low page a store made dirty", [] { psx_write_byte(0x80008010u, 1); }, 0x80008000u, 4, false},
+      {"a low page marked as loaded code", [] { dirty_ram_mark_executable_range(0x8010u, 4); }, 0x80008000u, 4,
+       false},
+      {"a mark from a dirty low page into the next one",
+       [] {
+         dirty_ram_mark_executable_range(0x8000u, 4);
+         dirty_ram_mark_executable_range(0x8FFCu, 8);
+       },
+       0x80009010u, 4, false},
+      {"the low page after a marked one", [] { dirty_ram_mark_executable_range(0x8FFCu, 4); }, 0x80009000u, 4,
+       true},
       {"an executed page", [] { set_exec_page(kPlain); }, kPlain + 0x10, 1, true},
       {"an overlay watch page", [] { overlay_watch_set_range(kPlain + 0x3000, 0x1000); }, kPlain + 0x3FFC, 4, true},
       {"a watch cleared again",
