@@ -71,6 +71,7 @@ static u32 walk_list(DmaChannel &c) {
   void (*const node)(u32, u32) = d->gpu_set_gp0_linked_list_node;
   void (*const source)(u32) = d->gpu_set_gp0_source;
   void (*const gp0)(u32) = d->gpu_write_gp0;
+  void (*const packet)(const u32 *, u32, u32) = d->gpu_write_gp0_packet;
   const int skipping = skip_switch();
   d->gpu_ws_begin_linked_list();
   u32 addr = list_address(c.madr);
@@ -103,11 +104,16 @@ static u32 walk_list(DmaChannel &c) {
       u32 src = list_address(addr + 4);
       if (!(skipping && skip_node(n, empty, src))) {
         node(addr, n);
-        for (u32 i = 0; i < n; ++i) {
-          const u32 w = list_word(src, list_reads_plain());
-          source(src);
-          gp0(w);
-          src = list_address(src + 4);
+        if (packet && src < 0x200000u && src + 4 * n <= 0x200000u && list_reads_plain()) {
+          // In RAM up to its end and seen by nobody: handed over whole.
+          packet(reinterpret_cast<const u32 *>(g_psx_ram + src), n, src);
+        } else {
+          for (u32 i = 0; i < n; ++i) {
+            const u32 w = list_word(src, list_reads_plain());
+            source(src);
+            gp0(w);
+            src = list_address(src + 4);
+          }
         }
         packets_sent += n + 1;
       }
