@@ -20,6 +20,9 @@ void gpu_init(void);
 void gpu_reset_state(int clear_vram);
 
 void gpu_write_gp0(u32 word);
+// count words read from guest address addr on, each as gpu_set_gp0_source
+// at its address and gpu_write_gp0 would take it.
+void gpu_write_gp0_packet(const u32 *words, u32 count, u32 addr);
 void gpu_write_gp1(u32 word);
 u32 gpu_read_gpustat(void);
 u32 gpu_read_gpuread(void);

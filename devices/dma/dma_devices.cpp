@@ -8,6 +8,7 @@
 
 static const DmaDevices s_machine_devices = {
     .gpu_write_gp0 = gpu_write_gp0,
+    .gpu_write_gp0_packet = gpu_write_gp0_packet,
     .gpu_set_gp0_source = gpu_set_gp0_source,
     .gpu_read_gpuread = gpu_read_gpuread,
     .gpu_set_gp0_linked_list_node = gpu_set_gp0_linked_list_node,

@@ -12,6 +12,10 @@ PSX_EXTERN_C_BEGIN
 
 typedef struct DmaDevices {
   void (*gpu_write_gp0)(u32 word);
+  // A packet's words as they stand in RAM from addr on, for GP0 in order,
+  // each with its source; while nobody sees the list's reads. Null: word
+  // by word through the two hooks.
+  void (*gpu_write_gp0_packet)(const u32 *words, u32 count, u32 addr);
   void (*gpu_set_gp0_source)(u32 addr);
   u32 (*gpu_read_gpuread)(void);
   void (*gpu_set_gp0_linked_list_node)(u32 node_addr, u32 word_count);

@@ -67,33 +67,55 @@ __attribute__((always_inline)) static inline u32 list_word(u32 addr, bool plain)
 // Returns the words sent, node headers included.
 static u32 walk_list(DmaChannel &c) {
   const DmaDevices *d = g_dma_devices;
+  // The table stands for the whole transfer: its hooks are read once.
+  void (*const node)(u32, u32) = d->gpu_set_gp0_linked_list_node;
+  void (*const source)(u32) = d->gpu_set_gp0_source;
+  void (*const gp0)(u32) = d->gpu_write_gp0;
+  void (*const packet)(const u32 *, u32, u32) = d->gpu_write_gp0_packet;
   const int skipping = skip_switch();
   d->gpu_ws_begin_linked_list();
   u32 addr = list_address(c.madr);
   d->gpu_ws_prepass_linked_list(addr);
-  u32 sent = 0, nodes = 0;
+  // Every empty node sends its header: the words sent are the empty nodes
+  // plus what the packets sent.
+  u32 packets_sent = 0, left = DMA_LIST_NODE_LIMIT;
   s32 empty = -1;
   // Whether the bus's readers see the list's reads, asked again after
   // each packet: an empty node's hook only counts the node.
   bool plain = list_reads_plain();
   for (;;) {
-    const u32 header = list_word(addr, plain);
+    u32 header = list_word(addr, plain);
+    if (plain) {
+      // A run of empty nodes in RAM: their reads are RAM's alone.
+      // (The end marker lies in the mod window's range.)
+      while (header >> 24 == 0 && (header & 0xFFFFFCu) < 0xF00000u && left > 1) {
+        ++empty;
+        node(addr, 0);
+        --left;
+        addr = header & 0x1FFFFCu;
+        header = psx_ram_word(addr);
+      }
+    }
     const u32 n = header >> 24;
     if (n == 0) {
       ++empty;
-      d->gpu_set_gp0_linked_list_node(addr, 0);
-      ++sent;
+      node(addr, 0);
     } else {
       u32 src = list_address(addr + 4);
       if (!(skipping && skip_node(n, empty, src))) {
-        d->gpu_set_gp0_linked_list_node(addr, n);
-        for (u32 i = 0; i < n; ++i) {
-          const u32 w = list_word(src, list_reads_plain());
-          d->gpu_set_gp0_source(src);
-          d->gpu_write_gp0(w);
-          src = list_address(src + 4);
+        node(addr, n);
+        if (packet && src < 0x200000u && src + 4 * n <= 0x200000u && list_reads_plain()) {
+          // In RAM up to its end and seen by nobody: handed over whole.
+          packet(reinterpret_cast<const u32 *>(g_psx_ram + src), n, src);
+        } else {
+          for (u32 i = 0; i < n; ++i) {
+            const u32 w = list_word(src, list_reads_plain());
+            source(src);
+            gp0(w);
+            src = list_address(src + 4);
+          }
         }
-        sent += n + 1;
+        packets_sent += n + 1;
       }
       plain = list_reads_plain();
     }
@@ -103,13 +125,13 @@ static u32 walk_list(DmaChannel &c) {
       break;
     }
     addr = list_address(next);
-    if (++nodes == DMA_LIST_NODE_LIMIT) {
+    if (--left == 0) {
       c.madr = addr;
       break;
     }
   }
   d->gpu_ws_end_linked_list();
-  return sent;
+  return (u32)(empty + 1) + packets_sent;
 }
 
 static u32 move_blocks(DmaChannel &c, u32 words) {

@@ -109,4 +109,27 @@ void gpu_write_gp0(u32 word) {
   gpu_trace_gp0_leave(phase);
 }
 
+void gpu_write_gp0_packet(const u32 *words, u32 count, u32 addr) {
+  GpuState &g = g_gpu;
+  for (u32 i = 0; i < count;) {
+    if (g.gp0_state == GP0_COLLECT) {
+      // Words short of the command's last only join it.
+      const u32 short_of_last = (u32)(g.gp0_words_needed - g.gp0_words_collected - 1);
+      const u32 take = count - i < short_of_last ? count - i : short_of_last;
+      if (take > 0) {
+        for (u32 k = 0; k < take; ++k)
+          g.gp0_cmd_buf[(g.gp0_words_collected + (s32)k) & (GP0_CMD_WORDS - 1)] = words[i + k];
+        g.gp0_words_collected += (s32)take;
+        i += take;
+        g.gp0_next_source_addr = addr + 4 * (i - 1);
+        gpu_trace_gp0_gathered(take);
+        continue;
+      }
+    }
+    g.gp0_next_source_addr = addr + 4 * i;
+    gpu_write_gp0(words[i]);
+    ++i;
+  }
+}
+
 } // extern "C"

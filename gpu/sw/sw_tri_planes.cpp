@@ -27,7 +27,9 @@ int sw_tri_planes(const RasterTarget *t, const SwVertex v[3], int first, int n, 
   if (area == 0) return 0;
   const int s = t->scale;
   const int frac = s == 1 ? int(GPU_PLANE_FRAC) : SW_PLANE_SHIFT;
-  out->inside = 1;
+  const int64_t dx1 = int64_t(xs[1]) - xs[0], dx2 = int64_t(xs[2]) - xs[0];
+  const int64_t dy1 = int64_t(ys[1]) - ys[0], dy2 = int64_t(ys[2]) - ys[0];
+  int inside = 1;
   for (int k = first; k < first + n; ++k) {
     const int a[3] = {v[0].attr[k], v[1].attr[k], v[2].attr[k]};
     GpuPlane p = gpu_plane_make(xs, ys, area, a, frac);
@@ -35,27 +37,25 @@ int sw_tri_planes(const RasterTarget *t, const SwVertex v[3], int first, int n, 
     p.gx *= int64_t(1) << (SW_PLANE_SHIFT - frac);
     p.gy *= int64_t(1) << (SW_PLANE_SHIFT - frac);
     // Pixel (j, i) is sampled at (j + o, i + o), o = (1 - s) / 2.
-    const int64_t base = (p.a0 << SW_PLANE_SHIFT) + (int64_t(1) << (SW_PLANE_SHIFT - 1)) -
-                         p.gx * p.x0 - p.gy * p.y0 + (((p.gx + p.gy) * (1 - s)) >> 1);
+    const int64_t at0 = (p.a0 << SW_PLANE_SHIFT) + (int64_t(1) << (SW_PLANE_SHIFT - 1)) +
+                        (((p.gx + p.gy) * (1 - s)) >> 1);
+    const int64_t base = at0 - p.gx * p.x0 - p.gy * p.y0;
+    const int lo = sw_min3(a[0], a[1], a[2]), hi = sw_max3(a[0], a[1], a[2]);
     out->base[k] = uint32_t(base);
     out->gx[k] = uint32_t(p.gx);
     out->gy[k] = uint32_t(p.gy);
-    out->lo[k] = sw_min3(a[0], a[1], a[2]);
-    out->hi[k] = sw_max3(a[0], a[1], a[2]);
+    out->lo[k] = lo;
+    out->hi[k] = hi;
     // A covered pixel lies inside the triangle, give or take the edge
     // walker's tolerance (under 2^-19 of a pixel along x): its value lies
     // between the values at the vertices, and so does every rounded one.
-    int64_t low = INT64_MAX, high = INT64_MIN;
-    for (int i = 0; i < 3; ++i) {
-      const int64_t at = base + p.gx * xs[i] + p.gy * ys[i];
-      low = at < low ? at : low;
-      high = at > high ? at : high;
-    }
+    const int64_t at1 = at0 + p.gx * dx1 + p.gy * dy1, at2 = at0 + p.gx * dx2 + p.gy * dy2;
+    const int64_t low = at0 < at1 ? (at0 < at2 ? at0 : at2) : (at1 < at2 ? at1 : at2);
+    const int64_t high = at0 > at1 ? (at0 > at2 ? at0 : at2) : (at1 > at2 ? at1 : at2);
     const int64_t margin = (p.gx < 0 ? -p.gx : p.gx) / (int64_t(1) << 19) + 1;
-    if (((low - margin) >> SW_PLANE_SHIFT) < out->lo[k] ||
-        ((high + margin) >> SW_PLANE_SHIFT) > out->hi[k])
-      out->inside = 0;
+    inside &= ((low - margin) >> SW_PLANE_SHIFT) >= lo && ((high + margin) >> SW_PLANE_SHIFT) <= hi;
   }
+  out->inside = inside;
   return 1;
 }
 

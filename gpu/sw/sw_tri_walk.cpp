@@ -3,6 +3,10 @@
 
 #include <stdint.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int64_t kOne = int64_t(1) << 32;
@@ -28,6 +32,51 @@ Edge make_edge(int xa, int ya, int xb, int yb) {
 
 // x at row y as an exact 32.32 value; stepping it down the rows stays exact.
 int64_t edge_at(const Edge &e, int y) { return e.base + e.step * (int64_t(y) - e.y0); }
+
+// The columns of one row between the edges at xa and xb, inside [lo, hi).
+inline void put_row(int64_t xa, int64_t xb, int lo, int hi, int16_t *begin_out,
+                    int16_t *end_out) {
+  const int a = int(xa >> 32), b = int(xb >> 32);
+  const int xl = a <= b ? a : b, xr = a <= b ? b : a;
+  const int begin = xl > lo ? xl : lo, end = xr < hi ? xr : hi;
+  *begin_out = int16_t(begin < end ? begin : 0);
+  *end_out = int16_t(begin < end ? end : 0);
+}
+
+// Rows [0, n) between two edges at xa and xb on the first row.
+void put_rows(int64_t xa, int64_t sa, int64_t xb, int64_t sb, int n, int lo, int hi,
+              int16_t *begin_out, int16_t *end_out) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four rows at a time: the edges' whole columns (the high halves) packed
+  // to 16 bits with saturation. With the clip bounds inside 16 bits, the
+  // clamped columns and which rows are empty come out as in 32 bits.
+  const int fits = lo >= INT16_MIN && lo <= INT16_MAX && hi >= INT16_MIN && hi <= INT16_MAX;
+  const __m128i step_a = _mm_set1_epi64x(4 * sa), step_b = _mm_set1_epi64x(4 * sb);
+  __m128i a01 = _mm_set_epi64x(xa + sa, xa), a23 = _mm_set_epi64x(xa + 3 * sa, xa + 2 * sa);
+  __m128i b01 = _mm_set_epi64x(xb + sb, xb), b23 = _mm_set_epi64x(xb + 3 * sb, xb + 2 * sb);
+  const __m128i lo16 = _mm_set1_epi16(int16_t(lo)), hi16 = _mm_set1_epi16(int16_t(hi));
+  for (; fits && i + 4 <= n; i += 4) {
+    const __m128i a = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castsi128_ps(a01), _mm_castsi128_ps(a23), _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m128i b = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castsi128_ps(b01), _mm_castsi128_ps(b23), _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m128i pa = _mm_packs_epi32(a, a), pb = _mm_packs_epi32(b, b);
+    const __m128i begin = _mm_max_epi16(_mm_min_epi16(pa, pb), lo16);
+    const __m128i end = _mm_min_epi16(_mm_max_epi16(pa, pb), hi16);
+    const __m128i some = _mm_cmpgt_epi16(end, begin);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(begin_out + i), _mm_and_si128(begin, some));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(end_out + i), _mm_and_si128(end, some));
+    a01 = _mm_add_epi64(a01, step_a);
+    a23 = _mm_add_epi64(a23, step_a);
+    b01 = _mm_add_epi64(b01, step_b);
+    b23 = _mm_add_epi64(b23, step_b);
+  }
+  xa += sa * i;
+  xb += sb * i;
+#endif
+  for (; i < n; ++i, xa += sa, xb += sb) put_row(xa, xb, lo, hi, begin_out + i, end_out + i);
+}
 
 } // namespace
 
@@ -69,14 +118,10 @@ extern "C" void sw_tri_rows(const RasterTarget *t, const int xs[3], const int ys
   // Rows above the middle vertex pair the long edge with the upper one,
   // the others with the lower one.
   auto walk = [&](const Edge &short_edge, int from, int to) {
-    int64_t xa = edge_at(long_edge, from), xb = edge_at(short_edge, from);
-    for (int y = from; y < to; ++y, xa += long_edge.step, xb += short_edge.step) {
-      const int a = int(xa >> 32), b = int(xb >> 32);
-      const int xl = a <= b ? a : b, xr = a <= b ? b : a;
-      const int begin = xl > clip_begin ? xl : clip_begin, end = xr < clip_end ? xr : clip_end;
-      out->x_begin[y - y0] = int16_t(begin < end ? begin : 0);
-      out->x_end[y - y0] = int16_t(begin < end ? end : 0);
-    }
+    if (to > from)
+      put_rows(edge_at(long_edge, from), long_edge.step, edge_at(short_edge, from),
+               short_edge.step, to - from, clip_begin, clip_end, out->x_begin + (from - y0),
+               out->x_end + (from - y0));
   };
   const int split = ys[mid] < y0 ? y0 : (ys[mid] > y1 + 1 ? y1 + 1 : ys[mid]);
   walk(upper, y0, split);

@@ -22,6 +22,8 @@ s32 gpu_trace_gp0_enter(void) {
 
 void gpu_trace_gp0_leave(s32 previous_phase) { g_exec_phase = previous_phase; }
 
+void gpu_trace_gp0_gathered(u32 words) { s_write_count += words; }
+
 void gpu_trace_count_command(u8 op) {
   ++s_opcode_count[op];
   if (op <= 0x01)

@@ -9,6 +9,9 @@ PSX_EXTERN_C_BEGIN
 // the GPU; leave gets the mark that enter returned.
 s32 gpu_trace_gp0_enter(void);
 void gpu_trace_gp0_leave(s32 previous_phase);
+// Words that only join the command being gathered: counted, and nothing
+// runs while the mark would be up.
+void gpu_trace_gp0_gathered(u32 words);
 // One command (or polyline start) by opcode: its own count and its class.
 void gpu_trace_count_command(u8 opcode);
 // Records a command; count is the words it holds.

@@ -44,6 +44,7 @@ void FakeEnds::reset() {
 
 const DmaDevices FakeEnds::table = {
     .gpu_write_gp0 = [](u32 w) { gp0.push_back(w); },
+    .gpu_write_gp0_packet = nullptr, // word by word unless a test hands packets over
     .gpu_set_gp0_source = [](u32 a) { gp0_sources.push_back(a); },
     .gpu_read_gpuread = [] { return gpuread_next++; },
     .gpu_set_gp0_linked_list_node = [](u32 a, u32 n) { nodes.emplace_back(a, n); },

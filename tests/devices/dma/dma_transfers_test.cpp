@@ -216,6 +216,112 @@ TEST_F(DmaTransfers, LinkedListThroughTheGpuListWindow) {
   }
 }
 
+// Packets handed over whole, expanded as the GPU takes them.
+int s_packets;
+void take_packet(const u32 *words, u32 count, u32 addr) {
+  ++s_packets;
+  for (u32 i = 0; i < count; ++i) {
+    FakeEnds::gp0_sources.push_back(addr + 4 * i);
+    FakeEnds::gp0.push_back(words[i]);
+  }
+}
+
+// A list of runs of empty nodes and packets of every size up to 16 words
+// and of 255, with next addresses in RAM's mirrors and a packet running
+// over the end of RAM or ending at it: each node reaches the GPU, each
+// packet word is read from RAM at its header's address plus 4 per word
+// (folded into RAM's 2 MiB), and with a read watch on, the watch sees every
+// header and packet word in order. With a packet hook, the packets that lie
+// in RAM up to its end reach the GPU whole while nobody watches, the same
+// words from the same addresses.
+TEST_F(DmaTransfers, LinkedListOfEmptyRunsAndPacketsOfEverySize) {
+  struct Node {
+    u32 addr, n;
+  };
+  std::vector<Node> list;
+  u32 addr = 0x10000;
+  for (u32 n = 0; n <= 16; ++n) {
+    for (u32 e = 0; e < n % 4; ++e, addr += 0x40) list.push_back({addr, 0});
+    list.push_back({addr, n});
+    addr += 0x100;
+  }
+  list.push_back({0x40000, 255});
+  const size_t at_end = list.size();
+  list.push_back({0, 5}); // at the end of RAM, below
+  list.push_back({0x800, 0});
+  list.push_back({0x900, 0});
+  list.push_back({0xA00, 2});
+  const u32 mirrors[] = {0, 0x200000, 0x600000, 0xE00000};
+  // Words at 0x1FFFF4 .. 0x1FFFFC, then 0 and 4; or up to 0x1FFFFC.
+  for (const u32 end_addr : {0x1FFFF0u, 0x1FFFE8u}) {
+    list[at_end].addr = end_addr;
+    int whole = 0; // packets inside RAM
+    for (const Node &node : list) whole += node.n > 0 && node.addr + 4 + 4 * node.n <= 0x200000;
+    for (const bool hooked : {false, true}) {
+      for (const bool watched : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << std::hex << end_addr << " hooked " << hooked
+                                          << " watched " << watched);
+        SetUp();
+        std::vector<std::pair<u32, u32>> want_nodes, want_reads;
+        std::vector<u32> want_gp0, want_sources;
+        for (size_t i = 0; i < list.size(); ++i) {
+          const Node &node = list[i];
+          const u32 next = i + 1 < list.size() ? list[i + 1].addr | mirrors[i % 4] : 0xFFFFFF;
+          const u32 header = node.n << 24 | next;
+          put_word(node.addr, header);
+          want_nodes.emplace_back(node.addr, node.n);
+          want_reads.emplace_back(node.addr, header);
+          for (u32 k = 0; k < node.n; ++k) {
+            const u32 at = (node.addr + 4 + 4 * k) & 0x1FFFFCu;
+            const u32 w = 0x20000000u | (u32)i << 8 | k;
+            put_word(at, w);
+            want_gp0.push_back(w);
+            want_sources.push_back(at);
+            want_reads.emplace_back(at, w);
+          }
+        }
+        DmaDevices ends = FakeEnds::table;
+        if (hooked) ends.gpu_write_gp0_packet = take_packet;
+        dma_devices_install(&ends);
+        s_packets = 0;
+        s_watched.clear();
+        debug_server_read_watch_install([](u32 off, u32 v) { s_watched.emplace_back(off, v); });
+        g_ram_read_watch_active = watched;
+        start(2, 0x80000000u | list[0].addr, 0, kFromRam | kSync2);
+        g_ram_read_watch_active = 0;
+        debug_server_read_watch_install(nullptr);
+        dma_devices_install(&FakeEnds::table);
+        EXPECT_EQ(FakeEnds::nodes.size(), want_nodes.size());
+        EXPECT_EQ(FakeEnds::nodes, want_nodes);
+        EXPECT_EQ(FakeEnds::gp0, want_gp0);
+        EXPECT_EQ(FakeEnds::gp0_sources, want_sources);
+        const std::vector<std::pair<u32, u32>> none;
+        EXPECT_EQ(s_watched, watched ? want_reads : none);
+        EXPECT_EQ(s_packets, hooked && !watched ? whole : 0);
+        EXPECT_EQ(dma_read(madr_port(2)), 0xFFFFFFu);
+        const u32 words = u32(want_nodes.size() + want_gp0.size());
+        EXPECT_EQ(dma_cycles_to_irq(8), words) << "one cycle per header and packet word";
+      }
+    }
+  }
+}
+
+// A circle of empty nodes is left at its node limit, on the node after the
+// last one sent, as a circle with packets is.
+TEST_F(DmaTransfers, CircleOfEmptyNodesIsCutAfterItsNodeLimit) {
+  for (const u32 ring : {1u, 2u, 3u}) {
+    SCOPED_TRACE(ring);
+    SetUp();
+    for (u32 i = 0; i < ring; ++i) put_node(0x1000 + 0x10 * i, 0x1000 + 0x10 * ((i + 1) % ring), {});
+    start(2, 0x1000, 0, kFromRam | kSync2);
+    ASSERT_EQ(FakeEnds::nodes.size(), 262145u);
+    EXPECT_EQ(FakeEnds::nodes.back(), (std::pair<u32, u32>{0x1000 + 0x10 * (262144 % ring), 0}));
+    EXPECT_EQ(FakeEnds::gp0.size(), 0u);
+    EXPECT_EQ(dma_read(madr_port(2)), 0x1000 + 0x10 * (262145 % ring)) << "left at the next node";
+    EXPECT_EQ(dma_cycles_to_irq(8), 262145u);
+  }
+}
+
 TEST_F(DmaTransfers, CircularLinkedListIsCutAfterItsNodeLimit) {
   put_node(0x1000, 0x2000, {0x11});
   put_node(0x2000, 0x1000, {});

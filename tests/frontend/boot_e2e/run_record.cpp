@@ -221,6 +221,7 @@ void install() {
   r.dma_machine = g_dma_devices;
   r.dma = *r.dma_machine;
   r.dma.gpu_write_gp0 = dma_gp0;
+  r.dma.gpu_write_gp0_packet = nullptr; // every word through dma_gp0
   r.dma.spu_dma_write = dma_spu;
   dma_devices_install(&r.dma);
   if (r.o.loads) {

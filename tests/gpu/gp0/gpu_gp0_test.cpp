@@ -2,7 +2,11 @@
 // environment and VRAM block commands.
 #include "tests/gpu/gpu_fixture.h"
 
+#include "gpu/trace/gpu_trace_read.h"
 #include "gpu/ws/ws.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -183,6 +187,95 @@ TEST_F(Gp0, EnvironmentCommandsSetStateAndTheRenderer) {
   int area[6];
   gpu_get_draw_area(area);
   EXPECT_EQ(std::vector<int>(area, area + 6), (std::vector<int>{0x3FF, 0x3FF, 319, 239, -1024, 0}));
+}
+
+// What a run of GP0 words leaves behind.
+struct Gp0Outcome {
+  std::vector<GrCall> calls;
+  std::vector<u16> vram;
+  s32 state, collected, needed;
+  u32 buf[GP0_CMD_WORDS], next_source, cmd_source, gpustat;
+  u64 words;
+};
+
+TEST_F(Gp0, APacketLeavesWhatItsWordsOneByOneLeave) {
+  // Environment words, a fill, polygons of every length, lines, polylines,
+  // rectangles, a copy and an upload with its data, cut into packets of
+  // every length from 1 to 16 and whole: each word and its source address
+  // as the word-by-word road takes them.
+  const std::vector<u32> words = {
+      0xE1000208u, 0xE3000000u, 0xE4080100u, 0xE5000000u, 0xE6000000u,
+      0x02FF00FFu, 0x00100010u, 0x00200030u,
+      0x20112233u, 0x00000000u, 0x00000020u, 0x00200000u,
+      0x3C808080u, 0x00100010u, 0x00001020u, 0x00404040u, 0x00100050u, 0x01082010u,
+      0x00202020u, 0x00500010u, 0x00001040u, 0x00606060u, 0x00500050u, 0x00004040u,
+      0x2C808080u, 0x00300030u, 0x00000000u, 0x00300060u, 0x01000030u, 0x00600030u,
+      0x00003000u, 0x00600060u, 0x00003030u,
+      0x40FF0000u, 0x00050005u, 0x00400040u,
+      0x48FFFFFFu, 0x00000000u, 0x00100010u, 0x00200005u, 0x55555555u,
+      0x58FF0000u, 0x00010001u, 0x0000FF00u, 0x00300020u, 0x000000FFu, 0x00050040u,
+      0x50005000u,
+      0x60123456u, 0x00080008u, 0x00040004u,
+      0x64808080u, 0x00200020u, 0x00001010u, 0x00080008u,
+      0x00000000u,
+      0x80000000u, 0x00000000u, 0x00400100u, 0x00100010u,
+      0xA0000000u, 0x00140200u, 0x00020003u, 0x11112222u, 0x33334444u, 0x55556666u,
+      0x2C808080u, 0x00300030u, 0x00000000u,
+  };
+  auto outcome = [](u64 words_before) {
+    Gp0Outcome o;
+    for (const char *op : {"fill_rect", "copy_rect", "draw_line", "draw_shaded_line",
+                           "vram_transfer_in", "set_draw_area", "set_draw_offset", "set_mask_bits",
+                           "set_texture_window", "set_semi_transparency"})
+      for (const GrCall &c : calls(op)) o.calls.push_back(c);
+    o.vram.assign(g_gpu_vram, g_gpu_vram + 1024 * 512);
+    o.state = g_gpu.gp0_state;
+    o.collected = g_gpu.gp0_words_collected;
+    o.needed = g_gpu.gp0_words_needed;
+    memcpy(o.buf, g_gpu.gp0_cmd_buf, sizeof o.buf);
+    o.next_source = g_gpu.gp0_next_source_addr;
+    o.cmd_source = g_gpu.gp0_cmd_source_addr;
+    o.gpustat = gpu_read_gpustat();
+    o.words = gpu_get_gp0_count() - words_before;
+    return o;
+  };
+  const u32 base = 0x00123400u;
+  // packet < 0: word by word; 0: one packet; else packets of that length.
+  auto run = [&](int packet) {
+    SetUp();
+    const u64 before = gpu_get_gp0_count();
+    for (size_t i = 0; i < words.size();) {
+      const size_t n = packet > 0 ? std::min(words.size() - i, size_t(packet)) : words.size();
+      if (packet < 0) {
+        for (size_t k = 0; k < n; ++k) {
+          gpu_set_gp0_source(base + 4 * u32(i + k));
+          gpu_write_gp0(words[i + k]);
+        }
+      } else {
+        gpu_write_gp0_packet(words.data() + i, u32(n), base + 4 * u32(i));
+      }
+      i += n;
+    }
+    return outcome(before);
+  };
+  const Gp0Outcome want = run(-1);
+  EXPECT_EQ(want.words, words.size());
+  EXPECT_EQ(want.state, GP0_COLLECT) << "the last command left short";
+  EXPECT_FALSE(want.calls.empty());
+  for (int packet = 0; packet <= 16; ++packet) {
+    SCOPED_TRACE(packet);
+    const Gp0Outcome got = run(packet);
+    EXPECT_EQ(got.calls, want.calls);
+    EXPECT_TRUE(got.vram == want.vram);
+    EXPECT_EQ(got.state, want.state);
+    EXPECT_EQ(got.collected, want.collected);
+    EXPECT_EQ(got.needed, want.needed);
+    EXPECT_EQ(memcmp(got.buf, want.buf, sizeof want.buf), 0);
+    EXPECT_EQ(got.next_source, want.next_source);
+    EXPECT_EQ(got.cmd_source, want.cmd_source);
+    EXPECT_EQ(got.gpustat, want.gpustat);
+    EXPECT_EQ(got.words, want.words);
+  }
 }
 
 TEST_F(Gp0, RankCountsEmptyNodesInsideALinkedListOnly) {

@@ -1,6 +1,7 @@
 #include "tests/gpu/sw/sw_draw_fixture.h"
 
 #include "gpu/sw/sw_raster.h"
+#include "gpu/sw/sw_tri_planes.h"
 #include "gpu/sw/sw_tri_walk.h"
 
 #include <algorithm>
@@ -520,6 +521,156 @@ TEST(SwTriWalk, ClippedRowsKeepTheirEdgesAboveAndBelowTheMiddleVertex) {
         EXPECT_EQ(rows.x_end[i], c.want[size_t(i)].second) << "row " << rows.y0 + i;
       }
     } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
+// The ceiling of the exact x of edge (xa, ya)-(xb, yb) at row y.
+int64_t edge_ceil(int xa, int ya, int xb, int yb, int y) {
+  if (yb == ya) return xa;
+  const int64_t num = int64_t(xa) * (yb - ya) + int64_t(xb - xa) * (y - ya), den = yb - ya;
+  return num >= 0 ? (num + den - 1) / den : -((-num) / den);
+}
+
+TEST(SwTriWalk, EveryRowIsTheCeilingOfBothEdgesInsideTheClip) {
+  // Row y covers [ceil(left edge), ceil(right edge)) at y, inside the clip:
+  // the long edge against the upper edge above the middle vertex, the lower
+  // one from it on. Degenerate, thin, clipped, large and tall triangles at
+  // every height's remainder by four.
+  struct Case {
+    Tri tri;
+    int clip_x1, clip_y1, clip_x2, clip_y2, width, height;
+  };
+  std::vector<Case> cases = {
+      {{{0, 8, 0}, {0, 4, 8}}, 0, 0, 63, 63, 64, 64},
+      {{{5, 5, 5}, {0, 9, 20}}, 0, 0, 63, 63, 64, 64},              // on one column
+      {{{0, 30, 60}, {0, 10, 20}}, 0, 0, 63, 63, 64, 64},           // on one line
+      {{{0, 40, 20}, {7, 7, 7}}, 0, 0, 63, 63, 64, 64},             // no rows
+      {{{0, 1, 0}, {0, 37, 61}}, 0, 0, 63, 63, 64, 64},             // a sliver
+      {{{3, 4, 60}, {0, 1, 2}}, 0, 0, 63, 63, 64, 64},              // a flat sliver
+      {{{-50, 90, 10}, {-30, 20, 95}}, 5, 3, 40, 50, 64, 64},       // clipped all round
+      {{{-4000, 4000, 100}, {-900, 300, 2100}}, 0, 0, 4095, 2047, 4096, 2048},
+      {{{0, 4095, 2000}, {0, 1, 2047}}, 16, 7, 4000, 2040, 4096, 2048},
+      {{{10, 20, 15}, {0, 0, 1}}, 0, 0, 63, 63, 64, 64},            // one row
+      {{{10, 20, 15}, {5, 5, 5}}, 0, 0, 63, 63, 64, 64},            // flat
+      {{{30, 30, 31}, {0, 50, 25}}, 40, 0, 20, 63, 64, 64},         // clip inverted
+  };
+  std::mt19937 rng(174);
+  for (int i = 0; i < 400; ++i) {
+    std::uniform_int_distribution<int> c(-300, 600), h(0, 19);
+    Tri t;
+    for (int k = 0; k < 3; ++k) t.x[k] = c(rng), t.y[k] = c(rng) / 3;
+    if (i % 2) t.y[2] = t.y[0] + h(rng), t.y[1] = t.y[0] + h(rng) / 2; // short ones
+    cases.push_back({t, 2, 1, 509, 250, 512, 256});
+  }
+  static SwTriRows rows;
+  for (const Case &c : cases) {
+    const RasterTarget t{nullptr, c.width, c.height, 1, c.clip_x1, c.clip_y1, c.clip_x2, c.clip_y2};
+    std::array<int, 3> order = {0, 1, 2};
+    do {
+      const int xs[3] = {c.tri.x[order[0]], c.tri.x[order[1]], c.tri.x[order[2]]};
+      const int ys[3] = {c.tri.y[order[0]], c.tri.y[order[1]], c.tri.y[order[2]]};
+      SCOPED_TRACE(::testing::Message() << xs[0] << "," << ys[0] << " " << xs[1] << "," << ys[1]
+                                        << " " << xs[2] << "," << ys[2]);
+      int v[3] = {0, 1, 2};
+      std::stable_sort(v, v + 3, [&](int a, int b) { return ys[a] < ys[b]; });
+      const int top = v[0], mid = v[1], bot = v[2];
+      const int y0 = std::max({ys[top], c.clip_y1, 0});
+      const int y1 = std::min({ys[bot] - 1, c.clip_y2, c.height - 1});
+      rows.n = -1;
+      sw_tri_rows(&t, xs, ys, &rows);
+      if (ys[bot] <= ys[top] || y1 < y0) {
+        EXPECT_EQ(rows.n, 0);
+        continue;
+      }
+      ASSERT_EQ(rows.y0, y0);
+      ASSERT_EQ(rows.n, y1 - y0 + 1);
+      const int lo = std::max(c.clip_x1, 0), hi = std::min(c.clip_x2 + 1, c.width);
+      for (int y = y0; y <= y1; ++y) {
+        const int64_t a = edge_ceil(xs[top], ys[top], xs[bot], ys[bot], y);
+        const int64_t b = y < ys[mid] ? edge_ceil(xs[top], ys[top], xs[mid], ys[mid], y)
+                                      : edge_ceil(xs[mid], ys[mid], xs[bot], ys[bot], y);
+        const int64_t begin = std::max<int64_t>(std::min(a, b), lo);
+        const int64_t end = std::min<int64_t>(std::max(a, b), hi);
+        const int i = y - y0;
+        if (begin < end) {
+          EXPECT_EQ(rows.x_begin[i], begin) << "row " << y;
+          EXPECT_EQ(rows.x_end[i], end) << "row " << y;
+        } else {
+          EXPECT_GE(rows.x_begin[i], rows.x_end[i]) << "row " << y;
+        }
+      }
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
+TEST(SwTriPlanes, EveryCoveredPixelSamplesTheTrianglesPlanes) {
+  // At scale s, attribute k at pass pixel (x, y) is, in 20 fractional bits
+  // with one half added, a0 + gx (x - x0 + o) + gy (y - y0 + o), o = (1 - s) / 2
+  // (floored): gx and gy the plane's gradients truncated toward zero, with
+  // 12 fractional bits at 1x widened to 20, and 20 bits at higher scales.
+  // Where the set-up says no covered pixel leaves the vertices' range,
+  // none does. Thin, clipped, large and degenerate triangles.
+  struct Case {
+    Tri tri;
+    int attr[3][SW_ATTRS];
+  } cases[] = {
+      {{{0, 8, 0}, {0, 4, 8}}, {{0, 0, 0, 0, 0}, {255, 128, 7, 255, 9}, {3, 255, 200, 0, 255}}},
+      {{{3, 4, 60}, {0, 1, 2}}, {{10, 20, 30, 40, 50}, {11, 21, 31, 41, 51}, {250, 5, 128, 0, 255}}},
+      {{{0, 1, 0}, {0, 37, 61}}, {{255, 0, 255, 0, 255}, {0, 255, 0, 255, 0}, {128, 128, 128, 128, 128}}},
+      {{{-50, 90, 10}, {-30, 20, 95}}, {{1, 2, 3, 4, 5}, {200, 150, 100, 50, 0}, {7, 77, 177, 255, 9}}},
+      {{{-1000, 1023, 100}, {-500, 100, 511}}, {{0, 255, 0, 255, 0}, {255, 0, 255, 0, 255}, {9, 9, 9, 9, 9}}},
+      {{{10, 20, 30}, {10, 20, 30}}, {{0, 0, 0, 0, 0}, {255, 255, 255, 255, 255}, {1, 1, 1, 1, 1}}},
+  };
+  static SwTriRows rows;
+  for (const int s : {1, 2}) {
+    const RasterTarget t{nullptr, 64 * s, 64 * s, s, 0, 0, 64 * s - 1, 64 * s - 1};
+    for (const Case &c : cases) {
+      SwVertex v[3];
+      for (int i = 0; i < 3; ++i) {
+        v[i].x = c.tri.x[i] * s;
+        v[i].y = c.tri.y[i] * s;
+        for (int k = 0; k < SW_ATTRS; ++k) v[i].attr[k] = c.attr[i][k];
+      }
+      SCOPED_TRACE(::testing::Message() << "scale " << s << " at " << v[0].x << "," << v[0].y);
+      const int xs[3] = {v[0].x, v[1].x, v[2].x}, ys[3] = {v[0].y, v[1].y, v[2].y};
+      const int64_t area = int64_t(xs[1] - xs[0]) * (ys[2] - ys[0]) -
+                           int64_t(xs[2] - xs[0]) * (ys[1] - ys[0]);
+      SwTriPlanes p;
+      if (area == 0) {
+        EXPECT_EQ(sw_tri_planes(&t, v, 0, SW_ATTRS, &p), 0) << "no area, no planes";
+        continue;
+      }
+      ASSERT_EQ(sw_tri_planes(&t, v, 0, SW_ATTRS, &p), 1);
+      sw_tri_rows(&t, xs, ys, &rows);
+      const int frac = s == 1 ? 12 : 20;
+      for (int k = 0; k < SW_ATTRS; ++k) {
+        const int64_t da1 = v[1].attr[k] - v[0].attr[k], da2 = v[2].attr[k] - v[0].attr[k];
+        const int64_t gx = (da1 * (ys[2] - ys[0]) - da2 * (ys[1] - ys[0])) * (int64_t(1) << frac) /
+                           area * (int64_t(1) << (20 - frac));
+        const int64_t gy = ((xs[1] - xs[0]) * da2 - (xs[2] - xs[0]) * da1) * (int64_t(1) << frac) /
+                           area * (int64_t(1) << (20 - frac));
+        const int64_t o = (gx + gy) * (1 - s);
+        const int64_t at0 = (int64_t(v[0].attr[k]) << 20) + (1 << 19) + (o >= 0 ? o / 2 : -((1 - o) / 2));
+        const int lo = std::min({c.attr[0][k], c.attr[1][k], c.attr[2][k]});
+        const int hi = std::max({c.attr[0][k], c.attr[1][k], c.attr[2][k]});
+        EXPECT_EQ(p.lo[k], lo);
+        EXPECT_EQ(p.hi[k], hi);
+        int outside = 0;
+        for (int i = 0; i < rows.n; ++i) {
+          const int y = rows.y0 + i;
+          for (int x = rows.x_begin[i]; x < rows.x_end[i]; ++x) {
+            const int64_t want = at0 + gx * (x - xs[0]) + gy * (y - ys[0]);
+            ASSERT_EQ(sw_plane_raw(&p, k, x, y), int32_t(uint32_t(want)))
+                << "plane " << k << " at " << x << "," << y;
+            const int64_t value = want >> 20;
+            outside += value < lo || value > hi;
+          }
+        }
+        if (p.inside) {
+          EXPECT_EQ(outside, 0) << "plane " << k;
+        }
+      }
+    }
   }
 }
 
