@@ -241,6 +241,9 @@ static inline void retire_none_pending(CPUState *cpu) {
   cpu->last_load_reg = PSX_LOAD_REG_NONE;
 }
 
+// Conservative time, a replay and the catch-up, asked in one word.
+constexpr u32 kRunOneByOne = PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY | PSX_MODES_OFF_SERVICE;
+
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run. Outside the nesting count they
 // stay there too while the batch holds some and the run ends below its
@@ -250,7 +253,7 @@ static inline void retire_none_pending(CPUState *cpu) {
 // its first step and may move the sink; then no load is pending.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   const u32 b0 = g_psx_cyc_batch;
-  if (__builtin_expect((psx_cyc_conservative() | psx_in_device_service) || b0 >= 0xFFFFFFF0u, 0))
+  if (__builtin_expect((g_psx_modes_off & kRunOneByOne) || b0 >= 0xFFFFFFF0u, 0))
     return steps_one_by_one(cpu, steps, fetch_pc);
   const u32 n = (u32)steps & 7u;
   u32 b = b0;
