@@ -1,5 +1,6 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/icache.h"
+#include "core/cpu/icache_cold.h"
 
 #include "core/cpu/cyc_inline.h"
 #include "core/cpu/le.h"
@@ -38,7 +39,7 @@ __attribute__((noinline, cold)) static void charge_wrapping(u32 n) { psx_advance
 static inline void charge_fill(u32 n) {
   const u32 b = g_psx_cyc_batch, t = b + n;
   if (__builtin_expect(t < b, 0)) return charge_wrapping(n);
-  if (b) {
+  if (__builtin_expect(b != 0, 1)) {
     g_psx_cyc_batch = 0;
     g_psx_cyc_batch_limit = 0;
   }
@@ -46,11 +47,11 @@ static inline void charge_fill(u32 n) {
   psx_cyc_commit(t);
 }
 
-// The tag compare, the line fill and its cost.
-static inline void miss(CPUState *cpu, u32 pc) {
+// The tag compare (unless the caller made it), the line fill and its cost.
+template <bool cold> static inline void miss(CPUState *cpu, u32 pc) {
   u32 *tags = &g_psx_icache_tv[(pc & 0xFF0u) >> 2];
   const u32 w = (pc >> 2) & 3u;
-  if (tags[w] == pc) return;
+  if (!cold && tags[w] == pc) return;
   // A miss ends any load overlap.
   cpu->load_stall[psx_cyc_sink(cpu)] = 0;
   cpu->load_sink = 0;
@@ -67,12 +68,21 @@ static inline void miss(CPUState *cpu, u32 pc) {
 __attribute__((noinline, cold)) static void miss_gated(CPUState *cpu, u32 pc) {
   if (g_ls_replay_active && s_icache_shadow_state != SHADOW_REPLAYING) return;
   if (g_psx_icache_active < 0) g_psx_icache_active = psx_icache_enabled();
-  if (g_psx_icache_active) miss(cpu, pc);
+  if (g_psx_icache_active) miss<false>(cpu, pc);
 }
 
+// Any switch state but 1 takes the gated road, which reads an unread switch
+// and fills unless it is 0.
+static inline bool gated(void) { return ((u32)g_psx_icache_active ^ 1u) | (u32)g_ls_replay_active; }
+
 extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
-  if (__builtin_expect(g_ls_replay_active | (g_psx_icache_active <= 0), 0)) return miss_gated(cpu, pc);
-  miss(cpu, pc);
+  if (__builtin_expect(gated(), 0)) return miss_gated(cpu, pc);
+  miss<false>(cpu, pc);
+}
+
+extern "C" void psx_icache_fetch_cold(CPUState *cpu, u32 pc) {
+  if (__builtin_expect(gated(), 0)) return miss_gated(cpu, pc);
+  miss<true>(cpu, pc);
 }
 
 void (*const psx_icache_fetch_fn)(CPUState *, u32) = psx_icache_fetch_miss;

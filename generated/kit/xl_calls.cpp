@@ -7,6 +7,7 @@
 #include "core/bus/ram_store/ram_store.h"
 #include "core/cpu/batch_limit.h"
 #include "core/cpu/cpu.h"
+#include "core/cpu/icache_cold.h"
 #include "core/cpu/load_issue.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
@@ -178,7 +179,7 @@ static inline u32 issue_ending_windows(CPUState *cpu, u32 sink, u32 b, u32 field
 // A tag that holds pc costs nothing whatever the switch and the replay say;
 // a miss has nothing to keep for its caller.
 extern "C" void xl_fetch_line(CPUState *cpu, u32 pc) {
-  if (!xl_tag_holds(pc)) psx_icache_fetch_miss(cpu, pc);
+  if (!xl_tag_holds(pc)) psx_icache_fetch_cold(cpu, pc);
 }
 
 // The lookup of the line at pc (0: none) that ends a run.
@@ -232,34 +233,45 @@ static inline void fetch_ending(CPUState *cpu, u32 pc) {
   fetch_ending(cpu, fetch_pc);
 }
 
+// With no load pending a step's retire only writes entry 32 and the last
+// load, and no step reads either (a field names at most register 31, the
+// sink is one): the retires of a run are then its last one.
+static inline void retire_none_pending(CPUState *cpu) {
+  cpu->load_stall[PSX_LOAD_REG_NONE] = (u8)cpu->pending_latency;
+  cpu->last_load_reg = PSX_LOAD_REG_NONE;
+}
+
+// Conservative time, a replay and the catch-up, asked in one word.
+constexpr u32 kRunOneByOne = PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY | PSX_MODES_OFF_SERVICE;
+
 // In normal time the steps' charges stay in the batch (psx_cyc_issue's
 // common case), checked once for the run. Outside the nesting count they
 // stay there too while the batch holds some and the run ends below its
 // limit, where each charge would have stayed; else charges_outside asks
 // further. Conservative time and the catch-up step one by one. A run holds at
-// most a line's four steps.
+// most a line's four steps. A load pending at the run's start retires after
+// its first step and may move the sink; then no load is pending.
 extern "C" void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc) {
   const u32 b0 = g_psx_cyc_batch;
-  if (__builtin_expect((psx_cyc_conservative() | psx_in_device_service) || b0 >= 0xFFFFFFF0u, 0))
+  if (__builtin_expect((g_psx_modes_off & kRunOneByOne) || b0 >= 0xFFFFFFF0u, 0))
     return steps_one_by_one(cpu, steps, fetch_pc);
   const u32 n = (u32)steps & 7u;
   u32 b = b0;
-  if (n) {
-    u64 fields = steps >> 3;
-    b = issue_ending_windows(cpu, psx_cyc_sink(cpu), b, (u32)fields);
+  u64 fields = steps >> 3;
+  u32 sink = psx_cyc_sink(cpu), left = n;
+  if (__builtin_expect(n && cpu->pending_load_reg != PSX_LOAD_REG_NONE, 0)) {
+    b = issue_ending_windows(cpu, sink, b, (u32)fields);
     psx_cyc_retire(cpu);
-    // The first retire leaves nothing pending: each later one writes
-    // entry 32 and the last load as the last one does, and no step
-    // between reads either (a field names at most register 31, the sink
-    // is one), so one retire ends them all; the sink stays.
-    if (n > 1) {
-      const u32 sink = psx_cyc_sink(cpu);
-      for (u32 left = n - 1; left; --left) {
-        fields >>= 15;
-        b = issue_ending_windows(cpu, sink, b, (u32)fields);
-      }
-      psx_cyc_retire(cpu);
-    }
+    sink = psx_cyc_sink(cpu);
+    fields >>= 15;
+    --left;
+  }
+  if (left) {
+    do {
+      b = issue_ending_windows(cpu, sink, b, (u32)fields);
+      fields >>= 15;
+    } while (--left);
+    retire_none_pending(cpu);
   }
   if (__builtin_expect(g_psx_cyc_bb_defer <= 0, 0) && !(b0 != 0 && b < g_psx_cyc_batch_limit))
     return charges_outside(cpu, b0, b, fetch_pc);

@@ -1,6 +1,7 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/icache.h"
+#include "core/cpu/icache_cold.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "tests/core/core_fixture.h"
@@ -121,6 +122,57 @@ TEST_F(ICache, AMissCommitsThePendingBatchWithItsCost) {
     EXPECT_GE(FixtureDevice::steps.size(), c.catch_up_steps_at_least);
     psx_event_step_conservative_set(0);
   }
+}
+
+// The fetch of a word whose tag does not hold it, through the road that
+// compares the tag and the one whose caller has: a cached word fills its
+// line from there (7 - w) and ends the load overlap, uncached code costs 4
+// and fills nothing, and with the cache switched off or a lockstep replay
+// running outside the shadow nothing is fetched.
+TEST_F(ICache, AWordWhoseTagMissesFetchesAlikeThroughBothRoads) {
+  enum Gate { OPEN, SWITCHED_OFF, REPLAYING };
+  struct Case {
+    u32 pc;
+    Gate gate;
+    u64 cost;
+  };
+  const Case cases[] = {
+      {0x80010000u, OPEN, 7},         {0x80010004u, OPEN, 6}, {0x80010008u, OPEN, 5},
+      {0x8001000Cu, OPEN, 4},         {0x0001000Cu, OPEN, 4}, {0xA0010004u, OPEN, 4},
+      {0xBFC00008u, OPEN, 4},         {0x80010004u, SWITCHED_OFF, 0}, {0xBFC00008u, SWITCHED_OFF, 0},
+      {0x80010004u, REPLAYING, 0},
+  };
+  using Road = void (*)(CPUState *, u32);
+  const std::pair<const char *, Road> roads[] = {{"compared", psx_icache_fetch_miss},
+                                                 {"cold", psx_icache_fetch_cold}};
+  for (const auto &[name, road] : roads) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << name << " " << std::hex << c.pc << " gate " << c.gate);
+      psx_icache_reset();
+      g_psx_icache_active = c.gate != SWITCHED_OFF;
+      if (c.gate == REPLAYING) psx_ls_replay_active_set(1);
+      cpu.load_sink = 8;
+      cpu.load_stall[8] = 3;
+      const u64 mark = psx_get_cycle_count();
+      road(&cpu, c.pc);
+      psx_ls_replay_active_set(0);
+      EXPECT_EQ(since(mark), c.cost);
+      EXPECT_EQ(cpu.load_stall[8], c.cost ? 0 : 3);
+      EXPECT_EQ(cpu.load_sink, c.cost ? 0 : 8);
+      const u32 *tags = &g_psx_icache_tv[(c.pc & 0xFF0u) >> 2];
+      const u32 w = (c.pc >> 2) & 3u;
+      const bool filled = c.cost && c.pc < 0xA0000000u;
+      for (u32 i = 0; i < 4; ++i) {
+        if (!filled)
+          EXPECT_EQ(tags[i], 1u) << "word " << i << " keeps its reset tag";
+        else if (i >= w)
+          EXPECT_EQ(tags[i], (c.pc & ~0xFu) + 4 * i) << "word " << i;
+        else
+          EXPECT_EQ(tags[i] & 2u, 2u) << "word " << i << " stays invalid";
+      }
+    }
+  }
+  g_psx_icache_active = psx_icache_enabled();
 }
 
 TEST_F(ICache, SwitchedOffNothingIsCharged) {

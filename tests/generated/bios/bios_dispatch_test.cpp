@@ -166,7 +166,7 @@ TEST_F(LoopTest, TheTrampolinesStepsAreTheStepsOfItsWords) {
       cpu.load_stall[c.sink] = c.at_sink;
       if (c.at_t0) cpu.load_stall[8] = c.at_t0;
       cpu.last_load_reg = 6;
-      g_event_step_conservative = c.conservative;
+      psx_event_step_conservative_set(c.conservative);
       g_psx_cyc_batch = c.batch;
       g_psx_cyc_batch_limit = c.limit;
       s_step_mark = psx_cycle_count;
@@ -189,7 +189,7 @@ TEST_F(LoopTest, TheTrampolinesStepsAreTheStepsOfItsWords) {
     g_psx_cyc_batch = 0;
     g_psx_cyc_batch_limit = 0;
   }
-  g_event_step_conservative = conservative;
+  psx_event_step_conservative_set(conservative);
 }
 
 std::vector<std::pair<u32, u32>> s_watched;

@@ -158,6 +158,24 @@ TEST_P(CpuRunTest, EveryRunLeavesWhatTheInterpretersStepsLeave) {
 
 INSTANTIATE_TEST_SUITE_P(NestingAndOutside, CpuRunTest, ::testing::Values(1, 0));
 
+// The counter, the batch and its limit.
+struct Clock {
+  u64 count;
+  u32 batch, limit;
+  bool operator==(const Clock &) const = default;
+};
+Clock clock_now() { return {psx_cycle_count, g_psx_cyc_batch, g_psx_cyc_batch_limit}; }
+
+// Outside the nesting, the deadline `ahead` cycles away and `opened` single
+// charges already in the batch.
+void open_batch(u32 ahead, u32 opened) {
+  psx_cycle_count = 5000;
+  psx_next_service_cycle = 5000 + ahead;
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  for (u32 i = 0; i < opened; ++i) psx_cyc_charge(1);
+}
+
 // Outside the nesting a charge into an empty batch sets its limit from the
 // next deadline (at most 64 cycles), and the charge that reaches the limit
 // commits the batch. Runs of 0-4 charging steps after 0-62 cycles already
@@ -171,30 +189,59 @@ TEST(CpuRunOutsideTest, ChargesFromAnEmptyOrFillingBatchLeaveWhatTheStepsOneByOn
       if (opened + 4 >= ahead) continue;
       for (u32 n = 0; n <= 4; ++n) {
         SCOPED_TRACE(testing::Message() << ahead << " ahead, " << opened << " in the batch, " << n << " steps");
-        struct Clock {
-          u64 count;
-          u32 batch, limit;
-          bool operator==(const Clock &) const = default;
-        };
         const auto start = [&] {
-          psx_cycle_count = 5000;
-          psx_next_service_cycle = 5000 + ahead;
-          g_psx_cyc_batch = 0;
-          g_psx_cyc_batch_limit = 0;
-          for (u32 i = 0; i < opened; ++i) psx_cyc_charge(1);
+          open_batch(ahead, opened);
           return start_state({PSX_LOAD_REG_NONE, 0, PSX_LOAD_REG_NONE, 0, {}});
         };
         CPUState stepped = start();
         for (u32 i = 0; i < n; ++i) psx_cyc_step(&stepped, 0);
-        const Clock want{psx_cycle_count, g_psx_cyc_batch, g_psx_cyc_batch_limit};
+        const Clock want = clock_now();
         const Timing want_timing = timing_of(stepped);
 
         CPUState run = start();
         xl_cpu_run(&run, steps_word(Steps(n)), 0);
-        EXPECT_EQ((Clock{psx_cycle_count, g_psx_cyc_batch, g_psx_cyc_batch_limit}), want);
+        EXPECT_EQ(clock_now(), want);
         expect_same(timing_of(run), want_timing);
       }
     }
+  g_psx_cyc_batch = 0;
+  g_psx_cyc_batch_limit = 0;
+  psx_cycle_count = count0;
+  psx_next_service_cycle = next0;
+}
+
+// Steps that name registers, with a load pending into one they name or into
+// another, or the sink's overlap still running, from a batch filled up to
+// and past the point where the run reaches its limit: the load state, the
+// counter and the batch as the steps one by one leave them.
+TEST(CpuRunOutsideTest, RunsOverLoadsAtTheBatchLimitLeaveWhatTheStepsLeave) {
+  const u64 count0 = psx_cycle_count, next0 = psx_next_service_cycle;
+  g_psx_cyc_bb_defer = 0;
+  const Start starts[] = {
+      {5, 0, PSX_LOAD_REG_NONE, 3, {{5, 1}}},
+      {9, 0, PSX_LOAD_REG_NONE, 4, {{5, 2}}},
+      {PSX_LOAD_REG_NONE, 5, 5, 2, {{5, 2}, {32, 2}}},
+      {7, 5, 5, 6, {{5, 1}, {7, 3}}},
+  };
+  const std::vector<Steps> runs = {
+      {{5}}, {{}, {5}}, {{2, 3, 4}, {}, {5, 9}}, {{9}, {}, {}, {5, 6, 7}}, {{}, {}, {}, {}},
+  };
+  for (const u32 opened : {0u, 1u, 2u, 59u, 60u, 61u, 62u, 63u})
+    for (size_t si = 0; si < std::size(starts); ++si)
+      for (size_t ri = 0; ri < runs.size(); ++ri) {
+        SCOPED_TRACE(testing::Message() << opened << " in the batch, start " << si << ", run " << ri);
+        open_batch(1000, opened);
+        CPUState stepped = start_state(starts[si]);
+        for (const std::vector<u32> &regs : runs[ri]) psx_cyc_step(&stepped, mask_of(regs));
+        const Clock want = clock_now();
+        const Timing want_timing = timing_of(stepped);
+
+        open_batch(1000, opened);
+        CPUState run = start_state(starts[si]);
+        xl_cpu_run(&run, steps_word(runs[ri]), 0);
+        EXPECT_EQ(clock_now(), want);
+        expect_same(timing_of(run), want_timing);
+      }
   g_psx_cyc_batch = 0;
   g_psx_cyc_batch_limit = 0;
   psx_cycle_count = count0;
@@ -281,6 +328,53 @@ TEST_P(FetchLineTest, TheLookupAloneFillsAndChargesAsTheGuestFetches) {
           EXPECT_EQ(tags[i] & 2u, 2u) << "word " << i << " stays invalid";
       }
     }
+  }
+}
+
+// A run's steps, then its line fetch of a cold line at word 1 (6 cycles):
+// a load of r5 (latency 3) pending, the sink at entry 0 with nothing left.
+// The first step charges and retires the load (r5's overlap 3, the sink
+// r5); a second spends one of it and retires nothing (entry 32 takes the
+// latency); the fill ends the overlap where the sink then lies. The same in
+// conservative time, where each charge is committed at once.
+TEST_P(FetchLineTest, TheFillAfterTheStepsEndsTheOverlapTheirRetireLeft) {
+  struct Case {
+    Steps run;
+    bool conservative;
+    u32 charged; // by the steps
+    u8 last;
+  };
+  const Case cases[] = {
+      {{{2}}, false, 1, 5},
+      {{{2}, {}}, false, 1, PSX_LOAD_REG_NONE},
+      {{{2}, {7}, {}}, false, 1, PSX_LOAD_REG_NONE},
+      {{{2}, {5}, {}}, false, 2, PSX_LOAD_REG_NONE},
+      {{{2}}, true, 1, 5},
+      {{{2}, {5}, {}}, true, 2, PSX_LOAD_REG_NONE},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.run.size() << " steps" << (c.conservative ? ", conservative" : ""));
+    psx_icache_reset();
+    g_psx_icache_active = 1;
+    CPUState cpu = start_state({5, 0, PSX_LOAD_REG_NONE, 3, {{2, 4}, {32, 9}}});
+    psx_cycle_count = 1000;
+    g_psx_cyc_batch = 5;
+    g_psx_cyc_batch_limit = 1000;
+    psx_event_step_conservative_set(c.conservative);
+    if (c.conservative) psx_cyc_batch_flush();
+
+    xl_cpu_run(&cpu, steps_word(c.run), 0x80041004u);
+    psx_event_step_conservative_set(0);
+
+    EXPECT_EQ(psx_cycle_count, 1005u + c.charged + 6u);
+    EXPECT_EQ(g_psx_cyc_batch, 0u);
+    EXPECT_EQ(cpu.load_stall[5], 0u);
+    EXPECT_EQ(cpu.load_stall[2], 0u);
+    EXPECT_EQ(cpu.load_sink, 0u);
+    EXPECT_EQ(cpu.last_load_reg, c.last);
+    EXPECT_EQ(cpu.pending_load_reg, PSX_LOAD_REG_NONE);
+    EXPECT_EQ(cpu.load_stall[PSX_LOAD_REG_NONE], c.run.size() > 1 ? 3u : 9u);
+    for (u32 i = 1; i < 4; ++i) EXPECT_EQ(g_psx_icache_tv[((0x80041004u & 0xFF0u) >> 2) + i], 0x80041000u + 4u * i);
   }
 }
 
