@@ -252,8 +252,9 @@ u32 port_read(u32 P, unsigned w) {
     ++g_io_openbus_reads;
   // A read no port takes touches nothing.
   if (decoded && !read_keeps_schedules(a, effects_before)) {
-    if (psx_device_clocks_owner_of(P) >= 0)
-      psx_devices_owner_read_changed();
+    const int owner = psx_device_clocks_owner_of(P);
+    if (owner >= 0)
+      psx_devices_owner_read_changed(owner);
     else
       psx_devices_schedule_changed();
   }
