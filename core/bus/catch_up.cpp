@@ -103,7 +103,7 @@ static inline u32 nearest_event(void) {
 // the kept event no longer holds. True when the step's last advance served
 // the scheduled events where the step ends: short of every event that
 // raised nothing, and serving again at once would find nothing to do.
-static bool advance_devices_short(u32 k) {
+PSX_INLINE bool advance_devices_short(u32 k) {
   if (!s_next_event) {
     advance_devices(k);
     return false;
