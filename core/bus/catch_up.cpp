@@ -43,6 +43,9 @@ static void advance_devices(u32 k) {
 // known, all ones: no event at all.
 static u64 s_next_event = 0;
 static bool s_next_event_kept = true;
+// The kept event's steady advance ends with the interrupt clock's, which
+// serves the scheduled events itself.
+static bool s_steady_serves = false;
 constexpr u64 kNoEvent = ~0ull;
 
 extern "C" void psx_devices_schedule_changed(void) {
@@ -50,14 +53,11 @@ extern "C" void psx_devices_schedule_changed(void) {
   s_quiet_event = 0;
 }
 
-// The owner of the port the last read synced for: its read moved its own
-// schedule only, which the others' nearest event leaves out where that
-// owner is the one busy device.
-static int s_read_owner = -1;
-
-extern "C" void psx_devices_owner_read_changed(void) {
+// A read of the owner's port moved its own schedule only, which the others'
+// nearest event leaves out where that owner is the one busy device.
+extern "C" void psx_devices_owner_read_changed(int owner) {
   s_next_event = 0;
-  if (s_read_owner != s_quiet_owner) s_quiet_event = 0;
+  if (owner != s_quiet_owner) s_quiet_event = 0;
 }
 
 extern "C" void psx_devices_keep_next_event(int on) {
@@ -77,10 +77,12 @@ static __attribute__((noinline)) u32 measure_next_event(bool keep) {
   int steady = 0;
   const u32 d = keep ? psx_device_clocks_nearest_steady(&steady) : psx_device_clocks_nearest();
   // A due event (distance 0, taken as 1) waits on something other than time.
-  if (d > 1 && steady)
+  if (d > 1 && steady) {
     s_next_event = d == 0xFFFFFFFFu ? kNoEvent : now + d;
-  else
+    s_steady_serves = psx_device_clocks_steady_ends_serving() != 0;
+  } else {
     s_next_event = 0;
+  }
   return d;
 }
 
@@ -98,15 +100,19 @@ static inline u32 nearest_event(void) {
 
 // Advances by a step of k cycles that is short of the nearest event. A
 // device that charged time meanwhile moved the counter past its devices:
-// the kept event no longer holds.
-static void advance_devices_short(u32 k) {
+// the kept event no longer holds. True when the step's last advance served
+// the scheduled events where the step ends: short of every event that
+// raised nothing, and serving again at once would find nothing to do.
+PSX_INLINE bool advance_devices_short(u32 k) {
   if (!s_next_event) {
     advance_devices(k);
-    return;
+    return false;
   }
   const u64 reached = psx_cycle_count += k;
   psx_device_clocks_advance_steady(k);
-  if (psx_cycle_count != reached) s_next_event = 0;
+  if (psx_cycle_count == reached) return s_steady_serves;
+  s_next_event = 0;
+  return false;
 }
 
 // A held blank comes at the first catch-up after what holds it let go, as
@@ -139,14 +145,16 @@ static void full_catch_up(void) {
   if (s_devices_synced_cycle < target) {
     // Devices see the counter move with them.
     psx_cycle_count = s_devices_synced_cycle;
+    bool served = false;
     for (;;) {
-      interrupts_service_scheduled_events();
+      if (!served) interrupts_service_scheduled_events();
+      served = false;
       if (psx_cycle_count >= target) break;
       u64 left = target - psx_cycle_count;
       u32 d = nearest_event();
       u32 step = left < d ? (u32)left : d;
       if (step < d) {
-        advance_devices_short(step);
+        served = advance_devices_short(step);
       } else {
         // Land one cycle short of the event, then on it.
         if (step >= 2) advance_devices_short(d - 1);
@@ -257,8 +265,7 @@ static bool narrow_catch_up(void) {
 // (a narrow catch-up above), the port's own device or another; the read
 // then sees every device, I_STAT and the deadline as the full catch-up
 // leaves them.
-extern "C" void psx_devices_port_sync(u32 P) {
-  s_read_owner = psx_device_clocks_owner_of(P);
+extern "C" void psx_devices_port_sync(u32) {
   // The batch joins the counter without the deadline test: the catch-up
   // below is the one that test would run.
   const u32 b = g_psx_cyc_batch;

@@ -72,6 +72,10 @@ extern "C" u32 psx_device_clocks_nearest_steady(int *steady) {
   return d ? d : 1;
 }
 
+extern "C" int psx_device_clocks_steady_ends_serving(void) {
+  return s_moving_count && s_moving[s_moving_count - 1] == interrupts_advance_cycles;
+}
+
 extern "C" void psx_device_clocks_advance_steady(u32 k) {
   for (size_t i = 0; i < s_moving_count; ++i) s_moving[i](k);
 }

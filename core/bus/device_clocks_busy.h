@@ -15,5 +15,9 @@ int psx_device_clocks_lone_busy(void);
 // Where steady, notes the devices that are not idle for the steady advance
 // (more than 32 of those count as busy).
 u32 psx_device_clocks_nearest_steady(int *steady);
+// Whether the last steadiness test found the interrupt clock the last of
+// the clocks that move: its advance then serves the scheduled events at the
+// time the steady advance reaches.
+int psx_device_clocks_steady_ends_serving(void);
 
 PSX_EXTERN_C_END

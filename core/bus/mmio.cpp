@@ -68,6 +68,12 @@ void count_port(void) {
 bool decode_read(const Access &a, u32 *out) {
   const MmioDevices *d = g_mmio_devices;
   const u32 P = a.P;
+  // The root counters first: the port polled most.
+  if (in_range(P, 0x1F801100u, 0x30u)) {
+    if (a.w == 1) return false;
+    *out = timers_read(P);
+    return true;
+  }
   if (P <= 0x1F80103Fu) {
     *out = s_mem_ctrl[(P - PSX_IO_BASE) >> 2] >> a.s;
     return true;
@@ -99,11 +105,6 @@ bool decode_read(const Access &a, u32 *out) {
   }
   if (in_range(P, 0x1F801080u, 0x80u)) {
     *out = a.w == 4 ? d->dma_read(P) : d->dma_read(P & 0x1F8010FCu) >> a.s;
-    return true;
-  }
-  if (in_range(P, 0x1F801100u, 0x30u)) {
-    if (a.w == 1) return false;
-    *out = timers_read(P);
     return true;
   }
   if (in_range(P, 0x1F801800u, 4u)) {
@@ -234,8 +235,8 @@ bool outside_clocked_devices(const Access &a) {
 // found nothing to do, and the drive's ports where the read took nothing
 // from a FIFO (its status and its interrupt flags or enable).
 bool read_keeps_schedules(const Access &a, u64 effects_before) {
-  return outside_clocked_devices(a) || in_reg(a, 0x1F801074u) || in_range(a.P, 0x1F801080u, 0x80u) ||
-         in_range(a.P, 0x1F801100u, 0x30u) || in_exp2(a.P) ||
+  return in_range(a.P, 0x1F801100u, 0x30u) || outside_clocked_devices(a) || in_reg(a, 0x1F801074u) ||
+         in_range(a.P, 0x1F801080u, 0x80u) || in_exp2(a.P) ||
          ((in_reg(a, 0x1F801070u) || in_range(a.P, 0x1F801800u, 4u)) && g_mmio_read_effects == effects_before);
 }
 
@@ -252,8 +253,9 @@ u32 port_read(u32 P, unsigned w) {
     ++g_io_openbus_reads;
   // A read no port takes touches nothing.
   if (decoded && !read_keeps_schedules(a, effects_before)) {
-    if (psx_device_clocks_owner_of(P) >= 0)
-      psx_devices_owner_read_changed();
+    const int owner = psx_device_clocks_owner_of(P);
+    if (owner >= 0)
+      psx_devices_owner_read_changed(owner);
     else
       psx_devices_schedule_changed();
   }

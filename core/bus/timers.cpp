@@ -185,6 +185,15 @@ extern "C" void timers_init(void) {
   forget_measures();
 }
 
+// The owed cycles reach an event: applied, and the quiet span measured
+// again. Out of line, so that owing cycles costs the catch-up's every step
+// no register saves.
+static __attribute__((noinline)) void apply_owed(u64 owed) {
+  s_owed = 0;
+  apply(owed);
+  s_quiet = quiet_cycles();
+}
+
 extern "C" void timers_advance(u32 cycles) {
   if (cycles == 0) return;
   const u64 owed = s_owed + cycles;
@@ -192,9 +201,7 @@ extern "C" void timers_advance(u32 cycles) {
     s_owed = owed;
     return;
   }
-  s_owed = 0;
-  apply(owed);
-  s_quiet = quiet_cycles();
+  apply_owed(owed);
 }
 
 // The older stepping form: a frame's worth of horizontal blanks for timer 1

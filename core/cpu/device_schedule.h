@@ -10,9 +10,9 @@ PSX_EXTERN_C_BEGIN
 // A port access, or anything else that may have moved a device's next event
 // other than by time: the next catch-up measures it afresh.
 void psx_devices_schedule_changed(void);
-// A read of the ports one device alone answers moved that device's next
+// A read of the ports that device `owner` alone answers moved its next
 // event only: the others' nearest event stays known.
-void psx_devices_owner_read_changed(void);
+void psx_devices_owner_read_changed(int owner);
 // On by default. Off measures the nearest event at every step of every
 // catch-up: the reference the tests compare with.
 void psx_devices_keep_next_event(int on);

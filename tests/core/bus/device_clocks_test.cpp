@@ -1,6 +1,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/bus/device_clocks_busy.h"
+#include "core/irq/irq.h"
 #include "tests/core/bus/bus_fixture.h"
 
 #include <string>
@@ -75,6 +76,31 @@ TEST_F(DeviceClocks, SteadyAdvanceMovesTheClocksLastFoundMoving) {
   psx_device_clocks_advance_steady(1);
   EXPECT_EQ(s_log.find(" 5:1 "), std::string::npos);
   EXPECT_NE(s_log.find(" 32:1 "), std::string::npos);
+}
+
+// The steady step ends with the interrupt clock's own advance where it is
+// the last clock that moves: clocks after it that are idle are not advanced.
+TEST_F(DeviceClocks, TheSteadyStepEndsServingWhereTheInterruptClockMovesLast) {
+  const PsxDeviceClock clocks[] = {
+      {far, note<0>, pace<0>}, {far, interrupts_advance_cycles, pace<1>}, {far, note<2>, pace<2>}};
+  psx_device_clocks_install(clocks, 3);
+  const u32 idle = PSX_CLOCK_IDLE, counting = PSX_CLOCK_COUNTING;
+  struct Case {
+    u32 pace[3];
+    int serves;
+  } cases[] = {
+      {{counting, counting, idle}, 1},
+      {{idle, counting, idle}, 1},
+      {{counting, counting, counting}, 0},
+      {{counting, idle, idle}, 0},
+      {{idle, idle, idle}, 0},
+  };
+  for (const Case &c : cases) {
+    for (int i = 0; i < 3; ++i) s_paces[i] = c.pace[i];
+    ASSERT_EQ(steady_of(), 1);
+    EXPECT_EQ(psx_device_clocks_steady_ends_serving(), c.serves)
+        << c.pace[0] << " " << c.pace[1] << " " << c.pace[2];
+  }
 }
 
 // The walk gives the nearest event over every clock whatever their paces,

@@ -82,6 +82,12 @@ const PsxDeviceClock kClocks[] = {
     {timers_distance, timers_advance, psx_clock_counting},
     {interrupts_vblank_clock_distance, vblank_advance, psx_clock_counting},
 };
+// The same with the interrupt clock's own advance last, which serves the
+// scheduled events itself: the steady step serves them once.
+const PsxDeviceClock kServing[] = {
+    kClocks[0], kClocks[1], kClocks[2], kClocks[3],
+    {interrupts_vblank_clock_distance, interrupts_advance_cycles, psx_clock_counting},
+};
 // The same with the blank's distance 0 while it is held: one-cycle steps.
 const PsxDeviceClock kStepwise[] = {
     kClocks[0], kClocks[1], kClocks[2], kClocks[3],
@@ -129,6 +135,8 @@ class DeviceCatchUp : public ::testing::Test {
   // them (SIO, drive, DMA), and the drive's distance measured in them.
   u32 lone_busy_reads[3] = {};
   u64 lone_busy_cd_measured = 0;
+  // Reads whose steady step ends with the interrupt clock's advance.
+  u32 serving_reads = 0;
 
   void SetUp() override {
     psx_test::DiscBuilder b;
@@ -187,6 +195,7 @@ class DeviceCatchUp : public ::testing::Test {
     const int busy = psx_device_clocks_lone_busy();
     const bool other_port = busy >= 0 && busy < 3 && addr - 0x1F801040u >= 0x20u;
     const u64 cd_measured = s_cd_measured;
+    serving_reads += psx_device_clocks_steady_ends_serving();
     const u32 v = width == 4 ? psx_read_word(addr) : width == 2 ? psx_read_half(addr) : psx_read_byte(addr);
     if (other_port) {
       ++lone_busy_reads[busy];
@@ -622,6 +631,57 @@ TEST_F(DeviceCatchUp, EachPortAWaitPollsSeesWhatCatchingUpEveryDeviceGave) {
   }
   wait_port = 0;
   pads = false;
+}
+
+// Where the interrupt clock's advance ends the steady step, it alone serves
+// the scheduled events there: over scripts with pad exchanges, handlers,
+// card holds, every port class and busy waits on a root counter, GPUSTAT
+// and I_STAT, each read sees what catching up, measuring and serving at
+// every access gave, with the same cycles, deadlines, I_STAT and blanks.
+TEST_F(DeviceCatchUp, AStepEndingWithTheInterruptClockSeesWhatServingAfterItGave) {
+  struct Case {
+    const char *name;
+    u32 seed;
+    bool pads, holds, every_port;
+    u32 wait_port;
+    unsigned wait_width;
+  } cases[] = {
+      {"every device", 12345, false, true, false, 0, 4},
+      {"pad exchanges and every port", 777, true, true, true, 0, 4},
+      {"without handlers or card holds", 4242, true, false, false, 0, 4},
+      {"a wait on timer 1", 31337, true, true, false, 0x1F801110u, 2},
+      {"a wait on GPUSTAT", 12345, true, true, false, 0x1F801814u, 4},
+      {"a wait on I_STAT", 777, true, true, false, 0x1F801070u, 4},
+  };
+  for (const Case &c : cases) {
+    seed = c.seed;
+    pads = c.pads;
+    holds = c.holds;
+    every_port = c.every_port;
+    wait_port = c.wait_port;
+    wait_width = c.wait_width;
+    serving_reads = 0;
+    const std::vector<Seen> full = run(0, kClocks, 0);
+    EXPECT_EQ(serving_reads, 0u) << c.name << ": the measured road keeps no steady step";
+    const std::vector<u64> full_raises = s_raised_at;
+    const std::vector<Seen> served = run(1, kServing, 1);
+    ASSERT_EQ(served.size(), full.size()) << c.name;
+    u32 lines = 0;
+    for (size_t i = 0; i < served.size(); ++i) {
+      ASSERT_EQ(served[i], full[i]) << c.name << ", read " << i;
+      lines |= served[i].i_stat;
+    }
+    EXPECT_EQ(s_raised_at, full_raises) << c.name;
+    EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
+    EXPECT_GE(served.back().vblanks, 8u) << c.name;
+    EXPECT_GT(serving_reads, 1000u) << c.name << ": reads whose step the interrupt clock ended";
+  }
+  every_port = false;
+  wait_port = 0;
+  wait_width = 4;
+  pads = false;
+  holds = true;
+  seed = 12345;
 }
 
 // Stepping one cycle at a time the deadline is the next cycle all through a
