@@ -119,13 +119,155 @@ u32 gte_nclip(GTEState *s, u32) { return nclip(s); }
 u32 gte_avsz3(GTEState *s, u32) { return avsz3(s); }
 u32 gte_avsz4(GTEState *s, u32) { return avsz4(s); }
 
+// The block's road with the hooks off. What no vertex changes is read once
+// a command; each vertex is formed in host registers and only the last one's
+// accumulators are kept; the FIFOs are written once at the end. A limit is
+// one range test on the common road. The set's road above stays the form the
+// hooks and a translation too large for the unchecked sums take.
+namespace {
+
+struct Camera {
+  s64 m[3][3];
+  s64 tr[3]; // x 4096
+  s64 ofx, ofy, dqa, dqb;
+  u16 h;
+  int shift;
+  s64 ir_lo;
+};
+
+struct Projected {
+  s32 mac[3];
+  s16 ir[3];
+  u16 sz;
+  u32 sxy;
+  s64 q;
+};
+
+// x limited to lo..hi, raising `bit` in `flag` when it was outside.
+PSX_INLINE s64 bounded(s64 x, s64 lo, s64 hi, u32 bit, u32 &flag) {
+  if ((u64)(x - lo) > (u64)(hi - lo)) [[unlikely]] {
+    flag |= bit;
+    return x < lo ? lo : hi;
+  }
+  return x;
+}
+
+PSX_INLINE void check_sum(s64 x, u32 &flag) {
+  if ((s32)x != x) [[unlikely]]
+    flag |= x > 0 ? kFlagMac0Pos : kFlagMac0Neg;
+}
+
+// Whether every row's start leaves room for three products unchecked.
+PSX_INLINE bool camera_rows_safe(const Camera &c) {
+  bool safe = true;
+  for (int i = 0; i < 3; ++i) safe &= (u64)(c.tr[i] + kMacRowSafe) <= (u64)(2 * kMacRowSafe);
+  return safe;
+}
+
+PSX_INLINE Camera camera_of(const CPUState *cpu, const GteOp &op) {
+  const u32 *c = cpu->gte_ctrl;
+  s16 rt[3][3];
+  load_matrix(rt, c);
+  Camera k;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) k.m[i][j] = rt[i][j];
+    k.tr[i] = (s64)(s32)c[5 + i] * 4096;
+  }
+  k.ofx = (s32)c[24];
+  k.ofy = (s32)c[25];
+  k.h = (u16)c[kH];
+  k.dqa = (s16)c[kDQA];
+  k.dqb = (s32)c[28];
+  k.shift = op.shift;
+  k.ir_lo = op.lm ? 0 : -0x8000;
+  return k;
+}
+
+// One vertex from its two words, as project_vertex forms it with the hooks
+// off.
+PSX_INLINE Projected project_words(const Camera &c, u32 xy, u32 zw, u32 &flag) {
+  const s64 x = (s16)xy, y = (s16)(xy >> 16), z = (s16)zw;
+  s64 acc[3];
+#pragma GCC unroll 3
+  for (int i = 0; i < 3; ++i) acc[i] = c.tr[i] + c.m[i][0] * x + c.m[i][1] * y + c.m[i][2] * z;
+  Projected p;
+#pragma GCC unroll 2
+  for (int i = 0; i < 2; ++i) {
+    p.mac[i] = (s32)(acc[i] >> c.shift);
+    p.ir[i] = (s16)bounded(p.mac[i], c.ir_lo, 0x7FFF, flag_ir(i + 1), flag);
+  }
+  const s64 depth = acc[2] >> 12;
+  p.mac[2] = (s32)(acc[2] >> c.shift);
+  if ((u64)(depth + 0x8000) > 0xFFFFu) flag |= flag_ir(3);
+  p.ir[2] = (s16)bounded(p.mac[2], c.ir_lo, 0x7FFF, 0, flag);
+  p.sz = (u16)bounded(depth, 0, 0xFFFF, kFlagSzOtz, flag);
+  bool overflow;
+  p.q = gte_divide_inline(c.h, p.sz, &overflow);
+  flag |= overflow ? (u32)kFlagDivide : 0u;
+  const s64 xf = p.ir[0] * p.q + c.ofx, yf = p.ir[1] * p.q + c.ofy;
+  check_sum(xf, flag);
+  check_sum(yf, flag);
+  const u32 sx = (u16)bounded(xf >> 16, -0x400, 0x3FF, kFlagSx2, flag);
+  const u32 sy = (u16)bounded(yf >> 16, -0x400, 0x3FF, kFlagSy2, flag);
+  p.sxy = (sy << 16) | sx;
+  return p;
+}
+
+// The last vertex's accumulators, the depth cue and FLAG into the block.
+PSX_INLINE void store_last(CPUState *cpu, const Camera &c, const Projected &p, u32 flag) {
+  const s64 mac0 = p.q * c.dqa + c.dqb;
+  check_sum(mac0, flag);
+  const s16 ir[4] = {(s16)bounded(mac0 >> 12, 0, 0x1000, kFlagIr0, flag), p.ir[0], p.ir[1], p.ir[2]};
+  u32 *d = cpu->gte_data;
+  d[kIRGB] = d[kORGB] = store_ir_and_pack(d, ir);
+  d[24] = (u32)(s32)mac0;
+  for (int i = 0; i < 3; ++i) d[25 + i] = (u32)p.mac[i];
+  cpu->gte_ctrl[kFLAG] = flag & kFlagErrorMask ? flag | kFlagError : flag;
+  canonicalize_inputs(cpu);
+  d[kOTZ] = zext16(d[kOTZ]);
+}
+
+PSX_INLINE void project_block(CPUState *cpu, const Camera &c, bool three) {
+  u32 *d = cpu->gte_data;
+  u32 flag = 0;
+  if (!three) {
+    const Projected p = project_words(c, d[0], d[1], flag);
+    d[kSZ0] = zext16(d[kSZ0 + 1]);
+    d[kSZ0 + 1] = zext16(d[kSZ0 + 2]);
+    d[kSZ0 + 2] = zext16(d[kSZ0 + 3]);
+    d[kSZ0 + 3] = p.sz;
+    d[kSXY0] = d[kSXY1];
+    d[kSXY1] = d[kSXY2];
+    d[kSXY2] = d[kSXYP] = p.sxy;
+    return store_last(cpu, c, p, flag);
+  }
+  const Projected p0 = project_words(c, d[0], d[1], flag);
+  const Projected p1 = project_words(c, d[2], d[3], flag);
+  const Projected p2 = project_words(c, d[4], d[5], flag);
+  d[kSZ0] = zext16(d[kSZ0 + 3]);
+  d[kSZ0 + 1] = p0.sz;
+  d[kSZ0 + 2] = p1.sz;
+  d[kSZ0 + 3] = p2.sz;
+  d[kSXY0] = p0.sxy;
+  d[kSXY1] = p1.sxy;
+  d[kSXY2] = d[kSXYP] = p2.sxy;
+  store_last(cpu, c, p2, flag);
+}
+
+} // namespace
+
 // On the CPU block, the set each reads built, computed and written back in
 // one piece: it needs no memory of its own. The colour FIFO keeps its words
 // and OTZ its value, in canonical form as the whole set's store leaves it.
 void gte_run_projection(CPUState *cpu, u32 instruction) {
+  const GteOp op = gte_decode(instruction);
+  const bool three = (instruction & 0x3Fu) == 0x30u;
+  const Camera c = camera_of(cpu, op);
+  if (hooks_off(gte_replay_side_effects_active()) && camera_rows_safe(c)) [[likely]]
+    return project_block(cpu, c, three);
   GTEState s;
   state_load_projection_words(&s, cpu);
-  project(&s, instruction, (instruction & 0x3Fu) == 0x30u);
+  project(&s, instruction, three);
   state_store_projection_words(&s, cpu);
   cpu->gte_data[kOTZ] = zext16(cpu->gte_data[kOTZ]);
 }
