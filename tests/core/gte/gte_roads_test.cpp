@@ -179,7 +179,9 @@ TEST_F(GteRoads, ProjectionsReachEachLimitAsTheWholeSetRoadDoes) {
       EXPECT_EQ(flag & c.raised, c.raised) << std::hex << "FLAG 0x" << flag;
       EXPECT_EQ(flag & c.clear, 0u) << std::hex << "FLAG 0x" << flag;
       EXPECT_EQ(flag >> 31, (flag & 0x7F87E000u) != 0 ? 1u : 0u) << std::hex << "FLAG 0x" << flag;
-      if (c.raised == 0 && c.clear == 0) EXPECT_EQ(flag, 0u) << std::hex << "FLAG 0x" << flag;
+      if (c.raised == 0 && c.clear == 0) {
+        EXPECT_EQ(flag, 0u) << std::hex << "FLAG 0x" << flag;
+      }
     }
   }
 }
