@@ -131,6 +131,7 @@ struct Camera {
   s64 tr[3]; // x 4096
   s64 ofx, ofy, dqa, dqb;
   u16 h;
+  int shift;
   s64 ir_lo;
 };
 
@@ -177,13 +178,14 @@ PSX_INLINE Camera camera_of(const CPUState *cpu, const GteOp &op) {
   k.h = (u16)c[kH];
   k.dqa = (s16)c[kDQA];
   k.dqb = (s32)c[28];
+  k.shift = op.shift;
   k.ir_lo = op.lm ? 0 : -0x8000;
   return k;
 }
 
 // One vertex from its two words, as project_vertex forms it with the hooks
-// off; sf's shift a constant.
-template <int shift> PSX_INLINE Projected project_words(const Camera &c, u32 xy, u32 zw, u32 &flag) {
+// off.
+PSX_INLINE Projected project_words(const Camera &c, u32 xy, u32 zw, u32 &flag) {
   const s64 x = (s16)xy, y = (s16)(xy >> 16), z = (s16)zw;
   s64 acc[3];
 #pragma GCC unroll 3
@@ -191,11 +193,11 @@ template <int shift> PSX_INLINE Projected project_words(const Camera &c, u32 xy,
   Projected p;
 #pragma GCC unroll 2
   for (int i = 0; i < 2; ++i) {
-    p.mac[i] = (s32)(acc[i] >> shift);
+    p.mac[i] = (s32)(acc[i] >> c.shift);
     p.ir[i] = (s16)bounded(p.mac[i], c.ir_lo, 0x7FFF, flag_ir(i + 1), flag);
   }
   const s64 depth = acc[2] >> 12;
-  p.mac[2] = (s32)(acc[2] >> shift);
+  p.mac[2] = (s32)(acc[2] >> c.shift);
   if ((u64)(depth + 0x8000) > 0xFFFFu) flag |= flag_ir(3);
   p.ir[2] = (s16)bounded(p.mac[2], c.ir_lo, 0x7FFF, 0, flag);
   p.sz = (u16)bounded(depth, 0, 0xFFFF, kFlagSzOtz, flag);
@@ -225,11 +227,11 @@ PSX_INLINE void store_last(CPUState *cpu, const Camera &c, const Projected &p, u
   d[kOTZ] = zext16(d[kOTZ]);
 }
 
-template <int shift> PSX_INLINE void project_block(CPUState *cpu, const Camera &c, bool three) {
+PSX_INLINE void project_block(CPUState *cpu, const Camera &c, bool three) {
   u32 *d = cpu->gte_data;
   u32 flag = 0;
   if (!three) {
-    const Projected p = project_words<shift>(c, d[0], d[1], flag);
+    const Projected p = project_words(c, d[0], d[1], flag);
     d[kSZ0] = zext16(d[kSZ0 + 1]);
     d[kSZ0 + 1] = zext16(d[kSZ0 + 2]);
     d[kSZ0 + 2] = zext16(d[kSZ0 + 3]);
@@ -239,9 +241,9 @@ template <int shift> PSX_INLINE void project_block(CPUState *cpu, const Camera &
     d[kSXY2] = d[kSXYP] = p.sxy;
     return store_last(cpu, c, p, flag);
   }
-  const Projected p0 = project_words<shift>(c, d[0], d[1], flag);
-  const Projected p1 = project_words<shift>(c, d[2], d[3], flag);
-  const Projected p2 = project_words<shift>(c, d[4], d[5], flag);
+  const Projected p0 = project_words(c, d[0], d[1], flag);
+  const Projected p1 = project_words(c, d[2], d[3], flag);
+  const Projected p2 = project_words(c, d[4], d[5], flag);
   d[kSZ0] = zext16(d[kSZ0 + 3]);
   d[kSZ0 + 1] = p0.sz;
   d[kSZ0 + 2] = p1.sz;
@@ -262,7 +264,7 @@ void gte_run_projection(CPUState *cpu, u32 instruction) {
   const bool three = (instruction & 0x3Fu) == 0x30u;
   const Camera c = camera_of(cpu, op);
   if (hooks_off(gte_replay_side_effects_active()) && camera_rows_safe(c)) [[likely]]
-    return op.shift ? project_block<12>(cpu, c, three) : project_block<0>(cpu, c, three);
+    return project_block(cpu, c, three);
   GTEState s;
   state_load_projection_words(&s, cpu);
   project(&s, instruction, three);
