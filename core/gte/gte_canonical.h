@@ -110,10 +110,12 @@ PSX_INLINE void gte_canonical_put_ctrl(CPUState *cpu, u32 n, u32 value) {
 }
 
 // A zeroed record (a reset) is canonical but for LZCR, which reads 32 for
-// LZCS 0: deriving it on every write leaves the block as a whole
+// LZCS 0. A canonical LZCR is never 0 (bit 31 counts itself), so a 0 marks
+// the block a reset left: deriving it then leaves the block as a whole
 // canonicalization would.
 PSX_INLINE void gte_canonical_derive_lzcr(CPUState *cpu) {
-  cpu->gte_data[GTE_LZCR] = (u32)gte_leading_bits((s32)cpu->gte_data[GTE_LZCS]);
+  if (__builtin_expect(cpu->gte_data[GTE_LZCR] == 0, 0))
+    cpu->gte_data[GTE_LZCR] = (u32)gte_leading_bits((s32)cpu->gte_data[GTE_LZCS]);
 }
 
 // The transfers translated code makes; a number above 31 reads 0 and is

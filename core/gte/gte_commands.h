@@ -40,6 +40,8 @@ u32 gte_gpl(GTEState *s, u32 instruction);
 u32 gte_mvmva(GTEState *s, u32 instruction);
 u32 gte_op(GTEState *s, u32 instruction);
 u32 gte_sqr(GTEState *s, u32 instruction);
+// MVMVA on the CPU block's words.
+void gte_run_vector(CPUState *cpu, u32 instruction);
 
 // One normal of vector v through the light matrices, then colour out (NCS),
 // colour product (NCCS) or depth cue and colour product (NCDS).

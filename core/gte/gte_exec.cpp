@@ -18,7 +18,7 @@ using CommandFn = u32 (*)(GTEState *, u32);
 constexpr u32 kRtps = 0x01, kRtpt = 0x30;
 
 // Which part of the working set a command reads and writes.
-enum class SetPart : u8 { kFull, kScreen, kProjection };
+enum class SetPart : u8 { kFull, kScreen, kProjection, kVector };
 
 struct CommandTable {
   CommandFn fn[64] = {};
@@ -48,6 +48,7 @@ struct CommandTable {
     fn[0x3F] = gte_ncct;
     part[0x06] = part[0x2D] = part[0x2E] = SetPart::kScreen;
     part[kRtps] = part[kRtpt] = SetPart::kProjection;
+    part[0x12] = SetPart::kVector;
   }
 };
 
@@ -73,6 +74,9 @@ extern "C" void gte_execute(CPUState *cpu, u32 instruction) {
     break;
   case SetPart::kProjection:
     gte_run_projection(cpu, instruction);
+    break;
+  case SetPart::kVector:
+    gte_run_vector(cpu, instruction);
     break;
   case SetPart::kFull: {
     GTEState s;

@@ -6,25 +6,25 @@
 namespace Vantrelix::GTE {
 
 // Light transform: the light matrix times the normal.
-static void light_transform(GTEState *s, const GTEVector &v, const GteOp &op) {
+PSX_INLINE void light_transform(GTEState *s, const GTEVector &v, const GteOp &op) {
   for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, mac_row(s, i, 0, s->llm[i - 1], v.x, v.y, v.z), op);
 }
 
 // Light colour: background plus the light colour matrix times IR as it was
 // before the step.
-static void light_color(GTEState *s, const GteOp &op) {
+PSX_INLINE void light_color(GTEState *s, const GteOp &op) {
   const s64 x = s->ir[1], y = s->ir[2], z = s->ir[3];
   for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, mac_row(s, i, (s64)s->bk[i - 1] * 4096, s->lcm[i - 1], x, y, z), op);
 }
 
 // The unshifted colour product RGBC x IR x 16 of each lane.
-static void color_product(GTEState *s, s64 p[3]) {
+PSX_INLINE void color_product(GTEState *s, s64 p[3]) {
   for (int i = 1; i <= 3; ++i) p[i - 1] = mac_add(s, i, 0, (s64)color_byte(s->rgbc, i) * s->ir[i] * 16);
 }
 
 // Moves unshifted values towards the far colour by IR0. The difference is
 // limited to the signed range whatever lm says; only the blend stays in MAC.
-static void interpolate(GTEState *s, const s64 in[3], const GteOp &op) {
+PSX_INLINE void interpolate(GTEState *s, const s64 in[3], const GteOp &op) {
   for (int i = 1; i <= 3; ++i) {
     const s64 d = mac_add(s, i, (s64)s->fc[i - 1] * 4096, -in[i - 1]);
     set_ir(s, i, (s32)(d >> op.shift), false);
@@ -34,9 +34,9 @@ static void interpolate(GTEState *s, const s64 in[3], const GteOp &op) {
 
 // The three ways a lit colour leaves: as it is, times RGBC, or times RGBC
 // and then depth-cued.
-static void color_out(GTEState *s, const GteOp &) { push_color(s); }
+PSX_INLINE void color_out(GTEState *s, const GteOp &) { push_color(s); }
 
-static void color_times_rgbc(GTEState *s, const GteOp &op) {
+PSX_INLINE void color_times_rgbc(GTEState *s, const GteOp &op) {
   s64 p[3];
   color_product(s, p);
   for (int i = 1; i <= 3; ++i) set_mac_ir(s, i, p[i - 1], op);
@@ -45,7 +45,7 @@ static void color_times_rgbc(GTEState *s, const GteOp &op) {
 
 // The colour is multiplied first, at full precision; the depth cue acts on
 // the coloured value.
-static void color_times_rgbc_cued(GTEState *s, const GteOp &op) {
+PSX_INLINE void color_times_rgbc_cued(GTEState *s, const GteOp &op) {
   s64 p[3];
   color_product(s, p);
   interpolate(s, p, op);
@@ -54,31 +54,35 @@ static void color_times_rgbc_cued(GTEState *s, const GteOp &op) {
 
 using FinishFn = void (*)(GTEState *, const GteOp &);
 
-static void normal(GTEState *s, int v, u32 instruction, FinishFn finish) {
-  const GteOp op = gte_decode(instruction);
+// The finish a template argument, so that each command's steps are one
+// piece of code with no call between them.
+template <FinishFn finish> PSX_INLINE void normal(GTEState *s, int v, const GteOp &op) {
   light_transform(s, s->v[v], op);
   light_color(s, op);
   finish(s, op);
 }
 
-void gte_ncs_internal(GTEState *s, int v, u32 instruction) { normal(s, v, instruction, color_out); }
-void gte_nccs_internal(GTEState *s, int v, u32 instruction) { normal(s, v, instruction, color_times_rgbc); }
-void gte_ncds_internal(GTEState *s, int v, u32 instruction) { normal(s, v, instruction, color_times_rgbc_cued); }
+void gte_ncs_internal(GTEState *s, int v, u32 instruction) { normal<color_out>(s, v, gte_decode(instruction)); }
+void gte_nccs_internal(GTEState *s, int v, u32 instruction) {
+  normal<color_times_rgbc>(s, v, gte_decode(instruction));
+}
+void gte_ncds_internal(GTEState *s, int v, u32 instruction) {
+  normal<color_times_rgbc_cued>(s, v, gte_decode(instruction));
+}
 
-using NormalFn = void (*)(GTEState *, int, u32);
-
-static u32 normals(GTEState *s, u32 instruction, NormalFn fn, int count) {
+template <FinishFn finish> static u32 normals(GTEState *s, u32 instruction, int count) {
   s->flag = 0;
-  for (int v = 0; v < count; ++v) fn(s, v, instruction);
+  const GteOp op = gte_decode(instruction);
+  for (int v = 0; v < count; ++v) normal<finish>(s, v, op);
   return finish_flag(s);
 }
 
-u32 gte_ncs(GTEState *s, u32 instruction) { return normals(s, instruction, gte_ncs_internal, 1); }
-u32 gte_nct(GTEState *s, u32 instruction) { return normals(s, instruction, gte_ncs_internal, 3); }
-u32 gte_nccs(GTEState *s, u32 instruction) { return normals(s, instruction, gte_nccs_internal, 1); }
-u32 gte_ncct(GTEState *s, u32 instruction) { return normals(s, instruction, gte_nccs_internal, 3); }
-u32 gte_ncds(GTEState *s, u32 instruction) { return normals(s, instruction, gte_ncds_internal, 1); }
-u32 gte_ncdt(GTEState *s, u32 instruction) { return normals(s, instruction, gte_ncds_internal, 3); }
+u32 gte_ncs(GTEState *s, u32 instruction) { return normals<color_out>(s, instruction, 1); }
+u32 gte_nct(GTEState *s, u32 instruction) { return normals<color_out>(s, instruction, 3); }
+u32 gte_nccs(GTEState *s, u32 instruction) { return normals<color_times_rgbc>(s, instruction, 1); }
+u32 gte_ncct(GTEState *s, u32 instruction) { return normals<color_times_rgbc>(s, instruction, 3); }
+u32 gte_ncds(GTEState *s, u32 instruction) { return normals<color_times_rgbc_cued>(s, instruction, 1); }
+u32 gte_ncdt(GTEState *s, u32 instruction) { return normals<color_times_rgbc_cued>(s, instruction, 3); }
 
 // CC and CDP: the light colour step and the finish, from the incoming IR.
 static u32 colored(GTEState *s, u32 instruction, FinishFn finish) {

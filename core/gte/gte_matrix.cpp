@@ -2,6 +2,7 @@
 #include "core/gte/gte.h"
 #include "core/gte/gte_arith.h"
 #include "core/gte/gte_commands.h"
+#include "core/gte/gte_state_words.h"
 
 namespace Vantrelix::GTE {
 
@@ -44,6 +45,37 @@ u32 gte_mvmva(GTEState *s, u32 instruction) {
     }
   }
   return finish_flag(s);
+}
+
+// On the CPU block: canonical first, as the whole set's store would leave
+// every word MVMVA does not write, then only the matrix, vector and
+// translation its fields select (and IR0-IR3, which the vector and the
+// gathered matrix may take) into the set.
+void gte_run_vector(CPUState *cpu, u32 instruction) {
+  canonicalize_backing(cpu);
+  const GteOp op = gte_decode(instruction);
+  const u32 *d = cpu->gte_data, *c = cpu->gte_ctrl;
+  GTEState s;
+  for (int i = 0; i < 4; ++i) s.ir[i] = (s16)d[kIR0 + i];
+  if (op.mx == 1)
+    load_matrix(s.llm, c + 8);
+  else if (op.mx == 2)
+    load_matrix(s.lcm, c + 16);
+  else
+    load_matrix(s.rt, c + 0);
+  if (op.mx == 3) s.rgbc = d[6];
+  if (op.v < 3) {
+    std::memcpy(&s.v[op.v], &d[2 * op.v], sizeof(u32)); // x and y
+    s.v[op.v].z = (s16)d[2 * op.v + 1];
+  }
+  s32 *t = op.tx == 0 ? s.tr : op.tx == 1 ? s.bk : s.fc;
+  if (op.tx < 3)
+    for (int i = 0; i < 3; ++i) t[i] = (s32)c[5 + 8 * op.tx + i];
+  gte_mvmva(&s, instruction);
+  u32 *w = cpu->gte_data;
+  w[kIRGB] = w[kORGB] = store_ir_and_pack(w, s.ir);
+  for (int i = 1; i <= 3; ++i) w[24 + i] = (u32)s.mac[i];
+  cpu->gte_ctrl[kFLAG] = s.flag;
 }
 
 u32 gte_op(GTEState *s, u32 instruction) {

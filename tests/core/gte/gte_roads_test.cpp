@@ -92,6 +92,100 @@ TEST_F(GteRoads, EachCommandMatchesTheWholeSetRoadOnAnyWords) {
   }
 }
 
+// Every MVMVA selection (matrix, vector, translation, the far colour's
+// among them) with sf and lm, on any words and on moderate ones.
+TEST_F(GteRoads, EveryVectorSelectionMatchesTheWholeSetRoad) {
+  std::mt19937 rng(12);
+  const Road mvmva = kRoads[5];
+  for (u32 fields = 0; fields < 64; ++fields) {
+    for (u32 flags : {0u, SF, LM, SF | LM}) {
+      for (int n = 0; n < 4; ++n) {
+        const u32 instruction = mvmva.code | flags | (fields << 13);
+        SCOPED_TRACE(testing::Message() << std::hex << "instruction 0x" << instruction << " case " << n);
+        fill(&cpu, rng, n % 2 == 0);
+        const CPUState want = whole_set_road(cpu, mvmva, instruction);
+        gte_execute(&cpu, instruction);
+        expect_same_block(want, cpu, "block");
+      }
+    }
+  }
+}
+
+// Inputs that reach each limit of a projection, with the FLAG bits each
+// must raise and those it must leave clear. The rotation is the identity (0x1000 on the diagonal), so with
+// sf MAC1-3 are the translation plus the vertex.
+struct ProjectionCase {
+  const char *name;
+  u32 fields;
+  s16 v[3];
+  s32 tr[3];
+  u16 h;
+  s32 ofx, ofy;
+  s16 dqa;
+  s32 dqb;
+  u32 raised, clear;
+};
+
+const ProjectionCase kProjectionCases[] = {
+    {"in range", SF, {0x10, -0x20, 0x100}, {0, 0, 0x100}, 0x100, 0, 0, 0x10, 0, 0, 0},
+    {"accumulators past 44 bits", SF, {0x7FFF, -0x8000, 0x7FFF}, {0x7FFFFFFF, INT32_MIN, 0x7FFFFFFF}, 0x100, 0, 0, 0, 0,
+     (1u << 30) | (1u << 26) | (1u << 28), 0},
+    {"IR1 and IR2 past their bounds", 0, {0x10, -0x10, 0}, {0, 0, 0x1000}, 0x100, 0, 0, 0, 0,
+     (1u << 24) | (1u << 23), 0},
+    {"lm takes negative IR1 and IR2 to 0", SF | LM, {-5, -6, 0x100}, {0, 0, 0}, 0x100, 0, 0, 0, 0,
+     (1u << 24) | (1u << 23), 0},
+    {"depth past 16 bits", SF, {0, 0, 0}, {0, 0, 0x12345}, 0x100, 0, 0, 0, 0, (1u << 22) | (1u << 18), 0},
+    {"IR3 limited without its bit", 0, {0, 0, 9}, {0, 0, 0}, 0, 0, 0, 0, 0, 0, 1u << 22},
+    {"lm takes a negative IR3 to 0", SF | LM, {0, 0, -5}, {0, 0, 0}, 0x100, 0, 0, 0, 0,
+     (1u << 18) | (1u << 17), 1u << 22},
+    {"negative depth", SF, {1, 1, -0x100}, {0, 0, 0}, 0x100, 0, 0, 0, 0, (1u << 18) | (1u << 17), 1u << 22},
+    {"zero depth", SF, {1, 1, 0}, {0, 0, 0}, 0, 0, 0, 0, 0, 1u << 17, 0},
+    {"H twice the depth", SF, {1, 1, 0x100}, {0, 0, 0}, 0x200, 0, 0, 0, 0, 1u << 17, 0},
+    {"H just under twice the depth", SF, {1, 1, 0x100}, {0, 0, 0}, 0x1FF, 0, 0, 0, 0, 0, 1u << 17},
+    {"screen past its bounds", SF, {0x800, -0x800, 0x100}, {0, 0, 0}, 0x100, 0, 0, 0, 0, (1u << 14) | (1u << 13), 0},
+    {"screen sums past 32 bits", SF, {0x100, -0x100, 0x100}, {0, 0, 0}, 0x100, 0x7FFFFFFF, INT32_MIN, 0, 0,
+     (1u << 16) | (1u << 15) | (1u << 14) | (1u << 13), 0},
+    {"depth cue below 0", SF, {0, 0, 0x100}, {0, 0, 0}, 0x100, 0, 0, -0x100, 0, 1u << 12, 0},
+    {"depth cue past 0x1000", SF, {0, 0, 0x100}, {0, 0, 0}, 0x100, 0, 0, 0, 0x2000000, 1u << 12, 0},
+    {"depth cue past 32 bits", SF, {0, 0, 0x100}, {0, 0, 0}, 0x200, 0, 0, 0x7FFF, 0x7FFFFFFF,
+     (1u << 17) | (1u << 16) | (1u << 12), 0},
+};
+
+// Each case as RTPS, and as RTPT at each of the three places between
+// vertices in range; the depth and screen FIFOs start full of marks.
+TEST_F(GteRoads, ProjectionsReachEachLimitAsTheWholeSetRoadDoes) {
+  const s16 plain[3] = {0x20, 0x30, 0x200};
+  for (const ProjectionCase &c : kProjectionCases) {
+    for (int at = -1; at < 3; ++at) {
+      SCOPED_TRACE(testing::Message() << c.name << (at < 0 ? ", RTPS" : ", RTPT vertex ") << at);
+      SetUp();
+      const u32 code = at < 0 ? 0x01u : 0x30u;
+      for (u32 i = 0; i < 3; ++i) {
+        const s16 *v = (int)i == (at < 0 ? 0 : at) ? c.v : plain;
+        cpu.gte_data[2 * i] = sxy(v[0], v[1]);
+        cpu.gte_data[2 * i + 1] = (u32)(s32)v[2];
+        cpu.gte_ctrl[5 + i] = (u32)c.tr[i];
+      }
+      const u32 identity[5] = {0x1000, 0, 0x1000, 0, 0x1000}; // RT11, RT22 and RT33 in the low halves
+      for (u32 i = 0; i < 5; ++i) cpu.gte_ctrl[i] = identity[i];
+      cpu.gte_ctrl[24] = (u32)c.ofx, cpu.gte_ctrl[25] = (u32)c.ofy;
+      cpu.gte_ctrl[26] = c.h, cpu.gte_ctrl[27] = (u32)(s32)c.dqa, cpu.gte_ctrl[28] = (u32)c.dqb;
+      for (u32 i = 0; i < 4; ++i) cpu.gte_data[12 + i] = 0x11110000u * (i + 1) + i, cpu.gte_data[16 + i] = 0x100u + i;
+      const u32 instruction = code | c.fields;
+      const CPUState want = whole_set_road(cpu, code == 0x01u ? kRoads[1] : kRoads[0], instruction);
+      gte_execute(&cpu, instruction);
+      expect_same_block(want, cpu, "block");
+      const u32 flag = cpu.gte_ctrl[31];
+      EXPECT_EQ(flag & c.raised, c.raised) << std::hex << "FLAG 0x" << flag;
+      EXPECT_EQ(flag & c.clear, 0u) << std::hex << "FLAG 0x" << flag;
+      EXPECT_EQ(flag >> 31, (flag & 0x7F87E000u) != 0 ? 1u : 0u) << std::hex << "FLAG 0x" << flag;
+      if (c.raised == 0 && c.clear == 0) {
+        EXPECT_EQ(flag, 0u) << std::hex << "FLAG 0x" << flag;
+      }
+    }
+  }
+}
+
 // The hooks in each state they take: each changes what a projection
 // records or the X it forms, never which road computes it.
 struct Hooks {
