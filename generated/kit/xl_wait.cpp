@@ -66,7 +66,7 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
   if (repeats && readable &&
       (!counted || (word == s_word + (u32)w->step && (!w->reg || word == cpu->gpr[w->reg]))) &&
       !g_psx_precise_slice) {
-    const u64 max = counted ? counter_room(word, w) : ~0ull;
+    const u64 max = counted ? counter_room(word, w) : w->reg ? counter_room(cpu->gpr[w->reg], w) : ~0ull;
     if (psx_wait_skip_may(cpu))
       passes = psx_wait_skip_fit(now, &last, (u32)last.aux_len, 0, max);
     else
@@ -85,6 +85,8 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
       passes = 0;
     }
   }
+  // A counter without a word: the register alone, as the passes leave it.
+  if (passes && !counted && w->reg) cpu->gpr[w->reg] += (u32)((s64)passes * w->step);
   if (passes) {
     psx_wait_skip_charge(passes, &last, held ? 0u : (u32)last.aux_len);
     now += (u64)passes * last.len;

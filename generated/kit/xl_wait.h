@@ -10,6 +10,7 @@
 // naming the head block:
 //   XL_PURE_WAIT(BFC07614)
 //   XL_COUNTED_WAIT(8010628C, v1, 0x10, sp, -1, -1)  // v1 and 0x10(sp), down by 1, out at -1
+//   XL_REG_COUNTED_WAIT(BFC07C34, s5, -1, -1)        // s5 alone, down by 1, out at -1
 // (zero for the register: the word alone).
 #pragma once
 
@@ -21,10 +22,10 @@
 struct XlWait {
   u32 blk;  // the head block (0: none)
   u32 reg;  // the register that holds the counter (0: none)
-  u32 base; // the register its word is addressed by (0: no counter)
+  u32 base; // the register its word is addressed by (0: no word)
   s32 off;  // the word at off(base)
   s32 step; // what a pass adds to it: 1 or -1
-  u32 exit; // the value the pass that leaves the loop stores
+  u32 exit; // the value the pass that leaves the loop would step it to
 };
 
 template <u32 blk> inline constexpr XlWait xl_wait = {0, 0, 0, 0, 0, 0};
@@ -34,6 +35,10 @@ template <u32 blk> inline constexpr XlWait xl_wait = {0, 0, 0, 0, 0, 0};
   static_assert((off) % 4 == 0 && (off) >= -0x8000 && (off) < 0x8000, "a counter's word is a word");         \
   static_assert(xl_##base != xl_zero, "a counter's word has a base register");                               \
   template <> inline constexpr XlWait xl_wait<0x##B##u> = {0x##B##u, xl_##reg, xl_##base, (off), (step), (u32)(exit)};
+#define XL_REG_COUNTED_WAIT(B, reg, step, exit)                                                              \
+  static_assert((step) == 1 || (step) == -1, "a wait's counter steps by one");                               \
+  static_assert(xl_##reg != xl_zero, "a counter without a word is a register");                              \
+  template <> inline constexpr XlWait xl_wait<0x##B##u> = {0x##B##u, xl_##reg, 0, 0, (step), (u32)(exit)};
 
 PSX_EXTERN_C_BEGIN
 // At the top of a pass of wait w: the passes skipped (0 for none).

@@ -6,6 +6,9 @@
 // Drive status byte, or -1 after a report: 9 status requests at most, then
 // the completion or the error event. A -1 handle is an event that never
 // comes: it counts as the error.
+// A pass of the outcome's poll tests the two events and changes nothing until
+// one is ready: its passes are skipped as one.
+XL_PURE_WAIT(BFC03058)
 XL_BIOS_FN(1FC03000, 4, (BFC03010, 4), (BFC03020, 3), (BFC0302C, 2), (BFC03034, 2), (BFC0303C, 5),
            (BFC03050, 2), (BFC03058, 4), (BFC03068, 2), (BFC03070, 4), (BFC03080, 2), (BFC03088, 1),
            (BFC0308C, 4), (BFC0309C, 2), (BFC030A4, 1), (BFC030A8, 4))

@@ -8,6 +8,10 @@
 // starts a new attempt, positioning included, ten in all. A -1 handle is
 // an event that never comes: the completion's and the error's count as the
 // error, the short read's is not polled.
+// Each pass of the positioning's and the read's event polls tests its events
+// and changes nothing until one is ready: its passes are skipped as one.
+XL_PURE_WAIT(BFC03B5C)
+XL_PURE_WAIT(BFC03BEC)
 XL_BIOS_FN(1FC03A78, 37, (BFC03B0C, 2), (BFC03B14, 4), (BFC03B24, 3), (BFC03B30, 2), (BFC03B38, 2),
            (BFC03B40, 5), (BFC03B54, 2), (BFC03B5C, 4), (BFC03B6C, 2), (BFC03B74, 4), (BFC03B84, 2),
            (BFC03B8C, 2), (BFC03B94, 2), (BFC03B9C, 6), (BFC03BB4, 3), (BFC03BC0, 2), (BFC03BC8, 2),

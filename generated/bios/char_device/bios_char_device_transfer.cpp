@@ -9,6 +9,10 @@
 // s0 descriptor, s1 the ring (its neighbours the register words), s2 the C0
 // vector, s3 the working count, s4 the character being sent, s5 the passes
 // left. t0 = direction - 1 and t3 = the mode word decide the way.
+// A pass of the write's wait on a port that is not ready reads the port
+// and calls C0 16h, and changes nothing but the budget in s5, one down: a
+// counter in the register alone, out when a pass begins with it at 0.
+XL_REG_COUNTED_WAIT(BFC07C34, s5, -1, -1)
 XL_BIOS_FN(1FC07A74, 12, (BFC07AA4, 3), (BFC07AB0, 2), (BFC07AB8, 2), (BFC07AC0, 3), (BFC07ACC, 12),
            (BFC07AFC, 3), (BFC07B08, 2), (BFC07B10, 2), (BFC07B18, 5), (BFC07B2C, 5), (BFC07B40, 2), (BFC07B48, 2),
            (BFC07B50, 5), (BFC07B64, 1), (BFC07B68, 2), (BFC07B70, 10), (BFC07B98, 5), (BFC07BAC, 3),

@@ -40,6 +40,7 @@
 #define XL_POLLING(F)
 #define XL_PURE_WAIT(B)
 #define XL_COUNTED_WAIT(B, reg, off, base, step, exit)
+#define XL_REG_COUNTED_WAIT(B, reg, step, exit)
 #define XL_END }
 #define XL_BLOCK(a)
 #define XL_BLOCK_FORCE_SLICE(a)
