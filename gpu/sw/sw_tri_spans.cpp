@@ -138,25 +138,46 @@ template <int Depth, bool Window> struct TexelFetch {
   uint16_t texel(int at, int part) const { return sw_texel_of<Depth>(tx, at, part); }
 };
 
+// A 4-bit colour table spread by byte: entry b the texel of b's low
+// nibble, entry 256 + b that of its high one; and the table it was made
+// of. The triangles of a model mostly share one table, so that the last
+// is kept and made again only when the table read differs from it. One
+// primitive is drawn at a time, on the emulation thread alone.
+struct ByByte {
+  SwGroup of[2];
+  bool made;
+  uint16_t texel[512];
+};
+ByByte s_by_byte;
+
+const uint16_t *by_byte_of(const uint16_t *clut) {
+  const SwGroup low[2] = {sw_group_load(clut), sw_group_load(clut + SW_TEXEL_GROUP)};
+  const SwGroup same = (low[0] == s_by_byte.of[0]) & (low[1] == s_by_byte.of[1]);
+  uint64_t halves[2];
+  memcpy(halves, &same, sizeof halves);
+  if (s_by_byte.made && (halves[0] & halves[1]) == ~uint64_t{0}) return s_by_byte.texel;
+  for (int h = 0; h < 16; ++h) {
+    const SwGroup high = SwGroup{} + clut[h];
+    for (int k = 0; k < 2; ++k) {
+      sw_group_store(s_by_byte.texel + 16 * h + SW_TEXEL_GROUP * k, low[k]);
+      sw_group_store(s_by_byte.texel + 256 + 16 * h + SW_TEXEL_GROUP * k, high);
+    }
+  }
+  s_by_byte.of[0] = low[0];
+  s_by_byte.of[1] = low[1];
+  s_by_byte.made = true;
+  return s_by_byte.texel;
+}
+
 // A 4-bit texel is read as its byte, looked up in the colour table
-// spread by byte: entry b the texel of b's low nibble, entry 256 + b that
-// of its high one. The table is made for each triangle from the colour
-// table as it stands (the fast path never draws into what it reads).
+// spread by byte.
 template <bool Window> struct TexelFetch<0, Window> {
   SwTexelRead tx;
   const uint8_t *bytes;
-  uint16_t by_byte[512];
+  const uint16_t *by_byte;
   explicit TexelFetch(const SwTriCtx *c)
-      : tx(c->tex.read), bytes(reinterpret_cast<const uint8_t *>(tx.vram)) {
-    const SwGroup low[2] = {sw_group_load(tx.clut), sw_group_load(tx.clut + SW_TEXEL_GROUP)};
-    for (int h = 0; h < 16; ++h) {
-      const SwGroup high = SwGroup{} + tx.clut[h];
-      for (int k = 0; k < 2; ++k) {
-        sw_group_store(by_byte + 16 * h + SW_TEXEL_GROUP * k, low[k]);
-        sw_group_store(by_byte + 256 + 16 * h + SW_TEXEL_GROUP * k, high);
-      }
-    }
-  }
+      : tx(c->tex.read), bytes(reinterpret_cast<const uint8_t *>(tx.vram)),
+        by_byte(by_byte_of(tx.clut)) {}
   void place(int *at, int *part, Ints u, Ints v) const {
     const Ints b = sw_texel_byte<Window>(tx, u, v), half = sw_texel_nibble<Window>(tx, u);
     memcpy(at, &b, sizeof b);

@@ -434,4 +434,36 @@ TEST_F(SwFastPath, EveryByteOfA4BitPageReadsBothItsTexelsAsThePixelByPixelRule) 
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, A4BitColourTableChangedBetweenTrianglesIsReadAsItNowStands) {
+  // The same triangle over the same colour table again and again, one of
+  // its entries changed in VRAM before each: to another colour, to the
+  // transparent texel and back, in each half of the table; then the same
+  // entries moved to another table position.
+  const RasterTarget t = target(1);
+  sw_set_mask_bits(0, 0);
+  sw_set_texture_window(0);
+  sw_set_semi_transparency(0, 0);
+  sw_set_color_modulation(128, 128, 128, 1);
+  const SwVertex v[3] = {{100, 300, {0, 0, 0, 0, 0}},
+                         {300, 310, {0, 0, 0, 255, 20}},
+                         {120, 340, {0, 0, 0, 30, 200}}};
+  struct Change {
+    int entry;
+    uint16_t to;
+  };
+  const Change changes[] = {{0, 0x1234}, {7, 0}, {7, 0x7FFF}, {8, 0x8001}, {15, 0}, {15, 0x4210}};
+  for (const int cx : {256, 512 + 64 * 3}) {
+    const int cy = 500;
+    for (int i = 0; i < 16; ++i) at(cx + i, cy) = rgb(i, 2 * i, 31 - i);
+    for (const Change &ch : changes) {
+      at(cx + ch.entry, cy) = ch.to;
+      const std::string what = "clut " + std::to_string(cx) + " entry " +
+                               std::to_string(ch.entry) + " to " + std::to_string(ch.to);
+      compare(t, 300, 341, what,
+              [&](SwPath p) { raster_textured_triangle(&t, v, cx, cy, kPage4, p); });
+    }
+  }
+  EXPECT_EQ(drawn, compared);
+}
+
 } // namespace
