@@ -38,6 +38,7 @@ struct SpriteRow {
   const SwTexture *tx;
   int u, v, j, scale;
   uint16_t colour[3]; // 128 each for a raw sprite
+  bool plain;         // the colour leaves texels as they are
 };
 
 // dst has `room` pixels (at least n) up to the row's end.
@@ -59,7 +60,7 @@ int sprite_source(uint32_t *px, uint16_t *dst, int n, int room, SpriteRow *row, 
   }
   row->j += n;
   return sw_texels_out<Direct, false>(texel, &row->colour[0], &row->colour[1], &row->colour[2], n,
-                                      room, px, dst, set);
+                                      room, px, dst, set, row->plain);
 }
 
 template <bool Window, bool Direct> SpriteSource sprite_source_of(int depth) {
@@ -85,9 +86,10 @@ int fast_sprite(const RasterTarget *t, int x, int y, const Window &win, int u, i
   const int s = t->scale;
   const uint16_t r = g_raw_texture ? 128 : g_mod_r, g = g_raw_texture ? 128 : g_mod_g,
                  b = g_raw_texture ? 128 : g_mod_b;
+  const bool plain = sw_texels_plain(r, g, b);
   uint32_t px[SW_SPAN_CHUNK];
   for (int i = win.i0; i < win.i1; ++i) {
-    SpriteRow row{&tx, u, (v + i / s) & 255, win.j0, s, {r, g, b}};
+    SpriteRow row{&tx, u, (v + i / s) & 255, win.j0, s, {r, g, b}, plain};
     uint16_t *dst = sw_row(t, y + i) + (x + win.j0);
     int wrote = 0;
     for (int j = win.j0; j < win.j1; j += SW_SPAN_CHUNK) {

@@ -41,10 +41,13 @@ extern "C" int sw_texture_setup(SwTexture *tx, const RasterTarget *t, const int 
 template <bool Window, class I> inline I sw_texel_u(const SwTexelRead &t, I u) {
   return Window ? (u & t.and_u) | t.or_u : u;
 }
+template <bool Window, class I> inline I sw_texel_v(const SwTexelRead &t, I v) {
+  return Window ? (v & t.and_v) | t.or_v : v;
+}
 template <int Depth, bool Window, class I>
 inline I sw_texel_word(const SwTexelRead &t, I u, I v) {
   u = sw_texel_u<Window>(t, u);
-  if (Window) v = (v & t.and_v) | t.or_v;
+  v = sw_texel_v<Window>(t, v);
   // A page's rows never pass row 511; a 4-bit page's columns never pass
   // column 1023, wider ones may and wrap to column 0.
   const I row = (t.py + v) * int(SW_VRAM_W);
@@ -55,6 +58,16 @@ inline I sw_texel_word(const SwTexelRead &t, I u, I v) {
 template <int Depth, bool Window, class I> inline I sw_texel_shift(const SwTexelRead &t, I u) {
   u = sw_texel_u<Window>(t, u);
   return Depth == 2 ? I{} : (Depth == 1 ? (u & 1) << 3 : (u & 3) << 2);
+}
+// The byte of VRAM holding the 4-bit texel at (u, v), and which half of
+// it: 0 the low nibble (the texel of even u), 256 the high one.
+template <bool Window, class I> inline I sw_texel_byte(const SwTexelRead &t, I u, I v) {
+  u = sw_texel_u<Window>(t, u);
+  v = sw_texel_v<Window>(t, v);
+  return (t.py + v) * int(2 * SW_VRAM_W) + 2 * t.px + (u >> 1);
+}
+template <bool Window, class I> inline I sw_texel_nibble(const SwTexelRead &t, I u) {
+  return (sw_texel_u<Window>(t, u) & 1) << 8;
 }
 // The texel of VRAM word `word`, its bits from `shift` on.
 template <int Depth> inline uint16_t sw_texel_of(const SwTexelRead &t, int word, int shift) {
@@ -98,17 +111,24 @@ inline int sw_group_end(int n, int room) {
   return room >= m ? m : n & ~(SW_TEXEL_GROUP - 1);
 }
 
+// Whether colours r, g, b for a whole primitive leave its texels as they
+// are.
+inline bool sw_texels_plain(uint16_t r, uint16_t g, uint16_t b) {
+  return r == 128 && g == 128 && b == 128;
+}
+
 // The pixels of n gathered texels, modulated by colours r, g, b per pixel
-// (PerPixel) or all by r[0], g[0], b[0] (128 leaves a texel as it is).
-// Direct (opaque, no mask check): stored into dst, which has `room`
-// pixels up to the row's end, returning whether any was; else made into
-// span pixels px for the writer. The buffers are padded to whole groups
-// of 8, so that the loops vectorise however short the span.
+// (PerPixel) or all by r[0], g[0], b[0], left as they are when `plain`
+// says so of those (sw_texels_plain). Direct (opaque, no mask check):
+// stored into dst, which has `room` pixels up to the row's end, returning
+// whether any was; else made into span pixels px for the writer. The
+// buffers are padded to whole groups of 8, so that the loops vectorise
+// however short the span.
 template <bool Direct, bool PerPixel>
 __attribute__((always_inline)) inline int
 sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r, uint16_t *__restrict g,
               uint16_t *__restrict b, int n, int room, uint32_t *__restrict px,
-              uint16_t *__restrict dst, uint16_t set) {
+              uint16_t *__restrict dst, uint16_t set, bool plain) {
   const uint16_t r0 = r[0], g0 = g[0], b0 = b[0];
   for (int k = 0; k < SW_TEXEL_GROUP; ++k) {
     texel[n + k] = 0;
@@ -116,7 +136,7 @@ sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r, uint16_t *__re
   }
   const int m = sw_texel_groups(n);
   uint16_t colour[SW_TEXEL_BUFFER];
-  if (!PerPixel && r0 == 128 && g0 == 128 && b0 == 128) {
+  if (!PerPixel && plain) {
     for (int j = 0; j < m; ++j) colour[j] = uint16_t(texel[j] & 0x7FFF);
   } else {
     for (int j = 0; j < m; ++j)

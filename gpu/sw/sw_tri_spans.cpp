@@ -14,14 +14,15 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a lane's low half come
 
 // A plane along a span, from its value at the first pixel: each pixel on
 // adds the step, modulo 2^32. Clamped, values keep to the vertices' range;
-// unclamped, the triangle keeps every covered pixel's in [0, 2^28).
+// unclamped, the triangle keeps every covered pixel's in [0, 2^28). Built
+// once a triangle, so that its constants stay in registers over the rows.
 template <bool Clamp> struct Plane {
-  uint32_t acc, gx;
-  SwTriLanes first[2]; // the first group's pixels 0-3 and 4-7
+  uint32_t gx;
+  SwTriLanes ramp[2]; // from a group's first pixel to its pixels 0-3 and 4-7
   Ints lo, hi;
-  Plane(const SwTriCtx *c, const uint32_t acc_in[SW_ATTRS], int k)
-      : acc(acc_in[k]), gx(c->planes.gx[k]), first{c->ramp[k][0] + acc, c->ramp[k][1] + acc},
-        lo(Ints{} + c->planes.lo[k]), hi(Ints{} + c->planes.hi[k]) {}
+  Plane(const SwTriCtx *c, int k)
+      : gx(c->planes.gx[k]), ramp{c->ramp[k][0], c->ramp[k][1]}, lo(Ints{} + c->planes.lo[k]),
+        hi(Ints{} + c->planes.hi[k]) {}
   Ints value(SwTriLanes a) const {
     Ints v = Ints(a) >> int(SW_PLANE_SHIFT);
     if (!Clamp) return v;
@@ -40,138 +41,226 @@ template <bool Clamp> struct Plane {
     return __builtin_shufflevector(SwGroup(a), SwGroup(b), 0, 2, 4, 6, 8, 10, 12, 14);
 #endif
   }
-  // The plane's values over the whole groups of n pixels into out.
-  void group_values(uint16_t *__restrict out, int n) const {
+  // The plane's values over the whole groups of n pixels from acc, the
+  // value at the first, into out.
+  void group_values(uint16_t *__restrict out, int n, uint32_t acc) const {
     const int m = sw_texel_groups(n);
     const uint32_t step = gx * SW_TEXEL_GROUP;
-    SwTriLanes a = first[0], b = first[1];
+    SwTriLanes a = ramp[0] + acc, b = ramp[1] + acc;
     for (int j = 0; j < m; j += SW_TEXEL_GROUP, a += step, b += step)
       sw_group_store(out + j, narrow(value(a), value(b)));
   }
 };
 
-// The R, G, B planes' values over the whole groups of n pixels (past the
-// span they are never used).
-template <bool Clamp>
-__attribute__((always_inline)) inline void colours(uint16_t *__restrict r, uint16_t *__restrict g,
-                                                   uint16_t *__restrict b, int n,
-                                                   const uint32_t acc[SW_ATTRS],
-                                                   const SwTriCtx *c) {
-  const Plane<Clamp> pr(c, acc, SW_ATTR_R), pg(c, acc, SW_ATTR_G), pb(c, acc, SW_ATTR_B);
-  pr.group_values(r, n);
-  pg.group_values(g, n);
-  pb.group_values(b, n);
+// A span source makes n pixels from the attribute values acc at the first
+// of them: into px for the span writer, or, when the pixels are stored as
+// they are (Direct: opaque, no mask check), straight into dst, which has
+// `room` pixels (at least n) up to the row's end. It returns non-zero when
+// it wrote into dst.
+
+template <bool Clamp, bool Direct> struct GouraudSource {
+  Plane<Clamp> r, g, b;
+  uint16_t set;
+  explicit GouraudSource(const SwTriCtx *c)
+      : r(c, SW_ATTR_R), g(c, SW_ATTR_G), b(c, SW_ATTR_B), set(c->out.set) {}
+
+  __attribute__((always_inline)) int operator()(uint32_t *px, uint16_t *dst, int n, int room,
+                                                const uint32_t acc[SW_ATTRS]) const {
+    const int m = sw_texel_groups(n);
+    uint16_t colour[SW_TEXEL_BUFFER];
+    // Each group's 15-bit colours made in the 32-bit lanes, then narrowed.
+    const uint32_t sr = r.gx * SW_TEXEL_GROUP, sg = g.gx * SW_TEXEL_GROUP,
+                   sb = b.gx * SW_TEXEL_GROUP;
+    const uint32_t ar = acc[SW_ATTR_R], ag = acc[SW_ATTR_G], ab = acc[SW_ATTR_B];
+    SwTriLanes r0 = r.ramp[0] + ar, r1 = r.ramp[1] + ar, g0 = g.ramp[0] + ag, g1 = g.ramp[1] + ag,
+               b0 = b.ramp[0] + ab, b1 = b.ramp[1] + ab;
+    for (int j = 0; j < m; j += SW_TEXEL_GROUP, r0 += sr, r1 += sr, g0 += sg, g1 += sg,
+             b0 += sb, b1 += sb) {
+      const Ints lo = r.value(r0) >> 3 | (g.value(g0) >> 3) << 5 | (b.value(b0) >> 3) << 10;
+      const Ints hi = r.value(r1) >> 3 | (g.value(g1) >> 3) << 5 | (b.value(b1) >> 3) << 10;
+      sw_group_store(colour + j, Plane<Clamp>::narrow(lo, hi));
+    }
+    if (!Direct) {
+      for (int j = 0; j < m; ++j) px[j] = colour[j] | uint32_t(SW_PX_BLEND);
+      return 0;
+    }
+    // Groups as vectors, the lanes past the span keeping the row's pixel.
+    typedef int16_t Lanes __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
+    const Lanes lane = {0, 1, 2, 3, 4, 5, 6, 7};
+    const int whole = sw_group_end(n, room);
+    for (int j = 0; j < whole; j += SW_TEXEL_GROUP) {
+      const SwGroup on = SwGroup(lane < int16_t(n - j));
+      const SwGroup drawn = sw_group_load(colour + j) | set;
+      sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | (drawn & on));
+    }
+    for (int j = whole; j < n; ++j) dst[j] = uint16_t(colour[j] | set);
+    return n > 0;
+  }
+};
+
+// What modulates a texture: the R, G, B planes per pixel when Shaded, else
+// the primitive's colour.
+template <bool Shaded, bool Clamp> struct Modulation {
+  Plane<Clamp> r, g, b;
+  static constexpr bool plain = false;
+  explicit Modulation(const SwTriCtx *c) : r(c, SW_ATTR_R), g(c, SW_ATTR_G), b(c, SW_ATTR_B) {}
+  void colours(uint16_t *__restrict rs, uint16_t *__restrict gs, uint16_t *__restrict bs, int n,
+               const uint32_t acc[SW_ATTRS]) const {
+    r.group_values(rs, n, acc[SW_ATTR_R]);
+    g.group_values(gs, n, acc[SW_ATTR_G]);
+    b.group_values(bs, n, acc[SW_ATTR_B]);
+  }
+};
+template <bool Clamp> struct Modulation<false, Clamp> {
+  uint16_t r, g, b;
+  bool plain;
+  explicit Modulation(const SwTriCtx *c)
+      : r(uint16_t(c->mod_r)), g(uint16_t(c->mod_g)), b(uint16_t(c->mod_b)),
+        plain(sw_texels_plain(r, g, b)) {}
+  void colours(uint16_t *rs, uint16_t *gs, uint16_t *bs, int, const uint32_t *) const {
+    rs[0] = r;
+    gs[0] = g;
+    bs[0] = b;
+  }
+};
+
+// Where the texels of a depth lie, for four pixels at a time, and how
+// each is read: a VRAM word, and the shift of the texel's bits in it.
+template <int Depth, bool Window> struct TexelFetch {
+  SwTexelRead tx;
+  explicit TexelFetch(const SwTriCtx *c) : tx(c->tex.read) {}
+  void place(int *at, int *part, Ints u, Ints v) const {
+    const Ints w = sw_texel_word<Depth, Window>(tx, u, v);
+    const Ints sh = sw_texel_shift<Depth, Window>(tx, u);
+    memcpy(at, &w, sizeof w);
+    memcpy(part, &sh, sizeof sh);
+  }
+  uint16_t texel(int at, int part) const { return sw_texel_of<Depth>(tx, at, part); }
+};
+
+// A 4-bit colour table spread by byte: entry b the texel of b's low
+// nibble, entry 256 + b that of its high one; and the table it was made
+// of. The triangles of a model mostly share one table, so that the last
+// is kept and made again only when the table read differs from it. One
+// primitive is drawn at a time, on the emulation thread alone.
+struct ByByte {
+  SwGroup of[2];
+  bool made;
+  uint16_t texel[512];
+};
+ByByte s_by_byte;
+
+const uint16_t *by_byte_of(const uint16_t *clut) {
+  const SwGroup low[2] = {sw_group_load(clut), sw_group_load(clut + SW_TEXEL_GROUP)};
+  const SwGroup same = (low[0] == s_by_byte.of[0]) & (low[1] == s_by_byte.of[1]);
+  uint64_t halves[2];
+  memcpy(halves, &same, sizeof halves);
+  if (s_by_byte.made && (halves[0] & halves[1]) == ~uint64_t{0}) return s_by_byte.texel;
+  for (int h = 0; h < 16; ++h) {
+    const SwGroup high = SwGroup{} + clut[h];
+    for (int k = 0; k < 2; ++k) {
+      sw_group_store(s_by_byte.texel + 16 * h + SW_TEXEL_GROUP * k, low[k]);
+      sw_group_store(s_by_byte.texel + 256 + 16 * h + SW_TEXEL_GROUP * k, high);
+    }
+  }
+  s_by_byte.of[0] = low[0];
+  s_by_byte.of[1] = low[1];
+  s_by_byte.made = true;
+  return s_by_byte.texel;
 }
 
-// Pixels stored as they are (Direct: opaque, no mask check) go into the
-// row, else to the span writer.
-template <bool Clamp, bool Direct>
-__attribute__((always_inline)) inline int
-gouraud_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
-               const SwTriCtx *c) {
-  const int m = sw_texel_groups(n);
-  uint16_t colour[SW_TEXEL_BUFFER];
-  // Each group's 15-bit colours made in the 32-bit lanes, then narrowed.
-  const Plane<Clamp> pr(c, acc, SW_ATTR_R), pg(c, acc, SW_ATTR_G), pb(c, acc, SW_ATTR_B);
-  const uint32_t sr = pr.gx * SW_TEXEL_GROUP, sg = pg.gx * SW_TEXEL_GROUP,
-                 sb = pb.gx * SW_TEXEL_GROUP;
-  SwTriLanes r0 = pr.first[0], r1 = pr.first[1], g0 = pg.first[0], g1 = pg.first[1],
-             b0 = pb.first[0], b1 = pb.first[1];
-  for (int j = 0; j < m; j += SW_TEXEL_GROUP, r0 += sr, r1 += sr, g0 += sg, g1 += sg, b0 += sb,
-           b1 += sb) {
-    const Ints lo = pr.value(r0) >> 3 | (pg.value(g0) >> 3) << 5 | (pb.value(b0) >> 3) << 10;
-    const Ints hi = pr.value(r1) >> 3 | (pg.value(g1) >> 3) << 5 | (pb.value(b1) >> 3) << 10;
-    sw_group_store(colour + j, Plane<Clamp>::narrow(lo, hi));
+// A 4-bit texel is read as its byte, looked up in the colour table
+// spread by byte.
+template <bool Window> struct TexelFetch<0, Window> {
+  SwTexelRead tx;
+  const uint8_t *bytes;
+  const uint16_t *by_byte;
+  explicit TexelFetch(const SwTriCtx *c)
+      : tx(c->tex.read), bytes(reinterpret_cast<const uint8_t *>(tx.vram)),
+        by_byte(by_byte_of(tx.clut)) {}
+  void place(int *at, int *part, Ints u, Ints v) const {
+    const Ints b = sw_texel_byte<Window>(tx, u, v), half = sw_texel_nibble<Window>(tx, u);
+    memcpy(at, &b, sizeof b);
+    memcpy(part, &half, sizeof half);
   }
-  if (!Direct) {
-    for (int j = 0; j < m; ++j) px[j] = colour[j] | uint32_t(SW_PX_BLEND);
-    return 0;
-  }
-  // Groups as vectors, the lanes past the span keeping the row's pixel.
-  typedef int16_t Lanes __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
-  const Lanes lane = {0, 1, 2, 3, 4, 5, 6, 7};
-  const uint16_t set = c->out.set;
-  const int whole = sw_group_end(n, room);
-  for (int j = 0; j < whole; j += SW_TEXEL_GROUP) {
-    const SwGroup on = SwGroup(lane < int16_t(n - j));
-    const SwGroup drawn = sw_group_load(colour + j) | set;
-    sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | (drawn & on));
-  }
-  for (int j = whole; j < n; ++j) dst[j] = uint16_t(colour[j] | set);
-  return n > 0;
-}
+  uint16_t texel(int at, int part) const { return by_byte[uint32_t(part) + bytes[at]]; }
+};
 
 // Textured triangles: where each texel lies worked out for whole vectors,
-// the texels read, then modulated all together by the colours of the R,
-// G, B planes when Shaded, else by the primitive's colour.
-template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
-__attribute__((always_inline)) inline int
-texture_source(uint32_t *px, uint16_t *dst, int n, int room, const uint32_t acc[SW_ATTRS],
-               const SwTriCtx *c) {
-  const SwTexelRead tx = c->tex.read;
-  // Whole vectors of four 32-bit lanes.
-  const int m = (n + 3) & ~3;
-  const Plane<Clamp> pu(c, acc, SW_ATTR_U), pv(c, acc, SW_ATTR_V);
-  int word[SW_TEXEL_BUFFER], shift[SW_TEXEL_BUFFER];
-  SwTriLanes au = pu.first[0], av = pv.first[0];
-  const uint32_t step_u = pu.gx * 4, step_v = pv.gx * 4;
-  for (int j = 0; j < m; j += 4, au += step_u, av += step_v) {
-    const Ints u = pu.value(au), w = sw_texel_word<Depth, Window>(tx, u, pv.value(av));
-    const Ints sh = sw_texel_shift<Depth, Window>(tx, u);
-    memcpy(word + j, &w, sizeof w);
-    memcpy(shift + j, &sh, sizeof sh);
-  }
-  uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
-#pragma GCC unroll 4
-  for (int j = 0; j < n; ++j) texel[j] = sw_texel_of<Depth>(tx, word[j], shift[j]);
-  if (Shaded) {
-    colours<Clamp>(r, g, b, n, acc, c);
-  } else {
-    r[0] = uint16_t(c->mod_r);
-    g[0] = uint16_t(c->mod_g);
-    b[0] = uint16_t(c->mod_b);
-  }
-  return sw_texels_out<Direct, Shaded>(texel, r, g, b, n, room, px, dst, c->out.set);
-}
+// the texels read, then modulated all together.
+template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct> struct TextureSource {
+  TexelFetch<Depth, Window> fetch;
+  Plane<Clamp> u, v;
+  Modulation<Shaded, Clamp> mod;
+  uint16_t set;
+  explicit TextureSource(const SwTriCtx *c)
+      : fetch(c), u(c, SW_ATTR_U), v(c, SW_ATTR_V), mod(c), set(c->out.set) {}
 
-// A triangle's rows with the source inlined: only the planes First to
-// First + Count - 1, the ones the source reads, are stepped; every chunk
-// but a row's last is a whole one, the planes stepped on past it. A source
-// writing the row itself (Direct) says whether it did; else the writer
-// follows it.
-template <int First, int Count, bool Direct, SwTriSource Source>
-void rows_through(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
+  __attribute__((always_inline)) int operator()(uint32_t *px, uint16_t *dst, int n, int room,
+                                                const uint32_t acc[SW_ATTRS]) const {
+    // Whole vectors of four 32-bit lanes.
+    const int m = (n + 3) & ~3;
+    int at[SW_TEXEL_BUFFER], part[SW_TEXEL_BUFFER];
+    SwTriLanes au = u.ramp[0] + acc[SW_ATTR_U], av = v.ramp[0] + acc[SW_ATTR_V];
+    const uint32_t step_u = u.gx * 4, step_v = v.gx * 4;
+    for (int j = 0; j < m; j += 4, au += step_u, av += step_v)
+      fetch.place(at + j, part + j, u.value(au), v.value(av));
+    uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
+#pragma GCC unroll 4
+    for (int j = 0; j < n; ++j) texel[j] = fetch.texel(at[j], part[j]);
+    mod.colours(r, g, b, n, acc);
+    return sw_texels_out<Direct, Shaded>(texel, r, g, b, n, room, px, dst, set, mod.plain);
+  }
+};
+
+// A triangle's rows through a source built once for them: only the planes
+// First to First + Count - 1, the ones the source reads, are stepped;
+// every chunk but a row's last is a whole one, the planes stepped on past
+// it. A source writing the row itself (Direct) says whether it did; else
+// the writer follows it. Marks: the rows written are marked changed; when
+// they are not, nothing asks what was written.
+template <int First, int Count, bool Direct, class Source, bool Marks>
+void rows_marked(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
   uint32_t px[SW_SPAN_CHUNK];
+  const Source source(c);
   const SwTriPlanes &p = c->planes;
   // Each plane at column 0 of the row, stepped down the rows.
   uint32_t row[SW_ATTRS] = {}, gx[SW_ATTRS] = {}, gy[SW_ATTRS] = {}, acc[SW_ATTRS] = {};
   const SwSpanWriter write = c->out.write;
   const uint16_t set = c->out.set;
-  const int marks = sw_span_marks(t);
+  const int y0 = rows->y0, n_rows = rows->n, width = t->width;
+  uint16_t *dst = sw_row(t, y0);
   for (int k = First; k < First + Count; ++k) {
-    row[k] = uint32_t(sw_plane_raw(&p, k, 0, rows->y0));
+    row[k] = uint32_t(sw_plane_raw(&p, k, 0, y0));
     gx[k] = p.gx[k];
     gy[k] = p.gy[k];
   }
-  for (int i = 0; i < rows->n; ++i) {
-    const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
+  for (int i = 0; i < n_rows; ++i, dst += width) {
+    const int x0 = rows->x_begin[i], x1 = rows->x_end[i];
 #pragma GCC unroll 5
     for (int k = First; k < First + Count; ++k) {
       acc[k] = row[k] + gx[k] * uint32_t(x0);
       row[k] += gy[k];
     }
     if (x0 >= x1) continue;
-    uint16_t *dst = sw_row(t, y);
     int wrote = 0;
     for (int x = x0;; x += SW_SPAN_CHUNK) {
       const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
-      wrote |= Source(px, dst + x, n, t->width - x, acc, c);
+      wrote |= source(px, dst + x, n, width - x, acc);
       if (!Direct) wrote |= write(dst + x, px, n, set);
       if (x + n == x1) break;
       for (int k = First; k < First + Count; ++k) acc[k] += gx[k] * uint32_t(SW_SPAN_CHUNK);
     }
-    if (wrote && marks) sw_span_done(t, y, wrote);
+    if (Marks) sw_span_done(t, y0 + i, wrote);
   }
+}
+
+template <int First, int Count, bool Direct, class Source>
+void rows_through(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
+  if (sw_span_marks(t))
+    rows_marked<First, Count, Direct, Source, true>(t, rows, c);
+  else
+    rows_marked<First, Count, Direct, Source, false>(t, rows, c);
 }
 
 // The rows of a textured kind: the U and V planes, and the R, G, B ones
@@ -179,7 +268,7 @@ void rows_through(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct>
 constexpr SwTriRowsOf kTextureRows =
     rows_through<Shaded ? int(SW_ATTR_R) : int(SW_ATTR_U), Shaded ? 5 : 2, Direct,
-                 texture_source<Depth, Shaded, Clamp, Window, Direct>>;
+                 TextureSource<Depth, Shaded, Clamp, Window, Direct>>;
 
 // The choice among the instances, one template parameter at a time.
 template <bool Shaded, bool Clamp, bool Window, bool Direct> SwTriRowsOf texture_of(int depth) {
@@ -189,7 +278,7 @@ template <bool Shaded, bool Clamp, bool Window, bool Direct> SwTriRowsOf texture
 }
 
 template <bool Clamp, bool Window, bool Direct> SwTriRowsOf rows_of(const SwTriCtx *c) {
-  if (!c->textured) return rows_through<SW_ATTR_R, 3, Direct, gouraud_source<Clamp, Direct>>;
+  if (!c->textured) return rows_through<SW_ATTR_R, 3, Direct, GouraudSource<Clamp, Direct>>;
   return c->shaded ? texture_of<true, Clamp, Window, Direct>(c->tex.depth)
                    : texture_of<false, Clamp, Window, Direct>(c->tex.depth);
 }

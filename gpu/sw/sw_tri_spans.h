@@ -14,13 +14,6 @@ typedef struct SwTriCtx SwTriCtx;
 // Four pixels' values of a plane, modulo 2^32.
 typedef uint32_t SwTriLanes __attribute__((vector_size(16)));
 
-// Makes n pixels from the attribute values acc at the first of them: into
-// px for the span writer, or, when the pixels are stored as they are,
-// straight into dst, which has `room` pixels (at least n) up to the row's
-// end. Returns non-zero when it wrote into dst.
-typedef int (*SwTriSource)(uint32_t *px, uint16_t *dst, int n, int room,
-                           const uint32_t acc[SW_ATTRS], const SwTriCtx *c);
-
 // Draws a triangle's rows through one source.
 typedef void (*SwTriRowsOf)(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);
 

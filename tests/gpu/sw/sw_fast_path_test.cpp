@@ -339,4 +339,131 @@ TEST_F(SwFastPath, RowsOutsideTheClipAndSpansOverSeveralChunksGivePixelByPixelRe
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, RowsWhoseTexelsAreAllTransparentAreLeftUnmarked) {
+  // A texture whose rows of texels go four transparent, four drawn, down
+  // the page; triangles running down it a texel row a pixel row, one
+  // narrow (spans of 1-60 pixels) and one wide (spans over two and three
+  // chunks): every fourth run of rows writes nothing. The rows marked
+  // changed are the rows written, whatever the depth, the texture window
+  // (which leaves that bit of v alone), the kind of triangle and the way
+  // pixels are written.
+  for (int v = 0; v < 64; ++v)
+    for (int x = 512; x < 896; ++x) at(x, v) = (v >> 2 & 1) ? 0 : uint16_t(at(x, v) | 0x1111);
+  const int cx = 256, cy = 480;
+  for (int i = 0; i < 256; ++i) at(cx + i, cy) = uint16_t(at(cx + i, cy) | 1);
+  at(cx, cy) = 0;
+  const RasterTarget t = target(1);
+  struct Shape {
+    int x1, u1;
+  };
+  for (const Shape sh : {Shape{160, 60}, Shape{700, 255}})
+    for (int kind = 0; kind < 3 * 2 * 3; ++kind) {
+      const int depth = kind % 3, window = kind / 3 % 2, out = kind / 6;
+      sw_set_semi_transparency(out == 1, 0);
+      sw_set_mask_bits(0, out == 2);
+      sw_set_texture_window(window ? 0x3 | 0x2 << 5 | 0x1 << 10 | 0x1 << 15 : 0);
+      sw_set_color_modulation(200, 40, 255, 0);
+      const SwVertex v[3] = {{100, 300, {30, 250, 7, 0, 0}},
+                             {sh.x1, 300, {130, 160, 67, sh.u1, 0}},
+                             {100, 364, {230, 70, 127, 0, 64}}};
+      const std::string what =
+          "to " + std::to_string(sh.x1) + " kind " + std::to_string(kind);
+      const auto marked = [&](const char *name, auto draw) {
+        std::vector<uint64_t> masks[2];
+        compare(t, 300, 365, what + " " + name, [&](SwPath p) {
+          gpu_vram_dirty_set_tracking(1);
+          gpu_vram_dirty_clear();
+          draw(p);
+          const uint64_t *m = gpu_vram_dirty_mask();
+          masks[p == SW_PATH_FAST].assign(m, m + 8);
+          gpu_vram_dirty_set_tracking(0);
+        });
+        EXPECT_EQ(masks[0], masks[1]) << what << " " << name << ": rows marked";
+        // Row 300 + v is marked exactly when its texel row is drawn; the
+        // last row, v 64, lies past the triangle.
+        for (int y = 300; y < 364; ++y)
+          EXPECT_EQ(masks[1][size_t(y) / 64] >> (y % 64) & 1, uint64_t((y - 300) >> 2 & 1) ^ 1)
+              << what << " " << name << ": row " << y;
+      };
+      marked("textured",
+             [&](SwPath p) { raster_textured_triangle(&t, v, cx, cy, kPages[depth], p); });
+      marked("shaded", [&](SwPath p) {
+        raster_shaded_textured_triangle(&t, v, cx, cy, kPages[depth], 0, p);
+      });
+    }
+  EXPECT_EQ(drawn, compared);
+}
+
+TEST_F(SwFastPath, EveryByteOfA4BitPageReadsBothItsTexelsAsThePixelByPixelRule) {
+  // A 4-bit page whose rows hold every byte value in turn, so that each
+  // low and high nibble sits beside every other, over colour tables of
+  // distinct entries, with no transparent entry, with entries 0 and 15
+  // transparent, and one running past column 1023; u stepping forwards and
+  // backwards one texel a pixel and more, with and without a texture
+  // window, opaque and blended, raw and modulated.
+  for (int v = 0; v < 256; ++v)
+    for (int w = 0; w < 64; ++w)
+      at(512 + w, v) = uint16_t((4 * w + v) % 256 | ((4 * w + v + 1) % 256) << 8);
+  for (int i = 0; i < 16; ++i)
+    at(256 + i, 480) = at((1016 + i) % 1024, 490) = rgb(i, 31 - i, 2 * i);
+  at(256, 481) = at(271, 481) = 0;
+  for (int i = 1; i < 15; ++i) at(256 + i, 481) = uint16_t(rgb(i, 3, 31 - i) | 0x8000);
+  const RasterTarget t = target(1);
+  sw_set_mask_bits(0, 0);
+  const int cluts[][2] = {{256, 480}, {256, 481}, {1016, 490}};
+  const int us[][3] = {{0, 255, 0}, {255, 0, 255}, {3, 200, 40}};
+  for (const auto &clut : cluts)
+    for (const auto &u : us)
+      for (int kind = 0; kind < 2 * 2 * 2; ++kind) {
+        const int window = kind % 2, blend = kind / 2 % 2, raw = kind / 4;
+        sw_set_texture_window(window ? 0x3 | 0x2 << 5 | 0x1 << 10 | 0x1 << 15 : 0);
+        sw_set_semi_transparency(blend, 0);
+        sw_set_color_modulation(raw ? 128 : 200, 128, raw ? 128 : 64, raw);
+        const SwVertex v[3] = {{100, 300, {30, 250, 7, u[0], 0}},
+                               {355, 302, {130, 160, 67, u[1], 90}},
+                               {110, 340, {230, 70, 127, u[2], 250}}};
+        const std::string what = "clut " + std::to_string(clut[0]) + "," +
+                                 std::to_string(clut[1]) + " u " + std::to_string(u[0]) +
+                                 " kind " + std::to_string(kind);
+        compare(t, 300, 341, what + " textured",
+                [&](SwPath p) { raster_textured_triangle(&t, v, clut[0], clut[1], kPage4, p); });
+        compare(t, 300, 341, what + " shaded", [&](SwPath p) {
+          raster_shaded_textured_triangle(&t, v, clut[0], clut[1], kPage4, raw, p);
+        });
+      }
+  EXPECT_EQ(drawn, compared);
+}
+
+TEST_F(SwFastPath, A4BitColourTableChangedBetweenTrianglesIsReadAsItNowStands) {
+  // The same triangle over the same colour table again and again, one of
+  // its entries changed in VRAM before each: to another colour, to the
+  // transparent texel and back, in each half of the table; then the same
+  // entries moved to another table position.
+  const RasterTarget t = target(1);
+  sw_set_mask_bits(0, 0);
+  sw_set_texture_window(0);
+  sw_set_semi_transparency(0, 0);
+  sw_set_color_modulation(128, 128, 128, 1);
+  const SwVertex v[3] = {{100, 300, {0, 0, 0, 0, 0}},
+                         {300, 310, {0, 0, 0, 255, 20}},
+                         {120, 340, {0, 0, 0, 30, 200}}};
+  struct Change {
+    int entry;
+    uint16_t to;
+  };
+  const Change changes[] = {{0, 0x1234}, {7, 0}, {7, 0x7FFF}, {8, 0x8001}, {15, 0}, {15, 0x4210}};
+  for (const int cx : {256, 512 + 64 * 3}) {
+    const int cy = 500;
+    for (int i = 0; i < 16; ++i) at(cx + i, cy) = rgb(i, 2 * i, 31 - i);
+    for (const Change &ch : changes) {
+      at(cx + ch.entry, cy) = ch.to;
+      const std::string what = "clut " + std::to_string(cx) + " entry " +
+                               std::to_string(ch.entry) + " to " + std::to_string(ch.to);
+      compare(t, 300, 341, what,
+              [&](SwPath p) { raster_textured_triangle(&t, v, cx, cy, kPage4, p); });
+    }
+  }
+  EXPECT_EQ(drawn, compared);
+}
+
 } // namespace
