@@ -86,6 +86,15 @@ void xl_cpu_run(CPUState *cpu, u64 steps, u32 fetch_pc);
 // The fetch of the line at pc with no step left to run: what
 // xl_cpu_run(cpu, 0, pc) does, the lookup and a miss's fill.
 void xl_fetch_line(CPUState *cpu, u32 pc);
+// A block on its record whose line at pc is not held, where the fill's end
+// of the load overlap changes nothing the record follows and CPUState holds
+// the record's sink: the fill as off the record, with the batch `batch`
+// (the record's charge included); the batch after it.
+__attribute__((cold)) u32 xl_line_miss(CPUState *cpu, u32 pc, u32 batch);
+// The same miss where the fill would end an overlap the record follows:
+// the record (packed a, b, with its batch) written back, then the fill on
+// CPUState, where the block goes on.
+__attribute__((cold)) void xl_line_miss_leaving(CPUState *cpu, u64 a, u64 b, u32 batch, u32 pc);
 // The loads tell the trace switch; the aligned word of LWL and LWR does not.
 u32 xl_cpu_load_word(CPUState *cpu, u32 addr, u32 rt, u32 mask);
 u32 xl_cpu_load_aligned(CPUState *cpu, u32 addr, u32 rt, u32 mask);

@@ -150,14 +150,26 @@ inline constexpr u32 xl_step_charge_max = psx_cyc_block_ram_load(psx_cyc_block_o
 // charges could have run the catch-up, so keeping them in the batch is
 // what charging them one by one would have done. Not for polling waits
 // (their port reads charge more) or uncached code (its fetches commit).
+// With `fills` line fetches that may miss on the record, each fill's
+// cycles count too.
 #define XL_MAY_OUTSIDE (xl_alias && !xl_polling<xl_fn::key> && xl_blk < 0xA0000000u)
-template <bool may, u32 n> XL_INLINE bool xl_fits_outside(u32 b) {
+inline constexpr u32 xl_fill_charge_max = 7u;
+template <bool may, u32 n, u32 fills = 0> XL_INLINE bool xl_fits_outside(u32 b) {
   if constexpr (!may) {
     return false;
   } else {
-    return (g_psx_modes_off == 0) & (psx_cycle_count + b + (u64)xl_step_charge_max * n < psx_next_service_cycle);
+    constexpr u64 most = (u64)xl_step_charge_max * n + (u64)xl_fill_charge_max * fills;
+    return (g_psx_modes_off == 0) & (psx_cycle_count + b + most < psx_next_service_cycle);
   }
 }
+
+// Whether the block's cached lines are asked at each fetch on its record
+// (and filled there) rather than all at its open: blocks of cached code of
+// sixteen instructions or more outside the polling waits. In shorter ones
+// the fetch sites' code costs more text than the steps it keeps on the
+// record save.
+#define XL_FILLS_ON_RECORD                                                                                   \
+  (!xl_polling<xl_fn::key> && xl_blk < 0xA0000000u && xl_n >= 16u && xl_n < PSX_ICACHE_WORDS)
 
 // ---- writing the record back ------------------------------------------------------
 
@@ -404,8 +416,9 @@ template <class Fn> XL_INLINE int xl_sliced(CPUState *cpu, u32 block, u32 instru
     if constexpr (xl_alias && xl_is_case<xl_fn>(XL_HEX(a))) xl_entry_seen(XL_HEX(a));                       \
     if (!xl_fast && xl_sliced<xl_fn>(cpu, xl_blk, xl_n, flag, xl_alias)) return;                             \
     u32 xl_b = g_psx_cyc_batch;                                                                              \
-    bool xl_on = (xl_fast || xl_fits_outside<XL_MAY_OUTSIDE, xl_n>(xl_b)) && \
-                 psx_cyc_block_opens(cpu, xl_b) && xl_lines_held<xl_blk, xl_end>();                          \
+    constexpr u32 xl_fills = xl_fills_at<XL_FILLS_ON_RECORD, xl_blk, xl_end>;                                \
+    bool xl_on = (xl_fast || xl_fits_outside<XL_MAY_OUTSIDE, xl_n, xl_fills>(xl_b)) &&                        \
+                 psx_cyc_block_opens(cpu, xl_b) && xl_opening_lines<XL_FILLS_ON_RECORD, xl_blk, xl_end>();   \
     [[maybe_unused]] XlLatencies xl_lat{PSX_CYC_RAM_LATENCY, PSX_CYC_RAM_LATENCY};                           \
   xl_self:                                                                                                   \
     __attribute__((unused));                                                                                 \

@@ -23,7 +23,7 @@
   static_assert((XL_HEX(pc) & 3u) == 0 && XL_HEX(pc) - xl_blk < 4u * xl_n,                                   \
                 "instruction 0x" #pc " lies outside its block");                                             \
   enum { xl_i_##pc = c };                                                                                    \
-  static constexpr XlRec XL_RF(c) = xl_rec_fetched(XL_RP(c), XL_HEX(pc), xl_blk);                            \
+  static constexpr XlRec XL_RF(c) = xl_rec_fetched(XL_RP(c), XL_HEX(pc), xl_blk, XL_FILLS_ON_RECORD);        \
   if constexpr (xl_fetches(XL_HEX(pc), xl_blk)) {                                                          \
     XL_FETCH(XL_RP(c), XL_RF(c), XL_HEX(pc))                                                               \
   }

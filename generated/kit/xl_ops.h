@@ -29,12 +29,31 @@ XL_INLINE void xl_set(CPUState *cpu, u32 r, u32 v) {
   if (r) cpu->gpr[r] = v;
 }
 
+// Whether a line miss after record S changes nothing the record follows
+// but the sink: the overlap it ends is none (the sink's entry holds 0, and
+// entry 0 too, which the sink then names).
+constexpr bool xl_misses_on_record(const PsxCycBlock &s) {
+  const u32 sink = s.sink & 31u;
+  const bool zero0 = (s.known & 1u) && s.val[0] == 0;
+  const bool sink_zero = s.sink_open || (((s.known >> sink) & 1u) && s.val[sink] == 0);
+  return zero0 && sink_zero;
+}
+// Whether record S writes back nothing known only at run time.
+constexpr bool xl_known_at_compile_time(const PsxCycBlock &s) {
+  const PsxCycRunFields f = psx_cyc_block_run_fields(s);
+  return f.at == 32 && f.e32 == 0 && !f.lat;
+}
 // The record of the instruction at pc after its line fetch: uncached code
 // (which keeps no line) pays its fetch at every instruction, committed at
-// once.
-constexpr XlRec xl_rec_fetched(XlRec r, u32 pc, u32 blk) {
+// once. Where the block fills its lines on its record (`fills`), a miss
+// may clear a sink of the record's own: the record writes it at the fetch,
+// hit or miss, and no longer after it.
+constexpr XlRec xl_rec_fetched(XlRec r, u32 pc, u32 blk, bool fills = false) {
   if (!xl_fetches(pc, blk)) return r;
-  if (pc >= 0xA0000000u) r.s = psx_cyc_block_committed(psx_cyc_block_uncached_fetch(r.s));
+  if (pc >= 0xA0000000u)
+    r.s = psx_cyc_block_committed(psx_cyc_block_uncached_fetch(r.s));
+  else if (fills && xl_misses_on_record(r.s) && (r.s.sink & 31u) != 0)
+    r.s.sink_d = false;
   return xl_rec_flushed(r);
 }
 // What record r charged, and what the uncached fetch of the instruction
@@ -74,6 +93,16 @@ template <u32 blk, u32 end, u32 from = blk> XL_INLINE bool xl_lines_held(void) {
     return true;
   }
 }
+// What a block's open asks of its lines: all of them held, or none where
+// each fetch asks for its own (`fills`); and then how many fills the bound
+// outside the nesting count counts.
+template <bool fills, u32 blk, u32 end> XL_INLINE bool xl_opening_lines(void) {
+  if constexpr (fills)
+    return true;
+  else
+    return xl_lines_held<blk, end>();
+}
+template <bool fills, u32 blk, u32 end> inline constexpr u32 xl_fills_at = fills ? xl_line_count<blk, blk, end>() : 0u;
 
 // Whether CPUState holds the load state record S stands for, with lat the
 // latencies it knows only at run time: every entry the record knows (the
@@ -154,9 +183,12 @@ constexpr bool xl_first_later_fetch(u32 pc, u32 blk) {
 // The fetch of the line at pc with R the record before it and F after it:
 // off the record the steps still to run and the whole lookup on CPUState,
 // in one call (the lookup alone where no step is left, the smaller call),
-// and then perhaps the record again; on it nothing in cached code (the
-// block found its lines held), and in uncached code the fetch charged on
-// the record and committed at once.
+// and then perhaps the record again. On it, in cached code, nothing where
+// the block found its lines held at its open; where it asks at each fetch,
+// nothing while the tag holds pc but the sink xl_rec_fetched writes, and a
+// miss fills the line and commits its cycles where it ends no overlap the
+// record follows, or else leaves the record with the fill on CPUState. In
+// uncached code the fetch is charged on the record and committed at once.
 #define XL_FETCH(R, F, pc)                                                                                   \
   if (!xl_on) {                                                                                              \
     if constexpr (R.pn == 0)                                                                                 \
@@ -170,6 +202,19 @@ constexpr bool xl_first_later_fetch(u32 pc, u32 blk) {
   } else if constexpr (pc >= 0xA0000000u) {                                                                  \
     psx_cyc_block_commit(xl_b + xl_uncached_charge(R));                                                      \
     xl_b = 0;                                                                                                \
+  } else if constexpr (XL_FILLS_ON_RECORD) {                                                                 \
+    if constexpr (R.s.sink_d && !F.s.sink_d) cpu->load_sink = (u8)R.s.sink;                                  \
+    if (__builtin_expect(!xl_tag_holds(pc), 0)) {                                                            \
+      if constexpr (xl_misses_on_record(R.s)) {                                                              \
+        xl_b = xl_line_miss(cpu, pc, xl_b + xl_charged(R)) - xl_charged(R);                                  \
+      } else if constexpr (xl_known_at_compile_time(R.s)) {                                                  \
+        xl_on = false;                                                                                       \
+        xl_line_miss_leaving(cpu, xl_pa<R.s>, xl_pb<R.s>, xl_b, pc);                                         \
+      } else {                                                                                               \
+        XL_OFF(R);                                                                                           \
+        xl_fetch_line(cpu, pc);                                                                              \
+      }                                                                                                      \
+    }                                                                                                        \
   }
 
 // ---- loads --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // listing in the interpreter, cold and warm.
 #include "tests/support/guest_harness.h"
 #include "tests/generated/kit/xl_fixture_rows.h"
+#include "tests/generated/kit/xl_run_ends.h"
 #include "tests/support/guest_irq.h"
 
 #include "core/bus/bus.h"
@@ -15,6 +16,8 @@
 #include "core/irq/irq_state.h"
 
 #include "generated/kit/xl_kit.h"
+
+#include <vector>
 
 void xl_file_second_body_fixture(XlSink &s);
 
@@ -99,6 +102,41 @@ TEST_F(KitSecondBodyTest, ChargesOutsideTheNestingMeetTheDevicesDeadlineAsTheGue
       psx_devices_service_to_now();
       psx_test::line_event_detach();
     });
+  }
+}
+
+// The first case's block asks for its lines as it fetches them: run cold,
+// then with each set of its lines dropped, inside and outside the nesting,
+// with a deadline before the case, among its fills or after it, every
+// mode leaves the guest's count, cycles, load state, tags and I_STAT.
+TEST_F(KitSecondBodyTest, LinesColdOrHeldInsideAndOutsideTheNestingFillAsTheGuestFetchesThem) {
+  const u32 lines[] = {0x8013A000u, 0x8013A010u, 0x8013A020u, 0x8013A030u, 0x8013A040u};
+  for (const bool nested : {false, true})
+  for (const u32 at : {1u, 20u, 45u, 200u})
+  for (u32 mask = 0; mask < (1u << 5); ++mask) {
+    SCOPED_TRACE(testing::Message() << (nested ? "inside" : "outside") << " the nesting, deadline " << at
+                                    << ", lines dropped 0x" << std::hex << mask);
+    std::vector<psx_test::RunEnd> ends;
+    in_all_modes([&](psx_test::RunMode mode) {
+      SCOPED_TRACE(psx_test::run_mode_name(mode));
+      psx_test::interrupts_detach();
+      cpu.cop0[12] = 0;
+      g_i_stat = 0;
+      g_psx_cyc_bb_defer += nested;
+      EXPECT_EQ(call(0x8013A000u, {0x8013A008u, kData}), 13u);
+      for (u32 i = 0; i < 5; ++i)
+        if ((mask >> i) & 1u)
+          for (u32 w = 0; w < 4; ++w) g_psx_icache_tv[((lines[i] & 0xFF0u) >> 2) + w] = 1;
+      psx_test::raise_line_after(at, 3);
+      psx_devices_service_to_now();
+      const u32 v0 = call(0x8013A000u, {0x8013A008u, kData});
+      EXPECT_TRUE(v0 == 13u || v0 == 13u + 8u) << v0;
+      ends.push_back(psx_test::RunEnd::of(cpu));
+      g_psx_cyc_bb_defer -= nested;
+      psx_devices_service_to_now();
+      psx_test::line_event_detach();
+    });
+    psx_test::expect_same_run_ends(ends);
   }
 }
 
