@@ -182,15 +182,17 @@ extern "C" void xl_fetch_line(CPUState *cpu, u32 pc) {
   if (!xl_tag_holds(pc)) psx_icache_fetch_cold(cpu, pc);
 }
 
+// The block on its record found the tag cold: the fill without a second
+// compare.
 extern "C" u32 xl_line_miss(CPUState *cpu, u32 pc, u32 batch) {
   g_psx_cyc_batch = batch;
-  psx_icache_fetch_miss(cpu, pc);
+  psx_icache_fetch_cold(cpu, pc);
   return g_psx_cyc_batch;
 }
 
 extern "C" void xl_line_miss_leaving(CPUState *cpu, u64 a, u64 b, u32 batch, u32 pc) {
   psx_cyc_block_put_packed(cpu, a, b, batch);
-  psx_icache_fetch_miss(cpu, pc);
+  psx_icache_fetch_cold(cpu, pc);
 }
 
 // The lookup of the line at pc (0: none) that ends a run.
