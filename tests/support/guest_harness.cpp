@@ -205,6 +205,12 @@ void GuestHarness::load_image_listing(u32 address) {
   load_listing(address, p.words);
 }
 
+void GuestHarness::put_code(const std::filesystem::path &listing, u32 at) {
+  const std::vector<u32> &code = listing_words(listing, at);
+  for (size_t i = 0; i < code.size(); ++i) put_word(at + 4 * (u32)i, code[i]);
+  allow_ram_code(at, at + 4 * (u32)code.size());
+}
+
 void GuestHarness::load_listing(u32 address, const std::vector<u32> &words) {
   const u32 phys = address & 0x1FFFFFFFu, bytes = (u32)words.size() * 4;
   if (phys - 0x1FC00000u < PSX_BIOS_ROM_SIZE) {

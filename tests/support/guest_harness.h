@@ -140,6 +140,9 @@ class GuestHarness : public core_test::DispatchTest {
   // interpreter runs (code loaded at run time): dispatching into it is no
   // failure.
   void allow_ram_code(u32 lo, u32 hi) { ram_code_.push_back({lo & 0x1FFFFFFFu, hi & 0x1FFFFFFFu}); }
+  // A listing's words stored in RAM at `at`, as code the guest loaded at run
+  // time (a handler the kernel patched in), allowed as above.
+  void put_code(const std::filesystem::path &listing, u32 at);
 
   // Activates a back end with the fixture image and these kernel bodies
   // (static storage), so kernel keys pass the blessing against the ROM.

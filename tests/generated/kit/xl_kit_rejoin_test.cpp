@@ -272,9 +272,7 @@ TEST_F(KitRejoinTest, RomBlocksOpeningWithALoadPendingCostWhatTheGuestDoes) {
 TEST_F(KitRejoinTest, APollingWaitEndsOnItsFlagAtTheCycleTheGuestDoes) {
   constexpr u32 kHandler = 0x80100400u;
   load_listing(PSX_LISTING("xl_kit_poll_wait.s"), 0x80130A00u);
-  const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("../bios/events/event_delivery.s"), kHandler);
-  for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
-  allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+  put_code(PSX_LISTING("../bios/events/event_delivery.s"), kHandler);
   allow_ram_code(0x80000080u, 0x80000090u); // the vector, when it is not the kernel's stub
   put_word(0x000FFF00u, kFlag); // where the handler stores, and what
   put_word(0x000FFF04u, 1);

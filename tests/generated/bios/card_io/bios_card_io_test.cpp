@@ -111,9 +111,7 @@ class CardWaitSkipTest : public CardIoTest {
   static constexpr u32 kHandler = 0x80100400u;
   void SetUp() override {
     CardIoTest::SetUp();
-    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("../events/event_delivery.s"), kHandler);
-    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
-    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+    put_code(PSX_LISTING("../events/event_delivery.s"), kHandler);
     allow_ram_code(0x80000080u, 0x80000090u);
     put_word(0x800FFF04u, 1);
   }

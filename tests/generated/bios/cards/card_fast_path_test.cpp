@@ -86,9 +86,7 @@ TEST_F(CardFastPathTest, PortStateReadAndWaitGiveTheStateByte) {
 // handler ends an operation, some passes in.
 TEST_F(CardFastPathTest, TheWaitPollsABusyPortUntilAnInterruptMarksItIdle) {
   constexpr u32 kIrqHandler = 0x80100400u;
-  const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("../events/event_delivery.s"), kIrqHandler);
-  for (size_t i = 0; i < code.size(); ++i) put_word(kIrqHandler + 4 * (u32)i, code[i]);
-  allow_ram_code(kIrqHandler, kIrqHandler + 4 * (u32)code.size());
+  put_code(PSX_LISTING("../events/event_delivery.s"), kIrqHandler);
   allow_ram_code(0x80000080u, 0x80000090u);
   put_word(0x800FFF00u, 0x80000000u | kPortState); // where the handler stores
   put_word(0x800FFF04u, 0x2101u);                  // port 0 idle, port 1 0x21

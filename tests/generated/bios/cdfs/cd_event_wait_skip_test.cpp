@@ -31,9 +31,7 @@ class CdEventWaitSkipTest : public CdfsTest {
   void SetUp() override {
     CdfsTest::SetUp();
     load_listing(PSX_LISTING("../events/events.s"), kEventsCode);
-    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("../events/event_delivery.s"), kHandler);
-    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
-    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+    put_code(PSX_LISTING("../events/event_delivery.s"), kHandler);
     allow_ram_code(0x80000080u, 0x80000090u);
     // The 0xB0 vector's stub leads to the event test itself.
     const u32 stub[] = {0x3C080000u | (kTest >> 16), 0x25080000u | (kTest & 0xFFFFu), 0x01000008u, 0};

@@ -76,9 +76,7 @@ class CdDiscSliceTest : public kernel_test::KernelTest {
       for (u32 k = 0; k < 5; ++k) put_word(kEvents + 28 * i + 4 * k, block[k]);
     }
     put_word(0x124u, 28 * (u32)std::size(kSpecs));
-    const std::vector<u32> &wait = psx_test::listing_words(PSX_LISTING("cd_slice_wait.s"), kWait);
-    for (size_t i = 0; i < wait.size(); ++i) put_word(kWait + 4 * (u32)i, wait[i]);
-    allow_ram_code(kWait, kWait + 4 * (u32)wait.size());
+    put_code(PSX_LISTING("cd_slice_wait.s"), kWait);
     psx_irq_set_cause_ptr(&cpu.cop0[13]);
     set_step_budget(50'000'000);
   }

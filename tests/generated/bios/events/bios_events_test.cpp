@@ -191,9 +191,7 @@ class EventWaitTest : public EventTest {
   void SetUp() override {
     EventTest::SetUp();
     load_listing(PSX_LISTING("events.s"), kSetUp);
-    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("event_delivery.s"), kHandler);
-    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
-    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+    put_code(PSX_LISTING("event_delivery.s"), kHandler);
   }
   void TearDown() override {
     psx_test::interrupts_detach();

@@ -144,9 +144,7 @@ class SaveRestoreInterruptTest : public SaveRestoreTest {
   void SetUp() override {
     SaveRestoreTest::SetUp();
     load_listing(PSX_LISTING("exec_start.s"), kStart);
-    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("restore_handler.s"), kHandler);
-    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
-    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+    put_code(PSX_LISTING("restore_handler.s"), kHandler);
     put_word(kFlag, 0);
     stub(kResume, 0, 0, [](CPUState &m, const psx_test::StubCall &) {
       m.write_word(kFlag, 1);

@@ -98,11 +98,6 @@ class CdWaitSkipTest : public CdLibraryTest {
     timers_init();
     CdLibraryTest::TearDown();
   }
-  void put_code(const std::filesystem::path &listing, u32 at) {
-    const std::vector<u32> &code = psx_test::listing_words(listing, at);
-    for (size_t i = 0; i < code.size(); ++i) put_word(at + 4 * (u32)i, code[i]);
-    allow_ram_code(at, at + 4 * (u32)code.size());
-  }
   struct Case {
     const char *name;
     u32 wait;

@@ -90,9 +90,7 @@ class StartupLoopTest : public psx_test::GuestHarness {
   void SetUp() override {
     GuestHarness::SetUp();
     load_listing(PSX_LISTING("game_startup.s"), kEntry);
-    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("loop_interrupt.s"), kHandler);
-    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
-    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+    put_code(PSX_LISTING("loop_interrupt.s"), kHandler);
   }
   void TearDown() override {
     psx_test::interrupts_detach();

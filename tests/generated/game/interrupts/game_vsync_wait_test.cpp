@@ -152,11 +152,6 @@ class VsyncPollSkipTest : public VsyncWaitTest {
     psx_test::interrupts_detach();
     VsyncWaitTest::TearDown();
   }
-  void put_code(const std::filesystem::path &listing, u32 at) {
-    const std::vector<u32> &code = psx_test::listing_words(listing, at);
-    for (size_t i = 0; i < code.size(); ++i) put_word(at + 4 * (u32)i, code[i]);
-    allow_ram_code(at, at + 4 * (u32)code.size());
-  }
   struct Case {
     const char *name;
     u32 target, budget;

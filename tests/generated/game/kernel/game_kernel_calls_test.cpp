@@ -244,9 +244,7 @@ class KernelCallInterruptTest : public KernelCallsFixture {
   static constexpr u32 kHandler = 0x80100400u, kSeen = 0x800FFF00u;
   void SetUp() override {
     KernelCallsFixture::SetUp();
-    const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("interrupt_probe.s"), kHandler);
-    for (size_t i = 0; i < code.size(); ++i) put_word(kHandler + 4 * (u32)i, code[i]);
-    allow_ram_code(kHandler, kHandler + 4 * (u32)code.size());
+    put_code(PSX_LISTING("interrupt_probe.s"), kHandler);
   }
   void TearDown() override {
     psx_test::interrupts_detach();

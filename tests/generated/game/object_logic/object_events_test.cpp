@@ -91,9 +91,7 @@ TEST_F(ObjectEventsTest, EventRoutineCallsByKind) {
 
 TEST_F(ObjectEventsTest, HandlerInRamReturnsToTheSoundChoice) {
   constexpr u32 kCode = 0x80005000u;
-  const std::vector<u32> &code = psx_test::listing_words(PSX_LISTING("event_handler.s"), kCode);
-  for (size_t i = 0; i < code.size(); ++i) put_word(kCode + 4 * (u32)i, code[i]);
-  allow_ram_code(kCode, kCode + 4 * (u32)code.size());
+  put_code(PSX_LISTING("event_handler.s"), kCode);
   put_word(guest_event_handlers + 4 * (20 - EVENT_FIRST), kCode);
   put_word(kSlot + 4, 0);
   in_all_modes([&](RunMode mode) {
