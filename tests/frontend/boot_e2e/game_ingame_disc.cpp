@@ -87,30 +87,6 @@ template <class At> void jump_table(std::vector<DataWord> &w, uint32_t base, uin
   for (uint32_t i = 0; i < rows; ++i) w.push_back({base + 4 * i, at(i), given, why});
 }
 
-// The music controller's state table: each handler at the state that the
-// states it writes on success and on error imply; after a re-seek (state
-// 50) the read restarts on states of its own that lead back to state 4.
-uint32_t music_handler(uint32_t state) {
-  switch (state) {
-  case 1: return 0x800E4BE4u;  // wait, read, state 2
-  case 2: case 51: return 0x800E4C60u; // wait, get status, advance
-  case 3: case 52: return 0x800E4CA4u; // reading check, advance or step back
-  case 4: case 53: return 0x800E4D88u; // get logical location, advance
-  case 5: case 54: return 0x800E4DA0u; // position check: 4, or 35 / 6 at the end
-  case 6: return 0x800E4E80u;  // wait, volume 0, pause, advance
-  case 7: return 0x800E4ECC;   // wait, state 99
-  case 20: return 0x800E4F04u; // the stop: pause, advance
-  case 21: return 0x800E4F1Cu; // check, state 99 or 20
-  case 30: return 0x800E4A70u; // the track set-up's state: set filter, 31
-  case 31: return 0x800E4AAC;  // wait, set mode, 32
-  case 32: return 0x800E4AF8u; // wait, volume, set location, 40 or 1
-  case 35: return 0x800E4B5Cu; // the error answers: wait, volume, set location, 1
-  case 40: return 0x800E4BB0u; // wait, pause: held until the music is switched on (state 1)
-  case 50: return 0x800E4C34u; // after a re-seek: read, then as state 51
-  default: return 0x800E4F44u; // no request yet (0) or stopped (99): nothing
-  }
-}
-
 // The game-flow state machine's handler for each state, as the handlers'
 // own writes pair them; the values no handler writes get the common exit.
 uint32_t flow_handler(uint32_t state) {
@@ -196,7 +172,8 @@ std::vector<DataWord> build_words() {
   chosen(0x800E1D18u, 64, "the heading direction's slope reference: (0, -4096, 64)");
   chosen(0x800E1D28u, 4096, "the heading direction's tilted reference: forward, (0, 0, 4096)");
   // Jump tables.
-  jump_table(w, 0x800E1A9Cu, 100, false, "guest_music_state_table (the states' handlers, see music_handler)", music_handler);
+  const std::vector<DataWord> &loop = game_start::frame_loop_words();
+  w.insert(w.end(), loop.begin(), loop.end());
   jump_table(w, 0x800E202Cu, 91, true, "the game-flow state machine's handlers (states 1-19, 90; the common exit else)",
              flow_handler);
   static const uint32_t zoom[] = {0x800F9E48u, 0x800F9E8Cu, 0x800F9EF0u, 0x800F9F10u, 0x800F9F68u};
@@ -457,19 +434,7 @@ std::vector<VramBlock> pack_blocks() {
 psx_test::DiscBuilder game_disc(const game_start::GameExe &g) { return game_disc(g, {}); }
 
 psx_test::DiscBuilder game_disc(const game_start::GameExe &g, const std::vector<DataWord> &changed) {
-  std::vector<DataWord> words = data_words();
-  for (const DataWord &c : changed) {
-    bool found = false;
-    for (DataWord &w : words)
-      if (w.address == c.address) w = c, found = true;
-    if (!found) words.push_back(c);
-  }
-  psx_test::DiscBuilder disc;
-  disc.text_file("SYSTEM.CNF", "BOOT = cdrom:\\" + g.exe + ";1\r\nTCB = 4\r\nEVENT = 16\r\nSTACK = 801FFF00\r\n");
-  disc.file(g.exe, game_start::game_exe(g, words, data_texts()));
-  for (const DiscFile &f : disc_files()) disc.file(f.name, f.data);
-  disc.min_sectors(64);
-  return disc;
+  return game_start::game_disc(g, game_start::with_words(data_words(), changed), data_texts(), 16, disc_files());
 }
 
 } // namespace game_ingame

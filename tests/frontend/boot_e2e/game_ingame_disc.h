@@ -37,11 +37,7 @@ const std::vector<game_start::DataWord> &data_words();
 const std::vector<game_start::DataText> &data_texts();
 
 // The files of the disc, by the name the game's data gives them.
-struct DiscFile {
-  std::string name;
-  psx_test::Bytes data;
-  const char *why;
-};
+using game_start::DiscFile;
 const std::vector<DiscFile> &disc_files();
 
 psx_test::DiscBuilder game_disc(const game_start::GameExe &g);

@@ -137,7 +137,42 @@ std::vector<DataWord> build_words() {
   return w;
 }
 
+// The music controller's state table: each handler at the state that the
+// states it writes on success and on error imply; after a re-seek (state
+// 50) the read restarts on states of its own that lead back to state 4.
+uint32_t music_handler(uint32_t state) {
+  switch (state) {
+  case 1: return 0x800E4BE4u;  // wait, read, state 2
+  case 2: case 51: return 0x800E4C60u; // wait, get status, advance
+  case 3: case 52: return 0x800E4CA4u; // reading check, advance or step back
+  case 4: case 53: return 0x800E4D88u; // get logical location, advance
+  case 5: case 54: return 0x800E4DA0u; // position check: 4, or 35 / 6 at the end
+  case 6: return 0x800E4E80u;  // wait, volume 0, pause, advance
+  case 7: return 0x800E4ECC;   // wait, state 99
+  case 20: return 0x800E4F04u; // the stop: pause, advance
+  case 21: return 0x800E4F1Cu; // check, state 99 or 20
+  case 30: return 0x800E4A70u; // the track set-up's state: set filter, 31
+  case 31: return 0x800E4AAC;  // wait, set mode, 32
+  case 32: return 0x800E4AF8u; // wait, volume, set location, 40 or 1
+  case 35: return 0x800E4B5Cu; // the error answers: wait, volume, set location, 1
+  case 40: return 0x800E4BB0u; // wait, pause: held until the music is switched on (state 1)
+  case 50: return 0x800E4C34u; // after a re-seek: read, then as state 51
+  default: return 0x800E4F44u; // no request yet (0) or stopped (99): nothing
+  }
+}
+
 } // namespace
+
+const std::vector<DataWord> &frame_loop_words() {
+  static const std::vector<DataWord> s_words = [] {
+    std::vector<DataWord> w;
+    for (uint32_t state = 0; state < 100; ++state)
+      w.push_back({0x800E1A9Cu + 4 * state, music_handler(state), false,
+                   "guest_music_state_table (the states' handlers, see music_handler)"});
+    return w;
+  }();
+  return s_words;
+}
 
 std::string shipped_game_toml() { return (psx_test::source_dir(__FILE__) / ".." / ".." / ".." / "game.toml").string(); }
 
@@ -211,13 +246,31 @@ psx_test::Bytes game_exe(const GameExe &g, const std::vector<DataWord> &words, c
 }
 
 psx_test::DiscBuilder game_disc(const GameExe &g) {
+  return game_disc(g, data_words(), data_texts(), 10,
+                   {{kFirstFileName, first_file(), "the first file"}, {kTableFileName, table_file(), "the file table's file"}});
+}
+
+psx_test::DiscBuilder game_disc(const GameExe &g, const std::vector<DataWord> &words,
+                                const std::vector<DataText> &texts, uint32_t events,
+                                const std::vector<DiscFile> &files) {
   psx_test::DiscBuilder disc;
-  disc.text_file("SYSTEM.CNF", "BOOT = cdrom:\\" + g.exe + ";1\r\nTCB = 4\r\nEVENT = 10\r\nSTACK = 801FFF00\r\n");
-  disc.file(g.exe, game_exe(g));
-  disc.file(kFirstFileName, first_file());
-  disc.file(kTableFileName, table_file());
+  char cnf[32];
+  std::snprintf(cnf, sizeof cnf, "EVENT = %u\r\n", events);
+  disc.text_file("SYSTEM.CNF", "BOOT = cdrom:\\" + g.exe + ";1\r\nTCB = 4\r\n" + cnf + "STACK = 801FFF00\r\n");
+  disc.file(g.exe, game_exe(g, words, texts));
+  for (const DiscFile &f : files) disc.file(f.name, f.data);
   disc.min_sectors(64);
   return disc;
+}
+
+std::vector<DataWord> with_words(std::vector<DataWord> words, const std::vector<DataWord> &changed) {
+  for (const DataWord &c : changed) {
+    bool found = false;
+    for (DataWord &w : words)
+      if (w.address == c.address) w = c, found = true;
+    if (!found) words.push_back(c);
+  }
+  return words;
 }
 
 } // namespace game_start

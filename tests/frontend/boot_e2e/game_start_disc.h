@@ -37,6 +37,9 @@ struct DataWord {
   const char *why;
 };
 const std::vector<DataWord> &data_words();
+// The words the frame loop reads once a game mode's handlers return: the
+// music controller's state table.
+const std::vector<DataWord> &frame_loop_words();
 // Byte strings the executable carries at fixed addresses (names and paths),
 // all of them the test's own.
 struct DataText {
@@ -62,6 +65,23 @@ psx_test::Bytes table_file();
 // ones, in its body.
 psx_test::Bytes game_exe(const GameExe &g);
 psx_test::Bytes game_exe(const GameExe &g, const std::vector<DataWord> &words, const std::vector<DataText> &texts);
+
+// A file of the disc besides the executable, by the name the game's data
+// gives it.
+struct DiscFile {
+  std::string name;
+  psx_test::Bytes data;
+  const char *why;
+};
+// The start-up's disc; and one whose executable holds the given words and
+// texts, whose SYSTEM.CNF gives `events` event slots and which carries the
+// given files.
 psx_test::DiscBuilder game_disc(const GameExe &g);
+psx_test::DiscBuilder game_disc(const GameExe &g, const std::vector<DataWord> &words,
+                                const std::vector<DataText> &texts, uint32_t events,
+                                const std::vector<DiscFile> &files);
+// The words with each of `changed` in place of the word at its address,
+// or added.
+std::vector<DataWord> with_words(std::vector<DataWord> words, const std::vector<DataWord> &changed);
 
 } // namespace game_start
