@@ -434,7 +434,7 @@ std::vector<VramBlock> pack_blocks() {
 psx_test::DiscBuilder game_disc(const game_start::GameExe &g) { return game_disc(g, {}); }
 
 psx_test::DiscBuilder game_disc(const game_start::GameExe &g, const std::vector<DataWord> &changed) {
-  return game_start::game_disc(g, game_start::with_words(data_words(), changed), data_texts(), 16, disc_files());
+  return game_start::game_disc(g, game_start::with_words(data_words(), changed), data_texts(), 0x16, disc_files());
 }
 
 } // namespace game_ingame

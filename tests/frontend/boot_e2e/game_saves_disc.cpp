@@ -100,7 +100,7 @@ psx_test::DiscBuilder saves_disc(const game_start::GameExe &g, const std::vector
   }
   const std::vector<uint8_t> save = save_bytes(save_seed);
   std::copy(save.begin(), save.end(), first.begin() + (kSaveData - game_start::kFirstFileAt));
-  return game_start::game_disc(g, build_words(), build_texts(), 16,
+  return game_start::game_disc(g, build_words(), build_texts(), 0x16,
                                {{game_start::kFirstFileName, first, "the first file, with the saves code and its table"},
                                 {game_start::kTableFileName, game_start::table_file(), "the file table's file"}});
 }

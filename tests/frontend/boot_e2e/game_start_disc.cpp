@@ -246,7 +246,7 @@ psx_test::Bytes game_exe(const GameExe &g, const std::vector<DataWord> &words, c
 }
 
 psx_test::DiscBuilder game_disc(const GameExe &g) {
-  return game_disc(g, data_words(), data_texts(), 10,
+  return game_disc(g, data_words(), data_texts(), 0x10,
                    {{kFirstFileName, first_file(), "the first file"}, {kTableFileName, table_file(), "the file table's file"}});
 }
 
@@ -255,7 +255,7 @@ psx_test::DiscBuilder game_disc(const GameExe &g, const std::vector<DataWord> &w
                                 const std::vector<DiscFile> &files) {
   psx_test::DiscBuilder disc;
   char cnf[32];
-  std::snprintf(cnf, sizeof cnf, "EVENT = %u\r\n", events);
+  std::snprintf(cnf, sizeof cnf, "EVENT = %X\r\n", events); // SYSTEM.CNF counts in hex
   disc.text_file("SYSTEM.CNF", "BOOT = cdrom:\\" + g.exe + ";1\r\nTCB = 4\r\n" + cnf + "STACK = 801FFF00\r\n");
   disc.file(g.exe, game_exe(g, words, texts));
   for (const DiscFile &f : files) disc.file(f.name, f.data);
