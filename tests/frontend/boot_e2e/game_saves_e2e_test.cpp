@@ -32,6 +32,7 @@
 #include "tests/frontend/boot_e2e/game_saves_disc.h"
 #include "tests/support/memcard_image.h"
 #include "tests/support/test_env.h"
+#include "tools/bios_image/rom_image.h"
 
 namespace {
 
@@ -131,11 +132,17 @@ void keep(const fs::path &p, const void *data, size_t bytes) {
 }
 
 // The three words the card library's stop writes back over the kernel's
-// exception handler (at H + 0x70, H the C0 table's entry 6) are the
-// kernel's own there, which the game's executable carries at 0x8012821C.
-// This disc's executable cannot know the kernel's words before the BIOS
-// has installed it: they are put in place before the table runs.
+// exception handler (at H + 0x70, H the C0 table's entry 6), which the
+// game's executable carries at 0x8012821C, are the handler's own words,
+// those the card driver's set-up replaced with its hook: the stop undoes
+// the hook. They are taken from the kernel as the BIOS image holds it,
+// before any set-up, and put in place before the table runs.
 constexpr uint32_t kC0Table = 0x494Cu, kStopWords = 0x8012821Cu;
+
+uint32_t kernel_image_word(uint32_t addr) {
+  const uint8_t *rom = memory_get_bios_rom_ptr() + RomImage::kKernelRom + (addr - RomImage::kKernelRam);
+  return rom[0] | rom[1] << 8 | rom[2] << 16 | (uint32_t)rom[3] << 24;
+}
 
 void put_ram_word(uint32_t addr, uint32_t v) {
   uint8_t *ram = memory_get_ram_ptr();
@@ -149,8 +156,8 @@ void watch_dispatch(uint32_t pc) {
   }
   if (pc == game_saves::kHandler && !s_w.entered) {
     s_w.entered = true;
-    const uint32_t handler = ram_word(kC0Table + 0x18);
-    for (uint32_t k = 0; k < 3; ++k) put_ram_word(kStopWords + 4 * k, ram_word(handler + 0x70 + 4 * k));
+    const uint32_t handler = kernel_image_word(kC0Table + 0x18);
+    for (uint32_t k = 0; k < 3; ++k) put_ram_word(kStopWords + 4 * k, kernel_image_word(handler + 0x70 + 4 * k));
   }
   game_functions::watch_dispatch(pc);
 }
