@@ -17,6 +17,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,18 @@ using game_saves::Row;
 using psx_test::MemcardImage;
 
 // The manager's entries.
-constexpr uint32_t kStopLibrary = 0x80125D48u,
+constexpr uint32_t kStartLibrary = 0x80125D1Cu, kStartManager = 0x80125D68u, kStopLibrary = 0x80125D48u,
                    kStopManager = 0x80125DB8u, kCheck = 0x80125DF8u, kCheckLoad = 0x80126034u, kOpen = 0x801262D0u,
                    kCloseFile = 0x80126458u, kReadStart = 0x8012649Cu, kWriteStart = 0x80126690u,
                    kReadByName = 0x80126884u, kWriteByName = 0x80126AA4u, kList = 0x80126CC4u,
                    kSetCallback = 0x80126F24u, kCreate = 0x80127054u, kDelete = 0x8012725Cu, kFormat = 0x80127418u,
                    kErase = 0x801274A4u;
+// The controller driver's install: its poll record first on the kernel's
+// vertical-blank list.
+constexpr uint32_t kControllerInstall = 0x8012967Cu;
+// The records on the kernel's vertical-blank list: the card driver's frame
+// service and the controller poll.
+constexpr uint32_t kCardServiceRecord = 0xAECCu, kControllerRecord = 0x801B2DD8u;
 constexpr uint32_t kChannel = 0x00;
 
 // The table's texts.
@@ -167,6 +174,10 @@ bool watch_vblank(uint64_t frame) {
   w.frame = frame;
   for (const uint32_t next = state(4); w.seen < next && w.seen < w.steps.size(); ++w.seen) {
     w.frames.push_back(frame);
+    std::string vblank = "vblank " + std::to_string(w.seen) + ":";
+    uint32_t record = ram_word(ram_word(0x100) + 16); // the list heads' slot 2
+    for (int n = 0; record && n < 8; ++n, record = ram_word(record)) vblank += " " + std::to_string(record);
+    w.listings.push_back(vblank);
     const Step &step = w.steps[w.seen];
     if (step.row.routine == kList) {
       const uint32_t n = ram_word(game_saves::kDirCount);
@@ -256,6 +267,16 @@ struct SavesRun {
     if (lines("listed " + std::to_string(i) + " ").empty()) v.push_back("(no listing)");
     return v;
   }
+  // The kernel's vertical-blank list, first record first, once step i was done.
+  std::vector<uint32_t> vblank_list(size_t i) const {
+    const std::string head = "vblank " + std::to_string(i) + ":";
+    std::vector<uint32_t> v;
+    for (const std::string &l : lines(head)) {
+      std::istringstream in(l.substr(head.size()));
+      for (uint32_t record; in >> record;) v.push_back(record);
+    }
+    return v;
+  }
   std::vector<uint8_t> read_by(size_t i) const {
     return MemcardImage::file_bytes(dir.path() / ("read_" + std::to_string(i) + ".bin"));
   }
@@ -324,7 +345,8 @@ std::string hex(uint32_t v) {
 
 // Every step against what it should give, each failure naming its step;
 // then what the completion callback was told: every operation that
-// completed while it was set, in order (the start-up clears it).
+// completed while it was set, in order (the start-up and the card library's
+// start clear it).
 std::string step_failures(const SavesRun &r) {
   std::string out;
   std::vector<std::pair<uint32_t, uint32_t>> want_told;
@@ -348,6 +370,7 @@ std::string step_failures(const SavesRun &r) {
     if (s.read_seed && got.result == 0 && r.read_by(i) != game_saves::save_bytes(s.read_seed))
       out += head + "the bytes read are not the save's\n";
     if (s.row.routine == kSetCallback) callback = s.row.a[0] == game_saves::kCallback;
+    if (s.row.routine == kStartLibrary) callback = false;
     if (callback && s.row.operation && s.result != kNone) want_told.push_back({s.kind, s.result});
   }
   const auto told = r.told();
@@ -400,7 +423,12 @@ constexpr uint8_t kSeed = 0x31, kOtherSeed = 0x52;
 
 // A new card: the card device makes the file, formatted; the save is made,
 // written, listed and read back two ways, refusals on the way; the
-// manager is stopped.
+// manager and the card library are stopped and started again.
+// The card driver's start puts its frame service first on the kernel's
+// vertical-blank list, ahead of the controller poll the game installed
+// after it; the poll then resets the serial port under the transfer the
+// service has just begun, so every card check times out until the
+// controller driver is installed again and its poll runs first once more.
 std::vector<Step> first_run_steps() {
   using namespace game_saves;
   return {
@@ -427,9 +455,19 @@ std::vector<Step> first_run_steps() {
       {"a write by name of a file that is not there fails the open", operation(kWriteByName, {kChannel, kOtherText, kSaveData, 0}, {128}), 1, CARD_OP_WRITE_BY_NAME, 5},
       {"the manager is stopped", call(kStopManager)},
       {"the card library is stopped", call(kStopLibrary)},
+      {"the card library is started again", call(kStartLibrary, {1})},
+      {"the manager is started again", call(kStartManager)},
+      {"the completion callback is set again, the start having cleared it", call(kSetCallback, {game_saves::kCallback}), 0},
+      check("a card check after the restart times out", 1),
+      {"the controller driver is installed again", call(kControllerInstall), 1},
+      check("the card check reports the card as new, the start having forgotten it", 3),
+      check_load("the check with directory load takes the card in again", 3),
+      list("the listing after the restart shows the save", {listed_entry(kName, kSaveBlocks)}),
+      read_by_name("the save is read back by name after the restart", kNameText, 0, kSeed),
+      {"the manager is stopped again", call(kStopManager)},
   };
 }
-constexpr size_t kWriteStep = 12;
+constexpr size_t kWriteStep = 12, kLibraryStopStep = 22, kRestartStep = 23, kReinstallStep = 27;
 
 // The next run on the card file the first left: its manager finds the
 // save, reads it back and deletes it.
@@ -613,6 +651,18 @@ TEST_F(GameSavesE2E, TheSaveIsOnTheCardAndInItsFileAsWritten) {
 TEST_F(GameSavesE2E, TheOpenFilesReadGivesItsBlock) {
   const std::vector<uint8_t> save = game_saves::save_bytes(kSeed);
   EXPECT_EQ(first_->read_part, slice(save, game_saves::kBlockBytes, game_saves::kBlockBytes));
+}
+
+// The order on the vertical-blank list that times the restarted card checks
+// out: the controller poll ahead of the card service from the start-up on,
+// behind it once the card library has started again, ahead again once the
+// controller driver is installed again.
+TEST_F(GameSavesE2E, TheRestartedCardServiceRunsAheadOfTheControllerPollUntilItIsInstalledAgain) {
+  using List = std::vector<uint32_t>;
+  EXPECT_EQ(first_->vblank_list(0), (List{kControllerRecord, kCardServiceRecord}));
+  EXPECT_EQ(first_->vblank_list(kLibraryStopStep), (List{kControllerRecord}));
+  EXPECT_EQ(first_->vblank_list(kRestartStep), (List{kCardServiceRecord, kControllerRecord}));
+  EXPECT_EQ(first_->vblank_list(kReinstallStep), (List{kControllerRecord, kCardServiceRecord}));
 }
 
 TEST_F(GameSavesE2E, TheNextRunReadsTheSaveAndDeletesIt) {
