@@ -42,10 +42,12 @@ int plat_write_diag_file(const char *path, const void *data, size_t size);
 
 // Opens `path` for a writer that streams its bytes or adds to the end
 // (`append` 1), under the rule: a link in its place is followed only when
-// the running user made it, a file there of another user is left alone, and
-// a folder, pipe or device in its place is an error. Emptied first unless
-// appending. A descriptor, or -1 with errno and, when `err` is given, a
-// one-line reason. The stream form is the same, opened "wb" or "ab".
+// the running user made it, a file there of another user is left alone, a
+// file that has other names too (a hard link) gives way to a new file of the
+// same mode, never written through, and a folder, pipe or device in its
+// place is an error. Emptied first unless appending. A descriptor, or -1
+// with errno and, when `err` is given, a one-line reason. The stream form is
+// the same, opened "wb" or "ab".
 int plat_open_for_write(const char *path, int append, char *err, size_t err_cap);
 FILE *plat_fopen_for_write(const char *path, int append);
 
