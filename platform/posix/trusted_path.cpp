@@ -49,10 +49,21 @@ void say_refused(const char *name, const char *why) {
 
 bool trusted_owner(uid_t uid) { return uid == geteuid() || uid == 0; }
 
+// Whether some user other than `uid` has `gid` as their primary group.
+bool primary_of_another(gid_t gid, uid_t uid) {
+  bool shared = false;
+  setpwent();
+  while (const struct passwd *p = getpwent())
+    if (p->pw_gid == gid && p->pw_uid != uid) shared = true;
+  endpwent();
+  return shared;
+}
+
 // The running user's own group, where the system gives each user one of
-// their name with no other member (folders made under umask 002 are
-// writable by it and by no one else). Found before main: the walk itself
-// runs in signal handlers too, where the user database cannot be read.
+// their name with no other member, primary or supplementary (folders made
+// under umask 002 are writable by it and by no one else). Found before
+// main: the walk itself runs in signal handlers too, where the user
+// database cannot be read.
 gid_t private_group() {
   const uid_t uid = geteuid();
   const gid_t gid = getegid();
@@ -64,7 +75,7 @@ gid_t private_group() {
   if (pwp->pw_gid != gid || strcmp(grp->gr_name, pwp->pw_name) != 0) return (gid_t)-1;
   for (char **m = grp->gr_mem; *m; ++m)
     if (strcmp(*m, pwp->pw_name) != 0) return (gid_t)-1;
-  return gid;
+  return primary_of_another(gid, uid) ? (gid_t)-1 : gid;
 }
 const gid_t s_private_group = private_group();
 
