@@ -53,7 +53,7 @@ uint32_t parse_hex(const std::string &text, const std::string &field) {
   while (i < text.size() && is_c_space(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  // "0x" is a prefix only when a digit follows; "0xg" reads as 0.
+  // "0x" is a prefix only when a digit follows.
   if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
       psx_hex_digit(text[i + 2]) >= 0)
     i += 2;
@@ -63,6 +63,10 @@ uint32_t parse_hex(const std::string &text, const std::string &field) {
     value = value * 16 + static_cast<uint64_t>(psx_hex_digit(text[i]));
     if (value > 0xFFFFFFFFull) throw fail("value does not fit in 32 bits");
   }
+  // Anything but blanks after the number is a typing slip, not a comment:
+  // "8001O000" must not quietly read as 0x8001.
+  while (i < text.size() && is_c_space(text[i])) ++i;
+  if (i < text.size()) throw fail("text after the number");
   uint32_t result = static_cast<uint32_t>(value);
   return negative ? 0u - result : result;
 }
