@@ -70,6 +70,31 @@ TEST_F(StoreFileFaultsTest, APipeInAFilesPlaceIsNamedAndNeverWaitedOn) {
   chmod(tmp_.path().c_str(), 0755);
 }
 
+// A file far larger than any store writes (here 64 GiB, sparse) is named
+// and never read: reading it would hold the launcher for many seconds.
+TEST_F(StoreFileFaultsTest, AHugeFileIsNamedAndNeverRead) {
+  constexpr off_t kHuge = off_t{64} << 30;
+  chmod(tmp_.path().c_str(), 0755);
+  for (const Case &c : kCases) {
+    put(c.file, "[KeyMap]\n");
+    ASSERT_EQ(truncate(c.file, kHuge), 0) << c.file;
+    chmod(c.file, 0644);
+    std::string err;
+    EXPECT_EQ(run_as_nobody(
+                  [&] {
+                    alarm(5);
+                    c.op();
+                  },
+                  &err),
+              0)
+        << c.file << ": " << err;
+    EXPECT_NE(err.find(std::string(c.file) + " is larger than 1 MiB"), std::string::npos) << c.file << ": " << err;
+    struct stat st;
+    EXPECT_TRUE(lstat(c.file, &st) == 0 && st.st_size == kHuge) << c.file << " is left as it is";
+    unlink(c.file);
+  }
+}
+
 TEST_F(StoreFileFaultsTest, AReadOnlyFolderKeepsEveryOldFile) {
   for (const Case &c : kCases) put(c.file, "[KeyMap]\nold = 1\n");
   chmod(tmp_.path().c_str(), 0555);
