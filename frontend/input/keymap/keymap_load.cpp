@@ -5,9 +5,11 @@
 #include <cstring>
 #include <string>
 #include <strings.h>
+#include <unistd.h>
 
 #include "config/file_read.h"
 #include "frontend/input/keymap/keymap.h"
+#include "platform/file_kind/file_kind.h"
 
 namespace {
 
@@ -115,6 +117,24 @@ void host_keymap_load(const char *path) {
   VantrelixV4::for_each_line_piece(text, 512, [&](char *line, bool) { apply_line(line, &in_section); });
   for (int i = 0; i < HOSTKEY_ACTIONS; ++i)
     if (s_actions[i].count == 0) s_actions[i] = kDefaults[i];
+}
+
+void host_keymap_load_found(const char *exe_dir) {
+  const std::string beside = std::string(exe_dir && *exe_dir ? exe_dir : ".") + "/config.ini";
+  if (plat_file_kind(beside.c_str()) != PLAT_FILE_MISSING) {
+    host_keymap_load(beside.c_str());
+  } else if (plat_file_kind("config.ini") == PLAT_FILE_MISSING) {
+    host_keymap_load(nullptr);
+  } else if (plat_file_is_own("config.ini")) {
+    host_keymap_load("config.ini");
+  } else {
+    char folder[4096];
+    std::fprintf(stderr,
+                 "vantrelix: %s/config.ini is not read: it, or its folder, is not yours alone (another user could "
+                 "have put it there); the default hotkeys are used.\n",
+                 getcwd(folder, sizeof folder) ? folder : ".");
+    host_keymap_load(nullptr);
+  }
 }
 
 const HostKeyAction *host_keymap_action(int action) {
