@@ -33,7 +33,9 @@ typedef struct MemcardSummary {
 
 // Binds both cards. A missing file is created freshly formatted; a file that
 // exists but cannot be read, or is not exactly 131,072 bytes, is reported
-// and left as it is, and that card stays out of its slot.
+// and left as it is, and that card stays out of its slot. So does a card
+// another running copy of the program holds (named with its process id):
+// this copy holds its cards' files until it ends.
 void memcard_init_slots(const char *dir, const MemcardBinding *binding);
 void memcard_init(const char *dir);
 // Writes every dirty card back; 0 when each write succeeded, else -1.

@@ -98,7 +98,9 @@ TEST(BootE2E, TheShippedBiosBootsTheDiscsProgramAndServesIt) {
   std::vector<std::string> names;
   for (const fs::directory_entry &e : fs::directory_iterator(dir / "cards")) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"card1.mcd", "card2.mcd"}));
+  // Beside the cards only the lock files that keep a second copy of the
+  // program off them while this one runs.
+  EXPECT_EQ(names, (std::vector<std::string>{".card1.mcd.lock", ".card2.mcd.lock", "card1.mcd", "card2.mcd"}));
 
   auto filled = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, uint16_t colour) {
     for (uint32_t y = y0; y < y0 + h; ++y)
