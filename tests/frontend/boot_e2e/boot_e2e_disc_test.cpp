@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -125,6 +129,54 @@ TEST(BootE2E, SigtermEndsAHeadlessRunInOrderWithTheCardsWrittenBack) {
   EXPECT_EQ(card.substr(0x80 + 10, 9), std::string("BOOTTEST\0", 9)) << "the program's file is listed";
   const psx_test::Bytes data = data_file();
   EXPECT_EQ(card.substr(0x2000, 256), std::string(data.begin(), data.begin() + 256)) << "and its bytes are there";
+}
+
+// A process that binds the cards in `folder` as a running copy of the
+// program does and keeps them until it is killed; its id once it has them.
+pid_t copy_holding_the_cards(const fs::path &folder) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(120); // a test that fails early does not leave it behind
+    memcard_init(folder.c_str());
+    const char bound = memcard_is_present(0) ? 'y' : 'n';
+    if (write(ready[1], &bound, 1) != 1) _exit(2);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char bound = 'n';
+  const bool told = read(ready[0], &bound, 1) == 1;
+  close(ready[0]);
+  return told && bound == 'y' ? pid : -1;
+}
+
+// A second copy started on the cards a running copy holds runs without
+// them, names that copy and writes nothing to them; once that copy is
+// killed, the next run has its cards again.
+TEST(BootE2E, TheCardsARunningCopyHoldsAreLeftToItUntilItIsKilled) {
+  psx_test::TempDir dir;
+  const fs::path disc = write_disc(dir.path(), "iso", test_disc());
+  const pid_t first = copy_holding_the_cards(dir / "cards");
+  ASSERT_GT(first, 0);
+  const std::string blank = psx_test::read_file(dir / "cards" / "card1.mcd");
+  fs::create_directory(dir / "second");
+  EXPECT_EXIT(run_program(dir / "second", disc_run(dir.path(), disc)), testing::ExitedWithCode(0),
+              "memory card 1: [^\n]*card1.mcd is in use by another copy of the program \\(process " +
+                  std::to_string(first) + "\\); the slot stays empty");
+  const Report second = read_report(dir / "second");
+  EXPECT_EQ(second.result(kMark), kDone);
+  EXPECT_LT((int32_t)second.result(kCardCreate), 0) << "the program found no card to save on";
+  EXPECT_EQ(psx_test::read_file(dir / "cards" / "card1.mcd"), blank) << "nothing written to the first copy's card";
+
+  kill(first, SIGKILL);
+  ASSERT_EQ(psx_test::wait_ended(first, 10) & 0x7F, SIGKILL);
+  fs::create_directory(dir / "third");
+  EXPECT_EXIT(run_program(dir / "third", disc_run(dir.path(), disc)), testing::ExitedWithCode(0), "");
+  EXPECT_GE((int32_t)read_report(dir / "third").result(kCardCreate), 0);
+  EXPECT_EQ(psx_test::read_file(dir / "cards" / "card1.mcd").substr(0x80 + 10, 9), std::string("BOOTTEST\0", 9))
+      << "the program's save is on the card";
 }
 
 // A plain run tells the player only the program's own lines; the rest is
