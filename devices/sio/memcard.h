@@ -43,6 +43,10 @@ int memcard_flush_all(void);
 // Whether the card holds changes its file lacks (the last write failed).
 // Plain reads: safe in a signal handler.
 int memcard_unsaved(int port);
+// Whether the card's file does not hold what the run should leave on it:
+// changes the file lacks (memcard_unsaved), or a bound card whose file
+// could not even be made, so the guest went without it.
+int memcard_not_kept(int port);
 // Whether the guest is writing a card: a write exchange under way, or a
 // save open on either card.
 int memcard_guest_writing(void);

@@ -385,6 +385,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
     host_video_set_deadzones(st.player_deadzone[0], st.player_deadzone[1], general_deadzone(st));
     if (host_frontend_create() != 0) return 1;
     apply_present_cadence();
+    startup_show_unkept_once(st, exe_dir_from_argv(st.argv0()));
   }
   gpu_set_vblank_callback(sdl_vblank_present);
   if (st.net.enabled) return refuse_netplay(st, mount);

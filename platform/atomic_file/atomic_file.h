@@ -67,6 +67,12 @@ int plat_make_folders(const char *path, char *err, size_t err_cap);
 // with errno, the old file untouched; nothing is said.
 int plat_write_file_in_signal(const char *path, const void *data, size_t size);
 
+// Whether the program can write files in `folder` (or, when it is not there
+// yet, make it and write in it): every folder on the way passes the rule and
+// the system lets the program add names (no read-only mount, no missing
+// permission). Makes nothing and says nothing.
+int plat_folder_writable(const char *folder);
+
 // Removes what the writes above leave behind when the program is killed in
 // the middle of one: the temporary files ".vantrelix-<name>-XXXXXX" in
 // `folder` that belong to the running user and that no write still in

@@ -294,6 +294,20 @@ extern "C" int plat_make_folders(const char *path, char *err, size_t err_cap) {
   return -1;
 }
 
+extern "C" int plat_folder_writable(const char *folder) {
+  std::string at = folder && *folder ? folder : ".";
+  // A folder not there yet would be made in the nearest one that is.
+  struct stat st;
+  while (stat(at.c_str(), &st) != 0) {
+    if (errno != ENOENT || at == "/" || at == ".") return 0;
+    at = folder_of(at);
+  }
+  TrustedPath walked;
+  // A name in it, walked as a file to read: its folders pass the rule.
+  return S_ISDIR(st.st_mode) && plat_trust_walk((at + "/.vantrelix-probe").c_str(), kTrustReadFile, &walked) == 0 &&
+         faccessat(AT_FDCWD, at.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 namespace {
 
 // ".vantrelix-<something>-" and the six letters or digits of a suffix.
