@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frontend/input/keymap/keymap.h"
+#include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -139,7 +140,6 @@ TEST_F(Keymap, TheWorkingFoldersFileIsReadOnlyWhenItIsTheUsersAlone) {
       {"the user's own that others can write", 0755, 0666, false, false, false},
       {"another user's in a shared sticky folder", 01777, 0644, true, false, false},
   };
-  const std::filesystem::path old_cwd = std::filesystem::current_path();
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     if (c.theirs && geteuid() != 0) continue; // another user's file needs root
@@ -154,11 +154,12 @@ TEST_F(Keymap, TheWorkingFoldersFileIsReadOnlyWhenItIsTheUsersAlone) {
       ASSERT_EQ(lchown(file.c_str(), kOther, kOther), 0);
     }
     chmod(work.c_str(), c.folder_mode);
-    std::filesystem::current_path(work);
     testing::internal::CaptureStderr();
-    host_keymap_load_found(exe.c_str());
+    {
+      const fe_test::ScopedCwd in(work);
+      host_keymap_load_found(exe.c_str());
+    }
     const std::string said = testing::internal::GetCapturedStderr();
-    std::filesystem::current_path(old_cwd);
     EXPECT_EQ(binding(HOSTKEY_REWIND, 0).key, c.read ? SDLK_F1 : SDLK_F8);
     const std::string refused = "vantrelix: " + work.string() +
                                 "/config.ini is not read: it, or its folder, is not yours alone (another user "
