@@ -241,23 +241,11 @@ TEST_F(MemcardFiles, CrashBetweenWriteAndRenameKeepsTheOldCard) {
 // free.
 TEST_F(MemcardFiles, CardsAnotherRunningCopyHoldsStayOutUntilItIsGone) {
   write_bytes(card_path(1), saved_card());
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  fflush(nullptr);
-  const pid_t first = fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
-    alarm(60); // a test that fails early does not leave it behind
+  const pid_t first = psx_test::child_that_stays([&] {
     bind();
-    const char bound = memcard_is_present(0) && memcard_is_present(1) ? 'y' : 'n';
-    if (write(ready[1], &bound, 1) != 1) _exit(2);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char bound = 'n';
-  ASSERT_EQ(read(ready[0], &bound, 1), 1);
-  close(ready[0]);
-  ASSERT_EQ(bound, 'y') << "the first copy holds both cards";
+    return memcard_is_present(0) && memcard_is_present(1);
+  });
+  ASSERT_GT(first, 0) << "the first copy holds both cards";
 
   bind();
   const std::string copy = "is in use by another copy of the program (process " + std::to_string(first) + ")";

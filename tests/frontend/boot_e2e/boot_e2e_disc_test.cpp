@@ -134,22 +134,10 @@ TEST(BootE2E, SigtermEndsAHeadlessRunInOrderWithTheCardsWrittenBack) {
 // A process that binds the cards in `folder` as a running copy of the
 // program does and keeps them until it is killed; its id once it has them.
 pid_t copy_holding_the_cards(const fs::path &folder) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    alarm(120); // a test that fails early does not leave it behind
+  return psx_test::child_that_stays([&] {
     memcard_init(folder.c_str());
-    const char bound = memcard_is_present(0) ? 'y' : 'n';
-    if (write(ready[1], &bound, 1) != 1) _exit(2);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char bound = 'n';
-  const bool told = read(ready[0], &bound, 1) == 1;
-  close(ready[0]);
-  return told && bound == 'y' ? pid : -1;
+    return memcard_is_present(0) != 0;
+  });
 }
 
 // A second copy started on the cards a running copy holds runs without

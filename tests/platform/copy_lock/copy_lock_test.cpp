@@ -18,26 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A process that takes the hold on `path` and waits to be killed; its id
-// once it holds it.
+// A process that takes the hold on `path` and keeps it until it is killed;
+// its id once it holds it.
 pid_t holding_child(const fs::path &path) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
+  return psx_test::child_that_stays([&] {
     int holder = 0;
-    const char held = plat_copy_lock_take(path.c_str(), &holder) >= 0 ? 'y' : 'n';
-    if (write(ready[1], &held, 1) != 1 || held != 'y') _exit(2);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char held = 'n';
-  const bool told = read(ready[0], &held, 1) == 1;
-  close(ready[0]);
-  if (told && held == 'y') return pid;
-  psx_test::wait_ended(pid, 10);
-  return -1;
+    return plat_copy_lock_take(path.c_str(), &holder) >= 0;
+  });
 }
 
 TEST(CopyLock, AnotherCopyIsRefusedNamingTheHolderUntilItIsKilled) {
