@@ -79,13 +79,13 @@ extern "C" int plat_copy_lock_take(const char *path, int *holder) {
   if (fd < 0) return -1;
   // Someone else's file there could be held by them for ever: it guards
   // nothing of ours.
-  struct flock want = {};
-  want.l_type = F_WRLCK;
-  want.l_whence = SEEK_SET;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
     close(fd);
     return -1;
   }
+  struct flock want = {};
+  want.l_type = F_WRLCK;
+  want.l_whence = SEEK_SET;
   if (fcntl(fd, F_SETLK, &want) != 0) {
     if (errno == EACCES || errno == EAGAIN) {
       struct flock other = want;

@@ -102,7 +102,8 @@ TEST_F(StartupUnkept, EachFolderThatCannotBeWrittenIsNamedWithWhatItWillNotKeep)
       return u.line + "|" + u.osd;
     });
     std::string line = c.line;
-    for (const auto &[mark, path] : {std::pair<std::string, fs::path>{"<exe>", exe}, {"<cards>", cards}, {"<own>", own}})
+    const std::pair<std::string, fs::path> names[] = {{"<exe>", exe}, {"<cards>", cards}, {"<own>", own}};
+    for (const auto &[mark, path] : names)
       for (size_t at; (at = line.find(mark)) != std::string::npos;) line.replace(at, mark.size(), path.string());
     EXPECT_EQ(got, line + "|" + c.osd);
   }
