@@ -63,10 +63,10 @@ uint32_t parse_hex(const std::string &text, const std::string &field) {
     value = value * 16 + static_cast<uint64_t>(psx_hex_digit(text[i]));
     if (value > 0xFFFFFFFFull) throw fail("value does not fit in 32 bits");
   }
-  // Anything but blanks after the number is a typing slip, not a comment:
-  // "8001O000" must not quietly read as 0x8001.
-  while (i < text.size() && is_c_space(text[i])) ++i;
-  if (i < text.size()) throw fail("text after the number");
+  // A note is kept apart from the number by a blank ("80010000 ; note");
+  // anything else straight after the digits is a typing slip: "8001O000"
+  // must not quietly read as 0x8001.
+  if (i < text.size() && !is_c_space(text[i])) throw fail("text after the number");
   uint32_t result = static_cast<uint32_t>(value);
   return negative ? 0u - result : result;
 }

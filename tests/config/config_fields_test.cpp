@@ -17,6 +17,7 @@ TEST(ParseHex, AcceptsCLibraryForms) {
   } cases[] = {
       {"80010000", 0x80010000}, {"0x80010000", 0x80010000}, {"0X1f", 0x1F},
       {" 8001ABCD", 0x8001ABCD}, {"\t+10", 0x10},           {"80010000 \t", 0x80010000},
+      {"80010000 ; note", 0x80010000}, {"801FFF00\t# top", 0x801FFF00},
       {"FFFFFFFF", 0xFFFFFFFF}, {"00000000FFFFFFFF", 0xFFFFFFFF},
       {"-1", 0xFFFFFFFF},       {"-FFFFFFFF", 1},           {"-0x10", 0xFFFFFFF0},
   };
@@ -36,9 +37,8 @@ TEST(ParseHex, RejectsWithFieldAndText) {
       {"100000000", "value does not fit in 32 bits"},
       {"-100000000", "value does not fit in 32 bits"},
       {"123456789ABCDEF0123", "value does not fit in 32 bits"},
-      // What follows the number is never dropped: it is a slip, and the
-      // number before it a different address.
-      {"80010000 ; note", "text after the number"},
+      // Text straight after the digits is a slip, and the number before
+      // it a different address.
       {"8001O000", "text after the number"},
       {"0x8001_0000", "text after the number"},
       {"0xg", "text after the number"},

@@ -171,8 +171,8 @@ TEST(GameConfig, TextAfterAHexValueIsRefusedNamingItsKey) {
   } cases[] = {
       {std::string(kGame).replace(std::string(kGame).find("80010000\"\nentry"), 8, "8001O000") + did,
        "config field 'game.load_address': expected hex string, got '8001O000' (text after the number)"},
-      {std::string(kGame).replace(std::string(kGame).find("801FFF00"), 8, "801FFF00 # top") + did,
-       "config field 'game.stack_base': expected hex string, got '801FFF00 # top' (text after the number)"},
+      {std::string(kGame).replace(std::string(kGame).find("801FFF00"), 8, "801FFF00#top") + did,
+       "config field 'game.stack_base': expected hex string, got '801FFF00#top' (text after the number)"},
       {std::string(kGame) + did + "hot_funcs = [\"80010000\", \"0x80010010,\"]\n",
        "config field 'didediiler.hot_funcs': expected hex string, got '0x80010010,' (text after the number)"},
   };
