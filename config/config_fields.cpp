@@ -53,7 +53,7 @@ uint32_t parse_hex(const std::string &text, const std::string &field) {
   while (i < text.size() && is_c_space(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  // "0x" is a prefix only when a digit follows; "0xg" reads as 0.
+  // "0x" is a prefix only when a digit follows.
   if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
       psx_hex_digit(text[i + 2]) >= 0)
     i += 2;
@@ -63,6 +63,10 @@ uint32_t parse_hex(const std::string &text, const std::string &field) {
     value = value * 16 + static_cast<uint64_t>(psx_hex_digit(text[i]));
     if (value > 0xFFFFFFFFull) throw fail("value does not fit in 32 bits");
   }
+  // A note is kept apart from the number by a blank ("80010000 ; note");
+  // anything else straight after the digits is a typing slip: "8001O000"
+  // must not quietly read as 0x8001.
+  if (i < text.size() && !is_c_space(text[i])) throw fail("text after the number");
   uint32_t result = static_cast<uint32_t>(value);
   return negative ? 0u - result : result;
 }

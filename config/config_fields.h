@@ -17,9 +17,11 @@ std::filesystem::path find_project_root(const std::filesystem::path &config_file
 
 // An unsigned 32-bit hexadecimal text, read like the C library's unsigned
 // long conversion on a 32-bit long: leading blanks, a sign and "0x" are
-// accepted, the text after the digits is ignored, and a negative value wraps
-// ("-1" is 0xFFFFFFFF). Throws std::runtime_error naming `field` and the text
-// when no digit can be read or the value does not fit in 32 bits.
+// accepted, and a negative value wraps ("-1" is 0xFFFFFFFF); the digits end
+// the text or a blank follows them, and what comes after that blank is a
+// note. Throws std::runtime_error naming `field` and the text when no digit
+// can be read, something else follows them or the value does not fit in
+// 32 bits.
 uint32_t parse_hex(const std::string &text, const std::string &field);
 
 // `file_name` without one trailing ".bin" or ".exe" (any letter case).

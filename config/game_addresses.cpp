@@ -39,6 +39,11 @@ void check_game_text(const GameTomlContext &ctx, uint32_t load_address, uint32_t
   const std::string field = "game.load_address";
   check_aligned(ctx, field, load_address);
   if (!in_ram(load_address)) fail(ctx, field, load_address, kNotInRam);
+  // The text is whole instructions: a size that cuts one would make the
+  // last one half code, half whatever follows.
+  if (text_size % 4 != 0)
+    throw std::runtime_error(fmt::format("{}: game.text_size 0x{:X} is not instruction-aligned (a multiple of 4)",
+                                         ctx.file, text_size));
   if (ctx.text_hi > kRamSize)
     throw std::runtime_error(
         fmt::format("{}: game.text_size 0x{:X} from game.load_address 0x{:08X} runs past the end of guest RAM",
@@ -70,6 +75,13 @@ void check_code_addresses(const GameTomlContext &ctx, const std::string &field, 
 void check_ram_address(const GameTomlContext &ctx, const std::string &field, uint32_t address, bool end_included) {
   if (address == 0) fail(ctx, field, address, "is a null address");
   if (!in_ram(address, end_included)) fail(ctx, field, address, kNotInRam);
+}
+
+void check_stack_top(const GameTomlContext &ctx, const std::string &field, uint32_t address) {
+  check_ram_address(ctx, field, address, true);
+  // The CPU stores and loads words on the stack: an address that is not a
+  // multiple of 4 faults on the first of them.
+  if (address % 4 != 0) fail(ctx, field, address, "is not word-aligned (a multiple of 4)");
 }
 
 } // namespace VantrelixV4

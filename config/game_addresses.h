@@ -13,7 +13,7 @@ namespace VantrelixV4 {
 
 // The game text as [game] gives it: physical addresses, end excluded.
 void set_game_text(GameTomlContext &ctx, uint32_t load_address, uint32_t text_size);
-// That text: word-aligned, and all of it in guest RAM.
+// That text: word-aligned, whole instructions, and all of it in guest RAM.
 void check_game_text(const GameTomlContext &ctx, uint32_t load_address, uint32_t text_size);
 
 // `field` names the key ("game.entry_pc"); each throws a message that begins
@@ -29,5 +29,7 @@ void check_code_addresses(const GameTomlContext &ctx, const std::string &field, 
 // also be the end of RAM.
 void check_ram_address(const GameTomlContext &ctx, const std::string &field, uint32_t address,
                        bool end_included = false);
+// A stack's top: in guest RAM (its end included) and word-aligned.
+void check_stack_top(const GameTomlContext &ctx, const std::string &field, uint32_t address);
 
 } // namespace VantrelixV4

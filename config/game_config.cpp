@@ -88,7 +88,7 @@ void read_game(GameConfig &cfg, const toml::value &root, GameTomlContext &ctx) {
   set_game_text(ctx, cfg.load_address, cfg.text_size);
   if (has(g, "load_address") || has(g, "text_size")) check_game_text(ctx, cfg.load_address, cfg.text_size);
   if (has(g, "entry_pc")) check_text_address(ctx, "game.entry_pc", cfg.entry_pc);
-  if (has(g, "stack_base")) check_ram_address(ctx, "game.stack_base", cfg.stack_base, true);
+  if (has(g, "stack_base")) check_stack_top(ctx, "game.stack_base", cfg.stack_base);
 
   if (has(g, "discs")) {
     for (const toml::value &disc : get_array(g, "discs"))

@@ -2,17 +2,14 @@
 // written when missing and on request.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "config/keybinds/keybinds_internal.h"
 #include "config/keybinds/keybinds.h"
 #include "config/config.h"
+#include "config/file_read.h"
 #include "config/toml/toml.h"
 #include "platform/atomic_file/atomic_file.h"
-#include "platform/file_kind/file_kind.h"
 #include "platform/verbose/verbose.h"
-
-#include <unistd.h>
 
 using namespace keybinds_internal;
 
@@ -145,34 +142,29 @@ extern "C" void psx_keybinds_save(void) {
 
 extern "C" void psx_keybinds_init(const char *path_hint) {
   s_ini_path = locate_ini(path_hint);
-  int fd = -1;
-  const PlatFileKind kind = plat_open_regular_file(s_ini_path.c_str(), &fd);
+  std::string text;
+  const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(s_ini_path, VantrelixV4::kPlayerTextLimit, text);
   // Only a missing file is written; anything else that is there is the
   // player's and stays as it is. A pipe or a device is never opened for
-  // reading: that could wait for ever.
-  if (kind == PLAT_FILE_MISSING) {
+  // reading (that could wait for ever), nor a file too large to be a map.
+  if (read.kind == PLAT_FILE_MISSING) {
     psx_keybinds_save();
     return;
   }
-  FILE *f = kind == PLAT_FILE_REGULAR ? fdopen(fd, "r") : nullptr;
-  if (!f) {
-    if (fd >= 0) close(fd);
-    std::fprintf(stderr, "vantrelix: %s is %s; the default keyboard map is used.\n", s_ini_path.c_str(),
-                 kind == PLAT_FILE_REGULAR ? "not readable" : plat_file_kind_text(kind));
+  if (!read.ok()) {
+    std::fprintf(stderr, "vantrelix: %s %s; the default keyboard map is used.\n", s_ini_path.c_str(),
+                 VantrelixV4::file_read_problem(read, VantrelixV4::kPlayerTextLimit).c_str());
     return;
   }
   int player = 0, line = 0, skipped = 0;
-  char buf[256];
   std::string why;
-  while (std::fgets(buf, sizeof buf, f)) {
-    // A line longer than the buffer goes on in the next piece.
-    const bool whole = std::strchr(buf, '\n') || std::feof(f);
+  // A line longer than 255 bytes goes on in the next piece.
+  VantrelixV4::for_each_line_piece(text, 256, [&](char *piece, bool whole) {
     line += whole;
-    if (read_line(buf, player, why)) continue;
+    if (read_line(piece, player, why)) return;
     if (++skipped <= kReportedLines)
       std::fprintf(stderr, "vantrelix: %s line %d skipped: %s.\n", s_ini_path.c_str(), line + !whole, why.c_str());
-  }
-  std::fclose(f);
+  });
   if (skipped > kReportedLines)
     std::fprintf(stderr, "vantrelix: %s: %d more lines skipped.\n", s_ini_path.c_str(), skipped - kReportedLines);
   restore_empty_players();

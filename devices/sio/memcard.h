@@ -33,7 +33,9 @@ typedef struct MemcardSummary {
 
 // Binds both cards. A missing file is created freshly formatted; a file that
 // exists but cannot be read, or is not exactly 131,072 bytes, is reported
-// and left as it is, and that card stays out of its slot.
+// and left as it is, and that card stays out of its slot. So does a card
+// another running copy of the program holds (named with its process id):
+// this copy holds its cards' files until it ends.
 void memcard_init_slots(const char *dir, const MemcardBinding *binding);
 void memcard_init(const char *dir);
 // Writes every dirty card back; 0 when each write succeeded, else -1.
@@ -41,6 +43,10 @@ int memcard_flush_all(void);
 // Whether the card holds changes its file lacks (the last write failed).
 // Plain reads: safe in a signal handler.
 int memcard_unsaved(int port);
+// Whether the card's file does not hold what the run should leave on it:
+// changes the file lacks (memcard_unsaved), or a bound card whose file
+// could not even be made, so the guest went without it.
+int memcard_not_kept(int port);
 // Whether the guest is writing a card: a write exchange under way, or a
 // save open on either card.
 int memcard_guest_writing(void);

@@ -37,6 +37,10 @@ int memcard_set_path(int port, const char *path) {
                    MEMCARD_PATH_CAP - 1);
     return -1;
   }
+  if (memcard_claim_path(port, path) != 0) {
+    c.path[0] = '\0';
+    return -1;
+  }
   memcpy(c.path, path, n + 1);
   return 0;
 }
@@ -149,6 +153,7 @@ void memcard_init_slots(const char *dir, const MemcardBinding *binding) {
     }
     if (memcard_set_path(port, path) == 0) memcard_load_file(port, 1);
   }
+  memcard_release_unbound_claims();
 }
 
 void memcard_init(const char *dir) {

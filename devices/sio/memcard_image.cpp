@@ -87,6 +87,11 @@ int memcard_unsaved(int port) {
   return c && c->present && c->dirty && c->path[0];
 }
 
+int memcard_not_kept(int port) {
+  const MemcardSlot *c = slot_of(port);
+  return memcard_unsaved(port) || (c && !c->present && c->path[0] && c->write_failing);
+}
+
 int memcard_export_raw(int port, u8 *dst) {
   const MemcardSlot *c = slot_of(port);
   if (!c || !dst || !c->present) return -1;

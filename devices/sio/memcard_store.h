@@ -26,9 +26,14 @@ extern MemcardSlot g_memcards[2];
 
 // Prints one line for the player and keeps it as the card's problem.
 void memcard_report(int port, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
-// Copies `path` as the card's path; 0 when it fits, else reports and leaves
-// the card without a path.
+// Copies `path` as the card's path; 0 when it fits and this copy of the
+// program holds it, else reports and leaves the card without a path.
 int memcard_set_path(int port, const char *path);
+// Holds `path` for the card, letting go of what it held before: 0 when the
+// card may use it, -1 (reported) when another running copy holds it.
+int memcard_claim_path(int port, const char *path);
+// Lets go of what the cards without a path held.
+void memcard_release_unbound_claims(void);
 // Loads the card from its path. A file that does not exist is created
 // freshly formatted when `create_missing` is set. Never writes over a file
 // that exists. Returns 1 when the card is present.

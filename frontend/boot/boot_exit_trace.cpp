@@ -42,19 +42,18 @@ extern "C" int boot_write_exit_trace(const CPUState *cpu, const char *path) {
   return plat_write_diag_file(path, text.data(), text.size()) == 0;
 }
 
-// Writes the cards back: a card that still cannot be saved is the run's
-// last word and makes its status 1.
+// Writes the cards back: a card that still cannot be saved, or whose file
+// could not even be made, is the run's last word and makes its status 1.
 static int save_cards(void) {
   memcard_flush_all();
   int status = 0;
   for (int port = 0; port < 2; ++port) {
-    if (!memcard_unsaved(port)) continue;
+    if (!memcard_not_kept(port)) continue;
     const char *path = "";
     memcard_debug_info(port, &path, nullptr, nullptr, nullptr);
-    std::fprintf(stderr,
-                 "vantrelix: memory card %d could not be saved to %s; the game's changes since its last save "
-                 "are lost\n",
-                 port + 1, path);
+    std::fprintf(stderr, "vantrelix: memory card %d could not be saved to %s; %s\n", port + 1, path,
+                 memcard_is_present(port) ? "the game's changes since its last save are lost"
+                                          : "the game ran without it");
     status = 1;
   }
   return status;

@@ -18,7 +18,6 @@
 #include "frontend/diag/diag.h"
 #include "frontend/mod_setters/mod_setters.h"
 #include "platform/fatal_halt/fatal_halt.h"
-#include "platform/file_kind/file_kind.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
 #include "devices/sio/memcard.h"
@@ -148,18 +147,6 @@ static void hand_out_players(const StartupState &st) {
     sio_set_pad_analog(slot, type < PAD_MODE_DIGITAL, 0x80, 0x80, 0x80, 0x80);
     sio_set_pad_config_capable(slot, type != PAD_MODE_DIGITAL);
   }
-}
-
-// config.ini beside the program, else in the working folder, else defaults
-// (what is in its place, when it is no file, is said).
-static void load_key_map(const char *argv0) {
-  const fs::path beside = exe_dir_from_argv(argv0) / "config.ini";
-  if (plat_file_kind(beside.c_str()) != PLAT_FILE_MISSING)
-    host_keymap_load(beside.string().c_str());
-  else if (plat_file_kind("config.ini") != PLAT_FILE_MISSING)
-    host_keymap_load("config.ini");
-  else
-    host_keymap_load(nullptr);
 }
 
 static void apply_disc_speed(const VantrelixV4::GameConfig *g) {
@@ -398,6 +385,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
     host_video_set_deadzones(st.player_deadzone[0], st.player_deadzone[1], general_deadzone(st));
     if (host_frontend_create() != 0) return 1;
     apply_present_cadence();
+    startup_show_unkept_once(st, exe_dir_from_argv(st.argv0()));
   }
   gpu_set_vblank_callback(sdl_vblank_present);
   if (st.net.enabled) return refuse_netplay(st, mount);
@@ -406,7 +394,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   boot_bios_hle_apply(boot_bios_hle_request(st.bios_hle, st.bios_hle_keep_intro, st.fast_boot, entry));
   s_cpu.pc = 0xBFC00000u;
   s_cpu.cop0[12] = 0x00400000u;
-  load_key_map(st.argv0());
+  host_keymap_load_found(exe_dir_from_argv(st.argv0()).c_str());
   configure_savestates(st, opt.bios, entry);
   boot_failure_watch_install();
   memory_set_sr_ptr(&s_cpu.cop0[12]);

@@ -1,18 +1,15 @@
 // input.ini: the default file, its reader and the load at start-up.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "config/file_read.h"
 #include "config/keybinds/keybinds.h"
 #include "frontend/input/input.h"
 #include "frontend/input/input_config.h"
 #include "frontend/input/input_maps.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "platform/atomic_file/atomic_file.h"
-#include "platform/file_kind/file_kind.h"
 
 namespace {
 
@@ -97,27 +94,21 @@ void input_config_apply_text(const std::string &text) {
 
 void input_config_load_path(const std::string &path) {
   input_maps_reset();
-  int fd = -1;
-  const PlatFileKind kind = plat_open_regular_file(path.c_str(), &fd);
-  if (kind == PLAT_FILE_MISSING) {
-    const std::string &text = input_config_default_text();
-    // Not being able to write the file is no reason to stop: the defaults hold.
-    plat_write_file_atomic(path.c_str(), text.data(), text.size(), nullptr, 0);
-    return;
-  }
-  // A pipe or a device is never read: that could wait for ever.
-  if (kind != PLAT_FILE_REGULAR) {
-    std::fprintf(stderr, "vantrelix: %s is %s; the default controller map is used.\n", path.c_str(),
-                 plat_file_kind_text(kind));
-    return;
-  }
   std::string text;
-  char chunk[4096];
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) != 0;) {
-    if (n > 0) text.append(chunk, (size_t)n);
-    else if (errno != EINTR) break;
+  const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(path, VantrelixV4::kPlayerTextLimit, text);
+  if (read.kind == PLAT_FILE_MISSING) {
+    const std::string &defaults = input_config_default_text();
+    // Not being able to write the file is no reason to stop: the defaults hold.
+    plat_write_file_atomic(path.c_str(), defaults.data(), defaults.size(), nullptr, 0);
+    return;
   }
-  close(fd);
+  // A pipe or a device is never read (that could wait for ever), nor a file
+  // too large to be a map.
+  if (!read.ok()) {
+    std::fprintf(stderr, "vantrelix: %s %s; the default controller map is used.\n", path.c_str(),
+                 VantrelixV4::file_read_problem(read, VantrelixV4::kPlayerTextLimit).c_str());
+    return;
+  }
   input_config_apply_text(text);
 }
 

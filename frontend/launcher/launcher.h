@@ -250,7 +250,12 @@ typedef struct VorlinLauncherCHost {
   int32_t codegen_host;
   int (*toolchain_update)(char *latest, size_t latest_size, char *installed, size_t installed_size);
   const char *(*toolchain_repair_note)(void);
-  void *reserved_ptrs[2];
+  // A line for the dashboard when a folder the program writes to cannot be
+  // written: the folder and what will not be kept; null when all is kept.
+  // It takes a slot that was reserved (null from hosts that predate it), so
+  // the record keeps its layout.
+  const char *unkept_text;
+  void *reserved_ptr;
   const VorlinLauncherCSettings *defaults;
   int32_t assist_offered;
   const char *assist_note;

@@ -40,6 +40,7 @@ int startup_run(StartupState &st, int argc, char **argv) {
   startup_mod_owned_clamps();
   startup_env_overrides();
   if (!startup_apply_memcard_dir(st, exe_dir)) return 1;
+  startup_note_unkept(st, exe_dir);
   startup_remove_stale_temp_files(st, exe_dir);
   startup_game_options(st);
   startup_init_mods(st, exe_dir);

@@ -82,6 +82,9 @@ struct StartupState {
   bool offer_vulkan = false;
   std::string picker_game_name;
   std::string netplay_name;
+  // What the program cannot keep for lack of a folder it can write (for the
+  // launcher); empty when everything is kept.
+  std::string unkept;
 
   // The overlay bootstrap worker (started only with overlay_cache).
   std::thread worker;

@@ -43,6 +43,22 @@ void startup_env_overrides(void);
 // --memcard-dir, then the executable folder as the last default. False,
 // after the message, when the folder cannot be created.
 bool startup_apply_memcard_dir(StartupState &state, const std::filesystem::path &exe_dir);
+// What the program cannot keep because a folder it writes to cannot be
+// written (read-only, another user's): `line` names each such folder and
+// what it will not keep (the settings in `exe_dir`, the memory cards, the
+// save-state slots beside the cards), `osd` says it in a few words for the
+// game's window. Both empty when everything is kept.
+struct UnkeptFiles {
+  std::string line, osd;
+};
+UnkeptFiles startup_unkept_files(const StartupState &state, const std::filesystem::path &exe_dir);
+// Says it on standard error and keeps the line for the launcher
+// (state.unkept).
+void startup_note_unkept(StartupState &state, const std::filesystem::path &exe_dir);
+// The game's window says it once in the run, for the cards as they are
+// bound then.
+void startup_show_unkept_once(const StartupState &state, const std::filesystem::path &exe_dir);
+
 // What writes interrupted by a kill left (the program's own temporary files)
 // in the folders the program writes its files to: the program's, mods/ and
 // its cache, the cards', game.toml's, the diagnostics folder and the working

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/file_read.h"
 #include "platform/atomic_file/atomic_file.h"
-#include "platform/file_kind/file_kind.h"
 
 namespace launcher_binds_text {
 
@@ -43,24 +43,22 @@ const char *sdl_key_name(int32_t code) {
   return name ? name : "";
 }
 
+// The file's bytes into `out`. What is no file, or too large to be one of
+// the stores', is named and never read (a pipe or a device could wait for
+// ever).
+VantrelixV4::FileRead read_bytes(const char *path, std::string &out) {
+  out.clear();
+  if (!path || !*path) return {};
+  const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(path, VantrelixV4::kPlayerTextLimit, out);
+  if (!read.ok() && read.kind != PLAT_FILE_MISSING && read.kind != PLAT_FILE_UNKNOWN)
+    std::fprintf(stderr, "[Launcher] %s %s; it is not read\n", path,
+                 VantrelixV4::file_read_problem(read, VantrelixV4::kPlayerTextLimit).c_str());
+  return read;
+}
+
 } // namespace
 
-bool read_file(const char *path, std::string &out) {
-  out.clear();
-  if (!path || !*path) return false;
-  PlatFileKind kind = PLAT_FILE_MISSING;
-  FILE *f = plat_fopen_regular_file(path, &kind);
-  // A pipe or a device is never read: that could wait for ever.
-  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
-    std::fprintf(stderr, "[Launcher] %s is %s; it is not read\n", path, plat_file_kind_text(kind));
-  if (!f) return false;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
+bool read_file(const char *path, std::string &out) { return read_bytes(path, out).ok(); }
 
 bool file_missing(const char *path) {
   struct stat st;
@@ -69,10 +67,10 @@ bool file_missing(const char *path) {
 }
 
 bool read_for_update(const char *path, std::string &out) {
-  if (read_file(path, out) || file_missing(path)) return true;
-  // What is no file was named by the read already.
-  const PlatFileKind kind = plat_file_kind(path);
-  if (kind != PLAT_FILE_FOLDER && kind != PLAT_FILE_SPECIAL)
+  const VantrelixV4::FileRead read = read_bytes(path, out);
+  if (read.ok() || file_missing(path)) return true;
+  // Anything else the read named already.
+  if (read.kind == PLAT_FILE_MISSING || read.kind == PLAT_FILE_UNKNOWN)
     std::fprintf(stderr, "[Launcher] Could not read %s; it is left as it is\n", path ? path : "");
   return false;
 }

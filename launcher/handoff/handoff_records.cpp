@@ -199,6 +199,7 @@ void fill_host(const StartupState &st, HostTexts &t, VorlinLauncherCHost *out) {
   h.shortcut_labels = kPsxHostShortcutLabels;
   h.shortcut_count = 2;
   h.assist_offered = 1;
+  h.unkept_text = st.unkept.empty() ? nullptr : st.unkept.c_str();
 }
 
 } // namespace handoff

@@ -42,10 +42,12 @@ int plat_write_diag_file(const char *path, const void *data, size_t size);
 
 // Opens `path` for a writer that streams its bytes or adds to the end
 // (`append` 1), under the rule: a link in its place is followed only when
-// the running user made it, a file there of another user is left alone, and
-// a folder, pipe or device in its place is an error. Emptied first unless
-// appending. A descriptor, or -1 with errno and, when `err` is given, a
-// one-line reason. The stream form is the same, opened "wb" or "ab".
+// the running user made it, a file there of another user is left alone, a
+// file that has other names too (a hard link) gives way to a new file of the
+// same mode, never written through, and a folder, pipe or device in its
+// place is an error. Emptied first unless appending. A descriptor, or -1
+// with errno and, when `err` is given, a one-line reason. The stream form is
+// the same, opened "wb" or "ab".
 int plat_open_for_write(const char *path, int append, char *err, size_t err_cap);
 FILE *plat_fopen_for_write(const char *path, int append);
 
@@ -64,6 +66,12 @@ int plat_make_folders(const char *path, char *err, size_t err_cap);
 // regular file there, is left as it is (ELOOP, EINVAL). Returns 0, or -1
 // with errno, the old file untouched; nothing is said.
 int plat_write_file_in_signal(const char *path, const void *data, size_t size);
+
+// Whether the program can write files in `folder` (or, when it is not there
+// yet, make it and write in it): every folder on the way passes the rule and
+// the system lets the program add names (no read-only mount, no missing
+// permission). Makes nothing and says nothing.
+int plat_folder_writable(const char *folder);
 
 // Removes what the writes above leave behind when the program is killed in
 // the middle of one: the temporary files ".vantrelix-<name>-XXXXXX" in

@@ -52,6 +52,14 @@ typedef unsigned char *(*PlatFileRoom)(void *ctx, size_t size);
 PlatFileRead plat_read_regular_file(const char *path, uint64_t limit, PlatFileRoom room, void *ctx);
 int plat_file_read_ok(const PlatFileRead *read);
 
+// Whether the file at `path` can only have come from the running user, so
+// that it may choose what the program does: every folder on the way is one
+// no one else can put a name in (the rule of the writes, atomic_file.h),
+// every link on the way is the user's or root's, and the file is theirs or
+// root's and writable by no one else. 0 for anything else, nothing there
+// included; nothing is said.
+int plat_file_is_own(const char *path);
+
 // For messages of the form "<path> is <text>": "missing", "a folder", ...
 const char *plat_file_kind_text(PlatFileKind kind);
 

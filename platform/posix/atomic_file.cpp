@@ -242,14 +242,28 @@ extern "C" int plat_open_for_write(const char *path, int append, char *err, size
   }
   if (walked.followed) say_once(path, std::string("is a symbolic link: its file ") + walked.path + " is written");
   // Not truncated before it is known to be a file of ours.
-  const int fd = open(walked.path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0),
-                      0644);
+  int fd = open(walked.path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0),
+                0644);
   if (fd < 0) return fail(err, err_cap, "cannot open", walked.path, errno);
   struct stat st;
   int code = fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EISDIR : 0;
   if (!code && st.st_uid != geteuid() && st.st_uid != 0) {
     say_once(walked.path, "belongs to another user: nothing is written to it");
     code = EACCES;
+  }
+  // A file with more names than this one (a hard link someone put here) is
+  // a file elsewhere too: this name gets a new file, as an atomic write
+  // gives it, and the other names keep what they hold.
+  if (!code && st.st_nlink > 1) {
+    close(fd);
+    say_once(walked.path, "is a hard link to a file that has other names: a new file takes its place, and the "
+                          "file behind the other names is left alone");
+    fd = unlink(walked.path) == 0
+             ? open(walked.path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC |
+                                     (append ? O_APPEND : 0),
+                    st.st_mode & 07777)
+             : -1;
+    if (fd < 0) return fail(err, err_cap, "cannot replace", walked.path, errno);
   }
   if (!code && !append && ftruncate(fd, 0) != 0) code = errno;
   if (!code && fcntl(fd, F_SETFL, append ? O_APPEND : 0) != 0) code = errno;
@@ -278,6 +292,20 @@ extern "C" int plat_make_folders(const char *path, char *err, size_t err_cap) {
                                                        : "cannot make the folder", path ? path : "", strerror(code));
   errno = code;
   return -1;
+}
+
+extern "C" int plat_folder_writable(const char *folder) {
+  std::string at = folder && *folder ? folder : ".";
+  // A folder not there yet would be made in the nearest one that is.
+  struct stat st;
+  while (stat(at.c_str(), &st) != 0) {
+    if (errno != ENOENT || at == "/" || at == ".") return 0;
+    at = folder_of(at);
+  }
+  TrustedPath walked;
+  // A name in it, walked as a file to read: its folders pass the rule.
+  return S_ISDIR(st.st_mode) && plat_trust_walk((at + "/.vantrelix-probe").c_str(), kTrustReadFile, &walked) == 0 &&
+         faccessat(AT_FDCWD, at.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 namespace {

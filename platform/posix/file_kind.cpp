@@ -1,4 +1,5 @@
 #include "platform/file_kind/file_kind.h"
+#include "platform/posix/trusted_path.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -45,6 +46,13 @@ extern "C" FILE *plat_fopen_regular_file(const char *path, PlatFileKind *kind) {
   }
   if (kind) *kind = found;
   return f;
+}
+
+extern "C" int plat_file_is_own(const char *path) {
+  TrustedPath walked;
+  if (plat_trust_walk(path, kTrustReadFile, &walked) != 0 || walked.foreign_link) return 0;
+  struct stat st;
+  return lstat(walked.path, &st) == 0 && plat_trust_file(&st);
 }
 
 extern "C" const char *plat_file_kind_text(PlatFileKind kind) {

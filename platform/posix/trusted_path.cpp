@@ -49,10 +49,21 @@ void say_refused(const char *name, const char *why) {
 
 bool trusted_owner(uid_t uid) { return uid == geteuid() || uid == 0; }
 
+// Whether some user other than `uid` has `gid` as their primary group.
+bool primary_of_another(gid_t gid, uid_t uid) {
+  bool shared = false;
+  setpwent();
+  while (const struct passwd *p = getpwent())
+    if (p->pw_gid == gid && p->pw_uid != uid) shared = true;
+  endpwent();
+  return shared;
+}
+
 // The running user's own group, where the system gives each user one of
-// their name with no other member (folders made under umask 002 are
-// writable by it and by no one else). Found before main: the walk itself
-// runs in signal handlers too, where the user database cannot be read.
+// their name with no other member, primary or supplementary (folders made
+// under umask 002 are writable by it and by no one else). Found before
+// main: the walk itself runs in signal handlers too, where the user
+// database cannot be read.
 gid_t private_group() {
   const uid_t uid = geteuid();
   const gid_t gid = getegid();
@@ -64,21 +75,26 @@ gid_t private_group() {
   if (pwp->pw_gid != gid || strcmp(grp->gr_name, pwp->pw_name) != 0) return (gid_t)-1;
   for (char **m = grp->gr_mem; *m; ++m)
     if (strcmp(*m, pwp->pw_name) != 0) return (gid_t)-1;
-  return gid;
+  return primary_of_another(gid, uid) ? (gid_t)-1 : gid;
 }
 const gid_t s_private_group = private_group();
 
-// A folder whose names no one else can change: ours or root's, writable by
-// others only when sticky, and by its group only when that group is ours
-// alone.
-bool trusted_folder(const struct stat &st) {
+// Ours or root's, and writable by no one else: by its group only when that
+// group is ours alone.
+bool written_by_us_alone(const struct stat &st) {
   const bool group_ours = st.st_uid == geteuid() && st.st_gid == s_private_group;
   const mode_t others = S_IWOTH | (group_ours ? 0 : S_IWGRP);
-  return S_ISDIR(st.st_mode) && trusted_owner(st.st_uid) && (!(st.st_mode & others) || (st.st_mode & S_ISVTX));
+  return trusted_owner(st.st_uid) && !(st.st_mode & others);
 }
 
-int refuse(const char *name, const char *why) {
-  say_refused(name, why);
+// A folder whose names no one else can change: one written by us alone, or
+// ours or root's and sticky.
+bool trusted_folder(const struct stat &st) {
+  return S_ISDIR(st.st_mode) && (written_by_us_alone(st) || (trusted_owner(st.st_uid) && (st.st_mode & S_ISVTX)));
+}
+
+int refuse(bool say, const char *name, const char *why) {
+  if (say) say_refused(name, why);
   errno = EACCES;
   return -1;
 }
@@ -121,9 +137,8 @@ bool parent(char *folder) {
   return true;
 }
 
-} // namespace
-
-int plat_trust_walk(const char *path, TrustWalk walk, TrustedPath *out) {
+// The walk, saying each refusal when `say` is set.
+int walk_under_the_rule(const char *path, TrustWalk walk, bool say, TrustedPath *out) {
   out->path[0] = '\0';
   out->followed = out->foreign_link = 0;
   if (!path || !*path) {
@@ -141,7 +156,7 @@ int plat_trust_walk(const char *path, TrustWalk walk, TrustedPath *out) {
   memcpy(at, path[0] == '/' ? "/" : ".", 2);
   struct stat st;
   if (stat(at, &st) != 0) return -1;
-  if (!trusted_folder(st)) return refuse(at, kForeignFolder);
+  if (!trusted_folder(st)) return refuse(say, at, kForeignFolder);
   size_t pos = 0;
   for (int links = 0;;) {
     while (rest[pos] == '/') ++pos;
@@ -180,7 +195,7 @@ int plat_trust_walk(const char *path, TrustWalk walk, TrustedPath *out) {
         out->foreign_link = walk == kTrustFile;
         return join(at, entry, strlen(entry), "", 0) ? 0 : -1;
       }
-      if (!trusted_owner(st.st_uid)) return refuse(entry, kForeignLink);
+      if (!trusted_owner(st.st_uid)) return refuse(say, entry, kForeignLink);
       if (++links > kMostLinks) {
         errno = ELOOP;
         return -1;
@@ -202,7 +217,7 @@ int plat_trust_walk(const char *path, TrustWalk walk, TrustedPath *out) {
       if (rest[0] == '/') {
         memcpy(at, "/", 2);
         if (stat(at, &st) != 0) return -1;
-        if (!trusted_folder(st)) return refuse(at, kForeignFolder);
+        if (!trusted_folder(st)) return refuse(say, at, kForeignFolder);
       }
       continue;
     }
@@ -215,7 +230,7 @@ int plat_trust_walk(const char *path, TrustWalk walk, TrustedPath *out) {
         errno = ENAMETOOLONG;
         return -1;
       }
-      if (strlen(at) > before && (stat(at, &st) != 0 || !trusted_folder(st))) return refuse(at, kForeignFolder);
+      if (strlen(at) > before && (stat(at, &st) != 0 || !trusted_folder(st))) return refuse(say, at, kForeignFolder);
       pos = next;
       continue;
     }
@@ -223,8 +238,17 @@ int plat_trust_walk(const char *path, TrustWalk walk, TrustedPath *out) {
       errno = ENOTDIR;
       return -1;
     }
-    if (!trusted_folder(st)) return refuse(entry, kForeignFolder);
+    if (!trusted_folder(st)) return refuse(say, entry, kForeignFolder);
     memcpy(at, entry, strlen(entry) + 1);
     pos = next;
   }
+}
+
+} // namespace
+
+int plat_trust_file(const struct stat *st) { return S_ISREG(st->st_mode) && written_by_us_alone(*st); }
+
+int plat_trust_walk(const char *path, TrustWalk walk, TrustedPath *out) {
+  const bool read = walk == kTrustReadFile;
+  return walk_under_the_rule(path, read ? kTrustFile : walk, !read, out);
 }

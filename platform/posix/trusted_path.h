@@ -10,6 +10,8 @@
 
 #include <stddef.h>
 
+struct stat;
+
 enum {
   kTrustPathCap = 4096,
 };
@@ -22,6 +24,9 @@ enum TrustWalk {
   kTrustDiag,
   // Every name is a folder; missing ones are made.
   kTrustFolders,
+  // The last name is a file to read: walked as kTrustFile, and nothing is
+  // said of a refusal.
+  kTrustReadFile,
 };
 
 struct TrustedPath {
@@ -29,6 +34,11 @@ struct TrustedPath {
   int followed;             // 1 when a link was followed on the way
   int foreign_link;         // 1 when the last name is a link that is not followed
 };
+
+// Whether a file with this status can have its bytes changed by no one but
+// the running user (or root): theirs or root's, and writable by no one
+// else.
+int plat_trust_file(const struct stat *st);
 
 // Walks `path` under the rule into `out`. 0 when it may be written (the
 // file there, if any, replaced; for folders: `out->path` is one), else -1

@@ -16,10 +16,9 @@ TEST(ParseHex, AcceptsCLibraryForms) {
     uint32_t value;
   } cases[] = {
       {"80010000", 0x80010000}, {"0x80010000", 0x80010000}, {"0X1f", 0x1F},
-      {" 8001ABCD", 0x8001ABCD}, {"\t+10", 0x10},           {"80010000 ; note", 0x80010000},
+      {" 8001ABCD", 0x8001ABCD}, {"\t+10", 0x10},           {"80010000 \t", 0x80010000},
+      {"80010000 ; note", 0x80010000}, {"801FFF00\t# top", 0x801FFF00},
       {"FFFFFFFF", 0xFFFFFFFF}, {"00000000FFFFFFFF", 0xFFFFFFFF},
-      {"0xg", 0},  // the "0" is the number, "xg" the ignored rest
-      {"0x", 0},
       {"-1", 0xFFFFFFFF},       {"-FFFFFFFF", 1},           {"-0x10", 0xFFFFFFF0},
   };
   for (const auto &c : cases) EXPECT_EQ(parse_hex(c.text, "f"), c.value) << "'" << c.text << "'";
@@ -38,6 +37,12 @@ TEST(ParseHex, RejectsWithFieldAndText) {
       {"100000000", "value does not fit in 32 bits"},
       {"-100000000", "value does not fit in 32 bits"},
       {"123456789ABCDEF0123", "value does not fit in 32 bits"},
+      // Text straight after the digits is a slip, and the number before
+      // it a different address.
+      {"8001O000", "text after the number"},
+      {"0x8001_0000", "text after the number"},
+      {"0xg", "text after the number"},
+      {"0x", "text after the number"},
   };
   for (const auto &c : cases) {
     try {

@@ -77,4 +77,25 @@ TEST(TomlFile, NamesWhatIsInTheFilesPlace) {
   EXPECT_EQ(message("none.toml", 1024), "none.toml is missing");
 }
 
+// Lines are handed out as a line reader with a small buffer hands them:
+// a long line in pieces, each told whether it ends its line.
+TEST(FileRead, LinePiecesAreWhatALineReaderOfThatBufferGives) {
+  const struct {
+    const char *text;
+    std::vector<std::string> pieces; // "|" after a piece that ends its line
+  } cases[] = {
+      {"", {}},
+      {"ab\ncdefg\n\nh", {"ab\n|", "cde", "fg\n|", "\n|", "h|"}},
+      {"abc\n", {"abc", "\n|"}},
+      {"abcdef", {"abc", "def|"}},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> got;
+    VantrelixV4::for_each_line_piece(c.text, 4, [&](char *piece, bool whole) {
+      got.push_back(std::string(piece) + (whole ? "|" : ""));
+    });
+    EXPECT_EQ(got, c.pieces) << "'" << c.text << "'";
+  }
+}
+
 } // namespace

@@ -23,9 +23,9 @@ namespace {
 
 // The text of kGame: 0x80010000 up to 0x80011000.
 std::string game(const std::string &entry, const std::string &stack = "801FFF00",
-                 const std::string &load = "80010000") {
+                 const std::string &load = "80010000", const std::string &text_size = "1000") {
   return "[game]\nname = \"Test\"\nexe = \"main.exe\"\nload_address = \"" + load + "\"\nentry_pc = \"" + entry +
-         "\"\ntext_size = \"1000\"\nstack_base = \"" + stack + "\"\n" + kDidediiler;
+         "\"\ntext_size = \"" + text_size + "\"\nstack_base = \"" + stack + "\"\n" + kDidediiler;
 }
 std::string with(const std::string &extra) { return std::string(kGame) + kDidediiler + extra; }
 std::string vsync(const std::string &func, const std::string &counter = "80030000",
@@ -172,6 +172,12 @@ TEST(GameAddresses, TheMessagesSayWhatIsWrong) {
       {game("80010000", "0"), "game.stack_base 0x00000000 is a null address"},
       {game("80010000", "80200004"),
        "game.stack_base 0x80200004 is not in guest RAM (2 MiB from 0x00000000, 0x80000000 or 0xA0000000)"},
+      {game("80010000", "801FFF02"), "game.stack_base 0x801FFF02 is not word-aligned (a multiple of 4)"},
+      {game("80010000", "801FFFFF"), "game.stack_base 0x801FFFFF is not word-aligned (a multiple of 4)"},
+      {game("80010000", "801FFF00", "80010000", "1001"),
+       "game.text_size 0x1001 is not instruction-aligned (a multiple of 4)"},
+      {game("80010000", "801FFF00", "80010000", "FFE"),
+       "game.text_size 0xFFE is not instruction-aligned (a multiple of 4)"},
       {game("801F0000", "801FFF00", "801F0002"), "game.load_address 0x801F0002 is not instruction-aligned"},
       {game("801FF000", "801FFF00", "801FF800"),
        "game.text_size 0x1000 from game.load_address 0x801FF800 runs past the end of guest RAM"},

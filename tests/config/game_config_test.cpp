@@ -135,8 +135,12 @@ TEST(GameConfig, ExecutableDetection) {
   EXPECT_EQ(c.text_size, 0x20000u);  // rounded up to whole pages
   // The stack default is header word 0x38 (normalised), not word 0x30.
   EXPECT_EQ(c.stack_base, 0x801FFF00u);
-  c = p.load(head + "text_size = \"1F801\"\n" + did);
-  EXPECT_EQ(c.text_size, 0x1F801u);
+  // A size the file gives is not rounded, and it must end on a whole
+  // instruction.
+  c = p.load(head + "text_size = \"1F804\"\n" + did);
+  EXPECT_EQ(c.text_size, 0x1F804u);
+  EXPECT_EQ(p.error(head + "text_size = \"1F801\"\n" + did),
+            p.game_toml() + ": game.text_size 0x1F801 is not instruction-aligned (a multiple of 4)");
 
   s.word_38 = 0;
   p.write_exe("main.exe", make_exe(s));
@@ -155,6 +159,26 @@ TEST(GameConfig, GameKeys) {
   EXPECT_TRUE(c.has_disc_crc);
   EXPECT_EQ(c.disc_sha1, "abcdef");
   EXPECT_EQ(c.entry_pc, 0x80010000u);
+}
+
+// A hex value with anything but blanks after its digits is refused with
+// its key named: the digits before a slip are some other address.
+TEST(GameConfig, TextAfterAHexValueIsRefusedNamingItsKey) {
+  Project p;
+  const std::string did = kDidediiler;
+  const struct {
+    std::string toml, error;
+  } cases[] = {
+      {std::string(kGame).replace(std::string(kGame).find("80010000\"\nentry"), 8, "8001O000") + did,
+       "config field 'game.load_address': expected hex string, got '8001O000' (text after the number)"},
+      {std::string(kGame).replace(std::string(kGame).find("801FFF00"), 8, "801FFF00#top") + did,
+       "config field 'game.stack_base': expected hex string, got '801FFF00#top' (text after the number)"},
+      {std::string(kGame) + did + "hot_funcs = [\"80010000\", \"0x80010010,\"]\n",
+       "config field 'didediiler.hot_funcs': expected hex string, got '0x80010010,' (text after the number)"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(p.error(c.toml), c.error);
+  EXPECT_EQ(p.error(std::string(kGame).replace(std::string(kGame).find("801FFF00"), 8, " 801FFF00 ") + did), "")
+      << "blanks around the digits are no slip";
 }
 
 TEST(GameConfig, NetplayViewport) {

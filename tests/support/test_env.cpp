@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
 #include <fcntl.h>
@@ -96,6 +97,26 @@ int wait_pid_file(const std::filesystem::path &p, double seconds) {
     usleep(10000);
   }
   return 0;
+}
+
+int child_that_stays(const std::function<bool()> &ready) {
+  int told[2];
+  if (pipe(told) != 0) return -1;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(120);
+    const char answer = ready() ? 'y' : 'n';
+    if (write(told[1], &answer, 1) != 1 || answer != 'y') _exit(2);
+    for (;;) pause();
+  }
+  close(told[1]);
+  char answer = 'n';
+  const bool heard = pid > 0 && read(told[0], &answer, 1) == 1;
+  close(told[0]);
+  if (heard && answer == 'y') return pid;
+  if (pid > 0) wait_ended(pid, 10);
+  return -1;
 }
 
 bool returns_within(double seconds, const std::function<void()> &call,

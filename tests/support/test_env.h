@@ -60,6 +60,10 @@ int wait_ended(int pid, double seconds);
 // The process id a helper wrote into `p`, waiting up to `seconds` for it; 0
 // when none came.
 int wait_pid_file(const std::filesystem::path &p, double seconds);
+// A child that runs `ready` and, when it answers true, stays until it is
+// killed (at most two minutes, should a test fail before it kills it): its
+// id once `ready` answered true, else -1 with the child gone.
+int child_that_stays(const std::function<bool()> &ready);
 
 // Runs `call` on a thread of its own and tells whether it returned within
 // `seconds`. A call still waiting then is let go by opening each pipe in

@@ -35,6 +35,11 @@ typedef struct HostKeyAction {
 
 // Reads the key map from `path`; no path or no file gives the defaults.
 void host_keymap_load(const char *path);
+// Reads config.ini in `exe_dir`, else in the working folder, else gives the
+// defaults. The working folder may be a shared one: a config.ini there is
+// read only when no one but the user can have put it there (else that is
+// said and the defaults hold).
+void host_keymap_load_found(const char *exe_dir);
 // Whether a key-down event (keycode, SDL modifier state) triggers `action`.
 int host_keymap_match(int action, int keycode, int mods);
 // Whether one of the action's keys is held in SDL's keyboard state.

@@ -3,8 +3,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <strings.h>
+#include <unistd.h>
 
+#include "config/file_read.h"
 #include "frontend/input/keymap/keymap.h"
 #include "platform/file_kind/file_kind.h"
 
@@ -101,19 +104,37 @@ void apply_line(char *line, bool *in_section) {
 
 void host_keymap_load(const char *path) {
   std::memset(s_actions, 0, sizeof s_actions);
-  PlatFileKind kind = PLAT_FILE_MISSING;
-  FILE *f = path && *path ? plat_fopen_regular_file(path, &kind) : nullptr;
-  // A pipe or a device is never read: that could wait for ever.
-  if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
-    std::fprintf(stderr, "vantrelix: %s is %s; the default hotkeys are used.\n", path, plat_file_kind_text(kind));
-  if (f) {
-    char line[512];
-    bool in_section = false;
-    while (fgets(line, sizeof line, f)) apply_line(line, &in_section);
-    fclose(f);
-  }
+  std::string text;
+  // A pipe or a device is never read (that could wait for ever), nor a
+  // file too large to be one of ours. A file that cannot be opened gives
+  // the defaults silently.
+  const VantrelixV4::FileRead read =
+      path && *path ? VantrelixV4::read_whole_file(path, VantrelixV4::kPlayerTextLimit, text) : VantrelixV4::FileRead();
+  if (!read.ok() && read.kind != PLAT_FILE_MISSING && read.kind != PLAT_FILE_UNKNOWN)
+    std::fprintf(stderr, "vantrelix: %s %s; the default hotkeys are used.\n", path,
+                 VantrelixV4::file_read_problem(read, VantrelixV4::kPlayerTextLimit).c_str());
+  bool in_section = false;
+  VantrelixV4::for_each_line_piece(text, 512, [&](char *line, bool) { apply_line(line, &in_section); });
   for (int i = 0; i < HOSTKEY_ACTIONS; ++i)
     if (s_actions[i].count == 0) s_actions[i] = kDefaults[i];
+}
+
+void host_keymap_load_found(const char *exe_dir) {
+  const std::string beside = std::string(exe_dir && *exe_dir ? exe_dir : ".") + "/config.ini";
+  if (plat_file_kind(beside.c_str()) != PLAT_FILE_MISSING) {
+    host_keymap_load(beside.c_str());
+  } else if (plat_file_kind("config.ini") == PLAT_FILE_MISSING) {
+    host_keymap_load(nullptr);
+  } else if (plat_file_is_own("config.ini")) {
+    host_keymap_load("config.ini");
+  } else {
+    char folder[4096];
+    std::fprintf(stderr,
+                 "vantrelix: %s/config.ini is not read: it, or its folder, is not yours alone (another user could "
+                 "have put it there); the default hotkeys are used.\n",
+                 getcwd(folder, sizeof folder) ? folder : ".");
+    host_keymap_load(nullptr);
+  }
 }
 
 const HostKeyAction *host_keymap_action(int action) {

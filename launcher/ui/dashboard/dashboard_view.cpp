@@ -6,6 +6,7 @@
 
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/page/page.h"
+#include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/view_layout.h"
 
@@ -109,9 +110,20 @@ void draw_stacked(const DashPanels &d, LauncherModel *m, const LauncherTheme *th
   }
 }
 
+// What the program cannot keep (a folder it cannot write), above the rest.
+void draw_unkept(const LauncherModel *m, const LauncherTheme *th) {
+  const char *text = m->host.unkept_text;
+  if (!text || !*text) return;
+  ImGui::PushStyleColor(ImGuiCol_Text, theme_colour(th->warn));
+  ImGui::TextWrapped("%s", text);
+  ImGui::PopStyleColor();
+  gap(th->pad_y);
+}
+
 } // namespace
 
 void draw_dashboard_view(LauncherModel *m, const LauncherTheme *th, float window_width) {
+  draw_unkept(m, th);
   const DashPanels d = {
       launcher_view_panel(m, 0, "game"),     launcher_view_panel(m, 0, "controller"),
       launcher_view_panel(m, 0, "identity"), launcher_view_panel(m, 0, "save"),

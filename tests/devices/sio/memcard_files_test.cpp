@@ -235,6 +235,40 @@ TEST_F(MemcardFiles, CrashBetweenWriteAndRenameKeepsTheOldCard) {
   EXPECT_EQ(sector[0], 0x30) << "the player's save is still there";
 }
 
+// Two copies of the program on one card folder: the second leaves the
+// cards the first holds out of its slots, names that copy and writes
+// nothing to them; once the first is gone, however it ended, the cards are
+// free.
+TEST_F(MemcardFiles, CardsAnotherRunningCopyHoldsStayOutUntilItIsGone) {
+  write_bytes(card_path(1), saved_card());
+  const pid_t first = psx_test::child_that_stays([&] {
+    bind();
+    return memcard_is_present(0) && memcard_is_present(1);
+  });
+  ASSERT_GT(first, 0) << "the first copy holds both cards";
+
+  bind();
+  const std::string copy = "is in use by another copy of the program (process " + std::to_string(first) + ")";
+  for (int port = 0; port < 2; ++port) {
+    SCOPED_TRACE(port);
+    EXPECT_EQ(memcard_is_present(port), 0);
+    EXPECT_NE(std::string(memcard_problem(port)).find(copy), std::string::npos) << memcard_problem(port);
+    const u8 sector[128] = {0x77};
+    EXPECT_EQ(memcard_write_sector(port, 5, sector), -1);
+  }
+  EXPECT_EQ(memcard_flush_all(), 0);
+  EXPECT_EQ(card_file(card_path(1)), saved_card()) << "the second copy wrote nothing";
+
+  kill(first, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  bind();
+  u8 sector[128];
+  ASSERT_EQ(memcard_read_sector(0, 5, sector), 0) << memcard_problem(0);
+  EXPECT_EQ(sector[0], 0x30) << "the card, free again, is loaded";
+  EXPECT_EQ(memcard_is_present(1), 1);
+}
+
 // A write that does not reach the file is reported to the guest, to the
 // caller and to the player; the card keeps its data and saving is retried.
 TEST_F(MemcardFiles, FailedWriteIsReportedNotHidden) {

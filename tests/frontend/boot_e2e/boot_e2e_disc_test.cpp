@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -98,7 +102,9 @@ TEST(BootE2E, TheShippedBiosBootsTheDiscsProgramAndServesIt) {
   std::vector<std::string> names;
   for (const fs::directory_entry &e : fs::directory_iterator(dir / "cards")) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"card1.mcd", "card2.mcd"}));
+  // Beside the cards only the lock files that keep a second copy of the
+  // program off them while this one runs.
+  EXPECT_EQ(names, (std::vector<std::string>{".card1.mcd.lock", ".card2.mcd.lock", "card1.mcd", "card2.mcd"}));
 
   auto filled = [&](uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, uint16_t colour) {
     for (uint32_t y = y0; y < y0 + h; ++y)
@@ -123,6 +129,42 @@ TEST(BootE2E, SigtermEndsAHeadlessRunInOrderWithTheCardsWrittenBack) {
   EXPECT_EQ(card.substr(0x80 + 10, 9), std::string("BOOTTEST\0", 9)) << "the program's file is listed";
   const psx_test::Bytes data = data_file();
   EXPECT_EQ(card.substr(0x2000, 256), std::string(data.begin(), data.begin() + 256)) << "and its bytes are there";
+}
+
+// A process that binds the cards in `folder` as a running copy of the
+// program does and keeps them until it is killed; its id once it has them.
+pid_t copy_holding_the_cards(const fs::path &folder) {
+  return psx_test::child_that_stays([&] {
+    memcard_init(folder.c_str());
+    return memcard_is_present(0) != 0;
+  });
+}
+
+// A second copy started on the cards a running copy holds runs without
+// them, names that copy and writes nothing to them; once that copy is
+// killed, the next run has its cards again.
+TEST(BootE2E, TheCardsARunningCopyHoldsAreLeftToItUntilItIsKilled) {
+  psx_test::TempDir dir;
+  const fs::path disc = write_disc(dir.path(), "iso", test_disc());
+  const pid_t first = copy_holding_the_cards(dir / "cards");
+  ASSERT_GT(first, 0);
+  const std::string blank = psx_test::read_file(dir / "cards" / "card1.mcd");
+  fs::create_directory(dir / "second");
+  EXPECT_EXIT(run_program(dir / "second", disc_run(dir.path(), disc)), testing::ExitedWithCode(0),
+              "memory card 1: [^\n]*card1.mcd is in use by another copy of the program \\(process " +
+                  std::to_string(first) + "\\); the slot stays empty");
+  const Report second = read_report(dir / "second");
+  EXPECT_EQ(second.result(kMark), kDone);
+  EXPECT_LT((int32_t)second.result(kCardCreate), 0) << "the program found no card to save on";
+  EXPECT_EQ(psx_test::read_file(dir / "cards" / "card1.mcd"), blank) << "nothing written to the first copy's card";
+
+  kill(first, SIGKILL);
+  ASSERT_EQ(psx_test::wait_ended(first, 10) & 0x7F, SIGKILL);
+  fs::create_directory(dir / "third");
+  EXPECT_EXIT(run_program(dir / "third", disc_run(dir.path(), disc)), testing::ExitedWithCode(0), "");
+  EXPECT_GE((int32_t)read_report(dir / "third").result(kCardCreate), 0);
+  EXPECT_EQ(psx_test::read_file(dir / "cards" / "card1.mcd").substr(0x80 + 10, 9), std::string("BOOTTEST\0", 9))
+      << "the program's save is on the card";
 }
 
 // A plain run tells the player only the program's own lines; the rest is

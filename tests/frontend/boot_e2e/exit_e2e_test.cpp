@@ -4,7 +4,11 @@
 // run naming them or wait, a signal still ending the run.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -80,6 +84,46 @@ TEST(ExitE2E, ACardThatCannotBeSavedIsSaidAtTheExitWhichFails) {
   run.sigterm_when_done = true;
   EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(1),
               "memory card 1 could not be saved to [^\n]*card1.mcd; the game's changes since its last save are lost");
+}
+
+// In the child about to run: `folder` becomes one the run cannot write in,
+// a read-only mount of its own when the test runs as root (who may write in
+// any folder that is not on one). False when that cannot be had.
+bool make_read_only(const fs::path &folder) {
+  if (geteuid() != 0) return chmod(folder.c_str(), 0555) == 0;
+  return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+bool read_only_folders_can_be_had(const fs::path &folder) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) _exit(make_read_only(folder) ? 0 : 1);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A card folder no file can be made in: said as the run starts, the game
+// runs with no card, and the run ends saying its cards could not be saved,
+// with status 1.
+TEST(ExitE2E, ARunWhoseCardsCannotBeWrittenSaysSoAndFails) {
+  psx_test::TempDir dir;
+  fs::create_directory(dir / "cards");
+  if (!read_only_folders_can_be_had(dir / "cards")) GTEST_SKIP() << "no read-only folder can be had here";
+  RunSpec run = iso_run(dir.path(), test_disc());
+  run.sigterm_when_done = true;
+  EXPECT_EXIT(
+      {
+        if (!make_read_only(dir / "cards")) _exit(95);
+        run_program(dir.path(), run);
+      },
+      testing::ExitedWithCode(1),
+      "cards cannot be written: the memory cards and the save-state slots will not be kept(.|\n)*"
+      "memory card 1 could not be saved to [^\n]*card1.mcd; the game ran without it");
+  EXPECT_LT((int32_t)read_report(dir.path()).result(kCardCreate), 0) << "the game found no card";
+  EXPECT_TRUE(fs::is_empty(dir / "cards"));
 }
 
 // Two jump stubs in RAM that no translation or interpreter serves, at

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "mods/runtime/runtime.h"
 #include "savestate/menu/menu.h"
 #include "savestate/rewind/rewind.h"
+#include "tests/frontend/osd/osd_shows.h"
 
 namespace {
 
@@ -30,15 +30,6 @@ void mod_runtime_on_savestate_loaded(void) {
 }
 
 namespace {
-
-bool osd_shows(const char *text) {
-  static HostOsdSnapshot snap;
-  static u32 want[OSD_TEXT_MAX_W * OSD_TEXT_H];
-  host_osd_snapshot(&snap);
-  const int w = osd_rasterize_text(want, text);
-  return snap.text_w == w && snap.text_h == OSD_TEXT_H &&
-         std::memcmp(snap.text, want, sizeof(u32) * w * OSD_TEXT_H) == 0;
-}
 
 void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

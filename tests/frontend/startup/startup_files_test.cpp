@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "config/config.h"
 #include "config/game_options/game_options.h"
@@ -65,12 +66,13 @@ template <class F> std::string thrown(F f) {
   return "nothing thrown";
 }
 
-TEST(StartupFiles, APipeInPlaceOfAnyOfThemIsSaidAndNeverWaitedOn) {
-  const char *const kPipe = "a pipe, socket or device, not a file";
-  const struct {
-    const char *file;
-    std::function<std::string(const fs::path &)> read;
-  } cases[] = {
+struct Reader {
+  const char *file;
+  std::function<std::string(const fs::path &)> read;
+};
+
+const std::vector<Reader> &readers() {
+  static const std::vector<Reader> r = {
       {"settings.toml",
        [](const fs::path &p) {
          g_headless = 1;
@@ -131,7 +133,12 @@ TEST(StartupFiles, APipeInPlaceOfAnyOfThemIsSaidAndNeverWaitedOn) {
          return error;
        }},
   };
-  for (const auto &c : cases) {
+  return r;
+}
+
+TEST(StartupFiles, APipeInPlaceOfAnyOfThemIsSaidAndNeverWaitedOn) {
+  const char *const kPipe = "a pipe, socket or device, not a file";
+  for (const Reader &c : readers()) {
     SCOPED_TRACE(c.file);
     psx_test::TempDir dir;
     const fs::path pipe = dir / c.file;
@@ -142,6 +149,27 @@ TEST(StartupFiles, APipeInPlaceOfAnyOfThemIsSaidAndNeverWaitedOn) {
     EXPECT_NE(out.said.find(pipe.string()), std::string::npos) << out.said;
     EXPECT_NE(out.said.find(kPipe), std::string::npos) << out.said;
     EXPECT_TRUE(fs::is_fifo(pipe)) << "left as it is";
+  }
+}
+
+// The player's small text files have a size limit far above any real one:
+// a huge file (here 64 GiB, sparse) is said and left unread, where reading
+// it to its end would hold start-up for many seconds.
+TEST(StartupFiles, AHugeTextFileOfThePlayersIsSaidAndNeverRead) {
+  constexpr off_t kHuge = off_t{64} << 30;
+  for (const Reader &c : readers()) {
+    const std::string file = c.file;
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".ini") != 0) continue;
+    SCOPED_TRACE(file);
+    psx_test::TempDir dir;
+    const fs::path huge = dir / file;
+    psx_test::write_file(huge, "[KeyMap]\nTurbo = F1\n[player1]\ncross = F1\n");
+    ASSERT_EQ(truncate(huge.c_str(), kHuge), 0);
+    const Outcome out = read_in_child(dir.path(), [&] { return c.read(huge); });
+    EXPECT_TRUE(out.finished) << "it read the file";
+    EXPECT_NE(out.said.find("vantrelix: " + huge.string() + " is larger than 1 MiB; the default"), std::string::npos)
+        << out.said;
+    EXPECT_EQ(fs::file_size(huge), static_cast<uintmax_t>(kHuge)) << "left as it is";
   }
 }
 

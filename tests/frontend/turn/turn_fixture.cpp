@@ -1,9 +1,7 @@
 #include "tests/frontend/turn/turn_fixture.h"
 
 #include <stdlib.h>
-#include <string.h>
 
-#include "frontend/host_osd/host_osd.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/turn/host_turn.h"
 #include "frontend/turn/turn.h"
@@ -12,7 +10,6 @@
 #include "frontend/video/video.h"
 #include "frontend/video/video_window.h"
 #include "frontend/input/input.h"
-#include "frontend/osd/osd.h"
 
 namespace turn_test {
 
@@ -96,15 +93,6 @@ void TurnTest::push_key(int keycode, int mods, bool repeat) {
 void TurnTest::press(int action, bool repeat) {
   const HostKeyBinding &b = host_keymap_action(action)->bindings[0];
   push_key(b.key, b.mods, repeat);
-}
-
-bool osd_shows(const char *text) {
-  static HostOsdSnapshot snap;
-  static u32 want[OSD_TEXT_MAX_W * OSD_TEXT_H];
-  host_osd_snapshot(&snap);
-  const int w = osd_rasterize_text(want, text);
-  return snap.text_w == w && snap.text_h == OSD_TEXT_H &&
-         memcmp(snap.text, want, sizeof(u32) * w * OSD_TEXT_H) == 0;
 }
 
 void TurnTest::open_window(const char *title) {

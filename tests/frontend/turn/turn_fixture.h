@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/turn/host_turn.h"
+#include "tests/frontend/osd/osd_shows.h"
 
 namespace turn_test {
 
@@ -20,9 +21,6 @@ struct FakeMenus {
   std::vector<std::string> calls;
 };
 FakeMenus &fake_menus();
-
-// What the OSD's message line shows equals `text` drawn alone.
-bool osd_shows(const char *text);
 
 class TurnTest : public ::testing::Test {
  protected:

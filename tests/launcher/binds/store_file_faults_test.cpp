@@ -46,21 +46,28 @@ TEST_F(StoreFileFaultsTest, AnUnreadableFileIsReportedAndKept) {
   chmod(tmp_.path().c_str(), 0755);
 }
 
+// What the store's operation says, run as a plain user and ended by an
+// alarm should it wait.
+std::string said_in_time(const Case &c) {
+  std::string err;
+  EXPECT_EQ(run_as_nobody(
+                [&] {
+                  alarm(5);
+                  c.op();
+                },
+                &err),
+            0)
+      << c.file << ": " << err;
+  return err;
+}
+
 // A pipe where a store's file belongs would keep an open for reading
 // waiting for ever: it is named, never read, and stays.
 TEST_F(StoreFileFaultsTest, APipeInAFilesPlaceIsNamedAndNeverWaitedOn) {
   chmod(tmp_.path().c_str(), 0777);
   for (const Case &c : kCases) {
     ASSERT_EQ(mkfifo(c.file, 0666), 0) << c.file;
-    std::string err;
-    EXPECT_EQ(run_as_nobody(
-                  [&] {
-                    alarm(5);
-                    c.op();
-                  },
-                  &err),
-              0)
-        << c.file << ": " << err;
+    const std::string err = said_in_time(c);
     EXPECT_NE(err.find(std::string(c.file) + " is a pipe, socket or device, not a file"), std::string::npos)
         << c.file << ": " << err;
     struct stat st;
@@ -68,6 +75,23 @@ TEST_F(StoreFileFaultsTest, APipeInAFilesPlaceIsNamedAndNeverWaitedOn) {
     unlink(c.file);
   }
   chmod(tmp_.path().c_str(), 0755);
+}
+
+// A file far larger than any store writes (here 64 GiB, sparse) is named
+// and never read: reading it would hold the launcher for many seconds.
+TEST_F(StoreFileFaultsTest, AHugeFileIsNamedAndNeverRead) {
+  constexpr off_t kHuge = off_t{64} << 30;
+  chmod(tmp_.path().c_str(), 0755);
+  for (const Case &c : kCases) {
+    put(c.file, "[KeyMap]\n");
+    ASSERT_EQ(truncate(c.file, kHuge), 0) << c.file;
+    chmod(c.file, 0644);
+    const std::string err = said_in_time(c);
+    EXPECT_NE(err.find(std::string(c.file) + " is larger than 1 MiB"), std::string::npos) << c.file << ": " << err;
+    struct stat st;
+    EXPECT_TRUE(lstat(c.file, &st) == 0 && st.st_size == kHuge) << c.file << " is left as it is";
+    unlink(c.file);
+  }
 }
 
 TEST_F(StoreFileFaultsTest, AReadOnlyFolderKeepsEveryOldFile) {

@@ -415,6 +415,19 @@ TEST_F(HandoffRecords, ThisProgramsHostOffersModsButNotNetplay) {
   EXPECT_FALSE(netplay_view_offered(&m));
 }
 
+// What start-up found it cannot keep reaches the dashboard through the host
+// record; nothing, when everything is kept.
+TEST_F(HandoffRecords, TheLineOfWhatCannotBeKeptReachesTheLauncher) {
+  handoff::HostTexts texts;
+  VorlinLauncherCHost h{};
+  handoff::fill_host(st_, texts, &h);
+  EXPECT_EQ(h.unkept_text, nullptr);
+  st_.unkept = "/opt/game cannot be written: the settings will not be kept";
+  handoff::fill_host(st_, texts, &h);
+  ASSERT_NE(h.unkept_text, nullptr);
+  EXPECT_STREQ(build(h, launcher_test::psx_settings(), "").host.unkept_text, st_.unkept.c_str());
+}
+
 // The game.toml the program ships with (game.toml at the top of the
 // sources, installed beside the program): the launcher's title is its name,
 // not "Unknown Game".

@@ -3,9 +3,14 @@
 
 #include <SDL.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "frontend/input/keymap/keymap.h"
+#include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -115,6 +120,52 @@ TEST_F(Keymap, Labels) {
   EXPECT_EQ(label(HOSTKEY_VOLUME_DOWN, 1), "");
   EXPECT_EQ(label(9), "");
   EXPECT_STREQ(host_keymap_label(HOSTKEY_TURBO, nullptr, 8), "");
+}
+
+// Where config.ini is looked for: beside the program, else in the working
+// folder, but only when no one but the user can have put it there: a
+// shared folder's config.ini must not change the player's keys.
+TEST_F(Keymap, TheWorkingFoldersFileIsReadOnlyWhenItIsTheUsersAlone) {
+  constexpr uid_t kOther = 12345;
+  const struct {
+    const char *name;
+    mode_t folder_mode, file_mode;
+    bool theirs;    // the file belongs to another user (needs root)
+    bool beside;    // the file is beside the program instead
+    bool read;
+  } cases[] = {
+      {"beside the program", 0755, 0644, false, true, true},
+      {"the user's own in the working folder", 0755, 0644, false, false, true},
+      {"in a working folder others can write in", 0777, 0644, false, false, false},
+      {"the user's own that others can write", 0755, 0666, false, false, false},
+      {"another user's in a shared sticky folder", 01777, 0644, true, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.theirs && geteuid() != 0) continue; // another user's file needs root
+    psx_test::TempDir root;
+    const std::filesystem::path exe = root / "dist", work = root / "work";
+    std::filesystem::create_directory(exe);
+    std::filesystem::create_directory(work);
+    const std::filesystem::path file = (c.beside ? exe : work) / "config.ini";
+    psx_test::write_file(file, "[KeyMap]\nRewind = F1\n");
+    chmod(file.c_str(), c.file_mode);
+    if (c.theirs) {
+      ASSERT_EQ(lchown(file.c_str(), kOther, kOther), 0);
+    }
+    chmod(work.c_str(), c.folder_mode);
+    testing::internal::CaptureStderr();
+    {
+      const fe_test::ScopedCwd in(work);
+      host_keymap_load_found(exe.c_str());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(binding(HOSTKEY_REWIND, 0).key, c.read ? SDLK_F1 : SDLK_F8);
+    const std::string refused = "vantrelix: " + work.string() +
+                                "/config.ini is not read: it, or its folder, is not yours alone (another user "
+                                "could have put it there); the default hotkeys are used.\n";
+    EXPECT_EQ(said, c.read ? "" : refused);
+  }
 }
 
 } // namespace
