@@ -11,6 +11,7 @@
 #include "debug/crash/crash.h"
 #include "devices/sio/memcard.h"
 #include "frontend/boot/host_boot.h"
+#include "frontend/video/host_video.h"
 #include "platform/exit_request/exit_request.h"
 
 namespace {
@@ -125,6 +126,8 @@ bool waits_for_card(void) {
     s_card_wait_since = now;
     note_awaited_saves();
     std::fputs("vantrelix: the game is writing a memory card; the exit waits for it to finish\n", stderr);
+    // Nothing of the program stays in sight while the save finishes.
+    host_frontend_hide();
   }
   if (!awaited_save_open()) return false;
   if (now - s_card_wait_since >= kCardWaitCycles) {

@@ -166,6 +166,11 @@ int host_frontend_create(void) {
   return 0;
 }
 
+void host_frontend_hide(void) {
+  sdl_audio_shutdown();
+  if (sdl_window) SDL_HideWindow(sdl_window);
+}
+
 void host_frontend_destroy(void) {
   if (g_table_presents) gr_detach_window();
   if (g_vk_active) vk_renderer_shutdown();

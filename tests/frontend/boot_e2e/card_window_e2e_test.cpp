@@ -1,0 +1,105 @@
+// The card-saving program in a window, at full speed: closing the window
+// during a save hides it within a frame while the save runs on to its end,
+// and the card then holds that save whole.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "frontend/video/host_video.h"
+#include "frontend/video/video_window.h"
+#include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
+#include "tests/frontend/boot_e2e/card_save_guest.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using namespace boot_e2e;
+using Clock = std::chrono::steady_clock;
+
+const SaveShape kPause30{"three write calls 30 frames apart", 1, 3, 30};
+const SaveShape kPause120{"three write calls 120 frames apart", 1, 3, 120};
+const SaveShape kLoop{"five saves back to back", 5, 1, 0};
+
+struct Cut {
+  const SaveShape *shape;
+  uint32_t gen;    // the save the cut falls in
+  uint32_t pieces; // its write calls returned
+  const char *where;
+};
+
+const Cut kCuts[] = {
+    {&kPause30, 1, 1, "between two write calls"},
+    {&kPause120, 1, 2, "between two write calls"},
+    {&kLoop, 3, 0, "in the third save"},
+};
+
+// What the child saw: the frame of the close and of the window hidden.
+const Cut *s_cut;
+uint64_t s_close_frame, s_hidden_frame;
+Clock::time_point s_close_at;
+double s_hidden_ms = -1;
+
+bool watch(uint64_t frame) {
+  if (frame == 1) {
+    // Full speed: no pacing, no waiting for the panel.
+    g_frame_period_ms = 0;
+    apply_present_cadence();
+  }
+  const SaveProgress p = save_progress();
+  if (!s_close_frame && p.open && p.gen == s_cut->gen && p.pieces == s_cut->pieces &&
+      card_generation_in_memory() != (int)s_cut->gen) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    s_close_frame = frame;
+    s_close_at = Clock::now();
+  } else if (s_close_frame && !s_hidden_frame && (SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_HIDDEN)) {
+    s_hidden_frame = frame;
+    s_hidden_ms = std::chrono::duration<double, std::milli>(Clock::now() - s_close_at).count();
+  }
+  return false;
+}
+
+// Written as the program exits.
+void report(std::ostream &out) {
+  const double exit_ms = std::chrono::duration<double, std::milli>(Clock::now() - s_close_at).count();
+  out << "close_frame " << s_close_frame << "\nhidden_frame " << s_hidden_frame << "\nhidden_us "
+      << (uint64_t)(s_hidden_ms * 1000) << "\nexit_us " << (uint64_t)(exit_ms * 1000) << '\n';
+}
+
+TEST(CardWindowE2E, ClosingTheWindowDuringASaveHidesItAtOnceAndTheSaveEndsWhole) {
+  for (const Cut &cut : kCuts) {
+    SCOPED_TRACE(std::string(cut.shape->name) + ", " + cut.where);
+    psx_test::TempDir dir;
+    psx_test::write_bytes(dir / "game.iso", card_save_disc(*cut.shape).cooked());
+    RunSpec run;
+    run.args = {"--no-launcher", "--renderer", "software", "--disc", (dir / "game.iso").string(), "--memcard-dir",
+                (dir / "cards").string()};
+    run.frame_budget = 20000;
+    run.watch_vblank = watch;
+    run.watch_report = report;
+    EXPECT_EXIT(
+        {
+          std::thread([] {
+            std::this_thread::sleep_for(std::chrono::seconds(120));
+            std::_Exit(94); // a hang fails instead
+          }).detach();
+          s_cut = &cut;
+          run_program(dir.path(), run);
+        },
+        testing::ExitedWithCode(0),
+        "the exit waits for it to finish\n(.|\n)*memory card 1: the game's save finished \\(its file was "
+        "closed\\); the card holds it whole");
+    const Report r = read_report(dir.path());
+    ASSERT_NE(r["close_frame"], 0u) << "the window was closed";
+    EXPECT_EQ(r["hidden_frame"], r["close_frame"] + 1) << "hidden by the next frame";
+    std::printf("window hidden %.1f ms after the close, program ended %.0f ms after it\n",
+                (double)r["hidden_us"] / 1000, (double)r["exit_us"] / 1000);
+    EXPECT_EQ(save_generation(psx_test::read_file(dir / "cards" / "card1.mcd")), (int)cut.gen);
+  }
+}
+
+} // namespace
