@@ -1,7 +1,9 @@
-// The exit a signal or the window's close asks for, taken at the host turn,
-// and what is said when the process ends at once instead.
+// The exit a signal, the window's close or the display's loss asks for,
+// taken at the host turn, and what is said when the process ends at once
+// instead.
 #include "frontend/host_exit/host_exit.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -26,6 +28,7 @@ constexpr unsigned kShutdownSeconds = 3;
 
 bool s_card_wait;
 u64 s_card_wait_since;
+std::atomic<bool> s_display_lost{false};
 
 // The save the exit waits for on a card: which of the card's saves it is
 // (a write exchange under way begins the next one) and its rule, once seen.
@@ -127,7 +130,7 @@ bool waits_for_card(void) {
     note_awaited_saves();
     std::fputs("vantrelix: the game is writing a memory card; the exit waits for it to finish\n", stderr);
     // Nothing of the program stays in sight while the save finishes.
-    host_frontend_hide();
+    if (!s_display_lost.load()) host_frontend_hide();
   }
   if (!awaited_save_open()) return false;
   if (now - s_card_wait_since >= kCardWaitCycles) {
@@ -182,6 +185,12 @@ int exit_at_once(int why) {
 void host_exit_request(const char *origin) {
   psx_crash_trace_set_exit_origin(origin);
   psx_crash_trace_request_exit();
+}
+
+void host_exit_display_lost(void) {
+  if (s_display_lost.exchange(true)) return;
+  say("vantrelix: the connection to the display was lost; the program ends\n");
+  host_exit_request("display_lost");
 }
 
 bool host_turn_exit_if_requested(void) {

@@ -1,12 +1,15 @@
-// The orderly exit: a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) or the
-// window's close ask for it, the host turn takes it once a save the guest
-// began has ended, and the process ends at once when the program does not
-// get there in time.
+// The orderly exit: a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT), the
+// window's close or the loss of the display ask for it, the host turn takes
+// it once a save the guest began has ended, and the process ends at once
+// when the program does not get there in time.
 #pragma once
 
 // The window's close (or any quit of the player's): the host turn takes it.
 // `origin` names it in the last-run report.
 void host_exit_request(const char *origin);
+// The display's connection is gone (from whichever thread met the loss):
+// the same orderly exit, which then leaves the window alone.
+void host_exit_display_lost(void);
 // At a host turn: nothing while no exit was asked for, true while the exit
 // waits for the guest to finish the save it was writing (the window hidden
 // and the sound stopped meanwhile; at most 40 seconds of guest time, after

@@ -1,9 +1,11 @@
 // The card-saving program in a window, at full speed: closing the window
 // during a save hides it within a frame while the save runs on to its end,
-// and the card then holds that save whole.
+// and an X server that goes away mid-save ends the program in order, not
+// on the spot; either way the card then holds that save whole.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <chrono>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/frontend/boot_e2e/card_save_guest.h"
 #include "tests/support/test_env.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
@@ -70,23 +73,33 @@ void report(std::ostream &out) {
       << (uint64_t)(s_hidden_ms * 1000) << "\nexit_us " << (uint64_t)(exit_ms * 1000) << '\n';
 }
 
+RunSpec windowed_run(const psx_test::TempDir &dir, const Cut &cut) {
+  psx_test::write_bytes(dir / "game.iso", card_save_disc(*cut.shape).cooked());
+  RunSpec run;
+  run.args = {"--no-launcher", "--renderer", "software", "--disc", (dir / "game.iso").string(), "--memcard-dir",
+              (dir / "cards").string()};
+  run.frame_budget = 20000;
+  run.watch_report = report;
+  return run;
+}
+
+// In the child: a hang fails instead.
+void end_a_hang(void) {
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::seconds(120));
+    std::_Exit(94);
+  }).detach();
+}
+
 TEST(CardWindowE2E, ClosingTheWindowDuringASaveHidesItAtOnceAndTheSaveEndsWhole) {
   for (const Cut &cut : kCuts) {
     SCOPED_TRACE(std::string(cut.shape->name) + ", " + cut.where);
     psx_test::TempDir dir;
-    psx_test::write_bytes(dir / "game.iso", card_save_disc(*cut.shape).cooked());
-    RunSpec run;
-    run.args = {"--no-launcher", "--renderer", "software", "--disc", (dir / "game.iso").string(), "--memcard-dir",
-                (dir / "cards").string()};
-    run.frame_budget = 20000;
+    RunSpec run = windowed_run(dir, cut);
     run.watch_vblank = watch;
-    run.watch_report = report;
     EXPECT_EXIT(
         {
-          std::thread([] {
-            std::this_thread::sleep_for(std::chrono::seconds(120));
-            std::_Exit(94); // a hang fails instead
-          }).detach();
+          end_a_hang();
           s_cut = &cut;
           run_program(dir.path(), run);
         },
@@ -98,6 +111,46 @@ TEST(CardWindowE2E, ClosingTheWindowDuringASaveHidesItAtOnceAndTheSaveEndsWhole)
     EXPECT_EQ(r["hidden_frame"], r["close_frame"] + 1) << "hidden by the next frame";
     std::printf("window hidden %.1f ms after the close, program ended %.0f ms after it\n",
                 (double)r["hidden_us"] / 1000, (double)r["exit_us"] / 1000);
+    EXPECT_EQ(save_generation(psx_test::read_file(dir / "cards" / "card1.mcd")), (int)cut.gen);
+  }
+}
+
+// The X server of the child's window, killed mid-save.
+pid_t s_server;
+
+bool kill_the_server(uint64_t frame) {
+  if (frame == 1) {
+    g_frame_period_ms = 0;
+    apply_present_cadence();
+  }
+  const SaveProgress p = save_progress();
+  if (s_server > 0 && p.open && p.gen == s_cut->gen && p.pieces == s_cut->pieces &&
+      card_generation_in_memory() != (int)s_cut->gen) {
+    kill(s_server, SIGKILL);
+    s_server = 0;
+  }
+  return false;
+}
+
+TEST(CardWindowE2E, ADisplayLostDuringASaveEndsTheProgramInOrderWithTheSaveWhole) {
+  for (const Cut &cut : kCuts) {
+    SCOPED_TRACE(std::string(cut.shape->name) + ", " + cut.where);
+    psx_test::TempDir dir;
+    RunSpec run = windowed_run(dir, cut);
+    run.watch_vblank = kill_the_server;
+    EXPECT_EXIT(
+        {
+          end_a_hang();
+          std::string number;
+          s_server = psx_test::start_open_xvfb("640x480x24", &number);
+          if (number.empty()) _exit(95);
+          setenv("DISPLAY", (":" + number).c_str(), 1);
+          s_cut = &cut;
+          run_program(dir.path(), run);
+        },
+        testing::ExitedWithCode(0),
+        "the connection to the display was lost; the program ends\n(.|\n)*the exit waits for it to finish\n(.|\n)*"
+        "memory card 1: the game's save finished \\(its file was closed\\); the card holds it whole");
     EXPECT_EQ(save_generation(psx_test::read_file(dir / "cards" / "card1.mcd")), (int)cut.gen);
   }
 }
