@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cpu/cpu.h"
+#include "platform/fatal_halt/fatal_halt.h"
 #include "tests/devices/sio/memcard_fixture.h"
 #include "tests/support/card_save.h"
 
@@ -60,6 +61,19 @@ TEST_F(MemcardSave, ASaveCutShortIsPutBackWholeAndAFinishedOneStays) {
       EXPECT_EQ(way.keep(0), cut.open ? way.kept : 0);
       EXPECT_EQ(save.verdict(card_file(card_path(1))), cut.open ? "old" : "new");
     }
+}
+
+// A fatal stop mid-save ends the process through the exit handlers: the
+// cards' own writes only whole saves, so the file keeps the old one.
+TEST_F(MemcardSave, AFatalStopMidSaveLeavesTheOldSaveWhole) {
+  const psx_test::CardSave save;
+  EXPECT_EXIT(
+      {
+        write_until(save, card_path(1), 200, exchange);
+        psx_fatal_halt("the guest cannot go on");
+      },
+      testing::ExitedWithCode(1), "FATAL: the guest cannot go on");
+  EXPECT_EQ(save.verdict(card_file(card_path(1))), "old");
 }
 
 // The copy kept is the card before the save now open: a save finished
