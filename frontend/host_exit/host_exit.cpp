@@ -12,6 +12,7 @@
 #include "core/irq/irq.h"
 #include "debug/crash/crash.h"
 #include "devices/sio/memcard.h"
+#include "frontend/audio/host_audio.h"
 #include "frontend/boot/host_boot.h"
 #include "frontend/video/host_video.h"
 #include "platform/exit_request/exit_request.h"
@@ -129,8 +130,10 @@ bool waits_for_card(void) {
     s_card_wait_since = now;
     note_awaited_saves();
     std::fputs("vantrelix: the game is writing a memory card; the exit waits for it to finish\n", stderr);
-    // Nothing of the program stays in sight while the save finishes.
+    // Nothing of the program stays in sight or sound while the save
+    // finishes; a window whose display is gone is left alone.
     if (!s_display_lost.load()) host_frontend_hide();
+    sdl_audio_shutdown();
   }
   if (!awaited_save_open()) return false;
   if (now - s_card_wait_since >= kCardWaitCycles) {

@@ -17,7 +17,7 @@ int host_frontend_create(void);
 // Destroys the presenter, the window and the staging buffer (null handles are fine).
 void host_frontend_destroy(void);
 // The program is ending but lets the game finish a save first: the window
-// is hidden at once and the sound stopped, so nothing of it stays in sight.
+// is hidden at once, so nothing of it stays in sight.
 void host_frontend_hide(void);
 
 // The presentation step of a host turn that was not skipped.

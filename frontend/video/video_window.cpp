@@ -180,7 +180,6 @@ int host_frontend_create(void) {
 }
 
 void host_frontend_hide(void) {
-  sdl_audio_shutdown();
   if (sdl_window) SDL_HideWindow(sdl_window);
 }
 

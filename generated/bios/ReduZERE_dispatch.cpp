@@ -283,7 +283,7 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
     return;
   }
   if (in_text) return text_turn(cpu, a, e, stop_pc);
-  // The file calls' listener hears every call of the two tables.
+  // Each call of the A0 and B0 tables is heard before it runs.
   if ((e & ~0x10u) == 0xA0u) psx_kernel_call_heard(cpu, e);
   // A kept address is no trampoline's.
   RowMemo *m = memo_slot(a);

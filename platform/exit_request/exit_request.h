@@ -1,7 +1,7 @@
-// The orderly exit that SIGINT, SIGTERM, SIGHUP and SIGQUIT ask for, and the bound on how
-// long the program may take to get there: a request not taken within a
-// second (and no deadline moved on meanwhile), or a second such signal,
-// ends the process at once through the late hook.
+// The orderly exit that SIGINT, SIGTERM, SIGHUP and SIGQUIT ask for, and
+// the bound on how long the program may take to get there: a request not
+// taken within a second (and no deadline moved on meanwhile), or a second
+// such signal, ends the process at once through the late hook.
 #pragma once
 
 #ifdef __cplusplus

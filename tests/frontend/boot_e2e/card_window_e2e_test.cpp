@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "frontend/audio/audio.h"
 #include "frontend/video/host_video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
@@ -39,9 +40,10 @@ const Cut kCuts[] = {
     {&kLoop, 3, 0, "in the third save"},
 };
 
-// What the child saw: the frame of the close and of the window hidden.
+// What the child saw: the frame of the close and of the window hidden, and
+// whether the sound was on at the close and off then.
 const Cut *s_cut;
-uint64_t s_close_frame, s_hidden_frame;
+uint64_t s_close_frame, s_hidden_frame, s_sound_at_close, s_sound_when_hidden;
 Clock::time_point s_close_at;
 double s_hidden_ms = -1;
 
@@ -59,8 +61,10 @@ bool watch(uint64_t frame) {
     SDL_PushEvent(&quit);
     s_close_frame = frame;
     s_close_at = Clock::now();
+    s_sound_at_close = sdl_audio_device != 0;
   } else if (s_close_frame && !s_hidden_frame && (SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_HIDDEN)) {
     s_hidden_frame = frame;
+    s_sound_when_hidden = sdl_audio_device != 0;
     s_hidden_ms = std::chrono::duration<double, std::milli>(Clock::now() - s_close_at).count();
   }
   return false;
@@ -69,7 +73,8 @@ bool watch(uint64_t frame) {
 // Written as the program exits.
 void report(std::ostream &out) {
   const double exit_ms = std::chrono::duration<double, std::milli>(Clock::now() - s_close_at).count();
-  out << "close_frame " << s_close_frame << "\nhidden_frame " << s_hidden_frame << "\nhidden_us "
+  out << "close_frame " << s_close_frame << "\nhidden_frame " << s_hidden_frame << "\nsound_at_close "
+      << s_sound_at_close << "\nsound_when_hidden " << s_sound_when_hidden << "\nhidden_us "
       << (uint64_t)(s_hidden_ms * 1000) << "\nexit_us " << (uint64_t)(exit_ms * 1000) << '\n';
 }
 
@@ -100,6 +105,7 @@ TEST(CardWindowE2E, ClosingTheWindowDuringASaveHidesItAtOnceAndTheSaveEndsWhole)
     EXPECT_EXIT(
         {
           end_a_hang();
+          setenv("SDL_AUDIODRIVER", "dummy", 1); // a device that opens anywhere
           s_cut = &cut;
           run_program(dir.path(), run);
         },
@@ -109,6 +115,8 @@ TEST(CardWindowE2E, ClosingTheWindowDuringASaveHidesItAtOnceAndTheSaveEndsWhole)
     const Report r = read_report(dir.path());
     ASSERT_NE(r["close_frame"], 0u) << "the window was closed";
     EXPECT_EQ(r["hidden_frame"], r["close_frame"] + 1) << "hidden by the next frame";
+    EXPECT_EQ(r["sound_at_close"], 1u);
+    EXPECT_EQ(r["sound_when_hidden"], 0u) << "and silent";
     std::printf("window hidden %.1f ms after the close, program ended %.0f ms after it\n",
                 (double)r["hidden_us"] / 1000, (double)r["exit_us"] / 1000);
     EXPECT_EQ(save_generation(psx_test::read_file(dir / "cards" / "card1.mcd")), (int)cut.gen);
