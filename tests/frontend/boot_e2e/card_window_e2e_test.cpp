@@ -23,6 +23,8 @@ namespace {
 using namespace boot_e2e;
 using Clock = std::chrono::steady_clock;
 
+const SaveShape kOnePiece{"one write call", 1, 1, 0};
+const SaveShape kPause5{"three write calls 5 frames apart", 1, 3, 5};
 const SaveShape kPause30{"three write calls 30 frames apart", 1, 3, 30};
 const SaveShape kPause120{"three write calls 120 frames apart", 1, 3, 120};
 const SaveShape kLoop{"five saves back to back", 5, 1, 0};
@@ -31,14 +33,34 @@ struct Cut {
   const SaveShape *shape;
   uint32_t gen;    // the save the cut falls in
   uint32_t pieces; // its write calls returned
+  bool mid_piece;  // some sectors of the next one written, not all
   const char *where;
 };
 
 const Cut kCuts[] = {
-    {&kPause30, 1, 1, "between two write calls"},
-    {&kPause120, 1, 2, "between two write calls"},
-    {&kLoop, 3, 0, "in the third save"},
+    {&kOnePiece, 1, 0, true, "half its sectors written"},
+    {&kPause5, 1, 1, false, "between two write calls"},
+    {&kPause30, 1, 1, true, "in its second write call"},
+    {&kPause120, 1, 2, false, "between two write calls"},
+    {&kLoop, 3, 0, true, "half the third save's sectors written"},
 };
+
+// The cut's moment, from the program's words and the card's sectors.
+bool at_the_cut(const Cut &cut) {
+  const SaveProgress p = save_progress();
+  if (!p.open || p.gen != cut.gen || p.pieces != cut.pieces || card_generation_in_memory() == (int)cut.gen)
+    return false;
+  const uint32_t per_piece = kSaveSectors / cut.shape->pieces;
+  return !cut.mid_piece || (card_sector_holds(p.pieces * per_piece, p.gen) &&
+                            !card_sector_holds((p.pieces + 1) * per_piece - 1, p.gen));
+}
+
+// Full speed from the first frame: no pacing, no waiting for the panel.
+void full_speed(uint64_t frame) {
+  if (frame != 1) return;
+  g_frame_period_ms = 0;
+  apply_present_cadence();
+}
 
 // What the child saw: the frame of the close and of the window hidden, and
 // whether the sound was on at the close and off then.
@@ -48,14 +70,8 @@ Clock::time_point s_close_at;
 double s_hidden_ms = -1;
 
 bool watch(uint64_t frame) {
-  if (frame == 1) {
-    // Full speed: no pacing, no waiting for the panel.
-    g_frame_period_ms = 0;
-    apply_present_cadence();
-  }
-  const SaveProgress p = save_progress();
-  if (!s_close_frame && p.open && p.gen == s_cut->gen && p.pieces == s_cut->pieces &&
-      card_generation_in_memory() != (int)s_cut->gen) {
+  full_speed(frame);
+  if (!s_close_frame && at_the_cut(*s_cut)) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -127,13 +143,8 @@ TEST(CardWindowE2E, ClosingTheWindowDuringASaveHidesItAtOnceAndTheSaveEndsWhole)
 pid_t s_server;
 
 bool kill_the_server(uint64_t frame) {
-  if (frame == 1) {
-    g_frame_period_ms = 0;
-    apply_present_cadence();
-  }
-  const SaveProgress p = save_progress();
-  if (s_server > 0 && p.open && p.gen == s_cut->gen && p.pieces == s_cut->pieces &&
-      card_generation_in_memory() != (int)s_cut->gen) {
+  full_speed(frame);
+  if (s_server > 0 && at_the_cut(*s_cut)) {
     kill(s_server, SIGKILL);
     s_server = 0;
   }
