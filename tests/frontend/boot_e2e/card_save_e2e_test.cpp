@@ -19,12 +19,6 @@ namespace {
 
 using namespace boot_e2e;
 
-const SaveShape kOnePiece{"one write call", 1, 1, 0};
-const SaveShape kPause5{"three write calls 5 frames apart", 1, 3, 5};
-const SaveShape kPause30{"three write calls 30 frames apart", 1, 3, 30};
-const SaveShape kPause120{"three write calls 120 frames apart", 1, 3, 120};
-const SaveShape kLoop{"five saves back to back", 5, 1, 0};
-
 enum class Point { Opened, MidPiece, Paused, Closed };
 
 struct Cut {
@@ -67,15 +61,13 @@ void at_dispatch(uint32_t) {
   if (s_cut->point == Point::Closed && p.closed == s_cut->gen) cut_now();
 }
 
-// The moments told by the card's sectors, at each vertical blank.
+// The moments told by the card's sectors, at each vertical blank: in the
+// middle write call, or after the first.
 bool at_vblank(uint64_t) {
-  const SaveProgress p = save_progress();
-  if (p.gen != s_cut->gen || !p.open) return false;
-  const uint32_t piece = s_cut->shape->pieces / 2, per_piece = kSaveSectors / s_cut->shape->pieces;
-  if (s_cut->point == Point::MidPiece && p.pieces == piece && card_sector_holds(piece * per_piece, p.gen) &&
-      !card_sector_holds((piece + 1) * per_piece - 1, p.gen))
+  const SaveShape &shape = *s_cut->shape;
+  if ((s_cut->point == Point::MidPiece && save_is_at(shape, s_cut->gen, shape.pieces / 2, true)) ||
+      (s_cut->point == Point::Paused && save_is_at(shape, s_cut->gen, 1, false)))
     cut_now();
-  if (s_cut->point == Point::Paused && p.pieces == 1 && p.pieces < s_cut->shape->pieces) cut_now();
   return false;
 }
 

@@ -31,7 +31,23 @@ int generation_of(const uint8_t *area) {
   return area[0] == 0xFF ? 0 : area[0];
 }
 
+// The sector of the save area at `index` (0-11) holds `gen` in card 1 as
+// the machine holds it.
+bool card_sector_holds(uint32_t index, uint32_t gen) {
+  uint8_t sector[128];
+  if (memcard_debug_read_buffer(0, kSaveArea + index * 128, 128, sector) != 128) return false;
+  for (uint8_t b : sector)
+    if (b != gen) return false;
+  return true;
+}
+
 } // namespace
+
+const SaveShape kOnePiece{"one write call", 1, 1, 0};
+const SaveShape kPause5{"three write calls 5 frames apart", 1, 3, 5};
+const SaveShape kPause30{"three write calls 30 frames apart", 1, 3, 30};
+const SaveShape kPause120{"three write calls 120 frames apart", 1, 3, 120};
+const SaveShape kLoop{"five saves back to back", 5, 1, 0};
 
 psx_test::DiscBuilder card_save_disc(const SaveShape &shape) {
   std::vector<uint32_t> words = program();
@@ -65,12 +81,12 @@ int card_generation_in_memory(void) {
   return generation_of(area);
 }
 
-bool card_sector_holds(uint32_t index, uint32_t gen) {
-  uint8_t sector[128];
-  if (memcard_debug_read_buffer(0, kSaveArea + index * 128, 128, sector) != 128) return false;
-  for (uint8_t b : sector)
-    if (b != gen) return false;
-  return true;
+bool save_is_at(const SaveShape &shape, uint32_t gen, uint32_t pieces, bool mid_piece) {
+  const SaveProgress p = save_progress();
+  if (!p.open || p.gen != gen || p.pieces != pieces || card_generation_in_memory() == (int)gen) return false;
+  const uint32_t per_piece = kSaveSectors / shape.pieces;
+  return !mid_piece ||
+         (card_sector_holds(pieces * per_piece, gen) && !card_sector_holds((pieces + 1) * per_piece - 1, gen));
 }
 
 } // namespace boot_e2e

@@ -19,6 +19,10 @@ struct SaveShape {
   uint32_t pause;  // vertical blanks between two write calls
 };
 
+// The shapes the tests cut: one write call; three, 5, 30 or 120 frames
+// apart; five saves back to back.
+extern const SaveShape kOnePiece, kPause5, kPause30, kPause120, kLoop;
+
 // The disc: SYSTEM.CNF and the program with the shape set.
 psx_test::DiscBuilder card_save_disc(const SaveShape &shape);
 
@@ -36,9 +40,10 @@ SaveProgress save_progress();
 // card 1 as the machine holds it.
 int save_generation(const std::string &card_file);
 int card_generation_in_memory(void);
-// The sector of the save area at `index` (0-11) holds `gen` in card 1 as
-// the machine holds it.
-bool card_sector_holds(uint32_t index, uint32_t gen);
 constexpr uint32_t kSaveSectors = 12, kSaveBytes = kSaveSectors * 128;
+// Save `gen` of `shape` is open, `pieces` of its write calls returned and
+// the card does not hold it whole yet; with `mid_piece`, the next call has
+// written some of its sectors but not all.
+bool save_is_at(const SaveShape &shape, uint32_t gen, uint32_t pieces, bool mid_piece);
 
 } // namespace boot_e2e

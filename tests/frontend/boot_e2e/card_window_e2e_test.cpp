@@ -23,12 +23,6 @@ namespace {
 using namespace boot_e2e;
 using Clock = std::chrono::steady_clock;
 
-const SaveShape kOnePiece{"one write call", 1, 1, 0};
-const SaveShape kPause5{"three write calls 5 frames apart", 1, 3, 5};
-const SaveShape kPause30{"three write calls 30 frames apart", 1, 3, 30};
-const SaveShape kPause120{"three write calls 120 frames apart", 1, 3, 120};
-const SaveShape kLoop{"five saves back to back", 5, 1, 0};
-
 struct Cut {
   const SaveShape *shape;
   uint32_t gen;    // the save the cut falls in
@@ -45,15 +39,7 @@ const Cut kCuts[] = {
     {&kLoop, 3, 0, true, "half the third save's sectors written"},
 };
 
-// The cut's moment, from the program's words and the card's sectors.
-bool at_the_cut(const Cut &cut) {
-  const SaveProgress p = save_progress();
-  if (!p.open || p.gen != cut.gen || p.pieces != cut.pieces || card_generation_in_memory() == (int)cut.gen)
-    return false;
-  const uint32_t per_piece = kSaveSectors / cut.shape->pieces;
-  return !cut.mid_piece || (card_sector_holds(p.pieces * per_piece, p.gen) &&
-                            !card_sector_holds((p.pieces + 1) * per_piece - 1, p.gen));
-}
+bool at_the_cut(const Cut &cut) { return save_is_at(*cut.shape, cut.gen, cut.pieces, cut.mid_piece); }
 
 // Full speed from the first frame: no pacing, no waiting for the panel.
 void full_speed(uint64_t frame) {
@@ -94,48 +80,48 @@ void report(std::ostream &out) {
       << (uint64_t)(s_hidden_ms * 1000) << "\nexit_us " << (uint64_t)(exit_ms * 1000) << '\n';
 }
 
-RunSpec windowed_run(const psx_test::TempDir &dir, const Cut &cut) {
+constexpr const char *kSaveWaitedFor = "the exit waits for it to finish\n(.|\n)*memory card 1: the game's save finished "
+                                       "\\(its file was closed\\); the card holds it whole";
+
+// The program on `cut`'s disc in a window, `watch` at every frame and
+// `prepare` first in the child: it must end in order, saying `said`, with
+// the save the cut fell in whole on the card. What the child reported.
+Report run_windowed(const Cut &cut, bool (*watch)(uint64_t), void (*prepare)(), const std::string &said) {
+  psx_test::TempDir dir;
   psx_test::write_bytes(dir / "game.iso", card_save_disc(*cut.shape).cooked());
   RunSpec run;
   run.args = {"--no-launcher", "--renderer", "software", "--disc", (dir / "game.iso").string(), "--memcard-dir",
               (dir / "cards").string()};
   run.frame_budget = 20000;
+  run.watch_vblank = watch;
   run.watch_report = report;
-  return run;
-}
-
-// In the child: a hang fails instead.
-void end_a_hang(void) {
-  std::thread([] {
-    std::this_thread::sleep_for(std::chrono::seconds(120));
-    std::_Exit(94);
-  }).detach();
+  EXPECT_EXIT(
+      {
+        std::thread([] {
+          std::this_thread::sleep_for(std::chrono::seconds(120));
+          std::_Exit(94); // a hang fails instead
+        }).detach();
+        prepare();
+        s_cut = &cut;
+        run_program(dir.path(), run);
+      },
+      testing::ExitedWithCode(0), said);
+  EXPECT_EQ(save_generation(psx_test::read_file(dir / "cards" / "card1.mcd")), (int)cut.gen);
+  return read_report(dir.path());
 }
 
 TEST(CardWindowE2E, ClosingTheWindowDuringASaveHidesItAtOnceAndTheSaveEndsWhole) {
   for (const Cut &cut : kCuts) {
     SCOPED_TRACE(std::string(cut.shape->name) + ", " + cut.where);
-    psx_test::TempDir dir;
-    RunSpec run = windowed_run(dir, cut);
-    run.watch_vblank = watch;
-    EXPECT_EXIT(
-        {
-          end_a_hang();
-          setenv("SDL_AUDIODRIVER", "dummy", 1); // a device that opens anywhere
-          s_cut = &cut;
-          run_program(dir.path(), run);
-        },
-        testing::ExitedWithCode(0),
-        "the exit waits for it to finish\n(.|\n)*memory card 1: the game's save finished \\(its file was "
-        "closed\\); the card holds it whole");
-    const Report r = read_report(dir.path());
+    const Report r = run_windowed(
+        cut, watch, [] { setenv("SDL_AUDIODRIVER", "dummy", 1); }, // a sound device that opens anywhere
+        kSaveWaitedFor);
     ASSERT_NE(r["close_frame"], 0u) << "the window was closed";
     EXPECT_EQ(r["hidden_frame"], r["close_frame"] + 1) << "hidden by the next frame";
     EXPECT_EQ(r["sound_at_close"], 1u);
     EXPECT_EQ(r["sound_when_hidden"], 0u) << "and silent";
     std::printf("window hidden %.1f ms after the close, program ended %.0f ms after it\n",
                 (double)r["hidden_us"] / 1000, (double)r["exit_us"] / 1000);
-    EXPECT_EQ(save_generation(psx_test::read_file(dir / "cards" / "card1.mcd")), (int)cut.gen);
   }
 }
 
@@ -151,26 +137,18 @@ bool kill_the_server(uint64_t frame) {
   return false;
 }
 
+void start_a_server(void) {
+  std::string number;
+  s_server = psx_test::start_open_xvfb("640x480x24", &number);
+  if (number.empty()) _exit(95);
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+}
+
 TEST(CardWindowE2E, ADisplayLostDuringASaveEndsTheProgramInOrderWithTheSaveWhole) {
   for (const Cut &cut : kCuts) {
     SCOPED_TRACE(std::string(cut.shape->name) + ", " + cut.where);
-    psx_test::TempDir dir;
-    RunSpec run = windowed_run(dir, cut);
-    run.watch_vblank = kill_the_server;
-    EXPECT_EXIT(
-        {
-          end_a_hang();
-          std::string number;
-          s_server = psx_test::start_open_xvfb("640x480x24", &number);
-          if (number.empty()) _exit(95);
-          setenv("DISPLAY", (":" + number).c_str(), 1);
-          s_cut = &cut;
-          run_program(dir.path(), run);
-        },
-        testing::ExitedWithCode(0),
-        "the connection to the display was lost; the program ends\n(.|\n)*the exit waits for it to finish\n(.|\n)*"
-        "memory card 1: the game's save finished \\(its file was closed\\); the card holds it whole");
-    EXPECT_EQ(save_generation(psx_test::read_file(dir / "cards" / "card1.mcd")), (int)cut.gen);
+    run_windowed(cut, kill_the_server, start_a_server,
+                 std::string("the connection to the display was lost; the program ends\n(.|\n)*") + kSaveWaitedFor);
   }
 }
 
