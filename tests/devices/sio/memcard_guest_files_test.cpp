@@ -7,7 +7,6 @@
 #include "core/cpu/cpu.h"
 #include "core/interp/interp.h"
 #include "tests/devices/sio/memcard_fixture.h"
-#include "tests/support/card_save.h"
 
 namespace sio_test {
 namespace {
