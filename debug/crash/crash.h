@@ -10,8 +10,9 @@ PSX_EXTERN_C_BEGIN
 // The first fatal reason; null while none is recorded.
 extern const char *g_psx_fatal_reason;
 
-// Installs the fatal-signal report, the exit request for SIGINT/SIGTERM, the
-// atexit report and the fatal halt's report; call once, first thing.
+// Installs the fatal-signal report, the exit request for SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT, the atexit report and the fatal halt's report; call
+// once, first thing.
 void psx_crash_trace_install_handlers(void);
 
 // Names the path ending the program in the report; the text must outlive

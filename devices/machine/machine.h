@@ -1,6 +1,7 @@
 // The machine's devices put into the core's tables of neighbours: the port
 // decode, the catch-up clocks, the interrupt side and its SIO link, the
-// widescreen hooks of the GTE and the interpreter, and the game-start note.
+// widescreen hooks of the GTE and the interpreter, the game-start note and
+// the card files' ear for the guest's kernel calls.
 // Until it runs the core sees inert neighbours.
 #pragma once
 

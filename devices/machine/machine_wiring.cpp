@@ -3,10 +3,12 @@
 #include "core/bus/bus.h"
 #include "devices/debug_port/debug_port.h"
 #include "core/gte/gte.h"
+#include "core/hooks/kernel_calls/kernel_calls.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/mdec/mdec.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/sio.h"
 #include "devices/spu/spu.h"
 #include "disc/cdrom/cdrom.h"
@@ -100,4 +102,5 @@ extern "C" void machine_wiring_install(void) {
   gte_ws_link_install(&s_gte_ws);
   interp_ws_sites_install(&s_interp_ws);
   fntrace_set_game_start_listener(cdrom_notify_game_started);
+  psx_kernel_call_listener_install(memcard_kernel_call);
 }

@@ -68,7 +68,7 @@ int memcard_load_file(int port, int create_missing) {
   MemcardSlot &c = g_memcards[port & 1];
   c.present = 0;
   c.dirty = 0;
-  c.written = 0; // a save open on the card before does not go on in this one
+  memcard_save_forget(port); // a save open on the card before does not go on in this one
   c.problem[0] = '\0';
   // Opening a pipe or device for reading would wait for ever; a folder
   // reads as nothing. The check is made on what is opened.
@@ -112,10 +112,10 @@ int memcard_load_file(int port, int create_missing) {
   return (int)c.present;
 }
 
-int memcard_write_file(int port) {
+int memcard_write_bytes(int port, const u8 *bytes) {
   MemcardSlot &c = g_memcards[port & 1];
   char err[512];
-  if (plat_write_file_atomic(c.path, c.image, MEMCARD_SIZE, err, sizeof err) != 0) {
+  if (plat_write_file_atomic(c.path, bytes, MEMCARD_SIZE, err, sizeof err) != 0) {
     // Said once per run of failures: every sector the guest writes retries.
     if (!c.write_failing)
       memcard_report(port, "could not save the card (%s); %s", err,
@@ -127,6 +127,12 @@ int memcard_write_file(int port) {
   if (c.write_failing) fprintf(stderr, "vantrelix: memory card %d: saved to %s again\n", port + 1, c.path);
   c.write_failing = 0;
   c.problem[0] = '\0';
+  return 0;
+}
+
+int memcard_write_file(int port) {
+  MemcardSlot &c = g_memcards[port & 1];
+  if (memcard_write_bytes(port, c.image) != 0) return -1;
   c.dirty = 0;
   return 0;
 }
@@ -138,6 +144,7 @@ static void flush_at_exit(void) { memcard_flush_all(); }
 void memcard_init_slots(const char *dir, const MemcardBinding *binding) {
   if (!s_exit_hook) s_exit_hook = atexit(flush_at_exit) == 0;
   memset(g_memcards, 0, sizeof g_memcards);
+  memcard_guest_files_reset();
   memcard_ensure_dir(dir);
   for (int port = 0; port < 2; ++port) {
     const char *path = nullptr;

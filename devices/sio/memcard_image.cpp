@@ -63,16 +63,10 @@ int memcard_read_sector(int port, u32 sector, u8 out[128]) {
 int memcard_write_sector(int port, u32 sector, const u8 in[128]) {
   MemcardSlot *c = sector_slot(port, sector);
   if (!c || !in) return -1;
-  memcard_save_note_write(port);
+  const int kept = memcard_save_note_write(port);
   memcpy(c->image + sector * MEMCARD_SECTOR_SIZE, in, MEMCARD_SECTOR_SIZE);
   c->dirty = 1;
-  return 0;
-}
-
-int memcard_flush(int port) {
-  MemcardSlot *c = slot_of(port);
-  if (!c || !c->dirty || !c->path[0]) return 0;
-  return memcard_write_file(port);
+  return kept;
 }
 
 int memcard_flush_all(void) {
@@ -103,7 +97,7 @@ int memcard_import_raw(int port, const u8 *src) {
   MemcardSlot *c = slot_of(port);
   if (!c || !src || !c->path[0]) return -1;
   memcpy(c->image, src, MEMCARD_SIZE);
-  c->written = 0;
+  memcard_save_forget(port);
   c->present = 1;
   c->dirty = 1;
   return memcard_write_file(port);

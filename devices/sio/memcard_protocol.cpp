@@ -64,10 +64,9 @@ static void load_sector(McContext &x) {
 static u8 store_sector(const McContext &x, u8 guest_check) {
   if (x.sector >= MEMCARD_SECTORS) return kEndBadSector;
   if (check_byte(x) != guest_check) return kEndBadCheck;
-  // The guest hears of a sector that did not reach the file, so the save
+  // The guest hears of a sector the card's file cannot take, so the save
   // it is making does not look finished when it is not.
   if (memcard_write_sector((int)g_mc.slot, x.sector, x.data) != 0) return kEndBadSector;
-  if (memcard_flush((int)g_mc.slot) != 0) return kEndBadSector;
   return kEndGood;
 }
 
@@ -178,9 +177,10 @@ u32 mc_get_state(void) { return g_mc.x.step; }
 
 u32 mc_get_context_state(u32 port) { return port < 2 ? g_mc.ctx[port].step : 0; }
 
+int memcard_write_exchange_port(void) { return g_mc.x.cmd == 0x57 && g_mc.x.step >= 2 ? (int)(g_mc.slot & 1u) : -1; }
+
 int memcard_guest_writing(void) {
-  if (g_mc.x.cmd == 0x57 && g_mc.x.step >= 2) return 1;
-  return memcard_save_open(0) || memcard_save_open(1);
+  return memcard_write_exchange_port() >= 0 || memcard_save_open(0) || memcard_save_open(1);
 }
 
 int sio_card_protocol_active(void) { return g_mc.x.step || g_mc.ctx[0].step || g_mc.ctx[1].step; }

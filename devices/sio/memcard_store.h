@@ -13,13 +13,16 @@ typedef struct MemcardSlot {
   u32 dirty;                   // differs from its file
   u32 write_failing;           // the last write of the file failed
   char problem[640];           // for the player; empty when all is well
-  // The save the guest is writing: the image as it was before its first
-  // sector, and the guest time of its last one. A signal handler reads
-  // them, so `before_ready` is set only once the copy is whole.
+  // The save the guest is writing, its rule (MEMCARD_SAVE_*) and the card
+  // as it was when the save began. A signal handler reads them, so
+  // `before_ready` is set only once the copy is whole.
   u8 before_save[MEMCARD_SIZE];
-  u64 last_write_cycle;
-  volatile u32 written;      // a sector written since the card was bound
-  volatile u32 before_ready; // before_save holds the image before this save
+  u64 last_write_cycle;        // the gap rule's last sector
+  u32 save_count;              // saves begun since the card was bound
+  volatile u32 save_rule;      // of the save open now, or NONE
+  volatile u32 last_rule;      // of the latest save, open or ended
+  volatile u32 before_ready;   // before_save holds the card as the open save found it
+  volatile u32 before_on_disk; // and the file holds that too
 } MemcardSlot;
 
 extern MemcardSlot g_memcards[2];
@@ -38,11 +41,25 @@ void memcard_release_unbound_claims(void);
 // freshly formatted when `create_missing` is set. Never writes over a file
 // that exists. Returns 1 when the card is present.
 int memcard_load_file(int port, int create_missing);
-// Keeps the image as it was when a sector starts a new save; before the
-// sector reaches the image.
-void memcard_save_note_write(int port);
-// Writes the whole image to its path through the atomic replace; clears the
-// dirty flag on success. 0 on success, -1 on failure (reported).
+// Before a sector of the guest reaches the image: the save it belongs to
+// (one begins when none is open). 0, or -1 while the card's file cannot be
+// written (the guest hears of it, so its save does not look finished).
+int memcard_save_note_write(int port);
+// The card's save state back to none, as a new binding or import finds it.
+void memcard_save_forget(int port);
+// Writes `bytes` (a whole card) to the card's path through the atomic
+// replace. 0 on success, -1 on failure (reported once per run of failures).
+int memcard_write_bytes(int port, const u8 *bytes);
+// The image through memcard_write_bytes; clears the dirty flag on success.
 int memcard_write_file(int port);
+
+// What the guest's own files say of the cards, read from its RAM: per port,
+// whether a card file is open for writing. A descriptor about to be closed
+// (`closing`, or -1) counts as closed; one open on the card of
+// `written_port` (or -1) as writing from now on, since a sector of that
+// card is being written.
+void memcard_guest_files_look(int closing, int written_port, u32 writing[2]);
+// Forgets which descriptors wrote (a new binding).
+void memcard_guest_files_reset(void);
 
 PSX_EXTERN_C_END

@@ -7,6 +7,7 @@
 #include "core/interp/interp.h"
 #include "core/netplay/netplay.h"
 #include "core/dispatch/dispatch.h"
+#include "devices/sio/memcard.h"
 #include "devices/sio/pad.h"
 #include "disc/cdrom/cdrom.h"
 #include "frontend/audio/host_audio.h"
@@ -141,6 +142,7 @@ void sdl_vblank_present_body(VblankTurnResult *result) {
   if (host_turn_fps_enabled()) host_turn_fps_tick(s_frame_count);
   stack_profile_note((u32)s_frame_count, plat_stack_used());
   timed_overlay_polls();
+  memcard_tick();
   // While the exit waits for a card write the turn only lets the guest run;
   // a window closed in this turn's events is taken at once.
   bool exiting = host_turn_exit_if_requested();

@@ -16,6 +16,9 @@ void host_video_apply_options(void);
 int host_frontend_create(void);
 // Destroys the presenter, the window and the staging buffer (null handles are fine).
 void host_frontend_destroy(void);
+// The program is ending but lets the game finish a save first: the window
+// is hidden at once, so nothing of it stays in sight.
+void host_frontend_hide(void);
 
 // The presentation step of a host turn that was not skipped.
 void host_present_frame(void);

@@ -3,6 +3,7 @@
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "frontend/audio/host_audio.h"
+#include "frontend/host_exit/host_exit.h"
 #include "frontend/input/input.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/video/host_video.h"
@@ -13,8 +14,10 @@
 #include "frontend/video/window_frame_fit.h"
 #include "gpu/vk/vk.h"
 #include "gpu/renderer.h"
+#include "platform/display_loss/display_loss.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -56,6 +59,15 @@ void start_table_presenter(void) {
   }
   g_video_scale = gr_scale();
   gr_set_interpolation(g_frame_interpolation, g_host_refresh_hz, g_frame_interpolation_fps);
+}
+
+// A lost connection to the X server ends the program in order, not inside
+// the call that met it.
+void watch_display(void) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(sdl_window, &info) && info.subsystem == SDL_SYSWM_X11)
+    plat_display_loss_watch(info.info.x11.display, host_exit_display_lost);
 }
 
 int fail(const char *format) {
@@ -147,6 +159,7 @@ int host_frontend_create(void) {
                                 w, h, flags);
   if (!sdl_window) return fail("vantrelix: SDL_CreateWindow failed: %s\n");
   psx_apply_window_icon(sdl_window, s_argv0.empty() ? nullptr : s_argv0.c_str());
+  watch_display();
   read_refresh_rate();
 
   if (g_video_renderer == 1) start_table_presenter();
@@ -164,6 +177,10 @@ int host_frontend_create(void) {
   fit_frame_inside(num, den);
   log_present_cadence();
   return 0;
+}
+
+void host_frontend_hide(void) {
+  if (sdl_window) SDL_HideWindow(sdl_window);
 }
 
 void host_frontend_destroy(void) {

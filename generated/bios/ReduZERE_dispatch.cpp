@@ -6,6 +6,7 @@
 #include "generated/bios/bios_dispatch.h"
 
 #include "core/hle/hle.h"
+#include "core/hooks/kernel_calls/kernel_calls.h"
 #include "core/interp/interp.h"
 #include "core/interp/fntrace_turn.h"
 #include "core/cpu/cpu.h"
@@ -282,6 +283,8 @@ static inline void dispatch_turn(CPUState *cpu, u32 a, u32 stop_pc) {
     return;
   }
   if (in_text) return text_turn(cpu, a, e, stop_pc);
+  // Each call of the A0 and B0 tables is heard before it runs.
+  if ((e & ~0x10u) == 0xA0u) psx_kernel_call_heard(cpu, e);
   // A kept address is no trampoline's.
   RowMemo *m = memo_slot(a);
   if (m->a == a && !((m->flags & MEMO_SHELL_RAM) && fntrace_is_game_started())) {

@@ -28,8 +28,8 @@ typedef struct PlatFault {
 typedef void (*PlatFaultReport)(int signo, const PlatFault *fault);
 
 // Installs the handlers (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT
-// with the report; SIGINT and SIGTERM as an exit request, see
-// platform/exit_request/exit_request.h) and takes the calling thread's
+// with the report; SIGINT, SIGTERM, SIGHUP and SIGQUIT as an exit request,
+// see platform/exit_request/exit_request.h) and takes the calling thread's
 // stack bounds. Returns 0, or -1 when a handler was refused.
 int plat_crash_signals_install(PlatFaultReport report);
 

@@ -1,7 +1,7 @@
-// The orderly exit that SIGINT and SIGTERM ask for, and the bound on how
-// long the program may take to get there: a request not taken within a
-// second (and no deadline moved on meanwhile), or a second such signal,
-// ends the process at once through the late hook.
+// The orderly exit that SIGINT, SIGTERM, SIGHUP and SIGQUIT ask for, and
+// the bound on how long the program may take to get there: a request not
+// taken within a second (and no deadline moved on meanwhile), or a second
+// such signal, ends the process at once through the late hook.
 #pragma once
 
 #ifdef __cplusplus
@@ -18,7 +18,7 @@ enum { PLAT_EXIT_LATE = 1, PLAT_EXIT_SECOND_SIGNAL = 2 };
 typedef int (*PlatExitNow)(int why);
 void plat_exit_now_install(PlatExitNow hook);
 
-// Installs the SIGINT and SIGTERM handlers and the deadline's timer.
+// Installs the handlers of the four signals and the deadline's timer.
 // Returns 0, or -1 when a handler was refused.
 int plat_exit_signals_install(void);
 

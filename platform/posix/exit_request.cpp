@@ -1,5 +1,6 @@
-// SIGINT and SIGTERM only raise the request; a one-shot timer ends the
-// process when the program does not take it in time.
+// SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGQUIT only raise the
+// request; a one-shot timer ends the process when the program does not take
+// it in time.
 #include "platform/exit_request/exit_request.h"
 
 #include <signal.h>
@@ -49,8 +50,8 @@ extern "C" int plat_exit_signals_install(void) {
   struct sigaction soft{};
   soft.sa_handler = on_exit_signal;
   sigemptyset(&soft.sa_mask);
-  int rc = sigaction(SIGINT, &soft, nullptr);
-  rc |= sigaction(SIGTERM, &soft, nullptr);
+  int rc = 0;
+  for (int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) rc |= sigaction(signo, &soft, nullptr);
   if (!s_have_deadline.load()) {
     struct sigaction late{};
     late.sa_handler = on_deadline;

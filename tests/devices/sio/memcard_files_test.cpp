@@ -2,6 +2,7 @@
 // player's card file is never lost or damaged.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -187,16 +188,21 @@ TEST_F(MemcardFiles, UnreadableCardFileIsNeverReplaced) {
 TEST_F(MemcardFiles, EveryWriteReplacesTheFileWhole) {
   write_bytes(card_path(1), saved_card());
   bind();
+  // Held open, the old file's inode cannot come back as a new file's.
+  const int old_file = open(card_path(1).c_str(), O_RDONLY);
+  ASSERT_GE(old_file, 0);
   struct stat before;
-  ASSERT_EQ(stat(card_path(1).c_str(), &before), 0);
+  ASSERT_EQ(fstat(old_file, &before), 0);
   Reply r = exchange(write_command(7, std::vector<u8>(128, 0x5A)));
   EXPECT_EQ(r.rx.back(), 0x47);
+  let_the_card_be_quiet();
   std::vector<u8> expected = saved_card();
   std::fill(expected.begin() + 7 * 128, expected.begin() + 8 * 128, 0x5A);
   EXPECT_EQ(card_file(card_path(1)), expected);
   struct stat after;
   ASSERT_EQ(stat(card_path(1).c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino) << "a new file renamed over the old one";
+  close(old_file);
   for (const auto &e : fs::directory_iterator(dir_.path()))
     EXPECT_NE(e.path().filename().string().find(".mcd"), std::string::npos) << "no temporary left: " << e.path();
 }
@@ -292,9 +298,10 @@ TEST_F(MemcardFiles, FailedWriteIsReportedNotHidden) {
   fs::remove(card_path(1));
   u8 sector[128];
   memset(sector, 0x22, sizeof sector);
-  ASSERT_EQ(memcard_write_sector(0, 9, sector), 0);
-  EXPECT_EQ(memcard_flush_all(), 0) << "the retry succeeds once the file can be written";
+  ASSERT_EQ(memcard_write_sector(0, 9, sector), 0) << "the retry succeeds once the file can be written";
   EXPECT_STREQ(memcard_problem(0), "");
+  let_the_card_be_quiet();
+  EXPECT_EQ(memcard_flush_all(), 0);
   std::vector<u8> now = card_file(card_path(1));
   ASSERT_EQ(now.size(), MEMCARD_SIZE);
   EXPECT_EQ(now[9 * 128], 0x22);

@@ -6,6 +6,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
+#include "core/irq/irq.h"
 
 namespace sio_test {
 
@@ -30,6 +31,11 @@ std::vector<u8> write_command(u16 sector, const std::vector<u8> &data, u8 check_
 std::vector<u8> card_file(const std::filesystem::path &p) {
   std::ifstream in(p, std::ios::binary);
   return std::vector<u8>(std::istreambuf_iterator<char>(in), {});
+}
+
+void let_the_card_be_quiet(void) {
+  psx_cycle_count += 10 * PSX_VBLANK_PERIOD;
+  memcard_tick();
 }
 
 void unbind_cards() {

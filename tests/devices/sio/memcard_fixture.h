@@ -21,6 +21,10 @@ std::vector<u8> read_command(u16 sector);
 // A write of `data` with its correct check byte, plus `check_delta`.
 std::vector<u8> write_command(u16 sector, const std::vector<u8> &data, u8 check_delta = 0);
 std::vector<u8> card_file(const std::filesystem::path &p);
+// Ten vertical blanks with no card write, and the host turn after them: a
+// save of sectors written without the guest's files has ended and reached
+// its file.
+void let_the_card_be_quiet(void);
 
 class CardTest : public SioTest {
 protected:

@@ -58,7 +58,7 @@ TEST_F(MemcardProtocol, FirstReadOfSectorZeroThenFlagCleared) {
   EXPECT_GE(sio_get_mc_max_state(), 12u);
 }
 
-TEST_F(MemcardProtocol, WriteChangesTheFileAtOnceOnlyWithTheRightCheckByte) {
+TEST_F(MemcardProtocol, WriteReachesTheFileOnceTheSaveEndedOnlyWithTheRightCheckByte) {
   bind();
   std::vector<u8> data(128);
   for (int i = 0; i < 128; ++i) data[i] = (u8)(i * 3 + 1);
@@ -74,8 +74,10 @@ TEST_F(MemcardProtocol, WriteChangesTheFileAtOnceOnlyWithTheRightCheckByte) {
   EXPECT_EQ(std::vector<u8>(r.rx.begin(), r.rx.begin() + 7), head);
   EXPECT_EQ(std::vector<u8>(r.rx.end() - 4, r.rx.end()), (std::vector<u8>{0x00, 0x5C, 0x5D, 0x47}));
   EXPECT_EQ(r.ack, acks_all_but_last(138));
+  EXPECT_EQ(card_file(card_path(1)), before) << "not while the save may go on";
+  let_the_card_be_quiet();
   std::vector<u8> now = card_file(card_path(1));
-  EXPECT_TRUE(std::equal(data.begin(), data.end(), now.begin() + 0x123 * 128)) << "on disk before any flush";
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), now.begin() + 0x123 * 128)) << "on disk once the save ended";
   int dirty = 1;
   memcard_debug_info(0, nullptr, nullptr, nullptr, &dirty);
   EXPECT_EQ(dirty, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cpu/cpu.h"
+#include "platform/fatal_halt/fatal_halt.h"
 #include "tests/devices/sio/memcard_fixture.h"
 #include "tests/support/card_save.h"
 
@@ -12,7 +13,7 @@ namespace {
 using MemcardSave = CardTest;
 
 // Card 1 holds the old save; the guest writes the new one through the
-// port up to and including vertical blank `cut`.
+// port up to and including vertical blank `cut`, a host turn after each.
 void write_until(const psx_test::CardSave &save, const std::filesystem::path &card, u32 cut,
                  Reply (*exchange)(const std::vector<u8> &, u32)) {
   ASSERT_TRUE(save.old_card.insert(0, card));
@@ -22,6 +23,7 @@ void write_until(const psx_test::CardSave &save, const std::filesystem::path &ca
       EXPECT_EQ(exchange(write_command((u16)sector, data), kSelect).rx.back(), 0x47) << "sector " << sector;
     });
     psx_cycle_count += PSX_VBLANK_PERIOD;
+    memcard_tick();
   }
 }
 
@@ -30,9 +32,11 @@ TEST_F(MemcardSave, ASaveCutShortIsPutBackWholeAndAFinishedOneStays) {
   struct Way {
     const char *name;
     int (*keep)(int port);
+    int kept; // with a save open
   };
-  const Way ways[] = {{"at the exit's bound", memcard_keep_before_save},
-                      {"in a signal handler", memcard_keep_before_save_in_signal}};
+  // The signal handler finds the old card in the file already.
+  const Way ways[] = {{"at the exit's bound", memcard_keep_before_save, 1},
+                      {"in a signal handler", memcard_keep_before_save_in_signal, 0}};
   struct Cut {
     const char *where;
     u32 vblank;
@@ -52,11 +56,24 @@ TEST_F(MemcardSave, ASaveCutShortIsPutBackWholeAndAFinishedOneStays) {
       EXPECT_EQ(memcard_guest_writing(), cut.open ? 1 : 0);
       EXPECT_EQ(memcard_save_open(0), cut.open ? 1 : 0);
       EXPECT_EQ(memcard_save_open(1), 0) << "card 2 saw no write";
-      EXPECT_EQ(save.verdict(card_file(card_path(1))), cut.vblank < save.last_vblank() ? "mixed" : "new")
-          << "every frame reaches the file";
-      EXPECT_EQ(way.keep(0), cut.open ? 1 : 0);
+      EXPECT_EQ(save.verdict(card_file(card_path(1))), cut.open ? "old" : "new")
+          << "the file gets the card only once the save has ended";
+      EXPECT_EQ(way.keep(0), cut.open ? way.kept : 0);
       EXPECT_EQ(save.verdict(card_file(card_path(1))), cut.open ? "old" : "new");
     }
+}
+
+// A fatal stop mid-save ends the process through the exit handlers: the
+// cards' own writes only whole saves, so the file keeps the old one.
+TEST_F(MemcardSave, AFatalStopMidSaveLeavesTheOldSaveWhole) {
+  const psx_test::CardSave save;
+  EXPECT_EXIT(
+      {
+        write_until(save, card_path(1), 200, exchange);
+        psx_fatal_halt("the guest cannot go on");
+      },
+      testing::ExitedWithCode(1), "FATAL: the guest cannot go on");
+  EXPECT_EQ(save.verdict(card_file(card_path(1))), "old");
 }
 
 // The copy kept is the card before the save now open: a save finished

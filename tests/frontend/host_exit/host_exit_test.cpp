@@ -110,11 +110,8 @@ TEST(HostExit, ASignalNotTakenInTimeEndsTheRunSayingSoAndFailsOnAnUnsavedCard) {
 }
 
 // The game's frames reach card 1 as the card protocol hands them over:
-// into the image, then the file.
-void guest_writes(u32 sector, const std::vector<u8> &data) {
-  memcard_write_sector(0, sector, data.data());
-  memcard_flush(0);
-}
+// into the image, where they stay until the save has ended.
+void guest_writes(u32 sector, const std::vector<u8> &data) { memcard_write_sector(0, sector, data.data()); }
 
 void one_vblank(void) { psx_cycle_count += PSX_VBLANK_PERIOD; }
 
@@ -163,8 +160,8 @@ TEST(HostExit, AnOrderlyExitDuringASaveLetsTheSaveFinishWhole) {
         },
         testing::ExitedWithCode(0),
         cut.vblank < 0 ? ""
-                       : "the exit waits for it to finish\n(.|\n)*the game's save finished; the memory card holds it "
-                         "whole");
+                       : "the exit waits for it to finish\n(.|\n)*memory card 1: the game's save finished \\(no "
+                         "sector was written for 10 frames\\); the card holds it whole");
     EXPECT_EQ(kSave.verdict(psx_test::MemcardImage::file_bytes(card)), cut.vblank < 0 ? "old" : "new");
   }
 }

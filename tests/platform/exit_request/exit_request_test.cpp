@@ -3,6 +3,7 @@
 #include "platform/exit_request/exit_request.h"
 
 #include <signal.h>
+#include <string.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -64,6 +65,26 @@ TEST(ExitRequest, ASecondSignalEndsTheProcessAtOnce) {
         _exit(1);
       },
       testing::ExitedWithCode(10 + PLAT_EXIT_SECOND_SIGNAL), "");
+}
+
+// Closing the terminal (SIGHUP) and its quit key (SIGQUIT) take the road of
+// SIGINT and SIGTERM, the second-signal rule included, whichever comes second.
+TEST(ExitRequest, EachExitSignalAsksForTheOrderlyExitAndAnyOtherEndsItAtOnce) {
+  const int signals[] = {SIGHUP, SIGQUIT, SIGINT, SIGTERM};
+  for (size_t i = 0; i < 4; ++i) {
+    const int first = signals[i], second = signals[(i + 1) % 4];
+    SCOPED_TRACE(strsignal(first));
+    EXPECT_EXIT(
+        {
+          plat_exit_signals_install();
+          plat_exit_now_install(late_status);
+          raise(first);
+          if (plat_exit_requested() != first) _exit(2);
+          raise(second);
+          _exit(1);
+        },
+        testing::ExitedWithCode(10 + PLAT_EXIT_SECOND_SIGNAL), "");
+  }
 }
 
 TEST(ExitRequest, AnExitAskedForInsideTheProgramHasNoDeadline) {

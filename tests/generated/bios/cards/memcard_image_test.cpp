@@ -3,6 +3,8 @@
 // into the emulated slot.
 #include "tests/support/memcard_image.h"
 
+#include "core/cpu/cpu.h"
+#include "core/irq/irq.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,7 @@ TEST(MemcardImage, AnInsertedImageIsWhatTheEmulatedCardServesAndKeeps) {
   EXPECT_EQ(std::vector<u8>(sector, sector + 128), m.frame_bytes(0x123));
   const std::vector<u8> ones(128, 0x01);
   ASSERT_EQ(memcard_write_sector(1, 7, ones.data()), 0);
+  psx_cycle_count += 10 * PSX_VBLANK_PERIOD; // the write's save ended
   ASSERT_EQ(memcard_flush(1), 0);
   const auto held = MemcardImage::of_card(1), stored = MemcardImage::parse(MemcardImage::file_bytes(dir / "card.mcd"));
   ASSERT_TRUE(held && stored);
