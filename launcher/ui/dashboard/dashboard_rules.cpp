@@ -61,7 +61,7 @@ float launcher_game_art_height(const LauncherModel *m, float avail_height) {
   if (m && has_text(m->host.sram_path)) reserve += 96.0f;
   if (m && has_text(m->host.password_file)) reserve += 96.0f;
   if (m && m->msu1_patch_pending) reserve += 198.0f;
-  return std::clamp(avail_height - reserve, 248.0f, 368.0f);
+  return std::clamp(avail_height - reserve, 128.0f, 368.0f);
 }
 
 LauncherPadPicture launcher_pad_picture(const LauncherModel *m) {

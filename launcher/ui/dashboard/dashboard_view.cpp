@@ -11,6 +11,7 @@
 
 bool g_game_fill_h = false;
 bool g_save_fill_h = false;
+bool g_ctrl_compact = false;
 
 namespace {
 
@@ -68,11 +69,14 @@ void draw_right(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, 
     return;
   }
   if (players < 3) {
-    // Too tall for the body: the saves take what the ports leave, so their
-    // buttons stay in sight; on a still smaller screen the column scrolls.
+    // Too tall for the body: the ports drop their pad picture and the saves
+    // take what the ports leave, so their buttons stay in sight; on a still
+    // smaller screen the column scrolls.
     ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false, kPlain);
     launcher_imgui::begin_auto_height_child("dash_ctrl", 0.0f, false, kPlain);
+    g_ctrl_compact = true;
     draw_panel(d.controller, m, th);
+    g_ctrl_compact = false;
     launcher_imgui::end_auto_height_child();
     if (d.identity) draw_panel(d.identity, m, th);
     g_save_fill_h = true;
