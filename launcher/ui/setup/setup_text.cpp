@@ -165,6 +165,15 @@ const char *launcher_setup_finish_blocked(const LauncherModel *m, char *buf, siz
   return nullptr;
 }
 
+const char *launcher_setup_disc_note(void) {
+  return "NOTE: pick the disc's .cue sheet, with the track files it names beside it. A disc in "
+         "one file (.iso, .img, .bin or .chd) plays too: start the game with --disc <path>.";
+}
+
+bool launcher_setup_prepare_offered(const LauncherModel *m) {
+  return m && (m->host.generate || m->host.prepare_disc);
+}
+
 const char *launcher_setup_generate_label(const LauncherModel *m) {
   if (!m) return "Convert raw dump\u2026";
   if (has_text(m->host.setup_action_label)) return m->host.setup_action_label;

@@ -102,5 +102,26 @@ TEST_F(SetupWizardTextTest, GenerateButtonPrefersTheHostsLabel) {
   EXPECT_STREQ(launcher_setup_generate_label(model_.get()), "Convert raw dump\u2026");
 }
 
+// The disc step says what this build plays, and the prepare step is there
+// only where a job can run it.
+TEST_F(SetupWizardTextTest, TheDiscStepsSayOnlyWhatThisBuildDoes) {
+  EXPECT_STREQ(launcher_setup_disc_note(),
+               "NOTE: pick the disc's .cue sheet, with the track files it names beside it. A disc "
+               "in one file (.iso, .img, .bin or .chd) plays too: start the game with --disc "
+               "<path>.");
+  VorlinLauncherCHost h = psx_host();
+  h.codegen_host = 1;
+  const struct {
+    VorlinLauncherJobFn generate, prepare;
+    bool offered;
+  } cases[] = {{nullptr, nullptr, false}, {no_job, nullptr, true}, {nullptr, no_job, true}};
+  for (const auto &c : cases) {
+    h.generate = c.generate;
+    h.prepare_disc = c.prepare;
+    build(h, psx_settings(), "");
+    EXPECT_EQ(launcher_setup_prepare_offered(model_.get()), c.offered);
+  }
+}
+
 } // namespace
 } // namespace launcher_test
