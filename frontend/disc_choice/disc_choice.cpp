@@ -28,10 +28,17 @@ DiscCheck validate_disc_image(const fs::path &p, const std::string &expected_id)
   return r;
 }
 
+std::string disc_selected_text(const std::string &cause, const fs::path &p) {
+  std::error_code ec;
+  fs::path shown = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  if (ec || shown.empty()) shown = p.lexically_normal();
+  return cause + "\n\nSelected path:\n" + shown.string();
+}
+
 void disc_warn_unusable(const fs::path &p, const DiscCheck &r) {
   launcher_warning(plat_file_kind(p.c_str()) == PLAT_FILE_MISSING ? "Disc Image Not Found"
                                                                   : "Disc Image Not Usable",
-                   (r.message + "\n\nSelected path:\n" + p.string()).c_str());
+                   disc_selected_text(r.message, p).c_str());
 }
 
 bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id) {
@@ -42,8 +49,9 @@ bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id)
     // The BIOS boots only from a file system; without a window to show its
     // intro the run would wait for nothing.
     launcher_warning("Disc Image Not Bootable",
-                     (r.message + "\n\nThe BIOS cannot boot a disc without an ISO 9660 file system.\n\n"
-                                  "Selected path:\n" + p.string())
+                     disc_selected_text(r.message + "\n\nThe BIOS cannot boot a disc without an ISO "
+                                                    "9660 file system.",
+                                        p)
                          .c_str());
   else if (!(r.iso && r.id_match))
     launcher_warning("Disc Image Warning",

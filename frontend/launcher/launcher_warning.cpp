@@ -1,13 +1,13 @@
 #include "frontend/launcher/launcher_warning.h"
 
 #include <SDL.h>
-#include <cstdio>
 #include <string>
 
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/host_exit/host_exit.h"
 #include "platform/dialog_guard/dialog_guard.h"
 #include "platform/modal/modal.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 
@@ -28,19 +28,24 @@ int show_box(Uint32 flags, const char *caption, const char *text) {
 } // namespace
 
 std::string launcher_box_text(std::string text) {
-  for (const char *dash : {"\xE2\x80\x94", "\xE2\x80\x93"})
-    for (size_t at; (at = text.find(dash)) != std::string::npos;) text.replace(at, 3, "-");
-  return text;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool dash = text.compare(i, 3, "\xE2\x80\x94") == 0 || text.compare(i, 3, "\xE2\x80\x93") == 0;
+    out += dash ? '-' : text[i];
+    if (dash) i += 2;
+  }
+  return out;
 }
 
 int launcher_warning(const char *caption, const char *text) {
-  const int written = std::fprintf(stderr, "vantrelix: %s: %s\n", caption, text);
+  const int written = plat_player_text((std::string(caption) + ": " + text).c_str());
   if (g_headless) return written;
   return show_box(SDL_MESSAGEBOX_WARNING, caption, text);
 }
 
 void launcher_info(const char *caption, const char *text) {
-  std::fprintf(stderr, "vantrelix: %s: %s\n", caption, text);
+  plat_player_text((std::string(caption) + ": " + text).c_str());
   if (!g_headless) show_box(SDL_MESSAGEBOX_INFORMATION, caption, text);
 }
 

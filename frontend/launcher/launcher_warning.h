@@ -1,7 +1,7 @@
 // Public header of frontend/launcher.
 // Start-up problems and steps the player must see: standard error (as
-// "vantrelix: <caption>: <text>"), and a message box unless the run is
-// headless. The box ends with the program, and SIGINT or SIGTERM while it is
+// "vantrelix: <caption>: <text>", later lines indented under the first),
+// and a message box unless the run is headless. The box ends with the program, and SIGINT or SIGTERM while it is
 // up ends both through the orderly exit.
 #pragma once
 

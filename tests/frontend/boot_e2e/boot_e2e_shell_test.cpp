@@ -70,21 +70,34 @@ TEST(BootE2EShell, ADiscWithoutSystemCnfLeavesTheIntroRunning) {
   EXPECT_EQ(r["unknown_dispatches"], 0u);
 }
 
-// The BIOS reports the failure and would wait for ever: the run says so and
-// ends with status 1 well before the budget.
+// The BIOS reports the failure and would wait for ever: the run says why in
+// the player's words, the BIOS's code after them, and ends with status 1
+// well before the budget.
 TEST(BootE2EShell, AnExecutableTheBiosCannotLoadEndsTheRun) {
-  psx_test::DiscBuilder short_exe;
-  psx_test::Bytes exe = ps_x_exe(test_program());
-  exe.resize(1000); // not even a whole header
-  short_exe.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", exe).min_sectors(64);
-  psx_test::TempDir dir;
-  psx_test::write_bytes(dir / "game.iso", short_exe.cooked());
-  RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
-  run.frame_budget = 5000;
-  EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(1),
-              "vantrelix: bios: boot failure: class 42, error 9[0-9][0-9]\n"
-              "vantrelix: Disc Cannot Boot: The BIOS could not boot the disc \\(boot failure: class 42, error "
-              "9[0-9][0-9]\\)\\.\n");
+  psx_test::Bytes short_exe = ps_x_exe(test_program());
+  short_exe.resize(1000); // not even a whole header
+  const struct {
+    const char *boot_line;
+    const char *cause;
+  } cases[] = {
+      {"cdrom:\\GAME.EXE;1", "The disc's program could not be started: it is damaged, or not a "
+                             "PlayStation program"},
+      {"cdrom:\\MISSING.EXE;1", "The disc's SYSTEM.CNF names the program \"MISSING.EXE\", which is "
+                                "not on the disc: the image is incomplete or was changed"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.boot_line);
+    psx_test::DiscBuilder disc;
+    disc.system_cnf(c.boot_line).file("GAME.EXE", short_exe).min_sectors(64);
+    psx_test::TempDir dir;
+    psx_test::write_bytes(dir / "game.iso", disc.cooked());
+    RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
+    run.frame_budget = 5000;
+    EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(1),
+                std::string("vantrelix: bios: boot failure: class 42, error 9[0-9][0-9]\n"
+                            "vantrelix: Disc Cannot Boot: The BIOS could not boot the disc\\. ") +
+                    c.cause + " \\(boot failure: class 42, error 9[0-9][0-9]\\)\\.\n");
+  }
 }
 
 } // namespace
