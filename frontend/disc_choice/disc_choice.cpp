@@ -68,13 +68,12 @@ static const char kDiscFilter[] = "PS1 Disc Images (*.cue;*.bin;*.img;*.iso;*.ca
 static fs::path choose_by_dialog(const DiscChoiceInput &in) {
   const std::string &name = in.picker_game_name;
   host_info_box(name + " — game disc image needed",
-                "Step 2 of 2 — game disc image\n\nIn the next window, select your " + name +
+                "In the next window, select your " + name +
                     (in.expected_id.empty() ? std::string() : " (" + in.expected_id + ")") +
                     " disc image ripped from your own disc.\n\nAccepted formats: .cue (preferred, "
-                    "with its .bin next to it), .bin, .img, .iso, .car (Steam), or .chd.\n\n(This "
-                    "is NOT the BIOS — the BIOS was already chosen.)");
+                    "with its .bin next to it), .bin, .img, .iso, .car or .chd.");
   const std::string title =
-      name + " — Step 2 of 2: select " + name + " disc image (.cue / .bin / .img / .iso / .car / .chd)";
+      name + " — select the " + name + " disc image (.cue / .bin / .img / .iso / .car / .chd)";
   for (fs::path out; pick_runtime_file(title.c_str(), kDiscFilter, out, "--disc");) {
     const fs::path n = normalize_disc_path_for_launch(out);
     if (!validate_disc_for_launch(n, in.expected_id)) continue;

@@ -52,7 +52,7 @@ bool read_file(const char *path, std::string &out) {
   FILE *f = plat_fopen_regular_file(path, &kind);
   // A pipe or a device is never read: that could wait for ever.
   if (kind == PLAT_FILE_FOLDER || kind == PLAT_FILE_SPECIAL)
-    std::fprintf(stderr, "[Launcher] %s is %s; it is not read\n", path, plat_file_kind_text(kind));
+    std::fprintf(stderr, "vantrelix: %s is %s; it is not read\n", path, plat_file_kind_text(kind));
   if (!f) return false;
   char buf[4096];
   size_t n;
@@ -73,14 +73,14 @@ bool read_for_update(const char *path, std::string &out) {
   // What is no file was named by the read already.
   const PlatFileKind kind = plat_file_kind(path);
   if (kind != PLAT_FILE_FOLDER && kind != PLAT_FILE_SPECIAL)
-    std::fprintf(stderr, "[Launcher] Could not read %s; it is left as it is\n", path ? path : "");
+    std::fprintf(stderr, "vantrelix: Could not read %s; it is left as it is\n", path ? path : "");
   return false;
 }
 
 bool write_file(const char *path, const std::string &text) {
   char err[256] = {0};
   if (plat_write_file_atomic(path, text.data(), text.size(), err, sizeof err) == 0) return true;
-  std::fprintf(stderr, "[Launcher] Could not write %s: %s\n", path, err[0] ? err : "write failed");
+  std::fprintf(stderr, "vantrelix: Could not write %s: %s\n", path, err[0] ? err : "write failed");
   return false;
 }
 

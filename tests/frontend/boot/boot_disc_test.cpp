@@ -103,7 +103,10 @@ TEST_F(DiscChoiceOrder, CommandLineThenConfiguredThenCachedThenPrompt) {
   fs::remove(cfg_);
   EXPECT_EQ(choose(in, err, &refused), fs::path());
   EXPECT_FALSE(refused);
-  EXPECT_NE(err.find("game disc image needed: Step 2 of 2"), std::string::npos) << err;
+  EXPECT_NE(err.find("game disc image needed: In the next window, select your"), std::string::npos)
+      << err;
+  for (const char *gone : {"Step 2 of 2", "(Steam)", "the BIOS was already chosen"})
+    EXPECT_EQ(err.find(gone), std::string::npos) << gone << " in " << err;
   EXPECT_EQ(err.rfind("vantrelix: ", 0), 0u) << err;
   EXPECT_EQ(launcher_box_text("Step 2 of 2 \xE2\x80\x94 game disc \xE2\x80\x93 image \xE2\x80\x94"),
             "Step 2 of 2 - game disc - image -");
