@@ -103,6 +103,7 @@ bool image_job_needs_rom(LauncherModel *m, const char *message) {
   psx_copy_text(m->job_message, sizeof m->job_message, message);
   return true;
 }
+
 // Makes `path` the disc when its check lets it play (verdict 1 or 2);
 // otherwise the disc chosen before stays.
 bool take_playable_disc(LauncherModel *m, const char *path) {
