@@ -270,7 +270,7 @@ TEST(SettingsFile, AFolderAPipeOrAHugeFileIsNamedForWhatItIs) {
     SCOPED_TRACE(c.what);
     psx_test::TempDir dir;
     const auto path = dir / "settings.toml";
-    if (c.kind == kPipe) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    if (c.kind == kPipe) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
     if (c.kind == kFolder) std::filesystem::create_directory(path);
     if (c.kind == kHuge) {
       std::string keys;
