@@ -38,6 +38,8 @@ case "$flavour" in
     ;;
 esac
 
+# PSX_WERROR=1 (as the test scripts set it): a compiler warning fails the build.
+args+=(-DPSX_WERROR="${PSX_WERROR:-0}")
 cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >/dev/null
 if [ "${1-}" = --configure ]; then
   echo "$dir"
