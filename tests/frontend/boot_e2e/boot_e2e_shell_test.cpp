@@ -5,9 +5,13 @@
 // ends the run with the BIOS's report.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
@@ -98,6 +102,50 @@ TEST(BootE2EShell, AnExecutableTheBiosCannotLoadEndsTheRun) {
                             "vantrelix: Disc Cannot Boot: The BIOS could not boot the disc\\. ") +
                     c.cause + " \\(boot failure: class 42, error 9[0-9][0-9]\\)\\.\n");
   }
+}
+
+// What a run in a window writes on standard output and standard error.
+std::string run_in_a_window(bool verbose) {
+  psx_test::DiscBuilder no_cnf;
+  no_cnf.file("GAME.EXE", ps_x_exe(test_program())).min_sectors(64);
+  psx_test::TempDir dir;
+  psx_test::write_bytes(dir / "game.iso", no_cnf.cooked());
+  RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
+  run.args.erase(run.args.begin()); // a window, not --headless
+  run.args.push_back("--no-launcher");
+  if (verbose) run.args.push_back("--verbose");
+  const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+  EXPECT_EXIT(
+      {
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) std::_Exit(3);
+        run_program(dir.path(), run);
+      },
+      testing::ExitedWithCode(0), "");
+  return psx_test::read_file(out) + psx_test::read_file(err);
+}
+
+// A plain run (no --verbose) in a window, as a player starts it: every line
+// it writes is the player's: it starts "vantrelix: " or sits indented under
+// such a line, and no developer's line (the renderer's set-up, the frame
+// pacing, addresses) is among them. With --verbose they are there.
+TEST(BootE2EShell, APlainRunWritesOnlyThePlayersLines) {
+  psx_test::VirtualDisplay screen(1280, 800);
+  if (!screen.ok()) GTEST_SKIP() << screen.error();
+  const std::string verbose = run_in_a_window(true);
+  for (const char *developer : {"OpenGL context created", "present cadence: "})
+    EXPECT_NE(verbose.find(developer), std::string::npos) << developer << " in\n" << verbose;
+  const std::string text = run_in_a_window(false);
+  const std::string under(sizeof "vantrelix: " - 1, ' ');
+  std::istringstream lines(text);
+  bool first = true;
+  for (std::string line; std::getline(lines, line);) {
+    const bool head = line.rfind("vantrelix: ", 0) == 0;
+    const bool continued = !first && line.rfind(under, 0) == 0 && line.size() > under.size() && line[under.size()] != ' ';
+    EXPECT_TRUE(head || continued) << line << "\nin\n" << text;
+    first = false;
+  }
+  for (const char *developer : {"OpenGL", "GL GPU", "interpolation", "present cadence", "pc=", "0x"})
+    EXPECT_EQ(text.find(developer), std::string::npos) << developer << " in\n" << text;
 }
 
 } // namespace
