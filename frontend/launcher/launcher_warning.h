@@ -19,3 +19,7 @@ void launcher_error_box(const char *caption, const char *text);
 // Latin-1 faces have no long dashes (they came out as blanks), so those
 // become plain ones.
 std::string launcher_box_text(std::string text);
+// The text of a box under `caption`: launcher_box_text's, its widest line
+// made longer with spaces when it is short. The box is as wide as that line,
+// and a title bar wider than the box would cut the title.
+std::string launcher_box_body(const std::string &caption, const std::string &text);

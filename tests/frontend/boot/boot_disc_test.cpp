@@ -229,4 +229,22 @@ TEST(BootFailure, NamesTheCauseOnTheDiscThenTheBiosCode) {
                   " (boot failure: class 42, error 906).");
 }
 
+// A box is as wide as its widest line, and a title bar wider than the box
+// cuts the title: a short text gets spaces after its widest line, enough for
+// the title and the bar's buttons; a wide one is left as it is.
+TEST(MessageBox, AShortTextIsWidenedForItsTitle) {
+  const std::string caption = "Disc Image Not Found";
+  const std::string text = "\"m.iso\" is missing.\n\nSelected path:\n/tmp/m.iso";
+  const std::string body = launcher_box_body(caption, text);
+  const size_t end = body.find('\n');
+  ASSERT_EQ(body.substr(end), text.substr(text.find('\n'))) << "the later lines as they were";
+  const std::string first = body.substr(0, end);
+  EXPECT_EQ(first.substr(0, first.find_last_not_of(' ') + 1), "\"m.iso\" is missing.");
+  const size_t spaces = first.size() - first.find_last_not_of(' ') - 1;
+  EXPECT_GE(float(first.size() - spaces) + 0.6f * float(spaces), float(caption.size() + 20)) << body;
+  const std::string wide = std::string(48, 'x') + "\nshort";
+  EXPECT_EQ(launcher_box_body(caption, wide), wide);
+  EXPECT_EQ(launcher_box_body("T", std::string(30, 'x') + " \xE2\x80\x94 y"), std::string(30, 'x') + " - y");
+}
+
 } // namespace
