@@ -23,11 +23,20 @@ TEST_F(DiscCause, APickedDiscThatCannotBeUsedSaysWhy) {
   psx_test::write_file(tmp_ / "moved.cue",
                        "FILE \"x.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n");
   psx_test::write_file(tmp_ / "garbage.cue", "\x01\x02 not a cue sheet\n");
+  // A cause longer than a line, whole wherever it is shown.
+  std::string sheet, names;
+  for (int t = 1; t <= 6; ++t) {
+    const std::string name = "the disc's track number " + std::to_string(t) + " of six.bin";
+    sheet += "FILE \"" + name + "\" BINARY\n  TRACK 0" + std::to_string(t) + " MODE2/2352\n    INDEX 01 00:00:00\n";
+    names += (t > 1 ? ", \"" : "\"") + name + "\"";
+  }
+  psx_test::write_file(tmp_ / "tracks.cue", sheet);
   const struct {
-    const char *file, *cause;
+    std::string file, cause;
   } cases[] = {
       {"moved.cue", "The cue sheet \"moved.cue\" references files that are not next to it: \"x.bin\"."},
       {"garbage.cue", "The file \"garbage.cue\" is not a cue sheet: it names no FILE."},
+      {"tracks.cue", "The cue sheet \"tracks.cue\" references files that are not next to it: " + names + "."},
   };
   VorlinLauncherCHost h = psx_host();
   h.disc_verify = zq_disc_verify;
@@ -42,10 +51,10 @@ TEST_F(DiscCause, APickedDiscThatCannotBeUsedSaysWhy) {
     launcher_model_set_rom(model_.get(), path.c_str()); // the terminal hears it once
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(model_->disc_result.verdict, 3);
-    EXPECT_STREQ(model_->disc_result.message, c.cause);
+    EXPECT_EQ(model_->disc_result.message, c.cause);
     const std::string shown = ui.frame([&] { draw_verdict_block(model_.get(), &theme, 360.0f); });
     EXPECT_NE(shown.find(c.cause), std::string::npos) << shown;
-    char hover[256];
+    char hover[sizeof model_->disc_result.message + 160];
     launcher_play_disabled_text(model_.get(), hover, sizeof hover);
     EXPECT_EQ(hover, std::string("This Disc cannot be played: ") + c.cause);
     EXPECT_EQ(err, std::string("vantrelix: Disc Image Not Usable: ") + c.cause +
