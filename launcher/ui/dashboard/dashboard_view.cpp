@@ -10,6 +10,7 @@
 #include "launcher/ui/view_layout.h"
 
 bool g_game_fill_h = false;
+float g_game_column_h = 0.0f;
 bool g_save_fill_h = false;
 bool g_ctrl_compact = false;
 
@@ -30,6 +31,9 @@ void gap(float g) { ImGui::Dummy(ImVec2(0.0f, g)); }
 
 void draw_left(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, bool fill) {
   if (!d.game) return;
+  // The art follows the body's height; inside a column as tall as its
+  // content the room would be only what the art took the frame before.
+  g_game_column_h = ImGui::GetContentRegionAvail().y;
   // A game panel that fills its column needs a column of the body's height.
   if (fill)
     ImGui::BeginChild("dash_l", ImVec2(kLeftColumnWidth, 0.0f), false, kPlain);
@@ -38,6 +42,7 @@ void draw_left(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, b
   g_game_fill_h = fill;
   draw_panel(d.game, m, th);
   g_game_fill_h = false;
+  g_game_column_h = 0.0f;
   if (fill)
     ImGui::EndChild();
   else

@@ -127,7 +127,7 @@ void draw_change_button(LauncherModel *m) {
 
 void panel_game_draw(LauncherModel *m, const LauncherTheme *th) {
   const bool fill = g_game_fill_h;
-  const float room = ImGui::GetContentRegionAvail().y;
+  const float room = g_game_column_h > 0.0f ? g_game_column_h : ImGui::GetContentRegionAvail().y;
   if (fill)
     ImGui::BeginChild("game", ImVec2(0.0f, 0.0f), true);
   else

@@ -120,8 +120,8 @@ void launcher_setup_intro_text(const LauncherModel *m, char *out, size_t size) {
                   "%s needs a playable %s before you can launch. This build includes a bundled "
                   "BIOS (ReduZERE) by default. Setup also looks for a retail PlayStation BIOS "
                   "dump beside the install and uses it when found; otherwise ReduZERE stays "
-                  "selected. Use a .cue sheet with its sibling .bin track files (.iso is not "
-                  "accepted). Pick your %s below (you must legally own these dumps).",
+                  "selected. Here, use a .cue sheet with its sibling .bin track files. Pick "
+                  "your %s below (you must legally own these dumps).",
                   title, noun, noun);
   else if (needs_bios(m) && kind == kSetupKindGameBoyAdvance)
     std::snprintf(out, size,

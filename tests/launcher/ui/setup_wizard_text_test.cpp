@@ -50,9 +50,8 @@ TEST_F(SetupWizardTextTest, IntroductionsFollowTheBuildAndTheConsole) {
   EXPECT_EQ(intro(), "Test Game needs a playable Disc before you can launch. This build includes a "
                      "bundled BIOS (ReduZERE) by default. Setup also looks for a retail "
                      "PlayStation BIOS dump beside the install and uses it when found; otherwise "
-                     "ReduZERE stays selected. Use a .cue sheet with its sibling .bin track files "
-                     "(.iso is not accepted). Pick your Disc below (you must legally own these "
-                     "dumps).");
+                     "ReduZERE stays selected. Here, use a .cue sheet with its sibling .bin track "
+                     "files. Pick your Disc below (you must legally own these dumps).");
   h = VorlinLauncherCHost{};
   h.title = nullptr;
   h.platform_name = "Super Nintendo";
