@@ -121,7 +121,12 @@ std::string run_in_a_window(bool verbose) {
         run_program(dir.path(), run);
       },
       testing::ExitedWithCode(0), "");
-  return psx_test::read_file(out) + psx_test::read_file(err);
+  std::string text = psx_test::read_file(out) + psx_test::read_file(err);
+  // A sanitized build's leak checker adds its own report when the run ends.
+  if (const size_t report = text.find("-----------------------------------------------------\nSuppressions used:");
+      report != std::string::npos)
+    text.erase(report);
+  return text;
 }
 
 // A plain run (no --verbose) in a window, as a player starts it: every line
