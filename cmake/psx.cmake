@@ -6,6 +6,18 @@ target_include_directories(psx_options INTERFACE ${PROJECT_SOURCE_DIR})
 # executable (after CMake's -fPIC) reaches the globals of the hot paths without
 # a table look-up.
 target_compile_options(psx_options INTERFACE -Wall -Wextra -fPIE)
+# A warning fails a checked build (PSX_WERROR). Debian's headers are system
+# headers, so the compiler names nothing of theirs, except the flow-analysis
+# warnings that GCC reports inside the standard library's inlined code and is
+# known to raise wrongly there: those are still shown, but end no build.
+if(PSX_WERROR)
+  target_compile_options(psx_options INTERFACE -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(psx_options INTERFACE -Wno-error=array-bounds -Wno-error=maybe-uninitialized
+                                                 -Wno-error=stringop-overflow -Wno-error=stringop-overread
+                                                 -Wno-error=restrict)
+  endif()
+endif()
 target_compile_definitions(psx_options INTERFACE _GNU_SOURCE)
 # Debug information compressed: uncompressed, the sanitized test build with
 # the translated code fills tens of gigabytes.

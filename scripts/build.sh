@@ -18,17 +18,17 @@ case "$flavour" in
   release)
     dir=$root/build/release
     args=(-DCMAKE_BUILD_TYPE=Release -DPSX_SANITIZE=OFF -DPSX_BUILD_TESTS=OFF -DPSX_BUILD_BENCH=OFF)
-    first_build="up to about 25 minutes: its 1,404 steps took 24 at 4 jobs on a busy machine"
+    first_build="up to about 25 minutes at 4 jobs on a busy machine"
     ;;
   test)
     if [ "${PSX_SANITIZE:-1}" = 0 ]; then
       dir=$root/build/test-nosan
       args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPSX_SANITIZE=OFF)
-      first_build="about 13 minutes on 15 cores, more on fewer: its 2,969 steps"
+      first_build="about 13 minutes on 15 cores, more on fewer"
     else
       dir=$root/build/test
       args=(-DCMAKE_BUILD_TYPE=Debug -DPSX_SANITIZE=ON)
-      first_build="up to about 50 minutes: its 3,009 steps took 48 at 4 jobs on a busy machine"
+      first_build="up to about 50 minutes at 4 jobs on a busy machine"
     fi
     args+=(-DPSX_BUILD_TESTS=ON -DPSX_BUILD_BENCH=ON)
     ;;
@@ -38,12 +38,16 @@ case "$flavour" in
     ;;
 esac
 
+# PSX_WERROR=1 (as the test scripts set it): a compiler warning fails the build.
+args+=(-DPSX_WERROR="${PSX_WERROR:-0}")
 cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >/dev/null
 if [ "${1-}" = --configure ]; then
   echo "$dir"
   exit 0
 fi
-echo "build.sh: building $flavour in ${dir#"$root"/}${1:+ ($*)} (a first build takes $first_build)" >&2
+# The time is the whole build's: a filtered build takes its share of it.
+first_build="a first build of everything takes $first_build; the step count below is this one's"
+echo "build.sh: building $flavour in ${dir#"$root"/}${1:+ ($*)} ($first_build)" >&2
 build=(cmake --build "$dir" ${1:+--target "$@"} -- -j"$(nproc)")
 if [ -t 2 ]; then
   "${build[@]}" >&2

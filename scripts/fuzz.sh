@@ -28,7 +28,7 @@ done
 "$root/scripts/install-deps.sh"
 echo "fuzz.sh: building ${targets[*]} in ${out#"$root"/}" >&2
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPSX_SANITIZE=ON -DPSX_FUZZ=ON -DPSX_BUILD_BENCH=OFF >/dev/null
+  -DPSX_SANITIZE=ON -DPSX_FUZZ=ON -DPSX_BUILD_BENCH=OFF -DPSX_WERROR="${PSX_WERROR:-1}" >/dev/null
 cmake --build "$out" --target "${targets[@]}" >&2
 
 # The command that runs one target, with its seeds, corpus and dictionary.

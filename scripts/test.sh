@@ -41,6 +41,9 @@ suites_for() {
 }
 
 "$root/scripts/install-deps.sh"
+# A compiler warning in the project's code fails the build (PSX_WERROR=0: it
+# does not).
+export PSX_WERROR=${PSX_WERROR:-1}
 dir=$("$root/scripts/build.sh" test --configure)
 mapfile -t suites < <(suites_for "$dir" "$@")
 "$root/scripts/build.sh" test "${suites[@]}" >/dev/null

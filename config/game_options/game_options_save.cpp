@@ -1,5 +1,4 @@
 // game_options_save_now: the values file, written from guest RAM at exit.
-#include <cstdio>
 #include <string>
 
 #include "config/game_options/game_options_table.h"
@@ -34,10 +33,8 @@ extern "C" void game_options_save_now(void) {
   if (!any && !g_have_file) return;
   std::string text =
       "# Persistent game options. Written by the runtime on exit.\nformat_version=1\n";
-  for (int i = 0; i < g_count && i < GAME_OPTIONS_MAX; ++i) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%s=%u\n", g_name[i], values[i]);
-    text += line;
-  }
+  // Whole lines, however long the name: a cut one would not read back.
+  for (int i = 0; i < g_count && i < GAME_OPTIONS_MAX; ++i)
+    text += std::string(g_name[i]) + "=" + std::to_string(values[i]) + "\n";
   plat_write_file_atomic(g_path, text.data(), text.size(), nullptr, 0);
 }

@@ -53,7 +53,8 @@ extern "C" void crash_trace_unknown_unique_slot(u32 i, u32 *phys, u64 *count) {
 extern "C" void crash_trace_unknown_unique_rebuild(void) {
   for (UniqueSlot &s : s_unknown_unique) s = {};
   s_unknown_unique_count = 0;
-  const u64 held = s_unknown_seq < UNKNOWN_RING_SIZE ? s_unknown_seq : UNKNOWN_RING_SIZE;
+  const u64 ring = UNKNOWN_RING_SIZE;
+  const u64 held = s_unknown_seq < ring ? s_unknown_seq : ring;
   for (u64 seq = s_unknown_seq - held; seq < s_unknown_seq; ++seq)
     count_unique(s_unknown_ring[seq & (UNKNOWN_RING_SIZE - 1)].phys);
 }

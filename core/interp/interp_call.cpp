@@ -83,7 +83,8 @@ static int nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *next_pc, u32 
   *code = g_psx_call_bail ? CALLRET_NONLOCAL_BAIL : CALLRET_NONLOCAL_LEFT;
   if (g_psx_call_bail || cpu->pc != 0) return 1;
   if (check_at_link(cpu, link)) {
-    *code = g_psx_call_bail ? CALLRET_NONLOCAL_BAIL : CALLRET_NONLOCAL_RETURNED + 256u;
+    *code = g_psx_call_bail ? static_cast<u32>(CALLRET_NONLOCAL_BAIL)
+                            : static_cast<u32>(CALLRET_NONLOCAL_RETURNED) + 256u;
     return 1;
   }
   cpu->pc = 0;

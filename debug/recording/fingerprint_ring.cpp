@@ -24,7 +24,8 @@ void fingerprint_ring_note(u64 frame) {
 u64 fingerprint_ring_total(void) { return s_fp_total; }
 
 u32 fingerprint_ring_held(void) {
-  return s_fp_total < FINGERPRINT_RING_SIZE ? static_cast<u32>(s_fp_total) : FINGERPRINT_RING_SIZE;
+  const u32 ring = FINGERPRINT_RING_SIZE;
+  return s_fp_total < ring ? static_cast<u32>(s_fp_total) : ring;
 }
 
 const FingerprintEntry *fingerprint_ring_at(u32 index) {

@@ -15,3 +15,8 @@ std::string iso_boot_file_name(PS1::ISOReader &iso);
 // True when the executable the BIOS would load (the boot path, else
 // PSX.EXE) is on the disc.
 bool iso_boot_file_present(PS1::ISOReader &iso);
+// Why the BIOS cannot start the disc at `path`, in words a player can act
+// on: the image does not open, has no ISO 9660 file system, has neither
+// SYSTEM.CNF nor PSX.EXE, or SYSTEM.CNF names a program it lacks. Empty when
+// the program is there.
+std::string disc_boot_problem(const std::string &path);

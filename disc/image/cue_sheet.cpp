@@ -296,7 +296,7 @@ std::string CueSheet::problem(const fs::path &cue) const {
   if (has_non_binary_file())
     return sheet + " references a non-BINARY track payload (WAVE/MP3), which has no fixed sector geometry and "
                    "cannot be mounted.";
-  if (files.empty()) return sheet + " names no FILE.";
+  if (files.empty()) return "The file " + quoted_file_name(cue) + " is not a cue sheet: it names no FILE.";
   for (const CueFileRef &f : files)
     if (f.kind == PLAT_FILE_FOLDER || f.kind == PLAT_FILE_SPECIAL)
       return sheet + " names a track file that cannot be used: \"" + f.name + "\" is " + plat_file_kind_text(f.kind) +

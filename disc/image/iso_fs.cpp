@@ -37,10 +37,8 @@ bool ISOReader::ParseDirectoryRecord(std::span<const uint8_t> record, ISOFileEnt
   if (len == 0 || kRecordHeader + len > std::min<size_t>(record[0], record.size())) return false;
   const uint8_t *id = &record[kRecordHeader];
   entry.name.clear();
-  if (len == 1 && id[0] == 0) {
-    entry.name = ".";
-  } else if (len == 1 && id[0] == 1) {
-    entry.name = "..";
+  if (len == 1 && (id[0] == 0 || id[0] == 1)) {
+    entry.name.assign(id[0] + 1u, '.'); // the folder itself, then its parent
   } else {
     for (uint32_t i = 0; i < len && id[i] != ';'; ++i) entry.name.push_back(static_cast<char>(id[i]));
   }

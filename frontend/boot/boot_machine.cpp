@@ -396,7 +396,7 @@ int boot_run(StartupState &st, const BootOptions &opt) {
   s_cpu.cop0[12] = 0x00400000u;
   host_keymap_load_found(exe_dir_from_argv(st.argv0()).c_str());
   configure_savestates(st, opt.bios, entry);
-  boot_failure_watch_install();
+  boot_failure_watch_install(mount_text);
   memory_set_sr_ptr(&s_cpu.cop0[12]);
   psx_irq_set_cause_ptr(&s_cpu.cop0[13]);
   debug_server_set_cpu(&s_cpu);

@@ -56,8 +56,11 @@ int boot_write_exit_trace(const CPUState *cpu, const char *path);
 int shutdown_runtime(void);
 
 // Ends the run with status 1, the player told, when the BIOS reports that
-// it cannot boot the disc.
-void boot_failure_watch_install(void);
+// it cannot boot the disc mounted from `disc` (empty: none).
+void boot_failure_watch_install(const std::string &disc);
+// What the player is told: the cause found on the disc, then the BIOS's
+// report line ("boot failure: class 42, error 906").
+std::string boot_failure_text(const std::string &disc, const char *bios_line);
 
 // A netplay session launched from the lobby, and its request to go back
 // there when it ends.

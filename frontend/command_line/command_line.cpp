@@ -8,6 +8,7 @@
 
 #include "frontend/host_env/host_env.h"
 #include "frontend/host_settings/host_settings.h"
+#include "frontend/runtime_paths/runtime_paths.h"
 #include "gpu/renderer.h"
 #include "platform/verbose/verbose.h"
 
@@ -60,12 +61,11 @@ void copy_address(char (&field)[64], const char *value) {
 }
 
 // A path given here means the file as seen from the current folder, never
-// one found somewhere else under the same name.
+// one found somewhere else under the same name; it is shown without "." and
+// "..".
 std::string from_current_folder(const char *v) {
   if (!*v) return v;
-  std::error_code ec;
-  const std::filesystem::path abs = std::filesystem::absolute(v, ec);
-  return ec ? std::string(v) : abs.string();
+  return path_absolute_or_same(v).string();
 }
 
 void apply(StartupState &st, Opt opt, const char *v) {

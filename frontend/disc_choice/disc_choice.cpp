@@ -28,10 +28,17 @@ DiscCheck validate_disc_image(const fs::path &p, const std::string &expected_id)
   return r;
 }
 
+std::string disc_selected_text(const std::string &cause, const fs::path &p) {
+  std::error_code ec;
+  fs::path shown = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  if (ec || shown.empty()) shown = p.lexically_normal();
+  return cause + "\n\nSelected path:\n" + shown.string();
+}
+
 void disc_warn_unusable(const fs::path &p, const DiscCheck &r) {
   launcher_warning(plat_file_kind(p.c_str()) == PLAT_FILE_MISSING ? "Disc Image Not Found"
                                                                   : "Disc Image Not Usable",
-                   (r.message + "\n\nSelected path:\n" + p.string()).c_str());
+                   disc_selected_text(r.message, p).c_str());
 }
 
 bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id) {
@@ -42,8 +49,9 @@ bool validate_disc_for_launch(const fs::path &p, const std::string &expected_id)
     // The BIOS boots only from a file system; without a window to show its
     // intro the run would wait for nothing.
     launcher_warning("Disc Image Not Bootable",
-                     (r.message + "\n\nThe BIOS cannot boot a disc without an ISO 9660 file system.\n\n"
-                                  "Selected path:\n" + p.string())
+                     disc_selected_text(r.message + "\n\nThe BIOS cannot boot a disc without an ISO "
+                                                    "9660 file system.",
+                                        p)
                          .c_str());
   else if (!(r.iso && r.id_match))
     launcher_warning("Disc Image Warning",
@@ -60,13 +68,12 @@ static const char kDiscFilter[] = "PS1 Disc Images (*.cue;*.bin;*.img;*.iso;*.ca
 static fs::path choose_by_dialog(const DiscChoiceInput &in) {
   const std::string &name = in.picker_game_name;
   host_info_box(name + " — game disc image needed",
-                "Step 2 of 2 — game disc image\n\nIn the next window, select your " + name +
+                "In the next window, select your " + name +
                     (in.expected_id.empty() ? std::string() : " (" + in.expected_id + ")") +
                     " disc image ripped from your own disc.\n\nAccepted formats: .cue (preferred, "
-                    "with its .bin next to it), .bin, .img, .iso, .car (Steam), or .chd.\n\n(This "
-                    "is NOT the BIOS — the BIOS was already chosen.)");
+                    "with its .bin next to it), .bin, .img, .iso, .car or .chd.");
   const std::string title =
-      name + " — Step 2 of 2: select " + name + " disc image (.cue / .bin / .img / .iso / .car / .chd)";
+      name + " — select the " + name + " disc image (.cue / .bin / .img / .iso / .car / .chd)";
   for (fs::path out; pick_runtime_file(title.c_str(), kDiscFilter, out, "--disc");) {
     const fs::path n = normalize_disc_path_for_launch(out);
     if (!validate_disc_for_launch(n, in.expected_id)) continue;

@@ -14,6 +14,9 @@ struct DiscCheck {
   std::string message;
 };
 DiscCheck validate_disc_image(const std::filesystem::path &p, const std::string &expected_id);
+// A warning's text about the image at `p`: the cause, then the path as it
+// is on the disk (without "." or "..").
+std::string disc_selected_text(const std::string &cause, const std::filesystem::path &p);
 // The warning for an image that did not mount (`r` from validate_disc_image).
 void disc_warn_unusable(const std::filesystem::path &p, const DiscCheck &r);
 // True when the image mounted; warns about a missing, unusable, foreign or

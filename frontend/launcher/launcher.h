@@ -120,7 +120,7 @@ typedef struct VorlinLauncherCDiscVerify {
   int32_t track_count;
   int32_t tracks_ok;
   char toc_id[65];
-  char message[160];
+  char message[1024]; // room for a whole cause: file names and all
 } VorlinLauncherCDiscVerify;
 
 typedef struct VorlinLauncherCMemcard {
@@ -288,7 +288,7 @@ typedef struct VorlinLauncherCHost {
 VORLIN_LAUNCHER_ASSERT(sizeof(VorlinLauncherCNetplayRequest) == 180, "netplay request is 180 bytes");
 VORLIN_LAUNCHER_ASSERT(offsetof(VorlinLauncherCNetplayRequest, net_session_id) == 140, "session id");
 VORLIN_LAUNCHER_ASSERT(sizeof(VorlinLauncherCBiosVerify) == 172, "BIOS check record");
-VORLIN_LAUNCHER_ASSERT(sizeof(VorlinLauncherCDiscVerify) == 268, "disc check record");
+VORLIN_LAUNCHER_ASSERT(sizeof(VorlinLauncherCDiscVerify) == 1132, "disc check record");
 VORLIN_LAUNCHER_ASSERT(sizeof(VorlinLauncherCMemcard) == 24, "memory-card record");
 VORLIN_LAUNCHER_ASSERT(offsetof(VorlinLauncherCSettings, bios_path) == 708, "settings: bios_path");
 VORLIN_LAUNCHER_ASSERT(offsetof(VorlinLauncherCSettings, netplay) == 7112, "settings: netplay");

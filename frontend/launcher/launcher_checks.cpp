@@ -8,13 +8,32 @@
 #include "disc/image/boot_file.h"
 #include "disc/image/disc_identity.h"
 #include "disc/image/image.h"
+#include "frontend/disc_choice/disc_choice.h"
 #include "frontend/host_settings/host_settings.h"
+#include "platform/verbose/verbose.h"
 
 std::string g_lnch_expected_serial;
 
 static bool boots(const char *path) {
   PS1::ISOReader iso;
   return iso.Open(path) && iso_boot_file_present(iso);
+}
+
+// Why a disc failed its check, in the words the command line uses: the
+// image's own fault, another game, or what keeps the BIOS from starting it.
+static std::string failure_cause(const char *path, const VantrelixV4::DiscIdentity &id) {
+  if (!id.error.empty()) return id.error;
+  if (id.expected_id_given && !id.expected_id_match)
+    return validate_disc_image(path, g_lnch_expected_serial).message;
+  return disc_boot_problem(path);
+}
+
+// The terminal hears of each failed pick once, as of a --disc that failed.
+static void report_failure(const char *path, const std::string &cause) {
+  static std::string s_reported;
+  if (s_reported == path) return;
+  s_reported = path;
+  plat_player_text(("Disc Image Not Usable: " + disc_selected_text(cause, path)).c_str());
 }
 
 int zq_disc_verify(const char *path, VorlinLauncherCDiscVerify *out) {
@@ -34,9 +53,12 @@ int zq_disc_verify(const char *path, VorlinLauncherCDiscVerify *out) {
   // must be there for the BIOS to boot it.
   const bool valid = id.opened && id.has_iso9660 && (!id.expected_id_given || id.expected_id_match) &&
                      boots(path);
-  if (!valid)
+  if (!valid) {
     out->verdict = 3;
-  else if (want_crc && id.crc_computed && !id.crc_match)
+    const std::string cause = failure_cause(path, id);
+    std::snprintf(out->message, sizeof out->message, "%s", cause.c_str());
+    report_failure(path, cause);
+  } else if (want_crc && id.crc_computed && !id.crc_match)
     out->verdict = 2;
   else
     out->verdict = 1;

@@ -1,7 +1,7 @@
 // Public header of frontend/launcher.
 // Start-up problems and steps the player must see: standard error (as
-// "vantrelix: <caption>: <text>"), and a message box unless the run is
-// headless. The box ends with the program, and SIGINT or SIGTERM while it is
+// "vantrelix: <caption>: <text>", later lines indented under the first),
+// and a message box unless the run is headless. The box ends with the program, and SIGINT or SIGTERM while it is
 // up ends both through the orderly exit.
 #pragma once
 
@@ -19,3 +19,7 @@ void launcher_error_box(const char *caption, const char *text);
 // Latin-1 faces have no long dashes (they came out as blanks), so those
 // become plain ones.
 std::string launcher_box_text(std::string text);
+// The text of a box under `caption`: launcher_box_text's, its widest line
+// made longer with spaces when it is short. The box is as wide as that line,
+// and a title bar wider than the box would cut the title.
+std::string launcher_box_body(const std::string &caption, const std::string &text);

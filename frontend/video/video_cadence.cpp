@@ -8,6 +8,7 @@
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
 #include "gpu/renderer.h"
+#include "platform/verbose/verbose.h"
 
 #include <SDL.h>
 #include <stdio.h>
@@ -55,18 +56,18 @@ void apply_present_cadence(void) {
 
 void log_present_cadence(void) {
   if (present_vsync_owns_cadence()) {
-    printf("vantrelix: present cadence: driver vsync (%.1f Hz panel, wall-clock pacer skipped)\n",
+    plat_verbose("vantrelix: present cadence: driver vsync (%.1f Hz panel, wall-clock pacer skipped)\n",
            g_host_refresh_hz);
   } else if (g_frame_period_ms <= 0) {
-    printf("vantrelix: present cadence: uncapped (no pacer, no vsync)\n");
+    plat_verbose("vantrelix: present cadence: uncapped (no pacer, no vsync)\n");
   } else if (!g_video_vsync || g_frame_interpolation || g_netplay_vsync_forced_off) {
-    printf("vantrelix: present cadence: wall-clock pacer (%.4f ms/frame)\n", g_frame_period_ms);
+    plat_verbose("vantrelix: present cadence: wall-clock pacer (%.4f ms/frame)\n", g_frame_period_ms);
   } else if (g_host_refresh_hz > 0) {
-    printf("vantrelix: present cadence: wall-clock pacer (%.4f ms/frame); driver vsync off on "
+    plat_verbose("vantrelix: present cadence: wall-clock pacer (%.4f ms/frame); driver vsync off on "
            "%.0f Hz panel\n",
            g_frame_period_ms, g_host_refresh_hz);
   } else {
-    printf("vantrelix: present cadence: wall-clock pacer (%.4f ms/frame); driver vsync off (host "
+    plat_verbose("vantrelix: present cadence: wall-clock pacer (%.4f ms/frame); driver vsync off (host "
            "refresh unknown)\n",
            g_frame_period_ms);
   }

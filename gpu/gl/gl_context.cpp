@@ -7,6 +7,7 @@
 #include "gpu/gl/gl_sync.h"
 #include "gpu/gl/wide/wide.h"
 #include "gpu/gl/glb_ops.h"
+#include "platform/verbose/verbose.h"
 
 #include <SDL.h>
 
@@ -170,8 +171,8 @@ int gl_renderer_init_context(SDL_Window *window) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   const GLubyte *version = glGetString(GL_VERSION);
-  printf("vantrelix: OpenGL context created (%s)\n",
-         version ? reinterpret_cast<const char *>(version) : "?");
+  plat_verbose("vantrelix: OpenGL context created (%s)\n",
+               version ? reinterpret_cast<const char *>(version) : "?");
   memset(&g_glu, 0xFF, sizeof g_glu); // every location -1
   if (!gl_api_load() || !build_pipeline()) {
     printf("vantrelix: GL pipeline init failed \xE2\x80\x94 falling back to software renderer\n");
@@ -185,11 +186,11 @@ int gl_renderer_init_context(SDL_Window *window) {
   gl_depth24_reset();
   g_gl_raster_ok = 1;
   if (g_gl_cpu_auth_dual)
-    printf("vantrelix: GL GPU pipeline ready (dual-raster, internal scale %dx, SW@1x authority, "
+    plat_verbose("vantrelix: GL GPU pipeline ready (dual-raster, internal scale %dx, SW@1x authority, "
            "no FBO readback)\n",
            g_gl_scale);
   else
-    printf("vantrelix: GL GPU pipeline ready (internal scale %dx, mask-bit stencil, texture "
+    plat_verbose("vantrelix: GL GPU pipeline ready (internal scale %dx, mask-bit stencil, texture "
            "window, GPU copy/upload)\n",
            g_gl_scale);
   fflush(stdout);

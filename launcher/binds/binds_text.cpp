@@ -51,7 +51,7 @@ VantrelixV4::FileRead read_bytes(const char *path, std::string &out) {
   if (!path || !*path) return {};
   const VantrelixV4::FileRead read = VantrelixV4::read_whole_file(path, VantrelixV4::kPlayerTextLimit, out);
   if (!read.ok() && read.kind != PLAT_FILE_MISSING && read.kind != PLAT_FILE_UNKNOWN)
-    std::fprintf(stderr, "[Launcher] %s %s; it is not read\n", path,
+    std::fprintf(stderr, "vantrelix: %s %s; it is not read\n", path,
                  VantrelixV4::file_read_problem(read, VantrelixV4::kPlayerTextLimit).c_str());
   return read;
 }
@@ -71,14 +71,14 @@ bool read_for_update(const char *path, std::string &out) {
   if (read.ok() || file_missing(path)) return true;
   // Anything else the read named already.
   if (read.kind == PLAT_FILE_MISSING || read.kind == PLAT_FILE_UNKNOWN)
-    std::fprintf(stderr, "[Launcher] Could not read %s; it is left as it is\n", path ? path : "");
+    std::fprintf(stderr, "vantrelix: Could not read %s; it is left as it is\n", path ? path : "");
   return false;
 }
 
 bool write_file(const char *path, const std::string &text) {
   char err[256] = {0};
   if (plat_write_file_atomic(path, text.data(), text.size(), err, sizeof err) == 0) return true;
-  std::fprintf(stderr, "[Launcher] Could not write %s: %s\n", path, err[0] ? err : "write failed");
+  std::fprintf(stderr, "vantrelix: Could not write %s: %s\n", path, err[0] ? err : "write failed");
   return false;
 }
 

@@ -39,6 +39,5 @@ bool prep_worker_start(PrepJob *job);
 // Waits for the current worker to end.
 void prep_worker_join(void);
 
-// True when the disc step refuses to prepare `path` (PlayStation only), with
-// the reason and the way to play it in `out`.
-bool lm_prepare_refused(const LauncherModel *m, const char *path, char *out, size_t size);
+// Why the disc step refuses to prepare `path` (PlayStation only), or null.
+const char *lm_prepare_refusal(const LauncherModel *m, const char *path);

@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "launcher/jobs/jobs.h"
 #include "launcher/model/model.h"
@@ -101,6 +103,19 @@ bool image_job_needs_rom(LauncherModel *m, const char *message) {
   psx_copy_text(m->job_message, sizeof m->job_message, message);
   return true;
 }
+
+// Makes `path` the disc when its check lets it play (verdict 1 or 2);
+// otherwise the disc chosen before stays.
+bool take_playable_disc(LauncherModel *m, const char *path) {
+  const auto plays = [m] { return m->disc_result.verdict == 1 || m->disc_result.verdict == 2; };
+  if (std::strcmp(path, m->rom_path) == 0) return plays();
+  const std::string before = m->rom_path;
+  launcher_model_set_rom(m, path);
+  if (plays()) return true;
+  launcher_model_set_rom(m, before.empty() ? nullptr : before.c_str());
+  return false;
+}
+
 } // namespace
 
 // Callers refuse a start while a job runs; a rebuild chained from the poll
@@ -142,7 +157,12 @@ bool lm_start_job(LauncherModel *m, int kind, const char *input, int tools_mode,
 
 void launcher_model_start_prepare_disc(LauncherModel *m, const char *path) {
   if (!m || m->job_running || !path || !*path) return;
-  if (lm_prepare_refused(m, path, m->job_message, sizeof m->job_message)) {
+  if (const char *refusal = lm_prepare_refusal(m, path)) {
+    // The disc is still what the player picked: it is taken when it plays.
+    const bool taken = take_playable_disc(m, path);
+    std::snprintf(m->job_message, sizeof m->job_message, "%s%s", refusal,
+                  taken ? " It is now the disc and plays as it is."
+                        : " It is not taken: it does not play as it is either.");
     m->job_status[0] = 0;
     return;
   }

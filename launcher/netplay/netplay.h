@@ -8,6 +8,7 @@
 
 #include "frontend/launcher/launcher_netplay_records.h"
 #include "launcher/model/model.h"
+#include "platform/text/text.h"
 
 struct NetplayState {
   char lobby_url[256];
@@ -44,9 +45,7 @@ enum { kNpDefaultPort = 7777 };
 extern const char *const kNpNetworkSettingsPath;
 
 // Copies text into a fixed field, cut to fit.
-template <size_t N> void np_copy(char (&dst)[N], const char *src) {
-  std::snprintf(dst, N, "%s", src ? src : "");
-}
+template <size_t N> void np_copy(char (&dst)[N], const char *src) { psx_copy_text(dst, N, src); }
 
 // The callbacks when netplay is on, else null.
 const VorlinLauncherCNetplayCallbacks *np_callbacks(const LauncherModel *m);

@@ -60,7 +60,7 @@ int bps_apply(const uint8_t *src, size_t src_len, const uint8_t *patch, size_t p
   if (source_size != src_len || meta_size > limit - pos) return 0;
   pos += (size_t)meta_size;
   if (target_size > ROM_PATCH_MAX_OUTPUT) {
-    std::fprintf(stderr, "launcher: BPS target of %llu bytes is too large; refused\n",
+    std::fprintf(stderr, "vantrelix: BPS target of %llu bytes is too large; refused\n",
                  (unsigned long long)target_size);
     return 0;
   }

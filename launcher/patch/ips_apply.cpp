@@ -13,7 +13,7 @@ struct Grow {
 // Room for `end` bytes, new bytes up to it zeroed.
 bool reach(Grow &g, uint64_t end) {
   if (end > ROM_PATCH_MAX_OUTPUT) {
-    std::fprintf(stderr, "launcher: patch would grow the image to %llu bytes; refused\n",
+    std::fprintf(stderr, "vantrelix: patch would grow the image to %llu bytes; refused\n",
                  (unsigned long long)end);
     return false;
   }

@@ -97,8 +97,7 @@ void draw_assist_tools_view(LauncherModel *m, const LauncherTheme *th) {
   ImGui::TextWrapped("%s", note && *note
                                ? note
                                : "This optional host mode enables game-specific convenience "
-                                 "features. The game window should disclose when it is "
-                                 "active.");
+                                 "features.");
   ImGui::PopStyleColor();
   draw_fast_forward(m, th);
   draw_bindings(m, th);

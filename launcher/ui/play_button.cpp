@@ -65,7 +65,7 @@ void draw_play_button(LauncherModel *m, const LauncherTheme *th, bool take_focus
                                    p ? p->user_data : nullptr};
     launcher_play_pressed(m, &commit);
   } else if (!enabled && hovered) {
-    char why[160];
+    char why[sizeof m->disc_result.message + 160]; // a failed disc's whole cause after the words
     launcher_play_disabled_text(m, why, sizeof why);
     ImGui::SetTooltip("%s", why);
     if (ImGui::IsMouseClicked(0)) launcher_play_disabled_clicked(m);

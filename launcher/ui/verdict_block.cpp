@@ -86,7 +86,13 @@ void draw_verdict_block(const LauncherModel *m, const LauncherTheme *th, float w
   }
   ImGui::EndTable();
   ImGui::PopTextWrapPos();
-  if (tracks && d.message[0] && !d.tracks_ok) {
+  // A disc that failed its check says why, as the command line would.
+  if (selected && d.verdict == 3 && d.message[0]) {
+    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
+    ImGui::TextColored(tone_colour(kToneFail, th), "%s", d.message);
+    ImGui::PopTextWrapPos();
+  } else if (tracks && d.message[0] && !d.tracks_ok) {
     ImGui::Dummy(ImVec2(0.0f, 4.0f));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
     ImGui::TextColored(tone_colour(kToneWarn, th), "%s", d.message);

@@ -24,7 +24,7 @@ void fit_to_display(int *x, int *y, int *width, int *height) {
 }
 
 void fail(const char *what, LauncherWindow *win) {
-  std::fprintf(stderr, "[launcher] %s failed: %s\n", what, SDL_GetError());
+  std::fprintf(stderr, "vantrelix: the launcher window could not open (%s failed: %s)\n", what, SDL_GetError());
   if (win->gl_context) SDL_GL_DeleteContext(win->gl_context);
   if (win->window) SDL_DestroyWindow(win->window);
   win->gl_context = nullptr;

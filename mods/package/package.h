@@ -39,10 +39,10 @@ struct ModRequirement {
 };
 
 struct ModFeature {
-  std::string id;
-  std::string name;
-  std::string author;
-  std::string description;
+  std::string id{};
+  std::string name{};
+  std::string author{};
+  std::string description{};
   std::string group = "General";
   bool default_enabled = false;
   bool legacy = false;
@@ -55,18 +55,18 @@ struct ModChoice {
 
 // Values are text: "true"/"false", a choice's value, or canonical decimal.
 struct ModOption {
-  std::string feature;
-  std::string id;
-  std::string label;
-  std::string description;
+  std::string feature{};
+  std::string id{};
+  std::string label{};
+  std::string description{};
   std::string group = "General";
   ModOptionType type = ModOptionType::boolean;
-  std::string default_value;
+  std::string default_value{};
   int64_t min = 0;
   int64_t max = 0;
   int64_t step = 1;
-  std::vector<ModChoice> choices;
-  std::string disabled_by;
+  std::vector<ModChoice> choices{};
+  std::string disabled_by{};
 };
 
 struct ModConstraint {
@@ -136,13 +136,13 @@ struct ModPlugin {
 
 struct ModDerivedDisc {
   std::string kind = "vcdiff";
-  std::filesystem::path patch_path;
-  std::string patch_sha256;
+  std::filesystem::path patch_path{};
+  std::string patch_sha256{};
   int64_t output_size = 0;
-  std::string output_sha256;
-  std::string when_option;
-  std::string when_value;
-  ModConditions conditions;
+  std::string output_sha256{};
+  std::string when_option{};
+  std::string when_value{};
+  ModConditions conditions{};
 };
 
 struct ModPackage {

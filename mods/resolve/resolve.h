@@ -27,11 +27,11 @@ struct ModResolution {
     };
     ModPatchTarget target = ModPatchTarget::main_exe;
     uint64_t address = 0;
-    std::vector<uint8_t> expected;
-    std::vector<uint8_t> replace;
-    std::vector<Field> fields;
-    std::string package;
-    std::string feature;
+    std::vector<uint8_t> expected{};
+    std::vector<uint8_t> replace{};
+    std::vector<Field> fields{};
+    std::string package{};
+    std::string feature{};
     bool operator==(const Write &) const = default;
   };
 
@@ -67,12 +67,12 @@ struct ModResolution {
 
   // A later owner's contribution refused in favour of an earlier one's.
   struct Diagnostic {
-    std::string message;
-    std::string resource;
-    std::string package;
-    std::string feature;
-    std::string other_package;
-    std::string other_feature;
+    std::string message{};
+    std::string resource{};
+    std::string package{};
+    std::string feature{};
+    std::string other_package{};
+    std::string other_feature{};
     // Whether either owner is exactly this package and feature.
     bool concerns(const std::string &package_id, const std::string &feature_id) const;
     bool operator==(const Diagnostic &) const = default;

@@ -20,7 +20,7 @@ namespace VantrelixV4 {
 using ModSectorIndex = std::map<uint32_t, std::vector<uint64_t>>;
 
 struct RuntimeMods {
-  ModPackageManager manager;
+  ModPackageManager manager{}; // braced: RuntimeMods{} builds it, explicit as its constructor is
   ModResolution plan;    // committed: what play uses
   ModResolution preview; // the latest resolution of the player's choices
   ModSectorIndex raw_writes_by_lba;    // 2,352-byte sectors

@@ -20,7 +20,7 @@ using ModValues = std::map<std::string, std::string>;
 struct ModFeatureSelection {
   bool enabled = false;
   bool enabled_set = false; // false: the feature's default applies
-  ModValues values;
+  ModValues values{};
 };
 
 struct ModSelection {

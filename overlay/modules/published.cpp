@@ -48,7 +48,7 @@ int published_path_valid(const char *path, char *canonical) {
   if (!cache_loader_ready() || !path || !*path || !canonical_root()) return 0;
   char real[PATH_MAX];
   if (!realpath(path, real) || strlen(real) >= OVERLAY_PATH_MAX || !under_root_as_module(real)) return 0;
-  if (canonical) snprintf(canonical, OVERLAY_PATH_MAX, "%s", real);
+  if (canonical) memcpy(canonical, real, strlen(real) + 1); // it fits: checked above
   return 1;
 }
 

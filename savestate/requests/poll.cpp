@@ -49,7 +49,12 @@ static void write_save(const CPUState *cpu, unsigned slot, u32 pc) {
     r.last_save_pc = 0;
     r.save_failed = 1;
   }
-  fprintf(stderr, "vantrelix: savestate: %s slot %u @ pc=0x%08X -> %s\n", ok ? "SAVED" : "SAVE FAILED", slot, pc, path);
+  // Where the copy resumes is for developers (--verbose).
+  const char *word = ok ? "SAVED" : "SAVE FAILED";
+  if (plat_verbose_on())
+    fprintf(stderr, "vantrelix: savestate: %s slot %u @ pc=0x%08X -> %s\n", word, slot, pc, path);
+  else
+    fprintf(stderr, "vantrelix: savestate: %s slot %u -> %s\n", word, slot, path);
   savestate_neighbours()->notify(KIND_SAVE, slot, ok);
 }
 
@@ -137,9 +142,12 @@ static void run_load(CPUState *cpu) {
   r.load_completed = 1;
   n->on_loaded();
   const double t2 = n->mono_ms();
-  fprintf(stderr,
-          "vantrelix: savestate: LOADED slot %u -> resuming pc=0x%08X (boot=%.1f frontend=%.1f poll_total=%.1f ms)%s\n", slot,
-          pc, t1 - t0, t2 - t1, t2 - t0, suffix);
+  if (plat_verbose_on())
+    fprintf(stderr,
+            "vantrelix: savestate: LOADED slot %u -> resuming pc=0x%08X (boot=%.1f frontend=%.1f poll_total=%.1f ms)%s\n",
+            slot, pc, t1 - t0, t2 - t1, t2 - t0, suffix);
+  else
+    fprintf(stderr, "vantrelix: savestate: LOADED slot %u\n", slot);
   n->notify(KIND_LOAD, slot, 1);
   n->resume_at(pc);
 }

@@ -106,7 +106,8 @@ extern "C" void psx_rewind_configure(u32 bios_checksum, u32 entry_pc) {
   r.frame = 0;
   r.last_capture_frame = REWIND_NO_CAPTURE;
   r.sel = 0;
-  fprintf(stderr, "vantrelix: rewind on (interval=%u fmv=%u depth=%u ~%.1fs) " EM_DASH " F8 / Back / L3\n",
+  fprintf(stderr, "vantrelix: rewind on (interval=%u fmv=%u depth=%u ~%.1fs) " EM_DASH
+          " F8 or select + r3 unless rebound\n",
           r.interval, r.fmv_interval, r.depth, r.depth * r.interval / 60.0);
 }
 

@@ -20,6 +20,7 @@ int fake_disc_verify(const char *path, VorlinLauncherCDiscVerify *out) {
   out->iso_ok = 1;
   out->tracks_ok = 1;
   out->verdict = g_script.disc_verdict;
+  std::snprintf(out->message, sizeof out->message, "%s", g_script.disc_message.c_str());
   return 1;
 }
 

@@ -20,6 +20,7 @@ namespace launcher_test {
 struct Script {
   int disc_result = 1; // return value of disc_verify
   int disc_verdict = 1;
+  std::string disc_message; // the check's cause for a failed disc
   int bios_result = 1; // return value of bios_verify
   int bios_ok = 1;
   int bios_needs_rebuild = 0;

@@ -58,7 +58,7 @@ TEST(Env, SwitchesAndNumbers) {
     // The raw text keeps set-but-empty apart from unset.
     const char *text = psx_env_text("PSX_TEST_SWITCH");
     ASSERT_EQ(text != nullptr, c.value.has_value()) << label;
-    if (text) EXPECT_EQ(std::string(text), *c.value) << label;
+    if (text) { EXPECT_EQ(std::string(text), *c.value) << label; }
     for (int current : {0, 1})
       EXPECT_EQ(psx_env_override("PSX_TEST_SWITCH", current),
                 c.override_ < 0 ? current : c.override_)

@@ -191,7 +191,7 @@ void expect_guest_range(u32 entry, u32 end) {
   EXPECT_EQ(ranges[top->first_range].start, entry) << std::hex << entry;
   EXPECT_EQ(ranges[top->first_range].length, end - entry) << std::hex << entry;
   for (u32 i = 0; i < n; ++i)
-    if (rows[i].fn == top->fn) EXPECT_LT(rows[i].address - entry, end - entry) << std::hex << rows[i].address;
+    if (rows[i].fn == top->fn) { EXPECT_LT(rows[i].address - entry, end - entry) << std::hex << rows[i].address; }
 }
 
 void GuestHarness::load_listing(const std::filesystem::path &source, u32 address) {

@@ -411,7 +411,7 @@ op_lwlr: {
   // through the accessor below.
 #define IB_STORE(W)                                                                                                  \
   do {                                                                                                               \
-    const u32 a = r[D.rs] + D.imm, value = W == 4 ? r[D.rt] : r[D.rt] & ((1u << (8 * W)) - 1u);                     \
+    const u32 a = r[D.rs] + D.imm, value = r[D.rt] & (0xFFFFFFFFu >> (32 - 8 * W));                                 \
     if (a & (W - 1)) goto leave; /* the address error, stepped */                                                    \
     g_debug_last_store_pc = D.pc;                                                                                    \
     if (plain_stores < 0)                                                                                            \

@@ -5,6 +5,7 @@
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"
 #include "platform/env/env.h"
+#include "platform/verbose/verbose.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -84,7 +85,7 @@ void gl_renderer_set_interpolation(int enabled, double host_hz, double fps, int 
   unlock();
   const char *blend = g_gli.blend_mode ? "motion-adaptive" : "linear";
   if (!active)
-    printf("vantrelix: GL frame interpolation disabled (host %.1f Hz)\n", host_hz);
+    plat_verbose("vantrelix: GL frame interpolation disabled (host %.1f Hz)\n", host_hz);
   else if (target < 0.0)
     printf("vantrelix: GL frame interpolation enabled: uncapped target on %.1f Hz display (%s "
            "blend)\n",

@@ -8,6 +8,7 @@
 #include "gpu/gl/gl.h"
 #include "gpu/gl/gl_pipeline.h"
 #include "gpu/gl/present/present.h"
+#include "platform/verbose/verbose.h"
 
 #include <stdio.h>
 
@@ -80,7 +81,7 @@ void stop_interpolation(void) {
   gl_interp_hist_forget(&g_gli.hist);
   const double host_hz = g_gli.host_hz;
   SDL_UnlockMutex(g_gli.mutex);
-  printf("vantrelix: GL frame interpolation disabled (host %.1f Hz)\n", host_hz);
+  plat_verbose("vantrelix: GL frame interpolation disabled (host %.1f Hz)\n", host_hz);
   fflush(stdout);
 }
 

@@ -8,6 +8,7 @@
 #include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/imgui_shim.h"
 #include "launcher/ui/launcher_textures.h"
+#include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panel_helpers.h"
 #include "launcher/ui/panels/panels.h"
 #include "launcher/ui/source_list.h"
@@ -93,8 +94,10 @@ void draw_card(LauncherModel *m, const LauncherTheme *th, int p, float width) {
   std::snprintf(heading, sizeof heading, "PLAYER %d", p + 1);
   eyebrow(heading);
   const float inner = ImGui::GetContentRegionAvail().x;
-  image_fit_centered(&pad_texture(m), 120.0f, 78.0f, inner);
-  ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  if (!g_ctrl_compact) {
+    image_fit_centered(&pad_texture(m), 120.0f, 78.0f, inner);
+    ImGui::Dummy(ImVec2(0.0f, 6.0f));
+  }
   draw_mode_buttons(m, th, p, inner);
   ImGui::SetNextItemWidth(inner);
   if (ImGui::BeginCombo("##src", launcher_model_player_src_label(m, p))) {

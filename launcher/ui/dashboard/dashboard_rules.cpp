@@ -61,7 +61,9 @@ float launcher_game_art_height(const LauncherModel *m, float avail_height) {
   if (m && has_text(m->host.sram_path)) reserve += 96.0f;
   if (m && has_text(m->host.password_file)) reserve += 96.0f;
   if (m && m->msu1_patch_pending) reserve += 198.0f;
-  return std::clamp(avail_height - reserve, 248.0f, 368.0f);
+  // A failed disc's cause, two lines under the verdict.
+  if (verifies && m->rom_set && m->disc_result.verdict == 3 && m->disc_result.message[0]) reserve += 52.0f;
+  return std::clamp(avail_height - reserve, 96.0f, 368.0f);
 }
 
 LauncherPadPicture launcher_pad_picture(const LauncherModel *m) {

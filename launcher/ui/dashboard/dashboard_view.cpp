@@ -11,7 +11,9 @@
 #include "launcher/ui/view_layout.h"
 
 bool g_game_fill_h = false;
+float g_game_column_h = 0.0f;
 bool g_save_fill_h = false;
+bool g_ctrl_compact = false;
 
 namespace {
 
@@ -30,6 +32,9 @@ void gap(float g) { ImGui::Dummy(ImVec2(0.0f, g)); }
 
 void draw_left(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, bool fill) {
   if (!d.game) return;
+  // The art follows the body's height; inside a column as tall as its
+  // content the room would be only what the art took the frame before.
+  g_game_column_h = ImGui::GetContentRegionAvail().y;
   // A game panel that fills its column needs a column of the body's height.
   if (fill)
     ImGui::BeginChild("dash_l", ImVec2(kLeftColumnWidth, 0.0f), false, kPlain);
@@ -38,6 +43,7 @@ void draw_left(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, b
   g_game_fill_h = fill;
   draw_panel(d.game, m, th);
   g_game_fill_h = false;
+  g_game_column_h = 0.0f;
   if (fill)
     ImGui::EndChild();
   else
@@ -69,11 +75,14 @@ void draw_right(const DashPanels &d, LauncherModel *m, const LauncherTheme *th, 
     return;
   }
   if (players < 3) {
-    // Too tall for the body: the saves take what the ports leave, so their
-    // buttons stay in sight; on a still smaller screen the column scrolls.
+    // Too tall for the body: the ports drop their pad picture and the saves
+    // take what the ports leave, so their buttons stay in sight; on a still
+    // smaller screen the column scrolls.
     ImGui::BeginChild("dash_r", ImVec2(0.0f, std::max(80.0f, avail)), false, kPlain);
     launcher_imgui::begin_auto_height_child("dash_ctrl", 0.0f, false, kPlain);
+    g_ctrl_compact = true;
     draw_panel(d.controller, m, th);
+    g_ctrl_compact = false;
     launcher_imgui::end_auto_height_child();
     if (d.identity) draw_panel(d.identity, m, th);
     g_save_fill_h = true;

@@ -150,7 +150,8 @@ void draw_host_address(LauncherModel *m) {
   } else if (ImGui::BeginCombo("##host_ip", g_np.host_ip)) {
     for (int i = 0; i < g_np.address_count; ++i) {
       const VorlinLauncherCNetplayAddress &a = g_np.addresses[i];
-      char item[140];
+      // Both fields whole, then " (", ")", "##" and the index.
+      char item[sizeof a.address + sizeof a.label + 16];
       if (a.label[0])
         std::snprintf(item, sizeof item, "%s (%s)##%d", a.address, a.label, i);
       else

@@ -40,9 +40,8 @@ void keep_status(const VorlinLauncherCNetplayCallbacks *cb) {
 
 void join_clicked(LauncherModel *m, int index) {
   if (!launcher_model_netplay_disc_ok(m)) {
-    std::snprintf(g_np.status, sizeof g_np.status, "%s",
-                  m->disc_result.message[0] ? m->disc_result.message
-                                            : "Mount the supported .cue dump before joining.");
+    np_copy(g_np.status, m->disc_result.message[0] ? m->disc_result.message
+                                                   : "Mount the supported .cue dump before joining.");
     return;
   }
   g_np.selected_lobby = index;

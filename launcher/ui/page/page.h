@@ -5,9 +5,13 @@
 #include "launcher/theme/theme.h"
 
 // Set by the Dashboard just before a panel draws: the game panel fills its
-// column's height, the save panel the height that remains.
+// column's height, or sizes its art to the column's height (0: the room it
+// is given), the save panel the height that remains; the ports leave out
+// their pad picture when the column is short.
 extern bool g_game_fill_h;
+extern float g_game_column_h;
 extern bool g_save_fill_h;
+extern bool g_ctrl_compact;
 
 void draw_dashboard_view(LauncherModel *m, const LauncherTheme *th, float window_width);
 void draw_settings_view(LauncherModel *m, const LauncherTheme *th);

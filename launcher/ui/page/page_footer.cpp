@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char *kLauncherBackHint = "(start with --launcher to see it again)";
+
 constexpr float kRowHeight = 46.0f;
 constexpr float kRowBelowRule = 23.75f;
 
@@ -39,11 +41,14 @@ void draw_rule(const LauncherTheme *th, float width) {
       launcher_colour_u32(th->border, 0.2f));
 }
 
-void draw_left_end(LauncherModel *m, float row_x, float row_y) {
+void draw_left_end(LauncherModel *m, const LauncherTheme *th, float row_x, float row_y) {
   if (m->view == kViewDashboard) {
     ImGui::SetCursorScreenPos(ImVec2(row_x, row_y + (kRowHeight - ImGui::GetFrameHeight()) / 2.0f));
     bool skip = m->settings.skip_launcher != 0;
     if (ImGui::Checkbox("Skip launcher on boot", &skip)) launcher_model_request_skip_toggle(m);
+    // The way back, beside the box that takes the launcher away.
+    ImGui::SameLine();
+    ImGui::TextColored(theme_colour(th->text_dim), "%s", kLauncherBackHint);
   } else if (m->view == kViewSettings && launcher_model_can_restore_defaults(m)) {
     ImGui::SetCursorScreenPos(ImVec2(row_x, row_y + 6.0f));
     if (ImGui::Button("Restore Defaults", ImVec2(150.0f, 34.0f)))
@@ -64,7 +69,7 @@ void draw_page_footer(LauncherModel *m, const LauncherTheme *th) {
     draw_netplay_footer(m, th, width);
     return;
   }
-  draw_left_end(m, top.x, row_y);
+  draw_left_end(m, th, top.x, row_y);
   if (m->view <= kViewController && netplay_view_offered(m)) {
     ImGui::SetCursorScreenPos(ImVec2(top.x + width - float(kPlayButtonWidth) - 180.0f, row_y));
     draw_netplay_button(m);

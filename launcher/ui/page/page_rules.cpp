@@ -51,6 +51,8 @@ void launcher_play_disabled_text(const LauncherModel *m, char *out, size_t size)
                   "Select a valid BIOS first (or Use ReduZERE when this build allows it).");
   else if (media_missing(m))
     std::snprintf(out, size, "Select a valid %s first", noun);
+  else if (media_unverified(m) && m->disc_result.verdict == 3 && m->disc_result.message[0])
+    std::snprintf(out, size, "This %s cannot be played: %s", noun, m->disc_result.message);
   else if (media_unverified(m))
     std::snprintf(out, size, "Select a verified %s first", noun);
   else if (m->job_running)

@@ -10,6 +10,7 @@
 #include "launcher/ui/dashboard/dashboard.h"
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/launcher_textures.h"
 #include "launcher/ui/page/page.h"
 #include "launcher/ui/panels/panels.h"
@@ -111,7 +112,9 @@ void draw_change_button(LauncherModel *m) {
   char label[96], title[96];
   std::snprintf(label, sizeof label, "Change %s", media_noun(m));
   std::snprintf(title, sizeof title, "Select %s", media_noun(m));
-  if (!ImGui::Button(label, ImVec2(-1.0f, 34.0f))) return;
+  const bool pressed = ImGui::Button(label, ImVec2(-1.0f, 34.0f));
+  launcher_probe_item("change disc");
+  if (!pressed) return;
   const bool psx = launcher_model_is_psx(m);
   const char *filter = m->profile ? m->profile->picker_filter : nullptr;
   if (psx)
@@ -124,7 +127,7 @@ void draw_change_button(LauncherModel *m) {
 
 void panel_game_draw(LauncherModel *m, const LauncherTheme *th) {
   const bool fill = g_game_fill_h;
-  const float room = ImGui::GetContentRegionAvail().y;
+  const float room = g_game_column_h > 0.0f ? g_game_column_h : ImGui::GetContentRegionAvail().y;
   if (fill)
     ImGui::BeginChild("game", ImVec2(0.0f, 0.0f), true);
   else

@@ -5,6 +5,10 @@
 #include "launcher/model/model.h"
 #include "launcher/theme/theme.h"
 
+// The dialog's height at most, as a share of the work area: on a 720-high
+// window the disc step and the buttons still show whole.
+constexpr float kSetupDialogHeightShare = 0.96f;
+
 // Draws the wizard; returns true when a job started this frame, so that the
 // progress modal takes over at once.
 bool draw_setup_wizard(LauncherModel *m, const LauncherTheme *th);

@@ -120,8 +120,8 @@ void launcher_setup_intro_text(const LauncherModel *m, char *out, size_t size) {
                   "%s needs a playable %s before you can launch. This build includes a bundled "
                   "BIOS (ReduZERE) by default. Setup also looks for a retail PlayStation BIOS "
                   "dump beside the install and uses it when found; otherwise ReduZERE stays "
-                  "selected. Use a .cue sheet with its sibling .bin track files (.iso is not "
-                  "accepted). Pick your %s below (you must legally own these dumps).",
+                  "selected. Here, use a .cue sheet with its sibling .bin track files. Pick "
+                  "your %s below (you must legally own these dumps).",
                   title, noun, noun);
   else if (needs_bios(m) && kind == kSetupKindGameBoyAdvance)
     std::snprintf(out, size,
@@ -163,6 +163,15 @@ const char *launcher_setup_finish_blocked(const LauncherModel *m, char *buf, siz
   if (m->netplay_enabled && m->profile && m->profile->disc_based && !m->disc_result.tracks_ok)
     return "Disc mount / track layout not accepted";
   return nullptr;
+}
+
+const char *launcher_setup_disc_note(void) {
+  return "NOTE: pick the disc's .cue sheet, with the track files it names beside it. A disc in "
+         "one file (.iso, .img, .bin or .chd) plays too: start the game with --disc <path>.";
+}
+
+bool launcher_setup_prepare_offered(const LauncherModel *m) {
+  return m && (m->host.generate || m->host.prepare_disc);
 }
 
 const char *launcher_setup_generate_label(const LauncherModel *m) {

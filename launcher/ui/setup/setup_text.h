@@ -20,6 +20,13 @@ LauncherSetupKind launcher_setup_kind(const char *platform_name);
 // What the media step asks for on consoles other than the PlayStation.
 const char *launcher_setup_rom_prompt(LauncherSetupKind kind);
 
+// The PlayStation media step's note on the dumps this build plays.
+const char *launcher_setup_disc_note(void);
+
+// Whether the generate step has a job to run: the host generates sources or
+// prepares discs.
+bool launcher_setup_prepare_offered(const LauncherModel *m);
+
 // For a picked single track image (.bin, .img, .car in any case), writes the
 // hint to pick the matching .cue and returns true.
 bool launcher_setup_track_hint(const char *path, char *out, size_t size);

@@ -126,7 +126,7 @@ void place_popup(const LauncherModel *) {
   const float w = g_rom_picker.open && g_rom_picker.embedded ? 720.0f : 640.0f;
   ImGui::SetNextWindowSize(ImVec2(w, 0.0f));
   ImGui::SetNextWindowSizeConstraints(ImVec2(520.0f, 0.0f),
-                                      ImVec2(FLT_MAX, 0.92f * vp->WorkSize.y));
+                                      ImVec2(FLT_MAX, kSetupDialogHeightShare * vp->WorkSize.y));
 }
 
 } // namespace

@@ -20,7 +20,6 @@ namespace {
 
 const char *const kBiosPatterns[] = {"*.bin", "*.rom"};
 const char *const kPsxCueOnly[] = {"*.cue"};
-const char *const kDumpPatterns[] = {"*.cue", "*.iso", "*.bin", "*.img", "*.car", "*.chd", "*.*"};
 
 const char *noun_of(const LauncherModel *m) {
   return m->host.media_noun && m->host.media_noun[0] ? m->host.media_noun : "ROM";
@@ -89,10 +88,7 @@ void draw_media_step(LauncherModel *m, const LauncherTheme *th, LauncherSetupKin
   const bool psx = kind == kSetupKindPlayStation;
   ImGui::Text("%d. %s image", step, noun_of(m));
   if (psx)
-    dim_wrapped(th, "NOTE: this game needs a .cue sheet with every track of the disc as its own "
-                    ".bin file beside it; note the number of tracks this project requires. Dump "
-                    "your own original disc with a tool that keeps each track separate. A "
-                    "single-track .bin or .iso cannot be converted to multitrack.");
+    dim_wrapped(th, launcher_setup_disc_note());
   else
     dim_wrapped(th, launcher_setup_rom_prompt(kind));
   status_word(th, !launcher_setup_media_needed(m));
@@ -131,33 +127,19 @@ bool draw_generate_step(LauncherModel *m, const LauncherTheme *th, LauncherSetup
   if (m->host.setup_action_help && m->host.setup_action_help[0])
     ImGui::TextWrapped("%s", m->host.setup_action_help);
   else
-    dim_wrapped(th, psx ? "Uses the selected .cue + track .bin files with the local SDK, then "
-                          "verifies digests against the game identity. Always point Generate "
-                          "at the .cue when both files exist."
+    dim_wrapped(th, psx ? "Reads the selected .cue sheet and the track files it names."
                         : "If your disc image is a raw dump that this game cannot boot "
                           "directly, convert it here. Output is written next to the game.");
-  const char *label = launcher_setup_generate_label(m);
-  if (m->host.setup_flow) {
-    const bool ok = media_readable(m);
-    ImGui::BeginDisabled(!ok);
-    if (ImGui::Button(label, ImVec2(240.0f, 32.0f)))
-      launcher_model_start_prepare_disc(m, m->rom_path);
-    launcher_probe_item("prepare");
-    ImGui::EndDisabled();
-    if (!ok && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-      ImGui::SetTooltip("Select a verified %s first", noun_of(m));
-  } else {
-    const bool pressed = ImGui::Button(label, ImVec2(240.0f, 32.0f));
-    launcher_probe_item("prepare");
-    char path[512];
-    const int picked =
-        !pressed ? 0
-        : psx    ? launcher_pick_file("Select disc (.cue)", kPsxCueOnly, 1,
-                                      "PlayStation disc (.cue)", path, sizeof path)
-                 : launcher_pick_file("Select raw disc dump to convert", kDumpPatterns, 7,
-                                      "Disc dump", path, sizeof path);
-    if (picked > 0) launcher_model_start_prepare_disc(m, path);
-  }
+  // Shown only where the job takes the disc chosen above (the host's
+  // set-up flow): elsewhere the page is only a confirmation.
+  const bool ok = media_readable(m);
+  ImGui::BeginDisabled(!ok);
+  if (ImGui::Button(launcher_setup_generate_label(m), ImVec2(240.0f, 32.0f)))
+    launcher_model_start_prepare_disc(m, m->rom_path);
+  launcher_probe_item("prepare");
+  ImGui::EndDisabled();
+  if (!ok && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    ImGui::SetTooltip("Select a verified %s first", noun_of(m));
   return m->job_running != 0;
 }
 
@@ -201,7 +183,7 @@ bool draw_setup_media_page(LauncherModel *m, const LauncherTheme *th) {
   ImGuiStorage *store = ImGui::GetStateStorage();
   const ImGuiID pinned_key = ImGui::GetID("setup_pinned_h");
   const ImGuiStyle &style = ImGui::GetStyle();
-  const float dialog_max = 0.92f * ImGui::GetMainViewport()->WorkSize.y;
+  const float dialog_max = kSetupDialogHeightShare * ImGui::GetMainViewport()->WorkSize.y;
   const float steps_max = dialog_max - ImGui::GetFrameHeight() - 2.0f * style.WindowPadding.y -
                           style.ItemSpacing.y - store->GetFloat(pinned_key, 0.0f);
   launcher_imgui::begin_capped_height_child("setup_steps", std::max(120.0f, steps_max));
@@ -218,7 +200,9 @@ bool draw_setup_media_page(LauncherModel *m, const LauncherTheme *th) {
   launcher_imgui::end_auto_height_child();
   const float pinned_top = ImGui::GetCursorPosY();
   bool started = false;
-  if (!confirm_only && m->host.codegen_host)
+  // A build with no job to run shows no step it cannot take.
+  if (!confirm_only && m->host.codegen_host && launcher_setup_prepare_offered(m) &&
+      m->host.setup_flow)
     started = draw_generate_step(m, th, kind, bios ? 3 : 2);
   if (started) return true;
   if (m->job_status[0]) ImGui::TextColored(theme_colour(th->ok), "%s", m->job_status);

@@ -200,7 +200,7 @@ TEST_F(Timers, ReadsBetweenShortAdvancesSeeWhatEveryAdvanceShows) {
         g_i_stat = 0;
         if (step == 200) timers_write(kBase[0], 650);
         if (step == 300) timers_write(kBase[2] + 8, 7);
-        if (step == 400) EXPECT_NE(timers_cycles_to_irq(0xFFFFFFFFu), 0u);
+        if (step == 400) { EXPECT_NE(timers_cycles_to_irq(0xFFFFFFFFu), 0u); }
         // The first pass writes the unused fourth register after every step:
         // each advance then starts from counters just looked at and changed.
         if (pass == 0) timers_write(kBase[step % 3] + 0xC, 0);

@@ -58,7 +58,7 @@ TEST_F(ICache, LineFillFromEachWordHoldsThatWordToTheEnd) {
           EXPECT_EQ(tags[i] & 2u, 2u);
       }
       for (u32 i = w; i < 4; ++i) EXPECT_EQ(fetch(line + 4 * i), 0u);
-      if (w > 0) EXPECT_EQ(fetch(line + 4 * (w - 1)), 7u - (w - 1));
+      if (w > 0) { EXPECT_EQ(fetch(line + 4 * (w - 1)), 7u - (w - 1)); }
     }
   }
 }

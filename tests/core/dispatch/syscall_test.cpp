@@ -397,7 +397,7 @@ TEST_F(SyscallTest, TheRaTripwireLatchesOnlyTheFirstCallWithRaOne) {
     cpu.gpr[31] = k.ra;
     cpu.gpr[29] = 0x801FFF00u + k.a;
     psx_ra_tripwire(&cpu, k.a, k.b, k.c);
-    if (k.a == 5 || k.a == 1) EXPECT_EQ(psx_ra_tripwire_get(&trip), 0) << "a=" << k.a;
+    if (k.a == 5 || k.a == 1) { EXPECT_EQ(psx_ra_tripwire_get(&trip), 0) << "a=" << k.a; }
   }
   ASSERT_EQ(psx_ra_tripwire_get(&trip), 1);
   EXPECT_EQ(trip.a, 9u);

@@ -594,7 +594,7 @@ TEST_F(GteRegs, WorkingSetTransfersMatchTheCpuTransfers) {
             Vantrelix::GTE::gte_mtc2(s, (u8)n, v);
           }
           for (u32 m = 0; m < 32; ++m) {
-            if (m != 23) EXPECT_EQ(Vantrelix::GTE::gte_mfc2(s, (u8)m), data(m)) << "data " << m;
+            if (m != 23) { EXPECT_EQ(Vantrelix::GTE::gte_mfc2(s, (u8)m), data(m)) << "data " << m; }
             EXPECT_EQ(Vantrelix::GTE::gte_cfc2(s, (u8)m), ctrl(m)) << "ctrl " << m;
           }
         }

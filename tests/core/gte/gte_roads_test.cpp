@@ -323,7 +323,7 @@ TEST_F(GteRoads, EachProjectedXTakesTheWideScreenAndKeepsItsPrecisePosition) {
         EXPECT_EQ(gte_read_data(&cpu, fifo) >> 16, 1u) << "vertex " << i;
         s32 x = 0, y = 0;
         EXPECT_EQ(pgxp_get_gte_sxy((int)(3 - n + i), &x, &y), c.precise ? 1 : 0) << "vertex " << i;
-        if (c.precise) EXPECT_EQ(x, (s32)xf) << "vertex " << i;
+        if (c.precise) { EXPECT_EQ(x, (s32)xf) << "vertex " << i; }
       }
     }
   }

@@ -95,7 +95,7 @@ TEST_F(TraceCommands, DevtraceDumpFilters) {
     EXPECT_EQ(r["emitted"], c.emitted) << c.request;
     EXPECT_EQ(r["count"], 3) << c.request;
     for (const auto &e : r["events"])
-      if (std::strstr(c.request, "src")) EXPECT_EQ(e["src"], "sio0");
+      if (std::strstr(c.request, "src")) { EXPECT_EQ(e["src"], "sio0"); }
   }
 }
 

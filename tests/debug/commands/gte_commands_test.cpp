@@ -51,7 +51,7 @@ TEST_F(GteCommands, EmptyRingsAnswerEmptyLists) {
   for (const Case &c : cases) {
     const auto r = server.ask(c.line);
     EXPECT_EQ(r["ok"], true) << c.line;
-    if (c.total) EXPECT_EQ(r[c.total], 0) << c.line;
+    if (c.total) { EXPECT_EQ(r[c.total], 0) << c.line; }
     EXPECT_EQ(r["emitted"], 0) << c.line;
     EXPECT_EQ(r[c.list].size(), 0u) << c.line;
   }

@@ -22,6 +22,7 @@ std::vector<u8> write_command(u16 sector, const std::vector<u8> &data, u8 check_
   std::vector<u8> b = {0x81, 0x57, 0x00, 0x00, (u8)(sector >> 8), (u8)sector};
   u8 check = (u8)(sector >> 8) ^ (u8)sector;
   for (u8 d : data) check ^= d;
+  b.reserve(b.size() + data.size() + 4); // at once: GCC 12 misreads the growth in steps
   b.insert(b.end(), data.begin(), data.end());
   b.push_back((u8)(check + check_delta));
   b.resize(b.size() + 3, 0x00);

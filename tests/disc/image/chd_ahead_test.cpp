@@ -102,7 +102,7 @@ TEST(ChdDecodeAhead, HunksEqualChdRead) {
     const chd_error e_want = chd_read(file, hunk, want.data());
     const chd_error e_got = chd_ahead_read(pool, file, hunk, got.data());
     ASSERT_EQ(e_got, e_want) << hunk;
-    if (e_want == CHD_OK) ASSERT_EQ(want, got) << hunk;
+    if (e_want == CHD_OK) { ASSERT_EQ(want, got) << hunk; }
   }
   chd_ahead_close(pool);
   chd_close(file);

@@ -100,7 +100,7 @@ TEST(DiscPath, CueWithoutFallbackExplainsWhy) {
        "The cue sheet \"wave.cue\" references a non-BINARY track payload (WAVE/MP3), which has no fixed sector "
        "geometry and cannot be mounted."},
       {"gone.cue", "The cue sheet \"gone.cue\" references files that are not next to it: \"a.bin\", \"b.bin\"."},
-      {"empty.cue", "The cue sheet \"empty.cue\" names no FILE."},
+      {"empty.cue", "The file \"empty.cue\" is not a cue sheet: it names no FILE."},
       {"unread.cue", "The cue sheet \"unread.cue\" could not be read."},
       {"backwards.cue", "The cue sheet \"backwards.cue\" puts track 2 at or before the start of track 1 in the "
                         "same file (positions in a file must increase)."},

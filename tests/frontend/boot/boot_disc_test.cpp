@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "frontend/bios_check/bios_check.h"
+#include "frontend/boot/host_boot.h"
 #include "frontend/launcher/launcher_warning.h"
 #include "frontend/disc_choice/disc_choice.h"
 #include "frontend/host_settings/host_settings.h"
@@ -77,12 +78,18 @@ TEST_F(DiscChoiceOrder, CommandLineThenConfiguredThenCachedThenPrompt) {
   std::string err;
 
   const std::string missing = (dir_ / "missing.iso").string();
-  in.cli_disc = missing.c_str(); // --disc stops the choice, even when it fails
+  // --disc stops the choice, even when it fails; the path is shown as it is
+  // on the disk, each later line of the report under the first.
+  const std::string roundabout = (dir_ / "sub" / ".." / "missing.iso").string();
+  in.cli_disc = roundabout.c_str();
   bool refused = false;
   EXPECT_EQ(choose(in, err, &refused), fs::path());
   EXPECT_TRUE(refused);
-  EXPECT_NE(err.find("Disc Image Not Found: "), std::string::npos) << err;
-  EXPECT_NE(err.find("\n\nSelected path:\n" + missing), std::string::npos) << err;
+  EXPECT_EQ(err.rfind("vantrelix: Disc Image Not Found: ", 0), 0u) << err;
+  const std::string under(sizeof "vantrelix: " - 1, ' ');
+  const std::string shown = fs::weakly_canonical(missing).string();
+  EXPECT_NE(err.find("\n" + under + "Selected path:\n" + under + shown + "\n"), std::string::npos)
+      << err;
 
   in.cli_disc = nullptr;
   EXPECT_EQ(choose(in, err, &refused), dir_ / "configured.iso");
@@ -96,7 +103,10 @@ TEST_F(DiscChoiceOrder, CommandLineThenConfiguredThenCachedThenPrompt) {
   fs::remove(cfg_);
   EXPECT_EQ(choose(in, err, &refused), fs::path());
   EXPECT_FALSE(refused);
-  EXPECT_NE(err.find("game disc image needed: Step 2 of 2"), std::string::npos) << err;
+  EXPECT_NE(err.find("game disc image needed: In the next window, select your"), std::string::npos)
+      << err;
+  for (const char *gone : {"Step 2 of 2", "(Steam)", "the BIOS was already chosen"})
+    EXPECT_EQ(err.find(gone), std::string::npos) << gone << " in " << err;
   EXPECT_EQ(err.rfind("vantrelix: ", 0), 0u) << err;
   EXPECT_EQ(launcher_box_text("Step 2 of 2 \xE2\x80\x94 game disc \xE2\x80\x93 image \xE2\x80\x94"),
             "Step 2 of 2 - game disc - image -");
@@ -182,6 +192,59 @@ TEST_F(PrepareDisc, LooksNowhereAboveTheProgram) {
   EXPECT_FALSE(fs::exists(bin_ / "log.txt"));
   EXPECT_EQ(prepare(exe, (exe_ / "absent.bin").string()), 0);
   EXPECT_STREQ(msg_, "Source dump not found.");
+}
+
+// A boot failure names what the disc lacks, then the BIOS's own report.
+TEST(BootFailure, NamesTheCauseOnTheDiscThenTheBiosCode) {
+  psx_test::TempDir dir;
+  const psx_test::Bytes exe(4096, 0);
+  psx_test::DiscBuilder no_cnf, names_missing, fine;
+  no_cnf.file("GAME.EXE", exe).min_sectors(32);
+  names_missing.system_cnf("cdrom:\\SLUS_000.01;1").file("GAME.EXE", exe).min_sectors(32);
+  fine.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", exe).min_sectors(32);
+  psx_test::write_bytes(dir / "no_cnf.iso", no_cnf.cooked());
+  psx_test::write_bytes(dir / "names_missing.iso", names_missing.cooked());
+  psx_test::write_bytes(dir / "fine.iso", fine.cooked());
+  psx_test::write_bytes(dir / "noise.iso", psx_test::Bytes(64 * 2048, 0x5A));
+  const char *bios = "boot failure: class 42, error 906";
+  const struct {
+    std::string disc;
+    const char *cause;
+  } cases[] = {
+      {(dir / "no_cnf.iso").string(),
+       "The disc has no SYSTEM.CNF and no PSX.EXE, so there is no program to start: it is not a "
+       "PlayStation game disc, or the image is incomplete"},
+      {(dir / "names_missing.iso").string(),
+       "The disc's SYSTEM.CNF names the program \"SLUS_000.01\", which is not on the disc: the image "
+       "is incomplete or was changed"},
+      {(dir / "noise.iso").string(),
+       "The disc has no ISO 9660 file system: it is not a PlayStation disc, or the image is damaged"},
+      {(dir / "fine.iso").string(),
+       "The disc's program could not be started: it is damaged, or not a PlayStation program"},
+      {"", "There is no disc in the drive"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(boot_failure_text(c.disc, bios),
+              std::string("The BIOS could not boot the disc. ") + c.cause +
+                  " (boot failure: class 42, error 906).");
+}
+
+// A box is as wide as its widest line, and a title bar wider than the box
+// cuts the title: a short text gets spaces after its widest line, enough for
+// the title and the bar's buttons; a wide one is left as it is.
+TEST(MessageBox, AShortTextIsWidenedForItsTitle) {
+  const std::string caption = "Disc Image Not Found";
+  const std::string text = "\"m.iso\" is missing.\n\nSelected path:\n/tmp/m.iso";
+  const std::string body = launcher_box_body(caption, text);
+  const size_t end = body.find('\n');
+  ASSERT_EQ(body.substr(end), text.substr(text.find('\n'))) << "the later lines as they were";
+  const std::string first = body.substr(0, end);
+  EXPECT_EQ(first.substr(0, first.find_last_not_of(' ') + 1), "\"m.iso\" is missing.");
+  const size_t spaces = first.size() - first.find_last_not_of(' ') - 1;
+  EXPECT_GE(float(first.size() - spaces) + 0.6f * float(spaces), float(caption.size() + 20)) << body;
+  const std::string wide = std::string(48, 'x') + "\nshort";
+  EXPECT_EQ(launcher_box_body(caption, wide), wide);
+  EXPECT_EQ(launcher_box_body("T", std::string(30, 'x') + " \xE2\x80\x94 y"), std::string(30, 'x') + " - y");
 }
 
 } // namespace

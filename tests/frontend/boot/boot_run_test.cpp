@@ -143,7 +143,7 @@ TEST(BootRun, ABiosOnTheCommandLineThatDoesNotBootIsSaid) {
   ASSERT_NE(at, args.end());
   at[1] = (g.dir / "missing.bin").string();
   EXPECT_EXIT(boot_in_child(g.dir.path(), args, bios_registry_compiled()), testing::ExitedWithCode(1),
-              "vantrelix: --bios [^\n]*missing\.bin is not used; booting [^\n]*reduzere\.bin\n");
+              "vantrelix: --bios [^\n]*missing\\.bin is not used; booting [^\n]*reduzere\\.bin\n");
 }
 
 TEST(BootRun, RefusalsBeforeTheMachineRuns) {
@@ -221,7 +221,8 @@ TEST(BootRun, ANamedDiscOrBiosThatIsRefusedEndsTheRun) {
       // The track beside an empty sheet is tried, and the report names the sheet.
       {"--disc", "empty.cue", "vantrelix: Disc Image Not Bootable: (.|\n)*Selected path:\n[^\n]*/empty\\.cue\n"},
       {"--disc", "garbage.cue",
-       "Disc Image Not Usable: The cue sheet \"garbage.cue\" names no FILE.*the disc image cannot be used"},
+       "Disc Image Not Usable: The file \"garbage.cue\" is not a cue sheet: it names no FILE.*"
+       "the disc image cannot be used"},
       {"--disc", "lonely.cue", "Disc Image Not Usable: The cue sheet \"lonely.cue\" references files that are not "
                                "next to it: \"gone.bin\".*the disc image cannot be used"},
       {"--disc", "noise.chd", "Disc Image Not Usable: The CHD image \"noise.chd\" cannot be used: not a CHD file "

@@ -5,9 +5,13 @@
 // ends the run with the BIOS's report.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
@@ -70,21 +74,83 @@ TEST(BootE2EShell, ADiscWithoutSystemCnfLeavesTheIntroRunning) {
   EXPECT_EQ(r["unknown_dispatches"], 0u);
 }
 
-// The BIOS reports the failure and would wait for ever: the run says so and
-// ends with status 1 well before the budget.
+// The BIOS reports the failure and would wait for ever: the run says why in
+// the player's words, the BIOS's code after them, and ends with status 1
+// well before the budget.
 TEST(BootE2EShell, AnExecutableTheBiosCannotLoadEndsTheRun) {
-  psx_test::DiscBuilder short_exe;
-  psx_test::Bytes exe = ps_x_exe(test_program());
-  exe.resize(1000); // not even a whole header
-  short_exe.system_cnf("cdrom:\\GAME.EXE;1").file("GAME.EXE", exe).min_sectors(64);
+  psx_test::Bytes short_exe = ps_x_exe(test_program());
+  short_exe.resize(1000); // not even a whole header
+  const struct {
+    const char *boot_line;
+    const char *cause;
+  } cases[] = {
+      {"cdrom:\\GAME.EXE;1", "The disc's program could not be started: it is damaged, or not a "
+                             "PlayStation program"},
+      {"cdrom:\\MISSING.EXE;1", "The disc's SYSTEM.CNF names the program \"MISSING.EXE\", which is "
+                                "not on the disc: the image is incomplete or was changed"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.boot_line);
+    psx_test::DiscBuilder disc;
+    disc.system_cnf(c.boot_line).file("GAME.EXE", short_exe).min_sectors(64);
+    psx_test::TempDir dir;
+    psx_test::write_bytes(dir / "game.iso", disc.cooked());
+    RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
+    run.frame_budget = 5000;
+    EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(1),
+                std::string("vantrelix: bios: boot failure: class 42, error 9[0-9][0-9]\n"
+                            "vantrelix: Disc Cannot Boot: The BIOS could not boot the disc\\. ") +
+                    c.cause + " \\(boot failure: class 42, error 9[0-9][0-9]\\)\\.\n");
+  }
+}
+
+// What a run in a window writes on standard output and standard error.
+std::string run_in_a_window(bool verbose) {
+  psx_test::DiscBuilder no_cnf;
+  no_cnf.file("GAME.EXE", ps_x_exe(test_program())).min_sectors(64);
   psx_test::TempDir dir;
-  psx_test::write_bytes(dir / "game.iso", short_exe.cooked());
+  psx_test::write_bytes(dir / "game.iso", no_cnf.cooked());
   RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
-  run.frame_budget = 5000;
-  EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(1),
-              "vantrelix: bios: boot failure: class 42, error 9[0-9][0-9]\n"
-              "vantrelix: Disc Cannot Boot: The BIOS could not boot the disc \\(boot failure: class 42, error "
-              "9[0-9][0-9]\\)\\.\n");
+  run.args.erase(run.args.begin()); // a window, not --headless
+  run.args.push_back("--no-launcher");
+  if (verbose) run.args.push_back("--verbose");
+  const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+  EXPECT_EXIT(
+      {
+        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) std::_Exit(3);
+        run_program(dir.path(), run);
+      },
+      testing::ExitedWithCode(0), "");
+  std::string text = psx_test::read_file(out) + psx_test::read_file(err);
+  // A sanitized build's leak checker adds its own report when the run ends.
+  if (const size_t report = text.find("-----------------------------------------------------\nSuppressions used:");
+      report != std::string::npos)
+    text.erase(report);
+  return text;
+}
+
+// A plain run (no --verbose) in a window, as a player starts it: every line
+// it writes is the player's: it starts "vantrelix: " or sits indented under
+// such a line, and no developer's line (the renderer's set-up, the frame
+// pacing, addresses) is among them. With --verbose they are there.
+TEST(BootE2EShell, APlainRunWritesOnlyThePlayersLines) {
+  psx_test::VirtualDisplay screen(1280, 800);
+  if (!screen.ok()) GTEST_SKIP() << screen.error();
+  const std::string verbose = run_in_a_window(true);
+  for (const char *developer : {"OpenGL context created", "present cadence: "})
+    EXPECT_NE(verbose.find(developer), std::string::npos) << developer << " in\n" << verbose;
+  const std::string text = run_in_a_window(false);
+  const std::string under(sizeof "vantrelix: " - 1, ' ');
+  std::istringstream lines(text);
+  bool first = true;
+  for (std::string line; std::getline(lines, line);) {
+    const bool head = line.rfind("vantrelix: ", 0) == 0;
+    const bool continued = !first && line.rfind(under, 0) == 0 && line.size() > under.size() && line[under.size()] != ' ';
+    EXPECT_TRUE(head || continued) << line << "\nin\n" << text;
+    first = false;
+  }
+  for (const char *developer : {"OpenGL", "GL GPU", "interpolation", "present cadence", "pc=", "0x"})
+    EXPECT_EQ(text.find(developer), std::string::npos) << developer << " in\n" << text;
 }
 
 } // namespace

@@ -404,7 +404,7 @@ std::map<uint32_t, Gp0RingRecord> by_address(const std::vector<Gp0RingRecord> &s
 // The head-up display's sprites of a frame: each shows one whole image of
 // a pack (4-bit texels of the texture page the last draw-mode word set, at
 // the image's place in VRAM, of its size) with that image's colour table.
-void check_hud(const Watch::DrawFrame &f, const std::vector<Gp0RingRecord> &sent,
+void check_hud(const Watch::DrawFrame &, const std::vector<Gp0RingRecord> &sent,
                const std::function<void(const char *, const std::string &, const std::string &)> &fail) {
   const std::vector<game_ingame::VramBlock> &packs = s_w.blocks;
   uint32_t mode = 0, sprites = 0;

@@ -37,7 +37,6 @@ namespace {
 using namespace boot_e2e;
 using namespace game_start;
 
-uint8_t ram_byte(uint32_t addr) { return memory_get_ram_ptr()[addr & 0x1FFFFFu]; }
 void put_ram_word(uint32_t addr, uint32_t v) {
   uint8_t *ram = memory_get_ram_ptr();
   const uint32_t o = addr & 0x1FFFFCu;

@@ -167,7 +167,7 @@ TEST_F(SavestateE2E, SlotSaveThenLoadRestoresTheMachine) {
   // Rewind stays out of the way: only the slot brings the state back.
   psx_test::ScopedEnv no_rewind("PSX_REWIND", std::string("0"));
   EXPECT_EXIT(run(dir_.path(), Scenario::SlotSaveLoad, args()), testing::ExitedWithCode(0),
-              "savestate: SAVED slot 0 @ pc=0x[0-9A-F]+ -> (.|\n)*savestate: LOADED slot 0");
+              "savestate: SAVED slot 0 -> (.|\n)*savestate: LOADED slot 0\n");
   const std::string seen = observed();
   EXPECT_NE(seen.find("save_staged 1 @160\n"), std::string::npos) << seen;
   EXPECT_NE(seen.find("saved_by 16"), std::string::npos) << "saved within a few frames\n" << seen;

@@ -100,6 +100,14 @@ TEST(CommandLine, PathsAreTakenFromTheCurrentFolder) {
   parse(none, q);
   EXPECT_EQ(q.state.bios_path, "bios/SCPH1001.BIN");
   EXPECT_FALSE(q.state.bios_on_command_line || q.state.bios_given);
+  // Kept, and shown, without the way round.
+  psx_test::TempDir dir;
+  std::filesystem::create_directory(dir / "sub");
+  psx_test::write_file(dir / "x.bin", "x");
+  std::vector<std::string> roundabout = {"--bios", (dir / "sub" / ".." / "x.bin").string()};
+  Parsed r;
+  parse(roundabout, r);
+  EXPECT_EQ(r.state.bios_path, (dir / "x.bin").string());
   g_headless = 0;
 }
 

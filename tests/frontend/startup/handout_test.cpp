@@ -242,8 +242,10 @@ TEST(SettingsFile, SyntaxErrorSetsTheFileAsideAndIgnoresEverything) {
   EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad"), broken);
   EXPECT_EQ(err.rfind("vantrelix: Settings file ignored: settings.toml has a TOML syntax error", 0), 0u)
       << err;
-  EXPECT_NE(err.find("The broken file was preserved as:\n" + (dir / "settings.toml.bad").string() +
-                     "\n\nFix the syntax error"),
+  // Standard error holds the box's lines under its first, without its blank ones.
+  const std::string under(sizeof "vantrelix: " - 1, ' ');
+  EXPECT_NE(err.find("The broken file was preserved as:\n" + under + (dir / "settings.toml.bad").string() +
+                     "\n" + under + "Fix the syntax error"),
             std::string::npos)
       << err;
   EXPECT_EQ(g_video_renderer, 1); // renderer = 0 was not applied
@@ -268,7 +270,7 @@ TEST(SettingsFile, AFolderAPipeOrAHugeFileIsNamedForWhatItIs) {
     SCOPED_TRACE(c.what);
     psx_test::TempDir dir;
     const auto path = dir / "settings.toml";
-    if (c.kind == kPipe) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    if (c.kind == kPipe) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
     if (c.kind == kFolder) std::filesystem::create_directory(path);
     if (c.kind == kHuge) {
       std::string keys;
@@ -331,7 +333,8 @@ TEST(SettingsFile, FailedSetAsideNamesTheFileItself) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(psx_test::read_file(path), "[[[");
   EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad"), "kept");
-  EXPECT_NE(err.find("The broken file was left at:\n" + path.string() + "\n\n"), std::string::npos)
+  const std::string under(sizeof "vantrelix: " - 1, ' ');
+  EXPECT_NE(err.find("The broken file was left at:\n" + under + path.string() + "\n"), std::string::npos)
       << err;
   g_headless = 0;
 }
@@ -349,7 +352,8 @@ TEST(SettingsFile, SecondBrokenFileAtStartUpKeepsTheFirst) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad"), "the first [");
   EXPECT_EQ(psx_test::read_file(dir / "settings.toml.bad.2"), "the second [");
-  EXPECT_NE(err.find("The broken file was preserved as:\n" + (dir / "settings.toml.bad.2").string()),
+  EXPECT_NE(err.find("The broken file was preserved as:\n" + std::string(sizeof "vantrelix: " - 1, ' ') +
+                     (dir / "settings.toml.bad.2").string()),
             std::string::npos)
       << err;
   g_headless = 0;

@@ -42,8 +42,8 @@ TEST(NetplayViewport, AspectAndCropFollowTheSessionAndTheSettings) {
     EXPECT_EQ(g_video_aspect_num, c.num);
     EXPECT_EQ(g_video_aspect_den, c.den);
     EXPECT_EQ(g_ws_adaptive_view, c.adaptive);
-    if (c.adaptive) EXPECT_EQ(g_ws_adaptive_max_num * 9, g_ws_adaptive_max_den * 21);
-    if (!*c.printed) EXPECT_EQ(gpu_ws_netplay_local_viewport_width(), uncropped);
+    if (c.adaptive) { EXPECT_EQ(g_ws_adaptive_max_num * 9, g_ws_adaptive_max_den * 21); }
+    if (!*c.printed) { EXPECT_EQ(gpu_ws_netplay_local_viewport_width(), uncropped); }
   }
   gpu_ws_set_netplay_local_viewport(0, 0);
   g_netplay_local_viewport = 0;

@@ -11,6 +11,7 @@
 #include "frontend/video/video.h"
 #include "frontend/video/video_cadence.h"
 #include "frontend/video/video_window.h"
+#include "platform/verbose/verbose.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST_F(Cadence, UncappedNeverPaces) {
   EXPECT_EQ(present_should_wall_pace(), 0);
 }
 
+// A developer line: with --verbose only.
 TEST_F(Cadence, LogLineNamesThePacer) {
   struct Case {
     double hz;
@@ -90,9 +92,13 @@ TEST_F(Cadence, LogLineNamesThePacer) {
     g_host_refresh_hz = c.hz;
     g_video_vsync = c.vsync;
     g_frame_period_ms = c.period;
-    testing::internal::CaptureStdout();
-    log_present_cadence();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    for (int verbose : {0, 1}) {
+      plat_verbose_set(verbose);
+      testing::internal::CaptureStdout();
+      log_present_cadence();
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), verbose ? c.line : "");
+    }
+    plat_verbose_set(0);
   }
 }
 

@@ -100,7 +100,7 @@ class KitLoadTest : public psx_test::GuestHarness {
     for (const auto &l : left) {
       EXPECT_EQ(l.first, (u32)PSX_LOAD_REG_NONE);
       EXPECT_EQ(l.second, left.back().second) << "the interpreter's";
-      if (latency >= 0) EXPECT_EQ(l.second, (u32)latency);
+      if (latency >= 0) { EXPECT_EQ(l.second, (u32)latency); }
     }
   }
   // Where a load's charges go: inside the nesting count, or outside it with

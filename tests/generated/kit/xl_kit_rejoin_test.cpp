@@ -401,7 +401,7 @@ TEST(KitRejoin, TakesTheRecordUpOnlyWhenCPUStateHoldsIt) {
         xl_rejoin<S, kBlk, kBlk, kEnd>(&cpu, on, fast, b, lat);
       const bool rejoins = fetched ? c.at_fetch : c.rejoins;
       EXPECT_EQ(on, rejoins);
-      if (rejoins) EXPECT_EQ(b, batch - S.c) << "the batch holds the record's charge";
+      if (rejoins) { EXPECT_EQ(b, batch - S.c) << "the batch holds the record's charge"; }
     }
     g_psx_cyc_batch = saved;
     g_psx_icache_tv[(kLine & 0xFFCu) >> 2] = tag;

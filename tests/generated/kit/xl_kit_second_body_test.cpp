@@ -170,8 +170,8 @@ TEST_F(KitSecondBodyTest, ALoopOutsideTheNestingStoresAndMeetsTheDevicesDeadline
       // Turns add 1, 7 and 13 to the word; the count goes on by the loaded 5.
       EXPECT_EQ(word((kData + 4) & PSX_RAM_MASK), 21u);
       EXPECT_EQ(word((kData + 8) & PSX_RAM_MASK), 13u);
-      if (at == 1u) EXPECT_EQ(v0, 18u + 8u);
-      if (at == 5000u) EXPECT_EQ(v0, 18u);
+      if (at == 1u) { EXPECT_EQ(v0, 18u + 8u); }
+      if (at == 5000u) { EXPECT_EQ(v0, 18u); }
       EXPECT_TRUE(v0 == 18u || v0 == 18u + 8u) << v0;
       cpu.write_byte = byte, cpu.write_half = half, cpu.write_word = word_store;
       psx_cpu_store_accessors_changed(&cpu);
@@ -210,8 +210,8 @@ TEST_F(KitSecondBodyTest, EdgesInsideAHandlerWithInterruptsOffOnlyCountTheirChec
       EXPECT_EQ(word((kData + 4) & PSX_RAM_MASK), 21u);
       EXPECT_EQ(word((kData + 8) & PSX_RAM_MASK), 13u);
       EXPECT_TRUE(v0 == 18u || v0 == 18u + 8u) << v0;
-      if (at == 1u) EXPECT_EQ(v0, 18u + 8u);
-      if (v0 == 18u + 8u) EXPECT_EQ(g_i_stat & (1u << 3), 1u << 3) << "the line stays pending";
+      if (at == 1u) { EXPECT_EQ(v0, 18u + 8u); }
+      if (v0 == 18u + 8u) { EXPECT_EQ(g_i_stat & (1u << 3), 1u << 3) << "the line stays pending"; }
       g_psx_cyc_bb_defer -= nested;
       g_irq.in_exception = 0;
       psx_devices_service_to_now();

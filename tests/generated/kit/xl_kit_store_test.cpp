@@ -154,7 +154,7 @@ After KitStoreTest::run(u32 fn, std::array<u32, 4> args, bool through_call) {
   const u64 start = psx_get_cycle_count();
   call(fn, args);
   After a{psx_get_cycle_count() - start, {}, cpu.pending_load_reg, cpu.pending_latency, cpu.last_load_reg,
-          cpu.load_sink, {}};
+          cpu.load_sink, {}, {}};
   std::memcpy(a.load_stall, cpu.load_stall, sizeof a.load_stall);
   for (u32 i = 0; i < 4; ++i) {
     a.words[i] = word((kData & PSX_RAM_MASK) + 4 * i);

@@ -98,7 +98,9 @@ TEST(XlLint, AGteMoveTheNextInstructionOnlyWritesOrDoesNotNameHasNoFinding) {
   for (const char *to : {"MFC2(BFC0019C, a1, IR1);", "CFC2(BFC0019C, v0, FLAG);\n  LUI(BFC001A0, v0, 0);"}) {
     std::string src = kGood;
     ASSERT_TRUE(replace_once(src, "LUI(BFC0019C, v0, 0);", to));
-    if (std::string(to).find("LUI") != std::string::npos) ASSERT_TRUE(replace_once(src, "  LW(BFC001A0, v0, 0x4B88, v0);\n", ""));
+    if (std::string(to).find("LUI") != std::string::npos) {
+      ASSERT_TRUE(replace_once(src, "  LW(BFC001A0, v0, 0x4B88, v0);\n", ""));
+    }
     EXPECT_EQ(joined(xl_lint::lint_source(src)), "") << to;
   }
 }

@@ -122,7 +122,7 @@ TEST_F(PsxKeyStoreTest, AWriteIntoAReadOnlyFolderKeepsTheOldFileAndSaysSo) {
   chmod(tmp_.path().c_str(), 0755);
   ASSERT_EQ(rc, 0);
   EXPECT_EQ(slurp(path()), before);
-  EXPECT_NE(err.find("Could not write " + path()), std::string::npos) << err;
+  EXPECT_EQ(err.rfind("vantrelix: Could not write " + path(), 0), 0u) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
 }
 

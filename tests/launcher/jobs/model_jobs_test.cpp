@@ -8,6 +8,7 @@
 #include <thread>
 #include <cstdlib>
 
+#include "frontend/launcher/launcher_checks.h"
 #include "tests/launcher/launcher_fixture.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"
@@ -216,8 +217,9 @@ int fake_generate_now(const char *disc, char *out, size_t out_size, char *, size
 
 // Each dump kind through the disc step: the conversion takes cue sheets and
 // raw single-file dumps, the generate job cue sheets only, a CHD neither,
-// and a build with neither job prepares nothing. Every refusal says how the
-// image plays as it is, and changes neither the chosen disc nor a job.
+// and a build with neither job prepares nothing. A refused image that plays
+// as it is becomes the disc, and the refusal says so; one that does not
+// play leaves the chosen disc. No refusal starts a job.
 TEST_F(JobsTest, PrepareDiscTakesOrRefusesEachDumpKind) {
   psx_test::DiscBuilder disc;
   disc.system_cnf("cdrom:\\SLUS_000.01;1").file("SLUS_000.01", psx_test::Bytes(4096)).min_sectors(32);
@@ -233,6 +235,9 @@ TEST_F(JobsTest, PrepareDiscTakesOrRefusesEachDumpKind) {
                                chd.string() + "' >/dev/null 2>&1";
   if (std::system(make_chd.c_str()) != 0 || !fs::exists(chd))
     psx_test::write_file(chd, "MComprHD"); // the header is all the step looks past
+  // Whether the CHD plays is the image reader's business (a tiny one may not).
+  VorlinLauncherCDiscVerify chd_check{};
+  const bool chd_plays = zq_disc_verify(chd.c_str(), &chd_check) && chd_check.verdict == 1;
   const fs::path other = tmp_ / "game.exe";
   psx_test::write_file(other, "MZ");
 
@@ -243,10 +248,10 @@ TEST_F(JobsTest, PrepareDiscTakesOrRefusesEachDumpKind) {
     const char *convert, *generate; // the refusal's start, or `taken`
   } kinds[] = {
       {"game.cue", taken, taken},
-      {"game.bin", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
-      {"game.img", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
-      {"game.iso", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
-      {"game.car", taken, "A single-track .bin or .iso cannot be converted to multitrack."},
+      {"game.bin", taken, "Generating reads the disc's .cue sheet, not a single image."},
+      {"game.img", taken, "Generating reads the disc's .cue sheet, not a single image."},
+      {"game.iso", taken, "Generating reads the disc's .cue sheet, not a single image."},
+      {"game.car", taken, "Generating reads the disc's .cue sheet, not a single image."},
       {"game.chd", "A .chd cannot be prepared here.", "A .chd cannot be prepared here."},
       {"game.exe", "Only a .cue sheet or a raw disc dump can be prepared here.",
        "Only a .cue sheet or a raw disc dump can be prepared here."},
@@ -256,6 +261,7 @@ TEST_F(JobsTest, PrepareDiscTakesOrRefusesEachDumpKind) {
       const std::string path = (tmp_ / k.name).string();
       SCOPED_TRACE(std::string(k.name) + " host " + std::to_string(host));
       VorlinLauncherCHost h = psx_host();
+      h.disc_verify = zq_disc_verify; // the program's own check: which images play
       h.codegen_host = 1;
       if (host == kConvert) h.prepare_disc = fake_convert;
       if (host == kGenerate) h.generate = fake_generate_now;
@@ -267,12 +273,13 @@ TEST_F(JobsTest, PrepareDiscTakesOrRefusesEachDumpKind) {
       launcher_model_start_prepare_disc(model_.get(), path.c_str());
       if (refused) {
         EXPECT_FALSE(model_->job_running);
-        EXPECT_EQ(model_->rom_path, chosen);
+        const std::string ext = fs::path(path).extension().string();
+        const bool plays = ext != ".exe" && (ext != ".chd" || chd_plays);
+        EXPECT_EQ(model_->rom_path, plays ? path : chosen);
         const std::string said = model_->job_message;
-        EXPECT_EQ(said.rfind(refused, 0), 0u) << said;
-        EXPECT_NE(said.find("start the game with --disc <path>, or with --no-launcher"),
-                  std::string::npos)
-            << said;
+        EXPECT_EQ(said, std::string(refused) +
+                            (plays ? " It is now the disc and plays as it is."
+                                   : " It is not taken: it does not play as it is either."));
         continue;
       }
       ASSERT_TRUE(model_->job_running);

@@ -53,7 +53,8 @@ TEST_F(DashboardRulesTest, VerdictHeadingFollowsTheDiscCheck) {
 TEST_F(DashboardRulesTest, BoxArtLeavesRoomForWhatTheHostAdds) {
   build(psx_host(), psx_settings(), "");
   EXPECT_EQ(launcher_game_art_height(model_.get(), 600.0f), 282.0f);
-  EXPECT_EQ(launcher_game_art_height(model_.get(), 300.0f), 248.0f);
+  EXPECT_EQ(launcher_game_art_height(model_.get(), 474.0f), 156.0f) << "a 720-high window";
+  EXPECT_EQ(launcher_game_art_height(model_.get(), 300.0f), 96.0f);
   EXPECT_EQ(launcher_game_art_height(model_.get(), 2000.0f), 368.0f);
   VorlinLauncherCHost h{};
   h.sram_path = "game.srm";
@@ -61,7 +62,7 @@ TEST_F(DashboardRulesTest, BoxArtLeavesRoomForWhatTheHostAdds) {
   build(h, psx_settings(), "");
   EXPECT_EQ(launcher_game_art_height(model_.get(), 700.0f), 700.0f - 198.0f - 192.0f);
   model_->msu1_patch_pending = 1;
-  EXPECT_EQ(launcher_game_art_height(model_.get(), 700.0f), 248.0f);
+  EXPECT_EQ(launcher_game_art_height(model_.get(), 700.0f), 112.0f);
 }
 
 TEST_F(DashboardRulesTest, KeyboardPlayersCannotChooseAnalog) {

@@ -40,16 +40,20 @@ TEST_F(PageRulesTest, DisabledPlayNamesTheFirstMissingThing) {
     int bios_ok, disc_verdict;
     bool with_disc, job;
     const char *want;
+    const char *cause = "";
   } cases[] = {
       {"no BIOS and no disc", 0, 1, false, false,
        "Select a valid BIOS first (or Use ReduZERE when this build allows it)."},
       {"no disc", 1, 1, false, false, "Select a valid Disc first"},
       {"failed disc", 1, 3, true, false, "Select a verified Disc first"},
       {"unrecognised disc", 1, 5, true, false, "Select a verified Disc first"},
+      {"failed disc with its cause", 1, 3, true, false,
+       "This Disc cannot be played: The disc has no SYSTEM.CNF.", "The disc has no SYSTEM.CNF."},
       {"job running", 1, 1, true, true, "Wait for the current setup job to finish"},
   };
   for (const Case &c : cases) {
     g_script.disc_verdict = c.disc_verdict;
+    g_script.disc_message = c.cause;
     build(psx_host(), psx_settings(), c.with_disc ? make_file("game.cue", 4096) : "");
     model_->bios_ok = uint8_t(c.bios_ok);
     model_->job_running = c.job;

@@ -50,9 +50,8 @@ TEST_F(SetupWizardTextTest, IntroductionsFollowTheBuildAndTheConsole) {
   EXPECT_EQ(intro(), "Test Game needs a playable Disc before you can launch. This build includes a "
                      "bundled BIOS (ReduZERE) by default. Setup also looks for a retail "
                      "PlayStation BIOS dump beside the install and uses it when found; otherwise "
-                     "ReduZERE stays selected. Use a .cue sheet with its sibling .bin track files "
-                     "(.iso is not accepted). Pick your Disc below (you must legally own these "
-                     "dumps).");
+                     "ReduZERE stays selected. Here, use a .cue sheet with its sibling .bin track "
+                     "files. Pick your Disc below (you must legally own these dumps).");
   h = VorlinLauncherCHost{};
   h.title = nullptr;
   h.platform_name = "Super Nintendo";
@@ -100,6 +99,27 @@ TEST_F(SetupWizardTextTest, GenerateButtonPrefersTheHostsLabel) {
   h = VorlinLauncherCHost{};
   build(h, psx_settings(), "");
   EXPECT_STREQ(launcher_setup_generate_label(model_.get()), "Convert raw dump\u2026");
+}
+
+// The disc step says what this build plays, and the prepare step is there
+// only where a job can run it.
+TEST_F(SetupWizardTextTest, TheDiscStepsSayOnlyWhatThisBuildDoes) {
+  EXPECT_STREQ(launcher_setup_disc_note(),
+               "NOTE: pick the disc's .cue sheet, with the track files it names beside it. A disc "
+               "in one file (.iso, .img, .bin or .chd) plays too: start the game with --disc "
+               "<path>.");
+  VorlinLauncherCHost h = psx_host();
+  h.codegen_host = 1;
+  const struct {
+    VorlinLauncherJobFn generate, prepare;
+    bool offered;
+  } cases[] = {{nullptr, nullptr, false}, {no_job, nullptr, true}, {nullptr, no_job, true}};
+  for (const auto &c : cases) {
+    h.generate = c.generate;
+    h.prepare_disc = c.prepare;
+    build(h, psx_settings(), "");
+    EXPECT_EQ(launcher_setup_prepare_offered(model_.get()), c.offered);
+  }
 }
 
 } // namespace

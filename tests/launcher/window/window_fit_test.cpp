@@ -65,7 +65,7 @@ TEST(LauncherWindowFit, TheFrameOfAManagedWindowStaysOnTheScreen) {
     EXPECT_GE(r.y - f.top, 0);
     EXPECT_LE(r.x + r.w + f.right, screen.x);
     EXPECT_LE(r.y + r.h + f.bottom, screen.y);
-    if (screen.y >= 880 + f.top + f.bottom) EXPECT_EQ(r.h, 880) << "a window that fits keeps its size";
+    if (screen.y >= 880 + f.top + f.bottom) { EXPECT_EQ(r.h, 880) << "a window that fits keeps its size"; }
     launcher_platform_close(&win);
   }
 }

@@ -24,6 +24,7 @@
 #include "launcher/script/script.h"
 #include "launcher/ui/file_picker/file_picker.h"
 #include "launcher/ui/imgui_shim.h"
+#include "launcher/ui/item_probe.h"
 #include "launcher/ui/ui.h"
 #include "launcher/ui/launcher_fonts.h"
 #include "platform/crash_signals/crash_signals.h"
@@ -486,9 +487,18 @@ TEST_F(LauncherGolden, WizardQuitEndsTheLauncher) {
   host_.setup_required = 1;
   launcher_model_init(model_.get(), &settings_, &host_, nullptr);
   model_->setup_shown = 1;
+  launcher_probe_record(true);
   render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
   ASSERT_EQ(model_->exit_request, 0);
-  synth_click(&win_, 540.0f, 795.0f);
+  float x = -1.0f, y = -1.0f; // the button's centre, wherever the steps leave it
+  for (int i = 0; i < launcher_probe_count(); ++i)
+    if (const LauncherItemProbe *p = launcher_probe_at(i); std::strcmp(p->name, "quit") == 0) {
+      x = (p->min_x + p->max_x) / 2.0f;
+      y = (p->min_y + p->max_y) / 2.0f;
+    }
+  launcher_probe_record(false);
+  ASSERT_GE(x, 0.0f) << "Quit was drawn";
+  synth_click(&win_, x, y);
   render([&] { draw_ui(model_.get(), &theme_, float(kW)); });
   EXPECT_EQ(model_->exit_request, 2);
 }

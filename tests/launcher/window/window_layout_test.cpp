@@ -1,6 +1,7 @@
-// The launcher's views in the window a laptop screen gives it: each view's
-// main actions are drawn where they show, without scrolling, and a
-// Settings column that must scroll scrolls alone. Drawn with this
+// The launcher's views in the window a laptop screen gives it under a
+// window manager, as on a player's desktop (a title bar, often a panel):
+// each view's main actions are drawn where they show, without scrolling,
+// and a Settings column that must scroll scrolls alone. Drawn with this
 // program's host record and the fonts an install carries; each view's
 // picture is kept beside the other test pictures.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "frontend/startup/startup_state.h"
+#include "frontend/video/window_frame_fit.h"
 #include "launcher/binds/binds.h"
 #include "launcher/handoff/handoff.h"
 #include "launcher/ui/imgui_shim.h"
@@ -26,6 +28,7 @@
 #include "tests/support/png_dump.h"
 #include "tests/support/test_env.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/window_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -38,20 +41,41 @@ LauncherFontPaths install_fonts() {
           "/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf"};
 }
 
+// A screen, and the client area the player gives the window on it (0: the
+// size the launcher opens with).
 struct Screen {
-  int w, h;
+  int screen_w, screen_h, w, h;
 };
+
+// Time for the window manager to handle what the window asked.
+void settle() {
+  for (int i = 0; i < 30; ++i) {
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+}
 
 class LauncherLayout : public launcher_test::LauncherModelTest,
                        public ::testing::WithParamInterface<Screen> {
  protected:
   void SetUp() override {
-    screen_ = std::make_unique<psx_test::VirtualDisplay>(GetParam().w, GetParam().h);
+    const Screen &s = GetParam();
+    screen_ = std::make_unique<psx_test::VirtualDisplay>(s.screen_w, s.screen_h);
     if (!screen_->ok()) GTEST_SKIP() << screen_->error();
+    wm_ = std::make_unique<psx_test::WindowManager>();
+    if (!wm_->ok()) GTEST_SKIP() << wm_->error();
     LauncherModelTest::SetUp();
     model_set_up_ = true;
     if (!launcher_platform_open(&win_, "layout", 1100, 880))
       GTEST_SKIP() << "no OpenGL window on this display";
+    if (s.w) SDL_SetWindowSize(win_.window, s.w, s.h);
+    settle();
+    launcher_platform_refresh_metrics(&win_);
+    ASSERT_GT(window_frame_of(win_.window).top, 0) << "the window has a title bar";
+    if (s.w) {
+      ASSERT_EQ(win_.width, s.w);
+      ASSERT_EQ(win_.height, s.h);
+    }
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
     launcher_imgui::sdl_init(win_.window, win_.gl_context);
@@ -89,6 +113,9 @@ class LauncherLayout : public launcher_test::LauncherModelTest,
     launcher_probe_record(true);
     launcher_fonts_refresh(install_fonts(), &theme_, 1.0f);
     for (int i = 0; i < 20; ++i) {
+      // A swap lets the driver follow a resized window; the last frame is
+      // read before it is swapped.
+      if (i) SDL_GL_SwapWindow(win_.window);
       SDL_Event e;
       while (SDL_PollEvent(&e)) launcher_imgui::sdl_process_event(&e);
       ImGui_ImplOpenGL3_NewFrame();
@@ -112,8 +139,7 @@ class LauncherLayout : public launcher_test::LauncherModelTest,
         argb[size_t(y) * win_.width + x] =
             0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
       }
-    psx_test::write_png(tag + "-" + std::to_string(GetParam().w) + "x" +
-                            std::to_string(GetParam().h),
+    psx_test::write_png(tag + "-" + std::to_string(win_.width) + "x" + std::to_string(win_.height),
                         argb.data(), win_.width, win_.height, win_.width);
   }
   // Whether the item drawn last frame under `name` shows whole, inside its
@@ -136,6 +162,7 @@ class LauncherLayout : public launcher_test::LauncherModelTest,
   }
 
   std::unique_ptr<psx_test::VirtualDisplay> screen_;
+  std::unique_ptr<psx_test::WindowManager> wm_;
   bool model_set_up_ = false;
   LauncherWindow win_{};
   LauncherTheme theme_{};
@@ -153,7 +180,9 @@ TEST_P(LauncherLayout, EachViewShowsItsMainActions) {
     const char *tag;
     std::vector<const char *> actions;
   } views[] = {
-      {0, "dashboard", {"PLAY", "card 1 Browse", "card 1 New", "card 2 Browse", "card 2 New"}},
+      {0,
+       "dashboard",
+       {"PLAY", "change disc", "card 1 Browse", "card 1 New", "card 2 Browse", "card 2 New"}},
       {1, "settings", {"PLAY"}},
       {2, "controller", {"PLAY"}},
       {4, "mods", {"PLAY"}},
@@ -182,25 +211,38 @@ TEST_P(LauncherLayout, SettingsShowEveryHotkeyInAFullHeightWindow) {
 }
 
 // The set-up wizard, with the BIOS step (a build that can generate) and
-// without it (this build), before and after a disc is chosen.
+// without it (this build), before and after a disc is chosen; its prepare
+// step only where the build has a job for it.
 TEST_P(LauncherLayout, TheWizardShowsItsButtons) {
-  for (int bios : {0, 1})
-    for (bool disc : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "bios step " << bios << " disc " << disc);
-      host_.bios_select_offered = bios;
-      model(disc);
-      model_->setup_shown = 1;
-      render(std::string("wizard") + (bios ? "-bios" : "") + (disc ? "-disc" : ""));
-      for (const char *b : {"browse disc", "prepare", "finish", "quit"}) EXPECT_TRUE(shown(b));
-    }
+  const VorlinLauncherJobFn prepare = [](const char *, char *, size_t, char *, size_t,
+                                         VorlinLauncherProgressFn, void *) { return 0; };
+  for (bool job : {false, true})
+    for (int bios : {0, 1})
+      for (bool disc : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "job " << job << " bios step " << bios << " disc " << disc);
+        host_.bios_select_offered = bios;
+        host_.prepare_disc = job ? prepare : nullptr;
+        host_.setup_flow = job; // the job takes the chosen disc and finishes the wizard
+        model(disc);
+        model_->setup_shown = 1;
+        render(std::string("wizard") + (job ? "-job" : "") + (bios ? "-bios" : "") + (disc ? "-disc" : ""));
+        for (const char *b : {"browse disc", "quit"}) EXPECT_TRUE(shown(b));
+        EXPECT_EQ(static_cast<bool>(shown("prepare")), job);
+        EXPECT_EQ(static_cast<bool>(shown("finish")), !job);
+      }
   // A refusal's long message under the steps leaves the buttons in sight.
+  host_.bios_select_offered = 1;
+  host_.prepare_disc = prepare;
+  host_.setup_flow = 1;
   model(true);
   model_->setup_shown = 1;
-  const std::string iso = make_file("game.iso", 4096);
-  launcher_model_start_prepare_disc(model_.get(), iso.c_str());
+  const std::string chd = make_file("game.chd", 4096);
+  launcher_model_start_prepare_disc(model_.get(), chd.c_str());
   ASSERT_NE(model_->job_message[0], 0);
   render("wizard-refusal");
-  for (const char *b : {"prepare", "finish", "quit"}) EXPECT_TRUE(shown(b));
+  for (const char *b : {"prepare", "quit"}) EXPECT_TRUE(shown(b));
+  host_.prepare_disc = nullptr;
+  host_.setup_flow = 0;
   host_.toolchain_offered = 1; // a build that installs its build tools first
   model(false);
   model_->setup_shown = 1;
@@ -243,10 +285,17 @@ TEST_P(LauncherLayout, SettingsColumnsScrollOnTheirOwn) {
   EXPECT_EQ(left->Scroll.y, 0.0f) << "the other column stays put";
 }
 
+// A 1280x800 screen leaves the window its title bar less; the client areas
+// after it are what a desktop's panel and a player's resizing leave.
 INSTANTIATE_TEST_SUITE_P(Screens, LauncherLayout,
-                         ::testing::Values(Screen{1280, 800}, Screen{1920, 1080}),
+                         ::testing::Values(Screen{1280, 800, 0, 0}, Screen{1920, 1080, 0, 0},
+                                           Screen{1366, 768, 1280, 720}, Screen{1280, 768, 1100, 720},
+                                           Screen{1440, 900, 1366, 768}),
                          [](const auto &info) {
-                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                           const Screen &s = info.param;
+                           std::string name = std::to_string(s.screen_w) + "x" + std::to_string(s.screen_h);
+                           if (s.w) name += "_client_" + std::to_string(s.w) + "x" + std::to_string(s.h);
+                           return name;
                          });
 
 } // namespace

@@ -96,9 +96,10 @@ TEST_F(PlanPackages, TargetsAgainstIdentities) {
     EXPECT_TRUE(result.active.contains("any"));
     EXPECT_EQ(result.active.contains("disc"), c.disc_matches);
     EXPECT_EQ(result.errors.empty(), c.disc_matches);
-    if (!c.disc_matches)
+    if (!c.disc_matches) {
       EXPECT_EQ(result.errors,
                 std::vector<std::string>{"package does not target this game/image: disc"});
+    }
   }
 }
 

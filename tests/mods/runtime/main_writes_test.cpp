@@ -157,7 +157,7 @@ TEST_F(MainWrites, RestoreChecksStockOrPatchedBytes) {
   for (const auto &c : cases) {
     put_ram(kAt, stock_);
     runtime_with(plan());
-    if (c.entry_first) ASSERT_EQ(dispatch(kEntryPc), kApplied) << c.what;
+    if (c.entry_first) { ASSERT_EQ(dispatch(kEntryPc), kApplied) << c.what; }
     std::string out, err;
     restore(*c.saved, &out, &err);
     EXPECT_EQ(out, c.out) << c.what;

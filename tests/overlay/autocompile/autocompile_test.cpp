@@ -232,7 +232,7 @@ TEST(AutocompileOutput, ResultLineGrammar) {
   for (const Case &c : cases) {
     u32 ok = 9, failed = 9, skipped = 9;
     EXPECT_EQ(shard_result_parse(c.line, strlen(c.line), &ok, &failed, &skipped), c.valid) << c.line;
-    if (c.valid) EXPECT_EQ(ok * 100 + failed * 10 + skipped, 310u) << c.line;
+    if (c.valid) { EXPECT_EQ(ok * 100 + failed * 10 + skipped, 310u) << c.line; }
   }
 }
 

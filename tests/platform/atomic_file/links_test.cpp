@@ -203,7 +203,7 @@ TEST(AtomicFileLinks, OnlyTheRunningUsersFoldersAndLinksAreWrittenThrough) {
       EXPECT_NE(said.find("another user"), std::string::npos) << said;
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
       EXPECT_EQ(fs::symlink_status(s.game / c.path).type(), before) << "nothing is written there";
-      if (before == fs::file_type::regular) EXPECT_EQ(psx_test::read_file(s.game / c.path), held);
+      if (before == fs::file_type::regular) { EXPECT_EQ(psx_test::read_file(s.game / c.path), held); }
     } else {
       EXPECT_EQ(rc, 0);
       if (c.writer == kFolders)

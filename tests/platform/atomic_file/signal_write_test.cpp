@@ -78,7 +78,7 @@ TEST(SignalFile, WhatIsNoRegularFileOfOursIsNeverWrittenThrough) {
     EXPECT_EQ(plat_write_file_in_signal(card.c_str(), "new", 3), -1);
     EXPECT_EQ(errno, c.error);
     EXPECT_EQ(fs::symlink_status(card).type(), before);
-    if (fs::exists(dir / "real.mcd")) EXPECT_EQ(contents(dir / "real.mcd"), "kept");
+    if (fs::exists(dir / "real.mcd")) { EXPECT_EQ(contents(dir / "real.mcd"), "kept"); }
     EXPECT_FALSE(fs::exists(dir / "gone"));
   }
 }

@@ -157,16 +157,30 @@ TEST_F(SavestatePoll, WithoutAResumePcTheSaveWaitsTwoSecondsAndTheLoadWithIt) {
   EXPECT_EQ(s_resumed, (std::vector<u32>{kPc}));
 }
 
+// The player reads which slot was saved and loaded; where the machine
+// resumes, and how long the load took, only with --verbose.
 TEST_F(SavestatePoll, ASaveAndALoadStagedTogetherSaveFirst) {
-  ASSERT_EQ(savestate_request_save(1), 1);
-  ASSERT_EQ(savestate_request_load(1), 1);
-  const std::string err = poll(0x80020000u);
-  EXPECT_EQ(s_events, (std::vector<std::string>{"save 1 ok", "front end reset", "load 1 ok"}));
-  EXPECT_EQ(s_resumed, (std::vector<u32>{0x80020000u})) << "resumes at the pc just saved";
-  EXPECT_EQ(cpu.pc, 0x80020000u);
-  EXPECT_THAT(err, HasSubstr("savestate: LOADED slot 1 -> resuming pc=0x80020000"));
-  EXPECT_EQ(savestate_take_load_completed(), 1);
-  EXPECT_EQ(savestate_take_load_completed(), 0);
+  for (int verbose : {0, 1}) {
+    SCOPED_TRACE(verbose);
+    s_events.clear();
+    s_resumed.clear();
+    ASSERT_EQ(savestate_request_save(1), 1);
+    ASSERT_EQ(savestate_request_load(1), 1);
+    plat_verbose_set(verbose);
+    const std::string err = poll(0x80020000u);
+    plat_verbose_set(0);
+    EXPECT_EQ(s_events, (std::vector<std::string>{"save 1 ok", "front end reset", "load 1 ok"}));
+    EXPECT_EQ(s_resumed, (std::vector<u32>{0x80020000u})) << "resumes at the pc just saved";
+    EXPECT_EQ(cpu.pc, 0x80020000u);
+    if (verbose) {
+      EXPECT_THAT(err, HasSubstr("vantrelix: savestate: SAVED slot 1 @ pc=0x80020000 -> " + slot_file(1) + "\n"));
+      EXPECT_THAT(err, HasSubstr("vantrelix: savestate: LOADED slot 1 -> resuming pc=0x80020000 (boot="));
+    } else {
+      EXPECT_EQ(err, "vantrelix: savestate: SAVED slot 1 -> " + slot_file(1) + "\nvantrelix: savestate: LOADED slot 1\n");
+    }
+    EXPECT_EQ(savestate_take_load_completed(), 1);
+    EXPECT_EQ(savestate_take_load_completed(), 0);
+  }
 }
 
 TEST_F(SavestatePoll, ARejectedBlobIsFreedAndTheNextSlotLoadReadsTheFile) {
@@ -179,7 +193,7 @@ TEST_F(SavestatePoll, ARejectedBlobIsFreedAndTheNextSlotLoadReadsTheFile) {
   EXPECT_EQ(s_events, (std::vector<std::string>{"load 0 failed"}));
 
   ASSERT_EQ(savestate_request_load(3), 1);
-  EXPECT_THAT(poll(kPc), HasSubstr("savestate: LOADED slot 3 -> resuming pc=0x80012340 (boot="));
+  EXPECT_EQ(poll(kPc), "vantrelix: savestate: LOADED slot 3\n");
   EXPECT_EQ(s_resumed, (std::vector<u32>{kPc}));
 }
 

@@ -40,7 +40,7 @@ TEST(RewindSettings, TheEnvironmentIsClampedAndSnapped) {
       psx_rewind_shutdown();
       if (!c.line) return !on && err.empty();
       return on && err.find(std::string("vantrelix: rewind on (") + c.line) != std::string::npos &&
-             err.find("F8 / Back / L3") != std::string::npos;
+             err.find(" F8 or select + r3 unless rebound\n") != std::string::npos;
     });
   }
 }

@@ -57,7 +57,7 @@ TEST(ShellMusicTables, PeriodsClimbDownTheLadderFromEightFiftySixInEighthsOfASem
       const uint16_t v = p[(size_t)(f * 36 + n)];
       EXPECT_GE(v, 108) << f << " " << n; // the slides' bounds hold every note
       EXPECT_LE(v, 907) << f << " " << n;
-      if (n) EXPECT_LT(v, p[(size_t)(f * 36 + n - 1)]) << f << " " << n;
+      if (n) { EXPECT_LT(v, p[(size_t)(f * 36 + n - 1)]) << f << " " << n; }
     }
   for (int n = 0; n < 36; ++n) {
     EXPECT_LE(p[(size_t)(36 + n)], p[(size_t)n]) << "finetune 1 is higher " << n;
@@ -97,7 +97,7 @@ TEST(ShellMusicAdpcm, EncodedSamplesDecodeCloseToTheirSourceWithTheirLoopFlags) 
       EXPECT_NEAR(out[i], c.pcm[i], 1100) << i;
       squares += (double)(out[i] - c.pcm[i]) * (out[i] - c.pcm[i]);
     }
-    if (!c.pcm.empty()) EXPECT_LT(std::sqrt(squares / (double)c.pcm.size()), 600.0) << c.pcm.size();
+    if (!c.pcm.empty()) { EXPECT_LT(std::sqrt(squares / (double)c.pcm.size()), 600.0) << c.pcm.size(); }
     for (size_t i = c.pcm.size(); i < out.size(); ++i) EXPECT_NEAR(out[i], 0, 1100) << "padding " << i;
     EXPECT_TRUE(flags.front() & kAdpcmLoopStart);
     EXPECT_EQ(flags.back() & 3, c.looped ? 3 : 1);

@@ -695,7 +695,7 @@ TEST_F(InterpBlock, APollingLoopSkipsToTheEventThatEndsItAndLeavesAtTheSameCycle
     const std::vector<u32> cold = capture();
     const Outcome ref = run(Way::steps, cold, body);
     ASSERT_TRUE(s_raised);
-    if (c.skips) ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended";
+    if (c.skips) { ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended"; }
     const u64 skipped0 = g_interp_poll_passes_skipped;
     expect_same(run(Way::blocks_untraced, cold, body), ref, false, false);
     const u64 skipped = g_interp_poll_passes_skipped - skipped0;
@@ -765,7 +765,7 @@ TEST_F(InterpBlock, ACountdownLoopSkipsItsPassesAndLeavesAtTheSameCycle) {
       ASSERT_EQ(ref.cpu.pc, kSentinel) << "the loop ended";
       ASSERT_EQ(FixtureKernel::runs, checked ? 1 : 0);
       const Taken ref_taken = s_taken;
-      if (checked) EXPECT_GE(ref_taken.at, 150000u);
+      if (checked) { EXPECT_GE(ref_taken.at, 150000u); }
       const u64 skipped0 = g_interp_poll_passes_skipped;
       expect_same(run(Way::blocks_untraced, cold, body), ref, false, false);
       const u64 skipped = g_interp_poll_passes_skipped - skipped0;

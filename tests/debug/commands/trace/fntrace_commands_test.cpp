@@ -104,7 +104,7 @@ TEST_F(FntraceCommands, DumpWindowsFiltersAndCounts) {
     EXPECT_EQ(r["seq_lo"], c.seq_lo) << line;
     EXPECT_EQ(r["seq_hi"], c.seq_hi) << line;
     ASSERT_EQ(r["entries"].size(), (size_t)c.emitted) << line;
-    if (c.emitted) EXPECT_EQ(r["entries"][0]["seq"], c.first_seq) << line;
+    if (c.emitted) { EXPECT_EQ(r["entries"][0]["seq"], c.first_seq) << line; }
   }
   const auto e = server.ask(R"({"id":6,"cmd":"fntrace_dump","seq_lo":7,"seq_hi":8})")["entries"][0];
   EXPECT_EQ(e["target"], "0x80020000");

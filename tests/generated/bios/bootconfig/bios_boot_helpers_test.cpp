@@ -74,7 +74,7 @@ TEST_F(BootHelpersTest, TheCompareOfNoBytesReadsNothing) {
   record_loads_and_gte();
   in_all_modes([&](RunMode mode) {
     EXPECT_EQ(call(kCompare, {0x80000001u, 0x80000003u, 0}), 0u);
-    if (mode != RunMode::interpreted) EXPECT_TRUE(loads().empty());
+    if (mode != RunMode::interpreted) { EXPECT_TRUE(loads().empty()); }
   });
 }
 

@@ -130,7 +130,7 @@ TEST_F(DirectoryTest, TheRepairFreesOnlyAFileThatRunsIntoTheOtherClass) {
     }
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kRepair, {1, c.entry}), c.freed);
-      if (c.freed) EXPECT_EQ(cached(1, c.entry + 1), (Cached{0xA0, 0, -1, name_bytes("")}));
+      if (c.freed) { EXPECT_EQ(cached(1, c.entry + 1), (Cached{0xA0, 0, -1, name_bytes("")})); }
       for (u32 i = 0; i < 64; ++i) EXPECT_EQ((u8)cpu.read_byte(kPastCache + i), (u8)(0xC0 + i));
     });
   }

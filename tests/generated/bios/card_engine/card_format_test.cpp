@@ -157,7 +157,7 @@ TEST_F(FormatTest, AFailedWriteEndsTheFormatWhereItStands) {
         EXPECT_EQ(call(kFormat, {0}), 0u);
         EXPECT_EQ(requests_.size(), c.requests);
         for (u32 s = 0; s < 36; ++s)
-          if (s >= c.requests || c.refuse.count(s)) EXPECT_EQ(cards_[0].frame_bytes(s), untouched(0, s)) << s;
+          if (s >= c.requests || c.refuse.count(s)) { EXPECT_EQ(cards_[0].frame_bytes(s), untouched(0, s)) << s; }
         for (u32 e = 0; e < 15; ++e) {
           const u32 a = bios_card_directory + 32 * e;
           if (e < c.entries_reset) expect_free_entry(0, e);
@@ -185,7 +185,7 @@ TEST_F(FormatTest, TheFormatEntryRefusesABusyPortAndResetsTheEventsFirst) {
       EXPECT_EQ(word(kDesc + 0x18), busy ? 16u : 0u);
       EXPECT_EQ(requests_.size(), busy ? 0u : 36u);
       EXPECT_EQ(stub_calls(kEventReset).size(), busy ? 0u : 1u);
-      if (!busy) EXPECT_EQ(requests_[0].channel, 0x10u);
+      if (!busy) { EXPECT_EQ(requests_[0].channel, 0x10u); }
       EXPECT_EQ(port_word(bios_card_op_state, 1), busy) << "the entry never takes the port";
     });
   }

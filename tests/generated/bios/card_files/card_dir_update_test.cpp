@@ -63,7 +63,7 @@ void DirUpdateTest::run_update(const UpdateCase &c) {
     for (u32 s = 1; s < 16; ++s) {
       bool written = false;
       for (u32 i = 0; i < c.requests.size(); ++i) written |= c.requests[i].sector == s && !refuse_.count(i);
-      if (!written) EXPECT_EQ(cards_[1].frame_bytes(s), start_cards_[1].frame_bytes(s)) << "sector " << s;
+      if (!written) { EXPECT_EQ(cards_[1].frame_bytes(s), start_cards_[1].frame_bytes(s)) << "sector " << s; }
     }
   });
 }

@@ -143,7 +143,7 @@ TEST_F(FileOpsTest, CreateOpenDeleteAndRenameChangeTheCacheAndWriteItBack) {
       if (c.fn == kOpen && c.result == 0)
         expect_descriptor(c.changed.empty() ? 6u : c.changed[0].first, c.changed.empty() ? 24576u : c.changed[0].second.size);
       for (const Request &q : requests_)
-        if (q.fn == 0x4E) EXPECT_EQ(cards_[1].frame_bytes(q.sector)[0], want[q.sector - 1].state) << q.sector;
+        if (q.fn == 0x4E) { EXPECT_EQ(cards_[1].frame_bytes(q.sector)[0], want[q.sector - 1].state) << q.sector; }
     });
     // Put the cache back for the next case.
     for (u32 e = 0; e < 15; ++e) {

@@ -160,10 +160,12 @@ TEST_F(TransferTest, SynchronousTransfersRunSectorsToTheEndOfEachBlock) {
       for (const Request &q : requests_) {
         if (q.fn == 0x4D) continue;
         for (u32 i = 0; i < 128; i += 37) {
-          if (c.fn == r && !refuse_.count(k))
+          if (c.fn == r && !refuse_.count(k)) {
             EXPECT_EQ(cpu.read_byte(q.address + i), card_byte(q.sector, i)) << "sector " << q.sector;
-          if (c.fn == w && !refuse_.count(k))
+          }
+          if (c.fn == w && !refuse_.count(k)) {
             EXPECT_EQ(cards_[1].frame_bytes(q.sector)[i], program_byte(q.address - kBuffer + i)) << q.sector;
+          }
         }
         ++k;
       }
@@ -184,8 +186,9 @@ TEST_F(TransferTest, ABusyPortRefusesWithTheDescriptorUntouched) {
         EXPECT_TRUE(stub_calls(card_engine_test::kEventReset).empty());
         for (u32 i = 0; i < 44; i += 4)
           if (i != BIOS_FD(mode) && i != BIOS_FD(unit) && i != BIOS_FD(position) && i != BIOS_FD(size) &&
-              i != BIOS_FD(first))
+              i != BIOS_FD(first)) {
             EXPECT_EQ(word(kDesc + i), 0x7700u + i);
+          }
         EXPECT_EQ(word(kDesc + BIOS_FD(position)), 256u);
         EXPECT_EQ(port_word(bios_card_op_state, 1), 1u);
       });

@@ -22,7 +22,7 @@ class CardSearchModeTest : public psx_test::GuestHarness {
     const CPUState before = cpu;
     const u32 v0 = call(routine, {a0, before.gpr[5], before.gpr[6], before.gpr[7]});
     for (u32 r = 3; r < 31; ++r)
-      if (r != 29) EXPECT_EQ(cpu.gpr[r], before.gpr[r]) << "register " << r;
+      if (r != 29) { EXPECT_EQ(cpu.gpr[r], before.gpr[r]) << "register " << r; }
     cpu.gpr[29] = before.gpr[29];
     return v0;
   }

@@ -157,7 +157,7 @@ TEST_F(CardWaitSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
     const psx_test::WaitLeave stepped = run(false), skipped = run(true);
     psx_test::expect_same_leave(skipped, stepped);
     EXPECT_EQ(stepped.v0, c.v0);
-    if (c.at > 100) EXPECT_GT(skipped.skipped, 100u) << "the skip ran";
+    if (c.at > 100) { EXPECT_GT(skipped.skipped, 100u) << "the skip ran"; }
     in_all_modes([&](RunMode) {
       arm();
       EXPECT_EQ(call(kSyncWait), c.v0);

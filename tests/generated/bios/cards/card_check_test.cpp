@@ -54,7 +54,7 @@ TEST_F(CardCheckTest, ACardAnswersOrReportsItsFlagByte) {
       EXPECT_EQ(reports(), std::vector<Report>{c.report}) << "one report";
       EXPECT_EQ(a0_calls(0xA8u).size(), c.a8);
       EXPECT_EQ(a0_calls(0xAAu).size(), c.aa);
-      if (c.a8 + c.aa && c.state == 1) EXPECT_EQ(word(kEventPort), 1u);
+      if (c.a8 + c.aa && c.state == 1) { EXPECT_EQ(word(kEventPort), 1u); }
     });
   }
 }

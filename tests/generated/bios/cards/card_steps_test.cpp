@@ -158,7 +158,7 @@ TEST_F(CardStepsTest, AWriteWhoseFlagByteHadBitTwoReportsAtTheEndAndTheEndByteDe
       EXPECT_EQ(state(0), c.state) << "a step's report leaves the state byte as it set it";
       EXPECT_EQ(reports(), c.reports);
       EXPECT_EQ(a0_calls(0xAAu).size(), c.off ? 0u : 1u);
-      if (!c.off) EXPECT_EQ(a0_calls(0xAAu)[0], kWriteFlags) << "the flag byte's address in a0";
+      if (!c.off) { EXPECT_EQ(a0_calls(0xAAu)[0], kWriteFlags) << "the flag byte's address in a0"; }
       EXPECT_TRUE(a0_calls(0xA8u).empty());
     });
   }
@@ -192,7 +192,7 @@ TEST_F(CardStepsTest, AWrongAnswerFailsTheStepThatChecksIt) {
       EXPECT_EQ(state(1), 0x21);
       EXPECT_EQ(reports(), (std::vector<Report>{{kCardClass, 0x8000, true, true}}));
       EXPECT_EQ(word(kDataFlag), 0u) << "no data phase after a failed echo";
-      if (c.byte == 8) EXPECT_EQ(word(kChecksums + 4), 0x5A5A5A5Au) << "not seeded";
+      if (c.byte == 8) { EXPECT_EQ(word(kChecksums + 4), 0x5A5A5A5Au) << "not seeded"; }
     });
   }
 }

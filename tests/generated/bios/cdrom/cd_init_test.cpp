@@ -77,7 +77,7 @@ TEST_F(CdInitTest, ASilentControllerGivesZeroAfterExactly30000PollsAndTheDriverS
     expect_set_up();
     EXPECT_EQ(word(kState), 0xCCCu);
     EXPECT_EQ(word(kInitResult), 0u);
-    if (mode != RunMode::interpreted) EXPECT_EQ(polls(), 30000u);
+    if (mode != RunMode::interpreted) { EXPECT_EQ(polls(), 30000u); }
     // The controller: acknowledged and enabled at index 1, then command 0x0A.
     const std::vector<CdPortAccess> writes = {{true, kCdIndex, 0, 1},   {true, kCdFlags, 1, 0x1F},
                                               {true, kCdIndex, 1, 1},   {true, kCdParameter, 1, 0x1F},

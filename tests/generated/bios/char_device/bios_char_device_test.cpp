@@ -23,7 +23,7 @@ constexpr u32 kRead = 1, kWrite = 2;
 // The port: received characters wait in a queue; control B keeps what was
 // last written to it; the first `busy` status reads say it cannot send.
 struct FakePort {
-  std::deque<u8> received;
+  std::deque<u8> received{};
   u8 control_b = 0xA5;
   u32 data_reads = 0;
   u32 status_reads = 0;

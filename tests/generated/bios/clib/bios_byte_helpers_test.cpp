@@ -86,7 +86,7 @@ TEST_F(ByteHelpersTest, TheFillWritesTheLowByteOnlyAndNothingForCountZero) {
   for (u32 count : {0u, 1u, 5u}) {
     put_bytes(kA, {1, 1, 1, 1, 1, 1, 1});
     record_stores();
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kByteFill, {kA + 1, 0x1234, count}), kA + 1);
       std::vector<u8> want(7, 1);
       for (u32 i = 0; i < count; ++i) want[1 + i] = 0x34;

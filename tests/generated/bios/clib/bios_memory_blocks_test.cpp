@@ -15,7 +15,7 @@ TEST_F(MemoryBlocksTest, TheCopyTestsItsSourceAndCountAndPassesTheAddressesExcha
   const Case cases[] = {{0, 3, 0, false}, {kA, (u32)-1, kA, false}, {kA, 0, kA, true}, {kA, 3, kA, true}};
   stub(kByteCopy, 0x55);
   for (const Case &c : cases) {
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kBlockCopy, {c.from, kB, c.count}), c.result);
       ASSERT_EQ(stub_calls(kByteCopy).size(), c.copies ? 1u : 0u);
       if (c.copies) {
@@ -31,7 +31,7 @@ TEST_F(MemoryBlocksTest, TheCopyTestsItsSourceAndCountAndPassesTheAddressesExcha
 TEST_F(MemoryBlocksTest, TheCopyMovesTheBytesThroughTheByteCopy) {
   put_bytes(kA, {1, 2, 3, 4});
   put_bytes(kB, {9, 9, 9, 9});
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     EXPECT_EQ(call(kBlockCopy, {kA, kB, 3}), kA);
     EXPECT_EQ(bytes_at(kB, 4), (std::vector<u8>{1, 2, 3, 9}));
   });
@@ -49,10 +49,10 @@ TEST_F(MemoryBlocksTest, TheClearRefusesANullBlockAndACountOfZeroOrBelow) {
   for (const Case &c : cases) {
     put_bytes(kA, {7, 7, 7, 7, 7});
     record_stores();
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kBlockClear, {c.to, c.count}), c.result);
       EXPECT_EQ(bytes_at(kA, 5), c.after);
-      if (c.result == 0) EXPECT_TRUE(data_stores().empty());
+      if (c.result == 0) { EXPECT_TRUE(data_stores().empty()); }
     });
   }
 }
@@ -69,7 +69,7 @@ TEST_F(MemoryBlocksTest, TheCompareGivesZeroForANullBlockAndElseTheByteCompare) 
     record_loads_and_gte();
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ((s32)call(kBlockCompare, {c.a, c.b, c.count}), c.result);
-      if ((!c.a || !c.b) && mode != RunMode::interpreted) EXPECT_TRUE(data_loads().empty());
+      if ((!c.a || !c.b) && mode != RunMode::interpreted) { EXPECT_TRUE(data_loads().empty()); }
     });
   }
 }

@@ -96,7 +96,7 @@ TEST_F(StringLibraryTest, EveryRoutineGivesItsResultOverTheTable) {
   for (const Case &c : kCases) {
     put_text(kA, c.a);
     if (c.b) put_text(kB, c.b);
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       const u32 a0 = c.routine == kUpper || c.routine == kLower ? c.value : kA;
       const u32 a1 = c.b ? kB : c.value;
       const u32 v0 = call(c.routine, {a0, a1, c.count});
@@ -125,7 +125,7 @@ TEST_F(StringLibraryTest, TheBoundedCopyPadsWithNulsAndReadsNothingPastTheSource
 TEST_F(StringLibraryTest, TheLengthAndTheBoundedCompareKeepTheArgumentsTheirCallersRelyOn) {
   put_text(kA, "abc");
   put_text(kB, "abd");
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     EXPECT_EQ(call(kLen, {kA, kB, 9, 0x77}), 3u);
     EXPECT_EQ(cpu.gpr[4], kA);
     EXPECT_EQ(cpu.gpr[5], kB);
@@ -141,7 +141,7 @@ TEST_F(StringLibraryTest, TheLengthAndTheBoundedCompareKeepTheArgumentsTheirCall
 TEST_F(StringLibraryTest, TheSetSearchKeepsTheSetAndA3) {
   put_text(kA, "hello");
   put_text(kB, "lo");
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     EXPECT_EQ(call(kPBrk, {kA, kB, 0, 0x1234}), kA + 2);
     EXPECT_EQ(cpu.gpr[5], kB);
     EXPECT_EQ(cpu.gpr[7], 0x1234u);
@@ -152,7 +152,7 @@ TEST_F(StringLibraryTest, TheSubstringSearchComparesAtEachPlaceWithThePatternsLe
   put_text(kA, "abc");
   put_text(kB, "c");
   stub(kCmpN, 1, 0, [](CPUState &m, const StubCall &c) { m.gpr[2] = c.gpr[4] == kA + 2 ? 0 : 1; });
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     EXPECT_EQ(call(kStr, {kA, kB}), kA + 2);
     const std::vector<StubCall> &calls = stub_calls(kCmpN);
     ASSERT_EQ(calls.size(), 3u);

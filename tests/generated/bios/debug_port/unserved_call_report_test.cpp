@@ -73,7 +73,7 @@ TEST_F(UnservedCallReportTest, PrintsTheCallAndBlockZeroInTwelveStepsThenStopsFo
       EXPECT_EQ(c.gpr[5], kSteps[i].a1);
       EXPECT_EQ(c.gpr[6], kSteps[i].a2);
       EXPECT_EQ(c.gpr[7], kSteps[i].a3);
-      if (i > 0) EXPECT_EQ(fifth_[i], kSteps[i].fifth);
+      if (i > 0) { EXPECT_EQ(fifth_[i], kSteps[i].fifth); }
       EXPECT_EQ(c.gpr[29], calls[0].gpr[29]) << "one frame for every call";
     }
     for (const psx_test::StubCall &c : calls)

@@ -88,7 +88,7 @@ TEST_F(ExecLoadTest, TheHeaderLoadClosesWhatItOpened) {
       EXPECT_EQ(opened_, (std::vector<std::string>{"cdrom:\\PSX.EXE;1"}));
       EXPECT_EQ(kernel_calls(0xB0, 0x32)[0].gpr[5], 1u) << "open for reading";
       EXPECT_EQ(kernel_calls(0xB0, 0x36).size(), c.closes);
-      if (c.closes) EXPECT_EQ(kernel_calls(0xB0, 0x36)[0].gpr[4], kDescriptor);
+      if (c.closes) { EXPECT_EQ(kernel_calls(0xB0, 0x36)[0].gpr[4], kDescriptor); }
     });
   }
 }

@@ -173,7 +173,9 @@ TEST_F(SaveRestoreInterruptTest, ARestoreInAHandlerLeavesItForTheSavedReturn) {
     // The listing's return is a plain jr: interpreted, the restored return
     // is reached inside the handler's dispatch, with no escape.
     const PsxIrqCtxRecord &rec = g_irqctx_ring[seq % PSX_IRQCTX_RING_SIZE];
-    if (mode != RunMode::interpreted) EXPECT_EQ(rec.redispatch, 1u) << "the escape: dispatched again at the restored pc";
+    if (mode != RunMode::interpreted) {
+      EXPECT_EQ(rec.redispatch, 1u) << "the escape: dispatched again at the restored pc";
+    }
   });
 }
 

@@ -46,10 +46,6 @@ std::vector<Access> word_stores(const std::vector<Access> &all) {
   return out;
 }
 Access st(u32 address, u32 value) { return {4, address, value, 0}; }
-std::ostream &operator<<(std::ostream &os, const std::vector<Access> &v) {
-  for (const Access &a : v) os << std::hex << " " << a.address << "=" << a.value;
-  return os;
-}
 const std::vector<Access> kAbortStores = {st(kChannel, 0x401u), st(kGp1, 0x04000000u), st(kGp1, 0x02000000u),
                                           st(kGp1, 0x01000000u)};
 

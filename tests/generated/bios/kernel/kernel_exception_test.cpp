@@ -283,7 +283,7 @@ TEST_F(KernelExceptionTest, AnInterruptGetsZeroAndAnotherCodeAnEventThenA0Functi
         EXPECT_EQ(stub_calls(0x2610u)[0].gpr[5], c.event_spec);
       }
       ASSERT_EQ(kernel_calls(0xA0u, 0x40u).size(), c.a0_40_calls);
-      if (c.a0_40_calls) EXPECT_EQ(kernel_calls(0xA0u, 0x40u)[0].gpr[31], psx_test::kSentinelRa) << "a tail call";
+      if (c.a0_40_calls) { EXPECT_EQ(kernel_calls(0xA0u, 0x40u)[0].gpr[31], psx_test::kSentinelRa) << "a tail call"; }
       EXPECT_EQ(word(frame_pc(kThread)), kResume) << "the frame stays";
     });
   }

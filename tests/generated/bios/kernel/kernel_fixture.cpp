@@ -37,8 +37,6 @@ std::vector<u32> rebuilt_words(const Rebuilt &r) {
   return w;
 }
 
-u32 rom_of(u32 ram) { return RomImage::kBase + RomImage::kKernelRom + (ram - RomImage::kKernelRam); }
-
 psx_test::RomImageBuilder kernel_image() {
   psx_test::RomImageBuilder rom = psx_test::RomImageBuilder::shipped();
   auto put = [&](const Rebuilt &r) {

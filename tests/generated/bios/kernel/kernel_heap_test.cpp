@@ -132,8 +132,9 @@ TEST_F(KernelHeapTest, TheBestFitEndsAtTheFirstExactFitAndPrefersTheLowestOfEqua
       EXPECT_EQ(call(kAlloc, {k.request, 0}), k.result) << k.what;
       EXPECT_EQ(word(k.result - 4), (k.request + 15) & ~7u) << k.what;
       EXPECT_EQ(free_list(0), k.after) << k.what;
-      if (k.request == 5)
+      if (k.request == 5) {
         for (const psx_test::Access &l : loads()) EXPECT_NE(l.address & 0x1FFFFFFFu, c + 4) << "the walk stopped";
+      }
     });
   }
 }

@@ -69,7 +69,7 @@ TEST_F(KernelListsTest, RemovingUnlinksTheRecordWhereverItIsAndOnlyThen) {
       EXPECT_EQ(call(kRemove, {2, c.record}), c.v0);
       EXPECT_EQ(list(2), c.after);
       EXPECT_EQ(list(1), (Records{kOnList1}));
-      if (c.record) EXPECT_EQ(word(c.record), next) << "the record keeps its next word";
+      if (c.record) { EXPECT_EQ(word(c.record), next) << "the record keeps its next word"; }
     });
   }
 }

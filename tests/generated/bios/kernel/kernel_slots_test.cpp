@@ -212,7 +212,7 @@ TEST_F(KernelSlotsTest, TheSlotsThatDoNotReturnGoWhereTheirCallersExpect) {
       enter(kCaller);
       ASSERT_EQ(stopped_at(), s.at & 0x1FFFFFFFu);
       for (int i = 0; i < 3; ++i)
-        if (s.args[i] >= 0) EXPECT_EQ(stop_regs().gpr[4 + i], (u32)s.args[i]) << "a" << i;
+        if (s.args[i] >= 0) { EXPECT_EQ(stop_regs().gpr[4 + i], (u32)s.args[i]) << "a" << i; }
     });
   }
 }

@@ -124,7 +124,7 @@ TEST_F(KnownCodeTest, EachMaskCodeHidesItsBits) {
     in_all_modes([&](RunMode) {
       const u32 plain = hash_of(0);
       EXPECT_EQ(hash_of(c.hidden), plain);
-      if (c.kept) EXPECT_NE(hash_of(c.kept), plain);
+      if (c.kept) { EXPECT_NE(hash_of(c.kept), plain); }
     });
   }
 }
@@ -190,7 +190,7 @@ TEST_F(KnownCodeTest, EachQueryKindWalksItsOwnTableOnly) {
       for (u32 i = 0; i < 18; ++i) {
         const bool walked = i >= c.first && i < c.first + c.count;
         ASSERT_EQ(stub_calls(fixup_at(i)).size(), walked ? 1u : 0u) << "record " << i;
-        if (walked) EXPECT_EQ(stub_calls(fixup_at(i))[0].gpr[4], kSite);
+        if (walked) { EXPECT_EQ(stub_calls(fixup_at(i))[0].gpr[4], kSite); }
       }
       const std::vector<StubCall> p = prints();
       ASSERT_EQ(p.size(), c.count + 2);
@@ -428,7 +428,7 @@ TEST_F(KnownCodeTest, PointerFixUpsOfTheOtherLayoutsBuildTheirAddresses) {
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(c.fixup, {kSite}), 1u);
       EXPECT_EQ(word(0x800F9000u), c.value1);
-      if (c.hi2) EXPECT_EQ(word(0x800F9234u), c.value2);
+      if (c.hi2) { EXPECT_EQ(word(0x800F9234u), c.value2); }
       EXPECT_EQ(word(kSite + 12), 0u);
       EXPECT_EQ(word(kSite + 8), branch[n]);
     });

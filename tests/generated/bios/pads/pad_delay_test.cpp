@@ -38,7 +38,7 @@ TEST_F(PadDelayTest, CountsDownInGuestRamAndLeavesMinusOneThere) {
       std::map<u32, u32> want = {{0x2B20u, 1}, {0x2B38u, 1}};
       if (n) want[0x2B50u] = n;
       EXPECT_EQ(stores_by_pc(), want);
-      if (mode != RunMode::interpreted) EXPECT_EQ(loads().size(), 2 * n + 2);
+      if (mode != RunMode::interpreted) { EXPECT_EQ(loads().size(), 2 * n + 2); }
     });
   }
   // Each further pass costs the same: the loop of six instructions.

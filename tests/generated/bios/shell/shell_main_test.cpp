@@ -213,7 +213,7 @@ TEST_F(ShellMainTest, TheOpeningGrowsAndTurnsTheCubeAndShowsFaceZeroOnly) {
       ASSERT_EQ(stub_calls(kRotate).size(), 1u) << c.n;
       EXPECT_EQ(stub_calls(kRotate)[0].gpr[5], c.angle) << c.n;
       EXPECT_EQ(stub_calls(kRotate)[0].gpr[6], 2u);
-      if (c.scale) EXPECT_EQ(stub_calls(kScale)[0].gpr[5], c.scale) << c.n;
+      if (c.scale) { EXPECT_EQ(stub_calls(kScale)[0].gpr[5], c.scale) << c.n; }
       EXPECT_EQ(stub_calls(kTransform).size(), 8u);
       EXPECT_TRUE(stub_calls(kDivide).empty()) << "no perspective in the opening";
       EXPECT_EQ(word(shell_face_shade), 0x01000000u);

@@ -51,7 +51,7 @@ TEST_F(MusicPlaybackTest, TheTunePlaysItsFirstRowAndTheEndSilencesTheSpu) {
     const u32 starts[] = {0x212, 0x202, 0x202, 0x222}, pitches[] = {0x180, 0, 0x301, 0x603};
     for (u32 v = 0; v < 4; ++v) {
       EXPECT_EQ(spu_read(voice(v, 6)), v == 1 ? 0x202u : starts[v]) << v << " " << name;
-      if (v != 1) EXPECT_EQ(spu_read(voice(v, 4)), pitches[v]) << v << " " << name;
+      if (v != 1) { EXPECT_EQ(spu_read(voice(v, 4)), pitches[v]) << v << " " << name; }
     }
     EXPECT_EQ(spu_read(voice(0, 0)), (48u * 256 * shell_music::kMasterVolumeValue) >> 16);
     for (int i = 0; i < 24; ++i) call(kSeqTick);

@@ -181,9 +181,10 @@ TEST_F(MusicTimingTest, SectionRoutinesAskForTheirPositionsByThePlayersState) {
       EXPECT_EQ(word(shell_music_jump_pending), c.request ? 1u : 0u) << what;
       EXPECT_EQ(word(shell_music_jump_position), c.request ? c.target : 0x77u) << what;
       EXPECT_EQ(word(shell_music_enabled), c.enabled_after) << what;
-      if (c.routine == kSectionPoll)
+      if (c.routine == kSectionPoll) {
         EXPECT_EQ(v0, c.request ? 0x80040000u : (c.enabled && c.position == 1 ? 1u : 0u)) << what;
-      if (c.routine == kEnable && c.enabled) EXPECT_TRUE(stores().empty()) << what;
+      }
+      if (c.routine == kEnable && c.enabled) { EXPECT_TRUE(stores().empty()) << what; }
     });
   }
 }

@@ -56,7 +56,7 @@ TEST_F(RowEffectsTest, SpeedBelowThirtyTwoAndTempoFromThere) {
       call(kSeqTick);
       EXPECT_EQ(word(shell_music_speed), c.speed) << c.parameter << " " << psx_test::run_mode_name(mode);
       ASSERT_EQ(stub_calls(kTempo).size(), c.tempo_calls);
-      if (c.tempo_calls) EXPECT_EQ(stub_calls(kTempo)[0].gpr[4], c.parameter);
+      if (c.tempo_calls) { EXPECT_EQ(stub_calls(kTempo)[0].gpr[4], c.parameter); }
       EXPECT_EQ(word(shell_music_row), 1u);
     });
   }

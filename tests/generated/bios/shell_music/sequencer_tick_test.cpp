@@ -109,7 +109,7 @@ TEST_F(SequencerTest, PortamentoNotesKeepThePeriodAndKeyNothingOn) {
       EXPECT_EQ(half(rec(0, 2)), keyed ? 428u : 500u) << what;
       EXPECT_EQ(writes_to(kKeyOnLow).size(), keyed ? 1u : 0u) << what;
       EXPECT_EQ(writes_to(voice(0, 4)), (std::vector<u32>{pitch_of(keyed ? 428 : 500)})) << what;
-      if (c.effect == 3) EXPECT_EQ(half(rec(0, 4)), 428u) << what;
+      if (c.effect == 3) { EXPECT_EQ(half(rec(0, 4)), 428u) << what; }
     });
   }
 }

@@ -72,9 +72,10 @@ TEST_F(SystemInfoTest, IndexesFromFifteenOnAnswerZeroWithoutTheTable) {
     in_all_modes([&](RunMode mode) {
       cpu.gpr[2] = 0x77u;
       EXPECT_EQ(call(kQuery, {i}), 0u) << i;
-      if (mode != RunMode::interpreted)
+      if (mode != RunMode::interpreted) {
         for (const psx_test::Access &l : loads())
           EXPECT_FALSE(l.address - bios_system_info_table < 4 * BIOS_SYSTEM_INFO_ENTRIES) << std::hex << l.address;
+      }
     });
   }
 }

@@ -76,7 +76,7 @@ TEST_F(TableCallsTest, TheCopyMovesFourWordsAscendingWithNoOverlapHandling) {
       EXPECT_EQ(call(kCopy16, {c.from, c.to}), 16u);
       const u32 base = c.to == 0x9900u ? 0x9900u : 0x9800u;
       for (u32 i = 0; i < 5; ++i)
-        if (c.to != 0x9900u || i < 4) EXPECT_EQ(word(base + 4 * i), c.expect[i]) << "word " << i;
+        if (c.to != 0x9900u || i < 4) { EXPECT_EQ(word(base + 4 * i), c.expect[i]) << "word " << i; }
       const std::vector<psx_test::Access> written = guest_stores();
       ASSERT_EQ(written.size(), 4u);
       for (u32 i = 0; i < 4; ++i) EXPECT_EQ(written[i].address, c.to + 4 * i);
@@ -164,7 +164,7 @@ TEST_F(TableCallsTest, TheQueriesRunTheKnownCodeCheckOnTheirCallerAndAnswerTheTa
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].gpr[4], kCallerBack) << "a0: where the caller goes on";
         EXPECT_EQ(calls[0].gpr[5], c.a1);
-        if (rewrite) EXPECT_EQ(cpu.gpr[3], 0x77u) << "the rewritten code ran";
+        if (rewrite) { EXPECT_EQ(cpu.gpr[3], 0x77u) << "the rewritten code ran"; }
       });
     }
   }

@@ -59,8 +59,9 @@ TEST_F(ThreadTest, SetUpPublishesOneProcessAndItsThreads) {
     const u32 statuses[] = {0x4000, 0x1000, 0x1000, 0x1000};
     for (u32 i = 0; i < 4; ++i) EXPECT_EQ(word(block(i) + BIOS_THREAD_STATUS), statuses[i]) << i;
     for (u32 a = block(0) + 4; a < block(6); a += 4)
-      if ((a - kThreads) % BIOS_THREAD_BYTES != 0 || a >= block(4))
+      if ((a - kThreads) % BIOS_THREAD_BYTES != 0 || a >= block(4)) {
         ASSERT_EQ(word(a), 0x7E000000u | a) << std::hex << "untouched: " << a;
+      }
     const auto &print = stub_calls(kPrint);
     ASSERT_EQ(print.size(), 1u);
     EXPECT_EQ(print[0].gpr[4], bios_text_threads);
@@ -123,7 +124,7 @@ TEST_F(ThreadTest, AFailedAllocationPublishesNoArray) {
 
 TEST_F(ThreadTest, CountsBelowOneWriteNoBlock) {
   heap({kProcesses, kThreads});
-  for (const auto [processes, threads] : {std::pair<u32, u32>{0, 4}, {1, 0}, {0xFFFFFFFFu, 4}, {1, 0xFFFFFFFDu}}) {
+  for (const auto &[processes, threads] : {std::pair<u32, u32>{0, 4}, {1, 0}, {0xFFFFFFFFu, 4}, {1, 0xFFFFFFFDu}}) {
     SCOPED_TRACE(testing::Message() << processes << " " << (s32)threads);
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kSetUp, {processes, threads}), 0u);

@@ -116,7 +116,7 @@ TEST_F(CardRequestCheckTest, StarterRefusesWhileBusyAndOtherwisePushesTheCheck) 
       EXPECT_EQ(word(guest_card_done), busy ? 1u : 0u);
       EXPECT_EQ(word(guest_card_channel), busy ? 0x55u : 0x10u);
       EXPECT_EQ(word(guest_card_request_count), busy ? 0u : 1u);
-      if (!busy) EXPECT_EQ(word(guest_card_request_routines + 4), kCheck);
+      if (!busy) { EXPECT_EQ(word(guest_card_request_routines + 4), kCheck); }
       ASSERT_EQ(stub_calls(kPrint).size(), busy ? 1u : 0u);
       if (busy) {
         EXPECT_EQ(stub_calls(kPrint)[0].gpr[4], guest_card_busy_message);

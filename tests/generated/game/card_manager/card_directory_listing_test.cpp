@@ -106,7 +106,7 @@ TEST_F(CardListingTest, WalkCopiesTheWantedEntriesAndCountsThem) {
           << psx_test::run_mode_name(mode);
       const bool searched = c.first + c.maximum > 0;
       EXPECT_EQ(stub_calls(kFirstFile).size(), searched ? 1u : 0u);
-      if (searched) EXPECT_EQ(text(stub_calls(kFirstFile)[0].gpr[4], 32), "bu10:BASLUS-*");
+      if (searched) { EXPECT_EQ(text(stub_calls(kFirstFile)[0].gpr[4], 32), "bu10:BASLUS-*"); }
       EXPECT_EQ(kernel_calls(0xB0, 0x43).size(), c.next_searches);
       EXPECT_EQ(word(kCount), c.count_at ? (u32)c.copied.size() : 0x12345678u);
       for (u32 n = 0; n <= c.copied.size(); ++n)
@@ -158,7 +158,7 @@ TEST_F(CardListingTest, FailedFirstSearchesEndInTheCardCheck) {
       }
       const auto prints = stub_calls(kPrint);
       ASSERT_EQ(prints.size(), c.prints);
-      if (c.prints) EXPECT_EQ(prints[0].gpr[4], guest_card_busy_message);
+      if (c.prints) { EXPECT_EQ(prints[0].gpr[4], guest_card_busy_message); }
       // The game's callback was off during the check and is back.
       EXPECT_EQ(word(guest_card_done_callback), kCallback);
       if (!c.counted) {
@@ -291,7 +291,7 @@ TEST_F(CardListingTest, PiecesRunFromTheirOwnRows) {
       for (u32 n = 0; n < c.copied_at.size(); ++n)
         for (u32 w = 0; w < kEntryBytes / 4; ++w)
           EXPECT_EQ(word(kArray + c.copied_at[n] + 4 * w), entry_word(n + c.copied_at[0] / kEntryBytes, w)) << n;
-      if (c.copied_at.empty()) EXPECT_EQ(word(kArray + 40), kSentinel);
+      if (c.copied_at.empty()) { EXPECT_EQ(word(kArray + 40), kSentinel); }
     });
   }
 }

@@ -48,7 +48,9 @@ inline void expect_own_rows(const std::vector<Piece> &pieces) {
     EXPECT_EQ(ranges[entry->first_range].start, p.entry) << std::hex << p.entry;
     EXPECT_EQ(ranges[entry->first_range].length, p.end - p.entry) << std::hex << p.entry;
     for (u32 i = 0; i < n; ++i)
-      if (rows[i].fn == entry->fn) EXPECT_LT(rows[i].address - p.entry, p.end - p.entry) << std::hex << rows[i].address;
+      if (rows[i].fn == entry->fn) {
+        EXPECT_LT(rows[i].address - p.entry, p.end - p.entry) << std::hex << rows[i].address;
+      }
   }
 }
 

@@ -122,9 +122,10 @@ TEST_F(CardMountTest, RequestsEndWithTheCheckOrTheLoad) {
       const bool new_card = c.check == 3;
       ASSERT_EQ(writes.size(), new_card ? 1u : 0u);
       EXPECT_EQ(kernel_calls(0xB0, 0x50).size(), new_card ? 1u : 0u);
-      if (new_card)
+      if (new_card) {
         EXPECT_EQ((std::vector<u32>{writes[0].gpr[4], writes[0].gpr[5], writes[0].gpr[6]}),
                   (std::vector<u32>{kChannel, CARD_ACK_SECTOR, 0}));
+      }
     });
   }
 }

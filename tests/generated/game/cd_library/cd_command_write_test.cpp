@@ -171,7 +171,7 @@ TEST_F(CdCommandWriteTest, NoResponseTimesOutWithTheMessagesAndAReset) {
     put_byte(guest_cd_ready_status, 1); // Demute leaves it
     each_mode([&](RunMode mode) {
       EXPECT_EQ(call(kWrite, {0x0C, 0, kBuffer, 0}), (u32)-1) << psx_test::run_mode_name(mode);
-      if (preset) EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), preset + 1);
+      if (preset) { EXPECT_EQ(word(guest_cd_wait_timeout + CDWAIT_PASSES), preset + 1); }
       ASSERT_EQ(stub_calls(kPuts).size(), 1u);
       EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], guest_cd_timeout_text);
       ASSERT_EQ(stub_calls(kPrintf).size(), 1u);

@@ -103,7 +103,7 @@ TEST_F(CdSectorReadTest, AnOpenShellFailsEachAttemptAndRenewsTheStartTime) {
       const std::vector<std::pair<u32, u32>> getstat = {{0x01 | kNoWait, kNoParameter}};
       EXPECT_EQ(commands(), getstat);
       ASSERT_EQ(stub_calls(kPuts).size(), now == blank64 ? 1u : 0u);
-      if (now == blank64) EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kShellOpenText);
+      if (now == blank64) { EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kShellOpenText); }
     });
   }
 }
@@ -138,7 +138,7 @@ TEST_F(CdSectorReadTest, SynchronisationRestartsStalledOrFailedReadsAndGivesUpAt
       EXPECT_EQ(call(kSyncRead, {c.mode, kDest}), c.v0) << psx_test::run_mode_name(mode);
       EXPECT_EQ(stub_calls(kCommandNoWait).size(), c.restarts ? 1u : 0u) << "ReadN of a restart";
       ASSERT_EQ(stub_calls(kPuts).size(), c.restarts ? 1u : 0u);
-      if (c.restarts) EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kRetryText);
+      if (c.restarts) { EXPECT_EQ(stub_calls(kPuts)[0].gpr[4], kRetryText); }
       ASSERT_EQ(stub_calls(kDataWait).size(), 1u);
       EXPECT_EQ(stub_calls(kDataWait)[0].gpr[4], 1u);
       EXPECT_EQ(stub_calls(kDataWait)[0].gpr[5], kDest);

@@ -35,6 +35,7 @@ inline std::vector<u8> stream_data(const StreamSector &s) {
 // second, sector, mode), the 8-byte sub-header, then the data.
 inline std::vector<u8> whole_sector(const StreamSector &s, const u8 (&position)[4]) {
   std::vector<u8> w(position, position + 4);
+  w.reserve(2340); // at once: GCC 12 misreads the growth in steps
   const u8 sub[8] = {1, 2, 0x48, 0, 1, 2, 0x48, 0};
   w.insert(w.end(), sub, sub + 8);
   const std::vector<u8> d = stream_data(s);

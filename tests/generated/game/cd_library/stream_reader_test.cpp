@@ -396,7 +396,7 @@ TEST_F(StreamReaderTest, FrameNumbersAreTheirLowHalfUnsigned) {
     put_word(guest_stream_end_frame, c.end);
     each_mode([&](RunMode mode) {
       EXPECT_EQ(read(1), std::vector<u32>{c.codes[0]}) << psx_test::run_mode_name(mode);
-      if (c.codes[0] == 10) EXPECT_EQ(word(guest_stream_current_frame), 0x9000u);
+      if (c.codes[0] == 10) { EXPECT_EQ(word(guest_stream_current_frame), 0x9000u); }
       EXPECT_EQ(read(1), std::vector<u32>{c.codes[1]});
       EXPECT_EQ(word(guest_stream_waiting), c.waiting);
       EXPECT_EQ(word(guest_stream_write_index), c.codes[1] == 10 ? 2u : 0u);
@@ -481,7 +481,7 @@ TEST_F(StreamDriveTest, DroppedSectorsCountNoSourceSectorAndAnEmptyCallbackIsNot
       EXPECT_EQ(word(guest_stream_overrun), c.busy);
       EXPECT_EQ(word(guest_stream_write_index), c.w_after);
       EXPECT_EQ(state(0), c.slot0);
-      if (c.w != 0) EXPECT_EQ(state(c.w), c.codes.back() == 8 ? STREAM_SLOT_WRAP : STREAM_SLOT_FREE);
+      if (c.w != 0) { EXPECT_EQ(state(c.w), c.codes.back() == 8 ? STREAM_SLOT_WRAP : STREAM_SLOT_FREE); }
       EXPECT_TRUE(stub_calls(kEndCallback).empty());
     });
   }

@@ -73,7 +73,7 @@ TEST_F(StreamRingTest, AWrapMarkerSendsTheTakeToSlotZeroInTheSameCall) {
       EXPECT_EQ(state(29), marker);
       EXPECT_EQ(state(0), zero_after);
       EXPECT_EQ(word(header(29)) >> 16, 0x5A5Au); // only the state half-word changes
-      if (result == 0) EXPECT_EQ(word(kOut), data(0));
+      if (result == 0) { EXPECT_EQ(word(kOut), data(0)); }
     });
   }
 }

@@ -96,8 +96,8 @@ TEST_F(MusicControllerTest, EachHandlerAnswersThePoll) {
       // Only the two pause handlers poll without the buffer.
       for (const u32 b : poll_buffers) EXPECT_EQ(b == 0, c.handler == 11 || c.handler == 12);
       EXPECT_EQ(word(guest_music_poll_count), (c.handler == 2 || c.handler == 3) && c.polls[0] == 2 ? 0u : 77u);
-      if (c.handler == 1 && c.polls[0] == 2) EXPECT_EQ(cpu.read_byte(guest_music_mode), 0xC8u);
-      if (c.handler == 11 && c.polls[0] == 2) EXPECT_EQ(half(guest_music_volume), 0u);
+      if (c.handler == 1 && c.polls[0] == 2) { EXPECT_EQ(cpu.read_byte(guest_music_mode), 0xC8u); }
+      if (c.handler == 11 && c.polls[0] == 2) { EXPECT_EQ(half(guest_music_volume), 0u); }
     });
   }
 }

@@ -64,7 +64,7 @@ TEST_F(MusicRequestsTest, NewMusicStopsTheDriveAndSetsUpTheTrack) {
       restart();
       const u32 v0 = call(c.service, {c.repeat, 0});
       SCOPED_TRACE(run_mode_name(mode));
-      if (c.service == kStartKind1) EXPECT_EQ(v0, 1u);
+      if (c.service == kStartKind1) { EXPECT_EQ(v0, 1u); }
       EXPECT_EQ(issued, (std::vector<Issued>{{0x08, {}}}));
       EXPECT_EQ(volumes, (std::vector<Volume>{{0, 127, 127}}));
       EXPECT_EQ(half(guest_music_volume), 127u);

@@ -46,7 +46,7 @@ TEST_F(GpuImmediateTest, EachCallsItsSlotAfterHandingOverTheCompletion) {
       EXPECT_EQ(stub_calls(kSetDmaCallback)[0].gpr[5], kOneShot);
       ASSERT_EQ(stub_calls(k.slot).size(), 1u);
       EXPECT_EQ(stub_calls(k.slot)[0].gpr[4], k.slot_a0);
-      if (k.slot_a1) EXPECT_EQ(stub_calls(k.slot)[0].gpr[5], k.slot_a1);
+      if (k.slot_a1) { EXPECT_EQ(stub_calls(k.slot)[0].gpr[5], k.slot_a1); }
       EXPECT_EQ(word(guest_gpu_timeout_deadline), 1240u);
       EXPECT_TRUE(stub_calls(0x80074000u).empty()) << "trace level 0 prints nothing";
       if (k.fn != kCopy) return;

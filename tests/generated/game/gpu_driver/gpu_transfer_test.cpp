@@ -199,7 +199,7 @@ TEST_F(GpuTransferTest, UploadClampsAndRefusesAnEmptyRectangle) {
       EXPECT_EQ(call(0x80123BCCu, {kRect, kData}), k.result) << k.w << ' ' << run_mode_name(mode);
       EXPECT_EQ(half(kRect + VRAMRECT_W), (u16)k.cut_w);
       EXPECT_EQ(half(kRect + VRAMRECT_H), (u16)k.cut_h);
-      if (k.result) EXPECT_TRUE(writes().empty()) << "the GPU is untouched";
+      if (k.result) { EXPECT_TRUE(writes().empty()) << "the GPU is untouched"; }
     });
   }
 }

@@ -199,7 +199,7 @@ TEST_F(GpuLibraryEnvTest, ApplyAndTableDraw) {
       for (u32 i = 0; i < 92; i += 4) ASSERT_EQ(word(guest_gpu_current_drawenv + i), word(kEnv + i)) << i;
     });
     env(0, 0, 320, 240, 0, 0, 0);
-    each_case([&](RunMode mode) {
+    each_case([&](RunMode) {
       call(kDrawTable, {kOt + 4 * 7, kEnv});
       EXPECT_EQ(word(kEnv + GPU_DRAWENV_PACKET), 0x06000000u | ((kOt + 28) & 0xFFFFFFu));
       std::vector<Call> want;

@@ -97,8 +97,9 @@ TEST_F(PairedSpritesTest, EachLayoutLoadsItsPacksAndPlacesBothSprites) {
         EXPECT_EQ(half(e + SPRITE_LIST_RECORD + SPRITE_POS_X), (u16)p.x);
         EXPECT_EQ(half(e + SPRITE_LIST_RECORD + SPRITE_POS_Y), 0u);
         for (u32 off = 8; off < SPRITE_LIST_ENTRY_BYTES; off += 4)
-          if (off != SPRITE_LIST_VIEW_MASK && off != SPRITE_LIST_RECORD + SPRITE_POS_X)
+          if (off != SPRITE_LIST_VIEW_MASK && off != SPRITE_LIST_RECORD + SPRITE_POS_X) {
             EXPECT_EQ(word(e + off), 0x77770000u + off) << p.index << " " << off;
+          }
       }
     });
   }

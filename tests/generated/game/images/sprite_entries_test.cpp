@@ -103,7 +103,7 @@ TEST_F(SpriteEntriesTest, AnEntryFromTheImageRecord) {
           // The neighbours keep their bytes.
           const u32 next = e + t.stride;
           EXPECT_EQ(word(next), 0xEEEE0000u + t.stride * (index + 1));
-          if (index) EXPECT_EQ(word(e - 4), 0xEEEE0000u + t.stride * index - 4);
+          if (index) { EXPECT_EQ(word(e - 4), 0xEEEE0000u + t.stride * index - 4); }
         });
       }
 }

@@ -223,7 +223,7 @@ TEST_F(VsyncPollSkipTest, SkippedPassesLeaveWhereTheStepsLeave) {
     const psx_test::WaitLeave stepped = run(false, c, &left_stepped), skipped = run(true, c, &left_skipped);
     psx_test::expect_same_leave(skipped, stepped);
     EXPECT_EQ(left_skipped, left_stepped) << "the pass it left at";
-    if (c.event_at == 0 || c.event_at > 100) EXPECT_GT(skipped.skipped, 1000u) << "the skip ran";
+    if (c.event_at == 0 || c.event_at > 100) { EXPECT_GT(skipped.skipped, 1000u) << "the skip ran"; }
     if (c.in_handler) {
       EXPECT_EQ(left_stepped, 0xFFFFFFFFu) << "the handler's poll ran out";
       EXPECT_EQ(stepped.i_stat, c.line == 3 ? 8u : 0u);

@@ -25,7 +25,7 @@ using psx_test::RunMode;
 
 struct Stub {
   u32 address, vector, fn;
-  PsxNativeFn native;
+  PsxNativeFn native = nullptr;
 };
 // Every stub of the run, in address order, and the one of the flag setter's
 // file and the controller service's.

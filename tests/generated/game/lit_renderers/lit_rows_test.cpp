@@ -35,7 +35,7 @@ TEST_F(LitRendererTest, AnEmptyRunSetsUpAndDrawsNothing) {
         EXPECT_EQ(word(guest_subdivision_scratch + SUBDIV_SCRATCH_WIDTH), 320u);
         EXPECT_EQ(word(guest_subdivision_scratch + SUBDIV_SCRATCH_HEIGHT), 240u);
         EXPECT_EQ(gte_read_data(&cpu, 6), r.preset) << where(r, mode);
-        if (r.normals == 1) EXPECT_EQ(word(cpu.gpr[29] + 8), kNormals) << "the a2 home slot";
+        if (r.normals == 1) { EXPECT_EQ(word(cpu.gpr[29] + 8), kNormals) << "the a2 home slot"; }
         EXPECT_TRUE(drawn().empty());
         EXPECT_EQ(word(kPrims), 0xDDDD0000u);
         EXPECT_TRUE(subdiv_calls().empty());
@@ -162,7 +162,7 @@ TEST_F(LitRendererTest, NearPolygonsGoToTheSubdivisionEntryWithTheRowsArguments)
         const SubdivCall &s = subdiv_calls()[0];
         EXPECT_EQ(s.level, r.level);
         for (u32 k = 0; k < r.corners; ++k) EXPECT_EQ(s.a[k], kVerts + 8u * near.v[k]) << "vertex " << k;
-        if (r.param_reg >= 0) EXPECT_EQ(r.param_reg == 9 ? s.t1 : s.t2, kSubdivideParam);
+        if (r.param_reg >= 0) { EXPECT_EQ(r.param_reg == 9 ? s.t1 : s.t2, kSubdivideParam); }
         for (size_t i = 0; i < r.args.size(); ++i) {
           const ArgWord &a = r.args[i];
           const u32 seen = r.corners == 3 ? (i == 0 ? s.a[3] : s.stack[i - 1]) : s.stack[i];
@@ -241,8 +241,9 @@ TEST_F(LitRendererTest, NearPolygonsTurnTranslucentButForObjectsSixToThirteenInS
           // The textured rows read it once more at entry, to choose their loop.
           u32 object_reads = 0;
           for (const auto &l : loads()) object_reads += (l.address & 0x1FFFFFu) == (guest_draw_object_index & 0x1FFFFFu);
-          if (mode != RunMode::interpreted)
+          if (mode != RunMode::interpreted) {
             EXPECT_EQ(object_reads, (c.state == 12 ? 1u : 0u) + (r.textured ? 1u : 0u)) << "the object index is read in state 12 only";
+          }
         });
       }
 }
@@ -362,7 +363,9 @@ TEST_F(LitRendererTest, AQuadsFourthVertexCountsInTheWindowNotTheBackFaceTest) {
         in_all_modes([&](RunMode mode) {
           EXPECT_EQ(run(r, 1), kPrims + (c.drawn ? r.packet_bytes : 0)) << where(r, mode);
           EXPECT_EQ(kept(), c.drawn ? 1u : 0u) << where(r, mode);
-          if (c.drawn && !subdivides_all(r, object)) EXPECT_EQ(packet_body(r, kPrims), body(r, e, r.code)) << where(r, mode);
+          if (c.drawn && !subdivides_all(r, object)) {
+            EXPECT_EQ(packet_body(r, kPrims), body(r, e, r.code)) << where(r, mode);
+          }
         });
       }
   }

@@ -81,7 +81,7 @@ TEST_F(FrameRoutineTest, TwoFramesSwapTheAreasAndStepTheCounters) {
       for (int f = 0; f < 2; ++f)
         for (u32 fn : frame_calls()) want.push_back(fn);
       ASSERT_EQ(fns(), want);
-      if (c.request) EXPECT_EQ(seen[0].a0, 0u) << "one full-width view";
+      if (c.request) { EXPECT_EQ(seen[0].a0, 0u) << "one full-width view"; }
       EXPECT_EQ(word(guest_screen_mode_request), 0u);
       const u32 first = c.request ? 1 : 0;
       for (int f = 0; f < 2; ++f) {

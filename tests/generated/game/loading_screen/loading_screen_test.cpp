@@ -89,7 +89,7 @@ TEST_F(LoadingScreenTest, TheStartLoadsThePackOfThePlayModeOrARandomOne) {
       for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(calls[i].fn, want[i].fn) << i;
         if (want[i].fn == kRandom) continue;
-        if (want[i].fn != kFrames) EXPECT_EQ(calls[i].a0, want[i].a0) << i;
+        if (want[i].fn != kFrames) { EXPECT_EQ(calls[i].a0, want[i].a0) << i; }
         if (want[i].fn != kSprite && want[i].fn != kFrames) {
           EXPECT_EQ(calls[i].a1, want[i].a1) << i;
           EXPECT_EQ(calls[i].a2, want[i].a2) << i;
@@ -162,7 +162,7 @@ TEST_F(LoadingScreenTest, TheLayoutRequestIsParkedUntilTheEnd) {
       for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(calls[i].fn, want[i].fn);
         EXPECT_EQ(calls[i].flag, 0u);
-        if (i) EXPECT_EQ(calls[i].a0, want[i].a0);
+        if (i) { EXPECT_EQ(calls[i].a0, want[i].a0); }
       }
       EXPECT_EQ(word(guest_screen_mode_request), request) << "given back";
       EXPECT_EQ(word(guest_loading_pack_address), 0x80188888u);

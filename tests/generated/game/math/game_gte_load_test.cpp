@@ -37,7 +37,7 @@ class GteLoadTest : public psx_test::GuestHarness {
 TEST_F(GteLoadTest, TheMatrixLoadersTakeTheFirstFiveWordsAndDropThePad) {
   for (u32 fn : {0x8010BBECu, 0x8010BC1Cu, 0x8010BC4Cu}) {
     const u32 base = fn == 0x8010BBECu ? 0 : fn == 0x8010BC1Cu ? 8 : 16;
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       for (int t = 5; t <= 7; ++t) cpu.gte_ctrl[t] = 0xAB00u + t;
       call(fn, {kMat});
       for (u32 k = 0; k < 4; ++k) EXPECT_EQ(cpu.gte_ctrl[base + k], word(kMat + 4 * k)) << std::hex << fn << " " << k;
@@ -57,7 +57,7 @@ TEST_F(GteLoadTest, TheVectorLoadersKeepZAndDropTheSpare) {
     int first;
   };
   for (Case c : {Case{0x8010BC7Cu, 1, 0}, Case{0x8010BC8Cu, 1, 1}, Case{0x8010BC9Cu, 1, 2}, Case{0x8010BCACu, 3, 0}}) {
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       for (int r = 0; r < 6; ++r) cpu.gte_data[r] = 0xEEu;
       if (c.n == 3) call(c.fn, {kV0, kV1, kV2});
       else call(c.fn, {kV0});

@@ -73,7 +73,7 @@ TEST_F(GteWrapperTest, OneColourMembersStoreTheLastFifoEntry) {
 
 TEST_F(GteWrapperTest, TheCodeByteComesFromWhateverRgbcHolds) {
   put_word(kCol1, 0x34A06040u);
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     call(0x8010BED0u, {kN0, kCol1, kOut + 4});
     call(0x8010BE0Cu, {kN1, kOut});
     EXPECT_EQ(out(0) >> 24, 0x34u) << "NCS loads no colour";

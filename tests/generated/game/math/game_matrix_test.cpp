@@ -86,7 +86,7 @@ TEST_F(MatrixTest, TheCompositionRotatesTheLowHalvesOfBsTranslation) {
   put_long(kA + FIXMAT_T(0), {0, 0x7FFFFFFF, -5});
   put_mat(kB, kSome);
   put_long(kB + FIXMAT_T(0), {40000, 3, 0x10000 + 7});
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     call(kCompose, {kA, kB, kC});
     EXPECT_EQ((s32)word(kC + FIXMAT_T(0)), -25536);
     EXPECT_EQ((s32)word(kC + FIXMAT_T(1)), (s32)0x80000002u) << "the sum wraps";
@@ -113,7 +113,7 @@ TEST_F(MatrixTest, ShortTransformsGiveUnclampedAndClampedResults) {
     put_word(kV, (u32)(u16)x | 0x00050000u); // y 5
     put_word(kV + 4, 0xDEAD0000u | 3);        // z 3, spare 0xDEAD
     put_word(kW + 12, 0x5A5A5A5Au);
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kShortToLong, {kA, kV, kW}), kW);
       EXPECT_EQ((s32)word(kW), 2 * x);
       EXPECT_EQ((s32)word(kW + 4), 10);
@@ -153,12 +153,12 @@ TEST_F(MatrixTest, TheFullPrecisionTransformSplitsEachComponent) {
     put_long(kV, c.v);
     put_word(kV + 12, 0x11111111u);
     put_word(kW + 12, 0x22222222u);
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kLong, {kA, kV, kW}), kW);
       for (int i = 0; i < 3; ++i) EXPECT_EQ((s32)word(kW + 4 * i), c.want[i]) << c.v[i] << " " << c.d;
       EXPECT_EQ(word(kW + 12), 0x22222222u);
     });
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       call(kLong, {kA, kV, kV});
       for (int i = 0; i < 3; ++i) EXPECT_EQ((s32)word(kV + 4 * i), c.want[i]) << "in place";
     });
@@ -183,7 +183,7 @@ TEST_F(MatrixTest, ColumnScalingTakesBits12To27WithoutSaturation) {
   for (const Case &c : cases) {
     put_mat(kA, c.m);
     put_long(kV, c.f);
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       const u32 t = word(kA + FIXMAT_T(2));
       EXPECT_EQ(call(kScale, {kA, kV}), kA);
       EXPECT_EQ(mat(kA), c.want);
@@ -197,7 +197,7 @@ TEST_F(MatrixTest, TheTransposeInPlaceAndApart) {
   const Mat t = {100, 4096, 8191, -200, -4096, -1, 300, 7, -32768};
   for (u32 dst : {kC, kA}) {
     put_mat(kA, kSome);
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       record_stores();
       EXPECT_EQ(call(kTranspose, {kA, dst}), dst);
       EXPECT_EQ(mat(dst), t);

@@ -73,7 +73,7 @@ TEST_F(NormaliseCoreTest, TheCoreScalesByTheReciprocalRootOfTheMantissa) {
 // Below the table lie the square-root and sine tables, whose entries are all
 // positive: the mantissa load never reads a negative one in the game.
 TEST_F(NormaliseCoreTest, ASquaredLengthPastTwoToThe31ReadsBelowTheTable) {
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     const auto out = core(-32768, -32768, 0);
     EXPECT_EQ(cpu.gpr[2], 0x80000000u);
     EXPECT_EQ((s32)cpu.gte_data[kIR0], kMark) << "the entry read at 0x80134990";
@@ -100,7 +100,7 @@ TEST_F(NormaliseCoreTest, TheSquareRootOfA412Value) {
       {0x80000000u, (u32)S(-192) << 9},
   };
   for (const Case &c : cases) {
-    in_all_modes([&](RunMode mode) {
+    in_all_modes([&](RunMode) {
       cpu.gpr[9] = 0x99u;
       EXPECT_EQ(call(kRoot, {c.x}), c.v0) << std::hex << c.x;
       if (c.x == 0 || c.x == 0xFFFFFFFFu) {
@@ -183,7 +183,7 @@ TEST_F(BasisTest, ACrossProductPast16BitsIsNormalisedFromItsLowHalf) {
 
 TEST_F(BasisTest, ParallelVectorsGiveZeroRowsZeroAndTwo) {
   put_vectors({0, 2048, 0, 0, 4096, 0});
-  in_all_modes([&](RunMode mode) {
+  in_all_modes([&](RunMode) {
     call(kBasis, {kIn, kOut});
     const s32 want[9] = {0, 0, 0, 0, R(0), 0, 0, 0, 0};
     for (int k = 0; k < 9; ++k) EXPECT_EQ(element(k), want[k]) << k;

@@ -300,8 +300,8 @@ class ModelPictures : public psx_test::GuestHarness {
         const std::string what = "packet " + std::to_string(n) + " of kind " + kind_name(runs[runs.size() - 1 - n].mode) + in;
         EXPECT_EQ(g.kind, psx_test::GpuKind::polygon) << what;
         EXPECT_EQ(g.op, e.op) << what;
-        if (g.textured) EXPECT_EQ(g.clut, e.clut) << what;
-        if (g.textured) EXPECT_EQ(g.tpage & 0x1FFu, e.tpage) << what;
+        if (g.textured) { EXPECT_EQ(g.clut, e.clut) << what; }
+        if (g.textured) { EXPECT_EQ(g.tpage & 0x1FFu, e.tpage) << what; }
         ASSERT_EQ(g.vertices.size(), e.vertices.size()) << what;
         for (u32 k = 0; k < e.vertices.size(); ++k) {
           const psx_test::GpuVertex &a = g.vertices[k], &b = e.vertices[k];

@@ -155,7 +155,7 @@ TEST_F(FlatTriangles, DropsOnFlagAndNonPositiveArea) {
         const u32 at = kPrims + (c.drawn ? PLAIN_FLAT_TRI_PACKET : 0);
         EXPECT_EQ(v0, at + PLAIN_FLAT_TRI_PACKET) << m.name << " " << c.what << " " << psx_test::run_mode_name(mode);
         EXPECT_EQ(packet(at), want_second) << m.name << " " << c.what;
-        if (c.drawn) EXPECT_EQ(packet(kPrims), want_first) << m.name << " " << c.what;
+        if (c.drawn) { EXPECT_EQ(packet(kPrims), want_first) << m.name << " " << c.what; }
         EXPECT_EQ(word(at) & 0xFF000000u, PLAIN_FLAT_TRI_TAG);
       });
     }
@@ -233,7 +233,7 @@ TEST_F(FlatTriangles, ColourCarriesTheSemiTransparencyAndTheLighting) {
         run(m, 1, 2, normals);
         EXPECT_EQ(packet(kPrims), want) << m.name << " semi " << semi << " " << psx_test::run_mode_name(mode);
         EXPECT_EQ(word(kPrims + 4) >> 24, semi ? 0x22u : 0x20u) << m.name;
-        if (m.light == Light::none) EXPECT_EQ(word(kPrims + 4) & 0xFFFFFFu, 0x405060u);
+        if (m.light == Light::none) { EXPECT_EQ(word(kPrims + 4) & 0xFFFFFFu, 0x405060u); }
       });
     }
   }

@@ -161,7 +161,7 @@ TEST_F(GouraudTriangles, DropsOnFlagAndNonPositiveArea) {
         const u32 at = kPrims + (c.drawn ? kPacket : 0);
         EXPECT_EQ(v0, at + kPacket) << m.name << " " << c.what << " " << psx_test::run_mode_name(mode);
         EXPECT_EQ(packet(at), want_second) << m.name << " " << c.what;
-        if (c.drawn) EXPECT_EQ(packet(kPrims), want_first) << m.name << " " << c.what;
+        if (c.drawn) { EXPECT_EQ(packet(kPrims), want_first) << m.name << " " << c.what; }
         EXPECT_EQ(word(at) & 0xFF000000u, PLAIN_GOURAUD_TRI_TAG);
       });
       // Alone in its run, a dropped triangle returns the pointer and writes nothing at all.
@@ -248,7 +248,7 @@ TEST_F(GouraudTriangles, ColoursCarryTheSemiTransparency) {
         const Words got = packet(kPrims);
         EXPECT_EQ(got, want) << m.name << " semi " << semi << " " << psx_test::run_mode_name(mode);
         EXPECT_EQ(got[0] >> 24, semi ? 0x32u : 0x30u) << m.name;
-        if (m.light == Light::none) EXPECT_EQ(got[0] & 0xFFFFFFu, 0x405060u) << m.name;
+        if (m.light == Light::none) { EXPECT_EQ(got[0] & 0xFFFFFFu, 0x405060u) << m.name; }
         if (m.own) {
           EXPECT_EQ(got[2], 0x12708090u);
           EXPECT_EQ(got[4], 0x34A0B0C0u);

@@ -190,8 +190,10 @@ TEST_F(DirectGouraudTriangles, DropsOnTheErrorSummaryAndOnFacing) {
       for (u32 k = 0; k < 3; ++k) psx_test::gte_load_model_entry(&g, 2 * k, kVerts, (u16)k);
       gte_execute(&g, kRTPT);
       const u32 flag = gte_read_ctrl(&g, 31);
-      if (c.z0 == 5000) ASSERT_TRUE((flag & 0x1000u) && !(flag & 0x80000000u)) << "the case needs a flag outside the summary";
-      if (c.z0 == 1) ASSERT_TRUE(flag & 0x80000000u);
+      if (c.z0 == 5000) {
+        ASSERT_TRUE((flag & 0x1000u) && !(flag & 0x80000000u)) << "the case needs a flag outside the summary";
+      }
+      if (c.z0 == 1) { ASSERT_TRUE(flag & 0x80000000u); }
     }
     for (const Member &m : kMembers) {
       for (u32 k = 0; k < 7; ++k) put_word(kPrims + 4 * k, 0xDDDD0000u | k);
@@ -206,7 +208,9 @@ TEST_F(DirectGouraudTriangles, DropsOnTheErrorSummaryAndOnFacing) {
           const bool colour = (k == 1 && left >= 1) || (k == 3 && left >= 2);
           EXPECT_EQ(word(kPrims + 4 * k), colour ? t.colour[k / 2] : (0xDDDD0000u | k)) << c.what << " " << m.name << " word " << k;
         }
-        if (mode != RunMode::interpreted) EXPECT_EQ(gte_commands().size(), c.z0 == 1 ? 1u : 2u) << "no command after the drop";
+        if (mode != RunMode::interpreted) {
+          EXPECT_EQ(gte_commands().size(), c.z0 == 1 ? 1u : 2u) << "no command after the drop";
+        }
       });
     }
   }

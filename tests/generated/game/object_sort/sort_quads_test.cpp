@@ -203,7 +203,7 @@ TEST_F(SortQuads, ProjectionAndCullTests) {
       ASSERT_EQ(p0.flag3 & c.flag3_lacks, 0u) << name;
       ASSERT_EQ(p0.flag4 & c.flag4_has, c.flag4_has) << name;
       const bool drawn = m.textured ? c.textured_draws : c.plain_draws;
-      if (drawn) ASSERT_NE(p0.otz >> 2, p1.otz >> 2) << name;
+      if (drawn) { ASSERT_NE(p0.otz >> 2, p1.otz >> 2) << name; }
       // NCLIP is left out only where the no-cull flag lets a plain quad through.
       const bool nclip = m.textured || !c.nocull;
       std::vector<u32> gte = {kRTPT};
@@ -227,7 +227,7 @@ TEST_F(SortQuads, ProjectionAndCullTests) {
         }
         expect_drawn(m, 1, 0, p1, kEmptySlot, what);
         EXPECT_EQ(changed_slots(), slots) << what;
-        if (mode != RunMode::interpreted) EXPECT_EQ(gte_commands(), gte) << what;
+        if (mode != RunMode::interpreted) { EXPECT_EQ(gte_commands(), gte) << what; }
       });
       gte_write_ctrl(&cpu, 7, 0);
     }

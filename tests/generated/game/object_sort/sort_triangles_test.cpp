@@ -203,7 +203,7 @@ TEST_F(SortTriangles, CullRulesAndTheCommandsRun) {
       if (m.textured || c.nocull == 0) commands.push_back(kNCLIP);
       if (drawn) commands.push_back(kAVSZ3);
       run_and_check(m, 12, 0, c.nocull, {drawn}, c.what, [&](RunMode mode, const std::string &at) {
-        if (mode != RunMode::interpreted) EXPECT_EQ(gte_commands(), commands) << at;
+        if (mode != RunMode::interpreted) { EXPECT_EQ(gte_commands(), commands) << at; }
       });
     }
   }
@@ -236,7 +236,7 @@ TEST_F(SortTriangles, ProjectionTestRejectsOnDivideOverflowAndDepthRange) {
       gte_write_ctrl(&cpu, 7, (u32)c.trz);
       const Projection p = project(m, 0);
       ASSERT_EQ(p.flag & kFlagReject, c.reject) << c.what;
-      if (c.saturate) ASSERT_NE(p.flag & 0x80000000u, 0u) << c.what;
+      if (c.saturate) { ASSERT_NE(p.flag & 0x80000000u, 0u) << c.what; }
       run_and_check(m, 14, 0, 1, {c.reject == 0, c.trz == 0}, c.what);
     }
   }

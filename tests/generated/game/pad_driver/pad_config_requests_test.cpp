@@ -171,7 +171,7 @@ TEST_F(GamePadConfigRequestsTest, ModeSequenceSendsModeThenMapOrResetsThePort) {
                                                       << psx_test::run_mode_name(mode);
       EXPECT_EQ(byte(kRec + PADREC_CONFIG_STATE), r.state_after);
       ASSERT_EQ(stub_calls(kReset).size(), r.resets);
-      if (r.resets) EXPECT_EQ(stub_calls(kReset)[0].gpr[4], kRec);
+      if (r.resets) { EXPECT_EQ(stub_calls(kReset)[0].gpr[4], kRec); }
     });
   }
 }

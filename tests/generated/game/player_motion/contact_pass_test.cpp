@@ -132,7 +132,7 @@ struct PassCase {
   std::vector<u32> reactions; // j of each stop's reaction
   s16 hold0 = 0, strong0 = 0;
   u32 exempt1 = 0;
-  std::optional<s32> cut_radius; // what the loaded code leaves in player 0's radius
+  std::optional<s32> cut_radius = {}; // what the loaded code leaves in player 0's radius
 };
 
 constexpr u32 kKept = kRadiusBefore + 1;

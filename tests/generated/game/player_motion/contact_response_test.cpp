@@ -188,7 +188,7 @@ TEST_F(ContactResponseTest, HitsOnAnOpenObject) {
         EXPECT_EQ(word(guest_object_hitter(c.w)), took ? i : 0xEEEEu);
         const auto &pad = stub_calls(kPadOutput);
         ASSERT_EQ(pad.size(), took ? 1u : 0u);
-        if (took) EXPECT_EQ((std::vector<u32>{arg(pad[0], 0), arg(pad[0], 1)}), (std::vector<u32>{i, 6}));
+        if (took) { EXPECT_EQ((std::vector<u32>{arg(pad[0], 0), arg(pad[0], 1)}), (std::vector<u32>{i, 6})); }
       });
     }
   }
@@ -265,13 +265,16 @@ TEST_F(ContactResponseTest, TurnsByTheSideOfTheStep) {
       EXPECT_EQ(shalf(pr(i, PR_CONTACT_SOUND_HOLD)), effect ? 20 : c.hold);
       const auto &fx = stub_calls(guest_loaded_position_effect);
       ASSERT_EQ(fx.size(), effect ? 1u : 0u);
-      if (effect) EXPECT_EQ((std::vector<u32>{arg(fx[0], 0), arg(fx[0], 1)}), (std::vector<u32>{0, pr(i, PR_POSITION)}));
+      if (effect) {
+        EXPECT_EQ((std::vector<u32>{arg(fx[0], 0), arg(fx[0], 1)}), (std::vector<u32>{0, pr(i, PR_POSITION)}));
+      }
       ASSERT_EQ(stub_calls(kPadOutput).size(), effect ? 1u : 0u);
       const auto &hits = stub_calls(guest_loaded_hit);
       ASSERT_EQ(hits.size(), c.outcome == head_on ? 1u : 0u);
-      if (c.outcome == head_on)
+      if (c.outcome == head_on) {
         EXPECT_EQ((std::vector<u32>{arg(hits[0], 0), arg(hits[0], 1), arg(hits[0], 2), arg(hits[0], 3), fifth(hits[0])}),
                   (std::vector<u32>{kObject, (u32)(s32)c.amount, 0xFFFFFFFFu, pr(i, PR_BODY_T(0)), 0xFFFFFFFFu}));
+      }
     });
   }
 }
@@ -346,7 +349,7 @@ TEST_F(ContactResponseTest, GameStateElevenCallsTheLoadedCode) {
       run(1);
       const auto &calls = stub_calls(guest_loaded_contact);
       ASSERT_EQ(calls.size(), c.calls ? 1u : 0u) << psx_test::run_mode_name(mode);
-      if (c.calls) EXPECT_EQ(arg(calls[0], 0), 1u);
+      if (c.calls) { EXPECT_EQ(arg(calls[0], 0), 1u); }
       EXPECT_EQ(sounds_, c.sound ? std::vector<u32>{62} : std::vector<u32>{});
       EXPECT_EQ(shalf(pr(1, PR_CONTACT_SOUND_HOLD)), c.sound ? 20 : c.hold);
     });

@@ -104,8 +104,8 @@ TEST_F(ImpulseStepTest, TheMotionStepAddsTheImpulseAndHoldsTheBox) {
       EXPECT_EQ(vec(0, PR_IMPULSE), c.impulse) << "the impulse is kept";
       EXPECT_EQ(record_bytes(1), r1) << "record 1 is not counted";
       ASSERT_EQ(stub_calls(kGameStateTest).size(), c.asks ? 1u : 0u);
-      if (c.asks) EXPECT_EQ(stub_calls(kGameStateTest)[0].gpr[4], 1u);
-      if (mode != RunMode::interpreted) EXPECT_EQ(loaded(pr(0, PR_STATE)), c.asks && c.game_state != 12);
+      if (c.asks) { EXPECT_EQ(stub_calls(kGameStateTest)[0].gpr[4], 1u); }
+      if (mode != RunMode::interpreted) { EXPECT_EQ(loaded(pr(0, PR_STATE)), c.asks && c.game_state != 12); }
     });
   }
 }

@@ -66,7 +66,7 @@ TEST_F(RendererFamilyTest, AVisibleRunHeadsEachSlotWithItsLastPacket) {
     std::vector<Expect> want;
     for (u32 k = 0; k < n; ++k) put_prim(m, k, prims[k]), want.push_back(expect(m, prims[k]));
     for (const Expect &e : want) ASSERT_EQ(e.stage, Expect::drawn) << m.name;
-    if (same_slot) ASSERT_EQ(want[0].otz >> kShift, want[1].otz >> kShift) << m.name;
+    if (same_slot) { ASSERT_EQ(want[0].otz >> kShift, want[1].otz >> kShift) << m.name; }
     ASSERT_NE(want[0].otz >> kShift, want[n - 1].otz >> kShift) << m.name;
     const u32 size = m.packet_bytes(), tag = size == 28 ? RENDER_TRI_TAG : RENDER_QUAD_TAG;
     const u8 semi_code = m.kind == Kind::triangle ? 0x32 : 0x3A, plain_code = semi_code & ~2;
@@ -156,7 +156,7 @@ TEST_F(RendererFamilyTest, CulledPrimitivesLeaveOnlyTheWordsAlreadyWritten) {
         }
         EXPECT_EQ(v0, kPrims) << m.name << ": " << c.what << " " << run_mode_name(mode);
         EXPECT_EQ(ot_words(), ot) << m.name << ": " << c.what;
-        if (c.stage == Expect::back_face) EXPECT_EQ(word(kWork + RWORK_DEPTH), e.nclip) << m.name << ": " << c.what;
+        if (c.stage == Expect::back_face) { EXPECT_EQ(word(kWork + RWORK_DEPTH), e.nclip) << m.name << ": " << c.what; }
         // What is written before each test stays beyond p.
         const bool copied = m.light == Light::copied;
         std::vector<u32> want(9);

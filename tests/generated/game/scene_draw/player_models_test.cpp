@@ -98,9 +98,9 @@ TEST_F(PlayerModelsTest, PartsFollowTheirRules) {
       EXPECT_EQ(parts(), want) << mode_name(mode);
       expect_matrices_before(kSort);
       ASSERT_EQ(a0_of(kDrawer).size(), k.drawer ? 1u : 0u);
-      if (k.drawer) EXPECT_EQ(first_call(kDrawer)->a[1], 1u);
+      if (k.drawer) { EXPECT_EQ(first_call(kDrawer)->a[1], 1u); }
       for (const Call &c : calls_)
-        if (c.at == kSort) EXPECT_EQ(c.a[2], 2u);
+        if (c.at == kSort) { EXPECT_EQ(c.a[2], 2u); }
     });
   }
 }

@@ -136,7 +136,7 @@ TEST_F(TrigTest, SquareRootRejectsNegativesAndConvergesFromAboveTheRoot) {
     cpu.write_word(guest_math_errno, 0);
     EXPECT_EQ(dcall_all(kSqrt, c.x), c.result) << real(c.x);
     EXPECT_EQ(delivered(), c.specs);
-    if (!c.specs.empty()) EXPECT_EQ(report(), (std::pair<u32, u32>{33, 6}));
+    if (!c.specs.empty()) { EXPECT_EQ(report(), (std::pair<u32, u32>{33, 6})); }
   }
   for (double x : {4.0, 2.0, 1e30, 1e-30, 123456.789}) {
     const double r = real(dcall_all(kSqrt, bits(x)));

@@ -12,7 +12,10 @@ struct BankImage {
   u32 magic = 0x56414270u;
   s32 version = 5;
   u16 program_count = 2;
-  std::vector<u8> present = {1, 0, 1};  // first byte of records 0, 1, ...; the rest 0
+  // First byte of records 0, 1, ...; the rest 0. From a static table: GCC 12
+  // misreads a braced list here as used before it is set.
+  static constexpr u8 kPresent[] = {1, 0, 1};
+  std::vector<u8> present{std::begin(kPresent), std::end(kPresent)};
   std::vector<u16> sizes = {0x10, 0x20};  // sample_count + 1 entries
 
   u32 capacity() const { return (magic & 0xFFu) == 0x70u && version >= 5 ? 128u : 64u; }

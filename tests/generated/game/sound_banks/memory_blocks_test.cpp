@@ -32,8 +32,9 @@ TEST_F(SoundMemoryTableTest, RequestsRoundToTheUnit) {
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(call(kAllocate, {c.request}), c.request > 0x7EFE0u ? 0xFFFFFFFFu : 0x1020u)
           << psx_test::run_mode_name(mode) << " request " << c.request;
-      if (c.request <= 0x7EFE0u)
+      if (c.request <= 0x7EFE0u) {
         EXPECT_EQ(table(), (Table{{0x1010u, 0x10u}, {0x1020u, c.taken}, {kEnd | (0x1020u + c.taken), 0x7EFE0u - c.taken}}));
+      }
     });
   }
 }

@@ -33,7 +33,7 @@ TEST_F(MixerTest, MaskZeroAppliesEveryTwelveInTheTablesOrder) {
     // Each switch reads the register between the writes before and after it.
     const Log &log = ScriptedPorts::log();
     for (size_t i = 1; i < log.size(); ++i)
-      if (log[i].kind == 'w' && log[i].address == spu(SPU_OFS_CONTROL)) EXPECT_EQ(log[i - 1].kind, 'r') << i;
+      if (log[i].kind == 'w' && log[i].address == spu(SPU_OFS_CONTROL)) { EXPECT_EQ(log[i - 1].kind, 'r') << i; }
   });
 }
 

@@ -16,7 +16,7 @@ constexpr u32 kEnter = 0x80128CECu, kLeave = 0x80128CFCu, kSlot4 = 0x8010638Cu, 
 constexpr u32 kSaved = 0x80106A00u;
 
 struct Call {
-  u32 address, a0, a1;
+  u32 address = 0, a0 = 0, a1 = 0;
   bool operator==(const Call &) const = default;
 };
 std::ostream &operator<<(std::ostream &os, const Call &c) {

@@ -104,7 +104,7 @@ TEST_F(ReservedVoiceResetTest, ResetsTheReservedVoicesBelowTheCount) {
       if (c.voices.empty()) {
         EXPECT_EQ(half(guest_note_voice), 0x4444u);
         for (const auto &st : stores())
-          if (st.pc != 0) EXPECT_GE(st.address, cpu.gpr[29] - 16 - 104) << std::hex << st.address << " " << m;
+          if (st.pc != 0) { EXPECT_GE(st.address, cpu.gpr[29] - 16 - 104) << std::hex << st.address << " " << m; }
       }
     });
   }

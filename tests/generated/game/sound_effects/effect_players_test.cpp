@@ -37,7 +37,7 @@ TEST_F(EffectPlayersTest, LockPlaysOnlySixtyThreeToSixtyFive) {
       // Record 1's marker is not read once record 0's locks.
       bool read_second = false;
       for (const auto &l : loads()) read_second |= l.address == guest_player(1) + PR_EFFECT_LOCK;
-      if (mode != RunMode::interpreted) EXPECT_EQ(read_second, c.record0 != 999);
+      if (mode != RunMode::interpreted) { EXPECT_EQ(read_second, c.record0 != 999); }
     });
   }
 }

@@ -85,7 +85,7 @@ TEST_F(PlayerVoicesTest, BendTakesTheProgramByPlayerAndGameState) {
       SCOPED_TRACE(run_mode_name(mode));
       const auto &asked = stub_calls(kPredicate);
       ASSERT_EQ(asked.size(), c.predicate == 2 ? 0u : 1u);
-      if (!asked.empty()) EXPECT_EQ(asked[0].gpr[4], c.player);
+      if (!asked.empty()) { EXPECT_EQ(asked[0].gpr[4], c.player); }
       ASSERT_EQ(bends.size(), 1u);
       EXPECT_EQ(bends[0], (SoundCall{c.player, c.bank, c.program, 0, {c.sent}}));
       EXPECT_EQ(half(guest_player(c.player) + PR_VOICE), c.kept);

@@ -106,14 +106,16 @@ TEST_F(SoundSequencerStartTest, TheCountDecidesWhichVoicesAreResetSilencedAndRel
         for (const auto &f : kResetFields)
           for (u32 i = 0; i < f.bytes; ++i) {
             written.insert(f.off + i);
-            if (v < c.count)
+            if (v < c.count) {
               EXPECT_EQ(cpu.read_byte(voice_rec(v) + f.off + i), (f.value >> (8 * (i % 2))) & 0xFFu)
                   << "voice " << v << " byte " << f.off + i << " " << m;
+            }
           }
         for (u32 i = 0; i < VOICEREC_BYTES; ++i)
-          if (v >= c.count || !written.count(i))
+          if (v >= c.count || !written.count(i)) {
             ASSERT_EQ(cpu.read_byte(voice_rec(v) + i), pattern(v * VOICEREC_BYTES + i))
                 << c.arg << " voice " << v << " byte " << i << " " << m;
+          }
       }
     });
   }

@@ -143,7 +143,7 @@ TEST_F(SoundStartTest, AFailedStartReturnsMinusOneAndFreesTheLockItTook) {
         EXPECT_GE(s.address - guest_voice_table, SOUND_VOICES * VOICEREC_BYTES) << std::hex << s.address << " " << m;
         if (s.address < 0x801F0000u) outside_frame.push_back({s.address, s.value});
       }
-      if (f == lock_held) EXPECT_TRUE(outside_frame.empty()) << m;
+      if (f == lock_held) { EXPECT_TRUE(outside_frame.empty()) << m; }
       if (f == select_fails || f == bank_negative) {
         const std::vector<std::pair<u32, u32>> lock_only = {{guest_sound_lock, 1}, {guest_sound_lock, 0}};
         EXPECT_EQ(outside_frame, lock_only) << m;

@@ -307,7 +307,9 @@ TEST_F(SoundVoiceAttributesTest, NoVoiceWritesNothingButStillWaits) {
       record_stores();
       run_loop();
       for (const auto &s : stores())
-        if (s.pc != 0) EXPECT_GE(s.address, kStack - 56) << std::hex << s.address << " " << psx_test::run_mode_name(mode);
+        if (s.pc != 0) {
+          EXPECT_GE(s.address, kStack - 56) << std::hex << s.address << " " << psx_test::run_mode_name(mode);
+        }
       EXPECT_TRUE(stub_calls(kAddressWriter).empty());
     });
   }

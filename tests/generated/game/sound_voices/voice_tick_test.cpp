@@ -180,8 +180,8 @@ TEST_F(SoundVoiceTickTest, StagedAttributesGoOutByTheirDirtyFlags) {
         EXPECT_EQ(rec_half(r, VOICEATTR_VOLUME_LEFT), 0x1000u + v) << m;
         EXPECT_EQ(rec_half(r, VOICEATTR_VOLUME_RIGHT), 0x2000u + v) << m;
       }
-      if (c.mask & 0x10) EXPECT_EQ(rec_half(r, VOICEATTR_PITCH), 0x3000u + v) << m;
-      if (c.mask & 0x80) EXPECT_EQ(rec_word(r, VOICEATTR_START_ADDRESS), (0x4000u + v) * 8u) << m;
+      if (c.mask & 0x10) { EXPECT_EQ(rec_half(r, VOICEATTR_PITCH), 0x3000u + v) << m; }
+      if (c.mask & 0x80) { EXPECT_EQ(rec_word(r, VOICEATTR_START_ADDRESS), (0x4000u + v) * 8u) << m; }
       if (c.mask & 0x20000) {
         EXPECT_EQ(rec_half(r, VOICEATTR_ENVELOPE_1), 0x5000u + v) << m;
         EXPECT_EQ(rec_half(r, VOICEATTR_ENVELOPE_2), 0x6000u + v) << m;

@@ -136,7 +136,7 @@ TEST_F(QuadChain, DropsAQuadWhollyBeyondOneLimitOnly) {
     in_all_modes([&](RunMode mode) {
       const u32 v0 = run_head();
       EXPECT_EQ(v0, c.drawn ? kPrims + 4 * SUBDIV_FLAT_QUAD_PACKET : kPrims) << psx_test::run_mode_name(mode);
-      if (!c.drawn) EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+      if (!c.drawn) { EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode); }
       EXPECT_EQ(cpu.gpr[6], 0u) << "a2 comes back";
       EXPECT_EQ(cpu.gpr[7], kRoot) << "a3 comes back";
     });
@@ -151,7 +151,7 @@ TEST_F(QuadChain, EveryCornerCountsAndTheLimitsFollowTheGte) {
     record_stores();
     in_all_modes([&](RunMode mode) {
       EXPECT_EQ(run_head(), c.drawn ? kPrims + 4 * SUBDIV_FLAT_QUAD_PACKET : kPrims) << psx_test::run_mode_name(mode);
-      if (!c.drawn) EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode);
+      if (!c.drawn) { EXPECT_TRUE(stores().empty()) << psx_test::run_mode_name(mode); }
     });
   }
 }

@@ -196,7 +196,9 @@ TEST_F(TexturedQuadSplit, TwoLevelsWriteSixteenSubQuadsDepthFirstInTheirOwnFrame
     expect_packets(want, run_head(), mode);
     const u32 end = kRoot + 2 * SUBDIV_QUAD_NODE_BYTES;
     for (const psx_test::Access &s : stores())
-      if ((s.address & 0xFFFFFC00u) == kWork) EXPECT_TRUE(s.address >= kRoot && s.address < end) << std::hex << s.address;
+      if ((s.address & 0xFFFFFC00u) == kWork) {
+        EXPECT_TRUE(s.address >= kRoot && s.address < end) << std::hex << s.address;
+      }
     EXPECT_EQ(word(kRoot + SUBDIV_QUAD_NODE_BYTES + SUBDIV_QUAD_SAVED_RETURN), psx_test::kSentinelRa);
   });
 }

@@ -190,7 +190,7 @@ TEST_F(TexturedChainTest, EachTestDropsOnlyWhatLiesWhollyBeyondItsLimit) {
       record_stores();
       const u32 v0 = run();
       EXPECT_EQ(v0, c.drawn ? kBuf + 4 * SUBDIV_TEXTURED_TRI_PACKET : kBuf) << c.what << " " << psx_test::run_mode_name(mode);
-      if (!c.drawn) EXPECT_TRUE(stores().empty()) << c.what;
+      if (!c.drawn) { EXPECT_TRUE(stores().empty()) << c.what; }
       EXPECT_EQ(cpu.gpr[6], 0u) << c.what;
       EXPECT_EQ(cpu.gpr[7], kArea + SUBDIV_TRI_ROOT_NODE) << c.what;
     });
@@ -206,7 +206,7 @@ TEST_F(TexturedChainTest, EveryCornerCountsAndTheLimitsFollowTheGte) {
     in_all_modes([&](psx_test::RunMode mode) {
       record_stores();
       EXPECT_EQ(run(), c.drawn ? kBuf + 4 * SUBDIV_TEXTURED_TRI_PACKET : kBuf) << c.name << " " << psx_test::run_mode_name(mode);
-      if (!c.drawn) EXPECT_TRUE(stores().empty()) << c.name;
+      if (!c.drawn) { EXPECT_TRUE(stores().empty()) << c.name; }
     });
   }
 }
@@ -258,9 +258,10 @@ TEST_F(TexturedChainTest, DeeperLevelsTestEveryPieceAgainAndWriteTheLastOnesAlwa
       // The work area: the nodes of the levels in use, nothing of the header or corners.
       const u32 end = kArea + SUBDIV_TRI_ROOT_NODE + SUBDIV_TRI_NODE_BYTES * c.levels;
       for (const psx_test::Access &s : stores())
-        if ((s.address & 0xFFFFFC00u) == kArea)
+        if ((s.address & 0xFFFFFC00u) == kArea) {
           EXPECT_TRUE(s.address >= kArea + SUBDIV_TRI_ROOT_NODE && s.address + s.width <= end)
               << c.what << " store at 0x" << std::hex << s.address;
+        }
       EXPECT_EQ(cpu.gpr[6], 0u) << c.what;
       EXPECT_EQ(cpu.gpr[7], kArea + SUBDIV_TRI_ROOT_NODE) << c.what;
     });
@@ -310,7 +311,7 @@ TEST_F(TexturedChainTest, TheEntryStubsRunTheirHeadFromTheRootNode) {
     for (u32 i = 0; i < 0x400; i += 4) cpu.write_word(kBuf + i, 0), cpu.write_word(kArea + i, 0);
     put_area(kArea, 2, projected(base_triangle()));
   };
-  for (const auto [stub, head] : {std::pair{0x8010DEBCu, kHead}, std::pair{kPrologue, kGouraudHead}}) {
+  for (const auto &[stub, head] : {std::pair{0x8010DEBCu, kHead}, std::pair{kPrologue, kGouraudHead}}) {
     SCOPED_TRACE(stub);
     u32 direct = 0;
     std::vector<psx_test::Access> direct_stores;
