@@ -291,7 +291,7 @@ struct Setup {
   std::optional<std::vector<uint8_t>> card;
   uint8_t save_seed = 0x31;
   size_t swap_before = kNone;
-  std::vector<uint8_t> swap_in;
+  std::vector<uint8_t> swap_in = {};
 };
 
 SavesRun *run_saves(const Setup &setup, const fs::path &card_from = {}) {

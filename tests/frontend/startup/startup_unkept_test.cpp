@@ -31,7 +31,9 @@ class StartupUnkept : public ::testing::Test {
   fs::path folder(const std::string &name, mode_t mode) const {
     const fs::path f = dir_ / name;
     fs::create_directories(f);
-    if (mode == 0755 && geteuid() == 0) EXPECT_EQ(chown(f.c_str(), kPlayer, kPlayer), 0);
+    if (mode == 0755 && geteuid() == 0) {
+      EXPECT_EQ(chown(f.c_str(), kPlayer, kPlayer), 0);
+    }
     chmod(f.c_str(), mode);
     return f;
   }

@@ -62,7 +62,9 @@ TEST(AtomicFileHardLinks, NoWriterWritesThroughALinkToAnotherName) {
     ASSERT_EQ(stat(name.c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, 1u) << "a file of its own";
     EXPECT_EQ(st.st_mode & 07777, 0600u) << "with the mode the file had";
-    if (c.says) EXPECT_NE(said.find("vantrelix: " + name.string() + " is a hard link"), std::string::npos) << said;
+    if (c.says) {
+      EXPECT_NE(said.find("vantrelix: " + name.string() + " is a hard link"), std::string::npos) << said;
+    }
   }
 }
 
