@@ -14,7 +14,7 @@
 #include "frontend/video/host_video.h"
 #include "frontend/video/video_window.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
-#include "tests/frontend/boot_e2e/card_save_guest.h"
+#include "tests/frontend/boot_e2e/card/card_save_guest.h"
 #include "tests/support/test_env.h"
 #include "tests/support/virtual_display.h"
 

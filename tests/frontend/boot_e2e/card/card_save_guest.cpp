@@ -1,4 +1,4 @@
-#include "tests/frontend/boot_e2e/card_save_guest.h"
+#include "tests/frontend/boot_e2e/card/card_save_guest.h"
 
 #include <cstdio>
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
-#include "tests/frontend/boot_e2e/card_save_guest.h"
+#include "tests/frontend/boot_e2e/card/card_save_guest.h"
 #include "tests/support/test_env.h"
 
 namespace {
