@@ -1,6 +1,7 @@
 #include "devices/debug_port/debug_port.h"
 
 #include "platform/fatal_halt/fatal_halt.h"
+#include "platform/verbose/verbose.h"
 
 #include <cstdio>
 #include <deque>
@@ -11,8 +12,9 @@ namespace {
 // A line longer than this goes out in parts, so guest text without
 // newlines cannot grow host memory.
 constexpr size_t kLineLimit = 240;
-// Lines repeated when the BIOS stops.
-constexpr size_t kKeptLines = 8;
+// Lines repeated when the BIOS stops: its register dump and the line
+// before it, which names the cause.
+constexpr size_t kKeptLines = 16;
 
 std::string s_line;
 std::deque<std::string> s_kept;
@@ -28,9 +30,13 @@ void put_escaped(std::string &out, u8 c) {
   }
 }
 
+// The BIOS's lines are for developers: a player reads the program's own
+// account of a boot failure, and these only when the BIOS stops.
 void end_line() {
-  std::fprintf(stderr, "vantrelix: bios: %s\n", s_line.c_str());
-  std::fflush(stderr);
+  if (plat_verbose_on()) {
+    std::fprintf(stderr, "vantrelix: bios: %s\n", s_line.c_str());
+    std::fflush(stderr);
+  }
   s_kept.push_back(s_line);
   if (s_kept.size() > kKeptLines) s_kept.pop_front();
   s_line.clear();

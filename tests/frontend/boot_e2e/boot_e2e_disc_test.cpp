@@ -199,7 +199,8 @@ TEST(BootE2E, AProgramReachingWhatIsNotThereStopsTheRunNamingIt) {
   const Case cases[] = {
       {"kernel call B0 5Fh",
        {0x240A00B0u /* li t2, 0xB0 */, 0x0140F809u /* jalr t2 */, 0x2409005Fu /* li t1, 0x5F */, 0x1000FFFFu, 0},
-       "bios: unknown call b0:5f from 8001000c\n(.|\n)*vantrelix: FATAL: the BIOS stopped the program"},
+       "vantrelix: FATAL: the BIOS stopped the program; its last lines on the debug port:\n(.|\n)*"
+       "  unknown call b0:5f from 8001000c\n"},
       {"a jump to 0xBFC7F000",
        {0x3C08BFC7u /* lui t0, 0xBFC7 */, 0x3508F000u /* ori t0, 0xF000 */, 0x01000008u /* jr t0 */, 0},
        "FATAL: FAIL-FAST unknown dispatch: addr=0xBFC7F000"},

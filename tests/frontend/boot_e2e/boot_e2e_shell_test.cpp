@@ -98,8 +98,7 @@ TEST(BootE2EShell, AnExecutableTheBiosCannotLoadEndsTheRun) {
     RunSpec run = shell_run(dir.path(), {"--disc", (dir / "game.iso").string()});
     run.frame_budget = 5000;
     EXPECT_EXIT(run_program(dir.path(), run), testing::ExitedWithCode(1),
-                std::string("vantrelix: bios: boot failure: class 42, error 9[0-9][0-9]\n"
-                            "vantrelix: Disc Cannot Boot: The BIOS could not boot the disc\\. ") +
+                std::string("vantrelix: Disc Cannot Boot: The BIOS could not boot the disc\\. ") +
                     c.cause + " \\(boot failure: class 42, error 9[0-9][0-9]\\)\\.\n");
   }
 }
