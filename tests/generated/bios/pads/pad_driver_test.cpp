@@ -170,6 +170,7 @@ TEST_F(PadDriverTest, TheReceiveRegistrationClearsOnlyBuffersItHasASizeFor) {
   constexpr u32 kB0 = 0x9600u, kB1 = 0x9640u;
   const Case cases[] = {{kB0, 34, kB1, 3, 34, 3},
                         {kB0, 0xFFFFFFFFu, kB1, 0, 0, 0},
+                        {kB0, 0, kB1, 1, 0, 1},
                         {0, 34, kB1, 0x80000000u, 0, 0},
                         {kB0, 5, 0, 34, 5, 0}};
   for (const Case &c : cases) {
@@ -194,6 +195,10 @@ TEST_F(PadDriverTest, TheReceiveRegistrationClearsOnlyBuffersItHasASizeFor) {
       EXPECT_EQ(word(kTransmitPointers + 4), 0u);
       EXPECT_EQ(word(kResultPointer), 0u);
       EXPECT_EQ(word(kPolling), 1u);
+      const auto &printed = kernel_calls(0xA0u, 0x3Fu);
+      ASSERT_EQ(printed.size(), 1u);
+      EXPECT_EQ(printed[0].gpr[4], 0xBFC09B80u) << "the message";
+      EXPECT_EQ(printed[0].gpr[5], 0xBFC09C70u) << "its text";
     });
   }
 }
