@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <iomanip>
 #include <sstream>
@@ -168,8 +169,22 @@ void GuestHarness::enter(u32 address) {
 
 // ---- listings ----------------------------------------------------------------
 
-const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 address) {
+// A program built from one tree runs the mutation check's cases on another
+// (XL_MUTATION_TREE, the tree the check changed): a listing under the
+// project that the tree holds is read from there.
+static std::filesystem::path in_checked_tree(const std::filesystem::path &source) {
+  const char *tree = std::getenv("XL_MUTATION_TREE");
+  if (!tree || !*tree) return source;
+  static const std::filesystem::path project = source_dir(__FILE__).parent_path().parent_path();
+  const std::filesystem::path rel = source.lexically_normal().lexically_relative(project);
+  if (rel.empty() || *rel.begin() == "..") return source;
+  const std::filesystem::path there = std::filesystem::path(tree) / rel;
+  return std::filesystem::exists(there) ? there : source;
+}
+
+const std::vector<u32> &listing_words(const std::filesystem::path &named, u32 address) {
   static std::map<std::pair<std::string, u32>, std::vector<u32>> s_assembled;
+  const std::filesystem::path source = in_checked_tree(named);
   auto [it, fresh] = s_assembled.try_emplace({source.string(), address});
   if (fresh) {
     MipsProgram p = assemble_mips(source, address);
