@@ -441,6 +441,15 @@ Tree read_tree(const std::string &project, const std::vector<std::string> &dirs,
 
 namespace {
 
+// The kind's family: a branch condition, signed and unsigned, an offset, a
+// register, a bound.
+std::string family(const std::string &kind) {
+  if (kind.compare(0, 6, "offset") == 0) return "offset";
+  if (kind.compare(0, 3, "arg") == 0) return "register";
+  if (kind.compare(0, 5, "bound") == 0) return "bound";
+  return kind[0] == 'B' ? "branch" : "sign";
+}
+
 // A draw that is the same on every host: the engine is fixed by the
 // standard, the reduction is plain.
 struct Draw {
@@ -470,13 +479,22 @@ std::vector<Mistake> draw(const Tree &tree, u64 seed, size_t count, size_t per_r
     for (const std::string &k : keys) total += weight(k);
     size_t pick = d.below(total), at = 0;
     while (pick >= weight(keys[at])) pick -= weight(keys[at++]);
-    std::vector<size_t> idx = by_routine[keys[at]];
+    // A kind first, among those the routine allows, then one of its
+    // mistakes at a pc not drawn yet: the offsets, which every access
+    // allows, do not crowd out the rest.
+    std::map<std::string, std::vector<size_t>> by_kind;
+    for (size_t i : by_routine[keys[at]]) by_kind[family(tree.mistakes[i].kind)].push_back(i);
     keys.erase(keys.begin() + (long)at);
-    for (size_t i = idx.size(); i > 1; --i) std::swap(idx[i - 1], idx[d.below(i)]);
     std::set<u32> pcs;
-    for (size_t i : idx) {
-      if (pcs.size() == per_routine || out.size() == count) break;
+    while (pcs.size() < per_routine && out.size() < count && !by_kind.empty()) {
+      auto kind = by_kind.begin();
+      std::advance(kind, (long)d.below(by_kind.size()));
+      std::vector<size_t> &idx = kind->second;
+      const size_t pick = d.below(idx.size());
+      const size_t i = idx[pick];
+      idx.erase(idx.begin() + (long)pick);
       if (pcs.insert(tree.mistakes[i].pc).second) out.push_back(tree.mistakes[i]);
+      if (idx.empty()) by_kind.erase(kind);
     }
   }
   return out;
