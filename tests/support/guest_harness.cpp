@@ -13,6 +13,7 @@
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"
 #include "platform/fatal_halt/fatal_halt.h"
+#include "tests/support/guest_sides.h"
 #include "tests/support/image_listing.h"
 #include "tests/support/mips_asm.h"
 
@@ -295,7 +296,9 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   const u64 start = psx_get_cycle_count();
   log_start_ = start;
   g_interp_per_instruction = by_steps;
+  sides_blocks(mode == RunMode::leave_at_blocks);
   body(mode);
+  sides_blocks(false);
   g_interp_per_instruction = 0;
   Outcome out{mode, cpu, bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE),
               bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_, stub_log_, log_,
