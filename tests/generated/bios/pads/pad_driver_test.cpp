@@ -101,10 +101,11 @@ TEST_F(PadDriverTest, StartsPutTheRecordFirstOnceAndStopsGiveTheBlankBack) {
     SCOPED_TRACE(c.what);
     in_all_modes([&](RunMode) {
       fresh();
+      g_i_mask = 0x84; // other lines enabled: the start adds the blank to them
       EXPECT_EQ(call(c.start), c.start_v0);
       EXPECT_EQ(call(c.start), c.start_v0);
       EXPECT_EQ(list(2), (Records{kVblankRecord, kOtherRecord})) << "once";
-      EXPECT_EQ(g_i_mask, 1u);
+      EXPECT_EQ(g_i_mask, 0x85u);
       const psx_test::Access ack = {4, 0x1F801070u, 0xFFFFFFFEu, 0x41F8u};
       const auto io = mmio_stores();
       EXPECT_EQ(std::count(io.begin(), io.end(), ack), c.card_service ? 0 : 2)
@@ -117,7 +118,7 @@ TEST_F(PadDriverTest, StartsPutTheRecordFirstOnceAndStopsGiveTheBlankBack) {
       EXPECT_EQ(list(2), Records{kOtherRecord});
       EXPECT_EQ(word(kCounter3Ack), 1u);
       EXPECT_EQ(word(kCardService), 0u);
-      EXPECT_EQ(g_i_mask, 1u) << "the blank stays on for the counters";
+      EXPECT_EQ(g_i_mask, 0x85u) << "the blank stays on for the counters";
       EXPECT_EQ(word(kVblankAck), 1u);
     });
   }
