@@ -109,22 +109,30 @@ done < <(grep -E '^(M|E) ' "$plan")
 
 run_env=()
 [ "$build" = 0 ] && run_env=(XL_MUTATION_TREE="$tree")
-run_cases() { # folders(comma) log: 0 when every case passes
+run_cases() { # folders(comma) log [seconds]: 0 when every case passes
   local filter
   filter=$("$tool" suites --root "$tree" ${1//,/ }) || return 2
-  env "${run_env[@]}" timeout 900 "$program" --gtest_filter="$filter" >"$2" 2>&1
+  env "${run_env[@]}" timeout "${3:-900}" "$program" --gtest_filter="$filter" >"$2" 2>&1
 }
 
-# The cases must pass before any mistake is made.
-declare -A folder_ok
+# The cases must pass before any mistake is made; what they take bounds
+# their runs with a mistake (a loop it makes endless ends there, caught).
+declare -A folder_secs
 for id in "${ids[@]}"; do
   for f in ${m_tests[$id]//,/ }; do
-    [ -n "${folder_ok[$f]:-}" ] && continue
-    folder_ok[$f]=1
+    [ -n "${folder_secs[$f]:-}" ] && continue
+    start=$SECONDS
     run_cases "$f" "$out/baseline.log" ||
       { echo "mutate.sh: the cases of $f fail on the unchanged tree: $out/baseline.log" >&2; exit 1; }
+    folder_secs[$f]=$((SECONDS - start + 1))
   done
 done
+limit_of() { # folders(comma): ten times their unchanged run, at least a minute
+  local f s=0
+  for f in ${1//,/ }; do s=$((s + folder_secs[$f])); done
+  s=$((s * 10))
+  echo $((s < 60 ? 60 : s))
+}
 
 edit() { "$tool" "$1" --plan "$plan" --root "$tree" "${@:2}"; }
 by_file() { # file: the made mistake that edits it
@@ -176,15 +184,23 @@ for b in $batches; do
       grep -q "0x$pc" "$out/listings-$b.log" && drop "$id" "not made: the listing check disagrees"
     done
   fi
+  # Each mistake's cases, --jobs of them at once.
   for id in "${made[@]}"; do
-    log=$out/case-$id.log
-    if run_cases "${m_tests[$id]}" "$log"; then
-      verdict[$id]=survived
-    else
+    (
+      log=$out/case-$id.log
+      rc=0
+      run_cases "${m_tests[$id]}" "$log" "$(limit_of "${m_tests[$id]}")" || rc=$?
       first=$(grep -m1 -oE '^\[  FAILED  \] [^ ]+' "$log" | cut -c14- || true)
-      verdict[$id]="caught by ${first:-a stop of the test program}"
-    fi
+      case $rc in
+        0) echo survived ;;
+        124) echo "caught by the time limit (${first:-a case that did not end})" ;;
+        *) echo "caught by ${first:-a stop of the test program}" ;;
+      esac >"$out/verdict-$id"
+    ) &
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   done
+  wait
+  for id in "${made[@]}"; do verdict[$id]=$(cat "$out/verdict-$id"); done
   for id in "${made[@]}"; do edit undo "$id"; done
   echo "mutate.sh: batch $b done"
 done
