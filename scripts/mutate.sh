@@ -54,14 +54,19 @@ out=${out:-$here/build/mutation}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-# The tree: a scratch worktree unless one is given.
+# The tree: a scratch worktree unless one is given. Stopped or not, the
+# check takes back the mistakes it has made.
 made_tree=
+made=()
 cleanup() {
+  local id
+  for id in "${made[@]}"; do "$tool" undo --plan "$plan" --root "$tree" "$id" || true; done
   if [ -n "$made_tree" ] && [ "$keep" = 0 ]; then
     git -C "$here" worktree remove --force "$made_tree" >/dev/null 2>&1 || true
   fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 if [ -z "$tree" ]; then
   tree=$(mktemp -d "$(dirname "$here")/$(basename "$here")-mutate.XXXXXX")
   rmdir "$tree"
@@ -174,7 +179,7 @@ for b in $batches; do
       done < <(grep -E '^FAILED: .*\.cpp\.o' "$out/batch-$b.log" | grep -oE 'generated/(bios|game)/[A-Za-z0-9_/.-]+\.cpp' |
                sort -u)
       [ "$found" = 1 ] || { echo "mutate.sh: batch $b does not build and no mistake is to blame: $out/batch-$b.log" >&2
-                            for id in "${made[@]}"; do edit undo "$id"; done; exit 1; }
+                            exit 1; }
     done
     # Both halves of each mistake must still agree word for word.
     "$bd/tests/generated/xl_listings" "$tree" "$tree/tests/generated" "$tree/tests/generated/kit/unlisted.txt" \
@@ -202,6 +207,7 @@ for b in $batches; do
   wait
   for id in "${made[@]}"; do verdict[$id]=$(cat "$out/verdict-$id"); done
   for id in "${made[@]}"; do edit undo "$id"; done
+  made=()
   echo "mutate.sh: batch $b done"
 done
 
