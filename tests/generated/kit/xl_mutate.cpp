@@ -192,10 +192,10 @@ std::string with_delta(const std::string &text, const std::string &delta) {
   return text.empty() ? delta.substr(delta[0] == '+' ? 1 : 0) : text + delta;
 }
 
-// Which form argument a listing operand stands for: loads and stores give
-// the offset and base in one operand, the rest one argument each.
 } // namespace
 
+// A listing operand stands for one form argument, but a load's or store's
+// offset and base are one operand there.
 std::string edit_listing_line(const std::string &line, const std::string &form, const std::string &kind) {
   AsmLine a;
   if (!parse_asm(line, &a)) return "";
@@ -357,7 +357,7 @@ Tree read_tree(const std::string &project, const std::vector<std::string> &dirs,
     const std::string text = read(file);
     for (const xl_lint::Function &fn : xl_lint::functions_of(text)) {
       // A second body adds its forms and callees to its function's.
-      Routine &r = t.routines.emplace(fn.key, Routine{fn.key, rel, fn.entry, {}}).first->second;
+      Routine &r = t.routines.emplace(fn.key, Routine{fn.entry, {}}).first->second;
       if (!fn.alias) r.entry = fn.entry;
       for (const xl_lint::Form &f : fn.forms) {
         const std::string base = base_of(f.name).first;

@@ -34,17 +34,16 @@ struct Mistake {
   bool edge_sign_table; // the routine compares at an edge, reads a sign or indexes a table
 };
 
-// A translated routine as the planner sees it: its key, entry, file and
-// the routines it transfers to.
+// A translated routine as the planner sees it: its entry and the
+// addresses it calls or jumps to outside itself.
 struct Routine {
-  std::string key, source;
   u32 entry;
   std::set<u32> callees;
 };
 
 struct Tree {
   std::vector<Mistake> mistakes; // every one the tree allows, in file order
-  std::map<std::string, Routine> routines;
+  std::map<std::string, Routine> routines; // by key
   // Per test folder, the routine entries its cases reach: those its
   // listings hold and those its sources name, with their callees.
   std::map<std::string, std::set<u32>> reached;
