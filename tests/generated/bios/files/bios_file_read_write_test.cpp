@@ -47,6 +47,7 @@ TEST_F(ReadWriteTest, TheTransferPathCountsBlocksAndMovesThePositionByWhatWasMov
       {"a character device gets bytes", 0, 128, 64, 300, 300, 0, 300, 364, 300, kEarlierError},
       {"nothing moved", 4, 128, 0, 100, 0, 0, 0, 0, 0, kEarlierError},
       {"the device fails", 4, 128, 256, 128, (u32)-5, 16, (u32)-5, 256, 1, 16},
+      {"a count with the top bit divides unsigned", 4, 128, 0, 0x80000100u, 0, 0, 0, 0, 0x01000002u, kEarlierError},
   };
   for (const Direction &d : kDirections) {
     for (const Case &c : cases) {
