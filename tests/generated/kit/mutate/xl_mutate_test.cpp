@@ -2,7 +2,7 @@
 // form's line and in the listing's, whatever pseudo form or label the
 // listing writes; a line that does not hold the instruction is left alone,
 // and a plan's mistakes come back out of its text and are taken back.
-#include "tests/generated/kit/xl_mutate.h"
+#include "tests/generated/kit/mutate/xl_mutate.h"
 #include "tests/support/mips_asm.h"
 #include "tests/support/test_env.h"
 

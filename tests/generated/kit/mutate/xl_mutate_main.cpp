@@ -6,7 +6,7 @@
 //   Makes or takes back those mistakes of the plan in the tree.
 // xl_mutate suites --root <tree> <folder>...
 //   The GoogleTest filter that runs the cases the folders' sources define.
-#include "tests/generated/kit/xl_mutate.h"
+#include "tests/generated/kit/mutate/xl_mutate.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "tests/generated/kit/xl_mutate.h"
+#include "tests/generated/kit/mutate/xl_mutate.h"
 
 #include "tests/generated/kit/xl_lint.h"
 #include "tests/generated/kit/xl_listings.h"
