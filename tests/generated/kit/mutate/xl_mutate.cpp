@@ -352,10 +352,28 @@ Tree read_tree(const std::string &project, const std::vector<std::string> &dirs,
   };
   std::map<u32, std::string> entry_key; // masked entry pc, routine key
   std::map<std::string, std::set<u32>> folder_entries;
+  // Every form at each pc: a function entered in the delay slot of the one
+  // before it writes the slot's instruction too, and a mistake makes both.
+  struct FormAt {
+    std::string rel;
+    int line;
+    std::string name;
+  };
+  std::map<u32, std::vector<FormAt>> forms_at;
+  std::vector<std::pair<std::string, std::vector<xl_lint::Function>>> files;
   for (const std::string &file : xl_lint::translated_files(full)) {
     const std::string rel = fs::path(file).lexically_relative(root).string();
-    const std::string text = read(file);
-    for (const xl_lint::Function &fn : xl_lint::functions_of(text)) {
+    files.push_back({rel, xl_lint::functions_of(read(file))});
+    for (const xl_lint::Function &fn : files.back().second)
+      for (const xl_lint::Form &f : fn.forms) {
+        std::vector<FormAt> &at = forms_at[f.pc];
+        bool have = false;
+        for (const FormAt &a : at) have |= a.rel == rel && a.line == f.line;
+        if (!have) at.push_back({rel, f.line, f.name});
+      }
+  }
+  for (const auto &[rel, functions] : files) {
+    for (const xl_lint::Function &fn : functions) {
       // A second body adds its forms and callees to its function's.
       Routine &r = t.routines.emplace(fn.key, Routine{fn.entry, {}}).first->second;
       if (!fn.alias) r.entry = fn.entry;
@@ -373,10 +391,13 @@ Tree read_tree(const std::string &project, const std::vector<std::string> &dirs,
         const bool bound_li = base_of(f.name).first == "LI" && li_is_bound(fn, i);
         for (const std::string &kind : kinds_of(f, bound_li)) {
           Mistake m{f.pc, kind, fn.key, rel, {}, {}, tagged};
-          const std::string &fl = lines(rel)[(size_t)f.line - 1];
-          const std::string fe = edit_form_line(fl, f.name, hex8(f.pc), kind);
-          bool ok = !fe.empty() && fe != fl;
-          if (ok) m.edits.push_back({rel, f.line, fl, fe});
+          bool ok = true;
+          for (const FormAt &a : forms_at[f.pc]) {
+            const std::string &fl = lines(a.rel)[(size_t)a.line - 1];
+            const std::string fe = a.name == f.name ? edit_form_line(fl, f.name, hex8(f.pc), kind) : "";
+            ok = ok && !fe.empty() && fe != fl;
+            if (ok) m.edits.push_back({a.rel, a.line, fl, fe});
+          }
           std::vector<xl_listings::ListingPlace> places;
           for (const xl_listings::ListingWord &w : at->second)
             if (!w.data) places.push_back({w.file, w.line});
