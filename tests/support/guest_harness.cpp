@@ -13,6 +13,7 @@
 #include "generated/kit/xl_ops.h"
 #include "generated/kit/xl_tables.h"
 #include "platform/fatal_halt/fatal_halt.h"
+#include "tests/support/guest_sides.h"
 #include "tests/support/image_listing.h"
 #include "tests/support/mips_asm.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <iomanip>
 #include <sstream>
@@ -168,8 +170,22 @@ void GuestHarness::enter(u32 address) {
 
 // ---- listings ----------------------------------------------------------------
 
-const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 address) {
+// A program built from one tree runs the mutation check's cases on another
+// (XL_MUTATION_TREE, the tree the check changed): a listing under the
+// project that the tree holds is read from there.
+static std::filesystem::path in_checked_tree(const std::filesystem::path &source) {
+  const char *tree = std::getenv("XL_MUTATION_TREE");
+  if (!tree || !*tree) return source;
+  static const std::filesystem::path project = source_dir(__FILE__).parent_path().parent_path();
+  const std::filesystem::path rel = source.lexically_normal().lexically_relative(project);
+  if (rel.empty() || *rel.begin() == "..") return source;
+  const std::filesystem::path there = std::filesystem::path(tree) / rel;
+  return std::filesystem::exists(there) ? there : source;
+}
+
+const std::vector<u32> &listing_words(const std::filesystem::path &named, u32 address) {
   static std::map<std::pair<std::string, u32>, std::vector<u32>> s_assembled;
+  const std::filesystem::path source = in_checked_tree(named);
   auto [it, fresh] = s_assembled.try_emplace({source.string(), address});
   if (fresh) {
     MipsProgram p = assemble_mips(source, address);
@@ -280,7 +296,9 @@ GuestHarness::Outcome GuestHarness::run_mode(RunMode mode, const std::function<v
   const u64 start = psx_get_cycle_count();
   log_start_ = start;
   g_interp_per_instruction = by_steps;
+  sides_blocks(mode == RunMode::leave_at_blocks);
   body(mode);
+  sides_blocks(false);
   g_interp_per_instruction = 0;
   Outcome out{mode, cpu, bytes_of(memory_get_ram_ptr(), PSX_RAM_SIZE),
               bytes_of(memory_get_scratchpad_ptr(), PSX_SCRATCHPAD_SIZE), stores_, loads_, gte_, stub_log_, log_,

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace psx_test {
 
@@ -28,6 +30,30 @@ struct Side {
 
 std::set<Side> s_sides;
 bool s_on = false;
+// The translated run's block edges: from, to.
+std::set<std::pair<u32, u32>> s_edges;
+bool s_blocks = false;
+u32 s_last = 0;
+// The loads of the block it runs: how many, and which of them (their
+// place and width) read a value with the top bit of its width set; kept
+// by block with the count, so the check can match them to the block's
+// loads.
+u32 s_loads = 0;
+std::vector<std::pair<u32, u32>> s_negative;
+struct BlockLoad {
+  u32 block, count, place, width;
+  bool operator<(const BlockLoad &o) const {
+    return std::tie(block, count, place, width) < std::tie(o.block, o.count, o.place, o.width);
+  }
+};
+std::set<BlockLoad> s_block_loads;
+
+void end_visit() {
+  if (s_last)
+    for (const auto &[place, width] : s_negative) s_block_loads.insert({s_last, s_loads, place, width});
+  s_loads = 0;
+  s_negative.clear();
+}
 
 // A signed load's value where reading it touches no device: RAM, the
 // scratchpad, the ROM. Anything else counts as not seen.
@@ -67,6 +93,8 @@ void note_plain(const u32 *gpr, u32 pc, u32 w) {
 class Writer : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo &info) override {
     s_sides.clear();
+    s_edges.clear();
+    s_block_loads.clear();
     const char *file = info.file();
     s_on = std::getenv("XL_SIDES_DIR") && file &&
            (std::strstr(file, "tests/generated/game/") || std::strstr(file, "tests/generated/bios/"));
@@ -89,6 +117,8 @@ class Writer : public ::testing::EmptyTestEventListener {
         std::fprintf(f, "%08X J %08X\n", s.pc, s.target & 0x1FFFFFFFu);
       else
         std::fprintf(f, "%08X %c\n", s.pc, s.kind);
+    for (const auto &[from, to] : s_edges) std::fprintf(f, "%08X E %08X\n", from, to);
+    for (const BlockLoad &l : s_block_loads) std::fprintf(f, "%08X L %u %u %u\n", l.block, l.count, l.place, l.width);
     std::fclose(f);
     std::rename(part.c_str(), path.c_str());
   }
@@ -102,6 +132,26 @@ class Writer : public ::testing::EmptyTestEventListener {
 } // namespace
 
 bool sides_recording() { return s_on; }
+
+void sides_blocks(bool on) {
+  end_visit();
+  s_blocks = on && s_on;
+  s_last = 0;
+}
+
+void sides_turn(u32 address) {
+  if (!s_blocks) return;
+  end_visit();
+  const u32 at = address & 0x1FFFFFFFu;
+  if (s_last) s_edges.insert({s_last, at});
+  s_last = at;
+}
+
+void sides_load(u32 width, u32 value) {
+  if (!s_blocks || !s_last) return;
+  if (width < 4 && (value >> (8 * width - 1) & 1u)) s_negative.push_back({s_loads, width});
+  ++s_loads;
+}
 
 void sides_note(const CPUState &cpu, u32 pc) {
   const u32 w = fetch_word(pc);

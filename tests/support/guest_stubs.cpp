@@ -3,6 +3,7 @@
 // store recorder.
 #include "core/interp/wait_skip/wait_skip.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/guest_sides.h"
 
 #include "core/dispatch/dispatch.h"
 #include "core/hle/hle.h"
@@ -163,6 +164,7 @@ bool GuestHarness::served(u32 address) {
 }
 
 int GuestHarness::turn(u32 address) {
+  sides_turn(address);
   // An endless guest loop comes back here after a few turns.
   if (g_xl_spin_turns == 0 && spin_turns_) spun_ = true;
   g_xl_spin_turns = spin_turns_;
@@ -235,7 +237,10 @@ void GuestHarness::log_access(u32 kind, u32 a, u32 v, u32 pc) {
   if (logging_)
     log_.push_back({kind == 0 ? LogEntry::gte : LogEntry::load, {kind, a, v, pc}, psx_get_cycle_count() - log_start_});
 }
-void GuestHarness::on_trace(u32 kind, u32 a, u32 v) { active_->log_access(kind, a, v, 0); }
+void GuestHarness::on_trace(u32 kind, u32 a, u32 v) {
+  if (kind) sides_load(kind, v);
+  active_->log_access(kind, a, v, 0);
+}
 void GuestHarness::on_interp_trace(u32 kind, u32 a, u32 v, u32 pc) { active_->log_access(kind, a, v, pc); }
 
 void GuestHarness::trace_for(RunMode mode) {

@@ -62,35 +62,44 @@ bool address_of(const std::string &expr, const std::filesystem::path &file, cons
 // fill of .org, .space and .align and the padding at the section's end are
 // none of the guest's code, a directive's words its data.
 enum Own : uint8_t { not_own, instruction, data_word };
-std::vector<Own> own_words(const std::filesystem::path &source, size_t words, std::string &error) {
+// `lines`: the source line of each word's statement, 0 for the lines a
+// macro or .rept expands to.
+std::vector<Own> own_words(const std::filesystem::path &source, size_t words, std::string &error,
+                           std::vector<int> &lines) {
   std::vector<Own> own(words, not_own);
+  lines.assign(words, 0);
   psx_test::TempDir dir;
   const std::filesystem::path lst = dir / "prog.lst", obj = dir / "prog.o";
   if (!psx_test::run_tool({"mipsel-linux-gnu-as", "-EL", "-mips1", "-G0", "-almn=" + lst.string(), "-o", obj.string(),
                            source.string()},
                           dir / "log.txt", error))
     return own;
-  static const std::regex line(R"(^\s*\d+ ([0-9a-f]{4,}) ([0-9A-F]+)\s*\t?(.*)$)"),
+  static const std::regex line(R"(^\s*(\d+) ([0-9a-f]{4,}) ([0-9A-F]+)\s*\t?(.*)$)"),
       more(R"(^\s*\d+\s{2,}([0-9A-F]+)\s*$)"), fill(R"(^\.(org|space|skip|fill|align|balign|p2align)\b)"),
       label(R"(^(>\s*)?(\s*[A-Za-z_.$][\w.$]*:)*\s*)");
   std::istringstream in(psx_test::read_file(lst));
   size_t at = 0;     // the next byte a continuation line gives
   bool data = false; // whether it continues data words (or only fill)
+  int source_line = 0;
   auto mark = [&](size_t from, size_t bytes) {
     for (size_t b = from; b < from + bytes; b += 4)
-      if (b / 4 < own.size()) own[b / 4] = data ? data_word : instruction;
+      if (b / 4 < own.size()) own[b / 4] = data ? data_word : instruction, lines[b / 4] = source_line;
   };
   std::smatch m;
   for (std::string l; std::getline(in, l);) {
     if (std::regex_match(l, m, line)) {
-      at = std::stoul(m[1].str(), nullptr, 16);
+      at = std::stoul(m[2].str(), nullptr, 16);
       // The line's statement, past its labels: none (the end's padding), a
       // fill, data words or an instruction.
-      const std::string text = std::regex_replace(m[3].str(), label, "", std::regex_constants::format_first_only);
+      const std::string text = std::regex_replace(m[4].str(), label, "", std::regex_constants::format_first_only);
       const bool filler = text.empty() || text[0] == '#' || std::regex_search(text, fill);
       data = !filler && text[0] == '.';
-      if (!filler) mark(at, m[2].length() / 2);
-      at += m[2].length() / 2;
+      source_line = m[4].str().find_first_not_of(" \t") != std::string::npos &&
+                            m[4].str()[m[4].str().find_first_not_of(" \t")] == '>'
+                        ? 0
+                        : std::stoi(m[1].str());
+      if (!filler) mark(at, m[3].length() / 2);
+      at += m[3].length() / 2;
     } else if (std::regex_match(l, m, more)) {
       // After an instruction these lines are the section's end padding.
       if (data) mark(at, m[1].length() / 2);
@@ -108,14 +117,19 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
   static const std::regex image_call(R"(load_image_listing\(\s*([^)]*?)\s*\))");
   std::set<std::pair<std::string, uint32_t>> seen;
   auto add = [&](uint32_t address, const std::vector<uint32_t> &words, const std::vector<Own> &own,
-                 const std::string &source) {
+                 const std::string &source, const std::vector<int> &lines) {
     const std::string name = source + "@" + hex8(address);
     for (size_t i = 0; i < words.size(); ++i) {
       if (own[i] == not_own) continue;
       auto &at = out.words[address + 4u * (uint32_t)i];
       bool have = false;
-      for (const ListingWord &w : at) have |= w.word == words[i] && w.data == (own[i] == data_word);
-      if (!have) at.push_back({words[i], name, own[i] == data_word});
+      for (ListingWord &w : at)
+        if (w.word == words[i] && w.data == (own[i] == data_word)) {
+          // The same word from another listing file: both hold it.
+          if (w.file != source) out.also[address + 4u * (uint32_t)i].push_back({source, lines[i]});
+          have = true;
+        }
+      if (!have) at.push_back({words[i], name, own[i] == data_word, source, lines[i]});
     }
   };
   std::vector<std::filesystem::path> files;
@@ -139,12 +153,13 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
         continue;
       }
       std::string error;
-      const std::vector<Own> own = own_words(listing, prog.words.size(), error);
+      std::vector<int> lines;
+      const std::vector<Own> own = own_words(listing, prog.words.size(), error, lines);
       if (!error.empty()) {
         out.errors.push_back(listing.string() + ": " + error);
         continue;
       }
-      add(address, prog.words, own, listing.lexically_relative(root).string());
+      add(address, prog.words, own, listing.lexically_relative(root).string(), lines);
     }
     // The image's own code, from the listings of its sources.
     for (std::sregex_iterator it(text.begin(), text.end(), image_call), end; it != end; ++it) {
@@ -160,7 +175,8 @@ Listings load_listings(const std::filesystem::path &project, const std::filesyst
         out.errors.push_back(f.string() + ": the image's listing at 0x" + hex8(address) + ": " + prog.error);
         continue;
       }
-      add(address, prog.words, std::vector<Own>(prog.words.size(), instruction), "image");
+      add(address, prog.words, std::vector<Own>(prog.words.size(), instruction), "image",
+          std::vector<int>(prog.words.size(), 0));
     }
   }
   return out;

@@ -22,12 +22,22 @@ struct ListingWord {
   uint32_t word;
   std::string listing;
   bool data;
+  std::string file; // the listing's path under the tests dir ("image" for the image's own code)
+  int line;         // the line of its statement, 0 where the listing does not tell
 };
 
 // The words of every listing at their guest addresses; an address two
 // listings give differently keeps both.
+// Where else a listing file gives a word its entry in `words` holds the
+// same: its path under the tests dir and its line.
+struct ListingPlace {
+  std::string file;
+  int line;
+};
+
 struct Listings {
   std::map<uint32_t, std::vector<ListingWord>> words;
+  std::map<uint32_t, std::vector<ListingPlace>> also;
   std::vector<std::string> errors; // listings that did not assemble or place
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace xl_sides {
 
@@ -44,19 +45,56 @@ void add_sides(const std::string &text, const std::string &area, std::vector<Sid
   const auto add = [&](const Side &s) {
     if (seen.insert(s).second) out->push_back(s);
   };
-  {
-    for (const xl_lint::Function &fn : xl_lint::functions_of(text))
-      for (const xl_lint::Form &f : fn.forms) {
-        const u32 pc = f.pc & 0x1FFFFFFFu;
-        if (conditional(f)) {
-          add({fn.key, area, pc, "taken", f.pc});
-          add({fn.key, area, pc, "not-taken", f.pc});
-        } else if (f.name == "JR_TABLE") {
-          for (u32 t : xl_lint::table_targets(f)) add({fn.key, area, pc, "entry:" + hex8(t & 0x1FFFFFFFu), f.pc});
-        } else if (signed_input(f.name)) {
-          add({fn.key, area, pc, "negative", f.pc});
-        }
+  for (const xl_lint::Function &fn : xl_lint::functions_of(text)) {
+    // Each form's block: its start, and whether a host guard in it leaves
+    // for a given place.
+    std::vector<size_t> block_of(fn.forms.size(), 0);
+    for (size_t b = 0; b < fn.first.size(); ++b)
+      for (size_t i = fn.first[b]; i < fn.forms.size(); ++i) block_of[i] = b;
+    const std::set<u32> starts(fn.blocks.begin(), fn.blocks.end());
+    // The loads a translated run reports, in the block's order: each one's
+    // place, and their count per block; a block with an access the report
+    // leaves out or may not give (LWL, LWR, SWL, SWR, LWC2) tells nothing.
+    std::vector<u32> place(fn.forms.size(), 0), loads(fn.first.size(), 0);
+    for (size_t i = 0; i < fn.forms.size(); ++i) {
+      const std::string &n = fn.forms[i].name;
+      const std::string base = n.substr(0, n.find('_'));
+      if (base == "LWL" || base == "LWR" || base == "SWL" || base == "SWR" || base == "LWC2") loads[block_of[i]] = ~0u;
+      else if ((base == "LW" || base == "LH" || base == "LHU" || base == "LB" || base == "LBU") && loads[block_of[i]] != ~0u)
+        place[i] = loads[block_of[i]]++;
+    }
+    const auto guarded = [&](size_t b, u32 to) {
+      for (const xl_lint::GuardEdge &g : fn.guards)
+        if (g.before < fn.forms.size() && block_of[g.before] == b && (g.target & 0x1FFFFFFFu) == to) return true;
+      return false;
+    };
+    for (size_t i = 0; i < fn.forms.size(); ++i) {
+      const xl_lint::Form &f = fn.forms[i];
+      const u32 pc = f.pc & 0x1FFFFFFFu;
+      const size_t b = block_of[i];
+      const u32 from = fn.blocks.empty() ? 0 : fn.blocks[b] & 0x1FFFFFFFu;
+      // The edge a side takes, where the block's two ways part.
+      const auto edge = [&](Side s, u32 to) {
+        if (from && to && !guarded(b, to)) s.from = from, s.to = to;
+        return s;
+      };
+      if (conditional(f)) {
+        const u32 target = f.args.empty() || !xl_lint::hex8(f.args.back()) ? 0 : xl_lint::hex(f.args.back()) & 0x1FFFFFFFu;
+        const u32 next = pc + 8;
+        const bool apart = f.name != "BEQ_OVER" && target != next && !starts.count(f.pc + 4);
+        add(edge({fn.key, area, pc, "taken", f.pc}, apart ? target : 0));
+        add(edge({fn.key, area, pc, "not-taken", f.pc}, apart ? next : 0));
+      } else if (f.name == "JR_TABLE") {
+        for (u32 t : xl_lint::table_targets(f))
+          add(edge({fn.key, area, pc, "entry:" + hex8(t & 0x1FFFFFFFu), f.pc}, t & 0x1FFFFFFFu));
+      } else if (signed_input(f.name)) {
+        Side s{fn.key, area, pc, "negative", f.pc};
+        const std::string base = f.name.substr(0, f.name.find('_'));
+        if ((base == "LB" || base == "LH") && loads[b] != ~0u)
+          s.from = from, s.loads = loads[b], s.place = place[i], s.width = base == "LB" ? 1 : 2;
+        add(s);
       }
+    }
   }
 }
 
@@ -71,8 +109,20 @@ std::vector<Side> sides_of(const std::vector<std::string> &dirs) {
   return out;
 }
 
-std::set<std::string> taken_in(const std::vector<std::string> &record_files) {
+// A kernel block's resume key is its ROM copy's address: the block's own
+// RAM address, as the translation writes it.
+static u32 ram_form(u32 at) {
+  constexpr u32 kRom = 0x1FC1E4D4u, kRam = 0x500u, kSize = 0x46A0u;
+  return at - kRom < kSize ? at - kRom + kRam : at;
+}
+
+std::set<std::string> taken_in(const std::vector<std::string> &record_files, const std::vector<Side> &sides) {
   std::set<std::string> out;
+  std::map<std::pair<u32, u32>, std::vector<const Side *>> by_edge;
+  std::map<std::tuple<u32, u32, u32, u32>, const Side *> by_load;
+  for (const Side &s : sides)
+    if (s.loads) by_load[{s.from, s.loads, s.place, s.width}] = &s;
+    else if (s.from) by_edge[{s.from, s.to}].push_back(&s);
   for (const std::string &path : record_files) {
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {
@@ -85,6 +135,17 @@ std::set<std::string> taken_in(const std::vector<std::string> &record_files) {
       else if (kind == "N") out.insert(key_of(at, "not-taken"));
       else if (kind == "S") out.insert(key_of(at, "negative"));
       else if (kind == "J" && target.size() == 8) out.insert(key_of(at, "entry:" + target));
+      else if (kind == "L") {
+        u32 count = 0, place = 0, width = 0;
+        std::istringstream rest(line.substr(11));
+        rest >> count >> place >> width;
+        const auto s = by_load.find({ram_form(at), count, place, width});
+        if (s != by_load.end()) out.insert(key_of(s->second->pc, s->second->side));
+      } else if (kind == "E" && target.size() == 8) {
+        const auto e = by_edge.find({ram_form(at), ram_form((u32)std::stoul(target, nullptr, 16))});
+        if (e != by_edge.end())
+          for (const Side *s : e->second) out.insert(key_of(s->pc, s->side));
+      }
     }
   }
   return out;

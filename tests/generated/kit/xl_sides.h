@@ -1,8 +1,9 @@
 // The branch-sides check over the translated tree: every conditional
 // branch's taken and not-taken side, every entry of a jump table and every
 // signed load, arithmetic shift and signed divide of every translated
-// routine, against what the cases' interpreted runs took (the records
-// tests/support/guest_sides.cpp writes) and the two lists of sides not
+// routine, against what the cases' runs took (the records
+// tests/support/guest_sides.cpp writes: the interpreted runs' sides, the
+// translated runs' block edges) and the two lists of sides not
 // taken: the exceptions (no input can take them, each with its reason)
 // and the baseline (not covered yet). Both lists only shrink.
 #pragma once
@@ -24,6 +25,15 @@ struct Side {
   u32 pc;              // physical: the low 29 bits
   std::string side;
   u32 at;              // the pc as the translation writes it
+  // The edge a translated run that leaves at every block takes for this
+  // side: its block's start and where it goes (physical; 0, 0 when the
+  // edge cannot tell the side: a negative input, a branch whose two ways
+  // meet, a guard that leaves its block for the same place).
+  u32 from = 0, to = 0;
+  // A signed load's place among the loads of its block, how many that
+  // block makes and its width: a translated run's record of that block
+  // tells its sign (count 0 when it cannot).
+  u32 loads = 0, place = 0, width = 0;
   bool operator<(const Side &o) const { return pc != o.pc ? pc < o.pc : side < o.side; }
 };
 
@@ -32,8 +42,9 @@ void add_sides(const std::string &text, const std::string &area, std::vector<Sid
 // The sides of the translated files under the dirs.
 std::vector<Side> sides_of(const std::vector<std::string> &dirs);
 
-// What the records took, as "XXXXXXXX side" keys.
-std::set<std::string> taken_in(const std::vector<std::string> &record_files);
+// What the records took, as "XXXXXXXX side" keys: the sides the
+// interpreted runs noted and those whose edge a translated run took.
+std::set<std::string> taken_in(const std::vector<std::string> &record_files, const std::vector<Side> &sides);
 std::string key_of(u32 pc, const std::string &side);
 // "XXXXXXXX side" with the pc as the translation writes it.
 std::string shown(const Side &s);

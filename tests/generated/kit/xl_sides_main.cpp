@@ -98,7 +98,7 @@ int main(int argc, char **argv) {
   const auto baseline = write_baseline ? std::map<std::string, xl_sides::Entry>{}
                                        : xl_sides::read_list(baseline_file, false, &errors);
   const auto sides = xl_sides::sides_of(dirs);
-  const auto taken = xl_sides::taken_in(files);
+  const auto taken = xl_sides::taken_in(files, sides);
   const xl_sides::Result r = xl_sides::check(sides, taken, exceptions, baseline);
   if (write_baseline) {
     std::ofstream out(baseline_file);

@@ -2,6 +2,8 @@
 // and so does a listed side a case takes now.
 #include "tests/generated/kit/xl_sides.h"
 
+#include "tests/support/test_env.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,4 +79,28 @@ TEST(XlBranchSides, AListedSideACaseTakesNowFails) {
   r = xl_sides::check(sides, all_but(""), none, stale);
   ASSERT_EQ(r.findings.size(), 1u);
   EXPECT_NE(r.findings[0].find("is no side of a translated routine"), std::string::npos);
+}
+
+// A case that runs in the translated modes only records its run's block
+// edges and the signs of each block's loads: the branch's side is the edge
+// from its block to its target or past its slot, the signed load's the
+// place it has among its block's loads.
+TEST(XlBranchSides, ATranslatedRunsEdgesAndLoadsTakeTheirSides) {
+  const auto sides = fixture_sides();
+  psx_test::TempDir dir;
+  const struct {
+    const char *record;
+    std::set<std::string> taken;
+  } cases[] = {
+      {"1FC0833C E 1FC08354\n", {"1FC08344 taken"}},
+      {"1FC0833C E 1FC0834C\n", {"1FC08344 not-taken"}},
+      {"1FC08338 E 1FC0833C\n1FC08354 E 1FC0833C\n", {}},           // edges no branch parts at
+      {"1FC0833C L 1 0 1\n", {"1FC0833C negative"}},                // the block's one load, a byte
+      {"1FC0833C L 2 0 1\n1FC0833C L 1 0 2\n", {}},                  // another count, another width
+      {"1FC08344 N\n1FC0833C E 1FC08354\n", {"1FC08344 not-taken", "1FC08344 taken"}}, // with an interpreted run's
+  };
+  for (const auto &c : cases) {
+    psx_test::write_file(dir / "rec.txt", c.record);
+    EXPECT_EQ(xl_sides::taken_in({(dir / "rec.txt").string()}, sides), c.taken) << c.record;
+  }
 }

@@ -313,9 +313,15 @@ TEST_F(DirectoryTest, TheLayerInitialisationLoadsBothCardsAndNeverFormats) {
   set_port_word(bios_card_op_state, 1, 4);
   fill_cache(0);
   fill_cache(1);
+  // A caller's s1 that points into RAM: the clearing reads only s0, so
+  // nothing there changes.
+  constexpr u32 kCallers = 0x80060000u;
+  cpu.gpr[17] = kCallers;
+  for (u32 i = 0; i < 1024; ++i) cpu.write_byte(kCallers + i, (u8)(0x40 + i));
   in_all_modes([&](RunMode) {
     begin_mode();
     EXPECT_EQ(call(kInit), 0u);
+    for (u32 i = 0; i < 1024; ++i) ASSERT_EQ(cpu.read_byte(kCallers + i), (u8)(0x40 + i)) << "the caller's byte " << i;
     EXPECT_EQ(word(bios_card_auto_format), 0u);
     EXPECT_EQ(port_word(bios_card_op_state, 0), 0u);
     EXPECT_EQ(port_word(bios_card_op_state, 1), 0u);

@@ -233,6 +233,29 @@ TEST_F(LoadTest, TheRequestTakesThePortOnlyWhenTheReadStarts) {
   }
 }
 
+// The port is the channel divided by 16, signed and truncating toward 0:
+// a negative channel a program passes names port 0 from -15 up and the
+// words before the tables from -16 down.
+TEST_F(LoadTest, TheRequestDividesANegativeChannelSigned) {
+  const struct {
+    u32 channel;
+    s32 port;
+  } cases[] = {{0xFFFFFFFFu, 0}, {0xFFFFFFF1u, 0}, {0xFFFFFFF0u, -1}, {0xFFFFFFEFu, -1}, {0x1Fu, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.channel);
+    const u32 state = bios_card_op_state + 4 * (u32)c.port, phase = bios_card_load_phase + 4 * (u32)c.port;
+    put_word(state, 0x99);
+    put_word(phase, 0x98);
+    in_all_modes([&](RunMode) {
+      begin_mode();
+      EXPECT_EQ(call(kRequest, {c.channel}), 1u);
+      EXPECT_EQ(requests_, (std::vector<Request>{{0x4F, c.channel, 0, bios_card_frame_buffer + 128 * (u32)c.port}}));
+      EXPECT_EQ(word(state), 4u);
+      EXPECT_EQ(word(phase), 1u);
+    });
+  }
+}
+
 TEST_F(LoadTest, AnUnknownPhaseChangesNothing) {
   fresh_port();
   set_port_word(bios_card_op_state, 1, 4);

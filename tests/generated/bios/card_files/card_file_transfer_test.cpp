@@ -138,6 +138,9 @@ TEST_F(TransferTest, SynchronousTransfersRunSectorsToTheEndOfEachBlock) {
        sectors(r, {444, 445, 446, 447})},
       {"a write past the chain touches nothing outside", w, 10, 16384, 8064, 256, {}, {}, (u32)-1, 8192, 16, 1,
        {{w, 0x10, 64 + 64 * 10 + 63, kBuffer}, status(0x10)}},
+      // The first sector is the position / 128 unsigned: far past the chain.
+      {"a position with the top bit, below a size with it", w, 3, 0xF0000000u, 0x80000000u, 256, {}, {}, (u32)-1,
+       0x80000000u, 16, 1, {}},
   };
   for (const SyncCase &c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,6 +22,7 @@ class CdDeviceTest : public CdfsTest {
   void SetUp() override {
     CdfsTest::SetUp();
     builder.file("A.EXE", counting(3000)).file("B.EXE", {1, 2, 3}).file("DATA/X.BIN", counting(5000));
+    builder.file("DATA/AZ.BIN", {7});
     builder.system_cnf("cdrom:\\A.EXE;1");
     disc = builder.cooked();
     fake_sector_read();
@@ -50,6 +51,7 @@ TEST_F(CdDeviceTest, OpenFindsTheFileAndFillsTheDescriptor) {
   } const cases[] = {
       {"\\SYSTEM.CNF", "SYSTEM.CNF", 0, 0},       {"\\system.cnf;1", "SYSTEM.CNF", 0, 0},
       {"\\DATA\\X.BIN", "DATA/X.BIN", 0, 0},      {"\\A?EXE", "A.EXE", 0, 0},
+      {"\\data\\az.bin", "DATA/AZ.BIN", 0, 0}, // both ends of the lower case
       {"\\?.EXE", "", 0, 0}, // the directory's own record, of empty name, comes first
       {"\\A.EXE;", "", ~0u, 2},                   {"\\DATA", "", ~0u, 2},
       {"\\NONE", "", ~0u, 2},                     {"\\" + std::string(33, 'Q'), "", ~0u, 2},
@@ -180,7 +182,7 @@ TEST_F(CdDeviceTest, TheSearchListsTheDirectoryThroughItsPattern) {
       {"?.exe??", {"A.EXE;1", "B.EXE;1"}},
       {"DATA", {"DATA"}},
       {"A.EXE", {}},
-      {"\\DATA\\*", {"\x01", "X.BIN;1"}},
+      {"\\DATA\\*", {"\x01", "AZ.BIN;1", "X.BIN;1"}},
       {std::string(21, '?'), {}}, // no room for it
       {std::string(20, '?') + "*", {"\x01", "A.EXE;1", "B.EXE;1", "DATA", "SYSTEM.CNF;1"}},
   };

@@ -47,6 +47,7 @@ TEST_F(ReadWriteTest, TheTransferPathCountsBlocksAndMovesThePositionByWhatWasMov
       {"a character device gets bytes", 0, 128, 64, 300, 300, 0, 300, 364, 300, kEarlierError},
       {"nothing moved", 4, 128, 0, 100, 0, 0, 0, 0, 0, kEarlierError},
       {"the device fails", 4, 128, 256, 128, (u32)-5, 16, (u32)-5, 256, 1, 16},
+      {"a count with the top bit divides unsigned", 4, 128, 0, 0x80000100u, 0, 0, 0, 0, 0x01000002u, kEarlierError},
   };
   for (const Direction &d : kDirections) {
     for (const Case &c : cases) {
@@ -72,21 +73,27 @@ TEST_F(ReadWriteTest, TheTransferPathCountsBlocksAndMovesThePositionByWhatWasMov
   }
 }
 
+// The position's remainder is unsigned: 0x80000020 is 64 past a boundary
+// of 96-byte blocks (signed it would be on one).
 TEST_F(ReadWriteTest, ABlockTransferOffABlockBoundaryIsReportedAndRefusedTouchingNoErrorWord) {
-  for (const Direction &d : kDirections) {
-    SCOPED_TRACE(d.name);
-    open_device(4, 128, 64);
-    in_all_modes([&](RunMode) {
-      EXPECT_EQ(call(d.routine, {1, kBuffer, 300}), 0xFFFFFFFFu);
-      ASSERT_EQ(printed().size(), 1u);
-      EXPECT_EQ(printed()[0].format, bios_rom_misaligned);
-      EXPECT_EQ(word(BiosFileLastError), kEarlierError);
-      EXPECT_EQ(fd_word(1, BIOS_FD(error)), kEarlierDeviceError);
-      EXPECT_EQ(fd_word(1, BIOS_FD(buffer)), kBuffer) << "already written";
-      EXPECT_EQ(fd_word(1, BIOS_FD(count)), 300u);
-      EXPECT_TRUE(device_calls(0, BIOS_DEV(transfer_op)).empty());
-    });
-  }
+  const struct {
+    u32 block_size, position;
+  } cases[] = {{128, 64}, {96, 0x80000020u}};
+  for (const Direction &d : kDirections)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(d.name) + " at " + std::to_string(c.position));
+      open_device(4, c.block_size, c.position);
+      in_all_modes([&](RunMode) {
+        EXPECT_EQ(call(d.routine, {1, kBuffer, 300}), 0xFFFFFFFFu);
+        ASSERT_EQ(printed().size(), 1u);
+        EXPECT_EQ(printed()[0].format, bios_rom_misaligned);
+        EXPECT_EQ(word(BiosFileLastError), kEarlierError);
+        EXPECT_EQ(fd_word(1, BIOS_FD(error)), kEarlierDeviceError);
+        EXPECT_EQ(fd_word(1, BIOS_FD(buffer)), kBuffer) << "already written";
+        EXPECT_EQ(fd_word(1, BIOS_FD(count)), 300u);
+        EXPECT_TRUE(device_calls(0, BIOS_DEV(transfer_op)).empty());
+      });
+    }
 }
 
 TEST_F(ReadWriteTest, ABlockSizeOfZeroFailsTheTransferWithError22InBothWords) {

@@ -101,10 +101,11 @@ TEST_F(PadDriverTest, StartsPutTheRecordFirstOnceAndStopsGiveTheBlankBack) {
     SCOPED_TRACE(c.what);
     in_all_modes([&](RunMode) {
       fresh();
+      g_i_mask = 0x84; // other lines enabled: the start adds the blank to them
       EXPECT_EQ(call(c.start), c.start_v0);
       EXPECT_EQ(call(c.start), c.start_v0);
       EXPECT_EQ(list(2), (Records{kVblankRecord, kOtherRecord})) << "once";
-      EXPECT_EQ(g_i_mask, 1u);
+      EXPECT_EQ(g_i_mask, 0x85u);
       const psx_test::Access ack = {4, 0x1F801070u, 0xFFFFFFFEu, 0x41F8u};
       const auto io = mmio_stores();
       EXPECT_EQ(std::count(io.begin(), io.end(), ack), c.card_service ? 0 : 2)
@@ -117,7 +118,7 @@ TEST_F(PadDriverTest, StartsPutTheRecordFirstOnceAndStopsGiveTheBlankBack) {
       EXPECT_EQ(list(2), Records{kOtherRecord});
       EXPECT_EQ(word(kCounter3Ack), 1u);
       EXPECT_EQ(word(kCardService), 0u);
-      EXPECT_EQ(g_i_mask, 1u) << "the blank stays on for the counters";
+      EXPECT_EQ(g_i_mask, 0x85u) << "the blank stays on for the counters";
       EXPECT_EQ(word(kVblankAck), 1u);
     });
   }
@@ -170,6 +171,7 @@ TEST_F(PadDriverTest, TheReceiveRegistrationClearsOnlyBuffersItHasASizeFor) {
   constexpr u32 kB0 = 0x9600u, kB1 = 0x9640u;
   const Case cases[] = {{kB0, 34, kB1, 3, 34, 3},
                         {kB0, 0xFFFFFFFFu, kB1, 0, 0, 0},
+                        {kB0, 0, kB1, 1, 0, 1},
                         {0, 34, kB1, 0x80000000u, 0, 0},
                         {kB0, 5, 0, 34, 5, 0}};
   for (const Case &c : cases) {
@@ -194,6 +196,10 @@ TEST_F(PadDriverTest, TheReceiveRegistrationClearsOnlyBuffersItHasASizeFor) {
       EXPECT_EQ(word(kTransmitPointers + 4), 0u);
       EXPECT_EQ(word(kResultPointer), 0u);
       EXPECT_EQ(word(kPolling), 1u);
+      const auto &printed = kernel_calls(0xA0u, 0x3Fu);
+      ASSERT_EQ(printed.size(), 1u);
+      EXPECT_EQ(printed[0].gpr[4], 0xBFC09B80u) << "the message";
+      EXPECT_EQ(printed[0].gpr[5], 0xBFC09C70u) << "its text";
     });
   }
 }

@@ -6,6 +6,7 @@
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,11 @@ class ShellMainTest : public psx_test::GuestHarness {
     stub(kPassed, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) { m.gpr[2] = at(passed_); });
     // Each field wait ends a pass; after `passes_` the next pass leaves.
     stub(kFieldWait, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &) {
+      if (colours_[1]) {
+        m.write_word(shell_colour_shade, colours_[0]);
+        m.write_word(shell_colour_lit, colours_[1]);
+        m.write_word(shell_colour_back, colours_[2]);
+      }
       if (++waits_ == passes_) {
         m.write_word(shell_ending, 1);
         m.write_word(shell_opening_done, 1);
@@ -52,6 +58,35 @@ class ShellMainTest : public psx_test::GuestHarness {
          [this](CPUState &m, const StubCall &c) { weights_.push_back(m.read_word(c.gpr[29] + 28)); });
   }
   u32 at(const std::vector<u32> &v) { return v.empty() ? 0 : v[std::min<size_t>(waits_, v.size() - 1)]; }
+  // Corner k transforms to (x, y, z) of its own, y negative, written into
+  // the scratch vector the call names; the blend answers one colour whose
+  // green has its top bit set.
+  static constexpr u8 kBlended[3] = {0x12, 0x9A, 0xC3};
+  static s32 corner_x(u32 k) { return (s32)(0x100000u * (k + 1)); }
+  static s32 corner_y(u32 k) { return -(s32)(0x30000u * (k + 3)); }
+  static s32 corner_z(u32 k) { return (s32)(0x7000u + k); }
+  void distinct_corners_and_colour() {
+    stub(kTransform, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &c) {
+      const u32 k = (u32)stub_calls(kTransform).size() - 1;
+      m.write_word(c.gpr[6], (u32)corner_x(k));
+      m.write_word(c.gpr[6] + 4, (u32)corner_y(k));
+      m.write_word(c.gpr[6] + 8, (u32)corner_z(k));
+    });
+    stub(kBlend, 0, psx_test::kCallerSaved, [this](CPUState &m, const StubCall &c) {
+      weights_.push_back(m.read_word(c.gpr[29] + 28));
+      for (u32 i = 0; i < 3; ++i) m.write_byte(c.gpr[4] + i, kBlended[i]);
+    });
+  }
+  // The field wait's frame hook steps the tweens: it leaves the three
+  // colours at these.
+  void tweened_colours(u32 shade, u32 lit, u32 back) { colours_ = {shade, lit, back}; }
+  static u32 blended() { return (u32)kBlended[2] << 16 | (u32)kBlended[1] << 8 | kBlended[0]; }
+  std::vector<u32> gp0_words() {
+    std::vector<u32> gp0;
+    for (const psx_test::Access &a : mmio_stores())
+      if ((a.address & 0x1FFFFFFFu) == 0x1F801810u) gp0.push_back(a.value);
+    return gp0;
+  }
   void fresh(u32 passes) {
     waits_ = 0;
     passes_ = passes;
@@ -72,6 +107,7 @@ class ShellMainTest : public psx_test::GuestHarness {
   }
   std::unique_ptr<psx_test::RomImageBuilder> rom_;
   std::vector<u32> finished_, passed_, weights_;
+  std::array<u32, 3> colours_ = {}; // shade, lit, back; none while lit is 0
   u32 waits_ = 0, passes_ = 1;
 };
 
@@ -205,10 +241,15 @@ TEST_F(ShellMainTest, TheOpeningGrowsAndTurnsTheCubeAndShowsFaceZeroOnly) {
   };
   const Case cases[] = {{0, 0x197AE1u, 2048}, {1, 0x1D526Eu, 2036}, {30, 0x8CBD70u, 1664}, {59, 0, 1295}};
   rom_letter('J');
+  distinct_corners_and_colour();
+  tweened_colours(0x00654321u, 0x00CBA987u, 0x00F0E0D0u);
+  static const u32 kFace0[4] = {3, 1, 6, 4};
+  for (u32 i = 0; i < 4; ++i) put_word(shell_cube_faces + 4 * i, kFace0[i]);
   for (const Case &c : cases) {
     in_all_modes([&](RunMode) {
       fresh(1);
       put_word(shell_frame_count, c.n);
+      record_stores();
       call(kMain, {1, shell_data});
       ASSERT_EQ(stub_calls(kRotate).size(), 1u) << c.n;
       EXPECT_EQ(stub_calls(kRotate)[0].gpr[5], c.angle) << c.n;
@@ -219,7 +260,21 @@ TEST_F(ShellMainTest, TheOpeningGrowsAndTurnsTheCubeAndShowsFaceZeroOnly) {
       EXPECT_EQ(word(shell_face_shade), 0x01000000u);
       for (u32 i = 1; i < 6; ++i) EXPECT_EQ(word(shell_face_shade + 4 * i), 0xFF000000u);
       EXPECT_EQ(weights_, (std::vector<u32>{256})) << "face 0 in the lit colour";
-      EXPECT_EQ(stub_calls(kVertex).size(), 4u);
+      // No perspective: each corner's point is its transformed x and y.
+      for (u32 k = 0; k < 8; ++k) {
+        EXPECT_EQ(word(shell_hull_points + 8 * k), (u32)corner_x(k)) << "corner " << k << " x, n " << c.n;
+        EXPECT_EQ(word(shell_hull_points + 8 * k + 4), (u32)corner_y(k)) << "corner " << k << " y, n " << c.n;
+      }
+      const StubCall &blend = stub_calls(kBlend)[0];
+      EXPECT_EQ(blend.gpr[5], 0x21u);
+      EXPECT_EQ(blend.gpr[6], 0x43u);
+      EXPECT_EQ(blend.gpr[7], 0x65u);
+      EXPECT_EQ(blend.stack, (std::vector<u32>{0x87, 0xA9, 0xCB, 256})) << "the lit colour, then the weight";
+      EXPECT_EQ(gp0_words(), (std::vector<u32>{0x28000000u | blended()})) << "the face in the blended colour";
+      const std::vector<StubCall> &v = stub_calls(kVertex);
+      ASSERT_EQ(v.size(), 4u);
+      for (u32 i = 0; i < 4; ++i) // corners c0, c1, c3, c2
+        EXPECT_EQ(v[i].gpr[4], shell_hull_points + 8 * kFace0[i < 2 ? i : 5 - i]) << "vertex " << i;
     });
   }
 }
@@ -287,6 +342,28 @@ TEST_F(ShellMainTest, TheSpinningTurnsByEachAngleShiftedArithmeticallyThenWrapsI
   });
 }
 
+// Spinning, each corner is projected with f = 12 / (13 - z): the divide
+// gets 0x0C000000 and 0x0D000000 - z, and the point is f x and f y >> 24.
+TEST_F(ShellMainTest, TheSpinningProjectsEachCornerByItsDepth) {
+  constexpr s32 kF = 0x00E00000;
+  rom_letter('J');
+  distinct_corners_and_colour();
+  in_all_modes([&](RunMode) {
+    fresh(1);
+    put_word(shell_opening_done, 1);
+    put_word(shell_frame_count, 200);
+    call(kMain, {1, shell_data});
+    const std::vector<StubCall> &d = stub_calls(kDivide);
+    ASSERT_EQ(d.size(), 8u);
+    for (u32 k = 0; k < 8; ++k) {
+      EXPECT_EQ(d[k].gpr[4], 0x0C000000u) << k;
+      EXPECT_EQ(d[k].gpr[5], 0x0D000000u - (u32)corner_z(k)) << k;
+      EXPECT_EQ(word(shell_hull_points + 8 * k), (u32)(s32)(((s64)kF * corner_x(k)) >> 24)) << "corner " << k << " x";
+      EXPECT_EQ(word(shell_hull_points + 8 * k + 4), (u32)(s32)(((s64)kF * corner_y(k)) >> 24)) << "corner " << k << " y";
+    }
+  });
+}
+
 // The faces with a shade above 0 are drawn lowest shade first, each with
 // its shade >> 16 as the blend's weight (never negative: only those above
 // 0 are listed).
@@ -314,6 +391,8 @@ TEST_F(ShellMainTest, AnOutlineOfThreePointsDrawsFourVerticesAndItsWeightReaches
   const Case cases[] = {{'J', 0, 0, 3}, {'J', 1, 6, 3}, {'J', 40, 256, 0}, {'E', 40, 307, 0}};
   for (const Case &c : cases) {
     rom_letter(c.letter);
+    distinct_corners_and_colour();
+    tweened_colours(0x00654321u, 0x00CBA987u, 0x00F0E0D0u);
     in_all_modes([&](RunMode) {
       fresh(1);
       put_word(shell_opening_done, 1);
@@ -324,13 +403,16 @@ TEST_F(ShellMainTest, AnOutlineOfThreePointsDrawsFourVerticesAndItsWeightReaches
       call(kMain, {1, shell_data});
       ASSERT_GE(weights_.size(), 1u);
       EXPECT_EQ(weights_[0], c.weight) << c.letter << " t " << c.t;
+      const StubCall &blend = stub_calls(kBlend)[0];
+      EXPECT_EQ(blend.gpr[5], 0x87u);
+      EXPECT_EQ(blend.gpr[6], 0xA9u);
+      EXPECT_EQ(blend.gpr[7], 0xCBu);
+      EXPECT_EQ(blend.stack, (std::vector<u32>{0xD0, 0xE0, 0xF0, c.weight})) << "the background, then the weight";
       EXPECT_EQ(word(shell_hull_count), c.count_after);
       EXPECT_EQ(word(shell_outline_frame), c.t + 1);
-      std::vector<u32> gp0;
-      for (const psx_test::Access &a : mmio_stores())
-        if ((a.address & 0x1FFFFFFFu) == 0x1F801810u) gp0.push_back(a.value);
+      const std::vector<u32> gp0 = gp0_words();
       ASSERT_GE(gp0.size(), 2u);
-      EXPECT_EQ(gp0[0] >> 24, 0x48u);
+      EXPECT_EQ(gp0[0], 0x48000000u | blended()) << "the outline in the blended colour";
       EXPECT_EQ(gp0[1], 0x50005000u);
       const std::vector<StubCall> &v = stub_calls(kVertex);
       ASSERT_GE(v.size(), 4u);

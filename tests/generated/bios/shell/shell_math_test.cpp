@@ -160,6 +160,10 @@ TEST_F(ShellMathTest, ScaleReplacesEachElementInMemoryOrderRoundingDown) {
     put_matrix(kA, kMa);
     call(kScale, {kA, 0xFE800000u});
     for (u32 i = 0; i < 9; ++i) EXPECT_EQ(word(kA + 4 * i), fp(kMa[i], 0xFE800000u)) << i;
+    // Each product's low word has its top bit: its bits 24-31 come in as 0x80.
+    put_matrix(kA, {0x100, 0x100, 0x100, 0x100, 0x100, 0x100, 0x100, 0x100, 0x100});
+    call(kScale, {kA, 0x00800000u});
+    for (u32 i = 0; i < 9; ++i) EXPECT_EQ(word(kA + 4 * i), 0x80u) << i;
   });
 }
 

@@ -1,5 +1,7 @@
 #include "tests/generated/bios/startup/startup_fixture.h"
 
+#include "generated/bios/startup/guest_bios_startup.h"
+
 #include "core/bus/bus.h"
 #include "platform/text/text.h"
 
@@ -117,7 +119,15 @@ void StartupTest::install_fakes() {
   stub(0xBFC06728u, 0, psx_test::kCallerSaved,
        [this](CPUState &, const StubCall &s) { note("threads " + hex(s.gpr[4]) + " " + hex(s.gpr[5])); });
   stub(0xBFC04F64u, 0, psx_test::kCallerSaved, [this](CPUState &, const StubCall &s) {
-    note("print " + hex(s.gpr[4]));
+    // The executable's formats with the values they print: entry, text
+    // address and size; entry and stack; the stack.
+    const u32 values = s.gpr[4] == bios_rom_exec_format         ? 3
+                       : s.gpr[4] == bios_rom_exec_stack_format ? 2
+                       : s.gpr[4] == bios_rom_stack_format      ? 1
+                                                                : 0;
+    std::string line = "print " + hex(s.gpr[4]);
+    for (u32 i = 0; i < values; ++i) line += " " + hex(s.gpr[5 + i]);
+    note(line);
     if (s.gpr[4] == 0xBFC09AA4u) version_line_.assign(host(s.gpr[5]), host(s.gpr[5]) + 65);
   });
   // The byte copy and fill and the fast fill return their destination.

@@ -32,7 +32,8 @@ const std::vector<std::string> kDefaultBoot = {
     // The second kernel set-up, the RAM clear, the load.
     "checkpoint", "print bfc09b00", "heap 8dd8 2000", "lists", "C0 01h 0", "C0 0Ch 3", "events 10",
     "threads 1 4", "C0 00h 1", "cd events", "print bfc09b70", "checkpoint", "fast fill a0010000 0 1efda8",
-    "load add8 8d98", "print bfc09b84", "print bfc09bb0", "print bfc09bd8", "checkpoint"};
+    "load add8 8d98", "print bfc09b84 80012340 80011000 5000", "print bfc09bb0 80012340 801fff00",
+    "print bfc09bd8 801fff00", "checkpoint"};
 
 class StartupSequenceTest : public StartupTest {};
 

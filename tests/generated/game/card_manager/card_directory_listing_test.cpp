@@ -3,6 +3,7 @@
 // at its push, as the vertical blank would finish it), in every run mode.
 #include "tests/generated/game/card_manager/card_fixture.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ class CardListingTest : public CardFixture {
     });
     // The card check finishes at once with the scripted result.
     stub(kPush, 0, psx_test::kCallerSaved, [this](CPUState &m, const psx_test::StubCall &) {
+      for (u32 w = 0; w < 4; ++w) pushed[w] = m.read_word(guest_card_op + 4 * w); // the record as pushed
       m.write_word(guest_card_done, 1);
       m.write_word(guest_card_last_op, CARD_OP_CHECK_AND_LOAD);
       m.write_word(guest_card_last_result, check_result);
@@ -68,6 +70,8 @@ class CardListingTest : public CardFixture {
   }
   void put_idle() {
     put_word(guest_card_op, 0);
+    put_word(guest_card_op + 4, 0x5A5A5A5Au); // what the record's set-up clears
+    put_word(guest_card_done, 0xA5A5A5A5u);
     put_word(guest_card_channel, 1);
     put_word(guest_card_known_mask, 0x4u);
     put_word(guest_card_done_callback, kCallback);
@@ -76,6 +80,7 @@ class CardListingTest : public CardFixture {
     put_text(kPattern, "BASLUS-*");
   }
   u32 first_failures = 0, files = 0, cursor = 0, check_result = 0, other_op = 0;
+  std::array<u32, 4> pushed{};
   std::vector<u8> seen_path; // the 64 bytes from the path at the last first search
 };
 
@@ -153,6 +158,7 @@ TEST_F(CardListingTest, FailedFirstSearchesEndInTheCardCheck) {
       ASSERT_EQ(pushes.size(), c.pushes);
       if (c.pushes) {
         EXPECT_EQ(pushes[0].gpr[4], kMountHandler);
+        EXPECT_EQ(pushed, (std::array<u32, 4>{CARD_OP_CHECK_AND_LOAD, 0, 0, kChannel})) << "the record as pushed";
         EXPECT_EQ(word(guest_card_channel), kChannel);
         EXPECT_EQ(word(guest_card_result), 0u);
       }

@@ -78,6 +78,7 @@ TEST_F(CardCreateDeleteTest, CreateTestsTheNameThenCreatesWithTheBlockCount) {
   };
   const Case cases[] = {
       {"the name exists", 1, {7}, {}, 6, {1}, 0, {7}},
+      {"the name exists as descriptor 0", 1, {0}, {}, 6, {1}, 0, {0}},
       {"one block", 1, {kNone, 3}, {}, 0, {1, 0x10200}, 0, {3}},
       {"fifteen blocks", 15, {kNone, 0}, {}, 0, {1, 0xF0200}, 0, {0}},
       {"only the low half of the count", 0x10002, {kNone, 2}, {}, 0, {1, 0x20200}, 0, {2}},

@@ -5,6 +5,7 @@
 #include "generated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -186,6 +187,7 @@ TEST_F(WaypointsTest, RandomLinkTakesTheRemainderOfOneDraw) {
     u16 count;
     std::vector<u32> draws;
     std::vector<u16> want;
+    std::array<u16, 4> links = {0x10, 0x20, 0x30, 0x40};
   };
   const Case cases[] = {
       {"three links", 3, {5, 7, 9, 32767, 0}, {0x30, 0x20, 0x10, 0x20, 0x10}},
@@ -193,11 +195,12 @@ TEST_F(WaypointsTest, RandomLinkTakesTheRemainderOfOneDraw) {
       {"four links", 4, {3, 6, 32765}, {0x40, 0x30, 0x20}},
       // A count of 0 reads the first link word without dividing.
       {"no links", 0, {0, 29999, 32767}, {0x10, 0x10, 0x10}},
+      {"links with the top bit come back zero-extended", 2, {0, 1}, {0x8010, 0xFFFF}, {0x8010, 0xFFFF, 0x30, 0x40}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    put_waypoints(
-        {{2, {1, 2, 3, 4}, 0, 0, 0}, {c.count, {0x10, 0x20, 0x30, 0x40}, 7, 8, 9}, {4, {5, 6, 7, 8}, 0, 0, 0}});
+    const Wp wp = {c.count, {c.links[0], c.links[1], c.links[2], c.links[3]}, 7, 8, 9};
+    put_waypoints({{2, {1, 2, 3, 4}, 0, 0, 0}, wp, {4, {5, 6, 7, 8}, 0, 0, 0}});
     for (u32 n = 0; n < c.draws.size(); ++n) {
       stub(kRandom, c.draws[n]);
       in_all_modes([&](RunMode mode) {

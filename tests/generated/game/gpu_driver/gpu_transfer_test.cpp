@@ -95,8 +95,12 @@ TEST_F(GpuTransferTest, VramToRamClampsAndWritesBackFirst) {
       EXPECT_EQ(call(0x80123E08u, {kRect, kData}), k.result) << k.w << ' ' << run_mode_name(mode);
       EXPECT_EQ(half(kRect + VRAMRECT_W), (u16)k.cut_w);
       EXPECT_EQ(half(kRect + VRAMRECT_H), (u16)k.cut_h);
-      if (k.result) EXPECT_TRUE(writes().empty());
-      else EXPECT_EQ(writes()[4], (Write{kGp0, ((u32)k.cut_h << 16) | (u16)k.cut_w}));
+      if (k.result) {
+        EXPECT_TRUE(writes().empty());
+      } else {
+        ASSERT_GE(writes().size(), 5u);
+        EXPECT_EQ(writes()[4], (Write{kGp0, ((u32)k.cut_h << 16) | (u16)k.cut_w}));
+      }
     });
   }
 }

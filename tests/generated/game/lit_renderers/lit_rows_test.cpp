@@ -349,6 +349,9 @@ TEST_F(LitRendererTest, AQuadsFourthVertexCountsInTheWindowNotTheBackFaceTest) {
       {"first three back-facing", {{{0, 0}, {0, 40}, {40, 0}, {40, 40}}}, false},
       {"only the fourth inside the window", {{{-240, 0}, {-200, 0}, {-240, 40}, {-160, 40}}}, true},
       {"all four left of the window", {{{-240, 0}, {-200, 0}, {-240, 40}, {-161, 40}}}, false},
+      // The maximum of x compared signed: the two left of the window do not
+      // outweigh the two inside it.
+      {"two inside, two far left", {{{0, 0}, {40, 0}, {-400, 40}, {-380, 80}}}, true},
   };
   for (const Row &r : rows()) {
     if (r.corners != 4) continue;

@@ -162,6 +162,7 @@ TEST_F(BasisTest, NegativeAxesGiveSignedRows) {
       {{-4096, 0, 0, 0, -4096, 0}, {-u, 0, 0, 0, -u, 0, 0, 0, u}},
       {{0, 0, -4096, -4096, 0, 0}, {0, 0, -u, -u, 0, 0, 0, u, 0}},
       {{0, -4096, 0, 0, 0, -4096}, {0, -u, 0, 0, 0, -u, u, 0, 0}},
+      {{0, 0, 4096, 0, 4096, 0}, {0, 0, u, 0, u, 0, -u, 0, 0}}, // p's z differs from q's x
   };
   for (const Case &c : cases) {
     put_vectors(c.pq);

@@ -109,6 +109,7 @@ TEST_F(MessageStepTest, GlyphsFromTheLookupAreRenderedUploadedAndCounted) {
     const u32 buffer = cpu.gpr[29] - 16 - 152 + 16;
     // Delay 0: rendered into the next upload slot, counted and placed.
     step();
+    for (u32 callee : {kLookup, kRasterise, kUpload}) ASSERT_FALSE(stub_calls(callee).empty()) << std::hex << callee;
     EXPECT_EQ(stub_calls(kLookup).back().gpr[4], kText);
     EXPECT_EQ(stub_calls(kRasterise).back().gpr[4], 15u);
     EXPECT_EQ(stub_calls(kRasterise).back().gpr[5], kGlyph);

@@ -199,6 +199,8 @@ TEST_F(FlatQuads, DropsOnEitherFlagTestAndNonPositiveArea) {
       {"reversed", {{{0, 0}, {0, 100}, {100, 0}, {100, 100}}}, {1000, 1000, 1000, 1000}, dropped_early},
       {"corner 0 too near", {{{0, 0}, {100, 0}, {0, 100}, {100, 100}}}, {1, 1000, 1000, 1000}, dropped_early},
       {"vertex 3 too near", {{{0, 0}, {100, 0}, {0, 100}, {100, 100}}}, {1000, 1000, 1000, 1}, dropped_at_vertex_3},
+      // Deep enough that its depth cue fits: no flag at all.
+      {"vertex 3 with FLAG 0", {{{0, 0}, {100, 0}, {0, 100}, {100, 100}}}, {1000, 1000, 1000, 20000}, drawn},
       {"vertex 3 off screen", {{{0, 0}, {100, 0}, {0, 100}, {3000, 100}}}, {1000, 1000, 1000, 1000},
        dropped_at_vertex_3},
   };

@@ -143,6 +143,22 @@ TEST_F(DirectGouraudTriangles, DrawsOnePacketIntoItsEntry) {
   }
 }
 
+// Vertex indices are half-words read unsigned: the top half of the range
+// addresses past 32768 vertices.
+TEST_F(DirectGouraudTriangles, VertexIndicesFromTheTopHalfOfTheRange) {
+  for (const Member &m : kMembers) {
+    screen_vertex(0x8000, -40, -30, 1200), screen_vertex(0x8001, 50, -20, 1300), screen_vertex(0x8002, -10, 60, 1400);
+    const Tri t{{0x8000, 0x8001, 0x8002}, {0, 1, 2}, {0x30405060u, 0x12708090u, 0x34A0B0C0u}};
+    put_tri(0, t);
+    const Words w = expect(m, t);
+    clear_ot();
+    in_all_modes([&](RunMode mode) {
+      EXPECT_EQ(run(m, 1), kPrims + kPacket) << m.name << " " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(packet(kPrims), w) << m.name << " " << psx_test::run_mode_name(mode);
+    });
+  }
+}
+
 // OTZ 0 goes to base; with shift 0 the deepest OTZ reaches base + 262140.
 TEST_F(DirectGouraudTriangles, TheEntryIsUnboundedAndUnoffset) {
   struct Case {

@@ -1,8 +1,12 @@
 // The decode state in every run mode: the set-up's buffers from free memory,
 // the slice callback chaining a frame's slices (a width that is a multiple
-// of 16 and one that is not) and the frame wait, with its time-out run
-// straight.
+// of 16 and one that is not) and the frame wait, ended by the decoder's
+// interrupt or by its time-out, which runs straight.
 #include "tests/generated/game/movie/movie_fixture.h"
+#include "tests/support/guest_irq.h"
+
+#include "core/bus/bus.h"
+#include "core/cpu/cycles.h"
 
 namespace {
 
@@ -190,9 +194,37 @@ TEST_F(MovieDecodeTest, FrameWaitTakesADoneFrameAtOnce) {
   });
 }
 
-// Only the decoder's completion interrupt ends the wait early, and none lands
-// in a case; its 8,388,608 passes run straight only, too many for the
-// interpreted run, so no recorded case enters the wait.
+// The decoder's completion interrupt ends the wait: its handler marks the
+// frame done some passes in, and the wait takes it with no time-out.
+TEST_F(MovieDecodeTest, FrameWaitEndsWhenAnInterruptMarksTheFrameDone) {
+  constexpr u32 kIrqHandler = 0x80150400u;
+  put_code(PSX_LISTING("../../bios/events/event_delivery.s"), kIrqHandler);
+  allow_ram_code(0x80000080u, 0x80000090u);
+  put_word(0x800FFF00u, guest_movie_state + MDS_FRAME_DONE); // where the handler stores
+  put_word(0x800FFF04u, 1);
+  put_word(guest_movie_state + MDS_AREA_INDEX, 1);
+  logged(kPrint);
+  in_all_modes([&](RunMode mode) {
+    log.clear();
+    psx_test::pend_interrupt(cpu, kIrqHandler, 1);
+    psx_write_word(0x1F801070u, 0); // acknowledged: the line comes with the event
+    psx_test::raise_line_after(2001, 0, true);
+    psx_devices_service_to_now();
+    call(kWait, {guest_movie_state, 0});
+    EXPECT_TRUE(psx_test::line_event_done()) << run_mode_name(mode);
+    psx_test::line_event_detach();
+    EXPECT_EQ(state_word(MDS_FRAME_DONE), 0u) << "taken and cleared";
+    EXPECT_EQ(state_word(MDS_AREA_INDEX), 1u) << "no time-out: the area stays";
+    EXPECT_TRUE(log.empty()) << "no time-out message";
+    const u32 passes_left = word(cpu.gpr[29] - 40 + 16);
+    EXPECT_LT(passes_left, 0x7FFFFFu) << "more than one pass";
+    EXPECT_GT(passes_left, 0u);
+  });
+  psx_test::interrupts_detach();
+}
+
+// The time-out's 8,388,608 passes run straight only, too many for the
+// interpreted and the re-entering runs.
 TEST_F(MovieDecodeTest, FrameWaitTimesOutIntoTheOtherArea) {
   put_area(0, 0, 0, 320, 240);
   put_area(1, 8, 240, 320, 240);

@@ -61,6 +61,12 @@ TEST_F(PlayClockTest, AdvancesOneFrameWithItsCarries) {
       {{0, 0xFFFFFFFFu, 59, 29}, {1, 0, 0, 0}, 4},
       {{250, 59, 59, 29}, {51, 0, 0, 0}, 4},
       {{0xFFFFFFFFu, 59, 59, 29}, {0, 0, 0, 0}, 4},
+      // A field that becomes 0xFFFFFFFF: its quotient's high word has the
+      // top bit, and the remainder is still exact (unsigned).
+      {{0, 0, 0, 0xFFFFFFFEu}, {0, 0, 0, 15}, 1},
+      {{0, 0, 0xFFFFFFFEu, 29}, {0, 0, 15, 0}, 2},
+      {{0, 0xFFFFFFFEu, 59, 29}, {0, 15, 0, 0}, 3},
+      {{0xFFFFFFFEu, 59, 59, 29}, {95, 0, 0, 0}, 4},
   };
   for (const auto &c : cases) {
     put_clock(c.before);

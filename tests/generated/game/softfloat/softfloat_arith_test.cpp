@@ -78,6 +78,7 @@ TEST_F(ArithTest, DivisionRoundsToNearestGivesAllOnesForZeroAndDenormalsBelowRan
                       {kNegZero, bits(-5.0), 0, {}, 0},
                       {bits(1e308), bits(1e-10), kInf, {0x302}, 15},
                       {kMax, bits(0.5), kInf, {0x302}, 15},
+                      {hl(0x00100000u, 0), kOne, hl(0x00100000u, 0), {}, 0}, // e 0: still normal
                       {hl(0x00100000u, 0), kTwo, hl(0x00080000u, 0), {}, 0},
                       {bits(std::ldexp(1.0, -1000)), bits(std::ldexp(1.0, 60)), hl(0, 0x00004000u), {}, 0},
                       {kInf, kTwo, hl(0x7FE00000u, 0), {}, 0},

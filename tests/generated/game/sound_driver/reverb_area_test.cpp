@@ -165,12 +165,14 @@ TEST_F(ReverbAreaTest, AStartPastTheEndOrATransferThatGaveUpGivesMinusOne) {
   }
 }
 
-// [A, end of sound memory) against the used blocks, A = 0x8000 bytes.
+// [A, end of sound memory) against the used blocks, A = 0x8000 bytes
+// unless a row gives another; both compares are unsigned.
 TEST_F(ReverbAreaTest, TheOverlapTestsWalkTheBlockTable) {
   const struct {
     const char *what;
     std::vector<std::pair<u32, u32>> entries;
     u32 expected;
+    u32 at = 0x8000;
   } cases[] = {
       {"the last entry first", {{kLast | 0x1010, 0x7EFF0}}, 0},
       {"a block far above", {{0x1000, 0x100}, {0x70000, 0x10}, {kLast | 0x70010, 0x10}}, 1},
@@ -181,6 +183,8 @@ TEST_F(ReverbAreaTest, TheOverlapTestsWalkTheBlockTable) {
                                                      {0xC0009000u, 0}, {kLast, 0}}, 0},
       {"an unused entry before a used one", {{kUnused | kLast | 0x100, 0}, {0x30009000u, 0x10}, {kLast, 0}}, 1},
       {"bits 28-29 are no address", {{0x30007000u, 0x1000}, {kLast, 0}}, 0},
+      {"a block below A whose end has the top bit", {{0x7000, 0xF0000000u}, {kLast, 0}}, 1},
+      {"a block below an A with the top bit", {{0x7000, 0x10}, {kLast, 0}}, 0, 0x80000000u},
   };
   for (const auto &c : cases) {
     table({});
@@ -192,8 +196,8 @@ TEST_F(ReverbAreaTest, TheOverlapTestsWalkTheBlockTable) {
     }
     in_all_modes([&](RunMode mode) {
       record_stores();
-      EXPECT_EQ(call(kOverlapBytes, {0x8000}), c.expected) << c.what << ", " << psx_test::run_mode_name(mode);
-      EXPECT_EQ(call(kOverlapUnits, {0x1000}), c.expected) << c.what;
+      EXPECT_EQ(call(kOverlapBytes, {c.at}), c.expected) << c.what << ", " << psx_test::run_mode_name(mode);
+      EXPECT_EQ(call(kOverlapUnits, {c.at >> 3}), c.expected) << c.what;
       EXPECT_TRUE(stores().empty());
     });
   }

@@ -125,6 +125,10 @@ TEST_F(SoundKeyOnTest, VolumePipelineInBothSetUps) {
       {"program -127, program pan 0x30", 127, 127, 0x81, 127, false, 0, 0, 64, 0x30, 64, 0, 53297, 59331, 53297,
        59331},
       {"mono -1 is stereo", 127, 127, 127, 100, false, 0, 0, 64, 64, 0, 0xFFFF, 12900, 0, 12900, 0},
+      // A negative sequence note: each square's low word has its top bit
+      // set, and the division by 16383 is unsigned.
+      {"sequence, note volume -64, squared unsigned", 127, 0xC0, 127, 127, true, 127, 64, 64, 64, 64, 0, 528, 48961,
+       528, 48961},
   };
   for (const Volumes &c : cases) {
     volumes(c);

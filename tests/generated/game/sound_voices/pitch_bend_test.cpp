@@ -105,14 +105,17 @@ TEST_F(SoundPitchBendTest, AVoiceThatDoesNotMatchIsNotTouched) {
 TEST_F(SoundPitchBendTest, BendingASourceCountsTheVoicesItBent) {
   load_listing(PSX_LISTING("pitch_bend.s"), kBendOne);
   stub(kSelect, 0xFFFFFFFFu); // refused: the previous selection stays
+  // Voice 0 matches too, so a count of 0 or less that let one pass run
+  // would bend it and count it.
   const struct {
     s8 count;
     u32 bent;
-  } cases[] = {{24, 3}, {20, 2}, {0, 0}, {-1, 0}};
-  for (u32 v : {3u, 11u, 22u}) effect_on(v, 33, 2, 5);
+  } cases[] = {{24, 4}, {20, 3}, {1, 1}, {0, 0}, {-1, 0}};
+  for (u32 v : {0u, 3u, 11u, 22u}) effect_on(v, 33, 2, 5);
   effect_on(12, 33, 2, 6);
   for (const auto &c : cases) {
     cpu.write_byte(guest_voice_count, (u8)c.count);
+    cpu.write_byte(guest_voice_dirty_flags, 0);
     put_half(guest_note_source, 0);
     in_all_modes([&](RunMode mode) {
       const char *m = psx_test::run_mode_name(mode);
@@ -126,6 +129,7 @@ TEST_F(SoundPitchBendTest, BendingASourceCountsTheVoicesItBent) {
         EXPECT_EQ(p.gpr[4], 60u) << "0x10040 bends as 64 " << m;
         EXPECT_EQ(p.gpr[5], 0u) << m;
       }
+      EXPECT_EQ(cpu.read_byte(guest_voice_dirty_flags), c.bent ? 0x04u : 0u) << "voice 0 " << m;
     });
   }
 }
