@@ -440,12 +440,12 @@ std::vector<Step> first_run_steps() {
       list("the listing of the empty card", {}),
       create("the save is created, three blocks", kNameText, kSaveBlocks, 0),
       create("a create of the same name finds it", kNameText, 1, 6),
-      {"the save is opened for writing", call(kOpen, {kChannel, kNameText, 2}), 0},
+      {"the save is opened for writing", call(kOpen, {kChannel, kNameText, 2}), 0, 0, kNone, true},
       {"a second open is refused", call(kOpen, {kChannel, kNameText, 2}), (uint32_t)-1},
       {"a write at an offset not in sectors is refused", call(kWriteStart, {kSaveData, 0x40, 0x80}), 0},
       {"a write of a count not in sectors is refused", call(kWriteStart, {kSaveData, 0, 0x40}), 0},
       {"the save's three blocks are written", operation(kWriteStart, {kSaveData, 0, kSaveBytes}), 1, CARD_OP_WRITE, 0, true},
-      {"the file is closed", call(kCloseFile)},
+      {"the file is closed", call(kCloseFile), kNone, 0, kNone, true},
       {"a read with no file open is refused", call(kReadStart, {kReadBack, 0, 128}), 0},
       list("the listing shows the save", {listed_entry(kName, kSaveBlocks)}),
       read_by_name("the save is read back by name", kNameText, 0, kSeed),
@@ -467,7 +467,7 @@ std::vector<Step> first_run_steps() {
       {"the manager is stopped again", call(kStopManager)},
   };
 }
-constexpr size_t kWriteStep = 12, kLibraryStopStep = 22, kRestartStep = 23, kReinstallStep = 27;
+constexpr size_t kOpenStep = 8, kWriteStep = 12, kCloseStep = 13, kLibraryStopStep = 22, kRestartStep = 23, kReinstallStep = 27;
 
 // The next run on the card file the first left: its manager finds the
 // save, reads it back and deletes it.
@@ -641,10 +641,13 @@ TEST_F(GameSavesE2E, EveryStepOfTheFirstRunGivesWhatTheManagerReports) {
 }
 
 TEST_F(GameSavesE2E, TheSaveIsOnTheCardAndInItsFileAsWritten) {
-  const auto card = first_->card_after(kWriteStep);
-  ASSERT_TRUE(card) << "no card after the write";
-  EXPECT_EQ(save_failures(*card, kName, game_saves::save_bytes(kSeed), first_->dir.path() / "disk_12.bin"), "");
-  EXPECT_EQ(first_->disk_after(kWriteStep), card->bytes()) << "the card file after the write";
+  const auto opened = first_->card_after(kOpenStep), card = first_->card_after(kWriteStep);
+  ASSERT_TRUE(opened && card) << "no card after the open or the write";
+  EXPECT_EQ(save_failures(*card, kName, game_saves::save_bytes(kSeed), first_->dir.path() / "disk_13.bin"), "");
+  // The save is whole once its file is closed; till then its file holds
+  // the card as the open found it.
+  EXPECT_EQ(first_->disk_after(kWriteStep), opened->bytes()) << "the card file after the write, the file open";
+  EXPECT_EQ(first_->disk_after(kCloseStep), card->bytes()) << "the card file after the close";
   EXPECT_EQ(MemcardImage::file_bytes(first_->card_file()), card->bytes()) << "the card file at the end";
 }
 
