@@ -124,11 +124,13 @@ std::string listed_entry(const std::string &name, uint32_t blocks) {
 
 // An exit signal the run sends itself at a vertical blank once the table
 // is at step `step` (the row it runs or waits on) and that step has
-// written `writes` sectors on the card.
+// written `writes` sectors on the card; with `file_open`, once the manager
+// also holds its file open.
 struct Signal {
   int signo;
   size_t step;
   uint32_t writes;
+  bool file_open = false;
 };
 
 // --- the child: what it watches ---------------------------------------------------
@@ -231,6 +233,7 @@ bool send_signals(uint64_t frame) {
   while (w.sent < w.signals.size()) {
     const Signal &s = w.signals[w.sent];
     if (w.row < s.step || (w.row == s.step && w.row_writes < s.writes)) break;
+    if (s.file_open && ram_word(guest_card_file_fd) >= 16) break;
     if (w.sent++ == 0) w.sent_frame = frame;
     w.listings.push_back("signal " + std::to_string(w.row) + " " + std::to_string(w.row_writes));
     keep_results();
@@ -691,8 +694,9 @@ struct Cut {
 };
 
 // The cuts, in the order of their runs: each signal at a point of the
-// save, by the save's sectors written.
-constexpr uint32_t kCutWrites = game_saves::kSaveBytes / 128, kSecondBlockMiddle = 64 + 32;
+// save, by the save's sectors written. The save is of two blocks.
+constexpr uint32_t kCutBlocks = 2, kCutBytes = kCutBlocks * game_saves::kBlockBytes, kCutWrites = kCutBytes / 128;
+constexpr uint32_t kSecondBlockMiddle = 64 + 32;
 const Cut kCuts[] = {
     {"SIGTERM just after the create", Flow::Create, {{SIGTERM, 1, 0}}, Keeps::Created, false},
     {"SIGINT just after the open", Flow::Open, {{SIGINT, 1, 0}}, Keeps::New, true},
@@ -702,6 +706,7 @@ const Cut kCuts[] = {
     {"SIGTERM just after the close", Flow::Open, {{SIGTERM, 3, 0}}, Keeps::New, false},
     {"SIGTERM mid-write of the second block, a second after the last sector", Flow::Open,
      {{SIGTERM, 1, kSecondBlockMiddle}, {SIGTERM, 1, kCutWrites}}, Keeps::Old, true},
+    {"SIGTERM just after the write by name's open", Flow::ByName, {{SIGTERM, 0, 0, true}}, Keeps::New, true},
     {"SIGTERM mid-write by name", Flow::ByName, {{SIGTERM, 0, kSecondBlockMiddle}}, Keeps::New, true},
     {"SIGTERM after the first sector of a write by name, a second mid-write of its second block", Flow::ByName,
      {{SIGTERM, 0, 1}, {SIGTERM, 0, kSecondBlockMiddle}}, Keeps::Old, true},
@@ -713,12 +718,12 @@ constexpr uint8_t kCutOtherSeed = 0x66;
 uint8_t cut_seed(size_t k) { return (uint8_t)(0x41 + 0x0B * k); }
 std::vector<uint8_t> other_block() { return slice(game_saves::save_bytes(kCutOtherSeed), 0, game_saves::kBlockBytes); }
 // The created file's blocks, as a formatted card leaves them.
-std::vector<uint8_t> created_bytes() { return std::vector<uint8_t>(game_saves::kSaveBytes, 0xFF); }
+std::vector<uint8_t> created_bytes() { return std::vector<uint8_t>(kCutBytes, 0xFF); }
 
 // The save's bytes on the card once cut k is over.
 std::vector<uint8_t> kept_after(size_t k) {
   switch (kCuts[k].keeps) {
-  case Keeps::New: return game_saves::save_bytes(cut_seed(k));
+  case Keeps::New: return slice(game_saves::save_bytes(cut_seed(k)), 0, kCutBytes);
   case Keeps::Created: return created_bytes();
   case Keeps::Old: break;
   }
@@ -734,25 +739,25 @@ std::vector<Step> reads_what_cut_left(size_t before) {
     v.push_back(list("the listing shows the other file", {listed_entry(kOther, 1)}));
     return v;
   }
-  v.push_back(list("the listing shows the save the cut left", {listed_entry(kOther, 1), listed_entry(kName, kSaveBlocks)}));
+  v.push_back(list("the listing shows the save the cut left", {listed_entry(kOther, 1), listed_entry(kName, kCutBlocks)}));
   v.push_back(read_by_name("the save is read back as the cut left it", kNameText, 0, 0, kept_after(before)));
   return v;
 }
 
 // The save's steps: the create, the open for writing, the write of its
-// three blocks and the close; or one write by name.
+// two blocks and the close; or one write by name.
 std::vector<Step> save_steps(Flow flow) {
   using namespace game_saves;
   const Step open{"the save is opened for writing", call(kOpen, {kChannel, kNameText, 2}), 0};
-  const Step write{"the save's three blocks are written", operation(kWriteStart, {kSaveData, 0, kSaveBytes}), 1,
+  const Step write{"the save's two blocks are written", operation(kWriteStart, {kSaveData, 0, kCutBytes}), 1,
                    CARD_OP_WRITE, 0};
   const Step close{"the file is closed", call(kCloseFile)};
   switch (flow) {
-  case Flow::Create: return {create("the save is created", kNameText, kSaveBlocks, 0), open, write, close};
+  case Flow::Create: return {create("the save is created", kNameText, kCutBlocks, 0), open, write, close};
   case Flow::Open: return {open, write, close};
   case Flow::ByName: break;
   }
-  return {{"the save is written by name", operation(kWriteByName, {kChannel, kNameText, kSaveData, 0}, {kSaveBytes}), 1,
+  return {{"the save is written by name", operation(kWriteByName, {kChannel, kNameText, kSaveData, 0}, {kCutBytes}), 1,
            CARD_OP_WRITE_BY_NAME, 0}};
 }
 
@@ -897,7 +902,8 @@ TEST_F(GameSavesE2E, TheErrorRoadsLeaveTheirCardsByTheCardsFormat) {
 }
 
 // The cut came where its case puts it: at its step, after as many sector
-// writes, and mid-write only while sectors remain.
+// writes: none for a cut before the first, and mid-write only while
+// sectors remain.
 std::string cut_failures(const SavesRun &r, const Cut &c, size_t first) {
   std::string out;
   const std::vector<std::string> sent = r.lines("signal ");
@@ -908,7 +914,10 @@ std::string cut_failures(const SavesRun &r, const Cut &c, size_t first) {
     size_t row = 0;
     uint32_t writes = 0;
     in >> row >> writes;
-    if (row != first + s.step || writes < s.writes || (s.writes && s.writes < kCutWrites && writes >= kCutWrites))
+    const bool at_writes = s.writes == 0           ? writes == 0
+                           : s.writes < kCutWrites ? writes >= s.writes && writes < kCutWrites
+                                                   : writes >= s.writes;
+    if (row != first + s.step || !at_writes)
       out += "signal " + std::to_string(i) + " at step " + std::to_string(row) + " after " + std::to_string(writes) +
              " sector writes\n";
   }
@@ -925,7 +934,7 @@ std::string kept_failures(const SavesRun &r, size_t k) {
   if (card->entry(0) != MemcardImage::Entry{MemcardImage::kFirst, (int32_t)game_saves::kBlockBytes, -1, kOther} ||
       card->file_data(0) != other_block())
     out += "the other file is not whole\n";
-  for (uint32_t e = 1 + game_saves::kSaveBlocks; e < MemcardImage::kBlocks; ++e)
+  for (uint32_t e = 1 + kCutBlocks; e < MemcardImage::kBlocks; ++e)
     if (card->entry(e).state != MemcardImage::kFree) out += "entry " + std::to_string(e) + " is in use\n";
   return out;
 }
