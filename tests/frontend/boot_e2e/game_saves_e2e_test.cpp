@@ -107,13 +107,20 @@ Step list(const char *name, std::vector<std::string> listed) {
   return {name, call(kList, {kChannel, kPattern, game_saves::kDirectory, game_saves::kDirCount}, {0, 15}), 0, 0, kNone,
           false, std::move(listed)};
 }
-// A read by name of as many bytes as it should give (a save's when none
-// are named), the save of `seed` when that is not 0.
-Step read_by_name(const char *name, uint32_t text, uint32_t result, uint8_t seed = 0, std::vector<uint8_t> bytes = {}) {
-  if (seed) bytes = game_saves::save_bytes(seed);
-  const uint32_t count = bytes.empty() ? game_saves::kSaveBytes : (uint32_t)bytes.size();
+// A read by name of `count` bytes, which should be `bytes` (any when none).
+Step read_by_name_of(const char *name, uint32_t text, uint32_t result, uint32_t count, std::vector<uint8_t> bytes) {
   return {name, operation(kReadByName, {kChannel, text, game_saves::kReadBack, 0}, {count}, true), 1,
           CARD_OP_READ_BY_NAME, result, false, {}, std::move(bytes)};
+}
+// A save's read by name, which gives the save of `seed` when that is not 0.
+Step read_by_name(const char *name, uint32_t text, uint32_t result, uint8_t seed = 0) {
+  std::vector<uint8_t> bytes = seed ? game_saves::save_bytes(seed) : std::vector<uint8_t>();
+  return read_by_name_of(name, text, result, game_saves::kSaveBytes, std::move(bytes));
+}
+// A read by name of these bytes, the whole file.
+Step read_back(const char *name, uint32_t text, std::vector<uint8_t> bytes) {
+  const uint32_t count = (uint32_t)bytes.size();
+  return read_by_name_of(name, text, 0, count, std::move(bytes));
 }
 Step create(const char *name, uint32_t text, uint32_t blocks, uint32_t v0) {
   return {name, call(kCreate, {kChannel, text, blocks}), v0};
@@ -226,8 +233,8 @@ void keep_results() {
 // (40 s of game time) and a little more.
 constexpr uint64_t kExitFrames = 2600;
 
-// The signals whose moment has come are sent; whether any was. A run
-// asked to exit ends by itself or fails.
+// The signals whose moment has come are sent; whether any has been. A run
+// asked to exit ends by itself, or fails.
 bool send_signals(uint64_t frame) {
   Watch &w = s_w;
   while (w.sent < w.signals.size()) {
@@ -279,7 +286,8 @@ bool watch_vblank(uint64_t frame) {
     g_mc.ctx[0].flag = MC_FLAG_START_UP;
     w.swap_in.clear();
   }
-  return send_signals(frame) ? false : state(0) == game_saves::kDone;
+  const bool cut = send_signals(frame);
+  return !cut && state(0) == game_saves::kDone;
 }
 
 void watch_report(std::ostream &out) {
@@ -538,7 +546,8 @@ std::vector<Step> first_run_steps() {
       {"the manager is stopped again", call(kStopManager)},
   };
 }
-constexpr size_t kOpenStep = 8, kWriteStep = 12, kCloseStep = 13, kLibraryStopStep = 22, kRestartStep = 23, kReinstallStep = 27;
+constexpr size_t kOpenStep = 8, kWriteStep = 12, kCloseStep = 13;
+constexpr size_t kLibraryStopStep = 22, kRestartStep = 23, kReinstallStep = 27;
 
 // The next run on the card file the first left: its manager finds the
 // save, reads it back and deletes it.
@@ -739,8 +748,9 @@ std::vector<Step> reads_what_cut_left(size_t before) {
     v.push_back(list("the listing shows the other file", {listed_entry(kOther, 1)}));
     return v;
   }
-  v.push_back(list("the listing shows the save the cut left", {listed_entry(kOther, 1), listed_entry(kName, kCutBlocks)}));
-  v.push_back(read_by_name("the save is read back as the cut left it", kNameText, 0, 0, kept_after(before)));
+  v.push_back(
+      list("the listing shows the save the cut left", {listed_entry(kOther, 1), listed_entry(kName, kCutBlocks)}));
+  v.push_back(read_back("the save is read back as the cut left it", kNameText, kept_after(before)));
   return v;
 }
 
@@ -781,7 +791,7 @@ Setup cut_setup(size_t k) {
 // file whole.
 Setup after_cuts_setup() {
   Setup s{reads_what_cut_left(kCutCount - 1), std::nullopt};
-  s.steps.push_back(read_by_name("the other file is read back", kOtherText, 0, 0, other_block()));
+  s.steps.push_back(read_back("the other file is read back", kOtherText, other_block()));
   s.steps.push_back({"the manager is stopped", call(kStopManager)});
   return s;
 }
@@ -792,7 +802,8 @@ class GameSavesE2E : public testing::Test {
     first_ = run_saves({first_run_steps(), std::nullopt});
     next_ = run_saves({next_run_steps(), std::nullopt}, first_->card_file());
     for (size_t i = 0; i < kRoadCount; ++i) roads_[i] = run_saves(kRoads[i].setup());
-    for (size_t k = 0; k < kCutCount; ++k) cuts_[k] = run_saves(cut_setup(k), k ? cuts_[k - 1]->card_file() : fs::path());
+    for (size_t k = 0; k < kCutCount; ++k)
+      cuts_[k] = run_saves(cut_setup(k), k ? cuts_[k - 1]->card_file() : fs::path());
     after_cuts_ = run_saves(after_cuts_setup(), cuts_[kCutCount - 1]->card_file());
   }
   static void TearDownTestSuite() {
