@@ -9,7 +9,9 @@
 // in the slot: the result of the call, the kind and result of the
 // completion and what the completion callback is told; and the card by its
 // format: the directory frames, the block chains, the bytes of the save,
-// the card file on disk.
+// the card file on disk. Saves cut by exit signals at points of the
+// manager's save leave the card file with the save wholly old or wholly
+// new, and the next run's manager reads it back so.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,11 +23,13 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/bus/bus.h"
 #include "devices/sio/memcard.h"
+#include "devices/sio/memcard_proto.h"
 #include "devices/sio/memcard_state.h"
 #include "generated/game/card_manager/guest_game_card_manager.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
@@ -75,10 +79,9 @@ struct Step {
   uint32_t kind = 0;       // an operation's: its kind and result at completion
   uint32_t result = kNone;
   bool snapshot = false;   // the card and its file are kept after the step
-  // A listing's entries ("name size"); a read by name's bytes, the save of
-  // this seed.
+  // A listing's entries ("name size"); the bytes a read by name gives.
   std::vector<std::string> listed = {};
-  uint8_t read_seed = 0;
+  std::vector<uint8_t> read = {};
 };
 
 Row call(uint32_t routine, std::vector<uint32_t> a = {}, std::vector<uint32_t> stack = {}) {
@@ -104,9 +107,20 @@ Step list(const char *name, std::vector<std::string> listed) {
   return {name, call(kList, {kChannel, kPattern, game_saves::kDirectory, game_saves::kDirCount}, {0, 15}), 0, 0, kNone,
           false, std::move(listed)};
 }
+// A read by name of `count` bytes, which should be `bytes` (any when none).
+Step read_by_name_of(const char *name, uint32_t text, uint32_t result, uint32_t count, std::vector<uint8_t> bytes) {
+  return {name, operation(kReadByName, {kChannel, text, game_saves::kReadBack, 0}, {count}, true), 1,
+          CARD_OP_READ_BY_NAME, result, false, {}, std::move(bytes)};
+}
+// A save's read by name, which gives the save of `seed` when that is not 0.
 Step read_by_name(const char *name, uint32_t text, uint32_t result, uint8_t seed = 0) {
-  return {name, operation(kReadByName, {kChannel, text, game_saves::kReadBack, 0}, {game_saves::kSaveBytes}, true), 1,
-          CARD_OP_READ_BY_NAME, result, false, {}, seed};
+  std::vector<uint8_t> bytes = seed ? game_saves::save_bytes(seed) : std::vector<uint8_t>();
+  return read_by_name_of(name, text, result, game_saves::kSaveBytes, std::move(bytes));
+}
+// A read by name of these bytes, the whole file.
+Step read_back(const char *name, uint32_t text, std::vector<uint8_t> bytes) {
+  const uint32_t count = (uint32_t)bytes.size();
+  return read_by_name_of(name, text, 0, count, std::move(bytes));
 }
 Step create(const char *name, uint32_t text, uint32_t blocks, uint32_t v0) {
   return {name, call(kCreate, {kChannel, text, blocks}), v0};
@@ -114,6 +128,17 @@ Step create(const char *name, uint32_t text, uint32_t blocks, uint32_t v0) {
 std::string listed_entry(const std::string &name, uint32_t blocks) {
   return name + " " + std::to_string(blocks * game_saves::kBlockBytes);
 }
+
+// An exit signal the run sends itself at a vertical blank once the table
+// is at step `step` (the row it runs or waits on) and that step has
+// written `writes` sectors on the card; with `file_open`, once the manager
+// also holds its file open.
+struct Signal {
+  int signo;
+  size_t step;
+  uint32_t writes;
+  bool file_open = false;
+};
 
 // --- the child: what it watches ---------------------------------------------------
 
@@ -125,6 +150,12 @@ struct Watch {
   size_t swap_before = kNone;
   std::vector<uint8_t> swap_in;
   uint32_t seen = 0; // steps whose completion the watch has taken
+  std::vector<Signal> signals;
+  size_t sent = 0;
+  uint64_t sent_frame = 0;
+  // The step the table is at, the sectors it has written on the card (by
+  // the card's command log) and the log's records counted.
+  uint32_t row = 0, row_writes = 0, txns = 0;
   std::vector<uint64_t> frames;
   std::vector<std::string> listings;
   uint64_t frame = 0;
@@ -156,7 +187,24 @@ void put_ram_word(uint32_t addr, uint32_t v) {
   for (int i = 0; i < 4; ++i) ram[(addr & 0x1FFFFCu) + i] = (uint8_t)(v >> (8 * i));
 }
 
+// Sector writes the card completed, each counted to the step the table
+// was at.
+void count_writes() {
+  Watch &w = s_w;
+  const SioCardTxn *log = nullptr;
+  const uint32_t closed = sio_get_card_txns(&log, nullptr, nullptr);
+  if (state(4) != w.row) {
+    w.row = state(4);
+    w.row_writes = 0;
+  }
+  for (; w.txns != closed; ++w.txns) {
+    const SioCardTxn &t = log[w.txns % SIO_CARD_TXN_CAPACITY];
+    if (t.port == 0 && t.cmd == 'W' && t.outcome == SIO_TXN_COMPLETED) ++w.row_writes;
+  }
+}
+
 void watch_dispatch(uint32_t pc) {
+  if (!s_w.signals.empty()) count_writes();
   if (!s_w.started) {
     s_w.started = true;
     game_functions::watch_start();
@@ -167,6 +215,39 @@ void watch_dispatch(uint32_t pc) {
     for (uint32_t k = 0; k < 3; ++k) put_ram_word(kStopWords + 4 * k, kernel_image_word(handler + 0x70 + 4 * k));
   }
   game_functions::watch_dispatch(pc);
+}
+
+// What the table and the watch hold: at the end, and before each signal
+// (a second one ends the process at once).
+void keep_results() {
+  const uint8_t *ram = memory_get_ram_ptr();
+  keep(s_w.dir / "saves.bin", ram + (game_saves::kState & 0x1FFFFFu), game_saves::kSaveData - game_saves::kState);
+  keep(s_w.dir / "read_part.bin", ram + (kReadPart & 0x1FFFFFu), game_saves::kBlockBytes);
+  std::ofstream side(s_w.dir / "saves.txt");
+  for (size_t i = 0; i < s_w.frames.size(); ++i) side << "frame " << i << ' ' << s_w.frames[i] << '\n';
+  for (const std::string &l : s_w.listings) side << l << '\n';
+  for (uint32_t f : game_functions::entered()) side << "entered " << f << '\n';
+}
+
+// Frames an exit may take once asked for: the longest wait for a save
+// (40 s of game time) and a little more.
+constexpr uint64_t kExitFrames = 2600;
+
+// The signals whose moment has come are sent; whether any has been. A run
+// asked to exit ends by itself, or fails.
+bool send_signals(uint64_t frame) {
+  Watch &w = s_w;
+  while (w.sent < w.signals.size()) {
+    const Signal &s = w.signals[w.sent];
+    if (w.row < s.step || (w.row == s.step && w.row_writes < s.writes)) break;
+    if (s.file_open && ram_word(guest_card_file_fd) >= 16) break;
+    if (w.sent++ == 0) w.sent_frame = frame;
+    w.listings.push_back("signal " + std::to_string(w.row) + " " + std::to_string(w.row_writes));
+    keep_results();
+    kill(getpid(), s.signo);
+  }
+  if (w.sent && frame - w.sent_frame > kExitFrames) std::_Exit(95);
+  return w.sent != 0;
 }
 
 bool watch_vblank(uint64_t frame) {
@@ -189,9 +270,9 @@ bool watch_vblank(uint64_t frame) {
                              std::to_string(ram_word(at + 24)));
       }
     }
-    if (step.read_seed)
+    if (!step.read.empty())
       keep(w.dir / ("read_" + std::to_string(w.seen) + ".bin"),
-           memory_get_ram_ptr() + (game_saves::kReadBack & 0x1FFFFFu), game_saves::kSaveBytes);
+           memory_get_ram_ptr() + (game_saves::kReadBack & 0x1FFFFFu), step.read.size());
     if (!step.snapshot) continue;
     std::vector<uint8_t> card(MEMCARD_SIZE);
     if (memcard_export_raw(0, card.data()) == 0)
@@ -205,18 +286,13 @@ bool watch_vblank(uint64_t frame) {
     g_mc.ctx[0].flag = MC_FLAG_START_UP;
     w.swap_in.clear();
   }
-  return state(0) == game_saves::kDone;
+  const bool cut = send_signals(frame);
+  return !cut && state(0) == game_saves::kDone;
 }
 
 void watch_report(std::ostream &out) {
   out << "done_frame_saves " << s_w.frame << '\n';
-  const uint8_t *ram = memory_get_ram_ptr();
-  keep(s_w.dir / "saves.bin", ram + (game_saves::kState & 0x1FFFFFu), game_saves::kSaveData - game_saves::kState);
-  keep(s_w.dir / "read_part.bin", ram + (kReadPart & 0x1FFFFFu), game_saves::kBlockBytes);
-  std::ofstream side(s_w.dir / "saves.txt");
-  for (size_t i = 0; i < s_w.frames.size(); ++i) side << "frame " << i << ' ' << s_w.frames[i] << '\n';
-  for (const std::string &l : s_w.listings) side << l << '\n';
-  for (uint32_t f : game_functions::entered()) side << "entered " << f << '\n';
+  keep_results();
 }
 
 // --- the parent: one run and what it left ------------------------------------------
@@ -292,6 +368,7 @@ struct Setup {
   uint8_t save_seed = 0x31;
   size_t swap_before = kNone;
   std::vector<uint8_t> swap_in = {};
+  std::vector<Signal> signals = {};
 };
 
 SavesRun *run_saves(const Setup &setup, const fs::path &card_from = {}) {
@@ -309,6 +386,7 @@ SavesRun *run_saves(const Setup &setup, const fs::path &card_from = {}) {
   s_w.steps = setup.steps;
   s_w.swap_before = setup.swap_before;
   s_w.swap_in = setup.swap_in;
+  s_w.signals = setup.signals;
   RunSpec how;
   how.args = {"--headless", "--game", game_start::shipped_game_toml(), "--disc", (run->dir.path() / "game.iso").string(),
               "--memcard-dir", (run->dir.path() / "cards").string()};
@@ -347,11 +425,11 @@ std::string hex(uint32_t v) {
 // then what the completion callback was told: every operation that
 // completed while it was set, in order (the start-up and the card library's
 // start clear it).
-std::string step_failures(const SavesRun &r) {
+std::string step_failures(const SavesRun &r, size_t upto = kNone) {
   std::string out;
   std::vector<std::pair<uint32_t, uint32_t>> want_told;
   bool callback = false;
-  for (size_t i = 0; i < r.steps.size(); ++i) {
+  for (size_t i = 0; i < r.steps.size() && i < upto; ++i) {
     const Step &s = r.steps[i];
     const game_saves::RowResult got = r.result(i);
     const std::string head = "step " + std::to_string(i) + " (" + s.name + "): ";
@@ -367,13 +445,14 @@ std::string step_failures(const SavesRun &r) {
       for (const std::string &l : r.listed(i)) out += " [" + l + "]";
       out += "\n";
     }
-    if (s.read_seed && got.result == 0 && r.read_by(i) != game_saves::save_bytes(s.read_seed))
+    if (!s.read.empty() && got.result == 0 && r.read_by(i) != s.read)
       out += head + "the bytes read are not the save's\n";
     if (s.row.routine == kSetCallback) callback = s.row.a[0] == game_saves::kCallback;
     if (s.row.routine == kStartLibrary) callback = false;
     if (callback && s.row.operation && s.result != kNone) want_told.push_back({s.kind, s.result});
   }
-  const auto told = r.told();
+  auto told = r.told();
+  if (upto < r.steps.size()) told.resize(std::min(told.size(), want_told.size()));
   if (told != want_told) {
     out += "the callback was told:";
     for (const auto &t : told) out += " (" + hex(t.first) + ", " + hex(t.second) + ")";
@@ -440,12 +519,12 @@ std::vector<Step> first_run_steps() {
       list("the listing of the empty card", {}),
       create("the save is created, three blocks", kNameText, kSaveBlocks, 0),
       create("a create of the same name finds it", kNameText, 1, 6),
-      {"the save is opened for writing", call(kOpen, {kChannel, kNameText, 2}), 0},
+      {"the save is opened for writing", call(kOpen, {kChannel, kNameText, 2}), 0, 0, kNone, true},
       {"a second open is refused", call(kOpen, {kChannel, kNameText, 2}), (uint32_t)-1},
       {"a write at an offset not in sectors is refused", call(kWriteStart, {kSaveData, 0x40, 0x80}), 0},
       {"a write of a count not in sectors is refused", call(kWriteStart, {kSaveData, 0, 0x40}), 0},
       {"the save's three blocks are written", operation(kWriteStart, {kSaveData, 0, kSaveBytes}), 1, CARD_OP_WRITE, 0, true},
-      {"the file is closed", call(kCloseFile)},
+      {"the file is closed", call(kCloseFile), kNone, 0, kNone, true},
       {"a read with no file open is refused", call(kReadStart, {kReadBack, 0, 128}), 0},
       list("the listing shows the save", {listed_entry(kName, kSaveBlocks)}),
       read_by_name("the save is read back by name", kNameText, 0, kSeed),
@@ -467,7 +546,8 @@ std::vector<Step> first_run_steps() {
       {"the manager is stopped again", call(kStopManager)},
   };
 }
-constexpr size_t kWriteStep = 12, kLibraryStopStep = 22, kRestartStep = 23, kReinstallStep = 27;
+constexpr size_t kOpenStep = 8, kWriteStep = 12, kCloseStep = 13;
+constexpr size_t kLibraryStopStep = 22, kRestartStep = 23, kReinstallStep = 27;
 
 // The next run on the card file the first left: its manager finds the
 // save, reads it back and deletes it.
@@ -602,12 +682,129 @@ const Road kRoads[] = {
 };
 constexpr size_t kRoadCount = std::size(kRoads);
 
+// --- saves cut by an exit ------------------------------------------------------------
+
+// The cut runs follow one another on one card, each started on the card
+// file the one before left. Each takes the card in, lists it and reads its
+// save back as the cut before left it, then saves anew, with a seed of its
+// own, and is cut by its signals at a point of that save. The card holds
+// another file of one block all along, saved before the first run.
+enum class Flow { Create, Open, ByName };
+// What the card file keeps of the cut save: the save (new), the one before
+// it (old), or the file the create made, its blocks as they were.
+enum class Keeps { New, Old, Created };
+
+struct Cut {
+  const char *where;
+  Flow flow;
+  std::vector<Signal> signals; // their steps counted from the save's first
+  Keeps keeps;
+  bool in_save; // the first signal comes while the save is open
+};
+
+// The cuts, in the order of their runs: each signal at a point of the
+// save, by the save's sectors written. The save is of two blocks.
+constexpr uint32_t kCutBlocks = 2, kCutBytes = kCutBlocks * game_saves::kBlockBytes, kCutWrites = kCutBytes / 128;
+constexpr uint32_t kSecondBlockMiddle = 64 + 32;
+const Cut kCuts[] = {
+    {"SIGTERM just after the create", Flow::Create, {{SIGTERM, 1, 0}}, Keeps::Created, false},
+    {"SIGINT just after the open", Flow::Open, {{SIGINT, 1, 0}}, Keeps::New, true},
+    {"SIGTERM after the first sector", Flow::Open, {{SIGTERM, 1, 1}}, Keeps::New, true},
+    {"SIGHUP mid-write of the second block", Flow::Open, {{SIGHUP, 1, kSecondBlockMiddle}}, Keeps::New, true},
+    {"SIGTERM after the last sector, before the close", Flow::Open, {{SIGTERM, 1, kCutWrites}}, Keeps::New, true},
+    {"SIGTERM just after the close", Flow::Open, {{SIGTERM, 3, 0}}, Keeps::New, false},
+    {"SIGTERM mid-write of the second block, a second after the last sector", Flow::Open,
+     {{SIGTERM, 1, kSecondBlockMiddle}, {SIGTERM, 1, kCutWrites}}, Keeps::Old, true},
+    {"SIGTERM just after the write by name's open", Flow::ByName, {{SIGTERM, 0, 0, true}}, Keeps::New, true},
+    {"SIGTERM mid-write by name", Flow::ByName, {{SIGTERM, 0, kSecondBlockMiddle}}, Keeps::New, true},
+    {"SIGTERM after the first sector of a write by name, a second mid-write of its second block", Flow::ByName,
+     {{SIGTERM, 0, 1}, {SIGTERM, 0, kSecondBlockMiddle}}, Keeps::Old, true},
+    {"two SIGTERMs just after the close", Flow::Open, {{SIGTERM, 3, 0}, {SIGTERM, 3, 0}}, Keeps::New, false},
+};
+constexpr size_t kCutCount = std::size(kCuts);
+
+constexpr uint8_t kCutOtherSeed = 0x66;
+uint8_t cut_seed(size_t k) { return (uint8_t)(0x41 + 0x0B * k); }
+std::vector<uint8_t> other_block() { return slice(game_saves::save_bytes(kCutOtherSeed), 0, game_saves::kBlockBytes); }
+// The created file's blocks, as a formatted card leaves them.
+std::vector<uint8_t> created_bytes() { return std::vector<uint8_t>(kCutBytes, 0xFF); }
+
+// The save's bytes on the card once cut k is over.
+std::vector<uint8_t> kept_after(size_t k) {
+  switch (kCuts[k].keeps) {
+  case Keeps::New: return slice(game_saves::save_bytes(cut_seed(k)), 0, kCutBytes);
+  case Keeps::Created: return created_bytes();
+  case Keeps::Old: break;
+  }
+  return kept_after(k - 1);
+}
+
+// What a run started on the card cut k left finds there: the other file,
+// and the save as the cut left it (none before the first).
+std::vector<Step> reads_what_cut_left(size_t before) {
+  using namespace game_saves;
+  std::vector<Step> v = {set_callback(), check_load("the run takes the card in", 3)};
+  if (before == kNone) {
+    v.push_back(list("the listing shows the other file", {listed_entry(kOther, 1)}));
+    return v;
+  }
+  v.push_back(
+      list("the listing shows the save the cut left", {listed_entry(kOther, 1), listed_entry(kName, kCutBlocks)}));
+  v.push_back(read_back("the save is read back as the cut left it", kNameText, kept_after(before)));
+  return v;
+}
+
+// The save's steps: the create, the open for writing, the write of its
+// two blocks and the close; or one write by name.
+std::vector<Step> save_steps(Flow flow) {
+  using namespace game_saves;
+  const Step open{"the save is opened for writing", call(kOpen, {kChannel, kNameText, 2}), 0};
+  const Step write{"the save's two blocks are written", operation(kWriteStart, {kSaveData, 0, kCutBytes}), 1,
+                   CARD_OP_WRITE, 0};
+  const Step close{"the file is closed", call(kCloseFile)};
+  switch (flow) {
+  case Flow::Create: return {create("the save is created", kNameText, kCutBlocks, 0), open, write, close};
+  case Flow::Open: return {open, write, close};
+  case Flow::ByName: break;
+  }
+  return {{"the save is written by name", operation(kWriteByName, {kChannel, kNameText, kSaveData, 0}, {kCutBytes}), 1,
+           CARD_OP_WRITE_BY_NAME, 0}};
+}
+
+Setup cut_setup(size_t k) {
+  Setup s{reads_what_cut_left(k == 0 ? kNone : k - 1), std::nullopt, cut_seed(k)};
+  const size_t first = s.steps.size();
+  for (const Step &step : save_steps(kCuts[k].flow)) s.steps.push_back(step);
+  for (Signal signal : kCuts[k].signals) {
+    signal.step += first;
+    s.signals.push_back(signal);
+  }
+  if (k == 0) {
+    MemcardImage card;
+    card.add_file(kOther, {0}, other_block());
+    s.card = card.bytes();
+  }
+  return s;
+}
+
+// The run after the last cut: the save as that cut left it, and the other
+// file whole.
+Setup after_cuts_setup() {
+  Setup s{reads_what_cut_left(kCutCount - 1), std::nullopt};
+  s.steps.push_back(read_back("the other file is read back", kOtherText, other_block()));
+  s.steps.push_back({"the manager is stopped", call(kStopManager)});
+  return s;
+}
+
 class GameSavesE2E : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     first_ = run_saves({first_run_steps(), std::nullopt});
     next_ = run_saves({next_run_steps(), std::nullopt}, first_->card_file());
     for (size_t i = 0; i < kRoadCount; ++i) roads_[i] = run_saves(kRoads[i].setup());
+    for (size_t k = 0; k < kCutCount; ++k)
+      cuts_[k] = run_saves(cut_setup(k), k ? cuts_[k - 1]->card_file() : fs::path());
+    after_cuts_ = run_saves(after_cuts_setup(), cuts_[kCutCount - 1]->card_file());
   }
   static void TearDownTestSuite() {
     delete first_;
@@ -617,15 +814,24 @@ class GameSavesE2E : public testing::Test {
       delete r;
       r = nullptr;
     }
+    for (SavesRun *&r : cuts_) {
+      delete r;
+      r = nullptr;
+    }
+    delete after_cuts_;
+    after_cuts_ = nullptr;
   }
   // Plain pointers: a run's child ends with the process's exit handlers,
   // which must neither remove the runs before it nor leave them unowned.
   static SavesRun *first_, *next_;
   static SavesRun *roads_[kRoadCount];
+  static SavesRun *cuts_[kCutCount], *after_cuts_;
 };
 SavesRun *GameSavesE2E::roads_[kRoadCount] = {};
 SavesRun *GameSavesE2E::first_ = nullptr;
 SavesRun *GameSavesE2E::next_ = nullptr;
+SavesRun *GameSavesE2E::cuts_[kCutCount] = {};
+SavesRun *GameSavesE2E::after_cuts_ = nullptr;
 
 std::string ran(const SavesRun &r) {
   std::string out;
@@ -641,10 +847,13 @@ TEST_F(GameSavesE2E, EveryStepOfTheFirstRunGivesWhatTheManagerReports) {
 }
 
 TEST_F(GameSavesE2E, TheSaveIsOnTheCardAndInItsFileAsWritten) {
-  const auto card = first_->card_after(kWriteStep);
-  ASSERT_TRUE(card) << "no card after the write";
-  EXPECT_EQ(save_failures(*card, kName, game_saves::save_bytes(kSeed), first_->dir.path() / "disk_12.bin"), "");
-  EXPECT_EQ(first_->disk_after(kWriteStep), card->bytes()) << "the card file after the write";
+  const auto opened = first_->card_after(kOpenStep), card = first_->card_after(kWriteStep);
+  ASSERT_TRUE(opened && card) << "no card after the open or the write";
+  EXPECT_EQ(save_failures(*card, kName, game_saves::save_bytes(kSeed), first_->dir.path() / "disk_13.bin"), "");
+  // The save is whole once its file is closed; till then its file holds
+  // the card as the open found it.
+  EXPECT_EQ(first_->disk_after(kWriteStep), opened->bytes()) << "the card file after the write, the file open";
+  EXPECT_EQ(first_->disk_after(kCloseStep), card->bytes()) << "the card file after the close";
   EXPECT_EQ(MemcardImage::file_bytes(first_->card_file()), card->bytes()) << "the card file at the end";
 }
 
@@ -703,6 +912,98 @@ TEST_F(GameSavesE2E, TheErrorRoadsLeaveTheirCardsByTheCardsFormat) {
   EXPECT_EQ(card->file_data(0), std::vector<uint8_t>(2 * MemcardImage::kBlockSize, 0x60));
 }
 
+// The cut came where its case puts it: at its step, after as many sector
+// writes: none for a cut before the first, and mid-write only while
+// sectors remain.
+std::string cut_failures(const SavesRun &r, const Cut &c, size_t first) {
+  std::string out;
+  const std::vector<std::string> sent = r.lines("signal ");
+  if (sent.size() != c.signals.size()) out += std::to_string(sent.size()) + " signals sent\n";
+  for (size_t i = 0; i < sent.size() && i < c.signals.size(); ++i) {
+    const Signal &s = c.signals[i];
+    std::istringstream in(sent[i].substr(7));
+    size_t row = 0;
+    uint32_t writes = 0;
+    in >> row >> writes;
+    const bool at_writes = s.writes == 0           ? writes == 0
+                           : s.writes < kCutWrites ? writes >= s.writes && writes < kCutWrites
+                                                   : writes >= s.writes;
+    if (row != first + s.step || !at_writes)
+      out += "signal " + std::to_string(i) + " at step " + std::to_string(row) + " after " + std::to_string(writes) +
+             " sector writes\n";
+  }
+  return out;
+}
+
+// The card file by the card's format: the save wholly the new one, the one
+// before or the created file, never a mix; the other file whole; nothing
+// else in use.
+std::string kept_failures(const SavesRun &r, size_t k) {
+  const auto card = MemcardImage::parse(MemcardImage::file_bytes(r.card_file()));
+  if (!card) return "the card file is not a card\n";
+  std::string out = save_failures(*card, kName, kept_after(k), r.card_file());
+  if (card->entry(0) != MemcardImage::Entry{MemcardImage::kFirst, (int32_t)game_saves::kBlockBytes, -1, kOther} ||
+      card->file_data(0) != other_block())
+    out += "the other file is not whole\n";
+  for (uint32_t e = 1 + kCutBlocks; e < MemcardImage::kBlocks; ++e)
+    if (card->entry(e).state != MemcardImage::kFree) out += "entry " + std::to_string(e) + " is in use\n";
+  return out;
+}
+
+TEST_F(GameSavesE2E, EveryCutLeavesTheCardFileWithTheSaveWhollyOldOrWhollyNew) {
+  for (size_t k = 0; k < kCutCount; ++k) {
+    SCOPED_TRACE(kCuts[k].where);
+    const SavesRun &r = *cuts_[k];
+    const size_t first = reads_what_cut_left(k ? k - 1 : kNone).size();
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(cut_failures(r, kCuts[k], first), "");
+    EXPECT_EQ(kept_failures(r, k), "");
+    // The steps the table ran: those before the cut at least.
+    const size_t ran_steps = r.word(game_saves::kState + 4);
+    EXPECT_GE(ran_steps, first);
+    EXPECT_EQ(step_failures(r, ran_steps), "");
+  }
+}
+
+// What the exit says: whether it waited for the save and by which rule the
+// save ended, or that a second signal left it out.
+TEST_F(GameSavesE2E, EveryCutsExitSaysWhatDecided) {
+  const std::string waits = "vantrelix: the game is writing a memory card; the exit waits for it to finish",
+                    finished = "vantrelix: memory card 1: the game's save finished (its file was closed); the card "
+                               "holds it whole",
+                    second = "vantrelix: a second exit signal; the program ends now",
+                    left_out = "vantrelix: memory card 1: the game's save in progress is left out; the card is kept "
+                               "as it was before the save";
+  // The lines any run says are not the exit's.
+  std::set<std::string> any;
+  std::istringstream uncut(first_->err);
+  for (std::string l; std::getline(uncut, l);) any.insert(l);
+  for (size_t k = 0; k < kCutCount; ++k) {
+    const Cut &c = kCuts[k];
+    SCOPED_TRACE(c.where);
+    std::vector<std::string> want;
+    if (c.in_save) want.push_back(waits);
+    if (c.signals.size() > 1) want.push_back(second);
+    if (c.in_save) want.push_back(c.signals.size() > 1 ? left_out : finished);
+    std::vector<std::string> said;
+    std::istringstream in(cuts_[k]->err);
+    for (std::string l; std::getline(in, l);)
+      if (!any.count(l)) said.push_back(l);
+    EXPECT_EQ(said, want);
+  }
+}
+
+// The next run, a fresh process on the card file the cut left, lists the
+// save and reads it back as the cut left it.
+TEST_F(GameSavesE2E, TheRunAfterEachCutReadsTheSaveAsTheCutLeftIt) {
+  for (size_t k = 1; k < kCutCount; ++k) {
+    SCOPED_TRACE(std::string("after: ") + kCuts[k - 1].where);
+    EXPECT_EQ(step_failures(*cuts_[k], reads_what_cut_left(k - 1).size()), "");
+  }
+  SCOPED_TRACE(std::string("after: ") + kCuts[kCutCount - 1].where);
+  EXPECT_EQ(ran(*after_cuts_) + step_failures(*after_cuts_), "");
+}
+
 // What the suite's runs entered together, of every function entry of the
 // game's table: the count and each entered subsystem's share are printed.
 constexpr size_t kManagerLowFloor = 80;
@@ -710,7 +1011,10 @@ constexpr size_t kManagerLowFloor = 80;
 TEST_F(GameSavesE2E, TheGameFunctionsEnteredReachTheFloor) {
   std::set<uint32_t> entered;
   std::vector<const SavesRun *> runs = {first_, next_};
+  runs.reserve(3 + kRoadCount + kCutCount); // at once: GCC 12 misreads the growth in steps
   runs.insert(runs.end(), std::begin(roads_), std::end(roads_));
+  runs.insert(runs.end(), std::begin(cuts_), std::end(cuts_));
+  runs.push_back(after_cuts_);
   for (const SavesRun *r : runs)
     for (const std::string &l : r->lines("entered ")) entered.insert((uint32_t)std::stoul(l.substr(8)));
   size_t low = 0;
