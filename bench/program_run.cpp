@@ -130,8 +130,11 @@ void measure(benchmark::State &state, const Window &w) {
   // With callgrind's count of the window: host instructions per guest cycle.
   state.counters["guest_cycles"] = (double)best.cycles;
   state.counters["guest_cycles_per_cpu_s"] = cycles_per_s;
-  char label[64];
-  std::snprintf(label, sizeof label, "%.1fx the console", cycles_per_s / kConsoleHz);
+  // The counters round; the window's exact guest time and frames show
+  // whether a change moved what the guest saw.
+  char label[96];
+  std::snprintf(label, sizeof label, "%.1fx the console, %llu cycles, %llu frames", cycles_per_s / kConsoleHz,
+                (unsigned long long)best.cycles, (unsigned long long)best.frames);
   state.SetLabel(label);
 }
 

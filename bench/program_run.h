@@ -35,7 +35,8 @@ struct Figures {
 int run_window(const Window &w, Figures *out);
 
 // One child run per iteration, the best one's figures as counters and as
-// the label "N.Nx the console".
+// the label "N.Nx the console, C cycles, F frames" (the window's exact
+// guest cycles and vertical blanks).
 void measure(benchmark::State &state, const Window &w);
 
 } // namespace bench_run
