@@ -4,7 +4,6 @@
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cycles_synced.h"
 #include "core/cpu/le.h"
 
 namespace {
@@ -267,7 +266,7 @@ extern "C" u32 timers_read(u32 P) {
   case 0x0:
     ++g_timer_count_reads[i];
     // A port read brings the devices up to time first.
-    s_count_read_cycle[i] = psx_devices_synced_cycle();
+    s_count_read_cycle[i] = psx_cycle_count;
     return s_count_read[i] = counted((unsigned)i).counter;
   case 0x4: {
     u32 mode = t.mode;

@@ -110,31 +110,34 @@ static u32 held_fit(const CPUState *cpu, u64 now, const PsxWaitLast &last, u64 c
   return psx_wait_skip_fit(now, &held, 0, 0, std::min(max, room / checks_len));
 }
 
-extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
+// The pass of a wait, of a time-out wait where Timed: one instance each,
+// so that the others' passes ask nothing of a time-out.
+template <bool Timed> static u32 wait_pass(CPUState *cpu, const XlWait *w) {
   u64 now = psx_get_cycle_count();
   const u32 key[3] = {w->blk, 0, 0};
   PsxWaitLast last;
   u32 passes = 0, addr = 0, word = 0;
   const bool counted = w->base != 0, readable = !counted || counter_word(cpu, w, &addr, &word);
-  const bool timed = w->timer != 0;
   const bool repeats =
-      timed ? psx_wait_pass_repeats_counting(&s_pass, key, cpu, w->reg, w->timer - 1, now, checks_made(), &last)
+      Timed ? psx_wait_pass_repeats_counting(&s_pass, key, cpu, w->reg, w->timer - 1, now, checks_made(), &last)
             : psx_wait_pass_repeats(&s_pass, key, cpu, w->reg, w->step, now, checks_made(), &last);
   // A wait's pass that reads a root counter takes its count into registers:
   // after a tick the pass that saw it stands for the passes like the next.
-  if (!timed && !repeats && !last.len) psx_wait_pass_saw_count_move(&s_pass, key, cpu, now, checks_made(), &last);
+  if (!Timed && !repeats && !last.len) psx_wait_pass_saw_count_move(&s_pass, key, cpu, now, checks_made(), &last);
   const u64 checks_len = psx_irq_checks_counted() - s_checks;
   bool held = false;
   if (repeats && readable &&
       (!counted || (word == s_word + (u32)w->step && (!w->reg || word == cpu->gpr[w->reg]))) &&
       !g_psx_precise_slice) {
-    const u64 max = counted ? counter_room(word, w) : w->reg && !timed ? counter_room(cpu->gpr[w->reg], w) : ~0ull;
+    const u64 max = counted ? counter_room(word, w) : w->reg && !Timed ? counter_room(cpu->gpr[w->reg], w) : ~0ull;
     if (psx_wait_skip_may(cpu))
       passes = psx_wait_skip_fit(now, &last, (u32)last.aux_len, 0, max);
     else
       held = (passes = held_fit(cpu, now, last, checks_len, max)) != 0;
   }
-  if (passes && timed) passes = timeout_fit(cpu, w, passes, last.len);
+  if constexpr (Timed) {
+    if (passes) passes = timeout_fit(cpu, w, passes, last.len);
+  }
   if (passes && counted) {
     // The store of the last pass skipped, through the plain store's checks;
     // the others wrote the same word before it. The charge counts it.
@@ -149,7 +152,7 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
     }
   }
   // A counter without a word: the register alone, as the passes leave it.
-  if (passes && !counted && w->reg && !timed) cpu->gpr[w->reg] += (u32)((s64)passes * w->step);
+  if (passes && !counted && w->reg && !Timed) cpu->gpr[w->reg] += (u32)((s64)passes * w->step);
   if (passes) {
     psx_wait_skip_charge(passes, &last, held ? 0u : (u32)last.aux_len);
     now += (u64)passes * last.len;
@@ -160,4 +163,8 @@ extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
   s_checks = psx_irq_checks_counted();
   s_checks_len = last.len ? checks_len : 0;
   return passes;
+}
+
+extern "C" u32 xl_wait_pass(CPUState *cpu, const XlWait *w) {
+  return w->timer ? wait_pass<true>(cpu, w) : wait_pass<false>(cpu, w);
 }

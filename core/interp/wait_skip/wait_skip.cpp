@@ -45,7 +45,7 @@ static bool same_counts(const PsxWaitCounts &a, const PsxWaitCounts &b) {
 // The cycle by which passes must end so that every root counter the last
 // pass read still reads as it did (but `counting`, 3 for none); 0 when one
 // has moved since.
-static u64 counters_hold_until(const PsxWaitPass *p, unsigned counting) {
+PSX_INLINE u64 counters_hold_until(const PsxWaitPass *p, unsigned counting) {
   u64 until = ~0ull;
   for (unsigned i = 0; i < 3; ++i) {
     if (i == counting || g_timer_count_reads[i] == p->timer_reads[i]) continue;
@@ -63,7 +63,7 @@ static bool same_wait(const PsxWaitPass *p, const u32 key[3], const CPUState *cp
          std::memcmp(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES) == 0;
 }
 
-static PsxWaitLast measured(const PsxWaitPass *p, u64 now, u64 aux, unsigned counting = 3) {
+PSX_INLINE PsxWaitLast measured(const PsxWaitPass *p, u64 now, u64 aux, unsigned counting = 3) {
   return PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at),
                      counts_since(p->counts, counts_now()), counters_hold_until(p, counting)};
 }
@@ -71,8 +71,8 @@ static PsxWaitLast measured(const PsxWaitPass *p, u64 now, u64 aux, unsigned cou
 // The likeness of psx_wait_pass_repeats; with a counting counter (below 3)
 // register reg is left out and that counter's count was read once in the
 // pass.
-static int pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step, u64 now,
-                        u64 aux, unsigned counting, PsxWaitLast *last) {
+PSX_INLINE int pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step,
+                            u64 now, u64 aux, unsigned counting, PsxWaitLast *last) {
   *last = PsxWaitLast{0, 0, 0, PsxWaitCounts{0, 0, 0, 0}, 0};
   if (!same_wait(p, key, cpu)) return 0;
   // The registers as one block: the counter's expected value put in first.
