@@ -40,7 +40,7 @@ BENCHMARK(BM_GameFrameLoop)->UseManualTime()->Iterations(3)->Unit(benchmark::kSe
 // vertical blanks.
 constexpr u64 kInGameFrames = 1200;
 
-void BM_GameInGame(benchmark::State &state) {
+bench_run::Window in_game_window(u64 frames) {
   static psx_test::TempDir s_dir;
   static const std::string s_disc = [] {
     const std::string path = (s_dir / "game.iso").string();
@@ -50,9 +50,20 @@ void BM_GameInGame(benchmark::State &state) {
   bench_run::Window w;
   w.args = {"--game", game_start::shipped_game_toml(), "--disc", s_disc};
   w.from_pc = game_ingame::kInGameUpdate;
-  w.frames = kInGameFrames;
+  w.frames = frames;
+  return w;
+}
+
+void BM_GameInGame(benchmark::State &state) { bench_run::measure(state, in_game_window(kInGameFrames)); }
+BENCHMARK(BM_GameInGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+// The same in real time: windowed (a display is needed) and held to the
+// wall-clock pacer's cadence, ten seconds of play; what it costs a core.
+void BM_PacedInGame(benchmark::State &state) {
+  bench_run::Window w = in_game_window(600);
+  w.paced = true;
   bench_run::measure(state, w);
 }
-BENCHMARK(BM_GameInGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PacedInGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -19,5 +19,6 @@ whole=$(grep -n '^BM_WholeProgramShellHeadless' <<<"$out" | head -1 | cut -d: -f
 [ -n "$whole" ] || fail "the whole-program benchmark did not run"
 [ "$whole" -gt "$last_dispatch" ] || fail "the whole-program benchmark ran before the dispatch ones"
 grep -q 'ERROR OCCURRED' <<<"$out" && fail "a benchmark failed"
-grep -q '^BM_WholeProgramShellHeadless.*x the console' <<<"$out" || fail "the whole-program benchmark gave no figure"
+grep -Eq '^BM_WholeProgramShellHeadless.*x the console, [0-9]+ cycles, 120 frames' <<<"$out" ||
+  fail "the whole-program benchmark gave no figure, or not its window's guest cycles and frames"
 exit 0

@@ -21,17 +21,21 @@ namespace {
 
 constexpr double kConsoleHz = 33868800.0;
 
-double process_cpu_seconds() {
+double clock_seconds(clockid_t id) {
   timespec ts;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  clock_gettime(id, &ts);
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
+double process_cpu_seconds() { return clock_seconds(CLOCK_PROCESS_CPUTIME_ID); }
+// The observer runs on the emulation thread.
+double thread_cpu_seconds() { return clock_seconds(CLOCK_THREAD_CPUTIME_ID); }
+double wall_seconds() { return clock_seconds(CLOCK_MONOTONIC); }
 
 struct Watch {
   Window window;
   int pipe_out = -1;
   bool open = false;
-  double cpu0 = 0;
+  double cpu0 = 0, wall0 = 0, thread0 = 0;
   u64 cycles0 = 0;
   Figures last; // at the last vertical blank of the window so far
   ModRuntimeHooks hooks{};
@@ -50,6 +54,8 @@ void open_window() {
   Watch &w = s_watch;
   w.open = true;
   w.cpu0 = process_cpu_seconds();
+  w.wall0 = wall_seconds();
+  w.thread0 = thread_cpu_seconds();
   w.cycles0 = psx_get_cycle_count();
 }
 
@@ -59,7 +65,8 @@ void on_vblank() {
     if (!w.window.from_pc) open_window();
     return;
   }
-  w.last = {process_cpu_seconds() - w.cpu0, w.last.frames + 1, psx_get_cycle_count() - w.cycles0};
+  w.last = {process_cpu_seconds() - w.cpu0, wall_seconds() - w.wall0, thread_cpu_seconds() - w.thread0,
+            w.last.frames + 1, psx_get_cycle_count() - w.cycles0};
   if (w.window.frames && w.last.frames >= w.window.frames) send_and_exit(w.last);
 }
 
@@ -84,7 +91,15 @@ void install_observer() {
   s_watch.pipe_out = pipe_out;
   // The program's messages stay out of the benchmark's table.
   if (!std::freopen((dir / "stderr.txt").c_str(), "w", stderr)) std::_Exit(94);
-  std::vector<std::string> args = {"--headless", "--memcard-dir", (dir / "cards").string()};
+  std::vector<std::string> args = {"--memcard-dir", (dir / "cards").string()};
+  if (window.paced) {
+    // Straight into play, drawn by the software rasteriser as headless
+    // runs draw, and presented through SDL's renderer.
+    setenv("PSX_VSYNC", "0", 1);
+    args.insert(args.end(), {"--no-launcher", "--renderer", "software"});
+  } else {
+    args.insert(args.begin(), "--headless");
+  }
   args.insert(args.end(), window.args.begin(), window.args.end());
   const int code = fe_test::run_main_in(dir.path(), args, bios_registry_compiled(), install_observer);
   // Play ended by itself: the window's figures up to its last frame.
@@ -122,16 +137,28 @@ void measure(benchmark::State &state, const Window &w) {
       state.SkipWithError(why.c_str());
       return;
     }
-    state.SetIterationTime(f.cpu_s);
+    state.SetIterationTime(w.paced ? f.wall_s : f.cpu_s);
     if (best.cpu_s == 0 || f.cpu_s < best.cpu_s) best = f;
+  }
+  char label[128];
+  if (w.paced) {
+    const double thread_share = best.thread_cpu_s / best.wall_s, process_share = best.cpu_s / best.wall_s;
+    state.counters["thread_core_share"] = thread_share;
+    state.counters["process_core_share"] = process_share;
+    std::snprintf(label, sizeof label, "%.1f %% of a core on the emulation thread, %.1f %% for the process, %llu frames",
+                  100 * thread_share, 100 * process_share, (unsigned long long)best.frames);
+    state.SetLabel(label);
+    return;
   }
   const double cycles_per_s = (double)best.cycles / best.cpu_s;
   state.counters["guest_frames"] = (double)best.frames;
   // With callgrind's count of the window: host instructions per guest cycle.
   state.counters["guest_cycles"] = (double)best.cycles;
   state.counters["guest_cycles_per_cpu_s"] = cycles_per_s;
-  char label[64];
-  std::snprintf(label, sizeof label, "%.1fx the console", cycles_per_s / kConsoleHz);
+  // The counters round; the window's exact guest time and frames show
+  // whether a change moved what the guest saw.
+  std::snprintf(label, sizeof label, "%.1fx the console, %llu cycles, %llu frames", cycles_per_s / kConsoleHz,
+                (unsigned long long)best.cycles, (unsigned long long)best.frames);
   state.SetLabel(label);
 }
 

@@ -23,10 +23,14 @@ struct Window {
   // It stops this many vertical blanks later; 0, at the last one before
   // the program stops by itself (as the game's start-up run does).
   u64 frames = 0;
+  // Windowed and held to the wall-clock pacer's cadence (vertical sync
+  // off) instead of headless: what real-time play costs the processor.
+  bool paced = false;
 };
 
 struct Figures {
   double cpu_s = 0;
+  double wall_s = 0, thread_cpu_s = 0; // the window's wall time, the emulation thread's processor time
   u64 frames = 0, cycles = 0;
 };
 
@@ -35,7 +39,9 @@ struct Figures {
 int run_window(const Window &w, Figures *out);
 
 // One child run per iteration, the best one's figures as counters and as
-// the label "N.Nx the console".
+// the label "N.Nx the console, C cycles, F frames" (the window's exact
+// guest cycles and vertical blanks); a paced window's as the shares of a
+// core its emulation thread and the whole process took.
 void measure(benchmark::State &state, const Window &w);
 
 } // namespace bench_run

@@ -35,6 +35,7 @@ constexpr u8 kEventDetail = 0x18;
 u64 g_timer_irq_fired[3] = {0, 0, 0};
 u64 g_timer_count_reads[3] = {0, 0, 0};
 static u16 s_count_read[3];
+static u64 s_count_read_cycle[3];
 
 static RootCounter s_timers[3];
 // Cycles not yet turned into a tick of a divided clock.
@@ -264,6 +265,8 @@ extern "C" u32 timers_read(u32 P) {
   switch (P & 0xFu) {
   case 0x0:
     ++g_timer_count_reads[i];
+    // A port read brings the devices up to time first.
+    s_count_read_cycle[i] = psx_cycle_count;
     return s_count_read[i] = counted((unsigned)i).counter;
   case 0x4: {
     u32 mode = t.mode;
@@ -282,6 +285,34 @@ extern "C" u32 timers_count_holds(unsigned i) {
   const u32 div = divider_of(i);
   if (c.counter != s_count_read[i] || c.frac >= div) return 0;
   return div - c.frac;
+}
+
+extern "C" u16 timers_last_count(unsigned i) { return i > 2 ? 0 : s_count_read[i]; }
+extern "C" u64 timers_last_count_cycle(unsigned i) { return i > 2 ? 0 : s_count_read_cycle[i]; }
+
+extern "C" u64 timers_cycles_to_count_event(unsigned i) {
+  if (i > 2) return 0;
+  const Counted c = counted(i);
+  RootCounter t = s_timers[i];
+  t.counter = c.counter;
+  const u32 to_target = ticks_to_target(t), to_wrap = ticks_to_wrap(t);
+  const s64 cycles = (s64)(to_target < to_wrap ? to_target : to_wrap) * divider_of(i) - (s64)c.frac;
+  return cycles > 0 ? (u64)cycles : 0;
+}
+
+extern "C" int timers_count_ahead(unsigned i, u64 ahead, u16 *count) {
+  if (i > 2 || (s_timers[i].mode & (kModeReachedTarget | kModeWrapped))) return 0;
+  if (ahead >= timers_cycles_to_count_event(i)) return 0;
+  const Counted c = counted(i);
+  *count = (u16)(c.counter + ((u64)c.frac + ahead) / divider_of(i));
+  return 1;
+}
+
+extern "C" void timers_note_count_reads(unsigned i, u64 n, u64 cycle, u16 count) {
+  if (i > 2 || n == 0) return;
+  g_timer_count_reads[i] += n;
+  s_count_read_cycle[i] = cycle;
+  s_count_read[i] = count;
 }
 
 extern "C" void timers_write(u32 P, u32 v) {

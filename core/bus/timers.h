@@ -23,6 +23,19 @@ extern u64 g_timer_count_reads[3];
 // Cycles from where the counters stand over which counter i still reads
 // the count it was last read as: 0 when it has moved since.
 u32 timers_count_holds(unsigned i);
+// Counter i's last count read: the count and the cycle it was read at.
+u16 timers_last_count(unsigned i);
+u64 timers_last_count_cycle(unsigned i);
+// The count counter i reads `ahead` cycles after where the counters stand,
+// while up to then it only counts: 0 when it reaches its target or wraps
+// first, or a status bit a mode read clears is set now.
+int timers_count_ahead(unsigned i, u64 ahead, u16 *count);
+// Cycles from where the counters stand until counter i reaches its target
+// or wraps.
+u64 timers_cycles_to_count_event(unsigned i);
+// n more reads of counter i's count, the last at `cycle` reading `count`:
+// as the passes a wait skipped over would have read it.
+void timers_note_count_reads(unsigned i, u64 n, u64 cycle, u16 count);
 void timers_write(u32 P, u32 v);
 
 void timers_advance(u32 cycles);

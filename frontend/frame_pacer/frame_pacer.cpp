@@ -1,19 +1,18 @@
 #include "frontend/frame_pacer/frame_pacer.h"
 
-#include "platform/host_time/host_time.h"
 #include "platform/time/time.h"
 
 static u64 host_counter(void) { return plat_monotonic_ns(); }
 static u64 host_frequency(void) { return 1000000000ull; }
+static void host_sleep_until(u64 ns) { plat_sleep_until_ns(ns); }
 
-static const FramePacerClock s_host_clock = {host_counter, host_frequency, psx_host_sleep_ms};
+static const FramePacerClock s_host_clock = {host_counter, host_frequency, host_sleep_until};
 
-u32 frame_pacing_sleep_ms(u64 now, u64 deadline, u64 frequency, u64 cap) {
+u64 frame_pacing_wake(u64 now, u64 deadline, u64 frequency, u64 cap) {
   if (deadline <= now || frequency == 0) return 0;
-  u64 remaining = deadline - now;
-  if (remaining > cap) remaining = cap;
-  const u64 ms = remaining * 1000u / frequency;
-  return ms >= 2 ? (u32)(ms - 1) : 0;
+  const u64 end = deadline - now > cap ? now + cap : deadline;
+  const u64 spin = frequency * FRAME_PACER_SPIN_US / 1000000u;
+  return end - now > spin ? end - spin : 0;
 }
 
 void frame_pacer_wait_with(FramePacer *pacer, double period_ms, const FramePacerClock *clock) {
@@ -25,14 +24,9 @@ void frame_pacer_wait_with(FramePacer *pacer, double period_ms, const FramePacer
     return;
   }
   if (now < pacer->deadline) {
-    u64 t = now;
-    // Sleep all but the last millisecond, then spin to the exact deadline.
-    while (t < pacer->deadline && f != 0) {
-      const u32 ms = frame_pacing_sleep_ms(t, pacer->deadline, f, period);
-      if (ms == 0) break;
-      clock->sleep_ms(ms);
-      t = clock->counter();
-    }
+    // Sleep to just before the deadline, then spin to it exactly.
+    const u64 wake = frame_pacing_wake(now, pacer->deadline, f, period);
+    if (wake) clock->sleep_until(wake);
     while (clock->counter() < pacer->deadline) {
     }
   }

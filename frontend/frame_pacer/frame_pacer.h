@@ -11,12 +11,17 @@ typedef struct FramePacer {
   u64 deadline; // counter ticks; 0 = not started (next wait restarts the cadence)
 } FramePacer;
 
-// The counter and sleep the pacer uses.
+// The counter and sleep the pacer uses. The sleep is absolute: it returns
+// once the counter reads the given value or later.
 typedef struct FramePacerClock {
   u64 (*counter)(void);
   u64 (*frequency)(void);
-  void (*sleep_ms)(u32 ms);
+  void (*sleep_until)(u64 ticks);
 } FramePacerClock;
+
+// The stretch before a deadline that the pacer spins on the counter instead
+// of sleeping: it absorbs the timer's wake-up lateness.
+#define FRAME_PACER_SPIN_US 200u
 
 // Waits until the deadline and advances it by period_ms. The first wait, and
 // a wait 12 or more periods late, restart the cadence from now without
@@ -24,9 +29,10 @@ typedef struct FramePacerClock {
 void frame_pacer_wait(FramePacer *pacer, double period_ms);
 void frame_pacer_wait_with(FramePacer *pacer, double period_ms, const FramePacerClock *clock);
 
-// Whole milliseconds to sleep before spinning to the deadline: one less
-// than min(deadline - now, cap) in ms, 0 below 2 ms, when the deadline is
-// not after now, or without a frequency.
-u32 frame_pacing_sleep_ms(u64 now, u64 deadline, u64 frequency, u64 cap);
+// The counter value to sleep until before spinning to the deadline: the
+// spin's stretch before min(deadline, now + cap); 0 (no sleep) when less
+// than that stretch is left, the deadline is not after now, or without a
+// frequency.
+u64 frame_pacing_wake(u64 now, u64 deadline, u64 frequency, u64 cap);
 
 PSX_EXTERN_C_END

@@ -20,3 +20,11 @@ extern "C" void plat_sleep_us(uint64_t us) {
   while (nanosleep(&req, &req) != 0 && errno == EINTR) {
   }
 }
+
+extern "C" void plat_sleep_until_ns(uint64_t deadline_ns) {
+  timespec at;
+  at.tv_sec = (time_t)(deadline_ns / 1000000000ull);
+  at.tv_nsec = (long)(deadline_ns % 1000000000ull);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}

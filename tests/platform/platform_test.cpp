@@ -116,6 +116,17 @@ TEST(Time, MonotonicAndSleep) {
   EXPECT_GE(plat_monotonic_ms(), m0 + 3);
 }
 
+TEST(Time, SleepUntilWakesAtItsDeadline) {
+  const uint64_t t0 = plat_monotonic_ns();
+  plat_sleep_until_ns(t0 - 1000000u); // passed: at once
+  plat_sleep_until_ns(0);
+  const uint64_t deadline = plat_monotonic_ns() + 3000000u;
+  plat_sleep_until_ns(deadline);
+  const uint64_t t1 = plat_monotonic_ns();
+  EXPECT_GE(t1, deadline);
+  EXPECT_LT(t1 - t0, 2000000000u); // an absolute deadline, not a span from the epoch
+}
+
 TEST(Paths, ExeDirHoldsTheRunningProgram) {
   char dir[4096];
   size_t n = plat_exe_dir(dir, sizeof dir);

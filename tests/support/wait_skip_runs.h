@@ -1,6 +1,6 @@
 // A wait run twice from one machine state, with the skip of its passes and
 // pass by pass, and where each run left: its result, cycles, registers,
-// RAM, I_STAT and the passes skipped.
+// RAM, I_STAT and the passes and cycles skipped.
 #pragma once
 
 #include "core/bus/bus.h"
@@ -22,7 +22,7 @@ struct WaitLeave {
   std::vector<u32> gpr;
   std::vector<u8> ram;
   u32 i_stat;
-  u64 skipped;
+  u64 skipped, skipped_cycles;
 };
 
 // run() starts the wait and returns v0, with the bus's own store accessors
@@ -32,14 +32,15 @@ template <class Run> WaitLeave wait_leave(CPUState &cpu, bool skip, Run run) {
   cpu.write_byte = psx_write_byte, cpu.write_half = psx_write_half, cpu.write_word = psx_write_word;
   psx_cpu_store_accessors_changed(&cpu);
   psx_wait_skip_enable(skip);
-  const u64 start = psx_get_cycle_count(), passes = g_wait_skip_passes;
+  const u64 start = psx_get_cycle_count(), passes = g_wait_skip_passes, skipped = g_wait_skip_cycles;
   const u32 v0 = run();
   WaitLeave out{v0,
                 psx_get_cycle_count() - start,
                 std::vector<u32>(cpu.gpr, cpu.gpr + 32),
                 std::vector<u8>(memory_get_ram_ptr(), memory_get_ram_ptr() + PSX_RAM_SIZE),
                 g_i_stat,
-                g_wait_skip_passes - passes};
+                g_wait_skip_passes - passes,
+                g_wait_skip_cycles - skipped};
   psx_wait_skip_enable(1);
   cpu = before;
   psx_cpu_store_accessors_changed(&cpu);

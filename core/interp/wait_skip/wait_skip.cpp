@@ -43,11 +43,12 @@ static bool same_counts(const PsxWaitCounts &a, const PsxWaitCounts &b) {
 }
 
 // The cycle by which passes must end so that every root counter the last
-// pass read still reads as it did; 0 when one has moved since.
-static u64 counters_hold_until(const PsxWaitPass *p) {
+// pass read still reads as it did (but `counting`, 3 for none); 0 when one
+// has moved since.
+PSX_INLINE u64 counters_hold_until(const PsxWaitPass *p, unsigned counting) {
   u64 until = ~0ull;
   for (unsigned i = 0; i < 3; ++i) {
-    if (g_timer_count_reads[i] == p->timer_reads[i]) continue;
+    if (i == counting || g_timer_count_reads[i] == p->timer_reads[i]) continue;
     const u32 hold = timers_count_holds(i);
     if (!hold) return 0;
     const u64 end = psx_devices_synced_cycle() + hold;
@@ -62,25 +63,44 @@ static bool same_wait(const PsxWaitPass *p, const u32 key[3], const CPUState *cp
          std::memcmp(p->load, cpu->load_stall, PSX_WAIT_LOAD_STATE_BYTES) == 0;
 }
 
-static PsxWaitLast measured(const PsxWaitPass *p, u64 now, u64 aux) {
+PSX_INLINE PsxWaitLast measured(const PsxWaitPass *p, u64 now, u64 aux, unsigned counting = 3) {
   return PsxWaitLast{now - p->at, aux - p->aux, (s64)(psx_devices_synced_cycle() - p->at),
-                     counts_since(p->counts, counts_now()), counters_hold_until(p)};
+                     counts_since(p->counts, counts_now()), counters_hold_until(p, counting)};
 }
 
-extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step,
-                                     u64 now, u64 aux, PsxWaitLast *last) {
+// The likeness of psx_wait_pass_repeats; with a counting counter (below 3)
+// register reg is left out and that counter's count was read once in the
+// pass.
+PSX_INLINE int pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step,
+                            u64 now, u64 aux, unsigned counting, PsxWaitLast *last) {
   *last = PsxWaitLast{0, 0, 0, PsxWaitCounts{0, 0, 0, 0}, 0};
   if (!same_wait(p, key, cpu)) return 0;
   // The registers as one block: the counter's expected value put in first.
   u32 want[32];
   std::memcpy(want, p->gpr, sizeof want);
-  if (reg != 0 && reg < 32) want[reg] += (u32)step;
+  if (reg != 0 && reg < 32) want[reg] = counting < 3 ? cpu->gpr[reg] : want[reg] + (u32)step;
   if (std::memcmp(want, cpu->gpr, sizeof want) != 0) return 0;
-  *last = measured(p, now, aux);
+  if (counting < 3 && g_timer_count_reads[counting] - p->timer_reads[counting] != 1) return 0;
+  *last = measured(p, now, aux, counting);
   const bool steady = (last->synced <= 0 || last->synced == p->synced) && now < p->due;
   return steady && last->len != 0 && last->len == p->len && last->aux_len == p->aux_len &&
          last->counted.unseen == 0 && same_counts(last->counted, p->counted) && last->until != 0 &&
          !(s_ports_recorded && last->counted.ports);
+}
+
+extern "C" int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step,
+                                     u64 now, u64 aux, PsxWaitLast *last) {
+  return pass_repeats(p, key, cpu, reg, step, now, aux, 3, last);
+}
+
+extern "C" int psx_wait_pass_repeats_counting(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg,
+                                              unsigned timer, u64 now, u64 aux, PsxWaitLast *last) {
+  if (timer > 2 || reg == 0 || reg > 31) return 0;
+  if (!pass_repeats(p, key, cpu, reg, 0, now, aux, timer, last)) return 0;
+  // Passes end before the counter reaches its target or wraps.
+  const u64 event = psx_devices_synced_cycle() + timers_cycles_to_count_event(timer);
+  if (event < last->until) last->until = event;
+  return 1;
 }
 
 extern "C" int psx_wait_pass_saw_count_move(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u64 now,

@@ -66,6 +66,12 @@ typedef struct PsxWaitLast {
 // hides the earlier catch-up). *last gets what was measured.
 int psx_wait_pass_repeats(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg, s32 step, u64 now,
                           u64 aux, PsxWaitLast *last);
+// The same for a wait whose pass reads root counter `timer`'s count once,
+// into register reg (left out of the likeness) or a value it derives from
+// it: the count may move; *last's `until` is where that counter next
+// reaches its target or wraps, so that the passes before see it only count.
+int psx_wait_pass_repeats_counting(const PsxWaitPass *p, const u32 key[3], const CPUState *cpu, u32 reg,
+                                   unsigned timer, u64 now, u64 aux, PsxWaitLast *last);
 // For a pass that psx_wait_pass_repeats found unlike: 1, with *last that
 // pass measured, when it is one of the wait named key begun with hi, lo and
 // the load state as now, read a root counter and changed no device, so

@@ -6,6 +6,10 @@
 // delay has run out; returns what the data register held before. a1 >= 0:
 // a data byte, under a 430-unit time-out on the previous byte's
 // acknowledge (-20); returns the reply, stored at receive_index.
+// The select delay and the acknowledge's wait count counter 2 against the
+// time-out.
+XL_TIMEOUT_WAIT_WORDS(8012A3C0, a0, 2, 0x801B3078, 0x801B307C)
+XL_TIMEOUT_WAIT_WORDS(8012A494, a0, 2, 0x801B3078, 0x801B307C)
 XL_GAME_FN(8012A344, 8, (8012A364, 12), (8012A394, 8), (8012A3B4, 3), (8012A3C0, 2), (8012A3C8, 2),
            (8012A3D0, 6), (8012A3E8, 8), (8012A408, 5), (8012A41C, 1), (8012A420, 14), (8012A458, 8),
            (8012A478, 7), (8012A494, 2), (8012A49C, 2), (8012A4A4, 8), (8012A4C4, 16), (8012A504, 6))

@@ -7,8 +7,11 @@
 // the byte before (-2, the time-out checked inline); a command byte to a
 // controller other than an adapter waits 60 units more. Sends a1 and
 // stores the reply at receive_index unless that is 0xFF; returns it.
-// The wait for the received byte reads the status and changes nothing.
+// The wait for the received byte reads the status and changes nothing; the
+// acknowledge's wait and the pause count counter 2 against the time-out.
 XL_PURE_WAIT(8012A57C)
+XL_TIMEOUT_WAIT(8012A600, a0, 2, a2, a3)
+XL_TIMEOUT_WAIT_WORDS(8012A6D8, a0, 2, 0x801B3078, 0x801B307C)
 XL_GAME_FN(8012A51C, 10, (8012A544, 8), (8012A564, 5), (8012A578, 1), (8012A57C, 5), (8012A590, 2),
            (8012A598, 6), (8012A5B0, 3), (8012A5BC, 5), (8012A5D0, 1), (8012A5D4, 8), (8012A5F4, 3),
            (8012A600, 6), (8012A618, 4), (8012A628, 3), (8012A634, 3), (8012A640, 5), (8012A654, 1),

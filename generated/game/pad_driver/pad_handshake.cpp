@@ -47,7 +47,9 @@ XL_BLOCK(8012A7D4)
   JR(8012A7DC, ra, ADDIU(8012A7E0, sp, sp, 24));
 XL_END
 
-// Wait for the received byte; SIO0 delivers one for every byte sent.
+// Wait for the received byte; SIO0 delivers one for every byte sent. A
+// pass reads the status and changes nothing.
+XL_PURE_WAIT(8012A7F0)
 XL_GAME_FN(8012A7E4, 3, (8012A7F0, 5), (8012A804, 2))
 XL_BLOCK(8012A7E4)
   LUI(8012A7E4, v1, 0x8014);

@@ -134,6 +134,43 @@ TEST_F(Timers, ModeReadReturnsAndClearsTheReachedBits) {
   EXPECT_EQ(timers_read(0x1F801130u), 0u);
 }
 
+// Ahead of where the counters stand a count is known while the counter only
+// counts: up to its next target or wrap, and not while a status bit that a
+// mode read clears is set.
+TEST_F(Timers, TheCountAheadHoldsUntilTheNextTargetOrWrap) {
+  struct Case {
+    const char *what;
+    u32 mode, target, advance;
+    u64 ahead;
+    int known;
+    u16 count;
+    u64 to_event;
+  };
+  const Case cases[] = {
+      {"system clock", 0x0000u, 0, 100, 50, 1, 150, 0x10000u - 100},
+      {"system clock, the last count before the wrap", 0x0000u, 0, 100, 0xFFFFu - 100, 1, 0xFFFF, 0x10000u - 100},
+      {"system clock, at the wrap", 0x0000u, 0, 100, 0x10000u - 100, 0, 0, 0x10000u - 100},
+      {"eighths, short of a tick", 0x0200u, 0, 21, 2, 1, 2, (0x10000u - 2) * 8 - 5},
+      {"eighths, a tick later", 0x0200u, 0, 21, 3, 1, 3, (0x10000u - 2) * 8 - 5},
+      {"a target ahead", 0x0000u, 300, 100, 199, 1, 299, 200},
+      {"at the target", 0x0000u, 300, 100, 200, 0, 0, 200},
+      {"past the target, its bit set", 0x0000u, 300, 400, 0, 0, 0, 0x10000u - 400},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    set_up(2, c.mode, c.target);
+    timers_advance(c.advance);
+    u16 count = 0;
+    EXPECT_EQ(timers_count_ahead(2, c.ahead, &count), c.known);
+    if (c.known) EXPECT_EQ(count, c.count);
+    EXPECT_EQ(timers_cycles_to_count_event(2), c.to_event);
+  }
+  (void)timers_read(kBase[2] + 4); // the mode read clears the bit
+  u16 count = 0;
+  EXPECT_EQ(timers_count_ahead(2, 0, &count), 1);
+  EXPECT_EQ(count, 400u);
+}
+
 TEST_F(Timers, ByteWriteMergesIntoTheRegister) {
   timers_write(0x1F801108u, 0x0034u);
   psx_write_byte(0x1F801109u, 0x12);

@@ -2,6 +2,7 @@
 // was, but for the counter register, moved by exactly its step; it repeats
 // the pass before only when no event can have landed in it.
 #include "core/interp/wait_skip/wait_skip.h"
+#include "core/bus/bus.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/cycles_synced.h"
 #include "tests/core/core_fixture.h"
@@ -79,6 +80,45 @@ TEST_F(WaitPassTest, APassRepeatsOnlyWhenItEndedBeforeTheDeadlineItBeganWith) {
     EXPECT_EQ(last.len, 90u) << "measured all the same";
   }
   psx_next_service_cycle = saved;
+}
+
+// A pass that counts a root counter against a time-out takes its count into
+// a register: that register may move, every other must stand, the count
+// was read once in the pass, and the passes like it end before the counter
+// wraps (or reaches its target), after which its count starts over.
+TEST_F(WaitPassTest, ACountingPassFreesItsCountRegisterAndEndsBeforeTheCounterWraps) {
+  const u32 key[3] = {0x8012A600u, 0, 0};
+  struct Case {
+    const char *what;
+    u32 moved; // the register moved since the pass began
+    int reads; // of counter 2's count in the pass
+    bool repeats;
+  };
+  const Case cases[] = {{"the count register moved, one read", 4, 1, true},
+                        {"another register moved", 5, 1, false},
+                        {"no count read", 4, 0, false},
+                        {"two count reads", 4, 2, false}};
+  const u64 saved = psx_next_service_cycle;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    timers_init();
+    timers_write(0x1F801124u, 0); // counter 2 on the system clock from 0, no target
+    const u64 at = psx_devices_synced_cycle();
+    psx_next_service_cycle = at + 1000;
+    PsxWaitPass pass{};
+    PsxWaitLast before{};
+    before.len = 90;
+    before.until = ~0ull;
+    psx_wait_pass_mark(&pass, key, &cpu, at, 0, &before);
+    cpu.gpr[c.moved] += 7;
+    for (int i = 0; i < c.reads; ++i) timers_read(0x1F801120u);
+    PsxWaitLast last{};
+    EXPECT_EQ(psx_wait_pass_repeats_counting(&pass, key, &cpu, 4, 2, at + 90, 0, &last), c.repeats ? 1 : 0);
+    if (c.repeats) EXPECT_EQ(last.until, at + 0x10000u) << "the passes end before the counter wraps";
+    cpu.gpr[c.moved] -= 7;
+  }
+  psx_next_service_cycle = saved;
+  timers_init();
 }
 
 } // namespace

@@ -381,7 +381,8 @@ class Linter {
           body = f != switch_fns.end() ? f->second : Body{false, {}, {}, {}};
         } else if (it.name == "XL_BIOS_NO_CODE" || it.name == "XL_GAME_NO_CODE" || it.name == "XL_POLLING" ||
                    it.name == "XL_PURE_WAIT" || it.name == "XL_COUNTED_WAIT" ||
-                   it.name == "XL_REG_COUNTED_WAIT") {
+                   it.name == "XL_REG_COUNTED_WAIT" || it.name == "XL_TIMEOUT_WAIT" ||
+                   it.name == "XL_TIMEOUT_WAIT_WORDS") {
           continue;
         } else if (!it.name.empty() && it.name != "static") {
           add(it.line, "'" + it.name + "' outside a function: only declarations of the kit belong here");

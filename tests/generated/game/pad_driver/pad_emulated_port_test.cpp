@@ -261,13 +261,14 @@ class GamePadSkippedWaitTest : public GamePadEmulatedPortTest {
     bool taken = false;  // interrupts on: a handler takes the line
     bool in_handler = false;
     bool recorded = false; // every port access recorded: each pass runs
+    bool no_pad = false;   // port 0 empty too: every byte's acknowledge times out
   };
   void arm(const Case &c) {
     timers_init();
     start_counter();
     sio_set_legacy_cfg(0);
     sio_init();
-    sio_set_pad_connected(0, 1);
+    sio_set_pad_connected(0, c.no_pad ? 0 : 1);
     sio_set_pad_connected(1, 0);
     g_i_stat = 0;
     g_i_mask = 0;
@@ -329,6 +330,36 @@ TEST_F(GamePadSkippedWaitTest, SkippedPassesLeaveWhereTheStepsLeave) {
       EXPECT_EQ(stepped.ram[0xFFF08u], 1u) << "the handler took the line";
     }
     if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// The waits on the time-out (the acknowledge's, the pause before the
+// command byte, the select delay, a data byte's acknowledge) take counter
+// 2's count into a register each pass: their passes are skipped up to the
+// acknowledge, the time-out or the next device event, and the frame leaves
+// where the passes one by one leave it, with a pad that acknowledges every
+// byte and with none (every acknowledge times out), and with a counter's
+// line landing anywhere in the frame, seen in I_STAT or taken by a handler.
+TEST_F(GamePadSkippedWaitTest, TimeOutWaitsSkipToTheAcknowledgeTheTimeOutOrALine) {
+  set_step_budget(20000000);
+  let_loops_spin();
+  for (const bool no_pad : {false, true}) {
+    SCOPED_TRACE(no_pad ? "no pad" : "a pad");
+    for (u32 line_at = 0; line_at < 15000; line_at = line_at ? line_at + 523 : 311) {
+      SCOPED_TRACE(line_at);
+      Case c{"", line_at};
+      c.no_pad = no_pad;
+      c.taken = line_at && (line_at / 523) % 2;
+      run(false, c);
+      const psx_test::WaitLeave stepped = run(false, c), skipped = run(true, c);
+      psx_test::expect_same_leave(skipped, stepped);
+      if (!line_at) {
+        // Without the time-out's skip the received bytes' waits alone skip
+        // a seventh of the frame, a tenth without a pad.
+        EXPECT_GT(skipped.skipped_cycles * (no_pad ? 2 : 3), stepped.cycles) << "the waits on the time-out skipped";
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
   }
 }
 

@@ -41,6 +41,8 @@
 #define XL_PURE_WAIT(B)
 #define XL_COUNTED_WAIT(B, reg, off, base, step, exit)
 #define XL_REG_COUNTED_WAIT(B, reg, step, exit)
+#define XL_TIMEOUT_WAIT(B, reg, timer, start, limit)
+#define XL_TIMEOUT_WAIT_WORDS(B, reg, timer, start, limit)
 #define XL_END }
 #define XL_BLOCK(a)
 #define XL_BLOCK_FORCE_SLICE(a)
