@@ -162,7 +162,9 @@ TEST_F(Timers, TheCountAheadHoldsUntilTheNextTargetOrWrap) {
     timers_advance(c.advance);
     u16 count = 0;
     EXPECT_EQ(timers_count_ahead(2, c.ahead, &count), c.known);
-    if (c.known) EXPECT_EQ(count, c.count);
+    if (c.known) {
+      EXPECT_EQ(count, c.count);
+    }
     EXPECT_EQ(timers_cycles_to_count_event(2), c.to_event);
   }
   (void)timers_read(kBase[2] + 4); // the mode read clears the bit

@@ -114,7 +114,9 @@ TEST_F(WaitPassTest, ACountingPassFreesItsCountRegisterAndEndsBeforeTheCounterWr
     for (int i = 0; i < c.reads; ++i) timers_read(0x1F801120u);
     PsxWaitLast last{};
     EXPECT_EQ(psx_wait_pass_repeats_counting(&pass, key, &cpu, 4, 2, at + 90, 0, &last), c.repeats ? 1 : 0);
-    if (c.repeats) EXPECT_EQ(last.until, at + 0x10000u) << "the passes end before the counter wraps";
+    if (c.repeats) {
+      EXPECT_EQ(last.until, at + 0x10000u) << "the passes end before the counter wraps";
+    }
     cpu.gpr[c.moved] -= 7;
   }
   psx_next_service_cycle = saved;
