@@ -59,8 +59,16 @@ int sprite_source(uint32_t *px, uint16_t *dst, int n, int room, SpriteRow *row, 
     }
   }
   row->j += n;
-  return sw_texels_out<Direct, false>(texel, &row->colour[0], &row->colour[1], &row->colour[2], n,
-                                      room, px, dst, set, row->plain);
+  // The groups' lanes past the span read defined texels.
+  for (int k = 0; k < SW_TEXEL_GROUP; ++k) texel[n + k] = 0;
+  const SwGroup r = SwGroup{} + row->colour[0], g = SwGroup{} + row->colour[1],
+                b = SwGroup{} + row->colour[2];
+  int j = 0;
+  return sw_span_groups<Direct>(px, dst, n, room, set, [&](SwGroup &colour, SwGroup &drawn) {
+    drawn = sw_group_load(texel + j);
+    colour = sw_group_colours(drawn, r, g, b, row->plain);
+    j += SW_TEXEL_GROUP;
+  });
 }
 
 template <bool Window, bool Direct> SpriteSource sprite_source_of(int depth) {

@@ -95,6 +95,7 @@ inline int sw_texel_groups(int n) { return (n + SW_TEXEL_GROUP - 1) & ~(SW_TEXEL
 
 // A group of 16-bit pixels as one vector.
 typedef uint16_t SwGroup __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
+typedef int16_t SwGroupS __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
 inline SwGroup sw_group_load(const uint16_t *p) {
   SwGroup g;
   memcpy(&g, p, sizeof g);
@@ -117,53 +118,55 @@ inline bool sw_texels_plain(uint16_t r, uint16_t g, uint16_t b) {
   return r == 128 && g == 128 && b == 128;
 }
 
-// The pixels of n gathered texels, modulated by colours r, g, b per pixel
-// (PerPixel) or all by r[0], g[0], b[0], left as they are when `plain`
-// says so of those (sw_texels_plain). Direct (opaque, no mask check):
-// stored into dst, which has `room` pixels up to the row's end, returning
-// whether any was; else made into span pixels px for the writer. The
-// buffers are padded to whole groups of 8, so that the loops vectorise
-// however short the span.
-template <bool Direct, bool PerPixel>
-__attribute__((always_inline)) inline int
-sw_texels_out(uint16_t *__restrict texel, uint16_t *__restrict r, uint16_t *__restrict g,
-              uint16_t *__restrict b, int n, int room, uint32_t *__restrict px,
-              uint16_t *__restrict dst, uint16_t set, bool plain) {
-  const uint16_t r0 = r[0], g0 = g[0], b0 = b[0];
-  for (int k = 0; k < SW_TEXEL_GROUP; ++k) {
-    texel[n + k] = 0;
-    if (PerPixel) r[n + k] = g[n + k] = b[n + k] = 0;
-  }
-  const int m = sw_texel_groups(n);
-  uint16_t colour[SW_TEXEL_BUFFER];
-  if (!PerPixel && plain) {
-    for (int j = 0; j < m; ++j) colour[j] = uint16_t(texel[j] & 0x7FFF);
-  } else {
-    for (int j = 0; j < m; ++j)
-      colour[j] =
-          PerPixel ? sw_modulate(texel[j], r[j], g[j], b[j]) : sw_modulate(texel[j], r0, g0, b0);
-  }
+// The colours of a group of texels t modulated by r, g, b, or left as
+// they are when `plain` says so of those (sw_texels_plain).
+inline SwGroup sw_group_colours(SwGroup t, SwGroup r, SwGroup g, SwGroup b, bool plain) {
+  return plain ? SwGroup(t & 0x7FFF) : sw_modulate_of<SwGroup, SwGroupS>(t, r, g, b);
+}
+
+// n pixels of a span, a group of 8 at a time: into span pixels px for the
+// writer, or, when the pixels are stored as they are (Direct: opaque, no
+// mask check), straight into dst, which has `room` pixels (at least n) up
+// to the row's end; it returns non-zero when it wrote into dst. Each call
+// of `group` gives the next group's colours and, in `drawn`, its pixels
+// that are drawn (non-zero), with bit 15 for those that blend; the lanes
+// past the span are never used.
+template <bool Direct, class Group>
+__attribute__((always_inline)) inline int sw_span_groups(uint32_t *px, uint16_t *dst, int n,
+                                                         int room, uint16_t set, Group group) {
+  SwGroup colour, drawn;
   if (!Direct) {
-    for (int j = 0; j < m; ++j) px[j] = sw_texel_px(texel[j], colour[j]);
+    for (int j = 0; j < n; j += SW_TEXEL_GROUP) {
+      group(colour, drawn);
+      for (int k = 0; k < SW_TEXEL_GROUP; ++k)
+        px[j + k] = drawn[k] ? uint32_t(colour[k] | (drawn[k] & SW_PX_BLEND))
+                             : uint32_t(SW_PX_SKIP);
+    }
     return 0;
   }
-  // Groups as vectors: drawn texels select their colour, the rest (the
-  // padding's among them) keep the row's pixel.
-  SwGroup any = {};
+  // Groups go whole into the row, the lanes past the span keeping the
+  // row's pixel; a last group the row has no room for, pixel by pixel.
+  typedef int16_t Lanes __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
+  const Lanes lane = {0, 1, 2, 3, 4, 5, 6, 7};
   const int whole = sw_group_end(n, room);
-  for (int j = 0; j < whole; j += SW_TEXEL_GROUP) {
-    const SwGroup t = sw_group_load(texel + j), on = SwGroup(t != 0);
-    const SwGroup drawn = sw_group_load(colour + j) | set;
-    sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | (drawn & on));
-    any |= t;
+  SwGroup any = {};
+  Lanes left = int16_t(n) - lane; // from each lane to the span's end
+  int j = 0;
+  for (; j < whole; j += SW_TEXEL_GROUP, left -= int16_t(SW_TEXEL_GROUP)) {
+    group(colour, drawn);
+    const SwGroup on = SwGroup(drawn != 0) & SwGroup(left > 0);
+    sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | ((colour | set) & on));
+    any |= on;
   }
   uint64_t halves[2];
   memcpy(halves, &any, sizeof halves);
   uint64_t wrote = halves[0] | halves[1];
-  for (int j = whole; j < n; ++j) {
-    const uint16_t t = texel[j];
-    dst[j] = t ? uint16_t(colour[j] | set) : dst[j];
-    wrote |= t;
+  if (j < n) {
+    group(colour, drawn);
+    for (int k = 0; k < n - j; ++k) {
+      dst[j + k] = drawn[k] ? uint16_t(colour[k] | set) : dst[j + k];
+      wrote |= drawn[k];
+    }
   }
   return wrote != 0;
 }

@@ -17,11 +17,17 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a lane's low half come
 // unclamped, the triangle keeps every covered pixel's in [0, 2^28). Built
 // once a triangle, so that its constants stay in registers over the rows.
 template <bool Clamp> struct Plane {
+  // A group's values of the plane before the shift: pixels 0-3 and 4-7.
+  struct Run {
+    SwTriLanes a, b;
+  };
   uint32_t gx;
   SwTriLanes ramp[2]; // from a group's first pixel to its pixels 0-3 and 4-7
+  SwTriLanes step;    // from a group to the next
   Ints lo, hi;
   Plane(const SwTriCtx *c, int k)
-      : gx(c->planes.gx[k]), ramp{c->ramp[k][0], c->ramp[k][1]}, lo(Ints{} + c->planes.lo[k]),
+      : gx(c->planes.gx[k]), ramp{c->ramp[k][0], c->ramp[k][1]},
+        step(SwTriLanes{} + gx * SW_TEXEL_GROUP), lo(Ints{} + c->planes.lo[k]),
         hi(Ints{} + c->planes.hi[k]) {}
   Ints value(SwTriLanes a) const {
     Ints v = Ints(a) >> int(SW_PLANE_SHIFT);
@@ -30,6 +36,13 @@ template <bool Clamp> struct Plane {
     v = (lo & below) | (v & ~below);
     const Ints above = v > hi;
     return (hi & above) | (v & ~above);
+  }
+  // The first group of a span whose first pixel has the value acc, and
+  // the group after one.
+  Run start(uint32_t acc) const { return Run{ramp[0] + acc, ramp[1] + acc}; }
+  void next(Run &r) const {
+    r.a += step;
+    r.b += step;
   }
   // Two vectors of values as one group of 16-bit lanes. A pixel of the
   // span has a value of 0-255, which packing with saturation keeps as it
@@ -41,23 +54,13 @@ template <bool Clamp> struct Plane {
     return __builtin_shufflevector(SwGroup(a), SwGroup(b), 0, 2, 4, 6, 8, 10, 12, 14);
 #endif
   }
-  // The plane's values over the whole groups of n pixels from acc, the
-  // value at the first, into out.
-  void group_values(uint16_t *__restrict out, int n, uint32_t acc) const {
-    const int m = sw_texel_groups(n);
-    const uint32_t step = gx * SW_TEXEL_GROUP;
-    SwTriLanes a = ramp[0] + acc, b = ramp[1] + acc;
-    for (int j = 0; j < m; j += SW_TEXEL_GROUP, a += step, b += step)
-      sw_group_store(out + j, narrow(value(a), value(b)));
-  }
+  SwGroup group(const Run &r) const { return narrow(value(r.a), value(r.b)); }
 };
 
 // A span source makes n pixels from the attribute values acc at the first
-// of them: into px for the span writer, or, when the pixels are stored as
-// they are (Direct: opaque, no mask check), straight into dst, which has
-// `room` pixels (at least n) up to the row's end. It returns non-zero when
-// it wrote into dst.
-
+// of them, a group at a time through sw_span_groups: into px for the span
+// writer, or straight into dst, which has `room` pixels up to the row's
+// end, when they are stored as they are (Direct).
 template <bool Clamp, bool Direct> struct GouraudSource {
   Plane<Clamp> r, g, b;
   uint16_t set;
@@ -66,77 +69,91 @@ template <bool Clamp, bool Direct> struct GouraudSource {
 
   __attribute__((always_inline)) int operator()(uint32_t *px, uint16_t *dst, int n, int room,
                                                 const uint32_t acc[SW_ATTRS]) const {
-    const int m = sw_texel_groups(n);
-    uint16_t colour[SW_TEXEL_BUFFER];
-    // Each group's 15-bit colours made in the 32-bit lanes, then narrowed.
-    const uint32_t sr = r.gx * SW_TEXEL_GROUP, sg = g.gx * SW_TEXEL_GROUP,
-                   sb = b.gx * SW_TEXEL_GROUP;
-    const uint32_t ar = acc[SW_ATTR_R], ag = acc[SW_ATTR_G], ab = acc[SW_ATTR_B];
-    SwTriLanes r0 = r.ramp[0] + ar, r1 = r.ramp[1] + ar, g0 = g.ramp[0] + ag, g1 = g.ramp[1] + ag,
-               b0 = b.ramp[0] + ab, b1 = b.ramp[1] + ab;
-    for (int j = 0; j < m; j += SW_TEXEL_GROUP, r0 += sr, r1 += sr, g0 += sg, g1 += sg,
-             b0 += sb, b1 += sb) {
-      const Ints lo = r.value(r0) >> 3 | (g.value(g0) >> 3) << 5 | (b.value(b0) >> 3) << 10;
-      const Ints hi = r.value(r1) >> 3 | (g.value(g1) >> 3) << 5 | (b.value(b1) >> 3) << 10;
-      sw_group_store(colour + j, Plane<Clamp>::narrow(lo, hi));
-    }
-    if (!Direct) {
-      for (int j = 0; j < m; ++j) px[j] = colour[j] | uint32_t(SW_PX_BLEND);
-      return 0;
-    }
-    // Groups as vectors, the lanes past the span keeping the row's pixel.
-    typedef int16_t Lanes __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
-    const Lanes lane = {0, 1, 2, 3, 4, 5, 6, 7};
-    const int whole = sw_group_end(n, room);
-    for (int j = 0; j < whole; j += SW_TEXEL_GROUP) {
-      const SwGroup on = SwGroup(lane < int16_t(n - j));
-      const SwGroup drawn = sw_group_load(colour + j) | set;
-      sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | (drawn & on));
-    }
-    for (int j = whole; j < n; ++j) dst[j] = uint16_t(colour[j] | set);
-    return n > 0;
+    typename Plane<Clamp>::Run rs = r.start(acc[SW_ATTR_R]), gs = g.start(acc[SW_ATTR_G]),
+                               bs = b.start(acc[SW_ATTR_B]);
+    // Each group's 15-bit colours made in the 32-bit lanes, then narrowed;
+    // every pixel is drawn, and blends when the writer blends.
+    const auto colours = [&](SwTriLanes lr, SwTriLanes lg, SwTriLanes lb) {
+      return r.value(lr) >> 3 | (g.value(lg) >> 3) << 5 | (b.value(lb) >> 3) << 10;
+    };
+    const auto group = [&](SwGroup &colour, SwGroup &drawn) __attribute__((always_inline)) {
+      colour = Plane<Clamp>::narrow(colours(rs.a, gs.a, bs.a), colours(rs.b, gs.b, bs.b));
+      drawn = SwGroup{} + uint16_t(SW_PX_BLEND);
+      r.next(rs);
+      g.next(gs);
+      b.next(bs);
+    };
+    return sw_span_groups<Direct>(px, dst, n, room, set, group);
   }
 };
 
-// What modulates a texture: the R, G, B planes per pixel when Shaded, else
-// the primitive's colour.
+// What modulates a texture, a group at a time: the R, G, B planes per
+// pixel when Shaded, else the primitive's colour, which may leave texels
+// as they are (plain).
 template <bool Shaded, bool Clamp> struct Modulation {
   Plane<Clamp> r, g, b;
   static constexpr bool plain = false;
+  struct Runs {
+    typename Plane<Clamp>::Run r, g, b;
+  };
   explicit Modulation(const SwTriCtx *c) : r(c, SW_ATTR_R), g(c, SW_ATTR_G), b(c, SW_ATTR_B) {}
-  void colours(uint16_t *__restrict rs, uint16_t *__restrict gs, uint16_t *__restrict bs, int n,
-               const uint32_t acc[SW_ATTRS]) const {
-    r.group_values(rs, n, acc[SW_ATTR_R]);
-    g.group_values(gs, n, acc[SW_ATTR_G]);
-    b.group_values(bs, n, acc[SW_ATTR_B]);
+  Runs start(const uint32_t acc[SW_ATTRS]) const {
+    return Runs{r.start(acc[SW_ATTR_R]), g.start(acc[SW_ATTR_G]), b.start(acc[SW_ATTR_B])};
+  }
+  // The group's colours of texels t, and the runs stepped on.
+  SwGroup colours(SwGroup t, Runs &at) const {
+    const SwGroup c =
+        sw_modulate_of<SwGroup, SwGroupS>(t, r.group(at.r), g.group(at.g), b.group(at.b));
+    r.next(at.r);
+    g.next(at.g);
+    b.next(at.b);
+    return c;
   }
 };
 template <bool Clamp> struct Modulation<false, Clamp> {
-  uint16_t r, g, b;
+  SwGroup r, g, b;
   bool plain;
+  struct Runs {};
   explicit Modulation(const SwTriCtx *c)
-      : r(uint16_t(c->mod_r)), g(uint16_t(c->mod_g)), b(uint16_t(c->mod_b)),
-        plain(sw_texels_plain(r, g, b)) {}
-  void colours(uint16_t *rs, uint16_t *gs, uint16_t *bs, int, const uint32_t *) const {
-    rs[0] = r;
-    gs[0] = g;
-    bs[0] = b;
-  }
+      : r(SwGroup{} + uint16_t(c->mod_r)), g(SwGroup{} + uint16_t(c->mod_g)),
+        b(SwGroup{} + uint16_t(c->mod_b)),
+        plain(sw_texels_plain(uint16_t(c->mod_r), uint16_t(c->mod_g), uint16_t(c->mod_b))) {}
+  Runs start(const uint32_t *) const { return Runs{}; }
+  SwGroup colours(SwGroup t, Runs &) const { return sw_group_colours(t, r, g, b, plain); }
 };
 
 // Where the texels of a depth lie, for four pixels at a time, and how
-// each is read: a VRAM word, and the shift of the texel's bits in it.
+// each is read: a VRAM word, and the shift of the texel's bits in it. The
+// lanes past a span may hold any coordinates: their places are kept
+// inside VRAM, where those of the span's pixels lie already.
 template <int Depth, bool Window> struct TexelFetch {
   SwTexelRead tx;
   explicit TexelFetch(const SwTriCtx *c) : tx(c->tex.read) {}
   void place(int *at, int *part, Ints u, Ints v) const {
-    const Ints w = sw_texel_word<Depth, Window>(tx, u, v);
+    const Ints w = sw_texel_word<Depth, Window>(tx, u, v) & int(SW_VRAM_W * SW_VRAM_H - 1);
     const Ints sh = sw_texel_shift<Depth, Window>(tx, u);
     memcpy(at, &w, sizeof w);
     memcpy(part, &sh, sizeof sh);
   }
   uint16_t texel(int at, int part) const { return sw_texel_of<Depth>(tx, at, part); }
 };
+
+// The texels of a group of 8 at u, v: where each lies, worked out for
+// four at a time, then each read.
+template <class Fetch>
+__attribute__((always_inline)) inline SwGroup fetch_group(const Fetch &f, Ints u0, Ints u1, Ints v0,
+                                                          Ints v1) {
+  int at[SW_TEXEL_GROUP], part[SW_TEXEL_GROUP];
+  f.place(at, part, u0, v0);
+  f.place(at + 4, part + 4, u1, v1);
+  // Read back from memory: a load a lane, where taking the lanes out of
+  // the vector registers takes three or four instructions each.
+  __asm__("" : "+m"(at), "+m"(part));
+  uint16_t t[SW_TEXEL_GROUP];
+#pragma GCC unroll 8
+  for (int k = 0; k < SW_TEXEL_GROUP; ++k) t[k] = f.texel(at[k], part[k]);
+  return sw_group_load(t);
+}
 
 // A 4-bit colour table spread by byte: entry b the texel of b's low
 // nibble, entry 256 + b that of its high one; and the table it was made
@@ -179,15 +196,16 @@ template <bool Window> struct TexelFetch<0, Window> {
       : tx(c->tex.read), bytes(reinterpret_cast<const uint8_t *>(tx.vram)),
         by_byte(by_byte_of(tx.clut)) {}
   void place(int *at, int *part, Ints u, Ints v) const {
-    const Ints b = sw_texel_byte<Window>(tx, u, v), half = sw_texel_nibble<Window>(tx, u);
+    const Ints b = sw_texel_byte<Window>(tx, u, v) & int(2 * SW_VRAM_W * SW_VRAM_H - 1);
+    const Ints half = sw_texel_nibble<Window>(tx, u);
     memcpy(at, &b, sizeof b);
     memcpy(part, &half, sizeof half);
   }
   uint16_t texel(int at, int part) const { return by_byte[uint32_t(part) + bytes[at]]; }
 };
 
-// Textured triangles: where each texel lies worked out for whole vectors,
-// the texels read, then modulated all together.
+// Textured triangles, a group at a time: its texels read, then modulated
+// all together.
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct> struct TextureSource {
   TexelFetch<Depth, Window> fetch;
   Plane<Clamp> u, v;
@@ -198,18 +216,15 @@ template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct> struct T
 
   __attribute__((always_inline)) int operator()(uint32_t *px, uint16_t *dst, int n, int room,
                                                 const uint32_t acc[SW_ATTRS]) const {
-    // Whole vectors of four 32-bit lanes.
-    const int m = (n + 3) & ~3;
-    int at[SW_TEXEL_BUFFER], part[SW_TEXEL_BUFFER];
-    SwTriLanes au = u.ramp[0] + acc[SW_ATTR_U], av = v.ramp[0] + acc[SW_ATTR_V];
-    const uint32_t step_u = u.gx * 4, step_v = v.gx * 4;
-    for (int j = 0; j < m; j += 4, au += step_u, av += step_v)
-      fetch.place(at + j, part + j, u.value(au), v.value(av));
-    uint16_t texel[SW_TEXEL_BUFFER], r[SW_TEXEL_BUFFER], g[SW_TEXEL_BUFFER], b[SW_TEXEL_BUFFER];
-#pragma GCC unroll 4
-    for (int j = 0; j < n; ++j) texel[j] = fetch.texel(at[j], part[j]);
-    mod.colours(r, g, b, n, acc);
-    return sw_texels_out<Direct, Shaded>(texel, r, g, b, n, room, px, dst, set, mod.plain);
+    typename Plane<Clamp>::Run us = u.start(acc[SW_ATTR_U]), vs = v.start(acc[SW_ATTR_V]);
+    typename Modulation<Shaded, Clamp>::Runs ms = mod.start(acc);
+    const auto group = [&](SwGroup &colour, SwGroup &drawn) __attribute__((always_inline)) {
+      drawn = fetch_group(fetch, u.value(us.a), u.value(us.b), v.value(vs.a), v.value(vs.b));
+      colour = mod.colours(drawn, ms);
+      u.next(us);
+      v.next(vs);
+    };
+    return sw_span_groups<Direct>(px, dst, n, room, set, group);
   }
 };
 

@@ -271,6 +271,37 @@ TEST_F(SwFastPath, SliversWithColoursSwingingOverTheirWholeRangeGivePixelByPixel
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, LanesPastShortSpansOverTheLastPagesGivePixelByPixelResults) {
+  // Slivers 1-7 pixels wide whose u and v swing from 0 to 255 and back
+  // across a pixel or two, read from the last page of VRAM's lower half at
+  // each depth: the planes run far past the texture in the lanes after
+  // each short span, which must neither change a pixel nor read outside
+  // VRAM. With the vertices' colours swinging too, and with and without a
+  // texture window.
+  const int pages[3] = {15 | 16, 15 | 16 | 1 << 7, 15 | 16 | 2 << 7};
+  const RasterTarget t = target(1);
+  sw_set_mask_bits(0, 0);
+  sw_set_semi_transparency(0, 0);
+  sw_set_color_modulation(200, 40, 255, 0);
+  for (int width = 1; width < 8; ++width)
+    for (int window = 0; window < 2; ++window)
+      for (const int page : pages) {
+        sw_set_texture_window(window ? 0x3 | 0x2 << 5 | 0x1 << 10 | 0x1 << 15 : 0);
+        const int x = 600, y = 300;
+        const SwVertex v[3] = {{x, y, {0, 255, 0, 0, 255}},
+                               {x + width, y + 2, {255, 0, 255, 255, 0}},
+                               {x + width / 2, y + 50, {0, 255, 0, 0, 255}}};
+        const std::string what = "width " + std::to_string(width) + " window " +
+                                 std::to_string(window) + " page " + std::to_string(page);
+        compare(t, y, y + 51, what + " textured",
+                [&](SwPath p) { raster_textured_triangle(&t, v, 1008, 511, page, p); });
+        compare(t, y, y + 51, what + " shaded", [&](SwPath p) {
+          raster_shaded_textured_triangle(&t, v, 1008, 511, page, 0, p);
+        });
+      }
+  EXPECT_EQ(drawn, compared);
+}
+
 TEST_F(SwFastPath, RowsOutsideTheClipAndSpansOverSeveralChunksGivePixelByPixelResults) {
   // Triangles leaning out of a clip rectangle, so that rows at the top, in
   // the middle and at the bottom are left empty while the planes step on
