@@ -108,10 +108,14 @@ check_order() {
 
 # Fails on each symbol a core object uses that a higher core folder's object
 # defines (inline and template copies are weak and every user holds its own);
-# the allowed uses are lines "using-folder defining-folder symbol".
+# the allowed uses are lines "using-folder defining-folder symbol". An object
+# whose source is gone (a file moved since that build) is not read.
 check_links() {
-  local allow=scripts/layer-links-allowed.txt objs
-  mapfile -t objs < <(find "$objects/core" -path '*/CMakeFiles/*.dir/*' -name '*.o' 2>/dev/null | sort)
+  local allow=scripts/layer-links-allowed.txt objs=() o
+  while read -r o; do
+    local src=${o#*/CMakeFiles/*.dir/}
+    [[ -f core/${src%.o} ]] && objs+=("$o")
+  done < <(find "$objects/core" -path '*/CMakeFiles/*.dir/*' -name '*.o' 2>/dev/null | sort)
   if ((${#objs[@]} == 0)); then
     echo "check-layers: no core objects under $objects/core: build the core first" >&2
     return 1

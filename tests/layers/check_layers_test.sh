@@ -144,17 +144,20 @@ core/types/types.h:1: #include "core/hooks/host_frames/host_frames.h"  (core/typ
 tree7=$(mktemp -d)
 trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4" "$tree5" "$tree6" "$tree7"' EXIT
 mkdir -p "$tree7"/src/core "$tree7"/build/core
-# Compiles source text into the object CMake would make of core/$1.
+# Writes core/$1 and compiles it into the object CMake would make of it.
 object() {
-  local o="$tree7/build/core/CMakeFiles/psx_core.dir/$1.o"
-  mkdir -p "$(dirname "$o")"
-  printf '%s\n' "$2" >"$tree7/src.c"
-  "$cc" -c -o "$o" "$tree7/src.c"
+  local o="$tree7/build/core/CMakeFiles/psx_core.dir/$1.o" s="$tree7/src/core/$1"
+  mkdir -p "$(dirname "$o")" "$(dirname "$s")"
+  printf '%s\n' "$2" >"$s"
+  "$cc" -c -o "$o" "$s"
 }
 object cpu/cycles.c 'int cpu_tick(void) { return 1; } static int s_left = 2; int cpu_left(void) { return s_left; }'
 object bus/store.c 'int cpu_tick(void); int g_bus_seen; int bus_store(void) { return cpu_tick() + g_bus_seen; }'
 object replay/ring.c 'int replay_note(void) { return 3; }'
 object run/run.c 'int bus_store(void); int replay_note(void); int run_turn(void) { return bus_store() + replay_note(); }'
+# The object of a source moved away since the build is not read.
+object cpu/moved.c 'int bus_store(void); int cpu_moved(void) { return bus_store(); }'
+rm "$tree7/src/core/cpu/moved.c"
 bash "$check" --objects "$tree7/build" "$tree7/src" >/dev/null ||
   { echo "FAIL: objects that use only what lower folders define were refused"; exit 1; }
 mkdir -p "$tree7/empty"
