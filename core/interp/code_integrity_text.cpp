@@ -29,9 +29,9 @@ static inline int in_image(u32 a) { return s_text_ref_image && a >= g_text_ref_l
 
 // What is known of each 256-byte chunk of RAM against the image (over the
 // part of the chunk the image covers): equal (the bus tests and defines
-// those bits), differing, or unknown when
-// neither bit is set. Stores keep it up to date, so a dispatch into intact
-// code compares nothing; an unknown chunk is compared once.
+// those bits), differing, or unknown when neither bit is set. Stores keep it
+// up to date, so a dispatch into intact code compares nothing; an unknown
+// chunk is compared once.
 #define CHUNK_SHIFT DIRTY_RAM_CHUNK_SHIFT
 #define CHUNKS DIRTY_RAM_CHUNKS
 static u32 s_chunk_differs[CHUNKS / 32];
