@@ -8,8 +8,18 @@
 # such a part) includes a heavy library header it does not use itself,
 # printing file:line and include, or when a folder outside generated/ holds
 # more than 40 source files directly, printing the folder and its count.
-# Usage: check-layers.sh [source root]
+# With --objects, also fails when an object of a core folder uses a symbol
+# that an object of a higher core folder (or one beside it across a '|')
+# defines, as nm reads them from that build folder's core objects, printing
+# the using source, the symbol and the defining source; a use listed in
+# scripts/layer-links-allowed.txt of the source root passes.
+# Usage: check-layers.sh [--objects build folder] [source root]
 set -euo pipefail
+objects=
+if [[ ${1-} == --objects ]]; then
+  objects=$(cd "${2:?--objects needs a build folder}" && pwd)
+  shift 2
+fi
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
@@ -96,10 +106,71 @@ check_order() {
     }'
 }
 
+# Fails on each symbol a core object uses that a higher core folder's object
+# defines (inline and template copies are weak and every user holds its own);
+# the allowed uses are lines "using-folder defining-folder symbol". An object
+# whose source is gone (a file moved since that build) is not read.
+check_links() {
+  local allow=scripts/layer-links-allowed.txt objs=() o
+  while read -r o; do
+    local src=${o#*/CMakeFiles/*.dir/}
+    [[ -f core/${src%.o} ]] && objs+=("$o")
+  done < <(find "$objects/core" -path '*/CMakeFiles/*.dir/*' -name '*.o' 2>/dev/null | sort)
+  if ((${#objs[@]} == 0)); then
+    echo "check-layers: no core objects under $objects/core: build the core first" >&2
+    return 1
+  fi
+  nm -P -A "${objs[@]}" | awk -v layers="$core_layers" -v allowed="$([[ -f $allow ]] && cat "$allow")" '
+    BEGIN {
+      n = split(layers, line, "\n")
+      for (i = 1; i <= n; ++i) {
+        g = 0
+        k = split(line[i], word, " ")
+        for (j = 1; j <= k; ++j) {
+          if (word[j] == "|") { ++g; continue }
+          rank[word[j]] = i
+          group[word[j]] = i "." g
+        }
+      }
+      n = split(allowed, line, "\n")
+      for (i = 1; i <= n; ++i) {
+        sub(/#.*/, "", line[i])
+        if (split(line[i], word, " ") == 3) allow[word[1] " " word[2] " " word[3]] = 1
+      }
+    }
+    {
+      file = $1; sub(/:$/, "", file); sub(/.*\/CMakeFiles\/[^\/]*\.dir\//, "", file); sub(/\.o$/, "", file)
+      if ($3 ~ /^[TDBRGSC]$/) def[$2] = file
+      else if ($3 == "U") { use[++uses] = file; used[uses] = $2 }
+    }
+    END {
+      for (i = 1; i <= uses; ++i) {
+        sym = used[i]
+        if (!(sym in def)) continue
+        from = use[i]; sub(/\/.*/, "", from)
+        to = def[sym]; sub(/\/.*/, "", to)
+        if (!(to in rank) || !(from in rank)) continue
+        if (rank[to] < rank[from] || group[to] == group[from] && rank[to] == rank[from]) continue
+        if ((from " " to " " sym) in allow) { seen[from " " to " " sym] = 1; continue }
+        printf "core/%s: %s  (defined in core/%s; core/%s/ may not use core/%s/)\n", use[i], sym, def[sym], from, to
+        bad = 1
+      }
+      for (a in allow)
+        if (!(a in seen)) printf "check-layers: allowed upward use no longer made: %s\n", a > "/dev/stderr"
+      exit bad
+    }' | sort -u | { command -v c++filt >/dev/null && c++filt || cat; } | awk '{ print } END { exit NR > 0 }' || {
+    echo "check-layers: a core folder uses only what the folders below it define: move the definition down, or call up through a table in core/hooks" >&2
+    return 1
+  }
+}
+
 status=0
 includes "${present[@]}" | check_order "$layers" '' || status=1
 if [[ -d core ]]; then
   includes core | check_order "$core_layers" core/ || status=1
+fi
+if [[ -n $objects ]]; then
+  check_links || status=1
 fi
 
 # A folder with a header named after it is entered through that header, or

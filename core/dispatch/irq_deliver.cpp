@@ -25,23 +25,6 @@
 #define SR_BEV 0x00400000u
 #define GAME_WORD_ADDR 0x80079D44u
 
-PsxIrqState g_irq = {};
-PsxIrqLastCheck g_irq_last_check = {};
-u32 g_rfe_escape_pending = 0;
-u32 g_exc_escape_reason = 0;
-u32 g_exception_real_epc = 0;
-u64 g_exc_setjmp_epoch = 0;
-PsxFiber *g_exception_owner_fiber = nullptr;
-u32 g_pending_exception_longjmp = 0;
-u32 g_dirty_safe_resume_pc = 0;
-
-u64 g_irq_deliver_count = 0;
-u64 g_vblank_deliver_count = 0;
-u64 g_cdrom_deliver_count = 0;
-u64 g_nestgate_depth = 0;
-u64 g_nestgate_rfepend = 0;
-u64 g_nestgate_escreason = 0;
-u64 g_nestgate_iec = 0;
 // A call bail still raised when a handler started.
 static u64 s_bail_at_delivery = 0;
 

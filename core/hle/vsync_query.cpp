@@ -22,7 +22,6 @@ struct SiteList {
 
 } // namespace
 
-u32 g_vsync_query_function = 0;
 static u32 s_counter, s_gpustat_word, s_timer1_word, s_timer1_cache;
 static int s_enabled = 1, s_horizon = 1, s_extra_horizon = 1, s_horizon_any = 0;
 static SiteList s_primary, s_extra;
@@ -32,17 +31,18 @@ static u64 s_calls, s_handled, s_fallback_mode, s_fallback_diag, s_fallback_layo
 #define VQ_TIMER1_PORT 0x1F801110u
 #define VQ_MIN_JUMP 65u
 
+static int stand_in(CPUState *cpu) {
+  return psx_vsync_query_hle_enter(cpu, g_vsync_query_function, s_counter, s_gpustat_word, s_timer1_word, s_timer1_cache);
+}
+
 extern "C" void psx_vsync_query_hle_configure(u32 function, u32 counter, u32 gpustat_word, u32 timer1_word,
                                               u32 timer1_cache) {
+  g_vsync_query_stand_in = stand_in;
   g_vsync_query_function = function;
   s_counter = counter;
   s_gpustat_word = gpustat_word;
   s_timer1_word = timer1_word;
   s_timer1_cache = timer1_cache;
-}
-
-extern "C" int psx_vsync_query_hle_stand_in(CPUState *cpu) {
-  return psx_vsync_query_hle_enter(cpu, g_vsync_query_function, s_counter, s_gpustat_word, s_timer1_word, s_timer1_cache);
 }
 
 static bool has_site(const SiteList &l, u32 ra) {

@@ -13,11 +13,9 @@ u32 g_dirty_ram_code_gen = 1;
 u32 dirty_ram_bitmap[DIRTY_RAM_BITMAP_WORDS];
 u32 g_dirty_ram_dispatch_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
 u32 g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
-u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
 
 static u32 s_overlay_watch_bitmap[DIRTY_RAM_BITMAP_WORDS];
-// The first 64 KiB are pages 0 to 15: watched from the start.
-u32 g_dirty_ram_store_watch[DIRTY_RAM_BITMAP_WORDS] = {0xFFFFu};
+// The first 64 KiB are pages 0 to 15, watched from the start.
 #define LOW_PAGES 0xFFFFu
 u64 g_dirty_ram_noted_stores = 0;
 static u32 s_overlay_page_gen[DIRTY_RAM_PAGES];

@@ -28,15 +28,13 @@ static inline void clear_bit(u32 *bm, u32 page) { bm[page >> 5] &= ~(1u << (page
 static inline int in_image(u32 a) { return s_text_ref_image && a >= g_text_ref_lo && a < g_text_ref_hi; }
 
 // What is known of each 256-byte chunk of RAM against the image (over the
-// part of the chunk the image covers): equal, differing, or unknown when
-// neither bit is set. Stores keep it up to date, so a dispatch into intact
-// code compares nothing; an unknown chunk is compared once.
+// part of the chunk the image covers): equal (the bus tests and defines
+// those bits), differing, or unknown when neither bit is set. Stores keep it
+// up to date, so a dispatch into intact code compares nothing; an unknown
+// chunk is compared once.
 #define CHUNK_SHIFT DIRTY_RAM_CHUNK_SHIFT
 #define CHUNKS DIRTY_RAM_CHUNKS
-u32 g_text_chunk_equal[CHUNKS / 32];
 static u32 s_chunk_differs[CHUNKS / 32];
-
-u64 g_text_guard_gen = 1;
 
 static void forget_chunks(u32 lo, u32 end) {
   if (lo >= end) return;

@@ -13,13 +13,14 @@ PSX_EXTERN_C_BEGIN
 
 void psx_vsync_query_hle_configure(u32 function, u32 counter, u32 gpustat_word, u32 timer1_word,
                                    u32 timer1_cache);
-// The configured function (0: none), and its stand-in.
+// The configured function (0: none), and its stand-in, which core/hle sets
+// when it configures one: the dispatch loop below it calls it through here.
 extern u32 g_vsync_query_function;
-int psx_vsync_query_hle_stand_in(CPUState *cpu);
+extern int (*g_vsync_query_stand_in)(CPUState *cpu);
 // Non-zero when it stood in for the compiled function at `address`.
 PSX_INLINE int psx_vsync_query_hle_try(CPUState *cpu, u32 address) {
   if (__builtin_expect(!g_vsync_query_function || address != g_vsync_query_function, 1)) return 0;
-  return psx_vsync_query_hle_stand_in(cpu);
+  return g_vsync_query_stand_in(cpu);
 }
 // 1 when the call was performed natively (pc = the return address), 0 to
 // run the translated function.

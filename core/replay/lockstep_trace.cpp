@@ -6,7 +6,6 @@
 
 #include <string.h>
 
-s32 g_ls_suppress_record = 0;
 s32 g_ls_dirty_observe = 0;
 LsTrace g_ls_trace;
 u8 g_ls_shadow_owner = 0;

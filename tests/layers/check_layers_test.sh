@@ -3,9 +3,11 @@
 # pass, an include up a layer fails with its file, line and include; a folder
 # with a header named after it is entered through that header or a part of
 # its interface; those headers bring heavy library headers only to use them;
-# inside core/ its folders keep their own order.
+# inside core/ its folders keep their own order, in their includes and, read
+# from their objects, in what they link.
 set -euo pipefail
 check=$1
+cc=${2:-cc}
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree"/{platform,core/bus,devices/dma,disc,generated/kit,frontend}
@@ -135,4 +137,55 @@ core/hle/hle.cpp:2: #include "core/replay/replay.h"  (core/hle/ may not include 
 core/hooks/host_frames/host_frames.cpp:2: #include "core/bus/bus.h"  // the gate  (core/hooks/ may not include core/bus/)
 core/types/types.h:1: #include "core/hooks/host_frames/host_frames.h"  (core/types/ may not include core/hooks/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+
+# A core object may use what its own folder, those below it and those of its
+# bracketed layer define; a symbol defined higher, or beside it across a
+# "|", fails naming both sources, unless the allow-list names the use.
+tree7=$(mktemp -d)
+trap 'rm -rf "$tree" "$tree2" "$tree3" "$tree4" "$tree5" "$tree6" "$tree7"' EXIT
+mkdir -p "$tree7"/src/core "$tree7"/build/core
+# Writes core/$1 and compiles it into the object CMake would make of it.
+object() {
+  local o="$tree7/build/core/CMakeFiles/psx_core.dir/$1.o" s="$tree7/src/core/$1"
+  mkdir -p "$(dirname "$o")" "$(dirname "$s")"
+  printf '%s\n' "$2" >"$s"
+  "$cc" -c -o "$o" "$s"
+}
+object cpu/cycles.c 'int cpu_tick(void) { return 1; } static int s_left = 2; int cpu_left(void) { return s_left; }'
+object bus/store.c 'int cpu_tick(void); int g_bus_seen; int bus_store(void) { return cpu_tick() + g_bus_seen; }'
+object replay/ring.c 'int replay_note(void) { return 3; }'
+object run/run.c 'int bus_store(void); int replay_note(void); int run_turn(void) { return bus_store() + replay_note(); }'
+# The object of a source moved away since the build is not read.
+object cpu/moved.c 'int bus_store(void); int cpu_moved(void) { return bus_store(); }'
+rm "$tree7/src/core/cpu/moved.c"
+bash "$check" --objects "$tree7/build" "$tree7/src" >/dev/null ||
+  { echo "FAIL: objects that use only what lower folders define were refused"; exit 1; }
+mkdir -p "$tree7/empty"
+if bash "$check" --objects "$tree7/empty" "$tree7/src" >/dev/null 2>&1; then
+  echo "FAIL: a build folder without core objects passed"
+  exit 1
+fi
+# The bus's seen-flag declared in the CPU's header but still defined by the
+# bus, a clock that calls the bus, and a BIOS service that calls a recorder.
+object cpu/cycles.c 'extern int g_bus_seen; int cpu_tick(void) { return g_bus_seen; } int bus_store(void); int cpu_left(void) { return bus_store(); }'
+object hle/bios.c 'int replay_note(void); int hle_call(void) { return replay_note(); }'
+if out=$(bash "$check" --objects "$tree7/build" "$tree7/src" 2>/dev/null); then
+  echo "FAIL: a symbol used below the folder that defines it passed"
+  exit 1
+fi
+want='core/cpu/cycles.c: bus_store  (defined in core/bus/store.c; core/cpu/ may not use core/bus/)
+core/cpu/cycles.c: g_bus_seen  (defined in core/bus/store.c; core/cpu/ may not use core/bus/)
+core/hle/bios.c: replay_note  (defined in core/replay/ring.c; core/hle/ may not use core/replay/)'
+[[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+# Listed uses pass; the rest still fail.
+mkdir -p "$tree7/src/scripts"
+printf '# a note\ncpu bus bus_store\nhle replay replay_note  # the recorder\n' >"$tree7/src/scripts/layer-links-allowed.txt"
+out=$(bash "$check" --objects "$tree7/build" "$tree7/src" 2>/dev/null) && { echo "FAIL: an unlisted use passed"; exit 1; }
+want='core/cpu/cycles.c: g_bus_seen  (defined in core/bus/store.c; core/cpu/ may not use core/bus/)'
+[[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
+# The flag's definition moved down with its declaration passes.
+object cpu/cycles.c 'int g_bus_seen; int cpu_tick(void) { return g_bus_seen; } int bus_store(void); int cpu_left(void) { return bus_store(); }'
+object bus/store.c 'int cpu_tick(void); extern int g_bus_seen; int bus_store(void) { return cpu_tick() + g_bus_seen; }'
+bash "$check" --objects "$tree7/build" "$tree7/src" >/dev/null ||
+  { echo "FAIL: a definition moved down with its declaration was refused"; exit 1; }
 echo "ok"

@@ -14,9 +14,6 @@
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/env/env.h"
 
-s32 g_dirty_interp_active = 0;
-s32 g_exec_phase = 0;
-s32 g_cosim_dirty_pump_site = 0;
 u32 g_dirty_interp_chain_target = 0;
 
 u64 g_dirty_window_dispatches = 0;

@@ -5,5 +5,6 @@
 
 s32 g_ls_mode = 0;
 s32 g_ls_replay_active = 0;
+s32 g_ls_suppress_record = 0;
 s32 g_ds_recording = 0;
 u32 g_psx_modes_off = PSX_MODES_OFF_TIMING_UNDECIDED;
