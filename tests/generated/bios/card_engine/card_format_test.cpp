@@ -261,6 +261,7 @@ TEST_F(FormatTest, TheRemapMovesTheSectorToTheFirstFreeSlot) {
     fail_ = c.fail;
     const u32 list = bios_card_broken_sectors + 80 * c.port;
     for (u32 i = 0; i < 20; ++i) put_word(list + 4 * i, i < c.taken ? 100 + i : kFree);
+    put_word(list + 80, kFree); // the word past the list: the scan ends at slot 19
     for (u32 i = 0; i < 128; ++i) cpu.write_byte(kData + i, (u8)(i * 9 + 2));
     in_all_modes([&](RunMode) {
       begin_mode();
