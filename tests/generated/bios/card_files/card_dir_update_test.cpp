@@ -24,6 +24,7 @@ class DirUpdateTest : public CardFilesTest {
   void set_marks(std::initializer_list<std::pair<u32, u32>> marks) {
     for (u32 e = 0; e < 15; ++e) put_word(kMarks + 4 * e, 0x60 + e); // never 0x51 or 0x52
     for (auto [e, m] : marks) put_word(kMarks + 4 * e, m);
+    put_word(kMarks + 4 * 15, 0x52); // past the marks: the passes end at entry 14
   }
   // The frame the write-back leaves for entry e: the entry, the stale
   // bytes, the check byte.
