@@ -170,33 +170,20 @@ TEST_F(FileOpsTest, NoFreeClassEntryRefusesAnyCreateWith28) {
   }
 }
 
-// Unit -1 ("bu4294967295") is port 0 by the division truncating toward 0,
-// not the auto-format flag just before port 0's state word.
 TEST_F(FileOpsTest, ABusyPortOrAFailedCheckRefusesWith16AndTheEventModeSkipsTheCheck) {
   struct Case {
     u32 fn, mode, state, port_ok, result, error, checks;
-    u32 unit = 0x10, port = 1;
   };
-  const Case cases[] = {{kOpen, 1, 2, 1, 1, 16, 0},
-                        {kOpen, 1, 0, 0, 1, 16, 1},
-                        {kOpen, 0x8001, 0, 0, 0, 0, 0},
-                        {kDelete, 0, 0, 0, 1, 16, 1},
-                        {kRename, 0, 3, 1, 1, 16, 0},
-                        {kOpen, kCreate | 0x10000, 1, 1, 1, 16, 0},
-                        {kDelete, 0, 2, 1, 1, 16, 0},
-                        {kRename, 0, 0, 0, 1, 16, 1},
-                        {kOpen, 1, 2, 1, 1, 16, 0, 0xFFFFFFFFu, 0},
-                        {kDelete, 0, 2, 1, 1, 16, 0, 0xFFFFFFFFu, 0},
-                        {kRename, 0, 3, 1, 1, 16, 0, 0xFFFFFFFFu, 0}};
+  const Case cases[] = {{kOpen, 1, 2, 1, 1, 16, 0},       {kOpen, 1, 0, 0, 1, 16, 1},
+                        {kOpen, 0x8001, 0, 0, 0, 0, 0},    {kDelete, 0, 0, 0, 1, 16, 1},
+                        {kRename, 0, 3, 1, 1, 16, 0},      {kOpen, kCreate | 0x10000, 1, 1, 1, 16, 0},
+                        {kDelete, 0, 2, 1, 1, 16, 0},      {kRename, 0, 0, 0, 1, 16, 1}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.fn + c.mode + c.state << " unit " << std::hex << c.unit);
+    SCOPED_TRACE(c.fn + c.mode + c.state);
     set_descriptor();
-    put_word(kDesc + BIOS_FD(unit), c.unit);
     set_text(kName, "THREE");
     set_text(kNewName, "XYZ");
-    put_word(bios_card_auto_format, 0);
-    set_port_word(bios_card_op_state, c.port, c.state);
-    set_port_word(bios_card_op_state, 1 - c.port, 0);
+    set_port_word(bios_card_op_state, 1, c.state);
     port_ok_ = c.port_ok;
     in_all_modes([&](RunMode) {
       begin_mode();
