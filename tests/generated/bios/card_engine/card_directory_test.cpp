@@ -306,6 +306,29 @@ TEST_F(DirectoryTest, ThePortCheckTrustsMcAndReloadsAfterFlag3) {
   }
 }
 
+// A path's unit can have its top bit: "bu80000001" reads as 0x80000001. The
+// port is the unit / 16 truncating toward 0, -0x7FFFFFF, and 128, 480 or 80
+// bytes a port from the tables' starts wrap round onto port 1's; 0x80000000
+// names port 0's. The kernel refuses a channel from 0x20 up: emptied.
+TEST_F(DirectoryTest, ThePortCheckDividesANegativeChannelSigned) {
+  const struct {
+    u32 channel, port;
+  } cases[] = {{0x80000001u, 1}, {0x80000000u, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.channel);
+    refuse_ = {0};
+    fill_cache(0);
+    fill_cache(1);
+    in_all_modes([&](RunMode) {
+      begin_mode();
+      EXPECT_EQ(call(kCheck, {c.channel}), 0u);
+      EXPECT_EQ(requests_, (std::vector<Request>{{0x4F, c.channel, 0, bios_card_frame_buffer + 128 * c.port}}));
+      expect_emptied(c.port);
+      EXPECT_TRUE(cache_as_filled(1 - c.port));
+    });
+  }
+}
+
 TEST_F(DirectoryTest, TheLayerInitialisationLoadsBothCardsAndNeverFormats) {
   std::swap(start_cards_[0], start_cards_[1]); // port 0 the good card, port 1 without "MC"
   put_word(bios_card_auto_format, 1);

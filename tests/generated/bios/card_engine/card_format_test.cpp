@@ -191,6 +191,42 @@ TEST_F(FormatTest, TheFormatEntryRefusesABusyPortAndResetsTheEventsFirst) {
   }
 }
 
+// A path's unit with its top bit ("bu80000001" reads as 0x80000001): the
+// port is the unit / 16 truncating toward 0, -0x7FFFFFF, whose frame buffer
+// (128 bytes a port) wraps round onto port 1's and whose state word lies
+// outside RAM, where a read gives 0: port 1 busy does not stop the entry.
+// The kernel refuses the header's write of such a channel.
+TEST_F(FormatTest, TheFormatAndItsEntryDivideANegativeChannelSigned) {
+  const struct {
+    u32 channel, port;
+  } cases[] = {{0x80000001u, 1}, {0x80000000u, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.channel);
+    refuse_ = {0};
+    fresh_tables();
+    put_word(kDesc + 4, c.channel);
+    put_word(kDesc + 0x18, 0x55);
+    set_port_word(bios_card_op_state, c.port, 3);
+    const u32 fb = bios_card_frame_buffer + 128 * c.port, other = bios_card_frame_buffer + 128 * (1 - c.port);
+    in_all_modes([&](RunMode) {
+      for (bool entry : {false, true}) {
+        SCOPED_TRACE(entry ? "the entry" : "the format");
+        begin_mode();
+        EXPECT_EQ(entry ? call(kFormatEntry, {kDesc}) : call(kFormat, {c.channel}), entry ? 1u : 0u);
+        EXPECT_EQ(requests_, (std::vector<Request>{{0x4E, c.channel, 0, fb}}));
+        EXPECT_EQ(ram(fb, 128), formatted(0)) << "the header frame";
+        EXPECT_EQ(ram(other, 128), initial(other, 128));
+        EXPECT_EQ(ram(bios_card_broken_sectors, 80 * 2), initial(bios_card_broken_sectors, 80 * 2));
+        EXPECT_EQ(ram(bios_card_directory, 960), initial(bios_card_directory, 960));
+        EXPECT_EQ(kernel_calls(0xB0, 0x50).back().gpr[4], c.channel);
+        EXPECT_EQ(stub_calls(kEventReset).size(), entry ? 1u : 0u);
+        EXPECT_EQ(port_word(bios_card_op_state, c.port), 3u);
+        if (entry) { EXPECT_EQ(word(kDesc + 0x18), 16u); }
+      }
+    });
+  }
+}
+
 TEST_F(FormatTest, TheRemapMovesTheSectorToTheFirstFreeSlot) {
   constexpr u32 kFree = 0xFFFFFFFFu, kClaimed = 0xFFFFFFFEu, kSector = 300;
   struct Case {
@@ -218,6 +254,7 @@ TEST_F(FormatTest, TheRemapMovesTheSectorToTheFirstFreeSlot) {
     fail_ = c.fail;
     const u32 list = bios_card_broken_sectors + 80 * c.port;
     for (u32 i = 0; i < 20; ++i) put_word(list + 4 * i, i < c.taken ? 100 + i : kFree);
+    put_word(list + 80, kFree); // the word past the list: the scan ends at slot 19
     for (u32 i = 0; i < 128; ++i) cpu.write_byte(kData + i, (u8)(i * 9 + 2));
     in_all_modes([&](RunMode) {
       begin_mode();
@@ -240,6 +277,35 @@ TEST_F(FormatTest, TheRemapMovesTheSectorToTheFirstFreeSlot) {
         EXPECT_EQ(cards_[c.port].frame_bytes(16 + slot), frame) << "the slot's frame";
         EXPECT_EQ(cards_[c.port].frame_bytes(36 + slot), data) << "the data, unsealed";
       }
+    });
+  }
+}
+
+// No routine and no table slot calls the remap; a caller's channel is the
+// unit / 16 truncating toward 0: -1 names port 0, 0x80000001 port
+// -0x7FFFFFF, whose list (80 bytes a port) and frame buffer (128) wrap round
+// onto port 1's.
+TEST_F(FormatTest, TheRemapDividesANegativeChannelSigned) {
+  constexpr u32 kSector = 300;
+  const struct {
+    u32 channel, port;
+  } cases[] = {{0xFFFFFFFFu, 0}, {0x80000001u, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.channel);
+    fresh_tables();
+    const u32 list = bios_card_broken_sectors + 80 * c.port, fb = bios_card_frame_buffer + 128 * c.port;
+    const u32 other = bios_card_broken_sectors + 80 * (1 - c.port);
+    for (u32 i = 0; i < 20; ++i) put_word(list + 4 * i, i < 3 ? 100 + i : 0xFFFFFFFFu);
+    in_all_modes([&](RunMode) {
+      begin_mode();
+      EXPECT_EQ(call(kRemap, {c.channel, kSector, kData}), 1u);
+      EXPECT_EQ(requests_, (std::vector<Request>{{0x4E, c.channel, 39, kData}, {0x4E, c.channel, 19, fb}}));
+      for (u32 i = 0; i < 20; ++i)
+        EXPECT_EQ(word(list + 4 * i), i < 3 ? 100 + i : i == 3 ? kSector : 0xFFFFFFFFu) << "slot " << i;
+      std::vector<u8> frame(128, 0);
+      frame[0] = (u8)kSector, frame[1] = (u8)(kSector >> 8), frame[127] = frame[0] ^ frame[1];
+      EXPECT_EQ(ram(fb, 128), frame);
+      EXPECT_EQ(ram(other, 80), initial(other, 80));
     });
   }
 }

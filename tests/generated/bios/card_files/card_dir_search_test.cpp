@@ -122,13 +122,24 @@ TEST_F(CardSearchTest, TheRecordGetsTheAttributesSizeSectorThenTheName) {
   }
 }
 
+// A path's unit can have its top bit: "bu80000001" reads as 0x80000001,
+// port -0x7FFFFFF (the unit / 16 truncating toward 0), whose cache 480
+// bytes a port from port 0's wraps round onto port 1's; 0x80000000 names
+// port 0's.
 TEST_F(CardSearchTest, TheScanStartsAtItsIndexAndKeepsTheLastMatch) {
   struct Case {
     const char *pattern;
     u32 channel, start, result, index;
   };
-  const Case cases[] = {{"AB?", 0x10, 1, 1, 1}, {"AB?", 0x10, 3, 0xFFFFFFFFu, 77}, {"Q", 0x10, 15, 0xFFFFFFFFu, 77},
-                        {"PORT0", 0x00, 0, 2, 2},   {"PORT0", 0x10, 0, 0xFFFFFFFFu, 77}, {"AB", 0x00, 0, 0xFFFFFFFFu, 77}};
+  const Case cases[] = {{"AB?", 0x10, 1, 1, 1},
+                        {"AB?", 0x10, 3, 0xFFFFFFFFu, 77},
+                        {"Q", 0x10, 15, 0xFFFFFFFFu, 77},
+                        {"PORT0", 0x00, 0, 2, 2},
+                        {"PORT0", 0x10, 0, 0xFFFFFFFFu, 77},
+                        {"AB", 0x00, 0, 0xFFFFFFFFu, 77},
+                        {"AB?", 0x80000001u, 1, 1, 1},
+                        {"PORT0", 0x80000001u, 0, 0xFFFFFFFFu, 77},
+                        {"PORT0", 0x80000000u, 0, 2, 2}};
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.pattern) + " from " + std::to_string(c.start));
     set_pattern(c.pattern);
@@ -202,6 +213,39 @@ TEST_F(CardSearchTest, ABusyPortAFailedCheckOrAnEmptyCardFindNothing) {
       for (u32 i = 0; i < kRecordBytes; ++i) EXPECT_EQ(cpu.read_byte(kRecord + i), 0xEEu);
     });
   }
+}
+
+// A unit with its top bit ("bu80000001" reads as 0x80000001): its port,
+// -0x7FFFFFF, has its state word outside RAM, where a read gives 0, so port
+// 1 busy does not refuse it; its cache wraps round onto port 1's. The first
+// entry's port check fails (the kernel refuses the card read of such a
+// channel); the next entry, which asks no card, goes on with the earlier
+// search's pattern and index.
+TEST_F(CardSearchTest, ANegativeUnitsStateWordIsNotItsWrappedPorts) {
+  constexpr u32 kUnit = 0x80000001u;
+  put_word(kDesc + BIOS_FD(unit), kUnit);
+  set_port_word(bios_card_op_state, 1, 2);
+  port_ok_ = 0;
+  set_pattern("ABC");
+  for (u32 i = 0; i < 4; ++i) cpu.write_byte(BiosCardSearchPattern + i, (u8)"AB?"[i]);
+  put_word(BiosCardSearchIndex, 0);
+  mode_ = 0;
+  in_all_modes([&](RunMode) {
+    clear_record();
+    EXPECT_EQ(call(kFirstEntry, {kDesc, kPattern, kRecord}), 0u);
+    EXPECT_EQ(word(kDesc + BIOS_FD(error)), 16u);
+    ASSERT_EQ(stub_calls(kPortCheck).size(), 1u);
+    EXPECT_EQ(stub_calls(kPortCheck)[0].gpr[4], kUnit);
+    EXPECT_EQ(call(kNextEntry, {kDesc, kRecord}), kRecord);
+    EXPECT_EQ(word(kDesc + BIOS_FD(error)), 0u);
+    EXPECT_EQ(word(BiosCardSearchIndex), 1u);
+    EXPECT_EQ(record_name(), "ABC");
+    EXPECT_EQ(word(kRecord + bios_dirent_attributes), 0x50u);
+    EXPECT_EQ(word(kRecord + bios_dirent_size), 0x200u);
+    EXPECT_EQ(word(kRecord + bios_dirent_first), 128u);
+    EXPECT_EQ(stub_calls(card_engine_test::kEventReset).size(), 2u);
+    EXPECT_EQ(port_word(bios_card_op_state, 1), 2u);
+  });
 }
 
 } // namespace

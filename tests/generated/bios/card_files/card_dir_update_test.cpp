@@ -7,6 +7,7 @@ namespace {
 
 constexpr u32 kExchange = 0xBFC017C0u, kBusy = 0xBFC017D0u, kMarks = 0x80040000u, kDesc = 0x80041000u;
 constexpr u32 kFrameBuffer1 = bios_card_frame_buffer + 128;
+constexpr u32 kTop = card_engine_test::kStackTop;
 
 struct UpdateCase;
 
@@ -23,6 +24,7 @@ class DirUpdateTest : public CardFilesTest {
   void set_marks(std::initializer_list<std::pair<u32, u32>> marks) {
     for (u32 e = 0; e < 15; ++e) put_word(kMarks + 4 * e, 0x60 + e); // never 0x51 or 0x52
     for (auto [e, m] : marks) put_word(kMarks + 4 * e, m);
+    put_word(kMarks + 4 * 15, 0x52); // past the marks: the passes end at entry 14
   }
   // The frame the write-back leaves for entry e: the entry, the stale
   // bytes, the check byte.
@@ -110,6 +112,38 @@ TEST_F(DirUpdateTest, ThePortLockHoldsThePortWhileTheRequestIsPending) {
   }
 }
 
+// The lock's channel is a kernel call's argument (the game's card check
+// passes its caller's): the unit / 16 truncating toward 0 names port 0 for
+// -1, the auto-format flag before port 0's state word for -16, and a word
+// outside RAM for 0x80000001 (port -0x7FFFFFF), whose stores are dropped.
+// The kernel refuses a channel from 0x20 up.
+TEST_F(DirUpdateTest, ThePortLockDividesANegativeChannelSigned) {
+  const struct {
+    u32 channel, word;
+  } cases[] = {{0xFFFFFFFFu, bios_card_op_state}, {0xFFFFFFF0u, bios_card_auto_format},
+               {0x80000001u, bios_card_op_state + 4 - 0x20000000u}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.channel);
+    refuse_ = {0};
+    put_word(bios_card_auto_format, 7);
+    set_port_word(bios_card_op_state, 0, 5);
+    set_port_word(bios_card_op_state, 1, 6);
+    record_stores();
+    in_all_modes([&](RunMode) {
+      begin_mode();
+      EXPECT_EQ(call(kLock, {c.channel}), 0u);
+      EXPECT_EQ(requests_, std::vector<Request>{status(c.channel)});
+      std::vector<std::pair<u32, u32>> outside_frame;
+      for (const psx_test::Access &s : stores())
+        if (s.address + 64 < kTop || s.address >= kTop) outside_frame.push_back({s.address, s.value});
+      EXPECT_EQ(outside_frame, (std::vector<std::pair<u32, u32>>{{c.word, 1}, {c.word, 0}}));
+      EXPECT_EQ(word(bios_card_auto_format), c.word == bios_card_auto_format ? 0u : 7u);
+      EXPECT_EQ(port_word(bios_card_op_state, 0), c.word == bios_card_op_state ? 0u : 5u);
+      EXPECT_EQ(port_word(bios_card_op_state, 1), 6u);
+    });
+  }
+}
+
 TEST_F(DirUpdateTest, TheAutoFormatExchangeReturnsTheOldFlag) {
   put_word(bios_card_auto_format, 0);
   in_all_modes([&](RunMode) {
@@ -119,16 +153,25 @@ TEST_F(DirUpdateTest, TheAutoFormatExchangeReturnsTheOldFlag) {
   });
 }
 
+// No routine and no table slot calls the busy test; the descriptor's unit
+// is divided by 16 truncating toward 0: -1 and -15 name port 0, -16 the
+// word before its state word (the auto-format flag), and a path's unit with
+// its top bit ("bu80000001", port -0x7FFFFFF) a word outside RAM, which
+// reads 0.
 TEST_F(DirUpdateTest, TheBusyTestResetsTheEventsOnlyOnAnIdlePort) {
   struct Case {
     u32 channel, state0, state1, result, resets;
+    u32 flag = 0; // the auto-format flag
   };
-  const Case cases[] = {{0x10, 0, 3, 1, 0}, {0x10, 3, 0, 0, 1}, {0x00, 0, 3, 0, 1}, {0x00, 1, 0, 1, 0}};
+  const Case cases[] = {{0x10, 0, 3, 1, 0},         {0x10, 3, 0, 0, 1},         {0x00, 0, 3, 0, 1},
+                        {0x00, 1, 0, 1, 0},         {0xFFFFFFFFu, 3, 0, 1, 0},  {0xFFFFFFF1u, 0, 3, 0, 1},
+                        {0xFFFFFFF0u, 0, 0, 1, 0, 1}, {0xFFFFFFF0u, 3, 3, 0, 1}, {0x80000001u, 3, 3, 0, 1}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.channel + 10 * c.state0);
+    SCOPED_TRACE(testing::Message() << std::hex << c.channel << " " << c.state0 << c.state1 << c.flag);
     put_word(kDesc + 4, c.channel);
     set_port_word(bios_card_op_state, 0, c.state0);
     set_port_word(bios_card_op_state, 1, c.state1);
+    put_word(bios_card_auto_format, c.flag);
     in_all_modes([&](RunMode) {
       EXPECT_EQ(call(kBusy, {kDesc}), c.result);
       EXPECT_EQ(stub_calls(card_engine_test::kEventReset).size(), c.resets);

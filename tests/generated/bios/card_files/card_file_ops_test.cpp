@@ -196,6 +196,52 @@ TEST_F(FileOpsTest, ABusyPortOrAFailedCheckRefusesWith16AndTheEventModeSkipsTheC
   }
 }
 
+// A path's unit with its top bit ("bu80000001" reads as 0x80000001): port
+// -0x7FFFFFF, the unit / 16 truncating toward 0. Its state word lies
+// outside RAM, where a read gives 0, so port 1 busy refuses nothing; its
+// cache, 480 bytes a port from port 0's, wraps round onto port 1's. The
+// kernel refuses every card request of such a channel: the port check
+// fails and so does a create's write-back, while the event mode's open,
+// which asks no card, opens the file.
+TEST_F(FileOpsTest, ANegativeUnitWorksOnPort1sCacheUnderAStateWordOutsideRam) {
+  using E = Entry;
+  constexpr u32 kUnit = 0x80000001u;
+  constexpr u32 kEvent = 0x8000u;
+  const OpCase cases[] = {
+      {"open", kOpen, "THREE", "", kEvent | 1, 0, 0, {}, {}},
+      {"create 2", kOpen, "NEW", "", kEvent | kCreate | (2u << 16), 1, 16,
+       {{1, E{0xA0, 0, -1, "NEW"}}, {2, E{0xA0, 0, -1, "GONE"}}}, {write(kUnit, 3, kFb)}},
+      {"delete", kDelete, "THREE", "", 0, 1, 16, {}, {}},
+      {"rename", kRename, "THREE", "XYZ", 0, 1, 16, {}, {}},
+  };
+  port_ok_ = 0;
+  refuse_ = {0};
+  set_port_word(bios_card_op_state, 1, 2);
+  for (const OpCase &c : cases) {
+    SCOPED_TRACE(c.what);
+    set_descriptor();
+    put_word(kDesc + BIOS_FD(unit), kUnit);
+    set_text(kName, c.name);
+    set_text(kNewName, c.new_name);
+    const std::vector<Entry> before = cache();
+    in_all_modes([&](RunMode) {
+      begin_mode();
+      EXPECT_EQ(call(c.fn, {kDesc, kName, c.mode, kNewName}), c.result);
+      EXPECT_EQ(word(kDesc + BIOS_FD(error)), c.error);
+      EXPECT_EQ(requests_, c.requests);
+      const bool checked = (c.mode & kEvent) == 0;
+      ASSERT_EQ(stub_calls(kPortCheck).size(), checked ? 1u : 0u);
+      if (checked) { EXPECT_EQ(stub_calls(kPortCheck)[0].gpr[4], kUnit); }
+      EXPECT_EQ(stub_calls(card_engine_test::kEventReset).size(), 1u);
+      std::vector<Entry> want = before;
+      for (auto &[e, v] : c.changed) want[e] = v;
+      EXPECT_EQ(cache(), want);
+      if (c.result == 0) expect_descriptor(6, 24576);
+      EXPECT_EQ(port_word(bios_card_op_state, 1), 2u);
+    });
+  }
+}
+
 // A failed write-back comes back through the context restore.
 TEST_F(FileOpsTest, AFailedWriteBackFreesTheMarkedEntriesOrPutsTheOldNameBack) {
   using E = Entry;

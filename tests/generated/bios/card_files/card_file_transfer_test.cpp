@@ -199,8 +199,7 @@ TEST_F(TransferTest, ABusyPortRefusesWithTheDescriptorUntouched) {
 }
 
 // The start tests the state word again after the event reset alone, which
-// leaves it 0, so that second test never finds the port taken; the port's
-// offset, 4 x port, is never negative.
+// leaves it 0, so that second test never finds the port taken.
 TEST_F(TransferTest, AnEventDrivenStartRequestsOnlyTheFirstSector) {
   struct Case {
     const char *what;
@@ -247,6 +246,50 @@ TEST_F(TransferTest, AnEventDrivenStartRequestsOnlyTheFirstSector) {
       EXPECT_EQ(port_word(bios_card_op_buffer, 1), kBuffer);
       EXPECT_EQ(port_word(bios_card_op_count, 1), c.count / 128);
       EXPECT_EQ(port_word(bios_card_op_sector, 1), c.position / 128);
+    });
+  }
+}
+
+// A path's unit with its top bit ("bu80000001" reads as 0x80000001; the
+// event mode's open takes it without asking the card): port -0x7FFFFFF, the
+// unit / 16 truncating toward 0. Its state word and transfer record lie
+// outside RAM, where reads give 0 and stores are dropped, so port 1's stay
+// as they were; its cache and broken-sector list, 480 and 80 bytes a port,
+// wrap round onto port 1's. The kernel refuses the request of such a
+// channel.
+TEST_F(TransferTest, AnEventDrivenStartOnANegativeUnitKeepsItsRecordOutsideRam) {
+  constexpr u32 kUnit = 0x80000001u;
+  struct Case {
+    const char *what;
+    u32 fn, position, count, result, error;
+    std::vector<Request> requests;
+    std::vector<Event> events;
+  };
+  const Case cases[] = {
+      {"a read from block 7's second sector: its replacement", kRead, 8320, 384, 0xFFFFFFFFu, 16,
+       {{0x4F, kUnit, 42, kBuffer}}, {}},
+      {"a write of 2 sectors", kWrite, 256, 300, 0xFFFFFFFFu, 16, {{0x4E, kUnit, 258, kBuffer}}, {}},
+      {"0 bytes: done at once with the card event", kRead, 0, 0, 0, 0, {}, {kDone}},
+      {"a write of 0 bytes", kWrite, 0, 0, 0, 0, {}, {kDone}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    set_file(kEventMode | 3, 3, 16384, c.position);
+    put_word(kDesc + BIOS_FD(unit), kUnit);
+    refuse_ = {0};
+    put_word(bios_card_done, 0);
+    const u32 record[] = {bios_card_op_state, bios_card_op_descriptor, bios_card_op_buffer, bios_card_op_count,
+                          bios_card_op_sector, bios_card_load_phase, bios_card_load_frames};
+    for (u32 w : record) set_port_word(w, 1, 0x6100 + w);
+    in_all_modes([&](RunMode) {
+      begin_mode();
+      EXPECT_EQ(call(c.fn, {kDesc, kBuffer, c.count}), c.result);
+      EXPECT_EQ(requests_, c.requests);
+      EXPECT_EQ(events_, c.events);
+      EXPECT_EQ(word(kDesc + BIOS_FD(error)), c.error);
+      EXPECT_EQ(word(kDesc + BIOS_FD(position)), c.position);
+      EXPECT_EQ(word(bios_card_done), c.count == 0 ? 1u : 0u);
+      for (u32 w : record) EXPECT_EQ(port_word(w, 1), 0x6100 + w) << std::hex << w;
     });
   }
 }
