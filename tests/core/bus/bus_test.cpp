@@ -117,6 +117,10 @@ TEST_F(Bus, IsolatedCacheDropsStoresButCountsThem) {
 }
 
 TEST_F(Bus, BootScratchStoresAreDroppedOnlyAfterGameStart) {
+  static const PsxBusSite sites[] = {{0x800125ACu, PSX_BUS_SITE_SCRATCH_WORD0},
+                                     {0xBFC41C50u, PSX_BUS_SITE_SCRATCH_WORD0},
+                                     {0xBFC10A00u, PSX_BUS_SITE_SCRATCH_WORDS}};
+  psx_bus_sites_add(sites, 3);
   struct Case {
     u32 addr, site;
     bool dropped_after_start;
