@@ -4,6 +4,7 @@
 // Accesses near the end of a region wrap inside it, so a misaligned word or
 // half never leaves its array.
 #include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/bus/ram_store/ram_store.h"
 #include "core/bus/scratchpad.h"
 #include "core/bus/store_watch.h"

@@ -76,7 +76,6 @@ PSX_EXTERN_C_END
 // below, so those parts may use the declarations above.
 #include "core/bus/device_clocks.h"
 #include "core/bus/dma_attribution.h"
-#include "core/bus/guest_sites.h"
 #include "core/bus/mmio.h"
 #include "core/bus/mmio_devices.h"
 #include "core/bus/store_watch.h"

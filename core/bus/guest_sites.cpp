@@ -1,4 +1,4 @@
-#include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 
 #include "platform/fatal_halt/fatal_halt.h"
 

@@ -1,4 +1,4 @@
-// Private to core/bus; include bus.h.
+// Public header of core/bus.
 // The guest stores the bus treats apart, by the pc that makes them. The bus
 // knows no guest code of its own: the code's translations give their sites
 // when they are put in place.

@@ -1,4 +1,5 @@
 #include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/bus/mmio.h"
 
 #include "core/cpu/cpu.h"

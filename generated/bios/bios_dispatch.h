@@ -1,7 +1,7 @@
 // Entry points of the translated BIOS: its dispatch loop and the back end's two entries.
 #pragma once
 
-#include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/dispatch/dispatch.h"
 
 PSX_EXTERN_C_BEGIN

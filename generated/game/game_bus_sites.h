@@ -1,7 +1,7 @@
 // The game's stores the bus treats apart (guest_sites.h of core/bus).
 #pragma once
 
-#include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 
 PSX_EXTERN_C_BEGIN
 

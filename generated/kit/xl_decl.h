@@ -38,7 +38,7 @@
     static constexpr u32 key = XL_HEX(T);                                                                    \
     static constexpr u32 entry = (entry_pc);                                                                 \
     static constexpr auto blocks =                                                                           \
-        xl_list<XlBlock>({{entry, (n)} __VA_OPT__(XL_EACH(XL_ROW_##kind_, T, __VA_ARGS__))});          \
+        xl_list<XlBlock>({{entry, (n)} __VA_OPT__(XL_EACH(XL_ROW_##kind_, T, __VA_ARGS__))});                \
     static constexpr auto cases = CASES;                                                                     \
     static constexpr auto alias_also = ALSO;                                                                 \
   };                                                                                                         \
@@ -63,7 +63,7 @@
 // body (XL_ALIAS_BODY), and each gets an entry trampoline with a row of its
 // own.
 #define XL_GAME_SWITCH_FN(F, CASES, n, ...)                                                                  \
-  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
+  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),               \
              XL_NO_CASES, __VA_ARGS__)                                                                       \
   XL_SWITCH_ENTRIES(F, CASES)
 // The same where the alias body also holds ALSO, a parenthesised list of
@@ -71,24 +71,24 @@
 // share, laid out among the main body's blocks). A block of either body that
 // runs into a block of the other leaves through the dispatcher there.
 #define XL_GAME_SWITCH_FN_SHARED(F, CASES, ALSO, n, ...)                                                     \
-  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
-             xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                    \
+  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),               \
+             xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                          \
   XL_SWITCH_ENTRIES(F, CASES)
 // The alias body alone of such a function whose main body is not translated
 // yet: the same declaration, the entry trampolines and every row but the
 // main body's; XL_ALIAS_BODY(F) follows it directly.
 #define XL_GAME_SWITCH_ALIAS_ONLY(F, CASES, ALSO, n, ...)                                                    \
-  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
-             xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                    \
+  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),               \
+             xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                          \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry);                                              \
   XL_EACH(XL_TRAMPOLINE, F, XL_UNPAREN CASES)                                                                \
-  XL_DECL(static constexpr XlNative trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};      \
+  XL_DECL(static constexpr XlNative trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};        \
           xl_add_game_rows<XlFn_##F>(s, nullptr, trampolines))
 #define XL_SWITCH_ENTRIES(F, CASES)                                                                          \
   extern "C" void func_##F(CPUState *cpu);                                                                   \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry);                                              \
   XL_EACH(XL_TRAMPOLINE, F, XL_UNPAREN CASES)                                                                \
-  XL_DECL(static constexpr XlNative trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};      \
+  XL_DECL(static constexpr XlNative trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};        \
           xl_add_game_rows<XlFn_##F>(s, func_##F, trampolines))                                              \
   XL_MAIN_BODY(func_##F, F)
 #define XL_CASE_HEX(F, C) XL_HEX(C),

@@ -1,4 +1,5 @@
 #include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/diag/diag.h"
 #include "core/diag/d44_ring.h"
 #include "core/interp/interp.h"
