@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What the compiler reads: preprocessed bytes and project headers per file,
-# over a fixed sample of runtime sources and over all translated code, with
-# each file's own flags from compile_commands.json.
+# with each file's own flags from compile_commands.json, over a fixed sample
+# of runtime sources, over sixty translated files as the program compiles
+# them (the translated library's entries, not the listing check's), and over
+# sixty of their tests.
 # Usage: header-cost.sh [build folder] [jobs]   (default build/test-nosan, 4)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,19 +49,25 @@ savestate/selfcheck/selfcheck_config.cpp
 '
 
 # One line per file: "<bytes> <project headers> <file>". The compile command
-# of the file's first entry is rerun with -E, its output counted, and its
-# dependency list kept to the headers under the source root.
+# of the file's entry (its program entry, else its first) is rerun with -E,
+# its output counted, and its dependency list kept to the headers under the
+# source root.
 measure_py=$(cat <<'EOF'
 import json, os, shlex, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 db, root, jobs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 want = [l.strip() for l in sys.stdin if l.strip()]
-cmds = {}
+# A translated file's program entry compiles a wrapper in the build folder
+# (.../xl_files/<file>) that includes it; that entry stands for the file.
+cmds, program = {}, {}
 for e in json.load(open(db)):
     f = os.path.relpath(e["file"], root)
-    if f not in cmds:
-        args = e.get("arguments") or shlex.split(e["command"])
+    args = e.get("arguments") or shlex.split(e["command"])
+    if "/xl_files/" in e["file"]:
+        program[e["file"].split("/xl_files/", 1)[1]] = (e["directory"], args)
+    elif f not in cmds:
         cmds[f] = (e["directory"], args)
+cmds.update(program)
 
 def one(f):
     if f not in cmds:
@@ -107,7 +115,10 @@ cd "$root"
 runtime=$(measure <<<"$sample")
 if [[ ${HEADER_COST_DETAIL:-0} == 1 ]]; then echo "$runtime"; fi
 summary "runtime sample" <<<"$runtime"
-for part in bios game; do
-  gen=$(git ls-files "generated/$part/*.cpp" | measure)
-  summary "generated/$part" <<<"$gen"
-done
+# Sixty files of a sorted list: every n-th from the first.
+sixty() { awk '{ f[NR] = $0 } END { n = int(NR / 60); if (n < 1) n = 1; for (i = 1; i <= NR && k < 60; i += n) { print f[i]; ++k } }'; }
+translated=$(git ls-files 'generated/bios/*/*.cpp' 'generated/game/*/*.cpp' | sort | sixty | measure)
+tests=$(git ls-files 'tests/generated/bios/*.cpp' 'tests/generated/game/*.cpp' | sort | sixty | measure)
+if [[ ${HEADER_COST_DETAIL:-0} == 1 ]]; then echo "$translated"; echo "$tests"; fi
+summary "translated (program)" <<<"$translated"
+summary "translated tests" <<<"$tests"

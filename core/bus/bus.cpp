@@ -4,6 +4,7 @@
 // Accesses near the end of a region wrap inside it, so a misaligned word or
 // half never leaves its array.
 #include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/bus/ram_store/ram_store.h"
 #include "core/bus/scratchpad.h"
 #include "core/bus/store_watch.h"
@@ -129,17 +130,11 @@ template <unsigned N> inline u32 raw_read(u32 a) {
 }
 
 // Store sites that clear the boot scratch words after the game has taken
-// over; their stores would wipe what the game keeps there.
+// over (guest_sites.h).
 bool drops_boot_scratch_store(u32 D) {
   if (!fntrace_is_game_started()) return false;
-  u32 pc = g_debug_last_store_pc;
-  if (pc == 0xBFC10A00u) return true;
-  if (D != 0) return false;
-  static const u32 kSites[] = {0x80012434u, 0x800125ACu, 0xBFC04E90u, 0xBFC04EF0u, 0xBFC05164u,
-                               0xBFC0D634u, 0xBFC3EEB4u, 0xBFC405E4u, 0xBFC40788u, 0xBFC41C50u};
-  for (u32 site : kSites)
-    if (pc == site) return true;
-  return false;
+  const u32 pc = g_debug_last_store_pc;
+  return psx_bus_site_is(pc, PSX_BUS_SITE_SCRATCH_WORDS) || (D == 0 && psx_bus_site_is(pc, PSX_BUS_SITE_SCRATCH_WORD0));
 }
 
 // The kernel's card event block of class 0xF0000011 in mode 0x2000 keeps its

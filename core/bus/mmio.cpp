@@ -1,4 +1,5 @@
 #include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/bus/mmio.h"
 
 #include "core/cpu/cpu.h"
@@ -184,9 +185,9 @@ bool decode_write(const Access &a, u32 v) {
     return true;
   }
   if (a.w == 4 && P == 0x1F801810u) {
-    // The BIOS's GP0 copy loop stores from a0 - 4: report the source word.
+    // A GP0 copy loop stores from a0 - 4: report the source word.
     CPUState *cpu = debug_cpu_ptr;
-    bool bios_copy = cpu && g_debug_last_store_pc == 0xBFC38B1Cu;
+    bool bios_copy = cpu && g_bus_gp0_copy_pc != 0 && g_debug_last_store_pc == g_bus_gp0_copy_pc;
     d->gpu_set_gp0_source(bios_copy ? (cpu->gpr[4] - 4u) & 0x1FFFFCu : 0x1F801810u);
     d->gpu_write_gp0(v);
     return true;

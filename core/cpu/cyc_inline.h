@@ -13,8 +13,6 @@
 
 #include <string.h>
 
-#include <utility>
-
 PSX_INLINE int psx_cyc_conservative(void) {
   return g_event_step_conservative | g_ls_replay_active;
 }
@@ -145,14 +143,19 @@ PSX_INLINE void psx_cyc_batch_flush(void) {
 
 // Clears the overlap window of every register in the mask (bit 0 excluded).
 // A constant mask, as translated code passes it, becomes its plain stores.
-template <u32... R>
-PSX_INLINE void psx_cyc_touch_each(CPUState *cpu, u32 mask, std::integer_sequence<u32, R...>) {
+// The register numbers, written out: the standard sequence's header would
+// be most of what a translated file reads.
+template <u32... R> struct PsxCycRegs {};
+typedef PsxCycRegs<0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                   26, 27, 28, 29, 30, 31>
+    PsxCycAllRegs;
+template <u32... R> PSX_INLINE void psx_cyc_touch_each(CPUState *cpu, u32 mask, PsxCycRegs<R...>) {
   ((R != 0 && (mask & (1u << R)) ? (void)(cpu->load_stall[R] = 0) : (void)0), ...);
 }
 
 PSX_INLINE void psx_cyc_touch(CPUState *cpu, u32 mask) {
   if (__builtin_constant_p(mask)) {
-    psx_cyc_touch_each(cpu, mask, std::make_integer_sequence<u32, 32>{});
+    psx_cyc_touch_each(cpu, mask, PsxCycAllRegs{});
     return;
   }
   for (u32 m = mask & ~1u; m; m &= m - 1) cpu->load_stall[__builtin_ctz(m)] = 0;

@@ -10,8 +10,6 @@
 
 namespace {
 
-s16 clamp16(s32 v) { return (s16)(v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v); }
-
 #if defined(__SSE2__)
 __m128i load(const void *p) { return _mm_loadu_si128(static_cast<const __m128i *>(p)); }
 void store(void *p, __m128i v) { _mm_storeu_si128(static_cast<__m128i *>(p), v); }
@@ -98,8 +96,8 @@ extern "C" void spu_steps_tap(const s32 *l, const s32 *r, s16 *out, u32 n) {
     store_frames(out + 2 * i, packed(l + i), packed(r + i));
 #endif
   for (; i < n; ++i) {
-    out[2 * i] = clamp16(l[i]);
-    out[2 * i + 1] = clamp16(r[i]);
+    out[2 * i] = (s16)spu_clamp16(l[i]);
+    out[2 * i + 1] = (s16)spu_clamp16(r[i]);
   }
 }
 
@@ -111,8 +109,8 @@ extern "C" void spu_steps_out(const spu_steps_rows *rows, s16 *out, u32 n) {
                  scaled(packed_sum(rows->dry_r + i, rows->rev_r + i), load(rows->main_r + i)));
 #endif
   for (; i < n; ++i) {
-    const s32 l = (clamp16(rows->dry_l[i] + rows->rev_l[i]) * rows->main_l[i]) >> 15;
-    const s32 r = (clamp16(rows->dry_r[i] + rows->rev_r[i]) * rows->main_r[i]) >> 15;
+    const s32 l = (spu_clamp16(rows->dry_l[i] + rows->rev_l[i]) * rows->main_l[i]) >> 15;
+    const s32 r = (spu_clamp16(rows->dry_r[i] + rows->rev_r[i]) * rows->main_r[i]) >> 15;
     out[2 * i] = (s16)(l > 0x7FFF ? 0x7FFF : l);
     out[2 * i + 1] = (s16)(r > 0x7FFF ? 0x7FFF : r);
   }

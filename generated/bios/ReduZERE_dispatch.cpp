@@ -4,6 +4,7 @@
 // Nothing in this file may own a destructor: the loop's frames are left by
 // long jumps.
 #include "generated/bios/bios_dispatch.h"
+#include "generated/game/game_bus_sites.h"
 
 #include "core/hle/hle.h"
 #include "core/hooks/kernel_calls/kernel_calls.h"
@@ -142,6 +143,8 @@ static struct psx_cps_mark_bios_ctor {
     memo_clear();
     ReduZERE_dispatch_table_set(nullptr, 0);
     xl_game_tables_install();
+    psx_bus_sites_add(ReduZERE_bus_sites, ReduZERE_bus_site_count);
+    psx_bus_sites_add(game_bus_sites, game_bus_site_count);
     dirty_ram_set_low_interpreted(interprets_low);
   }
 } s_cps_mark;

@@ -1,6 +1,7 @@
 // Entry points of the translated BIOS: its dispatch loop and the back end's two entries.
 #pragma once
 
+#include "core/bus/guest_sites.h"
 #include "core/dispatch/dispatch.h"
 
 PSX_EXTERN_C_BEGIN
@@ -24,5 +25,9 @@ extern const u32 psx_bios_registry_count;
 int ReduZERE_dispatch_table_set(const PsxBiosDispatchEntry *rows, u32 count);
 // The row of the table in place for a dispatch key, or null.
 const PsxBiosDispatchEntry *ReduZERE_dispatch_find(u32 key);
+
+// The BIOS's stores the bus treats apart, given to it with the tables.
+extern const PsxBusSite ReduZERE_bus_sites[];
+extern const u32 ReduZERE_bus_site_count;
 
 PSX_EXTERN_C_END

@@ -6,7 +6,6 @@
 // Hardware byte register on which the BIOS shows its progress codes.
 #define bios_post_register 0x1F802041u
 // Debug port the BIOS writers send characters to.
-#define bios_debug_port 0x1F802080u
 // One-character text of the formatters for '%' (ReduZERE_func_1FC088F0).
 #define bios_text_percent 0xBFC09F00u
 // Kernel RAM: the checkpoint buffer (48 bytes) and the boot configuration

@@ -16,10 +16,6 @@
 #define guest_atan_table 0x80138C9Cu
 
 // LongVector: three s32 at 0, 4, 8 and a spare word at 12.
-#define LONGVEC_X 0u
-#define LONGVEC_Y 4u
-#define LONGVEC_Z 8u
-#define LONGVEC_BYTES 16u
 // ShortVector: three s16 at 0, 2, 4 and a spare half-word at 6.
 #define SHORTVEC_X 0u
 #define SHORTVEC_Y 2u
@@ -32,12 +28,6 @@
 #define FIXMAT_PAD 18u
 #define FIXMAT_T(i) (20u + 4u * (i))
 #define FIXMAT_BYTES 32u
-// ColorVector: red, green, blue and a code byte, loaded as one word.
-#define COLORVEC_R 0u
-#define COLORVEC_G 1u
-#define COLORVEC_B 2u
-#define COLORVEC_CODE 3u
-#define COLORVEC_BYTES 4u
 
 // RegisterContextBuffer: the BIOS's 48-byte register-state block
 // (BiosJumpBuffer) the game saves into and restores from: ra, sp, fp,
@@ -47,4 +37,3 @@
 #define REGCTX_FP BIOS_JUMP_FP
 #define REGCTX_S(n) BIOS_JUMP_S(n)
 #define REGCTX_GP BIOS_JUMP_GP
-#define REGCTX_BYTES BIOS_JUMP_BYTES

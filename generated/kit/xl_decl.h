@@ -18,8 +18,6 @@
 #include "generated/kit/xl_rows.h"
 #include "core/cpu/contract.h"
 
-#include <array>
-
 #define XL_GAME_ROW_(a, n, ...) , {XL_HEX(a), (n) __VA_OPT__(, __VA_ARGS__)}
 #define XL_BIOS_ROW_(a, n, ...) , {xl_bios_pc(xl_bios_key(XL_HEX(a))), (n) __VA_OPT__(, __VA_ARGS__)}
 #define XL_ROW_game(T, p) XL_APPLY(XL_GAME_ROW_, p)
@@ -40,7 +38,7 @@
     static constexpr u32 key = XL_HEX(T);                                                                    \
     static constexpr u32 entry = (entry_pc);                                                                 \
     static constexpr auto blocks =                                                                           \
-        std::to_array<XlBlock>({{entry, (n)} __VA_OPT__(XL_EACH(XL_ROW_##kind_, T, __VA_ARGS__))});          \
+        xl_list<XlBlock>({{entry, (n)} __VA_OPT__(XL_EACH(XL_ROW_##kind_, T, __VA_ARGS__))});                \
     static constexpr auto cases = CASES;                                                                     \
     static constexpr auto alias_also = ALSO;                                                                 \
   };                                                                                                         \
@@ -50,7 +48,7 @@
   static_assert(xl_also_ok<XlFn_##T>(), "the shared blocks of 0x" #T " are no blocks between its entry and its first entry point"); \
   static_assert(XlFn_##T::blocks.back().data == 0, "the data words of 0x" #T " are followed by no block");      \
   }
-#define XL_NO_CASES std::array<u32, 0>{}
+#define XL_NO_CASES XlList<u32, 0>{}
 
 // ---- game code ----------------------------------------------------------------
 
@@ -65,7 +63,7 @@
 // body (XL_ALIAS_BODY), and each gets an entry trampoline with a row of its
 // own.
 #define XL_GAME_SWITCH_FN(F, CASES, n, ...)                                                                  \
-  XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
+  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),               \
              XL_NO_CASES, __VA_ARGS__)                                                                       \
   XL_SWITCH_ENTRIES(F, CASES)
 // The same where the alias body also holds ALSO, a parenthesised list of
@@ -73,24 +71,24 @@
 // share, laid out among the main body's blocks). A block of either body that
 // runs into a block of the other leaves through the dispatcher there.
 #define XL_GAME_SWITCH_FN_SHARED(F, CASES, ALSO, n, ...)                                                     \
-  XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
-             std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                    \
+  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),               \
+             xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                          \
   XL_SWITCH_ENTRIES(F, CASES)
 // The alias body alone of such a function whose main body is not translated
 // yet: the same declaration, the entry trampolines and every row but the
 // main body's; XL_ALIAS_BODY(F) follows it directly.
 #define XL_GAME_SWITCH_ALIAS_ONLY(F, CASES, ALSO, n, ...)                                                    \
-  XL_FN_LIST(F, game, XL_HEX(F), n, std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),          \
-             std::to_array<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                    \
+  XL_FN_LIST(F, game, XL_HEX(F), n, xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN CASES)}),               \
+             xl_list<u32>({XL_EACH(XL_CASE_HEX, F, XL_UNPAREN ALSO)}), __VA_ARGS__)                          \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry);                                              \
   XL_EACH(XL_TRAMPOLINE, F, XL_UNPAREN CASES)                                                                \
-  XL_DECL(static constexpr PsxNativeFn trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};      \
+  XL_DECL(static constexpr XlNative trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};        \
           xl_add_game_rows<XlFn_##F>(s, nullptr, trampolines))
 #define XL_SWITCH_ENTRIES(F, CASES)                                                                          \
   extern "C" void func_##F(CPUState *cpu);                                                                   \
   extern "C" void psx_alias_body_##F(CPUState *cpu, u32 entry);                                              \
   XL_EACH(XL_TRAMPOLINE, F, XL_UNPAREN CASES)                                                                \
-  XL_DECL(static constexpr PsxNativeFn trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};      \
+  XL_DECL(static constexpr XlNative trampolines[] = {XL_EACH(XL_TRAMPOLINE_FN, F, XL_UNPAREN CASES)};        \
           xl_add_game_rows<XlFn_##F>(s, func_##F, trampolines))                                              \
   XL_MAIN_BODY(func_##F, F)
 #define XL_CASE_HEX(F, C) XL_HEX(C),
@@ -111,7 +109,7 @@
   XL_FN_LIST(K, bios, xl_bios_pc(XL_HEX(K)), n, XL_NO_CASES, XL_NO_CASES __VA_OPT__(, ) __VA_ARGS__)                      \
   extern "C" void ReduZERE_func_##K(CPUState *cpu);                                                          \
   __VA_OPT__(XL_EACH(XL_BIOS_CONT, K, __VA_ARGS__))                                                          \
-  XL_DECL(static constexpr PsxNativeFn conts[] = {nullptr __VA_OPT__(XL_EACH(XL_BIOS_CONT_FN, K, __VA_ARGS__))}; \
+  XL_DECL(static constexpr XlNative conts[] = {nullptr __VA_OPT__(XL_EACH(XL_BIOS_CONT_FN, K, __VA_ARGS__))}; \
           xl_add_bios_rows<XlFn_##K>(s, ReduZERE_func_##K, conts + 1))                                       \
   XL_MAIN_BODY(ReduZERE_func_##K, K)
 #define XL_BIOS_CONT(K, p) XL_APPLY(XL_BIOS_CONT_, (K, XL_UNPAREN p))
@@ -132,4 +130,4 @@
 // bytes and the row's key.
 #define XL_BIOS_NO_CODE(K, rom)                                                                              \
   extern "C" void ReduZERE_func_##K(CPUState *cpu) { psx_unknown_dispatch(cpu, XL_HEX(rom), XL_HEX(K)); }    \
-  XL_DECL(s.bios.push_back({XL_HEX(K), ReduZERE_func_##K}); s.bios_functions.push_back(XL_HEX(K)); ++s.declared)
+  XL_DECL(xl_sink_bios_row(s, XL_HEX(K), ReduZERE_func_##K); xl_sink_bios_function(s, XL_HEX(K)); xl_sink_declared(s))

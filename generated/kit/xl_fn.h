@@ -11,7 +11,24 @@
 
 #include "core/types/types.h"
 
-#include <array>
+// A list the kit fills at compile time (a function's blocks, its extra entry
+// points, the lines of a block), in place of the standard array, whose
+// header would be a third of what a translated file reads.
+template <class T, u32 N> struct XlList {
+  T v[N ? N : 1];
+  static constexpr u32 size() { return N; }
+  static constexpr bool empty() { return N == 0; }
+  constexpr T &operator[](u32 i) { return v[i]; }
+  constexpr const T &operator[](u32 i) const { return v[i]; }
+  constexpr const T *begin() const { return v; }
+  constexpr const T *end() const { return v + N; }
+  constexpr const T &back() const { return v[N - 1]; }
+};
+template <class T, size_t N> constexpr XlList<T, (u32)N> xl_list(T (&&a)[N]) {
+  XlList<T, (u32)N> l{};
+  for (u32 i = 0; i < N; ++i) l.v[i] = a[i];
+  return l;
+}
 
 struct XlBlock {
   u32 pc;       // guest address of the block's first instruction

@@ -19,9 +19,6 @@
 
 #include <string.h>
 
-#include <array>
-#include <utility>
-
 // The mask of the registers an instruction names (bit 0 is ignored).
 constexpr u32 xl_m(u32 a, u32 b = 0, u32 c = 0) { return (1u << a) | (1u << b) | (1u << c); }
 // A register write; register 0 stays 0.
@@ -71,21 +68,28 @@ template <u32 blk, u32 from, u32 end> constexpr u32 xl_line_count() {
   for (u32 pc = from; pc < end; pc += 4u) n += xl_fetches(pc, blk) ? 1u : 0u;
   return n;
 }
-template <u32 blk, u32 from, u32 end> constexpr std::array<u32, xl_line_count<blk, from, end>()> xl_lines() {
-  std::array<u32, xl_line_count<blk, from, end>()> lines{};
+template <u32 blk, u32 from, u32 end> constexpr XlList<u32, xl_line_count<blk, from, end>()> xl_lines() {
+  XlList<u32, xl_line_count<blk, from, end>()> lines{};
   u32 n = 0;
   for (u32 pc = from; pc < end; pc += 4u)
     if (xl_fetches(pc, blk)) lines[n++] = pc;
   return lines;
 }
 XL_INLINE bool xl_tag_holds(u32 pc) { return g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc; }
-template <u32 blk, u32 from, u32 end, size_t... I> XL_INLINE bool xl_held(std::index_sequence<I...>) {
+// The numbers 0..N-1 as a pack (the standard sequence's header would be a
+// good part of what a translated file reads).
+template <u32... I> struct XlSeq {};
+template <u32 N, u32... I> struct XlMakeSeq : XlMakeSeq<N - 1, N - 1, I...> {};
+template <u32... I> struct XlMakeSeq<0, I...> {
+  typedef XlSeq<I...> type;
+};
+template <u32 blk, u32 from, u32 end, u32... I> XL_INLINE bool xl_held(XlSeq<I...>) {
   [[maybe_unused]] constexpr auto lines = xl_lines<blk, from, end>();
   return (xl_tag_holds(lines[I]) && ...);
 }
 template <u32 blk, u32 end, u32 from = blk> XL_INLINE bool xl_lines_held(void) {
   if constexpr (blk < 0xA0000000u) {
-    return xl_held<blk, from, end>(std::make_index_sequence<xl_line_count<blk, from, end>()>{});
+    return xl_held<blk, from, end>(typename XlMakeSeq<xl_line_count<blk, from, end>()>::type{});
   } else {
     if (g_psx_icache_active != 1) return false;
     for (u32 pc = from; pc < end; pc += 4u)

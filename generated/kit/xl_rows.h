@@ -6,26 +6,19 @@
 // the collection (generated/kit/xl_tables.h) sorts every file's rows.
 #pragma once
 
-#include "core/dispatch/dispatch.h"
+#include "core/cpu/cpu.h"
 #include "generated/kit/xl_fn.h"
 
-#include <vector>
-
-// A game row before the collection numbers its code range.
-struct XlGameRow {
-  u32 address;
-  u32 resume_pc;
-  PsxCodeRange range;
-  PsxNativeFn fn;
-};
-
-struct XlSink {
-  std::vector<PsxBiosDispatchEntry> bios;
-  std::vector<u32> bios_functions; // keys of the BIOS rows that are functions, not continuations
-  std::vector<XlGameRow> game;
-  u32 declared = 0; // functions that gave their rows
-  u32 expected = 0; // functions the files' declarations name
-};
+// Where a file's declarations put their rows (generated/kit/xl_sink.h): the
+// rows are added once, at the collection, through these calls, so that a
+// translated file compiles none of the containers.
+struct XlSink;
+void xl_sink_game_row(XlSink &s, u32 address, u32 resume_pc, u32 range_start, u32 range_length,
+                      void (*fn)(CPUState *));
+void xl_sink_bios_row(XlSink &s, u32 key, void (*fn)(CPUState *));
+void xl_sink_bios_function(XlSink &s, u32 key);
+void xl_sink_declared(XlSink &s);
+void xl_sink_expect(XlSink &s, u32 functions);
 
 // A translated file as the build lists it: its path and its rows.
 struct XlFile {
@@ -33,39 +26,34 @@ struct XlFile {
   void (*rows)(XlSink &s);
 };
 
-// Game rows sorted by masked address and numbered with one code range per
-// function start (rows and ranges are appended to).
-void xl_game_rows_build(std::vector<XlGameRow> &in, std::vector<PsxGameDispatchEntry> &rows,
-                        std::vector<PsxCodeRange> &ranges);
-
 // Rows of a game function: its entry, a row per resume point (blocks of the
 // alias body resume through the first trampoline) and a function-entry row
 // per extra entry point (its trampoline); all carry the whole function's
 // code range. With no main body (null) its own rows are left out.
-template <class Fn> void xl_add_game_rows(XlSink &s, PsxNativeFn main, const PsxNativeFn *trampolines) {
-  const PsxCodeRange range = {Fn::entry, xl_fn_words<Fn>() * 4u};
+typedef void (*XlNative)(CPUState *cpu);
+template <class Fn> void xl_add_game_rows(XlSink &s, XlNative main, const XlNative *trampolines) {
+  const u32 length = xl_fn_words<Fn>() * 4u;
   for (const XlBlock &b : Fn::blocks) {
     u32 c = 0;
     while (c < Fn::cases.size() && Fn::cases[c] != b.pc) ++c;
     if (b.pc == Fn::entry) {
-      if (main) s.game.push_back({b.pc, 0u, range, main});
+      if (main) xl_sink_game_row(s, b.pc, 0u, Fn::entry, length, main);
     } else if (c < Fn::cases.size()) {
-      s.game.push_back({b.pc, 0u, range, trampolines[c]});
+      xl_sink_game_row(s, b.pc, 0u, Fn::entry, length, trampolines[c]);
     } else {
-      const PsxNativeFn fn = xl_is_alias<Fn>(b.pc) ? trampolines[0] : main;
-      if (fn) s.game.push_back({b.pc, b.pc, range, fn});
+      const XlNative fn = xl_is_alias<Fn>(b.pc) ? trampolines[0] : main;
+      if (fn) xl_sink_game_row(s, b.pc, b.pc, Fn::entry, length, fn);
     }
   }
-  ++s.declared;
+  xl_sink_declared(s);
 }
 
 // Rows of a BIOS function: its key, then the key of each continuation entry.
-template <class Fn> void xl_add_bios_rows(XlSink &s, PsxNativeFn fn, const PsxNativeFn *conts) {
-  s.bios.push_back({Fn::key, fn});
-  s.bios_functions.push_back(Fn::key);
-  for (u32 i = 1; i < Fn::blocks.size(); ++i)
-    s.bios.push_back({xl_bios_key(Fn::blocks[i].pc), conts[i - 1]});
-  ++s.declared;
+template <class Fn> void xl_add_bios_rows(XlSink &s, XlNative fn, const XlNative *conts) {
+  xl_sink_bios_row(s, Fn::key, fn);
+  xl_sink_bios_function(s, Fn::key);
+  for (u32 i = 1; i < Fn::blocks.size(); ++i) xl_sink_bios_row(s, xl_bios_key(Fn::blocks[i].pc), conts[i - 1]);
+  xl_sink_declared(s);
 }
 
 namespace {
@@ -107,6 +95,6 @@ template <int Lo, int Hi> constexpr u32 xl_count_range() {
 #define XL_FILE_END(id) XL_FILE_END_(id, __COUNTER__)
 #define XL_FILE_END_(id, n)                                                                                  \
   void xl_file_##id(XlSink &s) {                                                                             \
-    s.expected += xl_count_range<0, n>();                                                                    \
+    xl_sink_expect(s, xl_count_range<0, n>());                                                               \
     xl_add_range<0, n>(s);                                                                                   \
   }

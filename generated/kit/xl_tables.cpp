@@ -27,6 +27,15 @@ extern "C" s32 xl_game_rows_check(const PsxGameDispatchEntry *rows, u32 count) {
   psx_fatal_halt(msg);
 }
 
+void xl_sink_game_row(XlSink &s, u32 address, u32 resume_pc, u32 range_start, u32 range_length,
+                      void (*fn)(CPUState *)) {
+  s.game.push_back({address, resume_pc, {range_start, range_length}, fn});
+}
+void xl_sink_bios_row(XlSink &s, u32 key, void (*fn)(CPUState *)) { s.bios.push_back({key, fn}); }
+void xl_sink_bios_function(XlSink &s, u32 key) { s.bios_functions.push_back(key); }
+void xl_sink_declared(XlSink &s) { ++s.declared; }
+void xl_sink_expect(XlSink &s, u32 functions) { s.expected += functions; }
+
 void xl_game_rows_build(std::vector<XlGameRow> &in, std::vector<PsxGameDispatchEntry> &rows,
                        std::vector<PsxCodeRange> &ranges) {
   std::sort(in.begin(), in.end(), [](const XlGameRow &a, const XlGameRow &b) {

@@ -24,7 +24,7 @@ void xl_game_tables_install(void);
 PSX_EXTERN_C_END
 
 #ifdef __cplusplus
-#include "generated/kit/xl_rows.h"
+#include "generated/kit/xl_sink.h"
 
 // The tables of a list of translated files, sorted and checked.
 struct XlCollection {

@@ -22,7 +22,6 @@
 #define bios_card_write_steps 0xBFC0A358u
 // ReduZERE_func_00003048, write step 3: the flag byte it saves per port for
 // write step 10.
-#define bios_card_write_flags 0x0000AE94u
 // ReduZERE_func_00002DCC, read step 10: the byte per port that read step 11
 // sends.
 #define bios_card_read_step11_byte 0x0000AE98u

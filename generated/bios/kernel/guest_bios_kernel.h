@@ -73,12 +73,6 @@
 // The interrupt-handler list heads (handler-list set-up): four heads of
 // 8 bytes, priority 0 first; a head's first word is its first record.
 #define BIOS_HANDLER_HEADS_BYTES 32u
-#define BIOS_HANDLER_HEAD_BYTES 8u
-// BiosHandlerRecord: 16 bytes.
-#define BIOS_HANDLER_NEXT 0u
-#define BIOS_HANDLER_FN 4u
-#define BIOS_HANDLER_VERIFIER 8u
-#define BIOS_HANDLER_BYTES 16u
 
 // BiosEventBlock (event table set-up): 28 bytes; a handle is
 // 0xF1000000 | index, of which only the low 16 bits are used.
@@ -90,7 +84,6 @@
 #define BIOS_EVENT_BYTES 28u
 #define BIOS_EVENT_HANDLE 0xF1000000u
 // Status words; a block is in use while its status is not 0.
-#define BIOS_EVENT_FREE 0u
 #define BIOS_EVENT_DISABLED 0x1000u
 #define BIOS_EVENT_ENABLED 0x2000u
 #define BIOS_EVENT_READY 0x4000u
@@ -113,9 +106,7 @@
 #define BIOS_THREAD_FP BIOS_THREAD_REG(30)
 #define BIOS_THREAD_RESUME_PC 0x88u
 #define BIOS_THREAD_HI 0x8Cu
-#define BIOS_THREAD_LO 0x90u
 #define BIOS_THREAD_SR 0x94u
-#define BIOS_THREAD_CAUSE 0x98u
 #define BIOS_THREAD_BYTES 192u
 #define BIOS_THREAD_HANDLE 0xFF000000u
 #define BIOS_THREAD_FREE 0x1000u

@@ -22,6 +22,5 @@
 #define bios_print_conv_table 0xBFC1E2B0u
 #define bios_print_conv_base 0xBFC20000u
 #define bios_print_conv_entries 22
-#define bios_print_conv_entry_size 24
 // Printed by the string conversion for a null pointer.
 #define bios_print_null_text 0xBFC09EF8u

@@ -18,7 +18,6 @@
 #define shell_cd_name9 0x800434E8u
 #define shell_cd_name12 0x800434F4u
 #define shell_text_start 0x80043504u
-#define shell_text_idle 0x80043534u
 #define shell_text_boot 0x80043588u
 #define shell_cd_irq_table 0x800435B4u
 #define shell_cd_complete_table 0x800435C8u

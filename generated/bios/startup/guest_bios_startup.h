@@ -16,7 +16,6 @@
 // Information block of the executable (60 bytes from its header): entry,
 // text address and size, stack base and size at these offsets.
 #define bios_exec_info 0x00008D98u
-#define bios_exec_entry 0x00u
 #define bios_exec_text_address 0x08u
 #define bios_exec_text_size 0x0Cu
 #define bios_exec_stack_base 0x20u

@@ -47,6 +47,5 @@
 // entries 00h-09h, B0 3Ch-3Fh to A0 3Bh-3Eh, and A0 entry 0Bh gets bit 0.
 #define bios_patch_source (bios_b0_table + 4 * 0x32)
 #define bios_patch_source_end (bios_b0_table + 4 * 0x3C)
-#define bios_patch_tail_source (bios_b0_table + 4 * 0x3C)
 #define bios_patch_tail_offset (4 * 0x3B)
 #define bios_patch_flag_offset (4 * 0x0B)

@@ -46,18 +46,14 @@
 #define guest_card_request_count 0x8013B61Cu
 #define guest_card_request_params 0x801B2CC8u
 #define guest_card_request_routines 0x801B2D08u
-#define CARD_REQUEST_SLOTS 4u
 #define CARD_REQUEST_PARAMS_BYTES 16u
-#define CARD_REQUEST_STEP 0u
 
 // Card events (func_801278EC): handles and flags of the software class
 // (0xF4000001) then the hardware class (0xF0000011), each ordered by event
 // 0x0004, 0x8000, 0x0100, 0x2000 (events 0-7 in one array of each:
 // guest_card_event_handles, guest_card_event_flags).
 #define guest_card_sw_event_handles 0x801B2D18u
-#define guest_card_hw_event_handles 0x801B2D28u
 #define guest_card_sw_event_flags 0x801B2D38u
-#define guest_card_hw_event_flags 0x801B2D48u
 #define CARD_EVENT_SW_CLASS 0xF4000001u
 #define CARD_EVENT_HW_CLASS 0xF0000011u
 #define CARD_EVENT_MODE_HANDLER 0x1000u
@@ -65,7 +61,6 @@
 // Device path (func_80127630): the six-byte device name with two digit
 // places at bytes 2 and 3, in the executable's data.
 #define guest_card_device_template 0x800E3088u
-#define CARD_DEVICE_NAME_BYTES 6u
 // The sector the new-card acknowledgement writes (func_801276CC).
 #define CARD_ACK_SECTOR 63u
 
@@ -80,7 +75,6 @@
 #define guest_card_count_message 0x800E300Cu
 #define guest_card_offset_message 0x800E3038u
 #define guest_card_op_busy_message 0x800E3068u
-#define CARD_SECTOR_MASK 0x7Fu
 
 // Transfers on the open file (func_80126554, func_80126748): the failed
 // attempts of the read and of the write step; the by-name steps
@@ -89,11 +83,6 @@
 #define guest_card_write_retries 0x8013B608u
 #define guest_card_read_name_word 0x8013B60Cu
 #define guest_card_write_name_word 0x8013B610u
-#define CARD_TRANSFER_ATTEMPTS 4u
-
-// Directory listing (func_80126CC4): CardDirEntry, the kernel's directory
-// entry, which the listing moves as ten words without looking inside.
-#define CARD_DIR_ENTRY_BYTES 40u
 
 // Card check with directory load (func_8012609C): the entry of each step,
 // 32 words in the executable's data.
@@ -104,10 +93,7 @@
 // routines' return addresses, the kernel-RAM copies of the two routines
 // (11 words from 0xDF80, then 17 from 0xDFAC) and where the interrupt-wait
 // copy goes on.
-#define guest_card_patch_saved_ra 0x801B2D58u
-#define guest_card_stop_saved_ra 0x801B2D68u
 #define guest_kernel_card_routines 0x0000DF80u
-#define guest_kernel_card_wait_routine 0x0000DFACu
 #define guest_kernel_card_resume 0x0000DFFCu
 #define CARD_KERNEL_ROUTINE_WORDS 28u
 // Words of the executable copied as data: the jump stub (5 words), the

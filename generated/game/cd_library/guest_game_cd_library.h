@@ -44,7 +44,6 @@
 #define guest_cd_sync_result 0x801AA710u
 #define guest_cd_ready_result 0x801AA718u
 #define guest_cd_data_end_result 0x801AA720u
-#define CD_RESULT_BYTES 8u
 // CdWaitTimeout (func_80107C18): deadline, pass count, name text address.
 #define guest_cd_wait_timeout 0x801AA728u
 #define CDWAIT_DEADLINE 0u
@@ -61,8 +60,6 @@
 #define guest_cd_ready_resets 0x80133E88u
 #define guest_cd_ack_carries_status 0x80133F08u
 #define guest_cd_parameter_counts 0x80133F88u
-#define CD_COMMAND_NAMES 28u
-#define CD_STATUS_NAMES 7u
 
 // Interrupt service (func_801076BC): its texts and the case table.
 #define guest_cd_drive_error_text 0x800E2550u
@@ -113,22 +110,17 @@
 #define guest_cd_path_table_cache 0x801AAD48u
 #define guest_cd_sector_buffer 0x801AC348u
 // CdFileRecord (24 bytes): BCD position, size in bytes, name of 16 bytes.
-#define CDFILE_POSITION 0u
 #define CDFILE_SIZE 4u
 #define CDFILE_NAME 8u
 #define CDFILE_BYTES 24u
-#define CD_DIRECTORY_ENTRIES 64u
 // PathTableEntry (44 bytes): number, parent (0 ends the table), first sector, name of 32 bytes.
-#define PATHTABLE_NUMBER 0u
 #define PATHTABLE_PARENT 4u
 #define PATHTABLE_SECTOR 8u
 #define PATHTABLE_NAME 12u
 #define PATHTABLE_BYTES 44u
-#define CD_PATH_TABLE_ENTRIES 128u
 // Stream (func_8010A13C): ring words, sector size, frame words, outcome.
 #define guest_stream_ring 0x801AA6C8u
 #define guest_stream_sector_size 0x801AA740u
-#define guest_stream_frame_words 0x801ACB48u
 #define guest_stream_reader_outcome 0x80134164u
 // StreamRing, word by word (func_8010A13C, func_80109FEC, func_8010A39C).
 #define guest_stream_current_frame 0x801AA6C8u
@@ -160,7 +152,6 @@
 #define STREAM_DATA_BYTES 2016u
 #define STREAM_HDR_STATE 0u  // u16
 #define STREAM_HDR_TYPE 2u   // u16, channel in bits 10-14
-#define STREAM_HDR_SECTOR 4u // u16
 #define STREAM_HDR_COUNT 6u  // u16
 #define STREAM_HDR_FRAME 8u  // u32
 #define STREAM_HDR_POSITION 28u

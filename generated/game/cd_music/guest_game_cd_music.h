@@ -13,9 +13,6 @@
 
 // FileRecord (24 bytes, filled by the CD library's search): BCD minute,
 // second and sector in bytes 0-2, the byte size at +4, the name from +8.
-#define FILEREC_POSITION 0u
-#define FILEREC_SIZE 4u
-#define FILEREC_NAME 8u
 #define FILEREC_BYTES 24u
 
 // File loads (func_800E3AFC and its neighbours).
@@ -25,9 +22,6 @@
 #define guest_sector_base 0x8013B94Cu         // s32 added by the sector loader
 
 // SoundEffectEntry: s16 program, s16 tone.
-#define EFFECT_PROGRAM 0u
-#define EFFECT_TONE 2u
-#define EFFECT_BYTES 4u
 #define guest_shortcut_effect_table 0x8012D47Cu // func_800E4054's pairs, effect n at +4n
 #define guest_effect_table_low 0x8012D4F8u      // 68 entries, effect n below 100 at +4n
 #define guest_effect_table_high 0x8012D608u     // 43 entries, effect n from 100 at +4(n - 100)
@@ -35,7 +29,6 @@
 #define guest_player0_sound_bank 0x8013BA90u    // s16
 #define guest_player1_sound_bank 0x8013BA98u    // s16
 #define PR_EFFECT_LOCK 2394u                    // s16 in a PlayerRecord: 999 plays only 63-65
-#define EFFECT_LOCK_MARK 999
 #define guest_effect_remap_table 0x800E1A2Cu    // 27 action addresses, effects 116-142, game data
 
 // Music file set-up (func_800E46DC).
@@ -68,9 +61,3 @@
 #define guest_music_previous 0x8013BB4Cu     // s32
 #define guest_music_prepared 0x8013BB60u     // s32 1 once the track set-up ran
 #define guest_music_repeat_word 0x8013BB84u  // s32 copy of the repeat choice
-#define guest_music_cleared_0 0x8013BB58u    // s32 cleared by the track set-up
-#define guest_music_cleared_1 0x8013BB5Cu    // s32 cleared on a change of music
-#define guest_music_cleared_2 0x8013BB8Cu    // s16 cleared after the stop command
-// Stack frame of the controller's pass.
-#define MUSIC_PASS_RESPONSE 16u // 8 bytes of the drive's answer
-#define MUSIC_PASS_VOLUME 24u   // left, right half-words

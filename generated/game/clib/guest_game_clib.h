@@ -5,19 +5,7 @@
 // progress at frame 0x210 (flags word, sign character in its second byte,
 // width, precision), reset from the template at every '%'.
 #define guest_format_spec_template 0x8013B6CCu
-#define FORMATSPEC_FLAGS 0u
-#define FORMATSPEC_SIGN 1u
-#define FORMATSPEC_WIDTH 4u
-#define FORMATSPEC_PRECISION 8u
 #define FORMATSPEC_BYTES 12u
-#define FORMAT_LEFT 0x01u
-#define FORMAT_PLUS 0x02u
-#define FORMAT_ALTERNATE 0x04u
-#define FORMAT_ZERO_PAD 0x08u
-#define FORMAT_PRECISION 0x10u
-#define FORMAT_SHORT 0x20u
-#define FORMAT_LONG 0x40u
-#define FORMAT_LONG_DOUBLE 0x80u
 // The case entry of each conversion character from 'L' to 'x'.
 #define guest_format_conversion_table 0x800E30E0u
 #define FORMAT_TABLE_FIRST 0x4Cu

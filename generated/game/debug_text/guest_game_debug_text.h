@@ -3,7 +3,6 @@
 
 // func_8012160C: eight TextStream slots of 48 bytes.
 #define guest_text_streams 0x8013993Cu
-#define TEXTSTREAM_BACKGROUND 0u // a 16-byte monochrome rectangle: tag, r, g, b, code, x, y, w, h
 #define TEXTSTREAM_DRAW_MODE 16u // tag, draw-mode and texture-window words
 #define TEXTSTREAM_MAX_CHARS 28u
 #define TEXTSTREAM_SPRITES 32u
@@ -11,7 +10,6 @@
 #define TEXTSTREAM_LENGTH 40u
 #define TEXTSTREAM_NO_WRAP 44u
 #define TEXTSTREAM_BYTES 48u
-#define TEXT_STREAM_SLOTS 8u
 // Streams opened since the last font load; the next open's slot.
 #define guest_text_stream_count 0x80139ABCu
 // func_8012152C: the stream used when a caller names no valid one.
@@ -23,7 +21,6 @@
 #define guest_text_buffer_used 0x8013A4C4u
 // The shared character buffer and, right behind it, 1024 glyph sprites.
 #define guest_text_buffer 0x801ACEF8u
-#define TEXT_BUFFER_BYTES 1024u
 #define guest_text_sprites 0x801AD2F8u
 #define TEXT_SPRITE_BYTES 16u
 // func_8012156C: the font's texture-page and colour-table ids.

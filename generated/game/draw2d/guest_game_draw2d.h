@@ -8,18 +8,13 @@
 // ends, a box's corner and size) and a colour.
 #define LINEREC_ATTR 0u
 #define LINEREC_X0 4u
-#define LINEREC_Y0 6u
-#define LINEREC_X1 8u
-#define LINEREC_Y1 10u
 #define LINEREC_RGB 12u
-#define LINEREC_BYTES 15u
 #define BOXREC_ATTR 0u
 #define BOXREC_X 4u
 #define BOXREC_Y 6u
 #define BOXREC_W 8u
 #define BOXREC_H 10u
 #define BOXREC_RGB 12u
-#define BOXREC_BYTES 15u
 // The message of a depth below the table (func_80111D0C).
 #define guest_link_slot_format 0x800E28D8u
 
@@ -29,7 +24,6 @@
 #define guest_current_frame_area 0x8013BA30u
 #define FRAME_HEADER_A 204u
 #define FRAME_HEADER_B 224u
-#define FRAME_PRIMITIVES 33012u
 
 // TileLayer (func_80110EFC, also read by func_801106AC): attribute word
 // (bit 31 hides it, bit 30 semi-transparent, bits 28-29 its mode, bit 27
@@ -38,19 +32,12 @@
 // about z in 4096 units per degree.
 #define TILELAYER_ATTR 0u
 #define TILELAYER_X 4u
-#define TILELAYER_Y 6u
-#define TILELAYER_W 8u
-#define TILELAYER_H 10u
-#define TILELAYER_SCROLL_X 12u
-#define TILELAYER_SCROLL_Y 14u
 #define TILELAYER_RGB 16u
 #define TILELAYER_MAP 20u
 #define TILELAYER_ORIGIN_X 24u
 #define TILELAYER_ORIGIN_Y 26u
 #define TILELAYER_SCALE_X 28u
-#define TILELAYER_SCALE_Y 30u
 #define TILELAYER_ANGLE 32u
-#define TILELAYER_BYTES 36u
 // TileMap: tile width and height (0 = 256), columns, rows, the TileEntry
 // table and the u16 cells row after row (0xFFFF empty).
 #define TILEMAP_TW 0u
@@ -59,7 +46,6 @@
 #define TILEMAP_ROWS 4u
 #define TILEMAP_ENTRIES 8u
 #define TILEMAP_CELLS 12u
-#define TILEMAP_BYTES 16u
 #define TILE_EMPTY 0xFFFFu
 // TileEntry: texel corner, CLUT, flip flags (bit 0 vertical, bit 1
 // horizontal) and texture-page bits (mask 0x81F).
@@ -76,8 +62,6 @@
 // and CLUT, texel corner, position, size, the corner's offset from the
 // position, flip flags (bit 0 vertical, bit 1 horizontal) and the transform
 // flag (non-zero: the corners go through a matrix).
-#define SPRITEQUAD_CODE 0u
-#define SPRITEQUAD_RGB 1u
 #define SPRITEQUAD_TPAGE 4u
 #define SPRITEQUAD_CLUT 6u
 #define SPRITEQUAD_U 8u
@@ -90,4 +74,3 @@
 #define SPRITEQUAD_CORNER_Y 20u
 #define SPRITEQUAD_FLIP 22u
 #define SPRITEQUAD_TRANSFORM 24u
-#define SPRITEQUAD_BYTES 28u

@@ -31,9 +31,7 @@
 #define FA_DRAW_ENV_0 20u
 #define FA_DRAW_ENV_1 112u
 #define FA_OT_HEADER_0 204u
-#define FA_OT_HEADER_1 224u
 #define FA_OT_0 244u
 #define FA_OT_1 16628u
 #define FA_PRIMITIVES 33012u
 #define FA_OT_SLOTS 4096u
-#define OT_HEADER_BYTES 20u

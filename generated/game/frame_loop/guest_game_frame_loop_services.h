@@ -14,7 +14,6 @@
 // Controller read: the library's receive buffers (port 0x00 first; bytes 2
 // and 3 the two button bytes, active low) and the button words per port.
 #define guest_pad_receive_buffer(i) (0x8017D6F0u + 34u * (u32)(i))
-#define PAD_BUFFER_BYTES 34u
 #define PAD_BUTTONS_HIGH 2u
 #define PAD_BUTTONS_LOW 3u
 #define PAD_KIND_DUAL 4u // the only controller kind read
@@ -52,7 +51,6 @@
 #define guest_camera_coordinate 0x8013FA38u
 #define guest_camera_view 0x801843A0u
 #define CAMERA_VIEW_LINK 32u
-#define CAMERA_START_Z (-2000)
 
 // Image packs: the image-info record on the scratchpad that the header
 // parser fills for each image (flag word, pixel rectangle and data, colour

@@ -22,11 +22,6 @@
 // s16: columns, rows, the cell size (grid coordinates are doubled before the
 // division), the x offset and the z origin (rows count toward smaller z).
 #define guest_ground_grid guest_stage_block
-#define GRID_COLUMNS 0u
-#define GRID_ROWS 2u
-#define GRID_CELL_SIZE 4u
-#define GRID_X_OFFSET 6u
-#define GRID_Z_ORIGIN 8u
 
 // The words holding the ground tables' guest addresses.
 #define guest_ground_cells 0x8013BB04u      // GroundCell x cells, index column + row * columns
@@ -55,20 +50,13 @@
 #define GW_ROW 0x04u      // s32 origin - z, then the row
 #define GW_CELL 0x08u     // s32 cell index
 #define GW_COUNT 0x0Cu    // s32 the cell's triangle count
-#define GW_FIRST 0x10u    // s32 the cell's first list index
-#define GW_DX 0x14u       // s32 on a hit: x - A.x
-#define GW_DZ 0x18u       // s32 on a hit: z - A.z
 #define GW_RESULT 0x1Cu   // s32 0 on entry, the height on a hit
 #define GW_CELL_ADDR 0x20u // u32 the GroundCell
-#define GW_LIST_ADDR 0x24u // u32 the current list entry
 #define GW_TRI_ADDR 0x28u  // u32 the current GroundTriangle
 #define GW_VERTEX(k) (0x30u + 8u * (u32)(k)) // 8-byte copies of A, B, C
 #define GW_NORMAL 0x48u    // 8-byte copy of the normal
 // Its diagonal and matrices.
 #define guest_ground_diagonal 0x80184728u // s32 x 3
-#define guest_ground_edges 0x80184738u    // E
-#define guest_ground_offsets 0x80184758u  // D
-#define guest_ground_product 0x80184778u  // E x D
 
 // func_800F1AEC: the collision groups are the stage's object entries
 // (guest_world_objects, 20 bytes each, kind at WO_KIND: 8 or more

@@ -50,8 +50,6 @@
 // Queue indices, saved interrupt masks and the time-out guard.
 #define guest_gpu_queue_write 0x8013A644u
 #define guest_gpu_queue_read 0x8013A648u
-#define guest_gpu_queue_add_mask 0x8013A64Cu
-#define guest_gpu_queue_run_mask 0x8013A650u
 #define guest_gpu_queue_reset_mask 0x8013A654u
 #define guest_gpu_timeout_deadline 0x8013A658u
 #define guest_gpu_timeout_polls 0x8013A65Cu
@@ -61,23 +59,13 @@
 #define guest_gpu_fill_restore_packet 0x801B1330u
 #define guest_gpu_control_params 0x801B1350u
 #define guest_gpu_queue 0x801B1458u
-#define GPUQUEUE_ENTRIES 64u
 // GpuQueueEntry, 96 bytes: routine, first and second argument, the copy.
 #define GPUQ_ROUTINE 0u
 #define GPUQ_ARG 4u
 #define GPUQ_ARG2 8u
 #define GPUQ_COPY 12u
-#define GPUQ_COPY_BYTES 84u
 #define GPUQ_BYTES 96u
 
 // VramRect: s16 x, y, width, height.
-#define VRAMRECT_X 0u
-#define VRAMRECT_Y 2u
 #define VRAMRECT_W 4u
 #define VRAMRECT_H 6u
-#define VRAMRECT_BYTES 8u
-// PrimitivePacket (PrimitiveTag): a 24-bit link and a length byte, then the
-// command words; the command code is byte 7.
-#define PRIM_LENGTH 3u
-#define PRIM_CODE 7u
-#define PRIM_LINK_END 0x00FFFFFFu

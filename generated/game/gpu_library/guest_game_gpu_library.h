@@ -8,7 +8,6 @@
 // DrawingEnvironment (92 bytes): clip rectangle, drawing offset, texture
 // window, page and flags, fill colour, then its own command packet.
 #define GPU_DRAWENV_BYTES 92u
-#define GPU_DRAWENV_CLIP 0u      // 4 x s16: x, y, w, h
 #define GPU_DRAWENV_OFFSET 8u    // 2 x s16
 #define GPU_DRAWENV_WINDOW 12u   // 4 x s16
 #define GPU_DRAWENV_PAGE 20u     // u16
@@ -57,7 +56,6 @@
 #define guest_gpu_name_fill_display 0x800E2DC8u
 #define guest_gpu_name_upload 0x800E2DD4u
 #define guest_gpu_name_store 0x800E2DE0u
-#define guest_gpu_name_move 0x800E2DECu
 
 // guest_move_packet (the driver's guest_gpu_copy_packet): source position,
 // destination position and size words behind its tag and command.

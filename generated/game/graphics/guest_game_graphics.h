@@ -8,7 +8,6 @@
 #define MATREC_M(r, c) FIXMAT_M(r, c)
 #define MATREC_PAD FIXMAT_PAD
 #define MATREC_T(i) FIXMAT_T(i)
-#define MATREC_BYTES FIXMAT_BYTES
 
 // CoordinateRecord: a matrix relative to its parent and the cached
 // local-to-world matrix, valid while `stamp` equals the frame counter
@@ -22,9 +21,7 @@
 
 // MatrixView: a world-to-view matrix, relative to a CoordinateRecord when
 // `parent` is set.
-#define MATVIEW_VIEW 0u
 #define MATVIEW_PARENT 32u
-#define MATVIEW_BYTES 36u
 
 // EyeReferenceView: eye and reference point, roll in 1/4096 degree and the
 // CoordinateRecord they are given in (0: the world).
@@ -32,14 +29,11 @@
 #define EYEVIEW_REF(i) (12u + 4u * (i))
 #define EYEVIEW_ROLL 24u
 #define EYEVIEW_PARENT 28u
-#define EYEVIEW_BYTES 32u
 
 // LightSource: the direction the light travels (any length) and its colour.
-#define LIGHT_DIR(i) (4u * (i))
 #define LIGHT_R 12u
 #define LIGHT_G 13u
 #define LIGHT_B 14u
-#define LIGHT_BYTES 16u
 
 // GraphicsSystemState, 0x801ACB70-0x801ACDC7, written by the library's
 // initialisation (func_8011263C) and the routines named beside each field.
@@ -63,7 +57,6 @@
 #define guest_drawing_offset_mode 0x801ACC2Eu
 // Records of the chain being composed, index 0 the one asked for; 32 slots.
 #define coordinate_chain 0x801ACC30u
-#define COORDINATE_CHAIN_SLOTS 32u
 #define screen_width 0x801ACCB0u
 #define screen_height 0x801ACCB4u
 #define draw_mode 0x801ACCBCu // also guest_light_mode
@@ -119,7 +112,6 @@
 #define OTHDR_DEPTH_BASE 8u
 #define OTHDR_VALUE_B 12u
 #define OTHDR_LAST 16u
-#define OTHDR_BYTES 20u
 
 // RelocatableModel (func_8011353C), from the block's first word: bit 0 of
 // the flags once the records' list offsets have become addresses, then
@@ -163,9 +155,6 @@
 // tag length 3 and code 0x02 from the initialisation.
 #define FILLPKT_TAG 0u
 #define FILLPKT_R 4u
-#define FILLPKT_G 5u
-#define FILLPKT_B 6u
-#define FILLPKT_CODE 7u
 #define FILLPKT_X 8u
 #define FILLPKT_Y 10u
 #define FILLPKT_W 12u

@@ -14,12 +14,6 @@
 #include "generated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "generated/game/sort2d/guest_game_sort2d.h"
 
-// ImagePack: a signed count, that many entry sizes, then the entries; each
-// entry starts (size & ~3) bytes after the one before.
-#define IMAGE_PACK_COUNT 0u
-#define IMAGE_PACK_SIZES 4u
-#define IMAGE_PACK_FLAGS 4u // in an entry: the word the header parser takes
-
 // The TextureImageInfo (TEXIMG_*) the image helpers parse into, and the
 // VramRect (VRAMRECT_*) every helper upload goes through.
 #define guest_flow_image_info 0x801A9370u
@@ -35,7 +29,6 @@
 // picture pack lies; packs 265-272 at random, 273 + index in play mode 1.
 #define guest_saved_layout_request 0x8013BCCCu
 #define guest_loading_pack_address 0x8013BCD0u
-#define GAME_FILE_PICTURES_RANDOM 265u
 #define GAME_FILE_PICTURES_INDEXED 273u
 
 // LoadingSpriteList: three entries of an enable word, a priority word and
@@ -55,9 +48,7 @@
 // the call counter, the glow and sweep phases and the three case tables of
 // the game image.
 #define guest_anim_palettes 0x8017E3C0u
-#define PALETTE_COLOURS 16u
 #define PALETTE_TABLE_BYTES 32u
-#define PALETTE_VRAM_Y 480u
 #define guest_palette_anim_counter 0x8013BA88u
 #define guest_glow_phase 0x8017E3B0u
 #define guest_sweep_phase 0x8017E3B4u

@@ -48,7 +48,6 @@
 #define SERVICE_SLOT4 16u
 #define SERVICE_VBLANK_CALLBACK 20u
 #define SERVICE_SLOT6 24u
-#define INTERRUPT_SOURCES 11u
 // InterruptManagerState: 4200 bytes, cleared as 1050 words by the start;
 // the exit context is a RegisterContextBuffer, its saved sp the top of the
 // interrupt stack behind it.
@@ -57,18 +56,13 @@
 #define IMGR_IN_INTERRUPT 2u
 #define IMGR_HANDLER(n) (4u + 4u * (n))
 #define IMGR_ENABLED 48u
-#define IMGR_SAVED_MASK 50u
-#define IMGR_SAVED_DPCR 52u
 #define IMGR_EXIT_CONTEXT 56u
-#define IMGR_STACK 104u
-#define IMGR_BYTES 4200u
 #define guest_exit_context (guest_interrupt_manager + IMGR_EXIT_CONTEXT)
 #define guest_interrupt_stack_top 0x80133B9Cu
 
 // Vertical-blank dispatcher (func_80106A14): eight callback slots, the blank
 // count and the word holding the register the set-up writes 0x100 to.
 #define guest_vblank_callbacks 0x80133C2Cu
-#define VBLANK_SLOTS 8u
 #define guest_vblank_counter 0x80133C4Cu
 #define guest_vblank_setup_register_pointer 0x80133C50u
 

@@ -9,17 +9,12 @@
 #define guest_root_counter_base_pointer 0x8013B6E0u
 #define guest_root_counter_interrupt_pointer 0x8013B6DCu
 #define guest_root_counter_interrupt_masks 0x8013B6E4u
-#define ROOT_COUNTER_STRIDE 16u
-#define ROOT_COUNTER_COUNT 0u
-#define ROOT_COUNTER_MODE 4u
-#define ROOT_COUNTER_TARGET 8u
 
 // Directory-search hook (func_80128F3C): the first-file routine of the
 // device it hooked, and the device name taken from the path (39 bytes and
 // the NUL).
 #define guest_saved_first_file_routine 0x801B2D78u
 #define guest_device_name_buffer 0x801B2D80u
-#define DEVICE_NAME_BYTES 40u
 // The kernel's device table: its address at 0x150, its size in bytes at
 // 0x154; 80-byte records with the name pointer at +0 and the first-file
 // routine at +0x34. A file descriptor's open mode is its word +0.
@@ -35,10 +30,8 @@
 #define guest_vblank_release_record 0x801B2DA8u
 #define guest_vblank_release_status_pointer 0x8013B704u
 #define guest_vblank_release_sio_pointer 0x8013B700u
-#define HANDLER_RECORD_NEXT 0u
 #define HANDLER_RECORD_HANDLER 4u
 #define HANDLER_RECORD_VERIFIER 8u
-#define HANDLER_RECORD_SPARE 12u
 
 // Controller library start-up (func_80129208): 1 while it is active, the
 // patch routines' return addresses and the two kernel routines captured

@@ -19,8 +19,6 @@
 #define RENDERER_ROW_BYTES 32u
 
 // PrimitiveBlock: a run of records of one kind; every record starts so.
-#define PRIM_BLOCK_COUNT 0u // u16 in the first record: the run's length (the dispatcher's)
-#define PRIM_BLOCK_FLAGS 2u // u8; bit 2 of the first sends an untextured run elsewhere
 #define PRIM_BLOCK_CODE 3u  // u8 GP0 code
 
 // OrderingTableHeader: the table's entry 0 at +4.
@@ -49,7 +47,6 @@
 
 // FlatTrianglePacket (20 bytes, tag length 4).
 #define FTP_COLOUR 4u // RGB2 after NCCS; byte 7 the code
-#define FTP_XY(k) (8u + 4u * (k))
 #define FTP_BYTES 20u
 #define FTP_LENGTH 4u
 
@@ -61,7 +58,6 @@
 
 // GouraudTrianglePacket (28 bytes, tag length 6): colour and point per vertex.
 #define GTP_COLOUR(k) (4u + 8u * (k)) // RGB0-RGB2 after NCCT; byte 7 the code
-#define GTP_XY(k) (8u + 8u * (k))
 #define GTP_BYTES 28u
 #define GTP_LENGTH 6u
 
@@ -73,7 +69,6 @@
 
 // FlatQuadPacket (24 bytes, tag length 5).
 #define FQP_COLOUR 4u
-#define FQP_XY(k) (8u + 4u * (k))
 #define FQP_BYTES 24u
 #define FQP_LENGTH 5u
 
@@ -86,7 +81,6 @@
 // GouraudQuadPacket (36 bytes, tag length 8): colour and point per vertex,
 // the fourth colour from NCCS.
 #define GQP_COLOUR(k) (4u + 8u * (k))
-#define GQP_XY(k) (8u + 8u * (k))
 #define GQP_BYTES 36u
 #define GQP_LENGTH 8u
 
@@ -101,7 +95,6 @@
 
 // TexturedTrianglePacket (32 bytes, tag length 7).
 #define TTP_COLOUR 4u // RGB2 after NCCS; byte 7 the code
-#define TTP_XY(k) (8u + 8u * (k))
 #define TTP_TEXTURE(k) (12u + 8u * (k))
 #define TTP_BYTES 32u
 #define TTP_LENGTH 7u
@@ -116,7 +109,6 @@
 // GouraudTexturedTrianglePacket (40 bytes, tag length 9): colour, point and
 // texture word per vertex; the second and third colours keep the preset's code.
 #define GTTP_COLOUR(k) (4u + 12u * (k))
-#define GTTP_XY(k) (8u + 12u * (k))
 #define GTTP_TEXTURE(k) (12u + 12u * (k))
 #define GTTP_BYTES 40u
 #define GTTP_LENGTH 9u
@@ -129,7 +121,6 @@
 
 // TexturedQuadPacket (40 bytes, tag length 9).
 #define TQP_COLOUR 4u // RGB2 after NCCS, or the preset where the quad goes unlit
-#define TQP_XY(k) (8u + 8u * (k))
 #define TQP_TEXTURE(k) (12u + 8u * (k))
 #define TQP_BYTES 40u
 #define TQP_LENGTH 9u
@@ -144,7 +135,6 @@
 // GouraudTexturedQuadPacket (52 bytes, tag length 12): colour, point and
 // texture word per vertex, the fourth colour from NCCS.
 #define GTQP_COLOUR(k) (4u + 12u * (k))
-#define GTQP_XY(k) (8u + 12u * (k))
 #define GTQP_TEXTURE(k) (12u + 12u * (k))
 #define GTQP_BYTES 52u
 #define GTQP_LENGTH 12u

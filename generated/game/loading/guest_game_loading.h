@@ -49,8 +49,6 @@
 // Image packs and model blocks (func_800F73E0, func_800F74A8): rows 0-6 the
 // packs, 7-14 the blocks of file 2.
 #define guest_file2_rows 0x80130C2Cu
-#define GAME_FILE2_PACKS 7u
-#define GAME_FILE2_BLOCKS 8u
 // A model block: flags word at +4, object count at +8, objects from +12.
 #define MODEL_BLOCK_COUNT 8u
 #define MODEL_BLOCK_OBJECTS 12u
@@ -83,9 +81,7 @@
 // copied to PR_VARIANT_ROW (its fields VARIANT_* below).
 #define VARIANT_ENTRY_SIZE 352u
 #define VARIANT_BLOCK_STRIDE 148u
-#define VARIANT_BLOCK_COUNT 0u    // u8 per block
 #define VARIANT_BLOCK_VALUE 3u    // u8 per block
-#define VARIANT_MODEL_KIND 296u   // s16
 #define VARIANT_BASE_VALUE 304u   // u16
 #define VARIANT_SUMMED_BLOCKS 339u
 #define VARIANT_COPIED_BYTE 348u
@@ -113,7 +109,6 @@
 #define PARAM_BLOCK_VALUES 4u // u16 x 18
 #define PARAM_BLOCK_FLAGS 40u // 0x10 halve, 0x20 double the target's value 3
 #define PARAM_BLOCK_SIZE 44u
-#define PARAM_BASE_ROWS 94u
 
 // Model-set loaders (func_800F7B18, func_800F7E28): ModelKindRow, 4 bytes:
 // the s16 archive row (84 or 27: none) and the s16 first slot.

@@ -35,7 +35,6 @@
 #define guest_resume_saved_1 0x8013BCB8u
 #define guest_resume_saved_2 0x8013BCACu
 #define ROUND_WINS 0u                       // s16 at the start of a PlayerRecord
-#define PLAYER_DOWN 90                      // PR_PLAY_STATE of a player who is down
 
 // The zoom of SpriteList entries 22-33: its state (1-5 select the case of
 // the 5-word table in game data), the active flag the flow waits on, the
@@ -66,7 +65,3 @@
 
 // PlayTimeClock (0x801A7E30): hours, minutes, seconds, frames (u32 each).
 #define guest_play_time_clock 0x801A7E30u
-#define CLOCK_HOURS 0u
-#define CLOCK_MINUTES 4u
-#define CLOCK_SECONDS 8u
-#define CLOCK_FRAMES 12u

@@ -19,14 +19,10 @@
 // then 32 data words, sent as one input transfer each.
 #define guest_mdec_quant_block 0x8013A66Cu
 #define guest_mdec_quant_luma 0x8013A670u   // 64 bytes
-#define guest_mdec_quant_chroma 0x8013A6B0u // 64 bytes
 #define guest_mdec_scale_block 0x8013A6F0u
 #define guest_mdec_scale_table 0x8013A6F4u // 64 x s16
-#define MDEC_BLOCK_WORDS 32u
 // The caller's table copy of func_80125250: both quantisation tables,
 // then the scale table.
-#define MDEC_TABLES_QUANT_LUMA 0u
-#define MDEC_TABLES_QUANT_CHROMA 64u
 #define MDEC_TABLES_SCALE 128u
 #define MDEC_TABLES_BYTES 256u
 

@@ -49,18 +49,14 @@
 #define MAP_INDEX 12u  // u32
 // A cell: u, v, CLUT, flags, texture page.
 #define CELL_U 0u
-#define CELL_V 1u
 #define CELL_CLUT 2u
 #define CELL_FLAGS 4u
 #define CELL_PAGE 6u
 #define CELL_BYTES 8u
 #define MW_COLUMNS 20u
 #define MW_ROWS 15u
-#define MW_PROMPT_CELL 278u // row 13, column 18
 
 // The glyph cache: page 23 at VRAM (448, 256), 16 slots a row.
-#define GLYPH_CACHE_X 448u
-#define GLYPH_CACHE_Y 256u
 #define MW_CELL_CLUT 0x7D80u
 #define MW_CELL_PAGE 23u
 

@@ -10,19 +10,10 @@
 // ModelInstance (func_8011652C's a0, 16 bytes): bit 31 of the attribute
 // skips the object; `model` is written by the walker func_8011639C.
 #define MODINST_ATTRIBUTE 0u
-#define MODINST_COORDINATE 4u
 #define MODINST_MODEL 8u
-#define MODINST_BYTES 16u
 
 // The dispatcher and the walker read the model's object records as the
 // relocation leaves them (MODENTRY_*, guest_game_graphics.h).
-
-// ModelPrimitive run header: the walker writes `count` into the first
-// record of each run of equal `flag` and `mode` bytes.
-#define MODPRIM_COUNT 0u
-#define MODPRIM_FLAG 2u
-#define MODPRIM_MODE 3u
-#define MODPRIM_FLAG_VERTEX_COLOURS 4u
 
 // RendererTable (func_8011652C): row k of eight words per primitive kind
 // (normal-array form at 3h + c, four-register form at 6 + h), then the
@@ -31,7 +22,6 @@
 #define RENDROW(k) (0x20u * (k))
 #define RENDROW_NORMAL(h, c) (4u * (3u * (h) + (c)))
 #define RENDROW_FOUR(h) (0x18u + 4u * (h))
-#define RENDTAB_VERTEX_COLOUR(kind, c) (0x100u + 0xCu * (kind) + 4u * (c))
 #define RENDTAB_BYTES 0x130u
 
 // Case tables of 30 words, indexed by (mode AND 0xFD) - 0x20, and the report
@@ -41,7 +31,3 @@
 #define guest_group_case_table 0x800E2A48u
 #define guest_group_report_format 0x800E2A28u
 #define MODEL_CASE_WORDS 30u
-
-// FrameArea: its two OrderingTableHeader records (frame of the main loop).
-#define FRAME_OT_HEADER_A 0xCCu
-#define FRAME_OT_HEADER_B 0xE0u

@@ -81,7 +81,6 @@
 #define FTEXTRI_BYTES 28u
 // FlatTexturedTriangleNormalRecord (the other three members, 24 bytes): no
 // colour word; a normal index, then the vertex indices.
-#define FTEXTRI_N_CODE 3u
 #define FTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
 #define FTEXTRI_N_NORMAL 16u
 #define FTEXTRI_N_VERTEX(k) (18u + 2u * (k))
@@ -116,7 +115,6 @@
 // GouraudTexturedTriangleNormalRecord (the other three members, 28 bytes):
 // the command byte, three texture words, then a normal and a vertex index per
 // corner.
-#define GOURTEXTRI_N_CODE 3u
 #define GOURTEXTRI_N_TEXTURE(k) (4u + 4u * (k))
 #define GOURTEXTRI_N_NORMAL(k) (16u + 4u * (k))
 #define GOURTEXTRI_N_VERTEX(k) (18u + 4u * (k))
@@ -128,7 +126,6 @@
 // GouraudTexturedQuadRecord (first unlit member, 44 bytes): the command
 // byte at +3, four texture words, four colour words, then the vertex
 // indices, 0 and 1 read as one word.
-#define GTEXQUAD_COMMAND 3u
 #define GTEXQUAD_TEXTURE(k) (4u + 4u * (k))
 #define GTEXQUAD_COLOUR(k) (20u + 4u * (k))
 #define GTEXQUAD_VERTEX(k) (36u + 2u * (k))
@@ -136,7 +133,6 @@
 // GouraudTexturedQuadNormalRecord (the other three members, 36 bytes): the
 // command byte, four texture words, then per vertex a normal index and a
 // vertex index (one word).
-#define GTEXQUAD_N_COMMAND 3u
 #define GTEXQUAD_N_TEXTURE(k) (4u + 4u * (k))
 #define GTEXQUAD_N_NORMAL(k) (20u + 4u * (k))
 #define GTEXQUAD_N_VERTEX(k) (22u + 4u * (k))

@@ -16,9 +16,6 @@
 // RendererTable (guest_game_renderer_table): kind rows of eight words (word
 // 3g + c for records with normals, 6 + g without), then at +0x100 the
 // vertex-colour rows of the flat and gouraud triangle and quad kinds.
-#define SUBDIV_RENDERER_ROW(r) (0x20u * (r))
-#define SUBDIV_RENDERER_NORMALS(g, c) (4u * (3u * (g) + (c)))
-#define SUBDIV_RENDERER_PLAIN(g) (0x18u + 4u * (g))
 #define SUBDIV_RENDERER_VERTEX_COLOUR(k, c) (0x100u + 0xCu * (k) + 4u * (c))
 
 // The jump table of 30 words, indexed by (mode AND 0xFD) - 0x20, and the
@@ -38,7 +35,6 @@
 #define DIRECT_SCRATCH_SHIFT 12u
 #define DIRECT_SCRATCH_BASE 16u
 #define DIRECT_SCRATCH_DEPTH 24u // the facing value, then OTZ
-#define DIRECT_SCRATCH_FLAG 36u
 #define DIRECT_SCRATCH_ENTRY 52u
 
 // Records of the subdivision-capable flat, flat-textured and gouraud
@@ -58,7 +54,6 @@
 // and its vertices from +20.
 #define SFTT_FLAGS 2u
 #define SFTT_TWO_SIDED 0x02u
-#define SFTT_CODE 3u
 #define SFTT_TEXTURE(k) (4u + 4u * (k))
 #define SFTT_CLUT 6u
 #define SFTT_PAGE 10u
@@ -72,7 +67,6 @@
 #define SFTT_BASE_COLOUR 0x24808080u
 // GouraudTriangleRecord (20 bytes): command +3, colour word +4, then a
 // normal and a vertex index per corner.
-#define SGT_CODE 3u
 #define SGT_COLOUR 4u
 #define SGT_NORMAL(k) (8u + 4u * (k))
 #define SGT_VERTEX(k) (10u + 4u * (k))

@@ -21,8 +21,6 @@
 #define RECT_Y 2u
 #define RECT_W 4u
 #define RECT_H 6u
-#define MOVIE_RL_BUFFER_BYTES 0x28000u
-#define MOVIE_SLICE_BUFFER_BYTES 0x1E00u
 
 // Where the game's free memory starts is guest_sprite_set_address
 // (guest_game_stage_frame.h; guest_free_memory elsewhere): the set-up takes

@@ -23,10 +23,6 @@
 // Entry rows (4 bytes per value: +0 the value's byte, +1 the start's result),
 // the entry routines (u32 per value) and the bound of the values they take.
 #define guest_entry_table 0x80130A7Cu
-#define ENTRY_ROW_VALUE 0u
-#define ENTRY_ROW_RESULT 1u
-#define ENTRY_START_LIMIT 37u // values 1 .. 37 start
-#define ENTRY_FLAGS 38u       // flag bytes the loading screens go through
 #define guest_entry_routines 0x800DDA88u
 #define guest_entry_routine_bound 0x800DDB20u
 
@@ -66,7 +62,6 @@
 // ObjectDefinition fields.
 #define OD_STATE 0u         // u8 initial state
 #define OD_COPY 2u          // u16
-#define OD_RELEASE_CALL 5u  // u8 non-zero: the removal tells the loaded code
 #define OD_SPEED_INDEX 8u   // u8 into guest_speed_records
 #define OD_COPY_B 22u       // u16
 #define OD_SOUND_CLASS 26u  // u8
@@ -84,8 +79,6 @@
 // Stage sounds: numbers 0 .. 37 index guest_kind_sounds (program at +2) and
 // guest_sound_bank_map.
 #define STAGE_SOUNDS 38u
-#define STAGE_SOUND_PROGRAM 2u
-#define STAGE_SOUND_STOP_STATE 90 // a play state from here on silences them
 
 // Object event handlers (u32, kinds 14 .. 24) and the fixed sound record kind.
 #define guest_event_handlers 0x80130BCCu

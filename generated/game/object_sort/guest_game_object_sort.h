@@ -15,7 +15,6 @@
 // Packet b (0 or 1) of a record whose packets are p bytes; its tag word
 // holds the length byte and the 24-bit link.
 #define SORTRECORD_PACKET(p, b) ((b) * (p))
-#define SORTPACKET_TAG 0u
 
 // Triangle records: after the two packets three ModelVertex entries, or
 // three u32 byte offsets from the object's vertex array.

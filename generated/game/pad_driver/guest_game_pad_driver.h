@@ -10,7 +10,6 @@
 #define PAD_SLOT_RESET_PORT_STATE 0x8013B718u
 #define PAD_SLOT_NEXT_SEND_BYTE 0x8013B71Cu
 #define PAD_SLOT_ENABLE_OUTPUTS 0x8013B720u
-#define PAD_SLOT_RECORD_TO_PORT 0x8013B724u
 #define PAD_SLOT_PORT_TO_RECORD 0x8013B728u
 #define PAD_SLOT_PREPARE_EXCHANGE 0x8013B72Cu
 #define PAD_SLOT_REQUEST_GATE 0x8013B730u
@@ -44,20 +43,12 @@
 #define PAD_EXCHANGE_STEPS 5u
 #define guest_pad_sio_release_pointer 0x8013B7ACu
 
-// The SIO0 block behind guest_pad_sio_pointer.
-#define PAD_SIO_DATA 0u
-#define PAD_SIO_STATUS 4u
-#define PAD_SIO_MODE 8u
-#define PAD_SIO_CONTROL 10u
-#define PAD_SIO_BAUD 14u
-
 // Zero-initialised area: the kernel handler record (func_80129C24 fills
 // it), vertical blanks each port went unscanned, the list cursor, the
 // receive areas and send logs (35 bytes per port), the port records and
 // the running time-out (func_8012C25C).
 #define guest_pad_handler_record 0x801B2DD8u
 #define guest_pad_idle_frames 0x801B2DE8u
-#define PAD_IDLE_LIMIT 150u
 #define guest_pad_list_cursor 0x801B2DF8u
 #define guest_pad_receive_areas 0x801B2E08u
 #define guest_pad_send_logs 0x801B2E50u
@@ -97,7 +88,6 @@
 #define PADREC_FAILURE_COUNT 76u
 #define PADREC_EXCHANGE_HOLD 80u
 #define PADREC_REQUESTED_MODE 81u
-#define PADREC_MODE_LOCK 82u
 #define PADREC_MODE_UNCHANGED 83u
 #define PADREC_OUTPUT_ENABLE 87u // six bytes
 #define PADREC_ACTUATOR_MAP 93u  // six bytes

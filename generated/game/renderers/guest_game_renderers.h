@@ -13,40 +13,25 @@
 #pragma once
 
 // FaceNormalTriangleRecord: one normal, a colour per vertex (24 bytes).
-#define FNTRI_RUN 0u     // u16 run length, the dispatcher's
-#define FNTRI_FLAGS 2u   // u8, the dispatcher's
-#define FNTRI_CODE 3u    // u8 GP0 code; bit 1 semi-transparency
-#define FNTRI_COLOUR(k) (4u + 4u * (k))
 #define FNTRI_NORMAL 16u // u16
 #define FNTRI_VERTEX(k) (18u + 2u * (k))
 #define FNTRI_BYTES 24u
 
 // FaceNormalQuadRecord: one normal, a colour per vertex (32 bytes).
-#define FNQUAD_RUN 0u
-#define FNQUAD_FLAGS 2u
-#define FNQUAD_CODE 3u
-#define FNQUAD_COLOUR(k) (4u + 4u * (k))
 #define FNQUAD_NORMAL 20u
 #define FNQUAD_VERTEX(k) (22u + 2u * (k))
 #define FNQUAD_BYTES 32u
 
 // VertexNormalQuadRecord: a normal and a colour per vertex (36 bytes);
 // colour 0's top byte is the packet's command byte.
-#define VNQUAD_RUN 0u
-#define VNQUAD_FLAGS 2u
-#define VNQUAD_CODE 3u
-#define VNQUAD_COLOUR(k) (4u + 4u * (k))
 #define VNQUAD_NORMAL(k) (20u + 4u * (k))
 #define VNQUAD_VERTEX(k) (22u + 4u * (k))
 #define VNQUAD_BYTES 36u
 
 // RendererWorkArea (the world render passes the scratchpad base).
-#define RWORK_COLOUR 0u     // colour 0 with the rebuilt command byte (lit one-normal members)
 #define RWORK_SHIFT 12u     // s32 depth shift
 #define RWORK_OT_BASE 16u   // ordering-table base
 #define RWORK_DEPTH 24u     // s32 NCLIP result, then OTZ
-#define RWORK_TRI_FLAG 36u  // FLAG after RTPT (triangles)
-#define RWORK_QUAD_FLAG 40u // FLAG after RTPT and RTPS (quads)
 #define RWORK_TRI_SLOT 52u  // the triangle's slot address
 #define RWORK_QUAD_SLOT 56u // the quad's slot address
 
@@ -61,12 +46,6 @@
 // depth-cued, 2 unlit); behind the rows three words (one per m) per record
 // kind with a colour per vertex.
 #define RTABLE_ROW(k) (32u * (k))
-#define RTABLE_WORD(k, g, m) (RTABLE_ROW(k) + 4u * (3u * (g) + (m)))
-#define RTABLE_TRIANGLES 0x100u // FaceNormalTriangleRecord runs of row 0's kind
-#define RTABLE_FACE_QUADS 0x118u
-#define RTABLE_VERTEX_QUADS 0x124u
-#define RTABLE_EXTRA(kind, m) ((kind) + 4u * (m))
 // The 3D library's, read by func_8011652C; the game's, read by
 // func_8011F11C, in which func_800E7CC4 fills word 0 of rows 0-7.
-#define guest_renderer_table 0x8013980Cu
 #define guest_game_renderer_table 0x801ACDC8u

@@ -10,7 +10,5 @@
 #define guest_sprite_list_entry(i) (guest_sprite_list + SPRITE_LIST_ENTRY_BYTES * (u32)(i))
 #define SPRITE_LIST_ENABLE 0u    // u32: any non-zero value draws the entry
 #define SPRITE_LIST_PRIORITY 4u  // u32: the low 16 bits are the slot
-#define SPRITE_LIST_CLEARED 8u   // 4 words the entry initialiser clears
-#define SPRITE_LIST_ONE 24u      // word the entry initialiser sets to 1
 #define SPRITE_LIST_VIEW_MASK 28u // bit 0 first view, bit 1 second (two views only)
 #define SPRITE_LIST_RECORD 32u   // the SpriteRecord

@@ -4,13 +4,9 @@
 // SoftDouble: a binary64 bit pattern as two words, low word first (the byte
 // image of a little-endian double); in registers low in a0/a2/v0, high in
 // a1/a3/v1.
-#define SOFTDOUBLE_LO 0u
-#define SOFTDOUBLE_HI 4u
-#define SOFTDOUBLE_BYTES 8u
 // WordPair: a 64-bit integer as two words, lo first.
 #define WORDPAIR_LO 0u
 #define WORDPAIR_HI 4u
-#define WORDPAIR_BYTES 8u
 
 // func_800FE18C: the error number (33 domain, 34 range) and the reporting
 // routine's origin code of the last report.

@@ -4,9 +4,6 @@
 
 // PolygonPacket2D (func_80111E8C): a GPU polygon packet as the game keeps it;
 // the command byte of word 1 picks the optional words.
-#define POLY2D_COLOUR 4u
-#define POLY2D_COMMAND 7u
-#define POLY2D_FIRST_VERTEX 8u
 #define POLY2D_TEXTURED 0x04u
 #define POLY2D_FOUR 0x08u
 #define POLY2D_SHADED 0x10u
@@ -55,4 +52,3 @@
 #define TRANSFORM_ANGLE(i) (16u + 2u * (i))
 #define TRANSFORM_TRANSLATION(i) (24u + 4u * (i))
 #define TRANSFORM_BYTES 36u
-

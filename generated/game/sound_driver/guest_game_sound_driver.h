@@ -7,21 +7,7 @@
 // SPU registers by byte offset from guest_spu_base (voice v's at 16 v).
 #define SPU_OFS_MAIN_VOLUME_LEFT 0x180u
 #define SPU_OFS_MAIN_VOLUME_RIGHT 0x182u
-#define SPU_OFS_REVERB_VOLUME_LEFT 0x184u
-#define SPU_OFS_REVERB_VOLUME_RIGHT 0x186u
-#define SPU_OFS_KEY_ON 0x188u
-#define SPU_OFS_KEY_OFF 0x18Cu
-#define SPU_OFS_PITCH_MODULATION 0x190u
-#define SPU_OFS_NOISE 0x194u
-#define SPU_OFS_REVERB_ON 0x198u
-#define SPU_OFS_VOICE_ENDED 0x19Cu
-#define SPU_OFS_REVERB_AREA 0x1A2u
-#define SPU_OFS_IRQ_ADDRESS 0x1A4u
-#define SPU_OFS_TRANSFER_ADDRESS 0x1A6u
-#define SPU_OFS_FIFO 0x1A8u
 #define SPU_OFS_CONTROL 0x1AAu
-#define SPU_OFS_TRANSFER_CONTROL 0x1ACu
-#define SPU_OFS_STATUS 0x1AEu
 #define SPU_OFS_CD_VOLUME_LEFT 0x1B0u
 #define SPU_OFS_CD_VOLUME_RIGHT 0x1B2u
 #define SPU_OFS_EXTERNAL_VOLUME_LEFT 0x1B4u
@@ -78,7 +64,6 @@
 #define SEQUENCE_RECORD_BYTES 64u
 // func_8010030C: every DMA piece of the reverb-area clear copies from here.
 #define guest_spu_fill_block 0x80132450u
-#define SPU_FILL_BLOCK_BYTES 1024u
 // func_80100A4C and func_8010104C: the sound tick's kind, timer and handlers.
 #define guest_sound_tick_mode 0x80132880u
 #define guest_sound_tick_timer_off 0x80132884u
@@ -92,7 +77,6 @@
 #define guest_sound_tick_rate 0x801A9444u
 #define guest_tick_rate_cases 0x800E22A8u
 
-
 // ---- Sequence playback: sequencer globals, records and event routines ----
 // The busy flag is guest_sound_lock (guest_game_sound_voices.h); the slot table is
 // guest_sequence_table, SEQREC_BYTES per record; the tick rate the tempo
@@ -102,11 +86,6 @@
 #define guest_sequences_per_slot 0x801A9CCAu
 // Five routine words: note-on, program change, pitch bend, meta, control.
 #define guest_sequence_event_routines 0x801A93A8u
-#define SEQ_EVENT_NOTE_ON 0u
-#define SEQ_EVENT_PROGRAM 4u
-#define SEQ_EVENT_PITCH_BEND 8u
-#define SEQ_EVENT_META 12u
-#define SEQ_EVENT_CONTROL 16u
 
 // SequenceRecord offsets (times in delta ticks x 10).
 #define SEQREC_READ 0u
@@ -154,7 +133,6 @@
 #define SEQ_ENDED 0x200u
 #define SEQ_RANGE_PLAY 0x400u
 
-
 // ---- Mixer settings and voice attributes ----
 
 // SoundMixerSettings: the mixer routine's argument record (func_8010067C),
@@ -176,10 +154,6 @@
 #define MIXER_EXT_ENABLE 36u
 #define MIXER_BYTES 40u
 // Mask bits, applied in this order; 0 applies them all.
-#define MIXER_BIT_MASTER_LEFT 0x0001u
-#define MIXER_BIT_MASTER_LEFT_MODE 0x0004u
-#define MIXER_BIT_MASTER_RIGHT 0x0002u
-#define MIXER_BIT_MASTER_RIGHT_MODE 0x0008u
 #define MIXER_BIT_CD_LEFT 0x0040u
 #define MIXER_BIT_CD_RIGHT 0x0080u
 #define MIXER_BIT_EXT_LEFT 0x0400u
@@ -198,4 +172,3 @@
 #define guest_volume_mode_table_left 0x800E2268u
 #define guest_volume_mode_table_right 0x800E2288u
 #define MIXER_VOLUME_MODES 8u
-

@@ -78,26 +78,6 @@
 #define VOICEATTR_ENVELOPE_1 58u
 #define VOICEATTR_ENVELOPE_2 60u
 #define VOICEATTR_BYTES 64u
-// Attribute bits (0 selects every one).
-#define VOICEATTR_BIT_VOLUME_LEFT 0x1u
-#define VOICEATTR_BIT_VOLUME_RIGHT 0x2u
-#define VOICEATTR_BIT_VOLUME_LEFT_MODE 0x4u
-#define VOICEATTR_BIT_VOLUME_RIGHT_MODE 0x8u
-#define VOICEATTR_BIT_PITCH 0x10u
-#define VOICEATTR_BIT_NOTE 0x20u
-#define VOICEATTR_BIT_BASE_NOTE 0x40u
-#define VOICEATTR_BIT_START_ADDRESS 0x80u
-#define VOICEATTR_BIT_ATTACK_MODE 0x100u
-#define VOICEATTR_BIT_SUSTAIN_MODE 0x200u
-#define VOICEATTR_BIT_RELEASE_MODE 0x400u
-#define VOICEATTR_BIT_ATTACK_RATE 0x800u
-#define VOICEATTR_BIT_DECAY_RATE 0x1000u
-#define VOICEATTR_BIT_SUSTAIN_RATE 0x2000u
-#define VOICEATTR_BIT_RELEASE_RATE 0x4000u
-#define VOICEATTR_BIT_SUSTAIN_LEVEL 0x8000u
-#define VOICEATTR_BIT_LOOP_ADDRESS 0x10000u
-#define VOICEATTR_BIT_ENVELOPE_1 0x20000u
-#define VOICEATTR_BIT_ENVELOPE_2 0x40000u
 
 // func_801014FC: the voice's base notes (note << 8 | fine) and the case
 // tables of its volume-sweep switch, 7 words each, in the executable.
@@ -187,7 +167,6 @@
 #define TONES_PER_BLOCK 16u
 // BankHeader: the first 32 bytes of a header image.
 #define BANKHEADER_MASTER_VOLUME 24u
-#define BANKHEADER_BYTES 32u
 
 // Sound memory.
 #define guest_sound_memory_table 0x80132448u
@@ -243,8 +222,6 @@
 #define guest_voice_fine_ratios 0x801328B8u
 #define guest_tone_semitone_ratios 0x801329C0u
 #define guest_tone_fine_ratios 0x801329D8u
-#define SEMITONE_RATIOS 12u
-#define FINE_RATIOS 128u
 
 // func_8010342C: a 12-byte block it fills and nothing reads.
 #define guest_sound_start_block 0x801AA3E8u

@@ -1,4 +1,5 @@
 #include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/diag/diag.h"
 #include "core/diag/d44_ring.h"
 #include "core/interp/interp.h"
@@ -117,6 +118,10 @@ TEST_F(Bus, IsolatedCacheDropsStoresButCountsThem) {
 }
 
 TEST_F(Bus, BootScratchStoresAreDroppedOnlyAfterGameStart) {
+  static const PsxBusSite sites[] = {{0x800125ACu, PSX_BUS_SITE_SCRATCH_WORD0},
+                                     {0xBFC41C50u, PSX_BUS_SITE_SCRATCH_WORD0},
+                                     {0xBFC10A00u, PSX_BUS_SITE_SCRATCH_WORDS}};
+  psx_bus_sites_add(sites, 3);
   struct Case {
     u32 addr, site;
     bool dropped_after_start;

@@ -1,4 +1,5 @@
 #include "core/bus/bus.h"
+#include "core/bus/guest_sites.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/bus/mmio.h"
@@ -120,6 +121,8 @@ TEST_F(Mmio, TheDebugPortAndTheStopRegisterTakeBytesOnly) {
 }
 
 TEST_F(Mmio, Gp0WordsNameTheirSource) {
+  static const PsxBusSite copy = {0xBFC38B1Cu, PSX_BUS_SITE_GP0_COPY};
+  psx_bus_sites_add(&copy, 1);
   psx_write_word(0x1F801810u, 0xE1000000u);
   CPUState guest{};
   guest.gpr[4] = 0x80100010u;

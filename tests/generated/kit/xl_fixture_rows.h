@@ -3,7 +3,7 @@
 // sorts them and built once per file, for fixtures that install them.
 #pragma once
 
-#include "generated/kit/xl_rows.h"
+#include "generated/kit/xl_sink.h"
 
 #include <algorithm>
 #include <vector>

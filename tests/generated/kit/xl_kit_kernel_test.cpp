@@ -8,6 +8,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
+#include "generated/kit/xl_sink.h"
 #include "tests/support/guest_harness.h"
 
 #include <algorithm>

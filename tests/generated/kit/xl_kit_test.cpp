@@ -139,6 +139,24 @@ TEST_F(KitTest, TheCollectedGameTableAscendsWithOneRangePerFunction) {
   EXPECT_EQ(rows[at + 1].resume_pc, 0x8010AE98u);
 }
 
+// The bus holds no guest pcs of its own: the translated BIOS and game give
+// it theirs when their tables go in place, before main.
+TEST_F(KitTest, TheTranslatedCodeGivesTheBusItsStoreSites) {
+  struct Case {
+    u32 pc;
+    PsxBusSiteKind kind;
+    bool held;
+  };
+  const Case cases[] = {
+      {0xBFC10A00u, PSX_BUS_SITE_SCRATCH_WORDS, true}, {0xBFC10A00u, PSX_BUS_SITE_SCRATCH_WORD0, false},
+      {0xBFC04E90u, PSX_BUS_SITE_SCRATCH_WORD0, true}, {0xBFC41C50u, PSX_BUS_SITE_SCRATCH_WORD0, true},
+      {0x80012434u, PSX_BUS_SITE_SCRATCH_WORD0, true}, {0x800125ACu, PSX_BUS_SITE_SCRATCH_WORD0, true},
+      {0x80012438u, PSX_BUS_SITE_SCRATCH_WORD0, false}, {0xBFC38B1Cu, PSX_BUS_SITE_GP0_COPY, true},
+  };
+  for (const Case &c : cases) EXPECT_EQ(psx_bus_site_is(c.pc, c.kind) != 0, c.held) << std::hex << c.pc;
+  EXPECT_EQ(g_bus_gp0_copy_pc, 0xBFC38B1Cu);
+}
+
 TEST_F(KitTest, ASignExtendedAddiuHalfBuildsTheTrampolineTarget) {
   static const PsxBiosDispatchEntry rows[] = {{0x8000u, ReduZERE_func_00004A80}};
   ASSERT_TRUE(ReduZERE_dispatch_table_set(rows, 1));
