@@ -69,21 +69,28 @@ replay | hle
 run
 '
 
+# The awk function both checks read an order with: each folder's rank (its
+# line) and group (its line and its place among the line's '|' parts).
+read_layers='
+  function read_layers(layers,   n, i, g, k, j, line, word) {
+    n = split(layers, line, "\n")
+    for (i = 1; i <= n; ++i) {
+      g = 0
+      k = split(line[i], word, " ")
+      for (j = 1; j <= k; ++j) {
+        if (word[j] == "|") { ++g; continue }
+        rank[word[j]] = i
+        group[word[j]] = i "." g
+      }
+    }
+  }'
+
 # Fails on each include of a folder ranked above the including file's own;
 # prefix names the folder whose subfolders the order ranks ('' for the top).
 check_order() {
-  awk -F'\t' -v layers="$1" -v prefix="$2" '
+  awk -F'\t' -v layers="$1" -v prefix="$2" "$read_layers"'
     BEGIN {
-      n = split(layers, line, "\n")
-      for (i = 1; i <= n; ++i) {
-        g = 0
-        k = split(line[i], word, " ")
-        for (j = 1; j <= k; ++j) {
-          if (word[j] == "|") { ++g; continue }
-          rank[word[j]] = i
-          group[word[j]] = i "." g
-        }
-      }
+      read_layers(layers)
     }
     {
       file = $1; num = $2; text = $3
@@ -120,18 +127,9 @@ check_links() {
     echo "check-layers: no core objects under $objects/core: build the core first" >&2
     return 1
   fi
-  nm -P -A "${objs[@]}" | awk -v layers="$core_layers" -v allowed="$([[ -f $allow ]] && cat "$allow")" '
+  nm -P -A "${objs[@]}" | awk -v layers="$core_layers" -v allowed="$([[ -f $allow ]] && cat "$allow")" "$read_layers"'
     BEGIN {
-      n = split(layers, line, "\n")
-      for (i = 1; i <= n; ++i) {
-        g = 0
-        k = split(line[i], word, " ")
-        for (j = 1; j <= k; ++j) {
-          if (word[j] == "|") { ++g; continue }
-          rank[word[j]] = i
-          group[word[j]] = i "." g
-        }
-      }
+      read_layers(layers)
       n = split(allowed, line, "\n")
       for (i = 1; i <= n; ++i) {
         sub(/#.*/, "", line[i])
