@@ -3,6 +3,7 @@
 // code does not inline.
 #pragma once
 
+#include "core/bus/raw_access.h"
 #include "core/cpu/guest_ram.h"
 #include "core/types/types.h"
 
@@ -18,12 +19,6 @@ PSX_INLINE u32 psx_ram_word(u32 addr) {
   __builtin_memcpy(&v, g_psx_ram + (addr & PSX_RAM_MASK & ~3u), 4);
   return v;
 }
-
-// Every store that reached a raw store routine, and the KSEG2 accesses that
-// were ignored (the cache control word excepted).
-extern u64 g_guest_store_count;
-extern u64 g_kseg2_ignored_reads;
-extern u64 g_kseg2_ignored_writes;
 
 // Zeroes RAM, scratchpad, the I/O registers and the code-integrity state.
 void memory_reset(void);
@@ -49,13 +44,6 @@ u32 psx_read_byte(u32 addr);
 void psx_write_word(u32 addr, u32 value);
 void psx_write_half(u32 addr, u32 value);
 void psx_write_byte(u32 addr, u32 value);
-
-// The decode alone, without the recorders of the entries above.
-u32 psx_read_word_raw(u32 addr);
-u32 psx_read_half_raw(u32 addr);
-void psx_write_word_raw(u32 addr, u32 value);
-void psx_write_half_raw(u32 addr, u32 value);
-void psx_write_byte_raw(u32 addr, u32 value);
 
 u32 psx_guest_read_word(u32 addr);
 u32 psx_guest_read_half(u32 addr);

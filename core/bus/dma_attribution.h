@@ -1,4 +1,4 @@
-// Private to core/bus; include bus.h.
+// Public header of core/bus.
 // What the bus knows of a running DMA transfer; the DMA controller keeps it
 // up to date.
 #pragma once

@@ -1,4 +1,4 @@
-// Private to core/bus; include bus.h.
+// Public header of core/bus.
 // Store diagnostics that want every RAM store, whatever its page: bit 0 the
 // parity trace, bit 1 the card data watch. While 0, a store into a page no
 // code-integrity note watches costs no call.

@@ -1,4 +1,4 @@
-// Private to core/diag; include diag.h.
+// Public header of core/diag.
 // The debug server's entry points on the emulation thread: its poll and its trace hooks.
 #pragma once
 

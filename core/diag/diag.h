@@ -1,27 +1,9 @@
-// What the diagnostics know of the running guest: the registered CPU and the last function and store.
+// The diagnostics: what they know of the running guest, their rings, traces
+// and the debug server's entry points. Every part other folders use comes
+// through this header.
 #pragma once
 
-#include "core/types/types.h"
-
-PSX_EXTERN_C_BEGIN
-
-typedef struct CPUState CPUState;
-
-// Null until start-up registers the one CPU.
-extern CPUState *debug_cpu_ptr;
-extern u32 g_debug_current_func_addr;
-extern u32 g_debug_last_store_pc;
-
-// Registers the one CPU the diagnostics read.
-void debug_server_set_cpu(CPUState *cpu);
-// ra and sp of the registered CPU, 0 when none is registered.
-u32 debug_guest_ra(void);
-u32 debug_guest_sp(void);
-
-PSX_EXTERN_C_END
-
-// The rest of core/diag that other folders use comes through this header;
-// below, so those parts may use the declarations above.
+#include "core/diag/guest_seen.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/d44_ring.h"
 #include "core/diag/debug_input.h"

@@ -1,4 +1,4 @@
-// Private to core/dispatch; include dispatch.h.
+// Public header of core/dispatch.
 // What the runtime does with SYSCALL, BREAK, overflow, address errors and
 // guest addresses nothing can run, and the fatal report they share.
 #pragma once

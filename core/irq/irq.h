@@ -6,6 +6,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
 #include "core/types/in_exception.h"
+#include "core/irq/irq_quiet.h"
 #include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN
@@ -107,22 +108,6 @@ int psx_irq_held_back(void);
 // the checks that are not quiet.
 void psx_check_interrupts_slow(CPUState *cpu);
 void psx_check_interrupts_at_slow(CPUState *cpu, u32 resume_pc);
-
-// The quiet check. A full check that finds no handler running, no deferred
-// thread switch, idle skipping off and no lockstep suppression arms this
-// with the number of checks before its next safe-point poll; until then a
-// check that finds no line (I_STAT & I_MASK) and no software interrupt
-// (CAUSE & SR & 0x300) pending only counts itself, here. 0: every check is
-// a full one.
-extern s32 g_irq_quiet_left;
-// Folds the checks counted here into the check counters and makes the next
-// check a full one. Whatever changes a condition of the quiet check other
-// than the lines, SR and CAUSE calls it.
-void psx_irq_quiet_close(void);
-
-PSX_INLINE int psx_irq_quiet(const CPUState *cpu) {
-  return g_irq_quiet_left > 0 && !(g_i_stat & g_i_mask) && !(cpu->cop0[12] & cpu->cop0[13] & 0x300u);
-}
 
 // A check's first step, the batch committed, and the whole check when it is
 // a quiet one: 1 when nothing more is to be done.

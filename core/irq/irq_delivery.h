@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/irq/irq.h"
+#include "core/irq/kernel_escape.h"
 
 PSX_EXTERN_C_BEGIN
 
@@ -14,12 +15,6 @@ PSX_EXTERN_C_BEGIN
 // the compiled resume pc when non-zero.
 extern u32 g_dirty_safe_resume_pc;
 
-// The kernel's return from exception (and the interpreter's RFE) marks the
-// running handler for its escape.
-void psx_rfe_mark_escape(void);
-// A kernel routine restored a saved register state inside a handler: the
-// delivery re-dispatches at the restored pc.
-void psx_restore_state_escape(void);
 // The PSX_DEFER_SWITCH setting (on unless it begins with "0").
 int defer_switch_enabled(void);
 

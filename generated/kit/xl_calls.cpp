@@ -11,6 +11,7 @@
 #include "core/cpu/load_issue.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/gte/gte.h"
+#include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_masked.h"
 

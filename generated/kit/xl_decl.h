@@ -17,6 +17,7 @@
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_rows.h"
 #include "core/cpu/contract.h"
+#include "core/dispatch/syscall.h"
 
 #define XL_GAME_ROW_(a, n, ...) , {XL_HEX(a), (n) __VA_OPT__(, __VA_ARGS__)}
 #define XL_BIOS_ROW_(a, n, ...) , {xl_bios_pc(xl_bios_key(XL_HEX(a))), (n) __VA_OPT__(, __VA_ARGS__)}

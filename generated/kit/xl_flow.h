@@ -12,6 +12,7 @@
 // counter: the transfer's own step, then the edges on the slot's record.
 #pragma once
 
+#include "core/irq/kernel_escape.h"
 #include "generated/kit/xl_insn.h"
 
 #define XL_TRANSFER(c, pc)                                                                                   \

@@ -11,7 +11,7 @@
 //   XL_GUARD_RAM_PAST(80124320, a1, 4);             a1 + 4 past the end of RAM
 #pragma once
 
-#include "core/bus/bus.h"
+#include "core/bus/raw_access.h"
 #include "generated/kit/xl_flow.h"
 
 constexpr u32 xl_scratch_base = 0x1F800000u;

@@ -12,7 +12,7 @@
 // instruction.
 #pragma once
 
-#include "core/irq/irq.h"
+#include "core/dispatch/syscall.h"
 #include "generated/kit/xl_ops.h"
 
 #define XL_RF(c) XL_CAT(xl_f_, c)

@@ -10,9 +10,12 @@
 // something reads the load state or the clock (xl_frame.h).
 #pragma once
 
-#include "core/bus/bus.h"
-#include "core/diag/diag.h"
-#include "core/dispatch/dispatch.h"
+#include "core/bus/dma_attribution.h"
+#include "core/bus/raw_access.h"
+#include "core/bus/store_watch.h"
+#include "core/diag/debug_server.h"
+#include "core/diag/guest_seen.h"
+#include "core/dispatch/syscall.h"
 #include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_regs.h"
 #include "core/cpu/icache.h"
