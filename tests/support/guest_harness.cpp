@@ -16,6 +16,7 @@
 #include "tests/support/guest_sides.h"
 #include "tests/support/image_listing.h"
 #include "tests/support/mips_asm.h"
+#include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,9 @@ static std::filesystem::path in_checked_tree(const std::filesystem::path &source
   return std::filesystem::exists(there) ? there : source;
 }
 
-const std::vector<u32> &listing_words(const std::filesystem::path &named, u32 address) {
+std::string listing_beside(const char *file, const std::string &name) { return (source_dir(file) / name).string(); }
+
+const std::vector<u32> &listing_words(const std::string &named, u32 address) {
   static std::map<std::pair<std::string, u32>, std::vector<u32>> s_assembled;
   const std::filesystem::path source = in_checked_tree(named);
   auto [it, fresh] = s_assembled.try_emplace({source.string(), address});
@@ -210,8 +213,8 @@ void expect_guest_range(u32 entry, u32 end) {
     if (rows[i].fn == top->fn) { EXPECT_LT(rows[i].address - entry, end - entry) << std::hex << rows[i].address; }
 }
 
-void GuestHarness::load_listing(const std::filesystem::path &source, u32 address) {
-  SCOPED_TRACE(source.string());
+void GuestHarness::load_listing(const std::string &source, u32 address) {
+  SCOPED_TRACE(source);
   load_listing(address, listing_words(source, address));
 }
 
@@ -221,7 +224,7 @@ void GuestHarness::load_image_listing(u32 address) {
   load_listing(address, p.words);
 }
 
-void GuestHarness::put_code(const std::filesystem::path &listing, u32 at) {
+void GuestHarness::put_code(const std::string &listing, u32 at) {
   const std::vector<u32> &code = listing_words(listing, at);
   for (size_t i = 0; i < code.size(); ++i) put_word(at + 4 * (u32)i, code[i]);
   allow_ram_code(at, at + 4 * (u32)code.size());

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "tests/core/dispatch/dispatch_fixture.h"
-#include "tests/support/test_env.h"
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace psx_test {
@@ -81,10 +80,14 @@ struct LogEntry {
 inline bool is_mmio(u32 address) { return (address & 0x1FFFFFFFu) - 0x1F801000u < 0x2000u; }
 
 // The words of a listing beside a test, assembled at `address` (cached per
-// process); the test fails when the tools refuse it.
-const std::vector<u32> &listing_words(const std::filesystem::path &source, u32 address);
+// process); the test fails when the tools refuse it. Listings go by their
+// path as a string, which keeps <filesystem> out of the routine tests.
+const std::vector<u32> &listing_words(const std::string &source, u32 address);
+// The path of `name` in the folder of the source file `file` (__FILE__),
+// kept as written (a "../" in it stays).
+std::string listing_beside(const char *file, const std::string &name);
 // A listing beside the test file that calls it.
-#define PSX_LISTING(name) (psx_test::source_dir(__FILE__) / (name))
+#define PSX_LISTING(name) (psx_test::listing_beside(__FILE__, (name)))
 
 // The translation of the routine at `entry` was compiled from exactly
 // [entry, end) and all its rows lie inside it.
@@ -129,7 +132,7 @@ class GuestHarness : public core_test::DispatchTest {
   // holds it) at `address`, in RAM or in the ROM; the translations then
   // stay in force for the translated modes and give way to the interpreter
   // in the interpreted one.
-  void load_listing(const std::filesystem::path &source, u32 address);
+  void load_listing(const std::string &source, u32 address);
   // The same for guest words at hand.
   void load_listing(u32 address, const std::vector<u32> &words);
   // The image's own code that runs from `address`, from the listing in its
@@ -142,7 +145,7 @@ class GuestHarness : public core_test::DispatchTest {
   void allow_ram_code(u32 lo, u32 hi) { ram_code_.push_back({lo & 0x1FFFFFFFu, hi & 0x1FFFFFFFu}); }
   // A listing's words stored in RAM at `at`, as code the guest loaded at run
   // time (a handler the kernel patched in), allowed as above.
-  void put_code(const std::filesystem::path &listing, u32 at);
+  void put_code(const std::string &listing, u32 at);
 
   // Activates a back end with the fixture image and these kernel bodies
   // (static storage), so kernel keys pass the blessing against the ROM.

@@ -13,6 +13,7 @@
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/png_dump.h"
+#include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 

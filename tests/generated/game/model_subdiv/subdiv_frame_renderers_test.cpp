@@ -6,6 +6,7 @@
 
 #include "generated/kit/xl_tables.h"
 #include "generated/game/graphics/guest_game_graphics.h"
+#include "tests/support/test_env.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "generated/game/graphics/guest_game_graphics.h"
 #include "generated/kit/xl_tables.h"
+#include "tests/support/test_env.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "tests/generated/game/model_gte.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
+#include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // words handed to the per-player routine.
 #include "generated/game/object_logic/guest_game_object_logic.h"
 #include "tests/generated/game/stage_frame/stage_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 

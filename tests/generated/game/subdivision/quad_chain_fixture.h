@@ -12,7 +12,7 @@
 #include "tests/support/guest_harness.h"
 
 #include <array>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace psx_test::quad_chain {
@@ -45,7 +45,7 @@ class Harness : public GuestHarness {
   // The chain's listing at `base` (none when `listing` is empty), the GTE, one
   // level over 320 x 240, the ordering-table entry with its old word and
   // the root frame's corner pointers.
-  void start(const std::filesystem::path &listing, u32 base) {
+  void start(const std::string &listing, u32 base) {
     GuestHarness::SetUp();
     if (!listing.empty()) load_listing(listing, base);
     load_model_gte(&cpu);

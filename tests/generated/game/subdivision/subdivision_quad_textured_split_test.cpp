@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,7 +49,7 @@ Vertex centre(const Vertex &a, const Vertex &b, const Vertex &c, const Vertex &d
 class TexturedQuadSplit : public Harness {
  protected:
   void SetUp() override {
-    start(with_listing() ? PSX_LISTING("subdivision_quad_textured_chain.s") : std::filesystem::path(), 0x8010EFECu);
+    start(with_listing() ? PSX_LISTING("subdivision_quad_textured_chain.s") : std::string(), 0x8010EFECu);
     put_word(kWork + SUBDIV_COLOUR_CODE, kColour);
     put_half(kWork + SUBDIV_CLUT, kClut);
     put_half(kWork + SUBDIV_TEXTURE_PAGE, kPage);
