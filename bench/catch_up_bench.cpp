@@ -6,7 +6,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/timers.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/device_schedule.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"

@@ -6,7 +6,6 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
 #include "core/cpu/le.h"
 #include "core/irq/irq.h"
 

@@ -3,7 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "core/dispatch/dispatch.h"

@@ -5,7 +5,7 @@
 // kernel's handler would.
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/idle_skip.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"

@@ -7,7 +7,6 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
 #include "core/cpu/le.h"
 #include "tests/support/mips_asm.h"
 #include "tests/support/test_env.h"

@@ -19,7 +19,6 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
 #include "core/cpu/le.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"

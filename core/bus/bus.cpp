@@ -7,7 +7,7 @@
 #include "core/bus/guest_sites.h"
 #include "core/bus/ram_store/ram_store.h"
 #include "core/bus/scratchpad.h"
-#include "core/bus/store_watch.h"
+#include "core/bus/raw_access.h"
 
 #include "core/bus/code_integrity.h"
 #include "core/bus/game_started.h"
@@ -16,7 +16,6 @@
 #include "core/irq/irq.h"
 #include "core/bus/mmio.h"
 #include "core/bus/mod_window.h"
-#include "core/bus/dma_attribution.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/env/env.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/bus/raw_access.h"
-#include "core/cpu/guest_ram.h"
+#include "core/cpu/cycles.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
@@ -63,8 +63,6 @@ PSX_EXTERN_C_END
 // The rest of core/bus that other folders use comes through this header;
 // below, so those parts may use the declarations above.
 #include "core/bus/device_clocks.h"
-#include "core/bus/dma_attribution.h"
 #include "core/bus/mmio.h"
 #include "core/bus/mmio_devices.h"
-#include "core/bus/store_watch.h"
 #include "core/bus/timers.h"

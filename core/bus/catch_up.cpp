@@ -6,11 +6,10 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles_synced.h"
 #include "core/cpu/device_schedule.h"
 #include "core/cpu/idle_skip.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 #include "core/diag/diag.h"
 #include "core/irq/irq.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/gte/gte.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/le.h"
 
 #include <cstring>

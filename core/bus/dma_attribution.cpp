@@ -1,5 +1,5 @@
 #include "core/bus/bus.h"
-#include "core/bus/dma_attribution.h"
+#include "core/bus/raw_access.h"
 
 s32 g_dma_exec_depth = 0;
 u32 g_dma_initiator_pc = 0;

@@ -5,9 +5,8 @@
 // translated code's loads through the call, the GPU list walk).
 #pragma once
 
-#include "core/bus/dma_attribution.h"
+#include "core/bus/raw_access.h"
 #include "core/diag/diag.h"
-#include "core/types/record_modes.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN

@@ -5,7 +5,6 @@
 // exits.
 #pragma once
 
-#include "core/types/record_modes.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN

@@ -7,7 +7,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/load_issue.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cycles.h"
 
 #include <cstring>
 

@@ -1,5 +1,4 @@
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 
 u32 g_psx_last_fn_entry = 0;
 s32 g_psx_cps_mode = 0;

@@ -56,3 +56,15 @@ static_assert(offsetof(CPUState, read_word) >= PSX_CPU_SECTION_BYTES);
 static_assert(offsetof(CPUState, load_sink) == offsetof(CPUState, load_stall) + 33);
 static_assert(offsetof(CPUState, pending_load_reg) == offsetof(CPUState, load_stall) + 35);
 #endif
+
+// Public header of core/cpu.
+// Process-wide state of the translated-code contract.
+PSX_EXTERN_C_BEGIN
+
+// Guest address of the last translated function entered at its top (BIOS
+// code: with the top three bits cleared). Read by diagnostics only.
+extern u32 g_psx_last_fn_entry;
+// 1 once a translated collection declares the dispatcher-return calling style.
+extern s32 g_psx_cps_mode;
+
+PSX_EXTERN_C_END

@@ -1,6 +1,6 @@
 // The packed write-back of a translated block's record.
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_block.h"
+#include "core/cpu/cycles.h"
 
 extern "C" void psx_cyc_block_put_packed(CPUState *cpu, u64 a, u64 b, u32 batch) {
   for (u32 m = (u32)a; m; m &= m - 1) cpu->load_stall[__builtin_ctz(m)] = 0;

@@ -3,7 +3,6 @@
 #include "core/cpu/cycles.h"
 
 #include "core/cpu/batch_limit.h"
-#include "core/cpu/cyc_inline.h"
 #include "platform/env/env.h"
 
 u64 psx_cycle_count = 0;

@@ -1,10 +1,9 @@
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/icache_cold.h"
 
-#include "core/cpu/cyc_inline.h"
 #include "core/cpu/le.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 #include "platform/env/env.h"
 
 #include <cstring>

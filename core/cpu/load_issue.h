@@ -3,7 +3,7 @@
 // routines that answer a region of their own.
 #pragma once
 
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 
 // The issue, and the previous instruction's load retiring.
 PSX_INLINE void psx_cyc_load_issue(CPUState *cpu, int dest, u32 regs) {

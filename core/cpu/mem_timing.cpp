@@ -1,9 +1,8 @@
 #include "core/cpu/cpu.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cycles.h"
 
-#include "core/cpu/cyc_inline.h"
 #include "core/cpu/load_issue.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 #include "platform/env/env.h"
 
 s32 g_psx_load_timing_mode = -1;

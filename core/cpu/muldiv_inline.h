@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cycles.h"
 
 #define PSX_DIV_LATENCY 37u
 

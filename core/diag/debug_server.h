@@ -31,3 +31,21 @@ void debug_server_trace_mmio_write(u32 P, u32 value, u8 width);
 void debug_server_wait_if_paused(void);
 
 PSX_EXTERN_C_END
+
+// What the diagnostics know of the running guest: the registered CPU and the last function and store.
+PSX_EXTERN_C_BEGIN
+
+typedef struct CPUState CPUState;
+
+// Null until start-up registers the one CPU.
+extern CPUState *debug_cpu_ptr;
+extern u32 g_debug_current_func_addr;
+extern u32 g_debug_last_store_pc;
+
+// Registers the one CPU the diagnostics read.
+void debug_server_set_cpu(CPUState *cpu);
+// ra and sp of the registered CPU, 0 when none is registered.
+u32 debug_guest_ra(void);
+u32 debug_guest_sp(void);
+
+PSX_EXTERN_C_END

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/irq/exc_sentinel.h"
+#include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN
 

@@ -4,7 +4,7 @@
 #include "core/gte/gte_commands.h"
 #include "core/gte/gte_hooks.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cycles.h"
 #include "platform/fatal_halt/fatal_halt.h"
 
 #include <cstdio>

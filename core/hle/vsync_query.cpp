@@ -5,7 +5,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/diag/diag.h"
 

@@ -7,10 +7,10 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 #include "core/netplay/netplay.h"
 #include "core/interp/interp.h"
 #include "platform/env/env.h"

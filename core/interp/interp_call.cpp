@@ -7,7 +7,7 @@
 #include "core/bus/code_integrity.h"
 #include "core/interp/interp_parts.h"
 #include "core/irq/irq.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 #include "core/interp/precise_slice.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/hooks/row_runner/row_runner.h"

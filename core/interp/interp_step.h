@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/gte/gte.h"
 #include "core/bus/code_integrity.h"
 #include "core/interp/interp.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/types/modes_off.h"
+#include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 // Non-zero: every game block asks psx_slice_block_impl first.

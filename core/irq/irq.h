@@ -4,9 +4,8 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/types/in_exception.h"
-#include "core/irq/irq_quiet.h"
 #include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN

@@ -12,7 +12,7 @@
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 
 #define IRQ_POLL_EVERY_MASK 0x3FFFu
 #define IRQ_UNSTICK_EVERY_MASK 0xFFu

@@ -6,7 +6,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 #include "core/diag/diag.h"
 
 static u32 *s_cause_ptr = nullptr;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/irq/irq.h"
-#include "core/irq/kernel_escape.h"
+#include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN
 

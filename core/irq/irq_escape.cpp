@@ -1,7 +1,7 @@
 // The ways out of a running handler: the kernel's marked return from
 // exception, restores of a saved state, and long jumps requested from
 // another fiber, which wait until control is back on the delivery's own.
-#include "core/irq/exc_sentinel.h"
+#include "core/irq/irq_regs.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_state.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"

@@ -1,8 +1,9 @@
-// Private to core/irq; include irq.h.
+// Public header of core/irq.
 // The interrupt status and mask registers I_STAT (0x1F801070) and I_MASK
 // (0x1F801074) as the guest writes them, with the trace of mask writes.
 #pragma once
 
+#include "core/cpu/cpu.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
@@ -47,3 +48,42 @@ PSX_EXTERN_C_END
 #ifdef __cplusplus
 static_assert(sizeof(ImaskTraceEntry) == 20);
 #endif
+
+// The quiet interrupt check: the count that lets a check with nothing
+// pending pass without the full one.
+PSX_EXTERN_C_BEGIN
+
+// The quiet check. A full check that finds no handler running, no deferred
+// thread switch, idle skipping off and no lockstep suppression arms this
+// with the number of checks before its next safe-point poll; until then a
+// check that finds no line (I_STAT & I_MASK) and no software interrupt
+// (CAUSE & SR & 0x300) pending only counts itself, here. 0: every check is
+// a full one.
+extern s32 g_irq_quiet_left;
+// Folds the checks counted here into the check counters and makes the next
+// check a full one. Whatever changes a condition of the quiet check other
+// than the lines, SR and CAUSE calls it.
+void psx_irq_quiet_close(void);
+
+PSX_INLINE int psx_irq_quiet(const CPUState *cpu) {
+  return g_irq_quiet_left > 0 && !(g_i_stat & g_i_mask) && !(cpu->cop0[12] & cpu->cop0[13] & 0x300u);
+}
+
+PSX_EXTERN_C_END
+
+// The kernel's ways out of a running handler, which the delivery turns
+// into its escape.
+PSX_EXTERN_C_BEGIN
+
+// The kernel's return from exception (and the interpreter's RFE) marks the
+// running handler for its escape.
+void psx_rfe_mark_escape(void);
+// A kernel routine restored a saved register state inside a handler: the
+// delivery re-dispatches at the restored pc.
+void psx_restore_state_escape(void);
+
+PSX_EXTERN_C_END
+
+// The exception-return address the runtime uses when no valid resume pc
+// exists; delivery, the handler's ways out and the services all compare it.
+#define PSX_EXC_SENTINEL 0x80000048u

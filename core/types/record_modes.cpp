@@ -1,7 +1,7 @@
 // The record and replay modes, defined at the foot of the machine: the
 // clock and the timed loads read them in every build, with or without the
 // recorders.
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 
 s32 g_ls_mode = 0;
 s32 g_ls_replay_active = 0;

@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/irq/irq.h"

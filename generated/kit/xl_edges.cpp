@@ -1,6 +1,6 @@
 // The edge notes of every translated function linked into the program: the
 // linker gathers the section xl_edge_notes and names its bounds.
-#include "generated/kit/xl_edges.h"
+#include "generated/kit/xl_frame.h"
 
 // Weak, so that a program without a single note links (both stay null).
 extern "C" const XlEdgeNote __start_xl_edge_notes[] __attribute__((weak));

@@ -1,10 +1,10 @@
 // Private to generated/kit.
-// The rows the translated files' declarations give (generated/kit/xl_rows.h),
+// The rows the translated files' declarations give (generated/kit/xl_kit.h),
 // as the collection gathers and sorts them.
 #pragma once
 
 #include "core/dispatch/dispatch.h"
-#include "generated/kit/xl_rows.h"
+#include "generated/kit/xl_kit.h"
 
 #include <vector>
 

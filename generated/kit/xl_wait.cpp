@@ -1,5 +1,5 @@
 // The skip of a pure wait's passes at the top of its head block.
-#include "generated/kit/xl_wait.h"
+#include "generated/kit/xl_frame.h"
 
 #include "core/bus/bus.h"
 #include "core/bus/ram_store/ram_store.h"

@@ -2,7 +2,6 @@
 #include "overlay/bootstrap/bootstrap.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "overlay/autocapture/autocapture.h"
 #include "overlay/autocompile/autocompile.h"

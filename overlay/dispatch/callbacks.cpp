@@ -3,7 +3,7 @@
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
 #include "core/gte/gte.h"
 #include "core/interp/interp.h"

@@ -5,7 +5,6 @@
 #include "overlay/dispatch/dispatch_parts.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "overlay/modules/module_parts.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/run/run.h"

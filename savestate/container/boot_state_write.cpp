@@ -9,7 +9,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/bus/cpu_record.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"

@@ -6,7 +6,7 @@
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "savestate/digest/digest_parts.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 
 namespace core_test {

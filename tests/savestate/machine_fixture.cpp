@@ -11,7 +11,6 @@
 #include "core/bus/timers.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
 #include "core/cpu/le.h"
 #include "core/gte/gte.h"
 #include "core/interp/interp.h"

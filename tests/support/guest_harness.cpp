@@ -4,7 +4,7 @@
 #include "core/bus/mmio_devices.h"
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"

@@ -8,11 +8,11 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/scratchpad.h"
-#include "core/bus/store_watch.h"
+#include "core/bus/raw_access.h"
 #include "core/diag/diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/bus/code_integrity.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 
 #include <string.h>
 

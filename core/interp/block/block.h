@@ -5,7 +5,7 @@
 // to the first instruction a block does not take, the end of its page, or
 // 32 instructions). For the load state it opens with, the block knows the
 // cycles each instruction charges and the load state before each of them
-// (core/cpu/cyc_block.h, followed at decode time). A run that finds the
+// (core/cpu/cycles.h, followed at decode time). A run that finds the
 // usual conditions (normal time, no recorder, every line of the block in
 // the instruction cache, the next device deadline further than the block's
 // cycles) keeps the load state in that record and charges by it: only what

@@ -7,7 +7,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_block.h"
+#include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "core/interp/interp_parts.h"

@@ -17,7 +17,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/muldiv_inline.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/gte/gte.h"
 #include "core/interp/block/block.h"
@@ -26,7 +26,7 @@
 #include "core/interp/interp_parts.h"
 #include "core/interp/interp_step.h"
 #include "core/interp/interp_ws.h"
-#include "core/types/modes_off.h"
+#include "core/types/types.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/guest_sites.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/bus/mmio.h"
 #include "core/bus/timers.h"
 #include "core/diag/diag.h"

@@ -1,6 +1,6 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/bus.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/muldiv_inline.h"
 #include "tests/core/core_fixture.h"
 

@@ -2,7 +2,7 @@
 #include "core/gte/gte.h"
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/le.h"
 #include "tests/core/core_fixture.h"
 

@@ -3,8 +3,7 @@
 // end (or part way, as a store's hook call does), leaves the same load state
 // and the same batch.
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_block.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "tests/core/core_fixture.h"
 
 #include <cstring>

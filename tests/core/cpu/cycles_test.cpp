@@ -1,5 +1,5 @@
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
 #include "core/diag/diag.h"

@@ -1,6 +1,6 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/icache_cold.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"

@@ -1,7 +1,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
 #include "tests/core/core_fixture.h"

@@ -1,6 +1,5 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"

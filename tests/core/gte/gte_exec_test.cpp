@@ -4,7 +4,7 @@
 #include "core/gte/gte_commands.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cycles.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/gte/gte_fixture.h"
 

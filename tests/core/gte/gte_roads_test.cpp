@@ -8,7 +8,6 @@
 #include "core/gte/gte_precision.h"
 #include "core/gte/pgxp.h"
 #include "core/cpu/cycles.h"
-#include "core/cpu/mem_timing.h"
 #include "tests/core/gte/gte_fixture.h"
 #include "tests/core/gte/gte_precise_fixture.h"
 

@@ -4,7 +4,6 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/gte/gte.h"
-#include "core/cpu/icache.h"
 #include "core/cpu/muldiv_inline.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/interp/interp_fixture.h"

@@ -8,12 +8,12 @@
 // deliveries, counters, latches and guest state after every single check.
 #include "core/bus/bus.h"
 #include "core/bus/device_clocks.h"
-#include "core/cpu/cyc_block.h"
+#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
-#include "generated/kit/xl_calls.h"
+#include "generated/kit/xl_frame.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/irq/irq_fixture.h"
 

@@ -18,7 +18,7 @@
 #include "core/bus/mmio.h"
 #include "core/bus/timers.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/device_schedule.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_state.h"

@@ -2,7 +2,7 @@
 // guest time through the cycle charges and the device catch-up.
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "devices/machine/machine.h"

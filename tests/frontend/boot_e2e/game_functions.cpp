@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "generated/kit/xl_calls.h"
+#include "generated/kit/xl_frame.h"
 #include "generated/kit/xl_tables.h"
 
 namespace game_functions {

@@ -6,7 +6,7 @@
 #include "core/bus/code_integrity.h"
 #include "core/interp/fntrace.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "generated/bios/bios_dispatch.h"
 #include "tests/core/dispatch/dispatch_fixture.h"

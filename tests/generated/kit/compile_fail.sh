@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# compile_fail.sh <c++ compiler> <source root> <file>: the compiler must
+# compile_fail.sh <c++ compiler> <source root> <file> <kit macros folder>: the compiler must
 # refuse the file with the text of its "// expect: " line, or accept it when
 # that line says "compiles".
 set -u
-cxx=$1 root=$2 file=$3
+cxx=$1 root=$2 file=$3 macros=$4
 expect=$(sed -n 's|^// expect: ||p' "$file" | head -n 1)
-out=$(LC_ALL=C "$cxx" -std=c++20 -fsyntax-only -I"$root" "$file" 2>&1)
+out=$(LC_ALL=C "$cxx" -std=c++20 -fsyntax-only -I"$root" -I"$macros" "$file" 2>&1)
 rc=$?
 if [ "$expect" = compiles ]; then
   [ $rc -eq 0 ] && exit 0

@@ -1,6 +1,6 @@
 #include "tests/generated/kit/xl_closure.h"
 
-#include "generated/kit/xl_fn.h"
+#include "generated/kit/xl_frame.h"
 
 #include <algorithm>
 #include <array>

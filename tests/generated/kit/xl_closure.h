@@ -5,7 +5,7 @@
 //
 // Direct targets (JAL, J, branches out of a function, XL_FALLS_INTO and
 // XL_FALLS_OUT, the entries of a JR_TABLE list, the guards' edges) are the
-// kit's own compile-time notes (generated/kit/xl_edges.h). What the kit
+// kit's own compile-time notes (generated/kit/xl_frame.h). What the kit
 // cannot know, the value a register holds at a jump through it (the kernel
 // calls' table address and function number in t1, and code addresses put in
 // a register and stored or passed on: the callbacks a routine registers),
@@ -14,7 +14,7 @@
 #pragma once
 
 #include "core/types/types.h"
-#include "generated/kit/xl_edges.h"
+#include "generated/kit/xl_frame.h"
 #include "tests/generated/kit/xl_lint.h"
 
 #include <map>
@@ -71,7 +71,7 @@ void scan_function(const xl_lint::Function &f, const std::string &file, Scan &ou
 void scan_source(const std::string &text, const std::string &file, Scan &out);
 
 // The dispatch key of an address: BIOS rows as the dispatcher folds them
-// (generated/kit/xl_fn.h), game rows by their physical address.
+// (generated/kit/xl_frame.h), game rows by their physical address.
 u32 key_of(u32 address, bool bios);
 
 // What the check compares with.

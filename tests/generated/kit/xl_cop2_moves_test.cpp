@@ -3,12 +3,11 @@
 // state as the interpreter's transfer does, for every register, with the
 // GTE idle or still busy with a command.
 #include "core/bus/bus.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/load_issue.h"
-#include "core/cpu/mem_timing.h"
 #include "core/gte/gte.h"
 #include "core/interp/interp_parts.h"
-#include "generated/kit/xl_calls.h"
+#include "generated/kit/xl_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,8 @@
 // cycle (spent by the sink's overlap while it lasts), the end of the overlap
 // windows of the registers it names, and the retirement of the load before
 // it, as the interpreter steps them one instruction at a time.
-#include "core/cpu/cyc_inline.h"
-#include "core/cpu/icache.h"
-#include "generated/kit/xl_calls.h"
+#include "core/cpu/cycles.h"
+#include "generated/kit/xl_frame.h"
 
 #include <gtest/gtest.h>
 

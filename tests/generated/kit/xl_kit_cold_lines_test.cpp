@@ -12,7 +12,7 @@
 #include "tests/support/guest_irq.h"
 
 #include "core/bus/bus.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 
 #include "generated/kit/xl_kit.h"

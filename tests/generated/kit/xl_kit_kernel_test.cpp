@@ -4,7 +4,7 @@
 // form, an entry in a delay slot, and a load whose delay slot writes its
 // register.
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"

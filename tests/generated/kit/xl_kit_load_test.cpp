@@ -7,9 +7,9 @@
 #include "tests/generated/kit/xl_fixture_rows.h"
 
 #include "core/bus/bus.h"
-#include "core/bus/dma_attribution.h"
+#include "core/bus/raw_access.h"
 #include "core/replay/lockstep_parts.h"
-#include "core/types/record_modes.h"
+#include "core/types/types.h"
 
 #include <array>
 #include <cstring>

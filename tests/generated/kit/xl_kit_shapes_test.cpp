@@ -3,7 +3,7 @@
 // edges and a function run into, SYSCALL, BREAK and a division's trap
 // word, and the BIOS alignment checks.
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
 #include "tests/support/guest_harness.h"
 #include "tests/generated/kit/xl_fixture_rows.h"

@@ -1,10 +1,10 @@
 // The one word of reasons that keep translated blocks off their records:
 // each state's writer keeps its bit, and the answer on function entry and
 // after a call is the one the states give.
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/replay/replay.h"
-#include "generated/kit/xl_calls.h"
+#include "generated/kit/xl_frame.h"
 
 #include <gtest/gtest.h>
 

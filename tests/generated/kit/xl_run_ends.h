@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/generated/kit/xl_words.h"
 
-#include "generated/kit/xl_fn.h"
+#include "generated/kit/xl_frame.h"
 
 namespace {
 std::vector<XlWordsBody> &bodies() {

@@ -5,7 +5,6 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 #include "core/cpu/cycles.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"

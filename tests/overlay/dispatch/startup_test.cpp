@@ -3,8 +3,7 @@
 #include "tests/overlay/dispatch_fixture.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
-#include "core/cpu/mem_timing.h"
+#include "core/cpu/cycles.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/syscall.h"
 #include "core/gte/gte.h"

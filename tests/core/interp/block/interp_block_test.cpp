@@ -9,7 +9,6 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
-#include "core/cpu/icache.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"

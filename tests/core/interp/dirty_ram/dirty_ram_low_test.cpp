@@ -11,7 +11,7 @@
 #include "core/irq/irq_regs.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/interp/interp_fixture.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/cpu/device_schedule.h"
 
 #include <vector>

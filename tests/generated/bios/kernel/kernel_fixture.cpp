@@ -2,7 +2,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
-#include "core/cpu/icache.h"
+#include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "generated/bios/bios_dispatch.h"

@@ -4,7 +4,7 @@
 #include "tests/generated/bios/kernel/kernel_fixture.h"
 
 #include "core/cpu/cpu.h"
-#include "core/cpu/cyc_inline.h"
+#include "core/cpu/cycles.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/bus/timers.h"

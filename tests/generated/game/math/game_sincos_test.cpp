@@ -1,7 +1,6 @@
 // Sine and cosine over the quarter-turn table in every run mode, the guest
 // code of game_sincos.s interpreted included.
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 #include "generated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 

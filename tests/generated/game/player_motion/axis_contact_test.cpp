@@ -3,7 +3,6 @@
 // along the turned push angle, the pair outcome, sound 15 and the random
 // sound. The math, the rotation and the callees are stubs.
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 
 namespace {

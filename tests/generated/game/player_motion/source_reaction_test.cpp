@@ -3,7 +3,6 @@
 // test writes, with its amount scaling and high-water marks. Every callee is
 // a stub.
 #include "core/cpu/cpu.h"
-#include "core/cpu/contract.h"
 #include "generated/kit/xl_tables.h"
 #include "tests/generated/game/player_motion/player_fixture.h"
 

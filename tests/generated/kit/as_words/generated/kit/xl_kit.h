@@ -7,7 +7,6 @@
 #pragma once
 
 #include "generated/kit/xl_pp.h"
-#include "generated/kit/xl_regs.h"
 #include "tests/generated/kit/xl_words.h"
 
 #define XW_HEX(a) 0x##a##u
