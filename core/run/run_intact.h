@@ -6,6 +6,7 @@
 #include "core/dispatch/dispatch.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
+#include "core/replay/replay.h"
 
 PSX_EXTERN_C_BEGIN
 
