@@ -12,7 +12,7 @@
 #include "core/bus/code_integrity.h"
 #include "core/bus/game_started.h"
 #include "core/diag/diag.h"
-#include "core/bus/recorders.h"
+#include "core/hooks/recorders/recorders.h"
 #include "core/irq/irq.h"
 #include "core/bus/mmio.h"
 #include "core/bus/mod_window.h"

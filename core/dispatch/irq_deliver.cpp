@@ -10,7 +10,8 @@
 #include "core/dispatch/dispatch.h"
 #include "core/irq/exec_mode.h"
 #include "core/irq/irq.h"
-#include "core/bus/recorders.h"
+#include "core/hooks/recorders/recorders.h"
+#include "core/types/recorder_watch.h"
 #include "core/hooks/host_frames/host_frames.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/env/env.h"
@@ -234,7 +235,7 @@ void irq_deliver(CPUState *cpu) {
   if (pending & 1u) ++g_vblank_deliver_count;
   if (pending & 4u) ++g_cdrom_deliver_count;
   PsxIrqCtxRecord *rec = open_record(cpu, pending);
-  ls_note_exception_entry();
+  if (psx_ls_watches_exceptions()) ls_note_exception_entry();
 
   const u8 outer = g_irq.in_exception;
   ++g_irq.exception_nest_depth;

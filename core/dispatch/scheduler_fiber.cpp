@@ -1,6 +1,7 @@
 // ChangeThread in fiber mode: every guest thread keeps its own native stack
 // on a host fiber of the emulation thread.
-#include "core/bus/recorders.h"
+#include "core/hooks/recorders/recorders.h"
+#include "core/types/types.h"
 #include "core/dispatch/dispatch.h"
 #include "core/irq/irq.h"
 #include "core/dispatch/scheduler_ctx.h"
@@ -64,7 +65,7 @@ static void start_fiber(PsxHostThread *rec, u32 tcb, CPUState *cpu, PsxFiber *ru
 }
 
 int psx_sched_change_thread_fiber(CPUState *cpu, u32 c, u32 t) {
-  ds_note_thread_switch();
+  if (g_ds_recording) ds_note_thread_switch();
   if (!psx_sched_tcb_valid(cpu, c) || !psx_sched_tcb_valid(cpu, t)) {
     debug_server_log_thread_event(SCHED_EV_INVALID, cpu, c, t, 0);
     return psx_sched_return_from_exception(cpu);

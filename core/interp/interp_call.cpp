@@ -34,7 +34,10 @@ extern "C" int interp_enter_compiled(CPUState *cpu, u32 target) {
       return 1;
     }
   }
-  return psx_row_runner_run(cpu, target, row);
+  ++g_mixed_depth;
+  const int ran = psx_row_runner_run(cpu, target, row);
+  --g_mixed_depth;
+  return ran;
 }
 
 extern "C" int psx_call_contract(CPUState *cpu, u32 link, u32 sp_at_call) {
@@ -78,7 +81,9 @@ static int nonlocal_call(CPUState *cpu, u32 target, u32 link, u32 *next_pc, u32 
   cpu->pc = 0;
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
+  ++g_mixed_depth;
   psx_dispatch_call(cpu, target, link);
+  --g_mixed_depth;
   g_exec_phase = phase;
   *code = g_psx_call_bail ? CALLRET_NONLOCAL_BAIL : CALLRET_NONLOCAL_LEFT;
   if (g_psx_call_bail || cpu->pc != 0) return 1;

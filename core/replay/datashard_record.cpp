@@ -134,7 +134,7 @@ void ds_record_build(DsShard *out) {
 
 extern "C" {
 
-void ds_note_read(u32 address, u32 length) {
+static void note_read(u32 address, u32 length) {
   if (!g_ds_recording || s_poisoned) return;
   each_byte(address, length, [](u32 pos) {
     if (s_written[pos] || s_read[pos]) return;
@@ -144,7 +144,7 @@ void ds_note_read(u32 address, u32 length) {
   });
 }
 
-void ds_note_write(u32 address, u32 length) {
+static void note_write(u32 address, u32 length) {
   if (!g_ds_recording || s_poisoned) return;
   each_byte(address, length, [](u32 pos) {
     if (s_written[pos]) return;
@@ -153,16 +153,19 @@ void ds_note_write(u32 address, u32 length) {
   });
 }
 
-void ds_note_dma_write(void) {
+static void note_dma_write(void) {
   if (g_ds_recording) ds_record_poison(DS_POISON_DMA);
 }
 
-void ds_note_mmio(void) {
-  if (g_ds_recording) ds_record_poison(DS_POISON_MMIO);
-}
-
-void ds_note_thread_switch(void) {
+static void note_thread_switch(void) {
   if (g_ds_recording) ds_record_poison(DS_POISON_THREAD);
 }
+
+static const PsxDatashardRecorder s_recorder = {note_read, note_write, note_dma_write, note_thread_switch};
+
+// In place before main, like the rest of the machine's tables.
+static struct DatashardRecorderInstall {
+  DatashardRecorderInstall() { psx_datashard_recorder_install(&s_recorder); }
+} s_recorder_install;
 
 } // extern "C"

@@ -19,7 +19,6 @@ struct FuncDiv {
 } // namespace
 
 static u32 s_lsf_frame_lo, s_lsf_frame_hi;
-int g_ls_func_on = 0;
 static int s_lsf_record_only;
 static int s_lsf_active, s_lsf_saw_irq, s_lsf_recording;
 static u32 s_lsf_entry, s_lsf_dispatch_entry, s_lsf_frame;

@@ -31,7 +31,6 @@ typedef struct LsTrace {
 } LsTrace;
 
 extern LsTrace g_ls_trace;
-extern u8 g_ls_shadow_owner; // 0 none, 1 recording, 2 replaying
 extern u8 g_ls_shadow_saw_exception;
 
 void ls_trace_clear(void);

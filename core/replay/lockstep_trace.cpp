@@ -8,7 +8,6 @@
 
 s32 g_ls_dirty_observe = 0;
 LsTrace g_ls_trace;
-u8 g_ls_shadow_owner = 0;
 u8 g_ls_shadow_saw_exception = 0;
 
 extern "C" {
@@ -62,7 +61,7 @@ static const LsEntry *next_entry(void) {
   return &t.entries[t.idx];
 }
 
-u32 ls_read_hook(u32 addr, int size, u32 value) {
+static u32 trace_read(u32 addr, int size, u32 value) {
   if (g_ls_mode == 1) {
     append(0, size, addr, value);
     return value;
@@ -78,7 +77,7 @@ u32 ls_read_hook(u32 addr, int size, u32 value) {
   return e->value;
 }
 
-void ls_write_hook(u32 addr, int size, u32 value) {
+static void trace_write(u32 addr, int size, u32 value) {
   if (g_ls_mode == 1) {
     append(1, size, addr, value);
     return;
@@ -104,9 +103,16 @@ void ls_suppress_end(void) {
   if (g_ls_suppress_record > 0) --g_ls_suppress_record;
 }
 
-void ls_note_exception_entry(void) {
+static void trace_exception_entry(void) {
   if (lsf_armed()) lsf_note_irq();
   if (g_ls_shadow_owner == 1) g_ls_shadow_saw_exception = 1;
 }
+
+static const PsxLockstepRecorder s_recorder = {trace_read, trace_write, trace_exception_entry};
+
+// In place before main, like the rest of the machine's tables.
+static struct LockstepRecorderInstall {
+  LockstepRecorderInstall() { psx_lockstep_recorder_install(&s_recorder); }
+} s_recorder_install;
 
 } // extern "C"

@@ -3,7 +3,8 @@
 // the same arguments and unchanged inputs is replaced by the recorded result.
 #pragma once
 
-#include "core/bus/recorders.h"
+#include "core/hooks/recorders/recorders.h"
+#include "core/types/types.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN

@@ -6,19 +6,19 @@
 #include "core/dispatch/dispatch.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"
+#include "core/replay/replay.h"
 
 PSX_EXTERN_C_BEGIN
 
 // The translated game code of a row, run intact from pc on as a nested game
-// call.
+// call. Interpreted code counts its own calls into translated code
+// (g_mixed_depth, core/interp/interp_call.cpp); this road holds none.
 PSX_INLINE void psx_run_row_nested(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
   const s32 phase = g_exec_phase;
   g_exec_phase = 3;
-  ++g_mixed_depth;
   ls_func_enter(pc, cpu);
   psx_game_run_row(cpu, pc, row);
   ls_func_exit(pc, cpu, 1);
-  --g_mixed_depth;
   g_exec_phase = phase;
 }
 

@@ -8,7 +8,6 @@
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp.h"
-#include "core/bus/recorders.h"
 
 PSX_EXTERN_C_BEGIN
 

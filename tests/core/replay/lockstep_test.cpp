@@ -187,6 +187,38 @@ TEST_F(LockstepTest, SuppressedAccessesAndExceptionsAreNotedButNotRecorded) {
   EXPECT_EQ(saw, 1);
 }
 
+// The bus reaches the recorder through the table core/replay fills before
+// main; with the inert table the same accesses go to memory unrecorded.
+TEST_F(LockstepTest, TheBusRecordsThroughTheTableReplayInstalled) {
+  const PsxLockstepRecorder *lockstep = g_psx_lockstep_recorder;
+  const PsxDatashardRecorder *datashard = g_psx_datashard_recorder;
+  psx_lockstep_recorder_install(nullptr);
+  psx_datashard_recorder_install(nullptr);
+  EXPECT_NE(g_psx_lockstep_recorder, lockstep) << "replay's table was in place before the test";
+  EXPECT_NE(g_psx_datashard_recorder, datashard);
+  struct Case {
+    const char *what;
+    const PsxLockstepRecorder *table;
+    u32 recorded;
+    int saw_exception;
+  } cases[] = {{"inert table", g_psx_lockstep_recorder, 0u, 0}, {"replay's table", lockstep, 2u, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    psx_lockstep_recorder_install(c.table);
+    ASSERT_EQ(ls_shadow_record_begin(), 1);
+    psx_write_word(0x80000110u, 0x1234u);
+    EXPECT_EQ(psx_read_word(0x80000110u), 0x1234u);
+    if (psx_ls_watches_exceptions()) ls_note_exception_entry();
+    u32 count = 99;
+    int saw = -1;
+    EXPECT_EQ(ls_shadow_record_end(&count, &saw), 1);
+    EXPECT_EQ(count, c.recorded);
+    EXPECT_EQ(saw, c.saw_exception);
+  }
+  psx_lockstep_recorder_install(lockstep);
+  psx_datashard_recorder_install(datashard);
+}
+
 TEST_F(LockstepTest, SuppressEndNeverGoesBelowZero) {
   ls_suppress_end();
   EXPECT_EQ(g_ls_suppress_record, 0);
