@@ -60,11 +60,13 @@ template <int Depth, bool Window, class I> inline I sw_texel_shift(const SwTexel
   return Depth == 2 ? I{} : (Depth == 1 ? (u & 1) << 3 : (u & 3) << 2);
 }
 // The byte of VRAM holding the 4-bit texel at (u, v), and which half of
-// it: 0 the low nibble (the texel of even u), 256 the high one.
-template <bool Window, class I> inline I sw_texel_byte(const SwTexelRead &t, I u, I v) {
+// it: 0 the low nibble (the texel of even u), 256 the high one. `page`:
+// the page's first byte, sw_texel_page_byte.
+inline int sw_texel_page_byte(const SwTexelRead &t) { return t.py * int(2 * SW_VRAM_W) + 2 * t.px; }
+template <bool Window, class I> inline I sw_texel_byte(const SwTexelRead &t, I u, I v, I page) {
   u = sw_texel_u<Window>(t, u);
   v = sw_texel_v<Window>(t, v);
-  return (t.py + v) * int(2 * SW_VRAM_W) + 2 * t.px + (u >> 1);
+  return v * int(2 * SW_VRAM_W) + page + (u >> 1);
 }
 template <bool Window, class I> inline I sw_texel_nibble(const SwTexelRead &t, I u) {
   return (sw_texel_u<Window>(t, u) & 1) << 8;

@@ -206,11 +206,12 @@ template <bool Window> struct TexelFetch<0, Window> {
   SwTexelRead tx;
   const uint8_t *bytes;
   const uint16_t *by_byte;
+  Ints page;
   explicit TexelFetch(const SwTriCtx *c)
       : tx(c->tex.read), bytes(reinterpret_cast<const uint8_t *>(tx.vram)),
-        by_byte(by_byte_of(tx.clut)) {}
+        by_byte(by_byte_of(tx.clut)), page(Ints{} + sw_texel_page_byte(tx)) {}
   void place(int *at, int *part, Ints u, Ints v) const {
-    const Ints b = sw_texel_byte<Window>(tx, u, v) & int(2 * SW_VRAM_W * SW_VRAM_H - 1);
+    const Ints b = sw_texel_byte<Window>(tx, u, v, page) & int(2 * SW_VRAM_W * SW_VRAM_H - 1);
     const Ints half = sw_texel_nibble<Window>(tx, u);
     memcpy(at, &b, sizeof b);
     memcpy(part, &half, sizeof half);
