@@ -11,6 +11,8 @@
 
 namespace {
 
+// Four pixels' values of a plane, modulo 2^32.
+typedef uint32_t SwTriLanes __attribute__((vector_size(16)));
 typedef int32_t Ints __attribute__((vector_size(16)));
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a lane's low half comes first");
 
@@ -28,7 +30,7 @@ template <bool Clamp> struct Plane {
   SwTriLanes step;    // from a group to the next
   Ints lo, hi;
   Plane(const SwTriCtx *c, int k)
-      : gx(c->planes.gx[k]), ramp{c->ramp[k][0], c->ramp[k][1]},
+      : gx(c->planes.gx[k]), ramp{SwTriLanes{0, 1, 2, 3} * gx, SwTriLanes{4, 5, 6, 7} * gx},
         step(SwTriLanes{} + gx * SW_TEXEL_GROUP), lo(Ints{} + c->planes.lo[k]),
         hi(Ints{} + c->planes.hi[k]) {}
   Ints value(SwTriLanes a) const {
@@ -349,11 +351,6 @@ extern "C" {
 void sw_tri_choose_source(SwTriCtx *c) {
   // Pixels stored as they are go straight into the row.
   c->direct = c->out.fills;
-  for (int k = c->first; k < c->first + c->count; ++k) {
-    const uint32_t gx = c->planes.gx[k];
-    c->ramp[k][0] = SwTriLanes{0, gx, 2 * gx, 3 * gx};
-    c->ramp[k][1] = c->ramp[k][0] + 4 * gx;
-  }
   c->rows_of = c->planes.inside ? rows_of<false>(c, c->direct) : rows_of<true>(c, c->direct);
 }
 
