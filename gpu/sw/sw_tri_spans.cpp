@@ -164,7 +164,7 @@ template <class Fetch>
 __attribute__((always_inline)) inline SwGroup fetch_half(const Fetch &f, Ints u0, Ints v0) {
   int at[SW_TEXEL_GROUP / 2], part[SW_TEXEL_GROUP / 2];
   f.place(at, part, u0, v0);
-  __asm__("" : "+m"(at), "+m"(part));
+  __asm__("" : "+m"(at), "+m"(part)); // read back from memory, as above
   uint16_t t[SW_TEXEL_GROUP] = {};
 #pragma GCC unroll 4
   for (int k = 0; k < SW_TEXEL_GROUP / 2; ++k) t[k] = f.texel(at[k], part[k]);
