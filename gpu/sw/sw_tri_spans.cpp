@@ -30,7 +30,8 @@ template <bool Clamp> struct Plane {
   SwTriLanes step;    // from a group to the next
   Ints lo, hi;
   Plane(const SwTriCtx *c, int k)
-      : gx(c->planes.gx[k]), ramp{SwTriLanes{0, 1, 2, 3} * gx, SwTriLanes{4, 5, 6, 7} * gx},
+      : gx(c->planes.gx[k]), ramp{SwTriLanes{0, gx, 2 * gx, 3 * gx},
+                                  SwTriLanes{0, gx, 2 * gx, 3 * gx} + 4 * gx},
         step(SwTriLanes{} + gx * SW_TEXEL_GROUP), lo(Ints{} + c->planes.lo[k]),
         hi(Ints{} + c->planes.hi[k]) {}
   Ints value(SwTriLanes a) const {
