@@ -36,6 +36,19 @@ constexpr SwSpanWriter kWriters[5][2] = {
     {write_span<3, false>, write_span<3, true>},
 };
 
+// A constant colour through the writer; apart, so that fills need no
+// span buffer.
+__attribute__((noinline)) int write_fill(const SwSpanOut *o, uint16_t *dst, int n,
+                                         uint16_t colour, uint16_t set) {
+  // As many pixels as the writer reads: the span's first chunk.
+  uint32_t px[SW_SPAN_CHUNK];
+  std::fill(px, px + std::min(int(SW_SPAN_CHUNK), n), uint32_t(colour & 0x7FFF) | SW_PX_BLEND);
+  int wrote = 0;
+  for (int x = 0; x < n; x += SW_SPAN_CHUNK)
+    wrote |= o->write(dst + x, px, std::min(int(SW_SPAN_CHUNK), n - x), set);
+  return wrote;
+}
+
 } // namespace
 
 extern "C" {
@@ -66,13 +79,7 @@ void sw_span_fill(const RasterTarget *t, const SwSpanOut *o, int y, int x0, int 
     sw_span_done(t, y, 1);
     return;
   }
-  // As many pixels as the writer reads: the span's first chunk.
-  uint32_t px[SW_SPAN_CHUNK];
-  std::fill(px, px + std::min(int(SW_SPAN_CHUNK), x1 - x0), uint32_t(colour & 0x7FFF) | SW_PX_BLEND);
-  int wrote = 0;
-  for (int x = x0; x < x1; x += SW_SPAN_CHUNK)
-    wrote |= o->write(dst + (x - x0), px, std::min(int(SW_SPAN_CHUNK), x1 - x), set);
-  sw_span_done(t, y, wrote);
+  sw_span_done(t, y, write_fill(o, dst, x1 - x0, colour, set));
 }
 
 void sw_span_done(const RasterTarget *t, int y, int wrote) {

@@ -64,11 +64,12 @@ int sprite_source(uint32_t *px, uint16_t *dst, int n, int room, SpriteRow *row, 
   const SwGroup r = SwGroup{} + row->colour[0], g = SwGroup{} + row->colour[1],
                 b = SwGroup{} + row->colour[2];
   int j = 0;
-  return sw_span_groups<Direct>(px, dst, n, room, set, [&](SwGroup &colour, SwGroup &drawn) {
+  const auto group = [&](SwGroup &colour, SwGroup &drawn) {
     drawn = sw_group_load(texel + j);
     colour = sw_group_colours(drawn, r, g, b, row->plain);
     j += SW_TEXEL_GROUP;
-  });
+  };
+  return sw_span_groups<Direct>(px, dst, n, room, set, group, group);
 }
 
 template <bool Window, bool Direct> SpriteSource sprite_source_of(int depth) {

@@ -60,11 +60,13 @@ template <int Depth, bool Window, class I> inline I sw_texel_shift(const SwTexel
   return Depth == 2 ? I{} : (Depth == 1 ? (u & 1) << 3 : (u & 3) << 2);
 }
 // The byte of VRAM holding the 4-bit texel at (u, v), and which half of
-// it: 0 the low nibble (the texel of even u), 256 the high one.
-template <bool Window, class I> inline I sw_texel_byte(const SwTexelRead &t, I u, I v) {
+// it: 0 the low nibble (the texel of even u), 256 the high one. `page`:
+// the page's first byte, sw_texel_page_byte.
+inline int sw_texel_page_byte(const SwTexelRead &t) { return t.py * int(2 * SW_VRAM_W) + 2 * t.px; }
+template <bool Window, class I> inline I sw_texel_byte(const SwTexelRead &t, I u, I v, I page) {
   u = sw_texel_u<Window>(t, u);
   v = sw_texel_v<Window>(t, v);
-  return (t.py + v) * int(2 * SW_VRAM_W) + 2 * t.px + (u >> 1);
+  return v * int(2 * SW_VRAM_W) + page + (u >> 1);
 }
 template <bool Window, class I> inline I sw_texel_nibble(const SwTexelRead &t, I u) {
   return (sw_texel_u<Window>(t, u) & 1) << 8;
@@ -131,9 +133,11 @@ inline SwGroup sw_group_colours(SwGroup t, SwGroup r, SwGroup g, SwGroup b, bool
 // of `group` gives the next group's colours and, in `drawn`, its pixels
 // that are drawn (non-zero), with bit 15 for those that blend; the lanes
 // past the span are never used.
-template <bool Direct, class Group>
+// `half` does as `group` for a group whose pixels 0-3 alone are used.
+template <bool Direct, class Group, class Half>
 __attribute__((always_inline)) inline int sw_span_groups(uint32_t *px, uint16_t *dst, int n,
-                                                         int room, uint16_t set, Group group) {
+                                                         int room, uint16_t set, Group group,
+                                                         Half half) {
   SwGroup colour, drawn;
   if (!Direct) {
     for (int j = 0; j < n; j += SW_TEXEL_GROUP) {
@@ -145,10 +149,14 @@ __attribute__((always_inline)) inline int sw_span_groups(uint32_t *px, uint16_t 
     return 0;
   }
   // Groups go whole into the row, the lanes past the span keeping the
-  // row's pixel; a last group the row has no room for, pixel by pixel.
+  // row's pixel; a last group of four or fewer as half a group; a last
+  // group the row has no room for, pixel by pixel.
   typedef int16_t Lanes __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
   const Lanes lane = {0, 1, 2, 3, 4, 5, 6, 7};
-  const int whole = sw_group_end(n, room);
+  const int tail = n & (SW_TEXEL_GROUP - 1);
+  const bool halved =
+      tail != 0 && tail <= SW_TEXEL_GROUP / 2 && room - (n - tail) >= SW_TEXEL_GROUP / 2;
+  const int whole = halved ? n - tail : sw_group_end(n, room);
   SwGroup any = {};
   Lanes left = int16_t(n) - lane; // from each lane to the span's end
   int j = 0;
@@ -157,6 +165,17 @@ __attribute__((always_inline)) inline int sw_span_groups(uint32_t *px, uint16_t 
     const SwGroup on = SwGroup(drawn != 0) & SwGroup(left > 0);
     sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | ((colour | set) & on));
     any |= on;
+  }
+  if (halved) {
+    // Four pixels read and stored back, the span's among them.
+    half(colour, drawn);
+    const SwGroup on = SwGroup(drawn != 0) & SwGroup(left > 0);
+    SwGroup row = {};
+    memcpy(&row, dst + j, sizeof row / 2);
+    const SwGroup to = (row & ~on) | ((colour | set) & on);
+    memcpy(dst + j, &to, sizeof to / 2);
+    any |= on;
+    j = n;
   }
   uint64_t halves[2];
   memcpy(halves, &any, sizeof halves);

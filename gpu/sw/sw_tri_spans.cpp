@@ -3,12 +3,16 @@
 // spans written through the row, each case chosen once per triangle.
 #include "gpu/sw/sw_tri_spans.h"
 
+#include "gpu/vram_dirty.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
+// Four pixels' values of a plane, modulo 2^32.
+typedef uint32_t SwTriLanes __attribute__((vector_size(16)));
 typedef int32_t Ints __attribute__((vector_size(16)));
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a lane's low half comes first");
 
@@ -26,7 +30,8 @@ template <bool Clamp> struct Plane {
   SwTriLanes step;    // from a group to the next
   Ints lo, hi;
   Plane(const SwTriCtx *c, int k)
-      : gx(c->planes.gx[k]), ramp{c->ramp[k][0], c->ramp[k][1]},
+      : gx(c->planes.gx[k]), ramp{SwTriLanes{0, gx, 2 * gx, 3 * gx},
+                                  SwTriLanes{0, gx, 2 * gx, 3 * gx} + 4 * gx},
         step(SwTriLanes{} + gx * SW_TEXEL_GROUP), lo(Ints{} + c->planes.lo[k]),
         hi(Ints{} + c->planes.hi[k]) {}
   Ints value(SwTriLanes a) const {
@@ -83,7 +88,7 @@ template <bool Clamp, bool Direct> struct GouraudSource {
       g.next(gs);
       b.next(bs);
     };
-    return sw_span_groups<Direct>(px, dst, n, room, set, group);
+    return sw_span_groups<Direct>(px, dst, n, room, set, group, group);
   }
 };
 
@@ -155,6 +160,18 @@ __attribute__((always_inline)) inline SwGroup fetch_group(const Fetch &f, Ints u
   return sw_group_load(t);
 }
 
+// The texels of pixels 0-3 of a group, the others transparent.
+template <class Fetch>
+__attribute__((always_inline)) inline SwGroup fetch_half(const Fetch &f, Ints u0, Ints v0) {
+  int at[SW_TEXEL_GROUP / 2], part[SW_TEXEL_GROUP / 2];
+  f.place(at, part, u0, v0);
+  __asm__("" : "+m"(at), "+m"(part)); // read back from memory, as above
+  uint16_t t[SW_TEXEL_GROUP] = {};
+#pragma GCC unroll 4
+  for (int k = 0; k < SW_TEXEL_GROUP / 2; ++k) t[k] = f.texel(at[k], part[k]);
+  return sw_group_load(t);
+}
+
 // A 4-bit colour table spread by byte: entry b the texel of b's low
 // nibble, entry 256 + b that of its high one; and the table it was made
 // of. The triangles of a model mostly share one table, so that the last
@@ -192,11 +209,12 @@ template <bool Window> struct TexelFetch<0, Window> {
   SwTexelRead tx;
   const uint8_t *bytes;
   const uint16_t *by_byte;
+  Ints page;
   explicit TexelFetch(const SwTriCtx *c)
       : tx(c->tex.read), bytes(reinterpret_cast<const uint8_t *>(tx.vram)),
-        by_byte(by_byte_of(tx.clut)) {}
+        by_byte(by_byte_of(tx.clut)), page(Ints{} + sw_texel_page_byte(tx)) {}
   void place(int *at, int *part, Ints u, Ints v) const {
-    const Ints b = sw_texel_byte<Window>(tx, u, v) & int(2 * SW_VRAM_W * SW_VRAM_H - 1);
+    const Ints b = sw_texel_byte<Window>(tx, u, v, page) & int(2 * SW_VRAM_W * SW_VRAM_H - 1);
     const Ints half = sw_texel_nibble<Window>(tx, u);
     memcpy(at, &b, sizeof b);
     memcpy(part, &half, sizeof half);
@@ -224,25 +242,46 @@ template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct> struct T
       u.next(us);
       v.next(vs);
     };
-    return sw_span_groups<Direct>(px, dst, n, room, set, group);
+    // A span's last four pixels or fewer: half the texels read.
+    const auto half = [&](SwGroup &colour, SwGroup &drawn) __attribute__((always_inline)) {
+      drawn = fetch_half(fetch, u.value(us.a), v.value(vs.a));
+      colour = mod.colours(drawn, ms);
+    };
+    return sw_span_groups<Direct>(px, dst, n, room, set, group, half);
   }
 };
 
+// A span longer than a chunk: every chunk but the last a whole one, the
+// planes stepped on past it. Apart, so that the rows of short spans keep
+// their state in registers.
+template <int First, int Count, bool Direct, class Source>
+__attribute__((noinline)) int chunks(const Source &source, const SwSpanOut &out, uint16_t *dst,
+                                     int x0, int x1, int width, const uint32_t gx[SW_ATTRS],
+                                     uint32_t acc[SW_ATTRS]) {
+  uint32_t px[SW_SPAN_CHUNK];
+  int wrote = 0;
+  for (int x = x0;; x += SW_SPAN_CHUNK) {
+    const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
+    wrote |= source(px, dst + x, n, width - x, acc);
+    if (!Direct) wrote |= out.write(dst + x, px, n, out.set);
+    if (x + n == x1) return wrote;
+    for (int k = First; k < First + Count; ++k) acc[k] += gx[k] * uint32_t(SW_SPAN_CHUNK);
+  }
+}
+
 // A triangle's rows through a source built once for them: only the planes
-// First to First + Count - 1, the ones the source reads, are stepped;
-// every chunk but a row's last is a whole one, the planes stepped on past
-// it. A source writing the row itself (Direct) says whether it did; else
-// the writer follows it. Marks: the rows written are marked changed; when
+// First to First + Count - 1, the ones the source reads, are stepped. A
+// source writing the row itself (Direct) says whether it did; else the
+// writer follows it. Marks: the rows written are marked changed; when
 // they are not, nothing asks what was written.
 template <int First, int Count, bool Direct, class Source, bool Marks>
 void rows_marked(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c) {
-  uint32_t px[SW_SPAN_CHUNK];
+  uint32_t px[Direct ? 1 : SW_SPAN_CHUNK];
   const Source source(c);
   const SwTriPlanes &p = c->planes;
   // Each plane at column 0 of the row, stepped down the rows.
   uint32_t row[SW_ATTRS] = {}, gx[SW_ATTRS] = {}, gy[SW_ATTRS] = {}, acc[SW_ATTRS] = {};
-  const SwSpanWriter write = c->out.write;
-  const uint16_t set = c->out.set;
+  const SwSpanOut out = c->out;
   const int y0 = rows->y0, n_rows = rows->n, width = t->width;
   uint16_t *dst = sw_row(t, y0);
   for (int k = First; k < First + Count; ++k) {
@@ -258,15 +297,14 @@ void rows_marked(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c
       row[k] += gy[k];
     }
     if (x0 >= x1) continue;
-    int wrote = 0;
-    for (int x = x0;; x += SW_SPAN_CHUNK) {
-      const int n = x1 - x < SW_SPAN_CHUNK ? x1 - x : int(SW_SPAN_CHUNK);
-      wrote |= source(px, dst + x, n, width - x, acc);
-      if (!Direct) wrote |= write(dst + x, px, n, set);
-      if (x + n == x1) break;
-      for (int k = First; k < First + Count; ++k) acc[k] += gx[k] * uint32_t(SW_SPAN_CHUNK);
+    int wrote;
+    if (x1 - x0 <= SW_SPAN_CHUNK) {
+      wrote = source(px, dst + x0, x1 - x0, width - x0, acc);
+      if (!Direct) wrote |= out.write(dst + x0, px, x1 - x0, out.set);
+    } else {
+      wrote = chunks<First, Count, Direct>(source, out, dst, x0, x1, width, gx, acc);
     }
-    if (Marks) sw_span_done(t, y0 + i, wrote);
+    if (Marks && wrote) gpu_vram_dirty_mark_row_impl(y0 + i);
   }
 }
 
@@ -314,11 +352,6 @@ extern "C" {
 void sw_tri_choose_source(SwTriCtx *c) {
   // Pixels stored as they are go straight into the row.
   c->direct = c->out.fills;
-  for (int k = c->first; k < c->first + c->count; ++k) {
-    const uint32_t gx = c->planes.gx[k];
-    c->ramp[k][0] = SwTriLanes{0, gx, 2 * gx, 3 * gx};
-    c->ramp[k][1] = c->ramp[k][0] + 4 * gx;
-  }
   c->rows_of = c->planes.inside ? rows_of<false>(c, c->direct) : rows_of<true>(c, c->direct);
 }
 

@@ -11,9 +11,6 @@
 
 typedef struct SwTriCtx SwTriCtx;
 
-// Four pixels' values of a plane, modulo 2^32.
-typedef uint32_t SwTriLanes __attribute__((vector_size(16)));
-
 // Draws a triangle's rows through one source.
 typedef void (*SwTriRowsOf)(const RasterTarget *t, const SwTriRows *rows, const SwTriCtx *c);
 
@@ -32,9 +29,6 @@ struct SwTriCtx {
   SwSpanOut out;
   SwTriRowsOf rows_of; // the rows through the chosen source
   int direct;          // the source writes the row itself
-  // Each plane in use: its steps from a group's first pixel to its pixels
-  // 0-3 and 4-7.
-  SwTriLanes ramp[SW_ATTRS][2];
 };
 
 extern "C" {

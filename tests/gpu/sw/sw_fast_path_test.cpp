@@ -185,8 +185,10 @@ TEST_F(SwFastPath, SpansEndingAtOrNearTheRowsEndGivePixelByPixelResults) {
   // Triangles and sprites whose right edge lies 0-9 pixels before the
   // row's last column, over rows of every length up to 40, in the middle
   // of the target and on its last rows: the last group of a span goes
-  // whole where the row has room for it, pixel by pixel where it has not;
-  // the pixels past the span keep their noise either way.
+  // whole where the row has room for it, as half a group where four
+  // pixels or fewer are left and the row has room for four, pixel by
+  // pixel where it has not; the pixels past the span keep their noise
+  // either way.
   for (const int scale : {1, 2}) {
     const RasterTarget t = target(scale);
     sw_set_mask_bits(0, 0);
@@ -213,7 +215,7 @@ TEST_F(SwFastPath, SpansEndingAtOrNearTheRowsEndGivePixelByPixelResults) {
               raster_shaded_textured_triangle(&t, v, 256, 480, page, 0, p);
             });
             const int sy = y + 40 - 2 * scale;
-            for (const int w : {1, 5, 8, 13})
+            for (const int w : {1, 4, 5, 8, 12, 13})
               compare(t, sy, sy + 2 * scale, at + " sprite " + std::to_string(w), [&](SwPath p) {
                 raster_textured_rect(&t, end - w * scale, sy, w * scale, 2 * scale, 7, 9, 256, 480,
                                      page, p);
