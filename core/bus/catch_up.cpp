@@ -169,37 +169,12 @@ static void full_catch_up(void) {
   periodic_hooks(target);
 }
 
-// What the full catch-up does when the kept event lies ahead of guest time:
-// no device is busy and none reaches an event, so its loop takes one steady
-// step of the devices that move. The same calls in the same order, without
-// the loop and its measurements: a catch-up at every port read.
-static bool steady_catch_up(void) {
-  const u64 target = psx_cycle_count, from = s_devices_synced_cycle;
-  // Short of the kept event by a step the loop would not part (its
-  // distances stop at 0xFFFFFFFE); 0 kept is never ahead.
-  if (target >= s_next_event || from >= target || target - from >= 0xFFFFFFFEu) return false;
-  if (!s_next_event_kept || psx_cyc_conservative()) return false;
-  if (g_plp_cycle_diag) ++g_plp_svc_calls;
-  psx_in_device_service_set(1);
-  s_quiet_event = 0;
-  psx_cycle_count = from;
-  interrupts_service_scheduled_events();
-  if (!advance_devices_short((u32)(target - from))) interrupts_service_scheduled_events();
-  s_devices_synced_cycle = target;
-  set_deadline();
-  psx_in_device_service_set(0);
-  periodic_hooks(target);
-  return true;
-}
-
 static bool narrow_catch_up(void);
 
-// With a kept next event (no device busy) the steady step where it holds,
-// without one the one busy device stepped alone where that holds, as for a
-// port read; else every device.
+// The one busy device stepped alone where that holds, as for a port read;
+// never with a kept next event (no device busy).
 extern "C" void psx_devices_service_to_now(void) {
-  if (psx_in_device_service) return;
-  if (s_next_event ? !steady_catch_up() : !narrow_catch_up()) full_catch_up();
+  if (!psx_in_device_service && (s_next_event || !narrow_catch_up())) full_catch_up();
 }
 
 // The one busy device and the others' nearest event as a cycle, measured at
@@ -303,7 +278,7 @@ extern "C" void psx_devices_port_sync(u32) {
   psx_cyc_batch_flush();
   if (s_devices_synced_cycle == psx_cycle_count)
     set_deadline();
-  else if (!psx_in_device_service && !steady_catch_up())
+  else if (!psx_in_device_service)
     full_catch_up();
 }
 
