@@ -715,9 +715,10 @@ TEST_F(DeviceCatchUp, AHeldBlankIsSteppedOverAsSteppingEveryCycleOfTheHoldWould)
 // every device one cycle at a time through every charge: over scripts with
 // pad exchanges, handlers, every port class and busy waits on a root
 // counter, I_STAT and the SIO, each read sees the same device timing,
-// I_STAT and cycle, and the blanks come at the same cycles. (A card hold
-// ends where stepping finds it quiet, a cycle-stepped road of its own that
-// the test above compares with.)
+// I_STAT and cycle, and the blanks come at the same cycles. Card holds stay
+// out: there the one-cycle road raises a held blank tens of cycles later
+// than the catch-up does; the test above compares the holds with a stepped
+// clock of their own.
 TEST_F(DeviceCatchUp, EveryPortReadSeesWhatSteppingEveryCycleGave) {
   struct Case {
     const char *name;
