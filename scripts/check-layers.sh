@@ -10,8 +10,9 @@
 # more than 40 source files directly, printing the folder and its count.
 # With --objects, also fails when an object of a core folder uses a symbol
 # that an object of a higher core folder (or one beside it across a '|')
-# defines, as nm reads them from that build folder's core objects, printing
-# the using source, the symbol and the defining source; a use listed in
+# defines, unless the two folders share a link bracket, as nm reads them
+# from that build folder's core objects, printing the using source, the
+# symbol and the defining source; a use listed in
 # scripts/layer-links-allowed.txt of the source root passes.
 # Usage: check-layers.sh [--objects build folder] [source root]
 set -euo pipefail
@@ -67,6 +68,16 @@ dispatch
 interp
 replay | hle
 run
+'
+
+# What the linker sees keeps the order above but for these brackets: the
+# folders on one line need each other's definitions on a hot path and are
+# one layer at link time, while their includes keep the order. The CPU's
+# clock runs the devices' catch-up of the bus at a reached deadline, the
+# catch-up steps the interrupt controller's clock, and the end of a handler
+# runs the catch-up again.
+core_link_brackets='
+cpu irq bus
 '
 
 # The awk function both checks read an order with: each folder's rank (its
@@ -127,9 +138,15 @@ check_links() {
     echo "check-layers: no core objects under $objects/core: build the core first" >&2
     return 1
   fi
-  nm -P -A "${objs[@]}" | awk -v layers="$core_layers" -v allowed="$([[ -f $allow ]] && cat "$allow")" "$read_layers"'
+  nm -P -A "${objs[@]}" | awk -v layers="$core_layers" -v brackets="$core_link_brackets" \
+      -v allowed="$([[ -f $allow ]] && cat "$allow")" "$read_layers"'
     BEGIN {
       read_layers(layers)
+      n = split(brackets, line, "\n")
+      for (i = 1; i <= n; ++i) {
+        k = split(line[i], word, " ")
+        for (j = 1; j <= k; ++j) bracket[word[j]] = i
+      }
       n = split(allowed, line, "\n")
       for (i = 1; i <= n; ++i) {
         sub(/#.*/, "", line[i])
@@ -149,6 +166,7 @@ check_links() {
         to = def[sym]; sub(/\/.*/, "", to)
         if (!(to in rank) || !(from in rank)) continue
         if (rank[to] < rank[from] || group[to] == group[from] && rank[to] == rank[from]) continue
+        if ((from in bracket) && (to in bracket) && bracket[from] == bracket[to]) continue
         if ((from " " to " " sym) in allow) { seen[from " " to " " sym] = 1; continue }
         printf "core/%s: %s  (defined in core/%s; core/%s/ may not use core/%s/)\n", use[i], sym, def[sym], from, to
         bad = 1

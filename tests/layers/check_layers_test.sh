@@ -165,26 +165,33 @@ if bash "$check" --objects "$tree7/empty" "$tree7/src" >/dev/null 2>&1; then
   echo "FAIL: a build folder without core objects passed"
   exit 1
 fi
-# The bus's seen-flag declared in the CPU's header but still defined by the
-# bus, a clock that calls the bus, and a BIOS service that calls a recorder.
-object cpu/cycles.c 'extern int g_bus_seen; int cpu_tick(void) { return g_bus_seen; } int bus_store(void); int cpu_left(void) { return bus_store(); }'
+# The clock, the interrupt controller and the bus share a link bracket: the
+# clock calling the bus and the interrupt controller calling both pass.
+object cpu/cycles.c 'int cpu_tick(void) { return 1; } int bus_store(void); int cpu_left(void) { return bus_store(); }'
+object irq/vblank.c 'int cpu_tick(void); int bus_store(void); int irq_end(void) { return bus_store() + cpu_tick(); }'
+bash "$check" --objects "$tree7/build" "$tree7/src" >/dev/null ||
+  { echo "FAIL: a use inside a link bracket was refused"; exit 1; }
+# The bus's seen-flag declared in the GTE's header but still defined by the
+# bus, a GTE step that calls the bus (the GTE stands between the clock and
+# the bus, outside their bracket), and a BIOS service that calls a recorder.
+object gte/gte.c 'extern int g_bus_seen; int gte_op(void) { return g_bus_seen; } int bus_store(void); int gte_left(void) { return bus_store(); }'
 object hle/bios.c 'int replay_note(void); int hle_call(void) { return replay_note(); }'
 if out=$(bash "$check" --objects "$tree7/build" "$tree7/src" 2>/dev/null); then
   echo "FAIL: a symbol used below the folder that defines it passed"
   exit 1
 fi
-want='core/cpu/cycles.c: bus_store  (defined in core/bus/store.c; core/cpu/ may not use core/bus/)
-core/cpu/cycles.c: g_bus_seen  (defined in core/bus/store.c; core/cpu/ may not use core/bus/)
+want='core/gte/gte.c: bus_store  (defined in core/bus/store.c; core/gte/ may not use core/bus/)
+core/gte/gte.c: g_bus_seen  (defined in core/bus/store.c; core/gte/ may not use core/bus/)
 core/hle/bios.c: replay_note  (defined in core/replay/ring.c; core/hle/ may not use core/replay/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 # Listed uses pass; the rest still fail.
 mkdir -p "$tree7/src/scripts"
-printf '# a note\ncpu bus bus_store\nhle replay replay_note  # the recorder\n' >"$tree7/src/scripts/layer-links-allowed.txt"
+printf '# a note\ngte bus bus_store\nhle replay replay_note  # the recorder\n' >"$tree7/src/scripts/layer-links-allowed.txt"
 out=$(bash "$check" --objects "$tree7/build" "$tree7/src" 2>/dev/null) && { echo "FAIL: an unlisted use passed"; exit 1; }
-want='core/cpu/cycles.c: g_bus_seen  (defined in core/bus/store.c; core/cpu/ may not use core/bus/)'
+want='core/gte/gte.c: g_bus_seen  (defined in core/bus/store.c; core/gte/ may not use core/bus/)'
 [[ $out == "$want" ]] || { printf 'FAIL: expected\n%s\ngot\n%s\n' "$want" "$out"; exit 1; }
 # The flag's definition moved down with its declaration passes.
-object cpu/cycles.c 'int g_bus_seen; int cpu_tick(void) { return g_bus_seen; } int bus_store(void); int cpu_left(void) { return bus_store(); }'
+object gte/gte.c 'int g_bus_seen; int gte_op(void) { return g_bus_seen; } int bus_store(void); int gte_left(void) { return bus_store(); }'
 object bus/store.c 'int cpu_tick(void); extern int g_bus_seen; int bus_store(void) { return cpu_tick() + g_bus_seen; }'
 bash "$check" --objects "$tree7/build" "$tree7/src" >/dev/null ||
   { echo "FAIL: a definition moved down with its declaration was refused"; exit 1; }

@@ -148,6 +148,7 @@ class DeviceCatchUp : public ::testing::Test {
   }
   void TearDown() override {
     psx_set_midframe_audio_pump(nullptr);
+    psx_event_step_conservative_set(0);
     psx_devices_keep_next_event(1);
     psx_devices_narrow_reads(1);
     machine_wiring_install();
@@ -707,6 +708,59 @@ TEST_F(DeviceCatchUp, AHeldBlankIsSteppedOverAsSteppingEveryCycleOfTheHoldWould)
   EXPECT_GT(held_by_card, 20u);
   EXPECT_EQ(card_stalls, 2u);
   EXPECT_LT(s_vblank_steps * 100, stepwise_steps) << "the holds are not stepped cycle by cycle";
+}
+
+// The catch-up at a port read, whichever road it takes (the kept event's
+// steady step, the one busy device alone, every device), against stepping
+// every device one cycle at a time through every charge: over scripts with
+// pad exchanges, handlers, every port class and busy waits on a root
+// counter, I_STAT and the SIO, each read sees the same device timing,
+// I_STAT and cycle, and the blanks come at the same cycles. Card holds stay
+// out: there the one-cycle road raises a held blank tens of cycles later
+// than the catch-up does; the test above compares the holds with a stepped
+// clock of their own.
+TEST_F(DeviceCatchUp, EveryPortReadSeesWhatSteppingEveryCycleGave) {
+  struct Case {
+    const char *name;
+    u32 seed;
+    bool pads, every_port;
+    u32 wait_port;
+    unsigned wait_width;
+  } cases[] = {
+      {"every device", 12345, false, false, 0, 4},
+      {"pad exchanges and every port", 777, true, true, 0, 4},
+      {"a wait on timer 2", 4242, true, false, 0x1F801120u, 2},
+      {"a wait on I_STAT", 31337, true, false, 0x1F801070u, 4},
+      {"a wait on SIO_STAT", 2027, true, false, 0x1F801044u, 2},
+  };
+  for (const Case &c : cases) {
+    seed = c.seed;
+    pads = c.pads;
+    every_port = c.every_port;
+    wait_port = c.wait_port;
+    wait_width = c.wait_width;
+    holds = false;
+    psx_event_step_conservative_set(1);
+    const std::vector<Seen> stepped = without_deadlines(run(1));
+    psx_event_step_conservative_set(0);
+    const std::vector<u64> stepped_raises = s_raised_at;
+    const std::vector<Seen> caught_up = without_deadlines(run(1));
+    ASSERT_EQ(caught_up.size(), stepped.size()) << c.name;
+    u32 lines = 0;
+    for (size_t i = 0; i < caught_up.size(); ++i) {
+      ASSERT_EQ(caught_up[i], stepped[i]) << c.name << ", read " << i;
+      lines |= caught_up[i].i_stat;
+    }
+    EXPECT_EQ(s_raised_at, stepped_raises) << c.name;
+    EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
+    EXPECT_GE(caught_up.back().vblanks, 8u) << c.name;
+  }
+  every_port = false;
+  wait_port = 0;
+  wait_width = 4;
+  pads = false;
+  holds = true;
+  seed = 12345;
 }
 
 } // namespace
