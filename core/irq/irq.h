@@ -5,7 +5,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/cyc_inline.h"
-#include "core/types/in_exception.h"
+#include "core/irq/in_exception.h"
 #include "core/irq/irq_quiet.h"
 #include "core/irq/irq_regs.h"
 
