@@ -2,7 +2,6 @@
 
 #include "core/dispatch/bios_backend.h"
 
-s32 g_psx_call_bail = 0;
 u64 g_psx_bail_first = 0;
 u64 g_psx_bail_resolved = 0;
 u64 g_psx_bail_flattened = 0;
