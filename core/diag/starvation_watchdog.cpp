@@ -26,11 +26,10 @@ static u64 s_last_mmio;
 static u64 s_since;
 static u64 s_quiet_checks;
 static u64 s_checks;
-// Set by a new span: the next check takes the counters afresh.
-static bool s_restart;
+// A mark no count reaches: the next check takes the counters afresh.
+constexpr u64 kNoMark = ~0ull;
 
 static void restart_watch(u64 progress, u64 device_accesses) {
-  s_restart = false;
   s_last_progress = progress;
   s_last_mmio = device_accesses;
   s_since = psx_cycle_count;
@@ -40,7 +39,7 @@ static void restart_watch(u64 progress, u64 device_accesses) {
 extern "C" void starvation_watchdog_configure(u64 limit_cycles) {
   s_configured = 1;
   s_limit = limit_cycles;
-  s_restart = true;
+  s_last_progress = kNoMark;
 }
 
 static void configure_from_env(void) {
@@ -75,7 +74,7 @@ extern "C" void starvation_watchdog_check(u64 stores, u64 device_accesses) {
   ++s_checks;
   const u64 progress = stores + s_heartbeats;
   // A counter set back by a restore or a new boot starts the watch again.
-  if (s_restart || progress != s_last_progress || psx_cycle_count < s_since) {
+  if (progress != s_last_progress || psx_cycle_count < s_since) {
     restart_watch(progress, device_accesses);
     return;
   }

@@ -37,7 +37,7 @@ extern "C" int psx_get_in_exception(void) { return g_irq.in_exception; }
 
 // The diagnostic rings below the controller read the flag through this.
 static const struct HandlerFlagInstall {
-  HandlerFlagInstall() { psx_handler_flag_install(psx_get_in_exception); }
+  HandlerFlagInstall() { psx_handler_flag_install(&g_irq.in_exception); }
 } s_handler_flag_install;
 
 // What a boot and a restore both clear.

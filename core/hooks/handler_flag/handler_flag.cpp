@@ -1,9 +1,7 @@
 #include "core/hooks/handler_flag/handler_flag.h"
 
-static int no_handler(void) { return 0; }
+static const u8 s_no_handler = 0;
 
-static PsxHandlerFlagFn s_query = no_handler;
+const u8 *g_psx_handler_flag = &s_no_handler;
 
-extern "C" void psx_handler_flag_install(PsxHandlerFlagFn query) { s_query = query ? query : no_handler; }
-
-extern "C" int psx_handler_flag(void) { return s_query(); }
+extern "C" void psx_handler_flag_install(const u8 *flag) { g_psx_handler_flag = flag ? flag : &s_no_handler; }

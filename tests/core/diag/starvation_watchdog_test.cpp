@@ -92,17 +92,17 @@ TEST_F(StarvationWatchdog, RingKeepsTheNewestRecordsBySequence) {
 TEST_F(StarvationWatchdog, RingRecordsWhetherAHandlerRuns) {
   struct Case {
     const char *name;
-    PsxHandlerFlagFn query;
+    const u8 *flag;
     u8 in_exception, recorded;
   };
   const Case cases[] = {
-      {"the controller's flag, in a handler", psx_get_in_exception, 1, 1},
-      {"the controller's flag, outside", psx_get_in_exception, 0, 0},
+      {"the controller's flag, in a handler", &g_irq.in_exception, 1, 1},
+      {"the controller's flag, outside", &g_irq.in_exception, 0, 0},
       {"the empty slot", nullptr, 1, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    psx_handler_flag_install(c.query);
+    psx_handler_flag_install(c.flag);
     irq_set_in_exception(c.in_exception);
     starvation_ring_reset();
     starvation_ring_record(3, 0, 0, 0);
@@ -111,7 +111,7 @@ TEST_F(StarvationWatchdog, RingRecordsWhetherAHandlerRuns) {
     EXPECT_EQ(r.in_exc, c.recorded);
   }
   irq_set_in_exception(0);
-  psx_handler_flag_install(psx_get_in_exception);
+  psx_handler_flag_install(&g_irq.in_exception);
   starvation_ring_reset();
 }
 
