@@ -281,7 +281,7 @@ extern "C" void psx_devices_port_sync(u32) {
     full_catch_up();
 }
 
-extern "C" void psx_cycles_watchdog_fire(void) { starvation_watchdog_check(); }
+extern "C" void psx_cycles_watchdog_fire(void) { starvation_watchdog_check(g_guest_store_count, g_mmio_access_count); }
 
 extern "C" void psx_cycles_pc_sample_fire(void) { starvation_ring_pc_sample(); }
 

@@ -3,7 +3,7 @@
 // code was translated from. Dirty pages, the game text reference image, the
 // kernel-body bless and the overlay watch pages, all in 4 KiB pages of RAM.
 // The bus notes every store into it and the dispatch asks it before native
-// code runs; the interpreter's folder, which decodes what it guards, keeps it.
+// code runs; it lives beside the bus (core/bus/code_integrity/).
 #pragma once
 
 #include "core/types/types.h"
@@ -66,6 +66,11 @@ void dirty_ram_store_watch_rebuild(void);
 // or fill): the text guard compares those bytes again when next asked.
 // Every writer of guest RAM that does not go through the bus calls it.
 void dirty_ram_note_host_write(u32 ram_offset, u32 length);
+// The interpreter's decoded instructions (core/interp) over RAM
+// [ram_offset, ram_offset + length), every one when the span is long: a host
+// write, a boot or a restore forgets them. The one call from this state up
+// into the interpreter, on the host-write path.
+void interp_decode_forget(u32 ram_offset, u32 length);
 // Marks the 4 KiB pages under [ram_offset, ram_offset + length) as code
 // written at run time (DMA brings code in without a CPU store); an offset
 // above 0x1FFFFF or a length of 0 does nothing.

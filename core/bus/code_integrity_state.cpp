@@ -1,5 +1,5 @@
 // The code-integrity words every store tests, defined beside the bus that
-// reads them; the interpreter's code-integrity files keep them up to date.
+// reads them; the files of code_integrity/ keep them up to date.
 #include "core/bus/code_integrity.h"
 
 u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];

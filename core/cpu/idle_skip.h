@@ -2,8 +2,8 @@
 // Idle-loop detector: guest polling loops that provably only wait for an
 // interrupt are advanced in one step to the next event that can end them.
 // The interrupt check and the clock call it; it reads the machine's state
-// (the bus's counters, the interrupt horizon, the call and precise modes)
-// and lives above them (core/interp/idle_skip.cpp).
+// (the bus's counters and timers, the interrupt horizon, the call and
+// precise modes) and lives beside the bus (core/bus/idle_skip.cpp).
 #pragma once
 
 #include "core/types/types.h"

@@ -2,7 +2,7 @@
 #include "core/diag/diag.h"
 #include "core/diag/trace_hooks.h"
 #include "core/hooks/host_frames/host_frames.h"
-#include "core/types/in_exception.h"
+#include "core/hooks/handler_flag/handler_flag.h"
 
 namespace {
 struct CallSlot {
@@ -28,7 +28,7 @@ static CallSlot *find_slot(u32 table, u32 index) {
 extern "C" void psx_bioscall_record(u32 table, u32 index, u32 func, u32 a0, u32 a1, u32 a2, u32 a3, u32 ra) {
   BiosCallEntry &e = s_bioscall_ring[s_bioscall_seq & (BIOSCALL_RING_SIZE - 1)];
   e = {s_bioscall_seq, table, index, func, {a0, a1, a2, a3}, ra, g_debug_current_func_addr,
-       (u32)psx_host_frame_count(), (u8)(psx_get_in_exception() != 0)};
+       (u32)psx_host_frame_count(), (u8)(psx_handler_flag() != 0)};
   ++s_bioscall_seq;
   CallSlot *s = find_slot(table, index);
   if (!s) return;

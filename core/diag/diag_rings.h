@@ -114,14 +114,16 @@ u64 starvation_ring_total(void);
 int starvation_ring_get(u64 seq, PsxStarvationRecord *out);
 void starvation_ring_reset(void);
 
-// The starvation watchdog: run by the device catch-up every 65,536 cycles,
-// it ends the run with a report once the guest has polled devices for the
-// configured span of guest time without a single store to memory and
-// without a heartbeat from a host loop. The span is PSX_STARVATION_WATCHDOG
-// seconds (default 30; 0 switches the watchdog off), read at the first check.
-void starvation_watchdog_check(void);
+// The starvation watchdog: run by the device catch-up every 65,536 cycles
+// with the bus's counts of guest stores and device accesses, it ends the run
+// with a report once the guest has polled devices for the configured span of
+// guest time without a single store to memory and without a heartbeat from a
+// host loop. The span is PSX_STARVATION_WATCHDOG seconds (default 30; 0
+// switches the watchdog off), read at the first check.
+void starvation_watchdog_check(u64 stores, u64 device_accesses);
 void starvation_watchdog_heartbeat(void);
-// Overrides the span, in guest cycles (0: off), and restarts the watch.
+// Overrides the span, in guest cycles (0: off); the watch restarts at the
+// next check.
 void starvation_watchdog_configure(u64 limit_cycles);
 // 1 while the watchdog runs.
 int starvation_watchdog_enabled(void);

@@ -4,7 +4,7 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
-#include "core/types/in_exception.h"
+#include "core/hooks/handler_flag/handler_flag.h"
 #include "platform/time/time.h"
 
 #include <stdio.h>
@@ -24,7 +24,7 @@ extern "C" void starvation_ring_record(u8 kind, u32 v0, u32 v1, u32 v2) {
   e.value[1] = v1;
   e.value[2] = v2;
   e.kind = kind;
-  e.in_exc = (u8)(psx_get_in_exception() != 0);
+  e.in_exc = (u8)(psx_handler_flag() != 0);
   ++s_seq;
 }
 

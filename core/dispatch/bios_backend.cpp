@@ -4,9 +4,6 @@
 #include <string.h>
 
 const PsxBiosBackend *psx_bios_active = nullptr;
-PsxBiosImage psx_bios_image = {};
-const PsxBiosKernelBody *psx_bios_kernel_bodies = nullptr;
-u32 psx_bios_kernel_body_count = 0;
 
 static const PsxBiosBackend *const *s_registry = nullptr;
 static u32 s_registry_count = 0;

@@ -1,12 +1,18 @@
 #include "core/dispatch/dispatch.h"
 
 #include "core/dispatch/bios_backend.h"
+#include "core/dispatch/irq_deliver.h"
 
-s32 g_psx_call_bail = 0;
 u64 g_psx_bail_first = 0;
 u64 g_psx_bail_resolved = 0;
 u64 g_psx_bail_flattened = 0;
 u64 g_dispatch_static_hits = 0;
+
+// A delivered interrupt's handler runs as a nested dispatch; installed here,
+// beside the loop every handler needs.
+static const struct HandlerRunnerInstall {
+  HandlerRunnerInstall() { psx_handler_runner_install(&g_psx_dispatch_handler_runner); }
+} s_handler_runner_install;
 
 extern "C" void psx_dispatch(CPUState *cpu, u32 address) {
   const PsxBiosBackend *b = psx_bios_active;

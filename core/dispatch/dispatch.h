@@ -4,11 +4,10 @@
 
 #include "core/cpu/cpu.h"
 #include "core/irq/dispatch_depth.h"
+#include "core/irq/exec_mode.h"
 
 PSX_EXTERN_C_BEGIN
 
-// Set while nested loops must unwind to the outermost one.
-extern s32 g_psx_call_bail;
 // Bails raised, resolved by a matching nested call, and flattened at the top.
 extern u64 g_psx_bail_first;
 extern u64 g_psx_bail_resolved;

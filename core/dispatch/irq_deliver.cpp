@@ -8,6 +8,7 @@
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
 #include "core/dispatch/dispatch.h"
+#include "core/dispatch/irq_deliver.h"
 #include "core/irq/exec_mode.h"
 #include "core/irq/irq.h"
 #include "core/hooks/recorders/recorders.h"
@@ -181,7 +182,7 @@ static void thread_switch(CPUState *cpu, u32 before, u32 after, u32 sr_at_entry,
   switch_to_thread(after);
 }
 
-int irq_try_complete_deferred_switch(CPUState *cpu) {
+static int irq_try_complete_deferred_switch(CPUState *cpu) {
   if (!psx_hle_scheduler_enabled()) return 0;
   const u32 from = g_irq.defer_switch_from, target = g_irq.defer_switch_target;
   if (!from || !target || psx_sched_current_tcb(cpu) != from) {
@@ -228,7 +229,7 @@ static void close_record(PsxIrqCtxRecord *rec, const CPUState *cpu, const EntryR
   rec->ra_saved = entry->gpr[31];
 }
 
-void irq_deliver(CPUState *cpu) {
+static void irq_deliver(CPUState *cpu) {
   psx_irq_quiet_close();
   const u32 pending = g_i_stat & g_i_mask, stat_at_delivery = g_i_stat;
   ++g_irq_deliver_count;
@@ -320,3 +321,5 @@ void irq_deliver(CPUState *cpu) {
   if (g_ls_suppress_record > 0) --g_ls_suppress_record;
   if (outer == 0) thread_switch(cpu, tcb_before, tcb_after, sr, &entry, saved_depth);
 }
+
+const PsxHandlerRunner g_psx_dispatch_handler_runner = {irq_deliver, irq_try_complete_deferred_switch};

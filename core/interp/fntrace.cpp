@@ -28,7 +28,6 @@ s32 g_insn_log_frozen = 0;
 u32 g_insn_freeze_addr = 0, g_insn_freeze_nth = 0, g_insn_freeze_count = 0;
 
 static u32 s_game_entry_phys = 0;
-static u8 s_game_started = 0;
 static void (*s_game_start_listener)(void) = nullptr;
 static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
 // PSX_FNTRACE_ALL, read at the first dispatch (1 until then, so that the
@@ -40,17 +39,15 @@ u32 g_spdom_prev_sp = 0;
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
   s_game_entry_phys = entry_pc & 0x1FFFFFFFu;
-  s_game_started = 0;
+  fntrace_set_game_started(0);
   g_fntrace_awaited_entry = s_game_entry_phys;
   fntrace_parties_changed();
 }
 
-extern "C" int fntrace_is_game_started(void) { return s_game_started; }
-
 extern "C" void fntrace_set_game_start_listener(void (*listener)(void)) { s_game_start_listener = listener; }
 
 extern "C" void fntrace_mark_game_started(CPUState *cpu) {
-  s_game_started = 1;
+  fntrace_set_game_started(1);
   g_fntrace_awaited_entry = 0;
   fntrace_parties_changed();
   dirty_ram_clear_image_baseline();
@@ -60,7 +57,7 @@ extern "C" void fntrace_mark_game_started(CPUState *cpu) {
 }
 
 extern "C" void fntrace_mark_game_started_at(CPUState *cpu, u32 pc) {
-  if (s_game_entry_phys && !s_game_started && (pc & 0x1FFFFFFFu) == s_game_entry_phys) fntrace_mark_game_started(cpu);
+  if (s_game_entry_phys && !fntrace_is_game_started() && (pc & 0x1FFFFFFFu) == s_game_entry_phys) fntrace_mark_game_started(cpu);
 }
 
 static u32 current_tcb(void) {

@@ -1,5 +1,6 @@
 #include "core/interp/interp.h"
 #include "core/interp/interp_decode.h"
+#include "core/bus/code_integrity.h"
 
 #include "core/interp/block/block.h"
 

@@ -39,9 +39,8 @@ typedef struct InterpOp {
 extern InterpOp g_interp_ops[INTERP_OPS];
 
 void interp_decode(InterpOp *op, u32 pc, u32 word);
-// Forgets the entries of RAM [ram_offset, ram_offset + length), every one
-// when the span is long.
-void interp_decode_forget(u32 ram_offset, u32 length);
+// interp_decode_forget (core/bus/code_integrity.h) forgets the entries of a
+// span of RAM.
 
 PSX_INLINE const InterpOp *interp_decoded(u32 pc, u32 word) {
   InterpOp *op = &g_interp_ops[(pc >> 2) & (INTERP_OPS - 1)];

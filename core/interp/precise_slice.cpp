@@ -14,7 +14,6 @@
 #include "platform/env/env.h"
 
 s32 g_psx_precise_slice = 0;
-s32 g_precise_mode = 0;
 u64 g_slice_fired = 0, g_slice_irq_taken = 0;
 u32 g_slice_entry_deliverable = 0, g_slice_last_block = 0, g_slice_last_first_pc = 0, g_slice_last_first_insn = 0;
 u32 g_slice_last_committed = 0, g_slice_last_istat = 0, g_slice_last_imask = 0, g_slice_last_sr = 0;

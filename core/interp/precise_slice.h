@@ -2,12 +2,11 @@
 // Precise slices: the mode switch and the diagnostics of the last slice.
 #pragma once
 
+#include "core/irq/exec_mode.h"
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
-// 1 while a slice runs; calls from interpreted code stay interpreted.
-extern s32 g_precise_mode;
 extern u64 g_slice_fired;
 extern u64 g_slice_irq_taken;
 // 1 reached a resumable address, 2 unsupported instruction, 3 call bail, 4 limit.

@@ -14,5 +14,9 @@ extern s32 g_dirty_interp_active;
 extern s32 g_exec_phase;
 // The dirty-RAM check site asking for an interrupt check; 0 = none.
 extern s32 g_cosim_dirty_pump_site;
+// 1 while a precise slice runs; calls from interpreted code stay interpreted.
+extern s32 g_precise_mode;
+// Set while nested dispatch loops must unwind to the outermost one.
+extern s32 g_psx_call_bail;
 
 PSX_EXTERN_C_END

@@ -5,7 +5,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "core/types/in_exception.h"
+#include "core/irq/in_exception.h"
 #include "core/irq/irq_regs.h"
 
 PSX_EXTERN_C_BEGIN

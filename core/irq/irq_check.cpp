@@ -11,6 +11,7 @@
 #include "core/irq/irq_masked.h"
 #include "core/irq/irq_regs.h"
 #include "core/irq/irq_state.h"
+#include "core/hooks/handler_runner/handler_runner.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 #include "core/types/types.h"
 
@@ -112,7 +113,7 @@ static int full_check(CPUState *cpu) {
   if (!line_pending()) psx_idle_note_check(cpu, g_irq_last_check.pc);
   if (!g_irq.in_exception) {
     safe_point_polls(cpu, g_irq_last_check.pc);
-    if (g_irq.defer_switch_pending && irq_try_complete_deferred_switch(cpu)) return 1;
+    if (g_irq.defer_switch_pending && g_psx_handler_runner->complete_deferred_switch(cpu)) return 1;
     ++g_irq.dispatch_count;
   }
   if (g_i_stat != g_irq.last_seen_stat) {
@@ -162,7 +163,7 @@ static void evaluate(CPUState *cpu) {
     irq_record_outcome(0x204);
     return;
   }
-  irq_deliver(cpu);
+  g_psx_handler_runner->deliver(cpu);
 }
 
 static void check(CPUState *cpu) {

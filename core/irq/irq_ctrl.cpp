@@ -8,6 +8,7 @@
 #include "core/irq/irq_state.h"
 #include "core/types/types.h"
 #include "core/diag/diag.h"
+#include "core/hooks/handler_flag/handler_flag.h"
 
 static u32 *s_cause_ptr = nullptr;
 
@@ -33,6 +34,11 @@ extern "C" void psx_irq_raise(int line, int detail) {
 }
 
 extern "C" int psx_get_in_exception(void) { return g_irq.in_exception; }
+
+// The diagnostic rings below the controller read the flag through this.
+static const struct HandlerFlagInstall {
+  HandlerFlagInstall() { psx_handler_flag_install(&g_irq.in_exception); }
+} s_handler_flag_install;
 
 // What a boot and a restore both clear.
 static void clear_delivery_state(void) {

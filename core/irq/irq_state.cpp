@@ -27,3 +27,5 @@ s32 g_psx_dispatch_depth = 0;
 s32 g_dirty_interp_active = 0;
 s32 g_exec_phase = 0;
 s32 g_cosim_dirty_pump_site = 0;
+s32 g_precise_mode = 0;
+s32 g_psx_call_bail = 0;

@@ -39,12 +39,6 @@ extern u32 g_pending_exception_longjmp;
 u32 irq_quiet_taken(void);
 // The check's resume pc: the dirty-RAM one when published, else the compiled one.
 u32 irq_resume_pc(void);
-// Delivers the pending interrupt into the guest kernel.
-void irq_deliver(CPUState *cpu);
-// A full check outside a handler with a deferred switch pending: completes
-// it by a long jump, drops it or leaves it pending (0), or asks the check to
-// return at once (1).
-int irq_try_complete_deferred_switch(CPUState *cpu);
 // Event-ring note of an evaluation outcome, only when it changed.
 void irq_record_outcome(u16 outcome);
 // The vertical-blank clock's share of a reset; boot also zeroes the clock.

@@ -3,6 +3,9 @@
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
 #include "core/diag/diag_rings.h"
+#include "core/hooks/handler_flag/handler_flag.h"
+#include "core/irq/irq.h"
+#include "core/irq/irq_state.h"
 #include "tests/core/core_fixture.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,34 @@ TEST_F(StarvationWatchdog, RingKeepsTheNewestRecordsBySequence) {
   starvation_ring_reset();
   EXPECT_EQ(starvation_ring_total(), 0u);
   EXPECT_EQ(starvation_ring_get(0, &r), 0);
+}
+
+// The ring sits below the interrupt controller and reads the handler flag
+// through the slot the controller fills; an empty slot reads no handler.
+TEST_F(StarvationWatchdog, RingRecordsWhetherAHandlerRuns) {
+  struct Case {
+    const char *name;
+    const u8 *flag;
+    u8 in_exception, recorded;
+  };
+  const Case cases[] = {
+      {"the controller's flag, in a handler", &g_irq.in_exception, 1, 1},
+      {"the controller's flag, outside", &g_irq.in_exception, 0, 0},
+      {"the empty slot", nullptr, 1, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    psx_handler_flag_install(c.flag);
+    irq_set_in_exception(c.in_exception);
+    starvation_ring_reset();
+    starvation_ring_record(3, 0, 0, 0);
+    PsxStarvationRecord r{};
+    ASSERT_EQ(starvation_ring_get(0, &r), 1);
+    EXPECT_EQ(r.in_exc, c.recorded);
+  }
+  irq_set_in_exception(0);
+  psx_handler_flag_install(&g_irq.in_exception);
+  starvation_ring_reset();
 }
 
 } // namespace

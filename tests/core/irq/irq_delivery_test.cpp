@@ -4,6 +4,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 #include "core/dispatch/syscall.h"
+#include "core/hooks/handler_runner/handler_runner.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/irq/irq_fixture.h"
 
@@ -67,6 +68,45 @@ TEST_F(Delivery, ResumePcZeroTakesTheSentinelAndRestoresEveryRegister) {
   EXPECT_EQ(rec.reason, 3u);
   EXPECT_EQ(rec.restored, 1u);
   EXPECT_EQ(rec.vblank, 1u);
+}
+
+// The check reaches the handler through the runner the dispatch loop
+// installs; another runner gets the delivery instead, and with none the
+// interrupt stays pending.
+TEST_F(Delivery, TheCheckRunsTheHandlerThroughTheInstalledRunner) {
+  static int fake_runs;
+  static const PsxHandlerRunner kFake = {[](CPUState *) { ++fake_runs; }, [](CPUState *) { return 0; }};
+  const PsxHandlerRunner *installed = g_psx_handler_runner;
+  struct Case {
+    const char *name;
+    const PsxHandlerRunner *runner;
+    int kernel_runs, fake_runs;
+    bool still_pending;
+  };
+  const Case cases[] = {
+      {"the dispatch loop's", installed, 1, 0, false},
+      {"another", &kFake, 0, 1, true},
+      {"none", nullptr, 0, 0, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureKernel::runs = 0;
+    fake_runs = 0;
+    FixtureKernel::body = [](CPUState *cpu) {
+      FixtureKernel::ack(cpu, 1u);
+      FixtureKernel::kernel_return(cpu);
+    };
+    psx_handler_runner_install(c.runner);
+    pend(1u, 1u);
+    psx_check_interrupts(&cpu);
+    psx_handler_runner_install(installed);
+    EXPECT_EQ(FixtureKernel::runs, c.kernel_runs);
+    EXPECT_EQ(fake_runs, c.fake_runs);
+    EXPECT_EQ((g_i_stat & 1u) != 0, c.still_pending);
+    EXPECT_EQ(psx_get_in_exception(), 0);
+    g_i_stat = 0;
+    psx_cycle_count += 10000; // past the cool-down
+  }
 }
 
 TEST_F(Delivery, BootVectorsRunTheRomHandlerWithoutTheStub) {

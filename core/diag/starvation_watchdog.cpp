@@ -1,10 +1,10 @@
 // Ends a run whose guest polls devices forever instead of hanging the host
 // without a word: no store to memory and no host heartbeat over the whole
 // span means nothing the guest does can change what it waits for.
-#include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
+#include "core/diag/diag_rings.h"
 #include "platform/env/env.h"
 #include "platform/fatal_halt/fatal_halt.h"
 
@@ -26,12 +26,12 @@ static u64 s_last_mmio;
 static u64 s_since;
 static u64 s_quiet_checks;
 static u64 s_checks;
+// A mark no count reaches: the next check takes the counters afresh.
+constexpr u64 kNoMark = ~0ull;
 
-static u64 progress_mark(void) { return g_guest_store_count + s_heartbeats; }
-
-static void restart_watch(void) {
-  s_last_progress = progress_mark();
-  s_last_mmio = g_mmio_access_count;
+static void restart_watch(u64 progress, u64 device_accesses) {
+  s_last_progress = progress;
+  s_last_mmio = device_accesses;
   s_since = psx_cycle_count;
   s_quiet_checks = 0;
 }
@@ -39,7 +39,7 @@ static void restart_watch(void) {
 extern "C" void starvation_watchdog_configure(u64 limit_cycles) {
   s_configured = 1;
   s_limit = limit_cycles;
-  restart_watch();
+  s_last_progress = kNoMark;
 }
 
 static void configure_from_env(void) {
@@ -55,12 +55,12 @@ extern "C" int starvation_watchdog_enabled(void) {
 
 extern "C" void starvation_watchdog_heartbeat(void) { ++s_heartbeats; }
 
-[[noreturn]] static void report_and_stop(u64 stalled) {
+[[noreturn]] static void report_and_stop(u64 stalled, u64 device_accesses) {
   fprintf(stderr,
           "starvation watchdog: the guest polled devices for %llu cycles (%.1f s of guest time) without a store "
           "to memory; running function 0x%08X, last store at 0x%08X, %llu device accesses meanwhile\n",
           (unsigned long long)stalled, (double)stalled / (double)kCyclesPerSecond, g_debug_current_func_addr,
-          g_debug_last_store_pc, (unsigned long long)(g_mmio_access_count - s_last_mmio));
+          g_debug_last_store_pc, (unsigned long long)(device_accesses - s_last_mmio));
   starvation_ring_dump();
   psx_fatal_halt("starvation watchdog: the guest waits on a device that never answers; run ended");
 }
@@ -69,21 +69,22 @@ extern "C" u64 starvation_watchdog_checks(void) { return s_checks; }
 
 // The span must pass both in guest time and in checks, so one jump of the
 // counter (a restore, an idle skip) never counts as a long wait.
-extern "C" void starvation_watchdog_check(void) {
+extern "C" void starvation_watchdog_check(u64 stores, u64 device_accesses) {
   if (!starvation_watchdog_enabled()) return;
   ++s_checks;
+  const u64 progress = stores + s_heartbeats;
   // A counter set back by a restore or a new boot starts the watch again.
-  if (progress_mark() != s_last_progress || psx_cycle_count < s_since) {
-    restart_watch();
+  if (progress != s_last_progress || psx_cycle_count < s_since) {
+    restart_watch(progress, device_accesses);
     return;
   }
   const u64 stalled = psx_cycle_count - s_since;
   ++s_quiet_checks;
   if (stalled < s_limit || s_quiet_checks < (s_limit + kCheckPeriod - 1) / kCheckPeriod) return;
   // A guest that touches no device is spinning on its own, not starving.
-  if (g_mmio_access_count == s_last_mmio) {
-    restart_watch();
+  if (device_accesses == s_last_mmio) {
+    restart_watch(progress, device_accesses);
     return;
   }
-  report_and_stop(stalled);
+  report_and_stop(stalled, device_accesses);
 }

@@ -1,9 +1,7 @@
 // Dirty pages, the executed-code bitmaps and the overlay watch pages.
 #include "core/bus/bus.h"
-#include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
-#include "core/interp/code_integrity_parts.h"
-#include "core/interp/interp_decode.h"
+#include "core/bus/code_integrity/code_integrity_parts.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "platform/env/env.h"
 

@@ -1,4 +1,4 @@
-// Private to core/interp.
+// Private to core/bus/code_integrity.
 // What the store hand-off of the dirty-page tracker asks of the text guard
 // and the kernel bless.
 #pragma once

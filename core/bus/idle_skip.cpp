@@ -8,11 +8,10 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
-#include "core/dispatch/dispatch.h"
+#include "core/irq/exec_mode.h"
 #include "core/irq/irq.h"
 #include "core/types/types.h"
 #include "core/netplay/netplay.h"
-#include "core/interp/interp.h"
 #include "platform/env/env.h"
 #include "core/hooks/savestate_hooks/savestate_hooks.h"
 

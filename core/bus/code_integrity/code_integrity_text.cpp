@@ -1,10 +1,8 @@
 // The text-image guard: game text pages that a store made differ from the
 // executable as loaded from disc stop running their native code.
 #include "core/bus/bus.h"
-#include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
-#include "core/interp/code_integrity_parts.h"
-#include "core/interp/interp_decode.h"
+#include "core/bus/code_integrity/code_integrity_parts.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
 

@@ -1,10 +1,9 @@
 // The kernel bless: the kernel bodies the BIOS copies from ROM into low RAM
 // are compared with the ROM once and then trusted until a store touches them.
-#include "core/dispatch/dispatch.h"
+#include "core/bus/bios_image.h"
 #include "core/bus/bus.h"
-#include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
-#include "core/interp/code_integrity_parts.h"
+#include "core/bus/code_integrity/code_integrity_parts.h"
 #include "platform/fatal_halt/fatal_halt.h"
 #include "platform/env/env.h"
 

@@ -1,0 +1,5 @@
+#include "core/bus/bios_image.h"
+
+PsxBiosImage psx_bios_image = {};
+const PsxBiosKernelBody *psx_bios_kernel_bodies = nullptr;
+u32 psx_bios_kernel_body_count = 0;
