@@ -69,6 +69,54 @@ static int body_intact(const PsxBiosKernelBody *b) {
   return std::memcmp(g_psx_ram + at, rom, len) == 0;
 }
 
+static inline u32 image_word(u32 a) {
+  u32 w;
+  std::memcpy(&w, memory_get_bios_rom_ptr() + s_kb_rom_off + (a - s_kb_lo), sizeof w);
+  return w;
+}
+
+// The lowest address of the body that the native code entered at its
+// resume point can run, read from the image's words (the native code is
+// theirs): every word from there to the end may run, and so may every
+// branch or jump target among them. 0 when a jump through a register could
+// continue natively (a table jump): only the whole body then vouches.
+static u32 reach_from(const PsxBiosKernelBody *b) {
+  u32 lo = b->key, scanned = b->end;
+  while (lo < scanned) {
+    u32 low = lo;
+    for (u32 pc = lo; pc < scanned; pc += 4) {
+      const u32 w = image_word(pc), op = w >> 26;
+      u32 target = 0xFFFFFFFFu;
+      if (op == 0 && (w & 0x3Fu) == 8) {
+        const u32 rs = (w >> 21) & 31;
+        // Returns, and the exception return through k0 with RFE in its slot.
+        const int leaves = rs == 31 || (rs == 26 && pc + 4 < b->end && image_word(pc + 4) == 0x42000010u);
+        if (!leaves) return 0;
+      } else if (op == 1 || (op >= 4 && op <= 7)) {
+        target = pc + 4 + ((u32)(s32)(s16)(w & 0xFFFFu) << 2);
+      } else if (op == 2 || op == 3) {
+        target = ((pc + 4) & 0xF0000000u) | ((w & 0x03FFFFFFu) << 2);
+      }
+      if (target >= b->start && target < low) low = target & ~3u;
+    }
+    scanned = lo;
+    lo = low;
+  }
+  return lo;
+}
+
+// A row may run its native code while RAM holds the image over its
+// function's body, or, at a resume point, over all that the native code
+// can run from there: a patch before it then stays interpreted.
+static int row_intact(const PsxBiosKernelBody *b) {
+  if (body_intact(b)) return 1;
+  if (b->key == b->start || b->end <= b->key || !in_window(b->start) || b->end - s_kb_lo > s_kb_span) return 0;
+  const u32 lo = reach_from(b);
+  if (lo < b->start || lo >= b->end) return 0;
+  return std::memcmp(g_psx_ram + (lo & PSX_RAM_MASK), memory_get_bios_rom_ptr() + s_kb_rom_off + (lo - s_kb_lo),
+                     b->end - lo) == 0;
+}
+
 // Pages of the first 64 KiB holding a body with a verdict: their stores
 // must reach psx_kernel_bless_note_store. Only grows until the verdicts go.
 static u32 s_kb_watch_pages = 0;
@@ -122,7 +170,7 @@ extern "C" int psx_kernel_bless_dispatchable(u32 a) {
   if (state == KB_UNVERIFIED) {
     watch_body(&rows[lo]);
     ++s_kbless_verifies;
-    if (!body_intact(&rows[lo])) {
+    if (!row_intact(&rows[lo])) {
       state = KB_MODIFIED;
       ++s_kbless_mismatches;
       return 0;

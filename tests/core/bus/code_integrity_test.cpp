@@ -314,6 +314,92 @@ TEST_F(KernelBless, ABodyOnAPageAlreadyDirtyStillSeesItsStores) {
   EXPECT_EQ(psx_kernel_bless_dispatchable(0x1000u), 0) << "the changed body must not run natively";
 }
 
+// A function at 0x1000 with resume points at 0x1040 and 0x1080, the image
+// holding no-operations but a branch at 0x1090 back to 0x1060 and the exit
+// at 0x10F0. A resume point runs natively while RAM holds the image over
+// all that its code can reach, wherever else the function was changed.
+class KernelBlessResume : public KernelBless {
+ protected:
+  void SetUp() override {
+    KernelBless::SetUp();
+    lay_out();
+    psx_bios_activate(&s_resume_backend);
+    psx_kernel_bless_reset_for_boot();
+  }
+  static void lay_out() {
+    put_image(0x1000u, 0x40u, 0u);
+    put_image(0x1090u, 1, 0x1400FFF3u); // bne zero, zero, 0x1060
+    put_image(0x10F0u, 1, 0x03E00008u); // jr ra
+  }
+  // Words into the image and RAM alike.
+  static void put_image(u32 at, u32 count, u32 w) {
+    u8 *rom = memory_get_bios_rom_ptr() + s_image.kbless_rom_off + (at - 0x500u);
+    for (u32 i = 0; i < count; ++i) {
+      std::memcpy(rom + 4 * i, &w, 4);
+      std::memcpy(memory_get_ram_ptr() + at + 4 * i, &w, 4);
+    }
+  }
+  static const PsxBiosKernelBody s_rows[3];
+  static const PsxBiosBackend s_resume_backend;
+};
+
+const PsxBiosKernelBody KernelBlessResume::s_rows[3] = {
+    {0x1000u, 0x1000u, 0x1100u}, {0x1040u, 0x1000u, 0x1100u}, {0x1080u, 0x1000u, 0x1100u}};
+const PsxBiosBackend KernelBlessResume::s_resume_backend = {&s_image, nullptr, nullptr, s_rows, 3};
+
+TEST_F(KernelBlessResume, AResumePointRunsNativelyWhileAllItReachesIsTheImage) {
+  struct Case {
+    const char *what;
+    u32 image_at, image_word; // put in the image and RAM
+    u32 patch_at;             // changed in RAM alone
+    int entry, at_1040, at_1080;
+  };
+  const u32 table_jump = 0x01000008u; // jr t0
+  const Case cases[] = {
+      {"unchanged", 0, 0, 0, 1, 1, 1},
+      {"a patch before both", 0, 0, 0x1010u, 0, 1, 1},
+      {"a patch between them", 0, 0, 0x1050u, 0, 0, 1},
+      {"a patch the branch back reaches", 0, 0, 0x1068u, 0, 0, 0},
+      {"a patch past both", 0, 0, 0x10F8u, 0, 0, 0},
+      {"a jump through a register past them", 0x10E0u, table_jump, 0, 1, 1, 1},
+      {"the same with a patch before both", 0x10E0u, table_jump, 0x1010u, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    lay_out();
+    if (c.image_at) put_image(c.image_at, 1, c.image_word);
+    const u32 patch = 0x3C020000u; // lui v0, 0
+    if (c.patch_at) std::memcpy(memory_get_ram_ptr() + c.patch_at, &patch, 4);
+    psx_kernel_bless_reset_for_boot();
+    for (int twice = 0; twice < 2; ++twice) {
+      EXPECT_EQ(psx_kernel_bless_dispatchable(0x1000u), c.entry);
+      EXPECT_EQ(psx_kernel_bless_dispatchable(0x1040u), c.at_1040);
+      EXPECT_EQ(psx_kernel_bless_dispatchable(0x1080u), c.at_1080);
+    }
+  }
+}
+
+TEST_F(KernelBlessResume, TheExceptionReturnThroughK0EndsWhatTheResumePointReaches) {
+  put_image(0x10E0u, 1, 0x03400008u); // jr k0
+  put_image(0x10E4u, 1, 0x42000010u); // rfe
+  cpu.write_word(0x80001010u, 0x3C020000u);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x1080u), 1);
+  put_image(0x10E4u, 1, 0u); // a plain slot: no longer the exception return
+  psx_kernel_bless_reset_for_boot();
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x1080u), 0);
+}
+
+TEST_F(KernelBlessResume, AStoreIntoWhatAResumePointReachesTakesItsYesBack) {
+  cpu.write_word(0x80001010u, 0x3C020000u);
+  ASSERT_EQ(psx_kernel_bless_dispatchable(0x1080u), 1);
+  const u64 gen = g_kernel_bless_gen;
+  cpu.write_word(0x80001070u, 0x3C020000u);
+  EXPECT_NE(g_kernel_bless_gen, gen) << "a kept yes must not outlive the store";
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x1080u), 0);
+  cpu.write_word(0x80001070u, 0u);
+  EXPECT_EQ(psx_kernel_bless_dispatchable(0x1080u), 1) << "the image back, the yes back";
+}
+
 TEST_F(KernelBless, TooManyBodiesTurnTheBlessOff) {
   static std::vector<PsxBiosKernelBody> rows;
   rows.clear();

@@ -242,50 +242,57 @@ TEST_F(LoopTest, TheTrampolinesWordsAreWhatTheReadHookGives) {
   }
 }
 
-// However a change reaches the kernel body of row 0x548 ([0x540, 0x550),
-// also in ROM: jr ra; li v0, 1), the native row stops running, and runs
-// again once the bytes are back; meanwhile the RAM code runs.
+// However a change reaches what row 0x548 runs (its kernel body is
+// [0x540, 0x550), also in ROM: jr ra; li v0, 1), the native row stops
+// running, and runs again once the bytes are back; meanwhile the RAM code
+// runs. A change before the resume point, which its code never reaches,
+// leaves it native.
 TEST_F(LoopTest, AKeptKernelVerdictEndsWhenTheBodyChangesAndComesBack) {
   struct Route {
     const char *name;
-    void (*put)(CPUState *cpu, u32 value);
+    void (*put)(CPUState *cpu, u32 at, u32 value);
   };
   static u8 *ram = memory_get_ram_ptr();
   const Route routes[] = {
-      {"a store", [](CPUState *c, u32 v) { c->write_word(0x80000544u, v); }},
-      {"a transfer", [](CPUState *, u32 v) {
-         std::memcpy(ram + 0x544u, &v, 4);
-         dirty_ram_mark_executable_range(0x544u, 4);
+      {"a store", [](CPUState *c, u32 at, u32 v) { c->write_word(0x80000000u | at, v); }},
+      {"a transfer", [](CPUState *, u32 at, u32 v) {
+         std::memcpy(ram + at, &v, 4);
+         dirty_ram_mark_executable_range(at, 4);
        }},
-      {"a restore", [](CPUState *, u32 v) {
-         std::memcpy(ram + 0x544u, &v, 4);
+      {"a restore", [](CPUState *, u32 at, u32 v) {
+         std::memcpy(ram + at, &v, 4);
          overlay_watch_invalidate_after_ram_restore();
        }},
-      {"a boot", [](CPUState *, u32 v) {
-         std::memcpy(ram + 0x544u, &v, 4);
+      {"a boot", [](CPUState *, u32 at, u32 v) {
+         std::memcpy(ram + at, &v, 4);
          psx_kernel_bless_reset_for_boot();
        }},
   };
   const u32 code[2] = {0x03E00008u, 0x24020001u};
   std::memcpy(ram + 0x548u, code, sizeof code);
   std::memcpy(memory_get_bios_rom_ptr() + kFixtureImage.kbless_rom_off + 0x48u, code, sizeof code);
-  // Twice each: the second call answers from what the first one kept.
-  auto expect_runs = [this](bool native, const char *what) {
+  // Twice each: the second call answers from what the first one kept. The
+  // RAM code leaves v0 as its slot sets it.
+  auto expect_runs = [this](bool native, u32 v0, const char *what) {
     for (int again = 0; again < 2; ++again) {
       s_log.clear();
       cpu.gpr[2] = 0;
       cpu.gpr[31] = 0;
       psx_dispatch(&cpu, 0x80000548u);
       EXPECT_EQ(s_log, native ? "k" : "") << what;
-      EXPECT_EQ(cpu.gpr[2], native ? 0u : 1u) << what;
+      EXPECT_EQ(cpu.gpr[2], native ? 0u : v0) << what;
     }
   };
   for (const Route &r : routes) {
-    expect_runs(true, r.name);
-    r.put(&cpu, 0xFFFFFFFFu);
-    expect_runs(false, r.name);
-    r.put(&cpu, 0u);
-    expect_runs(true, r.name);
+    SCOPED_TRACE(r.name);
+    expect_runs(true, 1, "the image");
+    r.put(&cpu, 0x54Cu, 0x24020002u); // li v0, 2 in the slot
+    expect_runs(false, 2, "the slot changed");
+    r.put(&cpu, 0x54Cu, 0x24020001u);
+    expect_runs(true, 1, "the slot back");
+    r.put(&cpu, 0x544u, 0xFFFFFFFFu);
+    expect_runs(true, 1, "a word before the resume point changed");
+    r.put(&cpu, 0x544u, 0u);
   }
 }
 

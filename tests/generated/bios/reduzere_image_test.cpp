@@ -105,9 +105,10 @@ TEST_F(ShippedBiosTest, AfterTheResetPathTheKernelIsTheRomsAndEveryBodyIsBlessed
   ASSERT_GT(n, 0u);
   for (u32 i = 0; i < n; ++i) EXPECT_EQ(psx_kernel_bless_dispatchable(b[i].key), 1) << std::hex << b[i].key;
 
-  // A store into one body fails the rows of that body only.
+  // A store into one body's last word, which each of its rows reaches,
+  // fails the rows of that body only.
   const PsxBiosKernelBody hit = b[0];
-  cpu.write_word(hit.start, ~word(hit.start));
+  cpu.write_word(hit.end - 4u, ~word(hit.end - 4u));
   for (u32 i = 0; i < n; ++i) {
     const bool same_body = b[i].start == hit.start;
     EXPECT_EQ(psx_kernel_bless_dispatchable(b[i].key), same_body ? 0 : 1) << std::hex << b[i].key;

@@ -7,6 +7,7 @@
 
 #include "tests/support/guest_irq.h"
 
+#include "core/bus/code_integrity.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
 
@@ -287,30 +288,42 @@ TEST_F(CardPatchedEntryTest, ADataPhaseInterruptIsServedWithoutTheLists) {
   });
 }
 
+// Its patch: five words at 0x357C jump to its own mask test, which goes on
+// at 0x3590 with v1 still the I/O base. The code from 0x3590 on is the
+// image's, so it runs natively there; a word changed there too keeps the
+// rest of the path interpreted, with the same result.
 TEST_F(CardPatchedEntryTest, TheGameLibrarysPatchOfTheMaskTestStillServesTheByte) {
-  // Its patch: five words at 0x357C jump to its own mask test, which goes on
-  // at 0x3590 with v1 still the I/O base.
   const u32 patch[5] = {0x080037EBu, 0, 0, 0, 0}; // j 0xDFAC
-  for (u32 i = 0; i < 5; ++i) put_word(0x357Cu + 4 * i, patch[i]);
   const u32 wait[] = {0x8C621074u,  // lw v0, 0x1074(v1)
                       0, 0x30420080u, // andi v0, v0, 0x80
                       0x10400003u,  // beq v0, zero, +3
                       0, 0x08000D64u, // j 0x3590
                       0, 0x03E00008u, // jr ra
                       0};
-  for (u32 i = 0; i < 9; ++i) put_word(0xDFACu + 4 * i, wait[i]);
-  allow_ram_code(0x3554u, 0x36D8u);
-  allow_ram_code(0xDFACu, 0xDFD0u);
   // The words the patch replaces are the whole mask test, and the image's
   // first test returns with v1 already the base.
   EXPECT_EQ(cpu.read_word(0xBFC1E4D4u + 0x357Cu - 0x500u), 0x8C621074u);
   EXPECT_EQ(cpu.read_word(0xBFC1E4D4u + 0x355Cu - 0x500u), 0x3C031F80u) << "lui v1, 0x1F80";
-  in_all_modes([&](RunMode) {
-    port_.reset();
-    put_half(0x1F80104Au, kSelectPort1);
-    interrupt();
-    expect_served();
-  });
+  EXPECT_EQ(cpu.read_word(0xBFC1E4D4u + 0x3598u - 0x500u), 0u) << "the load's slot at 0x3598";
+  for (const bool slot_changed : {false, true}) {
+    SCOPED_TRACE(slot_changed ? "a word past the patch changed too" : "the patch alone");
+    for (u32 i = 0; i < 5; ++i) put_word(0x357Cu + 4 * i, patch[i]);
+    for (u32 i = 0; i < 9; ++i) put_word(0xDFACu + 4 * i, wait[i]);
+    put_word(0x3598u, slot_changed ? 0x00000025u : 0u); // or zero, zero, zero: no effect
+    data_phase(4, 0);
+    cpu.write_byte(kSector, 0x9C);
+    allow_ram_code(0x3554u, 0x36D8u);
+    allow_ram_code(0xDFACu, 0xDFD0u);
+    EXPECT_EQ(psx_kernel_bless_dispatchable(0x3554u), 0) << "the entry reaches the patch";
+    EXPECT_EQ(psx_kernel_bless_dispatchable(0x3590u), slot_changed ? 0 : 1);
+    EXPECT_EQ(psx_kernel_bless_dispatchable(0x36D0u), 1) << "the return reaches nothing changed";
+    in_all_modes([&](RunMode) {
+      port_.reset();
+      put_half(0x1F80104Au, kSelectPort1);
+      interrupt();
+      expect_served();
+    });
+  }
 }
 
 } // namespace
