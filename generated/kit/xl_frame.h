@@ -632,11 +632,11 @@ template <bool may, u32 n, u32 fills = 0> XL_INLINE bool xl_fits_outside(u32 b) 
 
 // Whether the block's cached lines are asked at each fetch on its record
 // (and filled there) rather than all at its open: blocks of cached code of
-// sixteen instructions or more outside the polling waits. In shorter ones
+// twelve instructions or more outside the polling waits. In shorter ones
 // the fetch sites' code costs more text than the steps it keeps on the
 // record save.
 #define XL_FILLS_ON_RECORD                                                                                   \
-  (!xl_polling<xl_fn::key> && xl_blk < 0xA0000000u && xl_n >= 16u && xl_n < PSX_ICACHE_WORDS)
+  (!xl_polling<xl_fn::key> && xl_blk < 0xA0000000u && xl_n >= 12u && xl_n < PSX_ICACHE_WORDS)
 
 // ---- writing the record back ------------------------------------------------------
 

@@ -75,15 +75,46 @@ XL_BLOCK(80131688)
   JR(801316C0, ra, NOP(801316C4));
 XL_END
 
+// Twelve instructions from mid-line: lines start at 0x80131710 in t0's
+// window, at 0x80131720 in t1's and at 0x80131730 after the I_STAT read.
+XL_GAME_FN(80131708, 12)
+XL_BLOCK(80131708)
+  LW(80131708, t0, 0, a0);
+  LUI(8013170C, t3, 0x1F80);
+  ADDU(80131710, v0, a2, t0);
+  LW(80131714, t1, 4, a0);
+  NOP(80131718);
+  NOP(8013171C);
+  ADDU(80131720, v0, v0, t1);
+  LW(80131724, t2, 8, a0);
+  LW(80131728, t3, 0x1070, t3);
+  ADDU(8013172C, v0, v0, t2);
+  JR(80131730, ra, ADDU(80131734, v0, v0, t3));
+XL_END
+
 XL_FILE_END(cold_lines_fixture)
 
 namespace {
 
 constexpr u32 kData = 0x80001000u;
-constexpr u32 kFirst = 0x80131608u, kSecond = 0x80131680u;
+constexpr u32 kFirst = 0x80131608u, kSecond = 0x80131680u, kThird = 0x80131708u;
 constexpr u32 kFirstLines[] = {0x80131600u, 0x80131610u, 0x80131620u, 0x80131630u,
                                0x80131640u, 0x80131650u, 0x80131660u};
 constexpr u32 kSecondLines[] = {0x80131680u, 0x80131690u, 0x801316A0u, 0x801316B0u, 0x801316C0u};
+constexpr u32 kThirdLines[] = {0x80131700u, 0x80131710u, 0x80131720u, 0x80131730u};
+
+// The blocks that start at their function's entry, with their lines and
+// the lines the warm runs of the deadline case drop (those inside and
+// after a load's window).
+struct EntryBlock {
+  const char *name;
+  u32 fn;
+  const u32 *lines;
+  u32 count;
+  u32 warm_drop;
+};
+constexpr EntryBlock kEntryBlocks[] = {{"twenty-three instructions", kFirst, kFirstLines, 7, 0x38u},
+                                       {"twelve instructions", kThird, kThirdLines, 4, 0xEu}};
 
 class KitColdLinesTest : public psx_test::GuestHarness {
  protected:
@@ -102,23 +133,25 @@ class KitColdLinesTest : public psx_test::GuestHarness {
     GuestHarness::TearDown();
   }
   // The lines of `lines` whose bit `mask` sets, dropped from the cache.
-  template <size_t N> static void drop(const u32 (&lines)[N], u32 mask) {
-    for (size_t i = 0; i < N; ++i)
+  static void drop(const u32 *lines, u32 count, u32 mask) {
+    for (u32 i = 0; i < count; ++i)
       if ((mask >> i) & 1u)
         for (u32 w = 0; w < 4; ++w) g_psx_icache_tv[((lines[i] & 0xFF0u) >> 2) + w] = 1;
   }
+  template <size_t N> static void drop(const u32 (&lines)[N], u32 mask) { drop(lines, (u32)N, mask); }
 };
 
 // Run cold, then again with each set of its lines dropped.
 TEST_F(KitColdLinesTest, EachLineColdOrHeldFillsAsTheGuestFetchesIt) {
-  for (u32 mask = 0; mask < (1u << 7); ++mask) {
-    SCOPED_TRACE(testing::Message() << "lines dropped 0x" << std::hex << mask);
+  for (const EntryBlock &b : kEntryBlocks)
+  for (u32 mask = 0; mask < (1u << b.count); ++mask) {
+    SCOPED_TRACE(testing::Message() << b.name << ", lines dropped 0x" << std::hex << mask);
     std::vector<psx_test::RunEnd> ends;
     in_all_modes([&](psx_test::RunMode mode) {
       SCOPED_TRACE(psx_test::run_mode_name(mode));
-      EXPECT_EQ(call(kFirst, {kData, 0, 0x1000}), 0x1321u);
-      drop(kFirstLines, mask);
-      EXPECT_EQ(call(kFirst, {kData, 0, 0x1000}), 0x1321u);
+      EXPECT_EQ(call(b.fn, {kData, 0, 0x1000}), 0x1321u);
+      drop(b.lines, b.count, mask);
+      EXPECT_EQ(call(b.fn, {kData, 0, 0x1000}), 0x1321u);
       ends.push_back(psx_test::RunEnd::of(cpu));
     });
     psx_test::expect_same_run_ends(ends);
@@ -147,8 +180,9 @@ TEST_F(KitColdLinesTest, ABlockRunIntoInALoadsShadowFillsAsTheGuestFetches) {
 // where the guest's fetch does, so I_STAT, read at the end and as the run
 // leaves it, holds it or not the same in every mode.
 TEST_F(KitColdLinesTest, ADeadlineAroundEachFillLandsWhereTheGuestsFetchBringsItIn) {
+  for (const EntryBlock &b : kEntryBlocks)
   for (u32 at = 1; at <= 90; ++at) {
-    SCOPED_TRACE(at);
+    SCOPED_TRACE(testing::Message() << b.name << ", at " << at);
     std::vector<psx_test::RunEnd> ends;
     bool warm = false;
     in_all_modes([&](psx_test::RunMode mode) {
@@ -156,11 +190,11 @@ TEST_F(KitColdLinesTest, ADeadlineAroundEachFillLandsWhereTheGuestsFetchBringsIt
       psx_test::interrupts_detach();
       cpu.cop0[12] = 0;
       g_i_stat = 0;
-      if (warm) drop(kFirstLines, 0x38u);
+      if (warm) drop(b.lines, b.count, b.warm_drop);
       warm = !warm;
       psx_test::raise_line_after(at, 3);
       psx_devices_service_to_now();
-      const u32 v0 = call(kFirst, {kData, 0, 0x1000});
+      const u32 v0 = call(b.fn, {kData, 0, 0x1000});
       EXPECT_TRUE(v0 == 0x1321u || v0 == 0x1329u) << std::hex << v0;
       ends.push_back(psx_test::RunEnd::of(cpu));
       psx_test::line_event_detach();
