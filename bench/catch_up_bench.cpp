@@ -8,6 +8,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/cpu/device_schedule.h"
+#include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "devices/dma/dma.h"
 #include "devices/sio/sio.h"
@@ -37,6 +38,9 @@ void BM_CatchUpWaitLoopPoll(benchmark::State &state) {
     psx_advance_cycles(90);
     sum += psx_read_half(0x1F801110u);
     sum += psx_read_word(0x1F801814u);
+    // A host loop that polls without stores says it is alive, or the
+    // starvation watchdog would end the run once 30 s of guest time pass.
+    starvation_watchdog_heartbeat();
   }
   benchmark::DoNotOptimize(sum);
   state.counters["ns_per_poll"] =
